@@ -1,0 +1,13 @@
+// The sources are UTF-8; the program's texts must be code page 850 bytes.
+#include <gtest/gtest.h>
+#include <cstring>
+
+TEST(Charset, LiteralsAreCodePage850)
+{
+    const unsigned char *s = reinterpret_cast<const unsigned char *>("äöüÄÖÜß╬└▓¾‗«»");
+    const unsigned char expected[] = {0x84, 0x94, 0x81, 0x8E, 0x99, 0x9A, 0xE1,
+                                      0xCE, 0xC0, 0xB2, 0xF3, 0xF2, 0xAE, 0xAF, 0};
+    ASSERT_EQ(std::strlen(reinterpret_cast<const char *>(s)), sizeof(expected) - 1);
+    for (size_t i = 0; i + 1 < sizeof(expected); ++i)
+        EXPECT_EQ(s[i], expected[i]) << "at " << i;
+}
