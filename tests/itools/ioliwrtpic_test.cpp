@@ -63,9 +63,11 @@ TEST(MarkupStrip, ConvertsToWindows1252)
     Convert_OLI_Text(buf, 0, 1);
     EXPECT_EQ(std::string(buf), "\xE4\xF6\xFC\xDF+_ \xA4\xB6\xA7\xC4" "A\n");
     // Every byte maps; control bytes other than the three above and ASCII stay.
-    for (int b = 1; b < 0x80; ++b)
-        if (b != 0x0F && b != 0x14 && b != 0x15)
+    for (int b = 1; b < 0x80; ++b) {
+        if (b != 0x0F && b != 0x14 && b != 0x15) {
             EXPECT_EQ(Get_OLI_Ansi_Byte((unsigned char)b), b) << b;
+        }
+    }
     EXPECT_EQ(Get_OLI_Ansi_Byte(0xD5), 'i');
     EXPECT_EQ(Get_OLI_Ansi_Byte(0xDF), 0xB7);
     EXPECT_EQ(Get_OLI_Ansi_Byte(0xCE), '+');
