@@ -1,7 +1,7 @@
 // Aluminium grade table: 97 built-in rows, the default row and the growable
 // list of user grades.
 #include "kvixextr/alguete.h"
-#include "kvixextr/grademem.h"
+#include "vyrlib/vyrmem.h"
 
 #include <cctype>
 #include <cstdio>
@@ -256,14 +256,14 @@ const char *Copy_Text(const char *text)
 {
     if (!text)
         return UNKNOWN_TEXT;
-    char *copy = Grade_Strdup(__FILE__, __LINE__, "alguete", text);
+    char *copy = Strdup_Block("alguete", __LINE__, "grade text", text);
     return copy ? copy : UNKNOWN_TEXT;
 }
 
 void Free_Text(const char **text)
 {
     if (*text && *text != UNKNOWN_TEXT)
-        Grade_Free(__FILE__, __LINE__, "alguete", const_cast<char *>(*text));
+        Free_Block("alguete", __LINE__, "grade text", const_cast<char *>(*text));
     *text = UNKNOWN_TEXT;
 }
 
@@ -333,7 +333,7 @@ int Add_Alguete_User_Grade(const AlgueteGrade *row)
     int i = Find_User(key);
     if (i < 0 && users.count >= users.capacity) {
         int cap = users.count + 10;
-        void *p = Grade_Realloc(__FILE__, __LINE__, "alguete", users.rows,
+        void *p = Realloc_Block("alguete", __LINE__, "user grades", users.rows,
                                 static_cast<size_t>(cap) * sizeof(AlgueteGrade));
         if (!p)
             return 0;

@@ -1,7 +1,7 @@
 // Steel grade table: two built-in sets of 44 rows, their default rows and the
 // growable list of user grades.
 #include "kvixextr/stguete.h"
-#include "kvixextr/grademem.h"
+#include "vyrlib/vyrmem.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -154,7 +154,7 @@ int Find_User(int key)
 void Free_Name(StgueteGrade *g)
 {
     if (g->name && g->name != UNKNOWN_NAME)
-        Grade_Free(__FILE__, __LINE__, "stguete", const_cast<char *>(g->name));
+        Free_Block("stguete", __LINE__, "grade name", const_cast<char *>(g->name));
     g->name = UNKNOWN_NAME;
 }
 
@@ -226,7 +226,7 @@ int Add_Stguete_User_Grade(const StgueteGrade *row)
     int i = Find_User(key);
     if (i < 0 && users.count >= users.capacity) {
         int cap = users.count + 10;
-        void *p = Grade_Realloc(__FILE__, __LINE__, "stguete", users.rows,
+        void *p = Realloc_Block("stguete", __LINE__, "user grades", users.rows,
                                 static_cast<size_t>(cap) * sizeof(StgueteGrade));
         if (!p)
             return 0;
@@ -235,7 +235,7 @@ int Add_Stguete_User_Grade(const StgueteGrade *row)
     }
     const char *name = UNKNOWN_NAME;
     if (row->name) {
-        char *copy = Grade_Strdup(__FILE__, __LINE__, "stguete", row->name);
+        char *copy = Strdup_Block("stguete", __LINE__, "grade name", row->name);
         if (copy)
             name = copy;
     }

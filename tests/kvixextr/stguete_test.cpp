@@ -1,5 +1,6 @@
 // Steel grade table: id decoding, thickness bands, default rows, user grades.
 #include "kvixextr/stguete.h"
+#include "vyrlib/vyrmem.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -151,5 +152,23 @@ TEST_F(StgueteUser, AddFindReplaceDelete)
     EXPECT_EQ(Get_Stguete_User_Grade_Row(0)->id, 0x8000 | 10);
     EXPECT_EQ(Get_Stguete_User_Grade_Row(25), Get_Stguete_Default_Row(1));
     EXPECT_EQ(Add_Stguete_User_Grade(nullptr), 0);
+}
+
+TEST_F(StgueteUser, FailedAllocationsChangeNothing)
+{
+    StgueteGrade a = Row(1, "eins", 301);
+    // The first growth fails: nothing is added.
+    Vyr_Set_Alloc_Failure(0);
+    EXPECT_EQ(Add_Stguete_User_Grade(&a), 0);
+    Vyr_Set_Alloc_Failure(-1);
+    EXPECT_EQ(Get_Stguete_User_Grade_Count(), 0);
+    EXPECT_STREQ(Get_Stguete_Name(0x8001), "?????");
+
+    // The array grows, the copy of the name fails: the row is kept as "?????".
+    Vyr_Set_Alloc_Failure(1);
+    EXPECT_EQ(Add_Stguete_User_Grade(&a), 0x8001);
+    Vyr_Set_Alloc_Failure(-1);
+    EXPECT_STREQ(Get_Stguete_Name(0x8001), "?????");
+    EXPECT_DOUBLE_EQ(Get_Stguete_Fy(0x8001, 1), 301);
 }
 } // namespace
