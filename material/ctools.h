@@ -1,0 +1,41 @@
+// Geometry toolbox of the material library: interpolation on chart segments,
+// drawing scale, polygon offset, intersections of lines, segments, circles and
+// polygons, point tests, polygon properties, Simpson's rule, quadratic roots
+// and a few one-line operations. Polygons are open (the closing edge runs
+// from the last vertex back to the first).
+#pragma once
+
+int Interpolate_Linear_In_Range(double x1, double y1, double x2, double y2, double x, double *y);
+int Interpolate_Linear_In_Range_Twin(double x1, double y1, double x2, double y2, double x, double *y);
+// Chart of two lines: line 1 from (b, d) to (c, e) for the parameter a, line 2
+// from (h, m) to (l, o) for the parameter g, read for the parameter r.
+// Mode 1: x given, y read; any other mode: y given, x read.
+int Interpolate_Between_Curves(double a, double b, double c, double d, double e, double g, double h,
+                               double l, double m, double o, double r, double *y, double *x, int mode);
+double Calc_Drawing_Scale(double w, double h, double W, double H, int exact);
+int Offset_Polygon(int n, double *x, double *y, double d);
+int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                    double *x, double *y);
+int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4, double *x, double *y);
+int Check_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                         double y4);
+void Calc_Polygon_Properties(int n, const double *x, const double *y, double *xs, double *ys, double *area,
+                             double *perimeter);
+int Check_Point_In_Polygon(int n, const double *x, const double *y, double px, double py, double tol);
+int Check_Point_On_Line(double xa, double ya, double xb, double yb, double px, double py, double tol);
+int Check_Point_Inside_Segment(double xa, double ya, double xb, double yb, double px, double py, double tol);
+double Calc_Point_Segment_Distance(double xa, double ya, double xb, double yb, double px, double py);
+int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double *x,
+                      double *y);
+void Intersect_Polygons(int na, const double *xa, const double *ya, int nb, const double *xb,
+                        const double *yb, double *xo, double *yo, int *count, int capacity);
+double Integrate_Simpson(double a, double b, int n, const double *y);
+
+double Calc_Square(double x);
+double Calc_Cube(double x);
+double Calc_Point_Distance(double x1, double y1, double x2, double y2);
+void Exchange_Doubles(double *a, double *b);
+int Get_Sign_Tol(double x);
+double Round_To_Step(double a, double s);
+int Solve_Quadratic(double p, double q, double *x1, double *x2);

@@ -1,0 +1,193 @@
+#include "nad/nadio.h"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Skips blanks and line ends; returns the first other character (not consumed)
+// or EOF.
+int _Skip_Space(FILE *f)
+{
+    int c;
+    do {
+        c = getc(f);
+    } while (c != EOF && std::isspace(c));
+    if (c != EOF)
+        ungetc(c, f);
+    return c;
+}
+
+int _Is_Digit(int c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+int Nad_Scan_Int(FILE *f, int *value)
+{
+    if (!f || !value)
+        return NAD_SCAN_NO_MATCH;
+    if (_Skip_Space(f) == EOF)
+        return NAD_SCAN_EOF;
+    int c = getc(f);
+    int negative = 0;
+    if (c == '+' || c == '-') {
+        negative = (c == '-');
+        c = getc(f);
+    }
+    long long n = 0;
+    int digits = 0, overflow = 0;
+    while (c != EOF && _Is_Digit(c)) {
+        if (!overflow) {
+            n = n * 10 + (c - '0');
+            if (n > (long long)INT_MAX + 1)
+                overflow = 1;
+        }
+        digits++;
+        c = getc(f);
+    }
+    if (c != EOF)
+        ungetc(c, f);
+    if (!digits || overflow)
+        return NAD_SCAN_NO_MATCH;
+    if (negative)
+        n = -n;
+    if (n > INT_MAX || n < INT_MIN)
+        return NAD_SCAN_NO_MATCH;
+    *value = (int)n;
+    return NAD_SCAN_OK;
+}
+
+int Nad_Parse_Double(const char *word, double *value)
+{
+    if (!word || !value)
+        return 0;
+    const char *p = word;
+    if (*p == '+')  // from_chars does not take a leading plus
+        p++;
+    const char *end = p + std::strlen(p);
+    double v = 0.0;
+    auto r = std::from_chars(p, end, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
+        return 0;
+    *value = v;
+    return 1;
+}
+
+int Nad_Scan_Double(FILE *f, double *value)
+{
+    if (!f || !value)
+        return NAD_SCAN_NO_MATCH;
+    if (_Skip_Space(f) == EOF)
+        return NAD_SCAN_EOF;
+    // Take the longest run of characters that can belong to a decimal number:
+    // sign, digits, point, exponent with its sign.
+    char buf[80];
+    size_t n = 0;
+    int c = getc(f);
+    int too_long = 0;
+    auto take = [&](int ch) {
+        if (n + 1 < sizeof(buf))
+            buf[n++] = (char)ch;
+        else
+            too_long = 1;
+    };
+    if (c == '+' || c == '-') {
+        take(c);
+        c = getc(f);
+    }
+    int mantissa_digits = 0;
+    while (c != EOF && _Is_Digit(c)) {
+        take(c);
+        mantissa_digits++;
+        c = getc(f);
+    }
+    if (c == '.') {
+        take(c);
+        c = getc(f);
+        while (c != EOF && _Is_Digit(c)) {
+            take(c);
+            mantissa_digits++;
+            c = getc(f);
+        }
+    }
+    if (mantissa_digits && (c == 'e' || c == 'E')) {
+        take(c);
+        c = getc(f);
+        if (c == '+' || c == '-') {
+            take(c);
+            c = getc(f);
+        }
+        while (c != EOF && _Is_Digit(c)) {
+            take(c);
+            c = getc(f);
+        }
+    }
+    if (c != EOF)
+        ungetc(c, f);
+    buf[n] = '\0';
+    if (!mantissa_digits || too_long)
+        return NAD_SCAN_NO_MATCH;
+    return Nad_Parse_Double(buf, value) ? NAD_SCAN_OK : NAD_SCAN_NO_MATCH;
+}
+
+int Nad_Scan_Word(FILE *f, char *word, size_t size)
+{
+    if (!f || !word || size == 0)
+        return NAD_SCAN_NO_MATCH;
+    if (_Skip_Space(f) == EOF)
+        return NAD_SCAN_EOF;
+    size_t n = 0;
+    int c;
+    while ((c = getc(f)) != EOF && !std::isspace(c)) {
+        if (n + 1 < size)
+            word[n++] = (char)c;
+    }
+    if (c != EOF)
+        ungetc(c, f);
+    word[n] = '\0';
+    return NAD_SCAN_OK;
+}
+
+int Nad_Parse_Int(const char *text, int *value)
+{
+    if (!text || !value)
+        return 0;
+    while (*text && std::isspace((unsigned char)*text))
+        text++;
+    const char *p = text;
+    if (*p == '+')
+        p++;
+    int v = 0;
+    auto r = std::from_chars(p, p + std::strlen(p), v, 10);
+    if (r.ec != std::errc() || r.ptr == p)
+        return 0;
+    *value = v;
+    return 1;
+}
+
+int Nad_Read_Line(FILE *f, char *buf, size_t size)
+{
+    if (!f || !buf || size == 0)
+        return 0;
+    size_t n = 0;
+    int c, any = 0;
+    while ((c = getc(f)) != EOF) {
+        any = 1;
+        if (c == '\n')
+            break;
+        if (n + 1 < size)
+            buf[n++] = (char)c;
+    }
+    if (n > 0 && buf[n - 1] == '\r')
+        n--;
+    buf[n] = '\0';
+    return any;
+}
+
+int Nad_Differs(double a, double b)
+{
+    return std::fabs(a - b) > 0.0001 + 1e-9;
+}

@@ -1,0 +1,74 @@
+// Helpers of the national-annex tests: text in and out of stdio streams.
+#pragma once
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// A temporary stream holding text, positioned at its start.
+inline FILE *Open_Text(const std::string &text)
+{
+    FILE *f = std::tmpfile();
+    if (f) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+    }
+    return f;
+}
+
+// What a writer writes, as a string.
+inline std::string Written(const std::function<void(FILE *)> &write)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        return "";
+    write(f);
+    std::string s;
+    long n = std::ftell(f);
+    std::rewind(f);
+    s.resize(n > 0 ? (size_t)n : 0);
+    if (n > 0 && std::fread(s.data(), 1, (size_t)n, f) != (size_t)n)
+        s.clear();
+    std::fclose(f);
+    return s;
+}
+
+// The rest of a stream from its current position.
+inline std::string Rest_Of(FILE *f)
+{
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF)
+        s.push_back((char)c);
+    return s;
+}
+
+inline std::string Fixture(const std::string &name)
+{
+    std::ifstream in(std::string(STAHL_FIXTURES) + "/nad/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "fixture " << name;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Writes a record, reads it back into a record of the same type with read,
+// and writes that again: the two texts must be equal.
+template <typename R>
+void Expect_Round_Trip(const R &rec, const std::function<int(FILE *, const R *)> &write,
+                       const std::function<int(FILE *, R *)> &read, R *back = nullptr)
+{
+    std::string first = Written([&](FILE *f) { EXPECT_EQ(write(f, &rec), 1); });
+    FILE *in = Open_Text(first);
+    ASSERT_NE(in, nullptr);
+    R again{};
+    EXPECT_EQ(read(in, &again), 0);
+    std::fclose(in);
+    std::string second = Written([&](FILE *f) { write(f, &again); });
+    EXPECT_EQ(first, second);
+    if (back)
+        *back = again;
+}

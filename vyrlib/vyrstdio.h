@@ -1,0 +1,56 @@
+// Stdio function table handed to the host library, the one door to project
+// files, and the small text-file routines of the host's exchange formats
+// («»-quoted strings, delimited strings, trimming, keyword lines, line reads).
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+
+// The module's stdio functions in the order the host library expects them.
+struct StdioFctTable {
+    int count; // 18
+    FILE *(*fct_fopen)(const char *name, const char *mode);
+    int (*fct_fclose)(FILE *fp);
+    size_t (*fct_fread)(void *buf, size_t size, size_t n, FILE *fp);
+    size_t (*fct_fwrite)(const void *buf, size_t size, size_t n, FILE *fp);
+    int (*fct_ferror)(FILE *fp);
+    int (*fct_fscanf)(FILE *fp, const char *format, ...);
+    int (*fct_fprintf)(FILE *fp, const char *format, ...);
+    int (*fct_fseek)(FILE *fp, long offset, int whence);
+    long (*fct_ftell)(FILE *fp);
+    int (*fct_fsetpos)(FILE *fp, const fpos_t *pos);
+    int (*fct_fgetpos)(FILE *fp, fpos_t *pos);
+    char *(*fct_fgets)(char *buf, int n, FILE *fp);
+    int (*fct_fgetc)(FILE *fp);
+    int (*fct_fputs)(const char *text, FILE *fp);
+    int (*fct_fputc)(int c, FILE *fp);
+    int (*fct_ungetc)(int c, FILE *fp);
+    int (*fct_sscanf)(const char *text, const char *format, ...);
+    int (*fct_sprintf)(char *buf, const char *format, ...);
+};
+
+// The module's table (constant for the whole run).
+const StdioFctTable *Get_Stdio_Table(void);
+
+// Opens a project file: '\' counts as '/', and when the name does not exist with
+// its exact case, a case-insensitive match of the file name in its folder is used.
+FILE *Stdio_Fopen(const char *name, const char *mode);
+// Maps a project file name as Stdio_Fopen does, into out (size bytes). Returns 1
+// when out names an existing file, 0 when not (out then holds the name with '/'
+// separators), -1 when the name does not fit.
+int Stdio_Resolve_Path(const char *name, char *out, size_t size);
+// The formatted write behind the table's fprintf entry.
+int Stdio_Vfprintf(FILE *fp, const char *format, va_list ap);
+int Stdio_Fprintf(FILE *fp, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// Quoted strings and text-file routines.
+int Skip_Stream_Blanks(FILE *fp);
+int Read_Quoted_String(FILE *fp, char buf[100]);
+int Write_Quoted_String(FILE *fp, const char *text);
+int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int close_char);
+int Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char);
+int Trim_String(char *text, int flags);
+int Copy_Trimmed_String(const char *src, char *buf, int size, int flags);
+int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start);
+int Skip_Rest_Of_Line(FILE *fp);
+int Read_Line(FILE *fp, char *buf, int size);
