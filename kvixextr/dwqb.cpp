@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "kvixextr/dwqbmem.h"
+#include "vyrlib/vyrmem.h"
 #include "kvixextr/dwqbops.h"
 #include "kvixextr/dwqbtree.h"
 
@@ -74,7 +74,7 @@ DwqbNode *Add_DWQB_Node(int id, double y, double z)
         m->node_free = n->next;
         if (m->node_free) m->node_free->prev = nullptr;
     } else {
-        n = static_cast<DwqbNode *>(DWQB_Alloc(__FILE__, __LINE__, sizeof(DwqbNode)));
+        n = static_cast<DwqbNode *>(Alloc_Block(__FILE__, __LINE__, "null", sizeof(DwqbNode)));
         if (!n) {
             Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
             return nullptr;
@@ -102,7 +102,7 @@ void Add_DWQB_Line(int id, int type, int node_a_id, int node_b_id, const DwqbLin
         m->line_free = l->next;
         if (m->line_free) m->line_free->prev = nullptr;
     } else {
-        l = static_cast<DwqbLine *>(DWQB_Alloc(__FILE__, __LINE__, sizeof(DwqbLine)));
+        l = static_cast<DwqbLine *>(Alloc_Block(__FILE__, __LINE__, "null", sizeof(DwqbLine)));
         if (!l) {
             Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
             return;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "kvixextr/dwqbmem.h"
+#include "vyrlib/vyrmem.h"
 
 static int item_count(const void *source)
 {
@@ -19,14 +19,14 @@ NchwdataRecord *New_Nchwdata(int id, int n_doubles, int n_ints, NchwdataSourceFu
     const int items = item_count(src);
     if (n_doubles < 0) n_doubles = 0;
     if (n_ints < 0) n_ints = 0;
-    NchwdataRecord *r = static_cast<NchwdataRecord *>(DWQB_Alloc(__FILE__, __LINE__, sizeof(NchwdataRecord)));
+    NchwdataRecord *r = static_cast<NchwdataRecord *>(Alloc_Block(__FILE__, __LINE__, "null", sizeof(NchwdataRecord)));
     if (!r) return nullptr;
     std::memset(r, 0, sizeof *r);
     const size_t bytes = static_cast<size_t>(n_doubles) * sizeof(double) +
                          (static_cast<size_t>(n_ints) + static_cast<size_t>(items)) * sizeof(int);
-    void *block = DWQB_Alloc(__FILE__, __LINE__, bytes);
+    void *block = Alloc_Block(__FILE__, __LINE__, "null", bytes);
     if (!block) {
-        DWQB_Free(__FILE__, __LINE__, r);
+        Free_Block(__FILE__, __LINE__, "null", r);
         return nullptr;
     }
     std::memset(block, 0, bytes ? bytes : 1);
@@ -43,8 +43,8 @@ NchwdataRecord *New_Nchwdata(int id, int n_doubles, int n_ints, NchwdataSourceFu
 void Free_Nchwdata(NchwdataRecord *record)
 {
     if (!record) return;
-    DWQB_Free(__FILE__, __LINE__, record->doubles);
-    DWQB_Free(__FILE__, __LINE__, record);
+    Free_Block(__FILE__, __LINE__, "null", record->doubles);
+    Free_Block(__FILE__, __LINE__, "null", record);
 }
 
 NchwdataRecord *Get_Nchwdata(const NchwdataHolder *object)

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbmem.h"
+#include "vyrlib/vyrmem.h"
 
 static DwqbOps *installed_ops = nullptr;
 static int ops_result = 0;
@@ -119,7 +119,7 @@ int Copy_DWQB_Input(DwqbInputKey *dst, const DwqbInputKey *src)
         return 0;
     }
     if (!dst->data || dst->data_capacity < n) {
-        void *p = DWQB_Realloc(__FILE__, __LINE__, dst->data, static_cast<size_t>(n));
+        void *p = Realloc_Block(__FILE__, __LINE__, "null", dst->data, static_cast<size_t>(n));
         if (!p) {
             dst->data_length = 0;
             return 0;
@@ -134,7 +134,7 @@ int Copy_DWQB_Input(DwqbInputKey *dst, const DwqbInputKey *src)
 void Free_DWQB_Input(DwqbInputKey *key)
 {
     if (!key) return;
-    if (key->data) DWQB_Free(__FILE__, __LINE__, key->data);
+    if (key->data) Free_Block(__FILE__, __LINE__, "null", key->data);
     key->data = nullptr;
     key->data_capacity = 0;
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbsolve.h"
+#include "kvixextr/powell.h"
 
 static const unsigned SEG_PLAIN = DWQB_SEG_USED;
 static const unsigned SEG_FILLET = DWQB_SEG_USED | DWQB_SEG_ARC;
@@ -149,7 +149,11 @@ int Intersect_DWQB_Faces(double *xi1, double *xi2, double tol2)
 {
     double x[2] = {*xi1, *xi2};
     isect.tol2 = tol2;
-    int info = DWQB_Solve_2x2(Eval_DWQB_Face_Intersection, x, 0.001 * std::sqrt(tol2), 50);
+    double f[2], jac[4], wa[15];
+    int n = 2, ld = 2, maxfev = 50, info = 0, lwa = 15, iter = 0;
+    double tol = 0.001 * std::sqrt(tol2);
+    Solve_Hybrid_Powell_Jacobian_Simple(Eval_DWQB_Face_Intersection, &n, x, f, jac, &ld, &tol, &maxfev, &info, wa,
+                                        &lwa, &iter);
     *xi1 = x[0];
     *xi2 = x[1];
     return info == 1 || info == -1;
@@ -559,6 +563,9 @@ int _Set_Line_Outlines(void)
         }
     }
 
+    // Closure at the ends: a corner that lies on the wrong side of the line
+    // through the node point (the outline would cross itself there) takes
+    // the node point's place.
     for (DwqbLine *L = DWQB_Model.line_head; L; L = L->next) {
         if (!L->node_a || !L->node_b) continue;
         DwqbOutlineSegment *s = L->seg;
@@ -574,7 +581,7 @@ int _Set_Line_Outlines(void)
             if ((s[0].z0 - s[9].z0) * uy - (s[0].y0 - s[9].y0) * uz < -1e-7) {
                 s[0].y0 = s[9].y1 = s[9].y0;
                 s[0].z0 = s[9].z1 = s[9].z0;
-            } else if ((s[0].z0 - s[0].z1) * uy - (s[0].y0 - s[0].y1) * uz < -1e-7) {
+            } else if ((s[0].z0 - s[0].z1) * uy - (s[0].y0 - s[0].y1) * uz > 1e-7) {
                 s[0].y0 = s[9].y1 = s[0].y1;
                 s[0].z0 = s[9].z1 = s[0].z1;
             }
@@ -591,7 +598,7 @@ int _Set_Line_Outlines(void)
             if ((s[5].z0 - s[4].z0) * uy - (s[5].y0 - s[4].y0) * uz < -1e-7) {
                 s[5].y0 = s[4].y1 = s[4].y0;
                 s[5].z0 = s[4].z1 = s[4].z0;
-            } else if ((s[5].z0 - s[5].z1) * uy - (s[5].y0 - s[5].y1) * uz < -1e-7) {
+            } else if ((s[5].z0 - s[5].z1) * uy - (s[5].y0 - s[5].y1) * uz > 1e-7) {
                 s[5].y0 = s[4].y1 = s[5].y1;
                 s[5].z0 = s[4].z1 = s[5].z1;
             }
