@@ -1,6 +1,8 @@
 // Print-list paragraph writer.
 #include "itools/ioliwrt.h"
 
+#include "vyrlib/vyrstdio.h"
+
 #include <cstdarg>
 #include <cstring>
 
@@ -28,7 +30,8 @@ static OliWriterState W;
 
 OliFprintfFct Get_OLI_Fprintf(void)
 {
-    return fprintf;
+    const StdioFctTable *table = Get_Stdio_Table();
+    return table && table->fct_fprintf ? table->fct_fprintf : fprintf;
 }
 
 int Get_OLI_Unit_Code(int32_t unit_flags)

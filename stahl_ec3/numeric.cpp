@@ -1,0 +1,221 @@
+// Numeric helpers, bolt-group eccentricity and epsilon.
+#include "stahl_ec3/numeric.h"
+
+#include "itools/ioliwrt.h"
+#include "stahl_ec3/verdict.h"
+
+#include <cmath>
+
+int Round_To_Int(double x)
+{
+    int r = (int)(fabs(x) + 5.0 / 9.0);
+    return x < 0.0 ? -r : r;
+}
+
+double Snap_Unit_Value(double x)
+{
+    if (fabs(x) < 0.001)
+        return 0.0;
+    if (fabs(x - 1.0) < 0.001)
+        return 1.0;
+    if (fabs(x + 1.0) < 0.001)
+        return -1.0;
+    return x;
+}
+
+void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const double w[], double *yc, double *zc,
+                              double *area, double *sy, double *sz, double *ip, int mode, double y0, double z0)
+{
+    double a = 0.0, cy = 0.0, cz = 0.0, s_y = 0.0, s_z = 0.0;
+    if (n > 0) {
+        for (int i = 0; i < n; ++i) {
+            double wi = w ? w[i] : 1.0;
+            a += wi;
+            cy += wi * y[i];
+            cz += wi * z[i];
+        }
+        if (a > 0.001) {
+            cy /= a;
+            cz /= a;
+        }
+        double yr = y0, zr = z0;
+        if (mode == POINT_GROUP_CENTROID) {
+            yr = cy;
+            zr = cz;
+        } else if (mode == POINT_GROUP_ORIGIN) {
+            yr = 0.0;
+            zr = 0.0;
+        }
+        for (int i = 0; i < n; ++i) {
+            double wi = w ? w[i] : 1.0;
+            s_z += wi * (y[i] - yr) * (y[i] - yr);
+            s_y += wi * (z[i] - zr) * (z[i] - zr);
+        }
+    }
+    if (yc)
+        *yc = cy;
+    if (zc)
+        *zc = cz;
+    if (area)
+        *area = a;
+    if (sy)
+        *sy = s_y;
+    if (sz)
+        *sz = s_z;
+    if (ip)
+        *ip = s_y + s_z;
+}
+
+static void _Print_Group_Head(FILE *file, bool factors, double yc, double zc, double a, double ip, double vy,
+                              double vz, double m)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    Print_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, yc, zc);
+    Print_OLI_Text(file,
+                   "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
+                   "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
+                   p, dot, a, ip * 0.01);
+    Print_OLI_Text(file,
+                   "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = %.2lf kNm\n",
+                   p, vy * 0.001, vz * 0.001, m * 1e-6);
+    if (factors)
+        Print_OLI_Text(file,
+                       "%sBeanspruchung  T╬\\y,i╬r╬r = f╬\\vt,i╬r %s (V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r'),  "
+                       "T╬\\z,i╬r╬r = f╬\\vt,i╬r %s (V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r'),  "
+                       "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                       p, dot, dot, dot, dot);
+    else
+        Print_OLI_Text(file,
+                       "%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
+                       "T╬\\z,i╬r╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  "
+                       "T╬\\i╬r╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                       p, dot, dot);
+}
+
+static void _Print_Bolt_Line(FILE *file, int k, double dy, double dz, double vy, double vz, double m, double ty,
+                             double tz, double t)
+{
+    Print_OLI_Text(file, "%s%s %d: ╬t", OLI_Line_Prefix, "Punkt", k);
+    Print_OLI_Text(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k, dy, k, dz);
+    if (fabs(m) < 0.001 && fabs(vy) < 0.001)
+        Print_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, t * 0.001);
+    else if (fabs(m) < 0.001 && fabs(vz) < 0.001)
+        Print_OLI_Text(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k, k, t * 0.001);
+    else
+        Print_OLI_Text(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k, ty * 0.001, k,
+                       tz * 0.001, k, t * 0.001);
+}
+
+double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy, double vz,
+                              double mx, double yl, double zl, int index, int mode, double *ty, double *tz,
+                              double *m_rest, FILE *file, int level)
+{
+    if (ty && tz)
+        *ty = *tz = 0.0;
+    else
+        index = -1;
+    if (index >= n)
+        index = -1;
+    if (m_rest)
+        *m_rest = 0.0;
+    if ((fabs(vy) < 0.001 && fabs(vz) < 0.001 && fabs(mx) < 0.001) || n < 1 || !y || !z)
+        return 0.0;
+
+    double yc, zc, a, sy, sz, ip;
+    Calc_Point_Group_Inertia(n, y, z, f, &yc, &zc, &a, &sy, &sz, &ip, POINT_GROUP_CENTROID, 0.0, 0.0);
+    double ipg = mode == BOLT_GROUP_Y_ONLY ? sz : mode == BOLT_GROUP_Z_ONLY ? sy : ip;
+    double m = mx + (yl - yc) * vz + (zc - zl) * vy;
+
+    double t_max = 0.0, t_y = 0.0, t_z = 0.0, t = 0.0;
+    int i_max = 0;
+    bool not_taken = false;
+    for (int i = 0; i < n; ++i) {
+        double fi = f ? f[i] : 1.0;
+        double cy = 0.0, cz = 0.0;
+        if (a > 0.001) {
+            cy = fi * vy / a;
+            cz = fi * vz / a;
+        }
+        if (ipg > 0.001) {
+            if (mode != BOLT_GROUP_Y_ONLY)
+                cy -= fi * m * (z[i] - zc) / ipg;
+            if (mode != BOLT_GROUP_Z_ONLY)
+                cz += fi * m * (y[i] - yc) / ipg;
+        } else if (fabs(m) > 0.001) {
+            not_taken = true;
+        }
+        double ti = sqrt(cy * cy + cz * cz);
+        if (i == index) {
+            *ty = cy;
+            *tz = cz;
+            t_y = cy;
+            t_z = cz;
+            t = ti;
+            i_max = i;
+            break;
+        }
+        if (ti > t_max) {
+            t_max = ti;
+            i_max = i;
+        }
+    }
+    if (index < 0)
+        t = t_max;
+    double rest = not_taken ? m : 0.0;
+    if (m_rest)
+        *m_rest = rest;
+
+    if (file) {
+        if (mode == BOLT_GROUP_POLAR && level > 0)
+            _Print_Group_Head(file, f != nullptr, yc, zc, a, ip, vy, vz, m);
+        if (index < 0) {
+            if (t > 0.001)
+                Print_OLI_Text(file,
+                               "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
+                               OLI_Line_Prefix, i_max + 1, t * 0.001, n);
+            else
+                Print_OLI_Text(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", OLI_Line_Prefix,
+                               Get_OLI_Alert());
+        } else {
+            _Print_Bolt_Line(file, index + 1, y[index] - yc, z[index] - zc, vy, vz, m, t_y, t_z, t);
+        }
+        if (not_taken) {
+            char note[300];
+            snprintf(note, sizeof note,
+                     "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
+                     "(n╬\\x╬r%sn╬\\z╬r < 2)",
+                     rest * 1e-6, OLI_Mult_Dot);
+            Print_OLI_Violet_Note(file, note);
+        }
+    }
+    return t;
+}
+
+double Calc_Epsilon(double fy, double e, FILE *file)
+{
+    if (!(fy >= 0.001))
+        return 0.0;
+    if (e < 0.001)
+        e = 210000.0;
+    double ratio = 235.0 / fy;
+    double eps = sqrt(e * ratio * (1.0 / 210000.0));
+    if (file) {
+        bool e_differs = fabs(e - 210000.0) > 1.0;
+        Print_OLI_Text(file, "¥");
+        if (fabs(ratio) > 0.1) {
+            Print_OLI_Text(file, " = (");
+            Print_OLI_Text(file, "235/%.0lf", fy);
+            if (e_differs) {
+                Print_OLI_Text(file, "%s", OLI_Mult_Dot);
+                Print_OLI_Text(file, "%.0lf/210000", e);
+            }
+            Print_OLI_Text(file, ")╬/0.5╬r");
+        } else if (e_differs) {
+            Print_OLI_Text(file, " = (");
+            Print_OLI_Text(file, "%.0lf/210000", e);
+            Print_OLI_Text(file, ")╬/0.5╬r");
+        }
+        Print_OLI_Text(file, " = %.3lf", eps);
+    }
+    return eps;
+}

@@ -1,0 +1,38 @@
+// Numeric helpers shared by the checks: rounding to whole numbers, snapping
+// near 0 and ±1, point-group values, the eccentric shear load on a bolt group
+// and the steel factor epsilon. Lengths in mm, forces in N, moments in Nmm;
+// the print list shows kN, kNm and cm².
+#pragma once
+#include <cstdio>
+
+// |x| + 5/9 truncated, with the sign of x: 0.45 gives 1, 0.44 gives 0.
+int Round_To_Int(double x);
+// Exactly 0, 1 or -1 within 0.001 of it (tested in this order), else x.
+double Snap_Unit_Value(double x);
+
+// Reference point of the point-group sums.
+enum { POINT_GROUP_CENTROID = 0, POINT_GROUP_ORIGIN = 1, POINT_GROUP_GIVEN = 2 };
+
+// Centroid, weight sum A, Sy = Σw(z - zr)², Sz = Σw(y - yr)² and Ip = Sy + Sz
+// of n points (weights none: all 1); each result is stored only where a place
+// is given. The reference point is the centroid (mode 0), the origin (mode 1)
+// or (y0, z0) (any other mode).
+void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const double w[], double *yc, double *zc,
+                              double *area, double *sy, double *sz, double *ip, int mode, double y0, double z0);
+
+// Distribution modes of the bolt-group load.
+enum { BOLT_GROUP_POLAR = 0, BOLT_GROUP_Y_ONLY = 1, BOLT_GROUP_Z_ONLY = 2 };
+
+// Forces on the bolts of a group loaded by Vy, Vz and Mx acting at (yL, zL)
+// and turning about the group's centroid. Returns the largest bolt force, or
+// with a bolt index (and both places ty, tz given) that bolt's force and its
+// components. The moment the group cannot take (no lever arms) is stored in
+// *m_rest (0 when there is none). With a file the forces are printed.
+double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy, double vz,
+                              double mx, double yl, double zl, int index, int mode, double *ty, double *tz,
+                              double *m_rest, FILE *file, int level);
+
+// epsilon = sqrt(235/fy · E/210000); 0 for fy below 0.001, E below 0.001
+// counts as 210000. With a file it continues the caller's line with the
+// formula and " = %.3lf".
+double Calc_Epsilon(double fy, double e, FILE *file);

@@ -1,0 +1,261 @@
+// Verdict and colour texts of the print list.
+#include "stahl_ec3/verdict.h"
+
+#include "itools/ioliwrt.h"
+
+#include <cstring>
+
+const char OLI_Line_Prefix[] = "";
+const char OLI_Mult_Dot[] = "╬/.╬r";
+const char OLI_Raised_Dot[] = "╬/.╬r";
+const char OLI_Perp_Text[] = "s";
+const char OLI_Sub_Perpendicular[] = "s";
+const char OLI_Par_Text[] = "p";
+const char OLI_Sub_Parallel[] = "p";
+const double OLI_Tab_Column_Width = 0.3;
+
+int EC3_Condition_Flag = 0;
+
+static int Verdicts_Off = 0;
+
+enum { FORMAT_LIMIT = 200 };
+
+const char *Get_OLI_Grey(void)
+{
+    static char buf[32];
+    snprintf(buf, sizeof buf, "╬{C %d 110 110 110}", 1);
+    return buf;
+}
+
+const char *Get_OLI_Violet(void)
+{
+    static char buf[32];
+    snprintf(buf, sizeof buf, "╬{C %d 165 75 165}", 1);
+    return buf;
+}
+
+const char *Get_OLI_Blue(void)
+{
+    static char buf[32];
+    snprintf(buf, sizeof buf, "╬{C %d 40 140 255}", 1);
+    return buf;
+}
+
+const char *Get_OLI_Red(void)
+{
+    static char buf[32];
+    snprintf(buf, sizeof buf, "╬{C %d 230 0 0}", 1);
+    return buf;
+}
+
+const char *Get_OLI_Color_Reset(void)
+{
+    static char buf[16];
+    snprintf(buf, sizeof buf, "╬{C %d}", 768);
+    return buf;
+}
+
+// colour + word + reset, or the empty text while the verdicts are off.
+static const char *_Verdict(char *buf, size_t size, const char *colour, const char *word)
+{
+    if (Verdicts_Off)
+        buf[0] = '\0';
+    else
+        snprintf(buf, size, "%s%s%s", colour, word, Get_OLI_Color_Reset());
+    return buf;
+}
+
+const char *Get_OLI_Ok(void)
+{
+    static char buf[48];
+    return _Verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
+}
+
+const char *Get_OLI_Not_Ok(void)
+{
+    static char buf[48];
+    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
+}
+
+const char *Get_OLI_EC3_Condition(void)
+{
+    static char buf[48];
+    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
+}
+
+const char *Get_OLI_Alert(void)
+{
+    static char buf[48];
+    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
+}
+
+const char *Get_OLI_Alert_Blue(void)
+{
+    static char buf[48];
+    return _Verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
+}
+
+int Set_OLI_Verdicts_Off(int off)
+{
+    Verdicts_Off = off;
+    return off;
+}
+
+// A long text is replaced as a whole by the "nicht ok !!" verdict.
+static const char *_Format_Coloured(char *buf, size_t size, const char *colour, const char *mark,
+                                    const char *text, const char *tail)
+{
+    if (!text)
+        text = "";
+    if (strlen(text) > FORMAT_LIMIT)
+        return Get_OLI_Not_Ok();
+    snprintf(buf, size, "%s%s%s%s%s", colour, mark, text, tail, Get_OLI_Color_Reset());
+    return buf;
+}
+
+const char *Format_OLI_Red_Alert(const char *text)
+{
+    static char buf[FORMAT_LIMIT + 64];
+    return _Format_Coloured(buf, sizeof buf, Get_OLI_Red(), "╬H", text, " !!");
+}
+
+const char *Format_OLI_Violet(const char *text)
+{
+    static char buf[FORMAT_LIMIT + 64];
+    return _Format_Coloured(buf, sizeof buf, Get_OLI_Violet(), "", text, "");
+}
+
+const char *Format_OLI_Grey(const char *text)
+{
+    static char buf[FORMAT_LIMIT + 64];
+    return _Format_Coloured(buf, sizeof buf, Get_OLI_Grey(), "", text, "");
+}
+
+static bool _Within(double a, double b)
+{
+    return a >= b - 0.001 && a <= b + 0.001;
+}
+
+const char *Get_OLI_Sign_Le(double a, double b)
+{
+    static char buf[48];
+    if (a < b - 0.001)
+        return "<";
+    if (_Within(a, b))
+        return "=";
+    snprintf(buf, sizeof buf, "%s╬H>╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    return buf;
+}
+
+const char *Get_OLI_Sign_Ge(double a, double b)
+{
+    static char buf[48];
+    if (a > b + 0.001)
+        return ">";
+    if (_Within(a, b))
+        return "=";
+    snprintf(buf, sizeof buf, "%s╬H<╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    return buf;
+}
+
+const char *Get_OLI_Proof_Done(void)
+{
+    static char buf[64];
+    snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_OLI_Blue(), Get_OLI_Color_Reset());
+    return buf;
+}
+
+const char *Get_OLI_Capacity_Failed(void)
+{
+    static char buf[80];
+    snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    return buf;
+}
+
+static const char *_Text(const char *text)
+{
+    return text ? text : "";
+}
+
+int Print_OLI_Proof_Failed(FILE *file, const char *reference)
+{
+    if (!file)
+        return 0;
+    int r = Print_OLI_Text(file, "%s╬HDer Nachweis konnte nicht erbracht werden", OLI_Line_Prefix);
+    if (r == 0 && reference && *reference)
+        r = Print_OLI_Text(file, ", s. %s", reference);
+    if (r == 0)
+        r = Print_OLI_Text(file, " %s\n", Get_OLI_Alert());
+    return r;
+}
+
+int Print_OLI_Calc_Error(FILE *file, const char *what)
+{
+    if (!file)
+        return 0;
+    what = _Text(what);
+    return Print_OLI_Text(file, "%s╬H%sFehler bei der Berechnung %s%s!!%s\n", OLI_Line_Prefix, Get_OLI_Red(), what,
+                          *what ? " " : "", Get_OLI_Color_Reset());
+}
+
+int Print_OLI_Red_Note(FILE *file, const char *message)
+{
+    if (!file)
+        return 0;
+    return Print_OLI_Text(file, "%s%s%s !!%s\n", OLI_Line_Prefix, Get_OLI_Red(), _Text(message),
+                          Get_OLI_Color_Reset());
+}
+
+int Print_OLI_Ok_Note(FILE *file, const char *text)
+{
+    if (!file)
+        return 0;
+    return Print_OLI_Text(file, "%s%s  %s\n", OLI_Line_Prefix, _Text(text), Get_OLI_Ok());
+}
+
+int Print_OLI_EC3_Condition_Note(FILE *file)
+{
+    if (!file || !EC3_Condition_Flag)
+        return 0;
+    EC3_Condition_Flag = 0;
+    return Print_OLI_Text(file, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden !!%s\n", OLI_Line_Prefix,
+                          Get_OLI_Red(), Get_OLI_Color_Reset());
+}
+
+int Print_OLI_Not_Calculated(FILE *file, const char *name)
+{
+    if (!file)
+        return 0;
+    int r = Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (r == 0 && name && *name)
+        r = Print_OLI_Text(file, "%s: ", name);
+    if (r == 0)
+        r = Print_OLI_Text(file, "Berechnung nicht durchgeführt %s\n", Get_OLI_Alert_Blue());
+    return r;
+}
+
+int Print_OLI_Datacheck_Error(FILE *file, const char *what)
+{
+    if (!file)
+        return 0;
+    what = _Text(what);
+    return Print_OLI_Text(file, "%s%sFehler beim Datencheck %s%s !%s\n", OLI_Line_Prefix, Get_OLI_Red(), what,
+                          *what ? " " : "", Get_OLI_Color_Reset());
+}
+
+int Print_OLI_Violet_Note(FILE *file, const char *message)
+{
+    if (!file)
+        return 0;
+    return Print_OLI_Text(file, "%s%s%s !%s\n", OLI_Line_Prefix, Get_OLI_Violet(), _Text(message),
+                          Get_OLI_Color_Reset());
+}
+
+void Get_Plot_Page_Size(int unused, double *width, double *height)
+{
+    (void)unused;
+    if (width)
+        *width = 18.0;
+    if (height)
+        *height = 24.0;
+}

@@ -1,0 +1,62 @@
+// Verdict and colour texts of the print list: colour switches, the verdict
+// words, relation signs whose violated side is red, and whole verdict lines.
+// Every snippet lives in a static buffer of its own, valid until the same
+// snippet is asked for again, so one line may use several snippets at once.
+#pragma once
+#include <cstdio>
+
+// Shared texts of the formula lines.
+extern const char OLI_Line_Prefix[];  // starts every line of the checks; empty
+extern const char OLI_Mult_Dot[];     // raised multiplication dot
+extern const char OLI_Raised_Dot[];   // the same dot
+extern const char OLI_Perp_Text[];    // subscript for "perpendicular"
+extern const char OLI_Sub_Perpendicular[];
+extern const char OLI_Par_Text[];     // subscript for "parallel"
+extern const char OLI_Sub_Parallel[];
+extern const double OLI_Tab_Column_Width; // cm of one tab column
+
+// Set by checks when a condition of EN 1993-1-8 is not kept; the condition
+// note prints once and clears it.
+extern int EC3_Condition_Flag;
+
+// Colour switches.
+const char *Get_OLI_Grey(void);
+const char *Get_OLI_Violet(void);
+const char *Get_OLI_Blue(void);
+const char *Get_OLI_Red(void);
+const char *Get_OLI_Color_Reset(void);
+
+// Verdict words; empty while the verdicts are off.
+const char *Get_OLI_Ok(void);
+const char *Get_OLI_Not_Ok(void);
+const char *Get_OLI_EC3_Condition(void);
+const char *Get_OLI_Alert(void);
+const char *Get_OLI_Alert_Blue(void);
+int Set_OLI_Verdicts_Off(int off);
+
+// A text of up to 200 characters in colour; a longer one gives the
+// "nicht ok !!" verdict in its place.
+const char *Format_OLI_Red_Alert(const char *text);
+const char *Format_OLI_Violet(const char *text);
+const char *Format_OLI_Grey(const char *text);
+
+// Relation signs with the tolerance 0.001; the violated side is red.
+const char *Get_OLI_Sign_Le(double a, double b);
+const char *Get_OLI_Sign_Ge(double a, double b);
+
+const char *Get_OLI_Proof_Done(void);
+const char *Get_OLI_Capacity_Failed(void);
+
+// Verdict lines into the open paragraph; nothing without a file (result 0),
+// else what the paragraph writer returns.
+int Print_OLI_Proof_Failed(FILE *file, const char *reference);
+int Print_OLI_Calc_Error(FILE *file, const char *what);
+int Print_OLI_Red_Note(FILE *file, const char *message);
+int Print_OLI_Ok_Note(FILE *file, const char *text);
+int Print_OLI_EC3_Condition_Note(FILE *file);
+int Print_OLI_Not_Calculated(FILE *file, const char *name);
+int Print_OLI_Datacheck_Error(FILE *file, const char *what);
+int Print_OLI_Violet_Note(FILE *file, const char *message);
+
+// Page sizes of the section plots in cm: 18 wide, 24 high.
+void Get_Plot_Page_Size(int unused, double *width, double *height);

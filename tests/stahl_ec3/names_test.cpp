@@ -1,0 +1,96 @@
+// Name helpers of the text blocks.
+#include "stahl_ec3/names.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct NameCase {
+    const char *in;
+    const char *out;
+    int result;
+};
+
+template <typename F> void Check(const NameCase *cases, size_t n, F fn, const char *what)
+{
+    for (size_t i = 0; i < n; ++i) {
+        char buf[64];
+        strcpy(buf, cases[i].in);
+        EXPECT_EQ(fn(buf), cases[i].result) << what << " '" << cases[i].in << "'";
+        EXPECT_STREQ(buf, cases[i].out) << what << " '" << cases[i].in << "'";
+    }
+}
+
+} // namespace
+
+TEST(Names, TildeAndBlank)
+{
+    const NameCase to_blank[] = {
+        {"~~", "  ", 0},
+        {"", "", 0},
+        {"HEA~200", "HEA 200", 1},
+        {"~x~", " x ", 1},
+    };
+    Check(to_blank, std::size(to_blank), Convert_Tilde_To_Blank, "tilde to blank");
+    const NameCase to_tilde[] = {
+        {"IPE 300 S", "IPE~300~S", 1},
+        {"", "", 1},
+    };
+    Check(to_tilde, std::size(to_tilde), Convert_Blank_To_Tilde, "blank to tilde");
+    EXPECT_EQ(Convert_Tilde_To_Blank(nullptr), 0);
+    EXPECT_EQ(Convert_Blank_To_Tilde(nullptr), 0);
+}
+
+TEST(Names, TrimmingAndRemoving)
+{
+    const NameCase trim[] = {
+        {"  Lk 12  ", "Lk 12", 1},
+        {"\tx ", "\tx", 1}, // only blanks are blanks
+        {"", "", 0},
+        {"   ", "", 1},
+    };
+    Check(trim, std::size(trim), Trim_Both_Ends, "trim");
+    const NameCase remove[] = {
+        {"  Lk 12  ", "Lk12", 1},
+        {"   ", "", 0},
+        {"", "", 0},
+    };
+    Check(remove, std::size(remove), Remove_Blanks, "remove");
+    EXPECT_EQ(Trim_Both_Ends(nullptr), 0);
+    EXPECT_EQ(Remove_Blanks(nullptr), 0);
+}
+
+TEST(Names, PaddingToAFixedWidth)
+{
+    struct Case {
+        const char *in;
+        int width;
+        const char *out;
+    } cases[] = {
+        {"ABCDEF", 5, "ABCD"}, // cut to width - 1
+        {"M20", 5, "M20 "},    // padded to width - 1
+        {"", 4, "   "},
+        {"xy", 1, ""},
+    };
+    for (const Case &c : cases) {
+        char buf[16];
+        memset(buf, 'Z', sizeof buf);
+        strcpy(buf, c.in);
+        EXPECT_EQ(Pad_String(buf, c.width), 1);
+        EXPECT_STREQ(buf, c.out) << c.in << " " << c.width;
+    }
+    char buf[8] = "abc";
+    EXPECT_EQ(Pad_String(buf, 0), 0);
+    EXPECT_STREQ(buf, "abc");
+    EXPECT_EQ(Pad_String(nullptr, 5), 0);
+}
+
+TEST(Names, UpperCaseTouchesOnlyLetters)
+{
+    char buf[] = "hea200a-äß~z";
+    Convert_To_Upper(buf);
+    EXPECT_STREQ(buf, "HEA200A-äß~Z");
+    Convert_To_Upper(nullptr);
+}
