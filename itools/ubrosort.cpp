@@ -1,0 +1,282 @@
+// Tools library: sorting, extremes, rounding and interpolation.
+#include "itools/ubrosort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "itools/ubro.h"
+
+namespace {
+
+const double POW10[14] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+const double INFINITE_SLOPE = 1e100;
+
+// Exact ascending order with NaN last: a strict weak ordering, and a refinement
+// of the 1e-5 tolerance order (values that differ by more keep their order).
+bool Less_Double(double a, double b)
+{
+    if (std::isnan(a))
+        return false;
+    if (std::isnan(b))
+        return true;
+    return a < b;
+}
+
+void Sort_Index_By(int n, const double v[], int idx[], bool ascending)
+{
+    for (int i = 0; i < n; ++i)
+        idx[i] = i;
+    if (ascending)
+        std::stable_sort(idx, idx + n, [v](int a, int b) { return Less_Double(v[a], v[b]); });
+    else
+        std::stable_sort(idx, idx + n, [v](int a, int b) { return Less_Double(v[b], v[a]); });
+}
+
+double Slope_Sign(double t)
+{
+    return t >= 0 ? INFINITE_SLOPE : -INFINITE_SLOPE;
+}
+
+} // namespace
+
+void Sort_Index_Doubles(int n, const double v[], int idx[], int ascending)
+{
+    if (n <= 0 || !v || !idx)
+        return;
+    Sort_Index_By(n, v, idx, ascending != 0);
+}
+
+void Sort_Index_Doubles_Up(const double v[], int idx[], int n)
+{
+    Sort_Index_Doubles(n, v, idx, 1);
+}
+
+void Sort_Index_Ints(int n, const int v[], int idx[], int ascending)
+{
+    if (n <= 0 || !v || !idx)
+        return;
+    for (int i = 0; i < n; ++i)
+        idx[i] = i;
+    if (ascending)
+        std::stable_sort(idx, idx + n, [v](int a, int b) { return v[a] < v[b]; });
+    else
+        std::stable_sort(idx, idx + n, [v](int a, int b) { return v[b] < v[a]; });
+}
+
+void Sort_Doubles(int n, double v[], int ascending)
+{
+    if (n <= 0 || !v)
+        return;
+    if (ascending)
+        std::sort(v, v + n, Less_Double);
+    else
+        std::sort(v, v + n, [](double a, double b) { return Less_Double(b, a); });
+}
+
+int Sort_Unique_Doubles(int n, double v[], int ascending, int decimals)
+{
+    if (n <= 0 || !v)
+        return 0;
+    Sort_Doubles(n, v, ascending);
+    // Each value is compared with its sorted predecessor, kept or not.
+    double previous = v[0];
+    int kept = 1;
+    for (int k = 1; k < n; ++k) {
+        double value = v[k];
+        if (Round_To_Decimals(std::fabs(value - previous), decimals) != 0)
+            v[kept++] = value;
+        previous = value;
+    }
+    return kept;
+}
+
+void Sort_Joint_Doubles(int n, double x[], int ascending, double y[], int sort_ties, int decimals)
+{
+    if (n <= 0 || !x || !y)
+        return;
+    double *wx = static_cast<double *>(Realloc_Mem(nullptr, n * (int)sizeof(double), 0));
+    double *wy = static_cast<double *>(Realloc_Mem(nullptr, n * (int)sizeof(double), 0));
+    int *idx = static_cast<int *>(Realloc_Mem(nullptr, n * (int)sizeof(int), 0));
+    std::copy(x, x + n, wx);
+    std::copy(y, y + n, wy);
+    Sort_Index_By(n, wx, idx, ascending != 0);
+    if (sort_ties > 0) {
+        int start = 0;
+        for (int k = 1; k <= n; ++k) {
+            bool ends = k == n || Round_To_Decimals(std::fabs(wx[idx[k]] - wx[idx[k - 1]]), decimals) != 0;
+            if (!ends)
+                continue;
+            if (k - start >= 2)
+                std::stable_sort(idx + start, idx + k, [wy](int a, int b) { return Less_Double(wy[a], wy[b]); });
+            start = k;
+        }
+    }
+    for (int k = 0; k < n; ++k) {
+        x[k] = wx[idx[k]];
+        y[k] = wy[idx[k]];
+    }
+    Free_Mem(&idx);
+    Free_Mem(&wy);
+    Free_Mem(&wx);
+}
+
+void Swap_Doubles(double *a, double *b)
+{
+    double t = *a;
+    *a = *b;
+    *b = t;
+}
+
+int Find_Extreme_Index(int n, const double v[], int largest)
+{
+    if (n < 2 || !v)
+        return 0;
+    int best = 0;
+    for (int i = 1; i < n; ++i) {
+        if (largest ? v[i] > v[best] : v[i] < v[best])
+            best = i;
+    }
+    return best;
+}
+
+double Round_To_Decimals(double x, int n)
+{
+    if (n < 0) {
+        // Rounding to tens, hundreds ...: not used by the callers, kept sound.
+        double p = n >= -13 ? POW10[-n] : std::pow(10.0, -n);
+        return std::floor(x / p + 0.5) * p;
+    }
+    if (n <= 13) {
+        double p = POW10[n];
+        return std::floor(x * p + 0.5) / p;
+    }
+    char text[200];
+    int len = snprintf(text, sizeof text, "%.*f", n, x + std::pow(10.0, -n - 6));
+    if (len < 0 || len >= (int)sizeof text)
+        return x; // more digits than any double carries: nothing to round
+    return std::strtod(text, nullptr);
+}
+
+double Calc_Power(double a, double b)
+{
+    if (a <= 0)
+        return 0;
+    if (b == 2)
+        return a * a;
+    return std::pow(a, b);
+}
+
+double Interpolate_Unsorted_Points(int n, const double x[], const double y[], double t)
+{
+    if (n < 1 || !x || !y)
+        return 0;
+    if (n == 1)
+        return y[0];
+    int *idx = static_cast<int *>(Realloc_Mem(nullptr, n * (int)sizeof(int), 0));
+    Sort_Index_Doubles_Up(x, idx, n);
+    // Equal abscissae (to 4 decimals) keep their input order.
+    for (int k = 0; k + 1 < n; ++k) {
+        if (Round_To_Decimals(std::fabs(x[idx[k + 1]] - x[idx[k]]), 4) == 0 && idx[k + 1] < idx[k])
+            std::swap(idx[k], idx[k + 1]);
+    }
+    int k = 0;
+    if (!(t <= x[idx[0]])) {
+        k = n - 2;
+        for (int j = 0; j + 1 < n; ++j) {
+            if (x[idx[j]] <= t && t <= x[idx[j + 1]]) {
+                k = j;
+                break;
+            }
+        }
+    }
+    double x1 = x[idx[k]], y1 = y[idx[k]];
+    double x2 = x[idx[k + 1]], y2 = y[idx[k + 1]];
+    Free_Mem(&idx);
+    if (x1 != x2)
+        return y1 + (y2 - y1) / (x2 - x1) * (t - x1);
+    if (y1 != y2)
+        return Slope_Sign(t);
+    return y2;
+}
+
+double Interpolate_Table_Column(const double table[], int nrows, int stride, double t, int xcol, int ycol,
+                                int extrapolate)
+{
+    if (!table || nrows < 1)
+        return 0;
+    auto X = [&](int r) { return table[(size_t)r * stride + xcol]; };
+    auto Y = [&](int r) { return table[(size_t)r * stride + ycol]; };
+    int last = nrows - 1;
+    int r1 = 0, r2 = 0;
+    if (nrows >= 2) {
+        bool ascending = X(last) > X(0);
+        r1 = last - 1;
+        for (int r = 0; r < last; ++r) {
+            if (ascending ? t <= X(r + 1) : t >= X(r + 1)) {
+                r1 = r;
+                break;
+            }
+        }
+        r2 = r1 + 1;
+        if (!extrapolate) {
+            if (ascending ? t > X(last) + 1e-5 : t < X(last) - 1e-5)
+                r1 = r2 = last;
+            else if (ascending ? t < X(0) - 1e-5 : t > X(0) + 1e-5)
+                r1 = r2 = 0;
+        }
+    }
+    double y1 = Y(r1), y2 = Y(r2);
+    if (std::fabs(y1 - y2) < 1e-5)
+        return y1;
+    double x1 = X(r1), x2 = X(r2);
+    if (x1 != x2)
+        return y1 + (y2 - y1) / (x2 - x1) * (t - x1);
+    return Slope_Sign(t);
+}
+
+double Interpolate_Table_2D(const double table[], int nrows, int ncols, double s, double t, int extrapolate)
+{
+    if (!table || nrows < 1 || ncols < 1)
+        return 0;
+    auto H = [&](int c) { return table[c]; };
+    int ca = 1, cb = 1;
+    if (ncols >= 2) {
+        bool descending = H(1) > H(2);
+        ca = ncols - 1;
+        for (int c = 1; c < ncols; ++c) {
+            if (descending ? t >= H(c + 1) : t <= H(c + 1)) {
+                ca = c;
+                break;
+            }
+        }
+        cb = ca + 1;
+        if (!extrapolate) {
+            if (descending ? t < H(ncols) - 1e-5 : t > H(ncols) + 1e-5)
+                ca = cb = ncols;
+            else if (descending ? t > H(1) + 1e-5 : t < H(1) - 1e-5)
+                ca = cb = 1;
+        }
+    }
+    const double *rows = table + ncols + 1;
+    double wa = Interpolate_Table_Column(rows, nrows, ncols + 1, s, 0, ca, extrapolate);
+    double wb = Interpolate_Table_Column(rows, nrows, ncols + 1, s, 0, cb, extrapolate);
+    if (std::fabs(wa - wb) < 1e-5)
+        return wa;
+    double ha = H(ca), hb = H(cb);
+    if (ha != hb)
+        return wa + (wb - wa) / (hb - ha) * (t - ha);
+    return Slope_Sign(t);
+}
+
+int Count_Digits(int a)
+{
+    double x = a;
+    int count = 0;
+    do {
+        x = x * 0.1;
+        count++;
+    } while (!(std::floor((x - 1) * 1e8 + 0.5) * 1e-8 < 0));
+    return count;
+}

@@ -1,0 +1,114 @@
+// Position text file and the error list.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "vyrlib/vyrerror.h"
+#include "vyrlib/vyrfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PositionFile : ::testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        char templ[] = "/tmp/vyrposXXXXXX";
+        dir = mkdtemp(templ);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string &bytes)
+    {
+        fs::path p = dir / "ABC1_07.TXT";
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+};
+
+std::string Contents(FILE *fp)
+{
+    rewind(fp);
+    std::string s;
+    int c;
+    while ((c = fgetc(fp)) != EOF)
+        s += (char)c;
+    return s;
+}
+
+} // namespace
+
+TEST_F(PositionFile, TheTwoForms)
+{
+    struct {
+        std::string bytes;
+        int result;
+        const char *number;
+        const char *title;
+    } cases[] = {
+        {"12: Träger Achse B\n", 0, "12", " Träger Achse B"},
+        {"ignored\n4711\nStütze\n", 0, "4711", "Stütze"},
+        {"ignored\n4711\n", 1, "4711", ""},
+        {"ohne Doppelpunkt\n", 0, "ohne D", ""},
+        {"x\n12345678\n" + std::string(60, 't') + "\n", 0, "123456", "tttttttttttttttttttttttttttttttttttttttttttttttttt"},
+        {"", 1, "", ""},
+    };
+    for (const auto &c : cases) {
+        std::string path = Write(c.bytes);
+        EXPECT_EQ(Read_Position_File(path.c_str()), c.result) << c.bytes;
+        EXPECT_STREQ(Get_Position_Number(), c.number) << c.bytes;
+        EXPECT_STREQ(Get_Position_Title(), c.title) << c.bytes;
+    }
+    EXPECT_EQ(Read_Position_File((dir / "missing.TXT").c_str()), 1);
+    EXPECT_STREQ(Get_Position_Number(), "");
+}
+
+TEST_F(PositionFile, NamedByFirstFourCharactersOfTheCode)
+{
+    Write("7: Pfette\n");
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    EXPECT_EQ(Read_Position_Title("ABC1XYZ", 7), 0);
+    EXPECT_STREQ(Get_Position_Number(), "7");
+    EXPECT_STREQ(Get_Position_Title(), " Pfette");
+    EXPECT_EQ(Read_Position_Title("ABC1XYZ", 8), 1);
+    EXPECT_STREQ(Get_Position_Title(), "");
+    ASSERT_EQ(chdir(cwd), 0);
+}
+
+TEST_F(PositionFile, ErrorListIsATableFile)
+{
+    Set_File_Prefix((dir / "ABC1").c_str());
+    FILE *list = Open_Error_List("_err.OLI");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Add_Error_Line(list, 17, "Blech zu dünn"), 17);
+    EXPECT_EQ(Add_Error_Line(nullptr, 3, "x"), 3);
+    FILE *out = tmpfile();
+    EXPECT_EQ(Print_Error_List(out, list), 0);
+    EXPECT_EQ(Contents(out), " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n"
+                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu dünn\n#END_OF_TEXT\n");
+    EXPECT_EQ(Copy_Error_List(nullptr, list), 1);
+    EXPECT_EQ(Print_Error_List(nullptr, list), 1);
+    fclose(out);
+    fclose(list);
+    Set_File_Prefix(nullptr);
+}
+
+TEST(QuotedText, ReadAndWriteLine)
+{
+    FILE *fp = tmpfile();
+    EXPECT_EQ(Write_Quoted_Text_Line(fp, "Kopfplatte 200×10"), 0);
+    EXPECT_EQ(Write_Quoted_Text_Line(nullptr, "x"), 1);
+    fputs("  «»", fp);
+    rewind(fp);
+    char buf[101];
+    EXPECT_EQ(Read_Quoted_Text(fp, buf), 0);
+    EXPECT_STREQ(buf, "Kopfplatte 200×10");
+    EXPECT_EQ(Read_Quoted_Text(fp, buf), 1);
+    fclose(fp);
+}

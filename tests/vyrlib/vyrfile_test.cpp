@@ -1,0 +1,195 @@
+// Position-file prefix, project files, temporary files and number lines.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "vyrlib/vyrfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FILE *Stream_Of(const std::string &bytes)
+{
+    FILE *fp = tmpfile();
+    fwrite(bytes.data(), 1, bytes.size(), fp);
+    rewind(fp);
+    return fp;
+}
+
+struct ProjectDir : ::testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        char templ[] = "/tmp/vyrfileXXXXXX";
+        dir = mkdtemp(templ);
+        Set_File_Prefix((dir / "ABC1").c_str());
+    }
+    void TearDown() override
+    {
+        Set_File_Prefix(nullptr);
+        fs::remove_all(dir);
+    }
+    void Touch(const char *name) { std::ofstream(dir / name) << "x"; }
+};
+
+} // namespace
+
+TEST(FilePrefix, DirectoryOfThePrefix)
+{
+    char cwd[300];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    struct {
+        const char *prefix;
+        const char *dir;
+    } cases[] = {
+        {"D:\\proj\\ABC1", "D:\\proj"}, {"C:ABC1", "C:"}, {"/home/p/ABC1", "/home/p"}, {"ABC1", cwd}, {nullptr, cwd}};
+    for (const auto &c : cases) {
+        EXPECT_STREQ(Set_File_Prefix(c.prefix), c.prefix ? c.prefix : "");
+        EXPECT_STREQ(Get_File_Directory(), c.dir) << (c.prefix ? c.prefix : "null");
+    }
+}
+
+TEST(FilePrefix, NamesOfMoreThan260CharactersAreRefused)
+{
+    std::string code(261, 'P');
+    Set_File_Prefix(code.c_str());
+    EXPECT_EQ(strlen(Get_File_Prefix()), 260u);
+    EXPECT_EQ(Get_Prefixed_File_Name("_01.INP"), nullptr);
+    EXPECT_EQ(Open_Prefixed_File("_01.INP", "w"), nullptr);
+    EXPECT_EQ(Check_Prefixed_File_Exists("x"), 0);
+    EXPECT_EQ(Remove_Prefixed_File("x"), 1);
+    EXPECT_EQ(Rename_Prefixed_File("a", "b"), 0);
+    EXPECT_EQ(Remove_Matching_Prefixed_Files("*"), -1);
+    ASSERT_NE(Get_Prefixed_File_Name(nullptr), nullptr);
+    EXPECT_EQ(std::string(Get_Prefixed_File_Name(nullptr)), std::string(260, 'P'));
+
+    Set_File_Prefix(std::string(250, 'Q').c_str());
+    EXPECT_NE(Get_Prefixed_File_Name("_01.INP.x"), nullptr);  // 259
+    EXPECT_NE(Get_Prefixed_File_Name("_01.INP.xy"), nullptr); // 260
+    EXPECT_EQ(Get_Prefixed_File_Name("_01.INP.xyz"), nullptr); // 261
+    Set_File_Prefix(nullptr);
+}
+
+TEST(FilePrefix, CopyIntoCallerBuffer)
+{
+    Set_File_Prefix("ABC1");
+    char buf[12];
+    EXPECT_EQ(Copy_Prefixed_File_Name(buf, "_01.OLI", 12), buf);
+    EXPECT_STREQ(buf, "ABC1_01.OLI");
+    EXPECT_EQ(Copy_Prefixed_File_Name(buf, "_01.OLI", 11), nullptr);
+    EXPECT_STREQ(buf, "ABC1_01.OL");
+    EXPECT_EQ(Copy_Prefixed_File_Name(nullptr, "x", 5), nullptr);
+    EXPECT_EQ(Copy_Prefixed_File_Name(buf, "x", 0), nullptr);
+    Set_File_Prefix(nullptr);
+}
+
+TEST_F(ProjectDir, OpenCheckRenameRemove)
+{
+    FILE *fp = Open_Prefixed_File("_01.INP", "w");
+    ASSERT_NE(fp, nullptr);
+    fputs("input", fp);
+    fclose(fp);
+    EXPECT_EQ(Check_Prefixed_File_Exists("_01.INP"), 1);
+    EXPECT_EQ(Check_Prefixed_File_Exists("_01.inp"), 1); // case-blind
+    EXPECT_EQ(Check_Prefixed_File_Exists("_02.INP"), 0);
+    EXPECT_EQ(Rename_Prefixed_File("_01.INP", "_01.BAK"), 1);
+    EXPECT_TRUE(fs::exists(dir / "ABC1_01.BAK"));
+    EXPECT_EQ(Rename_Prefixed_File("_01.INP", "_01.BAK"), 0);
+    EXPECT_EQ(Remove_Prefixed_File("_01.BAK"), 0);
+    EXPECT_EQ(Remove_Prefixed_File("_01.BAK"), 1);
+}
+
+TEST_F(ProjectDir, MatchingRemovalTakesOnlyMatches)
+{
+    Touch("ABC1_01.SPF");
+    Touch("ABC1_02.spf");
+    Touch("ABC1_01.INP");
+    Touch("XYZ1_01.SPF");
+    EXPECT_EQ(Remove_Matching_Prefixed_Files("*.SPF"), 2);
+    EXPECT_TRUE(fs::exists(dir / "ABC1_01.INP"));
+    EXPECT_TRUE(fs::exists(dir / "XYZ1_01.SPF"));
+    EXPECT_EQ(Remove_Matching_Prefixed_Files("*.SPF"), 0);
+}
+
+TEST(TempFiles, SixthIsRefusedAndSlotReused)
+{
+    char templ[] = "/tmp/vyrtempXXXXXX";
+    fs::path dir = mkdtemp(templ);
+    const char *old = getenv("TEMP");
+    std::string saved = old ? old : "";
+    setenv("TEMP", dir.c_str(), 1);
+
+    FILE *fp[5];
+    for (int i = 0; i < 5; ++i) {
+        fp[i] = Open_Temp_File("w+");
+        ASSERT_NE(fp[i], nullptr) << i;
+    }
+    EXPECT_EQ(Open_Temp_File("w+"), nullptr);
+    fputs("abc", fp[2]);
+    EXPECT_EQ(Close_Temp_File(fp[2]), 1);
+    EXPECT_EQ(Close_Temp_File(fp[2]), 0); // no longer in the table
+    FILE *again = Open_Temp_File("w+");
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
+    for (int i = 0; i < 5; ++i)
+        Close_Temp_File(i == 2 ? again : fp[i]);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // A temporary name exists as an empty file, so nobody else can take it.
+    char name[261];
+    ASSERT_EQ(Get_Temp_File_Name(name), name);
+    EXPECT_EQ(fs::path(name).parent_path(), dir);
+    EXPECT_TRUE(fs::exists(name));
+    char other[261];
+    ASSERT_NE(Get_Temp_File_Name(other), nullptr);
+    EXPECT_STRNE(name, other);
+    EXPECT_EQ(Get_Temp_File_Name(nullptr), nullptr);
+
+    if (old)
+        setenv("TEMP", saved.c_str(), 1);
+    else
+        unsetenv("TEMP");
+    fs::remove_all(dir);
+}
+
+TEST(NumberLines, LinesAndStreams)
+{
+    FILE *fp = Stream_Of("1 2 x 4\n010 0x10 7abc 9\n");
+    double d[4] = {9, 9, 9, 9};
+    EXPECT_EQ(Read_Double_Line(fp, d, 4), 1);
+    EXPECT_EQ(d[0], 1);
+    EXPECT_EQ(d[1], 2);
+    EXPECT_EQ(d[2], 0);
+    EXPECT_EQ(d[3], 0);
+    int v[4];
+    EXPECT_EQ(Read_Int_Line(fp, v, 4), 1);
+    EXPECT_EQ(v[0], 8);
+    EXPECT_EQ(v[1], 16);
+    EXPECT_EQ(v[2], 7);
+    EXPECT_EQ(v[3], 9);
+    EXPECT_EQ(Read_Int_Line(fp, v, 2), 0);
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(Read_Double_Line(nullptr, d, 2), 0);
+    fclose(fp);
+
+    fp = Stream_Of("1.5\n-2e3\nWort 4\n");
+    double r[3] = {9, 9, 9};
+    EXPECT_EQ(Read_Doubles(fp, r, 3), 2);
+    EXPECT_EQ(r[0], 1.5);
+    EXPECT_EQ(r[1], -2000);
+    EXPECT_EQ(r[2], 0);
+    EXPECT_EQ(Read_Doubles(fp, r, 0), 0);
+    fclose(fp);
+    fp = Stream_Of(" 010\n0x1f ");
+    int w[2];
+    EXPECT_EQ(Read_Ints(fp, w, 2), 2);
+    EXPECT_EQ(w[0], 8);
+    EXPECT_EQ(w[1], 31);
+    fclose(fp);
+}

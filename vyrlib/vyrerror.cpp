@@ -1,0 +1,140 @@
+// Error list, position text file and the standard message boxes.
+#include "vyrlib/vyrerror.h"
+
+#include <cstring>
+
+#include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrstdio.h"
+
+namespace {
+
+char g_number[POSITION_NUMBER_MAX + 1];
+char g_title[POSITION_TITLE_MAX + 1];
+
+// Copies at most max characters of text up to its line feed.
+void Copy_Field(char *dst, size_t max, const char *text, size_t len)
+{
+    const char *lf = static_cast<const char *>(memchr(text, '\n', len));
+    if (lf)
+        len = (size_t)(lf - text);
+    if (len > max)
+        len = max;
+    memcpy(dst, text, len);
+    dst[len] = '\0';
+}
+
+} // namespace
+
+int Read_Position_File(const char *path)
+{
+    g_number[0] = '\0';
+    g_title[0] = '\0';
+    const StdioFctTable *io = Get_Stdio_Table();
+    FILE *fp = path ? io->fct_fopen(path, "r") : nullptr;
+    if (!fp)
+        return 1;
+    char first[101], second[11];
+    int result = 1;
+    if (io->fct_fgets(first, sizeof first, fp)) {
+        if (io->fct_fgets(second, sizeof second, fp)) {
+            // Three lines: the number on line 2, the title on line 3.
+            Copy_Field(g_number, POSITION_NUMBER_MAX, second, strlen(second));
+            char title[101];
+            if (io->fct_fgets(title, sizeof title, fp)) {
+                Copy_Field(g_title, POSITION_TITLE_MAX, title, strlen(title));
+                result = 0;
+            }
+        } else {
+            // One line: number, colon, title.
+            const char *colon = strchr(first, ':');
+            if (colon) {
+                Copy_Field(g_number, POSITION_NUMBER_MAX, first, (size_t)(colon - first));
+                Copy_Field(g_title, POSITION_TITLE_MAX, colon + 1, strlen(colon + 1));
+            } else {
+                Copy_Field(g_number, POSITION_NUMBER_MAX, first, strlen(first));
+            }
+            result = 0;
+        }
+    }
+    io->fct_fclose(fp);
+    return result;
+}
+
+int Read_Position_Title(const char *code, int file_number)
+{
+    if (!code) {
+        g_number[0] = g_title[0] = '\0';
+        return 1;
+    }
+    char name[64];
+    if (strlen(code) < 4)
+        snprintf(name, sizeof name, "%s", code);
+    else
+        snprintf(name, sizeof name, "%.4s_%02d.TXT", code, file_number);
+    return Read_Position_File(name);
+}
+
+const char *Get_Position_Number(void)
+{
+    return g_number;
+}
+
+const char *Get_Position_Title(void)
+{
+    return g_title;
+}
+
+FILE *Open_Error_List(const char *suffix)
+{
+    FILE *fp = Open_Prefixed_File(suffix, "w+");
+    if (fp)
+        Get_Stdio_Table()->fct_fprintf(fp, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    return fp;
+}
+
+int Add_Error_Line(FILE *fp, int code, const char *text)
+{
+    if (fp)
+        Get_Stdio_Table()->fct_fprintf(fp, " %s\n", text ? text : "");
+    return code;
+}
+
+int Copy_Error_List(FILE *target, FILE *list)
+{
+    if (!target || !list)
+        return 1;
+    const StdioFctTable *io = Get_Stdio_Table();
+    rewind(list);
+    char line[200];
+    while (io->fct_fgets(line, sizeof line, list))
+        io->fct_fputs(line, target);
+    io->fct_fprintf(target, "#END_OF_TEXT\n");
+    return 0;
+}
+
+int Print_Error_List(FILE *target, FILE *list)
+{
+    if (!target)
+        return 1;
+    const StdioFctTable *io = Get_Stdio_Table();
+    io->fct_fprintf(target, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
+    io->fct_fprintf(target, "#END_OF_TEXT\n");
+    if (list)
+        Copy_Error_List(target, list);
+    return 0;
+}
+
+int Read_Quoted_Text(FILE *fp, char buf[101])
+{
+    if (!fp || !buf)
+        return 1;
+    buf[0] = '\0';
+    return Get_Stdio_Table()->fct_fscanf(fp, " «%100[^»]»", buf) == 1 ? 0 : 1;
+}
+
+int Write_Quoted_Text_Line(FILE *fp, const char *text)
+{
+    if (!fp || !text)
+        return 1;
+    return Get_Stdio_Table()->fct_fprintf(fp, "«%s»\n", text) < 0 ? 1 : 0;
+}

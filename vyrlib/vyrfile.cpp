@@ -1,0 +1,332 @@
+// Position-file prefix and project files.
+#include "vyrlib/vyrfile.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <string>
+#include <unistd.h>
+
+#include "vyrlib/vyrstdio.h"
+
+namespace {
+
+FilePrefix g_prefix = {0, "", ""};
+char g_name[FILE_NAME_MAX + 1];
+
+struct TempFileSlot {
+    FILE *fp;
+    char name[FILE_NAME_MAX + 1];
+};
+TempFileSlot g_temp[TEMP_FILE_SLOTS];
+
+bool Is_Separator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+// Prefix + suffix into buf (261 bytes); false when the name is too long (buf then
+// holds its first 260 characters).
+bool Compose(char *buf, const char *suffix)
+{
+    size_t plen = g_prefix.length;
+    memcpy(buf, g_prefix.prefix, plen);
+    size_t slen = suffix ? strlen(suffix) : 0;
+    size_t room = FILE_NAME_MAX - plen;
+    size_t take = slen < room ? slen : room;
+    if (take)
+        memcpy(buf + plen, suffix, take);
+    buf[plen + take] = '\0';
+    return plen + slen <= FILE_NAME_MAX;
+}
+
+// The name as the file system knows it (separators mapped, case matched).
+std::string Resolved(const char *name)
+{
+    char path[4096];
+    Stdio_Resolve_Path(name, path, sizeof path);
+    return path;
+}
+
+// The TEMP directory: the environment's, else the system's.
+std::string Temp_Directory()
+{
+    const char *dir = getenv("TEMP");
+    if (!dir || !*dir)
+        dir = P_tmpdir;
+    std::string d = dir;
+    for (char &c : d)
+        if (c == '\\')
+            c = '/';
+    return d;
+}
+
+// Creates a new empty file with a unique name in TEMP; returns its descriptor
+// (name in buf) or -1.
+int Create_Temp_File(char *buf)
+{
+    std::string templ = Temp_Directory();
+    if (!templ.empty() && templ.back() != '/')
+        templ += '/';
+    templ += "VYRXXXXXX.tmp";
+    if (templ.size() > FILE_NAME_MAX)
+        return -1;
+    char name[FILE_NAME_MAX + 1];
+    memcpy(name, templ.c_str(), templ.size() + 1);
+    int fd = mkstemps(name, 4);
+    if (fd < 0)
+        return -1;
+    memcpy(buf, name, templ.size() + 1);
+    return fd;
+}
+
+// Windows wildcards: "*.*" and "name.*" also match names without an extension.
+bool Wildcard_Match(const char *pattern, const char *name)
+{
+    if (fnmatch(pattern, name, FNM_CASEFOLD) == 0)
+        return true;
+    size_t n = strlen(pattern);
+    if (n >= 2 && pattern[n - 2] == '.' && pattern[n - 1] == '*' && !strchr(name, '.')) {
+        std::string stem(pattern, n - 2);
+        return fnmatch(stem.c_str(), name, FNM_CASEFOLD) == 0;
+    }
+    return false;
+}
+
+// Scans up to count numbers of one line with the conversion ("%lf" or "%i").
+template <typename T>
+int Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
+{
+    char line[200];
+    if (!fp || !fgets(line, sizeof line, fp)) {
+        for (int i = 0; values && i < count; ++i)
+            values[i] = 0;
+        return 0;
+    }
+    if (count <= 0 || !values)
+        return 1;
+    std::string format = std::string(conversion) + "%n";
+    const char *p = line;
+    int i = 0;
+    while (i < count) {
+        while (*p && isspace((unsigned char)*p))
+            ++p;
+        T value;
+        int used = 0;
+        if (sscanf(p, format.c_str(), &value, &used) != 1)
+            break;
+        values[i++] = value;
+        p += used;
+        while (*p && !isspace((unsigned char)*p))
+            ++p;
+    }
+    for (; i < count; ++i)
+        values[i] = 0;
+    return 1;
+}
+
+template <typename T>
+int Read_Numbers(FILE *fp, T *values, int count, const char *conversion)
+{
+    if (!fp || !values || count <= 0)
+        return 0;
+    int n = 0;
+    while (n < count && fscanf(fp, conversion, &values[n]) == 1)
+        ++n;
+    for (int i = n; i < count; ++i)
+        values[i] = 0;
+    return n;
+}
+
+} // namespace
+
+const char *Set_File_Prefix(const char *prefix)
+{
+    size_t n = prefix ? strlen(prefix) : 0;
+    if (n > FILE_NAME_MAX)
+        n = FILE_NAME_MAX;
+    if (n)
+        memcpy(g_prefix.prefix, prefix, n);
+    g_prefix.prefix[n] = '\0';
+    g_prefix.length = (uint32_t)n;
+
+    char *dir = g_prefix.directory;
+    memcpy(dir, g_prefix.prefix, n + 1);
+    char *cut = nullptr;
+    for (char *p = dir; *p; ++p)
+        if (Is_Separator(*p))
+            cut = p;
+    if (cut) {
+        *cut = '\0';
+    } else if ((cut = strrchr(dir, ':')) != nullptr) {
+        cut[1] = '\0';
+    } else if (!getcwd(dir, FILE_NAME_MAX + 1)) {
+        dir[0] = '\0';
+    }
+    return g_prefix.prefix;
+}
+
+const char *Get_File_Prefix(void)
+{
+    return g_prefix.prefix;
+}
+
+const char *Get_File_Directory(void)
+{
+    return g_prefix.directory;
+}
+
+char *Copy_Prefixed_File_Name(char *buf, const char *suffix, int size)
+{
+    if (!buf || size <= 0)
+        return nullptr;
+    std::string name = std::string(g_prefix.prefix) + (suffix ? suffix : "");
+    size_t take = name.size() < (size_t)size - 1 ? name.size() : (size_t)size - 1;
+    memcpy(buf, name.data(), take);
+    buf[take] = '\0';
+    return take == name.size() ? buf : nullptr;
+}
+
+const char *Get_Prefixed_File_Name(const char *suffix)
+{
+    return Compose(g_name, suffix) ? g_name : nullptr;
+}
+
+FILE *Open_Prefixed_File(const char *suffix, const char *mode)
+{
+    char name[FILE_NAME_MAX + 1];
+    if (!Compose(name, suffix) || !mode)
+        return nullptr;
+    return Get_Stdio_Table()->fct_fopen(name, mode);
+}
+
+int Check_Prefixed_File_Exists(const char *suffix)
+{
+    if (!Compose(g_name, suffix))
+        return 0;
+    char path[4096];
+    return Stdio_Resolve_Path(g_name, path, sizeof path) == 1;
+}
+
+int Remove_Prefixed_File(const char *suffix)
+{
+    if (!Compose(g_name, suffix))
+        return 1;
+    return remove(Resolved(g_name).c_str()) == 0 ? 0 : 1;
+}
+
+int Rename_Prefixed_File(const char *old_suffix, const char *new_suffix)
+{
+    char from[FILE_NAME_MAX + 1], to[FILE_NAME_MAX + 1];
+    if (!Compose(from, old_suffix) || !Compose(to, new_suffix))
+        return 0;
+    return rename(Resolved(from).c_str(), Resolved(to).c_str()) == 0 ? 1 : 0;
+}
+
+int Remove_Matching_Prefixed_Files(const char *pattern_suffix)
+{
+    char pattern[FILE_NAME_MAX + 1];
+    if (!Compose(pattern, pattern_suffix))
+        return -1;
+    std::string path = pattern;
+    for (char &c : path)
+        if (c == '\\')
+            c = '/';
+    size_t slash = path.find_last_of('/');
+    std::string dir, base;
+    if (slash != std::string::npos) {
+        dir = slash == 0 ? "/" : path.substr(0, slash);
+        base = path.substr(slash + 1);
+    } else {
+        size_t colon = path.find(':');
+        dir = ".";
+        base = colon == std::string::npos ? path : path.substr(colon + 1);
+    }
+    DIR *d = opendir(dir.c_str());
+    if (!d)
+        return 0;
+    int count = 0;
+    std::string prefix_dir = slash != std::string::npos ? path.substr(0, slash + 1) : "";
+    while (struct dirent *e = readdir(d)) {
+        if (e->d_name[0] == '.' && (!e->d_name[1] || (e->d_name[1] == '.' && !e->d_name[2])))
+            continue;
+        if (!Wildcard_Match(base.c_str(), e->d_name))
+            continue;
+        std::string found = prefix_dir + e->d_name;
+        char full[PATH_MAX];
+        if (realpath(found.c_str(), full)) {
+            remove(full);
+            count++;
+        }
+    }
+    closedir(d);
+    return count;
+}
+
+char *Get_Temp_File_Name(char *buf)
+{
+    if (!buf)
+        return nullptr;
+    int fd = Create_Temp_File(buf);
+    if (fd < 0)
+        return nullptr;
+    close(fd);
+    return buf;
+}
+
+FILE *Open_Temp_File(const char *mode)
+{
+    if (!mode)
+        return nullptr;
+    for (TempFileSlot &slot : g_temp) {
+        if (slot.fp)
+            continue;
+        int fd = Create_Temp_File(slot.name);
+        if (fd < 0)
+            return nullptr;
+        slot.fp = fdopen(fd, mode);
+        if (!slot.fp) {
+            close(fd);
+            remove(slot.name);
+        }
+        return slot.fp;
+    }
+    return nullptr;
+}
+
+int Close_Temp_File(FILE *fp)
+{
+    if (!fp)
+        return 0;
+    for (TempFileSlot &slot : g_temp) {
+        if (slot.fp != fp)
+            continue;
+        int ok = fclose(fp) == 0;
+        slot.fp = nullptr;
+        remove(slot.name);
+        return ok;
+    }
+    return 0;
+}
+
+int Read_Double_Line(FILE *fp, double *values, int count)
+{
+    return Read_Number_Line(fp, values, count, "%lf");
+}
+
+int Read_Int_Line(FILE *fp, int *values, int count)
+{
+    return Read_Number_Line(fp, values, count, "%i");
+}
+
+int Read_Doubles(FILE *fp, double *values, int count)
+{
+    return Read_Numbers(fp, values, count, " %lf");
+}
+
+int Read_Ints(FILE *fp, int *values, int count)
+{
+    return Read_Numbers(fp, values, count, " %i");
+}

@@ -1,0 +1,40 @@
+// Position-file prefix and project files.
+// Every project file is named by one path prefix (the component code) followed by
+// a suffix such as "_01.INP". Names of more than 260 characters are refused
+// without touching the file system. Beside the prefix: unique temporary files in
+// the TEMP directory (at most five open at a time) and readers of number lines.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+enum { FILE_NAME_MAX = 260, TEMP_FILE_SLOTS = 5 };
+
+struct FilePrefix {
+    uint32_t length;                  // 0 .. 260
+    char prefix[FILE_NAME_MAX + 1];
+    char directory[FILE_NAME_MAX + 1];
+};
+
+const char *Set_File_Prefix(const char *prefix);
+const char *Get_File_Prefix(void);
+const char *Get_File_Directory(void);
+char *Copy_Prefixed_File_Name(char *buf, const char *suffix, int size);
+const char *Get_Prefixed_File_Name(const char *suffix);
+FILE *Open_Prefixed_File(const char *suffix, const char *mode);
+int Check_Prefixed_File_Exists(const char *suffix);
+int Remove_Prefixed_File(const char *suffix);
+int Copy_Prefixed_File(const char *source_suffix, const char *target_suffix, int mode);
+int Rename_Prefixed_File(const char *old_suffix, const char *new_suffix);
+int Remove_Matching_Prefixed_Files(const char *pattern_suffix);
+
+// A unique temporary file name in TEMP. The file is created empty under that
+// name at once (so that no other process can take the name meanwhile); the
+// caller writes over it and removes it.
+char *Get_Temp_File_Name(char *buf);
+FILE *Open_Temp_File(const char *mode);
+int Close_Temp_File(FILE *fp);
+
+int Read_Double_Line(FILE *fp, double *values, int count);
+int Read_Int_Line(FILE *fp, int *values, int count);
+int Read_Doubles(FILE *fp, double *values, int count);
+int Read_Ints(FILE *fp, int *values, int count);

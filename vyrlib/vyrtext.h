@@ -1,0 +1,37 @@
+// Text services of the host-framework client: keyword lines and long quoted
+// texts in files, static-buffer copies (512 bytes, at most 511 characters, one
+// buffer per function, overwritten by the next call), code-page conversions of
+// the German letters, pixel widths, file-name checks and word-wrapped texts in
+// the print list.
+#pragma once
+#include <cstdio>
+
+enum { TEXT_SERVICE_BUFFER = 512 };
+
+int Find_Keyword_and_Int(const char *keyword, FILE *fp, int *out);
+int Read_Long_Quoted_String(FILE *fp, char *buf);
+int Skip_Blanks(FILE *fp);
+char *Read_Line_No_Newline(char *buf, int size, FILE *fp);
+
+const char *Trim_Blanks(const char *text);
+const char *Format_Padded_String(const char *text, int n);
+const char *Convert_Ansi_To_Oem(const char *text);
+const char *Convert_Oem_To_Ansi(const char *text);
+const char *Convert_Oem_To_Html(const char *text);
+const char *Replace_Apostrophes(const char *text);
+
+int Blanks_To_Question_Marks(char *text);
+int Question_Marks_To_Blanks(char *text);
+int Length_Without_Trailing_Blanks(const char *text);
+
+int Get_Text_Width(const char *text);
+int Get_Text_Width_In_Font(const char *text, int font);
+
+int Check_File_Name(const char *name, int show);
+
+int Print_Wrapped_Text(FILE *fp, const char *text);
+void Print_User_Comment_Block(FILE *fp, const char *text);
+void Print_User_Comment_Text(FILE *fp, const char *text);
+// The wrap width of Print_Wrapped_Text in pixels (600 at start).
+void Set_Wrap_Width(int pixels);
+int Get_Wrap_Width(void);
