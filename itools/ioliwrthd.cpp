@@ -29,7 +29,7 @@ static double _Indent_Width(int style)
 
 static int _Clamp_Level(int level)
 {
-    return std::clamp(level, 1, OLI_HEADING_LEVELS);
+    return std::clamp(level, 1, (int)OLI_HEADING_LEVELS);
 }
 
 const OliwrtHeadingState *Get_OLI_Heading_State(void)
