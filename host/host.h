@@ -1,3 +1,24 @@
 // Stand-in for the host framework's closed libraries and the Windows calls.
-// This header gathers the pieces; each family has its own header.
+// This header gathers the pieces; each family has its own header:
+//   hostenv.h    environment, current object, frame, user settings, clipboard, help
+//   hostmsg.h    message boxes and the refresh-mode flag
+//   hostevent.h  mouse, keys, timer, sleeping and the script queue
+//   hostpx.h     screen, colours, fonts, texts, bitmaps, rulers
+//   hostsheet.h  property sheets, buttons, registers, scrollable areas, field editors
+//   hostoli.h    print-list layout records, print-list tables, viewer and printer
+//   hostproc.h   host tools as processes, worker threads
+//   hostfile.h   files, paths, directory search and the run-time calls
+//   hostbmp.h    the BMP reader
+//   hosttext.h   CP850 to UTF-8 and bounded copies
 #pragma once
+
+#include "host/hostbmp.h"
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostfile.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostproc.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "host/hosttext.h"

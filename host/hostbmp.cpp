@@ -1,0 +1,158 @@
+#include "host/hostbmp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+static unsigned u16(const unsigned char *p) { return p[0] | (p[1] << 8); }
+static unsigned u32(const unsigned char *p) { return p[0] | (p[1] << 8) | (p[2] << 16) | ((unsigned)p[3] << 24); }
+
+static int shift_of(unsigned mask)
+{
+    int s = 0;
+    if (!mask)
+        return 0;
+    while (!(mask & 1)) {
+        mask >>= 1;
+        s++;
+    }
+    return s;
+}
+
+static unsigned char channel(unsigned px, unsigned mask)
+{
+    if (!mask)
+        return 0;
+    unsigned v = (px & mask) >> shift_of(mask);
+    unsigned max = mask >> shift_of(mask);
+    return (unsigned char)(max ? (v * 255u + max / 2) / max : 0);
+}
+
+int Host_Read_BMP(const char *path, HostBitmap *bmp)
+{
+    if (!bmp)
+        return 0;
+    bmp->width = bmp->height = 0;
+    bmp->rgb = nullptr;
+    if (!path)
+        return 0;
+    FILE *f = fopen(path, "rb");
+    if (!f)
+        return 0;
+    std::vector<unsigned char> d;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+        d.insert(d.end(), buf, buf + n);
+        if (d.size() > (size_t)1 << 30)
+            break;
+    }
+    fclose(f);
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M')
+        return 0;
+    size_t offset = u32(&d[10]);
+    unsigned hsize = u32(&d[14]);
+    if (hsize < 12 || 14 + (size_t)hsize > d.size())
+        return 0;
+    long w, h;
+    unsigned bpp, compression = 0, colours = 0;
+    if (hsize == 12) {
+        w = (short)u16(&d[18]);
+        h = (short)u16(&d[20]);
+        bpp = u16(&d[24]);
+    } else {
+        if (hsize < 40)
+            return 0;
+        w = (int)u32(&d[18]);
+        h = (int)u32(&d[22]);
+        bpp = u16(&d[28]);
+        compression = u32(&d[30]);
+        colours = u32(&d[46]);
+    }
+    int top_down = h < 0;
+    if (h < 0)
+        h = -h;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return 0;
+    unsigned rmask = 0xFF0000, gmask = 0xFF00, bmask = 0xFF;
+    if (compression == 3 && bpp == 32) {
+        // The masks follow a 40-byte header and stand inside a longer one.
+        size_t m = 14 + 40;
+        if (m + 12 > d.size())
+            return 0;
+        rmask = u32(&d[m]);
+        gmask = u32(&d[m + 4]);
+        bmask = u32(&d[m + 8]);
+    } else if (compression != 0) {
+        return 0;
+    }
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)
+        return 0;
+    // Palette.
+    unsigned char pal[256][3];
+    memset(pal, 0, sizeof pal);
+    if (bpp <= 8) {
+        unsigned max = 1u << bpp;
+        if (colours == 0 || colours > max)
+            colours = max;
+        size_t entry = hsize == 12 ? 3 : 4;
+        size_t p = 14 + hsize;
+        for (unsigned i = 0; i < colours; i++) {
+            if (p + i * entry + 3 > d.size())
+                return 0;
+            pal[i][0] = d[p + i * entry + 2];
+            pal[i][1] = d[p + i * entry + 1];
+            pal[i][2] = d[p + i * entry + 0];
+        }
+    }
+    size_t stride = (((size_t)w * bpp + 31) / 32) * 4;
+    if (offset > d.size() || stride * (size_t)h > d.size() - offset)
+        return 0;
+    unsigned char *rgb = (unsigned char *)malloc((size_t)w * (size_t)h * 3);
+    if (!rgb)
+        return 0;
+    for (long y = 0; y < h; y++) {
+        const unsigned char *row = &d[offset + stride * (size_t)(top_down ? y : h - 1 - y)];
+        unsigned char *out = rgb + (size_t)y * (size_t)w * 3;
+        for (long x = 0; x < w; x++) {
+            unsigned char *o = out + x * 3;
+            switch (bpp) {
+            case 1:
+            case 4:
+            case 8: {
+                unsigned bit = (unsigned)x * bpp;
+                unsigned byte = row[bit / 8];
+                unsigned idx = (byte >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+                memcpy(o, pal[idx], 3);
+                break;
+            }
+            case 24:
+                o[0] = row[x * 3 + 2];
+                o[1] = row[x * 3 + 1];
+                o[2] = row[x * 3 + 0];
+                break;
+            case 32: {
+                unsigned px = u32(row + x * 4);
+                o[0] = channel(px, rmask);
+                o[1] = channel(px, gmask);
+                o[2] = channel(px, bmask);
+                break;
+            }
+            }
+        }
+    }
+    bmp->width = (int)w;
+    bmp->height = (int)h;
+    bmp->rgb = rgb;
+    return 1;
+}
+
+void Host_Free_BMP(HostBitmap *bmp)
+{
+    if (!bmp)
+        return;
+    free(bmp->rgb);
+    bmp->rgb = nullptr;
+    bmp->width = bmp->height = 0;
+}

@@ -1,0 +1,128 @@
+#include "host/hostenv.h"
+
+#include "host/hosttext.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+static int application_number = HOST_DEFAULT_APPLICATION_NUMBER;
+static int object_id = 0;
+static std::string curob_text[HOST_CUROB_TEXTS];
+static int curob_set[HOST_CUROB_TEXTS];
+static char frame_title[512];
+static VYRCloseFct close_fct = nullptr;
+static std::map<std::string, std::string> user_strings;
+static std::string clipboard;
+static char help_file[1024];
+static char help_topic[256];
+static char private_path[4096];
+
+StdioFctTable *VYR_STDIO_FCT = nullptr;
+
+const char *VYRGetEnv(const char *name)
+{
+    if (!name)
+        return nullptr;
+    const char *v = getenv(name);
+    if (!v || !*v)
+        return nullptr;
+    return v;
+}
+
+int CurOb_Application_Number(void) { return application_number; }
+int CurOb_Object_Id(void) { return object_id; }
+void Host_Set_Application_Number(int number) { application_number = number; }
+void Host_Set_Object_Id(int id) { object_id = id; }
+
+const char *CurOb_Privat_Datapath(void)
+{
+    const char *p = VYRGetEnv("STAHL_EC3_PRIVATE");
+    if (p) {
+        Host_Copy_Text(private_path, p, (int)sizeof private_path);
+        return private_path;
+    }
+    const char *exec = VYRGetEnv("EXEC");
+    if (!exec)
+        return nullptr;
+    size_t n = strlen(exec);
+    const char *sep = (n > 0 && (exec[n - 1] == '/' || exec[n - 1] == '\\')) ? "" : "/";
+    if (snprintf(private_path, sizeof private_path, "%s%sdata", exec, sep) >= (int)sizeof private_path)
+        return nullptr;
+    return private_path;
+}
+
+static const char *curob(int which) { return curob_set[which] ? curob_text[which].c_str() : nullptr; }
+const char *CurOb_Filername(void) { return curob(HOST_CUROB_FILERNAME); }
+const char *CurOb_Basicname(void) { return curob(HOST_CUROB_BASICNAME); }
+const char *CurOb_Suffixname(void) { return curob(HOST_CUROB_SUFFIXNAME); }
+const char *CurOb_Programname(void) { return curob(HOST_CUROB_PROGRAMNAME); }
+const char *CurOb_Programstring(void) { return curob(HOST_CUROB_PROGRAMSTRING); }
+const char *CurOb_Versionstring(void) { return curob(HOST_CUROB_VERSIONSTRING); }
+
+void Host_Set_CurOb_Text(int which, const char *text)
+{
+    if (which < 0 || which >= HOST_CUROB_TEXTS)
+        return;
+    curob_set[which] = text != nullptr;
+    curob_text[which] = text ? text : "";
+}
+
+void VYRSetFrameTitle(const char *title) { Host_Copy_Text(frame_title, title, (int)sizeof frame_title); }
+const char *Host_Get_Frame_Title(void) { return frame_title; }
+void VYRSetMinMaxSize(int, int, int, int) {}
+void VYRSetCloseFct(VYRCloseFct fct) { close_fct = fct; }
+VYRCloseFct Host_Get_Close_Fct(void) { return close_fct; }
+
+int Host_Request_Close(void)
+{
+    if (!close_fct)
+        return 1;
+    return close_fct() == 0x8000;
+}
+
+void VYRSetStdioFctPtr(StdioFctTable *table) { VYR_STDIO_FCT = table; }
+
+int VYRGetUserString(const char *key, char *buffer, int size)
+{
+    if (buffer && size > 0)
+        buffer[0] = 0;
+    if (!key)
+        return 0;
+    auto it = user_strings.find(key);
+    if (it == user_strings.end())
+        return 0;
+    Host_Copy_Text(buffer, it->second.c_str(), size);
+    return 1;
+}
+
+void Host_Set_User_String(const char *key, const char *value)
+{
+    if (!key)
+        return;
+    if (value)
+        user_strings[key] = value;
+    else
+        user_strings.erase(key);
+}
+
+int VYRGetClipboardText(char *buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    Host_Copy_Text(buffer, clipboard.c_str(), size);
+    return (int)strlen(buffer);
+}
+
+void VYRSetClipboardText(const char *text) { clipboard = text ? text : ""; }
+
+void Init_Helpview(const char *path, const char *file)
+{
+    snprintf(help_file, sizeof help_file, "%s/%s", path ? path : "", file ? file : "");
+}
+
+void Helpview(const char *topic) { Host_Copy_Text(help_topic, topic, (int)sizeof help_topic); }
+const char *Host_Get_Help_File(void) { return help_file; }
+const char *Host_Get_Help_Topic(void) { return help_topic; }

@@ -1,0 +1,76 @@
+// Host services around the current component: environment, the current
+// object's data, frame title, close handler, stdio table, user settings,
+// clipboard and help viewer.
+#pragma once
+
+// Application number given when no setting says otherwise.
+enum { HOST_DEFAULT_APPLICATION_NUMBER = 150 };
+
+// Texts of the current object (CurOb_*), indices for Host_Set_CurOb_Text.
+enum {
+    HOST_CUROB_FILERNAME = 0,
+    HOST_CUROB_BASICNAME,
+    HOST_CUROB_SUFFIXNAME,
+    HOST_CUROB_PROGRAMNAME,
+    HOST_CUROB_PROGRAMSTRING,
+    HOST_CUROB_VERSIONSTRING,
+    HOST_CUROB_TEXTS
+};
+
+// The value of a host environment variable (EXEC, DATA, DRAM, TEMP ...);
+// null when it is not set or empty.
+const char *VYRGetEnv(const char *name);
+
+// --- current object ---
+int CurOb_Application_Number(void);
+int CurOb_Object_Id(void);
+// The component's private data path: $STAHL_EC3_PRIVATE, else EXEC/data;
+// null when neither can be formed.
+const char *CurOb_Privat_Datapath(void);
+// Texts of the current object; null while the host has none.
+const char *CurOb_Basicname(void);
+const char *CurOb_Filername(void);
+const char *CurOb_Suffixname(void);
+const char *CurOb_Programname(void);
+const char *CurOb_Programstring(void);
+const char *CurOb_Versionstring(void);
+
+void Host_Set_Application_Number(int number);
+void Host_Set_Object_Id(int id);
+void Host_Set_CurOb_Text(int which, const char *text); // null clears
+
+// --- frame, close handler, stdio table ---
+void VYRSetFrameTitle(const char *title);
+const char *Host_Get_Frame_Title(void);
+void VYRSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
+// The close handler returns 0x8000 when the window may close.
+typedef int (*VYRCloseFct)(void);
+void VYRSetCloseFct(VYRCloseFct fct);
+VYRCloseFct Host_Get_Close_Fct(void);
+// Asks the close handler as the window's close box would; 1 when it agreed
+// (or when there is none).
+int Host_Request_Close(void);
+
+// The program's own stdio functions handed to the host; VYR_STDIO_FCT is the
+// table in force (null until set). The table's record belongs to the program.
+struct StdioFctTable;
+extern StdioFctTable *VYR_STDIO_FCT;
+void VYRSetStdioFctPtr(StdioFctTable *table);
+
+// --- user settings ---
+// Copies the user setting named key into buffer (size bytes); returns 1 when
+// the setting exists, else 0 and an empty buffer.
+int VYRGetUserString(const char *key, char *buffer, int size);
+void Host_Set_User_String(const char *key, const char *value); // null removes
+
+// --- clipboard (kept in memory) ---
+// Copies the clipboard text into buffer (size bytes, terminated); returns
+// the number of bytes copied.
+int VYRGetClipboardText(char *buffer, int size);
+void VYRSetClipboardText(const char *text);
+
+// --- help viewer: calls are recorded ---
+void Init_Helpview(const char *path, const char *file);
+void Helpview(const char *topic);
+const char *Host_Get_Help_File(void);   // path and file of Init_Helpview, joined by '/'
+const char *Host_Get_Help_Topic(void);  // last topic asked for, empty before

@@ -1,0 +1,135 @@
+// Mouse, keys, timer and the script queue of the headless host.
+//
+// Nothing here waits for a person. Tests (and later a window front end) put
+// events into the script queue; the sheet editor, GetVYRMessage,
+// Get_Mouse_Event, getkey and hitkey take them out in order. Message boxes take
+// their answers from a queue of their own (Host_Script_Answer in hostmsg.h).
+//
+// When the queue runs dry the user counts as gone: buttons are released, the
+// mouse leaves the screen (-1, -1) and the waiting calls return at once. A
+// program that keeps polling an empty queue ends after HOST_IDLE_LIMIT empty
+// reads with exit code 3 and a note on stderr, so a batch run never hangs.
+#pragma once
+
+// Host key codes: a plain character is its code; extended keys are 0x100 plus
+// their scan code.
+enum {
+    HOST_KEY_BACKSPACE = 8,
+    HOST_KEY_ENTER = 13,
+    HOST_KEY_ESC = 27,
+    HOST_KEY_F1 = 0x13b,
+    HOST_KEY_HOME = 0x147,
+    HOST_KEY_UP = 0x148,
+    HOST_KEY_PGUP = 0x149,
+    HOST_KEY_LEFT = 0x14b,
+    HOST_KEY_RIGHT = 0x14d,
+    HOST_KEY_END = 0x14f,
+    HOST_KEY_DOWN = 0x150,
+    HOST_KEY_PGDN = 0x151,
+    HOST_KEY_DEL = 0x153,
+    HOST_KEY_CTRL_END = 0x175,
+    HOST_KEY_CTRL_HOME = 0x177,
+};
+
+// Event bits of GetVYRMessage's mask and result.
+enum {
+    VYR_EV_LEFT_UP = 0x1,
+    VYR_EV_LEFT_DOWN = 0x2,
+    VYR_EV_RIGHT_UP = 0x4,
+    VYR_EV_RIGHT_DOWN = 0x8,
+    VYR_EV_MOVE = 0x20,
+    VYR_EV_WHEEL = 0x4000,
+    VYR_EV_KEY = 0x10000,
+    VYR_EV_TIMER = 0x80000,
+    VYR_EV_TIMEOUT = 0x40000000,
+};
+
+// Kinds of scripted events.
+enum {
+    HOST_EV_PRESS = 1,   // button goes down at x, y (button 1 left, 2 right)
+    HOST_EV_RELEASE = 2, // button goes up at x, y
+    HOST_EV_MOVE = 3,    // mouse moves to x, y
+    HOST_EV_KEY = 4,     // a key with its host code
+    HOST_EV_WHEEL = 5,   // wheel turned by value notches at x, y (+ up, - down)
+    HOST_EV_TIMER = 6,   // one tick of the host timer
+};
+
+struct HostEvent {
+    int kind;
+    int x, y;
+    int value; // button, key code or wheel notches
+};
+
+// Event record of GetVYRMessage. wait is the time-out in milliseconds that
+// the caller may set after InitVYRMessage (0: none).
+struct VYRMessage {
+    int type; // event bit of the last event
+    int x, y;
+    int key;
+    int wait;
+};
+
+enum { HOST_IDLE_LIMIT = 100000 };
+
+// Mouse and key state as the host keeps it.
+extern int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
+extern int LAST_SHEET_EDIT_KEY;
+
+// --- script queue (tests and front ends) ---
+void Host_Script_Event(const HostEvent *ev);
+void Host_Script_Click(int x, int y);          // left press and release at x, y
+void Host_Script_Press(int x, int y, int button);
+void Host_Script_Release(int x, int y, int button);
+void Host_Script_Move(int x, int y);
+void Host_Script_Key(int key);
+void Host_Script_Text(const char *text);       // one key event per byte
+void Host_Script_Wheel(int x, int y, int notches);
+void Host_Script_Timer(void);
+int Host_Script_Pending(void);                 // events not yet taken
+void Host_Clear_Script(void);                  // drops events and pending keys, resets state
+// Takes the next event (0 when the queue is empty). Used by the sheet editor.
+int Host_Next_Event(HostEvent *ev);
+// Looks at the next event without taking it (0 when empty).
+int Host_Peek_Event(HostEvent *ev);
+// Counts an empty read; ends the process after HOST_IDLE_LIMIT in a row.
+void Host_Note_Idle(void);
+// Applies an event to the mouse and key state (used by the sheet editor).
+void Host_Apply_Event(const HostEvent *ev);
+
+// --- host calls ---
+void InitVYRMessage(VYRMessage *rec);
+// Takes events until one in the mask arrives and returns its bit; a key event
+// leaves its key pending for getkey. rec may be null. Empty queue: see above;
+// returns VYR_EV_TIMEOUT when the mask asks for it, VYR_EV_LEFT_UP when the
+// left button was down, VYR_EV_MOVE for the mouse leaving, else 0.
+int GetVYRMessage(int mask, VYRMessage *rec);
+// Takes the next mouse event (press, release, move, wheel) when one is first
+// in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns
+// 1 when an event was taken. With no event the buttons count as released.
+int Get_Mouse_Event(void);
+int getkey(void);     // takes the next key; -1 when there is none
+int hitkey(void);     // the next key without taking it; -1 when none
+int getkeymask(void); // state of the shift keys; 0 headless
+void msStCu(int x, int y);            // puts the mouse at x, y
+int msStat(int *x, int *y);           // mouse position; returns the buttons (1 left, 2 right)
+int msVisi(int flag);                 // -1 hides, 0 shows the cursor; returns the old flag
+void setMouseCursor(int shape);
+int currentMouseCursor(void);
+void Set_MouseWheel_Activity(int on);
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Init_Mouse_Position(int x, int y);
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2); // confine the mouse
+void Push_Mouse_Move_Restriction(void);                           // release it again
+
+// Sleeps ms milliseconds (for real: tools and threads run meanwhile).
+void VYRSleep(int ms);
+void Wait_Seconds(double seconds);
+// Switches the host timer on (1) or off (0); returns the previous setting.
+int VYRSetTimer(int on);
+// Milliseconds on the monotonic clock since the timer was last switched on
+// (0 while it is off).
+long Host_Timer_Ms(void);
+// Milliseconds of the monotonic clock.
+long Host_Clock_Ms(void);

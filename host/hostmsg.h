@@ -1,0 +1,66 @@
+// Message boxes of the host.
+//
+// Every box is logged (Host_Message_Count / Host_Get_Message, cleared with
+// Host_Clear_Messages) and echoed on stderr in UTF-8. Nothing waits: a
+// question takes its answer from the answer queue (Host_Script_Answer) and
+// otherwise the default the caller gave; in refresh mode it returns the
+// default at once without touching the queue.
+//
+// A box is built with Init_Message, optional Set_Message_Title and
+// Set_Message_Symbol, lines by Fill_Message, and shown by Draw_Message
+// (modal), Answer_is_Yes (yes/no question) or Show_Message (shown without
+// waiting, removed by Quit_Message). Title and symbol belong to the next box
+// shown, whether they are set before or after Init_Message.
+#pragma once
+
+enum {
+    HOST_MSG_TITLE_SIZE = 128,
+    HOST_MSG_TEXT_SIZE = 2048,
+    HOST_MSG_MAX_LINES = 64,
+};
+
+// How a box was shown.
+enum {
+    HOST_MSG_DRAW = 1,     // Draw_Message
+    HOST_MSG_PRINT = 2,    // PrintMessage
+    HOST_MSG_QUESTION = 3, // Answer_is_Yes
+    HOST_MSG_SHOW = 4,     // Show_Message
+};
+
+struct HostMessage {
+    int kind;                           // HOST_MSG_*
+    char title[HOST_MSG_TITLE_SIZE];    // CP850, empty without a title
+    char text[HOST_MSG_TEXT_SIZE];      // CP850, lines joined by '\n'
+    int symbol;                         // last Set_Message_Symbol value, -1 none
+    int answer;                         // answer of a question (1 yes, 0 no), else 1
+    int refresh;                        // 1 when shown in refresh mode
+};
+
+// Refresh (batch) mode of the host: set by the program shell at start-up.
+void Host_Set_Refresh_Mode(int on);
+int Host_Get_Refresh_Mode(void);
+
+// Queue of answers for questions: 1 yes, 0 no.
+void Host_Script_Answer(int yes);
+void Host_Clear_Answers(void);
+
+int Host_Message_Count(void);
+const HostMessage *Host_Get_Message(int index); // null when out of range
+void Host_Clear_Messages(void);
+// Echo of the boxes on stderr: on (1, the default) or off (0).
+void Host_Set_Message_Echo(int on);
+
+// --- host calls ---
+void Init_Message(void);
+void Set_Message_Title(const char *title);
+void Fill_Message(const char *line);
+// Shows the filled box modally; returns 1 (the box's OK).
+int Draw_Message(void);
+// One box with a printf text that may hold "\n".
+void PrintMessage(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Asks the filled box as a yes/no question; returns 1 for yes, 0 for no.
+int Answer_is_Yes(int default_answer);
+// Shows the filled box without waiting; Quit_Message removes it.
+void Show_Message(void);
+void Quit_Message(void);
+void Set_Message_Symbol(int symbol, int a, int b, int c);

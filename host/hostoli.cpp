@@ -1,0 +1,302 @@
+#include "host/hostoli.h"
+
+#include "host/hosttext.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+static void put_cm(FILE *file, const char *keyword, float cm)
+{
+    fprintf(file, "%s %.3f\n", keyword, (double)cm);
+}
+
+void OLI_reserveSpaceCM(FILE *file, float cm)
+{
+    if (file)
+        put_cm(file, "#OLI_RESERVE", cm);
+}
+
+void OLI_setFlags(FILE *file, int flags)
+{
+    if (file)
+        fprintf(file, "#OLI_FLAGS 0x%X\n", (unsigned)flags);
+}
+
+void OLI_setYPositionCM(FILE *file, int mode, float cm)
+{
+    if (file)
+        fprintf(file, "#OLI_YPOS %d %.3f\n", mode, (double)cm);
+}
+
+void OLI_storeYPosition(FILE *file, int slot)
+{
+    if (file && slot >= 0 && slot <= 9)
+        fprintf(file, "#OLI_STOREY %d\n", slot);
+}
+
+void OLI_restoreYPosition(FILE *file, int slot)
+{
+    if (file && slot >= 0 && slot <= 9)
+        fprintf(file, "#OLI_RESTOREY %d\n", slot);
+}
+
+void OLI_setMarginsCM(FILE *file, int mode, float left, float right)
+{
+    if (file)
+        fprintf(file, "#OLI_MARGINS %d %.3f %.3f\n", mode, (double)left, (double)right);
+}
+
+void OLI_pushMargins(FILE *file)
+{
+    if (file)
+        fputs("#OLI_PUSHMARGINS\n", file);
+}
+
+void OLI_popMargins(FILE *file, int flags)
+{
+    if (file)
+        fprintf(file, "#OLI_POPMARGINS 0x%X\n", (unsigned)flags);
+}
+
+void OLI_resetMaxMargin(FILE *file)
+{
+    if (file)
+        fputs("#OLI_RESETMAXMARGIN\n", file);
+}
+
+void OLI_setBookmark(FILE *file, int code, const char *text)
+{
+    if (!file)
+        return;
+    fprintf(file, "#OLI_BOOKMARK %d", code);
+    if (text && *text) {
+        fputc(' ', file);
+        // The record is one line: line ends inside the text become blanks.
+        for (const char *p = text; *p; p++)
+            fputc(*p == '\n' || *p == '\r' ? ' ' : *p, file);
+    }
+    fputc('\n', file);
+}
+
+void OLI_setLayout(FILE *file, int layout)
+{
+    if (file)
+        fprintf(file, "#OLI_LAYOUT %d\n", layout);
+}
+
+void OLI_setConvertionFlags(FILE *file, int flags)
+{
+    if (file)
+        fprintf(file, "#OLI_CONVERT %d\n", flags);
+}
+
+int MT_String_Length(const char *text)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    const unsigned char *p = (const unsigned char *)text;
+    while (*p) {
+        if (*p == 0xCE) {
+            if (!p[1])
+                break;
+            if (p[1] == '{') {
+                p += 2;
+                while (*p && *p != '}' && *p != '\n')
+                    p++;
+                if (*p == '}')
+                    p++;
+                continue;
+            }
+            p += 2;
+            continue;
+        }
+        if (*p != '\n' && *p != '\r')
+            n++;
+        p++;
+    }
+    return n;
+}
+
+char *formatNumber(double value, int flags, int width, int digits, int decimals, char *buffer)
+{
+    if (!buffer)
+        return buffer;
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 15)
+        decimals = 15;
+    if (width < 0)
+        width = 0;
+    if (width > 63)
+        width = 63;
+    char num[64];
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+        snprintf(num, sizeof num, "%.*e", decimals, value);
+    } else {
+        int places = decimals;
+        if (digits > 0 && value != 0.0) {
+            int limit = digits > 15 ? 15 : digits;
+            while (places < limit && std::fabs(value) < 0.5 * std::pow(10.0, -places))
+                places++;
+        }
+        snprintf(num, sizeof num, "%.*f", places, value);
+        if (flags & FMT_NUM_TRIM_ZEROS) {
+            char *dot = strchr(num, '.');
+            if (dot) {
+                char *end = num + strlen(num) - 1;
+                while (end > dot && *end == '0')
+                    *end-- = 0;
+                if (end == dot)
+                    *end = 0;
+            }
+        }
+        if (flags & FMT_NUM_NO_NEG_ZERO) {
+            int zero = 1;
+            for (const char *q = num; *q; q++)
+                if (*q >= '1' && *q <= '9')
+                    zero = 0;
+            if (zero && num[0] == '-')
+                memmove(num, num + 1, strlen(num));
+        }
+    }
+    int len = (int)strlen(num);
+    if ((flags & FMT_NUM_LEFT) || len >= width) {
+        memcpy(buffer, num, (size_t)len + 1);
+    } else {
+        memset(buffer, ' ', (size_t)(width - len));
+        memcpy(buffer + width - len, num, (size_t)len + 1);
+    }
+    return buffer;
+}
+
+static OLITableColours table_colours = {{-1, -1, -1, -1, -1, -1, -1, -1}};
+
+int getOLITableColours(OLITableColours *colours)
+{
+    if (!colours)
+        return 0;
+    *colours = table_colours;
+    return 1;
+}
+
+int setOLITableColours(const OLITableColours *colours)
+{
+    if (!colours)
+        return 0;
+    table_colours = *colours;
+    return 1;
+}
+
+static std::vector<HostViewRecord> view_log;
+
+static void log_view(int kind, const char *code, const char *file, int rows)
+{
+    HostViewRecord r;
+    memset(&r, 0, sizeof r);
+    r.kind = kind;
+    Host_Copy_Text(r.code, code, (int)sizeof r.code);
+    Host_Copy_Text(r.file, file, (int)sizeof r.file);
+    r.rows = rows;
+    view_log.push_back(r);
+}
+
+static int read_line(FILE *file, char *buf, int size)
+{
+    if (!fgets(buf, size, file))
+        return 0;
+    size_t n = strlen(buf);
+    if (n > 0 && buf[n - 1] != '\n' && !feof(file)) {
+        // Overlong line: the rest is dropped.
+        int c;
+        while ((c = fgetc(file)) != EOF && c != '\n') {
+        }
+    }
+    while (n > 0 && (buf[n - 1] == '\n' || buf[n - 1] == '\r'))
+        buf[--n] = 0;
+    return 1;
+}
+
+OLITable *readOLITableFromFILE(FILE *file)
+{
+    if (!file)
+        return nullptr;
+    char buf[4096];
+    int found = 0;
+    while (read_line(file, buf, (int)sizeof buf))
+        if (strncmp(buf, "#SHOWTABLE", 10) == 0) {
+            found = 1;
+            break;
+        }
+    if (!found)
+        return nullptr;
+    OLITable *t = (OLITable *)calloc(1, sizeof(OLITable));
+    if (!t)
+        return nullptr;
+    for (int i = 0; i < 2; i++) {
+        if (!read_line(file, buf, (int)sizeof buf))
+            return t;
+        Host_Copy_Text(t->head[i], buf, (int)sizeof t->head[i]);
+    }
+    std::vector<char *> lines;
+    while (read_line(file, buf, (int)sizeof buf)) {
+        if (strncmp(buf, "#END_OF_TEXT", 12) == 0)
+            break;
+        char *copy = strdup(buf);
+        if (!copy)
+            break;
+        lines.push_back(copy);
+    }
+    if (!lines.empty()) {
+        t->line = (char **)malloc(lines.size() * sizeof(char *));
+        if (t->line) {
+            memcpy(t->line, lines.data(), lines.size() * sizeof(char *));
+            t->rows = (int)lines.size();
+        } else {
+            for (char *l : lines)
+                free(l);
+        }
+    }
+    return t;
+}
+
+int OLITablePropSheet(const char *title, int, OLITable *table, const int *)
+{
+    log_view(HOST_VIEW_TABLE, title, "", table ? table->rows : 0);
+    return 0;
+}
+
+void deleteOLITable(OLITable *table)
+{
+    if (!table)
+        return;
+    for (int i = 0; i < table->rows; i++)
+        free(table->line[i]);
+    free(table->line);
+    free(table);
+}
+
+int Quick_OLI_View(const char *code, const char *file)
+{
+    log_view(HOST_VIEW_PREVIEW, code, file, 0);
+    return 0;
+}
+
+int Quick_OLI_Print(const char *code, const char *file)
+{
+    log_view(HOST_VIEW_PRINT, code, file, 0);
+    return 0;
+}
+
+int Host_View_Count(void) { return (int)view_log.size(); }
+
+const HostViewRecord *Host_Get_View(int index)
+{
+    if (index < 0 || index >= (int)view_log.size())
+        return nullptr;
+    return &view_log[(size_t)index];
+}
+
+void Host_Clear_Views(void) { view_log.clear(); }

@@ -1,0 +1,84 @@
+// Print-list layout library of the host, the print-list table viewer, and the
+// print-list viewer and printer.
+//
+// The layout calls write one record line each into the print-list stream,
+// between the blocks that the program writes itself (so always at the start
+// of a line). docs/oli-records.md describes every record; the print-list
+// renderer reads them. A null stream writes nothing. Numbers are written in
+// the C locale.
+#pragma once
+
+#include <cstdio>
+
+// --- layout records ---
+void OLI_reserveSpaceCM(FILE *file, float cm);                  // #OLI_RESERVE
+void OLI_setFlags(FILE *file, int flags);                       // #OLI_FLAGS
+void OLI_setYPositionCM(FILE *file, int mode, float cm);        // #OLI_YPOS
+void OLI_storeYPosition(FILE *file, int slot);                  // #OLI_STOREY   (slot 0 to 9)
+void OLI_restoreYPosition(FILE *file, int slot);                // #OLI_RESTOREY (slot 0 to 9)
+void OLI_setMarginsCM(FILE *file, int mode, float left, float right); // #OLI_MARGINS
+void OLI_pushMargins(FILE *file);                               // #OLI_PUSHMARGINS
+void OLI_popMargins(FILE *file, int flags);                     // #OLI_POPMARGINS
+void OLI_resetMaxMargin(FILE *file);                            // #OLI_RESETMAXMARGIN
+void OLI_setBookmark(FILE *file, int code, const char *text);   // #OLI_BOOKMARK (text may be null)
+void OLI_setLayout(FILE *file, int layout);                     // #OLI_LAYOUT
+void OLI_setConvertionFlags(FILE *file, int flags);             // #OLI_CONVERT
+
+// Printed length of a text without its mark-up: the byte 0xCE and the byte
+// after it count nothing; 0xCE '{' starts a group that counts nothing up to
+// its '}' (or the end of the line); line ends count nothing. 0 for null.
+int MT_String_Length(const char *text);
+
+// Flags of formatNumber.
+enum {
+    FMT_NUM_LEFT = 0x2,         // no padding: the number stands alone
+    FMT_NUM_NO_NEG_ZERO = 0x10, // a value that rounds to zero has no minus sign
+    FMT_NUM_TRIM_ZEROS = 0x20,  // trailing zeros of the decimals go, and a bare point
+};
+// Formats value with decimals places right-aligned into width characters
+// (wider numbers stand as they are) and returns buffer. digits > 0: a value
+// that is not zero but would show as zero gets more places, up to digits.
+// Other flag bits are accepted and have no effect. buffer must hold
+// max(width, 63) + 1 bytes; numbers beyond 1e15 in size are written with an
+// exponent.
+char *formatNumber(double value, int flags, int width, int digits, int decimals, char *buffer);
+
+// --- table colours and the table sheet ---
+enum { OLI_TABLE_COLOURS = 8 };
+struct OLITableColours {
+    int colour[OLI_TABLE_COLOURS]; // colour indices of the table sheet
+};
+int getOLITableColours(OLITableColours *colours); // 1 when read
+int setOLITableColours(const OLITableColours *colours); // 1 when set
+
+// A table read back from a print-list table file ("#SHOWTABLE" up to
+// "#END_OF_TEXT").
+struct OLITable {
+    int rows;     // body lines
+    char **line;  // the body lines without their line ends
+    char head[2][128]; // the two head lines after "#SHOWTABLE"
+};
+// Reads from the stream's current position; null when there is no table.
+OLITable *readOLITableFromFILE(FILE *file);
+// Shows the table in a full-screen sheet; headless the showing is recorded.
+// layout is the thirteen-word layout record. Returns 0.
+int OLITablePropSheet(const char *title, int flags, OLITable *table, const int *layout);
+void deleteOLITable(OLITable *table);
+
+// --- print-list viewer, printer and their record ---
+enum {
+    HOST_VIEW_PREVIEW = 1, // Quick_OLI_View
+    HOST_VIEW_PRINT = 2,   // Quick_OLI_Print
+    HOST_VIEW_TABLE = 3,   // OLITablePropSheet
+};
+struct HostViewRecord {
+    int kind;            // HOST_VIEW_*
+    char code[64];       // component code (the table title for tables)
+    char file[1024];     // print-list file named (empty for tables)
+    int rows;            // table rows (tables only)
+};
+int Quick_OLI_View(const char *code, const char *file);  // returns 0
+int Quick_OLI_Print(const char *code, const char *file); // returns 0
+int Host_View_Count(void);
+const HostViewRecord *Host_Get_View(int index);
+void Host_Clear_Views(void);

@@ -1,0 +1,226 @@
+#include "host/hostproc.h"
+
+#include "host/hostfile.h"
+#include "host/hosttext.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <pthread.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+struct ToolTitle {
+    std::string program; // bare name without ".exe", lower case
+    std::string title;
+};
+
+struct RunningTool {
+    int pid;
+    std::string program;
+};
+
+static std::vector<ToolTitle> tool_titles = {
+    {"kelvrin", "VYR - Schnittgr\xF6\xDF" "enauswahl"},
+    {"quindar", "VYR - Bauteilauswahl"},
+    {"torvane", "VYR - Planbearbeitung"},
+    {"palvenor", "VYR - Profilmanager 2.0"},
+    {"profile", "VYR - Profilmanager"},
+};
+static std::vector<RunningTool> running;
+static std::vector<HostSpawnRecord> spawn_log;
+
+static std::string bare_program(const char *path)
+{
+    std::string p = path ? path : "";
+    size_t s = p.find_last_of("/\\");
+    if (s != std::string::npos)
+        p = p.substr(s + 1);
+    for (auto &c : p)
+        c = (char)tolower((unsigned char)c);
+    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".exe") == 0)
+        p.resize(p.size() - 4);
+    return p;
+}
+
+void Host_Set_Tool_Window_Title(const char *program, const char *title)
+{
+    std::string prog = bare_program(program);
+    for (auto &t : tool_titles)
+        if (t.program == prog) {
+            t.title = title ? title : "";
+            return;
+        }
+    tool_titles.push_back({prog, title ? title : ""});
+}
+
+static int executable(const std::string &p)
+{
+    return _access(p.c_str(), 1) == 0;
+}
+
+// The program to start for path, "" when there is none.
+static std::string resolve_program(const char *path)
+{
+    char buf[1024];
+    if (Host_Resolve_Path(path, buf, (int)sizeof buf) && executable(buf))
+        return buf;
+    std::string p(path);
+    size_t n = p.size();
+    if (n > 4 && strcasecmp(p.c_str() + n - 4, ".exe") == 0) {
+        std::string stem = p.substr(0, n - 4);
+        if (Host_Resolve_Path(stem.c_str(), buf, (int)sizeof buf) && executable(buf))
+            return buf;
+    } else {
+        std::string with = p + ".exe";
+        if (Host_Resolve_Path(with.c_str(), buf, (int)sizeof buf) && executable(buf))
+            return buf;
+    }
+    return std::string();
+}
+
+static void reap(void)
+{
+    for (size_t i = 0; i < running.size();) {
+        int st;
+        pid_t r = waitpid(running[i].pid, &st, WNOHANG);
+        if (r == running[i].pid || (r < 0 && errno == ECHILD))
+            running.erase(running.begin() + (long)i);
+        else
+            i++;
+    }
+}
+
+int VYRSpawnv(int mode, const char *path, const char *const argv[])
+{
+    HostSpawnRecord rec;
+    memset(&rec, 0, sizeof rec);
+    rec.mode = mode;
+    rec.pid = -1;
+    Host_Copy_Text(rec.path, path, (int)sizeof rec.path);
+    std::vector<char *> args;
+    for (int i = 0; argv && argv[i]; i++) {
+        if (rec.argc < HOST_SPAWN_MAX_ARGS)
+            Host_Copy_Text(rec.argv[rec.argc++], argv[i], HOST_SPAWN_ARG_SIZE);
+        args.push_back(const_cast<char *>(argv[i]));
+    }
+    std::string prog = path ? resolve_program(path) : std::string();
+    Host_Copy_Text(rec.resolved, prog.c_str(), (int)sizeof rec.resolved);
+    if (prog.empty()) {
+        spawn_log.push_back(rec);
+        return -1;
+    }
+    std::string argv0 = prog;
+    if (args.empty())
+        args.push_back(const_cast<char *>(argv0.c_str()));
+    args.push_back(nullptr);
+    fflush(nullptr);
+    pid_t pid;
+    int err = posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+    if (err != 0) {
+        spawn_log.push_back(rec);
+        return -1;
+    }
+    rec.pid = (int)pid;
+    spawn_log.push_back(rec);
+    if (mode == VYR_SPAWN_WAIT) {
+        int st = 0;
+        while (waitpid(pid, &st, 0) < 0) {
+            if (errno != EINTR)
+                return -1;
+        }
+        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    running.push_back({(int)pid, bare_program(prog.c_str())});
+    return (int)pid;
+}
+
+int FindVYRWindow(const char *title, int length)
+{
+    if (!title || length < 0)
+        return 0;
+    reap();
+    for (auto &r : running)
+        for (auto &t : tool_titles)
+            if (t.program == r.program && (int)t.title.size() == length &&
+                memcmp(t.title.data(), title, (size_t)length) == 0)
+                return 1;
+    return 0;
+}
+
+int CheckVYRProcess(int pid, int *status)
+{
+    if (pid <= 0)
+        return 1;
+    for (size_t i = 0; i < running.size(); i++) {
+        if (running[i].pid != pid)
+            continue;
+        int st;
+        pid_t r = waitpid(pid, &st, WNOHANG);
+        if (r == 0)
+            return 0;
+        running.erase(running.begin() + (long)i);
+        if (status && r == pid)
+            *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return 1;
+    }
+    return 1;
+}
+
+int ShowVYRProcessWindow(int, int) { return 1; }
+int Host_Spawn_Count(void) { return (int)spawn_log.size(); }
+
+const HostSpawnRecord *Host_Get_Spawn(int index)
+{
+    if (index < 0 || index >= (int)spawn_log.size())
+        return nullptr;
+    return &spawn_log[(size_t)index];
+}
+
+void Host_Clear_Spawns(void) { spawn_log.clear(); }
+
+void Host_Wait_All_Tools(void)
+{
+    for (auto &r : running) {
+        int st;
+        waitpid(r.pid, &st, 0);
+    }
+    running.clear();
+}
+
+struct ThreadStart {
+    void (*fct)(void *);
+    void *arg;
+};
+
+static void *thread_main(void *p)
+{
+    ThreadStart s = *(ThreadStart *)p;
+    delete (ThreadStart *)p;
+    s.fct(s.arg);
+    return nullptr;
+}
+
+uintptr_t _beginthread(void (*fct)(void *), unsigned, void *arg)
+{
+    if (!fct)
+        return (uintptr_t)-1;
+    ThreadStart *s = new ThreadStart{fct, arg};
+    pthread_t t;
+    if (pthread_create(&t, nullptr, thread_main, s) != 0) {
+        delete s;
+        return (uintptr_t)-1;
+    }
+    pthread_detach(t);
+    return (uintptr_t)t;
+}
+
+void _endthread(void) { pthread_exit(nullptr); }

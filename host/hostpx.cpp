@@ -1,0 +1,1225 @@
+#include "host/hostpx.h"
+
+#include "host/hostbmp.h"
+#include "host/hostenv.h"
+#include "host/hostfile.h"
+#include "host/hosttext.h"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+int NPIXEL_X = 1280, NPIXEL_Y = 1024;
+int BLACK_CI = 0, WHITE_CI = 15, BUTTON_CI = 16, MENUE_CI = 17;
+int RFONT_WIDTH = 7, RFONT_HEIGHT = 14, RFONT_SPACE = 1;
+
+// The busy animation draws from a thread of its own: every entry point that
+// touches the screen or the drawing state holds this lock.
+static std::recursive_mutex px_mutex;
+#define PX_LOCK std::lock_guard<std::recursive_mutex> px_guard(px_mutex)
+
+static cairo_surface_t *screen = nullptr;
+
+struct PaletteEntry {
+    unsigned char r, g, b, used;
+};
+static PaletteEntry palette[256];
+static int palette_ready = 0;
+
+enum { BACKGROUND_CI = 18, DARK_FRAME_CI = 19, SHADOW_CI = 20 };
+
+static int fg = 0, bg = BACKGROUND_CI, raster_op = 0;
+static int clip_x1, clip_y1, clip_x2, clip_y2;
+static unsigned line_pattern = 0xFFFFFFFFu;
+static unsigned short fill_pattern[16];
+static int fill_style = 0;
+static int buffer_mode = 0;
+static long flush_count = 0;
+
+struct SavedRect {
+    int x1, y1, x2, y2;
+    std::vector<uint32_t> pixels;
+};
+static std::vector<SavedRect> saved_rects;
+
+static void init_palette(void)
+{
+    if (palette_ready)
+        return;
+    static const unsigned char std16[16][3] = {
+        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},     {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},     {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    };
+    for (int i = 0; i < 256; i++)
+        palette[i] = {128, 128, 128, 0};
+    for (int i = 0; i < 16; i++)
+        palette[i] = {std16[i][0], std16[i][1], std16[i][2], 1};
+    palette[BUTTON_CI] = {212, 208, 200, 1};
+    palette[MENUE_CI] = {236, 233, 216, 1};
+    palette[BACKGROUND_CI] = {219, 213, 203, 1};
+    palette[DARK_FRAME_CI] = {64, 64, 64, 1};
+    palette[SHADOW_CI] = {160, 160, 160, 1};
+    palette_ready = 1;
+}
+
+static uint32_t rgb_of(int ci)
+{
+    init_palette();
+    const PaletteEntry &p = palette[ci & 0xFF];
+    return ((uint32_t)p.r << 16) | ((uint32_t)p.g << 8) | p.b;
+}
+
+static void reset_clip(void)
+{
+    clip_x1 = 0;
+    clip_y1 = 0;
+    clip_x2 = NPIXEL_X - 1;
+    clip_y2 = NPIXEL_Y - 1;
+}
+
+static void fill_screen(uint32_t colour)
+{
+    cairo_surface_flush(screen);
+    unsigned char *data = cairo_image_surface_get_data(screen);
+    int stride = cairo_image_surface_get_stride(screen);
+    for (int y = 0; y < NPIXEL_Y; y++) {
+        uint32_t *row = (uint32_t *)(data + (size_t)y * stride);
+        for (int x = 0; x < NPIXEL_X; x++)
+            row[x] = colour;
+    }
+    cairo_surface_mark_dirty(screen);
+}
+
+static int ensure_screen(void)
+{
+    if (screen)
+        return 1;
+    init_palette();
+    screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
+    if (cairo_surface_status(screen) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(screen);
+        screen = nullptr;
+        return 0;
+    }
+    reset_clip();
+    fill_screen(rgb_of(BACKGROUND_CI));
+    return 1;
+}
+
+void Host_Set_Screen_Size(int width, int height)
+{
+    PX_LOCK;
+    if (width < 1 || height < 1 || width > 8192 || height > 8192)
+        return;
+    if (screen) {
+        cairo_surface_destroy(screen);
+        screen = nullptr;
+    }
+    saved_rects.clear();
+    NPIXEL_X = width;
+    NPIXEL_Y = height;
+    reset_clip();
+}
+
+int Init_Grafik_Mode(void)
+{
+    PX_LOCK;
+    return ensure_screen();
+}
+
+void Exit_Grafik_Mode(void) {}
+
+void Host_Reset_Screen(void)
+{
+    PX_LOCK;
+    if (!ensure_screen())
+        return;
+    fg = 0;
+    bg = BACKGROUND_CI;
+    raster_op = 0;
+    line_pattern = 0xFFFFFFFFu;
+    fill_style = 0;
+    reset_clip();
+    saved_rects.clear();
+    fill_screen(rgb_of(BACKGROUND_CI));
+}
+
+int Host_Save_PNG(const char *path)
+{
+    PX_LOCK;
+    if (!path || !ensure_screen())
+        return 0;
+    cairo_surface_flush(screen);
+    return cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
+}
+
+static uint32_t *pixel_ptr(int x, int y)
+{
+    unsigned char *data = cairo_image_surface_get_data(screen);
+    int stride = cairo_image_surface_get_stride(screen);
+    return (uint32_t *)(data + (size_t)y * stride) + x;
+}
+
+int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
+{
+    PX_LOCK;
+    if (!ensure_screen() || x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y)
+        return 0;
+    cairo_surface_flush(screen);
+    uint32_t v = *pixel_ptr(x, y);
+    if (r)
+        *r = (int)((v >> 16) & 0xFF);
+    if (g)
+        *g = (int)((v >> 8) & 0xFF);
+    if (b)
+        *b = (int)(v & 0xFF);
+    return 1;
+}
+
+// --- colours ---
+
+static int find_colour(int r, int g, int b)
+{
+    init_palette();
+    r = std::clamp(r, 0, 255);
+    g = std::clamp(g, 0, 255);
+    b = std::clamp(b, 0, 255);
+    int best = 0;
+    long best_d = -1;
+    for (int i = 0; i < 256; i++) {
+        if (!palette[i].used)
+            continue;
+        long dr = palette[i].r - r, dg = palette[i].g - g, db = palette[i].b - b;
+        long d = dr * dr + dg * dg + db * db;
+        if (d == 0)
+            return i;
+        if (best_d < 0 || d < best_d) {
+            best_d = d;
+            best = i;
+        }
+    }
+    for (int i = 16; i < 256; i++)
+        if (!palette[i].used) {
+            palette[i] = {(unsigned char)r, (unsigned char)g, (unsigned char)b, 1};
+            return i;
+        }
+    return best;
+}
+
+int Nearest_RGB_Color(int r, int g, int b)
+{
+    PX_LOCK;
+    return find_colour(r, g, b);
+}
+
+int Nearest_Color_Index(int r, int g, int b)
+{
+    PX_LOCK;
+    return find_colour(r, g, b);
+}
+
+int GetVYRColor(int code)
+{
+    if (code >= 0)
+        return code & 0xFF;
+    switch (code) {
+    case -2:
+        return DARK_FRAME_CI;
+    case -3:
+        return 15;
+    case -4:
+        return SHADOW_CI;
+    case -15:
+        return 8;
+    default:
+        return BACKGROUND_CI;
+    }
+}
+
+void pxQCR(int ci, int *r, int *g, int *b)
+{
+    PX_LOCK;
+    uint32_t v = rgb_of(ci);
+    if (r)
+        *r = (int)((v >> 16) & 0xFF);
+    if (g)
+        *g = (int)((v >> 8) & 0xFF);
+    if (b)
+        *b = (int)(v & 0xFF);
+}
+
+void pxFgc(int ci)
+{
+    PX_LOCK;
+    fg = ci & 0xFF;
+}
+
+int pxQFgc(void)
+{
+    PX_LOCK;
+    return fg;
+}
+
+void pxBgc(int ci)
+{
+    PX_LOCK;
+    bg = ci & 0xFF;
+}
+
+int pxSBop(int op)
+{
+    PX_LOCK;
+    int old = raster_op;
+    raster_op = op;
+    return old;
+}
+
+// --- viewport ---
+
+void pxView(int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    clip_x1 = std::max(x1, 0);
+    clip_y1 = std::max(y1, 0);
+    clip_x2 = std::min(x2, NPIXEL_X - 1);
+    clip_y2 = std::min(y2, NPIXEL_Y - 1);
+}
+
+void pxQVwp(int *x1, int *y1, int *x2, int *y2)
+{
+    PX_LOCK;
+    if (x1)
+        *x1 = clip_x1;
+    if (y1)
+        *y1 = clip_y1;
+    if (x2)
+        *x2 = clip_x2;
+    if (y2)
+        *y2 = clip_y2;
+}
+
+int pxBuff(int mode)
+{
+    PX_LOCK;
+    int old = buffer_mode;
+    buffer_mode = mode;
+    return old;
+}
+
+void pxFlsh(void)
+{
+    PX_LOCK;
+    flush_count++;
+}
+
+// --- pixel level ---
+
+static inline void put_pixel(int x, int y, uint32_t colour)
+{
+    if (x < clip_x1 || x > clip_x2 || y < clip_y1 || y > clip_y2)
+        return;
+    uint32_t *p = pixel_ptr(x, y);
+    if (raster_op == 3)
+        *p = (*p ^ colour) & 0xFFFFFFu;
+    else
+        *p = colour;
+}
+
+static inline int fill_bit(int x, int y)
+{
+    if (!fill_style)
+        return 1;
+    return (fill_pattern[y & 15] >> (15 - (x & 15))) & 1;
+}
+
+static void begin_pixels(void)
+{
+    ensure_screen();
+    cairo_surface_flush(screen);
+}
+
+static void end_pixels(void) { cairo_surface_mark_dirty(screen); }
+
+static void fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patterned)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    x1 = std::max(x1, clip_x1);
+    y1 = std::max(y1, clip_y1);
+    x2 = std::min(x2, clip_x2);
+    y2 = std::min(y2, clip_y2);
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++)
+            if (!patterned || fill_bit(x, y))
+                put_pixel(x, y, colour);
+}
+
+void pxCls(void)
+{
+    PX_LOCK;
+    begin_pixels();
+    int op = raster_op;
+    raster_op = 0;
+    fill_box(clip_x1, clip_y1, clip_x2, clip_y2, rgb_of(bg), 0);
+    raster_op = op;
+    end_pixels();
+}
+
+void pxSLn(int style)
+{
+    PX_LOCK;
+    switch (style) {
+    case 0:
+        line_pattern = 0xFFFFFFFFu;
+        break;
+    case 1:
+        line_pattern = 0xFFF0FFF0u;
+        break;
+    case 2:
+        line_pattern = 0xAAAAAAAAu;
+        break;
+    default:
+        line_pattern = 0xFFE4FFE4u;
+        break;
+    }
+}
+
+void pxSULn(unsigned pattern)
+{
+    PX_LOCK;
+    line_pattern = pattern ? pattern : 0xFFFFFFFFu;
+}
+
+void pxSFA(int style)
+{
+    PX_LOCK;
+    fill_style = style;
+}
+
+void pxSUFA(const unsigned short pattern[16])
+{
+    PX_LOCK;
+    if (pattern)
+        memcpy(fill_pattern, pattern, sizeof fill_pattern);
+}
+
+void pxDot(int x, int y)
+{
+    PX_LOCK;
+    begin_pixels();
+    put_pixel(x, y, rgb_of(fg));
+    end_pixels();
+}
+
+static void line_pixels(int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int step = 0;
+    for (;;) {
+        if ((line_pattern >> (31 - (step & 31))) & 1)
+            put_pixel(x1, y1, colour);
+        step++;
+        if (x1 == x2 && y1 == y2)
+            break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void pxLine(int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    begin_pixels();
+    line_pixels(x1, y1, x2, y2, rgb_of(fg));
+    end_pixels();
+}
+
+void pxRect(int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    begin_pixels();
+    fill_box(x1, y1, x2, y2, rgb_of(fg), 1);
+    end_pixels();
+}
+
+// Shapes that cairo rasterises: the path is built by the caller on a mask
+// the size of the viewport; covered pixels are then set like all others.
+typedef void (*PathFct)(cairo_t *cr, const void *data);
+
+static void fill_shape(PathFct path, const void *data, int stroke, double width, double bx1, double by1,
+                       double bx2, double by2)
+{
+    begin_pixels();
+    // The mask covers the shape's bounding box within the viewport.
+    int mx1 = std::max(clip_x1, (int)floor(bx1) - 2), my1 = std::max(clip_y1, (int)floor(by1) - 2);
+    int mx2 = std::min(clip_x2, (int)ceil(bx2) + 2), my2 = std::min(clip_y2, (int)ceil(by2) + 2);
+    int w = mx2 - mx1 + 1, h = my2 - my1 + 1;
+    if (w <= 0 || h <= 0)
+        return;
+    cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t *cr = cairo_create(mask);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_translate(cr, -mx1, -my1);
+    path(cr, data);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    if (stroke) {
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char *m = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    uint32_t colour = rgb_of(fg);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (m[(size_t)y * stride + x] >= 128 && (stroke || fill_bit(x + mx1, y + my1)))
+                put_pixel(x + mx1, y + my1, colour);
+    cairo_surface_destroy(mask);
+    end_pixels();
+}
+
+struct PolyData {
+    int n;
+    const int *x, *y;
+};
+
+static void poly_path(cairo_t *cr, const void *d)
+{
+    const PolyData *p = (const PolyData *)d;
+    // Pixel centres: a polygon covers the pixels whose centres lie inside.
+    for (int i = 0; i < p->n; i++) {
+        if (i == 0)
+            cairo_move_to(cr, p->x[i] + 0.5, p->y[i] + 0.5);
+        else
+            cairo_line_to(cr, p->x[i] + 0.5, p->y[i] + 0.5);
+    }
+    cairo_close_path(cr);
+}
+
+void pxFill(int n, const int *x, const int *y)
+{
+    PX_LOCK;
+    if (n < 3 || !x || !y)
+        return;
+    PolyData d = {n, x, y};
+    int bx1 = x[0], by1 = y[0], bx2 = x[0], by2 = y[0];
+    for (int i = 1; i < n; i++) {
+        bx1 = std::min(bx1, x[i]);
+        by1 = std::min(by1, y[i]);
+        bx2 = std::max(bx2, x[i]);
+        by2 = std::max(by2, y[i]);
+    }
+    fill_shape(poly_path, &d, 0, 0, bx1, by1, bx2, by2);
+    // The outline belongs to the polygon as well.
+    begin_pixels();
+    int saved = raster_op;
+    for (int i = 0; i < n && saved != 3; i++)
+        line_pixels(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n], rgb_of(fg));
+    end_pixels();
+}
+
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    int x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3};
+    pxFill(3, x, y);
+}
+
+struct SegData {
+    double x1, y1, x2, y2;
+};
+
+static void seg_path(cairo_t *cr, const void *d)
+{
+    const SegData *s = (const SegData *)d;
+    cairo_move_to(cr, s->x1, s->y1);
+    cairo_line_to(cr, s->x2, s->y2);
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width)
+{
+    PX_LOCK;
+    if (width <= 1) {
+        pxLine(x1, y1, x2, y2);
+        return;
+    }
+    SegData s = {x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5};
+    fill_shape(seg_path, &s, 1, width, std::min(x1, x2) - width, std::min(y1, y2) - width,
+               std::max(x1, x2) + width, std::max(y1, y2) + width);
+}
+
+struct ArcData {
+    double cx, cy, rx, ry, a1, a2;
+};
+
+static void arc_path(cairo_t *cr, const void *d)
+{
+    const ArcData *a = (const ArcData *)d;
+    if (a->rx <= 0 || a->ry <= 0)
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, a->cx, a->cy);
+    cairo_scale(cr, a->rx, a->ry);
+    cairo_new_sub_path(cr);
+    // Screen y runs downwards: anticlockwise on the screen is a negative
+    // angle in cairo's space.
+    cairo_arc_negative(cr, 0, 0, 1, a->a1, a->a2);
+    cairo_restore(cr);
+}
+
+void pxCrcl(int x, int y, int r)
+{
+    PX_LOCK;
+    if (r <= 0) {
+        pxDot(x, y);
+        return;
+    }
+    ArcData a = {x + 0.5, y + 0.5, (double)r, (double)r, 0, -2 * M_PI};
+    fill_shape(arc_path, &a, 1, 1.0, x - r - 1, y - r - 1, x + r + 1, y + r + 1);
+}
+
+void pxArc(int a, int b, int x, int y, int x1, int y1, int x2, int y2, int width)
+{
+    PX_LOCK;
+    double t1 = atan2((double)(y1 - y), (double)(x1 - x));
+    double t2 = atan2((double)(y2 - y), (double)(x2 - x));
+    if (t2 >= t1)
+        t2 -= 2 * M_PI;
+    ArcData d = {x + 0.5, y + 0.5, (double)a, (double)b, t1, t2};
+    double wd = width < 1 ? 1.0 : (double)width;
+    fill_shape(arc_path, &d, 1, wd, x - a - wd, y - b - wd, x + a + wd, y + b + wd);
+}
+
+void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row)
+{
+    PX_LOCK;
+    if (!bits || bytes_per_row <= 0)
+        return;
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    int w = std::min(x2 - x1 + 1, bytes_per_row * 8);
+    begin_pixels();
+    uint32_t colour = rgb_of(fg);
+    for (int row = 0; row <= y2 - y1; row++)
+        for (int col = 0; col < w; col++)
+            if ((bits[(size_t)row * bytes_per_row + col / 8] >> (7 - col % 8)) & 1)
+                put_pixel(x1 + col, y1 + row, colour);
+    end_pixels();
+}
+
+// --- saving rectangles ---
+
+static void clamp_rect(int &x1, int &y1, int &x2, int &y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    x1 = std::clamp(x1, 0, NPIXEL_X - 1);
+    x2 = std::clamp(x2, 0, NPIXEL_X - 1);
+    y1 = std::clamp(y1, 0, NPIXEL_Y - 1);
+    y2 = std::clamp(y2, 0, NPIXEL_Y - 1);
+}
+
+static void copy_out(int x1, int y1, int x2, int y2, uint32_t *dst)
+{
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++)
+            *dst++ = *pixel_ptr(x, y);
+}
+
+static void copy_in(int x1, int y1, int x2, int y2, const uint32_t *src)
+{
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++)
+            *pixel_ptr(x, y) = *src++;
+}
+
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    begin_pixels();
+    SavedRect s;
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    clamp_rect(x1, y1, x2, y2);
+    s.pixels.resize((size_t)(x2 - x1 + 1) * (size_t)(y2 - y1 + 1));
+    copy_out(x1, y1, x2, y2, s.pixels.data());
+    saved_rects.push_back(std::move(s));
+}
+
+void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    for (size_t i = saved_rects.size(); i-- > 0;) {
+        SavedRect &s = saved_rects[i];
+        if (s.x1 != x1 || s.y1 != y1 || s.x2 != x2 || s.y2 != y2)
+            continue;
+        begin_pixels();
+        clamp_rect(x1, y1, x2, y2);
+        copy_in(x1, y1, x2, y2, s.pixels.data());
+        end_pixels();
+        saved_rects.erase(saved_rects.begin() + (long)i);
+        return;
+    }
+}
+
+int pxQSvR(int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    clamp_rect(x1, y1, x2, y2);
+    return (x2 - x1 + 1) * (y2 - y1 + 1) * (int)sizeof(uint32_t);
+}
+
+void pxSvRc(int x1, int y1, int x2, int y2, void *buffer)
+{
+    PX_LOCK;
+    if (!buffer)
+        return;
+    begin_pixels();
+    clamp_rect(x1, y1, x2, y2);
+    copy_out(x1, y1, x2, y2, (uint32_t *)buffer);
+}
+
+void pxStRc(int x1, int y1, int x2, int y2, const void *buffer)
+{
+    PX_LOCK;
+    if (!buffer)
+        return;
+    begin_pixels();
+    clamp_rect(x1, y1, x2, y2);
+    copy_in(x1, y1, x2, y2, (const uint32_t *)buffer);
+    end_pixels();
+}
+
+// --- fonts and texts ---
+
+struct FontSpec {
+    const char *family;
+    int bold;
+    double size;
+};
+
+static int current_font = 0x1000;
+static std::vector<int> font_stack;
+static double text_height = 12.0, text_expansion = 1.0, text_spacing = 0.0, text_angle = 0.0;
+static int fonts_checked = 0, fonts_ok = 0;
+
+static FontSpec font_spec(int font)
+{
+    font &= 0xFFFF;
+    if (font == 0)
+        return {"DejaVu Sans Mono", 0, 12.0};
+    if ((font & 3) == 2)
+        return {"DejaVu Sans", 0, 10.0};
+    if ((font & 3) == 1)
+        return {"DejaVu Sans", 1, 12.0};
+    return {"DejaVu Sans", 0, 12.0};
+}
+
+static cairo_t *text_context(cairo_surface_t *target, const FontSpec &f)
+{
+    cairo_t *cr = cairo_create(target);
+    cairo_select_font_face(cr, f.family, CAIRO_FONT_SLANT_NORMAL,
+                           f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, f.size);
+    cairo_font_options_t *opt = cairo_font_options_create();
+    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, opt);
+    cairo_font_options_destroy(opt);
+    return cr;
+}
+
+// A scratch surface for measuring.
+static cairo_surface_t *measure_surface(void)
+{
+    static cairo_surface_t *s = nullptr;
+    if (!s)
+        s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    return s;
+}
+
+static std::string utf8_of(const char *text, int len)
+{
+    if (!text)
+        return std::string();
+    if (len < 0)
+        len = (int)strlen(text);
+    std::string out((size_t)len * 3 + 1, '\0');
+    int n = Host_CP850_To_UTF8(text, len, &out[0], (int)out.size());
+    out.resize((size_t)n);
+    return out;
+}
+
+static void update_metrics(void)
+{
+    FontSpec f = font_spec(current_font);
+    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, "0", &te);
+    cairo_destroy(cr);
+    RFONT_WIDTH = (int)lround(te.x_advance);
+    RFONT_HEIGHT = (int)lround(fe.ascent + fe.descent);
+    RFONT_SPACE = 1;
+}
+
+static int check_fonts(void)
+{
+    if (fonts_checked)
+        return fonts_ok;
+    fonts_checked = 1;
+    fonts_ok = 1;
+    const char *families[] = {"DejaVu Sans", "DejaVu Sans Mono"};
+    for (const char *fam : families) {
+        FcPattern *pat = FcNameParse((const FcChar8 *)fam);
+        if (!pat) {
+            fonts_ok = 0;
+            continue;
+        }
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res;
+        FcPattern *match = FcFontMatch(nullptr, pat, &res);
+        FcChar8 *got = nullptr;
+        if (!match || FcPatternGetString(match, FC_FAMILY, 0, &got) != FcResultMatch ||
+            strcmp((const char *)got, fam) != 0) {
+            fprintf(stderr, "host: font \"%s\" not found through fontconfig\n", fam);
+            fonts_ok = 0;
+        }
+        if (match)
+            FcPatternDestroy(match);
+        FcPatternDestroy(pat);
+    }
+    return fonts_ok;
+}
+
+int Init_RFont(void)
+{
+    PX_LOCK;
+    font_stack.clear();
+    current_font = 0x1000;
+    int ok = check_fonts();
+    update_metrics();
+    return ok;
+}
+
+void Set_RFont(int font)
+{
+    PX_LOCK;
+    current_font = font & 0xFFFF;
+    update_metrics();
+}
+
+void pxSFnt(int font) { Set_RFont(font); }
+
+void Pop_RFont(int font)
+{
+    PX_LOCK;
+    if (font_stack.size() < 256)
+        font_stack.push_back(current_font);
+    current_font = font & 0xFFFF;
+    update_metrics();
+}
+
+void Push_RFont(void)
+{
+    PX_LOCK;
+    if (font_stack.empty())
+        return;
+    current_font = font_stack.back();
+    font_stack.pop_back();
+    update_metrics();
+}
+
+int Host_Current_Font(void)
+{
+    PX_LOCK;
+    return current_font;
+}
+
+static void measure(const FontSpec &f, const std::string &s, double *advance, double *ascent, double *descent)
+{
+    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, s.c_str(), &te);
+    cairo_destroy(cr);
+    *advance = te.x_advance;
+    *ascent = fe.ascent;
+    *descent = fe.descent;
+}
+
+static void draw_utf8(double x, double y, const FontSpec &f, const std::string &s, double angle, double expansion)
+{
+    if (s.empty())
+        return;
+    ensure_screen();
+    cairo_t *cr = text_context(screen, f);
+    cairo_rectangle(cr, clip_x1, clip_y1, clip_x2 - clip_x1 + 1, clip_y2 - clip_y1 + 1);
+    cairo_clip(cr);
+    uint32_t c = rgb_of(fg);
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_translate(cr, x, y);
+    if (angle != 0.0)
+        cairo_rotate(cr, -angle);
+    if (expansion != 1.0 && expansion > 0)
+        cairo_scale(cr, expansion, 1.0);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, s.c_str());
+    cairo_destroy(cr);
+}
+
+void pxText(int x, int y, const char *text, int len)
+{
+    PX_LOCK;
+    draw_utf8(x, y, font_spec(current_font), utf8_of(text, len), 0.0, 1.0);
+}
+
+void pxQTxX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
+{
+    PX_LOCK;
+    double adv, asc, desc;
+    measure(font_spec(current_font), utf8_of(text, len), &adv, &asc, &desc);
+    if (x1)
+        *x1 = 0;
+    if (y1)
+        *y1 = -(int)lround(asc);
+    if (x2)
+        *x2 = (int)lround(adv);
+    if (y2)
+        *y2 = (int)lround(desc);
+}
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int)
+{
+    PX_LOCK;
+    FontSpec f = font_spec(current_font);
+    std::string s = utf8_of(text, len);
+    double adv, asc, desc;
+    measure(f, s, &adv, &asc, &desc);
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    draw_utf8(floor(cx - adv / 2 + 0.5), floor(cy + (asc - desc) / 2 + 0.5), f, s, 0.0, 1.0);
+}
+
+void pxChH(double height)
+{
+    PX_LOCK;
+    if (height > 0)
+        text_height = height;
+}
+
+void pxExpF(double factor)
+{
+    PX_LOCK;
+    if (factor > 0)
+        text_expansion = factor;
+}
+
+void pxSpac(double spacing)
+{
+    PX_LOCK;
+    text_spacing = spacing;
+}
+
+void pxOrnt(double angle, double)
+{
+    PX_LOCK;
+    text_angle = angle;
+}
+
+static FontSpec scalable_font(void)
+{
+    FontSpec f = font_spec(current_font);
+    f.size = text_height;
+    return f;
+}
+
+// Width of a scalable text: glyph advances times the expansion plus the
+// spacing between characters.
+static double scalable_width(const FontSpec &f, const std::string &s, int chars, double *asc, double *desc)
+{
+    double adv;
+    measure(f, s, &adv, asc, desc);
+    return adv * text_expansion + (chars > 1 ? (chars - 1) * text_spacing * text_height : 0.0);
+}
+
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
+{
+    PX_LOCK;
+    if (!text)
+        return;
+    if (len < 0)
+        len = (int)strlen(text);
+    FontSpec f = scalable_font();
+    double asc, desc;
+    double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    // Start point of the baseline so that the text's centre is at the box centre.
+    double ux = -w / 2, uy = (asc - desc) / 2;
+    double ca = cos(text_angle), sa = sin(text_angle);
+    double pen = 0.0;
+    for (int i = 0; i < len; i++) {
+        std::string g = utf8_of(text + i, 1);
+        double gx = ux + pen, gy = uy;
+        double sx = cx + gx * ca + gy * sa, sy = cy - gx * sa + gy * ca;
+        draw_utf8(sx, sy, f, g, text_angle, text_expansion);
+        double adv, a, d;
+        measure(f, g, &adv, &a, &d);
+        pen += adv * text_expansion + text_spacing * text_height;
+    }
+}
+
+void pxQGTX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
+{
+    PX_LOCK;
+    if (len < 0)
+        len = text ? (int)strlen(text) : 0;
+    FontSpec f = scalable_font();
+    double asc, desc;
+    double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);
+    if (x1)
+        *x1 = 0;
+    if (y1)
+        *y1 = -(int)lround(asc);
+    if (x2)
+        *x2 = (int)lround(w);
+    if (y2)
+        *y2 = (int)lround(desc);
+}
+
+// --- bitmaps ---
+
+static int load_bitmap(const char *file, HostBitmap *bmp)
+{
+    if (!file || !*file)
+        return 0;
+    char path[4096];
+    if (Host_Resolve_Path(file, path, (int)sizeof path))
+        return Host_Read_BMP(path, bmp);
+    if (strchr(file, '/') || strchr(file, '\\'))
+        return 0;
+    const char *dirs[3] = {CurOb_Privat_Datapath(), VYRGetEnv("EXEC"), VYRGetEnv("DATA")};
+    for (const char *d : dirs) {
+        if (!d)
+            continue;
+        std::string p = std::string(d) + "/" + file;
+        if (Host_Resolve_Path(p.c_str(), path, (int)sizeof path))
+            return Host_Read_BMP(path, bmp);
+    }
+    return 0;
+}
+
+static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
+                       int mode, int r, int g, int b)
+{
+    HostBitmap bmp;
+    if (!load_bitmap(file, &bmp))
+        return 0;
+    if (sx2 < 0)
+        sx2 = bmp.width - 1;
+    if (sy2 < 0)
+        sy2 = bmp.height - 1;
+    sx1 = std::clamp(sx1, 0, bmp.width - 1);
+    sy1 = std::clamp(sy1, 0, bmp.height - 1);
+    sx2 = std::clamp(sx2, 0, bmp.width - 1);
+    sy2 = std::clamp(sy2, 0, bmp.height - 1);
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
+    int dw = x2 - x1 + 1, dh = y2 - y1 + 1;
+    if (sw <= 0 || sh <= 0) {
+        Host_Free_BMP(&bmp);
+        return 0;
+    }
+    double scale = 1.0;
+    int ox = x1, oy = y1, w = std::min(sw, dw), h = std::min(sh, dh);
+    if (mode == 210) {
+        scale = std::min((double)dw / sw, (double)dh / sh);
+        w = std::max(1, (int)(sw * scale));
+        h = std::max(1, (int)(sh * scale));
+        ox = x1 + (dw - w) / 2;
+        oy = y1 + (dh - h) / 2;
+    }
+    begin_pixels();
+    int op = raster_op;
+    raster_op = 0;
+    for (int y = 0; y < h; y++) {
+        int syy = sy1 + std::min(sh - 1, (int)(y / scale));
+        for (int x = 0; x < w; x++) {
+            int sxx = sx1 + std::min(sw - 1, (int)(x / scale));
+            const unsigned char *p = bmp.rgb + ((size_t)syy * bmp.width + sxx) * 3;
+            if (r >= 0 && p[0] == r && p[1] == g && p[2] == b)
+                continue;
+            put_pixel(ox + x, oy + y, ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2]);
+        }
+    }
+    raster_op = op;
+    end_pixels();
+    Host_Free_BMP(&bmp);
+    return 1;
+}
+
+int pxDrawDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int)
+{
+    PX_LOCK;
+    return draw_bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, mode, -1, -1, -1);
+}
+
+int pxDrawTransparentDIB(const char *file, int x1, int y1, int x2, int y2, int mode, int, int r, int g, int b)
+{
+    PX_LOCK;
+    return draw_bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, mode, r, g, b);
+}
+
+int pxDrawPartialTransparentDIB(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
+                                int y2, int mode, int, int r, int g, int b)
+{
+    PX_LOCK;
+    return draw_bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, r, g, b);
+}
+
+int Draw_RPC_File(const char *file, int x1, int y1, int x2, int y2)
+{
+    PX_LOCK;
+    if (!file)
+        return 0;
+    begin_pixels();
+    uint32_t c = rgb_of(8);
+    line_pixels(x1, y1, x2, y1, c);
+    line_pixels(x2, y1, x2, y2, c);
+    line_pixels(x2, y2, x1, y2, c);
+    line_pixels(x1, y2, x1, y1, c);
+    end_pixels();
+    return 1;
+}
+
+void Draw_TreeViewImage(int image, int x, int y, int colour)
+{
+    PX_LOCK;
+    begin_pixels();
+    uint32_t c = rgb_of(colour);
+    unsigned saved = line_pattern;
+    line_pattern = 0xFFFFFFFFu;
+    line_pixels(x - 4, y - 4, x + 4, y - 4, c);
+    line_pixels(x + 4, y - 4, x + 4, y + 4, c);
+    line_pixels(x + 4, y + 4, x - 4, y + 4, c);
+    line_pixels(x - 4, y + 4, x - 4, y - 4, c);
+    line_pixels(x - 2, y, x + 2, y, c);
+    if (image == 0)
+        line_pixels(x, y - 2, x, y + 2, c);
+    line_pattern = saved;
+    end_pixels();
+}
+
+// --- rulers ---
+
+static int lineal_type = 0, lineal_c1 = 0, lineal_c2 = 0, lineal_w = 1;
+static int lineal_x1, lineal_y1, lineal_x2, lineal_y2;
+static LinealToPixel lineal_xp = nullptr, lineal_yp = nullptr;
+static LinealFromPixel lineal_px = nullptr, lineal_py = nullptr;
+
+void Set_Lineal_Type(int type) { lineal_type = type; }
+
+void Set_Lineal_Color(int colour1, int colour2, int width)
+{
+    lineal_c1 = colour1;
+    lineal_c2 = colour2;
+    lineal_w = width;
+}
+
+void Set_Lineal_Viewport(int, int x1, int y1, int x2, int y2)
+{
+    lineal_x1 = x1;
+    lineal_y1 = y1;
+    lineal_x2 = x2;
+    lineal_y2 = y2;
+}
+
+void Set_Lineal_Transform(LinealToPixel x_to_pixel, LinealToPixel y_to_pixel, LinealFromPixel pixel_to_x,
+                          LinealFromPixel pixel_to_y)
+{
+    lineal_xp = x_to_pixel;
+    lineal_yp = y_to_pixel;
+    lineal_px = pixel_to_x;
+    lineal_py = pixel_to_y;
+}
+
+// Round step of about a tenth of the span.
+static double tick_step(double span)
+{
+    span = fabs(span);
+    if (span <= 0 || !std::isfinite(span))
+        return 0;
+    double raw = span / 10.0;
+    double p = pow(10.0, floor(log10(raw)));
+    double m = raw / p;
+    return (m < 2 ? 1 : m < 5 ? 2 : 5) * p;
+}
+
+void Draw_Lineal(void)
+{
+    PX_LOCK;
+    if (!lineal_xp || !lineal_yp || !lineal_px || !lineal_py)
+        return;
+    (void)lineal_type;
+    (void)lineal_w;
+    begin_pixels();
+    uint32_t c1 = rgb_of(lineal_c1), c2 = rgb_of(lineal_c2);
+    int base_y = lineal_y2 - 4, base_x = lineal_x1 + 4;
+    fill_box(lineal_x1, lineal_y2 - 8, lineal_x2, lineal_y2, c1, 0);
+    fill_box(lineal_x1, lineal_y1, lineal_x1 + 8, lineal_y2, c1, 0);
+    double a = lineal_px(lineal_x1), b = lineal_px(lineal_x2);
+    double step = tick_step(b - a);
+    if (step > 0)
+        for (double v = ceil(std::min(a, b) / step) * step; v <= std::max(a, b); v += step) {
+            int px = lineal_xp(v);
+            line_pixels(px, base_y - 4, px, base_y + 4, c2);
+        }
+    a = lineal_py(lineal_y1);
+    b = lineal_py(lineal_y2);
+    step = tick_step(b - a);
+    if (step > 0)
+        for (double v = ceil(std::min(a, b) / step) * step; v <= std::max(a, b); v += step) {
+            int py = lineal_yp(v);
+            line_pixels(base_x - 4, py, base_x + 4, py, c2);
+        }
+    end_pixels();
+}

@@ -1,0 +1,1164 @@
+#include "host/hostsheet.h"
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostpx.h"
+#include "host/hosttext.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+enum {
+    EL_BUTTON = 1,
+    EL_TOGGLE,
+    EL_HELP,
+    EL_ESCAPE,
+    EL_REGISTER,
+    EL_MEMBER,
+    EL_TEXT,
+    EL_FLOAT,
+    EL_SCROLL,
+    EL_SLIDER,
+};
+
+struct Element {
+    int handle;
+    int kind;
+    int depth; // sheet it belongs to
+    int x1, y1, x2, y2;
+    int code;
+    int active;       // 1 active, 0 inactive, -1 hidden
+    int action_state; // pressed look on clicks
+    int mouse_move;   // escape area reacts to movement
+    const ButtonSymbol *symbol;
+    std::string text, comment, topic;
+    int reg;       // member: its register; register: selected member code
+    char *buffer;  // text field
+    int size, visible, max_length;
+    double *value; // number field
+    std::string format;
+    double min, max, step;
+    int has_range;
+    int *state; // toggle button
+    ScrollAreaDrawFct fct;
+    int user;
+    int ox, oy, ex, ey;
+    int frame;
+    int vslider, hslider;
+    double speed;
+};
+
+struct Sheet {
+    int x1, y1, x2, y2;
+    int frame;
+    int number;
+    std::string title;
+    int ok_code, break_code, outside_code;
+    int has_ok, has_break, has_outside;
+    int *dx, *dy;
+};
+
+static std::vector<Sheet> sheets;
+static std::vector<Element> elements;
+static int next_handle = 1;
+static int no_frame_next = 0;
+static int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;
+static PSCallFct call_sometimes = nullptr;
+static PSCallFct call_always = nullptr;
+static int call_always_on = 0;
+static int float_auto_mode = 0;
+static int short_edit_scroll = 0;
+static std::deque<std::pair<int, int>> menu_choices;
+static std::deque<std::string> file_names;
+
+enum { MAX_SHEETS = 32 };
+
+static unsigned char ok_bits[16 * 3], break_bits[16 * 3], more_bits[16 * 3];
+static ButtonSymbol ok_symbol = {24, 16, 3, ok_bits};
+static ButtonSymbol break_symbol = {24, 16, 3, break_bits};
+static ButtonSymbol more_symbol = {24, 16, 3, more_bits};
+ButtonSymbol *SYMBOLIC_OK_RASTER = &ok_symbol;
+ButtonSymbol *SYMBOLIC_BREAK_RASTER = &break_symbol;
+ButtonSymbol *SYMBOLIC_MORE_RASTER = &more_symbol;
+
+static void set_bit(unsigned char *bits, int x, int y)
+{
+    if (x >= 0 && x < 24 && y >= 0 && y < 16)
+        bits[y * 3 + x / 8] |= (unsigned char)(0x80 >> (x % 8));
+}
+
+static void make_symbols(void)
+{
+    static int done = 0;
+    if (done)
+        return;
+    done = 1;
+    // A tick, a cross and three dots.
+    for (int i = 0; i < 5; i++)
+        for (int t = 0; t < 2; t++)
+            set_bit(ok_bits, 6 + i, 7 + i + t);
+    for (int i = 0; i < 9; i++)
+        for (int t = 0; t < 2; t++)
+            set_bit(ok_bits, 11 + i, 11 - i + t);
+    for (int i = 0; i < 10; i++)
+        for (int t = 0; t < 2; t++) {
+            set_bit(break_bits, 7 + i + t, 3 + i);
+            set_bit(break_bits, 16 - i + t, 3 + i);
+        }
+    for (int k = 0; k < 3; k++)
+        for (int dy = 0; dy < 2; dy++)
+            for (int dx = 0; dx < 2; dx++)
+                set_bit(more_bits, 6 + 5 * k + dx, 10 + dy);
+}
+
+static Sheet *current_sheet(void) { return sheets.empty() ? nullptr : &sheets.back(); }
+
+static Element *find(int handle)
+{
+    for (auto &e : elements)
+        if (e.handle == handle)
+            return &e;
+    return nullptr;
+}
+
+static Element *add_element(int kind)
+{
+    if (sheets.empty())
+        return nullptr;
+    Element e{};
+    e.handle = next_handle++;
+    e.kind = kind;
+    e.depth = (int)sheets.size() - 1;
+    e.active = 1;
+    e.action_state = 1;
+    elements.push_back(e);
+    return &elements.back();
+}
+
+// --- drawing helpers ---
+
+static void frame_rect(int x1, int y1, int x2, int y2, int light, int dark)
+{
+    pxFgc(light);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(dark);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x1, y2, x2, y2);
+}
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int)
+{
+    int fg = pxQFgc();
+    int light = WHITE_CI, dark = GetVYRColor(-15), darker = GetVYRColor(-2);
+    switch (style) {
+    case 1:
+        frame_rect(x1, y1, x2, y2, light, dark);
+        break;
+    case 2:
+        frame_rect(x1, y1, x2, y2, dark, light);
+        break;
+    case 3:
+        frame_rect(x1, y1, x2, y2, light, darker);
+        frame_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, light, dark);
+        break;
+    case 4:
+        frame_rect(x1, y1, x2, y2, dark, light);
+        frame_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, darker, GetVYRColor(-1));
+        break;
+    default:
+        frame_rect(x1, y1, x2, y2, dark, dark);
+        break;
+    }
+    pxFgc(fg);
+}
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
+{
+    int fg = pxQFgc();
+    pxFgc(BUTTON_CI);
+    pxRect(x1, y1, x2, y2);
+    Draw_Funny_Area_to_PS(3, x1, y1, x2, y2, 0);
+    pxFgc(fg);
+}
+
+void Draw_Funny_Line_to_PS(int, int x1, int y1, int x2, int y2)
+{
+    int fg = pxQFgc();
+    pxFgc(GetVYRColor(-15));
+    pxLine(x1, y1, x2, y2);
+    pxFgc(WHITE_CI);
+    if (y1 == y2)
+        pxLine(x1, y1 + 1, x2, y2 + 1);
+    else
+        pxLine(x1 + 1, y1, x2 + 1, y2);
+    pxFgc(fg);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int)
+{
+    if (!text)
+        return;
+    int fg = pxQFgc();
+    Pop_RFont(font);
+    pxFgc(BLACK_CI);
+    pxText(x, y, text, -1);
+    Push_RFont();
+    pxFgc(fg);
+}
+
+static void draw_symbol(const ButtonSymbol *s, int x, int y)
+{
+    if (!s || !s->raster || s->bytes_per_row <= 0)
+        return;
+    pxMask(x, y, x + s->width - 1, y + s->height - 1, s->raster, s->bytes_per_row);
+}
+
+static int text_width(const char *text, int font)
+{
+    int x1, y1, x2, y2;
+    Pop_RFont(font);
+    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+    Push_RFont();
+    return x2 - x1;
+}
+
+static void draw_element(const Element &e)
+{
+    if (e.active < 0)
+        return;
+    int fg = pxQFgc();
+    switch (e.kind) {
+    case EL_BUTTON:
+    case EL_TOGGLE:
+        pxFgc(BUTTON_CI);
+        pxRect(e.x1, e.y1, e.x2, e.y2);
+        Draw_Funny_Area_to_PS(e.kind == EL_TOGGLE && e.state && *e.state ? 2 : 1, e.x1, e.y1, e.x2, e.y2, 0);
+        pxFgc(e.active ? BLACK_CI : GetVYRColor(-15));
+        if (e.symbol)
+            draw_symbol(e.symbol, (e.x1 + e.x2 + 1 - e.symbol->width) / 2, (e.y1 + e.y2 + 1 - e.symbol->height) / 2);
+        else if (!e.text.empty()) {
+            Pop_RFont(0x1000);
+            pxBTxt(e.x1, e.y1, e.x2, e.y2, e.text.c_str(), -1, 0);
+            Push_RFont();
+        }
+        break;
+    case EL_HELP:
+        pxFgc(BUTTON_CI);
+        pxRect(e.x1, e.y1, e.x2, e.y2);
+        Draw_Funny_Area_to_PS(1, e.x1, e.y1, e.x2, e.y2, 0);
+        pxFgc(BLACK_CI);
+        Pop_RFont(0x1000);
+        pxBTxt(e.x1, e.y1, e.x2, e.y2, "?", 1, 0);
+        Push_RFont();
+        break;
+    case EL_MEMBER: {
+        const Element *reg = find(e.reg);
+        int selected = reg && reg->reg == e.code;
+        pxFgc(selected ? GetVYRColor(-1) : BUTTON_CI);
+        pxRect(e.x1, e.y1, e.x2, e.y2);
+        Draw_Funny_Area_to_PS(1, e.x1, e.y1, e.x2, e.y2, 0);
+        break;
+    }
+    case EL_TEXT:
+    case EL_FLOAT: {
+        pxFgc(WHITE_CI);
+        pxRect(e.x1, e.y1, e.x2, e.y2);
+        Draw_Funny_Area_to_PS(2, e.x1, e.y1, e.x2, e.y2, 0);
+        char shown[512];
+        if (e.kind == EL_TEXT) {
+            Host_Copy_Text(shown, e.buffer, std::min((int)sizeof shown, e.visible + 1));
+        } else if (e.value) {
+            snprintf(shown, sizeof shown, e.format.c_str(), *e.value);
+        } else {
+            shown[0] = 0;
+        }
+        pxFgc(e.active ? BLACK_CI : GetVYRColor(-15));
+        Pop_RFont(0);
+        pxText(e.x1 + 3, e.y2 - 4, shown, -1);
+        Push_RFont();
+        break;
+    }
+    case EL_SCROLL:
+        if (e.frame)
+            Draw_Funny_Area_to_PS(4, e.x1 - 2, e.y1 - 2, e.x2 + 2, e.y2 + 2, 0);
+        if (e.active == 1 && e.fct)
+            e.fct(e.handle, e.ox, e.oy, e.x1, e.y1, e.x2, e.y2, e.user);
+        break;
+    default:
+        break;
+    }
+    pxFgc(fg);
+}
+
+// --- sheets ---
+
+int Init_Prop_Sheets(void)
+{
+    make_symbols();
+    sheets.clear();
+    elements.clear();
+    return 1;
+}
+
+void Exit_Prop_Sheets(void)
+{
+    sheets.clear();
+    elements.clear();
+}
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
+{
+    base_x1 = x1;
+    base_y1 = y1;
+    base_x2 = x2;
+    base_y2 = y2;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) { no_frame_next = 1; }
+
+void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2)
+{
+    if (!x1 || !y1 || !x2 || !y2)
+        return;
+    int w = *x2 - *x1, h = *y2 - *y1;
+    if (*x2 > NPIXEL_X - 1) {
+        *x2 = NPIXEL_X - 1;
+        *x1 = *x2 - w;
+    }
+    if (*y2 > NPIXEL_Y - 1) {
+        *y2 = NPIXEL_Y - 1;
+        *y1 = *y2 - h;
+    }
+    if (*x1 < 0) {
+        *x1 = 0;
+        *x2 = std::min(w, NPIXEL_X - 1);
+    }
+    if (*y1 < 0) {
+        *y1 = 0;
+        *y2 = std::min(h, NPIXEL_Y - 1);
+    }
+}
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int number, int)
+{
+    make_symbols();
+    if (sheets.size() >= MAX_SHEETS)
+        return -1;
+    Sheet s{};
+    s.x1 = std::min(x1, x2);
+    s.y1 = std::min(y1, y2);
+    s.x2 = std::max(x1, x2);
+    s.y2 = std::max(y1, y2);
+    s.frame = no_frame_next ? 0 : frame;
+    no_frame_next = 0;
+    s.number = number;
+    s.title = title ? title : "";
+    sheets.push_back(s);
+    return (int)sheets.size() - 1;
+}
+
+void Activate_Prop_Sheet(void)
+{
+    Sheet *s = current_sheet();
+    if (!s)
+        return;
+    if (s->frame) {
+        Draw_Prop_Sheet_Box(s->x1, s->y1, s->x2, s->y2);
+        if (!s->title.empty()) {
+            int fg = pxQFgc();
+            pxFgc(BLACK_CI);
+            Pop_RFont(0x1000);
+            pxText(s->x1 + 8, s->y1 + 18, s->title.c_str(), -1);
+            Push_RFont();
+            pxFgc(fg);
+        }
+    }
+    int depth = (int)sheets.size() - 1;
+    for (size_t i = 0; i < elements.size(); i++)
+        if (elements[i].depth == depth)
+            draw_element(elements[i]);
+}
+
+void Undefine_Prop_Sheet(void)
+{
+    if (sheets.empty())
+        return;
+    int depth = (int)sheets.size() - 1;
+    elements.erase(std::remove_if(elements.begin(), elements.end(), [depth](const Element &e) { return e.depth == depth; }),
+                   elements.end());
+    sheets.pop_back();
+}
+
+void Prop_Sheet_Displacement(int *dx, int *dy)
+{
+    Sheet *s = current_sheet();
+    if (s) {
+        s->dx = dx;
+        s->dy = dy;
+    }
+    if (dx)
+        *dx = 0;
+    if (dy)
+        *dy = 0;
+}
+
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
+{
+    if (dx)
+        *dx = 0;
+    if (dy)
+        *dy = 0;
+}
+
+void Set_Windows_OK_Button(int code)
+{
+    if (Sheet *s = current_sheet()) {
+        s->ok_code = code;
+        s->has_ok = 1;
+    }
+}
+
+void Set_Windows_Break_Button(int code)
+{
+    if (Sheet *s = current_sheet()) {
+        s->break_code = code;
+        s->has_break = 1;
+    }
+}
+
+void Set_ClickOutsideEvent_to_PS(int code)
+{
+    if (Sheet *s = current_sheet()) {
+        s->outside_code = code;
+        s->has_outside = 1;
+    }
+}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on) { float_auto_mode = on; }
+void Set_CallSometimesFunc_to_PS(PSCallFct fct) { call_sometimes = fct; }
+void Define_Call_Allways_Function(PSCallFct fct) { call_always = fct; }
+void Activate_Call_Allways_Function(int on) { call_always_on = on; }
+
+// --- elements ---
+
+static void button_size(const char *text, const ButtonSymbol *symbol, int *w, int *h)
+{
+    if (symbol) {
+        *w = symbol->width + 8;
+        *h = symbol->height + 6;
+    } else if (text && *text) {
+        *w = text_width(text, 0x1000) + 16;
+        *h = 22;
+    } else {
+        *w = 24;
+        *h = 20;
+    }
+}
+
+int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text, const ButtonSymbol *symbol, int)
+{
+    Element *e = add_element(EL_BUTTON);
+    if (!e)
+        return -1;
+    int w, h;
+    button_size(text, symbol, &w, &h);
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + w - 1;
+    e->y2 = y + h - 1;
+    e->code = code;
+    e->symbol = symbol;
+    e->text = text ? text : "";
+    return e->handle;
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int size, int code, const char *text, const ButtonSymbol *symbol,
+                                int *state)
+{
+    int h = Add_Single_Button_to_PS(x, y, size, code, text, symbol, 0);
+    if (Element *e = find(h)) {
+        e->kind = EL_TOGGLE;
+        e->state = state;
+    }
+    return h;
+}
+
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int)
+{
+    if (Element *e = find(button))
+        e->comment = text ? text : "";
+}
+
+int Add_Help_to_PS(int x, int y, int, int, int, const char *topic)
+{
+    Element *e = add_element(EL_HELP);
+    if (!e)
+        return -1;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + 19;
+    e->y2 = y + 19;
+    e->topic = topic ? topic : "";
+    return e->handle;
+}
+
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int code)
+{
+    Element *e = add_element(EL_ESCAPE);
+    if (!e)
+        return -1;
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
+    e->code = code;
+    return e->handle;
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int handle, int on)
+{
+    if (Element *e = find(handle))
+        e->mouse_move = on;
+}
+
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height)
+{
+    Element *e = add_element(EL_REGISTER);
+    if (!e)
+        return -1;
+    e->x1 = x1;
+    e->y1 = y1;
+    e->x2 = x2;
+    e->y2 = y2;
+    e->size = tab_height > 0 ? tab_height : 20;
+    e->reg = 0;
+    return e->handle;
+}
+
+int Add_Member_to_Register(int reg, int x1, int x2, int, int code)
+{
+    Element *r = find(reg);
+    if (!r || r->kind != EL_REGISTER)
+        return -1;
+    int ry1 = r->y1, tab = r->size;
+    Element *e = add_element(EL_MEMBER);
+    if (!e)
+        return -1;
+    e->x1 = std::min(x1, x2);
+    e->x2 = std::max(x1, x2);
+    e->y1 = ry1;
+    e->y2 = ry1 + tab - 1;
+    e->code = code;
+    e->reg = reg;
+    return e->handle;
+}
+
+void Set_Selected_Register_Member(int reg, int code)
+{
+    Element *r = find(reg);
+    if (r && r->kind == EL_REGISTER)
+        r->reg = code;
+}
+
+int Host_Selected_Register_Member(int reg)
+{
+    Element *r = find(reg);
+    return r && r->kind == EL_REGISTER ? r->reg : 0;
+}
+
+int Add_Text_to_PS(int x, int y, char *buffer, int size, int visible, int code)
+{
+    Element *e = add_element(EL_TEXT);
+    if (!e)
+        return -1;
+    if (visible < 1)
+        visible = 1;
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + visible * 8 + 6;
+    e->y2 = y + 19;
+    e->buffer = buffer;
+    e->size = size;
+    e->visible = visible;
+    e->max_length = size > 0 ? size - 1 : 0;
+    e->code = code;
+    return e->handle;
+}
+
+void Set_Text_Button_to_ScrollMode(int handle, int max_length)
+{
+    Element *e = find(handle);
+    if (e && e->kind == EL_TEXT && max_length >= 0)
+        e->max_length = std::min(max_length, e->size > 0 ? e->size - 1 : 0);
+}
+
+int Add_Float_to_PS(int x, int y, const char *format, double *value, int code)
+{
+    Element *e = add_element(EL_FLOAT);
+    if (!e)
+        return -1;
+    e->format = format ? format : "%g";
+    char shown[64];
+    snprintf(shown, sizeof shown, e->format.c_str(), value ? *value : 0.0);
+    e->x1 = x;
+    e->y1 = y;
+    e->x2 = x + std::max(40, (int)strlen(shown) * 8 + 8);
+    e->y2 = y + 19;
+    e->value = value;
+    e->code = code;
+    return e->handle;
+}
+
+void Add_SingleStep_to_Float(int handle, double min, double max, double step)
+{
+    Element *e = find(handle);
+    if (!e || e->kind != EL_FLOAT)
+        return;
+    e->min = std::min(min, max);
+    e->max = std::max(min, max);
+    e->step = step;
+    e->has_range = 1;
+}
+
+int Change_Activity_PS(int handle, int flag)
+{
+    Element *e = find(handle);
+    if (!e)
+        return 0;
+    int old = e->active;
+    e->active = flag;
+    if (e->kind == EL_SCROLL && flag == 1)
+        draw_element(*e);
+    return old;
+}
+
+int ActivState_of_Button_PS(int handle)
+{
+    Element *e = find(handle);
+    return e && e->active == 1 ? 1 : 0;
+}
+
+int Change_Action_State_PS(int handle, int state)
+{
+    Element *e = find(handle);
+    if (!e)
+        return 0;
+    int old = e->action_state;
+    e->action_state = state;
+    return old;
+}
+
+void Reset_Button_Frame(int) {}
+
+void Snap_Colored_Layout_of_Single_Button(int handle)
+{
+    if (Element *e = find(handle))
+        draw_element(*e);
+}
+
+void Set_Comment_to_Button_PS(int handle, const char *comment)
+{
+    if (Element *e = find(handle))
+        e->comment = comment ? comment : "";
+}
+
+const char *Host_Button_Comment(int handle)
+{
+    Element *e = find(handle);
+    return e && !e->comment.empty() ? e->comment.c_str() : nullptr;
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy)
+{
+    if (Element *e = find(handle)) {
+        M_XPOS = e->x1 + dx;
+        M_YPOS = e->y1 + dy;
+    }
+}
+
+int Host_Element_Rect(int handle, int *x1, int *y1, int *x2, int *y2)
+{
+    Element *e = find(handle);
+    if (!e)
+        return 0;
+    if (x1)
+        *x1 = e->x1;
+    if (y1)
+        *y1 = e->y1;
+    if (x2)
+        *x2 = e->x2;
+    if (y2)
+        *y2 = e->y2;
+    return 1;
+}
+
+// --- scrollable areas ---
+
+static void clamp_origin(Element *e)
+{
+    int maxx = std::max(0, e->ex - (e->x2 - e->x1));
+    int maxy = std::max(0, e->ey - (e->y2 - e->y1));
+    e->ox = std::clamp(e->ox, 0, maxx);
+    e->oy = std::clamp(e->oy, 0, maxy);
+}
+
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int, ScrollAreaDrawFct fct,
+                              int user, int)
+{
+    Element *e = add_element(EL_SCROLL);
+    if (!e)
+        return -1;
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
+    e->fct = fct;
+    e->user = user;
+    e->frame = 1;
+    return e->handle;
+}
+
+static Element *area(int handle)
+{
+    Element *e = find(handle);
+    return e && e->kind == EL_SCROLL ? e : nullptr;
+}
+
+void Set_Scrollable_Area_PS(int handle, int ox, int oy)
+{
+    if (Element *e = area(handle)) {
+        e->ox = ox;
+        e->oy = oy;
+        clamp_origin(e);
+    }
+}
+
+void Inquire_Scrollable_Area_PS(int handle, int *ox, int *oy)
+{
+    Element *e = area(handle);
+    if (ox)
+        *ox = e ? e->ox : 0;
+    if (oy)
+        *oy = e ? e->oy : 0;
+}
+
+void Resize_Origin_of_Scrollable_Area_PS(int handle, int extent_x, int extent_y)
+{
+    if (Element *e = area(handle)) {
+        e->ex = std::max(0, extent_x);
+        e->ey = std::max(0, extent_y);
+        clamp_origin(e);
+    }
+}
+
+void Reshape_Scrollable_Area_PS(int handle, int x1, int y1, int x2, int y2, int, int, int, int)
+{
+    if (Element *e = area(handle)) {
+        e->x1 = std::min(x1, x2);
+        e->y1 = std::min(y1, y2);
+        e->x2 = std::max(x1, x2);
+        e->y2 = std::max(y1, y2);
+        clamp_origin(e);
+    }
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int handle, int flag)
+{
+    if (Element *e = area(handle))
+        e->frame = flag;
+}
+
+static int add_slider(int handle, int vertical)
+{
+    Element *a = area(handle);
+    if (!a)
+        return -1;
+    int depth = a->depth;
+    int ah = a->handle;
+    Element e{};
+    e.handle = next_handle++;
+    e.kind = EL_SLIDER;
+    e.depth = depth;
+    e.active = 1;
+    e.reg = ah;
+    e.speed = 0.1;
+    elements.push_back(e);
+    int sh = e.handle;
+    if ((a = area(ah)) != nullptr) {
+        if (vertical)
+            a->vslider = sh;
+        else
+            a->hslider = sh;
+    }
+    return sh;
+}
+
+int Add_HSlider_to_Scrollable_Area(int handle, int, int, int, int) { return add_slider(handle, 0); }
+int Add_VSlider_to_Scrollable_Area(int handle, int, int, int, int) { return add_slider(handle, 1); }
+
+static void slider_speed(int slider, double speed)
+{
+    Element *e = find(slider);
+    if (e && e->kind == EL_SLIDER && speed > 0)
+        e->speed = speed;
+}
+
+void Set_HSlider_Speed(int slider, double speed, double) { slider_speed(slider, speed); }
+void Set_VSlider_Speed(int slider, double speed, double) { slider_speed(slider, speed); }
+
+// --- string lists ---
+
+void Fill_Stringlist_of_PS(PSStringList *list, int colour, const char *text)
+{
+    if (!list)
+        return;
+    char **t = (char **)realloc(list->text, sizeof(char *) * (size_t)(list->count + 1));
+    if (!t)
+        return;
+    list->text = t;
+    int *c = (int *)realloc(list->colour, sizeof(int) * (size_t)(list->count + 1));
+    if (!c)
+        return;
+    list->colour = c;
+    char *copy = strdup(text ? text : "");
+    if (!copy)
+        return;
+    list->text[list->count] = copy;
+    list->colour[list->count] = colour;
+    list->count++;
+}
+
+void Free_Stringlist_of_PS(PSStringList *list)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->count; i++)
+        free(list->text[i]);
+    free(list->text);
+    free(list->colour);
+    list->text = nullptr;
+    list->colour = nullptr;
+    list->count = 0;
+}
+
+// --- field editors ---
+
+// Collects the keys of an edit; returns 1 for Tab, 0 otherwise; *changed is
+// set when printable keys were typed, *cancel for Esc.
+static int collect_keys(std::string &typed, int *changed, int *cancel)
+{
+    *changed = 0;
+    *cancel = 0;
+    for (;;) {
+        int k = hitkey();
+        if (k < 0)
+            return 0;
+        getkey();
+        if (k == HOST_KEY_ENTER)
+            return 0;
+        if (k == 9)
+            return 1;
+        if (k == HOST_KEY_ESC) {
+            *cancel = 1;
+            return 0;
+        }
+        if (k == HOST_KEY_BACKSPACE) {
+            if (!typed.empty())
+                typed.pop_back();
+            *changed = 1;
+            continue;
+        }
+        if (k >= 32 && k < 256) {
+            typed += (char)k;
+            *changed = 1;
+        }
+    }
+}
+
+int Short_Edit_Text(int, int, char *buffer, int, int)
+{
+    std::string typed;
+    int changed, cancel;
+    int r = collect_keys(typed, &changed, &cancel);
+    if (buffer && changed && !cancel) {
+        size_t limit = short_edit_scroll > 0 ? (size_t)short_edit_scroll : typed.size();
+        if (typed.size() > limit)
+            typed.resize(limit);
+        strcpy(buffer, typed.c_str());
+    }
+    short_edit_scroll = 0;
+    return r;
+}
+
+static int edit_text_field(Element *e)
+{
+    std::string typed;
+    int changed, cancel;
+    int r = collect_keys(typed, &changed, &cancel);
+    if (e->buffer && e->size > 0 && changed && !cancel) {
+        int limit = std::max(0, e->max_length);
+        if ((int)typed.size() > limit)
+            typed.resize((size_t)limit);
+        Host_Copy_Text(e->buffer, typed.c_str(), e->size);
+    }
+    return r;
+}
+
+static int parse_number(const std::string &s, double *v)
+{
+    std::string t = s;
+    std::replace(t.begin(), t.end(), ',', '.');
+    char *end = nullptr;
+    double d = strtod(t.c_str(), &end);
+    if (end == t.c_str())
+        return 0;
+    while (*end == ' ')
+        end++;
+    if (*end)
+        return 0;
+    *v = d;
+    return 1;
+}
+
+int Short_Edit_Float(int, int, const char *, double *value)
+{
+    std::string typed;
+    int changed, cancel;
+    int r = collect_keys(typed, &changed, &cancel);
+    double v;
+    if (value && changed && !cancel && parse_number(typed, &v))
+        *value = v;
+    return r;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int max_length) { short_edit_scroll = max_length; }
+
+static void edit_float_field(Element *e)
+{
+    std::string typed;
+    int changed, cancel;
+    collect_keys(typed, &changed, &cancel);
+    double v;
+    if (e->value && changed && !cancel && parse_number(typed, &v)) {
+        if (e->has_range)
+            v = std::clamp(v, e->min, e->max);
+        *e->value = v;
+    }
+}
+
+// --- menus and the file dialog ---
+
+void Host_Script_Menu_Choice(int entry, int sub) { menu_choices.push_back({entry, sub}); }
+
+int Menue_Manager(const HostMenu *menu)
+{
+    if (!menu || menu_choices.empty())
+        return 0;
+    auto choice = menu_choices.front();
+    menu_choices.pop_front();
+    if (choice.first < 0 || choice.first >= menu->count || !menu->entry)
+        return 0;
+    const HostMenuEntry &e = menu->entry[choice.first];
+    if (!e.enabled)
+        return 0;
+    if (e.sub && e.sub_count > 0) {
+        if (choice.second < 0 || choice.second >= e.sub_count)
+            return 0;
+        const HostMenuEntry &s = e.sub[choice.second];
+        if (!s.enabled || !s.handler)
+            return 0;
+        s.handler();
+        return 1;
+    }
+    if (!e.handler)
+        return 0;
+    e.handler();
+    return 1;
+}
+
+int Get_UserSelected_SpecialCharacter(void)
+{
+    if (hitkey() < 0)
+        return -1;
+    return getkey();
+}
+
+void InitVEZGetFileNameEx(VEZFileBlock *block, int flags, const char *title, const char *start,
+                          const char *filter, int, int, int, int size)
+{
+    if (!block)
+        return;
+    memset(block, 0, sizeof *block);
+    block->flags = flags;
+    block->size = size;
+    Host_Copy_Text(block->title, title, (int)sizeof block->title);
+    Host_Copy_Text(block->start, start, (int)sizeof block->start);
+    Host_Copy_Text(block->filter, filter, (int)sizeof block->filter);
+}
+
+void Host_Script_File_Name(const char *name) { file_names.push_back(name ? name : ""); }
+
+int VEZGetFileNameEx(VEZFileBlock *block)
+{
+    if (!block || file_names.empty())
+        return 1;
+    int size = block->size > 0 ? std::min(block->size, (int)sizeof block->result) : (int)sizeof block->result;
+    Host_Copy_Text(block->result, file_names.front().c_str(), size);
+    file_names.pop_front();
+    return 0;
+}
+
+// --- the sheet editor ---
+
+static int inside(const Element &e, int x, int y) { return x >= e.x1 && x <= e.x2 && y >= e.y1 && y <= e.y2; }
+
+// Topmost active element of the current sheet under x, y of the given
+// kinds (a bit per kind).
+static Element *hit(int x, int y, unsigned kinds)
+{
+    int depth = (int)sheets.size() - 1;
+    for (size_t i = elements.size(); i-- > 0;) {
+        Element &e = elements[i];
+        if (e.depth != depth || e.active != 1 || !(kinds & (1u << e.kind)) || !inside(e, x, y))
+            continue;
+        if (e.kind == EL_MEMBER) {
+            Element *r = find(e.reg);
+            if (!r || r->active != 1)
+                continue;
+        }
+        return &e;
+    }
+    return nullptr;
+}
+
+#define KIND(k) (1u << (k))
+
+static void scroll_area(Element *a, int notches)
+{
+    Element *slider = find(a->vslider);
+    int step = slider ? std::max(1, (int)((a->y2 - a->y1) * slider->speed)) : 30;
+    a->oy -= notches * step;
+    clamp_origin(a);
+    draw_element(*a);
+}
+
+int Edit_Prop_Sheet(void)
+{
+    Sheet *s = current_sheet();
+    if (!s)
+        return 0;
+    for (;;) {
+        if (call_always && call_always_on)
+            call_always();
+        if (call_sometimes)
+            call_sometimes();
+        s = current_sheet();
+        if (!s)
+            return 0;
+        HostEvent ev;
+        if (!Host_Next_Event(&ev)) {
+            Host_Note_Idle();
+            M_LEFT = M_RIGHT = 0;
+            // Nobody is left to click: the window is closed.
+            if (Host_Get_Close_Fct()) {
+                if (Host_Request_Close()) {
+                    fflush(nullptr);
+                    exit(0);
+                }
+            }
+            s = current_sheet();
+            return s && s->has_break ? s->break_code : 0;
+        }
+        Host_Apply_Event(&ev);
+        switch (ev.kind) {
+        case HOST_EV_PRESS: {
+            int x = ev.x, y = ev.y;
+            if (x < s->x1 || x > s->x2 || y < s->y1 || y > s->y2) {
+                if (s->has_outside)
+                    return s->outside_code;
+                continue;
+            }
+            if (ev.value == 2) {
+                Element *e = hit(x, y, KIND(EL_ESCAPE));
+                if (e)
+                    return e->code;
+                continue;
+            }
+            Element *e = hit(x, y,
+                             KIND(EL_BUTTON) | KIND(EL_TOGGLE) | KIND(EL_HELP) | KIND(EL_MEMBER) | KIND(EL_TEXT) |
+                                 KIND(EL_FLOAT) | KIND(EL_ESCAPE));
+            if (!e)
+                continue;
+            switch (e->kind) {
+            case EL_TOGGLE:
+                if (e->state)
+                    *e->state = !*e->state;
+                draw_element(*e);
+                return e->code;
+            case EL_HELP:
+                Helpview(e->topic.c_str());
+                continue;
+            case EL_MEMBER: {
+                Element *r = find(e->reg);
+                if (r)
+                    r->reg = e->code;
+                return e->code;
+            }
+            case EL_TEXT: {
+                int code = e->code;
+                edit_text_field(e);
+                return code;
+            }
+            case EL_FLOAT: {
+                int code = e->code;
+                edit_float_field(e);
+                return code;
+            }
+            default:
+                return e->code;
+            }
+        }
+        case HOST_EV_MOVE: {
+            Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
+            if (e && e->mouse_move)
+                return e->code;
+            continue;
+        }
+        case HOST_EV_KEY: {
+            LAST_SHEET_EDIT_KEY = ev.value;
+            if (ev.value == HOST_KEY_ENTER && s->has_ok) {
+                getkey();
+                return s->ok_code;
+            }
+            if (ev.value == HOST_KEY_ESC && s->has_break) {
+                getkey();
+                return s->break_code;
+            }
+            Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
+            if (e)
+                return e->code;
+            getkey(); // nobody takes it
+            continue;
+        }
+        case HOST_EV_WHEEL: {
+            Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
+            if (e)
+                return e->code;
+            Element *a = hit(ev.x, ev.y, KIND(EL_SCROLL));
+            if (a && a->vslider) {
+                scroll_area(a, ev.value);
+                M_SCROLL = 0;
+            }
+            continue;
+        }
+        default:
+            continue;
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// Property sheets of the host: modal sheets with buttons, help keys, escape
+// areas, registers, text and number fields and scrollable areas, edited from
+// the script queue (hostevent.h).
+//
+// Sheets stand on a stack; the last one defined is the current one and
+// receives the elements added and the events. Every element has a handle
+// (> 0, unique in the run) that Change_Activity_PS and the other element
+// calls take. Edit_Prop_Sheet takes events until one hits something:
+// - a left click on an active button, register member (which becomes the
+//   selected one), escape area, text or number field returns its code
+//   (the last element added wins where elements overlap; fields are edited
+//   first from the key events that follow, see Short_Edit_Text);
+// - a click on a help key shows its topic (Helpview) and goes on;
+// - a mouse move into an escape area that reacts to movement returns its code;
+// - Enter and Esc return the codes set by Set_Windows_OK_Button and
+//   Set_Windows_Break_Button; other keys are kept for getkey (and stored in
+//   LAST_SHEET_EDIT_KEY) and return the code of the escape area under the
+//   mouse, if any;
+// - a wheel turn over a scrollable area with sliders scrolls it and redraws it;
+// - a click outside the sheet returns the code of Set_ClickOutsideEvent_to_PS.
+// With the queue empty the host's window is closed: the close handler
+// (VYRSetCloseFct) is asked and the process ends with 0 when it agrees; else
+// the break code is returned, or 0 when there is none.
+#pragma once
+
+// Picture of a button: a one-bit raster of width x height pixels.
+struct ButtonSymbol {
+    int width;
+    int height;
+    int bytes_per_row;
+    unsigned char *raster;
+};
+extern ButtonSymbol *SYMBOLIC_OK_RASTER, *SYMBOLIC_BREAK_RASTER, *SYMBOLIC_MORE_RASTER;
+
+// Drawing callback of a scrollable area: (area handle, origin x, origin y,
+// screen x1, y1, x2, y2, the caller's value).
+typedef void (*ScrollAreaDrawFct)(int handle, int ox, int oy, int x1, int y1, int x2, int y2, int user);
+typedef void (*PSCallFct)(void);
+
+int Init_Prop_Sheets(void);
+void Exit_Prop_Sheets(void); // removes all sheets
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+// Moves the rectangle onto the screen (keeping its size where it fits).
+void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2);
+// Defines a new current sheet; returns its depth (0 for the first), -1 when
+// too many are open.
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flag, const char *title, int number,
+                      int last);
+void Activate_Prop_Sheet(void); // draws the current sheet and its elements
+int Edit_Prop_Sheet(void);
+void Undefine_Prop_Sheet(void);
+// The displacement of the current sheet by the user (0, 0 headless); the
+// addresses are kept and updated when the sheet moves.
+void Prop_Sheet_Displacement(int *dx, int *dy);
+void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+void Set_Windows_OK_Button(int code);
+void Set_Windows_Break_Button(int code);
+void Set_ClickOutsideEvent_to_PS(int code);
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
+// Called on every event while a sheet is edited (null removes it).
+void Set_CallSometimesFunc_to_PS(PSCallFct fct);
+void Define_Call_Allways_Function(PSCallFct fct);
+void Activate_Call_Allways_Function(int on);
+
+// --- elements (return a handle > 0, or -1 without a sheet) ---
+// A button at x, y sized by its symbol (or its text, or 24 x 20 without
+// either); size and flag are the original's and not used.
+int Add_Single_Button_to_PS(int x, int y, int size, int code, const char *text, const ButtonSymbol *symbol,
+                            int flag);
+// A button that toggles *state between 0 and 1 when clicked and returns code.
+int Add_Alternativ_Button_to_PS(int x, int y, int size, int code, const char *text, const ButtonSymbol *symbol,
+                                int *state);
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, const char *text, int align);
+int Add_Help_to_PS(int x, int y, int size, int a, int b, const char *topic); // 20 x 20
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int flag, int code);
+void Set_Escape_Area_to_MouseMoveEvent(int handle, int on);
+// A register with its tab band of tab_height pixels at the top; members are
+// tabs from x1 to x2 in that band and return their code when clicked.
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height);
+int Add_Member_to_Register(int reg, int x1, int x2, int flag, int code);
+void Set_Selected_Register_Member(int reg, int code);
+int Host_Selected_Register_Member(int reg); // code of the selected member, 0 none
+// A text field: buffer of size bytes (terminated), visible characters; code
+// returned after an edit.
+int Add_Text_to_PS(int x, int y, char *buffer, int size, int visible, int code);
+void Set_Text_Button_to_ScrollMode(int handle, int max_length);
+// A number field shown with the printf format; code returned after an edit.
+int Add_Float_to_PS(int x, int y, const char *format, double *value, int code);
+void Add_SingleStep_to_Float(int handle, double min, double max, double step);
+int Change_Activity_PS(int handle, int flag);     // 1 active, 0 inactive, -1 hidden; returns the previous
+int ActivState_of_Button_PS(int handle);          // 1 when active
+int Change_Action_State_PS(int handle, int state); // the pressed look on clicks; returns the previous
+void Reset_Button_Frame(int handle);
+void Snap_Colored_Layout_of_Single_Button(int handle);
+void Set_Comment_to_Button_PS(int handle, const char *comment);
+const char *Host_Button_Comment(int handle); // null when none
+void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
+// Element rectangle (for tests and front ends); 0 when the handle is unknown.
+int Host_Element_Rect(int handle, int *x1, int *y1, int *x2, int *y2);
+
+// --- drawing of sheet parts ---
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+// Styles: 1 raised, 2 sunken, 3 raised twice, 4 sunken twice, other: flat.
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
+void Draw_Funny_Line_to_PS(int kind, int x1, int y1, int x2, int y2);
+void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
+
+// --- scrollable areas ---
+// A scrollable area over the rectangle; the host calls fct to draw it with
+// the current origin whenever it is activated or scrolled.
+int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b, int step_x, int step_y,
+                              ScrollAreaDrawFct fct, int user, int c);
+void Set_Scrollable_Area_PS(int handle, int ox, int oy); // origin, kept within the extent
+void Inquire_Scrollable_Area_PS(int handle, int *ox, int *oy);
+void Resize_Origin_of_Scrollable_Area_PS(int handle, int extent_x, int extent_y);
+void Reshape_Scrollable_Area_PS(int handle, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
+void Set_Scrollable_Area_PS_Frameflag(int handle, int flag);
+int Add_HSlider_to_Scrollable_Area(int handle, int a, int b, int c, int d);
+int Add_VSlider_to_Scrollable_Area(int handle, int a, int b, int c, int d);
+void Set_HSlider_Speed(int slider, double speed, double acceleration);
+void Set_VSlider_Speed(int slider, double speed, double acceleration);
+
+// --- string lists of drop-down fields ---
+struct PSStringList {
+    int count;
+    char **text;
+    int *colour;
+};
+void Fill_Stringlist_of_PS(PSStringList *list, int colour, const char *text);
+void Free_Stringlist_of_PS(PSStringList *list);
+
+// --- field editors, menus and the file dialog (headless: from the script) ---
+// Edit in place from the key events that follow: printable keys replace the
+// value, Backspace takes the last one back, Enter or Tab end the edit (Tab:
+// result 1, "go on to the next field"), Esc ends it without a change; any
+// other event ends it as Enter does. A number that does not scan leaves the
+// value unchanged.
+int Short_Edit_Float(int x, int y, const char *format, double *value);
+int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
+void Set_Short_Edit_Text_Scrollmode(int max_length);
+// Host menu: entries with optional sub-entries; the handler of the chosen
+// entry is called. Choices come from Host_Script_Menu_Choice (entry and
+// sub-entry index from 0, -1 for none); returns 1 when a handler ran.
+struct HostMenuEntry {
+    const char *text;
+    int enabled;
+    void (*handler)(void);
+    const HostMenuEntry *sub;
+    int sub_count;
+};
+struct HostMenu {
+    int count;
+    const HostMenuEntry *entry;
+};
+int Menue_Manager(const HostMenu *menu);
+void Host_Script_Menu_Choice(int entry, int sub);
+// The special character the user picks: the next scripted key, -1 when none.
+int Get_UserSelected_SpecialCharacter(void);
+struct VEZFileBlock {
+    int flags;
+    int size;
+    char title[128];
+    char start[261];
+    char filter[128];
+    char result[261];
+};
+void InitVEZGetFileNameEx(VEZFileBlock *block, int flags, const char *title, const char *start,
+                          const char *filter, int a, int b, int c, int size);
+// 0 when a name was chosen (from Host_Script_File_Name) into block->result.
+int VEZGetFileNameEx(VEZFileBlock *block);
+void Host_Script_File_Name(const char *name);

@@ -1,0 +1,14 @@
+// Text helpers of the host layer: code page 850 to UTF-8 for everything that
+// reaches the terminal or the screen surface.
+#pragma once
+
+// Converts len bytes of CP850 text (len < 0: up to the terminating zero) into
+// UTF-8 in out (size bytes, always terminated). Returns the bytes written
+// without the terminator; a character that does not fit is left out whole.
+int Host_CP850_To_UTF8(const char *in, int len, char *out, int size);
+
+// Unicode code point of one CP850 byte.
+unsigned Host_CP850_Codepoint(unsigned char c);
+
+// Bounded copy: copies at most size - 1 bytes and always terminates (size > 0).
+void Host_Copy_Text(char *dst, const char *src, int size);
