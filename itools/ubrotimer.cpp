@@ -17,11 +17,9 @@ int g_first_start = 1;
 
 const std::chrono::steady_clock::time_point g_clock_zero = std::chrono::steady_clock::now();
 
-// To be replaced by the host layer's Set_CallSometimesFunc_to_PS.
-SheetCallback g_installed = nullptr;
 void Install(SheetCallback f)
 {
-    g_installed = f;
+    Set_CallSometimesFunc_to_PS(f);
 }
 
 SheetCallback Top(void)

@@ -4,7 +4,10 @@
 // of a computation took (wall time of a monotonic clock, in milliseconds).
 #pragma once
 
-typedef int (*SheetCallback)(void);
+#include "host/hostsheet.h"
+
+// The function the property-sheet editor calls from time to time.
+typedef PSCallFct SheetCallback;
 
 void Push_Sheet_Callback(SheetCallback f);
 void Pop_Sheet_Callback(void);
