@@ -161,6 +161,7 @@ static void _Free_Text(FILE *file, const char *text)
         _Tidy_Numbers(text, Free_Text);
     else
         memcpy(Free_Text, text, len + 1);
+    // The bytes 0xFD (²) and 0xFA become a raised 2 and a raised 3.
     Replace_OLI_Char_Markup(Free_Text, "²", "╬/2╬r", size);
     Replace_OLI_Char_Markup(Free_Text, "·", "╬/3╬r", size);
     if (file)
