@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cminpack.h>
+#include <initializer_list>
 
 namespace {
 
@@ -12,6 +13,15 @@ const double P1 = 0.1;
 const double P5 = 0.5;
 const double P001 = 0.001;
 const double P0001 = 0.0001;
+
+// Every argument is needed; a missing one makes the call improper input.
+bool any_null(std::initializer_list<const void *> args)
+{
+    for (const void *a : args)
+        if (!a)
+            return true;
+    return false;
+}
 
 // What differs between the Jacobian solver and the difference solver.
 struct HybridProblem
@@ -358,6 +368,14 @@ void Solve_Hybrid_Powell_Jacobian(HybridPowellJacFcn fcn, int *n, double *x, dou
                                   int *nfev, int *njev, double *r, int *lr, double *qtf,
                                   double *wa1, double *wa2, double *wa3, double *wa4, int *iter)
 {
+    if (any_null({(const void *)fcn, n, x, fvec, fjac, ldfjac, xtol, maxfev, diag, mode, factor,
+                  nprint, info, nfev, njev, r, lr, qtf, wa1, wa2, wa3, wa4, iter})) {
+        if (info)
+            *info = 0;
+        if (iter)
+            *iter = 0;
+        return;
+    }
     HybridProblem p = {fcn, nullptr, 0, 0, 0.0};
     hybrid_core(p, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode, *factor, *nprint, info,
                 nfev, njev, r, *lr, qtf, wa1, wa2, wa3, wa4, iter);
@@ -369,6 +387,14 @@ void Solve_Hybrid_Powell(HybridPowellFcn fcn, int *n, double *x, double *fvec, d
                          int *ldfjac, double *r, int *lr, double *qtf, double *wa1, double *wa2,
                          double *wa3, double *wa4, int *iter)
 {
+    if (any_null({(const void *)fcn, n, x, fvec, xtol, maxfev, ml, mu, epsfcn, diag, mode, factor,
+                  nprint, info, nfev, fjac, ldfjac, r, lr, qtf, wa1, wa2, wa3, wa4, iter})) {
+        if (info)
+            *info = 0;
+        if (iter)
+            *iter = 0;
+        return;
+    }
     HybridProblem p = {nullptr, fcn, *ml, *mu, *epsfcn};
     hybrid_core(p, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode, *factor, *nprint, info,
                 nfev, nullptr, r, *lr, qtf, wa1, wa2, wa3, wa4, iter);
@@ -378,8 +404,12 @@ void Solve_Hybrid_Powell_Jacobian_Simple(HybridPowellJacFcn fcn, int *n, double 
                                          double *fjac, int *ldfjac, double *tol, int *maxfev,
                                          int *info, double *wa, int *lwa, int *iter)
 {
+    if (!info || !iter)
+        return;
     *info = 0;
     *iter = 0;
+    if (any_null({(const void *)fcn, n, x, fvec, fjac, ldfjac, tol, maxfev, wa, lwa}))
+        return;
     int nn = *n;
     if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < nn * (nn + 13) / 2)
         return;
@@ -405,8 +435,12 @@ void Solve_Hybrid_Powell_Simple(HybridPowellFcn fcn, int *n, double *x, double *
                                 int *maxfev, double *epsfcn, int *info, double *wa, int *lwa,
                                 int *iter)
 {
+    if (!info || !iter)
+        return;
     *info = 0;
     *iter = 0;
+    if (any_null({(const void *)fcn, n, x, fvec, tol, maxfev, epsfcn, wa, lwa}))
+        return;
     int nn = *n;
     if (nn <= 0 || *tol < 0.0 || *lwa < nn * (3 * nn + 13) / 2)
         return;

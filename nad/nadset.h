@@ -3,7 +3,13 @@
 // which every check takes its partial factors and other nationally determined
 // parameters. The set is brought into force on the first use of a getter.
 #pragma once
+#include "nad/nadec0.h"
+#include "nad/nadec1.h"
+#include "nad/nadec2.h"
 #include "nad/nadec3.h"
+#include "nad/nadec5.h"
+#include "nad/nadec6.h"
+#include "nad/nadec9.h"
 
 // Names of the two built-in sets.
 #define NAD_NAME_RECOMMENDED "EC-Standardparameter"
@@ -14,11 +20,18 @@ struct NadParamSet {
     int user_set;      // 1 read from a user file, 0 built-in; -1 at program start
     int national_code; // 0 recommended values, 1 German annex; -1 at program start
     char name[28];     // the set's name, at most 27 characters
-    NadEC3Params ec3;  // EN 1993
+    NadEC0Params ec0;  // EN 1990 load factors
+    NadEC1Tables ec1;  // EN 1991 wind and snow tables
+    NadEC2Params ec2;  // EN 1992 concrete
+    NadEC3Params ec3;  // EN 1993 steel
+    NadEC5Params ec5;  // EN 1995 timber
+    NadEC6Params ec6;  // EN 1996 masonry
+    NadEC9Params ec9;  // EN 1999 aluminium
 };
 
 // Resets a set to the built-in defaults: the recommended values of every part,
-// flag row 19, national code 0, the name "EC-Standard".
+// flag row 19, national code 0, the name "EC-Standard". The set's EC1 tables
+// keep their definitions and get the values of the recommended set.
 void Reset_NAD_Set(NadParamSet *set);
 
 // The built-in German set: the German annex values of every part that has
@@ -47,4 +60,10 @@ int Get_NAD_National_Code(void);
 
 // The part records of the set in force; never null. A pointer stays valid for
 // the whole run, but its contents change when another set is chosen.
+NadEC0Params *Get_NAD_EC0_Params(void);
+NadEC1Tables *Get_NAD_EC1_Tables(void);
+NadEC2Params *Get_NAD_EC2_Params(void);
 NadEC3Params *Get_NAD_EC3_Params(void);
+NadEC5Params *Get_NAD_EC5_Params(void);
+NadEC6Params *Get_NAD_EC6_Params(void);
+NadEC9Params *Get_NAD_EC9_Params(void);

@@ -43,8 +43,8 @@ TEST(NadSet, NamesThatFallBackToGerman)
 
 TEST(NadSet, ResetAndGermanHeaders)
 {
-    NadParamSet s;
-    std::memset(&s, 0x55, sizeof s);
+    NadParamSet s = {};
+    s.flag_index = 7;
     Reset_NAD_Set(&s);
     EXPECT_EQ(s.flag_index, 19);
     EXPECT_EQ(s.user_set, 0);

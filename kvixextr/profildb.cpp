@@ -1,0 +1,407 @@
+// Profile database of the profile manager: record reader, search by name and
+// alias, lookup cache, the common profile entry and the shear areas.
+#include "kvixextr/profildb.h"
+#include "kvixextr/profilman.h"
+#include "vyrlib/vyrmem.h"
+#include "vyrlib/vyrstdio.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+const char SRC[] = "profildb";
+const char LETTERS[] = "DUTLRKZEFO";
+const char NO_ALIAS_NAME[] = "neues Profil   ";
+
+ProfilDataRecord *cache_head;
+ProfilDataRecord *cache_tail;
+ProfilLibraryEntry library_entry;
+
+int Lower(int c)
+{
+    c &= 0xFF;
+    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+int Upper(int c)
+{
+    c &= 0xFF;
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
+
+int Letter_Code(int letter)
+{
+    const char *p = letter ? std::strchr(LETTERS, letter) : nullptr;
+    return p ? (int)(p - LETTERS) : -1;
+}
+
+int Text_Equal(const char *text, const char *key)
+{
+    return text && key && Stricmp_Ascii(text, key) == 0;
+}
+
+char *Dup_Text(const unsigned char *bytes, int n)
+{
+    char *text = (char *)Alloc_Block(SRC, __LINE__, "profildata text", (size_t)n + 1);
+    if (text) {
+        std::memcpy(text, bytes, (size_t)n);
+        text[n] = 0;
+    }
+    return text;
+}
+
+void Free_Texts(ProfilDataRecord *rec)
+{
+    Free_Block(SRC, __LINE__, "profildata name", rec->name);
+    Free_Block(SRC, __LINE__, "profildata alias", rec->alias);
+    rec->name = rec->alias = nullptr;
+}
+
+// Reads the record at byte offset pos; 1 on success.
+int Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
+{
+    if (std::fseek(file, pos, SEEK_SET) != 0)
+        return 0;
+    return Read_ProfilData_Record(file, rec);
+}
+
+} // namespace
+
+int Stricmp_Ascii(const char *a, const char *b)
+{
+    const unsigned char *p = (const unsigned char *)(a ? a : ""), *q = (const unsigned char *)(b ? b : "");
+    for (;; p++, q++) {
+        int x = Lower(*p), y = Lower(*q);
+        if (x != y || x == 0)
+            return x - y;
+    }
+}
+
+int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
+{
+    unsigned char head[5], text[PROFILDATA_TEXT_SIZE], raw[4 * PROFILDATA_VALUE_COUNT];
+    if (!file || !rec)
+        return 0;
+    if (std::fread(head, 1, sizeof head, file) != sizeof head)
+        return 0;
+    if (std::fread(text, 1, sizeof text, file) != sizeof text)
+        return 0;
+    int n = head[0] & 0x0F, name_len = head[1], alias_len = head[2];
+    if (n > 8 || name_len + alias_len > PROFILDATA_TEXT_SIZE)
+        return 0;
+    int code = head[0] >> 4;
+    if (code <= 9)
+        rec->letter = LETTERS[code];
+    rec->series = head[3];
+    rec->flag_bit7 = (head[4] >> 7) & 1;
+    rec->flag_bit6 = (head[4] >> 6) & 1;
+    rec->flag_bits3_5 = (head[4] >> 3) & 7;
+    rec->flag_bits0_2 = head[4] & 7;
+    for (int i = 0; i < name_len + alias_len; i++) {
+        unsigned x = (unsigned)text[i] << (8 - n);
+        text[i] = (unsigned char)((x & 255) + (x >> 8));
+    }
+    Free_Texts(rec);
+    if (alias_len)
+        rec->alias = Dup_Text(text + name_len, alias_len);
+    if (name_len)
+        rec->name = Dup_Text(text, name_len);
+    size_t got = std::fread(raw, 1, sizeof raw, file);
+    for (int i = 0; i < PROFILDATA_VALUE_COUNT; i++) {
+        if ((size_t)(4 * i + 4) > got) {
+            rec->values[i] = 0;
+            continue;
+        }
+        const unsigned char *p = raw + 4 * i;
+        uint32_t u = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+        std::memcpy(&rec->values[i], &u, sizeof u);
+    }
+    rec->values[12] *= 0.1f;
+    rec->values[13] *= 0.1f;
+    if (rec->letter == 'Z')
+        rec->values[1] = 2 * rec->values[1] - rec->values[2];
+    return 1;
+}
+
+void Free_ProfilData_Record(ProfilDataRecord *rec)
+{
+    if (!rec)
+        return;
+    Free_Texts(rec);
+    Free_Block(SRC, __LINE__, "profildata record", rec);
+}
+
+ProfilDataRecord *Search_ProfilData_File(const char *key)
+{
+    if (!key)
+        return nullptr;
+    FILE *file = Open_Profil_Data_File("ProfilData.bin");
+    if (!file)
+        return nullptr;
+    ProfilDataRecord *rec =
+        (ProfilDataRecord *)Alloc_Zeroed_Block(SRC, __LINE__, "profildata record", 1, sizeof(ProfilDataRecord));
+    if (!rec) {
+        std::fclose(file);
+        return nullptr;
+    }
+    long count = 0;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        long size = std::ftell(file);
+        count = size > 0 ? size / PROFILDATA_RECORD_SIZE : 0;
+    }
+    if (count > 0 && Read_Record_At(file, 0, rec)) {
+        if (Text_Equal(rec->name, key)) {
+            std::fclose(file);
+            return rec;
+        }
+        // The last whole record; a trailing part record is never read.
+        long p = (count - 1) * PROFILDATA_RECORD_SIZE;
+        if (Read_Record_At(file, p, rec)) {
+            if (Text_Equal(rec->name, key)) {
+                std::fclose(file);
+                return rec;
+            }
+            long lo = 0, hi = p / PROFILDATA_RECORD_SIZE, previous = 0;
+            for (;;) {
+                long middle = (lo + hi) / 2;
+                if (middle == previous)
+                    break;
+                if (!Read_Record_At(file, middle * PROFILDATA_RECORD_SIZE, rec))
+                    break;
+                int order = Stricmp_Ascii(rec->name, key);
+                if (order == 0) {
+                    std::fclose(file);
+                    return rec;
+                }
+                if (order < 0)
+                    lo = middle;
+                else
+                    hi = middle;
+                previous = middle;
+            }
+        }
+        // Alias scan over the whole records.
+        for (long i = 0; i < count; i++) {
+            if (!Read_Record_At(file, i * PROFILDATA_RECORD_SIZE, rec))
+                break;
+            if (Text_Equal(rec->alias, key)) {
+                std::fclose(file);
+                return rec;
+            }
+        }
+    }
+    Free_ProfilData_Record(rec);
+    std::fclose(file);
+    return nullptr;
+}
+
+const ProfilDataRecord *Find_ProfilData_Record(const char *key)
+{
+    if (!key)
+        return nullptr;
+    for (ProfilDataRecord *r = cache_head; r; r = r->next)
+        if (Text_Equal(r->name, key) || Text_Equal(r->alias, key))
+            return r;
+    ProfilDataRecord *rec = Search_ProfilData_File(key);
+    if (!rec)
+        return nullptr;
+    rec->next = nullptr;
+    if (cache_tail)
+        cache_tail->next = rec;
+    else
+        cache_head = rec;
+    cache_tail = rec;
+    return rec;
+}
+
+void Clear_ProfilData_Cache(void)
+{
+    while (cache_head) {
+        ProfilDataRecord *next = cache_head->next;
+        Free_ProfilData_Record(cache_head);
+        cache_head = next;
+    }
+    cache_tail = nullptr;
+}
+
+int Copy_ProfilData_Values(const char *key, ProfilLibraryEntry *entry)
+{
+    const ProfilDataRecord *rec = Find_ProfilData_Record(key);
+    if (!rec || !entry)
+        return 0;
+    entry->code = (char)rec->letter;
+    for (int i = 0; i < 9; i++)
+        entry->values[i] = rec->values[i];
+    for (int i = 9; i < PROFIL_ENTRY_VALUE_COUNT; i++)
+        entry->values[i] = rec->values[i + 1];
+    // An alias longer than the field keeps its first 18 characters.
+    const char *name = rec->alias ? rec->alias : NO_ALIAS_NAME;
+    std::strncpy(entry->name, name, sizeof entry->name - 1);
+    entry->name[sizeof entry->name - 1] = 0;
+    return 1;
+}
+
+const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
+{
+    if (!name)
+        return nullptr;
+    if (Check_Profile_Manager_Active())
+        return Copy_ProfilData_Values(name, &library_entry) ? &library_entry : nullptr;
+
+    char key[16];
+    Copy_Trimmed_String(name, key, sizeof key, 3);
+    int len = (int)std::strlen(key);
+    if (len == 0)
+        return nullptr;
+    for (int i = 0; i < len; i++)
+        key[i] = (char)Upper(key[i]);
+    FILE *file = Open_Profil_Data_File("PROFIL");
+    if (!file)
+        return nullptr;
+    // A record matches when its name (up to its first blank or NUL) equals the
+    // key: a key that is only the beginning of a longer name matches nothing.
+    int count = Get_Profil_Record_Count(file);
+    ProfilRecord rec;
+    int found = 0;
+    for (int i = 1; i <= count && !found; i++) {
+        if (!Read_Profil_Record(file, i, &rec))
+            break;
+        int j = 0;
+        while (j < len && Upper(rec.name[j]) == (unsigned char)key[j])
+            j++;
+        found = j == len && rec.name[len] == 0;
+    }
+    std::fclose(file);
+    if (!found)
+        return nullptr;
+    library_entry.code = rec.code[3];
+    std::memset(library_entry.name, 0, sizeof library_entry.name);
+    std::memcpy(library_entry.name, key, (size_t)len);
+    std::memset(library_entry.name + len, ' ', (size_t)(15 - len));
+    for (int i = 0; i < PROFIL_ENTRY_VALUE_COUNT; i++)
+        library_entry.values[i] = rec.values[i];
+    return &library_entry;
+}
+
+int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, double *a_vy, double *a_vz)
+{
+    double web = 0, vy = 0, vz = 0;
+    int known = 0;
+    if (rec) {
+        double h = rec->values[PDV_H], b = rec->values[PDV_B], tw = rec->values[PDV_TW];
+        double tf = rec->values[PDV_TF], A = rec->values[PDV_A], r = rec->values[PDV_R];
+        const double pi = 3.14159265358979323846;
+        known = 1;
+        switch (rec->series) {
+        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+        case 11: case 12: case 13: case 14: case 35: case 36: case 37: case 38: case 39:
+        case 40: case 45: case 46: case 47: case 53: case 58:
+            web = tw * (h - 2 * tf);
+            vy = 2 * b * tf;
+            vz = A - 2 * b * tf + (tw + 2 * r) * tf;
+            break;
+        case 15: case 16: case 17: case 18: case 34: case 54: case 55: case 59:
+            web = tw * (h - 2 * tf);
+            vy = 2 * b * tf;
+            vz = A - 2 * b * tf + (tw + r) * tf;
+            break;
+        case 19: case 20: case 21: case 22: case 23: case 48: case 49: case 50:
+            web = tw * (h - tf);
+            vy = b * tf;
+            vz = A - b * tf + (tw + 2 * r) * tf / 2;
+            break;
+        case 26: case 27: case 28: case 29: case 31: case 42: case 43:
+            vy = A * b / (b + h);
+            vz = A * h / (b + h);
+            break;
+        case 24: case 25: case 41: case 44:
+            vy = vz = 2 * A / pi;
+            break;
+        case 32: case 33: case 51: case 52: case 60:
+            vy = b * tf;
+            vz = h * tf;
+            break;
+        case 30: case 56: case 57:
+            break;
+        default:
+            known = 0;
+        }
+    }
+    if (web_area)
+        *web_area = web;
+    if (a_vy)
+        *a_vy = vy;
+    if (a_vz)
+        *a_vz = vz;
+    return known;
+}
+
+void Map_ProfilData_To_Profil_Values(const float db[PROFILDATA_VALUE_COUNT], float v[PROFIL_VALUE_COUNT])
+{
+    for (int i = 0; i < 9; i++)
+        v[i] = db[i];
+    for (int i = 9; i < 24; i++)
+        v[i] = db[i + 1];
+    v[24] = db[25];
+    v[25] = db[26];
+    v[26] = db[27];
+    v[27] = db[29];
+    v[28] = 0;
+    for (int i = 29; i < 34; i++)
+        v[i] = db[i + 1];
+    v[34] = 0;
+    for (int i = 24; i < 34; i++)
+        if (v[i] < 0)
+            v[i] = 0;
+}
+
+void Map_Profil_To_ProfilData_Values(const float v[PROFIL_VALUE_COUNT], float db[PROFILDATA_VALUE_COUNT])
+{
+    for (int i = 0; i < PROFILDATA_VALUE_COUNT; i++)
+        db[i] = 0;
+    for (int i = 0; i < 9; i++)
+        db[i] = v[i];
+    for (int i = 9; i < 27; i++)
+        db[i + 1] = v[i];
+    db[29] = v[27];
+    for (int i = 29; i < 34; i++)
+        db[i + 1] = v[i];
+    db[12] = v[11] * 10.0f;
+    db[13] = v[12] * 10.0f;
+}
+
+int Encode_ProfilData_Record(int letter, int series, int rotation, const char *name, const char *alias,
+                             const float stored[PROFILDATA_VALUE_COUNT], unsigned char out[PROFILDATA_RECORD_SIZE])
+{
+    int code = Letter_Code(letter);
+    size_t name_len = name ? std::strlen(name) : 0, alias_len = alias ? std::strlen(alias) : 0;
+    if (code < 0 || rotation < 0 || rotation > 8 || series < 0 || series > 255 ||
+        name_len + alias_len > PROFILDATA_TEXT_SIZE)
+        return 0;
+    std::memset(out, 0, PROFILDATA_RECORD_SIZE);
+    out[0] = (unsigned char)(code << 4 | rotation);
+    out[1] = (unsigned char)name_len;
+    out[2] = (unsigned char)alias_len;
+    out[3] = (unsigned char)series;
+    unsigned char *text = out + 5;
+    if (name_len)
+        std::memcpy(text, name, name_len);
+    if (alias_len)
+        std::memcpy(text + name_len, alias, alias_len);
+    for (size_t i = 0; i < name_len + alias_len; i++) {
+        unsigned x = (unsigned)text[i] << rotation;
+        text[i] = (unsigned char)((x & 255) + (x >> 8));
+    }
+    for (int i = 0; i < PROFILDATA_VALUE_COUNT; i++) {
+        uint32_t u;
+        std::memcpy(&u, &stored[i], sizeof u);
+        unsigned char *p = out + 44 + 4 * i;
+        p[0] = (unsigned char)u;
+        p[1] = (unsigned char)(u >> 8);
+        p[2] = (unsigned char)(u >> 16);
+        p[3] = (unsigned char)(u >> 24);
+    }
+    return 1;
+}

@@ -1,0 +1,89 @@
+#include "nad/nadec6.h"
+
+#include "nad/nadfmt.h"
+#include "nad/nadio.h"
+
+static const int NAD_EC6_VERSION = 1;
+
+void Init_NAD_EC6(NadEC6Params *p)
+{
+    if (!p)
+        return;
+    p->national_code = 0;
+    p->gamma_M_masonry[0] = 1.5;
+    p->gamma_M_masonry[1] = 1.5;
+    p->gamma_M_masonry[2] = 1.5;
+    p->gamma_M_masonry_sls = 1.0;
+}
+
+void Init_NAD_EC6_DE(NadEC6Params *p)
+{
+    if (!p)
+        return;
+    p->national_code = 1;
+    p->gamma_M_masonry[0] = 1.5;
+    p->gamma_M_masonry[1] = 1.3;
+    p->gamma_M_masonry[2] = 1.2;
+    p->gamma_M_masonry_sls = 1.0;
+}
+
+void Set_NAD_EC6_Code(NadEC6Params *p, int national_code)
+{
+    if (p)
+        p->national_code = national_code;
+}
+
+int Write_NAD_EC6(FILE *f, const NadEC6Params *p)
+{
+    if (!f || !p)
+        return 0;
+    NadOut o = {f, 1};
+    Nad_Put_Int(&o, NAD_EC6_VERSION);
+    Nad_Put(&o, "\n");
+    Nad_Put_Int(&o, p->national_code);
+    Nad_Put(&o, "\n");
+    const double factors[4] = {p->gamma_M_masonry[0], p->gamma_M_masonry[1],
+                               p->gamma_M_masonry[2], p->gamma_M_masonry_sls};
+    Nad_Put_Doubles_Line(&o, factors, 4);
+    return Nad_Out_Done(&o);
+}
+
+int Read_NAD_EC6(FILE *f, NadEC6Params *p)
+{
+    if (!f || !p)
+        return NAD_READ_FAILED;
+    NadEC6Params s;
+    Init_NAD_EC6(&s);
+    NadIn in = {f, 1};
+    int v = 0;
+    Nad_Get_Int(&in, &v);
+    Nad_Get_Int(&in, &s.national_code);
+    if (!in.ok)
+        return NAD_READ_FAILED;
+    if (v > NAD_EC6_VERSION)
+        return NAD_READ_NEWER;
+    if (v > 0) {
+        Nad_Get_Doubles(&in, s.gamma_M_masonry, 3);
+        Nad_Get_Double(&in, &s.gamma_M_masonry_sls);
+        if (!in.ok)
+            return NAD_READ_FAILED;
+    }
+    *p = s;
+    return NAD_READ_OK;
+}
+
+int Compare_NAD_EC6(const NadEC6Params *a, const NadEC6Params *b)
+{
+    if (!a || !b || a->national_code != b->national_code)
+        return 0;
+    for (int i = 0; i < 3; i++)
+        if (Nad_Differs(a->gamma_M_masonry[i], b->gamma_M_masonry[i]))
+            return 0;
+    return !Nad_Differs(a->gamma_M_masonry_sls, b->gamma_M_masonry_sls);
+}
+
+void Copy_NAD_EC6(NadEC6Params *dst, const NadEC6Params *src)
+{
+    if (dst && src)
+        *dst = *src;
+}

@@ -1,0 +1,308 @@
+// Rolled-profile library: table search, lookup and cache, classes, registry,
+// and tables that are cut short or carry extra bytes.
+#include "profil_testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace proftest;
+
+namespace {
+
+class ProfilTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_Library(); }
+    void TearDown() override { Reset_Library(); }
+};
+
+std::string Lower(std::string s)
+{
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = (char)(c - 'A' + 'a');
+    return s;
+}
+
+TEST_F(ProfilTest, EveryProfileOfTheShippedTableIsFoundByName)
+{
+    EnvGuard data("DATA", Built_Data_Dir().c_str());
+    std::vector<ProfilRecord> recs = Read_Table(Built_Data_Dir() + "/PROFIL");
+    ASSERT_GT(recs.size(), 800u);
+    for (size_t i = 0; i < recs.size(); i++) {
+        std::string name = recs[i].name;
+        const std::string variants[] = {name, "  " + Lower(name) + " "};
+        for (const std::string &key : variants) {
+            float v[PROFIL_VALUE_COUNT];
+            char code[5];
+            ASSERT_EQ(Get_Profil_Values(key.c_str(), v, code), (int)i + 1) << key;
+            EXPECT_EQ(std::memcmp(v, recs[i].values, sizeof v), 0) << key;
+            EXPECT_STREQ(code, recs[i].code) << key;
+        }
+    }
+}
+
+TEST_F(ProfilTest, ValuesComeInCentimetreUnits)
+{
+    EnvGuard data("DATA", Built_Data_Dir().c_str());
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    ASSERT_GT(Get_Profil_Values("IPE300", v, code), 0);
+    // IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm; A 53.81 cm², I_y 8356 cm⁴.
+    EXPECT_FLOAT_EQ(v[PV_H], 30.0f);
+    EXPECT_FLOAT_EQ(v[PV_B], 15.0f);
+    EXPECT_FLOAT_EQ(v[PV_TW], 0.71f);
+    EXPECT_FLOAT_EQ(v[PV_TF], 1.07f);
+    EXPECT_FLOAT_EQ(v[PV_A], 53.81f);
+    EXPECT_FLOAT_EQ(v[PV_I_Y], 8356.0f);
+    EXPECT_FLOAT_EQ(v[PV_R], 1.5f);
+    EXPECT_FLOAT_EQ(v[PV_E_Z], 15.0f);
+    // Warping constant t_f b³ (h - t_f)² / 24 = 1.07 · 15³ · 28.93² / 24 cm⁶.
+    EXPECT_NEAR(v[PV_I_W], 1.07 * 3375 * 28.93 * 28.93 / 24, 0.5);
+    // The same plastic moduli at both places where readers take them.
+    EXPECT_EQ(v[PV_W_PL_Y], v[PV_W_PL_Y2]);
+    EXPECT_EQ(v[PV_W_PL_Z], v[PV_W_PL_Z2]);
+}
+
+TEST_F(ProfilTest, CacheAnswersOnlyTheExactTrimmedText)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 100, "000D"}, {"IPE300", 200, "000D"}, {"U100", 300, "000U"}});
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    ASSERT_EQ(Get_Profil_Values(" IPE300 ", v, code), 2);
+
+    // Without the file the same trimmed text is still answered...
+    std::remove(dir.File("PROFIL").c_str());
+    std::memset(v, 0, sizeof v);
+    EXPECT_EQ(Get_Profil_Values("IPE300", v, code), 2);
+    EXPECT_EQ(v[7], 207.0f);
+    // ...but another spelling searches the file and fails, leaving the buffers as they were.
+    v[0] = -5;
+    std::strcpy(code, "abc");
+    EXPECT_EQ(Get_Profil_Values("ipe300", v, code), 0);
+    EXPECT_EQ(v[0], -5.0f);
+    EXPECT_STREQ(code, "abc");
+    // The failure emptied the cache.
+    EXPECT_EQ(Get_Profil_Values("IPE300", v, code), 0);
+}
+
+TEST_F(ProfilTest, MissingNamesGiveZerosAndErr)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    Write_Table(dir.File("PROFIL"), {{"HE300A", 1, "000D"}, {"HE300AA", 2, "000D"}, {"IPE300", 3, "000D"}});
+    const struct {
+        const char *name;
+        int result;
+    } cases[] = {
+        {"IPE30", 0},     // the beginning of a name is no name
+        {"IPE3000", 0},
+        {"HE300A", 1},    // a name that begins another is still itself
+        {"he300aa", 2},
+        {"", 0},
+        {"A", 0},
+        {"ZZZ", 0},
+    };
+    for (const auto &c : cases) {
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        for (float &x : v)
+            x = 9;
+        int r = Get_Profil_Values(c.name, v, code);
+        EXPECT_EQ(r, c.result) << c.name;
+        if (r == 0 && c.name[0]) {
+            EXPECT_STREQ(code, "ERR") << c.name;
+            for (float x : v)
+                EXPECT_EQ(x, 0.0f) << c.name;
+        }
+    }
+}
+
+TEST_F(ProfilTest, SearchFindsEveryRecordOfTablesOfAnySize)
+{
+    TempDir dir;
+    char names[60][8];
+    for (int i = 0; i < 60; i++)
+        std::snprintf(names[i], sizeof names[i], "N%03d", 10 * i + 10);
+    for (int n = 1; n <= 60; n++) {
+        std::vector<FixtureProfile> table;
+        for (int i = 0; i < n; i++)
+            table.push_back({names[i], (float)i, "000D"});
+        Write_Table(dir.File("T"), table);
+        FILE *f = std::fopen(dir.File("T").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < n; i++) {
+            float v[PROFIL_VALUE_COUNT];
+            char code[5];
+            char key[16];
+            std::snprintf(key, sizeof key, "n%03d", 10 * i + 10);
+            EXPECT_EQ(Find_Profil_Record(key, f, n, v, code), i + 1) << n << " " << key;
+            // Names between and around the stored ones are not found.
+            std::snprintf(key, sizeof key, "N%03d", 10 * i + 5);
+            EXPECT_EQ(Find_Profil_Record(key, f, n, v, code), 0) << n << " " << key;
+        }
+        char key[] = "N999";
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        EXPECT_EQ(Check_Profil_Record_Missing(key, f, n, v, code), 1);
+        std::fclose(f);
+    }
+}
+
+TEST_F(ProfilTest, FindCutsTheNameAtItsFirstBlankAndTrustsOnlyTheFileSize)
+{
+    TempDir dir;
+    Write_Table(dir.File("T"), {{"A1", 0, "000D"}, {"B2", 10, "000D"}, {"C3", 20, "000D"}});
+    FILE *f = std::fopen(dir.File("T").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char name[] = "B2 and more";
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    // A count beyond the file (the nominal 2364 records) reads only what is there.
+    EXPECT_EQ(Find_Profil_Record(name, f, 2364, v, code), 2);
+    EXPECT_STREQ(name, "B2");
+    EXPECT_EQ(v[34], 44.0f);
+    EXPECT_STREQ(code, "000D");
+    std::fclose(f);
+}
+
+TEST_F(ProfilTest, ShortOrOverlongTablesAreReadWithinTheirBytes)
+{
+    std::vector<unsigned char> full = Read_Bytes(Built_Data_Dir() + "/PROFIL");
+    std::vector<ProfilRecord> recs = Read_Table(Built_Data_Dir() + "/PROFIL");
+    ASSERT_EQ(full.size(), recs.size() * PROFIL_RECORD_SIZE);
+    const size_t whole = recs.size() * PROFIL_RECORD_SIZE;
+    struct Variant {
+        size_t size;        // bytes of the original kept
+        size_t extra;       // bytes of 0xFF appended
+        size_t complete;    // whole records of the original in the file
+    };
+    const Variant variants[] = {
+        {0, 0, 0},
+        {10, 0, 0},
+        {159, 0, 0},
+        {160, 0, 1},
+        {160 * 100 + 7, 0, 100},        // cut inside the next name
+        {160 * 500 + 100, 0, 500},      // cut inside the next values
+        {160 * 700 + 156, 0, 700},      // cut inside the next code
+        {whole - 1, 0, recs.size() - 1},
+        {whole, 77, recs.size()},       // a part record behind the end
+        {whole, 320, recs.size()},      // two whole records of garbage
+    };
+    size_t tube_at = recs.size(), ipe_at = recs.size();
+    for (size_t i = 0; i < recs.size(); i++) {
+        if (std::strcmp(recs[i].name, "R168.3X8.0") == 0)
+            tube_at = i;
+        if (std::strcmp(recs[i].name, "IPE300") == 0)
+            ipe_at = i;
+    }
+    ASSERT_TRUE(tube_at > 500 && tube_at < 700) << tube_at;
+    ASSERT_TRUE(ipe_at > 100 && ipe_at < 500) << ipe_at;
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    for (const Variant &var : variants) {
+        std::vector<unsigned char> bytes(full.begin(), full.begin() + (long)var.size);
+        bytes.insert(bytes.end(), var.extra, 0xFF);
+        Write_Bytes(dir.File("PROFIL"), bytes.data(), bytes.size());
+        for (size_t i = 0; i < recs.size(); i += 7) {
+            Clear_Profil_Cache();
+            float v[PROFIL_VALUE_COUNT];
+            char code[5];
+            int r = Get_Profil_Values(recs[i].name, v, code);
+            if (i < var.complete) {
+                EXPECT_EQ(r, (int)i + 1) << var.size << " " << recs[i].name;
+                EXPECT_EQ(std::memcmp(v, recs[i].values, sizeof v), 0);
+            } else {
+                EXPECT_EQ(r, 0) << var.size << " " << recs[i].name;
+            }
+        }
+        // The tube and member lookups read the same file.
+        char tube[16];
+        Find_Tube_Profile_Name(34, 17, tube);
+        EXPECT_STREQ(tube, tube_at < var.complete ? "R168.3X8.0     " : " ??? ") << var.size;
+        const ProfilLibraryEntry *e = Read_Profil_Record_By_Name("IPE300");
+        EXPECT_EQ(e != nullptr, ipe_at < var.complete) << var.size;
+    }
+}
+
+TEST_F(ProfilTest, ClassesByName)
+{
+    const struct {
+        const char *name;
+        int cls;
+    } cases[] = {
+        {"IPE300", 1}, {"HE200A", 1}, {"DIL100", 1}, {"S100X70X11.5", 1}, {"W130X130X23.8", 1},
+        {"T50", 2}, {"1/2IPE300", 2}, {"\xAB" "IPE300", 2},
+        {"U100", 3}, {"c150X51X12.2", 3},
+        {"MSH90X90X8.0", 4}, {"QR100", 4}, {"qr100", 4}, {"RR100", 4}, {"Rr100", 4},
+        {"QX", 0}, {"Q", 0},
+        {"L100X10", 5}, {"Z30", 6},
+        {"R168.3X8.0", 7}, {"RO12", 7}, {"R", 7},
+        {"FL100X10", 11}, {"X1", 0}, {"", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Get_Profil_Class(c.name), c.cls) << c.name;
+    EXPECT_EQ(Get_Profil_Class(nullptr), 0);
+}
+
+TEST_F(ProfilTest, RegistryHandsOutOneIdPerName)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 100, "000D"}, {"L100X10", 200, "000L"}});
+    int base = Get_Profil_Registry_Count();
+    int id = Add_Profil_Registry_Entry("  HE200A ");
+    EXPECT_EQ(id, PROFIL_REGISTRY_ID_BASE + base + 1);
+    EXPECT_EQ(Add_Profil_Registry_Entry("HE200A"), id);
+    EXPECT_EQ(Get_Profil_Registry_Count(), base + 1);
+    EXPECT_EQ(Add_Profil_Registry_Entry("NONE"), 0);
+    EXPECT_EQ(Get_Profil_Registry_Count(), base + 1);
+
+    // Values: the first min(n, 35) copied, the rest of the n set to 0.
+    float v[40];
+    int cls = -1;
+    for (float &x : v)
+        x = -1;
+    EXPECT_EQ(Get_Profil_Registry_Values("HE200A ", v, 40, &cls), id);
+    EXPECT_EQ(cls, 1);
+    EXPECT_EQ(v[0], 100.0f);
+    EXPECT_EQ(v[34], 134.0f);
+    EXPECT_EQ(v[35], 0.0f);
+    EXPECT_EQ(v[39], 0.0f);
+    EXPECT_EQ(Get_Profil_Registry_Values("L100X10", v, 3, nullptr), 0);
+
+    char name[5];
+    for (float &x : v)
+        x = -1;
+    EXPECT_EQ(Get_Profil_Registry_Entry(id, name, sizeof name, v, 2, &cls), id);
+    EXPECT_STREQ(name, "HE20");
+    EXPECT_EQ(v[1], 101.0f);
+    EXPECT_EQ(v[2], -1.0f);
+    EXPECT_EQ(Get_Profil_Registry_Entry(id + 1, name, sizeof name, v, 2, &cls), 0);
+
+    // By-address forms: the name a field of a given length, results padded with blanks.
+    int rid = 0, n = 1, in = id, field_len = 10;
+    char field[10];
+    Get_Profil_Registry_Entry_Ref(&rid, &in, v, &n, &cls, field, &field_len);
+    EXPECT_EQ(rid, id);
+    EXPECT_EQ(std::string(field, 10), "HE200A    ");
+    field_len = 4;
+    Get_Profil_Registry_Entry_Ref(&rid, &in, v, &n, &cls, field, &field_len);
+    EXPECT_EQ(std::string(field, 4), "HE20");
+    const char raw[] = "L100X10XXXX";
+    int len = 7;
+    Add_Profil_Registry_Entry_Ref(&rid, raw, &len);
+    EXPECT_EQ(rid, id + 1);
+    Get_Profil_Registry_Values_Ref(&rid, v, &n, &cls, raw, &len);
+    EXPECT_EQ(rid, id + 1);
+    EXPECT_EQ(cls, 5);
+
+    // Without the profile manager's database the by-address lookup answers -1.
+    int result = 0;
+    v[0] = 42;
+    Get_Profil_Values_Ref(&result, v, raw, &len);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(v[0], 42.0f);
+}
+
+} // namespace

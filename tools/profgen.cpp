@@ -1,0 +1,441 @@
+// Generator of the profile library: writes the profile table PROFIL and the
+// profile database ProfilData.bin from the section tables in data/.
+//
+//     profgen <output folder> <table.csv> [<table.csv> ...]
+//
+// Columns of a table: series, size, h, b, tw, tf, r1, r2 (mm), A (cm²),
+// Iy, Iz (cm⁴), Wel_y, Wel_z, Wpl_y, Wpl_z (cm³), It (cm⁴), Iw (cm⁶), mass
+// (kg/m); an empty field is a value the table does not give. Series: IPE,
+// IPEA, IPEO, HEA, HEAA, HEB, HEM, IPN, UPN, L, CHS, RHS, SHS.
+//
+// The published values of a row are taken as they stand; the other values of
+// the 35 are computed from the dimensions:
+//   - I and H sections: centroid at h/2, b/2; principal axes = y, z;
+//     W at both fibres = Wel; I_w = t_f b³ (h - t_f)² / 24 (IPN with its
+//     mean flange thickness).
+//   - UPN: centroid e_y = b - I_z / W_el,z from the back of the web (W_el,z
+//     belongs to the flange tips); I_z / e_y at the web's back;
+//     I_w = t_f b'³ h'² / 12 (3 b' t_f + 2 h' t_w) / (6 b' t_f + h' t_w).
+//   - Angles: centroid, I_yz, plastic moduli, I_T and I_w from the dimensions
+//     with fillets and toe roundings (Calc_Profil_Geo_Values); principal
+//     moments from I_y, I_z (published where given) and I_yz:
+//         tan 2a = -2 I_yz / (I_y - I_z),  I_xi,eta = (I_y + I_z)/2 ± sqrt(((I_y - I_z)/2)² + I_yz²);
+//     the principal moduli divide by the farthest outline point on each side.
+//     Unequal angles take every value from the dimensions; mass = 0.785 A.
+//   - Hollow sections: centroid at the middle; rectangular ones have the
+//     corner radii of EN 10210-2, outer 1.5 t and inner 1.0 t; I_w = 0.
+//   - Radii of gyration i = sqrt(I / A).
+// Names: IPE300, IPEA300, IPEO300, HE300A, HE300AA, HE300B, HE300M, IPN300
+// and I300, U300 and UPN300, L100X10 and L100X50X8, R168.3X8.0,
+// MSH100X60X8.0. The database holds one record per row, named as the
+// profile manager shows it ("IPE 300", "HE 300 A", "L 150 X 100 X 10") with
+// the table's name as alias.
+#include "kvixextr/profil.h"
+#include "kvixextr/profildb.h"
+#include "kvixextr/profilgeo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Row {
+    std::string file;
+    int line;
+    std::string series, size;
+    double v[16];   // h b tw tf r1 r2 A Iy Iz Wel_y Wel_z Wpl_y Wpl_z It Iw mass; NAN when empty
+};
+enum { H, B, TW, TF, R1, R2, AREA, IY, IZ, WELY, WELZ, WPLY, WPLZ, IT, IW, MASS };
+
+struct TableRecord {
+    std::string name;
+    float values[PROFIL_VALUE_COUNT];
+    char code[5];
+};
+
+struct DbRecord {
+    std::string name, alias;
+    int letter, series;
+    float stored[PROFILDATA_VALUE_COUNT];
+};
+
+[[noreturn]] void Fail(const Row *row, const char *what)
+{
+    if (row)
+        std::fprintf(stderr, "profgen: %s:%d: %s %s: %s\n", row->file.c_str(), row->line, row->series.c_str(),
+                     row->size.c_str(), what);
+    else
+        std::fprintf(stderr, "profgen: %s\n", what);
+    std::exit(1);
+}
+
+std::vector<std::string> Split(const std::string &line)
+{
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = line.find(',', start);
+        f.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            return f;
+        start = comma + 1;
+    }
+}
+
+void Read_Table(const char *path, std::vector<Row> *rows)
+{
+    FILE *file = std::fopen(path, "r");
+    if (!file) {
+        std::fprintf(stderr, "profgen: cannot open %s\n", path);
+        std::exit(1);
+    }
+    char buf[1024];
+    int line = 0;
+    while (std::fgets(buf, sizeof buf, file)) {
+        line++;
+        std::string s(buf);
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
+            s.pop_back();
+        if (s.empty() || s[0] == '#' || s.compare(0, 7, "series,") == 0)
+            continue;
+        std::vector<std::string> f = Split(s);
+        Row row;
+        row.file = path;
+        row.line = line;
+        if (f.size() != 18) {
+            row.series = "?";
+            Fail(&row, "expected 18 fields");
+        }
+        row.series = f[0];
+        row.size = f[1];
+        for (int i = 0; i < 16; i++) {
+            const std::string &t = f[i + 2];
+            if (t.empty()) {
+                row.v[i] = NAN;
+                continue;
+            }
+            char *end;
+            row.v[i] = std::strtod(t.c_str(), &end);
+            if (*end != 0 || !std::isfinite(row.v[i]))
+                Fail(&row, "bad number");
+        }
+        rows->push_back(row);
+    }
+    std::fclose(file);
+}
+
+double Need(const Row &row, int i)
+{
+    if (std::isnan(row.v[i]))
+        Fail(&row, "missing value");
+    return row.v[i];
+}
+
+double Given_Or(const Row &row, int i, double computed)
+{
+    return std::isnan(row.v[i]) ? computed : row.v[i];
+}
+
+std::string Upper(std::string s)
+{
+    for (char &c : s)
+        if (c >= 'a' && c <= 'z')
+            c = (char)(c - 'a' + 'A');
+    return s;
+}
+
+// "100x50x8" -> {"100", "50", "8"}
+std::vector<std::string> Size_Parts(const Row &row)
+{
+    std::vector<std::string> p;
+    std::string s = row.size;
+    size_t start = 0;
+    for (;;) {
+        size_t x = s.find('x', start);
+        p.push_back(s.substr(start, x == std::string::npos ? std::string::npos : x - start));
+        if (x == std::string::npos)
+            break;
+        start = x + 1;
+    }
+    return p;
+}
+
+std::string Fmt(const char *format, double a, double b = 0)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, a, b);
+    return buf;
+}
+
+// The 35 values of a row (in cm units) and its letter, series code and names.
+struct Profile {
+    float v[PROFIL_VALUE_COUNT];
+    int letter, series_code;
+    float flange_slope;
+    std::vector<std::string> names;     // table names; the first is the database alias
+    std::string db_name;
+};
+
+void Fill_Common(Profile *p, double h, double b, double tw, double tf, double A, double mass)
+{
+    p->v[PV_H] = (float)(h / 10);
+    p->v[PV_B] = (float)(b / 10);
+    p->v[PV_TW] = (float)(tw / 10);
+    p->v[PV_TF] = (float)(tf / 10);
+    p->v[PV_A] = (float)A;
+    p->v[PV_MASS] = (float)mass;
+}
+
+void Fill_Axes(Profile *p, double A, double Iy, double Iz, double Wy1, double Wy2, double Wz1, double Wz2,
+               double Wply, double Wplz, double It, double Iw)
+{
+    p->v[PV_I_Y] = (float)Iy;
+    p->v[PV_I_Z] = (float)Iz;
+    p->v[PV_I_RAD_Y] = (float)std::sqrt(Iy / A);
+    p->v[PV_I_RAD_Z] = (float)std::sqrt(Iz / A);
+    p->v[PV_I_XI] = (float)Iy;
+    p->v[PV_W_XI_MIN] = (float)Wy1;
+    p->v[PV_W_XI_MAX] = (float)Wy2;
+    p->v[PV_I_ETA] = (float)Iz;
+    p->v[PV_W_ETA_MIN] = (float)Wz1;
+    p->v[PV_W_ETA_MAX] = (float)Wz2;
+    p->v[PV_W_PL_Y] = p->v[PV_W_PL_Y2] = (float)Wply;
+    p->v[PV_W_PL_Z] = p->v[PV_W_PL_Z2] = (float)Wplz;
+    p->v[PV_I_T] = (float)It;
+    p->v[PV_I_W] = (float)Iw;
+}
+
+Profile Make_Profile(const Row &row)
+{
+    Profile p;
+    std::memset(p.v, 0, sizeof p.v);
+    p.flange_slope = 0;
+    const std::string &s = row.series;
+    double h = Need(row, H), b = Need(row, B), tw = Need(row, TW), tf = Need(row, TF);
+    std::vector<std::string> parts = Size_Parts(row);
+
+    if (s == "IPE" || s == "IPEA" || s == "IPEO" || s == "HEA" || s == "HEAA" || s == "HEB" || s == "HEM" ||
+        s == "IPN") {
+        double A = Need(row, AREA), Iy = Need(row, IY), Iz = Need(row, IZ);
+        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+        p.v[PV_E_Z] = (float)(h / 20);
+        p.v[PV_E_Y] = (float)(b / 20);
+        double Wy = Need(row, WELY), Wz = Need(row, WELZ);
+        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Wz, Need(row, WPLY), Need(row, WPLZ), Need(row, IT),
+                  Given_Or(row, IW, Calc_I_Section_Warping(h, b, tf) / 1e6));
+        p.v[PV_R] = (float)(Need(row, R1) / 10);
+        p.v[PV_R2] = (float)(Given_Or(row, R2, 0) / 10);
+        p.letter = 'D';
+        const char *const kinds[] = {"IPE", "IPEA", "IPEO", "HEA", "HEAA", "HEB", "HEM", "IPN"};
+        for (int i = 0; i < 8; i++)
+            if (s == kinds[i])
+                p.series_code = i + 1;
+        if (s.compare(0, 2, "HE") == 0) {
+            std::string suffix = s.substr(2);
+            p.names.push_back("HE" + row.size + suffix);
+            p.db_name = "HE " + row.size + " " + suffix;
+        } else {
+            p.names.push_back(s + row.size);
+            p.db_name = s + " " + row.size;
+        }
+        if (s == "IPN") {
+            p.names.push_back("I" + row.size);
+            p.flange_slope = 14;
+        }
+    } else if (s == "UPN") {
+        double A = Need(row, AREA), Iy = Need(row, IY), Iz = Need(row, IZ);
+        double Wy = Need(row, WELY), Wz = Need(row, WELZ);
+        double ey = b / 10 - Iz / Wz;
+        if (!(ey > 0 && ey < b / 20))
+            Fail(&row, "centroid outside the web half");
+        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+        p.v[PV_E_Z] = (float)(h / 20);
+        p.v[PV_E_Y] = (float)ey;
+        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Iz / ey, Need(row, WPLY), Need(row, WPLZ), Need(row, IT),
+                  Given_Or(row, IW, Calc_Channel_Warping(h, b, tw, tf) / 1e6));
+        p.v[PV_R] = (float)(Need(row, R1) / 10);
+        p.v[PV_R2] = (float)(Given_Or(row, R2, 0) / 10);
+        p.letter = 'U';
+        p.series_code = 15;
+        p.flange_slope = 8;
+        p.names.push_back("U" + row.size);
+        p.names.push_back("UPN" + row.size);
+        p.db_name = "UPN " + row.size;
+    } else if (s == "L") {
+        if (parts.size() != 3 || tw != tf || h < b)
+            Fail(&row, "angle size must read AxBxT with A >= B and tw = tf");
+        ProfilShape shape = {PROFIL_SHAPE_L, h, b, tw, tf, Need(row, R1), Need(row, R2)};
+        ProfilGeoValues g;
+        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+            Fail(&row, "dimensions do not describe an angle");
+        double A = Given_Or(row, AREA, g.A / 100);
+        double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4), Iyz = g.I_yz / 1e4;
+        double alpha = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
+        double mean = (Iy + Iz) / 2, rad = std::sqrt((Iy - Iz) * (Iy - Iz) / 4 + Iyz * Iyz);
+        double Ixi = mean + rad, Ieta = mean - rad;
+        // Extreme fibres of the computed outline, turned to the principal axes
+        // of the published moments (they differ from the computed ones by the
+        // table's rounding only).
+        double exi = g.xi_max, exi_min = g.xi_min, eeta = g.eta_max, eeta_min = g.eta_min;
+        if (std::fabs(alpha - g.alpha) > 0.01)
+            Fail(&row, "published moments disagree with the dimensions");
+        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+        p.v[PV_E_Z] = (float)(g.e_z / 10);
+        p.v[PV_E_Y] = (float)(g.e_y / 10);
+        p.v[PV_TAN_ALPHA] = (float)std::tan(alpha);
+        Fill_Axes(&p, A, Iy, Iz, 0, 0, 0, 0, Given_Or(row, WPLY, g.W_pl_y / 1e3), Given_Or(row, WPLZ, g.W_pl_z / 1e3),
+                  Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, g.I_w / 1e6));
+        p.v[PV_I_XI] = (float)Ixi;
+        p.v[PV_W_XI_MIN] = (float)(Ixi / (-eeta_min / 10));
+        p.v[PV_W_XI_MAX] = (float)(Ixi / (eeta / 10));
+        p.v[PV_I_ETA] = (float)Ieta;
+        p.v[PV_W_ETA_MIN] = (float)(Ieta / (-exi_min / 10));
+        p.v[PV_W_ETA_MAX] = (float)(Ieta / (exi / 10));
+        p.v[PV_R] = (float)(shape.r1 / 10);
+        p.v[PV_R2] = (float)(shape.r2 / 10);
+        p.letter = 'L';
+        if (h == b) {
+            p.series_code = 32;
+            p.names.push_back("L" + parts[0] + "X" + parts[2]);
+            p.db_name = "L " + parts[0] + " X " + parts[2];
+        } else {
+            p.series_code = 33;
+            p.names.push_back("L" + parts[0] + "X" + parts[1] + "X" + parts[2]);
+            p.db_name = "L " + parts[0] + " X " + parts[1] + " X " + parts[2];
+        }
+    } else if (s == "CHS") {
+        if (h != b || tw != tf)
+            Fail(&row, "tube must have h = b and tw = tf");
+        double A = Need(row, AREA), I = Need(row, IY), W = Need(row, WELY);
+        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+        p.v[PV_E_Z] = p.v[PV_E_Y] = (float)(h / 20);
+        Fill_Axes(&p, A, I, Need(row, IZ), W, W, Need(row, WELZ), Need(row, WELZ), Need(row, WPLY), Need(row, WPLZ),
+                  Need(row, IT), Given_Or(row, IW, 0));
+        p.letter = 'K';
+        p.series_code = 24;
+        p.names.push_back(Fmt("R%.1fX%.1f", h, tw));
+        p.db_name = Fmt("CHS %.1f X %.1f", h, tw);
+    } else if (s == "RHS" || s == "SHS") {
+        if (parts.size() != 3 || tw != tf)
+            Fail(&row, "hollow section size must read HxBxT with tw = tf");
+        double A = Need(row, AREA), Wy = Need(row, WELY), Wz = Need(row, WELZ);
+        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+        p.v[PV_E_Z] = (float)(h / 20);
+        p.v[PV_E_Y] = (float)(b / 20);
+        Fill_Axes(&p, A, Need(row, IY), Need(row, IZ), Wy, Wy, Wz, Wz, Need(row, WPLY), Need(row, WPLZ),
+                  Need(row, IT), Given_Or(row, IW, 0));
+        p.v[PV_R] = (float)(1.5 * tw / 10);
+        p.v[PV_R2] = (float)(tw / 10);
+        p.letter = 'R';
+        p.series_code = s == "RHS" ? 26 : 27;
+        p.names.push_back("MSH" + parts[0] + "X" + parts[1] + Fmt("X%.1f", tw));
+        p.db_name = s + " " + parts[0] + " X " + parts[1] + Fmt(" X %.1f", tw);
+    } else {
+        Fail(&row, "unknown series");
+    }
+    for (std::string &n : p.names) {
+        n = Upper(n);
+        if (n.size() > PROFIL_NAME_SIZE - 1)
+            Fail(&row, "name longer than 15 characters");
+    }
+    for (float f : p.v)
+        if (!std::isfinite(f) || f < 0)
+            Fail(&row, "value not finite or negative");
+    return p;
+}
+
+int Compare_Bytes(const std::string &a, const std::string &b)
+{
+    return std::strcmp(a.c_str(), b.c_str());
+}
+
+void Write_File(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    std::string tmp = path + ".tmp";
+    FILE *file = std::fopen(tmp.c_str(), "wb");
+    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+        std::fprintf(stderr, "profgen: cannot write %s\n", tmp.c_str());
+        std::exit(1);
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::fprintf(stderr, "profgen: cannot rename %s\n", tmp.c_str());
+        std::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: profgen <output folder> <table.csv> [<table.csv> ...]\n");
+        return 2;
+    }
+    std::vector<Row> rows;
+    for (int i = 2; i < argc; i++)
+        Read_Table(argv[i], &rows);
+
+    std::vector<TableRecord> table;
+    std::vector<DbRecord> db;
+    for (const Row &row : rows) {
+        Profile p = Make_Profile(row);
+        DbRecord d;
+        d.letter = p.letter;
+        d.series = p.series_code;
+        Map_Profil_To_ProfilData_Values(p.v, d.stored);
+        d.stored[PDV_FLANGE_SLOPE] = p.flange_slope;
+        // The database stores values 11 and 12 tenfold; the table takes what the
+        // database gives back, so that both sources answer alike.
+        p.v[PV_I_RAD_Y] = d.stored[12] * 0.1f;
+        p.v[PV_I_RAD_Z] = d.stored[13] * 0.1f;
+        d.name = p.db_name;
+        d.alias = p.names[0];
+        db.push_back(d);
+        for (const std::string &n : p.names) {
+            TableRecord t;
+            t.name = n;
+            std::memcpy(t.values, p.v, sizeof t.values);
+            std::snprintf(t.code, sizeof t.code, "000%c", p.letter);
+            table.push_back(t);
+        }
+    }
+
+    std::sort(table.begin(), table.end(),
+              [](const TableRecord &a, const TableRecord &b) { return Compare_Bytes(a.name, b.name) < 0; });
+    for (size_t i = 1; i < table.size(); i++)
+        if (table[i].name == table[i - 1].name) {
+            std::fprintf(stderr, "profgen: name %s twice\n", table[i].name.c_str());
+            return 1;
+        }
+    std::sort(db.begin(), db.end(),
+              [](const DbRecord &a, const DbRecord &b) { return Stricmp_Ascii(a.name.c_str(), b.name.c_str()) < 0; });
+    for (size_t i = 1; i < db.size(); i++)
+        if (Stricmp_Ascii(db[i].name.c_str(), db[i - 1].name.c_str()) == 0) {
+            std::fprintf(stderr, "profgen: database name %s twice\n", db[i].name.c_str());
+            return 1;
+        }
+
+    std::vector<unsigned char> bytes(table.size() * PROFIL_RECORD_SIZE);
+    for (size_t i = 0; i < table.size(); i++)
+        Encode_Profil_Record(table[i].name.c_str(), table[i].values, table[i].code, &bytes[i * PROFIL_RECORD_SIZE]);
+    std::string dir = argv[1];
+    Write_File(dir + "/PROFIL", bytes);
+
+    bytes.assign(db.size() * PROFILDATA_RECORD_SIZE, 0);
+    for (size_t i = 0; i < db.size(); i++) {
+        // Rotation counts 0 to 8 in turn.
+        if (!Encode_ProfilData_Record(db[i].letter, db[i].series, (int)(i % 9), db[i].name.c_str(),
+                                      db[i].alias.c_str(), db[i].stored, &bytes[i * PROFILDATA_RECORD_SIZE])) {
+            std::fprintf(stderr, "profgen: database record %s does not fit\n", db[i].name.c_str());
+            return 1;
+        }
+    }
+    Write_File(dir + "/ProfilData.bin", bytes);
+    std::printf("profgen: %zu table records, %zu database records\n", table.size(), db.size());
+    return 0;
+}
