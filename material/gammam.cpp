@@ -11,15 +11,6 @@
 
 namespace {
 
-// TEMPORARY: no aluminium part in force until the national-annex set offers it.
-struct NadEC9Params {
-    double gamma_M0, gamma_M1;
-};
-const NadEC9Params *Get_NAD_EC9_Params(void)
-{
-    return nullptr;
-}
-
 // The nine joint factors of a record, in their array order.
 double *Joint_Factor(PartialFactorRecord *p, int i)
 {

@@ -1,23 +1,10 @@
 // Field readers of the material library's file blocks.
 #include "material/matfile.h"
 
-#include "host/hostmsg.h"
+#include "stahl_ec3/filever.h"
 
 #include <cctype>
 #include <cmath>
-
-namespace {
-// TEMPORARY: stands in for the shell's data-version check until it is on main.
-int Check_File_Version(int stored, int program, int kind)
-{
-    if (stored <= program)
-        return 1;
-    if (kind != 2 && !Host_Get_Refresh_Mode())
-        PrintMessage("%s", kind == 0 ? "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\nBitte aktualisieren Sie das Programm."
-                                     : "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\nBitte fordern Sie eine neue Programmversion an.");
-    return 0;
-}
-} // namespace
 
 int Read_Block_Version(FILE *f, int program_version, int *version)
 {

@@ -53,6 +53,27 @@ TEST_F(Gammas, RefreshFromTheSetInForce)
     Refresh_Partial_Factors(&p);
     EXPECT_DOUBLE_EQ(p.gamma_M1, 1.00);
 
+    // The aluminium set: gamma_M0 and gamma_M1 of EN 1999-1-1 (1.10), the
+    // other joint factors unchanged, gamma_M,ser and gamma_M,fi of the steel set.
+    PartialFactorRecord al;
+    Init_Partial_Factors(&al);
+    Fill(&al, 2.0);
+    al.from_annex = 1;
+    al.set_kind = PSF_SET_ALUMINIUM;
+    Refresh_Partial_Factors(&al);
+    EXPECT_DOUBLE_EQ(al.gamma_M0, 1.10);
+    EXPECT_DOUBLE_EQ(al.gamma_M1, 1.10);
+    EXPECT_DOUBLE_EQ(al.gamma_M2, 2.2);
+    EXPECT_DOUBLE_EQ(al.gamma_M3_ser, 2.8);
+    EXPECT_DOUBLE_EQ(al.gamma_M_ser, 1.00);
+    EXPECT_DOUBLE_EQ(al.gamma_M_fi, 1.00);
+    double b[PSF_JOINT_FACTORS] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_NE(Get_NAD_Partial_Factors(PSF_SET_ALUMINIUM, b), nullptr);
+    EXPECT_DOUBLE_EQ(b[1], 1.10);
+    EXPECT_DOUBLE_EQ(b[2], 9.0);
+    EXPECT_EQ(Get_NAD_Partial_Factors(1, b), nullptr);
+    EXPECT_EQ(b[8], 0.0);
+
     // Any other set kind: the nine joint factors become 0.
     p.set_kind = 1;
     Refresh_Partial_Factors(&p);
