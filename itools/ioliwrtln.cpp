@@ -9,6 +9,7 @@
 #include "itools/ubrosort.h"
 #include "nad/nadvers.h"
 #include "stahl_ec3/names.h"
+#include "vyrlib/vyrtext.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -160,6 +161,7 @@ static void _Free_Text(FILE *file, const char *text)
         _Tidy_Numbers(text, Free_Text);
     else
         memcpy(Free_Text, text, len + 1);
+    // The bytes 0xFD (²) and 0xFA become a raised 2 and a raised 3.
     Replace_OLI_Char_Markup(Free_Text, "²", "╬/2╬r", size);
     Replace_OLI_Char_Markup(Free_Text, "·", "╬/3╬r", size);
     if (file)
@@ -231,24 +233,27 @@ static void _Small_Line(FILE *file, const char *text)
     Move_OLI_Y_CM(file, -0.85);
 }
 
-void Print_OLI_Line(FILE *file, const char *format, ...)
+static void _Small_Line_V(FILE *file, const char *format, va_list ap)
 {
     char text[TEXT_SIZE];
+    _Vformat(text, sizeof text, format, ap);
+    _Small_Line(file, text);
+}
+
+void Print_OLI_Line(FILE *file, const char *format, ...)
+{
     va_list ap;
     va_start(ap, format);
-    _Vformat(text, sizeof text, format, ap);
+    _Small_Line_V(file, format, ap);
     va_end(ap);
-    _Small_Line(file, text);
 }
 
 void Print_OLI_Line_Forced(FILE *file, const char *format, ...)
 {
-    char text[TEXT_SIZE];
     va_list ap;
     va_start(ap, format);
-    _Vformat(text, sizeof text, format, ap);
+    _Small_Line_V(file, format, ap);
     va_end(ap);
-    _Small_Line(file, text);
 }
 
 void Print_OLI_Title_Line(FILE *file, const char *format, ...)
@@ -492,10 +497,5 @@ int Get_OLI_Printed_Length(const char *text)
 
 int Get_Trimmed_Length(const char *text)
 {
-    if (!text)
-        return 0;
-    int n = (int)strlen(text);
-    while (n > 0 && text[n - 1] == ' ')
-        --n;
-    return n;
+    return Length_Without_Trailing_Blanks(text);
 }

@@ -80,7 +80,7 @@ void hybrid_core(const HybridProblem &p, int *n_, double *x, double *fvec, doubl
     *iter_out = 0;
 
     if (n <= 0 || ldfjac < n || xtol < 0.0 || maxfev <= 0 || factor <= 0.0 ||
-        lr < n * (n + 1) / 2 || (!p.jfcn && (p.ml < 0 || p.mu < 0)))
+        lr < (long long)n * (n + 1LL) / 2 || (!p.jfcn && (p.ml < 0 || p.mu < 0)))
         return;
     if (mode == 2) {
         for (int j = 0; j < n; ++j)
@@ -305,6 +305,22 @@ done:
     }
 }
 
+// The fixed settings of the easy-call drivers: diag (the first n doubles of
+// the work array) all 1, mode 2, factor 100, no printing.
+struct DriverSettings
+{
+    double xtol;
+    int mode, nprint, nfev, njev, lr;
+    double factor;
+};
+
+DriverSettings driver_settings(int n, double tol, double *wa)
+{
+    for (int j = 0; j < n; ++j)
+        wa[j] = 1.0;
+    return {tol, 2, 0, 0, 0, n * (n + 1) / 2, 100.0};
+}
+
 }  // namespace
 
 void Calc_Hybrid_Powell_Difference_Jacobian(HybridPowellFcn fcn, int n, double *x,
@@ -411,22 +427,15 @@ void Solve_Hybrid_Powell_Jacobian_Simple(HybridPowellJacFcn fcn, int *n, double 
     if (any_null({(const void *)fcn, n, x, fvec, fjac, ldfjac, tol, maxfev, wa, lwa}))
         return;
     int nn = *n;
-    if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < nn * (nn + 13) / 2)
+    if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < (long long)nn * (nn + 13LL) / 2)
         return;
     if (*maxfev < 1)
         *maxfev = HYBRID_POWELL_DEFAULT_MAXFEV;
 
-    for (int j = 0; j < nn; ++j)
-        wa[j] = 1.0;
-    double xtol = *tol;
-    int mode = 2;
-    double factor = 100.0;
-    int nprint = 0;
-    int nfev = 0, njev = 0;
-    int lr = nn * (nn + 1) / 2;
-    Solve_Hybrid_Powell_Jacobian(fcn, n, x, fvec, fjac, ldfjac, &xtol, maxfev, wa, &mode, &factor,
-                                 &nprint, info, &nfev, &njev, wa + 6 * nn, &lr, wa + nn,
-                                 wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
+    DriverSettings d = driver_settings(nn, *tol, wa);
+    Solve_Hybrid_Powell_Jacobian(fcn, n, x, fvec, fjac, ldfjac, &d.xtol, maxfev, wa, &d.mode,
+                                 &d.factor, &d.nprint, info, &d.nfev, &d.njev, wa + 6 * nn, &d.lr,
+                                 wa + nn, wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
     if (*info == 5)
         *info = 4;
 }
@@ -442,26 +451,19 @@ void Solve_Hybrid_Powell_Simple(HybridPowellFcn fcn, int *n, double *x, double *
     if (any_null({(const void *)fcn, n, x, fvec, tol, maxfev, epsfcn, wa, lwa}))
         return;
     int nn = *n;
-    if (nn <= 0 || *tol < 0.0 || *lwa < nn * (3 * nn + 13) / 2)
+    if (nn <= 0 || *tol < 0.0 || *lwa < (long long)nn * (3LL * nn + 13) / 2)
         return;
     if (*maxfev <= 0)
         *maxfev = HYBRID_POWELL_DEFAULT_MAXFEV;
     if (*epsfcn < 0.0)
         *epsfcn = 0.0;
 
-    for (int j = 0; j < nn; ++j)
-        wa[j] = 1.0;
-    double xtol = *tol;
-    int mode = 2;
-    double factor = 100.0;
-    int nprint = 0;
-    int nfev = 0;
-    int ml = nn - 1, mu = nn - 1;
-    int lr = nn * (nn + 1) / 2;
+    DriverSettings d = driver_settings(nn, *tol, wa);
+    int ml = nn - 1, mu = nn - 1;  // dense Jacobian
     int ldfjac = nn;
-    Solve_Hybrid_Powell(fcn, n, x, fvec, &xtol, maxfev, &ml, &mu, epsfcn, wa, &mode, &factor,
-                        &nprint, info, &nfev, wa + 6 * nn + lr, &ldfjac, wa + 6 * nn, &lr, wa + nn,
-                        wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
+    Solve_Hybrid_Powell(fcn, n, x, fvec, &d.xtol, maxfev, &ml, &mu, epsfcn, wa, &d.mode, &d.factor,
+                        &d.nprint, info, &d.nfev, wa + 6 * nn + d.lr, &ldfjac, wa + 6 * nn, &d.lr,
+                        wa + nn, wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
     if (*info == 5)
         *info = 4;
 }
