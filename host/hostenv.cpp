@@ -20,7 +20,7 @@ static char help_file[1024];
 static char help_topic[256];
 static char private_path[4096];
 
-StdioFctTable *VYR_STDIO_FCT = nullptr;
+const StdioFctTable *VYR_STDIO_FCT = nullptr;
 
 const char *VYRGetEnv(const char *name)
 {
@@ -83,7 +83,7 @@ int Host_Request_Close(void)
     return close_fct() == 0x8000;
 }
 
-void VYRSetStdioFctPtr(StdioFctTable *table) { VYR_STDIO_FCT = table; }
+void VYRSetStdioFctPtr(const StdioFctTable *table) { VYR_STDIO_FCT = table; }
 
 int VYRGetUserString(const char *key, char *buffer, int size)
 {

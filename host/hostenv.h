@@ -54,8 +54,8 @@ int Host_Request_Close(void);
 // The program's own stdio functions handed to the host; VYR_STDIO_FCT is the
 // table in force (null until set). The table's record belongs to the program.
 struct StdioFctTable;
-extern StdioFctTable *VYR_STDIO_FCT;
-void VYRSetStdioFctPtr(StdioFctTable *table);
+extern const StdioFctTable *VYR_STDIO_FCT;
+void VYRSetStdioFctPtr(const StdioFctTable *table);
 
 // --- user settings ---
 // Copies the user setting named key into buffer (size bytes); returns 1 when

@@ -856,6 +856,13 @@ static int collect_keys(std::string &typed, int *changed, int *cancel)
     *changed = 0;
     *cancel = 0;
     for (;;) {
+        // The release of the click that opened the field comes first.
+        HostEvent ev;
+        if (Host_Peek_Event(&ev) && (ev.kind == HOST_EV_RELEASE || ev.kind == HOST_EV_MOVE)) {
+            Host_Next_Event(&ev);
+            Host_Apply_Event(&ev);
+            continue;
+        }
         int k = hitkey();
         if (k < 0)
             return 0;

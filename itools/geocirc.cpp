@@ -101,7 +101,7 @@ int Intersect_Polyline_Circle_Alloc(int n, const double *x, const double *y, int
 {
     int count = 0;
     if (n >= 2) {
-        Resize_Point_Arrays(px, py, 2 * (n - 1));
+        Resize_Point_Arrays(px, py, 2LL * (n - 1));
         count = Intersect_Polyline_Circle(n, x, y, ignored, cx, cy, r, *px, *py);
     }
     Resize_Point_Arrays(px, py, count);

@@ -73,7 +73,7 @@ int Calc_Line_Intersection(double x1, double y1, double x2, double y2, double x3
 }
 
 int Intersect_Plane_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4, double *px, double *py)
+                             double x4, double y4, double *px, double *py)
 {
     if (!Cross_Lines_Slope_Form(x1, y1, x2, y2, x3, y3, x4, y4, px, py)) {
         *px = 0.0;

@@ -25,7 +25,7 @@ int Calc_Line_Intersection(double x1, double y1, double x2, double y2, double x3
 // 1 when the crossing lies on both segments (5 decimals); the point is written
 // whenever the lines are not parallel, 0, 0 when they are.
 int Intersect_Plane_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                       double x4, double y4, double *px, double *py);
+                             double x4, double y4, double *px, double *py);
 // As Intersect_Plane_Segments with the half-line from (x1, y1) through (x2, y2).
 int Intersect_Ray_Segment(double x1, double y1, double x2, double y2, double x3, double y3,
                           double x4, double y4, double *px, double *py);

@@ -6,16 +6,16 @@
 
 #include "itools/ubro.h"
 
-void Resize_Point_Arrays(double **px, double **py, int count)
+void Resize_Point_Arrays(double **px, double **py, long long count)
 {
     if (count <= 0) {
         Free_Mem(px);
         Free_Mem(py);
         return;
     }
-    if (count > INT_MAX / (int)sizeof(double) - 64)
+    if (count > INT_MAX / (long long)sizeof(double) - 64)
         Exit_Out_Of_Memory();
-    int size = count * (int)sizeof(double);
+    int size = (int)count * (int)sizeof(double);
     *px = (double *)Realloc_Mem(*px, size, 0);
     *py = (double *)Realloc_Mem(*py, size, 0);
 }

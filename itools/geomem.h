@@ -5,4 +5,4 @@
 
 // Resizes both arrays to count points (the out-of-memory stop applies); a
 // count of 0 or less releases both and leaves them null.
-void Resize_Point_Arrays(double **px, double **py, int count);
+void Resize_Point_Arrays(double **px, double **py, long long count);

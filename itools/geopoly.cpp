@@ -154,7 +154,7 @@ int Clip_Polygon_By_Line(int n, const double *x, const double *y, const double *
         return 0;
     }
     // Every vertex kept and a crossing on every edge: 2n points at most.
-    Resize_Point_Arrays(px, py, 2 * n);
+    Resize_Point_Arrays(px, py, 2LL * n);
     double a = Calc_Segment_Angle(lx[0], ly[0], lx[1], ly[1]);
     double c = std::cos(a), s = std::sin(a);
     int crossed = 0;
@@ -216,11 +216,7 @@ int Offset_Polygon_Vertices(int n, double *x, double *y, double d)
     if (n <= 0)
         return 0;
     double xs, ys;
-    Calc_Polygon_Centroid(n, x, y, &xs, &ys);
-    for (int i = 0; i < n; ++i) {
-        x[i] -= xs;
-        y[i] -= ys;
-    }
+    Move_Polygon_To_Centroid(n, x, y, &xs, &ys);
     // Directions and inside tests use the polygon as it was before any move.
     TempPoints t(n);
     copy_points(n, x, y, t.x, t.y);

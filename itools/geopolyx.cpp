@@ -57,6 +57,17 @@ int cross_edge(double xa, double ya, double xb, double yb, const SlopeLine &l, d
     return 1;
 }
 
+// Appends a point; -1 when the arrays already hold cap points.
+int append_point(double *px, double *py, int *count, int cap, double x, double y)
+{
+    if (*count >= cap)
+        return -1;
+    px[*count] = x;
+    py[*count] = y;
+    ++*count;
+    return 0;
+}
+
 int edge_count(int n, int closed)
 {
     if (n <= 0)
@@ -80,11 +91,8 @@ int polygon_line(int n, const double *x, const double *y, int closed, const doub
             continue;
         if (count > 0 && Are_Points_Equal(cx, cy, px[count - 1], py[count - 1], decimals))
             continue;
-        if (count == cap)
+        if (append_point(px, py, &count, cap, cx, cy) < 0)
             return -1;
-        px[count] = cx;
-        py[count] = cy;
-        ++count;
     }
     return count;
 }
@@ -105,11 +113,8 @@ int polygon_segment(int n, const double *x, const double *y, int closed, double 
         if (!Is_Point_On_Segment(cx, cy, x[i], y[i], x[j], y[j], 5) ||
             !Is_Point_On_Segment(cx, cy, x1, y1, x2, y2, 5))
             continue;
-        if (count == cap)
+        if (append_point(px, py, &count, cap, cx, cy) < 0)
             return -1;
-        px[count] = cx;
-        py[count] = cy;
-        ++count;
     }
     return count;
 }

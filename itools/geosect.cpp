@@ -123,6 +123,15 @@ double Calc_Polygon_Product_Inertia(int n, const double *x, const double *y)
     return sum;
 }
 
+void Move_Polygon_To_Centroid(int n, double *x, double *y, double *xs, double *ys)
+{
+    Calc_Polygon_Centroid(n, x, y, xs, ys);
+    for (int i = 0; i < n; ++i) {
+        x[i] -= *xs;
+        y[i] -= *ys;
+    }
+}
+
 int Calc_Polygon_Equivalent_Rectangle(int n, double *x, double *y, double *width, double *height,
                                       double *angle)
 {
@@ -131,11 +140,7 @@ int Calc_Polygon_Equivalent_Rectangle(int n, double *x, double *y, double *width
         return 0;
     }
     double xs, ys;
-    Calc_Polygon_Centroid(n, x, y, &xs, &ys);
-    for (int i = 0; i < n; ++i) {
-        x[i] -= xs;
-        y[i] -= ys;
-    }
+    Move_Polygon_To_Centroid(n, x, y, &xs, &ys);
     double a = Calc_Polygon_Area(n, x, y);
     double ix = Calc_Polygon_Inertia_X(n, x, y);
     double iy = Calc_Polygon_Inertia_Y(n, x, y);

@@ -27,6 +27,9 @@ double Calc_Polygon_Inertia_X(int n, const double *x, const double *y);
 double Calc_Polygon_Inertia_Y(int n, const double *x, const double *y);
 // Integral of x y dA.
 double Calc_Polygon_Product_Inertia(int n, const double *x, const double *y);
+// Moves the polygon (in place) so that its centroid lies at the origin;
+// the centroid it had in *xs, *ys. Nothing for n < 1.
+void Move_Polygon_To_Centroid(int n, double *x, double *y, double *xs, double *ys);
 // 0; moves the polygon to its centroid (in place), writes the principal angle
 // (radians, clockwise from the x axis to the principal axis u) and the
 // rectangle with the polygon's area whose side ratio matches the principal

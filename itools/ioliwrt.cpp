@@ -1,6 +1,7 @@
 // Print-list paragraph writer.
 #include "itools/ioliwrt.h"
 
+#include "host/hostenv.h"
 #include "vyrlib/vyrstdio.h"
 
 #include <cstdarg>
@@ -30,7 +31,7 @@ static OliWriterState W;
 
 OliFprintfFct Get_OLI_Fprintf(void)
 {
-    const StdioFctTable *table = Get_Stdio_Table();
+    const StdioFctTable *table = VYR_STDIO_FCT ? VYR_STDIO_FCT : Get_Stdio_Table();
     return table && table->fct_fprintf ? table->fct_fprintf : fprintf;
 }
 

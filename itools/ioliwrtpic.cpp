@@ -1,6 +1,10 @@
 // Graphic heads, picture records, plain relation signs and mark-up removal.
 #include "itools/ioliwrtpic.h"
 
+#include "host/hostenv.h"
+#include "host/hostfile.h"
+#include "host/hostproc.h"
+#include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"
 
 #include <cstdarg>
@@ -249,4 +253,30 @@ int Read_OLI_Picture_Info(FILE *stream, OliPictureInfo *info)
     if (fscanf(stream, " %lf%lf", &info->size[0], &info->size[1]) != 2)
         return 0;
     return 1;
+}
+
+int Get_Picture_Info(const char *path, OliPictureInfo *info)
+{
+    if (info)
+        *info = OLI_Default_Picture_Info;
+    if (!path || !info)
+        return 0;
+    char temp[261];
+    if (!Get_Temp_File_Name(temp))
+        return 0;
+    int result = 0;
+    const char *exec = VYRGetEnv("EXEC");
+    if (exec) {
+        char program[1024];
+        snprintf(program, sizeof program, "%s\\ncvtinfo.exe", exec);
+        const char *const argv[] = {program, path, temp, nullptr};
+        VYRSpawnv(VYR_SPAWN_WAIT, program, argv);
+        FILE *f = Stdio_Fopen(temp, "r");
+        if (f) {
+            result = Read_OLI_Picture_Info(f, info);
+            fclose(f);
+        }
+    }
+    VYRRemoveFile(temp, 0);
+    return result;
 }

@@ -61,3 +61,6 @@ int Write_OLI_Picture(FILE *stream, double x, double y, const char *path, const 
 // 1 on success, 0 otherwise.
 int Write_OLI_Picture_Info(FILE *stream, const OliPictureInfo *info);
 int Read_OLI_Picture_Info(FILE *stream, OliPictureInfo *info);
+// Has the host's picture-information tool (EXEC\ncvtinfo.exe) describe the
+// picture file; 1 when its record was read, else 0 (info then holds defaults).
+int Get_Picture_Info(const char *path, OliPictureInfo *info);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cminpack.h>
+#include <initializer_list>
 
 namespace {
 
@@ -12,6 +13,15 @@ const double P1 = 0.1;
 const double P5 = 0.5;
 const double P001 = 0.001;
 const double P0001 = 0.0001;
+
+// Every argument is needed; a missing one makes the call improper input.
+bool any_null(std::initializer_list<const void *> args)
+{
+    for (const void *a : args)
+        if (!a)
+            return true;
+    return false;
+}
 
 // What differs between the Jacobian solver and the difference solver.
 struct HybridProblem
@@ -70,7 +80,7 @@ void hybrid_core(const HybridProblem &p, int *n_, double *x, double *fvec, doubl
     *iter_out = 0;
 
     if (n <= 0 || ldfjac < n || xtol < 0.0 || maxfev <= 0 || factor <= 0.0 ||
-        lr < n * (n + 1) / 2 || (!p.jfcn && (p.ml < 0 || p.mu < 0)))
+        lr < (long long)n * (n + 1LL) / 2 || (!p.jfcn && (p.ml < 0 || p.mu < 0)))
         return;
     if (mode == 2) {
         for (int j = 0; j < n; ++j)
@@ -295,6 +305,22 @@ done:
     }
 }
 
+// The fixed settings of the easy-call drivers: diag (the first n doubles of
+// the work array) all 1, mode 2, factor 100, no printing.
+struct DriverSettings
+{
+    double xtol;
+    int mode, nprint, nfev, njev, lr;
+    double factor;
+};
+
+DriverSettings driver_settings(int n, double tol, double *wa)
+{
+    for (int j = 0; j < n; ++j)
+        wa[j] = 1.0;
+    return {tol, 2, 0, 0, 0, n * (n + 1) / 2, 100.0};
+}
+
 }  // namespace
 
 void Calc_Hybrid_Powell_Difference_Jacobian(HybridPowellFcn fcn, int n, double *x,
@@ -358,6 +384,14 @@ void Solve_Hybrid_Powell_Jacobian(HybridPowellJacFcn fcn, int *n, double *x, dou
                                   int *nfev, int *njev, double *r, int *lr, double *qtf,
                                   double *wa1, double *wa2, double *wa3, double *wa4, int *iter)
 {
+    if (any_null({(const void *)fcn, n, x, fvec, fjac, ldfjac, xtol, maxfev, diag, mode, factor,
+                  nprint, info, nfev, njev, r, lr, qtf, wa1, wa2, wa3, wa4, iter})) {
+        if (info)
+            *info = 0;
+        if (iter)
+            *iter = 0;
+        return;
+    }
     HybridProblem p = {fcn, nullptr, 0, 0, 0.0};
     hybrid_core(p, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode, *factor, *nprint, info,
                 nfev, njev, r, *lr, qtf, wa1, wa2, wa3, wa4, iter);
@@ -369,6 +403,14 @@ void Solve_Hybrid_Powell(HybridPowellFcn fcn, int *n, double *x, double *fvec, d
                          int *ldfjac, double *r, int *lr, double *qtf, double *wa1, double *wa2,
                          double *wa3, double *wa4, int *iter)
 {
+    if (any_null({(const void *)fcn, n, x, fvec, xtol, maxfev, ml, mu, epsfcn, diag, mode, factor,
+                  nprint, info, nfev, fjac, ldfjac, r, lr, qtf, wa1, wa2, wa3, wa4, iter})) {
+        if (info)
+            *info = 0;
+        if (iter)
+            *iter = 0;
+        return;
+    }
     HybridProblem p = {nullptr, fcn, *ml, *mu, *epsfcn};
     hybrid_core(p, n, x, fvec, fjac, ldfjac, *xtol, *maxfev, diag, *mode, *factor, *nprint, info,
                 nfev, nullptr, r, *lr, qtf, wa1, wa2, wa3, wa4, iter);
@@ -378,25 +420,22 @@ void Solve_Hybrid_Powell_Jacobian_Simple(HybridPowellJacFcn fcn, int *n, double 
                                          double *fjac, int *ldfjac, double *tol, int *maxfev,
                                          int *info, double *wa, int *lwa, int *iter)
 {
+    if (!info || !iter)
+        return;
     *info = 0;
     *iter = 0;
+    if (any_null({(const void *)fcn, n, x, fvec, fjac, ldfjac, tol, maxfev, wa, lwa}))
+        return;
     int nn = *n;
-    if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < nn * (nn + 13) / 2)
+    if (nn <= 0 || *ldfjac < nn || *tol < 0.0 || *lwa < (long long)nn * (nn + 13LL) / 2)
         return;
     if (*maxfev < 1)
         *maxfev = HYBRID_POWELL_DEFAULT_MAXFEV;
 
-    for (int j = 0; j < nn; ++j)
-        wa[j] = 1.0;
-    double xtol = *tol;
-    int mode = 2;
-    double factor = 100.0;
-    int nprint = 0;
-    int nfev = 0, njev = 0;
-    int lr = nn * (nn + 1) / 2;
-    Solve_Hybrid_Powell_Jacobian(fcn, n, x, fvec, fjac, ldfjac, &xtol, maxfev, wa, &mode, &factor,
-                                 &nprint, info, &nfev, &njev, wa + 6 * nn, &lr, wa + nn,
-                                 wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
+    DriverSettings d = driver_settings(nn, *tol, wa);
+    Solve_Hybrid_Powell_Jacobian(fcn, n, x, fvec, fjac, ldfjac, &d.xtol, maxfev, wa, &d.mode,
+                                 &d.factor, &d.nprint, info, &d.nfev, &d.njev, wa + 6 * nn, &d.lr,
+                                 wa + nn, wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
     if (*info == 5)
         *info = 4;
 }
@@ -405,29 +444,26 @@ void Solve_Hybrid_Powell_Simple(HybridPowellFcn fcn, int *n, double *x, double *
                                 int *maxfev, double *epsfcn, int *info, double *wa, int *lwa,
                                 int *iter)
 {
+    if (!info || !iter)
+        return;
     *info = 0;
     *iter = 0;
+    if (any_null({(const void *)fcn, n, x, fvec, tol, maxfev, epsfcn, wa, lwa}))
+        return;
     int nn = *n;
-    if (nn <= 0 || *tol < 0.0 || *lwa < nn * (3 * nn + 13) / 2)
+    if (nn <= 0 || *tol < 0.0 || *lwa < (long long)nn * (3LL * nn + 13) / 2)
         return;
     if (*maxfev <= 0)
         *maxfev = HYBRID_POWELL_DEFAULT_MAXFEV;
     if (*epsfcn < 0.0)
         *epsfcn = 0.0;
 
-    for (int j = 0; j < nn; ++j)
-        wa[j] = 1.0;
-    double xtol = *tol;
-    int mode = 2;
-    double factor = 100.0;
-    int nprint = 0;
-    int nfev = 0;
-    int ml = nn - 1, mu = nn - 1;
-    int lr = nn * (nn + 1) / 2;
+    DriverSettings d = driver_settings(nn, *tol, wa);
+    int ml = nn - 1, mu = nn - 1;  // dense Jacobian
     int ldfjac = nn;
-    Solve_Hybrid_Powell(fcn, n, x, fvec, &xtol, maxfev, &ml, &mu, epsfcn, wa, &mode, &factor,
-                        &nprint, info, &nfev, wa + 6 * nn + lr, &ldfjac, wa + 6 * nn, &lr, wa + nn,
-                        wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
+    Solve_Hybrid_Powell(fcn, n, x, fvec, &d.xtol, maxfev, &ml, &mu, epsfcn, wa, &d.mode, &d.factor,
+                        &d.nprint, info, &d.nfev, wa + 6 * nn + d.lr, &ldfjac, wa + 6 * nn, &d.lr,
+                        wa + nn, wa + 2 * nn, wa + 3 * nn, wa + 4 * nn, wa + 5 * nn, iter);
     if (*info == 5)
         *info = 4;
 }

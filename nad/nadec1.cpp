@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "nad/nadenv.h"
+#include "host/hostenv.h"
 #include "nad/nadio.h"
 #include "nad/nadsect.h"
 #include "vyrlib/vyrmem.h"
@@ -32,7 +32,7 @@ void _Free_Table(NadEC1Table *tab)
 
 int _Path(char *buf, size_t size, const char *variable, const char *file)
 {
-    const char *dir = Nad_Get_Env(variable);
+    const char *dir = VYRGetEnv(variable);
     if (!dir)
         return 0;
     int n = std::snprintf(buf, size, "%s\\%s", dir, file);

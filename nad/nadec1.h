@@ -31,9 +31,10 @@ struct NadEC1Tables {
     NadEC1Table *tables[NAD_EC1_TABLE_COUNT]; // table n (1 to 10) at index n-1; none when undefined
 };
 
-// Reads the definition file and allocates the tables; the number of tables
-// read, 0 when the file cannot be opened or is damaged (the record is then
-// left as it was).
+// Reads the definition file and allocates the tables, releasing the tables
+// held before (the record must be zero-initialised or read by this module);
+// the number of tables read, 0 when the file cannot be opened or is damaged
+// (the record is then left as it was).
 int Read_NAD_EC1_Table_Defs(NadEC1Tables *t);
 // data_info 2, 2, then the values of the built-in set "EC-Standardparameter".
 void Init_NAD_EC1(NadEC1Tables *t);

@@ -150,8 +150,10 @@ void Init_NAD_EC2_DE(NadEC2Params *p)
     static int german_state = 0; // 0 not tried, 1 read, -1 not readable
     if (!p)
         return;
+    // Every call starts from the recommended values, so that a record never
+    // keeps values of another set when the German set cannot be read.
+    Init_NAD_EC2(p);
     if (german_state == 0) {
-        Init_NAD_EC2(p);
         Reset_NAD_Set(&german);
         german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german) ? 1 : -1;
     }

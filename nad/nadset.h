@@ -15,6 +15,8 @@
 #define NAD_NAME_RECOMMENDED "EC-Standardparameter"
 #define NAD_NAME_GERMAN "Deutschland"
 
+// A set owns the EC1 tables it points to: start a set zero-initialised, and
+// do not copy a set by assignment (use the parts' copy operations).
 struct NadParamSet {
     int flag_index;    // row of the set's flag; 19 European, 18 German; -1: no set loaded
     int user_set;      // 1 read from a user file, 0 built-in; -1 at program start

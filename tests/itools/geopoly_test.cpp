@@ -8,19 +8,11 @@
 
 #include "itools/geosect.h"
 #include "itools/ubro.h"
+#include "tests/itools/geotest.h"
 
 namespace {
 
-using Pts = std::vector<std::pair<double, double>>;
-
-void expect_points(const double *x, const double *y, int n, const Pts &want, double tol = 1e-12)
-{
-    ASSERT_EQ((size_t)n, want.size());
-    for (int i = 0; i < n; ++i) {
-        EXPECT_NEAR(x[i], want[i].first, tol) << "point " << i;
-        EXPECT_NEAR(y[i], want[i].second, tol) << "point " << i;
-    }
-}
+using Pts = GeoPts;
 
 TEST(GeoPolygon, OrientationAndMirroredCopy)
 {

@@ -1,8 +1,11 @@
 // Paragraph writer: the bytes of the paragraph blocks.
 #include "itools/ioliwrt.h"
+#include "host/hostenv.h"
 #include "tests/itools/olicapture.h"
+#include "vyrlib/vyrstdio.h"
 
 #include <gtest/gtest.h>
+#include <cstdarg>
 #include <string>
 
 namespace {
@@ -284,4 +287,33 @@ TEST(ParaUnits, UnitCodes)
     const int cases[][2] = {{2, 2}, {17, 1}, {50, 2}, {1, 1}, {3, 2}, {0, 4}, {8, 4}};
     for (const auto &c : cases)
         EXPECT_EQ(Get_OLI_Unit_Code(c[0]), c[1]) << c[0];
+}
+
+static int Counted_Calls = 0;
+
+static int Counting_Fprintf(FILE *fp, const char *format, ...)
+{
+    ++Counted_Calls;
+    va_list ap;
+    va_start(ap, format);
+    int n = vfprintf(fp, format, ap);
+    va_end(ap);
+    return n;
+}
+
+TEST_F(ParaWriter, WritesThroughTheTableTheHostHolds)
+{
+    int &calls = Counted_Calls;
+    static StdioFctTable table;
+    table = *Get_Stdio_Table();
+    table.fct_fprintf = Counting_Fprintf;
+    VYRSetStdioFctPtr(&table);
+    Print_OLI_Text(out.f, "x\n");
+    End_OLI_Para(out.f);
+    VYRSetStdioFctPtr(nullptr);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(out.text(), std::string(Block_Head) + " x\n" + Block_End);
+    int before = calls;
+    Print_OLI_Text(out.f, "y\n");
+    EXPECT_EQ(calls, before);
 }

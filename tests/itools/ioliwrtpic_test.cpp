@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(PlainSigns, ExactComparisonInSinglePrecision)
 {
@@ -187,4 +189,40 @@ TEST(Picture, InformationRecordRoundTrip)
     OliPictureInfo r;
     EXPECT_EQ(Read_OLI_Picture_Info(in.f, &r), 1);
     EXPECT_STREQ(r.name, "abcdefghijklmnopqrs");
+}
+
+TEST(Picture, InformationFromTheHostTool)
+{
+    char exec[] = "/tmp/oli_pinfo_XXXXXX";
+    ASSERT_NE(mkdtemp(exec), nullptr);
+    char temp[] = "/tmp/oli_ptemp_XXXXXX";
+    ASSERT_NE(mkdtemp(temp), nullptr);
+    setenv("TEMP", temp, 1);
+    std::string tool = std::string(exec) + "/ncvtinfo.exe";
+    FILE *f = fopen(tool.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    // The stand-in tool writes the record about the picture it is given.
+    fputs("#!/bin/sh\nprintf 'OLI_GRAPHIC_Picture_Info\\n\\256%s\\257\\n800 600\\n96\\n21.1667 15.8750\\n' "
+          "\"$(basename \"$1\")\" > \"$2\"\n",
+          f);
+    fclose(f);
+    chmod(tool.c_str(), 0755);
+
+    OliPictureInfo info;
+    unsetenv("EXEC");
+    EXPECT_EQ(Get_Picture_Info("/bilder/foto 1.jpg", &info), 0);
+    EXPECT_STREQ(info.name, "???");
+    setenv("EXEC", exec, 1);
+    EXPECT_EQ(Get_Picture_Info("/bilder/foto 1.jpg", &info), 1);
+    EXPECT_STREQ(info.name, "foto 1.jpg");
+    EXPECT_EQ(info.value1, 800);
+    EXPECT_EQ(info.resolution, 96);
+    EXPECT_DOUBLE_EQ(info.size[1], 15.875);
+    EXPECT_EQ(Get_Picture_Info(nullptr, &info), 0);
+    unsetenv("EXEC");
+    remove(tool.c_str());
+    rmdir(exec);
+    // The temporary result files are gone.
+    EXPECT_EQ(rmdir(temp), 0);
+    unsetenv("TEMP");
 }

@@ -404,6 +404,28 @@ TEST(PowellSimpleDrivers, RefuseImproperInputUntouched)
     }
 }
 
+TEST(PowellSimpleDrivers, MissingArgumentsAreImproperInput)
+{
+    reset(ROSENBROCK);
+    double x[2] = {-1.2, 1.0}, fvec[2], fjac[4], wa[19];
+    int n = 2, ld = 2, maxfev = 0, info = 9, iter = 9, lwa = 19;
+    double tol = 1e-8, epsfcn = 0.0;
+    Solve_Hybrid_Powell_Jacobian_Simple(jac_fcn, &n, x, fvec, nullptr, &ld, &tol, &maxfev, &info,
+                                        wa, &lwa, &iter);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(iter, 0);
+    Solve_Hybrid_Powell_Jacobian_Simple(nullptr, &n, x, fvec, fjac, &ld, &tol, &maxfev, &info, wa,
+                                        &lwa, &iter);
+    EXPECT_EQ(info, 0);
+    info = 9;
+    Solve_Hybrid_Powell_Simple(diff_fcn, &n, x, fvec, &tol, &maxfev, &epsfcn, &info, nullptr, &lwa,
+                               &iter);
+    EXPECT_EQ(info, 0);
+    EXPECT_EQ(maxfev, 0);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(x[0], -1.2);
+}
+
 TEST(PowellSimpleDrivers, DefaultTheLimitAndEpsfcnAndWriteThemBack)
 {
     for (int given : {0, -7}) {

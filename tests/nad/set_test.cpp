@@ -30,6 +30,28 @@ TEST(NadSet, GermanByDefaultAndSwitchToRecommended)
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
 }
 
+// Every part of the set in force follows the choice.
+TEST(NadSet, AllPartsFollowTheChoice)
+{
+    Set_NAD_By_Name("Deutschland");
+    EXPECT_EQ(Get_NAD_EC2_Params()->national_code, 1);
+    EXPECT_EQ(Get_NAD_EC5_Params()->national_code, 1);
+    EXPECT_EQ(Get_NAD_EC6_Params()->national_code, 1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC6_Params()->gamma_M_masonry[1], 1.3);
+    EXPECT_EQ(Get_NAD_EC9_Params()->national_code, 1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9_Params()->gamma_M1, 1.10);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0_Params()->build_gamma_F[0][0][0], 1.35);
+    EXPECT_EQ(Get_NAD_EC1_Tables()->variant, 2);
+    EXPECT_EQ(Get_NAD_EC3_Params()->ec3_1.use_f_general_case, 1);
+
+    Set_NAD_By_Name("EC-Standardparameter");
+    EXPECT_EQ(Get_NAD_EC2_Params()->national_code, 0);
+    EXPECT_EQ(Get_NAD_EC5_Params()->national_code, 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC6_Params()->gamma_M_masonry[1], 1.5);
+    EXPECT_EQ(Get_NAD_EC9_Params()->national_code, 0);
+    EXPECT_EQ(Get_NAD_EC3_Params()->ec3_1.use_f_general_case, 0);
+}
+
 TEST(NadSet, NamesThatFallBackToGerman)
 {
     for (const char *name : {"lokale Definitionen", "kein solcher Satz", ""}) {

@@ -1,0 +1,38 @@
+// The getter of the national-annex set in force (called by every check), and
+// reading a whole EN 1992 block, the largest part block.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "nad/nadec2.h"
+#include "nad/nadset.h"
+
+namespace {
+
+void BM_GetEC3Params(benchmark::State &state)
+{
+    Set_NAD_By_Name("Deutschland");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Get_NAD_EC3_Params()->ec3_1.gamma_M1);
+}
+BENCHMARK(BM_GetEC3Params);
+
+void BM_ReadEC2Block(benchmark::State &state)
+{
+    NadEC2Params p;
+    Init_NAD_EC2(&p);
+    FILE *f = std::tmpfile();
+    if (!f) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    Write_NAD_EC2(f, &p);
+    for (auto _ : state) {
+        std::rewind(f);
+        benchmark::DoNotOptimize(Read_NAD_EC2(f, &p));
+    }
+    std::fclose(f);
+}
+BENCHMARK(BM_ReadEC2Block);
+
+} // namespace

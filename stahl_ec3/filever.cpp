@@ -1,0 +1,19 @@
+// Version check of the data blocks.
+#include "stahl_ec3/filever.h"
+
+#include "host/hostmsg.h"
+
+int Check_File_Version(int stored, int program, int kind)
+{
+    if (program >= stored)
+        return 1;
+    if (kind != FILE_VERSION_SILENT && !Host_Get_Refresh_Mode()) {
+        if (kind == FILE_VERSION_INPUT)
+            PrintMessage("%s", "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                               "Bitte aktualisieren Sie das Programm.");
+        else
+            PrintMessage("%s", "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                               "Bitte fordern Sie eine neue Programmversion an.");
+    }
+    return 0;
+}

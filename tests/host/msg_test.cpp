@@ -1,0 +1,171 @@
+// Message boxes, the refresh flag and the current object.
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct MsgTest : ::testing::Test {
+    void SetUp() override
+    {
+        Host_Set_Refresh_Mode(0);
+        Host_Clear_Answers();
+        Host_Clear_Messages();
+        Host_Set_Message_Echo(0);
+    }
+    void TearDown() override
+    {
+        Host_Set_Refresh_Mode(0);
+        Host_Set_Message_Echo(1);
+    }
+};
+
+TEST_F(MsgTest, BoxesAreLoggedWithTitleLinesAndSymbol)
+{
+    Set_Message_Title("Installationsfehler");
+    Init_Message();
+    Fill_Message("Das EXEC-Verzeichnis");
+    Fill_Message("ist nicht ermittelbar!");
+    Set_Message_Symbol(4, 1, 10, 10);
+    EXPECT_EQ(Draw_Message(), 1);
+    PrintMessage("Die Datei: %s kann nicht ge\x94" "ffnet werden.", "a b.dat");
+    ASSERT_EQ(Host_Message_Count(), 2);
+    const HostMessage *m = Host_Get_Message(0);
+    EXPECT_EQ(m->kind, HOST_MSG_DRAW);
+    EXPECT_STREQ(m->title, "Installationsfehler");
+    EXPECT_STREQ(m->text, "Das EXEC-Verzeichnis\nist nicht ermittelbar!");
+    EXPECT_EQ(m->symbol, 4);
+    m = Host_Get_Message(1);
+    EXPECT_EQ(m->kind, HOST_MSG_PRINT);
+    EXPECT_STREQ(m->title, ""); // the title went with the first box
+    EXPECT_STREQ(m->text, "Die Datei: a b.dat kann nicht ge\x94" "ffnet werden.");
+    EXPECT_EQ(m->symbol, -1);
+    EXPECT_EQ(Host_Get_Message(2), nullptr);
+    Host_Clear_Messages();
+    EXPECT_EQ(Host_Message_Count(), 0);
+}
+
+TEST_F(MsgTest, QuestionsTakeScriptedAnswersElseTheDefault)
+{
+    Host_Script_Answer(0);
+    Host_Script_Answer(1);
+    struct Case {
+        int def, expected;
+    } cases[] = {{1, 0}, {0, 1}, {1, 1}, {0, 0}};
+    for (const Case &c : cases) {
+        Init_Message();
+        Fill_Message("Aktuelle Bearbeitung abbrechen?");
+        EXPECT_EQ(Answer_is_Yes(c.def), c.expected);
+    }
+    ASSERT_EQ(Host_Message_Count(), 4);
+    EXPECT_EQ(Host_Get_Message(0)->kind, HOST_MSG_QUESTION);
+    EXPECT_EQ(Host_Get_Message(0)->answer, 0);
+    EXPECT_STREQ(Host_Get_Message(3)->text, "Aktuelle Bearbeitung abbrechen?");
+}
+
+TEST_F(MsgTest, RefreshModeAnswersAtOnceAndLogs)
+{
+    Host_Set_Refresh_Mode(1);
+    EXPECT_EQ(Host_Get_Refresh_Mode(), 1);
+    Host_Script_Answer(0);
+    Init_Message();
+    Fill_Message("Frage");
+    // The scripted answer is not taken: nobody is there to give it.
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    PrintMessage("%s", "Hinweis");
+    ASSERT_EQ(Host_Message_Count(), 2);
+    EXPECT_EQ(Host_Get_Message(0)->refresh, 1);
+    EXPECT_EQ(Host_Get_Message(1)->refresh, 1);
+    Host_Set_Refresh_Mode(0);
+    Init_Message();
+    EXPECT_EQ(Answer_is_Yes(1), 0); // the answer is still there
+}
+
+TEST_F(MsgTest, EchoGoesToStderrInUtf8)
+{
+    Host_Set_Message_Echo(1);
+    testing::internal::CaptureStderr();
+    PrintMessage("Gr\x94\xe1" "e");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Gr\xc3\xb6\xc3\x9f" "e"), std::string::npos) << err;
+}
+
+TEST_F(MsgTest, PrintMessageLeavesABoxBeingFilledAlone)
+{
+    Init_Message();
+    Fill_Message("Seite 1");
+    PrintMessage("dazwischen");
+    Fill_Message("Fehler");
+    Show_Message();
+    Quit_Message();
+    ASSERT_EQ(Host_Message_Count(), 2);
+    EXPECT_EQ(Host_Get_Message(1)->kind, HOST_MSG_SHOW);
+    EXPECT_STREQ(Host_Get_Message(1)->text, "Seite 1\nFehler");
+}
+
+TEST_F(MsgTest, LongTextsAreCutNotOverrun)
+{
+    std::string longline(5000, 'x');
+    Init_Message();
+    for (int i = 0; i < 100; i++)
+        Fill_Message(longline.c_str());
+    Draw_Message();
+    PrintMessage("%s", longline.c_str());
+    ASSERT_EQ(Host_Message_Count(), 2);
+    EXPECT_EQ(strlen(Host_Get_Message(0)->text), (size_t)HOST_MSG_TEXT_SIZE - 1);
+    EXPECT_EQ(strlen(Host_Get_Message(1)->text), (size_t)HOST_MSG_TEXT_SIZE - 1);
+}
+
+TEST(CurrentObject, ApplicationNumberAndPrivatePath)
+{
+    EXPECT_EQ(CurOb_Application_Number(), 150);
+    Host_Set_Application_Number(0);
+    EXPECT_EQ(CurOb_Application_Number(), 0);
+    Host_Set_Application_Number(150);
+
+    EXPECT_EQ(CurOb_Basicname(), nullptr);
+    Host_Set_CurOb_Text(HOST_CUROB_BASICNAME, "Stab 3");
+    EXPECT_STREQ(CurOb_Basicname(), "Stab 3");
+    Host_Set_CurOb_Text(HOST_CUROB_BASICNAME, nullptr);
+    EXPECT_EQ(CurOb_Basicname(), nullptr);
+
+    setenv("EXEC", "/opt/vyr/exec/", 1);
+    unsetenv("STAHL_EC3_PRIVATE");
+    EXPECT_STREQ(CurOb_Privat_Datapath(), "/opt/vyr/exec/data");
+    setenv("STAHL_EC3_PRIVATE", "/srv/ec3", 1);
+    EXPECT_STREQ(CurOb_Privat_Datapath(), "/srv/ec3");
+    unsetenv("STAHL_EC3_PRIVATE");
+    setenv("EXEC", "", 1);
+    EXPECT_EQ(VYRGetEnv("EXEC"), nullptr);
+    EXPECT_EQ(CurOb_Privat_Datapath(), nullptr);
+    unsetenv("EXEC");
+}
+
+TEST(HostServices, ClipboardAndUserSettings)
+{
+    VYRSetClipboardText("12,5\t7");
+    char small[4];
+    EXPECT_EQ(VYRGetClipboardText(small, (int)sizeof small), 3);
+    EXPECT_STREQ(small, "12,");
+    char buf[32];
+    EXPECT_EQ(VYRGetClipboardText(buf, (int)sizeof buf), 6);
+
+    EXPECT_EQ(VYRGetUserString("UseSheetOkShortKey", buf, 21), 0);
+    EXPECT_STREQ(buf, "");
+    Host_Set_User_String("UseSheetOkShortKey", "1");
+    EXPECT_EQ(VYRGetUserString("UseSheetOkShortKey", buf, 21), 1);
+    EXPECT_STREQ(buf, "1");
+    Host_Set_User_String("UseSheetOkShortKey", nullptr);
+}
+
+TEST(HostServices, TimerRunsOnlyWhileOn)
+{
+    EXPECT_EQ(VYRSetTimer(1), 0);
+    EXPECT_EQ(VYRSetTimer(0), 1);
+    EXPECT_EQ(Host_Timer_Ms(), 0);
+}
+
+} // namespace

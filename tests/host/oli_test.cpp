@@ -1,0 +1,202 @@
+// Print-list layout records, text lengths and number formats.
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string written(void (*calls)(FILE *))
+{
+    FILE *f = tmpfile();
+    EXPECT_NE(f, nullptr);
+    calls(f);
+    rewind(f);
+    std::string out;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        out += (char)c;
+    fclose(f);
+    return out;
+}
+
+// The calls of one side of a connection's print, in the order the print
+// sections make them.
+void connection_print(FILE *f)
+{
+    OLI_setFlags(f, 896);
+    OLI_reserveSpaceCM(f, 3.0f);
+    OLI_setFlags(f, 0x280);
+    OLI_setFlags(f, 0x380);
+    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_storeYPosition(f, 2);
+    OLI_restoreYPosition(f, 2);
+    OLI_setMarginsCM(f, 1, 14.0f, 0.0f);
+    OLI_setYPositionCM(f, 4, 0.0f);
+    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setBookmark(f, 19, nullptr);
+    OLI_setBookmark(f, 16, "Seite 1 (rechts)");
+    OLI_setBookmark(f, 17, nullptr);
+    OLI_setBookmark(f, 20, nullptr);
+}
+
+TEST(OliRecords, LayoutCallsWriteOneRecordLineEach)
+{
+    EXPECT_EQ(written(connection_print), "#OLI_FLAGS 0x380\n"
+                                         "#OLI_RESERVE 3.000\n"
+                                         "#OLI_FLAGS 0x280\n"
+                                         "#OLI_FLAGS 0x380\n"
+                                         "#OLI_YPOS 1 -0.500\n"
+                                         "#OLI_STOREY 2\n"
+                                         "#OLI_RESTOREY 2\n"
+                                         "#OLI_MARGINS 1 14.000 0.000\n"
+                                         "#OLI_YPOS 4 0.000\n"
+                                         "#OLI_MARGINS 1 0.000 0.000\n"
+                                         "#OLI_BOOKMARK 19\n"
+                                         "#OLI_BOOKMARK 16 Seite 1 (rechts)\n"
+                                         "#OLI_BOOKMARK 17\n"
+                                         "#OLI_BOOKMARK 20\n");
+}
+
+void other_calls(FILE *f)
+{
+    OLI_pushMargins(f);
+    OLI_popMargins(f, 0x100000);
+    OLI_resetMaxMargin(f);
+    OLI_setLayout(f, 4115);
+    OLI_setConvertionFlags(f, 1);
+    OLI_setFlags(f, 0x8000000);
+    OLI_setBookmark(f, 0, "zwei\nZeilen");
+    OLI_storeYPosition(f, 10);  // no such slot
+    OLI_restoreYPosition(f, -1);
+}
+
+TEST(OliRecords, OtherLayoutCallsAndBadSlots)
+{
+    EXPECT_EQ(written(other_calls), "#OLI_PUSHMARGINS\n"
+                                    "#OLI_POPMARGINS 0x100000\n"
+                                    "#OLI_RESETMAXMARGIN\n"
+                                    "#OLI_LAYOUT 4115\n"
+                                    "#OLI_CONVERT 1\n"
+                                    "#OLI_FLAGS 0x8000000\n"
+                                    "#OLI_BOOKMARK 0 zwei Zeilen\n");
+    // No stream: nothing happens.
+    connection_print(nullptr);
+    other_calls(nullptr);
+}
+
+// Every record keyword the calls write is described in docs/oli-records.md.
+TEST(OliRecords, EveryRecordIsDocumented)
+{
+    std::ifstream doc(std::string(STAHL_SOURCE_DIR) + "/docs/oli-records.md");
+    ASSERT_TRUE(doc.good());
+    std::stringstream ss;
+    ss << doc.rdbuf();
+    std::string text = ss.str();
+    std::set<std::string> keywords;
+    for (const std::string &out : {written(connection_print), written(other_calls)}) {
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line))
+            keywords.insert(line.substr(0, line.find(' ')));
+    }
+    EXPECT_EQ(keywords.size(), 12u);
+    for (const std::string &k : keywords)
+        EXPECT_NE(text.find("`" + k), std::string::npos) << k << " is not described";
+}
+
+TEST(OliText, PrintedLengthLeavesMarkupOut)
+{
+    struct Case {
+        const char *text;
+        int length;
+    } cases[] = {
+        {"", 0},
+        {"Tragf\x84higkeit", 13},
+        {"\xce" "bfett\xce" "r", 4},
+        {"\xce{C 1 255 0 0}rot\xce{C 768}", 3},
+        {"\xce/.\xce" "r", 1},          // the raised dot is one character
+        {"a\xce" "tb", 2},             // tab jump
+        {"Zeile\n", 5},
+        {"\xce{offen\nweiter", 6},      // a group ends at the line end
+        {"Ende\xce", 4},                // lone mark-up byte at the end
+        {"\xce{offen", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MT_String_Length(c.text), c.length) << c.text;
+    EXPECT_EQ(MT_String_Length(nullptr), 0);
+}
+
+TEST(OliText, NumbersAreFormattedIntoTheirWidth)
+{
+    struct Case {
+        double value;
+        int flags, width, digits, decimals;
+        const char *text;
+    } cases[] = {
+        {12.3456, 0, 8, 0, 2, "   12.35"},
+        {-3.0, 16, 6, 0, 0, "    -3"},
+        {-0.004, 16, 6, 0, 2, "  0.00"},
+        {-0.004, 0, 6, 0, 2, " -0.00"},
+        {1.35, 882, 20, 5, 2, "1.35"},
+        {1.5, 882, 20, 5, 2, "1.5"},
+        {2.0, 882, 20, 5, 2, "2"},
+        {0.0012, 882, 20, 5, 2, "0.001"}, // more places until a digit shows
+        {0.0012, 882, 20, 0, 2, "0"},
+        {123456.0, 0, 3, 0, 1, "123456.0"},
+        {1e20, 0, 4, 0, 2, "1.00e+20"},
+    };
+    for (const Case &c : cases) {
+        char buf[80];
+        EXPECT_STREQ(formatNumber(c.value, c.flags, c.width, c.digits, c.decimals, buf), c.text) << c.value;
+    }
+}
+
+TEST(OliTable, TablesAreReadBackAndShown)
+{
+    Host_Clear_Views();
+    FILE *f = tmpfile();
+    fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\nFehler 1\nFehler 2\n#END_OF_TEXT\n", f);
+    rewind(f);
+    OLITable *t = readOLITableFromFILE(f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows, 2);
+    EXPECT_STREQ(t->line[1], "Fehler 2");
+    EXPECT_STREQ(t->head[1], "0 0 -1 -1");
+    int layout[13] = {512, 5, 5};
+    EXPECT_EQ(OLITablePropSheet("Fehlermeldungen", 0, t, layout), 0);
+    deleteOLITable(t);
+    EXPECT_EQ(readOLITableFromFILE(f), nullptr); // nothing more
+    fclose(f);
+    ASSERT_EQ(Host_View_Count(), 1);
+    EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_TABLE);
+    EXPECT_STREQ(Host_Get_View(0)->code, "Fehlermeldungen");
+    EXPECT_EQ(Host_Get_View(0)->rows, 2);
+
+    OLITableColours c;
+    ASSERT_EQ(getOLITableColours(&c), 1);
+    c.colour[0] = 3;
+    EXPECT_EQ(setOLITableColours(&c), 1);
+    OLITableColours d;
+    getOLITableColours(&d);
+    EXPECT_EQ(d.colour[0], 3);
+}
+
+TEST(OliViewer, PreviewAndPrintAreRecorded)
+{
+    Host_Clear_Views();
+    Quick_OLI_View("TR01", "/proj/TR01_01.OLI");
+    Quick_OLI_Print("TR01", "/proj/TR01_01.OLI");
+    ASSERT_EQ(Host_View_Count(), 2);
+    EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_PREVIEW);
+    EXPECT_EQ(Host_Get_View(1)->kind, HOST_VIEW_PRINT);
+    EXPECT_STREQ(Host_Get_View(1)->code, "TR01");
+    EXPECT_STREQ(Host_Get_View(1)->file, "/proj/TR01_01.OLI");
+}
+
+} // namespace

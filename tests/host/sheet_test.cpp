@@ -1,0 +1,366 @@
+// Sheets, scripted events and the field editors of the host.
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+struct SheetTest : ::testing::Test {
+    void SetUp() override
+    {
+        Host_Clear_Script();
+        Host_Clear_Answers();
+        Host_Set_Message_Echo(0);
+        Host_Clear_Messages();
+        VYRSetCloseFct(nullptr);
+        Init_Prop_Sheets();
+    }
+    void TearDown() override { Exit_Prop_Sheets(); }
+};
+
+int centre_x(int h)
+{
+    int x1, y1, x2, y2;
+    EXPECT_TRUE(Host_Element_Rect(h, &x1, &y1, &x2, &y2));
+    return (x1 + x2) / 2;
+}
+
+int centre_y(int h)
+{
+    int x1, y1, x2, y2;
+    EXPECT_TRUE(Host_Element_Rect(h, &x1, &y1, &x2, &y2));
+    return (y1 + y2) / 2;
+}
+
+TEST_F(SheetTest, ClicksReturnTheCodeOfWhatTheyHit)
+{
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "", 120, 1), 0);
+    int reg = Add_Register_to_PS(4, 6, 794, 594, 50);
+    int m1 = Add_Member_to_Register(reg, 4, 74, 1, 10001);
+    int m2 = Add_Member_to_Register(reg, 75, 145, 1, 10004);
+    Set_Selected_Register_Member(reg, 10001);
+    int ok = Add_Single_Button_to_PS(700, 560, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int cancel = Add_Single_Button_to_PS(20, 560, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    int esc = Add_Escape_Area_to_PS(9, 60, 600, 500, 1, 100);
+    ASSERT_GT(m1, 0);
+    ASSERT_GT(ok, 0);
+    Activate_Prop_Sheet();
+
+    struct Case {
+        int x, y, code;
+    } cases[] = {
+        {centre_x(m2), centre_y(m2), 10004}, {centre_x(m1), centre_y(m1), 10001},
+        {centre_x(ok), centre_y(ok), 2},     {centre_x(cancel), centre_y(cancel), 3},
+        {300, 300, 100},
+    };
+    for (const Case &c : cases)
+        Host_Script_Click(c.x, c.y);
+    for (const Case &c : cases) {
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << "click at " << c.x << ", " << c.y;
+        EXPECT_EQ(M_XPOS, c.x);
+        EXPECT_EQ(M_YPOS, c.y);
+    }
+    // The click on the second member selected it, the later one the first again.
+    EXPECT_EQ(Host_Selected_Register_Member(reg), 10001);
+    (void)esc;
+}
+
+TEST_F(SheetTest, SelectingAMemberIsRemembered)
+{
+    Define_Prop_Sheet(0, 0, 399, 299, 0, 0, "", 1, 1);
+    int reg = Add_Register_to_PS(0, 0, 399, 299, 30);
+    Add_Member_to_Register(reg, 0, 50, 1, 7);
+    int m = Add_Member_to_Register(reg, 51, 100, 1, 8);
+    Host_Script_Click(centre_x(m), centre_y(m));
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(Host_Selected_Register_Member(reg), 8);
+}
+
+TEST_F(SheetTest, InactiveAndMissedElementsDoNotAnswer)
+{
+    Define_Prop_Sheet(100, 100, 499, 399, 1, 0, "Titel", 10, 1);
+    int a = Add_Single_Button_to_PS(120, 120, 1, 5, "A", nullptr, 0);
+    int b = Add_Escape_Area_to_PS(200, 200, 300, 300, 1, 6);
+    Set_Windows_Break_Button(9);
+    Change_Activity_PS(a, 0);
+    EXPECT_EQ(ActivState_of_Button_PS(a), 0);
+    Host_Script_Click(centre_x(a), centre_y(a)); // inactive
+    Host_Script_Click(450, 120);                 // empty part of the sheet
+    Host_Script_Click(10, 10);                   // outside, no outside code
+    Host_Script_Click(250, 250);                 // the escape area
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    Change_Activity_PS(a, 1);
+    Host_Script_Click(centre_x(a), centre_y(a));
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    // Empty queue without a close handler: the break code.
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    (void)b;
+}
+
+TEST_F(SheetTest, KeysGoToTheSheetOrToGetkey)
+{
+    Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
+    int area = Add_Escape_Area_to_PS(10, 10, 200, 200, 1, 100);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    Set_Windows_OK_Button(2);
+    Set_Windows_Break_Button(3);
+    Host_Script_Key(HOST_KEY_ENTER);
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+
+    // A move into an area that reacts to movement returns its code.
+    Host_Script_Move(50, 50);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    // A key over the area returns its code and stays for getkey.
+    Host_Script_Key('x');
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 'x');
+    EXPECT_EQ(hitkey(), 'x');
+    EXPECT_EQ(getkey(), 'x');
+    EXPECT_EQ(getkey(), -1);
+
+    // A scripted key reaches getkey directly.
+    Host_Script_Key(HOST_KEY_F1);
+    EXPECT_EQ(hitkey(), HOST_KEY_F1);
+    EXPECT_EQ(getkey(), HOST_KEY_F1);
+    EXPECT_EQ(hitkey(), -1);
+}
+
+TEST_F(SheetTest, HelpKeysShowTheirTopicAndGoOn)
+{
+    Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
+    int help = Add_Help_to_PS(100, 100, 1, 0, 0, "NAD_SELECTION_SHEET");
+    int ok = Add_Single_Button_to_PS(200, 200, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Host_Script_Click(centre_x(help), centre_y(help));
+    Host_Script_Click(centre_x(ok), centre_y(ok));
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_STREQ(Host_Get_Help_Topic(), "NAD_SELECTION_SHEET");
+}
+
+TEST_F(SheetTest, NestedSheetsTakeEventsInTurn)
+{
+    Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "", 1, 1);
+    int outer = Add_Escape_Area_to_PS(0, 0, 799, 599, 1, 1);
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "inner", 2, 1);
+    Set_ClickOutsideEvent_to_PS(99);
+    Host_Script_Click(50, 50);
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    Undefine_Prop_Sheet();
+    Host_Script_Click(50, 50);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_TRUE(Host_Element_Rect(outer, nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST_F(SheetTest, FieldsAreEditedFromTheKeysThatFollow)
+{
+    Define_Prop_Sheet(0, 0, 599, 299, 1, 0, "", 1, 1);
+    char path[261] = "alt";
+    double count = 5;
+    int text = Add_Text_to_PS(10, 50, path, (int)sizeof path, 45, 14);
+    int num = Add_Float_to_PS(10, 100, "%2.0f", &count, 4);
+    Add_SingleStep_to_Float(num, 0, 99, 1);
+
+    struct Case {
+        int field;
+        const char *keys;
+        int end_key;
+        int code;
+        const char *text;
+        double value;
+    } cases[] = {
+        {text, "C:\\daten\\neu.dat", HOST_KEY_ENTER, 14, "C:\\daten\\neu.dat", 5},
+        {text, "wird verworfen", HOST_KEY_ESC, 14, "C:\\daten\\neu.dat", 5},
+        {num, "12", HOST_KEY_ENTER, 4, "C:\\daten\\neu.dat", 12},
+        {num, "150", HOST_KEY_ENTER, 4, "C:\\daten\\neu.dat", 99}, // clamped to the step range
+        {num, "1x", HOST_KEY_ENTER, 4, "C:\\daten\\neu.dat", 99},  // does not scan: unchanged
+        {num, "2,5", 9, 4, "C:\\daten\\neu.dat", 2.5},
+    };
+    for (const Case &c : cases) {
+        Host_Script_Click(centre_x(c.field), centre_y(c.field));
+        Host_Script_Text(c.keys);
+        Host_Script_Key(c.end_key);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.keys;
+        EXPECT_STREQ(path, c.text) << c.keys;
+        EXPECT_DOUBLE_EQ(count, c.value) << c.keys;
+    }
+}
+
+TEST_F(SheetTest, TextFieldsKeepToTheirLength)
+{
+    Define_Prop_Sheet(0, 0, 599, 299, 1, 0, "", 1, 1);
+    char small[8] = "";
+    int text = Add_Text_to_PS(10, 50, small, (int)sizeof small, 5, 1);
+    Host_Script_Click(centre_x(text), centre_y(text));
+    Host_Script_Text("ABCDEFGHIJKL");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_STREQ(small, "ABCDEFG");
+    Set_Text_Button_to_ScrollMode(text, 3);
+    Host_Script_Click(centre_x(text), centre_y(text));
+    Host_Script_Text("xyzw");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_STREQ(small, "xyz");
+}
+
+TEST_F(SheetTest, ToggleButtonsFlipTheirState)
+{
+    Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
+    int on = 0;
+    int b = Add_Alternativ_Button_to_PS(50, 50, 1, 9, "Online", nullptr, &on);
+    Host_Script_Click(centre_x(b), centre_y(b));
+    Host_Script_Click(centre_x(b), centre_y(b));
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(on, 0);
+}
+
+struct DrawLog {
+    int calls, ox, oy, x1, y1, user;
+};
+DrawLog draw_log;
+
+void record_draw(int, int ox, int oy, int x1, int y1, int, int, int user)
+{
+    draw_log.calls++;
+    draw_log.ox = ox;
+    draw_log.oy = oy;
+    draw_log.x1 = x1;
+    draw_log.y1 = y1;
+    draw_log.user = user;
+}
+
+TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
+{
+    draw_log = DrawLog{};
+    Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "", 1, 1);
+    int a = Add_Scrollable_Area_to_PS(10, 50, 409, 249, 1, 0, 10, 10, record_draw, 7, 1);
+    int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Set_VSlider_Speed(v, 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(a, 1000, 1000);
+
+    // The origin stays within the extent.
+    Set_Scrollable_Area_PS(a, -5, 5000);
+    int ox, oy;
+    Inquire_Scrollable_Area_PS(a, &ox, &oy);
+    EXPECT_EQ(ox, 0);
+    EXPECT_EQ(oy, 1000 - 199);
+    Set_Scrollable_Area_PS(a, 30, 100);
+
+    Change_Activity_PS(a, 1);
+    EXPECT_EQ(draw_log.calls, 1);
+    EXPECT_EQ(draw_log.ox, 30);
+    EXPECT_EQ(draw_log.oy, 100);
+    EXPECT_EQ(draw_log.x1, 10);
+    EXPECT_EQ(draw_log.y1, 50);
+    EXPECT_EQ(draw_log.user, 7);
+
+    // Two notches down scroll by two steps of a tenth of the height and
+    // redraw; then the queue is empty and the editor gives up.
+    Host_Script_Wheel(100, 100, -2);
+    Edit_Prop_Sheet();
+    Inquire_Scrollable_Area_PS(a, &ox, &oy);
+    EXPECT_EQ(oy, 100 + 2 * 19);
+    EXPECT_EQ(draw_log.calls, 2);
+    EXPECT_EQ(draw_log.oy, oy);
+}
+
+TEST_F(SheetTest, EmptyQueueClosesTheWindowThroughTheCloseHandler)
+{
+    // The close handler says no: the editor returns the break code.
+    VYRSetCloseFct([]() { return 0; });
+    Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
+    Set_Windows_Break_Button(7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    // The handler agrees: the process ends with 0.
+    EXPECT_EXIT(
+        {
+            VYRSetCloseFct([]() { return 0x8000; });
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SheetTest, FramesAreMovedOntoTheScreen)
+{
+    struct Case {
+        int x1, y1, x2, y2, ex1, ey1, ex2, ey2;
+    } cases[] = {
+        {10, 10, 109, 59, 10, 10, 109, 59},
+        {-20, -5, 79, 44, 0, 0, 99, 49},
+        {NPIXEL_X - 50, NPIXEL_Y - 10, NPIXEL_X + 49, NPIXEL_Y + 39, NPIXEL_X - 100, NPIXEL_Y - 50, NPIXEL_X - 1,
+         NPIXEL_Y - 1},
+    };
+    for (const Case &c : cases) {
+        int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+        EXPECT_EQ(x1, c.ex1);
+        EXPECT_EQ(y1, c.ey1);
+        EXPECT_EQ(x2, c.ex2);
+        EXPECT_EQ(y2, c.ey2);
+    }
+}
+
+TEST_F(SheetTest, MouseEventsUpdateTheState)
+{
+    Host_Script_Press(10, 20, 1);
+    Host_Script_Move(15, 25);
+    Host_Script_Release(15, 25, 1);
+    Host_Script_Key('a');
+    EXPECT_EQ(GetVYRMessage(VYR_EV_LEFT_DOWN, nullptr), VYR_EV_LEFT_DOWN);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_XPOS, 15);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    // A key is not a mouse event: the loop waiting for the release ends.
+    EXPECT_EQ(Get_Mouse_Event(), 0);
+    VYRMessage rec;
+    InitVYRMessage(&rec);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_KEY | VYR_EV_LEFT_DOWN, &rec), VYR_EV_KEY);
+    EXPECT_EQ(rec.key, 'a');
+    EXPECT_EQ(getkey(), 'a');
+    // Nothing left: a wait with a time-out times out, the mouse leaves.
+    EXPECT_EQ(GetVYRMessage(VYR_EV_TIMEOUT | VYR_EV_MOVE, nullptr), VYR_EV_TIMEOUT);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_MOVE, nullptr), VYR_EV_MOVE);
+    EXPECT_EQ(M_XPOS, -1);
+}
+
+TEST_F(SheetTest, WheelTurnsAreAddedUp)
+{
+    Host_Script_Wheel(5, 5, -1);
+    Host_Script_Wheel(5, 5, -1);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_WHEEL, nullptr), VYR_EV_WHEEL);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_WHEEL, nullptr), VYR_EV_WHEEL);
+    EXPECT_EQ(M_SCROLL, -2);
+}
+
+int menu_hits[3];
+void sort_up(void) { menu_hits[0]++; }
+void sort_down(void) { menu_hits[1]++; }
+void fill_column(void) { menu_hits[2]++; }
+
+TEST_F(SheetTest, MenuRunsTheHandlerOfTheScriptedChoice)
+{
+    memset(menu_hits, 0, sizeof menu_hits);
+    HostMenuEntry sub[2] = {{"aufsteigend", 1, sort_up, nullptr, 0}, {"absteigend", 1, sort_down, nullptr, 0}};
+    HostMenuEntry entries[2] = {{"Spalte sortieren", 1, nullptr, sub, 2}, {"Spalte belegen", 0, fill_column, nullptr, 0}};
+    HostMenu menu = {2, entries};
+    Host_Script_Menu_Choice(0, 1);
+    Host_Script_Menu_Choice(1, -1); // disabled
+    Host_Script_Menu_Choice(5, 0);  // no such entry
+    EXPECT_EQ(Menue_Manager(&menu), 1);
+    EXPECT_EQ(Menue_Manager(&menu), 0);
+    EXPECT_EQ(Menue_Manager(&menu), 0);
+    EXPECT_EQ(Menue_Manager(&menu), 0); // nothing scripted
+    EXPECT_EQ(menu_hits[0], 0);
+    EXPECT_EQ(menu_hits[1], 1);
+    EXPECT_EQ(menu_hits[2], 0);
+}
+
+} // namespace
