@@ -185,9 +185,8 @@ TEST_F(ProfilKatTest, CatalogueNamesOfTheShippedFamiliesAreInTheTable)
         int found = 0;
         for (int i = 0; i < Get_Profile_Series_Count(f.series); i++) {
             const char *n = Get_Profile_Series_Name(f.series, i);
-            std::string rest = n + std::strlen(f.prefix);
-            if (std::strncmp(n, f.prefix, std::strlen(f.prefix)) != 0 || rest.empty() || rest[0] < '0' ||
-                rest[0] > '9')
+            size_t len = std::strlen(f.prefix);
+            if (std::strncmp(n, f.prefix, len) != 0 || n[len] < '0' || n[len] > '9')
                 continue;
             float v[PROFIL_VALUE_COUNT];
             char code[5];
