@@ -1,6 +1,8 @@
 // Steel grade table: two built-in sets of 44 rows, their default rows and the
 // growable list of user grades.
 #include "kvixextr/stguete.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
 #include "vyrlib/vyrmem.h"
 
 #include <cstring>
@@ -278,6 +280,19 @@ const StgueteGrade *Get_Stguete_User_Grade_Row(int index)
     if (index < 0 || index >= users.count)
         return Get_Stguete_Default_Row(1);
     return &users.rows[index];
+}
+
+int Fill_Stguete_Stringlist(PSStringList *list, const int *ids, int count, int key)
+{
+    if (!ids || count <= 0)
+        return 0;
+    int pos = 0;
+    for (int i = 0; i < count; ++i) {
+        Fill_Stringlist_of_PS(list, BLACK_CI, Get_Stguete_Name(ids[i]));
+        if (ids[i] == key)
+            pos = i;
+    }
+    return pos;
 }
 
 int Get_Stguete_Id_At_Index(int index, const int *ids, int count)

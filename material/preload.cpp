@@ -1,0 +1,49 @@
+// Bolt preload formulas.
+#include "material/preload.h"
+
+#include "itools/ioliwrt.h"
+#include "stahl_ec3/verdict.h"
+
+double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level)
+{
+    double F = 0.7 * fub * As;
+    bool divided = gamma_M7 > 0.001;
+    if (divided)
+        F /= gamma_M7;
+    if (file) {
+        Print_OLI_Text(file, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", divided ? "d" : "", OLI_Mult_Dot, OLI_Mult_Dot);
+        if (divided)
+            Print_OLI_Text(file, " / └╬\\M7╬r");
+        Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", fub, As);
+    }
+    return F;
+}
+
+double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level)
+{
+    double F = 0.7 * fyb * As;
+    if (file) {
+        Print_OLI_Text(file, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+        Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\yb╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", fyb, As);
+    }
+    return F;
+}
+
+double Calc_Bolt_Preload_Loosening(double fyb, double As, FILE *file, int level)
+{
+    double F = 0.7 * fyb * As;
+    if (file) {
+        Print_OLI_Text(file, "0.5%sF╬\\p,C╬r*", OLI_Mult_Dot);
+        Print_OLI_Text(file, " = %.1lf kN", 0.5 * F / 1000.0);
+        if (level >= 1) {
+            Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
+            Print_OLI_Text(file, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+            Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
+        }
+    }
+    return 0.5 * F;
+}
