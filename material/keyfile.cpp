@@ -204,8 +204,8 @@ int Read_Block(FILE *f, const BlockRequest &q, int *count)
             double v;
             if (!Parse_Number(Line_Buffer + begin, pos - begin, &v)) {
                 Report(KEYWORD_READ_BAD_TOKEN, line_no,
-                       "Zeile %d: \"%.40s\" ist keine Zahl.\nEs wurden keine Daten übernommen.", line_no,
-                       Token_Buffer);
+                       "Zeile %d: \"%.*s\" ist keine Zahl.\nEs wurden keine Daten übernommen.", line_no,
+                       std::min(pos - begin, 40), Line_Buffer + begin);
                 *count = 0;
                 return 0;
             }
