@@ -1,6 +1,7 @@
 // Rolled-profile library: table search, lookup with its one-entry cache,
 // profile classes and the profile registry.
 #include "kvixextr/profil.h"
+#include "host/hostenv.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "vyrlib/vyrmem.h"
@@ -188,7 +189,7 @@ int Class_Of_Name(const char *name)
 
 FILE *Open_Profil_Data_File(const char *file_name)
 {
-    const char *dir = std::getenv("DATA");
+    const char *dir = VYRGetEnv("DATA");
     if (!dir || !file_name)
         return nullptr;
     char path[1024];

@@ -52,13 +52,6 @@ char *Dup_Text(const unsigned char *bytes, int n)
     return text;
 }
 
-void Free_Texts(ProfilDataRecord *rec)
-{
-    Free_Block(SRC, __LINE__, "profildata name", rec->name);
-    Free_Block(SRC, __LINE__, "profildata alias", rec->alias);
-    rec->name = rec->alias = nullptr;
-}
-
 // Reads the record at byte offset pos; 1 on success.
 int Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 {
@@ -103,7 +96,7 @@ int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
         unsigned x = (unsigned)text[i] << (8 - n);
         text[i] = (unsigned char)((x & 255) + (x >> 8));
     }
-    Free_Texts(rec);
+    Free_ProfilData_Texts(rec);
     if (alias_len)
         rec->alias = Dup_Text(text + name_len, alias_len);
     if (name_len)
@@ -125,11 +118,20 @@ int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
     return 1;
 }
 
+void Free_ProfilData_Texts(ProfilDataRecord *rec)
+{
+    if (!rec)
+        return;
+    Free_Block(SRC, __LINE__, "profildata name", rec->name);
+    Free_Block(SRC, __LINE__, "profildata alias", rec->alias);
+    rec->name = rec->alias = nullptr;
+}
+
 void Free_ProfilData_Record(ProfilDataRecord *rec)
 {
     if (!rec)
         return;
-    Free_Texts(rec);
+    Free_ProfilData_Texts(rec);
     Free_Block(SRC, __LINE__, "profildata record", rec);
 }
 

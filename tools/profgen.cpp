@@ -21,7 +21,8 @@
 //     moments from I_y, I_z (published where given) and I_yz:
 //         tan 2a = -2 I_yz / (I_y - I_z),  I_xi,eta = (I_y + I_z)/2 ± sqrt(((I_y - I_z)/2)² + I_yz²);
 //     the principal moduli divide by the farthest outline point on each side.
-//     Unequal angles take every value from the dimensions; mass = 0.785 A.
+//     Angles without published values take every value from the dimensions;
+//     mass = 0.785 A (7850 kg/m³).
 //   - Hollow sections: centroid at the middle; rectangular ones have the
 //     corner radii of EN 10210-2, outer 1.5 t and inner 1.0 t; I_w = 0.
 //   - Radii of gyration i = sqrt(I / A).

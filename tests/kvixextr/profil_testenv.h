@@ -166,3 +166,16 @@ inline void Install_Palvenor(const TempDir &exec)
 }
 
 } // namespace proftest
+
+namespace proftest {
+
+// A name without its padding blanks.
+inline std::string Trim_For_Test(const char *name)
+{
+    std::string s(name);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+} // namespace proftest

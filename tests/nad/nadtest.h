@@ -55,6 +55,18 @@ inline std::string Fixture(const std::string &name)
     return ss.str();
 }
 
+// Reads text with a reader of one record: read(file, rec).
+template <typename R, typename Fn>
+int Read_Text(const std::string &text, R *rec, Fn read)
+{
+    FILE *f = Open_Text(text);
+    if (!f)
+        return -1;
+    int r = read(f, rec);
+    std::fclose(f);
+    return r;
+}
+
 // Writes a record, reads it back into a record of the same type with read,
 // and writes that again: the two texts must be equal.
 template <typename R>
