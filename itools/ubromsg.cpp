@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/hostmsg.h"
 #include "itools/ubro.h"
 
 namespace {
@@ -26,15 +27,10 @@ MessageCollector g_collector = [] {
     return c;
 }();
 
-// --- host message line and message box --------------------------------------
-// To be replaced by the host layer's PrintMessage and message-box calls.
-void Host_Print_Message(const char *text) { fprintf(stderr, "%s\n", text); }
-void Host_Init_Message(void) {}
-void Host_Fill_Message(const char *text) { fprintf(stderr, "%s\n", text); }
-void Host_Set_Message_Symbol(int, int, int, int) {}
-int Host_Draw_Message(void) { return 0; }
-int Host_Answer_Is_Yes(int preset) { return preset; }
-// -----------------------------------------------------------------------------
+void Host_Print_Message(const char *text)
+{
+    PrintMessage("%s", text);
+}
 
 void Console_Line(const char *text)
 {
@@ -154,14 +150,14 @@ int Ask(int preset)
     if (!g_output_on || !Slot_Open(g_current_slot) || g_mode == MSG_MODE_CONSOLE)
         return 0;
     const MessageSlot &s = g_collector.slot[g_current_slot];
-    Host_Init_Message();
+    Init_Message();
     char line[MESSAGE_LINE_SIZE];
     for (int k = 0; k < s.line_count; ++k) {
         Line_Without_Newline(s, k, line, sizeof line);
-        Host_Fill_Message(line);
+        Fill_Message(line);
     }
-    Host_Set_Message_Symbol(0, 1, 0, 0);
-    return Host_Answer_Is_Yes(preset);
+    Set_Message_Symbol(0, 1, 0, 0);
+    return Answer_is_Yes(preset);
 }
 
 } // namespace
@@ -337,15 +333,15 @@ int Show_Message_Slot_In_Mode(int slot, int mode)
             Output_Message_Static(s.lines + (size_t)k * MESSAGE_LINE_SIZE);
         return 0;
     }
-    Host_Init_Message();
+    Init_Message();
     char line[MESSAGE_LINE_SIZE];
     for (int k = 0; k < s.line_count; ++k) {
         Line_Without_Newline(s, k, line, sizeof line);
-        Host_Fill_Message(Skip_Message_Codes(line));
+        Fill_Message(Skip_Message_Codes(line));
     }
     if (s.symbol > 0)
-        Host_Set_Message_Symbol(s.symbol, 1, 0, 0);
-    return Host_Draw_Message();
+        Set_Message_Symbol(s.symbol, 1, 0, 0);
+    return Draw_Message();
 }
 
 int Show_Message_Slot(int slot, int mode)

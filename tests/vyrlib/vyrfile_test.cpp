@@ -193,3 +193,12 @@ TEST(NumberLines, LinesAndStreams)
     EXPECT_EQ(w[1], 31);
     fclose(fp);
 }
+
+TEST_F(ProjectDir, CopyThroughTheHost)
+{
+    Touch("ABC1_01.INP");
+    EXPECT_EQ(Copy_Prefixed_File("_01.INP", "_01.BAK", 0), 1);
+    EXPECT_TRUE(fs::exists(dir / "ABC1_01.BAK"));
+    EXPECT_EQ(Copy_Prefixed_File("_09.INP", "_09.BAK", 0), 0);
+    EXPECT_EQ(Copy_Prefixed_File(std::string(300, 'x').c_str(), "_01.BAK", 0), 0);
+}

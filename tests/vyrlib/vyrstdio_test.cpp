@@ -207,3 +207,11 @@ TEST(TextRoutines, ReadLineCutsAndSkipsRest)
     EXPECT_EQ(Read_Line(nullptr, buf, 4), 1);
     fclose(fp);
 }
+
+#include "host/hostenv.h"
+
+TEST(StdioTable, RegisteredWithTheHost)
+{
+    Init_Host_Interface();
+    EXPECT_EQ(VYR_STDIO_FCT, Get_Stdio_Table());
+}
