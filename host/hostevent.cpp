@@ -152,12 +152,13 @@ static int user_gone(int mask)
         if (!was_left && (mask & VYR_EV_RIGHT_UP))
             return VYR_EV_RIGHT_UP;
     }
+    // Nobody is at the mouse: it is over nothing, so loops that track it end.
+    int moved = M_XPOS != -1 || M_YPOS != -1;
+    M_XPOS = M_YPOS = -1;
     if (mask & VYR_EV_TIMEOUT)
         return VYR_EV_TIMEOUT;
-    if (mask & VYR_EV_MOVE) {
-        M_XPOS = M_YPOS = -1;
+    if ((mask & VYR_EV_MOVE) && moved)
         return VYR_EV_MOVE;
-    }
     return 0;
 }
 

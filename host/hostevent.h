@@ -100,8 +100,9 @@ void Host_Apply_Event(const HostEvent *ev);
 void InitVYRMessage(VYRMessage *rec);
 // Takes events until one in the mask arrives and returns its bit; a key event
 // leaves its key pending for getkey. rec may be null. Empty queue: see above;
-// returns VYR_EV_TIMEOUT when the mask asks for it, VYR_EV_LEFT_UP when the
-// left button was down, VYR_EV_MOVE for the mouse leaving, else 0.
+// the mouse leaves the screen (-1, -1) and the result is VYR_EV_LEFT_UP when
+// the left button was down, else VYR_EV_TIMEOUT when the mask asks for it,
+// else VYR_EV_MOVE when the mouse was still on the screen, else 0.
 int GetVYRMessage(int mask, VYRMessage *rec);
 // Takes the next mouse event (press, release, move, wheel) when one is first
 // in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns

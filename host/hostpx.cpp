@@ -784,15 +784,39 @@ static std::string utf8_of(const char *text, int len)
     return out;
 }
 
+// Scaled fonts for measuring, kept for the run (the most recent 32 sizes).
+struct ScaledFont {
+    const char *family;
+    int bold;
+    double size;
+    cairo_scaled_font_t *font;
+};
+static std::vector<ScaledFont> scaled_fonts;
+
+static cairo_scaled_font_t *scaled_font(const FontSpec &f)
+{
+    for (auto &s : scaled_fonts)
+        if (s.family == f.family && s.bold == f.bold && s.size == f.size)
+            return s.font;
+    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_scaled_font_t *sf = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
+    cairo_destroy(cr);
+    if (scaled_fonts.size() >= 32) {
+        cairo_scaled_font_destroy(scaled_fonts.front().font);
+        scaled_fonts.erase(scaled_fonts.begin());
+    }
+    scaled_fonts.push_back({f.family, f.bold, f.size, sf});
+    return sf;
+}
+
 static void update_metrics(void)
 {
     FontSpec f = font_spec(current_font);
-    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_scaled_font_t *sf = scaled_font(f);
     cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    cairo_scaled_font_extents(sf, &fe);
     cairo_text_extents_t te;
-    cairo_text_extents(cr, "0", &te);
-    cairo_destroy(cr);
+    cairo_scaled_font_text_extents(sf, "0", &te);
     RFONT_WIDTH = (int)lround(te.x_advance);
     RFONT_HEIGHT = (int)lround(fe.ascent + fe.descent);
     RFONT_SPACE = 1;
@@ -874,12 +898,11 @@ int Host_Current_Font(void)
 
 static void measure(const FontSpec &f, const std::string &s, double *advance, double *ascent, double *descent)
 {
-    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_scaled_font_t *sf = scaled_font(f);
     cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    cairo_scaled_font_extents(sf, &fe);
     cairo_text_extents_t te;
-    cairo_text_extents(cr, s.c_str(), &te);
-    cairo_destroy(cr);
+    cairo_scaled_font_text_extents(sf, s.c_str(), &te);
     *advance = te.x_advance;
     *ascent = fe.ascent;
     *descent = fe.descent;

@@ -325,10 +325,16 @@ TEST_F(SheetTest, MouseEventsUpdateTheState)
     EXPECT_EQ(GetVYRMessage(VYR_EV_KEY | VYR_EV_LEFT_DOWN, &rec), VYR_EV_KEY);
     EXPECT_EQ(rec.key, 'a');
     EXPECT_EQ(getkey(), 'a');
-    // Nothing left: a wait with a time-out times out, the mouse leaves.
+    // Nothing left: the mouse leaves the screen, so a loop that tracks it
+    // ends; a wait with a time-out times out.
     EXPECT_EQ(GetVYRMessage(VYR_EV_TIMEOUT | VYR_EV_MOVE, nullptr), VYR_EV_TIMEOUT);
-    EXPECT_EQ(GetVYRMessage(VYR_EV_MOVE, nullptr), VYR_EV_MOVE);
     EXPECT_EQ(M_XPOS, -1);
+    EXPECT_EQ(M_YPOS, -1);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_MOVE, nullptr), 0);
+    Host_Script_Press(7, 8, 1);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_LEFT_DOWN, nullptr), VYR_EV_LEFT_DOWN);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_LEFT_UP | VYR_EV_TIMEOUT, nullptr), VYR_EV_LEFT_UP);
+    EXPECT_EQ(M_LEFT, 0);
 }
 
 TEST_F(SheetTest, WheelTurnsAreAddedUp)

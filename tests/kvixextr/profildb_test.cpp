@@ -259,6 +259,10 @@ TEST_F(ProfilDbTest, MemberLookupFromTheTableMatchesWholeNamesOnly)
     EXPECT_STREQ(e->name, "IPE300         ");
     EXPECT_EQ(e->code, 'D');
     EXPECT_EQ(std::memcmp(e->values, table["IPE300"].values, sizeof e->values), 0);
+    // Blanks are trimmed before the key is cut to 15 characters.
+    e = Read_Profil_Record_By_Name("            ipe300");
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(e->name, "IPE300         ");
     e = Read_Profil_Record_By_Name("he300a");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(std::memcmp(e->values, table["HE300A"].values, sizeof e->values), 0);

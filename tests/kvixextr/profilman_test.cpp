@@ -78,6 +78,7 @@ TEST_F(ProfilManTest, NewerManagerReturnsTheUsersChoice)
 {
     Install("Palvenor.exe");
     Enable_Profile_Manager();
+    EXPECT_EQ(DWQB_Force_Outline, 1);
     ASSERT_EQ(Check_Profile_Manager_Active(), 1);
     Set_Profile_Manager_Default("HE 200 A");
     Set_Profile_Manager_Filter("DL");
