@@ -159,6 +159,12 @@ static int user_gone(int mask)
         return VYR_EV_TIMEOUT;
     if ((mask & VYR_EV_MOVE) && moved)
         return VYR_EV_MOVE;
+    // An editor that waits for a click ends as if the user had clicked
+    // somewhere else (the release follows on the next wait).
+    if (mask & VYR_EV_LEFT_DOWN) {
+        M_LEFT = 1;
+        return VYR_EV_LEFT_DOWN;
+    }
     return 0;
 }
 
