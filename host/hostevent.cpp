@@ -86,7 +86,7 @@ void Host_Note_Idle(void)
 {
     if (++idle_reads >= HOST_IDLE_LIMIT) {
         fprintf(stderr, "host: no scripted events left, the program keeps waiting - ending the run\n");
-        fflush(stderr);
+        fflush(nullptr);
         _Exit(3);
     }
 }
