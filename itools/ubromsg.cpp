@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "host/hostmsg.h"
 #include "itools/ubro.h"
@@ -27,9 +28,16 @@ MessageCollector g_collector = [] {
     return c;
 }();
 
+// The host's message line. When even that fails for want of memory, the text
+// goes straight to stderr, which needs none.
 void Host_Print_Message(const char *text)
 {
-    PrintMessage("%s", text);
+    try {
+        PrintMessage("%s", text);
+    } catch (const std::bad_alloc &) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+    }
 }
 
 void Console_Line(const char *text)
