@@ -86,7 +86,7 @@ void Host_Note_Idle(void)
 {
     if (++idle_reads >= HOST_IDLE_LIMIT) {
         fprintf(stderr, "host: no scripted events left, the program keeps waiting - ending the run\n");
-        fflush(stderr);
+        fflush(nullptr);
         _Exit(3);
     }
 }
@@ -159,6 +159,12 @@ static int user_gone(int mask)
         return VYR_EV_TIMEOUT;
     if ((mask & VYR_EV_MOVE) && moved)
         return VYR_EV_MOVE;
+    // An editor that waits for a click ends as if the user had clicked
+    // somewhere else (the release follows on the next wait).
+    if (mask & VYR_EV_LEFT_DOWN) {
+        M_LEFT = 1;
+        return VYR_EV_LEFT_DOWN;
+    }
     return 0;
 }
 

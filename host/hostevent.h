@@ -102,7 +102,9 @@ void InitVYRMessage(VYRMessage *rec);
 // leaves its key pending for getkey. rec may be null. Empty queue: see above;
 // the mouse leaves the screen (-1, -1) and the result is VYR_EV_LEFT_UP when
 // the left button was down, else VYR_EV_TIMEOUT when the mask asks for it,
-// else VYR_EV_MOVE when the mouse was still on the screen, else 0.
+// else VYR_EV_MOVE when the mouse was still on the screen, else a click off
+// the screen (VYR_EV_LEFT_DOWN, M_LEFT set) when the mask asks for it, else 0.
+// So every loop that waits for the user ends once the script is used up.
 int GetVYRMessage(int mask, VYRMessage *rec);
 // Takes the next mouse event (press, release, move, wheel) when one is first
 // in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns

@@ -776,8 +776,8 @@ static std::string utf8_of(const char *text, int len)
 {
     if (!text)
         return std::string();
-    if (len < 0)
-        len = (int)strlen(text);
+    // A length beyond the text's end stops at its terminator.
+    len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     std::string out((size_t)len * 3 + 1, '\0');
     int n = Host_CP850_To_UTF8(text, len, &out[0], (int)out.size());
     out.resize((size_t)n);
@@ -1007,8 +1007,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
     PX_LOCK;
     if (!text)
         return;
-    if (len < 0)
-        len = (int)strlen(text);
+    len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     FontSpec f = scalable_font();
     double asc, desc;
     double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);
@@ -1031,8 +1030,10 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
 void pxQGTX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
 {
     PX_LOCK;
-    if (len < 0)
-        len = text ? (int)strlen(text) : 0;
+    if (!text)
+        len = 0;
+    else
+        len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     FontSpec f = scalable_font();
     double asc, desc;
     double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);

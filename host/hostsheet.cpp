@@ -140,6 +140,15 @@ static Element *add_element(int kind)
     return &elements.back();
 }
 
+// Stores the rectangle with its corners sorted.
+static void set_rect(Element *e, int x1, int y1, int x2, int y2)
+{
+    e->x1 = std::min(x1, x2);
+    e->y1 = std::min(y1, y2);
+    e->x2 = std::max(x1, x2);
+    e->y2 = std::max(y1, y2);
+}
+
 // --- drawing helpers ---
 
 static void frame_rect(int x1, int y1, int x2, int y2, int light, int dark)
@@ -513,10 +522,7 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int code)
     Element *e = add_element(EL_ESCAPE);
     if (!e)
         return -1;
-    e->x1 = std::min(x1, x2);
-    e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2);
-    e->y2 = std::max(y1, y2);
+    set_rect(e, x1, y1, x2, y2);
     e->code = code;
     return e->handle;
 }
@@ -714,10 +720,7 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int, int, int, int
     Element *e = add_element(EL_SCROLL);
     if (!e)
         return -1;
-    e->x1 = std::min(x1, x2);
-    e->y1 = std::min(y1, y2);
-    e->x2 = std::max(x1, x2);
-    e->y2 = std::max(y1, y2);
+    set_rect(e, x1, y1, x2, y2);
     e->fct = fct;
     e->user = user;
     e->frame = 1;
@@ -760,10 +763,7 @@ void Resize_Origin_of_Scrollable_Area_PS(int handle, int extent_x, int extent_y)
 void Reshape_Scrollable_Area_PS(int handle, int x1, int y1, int x2, int y2, int, int, int, int)
 {
     if (Element *e = area(handle)) {
-        e->x1 = std::min(x1, x2);
-        e->y1 = std::min(y1, y2);
-        e->x2 = std::max(x1, x2);
-        e->y2 = std::max(y1, y2);
+        set_rect(e, x1, y1, x2, y2);
         clamp_origin(e);
     }
 }

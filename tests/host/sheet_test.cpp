@@ -331,6 +331,13 @@ TEST_F(SheetTest, MouseEventsUpdateTheState)
     EXPECT_EQ(M_XPOS, -1);
     EXPECT_EQ(M_YPOS, -1);
     EXPECT_EQ(GetVYRMessage(VYR_EV_MOVE, nullptr), 0);
+    // An editor waiting for keys or clicks gets a click off the screen and
+    // then its release, which ends it.
+    EXPECT_EQ(GetVYRMessage(VYR_EV_KEY | VYR_EV_WHEEL | VYR_EV_LEFT_DOWN, nullptr), VYR_EV_LEFT_DOWN);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, -1);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_LEFT_UP | VYR_EV_MOVE, nullptr), VYR_EV_LEFT_UP);
+    EXPECT_EQ(M_LEFT, 0);
     Host_Script_Press(7, 8, 1);
     EXPECT_EQ(GetVYRMessage(VYR_EV_LEFT_DOWN, nullptr), VYR_EV_LEFT_DOWN);
     EXPECT_EQ(GetVYRMessage(VYR_EV_LEFT_UP | VYR_EV_TIMEOUT, nullptr), VYR_EV_LEFT_UP);
