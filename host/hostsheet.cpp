@@ -60,7 +60,8 @@ struct Sheet {
     std::string title;
     int ok_code, break_code, outside_code;
     int has_ok, has_break, has_outside;
-    int *dx, *dy;
+    int *dx, *dy;       // the caller's displacement, kept up to date
+    int moved_x, moved_y; // displacement so far
 };
 
 static std::vector<Sheet> sheets;
@@ -411,18 +412,39 @@ void Prop_Sheet_Displacement(int *dx, int *dy)
         s->dx = dx;
         s->dy = dy;
     }
-    if (dx)
-        *dx = 0;
-    if (dy)
-        *dy = 0;
+    Inquire_Prop_Sheet_Displacement(dx, dy);
 }
 
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
 {
+    Sheet *s = current_sheet();
     if (dx)
-        *dx = 0;
+        *dx = s ? s->moved_x : 0;
     if (dy)
-        *dy = 0;
+        *dy = s ? s->moved_y : 0;
+}
+
+// The user dragged the current sheet: it and its elements move.
+static void move_sheet(Sheet *s, int dx, int dy)
+{
+    s->x1 += dx;
+    s->x2 += dx;
+    s->y1 += dy;
+    s->y2 += dy;
+    s->moved_x += dx;
+    s->moved_y += dy;
+    int depth = (int)sheets.size() - 1;
+    for (auto &e : elements)
+        if (e.depth == depth) {
+            e.x1 += dx;
+            e.x2 += dx;
+            e.y1 += dy;
+            e.y2 += dy;
+        }
+    if (s->dx)
+        *s->dx = s->moved_x;
+    if (s->dy)
+        *s->dy = s->moved_y;
 }
 
 void Set_Windows_OK_Button(int code)
@@ -1153,6 +1175,9 @@ int Edit_Prop_Sheet(void)
             getkey(); // nobody takes it
             continue;
         }
+        case HOST_EV_SHEET_MOVE:
+            move_sheet(s, ev.x, ev.y);
+            continue;
         case HOST_EV_WHEEL: {
             Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
             if (e)

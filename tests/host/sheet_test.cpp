@@ -206,6 +206,27 @@ TEST_F(SheetTest, TextFieldsKeepToTheirLength)
     EXPECT_STREQ(small, "xyz");
 }
 
+TEST_F(SheetTest, DraggedSheetsCarryTheirElementsAndReportTheDisplacement)
+{
+    Define_Prop_Sheet(100, 100, 399, 299, 1, 0, "", 1, 1);
+    int ok = Add_Single_Button_to_PS(300, 250, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int dx = -1, dy = -1;
+    Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    int bx = centre_x(ok), by = centre_y(ok);
+    Host_Script_Sheet_Move(40, -30);
+    Host_Script_Click(bx, by);           // where the button was: now empty
+    Host_Script_Click(bx + 40, by - 30); // where it is now
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(dx, 40);
+    EXPECT_EQ(dy, -30);
+    int ix, iy;
+    Inquire_Prop_Sheet_Displacement(&ix, &iy);
+    EXPECT_EQ(ix, 40);
+    EXPECT_EQ(iy, -30);
+}
+
 TEST_F(SheetTest, ToggleButtonsFlipTheirState)
 {
     Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
