@@ -81,7 +81,7 @@ TEST_F(ProfilDbTest, DatabasePathGivesTheTableValuesOfEveryProfile)
         ASSERT_EQ(Get_Profil_Values(names[i].c_str(), v, code), PROFIL_DATABASE_RESULT) << names[i];
         EXPECT_EQ(std::memcmp(v, t->second.values, sizeof v), 0) << names[i];
         EXPECT_STREQ(code, "0   ");
-        const std::map<int, int> class_of_letter = {{'D', 1}, {'U', 3}, {'R', 4}, {'L', 5}, {'K', 7}};
+        const std::map<int, int> class_of_letter = {{'D', 1}, {'T', 2}, {'U', 3}, {'R', 4}, {'L', 5}, {'K', 7}};
         EXPECT_EQ(Get_Profil_Class(names[i].c_str()), class_of_letter.at(db[i].letter)) << names[i];
         if (i % 10 == 0) {
             Clear_ProfilData_Cache();

@@ -178,7 +178,8 @@ TEST_F(ProfilKatTest, CatalogueNamesOfTheShippedFamiliesAreInTheTable)
         const char *prefix;
         int expected;
     } families[] = {
-        {4, "HE", 96}, {5, "IPE", 18}, {5, "IPEA", 16}, {5, "IPEO", 13}, {5, "IPN", 16}, {5, "I", 21},
+        {1, "1/2IPE", 8}, {1, "1/2I", 7}, {1, "1/2IPB", 9}, {1, "1/2IPBL", 9}, {1, "1/2IPBV", 9},
+        {4, "HE", 96}, {10, "T", 14}, {5, "IPE", 18}, {5, "IPEA", 16}, {5, "IPEO", 13}, {5, "IPN", 16}, {5, "I", 21},
         {6, "L", 109}, {11, "U", 16},
     };
     for (const auto &f : families) {
