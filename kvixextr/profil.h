@@ -84,6 +84,8 @@ int Check_Profil_Record_Missing(char *name, FILE *file, int count, float values[
                                 char code[PROFIL_CODE_SIZE + 1]);
 // Reads record number (1-based) of the open table into rec; 1 on success.
 int Read_Profil_Record(FILE *file, int number, ProfilRecord *rec);
+// Reads the record at the file's position; 1 on success.
+int Read_Next_Profil_Record(FILE *file, ProfilRecord *rec);
 // The 160 bytes of a record: name (at most 15 characters, padded with blanks),
 // values (little-endian) and the 4-character code (padded with blanks).
 void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUNT], const char *code,

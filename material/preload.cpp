@@ -4,6 +4,19 @@
 #include "itools/ioliwrt.h"
 #include "stahl_ec3/verdict.h"
 
+namespace {
+
+// " = F kN" and, above level 1, the strength and the stress area; strength
+// names the subscript of the bolt's strength ("ub" or "yb").
+void Print_Preload_Value(FILE *file, double F, int level, const char *strength, double f, double As)
+{
+    Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
+    if (level > 1)
+        Print_OLI_Text(file, ",  f╬\\%s╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", strength, f, As);
+}
+
+} // namespace
+
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level)
 {
     double F = 0.7 * fub * As;
@@ -11,12 +24,9 @@ double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *fi
     if (divided)
         F /= gamma_M7;
     if (file) {
-        Print_OLI_Text(file, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", divided ? "d" : "", OLI_Mult_Dot, OLI_Mult_Dot);
-        if (divided)
-            Print_OLI_Text(file, " / └╬\\M7╬r");
-        Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", fub, As);
+        Print_OLI_Text(file, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r%s", divided ? "d" : "", OLI_Mult_Dot, OLI_Mult_Dot,
+                       divided ? " / └╬\\M7╬r" : "");
+        Print_Preload_Value(file, F, level, "ub", fub, As);
     }
     return F;
 }
@@ -26,9 +36,7 @@ double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level)
     double F = 0.7 * fyb * As;
     if (file) {
         Print_OLI_Text(file, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
-        Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\yb╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", fyb, As);
+        Print_Preload_Value(file, F, level, "yb", fyb, As);
     }
     return F;
 }
@@ -41,8 +49,7 @@ double Calc_Bolt_Preload_Loosening(double fyb, double As, FILE *file, int level)
         Print_OLI_Text(file, " = %.1lf kN", 0.5 * F / 1000.0);
         if (level >= 1) {
             Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
-            Print_OLI_Text(file, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
-            Print_OLI_Text(file, " = %.1lf kN", F / 1000.0);
+            Calc_Bolt_Preload_Yield(fyb, As, file, 1);
         }
     }
     return 0.5 * F;

@@ -172,23 +172,6 @@ TEST_F(ProfilTest, ShortOrOverlongTablesAreReadWithinTheirBytes)
     std::vector<ProfilRecord> recs = Read_Table(Built_Data_Dir() + "/PROFIL");
     ASSERT_EQ(full.size(), recs.size() * PROFIL_RECORD_SIZE);
     const size_t whole = recs.size() * PROFIL_RECORD_SIZE;
-    struct Variant {
-        size_t size;        // bytes of the original kept
-        size_t extra;       // bytes of 0xFF appended
-        size_t complete;    // whole records of the original in the file
-    };
-    const Variant variants[] = {
-        {0, 0, 0},
-        {10, 0, 0},
-        {159, 0, 0},
-        {160, 0, 1},
-        {160 * 100 + 7, 0, 100},        // cut inside the next name
-        {160 * 500 + 100, 0, 500},      // cut inside the next values
-        {160 * 700 + 156, 0, 700},      // cut inside the next code
-        {whole - 1, 0, recs.size() - 1},
-        {whole, 77, recs.size()},       // a part record behind the end
-        {whole, 320, recs.size()},      // two whole records of garbage
-    };
     size_t tube_at = recs.size(), ipe_at = recs.size();
     for (size_t i = 0; i < recs.size(); i++) {
         if (std::strcmp(recs[i].name, "R168.3X8.0") == 0)
@@ -196,8 +179,25 @@ TEST_F(ProfilTest, ShortOrOverlongTablesAreReadWithinTheirBytes)
         if (std::strcmp(recs[i].name, "IPE300") == 0)
             ipe_at = i;
     }
-    ASSERT_TRUE(tube_at > 500 && tube_at < 700) << tube_at;
-    ASSERT_TRUE(ipe_at > 100 && ipe_at < 500) << ipe_at;
+    ASSERT_TRUE(ipe_at > 20 && ipe_at + 20 < tube_at && tube_at + 20 < recs.size());
+    struct Variant {
+        size_t size;        // bytes of the original kept
+        size_t extra;       // bytes of 0xFF appended
+        size_t complete;    // whole records of the original in the file
+    };
+    const size_t before_ipe = ipe_at - 10, between = (ipe_at + tube_at) / 2, after_tube = tube_at + 10;
+    const Variant variants[] = {
+        {0, 0, 0},
+        {10, 0, 0},
+        {159, 0, 0},
+        {160, 0, 1},
+        {160 * before_ipe + 7, 0, before_ipe},      // cut inside the next name
+        {160 * between + 100, 0, between},          // cut inside the next values
+        {160 * after_tube + 156, 0, after_tube},    // cut inside the next code
+        {whole - 1, 0, recs.size() - 1},
+        {whole, 77, recs.size()},                   // a part record behind the end
+        {whole, 320, recs.size()},                  // two whole records of garbage
+    };
     TempDir dir;
     EnvGuard data("DATA", dir.path.c_str());
     for (const Variant &var : variants) {
