@@ -1078,11 +1078,25 @@ static void scroll_area(Element *a, int notches)
     draw_element(*a);
 }
 
+// With STAHL_EC3_SCREENSHOTS naming a folder, the screen is saved there as
+// screen-NNNN.png each time a sheet waits for the user.
+static void save_screenshot(void)
+{
+    static int count = 0;
+    const char *dir = getenv("STAHL_EC3_SCREENSHOTS");
+    if (!dir || !*dir)
+        return;
+    char path[4096];
+    if (snprintf(path, sizeof path, "%s/screen-%04d.png", dir, ++count) < (int)sizeof path)
+        Host_Save_PNG(path);
+}
+
 int Edit_Prop_Sheet(void)
 {
     Sheet *s = current_sheet();
     if (!s)
         return 0;
+    save_screenshot();
     for (;;) {
         if (call_always && call_always_on)
             call_always();
@@ -1169,6 +1183,21 @@ int Edit_Prop_Sheet(void)
             if (ev.value == HOST_KEY_ESC && s->has_break) {
                 getkey();
                 return s->break_code;
+            }
+            if (ev.value == HOST_KEY_F1) {
+                // F1 shows the topic of the sheet's first help key.
+                int depth = (int)sheets.size() - 1;
+                const Element *help = nullptr;
+                for (const Element &h : elements)
+                    if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
+                        help = &h;
+                        break;
+                    }
+                if (help) {
+                    getkey();
+                    Helpview(help->topic.c_str());
+                    continue;
+                }
             }
             Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
             if (e)
