@@ -910,16 +910,17 @@ static int collect_keys(std::string &typed, int *changed, int *cancel)
     }
 }
 
-int Short_Edit_Text(int, int, char *buffer, int, int)
+int Short_Edit_Text(int, int, char *buffer, int visible, int)
 {
     std::string typed;
     int changed, cancel;
     int r = collect_keys(typed, &changed, &cancel);
-    if (buffer && changed && !cancel) {
-        size_t limit = short_edit_scroll > 0 ? (size_t)short_edit_scroll : typed.size();
-        if (typed.size() > limit)
-            typed.resize(limit);
-        strcpy(buffer, typed.c_str());
+    // The buffer holds the visible width, or the length given for scrolling.
+    int limit = short_edit_scroll > 0 ? short_edit_scroll : visible;
+    if (buffer && changed && !cancel && limit >= 0) {
+        if ((int)typed.size() > limit)
+            typed.resize((size_t)limit);
+        memcpy(buffer, typed.c_str(), typed.size() + 1);
     }
     short_edit_scroll = 0;
     return r;

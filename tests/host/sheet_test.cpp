@@ -227,6 +227,31 @@ TEST_F(SheetTest, DraggedSheetsCarryTheirElementsAndReportTheDisplacement)
     EXPECT_EQ(iy, -30);
 }
 
+TEST_F(SheetTest, ShortEditorsKeepToTheBuffer)
+{
+    char buf[6] = "abc";
+    Host_Script_Text("0123456789");
+    Host_Script_Key(9);
+    EXPECT_EQ(Short_Edit_Text(0, 0, buf, 5, 0), 1); // Tab: on to the next field
+    EXPECT_STREQ(buf, "01234");
+    char wide[12] = "";
+    Set_Short_Edit_Text_Scrollmode(8);
+    Host_Script_Text("0123456789");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Text(0, 0, wide, 4, 0), 0);
+    EXPECT_STREQ(wide, "01234567");
+    double v = 1.5;
+    Host_Script_Text("-2.25");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+    EXPECT_DOUBLE_EQ(v, -2.25);
+    Host_Script_Text("7");
+    Host_Script_Key(HOST_KEY_BACKSPACE);
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+    EXPECT_DOUBLE_EQ(v, -2.25); // nothing left to scan
+}
+
 TEST_F(SheetTest, ToggleButtonsFlipTheirState)
 {
     Define_Prop_Sheet(0, 0, 399, 299, 1, 0, "", 1, 1);
