@@ -1170,6 +1170,21 @@ int Edit_Prop_Sheet(void)
                 getkey();
                 return s->break_code;
             }
+            if (ev.value == HOST_KEY_F1) {
+                // F1 shows the topic of the sheet's first help key.
+                int depth = (int)sheets.size() - 1;
+                const Element *help = nullptr;
+                for (const Element &h : elements)
+                    if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
+                        help = &h;
+                        break;
+                    }
+                if (help) {
+                    getkey();
+                    Helpview(help->topic.c_str());
+                    continue;
+                }
+            }
             Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
             if (e)
                 return e->code;

@@ -10,7 +10,8 @@
 //   selected one), escape area, text or number field returns its code
 //   (the last element added wins where elements overlap; fields are edited
 //   first from the key events that follow, see Short_Edit_Text);
-// - a click on a help key shows its topic (Helpview) and goes on;
+// - a click on a help key, or F1 on a sheet with one, shows its topic
+//   (Helpview) and goes on;
 // - a mouse move into an escape area that reacts to movement returns its code;
 // - Enter and Esc return the codes set by Set_Windows_OK_Button and
 //   Set_Windows_Break_Button; other keys are kept for getkey (and stored in

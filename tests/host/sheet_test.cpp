@@ -138,6 +138,12 @@ TEST_F(SheetTest, HelpKeysShowTheirTopicAndGoOn)
     Host_Script_Click(centre_x(ok), centre_y(ok));
     EXPECT_EQ(Edit_Prop_Sheet(), 2);
     EXPECT_STREQ(Host_Get_Help_Topic(), "NAD_SELECTION_SHEET");
+    Helpview("anderes");
+    Host_Script_Key(HOST_KEY_F1);
+    Host_Script_Click(centre_x(ok), centre_y(ok));
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_STREQ(Host_Get_Help_Topic(), "NAD_SELECTION_SHEET");
+    EXPECT_EQ(hitkey(), -1); // the help took the key
 }
 
 TEST_F(SheetTest, NestedSheetsTakeEventsInTurn)
