@@ -1078,11 +1078,25 @@ static void scroll_area(Element *a, int notches)
     draw_element(*a);
 }
 
+// With STAHL_EC3_SCREENSHOTS naming a folder, the screen is saved there as
+// screen-NNNN.png each time a sheet waits for the user.
+static void save_screenshot(void)
+{
+    static int count = 0;
+    const char *dir = getenv("STAHL_EC3_SCREENSHOTS");
+    if (!dir || !*dir)
+        return;
+    char path[4096];
+    if (snprintf(path, sizeof path, "%s/screen-%04d.png", dir, ++count) < (int)sizeof path)
+        Host_Save_PNG(path);
+}
+
 int Edit_Prop_Sheet(void)
 {
     Sheet *s = current_sheet();
     if (!s)
         return 0;
+    save_screenshot();
     for (;;) {
         if (call_always && call_always_on)
             call_always();

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -335,6 +338,28 @@ TEST_F(SheetTest, EmptyQueueClosesTheWindowThroughTheCloseHandler)
             Edit_Prop_Sheet();
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SheetTest, ScreenshotsAreSavedWhereTheEnvironmentSays)
+{
+    char tmpl[] = "/tmp/hostshotXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    setenv("STAHL_EC3_SCREENSHOTS", tmpl, 1);
+    Define_Prop_Sheet(0, 0, 99, 99, 1, 0, "", 1, 1);
+    Set_Windows_Break_Button(1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    unsetenv("STAHL_EC3_SCREENSHOTS");
+    std::string png = std::string(tmpl) + "/screen-0001.png";
+    FILE *f = fopen(png.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char sig[4] = {0};
+    EXPECT_EQ(fread(sig, 1, 4, f), 4u);
+    fclose(f);
+    EXPECT_EQ(sig[1], 'P');
+    EXPECT_EQ(sig[2], 'N');
+    EXPECT_EQ(sig[3], 'G');
+    remove(png.c_str());
+    remove(tmpl);
 }
 
 TEST_F(SheetTest, FramesAreMovedOntoTheScreen)
