@@ -19,7 +19,11 @@
 //     I, H    I_w = t_f b³ (h - t_f)² / 24;
 //     channel I_w = t_f b'³ h'² / 12 (3 b' t_f + 2 h' t_w) / (6 b' t_f + h' t_w),
 //             b' = b - t_w/2, h' = h - t_f.
-// I and H sections and hollow sections take I_T from the published tables.
+//     rectangular hollow section (EN 10210-2), with R_c = (r_o + r_i)/2:
+//             h_p = 2 ((b - t) + (h - t)) - 2 R_c (4 - pi),
+//             A_h = (b - t)(h - t) - R_c² (4 - pi),  K = 2 A_h t / h_p,
+//             I_T = t³ h_p / 3 + 2 K A_h;
+//     circular hollow section I_T = 2 I.
 #include "kvixextr/profilgeo.h"
 
 #include <cmath>
@@ -315,6 +319,10 @@ int Calc_Profil_Geo_Values(const ProfilShape *shape, ProfilGeoValues *out)
         Add_Sums(&s, Spandrel_Sums(b - t, t, -1, 1, ri), 1);
         Add_Sums(&s, Spandrel_Sums(t, h - t, 1, -1, ri), 1);
         Add_Sums(&s, Spandrel_Sums(b - t, h - t, -1, -1, ri), 1);
+        double rc = (ro + ri) / 2;
+        double hp = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - PI);
+        double Ah = (b - t) * (h - t) - rc * rc * (4 - PI);
+        out->I_T = t * t * t * hp / 3 + 2 * (2 * Ah * t / hp) * Ah;
         rings.push_back(Rounded_Rect_Ring(0, b, 0, h, ro, false));
         rings.push_back(Rounded_Rect_Ring(t, b - t, t, h - t, ri, true));
         break;

@@ -33,6 +33,10 @@
 //     tee's dimensions.
 //   - Hollow sections: centroid at the middle; rectangular ones have the
 //     corner radii of EN 10210-2, outer 1.5 t and inner 1.0 t; I_w = 0.
+//     Tubes and hollow sections without published values (every tube of the
+//     tube catalogue and every hollow section of profile series 8 that the
+//     tables lack) take all values from the dimensions: I_T = 2 I for tubes,
+//     the closed form of EN 10210-2 for rectangular ones (Calc_Profil_Geo_Values).
 //   - Radii of gyration i = sqrt(I / A).
 // Names: IPE300, IPEA300, IPEO300, HE300A, HE300AA, HE300B, HE300M, IPN300
 // and I300, U300 and UPN300, L100X10 and L100X50X8, T100, 1/2IPE300,
@@ -42,8 +46,10 @@
 #include "kvixextr/profil.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilgeo.h"
+#include "kvixextr/profilkat.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +185,65 @@ std::string Fmt(const char *format, double a, double b = 0)
     char buf[64];
     std::snprintf(buf, sizeof buf, format, a, b);
     return buf;
+}
+
+std::string Tube_Name(double d, double t)
+{
+    return Fmt("R%.1fX%.1f", d, t);
+}
+
+std::string Hollow_Name(const std::string &h, const std::string &b, double t)
+{
+    return "MSH" + h + "X" + b + Fmt("X%.1f", t);
+}
+
+Row Dimension_Row(const char *source, int line, const char *series, const std::string &size, double h, double b,
+                  double t)
+{
+    Row row;
+    row.file = source;
+    row.line = line;
+    row.series = series;
+    row.size = size;
+    for (double &v : row.v)
+        v = NAN;
+    row.v[H] = h;
+    row.v[B] = b;
+    row.v[TW] = row.v[TF] = t;
+    return row;
+}
+
+// The sizes the catalogues offer that the tables lack, from their dimensions:
+// every tube of the tube catalogue and every hollow section of profile series 8.
+void Add_Catalogue_Rows(std::vector<Row> *rows)
+{
+    std::set<std::string> have;
+    for (const Row &row : *rows) {
+        std::vector<std::string> parts = Size_Parts(row);
+        if (row.series == "CHS")
+            have.insert(Tube_Name(row.v[H], row.v[TW]));
+        else if ((row.series == "RHS" || row.series == "SHS") && parts.size() == 3)
+            have.insert(Hollow_Name(parts[0], parts[1], row.v[TW]));
+    }
+    for (int d = 0; d < TUBE_DIAMETER_COUNT; d++)
+        for (int k = TUBE_DIAMETERS[d].first; k <= TUBE_DIAMETERS[d].last; k++) {
+            double D = std::atof(TUBE_DIAMETERS[d].text), t = std::atof(TUBE_THICKNESS_TEXT[k]);
+            if (have.insert(Tube_Name(D, t)).second)
+                rows->push_back(Dimension_Row("tube catalogue", d, "CHS", Fmt("%gx%g", D, t), D, D, t));
+        }
+    for (int i = 0; i < Get_Profile_Series_Count(8); i++) {
+        std::string name = Get_Profile_Series_Name(8, i);
+        size_t x1 = name.find('X'), x2 = name.rfind('X');
+        if (name.compare(0, 3, "MSH") != 0 || x1 == std::string::npos || x2 == x1) {
+            std::fprintf(stderr, "profgen: series 8 name %s is no hollow section\n", name.c_str());
+            std::exit(1);
+        }
+        std::string h = name.substr(3, x1 - 3), b = name.substr(x1 + 1, x2 - x1 - 1), t = name.substr(x2 + 1);
+        double hv = std::atof(h.c_str()), bv = std::atof(b.c_str()), tv = std::atof(t.c_str());
+        if (have.insert(Hollow_Name(h, b, tv)).second)
+            rows->push_back(Dimension_Row("profile series 8", i, hv == bv ? "SHS" : "RHS", h + "x" + b + "x" + t, hv,
+                                          bv, tv));
+    }
 }
 
 // The 35 values of a row (in cm units) and its letter, series code and names.
@@ -350,29 +415,40 @@ Profile Make_Profile(const Row &row)
     } else if (s == "CHS") {
         if (h != b || tw != tf)
             Fail(&row, "tube must have h = b and tw = tf");
-        double A = Need(row, AREA), I = Need(row, IY), W = Need(row, WELY);
+        ProfilShape shape = {PROFIL_SHAPE_CHS, h, b, tw, tf, 0, 0, 0};
+        ProfilGeoValues g;
+        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+            Fail(&row, "dimensions do not describe a tube");
+        double A = Given_Or(row, AREA, g.A / 100), I = Given_Or(row, IY, g.I_y / 1e4);
+        double W = Given_Or(row, WELY, I / (h / 20)), Wpl = Given_Or(row, WPLY, g.W_pl_y / 1e3);
         Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
         p.v[PV_E_Z] = p.v[PV_E_Y] = (float)(h / 20);
-        Fill_Axes(&p, A, I, Need(row, IZ), W, W, Need(row, WELZ), Need(row, WELZ), Need(row, WPLY), Need(row, WPLZ),
-                  Need(row, IT), Given_Or(row, IW, 0));
+        Fill_Axes(&p, A, I, Given_Or(row, IZ, I), W, W, Given_Or(row, WELZ, W), Given_Or(row, WELZ, W), Wpl,
+                  Given_Or(row, WPLZ, Wpl), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
         p.letter = 'K';
         p.series_code = 24;
-        p.names.push_back(Fmt("R%.1fX%.1f", h, tw));
+        p.names.push_back(Tube_Name(h, tw));
         p.db_name = Fmt("CHS %.1f X %.1f", h, tw);
     } else if (s == "RHS" || s == "SHS") {
         if (parts.size() != 3 || tw != tf)
             Fail(&row, "hollow section size must read HxBxT with tw = tf");
-        double A = Need(row, AREA), Wy = Need(row, WELY), Wz = Need(row, WELZ);
+        ProfilShape shape = {PROFIL_SHAPE_RHS, h, b, tw, tf, 1.5 * tw, tw, 0};
+        ProfilGeoValues g;
+        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+            Fail(&row, "dimensions do not describe a hollow section");
+        double A = Given_Or(row, AREA, g.A / 100);
+        double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4);
+        double Wy = Given_Or(row, WELY, Iy / (h / 20)), Wz = Given_Or(row, WELZ, Iz / (b / 20));
         Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
         p.v[PV_E_Z] = (float)(h / 20);
         p.v[PV_E_Y] = (float)(b / 20);
-        Fill_Axes(&p, A, Need(row, IY), Need(row, IZ), Wy, Wy, Wz, Wz, Need(row, WPLY), Need(row, WPLZ),
-                  Need(row, IT), Given_Or(row, IW, 0));
-        p.v[PV_R] = (float)(1.5 * tw / 10);
-        p.v[PV_R2] = (float)(tw / 10);
+        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Wz, Given_Or(row, WPLY, g.W_pl_y / 1e3),
+                  Given_Or(row, WPLZ, g.W_pl_z / 1e3), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
+        p.v[PV_R] = (float)(shape.r1 / 10);
+        p.v[PV_R2] = (float)(shape.r2 / 10);
         p.letter = 'R';
         p.series_code = s == "RHS" ? 26 : 27;
-        p.names.push_back("MSH" + parts[0] + "X" + parts[1] + Fmt("X%.1f", tw));
+        p.names.push_back(Hollow_Name(parts[0], parts[1], tw));
         p.db_name = s + " " + parts[0] + " X " + parts[1] + Fmt(" X %.1f", tw);
     } else {
         Fail(&row, "unknown series");
@@ -455,6 +531,7 @@ int main(int argc, char **argv)
     std::vector<Row> rows;
     for (int i = 2; i < argc; i++)
         Read_Table(argv[i], &rows);
+    Add_Catalogue_Rows(&rows);
 
     std::vector<TableRecord> table;
     std::vector<DbRecord> db;

@@ -165,6 +165,9 @@ TEST(ProfilGeo, AgreesWithThePublishedSectionTables)
         EXPECT_NEAR(g.A / 100, num(8), tol_a * num(8)) << what;
         EXPECT_NEAR(g.I_y / 1e4, num(9), tol_i * num(9)) << what;
         EXPECT_NEAR(g.I_z / 1e4, num(10), tol_i * num(10)) << what;
+        if (shape.kind == PROFIL_SHAPE_RHS || shape.kind == PROFIL_SHAPE_CHS) {
+            EXPECT_NEAR(g.I_T / 1e4, num(15), 0.005 * num(15)) << what;
+        }
         if (!std::isnan(num(13))) {
             EXPECT_NEAR(g.W_pl_y / 1e3, num(13), tol_pl * num(13)) << what;
             EXPECT_NEAR(g.W_pl_z / 1e3, num(14), tol_pl * num(14)) << what;
