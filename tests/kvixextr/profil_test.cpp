@@ -1,6 +1,7 @@
 // Rolled-profile library: table search, lookup and cache, classes, registry,
 // and tables that are cut short or carry extra bytes.
 #include "profil_testenv.h"
+#include "vyrlib/vyrmem.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,40 @@ TEST_F(ProfilTest, RegistryHandsOutOneIdPerName)
     Get_Profil_Values_Ref(&result, v, raw, &len);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(v[0], 42.0f);
+}
+
+TEST_F(ProfilTest, RegistryThatCannotGrowAddsNothing)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; i++) {
+        char n[8];
+        std::snprintf(n, sizeof n, "G%02d", i);
+        names.push_back(n);
+    }
+    std::vector<FixtureProfile> table;
+    for (const std::string &n : names)
+        table.push_back({n.c_str(), 1, "000D"});
+    Write_Table(dir.File("PROFIL"), table);
+    // Every add that has to grow the registry fails and leaves it as it was;
+    // the capacity grows by 10, so among 12 names one or two do.
+    int failures = 0;
+    for (const std::string &n : names) {
+        int before = Get_Profil_Registry_Count();
+        Vyr_Set_Alloc_Failure(0);
+        int id = Add_Profil_Registry_Entry(n.c_str());
+        Vyr_Set_Alloc_Failure(-1);
+        if (id == 0) {
+            failures++;
+            EXPECT_EQ(Get_Profil_Registry_Count(), before);
+            EXPECT_EQ(Get_Profil_Registry_Values(n.c_str(), nullptr, 0, nullptr), 0);
+            id = Add_Profil_Registry_Entry(n.c_str());
+        }
+        EXPECT_EQ(id, PROFIL_REGISTRY_ID_BASE + before + 1) << n;
+    }
+    EXPECT_GE(failures, 1);
+    EXPECT_LE(failures, 2);
 }
 
 } // namespace

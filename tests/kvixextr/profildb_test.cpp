@@ -2,6 +2,7 @@
 // cache, the common profile entry, shear areas, and the database path of the
 // library giving the table's values.
 #include "profil_testenv.h"
+#include "vyrlib/vyrmem.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -138,6 +139,10 @@ TEST_F(ProfilDbTest, SmallDatabasesFindFirstLastAndMiddle)
             }
         }
         EXPECT_EQ(Search_ProfilData_File("Zz 9"), nullptr);
+        // Without memory for the record the search answers none.
+        Vyr_Set_Alloc_Failure(0);
+        EXPECT_EQ(Search_ProfilData_File(all[0].name), nullptr);
+        Vyr_Set_Alloc_Failure(-1);
         EXPECT_EQ(Search_ProfilData_File("A"), nullptr);
     }
 }

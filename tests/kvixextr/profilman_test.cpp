@@ -139,7 +139,7 @@ TEST_F(ProfilManTest, StaleTransferFileIsNeverTakenAsTheChoice)
 TEST_F(ProfilManTest, RunningManagerIsNotStartedTwice)
 {
     Install("PROFILE");
-    EnvGuard slow("PROF_MANAGER_SECONDS", "1");
+    EnvGuard slow("PROF_MANAGER_SECONDS", "2");
     const char *argv[] = {"PROFILE", "TRANSFER", nullptr};
     ASSERT_GT(VYRSpawnv(VYR_SPAWN_NOWAIT, (exec.path + "\\PROFILE").c_str(), argv), 0);
     EXPECT_EQ(Select_Profile_With_Manager(1), nullptr);
