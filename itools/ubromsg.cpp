@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "host/hostmsg.h"
 #include "itools/ubro.h"
@@ -27,9 +28,16 @@ MessageCollector g_collector = [] {
     return c;
 }();
 
+// The host's message line. When even that fails for want of memory, the text
+// goes straight to stderr, which needs none.
 void Host_Print_Message(const char *text)
 {
-    PrintMessage("%s", text);
+    try {
+        PrintMessage("%s", text);
+    } catch (const std::bad_alloc &) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+    }
 }
 
 void Console_Line(const char *text)
@@ -112,6 +120,18 @@ void Route_In_Mode(int mode, const char *text)
     Set_Message_Mode(mode);
     Route_Text(text, 1);
     Set_Message_Mode(previous);
+}
+
+// Formats the message and shows it in a mode; 0 when the output is off or the
+// format is empty.
+int Show_Formatted_In_Mode(int mode, const char *format, va_list ap)
+{
+    if (!g_output_on || !format || !*format)
+        return 0;
+    char text[MESSAGE_TEXT_MAX + 1];
+    vsnprintf(text, sizeof text, format, ap);
+    Route_In_Mode(mode, text);
+    return 1;
 }
 
 // Wraps the text as "^b<word>: <text><end>" ("^bFEHLER: %s!"), cut to 499 characters.
@@ -221,28 +241,20 @@ const void *Set_Message_Console_Fallback(const void *on)
 
 int Output_Message_In_Mode(int mode, const char *format, ...)
 {
-    if (!g_output_on || !format || !*format)
-        return 0;
-    char text[MESSAGE_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    int r = Show_Formatted_In_Mode(mode, format, ap);
     va_end(ap);
-    Route_In_Mode(mode, text);
-    return 1;
+    return r;
 }
 
 int Collect_Message(const char *format, ...)
 {
-    if (!g_output_on || !format || !*format)
-        return 0;
-    char text[MESSAGE_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    int r = Show_Formatted_In_Mode(MSG_MODE_COLLECT, format, ap);
     va_end(ap);
-    Route_In_Mode(MSG_MODE_COLLECT, text);
-    return 1;
+    return r;
 }
 
 #define WRAPPED_MESSAGE(word, end, mode_expr)                                                   \

@@ -217,10 +217,17 @@ int Get_Profil_Record_Count(FILE *file)
 
 int Read_Profil_Record(FILE *file, int number, ProfilRecord *rec)
 {
-    unsigned char raw[PROFIL_RECORD_SIZE];
     if (!file || !rec || number < 1)
         return 0;
     if (std::fseek(file, (long)(number - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0)
+        return 0;
+    return Read_Next_Profil_Record(file, rec);
+}
+
+int Read_Next_Profil_Record(FILE *file, ProfilRecord *rec)
+{
+    unsigned char raw[PROFIL_RECORD_SIZE];
+    if (!file || !rec)
         return 0;
     if (std::fread(raw, 1, sizeof raw, file) != sizeof raw)
         return 0;

@@ -321,14 +321,35 @@ int Print_Wrapped_Text(FILE *fp, const char *text)
     return 0;
 }
 
+namespace {
+
+void Set_Comment_Flags(FILE *fp)
+{
+    OLI_setFlags(fp, 0x1000000);
+    OLI_setFlags(fp, 0x8000000);
+    OLI_setFlags(fp, 512);
+}
+
+// The comment as one paragraph in the reporting font, wrapped at the width.
+void Print_Comment_Paragraph(FILE *fp, const char *text, int width)
+{
+    g_wrap_width = width;
+    Pop_RFont(4096);
+    Reset_OLI_Para_Format();
+    Print_Wrapped_Text(fp, text);
+    Force_OLI_New_Para();
+    End_OLI_Para(fp);
+    Push_RFont();
+}
+
+} // namespace
+
 void Print_User_Comment_Block(FILE *fp, const char *text)
 {
     if (Is_Empty_Comment(text))
         return;
     const StdioFctTable *io = Get_Stdio_Table();
-    OLI_setFlags(fp, 0x1000000);
-    OLI_setFlags(fp, 0x8000000);
-    OLI_setFlags(fp, 512);
+    Set_Comment_Flags(fp);
     OLI_storeYPosition(fp, 1);
     if (fp) {
         io->fct_fprintf(fp, "#SHOWGRAFIC\n");
@@ -342,13 +363,7 @@ void Print_User_Comment_Block(FILE *fp, const char *text)
     OLI_pushMargins(fp);
     OLI_setMarginsCM(fp, 1, 1.4f, 0.0f);
     OLI_restoreYPosition(fp, 1);
-    g_wrap_width = 600;
-    Pop_RFont(4096);
-    Reset_OLI_Para_Format();
-    Print_Wrapped_Text(fp, text);
-    Force_OLI_New_Para();
-    End_OLI_Para(fp);
-    Push_RFont();
+    Print_Comment_Paragraph(fp, text, 600);
     OLI_popMargins(fp, 0x100000);
     OLI_setYPositionCM(fp, 4, 0.0f);
     OLI_setFlags(fp, 0x2000000);
@@ -358,15 +373,7 @@ void Print_User_Comment_Text(FILE *fp, const char *text)
 {
     if (Is_Empty_Comment(text))
         return;
-    OLI_setFlags(fp, 0x1000000);
-    OLI_setFlags(fp, 0x8000000);
-    OLI_setFlags(fp, 512);
-    g_wrap_width = 675;
-    Pop_RFont(4096);
-    Reset_OLI_Para_Format();
-    Print_Wrapped_Text(fp, text);
-    Force_OLI_New_Para();
-    End_OLI_Para(fp);
-    Push_RFont();
+    Set_Comment_Flags(fp);
+    Print_Comment_Paragraph(fp, text, 675);
     OLI_setFlags(fp, 0x2000000);
 }

@@ -1,6 +1,8 @@
 // Position text file and the error list.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,16 +31,6 @@ struct PositionFile : ::testing::Test {
         return p.string();
     }
 };
-
-std::string Contents(FILE *fp)
-{
-    rewind(fp);
-    std::string s;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        s += (char)c;
-    return s;
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Position-file prefix, project files, temporary files and number lines.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,14 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *fp = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
 struct ProjectDir : ::testing::Test {
     fs::path dir;

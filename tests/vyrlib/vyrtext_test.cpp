@@ -1,22 +1,12 @@
 // Text services: keyword lines, long quoted texts, static copies and conversions.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstring>
 #include <string>
 
 #include "vyrlib/vyrtext.h"
-
-namespace {
-
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *fp = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    rewind(fp);
-    return fp;
-}
-
-} // namespace
 
 TEST(TextServices, KeywordAndIntAlwaysRewinds)
 {
@@ -90,20 +80,6 @@ TEST(TextServices, InPlaceAndLengths)
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "itools/ioliwrt.h"
-
-namespace {
-
-std::string Contents(FILE *fp)
-{
-    rewind(fp);
-    std::string s;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        s += (char)c;
-    return s;
-}
-
-} // namespace
 
 TEST(TextServices, FileNameCheck)
 {
