@@ -273,3 +273,20 @@ TEST_F(NadSetTest, GettersScanTheRegistry)
     EXPECT_EQ(Get_App_Registry_Count(), 1);
     EXPECT_EQ(Get_App_Number(), 150);
 }
+
+TEST(NadSet, ResetAndGermanHeaders)
+{
+    static NadParamSet s = {};
+    s.flag_index = 7;
+    Reset_NAD_Set(&s);
+    EXPECT_EQ(s.flag_index, 19);
+    EXPECT_EQ(s.user_set, 0);
+    EXPECT_EQ(s.national_code, 0);
+    EXPECT_STREQ(s.name, "EC-Standard");
+    EXPECT_EQ(s.ec3.national_code, 0);
+    Init_NAD_Set_DE(&s);
+    EXPECT_EQ(s.flag_index, 18);
+    EXPECT_EQ(s.national_code, 1);
+    EXPECT_STREQ(s.name, "Deutschland");
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, 1.15);
+}
