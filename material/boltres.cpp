@@ -105,8 +105,10 @@ int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor)
     if (f && f->kind == FASTENER_BOLT && f->derived_size == 4) {
         const double clearance = Calc_Fastener_Hole_Clearance(f);
         if (clearance > 1.001 && clearance < 2.001) {
-            // EN 1993-1-8 3.6.1(5): M12 in holes up to 2 mm larger. Deliberately
-            // kept without the reduction for 4.6, 5.6 and the stainless classes.
+            // Deliberate rule of this system beside EN 1993-1-8 3.6.1(5): an M12
+            // in a hole of up to 2 mm clearance keeps its shear resistance, times
+            // 0.85 for 4.8, 5.8, 6.8, 8.8 and 10.9 only, and its bearing
+            // resistance without the 0.8 of other oversize holes.
             const int c = Rule_Class(f);
             applies = 1;
             k = c == 1 || c == 3 || c == 4 || c == 5 || c == 6 ? 0.85 : 1.0;

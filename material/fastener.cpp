@@ -284,6 +284,47 @@ const char *Distance_Label(char *buf, size_t size, const char *label, const char
     return buf;
 }
 
+// One edge distance or spacing against its minimum k d0 and, where it
+// applies, its maximum; bit 0 for a shortfall, bit 1 for an excess.
+struct Distance {
+    double value;
+    double k;
+    const char *what;       // the default label
+    const char *min_line;   // label, index, value, sign, k, dot, minimum
+    const char *box;        // "Schraubenabstand ", index, k, minimum
+    bool has_max;
+    double max;
+    const char *max_line;   // lead, index, value, sign, dot, maximum
+};
+
+int Check_Distance(const Distance &d, double d0, const char *index, const char *label, FILE *file, int show_messages,
+                   int print_always)
+{
+    char text[160];
+    const double min = d.k * d0;
+    const bool short_of = d.value < min - 0.001;
+    const bool over = d.has_max && d.value > d.max + 0.001;
+    const bool min_line = short_of || print_always;
+    const bool max_line = d.has_max && (over || print_always);
+    if (short_of && show_messages)
+        PrintMessage(d.box, "Schraubenabstand ", index, d.k, min);
+    if (file && min_line)
+        Print_OLI_Text(file, d.min_line, Distance_Label(text, sizeof text, label, d.what), index, d.value,
+                       Get_OLI_Sign_Ge(d.value, min), d.k, OLI_Mult_Dot, min);
+    if (file && max_line)
+        Print_OLI_Text(file, d.max_line, min_line ? ",  " : Distance_Label(text, sizeof text, label, d.what), index,
+                       d.value, Get_Sign_Le_Plain((float)d.value, (float)d.max), OLI_Mult_Dot, d.max);
+    if (file && (min_line || max_line)) {
+        if (short_of)
+            Print_OLI_Text(file, "  %s\n", Get_OLI_Alert());
+        else if (over)
+            Print_OLI_Text(file, "  %s\n", Get_OLI_Alert_Blue());
+        else
+            Print_OLI_Text(file, "\n");
+    }
+    return (short_of ? 1 : 0) | (over ? 2 : 0);
+}
+
 } // namespace
 
 int Init_Fastener(FastenerRecord *f)
@@ -355,73 +396,29 @@ int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p
         Set_OLI_Tab_Step(2, 3.0);
     const double d0 = Calc_Fastener_Hole_Diameter(f);
     const char *index = label && !label[0] ? "" : (first_direction ? "1" : "2");
-    const char *dot = OLI_Mult_Dot;
-    char text[160];
+    const Distance edge = {e,
+                           f->hole_type <= HOLE_OVERSIZE ? 1.2 : 1.5,
+                           "Randabstand",
+                           "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+                           "%se%s < %.1lf*d0 = %.1lf mm",
+                           check_maximum && f->hole_type <= HOLE_OVERSIZE,
+                           weathering ? std::fmax(8.0 * t, 125.0) : 4.0 * t + 40.0,
+                           weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
+                                      : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"};
+    const Distance spacing = {p,
+                              first_direction ? 2.2 : 2.4,
+                              "Lochabstand",
+                              "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+                              "%sp%s < %.1lf*d0 = %.1lf mm",
+                              check_maximum != 0,
+                              std::fmin(14.0 * t, weathering ? 175.0 : 200.0),
+                              weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
+                                         : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"};
     int bits = 0;
-    if (std::fabs(e) > 0.01) {
-        const double k = f->hole_type <= HOLE_OVERSIZE ? 1.2 : 1.5, min = k * d0;
-        const bool short_of = e < min - 0.001;
-        const bool min_line = short_of || print_always;
-        if (short_of) {
-            bits |= 1;
-            if (show_messages)
-                PrintMessage("%se%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", index, k, min);
-        }
-        if (file && min_line)
-            Print_OLI_Text(file, "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
-                           Distance_Label(text, sizeof text, label, "Randabstand"), index, e, Get_OLI_Sign_Ge(e, min), k,
-                           dot, min);
-        bool over = false, max_line = false;
-        if (check_maximum && f->hole_type <= HOLE_OVERSIZE) {
-            const double max = weathering ? std::fmax(8.0 * t, 125.0) : 4.0 * t + 40.0;
-            over = e > max + 0.001;
-            max_line = over || print_always;
-            if (over)
-                bits |= 2;
-            if (file && max_line) {
-                const char *lead = min_line ? ",  " : Distance_Label(text, sizeof text, label, "Randabstand");
-                Print_OLI_Text(file,
-                               weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
-                                          : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm",
-                               lead, index, e, Get_Sign_Le_Plain((float)e, (float)max), dot, max);
-            }
-        }
-        if (file && (min_line || max_line))
-            Print_OLI_Text(file, short_of ? "  %s\n" : (over ? "  %s\n" : "%s\n"),
-                           short_of ? Get_OLI_Alert() : (over ? Get_OLI_Alert_Blue() : ""));
-    }
-    if (std::fabs(p) > 0.01) {
-        const double k = first_direction ? 2.2 : 2.4, min = k * d0;
-        const bool short_of = p < min - 0.001;
-        const bool min_line = short_of || print_always;
-        if (short_of) {
-            bits |= 1;
-            if (show_messages)
-                PrintMessage("%sp%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", index, k, min);
-        }
-        if (file && min_line)
-            Print_OLI_Text(file, "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
-                           Distance_Label(text, sizeof text, label, "Lochabstand"), index, p, Get_OLI_Sign_Ge(p, min), k,
-                           dot, min);
-        bool over = false, max_line = false;
-        if (check_maximum) {
-            const double max = std::fmin(14.0 * t, weathering ? 175.0 : 200.0);
-            over = p > max + 0.001;
-            max_line = over || print_always;
-            if (over)
-                bits |= 2;
-            if (file && max_line) {
-                const char *lead = min_line ? ",  " : Distance_Label(text, sizeof text, label, "Lochabstand");
-                Print_OLI_Text(file,
-                               weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
-                                          : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm",
-                               lead, index, p, Get_Sign_Le_Plain((float)p, (float)max), dot, max);
-            }
-        }
-        if (file && (min_line || max_line))
-            Print_OLI_Text(file, short_of ? "  %s\n" : (over ? "  %s\n" : "%s\n"),
-                           short_of ? Get_OLI_Alert() : (over ? Get_OLI_Alert_Blue() : ""));
-    }
+    const Distance *both[2] = {&edge, &spacing};
+    for (const Distance *d : both)
+        if (std::fabs(d->value) > 0.01)
+            bits |= Check_Distance(*d, d0, index, label, file, show_messages, print_always);
     return bits;
 }
 

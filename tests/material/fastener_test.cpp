@@ -570,4 +570,30 @@ TEST_F(FastenerTest, PrintOfAPreloadedBolt)
     EXPECT_NE(l.find("Unterlegscheibe beidseitig\nSchaft in der Scherfuge\n"), std::string::npos) << l;
 }
 
+TEST_F(FastenerTest, PrintOfRivetsAndPins)
+{
+    f.kind = FASTENER_RIVET;
+    f.material_index = 1;
+    f.d0 = 21;
+    Check_Fastener(&f, nullptr, 0);
+    Print_Fastener(&f, 1, 0, out.f, 1);
+    EXPECT_EQ(All(), "Niet: \nNietwerkstoff: RSt 38\nRechenparameter:\n"
+                     "char. Streckgrenze f╬\\yr╬r = 225.0 N/mm²\nchar. Zugfestigkeit f╬\\ur╬r = 370.0 N/mm²\n"
+                     "Durchmesser des Nietlochs d╬\\0╬r = 21.0 mm\n");
+    Init_Fastener(&f);
+    f.kind = FASTENER_PIN;
+    f.pin_replaceable = 1;
+    f.material_index = 0;
+    f.pin_d = 30;
+    f.d0 = 30.5;
+    Check_Fastener(&f, nullptr, 0);
+    Print_Fastener(&f, 1, 0, out.f, 0);
+    EXPECT_EQ(All(), "Bolzen, austauschbar: Bolzenwerkstoff: Festigkeitsklasse 4.8\n"
+                     "Durchmesser des Bolzens d = 30.0 mm\nDurchmesser des Bolzenlochs d╬\\0╬r = 30.5 mm\n");
+    // Nothing for a kind outside the four.
+    f.kind = 4;
+    Print_Fastener(&f, 1, 0, out.f, 1);
+    EXPECT_EQ(All(), "");
+}
+
 } // namespace
