@@ -221,6 +221,26 @@ const AppRegistryEntry *Get_App_Registry_Entry(int index)
     return index >= 0 && index < app_count ? &app_table[index] : nullptr;
 }
 
+void Set_App_Display_Choice(int has_entry, int index, int take)
+{
+    if (app_count == 0)
+        has_entry = 0;
+    if (index < 0 || index >= app_count)
+        index = 0;
+    app.has_entry = has_entry ? 1 : 0;
+    app.entry_index = index;
+    if (!take)
+        return;
+    if (app.has_entry) {
+        app.part_mask = app_table[index].part_mask;
+        app.app_number = app_table[index].app_number;
+    } else {
+        app.part_mask = APP_DEFAULT_PART_MASK;
+        app.app_number = 0;
+    }
+    app.all_rules = !app.has_entry;
+}
+
 int Count_NAD_Part_Use(int use_id)
 {
     (void)use_id;

@@ -51,3 +51,12 @@ int Count_NAD_EC3_Uses(void);
 int Count_NAD_EC5_Uses(void);
 int Count_NAD_EC6_Uses(void);
 int Count_NAD_EC9_Uses(void);
+
+// The choice of the display options: all rules (has_entry 0) or the rules of
+// the registry entry at index. The choice is in force for the rule tests at
+// once; with take nonzero (OK) the part mask, the application number and the
+// all-rules flag follow it.
+void Set_App_Display_Choice(int has_entry, int index, int take);
+// The dialog "Darstellungsoptionen": show all rules or optimise the display
+// for one registered program. 1 after OK, 0 after cancel.
+int Edit_Display_Options(void);

@@ -272,8 +272,13 @@ static void _Preamble(void)
 static NadParamSet *_Set_In_Force(void)
 {
     _Preamble();
-    if (nad_set.flag_index < 0)
+    if (nad_set.flag_index < 0) {
+        // A set file with a negative flag row: its values give way to the
+        // recommended values, and the print list names those.
         _Reset_In_Force();
+        if (std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) != 0)
+            nad_values_of_choice = 0;
+    }
     return &nad_set;
 }
 

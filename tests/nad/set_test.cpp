@@ -192,6 +192,18 @@ TEST_F(NadSetTest, UnreadableUserSetIsNamedAsRecommendedValues)
     EXPECT_STREQ(Get_NAD_Print_Name(), "Deutschland");
 }
 
+// A set file with a negative flag row gives way to the recommended values at
+// the first getter; the print list then names those.
+TEST_F(NadSetTest, NegativeFlagRowFallsBackToRecommendedValues)
+{
+    User_Set(1, "Ohne Flagge", 1.07, -1);
+    Set_NAD_By_Name("Ohne Flagge");
+    EXPECT_STREQ(Get_NAD_Print_Name(), "Ohne Flagge");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
+    EXPECT_STREQ(Get_NAD_Name(), "Ohne Flagge");
+    EXPECT_STREQ(Get_NAD_Print_Name(), "EC-Standardparameter");
+}
+
 TEST_F(NadSetTest, NamesThatChooseGermanWithoutWarning)
 {
     for (const char *name : {"lokale Definitionen", "", static_cast<const char *>(nullptr)}) {
