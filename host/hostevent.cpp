@@ -50,6 +50,7 @@ void Host_Script_Text(const char *text)
 
 void Host_Script_Wheel(int x, int y, int notches) { push_event(HOST_EV_WHEEL, x, y, notches); }
 void Host_Script_Timer(void) { push_event(HOST_EV_TIMER, 0, 0, 0); }
+void Host_Script_Sheet_Move(int dx, int dy) { push_event(HOST_EV_SHEET_MOVE, dx, dy, 0); }
 int Host_Script_Pending(void) { return (int)script_queue.size(); }
 
 void Host_Clear_Script(void)
@@ -86,7 +87,7 @@ void Host_Note_Idle(void)
 {
     if (++idle_reads >= HOST_IDLE_LIMIT) {
         fprintf(stderr, "host: no scripted events left, the program keeps waiting - ending the run\n");
-        fflush(stderr);
+        fflush(nullptr);
         _Exit(3);
     }
 }
@@ -152,11 +153,18 @@ static int user_gone(int mask)
         if (!was_left && (mask & VYR_EV_RIGHT_UP))
             return VYR_EV_RIGHT_UP;
     }
+    // Nobody is at the mouse: it is over nothing, so loops that track it end.
+    int moved = M_XPOS != -1 || M_YPOS != -1;
+    M_XPOS = M_YPOS = -1;
     if (mask & VYR_EV_TIMEOUT)
         return VYR_EV_TIMEOUT;
-    if (mask & VYR_EV_MOVE) {
-        M_XPOS = M_YPOS = -1;
+    if ((mask & VYR_EV_MOVE) && moved)
         return VYR_EV_MOVE;
+    // An editor that waits for a click ends as if the user had clicked
+    // somewhere else (the release follows on the next wait).
+    if (mask & VYR_EV_LEFT_DOWN) {
+        M_LEFT = 1;
+        return VYR_EV_LEFT_DOWN;
     }
     return 0;
 }

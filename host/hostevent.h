@@ -52,6 +52,7 @@ enum {
     HOST_EV_KEY = 4,     // a key with its host code
     HOST_EV_WHEEL = 5,   // wheel turned by value notches at x, y (+ up, - down)
     HOST_EV_TIMER = 6,   // one tick of the host timer
+    HOST_EV_SHEET_MOVE = 7, // the user drags the current sheet by x, y pixels
 };
 
 struct HostEvent {
@@ -85,6 +86,7 @@ void Host_Script_Key(int key);
 void Host_Script_Text(const char *text);       // one key event per byte
 void Host_Script_Wheel(int x, int y, int notches);
 void Host_Script_Timer(void);
+void Host_Script_Sheet_Move(int dx, int dy);
 int Host_Script_Pending(void);                 // events not yet taken
 void Host_Clear_Script(void);                  // drops events and pending keys, resets state
 // Takes the next event (0 when the queue is empty). Used by the sheet editor.
@@ -100,8 +102,11 @@ void Host_Apply_Event(const HostEvent *ev);
 void InitVYRMessage(VYRMessage *rec);
 // Takes events until one in the mask arrives and returns its bit; a key event
 // leaves its key pending for getkey. rec may be null. Empty queue: see above;
-// returns VYR_EV_TIMEOUT when the mask asks for it, VYR_EV_LEFT_UP when the
-// left button was down, VYR_EV_MOVE for the mouse leaving, else 0.
+// the mouse leaves the screen (-1, -1) and the result is VYR_EV_LEFT_UP when
+// the left button was down, else VYR_EV_TIMEOUT when the mask asks for it,
+// else VYR_EV_MOVE when the mouse was still on the screen, else a click off
+// the screen (VYR_EV_LEFT_DOWN, M_LEFT set) when the mask asks for it, else 0.
+// So every loop that waits for the user ends once the script is used up.
 int GetVYRMessage(int mask, VYRMessage *rec);
 // Takes the next mouse event (press, release, move, wheel) when one is first
 // in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns

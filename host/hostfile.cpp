@@ -110,7 +110,7 @@ unsigned GetTempFileNameA(const char *dir, const char *prefix, unsigned unique, 
         return 0;
     std::string d = native(dir);
     if (d.empty())
-        d = ".";
+        d.assign(1, '.');
     if (d.back() != '/')
         d += '/';
     char pre[4];
@@ -211,7 +211,7 @@ char *_fullpath(char *buffer, const char *path, size_t size)
     for (auto &c : parts)
         r += "/" + c;
     if (r.empty())
-        r = "/";
+        r.assign(1, '/');
     if (!buffer) {
         size = r.size() + 1;
         buffer = (char *)malloc(size);
@@ -366,7 +366,7 @@ static int find_first(const char *pattern, DOSFindRecord *rec, int want_dirs)
     size_t slash = p.rfind('/');
     std::string dir = slash == std::string::npos ? std::string(".") : p.substr(0, slash);
     if (dir.empty())
-        dir = "/";
+        dir.assign(1, '/');
     std::string mask = slash == std::string::npos ? p : p.substr(slash + 1);
     if (mask == "*.*")
         mask = "*";

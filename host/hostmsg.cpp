@@ -18,7 +18,6 @@ static char pending_title[HOST_MSG_TITLE_SIZE];
 static char pending_text[HOST_MSG_TEXT_SIZE];
 static int pending_lines = 0;
 static int pending_symbol = -1;
-static int shown_box = 0;
 
 void Host_Set_Refresh_Mode(int on) { refresh_mode = on ? 1 : 0; }
 int Host_Get_Refresh_Mode(void) { return refresh_mode; }
@@ -135,9 +134,9 @@ int Answer_is_Yes(int default_answer)
 void Show_Message(void)
 {
     log_box(HOST_MSG_SHOW, pending_text, 1);
-    shown_box = 1;
 }
 
-void Quit_Message(void) { shown_box = 0; }
+// The box of Show_Message is gone at once headless.
+void Quit_Message(void) {}
 
 void Set_Message_Symbol(int symbol, int, int, int) { pending_symbol = symbol; }

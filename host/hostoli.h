@@ -38,9 +38,9 @@ enum {
 // Formats value with decimals places right-aligned into width characters
 // (wider numbers stand as they are) and returns buffer. digits > 0: a value
 // that is not zero but would show as zero gets more places, up to digits.
-// Other flag bits are accepted and have no effect. buffer must hold
-// max(width, 63) + 1 bytes; numbers beyond 1e15 in size are written with an
-// exponent.
+// Other flag bits are accepted and have no effect. width is at most 63 and
+// buffer must hold 64 bytes; numbers of 1e15 and more in size are written
+// with an exponent.
 char *formatNumber(double value, int flags, int width, int digits, int decimals, char *buffer);
 
 // --- table colours and the table sheet ---

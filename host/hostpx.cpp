@@ -776,23 +776,47 @@ static std::string utf8_of(const char *text, int len)
 {
     if (!text)
         return std::string();
-    if (len < 0)
-        len = (int)strlen(text);
+    // A length beyond the text's end stops at its terminator.
+    len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     std::string out((size_t)len * 3 + 1, '\0');
     int n = Host_CP850_To_UTF8(text, len, &out[0], (int)out.size());
     out.resize((size_t)n);
     return out;
 }
 
+// Scaled fonts for measuring, kept for the run (the most recent 32 sizes).
+struct ScaledFont {
+    const char *family;
+    int bold;
+    double size;
+    cairo_scaled_font_t *font;
+};
+static std::vector<ScaledFont> scaled_fonts;
+
+static cairo_scaled_font_t *scaled_font(const FontSpec &f)
+{
+    for (auto &s : scaled_fonts)
+        if (s.family == f.family && s.bold == f.bold && s.size == f.size)
+            return s.font;
+    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_scaled_font_t *sf = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
+    cairo_destroy(cr);
+    if (scaled_fonts.size() >= 32) {
+        cairo_scaled_font_destroy(scaled_fonts.front().font);
+        scaled_fonts.erase(scaled_fonts.begin());
+    }
+    scaled_fonts.push_back({f.family, f.bold, f.size, sf});
+    return sf;
+}
+
 static void update_metrics(void)
 {
     FontSpec f = font_spec(current_font);
-    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_scaled_font_t *sf = scaled_font(f);
     cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    cairo_scaled_font_extents(sf, &fe);
     cairo_text_extents_t te;
-    cairo_text_extents(cr, "0", &te);
-    cairo_destroy(cr);
+    cairo_scaled_font_text_extents(sf, "0", &te);
     RFONT_WIDTH = (int)lround(te.x_advance);
     RFONT_HEIGHT = (int)lround(fe.ascent + fe.descent);
     RFONT_SPACE = 1;
@@ -874,12 +898,11 @@ int Host_Current_Font(void)
 
 static void measure(const FontSpec &f, const std::string &s, double *advance, double *ascent, double *descent)
 {
-    cairo_t *cr = text_context(measure_surface(), f);
+    cairo_scaled_font_t *sf = scaled_font(f);
     cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    cairo_scaled_font_extents(sf, &fe);
     cairo_text_extents_t te;
-    cairo_text_extents(cr, s.c_str(), &te);
-    cairo_destroy(cr);
+    cairo_scaled_font_text_extents(sf, s.c_str(), &te);
     *advance = te.x_advance;
     *ascent = fe.ascent;
     *descent = fe.descent;
@@ -926,15 +949,50 @@ void pxQTxX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
         *y2 = (int)lround(desc);
 }
 
-void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int)
+// Position of a text in its box by the box code (see hostpx.h); gives the
+// start of the baseline and the angle.
+static void box_text_origin(int x1, int y1, int x2, int y2, int code, double adv, double asc, double desc,
+                            double *x, double *y, double *angle)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    int h = code & 7, v = code & 56;
+    *angle = 0.0;
+    if (h == 0 && v == 0 && !(code & 0xC0)) {
+        // Direction codes: the text starts at the box's corner.
+        static const double quarter = M_PI / 2;
+        *angle = (code & 0x100) ? quarter : (code & 0x200) ? 2 * quarter : (code & 0x400) ? 3 * quarter : 0.0;
+        *x = x1;
+        *y = y1;
+        return;
+    }
+    if (h & 1)
+        *x = x1;
+    else if (h & 4)
+        *x = x2 + 1 - adv;
+    else
+        *x = (x1 + x2 + 1) / 2.0 - adv / 2;
+    if (v & 8)
+        *y = y1 + asc;
+    else if (v & 32)
+        *y = y2 + 1 - desc;
+    else
+        *y = (y1 + y2 + 1) / 2.0 + (asc - desc) / 2;
+    *x = floor(*x + 0.5);
+    *y = floor(*y + 0.5);
+}
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
     FontSpec f = font_spec(current_font);
     std::string s = utf8_of(text, len);
-    double adv, asc, desc;
+    double adv, asc, desc, x, y, angle;
     measure(f, s, &adv, &asc, &desc);
-    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-    draw_utf8(floor(cx - adv / 2 + 0.5), floor(cy + (asc - desc) / 2 + 0.5), f, s, 0.0, 1.0);
+    box_text_origin(x1, y1, x2, y2, code, adv, asc, desc, &x, &y, &angle);
+    draw_utf8(x, y, f, s, angle, 1.0);
 }
 
 void pxChH(double height)
@@ -979,19 +1037,22 @@ static double scalable_width(const FontSpec &f, const std::string &s, int chars,
     return adv * text_expansion + (chars > 1 ? (chars - 1) * text_spacing * text_height : 0.0);
 }
 
-void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
     if (!text)
         return;
-    if (len < 0)
-        len = (int)strlen(text);
+    len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     FontSpec f = scalable_font();
     double asc, desc;
     double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);
     double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-    // Start point of the baseline so that the text's centre is at the box centre.
-    double ux = -w / 2, uy = (asc - desc) / 2;
+    double hw = std::abs(x2 - x1) / 2.0, hh = std::abs(y2 - y1) / 2.0;
+    // Start of the baseline relative to the box centre, in the text's own
+    // direction, placed by the box code as pxBTxt does.
+    int h = code & 7, v = code & 56;
+    double ux = (h & 1) ? -hw : (h & 4) ? hw - w : -w / 2;
+    double uy = (v & 8) ? -hh + asc : (v & 32) ? hh - desc : (asc - desc) / 2;
     double ca = cos(text_angle), sa = sin(text_angle);
     double pen = 0.0;
     for (int i = 0; i < len; i++) {
@@ -1008,8 +1069,10 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
 void pxQGTX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
 {
     PX_LOCK;
-    if (len < 0)
-        len = text ? (int)strlen(text) : 0;
+    if (!text)
+        len = 0;
+    else
+        len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     FontSpec f = scalable_font();
     double asc, desc;
     double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);

@@ -4,7 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
+#include "host/hostmsg.h"
 #include "itools/ubro.h"
 
 namespace {
@@ -26,15 +28,17 @@ MessageCollector g_collector = [] {
     return c;
 }();
 
-// --- host message line and message box --------------------------------------
-// To be replaced by the host layer's PrintMessage and message-box calls.
-void Host_Print_Message(const char *text) { fprintf(stderr, "%s\n", text); }
-void Host_Init_Message(void) {}
-void Host_Fill_Message(const char *text) { fprintf(stderr, "%s\n", text); }
-void Host_Set_Message_Symbol(int, int, int, int) {}
-int Host_Draw_Message(void) { return 0; }
-int Host_Answer_Is_Yes(int preset) { return preset; }
-// -----------------------------------------------------------------------------
+// The host's message line. When even that fails for want of memory, the text
+// goes straight to stderr, which needs none.
+void Host_Print_Message(const char *text)
+{
+    try {
+        PrintMessage("%s", text);
+    } catch (const std::bad_alloc &) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+    }
+}
 
 void Console_Line(const char *text)
 {
@@ -118,6 +122,18 @@ void Route_In_Mode(int mode, const char *text)
     Set_Message_Mode(previous);
 }
 
+// Formats the message and shows it in a mode; 0 when the output is off or the
+// format is empty.
+int Show_Formatted_In_Mode(int mode, const char *format, va_list ap)
+{
+    if (!g_output_on || !format || !*format)
+        return 0;
+    char text[MESSAGE_TEXT_MAX + 1];
+    vsnprintf(text, sizeof text, format, ap);
+    Route_In_Mode(mode, text);
+    return 1;
+}
+
 // Wraps the text as "^b<word>: <text><end>" ("^bFEHLER: %s!"), cut to 499 characters.
 int Show_Wrapped(int mode, const char *word, char end, const char *format, va_list ap)
 {
@@ -154,14 +170,14 @@ int Ask(int preset)
     if (!g_output_on || !Slot_Open(g_current_slot) || g_mode == MSG_MODE_CONSOLE)
         return 0;
     const MessageSlot &s = g_collector.slot[g_current_slot];
-    Host_Init_Message();
+    Init_Message();
     char line[MESSAGE_LINE_SIZE];
     for (int k = 0; k < s.line_count; ++k) {
         Line_Without_Newline(s, k, line, sizeof line);
-        Host_Fill_Message(line);
+        Fill_Message(line);
     }
-    Host_Set_Message_Symbol(0, 1, 0, 0);
-    return Host_Answer_Is_Yes(preset);
+    Set_Message_Symbol(0, 1, 0, 0);
+    return Answer_is_Yes(preset);
 }
 
 } // namespace
@@ -225,28 +241,20 @@ const void *Set_Message_Console_Fallback(const void *on)
 
 int Output_Message_In_Mode(int mode, const char *format, ...)
 {
-    if (!g_output_on || !format || !*format)
-        return 0;
-    char text[MESSAGE_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    int r = Show_Formatted_In_Mode(mode, format, ap);
     va_end(ap);
-    Route_In_Mode(mode, text);
-    return 1;
+    return r;
 }
 
 int Collect_Message(const char *format, ...)
 {
-    if (!g_output_on || !format || !*format)
-        return 0;
-    char text[MESSAGE_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    int r = Show_Formatted_In_Mode(MSG_MODE_COLLECT, format, ap);
     va_end(ap);
-    Route_In_Mode(MSG_MODE_COLLECT, text);
-    return 1;
+    return r;
 }
 
 #define WRAPPED_MESSAGE(word, end, mode_expr)                                                   \
@@ -337,15 +345,15 @@ int Show_Message_Slot_In_Mode(int slot, int mode)
             Output_Message_Static(s.lines + (size_t)k * MESSAGE_LINE_SIZE);
         return 0;
     }
-    Host_Init_Message();
+    Init_Message();
     char line[MESSAGE_LINE_SIZE];
     for (int k = 0; k < s.line_count; ++k) {
         Line_Without_Newline(s, k, line, sizeof line);
-        Host_Fill_Message(Skip_Message_Codes(line));
+        Fill_Message(Skip_Message_Codes(line));
     }
     if (s.symbol > 0)
-        Host_Set_Message_Symbol(s.symbol, 1, 0, 0);
-    return Host_Draw_Message();
+        Set_Message_Symbol(s.symbol, 1, 0, 0);
+    return Draw_Message();
 }
 
 int Show_Message_Slot(int slot, int mode)

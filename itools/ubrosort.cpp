@@ -150,7 +150,10 @@ double Round_To_Decimals(double x, int n)
     }
     if (n <= 13) {
         double p = POW10[n];
-        return std::floor(x * p + 0.5) / p;
+        double scaled = x * p;
+        if (!std::isfinite(scaled))
+            return x; // too large to carry any decimals
+        return std::floor(scaled + 0.5) / p;
     }
     char text[200];
     int len = snprintf(text, sizeof text, "%.*f", n, x + std::pow(10.0, -n - 6));

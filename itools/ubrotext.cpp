@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "host/hostenv.h"
+#include "host/hostoli.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {
@@ -184,13 +186,18 @@ int Trim_Right_Blanks(char *text)
     return -1;
 }
 
+int Get_MT_String_Length(const char *text)
+{
+    return MT_String_Length(text);
+}
+
 int Check_VANO_Installed(void)
 {
     static int checked = 0;
     static int installed = 0;
     if (!checked) {
         checked = 1;
-        const char *exec = getenv("EXEC");
+        const char *exec = VYRGetEnv("EXEC");
         if (exec) {
             std::string name = std::string(exec) + "\\7K-VANO\\V.exe";
             char path[4096];

@@ -1,6 +1,7 @@
 // Aluminium grade table: 97 built-in rows, the default row and the growable
 // list of user grades.
 #include "kvixextr/alguete.h"
+#include "kvixextr/gradeusr.h"
 #include "vyrlib/vyrmem.h"
 
 #include <cctype>
@@ -229,28 +230,7 @@ int User_Key(int id)
     return (id & 0x7FFF) | ALGUETE_USER_BIT;
 }
 
-struct UserList {
-    AlgueteGrade *rows = nullptr;
-    int count = 0;
-    int capacity = 0;
-    int last = -1;
-};
-UserList users;
-
-int Find_User(int key)
-{
-    if (users.count <= 0)
-        return -1;
-    if (users.last >= 0 && users.last < users.count && users.rows[users.last].id == key)
-        return users.last;
-    for (int i = 0; i < users.count; ++i) {
-        if (users.rows[i].id == key) {
-            users.last = i;
-            return i;
-        }
-    }
-    return -1;
-}
+GradeUserList<AlgueteGrade> users;
 
 const char *Copy_Text(const char *text)
 {
@@ -277,7 +257,7 @@ void Free_Texts(AlgueteGrade *g)
 const AlgueteGrade *Find_Row(int id)
 {
     if (id & ALGUETE_USER_BIT) {
-        int i = Find_User(User_Key(id));
+        int i = users.Find(User_Key(id));
         return i >= 0 ? &users.rows[i] : nullptr;
     }
     int n = id & 0xFFFF;
@@ -330,16 +310,9 @@ int Add_Alguete_User_Grade(const AlgueteGrade *row)
     if (!row)
         return 0;
     int key = User_Key(row->id);
-    int i = Find_User(key);
-    if (i < 0 && users.count >= users.capacity) {
-        int cap = users.count + 10;
-        void *p = Realloc_Block("alguete", __LINE__, "user grades", users.rows,
-                                static_cast<size_t>(cap) * sizeof(AlgueteGrade));
-        if (!p)
-            return 0;
-        users.rows = static_cast<AlgueteGrade *>(p);
-        users.capacity = cap;
-    }
+    int i = users.Find(key);
+    if (i < 0 && !users.Make_Room("alguete"))
+        return 0;
     AlgueteGrade g = *row;
     g.id = key;
     g.name = Copy_Text(row->name);
@@ -359,13 +332,11 @@ int Add_Alguete_User_Grade(const AlgueteGrade *row)
 
 int Delete_Alguete_User_Grade(int id)
 {
-    int i = Find_User(User_Key(id));
+    int i = users.Find(User_Key(id));
     if (i < 0)
         return 0;
     Free_Texts(&users.rows[i]);
-    for (int k = i + 1; k < users.count; ++k)
-        users.rows[k - 1] = users.rows[k];
-    --users.count;
+    users.Remove(i);
     return 1;
 }
 
@@ -383,7 +354,6 @@ int Get_Alguete_User_Grade_Count(void)
 
 const AlgueteGrade *Get_Alguete_User_Grade_Row(int index)
 {
-    if (index < 0 || index >= users.count)
-        return Get_Alguete_Default_Row();
-    return &users.rows[index];
+    const AlgueteGrade *g = users.At(index);
+    return g ? g : Get_Alguete_Default_Row();
 }

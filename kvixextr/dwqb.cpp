@@ -51,6 +51,8 @@ void Free_DWQB_Model(void)
     }
     Release_DWQB_Ops_Result();
     Forget_DWQB_Shear_Order_Line();
+    // The result tree referred to the lines just recycled.
+    Set_DWQB_Result_Roots(nullptr, nullptr);
 }
 
 void Reset_DWQB_Model(void)

@@ -46,8 +46,8 @@ int _Calc_Line_Node_Rot_Outline(const DwqbNode *node, const DwqbLine *line, doub
 // when the junction is inconsistent.
 int _Line_Outline(const DwqbNode *node, DwqbLine *X, int cX, DwqbLine *Y, int cY);
 // Builds all outlines of the current model; the winged-edge structure must be
-// in place. Returns 0, or the error code left in DWQB_Error when an outline
-// could not be built.
+// in place. Returns 0, or 10 when an outline could not be built (also left in
+// the error word unless it holds an earlier problem).
 int _Set_Line_Outlines(void);
 
 typedef int (*DwqbSegmentCallback)(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user);

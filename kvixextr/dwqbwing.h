@@ -20,8 +20,9 @@ enum : unsigned {
 };
 
 // Builds links, parts and loops of the current model and checks the counts
-// against Euler's formula. Returns 0, or the error code left in DWQB_Error
-// (8 too many lines at a node, 9 an inconsistent structure).
+// against Euler's formula. Returns 0, or 8 (too many lines at a node) or 9
+// (an inconsistent structure), also left in the error word unless it holds
+// an earlier problem.
 int _Winged_Edge_Structure(void);
 // Walks one loop from the start line and state and marks its faces; returns
 // 1, or 0 when the walk failed.

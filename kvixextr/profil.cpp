@@ -1,6 +1,7 @@
 // Rolled-profile library: table search, lookup with its one-entry cache,
 // profile classes and the profile registry.
 #include "kvixextr/profil.h"
+#include "host/hostenv.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "vyrlib/vyrmem.h"
@@ -188,7 +189,7 @@ int Class_Of_Name(const char *name)
 
 FILE *Open_Profil_Data_File(const char *file_name)
 {
-    const char *dir = std::getenv("DATA");
+    const char *dir = VYRGetEnv("DATA");
     if (!dir || !file_name)
         return nullptr;
     char path[1024];
@@ -216,10 +217,17 @@ int Get_Profil_Record_Count(FILE *file)
 
 int Read_Profil_Record(FILE *file, int number, ProfilRecord *rec)
 {
-    unsigned char raw[PROFIL_RECORD_SIZE];
     if (!file || !rec || number < 1)
         return 0;
     if (std::fseek(file, (long)(number - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0)
+        return 0;
+    return Read_Next_Profil_Record(file, rec);
+}
+
+int Read_Next_Profil_Record(FILE *file, ProfilRecord *rec)
+{
+    unsigned char raw[PROFIL_RECORD_SIZE];
+    if (!file || !rec)
         return 0;
     if (std::fread(raw, 1, sizeof raw, file) != sizeof raw)
         return 0;

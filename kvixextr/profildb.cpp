@@ -4,6 +4,7 @@
 #include "kvixextr/profilman.h"
 #include "vyrlib/vyrmem.h"
 #include "vyrlib/vyrstdio.h"
+#include "vyrlib/vyrtext.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,13 +53,6 @@ char *Dup_Text(const unsigned char *bytes, int n)
     return text;
 }
 
-void Free_Texts(ProfilDataRecord *rec)
-{
-    Free_Block(SRC, __LINE__, "profildata name", rec->name);
-    Free_Block(SRC, __LINE__, "profildata alias", rec->alias);
-    rec->name = rec->alias = nullptr;
-}
-
 // Reads the record at byte offset pos; 1 on success.
 int Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 {
@@ -103,7 +97,7 @@ int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
         unsigned x = (unsigned)text[i] << (8 - n);
         text[i] = (unsigned char)((x & 255) + (x >> 8));
     }
-    Free_Texts(rec);
+    Free_ProfilData_Texts(rec);
     if (alias_len)
         rec->alias = Dup_Text(text + name_len, alias_len);
     if (name_len)
@@ -125,11 +119,20 @@ int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
     return 1;
 }
 
+void Free_ProfilData_Texts(ProfilDataRecord *rec)
+{
+    if (!rec)
+        return;
+    Free_Block(SRC, __LINE__, "profildata name", rec->name);
+    Free_Block(SRC, __LINE__, "profildata alias", rec->alias);
+    rec->name = rec->alias = nullptr;
+}
+
 void Free_ProfilData_Record(ProfilDataRecord *rec)
 {
     if (!rec)
         return;
-    Free_Texts(rec);
+    Free_ProfilData_Texts(rec);
     Free_Block(SRC, __LINE__, "profildata record", rec);
 }
 
@@ -182,9 +185,10 @@ ProfilDataRecord *Search_ProfilData_File(const char *key)
                 previous = middle;
             }
         }
-        // Alias scan over the whole records.
+        // Alias scan over the whole records, in file order.
+        std::rewind(file);
         for (long i = 0; i < count; i++) {
-            if (!Read_Record_At(file, i * PROFILDATA_RECORD_SIZE, rec))
+            if (!Read_ProfilData_Record(file, rec))
                 break;
             if (Text_Equal(rec->alias, key)) {
                 std::fclose(file);
@@ -251,7 +255,7 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
         return Copy_ProfilData_Values(name, &library_entry) ? &library_entry : nullptr;
 
     char key[16];
-    Copy_Trimmed_String(name, key, sizeof key, 3);
+    std::snprintf(key, sizeof key, "%s", Trim_Blanks(name));
     int len = (int)std::strlen(key);
     if (len == 0)
         return nullptr;
@@ -262,11 +266,10 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
         return nullptr;
     // A record matches when its name (up to its first blank or NUL) equals the
     // key: a key that is only the beginning of a longer name matches nothing.
-    int count = Get_Profil_Record_Count(file);
     ProfilRecord rec;
     int found = 0;
-    for (int i = 1; i <= count && !found; i++) {
-        if (!Read_Profil_Record(file, i, &rec))
+    while (!found) {
+        if (!Read_Next_Profil_Record(file, &rec))
             break;
         int j = 0;
         while (j < len && Upper(rec.name[j]) == (unsigned char)key[j])
@@ -277,9 +280,7 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
     if (!found)
         return nullptr;
     library_entry.code = rec.code[3];
-    std::memset(library_entry.name, 0, sizeof library_entry.name);
-    std::memcpy(library_entry.name, key, (size_t)len);
-    std::memset(library_entry.name + len, ' ', (size_t)(15 - len));
+    std::snprintf(library_entry.name, sizeof library_entry.name, "%s", Format_Padded_String(key, 15));
     for (int i = 0; i < PROFIL_ENTRY_VALUE_COUNT; i++)
         library_entry.values[i] = rec.values[i];
     return &library_entry;

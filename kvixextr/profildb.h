@@ -51,8 +51,10 @@ struct ProfilLibraryEntry {
 // read or the record's lengths or rotation count are out of range. The record
 // must have been zeroed before its first read; texts it holds are released.
 int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec);
-// Releases a record read by this module (and its texts).
+// Releases a record allocated by this module (and its texts).
 void Free_ProfilData_Record(ProfilDataRecord *rec);
+// Releases the texts a record holds; the record itself stays.
+void Free_ProfilData_Texts(ProfilDataRecord *rec);
 // Opens the database and finds the record of the name, else of the alias
 // (case-insensitive); the record is the caller's (Free_ProfilData_Record).
 ProfilDataRecord *Search_ProfilData_File(const char *key);

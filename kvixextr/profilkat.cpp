@@ -1,6 +1,7 @@
 // Tube catalogue and profile-series catalogue.
 #include "kvixextr/profilkat.h"
 #include "kvixextr/profil.h"
+#include "host/hostsheet.h"
 
 #include <cmath>
 #include <cstdio>
@@ -366,6 +367,20 @@ void Clamp_Tube_Indexes(int *diameter, int *thickness, int *position)
         *thickness = d.last;
     if (position)
         *position = *thickness - d.first;
+}
+
+void Fill_Tube_Diameter_Stringlist(PSStringList *list, int colour)
+{
+    for (int i = 0; i < TUBE_DIAMETER_COUNT; i++)
+        Fill_Stringlist_of_PS(list, colour, TUBE_DIAMETERS[i].text);
+}
+
+void Fill_Tube_Thickness_Stringlist(int diameter, PSStringList *list, int colour)
+{
+    if (diameter < 0 || diameter >= TUBE_DIAMETER_COUNT)
+        return;
+    for (int k = TUBE_DIAMETERS[diameter].first; k <= TUBE_DIAMETERS[diameter].last; k++)
+        Fill_Stringlist_of_PS(list, colour, TUBE_THICKNESS_TEXT[k]);
 }
 
 int Get_Profile_Series_Count(int series)

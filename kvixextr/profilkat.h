@@ -3,6 +3,8 @@
 // position) of the rolled-profile library.
 #pragma once
 
+struct PSStringList;
+
 #define TUBE_DIAMETER_COUNT 55
 #define TUBE_THICKNESS_COUNT 38
 #define PROFILE_SERIES_COUNT 13
@@ -35,6 +37,10 @@ void Find_Tube_Profile_Name(int diameter, int thickness, char name[16]);
 int Parse_Tube_Profile_Name(const char *name, int *diameter, int *position, int *thickness);
 // Limits the numbers to the catalogue and sets the position.
 void Clamp_Tube_Indexes(int *diameter, int *thickness, int *position);
+// Appends the 55 diameter texts to a drop-down list of a sheet.
+void Fill_Tube_Diameter_Stringlist(PSStringList *list, int colour);
+// Appends the thickness texts offered for the diameter number.
+void Fill_Tube_Thickness_Stringlist(int diameter, PSStringList *list, int colour);
 // Name at a position (from 0) of a series (1 to 13), the position limited to
 // the series; none for a series out of range.
 const char *Get_Profile_Series_Name(int series, int position);

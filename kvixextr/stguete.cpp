@@ -1,6 +1,9 @@
 // Steel grade table: two built-in sets of 44 rows, their default rows and the
 // growable list of user grades.
 #include "kvixextr/stguete.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "kvixextr/gradeusr.h"
 #include "vyrlib/vyrmem.h"
 
 #include <cstring>
@@ -128,28 +131,7 @@ int User_Key(int id)
 }
 
 // User grades: one growable array for the whole process.
-struct UserList {
-    StgueteGrade *rows = nullptr;
-    int count = 0;
-    int capacity = 0;
-    int last = -1;
-};
-UserList users;
-
-int Find_User(int key)
-{
-    if (users.count <= 0)
-        return -1;
-    if (users.last >= 0 && users.last < users.count && users.rows[users.last].id == key)
-        return users.last;
-    for (int i = 0; i < users.count; ++i) {
-        if (users.rows[i].id == key) {
-            users.last = i;
-            return i;
-        }
-    }
-    return -1;
-}
+GradeUserList<StgueteGrade> users;
 
 void Free_Name(StgueteGrade *g)
 {
@@ -162,7 +144,7 @@ void Free_Name(StgueteGrade *g)
 const StgueteGrade *Find_Row(int id)
 {
     if (id & STGUETE_USER_BIT) {
-        int i = Find_User(User_Key(id));
+        int i = users.Find(User_Key(id));
         return i >= 0 ? &users.rows[i] : nullptr;
     }
     int n = id & 0xFFFF;
@@ -223,16 +205,9 @@ int Add_Stguete_User_Grade(const StgueteGrade *row)
     if (!row)
         return 0;
     int key = User_Key(row->id);
-    int i = Find_User(key);
-    if (i < 0 && users.count >= users.capacity) {
-        int cap = users.count + 10;
-        void *p = Realloc_Block("stguete", __LINE__, "user grades", users.rows,
-                                static_cast<size_t>(cap) * sizeof(StgueteGrade));
-        if (!p)
-            return 0;
-        users.rows = static_cast<StgueteGrade *>(p);
-        users.capacity = cap;
-    }
+    int i = users.Find(key);
+    if (i < 0 && !users.Make_Room("stguete"))
+        return 0;
     const char *name = UNKNOWN_NAME;
     if (row->name) {
         char *copy = Strdup_Block("stguete", __LINE__, "grade name", row->name);
@@ -251,13 +226,11 @@ int Add_Stguete_User_Grade(const StgueteGrade *row)
 
 int Delete_Stguete_User_Grade(int id)
 {
-    int i = Find_User(User_Key(id));
+    int i = users.Find(User_Key(id));
     if (i < 0)
         return 0;
     Free_Name(&users.rows[i]);
-    for (int k = i + 1; k < users.count; ++k)
-        users.rows[k - 1] = users.rows[k];
-    --users.count;
+    users.Remove(i);
     return 1;
 }
 
@@ -275,9 +248,21 @@ int Get_Stguete_User_Grade_Count(void)
 
 const StgueteGrade *Get_Stguete_User_Grade_Row(int index)
 {
-    if (index < 0 || index >= users.count)
-        return Get_Stguete_Default_Row(1);
-    return &users.rows[index];
+    const StgueteGrade *g = users.At(index);
+    return g ? g : Get_Stguete_Default_Row(1);
+}
+
+int Fill_Stguete_Stringlist(PSStringList *list, const int *ids, int count, int key)
+{
+    if (!ids || count <= 0)
+        return 0;
+    int pos = 0;
+    for (int i = 0; i < count; ++i) {
+        Fill_Stringlist_of_PS(list, BLACK_CI, Get_Stguete_Name(ids[i]));
+        if (ids[i] == key)
+            pos = i;
+    }
+    return pos;
 }
 
 int Get_Stguete_Id_At_Index(int index, const int *ids, int count)

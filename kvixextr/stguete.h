@@ -40,4 +40,8 @@ void Delete_All_Stguete_User_Grades(void);
 int Get_Stguete_User_Grade_Count(void);
 const StgueteGrade *Get_Stguete_User_Grade_Row(int index);
 
+struct PSStringList;
+// Appends the names of the count ids to a sheet string list; returns the
+// position of the last id equal to key, 0 when none is.
+int Fill_Stguete_Stringlist(PSStringList *list, const int *ids, int count, int key);
 int Get_Stguete_Id_At_Index(int index, const int *ids, int count);

@@ -59,7 +59,7 @@ int Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const ch
 void Copy_Material(const MaterialRecord *src, MaterialRecord *dst);
 void Copy_Material_For_Thickness(const MaterialRecord *src, MaterialRecord *dst, double t);
 int Compare_Material(const MaterialRecord *a, const MaterialRecord *b);
-int Write_Material(FILE *f, MaterialRecord *m);
+int Write_Material(FILE *f, const MaterialRecord *m);
 int Read_Material(FILE *f, MaterialRecord *m);
 void Print_Material(const MaterialRecord *m, FILE *file, int flags, int values, const char *suffix);
 void Print_Material_Bands(const MaterialRecord *m, FILE *file, int flags, int values, const char *suffix);

@@ -43,6 +43,16 @@ int Grow_For(PtrArr *arr, int needed)
     return Resize_Table(arr, capacity);
 }
 
+// Stores at an index at or beyond the count, which becomes index + 1.
+int Store_Beyond_Count(PtrArr *arr, int index, void *item)
+{
+    if (!Grow_For(arr, index + 1))
+        return 0;
+    arr->items[index] = item;
+    arr->count = index + 1;
+    return 1;
+}
+
 int Sort_Wrapper(const void *a, const void *b)
 {
     const void *ia = *static_cast<void *const *>(a);
@@ -139,10 +149,7 @@ void *Set_PtrArr_Item(PtrArr *arr, int index, void *item)
     if (!arr || index < 0)
         return nullptr;
     if (index >= arr->count) {
-        if (!Grow_For(arr, index + 1))
-            return nullptr;
-        arr->items[index] = item;
-        arr->count = index + 1;
+        Store_Beyond_Count(arr, index, item);
         return nullptr;
     }
     void *old = arr->items[index];
@@ -155,10 +162,8 @@ void *Insert_PtrArr_Item(PtrArr *arr, int index, void *item)
     if (!arr || index < 0)
         return nullptr;
     if (index >= arr->count) {
-        if (!Grow_For(arr, index + 1))
+        if (!Store_Beyond_Count(arr, index, item))
             return nullptr;
-        arr->items[index] = item;
-        arr->count = index + 1;
         return item;
     }
     if (!Grow_For(arr, arr->count + 1))

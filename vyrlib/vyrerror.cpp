@@ -2,7 +2,13 @@
 #include "vyrlib/vyrerror.h"
 
 #include <cstring>
+#include <string>
 
+#include "host/hostenv.h"
+#include "host/hostfile.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostpx.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"
 
@@ -21,6 +27,16 @@ void Copy_Field(char *dst, size_t max, const char *text, size_t len)
         len = max;
     memcpy(dst, text, len);
     dst[len] = '\0';
+}
+
+int g_colours_done = 0;
+int g_layout_done = 0;
+int g_layout[13];
+
+int Show_Box(const char *text, int code)
+{
+    Show_Message_Text(text);
+    return code;
 }
 
 } // namespace
@@ -137,4 +153,91 @@ int Write_Quoted_Text_Line(FILE *fp, const char *text)
     if (!fp || !text)
         return 1;
     return Get_Stdio_Table()->fct_fprintf(fp, "«%s»\n", text) < 0 ? 1 : 0;
+}
+
+void Init_OLI_Table_Colours(void)
+{
+    g_colours_done = 1;
+    OLITableColours colours;
+    if (!getOLITableColours(&colours))
+        return;
+    colours.colour[0] = colours.colour[1] = Nearest_Color_Index(240, 240, 240);
+    colours.colour[4] = BUTTON_CI;
+    setOLITableColours(&colours);
+}
+
+void Show_Error_List(FILE *fp)
+{
+    if (!fp)
+        return;
+    fseek(fp, 0, SEEK_END);
+    Get_Stdio_Table()->fct_fprintf(fp, "#END_OF_TEXT\n");
+    rewind(fp);
+    if (!g_colours_done)
+        Init_OLI_Table_Colours();
+    if (!g_layout_done) {
+        g_layout_done = 1;
+        const int layout[13] = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2,
+                                0,   0, 0, 0,            0,            0};
+        memcpy(g_layout, layout, sizeof g_layout);
+    }
+    OLITable *table = readOLITableFromFILE(fp);
+    OLITablePropSheet("Fehlermeldungen", 0, table, g_layout);
+    deleteOLITable(table);
+}
+
+void Show_Message_Text(const char *text)
+{
+    Init_Message();
+    Fill_Message(text ? text : "");
+    Draw_Message();
+}
+
+int Show_Read_Error(void)
+{
+    return Show_Box("Lesefehler !!!", 101);
+}
+
+int Show_Write_Error(void)
+{
+    return Show_Box("Schreibfehler !!!", 102);
+}
+
+int Show_Data_Error(void)
+{
+    return Show_Box("Datenfehler !!!", 103);
+}
+
+FILE *Open_Plain_OLI_File(int file_number, const char *number, const char *title, int no_page_break)
+{
+    char suffix[32];
+    snprintf(suffix, sizeof suffix, "_%02d.OLI", file_number);
+    FILE *fp = Open_Prefixed_File(suffix, "w");
+    if (!fp)
+        return nullptr;
+    const StdioFctTable *io = Get_Stdio_Table();
+    if (!no_page_break)
+        io->fct_fprintf(fp, "#NEWPAGE\n");
+    OLI_setFlags(fp, 896);
+    OLI_setLayout(fp, 4115);
+    io->fct_fprintf(fp, "#CONTENTS\n");
+    io->fct_fprintf(fp, " POS. %s: %s\n", number ? number : "", title ? title : "");
+    return fp;
+}
+
+void Show_Picture_Screen(const char *name, int a, int b)
+{
+    if (!name)
+        return;
+    std::string bmp = std::string(name) + ".BMP";
+    const char *data = CurOb_Privat_Datapath();
+    std::string path = std::string(data ? data : "") + "\\" + bmp;
+    pxFgc(Nearest_Color_Index(235, 245, 225));
+    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    if (path.size() <= 260 && _access(path.c_str(), 0) == 0)
+        pxDrawTransparentDIB(bmp.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    else
+        Draw_RPC_File((std::string(name) + ".RPC").c_str(), a, b, NPIXEL_X - 6, NPIXEL_Y - 6);
+    pxFgc(Nearest_Color_Index(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
 }

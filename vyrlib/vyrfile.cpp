@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fnmatch.h>
 #include <string>
 #include <unistd.h>
 
+#include "host/hostenv.h"
+#include "host/hostfile.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {
@@ -53,7 +53,7 @@ std::string Resolved(const char *name)
 // The TEMP directory: the environment's, else the system's.
 std::string Temp_Directory()
 {
-    const char *dir = getenv("TEMP");
+    const char *dir = VYRGetEnv("TEMP");
     if (!dir || !*dir)
         dir = P_tmpdir;
     std::string d = dir;
@@ -80,19 +80,6 @@ int Create_Temp_File(char *buf)
         return -1;
     memcpy(buf, name, templ.size() + 1);
     return fd;
-}
-
-// Windows wildcards: "*.*" and "name.*" also match names without an extension.
-bool Wildcard_Match(const char *pattern, const char *name)
-{
-    if (fnmatch(pattern, name, FNM_CASEFOLD) == 0)
-        return true;
-    size_t n = strlen(pattern);
-    if (n >= 2 && pattern[n - 2] == '.' && pattern[n - 1] == '*' && !strchr(name, '.')) {
-        std::string stem(pattern, n - 2);
-        return fnmatch(stem.c_str(), name, FNM_CASEFOLD) == 0;
-    }
-    return false;
 }
 
 // Scans up to count numbers of one line with the conversion ("%lf" or "%i").
@@ -162,7 +149,7 @@ const char *Set_File_Prefix(const char *prefix)
         *cut = '\0';
     } else if ((cut = strrchr(dir, ':')) != nullptr) {
         cut[1] = '\0';
-    } else if (!getcwd(dir, FILE_NAME_MAX + 1)) {
+    } else if (!_getcwd(dir, FILE_NAME_MAX + 1)) {
         dir[0] = '\0';
     }
     return g_prefix.prefix;
@@ -217,6 +204,14 @@ int Remove_Prefixed_File(const char *suffix)
     return remove(Resolved(g_name).c_str()) == 0 ? 0 : 1;
 }
 
+int Copy_Prefixed_File(const char *source_suffix, const char *target_suffix, int mode)
+{
+    char from[FILE_NAME_MAX + 1], to[FILE_NAME_MAX + 1];
+    if (!Compose(from, source_suffix) || !Compose(to, target_suffix))
+        return 0;
+    return VYRCopyFile(from, to, mode) ? 1 : 0;
+}
+
 int Rename_Prefixed_File(const char *old_suffix, const char *new_suffix)
 {
     char from[FILE_NAME_MAX + 1], to[FILE_NAME_MAX + 1];
@@ -230,38 +225,29 @@ int Remove_Matching_Prefixed_Files(const char *pattern_suffix)
     char pattern[FILE_NAME_MAX + 1];
     if (!Compose(pattern, pattern_suffix))
         return -1;
-    std::string path = pattern;
-    for (char &c : path)
-        if (c == '\\')
-            c = '/';
-    size_t slash = path.find_last_of('/');
-    std::string dir, base;
-    if (slash != std::string::npos) {
-        dir = slash == 0 ? "/" : path.substr(0, slash);
-        base = path.substr(slash + 1);
-    } else {
-        size_t colon = path.find(':');
-        dir = ".";
-        base = colon == std::string::npos ? path : path.substr(colon + 1);
+    // The file-name part: behind the last separator, else behind the first colon.
+    size_t name_at = 0;
+    for (size_t i = 0; pattern[i]; ++i)
+        if (Is_Separator(pattern[i]))
+            name_at = i + 1;
+    if (name_at == 0) {
+        const char *colon = strchr(pattern, ':');
+        if (colon)
+            name_at = (size_t)(colon - pattern) + 1;
     }
-    DIR *d = opendir(dir.c_str());
-    if (!d)
-        return 0;
+    DOSFindRecord find;
     int count = 0;
-    std::string prefix_dir = slash != std::string::npos ? path.substr(0, slash + 1) : "";
-    while (struct dirent *e = readdir(d)) {
-        if (e->d_name[0] == '.' && (!e->d_name[1] || (e->d_name[1] == '.' && !e->d_name[2])))
-            continue;
-        if (!Wildcard_Match(base.c_str(), e->d_name))
-            continue;
-        std::string found = prefix_dir + e->d_name;
-        char full[PATH_MAX];
-        if (realpath(found.c_str(), full)) {
-            remove(full);
+    int found = DOSFindFirstFile(pattern, &find);
+    while (found == 0) {
+        std::string name = std::string(pattern, name_at) + find.name;
+        char full[FILE_NAME_MAX + 1];
+        if (_fullpath(full, name.c_str(), sizeof full)) {
+            remove(Resolved(full).c_str());
             count++;
         }
+        found = DOSFindNext(&find);
     }
-    closedir(d);
+    DOSFindClose(&find);
     return count;
 }
 

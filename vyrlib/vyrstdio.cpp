@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostfile.h"
 
 namespace {
 
@@ -51,30 +53,12 @@ int Sprintf_Fct(char *buf, const char *format, ...)
     return n;
 }
 
-const StdioFctTable g_table = {
+// Constant for the whole run; the host keeps a pointer to it.
+StdioFctTable g_table = {
     18,          Stdio_Fopen, Fclose_Fct, Fread_Fct,  Fwrite_Fct, Ferror_Fct, Fscanf_Fct,
     Stdio_Fprintf, Fseek_Fct, Ftell_Fct,  Fsetpos_Fct, Fgetpos_Fct, Fgets_Fct, Fgetc_Fct,
     Fputs_Fct,   Fputc_Fct,   Ungetc_Fct, Sscanf_Fct, Sprintf_Fct,
 };
-
-int Ascii_Lower(int c)
-{
-    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-}
-
-bool Same_Name_Ignoring_Case(const char *a, const char *b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (Ascii_Lower((unsigned char)*a) != Ascii_Lower((unsigned char)*b))
-            return false;
-    return *a == *b;
-}
-
-bool Exists(const char *path)
-{
-    struct stat st;
-    return stat(path, &st) == 0;
-}
 
 int Is_Blank_Byte(int c)
 {
@@ -88,52 +72,26 @@ const StdioFctTable *Get_Stdio_Table(void)
     return &g_table;
 }
 
+void Register_Stdio_Table(void)
+{
+    VYRSetStdioFctPtr(&g_table);
+}
+
+void Init_Host_Interface(void)
+{
+    Register_Stdio_Table();
+    Set_MouseWheel_Activity(1);
+}
+
 int Stdio_Resolve_Path(const char *name, char *out, size_t size)
 {
     if (!name || !out || size == 0)
         return -1;
-    size_t n = strlen(name);
-    if (n + 1 > size) {
+    if (strlen(name) + 1 > size || size > INT_MAX) {
         out[0] = '\0';
         return -1;
     }
-    for (size_t i = 0; i <= n; ++i)
-        out[i] = name[i] == '\\' ? '/' : name[i];
-    if (n == 0)
-        return 0;
-    if (Exists(out))
-        return 1;
-    // Case-blind fallback: look for the file name in its folder.
-    char *slash = strrchr(out, '/');
-    const char *base = slash ? slash + 1 : out;
-    if (!*base)
-        return 0;
-    char dir[PATH_MAX];
-    if (slash) {
-        size_t dn = (size_t)(slash - out);
-        if (dn + 1 > sizeof dir)
-            return 0;
-        memcpy(dir, out, dn);
-        dir[dn] = '\0';
-        if (dn == 0)
-            strcpy(dir, "/");
-    } else {
-        strcpy(dir, ".");
-    }
-    DIR *d = opendir(dir);
-    if (!d)
-        return 0;
-    int found = 0;
-    while (struct dirent *e = readdir(d)) {
-        if (Same_Name_Ignoring_Case(e->d_name, base)) {
-            size_t len = strlen(e->d_name); // same length as base
-            memcpy(out + (base - out), e->d_name, len + 1);
-            found = 1;
-            break;
-        }
-    }
-    closedir(d);
-    return found;
+    return Host_Resolve_Path(name, out, (int)size);
 }
 
 FILE *Stdio_Fopen(const char *name, const char *mode)

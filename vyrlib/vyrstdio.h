@@ -31,9 +31,13 @@ struct StdioFctTable {
 
 // The module's table (constant for the whole run).
 const StdioFctTable *Get_Stdio_Table(void);
+// Hands the table to the host library (VYRSetStdioFctPtr).
+void Register_Stdio_Table(void);
+// Start-up: registers the table and switches the mouse wheel on.
+void Init_Host_Interface(void);
 
 // Opens a project file: '\' counts as '/', and when the name does not exist with
-// its exact case, a case-insensitive match of the file name in its folder is used.
+// its exact case, a case-insensitive match is used (Host_Resolve_Path).
 FILE *Stdio_Fopen(const char *name, const char *mode);
 // Maps a project file name as Stdio_Fopen does, into out (size bytes). Returns 1
 // when out names an existing file, 0 when not (out then holds the name with '/'

@@ -140,7 +140,16 @@ TEST_F(UbroMemDeathTest, FailedAllocationStopsWithExitCodeZero)
         fprintf(stderr, "returned %p\n", (void *)a);
     };
     EXPECT_EXIT(fail_collecting(), ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
-    EXPECT_EXIT((Vyr_Set_Alloc_Failure(0), Alloc_Zeroed_Mem(4)), ::testing::ExitedWithCode(0), "");
+    // In the initial mode the host's message line shows it (echoed on stderr).
+    auto fail_host_mode = [] {
+        Set_Message_Mode(MSG_MODE_HOST);
+        Vyr_Set_Alloc_Failure(0);
+        Alloc_Zeroed_Mem(4);
+    };
+    EXPECT_EXIT(fail_host_mode(), ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+    double *copy = nullptr;
+    const double one = 1.0;
+    EXPECT_EXIT((Vyr_Set_Alloc_Failure(0), Copy_Double_Array(1, &copy, &one)), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Check_Alloc(nullptr), ::testing::ExitedWithCode(0), "");
 }
 

@@ -134,3 +134,51 @@ TEST_F(UbroMsg, PrefixWrappersAndSwitchOff)
     EXPECT_EQ(Show_Current_Message_Slot(MSG_MODE_CONSOLE), 0);
     EXPECT_EQ(Get_Message_Slot_Count(0), 3);
 }
+
+#include "host/hostmsg.h"
+
+TEST_F(UbroMsg, HostModeHandsTextWithoutCodesToMessageLine)
+{
+    Host_Clear_Messages();
+    Output_Message("^bWert %d%% zu gross", 110);
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_EQ(Host_Get_Message(0)->kind, HOST_MSG_PRINT);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Wert 110% zu gross");
+    // Any value outside 1 to 4 is the host's message line too.
+    Set_Message_Mode(7);
+    Output_Message("sieben");
+    EXPECT_EQ(Host_Message_Count(), 2);
+    Host_Clear_Messages();
+}
+
+TEST_F(UbroMsg, SlotInMessageBoxAndAsQuestion)
+{
+    Host_Clear_Messages();
+    Host_Clear_Answers();
+    Open_Message_Slot();
+    Collect_Message("^bFehler %d", 1);
+    Collect_Message("zweite Zeile");
+    Set_Message_Slot_Symbol(0, 3);
+    Show_Message_Slot(0, MSG_MODE_HOST);
+    ASSERT_EQ(Host_Message_Count(), 1);
+    const HostMessage *box = Host_Get_Message(0);
+    EXPECT_EQ(box->kind, HOST_MSG_DRAW);
+    EXPECT_STREQ(box->text, "Fehler 1\nzweite Zeile");
+    EXPECT_EQ(box->symbol, 3);
+
+    Host_Script_Answer(0);
+    EXPECT_EQ(Ask_Message_Slot(), 0);
+    Host_Script_Answer(1);
+    EXPECT_EQ(Ask_Message_Slot_Default_No(), 1);
+    ASSERT_EQ(Host_Message_Count(), 3);
+    EXPECT_EQ(Host_Get_Message(2)->kind, HOST_MSG_QUESTION);
+    EXPECT_STREQ(Host_Get_Message(2)->text, "^bFehler 1\nzweite Zeile");
+    // No question in console mode or for a closed slot.
+    Set_Message_Mode(MSG_MODE_CONSOLE);
+    EXPECT_EQ(Ask_Message_Slot(), 0);
+    Set_Message_Mode(MSG_MODE_HOST);
+    Close_Message_Slot(0);
+    EXPECT_EQ(Ask_Message_Slot(), 0);
+    EXPECT_EQ(Host_Message_Count(), 3);
+    Host_Clear_Messages();
+}

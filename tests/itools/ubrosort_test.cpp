@@ -22,6 +22,7 @@ TEST(UbroRound, HalvesGoUpAndStoredDoublesDecide)
     // Above 13 decimals the value goes through its text with that many decimals.
     EXPECT_DOUBLE_EQ(Round_To_Decimals(0.123456789012345678, 15), 0.123456789012346);
     EXPECT_DOUBLE_EQ(Round_To_Decimals(1e300, 20), 1e300);
+    EXPECT_DOUBLE_EQ(Round_To_Decimals(1e300, 13), 1e300); // no overflow to infinity
 }
 
 TEST(UbroSort, IndexSortsLeaveValuesInPlace)

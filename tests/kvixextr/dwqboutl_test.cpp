@@ -357,3 +357,89 @@ TEST(DwqbOutl, ClipPassesThePartBelowTheLimit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DwqbOutl, HollowSectionWithCornerRadii)
+{
+    // Rectangular hollow section: centre-line box b x h, wall t, outer
+    // corner radius ro and inner radius ri.
+    const double b = 20, h = 10, t = 1, ro = 2, ri = 1;
+    dwqbfix::build_box(b, h, t);
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
+        l->radius[DWQB_RAD_A_NEG] = l->radius[DWQB_RAD_B_NEG] = ro;  // outside (right of the walk)
+        l->radius[DWQB_RAD_A_POS] = l->radius[DWQB_RAD_B_POS] = ri;  // inside
+    }
+    Built r = outlines();
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const double outer = (b + t) * (h + t) - 4 * fillet_area(ro) - 4 * chord_segments(ro, 40);
+    const double inner = (b - t) * (h - t) - 4 * fillet_area(ri) - 4 * chord_segments(ri, 40);
+    EXPECT_NEAR(dwqbfix::outline_integrals().v[DWQB_RI_A], outer - inner, 1e-7);
+}
+
+TEST(DwqbOutl, TriangleOutlinesTileTheWall)
+{
+    // Equilateral triangle of centre-line side s and wall t: the wall lies
+    // between two triangles whose inradii differ by t.
+    const double s = 10, t = 0.6;
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, s, 0);
+    Add_DWQB_Node(3, s / 2, s * std::sqrt(3.0) / 2);
+    for (int i = 1; i <= 3; i++) Add_DWQB_Line_Const_Thickness(i, i, i % 3 + 1, t);
+    Built r = outlines();
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    const double rin = s / (2 * std::sqrt(3.0));
+    auto area = [](double inradius) { return 3 * std::sqrt(3.0) * inradius * inradius; };
+    EXPECT_NEAR(dwqbfix::outline_integrals().v[DWQB_RI_A], area(rin + t / 2) - area(rin - t / 2), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DwqbOutl, TubeOfFourArcsJoinsTangentially)
+{
+    // Circular tube of centre radius 10 and wall 1 made of four quarter arcs
+    // (counter-clockwise, each bulging outwards to the right of its chord).
+    const double R = 10, t = 1;
+    Reset_DWQB_Model();
+    for (int i = 0; i < 4; i++) Add_DWQB_Node(i + 1, R * std::cos(i * PI / 2), R * std::sin(i * PI / 2));
+    DwqbLineGeometry g = dwqbfix::geometry(t, -(R - R * std::cos(PI / 4)));
+    for (int i = 0; i < 4; i++) Add_DWQB_Line(i + 1, 0, i + 1, (i + 1) % 4 + 1, &g);
+    Built r = outlines();
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    // The cuts at the nodes are radial: each face is a polygon of ten chords per arc.
+    const double ro = R + t / 2, ri = R - t / 2;
+    const double polygon = 40 * 0.5 * std::sin(2 * PI / 40) * (ro * ro - ri * ri);
+    EXPECT_NEAR(dwqbfix::outline_integrals().v[DWQB_RI_A], polygon, 1e-9);
+    const DwqbLine *l = Find_DWQB_Line(1);
+    // The corner at node B (0, 10) on the outer face.
+    EXPECT_NEAR(l->seg[4].y0, 0, 1e-9);
+    EXPECT_NEAR(l->seg[4].z0, ro, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DwqbOutl, TaperedPlateIsATrapezoid)
+{
+    const double L = 10, ta = 1, tb = 3;
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, L, 0);
+    DwqbLineGeometry g = dwqbfix::geometry(ta);
+    g.t_b = tb;
+    Add_DWQB_Line(1, 0, 1, 2, &g);
+    ASSERT_EQ(outlines().rc, 0);
+    DwqbRegionIntegrals ri = dwqbfix::outline_integrals();
+    EXPECT_NEAR(ri.v[DWQB_RI_A], L * (ta + tb) / 2, 1e-12);
+    EXPECT_NEAR(ri.v[DWQB_RI_Y] / ri.v[DWQB_RI_A], L * (ta + 2 * tb) / (3 * (ta + tb)), 1e-12);
+    EXPECT_NEAR(ri.v[DWQB_RI_ZMAX], tb / 2, 1e-12);
+}
+
+}  // namespace

@@ -245,3 +245,18 @@ TEST(DwqbTree, GeometryWalkAndSegmentCallbacks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DwqbTree, ResetForgetsTheResultTree)
+{
+    Tree t(std::vector<std::vector<int>>{{DWQB_KIND_LINE}});
+    EXPECT_EQ(Get_DWQB_Result_Root(), &t.section);
+    Reset_DWQB_Model();
+    EXPECT_EQ(Get_DWQB_Result_Root(), nullptr);
+    EXPECT_EQ(Get_DWQB_Line_Root(), nullptr);
+    DwqbPartWalker w = {};
+    EXPECT_EQ(Walk_DWQB_Parts(&w), 0);
+}
+
+}  // namespace

@@ -172,3 +172,23 @@ TEST_F(StgueteUser, FailedAllocationsChangeNothing)
     EXPECT_DOUBLE_EQ(Get_Stguete_Fy(0x8001, 1), 301);
 }
 } // namespace
+
+#include "host/hostsheet.h"
+
+namespace {
+TEST(Stguete, FillStringlist)
+{
+    PSStringList list = {};
+    const int ids[] = {0x10005, 0x10007, 0x10005, 99};
+    EXPECT_EQ(Fill_Stguete_Stringlist(&list, ids, 4, 0x10005), 2);   // the last match
+    ASSERT_EQ(list.count, 4);
+    EXPECT_STREQ(list.text[1], "S355");
+    EXPECT_STREQ(list.text[3], "?????");
+    EXPECT_EQ(Fill_Stguete_Stringlist(&list, ids, 4, 7), 0);
+    EXPECT_EQ(list.count, 8);
+    EXPECT_EQ(Fill_Stguete_Stringlist(&list, nullptr, 4, 7), 0);
+    EXPECT_EQ(Fill_Stguete_Stringlist(&list, ids, 0, 7), 0);
+    EXPECT_EQ(list.count, 8);
+    Free_Stringlist_of_PS(&list);
+}
+} // namespace

@@ -91,9 +91,8 @@ TEST(NadEC0, BlockTextAndRoundTrip)
     EXPECT_EQ(Compare_NAD_EC0(&back, &d), 0);
     // Values with more decimals are rounded to two in the file.
     d.rail_a[1] = 0.6789;
-    FILE *f = Open_Text(Written([&](FILE *o) { Write_NAD_EC0(o, &d); }));
-    ASSERT_EQ(Read_NAD_EC0(f, &back, 1), NAD_READ_OK);
-    std::fclose(f);
+    ASSERT_EQ(Read_Text(Written([&](FILE *o) { Write_NAD_EC0(o, &d); }), &back, Read_Section),
+              NAD_READ_OK);
     EXPECT_DOUBLE_EQ(back.rail_a[1], 0.68);
 }
 
@@ -101,9 +100,7 @@ TEST(NadEC0, BlockTextAndRoundTrip)
 TEST(NadEC0, Version3Block)
 {
     NadEC0Params p = Scrambled();
-    FILE *f = Open_Text(Fixture("ec0_v3.txt"));
-    ASSERT_EQ(Read_NAD_EC0(f, &p, 1), NAD_READ_OK);
-    std::fclose(f);
+    ASSERT_EQ(Read_Text(Fixture("ec0_v3.txt"), &p, Read_Section), NAD_READ_OK);
     EXPECT_EQ(p.version, 3);
     for (int s = 0; s < 4; s++) {
         EXPECT_DOUBLE_EQ(p.bridge_gamma_F[s][7][0], p.bridge_gamma_F[s][6][0]) << s;
@@ -144,9 +141,7 @@ TEST(NadEC0, OlderSetEntryAndShortBlock)
     std::string text = Written([&](FILE *o) { Write_NAD_EC0(o, &d); });
     text = text.substr(0, text.find("\n 5\n") + 1) + "\n\n#EC2\n";
     p = Scrambled();
-    f = Open_Text(text);
-    ASSERT_EQ(Read_NAD_EC0(f, &p, 1), NAD_READ_OK);
-    std::fclose(f);
+    ASSERT_EQ(Read_Text(text, &p, Read_Section), NAD_READ_OK);
     EXPECT_EQ(p.version, 2);
     EXPECT_DOUBLE_EQ(p.build_gamma_F[3][0][0], 1.00);
     EXPECT_DOUBLE_EQ(p.bridge_gamma_F[0][0][0], 9.99);
@@ -167,9 +162,7 @@ TEST(NadEC0, RefusedBlocksLeaveTheRecord)
     };
     for (const std::string &text : cases) {
         NadEC0Params p = Scrambled(), before = p;
-        FILE *f = Open_Text(text);
-        EXPECT_NE(Read_NAD_EC0(f, &p, 1), NAD_READ_OK);
-        std::fclose(f);
+        EXPECT_NE(Read_Text(text, &p, Read_Section), NAD_READ_OK);
         EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
     }
 }

@@ -7,17 +7,10 @@
 #include "nad/nadsect.h"
 #include "nadtest.h"
 
-namespace {
-
-int Read_Fixture(const char *name, NadEC2Params *p)
+static int Read_Fixture(const char *name, NadEC2Params *p)
 {
-    FILE *f = Open_Text(Fixture(name));
-    int r = Read_NAD_EC2(f, p);
-    std::fclose(f);
-    return r;
+    return Read_Text(Fixture(name), p, Read_NAD_EC2);
 }
-
-} // namespace
 
 // Recommended values of EN 1992-1-1 2.4.2.4, 3.1.6, 11.3.5 and 6.2.3.
 TEST(NadEC2, DefaultValues)
@@ -88,10 +81,9 @@ TEST(NadEC2, GermanCodeResetsHighStrengthFactors)
     NadEC2Params p;
     Init_NAD_EC2(&p);
     p.national_code = 1;
-    FILE *f = Open_Text(Written([&](FILE *o) { Write_NAD_EC2(o, &p); }));
     NadEC2Params back;
-    ASSERT_EQ(Read_NAD_EC2(f, &back), NAD_READ_OK);
-    std::fclose(f);
+    ASSERT_EQ(Read_Text(Written([&](FILE *o) { Write_NAD_EC2(o, &p); }), &back, Read_NAD_EC2),
+              NAD_READ_OK);
     EXPECT_DOUBLE_EQ(back.k_hsc_section, 1.0);
     EXPECT_DOUBLE_EQ(back.k_m_hsc, 1.0);
 }
@@ -177,9 +169,7 @@ TEST(NadEC2, RefusedBlocksLeaveTheRecord)
         NadEC2Params p;
         Init_NAD_EC2_For_Norm(1, &p);
         NadEC2Params before = p;
-        FILE *f = Open_Text(c.text);
-        EXPECT_EQ(Read_NAD_EC2(f, &p), c.result);
-        std::fclose(f);
+        EXPECT_EQ(Read_Text(c.text, &p, Read_NAD_EC2), c.result);
         EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
     }
 }

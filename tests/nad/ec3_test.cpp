@@ -21,16 +21,6 @@ const char *const kRecommendedBlock =
 
 int Read3(FILE *f, NadEC3Params *p) { return Read_NAD_EC3(f, p, 1); }
 
-// Reads text with the given reader into a record that starts as `start`.
-template <typename R, typename Fn>
-int Read_Text(const std::string &text, R *rec, Fn read)
-{
-    FILE *f = Open_Text(text);
-    int r = read(f, rec);
-    std::fclose(f);
-    return r;
-}
-
 } // namespace
 
 // The partial factors of EN 1993-1-1 and the German annex (NA to DIN EN

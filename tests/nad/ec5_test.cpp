@@ -12,10 +12,7 @@ int Read_Section(FILE *f, NadEC5Params *p) { return Read_NAD_EC5(f, p, 1); }
 
 int Read_Fixture(const char *name, NadEC5Params *p)
 {
-    FILE *f = Open_Text(Fixture(name));
-    int r = Read_NAD_EC5(f, p, 1);
-    std::fclose(f);
-    return r;
+    return Read_Text(Fixture(name), p, Read_Section);
 }
 
 } // namespace
@@ -138,9 +135,7 @@ TEST(NadEC5, RefusedBlocksLeaveTheRecord)
         Init_NAD_EC5(&p);
         p.gamma_M_clt = 2.0;
         NadEC5Params before = p;
-        FILE *f = Open_Text(c.text);
-        EXPECT_EQ(Read_NAD_EC5(f, &p, 1), c.result);
-        std::fclose(f);
+        EXPECT_EQ(Read_Text(c.text, &p, Read_Section), c.result);
         EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
     }
 }

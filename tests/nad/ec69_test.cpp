@@ -6,15 +6,6 @@
 #include "nad/nadio.h"
 #include "nadtest.h"
 
-template <typename R, typename Fn>
-static int Read_Text(const std::string &text, R *rec, Fn read)
-{
-    FILE *f = Open_Text(text);
-    int r = read(f, rec);
-    std::fclose(f);
-    return r;
-}
-
 TEST(NadEC6, ValuesBlockAndVersions)
 {
     NadEC6Params ec, de;

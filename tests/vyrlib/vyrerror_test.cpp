@@ -1,6 +1,8 @@
 // Position text file and the error list.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,16 +31,6 @@ struct PositionFile : ::testing::Test {
         return p.string();
     }
 };
-
-std::string Contents(FILE *fp)
-{
-    rewind(fp);
-    std::string s;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        s += (char)c;
-    return s;
-}
 
 } // namespace
 
@@ -111,4 +103,60 @@ TEST(QuotedText, ReadAndWriteLine)
     EXPECT_STREQ(buf, "Kopfplatte 200×10");
     EXPECT_EQ(Read_Quoted_Text(fp, buf), 1);
     fclose(fp);
+}
+
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+
+TEST_F(PositionFile, ShowErrorListAppendsEndMarkAndShowsTable)
+{
+    Set_File_Prefix((dir / "ABC1").c_str());
+    FILE *list = Open_Error_List("_err.OLI");
+    ASSERT_NE(list, nullptr);
+    Add_Error_Line(list, 1, "erste");
+    Add_Error_Line(list, 2, "zweite");
+    rewind(list); // positioned elsewhere: the end mark still goes to the end
+    Host_Clear_Views();
+    Show_Error_List(list);
+    ASSERT_EQ(Host_View_Count(), 1);
+    EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_TABLE);
+    EXPECT_STREQ(Host_Get_View(0)->code, "Fehlermeldungen");
+    EXPECT_EQ(Host_Get_View(0)->rows, 2);
+    EXPECT_EQ(Contents(list), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste\n zweite\n#END_OF_TEXT\n");
+    Show_Error_List(nullptr);
+    EXPECT_EQ(Host_View_Count(), 1);
+    fclose(list);
+    Set_File_Prefix(nullptr);
+}
+
+TEST(ErrorBoxes, FixedTextsAndCodes)
+{
+    Host_Clear_Messages();
+    EXPECT_EQ(Show_Read_Error(), 101);
+    EXPECT_EQ(Show_Write_Error(), 102);
+    EXPECT_EQ(Show_Data_Error(), 103);
+    ASSERT_EQ(Host_Message_Count(), 3);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Lesefehler !!!");
+    EXPECT_STREQ(Host_Get_Message(1)->text, "Schreibfehler !!!");
+    EXPECT_STREQ(Host_Get_Message(2)->text, "Datenfehler !!!");
+    Host_Clear_Messages();
+}
+
+TEST_F(PositionFile, PlainPrintListHeader)
+{
+    Set_File_Prefix((dir / "ABC1").c_str());
+    FILE *fp = Open_Plain_OLI_File(7, "12", "Träger", 0);
+    ASSERT_NE(fp, nullptr);
+    fclose(fp);
+    std::ifstream in(dir / "ABC1_07.OLI", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("#NEWPAGE\n", 0), 0u);
+    EXPECT_NE(text.find("#CONTENTS\n POS. 12: Träger\n"), std::string::npos);
+    fp = Open_Plain_OLI_File(8, "1", "x", 1);
+    ASSERT_NE(fp, nullptr);
+    fclose(fp);
+    std::ifstream in8(dir / "ABC1_08.OLI", std::ios::binary);
+    std::string text8((std::istreambuf_iterator<char>(in8)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text8.find("#NEWPAGE"), std::string::npos);
+    Set_File_Prefix(nullptr);
 }

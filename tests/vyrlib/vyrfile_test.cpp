@@ -1,6 +1,8 @@
 // Position-file prefix, project files, temporary files and number lines.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,14 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *fp = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
 struct ProjectDir : ::testing::Test {
     fs::path dir;
@@ -192,4 +186,13 @@ TEST(NumberLines, LinesAndStreams)
     EXPECT_EQ(w[0], 8);
     EXPECT_EQ(w[1], 31);
     fclose(fp);
+}
+
+TEST_F(ProjectDir, CopyThroughTheHost)
+{
+    Touch("ABC1_01.INP");
+    EXPECT_EQ(Copy_Prefixed_File("_01.INP", "_01.BAK", 0), 1);
+    EXPECT_TRUE(fs::exists(dir / "ABC1_01.BAK"));
+    EXPECT_EQ(Copy_Prefixed_File("_09.INP", "_09.BAK", 0), 0);
+    EXPECT_EQ(Copy_Prefixed_File(std::string(300, 'x').c_str(), "_01.BAK", 0), 0);
 }

@@ -1,6 +1,8 @@
 // Stdio table, the project-file door and the quoted-string routines.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,24 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A stream over the given bytes.
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *fp = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    rewind(fp);
-    return fp;
-}
-
-std::string Rest_Of(FILE *fp)
-{
-    std::string s;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        s += (char)c;
-    return s;
-}
 
 struct TempDir {
     fs::path dir;
@@ -206,4 +190,12 @@ TEST(TextRoutines, ReadLineCutsAndSkipsRest)
     EXPECT_EQ(Read_Line(fp, nullptr, 4), -1);
     EXPECT_EQ(Read_Line(nullptr, buf, 4), 1);
     fclose(fp);
+}
+
+#include "host/hostenv.h"
+
+TEST(StdioTable, RegisteredWithTheHost)
+{
+    Init_Host_Interface();
+    EXPECT_EQ(VYR_STDIO_FCT, Get_Stdio_Table());
 }

@@ -1,22 +1,12 @@
 // Text services: keyword lines, long quoted texts, static copies and conversions.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <cstring>
 #include <string>
 
 #include "vyrlib/vyrtext.h"
-
-namespace {
-
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *fp = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    rewind(fp);
-    return fp;
-}
-
-} // namespace
 
 TEST(TextServices, KeywordAndIntAlwaysRewinds)
 {
@@ -85,4 +75,64 @@ TEST(TextServices, InPlaceAndLengths)
     EXPECT_EQ(Length_Without_Trailing_Blanks("ab  "), 2);
     EXPECT_EQ(Length_Without_Trailing_Blanks("   "), 0);
     EXPECT_EQ(Length_Without_Trailing_Blanks(nullptr), 0);
+}
+
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "itools/ioliwrt.h"
+
+TEST(TextServices, FileNameCheck)
+{
+    Host_Clear_Messages();
+    EXPECT_EQ(Check_File_Name("", 1), 1);
+    EXPECT_EQ(Check_File_Name("Stütze 1.txt", 1), 1);
+    EXPECT_EQ(Check_File_Name("a:b", 0), 0);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(Check_File_Name("..", 1), 0);
+    EXPECT_EQ(Check_File_Name("a|b", 1), 0);
+    ASSERT_EQ(Host_Message_Count(), 2);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Eine Datei darf weder '.' noch '..' heißen!");
+    EXPECT_STREQ(Host_Get_Message(1)->text, "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!");
+    Host_Clear_Messages();
+}
+
+TEST(TextServices, WidthsFollowTheFont)
+{
+    EXPECT_EQ(Get_Text_Width(nullptr), 0);
+    int w = Get_Text_Width("Kopfplatte");
+    EXPECT_GT(w, 0);
+    EXPECT_LT(Get_Text_Width("Kopf"), w);
+    EXPECT_GT(Get_Text_Width_In_Font("Kopfplatte", 0x1001), 0);
+    EXPECT_EQ(Get_Text_Width("Kopfplatte"), w); // the font is restored
+}
+
+TEST(TextServices, WrappedTextBreaksAtBlanksAndKeepsEmptyLines)
+{
+    Set_Wrap_Width(600);
+    FILE *fp = tmpfile();
+    Restart_OLI_Writer();
+    Print_Wrapped_Text(fp, "eins\n\nzwei");
+    End_OLI_Para(fp);
+    std::string out = Contents(fp);
+    EXPECT_NE(out.find("eins\n"), std::string::npos);
+    EXPECT_NE(out.find(" \n"), std::string::npos);
+    EXPECT_NE(out.find("zwei\n"), std::string::npos);
+    fclose(fp);
+
+    // A narrow width: every line fits it and ends behind a blank.
+    std::string words;
+    for (int i = 0; i < 30; ++i)
+        words += "Wort" + std::to_string(i) + " ";
+    int width = Get_Text_Width("Wort10 Wort11 Wort12 ");
+    Set_Wrap_Width(width);
+    fp = tmpfile();
+    Restart_OLI_Writer();
+    Print_Wrapped_Text(fp, words.c_str());
+    End_OLI_Para(fp);
+    out = Contents(fp);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_NE(out.find("Wort" + std::to_string(i) + " "), std::string::npos) << i;
+    EXPECT_NE(out.find("Wort3 Wort4 Wort5 \n"), std::string::npos);
+    fclose(fp);
+    Set_Wrap_Width(600);
 }

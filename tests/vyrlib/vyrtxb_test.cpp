@@ -1,32 +1,11 @@
 // Text blocks (TXB) in the host's exchange files.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/streams.h"
+
 #include <string>
 
 #include "vyrlib/vyrtxb.h"
-
-namespace {
-
-std::string Contents(FILE *fp)
-{
-    rewind(fp);
-    std::string s;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        s += (char)c;
-    rewind(fp);
-    return s;
-}
-
-FILE *Stream_Of(const std::string &bytes)
-{
-    FILE *fp = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), fp);
-    rewind(fp);
-    return fp;
-}
-
-} // namespace
 
 TEST(TextBlock, FormatOfChunks)
 {

@@ -1,0 +1,268 @@
+// Plate record and plate resistances.
+#include "material/plate.h"
+
+#include "host/hostmsg.h"
+#include "itools/ioliwrt.h"
+#include "material/matfile.h"
+#include "stahl_ec3/verdict.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const double SQRT3 = 1.7320508075688772;
+
+void Report_Dimension(FILE *file, int screen, const char *label, const char *what, char symbol, double value)
+{
+    if (file)
+        Print_OLI_Text(file, "%s%s%s %c = %.1lf mm < %.0lf mm  %s\n", OLI_Line_Prefix, label, what, symbol, value, 1.0,
+                       Get_OLI_Not_Ok());
+    if (screen)
+        PrintMessage("%s%s %c = %.1lf mm < %.0lf mm", label, what, symbol, value, 1.0);
+}
+
+} // namespace
+
+void Init_Plate(PlateRecord *p)
+{
+    if (!p)
+        return;
+    Init_Material(&p->mat);
+    p->t = p->b = p->l = 0.0;
+}
+
+int Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label)
+{
+    if (!p)
+        return 0;
+    if (!label)
+        label = "";
+    int r = 0;
+    if ((bits & PLATE_SEL_T) && p->t < 1.0) {
+        Report_Dimension(file, screen, label, "Blechdicke", 't', p->t);
+        r = 1;
+    }
+    if ((bits & PLATE_SEL_L) && p->l < 1.0) {
+        Report_Dimension(file, screen, label, "Blechlänge", 'l', p->l);
+        r = 1;
+    }
+    if ((bits & PLATE_SEL_B) && p->b < 1.0) {
+        Report_Dimension(file, screen, label, "Blechbreite", 'b', p->b);
+        r = 1;
+    }
+    if (bits & MATERIAL_SEL_MATERIAL) {
+        if (Check_Material(&p->mat, p->t, file, screen, label))
+            r = 1;
+    } else if (Update_Material_For_Thickness(&p->mat, p->t)) {
+        r = 1;   // no strengths for this thickness: never a silent 0
+    }
+    return r;
+}
+
+void Copy_Plate(const PlateRecord *src, PlateRecord *dst)
+{
+    if (!dst)
+        return;
+    Init_Plate(dst);
+    if (src)
+        *dst = *src;
+}
+
+int Compare_Plate(const PlateRecord *a, const PlateRecord *b)
+{
+    if (!a || !b)
+        return 0;
+    if (std::fabs(a->t - b->t) > 0.01 || std::fabs(a->b - b->b) > 0.01 || std::fabs(a->l - b->l) > 0.01)
+        return 0;
+    return Compare_Material(&a->mat, &b->mat);
+}
+
+void Print_Plate(const PlateRecord *p, FILE *file, int bits, int values, const char *suffix)
+{
+    if (!p || !file || !bits)
+        return;
+    if (!suffix)
+        suffix = "";
+    const char *sep = "";
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (bits & PLATE_SEL_T) {
+        Print_OLI_Text(file, "%sDicke t╬\\%s╬r = %.1lf mm", sep, suffix, p->t);
+        sep = ",  ";
+    }
+    if (bits & PLATE_SEL_B) {
+        Print_OLI_Text(file, "%sBreite b╬\\%s╬r = %.1lf mm", sep, suffix, p->b);
+        sep = ",  ";
+    }
+    if (bits & PLATE_SEL_L) {
+        Print_OLI_Text(file, "%sLänge l╬\\%s╬r = %.1lf mm", sep, suffix, p->l);
+        sep = ",  ";
+    }
+    if (!(bits & MATERIAL_SEL_MATERIAL)) {
+        Print_OLI_Text(file, "\n");
+        return;
+    }
+    if (values || p->mat.user_values)
+        Print_OLI_Text(file, "\n");
+    else
+        Print_OLI_Text(file, "%s", sep);
+    Print_Material(&p->mat, file, bits & (MATERIAL_SEL_BETA_W | MATERIAL_SEL_E), values, suffix);
+}
+
+int Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen)
+{
+    if (!p || p->mat.user_values)
+        return 0;
+    if (p->t > 80.1) {
+        if (screen)
+            PrintMessage("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", label ? label : "",
+                         p->t);
+        p->mat.user_values = 1;
+        return 1;
+    }
+    if (p->t > 80.0)
+        p->t = 80.0;
+    return 0;
+}
+
+double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                   double gamma_M2, FILE *file, int level, const char *symbol)
+{
+    double Av = h * t, Av_net = h_net * t;
+    double Vpl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
+    double Vu = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
+    bool has_pl = Vpl > 0.01, has_u = Vu > 0.01;
+    double V = has_pl && has_u ? std::fmin(Vpl, Vu) : (has_pl ? Vpl : Vu);
+    if (!file || (!has_pl && !has_u))
+        return V;
+    const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
+    const char *dot = OLI_Mult_Dot;
+    auto print_pl = [&] {
+        Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot, Vpl * 0.001);
+        if (level >= 2)
+            Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, dot, Av * 0.01, s, h);
+        Print_OLI_Text(file, "\n");
+    };
+    auto print_u = [&] {
+        Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot, Vu * 0.001);
+        if (level >= 2)
+            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
+                           Av_net * 0.01, s, h_net);
+        Print_OLI_Text(file, "\n");
+    };
+    if (has_pl && has_u) {
+        Print_OLI_Text(file, "%sV╬\\pl,Rd╬r", OLI_Line_Prefix);
+        print_pl();
+        Print_OLI_Text(file, "%sV╬\\u,Rd╬r", OLI_Line_Prefix);
+        print_u();
+        Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
+        if (level >= 1)
+            Print_OLI_Text(file, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
+        Print_OLI_Text(file, " = %.2lf kN\n", V * 0.001);
+    } else {
+        Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
+        if (has_pl)
+            print_pl();
+        else
+            print_u();
+    }
+    return V;
+}
+
+double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
+                                     double gamma_M2, FILE *file, int level)
+{
+    double A = b * t, A_net = b_net * t;
+    double Npl = gamma_M0 > 0.01 ? fy * A / gamma_M0 : 0.0;
+    double Nu = gamma_M2 > 0.01 ? 0.9 * fu * A_net / gamma_M2 : 0.0;
+    bool has_pl = Npl > 0.01, has_u = Nu > 0.01;
+    double N = has_pl && has_u ? std::fmin(Npl, Nu) : (has_u && !has_pl ? Nu : Npl);
+    if (!file || (!has_pl && !has_u))
+        return N;
+    const char *dot = OLI_Mult_Dot;
+    if (has_pl && has_u) {
+        if (level <= 0) {
+            Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, N * 0.001);
+            return N;
+        }
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        if (level >= 2)
+            Print_OLI_Text(file, "plastische Zugbeanspruchbarkeit ");
+        Print_OLI_Text(file, "N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, Npl * 0.001);
+        if (level >= 2)
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²", dot, A * 0.01);
+        Print_OLI_Text(file, "\n%s", OLI_Line_Prefix);
+        if (level >= 2)
+            Print_OLI_Text(file, "Zugbeanspruchbarkeit des Nettoquerschnitts ");
+        Print_OLI_Text(file, "N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", dot, dot, Nu * 0.001);
+        if (level >= 2)
+            Print_OLI_Text(file, "  mit A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²", dot, A_net * 0.01);
+        Print_OLI_Text(file, "\n");
+        Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = %.2lf kN\n",
+                       OLI_Line_Prefix, N * 0.001);
+        return N;
+    }
+    Print_OLI_Text(file, "%sZugtragfähigkeit N╬\\t,Rd╬r", OLI_Line_Prefix);
+    if (level <= 0) {
+        Print_OLI_Text(file, " = %.2lf kN\n", N * 0.001);
+        return N;
+    }
+    if (has_pl) {
+        Print_OLI_Text(file, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN", dot, N * 0.001);
+        if (level >= 2)
+            Print_OLI_Text(file, "  mit A = b%st = %.2lf cm²,  b = %.1lf mm", dot, A * 0.01, b);
+    } else {
+        Print_OLI_Text(file, " = N╬\\u,Rd╬r = (0.9%sA╬\\net╬r%sf╬\\u╬r) / └╬\\Mu╬r = %.2lf kN", dot, dot, N * 0.001);
+        if (level >= 2)
+            Print_OLI_Text(file, ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm,  └╬\\Mu╬r = %.2lf",
+                           dot, A_net * 0.01, b_net, gamma_M2);
+    }
+    Print_OLI_Text(file, "\n");
+    return N;
+}
+
+double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma_M0, FILE *file, int level,
+                                     const char *symbol)
+{
+    if (gamma_M0 <= 0.01)
+        return 0.0;
+    double fvd = fy / (SQRT3 * gamma_M0);
+    if (fvd <= 0.01)
+        return 0.0;
+    // The resisting moment of the plate section in Nmm: its modulus
+    // W_t = t h² / 6 times the design shear strength.
+    double Wt = t * h * h / 6.0;
+    double M = Wt * fvd;
+    if (file && level >= 1) {
+        const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
+        Print_OLI_Text(file, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kNm",
+                       OLI_Line_Prefix, OLI_Mult_Dot, OLI_Mult_Dot, M * 1e-6);
+        if (level >= 2)
+            Print_OLI_Text(file, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm³,  %s = %.1lf mm", OLI_Mult_Dot, s, Wt * 0.001, s,
+                           h);
+        Print_OLI_Text(file, "\n");
+    }
+    return M;
+}
+
+int Write_Plate(FILE *f, const PlateRecord *p)
+{
+    if (!f || !p)
+        return 1;
+    if (std::fprintf(f, " %d\n", PLATE_BLOCK_VERSION) < 0 || std::fprintf(f, " %lf %lf %lf\n", p->t, p->b, p->l) < 0)
+        return 1;
+    return Write_Material(f, &p->mat);
+}
+
+int Read_Plate(FILE *f, PlateRecord *p)
+{
+    if (!f || !p)
+        return 1;
+    PlateRecord s = *p;   // committed only when the block was read whole
+    int version;
+    if (!Read_Block_Version(f, PLATE_BLOCK_VERSION, &version) || !Read_Double(f, &s.t) || !Read_Double(f, &s.b)
+        || !Read_Double(f, &s.l) || Read_Material(f, &s.mat))
+        return 1;
+    *p = s;
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Plate record (a material with thickness, width and length) and the plate
+// resistances: shear V_Rd of a plate section (gross and net), tension N_t,Rd
+// (gross yielding and net-section rupture) and the torsion value of a plate
+// section. Lengths in mm, strengths in N/mm², forces in N (printed in kN).
+#pragma once
+#include "material/material.h"
+
+#include <cstdio>
+
+// Selection bits of Check_Plate and Print_Plate (with 0x01, 0x02, 0x04 of the
+// material).
+enum {
+    PLATE_SEL_L = 0x10,
+    PLATE_SEL_B = 0x20,
+    PLATE_SEL_T = 0x40
+};
+
+#define PLATE_BLOCK_VERSION 0
+
+struct PlateRecord {
+    MaterialRecord mat;
+    double t;   // thickness, mm
+    double b;   // width, mm
+    double l;   // length, mm
+};
+
+void Init_Plate(PlateRecord *p);
+int Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label);
+void Copy_Plate(const PlateRecord *src, PlateRecord *dst);
+int Compare_Plate(const PlateRecord *a, const PlateRecord *b);
+int Write_Plate(FILE *f, const PlateRecord *p);
+int Read_Plate(FILE *f, PlateRecord *p);
+void Print_Plate(const PlateRecord *p, FILE *file, int bits, int values, const char *suffix);
+int Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen);
+
+double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                   double gamma_M2, FILE *file, int level, const char *symbol);
+double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
+                                     double gamma_M2, FILE *file, int level);
+double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma_M0, FILE *file, int level,
+                                     const char *symbol);

@@ -1,0 +1,266 @@
+// Plate record and plate resistances, checked against hand calculations to
+// EN 1993-1-1 and EN 1993-1-8.
+#include "material/plate.h"
+#include "tests/material/paralines.h"
+
+#include "host/hostmsg.h"
+#include "nad/nadset.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct PlateTest : ::testing::Test {
+    OliCapture out;
+    void SetUp() override
+    {
+        End_OLI_Para(nullptr);
+        Host_Clear_Messages();
+        Host_Set_Message_Echo(0);
+        Set_NAD_By_Name(NAD_NAME_GERMAN);
+    }
+};
+
+// Fin plate 200 x 10 mm with two holes of 22 mm (h_net = 156 mm).
+// Shear resistance, EN 1993-1-1 6.2.6(2) and the net section in shear:
+//   S235, gamma_M0 = 1.0, gamma_M2 = 1.25:
+//   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 2000 mm² * 235 / 1.7320508 = 271354.6 N
+//   V_u,Rd  = A_v,net f_u / (sqrt(3) gamma_M2) = 1560 * 360 / (1.7320508 * 1.25) = 259391.9 N
+//   V_Rd = min = 259.39 kN
+TEST_F(PlateTest, ShearResistanceOfAPlateWithHoles)
+{
+    double V = Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "h");
+    EXPECT_NEAR(V, 259391.93, 0.01);
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 271.35 kN"
+                    "  mit A╬\\v╬r = h╬/.╬rt = 20.00 cm²,  h = 200.0 mm");
+    EXPECT_EQ(l[1], "V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 259.39 kN"
+                    "  mit A╬\\v,net╬r = h╬\\net╬r╬/.╬rt = 15.60 cm²,  h╬\\net╬r = 156.0 mm");
+    EXPECT_EQ(l[2], "Schubtragfähigkeit V╬\\Rd╬r = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r) = 259.39 kN");
+
+    // Without holes the gross section governs: 2000 * 360 / (1.7320508 * 1.25) = 332553.8 N > V_pl,Rd.
+    EXPECT_NEAR(Calc_Plate_Shear_Resistance(235, 360, 10, 200, 200, 1.0, 1.25, nullptr, 2, nullptr), 271354.63, 0.01);
+
+    // Level 0 still writes both formulas; the result line has no "min"; a
+    // symbol of more than one character falls back to "h".
+    Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 0, "hp");
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].find("mit"), std::string::npos);
+    EXPECT_EQ(l[2], "Schubtragfähigkeit V╬\\Rd╬r = 259.39 kN");
+    Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "b");
+    EXPECT_NE(Para_Lines(out)[0].find("A╬\\v╬r = b╬/.╬rt"), std::string::npos);
+}
+
+TEST_F(PlateTest, ShearResistanceWithOneOrNoTerm)
+{
+    const double Vpl = 235 * 2000 / 1.7320508075688772;
+    struct {
+        double h, h_net, g0, g2, V;
+        size_t lines;
+        const char *what;
+    } cases[] = {
+        {200, 156, 1.0, 0.0, Vpl, 1, "gamma_M2 = 0 switches V_u,Rd off"},
+        {200, 0, 1.0, 1.25, Vpl, 1, "h_net = 0"},
+        {200, 156, 0.01, 1.25, 259391.93, 1, "gamma_M0 of 0.01 switches V_pl,Rd off"},
+        {0, 0, 1.0, 1.25, 0.0, 0, "nothing to resist"},
+        {200, 156, 0.0, 0.0, 0.0, 0, "no partial factors: no resistance, never an infinite one"},
+    };
+    for (auto &c : cases) {
+        double V = Calc_Plate_Shear_Resistance(235, 360, 10, c.h, c.h_net, c.g0, c.g2, out.f, 2, "h");
+        EXPECT_NEAR(V, c.V, 0.01) << c.what;
+        auto l = Para_Lines(out);
+        ASSERT_EQ(l.size(), c.lines) << c.what;
+        if (c.lines) {
+            EXPECT_EQ(l[0].rfind("Schubtragfähigkeit V╬\\Rd╬r = (A╬\\v", 0), 0u) << c.what;
+        }
+    }
+}
+
+// Plate 200 x 10 mm, S355 (t <= 40 mm), two holes of 22 mm, EN 1993-1-1 6.2.3:
+//   N_pl,Rd = A f_y / gamma_M0 = 2000 * 355 / 1.0 = 710000 N
+//   N_u,Rd  = 0.9 A_net f_u / gamma_M2 = 0.9 * 1560 * 490 / 1.25 = 550368 N
+//   N_t,Rd = 550.37 kN
+TEST_F(PlateTest, TensionResistanceGrossAndNet)
+{
+    EXPECT_DOUBLE_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 2), 550368.0);
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "plastische Zugbeanspruchbarkeit N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 710.00 kN"
+                    "  mit A = b╬/.╬rt = 20.00 cm²");
+    EXPECT_EQ(l[1], "Zugbeanspruchbarkeit des Nettoquerschnitts N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / "
+                    "└╬\\M2╬r = 550.37 kN  mit A╬\\net╬r = b╬\\net╬r╬/.╬rt = 15.60 cm²");
+    EXPECT_EQ(l[2], "Zugtragfähigkeit N╬\\t,Rd╬r = min(N╬\\pl,Rd╬r, N╬\\u,Rd╬r) = 550.37 kN");
+
+    Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 1);
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 710.00 kN");
+
+    // Level 0 with both terms: one line with N_t,Rd only.
+    Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 1.25, out.f, 0);
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "Zugtragfähigkeit N╬\\t,Rd╬r = 550.37 kN");
+
+    // Net section alone (gamma_M0 missing): 550.37 kN with its own formula.
+    EXPECT_DOUBLE_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 0.0, 1.25, out.f, 2), 550368.0);
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\u,Rd╬r = (0.9╬/.╬rA╬\\net╬r╬/.╬rf╬\\u╬r) / └╬\\Mu╬r = 550.37 kN"
+                    ",  A╬\\net╬r = b╬\\net╬r╬/.╬rt = 15.60 cm²,  b╬\\net╬r = 156.0 mm,  └╬\\Mu╬r = 1.25");
+    // Gross section alone (gamma_M2 missing).
+    EXPECT_DOUBLE_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 1.0, 0.0, out.f, 2), 710000.0);
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "Zugtragfähigkeit N╬\\t,Rd╬r = N╬\\pl,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 710.00 kN"
+                    "  mit A = b╬/.╬rt = 20.00 cm²,  b = 200.0 mm");
+    // Neither: no resistance and no text.
+    EXPECT_EQ(Calc_Plate_Tension_Resistance(355, 490, 10, 200, 156, 0.001, 0.0, out.f, 2), 0.0);
+    EXPECT_TRUE(Para_Lines(out).empty());
+}
+
+// Plate section 200 x 10 mm, S235, gamma_M0 = 1.0: W = 10 * 200² / 6 = 66666.7 mm³,
+// f_y / sqrt(3) = 135.68 N/mm², M_Rd = 9045154 Nmm = 9.05 kNm.
+TEST_F(PlateTest, TorsionResistance)
+{
+    EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 2, "h"), 9045154.2, 0.1);
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_NE(l[0].find("= 9.05 kNm  mit W╬\\t╬r = t╬/.╬rh²/6 = 66.67 cm³,  h = 200.0 mm"), std::string::npos);
+    EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 10, 200, 0.01, out.f, 2, "h"), 0.0);
+    EXPECT_EQ(Calc_Plate_Torsion_Resistance(0, 10, 200, 1.0, out.f, 2, "h"), 0.0);
+    Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 0, "h");
+    EXPECT_TRUE(Para_Lines(out).empty());
+}
+
+TEST_F(PlateTest, CheckPlateDimensionsAndMaterial)
+{
+    PlateRecord p;
+    Init_Plate(&p);
+    EXPECT_EQ(Check_Plate(&p, out.f, 1, 0x70, "Stirnblech: "), 1);
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].rfind("Stirnblech: Blechdicke t = 0.0 mm < 1 mm  ", 0), 0u);
+    EXPECT_EQ(l[1].rfind("Stirnblech: Blechlänge l = 0.0 mm < 1 mm  ", 0), 0u);
+    EXPECT_EQ(l[2].rfind("Stirnblech: Blechbreite b = 0.0 mm < 1 mm  ", 0), 0u);
+    EXPECT_NE(l[2].find("nicht ok !!"), std::string::npos);
+    ASSERT_EQ(Host_Message_Count(), 3);
+    EXPECT_STREQ(Host_Get_Message(1)->text, "Stirnblech: Blechlänge l = 0.0 mm < 1 mm");
+    EXPECT_EQ(Check_Plate(&p, out.f, 0, 0, nullptr), 0);
+    EXPECT_TRUE(Para_Lines(out).empty());
+
+    // S355 at t = 45 mm with the material bit clear: the second band silently.
+    p.t = 45;
+    p.mat.grade = 2;
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0x70 & ~0x30, nullptr), 0);
+    EXPECT_DOUBLE_EQ(p.mat.fy, 335);
+    EXPECT_DOUBLE_EQ(p.mat.fu, 470);
+
+    // A cold-formed hollow-section grade has no strengths above 40 mm: an
+    // error even when the material is only brought up to date.
+    p.mat.grade = 22;
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0, nullptr), 1);
+    EXPECT_EQ(p.mat.fy, 0.0);
+    p.t = 30;
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(p.mat.fy, 275);
+}
+
+TEST_F(PlateTest, FileBlockAndCopy)
+{
+    PlateRecord p, q, r;
+    Init_Plate(&p);
+    p.t = 45;
+    p.b = 180;
+    p.l = 300;
+    p.mat.grade = 2;
+    Check_Plate(&p, nullptr, 0, 0x01, nullptr);
+    EXPECT_DOUBLE_EQ(p.mat.fy, 335);
+    OliCapture file;
+    ASSERT_EQ(Write_Plate(file.f, &p), 0);
+    rewind(file.f);
+    Init_Plate(&q);
+    ASSERT_EQ(Read_Plate(file.f, &q), 0);
+    // The reader checks the material for t = 0: the first band until the next check.
+    EXPECT_DOUBLE_EQ(q.t, 45);
+    EXPECT_DOUBLE_EQ(q.mat.fy, 355);
+    EXPECT_DOUBLE_EQ(q.mat.fu, 490);
+    EXPECT_EQ(Compare_Plate(&p, &q), 0);
+    Check_Plate(&q, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Compare_Plate(&p, &q), 1);
+
+    Copy_Plate(&p, &r);
+    EXPECT_EQ(Compare_Plate(&p, &r), 1);
+    r.l += 0.02;
+    EXPECT_EQ(Compare_Plate(&p, &r), 0);
+    Copy_Plate(nullptr, &r);
+    EXPECT_EQ(r.t, 0.0);
+    EXPECT_EQ(Compare_Plate(&p, nullptr), 0);
+
+    // A block cut short changes nothing.
+    OliCapture cut;
+    fputs(" 0\n 12.0 100.0 200.0\n 2\n 2 0", cut.f);
+    rewind(cut.f);
+    PlateRecord s;
+    std::memcpy(&s, &p, sizeof s);
+    EXPECT_EQ(Read_Plate(cut.f, &s), 1);
+    EXPECT_EQ(std::memcmp(&s, &p, sizeof s), 0);
+    // A newer plate block is refused.
+    OliCapture newer;
+    fputs(" 1\n 12.0 100.0 200.0\n", newer.f);
+    rewind(newer.f);
+    EXPECT_EQ(Read_Plate(newer.f, &s), 1);
+    EXPECT_EQ(s.t, 45.0);
+}
+
+TEST_F(PlateTest, PrintPlate)
+{
+    PlateRecord p;
+    Init_Plate(&p);
+    p.t = 12;
+    p.b = 150;
+    p.l = 240;
+    p.mat.grade = 2;
+    Check_Plate(&p, nullptr, 0, 0, nullptr);
+    Print_Plate(&p, out.f, 0x61, 0, "1");
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "Dicke t╬\\1╬r = 12.0 mm,  Breite b╬\\1╬r = 150.0 mm,  Stahlgüte S355");
+
+    Print_Plate(&p, out.f, 0x70, 0, "");
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], "Dicke t╬\\╬r = 12.0 mm,  Breite b╬\\╬r = 150.0 mm,  Länge l╬\\╬r = 240.0 mm");
+
+    // With the values flag the material follows on its own lines.
+    Print_Plate(&p, out.f, 0x47, 1, "");
+    l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[0], "Dicke t╬\\╬r = 12.0 mm");
+    EXPECT_EQ(l[1], "Stahlgüte S355, Rechenparameter:");
+    EXPECT_EQ(l[2], "char. Streckgrenze f╬\\y╬r = 355.0 N/mm²");
+
+    Print_Plate(&p, out.f, 0, 1, "");
+    Print_Plate(&p, nullptr, 0x61, 1, "");
+    EXPECT_TRUE(Para_Lines(out).empty());
+}
+
+TEST_F(PlateTest, ThicknessLimit)
+{
+    PlateRecord p;
+    Init_Plate(&p);
+    p.t = 80.05;
+    EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "", 1), 0);
+    EXPECT_EQ(p.t, 80.0);
+    p.t = 81;
+    EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "Blech: ", 1), 1);
+    EXPECT_EQ(p.mat.user_values, 1);
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Blech: Blechdicke t = 81.0 mm > 80 mm -> Vorgabe der Stahlparameter notwendig");
+    EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "", 1), 0);   // user values: nothing to do
+}
+} // namespace
