@@ -2,6 +2,8 @@
 #include "itools/iolitxt.h"
 
 #include "host/hostoli.h"
+#include "itools/ioliplot.h"
+#include "itools/ioliplprim.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtln.h"
@@ -227,23 +229,14 @@ double Get_OLI_Framed_Block_Height(int slot, int small)
     return (lines + 0.8) * line + blanks * OLI_Line_CM;
 }
 
-// The frame as a drawing of its own: the block head of a graphic with the box
-// 0, 0, width, h at scale 1 and the rectangle's four lines.
-// To be replaced by Begin_OLI_Graphic_Uniform and Plot_Rectangle of the
-// graphic writer once it is in place (they also mirror the frame into an
-// open plot file).
+// The frame as a drawing of its own: a graphic block over the box 0, 0,
+// width, h at scale 1 with the rectangle; without a file only an open plot
+// file gets it.
 static void _Draw_Frame(FILE *file, double width, double h)
 {
-    if (!file)
-        return;
-    Print_To_File(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    Print_To_File(file, "%d\n", -1);
-    Print_To_File(file, "%lf %lf %lf %lf\n", 0.0, width, 0.0, h);
-    Print_To_File(file, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, h);
-    Print_To_File(file, " 1  %lf %lf %lf %lf\n", 0.0, h, width, h);
-    Print_To_File(file, " 1  %lf %lf %lf %lf\n", width, h, width, 0.0);
-    Print_To_File(file, " 1  %lf %lf %lf %lf\n", width, 0.0, 0.0, 0.0);
-    Print_To_File(file, " -1\n");
+    Begin_OLI_Graphic_Uniform(file, 0.0, 0.0, width, h, 1.0, 0.0, nullptr);
+    Plot_Rectangle(0.0, 0.0, width, h);
+    Print_To_File(Get_Graphic_File(), " -1\n");
 }
 
 static void _Write_Framed(FILE *file, int slot, double width, int small)
@@ -261,6 +254,8 @@ static void _Write_Framed(FILE *file, int slot, double width, int small)
         if (stored >= 0)
             Restore_OLI_Y_Position(file, (unsigned)stored);
         Move_OLI_Y_CM(file, 0.19);
+    } else {
+        _Draw_Frame(nullptr, width, h);
     }
     double left = Get_OLI_Left_Margin();
     Set_OLI_Left_Margin(file, left + 0.3);
