@@ -216,6 +216,8 @@ int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
     if (file && n > 0) {
         if (n > 10)
             OLI_setFlags(file, 640);
+        // The caller's allocated column count stays in force for its own tables.
+        int allocated = Get_OLI_Table_Allocated_Columns();
         OliTableColumn *cols = nullptr;
         Alloc_OLI_Table_Columns(TABLE_COLUMNS, &cols);
         char *names = nullptr, *situations = nullptr;
@@ -247,6 +249,7 @@ int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
         Free_Mem(&names);
         Free_Mem(&situations);
         Free_OLI_Table_Columns(&cols);
+        Set_OLI_Table_Allocated_Columns(allocated);
     }
     OLI_setFlags(file, 896);
     return result;

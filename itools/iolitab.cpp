@@ -63,6 +63,11 @@ int Get_OLI_Table_Allocated_Columns(void)
     return Allocated_Columns;
 }
 
+void Set_OLI_Table_Allocated_Columns(int count)
+{
+    Allocated_Columns = count < 0 ? 0 : count;
+}
+
 int Is_OLI_Table_Numeric_Column(const OliTableColumn *column)
 {
     return column && Get_OLI_Table_Kind(column->unit) == OLI_KIND_NUMBER;

@@ -84,6 +84,9 @@ struct OliTableLine {
 OliTableColumn *Alloc_OLI_Table_Columns(int count, OliTableColumn **array);
 void Free_OLI_Table_Columns(OliTableColumn **array);
 int Get_OLI_Table_Allocated_Columns(void);
+// Sets the allocated column count again (after a writer allocated columns of
+// its own for a while).
+void Set_OLI_Table_Allocated_Columns(int count);
 void Init_OLI_Table_Column(OliTableColumn *column);
 // 0 for the kinds "TXT", "CHAR", "GEW" and "ZZ", 1 otherwise.
 int Is_OLI_Table_Numeric_Column(const OliTableColumn *column);

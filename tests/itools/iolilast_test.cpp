@@ -2,6 +2,8 @@
 // through the table writer, up to 10000 combinations.
 #include "itools/iolilast.h"
 
+#include "itools/iolitab.h"
+
 #include "tests/itools/tabfix.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +186,14 @@ TEST_F(Combinations, TenThousandCombinations)
         ASSERT_STREQ(Get_OLI_Combination_Text(i), expected[i].c_str());
     }
     EXPECT_EQ(lines[first + n], "#END_OF_TEXT");
+}
+
+TEST_F(Combinations, CallersAllocatedColumnsStayInForce)
+{
+    OliTableColumn *own = nullptr;
+    Alloc_OLI_Table_Columns(10, &own);
+    Init_OLI_Combination_Table(1, 1, &table);
+    Print_OLI_Combination_Table(out.f, &table);
+    EXPECT_EQ(Get_OLI_Table_Allocated_Columns(), 10);
+    Free_OLI_Table_Columns(&own);
 }
