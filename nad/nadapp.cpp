@@ -210,6 +210,17 @@ int Check_App_Rule_Words(void)
     return app_table[app.entry_index].has_rule_words ? 1 : 0;
 }
 
+int Set_Rule_Flags_From_Words(int part, int *flags, int count)
+{
+    for (int i = 0; i < count; i++)
+        flags[i] = 0;
+    if (!Check_App_Rule_Words())
+        return 0;
+    for (int i = 0; i < count; i++)
+        flags[i] = Check_NAD_Rule(part, i) ? 1 : 0;
+    return 1;
+}
+
 int App_All_Rules_Flag(void) { return app.all_rules; }
 
 int Get_App_Part_Mask(void) { return app.part_mask; }
@@ -219,6 +230,26 @@ int Get_App_Registry_Count(void) { return app_count; }
 const AppRegistryEntry *Get_App_Registry_Entry(int index)
 {
     return index >= 0 && index < app_count ? &app_table[index] : nullptr;
+}
+
+void Set_App_Display_Choice(int has_entry, int index, int take)
+{
+    if (app_count == 0)
+        has_entry = 0;
+    if (index < 0 || index >= app_count)
+        index = 0;
+    app.has_entry = has_entry ? 1 : 0;
+    app.entry_index = index;
+    if (!take)
+        return;
+    if (app.has_entry) {
+        app.part_mask = app_table[index].part_mask;
+        app.app_number = app_table[index].app_number;
+    } else {
+        app.part_mask = APP_DEFAULT_PART_MASK;
+        app.app_number = 0;
+    }
+    app.all_rules = !app.has_entry;
 }
 
 int Count_NAD_Part_Use(int use_id)

@@ -29,6 +29,10 @@ int Check_NAD_Rule(int part, int rule);
 // 1 when the current entry carries rule words or no entry is current; 0 when
 // it gives only a part mask.
 int Check_App_Rule_Words(void);
+// Clears count rule flags; when the rule words decide (Check_App_Rule_Words),
+// sets flag i to Check_NAD_Rule of the part and rule i and returns 1, else
+// returns 0 and the caller decides by the application number.
+int Set_Rule_Flags_From_Words(int part, int *flags, int count);
 // 1 when all rules of all parts are to be shown (no entry for the program).
 int App_All_Rules_Flag(void);
 // The current part mask.
@@ -51,3 +55,12 @@ int Count_NAD_EC3_Uses(void);
 int Count_NAD_EC5_Uses(void);
 int Count_NAD_EC6_Uses(void);
 int Count_NAD_EC9_Uses(void);
+
+// The choice of the display options: all rules (has_entry 0) or the rules of
+// the registry entry at index. The choice is in force for the rule tests at
+// once; with take nonzero (OK) the part mask, the application number and the
+// all-rules flag follow it.
+void Set_App_Display_Choice(int has_entry, int index, int take);
+// The dialog "Darstellungsoptionen": show all rules or optimise the display
+// for one registered program. 1 after OK, 0 after cancel.
+int Edit_Display_Options(void);

@@ -53,8 +53,15 @@ void Reset_NAD_Set(NadParamSet *set)
     if (!set)
         return;
     _Set_Header(set, 19, 0, "EC-Standard");
-    Init_NAD_EC0(&set->ec0);
     Init_NAD_EC1(&set->ec1);
+    Init_NAD_Set_Parts(set);
+}
+
+void Init_NAD_Set_Parts(NadParamSet *set)
+{
+    if (!set)
+        return;
+    Init_NAD_EC0(&set->ec0);
     Init_NAD_EC2(&set->ec2);
     Init_NAD_EC3(&set->ec3);
     Init_NAD_EC5(&set->ec5);
@@ -272,8 +279,13 @@ static void _Preamble(void)
 static NadParamSet *_Set_In_Force(void)
 {
     _Preamble();
-    if (nad_set.flag_index < 0)
+    if (nad_set.flag_index < 0) {
+        // A set file with a negative flag row: its values give way to the
+        // recommended values, and the print list names those.
         _Reset_In_Force();
+        if (std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) != 0)
+            nad_values_of_choice = 0;
+    }
     return &nad_set;
 }
 

@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostpx.h"
 #include "nad/nadapp.h"
 #include "nadtest.h"
 
@@ -129,4 +131,44 @@ TEST(AppRegistry, PartUseCounts)
     EXPECT_EQ(Count_NAD_EC5_Uses(), 4);
     EXPECT_EQ(Count_NAD_EC6_Uses(), 0);
     EXPECT_EQ(Count_NAD_EC9_Uses(), 2);
+}
+
+// The display options: all rules, or the rules of one registered program.
+TEST_F(AppRegistryTest, DisplayOptions)
+{
+    exec.Put("a/APP0150.DEF", "#NADS -1\n0 0 0 1101 0 0 0 0 0 0\n");
+    exec.Put("b/APP0034.DEF", "#NADS 8\n");
+    Read_App_Registry();
+    ASSERT_EQ(Get_App_Registry_Count(), 2);
+    // The dialog's places: 320 x 166 pixels around the screen centre.
+    int ox = NPIXEL_X / 2 - 150, oy = NPIXEL_Y / 2 - 83 + 39, by = NPIXEL_Y / 2 - 83 + 165 - 28;
+    int ok_x = NPIXEL_X / 2 - 150 + 262 + 4, cancel_x = NPIXEL_X / 2 - 150 + 240 + 4;
+    Host_Clear_Script();
+    Host_Script_Click(ox + 14, oy + 10); // "alle Regeln darstellen"
+    Host_Script_Click(ok_x, by + 5);
+    EXPECT_EQ(Edit_Display_Options(), 1);
+    EXPECT_EQ(App_All_Rules_Flag(), 1);
+    EXPECT_EQ(Get_App_Number(), 0);
+    EXPECT_EQ(Get_App_Part_Mask(), 623);
+    EXPECT_EQ(Check_NAD_Rule(3, 2), 1);
+
+    Host_Script_Click(ox + 14, oy + 28);      // "Darstellung optimieren für"
+    Host_Script_Click(ox + 34, oy + 44 + 22); // the second program
+    Host_Script_Click(ok_x, by + 5);
+    EXPECT_EQ(Edit_Display_Options(), 1);
+    EXPECT_EQ(Get_App_Number(), 34);
+    EXPECT_EQ(Get_App_Part_Mask(), 8);
+    EXPECT_EQ(App_All_Rules_Flag(), 0);
+    EXPECT_EQ(Check_App_Rule_Words(), 0);
+
+    // Cancel: the option chosen stays in force for the rule tests, the
+    // application number and the mask do not change.
+    Host_Script_Click(ox + 34, oy + 44 + 4); // the first program
+    Host_Script_Click(cancel_x, by + 5);
+    EXPECT_EQ(Edit_Display_Options(), 0);
+    EXPECT_EQ(Check_App_Rule_Words(), 1);
+    EXPECT_EQ(Check_NAD_Rule(3, 2), 0);
+    EXPECT_EQ(Get_App_Number(), 34);
+    EXPECT_EQ(Get_App_Part_Mask(), 8);
+    Host_Clear_Script(); // the last click's release
 }
