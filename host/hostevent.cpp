@@ -50,6 +50,7 @@ void Host_Script_Text(const char *text)
 
 void Host_Script_Wheel(int x, int y, int notches) { push_event(HOST_EV_WHEEL, x, y, notches); }
 void Host_Script_Timer(void) { push_event(HOST_EV_TIMER, 0, 0, 0); }
+void Host_Script_Sheet_Move(int dx, int dy) { push_event(HOST_EV_SHEET_MOVE, dx, dy, 0); }
 int Host_Script_Pending(void) { return (int)script_queue.size(); }
 
 void Host_Clear_Script(void)

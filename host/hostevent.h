@@ -52,6 +52,7 @@ enum {
     HOST_EV_KEY = 4,     // a key with its host code
     HOST_EV_WHEEL = 5,   // wheel turned by value notches at x, y (+ up, - down)
     HOST_EV_TIMER = 6,   // one tick of the host timer
+    HOST_EV_SHEET_MOVE = 7, // the user drags the current sheet by x, y pixels
 };
 
 struct HostEvent {
@@ -85,6 +86,7 @@ void Host_Script_Key(int key);
 void Host_Script_Text(const char *text);       // one key event per byte
 void Host_Script_Wheel(int x, int y, int notches);
 void Host_Script_Timer(void);
+void Host_Script_Sheet_Move(int dx, int dy);
 int Host_Script_Pending(void);                 // events not yet taken
 void Host_Clear_Script(void);                  // drops events and pending keys, resets state
 // Takes the next event (0 when the queue is empty). Used by the sheet editor.

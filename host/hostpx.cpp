@@ -949,15 +949,50 @@ void pxQTxX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
         *y2 = (int)lround(desc);
 }
 
-void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int)
+// Position of a text in its box by the box code (see hostpx.h); gives the
+// start of the baseline and the angle.
+static void box_text_origin(int x1, int y1, int x2, int y2, int code, double adv, double asc, double desc,
+                            double *x, double *y, double *angle)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    int h = code & 7, v = code & 56;
+    *angle = 0.0;
+    if (h == 0 && v == 0 && !(code & 0xC0)) {
+        // Direction codes: the text starts at the box's corner.
+        static const double quarter = M_PI / 2;
+        *angle = (code & 0x100) ? quarter : (code & 0x200) ? 2 * quarter : (code & 0x400) ? 3 * quarter : 0.0;
+        *x = x1;
+        *y = y1;
+        return;
+    }
+    if (h & 1)
+        *x = x1;
+    else if (h & 4)
+        *x = x2 + 1 - adv;
+    else
+        *x = (x1 + x2 + 1) / 2.0 - adv / 2;
+    if (v & 8)
+        *y = y1 + asc;
+    else if (v & 32)
+        *y = y2 + 1 - desc;
+    else
+        *y = (y1 + y2 + 1) / 2.0 + (asc - desc) / 2;
+    *x = floor(*x + 0.5);
+    *y = floor(*y + 0.5);
+}
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
     FontSpec f = font_spec(current_font);
     std::string s = utf8_of(text, len);
-    double adv, asc, desc;
+    double adv, asc, desc, x, y, angle;
     measure(f, s, &adv, &asc, &desc);
-    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-    draw_utf8(floor(cx - adv / 2 + 0.5), floor(cy + (asc - desc) / 2 + 0.5), f, s, 0.0, 1.0);
+    box_text_origin(x1, y1, x2, y2, code, adv, asc, desc, &x, &y, &angle);
+    draw_utf8(x, y, f, s, angle, 1.0);
 }
 
 void pxChH(double height)
@@ -1002,7 +1037,7 @@ static double scalable_width(const FontSpec &f, const std::string &s, int chars,
     return adv * text_expansion + (chars > 1 ? (chars - 1) * text_spacing * text_height : 0.0);
 }
 
-void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
     if (!text)
@@ -1012,8 +1047,12 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int)
     double asc, desc;
     double w = scalable_width(f, utf8_of(text, len), len, &asc, &desc);
     double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-    // Start point of the baseline so that the text's centre is at the box centre.
-    double ux = -w / 2, uy = (asc - desc) / 2;
+    double hw = std::abs(x2 - x1) / 2.0, hh = std::abs(y2 - y1) / 2.0;
+    // Start of the baseline relative to the box centre, in the text's own
+    // direction, placed by the box code as pxBTxt does.
+    int h = code & 7, v = code & 56;
+    double ux = (h & 1) ? -hw : (h & 4) ? hw - w : -w / 2;
+    double uy = (v & 8) ? -hh + asc : (v & 32) ? hh - desc : (asc - desc) / 2;
     double ca = cos(text_angle), sa = sin(text_angle);
     double pen = 0.0;
     for (int i = 0; i < len; i++) {

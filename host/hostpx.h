@@ -89,15 +89,20 @@ void Push_RFont(void);       // returns to the font kept by the last Pop_RFont
 int Host_Current_Font(void);
 // Text with its baseline at y, starting at x.
 void pxText(int x, int y, const char *text, int len);
-// Text centred in the box (x1, y1)-(x2, y2) (both corners may be one point);
-// the code is accepted for the original's box codes and not used.
+// Text in the box (x1, y1)-(x2, y2); both corners may be one point. The box
+// code places it: horizontally 1 left, 2 centred, 4 right; vertically 8 top,
+// 16 middle, 32 bottom; an axis without a bit is centred (so 192, 200 + ...
+// and 17, 18, 209, 210 all work). A code without any of these bits and
+// without 0xC0 is a direction: the text starts at (x1, y1) on its baseline
+// and runs to the right (0), up (256), to the left (512) or down (1024).
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code);
 // Extent box of the text in the current font relative to its drawing point:
 // left 0, right its advance width, top -ascent, bottom descent.
 void pxQTxX(const char *text, int len, int *x1, int *y1, int *x2, int *y2);
 // Scalable texts: character height in pixels, width factor, spacing as a part
 // of the height, orientation (angle in radians, anticlockwise, and a slant
-// that is not used); pxGBTt draws centred in its box like pxBTxt.
+// that is not used); pxGBTt places the text in its box by the alignment bits
+// of pxBTxt, turned with the orientation about the box's centre.
 void pxChH(double height);
 void pxExpF(double factor);
 void pxSpac(double spacing);

@@ -60,7 +60,8 @@ struct Sheet {
     std::string title;
     int ok_code, break_code, outside_code;
     int has_ok, has_break, has_outside;
-    int *dx, *dy;
+    int *dx, *dy;       // the caller's displacement, kept up to date
+    int moved_x, moved_y; // displacement so far
 };
 
 static std::vector<Sheet> sheets;
@@ -411,18 +412,39 @@ void Prop_Sheet_Displacement(int *dx, int *dy)
         s->dx = dx;
         s->dy = dy;
     }
-    if (dx)
-        *dx = 0;
-    if (dy)
-        *dy = 0;
+    Inquire_Prop_Sheet_Displacement(dx, dy);
 }
 
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
 {
+    Sheet *s = current_sheet();
     if (dx)
-        *dx = 0;
+        *dx = s ? s->moved_x : 0;
     if (dy)
-        *dy = 0;
+        *dy = s ? s->moved_y : 0;
+}
+
+// The user dragged the current sheet: it and its elements move.
+static void move_sheet(Sheet *s, int dx, int dy)
+{
+    s->x1 += dx;
+    s->x2 += dx;
+    s->y1 += dy;
+    s->y2 += dy;
+    s->moved_x += dx;
+    s->moved_y += dy;
+    int depth = (int)sheets.size() - 1;
+    for (auto &e : elements)
+        if (e.depth == depth) {
+            e.x1 += dx;
+            e.x2 += dx;
+            e.y1 += dy;
+            e.y2 += dy;
+        }
+    if (s->dx)
+        *s->dx = s->moved_x;
+    if (s->dy)
+        *s->dy = s->moved_y;
 }
 
 void Set_Windows_OK_Button(int code)
@@ -888,16 +910,17 @@ static int collect_keys(std::string &typed, int *changed, int *cancel)
     }
 }
 
-int Short_Edit_Text(int, int, char *buffer, int, int)
+int Short_Edit_Text(int, int, char *buffer, int visible, int)
 {
     std::string typed;
     int changed, cancel;
     int r = collect_keys(typed, &changed, &cancel);
-    if (buffer && changed && !cancel) {
-        size_t limit = short_edit_scroll > 0 ? (size_t)short_edit_scroll : typed.size();
-        if (typed.size() > limit)
-            typed.resize(limit);
-        strcpy(buffer, typed.c_str());
+    // The buffer holds the visible width, or the length given for scrolling.
+    int limit = short_edit_scroll > 0 ? short_edit_scroll : visible;
+    if (buffer && changed && !cancel && limit >= 0) {
+        if ((int)typed.size() > limit)
+            typed.resize((size_t)limit);
+        memcpy(buffer, typed.c_str(), typed.size() + 1);
     }
     short_edit_scroll = 0;
     return r;
@@ -1055,11 +1078,25 @@ static void scroll_area(Element *a, int notches)
     draw_element(*a);
 }
 
+// With STAHL_EC3_SCREENSHOTS naming a folder, the screen is saved there as
+// screen-NNNN.png each time a sheet waits for the user.
+static void save_screenshot(void)
+{
+    static int count = 0;
+    const char *dir = getenv("STAHL_EC3_SCREENSHOTS");
+    if (!dir || !*dir)
+        return;
+    char path[4096];
+    if (snprintf(path, sizeof path, "%s/screen-%04d.png", dir, ++count) < (int)sizeof path)
+        Host_Save_PNG(path);
+}
+
 int Edit_Prop_Sheet(void)
 {
     Sheet *s = current_sheet();
     if (!s)
         return 0;
+    save_screenshot();
     for (;;) {
         if (call_always && call_always_on)
             call_always();
@@ -1147,12 +1184,30 @@ int Edit_Prop_Sheet(void)
                 getkey();
                 return s->break_code;
             }
+            if (ev.value == HOST_KEY_F1) {
+                // F1 shows the topic of the sheet's first help key.
+                int depth = (int)sheets.size() - 1;
+                const Element *help = nullptr;
+                for (const Element &h : elements)
+                    if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
+                        help = &h;
+                        break;
+                    }
+                if (help) {
+                    getkey();
+                    Helpview(help->topic.c_str());
+                    continue;
+                }
+            }
             Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
             if (e)
                 return e->code;
             getkey(); // nobody takes it
             continue;
         }
+        case HOST_EV_SHEET_MOVE:
+            move_sheet(s, ev.x, ev.y);
+            continue;
         case HOST_EV_WHEEL: {
             Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
             if (e)

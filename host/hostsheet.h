@@ -10,14 +10,17 @@
 //   selected one), escape area, text or number field returns its code
 //   (the last element added wins where elements overlap; fields are edited
 //   first from the key events that follow, see Short_Edit_Text);
-// - a click on a help key shows its topic (Helpview) and goes on;
+// - a click on a help key, or F1 on a sheet with one, shows its topic
+//   (Helpview) and goes on;
 // - a mouse move into an escape area that reacts to movement returns its code;
 // - Enter and Esc return the codes set by Set_Windows_OK_Button and
 //   Set_Windows_Break_Button; other keys are kept for getkey (and stored in
 //   LAST_SHEET_EDIT_KEY) and return the code of the escape area under the
 //   mouse, if any;
 // - a wheel turn over a scrollable area with sliders scrolls it and redraws it;
-// - a click outside the sheet returns the code of Set_ClickOutsideEvent_to_PS.
+// - a click outside the sheet returns the code of Set_ClickOutsideEvent_to_PS;
+// - a scripted drag of the sheet (Host_Script_Sheet_Move) moves the sheet and
+//   its elements and updates the displacement, and the editor goes on.
 // With the queue empty the host's window is closed: the close handler
 // (VYRSetCloseFct) is asked and the process ends with 0 when it agrees; else
 // the break code is returned, or 0 when there is none.
@@ -50,8 +53,8 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flag, const
 void Activate_Prop_Sheet(void); // draws the current sheet and its elements
 int Edit_Prop_Sheet(void);
 void Undefine_Prop_Sheet(void);
-// The displacement of the current sheet by the user (0, 0 headless); the
-// addresses are kept and updated when the sheet moves.
+// The displacement of the current sheet by the user since it was defined;
+// the addresses are kept and updated when the sheet moves.
 void Prop_Sheet_Displacement(int *dx, int *dy);
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
 void Set_Windows_OK_Button(int code);
@@ -135,7 +138,9 @@ void Free_Stringlist_of_PS(PSStringList *list);
 // value, Backspace takes the last one back, Enter or Tab end the edit (Tab:
 // result 1, "go on to the next field"), Esc ends it without a change; any
 // other event ends it as Enter does. A number that does not scan leaves the
-// value unchanged.
+// value unchanged. A text is cut at the visible width, or at the maximum
+// length set before by Set_Short_Edit_Text_Scrollmode (for that edit only);
+// the buffer must hold that many bytes and a terminator.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);

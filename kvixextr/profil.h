@@ -18,7 +18,7 @@
 //     3 t_f flange thickness (the same for angles and hollow sections)
 //     4 A   area
 //     5 G   mass, kg/m
-//     6 e_z centroid above the bottom edge
+//     6 e_z centroid above the bottom edge (tees: the tip of the stem)
 //     7 e_y centroid right of the left edge (back of a channel's web or of
 //           an angle's vertical leg)
 //     8     tangent of the major principal axis' angle (0 but for angles)
@@ -26,14 +26,16 @@
 //     11 i_y  12 i_z  radii of gyration
 //     13 I_xi (major principal moment)
 //     14 I_xi / |eta_min|   15 I_xi / eta_max   (elastic moduli)
-//     16 W_pl,y   17 W_pl,y as well
+//     16 W_pl,y   17 W_pl,y again (the section-values driver reads it there)
 //     18 I_eta (minor principal moment)
 //     19 I_eta / |xi_min|   20 I_eta / xi_max
-//     21 W_pl,z   22 W_pl,z as well
+//     21 W_pl,z   22 W_pl,z again
 //     23 I_T   24 I_w
 //     25 r    root radius (hollow sections: outer corner radius)
 //     26 r2   toe radius (hollow sections: inner corner radius)
 //     27 to 34  0
+// The code is "000" followed by the family letter (D I and H, T tee, U
+// channel, L angle, K tube, R rectangular hollow section).
 // The principal axes: xi = y cos a + z sin a, eta = z cos a - y sin a about the
 // centroid, with y positive to the left and z downward.
 #pragma once

@@ -14,10 +14,16 @@
 // Torsion and warping (thin-walled closed forms):
 //     angle   I_T = (h + b - t) t³/3 - 0.21 t⁴ (two free leg ends),
 //             I_w = t³/36 ((h - t/2)³ + (b - t/2)³);
+//     tee     I_T = (b t_f³ + (h - t_f) t_w³)/3 - 0.105 (2 t_f⁴ + t_w⁴) (three free ends),
+//             I_w = t_f³ b³/144 + t_w³ (h - t_f/2)³/36;
 //     I, H    I_w = t_f b³ (h - t_f)² / 24;
 //     channel I_w = t_f b'³ h'² / 12 (3 b' t_f + 2 h' t_w) / (6 b' t_f + h' t_w),
 //             b' = b - t_w/2, h' = h - t_f.
-// I and H sections and hollow sections take I_T from the published tables.
+//     rectangular hollow section (EN 10210-2), with R_c = (r_o + r_i)/2:
+//             h_p = 2 ((b - t) + (h - t)) - 2 R_c (4 - pi),
+//             A_h = (b - t)(h - t) - R_c² (4 - pi),  K = 2 A_h t / h_p,
+//             I_T = t³ h_p / 3 + 2 K A_h;
+//     circular hollow section I_T = 2 I.
 #include "kvixextr/profilgeo.h"
 
 #include <cmath>
@@ -179,6 +185,22 @@ Ring I_Ring(double h, double b, double tw, double tf, double r)
     return g;
 }
 
+// Outline of a tee: flange [0, b] x [h - tf, h], stem centred, tip at v = 0.
+Ring T_Ring(double h, double b, double tw, double tf, double r1, double r2, double r3)
+{
+    Ring g;
+    double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
+    Add_Arc(&g, wl + r3, r3, r3, 180, 270);
+    Add_Arc(&g, wr - r3, r3, r3, 270, 360);
+    Add_Arc(&g, wr + r1, h - tf - r1, r1, 180, 90);
+    Add_Arc(&g, b - r2, h - tf + r2, r2, 270, 360);
+    g.push_back({b, h});
+    g.push_back({0, h});
+    Add_Arc(&g, r2, h - tf + r2, r2, 180, 270);
+    Add_Arc(&g, wl - r1, h - tf - r1, r1, 90, 0);
+    return g;
+}
+
 // Outline of an angle: heel at the origin, vertical leg h, horizontal leg b.
 Ring L_Ring(double h, double b, double t, double r1, double r2)
 {
@@ -248,6 +270,26 @@ int Calc_Profil_Geo_Values(const ProfilShape *shape, ProfilGeoValues *out)
         out->I_w = Calc_I_Section_Warping(h, b, tf);
         break;
     }
+    case PROFIL_SHAPE_T: {
+        double r3 = shape->r3;
+        double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
+        if (r3 < 0 || tf + r1 >= h || tw + 2 * r1 >= b || r2 > tf || 2 * r2 > wl - r1 || 2 * r3 > tw ||
+            r3 > h - tf - r1)
+            return 1;
+        Add_Sums(&s, Rect_Sums(0, b, h - tf, h), 1);
+        Add_Sums(&s, Rect_Sums(wl, wr, 0, h - tf), 1);
+        Add_Sums(&s, Spandrel_Sums(wr, h - tf, 1, -1, r1), 1);
+        Add_Sums(&s, Spandrel_Sums(wl, h - tf, -1, -1, r1), 1);
+        Add_Sums(&s, Spandrel_Sums(0, h - tf, 1, 1, r2), -1);
+        Add_Sums(&s, Spandrel_Sums(b, h - tf, -1, 1, r2), -1);
+        Add_Sums(&s, Spandrel_Sums(wl, 0, 1, 1, r3), -1);
+        Add_Sums(&s, Spandrel_Sums(wr, 0, -1, 1, r3), -1);
+        rings.push_back(T_Ring(h, b, tw, tf, r1, r2, r3));
+        out->I_T = (b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3 - 0.105 * (2 * tf * tf * tf * tf + tw * tw * tw * tw);
+        double hs = h - tf / 2;
+        out->I_w = tf * tf * tf * b * b * b / 144 + tw * tw * tw * hs * hs * hs / 36;
+        break;
+    }
     case PROFIL_SHAPE_L: {
         double t = tw;
         if (t + r1 >= h || t + r1 >= b || r2 > t || r2 >= h - t - r1 || r2 >= b - t - r1)
@@ -277,6 +319,10 @@ int Calc_Profil_Geo_Values(const ProfilShape *shape, ProfilGeoValues *out)
         Add_Sums(&s, Spandrel_Sums(b - t, t, -1, 1, ri), 1);
         Add_Sums(&s, Spandrel_Sums(t, h - t, 1, -1, ri), 1);
         Add_Sums(&s, Spandrel_Sums(b - t, h - t, -1, -1, ri), 1);
+        double rc = (ro + ri) / 2;
+        double hp = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - PI);
+        double Ah = (b - t) * (h - t) - rc * rc * (4 - PI);
+        out->I_T = t * t * t * hp / 3 + 2 * (2 * Ah * t / hp) * Ah;
         rings.push_back(Rounded_Rect_Ring(0, b, 0, h, ro, false));
         rings.push_back(Rounded_Rect_Ring(t, b - t, t, h - t, ri, true));
         break;

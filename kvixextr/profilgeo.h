@@ -8,24 +8,26 @@
 // Coordinates of the results: y positive to the left, z downward, the
 // section lying to the right of and below its reference corner. The angle is
 // an "L": vertical leg (length h) at the left edge, horizontal leg (length b)
-// along the bottom edge. The channel opens to the right, its web at the left
-// edge.
+// along the bottom edge. The tee has its flange at the top edge, the tip of
+// its stem at the bottom edge.
 #pragma once
 
 enum ProfilShapeKind {
     PROFIL_SHAPE_I = 1,      // I and H sections with parallel flanges
+    PROFIL_SHAPE_T = 2,      // tees, flange on top
     PROFIL_SHAPE_RHS = 4,    // rectangular and square hollow sections
     PROFIL_SHAPE_L = 5,      // angles, equal or unequal legs
     PROFIL_SHAPE_CHS = 7,    // circular hollow sections
 };
 
 // Dimensions in mm. Angles: h the vertical leg, b the horizontal leg,
-// tw = tf the leg thickness, r1 the root radius, r2 the toe radius. Hollow
-// sections: tw = tf the wall thickness, r1 the outer and r2 the inner corner
-// radius (rectangular only).
+// tw = tf the leg thickness, r1 the root radius, r2 the toe radius. Tees:
+// r1 the root radius, r2 the radius at the flange toes, r3 at the corners of
+// the stem's tip. Hollow sections: tw = tf the wall thickness, r1 the outer
+// and r2 the inner corner radius (rectangular only).
 struct ProfilShape {
     int kind;
-    double h, b, tw, tf, r1, r2;
+    double h, b, tw, tf, r1, r2, r3;
 };
 
 struct ProfilGeoValues {

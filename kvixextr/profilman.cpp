@@ -43,10 +43,11 @@ int Compose_Env_Path(const char *var, const char *tail, char *out, size_t size)
     return n >= 0 && (size_t)n < size;
 }
 
-int File_Present(const char *var, const char *tail)
+// 1 when the file passes the run-time's access test in the given mode.
+int File_Present(const char *var, const char *tail, int mode)
 {
     char path[1024];
-    return Compose_Env_Path(var, tail, path, sizeof path) && _access(path, 1) == 0;
+    return Compose_Env_Path(var, tail, path, sizeof path) && _access(path, mode) == 0;
 }
 
 int Newer_Manager_In_Use(void)
@@ -142,7 +143,7 @@ void Enable_Profile_Manager(void)
 
 int Check_Palvenor_Installed(void)
 {
-    palvenor_installed = File_Present("EXEC", "\\Palvenor.exe");
+    palvenor_installed = File_Present("EXEC", "\\Palvenor.exe", 1);
     return palvenor_installed;
 }
 
@@ -154,7 +155,7 @@ int Check_Profile_Manager_Active(void)
 int Check_Orvanel_Installed(void)
 {
     if (orvanel_installed < 0)
-        orvanel_installed = File_Present("EXEC", "\\7K-Vano\\Orvanel.exe");
+        orvanel_installed = File_Present("EXEC", "\\7K-Vano\\Orvanel.exe", 0);
     return orvanel_installed;
 }
 

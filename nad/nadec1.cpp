@@ -336,32 +336,23 @@ int Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t)
 
 int Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t)
 {
-    char path[1024], real[1024], temp[1100];
+    char path[1024];
     if (!name || !t || !_Path(path, sizeof path, "DRAM", "WUSL-NADs.def"))
-        return 0;
-    int exists = Stdio_Resolve_Path(path, real, sizeof real);
-    if (exists < 0)
         return 0;
     // The file is written beside the old one and renamed over it, so that a
     // failed write loses nothing.
-    std::snprintf(temp, sizeof temp, "%s.XXXXXX", real);
-    int fd = mkstemp(temp);
-    if (fd < 0)
+    NadReplace r;
+    FILE *out = Nad_Replace_Open(&r, path);
+    if (!out)
         return 0;
-    FILE *out = fdopen(fd, "w");
-    if (!out) {
-        close(fd);
-        unlink(temp);
-        return 0;
-    }
     int ok = 1;
-    if (append && exists == 1) {
-        FILE *old = std::fopen(real, "rb");
-        if (!old)
-            ok = 0;
+    if (append) {
+        FILE *old = std::fopen(r.real, "rb");
+        if (!old && access(r.real, F_OK) == 0)
+            ok = 0; // an old file that cannot be read is not lost
         char buf[4096];
         size_t n;
-        while (ok && (n = std::fread(buf, 1, sizeof buf, old)) > 0)
+        while (old && ok && (n = std::fread(buf, 1, sizeof buf, old)) > 0)
             ok = std::fwrite(buf, 1, n, out) == n;
         if (old) {
             ok = ok && !std::ferror(old);
@@ -370,12 +361,7 @@ int Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t)
     }
     ok = ok && std::fprintf(out, "#NAD\n%s\n%d\n\n", name, t->variant) >= 0;
     ok = ok && Write_NAD_EC1_Values(out, t);
-    ok = (std::fclose(out) == 0) && ok;
-    if (!ok || std::rename(temp, real) != 0) {
-        unlink(temp);
-        return 0;
-    }
-    return 1;
+    return Nad_Replace_Commit(&r, ok);
 }
 
 void Set_NAD_EC1_Code(NadEC1Tables *t, int national_code)

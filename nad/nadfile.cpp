@@ -1,11 +1,226 @@
 #include "nad/nadfile.h"
 
-// The set files are not read yet: no set file is found, and every caller keeps
-// the built-in values it has.
+#include <cstring>
+#include <sys/stat.h>
+
+#include "host/hostenv.h"
+#include "host/hostfile.h"
+#include "nad/nadio.h"
+#include "vyrlib/vyrstdio.h"
+#include "vyrlib/vyrtext.h"
+
+int NAD_Set_File_Path(int file_number, const char *name, char *buf, size_t size)
+{
+    if (!buf || size == 0)
+        return 0;
+    buf[0] = '\0';
+    int n;
+    if (file_number != 0) {
+        const char *dram = VYRGetEnv("DRAM");
+        if (!dram)
+            return 0;
+        n = std::snprintf(buf, size, "%s\\NADS\\%d.NAD", dram, file_number);
+    } else {
+        const char *data = VYRGetEnv("DATA");
+        if (!data || !name)
+            return 0;
+        n = std::snprintf(buf, size, "%s\\NAD\\%s.NAD", data, name);
+    }
+    return n > 0 && (size_t)n < size;
+}
+
+int Write_NAD_File(FILE *f, const NadParamSet *set)
+{
+    if (!f || !set)
+        return 0;
+    int ok = std::fprintf(f, "NAD/Version 1\n\n") >= 0;
+    ok = ok && std::fprintf(f, " %d «%s» %d\n", set->flag_index, set->name, set->national_code) >= 0;
+    ok = ok && std::fputs("\n\n#EC0\n", f) >= 0 && Write_NAD_EC0(f, &set->ec0);
+    ok = ok && std::fputs("\n\n#EC2\n", f) >= 0 && Write_NAD_EC2(f, &set->ec2);
+    ok = ok && std::fputs("\n\n#EC3\n", f) >= 0 && Write_NAD_EC3(f, &set->ec3);
+    ok = ok && std::fputs("\n\n#EC5\n", f) >= 0 && Write_NAD_EC5(f, &set->ec5);
+    ok = ok && std::fputs("\n\n#EC6\n", f) >= 0 && Write_NAD_EC6(f, &set->ec6);
+    ok = ok && std::fputs("\n\n#EC9\n", f) >= 0 && Write_NAD_EC9(f, &set->ec9);
+    return ok ? 1 : 0;
+}
+
+// Reads the header behind the magic line as far as it matches.
+static void _Read_Header(FILE *f, NadParamSet *set)
+{
+    int value;
+    if (Nad_Scan_Int(f, &value) != NAD_SCAN_OK)
+        return;
+    set->flag_index = value;
+    char name[100];
+    Read_Quoted_String(f, name);
+    std::snprintf(set->name, sizeof set->name, "%.27s", name);
+    if (Nad_Scan_Int(f, &value) == NAD_SCAN_OK)
+        set->national_code = value;
+}
+
+int Read_NAD_File(FILE *f, NadParamSet *set)
+{
+    if (!f || !set)
+        return 0;
+    int version;
+    if (std::fscanf(f, "NAD/Version %d", &version) != 1)
+        return 0;
+    _Read_Header(f, set);
+    if (Find_Keyword_and_Int("#EC0", f, nullptr))
+        Read_NAD_EC0(f, &set->ec0, 1);
+    if (Find_Keyword_and_Int("#EC2", f, nullptr))
+        Read_NAD_EC2(f, &set->ec2);
+    if (Find_Keyword_and_Int("#EC3", f, nullptr))
+        Read_NAD_EC3(f, &set->ec3, 1);
+    if (Find_Keyword_and_Int("#EC5", f, nullptr))
+        Read_NAD_EC5(f, &set->ec5, 1);
+    if (Find_Keyword_and_Int("#EC6", f, nullptr))
+        Read_NAD_EC6(f, &set->ec6);
+    if (Find_Keyword_and_Int("#EC9", f, nullptr))
+        Read_NAD_EC9(f, &set->ec9);
+    return 1;
+}
+
 int Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set)
 {
-    (void)file_number;
-    (void)name;
-    (void)set;
+    char path[1024];
+    if (!set || !NAD_Set_File_Path(file_number, name, path, sizeof path))
+        return 0;
+    FILE *f = Stdio_Fopen(path, "r");
+    if (!f)
+        return 0;
+    if (!Read_NAD_File(f, set)) {
+        std::fclose(f);
+        return 0;
+    }
+    set->user_set = file_number > 0 ? 1 : 0;
+    Read_NAD_EC1_By_Name(file_number, set->name, &set->ec1);
+    Set_NAD_EC1_Code(&set->ec1, set->national_code);
+    Set_NAD_EC2_Code(&set->ec2, set->national_code);
+    Set_NAD_EC3_Code(&set->ec3, set->national_code);
+    Set_NAD_EC5_Code(&set->ec5, set->national_code);
+    Set_NAD_EC6_Code(&set->ec6, set->national_code);
+    Set_NAD_EC9_Code(&set->ec9, set->national_code);
+    std::fclose(f);
+    return 1;
+}
+
+// Writes the set to the path through a temporary file; 1 when written.
+static int _Write_Set_To(const char *path, const NadParamSet *set)
+{
+    NadReplace r;
+    FILE *f = Nad_Replace_Open(&r, path);
+    if (!f)
+        return 0;
+    return Nad_Replace_Commit(&r, Write_NAD_File(f, set));
+}
+
+int Write_NAD_User_File(int file_number, const NadParamSet *set)
+{
+    char path[1024];
+    if (file_number < 1 || !NAD_Set_File_Path(file_number, nullptr, path, sizeof path))
+        return 0;
+    if (!set)
+        return VYRRemoveFile(path, 0) ? 1 : 0;
+    return _Write_Set_To(path, set);
+}
+
+static int _File_Exists(const char *path)
+{
+    char native[1024];
+    return Host_Resolve_Path(path, native, sizeof native) == 1;
+}
+
+int Next_NAD_User_File_Number(void)
+{
+    char path[1024];
+    for (int n = 1; n < 100000; n++) {
+        if (!NAD_Set_File_Path(n, nullptr, path, sizeof path))
+            return 0;
+        if (!_File_Exists(path))
+            return n;
+    }
     return 0;
+}
+
+int Add_NAD_User_Set(const NadParamSet *set)
+{
+    if (!set)
+        return 0;
+    int n = Next_NAD_User_File_Number();
+    return n > 0 && Write_NAD_User_File(n, set) ? n : 0;
+}
+
+// 1 when the path names an existing folder.
+static int _Is_Folder(const char *path)
+{
+    char native[1024];
+    struct stat st;
+    return Host_Resolve_Path(path, native, sizeof native) == 1 && stat(native, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The record the conversion reads each old set into.
+static NadParamSet migration_set;
+
+static void _Convert_Old_List(FILE *old)
+{
+    int n = 1;
+    char line[300];
+    while (Nad_Read_Line(old, line, sizeof line)) {
+        if (std::strncmp(line, "#NAD", 4) != 0)
+            continue;
+        NadParamSet *s = &migration_set;
+        Init_NAD_EC0(&s->ec0);
+        Init_NAD_EC2(&s->ec2);
+        Init_NAD_EC3(&s->ec3);
+        Init_NAD_EC5(&s->ec5);
+        Init_NAD_EC6(&s->ec6);
+        Init_NAD_EC9(&s->ec9);
+        int flag = 0;
+        Nad_Scan_Int(old, &flag);
+        char name[100];
+        Read_Quoted_String(old, name);
+        Read_NAD_EC2(old, &s->ec2);
+        Read_NAD_EC3(old, &s->ec3, 0);
+        Read_NAD_EC5(old, &s->ec5, 0);
+        Read_NAD_EC0(old, &s->ec0, 0);
+        s->flag_index = flag;
+        s->user_set = 1;
+        s->national_code = 0;
+        std::snprintf(s->name, sizeof s->name, "%.27s", name);
+        // A set that cannot be written keeps its number free.
+        Write_NAD_User_File(n, s);
+        n++;
+    }
+}
+
+void Safeguard_Proper_Version(void)
+{
+    const char *dram = VYRGetEnv("DRAM");
+    if (!dram) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        return;
+    }
+    char folder[1024], native[1024];
+    if (std::snprintf(folder, sizeof folder, "%s\\NADS", dram) >= (int)sizeof folder)
+        return;
+    if (_Is_Folder(folder))
+        return;
+    Host_Resolve_Path(folder, native, sizeof native);
+    if (mkdir(native, 0777) != 0) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        return;
+    }
+    if (!_Is_Folder(folder)) {
+        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        return;
+    }
+    char list[1024];
+    if (std::snprintf(list, sizeof list, "%s\\NADs-EC2.DEF", dram) >= (int)sizeof list)
+        return;
+    FILE *old = Stdio_Fopen(list, "r");
+    if (!old)
+        return;
+    _Convert_Old_List(old);
+    std::fclose(old);
 }

@@ -1,8 +1,50 @@
-// National-annex set files ("NAD/Version 1"): reading a set by its number or
-// name.
+// National-annex set files ("NAD/Version 1"): the built-in sets in DATA\NAD,
+// the user sets as numbered files DRAM\NADS\n.NAD, their writer and reader,
+// and the one-time conversion of the old single-file list NADs-EC2.DEF.
+//
+// A set file, in this order: "NAD/Version 1", an empty line, the header
+// " flag «name» national-code", then the blocks "#EC0", "#EC2", "#EC3",
+// "#EC5", "#EC6" and "#EC9", each after two empty lines. A reader finds each
+// block by its marker, so the blocks may stand in any order.
 #pragma once
+#include <cstdio>
+
 #include "nad/nadset.h"
 
+// Writes the set in the format above; 1 when everything was written.
+int Write_NAD_File(FILE *f, const NadParamSet *set);
+
+// Reads a set file over the set: the header and every block whose marker is
+// there (a missing block leaves that part as it was). 0 when the file does not
+// begin with "NAD/Version" and a number (the set is then unchanged), else 1.
+// Names longer than 27 characters are cut.
+int Read_NAD_File(FILE *f, NadParamSet *set);
+
 // Reads the user set file n (n != 0) or the built-in set file of the name
-// (n == 0) over the set and completes it; 1 when a set was read, 0 otherwise.
+// (n == 0) over the set and completes it: user flag, the EC1 values of the
+// set's name and the header's national code in every part. 1 when a set was
+// read, 0 otherwise.
 int Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set);
+
+// Writes the set as user file n (n >= 1) through a temporary file renamed
+// over the old one; 1 when written. With no set, deletes that file; 1 when it
+// was deleted. 0 without DRAM or when the file cannot be written.
+int Write_NAD_User_File(int file_number, const NadParamSet *set);
+
+// The number a new user set takes: the first n >= 1 without a file n.NAD in
+// DRAM\NADS (the list of sets ends at the first missing number, so a new set
+// fills the first gap). 0 without DRAM.
+int Next_NAD_User_File_Number(void);
+
+// Writes the set as a new user set under the next free number; that number,
+// or 0 when it could not be written.
+int Add_NAD_User_Set(const NadParamSet *set);
+
+// Makes sure the folder NADS exists under DRAM; when it has to be created,
+// converts the old list DRAM\NADs-EC2.DEF into numbered set files once.
+// Failures are reported on standard output only.
+void Safeguard_Proper_Version(void);
+
+// The path of user set n or of the built-in set of the name (n == 0) into buf;
+// 0 when the environment variable is not set or the path does not fit.
+int NAD_Set_File_Path(int file_number, const char *name, char *buf, size_t size);

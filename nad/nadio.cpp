@@ -5,6 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "vyrlib/vyrstdio.h"
 
 namespace {
 
@@ -190,4 +194,69 @@ int Nad_Read_Line(FILE *f, char *buf, size_t size)
 int Nad_Differs(double a, double b)
 {
     return std::fabs(a - b) > 0.0001 + 1e-9;
+}
+
+FILE *Nad_Replace_Open(NadReplace *r, const char *path)
+{
+    if (!r)
+        return nullptr;
+    r->f = nullptr;
+    r->temp[0] = '\0';
+    if (!path || Stdio_Resolve_Path(path, r->real, sizeof r->real) < 0)
+        return nullptr;
+    if (std::snprintf(r->temp, sizeof r->temp, "%s.XXXXXX", r->real) >= (int)sizeof r->temp)
+        return nullptr;
+    int fd = mkstemp(r->temp);
+    if (fd < 0) {
+        r->temp[0] = '\0';
+        return nullptr;
+    }
+    r->f = fdopen(fd, "w");
+    if (!r->f) {
+        close(fd);
+        unlink(r->temp);
+        r->temp[0] = '\0';
+    }
+    return r->f;
+}
+
+int Nad_Replace_Commit(NadReplace *r, int ok)
+{
+    if (!r || !r->f)
+        return 0;
+    ok = ok && !std::ferror(r->f);
+    ok = (std::fclose(r->f) == 0) && ok;
+    r->f = nullptr;
+    // The temporary file is created with mode 0600; the set files are shared
+    // data like any other file the program writes.
+    if (ok) {
+        mode_t mask = umask(0);
+        umask(mask);
+        chmod(r->temp, 0666 & ~mask);
+    }
+    if (!ok || std::rename(r->temp, r->real) != 0) {
+        unlink(r->temp);
+        return 0;
+    }
+    return 1;
+}
+
+int Nad_Read_Quoted(FILE *f, char *buf)
+{
+    if (!buf)
+        return 0;
+    buf[0] = '\0';
+    if (!f)
+        return 0;
+    int c;
+    do {
+        c = getc(f);
+    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    if (c == EOF)
+        return 0;
+    ungetc(c, f);
+    if (c != 174)
+        return 0;
+    Read_Quoted_String(f, buf);
+    return 1;
 }

@@ -46,3 +46,24 @@ int Nad_Read_Line(FILE *f, char *buf, size_t size);
 // exactly 0.0001 count as equal whatever their binary rounding (a slack of
 // 1e-9 absorbs it).
 int Nad_Differs(double a, double b);
+
+// Writing a file over an old one: the text goes to a temporary file in the
+// same folder, which is renamed over the old file only when everything was
+// written, so that a failed write loses nothing.
+struct NadReplace {
+    FILE *f;          // the temporary file while it is open
+    char real[1024];  // the file to replace
+    char temp[1100];  // the temporary file
+};
+// Opens the temporary file for the path ('\' or '/' separators); the open
+// stream, or none when the file cannot be created.
+FILE *Nad_Replace_Open(NadReplace *r, const char *path);
+// Closes the temporary file and, when ok is nonzero and everything was
+// written, renames it over the old file; otherwise removes it. 1 when the
+// file was replaced.
+int Nad_Replace_Commit(NadReplace *r, int ok);
+
+// Reads a text between the bytes 174 and 175 after blanks, tabs and line ends
+// (at most 99 characters) into buf[100]; 1 when an opening quote was there,
+// else 0 with an empty text and the file at the first other character.
+int Nad_Read_Quoted(FILE *f, char *buf);

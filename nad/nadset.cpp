@@ -3,17 +3,42 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "nad/nadapp.h"
+#include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/nadsect.h"
+#include "nad/nadwarn.h"
+#include "vyrlib/vyrstdio.h"
+#include "vyrlib/vyrtext.h"
+
 // The set in force. Its header is -1 until a set is loaded.
 static NadParamSet nad_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
 
 // The EC1 table definitions of the set in force are read at its first reset.
 static int ec1_defs_pending = 1;
 
-// The chosen set's name (quoted names of up to 99 characters) and whether a
-// set has been chosen at all.
+// The list of selectable sets: the two built-in sets, then the user sets in
+// the order of their file numbers.
+static struct {
+    int count;
+    char names[NAD_SET_LIST_SIZE][100];
+    int flag_indexes[NAD_SET_LIST_SIZE];
+    int file_numbers[NAD_SET_LIST_SIZE];
+} nad_list;
+
+// The chosen set's name (quoted names of up to 99 characters), whether a set
+// has been chosen at all, and the flag row of its list entry.
 static char nad_active_name[100];
 static int nad_name_chosen = 0;
 static int nad_active_flag_index = -1;
+
+// 1 while the values in force are those of the chosen set; 0 when the chosen
+// user set's file could not be read and the recommended values stand in.
+static int nad_values_of_choice = 1;
+
+static NadSelectionDialogFct nad_selection_dialog = nullptr;
 
 static void _Set_Header(NadParamSet *set, int flag_index, int national_code, const char *name)
 {
@@ -55,21 +80,18 @@ void Init_NAD_Set_DE(NadParamSet *set)
     Init_NAD_EC9_DE(&set->ec9);
 }
 
-// Resets the set in force, reading the EC1 table definitions the first time.
-static void _Reset_In_Force(void)
+static void _Read_EC1_Defs_Once(void)
 {
     if (ec1_defs_pending)
         Read_NAD_EC1_Table_Defs(&nad_set.ec1);
-    Reset_NAD_Set(&nad_set);
     ec1_defs_pending = 0;
 }
 
-static void _German_In_Force(void)
+// Resets the set in force, reading the EC1 table definitions the first time.
+static void _Reset_In_Force(void)
 {
-    if (ec1_defs_pending)
-        Read_NAD_EC1_Table_Defs(&nad_set.ec1);
-    ec1_defs_pending = 0;
-    Init_NAD_Set_DE(&nad_set);
+    _Read_EC1_Defs_Once();
+    Reset_NAD_Set(&nad_set);
 }
 
 static void _Choose_Name(const char *name)
@@ -78,44 +100,185 @@ static void _Choose_Name(const char *name)
     nad_name_chosen = 1;
 }
 
+static void _Add_Entry(const char *name, int flag_index, int file_number)
+{
+    if (nad_list.count >= NAD_SET_LIST_SIZE)
+        return;
+    int i = nad_list.count++;
+    std::snprintf(nad_list.names[i], sizeof nad_list.names[i], "%s", name);
+    nad_list.flag_indexes[i] = flag_index;
+    nad_list.file_numbers[i] = file_number;
+}
+
+static void _Built_In_Entries(void)
+{
+    nad_list.count = 0;
+    _Add_Entry(NAD_NAME_RECOMMENDED, 19, 0);
+    _Add_Entry(NAD_NAME_GERMAN, 18, 0);
+}
+
+const char *Read_NAD_Set_List(void)
+{
+    Safeguard_Proper_Version();
+    _Built_In_Entries();
+    if (!VYRGetEnv("DRAM"))
+        return nullptr;
+    // The user sets are numbered without gaps: the first missing number ends
+    // the list; so does a full list.
+    for (int n = 1; nad_list.count < NAD_SET_LIST_SIZE; n++) {
+        char path[1024];
+        if (!NAD_Set_File_Path(n, nullptr, path, sizeof path))
+            break;
+        FILE *f = Stdio_Fopen(path, "r");
+        if (!f)
+            break;
+        char line[200];
+        int flag = 0;
+        char name[100];
+        Nad_Read_Line(f, line, sizeof line);
+        Nad_Scan_Int(f, &flag);
+        Read_Quoted_String(f, name);
+        _Add_Entry(name, flag, n);
+        std::fclose(f);
+    }
+    if (!nad_name_chosen)
+        _Choose_Name(NAD_NAME_GERMAN);
+    return nad_active_name;
+}
+
+int Get_NAD_Set_Count(void) { return nad_list.count; }
+
+const char *Get_NAD_Set_Name(int index)
+{
+    return index >= 0 && index < nad_list.count ? nad_list.names[index] : nullptr;
+}
+
+int Get_NAD_Set_Flag_Index(int index)
+{
+    return index >= 0 && index < nad_list.count ? nad_list.flag_indexes[index] : -1;
+}
+
+int Get_NAD_Set_File_Number(int index)
+{
+    return index >= 0 && index < nad_list.count ? nad_list.file_numbers[index] : -1;
+}
+
+// Reports that the chosen set's file could not be read and which values are
+// in force instead: a message box, in refresh mode a line on standard output.
+static void _Report_Unreadable(const char *path, const char *in_force)
+{
+    if (Host_Get_Refresh_Mode()) {
+        std::printf("NAD: %s nicht lesbar, %s in Kraft\n", path, in_force);
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("Die Datei des nationalen Anhangs");
+    Fill_Message(path);
+    Fill_Message("kann nicht gelesen werden. Es gelten die Werte");
+    Fill_Message(in_force);
+    Draw_Message();
+}
+
+// The built-in set's file could not be read: its values are built into the
+// program. Said once per file on standard output.
+static void _Note_Built_In_Missing(const char *path)
+{
+    static char noted[1024];
+    if (std::strcmp(noted, path) == 0)
+        return;
+    std::snprintf(noted, sizeof noted, "%s", path);
+    std::printf("NAD: %s nicht lesbar, eingebaute Werte in Kraft\n", path);
+}
+
 int Read_Active_NAD_Set(void)
 {
-    if (nad_name_chosen && std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) == 0) {
-        nad_active_flag_index = 19;
-        _Reset_In_Force();
-        return 0;
+    if (nad_list.count < 2)
+        _Built_In_Entries();
+    int index = -1;
+    if (nad_name_chosen)
+        for (int i = 0; i < nad_list.count && index < 0; i++)
+            if (std::strcmp(nad_list.names[i], nad_active_name) == 0)
+                index = i;
+    if (index < 0) {
+        _Choose_Name(NAD_NAME_GERMAN);
+        index = 1;
     }
-    // Every other name falls back to the German set.
-    _Choose_Name(NAD_NAME_GERMAN);
-    nad_active_flag_index = 18;
-    _German_In_Force();
-    return 0;
+    nad_active_flag_index = nad_list.flag_indexes[index];
+    int file_number = nad_list.file_numbers[index];
+    const char *file_name = file_number != 0 ? nullptr : index == 0 ? "Standard" : "Deutschland";
+    if (nad_verbose)
+        std::printf("\nSET: Preparing %s ...\n", nad_active_name);
+    _Reset_In_Force();
+    int read = Read_NAD_Set_File(file_number, file_name, &nad_set);
+    nad_values_of_choice = 1;
+    if (!read) {
+        char path[1024];
+        if (!NAD_Set_File_Path(file_number, file_name, path, sizeof path))
+            std::snprintf(path, sizeof path, "%s.NAD", file_name ? file_name : nad_active_name);
+        if (file_number == 0) {
+            // The built-in sets' values are the program's own: the values in
+            // force stay those of the chosen name.
+            if (index != 0) {
+                Init_NAD_Set_DE(&nad_set);
+                Check_NAD_EC2_Options(&nad_set.ec2, 0);
+            }
+            _Note_Built_In_Missing(path);
+        } else {
+            nad_values_of_choice = 0;
+            _Report_Unreadable(path, NAD_NAME_RECOMMENDED);
+        }
+    }
+    return read;
 }
 
 int Set_NAD_By_Name(const char *name)
 {
-    if (!name || std::strcmp(name, "lokale Definitionen") == 0)
-        name = NAD_NAME_GERMAN;
-    _Choose_Name(name);
+    Read_NAD_Set_List();
+    if (!name || !name[0] || std::strcmp(name, "lokale Definitionen") == 0) {
+        _Choose_Name(NAD_NAME_GERMAN);
+        return Read_Active_NAD_Set();
+    }
+    char requested[100];
+    std::snprintf(requested, sizeof requested, "%s", name);
+    _Choose_Name(requested);
     Read_Active_NAD_Set();
+    if (std::strcmp(nad_active_name, requested) == 0)
+        return 0;
+    if (nad_verbose)
+        std::printf("Can't find %s, taking Deutschland instead\n", requested);
+    if (Show_NAD_Name_Warning(requested, nad_active_name) && nad_selection_dialog)
+        return nad_selection_dialog();
     return 0;
 }
 
 // Makes sure a set is chosen and loaded.
-static void _Preamble(void)
+static void _Choose_If_None(void)
 {
     if (!nad_name_chosen) {
+        Read_NAD_Set_List();
         _Choose_Name(NAD_NAME_GERMAN);
         Read_Active_NAD_Set();
     }
+}
+
+static void _Preamble(void)
+{
+    Read_App_Registry();
+    _Choose_If_None();
 }
 
 // The part getters also reset a set whose header says that none is loaded.
 static NadParamSet *_Set_In_Force(void)
 {
     _Preamble();
-    if (nad_set.flag_index < 0)
+    if (nad_set.flag_index < 0) {
+        // A set file with a negative flag row: its values give way to the
+        // recommended values, and the print list names those.
         _Reset_In_Force();
+        if (std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) != 0)
+            nad_values_of_choice = 0;
+    }
     return &nad_set;
 }
 
@@ -125,14 +288,19 @@ const char *Get_NAD_Name(void)
     return nad_active_name;
 }
 
+const char *Get_NAD_Print_Name(void)
+{
+    _Preamble();
+    return nad_values_of_choice ? nad_active_name : NAD_NAME_RECOMMENDED;
+}
+
 const char *Get_NAD_Display_Name(void)
 {
     static char display[64];
-    _Preamble();
-    if (std::strcmp(nad_active_name, NAD_NAME_GERMAN) == 0 ||
-        std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) == 0)
-        return nad_active_name;
-    std::snprintf(display, sizeof display, "%.43s (benutzerdefiniert)", nad_active_name);
+    const char *name = Get_NAD_Print_Name();
+    if (std::strcmp(name, NAD_NAME_GERMAN) == 0 || std::strcmp(name, NAD_NAME_RECOMMENDED) == 0)
+        return name;
+    std::snprintf(display, sizeof display, "%.43s (benutzerdefiniert)", name);
     return display;
 }
 
@@ -151,3 +319,63 @@ NadEC3Params *Get_NAD_EC3_Params(void) { return &_Set_In_Force()->ec3; }
 NadEC5Params *Get_NAD_EC5_Params(void) { return &_Set_In_Force()->ec5; }
 NadEC6Params *Get_NAD_EC6_Params(void) { return &_Set_In_Force()->ec6; }
 NadEC9Params *Get_NAD_EC9_Params(void) { return &_Set_In_Force()->ec9; }
+
+void Read_NAD_Name_Key(FILE *f)
+{
+    char name[100] = "";
+    if (f && Find_Keyword_and_Int("ACTIV_NADNAME", f, nullptr))
+        Read_Quoted_String(f, name);
+    if (name[0]) {
+        Set_NAD_By_Name(name);
+        return;
+    }
+    Read_NAD_Set_List();
+    _Choose_Name(NAD_NAME_GERMAN);
+    Read_Active_NAD_Set();
+}
+
+void Write_NAD_Name_Key(FILE *f)
+{
+    _Choose_If_None();
+    if (f)
+        std::fprintf(f, "\n\nACTIV_NADNAME\n«%s»\n", nad_active_name);
+}
+
+int Write_Active_NAD_File(const char *base)
+{
+    _Choose_If_None();
+    char path[1024];
+    if (!base || std::snprintf(path, sizeof path, "%s_EC2.NAD", base) >= (int)sizeof path)
+        return 0;
+    NadReplace r;
+    FILE *f = Nad_Replace_Open(&r, path);
+    if (!f)
+        return 0;
+    return Nad_Replace_Commit(&r, Write_NAD_File(f, &nad_set));
+}
+
+int Read_NAD_EC1_DIN_1055(void)
+{
+    return Read_NAD_EC1_By_Name(0, "DIN 1055-(4+5)", Get_NAD_EC1_Tables());
+}
+
+void Init_NAD_Hook(void) {}
+
+void Set_NAD_Selection_Dialog(NadSelectionDialogFct fct) { nad_selection_dialog = fct; }
+
+int Edit_NAD_Selection(void) { return nad_selection_dialog ? nad_selection_dialog() : 0; }
+
+void Write_NAD_Selection(FILE *f) { Write_NAD_Name_Key(f); }
+
+void Unload_NAD_Set(void)
+{
+    nad_set.flag_index = -1;
+    nad_set.user_set = -1;
+    nad_set.national_code = -1;
+    nad_set.name[0] = '\0';
+    nad_list.count = 0;
+    nad_active_name[0] = '\0';
+    nad_name_chosen = 0;
+    nad_active_flag_index = -1;
+    nad_values_of_choice = 1;
+}

@@ -3,6 +3,8 @@
 // which every check takes its partial factors and other nationally determined
 // parameters. The set is brought into force on the first use of a getter.
 #pragma once
+#include <cstdio>
+
 #include "nad/nadec0.h"
 #include "nad/nadec1.h"
 #include "nad/nadec2.h"
@@ -40,20 +42,46 @@ void Reset_NAD_Set(NadParamSet *set);
 // them, national code 1 in every part, flag row 18, the name "Deutschland".
 void Init_NAD_Set_DE(NadParamSet *set);
 
-// Brings the chosen set into force; 1 when a set file was read, 0 otherwise.
+// Size of the list of selectable sets.
+#define NAD_SET_LIST_SIZE 300
+
+// Rebuilds the list of selectable sets: the two built-in sets, then the user
+// sets DRAM\NADS\1.NAD, 2.NAD ... up to the first missing number. Returns
+// the chosen name ("Deutschland" when none is chosen), or none without DRAM
+// (the list then holds the built-in sets only).
+const char *Read_NAD_Set_List(void);
+// The list: number of entries, and each entry's name, flag row and file
+// number (0 for a built-in set); none / -1 for an index out of range.
+int Get_NAD_Set_Count(void);
+const char *Get_NAD_Set_Name(int index);
+int Get_NAD_Set_Flag_Index(int index);
+int Get_NAD_Set_File_Number(int index);
+
+// Brings the chosen set into force: the set of that name in the list (a name
+// not in the list chooses "Deutschland"), read from its file over the
+// recommended values. 1 when a set file was read, 0 otherwise. When the file
+// of a built-in set cannot be read, the built-in values of that set are in
+// force; when a user set's file cannot be read, the recommended values are in
+// force, the print list names them as such and the missing file is reported
+// (a message box, in refresh mode a line on standard output).
 int Read_Active_NAD_Set(void);
 
-// Chooses a set by name and brings it into force. No name, and the name of a
-// set stored in an old input file ("lokale Definitionen"), choose
-// "Deutschland"; so does a name that is not in the list of sets.
-// "EC-Standardparameter" switches to the recommended values. Returns 0.
+// Chooses a set by name and brings it into force. No name, an empty name and
+// the name of a set stored in an old input file ("lokale Definitionen") choose
+// "Deutschland"; so does a name that is not in the list, with a warning sheet
+// (never in refresh mode) whose button opens the selection dialog. Returns 0,
+// or the selection dialog's result.
 int Set_NAD_By_Name(const char *name);
 
 // The chosen set's name.
 const char *Get_NAD_Name(void);
-// The chosen set's name for print-list headings: the built-in names as they
-// are, any other name followed by " (benutzerdefiniert)" (a static buffer that
-// the next call overwrites).
+// The name of the values in force for print-list headings and tables: the
+// chosen name, or "EC-Standardparameter" when the chosen user set's file
+// could not be read.
+const char *Get_NAD_Print_Name(void);
+// The set in force for print-list headings: "Deutschland" and
+// "EC-Standardparameter" as they are, a user set's name followed by
+// " (benutzerdefiniert)" (a static buffer that the next call overwrites).
 const char *Get_NAD_Display_Name(void);
 // The flag row of the chosen set.
 int Get_NAD_Flag_Index(void);
@@ -69,3 +97,32 @@ NadEC3Params *Get_NAD_EC3_Params(void);
 NadEC5Params *Get_NAD_EC5_Params(void);
 NadEC6Params *Get_NAD_EC6_Params(void);
 NadEC9Params *Get_NAD_EC9_Params(void);
+
+// The key "ACTIV_NADNAME" of the input file: the reader finds it (from the
+// start of the file) and chooses the stored set, "Deutschland" without the key
+// or with an empty name; the writer writes the key and the chosen name.
+void Read_NAD_Name_Key(FILE *f);
+void Write_NAD_Name_Key(FILE *f);
+
+// Writes the set in force as base + "_EC2.NAD" (through a temporary file);
+// 1 when written, 0 when the file cannot be written.
+int Write_Active_NAD_File(const char *base);
+
+// Loads the EC1 values of the built-in entry "DIN 1055-(4+5)" into the set in
+// force; 1 when an entry was read.
+int Read_NAD_EC1_DIN_1055(void);
+
+// Entry points of the application shell: start-up hook (does nothing), the
+// toolbar's selection dialog, the key writer after the typed-connection block.
+void Init_NAD_Hook(void);
+int Edit_NAD_Selection(void);
+void Write_NAD_Selection(FILE *f);
+
+// The selection dialog that Edit_NAD_Selection and the warning sheet open;
+// its result is passed on. Without one, they return 0.
+typedef int (*NadSelectionDialogFct)(void);
+void Set_NAD_Selection_Dialog(NadSelectionDialogFct fct);
+
+// Back to the state of program start: no set chosen, none loaded, an empty
+// list (the next getter loads "Deutschland" again).
+void Unload_NAD_Set(void);

@@ -6,16 +6,17 @@
 // Columns of a table: series, size, h, b, tw, tf, r1, r2 (mm), A (cm²),
 // Iy, Iz (cm⁴), Wel_y, Wel_z, Wpl_y, Wpl_z (cm³), It (cm⁴), Iw (cm⁶), mass
 // (kg/m); an empty field is a value the table does not give. Series: IPE,
-// IPEA, IPEO, HEA, HEAA, HEB, HEM, IPN, UPN, L, CHS, RHS, SHS.
+// IPEA, IPEO, HEA, HEAA, HEB, HEM, IPN, UPN, L, T, CHS, RHS, SHS.
 //
 // The published values of a row are taken as they stand; the other values of
-// the 35 are computed from the dimensions:
+// the 35 (see kvixextr/profil.h) are computed from the dimensions:
 //   - I and H sections: centroid at h/2, b/2; principal axes = y, z;
 //     W at both fibres = Wel; I_w = t_f b³ (h - t_f)² / 24 (IPN with its
 //     mean flange thickness).
 //   - UPN: centroid e_y = b - I_z / W_el,z from the back of the web (W_el,z
 //     belongs to the flange tips); I_z / e_y at the web's back;
-//     I_w = t_f b'³ h'² / 12 (3 b' t_f + 2 h' t_w) / (6 b' t_f + h' t_w).
+//     I_w = t_f b'³ h'² / 12 (3 b' t_f + 2 h' t_w) / (6 b' t_f + h' t_w),
+//     b' = b - t_w/2, h' = h - t_f.
 //   - Angles: centroid, I_yz, plastic moduli, I_T and I_w from the dimensions
 //     with fillets and toe roundings (Calc_Profil_Geo_Values); principal
 //     moments from I_y, I_z (published where given) and I_yz:
@@ -23,19 +24,32 @@
 //     the principal moduli divide by the farthest outline point on each side.
 //     Angles without published values take every value from the dimensions;
 //     mass = 0.785 A (7850 kg/m³).
+//   - Tees (T, EN 10055) from their dimensions with parallel faces (the
+//     standard's 2 % tapers are left out, which puts I_y a few per cent
+//     high); W at the flange's top I_y / (h - e), at the stem's tip I_y / e.
+//   - Tees cut from I and H sections at the middle of the web (1/2IPE300,
+//     1/2I300 of IPN, 1/2IPBL, 1/2IPB, 1/2IPBV of HEA, HEB, HEM): A, I_z,
+//     W_el,z, W_pl,z, I_T and mass are half the section's, the rest from the
+//     tee's dimensions.
 //   - Hollow sections: centroid at the middle; rectangular ones have the
 //     corner radii of EN 10210-2, outer 1.5 t and inner 1.0 t; I_w = 0.
+//     Tubes and hollow sections without published values (every tube of the
+//     tube catalogue and every hollow section of profile series 8 that the
+//     tables lack) take all values from the dimensions: I_T = 2 I for tubes,
+//     the closed form of EN 10210-2 for rectangular ones (Calc_Profil_Geo_Values).
 //   - Radii of gyration i = sqrt(I / A).
 // Names: IPE300, IPEA300, IPEO300, HE300A, HE300AA, HE300B, HE300M, IPN300
-// and I300, U300 and UPN300, L100X10 and L100X50X8, R168.3X8.0,
-// MSH100X60X8.0. The database holds one record per row, named as the
-// profile manager shows it ("IPE 300", "HE 300 A", "L 150 X 100 X 10") with
-// the table's name as alias.
+// and I300, U300 and UPN300, L100X10 and L100X50X8, T100, 1/2IPE300,
+// R168.3X8.0, MSH100X60X8.0. The database holds one record per profile,
+// named as the profile manager shows it ("IPE 300", "HE 300 A",
+// "L 150 X 100 X 10") with the table's name as alias.
 #include "kvixextr/profil.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilgeo.h"
+#include "kvixextr/profilkat.h"
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +187,65 @@ std::string Fmt(const char *format, double a, double b = 0)
     return buf;
 }
 
+std::string Tube_Name(double d, double t)
+{
+    return Fmt("R%.1fX%.1f", d, t);
+}
+
+std::string Hollow_Name(const std::string &h, const std::string &b, double t)
+{
+    return "MSH" + h + "X" + b + Fmt("X%.1f", t);
+}
+
+Row Dimension_Row(const char *source, int line, const char *series, const std::string &size, double h, double b,
+                  double t)
+{
+    Row row;
+    row.file = source;
+    row.line = line;
+    row.series = series;
+    row.size = size;
+    for (double &v : row.v)
+        v = NAN;
+    row.v[H] = h;
+    row.v[B] = b;
+    row.v[TW] = row.v[TF] = t;
+    return row;
+}
+
+// The sizes the catalogues offer that the tables lack, from their dimensions:
+// every tube of the tube catalogue and every hollow section of profile series 8.
+void Add_Catalogue_Rows(std::vector<Row> *rows)
+{
+    std::set<std::string> have;
+    for (const Row &row : *rows) {
+        std::vector<std::string> parts = Size_Parts(row);
+        if (row.series == "CHS")
+            have.insert(Tube_Name(row.v[H], row.v[TW]));
+        else if ((row.series == "RHS" || row.series == "SHS") && parts.size() == 3)
+            have.insert(Hollow_Name(parts[0], parts[1], row.v[TW]));
+    }
+    for (int d = 0; d < TUBE_DIAMETER_COUNT; d++)
+        for (int k = TUBE_DIAMETERS[d].first; k <= TUBE_DIAMETERS[d].last; k++) {
+            double D = std::atof(TUBE_DIAMETERS[d].text), t = std::atof(TUBE_THICKNESS_TEXT[k]);
+            if (have.insert(Tube_Name(D, t)).second)
+                rows->push_back(Dimension_Row("tube catalogue", d, "CHS", Fmt("%gx%g", D, t), D, D, t));
+        }
+    for (int i = 0; i < Get_Profile_Series_Count(8); i++) {
+        std::string name = Get_Profile_Series_Name(8, i);
+        size_t x1 = name.find('X'), x2 = name.rfind('X');
+        if (name.compare(0, 3, "MSH") != 0 || x1 == std::string::npos || x2 == x1) {
+            std::fprintf(stderr, "profgen: series 8 name %s is no hollow section\n", name.c_str());
+            std::exit(1);
+        }
+        std::string h = name.substr(3, x1 - 3), b = name.substr(x1 + 1, x2 - x1 - 1), t = name.substr(x2 + 1);
+        double hv = std::atof(h.c_str()), bv = std::atof(b.c_str()), tv = std::atof(t.c_str());
+        if (have.insert(Hollow_Name(h, b, tv)).second)
+            rows->push_back(Dimension_Row("profile series 8", i, hv == bv ? "SHS" : "RHS", h + "x" + b + "x" + t, hv,
+                                          bv, tv));
+    }
+}
+
 // The 35 values of a row (in cm units) and its letter, series code and names.
 struct Profile {
     float v[PROFIL_VALUE_COUNT];
@@ -209,6 +282,29 @@ void Fill_Axes(Profile *p, double A, double Iy, double Iz, double Wy1, double Wy
     p->v[PV_W_PL_Z] = p->v[PV_W_PL_Z2] = (float)Wplz;
     p->v[PV_I_T] = (float)It;
     p->v[PV_I_W] = (float)Iw;
+}
+
+// Values of a tee from its geometry; the given values (NAN: none) replace the
+// computed ones. A tee is symmetric about its stem: principal axes = y, z.
+void Fill_Tee(Profile *p, const Row &row, const ProfilShape &shape, double A, double Iz, double Wz, double Wplz,
+              double It, double mass)
+{
+    ProfilGeoValues g;
+    if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+        Fail(&row, "dimensions do not describe a tee");
+    auto given = [](double v, double computed) { return std::isnan(v) ? computed : v; };
+    A = given(A, g.A / 100);
+    Iz = given(Iz, g.I_z / 1e4);
+    double Iy = g.I_y / 1e4, e = g.e_z / 10, h = shape.h / 10;
+    Fill_Common(p, shape.h, shape.b, shape.tw, shape.tf, A, given(mass, 0.785 * A));
+    p->v[PV_E_Z] = (float)e;
+    p->v[PV_E_Y] = (float)(shape.b / 20);
+    // The flange's top lies at eta = -(h - e), the stem's tip at eta = e.
+    Fill_Axes(p, A, Iy, Iz, Iy / (h - e), Iy / e, given(Wz, Iz / (shape.b / 20)), given(Wz, Iz / (shape.b / 20)),
+              g.W_pl_y / 1e3, given(Wplz, g.W_pl_z / 1e3), given(It, g.I_T / 1e4), g.I_w / 1e6);
+    p->v[PV_R] = (float)(shape.r1 / 10);
+    p->v[PV_R2] = (float)(shape.r2 / 10);
+    p->letter = 'T';
 }
 
 Profile Make_Profile(const Row &row)
@@ -270,7 +366,7 @@ Profile Make_Profile(const Row &row)
     } else if (s == "L") {
         if (parts.size() != 3 || tw != tf || h < b)
             Fail(&row, "angle size must read AxBxT with A >= B and tw = tf");
-        ProfilShape shape = {PROFIL_SHAPE_L, h, b, tw, tf, Need(row, R1), Need(row, R2)};
+        ProfilShape shape = {PROFIL_SHAPE_L, h, b, tw, tf, Need(row, R1), Need(row, R2), 0};
         ProfilGeoValues g;
         if (Calc_Profil_Geo_Values(&shape, &g) != 0)
             Fail(&row, "dimensions do not describe an angle");
@@ -309,45 +405,100 @@ Profile Make_Profile(const Row &row)
             p.names.push_back("L" + parts[0] + "X" + parts[1] + "X" + parts[2]);
             p.db_name = "L " + parts[0] + " X " + parts[1] + " X " + parts[2];
         }
+    } else if (s == "T") {
+        // EN 10055 tees: toe radius r2 = r1/2 at the flange, r1/4 at the stem's tip.
+        ProfilShape shape = {PROFIL_SHAPE_T, h, b, tw, tf, Need(row, R1), Need(row, R2), Need(row, R2) / 2};
+        Fill_Tee(&p, row, shape, row.v[AREA], row.v[IZ], row.v[WELZ], row.v[WPLZ], row.v[IT], row.v[MASS]);
+        p.series_code = 19;
+        p.names.push_back("T" + row.size);
+        p.db_name = "T " + row.size;
     } else if (s == "CHS") {
         if (h != b || tw != tf)
             Fail(&row, "tube must have h = b and tw = tf");
-        double A = Need(row, AREA), I = Need(row, IY), W = Need(row, WELY);
+        ProfilShape shape = {PROFIL_SHAPE_CHS, h, b, tw, tf, 0, 0, 0};
+        ProfilGeoValues g;
+        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+            Fail(&row, "dimensions do not describe a tube");
+        double A = Given_Or(row, AREA, g.A / 100), I = Given_Or(row, IY, g.I_y / 1e4);
+        double W = Given_Or(row, WELY, I / (h / 20)), Wpl = Given_Or(row, WPLY, g.W_pl_y / 1e3);
         Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
         p.v[PV_E_Z] = p.v[PV_E_Y] = (float)(h / 20);
-        Fill_Axes(&p, A, I, Need(row, IZ), W, W, Need(row, WELZ), Need(row, WELZ), Need(row, WPLY), Need(row, WPLZ),
-                  Need(row, IT), Given_Or(row, IW, 0));
+        Fill_Axes(&p, A, I, Given_Or(row, IZ, I), W, W, Given_Or(row, WELZ, W), Given_Or(row, WELZ, W), Wpl,
+                  Given_Or(row, WPLZ, Wpl), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
         p.letter = 'K';
         p.series_code = 24;
-        p.names.push_back(Fmt("R%.1fX%.1f", h, tw));
+        p.names.push_back(Tube_Name(h, tw));
         p.db_name = Fmt("CHS %.1f X %.1f", h, tw);
     } else if (s == "RHS" || s == "SHS") {
         if (parts.size() != 3 || tw != tf)
             Fail(&row, "hollow section size must read HxBxT with tw = tf");
-        double A = Need(row, AREA), Wy = Need(row, WELY), Wz = Need(row, WELZ);
+        ProfilShape shape = {PROFIL_SHAPE_RHS, h, b, tw, tf, 1.5 * tw, tw, 0};
+        ProfilGeoValues g;
+        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+            Fail(&row, "dimensions do not describe a hollow section");
+        double A = Given_Or(row, AREA, g.A / 100);
+        double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4);
+        double Wy = Given_Or(row, WELY, Iy / (h / 20)), Wz = Given_Or(row, WELZ, Iz / (b / 20));
         Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
         p.v[PV_E_Z] = (float)(h / 20);
         p.v[PV_E_Y] = (float)(b / 20);
-        Fill_Axes(&p, A, Need(row, IY), Need(row, IZ), Wy, Wy, Wz, Wz, Need(row, WPLY), Need(row, WPLZ),
-                  Need(row, IT), Given_Or(row, IW, 0));
-        p.v[PV_R] = (float)(1.5 * tw / 10);
-        p.v[PV_R2] = (float)(tw / 10);
+        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Wz, Given_Or(row, WPLY, g.W_pl_y / 1e3),
+                  Given_Or(row, WPLZ, g.W_pl_z / 1e3), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
+        p.v[PV_R] = (float)(shape.r1 / 10);
+        p.v[PV_R2] = (float)(shape.r2 / 10);
         p.letter = 'R';
         p.series_code = s == "RHS" ? 26 : 27;
-        p.names.push_back("MSH" + parts[0] + "X" + parts[1] + Fmt("X%.1f", tw));
+        p.names.push_back(Hollow_Name(parts[0], parts[1], tw));
         p.db_name = s + " " + parts[0] + " X " + parts[1] + Fmt(" X %.1f", tw);
     } else {
         Fail(&row, "unknown series");
     }
-    for (std::string &n : p.names) {
-        n = Upper(n);
-        if (n.size() > PROFIL_NAME_SIZE - 1)
-            Fail(&row, "name longer than 15 characters");
-    }
-    for (float f : p.v)
-        if (!std::isfinite(f) || f < 0)
-            Fail(&row, "value not finite or negative");
     return p;
+}
+
+// Names upper case and at most 15 characters, values finite and not negative.
+void Check_Profile(Profile *p)
+{
+    for (std::string &n : p->names) {
+        n = Upper(n);
+        if (n.size() > PROFIL_NAME_SIZE - 1) {
+            std::fprintf(stderr, "profgen: name %s longer than 15 characters\n", n.c_str());
+            std::exit(1);
+        }
+    }
+    for (float f : p->v)
+        if (!std::isfinite(f) || f < 0) {
+            std::fprintf(stderr, "profgen: %s: value not finite or negative\n", p->names[0].c_str());
+            std::exit(1);
+        }
+}
+
+// The tee cut from an I or H section at the middle of its web (1/2IPE300 ...):
+// area, I_z, W_el,z, W_pl,z, I_T and mass are half the section's; the
+// rest comes from the tee's geometry (IPN with its mean flange thickness).
+bool Make_Half_Profile(const Row &row, Profile *p)
+{
+    static const struct {
+        const char *series, *prefix, *db_prefix;
+    } halves[] = {
+        {"IPE", "1/2IPE", "1/2 IPE "}, {"IPN", "1/2I", "1/2 IPN "}, {"HEA", "1/2IPBL", "1/2 HE A "},
+        {"HEB", "1/2IPB", "1/2 HE B "}, {"HEM", "1/2IPBV", "1/2 HE M "},
+    };
+    for (const auto &half : halves) {
+        if (row.series != half.series)
+            continue;
+        std::memset(p->v, 0, sizeof p->v);
+        p->flange_slope = half.series[2] == 'N' ? 14 : 0;
+        ProfilShape shape = {PROFIL_SHAPE_T, Need(row, H) / 2, Need(row, B), Need(row, TW), Need(row, TF),
+                             Need(row, R1), Given_Or(row, R2, 0), 0};
+        Fill_Tee(p, row, shape, Need(row, AREA) / 2, Need(row, IZ) / 2, Need(row, WELZ) / 2, Need(row, WPLZ) / 2,
+                 Need(row, IT) / 2, Given_Or(row, MASS, NAN) / 2);
+        p->series_code = 20;
+        p->names.assign(1, std::string(half.prefix) + row.size);
+        p->db_name = half.db_prefix + row.size;
+        return true;
+    }
+    return false;
 }
 
 int Compare_Bytes(const std::string &a, const std::string &b)
@@ -380,11 +531,19 @@ int main(int argc, char **argv)
     std::vector<Row> rows;
     for (int i = 2; i < argc; i++)
         Read_Table(argv[i], &rows);
+    Add_Catalogue_Rows(&rows);
 
     std::vector<TableRecord> table;
     std::vector<DbRecord> db;
+    std::vector<Profile> profiles;
     for (const Row &row : rows) {
-        Profile p = Make_Profile(row);
+        profiles.push_back(Make_Profile(row));
+        Profile half;
+        if (Make_Half_Profile(row, &half))
+            profiles.push_back(half);
+    }
+    for (Profile &p : profiles) {
+        Check_Profile(&p);
         DbRecord d;
         d.letter = p.letter;
         d.series = p.series_code;

@@ -44,7 +44,10 @@ TEST(Spawn, ArgumentsReachTheToolUnchangedWithoutAShell)
     exec.tool("Kelvrin.exe", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n"
                              "exit 7\n");
     Host_Clear_Spawns();
-    std::string prog = exec.path + "\\Kelvrin.exe";
+    // The program path is composed as the callers do: EXEC, a backslash, the tool.
+    setenv("EXEC", exec.path.c_str(), 1);
+    std::string prog = std::string(VYRGetEnv("EXEC")) + "\\Kelvrin.exe";
+    unsetenv("EXEC");
     std::string nasty1 = "mit  Leer zeichen";
     std::string nasty2 = "\"doppelt\" 'einfach' \\ \t";
     std::string nasty3 = "a;b && touch " + exec.path + "/pwned";

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -368,6 +369,90 @@ TEST_F(PxTest, SheetDrawingShowsItsElements)
         }
     EXPECT_GT(black, 10);
     Exit_Prop_Sheets();
+}
+
+} // namespace
+
+namespace {
+
+// Bounding box of the pixels that are not white.
+struct Ink {
+    int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+};
+
+Ink ink_in(int bx1, int by1, int bx2, int by2)
+{
+    Ink k;
+    for (int y = by1; y <= by2; y++)
+        for (int x = bx1; x <= bx2; x++) {
+            int r, g, b;
+            Host_Get_Pixel(x, y, &r, &g, &b);
+            if (r + g + b < 3 * 200) {
+                k.x1 = std::min(k.x1, x);
+                k.y1 = std::min(k.y1, y);
+                k.x2 = std::max(k.x2, x);
+                k.y2 = std::max(k.y2, y);
+            }
+        }
+    return k;
+}
+
+TEST_F(PxTest, BoxCodesPlaceTheText)
+{
+    // The box is 40..279 x 40..99; each code's text must stand where it says.
+    struct Case {
+        int code;
+        int left, centre_x, right, top, middle_y, bottom; // which edges the ink must touch (within 4 px)
+    } cases[] = {
+        {209, 1, 0, 0, 0, 1, 0}, {210, 0, 1, 0, 0, 1, 0}, {212, 0, 0, 1, 0, 1, 0},
+        {200 + 1, 1, 0, 0, 1, 0, 0}, {192 + 32 + 4, 0, 0, 1, 0, 0, 1}, {192, 0, 1, 0, 0, 1, 0},
+    };
+    for (const Case &c : cases) {
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, 319, 199);
+        pxFgc(BLACK_CI);
+        Set_RFont(0x1000);
+        pxBTxt(40, 40, 279, 99, "HHHH", 4, c.code);
+        Ink k = ink_in(0, 0, 319, 199);
+        ASSERT_GE(k.x2, 0) << c.code;
+        if (c.left) {
+            EXPECT_LE(std::abs(k.x1 - 40), 4) << c.code;
+        }
+        if (c.right) {
+            EXPECT_LE(std::abs(k.x2 - 279), 4) << c.code;
+        }
+        if (c.centre_x) {
+            EXPECT_LE(std::abs((k.x1 + k.x2) / 2 - 160), 3) << c.code;
+        }
+        if (c.top) {
+            EXPECT_LE(std::abs(k.y1 - 40), 4) << c.code;
+        }
+        if (c.bottom) {
+            EXPECT_LE(std::abs(k.y2 - 99), 5) << c.code;
+        }
+        if (c.middle_y) {
+            EXPECT_LE(std::abs((k.y1 + k.y2) / 2 - 70), 3) << c.code;
+        }
+    }
+    // Direction codes: the text starts at the point and runs that way.
+    struct Dir {
+        int code, dx, dy;
+    } dirs[] = {{0, 1, 0}, {256, 0, -1}, {512, -1, 0}, {1024, 0, 1}};
+    for (const Dir &d : dirs) {
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, 319, 199);
+        pxFgc(BLACK_CI);
+        pxBTxt(160, 100, 160, 100, "HHHHHH", 6, d.code);
+        Ink k = ink_in(0, 0, 319, 199);
+        int w = k.x2 - k.x1, h = k.y2 - k.y1;
+        if (d.dx) {
+            EXPECT_GT(w, 2 * h) << d.code;
+            EXPECT_EQ(d.dx > 0 ? k.x1 >= 158 : k.x2 <= 162, true) << d.code;
+        } else {
+            EXPECT_GT(h, 2 * w) << d.code;
+            EXPECT_EQ(d.dy > 0 ? k.y1 >= 98 : k.y2 <= 102, true) << d.code;
+        }
+    }
 }
 
 } // namespace

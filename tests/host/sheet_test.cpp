@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -138,6 +141,12 @@ TEST_F(SheetTest, HelpKeysShowTheirTopicAndGoOn)
     Host_Script_Click(centre_x(ok), centre_y(ok));
     EXPECT_EQ(Edit_Prop_Sheet(), 2);
     EXPECT_STREQ(Host_Get_Help_Topic(), "NAD_SELECTION_SHEET");
+    Helpview("anderes");
+    Host_Script_Key(HOST_KEY_F1);
+    Host_Script_Click(centre_x(ok), centre_y(ok));
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_STREQ(Host_Get_Help_Topic(), "NAD_SELECTION_SHEET");
+    EXPECT_EQ(hitkey(), -1); // the help took the key
 }
 
 TEST_F(SheetTest, NestedSheetsTakeEventsInTurn)
@@ -204,6 +213,52 @@ TEST_F(SheetTest, TextFieldsKeepToTheirLength)
     Host_Script_Key(HOST_KEY_ENTER);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
     EXPECT_STREQ(small, "xyz");
+}
+
+TEST_F(SheetTest, DraggedSheetsCarryTheirElementsAndReportTheDisplacement)
+{
+    Define_Prop_Sheet(100, 100, 399, 299, 1, 0, "", 1, 1);
+    int ok = Add_Single_Button_to_PS(300, 250, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int dx = -1, dy = -1;
+    Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    int bx = centre_x(ok), by = centre_y(ok);
+    Host_Script_Sheet_Move(40, -30);
+    Host_Script_Click(bx, by);           // where the button was: now empty
+    Host_Script_Click(bx + 40, by - 30); // where it is now
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(dx, 40);
+    EXPECT_EQ(dy, -30);
+    int ix, iy;
+    Inquire_Prop_Sheet_Displacement(&ix, &iy);
+    EXPECT_EQ(ix, 40);
+    EXPECT_EQ(iy, -30);
+}
+
+TEST_F(SheetTest, ShortEditorsKeepToTheBuffer)
+{
+    char buf[6] = "abc";
+    Host_Script_Text("0123456789");
+    Host_Script_Key(9);
+    EXPECT_EQ(Short_Edit_Text(0, 0, buf, 5, 0), 1); // Tab: on to the next field
+    EXPECT_STREQ(buf, "01234");
+    char wide[12] = "";
+    Set_Short_Edit_Text_Scrollmode(8);
+    Host_Script_Text("0123456789");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Text(0, 0, wide, 4, 0), 0);
+    EXPECT_STREQ(wide, "01234567");
+    double v = 1.5;
+    Host_Script_Text("-2.25");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+    EXPECT_DOUBLE_EQ(v, -2.25);
+    Host_Script_Text("7");
+    Host_Script_Key(HOST_KEY_BACKSPACE);
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+    EXPECT_DOUBLE_EQ(v, -2.25); // nothing left to scan
 }
 
 TEST_F(SheetTest, ToggleButtonsFlipTheirState)
@@ -283,6 +338,28 @@ TEST_F(SheetTest, EmptyQueueClosesTheWindowThroughTheCloseHandler)
             Edit_Prop_Sheet();
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SheetTest, ScreenshotsAreSavedWhereTheEnvironmentSays)
+{
+    char tmpl[] = "/tmp/hostshotXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    setenv("STAHL_EC3_SCREENSHOTS", tmpl, 1);
+    Define_Prop_Sheet(0, 0, 99, 99, 1, 0, "", 1, 1);
+    Set_Windows_Break_Button(1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    unsetenv("STAHL_EC3_SCREENSHOTS");
+    std::string png = std::string(tmpl) + "/screen-0001.png";
+    FILE *f = fopen(png.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char sig[4] = {0};
+    EXPECT_EQ(fread(sig, 1, 4, f), 4u);
+    fclose(f);
+    EXPECT_EQ(sig[1], 'P');
+    EXPECT_EQ(sig[2], 'N');
+    EXPECT_EQ(sig[3], 'G');
+    remove(png.c_str());
+    remove(tmpl);
 }
 
 TEST_F(SheetTest, FramesAreMovedOntoTheScreen)

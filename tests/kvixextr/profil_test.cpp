@@ -1,6 +1,7 @@
 // Rolled-profile library: table search, lookup and cache, classes, registry,
 // and tables that are cut short or carry extra bytes.
 #include "profil_testenv.h"
+#include "vyrlib/vyrmem.h"
 
 #include <gtest/gtest.h>
 
@@ -172,23 +173,6 @@ TEST_F(ProfilTest, ShortOrOverlongTablesAreReadWithinTheirBytes)
     std::vector<ProfilRecord> recs = Read_Table(Built_Data_Dir() + "/PROFIL");
     ASSERT_EQ(full.size(), recs.size() * PROFIL_RECORD_SIZE);
     const size_t whole = recs.size() * PROFIL_RECORD_SIZE;
-    struct Variant {
-        size_t size;        // bytes of the original kept
-        size_t extra;       // bytes of 0xFF appended
-        size_t complete;    // whole records of the original in the file
-    };
-    const Variant variants[] = {
-        {0, 0, 0},
-        {10, 0, 0},
-        {159, 0, 0},
-        {160, 0, 1},
-        {160 * 100 + 7, 0, 100},        // cut inside the next name
-        {160 * 500 + 100, 0, 500},      // cut inside the next values
-        {160 * 700 + 156, 0, 700},      // cut inside the next code
-        {whole - 1, 0, recs.size() - 1},
-        {whole, 77, recs.size()},       // a part record behind the end
-        {whole, 320, recs.size()},      // two whole records of garbage
-    };
     size_t tube_at = recs.size(), ipe_at = recs.size();
     for (size_t i = 0; i < recs.size(); i++) {
         if (std::strcmp(recs[i].name, "R168.3X8.0") == 0)
@@ -196,8 +180,25 @@ TEST_F(ProfilTest, ShortOrOverlongTablesAreReadWithinTheirBytes)
         if (std::strcmp(recs[i].name, "IPE300") == 0)
             ipe_at = i;
     }
-    ASSERT_TRUE(tube_at > 500 && tube_at < 700) << tube_at;
-    ASSERT_TRUE(ipe_at > 100 && ipe_at < 500) << ipe_at;
+    ASSERT_TRUE(ipe_at > 20 && ipe_at + 20 < tube_at && tube_at + 20 < recs.size());
+    struct Variant {
+        size_t size;        // bytes of the original kept
+        size_t extra;       // bytes of 0xFF appended
+        size_t complete;    // whole records of the original in the file
+    };
+    const size_t before_ipe = ipe_at - 10, between = (ipe_at + tube_at) / 2, after_tube = tube_at + 10;
+    const Variant variants[] = {
+        {0, 0, 0},
+        {10, 0, 0},
+        {159, 0, 0},
+        {160, 0, 1},
+        {160 * before_ipe + 7, 0, before_ipe},      // cut inside the next name
+        {160 * between + 100, 0, between},          // cut inside the next values
+        {160 * after_tube + 156, 0, after_tube},    // cut inside the next code
+        {whole - 1, 0, recs.size() - 1},
+        {whole, 77, recs.size()},                   // a part record behind the end
+        {whole, 320, recs.size()},                  // two whole records of garbage
+    };
     TempDir dir;
     EnvGuard data("DATA", dir.path.c_str());
     for (const Variant &var : variants) {
@@ -303,6 +304,40 @@ TEST_F(ProfilTest, RegistryHandsOutOneIdPerName)
     Get_Profil_Values_Ref(&result, v, raw, &len);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(v[0], 42.0f);
+}
+
+TEST_F(ProfilTest, RegistryThatCannotGrowAddsNothing)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; i++) {
+        char n[8];
+        std::snprintf(n, sizeof n, "G%02d", i);
+        names.push_back(n);
+    }
+    std::vector<FixtureProfile> table;
+    for (const std::string &n : names)
+        table.push_back({n.c_str(), 1, "000D"});
+    Write_Table(dir.File("PROFIL"), table);
+    // Every add that has to grow the registry fails and leaves it as it was;
+    // the capacity grows by 10, so among 12 names one or two do.
+    int failures = 0;
+    for (const std::string &n : names) {
+        int before = Get_Profil_Registry_Count();
+        Vyr_Set_Alloc_Failure(0);
+        int id = Add_Profil_Registry_Entry(n.c_str());
+        Vyr_Set_Alloc_Failure(-1);
+        if (id == 0) {
+            failures++;
+            EXPECT_EQ(Get_Profil_Registry_Count(), before);
+            EXPECT_EQ(Get_Profil_Registry_Values(n.c_str(), nullptr, 0, nullptr), 0);
+            id = Add_Profil_Registry_Entry(n.c_str());
+        }
+        EXPECT_EQ(id, PROFIL_REGISTRY_ID_BASE + before + 1) << n;
+    }
+    EXPECT_GE(failures, 1);
+    EXPECT_LE(failures, 2);
 }
 
 } // namespace

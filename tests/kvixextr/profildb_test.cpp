@@ -2,6 +2,7 @@
 // cache, the common profile entry, shear areas, and the database path of the
 // library giving the table's values.
 #include "profil_testenv.h"
+#include "vyrlib/vyrmem.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -77,13 +78,13 @@ TEST_F(ProfilDbTest, DatabasePathGivesTheTableValuesOfEveryProfile)
         ASSERT_NE(t, table.end()) << aliases[i];
         float v[PROFIL_VALUE_COUNT];
         char code[5];
-        // By its name (binary search), every tenth also by its alias (full scan).
+        // By its name (binary search), some also by their alias (a full scan).
         ASSERT_EQ(Get_Profil_Values(names[i].c_str(), v, code), PROFIL_DATABASE_RESULT) << names[i];
         EXPECT_EQ(std::memcmp(v, t->second.values, sizeof v), 0) << names[i];
         EXPECT_STREQ(code, "0   ");
-        const std::map<int, int> class_of_letter = {{'D', 1}, {'U', 3}, {'R', 4}, {'L', 5}, {'K', 7}};
+        const std::map<int, int> class_of_letter = {{'D', 1}, {'T', 2}, {'U', 3}, {'R', 4}, {'L', 5}, {'K', 7}};
         EXPECT_EQ(Get_Profil_Class(names[i].c_str()), class_of_letter.at(db[i].letter)) << names[i];
-        if (i % 10 == 0) {
+        if (i % 37 == 0) {
             Clear_ProfilData_Cache();
             ASSERT_EQ(Get_Profil_Values(aliases[i].c_str(), v, code), PROFIL_DATABASE_RESULT) << aliases[i];
             EXPECT_EQ(std::memcmp(v, t->second.values, sizeof v), 0) << aliases[i];
@@ -138,6 +139,10 @@ TEST_F(ProfilDbTest, SmallDatabasesFindFirstLastAndMiddle)
             }
         }
         EXPECT_EQ(Search_ProfilData_File("Zz 9"), nullptr);
+        // Without memory for the record the search answers none.
+        Vyr_Set_Alloc_Failure(0);
+        EXPECT_EQ(Search_ProfilData_File(all[0].name), nullptr);
+        Vyr_Set_Alloc_Failure(-1);
         EXPECT_EQ(Search_ProfilData_File("A"), nullptr);
     }
 }

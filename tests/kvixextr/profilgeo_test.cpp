@@ -17,7 +17,7 @@ const double PI = 3.14159265358979323846;
 TEST(ProfilGeo, AngleWithoutRadiiByHand)
 {
     // L 100 x 50 x 10 with sharp corners: vertical leg 10 x 100, horizontal leg 40 x 10.
-    ProfilShape s = {PROFIL_SHAPE_L, 100, 50, 10, 10, 0, 0};
+    ProfilShape s = {PROFIL_SHAPE_L, 100, 50, 10, 10, 0, 0, 0};
     ProfilGeoValues g;
     ASSERT_EQ(Calc_Profil_Geo_Values(&s, &g), 0);
     const double A1 = 1000, A2 = 400;
@@ -48,7 +48,7 @@ TEST(ProfilGeo, AngleWithoutRadiiByHand)
 
 TEST(ProfilGeo, ISectionWithoutRadiiByHand)
 {
-    ProfilShape s = {PROFIL_SHAPE_I, 300, 150, 7, 11, 0, 0};
+    ProfilShape s = {PROFIL_SHAPE_I, 300, 150, 7, 11, 0, 0, 0};
     ProfilGeoValues g;
     ASSERT_EQ(Calc_Profil_Geo_Values(&s, &g), 0);
     const double hw = 300 - 22;
@@ -63,15 +63,38 @@ TEST(ProfilGeo, ISectionWithoutRadiiByHand)
     EXPECT_NEAR(g.eta_min, -150, 1e-9);
 }
 
+TEST(ProfilGeo, TeeWithoutRadiiByHand)
+{
+    // Flange 100 x 10 on top of a stem 10 x 90.
+    ProfilShape s = {PROFIL_SHAPE_T, 100, 100, 10, 10, 0, 0, 0};
+    ProfilGeoValues g;
+    ASSERT_EQ(Calc_Profil_Geo_Values(&s, &g), 0);
+    const double e = (1000 * 95.0 + 900 * 45.0) / 1900;
+    EXPECT_NEAR(g.A, 1900, 1e-9);
+    EXPECT_NEAR(g.e_z, e, 1e-9);
+    EXPECT_NEAR(g.e_y, 50, 1e-9);
+    const double Iy = 100 * 1000.0 / 12 + 1000 * (95 - e) * (95 - e) + 10 * 729000.0 / 12 + 900 * (45 - e) * (45 - e);
+    EXPECT_NEAR(g.I_y, Iy, 1e-6 * Iy);
+    EXPECT_NEAR(g.I_z, (10 * 1e6 + 90 * 1000.0) / 12, 1e-3);
+    EXPECT_NEAR(g.I_yz, 0, 1e-6);
+    // Flange top at eta = -(100 - e), stem tip at eta = e.
+    EXPECT_NEAR(g.eta_min, -(100 - e), 1e-9);
+    EXPECT_NEAR(g.eta_max, e, 1e-9);
+    // Plastic neutral axis 9.5 below the flange's top: 950 above, 950 below.
+    EXPECT_NEAR(g.W_pl_y, 950 * 4.75 + 50 * 0.25 + 900 * 45.5, 1e-6 * 45475);
+    EXPECT_NEAR(g.I_T, (100 * 1000.0 + 90 * 1000.0) / 3 - 0.105 * 3e4, 1e-6);
+}
+
 TEST(ProfilGeo, RejectsImpossibleDimensions)
 {
     const ProfilShape bad[] = {
-        {PROFIL_SHAPE_I, 100, 50, 5, 50, 5, 0},      // flanges fill the height
-        {PROFIL_SHAPE_L, 50, 50, 5, 5, 50, 2},       // root radius beyond the leg
-        {PROFIL_SHAPE_L, 50, 50, 5, 5, 5, 6},        // toe radius above the thickness
-        {PROFIL_SHAPE_RHS, 50, 50, 30, 30, 45, 30},  // walls meet
-        {PROFIL_SHAPE_CHS, 50, 50, -1, -1, 0, 0},
-        {99, 50, 50, 5, 5, 0, 0},
+        {PROFIL_SHAPE_I, 100, 50, 5, 50, 5, 0, 0},      // flanges fill the height
+        {PROFIL_SHAPE_L, 50, 50, 5, 5, 50, 2, 0},       // root radius beyond the leg
+        {PROFIL_SHAPE_L, 50, 50, 5, 5, 5, 6, 0},        // toe radius above the thickness
+        {PROFIL_SHAPE_RHS, 50, 50, 30, 30, 45, 30, 0},  // walls meet
+        {PROFIL_SHAPE_CHS, 50, 50, -1, -1, 0, 0, 0},
+        {PROFIL_SHAPE_T, 50, 50, 5, 5, 5, 2, 3},     // tip radius above half the stem
+        {99, 50, 50, 5, 5, 0, 0, 0},
     };
     for (const ProfilShape &s : bad) {
         ProfilGeoValues g;
@@ -106,7 +129,7 @@ TEST(ProfilGeo, AgreesWithThePublishedSectionTables)
         ASSERT_EQ(fld.size(), 18u) << line;
         auto num = [&](int i) { return fld[i].empty() ? NAN : std::atof(fld[i].c_str()); };
         const std::string &series = fld[0];
-        ProfilShape shape = {0, num(2), num(3), num(4), num(5), num(6), 0};
+        ProfilShape shape = {0, num(2), num(3), num(4), num(5), num(6), 0, 0};
         double tol_a = 0.005, tol_i = 0.01, tol_pl = 0.01;
         if (series == "IPE" || series == "IPEA" || series == "IPEO" || series.compare(0, 2, "HE") == 0) {
             shape.kind = PROFIL_SHAPE_I;
@@ -128,9 +151,23 @@ TEST(ProfilGeo, AgreesWithThePublishedSectionTables)
         ProfilGeoValues g;
         ASSERT_EQ(Calc_Profil_Geo_Values(&shape, &g), 0) << line;
         const char *what = line;
+        if (shape.kind == PROFIL_SHAPE_I) {
+            // The tee cut at the middle of the web holds half of the section.
+            ProfilShape half = {PROFIL_SHAPE_T, shape.h / 2, shape.b, shape.tw, shape.tf, shape.r1, 0, 0};
+            ProfilGeoValues t;
+            ASSERT_EQ(Calc_Profil_Geo_Values(&half, &t), 0) << line;
+            EXPECT_NEAR(t.A / 50, num(8), tol_a * num(8)) << what;
+            EXPECT_NEAR(t.I_z / 5e3, num(10), tol_i * num(10)) << what;
+            EXPECT_NEAR(t.W_pl_z / 5e2, num(14), tol_pl * num(14)) << what;
+            // Parallel axes: the I's I_y from the two halves about its middle.
+            EXPECT_NEAR(2 * (t.I_y + t.A * t.e_z * t.e_z), g.I_y, 1e-9 * g.I_y) << what;
+        }
         EXPECT_NEAR(g.A / 100, num(8), tol_a * num(8)) << what;
         EXPECT_NEAR(g.I_y / 1e4, num(9), tol_i * num(9)) << what;
         EXPECT_NEAR(g.I_z / 1e4, num(10), tol_i * num(10)) << what;
+        if (shape.kind == PROFIL_SHAPE_RHS || shape.kind == PROFIL_SHAPE_CHS) {
+            EXPECT_NEAR(g.I_T / 1e4, num(15), 0.005 * num(15)) << what;
+        }
         if (!std::isnan(num(13))) {
             EXPECT_NEAR(g.W_pl_y / 1e3, num(13), tol_pl * num(13)) << what;
             EXPECT_NEAR(g.W_pl_z / 1e3, num(14), tol_pl * num(14)) << what;
@@ -143,7 +180,7 @@ TEST(ProfilGeo, AgreesWithThePublishedSectionTables)
 
 TEST(ProfilGeo, TubeValuesAreExactClosedForms)
 {
-    ProfilShape s = {PROFIL_SHAPE_CHS, 168.3, 168.3, 8, 8, 0, 0};
+    ProfilShape s = {PROFIL_SHAPE_CHS, 168.3, 168.3, 8, 8, 0, 0, 0};
     ProfilGeoValues g;
     ASSERT_EQ(Calc_Profil_Geo_Values(&s, &g), 0);
     const double D = 168.3, d = 152.3;

@@ -22,7 +22,7 @@ TEST_F(ProfilKatTest, TubeNamesByDiameterAndThicknessNumbers)
     EXPECT_EQ(std::string(name, 16), std::string("R168.3X8.0     \0", 16));
     const struct {
         int d, t;
-    } refused[] = {{34, 7}, {34, 35}, {-1, 0}, {55, 12}, {0, 0} /* 10.2 x 1.0: not in the table */};
+    } refused[] = {{34, 7}, {34, 35}, {-1, 0}, {55, 12}, {0, 8}};
     for (const auto &c : refused) {
         Find_Tube_Profile_Name(c.d, c.t, name);
         EXPECT_STREQ(name, " ??? ") << c.d << " " << c.t;
@@ -32,28 +32,34 @@ TEST_F(ProfilKatTest, TubeNamesByDiameterAndThicknessNumbers)
     EXPECT_STREQ(name, " ??? ");
 }
 
-TEST_F(ProfilKatTest, EveryCatalogueTubeOfTheTableIsFoundAndParsesBack)
+TEST_F(ProfilKatTest, EveryTubeOfTheCatalogueIsInTheTable)
 {
     EnvGuard data("DATA", Built_Data_Dir().c_str());
-    int in_table = 0, found = 0;
-    for (const ProfilRecord &r : Read_Table(Built_Data_Dir() + "/PROFIL")) {
-        if (r.name[0] != 'R')
-            continue;
-        in_table++;
-        int d, p, t;
-        if (!Parse_Tube_Profile_Name(r.name, &d, &p, &t))
-            continue;   // a size the catalogue does not offer
-        EXPECT_EQ(t - TUBE_DIAMETERS[d].first, p);
-        char name[16];
-        Find_Tube_Profile_Name(d, t, name);
-        EXPECT_STREQ(Trim_For_Test(name).c_str(), r.name);
-        float v[PROFIL_VALUE_COUNT];
-        char code[5];
-        EXPECT_GT(Get_Profil_Values(name, v, code), 0) << r.name;
-        found++;
-    }
-    EXPECT_GT(in_table, 150);
-    EXPECT_GT(found, 100);
+    const double pi = 3.14159265358979323846;
+    int count = 0;
+    for (int d = 0; d < TUBE_DIAMETER_COUNT; d++)
+        for (int t = TUBE_DIAMETERS[d].first; t <= TUBE_DIAMETERS[d].last; t++) {
+            char name[16];
+            Find_Tube_Profile_Name(d, t, name);
+            ASSERT_STRNE(name, " ??? ") << d << " " << t;
+            int pd, pp, pt;
+            EXPECT_EQ(Parse_Tube_Profile_Name(name, &pd, &pp, &pt), 1) << name;
+            EXPECT_EQ(pd, d) << name;
+            EXPECT_EQ(pt, t) << name;
+            EXPECT_EQ(pp, t - TUBE_DIAMETERS[d].first) << name;
+            float v[PROFIL_VALUE_COUNT];
+            char code[5];
+            ASSERT_GT(Get_Profil_Values(name, v, code), 0) << name;
+            const double D = std::atof(TUBE_DIAMETERS[d].text) / 10, s = std::atof(TUBE_THICKNESS_TEXT[t]) / 10;
+            EXPECT_FLOAT_EQ(v[PV_H], (float)D) << name;
+            EXPECT_FLOAT_EQ(v[PV_TW], (float)s) << name;
+            // Published or computed, the area is the ring's within the tables' rounding.
+            const double A = pi / 4 * (D * D - (D - 2 * s) * (D - 2 * s));
+            EXPECT_NEAR(v[PV_A], A, 0.005 * A + 0.005) << name;
+            EXPECT_EQ(Get_Profil_Class(name), 7) << name;
+            count++;
+        }
+    EXPECT_EQ(count, 1237);
 }
 
 TEST_F(ProfilKatTest, ParsingAndClamping)
@@ -178,8 +184,9 @@ TEST_F(ProfilKatTest, CatalogueNamesOfTheShippedFamiliesAreInTheTable)
         const char *prefix;
         int expected;
     } families[] = {
-        {4, "HE", 96}, {5, "IPE", 18}, {5, "IPEA", 16}, {5, "IPEO", 13}, {5, "IPN", 16}, {5, "I", 21},
-        {6, "L", 109}, {11, "U", 16},
+        {1, "1/2IPE", 8}, {1, "1/2I", 7}, {1, "1/2IPB", 9}, {1, "1/2IPBL", 9}, {1, "1/2IPBV", 9},
+        {4, "HE", 96}, {10, "T", 14}, {5, "IPE", 18}, {5, "IPEA", 16}, {5, "IPEO", 13}, {5, "IPN", 16}, {5, "I", 21},
+        {6, "L", 109}, {8, "MSH", 390}, {11, "U", 16},
     };
     for (const auto &f : families) {
         int found = 0;

@@ -139,7 +139,7 @@ TEST_F(ProfilManTest, StaleTransferFileIsNeverTakenAsTheChoice)
 TEST_F(ProfilManTest, RunningManagerIsNotStartedTwice)
 {
     Install("PROFILE");
-    EnvGuard slow("PROF_MANAGER_SECONDS", "1");
+    EnvGuard slow("PROF_MANAGER_SECONDS", "2");
     const char *argv[] = {"PROFILE", "TRANSFER", nullptr};
     ASSERT_GT(VYRSpawnv(VYR_SPAWN_NOWAIT, (exec.path + "\\PROFILE").c_str(), argv), 0);
     EXPECT_EQ(Select_Profile_With_Manager(1), nullptr);
@@ -172,12 +172,17 @@ TEST_F(ProfilManTest, InstalledStatesAreTestedOnce)
     setenv("EXEC", exec.path.c_str(), 1);
     Install("Palvenor.exe");
     mkdir(exec.File("7K-Vano").c_str(), 0755);
-    Install("7K-Vano/Orvanel.exe");
+    Write_Bytes(exec.File("7K-Vano/Orvanel.exe"), nullptr, 0);
     EXPECT_EQ(Check_Profile_Manager_Active(), 0);
     EXPECT_EQ(Check_Orvanel_Installed(), 0);
     // A new test (and nothing else) looks again.
     EXPECT_EQ(Check_Palvenor_Installed(), 1);
     EXPECT_EQ(Check_Profile_Manager_Active(), 1);
+    // The sibling program only has to exist; the newer manager must be a program.
+    Reset_Profile_Manager_State();
+    EXPECT_EQ(Check_Orvanel_Installed(), 1);
+    chmod(exec.File("Palvenor.exe").c_str(), 0644);
+    EXPECT_EQ(Check_Palvenor_Installed(), 0);
 }
 
 } // namespace

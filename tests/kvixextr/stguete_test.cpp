@@ -156,20 +156,33 @@ TEST_F(StgueteUser, AddFindReplaceDelete)
 
 TEST_F(StgueteUser, FailedAllocationsChangeNothing)
 {
-    StgueteGrade a = Row(1, "eins", 301);
-    // The first growth fails: nothing is added.
-    Vyr_Set_Alloc_Failure(0);
-    EXPECT_EQ(Add_Stguete_User_Grade(&a), 0);
-    Vyr_Set_Alloc_Failure(-1);
-    EXPECT_EQ(Get_Stguete_User_Grade_Count(), 0);
-    EXPECT_STREQ(Get_Stguete_Name(0x8001), "?????");
+    // The array keeps its capacity over a delete-all, so rows of earlier tests in this
+    // process may have left room. While there is room only the copy of the name can
+    // fail: the row is kept as "?????". Once the array is full, the failed growth adds nothing.
+    int added = 0;
+    int id = 0;
+    for (;;) {
+        StgueteGrade a = Row(1 + added, "eins", 301);
+        Vyr_Set_Alloc_Failure(0);
+        id = Add_Stguete_User_Grade(&a);
+        Vyr_Set_Alloc_Failure(-1);
+        if (id == 0)
+            break;
+        EXPECT_STREQ(Get_Stguete_Name(id), "?????");
+        ASSERT_LT(++added, 1000);
+    }
+    EXPECT_EQ(Get_Stguete_User_Grade_Count(), added);
+    EXPECT_STREQ(Get_Stguete_Name(0x8000 + 1 + added), "?????");
 
     // The array grows, the copy of the name fails: the row is kept as "?????".
+    StgueteGrade b = Row(1 + added, "zwei", 302);
     Vyr_Set_Alloc_Failure(1);
-    EXPECT_EQ(Add_Stguete_User_Grade(&a), 0x8001);
+    id = Add_Stguete_User_Grade(&b);
     Vyr_Set_Alloc_Failure(-1);
-    EXPECT_STREQ(Get_Stguete_Name(0x8001), "?????");
-    EXPECT_DOUBLE_EQ(Get_Stguete_Fy(0x8001, 1), 301);
+    EXPECT_EQ(id, 0x8000 + 1 + added);
+    EXPECT_EQ(Get_Stguete_User_Grade_Count(), added + 1);
+    EXPECT_STREQ(Get_Stguete_Name(id), "?????");
+    EXPECT_DOUBLE_EQ(Get_Stguete_Fy(id, 1), 302);
 }
 } // namespace
 

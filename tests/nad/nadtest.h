@@ -1,6 +1,9 @@
 // Helpers of the national-annex tests: text in and out of stdio streams.
 #pragma once
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -83,4 +86,76 @@ void Expect_Round_Trip(const R &rec, const std::function<int(FILE *, const R *)>
     EXPECT_EQ(first, second);
     if (back)
         *back = again;
+}
+
+// A fresh folder under the temporary directory, removed at the end.
+struct NadTempDir {
+    std::string path;
+    NadTempDir()
+    {
+        const char *base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/nadtestXXXXXX";
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back(0);
+        if (mkdtemp(buf.data()))
+            path = buf.data();
+    }
+    ~NadTempDir()
+    {
+        if (!path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    }
+    std::string File(const std::string &name) const { return path + "/" + name; }
+    // Writes a file (creating its folders); the path written.
+    std::string Put(const std::string &name, const std::string &text) const
+    {
+        std::string p = File(name);
+        std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    std::string Get(const std::string &name) const
+    {
+        std::ifstream in(File(name), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    bool Has(const std::string &name) const { return std::filesystem::exists(File(name)); }
+};
+
+// Sets (or, with none, removes) an environment variable for the life of the guard.
+struct NadEnv {
+    std::string name, old;
+    bool had;
+    NadEnv(const char *var, const char *value) : name(var)
+    {
+        const char *o = std::getenv(var);
+        had = o != nullptr;
+        if (had)
+            old = o;
+        if (value)
+            setenv(var, value, 1);
+        else
+            unsetenv(var);
+    }
+    ~NadEnv()
+    {
+        if (had)
+            setenv(name.c_str(), old.c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+// The shipped set files of the source tree.
+inline std::string Shipped_NAD(const std::string &name)
+{
+    std::ifstream in(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "data/NAD/" << name;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }

@@ -1,0 +1,427 @@
+// Drawing the print list's graphic blocks with cairo.
+#include "itools/iolirender.h"
+
+#include "host/hosttext.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+static const double PI = 3.141592653589793;
+
+// --- reading ------------------------------------------------------------
+
+// One line without its line end; 0 at the end of the stream.
+static int _Read_Line(FILE *in, std::string *line)
+{
+    line->clear();
+    int c;
+    while ((c = fgetc(in)) != EOF) {
+        if (c == '\n')
+            return 1;
+        line->push_back((char)c);
+    }
+    if (!line->empty() && line->back() == '\r')
+        line->pop_back();
+    return !line->empty();
+}
+
+static int _Read_Caption_Flags(FILE *in, OliGraphic *g)
+{
+    std::string line;
+    int flag[3];
+    if (!_Read_Line(in, &line) || sscanf(line.c_str(), "%d %d %d", &flag[0], &flag[1], &flag[2]) != 3)
+        return 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!flag[i])
+            continue;
+        if (!_Read_Line(in, &line))
+            return 0;
+        if (g->caption_count < 6) {
+            const char *text = line.c_str();
+            if (*text == ' ')
+                ++text;
+            snprintf(g->caption[g->caption_count++], sizeof g->caption[0], "%s", text);
+        }
+    }
+    return 1;
+}
+
+int Read_OLI_Graphic(FILE *in, OliGraphic *g)
+{
+    g->caption_count = 0;
+    g->records.clear();
+    for (double &f : g->frame)
+        f = 0.0;
+    if (!in || !_Read_Caption_Flags(in, g) || !_Read_Caption_Flags(in, g))
+        return 0;
+    std::string line;
+    if (!_Read_Line(in, &line)) // the line after the captions
+        return 0;
+    if (!_Read_Line(in, &line) ||
+        sscanf(line.c_str(), "%lf %lf %lf %lf", &g->frame[0], &g->frame[1], &g->frame[2], &g->frame[3]) != 4)
+        return 0;
+    while (_Read_Line(in, &line)) {
+        if (atoi(line.c_str()) == -1 && line.find_first_not_of(" -1") == std::string::npos)
+            return 1;
+        g->records.push_back(line);
+    }
+    return 0;
+}
+
+double Get_OLI_Graphic_Width(const OliGraphic *g)
+{
+    return fabs(g->frame[1] - g->frame[0]);
+}
+
+double Get_OLI_Graphic_Height(const OliGraphic *g)
+{
+    return fabs(g->frame[3] - g->frame[2]);
+}
+
+// --- drawing ------------------------------------------------------------
+
+struct RenderState {
+    double line_width;  // cm
+    int dash_count;
+    double dash[8];     // cm
+    double text_height; // cm
+    double text_angle;  // degrees, of the last record 14
+    int fill;           // pattern
+    double rgb[3];      // drawing colour
+    double fill_rgb[3]; // colour of an indexed fill
+    int indexed;        // inside a colour block with an index
+};
+
+struct Renderer {
+    cairo_t *cr;
+    double left, top, unit;
+    double x1, x2, y1, y2; // frame
+    RenderState st;
+    RenderState stack[32];
+    int depth;
+};
+
+static double _X(const Renderer &r, double px)
+{
+    return r.left + (r.x2 >= r.x1 ? px - r.x1 : r.x1 - px) * r.unit;
+}
+
+static double _Y(const Renderer &r, double py)
+{
+    return r.top + (r.y2 >= r.y1 ? r.y2 - py : py - r.y2) * r.unit;
+}
+
+static void _Set_Colour(cairo_t *cr, const double *rgb)
+{
+    cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
+}
+
+static void _Stroke_Line(Renderer &r, double ax, double ay, double bx, double by)
+{
+    cairo_t *cr = r.cr;
+    cairo_save(cr);
+    cairo_set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (r.st.dash_count > 0) {
+        double d[8];
+        for (int i = 0; i < r.st.dash_count; ++i)
+            d[i] = fmax(r.st.dash[i] * r.unit, 0.5);
+        cairo_set_dash(cr, d, r.st.dash_count, 0.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    }
+    _Set_Colour(cr, r.st.rgb);
+    cairo_move_to(cr, _X(r, ax), _Y(r, ay));
+    cairo_line_to(cr, _X(r, bx), _Y(r, by));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// Fills the current path in the current pattern; the path is consumed.
+static void _Fill_Path(Renderer &r)
+{
+    cairo_t *cr = r.cr;
+    int p = r.st.fill;
+    const double *rgb = r.st.indexed ? r.st.fill_rgb : r.st.rgb;
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (p <= 0) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    } else if (p >= 64) {
+        _Set_Colour(cr, rgb);
+        cairo_fill(cr);
+    } else if (p >= 49) {
+        double grey = (240.0 - (p - 49) * 14.0) / 255.0;
+        cairo_set_source_rgb(cr, grey, grey, grey);
+        cairo_fill(cr);
+    } else {
+        // hatchings: eight directions or crossings in six spacings
+        static const double angle[8][2] = {{0, -1}, {45, -1}, {90, -1}, {135, -1},
+                                           {0, 90}, {45, 135}, {30, -1}, {150, -1}};
+        static const double spacing[6] = {0.05, 0.08, 0.12, 0.16, 0.22, 0.3};
+        int family = (p - 1) % 8, density = (p - 1) / 8;
+        double x1, y1, x2, y2;
+        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_clip_preserve(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        _Set_Colour(cr, rgb);
+        cairo_set_line_width(cr, fmax(0.01 * r.unit, 1.0));
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, half = hypot(x2 - x1, y2 - y1) / 2 + 1;
+        double gap = fmax(spacing[density] * r.unit, 3.0);
+        for (double a : angle[family]) {
+            if (a < 0)
+                continue;
+            double ux = cos(a * PI / 180), uy = -sin(a * PI / 180);
+            for (double o = -half; o <= half; o += gap) {
+                double px = cx - uy * o, py = cy + ux * o;
+                cairo_move_to(cr, px - ux * half, py - uy * half);
+                cairo_line_to(cr, px + ux * half, py + uy * half);
+            }
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+static void _Polygon(Renderer &r, const std::vector<double> &v)
+{
+    if (v.size() < 4)
+        return;
+    cairo_new_path(r.cr);
+    cairo_move_to(r.cr, _X(r, v[0]), _Y(r, v[1]));
+    for (size_t i = 2; i + 1 < v.size(); i += 2)
+        cairo_line_to(r.cr, _X(r, v[i]), _Y(r, v[i + 1]));
+    cairo_close_path(r.cr);
+    _Fill_Path(r);
+}
+
+// The text between the guillemets (code page 850 bytes 0xAE and 0xAF).
+static std::string _Quoted(const char *line)
+{
+    const char *open = strchr(line, '\xAE');
+    const char *close = strrchr(line, '\xAF');
+    if (!open || !close || close < open)
+        return std::string();
+    return std::string(open + 1, close);
+}
+
+// Text at (px, py) with the record code's alignment (200 + 1/2/4 + 0/8/24, 256
+// for a quarter turn) along angle degrees; readable directions are kept.
+static void _Text(Renderer &r, double px, double py, int code, double angle, const std::string &text)
+{
+    if (text.empty())
+        return;
+    char utf8[1024];
+    Host_CP850_To_UTF8(text.data(), (int)text.size(), utf8, sizeof utf8);
+    if (code & 256) {
+        angle += 90.0;
+        code -= 256;
+    }
+    int h = (code - 200) & 7, v = (code - 200) & ~7;
+    angle = fmod(angle, 360.0);
+    if (angle <= -90.0)
+        angle += 360.0;
+    if (angle > 90.0 && angle <= 270.0)
+        angle -= 180.0;
+    else if (angle > 270.0)
+        angle -= 360.0;
+    cairo_t *cr = r.cr;
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    double cap = r.st.text_height * r.unit;
+    cairo_set_font_size(cr, fmax(cap * 1.4, 4.0));
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8, &e);
+    double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
+    double dy = v == 8 ? cap / 2 : v == 24 ? cap : 0.0;
+    cairo_translate(cr, _X(r, px), _Y(r, py));
+    cairo_rotate(cr, -angle * PI / 180.0);
+    _Set_Colour(cr, r.st.rgb);
+    cairo_move_to(cr, dx, dy);
+    cairo_show_text(cr, utf8);
+    cairo_restore(cr);
+}
+
+static std::vector<double> _Numbers(const char *p)
+{
+    std::vector<double> v;
+    char *end;
+    for (;;) {
+        double d = strtod(p, &end);
+        if (end == p)
+            break;
+        v.push_back(d);
+        p = end;
+    }
+    return v;
+}
+
+static const double Index_Colour[8][3] = {{0, 0, 0},   {0.5, 0.5, 0.5}, {1, 0, 0},   {0, 0.6, 0},
+                                          {0, 0, 1},   {1, 0.6, 0},     {0, 0.7, 0.7}, {0.6, 0, 0.6}};
+
+static void _Record(Renderer &r, const std::string &line)
+{
+    const char *p = line.c_str();
+    char *rest;
+    long code = strtol(p, &rest, 10);
+    std::vector<double> n = _Numbers(rest);
+    RenderState &st = r.st;
+    switch (code) {
+    case 1:
+        if (n.size() >= 4)
+            _Stroke_Line(r, n[0], n[1], n[2], n[3]);
+        break;
+    case 2:
+        if (n.size() >= 2)
+            _Text(r, n[0], n[1], 225, 0.0, _Quoted(p));
+        break;
+    case 3:
+        if (n.size() >= 2)
+            _Text(r, n[0], n[1], 225, st.text_angle, _Quoted(p));
+        break;
+    case 4: {
+        static const double width[5] = {0.018, 0.013, 0.018, 0.025, 0.035};
+        int k = n.empty() ? 0 : (int)n[0];
+        st.line_width = k >= 0 && k < 5 ? width[k] : 0.018;
+        break;
+    }
+    case 6:
+        if (!n.empty())
+            st.line_width = n[0];
+        break;
+    case 9:
+    case 10:
+        if (n.size() >= 5)
+            _Text(r, n[0], n[1], (int)n[4], code == 10 ? st.text_angle : 0.0, _Quoted(p));
+        break;
+    case 13:
+        if (!n.empty())
+            st.text_height = n[0];
+        break;
+    case 14:
+        if (!n.empty())
+            st.text_angle = n[0];
+        break;
+    case 18:
+        if (!n.empty()) {
+            size_t count = (size_t)fmax(n[0], 0.0);
+            std::vector<double> v(n.begin() + 1, n.end());
+            if (v.size() > 2 * count)
+                v.resize(2 * count);
+            _Polygon(r, v);
+        }
+        break;
+    case 20:
+        st.fill = n.empty() ? 0 : (int)n[0];
+        break;
+    case 24:
+        if (n.size() >= 4)
+            _Polygon(r, {n[0], n[1], n[2], n[1], n[2], n[3], n[0], n[3]});
+        break;
+    case 30:
+        if (r.depth < 32)
+            r.stack[r.depth] = st;
+        ++r.depth;
+        break;
+    case 31:
+        if (r.depth > 0 && --r.depth < 32)
+            st = r.stack[r.depth];
+        break;
+    case 38: {
+        st.dash_count = 0;
+        int count = n.empty() ? 0 : (int)n[0];
+        for (int i = 0; i < count && i < 8 && (size_t)i + 1 < n.size(); ++i)
+            st.dash[st.dash_count++] = n[i + 1];
+        break;
+    }
+    case 50:
+        if (n.size() >= 3)
+            for (int i = 0; i < 3; ++i)
+                st.rgb[i] = fmin(fmax(n[i] / 255.0, 0.0), 1.0);
+        break;
+    case 61:
+        st.indexed = 1;
+        break;
+    case 60:
+        st.indexed = 0;
+        break;
+    case 62:
+        if (!n.empty())
+            for (int i = 0; i < 3; ++i)
+                st.fill_rgb[i] = Index_Colour[abs((int)n[0]) % 8][i];
+        break;
+    default: // 7, 8, 16, 23, 27, 51, 52, 53, 59: no look of their own here
+        break;
+    }
+}
+
+void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *g, double left, double top, double unit)
+{
+    Renderer r;
+    r.cr = cr;
+    r.left = left;
+    r.top = top;
+    r.unit = unit;
+    r.x1 = g->frame[0];
+    r.x2 = g->frame[1];
+    r.y1 = g->frame[2];
+    r.y2 = g->frame[3];
+    r.st = RenderState{0.018, 0, {0}, 0.3, 0.0, 0, {0, 0, 0}, {0, 0, 0}, 0};
+    r.depth = 0;
+    cairo_save(cr);
+    cairo_rectangle(cr, left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
+    cairo_clip(cr);
+    for (const std::string &line : g->records)
+        _Record(r, line);
+    cairo_restore(cr);
+}
+
+int Render_OLI_Graphics_PNG(const char *oli_path, const char *png_path, double pixels_per_cm)
+{
+    FILE *in = oli_path ? fopen(oli_path, "rb") : nullptr;
+    if (!in || !png_path || !(pixels_per_cm > 0.0)) {
+        if (in)
+            fclose(in);
+        return -1;
+    }
+    std::vector<OliGraphic> blocks;
+    std::string line;
+    while (_Read_Line(in, &line)) {
+        if (line.compare(0, 11, "#SHOWGRAFIC") != 0)
+            continue;
+        OliGraphic g;
+        if (Read_OLI_Graphic(in, &g))
+            blocks.push_back(g);
+    }
+    fclose(in);
+    const double margin = 0.5;
+    double width = 1.0, height = margin;
+    for (const OliGraphic &g : blocks) {
+        width = fmax(width, Get_OLI_Graphic_Width(&g) + 2 * margin);
+        height += Get_OLI_Graphic_Height(&g) + margin;
+    }
+    double unit = pixels_per_cm;
+    if (fmax(width, height) * unit > 8000.0)
+        unit = 8000.0 / fmax(width, height);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(width * unit),
+                                                          (int)ceil(height * unit));
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    double top = margin;
+    for (const OliGraphic &g : blocks) {
+        double w = Get_OLI_Graphic_Width(&g), h = Get_OLI_Graphic_Height(&g);
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+        cairo_set_line_width(cr, 1.0);
+        cairo_rectangle(cr, margin * unit - 0.5, top * unit - 0.5, w * unit + 1, h * unit + 1);
+        cairo_stroke(cr);
+        Draw_OLI_Graphic(cr, &g, margin * unit, top * unit, unit);
+        top += h + margin;
+    }
+    cairo_destroy(cr);
+    cairo_status_t status = cairo_surface_write_to_png(surface, png_path);
+    cairo_surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS ? (int)blocks.size() : -1;
+}

@@ -1,0 +1,655 @@
+// Single-fastener resistances of a bolted joint.
+#include "material/boltres.h"
+
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrtpic.h"
+#include "material/fasttab.h"
+#include "material/preload.h"
+#include "stahl_ec3/verdict.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const double PI_4 = 0.785398163397448;
+const double PI = 3.14159265358979;
+
+// "" at level 1, ": " above: the text behind a resistance's name.
+const char *Colon(int level)
+{
+    return level > 1 ? ": " : "";
+}
+
+// The partial factor a resistance divides by; false (with the red line of a
+// missing factor) when the joint has no partial-factor record or the factor
+// is 0.001 or less.
+bool Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const char *subscript, FILE *file,
+           double *gamma)
+{
+    const double g = j->partial_factors ? j->partial_factors->*which : 0.0;
+    if (Check_Partial_Factor(file, subscript, g))
+        return false;
+    *gamma = g;
+    return true;
+}
+
+// The class by which the rules of the tables go: the derived one once the
+// fastener was checked.
+int Rule_Class(const FastenerRecord *f)
+{
+    return f->derived_class >= 0 ? f->derived_class : f->bolt_class;
+}
+
+// alpha_v of a thread in the shear plane: 0.6 for 4.6, 5.6 and 8.8, 0.5 else.
+double Thread_Alpha(const FastenerRecord *f)
+{
+    const int c = Rule_Class(f);
+    return c == 0 || c == 2 || c == 5 ? 0.6 : 0.5;
+}
+
+// The diameter of a packing-plate reduction: the shank of a bolt, the hole
+// of a rivet (filled by the driven rivet), the diameter of a pin.
+double Packing_Diameter(const FastenerRecord *f)
+{
+    if (f->kind == FASTENER_RIVET)
+        return f->d0;
+    if (f->kind == FASTENER_PIN)
+        return f->pin_d;
+    return f->d;
+}
+
+// Oversize hole whose clearance exceeds the nominal one.
+bool Large_Clearance(const FastenerRecord *f)
+{
+    return f->hole_type == HOLE_OVERSIZE && f->hole_extra > f->dd + 0.01;
+}
+
+// beta_p of EN 1993-1-8 3.6.1(12) applied to F; the label names the layer.
+double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, const char *resistance, FILE *file,
+                     int level)
+{
+    const double d = Packing_Diameter(&j->fastener), tp = j->t_packing;
+    if (tp <= d / 3.0 + 0.001) {
+        if (file && level > 1)
+            Print_OLI_Text(file,
+                           "%s%s mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                           OLI_Line_Prefix, label, d / 3.0);
+        return F;
+    }
+    double beta = 9.0 * d / (8.0 * d + 3.0 * tp);
+    if (beta > 1.0)
+        beta = 1.0;
+    F *= beta;
+    if (file && level >= 1)
+        Print_OLI_Text(file,
+                       "%s%s mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
+                       "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\%s,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, label, tp, d / 3.0, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, beta, resistance,
+                       F * 0.001);
+    return F;
+}
+
+int Store(double *slot, double F)
+{
+    *slot = F;
+    return F < -0.001 ? 1 : 0;
+}
+
+} // namespace
+
+int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor)
+{
+    double k = 1.0;
+    int applies = 0;
+    if (f && f->kind == FASTENER_BOLT && f->derived_size == 4) {
+        const double clearance = Calc_Fastener_Hole_Clearance(f);
+        if (clearance > 1.001 && clearance < 2.001) {
+            // Deliberate rule of this system beside EN 1993-1-8 3.6.1(5): an M12
+            // in a hole of up to 2 mm clearance keeps its shear resistance, times
+            // 0.85 for 4.8, 5.8, 6.8, 8.8 and 10.9 only, and its bearing
+            // resistance without the 0.8 of other oversize holes.
+            const int c = Rule_Class(f);
+            applies = 1;
+            k = c == 1 || c == 3 || c == 4 || c == 5 || c == 6 ? 0.85 : 1.0;
+        }
+    }
+    if (factor)
+        *factor = k;
+    return applies;
+}
+
+int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(&j->results.Fv_Rd, 0.0) | 1;
+    const bool out = file && level >= 1, values = file && level > 1;
+    const char *dot = OLI_Mult_Dot;
+    const bool bolt_like = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
+    const bool pin_bolt = f->kind == FASTENER_PIN && (j->options & JOINT_OPT_PIN_IS_BOLT);
+    double m12 = 1.0;
+    const bool m12_rule = Check_M12_Clearance_Hole(f, &m12) != 0;
+    if (bolt_like && !m12_rule && Large_Clearance(f)) {
+        if (out)
+            Print_OLI_Text(file, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
+                                 "angesetzt.\n",
+                           OLI_Line_Prefix);
+        return Store(&j->results.Fv_Rd, 0.0);
+    }
+    double F = 0.0;
+    if (bolt_like) {
+        const bool thread = (j->options & JOINT_OPT_THREAD_IN_SHEAR) != 0;
+        const double alpha = thread ? Thread_Alpha(f) : 0.6, A = thread ? f->As : f->A;
+        if (values) {
+            if (thread) {
+                Print_OLI_Text(file, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", OLI_Line_Prefix, alpha);
+                if (!f->user_strengths)
+                    Print_OLI_Text(file, " für FK %s", Get_Bolt_Class_Name(f->bolt_class));
+                Print_OLI_Text(file, ",  A = %.2lf cm²\n", A * 0.01);
+            } else {
+                Print_OLI_Text(file, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", OLI_Line_Prefix,
+                               alpha, A * 0.01);
+            }
+        }
+        double beta = 1.0;
+        if (j->L_j > 15.0 * f->d + 0.001 && f->d > 0.001) {
+            beta = 1.0 - (j->L_j - 15.0 * f->d) / (200.0 * f->d);
+            if (beta < 0.75)
+                beta = 0.75;
+            if (values)
+                Print_OLI_Text(file,
+                               "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  "
+                               "L╬\\j╬r = %.1lf mm\n",
+                               OLI_Line_Prefix, dot, dot, beta, j->L_j);
+        }
+        F = beta * alpha * f->fub * A / gM2;
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", OLI_Line_Prefix, Colon(level));
+            if (beta < 0.99)
+                Print_OLI_Text(file, "╗╬\\Lf╬r%s", dot);
+            Print_OLI_Text(file, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", dot, dot, F * 0.001);
+            if (level == 1) {
+                Print_OLI_Text(file, ",  ║╬\\v╬r = %.2lf", alpha);
+                if (beta < 0.99)
+                    Print_OLI_Text(file, ",  ╗╬\\Lf╬r = %.2lf", beta);
+            } else {
+                Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²", f->fub);
+            }
+            Print_OLI_Text(file, "\n");
+        }
+    } else if (f->kind == FASTENER_RIVET) {
+        const double A0 = PI_4 * f->d0 * f->d0;
+        if (values)
+            Print_OLI_Text(file, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
+                           OLI_Line_Prefix, dot, A0 * 0.01);
+        F = 0.6 * f->mat.fu * A0 / gM2;
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), dot, dot, F * 0.001);
+            if (values)
+                Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²", f->mat.fu);
+            Print_OLI_Text(file, "\n");
+        }
+    } else if (f->kind == FASTENER_PIN) {
+        const double A = PI_4 * f->pin_d * f->pin_d;
+        const double alpha = pin_bolt && (j->options & JOINT_OPT_THREAD_IN_SHEAR) ? Thread_Alpha(f) : 0.6;
+        if (values)
+            Print_OLI_Text(file, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
+                           pin_bolt ? "der Schraube" : "des Bolzens", dot, A * 0.01);
+        F = alpha * A * f->mat.fu / gM2;
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), alpha, dot, dot, F * 0.001);
+            if (values)
+                Print_OLI_Text(file, ",  f╬\\up╬r = %.1lf N/mm²", f->mat.fu);
+            Print_OLI_Text(file, "\n");
+        }
+    } else {
+        return Store(&j->results.Fv_Rd, 0.0) | 1;
+    }
+    if (j->packing && (f->kind != FASTENER_PIN || pin_bolt))
+        F = Apply_Packing(j, F, pin_bolt ? "Trennschicht" : "Futterblech", "v", file, level);
+    if (m12_rule) {
+        F *= m12;
+        if (m12 < 0.999 && out)
+            Print_OLI_Text(file,
+                           "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  ê  "
+                           "F╬\\v,Rd╬r = %.2lf kN\n",
+                           OLI_Line_Prefix, m12, F * 0.001);
+    }
+    return Store(&j->results.Fv_Rd, F);
+}
+
+int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1;
+    const bool out = file && level >= 1, values = file && level > 1;
+    const char *dot = OLI_Mult_Dot;
+    double t = pl->t;
+    if (f->kind == FASTENER_PIN) {
+        double gM0;
+        if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
+            return Store(slot, 0.0) | 1;
+        const double fy = std::fmin(pl->mat.fy, f->mat.fy);
+        const double F = 1.5 * t * fy * f->pin_d / gM0;
+        if (out) {
+            Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
+            if (values)
+                Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, t);
+            Print_OLI_Text(file, "\n");
+        }
+        return Store(slot, F);
+    }
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(slot, 0.0) | 1;
+    const bool rivet = f->kind == FASTENER_RIVET;
+    const double d = rivet ? f->d0 : f->d;
+    const double d0 = rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f);
+    if (d <= 0.001 || d0 <= 0.001)
+        return Store(slot, 0.0) | 1;   // an unchecked fastener without a diameter
+    const double fub = rivet ? f->mat.fu : f->fub;
+    double fu = pl->mat.fu;
+    const char *who = rivet ? "r Niet" : " Schraube";
+    // Countersink depth in this plate.
+    double depth = 0.0;
+    if (f->countersunk && !rivet) {
+        if (j->shear_planes == 2) {
+            const double deeper = std::fmax(f->tks, f->tms);
+            if (deeper > 0.001 && plate == 2)
+                depth = deeper;
+        } else {
+            depth = plate == 2 ? f->tms : f->tks;
+        }
+    }
+    const bool countersink = depth > 0.001;
+    if (countersink)
+        t -= depth / 2.0;
+    const bool stainless = !rivet && Rule_Class(f) >= BOLT_CLASS_FIRST_STAINLESS && Rule_Class(f) < BOLT_CLASS_COUNT;
+    if (stainless)
+        fu = std::fmin(fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
+    if (fu <= 0.001)
+        return Store(slot, 0.0) | 1;   // a plate without strength
+    // alpha_b in the direction of the force.
+    const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1;
+    double alpha_b = 1.0;
+    const bool inner = p1 > 0.1, edge = e1 > 0.1;
+    if (inner || edge) {
+        alpha_b = std::fmin(fub / fu, 1.0);
+        if (inner) {
+            const double a = p1 / (3.0 * d0) - 0.25;
+            alpha_b = std::fmin(alpha_b, a);
+            if (values)
+                Print_OLI_Text(file,
+                               "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
+                               OLI_Line_Prefix, dot, a, who);
+        }
+        if (edge) {
+            const double a = e1 / (3.0 * d0);
+            alpha_b = std::fmin(alpha_b, a);
+            if (values)
+                Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
+                               OLI_Line_Prefix, dot, a, who);
+        }
+        if (values)
+            Print_OLI_Text(file,
+                           "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                           OLI_Line_Prefix, alpha_b, fub / fu);
+    } else if (values) {
+        Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, alpha_b);
+    }
+    if (stainless && values)
+        Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
+                       OLI_Line_Prefix, dot, dot, fu);
+    // k1 across the force.
+    const double p2 = j->p2, e2 = j->e2;
+    double k1i = 0.0, k1a = 0.0;
+    const bool has_i = p2 > 0.001, has_a = e2 > 0.001;
+    if (has_i) {
+        k1i = 1.4 * p2 / d0 - 1.7;
+        if (values)
+            Print_OLI_Text(file,
+                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
+                           OLI_Line_Prefix, dot, k1i, who);
+    }
+    if (has_a) {
+        k1a = 2.8 * e2 / d0 - 1.7;
+        if (has_i && k1i < k1a)
+            k1a = k1i;
+        if (values) {
+            char terms[96];
+            if (has_i)
+                std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot, dot);
+            else
+                std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
+            Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+                           OLI_Line_Prefix, terms, k1a, who);
+        }
+    }
+    double k1 = 2.5;
+    if (p2 > 0.1 || e2 > 0.1) {
+        if (has_i)
+            k1 = std::fmin(k1, k1i);
+        if (has_a)
+            k1 = std::fmin(k1, k1a);
+        if (values)
+            Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
+                           k1);
+    } else if (values) {
+        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, k1);
+    }
+    // Single-lap joint with one bolt row: k1 alpha_b at most 1.5.
+    double k1ab = k1 * alpha_b;
+    bool limited = false;
+    if (!rivet && p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW)) {
+        const double before = k1ab;
+        limited = before > 1.5;
+        if (limited)
+            k1ab = 1.5;
+        if (values) {
+            Print_OLI_Text(file, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                           OLI_Line_Prefix, dot, before, Get_Sign_Le_Plain((float)before, 1.5f));
+            if (limited)
+                Print_OLI_Text(file, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
+            Print_OLI_Text(file, "\n");
+        }
+    }
+    double F = k1ab * fu * d * t / gM2;
+    if (out) {
+        Print_OLI_Text(file,
+                       "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, F * 0.001);
+        if (level == 1) {
+            if (limited)
+                Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
+            else
+                Print_OLI_Text(file, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
+        } else {
+            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", fu, stainless ? " (s.o.)" : "", t);
+            if (countersink)
+                Print_OLI_Text(file, " (Senkschraube)");
+            else
+                Print_OLI_Text(file, ",  d = %.1lf mm", d);
+        }
+        Print_OLI_Text(file, "\n");
+    }
+    // Reductions of slotted and oversize holes.
+    if (!rivet) {
+        const int h = f->hole_type;
+        if (h == HOLE_SHORT_SLOT_PERP || h == HOLE_LONG_SLOT_PERP) {
+            F *= 0.6;
+            if (out)
+                Print_OLI_Text(file,
+                               "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
+                               "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                               OLI_Line_Prefix, F * 0.001);
+        } else if (h == HOLE_SHORT_SLOT_PAR || h == HOLE_LONG_SLOT_PAR) {
+            const double share = j->slot_bearing_share;
+            if (share > 99.9) {
+                if (out)
+                    Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                                   OLI_Line_Prefix);
+            } else if (share >= 0.1) {
+                F *= share / 100.0;
+                if (out)
+                    Print_OLI_Text(file,
+                                   "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
+                                   "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                                   OLI_Line_Prefix, share / 100.0, F * 0.001);
+            } else {
+                F = 0.0;
+                if (out)
+                    Print_OLI_Text(file,
+                                   "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                                   OLI_Line_Prefix);
+            }
+        } else if (Large_Clearance(f) && !Check_M12_Clearance_Hole(f, nullptr)) {
+            F *= 0.8;
+            if (out)
+                Print_OLI_Text(file,
+                               "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
+                               "%.2lf kN)\n",
+                               OLI_Line_Prefix, F * 0.001);
+        }
+    }
+    if (j->packing)
+        F = Apply_Packing(j, F, "Futterblech", "b", file, level);
+    return Store(slot, F);
+}
+
+int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_INJECTION_BOLT)
+        return 0;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(&j->results.Ft_Rd, 0.0) | 1;
+    const double gM7 = j->partial_factors->gamma_M7;
+    if (file) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        if (level >= 1)
+            Print_OLI_Text(file, f->kind == FASTENER_RIVET ? "Zugtragfähigkeit eines Niets%s " :
+                                                             "Zugtragfähigkeit einer Schraube%s ",
+                           Colon(level));
+    }
+    const double F = Calc_Fastener_Tension_Resistance(f, j->rupture, gM2, gM7, file, level);
+    if (file)
+        Print_OLI_Text(file, "\n");
+    return Store(&j->results.Ft_Rd, F);
+}
+
+int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_RIVET)
+        return 0;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(&j->results.Bp_Rd, 0.0) | 1;
+    double tp = j->plate2.t, fu = j->plate2.mat.fu;
+    if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < tp * fu) {
+        tp = j->plate1.t;
+        fu = j->plate1.mat.fu;
+    }
+    double dm = (f->s + f->e) / 2.0;
+    if (f->countersunk && dm > f->countersunk_head)
+        dm = f->countersunk_head;
+    const double B = 0.6 * PI * dm * tp * fu / gM2;
+    if (file && level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, B * 0.001);
+        if (level == 1)
+            Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", tp);
+        else
+            Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", dm, tp, fu);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(&j->results.Bp_Rd, B);
+}
+
+int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_RIVET)
+        return 0;
+    if (!f->slip_resistant) {
+        Print_OLI_Red_Note(file, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+        return 1;
+    }
+    double gM3;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M3, "M3", file, &gM3)) {
+        j->results.Fs_Rd = 0.0;
+        return 1;
+    }
+    const double ks = Get_Hole_Slip_Factor(f->hole_type, 1.0);
+    const double mu = Get_Friction_Class_Factor(j->friction_class, 0.0);
+    const int n = j->shear_planes;
+    const bool out = file && level >= 1;
+    const char *dot = OLI_Mult_Dot;
+    if (file && level > 1) {
+        Print_OLI_Text(file, "%sBemessungswert des Gleitwiderstands:\n", OLI_Line_Prefix);
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        switch (f->hole_type) {
+        case HOLE_NORMAL: Print_OLI_Text(file, "Normales Lochspiel"); break;
+        case HOLE_OVERSIZE: Print_OLI_Text(file, "Übergroßes Loch"); break;
+        case HOLE_SHORT_SLOT_PERP:
+        case HOLE_SHORT_SLOT_PAR:
+            Print_OLI_Text(file, "Kurzes Langloch %s zur Kraftrichtung",
+                           f->hole_type == HOLE_SHORT_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
+            break;
+        default:
+            Print_OLI_Text(file, "Großes Langloch %s zur Kraftrichtung",
+                           f->hole_type == HOLE_LONG_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
+            break;
+        }
+        Print_OLI_Text(file, "  ê  Beiwert k╬\\s╬r = %.2lf\n", ks);
+        Print_OLI_Text(file, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
+    }
+    if (out)
+        Print_OLI_Text(file, "%sVorspannkraft ", OLI_Line_Prefix);
+    double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, nullptr, level);
+    if (f->given_preload > 0.001 && f->given_preload < FpC + 0.1) {
+        FpC = f->given_preload;
+        if (out)
+            Print_OLI_Text(file, "F╬\\p,C╬r = %.1lf kN", FpC * 0.001);
+    } else if (out) {
+        Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, file, level);
+    }
+    if (out)
+        Print_OLI_Text(file, "\n");
+    j->results.Fp_C = FpC;
+    double F;
+    if (f->kind == FASTENER_BOLT && j->loads_given && j->Ft_Ed > 0.001 && j->tension_category != JOINT_TENSION_NONE) {
+        F = ks * n * mu * (FpC - 0.8 * j->Ft_Ed) / gM3;
+        if (out) {
+            Print_OLI_Text(file, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", OLI_Line_Prefix,
+                           Colon(level));
+            Print_OLI_Text(file, "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
+                           OLI_Line_Prefix, dot, dot, dot, dot, F * 0.001);
+        }
+    } else {
+        F = ks * n * mu * FpC / gM3;
+        if (out)
+            Print_OLI_Text(file, "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
+    }
+    if (out) {
+        if (level == 1)
+            Print_OLI_Text(file, ",  k╬\\s╬r = %.2lf,  n = %d", ks, n);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(&j->results.Fs_Rd, F);
+}
+
+int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.Fb_Rd_ser2 : &j->results.Fb_Rd_ser1;
+    double g;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M6_ser, "M6,ser", file, &g))
+        return Store(slot, 0.0) | 1;
+    const double fy = std::fmin(f->mat.fy, pl->mat.fy);
+    const double F = 0.6 * fy * f->pin_d * pl->t / g;
+    if (file && level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / └╬\\M6,ser╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, pl->t);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(slot, F);
+}
+
+int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind != FASTENER_PIN)
+        return 0;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.sigma_h_Ed2 : &j->results.sigma_h_Ed1;
+    const bool halved = plate == 2 && j->shear_planes == 2;
+    const double F = halved ? j->F_Ed_ser / 2.0 : j->F_Ed_ser;
+    const double t = pl->t, d = f->pin_d, E = pl->mat.E;
+    const double c = t * d * d;
+    const double x = c > 0.001 ? F * (f->d0 - d) * E / c : -1.0;
+    if (!(c > 0.001) || x < -0.001) {
+        *slot = -1.0;
+        return 1;
+    }
+    const double sigma = x < 0.001 ? 0.0 : 0.591 * std::sqrt(x);
+    *slot = sigma;
+    if (file) {
+        if (level >= 1) {
+            const char *dot = OLI_Mult_Dot;
+            Print_OLI_Text(file,
+                           "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = "
+                           "%.1lf N/mm²",
+                           OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, sigma);
+            if (level > 1 && halved)
+                Print_OLI_Text(file, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2");
+        }
+        Print_OLI_Text(file, "\n");
+    }
+    return 0;
+}
+
+double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
+                                     double gamma_M0, double gamma_M2, FILE *file, int level)
+{
+    if (gamma_M0 < 0.001 || gamma_M2 < 0.001) {
+        if (file && level >= 1) {
+            Check_Partial_Factor(file, "M0", gamma_M0);
+            Check_Partial_Factor(file, "M2", gamma_M2);
+        }
+        return 0.0;
+    }
+    const double Ant = m * a_nt, Anv = m * a_nv;
+    const double SQRT3 = 1.7320508075688772;
+    const double V = (centric ? 1.0 : 0.5) * Ant * fu / gamma_M2 + Anv * fy / (SQRT3 * gamma_M0);
+    if (file && level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        if (level > 1)
+            Print_OLI_Text(file, centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
+                                         : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+                           OLI_Line_Prefix);
+        if (centric)
+            Print_OLI_Text(file,
+                           "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / "
+                           "└╬\\M0╬r = %.2lf kN",
+                           OLI_Line_Prefix, dot, dot, V * 0.001);
+        else
+            Print_OLI_Text(file,
+                           "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) "
+                           "/ └╬\\M0╬r = %.2lf kN",
+                           OLI_Line_Prefix, dot, dot, dot, V * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", fu, fy);
+        Print_OLI_Text(file, "\n");
+    }
+    return V;
+}

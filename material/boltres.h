@@ -1,0 +1,33 @@
+// Design resistances of one fastener of a bolted joint after EN 1993-1-8
+// section 3: shear per shear plane, bearing, tension, punching, slip, the
+// serviceability bearing of pins and block tearing. Each reads the joint's
+// input and partial factors, stores its result in the joint's results and,
+// with a print-list file and a level of 1 or more, writes its formula lines.
+// Forces in N (printed in kN), lengths in mm, areas in mm², stresses in N/mm².
+#pragma once
+#include "material/boltjoint.h"
+
+#include <cstdio>
+
+// Each returns 1 when its resistance cannot be formed (no partial-factor
+// record, or a factor of 0.001 or less, with a red line in the print list)
+// or comes out negative, else 0.
+int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level);
+int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate);
+int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level);
+int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level);
+// Also 1 for a fastener that is not slip-resistant (with a red note).
+int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level);
+int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate);
+int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int plate);
+
+// 1 when the reduced shear resistance of an M12 bolt in a hole up to 2 mm
+// larger applies; its factor (0.85, or 1.0 for 4.6, 5.6 and stainless) goes
+// to *factor when one is given, 1.0 otherwise.
+int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor);
+
+// V_eff,Rd of EN 1993-1-8 3.10.2 with A_nt = m a_nt and A_nv = m a_nv (m the
+// thickness for net lengths, 1 for net areas); 0 for gamma_M0 or gamma_M2
+// below 0.001.
+double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
+                                     double gamma_M0, double gamma_M2, FILE *file, int level);

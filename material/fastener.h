@@ -1,0 +1,79 @@
+// Fastener record: one bolt, rivet, injection bolt or pin of a connection,
+// with its size, strength, hole, preload and dimensions, and its family of
+// functions (init, defaults, check, spacing check, copy, compare, write, read).
+// Lengths in mm, areas in mm², stresses in N/mm², forces in N.
+#pragma once
+#include "material/material.h"
+
+#include <cstdio>
+
+// FastenerKind
+enum {
+    FASTENER_BOLT = 0,
+    FASTENER_RIVET = 1,
+    FASTENER_INJECTION_BOLT = 2,
+    FASTENER_PIN = 3
+};
+
+// HoleType
+enum {
+    HOLE_NORMAL = 0,
+    HOLE_OVERSIZE = 1,
+    HOLE_SHORT_SLOT_PERP = 2,   // not slip-resistant: slot horizontal
+    HOLE_SHORT_SLOT_PAR = 3,    // not slip-resistant: slot vertical
+    HOLE_LONG_SLOT_PERP = 4,
+    HOLE_LONG_SLOT_PAR = 5
+};
+
+#define FASTENER_BLOCK_VERSION 5
+
+struct FastenerRecord {
+    int kind;                  // FastenerKind
+    int size;                  // 0..11 = M5..M36; the nearest size for a non-standard one
+    int bolt_class;            // 0..9 = 4.6 4.8 5.6 5.8 6.8 8.8 10.9 50 70 80
+    int hole_type;             // HoleType
+    double hole_extra;         // type 1: oversize clearance; types 2..5: slot extension
+    int large_width;           // 1: set with large width across flats
+    int fitted;                // 1: fitted bolt
+    int slip_resistant;        // 1: slip-resistant with controlled preload
+    int countersunk;           // 1: countersunk bolt
+    double tks;                // countersunk depth, head side
+    double tms;                // countersunk depth, nut side
+    double countersunk_head;   // bearing diameter of a countersunk head
+    int material_index;        // rivet or pin material: 0, 1 from the tables, 2 a steel grade
+    int pin_replaceable;       // 1: replaceable pin
+    MaterialRecord mat;        // rivet or pin material
+    double d0;                 // hole diameter of a rivet or pin
+    double pin_d;              // pin diameter
+    double fb_resin;           // strength of the injection resin
+    double given_preload;      // F_p,C per bolt given by the user (0: computed)
+    int user_strengths;        // 1: f_yb and f_ub are the user's
+    double fyb, fub;
+    double elongation;         // elongation at rupture, percent
+    int non_standard;          // 1: dimensions given by the user
+    double spare;              // never used or written
+    double d;                  // shank diameter
+    double dd;                 // nominal hole clearance
+    double A;                  // gross shank area
+    double As;                 // tensile stress area
+    double s;                  // width across flats
+    double e;                  // width across corners
+    double tp;                 // washer thickness
+    double dp;                 // washer outer diameter
+    double tk;                 // head height
+    double tm;                 // nut height
+    int washers;               // 1: washer on one side, 2: on both sides
+    int derived_class;         // class index in force after Check_Fastener; -1 before
+    int derived_size;          // size index in force after Check_Fastener; -1 before
+    int preloaded;             // 1: the bolt is preloaded
+};
+
+int Init_Fastener(FastenerRecord *f);
+int Init_Fastener_Defaults(FastenerRecord *f);
+int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
+int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction, int weathering,
+                           const char *label, FILE *file, int show_messages, int print_always, int check_maximum);
+void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst);
+int Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b);
+int Write_Fastener(FILE *file, const FastenerRecord *f);
+int Read_Fastener(FILE *file, FastenerRecord *f);

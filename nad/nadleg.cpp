@@ -1,0 +1,226 @@
+#include "nad/nadleg.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "host/hostenv.h"
+#include "nad/nadec0.h"
+#include "nad/nadfmt.h"
+#include "nad/nadio.h"
+#include "nad/nadset.h"
+#include "vyrlib/vyrmem.h"
+#include "vyrlib/vyrstdio.h"
+#include "vyrlib/vyrtext.h"
+
+static struct {
+    NadLegacySet *first, *last;
+    int count;
+    NadLegacySet *selected;
+    int read;
+} legacy = {nullptr, nullptr, 0, nullptr, 0};
+
+// The default old load factors: those of the EN 1990 part for buildings.
+static void _Default_Load_Factors(double *lf)
+{
+    NadEC0Params ec0;
+    Init_NAD_EC0(&ec0);
+    int k = 0;
+    for (int s = 0; s < 4; s++)
+        for (int a = 0; a < 7; a++)
+            for (int j = 0; j < 2; j++)
+                lf[k++] = ec0.build_gamma_F[s][a][j];
+    for (int row = 0; row < 12; row++)
+        for (int j = 0; j < 3; j++)
+            lf[k++] = ec0.build_psi[row][j];
+}
+
+static NadLegacySet *_New_Node(void)
+{
+    NadLegacySet *n =
+        (NadLegacySet *)Alloc_Zeroed_Block(__FILE__, __LINE__, "legacy NAD", 1, sizeof(NadLegacySet));
+    if (!n)
+        return nullptr;
+    n->prev = legacy.last;
+    if (legacy.last)
+        legacy.last->next = n;
+    else
+        legacy.first = n;
+    legacy.last = n;
+    legacy.count++;
+    return n;
+}
+
+static void _Recommended_Parts(NadLegacySet *n)
+{
+    Init_NAD_EC2(&n->ec2);
+    Init_NAD_EC3(&n->ec3);
+    Init_NAD_EC5(&n->ec5);
+}
+
+NadLegacySet *Add_Legacy_NAD_Node(void)
+{
+    NadLegacySet *n = _New_Node();
+    if (!n)
+        return nullptr;
+    n->flag_index = 19;
+    n->user_set = 1;
+    std::snprintf(n->name, sizeof n->name, "%s", "EC-Standardparameter");
+    _Recommended_Parts(n);
+    _Default_Load_Factors(n->load_factors);
+    legacy.selected = n;
+    return n;
+}
+
+int Read_Legacy_Load_Factors(FILE *f, double *lf)
+{
+    int v;
+    if (!f || !lf || Nad_Scan_Int(f, &v) != NAD_SCAN_OK)
+        return 0;
+    NadIn in = {f, 1};
+    Nad_Get_Doubles(&in, lf, 14);
+    if (v > 0)
+        Nad_Get_Doubles(&in, lf + 14, 42);
+    Nad_Get_Doubles(&in, lf + 56, 36);
+    return in.ok;
+}
+
+// Reads the parts of a set and, when the next word is "Lastfaktoren", its
+// load factors. Any other word is left where it stands (it may begin the next
+// set).
+static void _Read_Set_Parts(FILE *f, NadLegacySet *n)
+{
+    _Recommended_Parts(n);
+    Read_NAD_EC2(f, &n->ec2);
+    Read_NAD_EC3(f, &n->ec3, 0);
+    Read_NAD_EC5(f, &n->ec5, 0);
+    long at = std::ftell(f);
+    char word[100];
+    if (Nad_Scan_Word(f, word, sizeof word) == NAD_SCAN_OK && std::strcmp(word, "Lastfaktoren") == 0)
+        Read_Legacy_Load_Factors(f, n->load_factors);
+    else if (at >= 0)
+        std::fseek(f, at, SEEK_SET);
+}
+
+NadLegacySet *Read_Legacy_NAD_List(void)
+{
+    NadLegacySet *built_in = Add_Legacy_NAD_Node();
+    if (built_in)
+        built_in->user_set = 0;
+    const char *dram = VYRGetEnv("DRAM");
+    char path[1024];
+    FILE *f = nullptr;
+    if (dram && std::snprintf(path, sizeof path, "%s\\NADs-EC2.DEF", dram) < (int)sizeof path)
+        f = Stdio_Fopen(path, "r");
+    if (f) {
+        char line[200];
+        while (Nad_Read_Line(f, line, sizeof line)) {
+            if (std::strncmp(line, "#NAD", 4) != 0)
+                continue;
+            NadLegacySet *n = Add_Legacy_NAD_Node();
+            if (!n)
+                break;
+            Nad_Scan_Int(f, &n->flag_index);
+            char name[100];
+            Read_Quoted_String(f, name);
+            std::snprintf(n->name, sizeof n->name, "%.25s", name);
+            _Read_Set_Parts(f, n);
+        }
+        std::fclose(f);
+    }
+    NadLegacySet *german = nullptr;
+    for (NadLegacySet *n = legacy.first; n && !german; n = n->next)
+        if (n->flag_index == 18)
+            german = n;
+    legacy.selected = german ? german : legacy.first;
+    legacy.read = 1;
+    return german;
+}
+
+static int _Same_Load_Factors(const NadLegacySet *a, const NadLegacySet *b)
+{
+    for (int i = 0; i < NAD_LEGACY_LOAD_FACTORS; i++)
+        if (Nad_Differs(a->load_factors[i], b->load_factors[i]))
+            return 0;
+    return 1;
+}
+
+static int _Matches(const NadLegacySet *n, const NadLegacySet *local)
+{
+    if (Compare_NAD_EC2(&n->ec2, &local->ec2) == 0 && Compare_NAD_EC3(&n->ec3, &local->ec3) == 0 &&
+        Compare_NAD_EC5(&n->ec5, &local->ec5) == 0 && _Same_Load_Factors(n, local))
+        return 1;
+    return (n->ec2.national_code != 0 && local->ec2.national_code != 0) ||
+           (n->ec3.national_code != 0 && local->ec3.national_code != 0) ||
+           (n->ec5.national_code != 0 && local->ec5.national_code != 0);
+}
+
+int Read_Legacy_Local_NAD(FILE *f)
+{
+    NadLegacySet *local = _New_Node();
+    if (!local)
+        return 1;
+    local->flag_index = 17;
+    local->user_set = 2;
+    std::snprintf(local->name, sizeof local->name, "%s", "lokale Definitionen");
+    _Default_Load_Factors(local->load_factors);
+    if (f)
+        _Read_Set_Parts(f, local);
+    else
+        _Recommended_Parts(local);
+    legacy.selected = local;
+    for (NadLegacySet *n = legacy.first; n && n != local; n = n->next) {
+        if (!_Matches(n, local))
+            continue;
+        legacy.selected = n;
+        legacy.last = local->prev;
+        if (legacy.last)
+            legacy.last->next = nullptr;
+        else
+            legacy.first = nullptr;
+        legacy.count--;
+        Free_Block(__FILE__, __LINE__, "legacy NAD", local);
+        break;
+    }
+    return 1;
+}
+
+int Read_Legacy_NAD_Key(FILE *f)
+{
+    if (!legacy.read)
+        Read_Legacy_NAD_List();
+    if (f && Find_Keyword_and_Int("ACTIV_NAD_EC2", f, nullptr))
+        return Read_Legacy_Local_NAD(f);
+    return 0;
+}
+
+const char *Get_Legacy_NAD_Name(void)
+{
+    if (!legacy.read)
+        Read_Legacy_NAD_List();
+    return legacy.selected ? legacy.selected->name : "*** unbekannt ***";
+}
+
+int Get_Legacy_NAD_Count(void) { return legacy.count; }
+
+const NadLegacySet *Get_Legacy_NAD_First(void) { return legacy.first; }
+
+void Free_Legacy_NAD_List(void)
+{
+    NadLegacySet *n = legacy.first;
+    while (n) {
+        NadLegacySet *next = n->next;
+        Free_Block(__FILE__, __LINE__, "legacy NAD", n);
+        n = next;
+    }
+    legacy.first = legacy.last = legacy.selected = nullptr;
+    legacy.count = 0;
+    legacy.read = 0;
+}
+
+void Read_NAD_Selection(FILE *f)
+{
+    if (Read_Legacy_NAD_Key(f))
+        Set_NAD_By_Name(Get_Legacy_NAD_Name());
+    else
+        Read_NAD_Name_Key(f);
+}

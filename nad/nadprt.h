@@ -1,0 +1,37 @@
+// Print-list tables of the national-annex parameters: the common layout
+// (heading block, header block of one standard, three-column body), the
+// partial-factor rows, the EN 1993 rule flags and the EN 1993 tables.
+#pragma once
+#include <cstdio>
+
+// Rule flags of the EN 1993 tables and pages (0 or 1), rewritten by every
+// Set_NAD_EC3_Rule_Flags: 0 partial factors of 6.1(1), 1 the gamma_M2 row,
+// 2 joint wording, 3 the EN 1993-1-8 table, 4 the accidental situation,
+// 5 lateral-torsional buckling, 6 EN 1993-1-5, 7 EN 1993-1-9, 8 EN 1993-6,
+// 9 EN 1993-1-2 (fire).
+#define NAD_EC3_RULE_COUNT 10
+extern int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
+
+// Recomputes the flags from the application registry.
+void Set_NAD_EC3_Rule_Flags(void);
+
+// The heading block "Ausgewählte Bemessungsparameter des nationalen Anhangs"
+// with the set's name, then the five EN 1993 tables.
+void Print_NAD_EC3_Tables(FILE *f);
+// EN 1993-1-1 (partial factors, lateral-torsional buckling) and, with its
+// rule, EN 1993-1-2 (fire).
+void Print_NAD_EC3_1_Table(FILE *f);
+void Print_NAD_EC3_8_Table(FILE *f);   // EN 1993-1-8, joints
+void Print_NAD_EC3_1_5_Table(FILE *f); // EN 1993-1-5, shear lag and shear buckling
+void Print_NAD_EC3_1_9_Table(FILE *f); // EN 1993-1-9, fatigue
+void Print_NAD_EC3_6_Table(FILE *f);   // EN 1993-6, crane supporting structures
+
+// --- the common layout, shared by the tables of every part ---
+// Header block of one standard: its designation (norm code, long form without
+// edition) and ", NA " with the name of the set in force.
+void Print_NAD_Table_Header(FILE *f, int norm_code);
+// Start of the three-column body with its column titles.
+void Print_NAD_Table_Body_Start(FILE *f);
+// A partial-factor row: gamma with the subscript, " = ", the value with two
+// decimals and the meaning.
+void Print_NAD_Factor_Row(FILE *f, const char *subscript, double value, const char *meaning);

@@ -1,0 +1,81 @@
+#include "nad/nadwarn.h"
+
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+
+// Centre of the sheet, kept between calls; the screen centre the first time.
+static int warn_cx = -1, warn_cy = -1;
+
+// Codes of the sheet's elements.
+enum { WARN_CODE_AREA = 1, WARN_CODE_OK = 2, WARN_CODE_SELECT = 3 };
+
+static void _Draw_Content(int x0, int y0, const char *requested, const char *in_force)
+{
+    static const struct {
+        int y;
+        const char *text;
+    } lines[] = {
+        {20, "Das mit dem Programm verknüpfte NAD"},
+        {56, "kann nicht gefunden werden."},
+        {79, "Um die Stabilität des Programms zu"},
+        {95, "gewährleisten, wird auf das NAD"},
+        {131, "umgeschaltet. Wenn Sie dies"},
+        {147, "nicht wünschen, wählen Sie"},
+        {163, "bitte ein anderes NAD aus."},
+    };
+    pxFgc(Nearest_RGB_Color(232, 232, 0));
+    pxRect(x0 + 10, y0 + 27, x0 + 230, y0 + 42);
+    pxRect(x0 + 10, y0 + 102, x0 + 230, y0 + 117);
+    pxFgc(BLACK_CI);
+    for (const auto &l : lines)
+        Draw_Funny_Text_to_PS(x0 + 10, y0 + l.y, l.text, 0x41003, 0);
+    Draw_Funny_Text_to_PS(x0 + 14, y0 + 38, requested, 0x11003, 0);
+    Draw_Funny_Text_to_PS(x0 + 14, y0 + 113, in_force, 0x11003, 0);
+}
+
+int Show_NAD_Name_Warning(const char *requested, const char *in_force)
+{
+    if (Host_Get_Refresh_Mode())
+        return 0;
+    if (!requested)
+        requested = "";
+    if (!in_force)
+        in_force = "";
+    if (warn_cx < 0) {
+        warn_cx = NPIXEL_X / 2;
+        warn_cy = NPIXEL_Y / 2;
+    }
+    int x1 = warn_cx - 130, x2 = warn_cx + 130, y1 = warn_cy - 112, y2 = warn_cy + 112;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    warn_cx = (x1 + x2) / 2;
+    warn_cy = (y1 + y2) / 2;
+
+    int buffering = pxBuff(-1);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
+    int area = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, WARN_CODE_AREA);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    // The content stands in the inner area (inset 10 px at the sides and the
+    // bottom, 40 px at the top); the button opens the selection dialog.
+    int button = Add_Single_Button_to_PS(x1 + 10 + 173, y1 + 40 + 124, 0, WARN_CODE_SELECT, "NAD", nullptr, 0);
+    Set_Comment_to_Button_PS(button, "Anwendungs-\ndokument\nauswählen");
+    Set_Windows_OK_Button(WARN_CODE_OK);
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+    _Draw_Content(x1 + 10, y1 + 40, requested, in_force);
+
+    // Events over the content area (code 1) change nothing; the button ends
+    // the sheet and asks for the selection dialog, OK ends it.
+    int pressed = 0;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == WARN_CODE_OK || code == 0)
+            break;
+        if (code == WARN_CODE_SELECT) {
+            pressed = 1;
+            break;
+        }
+    }
+    Undefine_Prop_Sheet();
+    return pressed;
+}

@@ -1,0 +1,8 @@
+// The warning sheet shown when a set named by the input file is not in the
+// list of sets and another set has been brought into force.
+#pragma once
+
+// Shows the modal sheet "Warnung" naming the requested set and the set now in
+// force; 1 when its button asked for the selection dialog, 0 when it was
+// closed with OK. Never shown in refresh mode (result 0).
+int Show_NAD_Name_Warning(const char *requested, const char *in_force);

@@ -1,0 +1,106 @@
+// Shared by the tests of the print-list graphics: a fresh drawing state, a
+// captured graphic stream and plot file, and record lines taken apart.
+#pragma once
+#include "itools/ioliplot.h"
+#include "itools/ioliplspf.h"
+#include "tests/itools/olicapture.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The lines of a text without their line ends.
+inline std::vector<std::string> Lines_Of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// The numbers of a record line after its code, up to a text in guillemets.
+inline std::vector<double> Numbers_Of(const std::string &line)
+{
+    std::vector<double> v;
+    const char *p = line.c_str();
+    char *end;
+    strtol(p, &end, 10);
+    p = end;
+    for (;;) {
+        double d = strtod(p, &end);
+        if (end == p)
+            break;
+        v.push_back(d);
+        p = end;
+    }
+    return v;
+}
+
+// Record code of a graphic line (" 1  ..." gives 1).
+inline int Code_Of(const std::string &line)
+{
+    return atoi(line.c_str());
+}
+
+// The text between « and » (code page 850 bytes).
+inline std::string Quoted_Of(const std::string &line)
+{
+    size_t a = line.find('\xAE'), b = line.rfind('\xAF');
+    if (a == std::string::npos || b == std::string::npos || b < a)
+        return "";
+    return line.substr(a + 1, b - a - 1);
+}
+
+inline std::string Graf_Fixture(const char *name)
+{
+    std::ifstream in(std::string(STAHL_FIXTURES) + "/graf/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct GrafTest : ::testing::Test {
+    OliCapture out; // graphic stream
+    OliCapture spf; // plot file, handed over by Open_Plot
+    void SetUp() override
+    {
+        Reset_Plot_State();
+    }
+    void TearDown() override
+    {
+        // the plot file belongs to the capture: forget it without closing
+        Oliplot_State.plot_file = nullptr;
+        Reset_Plot_State();
+    }
+    // A block on the frame with the scales; the head is cleared away.
+    void Begin(double x1, double y1, double x2, double y2, double xs, double ys, double rotation = 0.0)
+    {
+        Begin_OLI_Graphic(out.f, x1, y1, x2, y2, xs, ys, rotation, nullptr);
+        out.clear();
+    }
+    // The plot file opened on the same frame; its head is cleared away.
+    void Open_Plot(double x1, double y1, double x2, double y2, double scale)
+    {
+        Begin_SPF_Plot(spf.f, x1, y1, x2, y2, scale, 0.0, "%s", "Test");
+        spf.clear();
+    }
+    std::vector<std::string> Records()
+    {
+        return Lines_Of(out.text());
+    }
+    // Records with the given code.
+    std::vector<std::string> Records_With(int code)
+    {
+        std::vector<std::string> r;
+        for (const std::string &line : Records())
+            if (Code_Of(line) == code)
+                r.push_back(line);
+        return r;
+    }
+};

@@ -1,0 +1,309 @@
+// Set files: format, reading, the shipped built-in sets, user files and the
+// conversion of the old single-file list.
+#include <cstring>
+
+#include "host/hostmsg.h"
+#include "nad/nadfile.h"
+#include "nad/nadset.h"
+#include "nadtest.h"
+
+namespace {
+
+// Sets are large; tests keep them in static storage.
+NadParamSet Set_A, Set_B;
+
+std::string Set_Text(const NadParamSet &s)
+{
+    return Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &s), 1); });
+}
+
+// Every part that a set file carries compares equal (the compare functions of
+// EC6 and EC9 answer 1 for equal records, the others 0).
+void Expect_Same_Parts(const NadParamSet &a, const NadParamSet &b)
+{
+    EXPECT_EQ(Compare_NAD_EC0(&a.ec0, &b.ec0), 0);
+    EXPECT_EQ(Compare_NAD_EC2(&a.ec2, &b.ec2), 0);
+    EXPECT_EQ(Compare_NAD_EC3(&a.ec3, &b.ec3), 0);
+    EXPECT_EQ(Compare_NAD_EC5(&a.ec5, &b.ec5), 0);
+    EXPECT_EQ(Compare_NAD_EC6(&a.ec6, &b.ec6), 1);
+    EXPECT_EQ(Compare_NAD_EC9(&a.ec9, &b.ec9), 1);
+    EXPECT_EQ(a.ec2.national_code, b.ec2.national_code);
+    EXPECT_EQ(a.ec3.national_code, b.ec3.national_code);
+    EXPECT_EQ(a.ec5.national_code, b.ec5.national_code);
+    EXPECT_EQ(a.ec6.national_code, b.ec6.national_code);
+    EXPECT_EQ(a.ec9.national_code, b.ec9.national_code);
+}
+
+int Read_Set_Text(const std::string &text, NadParamSet *s)
+{
+    FILE *f = Open_Text(text);
+    int r = Read_NAD_File(f, s);
+    std::fclose(f);
+    return r;
+}
+
+// The folders DATA (with the shipped sets) and DRAM of one test.
+struct SetFolders {
+    NadTempDir data, dram, exec;
+    NadEnv e_data, e_dram, e_exec;
+    SetFolders()
+        : e_data("DATA", data.path.c_str()), e_dram("DRAM", dram.path.c_str()), e_exec("EXEC", exec.path.c_str())
+    {
+        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
+        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
+        std::filesystem::create_directories(dram.File("NADS"));
+    }
+};
+
+} // namespace
+
+TEST(NadFile, WritesHeaderAndSectionsInOrder)
+{
+    Init_NAD_Set_DE(&Set_A);
+    std::string text = Set_Text(Set_A);
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE"
+                         "Deutschland\xAF 1\n\n\n#EC0\n",
+                         0),
+              0u);
+    size_t at = 0;
+    for (const char *marker : {"\n\n#EC0\n", "\n\n#EC2\n", "\n\n#EC3\n", "\n\n#EC5\n", "\n\n#EC6\n", "\n\n#EC9\n"}) {
+        size_t next = text.find(marker);
+        ASSERT_NE(next, std::string::npos) << marker;
+        EXPECT_GE(next, at) << marker;
+        at = next;
+    }
+    EXPECT_EQ(text.find("#EC1"), std::string::npos);
+}
+
+// A set with values of its own survives write, read and write unchanged.
+TEST(NadFile, WriteReadWriteUnchanged)
+{
+    Init_NAD_Set_DE(&Set_A);
+    Set_A.flag_index = 7;
+    Set_A.national_code = 1;
+    std::snprintf(Set_A.name, sizeof Set_A.name, "%s", "Mein Satz äöü");
+    Set_A.ec3.ec3_1.gamma_M0 = 1.05;
+    Set_A.ec3.ec3_8.gamma_M3_ser = 1.17;
+    Set_A.ec2.gamma_c[0] = 1.45;
+    Set_A.ec9.gamma_M1 = 1.15;
+    Set_A.ec6.gamma_M_masonry[2] = 1.3;
+    Set_A.ec0.build_gamma_F[0][1][0] = 1.6;
+    // With a national code the fire factors of high-strength concrete are
+    // 1.0 whatever a block holds.
+    Set_A.ec2.k_hsc_section = 1.0;
+    Set_A.ec2.k_m_hsc = 1.0;
+    std::string first = Set_Text(Set_A);
+    Reset_NAD_Set(&Set_B);
+    ASSERT_EQ(Read_Set_Text(first, &Set_B), 1);
+    EXPECT_EQ(Set_B.flag_index, 7);
+    EXPECT_EQ(Set_B.national_code, 1);
+    EXPECT_STREQ(Set_B.name, "Mein Satz äöü");
+    EXPECT_DOUBLE_EQ(Set_B.ec3.ec3_1.gamma_M0, 1.05);
+    EXPECT_DOUBLE_EQ(Set_B.ec3.ec3_8.gamma_M3_ser, 1.17);
+    EXPECT_EQ(Set_Text(Set_B), first);
+}
+
+// The shipped files hold the German annex and the recommended values as the
+// program knows them, in the writer's own form.
+TEST(NadFile, ShippedSetsHoldTheBuiltInValues)
+{
+    struct {
+        const char *file;
+        void (*init)(NadParamSet *);
+        int flag, code;
+        const char *name;
+    } cases[] = {
+        {"Deutschland.NAD", Init_NAD_Set_DE, 18, 1, "Deutschland"},
+        {"Standard.NAD", Reset_NAD_Set, 19, 0, "EC-Standardparameter"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string text = Shipped_NAD(c.file);
+        Reset_NAD_Set(&Set_A);
+        ASSERT_EQ(Read_Set_Text(text, &Set_A), 1);
+        EXPECT_EQ(Set_A.flag_index, c.flag);
+        EXPECT_EQ(Set_A.national_code, c.code);
+        EXPECT_STREQ(Set_A.name, c.name);
+        c.init(&Set_B);
+        Check_NAD_EC2_Options(&Set_B.ec2, 0);
+        Set_B.national_code = c.code;
+        Set_B.flag_index = c.flag;
+        std::snprintf(Set_B.name, sizeof Set_B.name, "%s", c.name);
+        // The national code of the parts comes from the header when a set file is opened.
+        Set_NAD_EC2_Code(&Set_A.ec2, c.code);
+        Set_NAD_EC3_Code(&Set_A.ec3, c.code);
+        Set_NAD_EC5_Code(&Set_A.ec5, c.code);
+        Set_NAD_EC6_Code(&Set_A.ec6, c.code);
+        Set_NAD_EC9_Code(&Set_A.ec9, c.code);
+        Expect_Same_Parts(Set_A, Set_B);
+        EXPECT_EQ(Set_Text(Set_B), text);
+    }
+    // German annex to EN 1993-1-1: gamma_M1 = 1.10; recommended: 1.00.
+    Reset_NAD_Set(&Set_A);
+    Read_Set_Text(Shipped_NAD("Deutschland.NAD"), &Set_A);
+    EXPECT_DOUBLE_EQ(Set_A.ec3.ec3_1.gamma_M1, 1.10);
+    Reset_NAD_Set(&Set_A);
+    Read_Set_Text(Shipped_NAD("Standard.NAD"), &Set_A);
+    EXPECT_DOUBLE_EQ(Set_A.ec3.ec3_1.gamma_M1, 1.00);
+}
+
+TEST(NadFile, SectionsInAnyOrderAndMissingSections)
+{
+    Init_NAD_Set_DE(&Set_A);
+    Set_A.ec9.gamma_M1 = 1.23;
+    Set_A.ec0.build_gamma_F[0][0][0] = 1.4;
+    std::string text = Set_Text(Set_A);
+    size_t ec9 = text.find("\n\n#EC9\n");
+    size_t ec0 = text.find("\n\n#EC0\n");
+    size_t ec2 = text.find("\n\n#EC2\n");
+    std::string head = text.substr(0, ec0);
+    // EC9 first, then EC0 and the rest.
+    std::string moved = head + text.substr(ec9) + text.substr(ec0, ec9 - ec0);
+    Reset_NAD_Set(&Set_B);
+    ASSERT_EQ(Read_Set_Text(moved, &Set_B), 1);
+    EXPECT_DOUBLE_EQ(Set_B.ec9.gamma_M1, 1.23);
+    EXPECT_DOUBLE_EQ(Set_B.ec0.build_gamma_F[0][0][0], 1.4);
+
+    // Without "#EC6" the part keeps what it had (the reset's recommended values).
+    size_t ec6 = text.find("\n\n#EC6\n");
+    std::string no_ec6 = text.substr(0, ec6) + text.substr(ec9);
+    Reset_NAD_Set(&Set_B);
+    ASSERT_EQ(Read_Set_Text(no_ec6, &Set_B), 1);
+    EXPECT_DOUBLE_EQ(Set_B.ec6.gamma_M_masonry[1], 1.5);
+    (void)ec2;
+}
+
+TEST(NadFile, MagicLine)
+{
+    Init_NAD_Set_DE(&Set_A);
+    std::string text = Set_Text(Set_A);
+    std::string v2 = "NAD/Version 2" + text.substr(std::strlen("NAD/Version 1"));
+    Reset_NAD_Set(&Set_B);
+    EXPECT_EQ(Read_Set_Text(v2, &Set_B), 1);
+    EXPECT_STREQ(Set_B.name, "Deutschland");
+    for (const char *bad : {"", "NAD/Version x\n", "NAD Version 1\n 18 \xAE"
+                                                  "X\xAF 1\n"}) {
+        Reset_NAD_Set(&Set_B);
+        EXPECT_EQ(Read_Set_Text(bad, &Set_B), 0) << bad;
+        EXPECT_STREQ(Set_B.name, "EC-Standard");
+        EXPECT_EQ(Set_B.flag_index, 19);
+    }
+    // A name without its opening quote stays empty; a long name is cut.
+    Reset_NAD_Set(&Set_B);
+    EXPECT_EQ(Read_Set_Text("NAD/Version 1\n\n 5 Name 1\n", &Set_B), 1);
+    EXPECT_EQ(Set_B.flag_index, 5);
+    EXPECT_STREQ(Set_B.name, "");
+    Reset_NAD_Set(&Set_B);
+    EXPECT_EQ(Read_Set_Text("NAD/Version 1\n\n 5 \xAE" + std::string(60, 'n') + "\xAF 1\n", &Set_B), 1);
+    EXPECT_EQ(std::string(Set_B.name), std::string(27, 'n'));
+    EXPECT_EQ(Set_B.national_code, 1);
+}
+
+TEST(NadFile, OpeningUserAndBuiltInFiles)
+{
+    SetFolders dirs;
+    Init_NAD_Set_DE(&Set_A);
+    std::snprintf(Set_A.name, sizeof Set_A.name, "%s", "Drei");
+    Set_A.national_code = 0;
+    ASSERT_EQ(Write_NAD_User_File(3, &Set_A), 1);
+    Reset_NAD_Set(&Set_B);
+    ASSERT_EQ(Read_NAD_Set_File(3, nullptr, &Set_B), 1);
+    EXPECT_EQ(Set_B.user_set, 1);
+    EXPECT_STREQ(Set_B.name, "Drei");
+    // The header's national code goes to every part.
+    EXPECT_EQ(Set_B.ec3.national_code, 0);
+    EXPECT_EQ(Set_B.ec2.national_code, 0);
+
+    Reset_NAD_Set(&Set_B);
+    Set_B.user_set = 1;
+    ASSERT_EQ(Read_NAD_Set_File(0, "Standard", &Set_B), 1);
+    EXPECT_EQ(Set_B.user_set, 0);
+    EXPECT_EQ(Read_NAD_Set_File(0, "Fehlt", &Set_B), 0);
+    EXPECT_EQ(Read_NAD_Set_File(4, nullptr, &Set_B), 0);
+    {
+        NadEnv no_dram("DRAM", nullptr);
+        EXPECT_EQ(Read_NAD_Set_File(3, nullptr, &Set_B), 0);
+        EXPECT_EQ(Write_NAD_User_File(3, &Set_A), 0);
+    }
+    // Deleting, and nothing left behind by the writer.
+    EXPECT_EQ(Write_NAD_User_File(3, nullptr), 1);
+    EXPECT_FALSE(dirs.dram.Has("NADS/3.NAD"));
+    EXPECT_EQ(Write_NAD_User_File(3, nullptr), 0);
+    EXPECT_EQ(Write_NAD_User_File(0, &Set_A), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dirs.dram.File("NADS")));
+}
+
+// A user set that cannot be put in place is reported as not written, and
+// the temporary file is gone.
+TEST(NadFile, FailedWriteLeavesNothingBehind)
+{
+    SetFolders dirs;
+    std::string old = dirs.dram.Put("NADS/1.NAD", "old contents\n");
+    Init_NAD_Set_DE(&Set_A);
+    // A folder in the way of the temporary file's rename.
+    std::filesystem::remove(old);
+    std::filesystem::create_directories(old + "/inner");
+    EXPECT_EQ(Write_NAD_User_File(1, &Set_A), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(old));
+    int files = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dirs.dram.File("NADS")))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 0);
+}
+
+// A new user set takes the first free number: the list ends at the first gap,
+// so the gap is filled first.
+TEST(NadFile, NextFreeNumberFillsTheFirstGap)
+{
+    SetFolders dirs;
+    Init_NAD_Set_DE(&Set_A);
+    EXPECT_EQ(Next_NAD_User_File_Number(), 1);
+    for (int n : {1, 2, 4}) {
+        std::snprintf(Set_A.name, sizeof Set_A.name, "Satz %d", n);
+        ASSERT_EQ(Write_NAD_User_File(n, &Set_A), 1);
+    }
+    EXPECT_EQ(Next_NAD_User_File_Number(), 3);
+    std::snprintf(Set_A.name, sizeof Set_A.name, "%s", "Neu");
+    EXPECT_EQ(Add_NAD_User_Set(&Set_A), 3);
+    EXPECT_EQ(Next_NAD_User_File_Number(), 5);
+    NadEnv no_dram("DRAM", nullptr);
+    EXPECT_EQ(Next_NAD_User_File_Number(), 0);
+    EXPECT_EQ(Add_NAD_User_Set(&Set_A), 0);
+}
+
+// The old list NADs-EC2.DEF is converted into numbered files once, when the
+// folder NADS does not exist yet.
+TEST(NadFile, OldListConvertedOnce)
+{
+    NadTempDir dram;
+    NadEnv e("DRAM", dram.path.c_str());
+    std::string old;
+    const char *names[] = {"Alpha", "Beta", "Gamma"};
+    for (int i = 0; i < 3; i++) {
+        NadEC2Params ec2;
+        Init_NAD_EC2(&ec2);
+        ec2.gamma_c[0] = 1.4 + 0.01 * i;
+        old += "#NAD\n " + std::to_string(5 + i) + " \xAE" + names[i] + "\xAF\n";
+        old += Written([&](FILE *f) { Write_NAD_EC2(f, &ec2); });
+        old += "\nirgendwas\n";
+    }
+    dram.Put("NADs-EC2.DEF", old);
+    Safeguard_Proper_Version();
+    for (int i = 0; i < 3; i++) {
+        std::string name = "NADS/" + std::to_string(i + 1) + ".NAD";
+        ASSERT_TRUE(dram.Has(name)) << name;
+        Reset_NAD_Set(&Set_B);
+        ASSERT_EQ(Read_Set_Text(dram.Get(name), &Set_B), 1);
+        EXPECT_STREQ(Set_B.name, names[i]);
+        EXPECT_EQ(Set_B.flag_index, 5 + i);
+        EXPECT_EQ(Set_B.national_code, 0);
+        EXPECT_NEAR(Set_B.ec2.gamma_c[0], 1.4 + 0.01 * i, 1e-9);
+        EXPECT_DOUBLE_EQ(Set_B.ec0.build_gamma_F[0][0][0], 1.35); // no load factors: defaults
+    }
+    EXPECT_FALSE(dram.Has("NADS/4.NAD"));
+    EXPECT_TRUE(dram.Has("NADs-EC2.DEF"));
+    // The folder exists now: nothing is converted again.
+    std::filesystem::remove(dram.File("NADS/2.NAD"));
+    Safeguard_Proper_Version();
+    EXPECT_FALSE(dram.Has("NADS/2.NAD"));
+}

@@ -1,0 +1,245 @@
+// EN 1993 print tables of the national-annex set: rule flags per application
+// and the exact text of the tables.
+#include <cstring>
+
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "nad/nadapp.h"
+#include "nad/nadprt.h"
+#include "nad/nadset.h"
+#include "nadtest.h"
+
+namespace {
+
+class NadPrintTest : public ::testing::Test {
+protected:
+    NadTempDir data, exec;
+    NadEnv e_data{"DATA", nullptr}, e_dram{"DRAM", nullptr}, e_exec{"EXEC", nullptr};
+    void SetUp() override
+    {
+        setenv("DATA", data.path.c_str(), 1);
+        setenv("EXEC", exec.path.c_str(), 1);
+        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
+        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
+        Unload_NAD_Set();
+        Forget_App_Registry();
+        Host_Set_Message_Echo(0);
+    }
+    void TearDown() override
+    {
+        Unload_NAD_Set();
+        Forget_App_Registry();
+        Host_Set_Application_Number(HOST_DEFAULT_APPLICATION_NUMBER);
+    }
+    // A registry entry for the application number: rule words (nads < 0) or
+    // a part mask.
+    void Registry(int number, const std::string &nads)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "prog/APP%04d.DEF", number);
+        exec.Put(name, "#NADS " + nads + "\n");
+        Host_Set_Application_Number(number);
+    }
+};
+
+// The layout records as the host writes them.
+std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
+
+std::string Pad(std::string s, size_t width)
+{
+    if (s.size() < width)
+        s.append(width - s.size(), ' ');
+    return s;
+}
+
+// A partial-factor row: 14 blanks, the symbol in 11 bytes, " = ", the value
+// in 5 places, 15 blanks, the meaning in 40 places.
+std::string Row(const std::string &subscript, const std::string &value, const std::string &meaning)
+{
+    return std::string(14, ' ') + Pad("└╬\\" + subscript + "╬r", 11) + " = " + Pad(value, 5) + std::string(15, ' ') +
+           Pad(meaning, 40) + "\n";
+}
+
+std::string Header(const std::string &norm, const std::string &set)
+{
+    return "#SHOWTABLE\n0 0 1\n " + norm + ", NA " + set + "\n0 0 -1 -1\n#END_OF_TEXT\n" +
+           Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); }) +
+           "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
+}
+
+const std::string EC3_1 = "DIN EN 1993-1-1 (EC 3, Hochbau)";
+const std::string EC3_8 = "DIN EN 1993-1-8 (EC 3, Anschlüsse)";
+const std::string Head_Joint = " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n";
+const std::string Head_Situation = " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n";
+const std::string Bolts = "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
+                          "                                            Schweißnähten, Blechen auf Lochleibung\n";
+const std::string Accidental = "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n";
+
+std::string Table(void (*print)(FILE *))
+{
+    return Written([&](FILE *f) { print(f); });
+}
+
+} // namespace
+
+// The symbol "M3,ser" fills its 11 bytes exactly.
+TEST(NadPrint, FactorRow)
+{
+    std::string row = Written([](FILE *f) { Print_NAD_Factor_Row(f, "M3,ser", 1.1, "Gleitfestigkeit (Kat.B, GZG)"); });
+    EXPECT_EQ(row, "              \xC0\xCE\\M3,ser\xCEr = 1.10                Gleitfestigkeit (Kat.B, GZG)"
+                   "            \n");
+    EXPECT_EQ(Written([](FILE *f) { Print_NAD_Factor_Row(f, "M0", 1.0, "Querschnittsversagen"); }),
+              Row("M0", "1.00", "Querschnittsversagen"));
+}
+
+TEST_F(NadPrintTest, RuleFlagsPerApplication)
+{
+    struct {
+        int number;
+        const char *nads;
+        const char *flags;
+    } cases[] = {
+        {34, "8", "1000100000"},  {242, "8", "1000100000"}, {150, "8", "1111000000"},
+        {151, "8", "1100110000"}, {152, "8", "1110000000"}, {154, "8", "1110001000"},
+        {99, "8", "0000000000"},  {150, "-1\n0 0 0 1101 0 0 0 0 0 0", "1101000000"},
+        {150, "-1\n0 0 0 1 0 0 0 0 0 0", "1000000000"}, // "1" is a word of one rule
+        {150, "-1\n0 0 0 1111111111 0 0 0 0 0 0", "1111111111"},
+    };
+    for (const auto &c : cases) {
+        Forget_App_Registry();
+        std::filesystem::remove_all(exec.File("prog"));
+        Registry(c.number, c.nads);
+        Read_App_Registry();
+        Set_NAD_EC3_Rule_Flags();
+        std::string got;
+        for (int flag : NadEC3RuleFlags)
+            got += (char)('0' + flag);
+        EXPECT_EQ(got, c.flags) << c.number << " " << c.nads;
+    }
+    // No registry entry: every rule.
+    Forget_App_Registry();
+    Host_Set_Application_Number(777);
+    Read_App_Registry();
+    Set_NAD_EC3_Rule_Flags();
+    for (int flag : NadEC3RuleFlags)
+        EXPECT_EQ(flag, 1);
+}
+
+// Without registry every EN 1993 table, German annex.
+TEST_F(NadPrintTest, NoRegistryPrintsEverything)
+{
+    Host_Set_Application_Number(150);
+    std::string expected =
+        Header(EC3_1, "Deutschland") + Head_Joint + Row("M0", "1.00", "Querschnittsversagen") +
+        Row("M1", "1.10", "Stabilitätsversagen") + Row("M2", "1.25", "Bruchversagen infolge Zug") + Bolts +
+        Accidental + Row("M0", "1.00", "Querschnittsversagen") + Row("M1", "1.00", "Stabilitätsversagen") +
+        Row("M2", "1.15", "Bruchversagen infolge Zug") +
+        " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
+        "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n"
+        " 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = 0.40                  Schlankheitsgrad Gl. (6.57)\n"
+        "              \xBB = 0.75                      Korrekturfaktor Gl. (6.57)\n"
+        " 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n"
+        "#END_OF_TEXT\n" +
+        Header("DIN EN 1993-1-2 (EC 3, Brandfall)", "Deutschland") +
+        " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n" +
+        Row("M,fi", "1.00", "mechanisches Versagen") + "#END_OF_TEXT\n";
+    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), expected);
+    std::string joints = Header(EC3_8, "Deutschland") +
+                         " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n" +
+                         Row("M3", "1.25", "Gleitfestigkeit (Kat.C, GZT)") +
+                         Row("M3,ser", "1.10", "Gleitfestigkeit (Kat.B, GZG)") + Row("M4", "1.00", "Injektionsschrauben") +
+                         Row("M6,ser", "1.00", "Bolzen (GZG)") + Row("M7", "1.10", "Vorspannung hochfester Schrauben") +
+                         Row("M5", "1.00", "Hohlprofile in Fachwerken") + "#END_OF_TEXT\n";
+    EXPECT_EQ(Table(Print_NAD_EC3_8_Table), joints);
+    EXPECT_EQ(Table(Print_NAD_EC3_1_5_Table),
+              Header("DIN EN 1993-1-5 (EC 3, Plattenbeulen)", "Deutschland") +
+                  " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"
+                  " 5.1(2)       \xC1 = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"
+                  "#END_OF_TEXT\n");
+    EXPECT_EQ(Table(Print_NAD_EC3_1_9_Table),
+              Header("DIN EN 1993-1-9 (EC 3, Ermüdung)", "Deutschland") +
+                  " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"
+                  "              niedrig        hoch           \n"
+                  "              \xC0\xCE\\Mf\xCEr = 1.00     \xC0\xCE\\Mf\xCEr = 1.15     Schadenstoleranz\n"
+                  "              \xC0\xCE\\Mf\xCEr = 1.15     \xC0\xCE\\Mf\xCEr = 1.35     Versagen ohne Vorankündigung\n"
+                  "#END_OF_TEXT\n");
+    EXPECT_EQ(Table(Print_NAD_EC3_6_Table),
+              Header("DIN EN 1993-6 (EC 3, Kranbahnen)", "Deutschland") +
+                  " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = 1.00                Teilsicherheitsbeiwert (GZG)\n"
+                  "#END_OF_TEXT\n");
+
+    // The driver: the heading block, then the five tables.
+    std::string heading = Oli([](FILE *f) {
+                              OLI_setFlags(f, 896);
+                              OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+                              OLI_reserveSpaceCM(f, 6.0f);
+                          }) +
+                          "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n"
+                          " Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n" +
+                          Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
+    std::string all = Table(Print_NAD_EC3_Tables);
+    EXPECT_EQ(all.rfind(heading + expected + joints, 0), 0u);
+    EXPECT_NE(all.find("DIN EN 1993-6 (EC 3, Kranbahnen)"), std::string::npos);
+}
+
+// Application 34 without rule words: the 6.1(1) rows gamma_M0 and gamma_M1
+// and the accidental block only.
+TEST_F(NadPrintTest, Application34)
+{
+    Registry(34, "8");
+    std::string expected = Header(EC3_1, "Deutschland") + Head_Situation + Row("M0", "1.00", "Querschnittsversagen") +
+                           Row("M1", "1.10", "Stabilitätsversagen") + Accidental +
+                           Row("M0", "1.00", "Querschnittsversagen") + Row("M1", "1.00", "Stabilitätsversagen") +
+                           "#END_OF_TEXT\n";
+    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), expected);
+    EXPECT_EQ(Table(Print_NAD_EC3_8_Table), "");
+    EXPECT_EQ(Table(Print_NAD_EC3_1_5_Table), "");
+}
+
+// Application 150 without rule words: the 6.1(1) block with gamma_M2 and the
+// joint wording, and the EN 1993-1-8 table; recommended values.
+TEST_F(NadPrintTest, Application150)
+{
+    Registry(150, "8");
+    Set_NAD_By_Name("EC-Standardparameter");
+    std::string expected = Header(EC3_1, "EC-Standardparameter") + Head_Joint +
+                           Row("M0", "1.00", "Querschnittsversagen") + Row("M1", "1.00", "Stabilitätsversagen") +
+                           Row("M2", "1.25", "Bruchversagen infolge Zug") + Bolts + "#END_OF_TEXT\n";
+    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), expected);
+    std::string joints = Table(Print_NAD_EC3_8_Table);
+    EXPECT_EQ(joints.rfind(Header(EC3_8, "EC-Standardparameter"), 0), 0u);
+    EXPECT_NE(joints.find(Row("M3,ser", "1.10", "Gleitfestigkeit (Kat.B, GZG)")), std::string::npos);
+    EXPECT_EQ(Table(Print_NAD_EC3_6_Table), "");
+}
+
+// Rule words: gamma_M2 without joint wording, no accidental block; the
+// lateral-torsional buckling rows with f given win over k_c.
+TEST_F(NadPrintTest, RuleWordsAndBucklingRows)
+{
+    Registry(150, "-1\n0 0 0 110001 0 0 0 0 0 0");
+    NadEC3Params *p = Get_NAD_EC3_Params();
+    p->ec3_1.f_given = 1;
+    p->ec3_1.f_value = 0.9;
+    p->ec3_1.use_f_general_case = 0;
+    std::string t = Table(Print_NAD_EC3_1_Table);
+    EXPECT_NE(t.find(Head_Situation + Row("M0", "1.00", "Querschnittsversagen") +
+                     Row("M1", "1.10", "Stabilitätsversagen") + Row("M2", "1.25", "Bruchversagen infolge Zug") +
+                     " 6.3.2.2(2)"),
+              std::string::npos);
+    EXPECT_NE(t.find("              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n"), std::string::npos);
+    EXPECT_NE(t.find(" 6.3.2.3(2)   Faktor f = 0.90               Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n"),
+              std::string::npos);
+    p->ec3_1.f_given = 0;
+    p->ec3_1.kc_from_table = 0;
+    p->ec3_1.kc = 0.94;
+    t = Table(Print_NAD_EC3_1_Table);
+    EXPECT_NE(t.find(" 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = 0.940            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n"),
+              std::string::npos);
+    Set_NAD_By_Name("Deutschland");
+    // Neither rule 0 nor rule 5: the header and an empty body.
+    Forget_App_Registry();
+    Registry(150, "-1\n0 0 0 0001 0 0 0 0 0 0");
+    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), Header(EC3_1, "Deutschland") + "#END_OF_TEXT\n");
+    EXPECT_EQ(Table(Print_NAD_EC3_8_Table), "");
+}
