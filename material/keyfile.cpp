@@ -1,0 +1,414 @@
+// '#'-keyword text files: readers, writer, template and line reader.
+#include "material/keyfile.h"
+
+#include "host/hostmsg.h"
+#include "material/keysheet.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdarg>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Module state of the readers.
+char Line_Buffer[KEYWORD_LINE_SIZE];
+char Token_Buffer[KEYWORD_LINE_SIZE];
+double Column_Values[KEYWORD_COLUMN_BUFFER];
+char Text_Line[KEYWORD_LINE_SIZE];
+
+int Read_Status = KEYWORD_READ_OK;
+int Read_Status_Line = 0;
+char Read_Message[400] = "";
+
+bool Is_Separator(int c)
+{
+    return c == ' ' || c == '\t' || c == ';';
+}
+
+void Set_Status(int status, int line, const char *message)
+{
+    Read_Status = status;
+    Read_Status_Line = line;
+    std::snprintf(Read_Message, sizeof Read_Message, "%s", message ? message : "");
+}
+
+// Records the outcome and shows it.
+void Report(int status, int line, const char *format, ...) __attribute__((format(printf, 3, 4)));
+void Report(int status, int line, const char *format, ...)
+{
+    char text[400];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    Set_Status(status, line, text);
+    PrintMessage("%s", text);
+}
+
+// The next line of at most 255 characters without its line end ("\n" or
+// "\r\n"). Characters beyond 255 are consumed; *tail tells whether any of them
+// is not a separator. 0 at the end of the file (nothing read).
+int Next_Line(FILE *f, char *buf, int *len, bool *tail, bool *error)
+{
+    int n = 0, c;
+    bool any = false;
+    *tail = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (n < KEYWORD_LINE_SIZE - 1)
+            buf[n++] = static_cast<char>(c);
+        else if (!Is_Separator(c) && c != '\r')
+            *tail = true;
+    }
+    if (c == EOF && std::ferror(f))
+        *error = true;
+    if (!any)
+        return 0;
+    if (n > 0 && buf[n - 1] == '\r')
+        --n;
+    buf[n] = '\0';
+    *len = n;
+    return 1;
+}
+
+// A whole token as a number: [+-] digits [. digits] [e [+-] digits], with ','
+// as the decimal point. Read in single precision as the files always were.
+bool Parse_Number(const char *text, int len, double *value)
+{
+    if (len <= 0 || len >= KEYWORD_LINE_SIZE)
+        return false;
+    for (int i = 0; i < len; ++i)
+        Token_Buffer[i] = text[i] == ',' ? '.' : text[i];
+    Token_Buffer[len] = '\0';
+    const char *s = Token_Buffer, *end = Token_Buffer + len;
+    const char *p = s;
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    int mantissa = 0;
+    while (p < end && *p >= '0' && *p <= '9')
+        ++p, ++mantissa;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p, ++mantissa;
+    }
+    if (mantissa == 0)
+        return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        int exp_digits = 0;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p, ++exp_digits;
+        if (exp_digits == 0)
+            return false;
+    }
+    if (p != end)
+        return false;
+    if (s[0] == '+')
+        ++s;
+    float v = 0.0f;
+    auto r = std::from_chars(s, end, v);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+// 1 when a line of the current block after the file position holds data
+// (before the next control line); the position is kept.
+bool More_Data_In_Block(FILE *f)
+{
+    long pos = std::ftell(f);
+    bool more = false, tail, error = false;
+    int len;
+    char buf[KEYWORD_LINE_SIZE];
+    while (Next_Line(f, buf, &len, &tail, &error)) {
+        if (buf[0] == '#')
+            break;
+        for (int i = 0; i < len && !more; ++i)
+            more = !Is_Separator(static_cast<unsigned char>(buf[i]));
+        if (more || tail) {
+            more = true;
+            break;
+        }
+    }
+    if (pos >= 0)
+        std::fseek(f, pos, SEEK_SET);
+    std::clearerr(f);
+    return more;
+}
+
+struct BlockRequest {
+    int n;              // values per record
+    int stride;         // distance of the records in values
+    long long maximum;  // cap: records * stride + n < n * maximum
+    double *values;
+    char *names;        // or none
+    int name_width;
+    char key;
+    bool rewind;        // set the file back to the control line that ends the block
+};
+
+// Reads the first block of the key from the file position. 1 when records
+// were read, else 0; an error gives 0 with a count of 0.
+int Read_Block(FILE *f, const BlockRequest &q, int *count)
+{
+    Set_Status(KEYWORD_READ_OK, 0, "");
+    int current = -1;   // key of the block the lines belong to; none before the first control line
+    bool seen = false, capped = false;
+    int records = 0, k = 0, record_line = 0, line_no = 0;
+    const long long cap = static_cast<long long>(q.n) * q.maximum;
+    for (;;) {
+        long start = std::ftell(f);
+        int len;
+        bool tail, error = false;
+        if (!Next_Line(f, Line_Buffer, &len, &tail, &error)) {
+            if (error) {
+                Report(KEYWORD_READ_IO_ERROR, line_no,
+                       "Die Datei kann nach Zeile %d nicht weiter gelesen werden.\nEs wurden keine Daten übernommen.",
+                       line_no);
+                *count = 0;
+                return 0;
+            }
+            break;
+        }
+        ++line_no;
+        if (Line_Buffer[0] == '#') {
+            if (seen) {
+                if (q.rewind && start >= 0)
+                    std::fseek(f, start, SEEK_SET);
+                break;
+            }
+            current = len > 1 ? static_cast<unsigned char>(Line_Buffer[1]) : 0;
+            continue;
+        }
+        if (current != static_cast<unsigned char>(q.key))
+            continue;
+        seen = true;
+        bool name_taken = false;
+        int pos = 0;
+        while (pos < len) {
+            while (pos < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
+                ++pos;
+            if (pos >= len)
+                break;
+            int begin = pos;
+            while (pos < len && !Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
+                ++pos;
+            double v;
+            if (!Parse_Number(Line_Buffer + begin, pos - begin, &v)) {
+                Report(KEYWORD_READ_BAD_TOKEN, line_no,
+                       "Zeile %d: \"%.*s\" ist keine Zahl.\nEs wurden keine Daten übernommen.", line_no,
+                       std::min(pos - begin, 40), Line_Buffer + begin);
+                *count = 0;
+                return 0;
+            }
+            if (k == 0)
+                record_line = line_no;
+            q.values[static_cast<long long>(records) * q.stride + k] = v;
+            if (++k < q.n)
+                continue;
+            if (q.names && q.name_width > 0) {
+                while (pos < len && Is_Separator(static_cast<unsigned char>(Line_Buffer[pos])))
+                    ++pos;
+                int take = std::min(len - pos, q.name_width - 1);
+                char *name = q.names + static_cast<long long>(records) * q.name_width;
+                std::memcpy(name, Line_Buffer + pos, static_cast<size_t>(take));
+                name[take] = '\0';
+                pos = len;
+                name_taken = true;
+            }
+            ++records;
+            k = 0;
+            if (static_cast<long long>(records) * q.stride + q.n >= cap) {
+                capped = true;
+                break;
+            }
+        }
+        if (capped) {
+            bool more = tail && !name_taken;
+            for (int i = pos; i < len && !more; ++i)
+                more = !Is_Separator(static_cast<unsigned char>(Line_Buffer[i]));
+            if (!more)
+                more = More_Data_In_Block(f);
+            if (more)
+                Report(KEYWORD_READ_CAPPED, line_no,
+                       "Es können höchstens %d Datensätze eingelesen werden.\nDie Daten nach Zeile %d wurden nicht "
+                       "übernommen.",
+                       records, line_no);
+            break;
+        }
+        if (tail && !name_taken) {
+            Report(KEYWORD_READ_LONG_LINE, line_no,
+                   "Zeile %d ist länger als %d Zeichen.\nEs wurden keine Daten übernommen.", line_no,
+                   KEYWORD_LINE_SIZE - 1);
+            *count = 0;
+            return 0;
+        }
+    }
+    if (k != 0) {
+        Report(KEYWORD_READ_CUT_SHORT, record_line,
+               "Zeile %d: der Datensatz ist unvollständig (%d von %d Werten).\nEs wurden keine Daten übernommen.",
+               record_line, k, q.n);
+        *count = 0;
+        return 0;
+    }
+    *count = records;
+    return records > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int Get_Keyword_Read_Status(int *line)
+{
+    if (line)
+        *line = Read_Status_Line;
+    return Read_Status;
+}
+
+const char *Get_Keyword_Read_Message(void)
+{
+    return Read_Message;
+}
+
+int Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
+                         char key)
+{
+    FILE *f = Open_Keyword_File(0);
+    if (!f)
+        return 1;
+    Set_Status(KEYWORD_READ_OK, 0, "");
+    int r = 0;
+    if (n < 1 || n > KEYWORD_MAX_VALUES || stride < n || !values || !count) {
+        r = 0;
+    } else if (static_cast<long long>(n) * maximum <= n) {
+        *count = 0;
+    } else {
+        BlockRequest q = {n, stride, maximum, values, name_width > 0 ? names : nullptr, name_width, key, false};
+        r = Read_Block(f, q, count);
+    }
+    std::fclose(f);
+    return r;
+}
+
+int Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum, int *count,
+                         char key)
+{
+    Set_Status(KEYWORD_READ_OK, 0, "");
+    if (count)
+        *count = 0;
+    if (!f || !count || n < 1 || n > KEYWORD_MAX_VALUES || static_cast<long long>(n) * maximum <= n)
+        return 0;
+    // The column buffer bounds the records: n * maximum <= its size.
+    long long cap = std::min<long long>(maximum, KEYWORD_COLUMN_BUFFER / n);
+    BlockRequest q = {n, n, cap, Column_Values, nullptr, 0, key, true};
+    int records = 0;
+    int r = Read_Block(f, q, &records);
+    double *columns[3] = {column1, column2, column3};
+    for (int c = 0; c < 3 && c < n; ++c)
+        if (columns[c])
+            for (int i = 0; i < records; ++i)
+                columns[c][i] = Column_Values[static_cast<long long>(i) * n + c];
+    *count = records;
+    return r;
+}
+
+int Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
+                          int records, const char *title)
+{
+    // Only three columns exist: a wider record has nothing to be written from.
+    if (!f || n < 1 || n > 3)
+        return 0;
+    if (std::fprintf(f, "#%s\n", title ? title : "") < 0)
+        return 0;
+    const double *columns[3] = {column1, column2, column3};
+    for (int c = 0; c < n; ++c)
+        if (records > 0 && !columns[c])
+            return 0;
+    for (int i = 0; i < records; ++i) {
+        for (int c = 0; c < n; ++c)
+            if (std::fprintf(f, " %f", columns[c][i]) < 0)
+                return 0;
+        if (std::fprintf(f, "\n") < 0)
+            return 0;
+    }
+    if (std::fprintf(f, "\n") < 0 || std::ferror(f))
+        return 0;
+    return 1;
+}
+
+int Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement, int points)
+{
+    FILE *f = Open_Keyword_File(1);
+    if (!f)
+        return 0;
+    if (points < 1)
+        points = 32;
+    const double step = 2.0 * 3.14159265358979323846 / points;
+    auto ring = [&](double radius) {
+        for (int i = 0; i < points; ++i)
+            std::fprintf(f, " %f %f\n", radius * std::cos(i * step), radius * std::sin(i * step));
+        std::fprintf(f, "\n");
+    };
+    std::fputs("#Kommentar\n"
+               " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am Anfang einer Zeile\n"
+               " eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n"
+               " In den folgenden Zeilen k÷nnen bis zu 6 verschiedene Argumente folgen, die mittels eines Leerzeichens,\n"
+               " Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum nõchsten Steuerwort gelesen.\n"
+               "\n",
+               f);
+    const char *kind = line_reinforcement ? "Linienbewehrungszug" : "Einzelbewehrungsgruppe";
+    std::fputs("#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n", f);
+    ring(R);
+    std::fprintf(f, "#%s 1 (je 2 Argumente: y-,z-Koordinate in cm)\n", kind);
+    ring(R - c_a);
+    if (r_i > 0.01) {
+        std::fputs("#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)\n", f);
+        ring(r_i);
+        std::fprintf(f, "#%s 2 (je 2 Argumente: y-,z-Koordinate in cm)\n", kind);
+        ring(r_i + c_i);
+    }
+    bool failed = std::ferror(f) != 0;
+    if (std::fclose(f) != 0)
+        failed = true;
+    if (failed) {
+        PrintMessage("Die Datei kann nicht geschrieben werden.");
+        return 0;
+    }
+    return 1;
+}
+
+char *Read_Text_Line(FILE *f, int maximum)
+{
+    std::memset(Text_Line, ' ', KEYWORD_LINE_SIZE - 1);
+    Text_Line[KEYWORD_LINE_SIZE - 1] = '\0';
+    if (maximum <= 0 || !f) {
+        Text_Line[0] = '\0';
+        return Text_Line;
+    }
+    int limit = std::min(maximum, KEYWORD_LINE_SIZE - 1);
+    for (int i = 0; i < limit; ++i) {
+        int c = std::fgetc(f);
+        if (c == EOF || c == '\n') {
+            Text_Line[i] = '\0';
+            break;
+        }
+        Text_Line[i] = static_cast<char>(c);
+    }
+    int n = static_cast<int>(std::strlen(Text_Line));
+    while (n > 0 && (Text_Line[n - 1] == ' ' || Text_Line[n - 1] == '\r'))
+        Text_Line[--n] = '\0';
+    return Text_Line;
+}
+
+int Show_Read_Not_Possible(void)
+{
+    PrintMessage("Lesen z.Zt. nicht möglich");
+    return 0;
+}

@@ -1,0 +1,48 @@
+// '#'-keyword text files: blocks of numbers under control lines that begin
+// with '#' and a key letter ("steuerwortbezogen"). The section forces of the
+// hinged-connection load table come in under the key 'S'. Readers of one
+// block (from a file the user names, or from an open file block after
+// block), a block writer, the template of a circular reinforced section and a
+// line reader.
+//
+// A data line holds numbers separated by blanks, tabs or ';', with ',' read
+// as the decimal point. Numbers form records of n values; a record may run
+// over several lines; with names the rest of the line after a record's n-th
+// number is its name. A token that is not a number, a record cut short by
+// the end of its block, a data line longer than 255 characters and a read
+// error are errors that name the line: the reader shows them in a message
+// box and returns 0 with a count of 0. Reaching the record cap while the
+// block holds more data is shown as well; the records up to the cap are kept.
+#pragma once
+#include <cstdio>
+
+enum {
+    KEYWORD_LINE_SIZE = 256,      // a line of at most 255 characters
+    KEYWORD_MAX_VALUES = 20,      // values per record
+    KEYWORD_COLUMN_BUFFER = 30000 // values of the column reader
+};
+
+// Outcome of the last read.
+enum {
+    KEYWORD_READ_OK = 0,
+    KEYWORD_READ_BAD_TOKEN = 1,  // a token that is not a number
+    KEYWORD_READ_CUT_SHORT = 2,  // the last record of the block is incomplete
+    KEYWORD_READ_LONG_LINE = 3,  // a data line longer than 255 characters
+    KEYWORD_READ_IO_ERROR = 4,   // the file could not be read
+    KEYWORD_READ_CAPPED = 5      // the record cap was reached with more data in the block
+};
+
+int Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
+                         char key);
+int Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum, int *count,
+                         char key);
+int Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
+                          int records, const char *title);
+int Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement, int points);
+char *Read_Text_Line(FILE *f, int maximum);
+int Show_Read_Not_Possible(void);
+
+// KEYWORD_READ_* of the last read, with the line it names (0 for none) and
+// its message (empty when the read was in order).
+int Get_Keyword_Read_Status(int *line);
+const char *Get_Keyword_Read_Message(void);

@@ -1,0 +1,25 @@
+// The file-name sheet of the keyword files: the user types the path of a
+// file or picks it with the browse button. Open_Keyword_File (keyfile.h) is
+// its entry; the sheet keeps its position, the last path and the browse
+// dialog's folder from one use to the next.
+#pragma once
+#include <cstdio>
+
+// Shows the sheet; mode 0 opens the named file for reading, 1 for writing.
+// The opened file, or none when the user cancelled or the file could not be
+// opened (then after a message).
+FILE *Open_Keyword_File(int mode);
+
+// Return codes of the sheet's elements.
+enum {
+    KEYSHEET_TEXT = 14,
+    KEYSHEET_CANCEL = 15,
+    KEYSHEET_OK = 16,
+    KEYSHEET_BROWSE = 17
+};
+
+// The path the sheet shows (without the padding) and its centre; for tests
+// and for a caller that proposes a name.
+const char *Get_Keyword_File_Path(void);
+void Set_Keyword_File_Path(const char *path);
+void Get_Keyword_Sheet_Centre(int *x, int *y);

@@ -1,0 +1,363 @@
+// '#'-keyword data files: the '#S' section forces through the file-name sheet,
+// blocks read one after the other from an open file, the block writer, the
+// section template and the line reader.
+#include "material/keyfile.h"
+#include "material/keysheet.h"
+
+#include "host/host.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string Fixture(const char *name)
+{
+    return std::string(STAHL_FIXTURES) + "/weld/" + name;
+}
+
+struct KeyFileTest : ::testing::Test {
+    std::string dir;
+    void SetUp() override
+    {
+        Host_Clear_Script();
+        Host_Clear_Answers();
+        Host_Set_Message_Echo(0);
+        Host_Clear_Messages();
+        Init_Prop_Sheets();
+        char tmpl[] = "/tmp/keyfileXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override
+    {
+        Exit_Prop_Sheets();
+        std::string cmd = "rm -rf '" + dir + "'";
+        (void)std::system(cmd.c_str());
+    }
+    std::string Write(const char *name, const std::string &text)
+    {
+        std::string path = dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Names the file on the sheet and presses its OK button.
+    static void Pick(const std::string &path)
+    {
+        Set_Keyword_File_Path(path.c_str());
+        int cx, cy;
+        Get_Keyword_Sheet_Centre(&cx, &cy);
+        if (cx == 0 && cy == 0) {
+            cx = NPIXEL_X / 2;
+            cy = NPIXEL_Y / 2;
+        }
+        Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
+    }
+    static std::string Last_Message()
+    {
+        int n = Host_Message_Count();
+        return n ? Host_Get_Message(n - 1)->text : "";
+    }
+};
+
+// Three values and a name per record, the load table's way: decimal commas,
+// ';' and tabs between the numbers, CR LF line ends, empty lines, comments
+// before and around the block; "#s" is another key and a second "#S" block
+// is not read.
+TEST_F(KeyFileTest, SectionForcesWithNames)
+{
+    double v[30] = {0};
+    char names[10 * 41];
+    int count = -1;
+    Pick(Fixture("sforces.txt"));
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10, names, 41, 'S'), 1);
+    ASSERT_EQ(count, 3);
+    const double want[] = {12.5, 3, -4, 1.25, -25, 0.75, 0.5, 7, 0};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(v[i], want[i]) << i;
+    EXPECT_STREQ(names, "LK 1");
+    EXPECT_STREQ(names + 41, "LK 2 mit Tab");
+    EXPECT_STREQ(names + 82, "");
+    EXPECT_EQ(Get_Keyword_Read_Status(nullptr), KEYWORD_READ_OK);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_STREQ(Get_Keyword_File_Path(), Fixture("sforces.txt").c_str());
+}
+
+TEST_F(KeyFileTest, RecordsAndNames)
+{
+    struct {
+        const char *text;
+        int n, width, maximum;
+        int result, count;
+        std::vector<double> values;
+        const char *name;
+    } cases[] = {
+        // A record runs over lines without names.
+        {"#S\n1 2\n3\n", 3, 0, 10, 1, 1, {1, 2, 3}, nullptr},
+        // Several records on one line without names.
+        {"#S\n1 2 3 4 5 6\n", 3, 0, 10, 1, 2, {1, 2, 3, 4, 5, 6}, nullptr},
+        // A tab separates like a blank.
+        {"#S\n1.5\t2.5\n", 2, 0, 10, 1, 1, {1.5, 2.5}, nullptr},
+        // A long name is cut to width - 1; the rest of the line is ignored.
+        {"#S\n1 Lastkombination 17 mit Wind\n", 1, 8, 10, 1, 1, {1}, "Lastkom"},
+        // Three records allowed: the cap n * maximum leaves two.
+        {"#S\n1\n2\n", 1, 0, 3, 1, 2, {1, 2}, nullptr},
+        // Nothing under the key.
+        {"#K\n1 2 3\n", 3, 0, 10, 0, 0, {}, nullptr},
+        {"#S\n\n", 3, 0, 10, 0, 0, {}, nullptr},
+    };
+    for (auto &c : cases) {
+        std::string path = Write("r.txt", c.text);
+        double v[64] = {0};
+        char names[10 * 8] = "";
+        int count = -1;
+        Pick(path);
+        EXPECT_EQ(Read_Keyword_Records(v, &count, c.n, c.n, c.maximum, c.width ? names : nullptr, c.width, 'S'),
+                  c.result)
+            << c.text;
+        EXPECT_EQ(count, c.count) << c.text;
+        for (size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(v[i], c.values[i]) << c.text << " " << i;
+        if (c.name) {
+            EXPECT_STREQ(names, c.name);
+        }
+        EXPECT_EQ(Host_Message_Count(), 0) << Last_Message();
+    }
+}
+
+// A token that is not a number, a record cut short and an overlong data line
+// are errors naming their line; nothing is taken over.
+TEST_F(KeyFileTest, BrokenFilesGiveClearErrors)
+{
+    struct {
+        std::string path;
+        int n;
+        int status, line;
+        const char *message;
+    } cases[] = {
+        {Fixture("badtoken.txt"), 3, KEYWORD_READ_BAD_TOKEN, 3,
+         "Zeile 3: \"12kN\" ist keine Zahl.\nEs wurden keine Daten übernommen."},
+        {Fixture("cutshort.txt"), 3, KEYWORD_READ_CUT_SHORT, 3,
+         "Zeile 3: der Datensatz ist unvollständig (2 von 3 Werten).\nEs wurden keine Daten übernommen."},
+        {Write("b1.txt", "#S\n1 2,5,5\n"), 2, KEYWORD_READ_BAD_TOKEN, 2, nullptr},
+        {Write("b2.txt", "#S\n1 nan\n"), 2, KEYWORD_READ_BAD_TOKEN, 2, nullptr},
+        {Write("b3.txt", "#S\n1 1e99\n"), 2, KEYWORD_READ_BAD_TOKEN, 2, nullptr},
+        {Write("b4.txt", "#S\n1 0x10\n"), 2, KEYWORD_READ_BAD_TOKEN, 2, nullptr},
+        {Write("b5.txt", "#S\n1 2\n3"), 2, KEYWORD_READ_CUT_SHORT, 3, nullptr},
+        {Write("b6.txt", "#S\n" + std::string(250, ' ') + "1 2 3 4 5\n"), 1, KEYWORD_READ_LONG_LINE, 2,
+         "Zeile 2 ist länger als 255 Zeichen.\nEs wurden keine Daten übernommen."},
+    };
+    for (auto &c : cases) {
+        double v[64];
+        char names[10 * 41];
+        int count = -1;
+        Host_Clear_Messages();
+        Pick(c.path);
+        EXPECT_EQ(Read_Keyword_Records(v, &count, c.n, c.n, 10, c.n == 3 ? names : nullptr, 41, 'S'), 0) << c.path;
+        EXPECT_EQ(count, 0) << c.path;
+        int line = -1;
+        EXPECT_EQ(Get_Keyword_Read_Status(&line), c.status) << c.path;
+        EXPECT_EQ(line, c.line) << c.path;
+        ASSERT_EQ(Host_Message_Count(), 1) << c.path;
+        EXPECT_STREQ(Host_Get_Message(0)->text, Get_Keyword_Read_Message());
+        if (c.message) {
+            EXPECT_STREQ(Host_Get_Message(0)->text, c.message);
+        }
+    }
+    // An overlong line whose end is only name text is in order.
+    std::string path = Write("n.txt", "#S\n1 2 3 " + std::string(300, 'x') + "\n");
+    double v[3];
+    char names[41];
+    int count = -1;
+    Pick(path);
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10, names, 41, 'S'), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(std::strlen(names), 40u);
+}
+
+// The load table's file at the cap: room for 10000 records reads 9999
+// (the cap n * maximum of the reader). More rows than that are reported.
+TEST_F(KeyFileTest, RowCap)
+{
+    auto build = [&](int rows) {
+        std::string s = "#Kommentar Export\r\n#S Schnittgroessen\r\n";
+        char line[96];
+        for (int i = 0; i < rows; ++i) {
+            std::snprintf(line, sizeof line, "%d,5\t-%d;%d,25 LK %d\r\n", i, i % 97, i % 13, i);
+            s += line;
+            if (i % 1000 == 0)
+                s += "\r\n";
+        }
+        s += "#E Ende\r\n";
+        return Write("cap.txt", s);
+    };
+    static double v[3 * 10000];
+    static char names[10000 * 41];
+    int count = -1;
+    Pick(build(9999));
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10000, names, 41, 'S'), 1);
+    EXPECT_EQ(count, 9999);
+    EXPECT_EQ(Get_Keyword_Read_Status(nullptr), KEYWORD_READ_OK);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(v[3 * 9998], 9998.5);
+    EXPECT_EQ(v[3 * 9998 + 1], -(9998 % 97));
+    EXPECT_EQ(v[3 * 9998 + 2], 9998 % 13 + 0.25);
+    EXPECT_STREQ(names + 41 * 9998, "LK 9998");
+
+    Pick(build(10000));
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10000, names, 41, 'S'), 1);
+    EXPECT_EQ(count, 9999);
+    int line = 0;
+    EXPECT_EQ(Get_Keyword_Read_Status(&line), KEYWORD_READ_CAPPED);
+    EXPECT_EQ(line, 2 + 9999 + 10);   // the line of record 9999 (after 10 empty lines)
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("höchstens 9999 Datensätze"), std::string::npos);
+}
+
+TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
+{
+    // Cancelled: result 1, the count as it was.
+    double v[8];
+    int count = 42;
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(count, 42);
+    // A file that is not there.
+    Pick(dir + "/fehlt.txt");
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(count, 42);
+    EXPECT_EQ(Last_Message(), "Die Datei: " + dir + "/fehlt.txt kann nicht geöffnet werden.");
+    // n outside 1..20 reads nothing; a maximum of 1 gives a count of 0.
+    std::string path = Write("a.txt", "#S\n1 2\n");
+    Pick(path);
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 21, 21, 4, nullptr, 0, 'S'), 0);
+    EXPECT_EQ(count, 42);
+    Pick(path);
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 1, nullptr, 0, 'S'), 0);
+    EXPECT_EQ(count, 0);
+    // The browse button takes the name from the dialog.
+    Host_Script_File_Name(path.c_str());
+    int cx, cy;
+    Get_Keyword_Sheet_Centre(&cx, &cy);
+    Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 59 + 4);
+    Host_Script_Click(cx - 215 + 394 + 4, cy - 62 + 95 + 4);
+    Set_Keyword_File_Path("");
+    EXPECT_EQ(Read_Keyword_Records(v, &count, 2, 2, 4, nullptr, 0, 'S'), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
+}
+
+// Blocks one after the other from an open file: each read stops at the next
+// control line and leaves the file there.
+TEST_F(KeyFileTest, ConsecutiveBlocksIntoColumns)
+{
+    std::string path = Write("c.txt", "#A eins\n1 2 3\n4 5 6\n#A zwei\n7;8;9\n#B\n10 11 12 13\n");
+    FILE *f = fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    double c1[10], c2[10], c3[10];
+    int count = -1;
+    EXPECT_EQ(Read_Keyword_Columns(f, c1, c2, c3, 3, 10, &count, 'A'), 1);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(c1[1], 4.0);
+    EXPECT_EQ(c2[1], 5.0);
+    EXPECT_EQ(c3[1], 6.0);
+    EXPECT_EQ(Read_Keyword_Columns(f, c1, c2, c3, 3, 10, &count, 'A'), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(c1[0], 7.0);
+    EXPECT_EQ(c3[0], 9.0);
+    // Four values a record: the fourth is read, not kept.
+    EXPECT_EQ(Read_Keyword_Columns(f, c1, c2, nullptr, 4, 10, &count, 'B'), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(c1[0], 10.0);
+    EXPECT_EQ(c2[0], 11.0);
+    EXPECT_EQ(Read_Keyword_Columns(f, c1, c2, c3, 3, 10, &count, 'A'), 0);
+    EXPECT_EQ(count, 0);
+    fclose(f);
+    // No file, n out of range.
+    EXPECT_EQ(Read_Keyword_Columns(nullptr, c1, c2, c3, 3, 10, &count, 'A'), 0);
+}
+
+TEST_F(KeyFileTest, ColumnWriter)
+{
+    const double a[] = {1, 2, 3}, b[] = {-1.5, 0, 2.25};
+    FILE *f = tmpfile();
+    EXPECT_EQ(Write_Keyword_Columns(f, a, b, nullptr, 2, 3, "Titel"), 1);
+    EXPECT_EQ(Write_Keyword_Columns(f, a, nullptr, nullptr, 1, 0, "leer"), 1);
+    EXPECT_EQ(Write_Keyword_Columns(f, a, b, b, 4, 3, "vier"), 0);   // only three columns exist
+    EXPECT_EQ(Write_Keyword_Columns(f, a, b, b, 0, 3, "null"), 0);
+    EXPECT_EQ(Write_Keyword_Columns(nullptr, a, b, b, 2, 3, "x"), 0);
+    rewind(f);
+    char text[512] = "";
+    size_t n = fread(text, 1, sizeof text - 1, f);
+    text[n] = '\0';
+    EXPECT_STREQ(text, "#Titel\n 1.000000 -1.500000\n 2.000000 0.000000\n 3.000000 2.250000\n\n#leer\n\n");
+    // What the writer writes, the column reader reads.
+    rewind(f);
+    double c1[5], c2[5];
+    int count = 0;
+    EXPECT_EQ(Read_Keyword_Columns(f, c1, c2, nullptr, 2, 5, &count, 'T'), 1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(c2[2], 2.25);
+    fclose(f);
+}
+
+TEST_F(KeyFileTest, RingSectionTemplate)
+{
+    auto lines_of = [](const std::string &path) {
+        std::vector<std::string> l;
+        std::ifstream in(path, std::ios::binary);
+        for (std::string s; std::getline(in, s);)
+            l.push_back(s);
+        return l;
+    };
+    std::string path = dir + "/ring.txt";
+    Pick(path);
+    EXPECT_EQ(Write_Ring_Section_Template(50, 0.01, 5, 5, 0, 0), 1);
+    auto l = lines_of(path);
+    // Comment block (6 lines), two rings of 32 points with their titles and
+    // an empty line each.
+    ASSERT_EQ(l.size(), 6u + 2 * (1 + 32 + 1));
+    EXPECT_EQ(l[0], "#Kommentar");
+    EXPECT_EQ(l[3], " In den folgenden Zeilen k\xF6nnen bis zu 6 verschiedene Argumente folgen, die mittels eines "
+                    "Leerzeichens,");
+    EXPECT_EQ(l[6], "#Berandung (je 2 Argumente: y-,z-Koordinate in cm)");
+    EXPECT_EQ(l[7], " 50.000000 0.000000");
+    EXPECT_EQ(l[15], " 0.000000 50.000000");   // a quarter turn after 8 steps of 2 pi / 32
+    EXPECT_EQ(l[40], "#Einzelbewehrungsgruppe 1 (je 2 Argumente: y-,z-Koordinate in cm)");
+    EXPECT_EQ(l[41], " 45.000000 0.000000");
+    // An opening: two more rings; line reinforcement named as such.
+    Pick(path);
+    EXPECT_EQ(Write_Ring_Section_Template(50, 20, 5, 3, 1, 4), 1);
+    l = lines_of(path);
+    ASSERT_EQ(l.size(), 6u + 4 * (1 + 4 + 1));
+    EXPECT_EQ(l[12], "#Linienbewehrungszug 1 (je 2 Argumente: y-,z-Koordinate in cm)");
+    EXPECT_EQ(l[18], "#Aussparung (je 2 Argumente: y-,z-Koordinate in cm)");
+    EXPECT_EQ(l[24], "#Linienbewehrungszug 2 (je 2 Argumente: y-,z-Koordinate in cm)");
+    EXPECT_EQ(l[25], " 23.000000 0.000000");
+    // Cancelled: nothing written.
+    EXPECT_EQ(Write_Ring_Section_Template(50, 20, 5, 3, 1, 4), 0);
+}
+
+TEST_F(KeyFileTest, LineReader)
+{
+    FILE *f = tmpfile();
+    fputs("erste Zeile   \r\nzweite Zeile ist lang\nletzte", f);
+    rewind(f);
+    EXPECT_STREQ(Read_Text_Line(f, 80), "erste Zeile");
+    EXPECT_STREQ(Read_Text_Line(f, 6), "zweite");
+    EXPECT_STREQ(Read_Text_Line(f, 80), " Zeile ist lang");
+    EXPECT_STREQ(Read_Text_Line(f, 80), "letzte");   // the file ends without a line feed
+    EXPECT_STREQ(Read_Text_Line(f, 80), "");
+    EXPECT_STREQ(Read_Text_Line(f, 0), "");
+    fclose(f);
+    Show_Read_Not_Possible();
+    EXPECT_EQ(Last_Message(), "Lesen z.Zt. nicht möglich");
+}
+
+} // namespace

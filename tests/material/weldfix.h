@@ -1,0 +1,30 @@
+// A weld joint for the tests: two S235 plates (f_u = 360 N/mm², beta_w = 0.8,
+// EN 1993-1-8 Table 4.1), gamma_M2 = 1.25 and a fillet weld of a = 4 mm,
+// 100 mm long at full size.
+#pragma once
+#include "material/weldjnt.h"
+
+inline void Init_Test_Joint(WeldJointRecord *j, PartialFactorRecord *psf, double t1 = 20, double t2 = 20)
+{
+    Init_Weld_Joint(j);
+    Init_Partial_Factors(psf);
+    psf->gamma_M2 = 1.25;
+    j->psf = psf;
+    Init_Material_Defaults(&j->plate1.mat);
+    Init_Material_Defaults(&j->plate2.mat);
+    j->plate1.t = t1;
+    j->plate2.t = t2;
+    Check_Plate(&j->plate1, nullptr, 0, 65, "");
+    Check_Plate(&j->plate2, nullptr, 0, 65, "");
+    Init_Weld_Defaults(&j->weld);
+    j->weld.l_w = 100;
+}
+
+// The same strengths set directly, for the strength formulas alone.
+inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_w)
+{
+    Init_Plate(p);
+    p->t = t;
+    p->mat.fu = p->mat.fu1 = f_u;
+    p->mat.beta_w = beta_w;
+}
