@@ -177,6 +177,21 @@ TEST_F(GrafTest, TestPlateDrawingAndPlotFile)
     EXPECT_LT(png.darkest(px(330), px(250), 1), 100); // origin of the axes
 }
 
+TEST_F(GrafTest, WithoutStreamsTheDrawingIsDropped)
+{
+    Draw_Test_Plate(nullptr, nullptr);
+    EXPECT_EQ(Get_Graphic_File(), nullptr);
+    EXPECT_EQ(Get_SPF_File(), nullptr);
+    // the state is kept up all the same: the box holds the whole drawing
+    double x0, y0, x1, y1;
+    Get_Plot_Bounding_Box(&x0, &y0, &x1, &y1);
+    EXPECT_NEAR(x0, 20 - 3.25, 1e-9); // the cut line's head: half its side of 0.26 cm at 1:25
+    EXPECT_NEAR(x1, 390, 1e-9); // the arrow dimension's end
+    EXPECT_LT(y0, 20);
+    EXPECT_GT(y1, 280);
+    EXPECT_EQ(Oliplot_State.x_scale, 0.04);
+}
+
 TEST_F(GrafTest, FillPatternLegendPicture)
 {
     std::string oli_path = Gallery("graf_legend.OLI"), png_path = Gallery("graf_legend.png");
