@@ -12,7 +12,7 @@
 struct AppRegistryEntry {
     char *name;          // "#NAME" text or the folder's name, upper case (owned)
     char *service;       // "#SERVICE" or "#GROUP" text, or "Bauteil" (owned)
-    char *rule_words[10];// rule word of each Eurocode part 0 to 9 (owned), or none
+    char *rule_words[10]; // rule word of each Eurocode part 0 to 9 (owned), or none
     int part_mask;       // bit n: the program uses Eurocode part n
     int app_number;      // the number in the file name
     int has_rule_words;  // 1 when "#NADS" was negative
