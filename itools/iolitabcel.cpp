@@ -115,23 +115,56 @@ static void _Row_Text(const void *data, int stride, int width, int decimals, int
     text[n] = '\0';
 }
 
+// The text fitted into places printed places: mark-up takes no room and is
+// never cut apart, a span left open by the cut is closed, and blanks fill
+// the rest.
+static void _Fit_Text(const char *text, int places, char *out, size_t size)
+{
+    size_t k = 0;
+    int printed = 0;
+    bool open = false;
+    const unsigned char *p = (const unsigned char *)text;
+    while (*p && k + 4 < size) {
+        if (*p == 0xCE) {
+            if (!p[1])
+                break;
+            size_t n = 2;
+            if (p[1] == '{') {
+                while (p[n] && p[n] != '}' && p[n] != '\n')
+                    ++n;
+                if (p[n] == '}')
+                    ++n;
+            } else {
+                open = p[1] != 'r';
+            }
+            if (k + n + 4 >= size)
+                break;
+            memcpy(out + k, p, n);
+            k += n;
+            p += n;
+            continue;
+        }
+        if (printed >= places)
+            break;
+        out[k++] = (char)*p++;
+        ++printed;
+    }
+    if (*p && open && k + 3 < size) {
+        memcpy(out + k, "╬r", 2);
+        k += 2;
+    }
+    for (; printed < places && k + 1 < size; ++printed)
+        out[k++] = ' ';
+    out[k] = '\0';
+}
+
+// "  " and the text in w - 1 places: a cell of w + 1 printed places.
 static void _Text_Cell(const void *data, int stride, int row, int w, int width, int decimals, char *buffer)
 {
     char text[OLI_TABLE_MAX_TEXT + 1];
     _Row_Text(data, stride, width, decimals, row, text, sizeof text);
-    bool long_text = decimals > width;
-    int n = _Clamp_Width(long_text ? decimals - 1 : w - 1);
-    snprintf(buffer, OLI_TABLE_CELL_SIZE, "  %-*.*s", n, n, text);
-    // Mark-up takes no room in print: blanks keep the printed width.
-    _Append_Blanks(buffer, (int)strlen(buffer) - MT_String_Length(buffer));
-    if (!long_text)
-        return;
-    int cut = decimals - w;
-    size_t len = strlen(buffer);
-    if (cut > 0)
-        buffer[(size_t)cut < len ? len - (size_t)cut : 0] = '\0';
-    else
-        _Append_Blanks(buffer, -cut); // a column wider than the text length keeps its width
+    buffer[0] = buffer[1] = ' ';
+    _Fit_Text(text, w > 0 ? w - 1 : 0, buffer + 2, OLI_TABLE_CELL_SIZE - 2);
 }
 
 static void _Char_Cell(const void *data, int stride, int row, int w, char *buffer)

@@ -395,6 +395,11 @@ TEST_F(Table, CellsOfEachKind)
         // Longer than the declared width: cut back to the column.
         {"TXT", short_texts, 0, 6, 4, 11, 0, 0, "  abcde"},
         {"TXT mm", short_texts, 0, 12, 11, 11, 0, 0, "  abcdefghij "},
+        // Mark-up takes no room; a cut never leaves half a mark-up pair.
+        {"TXT", "╬bab╬r\0", 0, 6, 7, 7, 0, 0, "  ╬bab╬r   "},
+        {"TXT", "╬bab╬rcd\0", 0, 4, 9, 9, 0, 0, "  ╬bab╬rc"},
+        {"TXT", "╬babcd╬r\0", 0, 4, 9, 9, 0, 0, "  ╬babc╬r"},
+        {"TXT", "ab╬{╬L 0 -1 -1 1 1 }cd\0", 0, 5, 30, 30, 0, 0, "  ab╬{╬L 0 -1 -1 1 1 }cd"},
     };
     for (const Case &k : cases) {
         Init_OLI_Table_Column(&c);
