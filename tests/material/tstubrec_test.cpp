@@ -192,7 +192,7 @@ std::string Old_Block(const TStub &t, int v, int g, double flange_width)
     fprintf(f, " %d %d %lf", t.kind, t.alternative_method, t.F_t_Ed[0]);
     if (v > 0)
         for (int i = 1; i < t.rows; ++i)
-            fprintf(f, " %lf", t.F_t_Ed[i]);
+            fprintf(f, " %lf", i < TSTUB_MAX_ROWS ? t.F_t_Ed[i] : 0.0);
     fprintf(f, "\n");
     if (v > 2)
         fprintf(f, " %d", t.backing_plate);
