@@ -226,8 +226,11 @@ static void _Hatch_Strokes(double ax, double ay, double bx, double by, double ox
     Turn_Plot_Point(dx, dy, &tdx, &tdy);
     Set_SPF_Linetype(0);
     Set_SPF_Pen(0);
+    // The far end is reached within rounding (a segment to the left has a
+    // direction of pi, whose sine is not quite 0).
+    double tolerance = 1e-9 * (step_x + step_y);
     double sx = low_x, sy = low_y;
-    for (int k = 0; k < MAX_STROKES && sx <= pbx && sy <= pby; ++k) {
+    for (int k = 0; k < MAX_STROKES && sx <= pbx + tolerance && sy <= pby + tolerance; ++k) {
         if (sx + tdx < high_x && sy + tdy < high_y)
             Write_SPF_Line(sx, _Mirrored(sy), sx + tdx, _Mirrored(sy + tdy));
         sx += step_x;
