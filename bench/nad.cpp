@@ -1,10 +1,11 @@
-// The getter of the national-annex set in force (called by every check), and
-// reading a whole EN 1992 block, the largest part block.
+// The getter of the national-annex set in force (called by every check),
+// reading a whole EN 1992 block, the largest part block, and a whole set file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #include "nad/nadec2.h"
+#include "nad/nadfile.h"
 #include "nad/nadset.h"
 
 namespace {
@@ -34,5 +35,23 @@ void BM_ReadEC2Block(benchmark::State &state)
     std::fclose(f);
 }
 BENCHMARK(BM_ReadEC2Block);
+
+void BM_ReadSetFile(benchmark::State &state)
+{
+    static NadParamSet set;
+    Init_NAD_Set_DE(&set);
+    FILE *f = std::tmpfile();
+    if (!f) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    Write_NAD_File(f, &set);
+    for (auto _ : state) {
+        std::rewind(f);
+        benchmark::DoNotOptimize(Read_NAD_File(f, &set));
+    }
+    std::fclose(f);
+}
+BENCHMARK(BM_ReadSetFile);
 
 } // namespace

@@ -132,7 +132,7 @@ void Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2,
 
 void Plot_Filled_Polygon(int n, double x[], double y[])
 {
-    if (n < 1)
+    if (n < 1 || !x || !y)
         return;
     double a = Oliplot_State.base_rotation;
     _Widen_By_Points(n, x, y);
@@ -158,10 +158,10 @@ void Fill_Plot_Polygon(int n, double x[], double y[])
 
 void Plot_Polyline(int n, const double x[], const double y[])
 {
-    int count = n > 1 ? n : n < -1 ? -n : 0;
+    int count = !x || !y ? 0 : n > 1 ? n : n < -1 ? -n : 0;
     for (int i = 0; i + 1 < count; ++i)
         Plot_Line(x[i], y[i], x[i + 1], y[i + 1]);
-    if (n > 1)
+    if (n > 1 && count)
         Plot_Line(x[0], y[0], x[n - 1], y[n - 1]);
 }
 
@@ -198,9 +198,9 @@ void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int siz
                              double hy[], int k, const double cx[], const double cy[],
                              const double areas[])
 {
-    if (n < 1)
+    if (n < 1 || !x || !y)
         return;
-    if (m < 0 || !sizes)
+    if (m < 0 || !sizes || !hx || !hy)
         m = 0;
     if (k < 0 || !cx || !cy || !areas)
         k = 0;

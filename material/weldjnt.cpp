@@ -179,14 +179,22 @@ void Get_Weld_Governing_Strength(const PlateRecord *a, const PlateRecord *b, dou
         *beta_w = bw;
 }
 
-double Calc_Weld_Design_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level)
+namespace {
+
+// f_1w,d (shear 0) or f_vw,d (shear 1) of the weaker plate, with its line.
+double Weld_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level, bool shear)
 {
     double fu, bw;
     Get_Weld_Governing_Strength(a, b, &fu, &bw);
-    double f = Strength_Quotient(fu, bw, gamma_M2);
+    double f = Strength_Quotient(shear ? fu / SQRT3 : fu, bw, gamma_M2);
     if (file && level >= 1) {
-        Print_OLI_Text(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                       OLI_Line_Prefix, OLI_Mult_Dot, f);
+        if (shear)
+            Print_OLI_Text(file, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+                           OLI_Line_Prefix, OLI_Mult_Dot, f);
+        else
+            Print_OLI_Text(file,
+                           "%sTragfähigkeit einer Schweißnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+                           OLI_Line_Prefix, OLI_Mult_Dot, f);
         if (level > 1)
             Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", fu, bw);
         Print_OLI_Text(file, "\n");
@@ -194,19 +202,16 @@ double Calc_Weld_Design_Strength(const PlateRecord *a, const PlateRecord *b, dou
     return f;
 }
 
+} // namespace
+
+double Calc_Weld_Design_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level)
+{
+    return Weld_Strength(a, b, gamma_M2, file, level, false);
+}
+
 double Calc_Weld_Shear_Strength(const PlateRecord *a, const PlateRecord *b, double gamma_M2, FILE *file, int level)
 {
-    double fu, bw;
-    Get_Weld_Governing_Strength(a, b, &fu, &bw);
-    double f = Strength_Quotient(fu / SQRT3, bw, gamma_M2);
-    if (file && level >= 1) {
-        Print_OLI_Text(file, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                       OLI_Line_Prefix, OLI_Mult_Dot, f);
-        if (level > 1)
-            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", fu, bw);
-        Print_OLI_Text(file, "\n");
-    }
-    return f;
+    return Weld_Strength(a, b, gamma_M2, file, level, true);
 }
 
 double Get_Weld_Gamma_M2(WeldJointRecord *j, FILE *file)

@@ -210,6 +210,17 @@ int Check_App_Rule_Words(void)
     return app_table[app.entry_index].has_rule_words ? 1 : 0;
 }
 
+int Set_Rule_Flags_From_Words(int part, int *flags, int count)
+{
+    for (int i = 0; i < count; i++)
+        flags[i] = 0;
+    if (!Check_App_Rule_Words())
+        return 0;
+    for (int i = 0; i < count; i++)
+        flags[i] = Check_NAD_Rule(part, i) ? 1 : 0;
+    return 1;
+}
+
 int App_All_Rules_Flag(void) { return app.all_rules; }
 
 int Get_App_Part_Mask(void) { return app.part_mask; }

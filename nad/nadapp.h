@@ -12,7 +12,7 @@
 struct AppRegistryEntry {
     char *name;          // "#NAME" text or the folder's name, upper case (owned)
     char *service;       // "#SERVICE" or "#GROUP" text, or "Bauteil" (owned)
-    char *rule_words[10];// rule word of each Eurocode part 0 to 9 (owned), or none
+    char *rule_words[10]; // rule word of each Eurocode part 0 to 9 (owned), or none
     int part_mask;       // bit n: the program uses Eurocode part n
     int app_number;      // the number in the file name
     int has_rule_words;  // 1 when "#NADS" was negative
@@ -29,6 +29,10 @@ int Check_NAD_Rule(int part, int rule);
 // 1 when the current entry carries rule words or no entry is current; 0 when
 // it gives only a part mask.
 int Check_App_Rule_Words(void);
+// Clears count rule flags; when the rule words decide (Check_App_Rule_Words),
+// sets flag i to Check_NAD_Rule of the part and rule i and returns 1, else
+// returns 0 and the caller decides by the application number.
+int Set_Rule_Flags_From_Words(int part, int *flags, int count);
 // 1 when all rules of all parts are to be shown (no entry for the program).
 int App_All_Rules_Flag(void);
 // The current part mask.

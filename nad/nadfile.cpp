@@ -170,12 +170,7 @@ static void _Convert_Old_List(FILE *old)
         if (std::strncmp(line, "#NAD", 4) != 0)
             continue;
         NadParamSet *s = &migration_set;
-        Init_NAD_EC0(&s->ec0);
-        Init_NAD_EC2(&s->ec2);
-        Init_NAD_EC3(&s->ec3);
-        Init_NAD_EC5(&s->ec5);
-        Init_NAD_EC6(&s->ec6);
-        Init_NAD_EC9(&s->ec9);
+        Init_NAD_Set_Parts(s);
         int flag = 0;
         Nad_Scan_Int(old, &flag);
         char name[100];

@@ -11,13 +11,8 @@ int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
 void Set_NAD_EC3_Rule_Flags(void)
 {
     int *r = NadEC3RuleFlags;
-    for (int i = 0; i < NAD_EC3_RULE_COUNT; i++)
-        r[i] = 0;
-    if (Check_App_Rule_Words()) {
-        for (int i = 0; i < NAD_EC3_RULE_COUNT; i++)
-            r[i] = Check_NAD_Rule(3, i) ? 1 : 0;
+    if (Set_Rule_Flags_From_Words(3, r, NAD_EC3_RULE_COUNT))
         return;
-    }
     switch (Get_App_Number()) {
     case 34:
     case 242:
@@ -42,6 +37,16 @@ void Set_NAD_EC3_Rule_Flags(void)
     if (App_All_Rules_Flag())
         for (int i = 0; i < NAD_EC3_RULE_COUNT; i++)
             r[i] = 1;
+}
+
+void Print_NAD_Heading_Text(FILE *f, const char *title)
+{
+    Print_To_File(f, "#SHOWTABLE\n1 1 0\n");
+    Print_To_File(f, " %s\n", title);
+    Print_To_File(f, " %s\n", Get_NAD_Print_Name());
+    Print_To_File(f, "0 0 -1 -1\n");
+    Print_To_File(f, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(f, 1, -0.5f);
 }
 
 void Print_NAD_Table_Header(FILE *f, int norm_code)
@@ -84,17 +89,27 @@ void Print_NAD_EC3_Tables(FILE *f)
     OLI_setFlags(f, 896);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 6.0f);
-    Print_To_File(f, "#SHOWTABLE\n1 1 0\n");
-    Print_To_File(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    Print_To_File(f, " %s\n", Get_NAD_Print_Name());
-    Print_To_File(f, "0 0 -1 -1\n");
-    Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    Print_NAD_Heading_Text(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Print_NAD_EC3_1_Table(f);
     Print_NAD_EC3_8_Table(f);
     Print_NAD_EC3_1_5_Table(f);
     Print_NAD_EC3_1_9_Table(f);
     Print_NAD_EC3_6_Table(f);
+}
+
+// Start of one of the smaller EN 1993 tables: the EC3 record when the table
+// is printed (both rules set), after its header and body start; else none.
+static const NadEC3Params *_Begin_Table(FILE *f, int rule_a, int rule_b, int norm_code)
+{
+    const NadEC3Params *p = Get_NAD_EC3_Params();
+    if (!f || !p)
+        return nullptr;
+    Set_NAD_EC3_Rule_Flags();
+    if (!NadEC3RuleFlags[rule_a] || !NadEC3RuleFlags[rule_b])
+        return nullptr;
+    Print_NAD_Table_Header(f, norm_code);
+    Print_NAD_Table_Body_Start(f);
+    return p;
 }
 
 static const char *const M_CROSS_SECTION = "Querschnittsversagen";
@@ -164,15 +179,10 @@ void Print_NAD_EC3_1_Table(FILE *f)
 
 void Print_NAD_EC3_8_Table(FILE *f)
 {
-    const NadEC3Params *p = Get_NAD_EC3_Params();
-    if (!f || !p)
-        return;
-    Set_NAD_EC3_Rule_Flags();
-    if (!NadEC3RuleFlags[0] || !NadEC3RuleFlags[3])
+    const NadEC3Params *p = _Begin_Table(f, 0, 3, 13);
+    if (!p)
         return;
     const NadEC3_8Params *b = &p->ec3_8;
-    Print_NAD_Table_Header(f, 13);
-    Print_NAD_Table_Body_Start(f);
     Print_To_File(f, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
     Print_NAD_Factor_Row(f, "M3", b->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
     Print_NAD_Factor_Row(f, "M3,ser", b->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
@@ -185,14 +195,9 @@ void Print_NAD_EC3_8_Table(FILE *f)
 
 void Print_NAD_EC3_1_5_Table(FILE *f)
 {
-    const NadEC3Params *p = Get_NAD_EC3_Params();
-    if (!f || !p)
+    const NadEC3Params *p = _Begin_Table(f, 6, 6, 24);
+    if (!p)
         return;
-    Set_NAD_EC3_Rule_Flags();
-    if (!NadEC3RuleFlags[6])
-        return;
-    Print_NAD_Table_Header(f, 24);
-    Print_NAD_Table_Body_Start(f);
     Print_To_File(f, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
                   p->ec3_8.shear_lag_note);
     Print_To_File(f, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
@@ -202,15 +207,10 @@ void Print_NAD_EC3_1_5_Table(FILE *f)
 
 void Print_NAD_EC3_1_9_Table(FILE *f)
 {
-    const NadEC3Params *p = Get_NAD_EC3_Params();
-    if (!f || !p)
-        return;
-    Set_NAD_EC3_Rule_Flags();
-    if (!NadEC3RuleFlags[7])
+    const NadEC3Params *p = _Begin_Table(f, 7, 7, 26);
+    if (!p)
         return;
     const NadEC3_8Params *b = &p->ec3_8;
-    Print_NAD_Table_Header(f, 26);
-    Print_NAD_Table_Body_Start(f);
     Print_To_File(f, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
     Print_To_File(f, "              niedrig        hoch           \n");
     Print_To_File(f, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n", b->gamma_Mf_dt_low,
@@ -222,14 +222,9 @@ void Print_NAD_EC3_1_9_Table(FILE *f)
 
 void Print_NAD_EC3_6_Table(FILE *f)
 {
-    const NadEC3Params *p = Get_NAD_EC3_Params();
-    if (!f || !p)
+    const NadEC3Params *p = _Begin_Table(f, 8, 8, 27);
+    if (!p)
         return;
-    Set_NAD_EC3_Rule_Flags();
-    if (!NadEC3RuleFlags[8])
-        return;
-    Print_NAD_Table_Header(f, 27);
-    Print_NAD_Table_Body_Start(f);
     Print_To_File(f, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
                   p->ec3_8.gamma_M_ser);
     Print_To_File(f, "#END_OF_TEXT\n");

@@ -27,6 +27,9 @@ void Print_NAD_EC3_1_9_Table(FILE *f); // EN 1993-1-9, fatigue
 void Print_NAD_EC3_6_Table(FILE *f);   // EN 1993-6, crane supporting structures
 
 // --- the common layout, shared by the tables of every part ---
+// The text of a heading block: the title line (" " and the title) and the
+// name of the set in force, then the closing position step.
+void Print_NAD_Heading_Text(FILE *f, const char *title);
 // Header block of one standard: its designation (norm code, long form without
 // edition) and ", NA " with the name of the set in force.
 void Print_NAD_Table_Header(FILE *f, int norm_code);

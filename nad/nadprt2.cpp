@@ -36,11 +36,7 @@ static const Ec2AppRules ec2_app_rules[] = {
 void Set_NAD_EC2_Rule_Flags(void)
 {
     int *r = NadEC2RuleFlags;
-    for (int i = 0; i < NAD_EC2_RULE_COUNT; i++)
-        r[i] = 0;
-    if (Check_App_Rule_Words()) {
-        for (int i = 0; i < NAD_EC2_RULE_COUNT; i++)
-            r[i] = Check_NAD_Rule(2, i) ? 1 : 0;
+    if (Set_Rule_Flags_From_Words(2, r, NAD_EC2_RULE_COUNT)) {
         if (!r[30] && !r[31])
             r[30] = 1;
         return;
@@ -194,12 +190,7 @@ void Print_NAD_EC2_Table(FILE *f)
         return;
     OLI_setFlags(f, 896);
     OLI_reserveSpaceCM(f, 6.0f);
-    Print_To_File(f, "#SHOWTABLE\n1 1 0\n");
-    Print_To_File(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    Print_To_File(f, " %s\n", Get_NAD_Print_Name());
-    Print_To_File(f, "0 0 -1 -1\n");
-    Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    Print_NAD_Heading_Text(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Set_NAD_EC2_Rule_Flags();
     Print_NAD_EC2_Building_Table(f);
     const NadEC2Params *p = Get_NAD_EC2_Params();

@@ -53,8 +53,15 @@ void Reset_NAD_Set(NadParamSet *set)
     if (!set)
         return;
     _Set_Header(set, 19, 0, "EC-Standard");
-    Init_NAD_EC0(&set->ec0);
     Init_NAD_EC1(&set->ec1);
+    Init_NAD_Set_Parts(set);
+}
+
+void Init_NAD_Set_Parts(NadParamSet *set)
+{
+    if (!set)
+        return;
+    Init_NAD_EC0(&set->ec0);
     Init_NAD_EC2(&set->ec2);
     Init_NAD_EC3(&set->ec3);
     Init_NAD_EC5(&set->ec5);

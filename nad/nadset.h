@@ -38,6 +38,9 @@ struct NadParamSet {
 // keep their definitions and get the values of the recommended set.
 void Reset_NAD_Set(NadParamSet *set);
 
+// The recommended values of every part that a set file holds (all but EC1).
+void Init_NAD_Set_Parts(NadParamSet *set);
+
 // The built-in German set: the German annex values of every part that has
 // them, national code 1 in every part, flag row 18, the name "Deutschland".
 void Init_NAD_Set_DE(NadParamSet *set);

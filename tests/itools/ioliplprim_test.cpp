@@ -99,6 +99,12 @@ TEST_F(GrafTest, PolylineCounts)
         Plot_Polyline(c.n, x, y);
         EXPECT_EQ(Records().size(), c.lines) << c.n;
     }
+    // missing arrays draw nothing
+    Begin(0, 0, 10, 10, 1, 1);
+    Plot_Polyline(3, nullptr, y);
+    Plot_Filled_Polygon(3, x, nullptr);
+    Plot_Polygon_With_Holes(3, nullptr, y, 0, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr);
+    EXPECT_EQ(out.text(), "");
     // n = 2: the segment forwards, then closed from the first to the last point
     Begin(0, 0, 10, 10, 1, 1);
     Plot_Polyline(2, x, y);

@@ -1,7 +1,7 @@
 // Weld record and the detailing rules of EN 1993-1-8 4.3 to 4.5 (with the
 // German bands of the minimum throat).
 #include "material/weld.h"
-#include "tests/material/paralines.h"
+#include "tests/material/weldfix.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -13,22 +13,12 @@
 
 namespace {
 
-struct WeldTest : ::testing::Test {
-    OliCapture out;
+struct WeldTest : WeldJointFixture {
     WeldRecord w;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        EC3_Condition_Flag = 0;
+        WeldJointFixture::SetUp();
         Init_Weld(&w);
-    }
-    void TearDown() override
-    {
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        EC3_Condition_Flag = 0;
     }
     WeldRecord Fillet(double a)
     {

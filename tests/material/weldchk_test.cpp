@@ -17,34 +17,17 @@ namespace {
 const double SQRT2 = 1.4142135623730951;
 const double SQRT3 = 1.7320508075688772;
 
-struct WeldCheckTest : ::testing::Test {
-    OliCapture out;
-    WeldJointRecord j;
-    PartialFactorRecord psf;
+struct WeldCheckTest : WeldJointFixture {
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        EC3_Condition_Flag = 0;
-        Init_Test_Joint(&j, &psf);
+        WeldJointFixture::SetUp();
         j.check_loads = 1;
     }
-    void TearDown() override { EC3_Condition_Flag = 0; }
     // The S235 strengths of the test joint with gamma_M2 = 1.25.
     static constexpr double f1 = 360.0;            // f_u / (beta_w gamma_M2)
     static constexpr double f2 = 0.9 * 360 / 1.25; // 259.2
     static double fvw() { return 360.0 / SQRT3; }  // 207.846
 };
-
-bool Has(const std::vector<std::string> &lines, const std::string &part)
-{
-    for (auto &l : lines)
-        if (l.find(part) != std::string::npos)
-            return true;
-    return false;
-}
 
 // Two fillet welds (a = 4 mm, l_eff = 100 mm) at 90° carry N = 100 kN across:
 // per weld length 100000 / 200 = 500 N/mm on a throat at 45°, so
@@ -68,14 +51,14 @@ TEST_F(WeldCheckTest, DirectionalMethodExample)
     EXPECT_NEAR(j.U_max, 2 * s / f1, 1e-12);
     EXPECT_EQ(j.result_bits, 0);
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has(l, "bezogen auf 2 Nähte  ê  l╬\\eff╬r = 200.0 mm"));
-    EXPECT_TRUE(Has(l, "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 5.00 kN/cm"));
-    EXPECT_TRUE(Has(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3.54 kN/cm"));
-    EXPECT_TRUE(Has(l, "╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²))╬/1/2╬r = 176.78 N/mm²"));
-    EXPECT_TRUE(Has(l, std::string("╠╬\\1,w,Ed╬r = 176.78 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U╬\\╬r = 0.491  <  1  ")
+    EXPECT_TRUE(Has_Line(l, "bezogen auf 2 Nähte  ê  l╬\\eff╬r = 200.0 mm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 5.00 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3.54 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²))╬/1/2╬r = 176.78 N/mm²"));
+    EXPECT_TRUE(Has_Line(l, std::string("╠╬\\1,w,Ed╬r = 176.78 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U╬\\╬r = 0.491  <  1  ")
                            + Get_OLI_Ok()));
-    EXPECT_TRUE(Has(l, "╠╬\\2,w,Ed╬r = 88.39 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U╬\\╬r = 0.341"));
-    EXPECT_TRUE(Has(l, std::string("╬B") + Get_OLI_Proof_Done()));
+    EXPECT_TRUE(Has_Line(l, "╠╬\\2,w,Ed╬r = 88.39 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U╬\\╬r = 0.341"));
+    EXPECT_TRUE(Has_Line(l, std::string("╬B") + Get_OLI_Proof_Done()));
     // The check can be repeated without a file and gives the same values.
     double U = j.U_max;
     Check_Weld_Joint(&j, nullptr, 0, 0, "");
@@ -96,10 +79,10 @@ TEST_F(WeldCheckTest, ObliqueWeldCheckedAtBothAngles)
     double s = 250.0, t = 250.0 * SQRT3;   // 500 sin 30°, 500 cos 30° (N/mm)
     EXPECT_NEAR(j.U_max, std::sqrt((s * s + 3 * t * t) / 16) / f1, 1e-9);
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has(l, "Schweißnahtwinkel ┌ = 60.0°:"));
-    EXPECT_TRUE(Has(l, "Schweißnahtwinkel ┌ = 120.0°:"));
-    EXPECT_TRUE(Has(l, "U╬\\╬r = 0.549"));
-    EXPECT_TRUE(Has(l, "U╬\\╬r = 0.425"));   // 153.09 / 360
+    EXPECT_TRUE(Has_Line(l, "Schweißnahtwinkel ┌ = 60.0°:"));
+    EXPECT_TRUE(Has_Line(l, "Schweißnahtwinkel ┌ = 120.0°:"));
+    EXPECT_TRUE(Has_Line(l, "U╬\\╬r = 0.549"));
+    EXPECT_TRUE(Has_Line(l, "U╬\\╬r = 0.425"));   // 153.09 / 360
 
     // A failing run (no throat under a force) restores the angle as well.
     j.weld.a = 0;
@@ -107,7 +90,7 @@ TEST_F(WeldCheckTest, ObliqueWeldCheckedAtBothAngles)
     EXPECT_EQ(j.weld.theta, 60.0);
     EXPECT_EQ(j.U_max, -1.0);
     EXPECT_EQ(j.result_bits, WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED);
-    EXPECT_TRUE(Has(Para_Lines(out), "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar"));
 }
 
 // Fillet welds against EN 1993-1-8 4.5.3 by hand (S235, gamma_M2 = 1.25):
@@ -170,8 +153,8 @@ TEST_F(WeldCheckTest, UtilisationLimit)
         bool over = c.result == WELD_CHECK_OVERLOADED;
         EXPECT_EQ(j.result_bits, over ? WELD_RESULT_FAILED | WELD_RESULT_OVERLOADED : 0);
         auto l = Para_Lines(out);
-        EXPECT_TRUE(Has(l, std::string(c.print) + "  " + (over ? Get_OLI_Not_Ok() : Get_OLI_Ok()))) << c.ratio;
-        EXPECT_TRUE(Has(l, std::string("╬B") + (over ? Get_OLI_Capacity_Failed() : Get_OLI_Proof_Done())));
+        EXPECT_TRUE(Has_Line(l, std::string(c.print) + "  " + (over ? Get_OLI_Not_Ok() : Get_OLI_Ok()))) << c.ratio;
+        EXPECT_TRUE(Has_Line(l, std::string("╬B") + (over ? Get_OLI_Capacity_Failed() : Get_OLI_Proof_Done())));
     }
 }
 
@@ -194,14 +177,14 @@ TEST_F(WeldCheckTest, PartialFactorsAndZeroResistance)
         EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED) << c.gamma;
         EXPECT_EQ(j.U_max, -1.0);
         auto l = Para_Lines(out);
-        EXPECT_TRUE(Has(l, c.line)) << c.gamma;
-        EXPECT_TRUE(Has(l, Get_OLI_Capacity_Failed()));
+        EXPECT_TRUE(Has_Line(l, c.line)) << c.gamma;
+        EXPECT_TRUE(Has_Line(l, Get_OLI_Capacity_Failed()));
     }
     // Without loads a zero resistance is only noted.
     j.psf = &psf;
     j.check_loads = 0;
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 0, 0, ""), WELD_CHECK_OK);
-    EXPECT_TRUE(Has(Para_Lines(out), "Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = 0.00 kN/cm"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = 0.00 kN/cm"));
 }
 
 TEST_F(WeldCheckTest, CheckFailures)
@@ -212,14 +195,14 @@ TEST_F(WeldCheckTest, CheckFailures)
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED);
     EXPECT_EQ(j.result_bits, WELD_RESULT_FAILED);
     EXPECT_EQ(j.U_max, -1.0);
-    EXPECT_TRUE(Has(Para_Lines(out), std::string("╬B") + Get_OLI_Capacity_Failed()));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), std::string("╬B") + Get_OLI_Capacity_Failed()));
     // No effective length under section forces.
     j.plate2.t = 20;
     j.weld.l_w = 0;
     j.N_Ed = 1000;
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED);
     EXPECT_EQ(j.result_bits, WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED);
-    EXPECT_TRUE(Has(Para_Lines(out), "wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar"));
     // Only the summary.
     j.weld.l_w = 100;
     j.options = WELD_OPT_NO_CHECK;
@@ -246,12 +229,12 @@ TEST_F(WeldCheckTest, SlotWeld)
     EXPECT_NEAR(j.sigma_1_w_Ed, SQRT3 * 100, 1e-9);
     EXPECT_EQ(j.f_2w_d, 0.0);
     auto l = Para_Lines(out);
-    EXPECT_FALSE(Has(l, "Bedingung 2"));
-    EXPECT_TRUE(Has(l, "Schlitznähte können nur Schubkräfte"));
+    EXPECT_FALSE(Has_Line(l, "Bedingung 2"));
+    EXPECT_TRUE(Has_Line(l, "Schlitznähte können nur Schubkräfte"));
     // Simplified: the resultant without a sigma_perp term.
     j.options = 0;
     Check_Weld_Joint(&j, out.f, 2, 0, "");
-    EXPECT_TRUE(Has(Para_Lines(out), "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\s╬r)² + F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 5.00 kN/cm"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\s╬r)² + F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 5.00 kN/cm"));
     EXPECT_NEAR(j.F_w_Ed, 500000, 1e-6);
 }
 
@@ -274,8 +257,8 @@ TEST_F(WeldCheckTest, PlugWeld)
     EXPECT_NEAR(j.F_w_Rd, fvw() * A / per * 1000, 1e-6);
     EXPECT_NEAR(j.U_max, 1000000 / j.F_w_Rd, 1e-12);
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has(l, "wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 7.14 cm²"));
-    EXPECT_TRUE(Has(l, "= 14.43 kN/cm,  f╬\\vw,d╬r = 207.85 N/mm²"));
+    EXPECT_TRUE(Has_Line(l, "wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 7.14 cm²"));
+    EXPECT_TRUE(Has_Line(l, "= 14.43 kN/cm,  f╬\\vw,d╬r = 207.85 N/mm²"));
 }
 
 // Packing plate t_p = 4 mm, 90°, U_max = 0.5, a = 4 mm: a_erf = 2 mm, raised to
@@ -291,15 +274,15 @@ TEST_F(WeldCheckTest, PackingPlate)
     const double a_erf = (3 * SQRT2 + 4) / SQRT2;
     EXPECT_NEAR(j.U_max, a_erf / 4, 1e-9);
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has(l, "erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707"));
-    EXPECT_TRUE(Has(l, "  erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 5.8 mm"));
-    EXPECT_TRUE(Has(l, std::string("Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 5.8 mm  ") + Get_OLI_Not_Ok()));
+    EXPECT_TRUE(Has_Line(l, "erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707"));
+    EXPECT_TRUE(Has_Line(l, "  erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 5.8 mm"));
+    EXPECT_TRUE(Has_Line(l, std::string("Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 5.8 mm  ") + Get_OLI_Not_Ok()));
     EXPECT_NEAR(Get_OLI_Indent(), 0.0, 1e-12);
     // A packing plate thicker than the leg: separate welds of 2 x a_erf.
     j.t_p = 6;
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_OK);
     EXPECT_NEAR(j.U_max, 0.75, 1e-9);   // a_erf = 3 mm against a = 4 mm
-    EXPECT_TRUE(Has(Para_Lines(out),
+    EXPECT_TRUE(Has_Line(Para_Lines(out),
                     "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 3.0 mm."));
 }
 
@@ -318,13 +301,13 @@ TEST_F(WeldCheckTest, OneSidedWeldEccentricity)
     j.weld.a = 4;
     Check_Weld_Joint(&j, out.f, 2, 0, "");
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has(l, "Zusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)"));
+    EXPECT_TRUE(Has_Line(l, "Zusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)"));
     EXPECT_NEAR(j.F_sigma_perp, 100 * std::sin(3.14159265358979323846 / 4) * 1000, 1e-6);
     j.M_par_Ed = 0;
     Check_Weld_Joint(&j, out.f, 2, 0, "");
     l = Para_Lines(out);
-    EXPECT_TRUE(Has(l, "úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm"));
-    EXPECT_TRUE(Has(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.25 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.25 kN/cm"));
 }
 
 // Fully penetrated butt weld of a 10 mm plate 2, N = 100 kN over 100 mm:
@@ -343,7 +326,7 @@ TEST_F(WeldCheckTest, FullyPenetratedButtWeld)
     EXPECT_EQ(j.weld.a, 4.0);
     EXPECT_EQ(j.side, WELD_SIDE_BOTH);
     EXPECT_EQ(j.weld.theta, 90.0);
-    EXPECT_TRUE(Has(Para_Lines(out), "╬HTragfähigkeit einer durchgeschweißten Stumpfnaht"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "╬HTragfähigkeit einer durchgeschweißten Stumpfnaht"));
 }
 
 } // namespace

@@ -28,3 +28,44 @@ inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_
     p->mat.fu = p->mat.fu1 = f_u;
     p->mat.beta_w = beta_w;
 }
+
+#include "tests/material/paralines.h"
+
+#include "host/hostmsg.h"
+#include "nad/nadset.h"
+#include "stahl_ec3/verdict.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// German annex in force, the condition flag clear, a test joint ready and a
+// captured print list.
+struct WeldJointFixture : ::testing::Test {
+    OliCapture out;
+    WeldJointRecord j;
+    PartialFactorRecord psf;
+    void SetUp() override
+    {
+        End_OLI_Para(nullptr);
+        Host_Clear_Messages();
+        Host_Set_Message_Echo(0);
+        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        EC3_Condition_Flag = 0;
+        Init_Test_Joint(&j, &psf);
+    }
+    void TearDown() override
+    {
+        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Host_Set_Refresh_Mode(0);
+        EC3_Condition_Flag = 0;
+    }
+};
+
+inline bool Has_Line(const std::vector<std::string> &lines, const std::string &part)
+{
+    for (auto &l : lines)
+        if (l.find(part) != std::string::npos)
+            return true;
+    return false;
+}

@@ -14,34 +14,7 @@
 
 namespace {
 
-struct WeldJointTest : ::testing::Test {
-    OliCapture out;
-    WeldJointRecord j;
-    PartialFactorRecord psf;
-    void SetUp() override
-    {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        EC3_Condition_Flag = 0;
-        Init_Test_Joint(&j, &psf);
-    }
-    void TearDown() override
-    {
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        Host_Set_Refresh_Mode(0);
-        EC3_Condition_Flag = 0;
-    }
-};
-
-bool Has(const std::vector<std::string> &lines, const std::string &part)
-{
-    for (auto &l : lines)
-        if (l.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using WeldJointTest = WeldJointFixture;
 
 // EN 1993-1-8 4.5.3.2(6) and 4.5.3.3(3):
 //   f_1w,d = f_u / (beta_w gamma_M2),  f_vw,d = f_u / (sqrt(3) beta_w gamma_M2)
@@ -120,7 +93,7 @@ TEST_F(WeldJointTest, SimplifiedResistance)
     psf.gamma_M2 = 0.0;
     EXPECT_EQ(Calc_Weld_Simplified_Resistance(&j, out.f, 1), 1);
     EXPECT_EQ(j.F_w_Rd, 0.0);
-    EXPECT_TRUE(Has(Para_Lines(out), "Teilsicherheitsbeiwert └╬\\M2╬r = 0.000"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "Teilsicherheitsbeiwert └╬\\M2╬r = 0.000"));
     j.psf = nullptr;
     EXPECT_EQ(Calc_Weld_Simplified_Resistance(&j, nullptr, 0), 1);
     // Slot and plug welds have no simplified resistance of their own.
@@ -265,7 +238,7 @@ TEST_F(WeldJointTest, InputCheckOfSlotAndPlugWelds)
     j.plate1.t = 40;
     j.weld.a = 19;
     Check_Weld_Joint_Input(&j, out.f, 0, 1);
-    EXPECT_TRUE(Has(Para_Lines(out), std::string("Dicke der Lochschweißung für t > 32 mm:  a = 19.0 mm < t/2 = 20.0 mm  ")
+    EXPECT_TRUE(Has_Line(Para_Lines(out), std::string("Dicke der Lochschweißung für t > 32 mm:  a = 19.0 mm < t/2 = 20.0 mm  ")
                                          + Get_OLI_Not_Ok()));
     j.plate1.t = 10;
     j.weld.a = 10;
@@ -331,8 +304,8 @@ TEST_F(WeldJointTest, InputPrint)
                           "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r = 1.50 kNm",
                           "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = 20.00 kN"};
     for (auto w : want)
-        EXPECT_TRUE(Has(l, w)) << w;
-    EXPECT_FALSE(Has(l, "Biegemoment parallel"));
+        EXPECT_TRUE(Has_Line(l, w)) << w;
+    EXPECT_FALSE(Has_Line(l, "Biegemoment parallel"));
     EXPECT_NEAR(Get_OLI_Indent(), 0.0, 1e-12);
 
     // Forces per length, simplified: the total over l_eff of a weld with a length.
@@ -341,7 +314,7 @@ TEST_F(WeldJointTest, InputPrint)
     j.F_w_Ed_input = 500000;   // 5 kN/cm
     j.l_eff = 100;
     Print_Weld_Joint_Input(&j, out.f, 1);
-    EXPECT_TRUE(Has(Para_Lines(out), "Bemessungskraft in der Schweißnaht (gesamt)  F╬\\w,Ed╬r = 50.00 kN"));
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "Bemessungskraft in der Schweißnaht (gesamt)  F╬\\w,Ed╬r = 50.00 kN"));
 }
 
 } // namespace

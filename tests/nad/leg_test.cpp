@@ -53,27 +53,12 @@ std::string Load_Factors(double v)
     return s;
 }
 
-class NadLegacyTest : public ::testing::Test {
+class NadLegacyTest : public NadWorldTest {
 protected:
-    NadTempDir data, dram;
-    NadEnv e_data{"DATA", nullptr}, e_dram{"DRAM", nullptr}, e_exec{"EXEC", nullptr};
-    void SetUp() override
-    {
-        setenv("DATA", data.path.c_str(), 1);
-        setenv("DRAM", dram.path.c_str(), 1);
-        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
-        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
-        std::filesystem::create_directories(dram.File("NADS"));
-        Free_Legacy_NAD_List();
-        Unload_NAD_Set();
-        Host_Set_Message_Echo(0);
-        Host_Clear_Script();
-    }
     void TearDown() override
     {
-        Free_Legacy_NAD_List();
-        Unload_NAD_Set();
         Vyr_Set_Alloc_Failure(-1);
+        NadWorldTest::TearDown();
     }
     std::string Name_Of_Input(const std::string &input)
     {

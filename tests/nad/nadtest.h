@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "nad/nadapp.h"
+#include "nad/nadleg.h"
+#include "nad/nadset.h"
+
 // A temporary stream holding text, positioned at its start.
 inline FILE *Open_Text(const std::string &text)
 {
@@ -159,3 +166,48 @@ inline std::string Shipped_NAD(const std::string &name)
     ss << in.rdbuf();
     return ss.str();
 }
+
+// A fresh start of the national-annex module over temporary DATA, DRAM and
+// EXEC folders; DATA holds the shipped built-in sets, DRAM an empty folder
+// NADS. The application number is the host's default.
+class NadWorldTest : public ::testing::Test {
+protected:
+    NadTempDir data, dram, exec;
+    NadEnv e_data{"DATA", nullptr}, e_dram{"DRAM", nullptr}, e_exec{"EXEC", nullptr};
+
+    void SetUp() override
+    {
+        setenv("DATA", data.path.c_str(), 1);
+        setenv("DRAM", dram.path.c_str(), 1);
+        setenv("EXEC", exec.path.c_str(), 1);
+        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
+        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
+        std::filesystem::create_directories(dram.File("NADS"));
+        Reset_World();
+    }
+    void TearDown() override { Reset_World(); }
+    static void Reset_World()
+    {
+        Unload_NAD_Set();
+        Forget_App_Registry();
+        Free_Legacy_NAD_List();
+        Set_NAD_Selection_Dialog(nullptr);
+        Host_Set_Application_Number(HOST_DEFAULT_APPLICATION_NUMBER);
+        Host_Clear_Messages();
+        Host_Set_Message_Echo(0);
+        Host_Set_Refresh_Mode(0);
+        Host_Clear_Script();
+    }
+    // A registry entry for the application number, behind "#NADS": a part
+    // mask or -1 and the rule words; the host reports that number.
+    void Registry(int number, const std::string &nads)
+    {
+        Forget_App_Registry();
+        std::filesystem::remove_all(exec.File("prog"));
+        char name[32];
+        std::snprintf(name, sizeof name, "prog/APP%04d.DEF", number);
+        exec.Put(name, "#NADS " + nads + "\n");
+        Host_Set_Application_Number(number);
+        Read_App_Registry();
+    }
+};

@@ -12,36 +12,12 @@
 
 namespace {
 
-class NadEC2PrintTest : public ::testing::Test {
+class NadEC2PrintTest : public NadWorldTest {
 protected:
-    NadTempDir data, exec;
-    NadEnv e_data{"DATA", nullptr}, e_dram{"DRAM", nullptr}, e_exec{"EXEC", nullptr};
     void SetUp() override
     {
-        setenv("DATA", data.path.c_str(), 1);
-        setenv("EXEC", exec.path.c_str(), 1);
-        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
-        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
-        Unload_NAD_Set();
-        Forget_App_Registry();
-        Host_Set_Message_Echo(0);
+        NadWorldTest::SetUp();
         Set_NAD_By_Name("EC-Standardparameter");
-    }
-    void TearDown() override
-    {
-        Unload_NAD_Set();
-        Forget_App_Registry();
-        Host_Set_Application_Number(HOST_DEFAULT_APPLICATION_NUMBER);
-    }
-    void Registry(int number, const std::string &nads)
-    {
-        Forget_App_Registry();
-        std::filesystem::remove_all(exec.File("prog"));
-        char name[32];
-        std::snprintf(name, sizeof name, "prog/APP%04d.DEF", number);
-        exec.Put(name, "#NADS " + nads + "\n");
-        Host_Set_Application_Number(number);
-        Read_App_Registry();
     }
 };
 

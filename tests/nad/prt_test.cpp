@@ -12,35 +12,8 @@
 
 namespace {
 
-class NadPrintTest : public ::testing::Test {
+class NadPrintTest : public NadWorldTest {
 protected:
-    NadTempDir data, exec;
-    NadEnv e_data{"DATA", nullptr}, e_dram{"DRAM", nullptr}, e_exec{"EXEC", nullptr};
-    void SetUp() override
-    {
-        setenv("DATA", data.path.c_str(), 1);
-        setenv("EXEC", exec.path.c_str(), 1);
-        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
-        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
-        Unload_NAD_Set();
-        Forget_App_Registry();
-        Host_Set_Message_Echo(0);
-    }
-    void TearDown() override
-    {
-        Unload_NAD_Set();
-        Forget_App_Registry();
-        Host_Set_Application_Number(HOST_DEFAULT_APPLICATION_NUMBER);
-    }
-    // A registry entry for the application number: rule words (nads < 0) or
-    // a part mask.
-    void Registry(int number, const std::string &nads)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "prog/APP%04d.DEF", number);
-        exec.Put(name, "#NADS " + nads + "\n");
-        Host_Set_Application_Number(number);
-    }
 };
 
 // The layout records as the host writes them.

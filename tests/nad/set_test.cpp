@@ -17,36 +17,8 @@ NadParamSet Work;
 
 // A fresh start of the module over temporary DATA, DRAM and EXEC folders; DATA
 // holds the shipped built-in sets.
-class NadSetTest : public ::testing::Test {
+class NadSetTest : public NadWorldTest {
 protected:
-    NadTempDir data, dram, exec;
-    NadEnv e_data{"DATA", nullptr}, e_dram{"DRAM", nullptr}, e_exec{"EXEC", nullptr};
-
-    void SetUp() override
-    {
-        setenv("DATA", data.path.c_str(), 1);
-        setenv("DRAM", dram.path.c_str(), 1);
-        setenv("EXEC", exec.path.c_str(), 1);
-        data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
-        data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
-        std::filesystem::create_directories(dram.File("NADS"));
-        Unload_NAD_Set();
-        Forget_App_Registry();
-        Set_NAD_Selection_Dialog(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Host_Set_Refresh_Mode(0);
-        Host_Clear_Script();
-    }
-    void TearDown() override
-    {
-        Host_Set_Refresh_Mode(0);
-        Host_Clear_Script();
-        Set_NAD_Selection_Dialog(nullptr);
-        Unload_NAD_Set();
-        Forget_App_Registry();
-    }
-
     // Writes user set n with the name and gamma_M1.
     void User_Set(int n, const char *name, double gamma_M1, int flag = 3)
     {
@@ -300,4 +272,21 @@ TEST_F(NadSetTest, GettersScanTheRegistry)
     Get_NAD_EC3_Params();
     EXPECT_EQ(Get_App_Registry_Count(), 1);
     EXPECT_EQ(Get_App_Number(), 150);
+}
+
+TEST(NadSet, ResetAndGermanHeaders)
+{
+    static NadParamSet s = {};
+    s.flag_index = 7;
+    Reset_NAD_Set(&s);
+    EXPECT_EQ(s.flag_index, 19);
+    EXPECT_EQ(s.user_set, 0);
+    EXPECT_EQ(s.national_code, 0);
+    EXPECT_STREQ(s.name, "EC-Standard");
+    EXPECT_EQ(s.ec3.national_code, 0);
+    Init_NAD_Set_DE(&s);
+    EXPECT_EQ(s.flag_index, 18);
+    EXPECT_EQ(s.national_code, 1);
+    EXPECT_STREQ(s.name, "Deutschland");
+    EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, 1.15);
 }

@@ -1,0 +1,107 @@
+// Reading graphic blocks back and placing them on a cairo surface.
+#include "itools/iolirender.h"
+#include "tests/itools/olicapture.h"
+
+#include <gtest/gtest.h>
+#include <cairo.h>
+#include <string>
+
+TEST(OliRender, ReadsBlocksBack)
+{
+    OliCapture in;
+    fputs(" 1 0 1\n Oben\n Rechts\n 0 0 0\n-1\n0.000000 4.000000 3.000000 0.000000\n 20  64\n"
+          " 9 1 1 1 1 210 «A b»\n -1\nrest\n",
+          in.f);
+    rewind(in.f);
+    OliGraphic g;
+    ASSERT_EQ(Read_OLI_Graphic(in.f, &g), 1);
+    EXPECT_EQ(g.caption_count, 2);
+    EXPECT_STREQ(g.caption[1], "Rechts");
+    EXPECT_EQ(g.frame[1], 4.0);
+    EXPECT_EQ(g.frame[2], 3.0);
+    EXPECT_EQ(Get_OLI_Graphic_Width(&g), 4.0);
+    EXPECT_EQ(Get_OLI_Graphic_Height(&g), 3.0);
+    ASSERT_EQ(g.records.size(), 2u);
+    EXPECT_EQ(g.records[1], " 9 1 1 1 1 210 «A b»");
+    char rest[8] = "";
+    EXPECT_NE(fgets(rest, sizeof rest, in.f), nullptr);
+    EXPECT_STREQ(rest, "rest\n"); // the stream stands after the block
+
+    // line ends of two bytes
+    OliCapture crlf;
+    fputs(" 0 0 0\r\n 0 0 0\r\n-1\r\n0 1 0 1\r\n 1  0 0 1 1\r\n -1\r\n", crlf.f);
+    rewind(crlf.f);
+    ASSERT_EQ(Read_OLI_Graphic(crlf.f, &g), 1);
+    EXPECT_EQ(g.records, std::vector<std::string>{" 1  0 0 1 1"});
+
+    // a block without its end line, or with a broken head, is not complete
+    OliCapture cut, broken;
+    fputs(" 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 1  0 0 1 1\n", cut.f);
+    fputs(" 0 0\n", broken.f);
+    rewind(cut.f);
+    rewind(broken.f);
+    EXPECT_EQ(Read_OLI_Graphic(cut.f, &g), 0);
+    EXPECT_EQ(Read_OLI_Graphic(broken.f, &g), 0);
+    EXPECT_EQ(Read_OLI_Graphic(nullptr, &g), 0);
+}
+
+// Draws a solid red square of page (0, 0)-(1, 1) in a 4 x 3 cm frame and
+// tells which quarter of the picture it landed in.
+static std::string Quarter_Of_Square(const char *frame)
+{
+    OliCapture in;
+    fprintf(in.f, " 0 0 0\n 0 0 0\n-1\n%s\n50 255 0 0\n 20  64\n 24  0 1 1 0\n -1\n", frame);
+    rewind(in.f);
+    OliGraphic g;
+    if (!Read_OLI_Graphic(in.f, &g))
+        return "unread";
+    cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
+    cairo_t *cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    Draw_OLI_Graphic(cr, &g, 0, 0, 10);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    std::string where;
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    struct {
+        int x, y;
+        const char *name;
+    } probes[] = {{5, 5, "top left"}, {35, 5, "top right"}, {5, 25, "bottom left"}, {35, 25, "bottom right"}};
+    for (auto &p : probes) {
+        uint32_t px = ((const uint32_t *)(data + p.y * stride))[p.x];
+        if ((px & 0xFFFFFF) == 0xFF0000)
+            where += p.name;
+    }
+    cairo_surface_destroy(s);
+    return where;
+}
+
+TEST(OliRender, FrameOrderGivesTheAxes)
+{
+    EXPECT_EQ(Quarter_Of_Square("0 4 0 3"), "bottom left");  // x right, y up
+    EXPECT_EQ(Quarter_Of_Square("0 4 3 0"), "top left");     // y down the page
+    EXPECT_EQ(Quarter_Of_Square("4 0 0 3"), "bottom right"); // x to the left
+}
+
+TEST(OliRender, PngOfAPrintList)
+{
+    EXPECT_EQ(Render_OLI_Graphics_PNG("/nonexistent/x.OLI", "/tmp/x.png", 10), -1);
+    char name[] = "/tmp/grafrenderXXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const char text[] = "#NEWPAGE\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 0 1\n 1  0 0 2 1\n -1\n"
+                        "text\n\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3 2 0\n -1\n";
+    ASSERT_EQ(write(fd, text, sizeof text - 1), (ssize_t)(sizeof text - 1));
+    close(fd);
+    std::string png = std::string(name) + ".png";
+    EXPECT_EQ(Render_OLI_Graphics_PNG(name, png.c_str(), 10), 2);
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 40);  // the wider block and two margins of 0.5 cm
+    EXPECT_EQ(cairo_image_surface_get_height(s), 45); // 1 + 2 cm and three margins
+    cairo_surface_destroy(s);
+    unlink(png.c_str());
+    unlink(name);
+}
