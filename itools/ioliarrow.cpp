@@ -128,7 +128,7 @@ void Plot_Arrow_With_Text(double x, double y, double angle, double L, double hl,
     _Head(px, py, kind);
     Print_To_File(s.graphic_file, " 13 %lf\n", text_height);
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
-    Set_Plot_Text_Rotation(0.0);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     // The text lies beyond the tail, on the side away from the arrow.
     int v, h;
     if (angle < GEO_PI / 4)

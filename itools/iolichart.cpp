@@ -294,7 +294,7 @@ static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double
             half *= 10.0;
         factor = pow(10.0, -decimals);
     }
-    Set_Plot_Text_Rotation(0.0);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     Print_To_File(g, " 8 %d\n", 6);
     Print_To_File(g, " 13 %lf\n", 0.8 * h);
     double step = trunc(half + 0.0001) * factor;
@@ -334,7 +334,7 @@ static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double
         Set_Plot_Text_Rotation(GEO_PI_2);
         Plot_Centred_Text_Rotated(caption_x, caption_y, caption);
     }
-    Set_Plot_Text_Rotation(0.0);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     if (title && title[0]) {
         if (form.even)
             Plot_Centred_Text((x2 + left) / 2, y1 - 0.95 * h, title);

@@ -47,7 +47,7 @@ void Plot_Level_Mark(double x, double y, double w, const char *text1, const char
         Plot_Filled_Triangle(tx, ty);
     Plot_Line(x - 0.17 * sx, y, x + w * sx, y);
     Print_To_File(st.graphic_file, " 13 %lf\n", 0.24 * s);
-    Set_Plot_Text_Rotation(0.0);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     Plot_Rotated_Text(x - 0.14 * sx, y + 0.33 * sy, _Text(text1));
     Print_To_File(st.graphic_file, " 13 %lf\n", 0.2 * s);
     Print_To_File(st.graphic_file, " 8 %d\n", 0);
@@ -68,7 +68,7 @@ void Plot_Level_Triangle(double x, double y, const char *text, int filled, doubl
         Plot_Filled_Triangle(tx, ty);
     Plot_Polyline(3, tx, ty);
     Print_To_File(st.graphic_file, " 13 %lf\n", 0.24 * s);
-    Set_Plot_Text_Rotation(0.0);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     Plot_Rotated_Text(x - 0.14 * _Sx(s) / st.x_scale, y + 0.33 * _Sy(s) / st.y_scale, _Text(text));
     Restore_Plot_State();
 }

@@ -37,7 +37,7 @@ static void _Load_Arrow(double sx, double sy, double h, bool with_text, double t
     if (with_text) {
         Print_To_File(s.graphic_file, " 13 %lf\n", t);
         Print_To_File(s.graphic_file, " 8 %d\n", 6);
-        Set_Plot_Text_Rotation(0.0);
+        Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
         Plot_Aligned_Text_Rotated(x[5], y[5], 0, 4, "%s", "");
     }
     Restore_Plot_State();
@@ -63,7 +63,7 @@ static void _End_Line_Load(double cx, double cy, double t, const char *label)
     Set_Plot_Fill_Colour(0);
     double w = 0.75 * (double)strlen(label) * t / larger, h = 1.3 * t / larger;
     Plot_Filled_Rectangle(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
-    Set_Plot_Text_Rotation(0.0);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     Plot_Centred_Text_Rotated(cx, cy, label);
     Restore_Plot_State();
 }

@@ -31,6 +31,8 @@ TEST_F(LevelTest, LevelMarkOnBothAxisDirections)
         EXPECT_EQ(t[0].text, "+3.50");
         EXPECT_POINT(t[1].x, t[1].y, 0.25, 0.1 * c.up);
         EXPECT_EQ(t[1].text, "OK Decke");
+        // the texts stand upright also where the drawing is mirrored
+        EXPECT_EQ(Records_With(14), (std::vector<std::string>{" 14 0.000000 0", " 14 0.000000 0"}));
         EXPECT_EQ(Settings(), (std::vector<std::string>{" 30", " 6 0.035000", " 20  64", " 13 0.240000",
                                                          " 13 0.200000", " 8 0", " 6 0.020000", " 16 0.050000",
                                                          " 31"}));
