@@ -464,6 +464,84 @@ TEST_F(TStubTest, ZeroResistanceUnderLoadFails)
     EXPECT_FALSE(Has_Text(l, "Nachweis erbracht"));
 }
 
+// Four bolts per row with given lengths (an end plate, kind 1), inner row next
+// to the beam flange: sum l_eff = 200, m = 40, e = e_min = 30, w = 50,
+// t_f = 15 (M_pl = 0.25 * 200 * 225 * 235 = 2.64375 kNm), four M20 10.9:
+// sum F_t,Rd = 4 * 176.4 = 705.6 kN.
+//   textbook: n = min(1.25 m, e_min + w) = 50, n_1 = w = 50, n_2 = min(e_min, 1.25 m + n_1) = 30
+//     F1 = 4 M_pl / m = 264.375 kN;
+//     F2 = (2 M_pl + (n1 + n2) 0.25 sum F_t (3.6 - 1.6 n1/(n1 + n2))) / (m + n1 + n2)
+//        = (5.2875 + 80 * 176.4 * 2.6 / 1000) / 0.12 = 349.82 kN; F3 = 0.9 * 705.6 = 635.04 kN
+//     t_f = 45, above 40 mm f_y = 215 (M_pl = 0.25 * 200 * 2025 * 215 = 21.76875 kNm): F1 = 2176.9,
+//       F2 = (43.5375 + 36.6912) / 0.12 = 668.57, F3 = 635.04,
+//       F4 = 3.6 M_pl / (1.8 m + 0.8 n1) = 78.3675 / 0.112 = 699.71 -> 635.04 kN
+//   research report (method 2, e_w = d_e / 4 = 32.95 / 4 = 8.2375):
+//     F1 = (8 n - 2 e_w) M_pl / (2 m n - e_w (m + n)) = 383.525 * 2.64375e6 / 3258.625 = 311.157 kN
+//     F2,p = (2 M_pl + 0.5 sum F_t (n1² + 2 n2² + 2 n1 n2) / (n1 + n2)) / (m + n1 + n2) = 312.3375 kN
+//     F2,np = (2 M_pl + 0.5 sum F_t n1) / (m + n1) = (5.2875 + 17.64) / 0.09 = 254.75 kN -> 254.75 kN
+//   dissertation (method 1), m_2 = 45, b_p = 300, stiffener 200 x 12 S235, t_w = 8:
+//     omega_F = (2/45³) / (2/45³ + 1/90³ + 1/40³) = 0.563566, omega_S = 0.436434
+//     w_1 = b_p - 2 (w + e) = 140, lambda_Fi = (140 + 50) / 200 = 0.95, lambda_Fa = 0.05
+//     F1 = 4 M_pl omega_F / m_s + 4 M_pl omega_S / m = 132.438 + 115.382 = 247.820 kN (m_s = m_2)
+//     F2 = 2 (n_s F_t + M_pl omega_F lambda_Fa) / (m_s + n_s)
+//          + 2 (M_pl (lambda_Fi omega_F + omega_S) + n F_t) / (m + n) = 197.472 + 253.095 = 450.566 kN
+//     flange and web: f_y (A_F + A_S) / gamma_M0 = 235 (2400 + 200 * 8 * 0.436434) = 728.10 kN
+TEST_F(TStubTest, FourBoltMethods)
+{
+    struct {
+        int method;
+        double t_f, F, omega_F;
+        const char *line;
+    } cases[] = {
+        {2, 15, 264375.0, 0, "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 264.38 kN"},
+        {2, 45, 635040.0, 0,
+         "F╬\\T,3,Rd╬r = 0.9╬/.╬r▓F╬\\t,Rd╬r = 635.04 kN,  F╬\\T,4,Rd╬r = (3.6╬/.╬rM╬\\pl,1,Rd╬r) / (1.8╬/.╬rm + "
+         "0.8╬/.╬rn╬\\1╬r) = 699.71 kN"},
+        {0, 15, 254750.0, 0, "F╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = 254.75 kN"},
+        {1, 15, 247820.23940561365, 0.5635663181067694,
+         "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = 247.82 kN"},
+    };
+    for (auto &c : cases) {
+        Flange_TStub(&t, c.t_f);
+        t.bolts_per_row = 4;
+        t.four_bolt_method = c.method;
+        t.inner_row = 1;
+        t.next_to_stiffener = 1;
+        t.e = t.e_min = 30;
+        t.w = 50;
+        t.m_2 = 45;
+        t.b_p = 300;
+        t.t_w = 8;
+        t.stiffener.t = 12;
+        t.stiffener.l = 200;
+        EXPECT_EQ(Calc_TStub_Tension(&t, out.f, 2, 0), 0) << c.method << " " << c.t_f;
+        EXPECT_EQ(t.kind, TSTUB_END_PLATE);
+        EXPECT_NEAR(t.F_T_Rd, c.F, 1e-6) << c.method << " " << c.t_f;
+        EXPECT_NEAR(t.omega_F, c.omega_F, 1e-12) << c.method;
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Line(l, c.line)) << c.method << " " << c.t_f;
+        // Four bolts always count as prying.
+        EXPECT_TRUE(Has_Line(l, "Abstützkräfte treten immer auf !")) << c.method;
+        if (c.method == 0) {
+            EXPECT_TRUE(Has_Line(l, "maßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = 32.95 mm  ê  "
+                                    "e╬\\w╬r = d╬\\w╬r/4 = 8.2 mm"));
+        }
+        if (c.method == 1) {
+            EXPECT_TRUE(Has_Text(l, "Zugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)╬/.╬r"
+                                    "f╬\\y,st╬r / └╬\\M0╬r = 728.10 kN > F╬\\T,Rd╬r  "));
+            EXPECT_TRUE(Has_Line(l, "╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = 0.436"));
+        }
+    }
+
+    // A column flange never has four bolts per row: the two-bolt resistance.
+    Flange_TStub(&t, 10);
+    t.leff_given = 0;
+    t.bolts_per_row = 4;
+    Calc_TStub_Tension(&t, nullptr, 0, 0);
+    EXPECT_EQ(t.bolts_per_row, 2);
+    EXPECT_NEAR(t.F_T_Rd, 117500.0, 1e-6);
+}
+
 TEST_F(TStubTest, InputErrors)
 {
     struct {
