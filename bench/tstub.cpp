@@ -14,6 +14,7 @@ static void BM_TStub_Resistance(benchmark::State &state)
     Host_Set_Message_Echo(0);
     PartialFactorRecord psf;
     Init_Partial_Factors(&psf);
+    psf.from_annex = 1;   // the factors of the annex set in force
     TStub t;
     Init_TStub(&t);
     t.flange.t = 20;

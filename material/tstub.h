@@ -60,7 +60,7 @@ struct TStub {
     int owner_flag;             // kept for the owning record
     int loads_given;            // check the loads against the resistance
     int print_utilisation;      // print the largest utilisation and the verdict
-    const PartialFactorRecord *partial_factors; // owned by the caller
+    PartialFactorRecord *partial_factors; // owned by the caller; refreshed from the annex set when it follows it
     double e_min;               // e_min of Table 6.2, set by the caller
     double m_calc;              // m of Table 6.2, set by the caller
     int rupture;                // plastic moments with f_u and gamma_M2

@@ -211,7 +211,8 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
     if (Check_TStub_Input(t, file, 1, BOX_TITLE, LINE_TITLE))
         error = 1;
     // The partial factors in force must be given, gamma_M0 and gamma_M2 usable.
-    const PartialFactorRecord *g = t->partial_factors;
+    PartialFactorRecord *g = t->partial_factors;
+    Refresh_Partial_Factors(g);
     if (!g || g->gamma_M0 <= 0.001 || g->gamma_M2 <= 0.001) {
         error = 1;
         PrintMessage("%sTeilsicherheitsbeiwerte gamma_M0 und gamma_M2 fehlen oder sind <= 0.001", BOX_TITLE);
