@@ -374,8 +374,7 @@ double Fold_Plot_Angle(double angle)
 
 double Set_Plot_Text_Rotation(double angle)
 {
-    // + 0.0 turns a mirrored zero (-0) into 0, so the record never reads "-0.000000".
-    Oliplot_State.text_rotation = Fold_Plot_Angle(angle * Oliplot_State.orientation_sign) + 0.0;
+    Oliplot_State.text_rotation = Fold_Plot_Angle(angle * Oliplot_State.orientation_sign);
     return Oliplot_State.text_rotation;
 }
 

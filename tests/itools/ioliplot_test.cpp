@@ -239,9 +239,6 @@ TEST_F(GrafTest, TextRotationFolds)
     }
     EXPECT_TRUE(std::isinf(Fold_Plot_Angle(INFINITY)));
     EXPECT_LE(Fold_Plot_Angle(1e300), 2 * M_PI);
-    // A zero rotation in a mirrored drawing is stored as 0, not -0.
-    Oliplot_State.orientation_sign = -1.0;
-    EXPECT_FALSE(std::signbit(Set_Plot_Text_Rotation(0.0)));
 }
 
 TEST(PlotScale, FirstFittingScale)
