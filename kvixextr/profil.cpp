@@ -352,7 +352,7 @@ int Get_Profil_Values(const char *name, float values[PROFIL_VALUE_COUNT], char c
     } else {
         FILE *file = Open_Profil_Data_File("PROFIL");
         if (!file) {
-            cache.name[0] = 0;
+            Clear_Profil_Cache();
             return 0;
         }
         char search[37];
@@ -370,7 +370,9 @@ int Get_Profil_Values(const char *name, float values[PROFIL_VALUE_COUNT], char c
         std::memcpy(cache.code, c, sizeof c);
         cache.result = result;
     } else {
-        cache.name[0] = 0;
+        // The whole cache goes, so that an empty name never answers with the
+        // result and values of an earlier profile.
+        Clear_Profil_Cache();
     }
     return result;
 }

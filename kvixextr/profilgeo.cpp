@@ -392,5 +392,11 @@ int Calc_Profil_Geo_Values(const ProfilShape *shape, ProfilGeoValues *out)
         }
     out->W_pl_y = Plastic_Modulus(rings, 1);
     out->W_pl_z = Plastic_Modulus(rings, 0);
+    if (shape->kind == PROFIL_SHAPE_CHS) {
+        // The polygon of the rings lies inside the circles; the tube's own
+        // closed form is exact.
+        double D = shape->h, d = shape->h - 2 * shape->tw;
+        out->W_pl_y = out->W_pl_z = (D * D * D - d * d * d) / 6;
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace proftest;
 
 namespace {
@@ -85,6 +87,30 @@ TEST_F(ProfilTest, CacheAnswersOnlyTheExactTrimmedText)
     EXPECT_STREQ(code, "abc");
     // The failure emptied the cache.
     EXPECT_EQ(Get_Profil_Values("IPE300", v, code), 0);
+}
+
+TEST_F(ProfilTest, EmptyNameAfterAFailedLookupAnswersNothing)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 100, "000D"}, {"IPE300", 200, "000D"}});
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    ASSERT_EQ(Get_Profil_Values("IPE300", v, code), 2);
+    EXPECT_EQ(Get_Profil_Values("NOPE", v, code), 0);
+    // The empty name meets the emptied cache: result 0, zero values, empty code.
+    for (float &x : v)
+        x = 9;
+    EXPECT_EQ(Get_Profil_Values("", v, code), 0);
+    EXPECT_STREQ(code, "");
+    for (float x : v)
+        EXPECT_EQ(x, 0.0f);
+    // The same after a table that cannot be opened.
+    ASSERT_EQ(Get_Profil_Values("HE200A", v, code), 1);
+    std::remove(dir.File("PROFIL").c_str());
+    EXPECT_EQ(Get_Profil_Values("IPE300", v, code), 0);
+    EXPECT_EQ(Get_Profil_Values("  ", v, code), 0);
+    EXPECT_EQ(v[0], 0.0f);
 }
 
 TEST_F(ProfilTest, MissingNamesGiveZerosAndErr)
@@ -341,3 +367,112 @@ TEST_F(ProfilTest, RegistryThatCannotGrowAddsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Values of a profile of the shipped table.
+std::vector<double> Shipped(const char *name)
+{
+    float v[PROFIL_VALUE_COUNT];
+    char code[5];
+    if (Get_Profil_Values(name, v, code) <= 0)
+        return {};
+    return std::vector<double>(v, v + PROFIL_VALUE_COUNT);
+}
+
+} // namespace
+
+// The computed values of the shipped table against closed forms worked out
+// here from the dimensions (cm), independent of the generator's own geometry.
+TEST_F(ProfilTest, ShippedTableAgreesWithClosedForms)
+{
+    EnvGuard data("DATA", Built_Data_Dir().c_str());
+    const double pi = 3.14159265358979323846;
+
+    // UPN 200 (b 7.5, I_z 148, W_el,z 27 at the flange tips): centroid e_y from
+    // the back of the web, and the moduli on both sides of the minor axis.
+    std::vector<double> u = Shipped("UPN200");
+    ASSERT_FALSE(u.empty());
+    double ey = 7.5 - 148.0 / 27.0;
+    EXPECT_NEAR(u[PV_E_Y], ey, 1e-5);
+    EXPECT_NEAR(u[PV_W_ETA_MIN], 27.0, 1e-4);
+    EXPECT_NEAR(u[PV_W_ETA_MAX], 148.0 / ey, 1e-3);
+    EXPECT_EQ(Shipped("U200"), u);
+
+    // Angles: the product moment that the member code rebuilds from the
+    // principal moments and the angle, I_yz = (I_xi - I_eta)/2 sin(-2a), has
+    // the sign of a vertical leg at y max and a horizontal leg at z max (both
+    // legs as plain rectangles, without fillets) and about its size; the axis
+    // sums agree.
+    const struct {
+        const char *name;
+        double h, b, t;
+    } angles[] = {{"L100X10", 10, 10, 1}, {"L150X100X10", 15, 10, 1}, {"L80X40X8", 8, 4, 0.8}};
+    for (const auto &a : angles) {
+        std::vector<double> v = Shipped(a.name);
+        ASSERT_FALSE(v.empty()) << a.name;
+        struct { double w, d, u, z; } r[] = {{a.t, a.h, a.t / 2, a.h / 2}, {a.b - a.t, a.t, a.t + (a.b - a.t) / 2, a.t / 2}};
+        double A = 0, su = 0, sz = 0;
+        for (const auto &x : r) {
+            A += x.w * x.d;
+            su += x.w * x.d * x.u;
+            sz += x.w * x.d * x.z;
+        }
+        double cu = su / A, cz = sz / A, Iyz = 0;
+        for (const auto &x : r)
+            Iyz += x.w * x.d * (x.u - cu) * (x.z - cz);
+        double alpha = std::atan(v[PV_TAN_ALPHA]);
+        double rebuilt = 0.5 * (v[PV_I_XI] - v[PV_I_ETA]) * std::sin(-2 * alpha);
+        EXPECT_LT(Iyz, 0) << a.name;
+        EXPECT_NEAR(rebuilt / Iyz, 1.0, 0.04) << a.name;
+        EXPECT_NEAR(v[PV_I_XI] + v[PV_I_ETA], v[PV_I_Y] + v[PV_I_Z], 1e-3 * v[PV_I_Y]) << a.name;
+        EXPECT_GE(v[PV_I_XI], v[PV_I_Y]) << a.name;
+        EXPECT_NEAR(v[PV_E_Y], cu, 0.03 * cu) << a.name;
+        EXPECT_NEAR(v[PV_E_Z], cz, 0.03 * cz) << a.name;
+        // St Venant torsion of two thin legs, t³ (h + b - t) / 3, about right.
+        EXPECT_NEAR(v[PV_I_T], a.t * a.t * a.t * (a.h + a.b - a.t) / 3, 0.1 * v[PV_I_T]) << a.name;
+    }
+
+    // Rectangular hollow section 200 x 100 x 10 with the corner radii of
+    // EN 10210-2 (outer 1.5 t, inner t): area and torsion constant.
+    std::vector<double> h = Shipped("MSH200X100X10.0");
+    ASSERT_FALSE(h.empty());
+    {
+        double B = 10, H = 20, t = 1, ro = 1.5, ri = 1.0, rc = (ro + ri) / 2;
+        double A = 2 * t * (B + H - 2 * t) - (4 - pi) * (ro * ro - ri * ri);
+        double p = 2 * ((B - t) + (H - t)) - 2 * rc * (4 - pi);
+        double Ah = (B - t) * (H - t) - rc * rc * (4 - pi);
+        double It = t * t * t * p / 3 + 2 * (2 * Ah * t / p) * Ah;
+        EXPECT_NEAR(h[PV_A], A, 1e-4 * A);
+        EXPECT_NEAR(h[PV_I_T], It, 1e-4 * It);
+        EXPECT_NEAR(h[PV_W_XI_MAX], h[PV_I_Y] / 10, 1e-3);
+        EXPECT_NEAR(h[PV_W_ETA_MAX], h[PV_I_Z] / 5, 1e-3);
+        EXPECT_FLOAT_EQ(h[PV_R], 1.5f);
+        EXPECT_FLOAT_EQ(h[PV_R2], 1.0f);
+    }
+
+    // A tube of the catalogue that the section table lacks: every value closed form.
+    std::vector<double> c = Shipped("R168.3X50.0");
+    ASSERT_FALSE(c.empty());
+    {
+        double D = 16.83, d = D - 10;
+        double A = pi * (D * D - d * d) / 4, I = pi * (D * D * D * D - d * d * d * d) / 64;
+        EXPECT_NEAR(c[PV_A], A, 1e-5 * A);
+        EXPECT_NEAR(c[PV_I_Y], I, 1e-5 * I);
+        EXPECT_NEAR(c[PV_I_Z], I, 1e-5 * I);
+        EXPECT_NEAR(c[PV_W_XI_MIN], I / (D / 2), 1e-5 * I);
+        EXPECT_NEAR(c[PV_W_PL_Y], (D * D * D - d * d * d) / 6, 1e-3);
+        EXPECT_NEAR(c[PV_W_PL_Z2], (D * D * D - d * d * d) / 6, 1e-3);
+        EXPECT_NEAR(c[PV_I_T], 2 * I, 2e-5 * I);
+        EXPECT_NEAR(c[PV_E_Z], D / 2, 1e-6);
+    }
+
+    // HE 200 B: warping constant t_f b³ (h - t_f)² / 24, radii of gyration.
+    std::vector<double> e = Shipped("HE200B");
+    ASSERT_FALSE(e.empty());
+    EXPECT_NEAR(e[PV_I_W], 1.5 * 8000 * 18.5 * 18.5 / 24, 1.0);
+    EXPECT_NEAR(e[PV_I_RAD_Y], std::sqrt(5696 / 78.1), 1e-4);
+    EXPECT_NEAR(e[PV_I_RAD_Z], std::sqrt(2003 / 78.1), 1e-4);
+    EXPECT_EQ(e[PV_W_PL_Y], e[PV_W_PL_Y2]);
+    EXPECT_FLOAT_EQ(e[PV_W_PL_Z2], 305.8f);
+}
