@@ -282,12 +282,20 @@ static int _Arc_Angles(double start_deg, double sweep_deg, double step, int k_li
     return n;
 }
 
+// The vertices of an open arc: 64 steps to the full turn up to a half turn,
+// 32 beyond.
+static int _Open_Arc_Angles(double start, double sweep, double *angle)
+{
+    if (sweep <= 180.0)
+        return _Arc_Angles(start, sweep, STEP32, 128, angle);
+    return _Arc_Angles(start, sweep, STEP16, 64, angle);
+}
+
 void Plot_Arc(double x, double y, double diameter, double start, double sweep)
 {
     double r = diameter / 2.0;
-    double step = sweep <= 180.0 ? STEP32 : STEP16;
     double angle[ARC_MAX_ANGLES];
-    int n = _Arc_Angles(start, sweep, step, step == STEP32 ? 128 : 64, angle);
+    int n = _Open_Arc_Angles(start, sweep, angle);
     if (Oliplot_State.plot_file)
         Write_SPF_Group(1);
     for (int i = 1; i < n; ++i)
@@ -300,9 +308,8 @@ void Plot_Arc(double x, double y, double diameter, double start, double sweep)
 void Plot_Round_Arc(double x, double y, double diameter, double start, double sweep)
 {
     double r = diameter / 2.0;
-    double step = sweep <= 180.0 ? STEP32 : STEP16;
     double angle[ARC_MAX_ANGLES];
-    int n = _Arc_Angles(start, sweep, step, step == STEP32 ? 128 : 64, angle);
+    int n = _Open_Arc_Angles(start, sweep, angle);
     if (Oliplot_State.plot_file)
         Write_SPF_Group(1);
     double cx, cy;

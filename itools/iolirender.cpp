@@ -16,14 +16,17 @@ static int _Read_Line(FILE *in, std::string *line)
 {
     line->clear();
     int c;
+    bool ended = false;
     while ((c = fgetc(in)) != EOF) {
-        if (c == '\n')
-            return 1;
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
         line->push_back((char)c);
     }
     if (!line->empty() && line->back() == '\r')
         line->pop_back();
-    return !line->empty();
+    return ended || !line->empty();
 }
 
 static int _Read_Caption_Flags(FILE *in, OliGraphic *g)

@@ -57,27 +57,26 @@ void Open_OLI_Text_Block(unsigned slot)
     b->lines = b->blanks = b->width = 0;
 }
 
-void Open_OLI_Text_Block2(unsigned slot, double stop1, double stop2)
+static void _Open_Columns(unsigned slot, int kind, const double *stops)
 {
     OliTextBlock *b = _Slot(slot);
     if (!b)
         return;
     Open_OLI_Text_Block(slot);
-    b->kind = KIND_TWO;
-    Stops[0] = stop1;
-    Stops[1] = stop2;
+    b->kind = kind;
+    memcpy(Stops, stops, (size_t)kind * sizeof(double));
+}
+
+void Open_OLI_Text_Block2(unsigned slot, double stop1, double stop2)
+{
+    const double stops[2] = {stop1, stop2};
+    _Open_Columns(slot, KIND_TWO, stops);
 }
 
 void Open_OLI_Text_Block3(unsigned slot, double stop1, double stop2, double stop3)
 {
-    OliTextBlock *b = _Slot(slot);
-    if (!b)
-        return;
-    Open_OLI_Text_Block(slot);
-    b->kind = KIND_THREE;
-    Stops[0] = stop1;
-    Stops[1] = stop2;
-    Stops[2] = stop3;
+    const double stops[3] = {stop1, stop2, stop3};
+    _Open_Columns(slot, KIND_THREE, stops);
 }
 
 int Is_OLI_Text_Block_Open(unsigned slot)

@@ -492,7 +492,10 @@ int Get_OLI_Printed_Length(const char *text)
 {
     if (!text)
         return 0;
-    return MT_String_Length(text) - (int)(Count_OLI_Small_Chars(text) * 0.19999999999999996);
+    // Raised and lowered characters are a fifth narrower: every five of them save one
+    // place (5 take 4, 4 take 4). Counted in whole numbers, since the factor
+    // 0.19999999999999996 times a multiple of five truncates one short.
+    return MT_String_Length(text) - Count_OLI_Small_Chars(text) / 5;
 }
 
 int Get_Trimmed_Length(const char *text)

@@ -39,6 +39,42 @@ double Slope_Sign(double t)
     return t >= 0 ? INFINITE_SLOPE : -INFINITE_SLOPE;
 }
 
+// The positions k1 and k2 = k1 + 1 of the sorted abscissae x[0], x[stride],
+// ... x[last * stride] (last >= 1) between which t lies, the last pair when t
+// lies beyond every one. Without extrapolation a t beyond an end by more
+// than 1e-5 takes that end's position for both.
+void Bracket(const double *x, size_t stride, int last, bool ascending, double t, int extrapolate, int *k1, int *k2)
+{
+    auto X = [&](int k) { return x[(size_t)k * stride]; };
+    int a = last - 1;
+    for (int k = 0; k < last; ++k) {
+        if (ascending ? t <= X(k + 1) : t >= X(k + 1)) {
+            a = k;
+            break;
+        }
+    }
+    *k1 = a;
+    *k2 = a + 1;
+    if (!extrapolate) {
+        if (ascending ? t > X(last) + 1e-5 : t < X(last) - 1e-5)
+            *k1 = *k2 = last;
+        else if (ascending ? t < X(0) - 1e-5 : t > X(0) + 1e-5)
+            *k1 = *k2 = 0;
+    }
+}
+
+// The straight line through (x1, y1) and (x2, y2) at t; y1 when the two
+// values agree to 1e-5, an infinite slope of t's sign when the abscissae are
+// equal.
+double Line_Through(double x1, double y1, double x2, double y2, double t)
+{
+    if (std::fabs(y1 - y2) < 1e-5)
+        return y1;
+    if (x1 != x2)
+        return y1 + (y2 - y1) / (x2 - x1) * (t - x1);
+    return Slope_Sign(t);
+}
+
 } // namespace
 
 void Sort_Index_Doubles(int n, const double v[], int idx[], int ascending)
@@ -213,30 +249,9 @@ double Interpolate_Table_Column(const double table[], int nrows, int stride, dou
     auto Y = [&](int r) { return table[(size_t)r * stride + ycol]; };
     int last = nrows - 1;
     int r1 = 0, r2 = 0;
-    if (nrows >= 2) {
-        bool ascending = X(last) > X(0);
-        r1 = last - 1;
-        for (int r = 0; r < last; ++r) {
-            if (ascending ? t <= X(r + 1) : t >= X(r + 1)) {
-                r1 = r;
-                break;
-            }
-        }
-        r2 = r1 + 1;
-        if (!extrapolate) {
-            if (ascending ? t > X(last) + 1e-5 : t < X(last) - 1e-5)
-                r1 = r2 = last;
-            else if (ascending ? t < X(0) - 1e-5 : t > X(0) + 1e-5)
-                r1 = r2 = 0;
-        }
-    }
-    double y1 = Y(r1), y2 = Y(r2);
-    if (std::fabs(y1 - y2) < 1e-5)
-        return y1;
-    double x1 = X(r1), x2 = X(r2);
-    if (x1 != x2)
-        return y1 + (y2 - y1) / (x2 - x1) * (t - x1);
-    return Slope_Sign(t);
+    if (nrows >= 2)
+        Bracket(table + xcol, (size_t)stride, last, X(last) > X(0), t, extrapolate, &r1, &r2);
+    return Line_Through(X(r1), Y(r1), X(r2), Y(r2), t);
 }
 
 double Interpolate_Table_2D(const double table[], int nrows, int ncols, double s, double t, int extrapolate)
@@ -246,31 +261,16 @@ double Interpolate_Table_2D(const double table[], int nrows, int ncols, double s
     auto H = [&](int c) { return table[c]; };
     int ca = 1, cb = 1;
     if (ncols >= 2) {
+        // The column heads stand at H(1) .. H(ncols).
         bool descending = H(1) > H(2);
-        ca = ncols - 1;
-        for (int c = 1; c < ncols; ++c) {
-            if (descending ? t >= H(c + 1) : t <= H(c + 1)) {
-                ca = c;
-                break;
-            }
-        }
-        cb = ca + 1;
-        if (!extrapolate) {
-            if (descending ? t < H(ncols) - 1e-5 : t > H(ncols) + 1e-5)
-                ca = cb = ncols;
-            else if (descending ? t > H(1) + 1e-5 : t < H(1) - 1e-5)
-                ca = cb = 1;
-        }
+        Bracket(table + 1, 1, ncols - 1, !descending, t, extrapolate, &ca, &cb);
+        ca++;
+        cb++;
     }
     const double *rows = table + ncols + 1;
     double wa = Interpolate_Table_Column(rows, nrows, ncols + 1, s, 0, ca, extrapolate);
     double wb = Interpolate_Table_Column(rows, nrows, ncols + 1, s, 0, cb, extrapolate);
-    if (std::fabs(wa - wb) < 1e-5)
-        return wa;
-    double ha = H(ca), hb = H(cb);
-    if (ha != hb)
-        return wa + (wb - wa) / (hb - ha) * (t - ha);
-    return Slope_Sign(t);
+    return Line_Through(H(ca), wa, H(cb), wb, t);
 }
 
 int Count_Digits(int a)

@@ -332,19 +332,12 @@ int Add_Alguete_User_Grade(const AlgueteGrade *row)
 
 int Delete_Alguete_User_Grade(int id)
 {
-    int i = users.Find(User_Key(id));
-    if (i < 0)
-        return 0;
-    Free_Texts(&users.rows[i]);
-    users.Remove(i);
-    return 1;
+    return users.Delete(User_Key(id), Free_Texts) ? 1 : 0;
 }
 
 void Delete_All_Alguete_User_Grades(void)
 {
-    for (int i = 0; i < users.count; ++i)
-        Free_Texts(&users.rows[i]);
-    users.count = 0;
+    users.Clear(Free_Texts);
 }
 
 int Get_Alguete_User_Grade_Count(void)

@@ -26,22 +26,59 @@ int Is_DWQB_Outline_Mode(void)
     return DWQB_Force_Outline != 0 || (DWQB_Header.settings & 0x1000) != 0;
 }
 
+// The nodes and lines stand in doubly linked lists (head to tail); records
+// that are no longer used wait in a free list for reuse.
+
+// Puts the whole list in front of the free list and empties it.
+template <class T>
+static void recycle_list(T **head, T **tail, T **free_list)
+{
+    if (*head) {
+        (*tail)->next = *free_list;
+        if (*free_list) (*free_list)->prev = *tail;
+        *free_list = *head;
+    }
+    *head = *tail = nullptr;
+}
+
+// A zeroed record, from the free list or a new block; none (and the error
+// set) when there is no memory.
+template <class T>
+static T *take_record(T **free_list)
+{
+    T *r = *free_list;
+    if (r) {
+        *free_list = r->next;
+        if (*free_list) (*free_list)->prev = nullptr;
+    } else {
+        r = static_cast<T *>(Alloc_Block(__FILE__, __LINE__, "null", sizeof(T)));
+        if (!r) {
+            Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
+            return nullptr;
+        }
+    }
+    std::memset(r, 0, sizeof *r);
+    return r;
+}
+
+template <class T>
+static void append_record(T *r, T **head, T **tail)
+{
+    r->prev = *tail;
+    r->next = nullptr;
+    if (*tail)
+        (*tail)->next = r;
+    else
+        *head = r;
+    *tail = r;
+}
+
 void Free_DWQB_Model(void)
 {
     DwqbModel *m = &DWQB_Model;
     DWQB_Error = 0;
-    if (m->line_head) {
-        m->line_tail->next = m->line_free;
-        if (m->line_free) m->line_free->prev = m->line_tail;
-        m->line_free = m->line_head;
-    }
-    if (m->node_head) {
-        m->node_tail->next = m->node_free;
-        if (m->node_free) m->node_free->prev = m->node_tail;
-        m->node_free = m->node_head;
-    }
-    m->line_head = m->line_tail = nullptr;
-    m->node_head = m->node_tail = nullptr;
+    recycle_list(&m->line_head, &m->line_tail, &m->line_free);
+    recycle_list(&m->node_head, &m->node_tail, &m->node_free);
     m->cache_line = nullptr;
     m->cache_id = 0;
     for (int i = 0; i < 2; i++) {
@@ -71,56 +108,24 @@ void Reset_DWQB_Model(void)
 DwqbNode *Add_DWQB_Node(int id, double y, double z)
 {
     DwqbModel *m = &DWQB_Model;
-    DwqbNode *n = m->node_free;
-    if (n) {
-        m->node_free = n->next;
-        if (m->node_free) m->node_free->prev = nullptr;
-    } else {
-        n = static_cast<DwqbNode *>(Alloc_Block(__FILE__, __LINE__, "null", sizeof(DwqbNode)));
-        if (!n) {
-            Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
-            return nullptr;
-        }
-    }
-    std::memset(n, 0, sizeof *n);
+    DwqbNode *n = take_record(&m->node_free);
+    if (!n) return nullptr;
     n->id = id;
     n->y = y;
     n->z = z;
-    n->prev = m->node_tail;
-    n->next = nullptr;
-    if (m->node_tail)
-        m->node_tail->next = n;
-    else
-        m->node_head = n;
-    m->node_tail = n;
+    append_record(n, &m->node_head, &m->node_tail);
     return n;
 }
 
 void Add_DWQB_Line(int id, int type, int node_a_id, int node_b_id, const DwqbLineGeometry *geometry)
 {
     DwqbModel *m = &DWQB_Model;
-    DwqbLine *l = m->line_free;
-    if (l) {
-        m->line_free = l->next;
-        if (m->line_free) m->line_free->prev = nullptr;
-    } else {
-        l = static_cast<DwqbLine *>(Alloc_Block(__FILE__, __LINE__, "null", sizeof(DwqbLine)));
-        if (!l) {
-            Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
-            return;
-        }
-    }
-    std::memset(l, 0, sizeof *l);
+    DwqbLine *l = take_record(&m->line_free);
+    if (!l) return;
     for (DwqbOutlineSegment &s : l->seg) Init_DWQB_Outline_Segment(&s);
     l->shape.c = 1.0;
     l->shape.tol = 0.001;
-    l->prev = m->line_tail;
-    l->next = nullptr;
-    if (m->line_tail)
-        m->line_tail->next = l;
-    else
-        m->line_head = l;
-    m->line_tail = l;
+    append_record(l, &m->line_head, &m->line_tail);
 
     static const DwqbLineGeometry zero = {};
     const DwqbLineGeometry *g = geometry ? geometry : &zero;

@@ -476,6 +476,29 @@ static int corner_unset(const DwqbLine *L, int seg)
     return !(L->seg[seg].type & DWQB_SEG_USED);
 }
 
+// Closure at one end of a line, whose node is node: segment in ends and
+// segment out starts at one corner, which moves back to in's start or on to
+// out's end when it lies on the wrong side of the line through the node point.
+static void close_end(DwqbOutlineSegment *in, DwqbOutlineSegment *out, const DwqbNode *node)
+{
+    if (!(in->type & DWQB_SEG_USED) || !(out->type & DWQB_SEG_USED)) return;
+    double uy = out->y0 - node->y, uz = out->z0 - node->z, ul = std::sqrt(uy * uy + uz * uz);
+    if (ul > 0.0) {
+        uy /= ul;
+        uz /= ul;
+    } else {
+        uy = 1.0;
+        uz = 0.0;
+    }
+    if ((out->z0 - in->z0) * uy - (out->y0 - in->y0) * uz < -1e-7) {
+        out->y0 = in->y1 = in->y0;
+        out->z0 = in->z1 = in->z0;
+    } else if ((out->z0 - out->z1) * uy - (out->y0 - out->y1) * uz > 1e-7) {
+        out->y0 = in->y1 = out->y1;
+        out->z0 = in->z1 = out->z1;
+    }
+}
+
 int _Set_Line_Outlines(void)
 {
     int errors = 0;
@@ -569,40 +592,8 @@ int _Set_Line_Outlines(void)
     for (DwqbLine *L = DWQB_Model.line_head; L; L = L->next) {
         if (!L->node_a || !L->node_b) continue;
         DwqbOutlineSegment *s = L->seg;
-        if ((s[9].type & DWQB_SEG_USED) && (s[0].type & DWQB_SEG_USED)) {
-            double uy = s[0].y0 - L->node_b->y, uz = s[0].z0 - L->node_b->z, ul = std::sqrt(uy * uy + uz * uz);
-            if (ul > 0.0) {
-                uy /= ul;
-                uz /= ul;
-            } else {
-                uy = 1.0;
-                uz = 0.0;
-            }
-            if ((s[0].z0 - s[9].z0) * uy - (s[0].y0 - s[9].y0) * uz < -1e-7) {
-                s[0].y0 = s[9].y1 = s[9].y0;
-                s[0].z0 = s[9].z1 = s[9].z0;
-            } else if ((s[0].z0 - s[0].z1) * uy - (s[0].y0 - s[0].y1) * uz > 1e-7) {
-                s[0].y0 = s[9].y1 = s[0].y1;
-                s[0].z0 = s[9].z1 = s[0].z1;
-            }
-        }
-        if ((s[4].type & DWQB_SEG_USED) && (s[5].type & DWQB_SEG_USED)) {
-            double uy = s[5].y0 - L->node_a->y, uz = s[5].z0 - L->node_a->z, ul = std::sqrt(uy * uy + uz * uz);
-            if (ul > 0.0) {
-                uy /= ul;
-                uz /= ul;
-            } else {
-                uy = 1.0;
-                uz = 0.0;
-            }
-            if ((s[5].z0 - s[4].z0) * uy - (s[5].y0 - s[4].y0) * uz < -1e-7) {
-                s[5].y0 = s[4].y1 = s[4].y0;
-                s[5].z0 = s[4].z1 = s[4].z0;
-            } else if ((s[5].z0 - s[5].z1) * uy - (s[5].y0 - s[5].y1) * uz > 1e-7) {
-                s[5].y0 = s[4].y1 = s[5].y1;
-                s[5].z0 = s[4].z1 = s[5].z1;
-            }
-        }
+        close_end(&s[9], &s[0], L->node_b);
+        close_end(&s[4], &s[5], L->node_a);
     }
     return errors ? Set_DWQB_Error(DWQB_ERR_OUTLINE) : 0;
 }

@@ -52,6 +52,26 @@ struct GradeUserList {
         --count;
     }
 
+    // Frees the texts of the row with the stored id and removes it; false
+    // when there is none.
+    bool Delete(int key, void (*free_texts)(Row *))
+    {
+        int i = Find(key);
+        if (i < 0)
+            return false;
+        free_texts(&rows[i]);
+        Remove(i);
+        return true;
+    }
+
+    // Frees the texts of every row and empties the list (its memory stays).
+    void Clear(void (*free_texts)(Row *))
+    {
+        for (int i = 0; i < count; ++i)
+            free_texts(&rows[i]);
+        count = 0;
+    }
+
     const Row *At(int index) const
     {
         return index >= 0 && index < count ? &rows[index] : nullptr;

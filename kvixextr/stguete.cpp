@@ -226,19 +226,12 @@ int Add_Stguete_User_Grade(const StgueteGrade *row)
 
 int Delete_Stguete_User_Grade(int id)
 {
-    int i = users.Find(User_Key(id));
-    if (i < 0)
-        return 0;
-    Free_Name(&users.rows[i]);
-    users.Remove(i);
-    return 1;
+    return users.Delete(User_Key(id), Free_Name) ? 1 : 0;
 }
 
 void Delete_All_Stguete_User_Grades(void)
 {
-    for (int i = 0; i < users.count; ++i)
-        Free_Name(&users.rows[i]);
-    users.count = 0;
+    users.Clear(Free_Name);
 }
 
 int Get_Stguete_User_Grade_Count(void)

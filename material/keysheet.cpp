@@ -108,7 +108,6 @@ FILE *Open_Keyword_File(int mode)
         pxBuff(old_buffering);
         return nullptr;
     }
-    Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096, 2);
     Pad_String(State.path, PATH_SIZE);
     int text = Add_Text_to_PS(x1 + 12, y1 + 59, State.path, PATH_SIZE, 45, KEYSHEET_TEXT);
     Set_Text_Button_to_ScrollMode(text, PATH_SIZE - 1);
@@ -121,6 +120,8 @@ FILE *Open_Keyword_File(int mode)
     // Esc, and a host that is closed while the sheet waits, cancel.
     Set_Windows_Break_Button(KEYSHEET_CANCEL);
     Activate_Prop_Sheet();
+    // Drawn onto the activated sheet, which paints its face first.
+    Draw_Funny_Text_to_PS(x1 + 11, y1 + 51, "Bitte geben Sie den Dateinamen mit dem gesamten Pfad ein:", 4096, 2);
     pxDrawTransparentDIB("expl_but.bmp", x1 + 397, y1 + 61, x1 + 414, y1 + 78, 0, 0, 255, 255, 255);
     pxBuff(old_buffering);
     Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);

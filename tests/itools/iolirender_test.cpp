@@ -27,6 +27,13 @@ TEST(OliRender, ReadsBlocksBack)
     EXPECT_NE(fgets(rest, sizeof rest, in.f), nullptr);
     EXPECT_STREQ(rest, "rest\n"); // the stream stands after the block
 
+    // line ends of two bytes
+    OliCapture crlf;
+    fputs(" 0 0 0\r\n 0 0 0\r\n-1\r\n0 1 0 1\r\n 1  0 0 1 1\r\n -1\r\n", crlf.f);
+    rewind(crlf.f);
+    ASSERT_EQ(Read_OLI_Graphic(crlf.f, &g), 1);
+    EXPECT_EQ(g.records, std::vector<std::string>{" 1  0 0 1 1"});
+
     // a block without its end line, or with a broken head, is not complete
     OliCapture cut, broken;
     fputs(" 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 1  0 0 1 1\n", cut.f);
@@ -85,7 +92,7 @@ TEST(OliRender, PngOfAPrintList)
     int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
     const char text[] = "#NEWPAGE\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 0 1\n 1  0 0 2 1\n -1\n"
-                        "text\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3 2 0\n -1\n";
+                        "text\n\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 3 2 0\n -1\n";
     ASSERT_EQ(write(fd, text, sizeof text - 1), (ssize_t)(sizeof text - 1));
     close(fd);
     std::string png = std::string(name) + ".png";

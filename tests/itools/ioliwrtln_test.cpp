@@ -230,7 +230,8 @@ TEST_F(Lines, PrintedLengths)
         {"abc", 3},
         {"\xCE" "bab\xCEr", 2},
         {"x\xCE/abcdef\xCEr", 6},  // six raised characters save one place
-        {"A\xCE\\s,max\xCEr = 5", 10}, // five save none: 5 · 0.19999999999999996 truncates to 0
+        {"A\xCE\\s,max\xCEr = 5", 9},  // five lowered characters take four places
+        {"A\xCE\\s,ma\xCEr = 5", 9},   // four take four
         {"\xCE{C 1 230 0 0}rot\xCE{C 768}", 3},
     };
     for (const Case &c : cases)

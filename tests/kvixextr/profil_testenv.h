@@ -7,6 +7,7 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilkat.h"
 #include "kvixextr/profilman.h"
+#include "tests/testutil.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,51 +25,12 @@ inline std::string Built_Data_Dir()
 }
 
 // A fresh folder under the temporary directory, removed at the end.
-struct TempDir {
-    std::string path;
-    TempDir()
-    {
-        const char *base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/proftestXXXXXX";
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back(0);
-        if (mkdtemp(buf.data()))
-            path = buf.data();
-    }
-    ~TempDir()
-    {
-        if (!path.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    }
-    std::string File(const std::string &name) const { return path + "/" + name; }
+struct TempDir : testutil::TempDir {
+    TempDir() : testutil::TempDir("proftest") {}
 };
 
 // Sets an environment variable for the life of the guard.
-struct EnvGuard {
-    std::string name;
-    std::string old;
-    bool had;
-    EnvGuard(const char *var, const char *value) : name(var)
-    {
-        const char *o = std::getenv(var);
-        had = o != nullptr;
-        if (had)
-            old = o;
-        if (value)
-            setenv(var, value, 1);
-        else
-            unsetenv(var);
-    }
-    ~EnvGuard()
-    {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
+using testutil::EnvGuard;
 
 // Every cache and switch of the library back to its start state (the
 // solver's outline mode, which the profile manager's switch turns on, too).

@@ -253,6 +253,38 @@ TEST_F(KeyFileTest, SheetCancelOpenFailureAndArguments)
     EXPECT_STREQ(Get_Keyword_File_Path(), path.c_str());
 }
 
+// While the sheet waits it shows the prompt above the name field and the
+// browse bitmap (a yellow folder from the private data folder) on its button.
+int Sheet_Dark_Pixels = 0, Sheet_Yellow_Pixels = 0;
+void Sample_Sheet(void)
+{
+    int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2, r, g, b;
+    Get_Keyword_Sheet_Centre(&cx, &cy);
+    int x1 = cx - 215, y1 = cy - 62;
+    Sheet_Dark_Pixels = Sheet_Yellow_Pixels = 0;
+    for (int y = y1 + 36; y < y1 + 56; ++y)
+        for (int x = x1 + 11; x < x1 + 200; ++x)
+            if (Host_Get_Pixel(x, y, &r, &g, &b) && r + g + b < 100)
+                ++Sheet_Dark_Pixels;
+    for (int y = y1 + 61; y <= y1 + 78; ++y)
+        for (int x = x1 + 397; x <= x1 + 414; ++x)
+            if (Host_Get_Pixel(x, y, &r, &g, &b) && r > 200 && g > 150 && b < 100)
+                ++Sheet_Yellow_Pixels;
+}
+
+TEST_F(KeyFileTest, SheetShowsPromptAndBrowseBitmap)
+{
+    setenv("STAHL_EC3_PRIVATE", STAHL_SOURCE_DIR "/data", 1);
+    Init_Grafik_Mode();
+    Set_CallSometimesFunc_to_PS(Sample_Sheet);
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Open_Keyword_File(0), nullptr);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    unsetenv("STAHL_EC3_PRIVATE");
+    EXPECT_GT(Sheet_Dark_Pixels, 50);
+    EXPECT_GT(Sheet_Yellow_Pixels, 50);
+}
+
 // Blocks one after the other from an open file: each read stops at the next
 // control line and leaves the file there.
 TEST_F(KeyFileTest, ConsecutiveBlocksIntoColumns)

@@ -17,16 +17,14 @@
 #include "nad/nadapp.h"
 #include "nad/nadleg.h"
 #include "nad/nadset.h"
+#include "tests/testutil.h"
+
+using testutil::Rest_Of;
 
 // A temporary stream holding text, positioned at its start.
 inline FILE *Open_Text(const std::string &text)
 {
-    FILE *f = std::tmpfile();
-    if (f) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::rewind(f);
-    }
-    return f;
+    return testutil::Stream_Of(text);
 }
 
 // What a writer writes, as a string.
@@ -43,16 +41,6 @@ inline std::string Written(const std::function<void(FILE *)> &write)
     if (n > 0 && std::fread(s.data(), 1, (size_t)n, f) != (size_t)n)
         s.clear();
     std::fclose(f);
-    return s;
-}
-
-// The rest of a stream from its current position.
-inline std::string Rest_Of(FILE *f)
-{
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF)
-        s.push_back((char)c);
     return s;
 }
 
@@ -96,25 +84,8 @@ void Expect_Round_Trip(const R &rec, const std::function<int(FILE *, const R *)>
 }
 
 // A fresh folder under the temporary directory, removed at the end.
-struct NadTempDir {
-    std::string path;
-    NadTempDir()
-    {
-        const char *base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/nadtestXXXXXX";
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back(0);
-        if (mkdtemp(buf.data()))
-            path = buf.data();
-    }
-    ~NadTempDir()
-    {
-        if (!path.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    }
-    std::string File(const std::string &name) const { return path + "/" + name; }
+struct NadTempDir : testutil::TempDir {
+    NadTempDir() : testutil::TempDir("nadtest") {}
     // Writes a file (creating its folders); the path written.
     std::string Put(const std::string &name, const std::string &text) const
     {
@@ -134,28 +105,7 @@ struct NadTempDir {
 };
 
 // Sets (or, with none, removes) an environment variable for the life of the guard.
-struct NadEnv {
-    std::string name, old;
-    bool had;
-    NadEnv(const char *var, const char *value) : name(var)
-    {
-        const char *o = std::getenv(var);
-        had = o != nullptr;
-        if (had)
-            old = o;
-        if (value)
-            setenv(var, value, 1);
-        else
-            unsetenv(var);
-    }
-    ~NadEnv()
-    {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
+using NadEnv = testutil::EnvGuard;
 
 // The shipped set files of the source tree.
 inline std::string Shipped_NAD(const std::string &name)

@@ -1,0 +1,206 @@
+// Line loads and rows of value arrows of the print-list graphics.
+#include "itools/ioliload.h"
+
+#include "itools/geo2d.h"
+#include "itools/ioliplot.h"
+#include "itools/ioliplprim.h"
+#include "itools/iolipltext.h"
+#include "itools/ubro.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+// Intervals of a line load: about k per page cm, at least 2.
+static int _Load_Intervals(double x1, double x2, double k)
+{
+    double n = k * Oliplot_State.larger_scale * (x2 - x1) + 0.0001;
+    if (!(n >= 2.0))
+        return 2;
+    return n < 100000.0 ? (int)n : 100000; // more arrows than a page can show
+}
+
+// A filled arrow of height h pointing down onto the station (sx, sy).
+static void _Load_Arrow(double sx, double sy, double h, bool with_text, double t)
+{
+    const OliplotState &s = Oliplot_State;
+    double l = 0.15 * h;
+    // tip, corners, tail, head base, text point
+    double x[6] = {0.0, -l, -l, -h, -l, -h - l};
+    double y[6] = {0.0, -l / 2, l / 2, 0.0, 0.0, 0.0};
+    Transform_Points_Back(x, y, 6, sx, sy, GEO_3PI_2, 1.0);
+    Save_Plot_State();
+    Set_Plot_Fill_Colour(55);
+    Plot_Line(x[4], y[4], x[3], y[3]);
+    if (Get_Plot_Fill_Flag())
+        Plot_Filled_Triangle(x, y);
+    if (with_text) {
+        Print_To_File(s.graphic_file, " 13 %lf\n", t);
+        Print_To_File(s.graphic_file, " 8 %d\n", 6);
+        Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
+        Plot_Aligned_Text_Rotated(x[5], y[5], 0, 4, "%s", "");
+    }
+    Restore_Plot_State();
+}
+
+// The settings of a line load and, at the end, its label in a blank box.
+static void _Begin_Line_Load(double t)
+{
+    const OliplotState &s = Oliplot_State;
+    Save_Plot_State();
+    Print_To_File(s.graphic_file, " 4 %d\n", 2);
+    Set_Plot_Dash_Pattern(0);
+    Set_Plot_Fill_Colour(55);
+    Print_To_File(s.graphic_file, " 13 %lf\n", t);
+    Print_To_File(s.graphic_file, " 8 %d\n", 6);
+}
+
+static void _End_Line_Load(double cx, double cy, double t, const char *label)
+{
+    if (!label)
+        label = "";
+    double larger = Oliplot_State.larger_scale;
+    Set_Plot_Fill_Colour(0);
+    double w = 0.75 * (double)strlen(label) * t / larger, h = 1.3 * t / larger;
+    Plot_Filled_Rectangle(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
+    Plot_Centred_Text_Rotated(cx, cy, label);
+    Restore_Plot_State();
+}
+
+void Plot_Uniform_Line_Load(double x1, double y1, double x2, double y2, double h, double t, const char *label)
+{
+    if (!(fabs(x2 - x1) >= 0.00001))
+        return;
+    int n = _Load_Intervals(x1, x2, 5.0);
+    double dx = (x2 - x1) / n, dy = (y2 - y1) / n;
+    _Begin_Line_Load(t);
+    for (int i = 0; i <= n; ++i)
+        _Load_Arrow(x1 + i * dx, y1 + i * dy, h, true, t);
+    Plot_Line(x1, y1, x2, y2);
+    Plot_Line(x1, y1 + h, x2, y2 + h);
+    _End_Line_Load((x1 + x2) / 2, (y1 + y2 + h) / 2, t, label);
+}
+
+// The arrow heights run from h1 to h2 whatever the axis directions, so that
+// they meet the top line.
+void Plot_Trapezoid_Line_Load(double x1, double y1, double x2, double y2, double h1, double h2, double t,
+                              const char *label)
+{
+    if (!(fabs(x2 - x1) >= 0.00001))
+        return;
+    int n = _Load_Intervals(x1, x2, 0.5);
+    double dx = (x2 - x1) / n, dy = (y2 - y1) / n, dh = (h2 - h1) / n;
+    _Begin_Line_Load(t);
+    for (int i = 0; i <= n; ++i)
+        _Load_Arrow(x1 + i * dx, y1 + i * dy, h1 + i * dh, false, t);
+    Plot_Line(x1, y1, x2, y2);
+    Plot_Line(x1, y1 + h1, x2, y2 + h2);
+    _End_Line_Load((x1 + x2) / 2, (y1 + y2 + h1 + (n + 1) * dh) / 2, t, label);
+}
+
+// Stations of a row: one interval per 200 world units; 0 when the segment is
+// shorter (or not finite).
+static int _Row_Intervals(double length)
+{
+    double n = 0.005 * length;
+    if (!(n >= 1.0))
+        return 0;
+    return n < 100000.0 ? (int)n : 100000;
+}
+
+// An open arrow with its tip at (x, y) in the direction angle: three lines
+// from the tip to the tail and to both head corners.
+static void _Open_Arrow(double x, double y, double angle, double L, double hl, double half_width)
+{
+    double px[4] = {0.0, -L, -hl, -hl}, py[4] = {0.0, 0.0, -half_width, half_width};
+    Transform_Points_Back(px, py, 4, x, y, angle, 1.0);
+    Save_Plot_State();
+    Plot_Line(px[0], py[0], px[1], py[1]);
+    Plot_Line(px[0], py[0], px[2], py[2]);
+    Plot_Line(px[0], py[0], px[3], py[3]);
+    Restore_Plot_State();
+}
+
+void Plot_Segment_Flow_Arrows(double x1, double y1, double x2, double y2, double q1, double q2)
+{
+    Plot_Line(x1, -y1, x2, -y2);
+    double length = hypot(x2 - x1, y2 - y1);
+    int n = _Row_Intervals(length);
+    if (n < 1)
+        return;
+    double s = length / n;
+    double dx = (x2 - x1) / n, dy = (-y2 + y1) / n;
+    for (int i = 0; i <= n; ++i) {
+        double q = q1 - i * (q1 - q2) / n;
+        if (fabs(q) <= 0.000001 && q2 == 0.0)
+            break;
+        double ax = x1 + i * dx, ay = -y1 + i * dy;             // station i
+        double bx = x1 + (i + 1) * dx, by = -y1 + (i + 1) * dy; // station i + 1
+        if (q > 0.0)
+            _Open_Arrow(bx, by, atan2(by - ay, bx - ax), s, 0.35 * s, 0.1 * s);
+        else
+            _Open_Arrow(ax, ay, atan2(ay - by, ax - bx), s, 0.35 * s, 0.1 * s);
+    }
+}
+
+enum { VALUES_X, VALUES_Y, VALUES_NORMAL };
+
+// Offset of the value point from its station (drawn coordinates) for value q.
+static void _Value_Offset(int kind, double b, double q, double *ox, double *oy)
+{
+    switch (kind) {
+    case VALUES_X:
+        *ox = -q, *oy = 0.0;
+        break;
+    case VALUES_Y:
+        *ox = 0.0, *oy = q;
+        break;
+    default:
+        *ox = -sin(b) * q, *oy = cos(b) * q;
+        break;
+    }
+}
+
+static void _Value_Arrows(int kind, double x1, double y1, double x2, double y2, double q1, double q2)
+{
+    double b = atan2(-(y2 - y1), x2 - x1); // direction of the drawn segment
+    double ox1, oy1, ox2, oy2;
+    _Value_Offset(kind, b, q1, &ox1, &oy1);
+    _Value_Offset(kind, b, q2, &ox2, &oy2);
+    Plot_Line(x1, -y1, x2, -y2);
+    Plot_Line(x1 + ox1, -y1 + oy1, x2 + ox2, -y2 + oy2);
+    double length = hypot(x2 - x1, y2 - y1);
+    int n = _Row_Intervals(length);
+    if (n < 1)
+        return;
+    double s = length / n;
+    double dx = (x2 - x1) / n, dy = (-y2 + y1) / n;
+    for (int i = 0; i <= n; ++i) {
+        double q = q1 - i * (q1 - q2) / n;
+        double sx = x1 + i * dx, sy = -y1 + i * dy;
+        // Direction from the value point (tail) to the station (tip); the head
+        // length is signed for x and the normal, so that a negative value turns
+        // the head round.
+        double ox, oy;
+        _Value_Offset(kind, b, q >= 0.0 ? 1.0 : -1.0, &ox, &oy);
+        double angle = atan2(-oy, -ox);
+        double hl = kind == VALUES_Y ? 0.35 * fabs(q) : 0.35 * q;
+        _Open_Arrow(sx, sy, angle, fabs(q), hl, 0.1 * s);
+    }
+}
+
+void Plot_Value_Arrows_X(double x1, double y1, double x2, double y2, double q1, double q2)
+{
+    _Value_Arrows(VALUES_X, x1, y1, x2, y2, q1, q2);
+}
+
+void Plot_Value_Arrows_Y(double x1, double y1, double x2, double y2, double q1, double q2)
+{
+    _Value_Arrows(VALUES_Y, x1, y1, x2, y2, q1, q2);
+}
+
+void Plot_Value_Arrows_Normal(double x1, double y1, double x2, double y2, double q1, double q2)
+{
+    _Value_Arrows(VALUES_NORMAL, x1, y1, x2, y2, q1, q2);
+}

@@ -1,0 +1,31 @@
+// Effective lengths of one bolt row of an equivalent T-stub: the circular
+// (cp) and non-circular (nc) yield patterns of a column flange
+// (EN 1993-1-8 Tables 6.4 and 6.5) and of an end plate (Table 6.6), for a row
+// taken alone or as part of a group. Lengths in mm.
+#pragma once
+#include <cstdio>
+
+// Parameter and result block of one bolt row.
+struct TStubRowLeff {
+    int single_row;           // 1: the row alone; 0: as part of a group
+    int next_to_stiffener;    // next to a stiffener or the beam tension flange
+    int inner_row;            // 1: inner row; 0: end row
+    int extension_stiffened;  // end plates: the extended part is stiffened
+    double m, e, e_1, m_2, p;
+    double m_x, b_p, w_x;     // end plates (m_x, b_p also for four bolts per row)
+    double w, b_st, a_st;     // four bolts per row
+    // Results: alpha, then the pairs of the row positions.
+    double alpha;
+    double leff_nc_i, leff_cp_i;    // inner row
+    double leff_nc_si, leff_cp_si;  // inner row next to a stiffener or the beam flange
+    double leff_nc_a, leff_cp_a;    // end row
+    double leff_nc_sa, leff_cp_sa;  // end row next to a stiffener; end plates: the extended part
+};
+
+void Clear_TStub_Row_Results(TStubRowLeff *row);
+void Calc_TStub_Leff_Column_Flange(TStubRowLeff *row, FILE *file, int level);
+void Calc_TStub_Leff_End_Plate(TStubRowLeff *row, FILE *file, int level);
+
+// The pair of the row's position: end row next to a stiffener sa, end row a,
+// inner row next to a stiffener si, inner row i.
+void Get_TStub_Row_Pair(const TStubRowLeff *row, double *leff_cp, double *leff_nc);

@@ -1,0 +1,113 @@
+// Shared by the tests of the structural drawing functions: the records of a
+// drawing read back in world coordinates (rotation 0), and golden streams.
+#pragma once
+#include "itools/geo2d.h"
+#include "tests/itools/ioliplottest.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct WorldLine {
+    double x1, y1, x2, y2;
+};
+
+struct WorldText {
+    int code;     // record code: 2, 3, 9 or 10
+    int align;    // alignment code of records 9 and 10, else 0
+    double x, y;  // anchor in world units
+    std::string text;
+};
+
+struct DrawTest : GrafTest {
+    // Lines (record 1) in world units.
+    std::vector<WorldLine> Lines()
+    {
+        std::vector<WorldLine> v;
+        double xs = Oliplot_State.x_scale, ys = Oliplot_State.y_scale;
+        for (const std::string &r : Records_With(1)) {
+            std::vector<double> n = Numbers_Of(r);
+            v.push_back({n[0] / xs, n[1] / ys, n[2] / xs, n[3] / ys});
+        }
+        return v;
+    }
+    // Texts (records 2, 3, 9, 10) in world units.
+    std::vector<WorldText> Texts()
+    {
+        std::vector<WorldText> v;
+        double xs = Oliplot_State.x_scale, ys = Oliplot_State.y_scale;
+        for (const std::string &r : Records()) {
+            int code = Code_Of(r);
+            if (code != 2 && code != 3 && code != 9 && code != 10)
+                continue;
+            std::vector<double> n = Numbers_Of(r.substr(0, r.find('\xAE')));
+            int align = code >= 9 ? (int)n[4] : 0;
+            v.push_back({code, align, n[0] / xs, n[1] / ys, Quoted_Of(r)});
+        }
+        return v;
+    }
+    // The texts alone, in order.
+    std::vector<std::string> Text_Strings()
+    {
+        std::vector<std::string> v;
+        for (const WorldText &t : Texts())
+            v.push_back(t.text);
+        return v;
+    }
+    // Points of the filled polygons (record 18) in world units.
+    std::vector<std::vector<std::pair<double, double>>> Polygons()
+    {
+        std::vector<std::vector<std::pair<double, double>>> v;
+        double xs = Oliplot_State.x_scale, ys = Oliplot_State.y_scale;
+        for (const std::string &r : Records_With(18)) {
+            std::vector<double> n = Numbers_Of(r);
+            std::vector<std::pair<double, double>> p;
+            for (size_t i = 1; i + 1 < n.size(); i += 2)
+                p.push_back({n[i] / xs, n[i + 1] / ys});
+            v.push_back(p);
+        }
+        return v;
+    }
+    // The records that carry no coordinates (settings), in order.
+    std::vector<std::string> Settings()
+    {
+        std::vector<std::string> v;
+        for (const std::string &r : Records()) {
+            int code = Code_Of(r);
+            if (code != 1 && code != 2 && code != 3 && code != 9 && code != 10 && code != 14 && code != 18 &&
+                code != 24)
+                v.push_back(r);
+        }
+        return v;
+    }
+};
+
+// A golden stream of tests/fixtures/draw. With STAHL_WRITE_GOLDEN set in the
+// environment the stream is written there instead (for a reviewed update).
+inline std::string Draw_Golden(const char *name, const std::string &actual)
+{
+    std::string path = std::string(STAHL_FIXTURES) + "/draw/" + name;
+    if (getenv("STAHL_WRITE_GOLDEN")) {
+        std::ofstream out(path, std::ios::binary);
+        out << actual;
+        return actual;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+#define EXPECT_POINT(px, py, ex, ey)                                                                          \
+    do {                                                                                                      \
+        EXPECT_NEAR(px, ex, 2e-5);                                                                            \
+        EXPECT_NEAR(py, ey, 2e-5);                                                                            \
+    } while (0)
+
+#define EXPECT_LINE(l, ex1, ey1, ex2, ey2)                                                                    \
+    do {                                                                                                      \
+        EXPECT_POINT((l).x1, (l).y1, ex1, ey1);                                                               \
+        EXPECT_POINT((l).x2, (l).y2, ex2, ey2);                                                               \
+    } while (0)
