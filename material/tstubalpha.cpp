@@ -91,21 +91,44 @@ double Chart_Column(int i, int k, double l2)
     return f;
 }
 
-// Way 3: a fine scan of the curves from 2.76 to 12.7599; -1 without a value.
+// Way 3: the scan of the curves alpha_j = 2.76 + 0.0001 j (j = 0..99999) for
+// the first alpha_j whose lambda_1 lies within 0.0001 of the point, else the
+// nearest one within 0.001; -1 without a value. A curve's lambda_1 falls as
+// alpha grows (lambda_1,lim and lambda_2,lim fall, the power rises), so the
+// distance to the point falls until the curves pass it and rises after: the
+// first candidate within 0.0001 and the nearest one both lie at the crossing,
+// which a bisection over j finds in place of the 100000 steps.
+double Scan_Alpha(int j)
+{
+    return 2.76 + j * 0.0001;
+}
+
+double Scan_Error(int j, double l1, double l2)
+{
+    return std::fabs(Curve(Scan_Alpha(j), l2, 0.001) - l1);
+}
+
 double Alpha_By_Scan(double l1, double l2)
 {
-    double best_error = 1000.0, best_alpha = 0.0;
-    for (int j = 0; j < 100000; ++j) {
-        double alpha = 2.76 + j * 0.0001;
-        double error = std::fabs(Curve(alpha, l2, 0.001) - l1);
-        if (error < best_error) {
-            best_error = error;
-            best_alpha = alpha;
-            if (error < 0.0001)
-                break;
-        }
+    const int last = 99999;
+    // First j whose curve lies below l1 + 0.0001 (last + 1 when none does).
+    int lo = 0, hi = last + 1;
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (Curve(Scan_Alpha(mid), l2, 0.001) < l1 + 0.0001)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
-    return best_error < 0.001 ? best_alpha : -1.0;
+    int j0 = lo;
+    if (j0 <= last && Scan_Error(j0, l1, l2) < 0.0001)
+        return Scan_Alpha(j0);
+    // Nearest candidate: the one before the crossing or the crossing itself;
+    // on equal distance the earlier one, as a scan keeps it.
+    int best = j0 > last ? last : j0;
+    if (j0 > 0 && Scan_Error(j0 - 1, l1, l2) <= Scan_Error(best, l1, l2))
+        best = j0 - 1;
+    return Scan_Error(best, l1, l2) < 0.001 ? Scan_Alpha(best) : -1.0;
 }
 
 } // namespace

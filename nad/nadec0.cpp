@@ -265,9 +265,5 @@ int Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b)
 
 void Copy_NAD_EC0(NadEC0Params *dst, const NadEC0Params *src)
 {
-    if (!dst || !src || dst == src)
-        return;
-    int version = dst->version;
-    *dst = *src;
-    dst->version = version;
+    Nad_Copy_Keeping_Version(dst, src);
 }

@@ -354,20 +354,12 @@ int Compare_NAD_EC3(const NadEC3Params *a, const NadEC3Params *b)
 
 void Copy_NAD_EC3_1(NadEC3_1Params *dst, const NadEC3_1Params *src)
 {
-    if (!dst || !src)
-        return;
-    int version = dst->version;
-    *dst = *src;
-    dst->version = version;
+    Nad_Copy_Keeping_Version(dst, src);
 }
 
 void Copy_NAD_EC3_8(NadEC3_8Params *dst, const NadEC3_8Params *src)
 {
-    if (!dst || !src)
-        return;
-    int version = dst->version;
-    *dst = *src;
-    dst->version = version;
+    Nad_Copy_Keeping_Version(dst, src);
 }
 
 void Copy_NAD_EC3(NadEC3Params *dst, const NadEC3Params *src)

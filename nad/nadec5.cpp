@@ -306,9 +306,5 @@ int Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b)
 
 void Copy_NAD_EC5(NadEC5Params *dst, const NadEC5Params *src)
 {
-    if (!dst || !src || dst == src)
-        return;
-    int version = dst->version;
-    *dst = *src;
-    dst->version = version;
+    Nad_Copy_Keeping_Version(dst, src);
 }

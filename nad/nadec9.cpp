@@ -112,9 +112,5 @@ int Compare_NAD_EC9(const NadEC9Params *a, const NadEC9Params *b)
 
 void Copy_NAD_EC9(NadEC9Params *dst, const NadEC9Params *src)
 {
-    if (!dst || !src || dst == src)
-        return;
-    int version = dst->version;
-    *dst = *src;
-    dst->version = version;
+    Nad_Copy_Keeping_Version(dst, src);
 }

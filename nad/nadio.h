@@ -1,4 +1,4 @@
-// Reading helpers shared by the national-annex part readers.
+// Helpers shared by the national-annex part records, most of them for reading.
 //
 // The part blocks are read number by number, the way "%d" and "%lf" conversions
 // read them (blanks and line ends before a number are skipped), but with a
@@ -46,6 +46,18 @@ int Nad_Read_Line(FILE *f, char *buf, size_t size);
 // exactly 0.0001 count as equal whatever their binary rounding (a slack of
 // 1e-9 absorbs it).
 int Nad_Differs(double a, double b);
+
+// The copy of a part record: everything but the version, which stays that of
+// the block the destination was read from. Nothing happens without both.
+template <class Params>
+void Nad_Copy_Keeping_Version(Params *dst, const Params *src)
+{
+    if (!dst || !src || dst == src)
+        return;
+    int version = dst->version;
+    *dst = *src;
+    dst->version = version;
+}
 
 // Writing a file over an old one: the text goes to a temporary file in the
 // same folder, which is renamed over the old file only when everything was

@@ -553,6 +553,17 @@ TEST_F(TStubTest, InputErrors)
         {"no partial factors", [](TStub *s, PartialFactorRecord *) { s->partial_factors = nullptr; }},
         {"flange thickness 0", [](TStub *s, PartialFactorRecord *) { s->flange.t = 0.0; }},
         {"21 rows", [](TStub *s, PartialFactorRecord *) { s->rows = 21; }},
+        {"no rows", [](TStub *s, PartialFactorRecord *) { s->rows = 0; }},
+        {"unknown kind",
+         [](TStub *s, PartialFactorRecord *) {
+             s->leff_given = 0;   // given lengths would make it a column flange
+             s->kind = 3;
+         }},
+        {"unknown four-bolt method",
+         [](TStub *s, PartialFactorRecord *) {
+             s->bolts_per_row = 4;
+             s->four_bolt_method = 7;
+         }},
         {"m below d_p/2", [](TStub *s, PartialFactorRecord *) { s->m = s->m_calc = 10.0; }},
     };
     for (auto &c : cases) {

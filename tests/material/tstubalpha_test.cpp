@@ -144,6 +144,46 @@ TEST_F(TStubAlphaTest, ScanDecidesWhereTheChartEnds)
     EXPECT_EQ(l[0].rfind("Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = ", 0), 0u);
 }
 
+// The scan as EN 1993-1-8's curves are scanned by hand: every alpha from 2.76
+// in steps of 0.0001, the power form only below lambda_2,lim - 0.001, the
+// first candidate within 0.0001 or else the nearest within 0.001.
+double Reference_Scan(double l1, double l2)
+{
+    double best_error = 1000.0, best = 0.0;
+    for (int j = 0; j < 100000; ++j) {
+        double a = 2.76 + j * 0.0001;
+        double l1lim = 1.25 / (a - 2.75), l2lim = a * l1lim / 2.0, c = l1lim;
+        if (l2 < l2lim - 0.001)
+            c = l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, a * 0.7071067811865475);
+        double error = std::fabs(c - l1);
+        if (error < best_error) {
+            best_error = error;
+            best = a;
+            if (error < 0.0001)
+                break;
+        }
+    }
+    return best_error < 0.001 ? best : -1.0;
+}
+
+// Wherever the scan decides, it finds what the full scan finds.
+TEST_F(TStubAlphaTest, ScanAgreesWithTheFullScan)
+{
+    int scanned = 0;
+    for (double l2 : {0.0, 0.01, 0.05, 0.09}) {
+        for (int k = 5; k < 100; k += 3) {
+            double m = k, e = 100 - k;
+            int way = -1;
+            double a = Calc_TStub_Alpha_Way(nullptr, 0, m, e, l2 * 100, &way);
+            if (way != TSTUB_ALPHA_SCAN && way != TSTUB_ALPHA_NONE)
+                continue;
+            ++scanned;
+            EXPECT_EQ(a, Reference_Scan(m / 100, l2)) << m << " " << l2;
+        }
+    }
+    EXPECT_GT(scanned, 20);
+}
+
 // m_2 = 0 (lambda_2 = 0): every curve gives lambda_1 = 1, nothing fits.
 TEST_F(TStubAlphaTest, NoWayGivesAValue)
 {
