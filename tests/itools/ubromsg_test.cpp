@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "itools/iolitxt.h"
 #include "itools/ubromsg.h"
+#include "tests/testutil.h"
+
+using testutil::Written;
 
 namespace {
 
@@ -23,23 +25,6 @@ struct UbroMsg : ::testing::Test {
         Set_Message_Mode(MSG_MODE_HOST);
     }
 };
-
-// What a writer writes into a stream, as a string.
-std::string Written(const std::function<void(FILE *)> &write)
-{
-    FILE *f = std::tmpfile();
-    if (!f)
-        return "";
-    write(f);
-    std::string s;
-    long n = std::ftell(f);
-    std::rewind(f);
-    s.resize(n > 0 ? (size_t)n : 0);
-    if (n > 0 && std::fread(s.data(), 1, (size_t)n, f) != (size_t)n)
-        s.clear();
-    std::fclose(f);
-    return s;
-}
 
 std::string g_window_text;
 void Window_Line(const char *text) { g_window_text += text; }
