@@ -170,6 +170,17 @@ int Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *bt, con
                                lt, OLI_Mult_Dot, d_p + 2.0 * (t->e + t->w), t->flange.l);
         }
     }
+    // The place of the T-stub and the four-bolt method must be known ones.
+    if (t->kind < TSTUB_COLUMN_FLANGE || t->kind > TSTUB_END_PLATE_EXTENDED ||
+        (four && (t->four_bolt_method < TSTUB_FOUR_BOLT_REPORT || t->four_bolt_method > TSTUB_FOUR_BOLT_TEXTBOOK))) {
+        result = 1;
+        if (interactive)
+            PrintMessage("%sLage des T-Stummels (%d) oder Berechnungsmethode (%d) unbekannt", bt, t->kind,
+                         t->four_bolt_method);
+        if (file)
+            Print_OLI_Text(file, "%s%sLage des T-Stummels (%d) oder Berechnungsmethode (%d) unbekannt %s\n", P, lt,
+                           t->kind, t->four_bolt_method, Get_OLI_Alert());
+    }
     // The loads of at most TSTUB_MAX_ROWS rows are kept.
     if (t->rows < 1 || t->rows > TSTUB_MAX_ROWS) {
         result = 1;
