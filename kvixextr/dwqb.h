@@ -4,7 +4,7 @@
 #include "kvixextr/dwqbgeom.h"
 #include "kvixextr/dwqboutl.h"
 
-struct DwqbResult;
+struct DwqbPartResult;
 struct DwqbLineResult;
 
 enum { DWQB_MAX_EXPORT = 100, DWQB_SAMPLES = 11 };

@@ -24,12 +24,14 @@ NchwdataRecord *New_Nchwdata(int id, int n_doubles, int n_ints, NchwdataSourceFu
     std::memset(r, 0, sizeof *r);
     const size_t bytes = static_cast<size_t>(n_doubles) * sizeof(double) +
                          (static_cast<size_t>(n_ints) + static_cast<size_t>(items)) * sizeof(int);
-    void *block = Alloc_Block(__FILE__, __LINE__, "null", bytes);
+    // An empty container still gets a block of its own (one byte), so that
+    // "no block" always means a failed allocation.
+    void *block = Alloc_Block(__FILE__, __LINE__, "null", bytes ? bytes : 1);
     if (!block) {
         Free_Block(__FILE__, __LINE__, "null", r);
         return nullptr;
     }
-    std::memset(block, 0, bytes ? bytes : 1);
+    std::memset(block, 0, bytes);
     r->id = id;
     r->n_doubles = n_doubles;
     r->doubles = static_cast<double *>(block);

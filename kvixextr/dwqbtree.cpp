@@ -5,33 +5,33 @@
 
 #include "kvixextr/dwqb.h"
 
-static DwqbResult *root_sections = nullptr;
-static DwqbResult *root_lines = nullptr;
+static DwqbPartResult *root_sections = nullptr;
+static DwqbPartResult *root_lines = nullptr;
 
-void Set_DWQB_Result_Roots(DwqbResult *sections, DwqbResult *lines)
+void Set_DWQB_Result_Roots(DwqbPartResult *sections, DwqbPartResult *lines)
 {
     root_sections = sections;
     root_lines = lines;
 }
 
-DwqbResult *Get_DWQB_Result_Root(void)
+DwqbPartResult *Get_DWQB_Result_Root(void)
 {
     return root_sections;
 }
 
-DwqbResult *Get_DWQB_Line_Root(void)
+DwqbPartResult *Get_DWQB_Line_Root(void)
 {
     return root_lines;
 }
 
-void Sum_DWQB_Part_Integrals(DwqbResult *r)
+void Sum_DWQB_Part_Integrals(DwqbPartResult *r)
 {
     if (!r || r->head.kind != DWQB_KIND_COMPOSITE) return;
     for (double &x : r->v) x = 0.0;
     if (!r->head.children || r->head.n_children < 1) return;
     int first = 1;
     for (int i = 0; i < r->head.n_children; i++) {
-        DwqbResult *c = r->head.children[i];
+        DwqbPartResult *c = r->head.children[i];
         if (!c) continue;
         if (c->head.kind == DWQB_KIND_COMPOSITE) Sum_DWQB_Part_Integrals(c);
         const int with_area = c->head.kind != DWQB_KIND_LINE_NO_AREA;
@@ -55,11 +55,11 @@ void Sum_DWQB_Part_Integrals(DwqbResult *r)
     }
 }
 
-void Sum_DWQB_Part_Warping_Integrals(DwqbResult *r)
+void Sum_DWQB_Part_Warping_Integrals(DwqbPartResult *r)
 {
     if (!r || r->head.kind != DWQB_KIND_COMPOSITE || !r->head.children) return;
     for (int i = 0; i < r->head.n_children; i++) {
-        DwqbResult *c = r->head.children[i];
+        DwqbPartResult *c = r->head.children[i];
         if (!c) continue;
         if (c->head.kind == DWQB_KIND_COMPOSITE) Sum_DWQB_Part_Warping_Integrals(c);
         for (int k = 0; k < 7; k++) r->v[DWQB_RV_SECTORIAL + k] += c->v[DWQB_RV_SECTORIAL + k];
@@ -68,18 +68,18 @@ void Sum_DWQB_Part_Warping_Integrals(DwqbResult *r)
 
 int Walk_DWQB_Parts(const DwqbPartWalker *w)
 {
-    DwqbResult *root = root_sections;
+    DwqbPartResult *root = root_sections;
     if (!w || !root || root->head.kind != DWQB_KIND_COMPOSITE) return 0;
     if (w->on_section_begin && !w->on_section_begin(root, w->user_section)) return 0;
     const int per_part = w->on_part_begin || w->on_line || w->on_shear_entry || w->on_part_end;
     if (per_part && root->head.children && root->head.n_children >= 1) {
         for (int i = 0; i < root->head.n_children; i++) {
-            DwqbResult *p = root->head.children[i];
+            DwqbPartResult *p = root->head.children[i];
             if (!p || p->head.kind != DWQB_KIND_COMPOSITE) return 0;
             if (w->on_part_begin && !w->on_part_begin(p, w->user_part)) return 0;
             if (w->on_line && p->head.children) {
                 for (int k = 0; k < p->head.n_children; k++) {
-                    DwqbResult *c = p->head.children[k];
+                    DwqbPartResult *c = p->head.children[k];
                     if (!c) continue;
                     if (!w->on_line(c->head.line, c->head.kind, w->user_line)) return 0;
                 }

@@ -35,7 +35,7 @@ enum {
     DWQB_RV_COUNT = 50
 };
 
-struct DwqbResult;
+struct DwqbPartResult;
 
 struct DwqbResultHead {
     int kind;
@@ -43,14 +43,14 @@ struct DwqbResultHead {
     int n_shear;
     int n_cells;
     union {
-        DwqbResult **children;  // composite
+        DwqbPartResult **children;  // composite
         DwqbLine *line;         // line result
     };
     DwqbShearOrderEntry *shear;  // composite: its slice; line result: its own entry
 };
 
 // A composite record (section or part); a line result begins with the same.
-struct DwqbResult {
+struct DwqbPartResult {
     DwqbResultHead head;
     double v[DWQB_RV_COUNT];
 };
@@ -58,7 +58,7 @@ struct DwqbResult {
 // A line result: the common record followed by the values of the shear and
 // warping steps.
 struct DwqbLineResult {
-    DwqbResult r;
+    DwqbPartResult r;
     double q[3][6];        // q_1, q_2 and the warping set: start, end, four deviations
     double q_T;            // torsional shear flow
     double psi;            // cell flow sum
@@ -73,12 +73,12 @@ struct DwqbLineResult {
 };
 
 struct DwqbPartWalker {
-    int (*on_section_begin)(DwqbResult *section, void *user);
-    int (*on_part_begin)(DwqbResult *part, void *user);
+    int (*on_section_begin)(DwqbPartResult *section, void *user);
+    int (*on_part_begin)(DwqbPartResult *part, void *user);
     int (*on_line)(DwqbLine *line, int kind, void *user);
     int (*on_shear_entry)(DwqbShearOrderEntry *entry, void *user);
-    int (*on_part_end)(DwqbResult *part, void *user);
-    int (*on_section_end)(DwqbResult *section, void *user);
+    int (*on_part_end)(DwqbPartResult *part, void *user);
+    int (*on_section_end)(DwqbPartResult *section, void *user);
     void *user_section, *user_part, *user_line, *user_shear;
 };
 
@@ -93,12 +93,12 @@ struct DwqbExtremesFrame {
 };
 
 // The roots of the current result buffer (set by the results driver).
-void Set_DWQB_Result_Roots(DwqbResult *sections, DwqbResult *lines);
-DwqbResult *Get_DWQB_Result_Root(void);
-DwqbResult *Get_DWQB_Line_Root(void);
+void Set_DWQB_Result_Roots(DwqbPartResult *sections, DwqbPartResult *lines);
+DwqbPartResult *Get_DWQB_Result_Root(void);
+DwqbPartResult *Get_DWQB_Line_Root(void);
 
-void Sum_DWQB_Part_Integrals(DwqbResult *r);
-void Sum_DWQB_Part_Warping_Integrals(DwqbResult *r);
+void Sum_DWQB_Part_Integrals(DwqbPartResult *r);
+void Sum_DWQB_Part_Warping_Integrals(DwqbPartResult *r);
 int Walk_DWQB_Parts(const DwqbPartWalker *w);
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user);
 int Accumulate_DWQB_Segment_Length(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user);

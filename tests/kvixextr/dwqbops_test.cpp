@@ -187,6 +187,14 @@ TEST(DwqbNchw, ContainerLayout)
     Free_Nchwdata(r);
     Free_Nchwdata(nullptr);
 
+    // No doubles, no ints, no items: still a container, its block untouched.
+    r = New_Nchwdata(9, 0, -1, nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r->doubles, nullptr);
+    EXPECT_EQ(r->n_doubles, 0);
+    EXPECT_EQ(r->n_ints, 0);
+    Free_Nchwdata(r);
+
     NchwdataHolder empty = {nullptr};
     EXPECT_EQ(Get_Nchwdata(nullptr), nullptr);
     EXPECT_EQ(Get_Nchwdata_Source(&empty), nullptr);

@@ -11,11 +11,11 @@ namespace {
 
 // A hand-built result tree: one section with parts of the given line kinds.
 struct Tree {
-    DwqbResult section = {};
-    DwqbResult lines_root = {};
-    std::vector<DwqbResult> parts;
+    DwqbPartResult section = {};
+    DwqbPartResult lines_root = {};
+    std::vector<DwqbPartResult> parts;
     std::vector<DwqbLineResult> lines;
-    std::vector<DwqbResult *> part_ptrs, line_ptrs;
+    std::vector<DwqbPartResult *> part_ptrs, line_ptrs;
     std::vector<DwqbShearOrderEntry> order;
 
     explicit Tree(const std::vector<std::vector<int>> &kinds)
@@ -29,7 +29,7 @@ struct Tree {
         line_ptrs.resize(n);
         size_t k = 0;
         for (size_t i = 0; i < kinds.size(); i++) {
-            DwqbResult &p = parts[i];
+            DwqbPartResult &p = parts[i];
             p = {};
             p.head.kind = DWQB_KIND_COMPOSITE;
             p.head.children = &line_ptrs[k];
@@ -81,7 +81,7 @@ TEST(DwqbTree, SumsSkipTheAreaOfTypeOneLines)
     set_line(t.lines[2], 7, -20, 20, 4);
     t.section.v[DWQB_RV_SECTORIAL] = 99;  // cleared by the first summation
     Sum_DWQB_Part_Integrals(&t.section);
-    const DwqbResult &p0 = t.parts[0], &p1 = t.parts[1];
+    const DwqbPartResult &p0 = t.parts[0], &p1 = t.parts[1];
     EXPECT_EQ(p0.v[DWQB_RV_REGION], 2);  // the kind-2 line has no area
     EXPECT_EQ(p0.v[DWQB_RV_LINE], 14);   // but its line integrals count
     EXPECT_EQ(p0.v[DWQB_RV_YMIN], -1);   // extremes from the kind-1 line alone
@@ -127,12 +127,12 @@ TEST(DwqbTree, WalkerOrderAndStops)
     Tree t({{1, 2}, {1}});
     DwqbPartWalker w = {};
     Trace tr;
-    w.on_section_begin = [](DwqbResult *, void *u) { return ev(u, 1); };
-    w.on_part_begin = [](DwqbResult *, void *u) { return ev(u, 2); };
+    w.on_section_begin = [](DwqbPartResult *, void *u) { return ev(u, 1); };
+    w.on_part_begin = [](DwqbPartResult *, void *u) { return ev(u, 2); };
     w.on_line = [](DwqbLine *, int kind, void *u) { return ev(u, 10 + kind); };
     w.on_shear_entry = [](DwqbShearOrderEntry *, void *u) { return ev(u, 20); };
-    w.on_part_end = [](DwqbResult *, void *u) { return ev(u, 3); };
-    w.on_section_end = [](DwqbResult *, void *u) { return ev(u, 4); };
+    w.on_part_end = [](DwqbPartResult *, void *u) { return ev(u, 3); };
+    w.on_section_end = [](DwqbPartResult *, void *u) { return ev(u, 4); };
     w.user_section = w.user_part = w.user_line = w.user_shear = &tr;
     EXPECT_EQ(Walk_DWQB_Parts(&w), 1);
     const std::vector<int> all = {1, 2, 11, 12, 20, 20, 3, 2, 11, 20, 3, 4};
