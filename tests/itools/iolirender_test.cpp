@@ -105,3 +105,32 @@ TEST(OliRender, PngOfAPrintList)
     unlink(png.c_str());
     unlink(name);
 }
+
+// A prepared sketch of the host stands as a diameter mark of the text height
+// with its top left corner at the record's point.
+TEST(OliRender, SketchRecordLeavesAMark)
+{
+    auto ink_at = [](const char *records, int x, int y) {
+        OliCapture in;
+        fprintf(in.f, " 0 0 0\n 0 0 0\n-1\n0 4 0 3\n 13 1.0\n%s -1\n", records);
+        rewind(in.f);
+        OliGraphic g;
+        if (!Read_OLI_Graphic(in.f, &g))
+            return false;
+        cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
+        cairo_t *cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        Draw_OLI_Graphic(cr, &g, 0, 0, 10);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        uint32_t px = ((const uint32_t *)(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)))[x];
+        cairo_surface_destroy(s);
+        return (px & 0xFF) < 200;
+    };
+    const char *sketch = " 27 1.0 2.0 %FONT%\\DURCHM.OCM\n";
+    EXPECT_TRUE(ink_at(sketch, 15, 15));  // the slash through the middle of the mark
+    EXPECT_TRUE(ink_at(sketch, 15, 11));  // its circle
+    EXPECT_FALSE(ink_at(sketch, 30, 25)); // nothing elsewhere
+    EXPECT_FALSE(ink_at("", 15, 15));
+}
