@@ -115,9 +115,10 @@ int Write_Active_NAD_File(const char *base);
 // force; 1 when an entry was read.
 int Read_NAD_EC1_DIN_1055(void);
 
-// Entry points of the application shell: start-up hook (does nothing), the
-// toolbar's selection dialog, the key writer after the typed-connection block.
-void Init_NAD_Hook(void);
+// Entry points of the application shell: start-up hook (does nothing with
+// the value the shell passes), the toolbar's selection dialog, the key writer
+// after the typed-connection block.
+void Init_NAD_Hook(int code);
 int Edit_NAD_Selection(void);
 void Write_NAD_Selection(FILE *f);
 

@@ -46,15 +46,6 @@ protected:
     static double Psi(int r, int j) { return r * 0.1 + j * 0.01; }
 };
 
-std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
-
-std::string Pad(std::string s, size_t width)
-{
-    if (s.size() < width)
-        s.append(width - s.size(), ' ');
-    return s;
-}
-
 std::string Num(double v, const char *format = "%5.2f")
 {
     char b[32];

@@ -11,8 +11,6 @@ namespace {
 
 class NadEC5PrintTest : public NadWorldTest {};
 
-std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
-
 std::string Print() { return Written([](FILE *f) { Print_NAD_EC5_Table(f); }); }
 
 std::string Flags()

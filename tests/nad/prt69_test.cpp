@@ -23,21 +23,6 @@ protected:
     }
 };
 
-std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
-
-std::string Pad(std::string s, size_t width)
-{
-    if (s.size() < width)
-        s.append(width - s.size(), ' ');
-    return s;
-}
-
-std::string Row(const std::string &subscript, const std::string &value, const std::string &meaning)
-{
-    return std::string(14, ' ') + Pad("└╬\\" + subscript + "╬r", 11) + " = " + Pad(value, 5) + std::string(15, ' ') +
-           Pad(meaning, 40) + "\n";
-}
-
 const std::string Body_Start = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
                                " Kapitel      Wert                          Bedeutung\n";
 
