@@ -7,6 +7,7 @@
 #include <new>
 
 #include "host/hostmsg.h"
+#include "itools/iolitxt.h"
 #include "itools/ubro.h"
 
 namespace {
@@ -376,6 +377,21 @@ int Ask_Message_Slot(void)
 int Ask_Message_Slot_Default_No(void)
 {
     return Ask(0);
+}
+
+void Print_Message_Slot(FILE *file)
+{
+    if (!file || !Slot_Open(g_current_slot))
+        return;
+    const unsigned block = 4;
+    const MessageSlot &s = g_collector.slot[g_current_slot];
+    Open_OLI_Text_Block(block);
+    char line[MESSAGE_LINE_SIZE];
+    for (int k = 0; k < s.line_count; ++k) {
+        Line_Without_Newline(s, k, line, sizeof line);
+        Add_OLI_Text_Block_Line(block, "╬b%s", Skip_Message_Codes(line));
+    }
+    Write_OLI_Framed_Block(file, (int)block, -1.0);
 }
 
 void Close_Message_Slot(int slot)

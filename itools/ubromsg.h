@@ -61,6 +61,10 @@ int Show_Current_Message_Slot(int mode);
 int Show_Message_Slot_In_Mode(int slot, int mode);
 int Ask_Message_Slot(void);
 int Ask_Message_Slot_Default_No(void);
+// Writes the current slot's lines into the print list as a framed text block
+// (block 4), each line bold, without its newline and its leading code pairs.
+// Nothing without a file or when the current slot is closed.
+void Print_Message_Slot(FILE *file);
 void Close_Message_Slot(int slot);
 // Line k of an open slot (text with its newline), or null.
 const char *Get_Message_Slot_Line(int slot, int k);

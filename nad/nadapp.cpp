@@ -252,11 +252,11 @@ void Set_App_Display_Choice(int has_entry, int index, int take)
     app.all_rules = !app.has_entry;
 }
 
-int Count_NAD_Part_Use(int use_id)
-{
-    (void)use_id;
-    return 1;
-}
+static NadPartUseFct part_use_answer = nullptr;
+
+void Set_NAD_Part_Use_Answer(NadPartUseFct fct) { part_use_answer = fct; }
+
+int Count_NAD_Part_Use(int use_id) { return part_use_answer ? part_use_answer(use_id) : 1; }
 
 static int _Count_Uses(const int *ids, int n)
 {

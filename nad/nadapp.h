@@ -46,9 +46,12 @@ const AppRegistryEntry *Get_App_Registry_Entry(int index);
 // registry of another EXEC folder, another application number).
 void Forget_App_Registry(void);
 
-// Whether a declared use of a national-annex part is present; 1 for every use
-// in this program.
+// Whether a declared use of a national-annex part is present: the answer of
+// the function set by Set_NAD_Part_Use_Answer, 1 for every use without one
+// (the answer of this program).
 int Count_NAD_Part_Use(int use_id);
+typedef int (*NadPartUseFct)(int use_id);
+void Set_NAD_Part_Use_Answer(NadPartUseFct fct);
 int Count_NAD_EC0_Uses(void);
 int Count_NAD_EC2_Uses(void);
 int Count_NAD_EC3_Uses(void);

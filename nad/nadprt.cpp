@@ -60,6 +60,15 @@ void Print_NAD_Table_Header(FILE *f, int norm_code)
     OLI_setYPositionCM(f, 1, -0.5f);
 }
 
+void Print_NAD_Norm_Block(FILE *f, int norm_code)
+{
+    Print_To_File(f, "#SHOWTABLE\n0 0 1\n");
+    Print_To_File(f, " %s\n", Get_Norm_Name((unsigned)norm_code, 0, 0));
+    Print_To_File(f, "0 0 -1 -1\n");
+    Print_To_File(f, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(f, 1, -0.5f);
+}
+
 void Print_NAD_Table_Body_Start(FILE *f)
 {
     Print_To_File(f, "#SHOWTABLE\n0 0 0\n");

@@ -33,6 +33,8 @@ void Print_NAD_Heading_Text(FILE *f, const char *title);
 // Header block of one standard: its designation (norm code, long form without
 // edition) and ", NA " with the name of the set in force.
 void Print_NAD_Table_Header(FILE *f, int norm_code);
+// Header block of one standard with its designation alone (no set name).
+void Print_NAD_Norm_Block(FILE *f, int norm_code);
 // Start of the three-column body with its column titles.
 void Print_NAD_Table_Body_Start(FILE *f);
 // A partial-factor row: gamma with the subscript, " = ", the value with two

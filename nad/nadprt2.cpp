@@ -62,11 +62,7 @@ void Set_NAD_EC2_Rule_Flags(void)
 static void _Sub_Table_Start(FILE *f, int norm_code)
 {
     OLI_reserveSpaceCM(f, 4.0f);
-    Print_To_File(f, "#SHOWTABLE\n0 0 1\n");
-    Print_To_File(f, " %s\n", Get_Norm_Name((unsigned)norm_code, 0, 0));
-    Print_To_File(f, "0 0 -1 -1\n");
-    Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    Print_NAD_Norm_Block(f, norm_code);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
     Print_NAD_Table_Body_Start(f);
 }

@@ -8,6 +8,11 @@
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
+#include "nad/nadprt.h"
+#include "nad/nadprt0.h"
+#include "nad/nadprt2.h"
+#include "nad/nadprt5.h"
+#include "nad/nadprt69.h"
 #include "nad/nadsect.h"
 #include "nad/nadwarn.h"
 #include "vyrlib/vyrstdio.h"
@@ -366,13 +371,45 @@ int Read_NAD_EC1_DIN_1055(void)
     return Read_NAD_EC1_By_Name(0, "DIN 1055-(4+5)", Get_NAD_EC1_Tables());
 }
 
-void Init_NAD_Hook(void) {}
+void Init_NAD_Hook(int code) { (void)code; }
 
 void Set_NAD_Selection_Dialog(NadSelectionDialogFct fct) { nad_selection_dialog = fct; }
 
 int Edit_NAD_Selection(void) { return nad_selection_dialog ? nad_selection_dialog() : 0; }
 
 void Write_NAD_Selection(FILE *f) { Write_NAD_Name_Key(f); }
+
+int Select_NAD_Set(void) { return Edit_NAD_Selection(); }
+
+void Write_NAD_Key(FILE *f) { Write_NAD_Name_Key(f); }
+
+int Print_NAD_Load_Factors(FILE *f) { return Print_NAD_EC0_If_Used(f); }
+
+int Print_NAD_EC0_Tables(FILE *f) { return Print_NAD_EC0_If_Used(f); }
+
+int Exit_NAD_Hook(void) { return 0; }
+
+int Print_NAD_EC0_If_Used(FILE *f)
+{
+    if (Count_NAD_EC2_Uses() || Count_NAD_EC3_Uses() || Count_NAD_EC5_Uses() || Count_NAD_EC6_Uses() ||
+        Count_NAD_EC9_Uses())
+        return Print_NAD_EC0_Table(f);
+    return 0;
+}
+
+void Print_NAD_Tables(FILE *f)
+{
+    if (Count_NAD_EC2_Uses())
+        Print_NAD_EC2_Table(f);
+    if (Count_NAD_EC3_Uses())
+        Print_NAD_EC3_Tables(f);
+    if (Count_NAD_EC5_Uses())
+        Print_NAD_EC5_Table(f);
+    if (Count_NAD_EC6_Uses())
+        Print_NAD_EC6_Table(f);
+    if (Count_NAD_EC9_Uses())
+        Print_NAD_EC9_Table(f);
+}
 
 void Unload_NAD_Set(void)
 {

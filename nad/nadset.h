@@ -115,11 +115,29 @@ int Write_Active_NAD_File(const char *base);
 // force; 1 when an entry was read.
 int Read_NAD_EC1_DIN_1055(void);
 
-// Entry points of the application shell: start-up hook (does nothing), the
-// toolbar's selection dialog, the key writer after the typed-connection block.
-void Init_NAD_Hook(void);
+// Entry points of the application shell: start-up hook (does nothing with
+// the value the shell passes), the toolbar's selection dialog, the key writer
+// after the typed-connection block.
+void Init_NAD_Hook(int code);
 int Edit_NAD_Selection(void);
 void Write_NAD_Selection(FILE *f);
+
+// Further entry points of the same interface: a second selection-dialog
+// entry and a second key writer, two that print the EN 1990 tables when used,
+// and one that does nothing (returns 0).
+int Select_NAD_Set(void);
+void Write_NAD_Key(FILE *f);
+int Print_NAD_Load_Factors(FILE *f);
+int Print_NAD_EC0_Tables(FILE *f);
+int Exit_NAD_Hook(void);
+
+// The print list's tables of the set in force. The EN 1990 tables when any
+// part EN 1992 to EN 1999 is used (Count_NAD_*_Uses); the result of
+// Print_NAD_EC0_Table, else 0.
+int Print_NAD_EC0_If_Used(FILE *f);
+// The tables of EN 1992, EN 1993, EN 1995, EN 1996 and EN 1999 in this order,
+// each when its part is used.
+void Print_NAD_Tables(FILE *f);
 
 // The selection dialog that Edit_NAD_Selection and the warning sheet open;
 // its result is passed on. Without one, they return 0.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -83,6 +84,23 @@ inline std::string Rest_Of(FILE *f)
     int c;
     while ((c = std::getc(f)) != EOF)
         s.push_back((char)c);
+    return s;
+}
+
+// What a writer writes into a fresh stream, as a string.
+inline std::string Written(const std::function<void(FILE *)> &write)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        return "";
+    write(f);
+    std::string s;
+    long n = std::ftell(f);
+    std::rewind(f);
+    s.resize(n > 0 ? (size_t)n : 0);
+    if (n > 0 && std::fread(s.data(), 1, (size_t)n, f) != (size_t)n)
+        s.clear();
+    std::fclose(f);
     return s;
 }
 

@@ -1,9 +1,14 @@
 // Message output by mode and the message collector.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "itools/iolitxt.h"
 #include "itools/ubromsg.h"
+#include "tests/testutil.h"
+
+using testutil::Written;
 
 namespace {
 
@@ -181,4 +186,32 @@ TEST_F(UbroMsg, SlotInMessageBoxAndAsQuestion)
     EXPECT_EQ(Ask_Message_Slot(), 0);
     EXPECT_EQ(Host_Message_Count(), 3);
     Host_Clear_Messages();
+}
+
+// The current slot in the print list: a framed block of bold lines without
+// their newlines and screen codes; a per-cent sign in a line stays as it is.
+TEST_F(UbroMsg, SlotInPrintList)
+{
+    ASSERT_EQ(Open_Message_Slot(), 0);
+    ASSERT_EQ(Open_Message_Slot(), 1);
+    Select_Message_Slot(1);
+    Set_Message_Mode(MSG_MODE_COLLECT);
+    Output_Message("Wert zu gross");
+    Output_Message("^bFEHLER: %s!", "Abstand 50% zu klein");
+    std::string got = Written([](FILE *f) { Print_Message_Slot(f); });
+    std::string expected = Written([](FILE *f) {
+        Open_OLI_Text_Block(4);
+        Add_OLI_Text_Block_Line(4, "%s", "\xCE" "bWert zu gross");
+        Add_OLI_Text_Block_Line(4, "%s", "\xCE" "bFEHLER: Abstand 50% zu klein!");
+        Write_OLI_Framed_Block(f, 4, -1);
+    });
+    EXPECT_EQ(got, expected);
+    EXPECT_NE(got.find("\xCE" "bFEHLER: Abstand 50% zu klein!\n"), std::string::npos);
+    EXPECT_EQ(got.find("^b"), std::string::npos);
+    EXPECT_FALSE(Is_OLI_Text_Block_Open(4));
+
+    // The current slot closed (slot 0 stays open): nothing is written.
+    Close_Message_Slot(1);
+    EXPECT_EQ(Written([](FILE *f) { Print_Message_Slot(f); }), "");
+    Print_Message_Slot(nullptr);
 }

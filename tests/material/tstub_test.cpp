@@ -542,6 +542,50 @@ TEST_F(TStubTest, FourBoltMethods)
     EXPECT_NEAR(t.F_T_Rd, 117500.0, 1e-6);
 }
 
+// The extended part with four bolts (dissertation method, method 1), computed
+// lengths sum l_eff = 200, m = 40, e_min = 30 (n = min(e_min, 1.25 m) = 30),
+// t_f = 15 (M_pl = 2.64375 kNm), welds not checked:
+//   F1 = 4 M_pl / m = 264.375 kN; F2 = (2 M_pl + n sum F_t) / (m + n) = (5.2875 + 21.168) / 0.07 = 377.94 kN;
+//   F3 = sum F_t = 705.6 kN
+//   beam flange 200 x 4 S235: max F_T,Rd = A_F f_y / gamma_M0 = 800 * 235 = 188.0 kN -> 188.0 kN
+//   as an L-stub: F_T,Rd = 264.375 / 2 = 132.19 kN, A_F = 800 / 2: max F_T,Rd = 94.0 kN -> 94.0 kN
+TEST_F(TStubTest, BeamFlangeLimitOfTheExtendedPart)
+{
+    for (int l_stub = 0; l_stub < 2; ++l_stub) {
+        Flange_TStub(&t, 15);
+        t.leff_given = 0;
+        t.kind = TSTUB_END_PLATE_EXTENDED;
+        t.bolts_per_row = 4;
+        t.four_bolt_method = 1;
+        t.e = t.e_min = 30;
+        t.w = 50;
+        t.e_1 = t.m_x = 40;
+        t.flange.l = 400;
+        t.stiffener.t = 4;
+        t.stiffener.l = 200;
+        t.a_st = 6;
+        t.no_weld_check = 1;
+        t.l_stub = l_stub;
+        EXPECT_EQ(Calc_TStub_Tension(&t, out.f, 2, 0), 0);
+        EXPECT_NEAR(t.F_T_Rd, l_stub ? 94000.0 : 188000.0, 1e-6) << l_stub;
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Line(l, l_stub ? "  mit  A╬\\F╬r = b╬\\st╬r╬/.╬rt╬\\st╬r/2 = 400.0 mm²,  b╬\\st╬r = 200.0 mm,  "
+                                         "t╬\\st╬r = 4.0 mm,  f╬\\y,st╬r = 235.0 N/mm²"
+                                       : "  mit  A╬\\F╬r = b╬\\st╬r╬/.╬rt╬\\st╬r = 800.0 mm²,  b╬\\st╬r = 200.0 mm,  "
+                                         "t╬\\st╬r = 4.0 mm,  f╬\\y,st╬r = 235.0 N/mm²"))
+            << l_stub;
+        EXPECT_TRUE(Has_Text(l, l_stub ? "= 94.00 kN < F╬\\T,Rd╬r  ê  F╬\\T,Rd╬r = 94.0 kN"
+                                       : "= 188.00 kN < F╬\\T,Rd╬r  ê  F╬\\T,Rd╬r = 188.0 kN"))
+            << l_stub;
+    }
+    // Without the beam flange's dimensions the limit cannot be checked.
+    t.l_stub = 0;
+    t.stiffener.t = 0;
+    Calc_TStub_Tension(&t, out.f, 1, 0);
+    EXPECT_NEAR(t.F_T_Rd, 264375.0, 1e-6);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "A╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs"));
+}
+
 TEST_F(TStubTest, InputErrors)
 {
     struct {

@@ -20,6 +20,7 @@
 #include "tests/testutil.h"
 
 using testutil::Rest_Of;
+using testutil::Written;
 
 // A temporary stream holding text, positioned at its start.
 inline FILE *Open_Text(const std::string &text)
@@ -27,21 +28,23 @@ inline FILE *Open_Text(const std::string &text)
     return testutil::Stream_Of(text);
 }
 
-// What a writer writes, as a string.
-inline std::string Written(const std::function<void(FILE *)> &write)
+// --- print tables ---
+// The layout records as the host writes them.
+inline std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
+
+inline std::string Pad(std::string s, size_t width)
 {
-    FILE *f = std::tmpfile();
-    if (!f)
-        return "";
-    write(f);
-    std::string s;
-    long n = std::ftell(f);
-    std::rewind(f);
-    s.resize(n > 0 ? (size_t)n : 0);
-    if (n > 0 && std::fread(s.data(), 1, (size_t)n, f) != (size_t)n)
-        s.clear();
-    std::fclose(f);
+    if (s.size() < width)
+        s.append(width - s.size(), ' ');
     return s;
+}
+
+// A partial-factor row: 14 blanks, the symbol in 11 bytes, " = ", the value
+// in 5 places, 15 blanks, the meaning in 40 places.
+inline std::string Row(const std::string &subscript, const std::string &value, const std::string &meaning)
+{
+    return std::string(14, ' ') + Pad("└╬\\" + subscript + "╬r", 11) + " = " + Pad(value, 5) + std::string(15, ' ') +
+           Pad(meaning, 40) + "\n";
 }
 
 inline std::string Fixture(const std::string &name)

@@ -16,24 +16,6 @@ class NadPrintTest : public NadWorldTest {
 protected:
 };
 
-// The layout records as the host writes them.
-std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
-
-std::string Pad(std::string s, size_t width)
-{
-    if (s.size() < width)
-        s.append(width - s.size(), ' ');
-    return s;
-}
-
-// A partial-factor row: 14 blanks, the symbol in 11 bytes, " = ", the value
-// in 5 places, 15 blanks, the meaning in 40 places.
-std::string Row(const std::string &subscript, const std::string &value, const std::string &meaning)
-{
-    return std::string(14, ' ') + Pad("└╬\\" + subscript + "╬r", 11) + " = " + Pad(value, 5) + std::string(15, ' ') +
-           Pad(meaning, 40) + "\n";
-}
-
 std::string Header(const std::string &norm, const std::string &set)
 {
     return "#SHOWTABLE\n0 0 1\n " + norm + ", NA " + set + "\n0 0 -1 -1\n#END_OF_TEXT\n" +

@@ -1,0 +1,19 @@
+// Print-list table of the EN 1995 part of the national-annex set (timber),
+// with the rule flags that choose its blocks per application.
+#pragma once
+#include <cstdio>
+
+// Rule flags of the EN 1995 table and page (0 or 1; all 1 at start): 0 the
+// heading of the page, the relative-slenderness factor and the tables side by
+// side, 1 material safety factors, 2 kmod, 3 kdef, 4 deflection limits, 5 the
+// crack factor, 6 the net final deflection, 7 the EN 1995-1-1 rows, 8 the
+// torsion factor kshape.
+#define NAD_EC5_RULE_COUNT 9
+extern int NadEC5RuleFlags[NAD_EC5_RULE_COUNT];
+
+// Recomputes the flags from the application registry.
+void Set_NAD_EC5_Rule_Flags(void);
+
+// Writes the blocks of the EN 1995 values of the set in force; nothing
+// without a file.
+void Print_NAD_EC5_Table(FILE *f);

@@ -1,0 +1,92 @@
+#include "nad/nadprt69.h"
+
+#include "host/hostoli.h"
+#include "itools/ubro.h"
+#include "nad/nadapp.h"
+#include "nad/nadprt.h"
+#include "nad/nadset.h"
+
+int NadEC6RuleFlags[NAD_EC6_RULE_COUNT];
+int NadEC9RuleFlags[NAD_EC9_RULE_COUNT];
+
+void Set_NAD_EC6_Rule_Flags(void)
+{
+    int *r = NadEC6RuleFlags;
+    if (Set_Rule_Flags_From_Words(6, r, NAD_EC6_RULE_COUNT))
+        return;
+    int n = Get_App_Number();
+    r[0] = 1;
+    r[1] = n == 100 || n == 94;
+}
+
+void Set_NAD_EC9_Rule_Flags(void)
+{
+    int *r = NadEC9RuleFlags;
+    if (Set_Rule_Flags_From_Words(9, r, NAD_EC9_RULE_COUNT))
+        return;
+    for (int i = 0; i < NAD_EC9_RULE_COUNT; i++)
+        r[i] = 1;
+}
+
+void Print_NAD_EC6_Table(FILE *f)
+{
+    const NadEC6Params *p = Get_NAD_EC6_Params();
+    if (!f || !p)
+        return;
+    const int *r = NadEC6RuleFlags;
+    Set_NAD_EC6_Rule_Flags();
+    OLI_setFlags(f, 896);
+    OLI_reserveSpaceCM(f, 6.0f);
+    Print_NAD_Heading_Text(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+    Print_NAD_Norm_Block(f, 22);
+    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    Print_NAD_Table_Body_Start(f);
+    if (r[0]) {
+        const double *g = p->gamma_M_masonry;
+        Print_To_File(f, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
+        Print_To_File(f, "                                            im Grenzzustand der Tragfähigkeit für die\n");
+        Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende "
+                         "Bemessungssituation\n",
+                      g[0]);
+        if (r[1]) {
+            Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
+                          g[1]);
+            Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n", g[2]);
+        }
+        Print_To_File(f, " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
+                      p->gamma_M_masonry_sls);
+    }
+    Print_To_File(f, "#END_OF_TEXT\n");
+}
+
+void Print_NAD_EC9_Table(FILE *f)
+{
+    const NadEC9Params *p = Get_NAD_EC9_Params();
+    if (!f || !p)
+        return;
+    const int *r = NadEC9RuleFlags;
+    Set_NAD_EC9_Rule_Flags();
+    OLI_setFlags(f, 896);
+    OLI_reserveSpaceCM(f, 6.0f);
+    Print_NAD_Norm_Block(f, 29);
+    Print_NAD_Table_Body_Start(f);
+    if (r[0]) {
+        Print_To_File(f, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
+        Print_NAD_Factor_Row(f, "M0", p->gamma_M0, "Querschnittsversagen");
+        Print_NAD_Factor_Row(f, "M1", p->gamma_M1, "Stabilitätsversagen");
+        if (r[1])
+            Print_NAD_Factor_Row(f, "M2", p->gamma_M2, "Bruchversagen infolge Zug");
+    }
+    Print_To_File(f, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
+    Print_To_File(f, "              %-7.7s = %-5.2lf               %-40s\n", "C", p->c_constant, "Konstante, ANMERKUNG 2");
+    if (r[0] && r[2]) {
+        Print_To_File(f, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
+        Print_NAD_Factor_Row(f, "Mp", p->gamma_Mp, "Bolzenverbindungen");
+        Print_NAD_Factor_Row(f, "Mw", p->gamma_Mw, "Schweißverbindungen");
+        Print_NAD_Factor_Row(f, "Ms,ser", p->gamma_M3_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
+        Print_NAD_Factor_Row(f, "Ms,ult", p->gamma_M3_ult, "Gleitwiderstand im GZ d. Tragf.");
+        Print_NAD_Factor_Row(f, "Ma", p->gamma_Ma, "Geklebte Verbindungen");
+        Print_NAD_Factor_Row(f, "Mp,ser", p->gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
+    }
+    Print_To_File(f, "\n#END_OF_TEXT\n");
+}
