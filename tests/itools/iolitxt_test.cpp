@@ -116,6 +116,9 @@ TEST_F(TextBlocks, ColumnBlocks)
         Add_OLI_Text_Block_Line(4, "%s", t);
     EXPECT_EQ(Get_OLI_Text_Block_Width(4), 8);
     EXPECT_NEAR(Get_OLI_Framed_Block_Height(4, 1), (6 * 0.3333333333333333 + 0.8) * 0.286, 1e-12);
+    // Written, the slot is a plain block again for whoever opens it next.
+    Write_OLI_Text_Block(4, 0, out.f);
+    EXPECT_EQ(Get_OLI_Text_Block_Kind(4), 1);
 }
 
 TEST_F(TextBlocks, BlankIsDecidedByTheFormatOnce)
