@@ -48,7 +48,17 @@ void *Realloc_Total(void *p, long long total, int zero)
 void Exit_Out_Of_Memory(void)
 {
     // The report must not need new memory: it goes the allocation-free way.
-    Output_Message_Static("Speicher nicht aussreichend!");
+    static const char text[] = "Speicher nicht aussreichend!";
+    const int mode = Get_Message_Mode();
+    const int seen = Get_Messages_Enabled() &&
+                     (mode == MSG_MODE_HOST || mode == MSG_MODE_CONSOLE || mode == MSG_MODE_WINDOW);
+    Output_Message_Static(text);
+    // Collected, dropped or switched-off messages would end with the process
+    // unseen: the reason for the stop goes to standard error as well.
+    if (!seen) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+    }
     fflush(stdout);
     fflush(stderr);
     exit(0);
@@ -98,6 +108,9 @@ double **Alloc_2D_Array(void *p, int rows, int cols)
 {
     if (rows <= 0 || cols <= 0)
         return nullptr;
+    // More cells than any block can hold is a request that cannot be met.
+    if ((long long)cols > (long long)(PTRDIFF_MAX / 4) / (long long)sizeof(double) / rows)
+        Exit_Out_Of_Memory();
     long long bytes = (long long)rows * (long long)sizeof(double *) + (long long)rows * cols * (long long)sizeof(double);
     double **row = static_cast<double **>(Realloc_Total(p, Request_Total(bytes), 0));
     double *values = reinterpret_cast<double *>(row + rows);

@@ -110,6 +110,7 @@ TEST_F(TStubTest, PositionCheck)
         {0, 3, 1, 0, 0, 1, 0, 18, 40, 0, 0, 0, 0, 1, 1, 1, "e below d_p/2, three bolts count as two"},
         {0, 2, 1, 0, 0, 2, 0, 18, 18, 0, 0, 0, 0, 0, 0, 2, "report only: lines, no box, result 0"},
         {0, 2, 1, 0, 0, 0, 0, 18, 18, 0, 0, 0, 0, 0, 0, 0, "no check"},
+        {0, 2, 1, 0, 0, 7, 0, 18, 40, 0, 0, 0, 0, 1, 1, 1, "an unknown setting checks and refuses"},
         {0, 2, 1, 0, 1, 1, 0, 50, 40, 10, 18, 0, 0, 1, 2, 2, "e1 and m2 below d_p/2"},
         {0, 2, 2, 0, 0, 1, 0, 50, 40, 0, 0, 30, 0, 1, 1, 1, "p below d_p with two rows"},
         {0, 2, 1, 0, 0, 1, 0, 50, 40, 0, 0, 30, 0, 0, 0, 0, "p is not checked for one row"},
@@ -382,6 +383,12 @@ TEST_F(TStubTest, HalvingAndWeldLimit)
     t.a_st = 5.0;
     Calc_TStub_Tension(&t, out.f, 1, 0);
     EXPECT_NEAR(t.F_T_Rd, 117500.0, 1e-6);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "  (‗ 117.50 kN, nicht maßgebend)"));
+    // A weld 0.005 N below F_T,Rd does not govern in the print but still limits.
+    t.a_st = (117500.0 - 0.005) / Fw;
+    Calc_TStub_Tension(&t, out.f, 1, 0);
+    EXPECT_NEAR(t.F_T_Rd, 117500.0 - 0.005, 1e-6);
+    EXPECT_LT(t.F_T_Rd, 117500.0);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "  (‗ 117.50 kN, nicht maßgebend)"));
     t.a_st = 1.0;
     t.no_weld_check = 1;
