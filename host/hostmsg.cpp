@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <vector>
 
 static int refresh_mode = 0;
@@ -32,12 +33,16 @@ const HostMessage *Host_Get_Message(int index)
     return &message_log[(size_t)index];
 }
 
-void Host_Clear_Messages(void) { message_log.clear(); }
+void Host_Clear_Messages(void)
+{
+    // The memory of the log goes too.
+    std::vector<HostMessage>().swap(message_log);
+}
 void Host_Set_Message_Echo(int on) { echo_on = on ? 1 : 0; }
 
-static void echo(const HostMessage *m)
+static void echo(const HostMessage *m, int force)
 {
-    if (!echo_on)
+    if (!echo_on && !force)
         return;
     static const char *kinds[] = {"", "message", "message", "question", "notice"};
     char title[HOST_MSG_TITLE_SIZE * 3];
@@ -70,10 +75,19 @@ static const HostMessage *log_box(int kind, const char *text, int answer)
     m.symbol = pending_symbol;
     m.answer = answer;
     m.refresh = refresh_mode;
-    message_log.push_back(m);
-    echo(&message_log.back());
+    // A box shown when memory has run out (the out-of-memory stops) must still
+    // reach the user: when the log cannot grow, the box is only echoed.
+    static HostMessage unlogged;
+    const HostMessage *shown = &unlogged;
+    try {
+        message_log.push_back(m);
+        shown = &message_log.back();
+    } catch (const std::bad_alloc &) {
+        unlogged = m;
+    }
+    echo(shown, shown == &unlogged);
     reset_pending();
-    return &message_log.back();
+    return shown;
 }
 
 void Init_Message(void)

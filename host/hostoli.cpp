@@ -2,14 +2,48 @@
 
 #include "host/hosttext.h"
 
+#include "host/hostenv.h"
+#include "vyrlib/vyrstdio.h"
+
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
+
+// Writes one piece of a record. The program's streams are written through the
+// stdio table that it handed over (VYRSetStdioFctPtr), the run-time's own
+// functions serving only while none is registered.
+static void put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+static void put(FILE *file, const char *format, ...)
+{
+    char small[256];
+    va_list ap, again;
+    va_start(ap, format);
+    va_copy(again, ap);
+    int n = vsnprintf(small, sizeof small, format, ap);
+    va_end(ap);
+    std::string big;
+    const char *text = small;
+    if (n >= (int)sizeof small) {
+        big.resize((size_t)n + 1);
+        vsnprintf(big.data(), (size_t)n + 1, format, again);
+        text = big.c_str();
+    }
+    va_end(again);
+    if (n < 0)
+        return;
+    const StdioFctTable *io = VYR_STDIO_FCT;
+    if (io && io->fct_fprintf)
+        io->fct_fprintf(file, "%s", text);
+    else
+        fputs(text, file);
+}
 
 static void put_cm(FILE *file, const char *keyword, float cm)
 {
-    fprintf(file, "%s %.3f\n", keyword, (double)cm);
+    put(file, "%s %.3f\n", keyword, (double)cm);
 }
 
 void OLI_reserveSpaceCM(FILE *file, float cm)
@@ -21,75 +55,76 @@ void OLI_reserveSpaceCM(FILE *file, float cm)
 void OLI_setFlags(FILE *file, int flags)
 {
     if (file)
-        fprintf(file, "#OLI_FLAGS 0x%X\n", (unsigned)flags);
+        put(file, "#OLI_FLAGS 0x%X\n", (unsigned)flags);
 }
 
 void OLI_setYPositionCM(FILE *file, int mode, float cm)
 {
     if (file)
-        fprintf(file, "#OLI_YPOS %d %.3f\n", mode, (double)cm);
+        put(file, "#OLI_YPOS %d %.3f\n", mode, (double)cm);
 }
 
 void OLI_storeYPosition(FILE *file, int slot)
 {
     if (file && slot >= 0 && slot <= 9)
-        fprintf(file, "#OLI_STOREY %d\n", slot);
+        put(file, "#OLI_STOREY %d\n", slot);
 }
 
 void OLI_restoreYPosition(FILE *file, int slot)
 {
     if (file && slot >= 0 && slot <= 9)
-        fprintf(file, "#OLI_RESTOREY %d\n", slot);
+        put(file, "#OLI_RESTOREY %d\n", slot);
 }
 
 void OLI_setMarginsCM(FILE *file, int mode, float left, float right)
 {
     if (file)
-        fprintf(file, "#OLI_MARGINS %d %.3f %.3f\n", mode, (double)left, (double)right);
+        put(file, "#OLI_MARGINS %d %.3f %.3f\n", mode, (double)left, (double)right);
 }
 
 void OLI_pushMargins(FILE *file)
 {
     if (file)
-        fputs("#OLI_PUSHMARGINS\n", file);
+        put(file, "#OLI_PUSHMARGINS\n");
 }
 
 void OLI_popMargins(FILE *file, int flags)
 {
     if (file)
-        fprintf(file, "#OLI_POPMARGINS 0x%X\n", (unsigned)flags);
+        put(file, "#OLI_POPMARGINS 0x%X\n", (unsigned)flags);
 }
 
 void OLI_resetMaxMargin(FILE *file)
 {
     if (file)
-        fputs("#OLI_RESETMAXMARGIN\n", file);
+        put(file, "#OLI_RESETMAXMARGIN\n");
 }
 
 void OLI_setBookmark(FILE *file, int code, const char *text)
 {
     if (!file)
         return;
-    fprintf(file, "#OLI_BOOKMARK %d", code);
-    if (text && *text) {
-        fputc(' ', file);
-        // The record is one line: line ends inside the text become blanks.
-        for (const char *p = text; *p; p++)
-            fputc(*p == '\n' || *p == '\r' ? ' ' : *p, file);
-    }
-    fputc('\n', file);
+    // The record is one line: line ends inside the text become blanks.
+    std::string line = text ? text : "";
+    for (char &c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    if (line.empty())
+        put(file, "#OLI_BOOKMARK %d\n", code);
+    else
+        put(file, "#OLI_BOOKMARK %d %s\n", code, line.c_str());
 }
 
 void OLI_setLayout(FILE *file, int layout)
 {
     if (file)
-        fprintf(file, "#OLI_LAYOUT %d\n", layout);
+        put(file, "#OLI_LAYOUT %d\n", layout);
 }
 
 void OLI_setConvertionFlags(FILE *file, int flags)
 {
     if (file)
-        fprintf(file, "#OLI_CONVERT %d\n", flags);
+        put(file, "#OLI_CONVERT %d\n", flags);
 }
 
 int MT_String_Length(const char *text)

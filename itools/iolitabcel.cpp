@@ -201,6 +201,18 @@ static void _Rebar_Cell(const void *data, int stride, int row, int w, char *buff
     strncat(buffer, text, OLI_TABLE_CELL_SIZE - 1 - strlen(buffer));
 }
 
+// The number formatter pads to a few dozen places only: a wider column gets
+// the rest of its blanks here.
+static void _Right_Align(char *field, int w)
+{
+    size_t len = strlen(field);
+    if ((int)len >= w)
+        return;
+    size_t pad = (size_t)w - len;
+    memmove(field + pad, field, len + 1);
+    memset(field, ' ', pad);
+}
+
 // The field of a numeric or row-number cell in w places; marker tells
 // whether a marker text took its place.
 static void _Number_Field(int kind, const char *unit, const void *data, int stride, int row, int w, int decimals,
@@ -209,6 +221,7 @@ static void _Number_Field(int kind, const char *unit, const void *data, int stri
     *marker = false;
     if (kind == OLI_KIND_ROW_NUMBER) {
         formatNumber((double)row + (decimals < 1 ? 1 : decimals), 16, w, 0, 0, field);
+        _Right_Align(field, w);
         return;
     }
     double v = Get_OLI_Table_Value(data, stride, row);
@@ -224,6 +237,7 @@ static void _Number_Field(int kind, const char *unit, const void *data, int stri
     } else {
         formatNumber(v * factor, decimals == 0 ? 16 : 0, w, 0, decimals, field);
     }
+    _Right_Align(field, w);
 }
 
 static char *_Format_Cell(const char *unit, const void *data, int stride, int row, int column_width, int width,

@@ -98,6 +98,9 @@ double **Alloc_2D_Array(void *p, int rows, int cols)
 {
     if (rows <= 0 || cols <= 0)
         return nullptr;
+    // More cells than any block can hold is a request that cannot be met.
+    if ((long long)cols > (long long)(PTRDIFF_MAX / 4) / (long long)sizeof(double) / rows)
+        Exit_Out_Of_Memory();
     long long bytes = (long long)rows * (long long)sizeof(double *) + (long long)rows * cols * (long long)sizeof(double);
     double **row = static_cast<double **>(Realloc_Total(p, Request_Total(bytes), 0));
     double *values = reinterpret_cast<double *>(row + rows);

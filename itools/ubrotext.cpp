@@ -264,7 +264,7 @@ const char *Format_Int_List(int n, const int v[])
     Append(g_list, sizeof g_list, ", ");
     bool run = false;
     for (int i = 1; i < n; ++i) {
-        if (i < n - 1 && v[i] == v[i - 1] + 1) {
+        if (i < n - 1 && (long long)v[i] == (long long)v[i - 1] + 1) {
             if (!run) {
                 size_t len = strlen(g_list);
                 if (len >= 2)

@@ -4,12 +4,19 @@
 #include "itools/ioliwrt.h"
 #include "stahl_ec3/verdict.h"
 
+#include <climits>
 #include <cmath>
 
 int Round_To_Int(double x)
 {
-    int r = (int)(fabs(x) + 5.0 / 9.0);
-    return x < 0.0 ? -r : r;
+    // No number gives 0; values beyond the int range stop at its ends.
+    if (std::isnan(x))
+        return 0;
+    double r = fabs(x) + 5.0 / 9.0;
+    if (r >= (double)INT_MAX + 1.0)
+        return x < 0.0 ? -INT_MAX : INT_MAX;
+    int n = (int)r;
+    return x < 0.0 ? -n : n;
 }
 
 double Snap_Unit_Value(double x)

@@ -1,6 +1,7 @@
 // PtrArr: a growable array of pointers.
 #include "vyrlib/ptrarr.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,7 +38,7 @@ int Grow_For(PtrArr *arr, int needed)
 {
     if (needed <= arr->capacity)
         return 1;
-    int capacity = arr->capacity + 10;
+    int capacity = arr->capacity <= INT_MAX - 10 ? arr->capacity + 10 : INT_MAX;
     if (needed > capacity)
         capacity = needed;
     return Resize_Table(arr, capacity);
@@ -46,7 +47,8 @@ int Grow_For(PtrArr *arr, int needed)
 // Stores at an index at or beyond the count, which becomes index + 1.
 int Store_Beyond_Count(PtrArr *arr, int index, void *item)
 {
-    if (!Grow_For(arr, index + 1))
+    // No slot table can reach the largest int index.
+    if (index >= INT_MAX || !Grow_For(arr, index + 1))
         return 0;
     arr->items[index] = item;
     arr->count = index + 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 
 #include "host/hostevent.h"
@@ -104,7 +105,12 @@ void Start_Busy_Animation(int x, int y)
     g_busy_x = x;
     g_busy_y = y;
     g_busy.store(1);
-    g_busy_thread = std::thread(Run_Busy_Animation);
+    try {
+        g_busy_thread = std::thread(Run_Busy_Animation);
+    } catch (const std::exception &) {
+        // No thread to be had: the caller works on without the animation.
+        g_busy.store(0);
+    }
 }
 
 void Stop_Busy_Animation(void)

@@ -1,8 +1,10 @@
 // Print-list layout records, text lengths and number formats.
 #include "host/host.h"
+#include "vyrlib/vyrstdio.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -88,6 +90,43 @@ TEST(OliRecords, OtherLayoutCallsAndBadSlots)
     // No stream: nothing happens.
     connection_print(nullptr);
     other_calls(nullptr);
+}
+
+// The records reach the stream through the stdio table the program handed
+// over, as every write of the host to the program's streams does.
+int g_table_writes = 0;
+int Counting_Fprintf(FILE *fp, const char *format, ...)
+{
+    g_table_writes++;
+    va_list ap;
+    va_start(ap, format);
+    int n = vfprintf(fp, format, ap);
+    va_end(ap);
+    return n;
+}
+
+TEST(OliRecords, WrittenThroughTheRegisteredStdioTable)
+{
+    const StdioFctTable *before = VYR_STDIO_FCT;
+    StdioFctTable table = *Get_Stdio_Table();
+    table.fct_fprintf = Counting_Fprintf;
+    VYRSetStdioFctPtr(&table);
+    g_table_writes = 0;
+    std::string out = written(connection_print);
+    int via_table = g_table_writes;
+    std::string long_mark(600, 'x');
+    FILE *f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    OLI_setBookmark(f, 16, long_mark.c_str());
+    VYRSetStdioFctPtr(before);
+    EXPECT_EQ(via_table, 14);
+    EXPECT_EQ(g_table_writes, 15);
+    EXPECT_EQ(out, written(connection_print)); // the same records without the table
+    rewind(f);
+    char buf[700] = {};
+    ASSERT_NE(fgets(buf, sizeof buf, f), nullptr);
+    EXPECT_EQ(std::string(buf), "#OLI_BOOKMARK 16 " + long_mark + "\n");
+    fclose(f);
 }
 
 // Every record keyword the calls write is described in docs/oli-records.md.

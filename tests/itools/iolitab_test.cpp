@@ -410,6 +410,25 @@ TEST_F(Table, CellsOfEachKind)
     }
 }
 
+TEST_F(Table, WideColumnsKeepTheirWidth)
+{
+    // A long label widens the column beyond what a number field pads by itself:
+    // every cell still takes width + 1 places, so the column stays aligned.
+    static const double v[] = {1.5, -12.25};
+    Columns(2);
+    std::string label(70, 'L');
+    Numeric(1, label.c_str(), "kN", 6, 2, v);
+    std::vector<std::string> rows = Rows(Write(2, 2));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "    1" + std::string(72 - 4, ' ') + "1.50");
+    EXPECT_EQ(rows[1], "    2" + std::string(72 - 6, ' ') + "-12.25");
+    char buffer[OLI_TABLE_CELL_SIZE];
+    OliTableColumn c;
+    Init_OLI_Table_Column(&c); // "ZZ"
+    Format_OLI_Table_Cell(&c, nullptr, 6, 100, 4, 1, 1.0, 0, 0, buffer, nullptr);
+    EXPECT_EQ(std::string(buffer), std::string(100, ' ') + "7");
+}
+
 TEST_F(Table, MarkerTextsAreNeverUnderlined)
 {
     char buffer[OLI_TABLE_CELL_SIZE];

@@ -3,6 +3,8 @@
 #include "tests/itools/olicapture.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <set>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -78,6 +80,33 @@ TEST(MarkupStrip, ConvertsToWindows1252)
     // Strip and convert together: the mark-up byte never reaches the conversion.
     char both[] = "\xCE" "b\x94l\xCEr";
     EXPECT_STREQ(Convert_OLI_Text(both, 1, 1), "\xF6l");
+}
+
+// Every byte without a listed exception becomes the Windows-1252 byte of the
+// same character, as the C library's own code-page tables give it.
+TEST(MarkupStrip, ConversionAgreesWithTheCodePages)
+{
+    iconv_t cd = iconv_open("CP1252", "IBM850");
+    if (cd == (iconv_t)-1)
+        GTEST_SKIP() << "no code-page tables";
+    std::set<int> exceptions = {0x0F, 0x14, 0x15, 0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xF2, 0xFE, 0xB3, 0xB4, 0xB9,
+                                0xBA, 0xCC, 0xBB, 0xBC, 0xBF, 0xC0, 0xC3, 0xC5, 0xC8, 0xC9, 0xCE, 0xD9, 0xDA,
+                                0xC1, 0xC2, 0xC4, 0xCA, 0xCB, 0xCD, 0xD5, 0xDF, 0xFF};
+    int compared = 0;
+    for (int b = 0x80; b < 0x100; ++b) {
+        if (exceptions.count(b))
+            continue;
+        char in = (char)b, out = 0;
+        char *pin = &in, *pout = &out;
+        size_t nin = 1, nout = 1;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &pin, &nin, &pout, &nout) == (size_t)-1)
+            continue; // no Windows-1252 character: the table keeps a choice of its own
+        EXPECT_EQ(Get_OLI_Ansi_Byte((unsigned char)b), (unsigned char)out) << std::hex << b;
+        ++compared;
+    }
+    iconv_close(cd);
+    EXPECT_GT(compared, 90);
 }
 
 TEST(GraphicHeader, DefaultAndFullHeads)

@@ -1,6 +1,7 @@
 // Tools library memory layer and formatted output.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -151,6 +152,8 @@ TEST_F(UbroMemDeathTest, FailedAllocationStopsWithExitCodeZero)
     const double one = 1.0;
     EXPECT_EXIT((Vyr_Set_Alloc_Failure(0), Copy_Double_Array(1, &copy, &one)), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Check_Alloc(nullptr), ::testing::ExitedWithCode(0), "");
+    // A two-dimensional array larger than any block stops the same way.
+    EXPECT_EXIT(Alloc_2D_Array(nullptr, INT_MAX, INT_MAX), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(UbroOutput, PrintToFileWithoutFileOnlyComputes)

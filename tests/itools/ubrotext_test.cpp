@@ -87,6 +87,7 @@ TEST(UbroTextList, ItemsAndRanges)
         {{5}, "5"},
         {{2, 4}, "2 und 4"},
         {{1, 3, 4, 5, 6, 9}, "1, 3 bis 6 und 9"},
+        {{2147483646, 2147483647, 5}, "2147483646 bis 2147483647 und 5"}, // no overflow at the top
         {{}, ""},
     };
     for (const auto &c : cases)

@@ -6,6 +6,7 @@
 #include "tests/itools/olicapture.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,12 @@ TEST(Numeric, RoundToIntAddsFiveNinths)
                                {0.44, 0},   {-1.45, -2}, {0.0, 0}, {-0.44, 0},  {1e6 + 0.4, 1e6}};
     for (const auto &c : cases)
         EXPECT_EQ(Round_To_Int(c[0]), (int)c[1]) << c[0];
+    // Outside the int range and without a number the result stays defined.
+    EXPECT_EQ(Round_To_Int(1e300), INT_MAX);
+    EXPECT_EQ(Round_To_Int(-1e300), -INT_MAX);
+    EXPECT_EQ(Round_To_Int(INFINITY), INT_MAX);
+    EXPECT_EQ(Round_To_Int(NAN), 0);
+    EXPECT_EQ(Round_To_Int(2147483646.2), 2147483646);
 }
 
 TEST(Numeric, SnapUnitValue)

@@ -1,6 +1,8 @@
 // Pointer arrays: growth, insertion, removal, sorting and the three searches.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "vyrlib/ptrarr.h"
 #include "vyrlib/vyrmem.h"
 
@@ -175,6 +177,12 @@ TEST_F(PtrArrTest, CapacityCutDropsItemsAndFailedGrowthKeepsArray)
     Vyr_Set_Alloc_Failure(1); // the record succeeds, the table fails
     EXPECT_EQ(Create_PtrArr(5), nullptr);
     Vyr_Set_Alloc_Failure(-1);
+
+    // The largest int index has no slot: refused, the array unchanged.
+    EXPECT_EQ(Set_PtrArr_Item(arr, INT_MAX, &v[3]), nullptr);
+    EXPECT_EQ(Insert_PtrArr_Item(arr, INT_MAX, &v[3]), nullptr);
+    EXPECT_EQ(Get_PtrArr_Count(arr), 3);
+    EXPECT_EQ(Get_PtrArr_Capacity(arr), 3);
 
     EXPECT_EQ(Set_PtrArr_Capacity(arr, 0), 1);
     EXPECT_EQ(arr->items, nullptr);

@@ -1,6 +1,9 @@
 // Busy animation, progress bars, hit test and the other screen services.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "vyrlib/vyrbusy.h"
@@ -96,4 +99,20 @@ TEST(ScreenServicesDeathTest, OutOfMemoryStopShowsThreeLines)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(Abort_Session_No_Memory(), ::testing::ExitedWithCode(0), "Sitzung mu");
+}
+
+TEST(ScreenServices, SandClockDrawsOneFrameIn50Ms)
+{
+    Init_Grafik_Mode();
+    auto start = std::chrono::steady_clock::now();
+    Start_Sand_Clock(20, 20, WHITE_CI);
+    Step_Sand_Clock(); // due at once
+    Step_Sand_Clock(); // within 50 ms of the first: nothing
+    auto spent = std::chrono::steady_clock::now() - start;
+    if (spent > std::chrono::milliseconds(40))
+        GTEST_SKIP() << "the machine was too slow to tell";
+    EXPECT_EQ(Get_Sand_Clock_Frame(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    Step_Sand_Clock();
+    EXPECT_EQ(Get_Sand_Clock_Frame(), 2);
 }
