@@ -384,12 +384,22 @@ static void _Build_Unit_Line(const OliTabColumnWork *w, int columns, OliHeadLine
     }
 }
 
-static void _Compute_Widths(OliTabColumnWork *w, int columns, unsigned flags)
+// Places of the largest running number of a row-number column.
+static int _Row_Number_Places(const OliTableColumn *c, int rows)
+{
+    long long last = (long long)rows - 1 + (c->decimals < 1 ? 1 : c->decimals);
+    return snprintf(nullptr, 0, "%lld", last);
+}
+
+static void _Compute_Widths(OliTabColumnWork *w, int columns, int rows, unsigned flags)
 {
     int key_length = Get_OLI_Table_Key_Name_Length();
     for (int i = 0; i < columns; ++i) {
         OliTabColumnWork *k = &w[i];
         int width = k->c.width > k->measured ? k->c.width : k->measured;
+        // A running number never stands wider than its column.
+        if (k->kind == OLI_KIND_ROW_NUMBER && _Row_Number_Places(&k->c, rows) > width)
+            width = _Row_Number_Places(&k->c, rows);
         if (!(flags & OLI_TAB_NO_HEAD_WIDTH)) {
             const char *label = k->c.label;
             if (label[0] == '-' || label[0] == '+')
@@ -650,7 +660,7 @@ int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, 
     _Prepare_Columns(w, columns, rows, sel, flags);
     OliTabSelector s;
     _Find_Selector(w, columns, rows, sel, selector, &s);
-    _Compute_Widths(w, columns, flags);
+    _Compute_Widths(w, columns, rows, flags);
 
     bool group_line = _Has_Group_Titles(w, columns);
     static OliHeadLine head;

@@ -21,6 +21,7 @@ struct OliTextBlock {
     int blanks; // blank lines
     int width;
     char text[OLI_TEXT_BLOCK_LINES][OLI_TEXT_BLOCK_LINE_SIZE];
+    char blank[OLI_TEXT_BLOCK_LINES]; // counted as a blank line when it was added
 };
 
 static OliTextBlock Block[OLI_TEXT_BLOCK_SLOTS];
@@ -96,7 +97,8 @@ void Add_OLI_Text_Block_Line(unsigned slot, const char *format, ...)
     if (vsnprintf(line, OLI_TEXT_BLOCK_LINE_SIZE, format, ap) < 0)
         line[0] = '\0';
     va_end(ap);
-    if (_Is_Blank(format, BLANK_PATTERN)) {
+    b->blank[b->lines + b->blanks] = _Is_Blank(format, BLANK_PATTERN);
+    if (b->blank[b->lines + b->blanks]) {
         ++b->blanks;
         return;
     }
@@ -149,7 +151,7 @@ static void _Write_Columns(OliTextBlock *b, FILE *file)
     else
         Begin_OLI_List3(Stops[0], Stops[1], Stops[2]);
     for (int i = 0; i < b->lines + b->blanks; ++i) {
-        if (_Is_Blank(b->text[i], OLI_TEXT_BLOCK_LINE_SIZE))
+        if (b->blank[i])
             Add_OLI_Space_Before(0.19);
         else
             Print_OLI_List_Cell(file, "%s", b->text[i]);
@@ -158,11 +160,11 @@ static void _Write_Columns(OliTextBlock *b, FILE *file)
     b->kind = KIND_PLAIN;
 }
 
-static void _Write_Plain_Line(FILE *file, int style, int index, const char *line)
+static void _Write_Plain_Line(FILE *file, int style, int index, const char *line, bool blank)
 {
     bool plus = line[0] == '+';
     const char *text = plus ? line + 1 : line;
-    if (_Is_Blank(text, OLI_TEXT_BLOCK_LINE_SIZE)) {
+    if (blank || (plus && _Is_Blank(text, OLI_TEXT_BLOCK_LINE_SIZE))) {
         if (style == 4)
             Print_OLI_Line(file, "%s", " "); // small print stays inside its own paragraphs
         else
@@ -206,7 +208,7 @@ void Write_OLI_Text_Block(unsigned slot, int style, FILE *file)
             if (style <= 3)
                 Print_To_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
             for (int i = 0; i < b->lines + b->blanks; ++i)
-                _Write_Plain_Line(file, style, i, b->text[i]);
+                _Write_Plain_Line(file, style, i, b->text[i], b->blank[i]);
             if (style <= 3)
                 Print_To_File(file, "#END_OF_TEXT\n");
         }

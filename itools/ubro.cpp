@@ -48,7 +48,17 @@ void *Realloc_Total(void *p, long long total, int zero)
 void Exit_Out_Of_Memory(void)
 {
     // The report must not need new memory: it goes the allocation-free way.
-    Output_Message_Static("Speicher nicht aussreichend!");
+    static const char text[] = "Speicher nicht aussreichend!";
+    const int mode = Get_Message_Mode();
+    const int seen = Get_Messages_Enabled() &&
+                     (mode == MSG_MODE_HOST || mode == MSG_MODE_CONSOLE || mode == MSG_MODE_WINDOW);
+    Output_Message_Static(text);
+    // Collected, dropped or switched-off messages would end with the process
+    // unseen: the reason for the stop goes to standard error as well.
+    if (!seen) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+    }
     fflush(stdout);
     fflush(stderr);
     exit(0);

@@ -234,6 +234,11 @@ void Enable_Messages(void)
     g_output_on = 1;
 }
 
+int Get_Messages_Enabled(void)
+{
+    return g_output_on;
+}
+
 const void *Set_Message_Console_Fallback(const void *on)
 {
     g_console_fallback = on;

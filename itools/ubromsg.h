@@ -39,6 +39,8 @@ int Set_Message_Mode(int mode);
 int Get_Message_Mode(void);
 void Disable_Messages(void);
 void Enable_Messages(void);
+// 1 while messages are on (the default), 0 after Disable_Messages.
+int Get_Messages_Enabled(void);
 const void *Set_Message_Console_Fallback(const void *on);
 int Output_Message_In_Mode(int mode, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int Collect_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));

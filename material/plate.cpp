@@ -238,7 +238,7 @@ double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma
         Print_OLI_Text(file, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kNm",
                        OLI_Line_Prefix, OLI_Mult_Dot, OLI_Mult_Dot, M * 1e-6);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm³,  %s = %.1lf mm", OLI_Mult_Dot, s, Wt * 0.001, s,
+            Print_OLI_Text(file, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", OLI_Mult_Dot, s, Wt * 0.001, s,
                            h);
         Print_OLI_Text(file, "\n");
     }

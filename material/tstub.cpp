@@ -285,7 +285,8 @@ int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interac
                            "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
                            lt, t->w, half);
     }
-    if (bad && t->position_check == TSTUB_POSITION_CHECK)
+    // Any setting but "none" and "report only" checks and refuses.
+    if (bad && t->position_check != TSTUB_POSITION_REPORT)
         result = 1;
     return result;
 }

@@ -93,11 +93,13 @@ double Chart_Column(int i, int k, double l2)
 
 // Way 3: the scan of the curves alpha_j = 2.76 + 0.0001 j (j = 0..99999) for
 // the first alpha_j whose lambda_1 lies within 0.0001 of the point, else the
-// nearest one within 0.001; -1 without a value. A curve's lambda_1 falls as
-// alpha grows (lambda_1,lim and lambda_2,lim fall, the power rises), so the
-// distance to the point falls until the curves pass it and rises after: the
-// first candidate within 0.0001 and the nearest one both lie at the crossing,
-// which a bisection over j finds in place of the 100000 steps.
+// nearest one within 0.001; -1 without a value. For lambda_2 >= 0 a curve's
+// lambda_1 falls as alpha grows above 4 (lambda_1,lim and lambda_2,lim fall,
+// the power rises), and the curves up to alpha = 4 lie at lambda_1 >= 1,
+// above every point: the distance to the point falls until the curves pass
+// it and rises after, so the first candidate within 0.0001 and the nearest
+// one both lie at the crossing, which a bisection over j finds in place of
+// the 100000 steps.
 double Scan_Alpha(int j)
 {
     return 2.76 + j * 0.0001;
@@ -108,8 +110,28 @@ double Scan_Error(int j, double l1, double l2)
     return std::fabs(Curve(Scan_Alpha(j), l2, 0.001) - l1);
 }
 
+// The scan candidate by candidate, as the rule reads; needed where the
+// curves are not ordered in alpha (a negative lambda_2, where the power
+// exceeds 1 and the curves below alpha = 4 fall under lambda_1 = 1).
+double Alpha_By_Full_Scan(double l1, double l2)
+{
+    double best_error = 1000.0, best = 0.0;
+    for (int j = 0; j <= 99999; ++j) {
+        double error = Scan_Error(j, l1, l2);
+        if (error < best_error) {
+            best_error = error;
+            best = Scan_Alpha(j);
+            if (error < 0.0001)
+                break;
+        }
+    }
+    return best_error < 0.001 ? best : -1.0;
+}
+
 double Alpha_By_Scan(double l1, double l2)
 {
+    if (l2 < 0.0)
+        return Alpha_By_Full_Scan(l1, l2);
     const int last = 99999;
     // First j whose curve lies below l1 + 0.0001 (last + 1 when none does).
     int lo = 0, hi = last + 1;

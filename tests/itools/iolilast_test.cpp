@@ -171,6 +171,9 @@ TEST_F(Combinations, TenThousandCombinations)
     EXPECT_EQ(lines[0], "#OLI_FLAGS 0x280");
     EXPECT_EQ(lines[1], "#OLI_FLAGS 0x280");
     EXPECT_EQ(lines.back(), "#OLI_FLAGS 0x380");
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[5], " 1 0 -1 -1 1");
+    EXPECT_EQ(lines[6], " 6.000000"); // five places for 10000 and the blank
     size_t first = 0;
     while (first < lines.size() && lines[first].rfind(" ╬r", 0) != 0)
         ++first;
@@ -179,7 +182,7 @@ TEST_F(Combinations, TenThousandCombinations)
     for (int i = 0; i < n; ++i) {
         const std::string &row = lines[first + (size_t)i];
         char number[16];
-        snprintf(number, sizeof number, " %3d  ", i + 1);
+        snprintf(number, sizeof number, " %5d  ", i + 1); // the column is widened to the five places of 10000
         ASSERT_EQ(row.rfind(number, 0), 0u) << row;
         size_t end = row.find_last_not_of(' ');
         ASSERT_EQ(row.substr(strlen(number), end + 1 - strlen(number)), expected[i]) << "row " << i + 1;

@@ -116,6 +116,27 @@ TEST_F(TextBlocks, ColumnBlocks)
         Add_OLI_Text_Block_Line(4, "%s", t);
     EXPECT_EQ(Get_OLI_Text_Block_Width(4), 8);
     EXPECT_NEAR(Get_OLI_Framed_Block_Height(4, 1), (6 * 0.3333333333333333 + 0.8) * 0.286, 1e-12);
+    // Written, the slot is a plain block again for whoever opens it next.
+    Write_OLI_Text_Block(4, 0, out.f);
+    EXPECT_EQ(Get_OLI_Text_Block_Kind(4), 1);
+}
+
+TEST_F(TextBlocks, BlankIsDecidedByTheFormatOnce)
+{
+    // A line whose format is not blank counts as a line even when it prints as
+    // blanks; it is written as a line, so the frame's height matches what is written.
+    Open_OLI_Text_Block2(2, 0.0, 4.0);
+    Add_OLI_Text_Block_Line(2, "%s", "  ");
+    Add_OLI_Text_Block_Line(2, "b");
+    EXPECT_NEAR(Get_OLI_Framed_Block_Height(2, 0), (2 / 2.0 + 0.8) * 0.38, 1e-12);
+    Write_OLI_Text_Block(2, 0, out.f);
+    EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4\n-1\n   ╬tb\n#END_OF_TEXT\n0x0\n-1\n");
+    out.clear();
+    Open_OLI_Text_Block(3);
+    Add_OLI_Text_Block_Line(3, "%s", " ");
+    Add_OLI_Text_Block_Line(3, "  ");
+    Write_OLI_Text_Block(3, 3, out.f);
+    EXPECT_EQ(out.text(), Table_Head + " >>>   !\n \n#END_OF_TEXT\n");
 }
 
 TEST_F(TextBlocks, FramedBlock)

@@ -16,6 +16,8 @@ struct Layout : ::testing::Test {
         Set_OLI_Right_Margin(nullptr, 0.0);
         Set_OLI_Text_Width(17.0);
     }
+    // The slots are shared by the whole program: leave none taken.
+    void TearDown() override { Free_All_OLI_Y_Slots(); }
 };
 
 } // namespace

@@ -152,6 +152,22 @@ TEST_F(UbroMemDeathTest, FailedAllocationStopsWithExitCodeZero)
     const double one = 1.0;
     EXPECT_EXIT((Vyr_Set_Alloc_Failure(0), Copy_Double_Array(1, &copy, &one)), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Check_Alloc(nullptr), ::testing::ExitedWithCode(0), "");
+    // Collected with room left in the slot, or with messages off, the reason for the
+    // stop still reaches standard error (standard output is not redirected here).
+    auto fail_collected = [] {
+        Set_Message_Mode(MSG_MODE_COLLECT);
+        Open_Message_Slot();
+        Output_Message("erste Zeile");
+        Vyr_Set_Alloc_Failure(0);
+        Alloc_Zeroed_Mem(4);
+    };
+    EXPECT_EXIT(fail_collected(), ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+    auto fail_silenced = [] {
+        Disable_Messages();
+        Vyr_Set_Alloc_Failure(0);
+        Alloc_Zeroed_Mem(4);
+    };
+    EXPECT_EXIT(fail_silenced(), ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
     // A two-dimensional array larger than any block stops the same way.
     EXPECT_EXIT(Alloc_2D_Array(nullptr, INT_MAX, INT_MAX), ::testing::ExitedWithCode(0), "");
 }

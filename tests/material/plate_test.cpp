@@ -130,7 +130,7 @@ TEST_F(PlateTest, TorsionResistance)
     EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 2, "h"), 9045154.2, 0.1);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_NE(l[0].find("= 9.05 kNm  mit W╬\\t╬r = t╬/.╬rh²/6 = 66.67 cm³,  h = 200.0 mm"), std::string::npos);
+    EXPECT_NE(l[0].find("= 9.05 kNm  mit W╬\\t╬r = t╬/.╬rh²/6 = 66.67 cm·,  h = 200.0 mm"), std::string::npos);
     EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 10, 200, 0.01, out.f, 2, "h"), 0.0);
     EXPECT_EQ(Calc_Plate_Torsion_Resistance(0, 10, 200, 1.0, out.f, 2, "h"), 0.0);
     Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 0, "h");

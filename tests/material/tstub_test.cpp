@@ -110,6 +110,7 @@ TEST_F(TStubTest, PositionCheck)
         {0, 3, 1, 0, 0, 1, 0, 18, 40, 0, 0, 0, 0, 1, 1, 1, "e below d_p/2, three bolts count as two"},
         {0, 2, 1, 0, 0, 2, 0, 18, 18, 0, 0, 0, 0, 0, 0, 2, "report only: lines, no box, result 0"},
         {0, 2, 1, 0, 0, 0, 0, 18, 18, 0, 0, 0, 0, 0, 0, 0, "no check"},
+        {0, 2, 1, 0, 0, 7, 0, 18, 40, 0, 0, 0, 0, 1, 1, 1, "an unknown setting checks and refuses"},
         {0, 2, 1, 0, 1, 1, 0, 50, 40, 10, 18, 0, 0, 1, 2, 2, "e1 and m2 below d_p/2"},
         {0, 2, 2, 0, 0, 1, 0, 50, 40, 0, 0, 30, 0, 1, 1, 1, "p below d_p with two rows"},
         {0, 2, 1, 0, 0, 1, 0, 50, 40, 0, 0, 30, 0, 0, 0, 0, "p is not checked for one row"},

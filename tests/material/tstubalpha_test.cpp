@@ -166,11 +166,13 @@ double Reference_Scan(double l1, double l2)
     return best_error < 0.001 ? best : -1.0;
 }
 
-// Wherever the scan decides, it finds what the full scan finds.
+// Wherever the scan decides, it finds what the full scan finds: below the
+// chart, beyond its end (lambda_2 above 1.4) and with a negative m_2, where
+// the curves below alpha = 4 come under lambda_1 = 1.
 TEST_F(TStubAlphaTest, ScanAgreesWithTheFullScan)
 {
     int scanned = 0;
-    for (double l2 : {0.0, 0.01, 0.05, 0.09}) {
+    for (double l2 : {-0.5, -0.2, -0.05, 0.0, 0.01, 0.05, 0.09, 1.45, 2.0}) {
         for (int k = 5; k < 100; k += 3) {
             double m = k, e = 100 - k;
             int way = -1;
@@ -181,7 +183,7 @@ TEST_F(TStubAlphaTest, ScanAgreesWithTheFullScan)
             EXPECT_EQ(a, Reference_Scan(m / 100, l2)) << m << " " << l2;
         }
     }
-    EXPECT_GT(scanned, 20);
+    EXPECT_GT(scanned, 60);
 }
 
 // m_2 = 0 (lambda_2 = 0): every curve gives lambda_1 = 1, nothing fits.
