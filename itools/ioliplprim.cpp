@@ -7,6 +7,7 @@
 #include "itools/ubro.h"
 #include "itools/ubrosort.h"
 
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 
@@ -158,7 +159,7 @@ void Fill_Plot_Polygon(int n, double x[], double y[])
 
 void Plot_Polyline(int n, const double x[], const double y[])
 {
-    int count = !x || !y ? 0 : n > 1 ? n : n < -1 ? -n : 0;
+    int count = !x || !y ? 0 : n > 1 ? n : n < -1 && n != INT_MIN ? -n : 0;
     for (int i = 0; i + 1 < count; ++i)
         Plot_Line(x[i], y[i], x[i + 1], y[i + 1]);
     if (n > 1 && count)

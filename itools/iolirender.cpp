@@ -247,6 +247,24 @@ static void _Text(Renderer &r, double px, double py, int code, double angle, con
     cairo_restore(cr);
 }
 
+// A prepared sketch of the host (record 27) is not at hand here: a diameter
+// mark of the current text height stands in for it, its top left corner on
+// the page at the point.
+static void _Sketch_Mark(Renderer &r, double px, double py)
+{
+    cairo_t *cr = r.cr;
+    double d = fmax(r.st.text_height * r.unit, 4.0), cx = _X(r, px) + d / 2, cy = _Y(r, py) + d / 2;
+    cairo_save(cr);
+    cairo_set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
+    _Set_Colour(cr, r.st.rgb);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
+    cairo_move_to(cr, cx - d / 2, cy + d / 2);
+    cairo_line_to(cr, cx + d / 2, cy - d / 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 static std::vector<double> _Numbers(const char *p)
 {
     std::vector<double> v;
@@ -355,7 +373,11 @@ static void _Record(Renderer &r, const std::string &line)
             for (int i = 0; i < 3; ++i)
                 st.fill_rgb[i] = Index_Colour[abs((int)n[0]) % 8][i];
         break;
-    default: // 7, 8, 16, 23, 27, 51, 52, 53, 59: no look of their own here
+    case 27:
+        if (n.size() >= 2)
+            _Sketch_Mark(r, n[0], n[1]);
+        break;
+    default: // 7, 8, 16, 23, 51, 52, 53, 59: no look of their own here
         break;
     }
 }

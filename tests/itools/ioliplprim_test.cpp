@@ -2,6 +2,7 @@
 #include "itools/ioliplprim.h"
 #include "tests/itools/ioliplottest.h"
 
+#include <climits>
 #include <cmath>
 
 // Distance of a page point from a world centre (cx, cy) in world units.
@@ -93,7 +94,7 @@ TEST_F(GrafTest, PolylineCounts)
     struct Case {
         int n;
         size_t lines;
-    } cases[] = {{3, 3}, {2, 2}, {-3, 2}, {-2, 1}, {-1, 0}, {0, 0}, {1, 0}};
+    } cases[] = {{3, 3}, {2, 2}, {-3, 2}, {-2, 1}, {-1, 0}, {0, 0}, {1, 0}, {INT_MIN, 0}};
     for (const Case &c : cases) {
         Begin(0, 0, 10, 10, 1, 1);
         Plot_Polyline(c.n, x, y);

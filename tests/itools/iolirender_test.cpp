@@ -45,16 +45,16 @@ TEST(OliRender, ReadsBlocksBack)
     EXPECT_EQ(Read_OLI_Graphic(nullptr, &g), 0);
 }
 
-// Draws a solid red square of page (0, 0)-(1, 1) in a 4 x 3 cm frame and
-// tells which quarter of the picture it landed in.
-static std::string Quarter_Of_Square(const char *frame)
+// A 4 x 3 cm block of the given frame line and records, drawn at 10 pixels
+// per cm on a white 40 x 30 picture; null when the block cannot be read.
+static cairo_surface_t *Rendered_Block(const char *frame, const char *records)
 {
     OliCapture in;
-    fprintf(in.f, " 0 0 0\n 0 0 0\n-1\n%s\n50 255 0 0\n 20  64\n 24  0 1 1 0\n -1\n", frame);
+    fprintf(in.f, " 0 0 0\n 0 0 0\n-1\n%s\n%s -1\n", frame, records);
     rewind(in.f);
     OliGraphic g;
     if (!Read_OLI_Graphic(in.f, &g))
-        return "unread";
+        return nullptr;
     cairo_surface_t *s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 30);
     cairo_t *cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -62,18 +62,30 @@ static std::string Quarter_Of_Square(const char *frame)
     Draw_OLI_Graphic(cr, &g, 0, 0, 10);
     cairo_destroy(cr);
     cairo_surface_flush(s);
+    return s;
+}
+
+static uint32_t Pixel_At(cairo_surface_t *s, int x, int y)
+{
+    const unsigned char *row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return ((const uint32_t *)row)[x] & 0xFFFFFF;
+}
+
+// Draws a solid red square of page (0, 0)-(1, 1) in a 4 x 3 cm frame and
+// tells which quarter of the picture it landed in.
+static std::string Quarter_Of_Square(const char *frame)
+{
+    cairo_surface_t *s = Rendered_Block(frame, "50 255 0 0\n 20  64\n 24  0 1 1 0\n");
+    if (!s)
+        return "unread";
     std::string where;
-    const unsigned char *data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
     struct {
         int x, y;
         const char *name;
     } probes[] = {{5, 5, "top left"}, {35, 5, "top right"}, {5, 25, "bottom left"}, {35, 25, "bottom right"}};
-    for (auto &p : probes) {
-        uint32_t px = ((const uint32_t *)(data + p.y * stride))[p.x];
-        if ((px & 0xFFFFFF) == 0xFF0000)
+    for (auto &p : probes)
+        if (Pixel_At(s, p.x, p.y) == 0xFF0000)
             where += p.name;
-    }
     cairo_surface_destroy(s);
     return where;
 }
@@ -104,4 +116,23 @@ TEST(OliRender, PngOfAPrintList)
     cairo_surface_destroy(s);
     unlink(png.c_str());
     unlink(name);
+}
+
+// A prepared sketch of the host stands as a diameter mark of the text height
+// with its top left corner at the record's point.
+TEST(OliRender, SketchRecordLeavesAMark)
+{
+    auto ink_at = [](const char *records, int x, int y) {
+        cairo_surface_t *s = Rendered_Block("0 4 0 3\n 13 1.0", records);
+        if (!s)
+            return false;
+        bool ink = (Pixel_At(s, x, y) & 0xFF) < 200;
+        cairo_surface_destroy(s);
+        return ink;
+    };
+    const char *sketch = " 27 1.0 2.0 %FONT%\\DURCHM.OCM\n";
+    EXPECT_TRUE(ink_at(sketch, 15, 15));  // the slash through the middle of the mark
+    EXPECT_TRUE(ink_at(sketch, 15, 11));  // its circle
+    EXPECT_FALSE(ink_at(sketch, 30, 25)); // nothing elsewhere
+    EXPECT_FALSE(ink_at("", 15, 15));
 }

@@ -384,6 +384,12 @@ TEST_F(TStubTest, HalvingAndWeldLimit)
     Calc_TStub_Tension(&t, out.f, 1, 0);
     EXPECT_NEAR(t.F_T_Rd, 117500.0, 1e-6);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "  (‗ 117.50 kN, nicht maßgebend)"));
+    // A weld 0.005 N below F_T,Rd does not govern in the print but still limits.
+    t.a_st = (117500.0 - 0.005) / Fw;
+    Calc_TStub_Tension(&t, out.f, 1, 0);
+    EXPECT_NEAR(t.F_T_Rd, 117500.0 - 0.005, 1e-6);
+    EXPECT_LT(t.F_T_Rd, 117500.0);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "  (‗ 117.50 kN, nicht maßgebend)"));
     t.a_st = 1.0;
     t.no_weld_check = 1;
     Calc_TStub_Tension(&t, nullptr, 0, 0);
