@@ -218,6 +218,29 @@ TEST(NadFile, ShippedGermanSetAgreesWithOlderGermanBlocks)
     EXPECT_EQ(Compare_NAD_EC5(&Set_B.ec5, &de5), 0);
 }
 
+// The German EC2 part comes from the built-in German set; the record keeps
+// its own version and spare values.
+TEST(NadFile, GermanEC2PartFromTheBuiltInSet)
+{
+    SetFolders dirs;
+    NadEC2Params p;
+    Init_NAD_EC2(&p);
+    p.version = 7;
+    p.spare_value[0] = 3.5;
+    Init_NAD_EC2_DE(&p);
+    EXPECT_EQ(p.national_code, 1);
+    EXPECT_EQ(p.version, 1); // every call starts from the recommended values
+    EXPECT_DOUBLE_EQ(p.spare_value[0], 0.0);
+    EXPECT_DOUBLE_EQ(p.bridge_cot_theta_max, 1.75);
+    EXPECT_DOUBLE_EQ(p.gamma_c_bridge[3], 1.3);
+    EXPECT_DOUBLE_EQ(p.k_hsc_section, 1.0);
+    EXPECT_DOUBLE_EQ(p.gamma_c[0], 1.5);
+    // The program's own German set holds the same EC2 part.
+    Init_NAD_Set_DE(&Set_B);
+    NadEC2Params de = Set_B.ec2;
+    EXPECT_EQ(Compare_NAD_EC2(&p, &de), 0);
+}
+
 TEST(NadFile, SectionsInAnyOrderAndMissingSections)
 {
     Init_NAD_Set_DE(&Set_A);
