@@ -357,6 +357,54 @@ int Write_NAD_EC2(FILE *f, const NadEC2Params *p)
     return Nad_Out_Done(&o);
 }
 
+// The German bridge values that blocks before version 15, 16 and 17 lack.
+static void _German_Bridge_Shear(NadEC2Params *s)
+{
+    s->bridge_alpha_cc = 0.85;
+    s->bridge_alpha_ct = 1.0;
+    s->bridge_c_rd_c = 0.15;
+    s->bridge_v_min = 0.0525;
+    s->bridge_k1_shear = 0.12;
+    s->bridge_cot_theta_min = 1.0;
+    s->bridge_cot_theta_max = 1.75;
+    s->bridge_alpha_cw = 1.0;
+    s->bridge_nu_1 = 0.75;
+    s->bridge_k1_fatigue = 1.0;
+    s->bridge_as_min_column = 0.15;
+    s->bridge_as_min_column_lower = 0.003;
+    s->opt_bridge_as_min_column = 2;
+    s->opt_bridge_v_min = 2;
+    s->opt_bridge_nu_1 = 1;
+}
+
+static void _German_Bridge_Stress(NadEC2Params *s)
+{
+    s->bridge_k1_stress = 0.6;
+    s->bridge_k2_stress = 0.45;
+    s->bridge_k3_stress = 0.8;
+    s->bridge_k4_stress = 1.0;
+    s->bridge_k5_stress = 0.65;
+}
+
+static void _German_Bridge_Factors(NadEC2Params *s)
+{
+    _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
+    _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+    s->r_sup[0] = 1.05;
+    s->r_sup[1] = 1.10;
+    s->r_inf[0] = 0.95;
+    s->r_inf[1] = 0.90;
+}
+
+void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p)
+{
+    if (!p)
+        return;
+    _German_Bridge_Shear(p);
+    _German_Bridge_Stress(p);
+    _German_Bridge_Factors(p);
+}
+
 // ---------------------------------------------------------------- reading
 
 namespace {
@@ -507,21 +555,7 @@ int _Read_Block(FILE *f, NadEC2Params *s)
         Nad_Get_Int(&in, &s->opt_bridge_v_min);
         Nad_Get_Int(&in, &s->opt_bridge_nu_1);
     } else if (german) {
-        s->bridge_alpha_cc = 0.85;
-        s->bridge_alpha_ct = 1.0;
-        s->bridge_c_rd_c = 0.15;
-        s->bridge_v_min = 0.0525;
-        s->bridge_k1_shear = 0.12;
-        s->bridge_cot_theta_min = 1.0;
-        s->bridge_cot_theta_max = 1.75;
-        s->bridge_alpha_cw = 1.0;
-        s->bridge_nu_1 = 0.75;
-        s->bridge_k1_fatigue = 1.0;
-        s->bridge_as_min_column = 0.15;
-        s->bridge_as_min_column_lower = 0.003;
-        s->opt_bridge_as_min_column = 2;
-        s->opt_bridge_v_min = 2;
-        s->opt_bridge_nu_1 = 1;
+        _German_Bridge_Shear(s);
     }
     if (v >= 16) {
         Nad_Get_Double(&in, &s->bridge_k1_stress);
@@ -530,11 +564,7 @@ int _Read_Block(FILE *f, NadEC2Params *s)
         Nad_Get_Double(&in, &s->bridge_k4_stress);
         Nad_Get_Double(&in, &s->bridge_k5_stress);
     } else if (german) {
-        s->bridge_k1_stress = 0.6;
-        s->bridge_k2_stress = 0.45;
-        s->bridge_k3_stress = 0.8;
-        s->bridge_k4_stress = 1.0;
-        s->bridge_k5_stress = 0.65;
+        _German_Bridge_Stress(s);
     }
     if (v >= 17) {
         _Get_Pairs(&in, s->gamma_c_bridge, s->gamma_s_bridge);
@@ -543,12 +573,7 @@ int _Read_Block(FILE *f, NadEC2Params *s)
             Nad_Get_Double(&in, &s->r_inf[i]);
         }
     } else if (german) {
-        _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
-        _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
-        s->r_sup[0] = 1.05;
-        s->r_sup[1] = 1.10;
-        s->r_inf[0] = 0.95;
-        s->r_inf[1] = 0.90;
+        _German_Bridge_Factors(s);
     } else {
         _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
         _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);

@@ -90,6 +90,11 @@ void Init_NAD_EC2(NadEC2Params *p);
 // The EC2 part of the built-in German set (the recommended values while that
 // set cannot be read).
 void Init_NAD_EC2_DE(NadEC2Params *p);
+// The EN 1992-2 values of the German annex that blocks of a German set get
+// when they are too old to hold them: the bridge shear, fatigue and column
+// values with their options, the stress factors k1 to k5, gamma_c and
+// gamma_s of bridges and the prestress factors r_sup and r_inf.
+void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p);
 // Norm codes 4 (DIN EN 1992-1-1) and 21 (DIN EN 1992-2): the recommended
 // values; every other code: the values of the older German concrete standard.
 void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p);

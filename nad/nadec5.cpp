@@ -56,6 +56,17 @@ NadEC5Params *Init_NAD_EC5(NadEC5Params *p)
     return p;
 }
 
+NadEC5Params *Init_NAD_EC5_DE(NadEC5Params *p)
+{
+    if (!Init_NAD_EC5(p))
+        return p;
+    p->national_code = 1;
+    p->na21 = p->na20 = p->na8_1_6 = p->na7 = 1;
+    p->k_shape_factor = 0.05;
+    p->k_shape_max = 1.3;
+    return p;
+}
+
 void Set_NAD_EC5_Code(NadEC5Params *p, int national_code)
 {
     if (p)

@@ -45,6 +45,10 @@ struct NadEC5Params {
 
 // The recommended values, version 17, national code 0; returns p.
 NadEC5Params *Init_NAD_EC5(NadEC5Params *p);
+// The German annex as the program knows it when the German set's file is
+// missing: the recommended values, national code 1 and the German rules that
+// older blocks of a German set get from their national code; returns p.
+NadEC5Params *Init_NAD_EC5_DE(NadEC5Params *p);
 // Writes the block (always version 17); 1 when written.
 int Write_NAD_EC5(FILE *f, const NadEC5Params *p);
 // Reads a block of version 0 to 17 (results NAD_READ_*); a block that cannot

@@ -83,11 +83,13 @@ void Init_NAD_Set_DE(NadParamSet *set)
     Init_NAD_EC1(&set->ec1);
     Read_NAD_EC1_By_Name(0, NAD_NAME_GERMAN, &set->ec1);
     Set_NAD_EC1_Code(&set->ec1, 1);
-    Init_NAD_EC2_DE(&set->ec2);
+    // The program's own German values, whatever the German set's file holds.
+    Init_NAD_EC2(&set->ec2);
+    Set_NAD_EC2_German_Bridge_Values(&set->ec2);
     Set_NAD_EC2_Code(&set->ec2, 1);
+    Check_NAD_EC2_Options(&set->ec2, 0);
     Init_NAD_EC3_DE(&set->ec3);
-    Init_NAD_EC5(&set->ec5);
-    Set_NAD_EC5_Code(&set->ec5, 1);
+    Init_NAD_EC5_DE(&set->ec5);
     Init_NAD_EC6_DE(&set->ec6);
     Init_NAD_EC9_DE(&set->ec9);
 }

@@ -4,6 +4,7 @@
 
 #include "host/hostmsg.h"
 #include "nad/nadfile.h"
+#include "nad/nadio.h"
 #include "nad/nadset.h"
 #include "nadtest.h"
 
@@ -145,6 +146,99 @@ TEST(NadFile, ShippedSetsHoldTheBuiltInValues)
     Reset_NAD_Set(&Set_A);
     Read_Set_Text(Shipped_NAD("Standard.NAD"), &Set_A);
     EXPECT_DOUBLE_EQ(Set_A.ec3.ec3_1.gamma_M1, 1.00);
+}
+
+// The shipped German set holds the German rules that an older block of a
+// German set gets from its national code: the EN 1992-2 values of blocks up
+// to version 16 and the EN 1995 switches and k_shape of blocks up to
+// version 14. An older German block and the shipped set must not disagree.
+TEST(NadFile, ShippedGermanSetAgreesWithOlderGermanBlocks)
+{
+    Reset_NAD_Set(&Set_A);
+    ASSERT_EQ(Read_Set_Text(Shipped_NAD("Deutschland.NAD"), &Set_A), 1);
+    const NadEC2Params &de2 = Set_A.ec2;
+    ASSERT_EQ(de2.national_code, 1);
+
+    // The same block as version 14: lines 1 to 24, the version line changed.
+    std::string block = Written([&](FILE *f) { Write_NAD_EC2(f, &de2); });
+    std::istringstream lines(block);
+    std::string line, old14;
+    for (int n = 1; n <= 24 && std::getline(lines, line); n++)
+        old14 += (n == 8 ? std::string(" 14") : line) + "\n";
+    NadEC2Params older;
+    ASSERT_EQ(Read_Text(old14, &older, Read_NAD_EC2), NAD_READ_OK);
+    ASSERT_EQ(older.version, 14);
+    const double shipped[] = {de2.bridge_alpha_cc, de2.bridge_alpha_ct, de2.bridge_c_rd_c, de2.bridge_v_min,
+                              de2.bridge_k1_shear, de2.bridge_cot_theta_min, de2.bridge_cot_theta_max,
+                              de2.bridge_alpha_cw, de2.bridge_nu_1, de2.bridge_k1_fatigue,
+                              de2.bridge_as_min_column, de2.bridge_as_min_column_lower,
+                              de2.gamma_c_bridge[3], de2.gamma_s_bridge[3], de2.r_sup[0], de2.r_sup[1],
+                              de2.r_inf[0], de2.r_inf[1]};
+    const double converted[] = {older.bridge_alpha_cc, older.bridge_alpha_ct, older.bridge_c_rd_c,
+                                older.bridge_v_min, older.bridge_k1_shear, older.bridge_cot_theta_min,
+                                older.bridge_cot_theta_max, older.bridge_alpha_cw, older.bridge_nu_1,
+                                older.bridge_k1_fatigue, older.bridge_as_min_column,
+                                older.bridge_as_min_column_lower, older.gamma_c_bridge[3],
+                                older.gamma_s_bridge[3], older.r_sup[0], older.r_sup[1], older.r_inf[0],
+                                older.r_inf[1]};
+    for (size_t i = 0; i < sizeof shipped / sizeof shipped[0]; i++)
+        EXPECT_DOUBLE_EQ(shipped[i], converted[i]) << "value " << i;
+    EXPECT_EQ(de2.opt_bridge_as_min_column, older.opt_bridge_as_min_column);
+    EXPECT_EQ(de2.opt_bridge_v_min, older.opt_bridge_v_min);
+    EXPECT_EQ(de2.opt_bridge_nu_1, older.opt_bridge_nu_1);
+    // The German annex to EN 1992-2: gamma_c 1.3 in accidental situations,
+    // r_inf 0.95 and 0.90; cot theta up to 1.75.
+    EXPECT_DOUBLE_EQ(de2.gamma_c_bridge[3], 1.3);
+    EXPECT_DOUBLE_EQ(de2.r_inf[0], 0.95);
+    EXPECT_DOUBLE_EQ(de2.r_inf[1], 0.90);
+    EXPECT_DOUBLE_EQ(de2.bridge_cot_theta_max, 1.75);
+
+    // EN 1995: the same block as version 10 (it ends with the fire factor).
+    const NadEC5Params &de5 = Set_A.ec5;
+    std::string b5 = Written([&](FILE *f) { Write_NAD_EC5(f, &de5); });
+    ASSERT_EQ(b5.rfind(" 17\n", 0), 0u);
+    std::string old10 = " 10" + b5.substr(3);
+    // Cut at the line of the switch na21, the first line ending in two blanks.
+    old10 = old10.substr(0, old10.rfind('\n', old10.find("  \n")) + 1);
+    NadEC5Params older5;
+    ASSERT_EQ(Read_Text(old10, &older5, [](FILE *f, NadEC5Params *p) { return Read_NAD_EC5(f, p, 1); }),
+              NAD_READ_OK);
+    ASSERT_EQ(older5.version, 10);
+    EXPECT_EQ(de5.na21, older5.na21);
+    EXPECT_EQ(de5.na20, older5.na20);
+    EXPECT_EQ(de5.na8_1_6, older5.na8_1_6);
+    EXPECT_EQ(de5.na7, older5.na7);
+    EXPECT_DOUBLE_EQ(de5.k_shape_factor, older5.k_shape_factor);
+    EXPECT_DOUBLE_EQ(de5.k_shape_max, older5.k_shape_max);
+    EXPECT_EQ(de5.na21, 1);
+    EXPECT_DOUBLE_EQ(de5.k_shape_factor, 0.05);
+
+    // Without its file the program's German set is the same.
+    Init_NAD_Set_DE(&Set_B);
+    EXPECT_EQ(Compare_NAD_EC5(&Set_B.ec5, &de5), 0);
+}
+
+// The German EC2 part comes from the built-in German set; the record keeps
+// its own version and spare values.
+TEST(NadFile, GermanEC2PartFromTheBuiltInSet)
+{
+    SetFolders dirs;
+    NadEC2Params p;
+    Init_NAD_EC2(&p);
+    p.version = 7;
+    p.spare_value[0] = 3.5;
+    Init_NAD_EC2_DE(&p);
+    EXPECT_EQ(p.national_code, 1);
+    EXPECT_EQ(p.version, 1); // every call starts from the recommended values
+    EXPECT_DOUBLE_EQ(p.spare_value[0], 0.0);
+    EXPECT_DOUBLE_EQ(p.bridge_cot_theta_max, 1.75);
+    EXPECT_DOUBLE_EQ(p.gamma_c_bridge[3], 1.3);
+    EXPECT_DOUBLE_EQ(p.k_hsc_section, 1.0);
+    EXPECT_DOUBLE_EQ(p.gamma_c[0], 1.5);
+    // The program's own German set holds the same EC2 part.
+    Init_NAD_Set_DE(&Set_B);
+    NadEC2Params de = Set_B.ec2;
+    EXPECT_EQ(Compare_NAD_EC2(&p, &de), 0);
 }
 
 TEST(NadFile, SectionsInAnyOrderAndMissingSections)

@@ -196,14 +196,14 @@ TEST_F(NadEC5PrintTest, GermanOptionLines)
               Crack_Head + Crack_DE + "\n\n#END_OF_TEXT\n");
 }
 
-// Blocks that stand alone: kshape without the heading block, and the net
-// final deflection after the annex.
+// Blocks that stand alone: kshape of the German set without the heading
+// block, and the net final deflection after the annex.
 TEST_F(NadEC5PrintTest, SingleBlocks)
 {
     Registry(150, Ten_Words("000000001"));
     EXPECT_EQ(Print(), Start +
                            "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n"
-                           " k╬\\shape╬r = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n");
+                           " k╬\\shape╬r = 1 + 0.05 h/b, jedoch maximal 1.30\n0 0 0 0 0\n");
     Registry(150, Ten_Words("0000001"));
     Get_NAD_EC5_Params()->wnet_option = 2;
     EXPECT_EQ(Print(), Start + Heading("Deutschland") +
