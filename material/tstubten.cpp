@@ -98,6 +98,18 @@ double Ratio(double num, double den)
     return den > 0.001 ? num / den : 0.0;
 }
 
+// Compares the flange limit with the tension resistance found so far and
+// ends the line: the sign, then the reduced value or the ok mark.
+void Print_Flange_Limit(FILE *file, double maxF, double F)
+{
+    Print_OLI_Text(file, " %s F╬\\T,Rd╬r", Get_Sign_Le_Plain((float)maxF, (float)F));
+    if (F > maxF)
+        Print_OLI_Text(file, "  ê  F╬\\T,Rd╬r = %.1lf kN", maxF * 0.001);
+    else
+        Print_OLI_Text(file, "  %s", Get_OLI_Ok());
+    Print_OLI_Text(file, "\n");
+}
+
 } // namespace
 
 double Get_TStub_Washer_Diameter(const TStub *t)
@@ -722,12 +734,7 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
                                    "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / "
                                    "└╬\\M0╬r = %.2lf kN",
                                    P, D, maxF * 0.001);
-                    Print_OLI_Text(file, " %s F╬\\T,Rd╬r", Get_Sign_Le_Plain((float)maxF, (float)F));
-                    if (F > maxF)
-                        Print_OLI_Text(file, "  ê  F╬\\T,Rd╬r = %.1lf kN", maxF * 0.001);
-                    else
-                        Print_OLI_Text(file, "  %s", Get_OLI_Ok());
-                    Print_OLI_Text(file, "\n");
+                    Print_Flange_Limit(file, maxF, F);
                     if (level > 1) {
                         Print_OLI_Text(file, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²", P, D, half, A_F);
                         Print_OLI_Text(file, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²",
@@ -751,12 +758,7 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
                                        "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%s"
                                        "f╬\\y,st╬r / └╬\\M0╬r = %.2lf kN",
                                        P, D, maxF * 0.001);
-                        Print_OLI_Text(file, " %s F╬\\T,Rd╬r", Get_Sign_Le_Plain((float)maxF, (float)F));
-                        if (F > maxF)
-                            Print_OLI_Text(file, "  ê  F╬\\T,Rd╬r = %.1lf kN", maxF * 0.001);
-                        else
-                            Print_OLI_Text(file, "  %s", Get_OLI_Ok());
-                        Print_OLI_Text(file, "\n");
+                        Print_Flange_Limit(file, maxF, F);
                         if (level > 1) {
                             Print_OLI_Text(file,
                                            "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = "
