@@ -170,17 +170,8 @@ int Plot_Quick_Curve(FILE *file, int n, const double *xs, const double *ys, int 
     // Data on one axis only (or no page size) give no scale.
     if (!(x_scale > 0.0) || !(y_scale > 0.0) || !std::isfinite(x_scale) || !std::isfinite(y_scale))
         return 0;
-    OliplotState &s = Oliplot_State;
-    s.graphic_file = file;
-    s.dimension_toggle = 0;
-    s.x_scale = x_scale;
-    s.y_scale = y_scale;
-    s.smaller_scale = fmin(x_scale, y_scale);
-    s.larger_scale = fmax(x_scale, y_scale);
-    s.reference_length = 0.3 / s.larger_scale;
-    s.text_rotation = 0.0;
-    s.base_rotation = 0.0;
-    s.orientation_sign = 1.0;
+    Set_Plot_Scales(file, x_scale, y_scale, 0.0);
+    Oliplot_State.orientation_sign = 1.0;
     double fx1 = x_low * x_scale - 1, fx2 = x_high * x_scale + 1;
     double fy1 = y_low * y_scale - 1, fy2 = y_high * y_scale + 1;
     if (x_mode != 1)

@@ -99,14 +99,21 @@ void Plot_Trapezoid_Line_Load(double x1, double y1, double x2, double y2, double
     _End_Line_Load((x1 + x2) / 2, (y1 + y2 + h1 + (n + 1) * dh) / 2, t, label);
 }
 
-// Stations of a row: one interval per 200 world units; 0 when the segment is
-// shorter (or not finite).
-static int _Row_Intervals(double length)
+// Stations of a row along the segment from (x1, y1) to (x2, y2): one interval
+// per 200 world units, each step long and dx, dy apart in drawn coordinates
+// (y turned). Returns the number of intervals, 0 when the segment is shorter
+// (or not finite).
+static int _Row_Stations(double x1, double y1, double x2, double y2, double *step, double *dx, double *dy)
 {
-    double n = 0.005 * length;
-    if (!(n >= 1.0))
+    double length = hypot(x2 - x1, y2 - y1);
+    double intervals = 0.005 * length;
+    if (!(intervals >= 1.0))
         return 0;
-    return n < 100000.0 ? (int)n : 100000;
+    int n = intervals < 100000.0 ? (int)intervals : 100000;
+    *step = length / n;
+    *dx = (x2 - x1) / n;
+    *dy = (-y2 + y1) / n;
+    return n;
 }
 
 // An open arrow with its tip at (x, y) in the direction angle: three lines
@@ -125,12 +132,10 @@ static void _Open_Arrow(double x, double y, double angle, double L, double hl, d
 void Plot_Segment_Flow_Arrows(double x1, double y1, double x2, double y2, double q1, double q2)
 {
     Plot_Line(x1, -y1, x2, -y2);
-    double length = hypot(x2 - x1, y2 - y1);
-    int n = _Row_Intervals(length);
+    double s, dx, dy;
+    int n = _Row_Stations(x1, y1, x2, y2, &s, &dx, &dy);
     if (n < 1)
         return;
-    double s = length / n;
-    double dx = (x2 - x1) / n, dy = (-y2 + y1) / n;
     for (int i = 0; i <= n; ++i) {
         double q = q1 - i * (q1 - q2) / n;
         if (fabs(q) <= 0.000001 && q2 == 0.0)
@@ -170,12 +175,10 @@ static void _Value_Arrows(int kind, double x1, double y1, double x2, double y2, 
     _Value_Offset(kind, b, q2, &ox2, &oy2);
     Plot_Line(x1, -y1, x2, -y2);
     Plot_Line(x1 + ox1, -y1 + oy1, x2 + ox2, -y2 + oy2);
-    double length = hypot(x2 - x1, y2 - y1);
-    int n = _Row_Intervals(length);
+    double s, dx, dy;
+    int n = _Row_Stations(x1, y1, x2, y2, &s, &dx, &dy);
     if (n < 1)
         return;
-    double s = length / n;
-    double dx = (x2 - x1) / n, dy = (-y2 + y1) / n;
     for (int i = 0; i <= n; ++i) {
         double q = q1 - i * (q1 - q2) / n;
         double sx = x1 + i * dx, sy = -y1 + i * dy;

@@ -30,8 +30,7 @@ FILE *Get_Graphic_File(void)
     return Oliplot_State.graphic_file;
 }
 
-int Begin_OLI_Graphic(FILE *file, double x1, double y1, double x2, double y2, double x_scale,
-                      double y_scale, double rotation, const char *const *captions)
+void Set_Plot_Scales(FILE *file, double x_scale, double y_scale, double rotation)
 {
     OliplotState &s = Oliplot_State;
     s.graphic_file = file;
@@ -43,6 +42,13 @@ int Begin_OLI_Graphic(FILE *file, double x1, double y1, double x2, double y2, do
     s.reference_length = 0.3 / s.larger_scale;
     s.base_rotation = rotation;
     s.text_rotation = 0.0;
+}
+
+int Begin_OLI_Graphic(FILE *file, double x1, double y1, double x2, double y2, double x_scale,
+                      double y_scale, double rotation, const char *const *captions)
+{
+    OliplotState &s = Oliplot_State;
+    Set_Plot_Scales(file, x_scale, y_scale, rotation);
 
     if (Round_To_Decimals(fabs(rotation), 3) != 0.0) {
         double x[4] = {x1, x2, x2, x1}, y[4] = {y1, y1, y2, y2};

@@ -62,6 +62,10 @@ extern OliplotState Oliplot_State;
 // not closed). For tests and for a fresh run.
 void Reset_Plot_State(void);
 
+// Starts a graphic on file with these scales and base rotation: the derived
+// scales, no text rotation, the dimension toggle off.
+void Set_Plot_Scales(FILE *file, double x_scale, double y_scale, double rotation);
+
 // Captions: six texts of at most 79 characters, or none. Writes the block head;
 // returns 1 when it went to a stream, 0 without one.
 int Begin_OLI_Graphic(FILE *file, double x1, double y1, double x2, double y2, double x_scale,

@@ -38,10 +38,7 @@ int Write_NAD_EC6(FILE *f, const NadEC6Params *p)
     if (!f || !p)
         return 0;
     NadOut o = {f, 1};
-    Nad_Put_Int(&o, NAD_EC6_VERSION);
-    Nad_Put(&o, "\n");
-    Nad_Put_Int(&o, p->national_code);
-    Nad_Put(&o, "\n");
+    Nad_Put_Opening(&o, NAD_EC6_VERSION, p->national_code);
     const double factors[4] = {p->gamma_M_masonry[0], p->gamma_M_masonry[1],
                                p->gamma_M_masonry[2], p->gamma_M_masonry_sls};
     Nad_Put_Doubles_Line(&o, factors, 4);

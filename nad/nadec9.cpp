@@ -42,10 +42,7 @@ int Write_NAD_EC9(FILE *f, const NadEC9Params *p)
     if (!f || !p)
         return 0;
     NadOut o = {f, 1};
-    Nad_Put_Int(&o, NAD_EC9_VERSION);
-    Nad_Put(&o, "\n");
-    Nad_Put_Int(&o, p->national_code);
-    Nad_Put(&o, "\n");
+    Nad_Put_Opening(&o, NAD_EC9_VERSION, p->national_code);
     const double factors[9] = {p->gamma_M0, p->gamma_M1, p->gamma_M2,
                                p->gamma_Mp, p->gamma_Mw, p->gamma_M3_ser,
                                p->gamma_M3_ult, p->gamma_Ma, p->gamma_Mp_ser};

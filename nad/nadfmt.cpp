@@ -27,6 +27,14 @@ void Nad_Put_Doubles_Line(NadOut *o, const double *values, int count)
     Nad_Put(o, "\n");
 }
 
+void Nad_Put_Opening(NadOut *o, int version, int national_code)
+{
+    Nad_Put_Int(o, version);
+    Nad_Put(o, "\n");
+    Nad_Put_Int(o, national_code);
+    Nad_Put(o, "\n");
+}
+
 int Nad_Out_Done(NadOut *o)
 {
     if (o->ok && (!o->f || std::ferror(o->f)))

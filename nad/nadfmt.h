@@ -21,6 +21,8 @@ void Nad_Put_Int(NadOut *o, int value);
 void Nad_Put_Double(NadOut *o, double value);
 // Writes count values with " %lf" each, then a line end.
 void Nad_Put_Doubles_Line(NadOut *o, const double *values, int count);
+// The opening of a block: the version and the national code, a line each.
+void Nad_Put_Opening(NadOut *o, int version, int national_code);
 // 1 when everything was written.
 int Nad_Out_Done(NadOut *o);
 

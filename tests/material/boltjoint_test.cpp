@@ -2,6 +2,7 @@
 // distances of EN 1993-1-8 Table 3.3, copy, file block and its older versions.
 #include "material/boltjoint.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -17,11 +18,7 @@ struct JointTest : ::testing::Test {
     BoltedJointRecord j;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Host_Set_Refresh_Mode(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_Bolted_Joint(&j);
         // M20 8.8 in normal holes (d0 = 22) between two S235 plates of 10 mm.
         j.fastener.size = 6;

@@ -4,6 +4,7 @@
 #include "material/boltres.h"
 #include "material/fasttab.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -22,10 +23,7 @@ struct ResTest : ::testing::Test {
     PartialFactorRecord pf;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_Partial_Factors(&pf);
         pf.gamma_M0 = 1.0;
         pf.gamma_M2 = 1.25;

@@ -5,6 +5,7 @@
 #include "material/fastprt.h"
 #include "material/fasttab.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -21,11 +22,7 @@ struct FastenerTest : ::testing::Test {
     FastenerRecord f;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Host_Set_Refresh_Mode(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_Fastener(&f);
     }
     void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }

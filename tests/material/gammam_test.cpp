@@ -2,6 +2,7 @@
 // file block, print lines and the guard against factors that cannot divide.
 #include "material/gammam.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -16,10 +17,7 @@ struct Gammas : ::testing::Test {
     PartialFactorRecord p;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_Partial_Factors(&p);
     }
     void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }

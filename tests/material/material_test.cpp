@@ -2,6 +2,7 @@
 // legacy catalogue and aluminium kinds, user values, file block, print lines.
 #include "material/material.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "kvixextr/alguete.h"
@@ -19,11 +20,7 @@ struct MaterialTest : ::testing::Test {
     MaterialRecord m;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Host_Set_Refresh_Mode(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_Material(&m);
     }
     void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }

@@ -2,6 +2,7 @@
 // EN 1993-1-1 and EN 1993-1-8.
 #include "material/plate.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -16,10 +17,7 @@ struct PlateTest : ::testing::Test {
     OliCapture out;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "material/tstubrec.h"
 #include "material/tstubten.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -39,11 +40,7 @@ struct TStubTest : ::testing::Test {
     TStub t;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Reset_OLI_Para_Format();
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_Partial_Factors(&psf);
         psf.from_annex = 0;
         psf.gamma_M0 = 1.0;

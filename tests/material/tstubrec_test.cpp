@@ -4,6 +4,7 @@
 #include "material/tstubrec.h"
 #include "material/tstubten.h"
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -29,11 +30,7 @@ struct TStubRecTest : ::testing::Test {
     TStub t;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Reset_OLI_Para_Format();
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         Init_TStub(&t);
         // An end-plate row in a group of three, with a value in every field
         // of the block.

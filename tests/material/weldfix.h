@@ -30,6 +30,7 @@ inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_
 }
 
 #include "tests/material/paralines.h"
+#include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
@@ -47,10 +48,7 @@ struct WeldJointFixture : ::testing::Test {
     PartialFactorRecord psf;
     void SetUp() override
     {
-        End_OLI_Para(nullptr);
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
+        Reset_Material_World();
         EC3_Condition_Flag = 0;
         Init_Test_Joint(&j, &psf);
     }
