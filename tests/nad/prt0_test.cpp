@@ -46,73 +46,6 @@ protected:
     static double Psi(int r, int j) { return r * 0.1 + j * 0.01; }
 };
 
-std::string Num(double v, const char *format = "%5.2f")
-{
-    char b[32];
-    std::snprintf(b, sizeof b, format, v);
-    return b;
-}
-
-const char *const Situation_Titles[4] = {
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der ständigen und vorübergehenden Bemessungssituation\n",
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der außergewöhnlichen Bemessungssituation\n",
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Erdbebenbemessungssituation\n",
-    " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n",
-};
-
-const char *const Build_Actions[7] = {"ständige Lasten",   "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
-                                      "Zwang",             "Vorspannung",          "außergewöhnliche Einwirkungen",
-                                      "Erdbeben"};
-
-const char *const Bridge_Actions[13] = {"ständige Lasten",
-                                        "Vorspannung linear",
-                                        "Vorspannung nichtlinear",
-                                        "Vorspannung lokal",
-                                        "Setzung linear",
-                                        "Setzung nichtlinear",
-                                        "Straßenverkehr",
-                                        "Fußgängerverkehr",
-                                        "Schienenverkehr Lastgruppe 11 bis 31",
-                                        "Schienenverkehr Lastgr. 16, 17, SW/2",
-                                        "veränderliche Lasten",
-                                        "",
-                                        "Temperatur"};
-
-// One situation table: the listed actions with their labels in width places.
-std::string Situation(int s, const std::vector<int> &actions, const char *const *labels, int width,
-                      const std::string &tabs, double (*gamma)(int, int, int))
-{
-    std::string t = "#SHOWTABLE\n0 1 1\n" + std::string(Situation_Titles[s]) + "1 0 -1 -1 2\n" + tabs + " " +
-                    Pad("Einwirkungsart", width) + "  └╬\\Fsup╬r └╬\\Finf╬r\n";
-    for (int a : actions)
-        t += " " + Pad(labels[a], width) + " " + Num(gamma(s, a, 0)) + " " + Num(gamma(s, a, 1)) + "\n";
-    return t + "#END_OF_TEXT\n";
-}
-
-// The four situations in their places; the right ones at the margin.
-std::string Four_Situations(const std::vector<int> rows[4], const char *const *labels, int width,
-                            const std::string &tabs, float margin, double (*gamma)(int, int, int))
-{
-    std::string t = Situation(0, rows[0], labels, width, tabs, gamma);
-    t += Oli([&](FILE *f) {
-        OLI_restoreYPosition(f, 4);
-        OLI_setMarginsCM(f, 0x10001, margin, 0.0f);
-    });
-    t += Situation(1, rows[1], labels, width, tabs, gamma);
-    t += Oli([](FILE *f) {
-        OLI_setYPositionCM(f, 4, 0.0f);
-        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-        OLI_reserveSpaceCM(f, 5.0f);
-        OLI_storeYPosition(f, 4);
-    });
-    t += Situation(2, rows[2], labels, width, tabs, gamma);
-    t += Oli([&](FILE *f) {
-        OLI_restoreYPosition(f, 4);
-        OLI_setMarginsCM(f, 0x10001, margin, 0.0f);
-    });
-    return t + Situation(3, rows[3], labels, width, tabs, gamma);
-}
-
 std::string Heading(const std::string &title, bool general)
 {
     std::string t = Oli([](FILE *f) {
@@ -128,138 +61,325 @@ std::string Heading(const std::string &title, bool general)
            });
 }
 
+// The building part as printed with the marked values: the four situation
+// tables in pairs side by side, then the combination factors.
 std::string Building_Part()
 {
-    const std::vector<int> rows[4] = {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 6}, {0, 1, 2, 3, 4}};
-    static const char *const categories[12][2] = {
-        {"Wohn-, Büroräume", "A, B"},      {"Versammlungs-, Verkaufsräume", "C, D"},
-        {"Lagerräume", "  E "},            {"Fahrzeuge bis 30 kN", "  F "},
-        {"Fahrzeuge bis 160 kN", "  G "},  {"Dächer", "  H "},
-        {"Schnee/Eis bis 1000 m ü.NN", ""}, {"Schnee/Eis über 1000 m ü.NN", ""},
-        {"Wind", ""},                      {"Temperatur", ""},
-        {"Baugrundsetzungen", ""},         {"sonstige Einwirkungen", ""},
-    };
-    std::string t = Heading("Lastfaktoren (Hochbau) des nationalen Anhangs", false) +
-                    Four_Situations(rows, Build_Actions, 33, " 34 40\n", 9.5f, [](int s, int a, int k) {
-                        return s + 0.1 * (a % 10) + 0.01 * k + (a >= 10 ? 5.0 : 0.0);
-                    });
+    std::string t = Heading("Lastfaktoren (Hochbau) des nationalen Anhangs", false);
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der ständigen und vorübergehenden Bemessungssituation\n"
+        "1 0 -1 -1 2\n"
+        " 34 40\n"
+        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                    0.00  0.01\n"
+        " veränderliche Lasten               0.10  0.11\n"
+        " Flüssigkeitsdruck/Maschinenlasten  0.20  0.21\n"
+        " Zwang                              0.30  0.31\n"
+        " Vorspannung                        0.40  0.41\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_restoreYPosition(f, 4);
+        OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
+    });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der außergewöhnlichen Bemessungssituation\n"
+        "1 0 -1 -1 2\n"
+        " 34 40\n"
+        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                    1.00  1.01\n"
+        " veränderliche Lasten               1.10  1.11\n"
+        " Flüssigkeitsdruck/Maschinenlasten  1.20  1.21\n"
+        " Zwang                              1.30  1.31\n"
+        " Vorspannung                        1.40  1.41\n"
+        " außergewöhnliche Einwirkungen      1.50  1.51\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_setYPositionCM(f, 4, 0.0f);
+        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+        OLI_reserveSpaceCM(f, 5.0f);
+        OLI_storeYPosition(f, 4);
+    });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der Erdbebenbemessungssituation\n"
+        "1 0 -1 -1 2\n"
+        " 34 40\n"
+        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                    2.00  2.01\n"
+        " veränderliche Lasten               2.10  2.11\n"
+        " Flüssigkeitsdruck/Maschinenlasten  2.20  2.21\n"
+        " Zwang                              2.30  2.31\n"
+        " Vorspannung                        2.40  2.41\n"
+        " Erdbeben                           2.60  2.61\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_restoreYPosition(f, 4);
+        OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
+    });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"
+        "1 0 -1 -1 2\n"
+        " 34 40\n"
+        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                    3.00  3.01\n"
+        " veränderliche Lasten               3.10  3.11\n"
+        " Flüssigkeitsdruck/Maschinenlasten  3.20  3.21\n"
+        " Zwang                              3.30  3.31\n"
+        " Vorspannung                        3.40  3.41\n"
+        "#END_OF_TEXT\n";
     t += Oli([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_reserveSpaceCM(f, 8.0f);
     });
-    t += "#SHOWTABLE\n0 1 1\n ╬HKombinationsbeiwerte\n"
-         " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"
-         "1 0 -1 -1 4\n 30 41 47 53\n"
-         " Einwirkung                     Kategorie   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r    ©╬\\2E╬r \n";
-    for (int c = 0; c < 12; c++) {
-        t += " " + Pad(categories[c][0], 30) + "   " + Pad(categories[c][1], 5) + "   ";
-        for (int j = 0; j < 4; j++)
-            t += (j ? " " : "") + Num(c * 0.1 + j * 0.01);
-        t += "\n";
-    }
-    t += "#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
-         " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"
-         "            sind nicht Teil der EN 1990 (Eurocode).\n#END_OF_TEXT\n";
-    return t + Oli([](FILE *f) { OLI_resetMaxMargin(f); });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HKombinationsbeiwerte\n"
+        " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n"
+        "1 0 -1 -1 4\n"
+        " 30 41 47 53\n"
+        " Einwirkung                     Kategorie   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r    ©╬\\2E╬r \n"
+        " Wohn-, Büroräume                 A, B     0.00  0.01  0.02  0.03\n"
+        " Versammlungs-, Verkaufsräume     C, D     0.10  0.11  0.12  0.13\n"
+        " Lagerräume                         E      0.20  0.21  0.22  0.23\n"
+        " Fahrzeuge bis 30 kN                F      0.30  0.31  0.32  0.33\n"
+        " Fahrzeuge bis 160 kN               G      0.40  0.41  0.42  0.43\n"
+        " Dächer                             H      0.50  0.51  0.52  0.53\n"
+        " Schnee/Eis bis 1000 m ü.NN                0.60  0.61  0.62  0.63\n"
+        " Schnee/Eis über 1000 m ü.NN               0.70  0.71  0.72  0.73\n"
+        " Wind                                      0.80  0.81  0.82  0.83\n"
+        " Temperatur                                0.90  0.91  0.92  0.93\n"
+        " Baugrundsetzungen                         1.00  1.01  1.02  1.03\n"
+        " sonstige Einwirkungen                     1.10  1.11  1.12  1.13\n"
+        "#END_OF_TEXT\n"
+        "#SHOWTABLE\n"
+        "0 0 0\n"
+        "0 0 -1 -1\n"
+        " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"
+        "            sind nicht Teil der EN 1990 (Eurocode).\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_resetMaxMargin(f);
+    });
+    return t;
 }
 
-std::string Psi_Row(const std::string &label, size_t width, int r)
-{
-    return " " + Pad(label, width) + " " + Num(r * 0.1) + " " + Num(r * 0.1 + 0.01) + " " + Num(r * 0.1 + 0.02) + "\n";
-}
-
+// The bridge part as printed with the marked values: the four situation
+// tables, then the combination factors of road, footbridge and railway bridges.
 std::string Bridge_Part(bool general)
 {
-    std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-    const std::vector<int> rows[4] = {all, all, all, all};
-    std::string t = Heading("Lastfaktoren (Brückenbau) des nationalen Anhangs", general) +
-                    Four_Situations(rows, Bridge_Actions, 37, " 38 44\n", 9.0f, [](int s, int a, int k) {
-                        return s + 0.1 * (a % 10) + 0.01 * k + (a >= 10 ? 5.0 : 0.0);
-                    });
+    std::string t = Heading("Lastfaktoren (Brückenbau) des nationalen Anhangs", general);
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der ständigen und vorübergehenden Bemessungssituation\n"
+        "1 0 -1 -1 2\n"
+        " 38 44\n"
+        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                        0.00  0.01\n"
+        " Vorspannung linear                     0.10  0.11\n"
+        " Vorspannung nichtlinear                0.20  0.21\n"
+        " Vorspannung lokal                      0.30  0.31\n"
+        " Setzung linear                         0.40  0.41\n"
+        " Setzung nichtlinear                    0.50  0.51\n"
+        " Straßenverkehr                         0.60  0.61\n"
+        " Fußgängerverkehr                       0.70  0.71\n"
+        " Schienenverkehr Lastgruppe 11 bis 31   0.80  0.81\n"
+        " Schienenverkehr Lastgr. 16, 17, SW/2   0.90  0.91\n"
+        " veränderliche Lasten                   5.00  5.01\n"
+        " Temperatur                             5.20  5.21\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_restoreYPosition(f, 4);
+        OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
+    });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der außergewöhnlichen Bemessungssituation\n"
+        "1 0 -1 -1 2\n"
+        " 38 44\n"
+        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                        1.00  1.01\n"
+        " Vorspannung linear                     1.10  1.11\n"
+        " Vorspannung nichtlinear                1.20  1.21\n"
+        " Vorspannung lokal                      1.30  1.31\n"
+        " Setzung linear                         1.40  1.41\n"
+        " Setzung nichtlinear                    1.50  1.51\n"
+        " Straßenverkehr                         1.60  1.61\n"
+        " Fußgängerverkehr                       1.70  1.71\n"
+        " Schienenverkehr Lastgruppe 11 bis 31   1.80  1.81\n"
+        " Schienenverkehr Lastgr. 16, 17, SW/2   1.90  1.91\n"
+        " veränderliche Lasten                   6.00  6.01\n"
+        " Temperatur                             6.20  6.21\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_setYPositionCM(f, 4, 0.0f);
+        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+        OLI_reserveSpaceCM(f, 5.0f);
+        OLI_storeYPosition(f, 4);
+    });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der Erdbebenbemessungssituation\n"
+        "1 0 -1 -1 2\n"
+        " 38 44\n"
+        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                        2.00  2.01\n"
+        " Vorspannung linear                     2.10  2.11\n"
+        " Vorspannung nichtlinear                2.20  2.21\n"
+        " Vorspannung lokal                      2.30  2.31\n"
+        " Setzung linear                         2.40  2.41\n"
+        " Setzung nichtlinear                    2.50  2.51\n"
+        " Straßenverkehr                         2.60  2.61\n"
+        " Fußgängerverkehr                       2.70  2.71\n"
+        " Schienenverkehr Lastgruppe 11 bis 31   2.80  2.81\n"
+        " Schienenverkehr Lastgr. 16, 17, SW/2   2.90  2.91\n"
+        " veränderliche Lasten                   7.00  7.01\n"
+        " Temperatur                             7.20  7.21\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_restoreYPosition(f, 4);
+        OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
+    });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 1\n"
+        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+        "  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"
+        "1 0 -1 -1 2\n"
+        " 38 44\n"
+        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
+        " ständige Lasten                        3.00  3.01\n"
+        " Vorspannung linear                     3.10  3.11\n"
+        " Vorspannung nichtlinear                3.20  3.21\n"
+        " Vorspannung lokal                      3.30  3.31\n"
+        " Setzung linear                         3.40  3.41\n"
+        " Setzung nichtlinear                    3.50  3.51\n"
+        " Straßenverkehr                         3.60  3.61\n"
+        " Fußgängerverkehr                       3.70  3.71\n"
+        " Schienenverkehr Lastgruppe 11 bis 31   3.80  3.81\n"
+        " Schienenverkehr Lastgr. 16, 17, SW/2   3.90  3.91\n"
+        " veränderliche Lasten                   8.00  8.01\n"
+        " Temperatur                             8.20  8.21\n"
+        "#END_OF_TEXT\n";
     t += Oli([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_storeYPosition(f, 4);
         OLI_reserveSpaceCM(f, 11.0f);
     });
-    const std::string psi_head = "   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n";
-    t += "#SHOWTABLE\n0 1 0\n ╬HKombinationsbeiwerte Straßenbrücken\n1 0 -1 -1 3\n 34 40 46\n " +
-         Pad("Einwirkung", 33) + psi_head;
-    const char *road[14] = {"gr1a Doppelachse",
-                            "gr1a Gleichmäßig verteilte Last",
-                            "gr1a Geh- und Radwegbelastung",
-                            "gr1b (Einzelachse)",
-                            "gr2 (Horizontalkräfte",
-                            "gr3 (Gehwegbelastung)",
-                            "gr4 (LM4 - Menschengedränge)",
-                            "gr5 (LM5 - Spezialfahrzeuge)",
-                            "Wind ständige Bemessungssituation",
-                            "Temperatur",
-                            "Baugrundsetzungen",
-                            "Temperaturlasten",
-                            "Schneelasten (Bauzeit)",
-                            "Lasten aus Bauausführung"};
-    for (int r = 0; r < 14; r++)
-        t += Psi_Row(road[r], 33, r);
-    t += "#END_OF_TEXT\n#SHOWTABLE\n0 1 0\n ╬HKombinationsbeiwerte Fußgängerbrücken\n1 0 -1 -1 3\n 34 40 46\n " +
-         Pad("Einwirkung", 33) + psi_head;
-    const char *foot[7] = {"gr1╬\\ ╬r", "Q╬\\fwk╬r", "gr2╬\\ ╬r", "F╬\\wk╬r", "T╬\\k╬r", "Q╬\\Sn,k╬r", "Q╬\\c╬r"};
-    for (int r = 0; r < 7; r++)
-        t += Psi_Row(foot[r], 37, r);
-    t += "#END_OF_TEXT\n";
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 0\n"
+        " ╬HKombinationsbeiwerte Straßenbrücken\n"
+        "1 0 -1 -1 3\n"
+        " 34 40 46\n"
+        " Einwirkung                          ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"
+        " gr1a Doppelachse                   0.00  0.01  0.02\n"
+        " gr1a Gleichmäßig verteilte Last    0.10  0.11  0.12\n"
+        " gr1a Geh- und Radwegbelastung      0.20  0.21  0.22\n"
+        " gr1b (Einzelachse)                 0.30  0.31  0.32\n"
+        " gr2 (Horizontalkräfte              0.40  0.41  0.42\n"
+        " gr3 (Gehwegbelastung)              0.50  0.51  0.52\n"
+        " gr4 (LM4 - Menschengedränge)       0.60  0.61  0.62\n"
+        " gr5 (LM5 - Spezialfahrzeuge)       0.70  0.71  0.72\n"
+        " Wind ständige Bemessungssituation  0.80  0.81  0.82\n"
+        " Temperatur                         0.90  0.91  0.92\n"
+        " Baugrundsetzungen                  1.00  1.01  1.02\n"
+        " Temperaturlasten                   1.10  1.11  1.12\n"
+        " Schneelasten (Bauzeit)             1.20  1.21  1.22\n"
+        " Lasten aus Bauausführung           1.30  1.31  1.32\n"
+        "#END_OF_TEXT\n"
+        "#SHOWTABLE\n"
+        "0 1 0\n"
+        " ╬HKombinationsbeiwerte Fußgängerbrücken\n"
+        "1 0 -1 -1 3\n"
+        " 34 40 46\n"
+        " Einwirkung                          ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"
+        " gr1╬\\ ╬r                               0.00  0.01  0.02\n"
+        " Q╬\\fwk╬r                               0.10  0.11  0.12\n"
+        " gr2╬\\ ╬r                               0.20  0.21  0.22\n"
+        " F╬\\wk╬r                                0.30  0.31  0.32\n"
+        " T╬\\k╬r                                 0.40  0.41  0.42\n"
+        " Q╬\\Sn,k╬r                              0.50  0.51  0.52\n"
+        " Q╬\\c╬r                                 0.60  0.61  0.62\n"
+        "#END_OF_TEXT\n";
     t += Oli([](FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
         OLI_reserveSpaceCM(f, 12.0f);
     });
-    t += "#SHOWTABLE\n0 1 0\n ╬HKombinationsbeiwerte Eisenbahnbrücken\n1 0 -1 -1 3\n 35 41 47\n " +
-         Pad("Einwirkung", 34) + psi_head;
-    const char *rail[26] = {"LM 71",
-                            "SW/0",
-                            "SW/2",
-                            "Unbeladener Zug",
-                            "HSLM",
-                            "Seitenstoä",
-                            "Lasten auf Dienstwege",
-                            "Betriebslastenzug",
-                            "Horizontaler Erddruck infolge",
-                            "Aerodynamische Einwirkungen",
-                            "gr11 (LM 71 + SW/0)",
-                            "gr12 (LM 71 + SW/0)",
-                            "gr13 (Bremsen/Anfahren)",
-                            "gr14 (Zentrifugalkraft/Seitenstoß)",
-                            "gr15 (unbeladener Zug)",
-                            "gr16 (SW/2)",
-                            "gr17 (SW/2)",
-                            "gr21 (LM 71 +SW/0)",
-                            "gr22 (LM 71 +SW/0)",
-                            "gr23 (Bremsen/Anfahren)",
-                            "gr24 (Zentrifugalkraft/Seitenstoß)",
-                            "gr26 (SW/2)",
-                            "gr27 (SW/2)",
-                            "gr31 (LM 71 +SW/0)",
-                            "Aerodynamische Einwirkungen",
-                            "Allgemeine Lasten aus"};
-    for (int r = 0; r < 26; r++) {
-        if (r == 0 || r == 1 || r == 8)
-            t += " " + Pad(rail[r], 34) + " " + Num(r * 0.1) + "   a   " + Num(r * 0.1 + 0.02) + "\n";
-        else
-            t += Psi_Row(rail[r], 34, r);
-        if (r == 8)
-            t += " Überschreitung der Verkehrslasten \n";
-        if (r == 25)
-            t += " Instandhaltung für Dienstgehwege  \n";
-    }
-    t += Psi_Row("F╬\\wk╬r   ", 38, 26) + Psi_Row("F╬\\W╬/**   ╬r", 40, 27) + Psi_Row("T╬\\k╬r   ", 38, 28) +
-         Psi_Row("Q╬\\Sn,k╬r (Bauausführung)   ", 38, 29) + Psi_Row("Q╬\\c╬r   ", 38, 30) + "#END_OF_TEXT\n";
-    t += "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬Ha ╬r 1.11 wenn nur 1 Gleis belastet wird\n"
-         "    2.22 wenn 2 Gleise gleichzeitg belastet werden\n"
-         "    3.33 wenn 3 oder mehrere Gleise gleichzeitig\n    belastet werden\n#END_OF_TEXT\n";
-    return t + Oli([](FILE *f) {
-               OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-               OLI_resetMaxMargin(f);
-           });
+    t +=
+        "#SHOWTABLE\n"
+        "0 1 0\n"
+        " ╬HKombinationsbeiwerte Eisenbahnbrücken\n"
+        "1 0 -1 -1 3\n"
+        " 35 41 47\n"
+        " Einwirkung                           ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n"
+        " LM 71                               0.00   a    0.02\n"
+        " SW/0                                0.10   a    0.12\n"
+        " SW/2                                0.20  0.21  0.22\n"
+        " Unbeladener Zug                     0.30  0.31  0.32\n"
+        " HSLM                                0.40  0.41  0.42\n"
+        " Seitenstoä                          0.50  0.51  0.52\n"
+        " Lasten auf Dienstwege               0.60  0.61  0.62\n"
+        " Betriebslastenzug                   0.70  0.71  0.72\n"
+        " Horizontaler Erddruck infolge       0.80   a    0.82\n"
+        " Überschreitung der Verkehrslasten \n"
+        " Aerodynamische Einwirkungen         0.90  0.91  0.92\n"
+        " gr11 (LM 71 + SW/0)                 1.00  1.01  1.02\n"
+        " gr12 (LM 71 + SW/0)                 1.10  1.11  1.12\n"
+        " gr13 (Bremsen/Anfahren)             1.20  1.21  1.22\n"
+        " gr14 (Zentrifugalkraft/Seitenstoß)  1.30  1.31  1.32\n"
+        " gr15 (unbeladener Zug)              1.40  1.41  1.42\n"
+        " gr16 (SW/2)                         1.50  1.51  1.52\n"
+        " gr17 (SW/2)                         1.60  1.61  1.62\n"
+        " gr21 (LM 71 +SW/0)                  1.70  1.71  1.72\n"
+        " gr22 (LM 71 +SW/0)                  1.80  1.81  1.82\n"
+        " gr23 (Bremsen/Anfahren)             1.90  1.91  1.92\n"
+        " gr24 (Zentrifugalkraft/Seitenstoß)  2.00  2.01  2.02\n"
+        " gr26 (SW/2)                         2.10  2.11  2.12\n"
+        " gr27 (SW/2)                         2.20  2.21  2.22\n"
+        " gr31 (LM 71 +SW/0)                  2.30  2.31  2.32\n"
+        " Aerodynamische Einwirkungen         2.40  2.41  2.42\n"
+        " Allgemeine Lasten aus               2.50  2.51  2.52\n"
+        " Instandhaltung für Dienstgehwege  \n"
+        " F╬\\wk╬r                                 2.60  2.61  2.62\n"
+        " F╬\\W╬/**   ╬r                             2.70  2.71  2.72\n"
+        " T╬\\k╬r                                  2.80  2.81  2.82\n"
+        " Q╬\\Sn,k╬r (Bauausführung)               2.90  2.91  2.92\n"
+        " Q╬\\c╬r                                  3.00  3.01  3.02\n"
+        "#END_OF_TEXT\n"
+        "#SHOWTABLE\n"
+        "0 0 0\n"
+        "0 0 -1 -1\n"
+        " ╬Ha ╬r 1.11 wenn nur 1 Gleis belastet wird\n"
+        "    2.22 wenn 2 Gleise gleichzeitg belastet werden\n"
+        "    3.33 wenn 3 oder mehrere Gleise gleichzeitig\n"
+        "    belastet werden\n"
+        "#END_OF_TEXT\n";
+    t += Oli([](FILE *f) {
+        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+        OLI_resetMaxMargin(f);
+    });
+    return t;
 }
 
 std::string Print() { return Written([](FILE *f) { Print_NAD_EC0_Table(f); }); }
