@@ -138,12 +138,9 @@ int _Read_Block(FILE *f, NadEC5Params *s)
 {
     NadIn in = {f, 1};
     int v = 0;
-    Nad_Get_Int(&in, &v);
-    Nad_Get_Int(&in, &s->national_code);
-    if (!in.ok)
-        return NAD_READ_FAILED;
-    if (v > NAD_EC5_VERSION)
-        return NAD_READ_NEWER;
+    int opened = Nad_Get_Opening(&in, &v, &s->national_code, NAD_EC5_VERSION);
+    if (opened != NAD_READ_OK)
+        return opened;
     s->version = v;
     if (v == 0)
         _Skip_Double(&in);

@@ -53,12 +53,9 @@ int Read_NAD_EC6(FILE *f, NadEC6Params *p)
     Init_NAD_EC6(&s);
     NadIn in = {f, 1};
     int v = 0;
-    Nad_Get_Int(&in, &v);
-    Nad_Get_Int(&in, &s.national_code);
-    if (!in.ok)
-        return NAD_READ_FAILED;
-    if (v > NAD_EC6_VERSION)
-        return NAD_READ_NEWER;
+    int opened = Nad_Get_Opening(&in, &v, &s.national_code, NAD_EC6_VERSION);
+    if (opened != NAD_READ_OK)
+        return opened;
     if (v > 0) {
         Nad_Get_Doubles(&in, s.gamma_M_masonry, 3);
         Nad_Get_Double(&in, &s.gamma_M_masonry_sls);

@@ -59,12 +59,9 @@ int Read_NAD_EC9(FILE *f, NadEC9Params *p)
     Init_NAD_EC9(&s);
     NadIn in = {f, 1};
     int v = 0;
-    Nad_Get_Int(&in, &v);
-    Nad_Get_Int(&in, &s.national_code);
-    if (!in.ok)
-        return NAD_READ_FAILED;
-    if (v > NAD_EC9_VERSION)
-        return NAD_READ_NEWER;
+    int opened = Nad_Get_Opening(&in, &v, &s.national_code, NAD_EC9_VERSION);
+    if (opened != NAD_READ_OK)
+        return opened;
     s.version = v;
     if (v > 0) {
         // Versions 1 to 3 hold one factor for gamma_M0 and gamma_M1.

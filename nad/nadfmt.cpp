@@ -35,6 +35,16 @@ void Nad_Put_Opening(NadOut *o, int version, int national_code)
     Nad_Put(o, "\n");
 }
 
+int Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest)
+{
+    *version = 0;
+    Nad_Get_Int(in, version);
+    Nad_Get_Int(in, national_code);
+    if (!in->ok)
+        return NAD_READ_FAILED;
+    return *version > newest ? NAD_READ_NEWER : NAD_READ_OK;
+}
+
 int Nad_Out_Done(NadOut *o)
 {
     if (o->ok && (!o->f || std::ferror(o->f)))

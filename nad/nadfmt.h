@@ -26,6 +26,10 @@ void Nad_Put_Opening(NadOut *o, int version, int national_code);
 // 1 when everything was written.
 int Nad_Out_Done(NadOut *o);
 
+// Reads the opening of a block (the version and the national code):
+// NAD_READ_OK, NAD_READ_FAILED, or NAD_READ_NEWER above newest.
+int Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest);
+
 // Reads the next number; a failure sticks.
 void Nad_Get_Int(NadIn *in, int *value);
 void Nad_Get_Double(NadIn *in, double *value);
