@@ -198,4 +198,149 @@ TEST(DwqbWarp, ResultsDoNotDependOnLineOrderOrOrientation)
     }
 }
 
+TEST(DwqbWarp, SecondaryFlowCarriesAUnitWarpingTorque)
+{
+    struct Case {
+        const char *name;
+        void (*build)(void);
+    } cases[] = {
+        {"rolled I", [] { build_i(30, 30, 1.1, 1.9, 2.7); }},
+        {"channel", [] { build_channel(20, 8, 0.6, 1.0); }},
+        {"lipped box", [] {
+             build_box(16, 10, 0.4);
+             Add_DWQB_Node(5, -4, 10);
+             Add_DWQB_Line_Const_Thickness(5, 4, 5, 0.3);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.build();
+        ASSERT_EQ(run_outline_steps(), 0);
+        DwqbPassTwoRecord rec = {};
+        DwqbPartWalker w = {};
+        w.on_section_begin = Begin_DWQB_Section_Warping_Pass;
+        w.on_part_begin = Begin_DWQB_Part_Warping_Pass;
+        w.on_shear_entry = Calc_DWQB_Line_Sectorial_Moments;
+        w.on_part_end = Finish_DWQB_Part_Warping_Shear;
+        w.user_section = w.user_part = w.user_shear = &rec;
+        ASSERT_EQ(Walk_DWQB_Parts(&w), 1);
+        // ∫q_ω dω = ∫ω² dA / I_w = 1; no resultant force.
+        EXPECT_NEAR(rec.sums[0], 1.0, 1e-9);
+        EXPECT_NEAR(rec.sums[1], 0.0, 1e-9);
+        EXPECT_NEAR(rec.sums[2], 0.0, 1e-9);
+        // The secondary flow vanishes at every free end.
+        for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
+            double out[5];
+            for (double xi : {-1.0, 1.0}) {
+                const DwqbNode *n = xi < 0 ? l->node_a : l->node_b;
+                if (n->use_count != 1) continue;
+                Calc_DWQB_Warping_Values_At(l, 2, xi, 0, 0, 0, out);
+                EXPECT_NEAR(out[3], 0.0, 1e-12) << "line " << l->id;
+            }
+        }
+    }
+}
+
+TEST(DwqbWarp, WarpingValuesAtAPointReferToTheChosenPole)
+{
+    const double h = 20, b = 8, tw = 0.6, tf = 1.0;
+    build_channel(h, b, tw, tf);
+    ASSERT_EQ(run_outline_steps(), 0);
+    const DwqbWarpingValues *wv = Get_DWQB_Section_Warping_Values();
+    const DwqbLine *web = Find_DWQB_Line(2), *flange = Find_DWQB_Line(1);
+    double m[5], n[5], o[5], tip[5];
+    Calc_DWQB_Warping_Values_At(web, 2, -1.0, 0, 0, 0, m);  // about the shear centre
+    Calc_DWQB_Warping_Values_At(web, 0, -1.0, wv->v[DWQB_WV_YM], wv->v[DWQB_WV_ZM], 0, o);  // the same pole given
+    Calc_DWQB_Warping_Values_At(web, 0, -1.0, 0, 0, 1, n);  // normalised
+    Calc_DWQB_Warping_Values_At(flange, 2, -1.0, 0, 0, 0, tip);
+    EXPECT_EQ(m[1], wv->v[DWQB_WV_YM]);
+    EXPECT_EQ(m[2], wv->v[DWQB_WV_ZM]);
+    EXPECT_EQ(o[0], m[0]);
+    // About the shear centre the web's foot carries ω = -e h/2 and the
+    // flange tip (h/2)(b - e), the closed forms of the channel.
+    const double e = -wv->v[DWQB_WV_YM];
+    EXPECT_NEAR(m[0], -e * h / 2, 1e-9);
+    EXPECT_NEAR(tip[0], h / 2 * (b - e), 1e-9);
+    EXPECT_NEAR(n[0], m[0] / wv->v[DWQB_WV_IW], 1e-15);
+    EXPECT_NEAR(n[4], 1 / tw, 1e-12);
+    EXPECT_NEAR(n[3], m[3] / tw, 1e-15);
+
+    double lo[5] = {}, hi[5] = {};
+    DwqbWarpingExtremesState st = {0, 2, 11, 0, 0, 0, lo, hi};
+    DwqbPartWalker w = {};
+    w.on_line = Update_DWQB_Warping_Extremes;
+    w.user_line = &st;
+    ASSERT_EQ(Walk_DWQB_Parts(&w), 1);
+    EXPECT_NEAR(lo[0], wv->v[DWQB_WV_OMEGA_MIN], 1e-9);
+    EXPECT_NEAR(hi[0], wv->v[DWQB_WV_OMEGA_MAX], 1e-9);
+    EXPECT_NEAR(hi[4], 1 / tw, 1e-12);
+}
+
+TEST(DwqbWarp, PlatesOfSeparatePartsShareTheShearCentreOfTheirLines)
+{
+    // Two plates not joined, their centre lines meeting (if continued) at
+    // (0, 0): about that point every plate's ω is constant, so the shear
+    // centre lies there and I_w is 0.
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 1, 0);
+    Add_DWQB_Node(2, 5, 0);
+    Add_DWQB_Node(3, 0, 1);
+    Add_DWQB_Node(4, 0, 4);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.3);
+    Add_DWQB_Line_Const_Thickness(2, 3, 4, 0.2);
+    Results r = run();
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_EQ(Get_DWQB_Result_Root()->head.n_children, 2);
+    EXPECT_NEAR(r.yM, 0.0, 1e-9);
+    EXPECT_NEAR(r.zM, 0.0, 1e-9);
+    EXPECT_NEAR(r.Iw, 0.0, 1e-9);
+}
+
+TEST(DwqbWarp, AnUnreachedLineIsAnErrorOfTheRun)
+{
+    build_box(10, 8, 0.5);
+    ASSERT_EQ(run_outline_steps(), 0);
+    // Without its cut the box's first entry seeds its start node, and the
+    // closing line finds ω at both ends: it is never reached.
+    DwqbPartResult *part = Get_DWQB_Result_Root()->head.children[0];
+    part->head.shear[0].flags &= ~DWQB_SO_AT_JUNCTION;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Calc_DWQB_Part_Warping(part), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
+    EXPECT_EQ(DWQB_Error, DWQB_ERR_WARPING);
+}
+
+TEST(DwqbWarp, ShearCentreValuesOfEmptyAndShiftedBlocks)
+{
+    DwqbWarpingValues wv;
+    double block[DWQB_RV_COUNT] = {};
+    for (double &x : wv.v) x = 7;
+    EXPECT_EQ(Calc_DWQB_Shear_Centre_Values(block, &wv), 0);
+    for (double x : wv.v) EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(Calc_DWQB_Shear_Centre_Values(nullptr, &wv), 0);
+
+    // A constant added to ω moves neither the shear centre nor I_w.
+    build_channel(20, 8, 0.6, 1.0);
+    ASSERT_EQ(run_outline_steps(), 0);
+    DwqbWarpingValues a, b;
+    Calc_DWQB_Shear_Centre_Values(section_block(), &a);
+    double shifted[DWQB_RV_COUNT];
+    std::copy(section_block(), section_block() + DWQB_RV_COUNT, shifted);
+    const double *li = shifted + DWQB_RV_LINE;
+    double *s = shifted + DWQB_RV_SECTORIAL;
+    const double d = 3.5;
+    s[3] += 2 * d * s[0] + d * d * li[0];
+    s[0] += d * li[0];
+    s[1] += d * li[1];
+    s[2] += d * li[2];
+    s[4] += d * li[3];
+    s[5] += d * li[4];
+    s[6] += d * li[5];
+    Calc_DWQB_Shear_Centre_Values(shifted, &b);
+    EXPECT_NEAR(b.v[DWQB_WV_YM], a.v[DWQB_WV_YM], 1e-9);
+    EXPECT_NEAR(b.v[DWQB_WV_ZM], a.v[DWQB_WV_ZM], 1e-9);
+    EXPECT_NEAR(b.v[DWQB_WV_IW], a.v[DWQB_WV_IW], 1e-9 * a.v[DWQB_WV_IW]);
+    EXPECT_NEAR(b.v[DWQB_WV_R], a.v[DWQB_WV_R], 1e-9 * std::fabs(a.v[DWQB_WV_R]));
+}
+
 }  // namespace
