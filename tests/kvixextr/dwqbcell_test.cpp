@@ -162,6 +162,26 @@ TEST(DwqbCellFlows, BoxFlowsAreBredtsAndOpenSectionsHaveNone)
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) EXPECT_EQ(l->result->q_T, 0.0) << l->id;
 }
 
+TEST(DwqbCellFlows, ASingularCellSystemIsAnErrorOfTheRun)
+{
+    build_box(16, 10, 0.4);
+    ASSERT_EQ(run_outline_steps(), 0);
+    DwqbPartResult *part = Get_DWQB_Result_Root()->head.children[0];
+    double q1[4];
+    int k = 0;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
+        l->result->int_ds_t = 0.0;  // no compatibility: the system is singular
+        q1[k++] = l->result->q[0][0];
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Close_DWQB_Part_Cells(part, 3), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Close_DWQB_Part_Cells: 1 Zellen, Gleichungssystem singulaer\n");
+    EXPECT_EQ(DWQB_Error, DWQB_ERR_CELL_SYSTEM);
+    // No flows of 0 are applied as if they were a result.
+    k = 0;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) EXPECT_EQ(l->result->q[0][0], q1[k++]);
+}
+
 TEST(DwqbLineModeCells, IteratorGivesTheLinesAndTheirSenses)
 {
     // Two triangles sharing the line 3 (nodes 2-3), walked in opposite senses.
