@@ -141,6 +141,32 @@ int solve(double *K, double **rhs, int n_rhs, int n)
 
 // ---- Line-mode cells ----
 
+// Adds the solved circulating flows of the cells on both sides of a line:
+// shear (q_1, q_2 and the torsion flow with its ω) or warping (q_ω).
+void apply_line(DwqbLine *l, int warping)
+{
+    DwqbLineResult *R = result_of(l);
+    if (!R) return;
+    const DwqbCellBuffer &b = cells.view;
+    for (int right = 1; right >= 0; right--) {
+        const int c = side_cell(l, right);
+        if (c < 0) continue;
+        const double rho = -loop_sign(side_word_of(l, right));
+        if (warping) {
+            R->q[2][0] += rho * b.rhs[0][c];
+            R->q[2][1] += rho * b.rhs[0][c];
+            continue;
+        }
+        for (int k = 0; k < 2; k++) {
+            R->q[k][0] += rho * b.rhs[k][c];
+            R->q[k][1] += rho * b.rhs[k][c];
+        }
+        R->q_T += rho * b.rhs[2][c];
+        R->psi += rho * b.rhs[2][c];
+        R->omega_b -= rho * R->int_ds_t * b.rhs[2][c];
+    }
+}
+
 struct LineModeCells {
     int n, capacity;
     DwqbCellEdge **first;
@@ -294,36 +320,13 @@ int Assemble_DWQB_Warping_Cell_Equations(DwqbLine *l, int, void *)
 
 int Apply_DWQB_Shear_Cell_Flows(DwqbLine *l, int, void *)
 {
-    DwqbLineResult *R = result_of(l);
-    if (!R) return 1;
-    const DwqbCellBuffer &b = cells.view;
-    for (int right = 1; right >= 0; right--) {
-        const int c = side_cell(l, right);
-        if (c < 0) continue;
-        const double rho = -loop_sign(side_word_of(l, right));
-        for (int k = 0; k < 2; k++) {
-            R->q[k][0] += rho * b.rhs[k][c];
-            R->q[k][1] += rho * b.rhs[k][c];
-        }
-        R->q_T += rho * b.rhs[2][c];
-        R->psi += rho * b.rhs[2][c];
-        R->omega_b -= rho * R->int_ds_t * b.rhs[2][c];
-    }
+    apply_line(l, 0);
     return 1;
 }
 
 int Apply_DWQB_Warping_Cell_Flows(DwqbLine *l, int, void *)
 {
-    DwqbLineResult *R = result_of(l);
-    if (!R) return 1;
-    const DwqbCellBuffer &b = cells.view;
-    for (int right = 1; right >= 0; right--) {
-        const int c = side_cell(l, right);
-        if (c < 0) continue;
-        const double rho = -loop_sign(side_word_of(l, right));
-        R->q[2][0] += rho * b.rhs[0][c];
-        R->q[2][1] += rho * b.rhs[0][c];
-    }
+    apply_line(l, 1);
     return 1;
 }
 

@@ -323,13 +323,8 @@ int Calc_DWQB_Shear_Flow_Extremes(int mode, int n, double angle, int stress, dou
 int Calc_DWQB_Shear_Results(void)
 {
     DwqbPassOneRecord rec = {};
-    DwqbPartWalker w = {};
-    w.on_section_begin = Begin_DWQB_Shear_Pass;
-    w.on_part_begin = Begin_DWQB_Part_Shear_Pass;
-    w.on_shear_entry = Calc_DWQB_Entry_Shear_Flows;
-    w.on_part_end = Finish_DWQB_Part_Shear;
-    w.user_section = w.user_part = w.user_shear = &rec;
-    Walk_DWQB_Parts(&w);
+    Walk_DWQB_Pass(Begin_DWQB_Shear_Pass, Begin_DWQB_Part_Shear_Pass, Calc_DWQB_Entry_Shear_Flows,
+                   Finish_DWQB_Part_Shear, &rec);
     DwqbPartResult *root = Get_DWQB_Result_Root();
     double Jc = 0.0;
     if (root) {
@@ -358,13 +353,7 @@ int Calc_DWQB_Shear_Results(void)
 int Calc_DWQB_Torsion_Results(void)
 {
     DwqbPassTwoRecord rec = {};
-    DwqbPartWalker w = {};
-    w.on_section_begin = Begin_DWQB_Section_Warping_Pass;
-    w.on_part_begin = Begin_DWQB_Part_Warping_Pass;
-    w.on_shear_entry = Calc_DWQB_Line_Sectorial_Moments;
-    w.on_part_end = Finish_DWQB_Part_Warping_Shear;
-    w.user_section = w.user_part = w.user_shear = &rec;
-    Walk_DWQB_Parts(&w);
+    Walk_DWQB_Warping_Pass(&rec);
     DwqbPartResult *root = Get_DWQB_Result_Root();
     if (root) {
         double *v = root->v;

@@ -99,6 +99,19 @@ int Walk_DWQB_Parts(const DwqbPartWalker *w)
     return 1;
 }
 
+int Walk_DWQB_Pass(int (*on_section_begin)(DwqbPartResult *, void *), int (*on_part_begin)(DwqbPartResult *, void *),
+                   int (*on_shear_entry)(DwqbShearOrderEntry *, void *), int (*on_part_end)(DwqbPartResult *, void *),
+                   void *user)
+{
+    DwqbPartWalker w = {};
+    w.on_section_begin = on_section_begin;
+    w.on_part_begin = on_part_begin;
+    w.on_shear_entry = on_shear_entry;
+    w.on_part_end = on_part_end;
+    w.user_section = w.user_part = w.user_shear = user;
+    return Walk_DWQB_Parts(&w);
+}
+
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user)
 {
     if (!g || !cb) return 0;

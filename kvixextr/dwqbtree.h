@@ -109,6 +109,11 @@ int Walk_DWQB_Parts(const DwqbPartWalker *w);
 // for each child, on_shear_entry for each entry, part end. Returns 0 for a
 // missing or non-composite part or when a callback returns 0, else 1.
 int Walk_DWQB_Part(DwqbPartResult *part, const DwqbPartWalker *w);
+// A pass over the parts: section begin, part begin, every shear-order entry
+// and part end, all with the same user record. Returns as Walk_DWQB_Parts.
+int Walk_DWQB_Pass(int (*on_section_begin)(DwqbPartResult *, void *), int (*on_part_begin)(DwqbPartResult *, void *),
+                   int (*on_shear_entry)(DwqbShearOrderEntry *, void *), int (*on_part_end)(DwqbPartResult *, void *),
+                   void *user);
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user);
 int Accumulate_DWQB_Segment_Length(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user);
 int Accumulate_DWQB_Segment_Extremes(double y1, double z1, double y2, double z2, double xi1, double xi2,

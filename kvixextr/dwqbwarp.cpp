@@ -511,6 +511,12 @@ int Finish_DWQB_Part_Warping_Shear(DwqbPartResult *part, void *record)
     return 1;
 }
 
+int Walk_DWQB_Warping_Pass(DwqbPassTwoRecord *record)
+{
+    return Walk_DWQB_Pass(Begin_DWQB_Section_Warping_Pass, Begin_DWQB_Part_Warping_Pass,
+                          Calc_DWQB_Line_Sectorial_Moments, Finish_DWQB_Part_Warping_Shear, record);
+}
+
 int Calc_DWQB_Warping_Values_At(const DwqbLine *l, int mode, double xi, double y, double z, int flag,
                                 double out[5])
 {

@@ -66,6 +66,9 @@ int Begin_DWQB_Section_Warping_Pass(DwqbPartResult *section, void *record);
 int Begin_DWQB_Part_Warping_Pass(DwqbPartResult *part, void *record);
 int Calc_DWQB_Line_Sectorial_Moments(DwqbShearOrderEntry *entry, void *record);
 int Finish_DWQB_Part_Warping_Shear(DwqbPartResult *part, void *record);
+// The second pass over the parts with its four callbacks; returns as
+// Walk_DWQB_Parts.
+int Walk_DWQB_Warping_Pass(DwqbPassTwoRecord *record);
 
 // At xi of a line: ω about the pole Q (mode 0: Q = (y, z); 1: (y, z) plus
 // the current part's centroid; 2: plus the section's shear centre), Q, q_ω

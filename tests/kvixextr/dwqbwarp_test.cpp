@@ -217,13 +217,7 @@ TEST(DwqbWarp, SecondaryFlowCarriesAUnitWarpingTorque)
         c.build();
         ASSERT_EQ(run_outline_steps(), 0);
         DwqbPassTwoRecord rec = {};
-        DwqbPartWalker w = {};
-        w.on_section_begin = Begin_DWQB_Section_Warping_Pass;
-        w.on_part_begin = Begin_DWQB_Part_Warping_Pass;
-        w.on_shear_entry = Calc_DWQB_Line_Sectorial_Moments;
-        w.on_part_end = Finish_DWQB_Part_Warping_Shear;
-        w.user_section = w.user_part = w.user_shear = &rec;
-        ASSERT_EQ(Walk_DWQB_Parts(&w), 1);
+        ASSERT_EQ(Walk_DWQB_Warping_Pass(&rec), 1);
         // ∫q_ω dω = ∫ω² dA / I_w = 1; no resultant force.
         EXPECT_NEAR(rec.sums[0], 1.0, 1e-9);
         EXPECT_NEAR(rec.sums[1], 0.0, 1e-9);
