@@ -270,6 +270,24 @@ TEST(DwqbWarp, WarpingValuesAtAPointReferToTheChosenPole)
     EXPECT_NEAR(hi[4], 1 / tw, 1e-12);
 }
 
+TEST(DwqbWarp, AngleTurnsAboutItsCorner)
+{
+    // An unequal angle: both legs pass through the corner, so the shear
+    // centre lies there and the section does not warp.
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 12, 3);
+    Add_DWQB_Node(2, 2, 3);
+    Add_DWQB_Node(3, 2, 10);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, 0.6);
+    Results r = run();
+    ASSERT_EQ(r.rc, 0);
+    EXPECT_NEAR(r.yM, 2, 1e-9);
+    EXPECT_NEAR(r.zM, 3, 1e-9);
+    EXPECT_NEAR(r.Iw, 0.0, 1e-9);
+    EXPECT_NEAR(r.IT, (10 * 0.512 + 7 * 0.216) / 3, 1e-12);
+}
+
 TEST(DwqbWarp, PlatesOfSeparatePartsShareTheShearCentreOfTheirLines)
 {
     // Two plates not joined, their centre lines meeting (if continued) at
