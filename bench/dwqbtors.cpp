@@ -26,8 +26,8 @@ void build_two_cells(void)
 
 double torsion_and_warping(void)
 {
-    int rc = _Winged_Edge_Structure();
-    rc |= _Set_Line_Outlines();
+    int rc = Winged_Edge_Structure();
+    rc |= Set_Line_Outlines();
     rc |= Init_DWQB_Result_Buffer();
     Calc_DWQB_Outline_Integrals();
     Calc_DWQB_Shear_Results();
