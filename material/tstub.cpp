@@ -130,7 +130,7 @@ void Normalise_TStub_Rows(TStub *t, int kind)
     }
 }
 
-int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
+CheckResult Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
 {
     double limit = d_p / 2.0 - 0.001;
     int bad = 0;
@@ -144,13 +144,13 @@ int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
     }
     if (t->bolts_per_row == 4)
         bad |= t->w < limit;
-    return bad;
+    return Fail_If(bad);
 }
 
-int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
+CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
 {
     if (!t)
-        return 0;
+        return CHECK_PASSED;
     if (t->bolts_per_row != 2 && t->bolts_per_row != 4)
         t->bolts_per_row = 2;
 
@@ -198,7 +198,7 @@ int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interac
         }
     }
     if (t->position_check == TSTUB_POSITION_NONE)
-        return result;
+        return Fail_If(result);
 
     int boxes = interactive && t->position_check != TSTUB_POSITION_REPORT;
     double half = d_p / 2.0, limit = half - 0.001;
@@ -288,5 +288,5 @@ int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interac
     // Any setting but "none" and "report only" checks and refuses.
     if (bad && t->position_check != TSTUB_POSITION_REPORT)
         result = 1;
-    return result;
+    return Fail_If(result);
 }
