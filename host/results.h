@@ -57,5 +57,11 @@ constexpr DiffResult Diff_If(bool differs) { return differs ? DIFF_FOUND : DIFF_
 constexpr PrintResult Print_Ok_If(bool ok) { return ok ? PRINT_OK : PRINT_FAILED; }
 
 // Several checks in a row: failed when one of them failed.
-constexpr CheckResult operator|(CheckResult a, CheckResult b) { return Fail_If(a != CHECK_PASSED || b != CHECK_PASSED); }
-constexpr CheckResult &operator|=(CheckResult &a, CheckResult b) { return a = a | b; }
+constexpr CheckResult operator|(CheckResult a, CheckResult b)
+{
+    return Fail_If(a != CHECK_PASSED || b != CHECK_PASSED);
+}
+constexpr CheckResult &operator|=(CheckResult &a, CheckResult b)
+{
+    return a = a | b;
+}

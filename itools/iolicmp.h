@@ -30,4 +30,4 @@ char *Format_OLI_Relation_Line(const char *name, double a, const char *op, doubl
 // Writes the check line; 1 when the check holds, 0 when it fails (the answer
 // of Check_OLI_Relation).
 [[nodiscard]] int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *op, double b, int decimals,
-                         const char *middle, const char *ok_text, const char *fail_text);
+                                       const char *middle, const char *ok_text, const char *fail_text);

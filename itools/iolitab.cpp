@@ -108,7 +108,7 @@ void Free_OLI_Table_Options(OliTableOptions *options)
 }
 
 PrintResult Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
-                                 const OliTableOptions *options)
+                                         const OliTableOptions *options)
 {
     OliTableOptions defaults;
     bool own = !options;
@@ -626,8 +626,8 @@ static void _Write_Head(FILE *file, const int *head_counts, char **head_lines)
 }
 
 PrintResult OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
-               const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
-               int note_count, char **notes)
+                       const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
+                       int note_count, char **notes)
 {
     flags &= 0xFFFF;
     if (!file || columns < 1 || rows < 1 || !column) {

@@ -102,11 +102,11 @@ void Free_OLI_Table_Options(OliTableOptions *options);
 // given than were allocated (the table is refused with a message and nothing
 // is written), else PRINT_OK (also for a table without rows, columns or file,
 // of which nothing is written).
-[[nodiscard]] PrintResult Write_OLI_Table_With_Options(FILE *file, int rows, int columns,
-                                                       const OliTableColumn *column, const OliTableOptions *options);
-[[nodiscard]] PrintResult OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
-               const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
-               int note_count, char **notes);
+[[nodiscard]] PrintResult Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
+                                                       const OliTableOptions *options);
+[[nodiscard]] PrintResult OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column,
+                                     const int *row_mask, const int *separators, int selector, unsigned flags,
+                                     const int *head_counts, char **head_lines, int note_count, char **notes);
 
 // A table with one print line per record.
 void Write_OLI_Record_Table(FILE *file, int lines, int columns, const OliTableLine *line);

@@ -187,7 +187,7 @@ WriteResult Write_OLI_Tab_Stops(FILE *stream, void *user)
 }
 
 WriteResult Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
-                       int count)
+                               int count)
 {
     if (count > OLI_MAX_TAB_STOPS)
         count = OLI_MAX_TAB_STOPS;
@@ -366,7 +366,7 @@ PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const Ol
     _Ensure_Init();
     if (!stream)
         return PRINT_FAILED;
-    uint32_t flags = brk ? brk->flags | OLI_END_FORMAT_FOLLOWS : OLI_END_FORMAT_FOLLOWS;
+    uint32_t flags = (brk ? brk->flags : 0u) | OLI_END_FORMAT_FOLLOWS;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
     if (_End_Record(stream, flags, space, unit) != PRINT_OK)
@@ -410,7 +410,8 @@ static PrintResult _Open_Paragraph(FILE *stream)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (W.state == 1) {
-        if (out(stream, "\n#SHOWPARA\n") < 0 || _Format_Lines(stream, &W.current) != PRINT_OK || out(stream, "-1\n") < 0)
+        if (out(stream, "\n#SHOWPARA\n") < 0 || _Format_Lines(stream, &W.current) != PRINT_OK ||
+            out(stream, "-1\n") < 0)
             return PRINT_FAILED;
         W.current.space_before = 0.0;
         W.state = 2;
@@ -493,8 +494,8 @@ PrintResult End_OLI_Para(FILE *stream)
         OliFprintfFct out = Get_OLI_Fprintf();
         if (W.state == 3)
             (void)out(stream, "\n");
-        if (out(stream, "#END_OF_TEXT\n") < 0 || _Writer_End_Record(stream, false, W.current.space_before) != PRINT_OK ||
-            out(stream, "%d\n", -1) < 0)
+        if (out(stream, "#END_OF_TEXT\n") < 0 ||
+            _Writer_End_Record(stream, false, W.current.space_before) != PRINT_OK || out(stream, "%d\n", -1) < 0)
             result = PRINT_FAILED;
     }
     W.current = OLI_Default_Para_Format;

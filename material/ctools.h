@@ -25,7 +25,8 @@ void Calc_Polygon_Properties(int n, const double *x, const double *y, double *xs
                              double *perimeter);
 [[nodiscard]] int Check_Point_In_Polygon(int n, const double *x, const double *y, double px, double py, double tol);
 [[nodiscard]] int Check_Point_On_Line(double xa, double ya, double xb, double yb, double px, double py, double tol);
-[[nodiscard]] int Check_Point_Inside_Segment(double xa, double ya, double xb, double yb, double px, double py, double tol);
+[[nodiscard]] int Check_Point_Inside_Segment(double xa, double ya, double xb, double yb, double px, double py,
+                                             double tol);
 double Calc_Point_Segment_Distance(double xa, double ya, double xb, double yb, double px, double py);
 int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double *x,
                       double *y);

@@ -279,7 +279,7 @@ const char *Get_Keyword_Read_Message(void)
 }
 
 ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
-                         char key)
+                                char key)
 {
     FILE *f = Open_Keyword_File(0);
     if (!f)
@@ -298,8 +298,8 @@ ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, i
     return r;
 }
 
-ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum, int *count,
-                         char key)
+ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum,
+                                int *count, char key)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
     if (count)
@@ -321,7 +321,7 @@ ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, doubl
 }
 
 WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
-                          int records, const char *title)
+                                  int records, const char *title)
 {
     // Only three columns exist: a wider record has nothing to be written from.
     if (!f || n < 1 || n > 3)
@@ -344,7 +344,8 @@ WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *
     return WRITE_OK;
 }
 
-WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement, int points)
+WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement,
+                                        int points)
 {
     FILE *f = Open_Keyword_File(1);
     if (!f)

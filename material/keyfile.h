@@ -39,13 +39,14 @@ enum {
     KEYWORD_READ_CAPPED = 5      // the record cap was reached with more data in the block
 };
 
-[[nodiscard]] ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
-                                              char key);
-[[nodiscard]] ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum, int *count,
-                                              char key);
-[[nodiscard]] WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
-                                                int records, const char *title);
-[[nodiscard]] WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement, int points);
+[[nodiscard]] ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names,
+                                              int name_width, char key);
+[[nodiscard]] ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n,
+                                              int maximum, int *count, char key);
+[[nodiscard]] WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *column2,
+                                                const double *column3, int n, int records, const char *title);
+[[nodiscard]] WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i,
+                                                      int line_reinforcement, int points);
 [[nodiscard]] char *Read_Text_Line(FILE *f, int maximum);
 int Show_Read_Not_Possible(void);
 

@@ -457,12 +457,12 @@ double Calc_Design_Strength(double f, double gamma)
 {
     // A partial factor of 0.001 or less gives no design strength, never an
     // infinite one.
-    return gamma > 0.001 ? f / gamma : 0.0;
+    return gamma > TOL_PRESENT ? f / gamma : 0.0;
 }
 
 double Calc_Shear_Design_Strength(double f, double gamma)
 {
-    return gamma > 0.001 ? f / (SQRT3 * gamma) : 0.0;
+    return gamma > TOL_PRESENT ? f / (SQRT3 * gamma) : 0.0;
 }
 
 namespace {

@@ -227,8 +227,8 @@ void Print_TStub_Input(const TStub *t, FILE *file, int level)
         Indent(-0.3);
     } else if (four) {
         Print_OLI_Text(file, "%s╬HZugsteife╬r mit ", P);
-        Print_Plate(&t->stiffener, file, kind == TSTUB_COLUMN_FLANGE ? PLATE_SEL_T_MATERIAL : PLATE_SEL_T_L_MATERIAL, level,
-                    "st");
+        Print_Plate(&t->stiffener, file, kind == TSTUB_COLUMN_FLANGE ? PLATE_SEL_T_MATERIAL : PLATE_SEL_T_L_MATERIAL,
+                    level, "st");
     }
 
     Print_OLI_Text(file, "%s╬HVerbindungsmittel\n", P);

@@ -23,4 +23,4 @@ double Get_TStub_Washer_Diameter(const TStub *t);
 // The dimension, row-count, plate and bolt checks of the
 // input: fails when one fails. Message boxes only with the interactive flag.
 [[nodiscard]] CheckResult Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *box_title,
-                                           const char *line_title);
+                                            const char *line_title);

@@ -124,7 +124,7 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
 
 // Throat limit of a partially penetrated butt weld; 1 when a is too large.
 CheckResult Check_Partial_Penetration(const WeldRecord *w, double t1, double t2, int side, FILE *file, int message,
-                              const char *label, int verbose)
+                                      const char *label, int verbose)
 {
     const double a = w->a;
     if (a < 0.1) {
@@ -288,7 +288,7 @@ double Calc_Weld_Effective_Length(const WeldRecord *w, FILE *file)
 }
 
 CheckResult Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file, const char *label,
-                                int verbose)
+                                        int verbose)
 {
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_pen)) || l_eff < 0.001)
         return CHECK_PASSED;
@@ -318,7 +318,7 @@ CheckResult Check_Weld_Effective_Length(int type, int full_pen, double a, double
 }
 
 CheckResult Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file, int message,
-                         const char *label, int verbose)
+                                 const char *label, int verbose)
 {
     if (!w)
         return CHECK_PASSED;

@@ -55,10 +55,10 @@ void Copy_Weld(const WeldRecord *src, WeldRecord *dst);
 [[nodiscard]] IoResult Read_Weld(FILE *f, WeldRecord *w);
 
 double Calc_Weld_Effective_Length(const WeldRecord *w, FILE *file);
-[[nodiscard]] CheckResult Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file, const char *label,
-                                                      int verbose);
-[[nodiscard]] CheckResult Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file, int message,
-                                               const char *label, int verbose);
+[[nodiscard]] CheckResult Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file,
+                                                      const char *label, int verbose);
+[[nodiscard]] CheckResult Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file,
+                                               int message, const char *label, int verbose);
 void Print_Weld(const WeldRecord *w, int side, int no_penetration_line, FILE *file, int form);
 
 // 1 while the German national annex is in force (national code not 0).

@@ -63,12 +63,12 @@ const Comparison COND2_CMP = {"╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", "N/mm²", 
 // Fails when the comparison failed.
 CheckResult Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
 {
-    if (R < -0.001) {
+    if (R < -TOL_PRESENT) {
         Print_Negative(file, c.r_symbol);
         return CHECK_FAILED;
     }
-    if (R < 0.001)
-        return Print_Zero_Resistance(file, c.r_symbol, E > 0.001);
+    if (R < TOL_PRESENT)
+        return Print_Zero_Resistance(file, c.r_symbol, E > TOL_PRESENT);
     const double U = Round_Utilisation(E / R);
     if (file)
         Print_OLI_Text(file, "%s%s = %.2lf %s  %s  %s = %.2lf %s  ê  U╬\\%s╬r = %.3lf  %s  1  %s\n", OLI_Line_Prefix,

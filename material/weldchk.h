@@ -19,7 +19,7 @@ enum [[nodiscard]] WeldCheckResult : int {
 // weld's type and the summary. WELD_CHECK_* as above; an overloaded weld
 // also sets WELD_RESULT_FAILED and WELD_RESULT_OVERLOADED in the result bits.
 [[nodiscard]] WeldCheckResult Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message,
-                                              const char *label);
+                                               const char *label);
 // The resistance checks of one weld (directional or simplified method, butt
 // weld): CheckResult, 1 when a check failed or could not be made.
 [[nodiscard]] CheckResult Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label);

@@ -19,7 +19,8 @@ void Set_NAD_EC3_Rule_Flags(void)
         r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_ACCIDENTAL] = 1;
         break;
     case 150:
-        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] = r[NAD_EC3_RULE_TABLE_1_8] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] =
+            r[NAD_EC3_RULE_TABLE_1_8] = 1;
         break;
     case 151:
         r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_ACCIDENTAL] = r[NAD_EC3_RULE_LTB] = 1;
@@ -29,7 +30,8 @@ void Set_NAD_EC3_Rule_Flags(void)
         r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] = 1;
         break;
     case 154:
-        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] = r[NAD_EC3_RULE_TABLE_1_5] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] =
+            r[NAD_EC3_RULE_TABLE_1_5] = 1;
         break;
     default:
         break;

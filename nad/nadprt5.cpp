@@ -148,7 +148,9 @@ void Print_NAD_EC5_Table(FILE *f)
     OLI_setFlags(f, OLI_FLAGS_TEXT);
     OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 6.0f);
-    if (r[NAD_EC5_RULE_HEADING] || r[NAD_EC5_RULE_GAMMA_M] || r[NAD_EC5_RULE_KMOD] || r[NAD_EC5_RULE_KDEF] || r[NAD_EC5_RULE_DEFLECTION] || r[NAD_EC5_RULE_KCR] || r[NAD_EC5_RULE_NET_DEFLECTION] || r[NAD_EC5_RULE_BASE_NORM]) {
+    if (r[NAD_EC5_RULE_HEADING] || r[NAD_EC5_RULE_GAMMA_M] || r[NAD_EC5_RULE_KMOD] || r[NAD_EC5_RULE_KDEF]
+        || r[NAD_EC5_RULE_DEFLECTION] || r[NAD_EC5_RULE_KCR] || r[NAD_EC5_RULE_NET_DEFLECTION]
+        || r[NAD_EC5_RULE_BASE_NORM]) {
         Print_To_File(f, "#SHOWTABLE\n1 3 0\n");
         Print_To_File(f, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
         Print_To_File(f, " %s\n", Get_NAD_Print_Name());

@@ -42,7 +42,9 @@ struct Table : ::testing::Test {
                       const int *separators = nullptr, int selector = 0)
     {
         out.clear();
-        EXPECT_EQ(OliTabelle(out.f, columns, rows, col, mask, separators, selector, flags, nullptr, nullptr, 0, nullptr), PRINT_OK);
+        EXPECT_EQ(
+            OliTabelle(out.f, columns, rows, col, mask, separators, selector, flags, nullptr, nullptr, 0, nullptr),
+            PRINT_OK);
         return out.text();
     }
 };

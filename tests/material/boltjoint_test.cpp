@@ -253,7 +253,8 @@ TEST_F(JointTest, FileBlockRoundTripAndCopy)
     j.Ft_Ed_ser = 14000;
     j.Veff_Ed = 90000;
     j.N_Ed = 120000;
-    ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);   // strengths as the reader derives them
+    ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""),
+              0);   // strengths as the reader derives them
     ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
     EXPECT_EQ(Check_Material(&j.fastener.mat, 0.0, nullptr, 0, nullptr), CHECK_PASSED);
     const std::string block = Block(&j);

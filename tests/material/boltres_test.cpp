@@ -448,6 +448,9 @@ TEST_F(ResTest, BlockTearing)
     EXPECT_NE(l.find(" = 279.68 kN,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"), std::string::npos) << l;
     EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, out.f, 1), 0.0);
     EXPECT_NE(All().find("Nachweis nicht möglich"), std::string::npos);
+    // A factor of 0.001 is refused as the partial-factor check refuses it,
+    // not divided by into a resistance 1000 times too large.
+    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 0.001, nullptr, 0), 0.0);
 }
 
 } // namespace
