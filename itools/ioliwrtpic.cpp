@@ -78,7 +78,7 @@ unsigned char Get_OLI_Ansi_Byte(unsigned char cp850)
     return Ansi_Of_Cp850[cp850];
 }
 
-static void _Strip_Markup(char *text)
+static void strip_markup(char *text)
 {
     const unsigned char markup = 0xCE;
     char *to = text;
@@ -111,7 +111,7 @@ char *Convert_OLI_Text(char *text, int strip, int convert)
     if (!text)
         return nullptr;
     if (strip)
-        _Strip_Markup(text);
+        strip_markup(text);
     if (convert)
         for (unsigned char *p = (unsigned char *)text; *p; ++p)
             *p = Ansi_Of_Cp850[*p];
@@ -127,14 +127,14 @@ PrintResult Write_OLI_Zero_Record(FILE *stream)
     return Print_Ok_If(Get_OLI_Fprintf()(stream, "0\n\n") >= 0);
 }
 
-static PrintResult _Caption(FILE *stream, OliParaWriter caption, void *user)
+static PrintResult write_caption(FILE *stream, OliParaWriter caption, void *user)
 {
     if (caption)
         return Print_Ok_If(caption(stream, user) == WRITE_OK);
     return Print_Ok_If(Get_OLI_Fprintf()(stream, "0 0 0\n") >= 0);
 }
 
-static PrintResult _Window(FILE *stream, const double w[4])
+static PrintResult write_window(FILE *stream, const double w[4])
 {
     return Print_Ok_If(Get_OLI_Fprintf()(stream, "%.6g %.6g %.6g %.6g\n", w[0], w[1], w[2], w[3]) >= 0);
 }
@@ -145,16 +145,16 @@ PrintResult Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *heade
         return PRINT_FAILED;
     OliFprintfFct out = Get_OLI_Fprintf();
     const OliGraphicHeader &h = header ? *header : OLI_Default_Graphic_Header;
-    if (out(stream, "\n\n#SHOWGRAFIC\n") < 0 || _Caption(stream, h.caption1, h.user) != PRINT_OK ||
-        _Caption(stream, h.caption2, h.user) != PRINT_OK)
+    if (out(stream, "\n\n#SHOWGRAFIC\n") < 0 || write_caption(stream, h.caption1, h.user) != PRINT_OK ||
+        write_caption(stream, h.caption2, h.user) != PRINT_OK)
         return PRINT_FAILED;
     if (h.flags && out(stream, "-999 %d ", (int)h.flags) < 0)
         return PRINT_FAILED;
     if (out(stream, "%d\n", h.type) < 0)
         return PRINT_FAILED;
-    if ((h.flags & OLI_GRAPHIC_SECOND_WINDOW) && _Window(stream, h.window2) != PRINT_OK)
+    if ((h.flags & OLI_GRAPHIC_SECOND_WINDOW) && write_window(stream, h.window2) != PRINT_OK)
         return PRINT_FAILED;
-    if (_Window(stream, h.window) != PRINT_OK)
+    if (write_window(stream, h.window) != PRINT_OK)
         return PRINT_FAILED;
     if (h.type == 3 && out(stream, "%.6g\n", h.type3_value) < 0)
         return PRINT_FAILED;
@@ -162,7 +162,7 @@ PrintResult Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *heade
 }
 
 // The file's bytes as hexadecimal digits, 64 bytes a line, between braces.
-static PrintResult _Embed_File(FILE *stream, const char *path)
+static PrintResult embed_file(FILE *stream, const char *path)
 {
     FILE *in = fopen(path, "rb");
     if (!in)
@@ -213,7 +213,7 @@ PrintResult Write_OLI_Picture(FILE *stream, double x, double y, const char *path
         out(stream, "\n") < 0)
         return PRINT_FAILED;
     if (o.flags & OLI_PICTURE_EMBEDDED)
-        return _Embed_File(stream, path);
+        return embed_file(stream, path);
     return PRINT_OK;
 }
 

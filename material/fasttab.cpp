@@ -3,8 +3,8 @@
 
 #include "host/consts.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,8 +3,8 @@
 
 #include "host/consts.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/tstubalpha.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
