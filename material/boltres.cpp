@@ -227,7 +227,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
 namespace {
 
 // F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
-int Pin_Bearing_Resistance(BoltedJointRecord *j, const PlateRecord *pl, double *slot, FILE *file, int level)
+int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *slot, FILE *file, int level)
 {
     const FastenerRecord *f = &j->fastener;
     double gM0;
@@ -247,7 +247,7 @@ int Pin_Bearing_Resistance(BoltedJointRecord *j, const PlateRecord *pl, double *
 
 // Countersink depth of a countersunk bolt in the plate (with two shear planes
 // only the outer plate 2 has one).
-double Countersink_Depth(const BoltedJointRecord *j, int plate)
+double countersink_depth(const BoltedJointRecord *j, int plate)
 {
     const FastenerRecord *f = &j->fastener;
     if (!f->countersunk || f->kind == FASTENER_RIVET)
@@ -268,7 +268,7 @@ struct BearingFastener {
 };
 
 // alpha_b in the direction of the force.
-double Bearing_Alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
+double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
 {
     const char *dot = OLI_Mult_Dot;
     const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1, d0 = b.d0;
@@ -303,7 +303,7 @@ double Bearing_Alpha(const BoltedJointRecord *j, int plate, const BearingFastene
 }
 
 // k1 across the force.
-double Bearing_K1(const BoltedJointRecord *j, const BearingFastener &b, FILE *file)
+double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *file)
 {
     const char *dot = OLI_Mult_Dot;
     const double p2 = j->p2, e2 = j->e2, d0 = b.d0;
@@ -347,7 +347,7 @@ double Bearing_K1(const BoltedJointRecord *j, const BearingFastener &b, FILE *fi
 
 // k1 alpha_b of a single-lap joint with one bolt row: at most 1.5; *limited
 // when the limit applied.
-double Limit_Single_Lap(double k1ab, bool values, FILE *file, bool *limited)
+double limit_single_lap(double k1ab, bool values, FILE *file, bool *limited)
 {
     const double before = k1ab;
     *limited = before > 1.5;
@@ -364,7 +364,7 @@ double Limit_Single_Lap(double k1ab, bool values, FILE *file, bool *limited)
 }
 
 // Reductions of slotted and oversize holes.
-double Reduce_For_Hole(const BoltedJointRecord *j, double F, bool out, FILE *file)
+double reduce_for_hole(const BoltedJointRecord *j, double F, bool out, FILE *file)
 {
     const FastenerRecord *f = &j->fastener;
     const int h = f->hole_type;
@@ -415,7 +415,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
     const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
     double *slot = plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1;
     if (f->kind == FASTENER_PIN)
-        return Pin_Bearing_Resistance(j, pl, slot, file, level);
+        return pin_bearing_resistance(j, pl, slot, file, level);
     const bool out = file && level >= 1, values = file && level > 1;
     const char *dot = OLI_Mult_Dot;
     double gM2;
@@ -427,7 +427,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
                          pl->mat.fu, rivet ? "r Niet" : " Schraube", values};
     if (d <= 0.001 || b.d0 <= 0.001)
         return Store(slot, 0.0) | 1;   // an unchecked fastener without a diameter
-    const double depth = Countersink_Depth(j, plate);
+    const double depth = countersink_depth(j, plate);
     const bool countersink = depth > 0.001;
     const double t = countersink ? pl->t - depth / 2.0 : pl->t;
     const bool stainless = !rivet && Rule_Class(f) >= BOLT_CLASS_FIRST_STAINLESS && Rule_Class(f) < BOLT_CLASS_COUNT;
@@ -435,15 +435,15 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
     if (b.fu <= 0.001)
         return Store(slot, 0.0) | 1;   // a plate without strength
-    const double alpha_b = Bearing_Alpha(j, plate, b, file);
+    const double alpha_b = bearing_alpha(j, plate, b, file);
     if (stainless && values)
         Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
                        OLI_Line_Prefix, dot, dot, b.fu);
-    const double k1 = Bearing_K1(j, b, file);
+    const double k1 = bearing_k1(j, b, file);
     double k1ab = k1 * alpha_b;
     bool limited = false;
     if (!rivet && j->p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW))
-        k1ab = Limit_Single_Lap(k1ab, values, file, &limited);
+        k1ab = limit_single_lap(k1ab, values, file, &limited);
     double F = k1ab * b.fu * d * t / gM2;
     if (out) {
         Print_OLI_Text(file,
@@ -464,7 +464,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         Print_OLI_Text(file, "\n");
     }
     if (!rivet)
-        F = Reduce_For_Hole(j, F, out, file);
+        F = reduce_for_hole(j, F, out, file);
     if (j->packing)
         F = Apply_Packing(j, F, "Futterblech", "b", file, level);
     return Store(slot, F);

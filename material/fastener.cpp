@@ -130,7 +130,7 @@ int Nearest_Size(double d)
 }
 
 // The hole and the options each kind of bolt admits.
-void Normalise_Bolt_Options(FastenerRecord *f, bool injection)
+void normalise_bolt_options(FastenerRecord *f, bool injection)
 {
     if (injection) {
         f->large_width = 1;
@@ -158,7 +158,7 @@ void Normalise_Bolt_Options(FastenerRecord *f, bool injection)
 
 // The dimensions of a standard size from the size table, the washers; a
 // bolt of the user's size needs a shank. 1 when the size is refused.
-int Set_Bolt_Dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+int set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
 {
     int r = 0;
     if (f->non_standard) {
@@ -204,7 +204,7 @@ int Set_Bolt_Dimensions(FastenerRecord *f, bool injection, FILE *file, int show_
 }
 
 // The hole extension and the bearing diameter of a countersunk head.
-void Set_Hole_Extension(FastenerRecord *f)
+void set_hole_extension(FastenerRecord *f)
 {
     if (f->hole_type == HOLE_OVERSIZE) {
         if (f->hole_extra < f->dd)
@@ -218,7 +218,7 @@ void Set_Hole_Extension(FastenerRecord *f)
 
 // f_yb and f_ub: the user's (f_yb at most f_ub) or the class's, with the
 // classes and sizes the kind and the annex admit. 1 when one is refused.
-int Set_Bolt_Strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+int set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
 {
     int r = 0;
     if (f->user_strengths) {
@@ -264,7 +264,7 @@ int Set_Bolt_Strengths(FastenerRecord *f, bool injection, FILE *file, int show_m
 
 // Preload: large width across flats and a high-strength class; a countersunk
 // bolt is taken without it.
-void Set_Bolt_Preload(FastenerRecord *f, FILE *file, int show_messages)
+void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
 {
     const int c = f->bolt_class;
     f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
@@ -288,13 +288,13 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
 {
     const bool injection = f->kind == FASTENER_INJECTION_BOLT;
     int r = 0;
-    Normalise_Bolt_Options(f, injection);
-    if (Set_Bolt_Dimensions(f, injection, file, show_messages))
+    normalise_bolt_options(f, injection);
+    if (set_bolt_dimensions(f, injection, file, show_messages))
         r = 1;
-    Set_Hole_Extension(f);
-    if (Set_Bolt_Strengths(f, injection, file, show_messages))
+    set_hole_extension(f);
+    if (set_bolt_strengths(f, injection, file, show_messages))
         r = 1;
-    Set_Bolt_Preload(f, file, show_messages);
+    set_bolt_preload(f, file, show_messages);
     // The derived indexes.
     if (f->user_strengths)
         f->bolt_class = Nearest_Class(f->bolt_class, f->fub);

@@ -160,7 +160,7 @@ struct GeometryReport {
 };
 
 // Given effective lengths must be positive, whatever the position check says.
-int Check_Given_Lengths(const TStub *t, const GeometryReport &r)
+int check_given_lengths(const TStub *t, const GeometryReport &r)
 {
     if (!t->leff_given || !(t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001))
         return 0;
@@ -173,7 +173,7 @@ int Check_Given_Lengths(const TStub *t, const GeometryReport &r)
 
 // Four bolts per row of the first two methods: single rows next to a
 // stiffener (inner rows of an end plate).
-int Check_Four_Bolt_Rows(TStub *t, int kind, const GeometryReport &r)
+int check_four_bolt_rows(TStub *t, int kind, const GeometryReport &r)
 {
     if (t->bolts_per_row != 4 || kind == TSTUB_COLUMN_FLANGE || t->four_bolt_method == 2)
         return 0;
@@ -202,7 +202,7 @@ int Check_Four_Bolt_Rows(TStub *t, int kind, const GeometryReport &r)
 }
 
 // e1, m2 and p of computed lengths against d_p/2 and d_p: 1 when one is too small.
-int Check_Row_Distances(const TStub *t, double d_p, const GeometryReport &r)
+int check_row_distances(const TStub *t, double d_p, const GeometryReport &r)
 {
     const char *P = OLI_Line_Prefix;
     double half = d_p / 2.0, limit = half - 0.001;
@@ -240,7 +240,7 @@ int Check_Row_Distances(const TStub *t, double d_p, const GeometryReport &r)
 
 // e and m of a column flange or an end plate between the flanges (e1, m2 and
 // p too for computed lengths): 1 when one is too small.
-int Check_Flange_Distances(const TStub *t, double d_p, const GeometryReport &r)
+int check_flange_distances(const TStub *t, double d_p, const GeometryReport &r)
 {
     const char *P = OLI_Line_Prefix;
     double half = d_p / 2.0, limit = half - 0.001;
@@ -260,13 +260,13 @@ int Check_Flange_Distances(const TStub *t, double d_p, const GeometryReport &r)
                            "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
                            r.lt, t->m, half);
     }
-    if (!t->leff_given && Check_Row_Distances(t, d_p, r))
+    if (!t->leff_given && check_row_distances(t, d_p, r))
         bad = 1;
     return bad;
 }
 
 // e1 and m1 of the extended part: 1 when one is too small.
-int Check_Extension_Distances(const TStub *t, double d_p, const GeometryReport &r)
+int check_extension_distances(const TStub *t, double d_p, const GeometryReport &r)
 {
     const char *P = OLI_Line_Prefix;
     double half = d_p / 2.0, limit = half - 0.001;
@@ -295,7 +295,7 @@ int Check_Extension_Distances(const TStub *t, double d_p, const GeometryReport &
 }
 
 // w of four bolts per row with computed lengths: 1 when too small.
-int Check_Bolt_Distance_W(const TStub *t, double d_p, const GeometryReport &r)
+int check_bolt_distance_w(const TStub *t, double d_p, const GeometryReport &r)
 {
     double half = d_p / 2.0, limit = half - 0.001;
     if (t->bolts_per_row != 4 || t->leff_given || !(t->w < limit))
@@ -331,17 +331,17 @@ int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interac
 
     Normalise_TStub_Rows(t, kind);
     int result = 0;
-    if (Check_Given_Lengths(t, r))
+    if (check_given_lengths(t, r))
         result = 1;
-    if (Check_Four_Bolt_Rows(t, kind, r))
+    if (check_four_bolt_rows(t, kind, r))
         result = 1;
     if (t->position_check == TSTUB_POSITION_NONE)
         return result;
 
     r.boxes = interactive && t->position_check != TSTUB_POSITION_REPORT;
-    int bad = kind != TSTUB_END_PLATE_EXTENDED ? Check_Flange_Distances(t, d_p, r)
-                                               : Check_Extension_Distances(t, d_p, r);
-    if (Check_Bolt_Distance_W(t, d_p, r))
+    int bad = kind != TSTUB_END_PLATE_EXTENDED ? check_flange_distances(t, d_p, r)
+                                               : check_extension_distances(t, d_p, r);
+    if (check_bolt_distance_w(t, d_p, r))
         bad = 1;
     // Any setting but "none" and "report only" checks and refuses.
     if (bad && t->position_check != TSTUB_POSITION_REPORT)

@@ -208,7 +208,7 @@ void Indent(double delta)
 }
 
 // The flange plate and the backing plates or the tension stiffener.
-void Print_TStub_Plates(const TStub *t, FILE *file, int level, int four, int dissertation)
+void print_tstub_plates(const TStub *t, FILE *file, int level, int four, int dissertation)
 {
     const char *P = OLI_Line_Prefix;
     int kind = t->kind;
@@ -226,7 +226,7 @@ void Print_TStub_Plates(const TStub *t, FILE *file, int level, int four, int dis
     }
 }
 
-void Print_TStub_Fasteners(const TStub *t, FILE *file, int level)
+void print_tstub_fasteners(const TStub *t, FILE *file, int level)
 {
     const char *P = OLI_Line_Prefix;
     Print_OLI_Text(file, "%s╬HVerbindungsmittel\n", P);
@@ -238,7 +238,7 @@ void Print_TStub_Fasteners(const TStub *t, FILE *file, int level)
 }
 
 // The design tension per bolt of each row.
-void Print_TStub_Loads(const TStub *t, FILE *file)
+void print_tstub_loads(const TStub *t, FILE *file)
 {
     const char *P = OLI_Line_Prefix;
     Print_OLI_Text(file, "%s╬HBelastung\n", P);
@@ -254,7 +254,7 @@ void Print_TStub_Loads(const TStub *t, FILE *file)
 }
 
 // What is checked, the bolts per row and the method.
-void Print_TStub_Method(const TStub *t, FILE *file, int four, int dissertation)
+void print_tstub_method(const TStub *t, FILE *file, int four, int dissertation)
 {
     const char *P = OLI_Line_Prefix;
     int kind = t->kind;
@@ -283,7 +283,7 @@ const char M2_LINE[] = "%sAbstand der Schraubenachse zum Flanschanschnitt des Tr
 const char W_LINE[] = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
 
 // The distances and lengths of a T-stub with given effective lengths.
-void Print_TStub_Given_Lengths(const TStub *t, FILE *file, int four, int dissertation)
+void print_tstub_given_lengths(const TStub *t, FILE *file, int four, int dissertation)
 {
     const char *P = OLI_Line_Prefix;
     if (!four || dissertation) {
@@ -303,7 +303,7 @@ void Print_TStub_Given_Lengths(const TStub *t, FILE *file, int four, int dissert
 const char E_LINE[] = "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n";
 
 // The distances of an end plate between the beam flanges.
-void Print_End_Plate_Distances(const TStub *t, FILE *file, int four)
+void print_end_plate_distances(const TStub *t, FILE *file, int four)
 {
     const char *P = OLI_Line_Prefix;
     Print_OLI_Text(file, E_LINE, P, t->e);
@@ -320,7 +320,7 @@ void Print_End_Plate_Distances(const TStub *t, FILE *file, int four)
 }
 
 // The distances of a column flange.
-void Print_Column_Flange_Distances(const TStub *t, FILE *file, int four)
+void print_column_flange_distances(const TStub *t, FILE *file, int four)
 {
     const char *P = OLI_Line_Prefix;
     Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n", P, t->e);
@@ -339,7 +339,7 @@ void Print_Column_Flange_Distances(const TStub *t, FILE *file, int four)
 }
 
 // The row alone or the group of rows.
-void Print_TStub_Rows(const TStub *t, FILE *file)
+void print_tstub_rows(const TStub *t, FILE *file)
 {
     const char *P = OLI_Line_Prefix;
     int col = t->kind == TSTUB_COLUMN_FLANGE;
@@ -369,7 +369,7 @@ void Print_TStub_Rows(const TStub *t, FILE *file)
 }
 
 // The distances of a T-stub whose lengths are computed.
-void Print_TStub_Distances(const TStub *t, FILE *file, int four)
+void print_tstub_distances(const TStub *t, FILE *file, int four)
 {
     const char *P = OLI_Line_Prefix;
     int kind = t->kind;
@@ -387,10 +387,10 @@ void Print_TStub_Distances(const TStub *t, FILE *file, int four)
         return;
     }
     if (kind == TSTUB_END_PLATE)
-        Print_End_Plate_Distances(t, file, four);
+        print_end_plate_distances(t, file, four);
     else
-        Print_Column_Flange_Distances(t, file, four);
-    Print_TStub_Rows(t, file);
+        print_column_flange_distances(t, file, four);
+    print_tstub_rows(t, file);
 }
 
 } // namespace
@@ -402,18 +402,18 @@ void Print_TStub_Input(const TStub *t, FILE *file, int level)
     const char *P = OLI_Line_Prefix;
     int four = t->bolts_per_row == 4, dissertation = four && t->four_bolt_method == TSTUB_FOUR_BOLT_DISSERTATION;
 
-    Print_TStub_Plates(t, file, level, four, dissertation);
-    Print_TStub_Fasteners(t, file, level);
+    print_tstub_plates(t, file, level, four, dissertation);
+    print_tstub_fasteners(t, file, level);
     if (t->loads_given)
-        Print_TStub_Loads(t, file);
+        print_tstub_loads(t, file);
 
     Print_OLI_Text(file, "%s╬HNachweisparameter\n", P);
     Indent(0.3);
-    Print_TStub_Method(t, file, four, dissertation);
+    print_tstub_method(t, file, four, dissertation);
     if (t->leff_given)
-        Print_TStub_Given_Lengths(t, file, four, dissertation);
+        print_tstub_given_lengths(t, file, four, dissertation);
     else
-        Print_TStub_Distances(t, file, four);
+        print_tstub_distances(t, file, four);
     if (t->l_stub) {
         if (Is_TStub_Halved(t)) {
             Print_OLI_Text(file, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n", P);

@@ -224,7 +224,7 @@ namespace {
 
 // The dimension, plate, bolt and partial-factor checks of the input; 1 when
 // one fails.
-int Check_Tension_Input(TStub *t, FILE *file)
+int check_tension_input(TStub *t, FILE *file)
 {
     int error = 0;
     if (Check_TStub_Geometry(t, t->kind, Get_TStub_Washer_Diameter(t), file, 1))
@@ -244,7 +244,7 @@ int Check_Tension_Input(TStub *t, FILE *file)
 }
 
 // The settings of the checked input that every step reads.
-void Init_Tension_State(TensionState *s, const TStub *t, FILE *file, int level, double base)
+void init_tension_state(TensionState *s, const TStub *t, FILE *file, int level, double base)
 {
     *s = {};
     s->file = file;
@@ -266,7 +266,7 @@ void Init_Tension_State(TensionState *s, const TStub *t, FILE *file, int level, 
     s->e_min = t->e_min;
 }
 
-void Print_Tension_Heading(const TensionState &s)
+void print_tension_heading(const TensionState &s)
 {
     const char *P = OLI_Line_Prefix;
     if (s.level == 1)
@@ -277,7 +277,7 @@ void Print_Tension_Heading(const TensionState &s)
 }
 
 // The distances n (n_1, n_2 of the four-bolt methods, n_s of the flange part).
-void Calc_Distances_N(TensionState &s, const TStub *t)
+void calc_distances_n(TensionState &s, const TStub *t)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -315,7 +315,7 @@ void Calc_Distances_N(TensionState &s, const TStub *t)
 
 // Lengths and distances of 0 leave no resistance: 1 (with the error line and
 // the failure in the record) when one is.
-int Check_Resistance_Lengths(TStub *t, const TensionState &s)
+int check_resistance_lengths(TStub *t, const TensionState &s)
 {
     if (!(t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001 || s.e_min < 0.001 || s.m < 0.001))
         return 0;
@@ -327,7 +327,7 @@ int Check_Resistance_Lengths(TStub *t, const TensionState &s)
     return 1;
 }
 
-void Print_Plastic_Moments(const TensionState &s, const TStub *t, double f, double gamma)
+void print_plastic_moments(const TensionState &s, const TStub *t, double f, double gamma)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -359,7 +359,7 @@ void Print_Plastic_Moments(const TensionState &s, const TStub *t, double f, doub
 
 // Plastic moments of the flange, the stiffener (dissertation method, IH2) and
 // the backing plates.
-void Calc_Plastic_Moments(TensionState &s, const TStub *t)
+void calc_plastic_moments(TensionState &s, const TStub *t)
 {
     double f = t->rupture ? t->flange.mat.fu : t->flange.mat.fy;
     double gamma = t->rupture ? s.g->gamma_M2 : s.g->gamma_M0;
@@ -374,11 +374,11 @@ void Calc_Plastic_Moments(TensionState &s, const TStub *t)
     if (s.backing)
         s.M_bp = 0.25 * l1 * t->t_bp * t->t_bp * f / gamma;
     if (s.file && s.level >= 1)
-        Print_Plastic_Moments(s, t, f, gamma);
+        print_plastic_moments(s, t, f, gamma);
 }
 
 // F_t,Rd of one bolt and the sum over the bolts of the T-stub (mode 3).
-void Calc_Bolt_Tension(TensionState &s, TStub *t)
+void calc_bolt_tension(TensionState &s, TStub *t)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -407,7 +407,7 @@ void Calc_Bolt_Tension(TensionState &s, TStub *t)
 // Elongation length L_b of a bolt that is not preloaded against the limit
 // L_b* of prying; 1 when prying forces can occur (always with four bolts or
 // preloaded bolts).
-int Calc_Prying(TensionState &s, TStub *t)
+int calc_prying(TensionState &s, TStub *t)
 {
     const char *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -428,7 +428,7 @@ int Calc_Prying(TensionState &s, TStub *t)
     return s.L_b < s.L_b_star + 0.001;
 }
 
-void Print_Prying_Method(const TensionState &s, const TStub *t)
+void print_prying_method(const TensionState &s, const TStub *t)
 {
     const char *P = OLI_Line_Prefix;
     FILE *file = s.file;
@@ -442,7 +442,7 @@ void Print_Prying_Method(const TensionState &s, const TStub *t)
     Print_OLI_Text(file, "%sBerechnung mit dem %sVerfahren\n", P, s.method2 ? "alternativen " : "Standard-");
 }
 
-void Print_Weighting_Factors(const TensionState &s, const TStub *t, double w1)
+void print_weighting_factors(const TensionState &s, const TStub *t, double w1)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -469,7 +469,7 @@ void Print_Weighting_Factors(const TensionState &s, const TStub *t, double w1)
 }
 
 // Weighting factors of the flange and web parts (dissertation method).
-void Calc_Four_Bolt_Factors(TensionState &s, const TStub *t)
+void calc_four_bolt_factors(TensionState &s, const TStub *t)
 {
     if (s.dissertation && !s.extended) {
         double m = s.m, w = t->w, m2 = t->m_2;
@@ -485,14 +485,14 @@ void Calc_Four_Bolt_Factors(TensionState &s, const TStub *t)
             s.lambda_Fa = 1.0 - s.lambda_Fi;
         }
         if (s.file && s.level > 1)
-            Print_Weighting_Factors(s, t, w1);
+            print_weighting_factors(s, t, w1);
     } else if (s.dissertation) {
         s.lambda_Fa = 1.0;
     }
 }
 
 // The eccentricities of method 2: e' of the dissertation method, else e_w.
-void Calc_Eccentricities(TensionState &s, const TStub *t)
+void calc_eccentricities(TensionState &s, const TStub *t)
 {
     const char *P = OLI_Line_Prefix;
     FILE *file = s.file;
@@ -515,7 +515,7 @@ void Calc_Eccentricities(TensionState &s, const TStub *t)
 }
 
 // The heading of a mode, with the indents of the sub-block above level 1.
-void Print_Mode_Heading(const TensionState &s, int pr, const char *heading)
+void print_mode_heading(const TensionState &s, int pr, const char *heading)
 {
     Sub_Indent(s, s.B);
     if (pr)
@@ -525,7 +525,7 @@ void Print_Mode_Heading(const TensionState &s, int pr, const char *heading)
 
 // Mode 1 of the dissertation method between the beam flanges: the flange part
 // F_T,1,F,Rd and the web part F_T,1,S,Rd.
-double Mode_1_Split(const TensionState &s, int pr)
+double mode_1_split(const TensionState &s, int pr)
 {
     const char *D = OLI_Mult_Dot;
     double m = s.m, n = s.n, ep = s.e_prime, M1 = s.M_pl_1;
@@ -575,13 +575,13 @@ double Mode_1_Split(const TensionState &s, int pr)
 }
 
 // Mode 1: complete yielding of the flange.
-double Calc_Mode_1(const TensionState &s, int pr)
+double calc_mode_1(const TensionState &s, int pr)
 {
     const char *D = OLI_Mult_Dot;
     double m = s.m, n = s.n, ew = s.e_w, ep = s.e_prime, M1 = s.M_pl_1;
     double F1;
     if (s.dissertation && !s.extended) {
-        F1 = Mode_1_Split(s, pr);
+        F1 = mode_1_split(s, pr);
     } else if (s.dissertation && s.method2) {
         F1 = Ratio(M1 * (4.0 - ep / n), m - (m + n) * ep / (2.0 * n));
         if (pr)
@@ -619,7 +619,7 @@ double Calc_Mode_1(const TensionState &s, int pr)
 
 // Mode 2 of the research-report method: the smaller of the prying and the
 // non-prying value.
-double Mode_2_Report(const TensionState &s, int pr)
+double mode_2_report(const TensionState &s, int pr)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -643,7 +643,7 @@ double Mode_2_Report(const TensionState &s, int pr)
 
 // Mode 2 of the dissertation method between the beam flanges: the flange part
 // F_T,2,F,Rd (with a distance to the stiffener) and the web part.
-double Mode_2_Split(const TensionState &s, int pr)
+double mode_2_split(const TensionState &s, int pr)
 {
     const char *D = OLI_Mult_Dot;
     double m = s.m, n = s.n, Ft = s.F_t, M2 = s.M_pl_2;
@@ -680,7 +680,7 @@ double Mode_2_Split(const TensionState &s, int pr)
 }
 
 // Mode 2: bolt failure with yielding of the flange.
-double Calc_Mode_2(const TensionState &s, int pr)
+double calc_mode_2(const TensionState &s, int pr)
 {
     const char *D = OLI_Mult_Dot;
     double m = s.m, n = s.n, n1 = s.n_1, n2 = s.n_2, SF = s.sum_F_t, M2 = s.M_pl_2;
@@ -698,17 +698,17 @@ double Calc_Mode_2(const TensionState &s, int pr)
                             "1.6%sn╬\\1╬r/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN",
                             D, D, D, D, D, F2 * 0.001);
     } else if (s.report) {
-        F2 = Mode_2_Report(s, pr);
+        F2 = mode_2_report(s, pr);
     } else {
         // Dissertation method, kinds 0 and 1.
-        F2 = Mode_2_Split(s, pr);
+        F2 = mode_2_split(s, pr);
     }
     return F2;
 }
 
 // Mode 3: bolt failure (0.9 of it with four bolts of the report and textbook
 // methods); *F4 the additional condition of the textbook method, else 0.
-double Calc_Mode_3(const TensionState &s, int pr, double *F4)
+double calc_mode_3(const TensionState &s, int pr, double *F4)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -740,26 +740,26 @@ double Calc_Mode_3(const TensionState &s, int pr, double *F4)
 
 // The resistance with prying forces: the smallest of modes 1 to 3 (and the
 // additional condition of mode 3).
-double Calc_With_Prying(TensionState &s, TStub *t)
+double calc_with_prying(TensionState &s, TStub *t)
 {
     FILE *file = s.file;
     int pr = file && s.level >= 1;
     if (pr)
-        Print_Prying_Method(s, t);
+        print_prying_method(s, t);
     if (file) {
         double tabs[2] = {15.0 + Get_OLI_Indent() / 0.3, 27.0 + Get_OLI_Indent() / 0.3};
         Set_OLI_Tab_Stops(2, nullptr, tabs, 2);
     }
-    Calc_Four_Bolt_Factors(s, t);
-    Calc_Eccentricities(s, t);
+    calc_four_bolt_factors(s, t);
+    calc_eccentricities(s, t);
 
-    Print_Mode_Heading(s, pr, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
-    double F1 = Calc_Mode_1(s, pr);
-    Print_Mode_Heading(s, pr, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
-    double F2 = Calc_Mode_2(s, pr);
-    Print_Mode_Heading(s, pr, "Modus 3: Schraubenversagen");
+    print_mode_heading(s, pr, "Modus 1: Vollständiges Fließen des T-Stummelflanschs");
+    double F1 = calc_mode_1(s, pr);
+    print_mode_heading(s, pr, "Modus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs");
+    double F2 = calc_mode_2(s, pr);
+    print_mode_heading(s, pr, "Modus 3: Schraubenversagen");
     double F4;
-    double F3 = Calc_Mode_3(s, pr, &F4);
+    double F3 = calc_mode_3(s, pr, &F4);
     double F = std::min({F1, F2, F3});
     if (F == F3 && F4 > 0.001) {
         F = std::min(F3, F4);
@@ -775,7 +775,7 @@ double Calc_With_Prying(TensionState &s, TStub *t)
 }
 
 // The resistance without prying forces: modes 1 and 2 together, mode 3.
-double Calc_Without_Prying(const TensionState &s, TStub *t)
+double calc_without_prying(const TensionState &s, TStub *t)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -788,18 +788,18 @@ double Calc_Without_Prying(const TensionState &s, TStub *t)
             Print_OLI_Text(file, "L╬\\b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  ê  ", s.L_b, s.L_b_star);
             Print_OLI_Text(file, "keine Abstützkräfte !\n");
         }
-        Print_Mode_Heading(s, 1,
+        print_mode_heading(s, 1,
                            "Modus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit "
                            "Schraubenversagen");
         Print_OLI_Text(file, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", P, D, F12 * 0.001);
-        Print_Mode_Heading(s, 1, "Modus 3: Schraubenversagen");
+        print_mode_heading(s, 1, "Modus 3: Schraubenversagen");
         Print_OLI_Text(file, "%sF╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = %.2lf kN\n", P, F3 * 0.001);
     }
     return std::min(F12, F3);
 }
 
 // The halving of an L-stub and the summary line of F_T,Rd.
-double Print_Tension_Summary(const TensionState &s, int halved, int component, int prying, double F)
+double print_tension_summary(const TensionState &s, int halved, int component, int prying, double F)
 {
     const char *P = OLI_Line_Prefix;
     FILE *file = s.file;
@@ -821,7 +821,7 @@ double Print_Tension_Summary(const TensionState &s, int halved, int component, i
 
 // Tension capacity of the beam flange and web (dissertation method): F
 // limited by it.
-double Limit_By_Beam_Flange(const TensionState &s, const TStub *t, int halved, double F)
+double limit_by_beam_flange(const TensionState &s, const TStub *t, int halved, double F)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -889,7 +889,7 @@ double Limit_By_Beam_Flange(const TensionState &s, const TStub *t, int halved, d
 
 // Capacity of the welds between the flange and the T-stub web: F limited by
 // it.
-double Limit_By_Welds(const TensionState &s, TStub *t, int component, double F)
+double limit_by_welds(const TensionState &s, TStub *t, int component, double F)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
@@ -922,24 +922,24 @@ double Limit_By_Welds(const TensionState &s, TStub *t, int component, double F)
 
 // F_T,Rd of the checked input, from the plastic moments to the limits of the
 // beam flange and the welds.
-double Calc_Resistance(TensionState &s, TStub *t, int halved, int component)
+double calc_resistance(TensionState &s, TStub *t, int halved, int component)
 {
-    Calc_Plastic_Moments(s, t);
-    Calc_Bolt_Tension(s, t);
-    int prying = Calc_Prying(s, t);
-    double F = prying ? Calc_With_Prying(s, t) : Calc_Without_Prying(s, t);
+    calc_plastic_moments(s, t);
+    calc_bolt_tension(s, t);
+    int prying = calc_prying(s, t);
+    double F = prying ? calc_with_prying(s, t) : calc_without_prying(s, t);
     Sub_Indent(s, s.B);
     if (s.file)
         Set_OLI_Tab_Stops(2, nullptr, nullptr, 0);
-    F = Print_Tension_Summary(s, halved, component, prying, F);
+    F = print_tension_summary(s, halved, component, prying, F);
     if (s.dissertation)
-        F = Limit_By_Beam_Flange(s, t, halved, F);
+        F = limit_by_beam_flange(s, t, halved, F);
     if (!t->no_weld_check && t->a_st > 0.1)
-        F = Limit_By_Welds(s, t, component, F);
+        F = limit_by_welds(s, t, component, F);
     return F;
 }
 
-void Print_Load_Check(FILE *file, int level, int n_sr, int rows, int one_bolt, double F_Ed, double F_Rd, double U)
+void print_load_check(FILE *file, int level, int n_sr, int rows, int one_bolt, double F_Ed, double F_Rd, double U)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     Print_OLI_Text(file, "%sF╬\\T,Ed╬r = ", P);
@@ -955,7 +955,7 @@ void Print_Load_Check(FILE *file, int level, int n_sr, int rows, int one_bolt, d
 }
 
 // The design tension of the rows against F_T,Rd: utilisation and failure.
-void Check_Tension_Loads(TStub *t, FILE *file, int level, double base)
+void check_tension_loads(TStub *t, FILE *file, int level, double base)
 {
     const char *P = OLI_Line_Prefix;
     int n_sr = t->bolts_per_row, rows = std::clamp(t->rows, 0, TSTUB_MAX_ROWS);
@@ -996,14 +996,14 @@ void Check_Tension_Loads(TStub *t, FILE *file, int level, double base)
         if (U > 1.0)
             t->status |= 1;
         if (file)
-            Print_Load_Check(file, level, n_sr, rows, one_bolt, F_Ed, F_Rd, U);
+            print_load_check(file, level, n_sr, rows, one_bolt, F_Ed, F_Rd, U);
     }
     if (pl)
         Set_OLI_Indent(base);
 }
 
 // The largest utilisation and the verdict.
-void Print_Tension_Verdict(const TStub *t, FILE *file, int level)
+void print_tension_verdict(const TStub *t, FILE *file, int level)
 {
     const char *P = OLI_Line_Prefix;
     if (level >= 1 && t->U_max > 0.001 && t->U_max < 999.999) {
@@ -1034,9 +1034,9 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
     t->F_T_Rd = t->leff_used = t->omega_F = t->U_max = 0.0;
     int halved = Is_TStub_Halved(t);
 
-    int error = Check_Tension_Input(t, file);
+    int error = check_tension_input(t, file);
     TensionState s;
-    Init_Tension_State(&s, t, file, level, Get_OLI_Indent());
+    init_tension_state(&s, t, file, level, Get_OLI_Indent());
     int headed = 0;
     if (error) {
         if (component)
@@ -1045,20 +1045,20 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
         t->U_max = -1.0;
     } else {
         if (file && level > 0) {
-            Print_Tension_Heading(s);
+            print_tension_heading(s);
             headed = 1;
         }
-        Calc_Distances_N(s, t);
-        error = Check_Resistance_Lengths(t, s);
+        calc_distances_n(s, t);
+        error = check_resistance_lengths(t, s);
     }
     if (!error)
-        t->F_T_Rd = Calc_Resistance(s, t, halved, component);
+        t->F_T_Rd = calc_resistance(s, t, halved, component);
     if (headed)
         Set_OLI_Indent(s.base);
 
     if (t->loads_given && !error)
-        Check_Tension_Loads(t, file, level, s.base);
+        check_tension_loads(t, file, level, s.base);
     if (t->loads_given && t->print_utilisation && file)
-        Print_Tension_Verdict(t, file, level);
+        print_tension_verdict(t, file, level);
     return t->status & 1;
 }

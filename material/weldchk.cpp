@@ -94,7 +94,7 @@ struct RootForces {
 };
 
 // F_N, F_V,par and F_V,perp per length from the section forces of plate 2.
-void Calc_Section_Forces(const WeldJointRecord *j, FILE *file, int level, RootForces *r)
+void calc_section_forces(const WeldJointRecord *j, FILE *file, int level, RootForces *r)
 {
     const WeldRecord *w = &j->weld;
     const double l_eff = j->l_eff, t2 = j->plate2.t, a = w->a;
@@ -139,7 +139,7 @@ void Calc_Section_Forces(const WeldJointRecord *j, FILE *file, int level, RootFo
 }
 
 // F_N and F_V,perp turned onto the throat plane.
-void Calc_Throat_Forces(const WeldRecord *w, RootForces *r)
+void calc_throat_forces(const WeldRecord *w, RootForces *r)
 {
     double psi = w->type == WELD_BUTT ? w->theta : w->theta / 2.0;
     if (w->theta < 0.1)
@@ -156,7 +156,7 @@ void Calc_Throat_Forces(const WeldRecord *w, RootForces *r)
 }
 
 // The formula of F_N: its terms as the section forces make it up.
-void Print_F_N(const WeldJointRecord *j, const RootForces &r, FILE *file)
+void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
     const int side = j->side;
@@ -200,13 +200,13 @@ void Print_F_N(const WeldJointRecord *j, const RootForces &r, FILE *file)
 }
 
 // The forces and their parts on the throat plane, above level 1.
-void Print_Root_Forces(const WeldJointRecord *j, const RootForces &r, FILE *file)
+void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
     const bool full = j->weld.type == WELD_BUTT && j->weld.full_pen;
     Print_OLI_Text(file, "%sBemessungswerte der %smaximalen Kräfte:\n", p, full ? "" : "im Wurzelpunkt wirkenden ");
     if (r.F_N > 0.001)
-        Print_F_N(j, r, file);
+        print_f_n(j, r, file);
     if (r.F_Vpar > 0.001)
         Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
     if (r.F_Vperp > 0.001)
@@ -236,7 +236,7 @@ void Print_Root_Forces(const WeldJointRecord *j, const RootForces &r, FILE *file
 }
 
 // The forces on the throat plane in one line (level 1).
-void Print_Root_Forces_Line(const RootForces &r, FILE *file)
+void print_root_forces_line(const RootForces &r, FILE *file)
 {
     const char *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
     Print_OLI_Text(file, "%sKräfte auf der wirksamen Nahtfläche:  ", OLI_Line_Prefix);
@@ -269,17 +269,17 @@ int Section_Root_Forces(WeldJointRecord *j, FILE *file, int level)
         return 1;
     }
     RootForces r;
-    Calc_Section_Forces(j, file, level, &r);
-    Calc_Throat_Forces(&j->weld, &r);
+    calc_section_forces(j, file, level, &r);
+    calc_throat_forces(&j->weld, &r);
     j->F_sigma_perp = r.Fs * 1000.0;
     j->F_tau_perp = r.Ft * 1000.0;
     j->F_tau_par = r.F_Vpar * 1000.0;
     if (!file)
         return 0;
     if (level > 1)
-        Print_Root_Forces(j, r, file);
+        print_root_forces(j, r, file);
     else if (level == 1)
-        Print_Root_Forces_Line(r, file);
+        print_root_forces_line(r, file);
     return 0;
 }
 
