@@ -338,6 +338,17 @@ bool chs_shape(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, Pro
     return true;
 }
 
+typedef bool (*ShapeValues)(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out);
+struct ShapeEntry {
+    int kind;
+    ShapeValues values;
+};
+const ShapeEntry SHAPES[] = {{PROFIL_SHAPE_I, i_shape},
+                             {PROFIL_SHAPE_T, t_shape},
+                             {PROFIL_SHAPE_L, l_shape},
+                             {PROFIL_SHAPE_RHS, rhs_shape},
+                             {PROFIL_SHAPE_CHS, chs_shape}};
+
 // Centroid, second moments about it and the principal axes.
 void principal_values(const AreaSums &s, ProfilGeoValues *out)
 {
@@ -401,27 +412,11 @@ int Calc_Profil_Geo_Values(const ProfilShape *shape, ProfilGeoValues *out)
 
     AreaSums s = {0, 0, 0, 0, 0, 0};
     std::vector<Ring> rings;
-    bool fits;
-    switch (shape->kind) {
-    case PROFIL_SHAPE_I:
-        fits = i_shape(shape, &s, &rings, out);
-        break;
-    case PROFIL_SHAPE_T:
-        fits = t_shape(shape, &s, &rings, out);
-        break;
-    case PROFIL_SHAPE_L:
-        fits = l_shape(shape, &s, &rings, out);
-        break;
-    case PROFIL_SHAPE_RHS:
-        fits = rhs_shape(shape, &s, &rings, out);
-        break;
-    case PROFIL_SHAPE_CHS:
-        fits = chs_shape(shape, &s, &rings, out);
-        break;
-    default:
-        fits = false;
-    }
-    if (!fits)
+    ShapeValues values = nullptr;
+    for (const ShapeEntry &e : SHAPES)
+        if (e.kind == shape->kind)
+            values = e.values;
+    if (!values || !values(shape, &s, &rings, out))
         return 1;
 
     if (!(s.A > 0)) {

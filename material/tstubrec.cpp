@@ -302,40 +302,42 @@ void print_tstub_given_lengths(const TStub *t, FILE *file, int four, int dissert
 
 const char E_LINE[] = "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n";
 
-// The distances of an end plate between the beam flanges.
-void print_end_plate_distances(const TStub *t, FILE *file, int four)
-{
-    const char *P = OLI_Line_Prefix;
-    Print_OLI_Text(file, E_LINE, P, t->e);
-    if (t->e_1 > 0.1)
-        Print_OLI_Text(file,
-                       "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) "
-                       "e╬\\1╬r = %.1lf mm\n",
-                       P, t->e_1);
-    Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P, t->m);
-    if (t->next_to_stiffener)
-        Print_OLI_Text(file, M2_LINE, P, t->m_2);
-    if (four)
-        Print_OLI_Text(file, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n", P, t->t_w);
-}
+// The lines of the distances e, e1, m, m2 and t_w of a plate between the
+// flanges: of an end plate or of a column flange.
+struct DistanceLines {
+    const char *e, *e_1, *m, *m_2, *t_w;
+    bool e_1_when_given; // e1 only when above 0.1 (an end row)
+};
 
-// The distances of a column flange.
-void print_column_flange_distances(const TStub *t, FILE *file, int four)
+const DistanceLines END_PLATE_LINES = {
+    E_LINE,
+    "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n",
+    M2_LINE,
+    "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n",
+    true,
+};
+
+const DistanceLines COLUMN_FLANGE_LINES = {
+    "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n",
+    "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n",
+    false,
+};
+
+void print_plate_distances(const TStub *t, FILE *file, int four, const DistanceLines &lines)
 {
     const char *P = OLI_Line_Prefix;
-    Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n", P, t->e);
-    Print_OLI_Text(file,
-                   "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = "
-                   "%.1lf mm\n",
-                   P, t->e_1);
-    Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n", P, t->m);
+    Print_OLI_Text(file, lines.e, P, t->e);
+    if (!lines.e_1_when_given || t->e_1 > 0.1)
+        Print_OLI_Text(file, lines.e_1, P, t->e_1);
+    Print_OLI_Text(file, lines.m, P, t->m);
     if (t->next_to_stiffener)
-        Print_OLI_Text(file,
-                       "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf "
-                       "mm\n",
-                       P, t->m_2);
+        Print_OLI_Text(file, lines.m_2, P, t->m_2);
     if (four)
-        Print_OLI_Text(file, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n", P, t->t_w);
+        Print_OLI_Text(file, lines.t_w, P, t->t_w);
 }
 
 // The row alone or the group of rows.
@@ -386,10 +388,7 @@ void print_tstub_distances(const TStub *t, FILE *file, int four)
                        t->m_x);
         return;
     }
-    if (kind == TSTUB_END_PLATE)
-        print_end_plate_distances(t, file, four);
-    else
-        print_column_flange_distances(t, file, four);
+    print_plate_distances(t, file, four, kind == TSTUB_END_PLATE ? END_PLATE_LINES : COLUMN_FLANGE_LINES);
     print_tstub_rows(t, file);
 }
 

@@ -442,24 +442,29 @@ void print_prying_method(const TensionState &s, const TStub *t)
     Print_OLI_Text(file, "%sBerechnung mit dem %sVerfahren\n", P, s.method2 ? "alternativen " : "Standard-");
 }
 
+// The heading of a group of weighting factors, its second tab stop at the
+// given column behind the indent.
+void start_weighting_group(FILE *file, double second_tab)
+{
+    double ind = Get_OLI_Indent() / 0.3;
+    double tabs[2] = {22.0 + ind, second_tab + ind};
+    Set_OLI_Tab_Stops(2, nullptr, tabs, 2);
+    Print_OLI_Text(file, "%sGewichtungsfaktoren für den ", OLI_Line_Prefix);
+}
+
 void print_weighting_factors(const TensionState &s, const TStub *t, double w1)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     FILE *file = s.file;
     double m = s.m, w = t->w, m2 = t->m_2;
-    double ind = Get_OLI_Indent() / 0.3;
-    double tw[2] = {22.0 + ind, 31.0 + ind};
-    Set_OLI_Tab_Stops(2, nullptr, tw, 2);
-    Print_OLI_Text(file, "%sGewichtungsfaktoren für den ", P);
+    start_weighting_group(file, 31.0);
     Print_OLI_Text(file, "╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n", s.omega_F);
     Print_OLI_Text(file, "%s╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n", P, s.omega_S);
     Print_OLI_Text(file,
                    "%s╬tmit l╬\\1╬r = l╬\\2╬r = m╬\\2╬r = %.1lf mm,  l╬\\3╬r = m+e = %.1lf mm,  "
                    "l╬\\4╬r = m = %.1lf mm\n",
                    P, m2, m + w, m);
-    double td[2] = {22.0 + ind, 35.0 + ind};
-    Set_OLI_Tab_Stops(2, nullptr, td, 2);
-    Print_OLI_Text(file, "%sGewichtungsfaktoren für den ", P);
+    start_weighting_group(file, 35.0);
     Print_OLI_Text(file, "╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n", s.lambda_Fi);
     Print_OLI_Text(file, "%s╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n", P, s.lambda_Fa);
     Print_OLI_Text(file,
@@ -819,6 +824,25 @@ double print_tension_summary(const TensionState &s, int halved, int component, i
     return F;
 }
 
+// The check of the beam flange and web cannot be made: an area is 0.
+void print_no_tension_area(FILE *file, const char *area)
+{
+    Print_OLI_Text(file,
+                   "%sA╬\\%s╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht "
+                   "durchgeführt werden!\n",
+                   OLI_Line_Prefix, area);
+}
+
+// The tension capacity of the beam flange (its formula holds one %s for the
+// multiplication dot) against F.
+void print_beam_flange_capacity(FILE *file, const char *formula, double maxF, double F)
+{
+    Print_OLI_Text(file, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = ", OLI_Line_Prefix);
+    Print_OLI_Text(file, formula, OLI_Mult_Dot);
+    Print_OLI_Text(file, " = %.2lf kN", maxF * 0.001);
+    Print_Flange_Limit(file, maxF, F);
+}
+
 // Tension capacity of the beam flange and web (dissertation method): F
 // limited by it.
 double limit_by_beam_flange(const TensionState &s, const TStub *t, int halved, double F)
@@ -831,18 +855,11 @@ double limit_by_beam_flange(const TensionState &s, const TStub *t, int halved, d
     int pl = file && s.level > 0;
     if (A_F <= 0.001) {
         if (pl)
-            Print_OLI_Text(file,
-                           "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug "
-                           "kann nicht durchgeführt werden!\n",
-                           P);
+            print_no_tension_area(file, "F");
     } else if (s.extended) {
         double maxF = A_F * fy_st / s.g->gamma_M0;
         if (pl) {
-            Print_OLI_Text(file,
-                           "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / "
-                           "└╬\\M0╬r = %.2lf kN",
-                           P, D, maxF * 0.001);
-            Print_Flange_Limit(file, maxF, F);
+            print_beam_flange_capacity(file, "(A╬\\F╬r%sf╬\\y,st╬r) / └╬\\M0╬r", maxF, F);
             if (s.level > 1) {
                 Print_OLI_Text(file, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²", P, D, half, A_F);
                 Print_OLI_Text(file, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²",
@@ -855,18 +872,11 @@ double limit_by_beam_flange(const TensionState &s, const TStub *t, int halved, d
         double A_S = t->leff_used * t->t_w * s.omega_S * (halved ? 0.5 : 1.0);
         if (A_S <= 0.001) {
             if (pl)
-                Print_OLI_Text(file,
-                               "%sA╬\\S╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf "
-                               "Zug kann nicht durchgeführt werden!\n",
-                               P);
+                print_no_tension_area(file, "S");
         } else {
             double maxF = fy_st * (A_F + A_S) / s.g->gamma_M0;
             if (pl) {
-                Print_OLI_Text(file,
-                               "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%s"
-                               "f╬\\y,st╬r / └╬\\M0╬r = %.2lf kN",
-                               P, D, maxF * 0.001);
-                Print_Flange_Limit(file, maxF, F);
+                print_beam_flange_capacity(file, "(A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / └╬\\M0╬r", maxF, F);
                 if (s.level > 1) {
                     Print_OLI_Text(file,
                                    "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = "

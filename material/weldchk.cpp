@@ -199,10 +199,26 @@ void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
     Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
 }
 
+// One force on the throat plane: F_N and F_V,perp turned by psi (stress
+// symbol ╠ or Í, the functions of psi and the sign between them), or 0.
+void print_throat_force(FILE *file, const char *stress, const char *f_N, const char *sign, const char *f_V,
+                        double F, double F_Vperp)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text;
+    if (!Nonzero(F)) {
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = 0\n", p, stress, sp);
+        return;
+    }
+    Print_OLI_Text(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = F╬\\N,Ed╬r%s%s(║)", p, stress, sp, dot, f_N);
+    if (F_Vperp > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r%s%s(║)", sign, sp, dot, f_V);
+    Print_OLI_Text(file, " = %.2lf kN/cm\n", F * 0.01);
+}
+
 // The forces and their parts on the throat plane, above level 1.
 void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file)
 {
-    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    const char *p = OLI_Line_Prefix, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
     const bool full = j->weld.type == WELD_BUTT && j->weld.full_pen;
     Print_OLI_Text(file, "%sBemessungswerte der %smaximalen Kräfte:\n", p, full ? "" : "im Wurzelpunkt wirkenden ");
     if (r.F_N > 0.001)
@@ -213,22 +229,8 @@ void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file
         Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, r.F_Vperp * 0.01);
     Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
                    r.psi);
-    if (Nonzero(r.Fs)) {
-        Print_OLI_Text(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, sp, dot);
-        if (r.F_Vperp > 0.001)
-            Print_OLI_Text(file, " + F╬\\V%s,Ed╬r%scos(║)", sp, dot);
-        Print_OLI_Text(file, " = %.2lf kN/cm\n", r.Fs * 0.01);
-    } else {
-        Print_OLI_Text(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, sp);
-    }
-    if (Nonzero(r.Ft)) {
-        Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, sp, dot);
-        if (r.F_Vperp > 0.001)
-            Print_OLI_Text(file, " - F╬\\V%s,Ed╬r%ssin(║)", sp, dot);
-        Print_OLI_Text(file, " = %.2lf kN/cm\n", r.Ft * 0.01);
-    } else {
-        Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, sp);
-    }
+    print_throat_force(file, "╠", "sin", " + ", "cos", r.Fs, r.F_Vperp);
+    print_throat_force(file, "Í", "cos", " - ", "sin", r.Ft, r.F_Vperp);
     if (Nonzero(r.F_Vpar))
         Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
     else
