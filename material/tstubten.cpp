@@ -804,7 +804,7 @@ double calc_without_prying(const TensionState &s, TStub *t)
 }
 
 // The halving of an L-stub and the summary line of F_T,Rd.
-double print_tension_summary(const TensionState &s, int halved, int component, int prying, double F)
+double halve_and_summarise(const TensionState &s, int halved, int component, int prying, double F)
 {
     const char *P = OLI_Line_Prefix;
     FILE *file = s.file;
@@ -941,7 +941,7 @@ double calc_resistance(TensionState &s, TStub *t, int halved, int component)
     Sub_Indent(s, s.B);
     if (s.file)
         Set_OLI_Tab_Stops(2, nullptr, nullptr, 0);
-    F = print_tension_summary(s, halved, component, prying, F);
+    F = halve_and_summarise(s, halved, component, prying, F);
     if (s.dissertation)
         F = limit_by_beam_flange(s, t, halved, F);
     if (!t->no_weld_check && t->a_st > 0.1)
