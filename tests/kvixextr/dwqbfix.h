@@ -8,10 +8,9 @@
 #include "kvixextr/dwqbrbuf.h"
 #include "kvixextr/dwqbshr.h"
 #include "kvixextr/dwqbwing.h"
+#include "host/consts.h"
 
 namespace dwqbfix {
-
-inline const double PI = 3.14159265358979323846;
 
 inline DwqbLineGeometry geometry(double t, double rise = 0.0)
 {
