@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "host/consts.h"
+
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbintg.h"
 #include "kvixextr/dwqbrbuf.h"
@@ -10,8 +12,6 @@
 #include "vyrlib/vyrmem.h"
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 // 1/A twice and the torsion factor of a piece of area A and mean thickness t.
 void fill_reciprocals(TsgPart *p, double A, double t)
