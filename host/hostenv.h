@@ -74,3 +74,8 @@ void Init_Helpview(const char *path, const char *file);
 void Helpview(const char *topic);
 const char *Host_Get_Help_File(void);   // path and file of Init_Helpview, joined by '/'
 const char *Host_Get_Help_Topic(void);  // last topic asked for, empty before
+
+// Everything above back to the start of a run: the default application
+// number, no object id or texts, no frame title, close handler, stdio table,
+// user settings, clipboard text or help calls.
+void Host_Reset_Env_State(void);

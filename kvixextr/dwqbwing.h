@@ -31,3 +31,5 @@ int Compare_DWQB_Line_Angles(const void *a, const void *b);
 // Counts of the last build.
 int Get_DWQB_Part_Count(void);
 int Get_DWQB_Cell_Count(void);
+// No counts of a build (both 0).
+void Reset_DWQB_Wing_State(void);

@@ -33,6 +33,9 @@ int Remove_Matching_Prefixed_Files(const char *pattern_suffix);
 char *Get_Temp_File_Name(char *buf);
 FILE *Open_Temp_File(const char *mode);
 int Close_Temp_File(FILE *fp);
+// The start of a run: no prefix, and the temporary files still open closed
+// and removed.
+void Reset_File_Prefix_State(void);
 
 int Read_Double_Line(FILE *fp, double *values, int count);
 int Read_Int_Line(FILE *fp, int *values, int count);

@@ -1,12 +1,15 @@
 // Text services: keyword lines, long quoted texts, static copies and conversions.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cstring>
 #include <string>
 
 #include "vyrlib/vyrtext.h"
+
+using testutil::Stream_Of;
+using testutil::Stream_Text;
 
 TEST(TextServices, KeywordAndIntAlwaysRewinds)
 {
@@ -113,7 +116,7 @@ TEST(TextServices, WrappedTextBreaksAtBlanksAndKeepsEmptyLines)
     Restart_OLI_Writer();
     Print_Wrapped_Text(fp, "eins\n\nzwei");
     End_OLI_Para(fp);
-    std::string out = Contents(fp);
+    std::string out = Stream_Text(fp);
     EXPECT_NE(out.find("eins\n"), std::string::npos);
     EXPECT_NE(out.find(" \n"), std::string::npos);
     EXPECT_NE(out.find("zwei\n"), std::string::npos);
@@ -129,7 +132,7 @@ TEST(TextServices, WrappedTextBreaksAtBlanksAndKeepsEmptyLines)
     Restart_OLI_Writer();
     Print_Wrapped_Text(fp, words.c_str());
     End_OLI_Para(fp);
-    out = Contents(fp);
+    out = Stream_Text(fp);
     for (int i = 0; i < 30; ++i)
         EXPECT_NE(out.find("Wort" + std::to_string(i) + " "), std::string::npos) << i;
     EXPECT_NE(out.find("Wort3 Wort4 Wort5 \n"), std::string::npos);
