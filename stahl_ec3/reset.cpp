@@ -57,9 +57,6 @@ void Reset_All_State(void)
     // No injected allocation failure while the modules let go.
     Vyr_Set_Alloc_Failure(-1);
 
-    // stahl_ec3
-    Reset_Verdict_State();
-
     // material
     Reset_Keyword_Read_State();
     Reset_Keyword_Sheet_State();
@@ -87,6 +84,7 @@ void Reset_All_State(void)
     Delete_All_Stguete_User_Grades();
 
     // itools
+    Reset_Verdict_State();
     Reset_Plot_State();
     Reset_Plot_Chart_State();
     Reset_Dimension_Chain_State();
