@@ -129,11 +129,9 @@ int Nearest_Size(double d)
     return best;
 }
 
-int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+// The hole and the options each kind of bolt admits.
+void normalise_bolt_options(FastenerRecord *f, bool injection)
 {
-    const bool injection = f->kind == FASTENER_INJECTION_BOLT;
-    int r = 0;
-    // 1, 2: the hole and the options each kind admits.
     if (injection) {
         f->large_width = 1;
         f->fitted = 0;
@@ -156,45 +154,58 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
     }
     if (f->hole_type < HOLE_NORMAL || f->hole_type > HOLE_LONG_SLOT_PAR)
         f->hole_type = HOLE_NORMAL;
-    // 3, 4: the dimensions of a standard size.
-    if (!f->non_standard) {
-        const int i = f->size;
-        if (i < 0 || i >= BOLT_SIZE_COUNT) {
-            // An index outside the size table has no dimensions to use.
-            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
+}
+
+// The dimensions of a standard size from the size table, the washers; a
+// bolt of the user's size needs a shank. 1 when the size is refused.
+int set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+{
+    int r = 0;
+    if (f->non_standard) {
+        if (f->d < 0.001) {
+            // A bolt of the user's size needs a shank: the hole and every
+            // resistance are formed from it.
+            Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
             r = 1;
-        } else {
-            if (injection && i <= 3) {
-                Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
-                r = 1;
-            }
-            f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
-            f->dd = Get_Bolt_Clearance(i, f->dd, f->fitted);
-            f->A = PI_4 * f->d * f->d;
-            f->As = Get_Bolt_Stress_Area(i, f->As);
-            f->s = Get_Bolt_Width_Across_Flats(i, f->s, f->large_width);
-            f->e = Get_Bolt_Width_Across_Corners(i, f->e, f->large_width);
-            f->tp = Get_Washer_Thickness(i, f->tp, f->large_width);
-            f->dp = Get_Washer_Diameter(i, f->dp, f->large_width);
-            f->tk = Get_Bolt_Head_Height(i, f->tk, f->large_width);
-            f->tm = Get_Nut_Height(i, f->tm, f->large_width);
         }
-        f->washers = 1;
-        if (f->countersunk) {
-            if (f->tks > 0.001)
-                f->tk = f->tks;
-            if (f->tms > 0.001)
-                f->tm = f->tms;
-        }
-        if (f->hole_type > HOLE_NORMAL)
-            f->washers = 2;
-    } else if (f->d < 0.001) {
-        // A bolt of the user's size needs a shank: the hole and every
-        // resistance are formed from it.
-        Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
-        r = 1;
+        return r;
     }
-    // 5, 6
+    const int i = f->size;
+    if (i < 0 || i >= BOLT_SIZE_COUNT) {
+        // An index outside the size table has no dimensions to use.
+        Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
+        r = 1;
+    } else {
+        if (injection && i <= 3) {
+            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
+            r = 1;
+        }
+        f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
+        f->dd = Get_Bolt_Clearance(i, f->dd, f->fitted);
+        f->A = PI_4 * f->d * f->d;
+        f->As = Get_Bolt_Stress_Area(i, f->As);
+        f->s = Get_Bolt_Width_Across_Flats(i, f->s, f->large_width);
+        f->e = Get_Bolt_Width_Across_Corners(i, f->e, f->large_width);
+        f->tp = Get_Washer_Thickness(i, f->tp, f->large_width);
+        f->dp = Get_Washer_Diameter(i, f->dp, f->large_width);
+        f->tk = Get_Bolt_Head_Height(i, f->tk, f->large_width);
+        f->tm = Get_Nut_Height(i, f->tm, f->large_width);
+    }
+    f->washers = 1;
+    if (f->countersunk) {
+        if (f->tks > 0.001)
+            f->tk = f->tks;
+        if (f->tms > 0.001)
+            f->tm = f->tms;
+    }
+    if (f->hole_type > HOLE_NORMAL)
+        f->washers = 2;
+    return r;
+}
+
+// The hole extension and the bearing diameter of a countersunk head.
+void set_hole_extension(FastenerRecord *f)
+{
     if (f->hole_type == HOLE_OVERSIZE) {
         if (f->hole_extra < f->dd)
             f->hole_extra = f->dd;
@@ -203,7 +214,13 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
     }
     if (f->countersunk && f->countersunk_head < f->d + f->dd)
         f->countersunk_head = (f->s + f->e) / 2.0;
-    // 7, 8, 9: strengths.
+}
+
+// f_yb and f_ub: the user's (f_yb at most f_ub) or the class's, with the
+// classes and sizes the kind and the annex admit. 1 when one is refused.
+int set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+{
+    int r = 0;
     if (f->user_strengths) {
         if (f->fyb > f->fub) {
             if (f->fyb - f->fub < 0.1) {
@@ -213,40 +230,44 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
                 r = 1;
             }
         }
-    } else {
-        const int c = f->bolt_class;
-        if (c < 0 || c >= BOLT_CLASS_COUNT) {
-            // An index outside the class table has no strengths to use.
-            Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
+        return r;
+    }
+    const int c = f->bolt_class;
+    if (c < 0 || c >= BOLT_CLASS_COUNT) {
+        // An index outside the class table has no strengths to use.
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
+        return 1;
+    }
+    if (injection && c != 5 && c != 6) {
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+        r = 1;
+    } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
+        Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+        r = 1;
+    }
+    if (c >= BOLT_CLASS_FIRST_STAINLESS)
+        f->countersunk = 0;
+    f->fyb = Bolt_Class_Table[c].fyb;
+    f->fub = Bolt_Class_Table[c].fub;
+    if (c < BOLT_CLASS_FIRST_STAINLESS)
+        f->elongation = Bolt_Class_Table[c].elongation;
+    if (!injection && c >= BOLT_CLASS_FIRST_STAINLESS) {
+        static const double limit[3] = {39.1, 24.1, 20.1};
+        if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
+            Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
+                   Get_Bolt_Class_Name(c), Size_Text(f));
             r = 1;
-        } else {
-            if (injection && c != 5 && c != 6) {
-                Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
-                r = 1;
-            } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
-                Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
-                r = 1;
-            }
-            if (c >= BOLT_CLASS_FIRST_STAINLESS)
-                f->countersunk = 0;
-            f->fyb = Bolt_Class_Table[c].fyb;
-            f->fub = Bolt_Class_Table[c].fub;
-            if (c < BOLT_CLASS_FIRST_STAINLESS)
-                f->elongation = Bolt_Class_Table[c].elongation;
-            if (!injection && c >= BOLT_CLASS_FIRST_STAINLESS) {
-                static const double limit[3] = {39.1, 24.1, 20.1};
-                if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
-                    Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
-                           Get_Bolt_Class_Name(c), Size_Text(f));
-                    r = 1;
-                }
-            }
         }
     }
-    // 10: preload.
+    return r;
+}
+
+// Preload: large width across flats and a high-strength class; a countersunk
+// bolt is taken without it.
+void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
+{
     const int c = f->bolt_class;
-    f->preloaded = f->large_width
-                   && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
+    f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
     if (f->preloaded && f->countersunk) {
         // The bolt is taken as it can be built: countersunk without preload.
         if (show_messages)
@@ -261,7 +282,20 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
         f->washers = 2;
     if (!f->preloaded)
         f->slip_resistant = 0;
-    // 11: derived indexes.
+}
+
+int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+{
+    const bool injection = f->kind == FASTENER_INJECTION_BOLT;
+    int r = 0;
+    normalise_bolt_options(f, injection);
+    if (set_bolt_dimensions(f, injection, file, show_messages))
+        r = 1;
+    set_hole_extension(f);
+    if (set_bolt_strengths(f, injection, file, show_messages))
+        r = 1;
+    set_bolt_preload(f, file, show_messages);
+    // The derived indexes.
     if (f->user_strengths)
         f->bolt_class = Nearest_Class(f->bolt_class, f->fub);
     f->derived_class = f->bolt_class;

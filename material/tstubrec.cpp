@@ -207,17 +207,12 @@ void Indent(double delta)
     Set_OLI_Indent(Get_OLI_Indent() + delta);
 }
 
-} // namespace
-
-void Print_TStub_Input(const TStub *t, FILE *file, int level)
+// The flange plate and the backing plates or the tension stiffener.
+void print_tstub_plates(const TStub *t, FILE *file, int level, int four, int dissertation)
 {
-    if (!t || !file)
-        return;
     const char *P = OLI_Line_Prefix;
-    int four = t->bolts_per_row == 4, dissertation = four && t->four_bolt_method == TSTUB_FOUR_BOLT_DISSERTATION;
     int kind = t->kind;
     int flange_bits = kind == TSTUB_END_PLATE_EXTENDED || dissertation ? 81 : 65;
-
     Print_OLI_Text(file, "%s╬HT-Stummelflansch╬r mit ", P);
     Print_Plate(&t->flange, file, flange_bits, level, "f");
     if (!four && kind == TSTUB_COLUMN_FLANGE && t->backing_plate) {
@@ -229,29 +224,40 @@ void Print_TStub_Input(const TStub *t, FILE *file, int level)
         Print_OLI_Text(file, "%s╬HZugsteife╬r mit ", P);
         Print_Plate(&t->stiffener, file, kind == TSTUB_COLUMN_FLANGE ? 65 : 81, level, "st");
     }
+}
 
+void print_tstub_fasteners(const TStub *t, FILE *file, int level)
+{
+    const char *P = OLI_Line_Prefix;
     Print_OLI_Text(file, "%s╬HVerbindungsmittel\n", P);
     Indent(0.3);
     Print_Fastener(&t->bolt, -1, 6, file, level);
     if (t->t_2 > 0.1)
         Print_OLI_Text(file, "%sDicke des Anschlussblechs t╬\\2╬r = %.1lf mm\n", P, t->t_2);
     Indent(-0.3);
+}
 
-    if (t->loads_given) {
-        Print_OLI_Text(file, "%s╬HBelastung\n", P);
-        Indent(0.3);
-        int rows = std::clamp(t->rows, 1, TSTUB_MAX_ROWS);
-        for (int i = 0; i < rows; ++i) {
-            Print_OLI_Text(file, "%sBemessungswert der Zugkraft je Schraube ", P);
-            if (rows > 1)
-                Print_OLI_Text(file, "in Reihe %d ", i + 1);
-            Print_OLI_Text(file, "F╬\\t,Ed╬r = %.1lf kN\n", t->F_t_Ed[i] * 0.001);
-        }
-        Indent(-0.3);
-    }
-
-    Print_OLI_Text(file, "%s╬HNachweisparameter\n", P);
+// The design tension per bolt of each row.
+void print_tstub_loads(const TStub *t, FILE *file)
+{
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%s╬HBelastung\n", P);
     Indent(0.3);
+    int rows = std::clamp(t->rows, 1, TSTUB_MAX_ROWS);
+    for (int i = 0; i < rows; ++i) {
+        Print_OLI_Text(file, "%sBemessungswert der Zugkraft je Schraube ", P);
+        if (rows > 1)
+            Print_OLI_Text(file, "in Reihe %d ", i + 1);
+        Print_OLI_Text(file, "F╬\\t,Ed╬r = %.1lf kN\n", t->F_t_Ed[i] * 0.001);
+    }
+    Indent(-0.3);
+}
+
+// What is checked, the bolts per row and the method.
+void print_tstub_method(const TStub *t, FILE *file, int four, int dissertation)
+{
+    const char *P = OLI_Line_Prefix;
+    int kind = t->kind;
     if (!t->leff_given) {
         if (kind == TSTUB_COLUMN_FLANGE)
             Print_OLI_Text(file, "%sNachweis des Stützenflanschs\n", P);
@@ -271,93 +277,142 @@ void Print_TStub_Input(const TStub *t, FILE *file, int level)
     }
     if (!four || dissertation)
         Print_OLI_Text(file, "%sAnwendung von Verfahren %d\n", P, t->alternative_method + 1);
+}
 
-    const char *m2_line = "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n";
-    const char *w_line = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
-    if (t->leff_given) {
-        if (!four || dissertation) {
-            Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n", P, t->e);
-            Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", P, t->m);
-        } else {
-            Print_OLI_Text(file, w_line, P, t->w);
-            Print_OLI_Text(file, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", P,
-                           t->e);
-            Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P, t->m);
-            if (t->next_to_stiffener)
-                Print_OLI_Text(file, m2_line, P, t->m_2);
-        }
-        Print_OLI_Text(file, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n", P, t->sum_leff_1);
-        Print_OLI_Text(file, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n", P, t->sum_leff_2);
+const char M2_LINE[] = "%sAbstand der Schraubenachse zum Flanschanschnitt des Trägers m╬\\2╬r = %.1lf mm\n";
+const char W_LINE[] = "%sAbstand der Schraubenachsen voneinander w = %.1lf mm\n";
+
+// The distances and lengths of a T-stub with given effective lengths.
+void print_tstub_given_lengths(const TStub *t, FILE *file, int four, int dissertation)
+{
+    const char *P = OLI_Line_Prefix;
+    if (!four || dissertation) {
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n", P, t->e);
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", P, t->m);
     } else {
-        if (four) {
-            if (kind == TSTUB_END_PLATE_EXTENDED)
-                Print_OLI_Text(file, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n", P, t->a_st);
-            Print_OLI_Text(file, w_line, P, t->w);
-        }
-        const char *e_line = "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n";
-        if (kind == TSTUB_END_PLATE_EXTENDED) {
-            Print_OLI_Text(file, e_line, P, t->e);
-            Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n", P,
-                           t->e_1);
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n", P,
-                           t->m_x);
-        } else {
-            if (kind == TSTUB_END_PLATE) {
-                Print_OLI_Text(file, e_line, P, t->e);
-                if (t->e_1 > 0.1)
-                    Print_OLI_Text(file,
-                                   "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) "
-                                   "e╬\\1╬r = %.1lf mm\n",
-                                   P, t->e_1);
-                Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P,
-                               t->m);
-                if (t->next_to_stiffener)
-                    Print_OLI_Text(file, m2_line, P, t->m_2);
-                if (four)
-                    Print_OLI_Text(file, "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n", P, t->t_w);
-            } else {
-                Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n", P, t->e);
-                Print_OLI_Text(file,
-                               "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = "
-                               "%.1lf mm\n",
-                               P, t->e_1);
-                Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n", P,
-                               t->m);
-                if (t->next_to_stiffener)
-                    Print_OLI_Text(file,
-                                   "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf "
-                                   "mm\n",
-                                   P, t->m_2);
-                if (four)
-                    Print_OLI_Text(file, "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n", P, t->t_w);
-            }
-            int col = kind == TSTUB_COLUMN_FLANGE;
-            if (t->rows <= 1) {
-                Print_OLI_Text(file, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n", P);
-                Print_OLI_Text(file, t->inner_row ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe", P);
-                if (t->next_to_stiffener)
-                    Print_OLI_Text(file, col ? " neben einer Steife" : " neben dem Trägerzugflansch");
-                Print_OLI_Text(file, "\n");
-            } else {
-                if (col)
-                    Print_OLI_Text(file, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n", P,
-                                   t->bolts_per_row, t->rows);
-                else
-                    Print_OLI_Text(file, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n", P, t->rows);
-                Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, t->p);
-                Print_OLI_Text(file, t->single_row ? "%sSchraubenreihe einzeln betrachtet\n"
-                                                   : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
-                                                     "betrachtet\n",
-                               P);
-                if (t->next_to_stiffener)
-                    Print_OLI_Text(file, col ? "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n"
-                                             : "%sEine (innere) Schraubenreihe befindet sich neben dem "
-                                               "Trägerzugflansch\n",
-                                   P);
-            }
-        }
+        Print_OLI_Text(file, W_LINE, P, t->w);
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse zum seitlichen Rand des Stirnblechs e = %.1lf mm\n", P, t->e);
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n", P, t->m);
+        if (t->next_to_stiffener)
+            Print_OLI_Text(file, M2_LINE, P, t->m_2);
     }
+    Print_OLI_Text(file, "%sWirksame Länge des T-Stummels für Modus 1 ▓l╬\\eff,1╬r = %.1lf mm\n", P, t->sum_leff_1);
+    Print_OLI_Text(file, "%sWirksame Länge des T-Stummels für Modus 2 ▓l╬\\eff,2╬r = %.1lf mm\n", P, t->sum_leff_2);
+}
+
+const char E_LINE[] = "%sAbstand der Schraubenachse zum seitlichen Rand des Anschlussblechs e = %.1lf mm\n";
+
+// The lines of the distances e, e1, m, m2 and t_w of a plate between the
+// flanges: of an end plate or of a column flange.
+struct DistanceLines {
+    const char *e, *e_1, *m, *m_2, *t_w;
+    bool e_1_when_given; // e1 only when above 0.1 (an end row)
+};
+
+const DistanceLines END_PLATE_LINES = {
+    E_LINE,
+    "%sAbstand der Schraubenachse zum freien Ende des Anschlussblechs (Endreihe) e╬\\1╬r = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum Steganschnitt des Trägers m = %.1lf mm\n",
+    M2_LINE,
+    "%sDicke des T-Stummelstegs t╬\\w╬r = %.1lf mm\n",
+    true,
+};
+
+const DistanceLines COLUMN_FLANGE_LINES = {
+    "%sAbstand der Schraubenachse zum Flanschrand der Stütze e = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum freien Ende des Stützenflanschs (Endreihe) e╬\\1╬r = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum Steganschnitt der Stütze m = %.1lf mm\n",
+    "%sAbstand der Schraubenachse zum Anschnitt der nächsten Stegsteife m╬\\2╬r = %.1lf mm\n",
+    "%sStegdicke der Stütze t╬\\w╬r = %.1lf mm\n",
+    false,
+};
+
+void print_plate_distances(const TStub *t, FILE *file, int four, const DistanceLines &lines)
+{
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, lines.e, P, t->e);
+    if (!lines.e_1_when_given || t->e_1 > 0.1)
+        Print_OLI_Text(file, lines.e_1, P, t->e_1);
+    Print_OLI_Text(file, lines.m, P, t->m);
+    if (t->next_to_stiffener)
+        Print_OLI_Text(file, lines.m_2, P, t->m_2);
+    if (four)
+        Print_OLI_Text(file, lines.t_w, P, t->t_w);
+}
+
+// The row alone or the group of rows.
+void print_tstub_rows(const TStub *t, FILE *file)
+{
+    const char *P = OLI_Line_Prefix;
+    int col = t->kind == TSTUB_COLUMN_FLANGE;
+    if (t->rows <= 1) {
+        Print_OLI_Text(file, "%sSchraubenreihe (2 Schrauben je Reihe) einzeln betrachtet (n╬\\b╬r = 1)\n", P);
+        Print_OLI_Text(file, t->inner_row ? "%sinnere Schraubenreihe" : "%säußere Schraubenreihe", P);
+        if (t->next_to_stiffener)
+            Print_OLI_Text(file, col ? " neben einer Steife" : " neben dem Trägerzugflansch");
+        Print_OLI_Text(file, "\n");
+        return;
+    }
+    if (col)
+        Print_OLI_Text(file, "%sAnzahl Schraubenreihen (%d Schrauben je Reihe) n╬\\b╬r = %d\n", P, t->bolts_per_row,
+                       t->rows);
+    else
+        Print_OLI_Text(file, "%sAnzahl Schraubenreihen (2 Schrauben je Reihe) n╬\\b╬r = %d\n", P, t->rows);
+    Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, t->p);
+    Print_OLI_Text(file, t->single_row ? "%sSchraubenreihe einzeln betrachtet\n"
+                                       : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen "
+                                         "betrachtet\n",
+                   P);
+    if (t->next_to_stiffener)
+        Print_OLI_Text(file, col ? "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n"
+                                 : "%sEine (innere) Schraubenreihe befindet sich neben dem "
+                                   "Trägerzugflansch\n",
+                       P);
+}
+
+// The distances of a T-stub whose lengths are computed.
+void print_tstub_distances(const TStub *t, FILE *file, int four)
+{
+    const char *P = OLI_Line_Prefix;
+    int kind = t->kind;
+    if (four) {
+        if (kind == TSTUB_END_PLATE_EXTENDED)
+            Print_OLI_Text(file, "%sSchweißnahtdicke am Trägerzugflansch a╬\\st╬r = %.1lf mm\n", P, t->a_st);
+        Print_OLI_Text(file, W_LINE, P, t->w);
+    }
+    if (kind == TSTUB_END_PLATE_EXTENDED) {
+        Print_OLI_Text(file, E_LINE, P, t->e);
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Zugrand des Anschlussblechs e╬\\1╬r = %.1lf mm\n", P,
+                       t->e_1);
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse zum Anschnitt des Trägerzugflanschs m╬\\1╬r = %.1lf mm\n", P,
+                       t->m_x);
+        return;
+    }
+    print_plate_distances(t, file, four, kind == TSTUB_END_PLATE ? END_PLATE_LINES : COLUMN_FLANGE_LINES);
+    print_tstub_rows(t, file);
+}
+
+} // namespace
+
+void Print_TStub_Input(const TStub *t, FILE *file, int level)
+{
+    if (!t || !file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    int four = t->bolts_per_row == 4, dissertation = four && t->four_bolt_method == TSTUB_FOUR_BOLT_DISSERTATION;
+
+    print_tstub_plates(t, file, level, four, dissertation);
+    print_tstub_fasteners(t, file, level);
+    if (t->loads_given)
+        print_tstub_loads(t, file);
+
+    Print_OLI_Text(file, "%s╬HNachweisparameter\n", P);
+    Indent(0.3);
+    print_tstub_method(t, file, four, dissertation);
+    if (t->leff_given)
+        print_tstub_given_lengths(t, file, four, dissertation);
+    else
+        print_tstub_distances(t, file, four);
     if (t->l_stub) {
         if (Is_TStub_Halved(t)) {
             Print_OLI_Text(file, "%sBerechnung als L-Stummelflansch (reduzierter T-Stummelflansch)\n", P);
@@ -367,7 +422,7 @@ void Print_TStub_Input(const TStub *t, FILE *file, int level)
             return;
         }
     }
-    if (kind == TSTUB_END_PLATE_EXTENDED && !four && t->one_bolt_in_extension && t->loads_given)
+    if (t->kind == TSTUB_END_PLATE_EXTENDED && !four && t->one_bolt_in_extension && t->loads_given)
         Print_OLI_Text(file, "%sNachweis für nur eine Schraube im Überstand\n", P);
     Print_OLI_Text(file, "\n");
     Indent(-0.3);

@@ -83,17 +83,182 @@ int Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comp
     return 0;
 }
 
+// The forces per length at the weld root and how F_N is made up.
+struct RootForces {
+    MomentForm form;
+    double F_N, F_Vpar, F_Vperp;
+    double dM;           // additional moment of the eccentric one-sided weld
+    bool dM_negative;    // it was negative: no tension at the root
+    double psi;          // angle of the throat plane, degrees
+    double Fs, Ft;       // F_N and F_V,perp on the throat plane
+};
+
+// F_N, F_V,par and F_V,perp per length from the section forces of plate 2.
+void calc_section_forces(const WeldJointRecord *j, FILE *file, int level, RootForces *r)
+{
+    const WeldRecord *w = &j->weld;
+    const double l_eff = j->l_eff, t2 = j->plate2.t, a = w->a;
+    const double N = j->N_Ed, M_par = j->M_par_Ed * 1000.0, M_perp = j->M_perp_Ed * 1000.0;
+    const int side = j->side;
+    r->dM = 0.0;
+    r->dM_negative = false;
+    if (w->type == WELD_BUTT && w->full_pen) {
+        r->form = FORM_FULL;
+        r->F_N = (std::fabs(N + 6.0 * M_par / t2) + 6.0 * std::fabs(M_perp) / l_eff) / l_eff;
+        r->F_Vpar = std::fabs(j->V_par_Ed) / l_eff;
+        r->F_Vperp = std::fabs(j->V_perp_Ed) / l_eff;
+        return;
+    }
+    const bool eccentric = side != WELD_SIDE_BOTH && (j->options & WELD_OPT_DIRECTIONAL)
+                           && (j->options & WELD_OPT_ONE_SIDED);
+    double l = l_eff, F_N0;
+    if (side == WELD_SIDE_BOTH) {
+        r->form = FORM_BOTH;
+        F_N0 = std::fabs(N) + 2.0 * std::fabs(M_par) / t2;
+        l = 2.0 * l_eff;
+        if (file && level >= 1)
+            Print_OLI_Text(file, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", OLI_Line_Prefix, l);
+    } else if (eccentric) {
+        r->form = FORM_ECCENTRIC;
+        double dM = side == WELD_SIDE_RIGHT ? N * t2 / 2.0 + M_par : N * t2 / 2.0 - M_par;
+        if (dM > 0.001) {
+            F_N0 = a >= 0.001 ? std::fabs(N + dM / a) : std::fabs(N);
+        } else {
+            r->dM_negative = dM < -0.001;
+            dM = 0.0;
+            F_N0 = std::fabs(N);
+        }
+        r->dM = dM;
+    } else {
+        r->form = FORM_PAIR;
+        F_N0 = side == WELD_SIDE_RIGHT ? std::fabs(N / 2.0 - M_par / t2) : std::fabs(N / 2.0 + M_par / t2);
+    }
+    r->F_Vpar = std::fabs(j->V_par_Ed) / l;
+    r->F_Vperp = std::fabs(j->V_perp_Ed) / l;
+    r->F_N = w->type == WELD_SLOT || w->type == WELD_PLUG ? 0.0 : (F_N0 + 6.0 * std::fabs(M_perp) / l) / l;
+}
+
+// F_N and F_V,perp turned onto the throat plane.
+void calc_throat_forces(const WeldRecord *w, RootForces *r)
+{
+    double psi = w->type == WELD_BUTT ? w->theta : w->theta / 2.0;
+    if (w->theta < 0.1)
+        psi = 90.0;
+    r->psi = psi;
+    if (w->theta < 0.1) {
+        r->Fs = r->F_N;
+        r->Ft = -r->F_Vperp;
+    } else {
+        double s = std::sin(psi * DEG), c = std::cos(psi * DEG);
+        r->Fs = r->F_N * s + r->F_Vperp * c;
+        r->Ft = r->F_N * c - r->F_Vperp * s;
+    }
+}
+
+// The formula of F_N: its terms as the section forces make it up.
+void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    const int side = j->side;
+    const double M_par = j->M_par_Ed * 1000.0, M_perp = j->M_perp_Ed * 1000.0;
+    if (r.dM > 0.001)
+        Print_OLI_Text(file,
+                       "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n",
+                       p, pp, dot, side == WELD_SIDE_RIGHT ? "+" : "-", pp, r.dM * 1e-6);
+    else if (r.dM_negative)
+        Print_OLI_Text(file,
+                       "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n",
+                       p);
+    Print_OLI_Text(file, "%sF╬\\N,Ed╬r = ", p);
+    bool term = r.form == FORM_ECCENTRIC ? r.dM > 0.001 : Nonzero(M_par);
+    if (!term && !Nonzero(M_perp) && r.form != FORM_PAIR) {
+        Print_OLI_Text(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
+        return;
+    }
+    Print_OLI_Text(file, "(N╬\\Ed╬r");
+    if (r.form == FORM_PAIR)
+        Print_OLI_Text(file, "/2");
+    if (term) {
+        switch (r.form) {
+        case FORM_FULL:
+            Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", pp, dot);
+            break;
+        case FORM_BOTH:
+            Print_OLI_Text(file, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", dot, pp);
+            break;
+        case FORM_PAIR:
+            Print_OLI_Text(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", side == WELD_SIDE_RIGHT ? "-" : "+", pp);
+            break;
+        case FORM_ECCENTRIC:
+            Print_OLI_Text(file, " + úM╬\\%s,Ed╬r/a", pp);
+            break;
+        }
+    }
+    if (Nonzero(M_perp))
+        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", sp, dot);
+    Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
+}
+
+// One force on the throat plane: F_N and F_V,perp turned by psi (stress
+// symbol ╠ or Í, the functions of psi and the sign between them), or 0.
+void print_throat_force(FILE *file, const char *stress, const char *f_N, const char *sign, const char *f_V,
+                        double F, double F_Vperp)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text;
+    if (!Nonzero(F)) {
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = 0\n", p, stress, sp);
+        return;
+    }
+    Print_OLI_Text(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = F╬\\N,Ed╬r%s%s(║)", p, stress, sp, dot, f_N);
+    if (F_Vperp > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r%s%s(║)", sign, sp, dot, f_V);
+    Print_OLI_Text(file, " = %.2lf kN/cm\n", F * 0.01);
+}
+
+// The forces and their parts on the throat plane, above level 1.
+void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file)
+{
+    const char *p = OLI_Line_Prefix, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    const bool full = j->weld.type == WELD_BUTT && j->weld.full_pen;
+    Print_OLI_Text(file, "%sBemessungswerte der %smaximalen Kräfte:\n", p, full ? "" : "im Wurzelpunkt wirkenden ");
+    if (r.F_N > 0.001)
+        print_f_n(j, r, file);
+    if (r.F_Vpar > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
+    if (r.F_Vperp > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, r.F_Vperp * 0.01);
+    Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
+                   r.psi);
+    print_throat_force(file, "╠", "sin", " + ", "cos", r.Fs, r.F_Vperp);
+    print_throat_force(file, "Í", "cos", " - ", "sin", r.Ft, r.F_Vperp);
+    if (Nonzero(r.F_Vpar))
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
+    else
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, pp);
+}
+
+// The forces on the throat plane in one line (level 1).
+void print_root_forces_line(const RootForces &r, FILE *file)
+{
+    const char *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    Print_OLI_Text(file, "%sKräfte auf der wirksamen Nahtfläche:  ", OLI_Line_Prefix);
+    if (Nonzero(r.Fs))
+        Print_OLI_Text(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", sp, r.Fs * 0.01);
+    if (Nonzero(r.Ft))
+        Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", sp, r.Ft * 0.01);
+    if (Nonzero(r.F_Vpar))
+        Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", pp, r.F_Vpar * 0.01);
+    Print_OLI_Text(file, "\n");
+}
+
 // Forces per length at the weld root from the section forces of plate 2,
 // decomposed onto the throat plane (stored in N/m). 1 when they cannot be
 // determined.
 int Section_Root_Forces(WeldJointRecord *j, FILE *file, int level)
 {
-    const WeldRecord *w = &j->weld;
-    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
-    const double l_eff = j->l_eff, t2 = j->plate2.t, a = w->a;
-    const bool full = w->type == WELD_BUTT && w->full_pen;
-    const double N = j->N_Ed, M_par = j->M_par_Ed * 1000.0, M_perp = j->M_perp_Ed * 1000.0;
-    if (l_eff < 0.001 || (t2 < 0.001 && Nonzero(M_par))) {
+    const char *p = OLI_Line_Prefix;
+    const double l_eff = j->l_eff, t2 = j->plate2.t;
+    if (l_eff < 0.001 || (t2 < 0.001 && Nonzero(j->M_par_Ed * 1000.0))) {
         if (file) {
             if (level > 1)
                 Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n", p);
@@ -105,136 +270,18 @@ int Section_Root_Forces(WeldJointRecord *j, FILE *file, int level)
         Clear_Forces(j);
         return 1;
     }
-    double psi = w->type == WELD_BUTT ? w->theta : w->theta / 2.0;
-    if (w->theta < 0.1)
-        psi = 90.0;
-    const int side = j->side;
-    const bool eccentric = side != WELD_SIDE_BOTH && (j->options & WELD_OPT_DIRECTIONAL)
-                           && (j->options & WELD_OPT_ONE_SIDED);
-    double F_N, F_Vpar, F_Vperp, dM = 0.0;
-    bool dM_negative = false;
-    MomentForm form;
-    if (full) {
-        form = FORM_FULL;
-        F_N = (std::fabs(N + 6.0 * M_par / t2) + 6.0 * std::fabs(M_perp) / l_eff) / l_eff;
-        F_Vpar = std::fabs(j->V_par_Ed) / l_eff;
-        F_Vperp = std::fabs(j->V_perp_Ed) / l_eff;
-    } else {
-        double l = l_eff, F_N0;
-        if (side == WELD_SIDE_BOTH) {
-            form = FORM_BOTH;
-            F_N0 = std::fabs(N) + 2.0 * std::fabs(M_par) / t2;
-            l = 2.0 * l_eff;
-            if (file && level >= 1)
-                Print_OLI_Text(file, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", p, l);
-        } else if (eccentric) {
-            form = FORM_ECCENTRIC;
-            dM = side == WELD_SIDE_RIGHT ? N * t2 / 2.0 + M_par : N * t2 / 2.0 - M_par;
-            if (dM > 0.001) {
-                F_N0 = a >= 0.001 ? std::fabs(N + dM / a) : std::fabs(N);
-            } else {
-                dM_negative = dM < -0.001;
-                dM = 0.0;
-                F_N0 = std::fabs(N);
-            }
-        } else {
-            form = FORM_PAIR;
-            F_N0 = side == WELD_SIDE_RIGHT ? std::fabs(N / 2.0 - M_par / t2) : std::fabs(N / 2.0 + M_par / t2);
-        }
-        F_Vpar = std::fabs(j->V_par_Ed) / l;
-        F_Vperp = std::fabs(j->V_perp_Ed) / l;
-        F_N = w->type == WELD_SLOT || w->type == WELD_PLUG ? 0.0 : (F_N0 + 6.0 * std::fabs(M_perp) / l) / l;
-    }
-    double Fs, Ft;
-    if (w->theta < 0.1) {
-        Fs = F_N;
-        Ft = -F_Vperp;
-    } else {
-        double s = std::sin(psi * DEG), c = std::cos(psi * DEG);
-        Fs = F_N * s + F_Vperp * c;
-        Ft = F_N * c - F_Vperp * s;
-    }
-    j->F_sigma_perp = Fs * 1000.0;
-    j->F_tau_perp = Ft * 1000.0;
-    j->F_tau_par = F_Vpar * 1000.0;
+    RootForces r;
+    calc_section_forces(j, file, level, &r);
+    calc_throat_forces(&j->weld, &r);
+    j->F_sigma_perp = r.Fs * 1000.0;
+    j->F_tau_perp = r.Ft * 1000.0;
+    j->F_tau_par = r.F_Vpar * 1000.0;
     if (!file)
         return 0;
-    if (level > 1) {
-        Print_OLI_Text(file, "%sBemessungswerte der %smaximalen Kräfte:\n", p, full ? "" : "im Wurzelpunkt wirkenden ");
-        if (F_N > 0.001) {
-            if (dM > 0.001)
-                Print_OLI_Text(file,
-                               "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n",
-                               p, pp, dot, side == WELD_SIDE_RIGHT ? "+" : "-", pp, dM * 1e-6);
-            else if (dM_negative)
-                Print_OLI_Text(file,
-                               "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n",
-                               p);
-            Print_OLI_Text(file, "%sF╬\\N,Ed╬r = ", p);
-            bool term = form == FORM_ECCENTRIC ? dM > 0.001 : Nonzero(M_par);
-            if (!term && !Nonzero(M_perp) && form != FORM_PAIR) {
-                Print_OLI_Text(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
-            } else {
-                Print_OLI_Text(file, "(N╬\\Ed╬r");
-                if (form == FORM_PAIR)
-                    Print_OLI_Text(file, "/2");
-                if (term) {
-                    switch (form) {
-                    case FORM_FULL:
-                        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", pp, dot);
-                        break;
-                    case FORM_BOTH:
-                        Print_OLI_Text(file, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", dot, pp);
-                        break;
-                    case FORM_PAIR:
-                        Print_OLI_Text(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", side == WELD_SIDE_RIGHT ? "-" : "+", pp);
-                        break;
-                    case FORM_ECCENTRIC:
-                        Print_OLI_Text(file, " + úM╬\\%s,Ed╬r/a", pp);
-                        break;
-                    }
-                }
-                if (Nonzero(M_perp))
-                    Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", sp, dot);
-                Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
-            }
-        }
-        if (F_Vpar > 0.001)
-            Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, F_Vpar * 0.01);
-        if (F_Vperp > 0.001)
-            Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, F_Vperp * 0.01);
-        Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
-                       psi);
-        if (Nonzero(Fs)) {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, sp, dot);
-            if (F_Vperp > 0.001)
-                Print_OLI_Text(file, " + F╬\\V%s,Ed╬r%scos(║)", sp, dot);
-            Print_OLI_Text(file, " = %.2lf kN/cm\n", Fs * 0.01);
-        } else {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, sp);
-        }
-        if (Nonzero(Ft)) {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, sp, dot);
-            if (F_Vperp > 0.001)
-                Print_OLI_Text(file, " - F╬\\V%s,Ed╬r%ssin(║)", sp, dot);
-            Print_OLI_Text(file, " = %.2lf kN/cm\n", Ft * 0.01);
-        } else {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, sp);
-        }
-        if (Nonzero(F_Vpar))
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, pp, pp, F_Vpar * 0.01);
-        else
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, pp);
-    } else if (level == 1) {
-        Print_OLI_Text(file, "%sKräfte auf der wirksamen Nahtfläche:  ", p);
-        if (Nonzero(Fs))
-            Print_OLI_Text(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", sp, Fs * 0.01);
-        if (Nonzero(Ft))
-            Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", sp, Ft * 0.01);
-        if (Nonzero(F_Vpar))
-            Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", pp, F_Vpar * 0.01);
-        Print_OLI_Text(file, "\n");
-    }
+    if (level > 1)
+        print_root_forces(j, r, file);
+    else if (level == 1)
+        print_root_forces_line(r, file);
     return 0;
 }
 

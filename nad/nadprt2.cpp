@@ -210,19 +210,12 @@ static void three_forms(FILE *f, int option, int national, double value, const c
         Print_To_File(f, formula, value);
 }
 
-void Print_NAD_EC2_Building_Table(FILE *f)
+// Partial factors of concrete and reinforcement (2.4.2.4) and the scatter of
+// the prestress (5.10.9).
+static void print_ec2_partial_factor_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
 {
-    const NadEC2Params *p = Get_NAD_EC2_Params();
-    if (!f || !p)
-        return;
-    Set_NAD_EC2_Rule_Flags();
-    const int *r = NadEC2RuleFlags;
-    int building = r[30];
     const double *gc = building ? p->gamma_c : p->gamma_c_bridge;
     const double *gs = building ? p->gamma_s : p->gamma_s_bridge;
-    int national = p->national_code;
-    Print_NAD_Table_Header(f, 4);
-    Print_NAD_Table_Body_Start(f);
     if (r[0]) {
         static const char *const situations[4] = {
             "ständige und vorübergehende Bemessungssituation\n",
@@ -246,12 +239,22 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                           p->r_sup[1], p->r_inf[1]);
         }
     }
+}
+
+// Reduction factors of the concrete strengths (3.1.6), buildings only.
+static void print_ec2_material_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
+{
     if (r[2] && building)
         Print_To_File(f, " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                       p->alpha_cc);
     if (r[3] && building)
         Print_To_File(f, " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                       p->alpha_ct);
+}
+
+// Concrete cover (4.4.1).
+static void print_ec2_cover_rows(FILE *f, const NadEC2Params *p, const int *r)
+{
     if (r[6]) {
         Print_To_File(f, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n");
         for (int i = 0; i < 12; i++) {
@@ -278,6 +281,12 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
                       p->dc_dev);
     }
+}
+
+// Structural analysis: imperfection, redistribution, slenderness, second order
+// (5.2, 5.5, 5.8).
+static void print_ec2_analysis_rows(FILE *f, const NadEC2Params *p, const int *r, int national)
+{
     if (r[32])
         Print_To_File(f, " 5.2(6)       ░╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
                       p->inclination_base);
@@ -309,6 +318,11 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                       p->gamma_cE);
         Print_To_File(f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
+}
+
+// Shear and torsion (6.2, 6.3), interfaces and flange joints (6.2.4, 6.2.5).
+static void print_ec2_shear_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
+{
     if (r[10]) {
         if (building) {
             Print_To_File(f, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
@@ -363,6 +377,11 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             }
         }
     }
+}
+
+// Fatigue (6.8), cracks (7.3) and deflections (7.4).
+static void print_ec2_fatigue_and_service_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
+{
     if (r[17]) {
         Print_To_File(f, " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
                       p->gamma_F_fat);
@@ -392,6 +411,11 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         for (int i = 2; i < 5; i++)
             Print_To_File(f, "              K╬\\%-11.11s╬r = %-5.2lf\n", systems[i], p->K_system[i]);
     }
+}
+
+// Bar spacing (8.2) and the detailing of members (9).
+static void print_ec2_detailing_rows(FILE *f, const NadEC2Params *p, const int *r, int building, int national)
+{
     if (r[20]) {
         Print_To_File(f, " 8.2(2)       k╬\\1╬r = %-5.2lf                    Stababstände: Beiwert für den lichten Abstand zwischen\n",
                       p->k1_spacing);
@@ -428,6 +452,11 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                     " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            ");
         Print_To_File(f, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
+}
+
+// Lightweight aggregate concrete (11).
+static void print_ec2_lightweight_rows(FILE *f, const NadEC2Params *p, const int *r)
+{
     if (r[4]) {
         Print_To_File(f, " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
                          "Betondruckfestigkeit\n",
@@ -467,6 +496,11 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
         Print_To_File(f, "                                                         Querkrafttragfähigkeit\n");
     }
+}
+
+// Plain concrete (12).
+static void print_ec2_plain_concrete_rows(FILE *f, const NadEC2Params *p, const int *r, int national)
+{
     if (r[5]) {
         Print_To_File(f, " 12.3.1(1)    Ó╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die "
                          "Betondruckfestigkeit\n",
@@ -485,5 +519,27 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                           p->k_p);
         Print_To_File(f, "                                                         bei der Querkraftbemessung\n");
     }
+}
+
+void Print_NAD_EC2_Building_Table(FILE *f)
+{
+    const NadEC2Params *p = Get_NAD_EC2_Params();
+    if (!f || !p)
+        return;
+    Set_NAD_EC2_Rule_Flags();
+    const int *r = NadEC2RuleFlags;
+    int building = r[30];
+    int national = p->national_code;
+    Print_NAD_Table_Header(f, 4);
+    Print_NAD_Table_Body_Start(f);
+    print_ec2_partial_factor_rows(f, p, r, building);
+    print_ec2_material_rows(f, p, r, building);
+    print_ec2_cover_rows(f, p, r);
+    print_ec2_analysis_rows(f, p, r, national);
+    print_ec2_shear_rows(f, p, r, building);
+    print_ec2_fatigue_and_service_rows(f, p, r, building);
+    print_ec2_detailing_rows(f, p, r, building, national);
+    print_ec2_lightweight_rows(f, p, r);
+    print_ec2_plain_concrete_rows(f, p, r, national);
     Print_To_File(f, "#END_OF_TEXT\n");
 }

@@ -5,6 +5,7 @@
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
 #include "nadtest.h"
+#include "vyrlib/vyrvers.h"
 
 TEST(NadNorm, Designations)
 {
