@@ -3,7 +3,6 @@
 #include "host/hosttext.h"
 
 #include "host/hostenv.h"
-#include "vyrlib/vyrstdio.h"
 
 #include <cmath>
 #include <cstdarg>
