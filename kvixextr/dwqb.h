@@ -143,7 +143,8 @@ void Reset_DWQB_Model(void);
 void Free_DWQB_Model(void);
 // The start of a run for the whole solver: Reset_DWQB_Model, the header and
 // values cleared, no forced modes, no release hook, no operations installed
-// and no stored input, no part values and no counts of a build.
+// and no stored input, no part values and no counts of a build; the result
+// buffer, the cell buffers and the line-mode warping state released.
 void Reset_DWQB_State(void);
 // Returns the new node, or none (error word 7) when it cannot be allocated.
 DwqbNode *Add_DWQB_Node(int id, double y, double z);

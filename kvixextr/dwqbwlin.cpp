@@ -102,6 +102,12 @@ void Set_DWQB_Line_Mode_Centroid(double y_s, double z_s)
     centroid_z = z_s;
 }
 
+void Reset_DWQB_Line_Mode_Warping_State(void)
+{
+    centroid_y = centroid_z = 0.0;
+    computed_iw = 0.0;
+}
+
 double Get_DWQB_Line_Mode_Warping_Constant(void)
 {
     return computed_iw;

@@ -14,3 +14,5 @@ void Calc_DWQB_Line_Mode_Warping(void);
 // The warping constant the last line-mode warping step computed (before a
 // given value replaced it).
 double Get_DWQB_Line_Mode_Warping_Constant(void);
+// Centroid and kept warping constant back to 0.
+void Reset_DWQB_Line_Mode_Warping_State(void);
