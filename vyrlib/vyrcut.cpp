@@ -80,6 +80,25 @@ void Reset_Cut_Import(void)
     state.last_component = nullptr;
 }
 
+// A quoted text of a row (at most HOST_TOOL_TEXT_MAX characters; the rest of
+// a longer one is skipped): its copy in *out (none for an empty text), 0
+// without an opening quote.
+static int read_row_text(FILE *fp, char **out)
+{
+    char text[HOST_TOOL_TEXT_MAX + 1];
+    int n = Read_Long_Quoted_String(fp, text);
+    if (n < 0)
+        return 0;
+    if (n == HOST_TOOL_TEXT_MAX) {
+        int c;
+        do
+            c = fgetc(fp);
+        while (c != EOF && c != (unsigned char)'»');
+    }
+    *out = copy_or_none(text);
+    return 1;
+}
+
 // Allocates the empty rows and reads them; 1 when every row was read.
 static int read_rows(FILE *fp, int rows, int values)
 {
@@ -100,13 +119,8 @@ static int read_rows(FILE *fp, int rows, int values)
                 return 0; // a malformed number ends the import
         if (fscanf(fp, "%d%f", &row.int_value, &row.float_value) != 2)
             return 0;
-        char text[HOST_TOOL_TEXT_MAX + 1];
-        if (Read_Long_Quoted_String(fp, text) < 0)
+        if (!read_row_text(fp, &row.text1) || !read_row_text(fp, &row.text2))
             return 0;
-        row.text1 = copy_or_none(text);
-        if (Read_Long_Quoted_String(fp, text) < 0)
-            return 0;
-        row.text2 = copy_or_none(text);
     }
     return 1;
 }
@@ -161,12 +175,9 @@ int Read_Cut_Results(FILE *fp)
     if (fscanf(fp, "%d Info", &info_rows) != 1 || info_rows != rows)
         return state.row_count;
     for (int r = 0; r < rows; r++)
-        for (char *&info : state.rows[r].info) {
-            char text[HOST_TOOL_TEXT_MAX + 1];
-            if (Read_Long_Quoted_String(fp, text) < 0)
+        for (char *&info : state.rows[r].info)
+            if (!read_row_text(fp, &info))
                 return state.row_count; // keeps what was read
-            info = copy_or_none(text);
-        }
     return state.row_count;
 }
 

@@ -113,20 +113,22 @@ static void remove_file(const char *name)
 }
 
 // A quoted text of the picker's file into field: blanks skipped; a text that
-// does not start with « consumes one character and leaves the field alone.
+// does not start with « consumes that one character and leaves the field
+// alone. At most HOST_TOOL_TEXT_MAX characters are read up to », and what
+// fits the field is kept.
 static void read_field(FILE *fp, char *field, int size)
 {
-    int c = Skip_Blanks(fp);
-    if (c == EOF)
+    if (Skip_Blanks(fp) != (unsigned char)'«')
         return;
-    if (c != (unsigned char)'«') {
-        fgetc(fp);
-        return;
+    int n = 0;
+    for (int k = 0; k < HOST_TOOL_TEXT_MAX; k++) {
+        int c = fgetc(fp);
+        if (c == EOF || c == (unsigned char)'»')
+            break;
+        if (n < size - 1)
+            field[n++] = (char)c;
     }
-    char text[HOST_TOOL_TEXT_MAX + 1];
-    if (Read_Long_Quoted_String(fp, text) < 0)
-        return;
-    snprintf(field, (size_t)size, "%s", text);
+    field[n] = '\0';
 }
 
 int Read_Host_Component_File(const char *path, HostComponentInfo *info)
