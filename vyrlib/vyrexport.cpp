@@ -20,11 +20,17 @@ const char *Get_VXP_Marker_Name(int index)
     return (index >= 0 && index < VXP_MARKER_COUNT) ? marker_names[index] : marker_names[0];
 }
 
-WriteResult Write_VXP_Marker(FILE *fp, int index)
+// An empty line and the marker line.
+static WriteResult write_marker_line(FILE *fp, const char *marker)
 {
     if (!fp)
         return WRITE_FAILED;
-    return Write_Ok_If(fprintf(fp, "\n%s\n", Get_VXP_Marker_Name(index)) >= 0);
+    return Write_Ok_If(fprintf(fp, "\n%s\n", marker) >= 0);
+}
+
+WriteResult Write_VXP_Marker(FILE *fp, int index)
+{
+    return write_marker_line(fp, Get_VXP_Marker_Name(index));
 }
 
 int Find_VXP_Marker(FILE *fp, int index, int from_start)
@@ -277,9 +283,7 @@ void Free_VXP_Key_Params(VXPKey *key)
 
 WriteResult Write_VXP_Key_Marker(FILE *fp)
 {
-    if (!fp)
-        return WRITE_FAILED;
-    return Write_Ok_If(fprintf(fp, "\n%s\n", "<VXP") >= 0);
+    return write_marker_line(fp, "<VXP");
 }
 
 WriteResult Write_VXP_Key_Values(FILE *fp, const int values[7])

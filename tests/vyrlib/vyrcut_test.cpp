@@ -2,6 +2,7 @@
 // a stand-in tool in a temporary EXEC folder.
 #include <gtest/gtest.h>
 
+#include "tests/vyrlib/standin.h"
 #include "tests/vyrlib/streams.h"
 
 #include <fstream>
@@ -39,26 +40,6 @@ std::string Multi_File(int count)
     for (int r = 0; r < 6; r++)
         f += Row(2, r);
     return f;
-}
-
-std::string Read_All(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write_All(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-void Tool(const std::string &path, const std::string &body)
-{
-    Write_All(path, "#!/bin/sh\n" + body);
-    chmod(path.c_str(), 0755);
 }
 
 } // namespace
@@ -173,19 +154,14 @@ struct ToolRun : ::testing::Test {
     }
     std::vector<std::string> Args() const
     {
-        std::vector<std::string> lines;
-        std::istringstream in(Read_All(temp.File("args.txt")));
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
-        return lines;
+        return Lines(temp.File("args.txt"));
     }
 };
 
 TEST_F(ToolRun, ArgumentsReachTheToolUnchangedAndRowsArrive)
 {
     Write_All(temp.File("fixture.res"), Multi_File(2));
-    Tool(exec.File("Kelvrin.exe"), "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TEMP/args.txt\"\n"
-                                   "cp \"$TEMP/fixture.res\" \"$TEMP/Kelvrin.res\"\n");
+    Tool(exec.File("Kelvrin.exe"), std::string(ECHO_ARGS) + "cp \"$TEMP/fixture.res\" \"$TEMP/Kelvrin.res\"\n");
     ASSERT_EQ(Check_Force_Selection_Tool(), 1);
     std::string pwned = temp.File("pwned");
     std::string l1 = "Tr\x84ger (rechts) \"a\" 'b'";
@@ -222,8 +198,7 @@ TEST_F(ToolRun, ToolThatWritesNothingOrDoesNotStartGivesNoStaleRows)
 
 TEST_F(ToolRun, OneCutToolAndTheSameComponentAgain)
 {
-    Tool(exec.File("Kelvrin.exe"), "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TEMP/args.txt\"\n"
-                                   "printf 'V:1\\n1 6\\n 1 2 3 4 5 6 7 8 \\256r\\257 \\256\\257\\n' > \"$TEMP/Kelvrin.res\"\n");
+    Tool(exec.File("Kelvrin.exe"), std::string(ECHO_ARGS) + "printf 'V:1\\n1 6\\n 1 2 3 4 5 6 7 8 \\256r\\257 \\256\\257\\n' > \"$TEMP/Kelvrin.res\"\n");
     ASSERT_EQ(Import_BeamCutResults0(&comp, 10000, 4159, 1, 58), 1);
     std::vector<std::string> want = {std::string(comp.base_path) + ".EX2", "10000", "4159", "1", "58"};
     EXPECT_EQ(Args(), want);

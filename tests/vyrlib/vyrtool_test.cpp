@@ -12,35 +12,13 @@
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
 #include "tests/testutil.h"
+#include "tests/vyrlib/standin.h"
 #include "vyrlib/vyrtool.h"
 
 using testutil::EnvGuard;
 using testutil::TempDir;
 
 namespace {
-
-void Write_All(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-void Tool(const std::string &path, const std::string &body)
-{
-    Write_All(path, "#!/bin/sh\n" + body);
-    chmod(path.c_str(), 0755);
-}
-
-std::vector<std::string> Lines(const std::string &path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
-
-const char ECHO_ARGS[] = "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TEMP/args.txt\"\n";
 
 struct Tools : ::testing::Test {
     TempDir exec{"toolexec"};
