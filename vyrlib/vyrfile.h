@@ -36,6 +36,9 @@ int Remove_Matching_Prefixed_Files(const char *pattern_suffix);
 char *Get_Temp_File_Name(char *buf);
 FILE *Open_Temp_File(const char *mode);
 int Close_Temp_File(FILE *fp);
+// The start of a run: no prefix, and the temporary files still open closed
+// and removed.
+void Reset_File_Prefix_State(void);
 
 // Up to count numbers of one line, the rest set to 0: READ_OK when a line was
 // there (READ_FAILED at the end of the file, all values 0).
