@@ -7,24 +7,18 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/testutil.h"
+
 inline void Write_All(const std::string &path, const std::string &bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
 }
 
-inline std::string Read_All(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The lines of a file, without their ends.
 inline std::vector<std::string> Lines(const std::string &path)
 {
-    std::istringstream in(Read_All(path));
+    std::istringstream in(testutil::File_Text(path));
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);)
         lines.push_back(l);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/vyrlib/standin.h"
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <fstream>
 #include <sstream>
@@ -16,6 +16,8 @@
 #include "host/hostproc.h"
 #include "vyrlib/vyrcut.h"
 
+using testutil::Stream_Of;
+using testutil::Rest_Of;
 using testutil::EnvGuard;
 using testutil::TempDir;
 

@@ -1,7 +1,7 @@
 // Export blocks: objects, markers, header and terminator objects, keys.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cmath>
 #include <string>
@@ -10,6 +10,8 @@
 #include "host/hostenv.h"
 #include "vyrlib/vyrexport.h"
 
+using testutil::Stream_Of;
+using testutil::Rest_Of;
 using testutil::Written;
 
 TEST(ExportObject, WrittenInTheBlockFormat)

@@ -1,13 +1,15 @@
 // Parameter lists and object header lines of the host's export blocks.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <string>
 
 #include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrparam.h"
 
+using testutil::Stream_Of;
+using testutil::Rest_Of;
 using testutil::Written;
 
 TEST(ParamList, WrittenAndReadBack)
