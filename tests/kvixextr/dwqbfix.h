@@ -112,6 +112,18 @@ inline void build_channel(double h, double b, double tw, double tf)
     Add_DWQB_Line_Const_Thickness(3, 3, 4, tf);
 }
 
+// Unequal angle with its corner at (2, 3): legs of 10 (t 0.8) along y and
+// 7 (t 0.6) along z.
+inline void build_angle(void)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 12, 3);
+    Add_DWQB_Node(2, 2, 3);
+    Add_DWQB_Node(3, 2, 10);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, 0.6);
+}
+
 // Closed circular tube of centre-line radius R about (yc, zc) from four
 // quarter arcs, wall t.
 inline void build_tube(double R, double t, double yc = 0, double zc = 0)

@@ -35,14 +35,7 @@ TEST(DwqbShearFlows, FlowsCarryTheUnitShearForces)
         {"rolled I", [] { build_i(30, 30, 1.1, 1.9, 2.7); }, 1e-12},
         {"channel", [] { build_channel(20, 8, 0.6, 1.0); }, 1e-12},
         {"box", [] { build_box(16, 10, 0.4); }, 1e-12},
-        {"unequal angle (turned principal axes)", [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 12, 3);
-             Add_DWQB_Node(2, 2, 3);
-             Add_DWQB_Node(3, 2, 10);
-             Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
-             Add_DWQB_Line_Const_Thickness(2, 2, 3, 0.6);
-         }, 1e-12},
+        {"unequal angle (turned principal axes)", build_angle, 1e-12},
         {"tube", [] { build_tube(10, 0.5, 2, 1); }, 1e-5},
     };
     for (const Case &c : cases) {

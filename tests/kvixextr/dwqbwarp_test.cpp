@@ -274,12 +274,7 @@ TEST(DwqbWarp, AngleTurnsAboutItsCorner)
 {
     // An unequal angle: both legs pass through the corner, so the shear
     // centre lies there and the section does not warp.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 12, 3);
-    Add_DWQB_Node(2, 2, 3);
-    Add_DWQB_Node(3, 2, 10);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
-    Add_DWQB_Line_Const_Thickness(2, 2, 3, 0.6);
+    build_angle();
     Results r = run();
     ASSERT_EQ(r.rc, 0);
     EXPECT_NEAR(r.yM, 2, 1e-9);
