@@ -19,8 +19,10 @@ void build_two_cells(void)
 {
     Reset_DWQB_Model();
     const double pts[6][2] = {{0, 0}, {20, 0}, {40, 0}, {40, 25}, {20, 25}, {0, 25}};
-    for (int i = 0; i < 6; i++) Add_DWQB_Node(i + 1, pts[i][0], pts[i][1]);
-    for (int i = 0; i < 6; i++) Add_DWQB_Line_Const_Thickness(i + 1, i + 1, (i + 1) % 6 + 1, i % 3 ? 1.2 : 1.6);
+    for (int i = 0; i < 6; i++)
+        Add_DWQB_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 0; i < 6; i++)
+        Add_DWQB_Line_Const_Thickness(i + 1, i + 1, (i + 1) % 6 + 1, i % 3 ? 1.2 : 1.6);
     Add_DWQB_Line_Const_Thickness(7, 2, 5, 1.0);
 }
 
@@ -53,4 +55,4 @@ void BM_TwoCellBoxTorsionAndWarping(benchmark::State &state)
 }
 BENCHMARK(BM_TwoCellBoxTorsionAndWarping);
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ namespace {
 
 struct CellStore {
     DwqbCellBuffer view;
-    double *block;  // (capacity + 4) * capacity doubles: matrix and vectors
+    double *block; // (capacity + 4) * capacity doubles: matrix and vectors
 };
 CellStore cells;
 
@@ -23,7 +23,8 @@ void pack(void)
     DwqbCellBuffer &b = cells.view;
     const int n = b.n;
     b.matrix = cells.block;
-    for (int k = 0; k < 3; k++) b.rhs[k] = cells.block ? cells.block + n * n + k * n : nullptr;
+    for (int k = 0; k < 3; k++)
+        b.rhs[k] = cells.block ? cells.block + n * n + k * n : nullptr;
 }
 
 unsigned side_word_of(const DwqbLine *l, int right)
@@ -35,7 +36,8 @@ unsigned side_word_of(const DwqbLine *l, int right)
 int side_cell(const DwqbLine *l, int right)
 {
     const unsigned side = side_word_of(l, right);
-    if (!(side & DWQB_SIDE_CELL)) return -1;
+    if (!(side & DWQB_SIDE_CELL))
+        return -1;
     return Find_DWQB_Cell(right ? l->head_right : l->head_left, side);
 }
 
@@ -54,7 +56,8 @@ double loop_sign(unsigned side)
 void assemble_line(DwqbLine *l, const double *rhs_terms, int n_rhs)
 {
     DwqbLineResult *R = result_of(l);
-    if (!R) return;
+    if (!R)
+        return;
     DwqbCellBuffer &b = cells.view;
     const int i = side_cell(l, 1), m = side_cell(l, 0);
     const double f = R->int_ds_t;
@@ -62,9 +65,11 @@ void assemble_line(DwqbLine *l, const double *rhs_terms, int n_rhs)
     const unsigned side[2] = {l->side_right, l->side_left};
     for (int s = 0; s < 2; s++) {
         const int c = cell[s];
-        if (c < 0) continue;
+        if (c < 0)
+            continue;
         const double sigma = loop_sign(side[s]);
-        for (int k = 0; k < n_rhs; k++) b.rhs[k][c] += sigma * rhs_terms[k];
+        for (int k = 0; k < n_rhs; k++)
+            b.rhs[k][c] += sigma * rhs_terms[k];
         b.matrix[c * b.n + c] += f;
     }
     if (i >= 0 && m >= 0) {
@@ -79,26 +84,34 @@ void assemble_line(DwqbLine *l, const double *rhs_terms, int n_rhs)
 // Gaussian elimination with partial pivoting on up to three right-hand sides.
 int solve(double *K, double **rhs, int n_rhs, int n)
 {
-    if (!K || n < 1) return 0;
+    if (!K || n < 1)
+        return 0;
     double scale = 0.0;
     for (int i = 0; i < n * n; i++) {
-        if (!std::isfinite(K[i])) return 0;
-        if (std::fabs(K[i]) > scale) scale = std::fabs(K[i]);
+        if (!std::isfinite(K[i]))
+            return 0;
+        if (std::fabs(K[i]) > scale)
+            scale = std::fabs(K[i]);
     }
     for (int r = 0; r < n_rhs; r++)
         for (int i = 0; i < n; i++)
-            if (!std::isfinite(rhs[r][i])) return 0;
+            if (!std::isfinite(rhs[r][i]))
+                return 0;
     const double tol = scale * 1e-12;
-    if (!(scale > 0.0)) return 0;
+    if (!(scale > 0.0))
+        return 0;
     // Work on copies so that a singular system leaves the right-hand sides.
     double *x = static_cast<double *>(Alloc_Block(__FILE__, __LINE__, "DWQB_CELLS", sizeof(double) * n * n_rhs));
-    if (!x) return 0;
-    for (int r = 0; r < n_rhs; r++) std::memcpy(x + r * n, rhs[r], sizeof(double) * n);
+    if (!x)
+        return 0;
+    for (int r = 0; r < n_rhs; r++)
+        std::memcpy(x + r * n, rhs[r], sizeof(double) * n);
     int ok = 1;
     for (int i = 0; i < n && ok; i++) {
         int p = i;
         for (int j = i + 1; j < n; j++)
-            if (std::fabs(K[j * n + i]) > std::fabs(K[p * n + i])) p = j;
+            if (std::fabs(K[j * n + i]) > std::fabs(K[p * n + i]))
+                p = j;
         if (!(std::fabs(K[p * n + i]) > tol)) {
             ok = 0;
             break;
@@ -116,24 +129,30 @@ int solve(double *K, double **rhs, int n_rhs, int n)
             }
         }
         for (int j = i + 1; j < n; j++) {
-            if (K[j * n + i] == 0.0) continue;
+            if (K[j * n + i] == 0.0)
+                continue;
             const double c = K[j * n + i] / K[i * n + i];
-            for (int k = i; k < n; k++) K[j * n + k] -= c * K[i * n + k];
-            for (int r = 0; r < n_rhs; r++) x[r * n + j] -= c * x[r * n + i];
+            for (int k = i; k < n; k++)
+                K[j * n + k] -= c * K[i * n + k];
+            for (int r = 0; r < n_rhs; r++)
+                x[r * n + j] -= c * x[r * n + i];
         }
     }
     if (ok) {
         for (int i = n - 1; i >= 0; i--)
             for (int r = 0; r < n_rhs; r++) {
                 double s = x[r * n + i];
-                for (int k = i + 1; k < n; k++) s -= K[i * n + k] * x[r * n + k];
+                for (int k = i + 1; k < n; k++)
+                    s -= K[i * n + k] * x[r * n + k];
                 x[r * n + i] = s / K[i * n + i];
             }
         for (int r = 0; r < n_rhs && ok; r++)
             for (int i = 0; i < n; i++)
-                if (!std::isfinite(x[r * n + i])) ok = 0;
+                if (!std::isfinite(x[r * n + i]))
+                    ok = 0;
         if (ok)
-            for (int r = 0; r < n_rhs; r++) std::memcpy(rhs[r], x + r * n, sizeof(double) * n);
+            for (int r = 0; r < n_rhs; r++)
+                std::memcpy(rhs[r], x + r * n, sizeof(double) * n);
     }
     Free_Block(__FILE__, __LINE__, "DWQB_CELLS", x);
     return ok;
@@ -146,11 +165,13 @@ int solve(double *K, double **rhs, int n_rhs, int n)
 void apply_line(DwqbLine *l, int warping)
 {
     DwqbLineResult *R = result_of(l);
-    if (!R) return;
+    if (!R)
+        return;
     const DwqbCellBuffer &b = cells.view;
     for (int right = 1; right >= 0; right--) {
         const int c = side_cell(l, right);
-        if (c < 0) continue;
+        if (c < 0)
+            continue;
         const double rho = -loop_sign(side_word_of(l, right));
         if (warping) {
             R->q[2][0] += rho * b.rhs[0][c];
@@ -187,9 +208,10 @@ EdgeBlock *edge_blocks = nullptr;
 DwqbCellEdge *take_edge(void)
 {
     if (!lm.free_edges) {
-        EdgeBlock *b = static_cast<EdgeBlock *>(Alloc_Zeroed_Block(__FILE__, __LINE__, "DWQB_CELL_EDGES", 1,
-                                                                   sizeof(EdgeBlock)));
-        if (!b) return nullptr;
+        EdgeBlock *b =
+            static_cast<EdgeBlock *>(Alloc_Zeroed_Block(__FILE__, __LINE__, "DWQB_CELL_EDGES", 1, sizeof(EdgeBlock)));
+        if (!b)
+            return nullptr;
         b->next = edge_blocks;
         edge_blocks = b;
         for (DwqbCellEdge &e : b->edges) {
@@ -203,7 +225,7 @@ DwqbCellEdge *take_edge(void)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Outline mode ----
 
@@ -221,14 +243,16 @@ void Clear_DWQB_Cell_Buffer(void)
 void Zero_DWQB_Cell_System(void)
 {
     const int n = cells.view.n;
-    if (cells.block && n > 0) std::memset(cells.block, 0, sizeof(double) * (n * n + 3 * n));
+    if (cells.block && n > 0)
+        std::memset(cells.block, 0, sizeof(double) * (n * n + 3 * n));
 }
 
 int Find_DWQB_Cell(const DwqbLine *head, unsigned side)
 {
     const DwqbCellBuffer &b = cells.view;
     for (int i = 0; i < b.n; i++)
-        if (b.entries[i].head == head && ((b.entries[i].side ^ side) & DWQB_WALK_TAGS) == 0) return i;
+        if (b.entries[i].head == head && ((b.entries[i].side ^ side) & DWQB_WALK_TAGS) == 0)
+            return i;
     return -1;
 }
 
@@ -239,7 +263,8 @@ int Add_DWQB_Cell(DwqbLine *head, unsigned side, void *)
     if (want > b.capacity) {
         const int c = b.n + 11;
         void *block = Realloc_Block(__FILE__, __LINE__, "DWQB_CELLS", cells.block, sizeof(double) * (c + 4) * c);
-        if (block) cells.block = static_cast<double *>(block);
+        if (block)
+            cells.block = static_cast<double *>(block);
         void *entries =
             block ? Realloc_Block(__FILE__, __LINE__, "DWQB_CELLS", b.entries, sizeof(DwqbCellEntry) * c) : nullptr;
         if (!entries) {
@@ -259,18 +284,21 @@ int Add_DWQB_Cell(DwqbLine *head, unsigned side, void *)
 int Walk_DWQB_Cell_Lines(DwqbPartResult **children, int count, DwqbLine *head, unsigned side,
                          const DwqbCellDescriptor *d)
 {
-    if (!d) return 1;
-    if (d->begin && !d->begin(head, side, d->user)) return 0;
+    if (!d)
+        return 1;
+    if (d->begin && !d->begin(head, side, d->user))
+        return 0;
     if (d->per_line && children) {
         const unsigned tag = side & DWQB_WALK_TAGS;
         for (int k = 0; k < count; k++) {
             DwqbLine *l = children[k] ? children[k]->head.line : nullptr;
-            if (!l || children[k]->head.kind == DWQB_KIND_COMPOSITE) continue;
+            if (!l || children[k]->head.kind == DWQB_KIND_COMPOSITE)
+                continue;
             if (l->head_left == head && (l->side_left & DWQB_SIDE_CELL) && (l->side_left & DWQB_WALK_TAGS) == tag &&
                 !d->per_line(l, l->side_left, d->user_line))
                 return 0;
-            if (l->head_right == head && (l->side_right & DWQB_SIDE_CELL) &&
-                (l->side_right & DWQB_WALK_TAGS) == tag && !d->per_line(l, l->side_right, d->user_line))
+            if (l->head_right == head && (l->side_right & DWQB_SIDE_CELL) && (l->side_right & DWQB_WALK_TAGS) == tag &&
+                !d->per_line(l, l->side_right, d->user_line))
                 return 0;
         }
     }
@@ -279,22 +307,26 @@ int Walk_DWQB_Cell_Lines(DwqbPartResult **children, int count, DwqbLine *head, u
 
 int Collect_DWQB_Part_Cells(DwqbPartResult *part, const DwqbCellDescriptor *d)
 {
-    if (!part || part->head.kind != DWQB_KIND_COMPOSITE || !part->head.children) return 1;
+    if (!part || part->head.kind != DWQB_KIND_COMPOSITE || !part->head.children)
+        return 1;
     DwqbPartResult **ch = part->head.children;
     const int n = part->head.n_children;
     for (int k = 0; k < n; k++) {
         DwqbPartResult *c = ch[k];
-        if (!c || c->head.kind == DWQB_KIND_COMPOSITE || !c->head.line) continue;
+        if (!c || c->head.kind == DWQB_KIND_COMPOSITE || !c->head.line)
+            continue;
         DwqbLine *l = c->head.line;
         const int left_head = l->head_left == l && (l->side_left & DWQB_SIDE_CELL);
         const int right_head = l->head_right == l && (l->side_right & DWQB_SIDE_CELL);
         if (left_head) {
-            if (!Walk_DWQB_Cell_Lines(ch, n, l, l->side_left, d)) return 0;
+            if (!Walk_DWQB_Cell_Lines(ch, n, l, l->side_left, d))
+                return 0;
             if (right_head && ((l->side_left ^ l->side_right) & DWQB_WALK_TAGS) &&
                 !Walk_DWQB_Cell_Lines(ch, n, l, l->side_right, d))
                 return 0;
         } else if (right_head) {
-            if (!Walk_DWQB_Cell_Lines(ch, n, l, l->side_right, d)) return 0;
+            if (!Walk_DWQB_Cell_Lines(ch, n, l, l->side_right, d))
+                return 0;
         }
     }
     return 1;
@@ -303,7 +335,8 @@ int Collect_DWQB_Part_Cells(DwqbPartResult *part, const DwqbCellDescriptor *d)
 int Assemble_DWQB_Shear_Cell_Equations(DwqbLine *l, int, void *)
 {
     DwqbLineResult *R = result_of(l);
-    if (!R) return 1;
+    if (!R)
+        return 1;
     const double terms[3] = {R->int_q1_t, R->int_q2_t, R->omega_a - R->omega_b};
     assemble_line(l, terms, 3);
     return 1;
@@ -312,7 +345,8 @@ int Assemble_DWQB_Shear_Cell_Equations(DwqbLine *l, int, void *)
 int Assemble_DWQB_Warping_Cell_Equations(DwqbLine *l, int, void *)
 {
     DwqbLineResult *R = result_of(l);
-    if (!R) return 1;
+    if (!R)
+        return 1;
     const double terms[1] = {R->int_qw_t};
     assemble_line(l, terms, 1);
     return 1;
@@ -337,7 +371,8 @@ int Solve_DWQB_Cell_System(double *K, double *rhs_1, double *rhs_2, double *rhs_
     const int want = kind == 2 ? 2 : kind == 3 ? 3 : 1;
     int m = 0;
     for (int k = 0; k < want; k++)
-        if (all[k]) use[m++] = all[k];
+        if (all[k])
+            use[m++] = all[k];
     return solve(K, use, m, n);
 }
 
@@ -349,7 +384,8 @@ int Solve_DWQB_Linear_System(double *K, double *rhs, int n)
 int Close_DWQB_Part_Cells(DwqbPartResult *part, int n_rhs)
 {
     Clear_DWQB_Cell_Buffer();
-    if (!part || part->head.kind != DWQB_KIND_COMPOSITE) return 0;
+    if (!part || part->head.kind != DWQB_KIND_COMPOSITE)
+        return 0;
     DwqbCellDescriptor d = {};
     d.end = Add_DWQB_Cell;
     if (!Collect_DWQB_Part_Cells(part, &d)) {
@@ -357,7 +393,8 @@ int Close_DWQB_Part_Cells(DwqbPartResult *part, int n_rhs)
         return -1;
     }
     DwqbCellBuffer &b = cells.view;
-    if (b.n == 0) return 0;
+    if (b.n == 0)
+        return 0;
     Zero_DWQB_Cell_System();
     DwqbPartWalker w = {};
     w.on_line = n_rhs == 3 ? Assemble_DWQB_Shear_Cell_Equations : Assemble_DWQB_Warping_Cell_Equations;
@@ -371,7 +408,8 @@ int Close_DWQB_Part_Cells(DwqbPartResult *part, int n_rhs)
         return -1;
     }
     w.on_line = n_rhs == 3 ? Apply_DWQB_Shear_Cell_Flows : Apply_DWQB_Warping_Cell_Flows;
-    if (!Walk_DWQB_Part(part, &w)) return -1;
+    if (!Walk_DWQB_Part(part, &w))
+        return -1;
     return b.n;
 }
 
@@ -399,11 +437,14 @@ int Add_DWQB_Line_Mode_Cell(void)
     if (lm.n >= lm.capacity) {
         const int c = lm.capacity + 10;
         void *f = Realloc_Block(__FILE__, __LINE__, "DWQB_CELLS", lm.first, sizeof(DwqbCellEdge *) * c);
-        if (f) lm.first = static_cast<DwqbCellEdge **>(f);
+        if (f)
+            lm.first = static_cast<DwqbCellEdge **>(f);
         void *l = f ? Realloc_Block(__FILE__, __LINE__, "DWQB_CELLS", lm.last, sizeof(DwqbCellEdge *) * c) : nullptr;
-        if (l) lm.last = static_cast<DwqbCellEdge **>(l);
+        if (l)
+            lm.last = static_cast<DwqbCellEdge **>(l);
         void *p = l ? Realloc_Block(__FILE__, __LINE__, "DWQB_CELLS", lm.psi, sizeof(double) * c) : nullptr;
-        if (!p) return -1;
+        if (!p)
+            return -1;
         lm.psi = static_cast<double *>(p);
         lm.capacity = c;
     }
@@ -414,9 +455,11 @@ int Add_DWQB_Line_Mode_Cell(void)
 
 DwqbCellEdge *Add_DWQB_Cell_Edge(int cell, DwqbNode *node, DwqbNode *other, DwqbLine *line)
 {
-    if (cell < 0 || cell >= lm.n) return nullptr;
+    if (cell < 0 || cell >= lm.n)
+        return nullptr;
     DwqbCellEdge *e = take_edge();
-    if (!e) return nullptr;
+    if (!e)
+        return nullptr;
     e->node = node;
     e->other = other;
     e->line = line;
@@ -441,7 +484,8 @@ DwqbCellEdge *Get_DWQB_Cell_Edges(int cell)
 
 void Set_DWQB_Cell_Circulation(int cell, double psi)
 {
-    if (cell >= 0 && cell < lm.n) lm.psi[cell] = psi;
+    if (cell >= 0 && cell < lm.n)
+        lm.psi[cell] = psi;
 }
 
 double Get_DWQB_Cell_Circulation(int cell)
@@ -460,13 +504,16 @@ DwqbLine *Next_DWQB_Cell_Line(int *sign)
     for (DwqbCellEdge *e = lm.cursor; e; e = e->next) {
         if (lm.filter < 0) {
             lm.cursor = e->next;
-            if (sign) *sign = e->line && e->node == e->line->node_a ? 1 : -1;
+            if (sign)
+                *sign = e->line && e->node == e->line->node_a ? 1 : -1;
             return e->line;
         }
         for (DwqbCellEdge *f = Get_DWQB_Cell_Edges(lm.filter); f; f = f->next) {
-            if (f->line != e->line) continue;
+            if (f->line != e->line)
+                continue;
             lm.cursor = e->next;
-            if (sign) *sign = f->node == e->node ? 1 : -1;
+            if (sign)
+                *sign = f->node == e->node ? 1 : -1;
             return e->line;
         }
     }

@@ -17,9 +17,9 @@ struct ResultBuffer {
     DwqbPartResult **part_ptrs;
     DwqbPartResult **line_ptrs;
     DwqbShearOrderEntry *order;
-    int cap[5];   // capacities of the five arrays above
-    int n_order;  // entries placed so far
-    int n_lines;  // lines counted
+    int cap[5];  // capacities of the five arrays above
+    int n_order; // entries placed so far
+    int n_lines; // lines counted
 };
 
 ResultBuffer buffer;
@@ -30,9 +30,11 @@ DwqbWarpingValues section_warping_values;
 // when it cannot.
 int grow(void **block, int *cap, int n, size_t size)
 {
-    if (n <= *cap) return 1;
+    if (n <= *cap)
+        return 1;
     void *p = Realloc_Block(__FILE__, __LINE__, "DWQB_RESULTS", *block, static_cast<size_t>(n) * size);
-    if (!p) return 0;
+    if (!p)
+        return 0;
     *block = p;
     *cap = n;
     return 1;
@@ -70,8 +72,10 @@ struct Loop {
 int closed_loops(const DwqbLine *l, Loop out[2])
 {
     int n = 0;
-    if (l->side_left & DWQB_SIDE_CELL) out[n++] = {l->head_left, l->side_left & DWQB_WALK_TAGS};
-    if (l->side_right & DWQB_SIDE_CELL) out[n++] = {l->head_right, l->side_right & DWQB_WALK_TAGS};
+    if (l->side_left & DWQB_SIDE_CELL)
+        out[n++] = {l->head_left, l->side_left & DWQB_WALK_TAGS};
+    if (l->side_right & DWQB_SIDE_CELL)
+        out[n++] = {l->head_right, l->side_right & DWQB_WALK_TAGS};
     return n;
 }
 
@@ -88,27 +92,32 @@ long branch_weight(const DwqbLine *l, const DwqbPartResult *part)
 {
     Loop loops[2];
     const int n = closed_loops(l, loops);
-    if (n == 0) return 10000001L;
+    if (n == 0)
+        return 10000001L;
     long c = n == 2 ? 2 : 1;
     for (const DwqbLine *m = DWQB_Model.line_head; m; m = m->next) {
-        if (m == l) continue;
+        if (m == l)
+            continue;
         for (int i = 0; i < n; i++) {
             // m lies on this cell and its other side is a cell too: a shared web.
             const int left = m->head_left == loops[i].head && (m->side_left & DWQB_WALK_TAGS) == loops[i].tag;
             const int right = m->head_right == loops[i].head && (m->side_right & DWQB_WALK_TAGS) == loops[i].tag;
-            if ((left && (m->side_right & DWQB_SIDE_CELL)) || (right && (m->side_left & DWQB_SIDE_CELL))) c++;
+            if ((left && (m->side_right & DWQB_SIDE_CELL)) || (right && (m->side_left & DWQB_SIDE_CELL)))
+                c++;
         }
     }
     long w = 10 * c + 1;
     for (int k = 0; k < part->head.n_shear; k++) {
         const DwqbLine *e = part->head.shear[k].line;
         int hits = 0;
-        for (int i = 0; i < n; i++) hits += on_loop(e, loops[i]);
+        for (int i = 0; i < n; i++)
+            hits += on_loop(e, loops[i]);
         if (hits >= 2) {
             w += 2000000L;
             break;
         }
-        if (hits == 1) w += 1000000L;
+        if (hits == 1)
+            w += 1000000L;
     }
     return w;
 }
@@ -119,7 +128,8 @@ int find_branch_start(const DwqbPartResult *part, DwqbLine **line, DwqbNode **no
 {
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLine *l = child_line(part, k);
-        if (!l || has_entry(l)) continue;
+        if (!l || has_entry(l))
+            continue;
         if (l->node_a->index == 1 || l->node_b->index == 1) {
             *line = l;
             *node = l->node_a->index == 1 ? l->node_a : l->node_b;
@@ -132,11 +142,13 @@ int find_branch_start(const DwqbPartResult *part, DwqbLine **line, DwqbNode **no
     DwqbNode *best_node = nullptr;
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLine *l = child_line(part, k);
-        if (!l || has_entry(l)) continue;
+        if (!l || has_entry(l))
+            continue;
         const long w = branch_weight(l, part);
         DwqbNode *ends[2] = {l->node_a, l->node_b};
         for (DwqbNode *n : ends) {
-            if (n->index <= 0) continue;
+            if (n->index <= 0)
+                continue;
             if (!best_line || w < best || (w == best && n->index < best_node->index)) {
                 best = w;
                 best_line = l;
@@ -144,7 +156,8 @@ int find_branch_start(const DwqbPartResult *part, DwqbLine **line, DwqbNode **no
             }
         }
     }
-    if (!best_line) return 0;
+    if (!best_line)
+        return 0;
     *line = best_line;
     *node = best_node;
     *flags = best_node->index > 1 ? DWQB_SO_BRANCH_START | DWQB_SO_AT_JUNCTION : DWQB_SO_BRANCH_START;
@@ -179,7 +192,8 @@ int follow_branch(DwqbPartResult *part, DwqbLine *l, DwqbNode *n, int flags)
         if (next->index == 1) {
             for (int k = 0; k < part->head.n_children && !go_on; k++) {
                 DwqbLine *m = child_line(part, k);
-                if (m && !has_entry(m) && (m->node_a == next || m->node_b == next)) go_on = m;
+                if (m && !has_entry(m) && (m->node_a == next || m->node_b == next))
+                    go_on = m;
             }
         }
         if (!go_on) {
@@ -199,11 +213,12 @@ int build_shear_order(DwqbPartResult *part)
     DwqbNode *n;
     int flags;
     while (find_branch_start(part, &l, &n, &flags))
-        if (!follow_branch(part, l, n, flags)) return 0;
+        if (!follow_branch(part, l, n, flags))
+            return 0;
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 DwqbPartValues *Get_DWQB_Section_Part_Values(void)
 {
@@ -224,8 +239,10 @@ void Clear_DWQB_Step_Accumulators(void)
 void Free_DWQB_Result_Buffer(void)
 {
     ResultBuffer &b = buffer;
-    if (Get_DWQB_Result_Root() == &b.roots[0]) Set_DWQB_Result_Roots(nullptr, nullptr);
-    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) l->result = nullptr;
+    if (Get_DWQB_Result_Root() == &b.roots[0])
+        Set_DWQB_Result_Roots(nullptr, nullptr);
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next)
+        l->result = nullptr;
     Free_Block(__FILE__, __LINE__, "DWQB_RESULTS", b.parts);
     Free_Block(__FILE__, __LINE__, "DWQB_RESULTS", b.lines);
     Free_Block(__FILE__, __LINE__, "DWQB_RESULTS", b.part_ptrs);
@@ -243,20 +260,24 @@ int Init_DWQB_Result_Buffer(void)
     for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next) {
         n->flags = 0;
         n->omega = 0.0;
-        for (double &w : n->outline_work) w = 0.0;
+        for (double &w : n->outline_work)
+            w = 0.0;
         n->index = n->use_count;
     }
     int n_parts = 0, n_lines = 0;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
         l->result = nullptr;
         n_lines++;
-        if (l->part_head == l) n_parts++;
+        if (l->part_head == l)
+            n_parts++;
     }
-    if (!grow_buffers(n_parts, n_lines)) return Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
+    if (!grow_buffers(n_parts, n_lines))
+        return Set_DWQB_Error(DWQB_ERR_NO_MEMORY);
     b.n_order = 0;
     b.n_lines = n_lines;
     std::memset(b.roots, 0, sizeof b.roots);
-    if (n_parts) std::memset(b.parts, 0, sizeof(DwqbPartResult) * n_parts);
+    if (n_parts)
+        std::memset(b.parts, 0, sizeof(DwqbPartResult) * n_parts);
     if (n_lines) {
         std::memset(b.lines, 0, sizeof(DwqbLineResult) * n_lines);
         std::memset(b.order, 0, sizeof(DwqbShearOrderEntry) * n_lines);
@@ -268,15 +289,19 @@ int Init_DWQB_Result_Buffer(void)
 
     int placed_parts = 0, placed_lines = 0, ok = 1;
     for (DwqbLine *h = DWQB_Model.line_head; h && ok; h = h->next) {
-        if (h->part_head != h) continue;
-        if (placed_parts >= n_parts) break;
+        if (h->part_head != h)
+            continue;
+        if (placed_parts >= n_parts)
+            break;
         DwqbPartResult *p = &b.parts[placed_parts];
         p->head.kind = DWQB_KIND_COMPOSITE;
         b.part_ptrs[placed_parts++] = p;
         p->head.children = &b.line_ptrs[placed_lines];
         for (DwqbLine *m = DWQB_Model.line_head; m; m = m->next) {
-            if (m->part_head != h) continue;
-            if (placed_lines >= n_lines) break;
+            if (m->part_head != h)
+                continue;
+            if (placed_lines >= n_lines)
+                break;
             DwqbLineResult *r = &b.lines[placed_lines];
             r->r.head.kind = m->type == 1 ? DWQB_KIND_LINE_NO_AREA : DWQB_KIND_LINE;
             r->r.head.n_children = 1;
@@ -292,7 +317,8 @@ int Init_DWQB_Result_Buffer(void)
     all_lines->head.n_shear = b.n_order;
     all_lines->head.shear = b.order;
     Set_DWQB_Result_Roots(sections, all_lines);
-    if (!ok) return Set_DWQB_Error(DWQB_ERR_RESULT_TREE);
+    if (!ok)
+        return Set_DWQB_Error(DWQB_ERR_RESULT_TREE);
     if (placed_parts != n_parts || placed_lines != n_lines || b.n_order != n_lines) {
         std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "
                     "Schub-Linien)\n",

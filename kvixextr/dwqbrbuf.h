@@ -7,12 +7,15 @@
 
 // Shear centre, warping constant and warping extremes of a part or section.
 enum {
-    DWQB_WV_YM = 0, DWQB_WV_ZM,        // shear centre
-    DWQB_WV_OMEGA_MIN, DWQB_WV_OMEGA_MAX,
-    DWQB_WV_IW,                        // warping constant about the shear centre
-    DWQB_WV_IW_C,                      // referred to the centroid
-    DWQB_WV_C1, DWQB_WV_C2,            // sectorial products of that reference
-    DWQB_WV_R,                         // r_ω = ∫ω ρ² dA / I_w
+    DWQB_WV_YM = 0,    // shear centre y
+    DWQB_WV_ZM,        // shear centre z
+    DWQB_WV_OMEGA_MIN, // smallest warping ordinate
+    DWQB_WV_OMEGA_MAX, // largest warping ordinate
+    DWQB_WV_IW,        // warping constant about the shear centre
+    DWQB_WV_IW_C,      // referred to the centroid
+    DWQB_WV_C1,        // the two sectorial products of that reference
+    DWQB_WV_C2,
+    DWQB_WV_R,         // r_ω = ∫ω ρ² dA / I_w
     DWQB_WV_COUNT
 };
 struct DwqbWarpingValues {

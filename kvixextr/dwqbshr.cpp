@@ -38,7 +38,8 @@ enum { LI_Q1T = 0, LI_Q2T, LI_DST, LI_F1Y, LI_F2Y, LI_F1Z, LI_F2Z, LI_MT, LI_E11
 
 void integrate_line(const DwqbLine *l, double out[LI_COUNT])
 {
-    for (int k = 0; k < LI_COUNT; k++) out[k] = 0.0;
+    for (int k = 0; k < LI_COUNT; k++)
+        out[k] = 0.0;
     DwqbGaussPoint pts[DWQB_GAUSS_MAX];
     const int n = Get_DWQB_Line_Gauss_Points(l, -1, 1.0, pts);
     for (int k = 0; k < n; k++) {
@@ -88,7 +89,8 @@ void static_moments_to_flows(DwqbPartResult *part, const DwqbPassOneRecord *rec)
     }
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLineResult *R = line_result(part->head.children[k]);
-        if (!R) continue;
+        if (!R)
+            continue;
         for (int j = 0; j < 6; j++) {
             const double su = R->q[0][j], sv = R->q[1][j];
             R->q[0][j] = a12 * sv + a11 * su;
@@ -103,11 +105,12 @@ void zero_nodes(void)
         n->flags = 0;
         n->omega = 0.0;
         n->index = n->use_count;
-        for (double &w : n->outline_work) w = 0.0;
+        for (double &w : n->outline_work)
+            w = 0.0;
     }
 }
 
-}  // namespace
+} // namespace
 
 double Eval_DWQB_Line_Values(const double q[6], double xi)
 {
@@ -120,12 +123,15 @@ double Eval_DWQB_Line_Values(const double q[6], double xi)
 int Begin_DWQB_Shear_Pass(DwqbPartResult *section, void *record)
 {
     DwqbPassOneRecord *rec = static_cast<DwqbPassOneRecord *>(record);
-    if (!rec) return 1;
+    if (!rec)
+        return 1;
     DwqbRegionIntegrals ri = {};
     if (section)
-        for (int k = 0; k < DWQB_RI_COUNT; k++) ri.v[k] = section->v[k];
+        for (int k = 0; k < DWQB_RI_COUNT; k++)
+            ri.v[k] = section->v[k];
     Calc_DWQB_Region_Section_Values(&ri, &rec->section);
-    for (double &s : rec->sums) s = 0.0;
+    for (double &s : rec->sums)
+        s = 0.0;
     rec->n_cells = 0;
     zero_nodes();
     return 1;
@@ -134,9 +140,11 @@ int Begin_DWQB_Shear_Pass(DwqbPartResult *section, void *record)
 int Begin_DWQB_Part_Shear_Pass(DwqbPartResult *part, void *record)
 {
     DwqbPassOneRecord *rec = static_cast<DwqbPassOneRecord *>(record);
-    if (!rec || !part) return 1;
+    if (!rec || !part)
+        return 1;
     DwqbRegionIntegrals ri = {};
-    for (int k = 0; k < DWQB_RI_COUNT; k++) ri.v[k] = part->v[k];
+    for (int k = 0; k < DWQB_RI_COUNT; k++)
+        ri.v[k] = part->v[k];
     double *p = rec->part.v;
     Calc_DWQB_Region_Section_Values(&ri, &rec->part);
     DwqbBlockSectionValues bv;
@@ -158,7 +166,8 @@ int Begin_DWQB_Part_Shear_Pass(DwqbPartResult *part, void *record)
 int Calc_DWQB_Entry_Shear_Flows(DwqbShearOrderEntry *e, void *record)
 {
     DwqbPassOneRecord *rec = static_cast<DwqbPassOneRecord *>(record);
-    if (!rec || !e || !e->line || !e->line->result || !e->line->node_a || !e->line->node_b) return 1;
+    if (!rec || !e || !e->line || !e->line->result || !e->line->node_a || !e->line->node_b)
+        return 1;
     DwqbLine *l = e->line;
     DwqbLineResult *R = l->result;
     std::memset(R->q, 0, sizeof R->q);
@@ -185,7 +194,8 @@ int Calc_DWQB_Entry_Shear_Flows(DwqbShearOrderEntry *e, void *record)
         const double s0 = cut ? 0.0 : start->outline_work[k];
         R->q[k][0] = from_b ? -(s0 + total[k]) : s0;
         R->q[k][1] = from_b ? -s0 : s0 + total[k];
-        for (int j = 0; j < 4; j++) R->q[k][2 + j] = dev[k][j];
+        for (int j = 0; j < 4; j++)
+            R->q[k][2 + j] = dev[k][j];
         far->outline_work[k] += s0 + total[k];
     }
     return 1;
@@ -194,12 +204,14 @@ int Calc_DWQB_Entry_Shear_Flows(DwqbShearOrderEntry *e, void *record)
 int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record)
 {
     DwqbPassOneRecord *rec = static_cast<DwqbPassOneRecord *>(record);
-    if (!rec || !part || part->head.kind != DWQB_KIND_COMPOSITE) return 1;
+    if (!rec || !part || part->head.kind != DWQB_KIND_COMPOSITE)
+        return 1;
     static_moments_to_flows(part, rec);
     double li[LI_COUNT];
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLineResult *R = line_result(part->head.children[k]);
-        if (!R) continue;
+        if (!R)
+            continue;
         integrate_line(R->r.head.line, li);
         R->int_q1_t = li[LI_Q1T];
         R->int_q2_t = li[LI_Q2T];
@@ -207,8 +219,10 @@ int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record)
     }
     Calc_DWQB_Part_Warping(part);
     int n = Close_DWQB_Part_Cells(part, 3);
-    if (n > 0) Calc_DWQB_Part_Warping(part);
-    if (n < 0) n = 0;
+    if (n > 0)
+        Calc_DWQB_Part_Warping(part);
+    if (n < 0)
+        n = 0;
     part->head.n_cells = n;
     rec->n_cells += n;
 
@@ -216,7 +230,8 @@ int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record)
     std::memcpy(before, rec->sums, sizeof before);
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLineResult *R = line_result(part->head.children[k]);
-        if (!R) continue;
+        if (!R)
+            continue;
         integrate_line(R->r.head.line, li);
         double *v = R->r.v;
         R->int_q1_t = li[LI_Q1T];
@@ -255,15 +270,19 @@ int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record)
 
 int Calc_DWQB_Line_Shear_Flow_At(const DwqbLine *l, int mode, double xi, double angle, int stress, double out[5])
 {
-    if (!out) return 1;
-    for (int k = 0; k < 5; k++) out[k] = 0.0;
-    if (!l || !l->result) return 1;
+    if (!out)
+        return 1;
+    for (int k = 0; k < 5; k++)
+        out[k] = 0.0;
+    if (!l || !l->result)
+        return 1;
     const DwqbLineResult *R = l->result;
     double q1 = Eval_DWQB_Line_Values(R->q[0], xi), q2 = Eval_DWQB_Line_Values(R->q[1], xi), qT = R->q_T;
     const double t = Calc_DWQB_Line_Thickness(l, xi), inv_t = t != 0.0 ? 1.0 / t : 0.0;
     double beta = angle;
     const DwqbPartValues *cur = Get_DWQB_Current_Part_Values();
-    if (mode == 1 && cur) beta += cur->v[DWQB_PV_ALPHA];
+    if (mode == 1 && cur)
+        beta += cur->v[DWQB_PV_ALPHA];
     if (beta != 0.0) {
         const double c = std::cos(beta), s = std::sin(beta);
         const double r1 = c * q1 + s * q2, r2 = -s * q1 + c * q2;
@@ -293,14 +312,17 @@ int Calc_DWQB_Line_Shear_Flow_At(const DwqbLine *l, int mode, double xi, double 
 int Update_DWQB_Shear_Flow_Extremes(DwqbLine *l, int, void *state)
 {
     DwqbShearExtremesState *st = static_cast<DwqbShearExtremesState *>(state);
-    if (!st || !st->min || !st->max) return 1;
+    if (!st || !st->min || !st->max)
+        return 1;
     const int n = st->n < 2 ? 2 : st->n;
     for (int i = 0; i < n; i++) {
         double f[5];
         Calc_DWQB_Line_Shear_Flow_At(l, st->mode, -1.0 + 2.0 * i / (n - 1), st->angle, st->stress, f);
         for (int k = 0; k < 5; k++) {
-            if (!st->started || f[k] < st->min[k]) st->min[k] = f[k];
-            if (!st->started || f[k] > st->max[k]) st->max[k] = f[k];
+            if (!st->started || f[k] < st->min[k])
+                st->min[k] = f[k];
+            if (!st->started || f[k] > st->max[k])
+                st->max[k] = f[k];
         }
         st->started = 1;
     }
@@ -315,8 +337,10 @@ int Calc_DWQB_Shear_Flow_Extremes(int mode, int n, double angle, int stress, dou
     w.on_line = Update_DWQB_Shear_Flow_Extremes;
     w.user_line = &st;
     Walk_DWQB_Parts(&w);
-    if (min5) std::memcpy(min5, lo, sizeof lo);
-    if (max5) std::memcpy(max5, hi, sizeof hi);
+    if (min5)
+        std::memcpy(min5, lo, sizeof lo);
+    if (max5)
+        std::memcpy(max5, hi, sizeof hi);
     return 1;
 }
 

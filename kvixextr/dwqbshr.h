@@ -14,9 +14,14 @@ double Eval_DWQB_Line_Values(const double values[6], double xi);
 
 // User record of the first pass.
 enum {
-    DWQB_P1_F1Y = 0, DWQB_P1_F2Y, DWQB_P1_F1Z, DWQB_P1_F2Z,  // ∫q e ds
-    DWQB_P1_E11, DWQB_P1_E12, DWQB_P1_E22,                   // ∫q q/t ds
-    DWQB_P1_MT,                                              // torque of the cell flows
+    DWQB_P1_F1Y = 0,
+    DWQB_P1_F2Y,
+    DWQB_P1_F1Z,
+    DWQB_P1_F2Z, // ∫q e ds
+    DWQB_P1_E11,
+    DWQB_P1_E12,
+    DWQB_P1_E22, // ∫q q/t ds
+    DWQB_P1_MT,  // torque of the cell flows
     DWQB_P1_COUNT
 };
 struct DwqbPassOneRecord {
@@ -49,7 +54,7 @@ struct DwqbShearExtremesState {
     int n;
     int stress;
     double angle;
-    double *min;  // five values
+    double *min; // five values
     double *max;
 };
 int Update_DWQB_Shear_Flow_Extremes(DwqbLine *line, int kind, void *state);

@@ -16,21 +16,26 @@ namespace {
 // 1/A twice and the torsion factor of a piece of area A and mean thickness t.
 void fill_reciprocals(TsgPart *p, double A, double t)
 {
-    if (!(A > 0.0)) return;
+    if (!(A > 0.0))
+        return;
     p->inv_area[0] = p->inv_area[1] = 1.0 / A;
-    if (!(t > 0.0)) return;
+    if (!(t > 0.0))
+        return;
     const double b = A / t < t ? A / t : t;
     const double den = (2.0 * A - b * b) * b;
-    if (den > 0.0) p->torsion_factor = 4.0 / den;
+    if (den > 0.0)
+        p->torsion_factor = 4.0 / den;
 }
 
 void split_arc(const DwqbLine *l, TsgPart *p, double q_T)
 {
     const double theta = l->shape.theta;
     const int n = static_cast<int>(std::fabs(theta) * 16.0 / PI + 0.5);
-    if (n <= 1) return;
+    if (n <= 1)
+        return;
     void *block = Alloc_Zeroed_Block(__FILE__, __LINE__, "TSG_PARTS", 1, sizeof(TsgPartChildren) + n * sizeof(TsgPart));
-    if (!block) return;
+    if (!block)
+        return;
     TsgPartChildren *list = static_cast<TsgPartChildren *>(block);
     list->items = reinterpret_cast<TsgPart *>(list + 1);
     list->count = list->capacity = n;
@@ -57,7 +62,8 @@ void split_arc(const DwqbLine *l, TsgPart *p, double q_T)
         c->weight = p->weight / n;
         c->length = p->length / n;
         c->t_mean = p->t_mean;
-        for (int k = TSG_FY1; k <= TSG_FZ3; k++) c->share[k] = p->share[k] / n;
+        for (int k = TSG_FY1; k <= TSG_FZ3; k++)
+            c->share[k] = p->share[k] / n;
         c->share[TSG_T4] = p->share[TSG_T4] / n;
         c->share[TSG_FY4] = std::cos(c->direction) * c->length * q_T;
         c->share[TSG_FZ4] = std::sin(c->direction) * c->length * q_T;
@@ -67,19 +73,22 @@ void split_arc(const DwqbLine *l, TsgPart *p, double q_T)
     }
 }
 
-}  // namespace
+} // namespace
 
 int Fill_DWQB_TSG_Part_From_Line(const DwqbLine *l, TsgPart *p)
 {
-    if (!l || !p) return 0;
+    if (!l || !p)
+        return 0;
     const DwqbLineResult *R = l->result;
     p->id = l->id;
     p->type = l->type;
     p->direction = l->shape.alpha;
-    if (!R) return 1;
+    if (!R)
+        return 1;
     const double *v = R->r.v;
     DwqbRegionIntegrals ri = {};
-    for (int k = 0; k < DWQB_RI_COUNT; k++) ri.v[k] = v[k];
+    for (int k = 0; k < DWQB_RI_COUNT; k++)
+        ri.v[k] = v[k];
     DwqbPartValues pv;
     Calc_DWQB_Region_Section_Values(&ri, &pv);
     p->y = pv.v[DWQB_PV_YC];
@@ -92,7 +101,8 @@ int Fill_DWQB_TSG_Part_From_Line(const DwqbLine *l, TsgPart *p)
     p->share[TSG_FZ3] = v[DWQB_RV_FWZ];
     const DwqbPartResult *root = Get_DWQB_Result_Root();
     const double IT = root ? root->v[DWQB_RV_T1] + root->v[DWQB_RV_MT] : 0.0;
-    if (IT > 0.0) p->share[TSG_T4] = v[DWQB_RV_T1] / IT;
+    if (IT > 0.0)
+        p->share[TSG_T4] = v[DWQB_RV_T1] / IT;
     const double L = l->shape.L;
     p->share[TSG_FY4] = l->shape.c * L * R->q_T;
     p->share[TSG_FZ4] = l->shape.s * L * R->q_T;
@@ -105,16 +115,18 @@ int Fill_DWQB_TSG_Part_From_Line(const DwqbLine *l, TsgPart *p)
         const double *ll = v + DWQB_RV_LINE, *ls = root->v + DWQB_RV_LINE;
         const DwqbWarpingValues *wv = Get_DWQB_Section_Warping_Values();
         const double yM = wv->v[DWQB_WV_YM], zM = wv->v[DWQB_WV_ZM];
-        p->warping = (ll[1] / ll[0] - ls[1] / ls[0]) * zM + (ls[2] / ls[0] - ll[2] / ll[0]) * yM +
-                     v[DWQB_RV_SECTORIAL] / ll[0];
+        p->warping =
+            (ll[1] / ll[0] - ls[1] / ls[0]) * zM + (ls[2] / ls[0] - ll[2] / ll[0]) * yM + v[DWQB_RV_SECTORIAL] / ll[0];
     }
-    if (l->shape.n_seg > 1) split_arc(l, p, R->q_T);
+    if (l->shape.n_seg > 1)
+        split_arc(l, p, R->q_T);
     return 1;
 }
 
 void Free_DWQB_TSG_Part_Children(TsgPart *p)
 {
-    if (!p || !p->children) return;
+    if (!p || !p->children)
+        return;
     Free_Block(__FILE__, __LINE__, "TSG_PARTS", p->children);
     p->children = nullptr;
 }

@@ -7,24 +7,21 @@ struct TsgPartChildren;
 
 // Shares of the four unit load cases: 1 unit V_y, 2 unit V_z, 3 unit
 // warping torque, 4 unit St Venant torque.
-enum {
-    TSG_FY1 = 0, TSG_FY2, TSG_FZ1, TSG_FZ2, TSG_FY3, TSG_FZ3, TSG_T4, TSG_FY4, TSG_FZ4,
-    TSG_SHARES
-};
+enum { TSG_FY1 = 0, TSG_FY2, TSG_FZ1, TSG_FZ2, TSG_FY3, TSG_FZ3, TSG_T4, TSG_FY4, TSG_FZ4, TSG_SHARES };
 
 struct TsgPart {
     int id;
     int type;
-    double y, z;             // reference point
+    double y, z; // reference point
     double unused;
     double share[TSG_SHARES];
-    double weight;           // share in the correction of residuals: the area
-    double t_mean;           // area / length
+    double weight; // share in the correction of residuals: the area
+    double t_mean; // area / length
     double length;
-    double inv_area[2];      // 1/A twice
-    double torsion_factor;   // 4/((2A - b²) b), b the smaller of t_m and A/t_m
-    double warping;          // mean ω about the shear centre
-    double direction;        // direction angle of the part
+    double inv_area[2];    // 1/A twice
+    double torsion_factor; // 4/((2A - b²) b), b the smaller of t_m and A/t_m
+    double warping;        // mean ω about the shear centre
+    double direction;      // direction angle of the part
     TsgPartChildren *children;
 };
 

@@ -31,7 +31,8 @@ double mean_product(const double *m, const double *d, int k)
 {
     double c[5] = {1, 0, 0, 0, 0};
     for (int i = 0; i < k; i++)
-        for (int j = i + 1; j >= 0; j--) c[j] = c[j] * m[i] + (j > 0 ? c[j - 1] * d[i] : 0.0);
+        for (int j = i + 1; j >= 0; j--)
+            c[j] = c[j] * m[i] + (j > 0 ? c[j - 1] * d[i] : 0.0);
     return c[0] + c[2] / 12.0 + c[4] / 80.0;
 }
 
@@ -47,8 +48,8 @@ void sectorial_integrals(const DwqbLine *l, const DwqbLineResult *R, double out[
         const double y[2] = {(l->shape.y_a + l->shape.y_b) * 0.5, l->shape.y_b - l->shape.y_a};
         const double z[2] = {(l->shape.z_a + l->shape.z_b) * 0.5, l->shape.z_b - l->shape.z_a};
         const double t[2] = {(ta + tb) * 0.5, tb - ta};
-        const double *f[7][3] = {{w, nullptr, nullptr}, {w, y, nullptr}, {w, z, nullptr}, {w, w, nullptr},
-                                 {w, y, y},             {w, y, z},       {w, z, z}};
+        const double *f[7][3] = {
+            {w, nullptr, nullptr}, {w, y, nullptr}, {w, z, nullptr}, {w, w, nullptr}, {w, y, y}, {w, y, z}, {w, z, z}};
         for (int i = 0; i < 7; i++) {
             double m[4] = {t[0]}, d[4] = {t[1]};
             int k = 1;
@@ -60,7 +61,8 @@ void sectorial_integrals(const DwqbLine *l, const DwqbLineResult *R, double out[
         }
         return;
     }
-    for (int i = 0; i < 7; i++) out[i] = 0.0;
+    for (int i = 0; i < 7; i++)
+        out[i] = 0.0;
     DwqbGaussPoint pts[DWQB_GAUSS_MAX];
     const int n = Get_DWQB_Line_Gauss_Points(l, -1, 1.0, pts);
     for (int k = 0; k < n; k++) {
@@ -117,7 +119,8 @@ int seed_part(DwqbPartResult *part)
         const DwqbShearOrderEntry *e = &part->head.shear[k];
         const DwqbLine *l = e->line;
         const DwqbLineResult *R = l ? l->result : nullptr;
-        if (!R) continue;
+        if (!R)
+            continue;
         if (!(e->flags & DWQB_SO_AT_JUNCTION)) {
             if (l->node_a) {
                 set_node(l->node_a, R->omega_a);
@@ -140,13 +143,15 @@ int seed_part(DwqbPartResult *part)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 double Calc_DWQB_Open_Warping_Increment(const DwqbLine *l, double xi)
 {
-    if (!l) return 0.0;
+    if (!l)
+        return 0.0;
     const DwqbLineShape *g = &l->shape;
-    if (g->n_seg < 1) return (xi + 1.0) * 0.5 * ((g->z_b - g->z_a) * g->y_a - (g->y_b - g->y_a) * g->z_a);
+    if (g->n_seg < 1)
+        return (xi + 1.0) * 0.5 * ((g->z_b - g->z_a) * g->y_a - (g->y_b - g->y_a) * g->z_a);
     double y, z;
     Calc_DWQB_Line_Point(g, xi, &y, &z);
     return (g->y_a - y) * g->z_c + g->y_c * (z - g->z_a) - g->R * g->R * (xi + 1.0) * g->theta;
@@ -154,10 +159,12 @@ double Calc_DWQB_Open_Warping_Increment(const DwqbLine *l, double xi)
 
 double Calc_DWQB_Warping_Ordinate_At(const DwqbLine *l, double xi)
 {
-    if (!l) return 0.0;
+    if (!l)
+        return 0.0;
     const DwqbLineResult *R = l->result;
     double omega = Calc_DWQB_Open_Warping_Increment(l, xi);
-    if (!R) return omega;
+    if (!R)
+        return omega;
     omega += R->omega_a;
     if (R->psi != 0.0) {
         DwqbGaussPoint pts[5];
@@ -165,7 +172,8 @@ double Calc_DWQB_Warping_Ordinate_At(const DwqbLine *l, double xi)
         double ds_t = 0.0;
         for (int k = 0; k < n; k++) {
             const double t = Calc_DWQB_Line_Thickness(l, pts[k].xi);
-            if (t != 0.0) ds_t += pts[k].w / t;
+            if (t != 0.0)
+                ds_t += pts[k].w / t;
         }
         omega -= R->psi * ds_t;
     }
@@ -174,21 +182,25 @@ double Calc_DWQB_Warping_Ordinate_At(const DwqbLine *l, double xi)
 
 int Calc_DWQB_Part_Warping(DwqbPartResult *part)
 {
-    if (!part || !part->head.shear || part->head.n_shear < 1) return 1;
+    if (!part || !part->head.shear || part->head.n_shear < 1)
+        return 1;
     for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next) {
         n->flags &= ~FLAG_OMEGA;
         n->omega = 0.0;
     }
     const int count = part->head.n_shear;
-    for (int k = 0; k < count; k++) part->head.shear[k].flags &= ~ENTRY_DONE;
-    if (!seed_part(part)) return 1;
+    for (int k = 0; k < count; k++)
+        part->head.shear[k].flags &= ~ENTRY_DONE;
+    if (!seed_part(part))
+        return 1;
     int finished = 0;
     for (;;) {
         int progress = 0;
         for (int k = 0; k < count; k++) {
             DwqbShearOrderEntry *e = &part->head.shear[k];
             DwqbLine *l = e->line;
-            if ((e->flags & ENTRY_DONE) || !l || !l->result || !l->node_a || !l->node_b) continue;
+            if ((e->flags & ENTRY_DONE) || !l || !l->result || !l->node_a || !l->node_b)
+                continue;
             DwqbLineResult *R = l->result;
             DwqbNode *A = l->node_a, *B = l->node_b;
             if (!(e->flags & DWQB_SO_AT_JUNCTION)) {
@@ -203,14 +215,16 @@ int Calc_DWQB_Part_Warping(DwqbPartResult *part)
                 }
             } else {
                 DwqbNode *far = (e->flags & DWQB_SO_B_TO_A) ? A : B;
-                if (!has_omega(far)) continue;
+                if (!has_omega(far))
+                    continue;
                 match_node(R, l, far);
             }
             e->flags |= ENTRY_DONE;
             finished++;
             progress = 1;
         }
-        if (!progress) break;
+        if (!progress)
+            break;
     }
     if (finished != count) {
         std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", finished, count);
@@ -223,7 +237,8 @@ int Calc_DWQB_Part_Warping(DwqbPartResult *part)
 int Shift_DWQB_Line_Warping(DwqbShearOrderEntry *entry, void *record)
 {
     DwqbShiftRecord *rec = static_cast<DwqbShiftRecord *>(record);
-    if (!entry || !rec || !entry->line || !entry->line->result) return 1;
+    if (!entry || !rec || !entry->line || !entry->line->result)
+        return 1;
     DwqbLineResult *R = entry->line->result;
     const double d = rec->d;
     if (rec->section) {
@@ -231,7 +246,8 @@ int Shift_DWQB_Line_Warping(DwqbShearOrderEntry *entry, void *record)
         double before[7], *s = R->r.v + DWQB_RV_SECTORIAL;
         std::memcpy(before, s, sizeof before);
         shift_block(R->r.v, d);
-        for (int k = 0; k < 7; k++) rec->section[DWQB_RV_SECTORIAL + k] += s[k] - before[k];
+        for (int k = 0; k < 7; k++)
+            rec->section[DWQB_RV_SECTORIAL + k] += s[k] - before[k];
     } else {
         shift_block(R->r.v, d);
     }
@@ -244,13 +260,16 @@ int Shift_DWQB_Line_Warping(DwqbShearOrderEntry *entry, void *record)
 
 int Calc_DWQB_Shear_Centre_Values(const double *b, DwqbWarpingValues *out)
 {
-    if (!out) return 0;
+    if (!out)
+        return 0;
     *out = {};
-    if (!b) return 0;
+    if (!b)
+        return 0;
     const double A = b[18], Sy = b[19], Sz = b[20], Jyy = b[21], Jyz = b[22], Jzz = b[23];
     const double Kyyy = b[24], Kyyz = b[25], Kyzz = b[26], Kzzz = b[27];
     const double O = b[28], Oy = b[29], Oz = b[30], Oww = b[31], Oyy = b[32], Ozz = b[34];
-    if (A == 0.0) return 0;
+    if (A == 0.0)
+        return 0;
     const double yc = Sy / A, zc = Sz / A, wm = O / A;
     const double a = Sz * yc - Jyz, bb = Oz - zc * O, c = O * yc - Oy;
     double Ia = Jyy - Sy * yc, Ib = Jzz - zc * Sz, Iab = -a, r = 0.0;
@@ -289,7 +308,8 @@ int Calc_DWQB_Shear_Centre_Values(const double *b, DwqbWarpingValues *out)
 int Calc_DWQB_Part_Warping_Values(DwqbPartResult *part, void *record)
 {
     DwqbWarpingStepRecord *rec = static_cast<DwqbWarpingStepRecord *>(record);
-    if (!part || !rec) return 1;
+    if (!part || !rec)
+        return 1;
     double *v = part->v;
     const double *li = v + DWQB_RV_LINE;
     const double A = li[0], yp = A != 0.0 ? li[1] / A : 0.0, zp = A != 0.0 ? li[2] / A : 0.0;
@@ -314,11 +334,11 @@ int Calc_DWQB_Part_Warping_Values(DwqbPartResult *part, void *record)
     shift_block(v, d);
     if (rec->pass != 2) {
         const double *w = v + DWQB_RV_SECTORIAL;
-        rec->cross[0] += w[1] - w[0] * yp;               // ∫ω (y - y_p) dA
-        rec->cross[1] += w[2] - w[0] * zp;               // ∫ω (z - z_p) dA
-        rec->cross[2] += li[3] - A * yp * yp;            // ∫(y - y_p)² dA
-        rec->cross[3] += li[5] - A * zp * zp;            // ∫(z - z_p)² dA
-        rec->cross[4] += li[4] - A * yp * zp;            // ∫(y - y_p)(z - z_p) dA
+        rec->cross[0] += w[1] - w[0] * yp;    // ∫ω (y - y_p) dA
+        rec->cross[1] += w[2] - w[0] * zp;    // ∫ω (z - z_p) dA
+        rec->cross[2] += li[3] - A * yp * yp; // ∫(y - y_p)² dA
+        rec->cross[3] += li[5] - A * zp * zp; // ∫(z - z_p)² dA
+        rec->cross[4] += li[4] - A * yp * zp; // ∫(y - y_p)(z - z_p) dA
     }
     Calc_DWQB_Part_Values(&rec->part_values, v, 0);
     Calc_DWQB_Shear_Centre_Values(v, &rec->part_warping);
@@ -331,15 +351,19 @@ int Calc_DWQB_Warping_Results(void)
     if (lines && lines->head.children) {
         for (int i = 0; i < lines->head.n_children; i++) {
             DwqbLineResult *R = line_result(lines->head.children[i]);
-            if (R) sectorial_integrals(R->r.head.line, R, R->r.v + DWQB_RV_SECTORIAL);
+            if (R)
+                sectorial_integrals(R->r.head.line, R, R->r.v + DWQB_RV_SECTORIAL);
         }
     }
     DwqbPartResult *root = Get_DWQB_Result_Root();
-    if (!root) return 1;
-    for (int k = 0; k < 7; k++) root->v[DWQB_RV_SECTORIAL + k] = 0.0;
+    if (!root)
+        return 1;
+    for (int k = 0; k < 7; k++)
+        root->v[DWQB_RV_SECTORIAL + k] = 0.0;
     for (int i = 0; root->head.children && i < root->head.n_children; i++)
         if (root->head.children[i])
-            for (int k = 0; k < 7; k++) root->head.children[i]->v[DWQB_RV_SECTORIAL + k] = 0.0;
+            for (int k = 0; k < 7; k++)
+                root->head.children[i]->v[DWQB_RV_SECTORIAL + k] = 0.0;
     Sum_DWQB_Part_Warping_Integrals(root);
 
     DwqbWarpingStepRecord rec = {};
@@ -373,18 +397,22 @@ int Calc_DWQB_Warping_Results(void)
 int Begin_DWQB_Section_Warping_Pass(DwqbPartResult *section, void *record)
 {
     DwqbPassTwoRecord *rec = static_cast<DwqbPassTwoRecord *>(record);
-    if (!rec) return 1;
+    if (!rec)
+        return 1;
     rec->section_started = 0;
     rec->section_block = section ? section->v : nullptr;
-    for (double &s : rec->sums) s = 0.0;
+    for (double &s : rec->sums)
+        s = 0.0;
     Calc_DWQB_Shear_Centre_Values(rec->section_block, &rec->section);
     const double A = section ? section->v[DWQB_RV_LINE] : 0.0;
-    if (std::fabs(rec->section.v[DWQB_WV_IW]) < 1e-6 * std::fabs(A * A * A)) rec->section.v[DWQB_WV_IW] = 0.0;
+    if (std::fabs(rec->section.v[DWQB_WV_IW]) < 1e-6 * std::fabs(A * A * A))
+        rec->section.v[DWQB_WV_IW] = 0.0;
     for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next) {
         n->flags = 0;
         n->omega = 0.0;
         n->index = n->use_count;
-        for (double &x : n->outline_work) x = 0.0;
+        for (double &x : n->outline_work)
+            x = 0.0;
     }
     return 1;
 }
@@ -392,10 +420,12 @@ int Begin_DWQB_Section_Warping_Pass(DwqbPartResult *section, void *record)
 int Begin_DWQB_Part_Warping_Pass(DwqbPartResult *part, void *record)
 {
     DwqbPassTwoRecord *rec = static_cast<DwqbPassTwoRecord *>(record);
-    if (!rec) return 1;
+    if (!rec)
+        return 1;
     rec->part_started = 0;
     rec->part_omega_min = rec->part_omega_max = 0.0;
-    if (part) part->v[DWQB_RV_OMEGA_MIN] = part->v[DWQB_RV_OMEGA_MAX] = 0.0;
+    if (part)
+        part->v[DWQB_RV_OMEGA_MIN] = part->v[DWQB_RV_OMEGA_MAX] = 0.0;
     Calc_DWQB_Shear_Centre_Values(part ? part->v : nullptr, &rec->part);
     return 1;
 }
@@ -403,7 +433,8 @@ int Begin_DWQB_Part_Warping_Pass(DwqbPartResult *part, void *record)
 int Calc_DWQB_Line_Sectorial_Moments(DwqbShearOrderEntry *e, void *record)
 {
     DwqbPassTwoRecord *rec = static_cast<DwqbPassTwoRecord *>(record);
-    if (!rec || !e || !e->line || !e->line->result || !e->line->node_a || !e->line->node_b) return 1;
+    if (!rec || !e || !e->line || !e->line->result || !e->line->node_a || !e->line->node_b)
+        return 1;
     DwqbLine *l = e->line;
     DwqbLineResult *R = l->result;
     DwqbGaussPoint pts[DWQB_GAUSS_MAX];
@@ -419,7 +450,8 @@ int Calc_DWQB_Line_Sectorial_Moments(DwqbShearOrderEntry *e, void *record)
         return s;
     };
     const double S = moment(1.0);
-    for (int j = 0; j < 4; j++) R->q[2][2 + j] = moment(inner_points[j]) - (inner_points[j] + 1.0) * 0.5 * S;
+    for (int j = 0; j < 4; j++)
+        R->q[2][2 + j] = moment(inner_points[j]) - (inner_points[j] + 1.0) * 0.5 * S;
     const int from_b = (e->flags & DWQB_SO_B_TO_A) != 0;
     DwqbNode *start = from_b ? l->node_b : l->node_a, *far = from_b ? l->node_a : l->node_b;
     const double s0 = (e->flags & DWQB_SO_AT_JUNCTION) ? 0.0 : start->outline_work[2];
@@ -432,13 +464,17 @@ int Calc_DWQB_Line_Sectorial_Moments(DwqbShearOrderEntry *e, void *record)
     double lo = 0.0, hi = 0.0;
     for (int k = -11; k <= 11; k += 2) {
         Calc_DWQB_Warping_Values_At(l, 2, k / 11.0, 0.0, 0.0, 0, out);
-        if (k == -11 || out[0] < lo) lo = out[0];
-        if (k == -11 || out[0] > hi) hi = out[0];
+        if (k == -11 || out[0] < lo)
+            lo = out[0];
+        if (k == -11 || out[0] > hi)
+            hi = out[0];
     }
     R->r.v[DWQB_RV_OMEGA_MIN] = lo;
     R->r.v[DWQB_RV_OMEGA_MAX] = hi;
-    if (!rec->part_started || lo < rec->part_omega_min) rec->part_omega_min = lo;
-    if (!rec->part_started || hi > rec->part_omega_max) rec->part_omega_max = hi;
+    if (!rec->part_started || lo < rec->part_omega_min)
+        rec->part_omega_min = lo;
+    if (!rec->part_started || hi > rec->part_omega_max)
+        rec->part_omega_max = hi;
     rec->part_started = 1;
     return 1;
 }
@@ -446,15 +482,18 @@ int Calc_DWQB_Line_Sectorial_Moments(DwqbShearOrderEntry *e, void *record)
 int Finish_DWQB_Part_Warping_Shear(DwqbPartResult *part, void *record)
 {
     DwqbPassTwoRecord *rec = static_cast<DwqbPassTwoRecord *>(record);
-    if (!rec || !part || part->head.kind != DWQB_KIND_COMPOSITE) return 1;
+    if (!rec || !part || part->head.kind != DWQB_KIND_COMPOSITE)
+        return 1;
     const double Iw = rec->section.v[DWQB_WV_IW], s = Iw != 0.0 ? -1.0 / Iw : 0.0;
     const double yM = rec->section.v[DWQB_WV_YM], zM = rec->section.v[DWQB_WV_ZM];
     DwqbGaussPoint pts[DWQB_GAUSS_MAX];
     double out[5];
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLineResult *R = line_result(part->head.children[k]);
-        if (!R) continue;
-        for (double &q : R->q[2]) q *= s;
+        if (!R)
+            continue;
+        for (double &q : R->q[2])
+            q *= s;
         const int n = Get_DWQB_Line_Gauss_Points(R->r.head.line, -1, 1.0, pts);
         R->int_qw_t = 0.0;
         for (int j = 0; j < n; j++) {
@@ -467,7 +506,8 @@ int Finish_DWQB_Part_Warping_Shear(DwqbPartResult *part, void *record)
     double part_sums[4] = {};
     for (int k = 0; k < part->head.n_children; k++) {
         DwqbLineResult *R = line_result(part->head.children[k]);
-        if (!R) continue;
+        if (!R)
+            continue;
         const DwqbLine *l = R->r.head.line;
         const int n = Get_DWQB_Line_Gauss_Points(l, -1, 1.0, pts);
         double qt = 0.0, fy = 0.0, fz = 0.0, m = 0.0, e = 0.0;
@@ -493,7 +533,8 @@ int Finish_DWQB_Part_Warping_Shear(DwqbPartResult *part, void *record)
         part_sums[2] += fz;
         part_sums[3] += e;
     }
-    for (int k = 0; k < 4; k++) rec->sums[k] += part_sums[k];
+    for (int k = 0; k < 4; k++)
+        rec->sums[k] += part_sums[k];
     double *v = part->v;
     v[DWQB_RV_FWY] = part_sums[1];
     v[DWQB_RV_FWZ] = part_sums[2];
@@ -517,12 +558,14 @@ int Walk_DWQB_Warping_Pass(DwqbPassTwoRecord *record)
                           Calc_DWQB_Line_Sectorial_Moments, Finish_DWQB_Part_Warping_Shear, record);
 }
 
-int Calc_DWQB_Warping_Values_At(const DwqbLine *l, int mode, double xi, double y, double z, int flag,
-                                double out[5])
+int Calc_DWQB_Warping_Values_At(const DwqbLine *l, int mode, double xi, double y, double z, int flag, double out[5])
 {
-    if (!out) return 1;
-    for (int k = 0; k < 5; k++) out[k] = 0.0;
-    if (!l) return 1;
+    if (!out)
+        return 1;
+    for (int k = 0; k < 5; k++)
+        out[k] = 0.0;
+    if (!l)
+        return 1;
     const DwqbLineResult *R = l->result;
     const double q = R ? Eval_DWQB_Line_Values(R->q[2], xi) : 0.0;
     const double den = l->t_a * (1.0 - xi) + l->t_b * (1.0 + xi), inv_t = den != 0.0 ? 2.0 / den : 0.0;
@@ -558,19 +601,23 @@ int Calc_DWQB_Warping_Values_At(const DwqbLine *l, int mode, double xi, double y
 int Update_DWQB_Warping_Extremes(DwqbLine *l, int, void *state)
 {
     DwqbWarpingExtremesState *st = static_cast<DwqbWarpingExtremesState *>(state);
-    if (!st || !st->min || !st->max || !l) return 1;
+    if (!st || !st->min || !st->max || !l)
+        return 1;
     const int n = st->n < 2 ? 2 : st->n;
     for (int i = 0; i < n; i++) {
         double f[5];
         Calc_DWQB_Warping_Values_At(l, st->mode, -1.0 + 2.0 * i / (n - 1), st->y, st->z, st->flag, f);
         if (!st->started) {
-            for (int k = 0; k < 5; k++) st->min[k] = st->max[k] = f[k];
+            for (int k = 0; k < 5; k++)
+                st->min[k] = st->max[k] = f[k];
             st->started = 1;
             continue;
         }
         for (int k : {0, 3, 4}) {
-            if (f[k] < st->min[k]) st->min[k] = f[k];
-            if (f[k] > st->max[k]) st->max[k] = f[k];
+            if (f[k] < st->min[k])
+                st->min[k] = f[k];
+            if (f[k] > st->max[k])
+                st->max[k] = f[k];
         }
     }
     return 1;

@@ -25,7 +25,7 @@ int Calc_DWQB_Part_Warping(DwqbPartResult *part);
 // integrals, and those of the section's block when it is given, and records
 // the reference point (y_P, z_P) of the line's ω. Returns 1.
 struct DwqbShiftRecord {
-    double *section;  // the section's value block, or none
+    double *section; // the section's value block, or none
     double d, y_p, z_p;
 };
 int Shift_DWQB_Line_Warping(DwqbShearOrderEntry *entry, void *record);
@@ -39,11 +39,11 @@ int Calc_DWQB_Shear_Centre_Values(const double *block, DwqbWarpingValues *out);
 // User record of the warping step: pass 1 normalises every part, pass 2 (two
 // or more parts) refers them to the common shear centre.
 struct DwqbWarpingStepRecord {
-    DwqbShiftRecord shift;  // user of the shear-entry callback
+    DwqbShiftRecord shift; // user of the shear-entry callback
     int pass;
     int n_parts;
-    double cross[5];        // sums over the parts: ∫ω y, ∫ω z about each part, own I_zz, I_yy, I_yz
-    double y_m, z_m;        // shear centre of pass 2
+    double cross[5]; // sums over the parts: ∫ω y, ∫ω z about each part, own I_zz, I_yy, I_yz
+    double y_m, z_m; // shear centre of pass 2
     DwqbPartValues part_values;
     DwqbWarpingValues part_warping;
 };
@@ -55,12 +55,12 @@ int Calc_DWQB_Warping_Results(void);
 
 // User record of the second pass.
 struct DwqbPassTwoRecord {
-    DwqbWarpingValues section;  // with I_w 0 below 1e-6 |A|^3
+    DwqbWarpingValues section; // with I_w 0 below 1e-6 |A|^3
     DwqbWarpingValues part;
     double *section_block;
     int section_started, part_started;
     double part_omega_min, part_omega_max;
-    double sums[4];             // M about the shear centre, F_y, F_z, ∫q_ω²/t ds
+    double sums[4]; // M about the shear centre, F_y, F_z, ∫q_ω²/t ds
 };
 int Begin_DWQB_Section_Warping_Pass(DwqbPartResult *section, void *record);
 int Begin_DWQB_Part_Warping_Pass(DwqbPartResult *part, void *record);
@@ -74,8 +74,7 @@ int Walk_DWQB_Warping_Pass(DwqbPassTwoRecord *record);
 // the current part's centroid; 2: plus the section's shear centre), Q, q_ω
 // and 1/t (0 for zero thickness). With flag 1 Q is the shear centre, the
 // first value ω/I_w (0 unless I_w > 0) and the fourth q_ω/t. Returns 1.
-int Calc_DWQB_Warping_Values_At(const DwqbLine *line, int mode, double xi, double y, double z, int flag,
-                                double out[5]);
+int Calc_DWQB_Warping_Values_At(const DwqbLine *line, int mode, double xi, double y, double z, int flag, double out[5]);
 // on_line callback: extremes of ω, q_ω and 1/t over n points of each line.
 struct DwqbWarpingExtremesState {
     int started;
@@ -83,7 +82,7 @@ struct DwqbWarpingExtremesState {
     int n;
     int flag;
     double y, z;
-    double *min;  // five values
+    double *min; // five values
     double *max;
 };
 int Update_DWQB_Warping_Extremes(DwqbLine *line, int kind, void *state);

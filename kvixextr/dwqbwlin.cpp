@@ -26,10 +26,13 @@ void cell_terms(const DwqbLine *l, double IT, double *drop, double *term)
     for (int i = 0; i < Get_DWQB_Line_Mode_Cell_Count(); i++) {
         const double psi = Get_DWQB_Cell_Circulation(i);
         for (const DwqbCellEdge *e = Get_DWQB_Cell_Edges(i); e; e = e->next) {
-            if (e->line != l) continue;
+            if (e->line != l)
+                continue;
             const double sigma = e->node == l->node_a ? 1.0 : -1.0;
-            if (l->t_m != 0.0) *drop += L * sigma * psi / l->t_m;
-            if (IT != 0.0) *term += sigma * psi / IT;
+            if (l->t_m != 0.0)
+                *drop += L * sigma * psi / l->t_m;
+            if (IT != 0.0)
+                *term += sigma * psi / IT;
         }
     }
 }
@@ -40,9 +43,11 @@ void propagate(double yP, double zP, double IT)
     for (int expanded = 1; expanded;) {
         expanded = 0;
         for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next) {
-            if (n->warp_mark != 1) continue;
+            if (n->warp_mark != 1)
+                continue;
             for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-                if (l->warp_done || !l->node_a || !l->node_b || (l->node_a != n && l->node_b != n)) continue;
+                if (l->warp_done || !l->node_a || !l->node_b || (l->node_a != n && l->node_b != n))
+                    continue;
                 const DwqbNode *A = l->node_a, *B = l->node_b;
                 const double inc = (zP - A->z) * (B->y - A->y) - (yP - A->y) * (B->z - A->z);
                 double drop, term;
@@ -75,7 +80,8 @@ void normalise(double *lo, double *hi)
 {
     double sum = 0.0, area = 0.0;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        if (!l->warp_done) continue;
+        if (!l->warp_done)
+            continue;
         const double a = l->t_m * line_length(l);
         sum += a * (l->omega_a + l->omega_b) * 0.5;
         area += a;
@@ -83,18 +89,21 @@ void normalise(double *lo, double *hi)
     const double mean = area != 0.0 ? sum / area : 0.0;
     int first = 1;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        if (!l->warp_done) continue;
+        if (!l->warp_done)
+            continue;
         l->omega_a -= mean;
         l->omega_b -= mean;
         for (double w : {l->omega_a, l->omega_b}) {
-            if (first || w < *lo) *lo = w;
-            if (first || w > *hi) *hi = w;
+            if (first || w < *lo)
+                *lo = w;
+            if (first || w > *hi)
+                *hi = w;
             first = 0;
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 void Set_DWQB_Line_Mode_Centroid(double y_s, double z_s)
 {
@@ -126,16 +135,20 @@ void Calc_DWQB_Line_Mode_Warping(void)
         l->warp_done = 0;
         l->torsion_term = 0.0;
     }
-    if (DWQB_Model.node_head) DWQB_Model.node_head->warp_mark = 1;
+    if (DWQB_Model.node_head)
+        DWQB_Model.node_head->warp_mark = 1;
     propagate(ys, zs, IT);
 
     double lo = 0.0, hi = 0.0;
     normalise(&lo, &hi);
     int first = 1;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        if (!l->warp_done) continue;
-        if (first || l->torsion_term < sv[SV_TQ_MIN]) sv[SV_TQ_MIN] = l->torsion_term;
-        if (first || l->torsion_term > sv[SV_TQ_MAX]) sv[SV_TQ_MAX] = l->torsion_term;
+        if (!l->warp_done)
+            continue;
+        if (first || l->torsion_term < sv[SV_TQ_MIN])
+            sv[SV_TQ_MIN] = l->torsion_term;
+        if (first || l->torsion_term > sv[SV_TQ_MAX])
+            sv[SV_TQ_MAX] = l->torsion_term;
         first = 0;
     }
     sv[SV_OMEGA_MIN] = lo;
@@ -143,7 +156,8 @@ void Calc_DWQB_Line_Mode_Warping(void)
 
     double Iwz = 0.0, Iwy = 0.0, Iww = 0.0;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        if (!l->warp_done) continue;
+        if (!l->warp_done)
+            continue;
         const double a = l->t_m * line_length(l), wa = l->omega_a, wb = l->omega_b;
         const double za = l->node_a->z - zs, zb = l->node_b->z - zs, ya = l->node_a->y - ys, yb = l->node_b->y - ys;
         Iwz += a * (za * wb + zb * wa + 2.0 * (za * wa + zb * wb)) / 6.0;
@@ -152,19 +166,22 @@ void Calc_DWQB_Line_Mode_Warping(void)
     }
     const double yM = sv[SV_YM], zM = sv[SV_ZM], ysv = sv[SV_YS], zsv = sv[SV_ZS];
     double Iw = Iww + (ys - yM) * Iwz + (zM - zs) * Iwy;
-    if (std::fabs(Iw) < 1e-6) Iw = 0.0;
+    if (std::fabs(Iw) < 1e-6)
+        Iw = 0.0;
     computed_iw = Iw;
 
     // ω about the shear centre.
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        if (!l->warp_done) continue;
+        if (!l->warp_done)
+            continue;
         l->omega_a += (l->node_a->y - ys) * (zM - zs) - (l->node_a->z - zs) * (yM - ys);
         l->omega_b += (l->node_b->y - ys) * (zM - zs) - (l->node_b->z - zs) * (yM - ys);
     }
     normalise(&lo, &hi);
     double J = 0.0;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        if (!l->warp_done) continue;
+        if (!l->warp_done)
+            continue;
         const double a = l->t_m * line_length(l), wa = l->omega_a, wb = l->omega_b;
         const double ua = l->node_a->work[0], va = l->node_a->work[1];
         const double ub = l->node_b->work[0], vb = l->node_b->work[1];

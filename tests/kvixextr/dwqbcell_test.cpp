@@ -41,7 +41,7 @@ TEST(DwqbCellSolver, SolvesWithRowExchangeAndRefusesSingularSystems)
     for (Bad &c : bad) {
         double rhs[2] = {c.rhs[0], c.rhs[1]};
         EXPECT_EQ(Solve_DWQB_Linear_System(c.K, rhs, 2), 0) << c.what;
-        EXPECT_TRUE(std::isinf(rhs[0]) || rhs[0] == c.rhs[0]) << c.what;  // left as it was
+        EXPECT_TRUE(std::isinf(rhs[0]) || rhs[0] == c.rhs[0]) << c.what; // left as it was
         EXPECT_EQ(rhs[1], c.rhs[1]) << c.what;
     }
     // kind 2 leaves the third right-hand side alone.
@@ -58,13 +58,14 @@ TEST(DwqbCellBuffer, GrowsByTenAndReportsAFailedGrowth)
     const DwqbCellBuffer *b = Get_DWQB_Cell_Buffer();
     ASSERT_EQ(Add_DWQB_Cell(&heads[0], 0x10029, nullptr), 1);
     EXPECT_EQ(b->capacity, 11);
-    for (int i = 1; i < 11; i++) ASSERT_EQ(Add_DWQB_Cell(&heads[i], 0x10016, nullptr), 1);
+    for (int i = 1; i < 11; i++)
+        ASSERT_EQ(Add_DWQB_Cell(&heads[i], 0x10016, nullptr), 1);
     EXPECT_EQ(b->capacity, 11);
     ASSERT_EQ(Add_DWQB_Cell(&heads[11], 0x10016, nullptr), 1);
     EXPECT_EQ(b->capacity, 22);
     EXPECT_EQ(b->n, 12);
     EXPECT_EQ(Find_DWQB_Cell(&heads[5], 0x16), 5);
-    EXPECT_EQ(Find_DWQB_Cell(&heads[5], 0x29), -1);  // the other side's tag
+    EXPECT_EQ(Find_DWQB_Cell(&heads[5], 0x29), -1); // the other side's tag
 
     // The matrix and the vectors follow the cells packed: n² doubles, then 3 n.
     Zero_DWQB_Cell_System();
@@ -104,8 +105,10 @@ TEST(DwqbCellWalk, CollectsEachCellOnceWithItsOwnLines)
     // Two cells sharing the web 7: each walk names the four lines of its cell.
     Reset_DWQB_Model();
     const double pts[6][2] = {{0, 0}, {10, 0}, {20, 0}, {20, 12}, {10, 12}, {0, 12}};
-    for (int i = 0; i < 6; i++) Add_DWQB_Node(i + 1, pts[i][0], pts[i][1]);
-    for (int i = 0; i < 6; i++) Add_DWQB_Line_Const_Thickness(i + 1, i + 1, (i + 1) % 6 + 1, 0.5);
+    for (int i = 0; i < 6; i++)
+        Add_DWQB_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 0; i < 6; i++)
+        Add_DWQB_Line_Const_Thickness(i + 1, i + 1, (i + 1) % 6 + 1, 0.5);
     Add_DWQB_Line_Const_Thickness(7, 2, 5, 0.25);
     ASSERT_EQ(run_outline_steps(), 0);
     DwqbPartResult *part = Get_DWQB_Result_Root()->head.children[0];
@@ -159,7 +162,8 @@ TEST(DwqbCellFlows, BoxFlowsAreBredtsAndOpenSectionsHaveNone)
     ASSERT_EQ(run_outline_steps(), 0);
     EXPECT_EQ(Get_DWQB_Result_Root()->head.n_cells, 0);
     EXPECT_EQ(section_block()[DWQB_RV_MT], 0.0);
-    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) EXPECT_EQ(l->result->q_T, 0.0) << l->id;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next)
+        EXPECT_EQ(l->result->q_T, 0.0) << l->id;
 }
 
 TEST(DwqbCellFlows, ASingularCellSystemIsAnErrorOfTheRun)
@@ -170,7 +174,7 @@ TEST(DwqbCellFlows, ASingularCellSystemIsAnErrorOfTheRun)
     double q1[4];
     int k = 0;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        l->result->int_ds_t = 0.0;  // no compatibility: the system is singular
+        l->result->int_ds_t = 0.0; // no compatibility: the system is singular
         q1[k++] = l->result->q[0][0];
     }
     testing::internal::CaptureStdout();
@@ -179,7 +183,8 @@ TEST(DwqbCellFlows, ASingularCellSystemIsAnErrorOfTheRun)
     EXPECT_EQ(DWQB_Error, DWQB_ERR_CELL_SYSTEM);
     // No flows of 0 are applied as if they were a result.
     k = 0;
-    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) EXPECT_EQ(l->result->q[0][0], q1[k++]);
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next)
+        EXPECT_EQ(l->result->q[0][0], q1[k++]);
 }
 
 TEST(DwqbLineModeCells, IteratorGivesTheLinesAndTheirSenses)
@@ -194,7 +199,8 @@ TEST(DwqbLineModeCells, IteratorGivesTheLinesAndTheirSenses)
     Add_DWQB_Line_Const_Thickness(4, 2, 4, 0.1);
     Add_DWQB_Line_Const_Thickness(5, 4, 3, 0.1);
     DwqbLine *l[6] = {nullptr};
-    for (int i = 1; i <= 5; i++) l[i] = Find_DWQB_Line(i);
+    for (int i = 1; i <= 5; i++)
+        l[i] = Find_DWQB_Line(i);
     Reset_DWQB_Line_Mode_Cells();
     const int c0 = Add_DWQB_Line_Mode_Cell(), c1 = Add_DWQB_Line_Mode_Cell();
     ASSERT_EQ(c0, 0);
@@ -209,11 +215,13 @@ TEST(DwqbLineModeCells, IteratorGivesTheLinesAndTheirSenses)
     std::vector<std::pair<int, int>> got;
     int sign;
     Set_DWQB_Cell_Line_Cursor(Get_DWQB_Cell_Edges(c0), -1);
-    while (DwqbLine *x = Next_DWQB_Cell_Line(&sign)) got.push_back({x->id, sign});
+    while (DwqbLine *x = Next_DWQB_Cell_Line(&sign))
+        got.push_back({x->id, sign});
     EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}, {2, 1}}));
     got.clear();
     Set_DWQB_Cell_Line_Cursor(Get_DWQB_Cell_Edges(c0), c1);
-    while (DwqbLine *x = Next_DWQB_Cell_Line(&sign)) got.push_back({x->id, sign});
+    while (DwqbLine *x = Next_DWQB_Cell_Line(&sign))
+        got.push_back({x->id, sign});
     EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{3, -1}}));
     EXPECT_EQ(Next_DWQB_Cell_Line(&sign), nullptr);
 
@@ -224,4 +232,4 @@ TEST(DwqbLineModeCells, IteratorGivesTheLinesAndTheirSenses)
     Free_DWQB_Cells();
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ TEST(DwqbOutlineIntegrals, SinglePlateStrips)
     for (const Case &c : cases) {
         Reset_DWQB_Model();
         Add_DWQB_Node(1, 1, 2);
-        Add_DWQB_Node(2, 7, 10);  // l = 10
+        Add_DWQB_Node(2, 7, 10); // l = 10
         DwqbLineGeometry g = geometry(c.ta);
         g.t_b = c.tb;
         Add_DWQB_Line(1, 0, 1, 2, &g);
@@ -34,7 +34,7 @@ TEST(DwqbOutlineIntegrals, SinglePlateStrips)
         const double *v = line_block(1);
         EXPECT_NEAR(v[DWQB_RV_REGION], c.area, 1e-12);
         EXPECT_NEAR(v[DWQB_RV_T1], c.share, 1e-12);
-        EXPECT_EQ(v[DWQB_RV_T1_CORR], v[DWQB_RV_T1]);  // free ends: no corners
+        EXPECT_EQ(v[DWQB_RV_T1_CORR], v[DWQB_RV_T1]); // free ends: no corners
         EXPECT_EQ(v[DWQB_RV_TMIN], c.ta);
         EXPECT_EQ(v[DWQB_RV_TMAX], c.tb);
         EXPECT_EQ(v[DWQB_RV_LEN_INNER], 0.0);
@@ -56,7 +56,7 @@ TEST(DwqbOutlineIntegrals, CentreLineThirdMomentsOfAStraightLine)
     Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.5);
     ASSERT_EQ(run_outline_steps(), 0);
     auto integral = [](int p, int q) {
-        double s = 0;  // Simpson on a polynomial of degree 3 is exact
+        double s = 0; // Simpson on a polynomial of degree 3 is exact
         const int n = 64;
         for (int i = 0; i <= n; i++) {
             const double u = double(i) / n, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
@@ -69,7 +69,8 @@ TEST(DwqbOutlineIntegrals, CentreLineThirdMomentsOfAStraightLine)
     EXPECT_NEAR(li[3], integral(2, 0), 1e-9);
     EXPECT_NEAR(li[4], integral(1, 1), 1e-9);
     const double third[4] = {integral(3, 0), integral(2, 1), integral(1, 2), integral(0, 3)};
-    for (int k = 0; k < 4; k++) EXPECT_NEAR(li[6 + k], third[k], 1e-6 * third[k]) << k;
+    for (int k = 0; k < 4; k++)
+        EXPECT_NEAR(li[6 + k], third[k], 1e-6 * third[k]) << k;
 }
 
 TEST(DwqbOutlineIntegrals, BoxOutlinesSplitIntoOuterAndInner)
@@ -109,9 +110,10 @@ TEST(DwqbOutlineIntegrals, FilletCornersAddToTheCorrectedShareOnly)
     // The web has four fillets, every flange half one at the web.
     EXPECT_GT(web[DWQB_RV_T1_CORR], web[DWQB_RV_T1]);
     EXPECT_GT(flange[DWQB_RV_T1_CORR], flange[DWQB_RV_T1]);
-    EXPECT_EQ(Calc_DWQB_Fillet_Torsion(Find_DWQB_Line(1), 1), 0.0);  // the free tip
+    EXPECT_EQ(Calc_DWQB_Fillet_Torsion(Find_DWQB_Line(1), 1), 0.0); // the free tip
     double web_corners = 0;
-    for (int place : {1, 3, 6, 8}) web_corners += Calc_DWQB_Fillet_Torsion(Find_DWQB_Line(5), place);
+    for (int place : {1, 3, 6, 8})
+        web_corners += Calc_DWQB_Fillet_Torsion(Find_DWQB_Line(5), place);
     EXPECT_NEAR(web[DWQB_RV_T1_CORR] - web[DWQB_RV_T1], web_corners, 1e-12);
     build_i(30, 30, 1.1, 1.9, 0.0);
     ASSERT_EQ(run_outline_steps(), 0);
@@ -133,12 +135,14 @@ TEST(DwqbPartValues, OutlineExtremesGiveTheElasticModuli)
     const double *v = pv.v;
     EXPECT_NEAR(v[DWQB_PV_YC], 2, 1e-12);
     EXPECT_NEAR(v[DWQB_PV_ZC], 3, 1e-12);
-    EXPECT_NEAR(v[26], -b * t * t / 6, 1e-9);  // 1 / (smallest stress per unit M_y)
+    EXPECT_NEAR(v[26], -b * t * t / 6, 1e-9); // 1 / (smallest stress per unit M_y)
     EXPECT_NEAR(v[27], b * t * t / 6, 1e-9);
-    EXPECT_NEAR(v[28], -b * b * t / 6, 1e-9);  // per unit M_z: σ = -y M_z / I_z
+    EXPECT_NEAR(v[28], -b * b * t / 6, 1e-9); // per unit M_z: σ = -y M_z / I_z
     EXPECT_NEAR(v[29], b * b * t / 6, 1e-9);
-    const double expect[8] = {-b / 2, b / 2, -t / 2, t / 2, -b * t * t / 6, b * t * t / 6, -b * b * t / 6, b * b * t / 6};
-    for (int k = 0; k < 8; k++) EXPECT_NEAR(v[30 + k], expect[k], 1e-9) << 30 + k;
+    const double expect[8] = {-b / 2,         b / 2,         -t / 2,         t / 2,
+                              -b * t * t / 6, b * t * t / 6, -b * b * t / 6, b * b * t / 6};
+    for (int k = 0; k < 8; k++)
+        EXPECT_NEAR(v[30 + k], expect[k], 1e-9) << 30 + k;
     // Without the outline extremes, or for a block outside the tree, they stay 0.
     double copy[DWQB_RV_COUNT];
     std::copy(section_block(), section_block() + DWQB_RV_COUNT, copy);
@@ -147,4 +151,4 @@ TEST(DwqbPartValues, OutlineExtremesGiveTheElasticModuli)
     EXPECT_EQ(Calc_DWQB_Part_Values(nullptr, copy, 1), 0);
 }
 
-}  // namespace
+} // namespace

@@ -33,7 +33,8 @@ void expect_sound_order(void)
         }
     }
     int lines = 0;
-    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) lines++;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next)
+        lines++;
     EXPECT_EQ(static_cast<int>(seen.size()), lines);
     EXPECT_EQ(Get_DWQB_Line_Root()->head.n_children, lines);
     EXPECT_EQ(Get_DWQB_Line_Root()->head.n_shear, lines);
@@ -97,4 +98,4 @@ TEST(DwqbResultBuffer, FailedGrowthIsAnError)
     Free_DWQB_Result_Buffer();
 }
 
-}  // namespace
+} // namespace

@@ -19,8 +19,10 @@ TEST(DwqbShearValues, SixValuesInterpolateAQuinticExactly)
     auto p = [](double x) { return 1 + 2 * x - x * x + 0.5 * x * x * x + 3 * x * x * x * x - x * x * x * x * x; };
     const double xs[4] = {-0.6, -0.2, 0.2, 0.6};
     double q[6] = {p(-1), p(1)};
-    for (int j = 0; j < 4; j++) q[2 + j] = p(xs[j]) - 0.5 * ((1 - xs[j]) * q[0] + (1 + xs[j]) * q[1]);
-    for (double x = -1; x <= 1.0001; x += 0.125) EXPECT_NEAR(Eval_DWQB_Line_Values(q, x), p(x), 1e-12) << x;
+    for (int j = 0; j < 4; j++)
+        q[2 + j] = p(xs[j]) - 0.5 * ((1 - xs[j]) * q[0] + (1 + xs[j]) * q[1]);
+    for (double x = -1; x <= 1.0001; x += 0.125)
+        EXPECT_NEAR(Eval_DWQB_Line_Values(q, x), p(x), 1e-12) << x;
 }
 
 TEST(DwqbShearFlows, FlowsCarryTheUnitShearForces)
@@ -65,7 +67,7 @@ TEST(DwqbShearFlows, IFlowVanishesAtFreeEndsAndPeaksAtTheNeutralAxis)
     const double S = b * tf * hm / 2 + tw * hm * hm / 8, I = 2 * b * tf * hm * hm / 4 + tw * hm * hm * hm / 12;
     Calc_DWQB_Line_Shear_Flow_At(Find_DWQB_Line(5), 0, 0.0, 0.0, 0, f);
     EXPECT_NEAR(std::fabs(f[1]), S / I, 1e-12);
-    EXPECT_NEAR(f[0], 0.0, 1e-12);  // unit V_y runs through the flanges only
+    EXPECT_NEAR(f[0], 0.0, 1e-12); // unit V_y runs through the flanges only
     EXPECT_NEAR(f[4], 1 / tw, 1e-12);
     // With the stress flag: τ = q/t and the fourth value t/I_T.
     double g[5];
@@ -106,7 +108,7 @@ TEST(DwqbShearFlows, ExtremesUseElevenPointsByDefault)
     EXPECT_LT(hi2[1], hi11[1]);
     EXPECT_EQ(hi11[4], 1 / 1.1);
     EXPECT_EQ(lo11[4], 1 / 1.9);
-    Calc_DWQB_Shear_Flow_Extremes(2, 0, 0.0, 0, nullptr, nullptr);  // outputs may be absent
+    Calc_DWQB_Shear_Flow_Extremes(2, 0, 0.0, 0, nullptr, nullptr); // outputs may be absent
 }
 
-}  // namespace
+} // namespace

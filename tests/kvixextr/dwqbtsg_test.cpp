@@ -24,14 +24,15 @@ TEST(DwqbTsgPart, LinePartsShareTheUnitLoads)
         EXPECT_NEAR(p.inv_area[0], 1 / p.weight, 1e-12);
         const double t = l->t_m, b = std::min(t, p.weight / t);
         EXPECT_NEAR(p.torsion_factor, 4 / ((2 * p.weight - b * b) * b), 1e-12);
-        for (int k = 0; k < TSG_SHARES; k++) sum[k] += p.share[k];
+        for (int k = 0; k < TSG_SHARES; k++)
+            sum[k] += p.share[k];
         area += p.weight;
     }
     EXPECT_NEAR(sum[TSG_FY1], 1.0, 1e-9);
     EXPECT_NEAR(sum[TSG_FZ2], 1.0, 1e-9);
     EXPECT_NEAR(sum[TSG_FY2], 0.0, 1e-9);
     EXPECT_NEAR(sum[TSG_FZ1], 0.0, 1e-9);
-    EXPECT_NEAR(sum[TSG_T4], 1.0, 1e-12);  // open section: the strips carry the torque
+    EXPECT_NEAR(sum[TSG_T4], 1.0, 1e-12); // open section: the strips carry the torque
     EXPECT_NEAR(area, section_block()[DWQB_RV_REGION], 1e-9);
     EXPECT_EQ(Fill_DWQB_TSG_Part_From_Line(nullptr, nullptr), 0);
 }
@@ -68,4 +69,4 @@ TEST(DwqbTsgPart, ArcsAreSplitIntoSubParts)
     Free_DWQB_TSG_Part_Children(&p);
 }
 
-}  // namespace
+} // namespace

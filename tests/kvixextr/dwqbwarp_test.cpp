@@ -121,7 +121,8 @@ TEST(DwqbWarp, TriangleOfLinesGivesOneClosedCell)
     Add_DWQB_Node(1, 0, 0);
     Add_DWQB_Node(2, 6, 0);
     Add_DWQB_Node(3, 0, 8);
-    for (int i = 1; i <= 3; i++) Add_DWQB_Line_Const_Thickness(i, i, i % 3 + 1, 0.2);
+    for (int i = 1; i <= 3; i++)
+        Add_DWQB_Line_Const_Thickness(i, i, i % 3 + 1, 0.2);
     Results r = run();
     ASSERT_EQ(r.rc, 0);
     EXPECT_EQ(r.cells, 1);
@@ -136,8 +137,10 @@ TEST(DwqbWarp, TwoSymmetricCellsTwistLikeTheirOuterBox)
     const double b = 10, h = 12, t = 0.5;
     Reset_DWQB_Model();
     const double pts[6][2] = {{0, 0}, {b, 0}, {2 * b, 0}, {2 * b, h}, {b, h}, {0, h}};
-    for (int i = 0; i < 6; i++) Add_DWQB_Node(i + 1, pts[i][0], pts[i][1]);
-    for (int i = 0; i < 6; i++) Add_DWQB_Line_Const_Thickness(i + 1, i + 1, (i + 1) % 6 + 1, t);
+    for (int i = 0; i < 6; i++)
+        Add_DWQB_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 0; i < 6; i++)
+        Add_DWQB_Line_Const_Thickness(i + 1, i + 1, (i + 1) % 6 + 1, t);
     Add_DWQB_Line_Const_Thickness(7, 2, 5, t);
     Results r = run();
     ASSERT_EQ(r.rc, 0);
@@ -206,7 +209,8 @@ TEST(DwqbWarp, SecondaryFlowCarriesAUnitWarpingTorque)
     } cases[] = {
         {"rolled I", [] { build_i(30, 30, 1.1, 1.9, 2.7); }},
         {"channel", [] { build_channel(20, 8, 0.6, 1.0); }},
-        {"lipped box", [] {
+        {"lipped box",
+         [] {
              build_box(16, 10, 0.4);
              Add_DWQB_Node(5, -4, 10);
              Add_DWQB_Line_Const_Thickness(5, 4, 5, 0.3);
@@ -227,7 +231,8 @@ TEST(DwqbWarp, SecondaryFlowCarriesAUnitWarpingTorque)
             double out[5];
             for (double xi : {-1.0, 1.0}) {
                 const DwqbNode *n = xi < 0 ? l->node_a : l->node_b;
-                if (n->use_count != 1) continue;
+                if (n->use_count != 1)
+                    continue;
                 Calc_DWQB_Warping_Values_At(l, 2, xi, 0, 0, 0, out);
                 EXPECT_NEAR(out[3], 0.0, 1e-12) << "line " << l->id;
             }
@@ -243,9 +248,9 @@ TEST(DwqbWarp, WarpingValuesAtAPointReferToTheChosenPole)
     const DwqbWarpingValues *wv = Get_DWQB_Section_Warping_Values();
     const DwqbLine *web = Find_DWQB_Line(2), *flange = Find_DWQB_Line(1);
     double m[5], n[5], o[5], tip[5];
-    Calc_DWQB_Warping_Values_At(web, 2, -1.0, 0, 0, 0, m);  // about the shear centre
-    Calc_DWQB_Warping_Values_At(web, 0, -1.0, wv->v[DWQB_WV_YM], wv->v[DWQB_WV_ZM], 0, o);  // the same pole given
-    Calc_DWQB_Warping_Values_At(web, 0, -1.0, 0, 0, 1, n);  // normalised
+    Calc_DWQB_Warping_Values_At(web, 2, -1.0, 0, 0, 0, m);                                 // about the shear centre
+    Calc_DWQB_Warping_Values_At(web, 0, -1.0, wv->v[DWQB_WV_YM], wv->v[DWQB_WV_ZM], 0, o); // the same pole given
+    Calc_DWQB_Warping_Values_At(web, 0, -1.0, 0, 0, 1, n);                                 // normalised
     Calc_DWQB_Warping_Values_At(flange, 2, -1.0, 0, 0, 0, tip);
     EXPECT_EQ(m[1], wv->v[DWQB_WV_YM]);
     EXPECT_EQ(m[2], wv->v[DWQB_WV_ZM]);
@@ -321,9 +326,11 @@ TEST(DwqbWarp, ShearCentreValuesOfEmptyAndShiftedBlocks)
 {
     DwqbWarpingValues wv;
     double block[DWQB_RV_COUNT] = {};
-    for (double &x : wv.v) x = 7;
+    for (double &x : wv.v)
+        x = 7;
     EXPECT_EQ(Calc_DWQB_Shear_Centre_Values(block, &wv), 0);
-    for (double x : wv.v) EXPECT_EQ(x, 0.0);
+    for (double x : wv.v)
+        EXPECT_EQ(x, 0.0);
     EXPECT_EQ(Calc_DWQB_Shear_Centre_Values(nullptr, &wv), 0);
 
     // A constant added to ω moves neither the shear centre nor I_w.
@@ -350,4 +357,4 @@ TEST(DwqbWarp, ShearCentreValuesOfEmptyAndShiftedBlocks)
     EXPECT_NEAR(b.v[DWQB_WV_R], a.v[DWQB_WV_R], 1e-9 * std::fabs(a.v[DWQB_WV_R]));
 }
 
-}  // namespace
+} // namespace

@@ -22,7 +22,7 @@ void prepare(double A, double ys, double zs, double IT, double yM, double zM)
     sv[SV_YM] = yM;
     sv[SV_ZM] = zM;
     Set_DWQB_Line_Mode_Centroid(ys, zs);
-    Calc_DWQB_Second_Moments();  // principal axes and node coordinates
+    Calc_DWQB_Second_Moments(); // principal axes and node coordinates
     Reset_DWQB_Line_Mode_Cells();
 }
 
@@ -48,7 +48,7 @@ TEST(DwqbLineModeWarping, ChannelAgreesWithTheClosedForms)
     EXPECT_NEAR(wa, -e * h / 2, 1e-9);
     EXPECT_NEAR(wb, e * h / 2, 1e-9);
     EXPECT_NEAR(sv[SV_IP_A], (sv[SV_I1] + sv[SV_I2]) / A, 1e-12);
-    EXPECT_EQ(sv[SV_TQ_MIN], 0.0);  // no cell
+    EXPECT_EQ(sv[SV_TQ_MIN], 0.0); // no cell
     EXPECT_EQ(sv[SV_TQ_MAX], 0.0);
 
     // A given warping constant (settings 0x8) rescales ω to it.
@@ -72,8 +72,10 @@ TEST(DwqbLineModeWarping, SquareBoxWithItsCellDoesNotWarp)
     ASSERT_EQ(c, 0);
     DwqbNode *n[5];
     int k = 1;
-    for (DwqbNode *x = DWQB_Model.node_head; x; x = x->next) n[k++] = x;
-    for (int i = 1; i <= 4; i++) ASSERT_NE(Add_DWQB_Cell_Edge(c, n[i], n[i % 4 + 1], Find_DWQB_Line(i)), nullptr);
+    for (DwqbNode *x = DWQB_Model.node_head; x; x = x->next)
+        n[k++] = x;
+    for (int i = 1; i <= 4; i++)
+        ASSERT_NE(Add_DWQB_Cell_Edge(c, n[i], n[i % 4 + 1], Find_DWQB_Line(i)), nullptr);
     Set_DWQB_Cell_Circulation(c, psi);
     Calc_DWQB_Line_Mode_Warping();
     const double *sv = DWQB_Values.v;
@@ -85,4 +87,4 @@ TEST(DwqbLineModeWarping, SquareBoxWithItsCellDoesNotWarp)
     Free_DWQB_Cells();
 }
 
-}  // namespace
+} // namespace
