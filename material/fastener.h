@@ -70,6 +70,10 @@ struct FastenerRecord {
 
 int Init_Fastener(FastenerRecord *f);
 int Init_Fastener_Defaults(FastenerRecord *f);
+// The numbers of the record a check can judge: every value finite, the
+// diameters, strengths, preload and countersink depths not negative; 1 (with
+// a line per value) when one is not. Check_Fastener runs it first.
+int Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages);
 int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
 int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction, int weathering,
                            const char *label, FILE *file, int show_messages, int print_always, int check_maximum);

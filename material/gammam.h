@@ -39,7 +39,9 @@ int Write_Partial_Factors(FILE *f, const PartialFactorRecord *p);
 int Read_Partial_Factors(FILE *f, PartialFactorRecord *p);
 void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags);
 
-// A partial factor a check can divide by: above 0.001. Returns 1 (the check
+// A partial factor a check can divide by: finite and above 0.001. Returns 1 (the check
 // fails) for a missing factor or one of 0.001 or less, and then writes a red
 // verdict line with a file; the subscript names the factor ("M2").
 int Check_Partial_Factor(FILE *file, const char *subscript, double gamma);
+// 1 for a partial factor a check can divide by: finite and above 0.001.
+int Is_Usable_Partial_Factor(double gamma);

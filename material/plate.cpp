@@ -2,8 +2,10 @@
 #include "material/plate.h"
 
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 
 #include <cmath>
@@ -15,6 +17,12 @@ const double SQRT3 = 1.7320508075688772;
 
 void Report_Dimension(FILE *file, int screen, const char *label, const char *what, char symbol, double value)
 {
+    if (!std::isfinite(value)) {
+        const char name[2] = {symbol, '\0'};
+        const CheckedInput v = {name, name, value, -INFINITY};
+        (void)Check_Input_Values(&v, 1, file, screen, label);
+        return;
+    }
     if (file)
         Print_OLI_Text(file, "%s%s%s %c = %.1lf mm < %.0lf mm  %s\n", OLI_Line_Prefix, label, what, symbol, value, 1.0,
                        Get_OLI_Not_Ok());
@@ -39,18 +47,21 @@ int Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *la
     if (!label)
         label = "";
     int r = 0;
-    if ((bits & PLATE_SEL_T) && p->t < 1.0) {
+    if ((bits & PLATE_SEL_T) && !Is_Judgeable(p->t, 1.0)) {
         Report_Dimension(file, screen, label, "Blechdicke", 't', p->t);
         r = 1;
     }
-    if ((bits & PLATE_SEL_L) && p->l < 1.0) {
+    if ((bits & PLATE_SEL_L) && !Is_Judgeable(p->l, 1.0)) {
         Report_Dimension(file, screen, label, "Blechlänge", 'l', p->l);
         r = 1;
     }
-    if ((bits & PLATE_SEL_B) && p->b < 1.0) {
+    if ((bits & PLATE_SEL_B) && !Is_Judgeable(p->b, 1.0)) {
         Report_Dimension(file, screen, label, "Blechbreite", 'b', p->b);
         r = 1;
     }
+    // A thickness that is no number has no strengths either.
+    if (!std::isfinite(p->t))
+        return 1;
     if (bits & MATERIAL_SEL_MATERIAL) {
         if (Check_Material(&p->mat, p->t, file, screen, label))
             r = 1;

@@ -1,6 +1,7 @@
 // Weld resistance check of a weld joint.
 #include "material/weldchk.h"
 
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
@@ -65,15 +66,21 @@ const Comparison COND2_CMP = {"╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", "N/mm²", 
 // 1 when the comparison failed.
 int Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
 {
+    if (!std::isfinite(E) || !std::isfinite(R)) {
+        // Nothing to compare: the check fails, and U_max says so.
+        if (file)
+            Print_OLI_Text(file, "%s%s = %g,  %s = %g: kein endlicher Zahlenwert  ê  Nachweis nicht möglich %s\n",
+                           OLI_Line_Prefix, c.e_symbol, E * c.scale, c.r_symbol, R * c.scale, Get_OLI_Alert());
+        j->U_max = std::max(j->U_max, UTILISATION_UNJUDGED);
+        return 1;
+    }
     if (R < -0.001) {
         Print_Negative(file, c.r_symbol);
         return 1;
     }
     if (R < 0.001)
         return Print_Zero_Resistance(file, c.r_symbol, E > 0.001);
-    double U = E / R;
-    if (U > 1.0 && U < 1.001)
-        U = 1.0;
+    const double U = Guard_Utilisation(E / R);
     if (file)
         Print_OLI_Text(file, "%s%s = %.2lf %s  %s  %s = %.2lf %s  ê  U╬\\%s╬r = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
                        c.e_symbol, E * c.scale, c.unit, Get_Sign_Le_Plain(E * c.scale, R * c.scale), c.r_symbol,
@@ -503,9 +510,7 @@ void Check_Packing_Plate(WeldJointRecord *j, FILE *file, int level)
     if (!j->check_loads && file && level < 1)
         Print_OLI_Text(file, bridging ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
     if (j->check_loads) {
-        double ratio = a > 0.001 ? a_erf / a : 1000.0;
-        if (ratio > 1.0 && ratio <= 1.001)
-            ratio = 1.0;
+        const double ratio = a > 0.001 ? Guard_Utilisation(a_erf / a) : UTILISATION_UNJUDGED;
         if (file)
             Print_OLI_Text(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", p, a,
                            Get_Sign_Ge_Plain(a, a_erf), a_erf, ratio <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
@@ -779,6 +784,14 @@ int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, con
             failed = 1;
         else
             failed = Check_By_Type(j, file, level, label);
+    }
+    if (!failed && j->check_loads &&
+        !(std::isfinite(j->F_w_Ed) && std::isfinite(j->sigma_1_w_Ed) && std::isfinite(j->sigma_2_w_Ed))) {
+        // A force or stress that came out NaN or infinite was compared with nothing.
+        if (file)
+            Print_OLI_Text(file, "%sSchweißnahtbeanspruchung nicht ermittelbar (kein endlicher Zahlenwert) %s\n",
+                           OLI_Line_Prefix, Get_OLI_Alert());
+        failed = 1;
     }
     if (failed) {
         j->result_bits |= WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED;
