@@ -34,6 +34,14 @@ char *Get_Temp_File_Name(char *buf);
 FILE *Open_Temp_File(const char *mode);
 int Close_Temp_File(FILE *fp);
 
+// Readers of number lines. Read_Double_Line and Read_Int_Line read one line
+// of at most 199 bytes and convert up to count numbers from it; conversion
+// stops at the first word that is not a number ("nan" and "inf" are none) and
+// the values not converted are 0. They return 1 for a line read, 0 at the end
+// of the file or for a line longer than the buffer (then all values are 0 and
+// reading goes on at the next line). Read_Doubles and Read_Ints read up to
+// count numbers across lines and return how many they read, stopping at the
+// first that is not a number (nor a finite one).
 int Read_Double_Line(FILE *fp, double *values, int count);
 int Read_Int_Line(FILE *fp, int *values, int count);
 int Read_Doubles(FILE *fp, double *values, int count);

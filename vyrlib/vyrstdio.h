@@ -58,3 +58,8 @@ int Copy_Trimmed_String(const char *src, char *buf, int size, int flags);
 int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start);
 int Skip_Rest_Of_Line(FILE *fp);
 int Read_Line(FILE *fp, char *buf, int size);
+// Reads one line (with its '\n' when it has one) into buf, at most size - 1
+// bytes: 1 read, 0 end of the file, -1 the line is longer than the buffer
+// (the file then stands at the start of the next line; buf holds the cut
+// piece, which no caller may take for the line).
+int Read_Whole_Line(FILE *fp, char *buf, int size);
