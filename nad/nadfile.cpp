@@ -66,18 +66,22 @@ int Read_NAD_File(FILE *f, NadParamSet *set)
     if (std::fscanf(f, "NAD/Version %d", &version) != 1)
         return 0;
     read_header(f, set);
-    if (Find_Keyword_and_Int("#EC0", f, nullptr))
-        Read_NAD_EC0(f, &set->ec0, 1);
-    if (Find_Keyword_and_Int("#EC2", f, nullptr))
-        Read_NAD_EC2(f, &set->ec2);
-    if (Find_Keyword_and_Int("#EC3", f, nullptr))
-        Read_NAD_EC3(f, &set->ec3, 1);
-    if (Find_Keyword_and_Int("#EC5", f, nullptr))
-        Read_NAD_EC5(f, &set->ec5, 1);
-    if (Find_Keyword_and_Int("#EC6", f, nullptr))
-        Read_NAD_EC6(f, &set->ec6);
-    if (Find_Keyword_and_Int("#EC9", f, nullptr))
-        Read_NAD_EC9(f, &set->ec9);
+    // A block that is there but cannot be read (a damaged number, a newer
+    // version) fails the whole set: its values are never quietly those of
+    // another set.
+    auto usable = [](int r) { return r == NAD_READ_OK || r == NAD_READ_ABSENT; };
+    if (Find_Keyword_and_Int("#EC0", f, nullptr) && !usable(Read_NAD_EC0(f, &set->ec0, 1)))
+        return 0;
+    if (Find_Keyword_and_Int("#EC2", f, nullptr) && !usable(Read_NAD_EC2(f, &set->ec2)))
+        return 0;
+    if (Find_Keyword_and_Int("#EC3", f, nullptr) && !usable(Read_NAD_EC3(f, &set->ec3, 1)))
+        return 0;
+    if (Find_Keyword_and_Int("#EC5", f, nullptr) && !usable(Read_NAD_EC5(f, &set->ec5, 1)))
+        return 0;
+    if (Find_Keyword_and_Int("#EC6", f, nullptr) && !usable(Read_NAD_EC6(f, &set->ec6)))
+        return 0;
+    if (Find_Keyword_and_Int("#EC9", f, nullptr) && !usable(Read_NAD_EC9(f, &set->ec9)))
+        return 0;
     return 1;
 }
 
