@@ -374,10 +374,8 @@ int Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, in
         std::fprintf(f, "#%s 2 (je 2 Argumente: y-,z-Koordinate in cm)\n", kind);
         ring(r_i + c_i);
     }
-    bool failed = std::ferror(f) != 0;
-    if (std::fclose(f) != 0)
-        failed = true;
-    if (failed) {
+    // The template replaces the file only when all of it was written.
+    if (!Close_Keyword_File(f, std::ferror(f) == 0)) {
         PrintMessage("Die Datei kann nicht geschrieben werden.");
         return 0;
     }
