@@ -160,7 +160,7 @@ void Host_Stop_Tool(int pid)
     if (pid <= 0)
         return;
     forget_running(pid);
-    if (kill(pid, SIGTERM) != 0)
+    if (kill(-pid, SIGTERM) != 0 && kill(pid, SIGTERM) != 0)
         return;
     // A tool gets a moment to end on its own; then it is killed.
     for (int i = 0; i < 50; i++) {
@@ -170,6 +170,7 @@ void Host_Stop_Tool(int pid)
             return;
         VYRSleep(10);
     }
+    kill(-pid, SIGKILL);
     kill(pid, SIGKILL);
     int st;
     while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
@@ -201,7 +202,14 @@ int VYRSpawnv(int mode, const char *path, const char *const argv[])
     args.push_back(nullptr);
     fflush(nullptr);
     pid_t pid;
-    int err = posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+    // Each tool leads a process group of its own, so that stopping it stops
+    // what it started as well.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    int err = posix_spawn(&pid, prog.c_str(), nullptr, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
     if (err != 0) {
         spawn_log.push_back(rec);
         return -1;

@@ -53,7 +53,8 @@ int Host_Get_Person_Wait_Limit(void);
 // code in *status, -1 after a signal), HOST_WAIT_TIMED_OUT (the tool was
 // stopped), HOST_WAIT_FAILED (no such child).
 int Host_Wait_Tool(int pid, int limit_ms, int *status);
-// Stops a started tool and collects it.
+// Stops a started tool with what it started (its process group) and
+// collects it.
 void Host_Stop_Tool(int pid);
 // Non-zero while a window titled with the first length bytes of title exists.
 int FindVYRWindow(const char *title, int length);
