@@ -59,7 +59,7 @@ void Host_Stop_Tool(int pid);
 // Non-zero while a window titled with the first length bytes of title exists.
 int FindVYRWindow(const char *title, int length);
 // 1 when the process no longer runs (its exit code in *status when given), else 0.
-int CheckVYRProcess(int pid, int *status);
+[[nodiscard]] int CheckVYRProcess(int pid, int *status);
 // Brings the tool's window up; recorded only.
 int ShowVYRProcessWindow(int pid, int show);
 

@@ -346,7 +346,7 @@ static int value_curve(const ValueCurveForm &form, double x1, double y1, double 
         Plot_Vertical_Text(caption_x, caption_y, caption);
     } else {
         Print_To_File(g, " 13 %lf\n", h);
-        Set_Plot_Text_Rotation(GEO_PI_2);
+        Set_Plot_Text_Rotation(HALF_PI);
         Plot_Centred_Text_Rotated(caption_x, caption_y, caption);
     }
     Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing

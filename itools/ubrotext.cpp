@@ -392,7 +392,7 @@ void Parse_Version_Tag(const char *text, int *first, int *second, char tag[4])
         memcpy(tag, t, 4);
 }
 
-int Compare_Version_Tags(const char *a, const char *b)
+OrderResult Compare_Version_Tags(const char *a, const char *b)
 {
     int a1, a2, b1, b2;
     char ta[4], tb[4];

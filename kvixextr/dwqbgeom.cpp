@@ -1,13 +1,13 @@
 // Line shapes, line points, strip and polygon integrals, second moments.
 #include "kvixextr/dwqbgeom.h"
 
+#include "host/consts.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "kvixextr/dwqb.h"
-
-static const double PI = 3.14159265358979323846;
 
 void Set_DWQB_Line_Shape(double y_a, double z_a, double y_b, double z_b, double f, double t_a, double t_b,
                          double tolerance, DwqbLineShape *shape)

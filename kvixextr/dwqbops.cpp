@@ -83,7 +83,7 @@ static int cmp_bytes(const void *a, const void *b, size_t n)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int Compare_DWQB_Input(const DwqbInputKey *a, const DwqbInputKey *b)
+OrderResult Compare_DWQB_Input(const DwqbInputKey *a, const DwqbInputKey *b)
 {
     if (!a || !b) return a ? 1 : (b ? -1 : 0);
     int c;

@@ -26,13 +26,14 @@
 //     circular hollow section I_T = 2 I.
 #include "kvixextr/profilgeo.h"
 
+#include "host/consts.h"
+
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const int ARC_SEGMENTS = 90;
 
 // Integrals over a region in the (u, v) plane: u to the right, v upward.

@@ -1,6 +1,7 @@
 // Single-fastener resistances of a bolted joint.
 #include "material/boltres.h"
 
+#include "host/consts.h"
 #include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
@@ -13,9 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-const double PI_4 = 0.785398163397448;
-const double PI = 3.14159265358979;
 
 // "" at level 1, ": " above: the text behind a resistance's name.
 const char *Colon(int level)
@@ -193,7 +191,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "\n");
         }
     } else if (f->kind == FASTENER_RIVET) {
-        const double A0 = PI_4 * f->d0 * f->d0;
+        const double A0 = PI_4_BOLT * f->d0 * f->d0;
         if (values)
             Print_OLI_Text(file, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
                            OLI_Line_Prefix, dot, A0 * 0.01);
@@ -206,7 +204,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "\n");
         }
     } else if (f->kind == FASTENER_PIN) {
-        const double A = PI_4 * f->pin_d * f->pin_d;
+        const double A = PI_4_BOLT * f->pin_d * f->pin_d;
         const double alpha = pin_bolt && (j->options & JOINT_OPT_THREAD_IN_SHEAR) ? Thread_Alpha(f) : 0.6;
         if (values)
             Print_OLI_Text(file, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
@@ -685,15 +683,12 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
 double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
                                      double gamma_M0, double gamma_M2, FILE *file, int level)
 {
-    if (!Is_Usable_Partial_Factor(gamma_M0) || !Is_Usable_Partial_Factor(gamma_M2)) {
-        if (file && level >= 1) {
-            Check_Partial_Factor(file, "M0", gamma_M0);
-            Check_Partial_Factor(file, "M2", gamma_M2);
-        }
+    // Both factors are checked (each prints its red line), then both must pass.
+    FILE *verdicts = level >= 1 ? file : nullptr;
+    const CheckResult factors = Check_Partial_Factor(verdicts, "M0", gamma_M0);
+    if ((factors | Check_Partial_Factor(verdicts, "M2", gamma_M2)) != CHECK_PASSED)
         return 0.0;
-    }
     const double Ant = m * a_nt, Anv = m * a_nv;
-    const double SQRT3 = 1.7320508075688772;
     const double V = (centric ? 1.0 : 0.5) * Ant * fu / gamma_M2 + Anv * fy / (SQRT3 * gamma_M0);
     if (file && level >= 1) {
         const char *dot = OLI_Mult_Dot;

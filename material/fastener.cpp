@@ -2,6 +2,7 @@
 // the file block.
 #include "material/fastener.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
@@ -17,8 +18,6 @@
 #include <cstring>
 
 namespace {
-
-const double PI_4 = 0.785398163397448;
 
 int German_Rules(void)
 {
@@ -53,17 +52,17 @@ const char *Size_Text(const FastenerRecord *f)
     return buf;
 }
 
-int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
 {
     const bool rivet = f->kind == FASTENER_RIVET;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     f->hole_type = HOLE_NORMAL;
     f->fitted = 0;
     f->countersunk = 0;
     MaterialRecord *m = &f->mat;
     if (f->material_index == 2) {
         if (Check_Material(m, rivet ? f->d0 : f->pin_d, file, show_messages, ""))
-            r = 1;
+            r = CHECK_FAILED;
         if (rivet && !m->user_values && Check_Grade_S235_Family(m->grade))
             m->fu = 400.0;
         if (German_Rules() && !m->user_values) {
@@ -72,7 +71,7 @@ int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
             if (refused) {
                 Report(file, show_messages, !rivet, "NA-DE: Stahlgüte %s nicht zugelassen",
                        Get_Steel_Grade_Name(m->user_values, m->grade));
-                r = 1;
+                r = CHECK_FAILED;
             }
         }
     } else if (f->material_index == 0 || f->material_index == 1) {
@@ -89,7 +88,7 @@ int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
     if (rivet) {
         if (f->d0 < 0.001) {
             Report(file, show_messages, false, "Nietlochdurchmesser = %.1lf mm", f->d0);
-            r = 1;
+            r = CHECK_FAILED;
         }
         return r;
     }
@@ -99,10 +98,10 @@ int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
         if (!file) {
             if (f->d0 < f->pin_d)
                 f->d0 = f->pin_d;
-            return 1;
+            return CHECK_FAILED;
         }
         Print_OLI_Text(file, "%sBolzendurchmesser = %.1lf mm %s\n", OLI_Line_Prefix, f->pin_d, Get_OLI_Alert());
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (f->d0 < f->pin_d)
         f->d0 = f->pin_d;
@@ -159,16 +158,16 @@ void normalise_bolt_options(FastenerRecord *f, bool injection)
 }
 
 // The dimensions of a standard size from the size table, the washers; a
-// bolt of the user's size needs a shank. 1 when the size is refused.
-int set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+// bolt of the user's size needs a shank. Fails when the size is refused.
+CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
 {
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (f->non_standard) {
         if (!Is_Judgeable(f->d, 0.001)) {
             // A bolt of the user's size needs a shank: the hole and every
             // resistance are formed from it.
             Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
-            r = 1;
+            r = CHECK_FAILED;
         }
         return r;
     }
@@ -176,15 +175,15 @@ int set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_
     if (i < 0 || i >= BOLT_SIZE_COUNT) {
         // An index outside the size table has no dimensions to use.
         Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
-        r = 1;
+        r = CHECK_FAILED;
     } else {
         if (injection && i <= 3) {
             Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
-            r = 1;
+            r = CHECK_FAILED;
         }
         f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
         f->dd = Get_Bolt_Clearance(i, f->dd, f->fitted);
-        f->A = PI_4 * f->d * f->d;
+        f->A = PI_4_BOLT * f->d * f->d;
         f->As = Get_Bolt_Stress_Area(i, f->As);
         f->s = Get_Bolt_Width_Across_Flats(i, f->s, f->large_width);
         f->e = Get_Bolt_Width_Across_Corners(i, f->e, f->large_width);
@@ -219,21 +218,21 @@ void set_hole_extension(FastenerRecord *f)
 }
 
 // f_yb and f_ub: the user's (f_yb at most f_ub) or the class's, with the
-// classes and sizes the kind and the annex admit. 1 when one is refused.
-int set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+// classes and sizes the kind and the annex admit. Fails when one is refused.
+CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
 {
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (f->user_strengths) {
         if (!Is_Judgeable(f->fyb, 0.0) || !Is_Judgeable(f->fub, 0.0)) {
             Report(file, show_messages, false, "Streckgrenze oder Zugfestigkeit kein endlicher Zahlenwert");
-            return 1;
+            return CHECK_FAILED;
         }
         if (f->fyb > f->fub) {
             if (f->fyb - f->fub < 0.1) {
                 f->fyb = f->fub;
             } else {
                 Report(file, show_messages, false, "Streckgrenze > Zugfestigkeit");
-                r = 1;
+                r = CHECK_FAILED;
             }
         }
         return r;
@@ -242,14 +241,14 @@ int set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_m
     if (c < 0 || c >= BOLT_CLASS_COUNT) {
         // An index outside the class table has no strengths to use.
         Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
-        return 1;
+        return CHECK_FAILED;
     }
     if (injection && c != 5 && c != 6) {
         Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
-        r = 1;
+        r = CHECK_FAILED;
     } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
         Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (c >= BOLT_CLASS_FIRST_STAINLESS)
         f->countersunk = 0;
@@ -262,7 +261,7 @@ int set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_m
         if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
             Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
                    Get_Bolt_Class_Name(c), Size_Text(f));
-            r = 1;
+            r = CHECK_FAILED;
         }
     }
     return r;
@@ -290,16 +289,16 @@ void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
         f->slip_resistant = 0;
 }
 
-int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
 {
     const bool injection = f->kind == FASTENER_INJECTION_BOLT;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     normalise_bolt_options(f, injection);
     if (set_bolt_dimensions(f, injection, file, show_messages))
-        r = 1;
+        r = CHECK_FAILED;
     set_hole_extension(f);
     if (set_bolt_strengths(f, injection, file, show_messages))
-        r = 1;
+        r = CHECK_FAILED;
     set_bolt_preload(f, file, show_messages);
     // The derived indexes.
     if (f->user_strengths)
@@ -362,7 +361,7 @@ int Check_Distance(const Distance &d, double d0, const char *index, const char *
         else
             Print_OLI_Text(file, "\n");
     }
-    return (short_of ? 1 : 0) | (over ? 2 : 0);
+    return (short_of ? FASTENER_SPACING_SHORT : 0) | (over ? FASTENER_SPACING_OVER : 0);
 }
 
 } // namespace
@@ -409,10 +408,10 @@ int Init_Fastener_Defaults(FastenerRecord *f)
     return f->derived_size;
 }
 
-int Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages)
+CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages)
 {
     if (!f)
-        return 1;
+        return CHECK_FAILED;
     const double any = -INFINITY;
     const CheckedInput v[] = {
         {"d", "d", f->d, 0.0},
@@ -440,12 +439,12 @@ int Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages
     return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, show_messages, "");
 }
 
-int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
 {
     if (!f)
-        return 0;
+        return CHECK_PASSED;
     if (Check_Fastener_Values(f, file, show_messages))
-        return 1;
+        return CHECK_FAILED;
     switch (f->kind) {
     case FASTENER_RIVET:
     case FASTENER_PIN:
@@ -456,7 +455,7 @@ int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
     default:
         // No such fastener: nothing of the record can be used.
         Report(file, show_messages, false, "Verbindungsmittel %d nicht zugelassen", f->kind);
-        return 1;
+        return CHECK_FAILED;
     }
 }
 
@@ -504,10 +503,10 @@ void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst)
     dst->spare = spare;
 }
 
-int Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
+SameResult Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
 {
     if (!a || !b)
-        return 0;
+        return COMPARE_DIFFERENT;
     const int ia[] = {a->kind, a->size, a->bolt_class, a->hole_type, a->large_width, a->fitted, a->slip_resistant,
                       a->countersunk, a->material_index, a->pin_replaceable, a->user_strengths, a->non_standard};
     const int ib[] = {b->kind, b->size, b->bolt_class, b->hole_type, b->large_width, b->fitted, b->slip_resistant,
@@ -520,19 +519,19 @@ int Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
                          b->tp, b->dp, b->tk, b->tm};
     for (size_t i = 0; i < sizeof ia / sizeof ia[0]; ++i)
         if (ia[i] != ib[i])
-            return 0;
+            return COMPARE_DIFFERENT;
     for (size_t i = 0; i < sizeof da / sizeof da[0]; ++i)
         if (!(std::fabs(da[i] - db[i]) <= 0.01))
-            return 0;
+            return COMPARE_DIFFERENT;
     return Compare_Material(&a->mat, &b->mat);
 }
 
-int Write_Fastener(FILE *file, const FastenerRecord *f)
+IoResult Write_Fastener(FILE *file, const FastenerRecord *f)
 {
     if (!file || !f)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(file,
                      " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
                      " %d %d %d %lf %lf %lf %lf %d\n",
@@ -542,53 +541,53 @@ int Write_Fastener(FILE *file, const FastenerRecord *f)
                      f->material_index, f->countersunk, f->tms, f->countersunk_head, f->elongation, f->given_preload,
                      f->washers)
         < 0)
-        return 1;
+        return IO_FAILED;
     return Write_Material(file, &f->mat);
 }
 
-int Read_Fastener(FILE *file, FastenerRecord *f)
+IoResult Read_Fastener(FILE *file, FastenerRecord *f)
 {
     if (!file || !f)
-        return 1;
+        return IO_FAILED;
     FastenerRecord s = *f;   // committed only when the block was read whole
     int version;
     if (!Read_Block_Version(file, FASTENER_BLOCK_VERSION, &version))
-        return 1;
+        return IO_FAILED;
     int *const ints1[] = {&s.kind, &s.bolt_class, &s.slip_resistant, &s.hole_type};
     int *const ints2[] = {&s.large_width, &s.fitted, &s.size, &s.user_strengths, &s.non_standard};
     double *const dbls[] = {&s.fyb, &s.fub, &s.d, &s.dd, &s.d0, &s.A, &s.As, &s.s, &s.e, &s.tp, &s.dp,
                             &s.tk, &s.tm, &s.fb_resin, &s.hole_extra, &s.pin_d};
     for (int *v : ints1)
         if (!Read_Int(file, v))
-            return 1;
+            return IO_FAILED;
     if (!Read_Double(file, &s.tks))
-        return 1;
+        return IO_FAILED;
     for (int *v : ints2)
         if (!Read_Int(file, v))
-            return 1;
+            return IO_FAILED;
     for (double *v : dbls)
         if (!Read_Double(file, v))
-            return 1;
+            return IO_FAILED;
     if (!Read_Int(file, &s.pin_replaceable) || !Read_Int(file, &s.material_index))
-        return 1;
+        return IO_FAILED;
     if (version <= 0) {
         // The oldest files counted the sizes from M12; a size that names no
         // row of the table is refused before it is shifted.
         if (s.size < 0 || s.size > BOLT_SIZE_COUNT - 5)
-            return 1;
+            return IO_FAILED;
         s.size += 4;
     }
     if (version >= 2
         && (!Read_Int(file, &s.countersunk) || !Read_Double(file, &s.tms) || !Read_Double(file, &s.countersunk_head)))
-        return 1;
+        return IO_FAILED;
     if (version >= 3 && !Read_Double(file, &s.elongation))
-        return 1;
+        return IO_FAILED;
     if (version >= 4 && !Read_Double(file, &s.given_preload))
-        return 1;
+        return IO_FAILED;
     if (version >= 5 && !Read_Int(file, &s.washers))
-        return 1;
+        return IO_FAILED;
     if (Read_Material(file, &s.mat))
-        return 1;
+        return IO_FAILED;
     *f = s;
-    return 0;
+    return IO_OK;
 }

@@ -6,18 +6,18 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 
-int Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label)
+CheckResult Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label)
 {
     if (!values)
-        return 0;
+        return CHECK_PASSED;
     if (!label)
         label = "";
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     for (int i = 0; i < n; ++i) {
         const CheckedInput &v = values[i];
         if (Is_Judgeable(v.value, v.lower))
             continue;
-        r = 1;
+        r = CHECK_FAILED;
         if (!std::isfinite(v.value)) {
             if (file)
                 Print_OLI_Text(file, "%s%s%s = %g: kein endlicher Zahlenwert  %s\n", OLI_Line_Prefix, label,

@@ -4,6 +4,8 @@
 // never reaches a comparison (where it would pass) and a negative thickness
 // never the square that hides its sign.
 #pragma once
+#include "host/results.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -16,7 +18,7 @@ struct CheckedInput {
     double lower;
 };
 
-// 1 when one of the n values cannot be judged: not finite, or below its
+// Fails when one of the n values cannot be judged: not finite, or below its
 // lower limit. Each such value gets a line in the print list (with a file)
 // and a message box (with message); the label starts both.
-int Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label);
+[[nodiscard]] CheckResult Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label);

@@ -131,7 +131,7 @@ void Normalise_TStub_Rows(TStub *t, int kind)
     }
 }
 
-int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
+CheckResult Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
 {
     double limit = d_p / 2.0 - 0.001;
     int bad = 0;
@@ -145,7 +145,7 @@ int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
     }
     if (t->bolts_per_row == 4)
         bad |= t->w < limit;
-    return bad;
+    return Fail_If(bad);
 }
 
 namespace {
@@ -195,30 +195,30 @@ void report_line(const GeometryReport &r, const char *format, ...)
 }
 
 // Given effective lengths must be positive, whatever the position check says.
-int check_given_lengths(const TStub *t, const GeometryReport &r)
+CheckResult check_given_lengths(const TStub *t, const GeometryReport &r)
 {
     if (!t->leff_given || !(t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001))
-        return 0;
+        return CHECK_PASSED;
     report_box(r, r.interactive, "wirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0");
     report_line(r, "wirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n");
-    return 1;
+    return CHECK_FAILED;
 }
 
 // Four bolts per row of the first two methods: single rows next to a
 // stiffener (inner rows of an end plate).
-int check_four_bolt_rows(TStub *t, int kind, const GeometryReport &r)
+CheckResult check_four_bolt_rows(TStub *t, int kind, const GeometryReport &r)
 {
     if (t->bolts_per_row != 4 || kind == TSTUB_COLUMN_FLANGE || t->four_bolt_method == 2)
-        return 0;
-    int result = 0;
+        return CHECK_PASSED;
+    CheckResult result = CHECK_PASSED;
     t->rows = 1;
     if (kind == TSTUB_END_PLATE && !t->inner_row) {
-        result = 1;
+        result = CHECK_FAILED;
         report_box(r, r.interactive, "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!");
         report_line(r, "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n");
     }
     if (!t->next_to_stiffener) {
-        result = 1;
+        result = CHECK_FAILED;
         report_box(r, r.interactive, "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!");
         report_line(r, "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n");
     }
@@ -226,23 +226,23 @@ int check_four_bolt_rows(TStub *t, int kind, const GeometryReport &r)
 }
 
 // e1, m2 and p of computed lengths against d_p/2 and d_p: 1 when one is too small.
-int check_row_distances(const TStub *t, double d_p, const GeometryReport &r)
+CheckResult check_row_distances(const TStub *t, double d_p, const GeometryReport &r)
 {
     double half = d_p / 2.0, limit = half - 0.001;
-    int bad = 0;
+    CheckResult bad = CHECK_PASSED;
     if (t->e_1 > 0.001 && t->e_1 < limit) {
-        bad = 1;
+        bad = CHECK_FAILED;
         report_box(r, r.boxes, "Abstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", half);
         report_line(r, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->e_1,
                     half);
     }
     if (t->next_to_stiffener && t->m_2 < limit) {
-        bad = 1;
+        bad = CHECK_FAILED;
         report_box(r, r.boxes, "Abstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", half);
         report_line(r, "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->m_2, half);
     }
     if (t->rows > 1 && t->p < d_p - 0.001) {
-        bad = 1;
+        bad = CHECK_FAILED;
         report_box(r, r.boxes, "Abstand der Schraubenachsen untereinander p < dp = %.1lf mm", d_p);
         report_line(r, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n", t->p, d_p);
     }
@@ -251,13 +251,13 @@ int check_row_distances(const TStub *t, double d_p, const GeometryReport &r)
 
 // e and m of a column flange or an end plate between the flanges (e1, m2 and
 // p too for computed lengths): 1 when one is too small.
-int check_flange_distances(const TStub *t, double d_p, const GeometryReport &r)
+CheckResult check_flange_distances(const TStub *t, double d_p, const GeometryReport &r)
 {
     double half = d_p / 2.0, limit = half - 0.001;
-    int bad = 0;
+    CheckResult bad = CHECK_PASSED;
     int bad_e = t->e < limit, bad_m = t->m < limit;
     if (bad_e || bad_m) {
-        bad = 1;
+        bad = CHECK_FAILED;
         report_box(r, r.boxes,
                    "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
                    "Abstand m < dp/2,  dp/2 = %.1lf mm",
@@ -269,17 +269,17 @@ int check_flange_distances(const TStub *t, double d_p, const GeometryReport &r)
                         half);
     }
     if (!t->leff_given && check_row_distances(t, d_p, r))
-        bad = 1;
+        bad = CHECK_FAILED;
     return bad;
 }
 
 // e1 and m1 of the extended part: 1 when one is too small.
-int check_extension_distances(const TStub *t, double d_p, const GeometryReport &r)
+CheckResult check_extension_distances(const TStub *t, double d_p, const GeometryReport &r)
 {
     double half = d_p / 2.0, limit = half - 0.001;
     int bad_e1 = t->e_1 < limit, bad_mx = t->m_x < limit;
     if (!bad_e1 && !bad_mx)
-        return 0;
+        return CHECK_PASSED;
     if (t->leff_given)
         report_box(r, r.boxes,
                    "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < dp/2  "
@@ -296,26 +296,26 @@ int check_extension_distances(const TStub *t, double d_p, const GeometryReport &
     if (bad_mx)
         report_line(r, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
                     t->m_x, half);
-    return 1;
+    return CHECK_FAILED;
 }
 
 // w of four bolts per row with computed lengths: 1 when too small.
-int check_bolt_distance_w(const TStub *t, double d_p, const GeometryReport &r)
+CheckResult check_bolt_distance_w(const TStub *t, double d_p, const GeometryReport &r)
 {
     double half = d_p / 2.0, limit = half - 0.001;
     if (t->bolts_per_row != 4 || t->leff_given || !(t->w < limit))
-        return 0;
+        return CHECK_PASSED;
     report_box(r, r.boxes, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", t->w, half);
     report_line(r, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->w, half);
-    return 1;
+    return CHECK_FAILED;
 }
 
 } // namespace
 
-int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
+CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
 {
     if (!t)
-        return 0;
+        return CHECK_PASSED;
     if (t->bolts_per_row != 2 && t->bolts_per_row != 4)
         t->bolts_per_row = 2;
 
@@ -331,21 +331,17 @@ int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interac
     r.interactive = interactive;
 
     Normalise_TStub_Rows(t, kind);
-    int result = 0;
-    if (check_given_lengths(t, r))
-        result = 1;
-    if (check_four_bolt_rows(t, kind, r))
-        result = 1;
+    CheckResult result = check_given_lengths(t, r);
+    result |= check_four_bolt_rows(t, kind, r);
     if (t->position_check == TSTUB_POSITION_NONE)
         return result;
 
     r.boxes = interactive && t->position_check != TSTUB_POSITION_REPORT;
-    int bad = kind != TSTUB_END_PLATE_EXTENDED ? check_flange_distances(t, d_p, r)
-                                               : check_extension_distances(t, d_p, r);
-    if (check_bolt_distance_w(t, d_p, r))
-        bad = 1;
+    CheckResult bad = kind != TSTUB_END_PLATE_EXTENDED ? check_flange_distances(t, d_p, r)
+                                                       : check_extension_distances(t, d_p, r);
+    bad |= check_bolt_distance_w(t, d_p, r);
     // Any setting but "none" and "report only" checks and refuses.
     if (bad && t->position_check != TSTUB_POSITION_REPORT)
-        result = 1;
+        result = CHECK_FAILED;
     return result;
 }

@@ -11,18 +11,18 @@
 #include <algorithm>
 #include <cstring>
 
-int Check_TStub(TStub *t, FILE *file, int interactive, int tension)
+CheckResult Check_TStub(TStub *t, FILE *file, int interactive, int tension)
 {
     if (!t)
-        return 0;
+        return CHECK_PASSED;
     Prepare_TStub(t);
     const char *bt = tension ? "Äquivalenter T-Stummel (Zug)\n" : "";
     const char *lt = tension ? "Äquivalenter T-Stummel (Zug): " : "";
-    int failed = 0;
+    CheckResult failed = CHECK_PASSED;
     if (Check_TStub_Geometry(t, t->kind, Get_TStub_Washer_Diameter(t), file, interactive))
-        failed = 1;
+        failed = CHECK_FAILED;
     if (Check_TStub_Input(t, file, interactive, bt, lt))
-        failed = 1;
+        failed = CHECK_FAILED;
     if (failed && !tension && file)
         Print_OLI_Text(file, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                        OLI_Line_Prefix, Get_OLI_Alert());
@@ -72,11 +72,11 @@ void Copy_TStub(const TStub *src, TStub *dst)
     std::memcpy(dst->F_t_Ed, src->F_t_Ed, sizeof dst->F_t_Ed);
 }
 
-int Write_TStub(FILE *f, const TStub *t)
+IoResult Write_TStub(FILE *f, const TStub *t)
 {
     // The block holds one load per row; at most TSTUB_MAX_ROWS are kept.
     if (!f || !t || t->rows > TSTUB_MAX_ROWS)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", TSTUB_BLOCK_VERSION) < 0 || std::fprintf(f, " %d\n", TSTUB_GEOMETRY_VERSION) < 0 ||
         std::fprintf(f, " %d %d %d\n", t->leff_given, t->inner_row, t->next_to_stiffener) < 0 ||
         std::fprintf(f, " %lf %lf", t->sum_leff_1, t->sum_leff_2) < 0 ||
@@ -86,67 +86,67 @@ int Write_TStub(FILE *f, const TStub *t)
         std::fprintf(f, " %d %lf %lf %lf", t->bolts_per_row, t->w, t->b_st, t->a_st) < 0 ||
         std::fprintf(f, " %d", t->four_bolt_method) < 0 || std::fprintf(f, " %lf", t->w_x) < 0 ||
         std::fprintf(f, " %d\n", t->extension_stiffened) < 0)
-        return 1;
+        return IO_FAILED;
     PlateRecord backing;
     Init_Plate(&backing);
     backing.t = t->t_bp;
     if (Write_Plate(f, &t->flange) || Write_Plate(f, &backing) || Write_Fastener(f, &t->bolt))
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d %d %lf", t->kind, t->alternative_method, t->F_t_Ed[0]) < 0)
-        return 1;
+        return IO_FAILED;
     for (int i = 1; i < t->rows; ++i)
         if (std::fprintf(f, " %lf", t->F_t_Ed[i]) < 0)
-            return 1;
+            return IO_FAILED;
     if (std::fprintf(f, "\n") < 0 || std::fprintf(f, " %d", t->backing_plate) < 0 ||
         std::fprintf(f, " %lf\n", t->t_2) < 0)
-        return 1;
+        return IO_FAILED;
     if (Write_Plate(f, &t->stiffener))
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %lf %d %d %d %d\n", t->t_w, t->ih2_connection, t->no_weld_check, t->l_stub,
                      t->one_bolt_in_extension) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_TStub(FILE *f, TStub *t)
+IoResult Read_TStub(FILE *f, TStub *t)
 {
     if (!f || !t)
-        return 1;
+        return IO_FAILED;
     // Read into a copy: the record changes only when the block was read whole.
     TStub s = *t;
     int v, g;
     if (!Read_Block_Version(f, TSTUB_BLOCK_VERSION, &v) || !Read_Block_Version(f, TSTUB_GEOMETRY_VERSION, &g))
-        return 1;
+        return IO_FAILED;
     if (!Read_Int(f, &s.leff_given) || !Read_Int(f, &s.inner_row) || !Read_Int(f, &s.next_to_stiffener) ||
         !Read_Double(f, &s.sum_leff_1) || !Read_Double(f, &s.sum_leff_2) || !Read_Double(f, &s.e) ||
         !Read_Double(f, &s.e_1) || !Read_Int(f, &s.rows) || !Read_Double(f, &s.p) || !Read_Double(f, &s.m) ||
         !Read_Double(f, &s.b_p) || !Read_Double(f, &s.m_2) || !Read_Double(f, &s.m_x))
-        return 1;
+        return IO_FAILED;
     // One load per row is stored; more rows than the record keeps is refused.
     if (s.rows > TSTUB_MAX_ROWS)
-        return 1;
+        return IO_FAILED;
     if (g > 0 && !Read_Int(f, &s.single_row))
-        return 1;
+        return IO_FAILED;
     if (g > 1 && (!Read_Int(f, &s.bolts_per_row) || !Read_Double(f, &s.w) || !Read_Double(f, &s.b_st) ||
                   !Read_Double(f, &s.a_st)))
-        return 1;
+        return IO_FAILED;
     if (g > 2 && !Read_Int(f, &s.four_bolt_method))
-        return 1;
+        return IO_FAILED;
     if (g > 3 && !Read_Double(f, &s.w_x))
-        return 1;
+        return IO_FAILED;
     if (g > 4 && !Read_Int(f, &s.extension_stiffened))
-        return 1;
+        return IO_FAILED;
     PlateRecord backing;
     Init_Plate(&backing);
     if (Read_Plate(f, &s.flange) || Read_Plate(f, &backing) || Read_Fastener(f, &s.bolt))
-        return 1;
+        return IO_FAILED;
     s.t_bp = backing.t;
     if (!Read_Int(f, &s.kind) || !Read_Int(f, &s.alternative_method) || !Read_Double(f, &s.F_t_Ed[0]))
-        return 1;
+        return IO_FAILED;
     if (v > 0) {
         for (int i = 1; i < s.rows; ++i)
             if (!Read_Double(f, &s.F_t_Ed[i]))
-                return 1;
+                return IO_FAILED;
     }
     if (v < 2) {
         s.flange.l = s.flange.b;
@@ -155,31 +155,31 @@ int Read_TStub(FILE *f, TStub *t)
     } else if (v == 2) {
         s.backing_plate = s.t_bp > 0.1;
     } else if (!Read_Int(f, &s.backing_plate)) {
-        return 1;
+        return IO_FAILED;
     }
     if (v <= 3)
         s.t_2 = 0.0;
     else if (!Read_Double(f, &s.t_2))
-        return 1;
+        return IO_FAILED;
     if (v < 5) {
         Init_Plate(&s.stiffener);
         s.stiffener.l = s.b_st;
         s.ih2_connection = 0;
     } else if (Read_Plate(f, &s.stiffener) || !Read_Double(f, &s.t_w) || !Read_Int(f, &s.ih2_connection)) {
-        return 1;
+        return IO_FAILED;
     }
     if (v > 5) {
         if (!Read_Int(f, &s.no_weld_check))
-            return 1;
+            return IO_FAILED;
     } else {
         s.no_weld_check = 1;
     }
     if (v > 6 && !Read_Int(f, &s.l_stub))
-        return 1;
+        return IO_FAILED;
     if (v > 7 && !Read_Int(f, &s.one_bolt_in_extension))
-        return 1;
+        return IO_FAILED;
     *t = s;
-    return 0;
+    return IO_OK;
 }
 
 void Link_TStub_Owner(TStubOwner *owner)
@@ -212,7 +212,8 @@ void print_tstub_plates(const TStub *t, FILE *file, int level, int four, int dis
 {
     const char *P = OLI_Line_Prefix;
     int kind = t->kind;
-    int flange_bits = kind == TSTUB_END_PLATE_EXTENDED || dissertation ? 81 : 65;
+    int flange_bits = kind == TSTUB_END_PLATE_EXTENDED || dissertation ? PLATE_SEL_T_L_MATERIAL : PLATE_SEL_T_MATERIAL;
+
     Print_OLI_Text(file, "%s╬HT-Stummelflansch╬r mit ", P);
     Print_Plate(&t->flange, file, flange_bits, level, "f");
     if (!four && kind == TSTUB_COLUMN_FLANGE && t->backing_plate) {
@@ -222,7 +223,8 @@ void print_tstub_plates(const TStub *t, FILE *file, int level, int four, int dis
         Indent(-0.3);
     } else if (four) {
         Print_OLI_Text(file, "%s╬HZugsteife╬r mit ", P);
-        Print_Plate(&t->stiffener, file, kind == TSTUB_COLUMN_FLANGE ? 65 : 81, level, "st");
+        Print_Plate(&t->stiffener, file, kind == TSTUB_COLUMN_FLANGE ? PLATE_SEL_T_MATERIAL : PLATE_SEL_T_L_MATERIAL,
+                    level, "st");
     }
 }
 

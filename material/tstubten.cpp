@@ -1,6 +1,7 @@
 // Tension resistance of an equivalent T-stub.
 #include "material/tstubten.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "host/hostnum.h"
 #include "itools/ioliwrt.h"
@@ -20,7 +21,6 @@ namespace {
 
 const char BOX_TITLE[] = "Äquivalenter T-Stummel (Zug)\n";
 const char LINE_TITLE[] = "Äquivalenter T-Stummel (Zug): ";
-const double SQRT2 = 1.4142135623730951;
 const int TSTUB_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;   // thickness and material
 
 // Everything the steps share.
@@ -152,7 +152,7 @@ void Prepare_TStub(TStub *t)
     t->bolt.countersunk = 0;
 }
 
-int Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *bt, const char *lt)
+CheckResult Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *bt, const char *lt)
 {
     const char *P = OLI_Line_Prefix;
     int result = 0;
@@ -219,7 +219,7 @@ int Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *bt, con
         result = 1;
     if (Check_Fastener(&t->bolt, file, interactive))
         result = 1;
-    return result;
+    return Fail_If(result);
 }
 
 namespace {
@@ -276,8 +276,9 @@ int check_tension_input(TStub *t, FILE *file)
     if (!g || !Is_Usable_Partial_Factor(g->gamma_M0) || !Is_Usable_Partial_Factor(g->gamma_M2)) {
         error = 1;
         PrintMessage("%sTeilsicherheitsbeiwerte gamma_M0 und gamma_M2 fehlen oder sind <= 0.001", BOX_TITLE);
-        Check_Partial_Factor(file, "M0", g ? g->gamma_M0 : 0.0);
-        Check_Partial_Factor(file, "M2", g ? g->gamma_M2 : 0.0);
+        // The red verdict lines of the factors; the error is set above.
+        (void)Check_Partial_Factor(file, "M0", g ? g->gamma_M0 : 0.0);
+        (void)Check_Partial_Factor(file, "M2", g ? g->gamma_M2 : 0.0);
     }
     return error;
 }
@@ -945,8 +946,9 @@ double limit_by_welds(const TensionState &s, TStub *t, int component, double F)
     FILE *file = s.file;
     int level = s.level;
     // The strengths in force of the second plate for its thickness
-    // (with two bolts per row it is not checked above).
-    Check_Plate(&t->stiffener, nullptr, 0, 0, nullptr);
+    // (with two bolts per row it is not checked above); a plate without
+    // strengths gives a weld strength of 0, which the check below reports.
+    (void)Check_Plate(&t->stiffener, nullptr, 0, 0, nullptr);
     FILE *wf = file && level >= 1 ? file : nullptr;
     double gamma_M2 = s.g->gamma_M2;
     double fw = t->weld_kind == 1 ? 2.0 * Calc_Weld_Shear_Strength(&t->flange, &t->stiffener, gamma_M2, wf, level)
@@ -1048,7 +1050,7 @@ void check_tension_loads(TStub *t, FILE *file, int level, double base)
         t->status |= 1;
         t->U_max = -1.0;
     } else {
-        const double U = Guard_Utilisation(F_Ed / F_Rd);
+        const double U = Round_Utilisation(F_Ed / F_Rd);
         t->U_max = std::max(t->U_max, U);
         if (U > 1.0)
             t->status |= 1;

@@ -1,7 +1,7 @@
 // Weld resistance check of a weld joint.
 #include "material/weldchk.h"
 
-#include "host/hostnum.h"
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
@@ -10,9 +10,6 @@
 #include <cmath>
 
 namespace {
-
-const double PI = 3.14159265358979323846;
-const double DEG = PI / 180.0;
 
 bool Nonzero(double x)
 {
@@ -37,7 +34,7 @@ void Print_Negative(FILE *file, const char *symbol)
 
 // A resistance of 0: without a load the comparison is skipped (blue note);
 // with a load the check fails.
-int Print_Zero_Resistance(FILE *file, const char *symbol, bool loaded)
+CheckResult Print_Zero_Resistance(FILE *file, const char *symbol, bool loaded)
 {
     if (file) {
         if (loaded)
@@ -47,7 +44,7 @@ int Print_Zero_Resistance(FILE *file, const char *symbol, bool loaded)
             Print_OLI_Text(file, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, symbol,
                            Get_OLI_Alert_Blue());
     }
-    return loaded ? 1 : 0;
+    return Fail_If(loaded);
 }
 
 struct Comparison {
@@ -62,9 +59,9 @@ const Comparison COND1_CMP = {"╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", "N/mm²", 
 const Comparison COND2_CMP = {"╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", "N/mm²", 1.0};
 
 // E against R: a negative R is an error, a zero R skips the comparison (or
-// fails it under a load), else U = E/R (1 up to 1.001) enters U_max.
-// 1 when the comparison failed.
-int Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
+// fails it under a load), else U = E/R (Round_Utilisation) enters U_max.
+// Fails when the comparison failed.
+CheckResult Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
 {
     if (!std::isfinite(E) || !std::isfinite(R)) {
         // Nothing to compare: the check fails, and U_max says so.
@@ -72,22 +69,22 @@ int Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comp
             Print_OLI_Text(file, "%s%s = %g,  %s = %g: kein endlicher Zahlenwert  ê  Nachweis nicht möglich %s\n",
                            OLI_Line_Prefix, c.e_symbol, E * c.scale, c.r_symbol, R * c.scale, Get_OLI_Alert());
         j->U_max = std::max(j->U_max, UTILISATION_UNJUDGED);
-        return 1;
+        return CHECK_FAILED;
     }
-    if (R < -0.001) {
+    if (R < -TOL_PRESENT) {
         Print_Negative(file, c.r_symbol);
-        return 1;
+        return CHECK_FAILED;
     }
-    if (R < 0.001)
-        return Print_Zero_Resistance(file, c.r_symbol, E > 0.001);
-    const double U = Guard_Utilisation(E / R);
+    if (R < TOL_PRESENT)
+        return Print_Zero_Resistance(file, c.r_symbol, E > TOL_PRESENT);
+    const double U = Round_Utilisation(E / R);
     if (file)
         Print_OLI_Text(file, "%s%s = %.2lf %s  %s  %s = %.2lf %s  ê  U╬\\%s╬r = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
                        c.e_symbol, E * c.scale, c.unit, Get_Sign_Le_Plain(E * c.scale, R * c.scale), c.r_symbol,
                        R * c.scale, c.unit, label, U, Get_Sign_Le_Plain(U, 1.0),
                        U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     j->U_max = std::max(j->U_max, U);
-    return 0;
+    return CHECK_PASSED;
 }
 
 // The forces per length at the weld root and how F_N is made up.
@@ -156,7 +153,7 @@ void calc_throat_forces(const WeldRecord *w, RootForces *r)
         r->Fs = r->F_N;
         r->Ft = -r->F_Vperp;
     } else {
-        double s = std::sin(psi * DEG), c = std::cos(psi * DEG);
+        double s = std::sin(psi * DEG_TO_RAD), c = std::cos(psi * DEG_TO_RAD);
         r->Fs = r->F_N * s + r->F_Vperp * c;
         r->Ft = r->F_N * c - r->F_Vperp * s;
     }
@@ -349,12 +346,12 @@ int Calc_Throat_Stresses(WeldJointRecord *j, FILE *file, int level)
 }
 
 // The directional method: conditions 1 and 2 of EN 1993-1-8 4.5.3.2(6).
-int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
     const double g = Get_Weld_Gamma_M2(j, file);
     if (g < 0.0)
-        return 1;
+        return CHECK_FAILED;
     double fu, bw;
     Get_Weld_Governing_Strength(&j->plate1, &j->plate2, &fu, &bw);
     const bool loads = j->check_loads != 0;
@@ -362,14 +359,14 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
         if (j->load_kind == WELD_LOAD_SECTION && Section_Root_Forces(j, file, level)) {
             j->sigma_perp = j->tau_perp = j->tau_par = j->sigma_1_w_Ed = 0.0;
             j->U_max = 1000.0;
-            return 1;
+            return CHECK_FAILED;
         }
         if (Calc_Throat_Stresses(j, file, level)) {
             j->U_max = 1000.0;
-            return 1;
+            return CHECK_FAILED;
         }
     }
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     // Condition 1.
     const double s = j->sigma_perp, t1 = j->tau_perp, t2 = j->tau_par;
     j->sigma_1_w_Ed = loads ? std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2)) : 0.0;
@@ -386,7 +383,7 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
         Print_OLI_Text(file, "\n");
     }
     if (loads && Compare_Design(j, file, label, COND1_CMP, j->sigma_1_w_Ed, j->f_1w_d))
-        r = 1;
+        r = CHECK_FAILED;
     // Condition 2.
     if (!loads || std::fabs(s) > 0.001) {
         j->sigma_2_w_Ed = std::fabs(s);
@@ -401,7 +398,7 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
             Print_OLI_Text(file, "\n");
         }
         if (loads && Compare_Design(j, file, label, COND2_CMP, j->sigma_2_w_Ed, j->f_2w_d))
-            r = 1;
+            r = CHECK_FAILED;
     }
     if (!loads && file && level < 1)
         Print_OLI_Text(file, "%sTragfähigkeiten einer Schweißnaht:  f╬\\1w,d╬r = %.2lf N/mm², f╬\\2w,d╬r = %.2lf N/mm²\n", p,
@@ -410,14 +407,14 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
 }
 
 // Plug welds: resistance per length of the hole's perimeter.
-int Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     if (j->check_loads) {
         if (j->load_kind == WELD_LOAD_SECTION) {
             if (Calc_Weld_Root_Forces(j, file, level)) {
                 j->U_max = 1000.0;
-                return 1;
+                return CHECK_FAILED;
             }
         } else if (j->load_kind == WELD_LOAD_STRESS) {
             j->F_w_Ed = j->sigma_w_Ed * j->weld.a * 1000.0;
@@ -432,7 +429,7 @@ int Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label
                        j->A_w * 0.01);
     const double g = Get_Weld_Gamma_M2(j, file);
     if (g < 0.0)
-        return 1;
+        return CHECK_FAILED;
     j->f_vw_d = Calc_Weld_Shear_Strength(&j->plate1, &j->plate2, g, level > 1 ? file : nullptr, level);
     const double perimeter = PI * d + 2.0 * ld;
     j->F_w_Rd = perimeter > 0.001 ? j->f_vw_d * j->A_w / perimeter * 1000.0 : 0.0;
@@ -444,9 +441,9 @@ int Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label
             Print_OLI_Text(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", j->f_vw_d);
         Print_OLI_Text(file, "\n");
     }
-    int r = j->F_w_Rd < -0.001 ? 1 : 0;
+    CheckResult r = Fail_If(j->F_w_Rd < -0.001);
     if (j->check_loads && j->F_w_Ed > 0.001 && Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -460,12 +457,12 @@ void Check_Packing_Plate(WeldJointRecord *j, FILE *file, int level)
         Print_OLI_Text(file, "%s╬HSchweißen mit Futterblechen\n", p);
         Set_OLI_Indent(Get_OLI_Indent() + 0.3);
     }
-    double phi = j->weld.theta * DEG;
+    double phi = j->weld.theta * DEG_TO_RAD;
     if (j->side == WELD_SIDE_BOTH) {
         if (j->weld.theta > 90.0)
             phi = PI - phi;
         if (file && level > 1 && std::fabs(phi - PI / 2.0) > 0.001)
-            Print_OLI_Text(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, phi / DEG);
+            Print_OLI_Text(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, phi / DEG_TO_RAD);
     }
     const double c = std::cos(phi / 2.0);
     const double k = c == 0.0 ? 0.0 : 1.0 / c;
@@ -510,7 +507,7 @@ void Check_Packing_Plate(WeldJointRecord *j, FILE *file, int level)
     if (!j->check_loads && file && level < 1)
         Print_OLI_Text(file, bridging ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
     if (j->check_loads) {
-        const double ratio = a > 0.001 ? Guard_Utilisation(a_erf / a) : UTILISATION_UNJUDGED;
+        const double ratio = a > 0.001 ? Round_Utilisation(a_erf / a) : UTILISATION_UNJUDGED;
         if (file)
             Print_OLI_Text(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", p, a,
                            Get_Sign_Ge_Plain(a, a_erf), a_erf, ratio <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
@@ -549,12 +546,12 @@ void Print_Summary(const WeldJointRecord *j, FILE *file, int level)
 }
 
 // The check of the weld's type; 1 when a run failed.
-int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     WeldRecord *w = &j->weld;
     const char *p = OLI_Line_Prefix;
     const double theta = w->theta;
-    int failed = 0;
+    CheckResult failed = CHECK_PASSED;
     switch (w->type) {
     case WELD_FILLET: {
         const bool indent = file && level > 1;
@@ -568,7 +565,7 @@ int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
             if (twice)
                 Print_Angle_Line(file, level, w->theta);
             if (Check_Weld_Directional(j, file, level, label))
-                failed = 1;
+                failed = CHECK_FAILED;
         }
         w->theta = theta;
         if (!failed && j->packing)
@@ -596,7 +593,7 @@ int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
             w->theta = theta;
             Print_Angle_Line(file, level, w->theta);
             if (Check_Weld_Butt(j, file, level, label))
-                failed = 1;
+                failed = CHECK_FAILED;
         }
         w->theta = theta;
         break;
@@ -607,7 +604,7 @@ int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
         failed = Check_Plug_Weld(j, file, level, label);
         break;
     default:
-        failed = 1;
+        failed = CHECK_FAILED;
         break;
     }
     return failed;
@@ -688,10 +685,10 @@ int Calc_Weld_Root_Forces(WeldJointRecord *j, FILE *file, int level)
     return 0;
 }
 
-int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     if (!j)
-        return 1;
+        return CHECK_FAILED;
     if (!label)
         label = "";
     if (j->options & WELD_OPT_DIRECTIONAL)
@@ -699,9 +696,9 @@ int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char
     // Simplified method.
     if (j->check_loads && Calc_Weld_Root_Forces(j, file, level)) {
         j->U_max = 1000.0;
-        return 1;
+        return CHECK_FAILED;
     }
-    int r = Calc_Weld_Simplified_Resistance(j, file, level);
+    const CheckResult r = Fail_If(Calc_Weld_Simplified_Resistance(j, file, level) != 0);
     if (!j->check_loads) {
         if (file && level < 1)
             Print_OLI_Text(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n", OLI_Line_Prefix,
@@ -710,15 +707,15 @@ int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char
     }
     if (j->F_w_Ed < -0.001) {
         Print_Negative(file, FORCE_CMP.e_symbol);
-        return 1;
+        return CHECK_FAILED;
     }
-    return Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd) || r ? 1 : 0;
+    return Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd) | r;
 }
 
-int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     if (!j)
-        return 1;
+        return CHECK_FAILED;
     if (!label)
         label = "";
     WeldRecord *w = &j->weld;
@@ -736,7 +733,7 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
     const int side_saved = j->side;
     w->a = t;
     j->side = WELD_SIDE_LEFT;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (j->options & WELD_OPT_DIRECTIONAL) {
         r = Check_Weld_Directional(j, file, level, label);
     } else {
@@ -746,7 +743,7 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
                 if (Calc_Weld_Root_Forces(j, file, level)) {
                     j->U_max = 1000.0;
                     forces_ok = false;
-                    r = 1;
+                    r = CHECK_FAILED;
                 }
             } else if (j->load_kind == WELD_LOAD_STRESS) {
                 j->F_w_Ed = j->sigma_w_Ed * 1000.0 * t;
@@ -755,9 +752,9 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
             }
         }
         if (forces_ok) {
-            r = Calc_Weld_Simplified_Resistance(j, file, level);
+            r = Fail_If(Calc_Weld_Simplified_Resistance(j, file, level) != 0);
             if (j->check_loads && j->F_w_Ed > 0.001 && Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd))
-                r = 1;
+                r = CHECK_FAILED;
         }
     }
     w->a = a_saved;
@@ -765,7 +762,7 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
     return r;
 }
 
-int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, const char *label)
+WeldCheckResult Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, const char *label)
 {
     if (!j)
         return WELD_CHECK_FAILED;
@@ -778,10 +775,10 @@ int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, con
         Print_Summary(j, file, level);
         return WELD_CHECK_FAILED;
     }
-    int failed = 0;
+    CheckResult failed = CHECK_PASSED;
     if (!(j->options & WELD_OPT_NO_CHECK)) {
         if (Get_Weld_Gamma_M2(j, file) < 0.0)
-            failed = 1;
+            failed = CHECK_FAILED;
         else
             failed = Check_By_Type(j, file, level, label);
     }
@@ -791,7 +788,7 @@ int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, con
         if (file)
             Print_OLI_Text(file, "%sSchweißnahtbeanspruchung nicht ermittelbar (kein endlicher Zahlenwert) %s\n",
                            OLI_Line_Prefix, Get_OLI_Alert());
-        failed = 1;
+        failed = CHECK_FAILED;
     }
     if (failed) {
         j->result_bits |= WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED;

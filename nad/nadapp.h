@@ -25,10 +25,10 @@ void Read_App_Registry(void);
 int Get_App_Number(void);
 // 1 when the rule (position from 0) of the Eurocode part (0 to 9) applies to
 // the current program, 0 when its rule word switches it off or is too short.
-int Check_NAD_Rule(int part, int rule);
+[[nodiscard]] int Check_NAD_Rule(int part, int rule);
 // 1 when the current entry carries rule words or no entry is current; 0 when
 // it gives only a part mask.
-int Check_App_Rule_Words(void);
+[[nodiscard]] int Check_App_Rule_Words(void);
 // Clears count rule flags; when the rule words decide (Check_App_Rule_Words),
 // sets flag i to Check_NAD_Rule of the part and rule i and returns 1, else
 // returns 0 and the caller decides by the application number.

@@ -255,10 +255,10 @@ void Set_NAD_EC2_Code(NadEC2Params *p, int national_code)
 
 // ---------------------------------------------------------------- writing
 
-int Write_NAD_EC2(FILE *f, const NadEC2Params *p)
+WriteResult Write_NAD_EC2(FILE *f, const NadEC2Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     NadOut o = {f, 1};
     // Line 1
     const int opts[9] = {p->opt_k2, p->opt_k4, p->opt_as_min_beam, p->opt_v_min, p->opt_nu_v,
@@ -587,7 +587,7 @@ void read_bridge_values(NadIn *in, NadEC2Params *s, int v)
 }
 
 // Reads the block into s, which holds the reset values; NAD_READ_*.
-int read_block(FILE *f, NadEC2Params *s)
+NadReadResult read_block(FILE *f, NadEC2Params *s)
 {
     NadIn in = {f, 1};
     char spare_word[100] = "";
@@ -609,20 +609,22 @@ int read_block(FILE *f, NadEC2Params *s)
         return NAD_READ_FAILED;
     if (v != 0)
         s->version = v;
-    Check_NAD_EC2_Options(s, 0);
+    // Options out of range are taken as they stand (the editor repairs them);
+    // the check sets the high-strength factors of a national set.
+    (void)Check_NAD_EC2_Options(s, 0);
     return NAD_READ_OK;
 }
 
 } // namespace
 
-int Read_NAD_EC2(FILE *f, NadEC2Params *p)
+NadReadResult Read_NAD_EC2(FILE *f, NadEC2Params *p)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
     NadEC2Params s;
     Init_NAD_EC2(&s);
     s.version = 0;
-    int r = read_block(f, &s);
+    NadReadResult r = read_block(f, &s);
     if (nad_verbose) {
         if (r == NAD_READ_OK)
             std::printf(" EC2: version=%2d  (ok)\n", s.version);
@@ -731,25 +733,25 @@ int record_ints(const NadEC2Params *p, const int **v)
 
 } // namespace
 
-int Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b)
+DiffResult Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     if (a->version < 1 || b->version < 1)
-        return 0;
+        return DIFF_NONE;
     const int *ia[32], *ib[32];
     int ni = record_ints(a, ia);
     record_ints(b, ib);
     for (int i = 0; i < ni; i++)
         if (*ia[i] != *ib[i])
-            return 1;
+            return DIFF_FOUND;
     const double *da[200], *db[200];
     int nd = record_doubles(a, da);
     record_doubles(b, db);
     for (int i = 0; i < nd; i++)
         if (Nad_Differs(*da[i], *db[i]))
-            return 1;
-    return 0;
+            return DIFF_FOUND;
+    return DIFF_NONE;
 }
 
 void Copy_NAD_EC2(NadEC2Params *dst, const NadEC2Params *src)

@@ -67,7 +67,7 @@ int Get_NAD_Set_File_Number(int index);
 // force; when a user set's file cannot be read, the recommended values are in
 // force, the print list names them as such and the missing file is reported
 // (a message box, in refresh mode a line on standard output).
-int Read_Active_NAD_Set(void);
+[[nodiscard]] ReadResult Read_Active_NAD_Set(void);
 
 // Chooses a set by name and brings it into force. No name, an empty name and
 // the name of a set stored in an old input file ("lokale Definitionen") choose
@@ -115,11 +115,11 @@ void Write_NAD_Name_Key(FILE *f);
 
 // Writes the set in force as base + "_EC2.NAD" (through a temporary file);
 // 1 when written, 0 when the file cannot be written.
-int Write_Active_NAD_File(const char *base);
+[[nodiscard]] WriteResult Write_Active_NAD_File(const char *base);
 
 // Loads the EC1 values of the built-in entry "DIN 1055-(4+5)" into the set in
 // force; 1 when an entry was read.
-int Read_NAD_EC1_DIN_1055(void);
+[[nodiscard]] ReadResult Read_NAD_EC1_DIN_1055(void);
 
 // Entry points of the application shell: start-up hook (does nothing with
 // the value the shell passes), the toolbar's selection dialog, the key writer

@@ -89,16 +89,16 @@ bool Is_Finite_Number(int) { return true; }
 
 // Scans up to count numbers of one line with the conversion ("%lf" or "%i").
 template <typename T>
-int Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
+ReadResult Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
 {
     char line[200];
     if (!fp || Read_Whole_Line(fp, line, (int)sizeof line) != 1) {
         for (int i = 0; values && i < count; ++i)
             values[i] = 0;
-        return 0;
+        return READ_FAILED;
     }
     if (count <= 0 || !values)
-        return 1;
+        return READ_OK;
     std::string format = std::string(conversion) + "%n";
     const char *p = line;
     int i = 0;
@@ -116,7 +116,7 @@ int Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
     }
     for (; i < count; ++i)
         values[i] = 0;
-    return 1;
+    return READ_OK;
 }
 
 template <typename T>
@@ -302,12 +302,12 @@ int Close_Temp_File(FILE *fp)
     return 0;
 }
 
-int Read_Double_Line(FILE *fp, double *values, int count)
+ReadResult Read_Double_Line(FILE *fp, double *values, int count)
 {
     return Read_Number_Line(fp, values, count, "%lf");
 }
 
-int Read_Int_Line(FILE *fp, int *values, int count)
+ReadResult Read_Int_Line(FILE *fp, int *values, int count)
 {
     return Read_Number_Line(fp, values, count, "%i");
 }

@@ -4,6 +4,8 @@
 // without touching the file system. Beside the prefix: unique temporary files in
 // the TEMP directory (at most five open at a time) and readers of number lines.
 #pragma once
+#include "host/results.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -21,7 +23,8 @@ const char *Get_File_Directory(void);
 char *Copy_Prefixed_File_Name(char *buf, const char *suffix, int size);
 const char *Get_Prefixed_File_Name(const char *suffix);
 FILE *Open_Prefixed_File(const char *suffix, const char *mode);
-int Check_Prefixed_File_Exists(const char *suffix);
+// 1 when the prefixed file exists, else 0.
+[[nodiscard]] int Check_Prefixed_File_Exists(const char *suffix);
 int Remove_Prefixed_File(const char *suffix);
 int Copy_Prefixed_File(const char *source_suffix, const char *target_suffix, int mode);
 int Rename_Prefixed_File(const char *old_suffix, const char *new_suffix);
@@ -37,12 +40,12 @@ int Close_Temp_File(FILE *fp);
 // Readers of number lines. Read_Double_Line and Read_Int_Line read one line
 // of at most 199 bytes and convert up to count numbers from it; conversion
 // stops at the first word that is not a number ("nan" and "inf" are none) and
-// the values not converted are 0. They return 1 for a line read, 0 at the end
-// of the file or for a line longer than the buffer (then all values are 0 and
-// reading goes on at the next line). Read_Doubles and Read_Ints read up to
-// count numbers across lines and return how many they read, stopping at the
-// first that is not a number (nor a finite one).
-int Read_Double_Line(FILE *fp, double *values, int count);
-int Read_Int_Line(FILE *fp, int *values, int count);
-int Read_Doubles(FILE *fp, double *values, int count);
-int Read_Ints(FILE *fp, int *values, int count);
+// the values not converted are 0. READ_OK for a line read; READ_FAILED at the
+// end of the file or for a line longer than the buffer (then all values are 0
+// and reading goes on at the next line).
+[[nodiscard]] ReadResult Read_Double_Line(FILE *fp, double *values, int count);
+[[nodiscard]] ReadResult Read_Int_Line(FILE *fp, int *values, int count);
+// Up to count numbers across lines, the rest set to 0: the number read,
+// stopping at the first that is not a number (nor a finite one).
+[[nodiscard]] int Read_Doubles(FILE *fp, double *values, int count);
+[[nodiscard]] int Read_Ints(FILE *fp, int *values, int count);

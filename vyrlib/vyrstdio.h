@@ -2,6 +2,8 @@
 // files, and the small text-file routines of the host's exchange formats
 // («»-quoted strings, delimited strings, trimming, keyword lines, line reads).
 #pragma once
+#include "host/results.h"
+
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
@@ -49,17 +51,25 @@ int Stdio_Fprintf(FILE *fp, const char *format, ...) __attribute__((format(print
 
 // Quoted strings and text-file routines.
 int Skip_Stream_Blanks(FILE *fp);
-int Read_Quoted_String(FILE *fp, char buf[100]);
-int Write_Quoted_String(FILE *fp, const char *text);
-int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int close_char);
-int Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char);
+// The text between « and » after blanks (at most 99 characters) into buf; its
+// length, 0 (with an empty text) when no opening quote comes.
+[[nodiscard]] int Read_Quoted_String(FILE *fp, char buf[100]);
+// Writes «text» (IoResult: 1 failed).
+[[nodiscard]] IoResult Write_Quoted_String(FILE *fp, const char *text);
+// The text between the two characters after blanks, cut to size - 1; its
+// length kept, 0 without the opening character, -1 without a file or buffer.
+[[nodiscard]] int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int close_char);
+// Writes the text between the two characters (IoResult: 1 failed).
+[[nodiscard]] IoResult Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char);
 int Trim_String(char *text, int flags);
 int Copy_Trimmed_String(const char *src, char *buf, int size, int flags);
 int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start);
 int Skip_Rest_Of_Line(FILE *fp);
-int Read_Line(FILE *fp, char *buf, int size);
+// One line without its end, cut to size - 1 (the rest is skipped): the bytes
+// kept plus 1; 1 without a file, -1 without a buffer.
+[[nodiscard]] int Read_Line(FILE *fp, char *buf, int size);
 // Reads one line (with its '\n' when it has one) into buf, at most size - 1
 // bytes: 1 read, 0 end of the file, -1 the line is longer than the buffer
 // (the file then stands at the start of the next line; buf holds the cut
 // piece, which no caller may take for the line).
-int Read_Whole_Line(FILE *fp, char *buf, int size);
+[[nodiscard]] int Read_Whole_Line(FILE *fp, char *buf, int size);

@@ -274,10 +274,10 @@ int Check_File_Name(const char *name, int show)
     return 1;
 }
 
-int Print_Wrapped_Text(FILE *fp, const char *text)
+PrintResult Print_Wrapped_Text(FILE *fp, const char *text)
 {
     if (!text)
-        return 0;
+        return PRINT_OK;
     size_t pos = 0, len = strlen(text);
     while (pos < len) {
         std::string line;
@@ -318,16 +318,16 @@ int Print_Wrapped_Text(FILE *fp, const char *text)
         else
             Print_OLI_Text(fp, "%s", line.c_str());
     }
-    return 0;
+    return PRINT_OK;
 }
 
 namespace {
 
 void Set_Comment_Flags(FILE *fp)
 {
-    OLI_setFlags(fp, 0x1000000);
-    OLI_setFlags(fp, 0x8000000);
-    OLI_setFlags(fp, 512);
+    OLI_setFlags(fp, OLI_FLAGS_GROUP_BEGIN);
+    OLI_setFlags(fp, OLI_FLAGS_MOVABLE);
+    OLI_setFlags(fp, OLI_FLAGS_COMMENT);
 }
 
 // The comment as one paragraph in the reporting font, wrapped at the width.
@@ -361,12 +361,12 @@ void Print_User_Comment_Block(FILE *fp, const char *text)
         io->fct_fprintf(fp, "-1\n");
     }
     OLI_pushMargins(fp);
-    OLI_setMarginsCM(fp, 1, 1.4f, 0.0f);
+    OLI_setMarginsCM(fp, OLI_MARGINS_OFFSET, 1.4f, 0.0f);
     OLI_restoreYPosition(fp, 1);
     Print_Comment_Paragraph(fp, text, 600);
-    OLI_popMargins(fp, 0x100000);
-    OLI_setYPositionCM(fp, 4, 0.0f);
-    OLI_setFlags(fp, 0x2000000);
+    OLI_popMargins(fp, OLI_POP_BELOW_BLOCKS);
+    OLI_setYPositionCM(fp, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+    OLI_setFlags(fp, OLI_FLAGS_GROUP_END);
 }
 
 void Print_User_Comment_Text(FILE *fp, const char *text)
@@ -375,5 +375,5 @@ void Print_User_Comment_Text(FILE *fp, const char *text)
         return;
     Set_Comment_Flags(fp);
     Print_Comment_Paragraph(fp, text, 675);
-    OLI_setFlags(fp, 0x2000000);
+    OLI_setFlags(fp, OLI_FLAGS_GROUP_END);
 }

@@ -3,6 +3,7 @@
 #include "itools/ubro.h"
 #include "itools/ioliplprim.h"
 #include "tests/itools/ioliplottest.h"
+#include "host/consts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -60,7 +61,7 @@ TEST_F(GrafTest, TurnedFrameAndLongTitle)
     // A quarter turn: x' = y, y' = -x; the plot is 10 x 15 cm and its origin
     // lies 300 world units (15 cm) up.
     std::string title(300, 't');
-    Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.05, M_PI / 2, "%s", title.c_str());
+    Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.05, PI / 2, "%s", title.c_str());
     std::vector<std::string> lines = Lines_Of(spf.text());
     EXPECT_EQ(lines[1], std::string(255, 't'));
     EXPECT_EQ(lines[2], "10.000000 15.000000");

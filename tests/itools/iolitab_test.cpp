@@ -42,7 +42,9 @@ struct Table : ::testing::Test {
                       const int *separators = nullptr, int selector = 0)
     {
         out.clear();
-        OliTabelle(out.f, columns, rows, col, mask, separators, selector, flags, nullptr, nullptr, 0, nullptr);
+        EXPECT_EQ(
+            OliTabelle(out.f, columns, rows, col, mask, separators, selector, flags, nullptr, nullptr, 0, nullptr),
+            PRINT_OK);
         return out.text();
     }
 };
@@ -203,7 +205,7 @@ TEST_F(Table, ReferenceColumnSelectsChangesWhileItStays)
     // Without the reference column only the ends and extremes remain.
     out.clear();
     options.reference_column = -1;
-    Write_OLI_Table_With_Options(out.f, 5, 3, col, &options);
+    EXPECT_EQ(Write_OLI_Table_With_Options(out.f, 5, 3, col, &options), PRINT_OK);
     EXPECT_EQ(Printed_Rows(out.text()), (std::vector<int>{1, 5}));
     Free_OLI_Table_Options(&options);
     EXPECT_EQ(options.row_mask, nullptr);
@@ -226,7 +228,7 @@ TEST_F(Table, SeparatorsAndGroupLinesInOutputOrder)
     Init_OLI_Table_Options(&options, 3);
     options.groups = groups;
     out.clear();
-    Write_OLI_Table_With_Options(out.f, 3, 2, col, &options);
+    EXPECT_EQ(Write_OLI_Table_With_Options(out.f, 3, 2, col, &options), PRINT_OK);
     Free_OLI_Table_Options(&options);
     rows = Rows(out.text());
     ASSERT_EQ(rows.size(), 4u);
@@ -470,7 +472,7 @@ TEST_F(Table, EmptyTablesWriteNothing)
     EXPECT_EQ(Write(0, 1), "");
     EXPECT_EQ(Write(2, 0, OLI_TAB_KEEP), "#OLI_FLAGS 0x380\n");
     out.clear();
-    OliTabelle(nullptr, 2, 1, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(OliTabelle(nullptr, 2, 1, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr), PRINT_OK);
     Write_OLI_Record_Table(out.f, 0, 2, nullptr);
     EXPECT_EQ(out.text(), "");
 }
@@ -485,7 +487,7 @@ TEST_F(Table, HeadLinesAndNotes)
     char *notes[] = {note1};
     Columns(2);
     Numeric(1, "v", "", 3, 0, v);
-    OliTabelle(out.f, 2, 1, col, nullptr, nullptr, 0, OLI_TAB_NO_MOVES, counts, heads, 1, notes);
+    EXPECT_EQ(OliTabelle(out.f, 2, 1, col, nullptr, nullptr, 0, OLI_TAB_NO_MOVES, counts, heads, 1, notes), PRINT_OK);
     std::string text = out.text();
     EXPECT_EQ(text.rfind("#SHOWTABLE\n 1 0 2\n Kopf %d\n zwei\n drei\n 1 1 -1 -1 1\n", 0), 0u) << text;
     EXPECT_NE(text.find("#END_OF_TEXT\n#OLI_RESERVE 0.286\n#OLI_YPOS 1 -0.190\n\n#SHOWPARA\n0x0\n3\n-1\n"

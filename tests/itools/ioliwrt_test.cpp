@@ -203,7 +203,7 @@ TEST_F(ParaWriter, FailuresAreReported)
     // A format callback that fails fails the write.
     End_OLI_Para(nullptr);
     OliParaFormat f = OLI_Default_Para_Format;
-    f.writer1 = [](FILE *, void *) { return 0; };
+    f.writer1 = [](FILE *, void *) { return WRITE_FAILED; };
     EXPECT_EQ(Write_OLI_Para_Format(out.f, &f, 0), -1);
 }
 
@@ -222,8 +222,8 @@ TEST_F(ParaWriter, FormatLinesOfAllFields)
 {
     OliParaFormat f = OLI_Default_Para_Format;
     f.flags = 0x8 | 0x10000; // other bits pass as they stand
-    f.writer1 = [](FILE *s, void *u) { return fprintf(s, "W1 %s\n", (const char *)u) > 0 ? 1 : 0; };
-    f.writer2 = [](FILE *s, void *) { return fprintf(s, "W2\n") > 0 ? 1 : 0; };
+    f.writer1 = [](FILE *s, void *u) { return Write_Ok_If(fprintf(s, "W1 %s\n", (const char *)u) > 0); };
+    f.writer2 = [](FILE *s, void *) { return Write_Ok_If(fprintf(s, "W2\n") > 0); };
     f.user = (void *)"u";
     f.style = 3;
     f.space_before = 0.25;
@@ -242,7 +242,7 @@ TEST_F(ParaWriter, HandWrittenRecords)
 {
     struct Case {
         const char *name;
-        int (*write)(FILE *);
+        PrintResult (*write)(FILE *);
         const char *bytes;
     } cases[] = {
         {"break without record", [](FILE *s) { return Write_OLI_Para_Break(s, nullptr, nullptr); },
@@ -262,13 +262,13 @@ TEST_F(ParaWriter, HandWrittenRecords)
          }, "0x1000\n2 0.3\n-1\n"},
         {"tab list", [](FILE *s) {
              const double p[] = {1, 2};
-             return Write_OLI_Tab_List(s, 1, nullptr, p, 2) ? 0 : -1;
+             return Print_Ok_If(Write_OLI_Tab_List(s, 1, nullptr, p, 2) == WRITE_OK);
          }, "0x0 2\n1 1\n1 2\n"},
         {"tab list of negative count", [](FILE *s) {
              const double p[] = {1};
-             return Write_OLI_Tab_List(s, 1, nullptr, p, -3) ? 0 : -1;
+             return Print_Ok_If(Write_OLI_Tab_List(s, 1, nullptr, p, -3) == WRITE_OK);
          }, "0x0 0\n"},
-        {"tab step", [](FILE *s) { return Write_OLI_Tab_Step(s, 4, 0.75) ? 0 : -1; }, "0x2\n4 0.75\n"},
+        {"tab step", [](FILE *s) { return Print_Ok_If(Write_OLI_Tab_Step(s, 4, 0.75) == WRITE_OK); }, "0x2\n4 0.75\n"},
         {"terminator", Write_OLI_Terminator, "-1\n"},
         {"end of text", Write_OLI_End_Of_Text, "#END_OF_TEXT\n"},
     };

@@ -123,7 +123,7 @@ TEST(GraphicHeader, DefaultAndFullHeads)
     h.type = 3;
     h.window[1] = 17.5;
     h.window2[3] = 2.25;
-    h.caption2 = [](FILE *s, void *u) { return fprintf(s, "1 0 0\n %s\n", (const char *)u) > 0 ? 1 : 0; };
+    h.caption2 = [](FILE *s, void *u) { return Write_Ok_If(fprintf(s, "1 0 0\n %s\n", (const char *)u) > 0); };
     h.user = (void *)"Titel";
     EXPECT_EQ(Write_OLI_Graphic_Header(out.f, &h), 0);
     EXPECT_EQ(out.text(), "\n\n#SHOWGRAFIC\n0 0 0\n1 0 0\n Titel\n-999 65536 3\n0 0 0 2.25\n0 17.5 0 5\n50\n");

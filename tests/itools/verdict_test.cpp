@@ -110,7 +110,7 @@ TEST_F(VerdictsOn, VerdictLines)
     OliCapture out;
     struct Case {
         const char *name;
-        int (*print)(FILE *);
+        PrintResult (*print)(FILE *);
         std::string line;
     } cases[] = {
         {"proof failed with reference", [](FILE *f) { return Print_OLI_Proof_Failed(f, "Abs. 3.6"); },

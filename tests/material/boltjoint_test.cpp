@@ -136,7 +136,7 @@ TEST_F(JointTest, KindRules)
     j.fastener.bolt_class = 6;
     j.options = JOINT_OPT_THREAD_IN_SHEAR | JOINT_OPT_SYMMETRIC_CENTRIC;
     j.e1 = 40;
-    Check_Bolted_Joint(&j, nullptr, 0);
+    EXPECT_EQ(Check_Bolted_Joint(&j, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(j.options, JOINT_OPT_SYMMETRIC_CENTRIC);
 }
 
@@ -253,9 +253,10 @@ TEST_F(JointTest, FileBlockRoundTripAndCopy)
     j.Ft_Ed_ser = 14000;
     j.Veff_Ed = 90000;
     j.N_Ed = 120000;
-    ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);   // strengths as the reader derives them
-    ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, 65, ""), 0);
-    Check_Material(&j.fastener.mat, 0.0, nullptr, 0, nullptr);
+    ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""),
+              0);   // strengths as the reader derives them
+    ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
+    EXPECT_EQ(Check_Material(&j.fastener.mat, 0.0, nullptr, 0, nullptr), CHECK_PASSED);
     const std::string block = Block(&j);
     FILE *t = tmpfile();
     fputs(block.c_str(), t);

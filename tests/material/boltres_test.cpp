@@ -44,8 +44,8 @@ struct ResTest : ::testing::Test {
         j.fastener.slip_resistant = slip;
         ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
         j.plate1.t = j.plate2.t = 10;
-        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);
-        ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, 65, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
     }
     std::string All()
     {
@@ -211,7 +211,7 @@ TEST_F(ResTest, BearingByHand)
         Joint(c.size, c.cls);
         j.plate1.mat.grade = c.grade;
         j.plate1.t = c.t;
-        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
         j.e1 = c.e1;
         j.p1 = c.p1;
         j.e2 = c.e2;
@@ -271,7 +271,7 @@ TEST_F(ResTest, BearingRules)
     Joint(6, 5);
     j.fastener.countersunk = 1;
     j.fastener.tks = 6;
-    Check_Fastener(&j.fastener, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&j.fastener, nullptr, 0), CHECK_PASSED);
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 1);
     EXPECT_NEAR(j.results.Fb_Rd1, 2.5 * 360 * 20 * 7 / 1.25, 1e-6);
     // With two shear planes the depth counts in plate 2 only.
@@ -474,8 +474,8 @@ TEST_F(ResTest, Pins)
     ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
     j.plate1.t = 20;
     j.plate2.t = 20;
-    Check_Plate(&j.plate1, nullptr, 0, 65, "");
-    Check_Plate(&j.plate2, nullptr, 0, 65, "");
+    EXPECT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
+    EXPECT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
     j.shear_planes = 2;
     // 0.6 * (pi 30² / 4 = 706.86) * 450 / 1.25 = 152681.40
     Calc_Joint_Shear_Resistance(&j, nullptr, 1);
@@ -513,6 +513,9 @@ TEST_F(ResTest, BlockTearing)
     EXPECT_NE(l.find(" = 279.68 kN,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"), std::string::npos) << l;
     EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, out.f, 1), 0.0);
     EXPECT_NE(All().find("Nachweis nicht möglich"), std::string::npos);
+    // A factor of 0.001 is refused as the partial-factor check refuses it,
+    // not divided by into a resistance 1000 times too large.
+    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 0.001, nullptr, 0), 0.0);
 }
 
 } // namespace

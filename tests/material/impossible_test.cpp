@@ -2,6 +2,7 @@
 // quantities that cannot be negative, fed into every check of the library.
 // Each check first passes on the sound input of its fixture, then fails on
 // each bad value, and its print list never says the proof was made.
+#include "host/consts.h"
 #include "host/hostnum.h"
 #include "material/boltres.h"
 #include "material/fastener.h"
@@ -102,8 +103,8 @@ TEST(UtilisationGuard, NonFiniteIsAFailureAndTheToleranceHolds)
         {2.0, 2.0},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(Guard_Utilisation(c.u), c.counted) << c.u;
-        EXPECT_EQ(Guard_Utilisation(c.u) <= 1.0, c.counted <= 1.0) << c.u;
+        EXPECT_EQ(Round_Utilisation(c.u), c.counted) << c.u;
+        EXPECT_EQ(Round_Utilisation(c.u) <= 1.0, c.counted <= 1.0) << c.u;
     }
     EXPECT_FALSE(Is_Judgeable(NaN, -INF));
     EXPECT_FALSE(Is_Judgeable(INF, 0.0));

@@ -176,7 +176,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     p.b = 180;
     p.l = 300;
     p.mat.grade = 2;
-    Check_Plate(&p, nullptr, 0, 0x01, nullptr);
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0x01, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(p.mat.fy, 335);
     OliCapture file;
     ASSERT_EQ(Write_Plate(file.f, &p), 0);
@@ -188,7 +188,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     EXPECT_DOUBLE_EQ(q.mat.fy, 355);
     EXPECT_DOUBLE_EQ(q.mat.fu, 490);
     EXPECT_EQ(Compare_Plate(&p, &q), 0);
-    Check_Plate(&q, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Check_Plate(&q, nullptr, 0, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(Compare_Plate(&p, &q), 1);
 
     Copy_Plate(&p, &r);
@@ -223,7 +223,7 @@ TEST_F(PlateTest, PrintPlate)
     p.b = 150;
     p.l = 240;
     p.mat.grade = 2;
-    Check_Plate(&p, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0, nullptr), CHECK_PASSED);
     Print_Plate(&p, out.f, 0x61, 0, "1");
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);

@@ -8,6 +8,7 @@
 #include "tests/material/paralines.h"
 #include "tests/material/matworld.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
 
@@ -15,8 +16,6 @@
 #include <cmath>
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 bool Has_Line(const std::vector<std::string> &lines, const std::string &line)
 {
@@ -144,7 +143,7 @@ TEST_F(TStubTest, PositionCheck)
     Init_TStub(&t);
     t.e = 18;
     t.m = 40;
-    Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 0);
+    EXPECT_EQ(Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 0), CHECK_FAILED);
     EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{"Äquivalenter T-Stummel: Abstand der Schraubenachse zum freien "
                                                          "Rand e = 18.0 mm < d╬\\p╬r/2 = 18.5 mm"}));
     EXPECT_EQ(Host_Message_Count(), 0);

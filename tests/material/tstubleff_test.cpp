@@ -4,13 +4,12 @@
 #include "material/tstubalpha.h"
 #include "material/tstubrow.h"
 #include "tests/material/paralines.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 struct TStubRowTest : ::testing::Test {
     OliCapture out;

@@ -183,9 +183,9 @@ std::string Old_Block(const TStub &t, int v, int g, double flange_width)
     flange.b = flange_width;
     Init_Plate(&backing);
     backing.t = t.t_bp;
-    Write_Plate(f, &flange);
-    Write_Plate(f, &backing);
-    Write_Fastener(f, &t.bolt);
+    EXPECT_EQ(Write_Plate(f, &flange), IO_OK);
+    EXPECT_EQ(Write_Plate(f, &backing), IO_OK);
+    EXPECT_EQ(Write_Fastener(f, &t.bolt), IO_OK);
     fprintf(f, " %d %d %lf", t.kind, t.alternative_method, t.F_t_Ed[0]);
     if (v > 0)
         for (int i = 1; i < t.rows; ++i)
@@ -196,7 +196,7 @@ std::string Old_Block(const TStub &t, int v, int g, double flange_width)
     if (v > 3)
         fprintf(f, " %lf\n", t.t_2);
     if (v >= 5) {
-        Write_Plate(f, &t.stiffener);
+        EXPECT_EQ(Write_Plate(f, &t.stiffener), IO_OK);
         fprintf(f, " %lf %d", t.t_w, t.ih2_connection);
     }
     if (v > 5)
@@ -299,7 +299,7 @@ TEST_F(TStubRecTest, OlderBlocksConvert)
     // The version-8 composition is the writer's block.
     t.l_stub = 1;
     FILE *f = tmpfile();
-    Write_TStub(f, &t);
+    EXPECT_EQ(Write_TStub(f, &t), IO_OK);
     EXPECT_EQ(File_Text(f), Old_Block(t, 8, 5, 0));
     fclose(f);
 }

@@ -91,7 +91,7 @@ TEST(NadEC0, BlockTextAndRoundTrip)
     EXPECT_EQ(Compare_NAD_EC0(&back, &d), 0);
     // Values with more decimals are rounded to two in the file.
     d.rail_a[1] = 0.6789;
-    ASSERT_EQ(Read_Text(Written([&](FILE *o) { Write_NAD_EC0(o, &d); }), &back, Read_Section),
+    ASSERT_EQ(Read_Text(Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC0(o, &d), WRITE_OK); }), &back, Read_Section),
               NAD_READ_OK);
     EXPECT_DOUBLE_EQ(back.rail_a[1], 0.68);
 }
@@ -138,7 +138,7 @@ TEST(NadEC0, OlderSetEntryAndShortBlock)
     // A section that ends after the building psi table: version 2, bridges unchanged.
     NadEC0Params d;
     Init_NAD_EC0(&d);
-    std::string text = Written([&](FILE *o) { Write_NAD_EC0(o, &d); });
+    std::string text = Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC0(o, &d), WRITE_OK); });
     text = text.substr(0, text.find("\n 5\n") + 1) + "\n\n#EC2\n";
     p = Scrambled();
     ASSERT_EQ(Read_Text(text, &p, Read_Section), NAD_READ_OK);
@@ -151,7 +151,7 @@ TEST(NadEC0, RefusedBlocksLeaveTheRecord)
 {
     NadEC0Params d;
     Init_NAD_EC0(&d);
-    std::string good = Written([&](FILE *o) { Write_NAD_EC0(o, &d); });
+    std::string good = Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC0(o, &d), WRITE_OK); });
     std::string newer = good;
     newer.replace(newer.find("\n 5\n"), 4, "\n 6\n");
     const std::string cases[] = {

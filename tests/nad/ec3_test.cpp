@@ -78,7 +78,7 @@ TEST(NadEC3, BlockTextAndRoundTrip)
     NadEC3Params ec;
     Init_NAD_EC3(&ec);
     ec.national_code = 7; // not written: the set file header carries it
-    EXPECT_EQ(Written([&](FILE *f) { Write_NAD_EC3(f, &ec); }), kRecommendedBlock);
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC3(f, &ec), WRITE_OK); }), kRecommendedBlock);
 
     NadEC3Params de;
     Init_NAD_EC3_DE(&de);

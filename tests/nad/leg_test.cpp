@@ -26,9 +26,10 @@ struct OldParts {
 // The blocks of one set as the old files hold them, without load factors.
 std::string Old_Blocks(const OldParts &p)
 {
-    return Written([&](FILE *f) { Write_NAD_EC2(f, &p.ec2); }) + " EC3 Parameter\n " +
-           std::to_string(p.ec3.national_code) + "\n" + Written([&](FILE *f) { Write_NAD_EC3(f, &p.ec3); }) +
-           " EC5 Parameter\n" + Written([&](FILE *f) { Write_NAD_EC5(f, &p.ec5); });
+    return Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &p.ec2), WRITE_OK); }) + " EC3 Parameter\n "
+           + std::to_string(p.ec3.national_code) + "\n"
+           + Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC3(f, &p.ec3), WRITE_OK); }) + " EC5 Parameter\n"
+           + Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &p.ec5), WRITE_OK); });
 }
 
 std::string Old_Entry(int flag, const std::string &name, const OldParts &p, const std::string &load_factors = "")

@@ -80,7 +80,7 @@ void Expect_Round_Trip(const R &rec, const std::function<int(FILE *, const R *)>
     R again{};
     EXPECT_EQ(read(in, &again), 0);
     std::fclose(in);
-    std::string second = Written([&](FILE *f) { write(f, &again); });
+    std::string second = Written([&](FILE *f) { EXPECT_EQ(write(f, &again), 1); });
     EXPECT_EQ(first, second);
     if (back)
         *back = again;

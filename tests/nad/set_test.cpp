@@ -48,7 +48,7 @@ TEST_F(NadSetTest, FirstGetterLoadsGermanSetFromItsFile)
     // A German file with a value of its own shows that the file is read.
     Init_NAD_Set_DE(&Work);
     Work.ec3.ec3_1.gamma_M1 = 1.11;
-    std::string text = Written([&](FILE *f) { Write_NAD_File(f, &Work); });
+    std::string text = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &Work), WRITE_OK); });
     data.Put("NAD/Deutschland.NAD", text);
     const NadEC3Params *ec3 = Get_NAD_EC3_Params();
     EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.11);
@@ -174,7 +174,7 @@ TEST_F(NadSetTest, DamagedBlockFailsTheSetVisibly)
 {
     Init_NAD_Set_DE(&Work);
     Work.ec3.ec3_1.gamma_M1 = 1.25;
-    std::string text = Written([&](FILE *f) { Write_NAD_File(f, &Work); });
+    std::string text = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &Work), WRITE_OK); });
     const size_t at = text.find("1.250000");
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 8, "1.25O000");
@@ -204,7 +204,7 @@ TEST_F(NadSetTest, DamagedBlockFailsTheSetVisibly)
     }
     // A sound file again: no failure named.
     Work.ec3.ec3_1.gamma_M1 = 1.11;
-    data.Put("NAD/Deutschland.NAD", Written([&](FILE *f) { Write_NAD_File(f, &Work); }));
+    data.Put("NAD/Deutschland.NAD", Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &Work), WRITE_OK); }));
     Set_NAD_By_Name("Deutschland");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.11);
     EXPECT_EQ(Get_NAD_Read_Failure(), nullptr);

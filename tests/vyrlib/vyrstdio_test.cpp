@@ -167,10 +167,10 @@ TEST(TextRoutines, FindKeywordLineOnlyAtLineStart)
     EXPECT_EQ(Rest_Of(fp), "next\n#EOC\nlast\n");
     EXPECT_EQ(Find_Keyword_Line(fp, "#EOC", 1), 1);
     char line[20];
-    Read_Line(fp, line, sizeof line);
+    EXPECT_EQ(Read_Line(fp, line, sizeof line), 5);
     EXPECT_STREQ(line, "next");
     EXPECT_EQ(Find_Keyword_Line(fp, "#EOC", 0), 1);
-    Read_Line(fp, line, sizeof line);
+    EXPECT_EQ(Read_Line(fp, line, sizeof line), 5);
     EXPECT_STREQ(line, "last");
     EXPECT_EQ(Find_Keyword_Line(fp, "#EOC", 0), 0);
     EXPECT_EQ(Find_Keyword_Line(fp, "", 1), 0);
