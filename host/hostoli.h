@@ -113,3 +113,5 @@ int Quick_OLI_Print(const char *code, const char *file); // returns 0
 int Host_View_Count(void);
 const HostViewRecord *Host_Get_View(int index);
 void Host_Clear_Views(void);
+// The start of a run: no views recorded and the table colours unset (-1).
+void Host_Reset_Oli_State(void);

@@ -72,6 +72,10 @@ void Host_Clear_Spawns(void);
 // Waits for every tool still running, each within the tool limit (tests use
 // it to tidy up).
 void Host_Wait_All_Tools(void);
+// The start of a run: no spawns recorded, the system's tool titles only, and
+// no tool counted as running (ended tools are reaped; a tool that still runs
+// is left alone and forgotten, never waited for).
+void Host_Reset_Proc_State(void);
 
 // Starts fct(arg) on a new thread; the stack size is the system's. Returns a
 // non-zero handle, or (uintptr_t)-1 on failure.

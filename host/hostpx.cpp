@@ -1287,3 +1287,40 @@ void Draw_Lineal(void)
         }
     end_pixels();
 }
+
+void Host_Reset_Px_State(void)
+{
+    PX_LOCK;
+    if (screen) {
+        cairo_surface_destroy(screen);
+        screen = nullptr;
+    }
+    saved_rects.clear();
+    NPIXEL_X = 1280;
+    NPIXEL_Y = 1024;
+    palette_ready = 0;
+    init_palette();
+    fg = 0;
+    bg = BACKGROUND_CI;
+    raster_op = 0;
+    reset_clip();
+    line_pattern = 0xFFFFFFFFu;
+    memset(fill_pattern, 0, sizeof fill_pattern);
+    fill_style = 0;
+    buffer_mode = 0;
+    flush_count = 0;
+    current_font = 0x1000;
+    font_stack.clear();
+    text_height = 12.0;
+    text_expansion = 1.0;
+    text_spacing = 0.0;
+    text_angle = 0.0;
+    RFONT_WIDTH = 7;
+    RFONT_HEIGHT = 14;
+    RFONT_SPACE = 1;
+    lineal_type = lineal_c1 = lineal_c2 = 0;
+    lineal_w = 1;
+    lineal_x1 = lineal_y1 = lineal_x2 = lineal_y2 = 0;
+    lineal_xp = lineal_yp = nullptr;
+    lineal_px = lineal_py = nullptr;
+}

@@ -170,3 +170,10 @@ double Plot_Dimension_Chain(PtrArr *points, const char *unit, int kind, double p
     free_chain(points);
     return result;
 }
+
+void Reset_Dimension_Chain_State(void)
+{
+    Free_Mem(&Chain_X);
+    Free_Mem(&Chain_Y);
+    Free_Mem(&Chain_Index);
+}

@@ -49,3 +49,6 @@ double Plot_Dimension_Chain_On_Line(PtrArr *points, const char *unit, double x0,
 // A kind outside 0..3 or fewer than two points: nothing drawn or freed, 0.
 double Plot_Dimension_Chain(PtrArr *points, const char *unit, int kind, double position, double t, double g,
                             int placement);
+
+// Frees the work arrays the chain functions keep between calls.
+void Reset_Dimension_Chain_State(void);

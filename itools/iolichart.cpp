@@ -379,3 +379,8 @@ int Plot_Value_Curve_Even(double x1, double y1, double x2, double y2, double s1,
         return 0;
     return value_curve(ValueCurveForm{true, nullptr}, x1, y1, x2, y2, values, n, caption, title, h);
 }
+
+void Reset_Plot_Chart_State(void)
+{
+    Chart_Flag = 1;
+}

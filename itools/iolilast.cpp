@@ -254,3 +254,10 @@ PrintResult Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
     OLI_setFlags(file, OLI_FLAGS_TEXT);
     return result;
 }
+
+void Reset_OLI_Combination_State(void)
+{
+    Free_Mem(&Texts);
+    Text_Count = 0;
+    Text_Length = 0;
+}

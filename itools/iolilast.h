@@ -47,3 +47,6 @@ PrintResult Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table);
 const char *Get_OLI_Combination_Text(int i);
 // Common length of the texts of the last table (the end included).
 int Get_OLI_Combination_Text_Length(void);
+
+// Frees the texts of the last table: none is kept.
+void Reset_OLI_Combination_State(void);

@@ -230,6 +230,13 @@ void Clear_OLI_Literature(void)
     Literature.count = 0;
 }
 
+void Reset_OLI_Symbol_State(void)
+{
+    Symbols.count = 0;
+    Symbols.mark = 0;
+    Literature.count = 0;
+}
+
 void Print_OLI_Literature(FILE *file)
 {
     if (!file || Literature.count <= 0)

@@ -78,6 +78,14 @@ void Set_OLI_Table_Long_Rows(int rows)
     Long_Rows = rows;
 }
 
+void Reset_OLI_Table_State(void)
+{
+    Allocated_Columns = 0;
+    Long_Rows = 100;
+    Reference_Column = -1;
+    Group_Flags = nullptr;
+}
+
 int Get_OLI_Table_Long_Rows(void)
 {
     return Long_Rows;

@@ -95,6 +95,9 @@ int Is_OLI_Table_Numeric_Column(const OliTableColumn *column);
 
 void Set_OLI_Table_Long_Rows(int rows);
 int Get_OLI_Table_Long_Rows(void);
+// The start of a run: no columns counted as allocated, long tables from 100
+// rows.
+void Reset_OLI_Table_State(void);
 
 void Init_OLI_Table_Options(OliTableOptions *options, int rows);
 void Free_OLI_Table_Options(OliTableOptions *options);

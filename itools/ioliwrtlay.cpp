@@ -10,7 +10,8 @@
 const double OLI_Line_CM = 0.38;
 const double OLI_Small_Line_CM = 0.286;
 
-static OliwrtLayoutState L = {0.0f, 0.0f, 17.0, {0}};
+static const OliwrtLayoutState Initial_L = {0.0f, 0.0f, 17.0, {0}};
+static OliwrtLayoutState L = Initial_L;
 
 // Characters per line of each paragraph style over the full text width.
 static const int Style_Chars[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -130,6 +131,11 @@ void Free_OLI_Y_Slot(int slot)
 {
     if (slot >= 0 && slot < OLI_Y_SLOTS)
         L.slot_used[slot] = 0;
+}
+
+void Reset_OLI_Layout_State(void)
+{
+    L = Initial_L;
 }
 
 void Free_All_OLI_Y_Slots(void)

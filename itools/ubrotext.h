@@ -8,6 +8,8 @@ int Trim_Right_Blanks(char *text);
 int Get_MT_String_Length(const char *text);
 // 1 when the tool is installed (asked once per run), else 0.
 [[nodiscard]] int Check_VANO_Installed(void);
+// The start of a run: an empty text list, the VANO check not yet made.
+void Reset_Text_List_State(void);
 
 void Clear_Text_List(void);
 void Clear_Text_List_Twin(void);

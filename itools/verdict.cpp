@@ -96,6 +96,12 @@ const char *Get_OLI_Alert_Blue(void)
     return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
 }
 
+void Reset_Verdict_State(void)
+{
+    Verdicts_Off = 0;
+    EC3_Condition_Flag = 0;
+}
+
 int Set_OLI_Verdicts_Off(int off)
 {
     Verdicts_Off = off;

@@ -35,6 +35,8 @@ const char *Get_OLI_EC3_Condition(void);
 const char *Get_OLI_Alert(void);
 const char *Get_OLI_Alert_Blue(void);
 int Set_OLI_Verdicts_Off(int off);
+// The start of a run: the verdicts on and the condition flag clear.
+void Reset_Verdict_State(void);
 
 // A text of up to 200 characters in colour; a longer one gives the
 // "nicht ok !!" verdict in its place.

@@ -144,6 +144,16 @@ DwqbInputKey *Get_DWQB_Stored_Input(void)
     return &stored_key;
 }
 
+void Reset_DWQB_Ops_State(void)
+{
+    release_result();
+    installed_ops = nullptr;
+    ops_key = 0.0;
+    ops_failed = 0;
+    Free_DWQB_Input(&stored_key);
+    Init_DWQB_Input(&stored_key);
+}
+
 void Invalidate_Section_Values_Cache(void)
 {
     stored_key.kind = DWQB_KEY_INVALID;

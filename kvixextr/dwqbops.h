@@ -43,3 +43,5 @@ void Free_DWQB_Input(DwqbInputKey *key);
 // The one stored key of the run.
 DwqbInputKey *Get_DWQB_Stored_Input(void);
 void Invalidate_Section_Values_Cache(void);
+// No operations installed, no result, and the stored input freed and invalid.
+void Reset_DWQB_Ops_State(void);

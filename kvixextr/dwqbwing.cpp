@@ -23,6 +23,13 @@ int Get_DWQB_Cell_Count(void)
     return n_cells_built;
 }
 
+void Reset_DWQB_Wing_State(void)
+{
+    sort_node = nullptr;
+    n_parts_built = 0;
+    n_cells_built = 0;
+}
+
 static double leaving_angle(const DwqbLine *l, const DwqbNode *n)
 {
     double a = (l->node_a == n) ? l->shape.alpha + l->shape.theta : l->shape.alpha + PI - l->shape.theta;

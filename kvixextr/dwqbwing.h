@@ -34,3 +34,5 @@ int Winged_Edge_Outline(DwqbLine *start, unsigned state);
 // Counts of the last build.
 int Get_DWQB_Part_Count(void);
 int Get_DWQB_Cell_Count(void);
+// No counts of a build (both 0).
+void Reset_DWQB_Wing_State(void);

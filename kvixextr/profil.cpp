@@ -326,6 +326,16 @@ void Clear_Profil_Cache(void)
     std::memset(&cache, 0, sizeof cache);
 }
 
+void Reset_Profil_State(void)
+{
+    Clear_Profil_Cache();
+    if (registry)
+        Free_Block(SRC, __LINE__, "profil registry", registry);
+    registry = nullptr;
+    registry_count = 0;
+    registry_capacity = 0;
+}
+
 int Get_Profil_Values(const char *name, float values[PROFIL_VALUE_COUNT], char code[PROFIL_CODE_SIZE + 1])
 {
     char key[37];

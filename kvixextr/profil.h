@@ -110,6 +110,8 @@ int Get_Profil_Values(const char *name, float values[PROFIL_VALUE_COUNT], char c
 int Get_Profil_Class(const char *name);
 // Empties the cache of the last profile found.
 void Clear_Profil_Cache(void);
+// The start of a run: the cache empty and no profile registered.
+void Reset_Profil_State(void);
 
 // --- Registry -------------------------------------------------------------
 int Add_Profil_Registry_Entry(const char *name);

@@ -266,6 +266,11 @@ ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
 
 } // namespace
 
+void Reset_Keyword_Read_State(void)
+{
+    Set_Status(KEYWORD_READ_OK, 0, nullptr);
+}
+
 int Get_Keyword_Read_Status(int *line)
 {
     if (line)

@@ -54,3 +54,5 @@ int Show_Read_Not_Possible(void);
 // its message (empty when the read was in order).
 int Get_Keyword_Read_Status(int *line);
 const char *Get_Keyword_Read_Message(void);
+// The start of a run: no read made (KEYWORD_READ_OK, line 0, no message).
+void Reset_Keyword_Read_State(void);

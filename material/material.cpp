@@ -493,17 +493,22 @@ double Calc_Shear_Design_Strength(double f, double gamma)
 
 namespace {
 char stguete_names[11][16];
+int stguete_names_built = 0;
 }
 
 void Build_Stguete_Name_List(void)
 {
-    static int built = 0;
-    if (built)
+    if (stguete_names_built)
         return;
-    built = 1;
+    stguete_names_built = 1;
     static const int ids[11] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
     for (int i = 0; i < 11; ++i)
         std::snprintf(stguete_names[i], sizeof stguete_names[i], "%s", ids[i] < 0 ? "---" : Get_Stguete_Name(ids[i]));
+}
+
+void Forget_Stguete_Name_List(void)
+{
+    stguete_names_built = 0;
 }
 
 const char *Get_Stguete_Name_List_Entry(int index)

@@ -94,4 +94,6 @@ double Calc_Shear_Design_Strength(double f, double gamma);
 // The legacy list of catalogue grade names (eleven entries of 16 characters,
 // "---" separating the three families); filled once.
 void Build_Stguete_Name_List(void);
+// The list is built again at its next use (after the grades changed).
+void Forget_Stguete_Name_List(void);
 const char *Get_Stguete_Name_List_Entry(int index);

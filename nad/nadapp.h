@@ -45,6 +45,9 @@ const AppRegistryEntry *Get_App_Registry_Entry(int index);
 // Forgets the scan and its entries, so that the next call scans again (the
 // registry of another EXEC folder, another application number).
 void Forget_App_Registry(void);
+// The start of a run: Forget_App_Registry, no part-use answer, and the
+// display-options dialog centred again at its next showing.
+void Reset_NAD_App_State(void);
 
 // Whether a declared use of a national-annex part is present: the answer of
 // the function set by Set_NAD_Part_Use_Answer, 1 for every use without one
@@ -67,3 +70,5 @@ void Set_App_Display_Choice(int has_entry, int index, int take);
 // The dialog "Darstellungsoptionen": show all rules or optimise the display
 // for one registered program. 1 after OK, 0 after cancel.
 int Edit_Display_Options(void);
+// The dialog shows centred on the screen at its next showing.
+void Reset_Display_Options_Position(void);

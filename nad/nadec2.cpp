@@ -143,22 +143,29 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->spare_option = 0;
 }
 
+// The German values are those of the built-in set "Deutschland", read once
+// per run.
+static NadParamSet german_set;
+static int german_state = 0; // 0 not tried, 1 read, -1 not readable
+
+void Forget_NAD_EC2_German_Values(void)
+{
+    german_state = 0;
+}
+
 void Init_NAD_EC2_DE(NadEC2Params *p)
 {
-    // The German values are those of the built-in set "Deutschland", read once.
-    static NadParamSet german;
-    static int german_state = 0; // 0 not tried, 1 read, -1 not readable
     if (!p)
         return;
     // Every call starts from the recommended values, so that a record never
     // keeps values of another set when the German set cannot be read.
     Init_NAD_EC2(p);
     if (german_state == 0) {
-        Reset_NAD_Set(&german);
-        german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german) ? 1 : -1;
+        Reset_NAD_Set(&german_set);
+        german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german_set) ? 1 : -1;
     }
     if (german_state == 1)
-        Copy_NAD_EC2(p, &german.ec2);
+        Copy_NAD_EC2(p, &german_set.ec2);
 }
 
 void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p)

@@ -91,6 +91,8 @@ struct NadEC2Params {
 void Init_NAD_EC2(NadEC2Params *p);
 // The EC2 part of the built-in German set (the recommended values while that
 // set cannot be read).
+// Init_NAD_EC2_DE reads the German values again at its next call.
+void Forget_NAD_EC2_German_Values(void);
 void Init_NAD_EC2_DE(NadEC2Params *p);
 // The EN 1992-2 values of the German annex that blocks of a German set get
 // when they are too old to hold them: the bridge shear, fatigue and column

@@ -8,6 +8,12 @@
 
 int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
 
+void Reset_NAD_EC3_Rule_Flags(void)
+{
+    for (int &flag : NadEC3RuleFlags)
+        flag = 0;
+}
+
 void Set_NAD_EC3_Rule_Flags(void)
 {
     int *r = NadEC3RuleFlags;

@@ -24,6 +24,8 @@ extern int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
 
 // Recomputes the flags from the application registry.
 void Set_NAD_EC3_Rule_Flags(void);
+// The flags of the start: all 0.
+void Reset_NAD_EC3_Rule_Flags(void);
 
 // The heading block "Ausgewählte Bemessungsparameter des nationalen Anhangs"
 // with the set's name, then the five EN 1993 tables.

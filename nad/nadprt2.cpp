@@ -33,6 +33,12 @@ static const Ec2AppRules ec2_app_rules[] = {
     {{242, 0}, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 30, -1}},
 };
 
+void Reset_NAD_EC2_Rule_Flags(void)
+{
+    for (int &flag : NadEC2RuleFlags)
+        flag = 0;
+}
+
 void Set_NAD_EC2_Rule_Flags(void)
 {
     int *r = NadEC2RuleFlags;

@@ -46,6 +46,8 @@ enum {
 extern int NadEC2RuleFlags[NAD_EC2_RULE_COUNT];
 
 void Set_NAD_EC2_Rule_Flags(void);
+// The flags of the start: all 0.
+void Reset_NAD_EC2_Rule_Flags(void);
 
 // The heading block, the building table, the fire table (rule 27) and the
 // bridge table (rule 31). Nothing without a file.

@@ -8,6 +8,12 @@
 
 int NadEC5RuleFlags[NAD_EC5_RULE_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
+void Reset_NAD_EC5_Rule_Flags(void)
+{
+    for (int &flag : NadEC5RuleFlags)
+        flag = 1;
+}
+
 void Set_NAD_EC5_Rule_Flags(void)
 {
     int *r = NadEC5RuleFlags;

@@ -20,6 +20,8 @@ extern int NadEC5RuleFlags[NAD_EC5_RULE_COUNT];
 
 // Recomputes the flags from the application registry.
 void Set_NAD_EC5_Rule_Flags(void);
+// The flags of the start: all 1.
+void Reset_NAD_EC5_Rule_Flags(void);
 
 // Writes the blocks of the EN 1995 values of the set in force; nothing
 // without a file.

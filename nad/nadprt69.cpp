@@ -9,6 +9,14 @@
 int NadEC6RuleFlags[NAD_EC6_RULE_COUNT];
 int NadEC9RuleFlags[NAD_EC9_RULE_COUNT];
 
+void Reset_NAD_EC69_Rule_Flags(void)
+{
+    for (int &flag : NadEC6RuleFlags)
+        flag = 0;
+    for (int &flag : NadEC9RuleFlags)
+        flag = 0;
+}
+
 void Set_NAD_EC6_Rule_Flags(void)
 {
     int *r = NadEC6RuleFlags;

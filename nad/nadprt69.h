@@ -22,6 +22,8 @@ extern int NadEC9RuleFlags[NAD_EC9_RULE_COUNT];
 // Recompute the flags from the application registry.
 void Set_NAD_EC6_Rule_Flags(void);
 void Set_NAD_EC9_Rule_Flags(void);
+// The flags of the start: all 0.
+void Reset_NAD_EC69_Rule_Flags(void);
 
 // The tables of the values of the set in force; nothing without a file.
 void Print_NAD_EC6_Table(FILE *f);

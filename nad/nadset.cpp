@@ -19,7 +19,8 @@
 #include "vyrlib/vyrtext.h"
 
 // The set in force. Its header is -1 until a set is loaded.
-static NadParamSet nad_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+static const NadParamSet unloaded_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+static NadParamSet nad_set = unloaded_set;
 
 // The EC1 table definitions of the set in force are read at its first reset.
 static int ec1_defs_pending = 1;
@@ -46,6 +47,9 @@ static int nad_values_of_choice = 1;
 static char nad_read_failure[1024];
 
 static NadSelectionDialogFct nad_selection_dialog = nullptr;
+
+// The built-in set's file last noted as missing.
+static char noted_missing[1024];
 
 static void set_header(NadParamSet *set, int flag_index, int national_code, const char *name)
 {
@@ -238,10 +242,9 @@ const char *Get_NAD_Read_Failure(void)
 // program. Said once per file on standard output.
 static void note_built_in_missing(const char *path)
 {
-    static char noted[1024];
-    if (std::strcmp(noted, path) == 0)
+    if (std::strcmp(noted_missing, path) == 0)
         return;
-    std::snprintf(noted, sizeof noted, "%s", path);
+    std::snprintf(noted_missing, sizeof noted_missing, "%s", path);
     std::printf("NAD: %s nicht lesbar, eingebaute Werte in Kraft\n", path);
 }
 
@@ -476,4 +479,15 @@ void Unload_NAD_Set(void)
     nad_name_chosen = 0;
     nad_active_flag_index = -1;
     nad_values_of_choice = 1;
+}
+
+void Reset_NAD_Set_State(void)
+{
+    Unload_NAD_Set();
+    Free_NAD_EC1_Tables(&nad_set.ec1);
+    nad_set = unloaded_set;
+    std::memset(&nad_list, 0, sizeof nad_list);
+    ec1_defs_pending = 1;
+    nad_selection_dialog = nullptr;
+    noted_missing[0] = '\0';
 }

@@ -153,3 +153,7 @@ void Set_NAD_Selection_Dialog(NadSelectionDialogFct fct);
 // Back to the state of program start: no set chosen, none loaded, an empty
 // list (the next getter loads "Deutschland" again).
 void Unload_NAD_Set(void);
+// Unload_NAD_Set and more: the values of the set cleared, the EC1 table
+// definitions read again at the next reset, no selection dialog, and the
+// missing built-in file noted again.
+void Reset_NAD_Set_State(void);

@@ -244,3 +244,12 @@ void Show_Picture_Screen(const char *name, int a, int b)
     pxFgc(Nearest_Color_Index(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
 }
+
+void Reset_Error_List_State(void)
+{
+    g_number[0] = '\0';
+    g_title[0] = '\0';
+    g_colours_done = 0;
+    g_layout_done = 0;
+    memset(g_layout, 0, sizeof g_layout);
+}

@@ -36,3 +36,7 @@ int Show_Data_Error(void);
 
 FILE *Open_Plain_OLI_File(int file_number, const char *number, const char *title, int no_page_break);
 void Show_Picture_Screen(const char *name, int a, int b);
+
+// The start of a run: no position number or title read, and the error list's
+// table colours and layout not yet set up.
+void Reset_Error_List_State(void);

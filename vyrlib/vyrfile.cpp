@@ -302,6 +302,15 @@ int Close_Temp_File(FILE *fp)
     return 0;
 }
 
+void Reset_File_Prefix_State(void)
+{
+    for (TempFileSlot &slot : g_temp)
+        if (slot.fp)
+            Close_Temp_File(slot.fp);
+    g_prefix = FilePrefix{0, "", ""};
+    g_name[0] = '\0';
+}
+
 ReadResult Read_Double_Line(FILE *fp, double *values, int count)
 {
     return Read_Number_Line(fp, values, count, "%lf");

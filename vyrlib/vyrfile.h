@@ -36,6 +36,9 @@ int Remove_Matching_Prefixed_Files(const char *pattern_suffix);
 char *Get_Temp_File_Name(char *buf);
 FILE *Open_Temp_File(const char *mode);
 int Close_Temp_File(FILE *fp);
+// The start of a run: no prefix, and the temporary files still open closed
+// and removed.
+void Reset_File_Prefix_State(void);
 
 // Readers of number lines. Read_Double_Line and Read_Int_Line read one line
 // of at most 199 bytes and convert up to count numbers from it; conversion

@@ -2,36 +2,15 @@
 // files, and the small text-file routines of the host's exchange formats
 // («»-quoted strings, delimited strings, trimming, keyword lines, line reads).
 #pragma once
+#include "host/hostenv.h"
 #include "host/results.h"
 
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 
-// The module's stdio functions in the order the host library expects them.
-struct StdioFctTable {
-    int count; // 18
-    FILE *(*fct_fopen)(const char *name, const char *mode);
-    int (*fct_fclose)(FILE *fp);
-    size_t (*fct_fread)(void *buf, size_t size, size_t n, FILE *fp);
-    size_t (*fct_fwrite)(const void *buf, size_t size, size_t n, FILE *fp);
-    int (*fct_ferror)(FILE *fp);
-    int (*fct_fscanf)(FILE *fp, const char *format, ...);
-    int (*fct_fprintf)(FILE *fp, const char *format, ...);
-    int (*fct_fseek)(FILE *fp, long offset, int whence);
-    long (*fct_ftell)(FILE *fp);
-    int (*fct_fsetpos)(FILE *fp, const fpos_t *pos);
-    int (*fct_fgetpos)(FILE *fp, fpos_t *pos);
-    char *(*fct_fgets)(char *buf, int n, FILE *fp);
-    int (*fct_fgetc)(FILE *fp);
-    int (*fct_fputs)(const char *text, FILE *fp);
-    int (*fct_fputc)(int c, FILE *fp);
-    int (*fct_ungetc)(int c, FILE *fp);
-    int (*fct_sscanf)(const char *text, const char *format, ...);
-    int (*fct_sprintf)(char *buf, const char *format, ...);
-};
-
-// The module's table (constant for the whole run).
+// The module's table (constant for the whole run); the record is the host's
+// StdioFctTable (host/hostenv.h).
 const StdioFctTable *Get_Stdio_Table(void);
 // Hands the table to the host library (VYRSetStdioFctPtr).
 void Register_Stdio_Table(void);

@@ -1,11 +1,9 @@
 // Text services of the host-framework client: keyword lines and long quoted
 // texts in files, static-buffer copies (512 bytes, at most 511 characters, one
 // buffer per function, overwritten by the next call), code-page conversions of
-// the German letters, pixel widths, file-name checks and word-wrapped texts in
-// the print list.
+// the German letters, pixel widths and file-name checks. Word-wrapped texts of
+// the print list are in itools/ioliwrap.h.
 #pragma once
-#include "host/results.h"
-
 #include <cstdio>
 
 enum { TEXT_SERVICE_BUFFER = 512 };
@@ -28,16 +26,12 @@ int Blanks_To_Question_Marks(char *text);
 int Question_Marks_To_Blanks(char *text);
 int Length_Without_Trailing_Blanks(const char *text);
 
+// Width in pixels of the first n characters (all of them for n < 0) in the
+// current font.
+int Get_Text_Prefix_Width(const char *text, int n);
 int Get_Text_Width(const char *text);
 int Get_Text_Width_In_Font(const char *text, int font);
 
 // 1 when the name may name a file (an empty name may), 0 when not, with a
 // message box when show is set. Unlike a CheckResult, 1 is the good answer.
 [[nodiscard]] int Check_File_Name(const char *name, int show);
-
-PrintResult Print_Wrapped_Text(FILE *fp, const char *text);
-void Print_User_Comment_Block(FILE *fp, const char *text);
-void Print_User_Comment_Text(FILE *fp, const char *text);
-// The wrap width of Print_Wrapped_Text in pixels (600 at start).
-void Set_Wrap_Width(int pixels);
-int Get_Wrap_Width(void);

@@ -181,7 +181,7 @@ TEST_F(ArrowTest, ForceArrows)
     // The whole stream of one force arrow.
     Begin(-10, -10, 10, 10, 1, 1);
     Plot_Vertical_Force_Arrow(5, 0, 2, "F = 12 kN");
-    EXPECT_EQ(out.text(), Draw_Golden("force_arrow.txt", out.text()));
+    EXPECT_GOLDEN("draw/force_arrow.txt", out.text());
     // Without the fill flag only the shaft from the head base.
     out.clear();
     Set_Plot_Fill_Flag(0);

@@ -27,7 +27,7 @@ TEST_F(ChainTest, ProjectedChainRunsAlongTheLine)
     std::vector<WorldLine> l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], 3.1, 0, 0.9, 0);
-    EXPECT_EQ(std::string(Draw_Golden("chain_projected.txt", out.text())), out.text());
+    EXPECT_GOLDEN("draw/chain_projected.txt", out.text());
     // The caller's arrays are untouched.
     EXPECT_EQ(ys[0], 0.5);
     EXPECT_EQ(xs[1], 0.0);

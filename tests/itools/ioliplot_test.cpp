@@ -282,7 +282,7 @@ TEST(PlotScale, Comparators)
 TEST_F(GrafTest, RedirectBoundingBoxAndLengths)
 {
     Begin(0, 0, 10, 10, 0.5, 0.25);
-    OliCapture other;
+    testutil::Capture other;
     Redirect_Graphic_File(other.f);
     Plot_Line(1, 2, 3, -4);
     Restore_Graphic_File();

@@ -14,17 +14,11 @@
 namespace {
 
 struct Table : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     OliTableColumn *col = nullptr;
-    void SetUp() override
-    {
-        Reset_Print_List_State();
-        Set_OLI_Table_Long_Rows(100);
-    }
     void TearDown() override
     {
         Free_OLI_Table_Columns(&col);
-        Clear_OLI_Table_Keys();
     }
     OliTableColumn *Columns(int n)
     {
@@ -53,7 +47,7 @@ struct Table : ::testing::Test {
 // the end of the block.
 std::vector<std::string> Rows(const std::string &text)
 {
-    std::vector<std::string> all = Split_Lines(text), rows;
+    std::vector<std::string> all = Lines_Of(text), rows;
     size_t first = 0, end = all.size();
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].rfind(" ╬r", 0) == 0)
@@ -93,7 +87,7 @@ TEST_F(Table, BasicTableMatchesGolden)
     col[2].decimals = 5;
     col[2].data = types;
     EXPECT_EQ(OliTabelle(out.f, 3, 3, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(out.text(), Table_Fixture("basic.oli"));
+    EXPECT_GOLDEN("tables/basic.oli", out.text());
 }
 
 TEST_F(Table, MarkersKeysAndGroupTitleMatchGolden)
@@ -120,7 +114,7 @@ TEST_F(Table, MarkersKeysAndGroupTitleMatchGolden)
     Numeric(2, "+M", "kNm", 6, 2, moment);
     snprintf(col[2].title, sizeof col[2].title, "=");
     col[2].bold_mark = 1;
-    EXPECT_EQ(Write(3, 4), Table_Fixture("markers.oli"));
+    EXPECT_GOLDEN("tables/markers.oli", Write(3, 4));
     EXPECT_EQ(Get_OLI_Table_Key_Uses(Find_OLI_Table_Key(1)), 2);
     EXPECT_EQ(Get_OLI_Table_Key_Uses(Find_OLI_Table_Key(2)), 1);
     EXPECT_EQ(Get_OLI_Table_Key_Uses(Find_OLI_Table_Key(3)), 0);
@@ -143,7 +137,7 @@ TEST_F(Table, RecordTableMatchesGolden)
     line[1].data = bars;
     line[1].factor = 1.0;
     Write_OLI_Record_Table(out.f, 2, 2, line);
-    EXPECT_EQ(out.text(), Table_Fixture("record.oli"));
+    EXPECT_GOLDEN("tables/record.oli", out.text());
 }
 
 TEST_F(Table, BoundariesFollowTheColumnWidths)
@@ -153,12 +147,12 @@ TEST_F(Table, BoundariesFollowTheColumnWidths)
     Numeric(0, "a", "", 4, 0, v);
     Numeric(1, "b", "", 6, 0, v);
     Numeric(2, "c", "", 5, 0, v);
-    std::vector<std::string> lines = Split_Lines(Write(3, 1));
+    std::vector<std::string> lines = Lines_Of(Write(3, 1));
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[3], " 1 1 -1 -1 2");
     EXPECT_EQ(lines[4], " 5.000000 12.000000");
     // One column has no boundary line: the label line follows the layout record.
-    lines = Split_Lines(Write(1, 1));
+    lines = Lines_Of(Write(1, 1));
     EXPECT_EQ(lines[3], " 1 1 -1 -1 0");
     EXPECT_EQ(lines[4].rfind(" ╬r", 0), 0u) << lines[4];
 }
@@ -319,7 +313,7 @@ TEST_F(Table, FlagsOfTheLayout)
     };
     for (const Case &c : cases) {
         std::string text = Write(2, 3, c.flags);
-        std::vector<std::string> lines = Split_Lines(text);
+        std::vector<std::string> lines = Lines_Of(text);
         EXPECT_EQ(lines.front(), c.first) << c.flags;
         EXPECT_EQ(lines.back(), c.last) << c.flags;
         EXPECT_NE(text.find("\n" + std::string(c.layout) + "\n"), std::string::npos) << c.flags;
@@ -328,8 +322,8 @@ TEST_F(Table, FlagsOfTheLayout)
     }
     // A long table asks the host to keep it together.
     Set_OLI_Table_Long_Rows(3);
-    EXPECT_EQ(Split_Lines(Write(2, 3)).front(), "#OLI_FLAGS 0x280");
-    EXPECT_EQ(Split_Lines(Write(2, 2)).front(), "#OLI_YPOS 1 0.100");
+    EXPECT_EQ(Lines_Of(Write(2, 3)).front(), "#OLI_FLAGS 0x280");
+    EXPECT_EQ(Lines_Of(Write(2, 2)).front(), "#OLI_YPOS 1 0.100");
 }
 
 TEST_F(Table, WidthsFromValuesLabelsAndUnits)

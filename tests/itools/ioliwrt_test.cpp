@@ -1,18 +1,15 @@
 // Paragraph writer: the bytes of the paragraph blocks.
 #include "itools/ioliwrt.h"
-#include "host/hostenv.h"
-#include "tests/itools/olicapture.h"
-#include "vyrlib/vyrstdio.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
-#include <cstdarg>
 #include <string>
 
 namespace {
 
 // Every test starts from a closed paragraph and the default format.
 struct ParaWriter : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     void SetUp() override
     {
         End_OLI_Para(nullptr);
@@ -27,16 +24,16 @@ const char *Block_End = "#END_OF_TEXT\n0x0\n-1\n";
 TEST(ParaWriterStart, FirstNewPageBlockOfTheRun)
 {
     Restart_OLI_Writer();
-    OliCapture out;
+    testutil::Capture out;
     EXPECT_EQ(Print_OLI_Text(out.f, "#NEWPAGE\n"), 0);
     EXPECT_EQ(End_OLI_Para(out.f), 0);
-    EXPECT_EQ(out.text(), Oli_Fixture("newpage.oli"));
+    EXPECT_GOLDEN("oli/newpage.oli", out.text());
 }
 
 TEST(ParaWriterStart, TabStopsBeforeFirstUseAreDropped)
 {
     Restart_OLI_Writer();
-    OliCapture out;
+    testutil::Capture out;
     const double stops[] = {3.0};
     Set_OLI_Tab_Stops(2, nullptr, stops, 1);
     Print_OLI_Text(out.f, "x\n");
@@ -61,7 +58,7 @@ TEST_F(ParaWriter, SectionWithFormatChangesMatchesGolden)
     Force_OLI_New_Para();
     Set_OLI_Para_Flags(0x80);
     EXPECT_EQ(End_OLI_Para(out.f), 0);
-    EXPECT_EQ(out.text(), Oli_Fixture("section.oli"));
+    EXPECT_GOLDEN("oli/section.oli", out.text());
 }
 
 TEST_F(ParaWriter, TextLinesAndLineFeeds)
@@ -289,28 +286,13 @@ TEST(ParaUnits, UnitCodes)
         EXPECT_EQ(Get_OLI_Unit_Code(c[0]), c[1]) << c[0];
 }
 
-static int Counted_Calls = 0;
-
-static int Counting_Fprintf(FILE *fp, const char *format, ...)
-{
-    ++Counted_Calls;
-    va_list ap;
-    va_start(ap, format);
-    int n = vfprintf(fp, format, ap);
-    va_end(ap);
-    return n;
-}
-
 TEST_F(ParaWriter, WritesThroughTheTableTheHostHolds)
 {
-    int &calls = Counted_Calls;
-    static StdioFctTable table;
-    table = *Get_Stdio_Table();
-    table.fct_fprintf = Counting_Fprintf;
-    VYRSetStdioFctPtr(&table);
+    testutil::StdioTap tap;
+    int &calls = tap.calls;
     Print_OLI_Text(out.f, "x\n");
     End_OLI_Para(out.f);
-    VYRSetStdioFctPtr(nullptr);
+    tap.release();
     EXPECT_GT(calls, 0);
     EXPECT_EQ(out.text(), std::string(Block_Head) + " x\n" + Block_End);
     int before = calls;

@@ -12,11 +12,7 @@ using namespace proftest;
 
 namespace {
 
-class ProfilTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_Library(); }
-    void TearDown() override { Reset_Library(); }
-};
+class ProfilTest : public ::testing::Test {};
 
 std::string Lower(std::string s)
 {

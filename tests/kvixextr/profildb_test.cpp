@@ -20,7 +20,6 @@ protected:
     EnvGuard *exec_env = nullptr;
     void SetUp() override
     {
-        Reset_Library();
         Install_Palvenor(exec);
         chmod(exec.File("Palvenor.exe").c_str(), 0755);
         exec_env = new EnvGuard("EXEC", exec.path.c_str());
@@ -28,7 +27,6 @@ protected:
     void TearDown() override
     {
         delete exec_env;
-        Reset_Library();
     }
 };
 

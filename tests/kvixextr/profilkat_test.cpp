@@ -9,11 +9,7 @@ using namespace proftest;
 
 namespace {
 
-class ProfilKatTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_Library(); }
-    void TearDown() override { Reset_Library(); }
-};
+class ProfilKatTest : public ::testing::Test {};
 
 TEST_F(ProfilKatTest, TubeNamesByDiameterAndThicknessNumbers)
 {

@@ -14,7 +14,7 @@
 namespace {
 
 struct JointTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     BoltedJointRecord j;
     void SetUp() override
     {
@@ -29,7 +29,7 @@ struct JointTest : ::testing::Test {
     }
     static std::string Block(const BoltedJointRecord *r)
     {
-        OliCapture b;
+        testutil::Capture b;
         EXPECT_EQ(Write_Bolted_Joint(b.f, r), 0);
         return b.text();
     }
@@ -258,9 +258,7 @@ TEST_F(JointTest, FileBlockRoundTripAndCopy)
     ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
     EXPECT_EQ(Check_Material(&j.fastener.mat, 0.0, nullptr, 0, nullptr), CHECK_PASSED);
     const std::string block = Block(&j);
-    FILE *t = tmpfile();
-    fputs(block.c_str(), t);
-    rewind(t);
+    FILE *t = testutil::Stream_Of(block);
     BoltedJointRecord g;
     ASSERT_EQ(Read_Bolted_Joint(t, &g, 1), 0);
     fclose(t);
@@ -291,8 +289,7 @@ TEST_F(JointTest, FileBlockRoundTripAndCopy)
 
 TEST_F(JointTest, VersionZeroPinJointHalvesT2)
 {
-    std::string p = std::string(STAHL_FIXTURES) + "/fast/joint_v0_pin.txt";
-    FILE *in = fopen(p.c_str(), "r");
+    FILE *in = testutil::Open_Fixture("fast/joint_v0_pin.txt");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Read_Bolted_Joint(in, &j, 1), 0);
     fclose(in);
@@ -309,7 +306,7 @@ TEST_F(JointTest, VersionZeroPinJointHalvesT2)
     // In refresh mode the same file reads without a box.
     Host_Clear_Messages();
     Host_Set_Refresh_Mode(1);
-    in = fopen(p.c_str(), "r");
+    in = testutil::Open_Fixture("fast/joint_v0_pin.txt");
     ASSERT_EQ(Read_Bolted_Joint(in, &j, 1), 0);
     fclose(in);
     EXPECT_EQ(Host_Message_Count(), 0);

@@ -18,7 +18,7 @@ namespace {
 const double PI_4 = 0.785398163397448;
 
 struct ResTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     BoltedJointRecord j;
     PartialFactorRecord pf;
     void SetUp() override

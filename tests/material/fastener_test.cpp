@@ -18,14 +18,13 @@
 namespace {
 
 struct FastenerTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     FastenerRecord f;
     void SetUp() override
     {
         Reset_Material_World();
         Init_Fastener(&f);
     }
-    void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }
     std::string All()
     {
         std::string s;
@@ -478,12 +477,6 @@ TEST_F(FastenerTest, FileBlockRoundTrip)
     EXPECT_EQ(Compare_Fastener(&f, nullptr), 0);
 }
 
-FILE *Fixture(const char *name)
-{
-    std::string p = std::string(STAHL_FIXTURES) + "/fast/" + name;
-    return fopen(p.c_str(), "r");
-}
-
 TEST_F(FastenerTest, OlderBlocks)
 {
     // Version 1 keeps what the record held for the fields it lacks.
@@ -493,7 +486,7 @@ TEST_F(FastenerTest, OlderBlocks)
     f.elongation = 7;
     f.given_preload = 99000;
     f.washers = 2;
-    FILE *in = Fixture("fastener_v1.txt");
+    FILE *in = testutil::Open_Fixture("fast/fastener_v1.txt");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Read_Fastener(in, &f), 0);
     fclose(in);
@@ -509,7 +502,7 @@ TEST_F(FastenerTest, OlderBlocks)
     EXPECT_EQ(f.washers, 2);
     // Version 0 counted the sizes from M12: stored 2 is M20.
     Init_Fastener(&f);
-    in = Fixture("fastener_v0.txt");
+    in = testutil::Open_Fixture("fast/fastener_v0.txt");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Read_Fastener(in, &f), 0);
     fclose(in);
@@ -521,9 +514,7 @@ TEST_F(FastenerTest, NewerOrShortBlocksAreRefused)
 {
     Init_Fastener_Defaults(&f);
     FastenerRecord before = f;
-    FILE *t = tmpfile();
-    fputs(" 6\n", t);
-    rewind(t);
+    FILE *t = testutil::Stream_Of(" 6\n");
     Host_Set_Refresh_Mode(1);
     EXPECT_EQ(Read_Fastener(t, &f), 1);
     fclose(t);

@@ -16,14 +16,13 @@
 namespace {
 
 struct MaterialTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     MaterialRecord m;
     void SetUp() override
     {
         Reset_Material_World();
         Init_Material(&m);
     }
-    void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }
 };
 
 struct BandCase {
@@ -337,7 +336,7 @@ TEST_F(MaterialTest, FileBlock)
     m.kind = MATERIAL_STEEL_TABLE;
     std::snprintf(m.name, sizeof m.name, "%s", "Sonderstahl A");
     EXPECT_EQ(Check_Material(&m, 50, nullptr, 0, nullptr), CHECK_PASSED);
-    OliCapture file;
+    testutil::Capture file;
     ASSERT_EQ(Write_Material(file.f, &m), 0);
     EXPECT_EQ(file.text(), " 2\n 27 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
                            " 300.000000 420.000000 290.000000 410.000000 280.000000 400.000000\n"
@@ -354,7 +353,7 @@ TEST_F(MaterialTest, FileBlock)
     EXPECT_DOUBLE_EQ(r.fu3, 400);
 
     // Version 0 puts its one pair into all three bands.
-    OliCapture v0;
+    testutil::Capture v0;
     fputs(" 0\n 2 1 310.0 450.0 0.9 210000 0.3 80769.2 1.2\n", v0.f);
     rewind(v0.f);
     ASSERT_EQ(Read_Material(v0.f, &r), 0);
@@ -374,7 +373,7 @@ TEST_F(MaterialTest, FileBlock)
         " 2\n -2 0 0 0 0.8 210000 0.3 80769.2 1.2 355 490 335 470 335 470\n x\n",
     };
     for (const char *text : bad) {
-        OliCapture in;
+        testutil::Capture in;
         fputs(text, in.f);
         rewind(in.f);
         MaterialRecord s;

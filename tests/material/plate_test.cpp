@@ -14,7 +14,7 @@
 namespace {
 
 struct PlateTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     void SetUp() override
     {
         Reset_Material_World();
@@ -178,7 +178,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     p.mat.grade = 2;
     EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0x01, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(p.mat.fy, 335);
-    OliCapture file;
+    testutil::Capture file;
     ASSERT_EQ(Write_Plate(file.f, &p), 0);
     rewind(file.f);
     Init_Plate(&q);
@@ -200,7 +200,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     EXPECT_EQ(Compare_Plate(&p, nullptr), 0);
 
     // A block cut short changes nothing.
-    OliCapture cut;
+    testutil::Capture cut;
     fputs(" 0\n 12.0 100.0 200.0\n 2\n 2 0", cut.f);
     rewind(cut.f);
     PlateRecord s;
@@ -208,7 +208,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     EXPECT_EQ(Read_Plate(cut.f, &s), 1);
     EXPECT_EQ(std::memcmp(&s, &p, sizeof s), 0);
     // A newer plate block is refused.
-    OliCapture newer;
+    testutil::Capture newer;
     fputs(" 1\n 12.0 100.0 200.0\n", newer.f);
     rewind(newer.f);
     EXPECT_EQ(Read_Plate(newer.f, &s), 1);

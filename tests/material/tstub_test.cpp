@@ -34,7 +34,7 @@ bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
 }
 
 struct TStubTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     PartialFactorRecord psf;
     TStub t;
     void SetUp() override

@@ -12,12 +12,7 @@
 namespace {
 
 struct TStubRowTest : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        End_OLI_Para(nullptr);
-        Reset_OLI_Para_Format();
-    }
+    testutil::Capture out;
 };
 
 TStubRowLeff Row(int single, int next, int inner, double m, double e, double e1, double m2, double p)

@@ -306,9 +306,7 @@ TEST_F(WeldTest, FileBlock)
     };
     Host_Set_Refresh_Mode(1);
     for (auto &c : blocks) {
-        f = tmpfile();
-        fputs(c.text, f);
-        rewind(f);
+        f = testutil::Stream_Of(c.text);
         Init_Weld(&b);
         b.l_w = 7;   // a failed read leaves the record as it was
         EXPECT_EQ(Read_Weld(f, &b), c.result) << c.text;

@@ -45,20 +45,13 @@ inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_
 // German annex in force, the condition flag clear, a test joint ready and a
 // captured print list.
 struct WeldJointFixture : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     WeldJointRecord j;
     PartialFactorRecord psf;
     void SetUp() override
     {
         Reset_Material_World();
-        EC3_Condition_Flag = 0;
         Init_Test_Joint(&j, &psf);
-    }
-    void TearDown() override
-    {
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        Host_Set_Refresh_Mode(0);
-        EC3_Condition_Flag = 0;
     }
 };
 

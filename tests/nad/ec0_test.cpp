@@ -100,7 +100,7 @@ TEST(NadEC0, BlockTextAndRoundTrip)
 TEST(NadEC0, Version3Block)
 {
     NadEC0Params p = Scrambled();
-    ASSERT_EQ(Read_Text(Fixture("ec0_v3.txt"), &p, Read_Section), NAD_READ_OK);
+    ASSERT_EQ(Read_Text(Fixture_Text("nad/ec0_v3.txt"), &p, Read_Section), NAD_READ_OK);
     EXPECT_EQ(p.version, 3);
     for (int s = 0; s < 4; s++) {
         EXPECT_DOUBLE_EQ(p.bridge_gamma_F[s][7][0], p.bridge_gamma_F[s][6][0]) << s;
@@ -121,7 +121,7 @@ TEST(NadEC0, OlderSetEntryAndShortBlock)
 {
     // Title " Lastfaktoren 0": situation 0 and the psi triples only.
     NadEC0Params p = Scrambled();
-    FILE *f = Open_Text(Fixture("ec0_old_set.txt"));
+    FILE *f = Stream_Of(Fixture_Text("nad/ec0_old_set.txt"));
     Find_NAD_Section(f, "#NAD", nullptr, nullptr);
     ASSERT_EQ(Read_NAD_EC0(f, &p, 0), NAD_READ_OK);
     EXPECT_EQ(p.version, 2);

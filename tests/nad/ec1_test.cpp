@@ -16,7 +16,7 @@ class NadEC1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data_ = std::string(STAHL_FIXTURES) + "/nad/data";
+        data_ = testutil::Fixture_Path("nad/data");
         char tmpl[] = "/tmp/nadec1_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dram_ = tmpl;

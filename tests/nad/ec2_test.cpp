@@ -9,7 +9,7 @@
 
 static int Read_Fixture(const char *name, NadEC2Params *p)
 {
-    return Read_Text(Fixture(name), p, Read_NAD_EC2);
+    return Read_Text(Fixture_Text(std::string("nad/") + name), p, Read_NAD_EC2);
 }
 
 // Recommended values of EN 1992-1-1 2.4.2.4, 3.1.6, 11.3.5 and 6.2.3.

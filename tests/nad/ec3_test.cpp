@@ -201,7 +201,7 @@ TEST(NadEC3, SectionWithoutEC3_8Block)
 // Entries of the older set files: three layouts, found before the next "#NAD".
 TEST(NadEC3, OlderSetFileLayouts)
 {
-    FILE *f = Open_Text(Fixture("ec3_old_sets.txt"));
+    FILE *f = Stream_Of(Fixture_Text("nad/ec3_old_sets.txt"));
     ASSERT_NE(f, nullptr);
 
     // Entry 1: " EC3-8 Parameter", national code, untitled EC3-1, six joint factors.

@@ -12,7 +12,7 @@ int Read_Section(FILE *f, NadEC5Params *p) { return Read_NAD_EC5(f, p, 1); }
 
 int Read_Fixture(const char *name, NadEC5Params *p)
 {
-    return Read_Text(Fixture(name), p, Read_Section);
+    return Read_Text(Fixture_Text(std::string("nad/") + name), p, Read_Section);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ TEST(NadEC5, OlderSetEntries)
     Init_NAD_EC5(&d);
     d.gamma_M_steel = 1.25;
     std::string block = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &d), WRITE_OK); });
-    FILE *f = Open_Text("#NAD\n 18 x\n EC3 Parameter\n EC5 Parameter\n" + block +
+    FILE *f = Stream_Of("#NAD\n 18 x\n EC3 Parameter\n EC5 Parameter\n" + block +
                         "#NAD\n 19 y\n EC3 Parameter\n#NAD\n");
     Find_NAD_Section(f, "#NAD", nullptr, nullptr);
     NadEC5Params p;

@@ -37,7 +37,7 @@ void Expect_Same_Parts(const NadParamSet &a, const NadParamSet &b)
 
 int Read_Set_Text(const std::string &text, NadParamSet *s)
 {
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     int r = Read_NAD_File(f, s);
     std::fclose(f);
     return r;

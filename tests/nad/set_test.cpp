@@ -304,7 +304,7 @@ TEST_F(NadSetTest, KeyOfTheInputFile)
     };
     for (const auto &c : cases) {
         Set_NAD_By_Name("Eins");
-        FILE *f = Open_Text(c.text);
+        FILE *f = Stream_Of(c.text);
         // Read from anywhere in the file.
         std::fseek(f, 0, SEEK_END);
         Read_NAD_Name_Key(f);

@@ -1,7 +1,7 @@
 // Stdio table, the project-file door and the quoted-string routines.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +9,9 @@
 #include <filesystem>
 
 #include "vyrlib/vyrstdio.h"
+
+using testutil::Stream_Of;
+using testutil::Rest_Of;
 
 namespace fs = std::filesystem;
 
