@@ -280,6 +280,8 @@ void Host_Reset_Proc_State(void)
     running.clear();
     spawn_log.clear();
     tool_titles.assign(std::begin(system_tool_titles), std::end(system_tool_titles));
+    tool_limit_ms = HOST_TOOL_WAIT_MS;
+    person_limit_ms = HOST_PERSON_WAIT_MS;
 }
 
 void Host_Wait_All_Tools(void)

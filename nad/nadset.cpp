@@ -479,6 +479,7 @@ void Unload_NAD_Set(void)
     nad_name_chosen = 0;
     nad_active_flag_index = -1;
     nad_values_of_choice = 1;
+    nad_read_failure[0] = '\0';
 }
 
 void Reset_NAD_Set_State(void)

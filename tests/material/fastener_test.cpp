@@ -538,12 +538,7 @@ TEST_F(FastenerTest, NewerOrShortBlocksAreRefused)
 // size beyond the table is refused before the shift, which would overflow.
 TEST_F(FastenerTest, OldBlockSizeBeyondTheTableIsRefused)
 {
-    FILE *in = Fixture("fastener_v0.txt");
-    ASSERT_NE(in, nullptr);
-    std::string block;
-    for (int c; (c = fgetc(in)) != EOF;)
-        block += (char)c;
-    fclose(in);
+    const std::string block = testutil::Fixture_Text("fast/fastener_v0.txt");
     const std::string stored = " 1 0 2 0 0 ";
     const size_t at = block.find(stored);
     ASSERT_NE(at, std::string::npos);
@@ -551,9 +546,8 @@ TEST_F(FastenerTest, OldBlockSizeBeyondTheTableIsRefused)
         SCOPED_TRACE(size);
         std::string bad = block;
         bad.replace(at, stored.size(), std::string(" 1 0 ") + size + " 0 0 ");
-        FILE *t = tmpfile();
-        fputs(bad.c_str(), t);
-        rewind(t);
+        FILE *t = testutil::Stream_Of(bad);
+        ASSERT_NE(t, nullptr);
         Init_Fastener_Defaults(&f);
         FastenerRecord before = f;
         EXPECT_EQ(Read_Fastener(t, &f), 1);

@@ -45,7 +45,7 @@ struct Field {
     bool non_negative;
 };
 
-std::string Text_Of(OliCapture &out)
+std::string Text_Of(testutil::Capture &out)
 {
     std::string s;
     for (auto &l : Para_Lines(out))
@@ -57,7 +57,7 @@ std::string Text_Of(OliCapture &out)
 // it must fail, and its print list must not call the proof made.
 template <class Record>
 void Expect_None_Passes(const std::function<void(Record &)> &init, const std::vector<Field<Record>> &fields,
-                        const std::function<bool(Record &, FILE *)> &passes, OliCapture &out)
+                        const std::function<bool(Record &, FILE *)> &passes, testutil::Capture &out)
 {
     Record r;
     init(r);
@@ -76,7 +76,7 @@ void Expect_None_Passes(const std::function<void(Record &)> &init, const std::ve
 }
 
 struct ImpossibleInput : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     PartialFactorRecord psf;
     void SetUp() override
     {

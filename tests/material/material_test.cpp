@@ -396,7 +396,7 @@ TEST_F(MaterialTest, BlockNeverKeepsTheStrengthsOfTheRecordReadOver)
     r.grade = 2;   // S355
     ASSERT_EQ(Check_Material(&r, 10, nullptr, 0, nullptr), 0);
     ASSERT_DOUBLE_EQ(r.fy, 355);
-    OliCapture in;
+    testutil::Capture in;
     fputs(" 2\n 26 0 0 0 0.8 200000 0.3 76923.1 1.6 210 520 210 520 210 520\n 1.4301\n", in.f);
     rewind(in.f);
     ASSERT_EQ(Read_Material(in.f, &r), 0);

@@ -191,7 +191,7 @@ TEST_F(NadSetTest, DamagedBlockFailsTheSetVisibly)
         EXPECT_STREQ(Get_NAD_Print_Name(), "Deutschland");
         ASSERT_NE(Get_NAD_Read_Failure(), nullptr);
         EXPECT_NE(std::strstr(Get_NAD_Read_Failure(), "Deutschland.NAD fehlerhaft"), nullptr);
-        const std::string heading = Oli([](FILE *f) { Print_NAD_Heading_Text(f, "Titel"); });
+        const std::string heading = Written([](FILE *f) { Print_NAD_Heading_Text(f, "Titel"); });
         EXPECT_NE(heading.find("Deutschland.NAD fehlerhaft: es gelten die Werte Deutschland"), std::string::npos)
             << heading;
         if (refresh) {
@@ -222,7 +222,7 @@ TEST_F(NadSetTest, LargeValuesReadBack)
     EXPECT_EQ(Host_Message_Count(), 0);
     char text[400];
     std::snprintf(text, sizeof text, "%lf", -1.7976931348623157e308);
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     double v = 0;
     EXPECT_EQ(Nad_Scan_Double(f, &v), NAD_SCAN_OK);
     EXPECT_EQ(v, -1.7976931348623157e308);
