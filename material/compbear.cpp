@@ -9,7 +9,15 @@
 #include "material/matfile.h"
 #include "stahl_ec3/verdict.h"
 
+#include <cmath>
+
 namespace {
+
+// Numbers no formula can take: they are refused, never computed with.
+bool has_nonfinite(const PlateBearingComponent *c)
+{
+    return Has_Nonfinite_Value({c->plate.t, c->t_p, c->e_1, c->e_2, c->p_1, c->p_2, c->slot_share}) != 0;
+}
 
 const int BEARING_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;
 
@@ -62,6 +70,8 @@ int Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
     if (!c)
         return 1;
     Clear_Plate_Bearing_Results(c);
+    if (has_nonfinite(c))
+        return Check_Component_Resistance(file, NAN);
     if (Check_Component_Gamma(file, 0, "M2", c->gamma_M2))
         return 1;
     BoltedJointRecord j;
@@ -192,7 +202,7 @@ int Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int int
         r = 1;
     if (!(c->rows == 1 && c->per_row >= 2))
         c->label = 0;
-    if (Has_Nonfinite_Value({c->plate.t, c->t_p, c->e_1, c->e_2, c->p_1, c->p_2, c->slot_share}))
+    if (has_nonfinite(c))
         r = 1;
     if (Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
         r = 1;
@@ -206,21 +216,9 @@ void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent 
     Init_Plate_Bearing(dst);
     if (!src)
         return;
-    dst->standardised = src->standardised;
-    dst->gamma_M2 = src->gamma_M2;
-    Copy_Fastener(&src->bolt, &dst->bolt);
-    dst->t_p = src->t_p;
-    Copy_Plate(&src->plate, &dst->plate);
-    dst->rows = src->rows;
-    dst->per_row = src->per_row;
-    dst->e_1 = src->e_1;
-    dst->e_2 = src->e_2;
-    dst->p_1 = src->p_1;
-    dst->p_2 = src->p_2;
-    dst->single_lap = src->single_lap;
-    dst->shear_planes = src->shear_planes;
-    dst->label = src->label;
-    dst->slot_share = src->slot_share;
+    // Every field is input but the results; the embedded records are plain data.
+    *dst = *src;
+    Clear_Plate_Bearing_Results(dst);
 }
 
 int Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c)

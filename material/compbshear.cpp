@@ -10,7 +10,15 @@
 #include "material/matfile.h"
 #include "stahl_ec3/verdict.h"
 
+#include <cmath>
+
 namespace {
+
+// Numbers no formula can take: they are refused, never computed with.
+bool has_nonfinite(const BoltsShearComponent *c)
+{
+    return Has_Nonfinite_Value({c->t_p, c->L_j}) != 0;
+}
 
 int check_gammas(const BoltsShearComponent *c, FILE *file, int interactive)
 {
@@ -73,6 +81,8 @@ int Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
     if (!c)
         return 1;
     Clear_Bolts_Shear_Results(c);
+    if (has_nonfinite(c))
+        return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
         return 1;
     BoltedJointRecord j;
@@ -178,7 +188,7 @@ int Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interac
         r = 1;
     if (c->bolt.fitted && threads)
         r = 1;
-    if (Has_Nonfinite_Value({c->t_p, c->L_j}))
+    if (has_nonfinite(c))
         r = 1;
     if (check_gammas(c, file, interactive))
         r = 1;
@@ -192,17 +202,9 @@ void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst)
     Init_Bolts_Shear(dst);
     if (!src)
         return;
-    dst->standardised = src->standardised;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->gamma_M3 = src->gamma_M3;
-    dst->options = src->options;
-    Copy_Fastener(&src->bolt, &dst->bolt);
-    dst->shear_planes = src->shear_planes;
-    dst->t_p = src->t_p;
-    dst->n = src->n;
-    dst->slip_class = src->slip_class;
-    dst->tension = src->tension;
-    dst->L_j = src->L_j;
+    // Every field is input but the results; the embedded records are plain data.
+    *dst = *src;
+    Clear_Bolts_Shear_Results(dst);
 }
 
 int Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c)

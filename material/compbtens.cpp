@@ -13,6 +13,12 @@
 
 namespace {
 
+// Numbers no formula can take: they are refused, never computed with.
+bool has_nonfinite(const BoltsTensionComponent *c)
+{
+    return Has_Nonfinite_Value({c->plate.t}) != 0;
+}
+
 const int TENSION_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;   // thickness and material
 
 // The preload of a slip-resistant bolt caps its tension resistance, divided
@@ -69,6 +75,8 @@ int Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
     if (!c)
         return 1;
     Clear_Bolts_Tension_Results(c);
+    if (has_nonfinite(c))
+        return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
         return 1;
     BoltedJointRecord j;
@@ -155,7 +163,7 @@ int Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int int
         r = 1;
     if (Check_Plate(&c->plate, file, boxes, TENSION_PLATE_BITS, "Anschlussblech: "))
         r = 1;
-    if (Has_Nonfinite_Value({c->plate.t}))
+    if (has_nonfinite(c))
         r = 1;
     if (check_gammas(c, file, interactive))
         r = 1;
@@ -169,15 +177,9 @@ void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent 
     Init_Bolts_Tension(dst);
     if (!src)
         return;
-    dst->standardised = src->standardised;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->gamma_M7 = src->gamma_M7;
-    Copy_Fastener(&src->bolt, &dst->bolt);
-    dst->n = src->n;
-    Copy_Plate(&src->plate, &dst->plate);
-    dst->rupture = src->rupture;
-    dst->tension = src->tension;
-    dst->punching = src->punching;
+    // Every field is input but the results; the embedded records are plain data.
+    *dst = *src;
+    Clear_Bolts_Tension_Results(dst);
 }
 
 int Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c)

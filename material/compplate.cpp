@@ -17,6 +17,12 @@ const char Plate_Section_Class_Texts[4][101] = {
 
 namespace {
 
+// Numbers no formula can take: they are refused, never computed with.
+bool has_nonfinite(const PlateAxialShearComponent *c)
+{
+    return Has_Nonfinite_Value({c->t, c->b, c->length, c->b_net, c->b_eff}) != 0;
+}
+
 // The title of one resistance and the indent of its block (none at level 0
 // or below).
 void open_block(FILE *file, int level, const char *title)
@@ -94,6 +100,8 @@ int Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level)
     if (!c)
         return 1;
     Clear_Plate_Axial_Shear_Results(c);
+    if (has_nonfinite(c))
+        return Check_Component_Resistance(file, NAN);
     int r = 0;
     if (c->tension) {
         open_block(file, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung");
@@ -182,7 +190,7 @@ int Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, 
         return 0;
     const char *P = OLI_Line_Prefix;
     int r = 0;
-    if (Has_Nonfinite_Value({c->t, c->b, c->length, c->b_net, c->b_eff}) || c->t < 0.01 || c->b < 0.01)
+    if (has_nonfinite(c) || c->t < 0.01 || c->b < 0.01)
         r = 1;
     if (c->length < 0.01)
         c->length = 2.0 * c->b;
@@ -216,19 +224,9 @@ void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShear
     Init_Plate_Axial_Shear(dst);
     if (!src)
         return;
-    dst->standardised = src->standardised;
-    dst->gamma_M0 = src->gamma_M0;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->t = src->t;
-    dst->b = src->b;
-    dst->length = src->length;
-    Copy_Material(&src->mat, &dst->mat);
-    dst->tension = src->tension;
-    dst->compression = src->compression;
-    dst->shear = src->shear;
-    dst->b_net = src->b_net;
-    dst->section_class = src->section_class;
-    dst->b_eff = src->b_eff;
+    // Every field is input but the results; the embedded records are plain data.
+    *dst = *src;
+    Clear_Plate_Axial_Shear_Results(dst);
 }
 
 int Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c)

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Numbers no formula can take: they are refused, never computed with.
+bool has_nonfinite(const BeamWebTensionComponent *c)
+{
+    return Has_Nonfinite_Value({c->t_wb, c->b_eff_t_wb, c->a_w}) != 0;
+}
+
 const double SQRT2 = 1.4142135623730951;
 
 bool welds_count(const BeamWebTensionComponent *c)
@@ -82,6 +88,8 @@ int Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level)
     if (!c)
         return 1;
     Clear_Beam_Web_Tension_Results(c);
+    if (has_nonfinite(c))
+        return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
         return 1;
     const double F_web = c->ultimate ? c->b_eff_t_wb * c->t_wb * c->mat.fu / c->gamma_M2
@@ -173,7 +181,7 @@ int Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level, in
     if (!c)
         return 0;
     int r = 0;
-    if (Has_Nonfinite_Value({c->t_wb, c->b_eff_t_wb, c->a_w}) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
+    if (has_nonfinite(c) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
         r = 1;
     if (Check_Material(&c->mat, c->t_wb, file, Get_Component_Interactive(interactive), "Steg: "))
         r = 1;
@@ -189,16 +197,9 @@ void Copy_Beam_Web_Tension(const BeamWebTensionComponent *src, BeamWebTensionCom
     Init_Beam_Web_Tension(dst);
     if (!src)
         return;
-    dst->standardised = src->standardised;
-    dst->gamma_M0 = src->gamma_M0;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->t_wb = src->t_wb;
-    dst->b_eff_t_wb = src->b_eff_t_wb;
-    Copy_Material(&src->mat, &dst->mat);
-    dst->a_w = src->a_w;
-    dst->ultimate = src->ultimate;
-    dst->welds_ignored = src->welds_ignored;
-    dst->weld_kind = src->weld_kind;
+    // Every field is input but the results; the embedded records are plain data.
+    *dst = *src;
+    Clear_Beam_Web_Tension_Results(dst);
 }
 
 int Write_Beam_Web_Tension(FILE *f, const BeamWebTensionComponent *c)

@@ -11,6 +11,12 @@
 
 namespace {
 
+// Numbers no formula can take: they are refused, never computed with.
+bool has_nonfinite(const WeldComponent *c)
+{
+    return Has_Nonfinite_Value({c->plate1.t, c->plate2.t, c->t_p}) != 0;
+}
+
 const int WELD_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;                       // 65
 const int WELD_PLATE_PRINT_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL | (int)MATERIAL_SEL_BETA_W; // 67
 
@@ -39,6 +45,10 @@ int Calc_Weld_Component(WeldComponent *c, FILE *file, int level)
     if (!c)
         return WELD_RESULT_FAILED;
     Clear_Weld_Component_Results(c);
+    if (has_nonfinite(c)) {
+        (void)Check_Component_Resistance(file, NAN);
+        return WELD_RESULT_FAILED;
+    }
     if (!c->check_only && Check_Component_Gamma(file, 0, "M2", c->gamma_M2))
         return WELD_RESULT_FAILED;
     WeldJointRecord j;
@@ -154,7 +164,7 @@ int Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int interact
         r = 1;
     if (Check_Plate(&c->plate2, file, boxes, WELD_PLATE_BITS, "Blech 2: "))
         r = 1;
-    if (Has_Nonfinite_Value({c->plate1.t, c->plate2.t, c->t_p}))
+    if (has_nonfinite(c))
         r = 1;
     if (!c->check_only && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
         r = 1;
@@ -168,16 +178,9 @@ void Copy_Weld_Component(const WeldComponent *src, WeldComponent *dst)
     Init_Weld_Component(dst);
     if (!src)
         return;
-    dst->standardised = src->standardised;
-    dst->gamma_M2 = src->gamma_M2;
-    dst->side = src->side;
-    dst->packing = src->packing;
-    dst->t_p = src->t_p;
-    dst->check_only = src->check_only;
-    dst->directional = src->directional;
-    Copy_Weld(&src->weld, &dst->weld);
-    Copy_Plate(&src->plate1, &dst->plate1);
-    Copy_Plate(&src->plate2, &dst->plate2);
+    // Every field is input but the results; the embedded records are plain data.
+    *dst = *src;
+    Clear_Weld_Component_Results(dst);
 }
 
 int Write_Weld_Component(FILE *f, const WeldComponent *c)

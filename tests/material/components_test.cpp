@@ -75,6 +75,7 @@ struct Family {
     std::function<void()> init;              // Init_<W>
     std::function<void()> mark;              // changes every input the block holds
     std::function<void(Records &)> copy_into; // Copy_<W> into the same kind of another set
+    std::function<void()> spoil_number;      // an input that a formula would pass over when NaN
 };
 
 std::vector<Family> Families(Records &r)
@@ -91,7 +92,8 @@ std::vector<Family> Families(Records &r)
              r.web.gamma_M0 = 1.05, r.web.gamma_M2 = 1.3, r.web.t_wb = 9.5, r.web.b_eff_t_wb = 111.0;
              r.web.welds_ignored = 1, r.web.a_w = 5.0;
          },
-         [&](Records &d) { Copy_Beam_Web_Tension(&r.web, &d.web); }},
+         [&](Records &d) { Copy_Beam_Web_Tension(&r.web, &d.web); },
+         [&] { r.web.a_w = NAN; }},
         {"plate", [&] { Init_Plate_Axial_Shear_Example(&r.plate); },
          [&](FILE *f, int l) { return Check_Plate_Axial_Shear(&r.plate, f, l, 0); },
          [&](FILE *f, int l) { return Calc_Plate_Axial_Shear(&r.plate, f, l); }, [&] { return r.plate.N_t_Rd; },
@@ -102,7 +104,8 @@ std::vector<Family> Families(Records &r)
              r.plate.standardised = 0, r.plate.compression = 1, r.plate.section_class = 4, r.plate.b_eff = 150.0;
              r.plate.b_net = 230.0, r.plate.length = 600.0, r.plate.gamma_M0 = 1.1, r.plate.gamma_M2 = 1.3;
          },
-         [&](Records &d) { Copy_Plate_Axial_Shear(&r.plate, &d.plate); }},
+         [&](Records &d) { Copy_Plate_Axial_Shear(&r.plate, &d.plate); },
+         [&] { r.plate.b_net = NAN; }},
         {"bolts in tension", [&] { Init_Bolts_Tension_Example(&r.tension); },
          [&](FILE *f, int l) { return Check_Bolts_Tension(&r.tension, f, l, 0); },
          [&](FILE *f, int l) { return Calc_Bolts_Tension(&r.tension, f, l); }, [&] { return r.tension.result; },
@@ -114,7 +117,8 @@ std::vector<Family> Families(Records &r)
              r.tension.plate.t = 15.0;
              Init_Material_Defaults(&r.tension.bolt.mat);   // as a read leaves it
          },
-         [&](Records &d) { Copy_Bolts_Tension(&r.tension, &d.tension); }},
+         [&](Records &d) { Copy_Bolts_Tension(&r.tension, &d.tension); },
+         [&] { r.tension.plate.t = NAN; }},
         {"bolts in shear", [&] { Init_Bolts_Shear_Example(&r.shear); },
          [&](FILE *f, int l) { return Check_Bolts_Shear(&r.shear, f, l, 0); },
          [&](FILE *f, int l) { return Calc_Bolts_Shear(&r.shear, f, l); }, [&] { return r.shear.shear_result; },
@@ -127,7 +131,8 @@ std::vector<Family> Families(Records &r)
              r.shear.tension = 1, r.shear.L_j = 420.0;
              Init_Material_Defaults(&r.shear.bolt.mat);
          },
-         [&](Records &d) { Copy_Bolts_Shear(&r.shear, &d.shear); }},
+         [&](Records &d) { Copy_Bolts_Shear(&r.shear, &d.shear); },
+         [&] { r.shear.L_j = NAN; }},
         {"plate in bearing", [&] { Init_Plate_Bearing_Example(&r.bearing); },
          [&](FILE *f, int l) { return Check_Plate_Bearing(&r.bearing, f, l, 0); },
          [&](FILE *f, int l) { return Calc_Plate_Bearing(&r.bearing, f, l); }, [&] { return r.bearing.result; },
@@ -139,7 +144,8 @@ std::vector<Family> Families(Records &r)
              r.bearing.p_2 = 70.0, r.bearing.single_lap = 0, r.bearing.t_p = 4.0, r.bearing.shear_planes = 2;
              Init_Material_Defaults(&r.bearing.bolt.mat);
          },
-         [&](Records &d) { Copy_Plate_Bearing(&r.bearing, &d.bearing); }},
+         [&](Records &d) { Copy_Plate_Bearing(&r.bearing, &d.bearing); },
+         [&] { r.bearing.e_1 = NAN; }},
         {"weld", [&] { Init_Weld_Component_Example(&r.weld); },
          [&](FILE *f, int l) { return Check_Weld_Component(&r.weld, f, l, 0); },
          [&](FILE *f, int l) { return Calc_Weld_Component(&r.weld, f, l); }, [&] { return r.weld.F_w_Rd; },
@@ -150,7 +156,8 @@ std::vector<Family> Families(Records &r)
              r.weld.standardised = 0, r.weld.gamma_M2 = 1.3, r.weld.side = WELD_SIDE_LEFT, r.weld.packing = 1;
              r.weld.t_p = 3.0, r.weld.directional = 1, r.weld.weld.a = 5.0, r.weld.plate2.t = 25.0;
          },
-         [&](Records &d) { Copy_Weld_Component(&r.weld, &d.weld); }},
+         [&](Records &d) { Copy_Weld_Component(&r.weld, &d.weld); },
+         [&] { r.weld.t_p = NAN; }},
     };
 }
 
@@ -271,6 +278,24 @@ TEST_F(ComponentTest, AnnexFactorsOnlyWhenStandardised)
     c.gamma_M2 = 1.4;
     Set_Bolts_Tension_NAD_Gammas(&c);
     EXPECT_DOUBLE_EQ(c.gamma_M2, 1.4);
+}
+
+// A NaN that a comparison would pass over (a weld, a net width, a long
+// joint, an end distance taken as absent) is refused by the check and by the
+// calculation alike.
+TEST_F(ComponentTest, NumbersThatAreNoNumbersAreRefused)
+{
+    Records r;
+    for (auto &c : Families(r)) {
+        c.example();
+        c.spoil_number();
+        EXPECT_EQ(c.check(nullptr, 0), 1) << c.name;
+        EXPECT_NE(c.calc(out.f, 1), 0) << c.name;
+        EXPECT_EQ(c.result(), 0.0) << c.name;
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Text(l, "╬HWiderstand nicht ermittelbar ")) << c.name;
+        EXPECT_FALSE(Has_Text(l, Get_OLI_Ok())) << c.name;
+    }
 }
 
 TEST_F(ComponentTest, ResistanceVerdicts)
