@@ -30,7 +30,7 @@ PlotChartFrame *Init_Plot_Chart_Frame(PlotChartFrame *f)
     return f;
 }
 
-static int _Tick_Decimals(double step)
+static int tick_decimals(double step)
 {
     if (Round_To_Decimals(step - 0.1, 2) < 0.0)
         return 2;
@@ -47,7 +47,7 @@ struct ChartTick {
     int decimals;
 };
 
-static void _Tick(const ChartTick &t, double v)
+static void draw_tick(const ChartTick &t, double v)
 {
     FILE *g = Oliplot_State.graphic_file;
     const PlotChartFrame *f = t.f;
@@ -88,15 +88,15 @@ static void _Tick(const ChartTick &t, double v)
 }
 
 // Ticks at -step, -2 step, ... above low, then at step, 2 step, ... below high.
-static void _Ticks(const ChartTick &t, double step, double low, double high)
+static void ticks(const ChartTick &t, double step, double low, double high)
 {
     if (!(step > 0.0))
         return;
     Print_To_File(Oliplot_State.graphic_file, " 13 %lf\n", 0.2);
     for (int k = 1; k <= MAX_TICKS && -k * step > low; ++k)
-        _Tick(t, -k * step);
+        draw_tick(t, -k * step);
     for (int k = 1; k <= MAX_TICKS && k * step < high; ++k)
-        _Tick(t, k * step);
+        draw_tick(t, k * step);
 }
 
 int Begin_Plot_Chart(FILE *file, const PlotChartFrame *f)
@@ -136,7 +136,7 @@ int Begin_Plot_Chart(FILE *file, const PlotChartFrame *f)
         Plot_Filled_Triangle(x, y);
     }
     Plot_Aligned_Text_Rotated(f->x_max + 3 * hx, 0.0, 4, f->x_mode == 3 ? 1 : 3, "%s", f->x_caption);
-    _Ticks(ChartTick{true, f, hx, hy, _Tick_Decimals(f->x_step)}, f->x_step, f->x_min, f->x_max);
+    ticks(ChartTick{true, f, hx, hy, tick_decimals(f->x_step)}, f->x_step, f->x_min, f->x_max);
 
     Print_To_File(g, " 4 %d\n", 2);
     Print_To_File(g, " 13 %lf\n", 0.25);
@@ -147,7 +147,7 @@ int Begin_Plot_Chart(FILE *file, const PlotChartFrame *f)
         Plot_Filled_Triangle(x, y);
     }
     Plot_Aligned_Text_Rotated(0.0, f->y_max + 2.5 * hy, f->y_mode == 2 ? 0 : 2, 4, "%s", f->y_caption);
-    _Ticks(ChartTick{false, f, hx, hy, _Tick_Decimals(f->y_step)}, f->y_step, f->y_min, f->y_max);
+    ticks(ChartTick{false, f, hx, hy, tick_decimals(f->y_step)}, f->y_step, f->y_min, f->y_max);
     return 0;
 }
 
@@ -194,8 +194,8 @@ struct ValueCurveForm {
     const double *positions;
 };
 
-static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double x2, double y2, double *values,
-                        int n, const char *caption, const char *title, double h)
+static int value_curve(const ValueCurveForm &form, double x1, double y1, double x2, double y2, double *values,
+                       int n, const char *caption, const char *title, double h)
 {
     // static work arrays of the even form: at most 100 stations and two ends
     static double Even_X[102], Even_Y[102];
@@ -345,7 +345,7 @@ int Plot_Value_Curve(double x1, double y1, double x2, double y2, const double *p
 {
     if (n < 2 || n > 100 || !positions || !values)
         return 0;
-    return _Value_Curve(ValueCurveForm{false, positions}, x1, y1, x2, y2, values, n, caption, title, h);
+    return value_curve(ValueCurveForm{false, positions}, x1, y1, x2, y2, values, n, caption, title, h);
 }
 
 int Plot_Value_Curve_Even(double x1, double y1, double x2, double y2, double s1, double s2, double *values,
@@ -353,5 +353,5 @@ int Plot_Value_Curve_Even(double x1, double y1, double x2, double y2, double s1,
 {
     if (n < 2 || n > 100 || !values || !(s2 - s1 >= 0.1))
         return 0;
-    return _Value_Curve(ValueCurveForm{true, nullptr}, x1, y1, x2, y2, values, n, caption, title, h);
+    return value_curve(ValueCurveForm{true, nullptr}, x1, y1, x2, y2, values, n, caption, title, h);
 }

@@ -78,7 +78,7 @@ unsigned char Get_OLI_Ansi_Byte(unsigned char cp850)
     return Ansi_Of_Cp850[cp850];
 }
 
-static void _Strip_Markup(char *text)
+static void strip_markup(char *text)
 {
     const unsigned char markup = 0xCE;
     char *to = text;
@@ -111,7 +111,7 @@ char *Convert_OLI_Text(char *text, int strip, int convert)
     if (!text)
         return nullptr;
     if (strip)
-        _Strip_Markup(text);
+        strip_markup(text);
     if (convert)
         for (unsigned char *p = (unsigned char *)text; *p; ++p)
             *p = Ansi_Of_Cp850[*p];
@@ -127,14 +127,14 @@ int Write_OLI_Zero_Record(FILE *stream)
     return Get_OLI_Fprintf()(stream, "0\n\n") < 0 ? -1 : 0;
 }
 
-static int _Caption(FILE *stream, OliParaWriter caption, void *user)
+static int write_caption(FILE *stream, OliParaWriter caption, void *user)
 {
     if (caption)
         return caption(stream, user) ? 0 : -1;
     return Get_OLI_Fprintf()(stream, "0 0 0\n") < 0 ? -1 : 0;
 }
 
-static int _Window(FILE *stream, const double w[4])
+static int write_window(FILE *stream, const double w[4])
 {
     return Get_OLI_Fprintf()(stream, "%.6g %.6g %.6g %.6g\n", w[0], w[1], w[2], w[3]) < 0 ? -1 : 0;
 }
@@ -145,16 +145,16 @@ int Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *header)
         return -1;
     OliFprintfFct out = Get_OLI_Fprintf();
     const OliGraphicHeader &h = header ? *header : OLI_Default_Graphic_Header;
-    if (out(stream, "\n\n#SHOWGRAFIC\n") < 0 || _Caption(stream, h.caption1, h.user) < 0 ||
-        _Caption(stream, h.caption2, h.user) < 0)
+    if (out(stream, "\n\n#SHOWGRAFIC\n") < 0 || write_caption(stream, h.caption1, h.user) < 0 ||
+        write_caption(stream, h.caption2, h.user) < 0)
         return -1;
     if (h.flags && out(stream, "-999 %d ", (int)h.flags) < 0)
         return -1;
     if (out(stream, "%d\n", h.type) < 0)
         return -1;
-    if ((h.flags & 0x10000) && _Window(stream, h.window2) < 0)
+    if ((h.flags & 0x10000) && write_window(stream, h.window2) < 0)
         return -1;
-    if (_Window(stream, h.window) < 0)
+    if (write_window(stream, h.window) < 0)
         return -1;
     if (h.type == 3 && out(stream, "%.6g\n", h.type3_value) < 0)
         return -1;
@@ -162,7 +162,7 @@ int Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *header)
 }
 
 // The file's bytes as hexadecimal digits, 64 bytes a line, between braces.
-static int _Embed_File(FILE *stream, const char *path)
+static int embed_file(FILE *stream, const char *path)
 {
     FILE *in = fopen(path, "rb");
     if (!in)
@@ -213,7 +213,7 @@ int Write_OLI_Picture(FILE *stream, double x, double y, const char *path, const 
         out(stream, "\n") < 0)
         return -1;
     if (o.flags & 0x1000)
-        return _Embed_File(stream, path);
+        return embed_file(stream, path);
     return 0;
 }
 

@@ -61,7 +61,7 @@ static double polyline_area(const DwqbLine *l)
     return a;
 }
 
-int _Winged_Edge_Outline(DwqbLine *S, unsigned s0)
+int Winged_Edge_Outline(DwqbLine *S, unsigned s0)
 {
     if (!S) return 0;
     const unsigned tag = s0 & DWQB_WALK_TAGS;
@@ -148,7 +148,7 @@ int _Winged_Edge_Outline(DwqbLine *S, unsigned s0)
     return 0;
 }
 
-int _Winged_Edge_Structure(void)
+int Winged_Edge_Structure(void)
 {
     DwqbModel *m = &DWQB_Model;
     int errors = 0, too_many = 0;
@@ -230,11 +230,11 @@ int _Winged_Edge_Structure(void)
     int n_cells = 0;
     for (DwqbLine *l = m->line_head; l; l = l->next) {
         if (!l->head_left) {
-            if (!_Winged_Edge_Outline(l, 0x29)) errors++;
+            if (!Winged_Edge_Outline(l, 0x29)) errors++;
             if (l->side_left & DWQB_SIDE_CELL) n_cells++;
         }
         if (!l->head_right) {
-            if (!_Winged_Edge_Outline(l, 0x16)) errors++;
+            if (!Winged_Edge_Outline(l, 0x16)) errors++;
             if (l->side_right & DWQB_SIDE_CELL) n_cells++;
         }
     }

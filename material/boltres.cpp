@@ -3,9 +3,9 @@
 
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/fasttab.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>

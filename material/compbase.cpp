@@ -3,9 +3,9 @@
 
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/boltjoint.h"
 #include "material/gammam.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdarg>

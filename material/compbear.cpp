@@ -2,12 +2,12 @@
 #include "material/compbear.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/boltjoint.h"
 #include "material/boltres.h"
 #include "material/compbase.h"
 #include "material/fastprt.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 

@@ -2,13 +2,13 @@
 #include "material/compbshear.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/boltjoint.h"
 #include "material/boltres.h"
 #include "material/compbase.h"
 #include "material/fastprt.h"
 #include "material/fasttab.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 #include "material/compbtens.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/boltres.h"
 #include "material/compbase.h"
 #include "material/fastprt.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 #include "material/compplate.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/compbase.h"
 #include "material/matfile.h"
 #include "material/plate.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 

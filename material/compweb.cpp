@@ -2,11 +2,11 @@
 #include "material/compweb.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/compbase.h"
 #include "material/matfile.h"
 #include "material/plate.h"
 #include "material/weldjnt.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>

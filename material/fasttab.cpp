@@ -2,8 +2,8 @@
 #include "material/fasttab.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,9 +2,9 @@
 #include "material/gammam.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "itools/ioliwrtpic.h"
-#include "stahl_ec3/names.h"
+#include "vyrlib/names.h"
 #include "vyrlib/vyrstdio.h"
 
 #include <cstring>

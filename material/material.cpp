@@ -4,12 +4,12 @@
 
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/stguete.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/names.h"
-#include "stahl_ec3/verdict.h"
+#include "vyrlib/names.h"
 
 #include <cmath>
 #include <cstring>

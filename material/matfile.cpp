@@ -1,7 +1,7 @@
 // Field readers of the material library's file blocks.
 #include "material/matfile.h"
 
-#include "stahl_ec3/filever.h"
+#include "vyrlib/filever.h"
 
 #include <cctype>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>

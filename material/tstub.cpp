@@ -3,7 +3,7 @@
 
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <cmath>
 #include <cstring>

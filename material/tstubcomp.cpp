@@ -3,11 +3,11 @@
 
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/compbase.h"
 #include "material/matfile.h"
 #include "nad/nadec2.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 

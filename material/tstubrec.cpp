@@ -2,11 +2,11 @@
 #include "material/tstubrec.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/fastprt.h"
 #include "material/matfile.h"
 #include "material/tstub4b.h"
 #include "material/tstubten.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cstring>

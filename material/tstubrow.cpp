@@ -2,8 +2,8 @@
 #include "material/tstubrow.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/tstubalpha.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 

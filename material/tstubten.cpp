@@ -4,11 +4,11 @@
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/fasttab.h"
 #include "material/tstub4b.h"
 #include "material/tstubrec.h"
 #include "material/weldjnt.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>

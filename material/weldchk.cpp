@@ -3,7 +3,7 @@
 
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>

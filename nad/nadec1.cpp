@@ -18,7 +18,7 @@ static const char *const NAD_EC1_USER_TITLE = "benutzerdefiniert, editierbar";
 
 namespace {
 
-void _Free_Table(NadEC1Table *tab)
+void free_table(NadEC1Table *tab)
 {
     if (!tab)
         return;
@@ -30,7 +30,7 @@ void _Free_Table(NadEC1Table *tab)
     EC1_FREE("EC1 table", tab);
 }
 
-int _Path(char *buf, size_t size, const char *variable, const char *file)
+int data_path(char *buf, size_t size, const char *variable, const char *file)
 {
     const char *dir = VYRGetEnv(variable);
     if (!dir)
@@ -41,7 +41,7 @@ int _Path(char *buf, size_t size, const char *variable, const char *file)
 
 // Reads one table definition after its "#TAB" line into a new record; null
 // when the definition is damaged, out of limits or memory runs out.
-NadEC1Table *_Read_Table_Def(FILE *f)
+NadEC1Table *read_table_def(FILE *f)
 {
     NadEC1Table *tab = (NadEC1Table *)EC1_ALLOC("EC1 table", 1, sizeof(NadEC1Table));
     if (!tab)
@@ -49,7 +49,7 @@ NadEC1Table *_Read_Table_Def(FILE *f)
     char line[199];
     if (!Nad_Read_Line(f, line, sizeof line) || !(tab->title = EC1_STRDUP("EC1 title", line)) ||
         !Nad_Read_Line(f, line, sizeof line) || !(tab->unit = EC1_STRDUP("EC1 unit", line))) {
-        _Free_Table(tab);
+        free_table(tab);
         return nullptr;
     }
     int ok = 1;
@@ -66,7 +66,7 @@ NadEC1Table *_Read_Table_Def(FILE *f)
     ok = ok && (tab->values = (double *)EC1_ALLOC("EC1 values", (size_t)tab->rows * tab->columns,
                                                   sizeof(double))) != nullptr;
     if (!ok) {
-        _Free_Table(tab);
+        free_table(tab);
         return nullptr;
     }
     tab->layout[4] -= tab->layout[0];
@@ -75,7 +75,7 @@ NadEC1Table *_Read_Table_Def(FILE *f)
 }
 
 // The number after a keyword at the start of a line, or -1.
-int _Number_After(const char *line, const char *keyword)
+int number_after(const char *line, const char *keyword)
 {
     size_t n = std::strlen(keyword);
     int v;
@@ -85,7 +85,7 @@ int _Number_After(const char *line, const char *keyword)
 }
 
 // Reads an entry's values; stopped_at_entry tells whether a "#NAD" line ended it.
-int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
+int read_values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
 {
     struct Scratch {
         double *values[NAD_EC1_TABLE_COUNT];
@@ -116,7 +116,7 @@ int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
                 std::printf(" EC1: reading ... ");
             continue;
         }
-        int n = _Number_After(line, "~TAB");
+        int n = number_after(line, "~TAB");
         if (n == 99) {
             int count, zero;
             if (Nad_Scan_Int(f, &count) != NAD_SCAN_OK || Nad_Scan_Int(f, &zero) != NAD_SCAN_OK) {
@@ -191,7 +191,7 @@ int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
     return result;
 }
 
-void _Unload(NadEC1Table *tab)
+void unload(NadEC1Table *tab)
 {
     if (!tab)
         return;
@@ -205,7 +205,7 @@ void _Unload(NadEC1Table *tab)
 int Read_NAD_EC1_Table_Defs(NadEC1Tables *t)
 {
     char path[1024];
-    if (!t || !_Path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.def"))
+    if (!t || !data_path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.def"))
         return 0;
     FILE *f = Stdio_Fopen(path, "r");
     if (!f)
@@ -214,24 +214,24 @@ int Read_NAD_EC1_Table_Defs(NadEC1Tables *t)
     int count = 0, ok = 1;
     char line[199];
     while (ok && Nad_Read_Line(f, line, sizeof line)) {
-        int n = _Number_After(line, "#TAB");
+        int n = number_after(line, "#TAB");
         if (n < 1 || n > NAD_EC1_TABLE_COUNT)
             continue;
-        NadEC1Table *tab = _Read_Table_Def(f);
+        NadEC1Table *tab = read_table_def(f);
         if (!tab) {
             ok = 0;
             break;
         }
         if (defs[n - 1])
             count--; // a later definition of the same number replaces the earlier one
-        _Free_Table(defs[n - 1]);
+        free_table(defs[n - 1]);
         defs[n - 1] = tab;
         count++;
     }
     std::fclose(f);
     if (!ok) {
         for (NadEC1Table *tab : defs)
-            _Free_Table(tab);
+            free_table(tab);
         return 0;
     }
     Free_NAD_EC1_Tables(t);
@@ -252,8 +252,8 @@ void Init_NAD_EC1(NadEC1Tables *t)
 int Read_NAD_EC1_By_Name(int user_flag, const char *name, NadEC1Tables *t)
 {
     char path[1024];
-    int have = user_flag ? _Path(path, sizeof path, "DRAM", "WUSL-NADs.def")
-                         : _Path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.val");
+    int have = user_flag ? data_path(path, sizeof path, "DRAM", "WUSL-NADs.def")
+                         : data_path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.val");
     if (!have || !t || !name)
         return 0;
     return Find_NAD_EC1_Set(path, name, t);
@@ -285,7 +285,7 @@ int Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t)
             continue;
         int saved_variant = t->variant;
         t->variant = variant;
-        if (_Read_Values(f, t, &at_entry) == NAD_READ_OK)
+        if (read_values(f, t, &at_entry) == NAD_READ_OK)
             found = 1;
         else
             t->variant = saved_variant;
@@ -299,7 +299,7 @@ int Read_NAD_EC1_Values(FILE *f, NadEC1Tables *t)
     if (!f || !t)
         return NAD_READ_FAILED;
     int stopped;
-    return _Read_Values(f, t, &stopped);
+    return read_values(f, t, &stopped);
 }
 
 int Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t)
@@ -337,7 +337,7 @@ int Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t)
 int Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t)
 {
     char path[1024];
-    if (!name || !t || !_Path(path, sizeof path, "DRAM", "WUSL-NADs.def"))
+    if (!name || !t || !data_path(path, sizeof path, "DRAM", "WUSL-NADs.def"))
         return 0;
     // The file is written beside the old one and renamed over it, so that a
     // failed write loses nothing.
@@ -371,10 +371,10 @@ void Set_NAD_EC1_Code(NadEC1Tables *t, int national_code)
     // Tables 8 and 9 are alternatives.
     if (national_code == 0) {
         t->variant = 1;
-        _Unload(t->tables[7]);
+        unload(t->tables[7]);
     } else {
         t->variant = 2;
-        _Unload(t->tables[8]);
+        unload(t->tables[8]);
     }
 }
 
@@ -431,7 +431,7 @@ void Free_NAD_EC1_Tables(NadEC1Tables *t)
     if (!t)
         return;
     for (NadEC1Table *&tab : t->tables) {
-        _Free_Table(tab);
+        free_table(tab);
         tab = nullptr;
     }
 }

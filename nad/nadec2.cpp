@@ -13,7 +13,7 @@ static const int NAD_EC2_VERSION = 18;
 
 namespace {
 
-void _Set4(double *dst, double a, double b, double c, double d)
+void set4(double *dst, double a, double b, double c, double d)
 {
     dst[0] = a;
     dst[1] = b;
@@ -45,10 +45,10 @@ void Init_NAD_EC2(NadEC2Params *p)
     static const double c_min[12] = {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5};
     std::memcpy(p->c_min_dur, c_min, sizeof c_min);
     // dc_dur_gamma: all 0
-    _Set4(p->gamma_c, 1.5, 1.5, 1.5, 1.2);
-    _Set4(p->gamma_s, 1.15, 1.15, 1.15, 1.0);
-    _Set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
-    _Set4(p->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+    set4(p->gamma_c, 1.5, 1.5, 1.5, 1.2);
+    set4(p->gamma_s, 1.15, 1.15, 1.15, 1.0);
+    set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
+    set4(p->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
     p->gamma_c_sls = 1.0;
     p->gamma_s_sls = 1.0;
     p->dc_dev = 1.0;
@@ -89,9 +89,9 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->nu_1l = 0.5;
     p->alpha_cw = 1.0;
     p->k_flange = 0.4;
-    _Set4(p->joint_c, 0.5, 0.4, 0.2, 0.05);
-    _Set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
-    _Set4(p->joint_nu, 0.6, 0.6, 0.6, 0.6);
+    set4(p->joint_c, 0.5, 0.4, 0.2, 0.05);
+    set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
+    set4(p->joint_nu, 0.6, 0.6, 0.6, 0.6);
     p->rho_w_min = 0.08;
     p->cot_theta_f_tension = 1.0;
     p->cot_theta_f_compression = 1.2;
@@ -173,9 +173,9 @@ void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p)
     static const double dc_gamma[12] = {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0};
     std::memcpy(p->c_min_dur, c_min, sizeof c_min);
     std::memcpy(p->dc_dur_gamma, dc_gamma, sizeof dc_gamma);
-    _Set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3);
-    _Set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
-    _Set4(p->gamma_s_bridge, 1.5, 1.5, 1.5, 1.3);
+    set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3);
+    set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
+    set4(p->gamma_s_bridge, 1.5, 1.5, 1.5, 1.3);
     p->dc_dev = 1.5;
     p->alpha_cc = 0.85;
     p->alpha_cc_pl = 0.85;
@@ -237,13 +237,13 @@ void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p)
     p->opt_k2 = 1;
     p->opt_k4 = 1;
     if (Get_Norm_Name_Variant() == 1) {
-        _Set4(p->joint_c, 2.4, 2.0, 1.4, 0);
-        _Set4(p->joint_mu, 1.0, 0.7, 0.6, 0.5);
-        _Set4(p->joint_nu, 0.75, 0.75, 0.75, 0.75);
+        set4(p->joint_c, 2.4, 2.0, 1.4, 0);
+        set4(p->joint_mu, 1.0, 0.7, 0.6, 0.5);
+        set4(p->joint_nu, 0.75, 0.75, 0.75, 0.75);
     } else {
-        _Set4(p->joint_c, 0.5, 0.4, 0.2, 0);
-        _Set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
-        _Set4(p->joint_nu, 0.7, 0.5, 0.2, 0);
+        set4(p->joint_c, 0.5, 0.4, 0.2, 0);
+        set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
+        set4(p->joint_nu, 0.7, 0.5, 0.2, 0);
     }
 }
 
@@ -358,7 +358,7 @@ int Write_NAD_EC2(FILE *f, const NadEC2Params *p)
 }
 
 // The German bridge values that blocks before version 15, 16 and 17 lack.
-static void _German_Bridge_Shear(NadEC2Params *s)
+static void german_bridge_shear(NadEC2Params *s)
 {
     s->bridge_alpha_cc = 0.85;
     s->bridge_alpha_ct = 1.0;
@@ -377,7 +377,7 @@ static void _German_Bridge_Shear(NadEC2Params *s)
     s->opt_bridge_nu_1 = 1;
 }
 
-static void _German_Bridge_Stress(NadEC2Params *s)
+static void german_bridge_stress(NadEC2Params *s)
 {
     s->bridge_k1_stress = 0.6;
     s->bridge_k2_stress = 0.45;
@@ -386,10 +386,10 @@ static void _German_Bridge_Stress(NadEC2Params *s)
     s->bridge_k5_stress = 0.65;
 }
 
-static void _German_Bridge_Factors(NadEC2Params *s)
+static void german_bridge_factors(NadEC2Params *s)
 {
-    _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
-    _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+    set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
+    set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
     s->r_sup[0] = 1.05;
     s->r_sup[1] = 1.10;
     s->r_inf[0] = 0.95;
@@ -400,9 +400,9 @@ void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p)
 {
     if (!p)
         return;
-    _German_Bridge_Shear(p);
-    _German_Bridge_Stress(p);
-    _German_Bridge_Factors(p);
+    german_bridge_shear(p);
+    german_bridge_stress(p);
+    german_bridge_factors(p);
 }
 
 // ---------------------------------------------------------------- reading
@@ -410,19 +410,19 @@ void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p)
 namespace {
 
 // Reads a word that stands in a number's place in some block versions.
-void _Get_Word(NadIn *in, char *word, size_t size)
+void get_word(NadIn *in, char *word, size_t size)
 {
     if (in->ok && Nad_Scan_Word(in->f, word, size) != NAD_SCAN_OK)
         in->ok = 0;
 }
 
-void _Skip_Word(NadIn *in)
+void skip_word(NadIn *in)
 {
     char word[100];
-    _Get_Word(in, word, sizeof word);
+    get_word(in, word, sizeof word);
 }
 
-void _Get_Pairs(NadIn *in, double *a, double *b)
+void get_pairs(NadIn *in, double *a, double *b)
 {
     for (int i = 0; i < 4; i++) {
         Nad_Get_Double(in, &a[i]);
@@ -431,7 +431,7 @@ void _Get_Pairs(NadIn *in, double *a, double *b)
 }
 
 // Reads the block into s, which holds the reset values; NAD_READ_*.
-int _Read_Block(FILE *f, NadEC2Params *s)
+int read_block(FILE *f, NadEC2Params *s)
 {
     NadIn in = {f, 1};
     // Lines 1 to 7
@@ -450,12 +450,12 @@ int _Read_Block(FILE *f, NadEC2Params *s)
     for (double *v : l1)
         Nad_Get_Double(&in, v);
     char spare_word[100] = "";
-    _Get_Word(&in, spare_word, sizeof spare_word);
+    get_word(&in, spare_word, sizeof spare_word);
     double *const l4[] = {&s->nu_1, &s->alpha_cw, &s->k_flange, &s->k1_fatigue, &s->k3_crack,
                           &s->k4_crack};
     for (double *v : l4)
         Nad_Get_Double(&in, v);
-    _Get_Pairs(&in, s->joint_c, s->joint_mu);
+    get_pairs(&in, s->joint_c, s->joint_mu);
     Nad_Get_Doubles(&in, s->c_min_dur, 12);
     Nad_Get_Doubles(&in, s->dc_dur_gamma, 12);
     int v = 0;
@@ -473,7 +473,7 @@ int _Read_Block(FILE *f, NadEC2Params *s)
         Nad_Get_Int(&in, &s->opt_nu_1l);
         Nad_Get_Double(&in, &s->nu_1l);
         if (v == 12)
-            _Skip_Word(&in);
+            skip_word(&in);
         else
             Nad_Get_Double(&in, &s->spare_value[0]);
     }
@@ -509,15 +509,15 @@ int _Read_Block(FILE *f, NadEC2Params *s)
         Nad_Get_Double(&in, &s->k1_spacing);
         Nad_Get_Double(&in, &s->beta_2);
         if (v == 12) {
-            _Skip_Word(&in);
-            _Skip_Word(&in);
+            skip_word(&in);
+            skip_word(&in);
         } else {
             Nad_Get_Double(&in, &s->gamma_c_sls);
             Nad_Get_Double(&in, &s->gamma_s_sls);
         }
         Nad_Get_Double(&in, &s->as_min_column_lower);
         Nad_Get_Double(&in, &s->as_min_beam_lower);
-        _Get_Pairs(&in, s->gamma_c, s->gamma_s);
+        get_pairs(&in, s->gamma_c, s->gamma_s);
         Nad_Get_Int(&in, &s->spare_option);
         Nad_Get_Int(&in, &s->national_code);
         Nad_Get_Doubles(&in, s->joint_nu, 4);
@@ -555,7 +555,7 @@ int _Read_Block(FILE *f, NadEC2Params *s)
         Nad_Get_Int(&in, &s->opt_bridge_v_min);
         Nad_Get_Int(&in, &s->opt_bridge_nu_1);
     } else if (german) {
-        _German_Bridge_Shear(s);
+        german_bridge_shear(s);
     }
     if (v >= 16) {
         Nad_Get_Double(&in, &s->bridge_k1_stress);
@@ -564,19 +564,19 @@ int _Read_Block(FILE *f, NadEC2Params *s)
         Nad_Get_Double(&in, &s->bridge_k4_stress);
         Nad_Get_Double(&in, &s->bridge_k5_stress);
     } else if (german) {
-        _German_Bridge_Stress(s);
+        german_bridge_stress(s);
     }
     if (v >= 17) {
-        _Get_Pairs(&in, s->gamma_c_bridge, s->gamma_s_bridge);
+        get_pairs(&in, s->gamma_c_bridge, s->gamma_s_bridge);
         for (int i = 0; i < 2; i++) {
             Nad_Get_Double(&in, &s->r_sup[i]);
             Nad_Get_Double(&in, &s->r_inf[i]);
         }
     } else if (german) {
-        _German_Bridge_Factors(s);
+        german_bridge_factors(s);
     } else {
-        _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
-        _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+        set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
+        set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
         s->r_sup[0] = s->r_sup[1] = 1.0;
         s->r_inf[0] = 1.0;
     }
@@ -599,7 +599,7 @@ int Read_NAD_EC2(FILE *f, NadEC2Params *p)
     NadEC2Params s;
     Init_NAD_EC2(&s);
     s.version = 0;
-    int r = _Read_Block(f, &s);
+    int r = read_block(f, &s);
     if (nad_verbose) {
         if (r == NAD_READ_OK)
             std::printf(" EC2: version=%2d  (ok)\n", s.version);
@@ -648,7 +648,7 @@ int Check_NAD_EC2_Options(NadEC2Params *p, int repair)
 namespace {
 
 // The compared doubles of a record (all but the spare values), in record order.
-int _Doubles(const NadEC2Params *p, const double **v)
+int record_doubles(const NadEC2Params *p, const double **v)
 {
     int n = 0;
     auto add = [&](const double *x, int count) {
@@ -691,7 +691,7 @@ int _Doubles(const NadEC2Params *p, const double **v)
     return n;
 }
 
-int _Ints(const NadEC2Params *p, const int **v)
+int record_ints(const NadEC2Params *p, const int **v)
 {
     const int *ints[] = {
         &p->national_code, &p->opt_as_min_beam, &p->opt_as_min_column, &p->opt_as_vmin_wall,
@@ -715,14 +715,14 @@ int Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b)
     if (a->version < 1 || b->version < 1)
         return 0;
     const int *ia[32], *ib[32];
-    int ni = _Ints(a, ia);
-    _Ints(b, ib);
+    int ni = record_ints(a, ia);
+    record_ints(b, ib);
     for (int i = 0; i < ni; i++)
         if (*ia[i] != *ib[i])
             return 1;
     const double *da[200], *db[200];
-    int nd = _Doubles(a, da);
-    _Doubles(b, db);
+    int nd = record_doubles(a, da);
+    record_doubles(b, db);
     for (int i = 0; i < nd; i++)
         if (Nad_Differs(*da[i], *db[i]))
             return 1;

@@ -132,7 +132,7 @@ int Write_NAD_EC3(FILE *f, const NadEC3Params *p)
 
 namespace {
 
-int _Read_Doubles(FILE *f, double *const *fields, int n)
+int read_doubles(FILE *f, double *const *fields, int n)
 {
     for (int i = 0; i < n; i++)
         if (Nad_Scan_Double(f, fields[i]) != NAD_SCAN_OK)
@@ -142,7 +142,7 @@ int _Read_Doubles(FILE *f, double *const *fields, int n)
 
 // The sub-record readers work on a scratch copy and report the outcome; they
 // do not trace.
-int _Read_EC3_1(FILE *f, NadEC3_1Params *s)
+int read_ec3_1(FILE *f, NadEC3_1Params *s)
 {
     Init_NAD_EC3_1(s);
     s->version = 0;
@@ -153,11 +153,11 @@ int _Read_EC3_1(FILE *f, NadEC3_1Params *s)
         return NAD_READ_NEWER;
     s->version = v;
     double *const persistent[] = {&s->gamma_M0, &s->gamma_M1, &s->gamma_M2};
-    if (!_Read_Doubles(f, persistent, 3))
+    if (!read_doubles(f, persistent, 3))
         return NAD_READ_FAILED;
     if (v >= 1) {
         double *const accidental[] = {&s->gamma_M0_acc, &s->gamma_M1_acc, &s->gamma_M2_acc};
-        if (!_Read_Doubles(f, accidental, 3))
+        if (!read_doubles(f, accidental, 3))
             return NAD_READ_FAILED;
     }
     if (v >= 2 && Nad_Scan_Int(f, &s->use_f_general_case) != NAD_SCAN_OK)
@@ -180,7 +180,7 @@ int _Read_EC3_1(FILE *f, NadEC3_1Params *s)
     return NAD_READ_OK;
 }
 
-int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
+int read_ec3_8(FILE *f, NadEC3_8Params *s)
 {
     Init_NAD_EC3_8(s);
     s->version = 0;
@@ -191,7 +191,7 @@ int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
         return NAD_READ_NEWER;
     double *const joints[] = {&s->gamma_M3, &s->gamma_M4, &s->gamma_M5,
                               &s->gamma_M6_ser, &s->gamma_M7, &s->gamma_M3_ser};
-    if (!_Read_Doubles(f, joints, 6))
+    if (!read_doubles(f, joints, 6))
         return NAD_READ_FAILED;
     if (v >= 2 && (Nad_Scan_Int(f, &s->shear_lag_note) != NAD_SCAN_OK ||
                    Nad_Scan_Double(f, &s->eta) != NAD_SCAN_OK))
@@ -199,7 +199,7 @@ int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
     if (v >= 3) {
         double *const fatigue[] = {&s->gamma_Mf_dt_low, &s->gamma_Mf_sl_low,
                                    &s->gamma_Mf_dt_high, &s->gamma_Mf_sl_high};
-        if (!_Read_Doubles(f, fatigue, 4))
+        if (!read_doubles(f, fatigue, 4))
             return NAD_READ_FAILED;
     }
     if (v >= 4 && Nad_Scan_Double(f, &s->gamma_M_ser) != NAD_SCAN_OK)
@@ -208,7 +208,7 @@ int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
     return NAD_READ_OK;
 }
 
-void _Trace(const char *which, int result, int version)
+void trace(const char *which, int result, int version)
 {
     if (!nad_verbose)
         return;
@@ -218,7 +218,7 @@ void _Trace(const char *which, int result, int version)
         std::printf(" %s:              (failed)\n", which);
 }
 
-int _Find(FILE *f, const char *title)
+int find(FILE *f, const char *title)
 {
     return Find_NAD_Section(f, title, "#NAD", nullptr) == NAD_SECTION_FOUND;
 }
@@ -230,8 +230,8 @@ int Read_NAD_EC3_1(FILE *f, NadEC3_1Params *p)
     if (!f || !p)
         return NAD_READ_FAILED;
     NadEC3_1Params s;
-    int r = _Read_EC3_1(f, &s);
-    _Trace("EC3_1", r, s.version);
+    int r = read_ec3_1(f, &s);
+    trace("EC3_1", r, s.version);
     if (r == NAD_READ_OK)
         *p = s;
     return r;
@@ -242,8 +242,8 @@ int Read_NAD_EC3_8(FILE *f, NadEC3_8Params *p)
     if (!f || !p)
         return NAD_READ_FAILED;
     NadEC3_8Params s;
-    int r = _Read_EC3_8(f, &s);
-    _Trace("EC3_8", r, s.version);
+    int r = read_ec3_8(f, &s);
+    trace("EC3_8", r, s.version);
     if (r == NAD_READ_OK)
         *p = s;
     return r;
@@ -261,11 +261,11 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
     int r = NAD_READ_OK;
     int titled = in_section != 0; // the " EC3-1 Parameter" / " EC3-8 Parameter" layout
     if (!in_section) {
-        if (_Find(f, " EC3 Parameter")) {
+        if (find(f, " EC3 Parameter")) {
             titled = 1;
             if (Nad_Scan_Int(f, &s.national_code) != NAD_SCAN_OK)
                 return NAD_READ_FAILED;
-        } else if (_Find(f, " EC3-8 Parameter")) {
+        } else if (find(f, " EC3-8 Parameter")) {
             // Oldest layout: national code, an untitled EC3-1 sub-record and
             // the six joint factors without a version.
             if (Nad_Scan_Int(f, &s.national_code) != NAD_SCAN_OK)
@@ -276,7 +276,7 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
             NadEC3_8Params *e = &s.ec3_8;
             double *const joints[] = {&e->gamma_M3, &e->gamma_M4, &e->gamma_M5,
                                       &e->gamma_M6_ser, &e->gamma_M7, &e->gamma_M3_ser};
-            if (!_Read_Doubles(f, joints, 6))
+            if (!read_doubles(f, joints, 6))
                 return NAD_READ_FAILED;
         } else {
             // No EC3 part in this entry: it gets the recommended values.
@@ -284,11 +284,11 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
         }
     }
     if (titled) {
-        if (_Find(f, " EC3-1 Parameter")) {
+        if (find(f, " EC3-1 Parameter")) {
             r = Read_NAD_EC3_1(f, &s.ec3_1);
             if (r != NAD_READ_OK)
                 return r;
-            if (_Find(f, " EC3-8 Parameter")) {
+            if (find(f, " EC3-8 Parameter")) {
                 r = Read_NAD_EC3_8(f, &s.ec3_8);
                 if (r != NAD_READ_OK)
                     return r;

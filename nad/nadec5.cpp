@@ -121,20 +121,20 @@ int Write_NAD_EC5(FILE *f, const NadEC5Params *p)
 
 namespace {
 
-void _Skip_Int(NadIn *in)
+void skip_int(NadIn *in)
 {
     int x;
     Nad_Get_Int(in, &x);
 }
 
-void _Skip_Double(NadIn *in)
+void skip_double(NadIn *in)
 {
     double x;
     Nad_Get_Double(in, &x);
 }
 
 // Reads the block into s (reset values); NAD_READ_*.
-int _Read_Block(FILE *f, NadEC5Params *s)
+int read_block(FILE *f, NadEC5Params *s)
 {
     NadIn in = {f, 1};
     int v = 0;
@@ -143,19 +143,19 @@ int _Read_Block(FILE *f, NadEC5Params *s)
         return opened;
     s->version = v;
     if (v == 0)
-        _Skip_Double(&in);
+        skip_double(&in);
     if (v >= 1) {
         Nad_Get_Int(&in, &s->use_na1);
-        _Skip_Int(&in); // kcr flag and factors, also held further on
-        _Skip_Double(&in);
-        _Skip_Double(&in);
-        _Skip_Double(&in);
+        skip_int(&in); // kcr flag and factors, also held further on
+        skip_double(&in);
+        skip_double(&in);
+        skip_double(&in);
     }
     if (v >= 2)
         Nad_Get_Int(&in, &s->use_na11);
     if (v >= 3) {
-        _Skip_Double(&in); // solid and glulam, also held further on
-        _Skip_Double(&in);
+        skip_double(&in); // solid and glulam, also held further on
+        skip_double(&in);
         Nad_Get_Double(&in, &s->gamma_M_lvl);
         Nad_Get_Double(&in, &s->gamma_M_particle);
         Nad_Get_Double(&in, &s->gamma_M_hard_fibre);
@@ -164,7 +164,7 @@ int _Read_Block(FILE *f, NadEC5Params *s)
         Nad_Get_Double(&in, &s->gamma_M_soft_fibre);
         Nad_Get_Double(&in, &s->gamma_M_connections);
         Nad_Get_Double(&in, &s->gamma_M_punched_plates);
-        _Skip_Double(&in); // accidental, also held further on
+        skip_double(&in); // accidental, also held further on
         Nad_Get_Double(&in, &s->gamma_M_steel);
         Nad_Get_Double(&in, &s->gamma_M_gypsum);
         Nad_Get_Int(&in, &s->use_na4);
@@ -252,7 +252,7 @@ int Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section)
         *p = s;
         return NAD_READ_ABSENT;
     }
-    int r = _Read_Block(f, &s);
+    int r = read_block(f, &s);
     if (nad_verbose) {
         if (r == NAD_READ_OK)
             std::printf(" EC5: version=%2d  (ok)\n", s.version);

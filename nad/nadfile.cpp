@@ -45,7 +45,7 @@ int Write_NAD_File(FILE *f, const NadParamSet *set)
 }
 
 // Reads the header behind the magic line as far as it matches.
-static void _Read_Header(FILE *f, NadParamSet *set)
+static void read_header(FILE *f, NadParamSet *set)
 {
     int value;
     if (Nad_Scan_Int(f, &value) != NAD_SCAN_OK)
@@ -65,7 +65,7 @@ int Read_NAD_File(FILE *f, NadParamSet *set)
     int version;
     if (std::fscanf(f, "NAD/Version %d", &version) != 1)
         return 0;
-    _Read_Header(f, set);
+    read_header(f, set);
     if (Find_Keyword_and_Int("#EC0", f, nullptr))
         Read_NAD_EC0(f, &set->ec0, 1);
     if (Find_Keyword_and_Int("#EC2", f, nullptr))
@@ -106,7 +106,7 @@ int Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set)
 }
 
 // Writes the set to the path through a temporary file; 1 when written.
-static int _Write_Set_To(const char *path, const NadParamSet *set)
+static int write_set_to(const char *path, const NadParamSet *set)
 {
     NadReplace r;
     FILE *f = Nad_Replace_Open(&r, path);
@@ -122,10 +122,10 @@ int Write_NAD_User_File(int file_number, const NadParamSet *set)
         return 0;
     if (!set)
         return VYRRemoveFile(path, 0) ? 1 : 0;
-    return _Write_Set_To(path, set);
+    return write_set_to(path, set);
 }
 
-static int _File_Exists(const char *path)
+static int file_exists(const char *path)
 {
     char native[1024];
     return Host_Resolve_Path(path, native, sizeof native) == 1;
@@ -137,7 +137,7 @@ int Next_NAD_User_File_Number(void)
     for (int n = 1; n < 100000; n++) {
         if (!NAD_Set_File_Path(n, nullptr, path, sizeof path))
             return 0;
-        if (!_File_Exists(path))
+        if (!file_exists(path))
             return n;
     }
     return 0;
@@ -152,7 +152,7 @@ int Add_NAD_User_Set(const NadParamSet *set)
 }
 
 // 1 when the path names an existing folder.
-static int _Is_Folder(const char *path)
+static int is_folder(const char *path)
 {
     char native[1024];
     struct stat st;
@@ -162,7 +162,7 @@ static int _Is_Folder(const char *path)
 // The record the conversion reads each old set into.
 static NadParamSet migration_set;
 
-static void _Convert_Old_List(FILE *old)
+static void convert_old_list(FILE *old)
 {
     int n = 1;
     char line[300];
@@ -199,14 +199,14 @@ void Safeguard_Proper_Version(void)
     char folder[1024], native[1024];
     if (std::snprintf(folder, sizeof folder, "%s\\NADS", dram) >= (int)sizeof folder)
         return;
-    if (_Is_Folder(folder))
+    if (is_folder(folder))
         return;
     Host_Resolve_Path(folder, native, sizeof native);
     if (mkdir(native, 0777) != 0) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return;
     }
-    if (!_Is_Folder(folder)) {
+    if (!is_folder(folder)) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
         return;
     }
@@ -216,6 +216,6 @@ void Safeguard_Proper_Version(void)
     FILE *old = Stdio_Fopen(list, "r");
     if (!old)
         return;
-    _Convert_Old_List(old);
+    convert_old_list(old);
     std::fclose(old);
 }

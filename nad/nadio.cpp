@@ -14,7 +14,7 @@ namespace {
 
 // Skips blanks and line ends; returns the first other character (not consumed)
 // or EOF.
-int _Skip_Space(FILE *f)
+int skip_space(FILE *f)
 {
     int c;
     do {
@@ -25,7 +25,7 @@ int _Skip_Space(FILE *f)
     return c;
 }
 
-int _Is_Digit(int c) { return c >= '0' && c <= '9'; }
+int is_digit(int c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
@@ -33,7 +33,7 @@ int Nad_Scan_Int(FILE *f, int *value)
 {
     if (!f || !value)
         return NAD_SCAN_NO_MATCH;
-    if (_Skip_Space(f) == EOF)
+    if (skip_space(f) == EOF)
         return NAD_SCAN_EOF;
     int c = getc(f);
     int negative = 0;
@@ -43,7 +43,7 @@ int Nad_Scan_Int(FILE *f, int *value)
     }
     long long n = 0;
     int digits = 0, overflow = 0;
-    while (c != EOF && _Is_Digit(c)) {
+    while (c != EOF && is_digit(c)) {
         if (!overflow) {
             n = n * 10 + (c - '0');
             if (n > (long long)INT_MAX + 1)
@@ -84,7 +84,7 @@ int Nad_Scan_Double(FILE *f, double *value)
 {
     if (!f || !value)
         return NAD_SCAN_NO_MATCH;
-    if (_Skip_Space(f) == EOF)
+    if (skip_space(f) == EOF)
         return NAD_SCAN_EOF;
     // Take the longest run of characters that can belong to a decimal number:
     // sign, digits, point, exponent with its sign.
@@ -103,7 +103,7 @@ int Nad_Scan_Double(FILE *f, double *value)
         c = getc(f);
     }
     int mantissa_digits = 0;
-    while (c != EOF && _Is_Digit(c)) {
+    while (c != EOF && is_digit(c)) {
         take(c);
         mantissa_digits++;
         c = getc(f);
@@ -111,7 +111,7 @@ int Nad_Scan_Double(FILE *f, double *value)
     if (c == '.') {
         take(c);
         c = getc(f);
-        while (c != EOF && _Is_Digit(c)) {
+        while (c != EOF && is_digit(c)) {
             take(c);
             mantissa_digits++;
             c = getc(f);
@@ -124,7 +124,7 @@ int Nad_Scan_Double(FILE *f, double *value)
             take(c);
             c = getc(f);
         }
-        while (c != EOF && _Is_Digit(c)) {
+        while (c != EOF && is_digit(c)) {
             take(c);
             c = getc(f);
         }
@@ -141,7 +141,7 @@ int Nad_Scan_Word(FILE *f, char *word, size_t size)
 {
     if (!f || !word || size == 0)
         return NAD_SCAN_NO_MATCH;
-    if (_Skip_Space(f) == EOF)
+    if (skip_space(f) == EOF)
         return NAD_SCAN_EOF;
     size_t n = 0;
     int c;

@@ -83,7 +83,7 @@ void Print_NAD_Factor_Row(FILE *f, const char *subscript, double value, const ch
     Print_To_File(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
 }
 
-static void _Factor_Row_M(FILE *f, int number, double value, const char *meaning)
+static void factor_row_m(FILE *f, int number, double value, const char *meaning)
 {
     char subscript[8];
     std::snprintf(subscript, sizeof subscript, "M%d", number);
@@ -108,7 +108,7 @@ void Print_NAD_EC3_Tables(FILE *f)
 
 // Start of one of the smaller EN 1993 tables: the EC3 record when the table
 // is printed (both rules set), after its header and body start; else none.
-static const NadEC3Params *_Begin_Table(FILE *f, int rule_a, int rule_b, int norm_code)
+static const NadEC3Params *begin_table(FILE *f, int rule_a, int rule_b, int norm_code)
 {
     const NadEC3Params *p = Get_NAD_EC3_Params();
     if (!f || !p)
@@ -140,10 +140,10 @@ void Print_NAD_EC3_1_Table(FILE *f)
             Print_To_File(f, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
         else
             Print_To_File(f, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
-        _Factor_Row_M(f, 0, a->gamma_M0, M_CROSS_SECTION);
-        _Factor_Row_M(f, 1, a->gamma_M1, M_MEMBER);
+        factor_row_m(f, 0, a->gamma_M0, M_CROSS_SECTION);
+        factor_row_m(f, 1, a->gamma_M1, M_MEMBER);
         if (r[1]) {
-            _Factor_Row_M(f, 2, a->gamma_M2, M_FRACTURE);
+            factor_row_m(f, 2, a->gamma_M2, M_FRACTURE);
             if (r[2]) {
                 Print_To_File(f, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
                 Print_To_File(f, "                                            Schweißnähten, Blechen auf Lochleibung\n");
@@ -151,10 +151,10 @@ void Print_NAD_EC3_1_Table(FILE *f)
         }
         if (r[4]) {
             Print_To_File(f, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
-            _Factor_Row_M(f, 0, a->gamma_M0_acc, M_CROSS_SECTION);
-            _Factor_Row_M(f, 1, a->gamma_M1_acc, M_MEMBER);
+            factor_row_m(f, 0, a->gamma_M0_acc, M_CROSS_SECTION);
+            factor_row_m(f, 1, a->gamma_M1_acc, M_MEMBER);
             if (r[1])
-                _Factor_Row_M(f, 2, a->gamma_M2_acc, M_FRACTURE);
+                factor_row_m(f, 2, a->gamma_M2_acc, M_FRACTURE);
         }
     }
     if (r[5]) {
@@ -188,7 +188,7 @@ void Print_NAD_EC3_1_Table(FILE *f)
 
 void Print_NAD_EC3_8_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 0, 3, 13);
+    const NadEC3Params *p = begin_table(f, 0, 3, 13);
     if (!p)
         return;
     const NadEC3_8Params *b = &p->ec3_8;
@@ -204,7 +204,7 @@ void Print_NAD_EC3_8_Table(FILE *f)
 
 void Print_NAD_EC3_1_5_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 6, 6, 24);
+    const NadEC3Params *p = begin_table(f, 6, 6, 24);
     if (!p)
         return;
     Print_To_File(f, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
@@ -216,7 +216,7 @@ void Print_NAD_EC3_1_5_Table(FILE *f)
 
 void Print_NAD_EC3_1_9_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 7, 7, 26);
+    const NadEC3Params *p = begin_table(f, 7, 7, 26);
     if (!p)
         return;
     const NadEC3_8Params *b = &p->ec3_8;
@@ -231,7 +231,7 @@ void Print_NAD_EC3_1_9_Table(FILE *f)
 
 void Print_NAD_EC3_6_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 8, 8, 27);
+    const NadEC3Params *p = begin_table(f, 8, 8, 27);
     if (!p)
         return;
     Print_To_File(f, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",

@@ -59,7 +59,7 @@ void Set_NAD_EC2_Rule_Flags(void)
 }
 
 // Header of the fire and the bridge table: the designation alone.
-static void _Sub_Table_Start(FILE *f, int norm_code)
+static void sub_table_start(FILE *f, int norm_code)
 {
     OLI_reserveSpaceCM(f, 4.0f);
     Print_NAD_Norm_Block(f, norm_code);
@@ -68,7 +68,7 @@ static void _Sub_Table_Start(FILE *f, int norm_code)
 }
 
 // nu_min of 6.2.2: the plain value or the formula.
-static void _Nu_Min(FILE *f, int option, double value)
+static void nu_min(FILE *f, int option, double value)
 {
     if (option == 1)
         Print_To_File(f, "              Ã╬\\min╬r = %-5.3lf                  \n", value);
@@ -77,7 +77,7 @@ static void _Nu_Min(FILE *f, int option, double value)
 }
 
 // nu_1 of 6.2.3.
-static void _Nu_1(FILE *f, int option, double value)
+static void nu_1(FILE *f, int option, double value)
 {
     if (option == 1)
         Print_To_File(f, "              Ã╬\\1╬r = %-5.3lf                    ", value);
@@ -87,7 +87,7 @@ static void _Nu_1(FILE *f, int option, double value)
 }
 
 // As,min of columns, 9.5.2(2).
-static void _As_Min_Column(FILE *f, int option, double value, double area_factor)
+static void as_min_column(FILE *f, int option, double value, double area_factor)
 {
     if (option == 1)
         Print_To_File(f, " 9.5.2(2)     A╬\\s,min╬r = %-5.2lf        ", value);
@@ -98,10 +98,10 @@ static void _As_Min_Column(FILE *f, int option, double value, double area_factor
     Print_To_File(f, "        Mindestbewehrung für Stützen [cm²]\n");
 }
 
-static void _Fire_Table(FILE *f, const NadEC2Params *p)
+static void fire_table(FILE *f, const NadEC2Params *p)
 {
     const int *r = NadEC2RuleFlags;
-    _Sub_Table_Start(f, 10);
+    sub_table_start(f, 10);
     Print_To_File(f, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
                   p->steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
     Print_To_File(f, "                                            beziehung bei erhöhten Temperaturen\n");
@@ -131,10 +131,10 @@ static void _Fire_Table(FILE *f, const NadEC2Params *p)
     Print_To_File(f, "#END_OF_TEXT\n");
 }
 
-static void _Bridge_Table(FILE *f, const NadEC2Params *p)
+static void bridge_table(FILE *f, const NadEC2Params *p)
 {
     const int *r = NadEC2RuleFlags;
-    _Sub_Table_Start(f, 21);
+    sub_table_start(f, 21);
     if (r[2])
         Print_To_File(f, " 3.1.6(101)P  Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                       p->bridge_alpha_cc);
@@ -144,7 +144,7 @@ static void _Bridge_Table(FILE *f, const NadEC2Params *p)
     if (r[10]) {
         Print_To_File(f, " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                       p->bridge_c_rd_c);
-        _Nu_Min(f, p->opt_bridge_v_min, p->bridge_v_min);
+        nu_min(f, p->opt_bridge_v_min, p->bridge_v_min);
         Print_To_File(f, "              k╬\\1╬r = %-5.2lf                    \n", p->bridge_k1_shear);
         Print_To_File(f, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
                       p->bridge_cot_theta_min);
@@ -153,7 +153,7 @@ static void _Bridge_Table(FILE *f, const NadEC2Params *p)
         Print_To_File(f, " 6.2.3(103)   Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im "
                          "Druckgurt\n",
                       p->bridge_alpha_cw);
-        _Nu_1(f, p->opt_bridge_nu_1, p->bridge_nu_1);
+        nu_1(f, p->opt_bridge_nu_1, p->bridge_nu_1);
     }
     if (r[17]) {
         Print_To_File(f, " 6.8.7(101)   k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit "
@@ -176,7 +176,7 @@ static void _Bridge_Table(FILE *f, const NadEC2Params *p)
                       p->bridge_k5_stress);
     }
     if (r[25])
-        _As_Min_Column(f, p->opt_bridge_as_min_column, p->bridge_as_min_column, p->bridge_as_min_column_lower);
+        as_min_column(f, p->opt_bridge_as_min_column, p->bridge_as_min_column, p->bridge_as_min_column_lower);
     Print_To_File(f, "#END_OF_TEXT\n");
 }
 
@@ -191,15 +191,15 @@ void Print_NAD_EC2_Table(FILE *f)
     Print_NAD_EC2_Building_Table(f);
     const NadEC2Params *p = Get_NAD_EC2_Params();
     if (NadEC2RuleFlags[27] && p)
-        _Fire_Table(f, p);
+        fire_table(f, p);
     if (NadEC2RuleFlags[31] && p)
-        _Bridge_Table(f, p);
+        bridge_table(f, p);
 }
 
 // A row with three forms: the plain value (option 1), "s. NA-DE" (a national
 // code), or the formula.
-static void _Three_Forms(FILE *f, int option, int national, double value, const char *plain, const char *annex,
-                         const char *formula)
+static void three_forms(FILE *f, int option, int national, double value, const char *plain, const char *annex,
+                        const char *formula)
 {
     // The forms are fixed texts of this file with one number each.
     if (option == 1)
@@ -299,9 +299,9 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, "              k╬\\6╬r = %-5.2lf                                \n", p->k6_redist);
     }
     if (r[8]) {
-        _Three_Forms(f, p->opt_lambda_lim, national, p->lambda_lim, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  ",
-                     " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 ",
-                     " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ");
+        three_forms(f, p->opt_lambda_lim, national, p->lambda_lim, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  ",
+                    " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 ",
+                    " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ");
         Print_To_File(f, "Grenzwert der Schlankheit für Einzeldruckglieder\n");
     }
     if (r[9]) {
@@ -313,7 +313,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         if (building) {
             Print_To_File(f, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                           p->c_rd_c);
-            _Nu_Min(f, p->opt_v_min, p->v_min);
+            nu_min(f, p->opt_v_min, p->v_min);
             Print_To_File(f, "              k╬\\1╬r = %-5.2lf                    \n", p->k1_shear);
         }
         if (p->opt_nu_v == 1)
@@ -338,7 +338,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             Print_To_File(f, " 6.2.3(3)     Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands "
                              "im Druckgurt\n",
                           p->alpha_cw);
-            _Nu_1(f, p->opt_nu_1, p->nu_1);
+            nu_1(f, p->opt_nu_1, p->nu_1);
         }
         if (r[15]) {
             Print_To_File(f, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
@@ -398,10 +398,10 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, "                                                          parallelen Betonstählen oder Stahllagen\n");
     }
     if (r[21]) {
-        _Three_Forms(f, p->opt_as_min_beam, national, p->as_min_beam, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            ",
-                     " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               ",
-                     " 9.2.1.1(1)   A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d\n"
-                     "                     ‗ 0.0013 b╬\\t╬r d          ");
+        three_forms(f, p->opt_as_min_beam, national, p->as_min_beam, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            ",
+                    " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               ",
+                    " 9.2.1.1(1)   A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d\n"
+                    "                     ‗ 0.0013 b╬\\t╬r d          ");
         Print_To_File(f, "Mindestbewehrung für Balken und Platten [cm²]\n");
     }
     if (r[22]) {
@@ -415,17 +415,17 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, "                                            Mindestanteil der größten Feldbewehrung an der unteren Bew.\n");
     }
     if (r[24]) {
-        _Three_Forms(f, p->opt_rho_w_min, national, p->rho_w_min, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ",
-                     " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               ",
-                     " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ");
+        three_forms(f, p->opt_rho_w_min, national, p->rho_w_min, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ",
+                    " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               ",
+                    " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ");
         Print_To_File(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
     }
     if (r[25] && building)
-        _As_Min_Column(f, p->opt_as_min_column, p->as_min_column, p->as_min_column_lower);
+        as_min_column(f, p->opt_as_min_column, p->as_min_column, p->as_min_column_lower);
     if (r[26]) {
-        _Three_Forms(f, p->opt_as_vmin_wall, national, p->as_vmin_wall, " 9.6.2(1)     A╬\\s,vmin╬r = %-5.2lf               ",
-                     " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              ",
-                     " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            ");
+        three_forms(f, p->opt_as_vmin_wall, national, p->as_vmin_wall, " 9.6.2(1)     A╬\\s,vmin╬r = %-5.2lf               ",
+                    " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              ",
+                    " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            ");
         Print_To_File(f, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
     if (r[4]) {

@@ -28,7 +28,7 @@ void Set_NAD_EC5_Rule_Flags(void)
 }
 
 // The crack factor: head of its block, without the rows.
-static void _Crack_Factor_Head(FILE *f)
+static void crack_factor_head(FILE *f)
 {
     Print_To_File(f, "#SHOWTABLE\n0 1 2\n");
     Print_To_File(f, " Rissfaktor\n");
@@ -38,7 +38,7 @@ static void _Crack_Factor_Head(FILE *f)
 }
 
 // The crack factors of the German annex.
-static void _Crack_Factor_DE(FILE *f)
+static void crack_factor_de(FILE *f)
 {
     Print_To_File(f, " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n");
     Print_To_File(f, " k╬\\cr╬r = 0.67       für Laubholz\n");
@@ -48,27 +48,27 @@ static void _Crack_Factor_DE(FILE *f)
 
 // The crack factors of the set (solid and glued laminated timber, others);
 // lead is the text ahead of each row.
-static void _Crack_Factor_Values(FILE *f, const NadEC5Params *p, const char *lead)
+static void crack_factor_values(FILE *f, const NadEC5Params *p, const char *lead)
 {
     Print_To_File(f, "%sk╬\\cr╬r = %.2f   für Voll- und Brettschichtholz\n", lead, p->kcr_timber);
     Print_To_File(f, "%sk╬\\cr╬r = %.2f   sonst                         \n", lead, p->kcr_other);
 }
 
 // An option line: the text on or off in the format, then the line after.
-static void _Option_Line(FILE *f, const char *format, int option, const char *on, const char *off,
-                         const char *after = "\n")
+static void option_line(FILE *f, const char *format, int option, const char *on, const char *off,
+                        const char *after = "\n")
 {
     Print_To_File(f, format, option ? on : off);
     Print_To_File(f, "%s", after);
 }
 
 // The rows of EN 1995-1-1 (three-column body).
-static void _Basic_Standard(FILE *f, const NadEC5Params *p)
+static void basic_standard(FILE *f, const NadEC5Params *p)
 {
     const int *r = NadEC5RuleFlags;
     Print_NAD_Table_Body_Start(f);
-    _Option_Line(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n", p->use_na1,
-                 "Tabelle NA.1 anwenden        ", "Tabelle NA.1 nicht anwenden  ");
+    option_line(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n", p->use_na1,
+                "Tabelle NA.1 anwenden        ", "Tabelle NA.1 nicht anwenden  ");
     Print_To_File(f, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     Print_To_File(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     Vollholz\n", p->gamma_M_solid);
     struct {
@@ -94,42 +94,42 @@ static void _Basic_Standard(FILE *f, const NadEC5Params *p)
         Print_To_File(f, "              └╬\\M╬r = %.2lf                     %s\n", rows[i].gamma, rows[i].material);
     if (recommended) {
         Print_To_File(f, "\n\n#END_OF_TEXT\n");
-        _Crack_Factor_Head(f);
-        _Crack_Factor_Values(f, p, " ");
+        crack_factor_head(f);
+        crack_factor_values(f, p, " ");
         Print_To_File(f, "\n#END_OF_TEXT\n");
         return;
     }
     Print_To_File(f, "\n");
-    _Option_Line(f, " 3.1.3        %s Modifikationsbeiwerte\n", p->use_na4, "Tabelle NA.4 anwenden        ",
-                 "Tabelle NA.4 nicht anwenden  ");
-    _Option_Line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n", p->use_na15,
-                 "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
-    _Option_Line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", p->use_na11, "NA.11 anwenden               ",
-                 "NA.11 nicht anwenden         ");
-    _Option_Line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", p->threaded_rods_na, "Gewindestangen nach NAD      ",
-                 "keine Gewindestangen         ");
-    _Option_Line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", p->ltb_na, "Biegedrillknicken nach NAD   ",
-                 "Biegedrillknicken nach EC 5  ");
-    _Option_Line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", p->fastener_simplified_na, "vereinfachtes Verf. nach NAD ",
-                 "Verfahren nach EC 5          ");
-    _Option_Line(f, " 9.2.4.2      %s\n", p->na20, "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln",
+    option_line(f, " 3.1.3        %s Modifikationsbeiwerte\n", p->use_na4, "Tabelle NA.4 anwenden        ",
+                "Tabelle NA.4 nicht anwenden  ");
+    option_line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n", p->use_na15,
+                "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
+    option_line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", p->use_na11, "NA.11 anwenden               ",
+                "NA.11 nicht anwenden         ");
+    option_line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", p->threaded_rods_na, "Gewindestangen nach NAD      ",
+                "keine Gewindestangen         ");
+    option_line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", p->ltb_na, "Biegedrillknicken nach NAD   ",
+                "Biegedrillknicken nach EC 5  ");
+    option_line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", p->fastener_simplified_na, "vereinfachtes Verf. nach NAD ",
+                "Verfahren nach EC 5          ");
+    option_line(f, " 9.2.4.2      %s\n", p->na20, "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln",
                   "Keine Abminderung der Tragf.", " (NA.20)  \n");
-    _Option_Line(f, " 9.2.4.2      %s\n", p->na21, "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%",
+    option_line(f, " 9.2.4.2      %s\n", p->na21, "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%",
                   "Keine Erhöhung der char. Tragf.", " (NA.21)  \n");
-    _Option_Line(f, " 6.1          %s\n", p->na8_1_6, "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen.",
+    option_line(f, " 6.1          %s\n", p->na8_1_6, "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen.",
                   "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.", " (NA.8.1.6)  \n");
-    _Option_Line(f, " 8.6          %s\n", p->na7, "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen",
+    option_line(f, " 8.6          %s\n", p->na7, "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen",
                   "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", " (NA.7)  \n");
     Print_To_File(f, "\n#END_OF_TEXT\n");
     if (!r[5]) {
-        _Crack_Factor_Head(f);
-        _Crack_Factor_DE(f);
+        crack_factor_head(f);
+        crack_factor_de(f);
         Print_To_File(f, "\n\n#END_OF_TEXT\n");
     }
 }
 
 // The head of the kmod and kdef tables: the service classes.
-static void _Service_Class_Head(FILE *f, const char *title)
+static void service_class_head(FILE *f, const char *title)
 {
     Print_To_File(f, "#SHOWTABLE\n0 1 0\n");
     Print_To_File(f, " %s\n", title);
@@ -179,13 +179,13 @@ void Print_NAD_EC5_Table(FILE *f)
             " ständig    %.2f  %.2f  %.2f\n", " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
             " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n",
         };
-        _Service_Class_Head(f, "Modifikationsbeiwerte");
+        service_class_head(f, "Modifikationsbeiwerte");
         for (int k = 0; k < 5; k++)
             Print_To_File(f, rows[k], p->k_mod[k][0], p->k_mod[k][1], p->k_mod[k][2]);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
     if (r[3]) {
-        _Service_Class_Head(f, "Verformungsbeiwerte");
+        service_class_head(f, "Verformungsbeiwerte");
         Print_To_File(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n", p->k_def[0], p->k_def[1], p->k_def[2]);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
@@ -206,11 +206,11 @@ void Print_NAD_EC5_Table(FILE *f)
         }
     }
     if (r[5]) {
-        _Crack_Factor_Head(f);
+        crack_factor_head(f);
         if (p->kcr_option == 1)
-            _Crack_Factor_Values(f, p, "");
+            crack_factor_values(f, p, "");
         else
-            _Crack_Factor_DE(f);
+            crack_factor_de(f);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
     if (r[8]) {
@@ -240,5 +240,5 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, "0 0 0 0 0\n");
     }
     if (r[7])
-        _Basic_Standard(f, p);
+        basic_standard(f, p);
 }

@@ -79,8 +79,8 @@ inline DwqbRegionIntegrals outline_integrals(void)
 // Builds the winged-edge structure and the outlines; returns the first error.
 inline int build_outlines(void)
 {
-    int a = _Winged_Edge_Structure();
-    int b = _Set_Line_Outlines();
+    int a = Winged_Edge_Structure();
+    int b = Set_Line_Outlines();
     return a ? a : b;
 }
 

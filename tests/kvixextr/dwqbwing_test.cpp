@@ -18,7 +18,7 @@ struct Built {
 static Built build(void)
 {
     testing::internal::CaptureStdout();
-    int rc = _Winged_Edge_Structure();
+    int rc = Winged_Edge_Structure();
     return {rc, testing::internal::GetCapturedStdout()};
 }
 

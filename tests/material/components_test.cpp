@@ -16,8 +16,8 @@
 #include "tests/testutil.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

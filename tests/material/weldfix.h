@@ -33,8 +33,8 @@ inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <string>

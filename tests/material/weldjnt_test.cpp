@@ -5,8 +5,8 @@
 #include "tests/material/weldfix.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "nad/nadnorm.h"
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
-#include "nad/nadvers.h"
 #include "nadtest.h"
+#include "vyrlib/vyrvers.h"
 
 TEST(NadNorm, Designations)
 {

@@ -2,7 +2,7 @@
 #include "stahl_ec3/numeric.h"
 
 #include "itools/ioliwrt.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 #include "tests/itools/olicapture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Verdict and colour texts of the print list.
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include "itools/ioliwrt.h"
 
@@ -56,7 +56,7 @@ const char *Get_OLI_Color_Reset(void)
 }
 
 // colour + word + reset, or the empty text while the verdicts are off.
-static const char *_Verdict(char *buf, size_t size, const char *colour, const char *word)
+static const char *verdict(char *buf, size_t size, const char *colour, const char *word)
 {
     if (Verdicts_Off)
         buf[0] = '\0';
@@ -68,31 +68,31 @@ static const char *_Verdict(char *buf, size_t size, const char *colour, const ch
 const char *Get_OLI_Ok(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
+    return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
 }
 
 const char *Get_OLI_Not_Ok(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
+    return verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
 }
 
 const char *Get_OLI_EC3_Condition(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
+    return verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
 }
 
 const char *Get_OLI_Alert(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
+    return verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
 }
 
 const char *Get_OLI_Alert_Blue(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
+    return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
 }
 
 int Set_OLI_Verdicts_Off(int off)
@@ -102,8 +102,8 @@ int Set_OLI_Verdicts_Off(int off)
 }
 
 // A long text is replaced as a whole by the "nicht ok !!" verdict.
-static const char *_Format_Coloured(char *buf, size_t size, const char *colour, const char *mark,
-                                    const char *text, const char *tail)
+static const char *format_coloured(char *buf, size_t size, const char *colour, const char *mark,
+                                   const char *text, const char *tail)
 {
     if (!text)
         text = "";
@@ -116,22 +116,22 @@ static const char *_Format_Coloured(char *buf, size_t size, const char *colour, 
 const char *Format_OLI_Red_Alert(const char *text)
 {
     static char buf[FORMAT_LIMIT + 64];
-    return _Format_Coloured(buf, sizeof buf, Get_OLI_Red(), "╬H", text, " !!");
+    return format_coloured(buf, sizeof buf, Get_OLI_Red(), "╬H", text, " !!");
 }
 
 const char *Format_OLI_Violet(const char *text)
 {
     static char buf[FORMAT_LIMIT + 64];
-    return _Format_Coloured(buf, sizeof buf, Get_OLI_Violet(), "", text, "");
+    return format_coloured(buf, sizeof buf, Get_OLI_Violet(), "", text, "");
 }
 
 const char *Format_OLI_Grey(const char *text)
 {
     static char buf[FORMAT_LIMIT + 64];
-    return _Format_Coloured(buf, sizeof buf, Get_OLI_Grey(), "", text, "");
+    return format_coloured(buf, sizeof buf, Get_OLI_Grey(), "", text, "");
 }
 
-static bool _Within(double a, double b)
+static bool within(double a, double b)
 {
     return a >= b - 0.001 && a <= b + 0.001;
 }
@@ -141,7 +141,7 @@ const char *Get_OLI_Sign_Le(double a, double b)
     static char buf[48];
     if (a < b - 0.001)
         return "<";
-    if (_Within(a, b))
+    if (within(a, b))
         return "=";
     snprintf(buf, sizeof buf, "%s╬H>╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
@@ -152,7 +152,7 @@ const char *Get_OLI_Sign_Ge(double a, double b)
     static char buf[48];
     if (a > b + 0.001)
         return ">";
-    if (_Within(a, b))
+    if (within(a, b))
         return "=";
     snprintf(buf, sizeof buf, "%s╬H<╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
@@ -172,7 +172,7 @@ const char *Get_OLI_Capacity_Failed(void)
     return buf;
 }
 
-static const char *_Text(const char *text)
+static const char *or_empty(const char *text)
 {
     return text ? text : "";
 }
@@ -193,7 +193,7 @@ int Print_OLI_Calc_Error(FILE *file, const char *what)
 {
     if (!file)
         return 0;
-    what = _Text(what);
+    what = or_empty(what);
     return Print_OLI_Text(file, "%s╬H%sFehler bei der Berechnung %s%s!!%s\n", OLI_Line_Prefix, Get_OLI_Red(), what,
                           *what ? " " : "", Get_OLI_Color_Reset());
 }
@@ -202,7 +202,7 @@ int Print_OLI_Red_Note(FILE *file, const char *message)
 {
     if (!file)
         return 0;
-    return Print_OLI_Text(file, "%s%s%s !!%s\n", OLI_Line_Prefix, Get_OLI_Red(), _Text(message),
+    return Print_OLI_Text(file, "%s%s%s !!%s\n", OLI_Line_Prefix, Get_OLI_Red(), or_empty(message),
                           Get_OLI_Color_Reset());
 }
 
@@ -210,7 +210,7 @@ int Print_OLI_Ok_Note(FILE *file, const char *text)
 {
     if (!file)
         return 0;
-    return Print_OLI_Text(file, "%s%s  %s\n", OLI_Line_Prefix, _Text(text), Get_OLI_Ok());
+    return Print_OLI_Text(file, "%s%s  %s\n", OLI_Line_Prefix, or_empty(text), Get_OLI_Ok());
 }
 
 int Print_OLI_EC3_Condition_Note(FILE *file)
@@ -238,7 +238,7 @@ int Print_OLI_Datacheck_Error(FILE *file, const char *what)
 {
     if (!file)
         return 0;
-    what = _Text(what);
+    what = or_empty(what);
     return Print_OLI_Text(file, "%s%sFehler beim Datencheck %s%s !%s\n", OLI_Line_Prefix, Get_OLI_Red(), what,
                           *what ? " " : "", Get_OLI_Color_Reset());
 }
@@ -247,7 +247,7 @@ int Print_OLI_Violet_Note(FILE *file, const char *message)
 {
     if (!file)
         return 0;
-    return Print_OLI_Text(file, "%s%s%s !%s\n", OLI_Line_Prefix, Get_OLI_Violet(), _Text(message),
+    return Print_OLI_Text(file, "%s%s%s !%s\n", OLI_Line_Prefix, Get_OLI_Violet(), or_empty(message),
                           Get_OLI_Color_Reset());
 }
 

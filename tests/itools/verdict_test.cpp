@@ -1,5 +1,5 @@
 // Verdict and colour texts and the verdict lines of the print list.
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include "itools/ioliwrt.h"
 #include "tests/itools/olicapture.h"
