@@ -33,7 +33,7 @@ void Plot_Rebar_Label(double x1, double y1, double x2, double y2, double h, int 
     for (int i = 0; i < 2; ++i)
         Plot_Line(px[i] - 6 * h * n / xs, py[i] + 6 * h * c / ys, px[i] + 4.4 * h * n / xs,
                   py[i] - 4.4 * h * c / ys);
-    double b = a + GEO_PI / 4;
+    double b = a + PI / 4;
     double u = cos(b) * h * 0.5656854249492381 * 1.5 / xs, v = sin(b) * h * 0.5656854249492381 * 1.5 / ys;
     for (int i = 0; i < 2; ++i)
         Plot_Line(px[i] - u, py[i] - v, px[i] + u, py[i] + v);
@@ -260,7 +260,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double e, in
         bx = x1, by = y1;
     }
     if (s.plot_file) {
-        const double q = 0.7853981633974483; // 45 degrees
+        const double q = PI / 4.0; // 45 degrees
         double dx, dy;
         if (side == 0)
             dx = sin(a - q), dy = -cos(a - q);

@@ -80,9 +80,9 @@ void Plot_Labelled_Arrow(double x0, double y0, double L, double a, const char *l
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
     double hx = 0.2 * L / s.x_scale, hy = 0.2 * L / s.y_scale;
     double m;
-    if (a == 0.0 || a == GEO_PI)
+    if (a == 0.0 || a == PI)
         m = L / s.x_scale;
-    else if (Round_To_Decimals(fabs(a - GEO_PI_2), 4) == 0.0 || Round_To_Decimals(fabs(a - GEO_3PI_2), 4) == 0.0)
+    else if (Round_To_Decimals(fabs(a - HALF_PI), 4) == 0.0 || Round_To_Decimals(fabs(a - THREE_HALF_PI), 4) == 0.0)
         m = L / s.y_scale;
     else
         m = L / s.larger_scale;
@@ -94,7 +94,7 @@ void Plot_Labelled_Arrow(double x0, double y0, double L, double a, const char *l
     filled_head(x[2], y[2], x[3], y[3], x[4], y[4]);
     Plot_Centred_Text_Rotated(x[5], y[5], or_empty(label));
     double tx[2] = {-hx / 2, hx / 2}, ty[2] = {0.0, 0.0};
-    Transform_Points_Back(tx, ty, 2, x0, y0, a + GEO_PI_2, 1.0);
+    Transform_Points_Back(tx, ty, 2, x0, y0, a + HALF_PI, 1.0);
     Plot_Line(tx[0], ty[0], tx[1], ty[1]);
     Restore_Plot_State();
 }
@@ -117,9 +117,9 @@ void Plot_Arrow_With_Text(double x, double y, double angle, double L, double hl,
         return;
     // Brought to 0 or more; values of 2 pi and more stay as they are.
     if (angle < 0.0) {
-        angle = fmod(angle, GEO_2PI);
+        angle = fmod(angle, TWO_PI);
         if (angle < 0.0)
-            angle += GEO_2PI;
+            angle += TWO_PI;
     }
     double px[ARROW_POINTS], py[ARROW_POINTS];
     Save_Plot_State();
@@ -131,13 +131,13 @@ void Plot_Arrow_With_Text(double x, double y, double angle, double L, double hl,
     Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     // The text lies beyond the tail, on the side away from the arrow.
     int v, h;
-    if (angle < GEO_PI / 4)
+    if (angle < PI / 4)
         v = 4, h = 1;
-    else if (angle < 3 * GEO_PI / 4)
+    else if (angle < 3 * PI / 4)
         v = 2, h = 4;
-    else if (angle < 5 * GEO_PI / 4)
+    else if (angle < 5 * PI / 4)
         v = 4, h = 3;
-    else if (angle < 7 * GEO_PI / 4)
+    else if (angle < 7 * PI / 4)
         v = 0, h = 4;
     else
         v = 4, h = 1;
@@ -151,7 +151,7 @@ void Plot_Arrow_Between_Points(double x1, double y1, double x2, double y2, doubl
     double px[ARROW_POINTS], py[ARROW_POINTS];
     Save_Plot_State();
     local_arrow(L, hl, hw, px, py);
-    place(px, py, b + GEO_PI, x1, y1);
+    place(px, py, b + PI, x1, y1);
     head(px, py, kind);
     Restore_Plot_State();
 }
@@ -160,9 +160,9 @@ void Plot_Arc_Arrow(double cx, double cy, double r, double a1, double a2, double
                     double text_height, const char *text)
 {
     Save_Plot_State();
-    Plot_Arc(cx, cy, 2 * fabs(r), a1 * 180.0 / GEO_PI, (a2 - a1) * 180.0 / GEO_PI);
+    Plot_Arc(cx, cy, 2 * fabs(r), a1 * 180.0 / PI, (a2 - a1) * 180.0 / PI);
     double ex = cx + r * cos(a2), ey = cy + r * sin(a2);
-    double t = a2 + GEO_PI_2;
+    double t = a2 + HALF_PI;
     Plot_Arrow_With_Text(ex + hl * cos(t), ey + hl * sin(t), t, hl, hl, hw, kind, text_height, text);
     Restore_Plot_State();
 }

@@ -60,22 +60,22 @@ static int compare(double a, double b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-int Compare_Dimension_Points_X_Descending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_X_Descending(const void *a, const void *b)
 {
     return compare(((const DimensionPoint *)b)->x, ((const DimensionPoint *)a)->x);
 }
 
-int Compare_Dimension_Points_X_Ascending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_X_Ascending(const void *a, const void *b)
 {
     return compare(((const DimensionPoint *)a)->x, ((const DimensionPoint *)b)->x);
 }
 
-int Compare_Dimension_Points_Y_Descending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_Y_Descending(const void *a, const void *b)
 {
     return compare(((const DimensionPoint *)b)->y, ((const DimensionPoint *)a)->y);
 }
 
-int Compare_Dimension_Points_Y_Ascending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_Y_Ascending(const void *a, const void *b)
 {
     return compare(((const DimensionPoint *)a)->y, ((const DimensionPoint *)b)->y);
 }
@@ -169,4 +169,11 @@ double Plot_Dimension_Chain(PtrArr *points, const char *unit, int kind, double p
     }
     free_chain(points);
     return result;
+}
+
+void Reset_Dimension_Chain_State(void)
+{
+    Free_Mem(&Chain_X);
+    Free_Mem(&Chain_Y);
+    Free_Mem(&Chain_Index);
 }

@@ -206,16 +206,16 @@ static void text_column(OliTableColumn *col, const char *label, int width, int l
     col->stride = stride;
 }
 
-int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
+PrintResult Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
 {
     if (!table)
-        return 0;
+        return PRINT_OK;
     build_texts(table);
-    int result = 0;
+    PrintResult result = PRINT_OK;
     int n = table->combinations;
     if (file && n > 0) {
         if (n > 10)
-            OLI_setFlags(file, 640);
+            OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
         // The caller's allocated column count stays in force for its own tables.
         int allocated = Get_OLI_Table_Allocated_Columns();
         OliTableColumn *cols = nullptr;
@@ -251,6 +251,13 @@ int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
         Free_OLI_Table_Columns(&cols);
         Set_OLI_Table_Allocated_Columns(allocated);
     }
-    OLI_setFlags(file, 896);
+    OLI_setFlags(file, OLI_FLAGS_TEXT);
     return result;
+}
+
+void Reset_OLI_Combination_State(void)
+{
+    Free_Mem(&Texts);
+    Text_Count = 0;
+    Text_Length = 0;
 }

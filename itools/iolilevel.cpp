@@ -93,7 +93,7 @@ void Plot_Triangle_Support(double x, double y, double angle, int fill, int hinge
     double b = r - 0.04 * s * ey / st.y_scale;
     // apex, two corners, base line ends
     double px[5] = {0.0, m, -m, m, -m}, py[5] = {0.0, r, r, b, b};
-    Transform_Points_Back(px, py, 5, x, y, -angle * GEO_PI / 180.0, 1.0);
+    Transform_Points_Back(px, py, 5, x, y, -angle * PI / 180.0, 1.0);
     Save_Plot_State();
     Set_Plot_Fill_Colour(fill);
     if (Get_Plot_Fill_Flag())
@@ -116,7 +116,7 @@ void Plot_Hatched_Support(double x, double y, double angle, double s)
     const OliplotState &st = Oliplot_State;
     double h = 0.15 * s / st.x_scale, v = 0.1 * s / st.y_scale;
     double px[5] = {0.0, h, h, -h, -h}, py[5] = {0.0, 0.0, v, v, 0.0};
-    Transform_Points_Back(px, py, 5, x, y, -angle * GEO_PI / 180.0, 1.0);
+    Transform_Points_Back(px, py, 5, x, y, -angle * PI / 180.0, 1.0);
     Save_Plot_State();
     Print_To_File(st.graphic_file, " 6 %lf\n", 0.015 * s);
     Plot_Line(px[1], py[1], px[4], py[4]);

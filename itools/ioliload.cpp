@@ -28,7 +28,7 @@ static void load_arrow(double sx, double sy, double h, bool with_text, double t)
     // tip, corners, tail, head base, text point
     double x[6] = {0.0, -l, -l, -h, -l, -h - l};
     double y[6] = {0.0, -l / 2, l / 2, 0.0, 0.0, 0.0};
-    Transform_Points_Back(x, y, 6, sx, sy, GEO_3PI_2, 1.0);
+    Transform_Points_Back(x, y, 6, sx, sy, THREE_HALF_PI, 1.0);
     Save_Plot_State();
     Set_Plot_Fill_Colour(55);
     Plot_Line(x[4], y[4], x[3], y[3]);

@@ -171,8 +171,8 @@ void Plot_Section_Cut_Line(double x1, double y1, double x2, double y2, double d,
     if (s.fill_flag)
         for (int i = 0; i < 2; ++i)
             if (label[i]) {
-                double hx[3] = {sx[i], sx[i] + k * cos(a + GEO_PI * 2.0 / 3.0), sx[i] + k * cos(a + GEO_PI / 3.0)};
-                double hy[3] = {sy[i], sy[i] + k * sin(a + GEO_PI * 2.0 / 3.0), sy[i] + k * sin(a + GEO_PI / 3.0)};
+                double hx[3] = {sx[i], sx[i] + k * cos(a + PI * 2.0 / 3.0), sx[i] + k * cos(a + PI / 3.0)};
+                double hy[3] = {sy[i], sy[i] + k * sin(a + PI * 2.0 / 3.0), sy[i] + k * sin(a + PI / 3.0)};
                 Plot_Filled_Triangle(hx, hy);
             }
     Print_To_File(s.graphic_file, " 13 %lf\n", 0.25);
@@ -203,7 +203,7 @@ void Plot_Arrow_Dimension(double x1, double y1, double x2, double y2, const char
     double e = text1[0] == '\0' ? (double)strlen(text2) * 0.25 / (4.0 * s.larger_scale) : 0.0;
     Plot_Line(x1, y1, mx - e * ux, my - e * uy);
     Plot_Line(mx + e * ux, my + e * uy, x2, y2);
-    const double b[2] = {a + GEO_PI / 10.0, a - GEO_PI / 10.0};
+    const double b[2] = {a + PI / 10.0, a - PI / 10.0};
     for (double bb : b)
         Plot_Line(x1 + k * cos(bb), y1 + k * sin(bb), x1, y1);
     for (double bb : b)

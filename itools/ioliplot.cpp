@@ -371,10 +371,10 @@ double Fold_Plot_Angle(double angle)
 {
     if (!std::isfinite(angle))
         return angle;
-    if (angle > 32.0 * GEO_2PI)
-        angle = fmod(angle, GEO_2PI) + GEO_2PI;
-    while (angle > GEO_2PI)
-        angle -= GEO_2PI;
+    if (angle > 32.0 * TWO_PI)
+        angle = fmod(angle, TWO_PI) + TWO_PI;
+    while (angle > TWO_PI)
+        angle -= TWO_PI;
     return angle;
 }
 
@@ -478,22 +478,22 @@ static int compare(double a, double b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-int Compare_Doubles_Ascending(const void *a, const void *b)
+OrderResult Compare_Doubles_Ascending(const void *a, const void *b)
 {
     return compare(*(const double *)a, *(const double *)b);
 }
 
-int Compare_Doubles_Descending(const void *a, const void *b)
+OrderResult Compare_Doubles_Descending(const void *a, const void *b)
 {
     return compare(*(const double *)b, *(const double *)a);
 }
 
-int Compare_Second_Ascending(const void *a, const void *b)
+OrderResult Compare_Second_Ascending(const void *a, const void *b)
 {
     return compare(((const double *)a)[1], ((const double *)b)[1]);
 }
 
-int Compare_Second_Descending(const void *a, const void *b)
+OrderResult Compare_Second_Descending(const void *a, const void *b)
 {
     return compare(((const double *)b)[1], ((const double *)a)[1]);
 }

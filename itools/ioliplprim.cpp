@@ -11,9 +11,8 @@
 #include <cmath>
 #include <initializer_list>
 
-static const double DEG = 0.017453292519943295;
-static const double STEP16 = GEO_PI / 16.0;
-static const double STEP32 = GEO_PI / 32.0;
+static const double STEP16 = PI / 16.0;
+static const double STEP32 = PI / 32.0;
 
 static FILE *graphic(void)
 {
@@ -236,7 +235,7 @@ void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int siz
         turn_arrays(size, px, py, -a);
     }
     for (int i = 0; i < k; ++i) {
-        double r = sqrt(fmax(areas[i], 0.0) * 0.3183098861837907);
+        double r = sqrt(fmax(areas[i], 0.0) / PI);
         double x0, y0;
         Turn_Plot_Point(cx[i], cy[i], &x0, &y0);
         write_circle_record(x0, y0, r, 0);
@@ -254,22 +253,22 @@ void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int siz
 enum { ARC_MAX_ANGLES = 132 };
 static int arc_angles(double start_deg, double sweep_deg, double step, int k_limit, double *angle)
 {
-    double start = start_deg * DEG, end = start + sweep_deg * DEG;
+    double start = start_deg * DEG_TO_RAD, end = start + sweep_deg * DEG_TO_RAD;
     if (!std::isfinite(start) || !std::isfinite(end))
         return 0;
     if (start < 0.0) { // the end moves with the start, so that a full turn stays one
-        double raise = GEO_2PI * ceil(-start / GEO_2PI);
+        double raise = TWO_PI * ceil(-start / TWO_PI);
         start += raise;
         end += raise;
         while (start < 0.0) {
-            start += GEO_2PI;
-            end += GEO_2PI;
+            start += TWO_PI;
+            end += TWO_PI;
         }
     }
     if (start > end)
-        end += GEO_2PI * ceil((start - end) / GEO_2PI);
+        end += TWO_PI * ceil((start - end) / TWO_PI);
     while (start > end)
-        end += GEO_2PI;
+        end += TWO_PI;
     int n = 0;
     angle[n++] = start;
     for (int k = 0; k < k_limit; ++k) {
@@ -408,14 +407,14 @@ void Plot_Oblong(double x, double y, double width, double height)
         double r = h / 2.0, a = (w - h) / 2.0;
         Plot_Line(x - a, y + h / 2.0, x + a, y + h / 2.0);
         Plot_Line(x + a, y - h / 2.0, x - a, y - h / 2.0);
-        half_circle_lines(x - a, y, r, GEO_PI_2);
-        half_circle_lines(x + a, y, r, GEO_3PI_2);
+        half_circle_lines(x - a, y, r, HALF_PI);
+        half_circle_lines(x + a, y, r, THREE_HALF_PI);
     } else {
         double r = w / 2.0;
         Plot_Line(x + w / 2.0, y + h / 2.0, x + r, y + h / 2.0);
         half_circle_lines(x, y + h / 2.0, r, 0.0);
         Plot_Line(x - w / 2.0, y + h / 2.0, x - w / 2.0, y - h / 2.0);
-        half_circle_lines(x, y - h / 2.0, r, GEO_PI);
+        half_circle_lines(x, y - h / 2.0, r, PI);
         Plot_Line(x + w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0);
     }
 }
@@ -428,12 +427,12 @@ void Plot_Filled_Oblong(double x, double y, double width, double height)
     if (w > h) {
         double a = (w - h) / 2.0;
         r = h / 2.0;
-        c1x = x - a, c1y = y, a1 = GEO_PI_2, ex1 = x + a, ey1 = y - h / 2.0;
-        c2x = x + a, c2y = y, a2 = GEO_3PI_2, ex2 = x - a, ey2 = y + h / 2.0;
+        c1x = x - a, c1y = y, a1 = HALF_PI, ex1 = x + a, ey1 = y - h / 2.0;
+        c2x = x + a, c2y = y, a2 = THREE_HALF_PI, ex2 = x - a, ey2 = y + h / 2.0;
     } else {
         r = w / 2.0;
         c1x = x, c1y = y + h / 2.0, a1 = 0.0, ex1 = x - w / 2.0, ey1 = y + h / 2.0;
-        c2x = x, c2y = y - h / 2.0, a2 = GEO_PI, ex2 = x + w / 2.0, ey2 = y - h / 2.0;
+        c2x = x, c2y = y - h / 2.0, a2 = PI, ex2 = x + w / 2.0, ey2 = y - h / 2.0;
     }
     for (int k = 0; k < 16; ++k) {
         px[k] = c1x + r * cos(a1 + k * STEP16);

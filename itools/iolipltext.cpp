@@ -1,6 +1,7 @@
 // Texts, framed labels and the fill-pattern legend of the print-list graphics.
 #include "itools/iolipltext.h"
 
+#include "host/consts.h"
 #include "host/hostoli.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
@@ -11,8 +12,6 @@
 
 #include <cstdarg>
 #include <cstring>
-
-static const double RAD_TO_DEG = 57.29577951308232;
 
 enum { ANGLE_VALUE = 0, ANGLE_ZERO = 1, ANGLE_NINETY = 2 };
 

@@ -1,13 +1,12 @@
 // Drawing the print list's graphic blocks with cairo.
 #include "itools/iolirender.h"
 
+#include "host/consts.h"
 #include "host/hosttext.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-static const double PI = 3.141592653589793;
 
 // --- reading ------------------------------------------------------------
 
@@ -50,26 +49,26 @@ static int read_caption_flags(FILE *in, OliGraphic *g)
     return 1;
 }
 
-int Read_OLI_Graphic(FILE *in, OliGraphic *g)
+ReadResult Read_OLI_Graphic(FILE *in, OliGraphic *g)
 {
     g->caption_count = 0;
     g->records.clear();
     for (double &f : g->frame)
         f = 0.0;
     if (!in || !read_caption_flags(in, g) || !read_caption_flags(in, g))
-        return 0;
+        return READ_FAILED;
     std::string line;
     if (!read_line(in, &line)) // the line after the captions
-        return 0;
+        return READ_FAILED;
     if (!read_line(in, &line) ||
         sscanf(line.c_str(), "%lf %lf %lf %lf", &g->frame[0], &g->frame[1], &g->frame[2], &g->frame[3]) != 4)
-        return 0;
+        return READ_FAILED;
     while (read_line(in, &line)) {
         if (atoi(line.c_str()) == -1 && line.find_first_not_of(" -1") == std::string::npos)
-            return 1;
+            return READ_OK;
         g->records.push_back(line);
     }
-    return 0;
+    return READ_FAILED;
 }
 
 double Get_OLI_Graphic_Width(const OliGraphic *g)

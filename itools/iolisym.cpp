@@ -230,6 +230,13 @@ void Clear_OLI_Literature(void)
     Literature.count = 0;
 }
 
+void Reset_OLI_Symbol_State(void)
+{
+    Symbols.count = 0;
+    Symbols.mark = 0;
+    Literature.count = 0;
+}
+
 void Print_OLI_Literature(FILE *file)
 {
     if (!file || Literature.count <= 0)
@@ -239,11 +246,11 @@ void Print_OLI_Literature(FILE *file)
     Print_To_File(file, "0 0 -1 -1\n");
     Print_To_File(file, "#END_OF_TEXT\n");
     Move_OLI_Y_CM(file, -0.8);
-    OLI_setConvertionFlags(file, 1);
+    OLI_setConvertionFlags(file, OLI_CONVERT_RAW);
     Print_To_File(file, "#SHOWTABLE\n 0 0 %d\n", Literature.count);
     for (int i = 0; i < Literature.count; ++i)
         Print_To_File(file, "  [%d] %s\n", i + 1, Literature.text[i]);
     Print_To_File(file, "0 0 -1 -1\n");
     Print_To_File(file, "#END_OF_TEXT\n");
-    OLI_setConvertionFlags(file, 0);
+    OLI_setConvertionFlags(file, OLI_CONVERT_NORMAL);
 }

@@ -78,6 +78,14 @@ void Set_OLI_Table_Long_Rows(int rows)
     Long_Rows = rows;
 }
 
+void Reset_OLI_Table_State(void)
+{
+    Allocated_Columns = 0;
+    Long_Rows = 100;
+    Reference_Column = -1;
+    Group_Flags = nullptr;
+}
+
 int Get_OLI_Table_Long_Rows(void)
 {
     return Long_Rows;
@@ -107,8 +115,8 @@ void Free_OLI_Table_Options(OliTableOptions *options)
         Free_Mem(&options->row_mask);
 }
 
-int Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
-                                 const OliTableOptions *options)
+PrintResult Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
+                                         const OliTableOptions *options)
 {
     OliTableOptions defaults;
     bool own = !options;
@@ -118,7 +126,7 @@ int Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTab
     }
     Reference_Column = options->reference_column;
     Group_Flags = options->groups;
-    int result = OliTabelle(file, columns, rows, column, options->row_mask, options->separators, 0,
+    PrintResult result = OliTabelle(file, columns, rows, column, options->row_mask, options->separators, 0,
                             (unsigned)options->flags, nullptr, nullptr, 0, nullptr);
     Reference_Column = -1;
     Group_Flags = nullptr;
@@ -625,19 +633,19 @@ static void write_head(FILE *file, const int *head_counts, char **head_lines)
         Print_To_File(file, " %s\n", head_lines[i] ? head_lines[i] : "");
 }
 
-int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
-               const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
-               int note_count, char **notes)
+PrintResult OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
+                       const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
+                       int note_count, char **notes)
 {
     flags &= 0xFFFF;
     if (!file || columns < 1 || rows < 1 || !column) {
         if (flags & OLI_TAB_KEEP)
-            OLI_setFlags(file, 896);
-        return 0;
+            OLI_setFlags(file, OLI_FLAGS_TEXT);
+        return PRINT_OK;
     }
     if (columns > Allocated_Columns) {
         Output_Message_In_Mode(MSG_MODE_HOST, "%s", "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
-        return -1;
+        return PRINT_FAILED;
     }
     OliTabColumnWork *w = (OliTabColumnWork *)Realloc_Mem(nullptr, columns * (int)sizeof(OliTabColumnWork), 1);
     for (int i = 0; i < columns; ++i) {
@@ -648,12 +656,12 @@ int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, 
         w[i].kind = Get_OLI_Table_Kind(column[i].unit);
     }
     if (flags & OLI_TAB_KEEP896) {
-        OLI_setFlags(file, 896);
+        OLI_setFlags(file, OLI_FLAGS_TEXT);
     } else {
         if (flags & OLI_TAB_KEEP)
-            OLI_setFlags(file, 640);
+            OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
         if (rows >= Long_Rows)
-            OLI_setFlags(file, 640);
+            OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
     }
     char *sel = (char *)Realloc_Mem(nullptr, rows, 0);
     select_rows(w, columns, rows, row_mask, flags, sel);
@@ -710,11 +718,11 @@ int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, 
     write_keys(file);
     write_notes(file, note_count, notes);
     if (flags & OLI_TAB_KEEP)
-        OLI_setFlags(file, 896);
+        OLI_setFlags(file, OLI_FLAGS_TEXT);
     Free_Mem(&order);
     Free_Mem(&sel);
     Free_Mem(&w);
-    return 0;
+    return PRINT_OK;
 }
 
 // --- the record table ----------------------------------------------------

@@ -49,6 +49,14 @@ static bool is_blank(const char *text, size_t limit)
     return true;
 }
 
+void Reset_OLI_Text_Block_State(void)
+{
+    memset(Block, 0, sizeof Block);
+    Blocks_Ready = false;
+    for (double &stop : Stops)
+        stop = 0.0;
+}
+
 void Open_OLI_Text_Block(unsigned slot)
 {
     OliTextBlock *b = block_slot(slot);

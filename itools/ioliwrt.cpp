@@ -112,82 +112,82 @@ static uint32_t presence_flags(const OliParaFormat &f)
     return flags;
 }
 
-static int format_lines(FILE *stream, const OliParaFormat *format)
+static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     const OliParaFormat &f = format ? *format : OLI_Default_Para_Format;
     uint32_t flags = presence_flags(f);
     if (out(stream, "0x%x\n", flags) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER1) && !f.writer1(stream, f.user))
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER2) && !f.writer2(stream, f.user))
-        return -1;
+        return PRINT_FAILED;
     if (out(stream, "%d\n", f.style) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_SPACE) && out(stream, "%d %.6g\n", Get_OLI_Unit_Code(f.space_units), f.space_before) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_INDENT) && out(stream, "%d %.6g %d %.6g\n", Get_OLI_Unit_Code(f.indent_units), f.indent,
                                        Get_OLI_Unit_Code(f.second_indent_units), f.second_indent) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_TABS) && !f.tab_writer(stream, f.user))
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_FACTOR) && out(stream, "%.6g\n", f.factor) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_SPACING2) &&
         out(stream, "%d %.6g\n", Get_OLI_Unit_Code(f.second_spacing_units), f.second_spacing) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_EXTRA) && out(stream, "%d %d\n", f.extra1, f.extra2) < 0)
-        return -1;
-    return 0;
+        return PRINT_FAILED;
+    return PRINT_OK;
 }
 
-int Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header)
+PrintResult Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header)
 {
     ensure_init();
     if (!stream)
-        return -1;
+        return PRINT_FAILED;
     if (with_header && Get_OLI_Fprintf()(stream, "\n#SHOWPARA\n") < 0)
-        return -1;
+        return PRINT_FAILED;
     return format_lines(stream, format);
 }
 
-int Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
+PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
 {
     return Write_OLI_Para_Format(stream, format, 1);
 }
 
 // --- tab stops -----------------------------------------------------------
 
-static int tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
+static WriteResult tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (!stream)
-        return 0;
+        return WRITE_FAILED;
     if (count == -1) {
         if (out(stream, "0x%x\n", 2) < 0)
-            return 0;
-        return out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[0]), positions[0]) < 0 ? 0 : 1;
+            return WRITE_FAILED;
+        return Write_Ok_If(out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[0]), positions[0]) >= 0);
     }
     if (count < 0)
         count = 0;
     if (out(stream, "0x%x %d\n", 0, count) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < count; ++i)
         if (out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[i]), positions[i]) < 0)
-            return 0;
-    return 1;
+            return WRITE_FAILED;
+    return WRITE_OK;
 }
 
-int Write_OLI_Tab_Stops(FILE *stream, void *user)
+WriteResult Write_OLI_Tab_Stops(FILE *stream, void *user)
 {
     (void)user;
     ensure_init();
     return tab_lines(stream, W.tab_count, W.tab_pos, W.tab_units);
 }
 
-int Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
-                       int count)
+WriteResult Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
+                               int count)
 {
     if (count > OLI_MAX_TAB_STOPS)
         count = OLI_MAX_TAB_STOPS;
@@ -199,7 +199,7 @@ int Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_uni
     return tab_lines(stream, count, positions, units);
 }
 
-int Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step)
+WriteResult Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step)
 {
     return tab_lines(stream, -1, &step, &unit_flags);
 }
@@ -336,109 +336,110 @@ void Force_OLI_New_Para(void)
 
 // --- end records ---------------------------------------------------------
 
-static int end_record(FILE *stream, uint32_t flags, double space, int unit_code)
+static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (space != 0.0)
-        flags |= 0x1000;
+        flags |= OLI_END_SPACE;
     else
-        flags &= ~(uint32_t)0x1000;
+        flags &= ~(uint32_t)OLI_END_SPACE;
     if (out(stream, "0x%x\n", flags) < 0)
-        return -1;
+        return PRINT_FAILED;
     if (space != 0.0 && out(stream, "%d %.6g\n", unit_code, space) < 0)
-        return -1;
-    return 0;
+        return PRINT_FAILED;
+    return PRINT_OK;
 }
 
-// End record of the writer's own paragraphs: 0x4 when a format follows.
-static int writer_end_record(FILE *stream, bool format_follows, double space)
+// End record of the writer's own paragraphs.
+static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
 {
-    uint32_t flags = format_follows ? 0x4 : 0;
-    if ((W.current.flags & 0x80) && (W.written.flags & 0x80))
-        flags |= 0x100;
+    uint32_t flags = format_follows ? OLI_END_FORMAT_FOLLOWS : 0;
+    if ((W.current.flags & OLI_PF_USER_80) && (W.written.flags & OLI_PF_USER_80))
+        flags |= OLI_END_USER_80_BOTH;
     if (W.written.flags & OLI_PF_FORCED)
-        flags |= OLI_PF_FORCED;
+        flags |= OLI_END_FORCED;
     return end_record(stream, flags, space, 2);
 }
 
-int Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
+PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
 {
     ensure_init();
     if (!stream)
-        return -1;
-    uint32_t flags = brk ? brk->flags | 0x4 : 0x4;
+        return PRINT_FAILED;
+    uint32_t flags = (brk ? brk->flags : 0u) | OLI_END_FORMAT_FOLLOWS;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
-    if (end_record(stream, flags, space, unit) < 0)
-        return -1;
+    if (end_record(stream, flags, space, unit) != PRINT_OK)
+        return PRINT_FAILED;
     return format_lines(stream, format);
 }
 
-int Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
+PrintResult Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
 {
     ensure_init();
     if (!stream)
-        return -1;
-    uint32_t flags = brk ? brk->flags & ~(uint32_t)0x4 : 0;
+        return PRINT_FAILED;
+    uint32_t flags = brk ? brk->flags & ~(uint32_t)OLI_END_FORMAT_FOLLOWS : 0;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
-    if (end_record(stream, flags, space, unit) < 0)
-        return -1;
+    if (end_record(stream, flags, space, unit) != PRINT_OK)
+        return PRINT_FAILED;
     return Write_OLI_Terminator(stream);
 }
 
-int Write_OLI_Terminator(FILE *stream)
+PrintResult Write_OLI_Terminator(FILE *stream)
 {
     ensure_init();
     if (!stream)
-        return -1;
-    return Get_OLI_Fprintf()(stream, "-1\n") < 0 ? -1 : 0;
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "-1\n") >= 0);
 }
 
-int Write_OLI_End_Of_Text(FILE *stream)
+PrintResult Write_OLI_End_Of_Text(FILE *stream)
 {
     ensure_init();
     if (!stream)
-        return -1;
-    return Get_OLI_Fprintf()(stream, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "#END_OF_TEXT\n") >= 0);
 }
 
 // --- texts ---------------------------------------------------------------
 
 // Opens a block or a new paragraph as the state and the format demand.
-static int open_paragraph(FILE *stream)
+static PrintResult open_paragraph(FILE *stream)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (W.state == 1) {
-        if (out(stream, "\n#SHOWPARA\n") < 0 || format_lines(stream, &W.current) < 0 || out(stream, "-1\n") < 0)
-            return -1;
+        if (out(stream, "\n#SHOWPARA\n") < 0 || format_lines(stream, &W.current) != PRINT_OK ||
+            out(stream, "-1\n") < 0)
+            return PRINT_FAILED;
         W.current.space_before = 0.0;
         W.state = 2;
         W.version = 0;
         W.written_version = 0;
         W.written = W.current;
-        return 0;
+        return PRINT_OK;
     }
     if (W.state != 2 && W.state != 3)
-        return -1;
+        return PRINT_FAILED;
     if (same_format(W.current, W.written) && W.version == W.written_version)
-        return 0;
+        return PRINT_OK;
     if (W.state == 3) {
         if (out(stream, "\n") < 0)
-            return -1;
+            return PRINT_FAILED;
         W.state = 2;
     }
     double space = W.current.space_before;
     W.current.space_before = 0.0;
-    if (out(stream, "#END_OF_TEXT\n") < 0 || writer_end_record(stream, true, space) < 0 ||
-        format_lines(stream, &W.current) < 0 || out(stream, "-1\n") < 0)
-        return -1;
+    if (out(stream, "#END_OF_TEXT\n") < 0 || writer_end_record(stream, true, space) != PRINT_OK ||
+        format_lines(stream, &W.current) != PRINT_OK || out(stream, "-1\n") < 0)
+        return PRINT_FAILED;
     W.written = W.current;
     W.written_version = W.version;
-    return 0;
+    return PRINT_OK;
 }
 
-static int write_text(FILE *stream, const char *text)
+static PrintResult write_text(FILE *stream, const char *text)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     const char *p = text;
@@ -447,55 +448,55 @@ static int write_text(FILE *stream, const char *text)
         size_t len = lf ? (size_t)(lf - p) : strlen(p);
         if (W.state != 3) {
             if (out(stream, " ") < 0)
-                return -1;
+                return PRINT_FAILED;
             W.state = 3;
         }
         if (out(stream, "%.*s", (int)len, p) < 0)
-            return -1;
+            return PRINT_FAILED;
         if (!lf)
             break;
         if (out(stream, "\n") < 0)
-            return -1;
+            return PRINT_FAILED;
         W.state = 2;
         p = lf + 1;
     }
-    return 0;
+    return PRINT_OK;
 }
 
-int Print_OLI_Text(FILE *stream, const char *format, ...)
+PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
-        return -1;
+        return PRINT_FAILED;
     char text[OLI_MAX_TEXT];
     va_list ap;
     va_start(ap, format);
     int n = vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     if (n < 0 || n >= OLI_MAX_TEXT)
-        return -1;
+        return PRINT_FAILED;
     ensure_init();
-    if (open_paragraph(stream) < 0)
-        return -1;
+    if (open_paragraph(stream) != PRINT_OK)
+        return PRINT_FAILED;
     return write_text(stream, text);
 }
 
-int End_OLI_Para(FILE *stream)
+PrintResult End_OLI_Para(FILE *stream)
 {
-    int result = 0;
+    PrintResult result = PRINT_OK;
     if (W.state == 0) {
         init_writer();
-        result = -1;
+        result = PRINT_FAILED;
     } else if (W.state == 1) {
-        result = -1;
+        result = PRINT_FAILED;
     } else if (!stream) {
-        result = -1;
+        result = PRINT_FAILED;
     } else {
         OliFprintfFct out = Get_OLI_Fprintf();
         if (W.state == 3)
             (void)out(stream, "\n");
-        if (out(stream, "#END_OF_TEXT\n") < 0 || writer_end_record(stream, false, W.current.space_before) < 0 ||
-            out(stream, "%d\n", -1) < 0)
-            result = -1;
+        if (out(stream, "#END_OF_TEXT\n") < 0 ||
+            writer_end_record(stream, false, W.current.space_before) != PRINT_OK || out(stream, "%d\n", -1) < 0)
+            result = PRINT_FAILED;
     }
     W.current = OLI_Default_Para_Format;
     W.tab_count = 0;

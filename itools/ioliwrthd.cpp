@@ -11,8 +11,9 @@
 #include <cstdarg>
 #include <cstring>
 
-static OliwrtHeadingState H = {
+static const OliwrtHeadingState Initial_H = {
     {0, 0, 0, 0, 0, 0}, 3, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, 0, 0, "???", 2, 3, -1, 1};
+static OliwrtHeadingState H = Initial_H;
 
 // Gap between the number columns and the text, by the deepest level.
 static const double Text_Gap[OLI_HEADING_LEVELS] = {0.35, 0.35, 0.30, 0.20, 0.35, 0.35};
@@ -35,6 +36,11 @@ static int clamp_level(int level)
 const OliwrtHeadingState *Get_OLI_Heading_State(void)
 {
     return &H;
+}
+
+void Reset_OLI_Heading_State(void)
+{
+    H = Initial_H;
 }
 
 void Init_OLI_Headings(int depth, int indent_style, unsigned flags)

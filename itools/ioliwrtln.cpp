@@ -34,7 +34,8 @@ struct OliListState {
     int stop_count;  // tab stops of the list
     double stops[MAX_LIST_STOPS];
 };
-static OliListState List = {0, -1, 0, 0, 0, 0, {0}};
+static const OliListState Initial_List = {0, -1, 0, 0, 0, 0, {0}};
+static OliListState List = Initial_List;
 static double List_Stops_Module[3];
 
 static bool paragraph_form(void)
@@ -300,6 +301,17 @@ void Print_OLI_Version_Line(FILE *file, const char *name)
 }
 
 // --- lists ---------------------------------------------------------------
+
+void Reset_OLI_Line_State(void)
+{
+    Free_Text_Style = 7;
+    List_Style = 7;
+    Number_Tidying = 0;
+    Free_Mem(&Free_Text);
+    List = Initial_List;
+    for (double &stop : List_Stops_Module)
+        stop = 0.0;
+}
 
 void Set_OLI_List_Style(int style)
 {

@@ -1,6 +1,7 @@
 // Thin-walled solver: the winged-edge structure over the current model
 // (angular order of lines at every node, parts, outline loops, closed cells).
 #pragma once
+#include "host/results.h"
 
 struct DwqbLine;
 
@@ -27,7 +28,11 @@ int Winged_Edge_Structure(void);
 // Walks one loop from the start line and state and marks its faces; returns
 // 1, or 0 when the walk failed.
 int Winged_Edge_Outline(DwqbLine *start, unsigned state);
-int Compare_DWQB_Line_Angles(const void *a, const void *b);
+// qsort callback of lines by the angle at which they leave the node being
+// sorted (an OrderResult).
+[[nodiscard]] OrderResult Compare_DWQB_Line_Angles(const void *a, const void *b);
 // Counts of the last build.
 int Get_DWQB_Part_Count(void);
 int Get_DWQB_Cell_Count(void);
+// No counts of a build (both 0).
+void Reset_DWQB_Wing_State(void);

@@ -81,6 +81,11 @@ void Set_Keyword_File_Path(const char *path)
     Copy_Path(State.path, path);
 }
 
+void Reset_Keyword_Sheet_State(void)
+{
+    memset(&State, 0, sizeof State);
+}
+
 void Get_Keyword_Sheet_Centre(int *x, int *y)
 {
     if (x)

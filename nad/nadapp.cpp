@@ -256,6 +256,13 @@ static NadPartUseFct part_use_answer = nullptr;
 
 void Set_NAD_Part_Use_Answer(NadPartUseFct fct) { part_use_answer = fct; }
 
+void Reset_NAD_App_State(void)
+{
+    Forget_App_Registry();
+    part_use_answer = nullptr;
+    Reset_Display_Options_Position();
+}
+
 int Count_NAD_Part_Use(int use_id) { return part_use_answer ? part_use_answer(use_id) : 1; }
 
 static int count_uses(const int *ids, int n)

@@ -9,6 +9,11 @@
 // Centre of the dialog, kept between calls; the screen centre the first time.
 static int opt_cx = -1, opt_cy = -1;
 
+void Reset_Display_Options_Position(void)
+{
+    opt_cx = opt_cy = -1;
+}
+
 // Codes of the dialog's elements: the two options, the registry entries from
 // OPT_CODE_ENTRY on, the buttons, and the break key.
 enum {

@@ -137,7 +137,7 @@ int read_rows(FILE *f, double (*rows)[3], int count)
 }
 
 // Reads the block after its title or marker into s; NAD_READ_*.
-int read_block(FILE *f, NadEC0Params *s, int block_version)
+NadReadResult read_block(FILE *f, NadEC0Params *s, int block_version)
 {
     for (int sit = 0; sit < 4; sit++) {
         if (sit > 0 && block_version <= 0)
@@ -203,34 +203,34 @@ void Init_NAD_EC0(NadEC0Params *p)
     std::memcpy(p->rail_a, kRailA, sizeof kRailA);
 }
 
-int Write_NAD_EC0(FILE *f, const NadEC0Params *p)
+WriteResult Write_NAD_EC0(FILE *f, const NadEC0Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     for (const auto &sit : p->build_gamma_F)
         for (const auto &a : sit)
             if (std::fprintf(f, " %.2f %.2f\n", a[0], a[1]) < 0)
-                return 0;
+                return WRITE_FAILED;
     for (const auto &row : p->build_psi)
         if (std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]) < 0)
-            return 0;
+            return WRITE_FAILED;
     if (std::fprintf(f, " %d\n", NAD_EC0_VERSION) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (const auto &sit : p->bridge_gamma_F)
         for (const auto &a : sit)
             if (std::fprintf(f, " %.2f %.2f\n", a[0], a[1]) < 0)
-                return 0;
+                return WRITE_FAILED;
     if (!write_rows(f, p->road_psi, 14) || !write_rows(f, p->foot_psi, 7) ||
         !write_rows(f, p->rail_psi, 31) ||
         std::fprintf(f, " %.2f %.2f %.2f\n", p->rail_a[0], p->rail_a[1], p->rail_a[2]) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (const auto &row : p->build_psi)
         if (std::fprintf(f, " %.2f", row[3]) < 0)
-            return 0;
-    return std::ferror(f) ? 0 : 1;
+            return WRITE_FAILED;
+    return Write_Ok_If(!std::ferror(f));
 }
 
-int Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section)
+NadReadResult Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
@@ -244,23 +244,23 @@ int Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section)
     if (nad_verbose)
         std::printf(" EC0: version=%2d  (ok)\n", block_version);
     NadEC0Params s = *p;
-    int r = read_block(f, &s, block_version);
+    NadReadResult r = read_block(f, &s, block_version);
     if (r == NAD_READ_OK)
         *p = s;
     return r;
 }
 
-int Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b)
+DiffResult Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     const double *va[NAD_EC0_VALUE_COUNT], *vb[NAD_EC0_VALUE_COUNT];
     int n = record_values(a, va);
     record_values(b, vb);
     for (int i = 0; i < n; i++)
         if (Nad_Differs(*va[i], *vb[i]))
-            return 1;
-    return 0;
+            return DIFF_FOUND;
+    return DIFF_NONE;
 }
 
 void Copy_NAD_EC0(NadEC0Params *dst, const NadEC0Params *src)

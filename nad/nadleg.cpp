@@ -71,17 +71,17 @@ NadLegacySet *Add_Legacy_NAD_Node(void)
     return n;
 }
 
-int Read_Legacy_Load_Factors(FILE *f, double *lf)
+ReadResult Read_Legacy_Load_Factors(FILE *f, double *lf)
 {
     int v;
     if (!f || !lf || Nad_Scan_Int(f, &v) != NAD_SCAN_OK)
-        return 0;
+        return READ_FAILED;
     NadIn in = {f, 1};
     Nad_Get_Doubles(&in, lf, 14);
     if (v > 0)
         Nad_Get_Doubles(&in, lf + 14, 42);
     Nad_Get_Doubles(&in, lf + 56, 36);
-    return in.ok;
+    return Read_Ok_If(in.ok);
 }
 
 // Reads the parts of a set and, when the next word is "Lastfaktoren", its
@@ -89,14 +89,16 @@ int Read_Legacy_Load_Factors(FILE *f, double *lf)
 // set).
 static void read_set_parts(FILE *f, NadLegacySet *n)
 {
+    // A part that cannot be read keeps its recommended values: the old list
+    // is taken over as far as it goes.
     recommended_parts(n);
-    Read_NAD_EC2(f, &n->ec2);
-    Read_NAD_EC3(f, &n->ec3, 0);
-    Read_NAD_EC5(f, &n->ec5, 0);
+    (void)Read_NAD_EC2(f, &n->ec2);
+    (void)Read_NAD_EC3(f, &n->ec3, 0);
+    (void)Read_NAD_EC5(f, &n->ec5, 0);
     long at = std::ftell(f);
     char word[100];
     if (Nad_Scan_Word(f, word, sizeof word) == NAD_SCAN_OK && std::strcmp(word, "Lastfaktoren") == 0)
-        Read_Legacy_Load_Factors(f, n->load_factors);
+        (void)Read_Legacy_Load_Factors(f, n->load_factors);   // as far as the block goes, as the parts
     else if (at >= 0)
         std::fseek(f, at, SEEK_SET);
 }
@@ -119,9 +121,9 @@ NadLegacySet *Read_Legacy_NAD_List(void)
             NadLegacySet *n = Add_Legacy_NAD_Node();
             if (!n)
                 break;
-            Nad_Scan_Int(f, &n->flag_index);
+            (void)Nad_Scan_Int(f, &n->flag_index);   // without a number the node keeps its flag
             char name[100];
-            Read_Quoted_String(f, name);
+            (void)Read_Quoted_String(f, name);   // no name: an empty one
             std::snprintf(n->name, sizeof n->name, "%.25s", name);
             read_set_parts(f, n);
         }
@@ -146,19 +148,19 @@ static int same_load_factors(const NadLegacySet *a, const NadLegacySet *b)
 
 static int matches(const NadLegacySet *n, const NadLegacySet *local)
 {
-    if (Compare_NAD_EC2(&n->ec2, &local->ec2) == 0 && Compare_NAD_EC3(&n->ec3, &local->ec3) == 0 &&
-        Compare_NAD_EC5(&n->ec5, &local->ec5) == 0 && same_load_factors(n, local))
+    if (Compare_NAD_EC2(&n->ec2, &local->ec2) == DIFF_NONE && Compare_NAD_EC3(&n->ec3, &local->ec3) == DIFF_NONE &&
+        Compare_NAD_EC5(&n->ec5, &local->ec5) == DIFF_NONE && same_load_factors(n, local))
         return 1;
     return (n->ec2.national_code != 0 && local->ec2.national_code != 0) ||
            (n->ec3.national_code != 0 && local->ec3.national_code != 0) ||
            (n->ec5.national_code != 0 && local->ec5.national_code != 0);
 }
 
-int Read_Legacy_Local_NAD(FILE *f)
+ReadResult Read_Legacy_Local_NAD(FILE *f)
 {
     NadLegacySet *local = new_node();
     if (!local)
-        return 1;
+        return READ_OK;
     local->flag_index = 17;
     local->user_set = 2;
     std::snprintf(local->name, sizeof local->name, "%s", "lokale Definitionen");
@@ -181,16 +183,16 @@ int Read_Legacy_Local_NAD(FILE *f)
         Free_Block(__FILE__, __LINE__, "legacy NAD", local);
         break;
     }
-    return 1;
+    return READ_OK;
 }
 
-int Read_Legacy_NAD_Key(FILE *f)
+ReadResult Read_Legacy_NAD_Key(FILE *f)
 {
     if (!legacy.read)
         Read_Legacy_NAD_List();
     if (f && Find_Keyword_and_Int("ACTIV_NAD_EC2", f, nullptr))
         return Read_Legacy_Local_NAD(f);
-    return 0;
+    return READ_FAILED;
 }
 
 const char *Get_Legacy_NAD_Name(void)

@@ -161,13 +161,13 @@ static void situation_tables(FILE *f, const SituationTables *t, float right_marg
 {
     for (int s = 0; s < 4; s++) {
         if (s == 2) {
-            OLI_setYPositionCM(f, 4, 0.0f);
-            OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+            OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+            OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
             OLI_reserveSpaceCM(f, 5.0f);
             OLI_storeYPosition(f, 4);
         } else if (s % 2 == 1) {
             OLI_restoreYPosition(f, 4);
-            OLI_setMarginsCM(f, 0x10001, right_margin, 0.0f);
+            OLI_setMarginsCM(f, OLI_MARGINS_BESIDE, right_margin, 0.0f);
         }
         situation_table(f, t, s);
     }
@@ -177,7 +177,7 @@ static void situation_tables(FILE *f, const SituationTables *t, float right_marg
 // and the stored position for the tables beside each other.
 static void part_heading(FILE *f, const char *title, int with_general_title)
 {
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
     OLI_reserveSpaceCM(f, 6.0f);
     if (with_general_title) {
         Print_To_File(f, "#SHOWTABLE\n1 0 0\n");
@@ -187,7 +187,7 @@ static void part_heading(FILE *f, const char *title, int with_general_title)
     }
     Print_NAD_Heading_Text(f, title);
     OLI_storeYPosition(f, 4);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
 }
 
 static void building_tables(FILE *f, const NadEC0Params *p)
@@ -197,8 +197,8 @@ static void building_tables(FILE *f, const NadEC0Params *p)
                          build_actions, 33};
     situation_tables(f, &t, 9.5f);
 
-    OLI_setYPositionCM(f, 4, 0.0f);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 8.0f);
     Print_To_File(f, "#SHOWTABLE\n0 1 1\n");
     Print_To_File(f, " ╬HKombinationsbeiwerte\n");
@@ -241,8 +241,8 @@ static void bridge_tables(FILE *f, const NadEC0Params *p)
                          bridge_actions, 37};
     situation_tables(f, &t, 9.0f);
 
-    OLI_setYPositionCM(f, 4, 0.0f);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_storeYPosition(f, 4);
     OLI_reserveSpaceCM(f, 11.0f);
     psi_head(f, "Kombinationsbeiwerte Straßenbrücken", "1 0 -1 -1 3\n 34 40 46\n", 33);
@@ -256,7 +256,7 @@ static void bridge_tables(FILE *f, const NadEC0Params *p)
     Print_To_File(f, "#END_OF_TEXT\n");
 
     OLI_restoreYPosition(f, 4);
-    OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_BESIDE, 9.0f, 0.0f);
     OLI_reserveSpaceCM(f, 12.0f);
     psi_head(f, "Kombinationsbeiwerte Eisenbahnbrücken", "1 0 -1 -1 3\n 35 41 47\n", 34);
     for (int i = 0; i < 31; i++) {
@@ -277,7 +277,7 @@ static void bridge_tables(FILE *f, const NadEC0Params *p)
     Print_To_File(f, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", p->rail_a[2]);
     Print_To_File(f, "    belastet werden\n");
     Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_resetMaxMargin(f);
 }
 
@@ -287,11 +287,11 @@ int Print_NAD_EC0_Table(FILE *f)
     if (!f || !p)
         return 0;
     int written = 0;
-    if (Check_NAD_Rule(0, 0)) {
+    if (Check_NAD_Rule(0, NAD_EC0_RULE_BUILDING)) {
         building_tables(f, p);
         written = 1;
     }
-    if (Check_NAD_Rule(0, 1)) {
+    if (Check_NAD_Rule(0, NAD_EC0_RULE_BRIDGE)) {
         bridge_tables(f, p);
         written = 1;
     }

@@ -8,6 +8,12 @@
 
 int NadEC5RuleFlags[NAD_EC5_RULE_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
+void Reset_NAD_EC5_Rule_Flags(void)
+{
+    for (int &flag : NadEC5RuleFlags)
+        flag = 1;
+}
+
 void Set_NAD_EC5_Rule_Flags(void)
 {
     int *r = NadEC5RuleFlags;
@@ -22,8 +28,8 @@ void Set_NAD_EC5_Rule_Flags(void)
         for (int i = 0; i < NAD_EC5_RULE_COUNT; i++)
             r[i] = i == 7;
     } else if (n == 220 || n == 242) {
-        r[7] = 0;
-        r[8] = n == 242;
+        r[NAD_EC5_RULE_BASE_NORM] = 0;
+        r[NAD_EC5_RULE_KSHAPE] = n == 242;
     }
 }
 
@@ -121,7 +127,7 @@ static void basic_standard(FILE *f, const NadEC5Params *p)
     option_line(f, " 8.6          %s\n", p->na7, "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen",
                   "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", " (NA.7)  \n");
     Print_To_File(f, "\n#END_OF_TEXT\n");
-    if (!r[5]) {
+    if (!r[NAD_EC5_RULE_KCR]) {
         crack_factor_head(f);
         crack_factor_de(f);
         Print_To_File(f, "\n\n#END_OF_TEXT\n");
@@ -145,21 +151,23 @@ void Print_NAD_EC5_Table(FILE *f)
         return;
     const int *r = NadEC5RuleFlags;
     Set_NAD_EC5_Rule_Flags();
-    OLI_setFlags(f, 896);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 6.0f);
-    if (r[0] || r[1] || r[2] || r[3] || r[4] || r[5] || r[6] || r[7]) {
+    if (r[NAD_EC5_RULE_HEADING] || r[NAD_EC5_RULE_GAMMA_M] || r[NAD_EC5_RULE_KMOD] || r[NAD_EC5_RULE_KDEF]
+        || r[NAD_EC5_RULE_DEFLECTION] || r[NAD_EC5_RULE_KCR] || r[NAD_EC5_RULE_NET_DEFLECTION]
+        || r[NAD_EC5_RULE_BASE_NORM]) {
         Print_To_File(f, "#SHOWTABLE\n1 3 0\n");
         Print_To_File(f, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
         Print_To_File(f, " %s\n", Get_NAD_Print_Name());
         Print_To_File(f, " \n");
         Print_To_File(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
         Print_To_File(f, "0 0 0 0 0\n");
-        OLI_setYPositionCM(f, 1, -0.5f);
-        if (r[0])
+        OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);
+        if (r[NAD_EC5_RULE_HEADING])
             OLI_storeYPosition(f, 4);
     }
-    if (r[1]) {
+    if (r[NAD_EC5_RULE_GAMMA_M]) {
         Print_To_File(f, "#SHOWTABLE\n0 1 0\n");
         Print_To_File(f, " Materialsicherheitsbeiwerte\n");
         Print_To_File(f, "1 0 -1 -1 2\n 27 45\n");
@@ -169,12 +177,12 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, " außergewöhnlich             alle Arten         %.2f\n", p->gamma_M_accidental);
         Print_To_File(f, " Brandschutz                 alle Arten         %.2f\n", p->gamma_M_fire);
         Print_To_File(f, "#END_OF_TEXT\n");
-        if (r[0]) {
+        if (r[NAD_EC5_RULE_HEADING]) {
             OLI_restoreYPosition(f, 4);
-            OLI_setMarginsCM(f, 1, 11.0f, 0.0f);
+            OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 11.0f, 0.0f);
         }
     }
-    if (r[2]) {
+    if (r[NAD_EC5_RULE_KMOD]) {
         static const char *const rows[5] = {
             " ständig    %.2f  %.2f  %.2f\n", " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
             " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n",
@@ -184,12 +192,12 @@ void Print_NAD_EC5_Table(FILE *f)
             Print_To_File(f, rows[k], p->k_mod[k][0], p->k_mod[k][1], p->k_mod[k][2]);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
-    if (r[3]) {
+    if (r[NAD_EC5_RULE_KDEF]) {
         service_class_head(f, "Verformungsbeiwerte");
         Print_To_File(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n", p->k_def[0], p->k_def[1], p->k_def[2]);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
-    if (r[4]) {
+    if (r[NAD_EC5_RULE_DEFLECTION]) {
         const double(*w)[2] = p->deflection_limit;
         Print_To_File(f, "#SHOWTABLE\n0 1 1\n");
         Print_To_File(f, " Verformungsgrenzwerte\n");
@@ -200,12 +208,12 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n", w[1][0], w[1][1]);
         Print_To_File(f, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n", w[2][0], w[2][1]);
         Print_To_File(f, "#END_OF_TEXT\n");
-        if (r[0]) {
-            OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-            OLI_setYPositionCM(f, 1, -6.2f);
+        if (r[NAD_EC5_RULE_HEADING]) {
+            OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
+            OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -6.2f);
         }
     }
-    if (r[5]) {
+    if (r[NAD_EC5_RULE_KCR]) {
         crack_factor_head(f);
         if (p->kcr_option == 1)
             crack_factor_values(f, p, "");
@@ -213,13 +221,13 @@ void Print_NAD_EC5_Table(FILE *f)
             crack_factor_de(f);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
-    if (r[8]) {
+    if (r[NAD_EC5_RULE_KSHAPE]) {
         Print_To_File(f, "#SHOWTABLE\n0 2 0\n");
         Print_To_File(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
         Print_To_File(f, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n", p->k_shape_factor, p->k_shape_max);
         Print_To_File(f, "0 0 0 0 0\n");
     }
-    if (r[6]) {
+    if (r[NAD_EC5_RULE_NET_DEFLECTION]) {
         Print_To_File(f, "#SHOWTABLE\n0 3 1\n");
         Print_To_File(f, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
         Print_To_File(f, " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n");
@@ -232,13 +240,13 @@ void Print_NAD_EC5_Table(FILE *f)
         }
         Print_To_File(f, "0 0 0 0 0\n");
     }
-    if (r[0]) {
+    if (r[NAD_EC5_RULE_HEADING]) {
         Print_To_File(f, "#SHOWTABLE\n0 2 0\n");
         Print_To_File(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
                          "Brettschichtholz):\n");
         Print_To_File(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", p->ltb_factor);
         Print_To_File(f, "0 0 0 0 0\n");
     }
-    if (r[7])
+    if (r[NAD_EC5_RULE_BASE_NORM])
         basic_standard(f, p);
 }

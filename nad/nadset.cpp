@@ -19,7 +19,8 @@
 #include "vyrlib/vyrtext.h"
 
 // The set in force. Its header is -1 until a set is loaded.
-static NadParamSet nad_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+static const NadParamSet unloaded_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+static NadParamSet nad_set = unloaded_set;
 
 // The EC1 table definitions of the set in force are read at its first reset.
 static int ec1_defs_pending = 1;
@@ -44,6 +45,9 @@ static int nad_active_flag_index = -1;
 static int nad_values_of_choice = 1;
 
 static NadSelectionDialogFct nad_selection_dialog = nullptr;
+
+// The built-in set's file last noted as missing.
+static char noted_missing[1024];
 
 static void set_header(NadParamSet *set, int flag_index, int national_code, const char *name)
 {
@@ -81,13 +85,13 @@ void Init_NAD_Set_DE(NadParamSet *set)
     set_header(set, 18, 1, NAD_NAME_GERMAN);
     Init_NAD_EC0(&set->ec0);
     Init_NAD_EC1(&set->ec1);
-    Read_NAD_EC1_By_Name(0, NAD_NAME_GERMAN, &set->ec1);
+    (void)Read_NAD_EC1_By_Name(0, NAD_NAME_GERMAN, &set->ec1);   // without an entry the EC1 values stay
     Set_NAD_EC1_Code(&set->ec1, 1);
     // The program's own German values, whatever the German set's file holds.
     Init_NAD_EC2(&set->ec2);
     Set_NAD_EC2_German_Bridge_Values(&set->ec2);
     Set_NAD_EC2_Code(&set->ec2, 1);
-    Check_NAD_EC2_Options(&set->ec2, 0);
+    (void)Check_NAD_EC2_Options(&set->ec2, 0);   // the German high-strength factors; the own values are in range
     Init_NAD_EC3_DE(&set->ec3);
     Init_NAD_EC5_DE(&set->ec5);
     Init_NAD_EC6_DE(&set->ec6);
@@ -96,8 +100,10 @@ void Init_NAD_Set_DE(NadParamSet *set)
 
 static void read_ec1_defs_once(void)
 {
+    // A missing or damaged definition file leaves the EC1 record as it was
+    // (without tables); there is nothing else to do about it here.
     if (ec1_defs_pending)
-        Read_NAD_EC1_Table_Defs(&nad_set.ec1);
+        (void)Read_NAD_EC1_Table_Defs(&nad_set.ec1);
     ec1_defs_pending = 0;
 }
 
@@ -149,9 +155,11 @@ const char *Read_NAD_Set_List(void)
         char line[200];
         int flag = 0;
         char name[100];
-        Nad_Read_Line(f, line, sizeof line);
-        Nad_Scan_Int(f, &flag);
-        Read_Quoted_String(f, name);
+        // The list shows what the header holds: a header cut short gives an
+        // entry with flag 0 or an empty name.
+        (void)Nad_Read_Line(f, line, sizeof line);
+        (void)Nad_Scan_Int(f, &flag);
+        (void)Read_Quoted_String(f, name);
         add_entry(name, flag, n);
         std::fclose(f);
     }
@@ -198,14 +206,13 @@ static void report_unreadable(const char *path, const char *in_force)
 // program. Said once per file on standard output.
 static void note_built_in_missing(const char *path)
 {
-    static char noted[1024];
-    if (std::strcmp(noted, path) == 0)
+    if (std::strcmp(noted_missing, path) == 0)
         return;
-    std::snprintf(noted, sizeof noted, "%s", path);
+    std::snprintf(noted_missing, sizeof noted_missing, "%s", path);
     std::printf("NAD: %s nicht lesbar, eingebaute Werte in Kraft\n", path);
 }
 
-int Read_Active_NAD_Set(void)
+ReadResult Read_Active_NAD_Set(void)
 {
     if (nad_list.count < 2)
         built_in_entries();
@@ -224,7 +231,7 @@ int Read_Active_NAD_Set(void)
     if (nad_verbose)
         std::printf("\nSET: Preparing %s ...\n", nad_active_name);
     reset_in_force();
-    int read = Read_NAD_Set_File(file_number, file_name, &nad_set);
+    const ReadResult read = Read_NAD_Set_File(file_number, file_name, &nad_set);
     nad_values_of_choice = 1;
     if (!read) {
         char path[1024];
@@ -235,7 +242,7 @@ int Read_Active_NAD_Set(void)
             // force stay those of the chosen name.
             if (index != 0) {
                 Init_NAD_Set_DE(&nad_set);
-                Check_NAD_EC2_Options(&nad_set.ec2, 0);
+                (void)Check_NAD_EC2_Options(&nad_set.ec2, 0);   // as Init_NAD_Set_DE
             }
             note_built_in_missing(path);
         } else {
@@ -256,7 +263,9 @@ int Set_NAD_By_Name(const char *name)
     char requested[100];
     std::snprintf(requested, sizeof requested, "%s", name);
     choose_name(requested);
-    Read_Active_NAD_Set();
+    // A set whose file cannot be read is in force with its fallback values and
+    // reported by the reader; what counts here is which name is in force.
+    (void)Read_Active_NAD_Set();
     if (std::strcmp(nad_active_name, requested) == 0)
         return 0;
     if (nad_verbose)
@@ -272,7 +281,7 @@ static void choose_if_none(void)
     if (!nad_name_chosen) {
         Read_NAD_Set_List();
         choose_name(NAD_NAME_GERMAN);
-        Read_Active_NAD_Set();
+        (void)Read_Active_NAD_Set();   // an unreadable file is reported by the reader; its fallback is in force
     }
 }
 
@@ -338,14 +347,14 @@ void Read_NAD_Name_Key(FILE *f)
 {
     char name[100] = "";
     if (f && Find_Keyword_and_Int("ACTIV_NADNAME", f, nullptr))
-        Read_Quoted_String(f, name);
+        (void)Read_Quoted_String(f, name);   // no name: the default set below
     if (name[0]) {
         Set_NAD_By_Name(name);
         return;
     }
     Read_NAD_Set_List();
     choose_name(NAD_NAME_GERMAN);
-    Read_Active_NAD_Set();
+    (void)Read_Active_NAD_Set();   // an unreadable file is reported by the reader; its fallback is in force
 }
 
 void Write_NAD_Name_Key(FILE *f)
@@ -355,20 +364,20 @@ void Write_NAD_Name_Key(FILE *f)
         std::fprintf(f, "\n\nACTIV_NADNAME\n«%s»\n", nad_active_name);
 }
 
-int Write_Active_NAD_File(const char *base)
+WriteResult Write_Active_NAD_File(const char *base)
 {
     choose_if_none();
     char path[1024];
     if (!base || std::snprintf(path, sizeof path, "%s_EC2.NAD", base) >= (int)sizeof path)
-        return 0;
+        return WRITE_FAILED;
     NadReplace r;
     FILE *f = Nad_Replace_Open(&r, path);
     if (!f)
-        return 0;
+        return WRITE_FAILED;
     return Nad_Replace_Commit(&r, Write_NAD_File(f, &nad_set));
 }
 
-int Read_NAD_EC1_DIN_1055(void)
+ReadResult Read_NAD_EC1_DIN_1055(void)
 {
     return Read_NAD_EC1_By_Name(0, "DIN 1055-(4+5)", Get_NAD_EC1_Tables());
 }
@@ -424,4 +433,15 @@ void Unload_NAD_Set(void)
     nad_name_chosen = 0;
     nad_active_flag_index = -1;
     nad_values_of_choice = 1;
+}
+
+void Reset_NAD_Set_State(void)
+{
+    Unload_NAD_Set();
+    Free_NAD_EC1_Tables(&nad_set.ec1);
+    nad_set = unloaded_set;
+    std::memset(&nad_list, 0, sizeof nad_list);
+    ec1_defs_pending = 1;
+    nad_selection_dialog = nullptr;
+    noted_missing[0] = '\0';
 }

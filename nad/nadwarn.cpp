@@ -7,6 +7,11 @@
 // Centre of the sheet, kept between calls; the screen centre the first time.
 static int warn_cx = -1, warn_cy = -1;
 
+void Reset_NAD_Warning_Position(void)
+{
+    warn_cx = warn_cy = -1;
+}
+
 // Codes of the sheet's elements.
 enum { WARN_CODE_AREA = 1, WARN_CODE_OK = 2, WARN_CODE_SELECT = 3 };
 

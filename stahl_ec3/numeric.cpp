@@ -1,6 +1,7 @@
 // Numeric helpers, bolt-group eccentricity and epsilon.
 #include "stahl_ec3/numeric.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 
@@ -21,11 +22,11 @@ int Round_To_Int(double x)
 
 double Snap_Unit_Value(double x)
 {
-    if (fabs(x) < 0.001)
+    if (fabs(x) < TOL_PRESENT)
         return 0.0;
-    if (fabs(x - 1.0) < 0.001)
+    if (fabs(x - 1.0) < TOL_PRESENT)
         return 1.0;
-    if (fabs(x + 1.0) < 0.001)
+    if (fabs(x + 1.0) < TOL_PRESENT)
         return -1.0;
     return x;
 }

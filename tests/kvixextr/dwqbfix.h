@@ -5,10 +5,9 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbqry.h"
 #include "kvixextr/dwqbwing.h"
+#include "host/consts.h"
 
 namespace dwqbfix {
-
-inline const double PI = 3.14159265358979323846;
 
 inline DwqbLineGeometry geometry(double t, double rise = 0.0)
 {

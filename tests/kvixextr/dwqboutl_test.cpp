@@ -8,10 +8,9 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqboutl.h"
 #include "kvixextr/dwqbqry.h"
+#include "host/consts.h"
 
 namespace {
-
-using dwqbfix::PI;
 
 struct Built {
     int rc;
