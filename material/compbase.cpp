@@ -1,6 +1,7 @@
 // Shared pieces of the basic components of the component method.
 #include "material/compbase.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
@@ -17,38 +18,38 @@ double Get_Component_NAD_Gamma(int index)
     return index >= 0 && index < PSF_JOINT_FACTORS ? factors[index] : 0.0;
 }
 
-int Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma)
+CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma)
 {
-    if (std::isfinite(gamma) && gamma > 0.001)
-        return 0;
+    if (std::isfinite(gamma) && gamma > TOL_PRESENT)
+        return CHECK_PASSED;
     // The shared red line; it refuses a NaN as it refuses 0.001 or less.
     (void)Check_Partial_Factor(file, subscript, std::isfinite(gamma) ? gamma : NAN);
     Show_Component_Message(interactive, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001",
                            subscript ? subscript : "M");
-    return 1;
+    return CHECK_FAILED;
 }
 
-int Check_Component_Resistance(FILE *file, double R)
+CheckResult Check_Component_Resistance(FILE *file, double R)
 {
-    if (std::isfinite(R) && R >= 0.001)
-        return 0;
+    if (std::isfinite(R) && R >= TOL_PRESENT)
+        return CHECK_PASSED;
     if (file) {
         if (!std::isfinite(R))
             Print_OLI_Text(file, "%s╬HWiderstand nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
-        else if (R < -0.001)
+        else if (R < -TOL_PRESENT)
             Print_OLI_Text(file, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert());
         else
             Print_OLI_Text(file, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
     }
-    return 1;
+    return CHECK_FAILED;
 }
 
-int Has_Nonfinite_Value(std::initializer_list<double> values)
+bool Has_Nonfinite_Value(std::initializer_list<double> values)
 {
     for (double v : values)
         if (!std::isfinite(v))
-            return 1;
-    return 0;
+            return true;
+    return false;
 }
 
 void Print_Component_Gamma_Tag(FILE *file, int standardised)
@@ -84,9 +85,9 @@ void Init_Component_Joint(BoltedJointRecord *j, PartialFactorRecord *psf, const 
     Copy_Fastener(bolt, &j->fastener);
 }
 
-int Is_Component_Slip_Bolt(const FastenerRecord *bolt)
+bool Is_Component_Slip_Bolt(const FastenerRecord *bolt)
 {
-    return bolt && bolt->preloaded && bolt->slip_resistant ? 1 : 0;
+    return bolt && bolt->preloaded && bolt->slip_resistant;
 }
 
 void Set_Component_Tension_Category(BoltedJointRecord *j, FILE *file, int level)

@@ -5,6 +5,8 @@
 // boxes that never appear in refresh mode, and the indent steps of the print
 // list. Forces in N, printed in kN.
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 #include <initializer_list>
 
@@ -25,17 +27,17 @@ enum {
 // (gammam.h) with a file and, when interactive (and not in refresh mode), the
 // box "Teilsicherheitsbeiwert gamma_<subscript> fehlt oder ist <= 0.001".
 // A factor that is not a number or infinite is shown as "nan".
-[[nodiscard]] int Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
+[[nodiscard]] CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
 
 // The verdict on a computed resistance R in N: 0 for a finite R of 0.001 or
 // more (nothing written). Otherwise 1, with a file after the line
 // "Widerstand < 0" with the red mark (R below -0.001), "Widerstand = 0" with
 // the blue mark (R from -0.001 up to below 0.001) or, for a resistance that
 // is not a finite number, "Widerstand nicht ermittelbar" with the red mark.
-[[nodiscard]] int Check_Component_Resistance(FILE *file, double R);
+[[nodiscard]] CheckResult Check_Component_Resistance(FILE *file, double R);
 
-// 1 when any of the values is not a finite number.
-[[nodiscard]] int Has_Nonfinite_Value(std::initializer_list<double> values);
+// True when any of the values is not a finite number.
+[[nodiscard]] bool Has_Nonfinite_Value(std::initializer_list<double> values);
 
 // "  (genormt)" for standardised factors (flag 1), "  (benutzerdefiniert)"
 // otherwise, and the line break; nothing without a file.
@@ -58,9 +60,9 @@ struct PartialFactorRecord;
 // annex) and referenced by the joint, and the bolt copied into it.
 void Init_Component_Joint(BoltedJointRecord *j, PartialFactorRecord *psf, const FastenerRecord *bolt);
 
-// 1 when the joint's bolt is preloaded and slip-resistant (the flags of the
+// True when the joint's bolt is preloaded and slip-resistant (the flags of the
 // fastener record): categories C and E; otherwise categories A and D.
-[[nodiscard]] int Is_Component_Slip_Bolt(const FastenerRecord *bolt);
+[[nodiscard]] bool Is_Component_Slip_Bolt(const FastenerRecord *bolt);
 
 // The joint's tension category, E (5) for a preloaded slip-resistant bolt,
 // otherwise D (4); at level above 1 with a file the line

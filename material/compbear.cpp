@@ -19,7 +19,7 @@ bool has_nonfinite(const PlateBearingComponent *c)
     return Has_Nonfinite_Value({c->plate.t, c->t_p, c->e_1, c->e_2, c->p_1, c->p_2, c->slot_share}) != 0;
 }
 
-const int BEARING_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;
+const int BEARING_PLATE_BITS = PLATE_SEL_T_MATERIAL;
 
 // One shear plane, one row and no row spacing under the single-lap rule.
 bool single_lap_one_row(const PlateBearingComponent *c)
@@ -65,15 +65,15 @@ void print_direction(FILE *file, const char *title, const char *count_line, int 
 
 } // namespace
 
-int Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
+CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
 {
     if (!c)
-        return 1;
+        return CHECK_FAILED;
     Clear_Plate_Bearing_Results(c);
     if (has_nonfinite(c))
         return Check_Component_Resistance(file, NAN);
     if (Check_Component_Gamma(file, 0, "M2", c->gamma_M2))
-        return 1;
+        return CHECK_FAILED;
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
@@ -91,7 +91,7 @@ int Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
         j.options |= JOINT_OPT_SINGLE_LAP_ONE_ROW;
         rows = 1;
     }
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     double sum = 0.0;
     for (int row = 1; row <= rows; ++row) {
         // The first row lies at the end; the spacing p_1 governs the others.
@@ -107,7 +107,7 @@ int Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
                     Print_OLI_Text(file, "\n");
             }
             if (Calc_Joint_Bearing_Resistance(&j, file, level, 1)) {
-                r = 1;
+                r = CHECK_FAILED;
                 break;   // the rest of this row; the next row all the same
             }
             sum += j.results.Fb_Rd1;
@@ -127,7 +127,7 @@ int Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
         }
     }
     if (Check_Component_Resistance(file, c->result))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -181,31 +181,31 @@ void Init_Plate_Bearing_Example(PlateBearingComponent *c)
     Set_Plate_Bearing_NAD_Gammas(c);
 }
 
-int Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive)
+CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive)
 {
     (void)level;
     if (!c)
-        return 0;
+        return CHECK_PASSED;
     const int boxes = Get_Component_Interactive(interactive);
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (c->rows < 1)
         c->rows = 1;
     if (c->per_row < 1)
         c->per_row = 1;
     if (Check_Fastener(&c->bolt, file, boxes))
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Plate(&c->plate, file, boxes, BEARING_PLATE_BITS, "Anschlussblech: "))
-        r = 1;
+        r = CHECK_FAILED;
     if (c->rows > 1 && !(c->p_1 >= 0.01))
-        r = 1;
+        r = CHECK_FAILED;
     if (c->per_row > 1 && !(c->p_2 >= 0.01))
-        r = 1;
+        r = CHECK_FAILED;
     if (!(c->rows == 1 && c->per_row >= 2))
         c->label = 0;
     if (has_nonfinite(c))
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -221,54 +221,54 @@ void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent 
     Clear_Plate_Bearing_Results(dst);
 }
 
-int Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c)
+IoResult Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", PLATE_BEARING_BLOCK_VERSION) < 0 || std::fprintf(f, " %d %lf\n", 0, c->gamma_M2) < 0 ||
         std::fprintf(f, " %lf %lf %lf %lf\n", c->e_1, c->e_2, c->p_1, c->p_2) < 0 || Write_Fastener(f, &c->bolt) ||
         Write_Plate(f, &c->plate) || std::fprintf(f, " %d", c->standardised) < 0 ||
         std::fprintf(f, " %d", c->per_row) < 0 || std::fprintf(f, " %d %lf\n", c->single_lap, c->t_p) < 0 ||
         std::fprintf(f, " %d %d\n", c->shear_planes, c->rows) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Plate_Bearing(FILE *f, PlateBearingComponent *c)
+IoResult Read_Plate_Bearing(FILE *f, PlateBearingComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     int v;
     if (!Read_Block_Version(f, PLATE_BEARING_BLOCK_VERSION, &v))
-        return 1;
+        return IO_FAILED;
     if (v <= 0) {
         derive_rows(c);
-        return 0;
+        return IO_OK;
     }
     PlateBearingComponent s = *c;   // committed only when the block was read whole
     int dropped;
     if (!Read_Int(f, &dropped) || !Read_Double(f, &s.gamma_M2) || !Read_Double(f, &s.e_1) || !Read_Double(f, &s.e_2) ||
         !Read_Double(f, &s.p_1) || !Read_Double(f, &s.p_2) || Read_Fastener(f, &s.bolt) || Read_Plate(f, &s.plate))
-        return 1;
+        return IO_FAILED;
     if (v == 1) {
         PlateRecord second;   // a second plate of the oldest blocks, not used
         Init_Plate(&second);
         if (Read_Plate(f, &second))
-            return 1;
+            return IO_FAILED;
     }
     if ((v >= 3 && !Read_Int(f, &s.standardised)) || (v >= 4 && !Read_Int(f, &s.per_row)) ||
         (v >= 5 && (!Read_Int(f, &s.single_lap) || !Read_Double(f, &s.t_p))))
-        return 1;
+        return IO_FAILED;
     if (v == 5 || v == 6)
         s.single_lap = 1;
     if (v >= 6) {
         if (!Read_Int(f, &s.shear_planes) || !Read_Int(f, &s.rows))
-            return 1;
+            return IO_FAILED;
     } else {
         derive_rows(&s);
     }
     *c = s;
-    return 0;
+    return IO_OK;
 }
 
 void Print_Plate_Bearing_Input(const PlateBearingComponent *c, FILE *file, int level)

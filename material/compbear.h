@@ -7,6 +7,8 @@
 #include "material/fastener.h"
 #include "material/plate.h"
 
+#include "host/results.h"
+
 #include <cstdio>
 
 #define PLATE_BEARING_BLOCK_VERSION 7
@@ -32,17 +34,17 @@ struct PlateBearingComponent {
 
 // 1 when a single-bolt resistance failed (the other rows are computed all
 // the same) or the result is not positive.
-[[nodiscard]] int Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level);
+[[nodiscard]] CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level);
 PlateBearingComponent *Clear_Plate_Bearing_Results(PlateBearingComponent *c);
 void Init_Plate_Bearing(PlateBearingComponent *c);
 void Set_Plate_Bearing_NAD_Gammas(PlateBearingComponent *c);
 void Init_Plate_Bearing_Example(PlateBearingComponent *c);
 // Also refuses a missing gamma_M2 and distances that are not finite.
-[[nodiscard]] int Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive);
+[[nodiscard]] CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive);
 void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent *dst);
-[[nodiscard]] int Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c);
+[[nodiscard]] IoResult Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c);
 // A block that cannot be read whole leaves the input as it was. Blocks
 // before version 6 get their rows from p_1 (with a note in a message box,
 // never in refresh mode).
-[[nodiscard]] int Read_Plate_Bearing(FILE *f, PlateBearingComponent *c);
+[[nodiscard]] IoResult Read_Plate_Bearing(FILE *f, PlateBearingComponent *c);
 void Print_Plate_Bearing_Input(const PlateBearingComponent *c, FILE *file, int level);

@@ -20,14 +20,14 @@ bool has_nonfinite(const BoltsShearComponent *c)
     return Has_Nonfinite_Value({c->t_p, c->L_j}) != 0;
 }
 
-int check_gammas(const BoltsShearComponent *c, FILE *file, int interactive)
+CheckResult check_gammas(const BoltsShearComponent *c, FILE *file, int interactive)
 {
     const bool slip = Is_Component_Slip_Bolt(&c->bolt);
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if ((!slip || c->tension) && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = 1;
+        r = CHECK_FAILED;
     if (slip && Check_Component_Gamma(file, interactive, "M3", c->gamma_M3))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -51,7 +51,7 @@ void print_group(const BoltsShearComponent *c, FILE *file, int level, double gro
 }
 
 // The tension resistance of the group, with gamma_M2 only.
-int calc_tension(BoltsShearComponent *c, FILE *file, int level)
+CheckResult calc_tension(BoltsShearComponent *c, FILE *file, int level)
 {
     BoltedJointRecord j;
     PartialFactorRecord psf;
@@ -60,7 +60,7 @@ int calc_tension(BoltsShearComponent *c, FILE *file, int level)
     Set_Component_Tension_Category(&j, file, level);
     if (Calc_Joint_Tension_Resistance(&j, file, level)) {
         (void)Check_Component_Resistance(file, c->tension_result);   // on the zero result
-        return 1;
+        return CHECK_FAILED;
     }
     c->tension_result = j.results.Ft_Rd * c->n;
     if (file) {
@@ -76,15 +76,15 @@ int calc_tension(BoltsShearComponent *c, FILE *file, int level)
 
 } // namespace
 
-int Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
+CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
 {
     if (!c)
-        return 1;
+        return CHECK_FAILED;
     Clear_Bolts_Shear_Results(c);
     if (has_nonfinite(c))
         return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
-        return 1;
+        return CHECK_FAILED;
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
@@ -95,7 +95,7 @@ int Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
     j.packing = c->t_p > 0.001 ? 1 : 0;
     j.t_packing = c->t_p;
     j.L_j = c->L_j;
-    int r;
+    int routine;   // the single-bolt routine: 1 failed
     double per_bolt, group;
     if (Is_Component_Slip_Bolt(&c->bolt)) {
         j.shear_category = JOINT_SHEAR_C;
@@ -105,14 +105,14 @@ int Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
         if (file && level > 0)
             Print_OLI_Text(file, "%sSchraubenkategorie C (Gleitflächenklasse %s):\n", OLI_Line_Prefix,
                            Get_Friction_Class_Name(c->slip_class));
-        r = Calc_Joint_Slip_Resistance(&j, file, level);
+        routine = Calc_Joint_Slip_Resistance(&j, file, level);
         per_bolt = j.results.Fs_Rd;
         group = per_bolt * c->n;
     } else {
         j.shear_category = JOINT_SHEAR_A;
         if (file && level > 1)
             Print_OLI_Text(file, "%sSchraubenkategorie A:\n", OLI_Line_Prefix);
-        r = Calc_Joint_Shear_Resistance(&j, file, level);
+        routine = Calc_Joint_Shear_Resistance(&j, file, level);
         per_bolt = j.results.Fv_Rd;
         group = per_bolt * c->n * c->shear_planes;
     }
@@ -120,16 +120,16 @@ int Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
         // No resistance per bolt (the routine's lines say why): the group
         // carries nothing, which fails whatever the routine returned.
         (void)Check_Component_Resistance(file, per_bolt);
-        return 1;
+        return CHECK_FAILED;
     }
     c->shear_result = group;
     if (file)
         print_group(c, file, level, group);
-    if (Check_Component_Resistance(file, group))
-        r = 1;
-    if (c->tension && calc_tension(c, file, level))
-        r = 1;
-    return r ? 1 : 0;
+    CheckResult r = Fail_If(routine != 0);
+    r |= Check_Component_Resistance(file, group);
+    if (c->tension)
+        r |= calc_tension(c, file, level);
+    return r;
 }
 
 BoltsShearComponent *Clear_Bolts_Shear_Results(BoltsShearComponent *c)
@@ -173,25 +173,25 @@ void Init_Bolts_Shear_Example(BoltsShearComponent *c)
     Set_Bolts_Shear_NAD_Gammas(c);
 }
 
-int Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive)
+CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive)
 {
     (void)level;
     if (!c)
-        return 0;
-    int r = 0;
+        return CHECK_PASSED;
+    CheckResult r = CHECK_PASSED;
     if (c->n < 1)
         c->n = 1;
     const int threads = c->options & BOLTS_SHEAR_THREADS;
     if (c->options && !threads)
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Fastener(&c->bolt, file, Get_Component_Interactive(interactive)))
-        r = 1;
+        r = CHECK_FAILED;
     if (c->bolt.fitted && threads)
-        r = 1;
+        r = CHECK_FAILED;
     if (has_nonfinite(c))
-        r = 1;
+        r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -207,47 +207,47 @@ void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst)
     Clear_Bolts_Shear_Results(dst);
 }
 
-int Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c)
+IoResult Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", BOLTS_SHEAR_BLOCK_VERSION) < 0 ||
         std::fprintf(f, " %d %d %lf\n", 0, c->options, c->gamma_M2) < 0 || Write_Fastener(f, &c->bolt) ||
         std::fprintf(f, " %lf", c->t_p) < 0 || std::fprintf(f, " %d", c->standardised) < 0 ||
         std::fprintf(f, " %d\n", c->n) < 0 ||
         std::fprintf(f, " %d %lf %d %d %lf\n", c->slip_class, c->gamma_M3, c->tension, c->shear_planes, c->L_j) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Bolts_Shear(FILE *f, BoltsShearComponent *c)
+IoResult Read_Bolts_Shear(FILE *f, BoltsShearComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     int v;
     if (!Read_Block_Version(f, BOLTS_SHEAR_BLOCK_VERSION, &v))
-        return 1;
+        return IO_FAILED;
     if (v <= 0)
-        return 0;
+        return IO_OK;
     BoltsShearComponent s = *c;   // committed only when the block was read whole
     int dropped;
     if (!Read_Int(f, &dropped) || !Read_Int(f, &s.options) || !Read_Double(f, &s.gamma_M2) || Read_Fastener(f, &s.bolt))
-        return 1;
+        return IO_FAILED;
     if (v == 1) {
         // The packing plate was a whole plate record; its thickness is t_p.
         PlateRecord packing;
         Init_Plate(&packing);
         if (Read_Plate(f, &packing))
-            return 1;
+            return IO_FAILED;
         s.t_p = packing.t;
     }
     if ((v >= 2 && !Read_Double(f, &s.t_p)) || (v >= 3 && !Read_Int(f, &s.standardised)) ||
         (v >= 4 && !Read_Int(f, &s.n)) || (v >= 5 && (!Read_Int(f, &s.slip_class) || !Read_Double(f, &s.gamma_M3))) ||
         (v >= 6 && !Read_Int(f, &s.tension)) || (v >= 7 && !Read_Int(f, &s.shear_planes)) ||
         (v >= 8 && !Read_Double(f, &s.L_j)))
-        return 1;
+        return IO_FAILED;
     *c = s;
-    return 0;
+    return IO_OK;
 }
 
 void Print_Bolts_Shear_Input(const BoltsShearComponent *c, FILE *file, int level)

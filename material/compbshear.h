@@ -5,6 +5,8 @@
 #pragma once
 #include "material/fastener.h"
 
+#include "host/results.h"
+
 #include <cstdio>
 
 #define BOLTS_SHEAR_BLOCK_VERSION 8
@@ -31,7 +33,7 @@ struct BoltsShearComponent {
 // 0.001 N ends the calculation with the verdict "Widerstand = 0" (or "< 0"),
 // both results staying 0, and gives 1 whatever the single-bolt routine
 // returned.
-[[nodiscard]] int Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level);
+[[nodiscard]] CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level);
 BoltsShearComponent *Clear_Bolts_Shear_Results(BoltsShearComponent *c);
 void Init_Bolts_Shear(BoltsShearComponent *c);
 void Set_Bolts_Shear_NAD_Gammas(BoltsShearComponent *c);
@@ -39,9 +41,9 @@ void Init_Bolts_Shear_Example(BoltsShearComponent *c);
 // Also refuses a missing gamma_M2 (bearing-type bolts, or with the tension
 // flag), a missing gamma_M3 (preloaded slip-resistant bolts) and lengths that
 // are not finite.
-[[nodiscard]] int Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive);
+[[nodiscard]] CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive);
 void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst);
-[[nodiscard]] int Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c);
+[[nodiscard]] IoResult Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c);
 // A block that cannot be read whole leaves the input as it was.
-[[nodiscard]] int Read_Bolts_Shear(FILE *f, BoltsShearComponent *c);
+[[nodiscard]] IoResult Read_Bolts_Shear(FILE *f, BoltsShearComponent *c);
 void Print_Bolts_Shear_Input(const BoltsShearComponent *c, FILE *file, int level);

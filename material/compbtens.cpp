@@ -19,7 +19,7 @@ bool has_nonfinite(const BoltsTensionComponent *c)
     return Has_Nonfinite_Value({c->plate.t}) != 0;
 }
 
-const int TENSION_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;   // thickness and material
+const int TENSION_PLATE_BITS = PLATE_SEL_T_MATERIAL;
 
 // The preload of a slip-resistant bolt caps its tension resistance, divided
 // by gamma_M7: then that factor is needed as well.
@@ -28,13 +28,13 @@ bool needs_gamma_M7(const BoltsTensionComponent *c)
     return c->tension && c->bolt.kind == FASTENER_BOLT && Is_Component_Slip_Bolt(&c->bolt);
 }
 
-int check_gammas(const BoltsTensionComponent *c, FILE *file, int interactive)
+CheckResult check_gammas(const BoltsTensionComponent *c, FILE *file, int interactive)
 {
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if ((c->tension || c->punching) && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = 1;
+        r = CHECK_FAILED;
     if (needs_gamma_M7(c) && Check_Component_Gamma(file, interactive, "M7", c->gamma_M7))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -70,15 +70,15 @@ void print_result(const BoltsTensionComponent *c, FILE *file, int level)
 
 } // namespace
 
-int Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
+CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
 {
     if (!c)
-        return 1;
+        return CHECK_FAILED;
     Clear_Bolts_Tension_Results(c);
     if (has_nonfinite(c))
         return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
-        return 1;
+        return CHECK_FAILED;
     BoltedJointRecord j;
     PartialFactorRecord psf;
     Init_Component_Joint(&j, &psf, &c->bolt);
@@ -95,7 +95,7 @@ int Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
         failed = 1;
     if (failed) {
         (void)Check_Component_Resistance(file, c->result);   // on the zero result
-        return 1;
+        return CHECK_FAILED;
     }
     double per_bolt;
     if (c->tension && c->punching)
@@ -150,23 +150,23 @@ void Init_Bolts_Tension_Example(BoltsTensionComponent *c)
     Set_Bolts_Tension_NAD_Gammas(c);
 }
 
-int Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive)
+CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive)
 {
     (void)level;
     if (!c)
-        return 0;
+        return CHECK_PASSED;
     const int boxes = Get_Component_Interactive(interactive);
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (c->n < 1)
         c->n = 1;
     if (Check_Fastener(&c->bolt, file, boxes))
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Plate(&c->plate, file, boxes, TENSION_PLATE_BITS, "Anschlussblech: "))
-        r = 1;
+        r = CHECK_FAILED;
     if (has_nonfinite(c))
-        r = 1;
+        r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -182,33 +182,33 @@ void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent 
     Clear_Bolts_Tension_Results(dst);
 }
 
-int Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c)
+IoResult Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", BOLTS_TENSION_BLOCK_VERSION) < 0 || std::fprintf(f, " %lf\n", c->gamma_M2) < 0 ||
         Write_Fastener(f, &c->bolt) || std::fprintf(f, " %d", c->standardised) < 0 ||
         std::fprintf(f, " %d\n", c->n) < 0 || Write_Plate(f, &c->plate) || std::fprintf(f, " %lf\n", c->gamma_M7) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Bolts_Tension(FILE *f, BoltsTensionComponent *c)
+IoResult Read_Bolts_Tension(FILE *f, BoltsTensionComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     int v;
     if (!Read_Block_Version(f, BOLTS_TENSION_BLOCK_VERSION, &v))
-        return 1;
+        return IO_FAILED;
     if (v <= 0)
-        return 0;
+        return IO_OK;
     BoltsTensionComponent s = *c;   // committed only when the block was read whole
     if (!Read_Double(f, &s.gamma_M2) || Read_Fastener(f, &s.bolt) || (v >= 2 && !Read_Int(f, &s.standardised)) ||
         (v >= 3 && !Read_Int(f, &s.n)) || (v >= 4 && Read_Plate(f, &s.plate)) ||
         (v >= 5 && !Read_Double(f, &s.gamma_M7)))
-        return 1;
+        return IO_FAILED;
     *c = s;
-    return 0;
+    return IO_OK;
 }
 
 void Print_Bolts_Tension_Input(const BoltsTensionComponent *c, FILE *file, int level)

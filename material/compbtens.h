@@ -6,6 +6,8 @@
 #include "material/fastener.h"
 #include "material/plate.h"
 
+#include "host/results.h"
+
 #include <cstdio>
 
 #define BOLTS_TENSION_BLOCK_VERSION 5
@@ -23,7 +25,7 @@ struct BoltsTensionComponent {
 };
 
 // 1 when a single-bolt resistance failed or the result is not positive.
-[[nodiscard]] int Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level);
+[[nodiscard]] CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level);
 BoltsTensionComponent *Clear_Bolts_Tension_Results(BoltsTensionComponent *c);
 void Init_Bolts_Tension(BoltsTensionComponent *c);
 void Set_Bolts_Tension_NAD_Gammas(BoltsTensionComponent *c);
@@ -31,9 +33,9 @@ void Init_Bolts_Tension_Example(BoltsTensionComponent *c);
 // Also refuses a missing gamma_M2 and, for a preloaded slip-resistant bolt
 // in tension (whose resistance is capped by the design preload), a missing
 // gamma_M7.
-[[nodiscard]] int Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive);
+[[nodiscard]] CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive);
 void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent *dst);
-[[nodiscard]] int Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c);
+[[nodiscard]] IoResult Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c);
 // A block that cannot be read whole leaves the input as it was.
-[[nodiscard]] int Read_Bolts_Tension(FILE *f, BoltsTensionComponent *c);
+[[nodiscard]] IoResult Read_Bolts_Tension(FILE *f, BoltsTensionComponent *c);
 void Print_Bolts_Tension_Input(const BoltsTensionComponent *c, FILE *file, int level);

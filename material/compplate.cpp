@@ -48,19 +48,19 @@ void close_block(FILE *file, int level)
         Shift_OLI_Indent(-0.3);
 }
 
-// Both factors of a resistance with a gross and a net part; 1 when one is missing.
-int check_both_gammas(const PlateAxialShearComponent *c, FILE *file, int interactive)
+// Both factors of a resistance with a gross and a net part; failed when one
+// is missing (both are reported).
+CheckResult check_both_gammas(const PlateAxialShearComponent *c, FILE *file, int interactive)
 {
-    int r = Check_Component_Gamma(file, interactive, "M0", c->gamma_M0);
-    if (Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = 1;
+    CheckResult r = Check_Component_Gamma(file, interactive, "M0", c->gamma_M0);
+    r |= Check_Component_Gamma(file, interactive, "M2", c->gamma_M2);
     return r;
 }
 
-int calc_compression(PlateAxialShearComponent *c, FILE *file, int level)
+CheckResult calc_compression(PlateAxialShearComponent *c, FILE *file, int level)
 {
     if (Check_Component_Gamma(file, 0, "M0", c->gamma_M0))
-        return 1;
+        return CHECK_FAILED;
     const bool class4 = c->section_class > 3;
     if (class4 && !(c->b_eff > 0.01)) {
         if (file && level > 0)
@@ -95,41 +95,41 @@ int calc_compression(PlateAxialShearComponent *c, FILE *file, int level)
 
 } // namespace
 
-int Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level)
+CheckResult Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level)
 {
     if (!c)
-        return 1;
+        return CHECK_FAILED;
     Clear_Plate_Axial_Shear_Results(c);
     if (has_nonfinite(c))
         return Check_Component_Resistance(file, NAN);
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (c->tension) {
         open_block(file, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung");
         if (check_both_gammas(c, file, 0)) {
-            r = 1;
+            r = CHECK_FAILED;
         } else {
             c->N_t_Rd = Calc_Plate_Tension_Resistance(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0,
                                                       c->gamma_M2, file, level);
             if (Check_Component_Resistance(file, c->N_t_Rd))
-                r = 1;
+                r = CHECK_FAILED;
         }
         close_block(file, level);
     }
     if (c->compression) {
         open_block(file, level, "Tragfähigkeit eines Blechs mit Druckbeanspruchung");
         if (calc_compression(c, file, level))
-            r = 1;
+            r = CHECK_FAILED;
         close_block(file, level);
     }
     if (c->shear) {
         open_block(file, level, "Tragfähigkeit eines Blechs mit Schubbeanspruchung");
         if (check_both_gammas(c, file, 0)) {
-            r = 1;
+            r = CHECK_FAILED;
         } else {
             c->V_Rd = Calc_Plate_Shear_Resistance(c->mat.fy, c->mat.fu, c->t, c->b, c->b_net, c->gamma_M0, c->gamma_M2,
                                                   file, level, "b");
             if (Check_Component_Resistance(file, c->V_Rd))
-                r = 1;
+                r = CHECK_FAILED;
         }
         close_block(file, level);
     }
@@ -183,36 +183,36 @@ void Init_Plate_Axial_Shear_Example(PlateAxialShearComponent *c)
     Set_Plate_Axial_Shear_NAD_Gammas(c);
 }
 
-int Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, int interactive)
+CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, int interactive)
 {
     (void)level;
     if (!c)
-        return 0;
+        return CHECK_PASSED;
     const char *P = OLI_Line_Prefix;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (has_nonfinite(c) || c->t < 0.01 || c->b < 0.01)
-        r = 1;
+        r = CHECK_FAILED;
     if (c->length < 0.01)
         c->length = 2.0 * c->b;
     if (c->compression && (c->section_class < 1 || c->section_class > 4)) {
         if (file)
             Print_OLI_Text(file, "%sQuerschnittsklasse %d nicht zulässig !\n", P, c->section_class);
         Show_Component_Message(interactive, "Querschnittsklasse %d nicht zulässig!", c->section_class);
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (c->tension && c->b_net - 0.01 > c->b) {
         if (file)
             Print_OLI_Text(file, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", P);
         Show_Component_Message(interactive, "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (Check_Material(&c->mat, c->t, file, Get_Component_Interactive(interactive), ""))
-        r = 1;
+        r = CHECK_FAILED;
     if (c->tension || c->shear) {
         if (check_both_gammas(c, file, interactive))
-            r = 1;
+            r = CHECK_FAILED;
     } else if (c->compression && Check_Component_Gamma(file, interactive, "M0", c->gamma_M0)) {
-        r = 1;
+        r = CHECK_FAILED;
     }
     return r;
 }
@@ -229,38 +229,38 @@ void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShear
     Clear_Plate_Axial_Shear_Results(dst);
 }
 
-int Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c)
+IoResult Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", PLATE_AXIAL_SHEAR_BLOCK_VERSION) < 0 ||
         std::fprintf(f, " %d %d %d %d\n", c->tension, c->compression, c->shear, c->section_class) < 0 ||
         std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", c->b_net, c->b, c->t, c->length, c->gamma_M0, c->gamma_M2) < 0 ||
         Write_Material(f, &c->mat) || std::fprintf(f, " %d %lf\n", c->standardised, c->b_eff) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Plate_Axial_Shear(FILE *f, PlateAxialShearComponent *c)
+IoResult Read_Plate_Axial_Shear(FILE *f, PlateAxialShearComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     int v;
     if (!Read_Block_Version(f, PLATE_AXIAL_SHEAR_BLOCK_VERSION, &v))
-        return 1;
+        return IO_FAILED;
     if (v <= 0)
-        return 0;
+        return IO_OK;
     PlateAxialShearComponent s = *c;   // committed only when the block was read whole
     if (!Read_Int(f, &s.tension) || !Read_Int(f, &s.compression) || !Read_Int(f, &s.shear) ||
         !Read_Int(f, &s.section_class) || !Read_Double(f, &s.b_net) || !Read_Double(f, &s.b) || !Read_Double(f, &s.t) ||
         !Read_Double(f, &s.length) || !Read_Double(f, &s.gamma_M0) || (v >= 2 && !Read_Double(f, &s.gamma_M2)) ||
         Read_Material(f, &s.mat) || (v >= 3 && !Read_Int(f, &s.standardised)) || (v >= 4 && !Read_Double(f, &s.b_eff)))
-        return 1;
+        return IO_FAILED;
     if (s.length < 0.01)
         s.length = 2.0 * s.b;
     (void)Check_Material(&s.mat, s.t, nullptr, 0, nullptr);
     *c = s;
-    return 0;
+    return IO_OK;
 }
 
 void Print_Plate_Axial_Shear_Input(const PlateAxialShearComponent *c, FILE *file, int level)

@@ -5,6 +5,8 @@
 #pragma once
 #include "material/material.h"
 
+#include "host/results.h"
+
 #include <cstdio>
 
 #define PLATE_AXIAL_SHEAR_BLOCK_VERSION 4
@@ -28,16 +30,16 @@ struct PlateAxialShearComponent {
 
 // 1 when a resistance asked for could not be formed (a partial factor
 // missing) or is not positive, else 0.
-[[nodiscard]] int Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level);
+[[nodiscard]] CheckResult Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level);
 PlateAxialShearComponent *Clear_Plate_Axial_Shear_Results(PlateAxialShearComponent *c);
 void Init_Plate_Axial_Shear(PlateAxialShearComponent *c);
 void Set_Plate_Axial_Shear_NAD_Gammas(PlateAxialShearComponent *c);
 void Init_Plate_Axial_Shear_Example(PlateAxialShearComponent *c);
 // Also refuses a missing gamma_M0 (with any flag), a missing gamma_M2 (with
 // the tension or the shear flag) and numbers that are not finite.
-[[nodiscard]] int Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, int interactive);
+[[nodiscard]] CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, int interactive);
 void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShearComponent *dst);
-[[nodiscard]] int Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c);
+[[nodiscard]] IoResult Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c);
 // A block that cannot be read whole leaves the input as it was.
-[[nodiscard]] int Read_Plate_Axial_Shear(FILE *f, PlateAxialShearComponent *c);
+[[nodiscard]] IoResult Read_Plate_Axial_Shear(FILE *f, PlateAxialShearComponent *c);
 void Print_Plate_Axial_Shear_Input(const PlateAxialShearComponent *c, FILE *file, int level);

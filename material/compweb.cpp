@@ -1,6 +1,7 @@
 // Beam web in tension.
 #include "material/compweb.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/compbase.h"
@@ -19,21 +20,19 @@ bool has_nonfinite(const BeamWebTensionComponent *c)
     return Has_Nonfinite_Value({c->t_wb, c->b_eff_t_wb, c->a_w}) != 0;
 }
 
-const double SQRT2 = 1.4142135623730951;
-
 bool welds_count(const BeamWebTensionComponent *c)
 {
     return !c->welds_ignored && c->a_w > 0.1;
 }
 
 // The partial factors the calculation divides by; 1 when one is missing.
-int check_gammas(const BeamWebTensionComponent *c, FILE *file, int interactive)
+CheckResult check_gammas(const BeamWebTensionComponent *c, FILE *file, int interactive)
 {
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (!c->ultimate && Check_Component_Gamma(file, interactive, "M0", c->gamma_M0))
-        r = 1;
+        r = CHECK_FAILED;
     if ((c->ultimate || welds_count(c)) && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -83,15 +82,15 @@ void print_web_resistance(const BeamWebTensionComponent *c, FILE *file, int leve
 
 } // namespace
 
-int Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level)
+CheckResult Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level)
 {
     if (!c)
-        return 1;
+        return CHECK_FAILED;
     Clear_Beam_Web_Tension_Results(c);
     if (has_nonfinite(c))
         return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
-        return 1;
+        return CHECK_FAILED;
     const double F_web = c->ultimate ? c->b_eff_t_wb * c->t_wb * c->mat.fu / c->gamma_M2
                                      : c->b_eff_t_wb * c->t_wb * c->mat.fy / c->gamma_M0;
     double F = F_web;
@@ -175,18 +174,18 @@ void Init_Beam_Web_Tension_Example(BeamWebTensionComponent *c)
     Set_Beam_Web_Tension_NAD_Gammas(c);
 }
 
-int Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level, int interactive)
+CheckResult Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level, int interactive)
 {
     (void)level;
     if (!c)
-        return 0;
-    int r = 0;
+        return CHECK_PASSED;
+    CheckResult r = CHECK_PASSED;
     if (has_nonfinite(c) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Material(&c->mat, c->t_wb, file, Get_Component_Interactive(interactive), "Steg: "))
-        r = 1;
+        r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -202,32 +201,32 @@ void Copy_Beam_Web_Tension(const BeamWebTensionComponent *src, BeamWebTensionCom
     Clear_Beam_Web_Tension_Results(dst);
 }
 
-int Write_Beam_Web_Tension(FILE *f, const BeamWebTensionComponent *c)
+IoResult Write_Beam_Web_Tension(FILE *f, const BeamWebTensionComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", BEAM_WEB_TENSION_BLOCK_VERSION) < 0 ||
         std::fprintf(f, " %lf %lf %lf\n", c->t_wb, c->b_eff_t_wb, c->gamma_M0) < 0 || Write_Material(f, &c->mat) ||
         std::fprintf(f, " %d %d %lf %lf\n", c->standardised, c->welds_ignored, c->a_w, c->gamma_M2) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Beam_Web_Tension(FILE *f, BeamWebTensionComponent *c)
+IoResult Read_Beam_Web_Tension(FILE *f, BeamWebTensionComponent *c)
 {
     if (!c)
-        return 1;
-    int r = 1;
+        return IO_FAILED;
+    IoResult r = IO_FAILED;
     int v = 0;
     BeamWebTensionComponent s = *c;   // committed only when the block was read whole
     if (f && Read_Block_Version(f, BEAM_WEB_TENSION_BLOCK_VERSION, &v)) {
         if (v <= 0)
-            r = 0;
+            r = IO_OK;
         else if (Read_Double(f, &s.t_wb) && Read_Double(f, &s.b_eff_t_wb) && Read_Double(f, &s.gamma_M0) &&
                  !Read_Material(f, &s.mat) && (v < 2 || Read_Int(f, &s.standardised)) &&
                  (v < 3 || (Read_Int(f, &s.welds_ignored) && Read_Double(f, &s.a_w) && Read_Double(f, &s.gamma_M2)))) {
             *c = s;
-            r = 0;
+            r = IO_OK;
         }
     }
     // The file holds neither: on every path the defaults of a read block.

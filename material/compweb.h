@@ -5,6 +5,8 @@
 #pragma once
 #include "material/material.h"
 
+#include "host/results.h"
+
 #include <cstdio>
 
 #define BEAM_WEB_TENSION_BLOCK_VERSION 3
@@ -25,17 +27,17 @@ struct BeamWebTensionComponent {
 
 // 1 when the resistance could not be formed (a partial factor missing) or is
 // not positive, else 0; F_t_wb_Rd is valid after 0.
-[[nodiscard]] int Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level);
+[[nodiscard]] CheckResult Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level);
 BeamWebTensionComponent *Clear_Beam_Web_Tension_Results(BeamWebTensionComponent *c);
 void Init_Beam_Web_Tension(BeamWebTensionComponent *c);
 void Set_Beam_Web_Tension_NAD_Gammas(BeamWebTensionComponent *c);
 void Init_Beam_Web_Tension_Example(BeamWebTensionComponent *c);
 // Also refuses a missing gamma_M0 (gamma_M2 with the ultimate flag or welds
 // that count) and numbers that are not finite.
-[[nodiscard]] int Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level, int interactive);
+[[nodiscard]] CheckResult Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int level, int interactive);
 void Copy_Beam_Web_Tension(const BeamWebTensionComponent *src, BeamWebTensionComponent *dst);
-[[nodiscard]] int Write_Beam_Web_Tension(FILE *f, const BeamWebTensionComponent *c);
+[[nodiscard]] IoResult Write_Beam_Web_Tension(FILE *f, const BeamWebTensionComponent *c);
 // A block that cannot be read whole leaves the input as it was; the ultimate
 // flag becomes 0 and the weld kind 1 on every path.
-[[nodiscard]] int Read_Beam_Web_Tension(FILE *f, BeamWebTensionComponent *c);
+[[nodiscard]] IoResult Read_Beam_Web_Tension(FILE *f, BeamWebTensionComponent *c);
 void Print_Beam_Web_Tension_Input(const BeamWebTensionComponent *c, FILE *file, int level);

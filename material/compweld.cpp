@@ -17,8 +17,8 @@ bool has_nonfinite(const WeldComponent *c)
     return Has_Nonfinite_Value({c->plate1.t, c->plate2.t, c->t_p}) != 0;
 }
 
-const int WELD_PLATE_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL;                       // 65
-const int WELD_PLATE_PRINT_BITS = (int)PLATE_SEL_T | (int)MATERIAL_SEL_MATERIAL | (int)MATERIAL_SEL_BETA_W; // 67
+const int WELD_PLATE_BITS = PLATE_SEL_T_MATERIAL;
+const int WELD_PLATE_PRINT_BITS = PLATE_SEL_T_MATERIAL_BETA_W;
 
 // The total at the precision of its unit: kN/cm without a weld length, kN
 // with one.
@@ -152,22 +152,22 @@ void Init_Weld_Component_Example(WeldComponent *c)
     Set_Weld_Component_NAD_Gammas(c);
 }
 
-int Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int interactive)
+CheckResult Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int interactive)
 {
     if (!c)
-        return 0;
+        return CHECK_PASSED;
     const int boxes = Get_Component_Interactive(interactive);
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (Check_Weld_Thickness(&c->weld, c->plate1.t, c->plate2.t, c->side, 0, file, boxes, "", verbose))
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Plate(&c->plate1, file, boxes, WELD_PLATE_BITS, "Blech 1: "))
-        r = 1;
+        r = CHECK_FAILED;
     if (Check_Plate(&c->plate2, file, boxes, WELD_PLATE_BITS, "Blech 2: "))
-        r = 1;
+        r = CHECK_FAILED;
     if (has_nonfinite(c))
-        r = 1;
+        r = CHECK_FAILED;
     if (!c->check_only && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -183,34 +183,34 @@ void Copy_Weld_Component(const WeldComponent *src, WeldComponent *dst)
     Clear_Weld_Component_Results(dst);
 }
 
-int Write_Weld_Component(FILE *f, const WeldComponent *c)
+IoResult Write_Weld_Component(FILE *f, const WeldComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", WELD_COMPONENT_BLOCK_VERSION) < 0 ||
         std::fprintf(f, " %lf %d %d %lf\n", c->gamma_M2, c->side, c->packing, c->t_p) < 0 || Write_Weld(f, &c->weld) ||
         Write_Plate(f, &c->plate1) || Write_Plate(f, &c->plate2) ||
         std::fprintf(f, " %d %d\n", c->standardised, c->directional) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Weld_Component(FILE *f, WeldComponent *c)
+IoResult Read_Weld_Component(FILE *f, WeldComponent *c)
 {
     if (!f || !c)
-        return 1;
+        return IO_FAILED;
     int v;
     if (!Read_Block_Version(f, WELD_COMPONENT_BLOCK_VERSION, &v))
-        return 1;
+        return IO_FAILED;
     if (v <= 0)
-        return 0;
+        return IO_OK;
     WeldComponent s = *c;   // committed only when the block was read whole
     if (!Read_Double(f, &s.gamma_M2) || !Read_Int(f, &s.side) || !Read_Int(f, &s.packing) || !Read_Double(f, &s.t_p) ||
         Read_Weld(f, &s.weld) || Read_Plate(f, &s.plate1) || Read_Plate(f, &s.plate2) ||
         (v >= 2 && !Read_Int(f, &s.standardised)) || (v >= 3 && !Read_Int(f, &s.directional)))
-        return 1;
+        return IO_FAILED;
     *c = s;
-    return 0;
+    return IO_OK;
 }
 
 void Print_Weld_Component_Input(const WeldComponent *c, FILE *file, int level)

@@ -7,6 +7,8 @@
 #include "material/plate.h"
 #include "material/weld.h"
 
+#include "host/results.h"
+
 #include <cstdio>
 
 #define WELD_COMPONENT_BLOCK_VERSION 3
@@ -38,9 +40,9 @@ void Init_Weld_Component_Example(WeldComponent *c);
 // The third argument is the verbose flag of the weld thickness check. Also
 // refuses a missing gamma_M2 (unless only the weld-joint check runs) and a
 // packing thickness that is not finite.
-[[nodiscard]] int Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int interactive);
+[[nodiscard]] CheckResult Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int interactive);
 void Copy_Weld_Component(const WeldComponent *src, WeldComponent *dst);
-[[nodiscard]] int Write_Weld_Component(FILE *f, const WeldComponent *c);
+[[nodiscard]] IoResult Write_Weld_Component(FILE *f, const WeldComponent *c);
 // A block that cannot be read whole leaves the input as it was.
-[[nodiscard]] int Read_Weld_Component(FILE *f, WeldComponent *c);
+[[nodiscard]] IoResult Read_Weld_Component(FILE *f, WeldComponent *c);
 void Print_Weld_Component_Input(const WeldComponent *c, FILE *file, int level);

@@ -1,6 +1,7 @@
 // Equivalent T-stub in compression.
 #include "material/tstubcomp.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
@@ -19,8 +20,6 @@ const char GEOMETRY_ERROR[] = "Fehler in den Geometriedaten";
 // base plate; thickness, width and material for the flange.
 const int BASE_PLATE_BITS = (int)PLATE_SEL_T | (int)PLATE_SEL_B | (int)PLATE_SEL_L | (int)MATERIAL_SEL_MATERIAL;   // 113
 const int FLANGE_BITS = (int)PLATE_SEL_T | (int)PLATE_SEL_B | (int)MATERIAL_SEL_MATERIAL;                     // 97
-// A utilisation up to this counts as 1.
-const double U_TOLERANCE = 1.001;
 
 bool is_base_plate(const TStubCompression *t)
 {
@@ -41,48 +40,48 @@ void geometry_fault(FILE *file, int boxes, const char *line)
 
 // The input check of the calculation and of the record check; 1 on a fault,
 // after every fault was reported.
-int check_input(TStubCompression *t, FILE *file, int boxes, const char *label)
+CheckResult check_input(TStubCompression *t, FILE *file, int boxes, const char *label)
 {
     const int plate_boxes = Get_Component_Interactive(boxes);
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (is_base_plate(t)) {
         if (Check_Plate(&t->plate, file, plate_boxes, BASE_PLATE_BITS, label))
-            r = 1;
+            r = CHECK_FAILED;
         if (t->c_1 < 1.0 || t->t_s < 1.0 || t->b_s < 1.0) {
             geometry_fault(file, boxes, "%sFehler in den Geometriedaten\n");
-            r = 1;
+            r = CHECK_FAILED;
         }
         if (t->b_s > t->plate.b + 0.001) {
             geometry_fault(file, boxes, "%sBreite des Stützenblechs > Breite der Fußplatte\n");
-            r = 1;
+            r = CHECK_FAILED;
         }
     } else {
         if (Check_Plate(&t->plate, file, plate_boxes, FLANGE_BITS, label))
-            r = 1;
+            r = CHECK_FAILED;
         if (t->c_1 < 1.0 || t->c_2 < 1.0 || t->t_s < 1.0) {
             geometry_fault(file, boxes, "%sFehler in den Geometriedaten\n");
-            r = 1;
+            r = CHECK_FAILED;
         }
     }
     if (t->f_ck < 5.0) {
         if (file)
             Print_OLI_Text(file, "%sBetonfestigkeit f╬\\ck╬r < 5 N/mm²\n", OLI_Line_Prefix);
         Show_Component_Message(boxes, "Betonfestigkeit fck < 5 N/mm²");
-        r = 1;
+        r = CHECK_FAILED;
     }
     // Numbers the formulas cannot take: no line of their own, the closing line
     // below says that the input is faulty.
     if (Has_Nonfinite_Value({t->plate.t, t->plate.b, t->plate.l, t->beta_j, t->A_ratio, t->f_ck, t->c_1, t->c_2, t->t_s,
                              t->b_s, t->F_C_Ed}) ||
         !(t->beta_j > 0.0) || !(t->A_ratio > 0.0))
-        r = 1;
+        r = CHECK_FAILED;
     Refresh_Partial_Factors(t->partial_factors);
     if (Check_Component_Gamma(file, boxes, "M0", gamma_M0_of(t)))
-        r = 1;
+        r = CHECK_FAILED;
     double gamma_c, alpha_cc;
     Get_TStub_Concrete_Factors(&gamma_c, &alpha_cc);
     if (Check_Component_Gamma(file, boxes, "c", gamma_c) || !std::isfinite(alpha_cc) || !(alpha_cc > 0.0))
-        r = 1;
+        r = CHECK_FAILED;
     if (r && file)
         Print_OLI_Text(file, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                        OLI_Line_Prefix, Get_OLI_Alert());
@@ -148,18 +147,16 @@ bool check_load(TStubCompression *t, FILE *file, int level)
             Print_OLI_Text(file, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, Get_OLI_Alert_Blue());
         failed = true;
     } else {
-        double U = t->F_C_Ed / F;
-        if (U > 1.0 && U < U_TOLERANCE)
-            U = 1.0;
+        const double U = Round_Utilisation(t->F_C_Ed / F);
         if (file) {
             Print_OLI_Text(file, "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", P,
                            t->F_C_Ed * 0.001, Get_Sign_Le_Plain((float)t->F_C_Ed, (float)F), F * 0.001, U,
                            Get_Sign_Le_Plain((float)U, 1.0f));
-            Print_OLI_Text(file, "  %s\n", U > U_TOLERANCE ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+            Print_OLI_Text(file, "  %s\n", U > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         }
         if (U > t->U)
             t->U = U;
-        if (U > U_TOLERANCE)
+        if (U > 1.0)
             failed = true;
     }
     if (headed)
@@ -195,10 +192,10 @@ void Init_TStub_Compression(TStubCompression *t)
     t->l_eff = t->b_eff = 0.0;
 }
 
-int Check_TStub_Compression(TStubCompression *t, FILE *file, int interactive, int label)
+CheckResult Check_TStub_Compression(TStubCompression *t, FILE *file, int interactive, int label)
 {
     if (!t)
-        return 0;
+        return CHECK_PASSED;
     return check_input(t, file, interactive, label ? LABEL : "");
 }
 
@@ -220,36 +217,36 @@ void Copy_TStub_Compression(const TStubCompression *src, TStubCompression *dst)
     dst->b_s = src->b_s;
 }
 
-int Write_TStub_Compression(FILE *f, const TStubCompression *t)
+IoResult Write_TStub_Compression(FILE *f, const TStubCompression *t)
 {
     if (!f || !t)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", TSTUB_COMPRESSION_BLOCK_VERSION) < 0 || Write_Plate(f, &t->plate) ||
         std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", t->beta_j, t->A_ratio, t->f_ck, t->F_C_Ed, t->c_1, t->c_2,
                      t->t_s, t->b_s) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_TStub_Compression(FILE *f, TStubCompression *t)
+IoResult Read_TStub_Compression(FILE *f, TStubCompression *t)
 {
     if (!f || !t)
-        return 1;
+        return IO_FAILED;
     TStubCompression s = *t;   // committed only when the block was read whole
     int v;
     if (!Read_Block_Version(f, TSTUB_COMPRESSION_BLOCK_VERSION, &v) || Read_Plate(f, &s.plate) ||
         !Read_Double(f, &s.beta_j) || !Read_Double(f, &s.A_ratio) || !Read_Double(f, &s.f_ck) ||
         !Read_Double(f, &s.F_C_Ed) || !Read_Double(f, &s.c_1) || !Read_Double(f, &s.c_2) || !Read_Double(f, &s.t_s))
-        return 1;
+        return IO_FAILED;
     if (v >= 1) {
         if (!Read_Double(f, &s.b_s))
-            return 1;
+            return IO_FAILED;
     } else {
         s.b_s = s.plate.b;
         s.plate.l = s.t_s + s.c_1 + s.c_2;
     }
     *t = s;
-    return 0;
+    return IO_OK;
 }
 
 void Link_TStub_Compression(TStubCompressionOwner *owner)

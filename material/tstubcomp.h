@@ -5,6 +5,7 @@
 // design compression force, and the record's family. Lengths in mm,
 // stresses in N/mm², forces in N.
 #pragma once
+#include "host/results.h"
 #include "material/gammam.h"
 #include "material/plate.h"
 
@@ -47,17 +48,17 @@ struct TStubCompressionOwner {
 
 // The results flags, F_C,Rd, c and U are left as they are.
 void Init_TStub_Compression(TStubCompression *t);
-// 0 when the input is usable (or without a record), else 1. Besides the
+// Passed when the input is usable (or without a record). Besides the
 // geometry and f_ck it refuses numbers that are not finite, a joint
 // coefficient or area ratio of 0 or less, a missing gamma_M0 and the
 // concrete factors of the national annex (gamma_c, alpha_cc) when they are
 // missing. Message boxes only with the interactive flag, never in refresh
 // mode.
-[[nodiscard]] int Check_TStub_Compression(TStubCompression *t, FILE *file, int interactive, int label);
+[[nodiscard]] CheckResult Check_TStub_Compression(TStubCompression *t, FILE *file, int interactive, int label);
 void Copy_TStub_Compression(const TStubCompression *src, TStubCompression *dst);
-[[nodiscard]] int Write_TStub_Compression(FILE *f, const TStubCompression *t);
+[[nodiscard]] IoResult Write_TStub_Compression(FILE *f, const TStubCompression *t);
 // A block that cannot be read whole leaves the record as it was.
-[[nodiscard]] int Read_TStub_Compression(FILE *f, TStubCompression *t);
+[[nodiscard]] IoResult Read_TStub_Compression(FILE *f, TStubCompression *t);
 void Link_TStub_Compression(TStubCompressionOwner *owner);
 // Non-zero (TSTUB_COMPRESSION_FAILED) when the input was refused or the
 // check failed; a resistance of 0 under a design force fails as well. The

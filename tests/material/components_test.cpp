@@ -15,6 +15,7 @@
 #include "tests/material/matworld.h"
 #include "tests/testutil.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/verdict.h"
 #include "nad/nadset.h"
@@ -26,9 +27,6 @@
 #include <vector>
 
 namespace {
-
-const double PI = 3.141592653589793;
-const double SQRT3 = 1.7320508075688772;
 
 bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
 {
