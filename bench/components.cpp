@@ -15,14 +15,14 @@
 namespace {
 
 // Check and calculation of one component record, the way its callers run them.
-template <typename Record, int (*Check)(Record *, FILE *, int, int), int (*Calc)(Record *, FILE *, int)>
+template <typename Record, auto Check, auto Calc>
 void Run_Component(benchmark::State &state, void (*example)(Record *), double Record::*result)
 {
     Host_Set_Message_Echo(0);
     Record r;
     example(&r);
     for (auto _ : state) {
-        int failed = Check(&r, nullptr, 0, 0) || Calc(&r, nullptr, 0);
+        const bool failed = Check(&r, nullptr, 0, 0) != 0 || Calc(&r, nullptr, 0) != 0;
         benchmark::DoNotOptimize(failed);
         benchmark::DoNotOptimize(r.*result);
     }

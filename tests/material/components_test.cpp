@@ -37,7 +37,7 @@ bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
 }
 
 struct ComponentTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     void SetUp() override
     {
         Reset_Material_World();
