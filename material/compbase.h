@@ -69,5 +69,20 @@ void Init_Component_Joint(BoltedJointRecord *j, PartialFactorRecord *psf, const 
 // "Schraubenkategorie E:" or "Schraubenkategorie D:".
 void Set_Component_Tension_Category(BoltedJointRecord *j, FILE *file, int level);
 
+// The copy of a component record: nothing without a destination; the
+// destination initialised; with a source every input field, the embedded
+// records (plain data) included, and the results cleared.
+template <typename Record>
+void Copy_Component(const Record *src, Record *dst, void (*init)(Record *), Record *(*clear_results)(Record *))
+{
+    if (!dst)
+        return;
+    init(dst);
+    if (!src)
+        return;
+    *dst = *src;
+    clear_results(dst);
+}
+
 // Raises (or, negative, lowers) the left indent of the print list.
 void Shift_OLI_Indent(double by);

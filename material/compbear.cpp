@@ -211,14 +211,7 @@ CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level,
 
 void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_Plate_Bearing(dst);
-    if (!src)
-        return;
-    // Every field is input but the results; the embedded records are plain data.
-    *dst = *src;
-    Clear_Plate_Bearing_Results(dst);
+    Copy_Component(src, dst, Init_Plate_Bearing, Clear_Plate_Bearing_Results);
 }
 
 IoResult Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c)

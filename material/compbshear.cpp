@@ -197,14 +197,7 @@ CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int
 
 void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_Bolts_Shear(dst);
-    if (!src)
-        return;
-    // Every field is input but the results; the embedded records are plain data.
-    *dst = *src;
-    Clear_Bolts_Shear_Results(dst);
+    Copy_Component(src, dst, Init_Bolts_Shear, Clear_Bolts_Shear_Results);
 }
 
 IoResult Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c)

@@ -172,14 +172,7 @@ CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level,
 
 void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_Bolts_Tension(dst);
-    if (!src)
-        return;
-    // Every field is input but the results; the embedded records are plain data.
-    *dst = *src;
-    Clear_Bolts_Tension_Results(dst);
+    Copy_Component(src, dst, Init_Bolts_Tension, Clear_Bolts_Tension_Results);
 }
 
 IoResult Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c)

@@ -219,14 +219,7 @@ CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int
 
 void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShearComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_Plate_Axial_Shear(dst);
-    if (!src)
-        return;
-    // Every field is input but the results; the embedded records are plain data.
-    *dst = *src;
-    Clear_Plate_Axial_Shear_Results(dst);
+    Copy_Component(src, dst, Init_Plate_Axial_Shear, Clear_Plate_Axial_Shear_Results);
 }
 
 IoResult Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c)

@@ -191,14 +191,7 @@ CheckResult Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int l
 
 void Copy_Beam_Web_Tension(const BeamWebTensionComponent *src, BeamWebTensionComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_Beam_Web_Tension(dst);
-    if (!src)
-        return;
-    // Every field is input but the results; the embedded records are plain data.
-    *dst = *src;
-    Clear_Beam_Web_Tension_Results(dst);
+    Copy_Component(src, dst, Init_Beam_Web_Tension, Clear_Beam_Web_Tension_Results);
 }
 
 IoResult Write_Beam_Web_Tension(FILE *f, const BeamWebTensionComponent *c)

@@ -173,14 +173,7 @@ CheckResult Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int 
 
 void Copy_Weld_Component(const WeldComponent *src, WeldComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_Weld_Component(dst);
-    if (!src)
-        return;
-    // Every field is input but the results; the embedded records are plain data.
-    *dst = *src;
-    Clear_Weld_Component_Results(dst);
+    Copy_Component(src, dst, Init_Weld_Component, Clear_Weld_Component_Results);
 }
 
 IoResult Write_Weld_Component(FILE *f, const WeldComponent *c)

@@ -28,14 +28,6 @@
 
 namespace {
 
-bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
-{
-    for (auto &l : lines)
-        if (l.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 struct ComponentTest : ::testing::Test {
     testutil::Capture out;
     void SetUp() override

@@ -18,14 +18,6 @@
 
 namespace {
 
-bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
-{
-    for (auto &l : lines)
-        if (l.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 // A base plate of 300 x 400 x 20 mm in S235 under a column plate of 200 x 20
 // mm with c_1 = 50 mm, on C20/25 (beta_j = 2/3, A_c1/A_c0 = 1), gamma_M0 = 1.
 struct TStubCompressionTest : ::testing::Test {
