@@ -16,7 +16,7 @@ namespace {
 // Numbers no formula can take: they are refused, never computed with.
 bool has_nonfinite(const PlateBearingComponent *c)
 {
-    return Has_Nonfinite_Value({c->plate.t, c->t_p, c->e_1, c->e_2, c->p_1, c->p_2, c->slot_share}) != 0;
+    return Has_Nonfinite_Value({c->plate.t, c->t_p, c->e_1, c->e_2, c->p_1, c->p_2, c->slot_share});
 }
 
 const int BEARING_PLATE_BITS = PLATE_SEL_T_MATERIAL;

@@ -17,7 +17,7 @@ namespace {
 // Numbers no formula can take: they are refused, never computed with.
 bool has_nonfinite(const BoltsShearComponent *c)
 {
-    return Has_Nonfinite_Value({c->t_p, c->L_j}) != 0;
+    return Has_Nonfinite_Value({c->t_p, c->L_j});
 }
 
 CheckResult check_gammas(const BoltsShearComponent *c, FILE *file, int interactive)

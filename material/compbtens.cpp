@@ -16,7 +16,7 @@ namespace {
 // Numbers no formula can take: they are refused, never computed with.
 bool has_nonfinite(const BoltsTensionComponent *c)
 {
-    return Has_Nonfinite_Value({c->plate.t}) != 0;
+    return Has_Nonfinite_Value({c->plate.t});
 }
 
 const int TENSION_PLATE_BITS = PLATE_SEL_T_MATERIAL;

@@ -20,7 +20,7 @@ namespace {
 // Numbers no formula can take: they are refused, never computed with.
 bool has_nonfinite(const PlateAxialShearComponent *c)
 {
-    return Has_Nonfinite_Value({c->t, c->b, c->length, c->b_net, c->b_eff}) != 0;
+    return Has_Nonfinite_Value({c->t, c->b, c->length, c->b_net, c->b_eff});
 }
 
 // The title of one resistance and the indent of its block (none at level 0

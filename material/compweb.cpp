@@ -17,7 +17,7 @@ namespace {
 // Numbers no formula can take: they are refused, never computed with.
 bool has_nonfinite(const BeamWebTensionComponent *c)
 {
-    return Has_Nonfinite_Value({c->t_wb, c->b_eff_t_wb, c->a_w}) != 0;
+    return Has_Nonfinite_Value({c->t_wb, c->b_eff_t_wb, c->a_w});
 }
 
 bool welds_count(const BeamWebTensionComponent *c)
@@ -25,7 +25,7 @@ bool welds_count(const BeamWebTensionComponent *c)
     return !c->welds_ignored && c->a_w > 0.1;
 }
 
-// The partial factors the calculation divides by; 1 when one is missing.
+// The partial factors the calculation divides by; failed when one is missing.
 CheckResult check_gammas(const BeamWebTensionComponent *c, FILE *file, int interactive)
 {
     CheckResult r = CHECK_PASSED;

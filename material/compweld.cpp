@@ -14,7 +14,7 @@ namespace {
 // Numbers no formula can take: they are refused, never computed with.
 bool has_nonfinite(const WeldComponent *c)
 {
-    return Has_Nonfinite_Value({c->plate1.t, c->plate2.t, c->t_p}) != 0;
+    return Has_Nonfinite_Value({c->plate1.t, c->plate2.t, c->t_p});
 }
 
 const int WELD_PLATE_BITS = PLATE_SEL_T_MATERIAL;
