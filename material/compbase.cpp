@@ -20,10 +20,8 @@ double Get_Component_NAD_Gamma(int index)
 
 CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma)
 {
-    if (std::isfinite(gamma) && gamma > TOL_PRESENT)
+    if (!Check_Partial_Factor(file, subscript, gamma))
         return CHECK_PASSED;
-    // The shared red line; it refuses a NaN as it refuses 0.001 or less.
-    (void)Check_Partial_Factor(file, subscript, std::isfinite(gamma) ? gamma : NAN);
     Show_Component_Message(interactive, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001",
                            subscript ? subscript : "M");
     return CHECK_FAILED;
@@ -42,14 +40,6 @@ CheckResult Check_Component_Resistance(FILE *file, double R)
             Print_OLI_Text(file, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
     }
     return CHECK_FAILED;
-}
-
-bool Has_Nonfinite_Value(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return true;
-    return false;
 }
 
 void Print_Component_Gamma_Tag(FILE *file, int standardised)

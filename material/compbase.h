@@ -8,7 +8,6 @@
 #include "host/results.h"
 
 #include <cstdio>
-#include <initializer_list>
 
 // Indexes of the partial factors in the array of Get_NAD_Partial_Factors
 // (gammam.h) that the components hold.
@@ -22,11 +21,11 @@ enum {
 // One partial factor of the steel set of the national annex in force.
 [[nodiscard]] double Get_Component_NAD_Gamma(int index);
 
-// 0 when a partial factor the component divides by is usable (finite and
-// above 0.001); otherwise 1, after the red line of Check_Partial_Factor
-// (gammam.h) with a file and, when interactive (and not in refresh mode), the
-// box "Teilsicherheitsbeiwert gamma_<subscript> fehlt oder ist <= 0.001".
-// A factor that is not a number or infinite is shown as "nan".
+// Passed when a partial factor the component divides by is usable (finite
+// and above 0.001); otherwise failed, after the red line of
+// Check_Partial_Factor (gammam.h) with a file and, when interactive (and not
+// in refresh mode), the box "Teilsicherheitsbeiwert gamma_<subscript> fehlt
+// oder ist <= 0.001".
 [[nodiscard]] CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
 
 // The verdict on a computed resistance R in N: 0 for a finite R of 0.001 or
@@ -35,9 +34,6 @@ enum {
 // the blue mark (R from -0.001 up to below 0.001) or, for a resistance that
 // is not a finite number, "Widerstand nicht ermittelbar" with the red mark.
 [[nodiscard]] CheckResult Check_Component_Resistance(FILE *file, double R);
-
-// True when any of the values is not a finite number.
-[[nodiscard]] bool Has_Nonfinite_Value(std::initializer_list<double> values);
 
 // "  (genormt)" for standardised factors (flag 1), "  (benutzerdefiniert)"
 // otherwise, and the line break; nothing without a file.

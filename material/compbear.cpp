@@ -6,6 +6,7 @@
 #include "material/boltjoint.h"
 #include "material/boltres.h"
 #include "material/compbase.h"
+#include "material/inputchk.h"
 #include "material/fastprt.h"
 #include "material/matfile.h"
 
@@ -13,10 +14,16 @@
 
 namespace {
 
-// Numbers no formula can take: they are refused, never computed with.
-bool has_nonfinite(const PlateBearingComponent *c)
+// Numbers no formula can take (NaN, infinities) are refused, with a line
+// each, never computed with.
+CheckResult check_numbers(const PlateBearingComponent *c, FILE *file, int message)
 {
-    return Has_Nonfinite_Value({c->plate.t, c->t_p, c->e_1, c->e_2, c->p_1, c->p_2, c->slot_share});
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t╬\\p╬r", "tp", c->t_p, any},  {"e╬\\1╬r", "e1", c->e_1, any}, {"e╬\\2╬r", "e2", c->e_2, any},
+        {"p╬\\1╬r", "p1", c->p_1, any}, {"p╬\\2╬r", "p2", c->p_2, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
 }
 
 const int BEARING_PLATE_BITS = PLATE_SEL_T_MATERIAL;
@@ -70,8 +77,8 @@ CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level)
     if (!c)
         return CHECK_FAILED;
     Clear_Plate_Bearing_Results(c);
-    if (has_nonfinite(c))
-        return Check_Component_Resistance(file, NAN);
+    if (check_numbers(c, file, 0))
+        return CHECK_FAILED;
     if (Check_Component_Gamma(file, 0, "M2", c->gamma_M2))
         return CHECK_FAILED;
     BoltedJointRecord j;
@@ -202,7 +209,7 @@ CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level,
         r = CHECK_FAILED;
     if (!(c->rows == 1 && c->per_row >= 2))
         c->label = 0;
-    if (has_nonfinite(c))
+    if (check_numbers(c, file, Get_Component_Interactive(interactive)))
         r = CHECK_FAILED;
     if (Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
         r = CHECK_FAILED;

@@ -6,6 +6,7 @@
 #include "material/boltjoint.h"
 #include "material/boltres.h"
 #include "material/compbase.h"
+#include "material/inputchk.h"
 #include "material/fastprt.h"
 #include "material/fasttab.h"
 #include "material/matfile.h"
@@ -14,10 +15,15 @@
 
 namespace {
 
-// Numbers no formula can take: they are refused, never computed with.
-bool has_nonfinite(const BoltsShearComponent *c)
+// Numbers no formula can take (NaN, infinities) are refused, with a line
+// each, never computed with.
+CheckResult check_numbers(const BoltsShearComponent *c, FILE *file, int message)
 {
-    return Has_Nonfinite_Value({c->t_p, c->L_j});
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t╬\\p╬r", "tp", c->t_p, any}, {"L╬\\j╬r", "Lj", c->L_j, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
 }
 
 CheckResult check_gammas(const BoltsShearComponent *c, FILE *file, int interactive)
@@ -81,8 +87,8 @@ CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level)
     if (!c)
         return CHECK_FAILED;
     Clear_Bolts_Shear_Results(c);
-    if (has_nonfinite(c))
-        return Check_Component_Resistance(file, NAN);
+    if (check_numbers(c, file, 0))
+        return CHECK_FAILED;
     if (check_gammas(c, file, 0))
         return CHECK_FAILED;
     BoltedJointRecord j;
@@ -188,7 +194,7 @@ CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int
         r = CHECK_FAILED;
     if (c->bolt.fitted && threads)
         r = CHECK_FAILED;
-    if (has_nonfinite(c))
+    if (check_numbers(c, file, Get_Component_Interactive(interactive)))
         r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
         r = CHECK_FAILED;

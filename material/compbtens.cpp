@@ -13,12 +13,6 @@
 
 namespace {
 
-// Numbers no formula can take: they are refused, never computed with.
-bool has_nonfinite(const BoltsTensionComponent *c)
-{
-    return Has_Nonfinite_Value({c->plate.t});
-}
-
 const int TENSION_PLATE_BITS = PLATE_SEL_T_MATERIAL;
 
 // The preload of a slip-resistant bolt caps its tension resistance, divided
@@ -75,8 +69,6 @@ CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
     if (!c)
         return CHECK_FAILED;
     Clear_Bolts_Tension_Results(c);
-    if (has_nonfinite(c))
-        return Check_Component_Resistance(file, NAN);
     if (check_gammas(c, file, 0))
         return CHECK_FAILED;
     BoltedJointRecord j;
@@ -162,8 +154,6 @@ CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level,
     if (Check_Fastener(&c->bolt, file, boxes))
         r = CHECK_FAILED;
     if (Check_Plate(&c->plate, file, boxes, TENSION_PLATE_BITS, "Anschlussblech: "))
-        r = CHECK_FAILED;
-    if (has_nonfinite(c))
         r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
         r = CHECK_FAILED;

@@ -4,6 +4,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/compbase.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "material/plate.h"
 
@@ -17,10 +18,16 @@ const char Plate_Section_Class_Texts[4][101] = {
 
 namespace {
 
-// Numbers no formula can take: they are refused, never computed with.
-bool has_nonfinite(const PlateAxialShearComponent *c)
+// Numbers no formula can take (NaN, infinities) are refused, with a line
+// each, never computed with.
+CheckResult check_numbers(const PlateAxialShearComponent *c, FILE *file, int message)
 {
-    return Has_Nonfinite_Value({c->t, c->b, c->length, c->b_net, c->b_eff});
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t", "t", c->t, any}, {"b", "b", c->b, any}, {"l", "l", c->length, any},
+        {"b╬\\net╬r", "bnet", c->b_net, any}, {"b╬\\eff╬r", "beff", c->b_eff, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
 }
 
 // The title of one resistance and the indent of its block (none at level 0
@@ -100,8 +107,8 @@ CheckResult Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int 
     if (!c)
         return CHECK_FAILED;
     Clear_Plate_Axial_Shear_Results(c);
-    if (has_nonfinite(c))
-        return Check_Component_Resistance(file, NAN);
+    if (check_numbers(c, file, 0))
+        return CHECK_FAILED;
     CheckResult r = CHECK_PASSED;
     if (c->tension) {
         open_block(file, level, "Tragfähigkeit eines Blechs mit Zugbeanspruchung");
@@ -190,7 +197,7 @@ CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int
         return CHECK_PASSED;
     const char *P = OLI_Line_Prefix;
     CheckResult r = CHECK_PASSED;
-    if (has_nonfinite(c) || c->t < 0.01 || c->b < 0.01)
+    if (check_numbers(c, file, Get_Component_Interactive(interactive)) || c->t < 0.01 || c->b < 0.01)
         r = CHECK_FAILED;
     if (c->length < 0.01)
         c->length = 2.0 * c->b;

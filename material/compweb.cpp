@@ -5,6 +5,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/compbase.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "material/plate.h"
 #include "material/weldjnt.h"
@@ -14,10 +15,16 @@
 
 namespace {
 
-// Numbers no formula can take: they are refused, never computed with.
-bool has_nonfinite(const BeamWebTensionComponent *c)
+// Numbers no formula can take (NaN, infinities) are refused, with a line
+// each, never computed with.
+CheckResult check_numbers(const BeamWebTensionComponent *c, FILE *file, int message)
 {
-    return Has_Nonfinite_Value({c->t_wb, c->b_eff_t_wb, c->a_w});
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t╬\\wb╬r", "twb", c->t_wb, any}, {"b╬\\eff,t,wb╬r", "beff,t,wb", c->b_eff_t_wb, any},
+        {"a╬\\w╬r", "aw", c->a_w, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
 }
 
 bool welds_count(const BeamWebTensionComponent *c)
@@ -87,8 +94,8 @@ CheckResult Calc_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int le
     if (!c)
         return CHECK_FAILED;
     Clear_Beam_Web_Tension_Results(c);
-    if (has_nonfinite(c))
-        return Check_Component_Resistance(file, NAN);
+    if (check_numbers(c, file, 0))
+        return CHECK_FAILED;
     if (check_gammas(c, file, 0))
         return CHECK_FAILED;
     const double F_web = c->ultimate ? c->b_eff_t_wb * c->t_wb * c->mat.fu / c->gamma_M2
@@ -180,7 +187,7 @@ CheckResult Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int l
     if (!c)
         return CHECK_PASSED;
     CheckResult r = CHECK_PASSED;
-    if (has_nonfinite(c) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
+    if (check_numbers(c, file, Get_Component_Interactive(interactive)) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
         r = CHECK_FAILED;
     if (Check_Material(&c->mat, c->t_wb, file, Get_Component_Interactive(interactive), "Steg: "))
         r = CHECK_FAILED;

@@ -4,6 +4,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/compbase.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "material/weldchk.h"
 
@@ -11,10 +12,15 @@
 
 namespace {
 
-// Numbers no formula can take: they are refused, never computed with.
-bool has_nonfinite(const WeldComponent *c)
+// Numbers no formula can take (NaN, infinities) are refused, with a line
+// each, never computed with.
+CheckResult check_numbers(const WeldComponent *c, FILE *file, int message)
 {
-    return Has_Nonfinite_Value({c->plate1.t, c->plate2.t, c->t_p});
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t╬\\p╬r", "tp", c->t_p, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
 }
 
 const int WELD_PLATE_BITS = PLATE_SEL_T_MATERIAL;
@@ -45,10 +51,8 @@ int Calc_Weld_Component(WeldComponent *c, FILE *file, int level)
     if (!c)
         return WELD_RESULT_FAILED;
     Clear_Weld_Component_Results(c);
-    if (has_nonfinite(c)) {
-        (void)Check_Component_Resistance(file, NAN);
+    if (check_numbers(c, file, 0))
         return WELD_RESULT_FAILED;
-    }
     if (!c->check_only && Check_Component_Gamma(file, 0, "M2", c->gamma_M2))
         return WELD_RESULT_FAILED;
     WeldJointRecord j;
@@ -164,7 +168,7 @@ CheckResult Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int 
         r = CHECK_FAILED;
     if (Check_Plate(&c->plate2, file, boxes, WELD_PLATE_BITS, "Blech 2: "))
         r = CHECK_FAILED;
-    if (has_nonfinite(c))
+    if (check_numbers(c, file, Get_Component_Interactive(interactive)))
         r = CHECK_FAILED;
     if (!c->check_only && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
         r = CHECK_FAILED;

@@ -6,6 +6,7 @@
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
 #include "material/compbase.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "nad/nadec2.h"
 #include "nad/nadset.h"
@@ -69,10 +70,17 @@ CheckResult check_input(TStubCompression *t, FILE *file, int boxes, const char *
         Show_Component_Message(boxes, "Betonfestigkeit fck < 5 N/mm²");
         r = CHECK_FAILED;
     }
-    // Numbers the formulas cannot take: no line of their own, the closing line
-    // below says that the input is faulty.
-    if (Has_Nonfinite_Value({t->plate.t, t->plate.b, t->plate.l, t->beta_j, t->A_ratio, t->f_ck, t->c_1, t->c_2, t->t_s,
-                             t->b_s, t->F_C_Ed}) ||
+    // Numbers the formulas cannot take, with a line each; a joint coefficient
+    // or area ratio of 0 leaves no bearing strength (the closing line below
+    // says that the input is faulty).
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"╗╬\\j╬r", "beta_j", t->beta_j, 0.0},    {"A╬\\c1╬r/A╬\\c0╬r", "Ac1/Ac0", t->A_ratio, 0.0},
+        {"f╬\\ck╬r", "fck", t->f_ck, any},        {"c╬\\1╬r", "c1", t->c_1, any},
+        {"c╬\\2╬r", "c2", t->c_2, any},           {"t╬\\s╬r", "ts", t->t_s, any},
+        {"b╬\\s╬r", "bs", t->b_s, any},           {"F╬\\C,Ed╬r", "FC,Ed", t->F_C_Ed, any},
+    };
+    if (Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, Get_Component_Interactive(boxes), "") ||
         !(t->beta_j > 0.0) || !(t->A_ratio > 0.0))
         r = CHECK_FAILED;
     Refresh_Partial_Factors(t->partial_factors);

@@ -271,19 +271,22 @@ TEST_F(ComponentTest, AnnexFactorsOnlyWhenStandardised)
 }
 
 // A NaN that a comparison would pass over (a weld, a net width, a long
-// joint, an end distance taken as absent) is refused by the check and by the
-// calculation alike.
+// joint, an end distance taken as absent) is refused by the check, with its
+// line, and by the calculation alike: there by the same line, or where the
+// check of the input is not repeated by the verdict on the resistance.
 TEST_F(ComponentTest, NumbersThatAreNoNumbersAreRefused)
 {
     Records r;
     for (auto &c : Families(r)) {
         c.example();
         c.spoil_number();
-        EXPECT_EQ(c.check(nullptr, 0), 1) << c.name;
+        EXPECT_EQ(c.check(out.f, 0), 1) << c.name;
+        EXPECT_TRUE(Has_Text(Para_Lines(out), "kein endlicher Zahlenwert")) << c.name;
         EXPECT_NE(c.calc(out.f, 1), 0) << c.name;
         EXPECT_EQ(c.result(), 0.0) << c.name;
         auto l = Para_Lines(out);
-        EXPECT_TRUE(Has_Text(l, "╬HWiderstand nicht ermittelbar ")) << c.name;
+        EXPECT_TRUE(Has_Text(l, "kein endlicher Zahlenwert") || Has_Text(l, "╬HWiderstand nicht ermittelbar "))
+            << c.name;
         EXPECT_FALSE(Has_Text(l, Get_OLI_Ok())) << c.name;
     }
 }
