@@ -2,10 +2,12 @@
 // strain planes taken from it.
 #include "kvixextr/xmqhull.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "kvixextr/xmqupd.h"
 #include "vyrlib/vyrmem.h"
@@ -104,24 +106,41 @@ int add_hull_point(XmasqueHullPoint *list, int *count, int capacity, double y, d
     return 1;
 }
 
-// Adds the node's limits unless the group has given it already.
+// Takes the node into the group's slice of the compression list; the limits
+// follow once the slice holds each node once (finish_group).
 int add_hull_node(Collect &c, XmasqueNode *node, XmasqueGroup *group)
 {
     if (!node)
         return 0;
     XmasqueHull *h = c.h;
-    for (int i = c.group_start; i < h->compression_count; i++)
-        if (h->compression[i].node == node)
-            return 1;
-    const double pre = c.pre_eps0 + c.pre_ky * node->yl + c.pre_kz * node->zl;
-    if (!add_hull_point(h->compression, &h->compression_count, h->capacity, node->yl,
-                        c.comp_limit - pre, node, group))
-        return 0;
-    if (c.steel) {
-        if (!add_hull_point(h->tension, &h->tension_count, h->capacity, node->yl,
-                            c.tens_limit - pre, node, group))
-            return 0;
-    } else {
+    return add_hull_point(h->compression, &h->compression_count, h->capacity, 0.0, 0.0, node, group);
+}
+
+// Each node of the group once, with its limits; the points of steel-like laws
+// also into the tension list, those of concrete-like laws widen its range.
+int finish_group(Collect &c)
+{
+    XmasqueHull *h = c.h;
+    XmasqueHullPoint *first = h->compression + c.group_start;
+    XmasqueHullPoint *last = h->compression + h->compression_count;
+    std::sort(first, last, [](const XmasqueHullPoint &a, const XmasqueHullPoint &b) {
+        return std::less<const XmasqueNode *>()(a.node, b.node);
+    });
+    last = std::unique(first, last, [](const XmasqueHullPoint &a, const XmasqueHullPoint &b) {
+        return a.node == b.node;
+    });
+    h->compression_count = (int)(last - h->compression);
+    for (XmasqueHullPoint *p = first; p < last; p++) {
+        const XmasqueNode *node = p->node;
+        const double pre = c.pre_eps0 + c.pre_ky * node->yl + c.pre_kz * node->zl;
+        p->y = node->yl;
+        p->limit = c.comp_limit - pre;
+        if (c.steel) {
+            if (!add_hull_point(h->tension, &h->tension_count, h->capacity, node->yl,
+                                c.tens_limit - pre, p->node, p->group))
+                return 0;
+            continue;
+        }
         if (!c.concrete_points || node->yl < c.ymin)
             c.ymin = node->yl;
         if (!c.concrete_points || node->yl > c.ymax)
@@ -322,7 +341,7 @@ int collect_points(XmasqueSection *section, XmasqueHull *h)
             }
         }
         c.group_start = h->compression_count;
-        if (!add_group_points(c, g))
+        if (!add_group_points(c, g) || !finish_group(c))
             return 0;
     }
     if (pivot_law && c.concrete_points && U < 0.0 && U < D) {
