@@ -585,7 +585,11 @@ int Write_Xmasque_Law(FILE *stream, const XmasqueLaw *law)
     if (!stream || !law || !name_writable(law->name))
         return 0;
     const bool by_name = write_by_name(law);
-    unsigned flags = by_name ? law->flags : law->flags & ~(unsigned)XMASQUE_LAW_BUILTIN;
+    // The reference bit belongs to the record alone: it says whether the
+    // reference line follows.
+    unsigned flags = law->flags & ~(unsigned)XMASQUE_LAW_REFERENCED;
+    if (!by_name)
+        flags &= ~(unsigned)XMASQUE_LAW_BUILTIN;
     if (law->referenced)
         flags |= XMASQUE_LAW_REFERENCED;
     std::string s;

@@ -55,7 +55,7 @@ constexpr int BUILTIN_COUNT = (int)(sizeof BUILTIN_ROWS / sizeof BUILTIN_ROWS[0]
 
 XmasqueLaw g_builtin[BUILTIN_COUNT];
 
-// The records are made once at start-up from the rows and never change.
+// The records are made from the rows at their first use and never change.
 bool make_builtin_laws()
 {
     for (int i = 0; i < BUILTIN_COUNT; i++) {
@@ -78,7 +78,12 @@ bool make_builtin_laws()
     }
     return true;
 }
-const bool g_builtin_made = make_builtin_laws();
+XmasqueLaw *builtin_laws()
+{
+    static const bool made = make_builtin_laws();
+    (void)made;
+    return g_builtin;
+}
 
 // ---------------------------------------------------------------- table builder
 
@@ -678,11 +683,11 @@ XmasqueLaw *Copy_Xmasque_Law(const XmasqueLaw *law)
 
 XmasqueLaw *Find_Xmasque_Builtin_Law(const char *name)
 {
-    if (!name || !g_builtin_made)
+    if (!name)
         return nullptr;
     for (int i = 0; i < BUILTIN_COUNT; i++)
         if (std::strcmp(BUILTIN_ROWS[i].name, name) == 0)
-            return &g_builtin[i];
+            return &builtin_laws()[i];
     return nullptr;
 }
 
@@ -700,7 +705,7 @@ XmasqueLaw *Get_Xmasque_Builtin_Law_At(int index)
 {
     if (index < 0 || index >= BUILTIN_COUNT)
         return nullptr;
-    return &g_builtin[index];
+    return &builtin_laws()[index];
 }
 
 int Is_Xmasque_Builtin_Law(const XmasqueLaw *law)

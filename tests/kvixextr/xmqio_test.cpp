@@ -423,6 +423,15 @@ TEST(XmqIo, WriterRefusesWhatCouldNotBeReadBack)
     EXPECT_EQ(ok, 0);
     Free_Xmasque_Section(s);
 
+    // A reference bit left in a flag word without a reference is not written.
+    s = make_small();
+    Get_Xmasque_Law(s, 0)->flags |= XMASQUE_LAW_REFERENCED;
+    XmasqueSection *back = read_section(write_section(s, &ok));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Get_Xmasque_Law(back, 0)->flags, 0x8001u);
+    Free_Xmasque_Section(back);
+    Free_Xmasque_Section(s);
+
     // Names that the reader could not take back, values that are not finite.
     const XmasqueLawParams &p = Find_Xmasque_Builtin_Law("B25")->params;
     XmasqueLaw *quoted = Create_Xmasque_Law(1, 1, "a\xAF" "b", &p);
