@@ -314,47 +314,61 @@ void build_tension(const LawInputs &in, double te, Candidates &c)
     }
 }
 
+// Shape of a symmetric law (families 5 and 6): proportional limit Q, end of
+// the knee V, plateau S, knee exponent W, compression plateau A with its
+// proportional limit p and modulus Ep.
+struct SymmetricShape {
+    double Q, V, S, W, A, p, Ep, W1, R6;
+};
+
+SymmetricShape symmetric_shape(const LawInputs &in)
+{
+    const double E = in.k, fy = in.ft, fc = in.fc, ec = in.ec, n = in.n;
+    SymmetricShape h;
+    h.Q = E > 0.0 ? fy / E : 0.0;
+    if (fc <= fy) {
+        h.V = h.Q;
+        h.S = fy;
+        h.W = 2.01;
+    } else if (ec > h.Q) {
+        h.V = ec;
+        h.S = fc;
+        h.W = E * (ec - h.Q) / (fc - fy);
+        if (!(h.W >= 2.01))
+            h.W = 2.01;
+    } else {
+        h.V = h.Q;
+        h.S = fc;
+        h.W = 2.01;
+    }
+    if (n < 0.0) {
+        h.A = n + h.S;
+        if (h.A <= 0.0) {
+            h.A = 0.0;
+            h.p = 0.0;
+            h.Ep = 0.0;
+        } else {
+            h.p = fy + n > 0.0 ? fy + n : 0.0;
+            h.Ep = h.p / h.Q;
+        }
+    } else {
+        h.A = h.S;
+        h.p = fy;
+        h.Ep = E;
+    }
+    h.W1 = h.W - 1.0;
+    h.R6 = std::sqrt(h.W * (h.W - 2.0));
+    return h;
+}
+
 // Families 5 and 6: a symmetric elastic law with a rounded knee (6 with linear
 // softening to zero at the limit strain).
 void build_symmetric(const LawInputs &in, Candidates &c)
 {
     const bool soft = in.family == 6;
-    const double E = in.k, fy = in.ft, fc = in.fc, ec = in.ec, et = in.et, eu = in.eu, n = in.n;
-    double Q = E > 0.0 ? fy / E : 0.0;
-    double V, S, W;
-    if (fc <= fy) {
-        V = Q;
-        S = fy;
-        W = 2.01;
-    } else if (ec > Q) {
-        V = ec;
-        S = fc;
-        W = E * (ec - Q) / (fc - fy);
-        if (!(W >= 2.01))
-            W = 2.01;
-    } else {
-        V = Q;
-        S = fc;
-        W = 2.01;
-    }
-    double A, p, Ep;
-    if (n < 0.0) {
-        A = n + S;
-        if (A <= 0.0) {
-            A = 0.0;
-            p = 0.0;
-            Ep = 0.0;
-        } else {
-            p = fy + n > 0.0 ? fy + n : 0.0;
-            Ep = p / Q;
-        }
-    } else {
-        A = S;
-        p = fy;
-        Ep = E;
-    }
-    const double W1 = W - 1.0;
-    const double R6 = std::sqrt(W * (W - 2.0));
+    const double E = in.k, fy = in.ft, et = in.et, eu = in.eu;
+    const SymmetricShape h = symmetric_shape(in);
+    const double Q = h.Q, V = h.V, S = h.S, W = h.W, A = h.A, p = h.p, Ep = h.Ep, W1 = h.W1, R6 = h.R6;
 
     if (eu < FMAX) {
         XmasqueLawSegment &s = c.add();
