@@ -189,6 +189,16 @@ void Free_Xmasque_Section(XmasqueSection *section)
     if (!section)
         return;
     free_list<XmasqueGroup>(section->groups, Free_Xmasque_Group);
+    // A law may refer to another law of the list: every reference is
+    // released while all laws still live, so that no law is touched after it
+    // was freed.
+    for (int i = 0; i < Get_PtrArr_Count(section->laws); i++) {
+        XmasqueLaw *law = static_cast<XmasqueLaw *>(Get_PtrArr_Item(section->laws, i));
+        if (law && law->referenced) {
+            Dec_Xmasque_Element_Use(&law->referenced->header);
+            law->referenced = nullptr;
+        }
+    }
     free_list<XmasqueLaw>(section->laws, Free_Xmasque_Law);
     free_list<XmasqueEdge>(section->edges, Free_Xmasque_Edge);
     free_list<XmasqueNode>(section->nodes, Free_Xmasque_Node);

@@ -108,7 +108,8 @@ struct XmasqueSection {
 // runs out or n is negative.
 XmasqueSection *Create_Xmasque_Section(int number, int n);
 // Frees every group, law, edge and node of the lists, the lists, the hull and
-// the section, whatever the use counts.
+// the section, whatever the use counts. The laws' references are released
+// before any law is freed (a law may refer to another law of the list).
 void Free_Xmasque_Section(XmasqueSection *section);
 void Delete_Xmasque_Section(XmasqueSection *section);
 // The creator's extension bytes, null when there are none.

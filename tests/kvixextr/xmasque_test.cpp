@@ -283,7 +283,22 @@ TEST_F(XmqModel, FreeingASectionFreesLawsStillInUse)
     ASSERT_NE(rc, nullptr);
     EXPECT_EQ(Get_Xmasque_Group_Count(rc), 5);
     EXPECT_GT(Get_Xmasque_Law(rc, 0)->header.use_count, 0);
+    // Laws that refer to earlier and later laws of the list, and to one
+    // outside the section, which gets its use back.
+    XmasqueLaw *first = Get_Xmasque_Law(rc, 0), *second = Get_Xmasque_Law(rc, 1);
+    XmasqueLaw *outside = Copy_Xmasque_Law(first);
+    outside->header.use_count = 0;
+    XmasqueLaw *a = Create_Xmasque_Law(50, 1, "a", &first->params);
+    XmasqueLaw *b = Create_Xmasque_Law(51, 1, "b", &first->params);
+    ASSERT_EQ(Set_Xmasque_Law_Reference(a, first, 1.0), 1);
+    ASSERT_EQ(Set_Xmasque_Law_Reference(second, b, 1.0), 1);
+    ASSERT_EQ(Set_Xmasque_Law_Reference(b, outside, 1.0), 1);
+    Add_Xmasque_Law(rc, a);
+    Add_Xmasque_Law(rc, b);
+    EXPECT_EQ(outside->header.use_count, 1);
     Free_Xmasque_Section(rc);
+    EXPECT_EQ(outside->header.use_count, 0);
+    Free_Xmasque_Law(outside);
 }
 
 TEST(XmqModelMemory, FailedAllocationsLeaveNothingHalfBuilt)
