@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "host/consts.h"
 #include "kvixextr/xmqhull.h"
 #include "kvixextr/xmqupd.h"
 
@@ -22,7 +23,6 @@ XmasqueLaw *add_copy(XmasqueSection *s, const char *name)
 // corners of a 0.3 x 0.5 rectangle for n = 4) and m bars inside it.
 XmasqueSection *make_section(int n, int m)
 {
-    const double pi = 3.14159265358979323846;
     XmasqueSection *s = Create_Xmasque_Section(1, 0);
     XmasqueLaw *concrete = add_copy(s, "C30/37");
     XmasqueLaw *steel = add_copy(s, "BSt 500 SA");
@@ -35,8 +35,8 @@ XmasqueSection *make_section(int n, int m)
             y = (i == 1 || i == 2) ? 0.15 : -0.15;
             z = i >= 2 ? 0.25 : -0.25;
         } else {
-            y = 0.3 * std::cos(2 * pi * i / n);
-            z = 0.3 * std::sin(2 * pi * i / n);
+            y = 0.3 * std::cos(TWO_PI * i / n);
+            z = 0.3 * std::sin(TWO_PI * i / n);
         }
         XmasqueNode *node = Create_Xmasque_Node(i + 1, y, z);
         Add_Xmasque_Node(s, node);
@@ -53,7 +53,7 @@ XmasqueSection *make_section(int n, int m)
     Add_Xmasque_Edge(s, close);
     Add_Xmasque_Polygon_Edge(poly, close);
     for (int i = 0; i < m; i++) {
-        const double a = 2 * pi * i / m;
+        const double a = TWO_PI * i / m;
         XmasqueNode *node = Create_Xmasque_Node(1000 + i, 0.1 * std::cos(a), 0.2 * std::sin(a));
         Add_Xmasque_Node(s, node);
         XmasqueGroup *bar = Create_Xmasque_Point_Group(2 + i, steel);

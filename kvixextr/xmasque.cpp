@@ -15,8 +15,7 @@ namespace {
 
 // The extension bytes start at the first well-aligned address after the record.
 constexpr size_t EXTENSION_OFFSET =
-    (sizeof(XmasqueSection) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-    alignof(std::max_align_t);
+    (sizeof(XmasqueSection) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 
 bool finite2(double a, double b)
 {
@@ -94,8 +93,8 @@ XmasqueGroup *create_group(int number, int kind, XmasqueLaw *law, bool with_list
 {
     if (!law)
         return nullptr;
-    XmasqueGroup *g = static_cast<XmasqueGroup *>(
-        Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueGroup", 1, sizeof(XmasqueGroup)));
+    XmasqueGroup *g =
+        static_cast<XmasqueGroup *>(Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueGroup", 1, sizeof(XmasqueGroup)));
     if (!g)
         return nullptr;
     Init_Xmasque_Element(&g->header, &Xmasque_Group_Type, number, 0);
@@ -129,8 +128,8 @@ XmasqueGroupMember *add_member(XmasqueGroup *group, int kind, XmasqueElement *el
 {
     if (!group || group->kind != kind || !element || !std::isfinite(value))
         return nullptr;
-    XmasqueGroupMember *m = static_cast<XmasqueGroupMember *>(Alloc_Zeroed_Block(
-        XMASQUE_SRC, __LINE__, "XmasqueGroupMember", 1, sizeof(XmasqueGroupMember)));
+    XmasqueGroupMember *m = static_cast<XmasqueGroupMember *>(
+        Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueGroupMember", 1, sizeof(XmasqueGroupMember)));
     if (!m)
         return nullptr;
     m->element = element;
@@ -167,8 +166,8 @@ XmasqueSection *Create_Xmasque_Section(int number, int n)
 {
     if (n < 0)
         return nullptr;
-    XmasqueSection *s = static_cast<XmasqueSection *>(Alloc_Zeroed_Block(
-        XMASQUE_SRC, __LINE__, "XmasqueSection", 1, EXTENSION_OFFSET + (size_t)n));
+    XmasqueSection *s = static_cast<XmasqueSection *>(
+        Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueSection", 1, EXTENSION_OFFSET + (size_t)n));
     if (!s)
         return nullptr;
     Init_Xmasque_Element(&s->header, &Xmasque_Section_Type, number, 0);
@@ -339,55 +338,42 @@ XmasqueGroup *Get_Xmasque_Group(const XmasqueSection *section, int index)
 
 XmasqueNode *Find_Xmasque_Node(const XmasqueSection *section, int number)
 {
-    return section ? static_cast<XmasqueNode *>(find_by(section->nodes, number, Check_Xmasque_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueNode *>(find_by(section->nodes, number, Check_Xmasque_Number)) : nullptr;
 }
 
 XmasqueEdge *Find_Xmasque_Edge(const XmasqueSection *section, int number)
 {
-    return section ? static_cast<XmasqueEdge *>(find_by(section->edges, number, Check_Xmasque_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueEdge *>(find_by(section->edges, number, Check_Xmasque_Number)) : nullptr;
 }
 
 XmasqueLaw *Find_Xmasque_Law(const XmasqueSection *section, int number)
 {
-    return section ? static_cast<XmasqueLaw *>(find_by(section->laws, number, Check_Xmasque_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueLaw *>(find_by(section->laws, number, Check_Xmasque_Number)) : nullptr;
 }
 
 XmasqueGroup *Find_Xmasque_Group(const XmasqueSection *section, int number)
 {
-    return section
-               ? static_cast<XmasqueGroup *>(find_by(section->groups, number, Check_Xmasque_Number))
-               : nullptr;
+    return section ? static_cast<XmasqueGroup *>(find_by(section->groups, number, Check_Xmasque_Number)) : nullptr;
 }
 
 XmasqueNode *Find_Xmasque_Node_By_Internal_Number(const XmasqueSection *section, int n)
 {
-    return section ? static_cast<XmasqueNode *>(
-                         find_by(section->nodes, n, Check_Xmasque_Internal_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueNode *>(find_by(section->nodes, n, Check_Xmasque_Internal_Number)) : nullptr;
 }
 
 XmasqueEdge *Find_Xmasque_Edge_By_Internal_Number(const XmasqueSection *section, int n)
 {
-    return section ? static_cast<XmasqueEdge *>(
-                         find_by(section->edges, n, Check_Xmasque_Internal_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueEdge *>(find_by(section->edges, n, Check_Xmasque_Internal_Number)) : nullptr;
 }
 
 XmasqueLaw *Find_Xmasque_Law_By_Internal_Number(const XmasqueSection *section, int n)
 {
-    return section ? static_cast<XmasqueLaw *>(
-                         find_by(section->laws, n, Check_Xmasque_Internal_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueLaw *>(find_by(section->laws, n, Check_Xmasque_Internal_Number)) : nullptr;
 }
 
 XmasqueGroup *Find_Xmasque_Group_By_Internal_Number(const XmasqueSection *section, int n)
 {
-    return section ? static_cast<XmasqueGroup *>(
-                         find_by(section->groups, n, Check_Xmasque_Internal_Number))
-                   : nullptr;
+    return section ? static_cast<XmasqueGroup *>(find_by(section->groups, n, Check_Xmasque_Internal_Number)) : nullptr;
 }
 
 // ---------------------------------------------------------------- nodes and edges
@@ -396,8 +382,8 @@ XmasqueNode *Create_Xmasque_Node(int number, double y, double z)
 {
     if (!finite2(y, z))
         return nullptr;
-    XmasqueNode *node = static_cast<XmasqueNode *>(
-        Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueNode", 1, sizeof(XmasqueNode)));
+    XmasqueNode *node =
+        static_cast<XmasqueNode *>(Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueNode", 1, sizeof(XmasqueNode)));
     if (!node)
         return nullptr;
     Init_Xmasque_Element(&node->header, &Xmasque_Node_Type, number, 0);
@@ -426,8 +412,8 @@ XmasqueEdge *Create_Xmasque_Edge(int number, XmasqueNode *start, XmasqueNode *en
 {
     if (!start || !end || !std::isfinite(sagitta))
         return nullptr;
-    XmasqueEdge *edge = static_cast<XmasqueEdge *>(
-        Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueEdge", 1, sizeof(XmasqueEdge)));
+    XmasqueEdge *edge =
+        static_cast<XmasqueEdge *>(Alloc_Zeroed_Block(XMASQUE_SRC, __LINE__, "XmasqueEdge", 1, sizeof(XmasqueEdge)));
     if (!edge)
         return nullptr;
     Init_Xmasque_Element(&edge->header, &Xmasque_Edge_Type, number, 0);
@@ -477,8 +463,7 @@ XmasqueGroup *Create_Xmasque_Line_Group(int number, XmasqueLaw *law)
     return create_group(number, XMASQUE_GROUP_LINES, law, true);
 }
 
-XmasqueGroup *Create_Xmasque_Circle_Group(int number, XmasqueLaw *law, XmasqueNode *centre,
-                                          double radius)
+XmasqueGroup *Create_Xmasque_Circle_Group(int number, XmasqueLaw *law, XmasqueNode *centre, double radius)
 {
     if (!centre || !std::isfinite(radius))
         return nullptr;
@@ -508,8 +493,7 @@ int Add_Xmasque_Polygon_Edge(XmasqueGroup *group, XmasqueEdge *edge)
     return 1;
 }
 
-XmasqueGroupMember *Add_Xmasque_Group_Line(XmasqueGroup *group, XmasqueEdge *edge,
-                                           double thickness)
+XmasqueGroupMember *Add_Xmasque_Group_Line(XmasqueGroup *group, XmasqueEdge *edge, double thickness)
 {
     return add_member(group, XMASQUE_GROUP_LINES, edge ? &edge->header : nullptr, thickness);
 }
@@ -580,8 +564,7 @@ int Set_Xmasque_Group_Prestrain(XmasqueGroup *group, const XmasquePrestrain *pre
 {
     if (!group)
         return 0;
-    if (prestrain && !(std::isfinite(prestrain->eps0) && std::isfinite(prestrain->ky) &&
-                       std::isfinite(prestrain->kz)))
+    if (prestrain && !(std::isfinite(prestrain->eps0) && std::isfinite(prestrain->ky) && std::isfinite(prestrain->kz)))
         return 0;
     if (Is_Xmasque_Initial_Strain_Active(prestrain))
         group->prestrain = *prestrain;
@@ -598,8 +581,7 @@ int Get_Xmasque_Group_Weight(XmasqueGroupWeight *out, const XmasqueGroup *group)
     return 1;
 }
 
-int Swap_Xmasque_Group_Weight(XmasqueGroupWeight *out, XmasqueGroup *group,
-                              const XmasqueGroupWeight *weight)
+int Swap_Xmasque_Group_Weight(XmasqueGroupWeight *out, XmasqueGroup *group, const XmasqueGroupWeight *weight)
 {
     if (!group || !weight) {
         if (out)
@@ -628,8 +610,7 @@ int Get_Xmasque_Group_Law_Params(XmasqueLawParams *out, const XmasqueGroup *grou
     return 1;
 }
 
-int Swap_Xmasque_Group_Law_Params(XmasqueLawParams *out, XmasqueGroup *group,
-                                  const XmasqueLawParams *params)
+int Swap_Xmasque_Group_Law_Params(XmasqueLawParams *out, XmasqueGroup *group, const XmasqueLawParams *params)
 {
     if (!group) {
         if (out)

@@ -19,16 +19,16 @@
 struct XmasqueHull;
 
 struct XmasqueNode {
-    XmasqueElement header;  // type "N"
-    double y, z;            // section coordinates
-    double yl, zl;          // the same point in the section's working axes
+    XmasqueElement header; // type "N"
+    double y, z;           // section coordinates
+    double yl, zl;         // the same point in the section's working axes
 };
 
 struct XmasqueEdge {
-    XmasqueElement header;  // type "E"
-    int kind;               // 0 straight, 1 circular arc (exactly when the sagitta is not 0)
+    XmasqueElement header; // type "E"
+    int kind;              // 0 straight, 1 circular arc (exactly when the sagitta is not 0)
     XmasqueNode *start, *end;
-    double sagitta;  // height of the arc over the chord; the analysis uses the chord
+    double sagitta; // height of the arc over the chord; the analysis uses the chord
 };
 
 // Member of a point group {node, area} or of a line group {edge, thickness}.
@@ -38,24 +38,19 @@ struct XmasqueGroupMember {
 };
 
 struct XmasqueGroupWeight {
-    int flag;       // selects groups for the section values
-    double weight;  // 0 takes the group out of the integration
+    int flag;      // selects groups for the section values
+    double weight; // 0 takes the group out of the integration
 };
 
-enum {
-    XMASQUE_GROUP_POINTS = 0,
-    XMASQUE_GROUP_POLYGON = 1,
-    XMASQUE_GROUP_CIRCLE = 2,
-    XMASQUE_GROUP_LINES = 3
-};
+enum { XMASQUE_GROUP_POINTS = 0, XMASQUE_GROUP_POLYGON = 1, XMASQUE_GROUP_CIRCLE = 2, XMASQUE_GROUP_LINES = 3 };
 
 struct XmasqueGroup {
-    XmasqueElement header;  // type "G"
-    int kind;               // XMASQUE_GROUP_*
-    XmasqueLaw *law;        // raises the law's use count
-    PtrArr *members;        // kinds 0 and 3: XmasqueGroupMember; kind 1: XmasqueEdge; kind 2: null
-    XmasqueNode *centre;    // kind 2 only
-    double radius;          // kind 2 only; negative: a hole
+    XmasqueElement header; // type "G"
+    int kind;              // XMASQUE_GROUP_*
+    XmasqueLaw *law;       // raises the law's use count
+    PtrArr *members;       // kinds 0 and 3: XmasqueGroupMember; kind 1: XmasqueEdge; kind 2: null
+    XmasqueNode *centre;   // kind 2 only
+    double radius;         // kind 2 only; negative: a hole
     XmasqueGroupWeight weight;
     XmasquePrestrain prestrain;
     // 1 while the law is the group's own copy of a built-in law that stands
@@ -66,10 +61,10 @@ struct XmasqueGroup {
 
 // Limit strains of a section (per mille), set by Update_Xmasque_Limit_Strains.
 struct XmasqueSectionLimits {
-    double concrete_lowest;  // smallest -|epsu| of the concrete-like laws
-    double concrete_peak;    // largest epsD of the concrete-like laws
-    double steel_lowest;     // smallest -|epsu| of the steel-like laws
-    double steel_highest;    // largest |epsu| of the steel-like laws
+    double concrete_lowest; // smallest -|epsu| of the concrete-like laws
+    double concrete_peak;   // largest epsD of the concrete-like laws
+    double steel_lowest;    // smallest -|epsu| of the steel-like laws
+    double steel_highest;   // largest |epsu| of the steel-like laws
 };
 
 // State word of a section.
@@ -82,16 +77,16 @@ enum : unsigned {
     XMASQUE_SF_HULL_LIMITS = 0x8000,    // limit strain planes come from the hull
     XMASQUE_SF_INITIAL_CHECKED = 0x10000,
     XMASQUE_SF_INITIAL_ACTIVE = 0x20000,
-    XMASQUE_SF_RESETTABLE = 0x10007     // the flags a reset mask can clear
+    XMASQUE_SF_RESETTABLE = 0x10007 // the flags a reset mask can clear
 };
 
 struct XmasqueSection {
-    XmasqueElement header;  // type "Q", use count 0
+    XmasqueElement header; // type "Q", use count 0
     int largest_internal_number;
     PtrArr *nodes;
     PtrArr *edges;
     PtrArr *laws;
-    PtrArr *groups;  // integration and text records go in this order
+    PtrArr *groups; // integration and text records go in this order
     XmasqueAxes axes;
     XmasqueAxes applied_axes;
     XmasqueSectionLimits limits;
@@ -194,16 +189,14 @@ XmasqueGroup *Create_Xmasque_Point_Group(int number, XmasqueLaw *law);
 XmasqueGroup *Create_Xmasque_Polygon_Group(int number, XmasqueLaw *law);
 XmasqueGroup *Create_Xmasque_Line_Group(int number, XmasqueLaw *law);
 // Null when law or node is missing; both use counts +1.
-XmasqueGroup *Create_Xmasque_Circle_Group(int number, XmasqueLaw *law, XmasqueNode *centre,
-                                          double radius);
+XmasqueGroup *Create_Xmasque_Circle_Group(int number, XmasqueLaw *law, XmasqueNode *centre, double radius);
 
 // Kind 0 only: the member appended, the node's use count +1; null otherwise.
 XmasqueGroupMember *Add_Xmasque_Group_Point(XmasqueGroup *group, XmasqueNode *node, double area);
 // Kind 1 only: the edge appended, its use count +1; 0 otherwise.
 int Add_Xmasque_Polygon_Edge(XmasqueGroup *group, XmasqueEdge *edge);
 // Kind 3 only: as for points.
-XmasqueGroupMember *Add_Xmasque_Group_Line(XmasqueGroup *group, XmasqueEdge *edge,
-                                           double thickness);
+XmasqueGroupMember *Add_Xmasque_Group_Line(XmasqueGroup *group, XmasqueEdge *edge, double thickness);
 
 int Get_Xmasque_Point_Count(const XmasqueGroup *group);
 XmasqueGroupMember *Get_Xmasque_Point(const XmasqueGroup *group, int i);
@@ -228,8 +221,7 @@ int Set_Xmasque_Group_Prestrain(XmasqueGroup *group, const XmasquePrestrain *pre
 int Get_Xmasque_Group_Weight(XmasqueGroupWeight *out, const XmasqueGroup *group);
 // Copies the group's weight out and stores the new one; with group or new
 // record missing out = {0, 1.0} and nothing is stored (answer 0).
-int Swap_Xmasque_Group_Weight(XmasqueGroupWeight *out, XmasqueGroup *group,
-                              const XmasqueGroupWeight *weight);
+int Swap_Xmasque_Group_Weight(XmasqueGroupWeight *out, XmasqueGroup *group, const XmasqueGroupWeight *weight);
 // The ten parameters of the group's law; without a group those of "B35"; a
 // group without a law leaves out unchanged (answer 0).
 int Get_Xmasque_Group_Law_Params(XmasqueLawParams *out, const XmasqueGroup *group);
@@ -240,10 +232,8 @@ int Get_Xmasque_Group_Law_Params(XmasqueLawParams *out, const XmasqueGroup *grou
 // "B35" parameters), for a group without a law (out unchanged) and when the
 // new parameters fail Check_Xmasque_Law_Params (out takes the old ones, the
 // law keeps them).
-int Swap_Xmasque_Group_Law_Params(XmasqueLawParams *out, XmasqueGroup *group,
-                                  const XmasqueLawParams *params);
+int Swap_Xmasque_Group_Law_Params(XmasqueLawParams *out, XmasqueGroup *group, const XmasqueLawParams *params);
 
 // Releases members, list, centre and law and frees the group (and its own law
 // copy). Does nothing for a group that stands in a section.
 void Free_Xmasque_Group(XmasqueGroup *group);
-

@@ -25,17 +25,22 @@ bool is_frozen(const XmasqueElement *element)
 const XmasqueElementType *Get_Xmasque_Element_Type_Of_Kind(int kind)
 {
     switch (kind) {
-    case XMASQUE_KIND_LAW: return &Xmasque_Law_Type;
-    case XMASQUE_KIND_NODE: return &Xmasque_Node_Type;
-    case XMASQUE_KIND_EDGE: return &Xmasque_Edge_Type;
-    case XMASQUE_KIND_GROUP: return &Xmasque_Group_Type;
-    case XMASQUE_KIND_SECTION: return &Xmasque_Section_Type;
-    default: return nullptr;
+    case XMASQUE_KIND_LAW:
+        return &Xmasque_Law_Type;
+    case XMASQUE_KIND_NODE:
+        return &Xmasque_Node_Type;
+    case XMASQUE_KIND_EDGE:
+        return &Xmasque_Edge_Type;
+    case XMASQUE_KIND_GROUP:
+        return &Xmasque_Group_Type;
+    case XMASQUE_KIND_SECTION:
+        return &Xmasque_Section_Type;
+    default:
+        return nullptr;
     }
 }
 
-XmasqueElement *Init_Xmasque_Element(XmasqueElement *element, const XmasqueElementType *type,
-                                     int number, int use_count)
+XmasqueElement *Init_Xmasque_Element(XmasqueElement *element, const XmasqueElementType *type, int number, int use_count)
 {
     if (!element || is_frozen(element))
         return nullptr;
@@ -118,8 +123,7 @@ int Check_Xmasque_Internal_Number(const void *item, const void *key)
 {
     if (!item || !key)
         return 0;
-    return static_cast<const XmasqueElement *>(item)->internal_number ==
-           *static_cast<const int *>(key);
+    return static_cast<const XmasqueElement *>(item)->internal_number == *static_cast<const int *>(key);
 }
 
 int Get_Xmasque_Mode(void)

@@ -12,9 +12,9 @@ struct XmasqueSection;
 // Static descriptor of an element kind; the five descriptors below are the
 // only ones and are never freed.
 struct XmasqueElementType {
-    const char *long_name;  // "Spannungsdehnungslinie", ...
-    const char *code;       // one letter, used in the text records
-    int kind;               // XMASQUE_KIND_*
+    const char *long_name; // "Spannungsdehnungslinie", ...
+    const char *code;      // one letter, used in the text records
+    int kind;              // XMASQUE_KIND_*
 };
 
 enum {
@@ -25,11 +25,11 @@ enum {
     XMASQUE_KIND_SECTION = 4
 };
 
-extern const XmasqueElementType Xmasque_Law_Type;      // "M"
-extern const XmasqueElementType Xmasque_Node_Type;     // "N"
-extern const XmasqueElementType Xmasque_Edge_Type;     // "E"
-extern const XmasqueElementType Xmasque_Group_Type;    // "G"
-extern const XmasqueElementType Xmasque_Section_Type;  // "Q"
+extern const XmasqueElementType Xmasque_Law_Type;     // "M"
+extern const XmasqueElementType Xmasque_Node_Type;    // "N"
+extern const XmasqueElementType Xmasque_Edge_Type;    // "E"
+extern const XmasqueElementType Xmasque_Group_Type;   // "G"
+extern const XmasqueElementType Xmasque_Section_Type; // "Q"
 
 // The descriptor of a kind (0 to 4), null for any other value.
 const XmasqueElementType *Get_Xmasque_Element_Type_Of_Kind(int kind);
@@ -37,9 +37,9 @@ const XmasqueElementType *Get_Xmasque_Element_Type_Of_Kind(int kind);
 // Head of every element record (its first field).
 struct XmasqueElement {
     const XmasqueElementType *type;
-    int number;           // the creator's number, not checked for uniqueness
-    int internal_number;  // unique within a section; 0 = not yet given
-    int use_count;        // references from other elements (bookkeeping only)
+    int number;          // the creator's number, not checked for uniqueness
+    int internal_number; // unique within a section; 0 = not yet given
+    int use_count;       // references from other elements (bookkeeping only)
     // The section whose list holds the element, null while it is in none.
     // Set by the section's add functions and cleared by its remove
     // functions; an element is in at most one list of one section.
@@ -50,8 +50,8 @@ struct XmasqueElement {
 // nothing, answering 0 or null. The built-in laws are shared by the whole
 // process and never change: the setters and the use counters leave them as
 // they are (and answer 0 or null for them).
-XmasqueElement *Init_Xmasque_Element(XmasqueElement *element, const XmasqueElementType *type,
-                                     int number, int use_count);
+XmasqueElement *Init_Xmasque_Element(XmasqueElement *element, const XmasqueElementType *type, int number,
+                                     int use_count);
 // Copies type, number, internal number and use count from a header record (as
 // read from a file); the owner stays. 1, or 0 for a missing argument or a
 // built-in law.

@@ -53,10 +53,11 @@ XmasqueHull *hull_buffer(XmasqueSection *section, int capacity)
         section->hull = h;
     }
     const size_t n = (size_t)capacity;
-    bool ok = grow(reinterpret_cast<void **>(&h->compression), n, sizeof(XmasqueHullPoint), "hull compression") &&
-              grow(reinterpret_cast<void **>(&h->tension), n, sizeof(XmasqueHullPoint), "hull tension") &&
-              grow(reinterpret_cast<void **>(&h->compression_slopes), n + 1, sizeof(double), "hull compression slopes") &&
-              grow(reinterpret_cast<void **>(&h->tension_slopes), n + 1, sizeof(double), "hull tension slopes");
+    bool ok =
+        grow(reinterpret_cast<void **>(&h->compression), n, sizeof(XmasqueHullPoint), "hull compression") &&
+        grow(reinterpret_cast<void **>(&h->tension), n, sizeof(XmasqueHullPoint), "hull tension") &&
+        grow(reinterpret_cast<void **>(&h->compression_slopes), n + 1, sizeof(double), "hull compression slopes") &&
+        grow(reinterpret_cast<void **>(&h->tension_slopes), n + 1, sizeof(double), "hull tension slopes");
     if (!ok) {
         Free_Xmasque_Hull(h);
         section->hull = nullptr;
@@ -89,16 +90,16 @@ long long hull_capacity(const XmasqueSection *section)
 
 struct Collect {
     XmasqueHull *h;
-    double pre_eps0, pre_ky, pre_kz;  // the group law's pre-strain in working axes
+    double pre_eps0, pre_ky, pre_kz; // the group law's pre-strain in working axes
     double comp_limit, tens_limit;
     bool steel;
-    int group_start;  // first compression point of the current group
+    int group_start; // first compression point of the current group
     bool concrete_points;
-    double ymin, ymax;  // range of the concrete points
+    double ymin, ymax; // range of the concrete points
 };
 
-int add_hull_point(XmasqueHullPoint *list, int *count, int capacity, double y, double limit,
-                   XmasqueNode *node, XmasqueGroup *group)
+int add_hull_point(XmasqueHullPoint *list, int *count, int capacity, double y, double limit, XmasqueNode *node,
+                   XmasqueGroup *group)
 {
     if (*count >= capacity)
         return 0;
@@ -126,9 +127,8 @@ int finish_group(Collect &c)
     std::sort(first, last, [](const XmasqueHullPoint &a, const XmasqueHullPoint &b) {
         return std::less<const XmasqueNode *>()(a.node, b.node);
     });
-    last = std::unique(first, last, [](const XmasqueHullPoint &a, const XmasqueHullPoint &b) {
-        return a.node == b.node;
-    });
+    last =
+        std::unique(first, last, [](const XmasqueHullPoint &a, const XmasqueHullPoint &b) { return a.node == b.node; });
     h->compression_count = (int)(last - h->compression);
     for (XmasqueHullPoint *p = first; p < last; p++) {
         const XmasqueNode *node = p->node;
@@ -136,8 +136,8 @@ int finish_group(Collect &c)
         p->y = node->yl;
         p->limit = c.comp_limit - pre;
         if (c.steel) {
-            if (!add_hull_point(h->tension, &h->tension_count, h->capacity, node->yl,
-                                c.tens_limit - pre, p->node, p->group))
+            if (!add_hull_point(h->tension, &h->tension_count, h->capacity, node->yl, c.tens_limit - pre, p->node,
+                                p->group))
                 return 0;
             continue;
         }
@@ -165,8 +165,7 @@ int add_group_points(Collect &c, XmasqueGroup *g)
         switch (g->kind) {
         case XMASQUE_GROUP_POINTS: {
             XmasqueElement *e = static_cast<XmasqueGroupMember *>(item)->element;
-            if (!e || e->type != &Xmasque_Node_Type ||
-                !add_hull_node(c, reinterpret_cast<XmasqueNode *>(e), g))
+            if (!e || e->type != &Xmasque_Node_Type || !add_hull_node(c, reinterpret_cast<XmasqueNode *>(e), g))
                 return 0;
             break;
         }
@@ -176,8 +175,7 @@ int add_group_points(Collect &c, XmasqueGroup *g)
             break;
         case XMASQUE_GROUP_LINES: {
             XmasqueElement *e = static_cast<XmasqueGroupMember *>(item)->element;
-            if (!e || e->type != &Xmasque_Edge_Type ||
-                !add_edge_nodes(c, reinterpret_cast<XmasqueEdge *>(e), g))
+            if (!e || e->type != &Xmasque_Edge_Type || !add_edge_nodes(c, reinterpret_cast<XmasqueEdge *>(e), g))
                 return 0;
             break;
         }
@@ -220,7 +218,7 @@ int keep_hull(XmasqueHullPoint *p, int n, bool upper)
     for (int i = 0; i < n; i++) {
         if (w > 0 && p[w - 1].y == p[i].y) {
             if (upper)
-                p[w - 1] = p[i];  // ascending limits: the later one is larger
+                p[w - 1] = p[i]; // ascending limits: the later one is larger
             continue;
         }
         p[w++] = p[i];
@@ -266,7 +264,10 @@ void set_slopes(XmasqueHull *h)
 // The line through the current diagonal vertices at y.
 struct Line {
     double y0, l0, s;
-    double at(double y) const { return l0 + s * (y - y0); }
+    double at(double y) const
+    {
+        return l0 + s * (y - y0);
+    }
 };
 
 Line diagonal_line(const XmasqueHullPoint &c, const XmasqueHullPoint &t)
@@ -403,7 +404,7 @@ void Free_Xmasque_Hull(XmasqueHull *hull)
     Free_Block(XMQHULL_SRC, __LINE__, "XmasqueHull", hull);
 }
 
-int Compare_Xmasque_Hull_Points(const void *a, const void *b)
+OrderResult Compare_Xmasque_Hull_Points(const void *a, const void *b)
 {
     const XmasqueHullPoint *p = static_cast<const XmasqueHullPoint *>(a);
     const XmasqueHullPoint *q = static_cast<const XmasqueHullPoint *>(b);
@@ -459,8 +460,7 @@ int Check_Xmasque_Hull(XmasqueSection *section)
     return Convex_Hull(section);
 }
 
-int Calc_Xmasque_Hull_Limit_Plane(XmasqueSection *section, const XmasqueLimitPoint *point,
-                                  XmasqueStrainPlane *out)
+int Calc_Xmasque_Hull_Limit_Plane(XmasqueSection *section, const XmasqueLimitPoint *point, XmasqueStrainPlane *out)
 {
     if (!section || !point || !out)
         return 0;

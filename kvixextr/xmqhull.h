@@ -10,30 +10,31 @@
 // plane of the domain d (0 to 33) pivots about the compression hull for
 // d <= 16 and about the tension hull above.
 #pragma once
+#include "host/results.h"
 #include "kvixextr/xmasque.h"
 
 struct XmasqueHullPoint {
-    double y;      // working axes
-    double limit;  // the law's limit strain less its pre-strain at the point
-    XmasqueNode *node;    // null for the added pivot point
-    XmasqueGroup *group;  // null for the added pivot point
+    double y;            // working axes
+    double limit;        // the law's limit strain less its pre-strain at the point
+    XmasqueNode *node;   // null for the added pivot point
+    XmasqueGroup *group; // null for the added pivot point
 };
 
 struct XmasqueHull {
-    double angle;                 // the section's alpha of the build
-    XmasqueHullPoint *compression;  // vertices in ascending y after the build
+    double angle;                  // the section's alpha of the build
+    XmasqueHullPoint *compression; // vertices in ascending y after the build
     XmasqueHullPoint *tension;
-    double *compression_slopes;   // count + 1 values
+    double *compression_slopes; // count + 1 values
     double *tension_slopes;
-    double start_slope;     // 0
-    double diagonal_slope;  // 1.0 when the diagonal's vertices have the same y
-    double end_slope;       // 0
-    int capacity;           // room of each list
+    double start_slope;    // 0
+    double diagonal_slope; // 1.0 when the diagonal's vertices have the same y
+    double end_slope;      // 0
+    int capacity;          // room of each list
     int compression_count, tension_count;
-    int compression_apex;       // first index of the largest compression limit; -1 before a build
-    int diagonal_compression;   // -1 before a build
-    int diagonal_tension;       // -1 before a build
-    int tension_apex;           // last index of the largest tension limit; -1 before a build
+    int compression_apex;     // first index of the largest compression limit; -1 before a build
+    int diagonal_compression; // -1 before a build
+    int diagonal_tension;     // -1 before a build
+    int tension_apex;         // last index of the largest tension limit; -1 before a build
 };
 
 // A point of the family of limit strain planes: direction angle (rad) and
@@ -46,7 +47,7 @@ struct XmasqueLimitPoint {
 void Free_Xmasque_Hull(XmasqueHull *hull);
 
 // Orders hull points by y, then by limit (qsort callback).
-int Compare_Xmasque_Hull_Points(const void *a, const void *b);
+OrderResult Compare_Xmasque_Hull_Points(const void *a, const void *b);
 
 // Builds the hull for the section's current working coordinates and sets
 // flag 0x800; 0 when memory runs out (the hull is then freed) or a group has

@@ -12,11 +12,11 @@
 
 namespace {
 
-const unsigned char QUOTE_OPEN = 174;   // «
-const unsigned char QUOTE_CLOSE = 175;  // »
+const unsigned char QUOTE_OPEN = 174;  // «
+const unsigned char QUOTE_CLOSE = 175; // »
 const int MAX_CODE = 20;
 const int MAX_NAME = 111;
-const int MAX_NUMBER_TEXT = 400;  // a double written with six decimals fits
+const int MAX_NUMBER_TEXT = 400; // a double written with six decimals fits
 
 // ---------------------------------------------------------------- numbers as text
 
@@ -302,8 +302,7 @@ struct ListIndex {
     }
 };
 
-bool group_refs_ok(const XmasqueGroup *g, const ListIndex &nodes, const ListIndex &edges,
-                   const ListIndex &laws)
+bool group_refs_ok(const XmasqueGroup *g, const ListIndex &nodes, const ListIndex &edges, const ListIndex &laws)
 {
     if (!g->law || laws.find(g->law) < 0)
         return false;
@@ -336,8 +335,7 @@ bool group_refs_ok(const XmasqueGroup *g, const ListIndex &nodes, const ListInde
 bool section_writable(const XmasqueSection *s)
 {
     ListIndex nodes, edges, laws, groups;
-    if (!nodes.build(s->nodes) || !edges.build(s->edges) || !laws.build(s->laws) ||
-        !groups.build(s->groups))
+    if (!nodes.build(s->nodes) || !edges.build(s->edges) || !laws.build(s->laws) || !groups.build(s->groups))
         return false;
     for (int i = 0; i < Get_Xmasque_Edge_Count(s); i++) {
         const XmasqueEdge *e = Get_Xmasque_Edge(s, i);
@@ -392,40 +390,39 @@ void print_member_header(FILE *stream, const char *label, double value, const Xm
 
 // ---------------------------------------------------------------- element header
 
-int Read_Xmasque_Element_Header(FILE *stream, const XmasqueElementType *type, XmasqueElement *header)
+ReadResult Read_Xmasque_Element_Header(FILE *stream, const XmasqueElementType *type, XmasqueElement *header)
 {
     if (!stream || !type || !header)
-        return 0;
+        return READ_FAILED;
     char code[MAX_CODE + 1];
     int number = 0, internal = 0;
-    if (!read_word(stream, code, sizeof code) || !read_int(stream, &number) ||
-        !read_int(stream, &internal))
-        return 0;
+    if (!read_word(stream, code, sizeof code) || !read_int(stream, &number) || !read_int(stream, &internal))
+        return READ_FAILED;
     if (std::strcmp(code, type->code) != 0)
-        return 0;
+        return READ_FAILED;
     *header = XmasqueElement{type, number, internal, 0, nullptr};
-    return 1;
+    return READ_OK;
 }
 
-int Write_Xmasque_Element_Header(FILE *stream, const XmasqueElement *element)
+WriteResult Write_Xmasque_Element_Header(FILE *stream, const XmasqueElement *element)
 {
     if (!stream || !element || !element->type)
-        return 0;
+        return WRITE_FAILED;
     std::string s = element->type->code;
     s += ' ';
     append_int(s, element->number);
     s += ' ';
     append_int(s, element->internal_number);
     s += '\n';
-    return put(stream, s) ? 1 : 0;
+    return Write_Ok_If(put(stream, s));
 }
 
 void Print_Xmasque_Element_Header(FILE *stream, const XmasqueElement *element)
 {
     if (!stream || !element || !element->type)
         return;
-    std::fprintf(stream, " %s %d (%d, R%d)\n", element->type->long_name, element->number,
-                 element->internal_number, element->use_count);
+    std::fprintf(stream, " %s %d (%d, R%d)\n", element->type->long_name, element->number, element->internal_number,
+                 element->use_count);
 }
 
 // ---------------------------------------------------------------- nodes
@@ -434,8 +431,8 @@ XmasqueNode *Read_Xmasque_Node(FILE *stream, XmasqueSection *section)
 {
     XmasqueElement header;
     double y = 0.0, z = 0.0;
-    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Node_Type, &header) ||
-        !read_double(stream, &y) || !read_double(stream, &z))
+    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Node_Type, &header) || !read_double(stream, &y) ||
+        !read_double(stream, &z))
         return nullptr;
     if (section && number_taken(section, &Xmasque_Node_Type, header.internal_number))
         return nullptr;
@@ -450,18 +447,18 @@ XmasqueNode *Read_Xmasque_Node(FILE *stream, XmasqueSection *section)
     return node;
 }
 
-int Write_Xmasque_Node(FILE *stream, const XmasqueNode *node)
+WriteResult Write_Xmasque_Node(FILE *stream, const XmasqueNode *node)
 {
     if (!stream || !node)
-        return 0;
+        return WRITE_FAILED;
     std::string s;
     if (!format_g6(node->y, s))
-        return 0;
+        return WRITE_FAILED;
     s += ' ';
     if (!format_g6(node->z, s))
-        return 0;
+        return WRITE_FAILED;
     s += '\n';
-    return Write_Xmasque_Element_Header(stream, &node->header) && put(stream, s) ? 1 : 0;
+    return Write_Ok_If(Write_Xmasque_Element_Header(stream, &node->header) && put(stream, s));
 }
 
 void Print_Xmasque_Node(FILE *stream, const XmasqueNode *node)
@@ -481,9 +478,8 @@ XmasqueEdge *Read_Xmasque_Edge(FILE *stream, XmasqueSection *section)
     XmasqueElement header;
     int kind = 0, start = 0, end = 0;
     double sagitta = 0.0;
-    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Edge_Type, &header) ||
-        !read_int(stream, &kind) || !read_int(stream, &start) || !read_int(stream, &end) ||
-        !read_double(stream, &sagitta))
+    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Edge_Type, &header) || !read_int(stream, &kind) ||
+        !read_int(stream, &start) || !read_int(stream, &end) || !read_double(stream, &sagitta))
         return nullptr;
     XmasqueNode *a = node_ref(section, start);
     XmasqueNode *b = node_ref(section, end);
@@ -500,10 +496,10 @@ XmasqueEdge *Read_Xmasque_Edge(FILE *stream, XmasqueSection *section)
     return edge;
 }
 
-int Write_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge)
+WriteResult Write_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge)
 {
     if (!stream || !edge || !edge->start || !edge->end)
-        return 0;
+        return WRITE_FAILED;
     std::string s;
     append_int(s, edge->kind);
     s += ' ';
@@ -512,9 +508,9 @@ int Write_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge)
     append_int(s, edge->end->header.internal_number);
     s += ' ';
     if (!format_g6(edge->sagitta, s))
-        return 0;
+        return WRITE_FAILED;
     s += '\n';
-    return Write_Xmasque_Element_Header(stream, &edge->header) && put(stream, s) ? 1 : 0;
+    return Write_Ok_If(Write_Xmasque_Element_Header(stream, &edge->header) && put(stream, s));
 }
 
 void Print_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge)
@@ -534,8 +530,8 @@ XmasqueLaw *Read_Xmasque_Law(FILE *stream, XmasqueSection *section)
     XmasqueElement header;
     unsigned flags = 0;
     char name[MAX_NAME + 1];
-    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Law_Type, &header) ||
-        !read_flag_word(stream, &flags) || !read_name(stream, name))
+    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Law_Type, &header) || !read_flag_word(stream, &flags) ||
+        !read_name(stream, name))
         return nullptr;
     XmasqueLawParams params = {};
     if (flags & XMASQUE_LAW_BUILTIN) {
@@ -580,10 +576,10 @@ XmasqueLaw *Read_Xmasque_Law(FILE *stream, XmasqueSection *section)
     return law;
 }
 
-int Write_Xmasque_Law(FILE *stream, const XmasqueLaw *law)
+WriteResult Write_Xmasque_Law(FILE *stream, const XmasqueLaw *law)
 {
     if (!stream || !law || !name_writable(law->name))
-        return 0;
+        return WRITE_FAILED;
     const bool by_name = write_by_name(law);
     // The reference bit belongs to the record alone: it says whether the
     // reference line follows.
@@ -601,19 +597,19 @@ int Write_Xmasque_Law(FILE *stream, const XmasqueLaw *law)
         for (double v : law->params.v) {
             s += ' ';
             if (!format_g6(v, s))
-                return 0;
+                return WRITE_FAILED;
         }
         s += '\n';
     }
     if (law->referenced) {
         s += ' ';
         if (!format_f6(law->reference_value, s))
-            return 0;
+            return WRITE_FAILED;
         s += ' ';
         append_int(s, law->referenced->header.internal_number);
         s += '\n';
     }
-    return Write_Xmasque_Element_Header(stream, &law->header) && put(stream, s) ? 1 : 0;
+    return Write_Ok_If(Write_Xmasque_Element_Header(stream, &law->header) && put(stream, s));
 }
 
 void Print_Xmasque_Law(FILE *stream, const XmasqueLaw *law)
@@ -631,8 +627,8 @@ void Print_Xmasque_Law(FILE *stream, const XmasqueLaw *law)
         "     steigung = %s (Steigung ftd/fyk)\n",
     };
     Print_Xmasque_Element_Header(stream, &law->header);
-    std::fprintf(stream, "     typ = %d, fkt = %d (%s)\n", (int)(law->flags & 0x7fff),
-                 (int)(law->flags >> 24), (law->flags & XMASQUE_LAW_BUILTIN) ? "extern" : "intern");
+    std::fprintf(stream, "     typ = %d, fkt = %d (%s)\n", (int)(law->flags & 0x7fff), (int)(law->flags >> 24),
+                 (law->flags & XMASQUE_LAW_BUILTIN) ? "extern" : "intern");
     std::fprintf(stream, "     name = %s\n", law->name ? law->name : "???");
     for (int i = 0; i < 8; i++)
         std::fprintf(stream, LINES[i], g6(law->params.v[i]).c_str());
@@ -646,17 +642,23 @@ XmasqueGroup *Read_Xmasque_Group(FILE *stream, XmasqueSection *section)
         return nullptr;
     XmasqueElement header;
     int kind = 0, law_internal = 0;
-    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Group_Type, &header) ||
-        !read_int(stream, &kind) || !read_int(stream, &law_internal))
+    if (!Read_Xmasque_Element_Header(stream, &Xmasque_Group_Type, &header) || !read_int(stream, &kind) ||
+        !read_int(stream, &law_internal))
         return nullptr;
     XmasqueLaw *law = law_internal > 0 ? Find_Xmasque_Law_By_Internal_Number(section, law_internal) : nullptr;
     if (!law || number_taken(section, &Xmasque_Group_Type, header.internal_number))
         return nullptr;
     XmasqueGroup *g = nullptr;
     switch (kind) {
-    case XMASQUE_GROUP_POINTS: g = Create_Xmasque_Point_Group(header.number, law); break;
-    case XMASQUE_GROUP_POLYGON: g = Create_Xmasque_Polygon_Group(header.number, law); break;
-    case XMASQUE_GROUP_LINES: g = Create_Xmasque_Line_Group(header.number, law); break;
+    case XMASQUE_GROUP_POINTS:
+        g = Create_Xmasque_Point_Group(header.number, law);
+        break;
+    case XMASQUE_GROUP_POLYGON:
+        g = Create_Xmasque_Polygon_Group(header.number, law);
+        break;
+    case XMASQUE_GROUP_LINES:
+        g = Create_Xmasque_Line_Group(header.number, law);
+        break;
     case XMASQUE_GROUP_CIRCLE: {
         int centre = 0;
         double radius = 0.0;
@@ -673,18 +675,18 @@ XmasqueGroup *Read_Xmasque_Group(FILE *stream, XmasqueSection *section)
     }
     if (!g)
         return nullptr;
-    if ((kind != XMASQUE_GROUP_CIRCLE && !read_group_members(stream, section, g)) ||
-        !take_header(g, header) || !Add_Xmasque_Group(section, g)) {
+    if ((kind != XMASQUE_GROUP_CIRCLE && !read_group_members(stream, section, g)) || !take_header(g, header) ||
+        !Add_Xmasque_Group(section, g)) {
         Free_Xmasque_Group(g);
         return nullptr;
     }
     return g;
 }
 
-int Write_Xmasque_Group(FILE *stream, const XmasqueGroup *group)
+WriteResult Write_Xmasque_Group(FILE *stream, const XmasqueGroup *group)
 {
     if (!stream || !group || !group->law)
-        return 0;
+        return WRITE_FAILED;
     std::string s;
     append_int(s, group->kind);
     s += ' ';
@@ -699,11 +701,11 @@ int Write_Xmasque_Group(FILE *stream, const XmasqueGroup *group)
         for (int i = 0; i < m; i++) {
             const XmasqueGroupMember *mb = static_cast<const XmasqueGroupMember *>(Get_PtrArr_Item(group->members, i));
             if (!mb || !mb->element)
-                return 0;
+                return WRITE_FAILED;
             append_int(s, mb->element->internal_number);
             s += ' ';
             if (!format_g6(mb->value, s))
-                return 0;
+                return WRITE_FAILED;
             s += '\n';
         }
         break;
@@ -713,24 +715,24 @@ int Write_Xmasque_Group(FILE *stream, const XmasqueGroup *group)
         for (int i = 0; i < m; i++) {
             const XmasqueEdge *e = static_cast<const XmasqueEdge *>(Get_PtrArr_Item(group->members, i));
             if (!e)
-                return 0;
+                return WRITE_FAILED;
             append_int(s, e->header.internal_number);
             s += '\n';
         }
         break;
     case XMASQUE_GROUP_CIRCLE:
         if (!group->centre)
-            return 0;
+            return WRITE_FAILED;
         append_int(s, group->centre->header.internal_number);
         s += ' ';
         if (!format_g6(group->radius, s))
-            return 0;
+            return WRITE_FAILED;
         s += '\n';
         break;
     default:
-        return 0;
+        return WRITE_FAILED;
     }
-    return Write_Xmasque_Element_Header(stream, &group->header) && put(stream, s) ? 1 : 0;
+    return Write_Ok_If(Write_Xmasque_Element_Header(stream, &group->header) && put(stream, s));
 }
 
 void Print_Xmasque_Group(FILE *stream, const XmasqueGroup *group)
@@ -804,10 +806,10 @@ XmasqueSection *Read_Xmasque_Section(FILE *stream)
     return s;
 }
 
-int Write_Xmasque_Section(FILE *stream, const XmasqueSection *section)
+WriteResult Write_Xmasque_Section(FILE *stream, const XmasqueSection *section)
 {
     if (!stream || !section || !section_writable(section))
-        return 0;
+        return WRITE_FAILED;
     auto count_line = [&](int n) {
         std::string s;
         append_int(s, n);
@@ -815,28 +817,28 @@ int Write_Xmasque_Section(FILE *stream, const XmasqueSection *section)
         return put(stream, s);
     };
     if (!Write_Xmasque_Element_Header(stream, &section->header))
-        return 0;
+        return WRITE_FAILED;
     if (!count_line(Get_Xmasque_Node_Count(section)))
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < Get_Xmasque_Node_Count(section); i++)
         if (!Write_Xmasque_Node(stream, Get_Xmasque_Node(section, i)))
-            return 0;
+            return WRITE_FAILED;
     if (!count_line(Get_Xmasque_Edge_Count(section)))
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < Get_Xmasque_Edge_Count(section); i++)
         if (!Write_Xmasque_Edge(stream, Get_Xmasque_Edge(section, i)))
-            return 0;
+            return WRITE_FAILED;
     if (!count_line(Get_Xmasque_Law_Count(section)))
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < Get_Xmasque_Law_Count(section); i++)
         if (!Write_Xmasque_Law(stream, Get_Xmasque_Law(section, i)))
-            return 0;
+            return WRITE_FAILED;
     if (!count_line(Get_Xmasque_Group_Count(section)))
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < Get_Xmasque_Group_Count(section); i++)
         if (!Write_Xmasque_Group(stream, Get_Xmasque_Group(section, i)))
-            return 0;
-    return 1;
+            return WRITE_FAILED;
+    return WRITE_OK;
 }
 
 void Print_Xmasque_Section(FILE *stream, const XmasqueSection *section)

@@ -21,27 +21,27 @@
 #pragma once
 #include <cstdio>
 
+#include "host/results.h"
 #include "kvixextr/xmasque.h"
 
 enum { XMASQUE_MAX_RECORD_COUNT = 1 << 24 };
 
 // Reads "<code> <number> <internal number>"; 1 when the three fields were read
 // and the code equals the type's code (header out: type, numbers, use count 0).
-[[nodiscard]] int Read_Xmasque_Element_Header(FILE *stream, const XmasqueElementType *type,
-                                              XmasqueElement *header);
-[[nodiscard]] int Write_Xmasque_Element_Header(FILE *stream, const XmasqueElement *element);
+ReadResult Read_Xmasque_Element_Header(FILE *stream, const XmasqueElementType *type, XmasqueElement *header);
+WriteResult Write_Xmasque_Element_Header(FILE *stream, const XmasqueElement *element);
 // " <long name> <number> (<internal number>, R<use count>)"
 void Print_Xmasque_Element_Header(FILE *stream, const XmasqueElement *element);
 
 // A node is added to the section when one is given, else returned unattached.
 [[nodiscard]] XmasqueNode *Read_Xmasque_Node(FILE *stream, XmasqueSection *section);
-[[nodiscard]] int Write_Xmasque_Node(FILE *stream, const XmasqueNode *node);
+WriteResult Write_Xmasque_Node(FILE *stream, const XmasqueNode *node);
 void Print_Xmasque_Node(FILE *stream, const XmasqueNode *node);
 
 // Needs the section: the nodes are found by internal number. The kind read is
 // ignored; it follows from the sagitta.
 [[nodiscard]] XmasqueEdge *Read_Xmasque_Edge(FILE *stream, XmasqueSection *section);
-[[nodiscard]] int Write_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge);
+WriteResult Write_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge);
 void Print_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge);
 
 // The section may be null (the law is returned unattached) unless the law has
@@ -54,12 +54,12 @@ void Print_Xmasque_Edge(FILE *stream, const XmasqueEdge *edge);
 // parameters, so that nothing is lost on reading it back. 0 for a name that
 // could not be read back (byte 175, more than 111 characters) or a value that
 // is not finite (nothing written).
-[[nodiscard]] int Write_Xmasque_Law(FILE *stream, const XmasqueLaw *law);
+WriteResult Write_Xmasque_Law(FILE *stream, const XmasqueLaw *law);
 void Print_Xmasque_Law(FILE *stream, const XmasqueLaw *law);
 
 // Needs the section: the law and the members are found by internal number.
 [[nodiscard]] XmasqueGroup *Read_Xmasque_Group(FILE *stream, XmasqueSection *section);
-[[nodiscard]] int Write_Xmasque_Group(FILE *stream, const XmasqueGroup *group);
+WriteResult Write_Xmasque_Group(FILE *stream, const XmasqueGroup *group);
 void Print_Xmasque_Group(FILE *stream, const XmasqueGroup *group);
 
 // A new section (no extension bytes); null on any error.
@@ -70,5 +70,5 @@ void Print_Xmasque_Group(FILE *stream, const XmasqueGroup *group);
 // unique in that list, and every node, edge and law that an element refers to
 // stands in the section's list (a referenced law before the law that refers
 // to it); a section that fails is not written at all (0).
-[[nodiscard]] int Write_Xmasque_Section(FILE *stream, const XmasqueSection *section);
+WriteResult Write_Xmasque_Section(FILE *stream, const XmasqueSection *section);
 void Print_Xmasque_Section(FILE *stream, const XmasqueSection *section);

@@ -108,7 +108,7 @@ bool is_concrete_like(unsigned flags, double eu)
 struct Candidates {
     XmasqueLawSegment seg[2 * XMASQUE_MAX_SEGMENTS];
     int count = 0;
-    XmasqueLawSegment scratch;  // stands in for a missing previous segment
+    XmasqueLawSegment scratch; // stands in for a missing previous segment
 
     XmasqueLawSegment &add()
     {
@@ -463,8 +463,8 @@ void build_symmetric(const LawInputs &in, Candidates &c)
 bool segment_finite(const XmasqueLawSegment &s)
 {
     return std::isfinite(s.x0) && std::isfinite(s.upper) && std::isfinite(s.value_jump) &&
-           std::isfinite(s.slope_jump) && std::isfinite(s.offset) && std::isfinite(s.a) &&
-           std::isfinite(s.b) && std::isfinite(s.n);
+           std::isfinite(s.slope_jump) && std::isfinite(s.offset) && std::isfinite(s.a) && std::isfinite(s.b) &&
+           std::isfinite(s.n);
 }
 
 // Every factor finite and the bounds strictly ascending.
@@ -479,8 +479,7 @@ XmasqueLawCheck check_candidates(const Candidates &c)
     return XMASQUE_LAW_OK;
 }
 
-void fill_inputs(LawInputs &in, unsigned flags, const XmasqueLawParams &p,
-                 const XmasqueLawOptions &opt)
+void fill_inputs(LawInputs &in, unsigned flags, const XmasqueLawParams &p, const XmasqueLawOptions &opt)
 {
     in.fc = p.v[XMASQUE_P_BETA_D];
     in.ft = p.v[XMASQUE_P_BETA_Z];
@@ -495,8 +494,7 @@ void fill_inputs(LawInputs &in, unsigned flags, const XmasqueLawParams &p,
 }
 
 // The candidate segments of a law (steps 2 to 6 of the builder).
-void build_candidates(unsigned flags, const XmasqueLawParams &p, const XmasqueLawOptions &opt,
-                      Candidates &c)
+void build_candidates(unsigned flags, const XmasqueLawParams &p, const XmasqueLawOptions &opt, Candidates &c)
 {
     LawInputs in;
     fill_inputs(in, flags, p, opt);
@@ -525,8 +523,7 @@ void merge_candidates(const Candidates &c, const XmasqueLawParams &p, XmasqueLaw
         const XmasqueLawSegment &s = c.seg[i];
         if (kept > 0) {
             XmasqueLawSegment &last = block.segments[kept - 1];
-            bool merge = last.kind == s.kind &&
-                         sigma * std::fabs(last.slope_jump) + std::fabs(last.value_jump) < tol &&
+            bool merge = last.kind == s.kind && sigma * std::fabs(last.slope_jump) + std::fabs(last.value_jump) < tol &&
                          (s.kind == 0 || (s.kind == 1 && tol > sigma * std::fabs(last.a * last.b - s.a * s.b)));
             if (merge) {
                 last = s;
@@ -567,8 +564,7 @@ XmasqueLawCheck check_param_rules(unsigned flags, const XmasqueLawParams &p)
     return XMASQUE_LAW_OK;
 }
 
-XmasqueLawCheck check_law(unsigned flags, const XmasqueLawParams &p, const XmasqueLawOptions &opt,
-                          Candidates &c)
+XmasqueLawCheck check_law(unsigned flags, const XmasqueLawParams &p, const XmasqueLawOptions &opt, Candidates &c)
 {
     XmasqueLawCheck rules = check_param_rules(flags, p);
     if (rules != XMASQUE_LAW_OK)
@@ -598,13 +594,12 @@ XmasqueLawCheck Check_Xmasque_Law_Params(unsigned flags, const XmasqueLawParams 
 
 // ---------------------------------------------------------------- life of a law
 
-XmasqueLaw *Create_Xmasque_Law(int number, unsigned flags, const char *name,
-                               const XmasqueLawParams *params)
+XmasqueLaw *Create_Xmasque_Law(int number, unsigned flags, const char *name, const XmasqueLawParams *params)
 {
     if (!params || Check_Xmasque_Law_Params(flags, params) != XMASQUE_LAW_OK)
         return nullptr;
-    XmasqueLaw *law = static_cast<XmasqueLaw *>(
-        Alloc_Zeroed_Block(XMQLAW_SRC, __LINE__, "XmasqueLaw", 1, sizeof(XmasqueLaw)));
+    XmasqueLaw *law =
+        static_cast<XmasqueLaw *>(Alloc_Zeroed_Block(XMQLAW_SRC, __LINE__, "XmasqueLaw", 1, sizeof(XmasqueLaw)));
     if (!law)
         return nullptr;
     Init_Xmasque_Element(&law->header, &Xmasque_Law_Type, number, 0);
@@ -625,8 +620,7 @@ void Free_Xmasque_Law(XmasqueLaw *law)
     Free_Block(XMQLAW_SRC, __LINE__, "XmasqueLaw", law);
 }
 
-int Set_Xmasque_Law_Params(XmasqueSection *section, XmasqueLaw *law,
-                           const XmasqueLawParams *params)
+int Set_Xmasque_Law_Params(XmasqueSection *section, XmasqueLaw *law, const XmasqueLawParams *params)
 {
     if (!law || !params || Is_Xmasque_Builtin_Law(law))
         return 0;
@@ -660,8 +654,7 @@ int Copy_Xmasque_Law_Data(XmasqueLaw *target, const XmasqueLaw *source)
 
 int Set_Xmasque_Law_Reference(XmasqueLaw *law, XmasqueLaw *referenced, double value)
 {
-    if (!law || Is_Xmasque_Builtin_Law(law) || Is_Xmasque_Builtin_Law(referenced) ||
-        !std::isfinite(value))
+    if (!law || Is_Xmasque_Builtin_Law(law) || Is_Xmasque_Builtin_Law(referenced) || !std::isfinite(value))
         return 0;
     if (law->referenced)
         Dec_Xmasque_Element_Use(&law->referenced->header);
@@ -680,8 +673,7 @@ XmasqueLaw *Copy_Xmasque_Law(const XmasqueLaw *law)
 {
     if (!law)
         return nullptr;
-    XmasqueLaw *copy = static_cast<XmasqueLaw *>(
-        Alloc_Block(XMQLAW_SRC, __LINE__, "XmasqueLaw", sizeof(XmasqueLaw)));
+    XmasqueLaw *copy = static_cast<XmasqueLaw *>(Alloc_Block(XMQLAW_SRC, __LINE__, "XmasqueLaw", sizeof(XmasqueLaw)));
     if (!copy)
         return nullptr;
     *copy = *law;
@@ -735,8 +727,7 @@ int Is_Xmasque_Builtin_Law(const XmasqueLaw *law)
 
 // ---------------------------------------------------------------- bilinear law
 
-int Calc_Xmasque_Bilinear_Law_Params(double E, double f, double eu, double m,
-                                     XmasqueLawParams *out)
+int Calc_Xmasque_Bilinear_Law_Params(double E, double f, double eu, double m, XmasqueLawParams *out)
 {
     if (!out)
         return 0;
@@ -821,8 +812,7 @@ int Get_Xmasque_Law_Class(const XmasqueLaw *law)
 {
     if (!law)
         return 0;
-    return is_concrete_like(law->flags, law->params.v[XMASQUE_P_EPS_U]) ? XMASQUE_LAW_CONCRETE
-                                                                          : XMASQUE_LAW_STEEL;
+    return is_concrete_like(law->flags, law->params.v[XMASQUE_P_EPS_U]) ? XMASQUE_LAW_CONCRETE : XMASQUE_LAW_STEEL;
 }
 
 int Get_Xmasque_Law_Limits(const XmasqueLaw *law, double *lower, double *upper)

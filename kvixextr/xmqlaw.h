@@ -10,10 +10,10 @@
 
 // Flag word of a law.
 enum : unsigned {
-    XMASQUE_LAW_TYP_MASK = 0x7fff,      // law class: 1 concrete-like, 2 steel-like, else by the sign of epsu
-    XMASQUE_LAW_BUILTIN = 0x8000,       // stands for the built-in law of its name ("extern")
-    XMASQUE_LAW_REFERENCED = 0x800000,  // text records only: a reference follows
-    XMASQUE_LAW_FKT_SHIFT = 24          // bits 24 to 31: curve family
+    XMASQUE_LAW_TYP_MASK = 0x7fff,     // law class: 1 concrete-like, 2 steel-like, else by the sign of epsu
+    XMASQUE_LAW_BUILTIN = 0x8000,      // stands for the built-in law of its name ("extern")
+    XMASQUE_LAW_REFERENCED = 0x800000, // text records only: a reference follows
+    XMASQUE_LAW_FKT_SHIFT = 24         // bits 24 to 31: curve family
 };
 
 // Law class as Get_Xmasque_Law_Limits answers it.
@@ -25,16 +25,16 @@ constexpr double XMASQUE_FLT_MAX = 3.4028234663852886e38;
 
 // Indices of the ten parameters (the names are those of the dump).
 enum {
-    XMASQUE_P_BETA_D = 0,     // compressive strength, a positive number
-    XMASQUE_P_BETA_Z = 1,     // tensile strength
-    XMASQUE_P_EPS_D = 2,      // strain at the compressive strength (negative)
-    XMASQUE_P_EPS_Z = 3,      // strain at the tensile strength
-    XMASQUE_P_EPS_U = 4,      // limit strain; its sign decides the class when typ is neither 1 nor 2
-    XMASQUE_P_EPS_V = 5,      // pre-strain: eps0 of the law's pre-strain plane
-    XMASQUE_P_EXPONENT = 6,   // exponent of the ascending branch; >= 10000 rigid-plastic
-    XMASQUE_P_STEIGUNG = 7,   // slope beyond the strengths; families 5 and 6: elastic modulus
-    XMASQUE_P_PRE_KAPPA = 8,  // curvature of the pre-strain plane
-    XMASQUE_P_PRE_ANGLE = 9,  // direction (rad) of the pre-strain plane
+    XMASQUE_P_BETA_D = 0,    // compressive strength, a positive number
+    XMASQUE_P_BETA_Z = 1,    // tensile strength
+    XMASQUE_P_EPS_D = 2,     // strain at the compressive strength (negative)
+    XMASQUE_P_EPS_Z = 3,     // strain at the tensile strength
+    XMASQUE_P_EPS_U = 4,     // limit strain; its sign decides the class when typ is neither 1 nor 2
+    XMASQUE_P_EPS_V = 5,     // pre-strain: eps0 of the law's pre-strain plane
+    XMASQUE_P_EXPONENT = 6,  // exponent of the ascending branch; >= 10000 rigid-plastic
+    XMASQUE_P_STEIGUNG = 7,  // slope beyond the strengths; families 5 and 6: elastic modulus
+    XMASQUE_P_PRE_KAPPA = 8, // curvature of the pre-strain plane
+    XMASQUE_P_PRE_ANGLE = 9, // direction (rad) of the pre-strain plane
     XMASQUE_PARAM_COUNT = 10
 };
 
@@ -50,8 +50,8 @@ struct XmasqueLawParams {
 struct XmasqueLawSegment {
     double x0;
     double upper;
-    double value_jump;  // stress of the next segment at the bound minus this one's
-    double slope_jump;  // slope of the next segment at the bound minus this one's
+    double value_jump; // stress of the next segment at the bound minus this one's
+    double slope_jump; // slope of the next segment at the bound minus this one's
     double offset;
     double a;
     double b;
@@ -64,19 +64,19 @@ enum { XMASQUE_MAX_SEGMENTS = 10 };
 // Evaluation block: the tail of every law; the integration keeps static
 // instances of its own.
 struct XmasqueLawBlock {
-    XmasqueStrainPlane work;       // written by the integration before each group
-    XmasqueStrainPlane prestrain;  // polar: angle = parameter 10, eps0 = epsV, kappa = parameter 9
+    XmasqueStrainPlane work;      // written by the integration before each group
+    XmasqueStrainPlane prestrain; // polar: angle = parameter 10, eps0 = epsV, kappa = parameter 9
     int segment_count;
     XmasqueLawSegment segments[XMASQUE_MAX_SEGMENTS];
 };
 
 struct XmasqueLaw {
-    XmasqueElement header;  // type "M"
+    XmasqueElement header; // type "M"
     unsigned flags;
-    char *name;  // heap copy, may be null ("???")
+    char *name; // heap copy, may be null ("???")
     XmasqueLawParams params;
-    XmasqueLaw *referenced;  // raises its use count
-    double reference_value;  // -1.0 when created
+    XmasqueLaw *referenced; // raises its use count
+    double reference_value; // -1.0 when created
     int referenced_internal_number;
     XmasqueLawBlock block;
 };
@@ -84,26 +84,26 @@ struct XmasqueLaw {
 // Options of a section for building its law tables.
 struct XmasqueLawOptions {
     int flags;
-    double value;  // factor of the residual slope
+    double value; // factor of the residual slope
 };
 enum {
-    XMASQUE_LO_RESIDUAL = 0x1,         // residual slope beyond the limit strains
-    XMASQUE_LO_NOT_CONCRETE = 0x2,     // ... not for concrete-like laws
-    XMASQUE_LO_NOT_STEEL = 0x4,        // ... not for steel-like laws
-    XMASQUE_LO_NO_PRESTRAIN = 0x1000,  // the laws' pre-strain planes become zero
+    XMASQUE_LO_RESIDUAL = 0x1,        // residual slope beyond the limit strains
+    XMASQUE_LO_NOT_CONCRETE = 0x2,    // ... not for concrete-like laws
+    XMASQUE_LO_NOT_STEEL = 0x4,       // ... not for steel-like laws
+    XMASQUE_LO_NO_PRESTRAIN = 0x1000, // the laws' pre-strain planes become zero
     XMASQUE_LO_INITIAL_STRAINS = 0x2000
 };
 
 // Answer of Check_Xmasque_Law_Params: why a parameter set cannot make a law.
-enum [[nodiscard]] XmasqueLawCheck : int {
+enum [[nodiscard]] XmasqueLawCheck : int{
     XMASQUE_LAW_OK = 0,
-    XMASQUE_LAW_MISSING = 1,       // no parameters
-    XMASQUE_LAW_NOT_FINITE = 2,    // a parameter is NaN or infinite
-    XMASQUE_LAW_LIMIT_STRAIN = 3,  // limit strain 0 (families 5 and 6: not positive)
-    XMASQUE_LAW_MODULUS = 4,       // families 5 and 6: elastic modulus not positive
-    XMASQUE_LAW_STRAIN_ORDER = 5,  // epsD above 0 or epsZ below 0, or the strain bounds descend
-    XMASQUE_LAW_EXPONENT = 6,      // exponent below 0, or below 1 for the rational curve
-    XMASQUE_LAW_DIVISION = 7       // the table would hold an infinite or undefined factor
+    XMASQUE_LAW_MISSING = 1,      // no parameters
+    XMASQUE_LAW_NOT_FINITE = 2,   // a parameter is NaN or infinite
+    XMASQUE_LAW_LIMIT_STRAIN = 3, // limit strain 0 (families 5 and 6: not positive)
+    XMASQUE_LAW_MODULUS = 4,      // families 5 and 6: elastic modulus not positive
+    XMASQUE_LAW_STRAIN_ORDER = 5, // epsD above 0 or epsZ below 0, or the strain bounds descend
+    XMASQUE_LAW_EXPONENT = 6,     // exponent below 0, or below 1 for the rational curve
+    XMASQUE_LAW_DIVISION = 7      // the table would hold an infinite or undefined factor
 };
 
 // Whether the parameters make a law whose table has only finite factors and
@@ -117,8 +117,7 @@ XmasqueLawCheck Check_Xmasque_Law_Params(unsigned flags, const XmasqueLawParams 
 // A new law (no reference, reference value -1.0, empty table); the name is
 // copied (null allowed). Null without parameters and, unlike the plain rule,
 // also when Check_Xmasque_Law_Params refuses them.
-XmasqueLaw *Create_Xmasque_Law(int number, unsigned flags, const char *name,
-                               const XmasqueLawParams *params);
+XmasqueLaw *Create_Xmasque_Law(int number, unsigned flags, const char *name, const XmasqueLawParams *params);
 // Frees the name, releases the referenced law and frees the law. Does nothing
 // for a built-in law and for a law that stands in a section's list (the
 // section frees it; remove it first to free it alone).
@@ -128,8 +127,7 @@ void Free_Xmasque_Law(XmasqueLaw *law);
 // is given. 0 for a missing law or parameters, for a built-in law and for
 // parameters that Check_Xmasque_Law_Params refuses (the law then keeps its
 // old ones).
-[[nodiscard]] int Set_Xmasque_Law_Params(XmasqueSection *section, XmasqueLaw *law,
-                                         const XmasqueLawParams *params);
+[[nodiscard]] int Set_Xmasque_Law_Params(XmasqueSection *section, XmasqueLaw *law, const XmasqueLawParams *params);
 // The target takes the source's flags, a copy of its name, its parameters and
 // its reference; header and table stay. 0 for a built-in target.
 int Copy_Xmasque_Law_Data(XmasqueLaw *target, const XmasqueLaw *source);
@@ -155,8 +153,7 @@ int Is_Xmasque_Builtin_Law(const XmasqueLaw *law);
 // means 150). 1, or 0 without out and, unlike the plain rule, when E or f is
 // not positive, a value is not finite, or m is so steep that no positive
 // yield strain exists (out is then left as it was).
-[[nodiscard]] int Calc_Xmasque_Bilinear_Law_Params(double E, double f, double eu, double m,
-                                                   XmasqueLawParams *out);
+[[nodiscard]] int Calc_Xmasque_Bilinear_Law_Params(double E, double f, double eu, double m, XmasqueLawParams *out);
 
 // Options of a section. Null options mean {0, 0.0}. When they differ from the
 // section's, they are stored and flag 0x4 cleared. 0 for a missing section

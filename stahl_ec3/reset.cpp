@@ -16,6 +16,7 @@
 #include "itools/iolitab.h"
 #include "itools/iolitabkey.h"
 #include "itools/iolitxt.h"
+#include "itools/ioliwrap.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrthd.h"
 #include "itools/ioliwrtlay.h"
@@ -32,6 +33,7 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/stguete.h"
+#include "kvixextr/xmqelem.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
@@ -82,6 +84,7 @@ void Reset_All_State(void)
     Reset_Profile_Manager_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
+    Reset_Xmasque_Module_State();
 
     // itools
     Reset_Verdict_State();
@@ -95,6 +98,7 @@ void Reset_All_State(void)
     Clear_OLI_Table_Keys();
     Reset_OLI_Text_Block_State();
     Restart_OLI_Writer();
+    Set_Wrap_Width(600);
     Reset_OLI_Heading_State();
     Reset_OLI_Layout_State();
     Reset_OLI_Line_State();
@@ -108,7 +112,6 @@ void Reset_All_State(void)
     Reset_Busy_State(); // before the screen: the animation draws on it
     Reset_Error_List_State();
     Reset_File_Prefix_State();
-    Set_Wrap_Width(600);
 
     // host
     Host_Reset_Px_State();

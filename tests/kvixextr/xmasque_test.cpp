@@ -19,14 +19,12 @@ struct XmqModel : testing::Test {
     XmasqueSection *s = nullptr;
     void SetUp() override
     {
-        Reset_Xmasque_Module_State();
         s = Create_Xmasque_Section(5, 0);
         ASSERT_NE(s, nullptr);
     }
     void TearDown() override
     {
         Free_Xmasque_Section(s);
-        Reset_Xmasque_Module_State();
     }
 };
 
@@ -36,7 +34,8 @@ TEST_F(XmqModel, NewSectionIsEmpty)
     EXPECT_EQ(s->header.number, 5);
     EXPECT_EQ(s->largest_internal_number, 0);
     EXPECT_EQ(Get_Xmasque_Node_Count(s) + Get_Xmasque_Edge_Count(s) + Get_Xmasque_Law_Count(s) +
-                  Get_Xmasque_Group_Count(s), 0);
+                  Get_Xmasque_Group_Count(s),
+              0);
     EXPECT_EQ(s->flags, 0u);
     EXPECT_EQ(s->hull, nullptr);
     EXPECT_EQ(Get_Xmasque_Section_Extension(s), nullptr);
@@ -48,7 +47,7 @@ TEST_F(XmqModel, NewSectionIsEmpty)
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(x) % alignof(double), 0u);
     for (int i = 0; i < 24; i++)
         EXPECT_EQ(x[i], 0);
-    x[23] = 1;  // the creator's bytes are writable to the end
+    x[23] = 1; // the creator's bytes are writable to the end
     Free_Xmasque_Section(e);
 }
 
@@ -88,10 +87,10 @@ TEST_F(XmqModel, AnElementStandsInOneListOnly)
     XmasqueNode *n = Create_Xmasque_Node(1, 0, 0);
     ASSERT_EQ(Add_Xmasque_Node(s, n), 1);
     const int number = n->header.internal_number;
-    EXPECT_EQ(Add_Xmasque_Node(s, n), 0);  // would be freed twice
+    EXPECT_EQ(Add_Xmasque_Node(s, n), 0); // would be freed twice
     XmasqueSection *other = Create_Xmasque_Section(6, 0);
     EXPECT_EQ(Add_Xmasque_Node(other, n), 0);
-    Free_Xmasque_Node(n);  // still in s: left to the section
+    Free_Xmasque_Node(n); // still in s: left to the section
     EXPECT_EQ(Get_Xmasque_Node(s, 0), n);
     // Taken out, it can move.
     EXPECT_EQ(Remove_Xmasque_Node(s, 0), n);
@@ -137,7 +136,7 @@ TEST_F(XmqModel, EdgesAndGroupMembersCountTheirUses)
     EXPECT_EQ(Add_Xmasque_Group_Point(lines, a, 1.0), nullptr);
     EXPECT_EQ(Set_Xmasque_Circle_Radius(points, 2.0), 0);
     EXPECT_EQ(Add_Xmasque_Group_Point(points, a, NaN), nullptr);
-    EXPECT_EQ(a->header.use_count, 1);  // the edge only
+    EXPECT_EQ(a->header.use_count, 1); // the edge only
 
     XmasqueGroupMember *m = Add_Xmasque_Group_Point(points, a, 3.14);
     ASSERT_NE(m, nullptr);
@@ -163,7 +162,7 @@ TEST_F(XmqModel, EdgesAndGroupMembersCountTheirUses)
     EXPECT_EQ(e->header.use_count, 0);
     EXPECT_EQ(law->header.use_count, law_uses + 1);
     ASSERT_EQ(Add_Xmasque_Group(s, points), 1);
-    Free_Xmasque_Group(points);  // in the section: left to it
+    Free_Xmasque_Group(points); // in the section: left to it
     EXPECT_EQ(b->header.use_count, 2);
 }
 
@@ -207,7 +206,7 @@ TEST_F(XmqModel, CircleAndPolygonGroups)
 TEST_F(XmqModel, ABuiltinLawInAGroupIsTheGroupsOwnCopy)
 {
     XmasqueLaw *b25 = Find_Xmasque_Builtin_Law("B25");
-    EXPECT_EQ(Add_Xmasque_Law(s, b25), 0);  // the shared record joins no section
+    EXPECT_EQ(Add_Xmasque_Law(s, b25), 0); // the shared record joins no section
 
     XmasqueGroup *g1 = Create_Xmasque_Polygon_Group(1, b25);
     XmasqueGroup *g2 = Create_Xmasque_Polygon_Group(2, b25);
@@ -245,7 +244,7 @@ TEST_F(XmqModel, ABuiltinLawInAGroupIsTheGroupsOwnCopy)
     EXPECT_EQ(Swap_Xmasque_Group_Law_Params(&p, nullptr, nullptr), 0);
     EXPECT_EQ(p.v[XMASQUE_P_BETA_D], 23000);
 
-    Free_Xmasque_Group(g2);  // frees its copy as well (checked by the sanitizer build)
+    Free_Xmasque_Group(g2); // frees its copy as well (checked by the sanitizer build)
     EXPECT_EQ(b25->header.use_count, 1);
 }
 

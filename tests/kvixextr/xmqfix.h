@@ -23,13 +23,27 @@ inline double table_stress(const XmasqueLawBlock &block, double e)
         const double x = (e - s.x0) * s.b;
         double f = 0.0;
         switch (s.kind) {
-        case 0: f = 0.0; break;
-        case 1: f = x; break;
-        case 2: f = x * (2.0 - x); break;
-        case 4: f = x < 1.0 ? x * (s.n - x) / (1.0 + (s.n - 2.0) * x) : 1.0; break;
-        case 5: f = x < 1.0 ? 3.0 * x / (2.0 + x * x * x) : 1.0; break;
-        case 6: f = x < 1.0 ? 1.0 - std::sqrt(1.0 - x * x) : 1.0; break;
-        default: f = x < 1.0 ? 1.0 - std::pow(1.0 - x, s.n) : 1.0; break;
+        case 0:
+            f = 0.0;
+            break;
+        case 1:
+            f = x;
+            break;
+        case 2:
+            f = x * (2.0 - x);
+            break;
+        case 4:
+            f = x < 1.0 ? x * (s.n - x) / (1.0 + (s.n - 2.0) * x) : 1.0;
+            break;
+        case 5:
+            f = x < 1.0 ? 3.0 * x / (2.0 + x * x * x) : 1.0;
+            break;
+        case 6:
+            f = x < 1.0 ? 1.0 - std::sqrt(1.0 - x * x) : 1.0;
+            break;
+        default:
+            f = x < 1.0 ? 1.0 - std::pow(1.0 - x, s.n) : 1.0;
+            break;
         }
         return s.offset + s.a * f;
     }

@@ -50,17 +50,16 @@ XmasqueSection *make_small()
     return s;
 }
 
-const std::string SMALL =
-    "Q 3 0\n"
-    "2\n"
-    "N 1 1\n0 0\n"
-    "N 2 2\n1.5 -2.25\n"
-    "1\n"
-    "E 1 3\n0 1 2 0\n"
-    "1\n"
-    "M -25 4\n32769 «B25»\n"
-    "1\n"
-    "G 7 5\n0 4\n1\n2 0.5\n";
+const std::string SMALL = "Q 3 0\n"
+                          "2\n"
+                          "N 1 1\n0 0\n"
+                          "N 2 2\n1.5 -2.25\n"
+                          "1\n"
+                          "E 1 3\n0 1 2 0\n"
+                          "1\n"
+                          "M -25 4\n32769 «B25»\n"
+                          "1\n"
+                          "G 7 5\n0 4\n1\n2 0.5\n";
 
 std::string replaced(std::string text, const std::string &from, const std::string &to)
 {
@@ -76,7 +75,10 @@ TEST(XmqIo, RecordFormat)
     XmasqueSection *s = make_small();
     EXPECT_EQ(write_section(s), SMALL);
     // The name stands between the bytes 174 and 175.
-    EXPECT_NE(SMALL.find("\xAE" "B25" "\xAF"), std::string::npos);
+    EXPECT_NE(SMALL.find("\xAE"
+                         "B25"
+                         "\xAF"),
+              std::string::npos);
     Free_Xmasque_Section(s);
 }
 
@@ -99,7 +101,7 @@ XmasqueSection *make_full()
     Add_Xmasque_Law(s, own);
 
     xmqfix::add_polygon(s, 1, concrete, {{0, 0}, {30, 0}, {30, 50}, {0, 50}}, 1);
-    xmqfix::add_polygon(s, 2, concrete, {{10, 20}, {10, 30}, {20, 30}, {20, 20}}, 11);  // clockwise: a hole
+    xmqfix::add_polygon(s, 2, concrete, {{10, 20}, {10, 30}, {20, 30}, {20, 20}}, 11); // clockwise: a hole
     XmasqueNode *centre = Create_Xmasque_Node(21, 15, 40);
     Add_Xmasque_Node(s, centre);
     Add_Xmasque_Group(s, Create_Xmasque_Circle_Group(3, changed, centre, 3.25));
@@ -166,7 +168,7 @@ TEST(XmqIo, FullSectionSurvivesWriteAndRead)
         expect_same_header(a->header, b->header);
         EXPECT_STREQ(a->name, b->name);
         for (int k = 0; k < XMASQUE_PARAM_COUNT; k++)
-            EXPECT_NEAR(a->params.v[k], b->params.v[k], 5e-6 * std::fabs(a->params.v[k]));  // six digits
+            EXPECT_NEAR(a->params.v[k], b->params.v[k], 5e-6 * std::fabs(a->params.v[k])); // six digits
     }
     // Unchanged copies stay built-in; the changed one keeps its edit.
     EXPECT_EQ(Get_Xmasque_Law(r, 0)->flags, 1u | XMASQUE_LAW_BUILTIN);
@@ -227,8 +229,8 @@ bool use_comma_locale(const testutil::TempDir &dir, std::unique_ptr<testutil::En
         return false;
     std::fputs("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n", src);
     std::fclose(src);
-    const std::string cmd = "timeout 60 localedef -c -i '" + dir.File("comma.src") +
-                            "' -f ANSI_X3.4-1968 '" + dir.File("xx_COMMA") + "' >/dev/null 2>&1";
+    const std::string cmd = "timeout 60 localedef -c -i '" + dir.File("comma.src") + "' -f ANSI_X3.4-1968 '" +
+                            dir.File("xx_COMMA") + "' >/dev/null 2>&1";
     if (std::system(cmd.c_str()) == -1)
         return false;
     locpath = std::make_unique<testutil::EnvGuard>("LOCPATH", dir.path.c_str());
@@ -253,7 +255,7 @@ TEST(XmqIo, NumbersAreWrittenInTheCLocaleWhateverTheProcessLocale)
     EXPECT_EQ(text, SMALL);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Get_Xmasque_Node(r, 1)->z, -2.25);
-    EXPECT_EQ(r2, nullptr);  // a comma is no decimal point in the records
+    EXPECT_EQ(r2, nullptr); // a comma is no decimal point in the records
     Free_Xmasque_Section(r);
     Free_Xmasque_Section(r2);
     Free_Xmasque_Section(s);
@@ -264,8 +266,7 @@ TEST(XmqIo, NumbersAreWrittenInTheCLocaleWhateverTheProcessLocale)
 TEST(XmqIo, ReaderEdgeCases)
 {
     // An edge of kind 1 with sagitta 0 is straight.
-    XmasqueSection *s = read_section(
-        "Q 1 0\n2\nN 1 3\n0 0\nN 2 4\n1 0\n1\nE 5 9\n1 3 4 0\n0\n0\n");
+    XmasqueSection *s = read_section("Q 1 0\n2\nN 1 3\n0 0\nN 2 4\n1 0\n1\nE 5 9\n1 3 4 0\n0\n0\n");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Get_Xmasque_Edge(s, 0)->kind, 0);
     EXPECT_EQ(Get_Xmasque_Edge(s, 0)->header.number, 5);
@@ -358,9 +359,9 @@ TEST(XmqIo, DamagedElementLeavesTheCallersSectionAsItWas)
     const int node_uses = Get_Xmasque_Node(s, 1)->header.use_count;
     const int law_uses = Get_Xmasque_Law(s, 0)->header.use_count;
     const char *damaged[] = {
-        "G 8 9\n0 4\n2\n2 0.5\n1 nan\n",   // second member damaged
-        "G 8 9\n2 4\n2 -1e400\n",          // circle radius out of range
-        "G 8 5\n0 4\n0\n",                 // internal number of the group taken
+        "G 8 9\n0 4\n2\n2 0.5\n1 nan\n", // second member damaged
+        "G 8 9\n2 4\n2 -1e400\n",        // circle radius out of range
+        "G 8 5\n0 4\n0\n",               // internal number of the group taken
         "E 2 9\n0 1 2 inf\n",
         "N 3 1\n0 0\n",
     };
@@ -434,7 +435,10 @@ TEST(XmqIo, WriterRefusesWhatCouldNotBeReadBack)
 
     // Names that the reader could not take back, values that are not finite.
     const XmasqueLawParams &p = Find_Xmasque_Builtin_Law("B25")->params;
-    XmasqueLaw *quoted = Create_Xmasque_Law(1, 1, "a\xAF" "b", &p);
+    XmasqueLaw *quoted = Create_Xmasque_Law(1, 1,
+                                            "a\xAF"
+                                            "b",
+                                            &p);
     XmasqueLaw *longname = Create_Xmasque_Law(1, 1, std::string(112, 'n').c_str(), &p);
     XmasqueLaw *broken = Create_Xmasque_Law(1, 1, "x", &p);
     broken->params.v[XMASQUE_P_STEIGUNG] = HUGE_VAL;
@@ -451,7 +455,7 @@ TEST(XmqIo, WriteErrorsAreReported)
     FILE *f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    f = std::fopen(path.c_str(), "r");  // no writing on this stream
+    f = std::fopen(path.c_str(), "r"); // no writing on this stream
     XmasqueSection *s = make_small();
     EXPECT_EQ(Write_Xmasque_Section(f, s), 0);
     EXPECT_EQ(Write_Xmasque_Node(f, Get_Xmasque_Node(s, 0)), 0);
@@ -465,34 +469,33 @@ TEST(XmqIo, Dump)
 {
     XmasqueSection *s = make_small();
     const std::string dump = testutil::Written([&](FILE *f) { Print_Xmasque_Section(f, s); });
-    EXPECT_EQ(dump,
-              " Querschnitt 3 (0, R0)\n"
-              " Groesste interne Elementnummer: 5\n"
-              " *** 2 Querschnittsknoten ***\n"
-              " Querschnittsknoten 1 (1, R1)\n"
-              "     y = 0, z = 0\n"
-              " Querschnittsknoten 2 (2, R2)\n"
-              "     y = 1.5, z = -2.25\n"
-              " *** 1 Querschnittskanten ***\n"
-              " Querschnittskante 1 (3, R0)\n"
-              "     type = 0, anf = 1, end = 2, stich = 0\n"
-              " *** 1 Spannungsdehnungslinien ***\n"
-              " Spannungsdehnungslinie -25 (4, R2)\n"
-              "     typ = 1, fkt = 0 (extern)\n"
-              "     name = B25\n"
-              "     betaD = 17500 (Druckfestigkeit in kN/m2)\n"
-              "     betaZ = 17500 (Zugfestigkeit in kN/m2)\n"
-              "     epsD = -2 (Dehnung bei Erreichen der Druckfestigkeit in mm/m)\n"
-              "     epsZ = 0 (Dehnung bei Erreichen der Zugfestigkeit in mm/m)\n"
-              "     epsu = -3.5 (Grenzdehnung in mm/m)\n"
-              "     epsV = 0 (Vordehnung in mm/m)\n"
-              "     exponent = 2 (Exponent bis zum Erreichen der Rechenfestigkeit)\n"
-              "     steigung = 0 (Steigung ftd/fyk)\n"
-              " *** 1 Querschnittsgruppen ***\n"
-              " Querschnittsgruppe 7 (5, R0)\n"
-              " Spannungsdehnungslinie -25 (4, R2)\n"
-              " Querschnittspunktgruppe mit 1 Punkten:\n"
-              " Flaeche 0.5 bei  Querschnittsknoten 2 (2, R2)\n");
+    EXPECT_EQ(dump, " Querschnitt 3 (0, R0)\n"
+                    " Groesste interne Elementnummer: 5\n"
+                    " *** 2 Querschnittsknoten ***\n"
+                    " Querschnittsknoten 1 (1, R1)\n"
+                    "     y = 0, z = 0\n"
+                    " Querschnittsknoten 2 (2, R2)\n"
+                    "     y = 1.5, z = -2.25\n"
+                    " *** 1 Querschnittskanten ***\n"
+                    " Querschnittskante 1 (3, R0)\n"
+                    "     type = 0, anf = 1, end = 2, stich = 0\n"
+                    " *** 1 Spannungsdehnungslinien ***\n"
+                    " Spannungsdehnungslinie -25 (4, R2)\n"
+                    "     typ = 1, fkt = 0 (extern)\n"
+                    "     name = B25\n"
+                    "     betaD = 17500 (Druckfestigkeit in kN/m2)\n"
+                    "     betaZ = 17500 (Zugfestigkeit in kN/m2)\n"
+                    "     epsD = -2 (Dehnung bei Erreichen der Druckfestigkeit in mm/m)\n"
+                    "     epsZ = 0 (Dehnung bei Erreichen der Zugfestigkeit in mm/m)\n"
+                    "     epsu = -3.5 (Grenzdehnung in mm/m)\n"
+                    "     epsV = 0 (Vordehnung in mm/m)\n"
+                    "     exponent = 2 (Exponent bis zum Erreichen der Rechenfestigkeit)\n"
+                    "     steigung = 0 (Steigung ftd/fyk)\n"
+                    " *** 1 Querschnittsgruppen ***\n"
+                    " Querschnittsgruppe 7 (5, R0)\n"
+                    " Spannungsdehnungslinie -25 (4, R2)\n"
+                    " Querschnittspunktgruppe mit 1 Punkten:\n"
+                    " Flaeche 0.5 bei  Querschnittsknoten 2 (2, R2)\n");
 
     // A law without a name, of family 3 and its own.
     XmasqueLaw *law = Create_Xmasque_Law(8, 2u | (3u << 24), nullptr, &Find_Xmasque_Builtin_Law("BSt 500 S")->params);

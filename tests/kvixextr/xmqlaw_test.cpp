@@ -136,7 +136,7 @@ TEST(XmqLaw, BuiltinLawsNeverChange)
     EXPECT_EQ(Copy_Xmasque_Law_Data(b25, Find_Xmasque_Builtin_Law("B35")), 0);
     EXPECT_EQ(Inc_Xmasque_Element_Use(&b25->header), 0);
     EXPECT_EQ(Set_Xmasque_Element_Internal_Number(&b25->header, 5), 0);
-    Free_Xmasque_Law(b25);  // does nothing
+    Free_Xmasque_Law(b25); // does nothing
     EXPECT_EQ(std::memcmp(&before, b25, sizeof before), 0);
     EXPECT_STREQ(b25->name, "B25");
 }
@@ -146,9 +146,8 @@ TEST(XmqLaw, BuiltinLawsNeverChange)
 TEST(XmqLaw, TablesOfTheBuiltinConcreteAndSteelLaws)
 {
     XmasqueLaw *b25 = built_copy("B25");
-    expect_table(b25->block, {{-2, 0, -2, -17500, 0, 1, 0, 0},
-                              {0, 2, 0, 0, -17500, -0.5, 2, -17500},
-                              {F, -1, 0, 0, 0, 1, 0, 0}});
+    expect_table(b25->block,
+                 {{-2, 0, -2, -17500, 0, 1, 0, 0}, {0, 2, 0, 0, -17500, -0.5, 2, -17500}, {F, -1, 0, 0, 0, 1, 0, 0}});
     XmasqueLaw *bst = built_copy("BSt 500 S");
     const double E = 500000 / 2.381;
     expect_table(bst->block, {{-2.381, 0, -2.381, -500000, 0, 1, 0, E},
@@ -162,7 +161,7 @@ TEST(XmqLaw, TablesOfTheBuiltinConcreteAndSteelLaws)
     // Hand values: parabola-rectangle -fc (1 - (1 - e/ec)^n), Hooke below yield.
     EXPECT_DOUBLE_EQ(xmqfix::table_stress(b25->block, -1.0), -13125.0);
     EXPECT_DOUBLE_EQ(xmqfix::table_stress(b25->block, -3.0), -17500.0);
-    EXPECT_DOUBLE_EQ(xmqfix::table_stress(b25->block, -5.0), -17500.0);  // no lower bound
+    EXPECT_DOUBLE_EQ(xmqfix::table_stress(b25->block, -5.0), -17500.0); // no lower bound
     EXPECT_DOUBLE_EQ(xmqfix::table_stress(b25->block, 1.0), 0.0);
     EXPECT_NEAR(xmqfix::table_stress(c60->block, -1.03), -30000 * (1 - std::pow(0.5, 1.9)), 1e-9);
     EXPECT_NEAR(xmqfix::table_stress(bst->block, 1.0), E, 1e-9);
@@ -297,8 +296,7 @@ TEST(XmqLaw, ParametersThatWouldDivideByZeroAreRefused)
         {"zero limit strain", 1, with(concrete, XMASQUE_P_EPS_U, 0), XMASQUE_LAW_LIMIT_STRAIN},
         {"rigid, zero limit", 1, with(with(concrete, XMASQUE_P_EXPONENT, 1e4), XMASQUE_P_EPS_U, 0),
          XMASQUE_LAW_LIMIT_STRAIN},
-        {"rigid, odd strains", 1, with(with(concrete, XMASQUE_P_EXPONENT, 1e4), XMASQUE_P_EPS_D, 5),
-         XMASQUE_LAW_OK},
+        {"rigid, odd strains", 1, with(with(concrete, XMASQUE_P_EXPONENT, 1e4), XMASQUE_P_EPS_D, 5), XMASQUE_LAW_OK},
         {"positive epsD", 1, with(concrete, XMASQUE_P_EPS_D, 0.5), XMASQUE_LAW_STRAIN_ORDER},
         {"negative epsZ", 2, with(concrete, XMASQUE_P_EPS_Z, -1), XMASQUE_LAW_STRAIN_ORDER},
         {"negative exponent", 1, with(concrete, XMASQUE_P_EXPONENT, -1), XMASQUE_LAW_EXPONENT},
@@ -401,7 +399,7 @@ TEST(XmqLaw, LawOptionsClearTheTableFlagOnlyWhenTheyChange)
     XmasqueSection *s = Create_Xmasque_Section(1, 0);
     const XmasqueLawOptions o = {XMASQUE_LO_RESIDUAL, 0.001};
     s->flags |= XMASQUE_SF_LAWS;
-    EXPECT_EQ(Set_Xmasque_Law_Options(s, nullptr), 1);  // {0, 0.0} as held
+    EXPECT_EQ(Set_Xmasque_Law_Options(s, nullptr), 1); // {0, 0.0} as held
     EXPECT_TRUE(s->flags & XMASQUE_SF_LAWS);
     EXPECT_EQ(Set_Xmasque_Law_Options(s, &o), 1);
     EXPECT_FALSE(s->flags & XMASQUE_SF_LAWS);

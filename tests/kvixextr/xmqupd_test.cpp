@@ -8,25 +8,23 @@
 #include <limits>
 #include <string>
 
+#include "host/consts.h"
 #include "kvixextr/xmqhull.h"
 #include "xmqfix.h"
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const double F = XMASQUE_FLT_MAX;
 
 struct XmqUpdate : testing::Test {
     XmasqueSection *s = nullptr;
     void SetUp() override
     {
-        Reset_Xmasque_Module_State();
         s = Create_Xmasque_Section(1, 0);
     }
     void TearDown() override
     {
         Free_Xmasque_Section(s);
-        Reset_Xmasque_Module_State();
     }
 };
 
@@ -90,7 +88,7 @@ TEST(XmqAxes, InitialStrainInOtherAxes)
     XmasquePrestrain t;
     ASSERT_EQ(Transform_Xmasque_Prestrain(&p, 1, 1, PI / 2, &t), 1);
     EXPECT_DOUBLE_EQ(t.eps0, 6);
-    EXPECT_NEAR(t.ky, 3, 1e-12);   // along the turned y, the old z gradient
+    EXPECT_NEAR(t.ky, 3, 1e-12); // along the turned y, the old z gradient
     EXPECT_NEAR(t.kz, -2, 1e-12);
     EXPECT_EQ(t.flags, XMASQUE_PRESTRAIN_ACTIVE);
     EXPECT_EQ(Transform_Xmasque_Prestrain(nullptr, 1, 1, 0, &t), 0);
@@ -205,11 +203,13 @@ struct XmqHull : testing::Test {
     XmasqueSection *s = nullptr;
     void SetUp() override
     {
-        Reset_Xmasque_Module_State();
         s = xmqfix::make_rc_rectangle();
         ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
     }
-    void TearDown() override { Free_Xmasque_Section(s); }
+    void TearDown() override
+    {
+        Free_Xmasque_Section(s);
+    }
 
     XmasqueStrainPlane plane(double d, double angle = 0)
     {
@@ -242,7 +242,7 @@ TEST_F(XmqHull, HullOfAReinforcedRectangle)
     EXPECT_EQ(h->tension_apex, 1);
     EXPECT_EQ(h->diagonal_compression, 0);
     EXPECT_EQ(h->diagonal_tension, 1);
-    EXPECT_NEAR(h->diagonal_slope, 28.5 / 25, 1e-15);  // 1.14
+    EXPECT_NEAR(h->diagonal_slope, 28.5 / 25, 1e-15); // 1.14
     EXPECT_EQ(h->compression_slopes[0], F);
     EXPECT_NEAR(h->compression_slopes[1], 1.5 / (yp + 15), 1e-12);
     EXPECT_EQ(h->compression_slopes[3], -F);
@@ -261,13 +261,8 @@ TEST_F(XmqHull, LimitPlanesOfTheHull)
     // kappa = d / 16 * 1.14 up to 16, then back to 0 at 33.
     const double k20 = 1.14 * (1 - 4.0 / 17);
     const Case cases[] = {
-        {0, -2, 0},
-        {-1, -2, 0},
-        {2, -1.3625, 0.1425},
-        {16, 13.6, 1.14},
-        {20, 25 - 10 * k20, k20},
-        {33, 25, 0},
-        {40, 25, 0},
+        {0, -2, 0},  {-1, -2, 0}, {2, -1.3625, 0.1425}, {16, 13.6, 1.14}, {20, 25 - 10 * k20, k20},
+        {33, 25, 0}, {40, 25, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.d);
@@ -331,14 +326,14 @@ TEST_F(XmqHull, CachedHullIsKeptUntilItsAngleOrTheTablesChange)
 {
     ASSERT_EQ(Check_Xmasque_Hull(s), 1);
     const XmasqueHull *h = s->hull;
-    Get_Xmasque_Node(s, 0)->yl = -100;  // not seen while the hull is valid
+    Get_Xmasque_Node(s, 0)->yl = -100; // not seen while the hull is valid
     ASSERT_EQ(Check_Xmasque_Hull(s), 1);
     EXPECT_EQ(s->hull->compression[0].y, -15);
     // A table rebuild makes it stale.
     ASSERT_EQ(Update_Xmasque_Section(s, XMASQUE_SF_LAWS), 1);
     EXPECT_FALSE(s->flags & XMASQUE_SF_HULL);
     ASSERT_EQ(Check_Xmasque_Hull(s), 1);
-    EXPECT_EQ(s->hull, h);  // the buffer is reused
+    EXPECT_EQ(s->hull, h); // the buffer is reused
     EXPECT_EQ(s->hull->compression[0].y, -100);
 }
 
@@ -346,7 +341,6 @@ TEST(XmqHullPrestrain, PrestressedSteelEntersWithFlag0x4000)
 {
     // A bar whose law carries a pre-strain of 10 per mille with a limit of 5:
     // its tension limit is -5, below the concrete's peak strain.
-    Reset_Xmasque_Module_State();
     XmasqueSection *s = Create_Xmasque_Section(1, 0);
     XmasqueLaw *concrete = xmqfix::add_builtin_copy(s, "B25");
     XmasqueLawParams p = Find_Xmasque_Builtin_Law("BSt 500 S")->params;
@@ -370,13 +364,12 @@ TEST(XmqHullPrestrain, PrestressedSteelEntersWithFlag0x4000)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Convex_Hull: Druck > Zug !!!\nConvex_Hull: Keine Diagonale gefunden !!!\n");
     EXPECT_EQ(s->hull->tension[0].limit, -5);
-    EXPECT_EQ(s->hull->compression[0].limit, -3.5);  // concrete points carry no pre-strain
+    EXPECT_EQ(s->hull->compression[0].limit, -3.5); // concrete points carry no pre-strain
     Free_Xmasque_Section(s);
 }
 
 TEST(XmqHullEmpty, SectionWithoutPointsGivesTheZeroPlane)
 {
-    Reset_Xmasque_Module_State();
     XmasqueSection *s = Create_Xmasque_Section(1, 0);
     XmasqueLaw *law = xmqfix::add_builtin_copy(s, "B25");
     XmasqueNode *c = Create_Xmasque_Node(1, 0, 0);
