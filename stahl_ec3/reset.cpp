@@ -33,6 +33,7 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/stguete.h"
+#include "kvixextr/xmqelem.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
@@ -86,6 +87,7 @@ void Reset_All_State(void)
     Reset_Profile_Manager_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
+    Reset_Xmasque_Module_State();
 
     // itools
     Reset_Verdict_State();

@@ -19,6 +19,7 @@
 #include "itools/ubrotimer.h"
 #include "itools/verdict.h"
 #include "kvixextr/dwqb.h"
+#include "kvixextr/xmqelem.h"
 #include "material/keysheet.h"
 #include "nad/nadapp.h"
 #include "nad/nadnorm.h"
@@ -94,6 +95,8 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"sheet callbacks", [] { Push_Sheet_Callback(Idle_Callback); },
          [] { return Get_Sheet_Callback_Depth() == 0 && Get_Sheet_Callback_Capacity() == 0; }},
         {"solver modes", [] { DWQB_Force_Outline = 1; }, [] { return DWQB_Force_Outline == 0; }},
+        {"cross-section mode", [] { Set_Xmasque_Mode(XMASQUE_MODE_INITIAL_STRAINS); },
+         [] { return Get_Xmasque_Mode() == 0; }},
         {"norm names", [] { Set_Norm_Name_Variant(2); }, [] { return Get_Norm_Name_Variant() == 1; }},
         {"literature", [] { Set_Literature_Variant(1); }, [] { return Get_Literature_Variant() == 0; }},
         {"EN 1995 rules", [] { NadEC5RuleFlags[0] = 0; }, [] { return NadEC5RuleFlags[0] == 1; }},
