@@ -4,52 +4,33 @@
 // angle; and a pin joint with its eye-bar geometry and serviceability checks.
 #include "host/hostmsg.h"
 #include "material/boltchk.h"
+#include "tests/material/boltex.h"
 
 #include <benchmark/benchmark.h>
 
-static void Init_Bench_Factors(PartialFactorRecord *pf)
+static void Run_Joint(benchmark::State &state, BoltedJointRecord *j)
 {
-    Init_Partial_Factors(pf);
-    pf->from_annex = 0;
-    pf->gamma_M0 = 1.0;
-    pf->gamma_M2 = 1.25;
-    pf->gamma_M3 = 1.25;
-    pf->gamma_M3_ser = 1.1;
-    pf->gamma_M4 = 1.0;
-    pf->gamma_M6_ser = 1.0;
-    pf->gamma_M7 = 1.1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Calc_Bolted_Joint(j, nullptr, 1));
+        benchmark::DoNotOptimize(j->results.U_max);
+    }
 }
 
 static void BM_Bolted_Lap_Joint(benchmark::State &state)
 {
     Host_Set_Message_Echo(0);
     PartialFactorRecord pf;
-    Init_Bench_Factors(&pf);
+    Init_Test_Partial_Factors(&pf);
     BoltedJointRecord j;
-    Init_Bolted_Joint(&j);
-    j.partial_factors = &pf;
-    j.fastener.size = 6;        // M20
-    j.fastener.bolt_class = 5;  // 8.8
-    j.plate1.t = j.plate2.t = 10;
-    j.e1 = j.e1_2 = 40;
-    j.p1 = 60;
-    j.e2 = 35;
-    j.p2 = 70;
-    j.options = JOINT_OPT_THREAD_IN_SHEAR | JOINT_OPT_SYMMETRIC_CENTRIC;
-    j.check_block_tearing = j.check_angle = 1;
-    j.A_nt = 480;
-    j.A_nv = 1340;
-    j.bolts_per_row = 2;
-    j.A_net_L = 800;
-    j.loads_given = 1;
+    Init_Test_Bolted_Joint(&j, &pf, 6, 5);   // M20 8.8
+    j.options = JOINT_OPT_THREAD_IN_SHEAR;
+    j.tension_category = JOINT_TENSION_D;
+    Add_Test_Group_Checks(&j);
     j.F_Ed = 60000;
     j.Ft_Ed = 20000;
     j.Veff_Ed = 150000;
     j.N_Ed = 90000;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Calc_Bolted_Joint(&j, nullptr, 1));
-        benchmark::DoNotOptimize(j.results.U_max);
-    }
+    Run_Joint(state, &j);
 }
 BENCHMARK(BM_Bolted_Lap_Joint);
 
@@ -57,27 +38,16 @@ static void BM_Pin_Joint(benchmark::State &state)
 {
     Host_Set_Message_Echo(0);
     PartialFactorRecord pf;
-    Init_Bench_Factors(&pf);
+    Init_Test_Partial_Factors(&pf);
     BoltedJointRecord j;
-    Init_Bolted_Joint(&j);
-    j.partial_factors = &pf;
-    j.fastener.kind = FASTENER_PIN;
-    j.fastener.pin_d = 29;
-    j.fastener.d0 = 30;
+    Init_Test_Pin_Joint(&j, &pf);
     j.fastener.pin_replaceable = 1;
-    j.plate1.t = 20;
     j.plate2.t = 12;
-    j.shear_category = 0;
-    j.tension_category = 0;
     j.eye_bar_geometry = 2;
     j.e1 = 60;
     j.e2 = 40;
-    j.loads_given = 1;
     j.F_Ed = 100000;
     j.F_Ed_ser = 60000;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Calc_Bolted_Joint(&j, nullptr, 1));
-        benchmark::DoNotOptimize(j.results.U_max);
-    }
+    Run_Joint(state, &j);
 }
 BENCHMARK(BM_Pin_Joint);

@@ -224,28 +224,32 @@ double open_rule(FILE *file, int level, const char *name)
     return base;
 }
 
+// Categories A and B: shear of the fastener and bearing of the plates, and
+// in category B the slip at the serviceability limit state.
+void check_bearing_type(BoltedJointRecord *j, FILE *file, int level, const char *section, const char *word2,
+                        bool slip)
+{
+    const double base = Open_Joint_Section(file, level, section);
+    if (j->check_shear)
+        check_fastener_shear(j, file, level);
+    if (j->check_bearing)
+        check_bearing(j, file, level, word2);
+    if (slip && j->check_slip)
+        check_slip_sls(j, file, level);
+    Close_Joint_Check(file, level, base);
+}
+
 } // namespace
 
 void Check_Joint_Category_A(BoltedJointRecord *j, FILE *file, int level)
 {
-    const double base = Open_Joint_Section(file, level, "Scherverbindung Kategorie A:  Scher-/Lochleibungsverbindung");
-    if (j->check_shear)
-        check_fastener_shear(j, file, level);
-    if (j->check_bearing)
-        check_bearing(j, file, level, j->fastener.kind == FASTENER_RIVET ? "Niet" : "Schraube");
-    Close_Joint_Check(file, level, base);
+    check_bearing_type(j, file, level, "Scherverbindung Kategorie A:  Scher-/Lochleibungsverbindung",
+                       j->fastener.kind == FASTENER_RIVET ? "Niet" : "Schraube", false);
 }
 
 void Check_Joint_Category_B(BoltedJointRecord *j, FILE *file, int level)
 {
-    const double base = Open_Joint_Section(file, level, "Scherverbindung Kategorie B:  Gleitfeste Verbindung im GZG");
-    if (j->check_shear)
-        check_fastener_shear(j, file, level);
-    if (j->check_bearing)
-        check_bearing(j, file, level, "Schraube");
-    if (j->check_slip)
-        check_slip_sls(j, file, level);
-    Close_Joint_Check(file, level, base);
+    check_bearing_type(j, file, level, "Scherverbindung Kategorie B:  Gleitfeste Verbindung im GZG", "Schraube", true);
 }
 
 void Check_Joint_Category_C(BoltedJointRecord *j, FILE *file, int level)

@@ -213,10 +213,7 @@ TEST_F(BoltCheckTest, ZeroResistance)
 // N_net,Rd = 1560 * 235 / 1.0 = 366600 N.
 TEST_F(BoltCheckTest, CategoryCSlipAndNetSection)
 {
-    Bolts(6, 6);
-    j.fastener.large_width = 1;
-    j.fastener.slip_resistant = 1;
-    j.shear_category = JOINT_SHEAR_C;
+    Slip_Resistant_Bolts(JOINT_SHEAR_C);
     j.A_net = 1560;
     j.F_Ed = 60000;
     j.sum_Fv_Ed = 240000;
@@ -248,10 +245,7 @@ TEST_F(BoltCheckTest, CategoryCSwitches)
         {1, 1, 0.1, true, false},
     };
     for (const Case &c : cases) {
-        Bolts(6, 6);
-        j.fastener.large_width = 1;
-        j.fastener.slip_resistant = 1;
-        j.shear_category = JOINT_SHEAR_C;
+        Slip_Resistant_Bolts(JOINT_SHEAR_C);
         j.check_shear = c.shear;
         j.check_slip = c.slip;
         j.A_net = c.A_net;
@@ -281,10 +275,7 @@ TEST_F(BoltCheckTest, CategoryBSlipAtServiceability)
         {220000, 0.5 * (171500 - 176000) / 1.1, 1, "╬HFehler╬r: F╬\\v,Ed,ser╬r < 0 "},
     };
     for (const Case &c : cases) {
-        Bolts(6, 6);
-        j.fastener.large_width = 1;
-        j.fastener.slip_resistant = 1;
-        j.shear_category = JOINT_SHEAR_B;
+        Slip_Resistant_Bolts(JOINT_SHEAR_B);
         j.tension_category = JOINT_TENSION_E;
         j.check_tension = j.check_punching = 0;
         j.F_Ed = 60000;
@@ -319,10 +310,7 @@ TEST_F(BoltCheckTest, ShearAndTensionInteraction)
     EXPECT_TRUE(Has(l, "╬_Kombination von Abscheren und Zug"));
     EXPECT_TRUE(Has(l, "(F╬\\v,Ed╬r/2)/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r) = 0.785  <  1  " + Ok()));
     // Category C computes no F_v,Rd: no interaction.
-    Bolts(6, 6);
-    j.fastener.large_width = 1;
-    j.fastener.slip_resistant = 1;
-    j.shear_category = JOINT_SHEAR_C;
+    Slip_Resistant_Bolts(JOINT_SHEAR_C);
     j.tension_category = JOINT_TENSION_E;
     j.F_Ed = 10000;
     j.Ft_Ed = 10000;
@@ -353,10 +341,7 @@ TEST_F(BoltCheckTest, RivetedJoint)
     j.fastener.material_index = 0;
     j.fastener.d0 = 21;
     j.tension_category = JOINT_TENSION_D;
-    j.check_block_tearing = j.check_angle = 1;
-    j.A_nt = 480;
-    j.A_nv = 1340;
-    j.A_net_L = 800;
+    Add_Test_Group_Checks(&j);
     j.F_Ed = 10000;
     j.Ft_Ed = 10000;
     j.Veff_Ed = 10000;

@@ -19,13 +19,9 @@ std::vector<std::string> From(const std::vector<std::string> &lines, const std::
 // tearing and an angle.
 TEST_F(BoltInputTest, ChecksBlockOfABoltedJoint)
 {
-    j.options = JOINT_OPT_THREAD_IN_SHEAR | JOINT_OPT_SYMMETRIC_CENTRIC;
+    j.options = JOINT_OPT_THREAD_IN_SHEAR;
     j.tension_category = JOINT_TENSION_D;
-    j.check_block_tearing = j.check_angle = 1;
-    j.A_nt = 480;
-    j.A_nv = 1340;
-    j.bolts_per_row = 2;
-    j.A_net_L = 800;
+    Add_Test_Group_Checks(&j);
     j.L_j = 400;
     j.F_Ed = 80000;
     j.Ft_Ed = 20000;
