@@ -3,6 +3,7 @@
 // punching, interaction), 3.9 (slip), 3.10.2 (block tearing), 3.10.3 (angles),
 // 3.6.2 and Table 3.5 (injection bolts), and the rules of the system beside them.
 #include "material/boltchk.h"
+#include "material/boltshr.h"
 #include "material/boltten.h"
 #include "tests/material/boltfix.h"
 
@@ -134,11 +135,33 @@ TEST_F(BoltCheckTest, UnjudgeableInputIsRefused)
     j.partial_factors = nullptr;
     EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), 1);
     EXPECT_TRUE(Has(Lines(), "Fehler beim Datencheck Teilsicherheitsbeiwerte"));
-    // A partial factor that is not a number fails the checks that divide by it.
+    // A partial factor or a plate thickness that is not a number fails the
+    // checks that use it.
     Bolts(6, 5);
     j.F_Ed = 10000;
     pf.gamma_M2 = NAN;
     EXPECT_EQ(Calc_Bolted_Joint(&j, nullptr, 1), 1);
+    pf.gamma_M2 = 1.25;
+    j.plate1.t = NAN;
+    j.summary = 1;
+    EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), 1);
+    auto l = Lines();
+    EXPECT_FALSE(Has(l, "Nachweis erbracht")) << Joined(l);
+    EXPECT_TRUE(Has(l, "Tragfähigkeit nicht gewährleistet"));
+}
+
+// The sections can be called alone: category B with a bolt that is not
+// slip-resistant fails with the red note, also without loads.
+TEST_F(BoltCheckTest, CategoryBWithoutSlipResistance)
+{
+    Bolts(6, 6);
+    j.shear_category = JOINT_SHEAR_B;
+    j.check_bearing = 0;
+    j.loads_given = 0;
+    ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
+    Check_Joint_Category_B(&j, out.f, 1);
+    EXPECT_EQ(j.result_flags, JOINT_FAILED | JOINT_FAIL_SHEAR);
+    EXPECT_TRUE(Has(Lines(), "Schraube nicht gleitfest (kontrolliert voll) vorgespannt !!"));
 }
 
 // A design shear force enters by its magnitude.
