@@ -34,8 +34,8 @@ void BM_RolledIOutlines(benchmark::State &state)
 {
     for (auto _ : state) {
         build_i();
-        int rc = _Winged_Edge_Structure();
-        rc |= _Set_Line_Outlines();
+        int rc = Winged_Edge_Structure();
+        rc |= Set_Line_Outlines();
         benchmark::DoNotOptimize(rc);
         benchmark::DoNotOptimize(DWQB_Model.line_head->seg[4].y0);
     }

@@ -27,7 +27,11 @@ void BM_ReadEC2Block(benchmark::State &state)
         state.SkipWithError("no temporary file");
         return;
     }
-    Write_NAD_EC2(f, &p);
+    if (Write_NAD_EC2(f, &p) != WRITE_OK) {
+        state.SkipWithError("block not written");
+        std::fclose(f);
+        return;
+    }
     for (auto _ : state) {
         std::rewind(f);
         benchmark::DoNotOptimize(Read_NAD_EC2(f, &p));
@@ -45,7 +49,11 @@ void BM_ReadSetFile(benchmark::State &state)
         state.SkipWithError("no temporary file");
         return;
     }
-    Write_NAD_File(f, &set);
+    if (Write_NAD_File(f, &set) != WRITE_OK) {
+        state.SkipWithError("set not written");
+        std::fclose(f);
+        return;
+    }
     for (auto _ : state) {
         std::rewind(f);
         benchmark::DoNotOptimize(Read_NAD_File(f, &set));

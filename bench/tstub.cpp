@@ -31,7 +31,7 @@ static void BM_TStub_Resistance(benchmark::State &state)
         t.m = Calc_TStub_M(TSTUB_COLUMN_FLANGE, 280, 8, 12, 45, 0, 0, nullptr, 0);
         t.m_calc = t.m;
         t.e_min = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, 280, 250, 45, 0, nullptr, 0);
-        Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37, nullptr, 0);
+        benchmark::DoNotOptimize(Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37, nullptr, 0));
         Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, 37, nullptr, 0, 0);
         Calc_TStub_Tension(&t, nullptr, 0, 1);
         benchmark::DoNotOptimize(t.F_T_Rd);

@@ -29,17 +29,17 @@ static unsigned char channel(unsigned px, unsigned mask)
     return (unsigned char)(max ? (v * 255u + max / 2) / max : 0);
 }
 
-int Host_Read_BMP(const char *path, HostBitmap *bmp)
+ReadResult Host_Read_BMP(const char *path, HostBitmap *bmp)
 {
     if (!bmp)
-        return 0;
+        return READ_FAILED;
     bmp->width = bmp->height = 0;
     bmp->rgb = nullptr;
     if (!path)
-        return 0;
+        return READ_FAILED;
     FILE *f = fopen(path, "rb");
     if (!f)
-        return 0;
+        return READ_FAILED;
     std::vector<unsigned char> d;
     unsigned char buf[65536];
     size_t n;
@@ -50,11 +50,11 @@ int Host_Read_BMP(const char *path, HostBitmap *bmp)
     }
     fclose(f);
     if (d.size() < 26 || d[0] != 'B' || d[1] != 'M')
-        return 0;
+        return READ_FAILED;
     size_t offset = u32(&d[10]);
     unsigned hsize = u32(&d[14]);
     if (hsize < 12 || 14 + (size_t)hsize > d.size())
-        return 0;
+        return READ_FAILED;
     long w, h;
     unsigned bpp, compression = 0, colours = 0;
     if (hsize == 12) {
@@ -63,7 +63,7 @@ int Host_Read_BMP(const char *path, HostBitmap *bmp)
         bpp = u16(&d[24]);
     } else {
         if (hsize < 40)
-            return 0;
+            return READ_FAILED;
         w = (int)u32(&d[18]);
         h = (int)u32(&d[22]);
         bpp = u16(&d[28]);
@@ -74,21 +74,21 @@ int Host_Read_BMP(const char *path, HostBitmap *bmp)
     if (h < 0)
         h = -h;
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
-        return 0;
+        return READ_FAILED;
     unsigned rmask = 0xFF0000, gmask = 0xFF00, bmask = 0xFF;
     if (compression == 3 && bpp == 32) {
         // The masks follow a 40-byte header and stand inside a longer one.
         size_t m = 14 + 40;
         if (m + 12 > d.size())
-            return 0;
+            return READ_FAILED;
         rmask = u32(&d[m]);
         gmask = u32(&d[m + 4]);
         bmask = u32(&d[m + 8]);
     } else if (compression != 0) {
-        return 0;
+        return READ_FAILED;
     }
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)
-        return 0;
+        return READ_FAILED;
     // Palette.
     unsigned char pal[256][3];
     memset(pal, 0, sizeof pal);
@@ -100,7 +100,7 @@ int Host_Read_BMP(const char *path, HostBitmap *bmp)
         size_t p = 14 + hsize;
         for (unsigned i = 0; i < colours; i++) {
             if (p + i * entry + 3 > d.size())
-                return 0;
+                return READ_FAILED;
             pal[i][0] = d[p + i * entry + 2];
             pal[i][1] = d[p + i * entry + 1];
             pal[i][2] = d[p + i * entry + 0];
@@ -108,10 +108,10 @@ int Host_Read_BMP(const char *path, HostBitmap *bmp)
     }
     size_t stride = (((size_t)w * bpp + 31) / 32) * 4;
     if (offset > d.size() || stride * (size_t)h > d.size() - offset)
-        return 0;
+        return READ_FAILED;
     unsigned char *rgb = (unsigned char *)malloc((size_t)w * (size_t)h * 3);
     if (!rgb)
-        return 0;
+        return READ_FAILED;
     for (long y = 0; y < h; y++) {
         const unsigned char *row = &d[offset + stride * (size_t)(top_down ? y : h - 1 - y)];
         unsigned char *out = rgb + (size_t)y * (size_t)w * 3;
@@ -145,7 +145,7 @@ int Host_Read_BMP(const char *path, HostBitmap *bmp)
     bmp->width = (int)w;
     bmp->height = (int)h;
     bmp->rgb = rgb;
-    return 1;
+    return READ_OK;
 }
 
 void Host_Free_BMP(HostBitmap *bmp)

@@ -126,3 +126,21 @@ void Init_Helpview(const char *path, const char *file)
 void Helpview(const char *topic) { Host_Copy_Text(help_topic, topic, (int)sizeof help_topic); }
 const char *Host_Get_Help_File(void) { return help_file; }
 const char *Host_Get_Help_Topic(void) { return help_topic; }
+
+void Host_Reset_Env_State(void)
+{
+    application_number = HOST_DEFAULT_APPLICATION_NUMBER;
+    object_id = 0;
+    for (int i = 0; i < HOST_CUROB_TEXTS; i++) {
+        curob_text[i].clear();
+        curob_set[i] = 0;
+    }
+    frame_title[0] = 0;
+    close_fct = nullptr;
+    VYR_STDIO_FCT = nullptr;
+    user_strings.clear();
+    clipboard.clear();
+    help_file[0] = 0;
+    help_topic[0] = 0;
+    private_path[0] = 0;
+}

@@ -3,6 +3,9 @@
 // clipboard and help viewer.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+
 // Application number given when no setting says otherwise.
 enum { HOST_DEFAULT_APPLICATION_NUMBER = 150 };
 
@@ -51,9 +54,30 @@ VYRCloseFct Host_Get_Close_Fct(void);
 // (or when there is none).
 int Host_Request_Close(void);
 
-// The program's own stdio functions handed to the host; VYR_STDIO_FCT is the
-// table in force (null until set). The table's record belongs to the program.
-struct StdioFctTable;
+// The program's own stdio functions handed to the host, in the order the host
+// library expects them; VYR_STDIO_FCT is the table in force (null until set).
+// The table's record belongs to the program.
+struct StdioFctTable {
+    int count; // 18
+    FILE *(*fct_fopen)(const char *name, const char *mode);
+    int (*fct_fclose)(FILE *fp);
+    size_t (*fct_fread)(void *buf, size_t size, size_t n, FILE *fp);
+    size_t (*fct_fwrite)(const void *buf, size_t size, size_t n, FILE *fp);
+    int (*fct_ferror)(FILE *fp);
+    int (*fct_fscanf)(FILE *fp, const char *format, ...);
+    int (*fct_fprintf)(FILE *fp, const char *format, ...);
+    int (*fct_fseek)(FILE *fp, long offset, int whence);
+    long (*fct_ftell)(FILE *fp);
+    int (*fct_fsetpos)(FILE *fp, const fpos_t *pos);
+    int (*fct_fgetpos)(FILE *fp, fpos_t *pos);
+    char *(*fct_fgets)(char *buf, int n, FILE *fp);
+    int (*fct_fgetc)(FILE *fp);
+    int (*fct_fputs)(const char *text, FILE *fp);
+    int (*fct_fputc)(int c, FILE *fp);
+    int (*fct_ungetc)(int c, FILE *fp);
+    int (*fct_sscanf)(const char *text, const char *format, ...);
+    int (*fct_sprintf)(char *buf, const char *format, ...);
+};
 extern const StdioFctTable *VYR_STDIO_FCT;
 void VYRSetStdioFctPtr(const StdioFctTable *table);
 
@@ -74,3 +98,8 @@ void Init_Helpview(const char *path, const char *file);
 void Helpview(const char *topic);
 const char *Host_Get_Help_File(void);   // path and file of Init_Helpview, joined by '/'
 const char *Host_Get_Help_Topic(void);  // last topic asked for, empty before
+
+// Everything above back to the start of a run: the default application
+// number, no object id or texts, no frame title, close handler, stdio table,
+// user settings, clipboard text or help calls.
+void Host_Reset_Env_State(void);

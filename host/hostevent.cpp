@@ -63,6 +63,17 @@ void Host_Clear_Script(void)
     LAST_SHEET_EDIT_KEY = 0;
 }
 
+void Host_Reset_Event_State(void)
+{
+    Host_Clear_Script();
+    cursor_shape = 0;
+    cursor_hidden = 0;
+    wheel_active = 0;
+    saved_x = saved_y = 0;
+    timer_on = 0;
+    timer_start = 0;
+}
+
 int Host_Peek_Event(HostEvent *ev)
 {
     if (script_queue.empty())

@@ -89,6 +89,9 @@ void Host_Script_Timer(void);
 void Host_Script_Sheet_Move(int dx, int dy);
 int Host_Script_Pending(void);                 // events not yet taken
 void Host_Clear_Script(void);                  // drops events and pending keys, resets state
+// The start of a run: Host_Clear_Script, the default cursor shown, the wheel
+// off, no saved mouse position, the timer off.
+void Host_Reset_Event_State(void);
 // Takes the next event (0 when the queue is empty). Used by the sheet editor.
 int Host_Next_Event(HostEvent *ev);
 // Looks at the next event without taking it (0 when empty).

@@ -240,22 +240,22 @@ void _splitpath(const char *path, char *drive, char *dir, char *fname, char *ext
         path = "";
     const char *p = path;
     if (isalpha((unsigned char)p[0]) && p[1] == ':') {
-        put_part(drive, p, 2, _MAX_DRIVE);
+        put_part(drive, p, 2, MAX_DRIVE);
         p += 2;
     } else {
-        put_part(drive, p, 0, _MAX_DRIVE);
+        put_part(drive, p, 0, MAX_DRIVE);
     }
     const char *last_sep = nullptr;
     for (const char *q = p; *q; q++)
         if (*q == '/' || *q == '\\')
             last_sep = q;
     const char *name = last_sep ? last_sep + 1 : p;
-    put_part(dir, p, (size_t)(name - p), _MAX_DIR);
+    put_part(dir, p, (size_t)(name - p), MAX_DIR);
     const char *dot = strrchr(name, '.');
     if (!dot)
         dot = name + strlen(name);
-    put_part(fname, name, (size_t)(dot - name), _MAX_FNAME);
-    put_part(ext, dot, strlen(dot), _MAX_EXT);
+    put_part(fname, name, (size_t)(dot - name), MAX_FNAME);
+    put_part(ext, dot, strlen(dot), MAX_EXT);
 }
 
 char *_getcwd(char *buffer, int size)
@@ -388,7 +388,7 @@ static int find_first(const char *pattern, DOSFindRecord *rec, int want_dirs)
             continue;
         if (want_dirs ? !S_ISDIR(st.st_mode) : S_ISDIR(st.st_mode))
             continue;
-        if (strlen(e->d_name) > _MAX_PATH)
+        if (strlen(e->d_name) > MAX_PATH)
             continue;
         names.push_back(e->d_name);
     }

@@ -11,11 +11,10 @@
 #include <cstdio>
 
 enum {
-    _MAX_PATH = 260,
-    _MAX_DRIVE = 3,
-    _MAX_DIR = 256,
-    _MAX_FNAME = 256,
-    _MAX_EXT = 256,
+    MAX_DRIVE = 3,
+    MAX_DIR = 256,
+    MAX_FNAME = 256,
+    MAX_EXT = 256,
     MAX_PATH = 260,
 };
 
@@ -41,7 +40,7 @@ int _unlink(const char *path);
 char *_fullpath(char *buffer, const char *path, size_t size);
 // Splits a path into drive ("C:" or empty), folder (with its trailing
 // separator), name and extension (with its dot); any part may be null;
-// each is cut at _MAX_DRIVE, _MAX_DIR, _MAX_FNAME, _MAX_EXT bytes.
+// each is cut at MAX_DRIVE, MAX_DIR, MAX_FNAME, MAX_EXT bytes.
 void _splitpath(const char *path, char *drive, char *dir, char *fname, char *ext);
 char *_getcwd(char *buffer, int size);
 int _stricmp(const char *a, const char *b);
@@ -60,7 +59,7 @@ char *_tempnam(const char *dir, const char *prefix);
 // Find record: the first field points to the name found (the bare name).
 struct DOSFindRecord {
     const char *name;
-    char found[_MAX_PATH + 1];
+    char found[MAX_PATH + 1];
     char **list; // matches in name order
     int count;
     int next;

@@ -90,6 +90,15 @@ static const HostMessage *log_box(int kind, const char *text, int answer)
     return shown;
 }
 
+void Host_Reset_Message_State(void)
+{
+    refresh_mode = 0;
+    echo_on = 1;
+    answers.clear();
+    Host_Clear_Messages();
+    reset_pending();
+}
+
 void Init_Message(void)
 {
     pending_text[0] = 0;

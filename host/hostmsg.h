@@ -49,6 +49,9 @@ const HostMessage *Host_Get_Message(int index); // null when out of range
 void Host_Clear_Messages(void);
 // Echo of the boxes on stderr: on (1, the default) or off (0).
 void Host_Set_Message_Echo(int on);
+// Everything above back to the start: interactive mode, echo on, no answers,
+// no messages, no box being filled.
+void Host_Reset_Message_State(void);
 
 // --- host calls ---
 void Init_Message(void);

@@ -3,7 +3,6 @@
 #include "host/hosttext.h"
 
 #include "host/hostenv.h"
-#include "vyrlib/vyrstdio.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -207,7 +206,8 @@ char *formatNumber(double value, int flags, int width, int digits, int decimals,
     return buffer;
 }
 
-static OLITableColours table_colours = {{-1, -1, -1, -1, -1, -1, -1, -1}};
+static const OLITableColours unset_table_colours = {{-1, -1, -1, -1, -1, -1, -1, -1}};
+static OLITableColours table_colours = unset_table_colours;
 
 int getOLITableColours(OLITableColours *colours)
 {
@@ -335,3 +335,9 @@ const HostViewRecord *Host_Get_View(int index)
 }
 
 void Host_Clear_Views(void) { view_log.clear(); }
+
+void Host_Reset_Oli_State(void)
+{
+    view_log.clear();
+    table_colours = unset_table_colours;
+}

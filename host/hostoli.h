@@ -11,6 +11,37 @@
 #include <cstdio>
 
 // --- layout records ---
+// Layout flags of OLI_setFlags. Bits 0x80, 0x100 and 0x200 are the table
+// bits; other bits are carried and ignored.
+enum {
+    OLI_FLAGS_TEXT = 0x380,             // running text (896), also after a table of the program's own
+    OLI_FLAGS_KEEP_TABLE = 0x280,       // before a table of the program's own: it is kept together (640)
+    OLI_FLAGS_COMMENT = 0x200,          // the block of a user comment (512)
+    OLI_FLAGS_GROUP_BEGIN = 0x1000000,  // a group of drawings placed with the margins begins
+    OLI_FLAGS_GROUP_END = 0x2000000,    // ... and ends
+    OLI_FLAGS_MOVABLE = 0x8000000       // the block may move to the next page as a whole
+};
+// Modes of OLI_setYPositionCM.
+enum {
+    OLI_YPOS_RELATIVE = 1,     // move the position by cm
+    OLI_YPOS_BELOW_BLOCKS = 4  // below the lowest block since the last stored position, plus cm
+};
+// Modes of OLI_setMarginsCM.
+enum {
+    OLI_MARGINS_OFFSET = 1,         // blocks start left cm right of the text margin, end right cm left of it
+    OLI_MARGINS_BESIDE = 0x10001    // the same for a block placed beside the one before (the bit 0x10000 is carried)
+};
+// Flag of OLI_popMargins: also move below the lowest block since the push.
+enum { OLI_POP_BELOW_BLOCKS = 0x100000 };
+// The page layout of this program's print list: portrait A4 with the host's
+// header and footer.
+enum { OLI_LAYOUT_PORTRAIT_A4 = 4115 };
+// Flags of OLI_setConvertionFlags.
+enum {
+    OLI_CONVERT_NORMAL = 0,  // the print font's codes are converted
+    OLI_CONVERT_RAW = 1      // the texts of the following table blocks stand as they are
+};
+
 void OLI_reserveSpaceCM(FILE *file, float cm);                  // #OLI_RESERVE
 void OLI_setFlags(FILE *file, int flags);                       // #OLI_FLAGS
 void OLI_setYPositionCM(FILE *file, int mode, float cm);        // #OLI_YPOS
@@ -82,3 +113,5 @@ int Quick_OLI_Print(const char *code, const char *file); // returns 0
 int Host_View_Count(void);
 const HostViewRecord *Host_Get_View(int index);
 void Host_Clear_Views(void);
+// The start of a run: no views recorded and the table colours unset (-1).
+void Host_Reset_Oli_State(void);

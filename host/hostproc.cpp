@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
@@ -28,13 +29,15 @@ struct RunningTool {
     std::string program;
 };
 
-static std::vector<ToolTitle> tool_titles = {
+// The tools of the system, known from the start.
+static const ToolTitle system_tool_titles[] = {
     {"kelvrin", "VYR - Schnittgr\xF6\xDF" "enauswahl"},
     {"quindar", "VYR - Bauteilauswahl"},
     {"torvane", "VYR - Planbearbeitung"},
     {"palvenor", "VYR - Profilmanager 2.0"},
     {"profile", "VYR - Profilmanager"},
 };
+static std::vector<ToolTitle> tool_titles(std::begin(system_tool_titles), std::end(system_tool_titles));
 static std::vector<RunningTool> running;
 static std::vector<HostSpawnRecord> spawn_log;
 
@@ -186,6 +189,14 @@ const HostSpawnRecord *Host_Get_Spawn(int index)
 }
 
 void Host_Clear_Spawns(void) { spawn_log.clear(); }
+
+void Host_Reset_Proc_State(void)
+{
+    reap();
+    running.clear();
+    spawn_log.clear();
+    tool_titles.assign(std::begin(system_tool_titles), std::end(system_tool_titles));
+}
 
 void Host_Wait_All_Tools(void)
 {

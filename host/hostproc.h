@@ -34,7 +34,7 @@ int VYRSpawnv(int mode, const char *path, const char *const argv[]);
 // Non-zero while a window titled with the first length bytes of title exists.
 int FindVYRWindow(const char *title, int length);
 // 1 when the process no longer runs (its exit code in *status when given), else 0.
-int CheckVYRProcess(int pid, int *status);
+[[nodiscard]] int CheckVYRProcess(int pid, int *status);
 // Brings the tool's window up; recorded only.
 int ShowVYRProcessWindow(int pid, int show);
 
@@ -46,6 +46,10 @@ const HostSpawnRecord *Host_Get_Spawn(int index);
 void Host_Clear_Spawns(void);
 // Waits for every tool still running (tests use it to tidy up).
 void Host_Wait_All_Tools(void);
+// The start of a run: no spawns recorded, the system's tool titles only, and
+// no tool counted as running (ended tools are reaped; a tool that still runs
+// is left alone and forgotten, never waited for).
+void Host_Reset_Proc_State(void);
 
 // Starts fct(arg) on a new thread; the stack size is the system's. Returns a
 // non-zero handle, or (uintptr_t)-1 on failure.

@@ -1,5 +1,6 @@
 #include "host/hostpx.h"
 
+#include "host/consts.h"
 #include "host/hostbmp.h"
 #include "host/hostenv.h"
 #include "host/hostfile.h"
@@ -601,7 +602,7 @@ void pxCrcl(int x, int y, int r)
         pxDot(x, y);
         return;
     }
-    ArcData a = {x + 0.5, y + 0.5, (double)r, (double)r, 0, -2 * M_PI};
+    ArcData a = {x + 0.5, y + 0.5, (double)r, (double)r, 0, -2 * PI};
     fill_shape(arc_path, &a, 1, 1.0, x - r - 1, y - r - 1, x + r + 1, y + r + 1);
 }
 
@@ -611,7 +612,7 @@ void pxArc(int a, int b, int x, int y, int x1, int y1, int x2, int y2, int width
     double t1 = atan2((double)(y1 - y), (double)(x1 - x));
     double t2 = atan2((double)(y2 - y), (double)(x2 - x));
     if (t2 >= t1)
-        t2 -= 2 * M_PI;
+        t2 -= 2 * PI;
     ArcData d = {x + 0.5, y + 0.5, (double)a, (double)b, t1, t2};
     double wd = width < 1 ? 1.0 : (double)width;
     fill_shape(arc_path, &d, 1, wd, x - a - wd, y - b - wd, x + a + wd, y + b + wd);
@@ -962,7 +963,7 @@ static void box_text_origin(int x1, int y1, int x2, int y2, int code, double adv
     *angle = 0.0;
     if (h == 0 && v == 0 && !(code & 0xC0)) {
         // Direction codes: the text starts at the box's corner.
-        static const double quarter = M_PI / 2;
+        static const double quarter = PI / 2;
         *angle = (code & 0x100) ? quarter : (code & 0x200) ? 2 * quarter : (code & 0x400) ? 3 * quarter : 0.0;
         *x = x1;
         *y = y1;
@@ -1285,4 +1286,41 @@ void Draw_Lineal(void)
             line_pixels(base_x - 4, py, base_x + 4, py, c2);
         }
     end_pixels();
+}
+
+void Host_Reset_Px_State(void)
+{
+    PX_LOCK;
+    if (screen) {
+        cairo_surface_destroy(screen);
+        screen = nullptr;
+    }
+    saved_rects.clear();
+    NPIXEL_X = 1280;
+    NPIXEL_Y = 1024;
+    palette_ready = 0;
+    init_palette();
+    fg = 0;
+    bg = BACKGROUND_CI;
+    raster_op = 0;
+    reset_clip();
+    line_pattern = 0xFFFFFFFFu;
+    memset(fill_pattern, 0, sizeof fill_pattern);
+    fill_style = 0;
+    buffer_mode = 0;
+    flush_count = 0;
+    current_font = 0x1000;
+    font_stack.clear();
+    text_height = 12.0;
+    text_expansion = 1.0;
+    text_spacing = 0.0;
+    text_angle = 0.0;
+    RFONT_WIDTH = 7;
+    RFONT_HEIGHT = 14;
+    RFONT_SPACE = 1;
+    lineal_type = lineal_c1 = lineal_c2 = 0;
+    lineal_w = 1;
+    lineal_x1 = lineal_y1 = lineal_x2 = lineal_y2 = 0;
+    lineal_xp = lineal_yp = nullptr;
+    lineal_px = lineal_py = nullptr;
 }

@@ -23,6 +23,10 @@ int Host_Save_PNG(const char *path); // 1 on success
 int Host_Get_Pixel(int x, int y, int *r, int *g, int *b);
 // Clears the screen to the background colour and resets the drawing state.
 void Host_Reset_Screen(void);
+// The start of a run: no screen (the next drawing makes a 1280 x 1024 one),
+// the standard palette, the drawing, text and ruler settings of the start and
+// no font pushed. The fonts found through fontconfig stay cached.
+void Host_Reset_Px_State(void);
 
 // --- colours ---
 // Colour indices 0 to 255: 0 to 15 the standard colours (0 black, 15 white),

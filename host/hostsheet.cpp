@@ -76,6 +76,7 @@ static int float_auto_mode = 0;
 static int short_edit_scroll = 0;
 static std::deque<std::pair<int, int>> menu_choices;
 static std::deque<std::string> file_names;
+static int screenshot_count = 0;
 
 enum { MAX_SHEETS = 32 };
 
@@ -320,6 +321,24 @@ void Exit_Prop_Sheets(void)
 {
     sheets.clear();
     elements.clear();
+}
+
+void Host_Reset_Sheet_State(void)
+{
+    sheets.clear();
+    elements.clear();
+    next_handle = 1;
+    no_frame_next = 0;
+    base_x1 = base_y1 = 0;
+    base_x2 = base_y2 = -1;
+    call_sometimes = nullptr;
+    call_always = nullptr;
+    call_always_on = 0;
+    float_auto_mode = 0;
+    short_edit_scroll = 0;
+    menu_choices.clear();
+    file_names.clear();
+    screenshot_count = 0;
 }
 
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
@@ -1082,12 +1101,11 @@ static void scroll_area(Element *a, int notches)
 // screen-NNNN.png each time a sheet waits for the user.
 static void save_screenshot(void)
 {
-    static int count = 0;
     const char *dir = getenv("STAHL_EC3_SCREENSHOTS");
     if (!dir || !*dir)
         return;
     char path[4096];
-    if (snprintf(path, sizeof path, "%s/screen-%04d.png", dir, ++count) < (int)sizeof path)
+    if (snprintf(path, sizeof path, "%s/screen-%04d.png", dir, ++screenshot_count) < (int)sizeof path)
         Host_Save_PNG(path);
 }
 

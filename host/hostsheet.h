@@ -42,6 +42,9 @@ typedef void (*PSCallFct)(void);
 
 int Init_Prop_Sheets(void);
 void Exit_Prop_Sheets(void); // removes all sheets
+// The start of a run: no sheets, the screen base, handlers, modes, scripted
+// menu choices and file names and the screenshot count all as at start.
+void Host_Reset_Sheet_State(void);
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 // Moves the rectangle onto the screen (keeping its size where it fits).

@@ -9,9 +9,6 @@
 
 namespace {
 
-const double DEG_PER_RAD = 57.29577951308232;
-const double RAD_PER_DEG = 0.017453292519943295;
-
 // The frame of a segment: its direction angle (by Calc_Segment_Angle) with
 // sine and cosine.
 struct SegmentFrame
@@ -97,10 +94,10 @@ double Calc_Segment_Angle(double x1, double y1, double x2, double y2)
 {
     double dx = x2 - x1;
     if (-GEO_TOL < dx && dx < GEO_TOL)
-        return y2 > y1 ? GEO_PI_2 : GEO_3PI_2;
+        return y2 > y1 ? HALF_PI : THREE_HALF_PI;
     double a = std::atan((y2 - y1) / dx);
     if (x1 > x2)
-        a += GEO_PI;
+        a += PI;
     return a;
 }
 
@@ -108,12 +105,12 @@ double Calc_Segment_Angle_0_2Pi(double x1, double y1, double x2, double y2)
 {
     double dx = x2 - x1, dy = y2 - y1;
     if (-GEO_TOL < dx && dx < GEO_TOL)
-        return dy > 0.0 ? GEO_PI_2 : GEO_3PI_2;
+        return dy > 0.0 ? HALF_PI : THREE_HALF_PI;
     if (-GEO_TOL < dy && dy < GEO_TOL)
-        return dx > 0.0 ? 0.0 : GEO_PI;
+        return dx > 0.0 ? 0.0 : PI;
     double a = std::atan2(dy, dx);
     if (a < 0.0)
-        a += GEO_2PI;
+        a += TWO_PI;
     return a;
 }
 
@@ -150,14 +147,14 @@ double Calc_Mean_Angle_Deg(double a, double b)
 
 double Calc_Mean_Angle_Rad(double a, double b)
 {
-    return Calc_Mean_Angle_Deg(a * DEG_PER_RAD, b * DEG_PER_RAD) * RAD_PER_DEG;
+    return Calc_Mean_Angle_Deg(a * RAD_TO_DEG, b * RAD_TO_DEG) * DEG_TO_RAD;
 }
 
 double Normalize_Angle_Rad(double a)
 {
-    a = pre_reduce(a, GEO_2PI);
+    a = pre_reduce(a, TWO_PI);
     while (Round_To_Decimals(a, 4) < 0.0)
-        a += GEO_2PI;
+        a += TWO_PI;
     return a;
 }
 

@@ -4,11 +4,8 @@
 // angles are radians counted counter-clockwise. A segment whose x difference
 // lies strictly within +-1e-5 counts as vertical.
 #pragma once
+#include "host/consts.h"
 
-constexpr double GEO_PI = 3.141592653589793;
-constexpr double GEO_PI_2 = 1.5707963267948966;
-constexpr double GEO_3PI_2 = 4.71238898038469;
-constexpr double GEO_2PI = 6.283185307179586;
 // Tolerance for vertical, horizontal and parallel.
 constexpr double GEO_TOL = 1e-5;
 // Slope standing for a vertical line.

@@ -145,11 +145,11 @@ int Calc_Circle_Overlap(double r1, double r2, double d, double *area, double *wi
     bool one_in_two = r2 >= r1 + d;
     bool two_in_one = r1 >= r2 + d;
     if (one_in_two) {
-        *area = GEO_PI * r1 * r1;
+        *area = PI * r1 * r1;
         *width = *chord = 2.0 * r1;
     }
     if (two_in_one) {
-        *area = GEO_PI * r2 * r2;
+        *area = PI * r2 * r2;
         *width = *chord = 2.0 * r2;
     }
     if (one_in_two || two_in_one)
@@ -174,13 +174,13 @@ int Calc_Circle_Overlap(double r1, double r2, double d, double *area, double *wi
     double reach = std::sqrt(c * c * 0.25 + d * d);
     double part2 = g2;
     if (r1 > r2 && r1 > reach) {
-        part2 = GEO_PI * r2 * r2 - g2;
+        part2 = PI * r2 * r2 - g2;
         double q = std::sin(al / 4.0);
         *width = r2 + 2.0 * r1 * q * q;
     }
     double part1 = g1;
     if (r2 > r1 && r2 > reach) {
-        part1 = GEO_PI * r1 * r1 - g1;
+        part1 = PI * r1 * r1 - g1;
         double q = std::sin(be / 4.0);
         *width = r1 + 2.0 * r2 * q * q;
     }

@@ -112,7 +112,7 @@ void Make_Circle_Polygon(double r, double cx, double cy, int n, double *x, doubl
 {
     if (n <= 0)
         return;
-    double phi = GEO_2PI / n;
+    double phi = TWO_PI / n;
     double big_r = r * std::sqrt(phi / std::sin(phi));
     for (int i = 0; i < n; ++i) {
         x[i] = cx + big_r * std::cos(i * phi);

@@ -150,7 +150,7 @@ int Calc_Polygon_Equivalent_Rectangle(int n, double *x, double *y, double *width
     if (ix - iy != 0.0)
         alpha = 0.5 * std::atan(2.0 * ixy / (ix - iy));
     else  // equal moments: +-45 degrees by the product moment, none without it
-        alpha = ixy > 0.0 ? GEO_PI / 4.0 : ixy < 0.0 ? -GEO_PI / 4.0 : 0.0;
+        alpha = ixy > 0.0 ? PI / 4.0 : ixy < 0.0 ? -PI / 4.0 : 0.0;
     *angle = alpha;
 
     double c2 = std::cos(2.0 * alpha), s2 = std::sin(2.0 * alpha);

@@ -33,7 +33,7 @@ void Plot_Rebar_Label(double x1, double y1, double x2, double y2, double h, int 
     for (int i = 0; i < 2; ++i)
         Plot_Line(px[i] - 6 * h * n / xs, py[i] + 6 * h * c / ys, px[i] + 4.4 * h * n / xs,
                   py[i] - 4.4 * h * c / ys);
-    double b = a + GEO_PI / 4;
+    double b = a + PI / 4;
     double u = cos(b) * h * 0.5656854249492381 * 1.5 / xs, v = sin(b) * h * 0.5656854249492381 * 1.5 / ys;
     for (int i = 0; i < 2; ++i)
         Plot_Line(px[i] - u, py[i] - v, px[i] + u, py[i] + v);
@@ -77,7 +77,7 @@ void Plot_Bold_Text(double x, double y, const char *text)
 
 // A filled rectangle or polygon of a detail symbol: its fill pattern and
 // plot-file filling, drawn only while the fill flag is on.
-static void _Detail_Fill(int n, double x[], double y[], int pattern, int filling)
+static void detail_fill(int n, double x[], double y[], int pattern, int filling)
 {
     if (!Get_Plot_Fill_Flag())
         return;
@@ -90,24 +90,24 @@ static void _Detail_Fill(int n, double x[], double y[], int pattern, int filling
     Plot_Filled_Polygon(n, x, y);
 }
 
-static void _Detail_Rectangle(double xa, double ya, double xb, double yb, int pattern, int filling)
+static void detail_rectangle(double xa, double ya, double xb, double yb, int pattern, int filling)
 {
     double x[4] = {xa, xb, xb, xa}, y[4] = {ya, ya, yb, yb};
-    _Detail_Fill(4, x, y, pattern, filling);
+    detail_fill(4, x, y, pattern, filling);
 }
 
 // The three bands behind the cross-section of types 0 and 1 (from xa to xb).
-static void _Detail_Bands(double xa, double xb, double y, double s)
+static void detail_bands(double xa, double xb, double y, double s)
 {
     double r = s / 2;
     bool swapped = Oliplot_State.y_axis_mode == 2;
-    _Detail_Rectangle(xa, y - r, xb, y - s / 4, swapped ? 1 : 19, swapped ? 4 : 1);
-    _Detail_Rectangle(xa, y - s / 4, xb, y + s / 4, 11, 3);
-    _Detail_Rectangle(xa, y + s / 4, xb, y + r, swapped ? 19 : 1, swapped ? 1 : 4);
+    detail_rectangle(xa, y - r, xb, y - s / 4, swapped ? 1 : 19, swapped ? 4 : 1);
+    detail_rectangle(xa, y - s / 4, xb, y + s / 4, 11, 3);
+    detail_rectangle(xa, y + s / 4, xb, y + r, swapped ? 19 : 1, swapped ? 1 : 4);
 }
 
 // Dash-dot axis of types 0 and 1.
-static void _Detail_Axis(double xa, double xb, double y)
+static void detail_axis(double xa, double xb, double y)
 {
     Print_To_File(Oliplot_State.graphic_file, " 6 %lf\n", 0.015);
     Set_Plot_Dash_Pattern(3);
@@ -117,7 +117,7 @@ static void _Detail_Axis(double xa, double xb, double y)
 }
 
 // Thick solid lines of types 4 to 7.
-static void _Detail_Thick_Lines(void)
+static void detail_thick_lines(void)
 {
     Print_To_File(Oliplot_State.graphic_file, " 6 %lf\n", 0.035);
     Set_Plot_Dash_Pattern(0);
@@ -137,26 +137,26 @@ void Plot_Detail_Symbol(int unused, int type, double s, double x, double y, doub
     Print_To_File(st.graphic_file, " 6 %lf\n", 0.02);
     switch (type) {
     case 0:
-        _Detail_Rectangle(x - 4, y - r - 4, x, y + r + 4, 1, 4);
-        _Detail_Bands(x - r - 4, x - 4, y, s);
-        _Detail_Axis(x - r - 4 - s, x - 4 + s, y);
+        detail_rectangle(x - 4, y - r - 4, x, y + r + 4, 1, 4);
+        detail_bands(x - r - 4, x - 4, y, s);
+        detail_axis(x - r - 4 - s, x - 4 + s, y);
         break;
     case 1:
-        _Detail_Rectangle(x, y - r - 4, x + 4, y + r + 4, 1, 4);
-        _Detail_Bands(x + 4, x + 4 + r, y, s);
-        _Detail_Rectangle(x + 4 + r, y - r + 0.16 * s, x + 9 + r, y + r - 0.16 * s, 20, 3);
-        _Detail_Axis(x + 4 - s, x + 4 + r + s, y);
+        detail_rectangle(x, y - r - 4, x + 4, y + r + 4, 1, 4);
+        detail_bands(x + 4, x + 4 + r, y, s);
+        detail_rectangle(x + 4 + r, y - r + 0.16 * s, x + 9 + r, y + r - 0.16 * s, 20, 3);
+        detail_axis(x + 4 - s, x + 4 + r + s, y);
         break;
     case 2:
     case 3: {
         double hx[6] = {x + 0.433 * s, x, x - 0.433 * s, x - 0.433 * s, x, x + 0.433 * s};
         double hy[6] = {y - 0.25 * s, y - 0.5 * s, y - 0.25 * s, y + 0.25 * s, y + 0.5 * s, y + 0.25 * s};
-        _Detail_Fill(6, hx, hy, 43, 3);
+        detail_fill(6, hx, hy, 43, 3);
         if (type == 3) {
             double ix[6] = {x + 0.216 * s, x, x - 0.216 * s, x - 0.216 * s, x, x + 0.216 * s};
             double iy[6] = {y - 0.125 * s, y - 0.25 * s, y - 0.125 * s, y + 0.125 * s, y + 0.25 * s,
                             y + 0.125 * s};
-            _Detail_Fill(6, ix, iy, 1, 4);
+            detail_fill(6, ix, iy, 1, 4);
         }
         Print_To_File(st.graphic_file, " 6 %lf\n", 0.015);
         Set_Plot_Dash_Pattern(0);
@@ -166,7 +166,7 @@ void Plot_Detail_Symbol(int unused, int type, double s, double x, double y, doub
     }
     case 4:
     case 5: {
-        _Detail_Thick_Lines();
+        detail_thick_lines();
         double e = x + w + r;
         Plot_Line(x - r, y, e, y);
         Plot_Line(x - r + s / 4, y - s / 4, x - r + s / 4, y + s / 4);
@@ -179,7 +179,7 @@ void Plot_Detail_Symbol(int unused, int type, double s, double x, double y, doub
     }
     case 6:
     case 7:
-        _Detail_Thick_Lines();
+        detail_thick_lines();
         Plot_Line(x, y - 0.6 * s, x, y + 0.6 * s);
         Plot_Line(x - 0.6 * s, y, x + 0.6 * s, y);
         Set_Plot_Fill_Colour(64);
@@ -199,27 +199,27 @@ void Plot_Detail_Symbol(int unused, int type, double s, double x, double y, doub
 
 // A point in plot-file coordinates: turned by the base rotation, y mirrored
 // in y axis mode 2 (the mirror is its own inverse).
-static double _Mirrored(double y)
+static double mirrored(double y)
 {
     return Oliplot_State.y_axis_mode == 2 ? Oliplot_State.mirror_reference - y : y;
 }
 
-static void _Plot_File_Point(double x, double y, double *px, double *py)
+static void plot_file_point(double x, double y, double *px, double *py)
 {
     Turn_Plot_Point(x, y, px, py);
-    *py = _Mirrored(*py);
+    *py = mirrored(*py);
 }
 
 // Hatch strokes written straight into the plot file: from the lower corner of
 // the box, strokes of the vector d, the start moving by (step x, step y).
-static void _Hatch_Strokes(double ax, double ay, double bx, double by, double ox, double oy, double dx, double dy,
-                           double step_x, double step_y)
+static void hatch_strokes(double ax, double ay, double bx, double by, double ox, double oy, double dx, double dy,
+                          double step_x, double step_y)
 {
     enum { MAX_STROKES = 100000 };
     double pax, pay, pbx, pby, pcx, pcy;
-    _Plot_File_Point(ax, ay, &pax, &pay);
-    _Plot_File_Point(bx, by, &pbx, &pby);
-    _Plot_File_Point(bx + ox, by + oy, &pcx, &pcy);
+    plot_file_point(ax, ay, &pax, &pay);
+    plot_file_point(bx, by, &pbx, &pby);
+    plot_file_point(bx + ox, by + oy, &pcx, &pcy);
     double low_x = fmin(pax, pcx), low_y = fmin(pay, pcy), high_x = fmax(pax, pcx), high_y = fmax(pay, pcy);
     // The stroke vector turns with the drawing but is not mirrored.
     double tdx, tdy;
@@ -232,7 +232,7 @@ static void _Hatch_Strokes(double ax, double ay, double bx, double by, double ox
     double sx = low_x, sy = low_y;
     for (int k = 0; k < MAX_STROKES && sx <= pbx + tolerance && sy <= pby + tolerance; ++k) {
         if (sx + tdx < high_x && sy + tdy < high_y)
-            Write_SPF_Line(sx, _Mirrored(sy), sx + tdx, _Mirrored(sy + tdy));
+            Write_SPF_Line(sx, mirrored(sy), sx + tdx, mirrored(sy + tdy));
         sx += step_x;
         sy += step_y;
     }
@@ -260,7 +260,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double e, in
         bx = x1, by = y1;
     }
     if (s.plot_file) {
-        const double q = 0.7853981633974483; // 45 degrees
+        const double q = PI / 4.0; // 45 degrees
         double dx, dy;
         if (side == 0)
             dx = sin(a - q), dy = -cos(a - q);
@@ -268,7 +268,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double e, in
             dx = sin(a + q), dy = cos(a + q);
         else
             dx = sin(a - q), dy = cos(a - q);
-        _Hatch_Strokes(ax, ay, bx, by, ox, oy, 1.41 * e * dx, 1.41 * e * dy, fabs(e * ca), fabs(e * sa));
+        hatch_strokes(ax, ay, bx, by, ox, oy, 1.41 * e * dx, 1.41 * e * dy, fabs(e * ca), fabs(e * sa));
     }
     // The strip itself goes to the print list only.
     if (Get_Plot_Fill_Flag()) {
@@ -282,7 +282,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double e, in
 }
 
 // The formatted text of a leader, cut to 255 characters and trimmed at its end.
-static int _Leader_Format(char text[PLOT_TEXT_MAX + 1], const char *format, va_list ap)
+static int leader_format(char text[PLOT_TEXT_MAX + 1], const char *format, va_list ap)
 {
     text[0] = '\0';
     if (format)
@@ -295,7 +295,7 @@ static int _Leader_Format(char text[PLOT_TEXT_MAX + 1], const char *format, va_l
 
 // Leader from (x1, y1) to the nearer of the underline's far end E and its start
 // (x2, y2), and the underline. Returns 1 when the leader ends at E.
-static int _Leader_Lines(double x1, double y1, double x2, double y2, double ex)
+static int leader_lines(double x1, double y1, double x2, double y2, double ex)
 {
     int to_end = hypot(ex - x1, y2 - y1) < hypot(x2 - x1, y2 - y1);
     Plot_Line(x1, y1, to_end ? ex : x2, y2);
@@ -303,7 +303,7 @@ static int _Leader_Lines(double x1, double y1, double x2, double y2, double ex)
     return to_end;
 }
 
-static void _Leader_Settings(void)
+static void leader_settings(void)
 {
     Save_Plot_State();
     Print_To_File(Oliplot_State.graphic_file, " 4 %d\n", 1);
@@ -316,9 +316,9 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double h, cons
     char text[PLOT_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    int n = _Leader_Format(text, format, ap);
+    int n = leader_format(text, format, ap);
     va_end(ap);
-    _Leader_Settings();
+    leader_settings();
     if (s.plot_file) {
         Set_SPF_Linetype(0);
         Set_SPF_Pen(0);
@@ -327,7 +327,7 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double h, cons
     }
     double u = h / s.y_scale;
     double ex = x2 + (n + 1) * u;
-    int to_end = _Leader_Lines(x1, y1, x2, y2, ex);
+    int to_end = leader_lines(x1, y1, x2, y2, ex);
     double Y = s.y_mirrored ? y2 - 0.2 * u : y2 + 0.2 * u;
     if (to_end)
         Plot_Aligned_Text_Rotated(ex - 0.6 * u, Y, 2, 1, "%s", text);
@@ -343,12 +343,12 @@ void Plot_Leader_Text_Flag(double x1, double y1, double x2, double y2, int no_fl
     char text[PLOT_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    int n = _Leader_Format(text, format, ap);
+    int n = leader_format(text, format, ap);
     va_end(ap);
-    _Leader_Settings();
+    leader_settings();
     Print_To_File(s.graphic_file, " 13 %lf\n", h);
     double u = h / s.y_scale;
-    _Leader_Lines(x1, y1, x2, y2, x2 + (n + 2) * 0.82 * u);
+    leader_lines(x1, y1, x2, y2, x2 + (n + 2) * 0.82 * u);
     double k = s.y_mirrored ? -h : h;
     double Y = y2 + 0.2 * k / s.y_scale;
     Plot_Aligned_Text_Rotated(x2 + 0.1 * u, Y, 2, 3, "%s", text);

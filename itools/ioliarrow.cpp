@@ -14,7 +14,7 @@
 enum { TIP, CORNER1, CORNER2, TAIL, BASE, TEXT, ARROW_POINTS };
 
 // The local points of an arrow of length L (text point hw beyond the tail).
-static void _Local_Arrow(double L, double hl, double hw, double x[ARROW_POINTS], double y[ARROW_POINTS])
+static void local_arrow(double L, double hl, double hw, double x[ARROW_POINTS], double y[ARROW_POINTS])
 {
     x[TIP] = 0.0, y[TIP] = 0.0;
     x[CORNER1] = -hl, y[CORNER1] = -hw / 2;
@@ -25,13 +25,13 @@ static void _Local_Arrow(double L, double hl, double hw, double x[ARROW_POINTS],
 }
 
 // Turned by angle about the origin, then moved to (x0, y0).
-static void _Place(double x[ARROW_POINTS], double y[ARROW_POINTS], double angle, double x0, double y0)
+static void place(double x[ARROW_POINTS], double y[ARROW_POINTS], double angle, double x0, double y0)
 {
     Transform_Points_Back(x, y, ARROW_POINTS, 0.0, 0.0, angle, 1.0);
     Transform_Points_Back(x, y, ARROW_POINTS, x0, y0, 0.0, 1.0);
 }
 
-static void _Head(double x[ARROW_POINTS], double y[ARROW_POINTS], int kind)
+static void head(double x[ARROW_POINTS], double y[ARROW_POINTS], int kind)
 {
     double tx[3] = {x[TIP], x[CORNER1], x[CORNER2]}, ty[3] = {y[TIP], y[CORNER1], y[CORNER2]};
     switch (kind) {
@@ -56,7 +56,7 @@ static void _Head(double x[ARROW_POINTS], double y[ARROW_POINTS], int kind)
 }
 
 // Filled head of tip and corners (fill flag on only).
-static void _Filled_Head(double tx, double ty, double c1x, double c1y, double c2x, double c2y)
+static void filled_head(double tx, double ty, double c1x, double c1y, double c2x, double c2y)
 {
     if (!Get_Plot_Fill_Flag())
         return;
@@ -64,7 +64,7 @@ static void _Filled_Head(double tx, double ty, double c1x, double c1y, double c2
     Plot_Filled_Triangle(x, y);
 }
 
-static const char *_Text(const char *text)
+static const char *or_empty(const char *text)
 {
     return text ? text : "";
 }
@@ -80,9 +80,9 @@ void Plot_Labelled_Arrow(double x0, double y0, double L, double a, const char *l
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
     double hx = 0.2 * L / s.x_scale, hy = 0.2 * L / s.y_scale;
     double m;
-    if (a == 0.0 || a == GEO_PI)
+    if (a == 0.0 || a == PI)
         m = L / s.x_scale;
-    else if (Round_To_Decimals(fabs(a - GEO_PI_2), 4) == 0.0 || Round_To_Decimals(fabs(a - GEO_3PI_2), 4) == 0.0)
+    else if (Round_To_Decimals(fabs(a - HALF_PI), 4) == 0.0 || Round_To_Decimals(fabs(a - THREE_HALF_PI), 4) == 0.0)
         m = L / s.y_scale;
     else
         m = L / s.larger_scale;
@@ -91,10 +91,10 @@ void Plot_Labelled_Arrow(double x0, double y0, double L, double a, const char *l
     double y[6] = {0.0, 0.0, 0.0, hy / 2, -hy / 2, 0.0};
     Transform_Points_Back(x, y, 6, x0, y0, a, 1.0);
     Plot_Line(x[0], y[0], x[1], y[1]);
-    _Filled_Head(x[2], y[2], x[3], y[3], x[4], y[4]);
-    Plot_Centred_Text_Rotated(x[5], y[5], _Text(label));
+    filled_head(x[2], y[2], x[3], y[3], x[4], y[4]);
+    Plot_Centred_Text_Rotated(x[5], y[5], or_empty(label));
     double tx[2] = {-hx / 2, hx / 2}, ty[2] = {0.0, 0.0};
-    Transform_Points_Back(tx, ty, 2, x0, y0, a + GEO_PI_2, 1.0);
+    Transform_Points_Back(tx, ty, 2, x0, y0, a + HALF_PI, 1.0);
     Plot_Line(tx[0], ty[0], tx[1], ty[1]);
     Restore_Plot_State();
 }
@@ -103,9 +103,9 @@ void Plot_Arrow(double x, double y, double angle, double L, double hl, double hw
 {
     double px[ARROW_POINTS], py[ARROW_POINTS];
     Save_Plot_State();
-    _Local_Arrow(L, hl, hw, px, py);
-    _Place(px, py, angle, x, y);
-    _Head(px, py, kind);
+    local_arrow(L, hl, hw, px, py);
+    place(px, py, angle, x, y);
+    head(px, py, kind);
     Restore_Plot_State();
 }
 
@@ -117,31 +117,31 @@ void Plot_Arrow_With_Text(double x, double y, double angle, double L, double hl,
         return;
     // Brought to 0 or more; values of 2 pi and more stay as they are.
     if (angle < 0.0) {
-        angle = fmod(angle, GEO_2PI);
+        angle = fmod(angle, TWO_PI);
         if (angle < 0.0)
-            angle += GEO_2PI;
+            angle += TWO_PI;
     }
     double px[ARROW_POINTS], py[ARROW_POINTS];
     Save_Plot_State();
-    _Local_Arrow(L, hl, hw, px, py);
-    _Place(px, py, angle, x, y);
-    _Head(px, py, kind);
+    local_arrow(L, hl, hw, px, py);
+    place(px, py, angle, x, y);
+    head(px, py, kind);
     Print_To_File(s.graphic_file, " 13 %lf\n", text_height);
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
     Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
     // The text lies beyond the tail, on the side away from the arrow.
     int v, h;
-    if (angle < GEO_PI / 4)
+    if (angle < PI / 4)
         v = 4, h = 1;
-    else if (angle < 3 * GEO_PI / 4)
+    else if (angle < 3 * PI / 4)
         v = 2, h = 4;
-    else if (angle < 5 * GEO_PI / 4)
+    else if (angle < 5 * PI / 4)
         v = 4, h = 3;
-    else if (angle < 7 * GEO_PI / 4)
+    else if (angle < 7 * PI / 4)
         v = 0, h = 4;
     else
         v = 4, h = 1;
-    Plot_Aligned_Text_Rotated(px[TEXT], py[TEXT], v, h, "%s", _Text(text));
+    Plot_Aligned_Text_Rotated(px[TEXT], py[TEXT], v, h, "%s", or_empty(text));
     Restore_Plot_State();
 }
 
@@ -150,9 +150,9 @@ void Plot_Arrow_Between_Points(double x1, double y1, double x2, double y2, doubl
     double L = hypot(x2 - x1, y2 - y1), b = atan2(y2 - y1, x2 - x1);
     double px[ARROW_POINTS], py[ARROW_POINTS];
     Save_Plot_State();
-    _Local_Arrow(L, hl, hw, px, py);
-    _Place(px, py, b + GEO_PI, x1, y1);
-    _Head(px, py, kind);
+    local_arrow(L, hl, hw, px, py);
+    place(px, py, b + PI, x1, y1);
+    head(px, py, kind);
     Restore_Plot_State();
 }
 
@@ -160,23 +160,23 @@ void Plot_Arc_Arrow(double cx, double cy, double r, double a1, double a2, double
                     double text_height, const char *text)
 {
     Save_Plot_State();
-    Plot_Arc(cx, cy, 2 * fabs(r), a1 * 180.0 / GEO_PI, (a2 - a1) * 180.0 / GEO_PI);
+    Plot_Arc(cx, cy, 2 * fabs(r), a1 * 180.0 / PI, (a2 - a1) * 180.0 / PI);
     double ex = cx + r * cos(a2), ey = cy + r * sin(a2);
-    double t = a2 + GEO_PI_2;
+    double t = a2 + HALF_PI;
     Plot_Arrow_With_Text(ex + hl * cos(t), ey + hl * sin(t), t, hl, hl, hw, kind, text_height, text);
     Restore_Plot_State();
 }
 
 // A force arrow from its points: shaft from the head base to the tail and the
 // filled head; then the text settings.
-static void _Force_Arrow(const double x[ARROW_POINTS], const double y[ARROW_POINTS])
+static void force_arrow(const double x[ARROW_POINTS], const double y[ARROW_POINTS])
 {
     const OliplotState &s = Oliplot_State;
     Print_To_File(s.graphic_file, " 4 %d\n", 2);
     Set_Plot_Dash_Pattern(0);
     Set_Plot_Fill_Colour(55);
     Plot_Line(x[BASE], y[BASE], x[TAIL], y[TAIL]);
-    _Filled_Head(x[TIP], y[TIP], x[CORNER1], y[CORNER1], x[CORNER2], y[CORNER2]);
+    filled_head(x[TIP], y[TIP], x[CORNER1], y[CORNER1], x[CORNER2], y[CORNER2]);
     Print_To_File(s.graphic_file, " 13 %lf\n", 0.22);
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
 }
@@ -189,8 +189,8 @@ void Plot_Vertical_Force_Arrow(double x, double y, double c, const char *text)
     double l = 0.15 * c;
     double px[ARROW_POINTS] = {x, x + l / 2, x - l / 2, x, x, x};
     double py[ARROW_POINTS] = {y, y + l, y + l, y + c, y + l, y + c + 1.5 * l};
-    _Force_Arrow(px, py);
-    Plot_Aligned_Text_Rotated(px[TEXT], py[TEXT], 4, 4, "%s", _Text(text));
+    force_arrow(px, py);
+    Plot_Aligned_Text_Rotated(px[TEXT], py[TEXT], 4, 4, "%s", or_empty(text));
     Restore_Plot_State();
 }
 
@@ -202,7 +202,7 @@ void Plot_Horizontal_Force_Arrow(double x, double y, double c, const char *text)
     double l = 0.15 * c;
     double px[ARROW_POINTS] = {x, x + l, x + l, x + c, x + l, x + c + 1.5 * l};
     double py[ARROW_POINTS] = {y, y + l / 2, y - l / 2, y, y, y};
-    _Force_Arrow(px, py);
-    Plot_Aligned_Text_Rotated(px[TEXT], py[TEXT], 2, 4, "%s", _Text(text));
+    force_arrow(px, py);
+    Plot_Aligned_Text_Rotated(px[TEXT], py[TEXT], 2, 4, "%s", or_empty(text));
     Restore_Plot_State();
 }

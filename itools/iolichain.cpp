@@ -55,34 +55,34 @@ int Add_Dimension_Point(PtrArr *points, double x, double y)
     return 1;
 }
 
-static int _Compare(double a, double b)
+static int compare(double a, double b)
 {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-int Compare_Dimension_Points_X_Descending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_X_Descending(const void *a, const void *b)
 {
-    return _Compare(((const DimensionPoint *)b)->x, ((const DimensionPoint *)a)->x);
+    return compare(((const DimensionPoint *)b)->x, ((const DimensionPoint *)a)->x);
 }
 
-int Compare_Dimension_Points_X_Ascending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_X_Ascending(const void *a, const void *b)
 {
-    return _Compare(((const DimensionPoint *)a)->x, ((const DimensionPoint *)b)->x);
+    return compare(((const DimensionPoint *)a)->x, ((const DimensionPoint *)b)->x);
 }
 
-int Compare_Dimension_Points_Y_Descending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_Y_Descending(const void *a, const void *b)
 {
-    return _Compare(((const DimensionPoint *)b)->y, ((const DimensionPoint *)a)->y);
+    return compare(((const DimensionPoint *)b)->y, ((const DimensionPoint *)a)->y);
 }
 
-int Compare_Dimension_Points_Y_Ascending(const void *a, const void *b)
+OrderResult Compare_Dimension_Points_Y_Ascending(const void *a, const void *b)
 {
-    return _Compare(((const DimensionPoint *)a)->y, ((const DimensionPoint *)b)->y);
+    return compare(((const DimensionPoint *)a)->y, ((const DimensionPoint *)b)->y);
 }
 
 // One dimension of a chain labelled by its unit.
-static double _Unit_Dimension(const char *unit, const DimensionPoint *p, const DimensionPoint *q, double t,
-                              double g, int placement)
+static double unit_dimension(const char *unit, const DimensionPoint *p, const DimensionPoint *q, double t,
+                             double g, int placement)
 {
     if (unit && strcmp(unit, "cm") == 0)
         return Plot_Guarded_Unit_Dimension(p->x, p->y, q->x, q->y, t, g, placement);
@@ -91,21 +91,21 @@ static double _Unit_Dimension(const char *unit, const DimensionPoint *p, const D
     return Plot_Metre_Dimension(p->x, p->y, q->x, q->y, t);
 }
 
-static DimensionPoint *_Point(const PtrArr *points, int i)
+static DimensionPoint *point(const PtrArr *points, int i)
 {
     return (DimensionPoint *)Get_PtrArr_Item(points, i);
 }
 
-static void _Free_Point(DimensionPoint *p)
+static void free_point(DimensionPoint *p)
 {
     Free_Block(__FILE__, __LINE__, "DimensionPoint", p);
 }
 
 // Frees every point and empties the array.
-static void _Free_Chain(PtrArr *points)
+static void free_chain(PtrArr *points)
 {
     for (int i = 0; i < points->count; ++i)
-        _Free_Point(_Point(points, i));
+        free_point(point(points, i));
     Clear_PtrArr(points);
 }
 
@@ -121,7 +121,7 @@ double Plot_Dimension_Chain_On_Line(PtrArr *points, const char *unit, double x0,
     Transform_Points(&lx, &ly, 1, 0.0, 0.0, angle, 1.0);
     double low = 1e300, high = -1e300;
     for (int i = 0; i < n; ++i) {
-        DimensionPoint *p = _Point(points, i);
+        DimensionPoint *p = point(points, i);
         Transform_Points(&p->x, &p->y, 1, 0.0, 0.0, angle, 1.0);
         p->y = ly;
         Transform_Points_Back(&p->x, &p->y, 1, 0.0, 0.0, angle, 1.0);
@@ -136,10 +136,10 @@ double Plot_Dimension_Chain_On_Line(PtrArr *points, const char *unit, double x0,
         Sort_PtrArr(points, Compare_Dimension_Points_X_Ascending);
     double result = 0.0;
     for (int i = 0; i + 1 < n; ++i) {
-        double r = _Unit_Dimension(unit, _Point(points, i), _Point(points, i + 1), t, g, placement);
+        double r = unit_dimension(unit, point(points, i), point(points, i + 1), t, g, placement);
         result = fmax(result, r);
     }
-    _Free_Chain(points);
+    free_chain(points);
     return result;
 }
 
@@ -155,7 +155,7 @@ double Plot_Dimension_Chain(PtrArr *points, const char *unit, int kind, double p
     bool horizontal = kind == 0 || kind == 2;
     double result = 0.0;
     for (int i = 0; i + 1 < points->count; ++i) {
-        DimensionPoint *p = _Point(points, i), *q = _Point(points, i + 1);
+        DimensionPoint *p = point(points, i), *q = point(points, i + 1);
         if (horizontal) {
             if (fabs(p->x - q->x) < 0.00001)
                 continue;
@@ -165,8 +165,15 @@ double Plot_Dimension_Chain(PtrArr *points, const char *unit, int kind, double p
                 continue;
             p->x = q->x = position;
         }
-        result = fmax(result, _Unit_Dimension(unit, p, q, t, g, placement));
+        result = fmax(result, unit_dimension(unit, p, q, t, g, placement));
     }
-    _Free_Chain(points);
+    free_chain(points);
     return result;
+}
+
+void Reset_Dimension_Chain_State(void)
+{
+    Free_Mem(&Chain_X);
+    Free_Mem(&Chain_Y);
+    Free_Mem(&Chain_Index);
 }

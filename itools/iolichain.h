@@ -6,6 +6,7 @@
 // "mm" (whole units and tenths) or metres, and takes them over: a chain
 // function frees every point it draws and leaves the array empty.
 #pragma once
+#include "host/results.h"
 #include "vyrlib/ptrarr.h"
 
 // A point of a chain of the second form, owned by the pointer array.
@@ -30,10 +31,10 @@ void Plot_Projected_Dimension_Chain(int n, const double *xs, const double *ys, d
 int Add_Dimension_Point(PtrArr *points, double x, double y);
 
 // Compare functions of chain points for Sort_PtrArr (equal values compare equal).
-int Compare_Dimension_Points_X_Descending(const void *a, const void *b);
-int Compare_Dimension_Points_X_Ascending(const void *a, const void *b);
-int Compare_Dimension_Points_Y_Descending(const void *a, const void *b);
-int Compare_Dimension_Points_Y_Ascending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Dimension_Points_X_Descending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Dimension_Points_X_Ascending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Dimension_Points_Y_Descending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Dimension_Points_Y_Ascending(const void *a, const void *b);
 
 // The points projected onto the line through (x0, y0) in the direction angle
 // (radians) and dimensioned along it. unit "cm": Plot_Unit_Dimension with the
@@ -48,3 +49,6 @@ double Plot_Dimension_Chain_On_Line(PtrArr *points, const char *unit, double x0,
 // A kind outside 0..3 or fewer than two points: nothing drawn or freed, 0.
 double Plot_Dimension_Chain(PtrArr *points, const char *unit, int kind, double position, double t, double g,
                             int placement);
+
+// Frees the work arrays the chain functions keep between calls.
+void Reset_Dimension_Chain_State(void);

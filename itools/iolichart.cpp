@@ -30,7 +30,7 @@ PlotChartFrame *Init_Plot_Chart_Frame(PlotChartFrame *f)
     return f;
 }
 
-static int _Tick_Decimals(double step)
+static int tick_decimals(double step)
 {
     if (Round_To_Decimals(step - 0.1, 2) < 0.0)
         return 2;
@@ -47,7 +47,7 @@ struct ChartTick {
     int decimals;
 };
 
-static void _Tick(const ChartTick &t, double v)
+static void draw_tick(const ChartTick &t, double v)
 {
     FILE *g = Oliplot_State.graphic_file;
     const PlotChartFrame *f = t.f;
@@ -88,15 +88,15 @@ static void _Tick(const ChartTick &t, double v)
 }
 
 // Ticks at -step, -2 step, ... above low, then at step, 2 step, ... below high.
-static void _Ticks(const ChartTick &t, double step, double low, double high)
+static void ticks(const ChartTick &t, double step, double low, double high)
 {
     if (!(step > 0.0))
         return;
     Print_To_File(Oliplot_State.graphic_file, " 13 %lf\n", 0.2);
     for (int k = 1; k <= MAX_TICKS && -k * step > low; ++k)
-        _Tick(t, -k * step);
+        draw_tick(t, -k * step);
     for (int k = 1; k <= MAX_TICKS && k * step < high; ++k)
-        _Tick(t, k * step);
+        draw_tick(t, k * step);
 }
 
 int Begin_Plot_Chart(FILE *file, const PlotChartFrame *f)
@@ -136,7 +136,7 @@ int Begin_Plot_Chart(FILE *file, const PlotChartFrame *f)
         Plot_Filled_Triangle(x, y);
     }
     Plot_Aligned_Text_Rotated(f->x_max + 3 * hx, 0.0, 4, f->x_mode == 3 ? 1 : 3, "%s", f->x_caption);
-    _Ticks(ChartTick{true, f, hx, hy, _Tick_Decimals(f->x_step)}, f->x_step, f->x_min, f->x_max);
+    ticks(ChartTick{true, f, hx, hy, tick_decimals(f->x_step)}, f->x_step, f->x_min, f->x_max);
 
     Print_To_File(g, " 4 %d\n", 2);
     Print_To_File(g, " 13 %lf\n", 0.25);
@@ -147,7 +147,7 @@ int Begin_Plot_Chart(FILE *file, const PlotChartFrame *f)
         Plot_Filled_Triangle(x, y);
     }
     Plot_Aligned_Text_Rotated(0.0, f->y_max + 2.5 * hy, f->y_mode == 2 ? 0 : 2, 4, "%s", f->y_caption);
-    _Ticks(ChartTick{false, f, hx, hy, _Tick_Decimals(f->y_step)}, f->y_step, f->y_min, f->y_max);
+    ticks(ChartTick{false, f, hx, hy, tick_decimals(f->y_step)}, f->y_step, f->y_min, f->y_max);
     return 0;
 }
 
@@ -194,8 +194,82 @@ struct ValueCurveForm {
     const double *positions;
 };
 
-static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double x2, double y2, double *values,
-                        int n, const char *caption, const char *title, double h)
+// The lowest and the highest value and their range; equal values (within
+// 0.00001) make the caller's first and last 0 and the range the distance of
+// the common value from 0.
+static void value_curve_range(double *values, int n, double *v_low, double *v_high, double *range)
+{
+    *v_low = values[Find_Extreme_Index(n, values, 0)];
+    *v_high = values[Find_Extreme_Index(n, values, 1)];
+    *range = *v_high - *v_low;
+    if (fabs(*v_high - *v_low) < 0.00001) {
+        values[0] = values[n - 1] = 0.0;
+        if (*v_high > 0.0)
+            *v_low = 0.0, *range = *v_high;
+        else if (*v_low < 0.0)
+            *range = -*v_low, *v_high = 0.0;
+        else
+            *range = 0.0;
+    }
+}
+
+// The frame of a value curve in page units: where the values start, the
+// zero line and the scale of the values.
+struct ValueCurveFrame {
+    double left;
+    double v_low, v_high, range, f;
+    bool any_pos, any_neg;
+    double zero;
+};
+
+// Tick marks and labels along the top edge y_high: the step is the half range
+// brought into 1..10 by powers of ten; ticks stand where the polygon puts
+// their value.
+static void plot_value_ticks(const ValueCurveFrame &fr, double y_high, double h)
+{
+    FILE *g = Oliplot_State.graphic_file;
+    Print_To_File(g, " 6 %lf\n", 0.01);
+    double half = fr.range / 2, factor = 1.0;
+    int decimals = 0;
+    if (half > 10.0) {
+        int k = 0;
+        for (; k < 9999 && half > 10.0; ++k)
+            half /= 10.0;
+        factor = pow(10.0, k);
+    } else if (half > 1e-7 && half < 1.0) {
+        for (; decimals < 999 && half < 1.0; ++decimals)
+            half *= 10.0;
+        factor = pow(10.0, -decimals);
+    }
+    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
+    Print_To_File(g, " 8 %d\n", 6);
+    Print_To_File(g, " 13 %lf\n", 0.8 * h);
+    double step = trunc(half + 0.0001) * factor;
+    if (!(fr.range > 0.00001 && step > 0.0))
+        return;
+    double label_y = y_high + 0.06 + 0.4 * h + 0.02;
+    auto tick = [&](double v) {
+        double x = fr.left + fr.f * (v - fr.v_low);
+        char label[64];
+        snprintf(label, sizeof label, "%.*lf", decimals, v);
+        Plot_Line(x, y_high - 0.06, x, y_high + 0.06);
+        Plot_Centred_Text_Rotated(x, label_y, label);
+    };
+    double tolerance = 1e-6 * step;
+    if (fr.any_neg && fr.any_pos)
+        Plot_Centred_Text_Rotated(fr.zero, label_y, "0");
+    if (fr.any_neg)
+        for (int k = 1; k <= MAX_TICKS && -k * step >= fr.v_low - tolerance; ++k)
+            if (-k * step <= fr.v_high + tolerance)
+                tick(-k * step);
+    if (!fr.any_neg || fr.any_pos)
+        for (int k = 1; k <= MAX_TICKS && k * step <= fr.v_high + tolerance; ++k)
+            if (k * step > fr.v_low)
+                tick(k * step);
+}
+
+static int value_curve(const ValueCurveForm &form, double x1, double y1, double x2, double y2, double *values,
+                       int n, const char *caption, const char *title, double h)
 {
     // static work arrays of the even form: at most 100 stations and two ends
     static double Even_X[102], Even_Y[102];
@@ -204,7 +278,9 @@ static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double
         caption = "";
     if (title && title[0])
         y1 += 1.3 * h;
-    double left = x1 + h - 0.04; // room for the caption
+    ValueCurveFrame fr = {};
+    fr.left = x1 + h - 0.04; // room for the caption
+    double left = fr.left;
     if (!(x2 - left >= 0.1) || !(y2 - y1 >= 0.1))
         return 0;
     for (int i = 0; i < n; ++i)
@@ -223,34 +299,22 @@ static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double
         px = (double *)Realloc_Mem(nullptr, (n + 2) * (int)sizeof(double), 0);
         py = (double *)Realloc_Mem(nullptr, (n + 2) * (int)sizeof(double), 0);
     }
-    double v_low = values[Find_Extreme_Index(n, values, 0)];
-    double v_high = values[Find_Extreme_Index(n, values, 1)];
-    double range = v_high - v_low;
-    if (fabs(v_high - v_low) < 0.00001) {
-        values[0] = values[n - 1] = 0.0;
-        if (v_high > 0.0)
-            v_low = 0.0, range = v_high;
-        else if (v_low < 0.0)
-            range = -v_low, v_high = 0.0;
-        else
-            range = 0.0;
-    }
-    double f = range < 0.00001 ? 1.0 : (x2 - left) / range;
+    value_curve_range(values, n, &fr.v_low, &fr.v_high, &fr.range);
+    fr.f = fr.range < 0.00001 ? 1.0 : (x2 - left) / fr.range;
     Set_Plot_Fill_Colour(11);
     Print_To_File(g, " 6 %lf\n", 0.015);
-    bool any_pos = false, any_neg = false;
     for (int i = 0; i < n; ++i) {
-        any_pos = any_pos || values[i] > 0.0;
-        any_neg = any_neg || values[i] < 0.0;
+        fr.any_pos = fr.any_pos || values[i] > 0.0;
+        fr.any_neg = fr.any_neg || values[i] < 0.0;
     }
-    double zero = any_neg && any_pos ? left - f * v_low : any_pos ? left : x2;
+    fr.zero = fr.any_neg && fr.any_pos ? left - fr.f * fr.v_low : fr.any_pos ? left : x2;
     for (int i = 0; i < n; ++i) {
-        px[i + 1] = left + (values[i] - v_low) * f;
+        px[i + 1] = left + (values[i] - fr.v_low) * fr.f;
         py[i + 1] = form.even ? y1 + i * (y2 - y1) / (n - 1) : y1 + form.positions[i] * (y2 - y1) / p_range;
     }
-    px[0] = zero, py[0] = py[1];
-    px[n + 1] = zero, py[n + 1] = py[n];
-    if (range > 0.00001) {
+    px[0] = fr.zero, py[0] = py[1];
+    px[n + 1] = fr.zero, py[n + 1] = py[n];
+    if (fr.range > 0.00001) {
         if (Get_Plot_Fill_Flag())
             Plot_Filled_Polygon(n + 2, px, py);
         Plot_Polyline(n + 2, px, py);
@@ -266,51 +330,11 @@ static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double
         y_high = py[Find_Extreme_Index(n + 2, py, 1)];
     }
     Print_To_File(g, " 6 %lf\n", 0.04);
-    bool right_axis = any_neg && !any_pos; // all values 0 or less, some below
-    double axis = v_low >= 0.0 ? x_low : right_axis ? x_high : zero;
+    bool right_axis = fr.any_neg && !fr.any_pos; // all values 0 or less, some below
+    double axis = fr.v_low >= 0.0 ? x_low : right_axis ? x_high : fr.zero;
     Plot_Line(axis, y_low, axis, y_high);
     Plot_Line(x_low, y_high, x_low + (x2 - left), y_high);
-
-    // Tick step: the half range brought into 1..10 by powers of ten.
-    Print_To_File(g, " 6 %lf\n", 0.01);
-    double half = range / 2, factor = 1.0;
-    int decimals = 0;
-    if (half > 10.0) {
-        int k = 0;
-        for (; k < 9999 && half > 10.0; ++k)
-            half /= 10.0;
-        factor = pow(10.0, k);
-    } else if (half > 1e-7 && half < 1.0) {
-        for (; decimals < 999 && half < 1.0; ++decimals)
-            half *= 10.0;
-        factor = pow(10.0, -decimals);
-    }
-    Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
-    Print_To_File(g, " 8 %d\n", 6);
-    Print_To_File(g, " 13 %lf\n", 0.8 * h);
-    double step = trunc(half + 0.0001) * factor;
-    if (range > 0.00001 && step > 0.0) {
-        double label_y = y_high + 0.06 + 0.4 * h + 0.02;
-        // Ticks stand where the polygon puts their value.
-        auto tick = [&](double v) {
-            double x = left + f * (v - v_low);
-            char label[64];
-            snprintf(label, sizeof label, "%.*lf", decimals, v);
-            Plot_Line(x, y_high - 0.06, x, y_high + 0.06);
-            Plot_Centred_Text_Rotated(x, label_y, label);
-        };
-        double tolerance = 1e-6 * step;
-        if (any_neg && any_pos)
-            Plot_Centred_Text_Rotated(zero, label_y, "0");
-        if (any_neg)
-            for (int k = 1; k <= MAX_TICKS && -k * step >= v_low - tolerance; ++k)
-                if (-k * step <= v_high + tolerance)
-                    tick(-k * step);
-        if (!any_neg || any_pos)
-            for (int k = 1; k <= MAX_TICKS && k * step <= v_high + tolerance; ++k)
-                if (k * step > v_low)
-                    tick(k * step);
-    }
+    plot_value_ticks(fr, y_high, h);
 
     // Caption along the axis on the side of the zero line.
     Print_To_File(g, " 7 %d\n", 7);
@@ -322,7 +346,7 @@ static int _Value_Curve(const ValueCurveForm &form, double x1, double y1, double
         Plot_Vertical_Text(caption_x, caption_y, caption);
     } else {
         Print_To_File(g, " 13 %lf\n", h);
-        Set_Plot_Text_Rotation(GEO_PI_2);
+        Set_Plot_Text_Rotation(HALF_PI);
         Plot_Centred_Text_Rotated(caption_x, caption_y, caption);
     }
     Oliplot_State.text_rotation = 0.0; // not -0 in a mirrored drawing
@@ -345,7 +369,7 @@ int Plot_Value_Curve(double x1, double y1, double x2, double y2, const double *p
 {
     if (n < 2 || n > 100 || !positions || !values)
         return 0;
-    return _Value_Curve(ValueCurveForm{false, positions}, x1, y1, x2, y2, values, n, caption, title, h);
+    return value_curve(ValueCurveForm{false, positions}, x1, y1, x2, y2, values, n, caption, title, h);
 }
 
 int Plot_Value_Curve_Even(double x1, double y1, double x2, double y2, double s1, double s2, double *values,
@@ -353,5 +377,10 @@ int Plot_Value_Curve_Even(double x1, double y1, double x2, double y2, double s1,
 {
     if (n < 2 || n > 100 || !values || !(s2 - s1 >= 0.1))
         return 0;
-    return _Value_Curve(ValueCurveForm{true, nullptr}, x1, y1, x2, y2, values, n, caption, title, h);
+    return value_curve(ValueCurveForm{true, nullptr}, x1, y1, x2, y2, values, n, caption, title, h);
+}
+
+void Reset_Plot_Chart_State(void)
+{
+    Chart_Flag = 1;
 }

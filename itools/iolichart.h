@@ -24,6 +24,8 @@ PlotChartFrame *Init_Plot_Chart_Frame(PlotChartFrame *frame);
 int Begin_Plot_Chart(FILE *file, const PlotChartFrame *frame);
 // Writes the block's end line while a chart is open.
 void End_Plot_Chart(void);
+// The start of a run: no chart block begun.
+void Reset_Plot_Chart_State(void);
 // A block of its own with the axes and the curve through n points, 1 cm round
 // the data and the origin. Nothing without an open chart or without data.
 int Plot_Quick_Curve(FILE *file, int n, const double *xs, const double *ys, int x_mode, int y_mode,

@@ -11,7 +11,7 @@ enum { CHECK_LINE_SIZE = 1024 };
 
 static char Comparison[OLI_COMPARISON_SIZE];
 
-static const char *_Text(const char *s)
+static const char *or_empty(const char *s)
 {
     return s ? s : "";
 }
@@ -62,13 +62,13 @@ const char *Format_OLI_Comparison(double a, double b, int decimals, double toler
     }
     if (value) {
         size_t len = strlen(Comparison);
-        snprintf(Comparison + len, sizeof Comparison - len, "  ê %s = %.*f %s", name, decimals, *value, _Text(unit));
+        snprintf(Comparison + len, sizeof Comparison - len, "  ê %s = %.*f %s", name, decimals, *value, or_empty(unit));
     }
     return Comparison;
 }
 
 // -1 unknown op, 0 violated, 1 holds, for d = a - b rounded.
-static int _Relation_Holds(const char *op, double d)
+static int relation_holds(const char *op, double d)
 {
     if (!op)
         return -1;
@@ -85,7 +85,7 @@ static int _Relation_Holds(const char *op, double d)
 
 int Check_OLI_Relation(double a, const char *op, double b, int decimals)
 {
-    return _Relation_Holds(op, Round_To_Decimals(a - b, decimals)) == 1;
+    return relation_holds(op, Round_To_Decimals(a - b, decimals)) == 1;
 }
 
 char *Format_OLI_Relation_Line(const char *name, double a, const char *op, double b, int decimals, char *buffer,
@@ -95,9 +95,9 @@ char *Format_OLI_Relation_Line(const char *name, double a, const char *op, doubl
         return buffer;
     snprintf(buffer, (size_t)size, "%.*f %c %.*f", decimals, a, Get_OLI_Relation_Char(a, b, decimals), decimals, b);
     // Only a known relation can be violated.
-    if (_Relation_Holds(op, Round_To_Decimals(a - b, decimals)) == 0) {
+    if (relation_holds(op, Round_To_Decimals(a - b, decimals)) == 0) {
         size_t len = strlen(buffer);
-        snprintf(buffer + len, (size_t)size - len, "  ê  %s = %.*f", _Text(name), decimals, b);
+        snprintf(buffer + len, (size_t)size - len, "  ê  %s = %.*f", or_empty(name), decimals, b);
     }
     return buffer;
 }
@@ -111,8 +111,8 @@ int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *o
     int holds = Check_OLI_Relation(a, op, b, decimals);
     const char *emphasis = holds ? "" : "╬b";
     char line[CHECK_LINE_SIZE];
-    snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", _Text(prefix), emphasis, comparison, _Text(middle), emphasis,
-             holds ? _Text(ok_text) : _Text(fail_text));
+    snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", or_empty(prefix), emphasis, comparison, or_empty(middle), emphasis,
+             holds ? or_empty(ok_text) : or_empty(fail_text));
     // With a fail text the failed check gets its "!!" in the right margin.
     Print_OLI_Free_Text_Flagged(file, line, holds || !fail_text || !*fail_text);
     return holds;

@@ -3,6 +3,8 @@
 // value, and a check line with its verdict and a "!!" in the right margin
 // when the check fails. Operators: "<=", "=<", ">=", "=>", "<", ">".
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 enum {
@@ -22,8 +24,10 @@ const char *Format_OLI_Comparison(double a, double b, int decimals, double toler
 // appended when the relation op is violated. Returns buffer.
 char *Format_OLI_Relation_Line(const char *name, double a, const char *op, double b, int decimals, char *buffer,
                                int size);
-// 1 when a op b holds at the decimals, else 0 (also for an unknown op).
-int Check_OLI_Relation(double a, const char *op, double b, int decimals);
-// Writes the check line; 1 when the check holds, 0 when it fails.
-int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *op, double b, int decimals,
-                         const char *middle, const char *ok_text, const char *fail_text);
+// 1 when a op b holds at the decimals, else 0 (also for an unknown op): a
+// test, not a CheckResult.
+[[nodiscard]] int Check_OLI_Relation(double a, const char *op, double b, int decimals);
+// Writes the check line; 1 when the check holds, 0 when it fails (the answer
+// of Check_OLI_Relation).
+[[nodiscard]] int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *op, double b, int decimals,
+                                       const char *middle, const char *ok_text, const char *fail_text);

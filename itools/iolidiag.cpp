@@ -13,7 +13,7 @@
 
 // Both arrays grown to count doubles (contents kept up to the old size), or
 // freed for count 0 or less. Returns the count the arrays hold.
-static int _Size_Arrays(PlotDiagram *d, int count, int zero)
+static int size_arrays(PlotDiagram *d, int count, int zero)
 {
     if (count <= 0 || count > INT_MAX / 16) {
         Free_Mem(&d->positions);
@@ -38,7 +38,7 @@ void Init_Plot_Diagram(PlotDiagram *d, int count)
     d->text_offset = 0.3;
     d->decimals = 2;
     d->sign_flag = 1;
-    d->count = _Size_Arrays(d, count, 1);
+    d->count = size_arrays(d, count, 1);
 }
 
 void Copy_Plot_Diagram(PlotDiagram *dst, const PlotDiagram *src)
@@ -49,7 +49,7 @@ void Copy_Plot_Diagram(PlotDiagram *dst, const PlotDiagram *src)
     *dst = *src;
     dst->positions = positions;
     dst->values = values;
-    dst->count = _Size_Arrays(dst, src->count, 1);
+    dst->count = size_arrays(dst, src->count, 1);
     if (dst->count > 0) {
         size_t size = (size_t)dst->count * sizeof(double);
         if (src->positions)
@@ -68,7 +68,7 @@ void Free_Plot_Diagram(PlotDiagram *d)
 }
 
 // Value text centred on (x, y) with the diagram's decimals.
-static void _Value_Text(double x, double y, int decimals, double value)
+static void value_text(double x, double y, int decimals, double value)
 {
     if (decimals < 0)
         decimals = 0;
@@ -80,7 +80,7 @@ static void _Value_Text(double x, double y, int decimals, double value)
 }
 
 // A circle with "+" or "-" for the value's sign.
-static void _Sign_Circle(double x, double y, double value)
+static void sign_circle(double x, double y, double value)
 {
     const OliplotState &s = Oliplot_State;
     double d = 0.25 / s.y_scale;
@@ -139,9 +139,9 @@ void Plot_Diagram(const PlotDiagram *d)
         bool turns = (before < 0.0) != (after < 0.0);
         Plot_Line(sx[i], sy[i], px[i], py[i]);
         if (i == 0 || i == n - 1 || turns)
-            _Value_Text(tx[i], ty[i], d->decimals, d->values[i]);
+            value_text(tx[i], ty[i], d->decimals, d->values[i]);
         if (turns)
-            _Sign_Circle((sx[i] + px[i]) / 2, (sy[i] + py[i]) / 2, d->values[i]);
+            sign_circle((sx[i] + px[i]) / 2, (sy[i] + py[i]) / 2, d->values[i]);
     }
 
     Set_Plot_Dash_Pattern(0);

@@ -75,19 +75,19 @@ void Set_OLI_Combination_Name(OliCombinationTable *table, int i, const char *nam
     memcpy(c->name, name, n + 1);
 }
 
-static bool _Takes_Part(const OliCombinationTable *t, const OliCombination *c, int j)
+static bool takes_part(const OliCombinationTable *t, const OliCombination *c, int j)
 {
     return t->load_case_number[j] != -1 && c->factor1[j] != 0.0 && c->factor2[j] != 0.0;
 }
 
-static void _Append_Factor(std::string &text, double factor)
+static void append_factor(std::string &text, double factor)
 {
     char number[NUMBER_SIZE];
     text += formatNumber(factor, 882, 20, 5, 2, number);
     text += Raised_Dot;
 }
 
-static void _Append_Label(std::string &text, const OliCombinationTable *t, int j)
+static void append_label(std::string &text, const OliCombinationTable *t, int j)
 {
     const char *label = t->load_case_label ? t->load_case_label(j) : nullptr;
     if (label) {
@@ -101,38 +101,38 @@ static void _Append_Label(std::string &text, const OliCombinationTable *t, int j
 }
 
 // The combination written out: factors, then the load cases that share them.
-static void _Build_Text(const OliCombinationTable *t, const OliCombination *c, char *used, std::string &text)
+static void build_text(const OliCombinationTable *t, const OliCombination *c, char *used, std::string &text)
 {
     text.clear();
     if (!c->factor1 || !c->factor2 || !t->load_case_number)
         return;
     memset(used, 0, (size_t)t->load_cases);
     for (int b = 0; b < t->load_cases; ++b) {
-        if (used[b] || !_Takes_Part(t, c, b))
+        if (used[b] || !takes_part(t, c, b))
             continue;
         used[b] = 1;
         int group = 1;
         for (int j = b + 1; j < t->load_cases; ++j)
-            if (!used[j] && _Takes_Part(t, c, j) && c->factor1[j] == c->factor1[b] && c->factor2[j] == c->factor2[b])
+            if (!used[j] && takes_part(t, c, j) && c->factor1[j] == c->factor1[b] && c->factor2[j] == c->factor2[b])
                 ++group;
         bool factor = false;
         if (c->factor1[b] != 1.0) {
-            _Append_Factor(text, c->factor1[b]);
+            append_factor(text, c->factor1[b]);
             factor = true;
         }
         if (c->factor2[b] != 1.0) {
-            _Append_Factor(text, c->factor2[b]);
+            append_factor(text, c->factor2[b]);
             factor = true;
         }
         bool bracket = group > 1 && factor;
         if (bracket)
             text += '(';
-        _Append_Label(text, t, b);
+        append_label(text, t, b);
         for (int j = b + 1; j < t->load_cases; ++j) {
-            if (!used[j] && _Takes_Part(t, c, j) && c->factor1[j] == c->factor1[b] &&
+            if (!used[j] && takes_part(t, c, j) && c->factor1[j] == c->factor1[b] &&
                 c->factor2[j] == c->factor2[b]) {
                 used[j] = 1;
-                _Append_Label(text, t, j);
+                append_label(text, t, j);
             }
         }
         text.pop_back(); // the last '+'
@@ -144,13 +144,13 @@ static void _Build_Text(const OliCombinationTable *t, const OliCombination *c, c
         text.pop_back();
 }
 
-static void _Build_Texts(const OliCombinationTable *t)
+static void build_texts(const OliCombinationTable *t)
 {
     char *used = (char *)Realloc_Mem(nullptr, t->load_cases, 0);
     std::string text;
     size_t longest = 0;
     for (int i = 0; i < t->combinations; ++i) {
-        _Build_Text(t, &t->combination[i], used, text);
+        build_text(t, &t->combination[i], used, text);
         longest = text.size() > longest ? text.size() : longest;
     }
     int length = (int)longest + 1;
@@ -160,7 +160,7 @@ static void _Build_Texts(const OliCombinationTable *t)
     Free_Mem(&Texts);
     Texts = (char *)Realloc_Mem(nullptr, t->combinations * length, 1);
     for (int i = 0; i < t->combinations; ++i) {
-        _Build_Text(t, &t->combination[i], used, text);
+        build_text(t, &t->combination[i], used, text);
         snprintf(Texts + (size_t)i * (size_t)length, (size_t)length, "%s", text.c_str());
     }
     Text_Count = t->combinations;
@@ -182,7 +182,7 @@ int Get_OLI_Combination_Text_Length(void)
 
 // Texts cut to the name length in rows of NAME_ROW bytes; returns the
 // longest printed length.
-static int _Fill_Names(const OliCombinationTable *t, bool situations, char *rows)
+static int fill_names(const OliCombinationTable *t, bool situations, char *rows)
 {
     int longest = 0;
     for (int i = 0; i < t->combinations; ++i) {
@@ -196,7 +196,7 @@ static int _Fill_Names(const OliCombinationTable *t, bool situations, char *rows
     return longest;
 }
 
-static void _Text_Column(OliTableColumn *col, const char *label, int width, int length, const void *data, int stride)
+static void text_column(OliTableColumn *col, const char *label, int width, int length, const void *data, int stride)
 {
     snprintf(col->label, sizeof col->label, "%s", label);
     snprintf(col->unit, sizeof col->unit, "TXT");
@@ -206,16 +206,16 @@ static void _Text_Column(OliTableColumn *col, const char *label, int width, int 
     col->stride = stride;
 }
 
-int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
+PrintResult Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
 {
     if (!table)
-        return 0;
-    _Build_Texts(table);
-    int result = 0;
+        return PRINT_OK;
+    build_texts(table);
+    PrintResult result = PRINT_OK;
     int n = table->combinations;
     if (file && n > 0) {
         if (n > 10)
-            OLI_setFlags(file, 640);
+            OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
         // The caller's allocated column count stays in force for its own tables.
         int allocated = Get_OLI_Table_Allocated_Columns();
         OliTableColumn *cols = nullptr;
@@ -229,13 +229,13 @@ int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
         ++k;
         if (!table->no_names) {
             names = (char *)Realloc_Mem(nullptr, n * NAME_ROW, 1);
-            int width = _Fill_Names(table, false, names) + 1;
-            _Text_Column(&cols[k++], "Bezeichnung", width, OLI_COMBINATION_NAME_MAX, names, NAME_ROW);
+            int width = fill_names(table, false, names) + 1;
+            text_column(&cols[k++], "Bezeichnung", width, OLI_COMBINATION_NAME_MAX, names, NAME_ROW);
         }
         if (!table->no_situations) {
             situations = (char *)Realloc_Mem(nullptr, n * NAME_ROW, 1);
-            int width = _Fill_Names(table, true, situations) + 1;
-            _Text_Column(&cols[k++], "Bemessungssit.", width, OLI_COMBINATION_NAME_MAX, situations, NAME_ROW);
+            int width = fill_names(table, true, situations) + 1;
+            text_column(&cols[k++], "Bemessungssit.", width, OLI_COMBINATION_NAME_MAX, situations, NAME_ROW);
         }
         int longest = 0;
         for (int i = 0; i < n; ++i) {
@@ -243,7 +243,7 @@ int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
             longest = len > longest ? len : longest;
         }
         int width = longest + 1 > OLI_COMBINATION_TEXT_MAX ? OLI_COMBINATION_TEXT_MAX : longest + 1;
-        _Text_Column(&cols[k++], "Faktorisierung", width, Text_Length, Texts, Text_Length);
+        text_column(&cols[k++], "Faktorisierung", width, Text_Length, Texts, Text_Length);
         result = OliTabelle(file, k, n, cols, nullptr, nullptr, 0, table->plain_layout ? 9u : 1u, nullptr, nullptr,
                             0, nullptr);
         Free_Mem(&names);
@@ -251,6 +251,13 @@ int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
         Free_OLI_Table_Columns(&cols);
         Set_OLI_Table_Allocated_Columns(allocated);
     }
-    OLI_setFlags(file, 896);
+    OLI_setFlags(file, OLI_FLAGS_TEXT);
     return result;
+}
+
+void Reset_OLI_Combination_State(void)
+{
+    Free_Mem(&Texts);
+    Text_Count = 0;
+    Text_Length = 0;
 }

@@ -3,6 +3,8 @@
 // combination written out as factors and load-case names, such as
 // 1.35·Lf1+1.5·(Lf2+Lf3).
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 enum {
@@ -38,10 +40,13 @@ void Free_OLI_Combination_Table(OliCombinationTable *table);
 // Sets the owned name of combination i (a copy).
 void Set_OLI_Combination_Name(OliCombinationTable *table, int i, const char *name);
 // Builds the combination texts and, with a file, writes the table; ends with
-// OLI_setFlags 896. Returns the result of the table writer (0, or -1 when it
-// refused the table).
-int Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table);
+// OLI_setFlags 896. Returns the result of the table writer (PRINT_OK, or
+// PRINT_FAILED when it refused the table).
+PrintResult Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table);
 // Combination text i of the last table, or "???".
 const char *Get_OLI_Combination_Text(int i);
 // Common length of the texts of the last table (the end included).
 int Get_OLI_Combination_Text_Length(void);
+
+// Frees the texts of the last table: none is kept.
+void Reset_OLI_Combination_State(void);

@@ -12,7 +12,7 @@
 #include <cstring>
 
 // Intervals of a line load: about k per page cm, at least 2.
-static int _Load_Intervals(double x1, double x2, double k)
+static int load_intervals(double x1, double x2, double k)
 {
     double n = k * Oliplot_State.larger_scale * (x2 - x1) + 0.0001;
     if (!(n >= 2.0))
@@ -21,14 +21,14 @@ static int _Load_Intervals(double x1, double x2, double k)
 }
 
 // A filled arrow of height h pointing down onto the station (sx, sy).
-static void _Load_Arrow(double sx, double sy, double h, bool with_text, double t)
+static void load_arrow(double sx, double sy, double h, bool with_text, double t)
 {
     const OliplotState &s = Oliplot_State;
     double l = 0.15 * h;
     // tip, corners, tail, head base, text point
     double x[6] = {0.0, -l, -l, -h, -l, -h - l};
     double y[6] = {0.0, -l / 2, l / 2, 0.0, 0.0, 0.0};
-    Transform_Points_Back(x, y, 6, sx, sy, GEO_3PI_2, 1.0);
+    Transform_Points_Back(x, y, 6, sx, sy, THREE_HALF_PI, 1.0);
     Save_Plot_State();
     Set_Plot_Fill_Colour(55);
     Plot_Line(x[4], y[4], x[3], y[3]);
@@ -44,7 +44,7 @@ static void _Load_Arrow(double sx, double sy, double h, bool with_text, double t
 }
 
 // The settings of a line load and, at the end, its label in a blank box.
-static void _Begin_Line_Load(double t)
+static void begin_line_load(double t)
 {
     const OliplotState &s = Oliplot_State;
     Save_Plot_State();
@@ -55,7 +55,7 @@ static void _Begin_Line_Load(double t)
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
 }
 
-static void _End_Line_Load(double cx, double cy, double t, const char *label)
+static void end_line_load(double cx, double cy, double t, const char *label)
 {
     if (!label)
         label = "";
@@ -72,14 +72,14 @@ void Plot_Uniform_Line_Load(double x1, double y1, double x2, double y2, double h
 {
     if (!(fabs(x2 - x1) >= 0.00001))
         return;
-    int n = _Load_Intervals(x1, x2, 5.0);
+    int n = load_intervals(x1, x2, 5.0);
     double dx = (x2 - x1) / n, dy = (y2 - y1) / n;
-    _Begin_Line_Load(t);
+    begin_line_load(t);
     for (int i = 0; i <= n; ++i)
-        _Load_Arrow(x1 + i * dx, y1 + i * dy, h, true, t);
+        load_arrow(x1 + i * dx, y1 + i * dy, h, true, t);
     Plot_Line(x1, y1, x2, y2);
     Plot_Line(x1, y1 + h, x2, y2 + h);
-    _End_Line_Load((x1 + x2) / 2, (y1 + y2 + h) / 2, t, label);
+    end_line_load((x1 + x2) / 2, (y1 + y2 + h) / 2, t, label);
 }
 
 // The arrow heights run from h1 to h2 whatever the axis directions, so that
@@ -89,21 +89,21 @@ void Plot_Trapezoid_Line_Load(double x1, double y1, double x2, double y2, double
 {
     if (!(fabs(x2 - x1) >= 0.00001))
         return;
-    int n = _Load_Intervals(x1, x2, 0.5);
+    int n = load_intervals(x1, x2, 0.5);
     double dx = (x2 - x1) / n, dy = (y2 - y1) / n, dh = (h2 - h1) / n;
-    _Begin_Line_Load(t);
+    begin_line_load(t);
     for (int i = 0; i <= n; ++i)
-        _Load_Arrow(x1 + i * dx, y1 + i * dy, h1 + i * dh, false, t);
+        load_arrow(x1 + i * dx, y1 + i * dy, h1 + i * dh, false, t);
     Plot_Line(x1, y1, x2, y2);
     Plot_Line(x1, y1 + h1, x2, y2 + h2);
-    _End_Line_Load((x1 + x2) / 2, (y1 + y2 + h1 + (n + 1) * dh) / 2, t, label);
+    end_line_load((x1 + x2) / 2, (y1 + y2 + h1 + (n + 1) * dh) / 2, t, label);
 }
 
 // Stations of a row along the segment from (x1, y1) to (x2, y2): one interval
 // per 200 world units, each step long and dx, dy apart in drawn coordinates
 // (y turned). Returns the number of intervals, 0 when the segment is shorter
 // (or not finite).
-static int _Row_Stations(double x1, double y1, double x2, double y2, double *step, double *dx, double *dy)
+static int row_stations(double x1, double y1, double x2, double y2, double *step, double *dx, double *dy)
 {
     double length = hypot(x2 - x1, y2 - y1);
     double intervals = 0.005 * length;
@@ -118,7 +118,7 @@ static int _Row_Stations(double x1, double y1, double x2, double y2, double *ste
 
 // An open arrow with its tip at (x, y) in the direction angle: three lines
 // from the tip to the tail and to both head corners.
-static void _Open_Arrow(double x, double y, double angle, double L, double hl, double half_width)
+static void open_arrow(double x, double y, double angle, double L, double hl, double half_width)
 {
     double px[4] = {0.0, -L, -hl, -hl}, py[4] = {0.0, 0.0, -half_width, half_width};
     Transform_Points_Back(px, py, 4, x, y, angle, 1.0);
@@ -133,7 +133,7 @@ void Plot_Segment_Flow_Arrows(double x1, double y1, double x2, double y2, double
 {
     Plot_Line(x1, -y1, x2, -y2);
     double s, dx, dy;
-    int n = _Row_Stations(x1, y1, x2, y2, &s, &dx, &dy);
+    int n = row_stations(x1, y1, x2, y2, &s, &dx, &dy);
     if (n < 1)
         return;
     for (int i = 0; i <= n; ++i) {
@@ -143,16 +143,16 @@ void Plot_Segment_Flow_Arrows(double x1, double y1, double x2, double y2, double
         double ax = x1 + i * dx, ay = -y1 + i * dy;             // station i
         double bx = x1 + (i + 1) * dx, by = -y1 + (i + 1) * dy; // station i + 1
         if (q > 0.0)
-            _Open_Arrow(bx, by, atan2(by - ay, bx - ax), s, 0.35 * s, 0.1 * s);
+            open_arrow(bx, by, atan2(by - ay, bx - ax), s, 0.35 * s, 0.1 * s);
         else
-            _Open_Arrow(ax, ay, atan2(ay - by, ax - bx), s, 0.35 * s, 0.1 * s);
+            open_arrow(ax, ay, atan2(ay - by, ax - bx), s, 0.35 * s, 0.1 * s);
     }
 }
 
 enum { VALUES_X, VALUES_Y, VALUES_NORMAL };
 
 // Offset of the value point from its station (drawn coordinates) for value q.
-static void _Value_Offset(int kind, double b, double q, double *ox, double *oy)
+static void value_offset(int kind, double b, double q, double *ox, double *oy)
 {
     switch (kind) {
     case VALUES_X:
@@ -167,16 +167,16 @@ static void _Value_Offset(int kind, double b, double q, double *ox, double *oy)
     }
 }
 
-static void _Value_Arrows(int kind, double x1, double y1, double x2, double y2, double q1, double q2)
+static void value_arrows(int kind, double x1, double y1, double x2, double y2, double q1, double q2)
 {
     double b = atan2(-(y2 - y1), x2 - x1); // direction of the drawn segment
     double ox1, oy1, ox2, oy2;
-    _Value_Offset(kind, b, q1, &ox1, &oy1);
-    _Value_Offset(kind, b, q2, &ox2, &oy2);
+    value_offset(kind, b, q1, &ox1, &oy1);
+    value_offset(kind, b, q2, &ox2, &oy2);
     Plot_Line(x1, -y1, x2, -y2);
     Plot_Line(x1 + ox1, -y1 + oy1, x2 + ox2, -y2 + oy2);
     double s, dx, dy;
-    int n = _Row_Stations(x1, y1, x2, y2, &s, &dx, &dy);
+    int n = row_stations(x1, y1, x2, y2, &s, &dx, &dy);
     if (n < 1)
         return;
     for (int i = 0; i <= n; ++i) {
@@ -186,24 +186,24 @@ static void _Value_Arrows(int kind, double x1, double y1, double x2, double y2, 
         // length is signed for x and the normal, so that a negative value turns
         // the head round.
         double ox, oy;
-        _Value_Offset(kind, b, q >= 0.0 ? 1.0 : -1.0, &ox, &oy);
+        value_offset(kind, b, q >= 0.0 ? 1.0 : -1.0, &ox, &oy);
         double angle = atan2(-oy, -ox);
         double hl = kind == VALUES_Y ? 0.35 * fabs(q) : 0.35 * q;
-        _Open_Arrow(sx, sy, angle, fabs(q), hl, 0.1 * s);
+        open_arrow(sx, sy, angle, fabs(q), hl, 0.1 * s);
     }
 }
 
 void Plot_Value_Arrows_X(double x1, double y1, double x2, double y2, double q1, double q2)
 {
-    _Value_Arrows(VALUES_X, x1, y1, x2, y2, q1, q2);
+    value_arrows(VALUES_X, x1, y1, x2, y2, q1, q2);
 }
 
 void Plot_Value_Arrows_Y(double x1, double y1, double x2, double y2, double q1, double q2)
 {
-    _Value_Arrows(VALUES_Y, x1, y1, x2, y2, q1, q2);
+    value_arrows(VALUES_Y, x1, y1, x2, y2, q1, q2);
 }
 
 void Plot_Value_Arrows_Normal(double x1, double y1, double x2, double y2, double q1, double q2)
 {
-    _Value_Arrows(VALUES_NORMAL, x1, y1, x2, y2, q1, q2);
+    value_arrows(VALUES_NORMAL, x1, y1, x2, y2, q1, q2);
 }

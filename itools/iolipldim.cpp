@@ -67,7 +67,7 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
                 Plot_Arc(px[i], py[i], 0.075 / xs, 0.0, 360.0);
             }
     } else {
-        double b = a + GEO_PI / 4.0;
+        double b = a + PI / 4.0;
         double u = cos(b) * t * 0.5656854249492381 * 1.5 / xs;
         double v = sin(b) * t * 0.5656854249492381 * 1.5 / ys;
         if (s.y_mirrored)
@@ -77,7 +77,7 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
                 Plot_Line(px[i] - u, py[i] - v, px[i] + u, py[i] + v);
     }
 
-    s.text_rotation = Fold_Plot_Angle((a + (s.y_mirrored ? GEO_PI : 0.0)) * s.orientation_sign);
+    s.text_rotation = Fold_Plot_Angle((a + (s.y_mirrored ? PI : 0.0)) * s.orientation_sign);
     if (s.plot_file)
         Set_SPF_Font(2);
     double h = 2.1 * t;

@@ -15,7 +15,7 @@
 
 // Placement of a label whose estimated width is W against the compared value;
 // W becomes 0 wherever the label is not to be staggered.
-static int _Placement(int placement, double compared, double *W)
+static int label_placement(int placement, double compared, double *W)
 {
     bool fits = !(*W > compared);
     switch (placement) {
@@ -31,7 +31,7 @@ static int _Placement(int placement, double compared, double *W)
     }
 }
 
-static double _Length_Rule(double x1, double y1, double x2, double y2, double t, int placement)
+static double length_rule(double x1, double y1, double x2, double y2, double t, int placement)
 {
     double r = Round_To_Decimals(hypot(x2 - x1, y2 - y1), 1);
     double w = trunc(r + 0.0001), f = r - w;
@@ -42,13 +42,13 @@ static double _Length_Rule(double x1, double y1, double x2, double y2, double t,
         snprintf(second, sizeof second, "%.0lf", f * 10.0);
     snprintf(main_text, sizeof main_text, "%.0f", w);
     double W = 2.0 * t * (double)strlen(main_text) / Oliplot_State.larger_scale;
-    placement = _Placement(placement, w, &W);
+    placement = label_placement(placement, w, &W);
     return Plot_Dimension(x1, y1, x2, y2, t, main_text, second, W, placement);
 }
 
 double Plot_Length_Dimension(double x1, double y1, double x2, double y2, double t, int placement)
 {
-    return _Length_Rule(x1, y1, x2, y2, t, placement);
+    return length_rule(x1, y1, x2, y2, t, placement);
 }
 
 double Plot_Offset_Length_Dimension(double x1, double y1, double x2, double y2, double d, double t,
@@ -56,7 +56,7 @@ double Plot_Offset_Length_Dimension(double x1, double y1, double x2, double y2, 
 {
     double a = atan2(y2 - y1, x2 - x1);
     double dx = -d * sin(a), dy = d * cos(a);
-    return _Length_Rule(x1 + dx, y1 + dy, x2 + dx, y2 + dy, t, placement);
+    return length_rule(x1 + dx, y1 + dy, x2 + dx, y2 + dy, t, placement);
 }
 
 double Plot_Unit_Dimension(int placement, double x1, double y1, double x2, double y2, double t, double g)
@@ -78,7 +78,7 @@ double Plot_Unit_Dimension(int placement, double x1, double y1, double x2, doubl
     else
         snprintf(main_text, sizeof main_text, "%.2f", value * 0.01);
     double W = 2.0 * t * (double)strlen(main_text) / (ag * Oliplot_State.larger_scale);
-    placement = _Placement(placement, value, &W);
+    placement = label_placement(placement, value, &W);
     return Plot_Dimension(x1, y1, x2, y2, t, main_text, second, W * ag, placement);
 }
 
@@ -90,7 +90,7 @@ double Plot_Guarded_Unit_Dimension(double x1, double y1, double x2, double y2, d
     return Plot_Unit_Dimension(placement, x1, y1, x2, y2, t, g);
 }
 
-static bool _Is_Half(double f)
+static bool is_half(double f)
 {
     double rf = Round_To_Decimals(f, 2);
     return rf >= 0.25 && rf < 0.74999;
@@ -103,10 +103,10 @@ double Plot_Metre_Dimension(double x1, double y1, double x2, double y2, double t
         return 0.0;
     double c = 100.0 * r, m = trunc(c + 0.0001), f = c - m;
     char main_text[64], second[16] = "";
-    if (_Is_Half(f))
+    if (is_half(f))
         snprintf(second, sizeof second, "5");
     if (r < 1.0) {
-        if (_Is_Half(f))
+        if (is_half(f))
             snprintf(main_text, sizeof main_text, "%d", (int)m);
         else
             snprintf(main_text, sizeof main_text, "%.0f", c);
@@ -120,7 +120,7 @@ double Plot_Metre_Dimension(double x1, double y1, double x2, double y2, double t
 }
 
 // One axis: shaft, head and label, from six local points placed by the rotation.
-static void _Axis(double x0, double y0, double rotation, double *x, double *y, const char *label)
+static void axis(double x0, double y0, double rotation, double *x, double *y, const char *label)
 {
     Transform_Points_Back(x, y, 6, x0, y0, rotation, 1.0);
     Plot_Line(x[0], y[0], x[1], y[1]);
@@ -141,9 +141,9 @@ void Plot_Axis_Arrows(double x0, double y0, const char *label1, const char *labe
     Print_To_File(g_file, " 13 %lf\n", fmax(length / 4.0, 0.1875));
     Print_To_File(g_file, " 8 %d\n", 6);
     double x1[6] = {0.0, g - l, g, g - h, g - h, g}, y1[6] = {0.0, 0.0, 0.0, l, -l, -1.5 * h};
-    _Axis(x0, y0, rotation, x1, y1, label1);
+    axis(x0, y0, rotation, x1, y1, label1);
     double x2[6] = {0.0, 0.0, 0.0, -l, l, -1.5 * h}, y2[6] = {0.0, g - l, g, g - h, g - h, g};
-    _Axis(x0, y0, rotation, x2, y2, label2);
+    axis(x0, y0, rotation, x2, y2, label2);
     Restore_Plot_State();
 }
 
@@ -171,8 +171,8 @@ void Plot_Section_Cut_Line(double x1, double y1, double x2, double y2, double d,
     if (s.fill_flag)
         for (int i = 0; i < 2; ++i)
             if (label[i]) {
-                double hx[3] = {sx[i], sx[i] + k * cos(a + GEO_PI * 2.0 / 3.0), sx[i] + k * cos(a + GEO_PI / 3.0)};
-                double hy[3] = {sy[i], sy[i] + k * sin(a + GEO_PI * 2.0 / 3.0), sy[i] + k * sin(a + GEO_PI / 3.0)};
+                double hx[3] = {sx[i], sx[i] + k * cos(a + PI * 2.0 / 3.0), sx[i] + k * cos(a + PI / 3.0)};
+                double hy[3] = {sy[i], sy[i] + k * sin(a + PI * 2.0 / 3.0), sy[i] + k * sin(a + PI / 3.0)};
                 Plot_Filled_Triangle(hx, hy);
             }
     Print_To_File(s.graphic_file, " 13 %lf\n", 0.25);
@@ -203,7 +203,7 @@ void Plot_Arrow_Dimension(double x1, double y1, double x2, double y2, const char
     double e = text1[0] == '\0' ? (double)strlen(text2) * 0.25 / (4.0 * s.larger_scale) : 0.0;
     Plot_Line(x1, y1, mx - e * ux, my - e * uy);
     Plot_Line(mx + e * ux, my + e * uy, x2, y2);
-    const double b[2] = {a + GEO_PI / 10.0, a - GEO_PI / 10.0};
+    const double b[2] = {a + PI / 10.0, a - PI / 10.0};
     for (double bb : b)
         Plot_Line(x1 + k * cos(bb), y1 + k * sin(bb), x1, y1);
     for (double bb : b)

@@ -148,7 +148,7 @@ int Get_Plot_Colour_Mode(void)
 }
 
 // Writes "50" or "51" with the colour shaded by the lightness (colour mode only).
-static int _Write_Colour(const char *format, PlotRGB c, double lightness)
+static int write_colour(const char *format, PlotRGB c, double lightness)
 {
     Shade_RGB_By_HLS(&c.r, &c.g, &c.b, lightness);
     if (!Oliplot_State.colour_mode)
@@ -159,10 +159,10 @@ static int _Write_Colour(const char *format, PlotRGB c, double lightness)
 int Set_Plot_Colour_RGB(PlotRGB colour)
 {
     Oliplot_State.colour = colour;
-    return _Write_Colour("50 %d %d %d\n", colour, Oliplot_State.colour_lightness);
+    return write_colour("50 %d %d %d\n", colour, Oliplot_State.colour_lightness);
 }
 
-static PlotRGB _Unpacked(int packed)
+static PlotRGB unpacked(int packed)
 {
     PlotRGB c;
     Unpack_RGB(packed, &c.r, &c.g, &c.b);
@@ -171,24 +171,24 @@ static PlotRGB _Unpacked(int packed)
 
 int Set_Plot_Colour_Packed(int packed)
 {
-    return Set_Plot_Colour_RGB(_Unpacked(packed));
+    return Set_Plot_Colour_RGB(unpacked(packed));
 }
 
 int Set_Plot_Colour_Lightness(double percent)
 {
     Oliplot_State.colour_lightness = percent;
-    return _Write_Colour("50 %d %d %d\n", Oliplot_State.colour, percent);
+    return write_colour("50 %d %d %d\n", Oliplot_State.colour, percent);
 }
 
 int Set_Plot_Colour2_RGB(PlotRGB colour)
 {
     Oliplot_State.colour2 = colour;
-    return _Write_Colour("51 %d %d %d\n", colour, Oliplot_State.colour2_lightness);
+    return write_colour("51 %d %d %d\n", colour, Oliplot_State.colour2_lightness);
 }
 
 int Set_Plot_Colour2_Packed(int packed)
 {
-    return Set_Plot_Colour2_RGB(_Unpacked(packed));
+    return Set_Plot_Colour2_RGB(unpacked(packed));
 }
 
 int Set_Plot_Colour2_Lightness(double percent)
@@ -196,10 +196,10 @@ int Set_Plot_Colour2_Lightness(double percent)
     OliplotState &s = Oliplot_State;
     s.colour2_lightness = percent;
     s.colour = s.colour2;
-    return _Write_Colour("50 %d %d %d\n", s.colour, s.colour_lightness);
+    return write_colour("50 %d %d %d\n", s.colour, s.colour_lightness);
 }
 
-static int _Channel(double v)
+static int channel(double v)
 {
     double c = round(v * 255.0); // half away from zero
     if (c < 0.0)
@@ -247,19 +247,19 @@ void Shade_RGB_By_HLS(int *r, int *g, int *b, double percent)
     case 4: o[0] = q; o[1] = m1; o[2] = m2; break;
     default: o[0] = m2; o[1] = m1; o[2] = qq; break;
     }
-    *r = _Channel(o[0]);
-    *g = _Channel(o[1]);
-    *b = _Channel(o[2]);
+    *r = channel(o[0]);
+    *g = channel(o[1]);
+    *b = channel(o[2]);
 }
 
-static int _Byte(int v)
+static int byte(int v)
 {
     return v < 0 ? 0 : v > 255 ? 255 : v;
 }
 
 int Pack_RGB(int r, int g, int b)
 {
-    return _Byte(r) | _Byte(g) << 8 | _Byte(b) << 16;
+    return byte(r) | byte(g) << 8 | byte(b) << 16;
 }
 
 void Unpack_RGB(int packed, int *r, int *g, int *b)
@@ -272,7 +272,7 @@ void Unpack_RGB(int packed, int *r, int *g, int *b)
         *b = (packed >> 16) & 0xFF;
 }
 
-static int _Shaded_Screen_Colour(int packed, double percent)
+static int shaded_screen_colour(int packed, double percent)
 {
     int r, g, b;
     Unpack_RGB(packed, &r, &g, &b);
@@ -282,12 +282,12 @@ static int _Shaded_Screen_Colour(int packed, double percent)
 
 int Get_Lighter_Screen_Colour(int packed, double percent)
 {
-    return _Shaded_Screen_Colour(packed, percent);
+    return shaded_screen_colour(packed, percent);
 }
 
 int Get_Darker_Screen_Colour(int packed, double percent)
 {
-    return _Shaded_Screen_Colour(packed, -percent);
+    return shaded_screen_colour(packed, -percent);
 }
 
 int Set_Plot_Fill_Flag(int flag)
@@ -314,7 +314,7 @@ void Clear_Plot_Fill(void)
     Print_To_File(Oliplot_State.graphic_file, " 20  0\n");
 }
 
-static int _Colour_Record(const char *record)
+static int colour_record(const char *record)
 {
     if (!Oliplot_State.colour_mode)
         return 0;
@@ -323,17 +323,17 @@ static int _Colour_Record(const char *record)
 
 int Write_Plot_Colour_Begin(void)
 {
-    return _Colour_Record("61\n");
+    return colour_record("61\n");
 }
 
 int Write_Plot_Colour_Fill_Mark(void)
 {
-    return _Colour_Record("59\n");
+    return colour_record("59\n");
 }
 
 int Write_Plot_Colour_End(void)
 {
-    return _Colour_Record("60\n");
+    return colour_record("60\n");
 }
 
 int Set_Plot_Indexed_Fill(int index, int pattern)
@@ -371,10 +371,10 @@ double Fold_Plot_Angle(double angle)
 {
     if (!std::isfinite(angle))
         return angle;
-    if (angle > 32.0 * GEO_2PI)
-        angle = fmod(angle, GEO_2PI) + GEO_2PI;
-    while (angle > GEO_2PI)
-        angle -= GEO_2PI;
+    if (angle > 32.0 * TWO_PI)
+        angle = fmod(angle, TWO_PI) + TWO_PI;
+    while (angle > TWO_PI)
+        angle -= TWO_PI;
     return angle;
 }
 
@@ -473,27 +473,27 @@ int Choose_Plot_Scale_Index(double page_width, double page_height, double world_
     return -1;
 }
 
-static int _Compare(double a, double b)
+static int compare(double a, double b)
 {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-int Compare_Doubles_Ascending(const void *a, const void *b)
+OrderResult Compare_Doubles_Ascending(const void *a, const void *b)
 {
-    return _Compare(*(const double *)a, *(const double *)b);
+    return compare(*(const double *)a, *(const double *)b);
 }
 
-int Compare_Doubles_Descending(const void *a, const void *b)
+OrderResult Compare_Doubles_Descending(const void *a, const void *b)
 {
-    return _Compare(*(const double *)b, *(const double *)a);
+    return compare(*(const double *)b, *(const double *)a);
 }
 
-int Compare_Second_Ascending(const void *a, const void *b)
+OrderResult Compare_Second_Ascending(const void *a, const void *b)
 {
-    return _Compare(((const double *)a)[1], ((const double *)b)[1]);
+    return compare(((const double *)a)[1], ((const double *)b)[1]);
 }
 
-int Compare_Second_Descending(const void *a, const void *b)
+OrderResult Compare_Second_Descending(const void *a, const void *b)
 {
-    return _Compare(((const double *)b)[1], ((const double *)a)[1]);
+    return compare(((const double *)b)[1], ((const double *)a)[1]);
 }

@@ -9,6 +9,7 @@
 //
 // Angles are radians inside; the records carry degrees.
 #pragma once
+#include "host/results.h"
 #include "itools/ioliwrtver.h"
 
 #include <cstdio>
@@ -98,9 +99,11 @@ int Set_Plot_Fill_Flag(int flag);
 int Get_Plot_Fill_Flag(void);
 void Set_Plot_Fill_Colour(int pattern);
 void Clear_Plot_Fill(void);
-int Write_Plot_Colour_Begin(void);
-int Write_Plot_Colour_Fill_Mark(void);
-int Write_Plot_Colour_End(void);
+// The colour records of the graphic file: the characters written (0 outside
+// the colour mode), as Print_To_File counts them.
+[[nodiscard]] int Write_Plot_Colour_Begin(void);
+[[nodiscard]] int Write_Plot_Colour_Fill_Mark(void);
+[[nodiscard]] int Write_Plot_Colour_End(void);
 int Set_Plot_Indexed_Fill(int index, int pattern);
 void Set_Plot_Dash_Pattern(unsigned kind);
 
@@ -127,7 +130,9 @@ int Choose_Plot_Scale_Index(double page_width, double page_height, double world_
                             double world_height);
 double Get_Plot_Scale_Denominator(int index);
 
-int Compare_Doubles_Ascending(const void *a, const void *b);
-int Compare_Doubles_Descending(const void *a, const void *b);
-int Compare_Second_Ascending(const void *a, const void *b);
-int Compare_Second_Descending(const void *a, const void *b);
+// qsort callbacks of doubles and of the second of two doubles: an
+// OrderResult (negative, 0, positive).
+[[nodiscard]] OrderResult Compare_Doubles_Ascending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Doubles_Descending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Second_Ascending(const void *a, const void *b);
+[[nodiscard]] OrderResult Compare_Second_Descending(const void *a, const void *b);

@@ -11,42 +11,41 @@
 #include <cmath>
 #include <initializer_list>
 
-static const double DEG = 0.017453292519943295;
-static const double STEP16 = GEO_PI / 16.0;
-static const double STEP32 = GEO_PI / 32.0;
+static const double STEP16 = PI / 16.0;
+static const double STEP32 = PI / 32.0;
 
-static FILE *_G(void)
+static FILE *graphic(void)
 {
     return Oliplot_State.graphic_file;
 }
 
-static double _Px(double x)
+static double scale_x(double x)
 {
     return x * Oliplot_State.x_scale;
 }
 
-static double _Py(double y)
+static double scale_y(double y)
 {
     return y * Oliplot_State.y_scale;
 }
 
-static void _Turn_Arrays(int n, double x[], double y[], double angle)
+static void turn_arrays(int n, double x[], double y[], double angle)
 {
     Transform_Points(x, y, n, 0.0, 0.0, angle, 1.0);
 }
 
-static void _Widen_By_Points(int n, const double x[], const double y[])
+static void widen_by_points(int n, const double x[], const double y[])
 {
     Widen_Plot_Bounding_Box(x[Find_Extreme_Index(n, x, 0)], y[Find_Extreme_Index(n, y, 0)],
                             x[Find_Extreme_Index(n, x, 1)], y[Find_Extreme_Index(n, y, 1)]);
 }
 
-static void _Write_Points(int n, const double x[], const double y[], const char *end)
+static void write_points(int n, const double x[], const double y[], const char *end)
 {
-    Print_To_File(_G(), " 18 %d", n);
+    Print_To_File(graphic(), " 18 %d", n);
     for (int i = 0; i < n; ++i)
-        Print_To_File(_G(), " %lf %lf", _Px(x[i]), _Py(y[i]));
-    Print_To_File(_G(), "%s", end);
+        Print_To_File(graphic(), " %lf %lf", scale_x(x[i]), scale_y(y[i]));
+    Print_To_File(graphic(), "%s", end);
 }
 
 void Plot_Line(double x1, double y1, double x2, double y2)
@@ -54,7 +53,7 @@ void Plot_Line(double x1, double y1, double x2, double y2)
     Widen_Plot_Bounding_Box(fmin(x1, x2), fmin(y1, y2), fmax(x1, x2), fmax(y1, y2));
     Turn_Plot_Point(x1, y1, &x1, &y1);
     Turn_Plot_Point(x2, y2, &x2, &y2);
-    Print_To_File(_G(), " 1  %lf %lf %lf %lf\n", _Px(x1), _Py(y1), _Px(x2), _Py(y2));
+    Print_To_File(graphic(), " 1  %lf %lf %lf %lf\n", scale_x(x1), scale_y(y1), scale_x(x2), scale_y(y2));
     Write_SPF_Line(x1, y1, x2, y2);
 }
 
@@ -73,7 +72,7 @@ void Plot_Centred_Rectangle(double x, double y, double width, double height)
 }
 
 // Widens the box, turns both corners and orders them along the block's axes.
-static void _Rectangle_Corners(double *x1, double *y1, double *x2, double *y2)
+static void rectangle_corners(double *x1, double *y1, double *x2, double *y2)
 {
     const OliplotState &s = Oliplot_State;
     Widen_Plot_Bounding_Box(fmin(*x1, *x2), fmin(*y1, *y2), fmax(*x1, *x2), fmax(*y1, *y2));
@@ -83,10 +82,10 @@ static void _Rectangle_Corners(double *x1, double *y1, double *x2, double *y2)
         Swap_Doubles(x1, x2);
     if ((*y1 > *y2 && s.y_axis_mode == 0) || (*y1 < *y2 && s.y_axis_mode == 2))
         Swap_Doubles(y1, y2);
-    Print_To_File(_G(), " 24  %lf %lf %lf %lf\n", _Px(*x1), _Py(*y2), _Px(*x2), _Py(*y1));
+    Print_To_File(graphic(), " 24  %lf %lf %lf %lf\n", scale_x(*x1), scale_y(*y2), scale_x(*x2), scale_y(*y1));
 }
 
-static void _Rectangle_Boundary(double x1, double y1, double x2, double y2, int last_short)
+static void rectangle_boundary(double x1, double y1, double x2, double y2, int last_short)
 {
     double x[4] = {x1, x1, x2, x2}, y[4] = {y1, y2, y2, y1};
     Write_SPF_Boundary(4, x, y, 0, last_short);
@@ -94,10 +93,10 @@ static void _Rectangle_Boundary(double x1, double y1, double x2, double y2, int 
 
 void Plot_Filled_Rectangle(double x1, double y1, double x2, double y2)
 {
-    _Rectangle_Corners(&x1, &y1, &x2, &y2);
+    rectangle_corners(&x1, &y1, &x2, &y2);
     if (Is_SPF_Area_Wanted()) {
         Write_SPF_Area_Head(0, 4);
-        _Rectangle_Boundary(x1, y1, x2, y2, 1);
+        rectangle_boundary(x1, y1, x2, y2, 1);
     }
 }
 
@@ -110,7 +109,7 @@ void Plot_Filled_Centred_Rectangle(double x, double y, double width, double heig
 void Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double x3, double y3,
                                      double x4, double y4)
 {
-    _Rectangle_Corners(&x1, &y1, &x2, &y2);
+    rectangle_corners(&x1, &y1, &x2, &y2);
     Set_Plot_Fill_Colour(0);
     Turn_Plot_Point(x3, y3, &x3, &y3);
     Turn_Plot_Point(x4, y4, &x4, &y4);
@@ -120,13 +119,13 @@ void Plot_Filled_Rectangle_With_Hole(double x1, double y1, double x2, double y2,
         Swap_Doubles(&y3, &y4);
     int hole = x3 > x1 && x4 < x2 && y3 > y1 && y4 < y2;
     if (hole)
-        Print_To_File(_G(), " 24  %lf %lf %lf %lf\n", _Px(x3), _Py(y4), _Px(x4), _Py(y3));
+        Print_To_File(graphic(), " 24  %lf %lf %lf %lf\n", scale_x(x3), scale_y(y4), scale_x(x4), scale_y(y3));
     if (Is_SPF_Area_Wanted()) {
         Write_SPF_Area_Head(hole, 4);
-        _Rectangle_Boundary(x1, y1, x2, y2, 1);
+        rectangle_boundary(x1, y1, x2, y2, 1);
         if (hole) {
             Write_SPF_Boundary_Count(4);
-            _Rectangle_Boundary(x3, y3, x4, y4, 0);
+            rectangle_boundary(x3, y3, x4, y4, 0);
         }
     }
 }
@@ -136,14 +135,14 @@ void Plot_Filled_Polygon(int n, double x[], double y[])
     if (n < 1 || !x || !y)
         return;
     double a = Oliplot_State.base_rotation;
-    _Widen_By_Points(n, x, y);
-    _Turn_Arrays(n, x, y, a);
-    _Write_Points(n, x, y, " \n");
+    widen_by_points(n, x, y);
+    turn_arrays(n, x, y, a);
+    write_points(n, x, y, " \n");
     if (Is_SPF_Area_Wanted()) {
         Write_SPF_Area_Head(0, n);
         Write_SPF_Boundary(n, x, y, 1, 0);
     }
-    _Turn_Arrays(n, x, y, -a);
+    turn_arrays(n, x, y, -a);
 }
 
 void Plot_Filled_Triangle(double x[3], double y[3])
@@ -184,15 +183,15 @@ void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, i
 
 // 32 points of a circle about (x, y) (already turned), written into a record 18;
 // round: the radius counts in page units of x along both axes.
-static void _Write_Circle_Record(double x, double y, double r, int round)
+static void write_circle_record(double x, double y, double r, int round)
 {
-    Print_To_File(_G(), " 18 %d", 32);
+    Print_To_File(graphic(), " 18 %d", 32);
     for (int k = 0; k < 32; ++k) {
         double t = k * STEP16;
-        double py = round ? _Py(y) + _Px(r * sin(t)) : _Py(y + r * sin(t));
-        Print_To_File(_G(), " %lf %lf", _Px(x + r * cos(t)), py);
+        double py = round ? scale_y(y) + scale_x(r * sin(t)) : scale_y(y + r * sin(t));
+        Print_To_File(graphic(), " %lf %lf", scale_x(x + r * cos(t)), py);
     }
-    Print_To_File(_G(), "\n");
+    Print_To_File(graphic(), "\n");
 }
 
 void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int sizes[], double hx[],
@@ -209,15 +208,15 @@ void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int siz
     for (int j = 0; j < m; ++j)
         polygon_holes += sizes[j] > 0;
     double a = Oliplot_State.base_rotation;
-    _Widen_By_Points(n, x, y);
-    _Turn_Arrays(n, x, y, a);
-    _Write_Points(n, x, y, " \n");
+    widen_by_points(n, x, y);
+    turn_arrays(n, x, y, a);
+    write_points(n, x, y, " \n");
     int area = Is_SPF_Area_Wanted();
     if (area) {
         Write_SPF_Area_Head(polygon_holes + k, n);
         Write_SPF_Boundary(n, x, y, 0, 0);
     }
-    _Turn_Arrays(n, x, y, -a);
+    turn_arrays(n, x, y, -a);
     Set_Plot_Fill_Colour(0);
 
     int first = 0;
@@ -227,19 +226,19 @@ void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int siz
             continue;
         double *px = hx + first, *py = hy + first;
         first += size;
-        _Turn_Arrays(size, px, py, a);
-        _Write_Points(size, px, py, " \n");
+        turn_arrays(size, px, py, a);
+        write_points(size, px, py, " \n");
         if (area) {
             Write_SPF_Boundary_Count(size);
             Write_SPF_Boundary(size, px, py, 0, 0);
         }
-        _Turn_Arrays(size, px, py, -a);
+        turn_arrays(size, px, py, -a);
     }
     for (int i = 0; i < k; ++i) {
-        double r = sqrt(fmax(areas[i], 0.0) * 0.3183098861837907);
+        double r = sqrt(fmax(areas[i], 0.0) / PI);
         double x0, y0;
         Turn_Plot_Point(cx[i], cy[i], &x0, &y0);
-        _Write_Circle_Record(x0, y0, r, 0);
+        write_circle_record(x0, y0, r, 0);
         if (area) {
             Write_SPF_Boundary_Count(2);
             Write_SPF_Circle_Boundary(x0, y0, r);
@@ -252,24 +251,24 @@ void Plot_Polygon_With_Holes(int n, double x[], double y[], int m, const int siz
 // in radians after the start was raised into [0, 2 pi) and the end to or
 // beyond the start; the grid stops before k_limit steps. Returns the count.
 enum { ARC_MAX_ANGLES = 132 };
-static int _Arc_Angles(double start_deg, double sweep_deg, double step, int k_limit, double *angle)
+static int arc_angles(double start_deg, double sweep_deg, double step, int k_limit, double *angle)
 {
-    double start = start_deg * DEG, end = start + sweep_deg * DEG;
+    double start = start_deg * DEG_TO_RAD, end = start + sweep_deg * DEG_TO_RAD;
     if (!std::isfinite(start) || !std::isfinite(end))
         return 0;
     if (start < 0.0) { // the end moves with the start, so that a full turn stays one
-        double raise = GEO_2PI * ceil(-start / GEO_2PI);
+        double raise = TWO_PI * ceil(-start / TWO_PI);
         start += raise;
         end += raise;
         while (start < 0.0) {
-            start += GEO_2PI;
-            end += GEO_2PI;
+            start += TWO_PI;
+            end += TWO_PI;
         }
     }
     if (start > end)
-        end += GEO_2PI * ceil((start - end) / GEO_2PI);
+        end += TWO_PI * ceil((start - end) / TWO_PI);
     while (start > end)
-        end += GEO_2PI;
+        end += TWO_PI;
     int n = 0;
     angle[n++] = start;
     for (int k = 0; k < k_limit; ++k) {
@@ -285,18 +284,18 @@ static int _Arc_Angles(double start_deg, double sweep_deg, double step, int k_li
 
 // The vertices of an open arc: 64 steps to the full turn up to a half turn,
 // 32 beyond.
-static int _Open_Arc_Angles(double start, double sweep, double *angle)
+static int open_arc_angles(double start, double sweep, double *angle)
 {
     if (sweep <= 180.0)
-        return _Arc_Angles(start, sweep, STEP32, 128, angle);
-    return _Arc_Angles(start, sweep, STEP16, 64, angle);
+        return arc_angles(start, sweep, STEP32, 128, angle);
+    return arc_angles(start, sweep, STEP16, 64, angle);
 }
 
 void Plot_Arc(double x, double y, double diameter, double start, double sweep)
 {
     double r = diameter / 2.0;
     double angle[ARC_MAX_ANGLES];
-    int n = _Open_Arc_Angles(start, sweep, angle);
+    int n = open_arc_angles(start, sweep, angle);
     if (Oliplot_State.plot_file)
         Write_SPF_Group(1);
     for (int i = 1; i < n; ++i)
@@ -310,7 +309,7 @@ void Plot_Round_Arc(double x, double y, double diameter, double start, double sw
 {
     double r = diameter / 2.0;
     double angle[ARC_MAX_ANGLES];
-    int n = _Open_Arc_Angles(start, sweep, angle);
+    int n = open_arc_angles(start, sweep, angle);
     if (Oliplot_State.plot_file)
         Write_SPF_Group(1);
     double cx, cy;
@@ -320,20 +319,20 @@ void Plot_Round_Arc(double x, double y, double diameter, double start, double sw
         double oy[2] = {r * sin(angle[i - 1]), r * sin(angle[i])};
         Widen_Plot_Bounding_Box(fmin(x + ox[0], x + ox[1]), fmin(y + oy[0], y + oy[1]), fmax(x + ox[0], x + ox[1]),
                                 fmax(y + oy[0], y + oy[1]));
-        _Turn_Arrays(2, ox, oy, Oliplot_State.base_rotation);
-        Print_To_File(_G(), " 1  %lf %lf %lf %lf\n", _Px(cx + ox[0]), _Px(oy[0]) + _Py(cy), _Px(cx + ox[1]),
-                      _Px(oy[1]) + _Py(cy));
+        turn_arrays(2, ox, oy, Oliplot_State.base_rotation);
+        Print_To_File(graphic(), " 1  %lf %lf %lf %lf\n", scale_x(cx + ox[0]), scale_x(oy[0]) + scale_y(cy), scale_x(cx + ox[1]),
+                      scale_x(oy[1]) + scale_y(cy));
     }
     if (Oliplot_State.plot_file)
         Write_SPF_Group(0);
 }
 
-static void _Filled_Circle(double x, double y, double diameter, int round)
+static void filled_circle(double x, double y, double diameter, int round)
 {
     double r = diameter / 2.0;
     Widen_Plot_Bounding_Box(x - r, y - r, x + r, y + r);
     Turn_Plot_Point(x, y, &x, &y);
-    _Write_Circle_Record(x, y, r, round);
+    write_circle_record(x, y, r, round);
     if (Is_SPF_Area_Wanted()) {
         Write_SPF_Group(1);
         Write_SPF_Area_Head(0, 2);
@@ -344,12 +343,12 @@ static void _Filled_Circle(double x, double y, double diameter, int round)
 
 void Plot_Filled_Circle(double x, double y, double diameter)
 {
-    _Filled_Circle(x, y, diameter, 0);
+    filled_circle(x, y, diameter, 0);
 }
 
 void Plot_Filled_Round_Circle(double x, double y, double diameter)
 {
-    _Filled_Circle(x, y, diameter, 1);
+    filled_circle(x, y, diameter, 1);
 }
 
 void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter)
@@ -357,13 +356,13 @@ void Plot_Filled_Ring(double x, double y, double outer_diameter, double inner_di
     double R = outer_diameter / 2.0, ri = inner_diameter / 2.0;
     Widen_Plot_Bounding_Box(x - R, y - R, x + R, y + R);
     Turn_Plot_Point(x, y, &x, &y);
-    Print_To_File(_G(), " 18 %d", 66);
+    Print_To_File(graphic(), " 18 %d", 66);
     for (double rr : {R, ri})
         for (int k = 0; k <= 32; ++k) {
             double t = k * STEP16;
-            Print_To_File(_G(), " %lf %lf", _Px(x + rr * cos(t)), _Py(y + rr * sin(t)));
+            Print_To_File(graphic(), " %lf %lf", scale_x(x + rr * cos(t)), scale_y(y + rr * sin(t)));
         }
-    Print_To_File(_G(), "\n");
+    Print_To_File(graphic(), "\n");
     if (Is_SPF_Area_Wanted()) {
         Write_SPF_Group(1);
         Write_SPF_Area_Head(1, 2);
@@ -379,21 +378,21 @@ void Plot_Filled_Sector(double x, double y, double diameter, double start, doubl
     double r = diameter / 2.0;
     Widen_Plot_Bounding_Box(x - diameter, y - diameter, x + diameter, y + diameter);
     double angle[ARC_MAX_ANGLES];
-    int n = _Arc_Angles(start, sweep, STEP16, 65, angle);
+    int n = arc_angles(start, sweep, STEP16, 65, angle);
     if (Oliplot_State.plot_file)
         Write_SPF_Group(1);
     if (n > 0) {
-        Print_To_File(_G(), " 18 %d %lf %lf", n + 1, _Px(x), _Py(y));
+        Print_To_File(graphic(), " 18 %d %lf %lf", n + 1, scale_x(x), scale_y(y));
         for (int i = 0; i < n; ++i)
-            Print_To_File(_G(), " %lf %lf", _Px(x + r * cos(angle[i])), _Py(y + r * sin(angle[i])));
-        Print_To_File(_G(), "\n");
+            Print_To_File(graphic(), " %lf %lf", scale_x(x + r * cos(angle[i])), scale_y(y + r * sin(angle[i])));
+        Print_To_File(graphic(), "\n");
     }
     if (Oliplot_State.plot_file)
         Write_SPF_Group(0);
 }
 
 // Lines along a half circle about (x, y) from angle a, 16 steps of pi/16.
-static void _Half_Circle_Lines(double x, double y, double r, double a)
+static void half_circle_lines(double x, double y, double r, double a)
 {
     for (int k = 0; k < 16; ++k) {
         double t0 = a + k * STEP16, t1 = a + (k + 1) * STEP16;
@@ -408,14 +407,14 @@ void Plot_Oblong(double x, double y, double width, double height)
         double r = h / 2.0, a = (w - h) / 2.0;
         Plot_Line(x - a, y + h / 2.0, x + a, y + h / 2.0);
         Plot_Line(x + a, y - h / 2.0, x - a, y - h / 2.0);
-        _Half_Circle_Lines(x - a, y, r, GEO_PI_2);
-        _Half_Circle_Lines(x + a, y, r, GEO_3PI_2);
+        half_circle_lines(x - a, y, r, HALF_PI);
+        half_circle_lines(x + a, y, r, THREE_HALF_PI);
     } else {
         double r = w / 2.0;
         Plot_Line(x + w / 2.0, y + h / 2.0, x + r, y + h / 2.0);
-        _Half_Circle_Lines(x, y + h / 2.0, r, 0.0);
+        half_circle_lines(x, y + h / 2.0, r, 0.0);
         Plot_Line(x - w / 2.0, y + h / 2.0, x - w / 2.0, y - h / 2.0);
-        _Half_Circle_Lines(x, y - h / 2.0, r, GEO_PI);
+        half_circle_lines(x, y - h / 2.0, r, PI);
         Plot_Line(x + w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0);
     }
 }
@@ -428,12 +427,12 @@ void Plot_Filled_Oblong(double x, double y, double width, double height)
     if (w > h) {
         double a = (w - h) / 2.0;
         r = h / 2.0;
-        c1x = x - a, c1y = y, a1 = GEO_PI_2, ex1 = x + a, ey1 = y - h / 2.0;
-        c2x = x + a, c2y = y, a2 = GEO_3PI_2, ex2 = x - a, ey2 = y + h / 2.0;
+        c1x = x - a, c1y = y, a1 = HALF_PI, ex1 = x + a, ey1 = y - h / 2.0;
+        c2x = x + a, c2y = y, a2 = THREE_HALF_PI, ex2 = x - a, ey2 = y + h / 2.0;
     } else {
         r = w / 2.0;
         c1x = x, c1y = y + h / 2.0, a1 = 0.0, ex1 = x - w / 2.0, ey1 = y + h / 2.0;
-        c2x = x, c2y = y - h / 2.0, a2 = GEO_PI, ex2 = x + w / 2.0, ey2 = y - h / 2.0;
+        c2x = x, c2y = y - h / 2.0, a2 = PI, ex2 = x + w / 2.0, ey2 = y - h / 2.0;
     }
     for (int k = 0; k < 16; ++k) {
         px[k] = c1x + r * cos(a1 + k * STEP16);
@@ -442,6 +441,6 @@ void Plot_Filled_Oblong(double x, double y, double width, double height)
         py[17 + k] = c2y + r * sin(a2 + k * STEP16);
     }
     px[16] = ex1, py[16] = ey1, px[33] = ex2, py[33] = ey2;
-    _Widen_By_Points(34, px, py);
-    _Write_Points(34, px, py, "\n");
+    widen_by_points(34, px, py);
+    write_points(34, px, py, "\n");
 }

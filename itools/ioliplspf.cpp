@@ -46,7 +46,7 @@ static const char Layers[] = "-layers 5\n"
                              " 3 «Folie 4» 1 1 «Schraffur»\n"
                              " 4 «Folie 5» 1 1 «Texte»\n";
 
-static void _Write_Pen_Blocks(FILE *f, int colours)
+static void write_pen_blocks(FILE *f, int colours)
 {
     for (int c = 0; c <= colours; ++c)
         Print_To_File(f,
@@ -57,7 +57,7 @@ static void _Write_Pen_Blocks(FILE *f, int colours)
 }
 
 // Sections from the coordinate system to the end of the tables; resets the ids.
-static void _Write_Header_Tail(FILE *f, double origin_x, double origin_y)
+static void write_header_tail(FILE *f, double origin_x, double origin_y)
 {
     OliplotState &s = Oliplot_State;
     double ratio = 100.0 / s.plot_scale;
@@ -80,7 +80,7 @@ void Write_SPF_Header(FILE *f, const char *title, double origin_x, double origin
     for (int i = 6; i <= n; ++i)
         Print_To_File(f, "%d  %d %d %d\n", i, 20 * (i - 5), 20 * (i - 5), 20 * (i - 5));
     Print_To_File(f, "-pens %d\n", 7 * (n + 1));
-    _Write_Pen_Blocks(f, n);
+    write_pen_blocks(f, n);
     Print_To_File(f, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n 3 1 0 1.0 2.0\n");
     Print_To_File(f, "-fonts 12\n");
     for (const char *line : Font_Line)
@@ -92,7 +92,7 @@ void Write_SPF_Header(FILE *f, const char *title, double origin_x, double origin
                       7 * c + 6);
         Print_To_File(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, 7 * c);
     }
-    _Write_Header_Tail(f, origin_x, origin_y);
+    write_header_tail(f, origin_x, origin_y);
 }
 
 void Write_SPF_Header_Grey(FILE *f, const char *title, double origin_x, double origin_y,
@@ -105,7 +105,7 @@ void Write_SPF_Header_Grey(FILE *f, const char *title, double origin_x, double o
     Print_To_File(f, "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
                      " 5  230 230 230\n");
     Print_To_File(f, "-pens %d\n", 7 * (n + 1) + 1);
-    _Write_Pen_Blocks(f, n);
+    write_pen_blocks(f, n);
     Print_To_File(f, " %d  0.0001 %d\n\n", 7 * (n + 1), 5);
     Print_To_File(f, "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
                      "4 1 0 0.1 20.0\n");
@@ -117,7 +117,7 @@ void Write_SPF_Header_Grey(FILE *f, const char *title, double origin_x, double o
         Print_To_File(f, " %d 00.0 1 0 0.20000 %d 0\n", j, 7 * j + 2);
     Print_To_File(f, " %d 0.000000 1   0 1.000000 1 0\n", n + 1);
     Print_To_File(f, " %d 0.000000 1   0 10000.000000 1 4\n", n + 2);
-    _Write_Header_Tail(f, origin_x, origin_y);
+    write_header_tail(f, origin_x, origin_y);
 }
 
 int Begin_SPF_Plot_With_Header(FILE *file, double x1, double y1, double x2, double y2, double scale,
@@ -186,7 +186,7 @@ FILE *Get_SPF_File(void)
     return Oliplot_State.plot_file;
 }
 
-static int _Clamp(int v, int lo, int hi)
+static int clamp(int v, int lo, int hi)
 {
     return v < lo ? lo : v > hi ? hi : v;
 }
@@ -194,35 +194,35 @@ static int _Clamp(int v, int lo, int hi)
 int Set_SPF_Pen(int pen)
 {
     int count = 7 * (Oliplot_State.colour_count + 1);
-    Oliplot_State.pen = _Clamp(pen, 0, count - 1);
+    Oliplot_State.pen = clamp(pen, 0, count - 1);
     return count;
 }
 
 int Set_SPF_Filling(int filling)
 {
     int count = 3 * (Oliplot_State.colour_count + 1);
-    Oliplot_State.filling = filling < 0 ? -1 : _Clamp(filling, 0, count - 1);
+    Oliplot_State.filling = filling < 0 ? -1 : clamp(filling, 0, count - 1);
     return count;
 }
 
 int Set_SPF_Linetype(int type)
 {
-    Oliplot_State.line_type = _Clamp(type, 0, 3);
+    Oliplot_State.line_type = clamp(type, 0, 3);
     return 4;
 }
 
 int Set_SPF_Font(int font)
 {
-    Oliplot_State.font = _Clamp(font, 0, 11);
+    Oliplot_State.font = clamp(font, 0, 11);
     return 12;
 }
 
 void Set_SPF_Layer(int layer)
 {
-    Print_To_File(Oliplot_State.plot_file, "-setlayer %d\n", _Clamp(layer, 0, 4));
+    Print_To_File(Oliplot_State.plot_file, "-setlayer %d\n", clamp(layer, 0, 4));
 }
 
-static double _Y(double y)
+static double mirrored_y(double y)
 {
     return Oliplot_State.y_axis_mode == 2 ? Oliplot_State.mirror_reference - y : y;
 }
@@ -233,8 +233,8 @@ void Write_SPF_Line(double x1, double y1, double x2, double y2)
     if (!s.plot_file)
         return;
     Print_To_File(s.plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.element_id, s.point_id, x1,
-                  _Y(y1), s.point_id + 1, s.pen, s.line_type);
-    Print_To_File(s.plot_file, "-point @%d %lf %lf\n", s.point_id + 1, x2, _Y(y2));
+                  mirrored_y(y1), s.point_id + 1, s.pen, s.line_type);
+    Print_To_File(s.plot_file, "-point @%d %lf %lf\n", s.point_id + 1, x2, mirrored_y(y2));
     s.element_id += 1;
     s.point_id += 2;
 }
@@ -262,7 +262,7 @@ void Write_SPF_Boundary(int n, const double *x, const double *y, int closed_flag
         int next = i + 1 < n ? s.point_id + 1 : first;
         const char *format = last_short && i == n - 1 ? " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 %d 0.0 )\n"
                                                       : " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 %d 0.0 )\n";
-        Print_To_File(s.plot_file, format, s.element_id, s.point_id, x[i], _Y(y[i]), next, s.pen, closed_flag);
+        Print_To_File(s.plot_file, format, s.element_id, s.point_id, x[i], mirrored_y(y[i]), next, s.pen, closed_flag);
         s.element_id += 1;
         s.point_id += 1;
     }
@@ -271,7 +271,7 @@ void Write_SPF_Boundary(int n, const double *x, const double *y, int closed_flag
 void Write_SPF_Circle_Boundary(double x, double y, double r)
 {
     OliplotState &s = Oliplot_State;
-    double cy = _Y(y);
+    double cy = mirrored_y(y);
     const char *format = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n";
     Print_To_File(s.plot_file, format, s.element_id, s.point_id, x, cy + r, s.point_id + 1, s.pen, r);
     Print_To_File(s.plot_file, format, s.element_id + 1, s.point_id + 1, x, cy - r, s.point_id, s.pen, r);
@@ -294,12 +294,12 @@ void Write_SPF_Text(double x, double y, int alignment, double angle_deg, int ang
     int length = (int)strlen(text) + 1;
     if (angle_form == 1)
         Print_To_File(s.plot_file, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length, s.font, alignment, x,
-                      _Y(y));
+                      mirrored_y(y));
     else if (angle_form == 2)
         Print_To_File(s.plot_file, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length, s.font, alignment,
-                      x, _Y(y));
+                      x, mirrored_y(y));
     else
         Print_To_File(s.plot_file, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, s.font, alignment,
-                      x, _Y(y), angle_deg);
+                      x, mirrored_y(y), angle_deg);
     Print_To_File(s.plot_file, "    «%s»\n", text);
 }

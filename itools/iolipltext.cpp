@@ -1,6 +1,7 @@
 // Texts, framed labels and the fill-pattern legend of the print-list graphics.
 #include "itools/iolipltext.h"
 
+#include "host/consts.h"
 #include "host/hostoli.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
@@ -11,8 +12,6 @@
 
 #include <cstdarg>
 #include <cstring>
-
-static const double RAD_TO_DEG = 57.29577951308232;
 
 enum { ANGLE_VALUE = 0, ANGLE_ZERO = 1, ANGLE_NINETY = 2 };
 
@@ -28,17 +27,17 @@ int Get_SPF_Text_Alignment(int v, int h)
     return column && row >= 0 ? row + column : 5;
 }
 
-static const char *_Text(const char *text)
+static const char *or_empty(const char *text)
 {
     return text ? text : "";
 }
 
 // An unturned text: record 2 (code 0) or record 9 with the code.
-static void _Plain_Text(double x, double y, int code, int alignment, int angle_form, double angle,
-                        const char *text)
+static void plain_text(double x, double y, int code, int alignment, int angle_form, double angle,
+                       const char *text)
 {
     const OliplotState &s = Oliplot_State;
-    text = _Text(text);
+    text = or_empty(text);
     double px = x * s.x_scale, py = y * s.y_scale;
     if (code == 0)
         Print_To_File(s.graphic_file, " 2 %lf %lf «%s»\n", px, py, text);
@@ -48,10 +47,10 @@ static void _Plain_Text(double x, double y, int code, int alignment, int angle_f
 }
 
 // A text along the text rotation: record 14, then record 3 (code 0) or 10.
-static void _Rotated_Text(double x, double y, int code, int alignment, const char *text)
+static void rotated_text(double x, double y, int code, int alignment, const char *text)
 {
     const OliplotState &s = Oliplot_State;
-    text = _Text(text);
+    text = or_empty(text);
     Turn_Plot_Point(x, y, &x, &y);
     Print_To_File(s.graphic_file, " 14 %lf 0\n", (s.text_rotation - s.base_rotation) * RAD_TO_DEG);
     double px = x * s.x_scale, py = y * s.y_scale;
@@ -64,37 +63,37 @@ static void _Rotated_Text(double x, double y, int code, int alignment, const cha
 
 void Plot_Text(double x, double y, const char *text)
 {
-    _Plain_Text(x, y, 0, 7, ANGLE_ZERO, 0.0, text);
+    plain_text(x, y, 0, 7, ANGLE_ZERO, 0.0, text);
 }
 
 void Plot_Rotated_Text(double x, double y, const char *text)
 {
-    _Rotated_Text(x, y, 0, 7, text);
+    rotated_text(x, y, 0, 7, text);
 }
 
 void Plot_Centred_Text(double x, double y, const char *text)
 {
-    _Plain_Text(x, y, 210, 5, ANGLE_ZERO, 0.0, text);
+    plain_text(x, y, 210, 5, ANGLE_ZERO, 0.0, text);
 }
 
 void Plot_Right_Aligned_Text(double x, double y, const char *text)
 {
-    _Plain_Text(x, y, 212, 6, ANGLE_ZERO, 0.0, text);
+    plain_text(x, y, 212, 6, ANGLE_ZERO, 0.0, text);
 }
 
 void Plot_Text_Below(double x, double y, const char *text)
 {
-    _Plain_Text(x, y, 226, 8, ANGLE_ZERO, 0.0, text);
+    plain_text(x, y, 226, 8, ANGLE_ZERO, 0.0, text);
 }
 
 void Plot_Text_Above(double x, double y, const char *text)
 {
-    _Plain_Text(x, y, 202, 2, ANGLE_ZERO, 0.0, text);
+    plain_text(x, y, 202, 2, ANGLE_ZERO, 0.0, text);
 }
 
 void Plot_Vertical_Text(double x, double y, const char *text)
 {
-    _Plain_Text(x, y, 466, 5, ANGLE_NINETY, 0.0, text);
+    plain_text(x, y, 466, 5, ANGLE_NINETY, 0.0, text);
 }
 
 void Plot_Aligned_Text(double x, double y, int v, int h, const char *format, ...)
@@ -107,13 +106,13 @@ void Plot_Aligned_Text(double x, double y, int v, int h, const char *format, ...
         va_end(ap);
     }
     const OliplotState &s = Oliplot_State;
-    _Plain_Text(x, y, Get_Plot_Text_Code(v, h), Get_SPF_Text_Alignment(v, h), ANGLE_VALUE,
-                (s.base_rotation + s.text_rotation) * RAD_TO_DEG, text);
+    plain_text(x, y, Get_Plot_Text_Code(v, h), Get_SPF_Text_Alignment(v, h), ANGLE_VALUE,
+               (s.base_rotation + s.text_rotation) * RAD_TO_DEG, text);
 }
 
 void Plot_Centred_Text_Rotated(double x, double y, const char *text)
 {
-    _Rotated_Text(x, y, 210, 5, text);
+    rotated_text(x, y, 210, 5, text);
 }
 
 void Plot_Aligned_Text_Rotated(double x, double y, int v, int h, const char *format, ...)
@@ -125,11 +124,11 @@ void Plot_Aligned_Text_Rotated(double x, double y, int v, int h, const char *for
         vsnprintf(text, sizeof text, format, ap);
         va_end(ap);
     }
-    _Rotated_Text(x, y, Get_Plot_Text_Code(v, h), Get_SPF_Text_Alignment(v, h), text);
+    rotated_text(x, y, Get_Plot_Text_Code(v, h), Get_SPF_Text_Alignment(v, h), text);
 }
 
 // The box behind and around a label, half width hx and half height hy.
-static void _Box(double x, double y, double hx, double hy, const char *text)
+static void box(double x, double y, double hx, double hy, const char *text)
 {
     Set_Plot_Fill_Colour(0);
     Plot_Filled_Rectangle(x - hx, y - hy, x + hx, y + hy);
@@ -140,7 +139,7 @@ static void _Box(double x, double y, double hx, double hy, const char *text)
     Plot_Centred_Text_Rotated(x, y, text);
 }
 
-static double _Box_Width_Factor(const char *text)
+static double box_width_factor(const char *text)
 {
     double length = (double)strlen(text);
     return length > 1.1 ? 0.8 * length : length;
@@ -148,11 +147,11 @@ static double _Box_Width_Factor(const char *text)
 
 void Plot_Boxed_Text(double x, double y, double height, const char *text)
 {
-    text = _Text(text);
+    text = or_empty(text);
     Print_To_File(Oliplot_State.graphic_file, " 13 %lf\n", height);
     Save_Plot_State();
     double hy = 0.8 * height / Oliplot_State.y_scale;
-    _Box(x, y, _Box_Width_Factor(text) * hy, hy, text);
+    box(x, y, box_width_factor(text) * hy, hy, text);
     Restore_Plot_State();
 }
 
@@ -165,17 +164,17 @@ void Plot_Boxed_Number(double x, double y, double height, int number)
 
 void Plot_Boxed_Text_Scaled(double x, double y, double height, double scale, const char *text)
 {
-    text = _Text(text);
+    text = or_empty(text);
     Print_To_File(Oliplot_State.graphic_file, " 4 %d\n", 2);
     Save_Plot_State();
     double hy = 0.8 * height / scale;
-    _Box(x, y, _Box_Width_Factor(text) * hy, hy, text);
+    box(x, y, box_width_factor(text) * hy, hy, text);
     Restore_Plot_State();
 }
 
 void Plot_Circled_Text(double x, double y, double height, double scale, const char *text)
 {
-    text = _Text(text);
+    text = or_empty(text);
     Save_Plot_State();
     Print_To_File(Oliplot_State.graphic_file, " 38 %d %s %d\n", 0, " ", 0);
     Set_Plot_Fill_Colour(0);

@@ -1,18 +1,17 @@
 // Drawing the print list's graphic blocks with cairo.
 #include "itools/iolirender.h"
 
+#include "host/consts.h"
 #include "host/hosttext.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-static const double PI = 3.141592653589793;
-
 // --- reading ------------------------------------------------------------
 
 // One line without its line end; 0 at the end of the stream.
-static int _Read_Line(FILE *in, std::string *line)
+static int read_line(FILE *in, std::string *line)
 {
     line->clear();
     int c;
@@ -29,16 +28,16 @@ static int _Read_Line(FILE *in, std::string *line)
     return ended || !line->empty();
 }
 
-static int _Read_Caption_Flags(FILE *in, OliGraphic *g)
+static int read_caption_flags(FILE *in, OliGraphic *g)
 {
     std::string line;
     int flag[3];
-    if (!_Read_Line(in, &line) || sscanf(line.c_str(), "%d %d %d", &flag[0], &flag[1], &flag[2]) != 3)
+    if (!read_line(in, &line) || sscanf(line.c_str(), "%d %d %d", &flag[0], &flag[1], &flag[2]) != 3)
         return 0;
     for (int i = 0; i < 3; ++i) {
         if (!flag[i])
             continue;
-        if (!_Read_Line(in, &line))
+        if (!read_line(in, &line))
             return 0;
         if (g->caption_count < 6) {
             const char *text = line.c_str();
@@ -50,26 +49,26 @@ static int _Read_Caption_Flags(FILE *in, OliGraphic *g)
     return 1;
 }
 
-int Read_OLI_Graphic(FILE *in, OliGraphic *g)
+ReadResult Read_OLI_Graphic(FILE *in, OliGraphic *g)
 {
     g->caption_count = 0;
     g->records.clear();
     for (double &f : g->frame)
         f = 0.0;
-    if (!in || !_Read_Caption_Flags(in, g) || !_Read_Caption_Flags(in, g))
-        return 0;
+    if (!in || !read_caption_flags(in, g) || !read_caption_flags(in, g))
+        return READ_FAILED;
     std::string line;
-    if (!_Read_Line(in, &line)) // the line after the captions
-        return 0;
-    if (!_Read_Line(in, &line) ||
+    if (!read_line(in, &line)) // the line after the captions
+        return READ_FAILED;
+    if (!read_line(in, &line) ||
         sscanf(line.c_str(), "%lf %lf %lf %lf", &g->frame[0], &g->frame[1], &g->frame[2], &g->frame[3]) != 4)
-        return 0;
-    while (_Read_Line(in, &line)) {
+        return READ_FAILED;
+    while (read_line(in, &line)) {
         if (atoi(line.c_str()) == -1 && line.find_first_not_of(" -1") == std::string::npos)
-            return 1;
+            return READ_OK;
         g->records.push_back(line);
     }
-    return 0;
+    return READ_FAILED;
 }
 
 double Get_OLI_Graphic_Width(const OliGraphic *g)
@@ -105,22 +104,22 @@ struct Renderer {
     int depth;
 };
 
-static double _X(const Renderer &r, double px)
+static double page_x(const Renderer &r, double px)
 {
     return r.left + (r.x2 >= r.x1 ? px - r.x1 : r.x1 - px) * r.unit;
 }
 
-static double _Y(const Renderer &r, double py)
+static double page_y(const Renderer &r, double py)
 {
     return r.top + (r.y2 >= r.y1 ? r.y2 - py : py - r.y2) * r.unit;
 }
 
-static void _Set_Colour(cairo_t *cr, const double *rgb)
+static void set_colour(cairo_t *cr, const double *rgb)
 {
     cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
 }
 
-static void _Stroke_Line(Renderer &r, double ax, double ay, double bx, double by)
+static void stroke_line(Renderer &r, double ax, double ay, double bx, double by)
 {
     cairo_t *cr = r.cr;
     cairo_save(cr);
@@ -133,15 +132,15 @@ static void _Stroke_Line(Renderer &r, double ax, double ay, double bx, double by
         cairo_set_dash(cr, d, r.st.dash_count, 0.0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     }
-    _Set_Colour(cr, r.st.rgb);
-    cairo_move_to(cr, _X(r, ax), _Y(r, ay));
-    cairo_line_to(cr, _X(r, bx), _Y(r, by));
+    set_colour(cr, r.st.rgb);
+    cairo_move_to(cr, page_x(r, ax), page_y(r, ay));
+    cairo_line_to(cr, page_x(r, bx), page_y(r, by));
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
 // Fills the current path in the current pattern; the path is consumed.
-static void _Fill_Path(Renderer &r)
+static void fill_path(Renderer &r)
 {
     cairo_t *cr = r.cr;
     int p = r.st.fill;
@@ -152,7 +151,7 @@ static void _Fill_Path(Renderer &r)
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     } else if (p >= 64) {
-        _Set_Colour(cr, rgb);
+        set_colour(cr, rgb);
         cairo_fill(cr);
     } else if (p >= 49) {
         double grey = (240.0 - (p - 49) * 14.0) / 255.0;
@@ -169,7 +168,7 @@ static void _Fill_Path(Renderer &r)
         cairo_clip_preserve(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
-        _Set_Colour(cr, rgb);
+        set_colour(cr, rgb);
         cairo_set_line_width(cr, fmax(0.01 * r.unit, 1.0));
         double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, half = hypot(x2 - x1, y2 - y1) / 2 + 1;
         double gap = fmax(spacing[density] * r.unit, 3.0);
@@ -188,20 +187,20 @@ static void _Fill_Path(Renderer &r)
     cairo_restore(cr);
 }
 
-static void _Polygon(Renderer &r, const std::vector<double> &v)
+static void polygon(Renderer &r, const std::vector<double> &v)
 {
     if (v.size() < 4)
         return;
     cairo_new_path(r.cr);
-    cairo_move_to(r.cr, _X(r, v[0]), _Y(r, v[1]));
+    cairo_move_to(r.cr, page_x(r, v[0]), page_y(r, v[1]));
     for (size_t i = 2; i + 1 < v.size(); i += 2)
-        cairo_line_to(r.cr, _X(r, v[i]), _Y(r, v[i + 1]));
+        cairo_line_to(r.cr, page_x(r, v[i]), page_y(r, v[i + 1]));
     cairo_close_path(r.cr);
-    _Fill_Path(r);
+    fill_path(r);
 }
 
 // The text between the guillemets (code page 850 bytes 0xAE and 0xAF).
-static std::string _Quoted(const char *line)
+static std::string quoted(const char *line)
 {
     const char *open = strchr(line, '\xAE');
     const char *close = strrchr(line, '\xAF');
@@ -212,7 +211,7 @@ static std::string _Quoted(const char *line)
 
 // Text at (px, py) with the record code's alignment (200 + 1/2/4 + 0/8/24, 256
 // for a quarter turn) along angle degrees; readable directions are kept.
-static void _Text(Renderer &r, double px, double py, int code, double angle, const std::string &text)
+static void draw_text(Renderer &r, double px, double py, int code, double angle, const std::string &text)
 {
     if (text.empty())
         return;
@@ -239,9 +238,9 @@ static void _Text(Renderer &r, double px, double py, int code, double angle, con
     cairo_text_extents(cr, utf8, &e);
     double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
     double dy = v == 8 ? cap / 2 : v == 24 ? cap : 0.0;
-    cairo_translate(cr, _X(r, px), _Y(r, py));
+    cairo_translate(cr, page_x(r, px), page_y(r, py));
     cairo_rotate(cr, -angle * PI / 180.0);
-    _Set_Colour(cr, r.st.rgb);
+    set_colour(cr, r.st.rgb);
     cairo_move_to(cr, dx, dy);
     cairo_show_text(cr, utf8);
     cairo_restore(cr);
@@ -250,13 +249,13 @@ static void _Text(Renderer &r, double px, double py, int code, double angle, con
 // A prepared sketch of the host (record 27) is not at hand here: a diameter
 // mark of the current text height stands in for it, its top left corner on
 // the page at the point.
-static void _Sketch_Mark(Renderer &r, double px, double py)
+static void sketch_mark(Renderer &r, double px, double py)
 {
     cairo_t *cr = r.cr;
-    double d = fmax(r.st.text_height * r.unit, 4.0), cx = _X(r, px) + d / 2, cy = _Y(r, py) + d / 2;
+    double d = fmax(r.st.text_height * r.unit, 4.0), cx = page_x(r, px) + d / 2, cy = page_y(r, py) + d / 2;
     cairo_save(cr);
     cairo_set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
-    _Set_Colour(cr, r.st.rgb);
+    set_colour(cr, r.st.rgb);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
     cairo_move_to(cr, cx - d / 2, cy + d / 2);
@@ -265,7 +264,7 @@ static void _Sketch_Mark(Renderer &r, double px, double py)
     cairo_restore(cr);
 }
 
-static std::vector<double> _Numbers(const char *p)
+static std::vector<double> numbers(const char *p)
 {
     std::vector<double> v;
     char *end;
@@ -282,25 +281,25 @@ static std::vector<double> _Numbers(const char *p)
 static const double Index_Colour[8][3] = {{0, 0, 0},   {0.5, 0.5, 0.5}, {1, 0, 0},   {0, 0.6, 0},
                                           {0, 0, 1},   {1, 0.6, 0},     {0, 0.7, 0.7}, {0.6, 0, 0.6}};
 
-static void _Record(Renderer &r, const std::string &line)
+static void record(Renderer &r, const std::string &line)
 {
     const char *p = line.c_str();
     char *rest;
     long code = strtol(p, &rest, 10);
-    std::vector<double> n = _Numbers(rest);
+    std::vector<double> n = numbers(rest);
     RenderState &st = r.st;
     switch (code) {
     case 1:
         if (n.size() >= 4)
-            _Stroke_Line(r, n[0], n[1], n[2], n[3]);
+            stroke_line(r, n[0], n[1], n[2], n[3]);
         break;
     case 2:
         if (n.size() >= 2)
-            _Text(r, n[0], n[1], 225, 0.0, _Quoted(p));
+            draw_text(r, n[0], n[1], 225, 0.0, quoted(p));
         break;
     case 3:
         if (n.size() >= 2)
-            _Text(r, n[0], n[1], 225, st.text_angle, _Quoted(p));
+            draw_text(r, n[0], n[1], 225, st.text_angle, quoted(p));
         break;
     case 4: {
         static const double width[5] = {0.018, 0.013, 0.018, 0.025, 0.035};
@@ -315,7 +314,7 @@ static void _Record(Renderer &r, const std::string &line)
     case 9:
     case 10:
         if (n.size() >= 5)
-            _Text(r, n[0], n[1], (int)n[4], code == 10 ? st.text_angle : 0.0, _Quoted(p));
+            draw_text(r, n[0], n[1], (int)n[4], code == 10 ? st.text_angle : 0.0, quoted(p));
         break;
     case 13:
         if (!n.empty())
@@ -331,7 +330,7 @@ static void _Record(Renderer &r, const std::string &line)
             std::vector<double> v(n.begin() + 1, n.end());
             if (v.size() > 2 * count)
                 v.resize(2 * count);
-            _Polygon(r, v);
+            polygon(r, v);
         }
         break;
     case 20:
@@ -339,7 +338,7 @@ static void _Record(Renderer &r, const std::string &line)
         break;
     case 24:
         if (n.size() >= 4)
-            _Polygon(r, {n[0], n[1], n[2], n[1], n[2], n[3], n[0], n[3]});
+            polygon(r, {n[0], n[1], n[2], n[1], n[2], n[3], n[0], n[3]});
         break;
     case 30:
         if (r.depth < 32)
@@ -375,7 +374,7 @@ static void _Record(Renderer &r, const std::string &line)
         break;
     case 27:
         if (n.size() >= 2)
-            _Sketch_Mark(r, n[0], n[1]);
+            sketch_mark(r, n[0], n[1]);
         break;
     default: // 7, 8, 16, 23, 51, 52, 53, 59: no look of their own here
         break;
@@ -399,7 +398,7 @@ void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *g, double left, double top,
     cairo_rectangle(cr, left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
     cairo_clip(cr);
     for (const std::string &line : g->records)
-        _Record(r, line);
+        record(r, line);
     cairo_restore(cr);
 }
 
@@ -413,7 +412,7 @@ int Render_OLI_Graphics_PNG(const char *oli_path, const char *png_path, double p
     }
     std::vector<OliGraphic> blocks;
     std::string line;
-    while (_Read_Line(in, &line)) {
+    while (read_line(in, &line)) {
         if (line.compare(0, 11, "#SHOWGRAFIC") != 0)
             continue;
         OliGraphic g;

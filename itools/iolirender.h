@@ -8,6 +8,8 @@
 // solid fill in the drawing colour, and pattern 0 fills white (a background).
 // docs/grafic-records.md lists the records and how they are drawn here.
 #pragma once
+#include "host/results.h"
+
 #include <cairo.h>
 
 #include <cstdio>
@@ -23,7 +25,7 @@ struct OliGraphic {
 
 // Reads a block from a stream that stands just after the "#SHOWGRAFIC" line, up
 // to and including its end line " -1". Returns 1 when the block was complete.
-int Read_OLI_Graphic(FILE *in, OliGraphic *graphic);
+[[nodiscard]] ReadResult Read_OLI_Graphic(FILE *in, OliGraphic *graphic);
 // Width and height of the block's frame in cm.
 double Get_OLI_Graphic_Width(const OliGraphic *graphic);
 double Get_OLI_Graphic_Height(const OliGraphic *graphic);

@@ -28,13 +28,13 @@ struct OliLiterature {
 static OliSymbols Symbols;
 static OliLiterature Literature;
 
-static bool _Valid(int i)
+static bool valid(int i)
 {
     return i >= 0 && i < Symbols.count;
 }
 
 // Stores a symbol whose explanation is already formatted.
-static int _Store_Symbol(const char *name, const char *text)
+static int store_symbol(const char *name, const char *text)
 {
     char cut[OLI_SYMBOL_NAME_SIZE];
     snprintf(cut, sizeof cut, "%s", name ? name : "");
@@ -60,18 +60,18 @@ int Add_OLI_Symbol(const char *name, const char *format, ...)
             text[0] = '\0';
         va_end(ap);
     }
-    return _Store_Symbol(name, text);
+    return store_symbol(name, text);
 }
 
 // A format printed with one int.
-static void _Print_Int(char *out, size_t size, const char *format, int n)
+static void print_int(char *out, size_t size, const char *format, int n)
 {
     if (!format || snprintf(out, size, format, n) < 0)
         out[0] = '\0';
 }
 
 // A format printed without arguments: "%%" gives '%', everything else stays.
-static void _Print_Alone(char *out, size_t size, const char *format)
+static void print_alone(char *out, size_t size, const char *format)
 {
     size_t k = 0;
     for (const char *p = format ? format : ""; *p && k + 1 < size; ++p) {
@@ -85,26 +85,26 @@ static void _Print_Alone(char *out, size_t size, const char *format)
 int Add_OLI_Symbol_Indexed(const char *name_format, const char *text_format, int n)
 {
     char name[SYMBOL_TEXT_BUFFER], text[SYMBOL_TEXT_BUFFER];
-    _Print_Int(name, sizeof name, name_format, n);
-    _Print_Int(text, sizeof text, text_format, n);
-    return _Store_Symbol(name, text);
+    print_int(name, sizeof name, name_format, n);
+    print_int(text, sizeof text, text_format, n);
+    return store_symbol(name, text);
 }
 
 int Add_OLI_Literature_Symbol(const char *name_format, const char *text_format, const char *literature)
 {
     char name[SYMBOL_TEXT_BUFFER], text[SYMBOL_TEXT_BUFFER];
-    _Print_Alone(name, sizeof name, name_format);
-    _Print_Int(text, sizeof text, text_format, Add_OLI_Literature(literature));
-    return _Store_Symbol(name, text);
+    print_alone(name, sizeof name, name_format);
+    print_int(text, sizeof text, text_format, Add_OLI_Literature(literature));
+    return store_symbol(name, text);
 }
 
 int Add_OLI_Literature_Symbol_Indexed(const char *name_format, const char *text_format, int n,
                                       const char *literature)
 {
     char name[SYMBOL_TEXT_BUFFER], text[SYMBOL_TEXT_BUFFER];
-    _Print_Int(name, sizeof name, name_format, n);
-    _Print_Int(text, sizeof text, text_format, Add_OLI_Literature(literature));
-    return _Store_Symbol(name, text);
+    print_int(name, sizeof name, name_format, n);
+    print_int(text, sizeof text, text_format, Add_OLI_Literature(literature));
+    return store_symbol(name, text);
 }
 
 int Get_OLI_Symbol_Count(void)
@@ -114,17 +114,17 @@ int Get_OLI_Symbol_Count(void)
 
 const char *Get_OLI_Symbol_Name(int i)
 {
-    return _Valid(i) ? Symbols.name[i] : "";
+    return valid(i) ? Symbols.name[i] : "";
 }
 
 const char *Get_OLI_Symbol_Text(int i)
 {
-    return _Valid(i) ? Symbols.text[i] : "";
+    return valid(i) ? Symbols.text[i] : "";
 }
 
 const char *Get_OLI_Symbol_Entry(int i)
 {
-    return _Valid(i) ? Symbols.entry[i] : "";
+    return valid(i) ? Symbols.entry[i] : "";
 }
 
 void Clear_OLI_Symbols(void)
@@ -151,7 +151,7 @@ void Remove_Last_OLI_Symbols(int n)
 }
 
 // Ends a packed line: it loses its last three characters.
-static void _End_Line(char *line)
+static void end_line(char *line)
 {
     size_t len = strlen(line);
     size_t end = len >= 3 ? len - 3 : 0;
@@ -173,7 +173,7 @@ void Print_OLI_Symbol_Lines(FILE *file)
         int len = (int)strlen(Symbols.entry[i]);
         sum += len + 4;
         if (sum > limit && line[lines - 1][0]) {
-            _End_Line(line[lines - 1]);
+            end_line(line[lines - 1]);
             line[lines++][0] = '\0';
             sum = len + 4;
         }
@@ -181,7 +181,7 @@ void Print_OLI_Symbol_Lines(FILE *file)
         size_t used = strlen(cur);
         snprintf(cur + used, OLI_SYMBOL_LINE_SIZE - used, "%s     ", Symbols.entry[i]);
     }
-    _End_Line(line[lines - 1]);
+    end_line(line[lines - 1]);
     Move_OLI_Y_CM(file, 0.1);
     for (int k = 0; k < lines; ++k)
         Print_OLI_Line(file, "%s", line[k]);
@@ -230,6 +230,13 @@ void Clear_OLI_Literature(void)
     Literature.count = 0;
 }
 
+void Reset_OLI_Symbol_State(void)
+{
+    Symbols.count = 0;
+    Symbols.mark = 0;
+    Literature.count = 0;
+}
+
 void Print_OLI_Literature(FILE *file)
 {
     if (!file || Literature.count <= 0)
@@ -239,11 +246,11 @@ void Print_OLI_Literature(FILE *file)
     Print_To_File(file, "0 0 -1 -1\n");
     Print_To_File(file, "#END_OF_TEXT\n");
     Move_OLI_Y_CM(file, -0.8);
-    OLI_setConvertionFlags(file, 1);
+    OLI_setConvertionFlags(file, OLI_CONVERT_RAW);
     Print_To_File(file, "#SHOWTABLE\n 0 0 %d\n", Literature.count);
     for (int i = 0; i < Literature.count; ++i)
         Print_To_File(file, "  [%d] %s\n", i + 1, Literature.text[i]);
     Print_To_File(file, "0 0 -1 -1\n");
     Print_To_File(file, "#END_OF_TEXT\n");
-    OLI_setConvertionFlags(file, 0);
+    OLI_setConvertionFlags(file, OLI_CONVERT_NORMAL);
 }

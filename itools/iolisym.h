@@ -45,4 +45,6 @@ void Print_OLI_Symbol_List(FILE *file);
 int Add_OLI_Literature(const char *text);
 int Get_OLI_Literature_Count(void);
 void Clear_OLI_Literature(void);
+// The start of a run: no symbols, no mark and no literature.
+void Reset_OLI_Symbol_State(void);
 void Print_OLI_Literature(FILE *file);

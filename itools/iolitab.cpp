@@ -78,6 +78,14 @@ void Set_OLI_Table_Long_Rows(int rows)
     Long_Rows = rows;
 }
 
+void Reset_OLI_Table_State(void)
+{
+    Allocated_Columns = 0;
+    Long_Rows = 100;
+    Reference_Column = -1;
+    Group_Flags = nullptr;
+}
+
 int Get_OLI_Table_Long_Rows(void)
 {
     return Long_Rows;
@@ -107,8 +115,8 @@ void Free_OLI_Table_Options(OliTableOptions *options)
         Free_Mem(&options->row_mask);
 }
 
-int Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
-                                 const OliTableOptions *options)
+PrintResult Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
+                                         const OliTableOptions *options)
 {
     OliTableOptions defaults;
     bool own = !options;
@@ -118,7 +126,7 @@ int Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTab
     }
     Reference_Column = options->reference_column;
     Group_Flags = options->groups;
-    int result = OliTabelle(file, columns, rows, column, options->row_mask, options->separators, 0,
+    PrintResult result = OliTabelle(file, columns, rows, column, options->row_mask, options->separators, 0,
                             (unsigned)options->flags, nullptr, nullptr, 0, nullptr);
     Reference_Column = -1;
     Group_Flags = nullptr;
@@ -141,7 +149,7 @@ struct OliTabColumnWork {
 };
 
 // The value as printed: marker values stay as they are.
-static double _Printed(const OliTabColumnWork *w, int row)
+static double printed_value(const OliTabColumnWork *w, int row)
 {
     double v = Get_OLI_Table_Value(w->c.data, w->c.stride, row);
     return Get_OLI_Table_Marker(v) ? v : v * w->c.factor;
@@ -149,14 +157,14 @@ static double _Printed(const OliTabColumnWork *w, int row)
 
 // Row of the smallest or largest value (or absolute value) of a numeric
 // column over the rows flagged in sel; the first of equal values wins.
-static int _Extreme_Row(const OliTabColumnWork *w, int rows, const char *sel, bool largest, bool absolute)
+static int extreme_row(const OliTabColumnWork *w, int rows, const char *sel, bool largest, bool absolute)
 {
     int best = NO_ROW;
     double best_v = 0.0;
     for (int r = 0; r < rows; ++r) {
         if (sel && !sel[r])
             continue;
-        double v = _Printed(w, r);
+        double v = printed_value(w, r);
         if (Is_OLI_Table_Ignored_Value(v))
             continue;
         if (absolute)
@@ -169,64 +177,64 @@ static int _Extreme_Row(const OliTabColumnWork *w, int rows, const char *sel, bo
     return best;
 }
 
-static void _Find_Marks(int code, const OliTabColumnWork *w, int rows, const char *sel, int out[2])
+static void find_marks(int code, const OliTabColumnWork *w, int rows, const char *sel, int out[2])
 {
     out[0] = out[1] = NO_ROW;
     switch (code) {
     case 0:
         break;
     case 2:
-        out[0] = _Extreme_Row(w, rows, sel, true, true);
+        out[0] = extreme_row(w, rows, sel, true, true);
         break;
     case 3:
-        out[0] = _Extreme_Row(w, rows, sel, false, true);
-        out[1] = _Extreme_Row(w, rows, sel, true, true);
+        out[0] = extreme_row(w, rows, sel, false, true);
+        out[1] = extreme_row(w, rows, sel, true, true);
         break;
     case -2:
-        out[0] = _Extreme_Row(w, rows, sel, false, true);
+        out[0] = extreme_row(w, rows, sel, false, true);
         break;
     case -1:
-        out[0] = _Extreme_Row(w, rows, sel, false, false);
+        out[0] = extreme_row(w, rows, sel, false, false);
         break;
     default:
-        out[0] = _Extreme_Row(w, rows, sel, true, false);
+        out[0] = extreme_row(w, rows, sel, true, false);
         break;
     }
 }
 
-static bool _Marked(const int marks[2], int row)
+static bool is_marked(const int marks[2], int row)
 {
     return row != NO_ROW && (marks[0] == row || marks[1] == row);
 }
 
-static int _Sign(double v)
+static int sign(double v)
 {
     return v > 0.0 ? 1 : v < 0.0 ? -1 : 0;
 }
 
 // Rows where something happens in a numeric column: turning points, changes
 // of sign and changes while the reference column stays.
-static void _Select_Events(const OliTabColumnWork *w, const OliTabColumnWork *ref, int rows, char *sel)
+static void select_events(const OliTabColumnWork *w, const OliTabColumnWork *ref, int rows, char *sel)
 {
     int d = w->c.decimals;
     for (int x = 1; x + 1 < rows; ++x) {
-        double prev = _Printed(w, x - 1), cur = _Printed(w, x), next = _Printed(w, x + 1);
-        int s1 = _Sign(Round_To_Decimals(cur - prev, d));
-        int s2 = _Sign(Round_To_Decimals(next - cur, d));
+        double prev = printed_value(w, x - 1), cur = printed_value(w, x), next = printed_value(w, x + 1);
+        int s1 = sign(Round_To_Decimals(cur - prev, d));
+        int s2 = sign(Round_To_Decimals(next - cur, d));
         if (s1 != 0 && s2 != 0 && s1 != s2)
             sel[x] = 1;
-        int a = _Sign(Round_To_Decimals(prev, d)), b = _Sign(Round_To_Decimals(cur, d));
+        int a = sign(Round_To_Decimals(prev, d)), b = sign(Round_To_Decimals(cur, d));
         if (a != 0 && b != 0 && a != b)
             sel[x - 1] = sel[x] = 1;
         if (ref && s1 != 0) {
-            double rp = _Printed(ref, x - 1), rc = _Printed(ref, x);
+            double rp = printed_value(ref, x - 1), rc = printed_value(ref, x);
             if (Round_To_Decimals(rc - rp, ref->c.decimals) == 0.0)
                 sel[x - 1] = sel[x] = 1;
         }
     }
 }
 
-static void _Select_Rows(OliTabColumnWork *w, int columns, int rows, const int *row_mask, unsigned flags, char *sel)
+static void select_rows(OliTabColumnWork *w, int columns, int rows, const int *row_mask, unsigned flags, char *sel)
 {
     bool events = flags & OLI_TAB_EVENTS;
     bool picking = events || (flags & OLI_TAB_EXTREMES);
@@ -240,14 +248,14 @@ static void _Select_Rows(OliTabColumnWork *w, int columns, int rows, const int *
         for (int i = 0; i < columns; ++i) {
             if (w[i].kind != OLI_KIND_NUMBER)
                 continue;
-            int lo = _Extreme_Row(&w[i], rows, nullptr, false, false);
-            int hi = _Extreme_Row(&w[i], rows, nullptr, true, false);
+            int lo = extreme_row(&w[i], rows, nullptr, false, false);
+            int hi = extreme_row(&w[i], rows, nullptr, true, false);
             if (lo != NO_ROW)
                 sel[lo] = 1;
             if (hi != NO_ROW)
                 sel[hi] = 1;
             if (events && rows >= 3)
-                _Select_Events(&w[i], ref, rows, sel);
+                select_events(&w[i], ref, rows, sel);
         }
     }
     if (row_mask)
@@ -257,7 +265,7 @@ static void _Select_Rows(OliTabColumnWork *w, int columns, int rows, const int *
 }
 
 // Number of leading blanks that centre a text of len places in room places.
-static int _Centre(int room, int len)
+static int centre(int room, int len)
 {
     int left = (int)lround((room - len) / 2.0);
     return left > 0 ? left : 0;
@@ -270,14 +278,14 @@ struct OliHeadLine {
     int places;
 };
 
-static void _Head_Init(OliHeadLine *h)
+static void head_init(OliHeadLine *h)
 {
     h->text[0] = '\0';
     h->bytes = 0;
     h->places = 0;
 }
 
-static void _Head_Put(OliHeadLine *h, const char *s)
+static void head_put(OliHeadLine *h, const char *s)
 {
     size_t n = strlen(s);
     if (h->bytes + n >= sizeof h->text)
@@ -287,7 +295,7 @@ static void _Head_Put(OliHeadLine *h, const char *s)
     h->text[h->bytes] = '\0';
 }
 
-static void _Head_Blanks(OliHeadLine *h, int n)
+static void head_blanks(OliHeadLine *h, int n)
 {
     for (; n > 0 && h->bytes + 1 < sizeof h->text; --n)
         h->text[h->bytes++] = ' ';
@@ -296,64 +304,64 @@ static void _Head_Blanks(OliHeadLine *h, int n)
 
 // Appends a column's text: "╬r", left blanks, the text, blanks up to places.
 // false when the line is full.
-static bool _Head_Column(OliHeadLine *h, const char *text, int len, int left, int places)
+static bool head_column(OliHeadLine *h, const char *text, int len, int left, int places)
 {
     if (h->places + places > OLI_TABLE_HEAD_MAX)
         return false;
-    _Head_Put(h, Reset_Code);
-    _Head_Blanks(h, left);
-    _Head_Put(h, text);
-    _Head_Blanks(h, places - left - len);
+    head_put(h, Reset_Code);
+    head_blanks(h, left);
+    head_put(h, text);
+    head_blanks(h, places - left - len);
     h->places += places;
     return true;
 }
 
 // Left blanks of a centred label or unit; a column with decimals puts the
 // text's end no further left than the decimal places before the column's end.
-static int _Centre_Numeric(int room, int len, int decimals)
+static int centre_numeric(int room, int len, int decimals)
 {
-    int left = _Centre(room, len);
+    int left = centre(room, len);
     if (decimals > 0 && left + len < room - decimals)
         left = room - decimals - len;
     return left;
 }
 
-static bool _Is_Joined(const OliTableColumn *c)
+static bool is_joined(const OliTableColumn *c)
 {
     return strcmp(c->title, "=") == 0;
 }
 
-static bool _Has_Group_Titles(const OliTabColumnWork *w, int columns)
+static bool has_group_titles(const OliTabColumnWork *w, int columns)
 {
     for (int i = 0; i < columns; ++i)
-        if (w[i].c.title[0] && !_Is_Joined(&w[i].c))
+        if (w[i].c.title[0] && !is_joined(&w[i].c))
             return true;
     return false;
 }
 
-static void _Build_Group_Line(const OliTabColumnWork *w, int columns, OliHeadLine *h)
+static void build_group_line(const OliTabColumnWork *w, int columns, OliHeadLine *h)
 {
-    _Head_Init(h);
+    head_init(h);
     bool started = false;
     for (int i = 0; i < columns; ++i) {
         const OliTableColumn *c = &w[i].c;
-        if (!started && (!c->title[0] || _Is_Joined(c)))
+        if (!started && (!c->title[0] || is_joined(c)))
             continue;
         started = true;
-        if (_Is_Joined(c))
+        if (is_joined(c))
             continue;
         int span = w[i].width;
-        for (int j = i + 1; j < columns && _Is_Joined(&w[j].c); ++j)
+        for (int j = i + 1; j < columns && is_joined(&w[j].c); ++j)
             span += w[j].width + 1;
         int len = MT_String_Length(c->title);
-        if (!_Head_Column(h, c->title, len, _Centre(span + 1, len), span + 1))
+        if (!head_column(h, c->title, len, centre(span + 1, len), span + 1))
             break;
     }
 }
 
-static void _Build_Label_Line(const OliTabColumnWork *w, int columns, OliHeadLine *h)
+static void build_label_line(const OliTabColumnWork *w, int columns, OliHeadLine *h)
 {
-    _Head_Init(h);
+    head_init(h);
     for (int i = 0; i < columns; ++i) {
         const char *label = w[i].c.label;
         int room = w[i].width + 1;
@@ -362,44 +370,44 @@ static void _Build_Label_Line(const OliTabColumnWork *w, int columns, OliHeadLin
             const char *text = label + 1;
             int len = Get_OLI_Printed_Length(text);
             int left = label[0] == '-' ? 1 : room + 1 - len;
-            ok = _Head_Column(h, text, len, left > 0 ? left : 0, room + 1);
+            ok = head_column(h, text, len, left > 0 ? left : 0, room + 1);
         } else {
             int len = Get_OLI_Printed_Length(label);
-            ok = _Head_Column(h, label, len, _Centre_Numeric(room, len, w[i].c.decimals), room);
+            ok = head_column(h, label, len, centre_numeric(room, len, w[i].c.decimals), room);
         }
         if (!ok)
             break;
     }
 }
 
-static void _Build_Unit_Line(const OliTabColumnWork *w, int columns, OliHeadLine *h)
+static void build_unit_line(const OliTabColumnWork *w, int columns, OliHeadLine *h)
 {
-    _Head_Init(h);
+    head_init(h);
     for (int i = 0; i < columns; ++i) {
         const char *unit = Get_OLI_Table_Unit_Text(w[i].c.unit);
         int room = w[i].width + 1;
         int len = Get_OLI_Printed_Length(unit);
-        if (!_Head_Column(h, unit, len, _Centre_Numeric(room, len, w[i].c.decimals), room))
+        if (!head_column(h, unit, len, centre_numeric(room, len, w[i].c.decimals), room))
             break;
     }
 }
 
 // Places of the largest running number of a row-number column.
-static int _Row_Number_Places(const OliTableColumn *c, int rows)
+static int row_number_places(const OliTableColumn *c, int rows)
 {
     long long last = (long long)rows - 1 + (c->decimals < 1 ? 1 : c->decimals);
     return snprintf(nullptr, 0, "%lld", last);
 }
 
-static void _Compute_Widths(OliTabColumnWork *w, int columns, int rows, unsigned flags)
+static void compute_widths(OliTabColumnWork *w, int columns, int rows, unsigned flags)
 {
     int key_length = Get_OLI_Table_Key_Name_Length();
     for (int i = 0; i < columns; ++i) {
         OliTabColumnWork *k = &w[i];
         int width = k->c.width > k->measured ? k->c.width : k->measured;
         // A running number never stands wider than its column.
-        if (k->kind == OLI_KIND_ROW_NUMBER && _Row_Number_Places(&k->c, rows) > width)
-            width = _Row_Number_Places(&k->c, rows);
+        if (k->kind == OLI_KIND_ROW_NUMBER && row_number_places(&k->c, rows) > width)
+            width = row_number_places(&k->c, rows);
         if (!(flags & OLI_TAB_NO_HEAD_WIDTH)) {
             const char *label = k->c.label;
             if (label[0] == '-' || label[0] == '+')
@@ -417,14 +425,14 @@ static void _Compute_Widths(OliTabColumnWork *w, int columns, int rows, unsigned
     }
 }
 
-static bool _All_Zero(const OliTabColumnWork *w, int columns, int row)
+static bool all_zero(const OliTabColumnWork *w, int columns, int row)
 {
     bool numeric = false;
     for (int i = 0; i < columns; ++i) {
         if (w[i].kind != OLI_KIND_NUMBER)
             continue;
         numeric = true;
-        if (Round_To_Decimals(_Printed(&w[i], row), w[i].c.decimals) != 0.0)
+        if (Round_To_Decimals(printed_value(&w[i], row), w[i].c.decimals) != 0.0)
             return false;
     }
     return numeric;
@@ -436,8 +444,8 @@ struct OliTabSelector {
     bool lo_bold, hi_bold, lo_under, hi_under;
 };
 
-static void _Find_Selector(const OliTabColumnWork *w, int columns, int rows, const char *sel, int selector,
-                           OliTabSelector *s)
+static void find_selector(const OliTabColumnWork *w, int columns, int rows, const char *sel, int selector,
+                          OliTabSelector *s)
 {
     memset(s, 0, sizeof *s);
     s->lo_col = s->hi_col = s->lo_row = s->hi_row = NO_ROW;
@@ -450,7 +458,7 @@ static void _Find_Selector(const OliTabColumnWork *w, int columns, int rows, con
         for (int r = 0; r < rows; ++r) {
             if (!sel[r])
                 continue;
-            double v = _Printed(&w[i], r);
+            double v = printed_value(&w[i], r);
             if (Is_OLI_Table_Ignored_Value(v))
                 continue;
             if (s->lo_col == NO_ROW || v < lo) {
@@ -479,23 +487,23 @@ static void _Find_Selector(const OliTabColumnWork *w, int columns, int rows, con
         s->lo_under = true;
 }
 
-static bool _Hits(int col, int row, int at_col, int at_row)
+static bool hits(int col, int row, int at_col, int at_row)
 {
     return col == at_col && row == at_row;
 }
 
-static void _Write_Row(FILE *file, const OliTabColumnWork *w, int columns, int row, const OliTabSelector *s)
+static void write_row(FILE *file, const OliTabColumnWork *w, int columns, int row, const OliTabSelector *s)
 {
     static char cell[OLI_TABLE_CELL_SIZE];
     for (int i = 0; i < columns; ++i) {
         const OliTabColumnWork *k = &w[i];
         int underline = 0, bold = 0;
         if (k->kind == OLI_KIND_NUMBER) {
-            underline = _Marked(k->under, row) || (s->lo_under && _Hits(i, row, s->lo_col, s->lo_row)) ||
-                        (s->hi_under && _Hits(i, row, s->hi_col, s->hi_row));
-            bold = _Marked(k->bold, row) || (k->c.row_bold && k->c.row_bold[row]) ||
-                   (s->lo_bold && _Hits(i, row, s->lo_col, s->lo_row)) ||
-                   (s->hi_bold && _Hits(i, row, s->hi_col, s->hi_row));
+            underline = is_marked(k->under, row) || (s->lo_under && hits(i, row, s->lo_col, s->lo_row)) ||
+                        (s->hi_under && hits(i, row, s->hi_col, s->hi_row));
+            bold = is_marked(k->bold, row) || (k->c.row_bold && k->c.row_bold[row]) ||
+                   (s->lo_bold && hits(i, row, s->lo_col, s->lo_row)) ||
+                   (s->hi_bold && hits(i, row, s->hi_col, s->hi_row));
         }
         const int *key = k->c.row_keys ? &k->c.row_keys[row] : nullptr;
         Format_OLI_Table_Cell(&k->c, k->c.data, row, k->width, k->c.width, k->c.decimals, k->c.factor, underline,
@@ -504,7 +512,7 @@ static void _Write_Row(FILE *file, const OliTabColumnWork *w, int columns, int r
     }
 }
 
-static void _Write_Sum_Line(FILE *file, const OliTabColumnWork *w, int columns)
+static void write_sum_line(FILE *file, const OliTabColumnWork *w, int columns)
 {
     char cell[OLI_TABLE_CELL_SIZE];
     bool marked = false;
@@ -529,7 +537,7 @@ static void _Write_Sum_Line(FILE *file, const OliTabColumnWork *w, int columns)
     Print_To_File(file, "\n");
 }
 
-static void _Write_Keys(FILE *file)
+static void write_keys(FILE *file)
 {
     int n = Get_OLI_Table_Key_Count();
     if (n <= 0)
@@ -543,7 +551,7 @@ static void _Write_Keys(FILE *file)
     Set_OLI_Left_Margin(file, Get_OLI_Left_Margin());
 }
 
-static void _Write_Notes(FILE *file, int note_count, char **notes)
+static void write_notes(FILE *file, int note_count, char **notes)
 {
     if (note_count <= 0 || !notes)
         return;
@@ -554,7 +562,7 @@ static void _Write_Notes(FILE *file, int note_count, char **notes)
     Move_OLI_Y_CM(file, 0.19);
 }
 
-static void _Prepare_Columns(OliTabColumnWork *w, int columns, int rows, const char *sel, unsigned flags)
+static void prepare_columns(OliTabColumnWork *w, int columns, int rows, const char *sel, unsigned flags)
 {
     for (int i = 0; i < columns; ++i) {
         OliTabColumnWork *k = &w[i];
@@ -563,13 +571,13 @@ static void _Prepare_Columns(OliTabColumnWork *w, int columns, int rows, const c
         k->sum = 0.0;
         if (k->kind != OLI_KIND_NUMBER)
             continue;
-        _Find_Marks(k->c.underline_mark, k, rows, sel, k->under);
-        _Find_Marks(k->c.bold_mark, k, rows, sel, k->bold);
+        find_marks(k->c.underline_mark, k, rows, sel, k->under);
+        find_marks(k->c.bold_mark, k, rows, sel, k->bold);
         if (flags & OLI_TAB_FIT) {
-            int r = _Extreme_Row(k, rows, sel, true, true);
+            int r = extreme_row(k, rows, sel, true, true);
             if (r != NO_ROW) {
                 char number[OLI_TABLE_CELL_SIZE];
-                double v = _Printed(k, r);
+                double v = printed_value(k, r);
                 formatNumber(v, k->c.decimals == 0 ? 16 : 0, 0, 0, k->c.decimals, number);
                 k->measured = MT_String_Length(number) + 1;
             }
@@ -590,7 +598,7 @@ static void _Prepare_Columns(OliTabColumnWork *w, int columns, int rows, const c
     }
 }
 
-static void _Write_Layout(FILE *file, const OliTabColumnWork *w, int columns, unsigned flags, bool group_line)
+static void write_layout(FILE *file, const OliTabColumnWork *w, int columns, unsigned flags, bool group_line)
 {
     if (flags & OLI_TAB_NO_UNITS)
         Print_To_File(file, " %d 0 -1 -1 %d", group_line ? 2 : 1, columns - 1);
@@ -604,14 +612,14 @@ static void _Write_Layout(FILE *file, const OliTabColumnWork *w, int columns, un
     double position = 0.0, previous = 0.0;
     for (int i = 1; i < columns; ++i) {
         position += w[i - 1].width + 1;
-        double boundary = _Is_Joined(&w[i].c) ? previous : position;
+        double boundary = is_joined(&w[i].c) ? previous : position;
         Print_To_File(file, " %f", boundary);
         previous = boundary;
     }
     Print_To_File(file, "\n");
 }
 
-static void _Write_Head(FILE *file, const int *head_counts, char **head_lines)
+static void write_head(FILE *file, const int *head_counts, char **head_lines)
 {
     if (!head_counts || !head_lines) {
         Print_To_File(file, "#SHOWTABLE\n 0 0 0\n");
@@ -625,19 +633,19 @@ static void _Write_Head(FILE *file, const int *head_counts, char **head_lines)
         Print_To_File(file, " %s\n", head_lines[i] ? head_lines[i] : "");
 }
 
-int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
-               const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
-               int note_count, char **notes)
+PrintResult OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
+                       const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
+                       int note_count, char **notes)
 {
     flags &= 0xFFFF;
     if (!file || columns < 1 || rows < 1 || !column) {
         if (flags & OLI_TAB_KEEP)
-            OLI_setFlags(file, 896);
-        return 0;
+            OLI_setFlags(file, OLI_FLAGS_TEXT);
+        return PRINT_OK;
     }
     if (columns > Allocated_Columns) {
         Output_Message_In_Mode(MSG_MODE_HOST, "%s", "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
-        return -1;
+        return PRINT_FAILED;
     }
     OliTabColumnWork *w = (OliTabColumnWork *)Realloc_Mem(nullptr, columns * (int)sizeof(OliTabColumnWork), 1);
     for (int i = 0; i < columns; ++i) {
@@ -648,34 +656,34 @@ int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, 
         w[i].kind = Get_OLI_Table_Kind(column[i].unit);
     }
     if (flags & OLI_TAB_KEEP896) {
-        OLI_setFlags(file, 896);
+        OLI_setFlags(file, OLI_FLAGS_TEXT);
     } else {
         if (flags & OLI_TAB_KEEP)
-            OLI_setFlags(file, 640);
+            OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
         if (rows >= Long_Rows)
-            OLI_setFlags(file, 640);
+            OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
     }
     char *sel = (char *)Realloc_Mem(nullptr, rows, 0);
-    _Select_Rows(w, columns, rows, row_mask, flags, sel);
-    _Prepare_Columns(w, columns, rows, sel, flags);
+    select_rows(w, columns, rows, row_mask, flags, sel);
+    prepare_columns(w, columns, rows, sel, flags);
     OliTabSelector s;
-    _Find_Selector(w, columns, rows, sel, selector, &s);
-    _Compute_Widths(w, columns, rows, flags);
+    find_selector(w, columns, rows, sel, selector, &s);
+    compute_widths(w, columns, rows, flags);
 
-    bool group_line = _Has_Group_Titles(w, columns);
+    bool group_line = has_group_titles(w, columns);
     static OliHeadLine head;
     if (!(flags & OLI_TAB_NO_MOVES))
         Move_OLI_Y_CM(file, 0.1);
-    _Write_Head(file, head_counts, head_lines);
-    _Write_Layout(file, w, columns, flags, group_line);
+    write_head(file, head_counts, head_lines);
+    write_layout(file, w, columns, flags, group_line);
     if (group_line) {
-        _Build_Group_Line(w, columns, &head);
+        build_group_line(w, columns, &head);
         Print_To_File(file, " %s\n", head.text);
     }
-    _Build_Label_Line(w, columns, &head);
+    build_label_line(w, columns, &head);
     Print_To_File(file, " %s\n", head.text);
     if (!(flags & OLI_TAB_NO_UNITS)) {
-        _Build_Unit_Line(w, columns, &head);
+        build_unit_line(w, columns, &head);
         Print_To_File(file, " %s\n", head.text);
     }
 
@@ -684,13 +692,13 @@ int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, 
     int printed = 0;
     for (int k = 0; k < rows; ++k) {
         int r = (flags & OLI_TAB_REVERSE) ? rows - 1 - k : k;
-        if (!sel[r] || ((flags & OLI_TAB_SKIP_ZERO) && _All_Zero(w, columns, r)))
+        if (!sel[r] || ((flags & OLI_TAB_SKIP_ZERO) && all_zero(w, columns, r)))
             continue;
         order[printed++] = r;
     }
     for (int k = 0; k < printed; ++k) {
         int r = order[k];
-        _Write_Row(file, w, columns, r, &s);
+        write_row(file, w, columns, r, &s);
         if (Group_Flags && Group_Flags[k]) {
             Print_To_File(file, "\n");
             Print_To_File(file, " ╬{╬L 0 -1 -1 %f %f }", 0.5, 0.5);
@@ -703,24 +711,24 @@ int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, 
     for (int i = 0; i < columns; ++i)
         summed = summed || (w[i].c.sum && w[i].kind == OLI_KIND_NUMBER);
     if (summed)
-        _Write_Sum_Line(file, w, columns);
+        write_sum_line(file, w, columns);
     Print_To_File(file, "#END_OF_TEXT\n");
     if (!(flags & OLI_TAB_NO_MOVES))
         Move_OLI_Y_CM(file, -0.4);
-    _Write_Keys(file);
-    _Write_Notes(file, note_count, notes);
+    write_keys(file);
+    write_notes(file, note_count, notes);
     if (flags & OLI_TAB_KEEP)
-        OLI_setFlags(file, 896);
+        OLI_setFlags(file, OLI_FLAGS_TEXT);
     Free_Mem(&order);
     Free_Mem(&sel);
     Free_Mem(&w);
-    return 0;
+    return PRINT_OK;
 }
 
 // --- the record table ----------------------------------------------------
 
 // Pads a text with blanks to len printed places.
-static void _Pad(char *text, size_t size, int len)
+static void pad(char *text, size_t size, int len)
 {
     int n = len - MT_String_Length(text);
     size_t at = strlen(text);
@@ -767,9 +775,9 @@ void Write_OLI_Record_Table(FILE *file, int lines, int columns, const OliTableLi
             snprintf(name, sizeof name, "╬u╬b%.*s╬r╬u", n, t->name);
         else
             snprintf(name, sizeof name, "╬b%.*s╬r", n, t->name);
-        _Pad(name, sizeof name, name_len);
+        pad(name, sizeof name, name_len);
         snprintf(unit, sizeof unit, "%.*s╬r", rebar ? 0 : (int)strnlen(t->unit, sizeof t->unit), t->unit);
-        _Pad(unit, sizeof unit, unit_len);
+        pad(unit, sizeof unit, unit_len);
         Print_To_File(file, " %s ", name);
         Print_To_File(file, " %s", unit);
         for (int c = 0; c < columns; ++c) {

@@ -4,6 +4,8 @@
 // optional sum line and the explanations of the keys used in the cells; and
 // a table described line by line (OliTableLine).
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 enum {
@@ -93,17 +95,21 @@ int Is_OLI_Table_Numeric_Column(const OliTableColumn *column);
 
 void Set_OLI_Table_Long_Rows(int rows);
 int Get_OLI_Table_Long_Rows(void);
+// The start of a run: no columns counted as allocated, long tables from 100
+// rows.
+void Reset_OLI_Table_State(void);
 
 void Init_OLI_Table_Options(OliTableOptions *options, int rows);
 void Free_OLI_Table_Options(OliTableOptions *options);
-int Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
-                                 const OliTableOptions *options);
-
-// Writes the table. Returns 0; -1 when more columns are given than were
-// allocated (the table is refused with a message and nothing is written).
-int OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column, const int *row_mask,
-               const int *separators, int selector, unsigned flags, const int *head_counts, char **head_lines,
-               int note_count, char **notes);
+// The table writers answer a PrintResult: PRINT_FAILED when more columns are
+// given than were allocated (the table is refused with a message and nothing
+// is written), else PRINT_OK (also for a table without rows, columns or file,
+// of which nothing is written).
+[[nodiscard]] PrintResult Write_OLI_Table_With_Options(FILE *file, int rows, int columns, const OliTableColumn *column,
+                                                       const OliTableOptions *options);
+[[nodiscard]] PrintResult OliTabelle(FILE *file, int columns, int rows, const OliTableColumn *column,
+                                     const int *row_mask, const int *separators, int selector, unsigned flags,
+                                     const int *head_counts, char **head_lines, int note_count, char **notes);
 
 // A table with one print line per record.
 void Write_OLI_Record_Table(FILE *file, int lines, int columns, const OliTableLine *line);

@@ -79,12 +79,12 @@ int Is_OLI_Table_Ignored_Value(double value)
     return m && m != Markers[0].text && m != Markers[1].text;
 }
 
-static int _Clamp_Width(int w)
+static int clamp_width(int w)
 {
     return w < 0 ? 0 : w > OLI_TABLE_MAX_WIDTH ? OLI_TABLE_MAX_WIDTH : w;
 }
 
-static void _Append_Blanks(char *buffer, int n)
+static void append_blanks(char *buffer, int n)
 {
     size_t len = strlen(buffer);
     if (n <= 0 || len + 1 >= OLI_TABLE_CELL_SIZE)
@@ -97,7 +97,7 @@ static void _Append_Blanks(char *buffer, int n)
 
 // The text of a row: rows are stride bytes apart, or max(width, decimals)
 // for dense texts. Never read beyond the row.
-static void _Row_Text(const void *data, int stride, int width, int decimals, int row, char *text, size_t size)
+static void row_text(const void *data, int stride, int width, int decimals, int row, char *text, size_t size)
 {
     text[0] = '\0';
     if (!data || row < 0)
@@ -118,7 +118,7 @@ static void _Row_Text(const void *data, int stride, int width, int decimals, int
 // The text fitted into places printed places: mark-up takes no room and is
 // never cut apart, a span left open by the cut is closed, and blanks fill
 // the rest.
-static void _Fit_Text(const char *text, int places, char *out, size_t size)
+static void fit_text(const char *text, int places, char *out, size_t size)
 {
     size_t k = 0;
     int printed = 0;
@@ -159,15 +159,15 @@ static void _Fit_Text(const char *text, int places, char *out, size_t size)
 }
 
 // "  " and the text in w - 1 places: a cell of w + 1 printed places.
-static void _Text_Cell(const void *data, int stride, int row, int w, int width, int decimals, char *buffer)
+static void text_cell(const void *data, int stride, int row, int w, int width, int decimals, char *buffer)
 {
     char text[OLI_TABLE_MAX_TEXT + 1];
-    _Row_Text(data, stride, width, decimals, row, text, sizeof text);
+    row_text(data, stride, width, decimals, row, text, sizeof text);
     buffer[0] = buffer[1] = ' ';
-    _Fit_Text(text, w > 0 ? w - 1 : 0, buffer + 2, OLI_TABLE_CELL_SIZE - 2);
+    fit_text(text, w > 0 ? w - 1 : 0, buffer + 2, OLI_TABLE_CELL_SIZE - 2);
 }
 
-static void _Char_Cell(const void *data, int stride, int row, int w, char *buffer)
+static void char_cell(const void *data, int stride, int row, int w, char *buffer)
 {
     char field[OLI_TABLE_MAX_WIDTH + 2];
     memset(field, ' ', (size_t)w);
@@ -179,7 +179,7 @@ static void _Char_Cell(const void *data, int stride, int row, int w, char *buffe
     snprintf(buffer, OLI_TABLE_CELL_SIZE, " %s", field);
 }
 
-static void _Rebar_Cell(const void *data, int stride, int row, int w, char *buffer)
+static void rebar_cell(const void *data, int stride, int row, int w, char *buffer)
 {
     char text[128] = "";
     if (data && row >= 0) {
@@ -197,13 +197,13 @@ static void _Rebar_Cell(const void *data, int stride, int row, int w, char *buff
             snprintf(text, sizeof text, " ╬b%s%d %s %.0f╬r", "╬u", layer.bars, "î", mm);
     }
     buffer[0] = '\0';
-    _Append_Blanks(buffer, w - MT_String_Length(text) + 1);
+    append_blanks(buffer, w - MT_String_Length(text) + 1);
     strncat(buffer, text, OLI_TABLE_CELL_SIZE - 1 - strlen(buffer));
 }
 
 // The number formatter pads to a few dozen places only: a wider column gets
 // the rest of its blanks here.
-static void _Right_Align(char *field, int w)
+static void right_align(char *field, int w)
 {
     size_t len = strlen(field);
     if ((int)len >= w)
@@ -215,13 +215,13 @@ static void _Right_Align(char *field, int w)
 
 // The field of a numeric or row-number cell in w places; marker tells
 // whether a marker text took its place.
-static void _Number_Field(int kind, const char *unit, const void *data, int stride, int row, int w, int decimals,
-                          double factor, char *field, bool *marker)
+static void number_field(int kind, const char *unit, const void *data, int stride, int row, int w, int decimals,
+                         double factor, char *field, bool *marker)
 {
     *marker = false;
     if (kind == OLI_KIND_ROW_NUMBER) {
         formatNumber((double)row + (decimals < 1 ? 1 : decimals), 16, w, 0, 0, field);
-        _Right_Align(field, w);
+        right_align(field, w);
         return;
     }
     double v = Get_OLI_Table_Value(data, stride, row);
@@ -237,29 +237,29 @@ static void _Number_Field(int kind, const char *unit, const void *data, int stri
     } else {
         formatNumber(v * factor, decimals == 0 ? 16 : 0, w, 0, decimals, field);
     }
-    _Right_Align(field, w);
+    right_align(field, w);
 }
 
-static char *_Format_Cell(const char *unit, const void *data, int stride, int row, int column_width, int width,
-                          int decimals, double factor, int underline, int bold, const int *key, char *buffer)
+static char *format_cell(const char *unit, const void *data, int stride, int row, int column_width, int width,
+                         int decimals, double factor, int underline, int bold, const int *key, char *buffer)
 {
     int kind = Get_OLI_Table_Kind(unit);
-    int w = _Clamp_Width(column_width);
+    int w = clamp_width(column_width);
     buffer[0] = '\0';
     switch (kind) {
     case OLI_KIND_TEXT:
-        _Text_Cell(data, stride, row, w, width, decimals, buffer);
+        text_cell(data, stride, row, w, width, decimals, buffer);
         break;
     case OLI_KIND_CHAR:
-        _Char_Cell(data, stride, row, w, buffer);
+        char_cell(data, stride, row, w, buffer);
         break;
     case OLI_KIND_REBAR:
-        _Rebar_Cell(data, stride, row, w, buffer);
+        rebar_cell(data, stride, row, w, buffer);
         break;
     default: {
         char field[FIELD_SIZE];
         bool marker;
-        _Number_Field(kind, unit, data, stride, row, w, decimals, factor, field, &marker);
+        number_field(kind, unit, data, stride, row, w, decimals, factor, field, &marker);
         const char *shown = field;
         if (key && Get_OLI_Table_Key_Count() > 0) {
             size_t skip = (size_t)Get_OLI_Table_Key_Name_Length();
@@ -283,7 +283,7 @@ static char *_Format_Cell(const char *unit, const void *data, int stride, int ro
         size_t len = strlen(buffer);
         snprintf(buffer + len, OLI_TABLE_CELL_SIZE - len, "╬/%s╬r", name);
         if (Get_OLI_Table_Key_Count() > 0)
-            _Append_Blanks(buffer, Get_OLI_Table_Key_Name_Length() - (int)strlen(name));
+            append_blanks(buffer, Get_OLI_Table_Key_Name_Length() - (int)strlen(name));
     }
     return buffer;
 }
@@ -297,8 +297,8 @@ char *Format_OLI_Table_Cell(const OliTableColumn *column, const void *data, int 
         buffer[0] = '\0';
         return buffer;
     }
-    return _Format_Cell(column->unit, data, column->stride, row, column_width, width, decimals, factor, underline,
-                        bold, key, buffer);
+    return format_cell(column->unit, data, column->stride, row, column_width, width, decimals, factor, underline,
+                       bold, key, buffer);
 }
 
 char *Format_OLI_Table_Cell_Plain(const char *kind, const void *data, int row, int column_width, int width,
@@ -306,5 +306,5 @@ char *Format_OLI_Table_Cell_Plain(const char *kind, const void *data, int row, i
 {
     if (!buffer)
         return buffer;
-    return _Format_Cell(kind, data, -1, row, column_width, width, decimals, factor, underline, 0, nullptr, buffer);
+    return format_cell(kind, data, -1, row, column_width, width, decimals, factor, underline, 0, nullptr, buffer);
 }

@@ -19,12 +19,12 @@ struct OliTableKeys {
 
 static OliTableKeys Keys = {0, 0, nullptr, nullptr, nullptr, nullptr};
 
-static bool _Valid(int i)
+static bool valid(int i)
 {
     return i >= 0 && i < Keys.count;
 }
 
-static void _Grow(void)
+static void grow(void)
 {
     int capacity = Keys.capacity + KEY_GROWTH;
     Keys.number = (int *)Realloc_Mem(Keys.number, capacity * (int)sizeof(int), 0);
@@ -42,7 +42,7 @@ void Add_OLI_Table_Key(int number, const char *name, const char *text)
         if (Keys.number[i] == number || strcmp(Keys.name[i], cut) == 0)
             return;
     if (Keys.count >= Keys.capacity)
-        _Grow();
+        grow();
     int i = Keys.count++;
     Keys.number[i] = number;
     memcpy(Keys.name[i], cut, sizeof cut);
@@ -75,22 +75,22 @@ int Find_OLI_Table_Key(int number)
 
 const char *Get_OLI_Table_Key_Name(int i)
 {
-    return _Valid(i) ? Keys.name[i] : "";
+    return valid(i) ? Keys.name[i] : "";
 }
 
 const char *Get_OLI_Table_Key_Text(int i)
 {
-    return _Valid(i) ? Keys.text[i] : "";
+    return valid(i) ? Keys.text[i] : "";
 }
 
 int Get_OLI_Table_Key_Uses(int i)
 {
-    return _Valid(i) ? Keys.uses[i] : 0;
+    return valid(i) ? Keys.uses[i] : 0;
 }
 
 void Use_OLI_Table_Key(int i)
 {
-    if (_Valid(i))
+    if (valid(i))
         ++Keys.uses[i];
 }
 

@@ -29,7 +29,7 @@ static bool Blocks_Ready = false;
 // Column stops of the last two- or three-column block, shared by all slots.
 static double Stops[3] = {0.0, 0.0, 0.0};
 
-static OliTextBlock *_Slot(unsigned slot)
+static OliTextBlock *block_slot(unsigned slot)
 {
     if (slot >= OLI_TEXT_BLOCK_SLOTS)
         return nullptr;
@@ -41,7 +41,7 @@ static OliTextBlock *_Slot(unsigned slot)
     return &Block[slot];
 }
 
-static bool _Is_Blank(const char *text, size_t limit)
+static bool is_blank(const char *text, size_t limit)
 {
     for (size_t i = 0; i < limit && text[i]; ++i)
         if (text[i] != ' ')
@@ -49,18 +49,26 @@ static bool _Is_Blank(const char *text, size_t limit)
     return true;
 }
 
+void Reset_OLI_Text_Block_State(void)
+{
+    memset(Block, 0, sizeof Block);
+    Blocks_Ready = false;
+    for (double &stop : Stops)
+        stop = 0.0;
+}
+
 void Open_OLI_Text_Block(unsigned slot)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     if (!b)
         return;
     b->open = 1;
     b->lines = b->blanks = b->width = 0;
 }
 
-static void _Open_Columns(unsigned slot, int kind, const double *stops)
+static void open_columns(unsigned slot, int kind, const double *stops)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     if (!b)
         return;
     Open_OLI_Text_Block(slot);
@@ -71,24 +79,24 @@ static void _Open_Columns(unsigned slot, int kind, const double *stops)
 void Open_OLI_Text_Block2(unsigned slot, double stop1, double stop2)
 {
     const double stops[2] = {stop1, stop2};
-    _Open_Columns(slot, KIND_TWO, stops);
+    open_columns(slot, KIND_TWO, stops);
 }
 
 void Open_OLI_Text_Block3(unsigned slot, double stop1, double stop2, double stop3)
 {
     const double stops[3] = {stop1, stop2, stop3};
-    _Open_Columns(slot, KIND_THREE, stops);
+    open_columns(slot, KIND_THREE, stops);
 }
 
 int Is_OLI_Text_Block_Open(unsigned slot)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     return b ? b->open : 0;
 }
 
 void Add_OLI_Text_Block_Line(unsigned slot, const char *format, ...)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     if (!b || !b->open || b->lines + b->blanks >= OLI_TEXT_BLOCK_LINES || !format)
         return;
     char *line = b->text[b->lines + b->blanks];
@@ -97,7 +105,7 @@ void Add_OLI_Text_Block_Line(unsigned slot, const char *format, ...)
     if (vsnprintf(line, OLI_TEXT_BLOCK_LINE_SIZE, format, ap) < 0)
         line[0] = '\0';
     va_end(ap);
-    b->blank[b->lines + b->blanks] = _Is_Blank(format, BLANK_PATTERN);
+    b->blank[b->lines + b->blanks] = is_blank(format, BLANK_PATTERN);
     if (b->blank[b->lines + b->blanks]) {
         ++b->blanks;
         return;
@@ -120,7 +128,7 @@ void Add_OLI_Text_Block_Line(unsigned slot, const char *format, ...)
 
 const char *Get_OLI_Text_Block_Line(unsigned slot, int n)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     if (!b || !b->open || n < 0 || n >= OLI_TEXT_BLOCK_LINES)
         return "?????";
     return b->text[n];
@@ -128,23 +136,23 @@ const char *Get_OLI_Text_Block_Line(unsigned slot, int n)
 
 int Get_OLI_Text_Block_Line_Count(unsigned slot)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     return b ? b->lines + b->blanks : 0;
 }
 
 int Get_OLI_Text_Block_Width(unsigned slot)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     return b ? b->width : 0;
 }
 
 int Get_OLI_Text_Block_Kind(unsigned slot)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     return b ? b->kind : 0;
 }
 
-static void _Write_Columns(OliTextBlock *b, FILE *file)
+static void write_columns(OliTextBlock *b, FILE *file)
 {
     if (b->kind == KIND_TWO)
         Begin_OLI_List2(Stops[0], Stops[1]);
@@ -160,11 +168,11 @@ static void _Write_Columns(OliTextBlock *b, FILE *file)
     b->kind = KIND_PLAIN;
 }
 
-static void _Write_Plain_Line(FILE *file, int style, int index, const char *line, bool blank)
+static void write_plain_line(FILE *file, int style, int index, const char *line, bool blank)
 {
     bool plus = line[0] == '+';
     const char *text = plus ? line + 1 : line;
-    if (blank || (plus && _Is_Blank(text, OLI_TEXT_BLOCK_LINE_SIZE))) {
+    if (blank || (plus && is_blank(text, OLI_TEXT_BLOCK_LINE_SIZE))) {
         if (style == 4)
             Print_OLI_Line(file, "%s", " "); // small print stays inside its own paragraphs
         else
@@ -196,19 +204,19 @@ static void _Write_Plain_Line(FILE *file, int style, int index, const char *line
 
 void Write_OLI_Text_Block(unsigned slot, int style, FILE *file)
 {
-    OliTextBlock *b = _Slot(slot);
+    OliTextBlock *b = block_slot(slot);
     if (!b || !b->open)
         return;
     if (file) {
         if (b->kind == KIND_TWO || b->kind == KIND_THREE) {
-            _Write_Columns(b, file);
+            write_columns(b, file);
         } else {
             if (style < 0 || style > 4)
                 style = 0;
             if (style <= 3)
                 Print_To_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
             for (int i = 0; i < b->lines + b->blanks; ++i)
-                _Write_Plain_Line(file, style, i, b->text[i], b->blank[i]);
+                write_plain_line(file, style, i, b->text[i], b->blank[i]);
             if (style <= 3)
                 Print_To_File(file, "#END_OF_TEXT\n");
         }
@@ -218,7 +226,7 @@ void Write_OLI_Text_Block(unsigned slot, int style, FILE *file)
 
 double Get_OLI_Framed_Block_Height(int slot, int small)
 {
-    OliTextBlock *b = slot >= 0 ? _Slot((unsigned)slot) : nullptr;
+    OliTextBlock *b = slot >= 0 ? block_slot((unsigned)slot) : nullptr;
     if (!b)
         return 0.0;
     double line = small ? OLI_Small_Line_CM : OLI_Line_CM;
@@ -233,16 +241,16 @@ double Get_OLI_Framed_Block_Height(int slot, int small)
 // The frame as a drawing of its own: a graphic block over the box 0, 0,
 // width, h at scale 1 with the rectangle; without a file only an open plot
 // file gets it.
-static void _Draw_Frame(FILE *file, double width, double h)
+static void draw_frame(FILE *file, double width, double h)
 {
     Begin_OLI_Graphic_Uniform(file, 0.0, 0.0, width, h, 1.0, 0.0, nullptr);
     Plot_Rectangle(0.0, 0.0, width, h);
     Print_To_File(Get_Graphic_File(), " -1\n");
 }
 
-static void _Write_Framed(FILE *file, int slot, double width, int small)
+static void write_framed(FILE *file, int slot, double width, int small)
 {
-    OliTextBlock *b = slot >= 0 ? _Slot((unsigned)slot) : nullptr;
+    OliTextBlock *b = slot >= 0 ? block_slot((unsigned)slot) : nullptr;
     if (!b || !b->open)
         return;
     double h = Get_OLI_Framed_Block_Height(slot, small);
@@ -251,12 +259,12 @@ static void _Write_Framed(FILE *file, int slot, double width, int small)
     OLI_reserveSpaceCM(file, (float)(h + 0.5));
     if (file) {
         int stored = Store_OLI_Y_Position(file);
-        _Draw_Frame(file, width, h);
+        draw_frame(file, width, h);
         if (stored >= 0)
             Restore_OLI_Y_Position(file, (unsigned)stored);
         Move_OLI_Y_CM(file, 0.19);
     } else {
-        _Draw_Frame(nullptr, width, h);
+        draw_frame(nullptr, width, h);
     }
     double left = Get_OLI_Left_Margin();
     Set_OLI_Left_Margin(file, left + 0.3);
@@ -266,10 +274,10 @@ static void _Write_Framed(FILE *file, int slot, double width, int small)
 
 void Write_OLI_Framed_Block(FILE *file, int slot, double width)
 {
-    _Write_Framed(file, slot, width, 0);
+    write_framed(file, slot, width, 0);
 }
 
 void Write_OLI_Framed_Block_Small(FILE *file, int slot, double width)
 {
-    _Write_Framed(file, slot, width, 1);
+    write_framed(file, slot, width, 1);
 }

@@ -11,6 +11,8 @@ enum {
     OLI_TEXT_BLOCK_LINE_SIZE = 300, // lines hold 299 characters
 };
 
+// The start of a run: every slot empty and closed, no column stops.
+void Reset_OLI_Text_Block_State(void);
 void Open_OLI_Text_Block(unsigned slot);
 void Open_OLI_Text_Block2(unsigned slot, double stop1, double stop2);
 void Open_OLI_Text_Block3(unsigned slot, double stop1, double stop2, double stop3);

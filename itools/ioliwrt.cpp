@@ -44,7 +44,7 @@ int Get_OLI_Unit_Code(int32_t unit_flags)
     return 4;
 }
 
-static void _Init_Writer(void)
+static void init_writer(void)
 {
     W.current = OLI_Default_Para_Format;
     W.written = OLI_Default_Para_Format;
@@ -54,10 +54,10 @@ static void _Init_Writer(void)
     W.written_version = 0;
 }
 
-static void _Ensure_Init(void)
+static void ensure_init(void)
 {
     if (W.state == 0)
-        _Init_Writer();
+        init_writer();
 }
 
 void Restart_OLI_Writer(void)
@@ -72,24 +72,24 @@ const OliWriterState *Get_OLI_Writer_State(void)
 
 // --- formats -------------------------------------------------------------
 
-static bool _Same_Double(double a, double b)
+static bool same_double(double a, double b)
 {
     return memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Field by field, doubles by their bits: the record as one block of memory.
-static bool _Same_Format(const OliParaFormat &a, const OliParaFormat &b)
+static bool same_format(const OliParaFormat &a, const OliParaFormat &b)
 {
     return a.flags == b.flags && a.writer1 == b.writer1 && a.writer2 == b.writer2 && a.style == b.style &&
-           _Same_Double(a.space_before, b.space_before) && _Same_Double(a.second_spacing, b.second_spacing) &&
+           same_double(a.space_before, b.space_before) && same_double(a.second_spacing, b.second_spacing) &&
            a.space_units == b.space_units && a.second_spacing_units == b.second_spacing_units &&
-           _Same_Double(a.indent, b.indent) && _Same_Double(a.second_indent, b.second_indent) &&
+           same_double(a.indent, b.indent) && same_double(a.second_indent, b.second_indent) &&
            a.indent_units == b.indent_units && a.second_indent_units == b.second_indent_units &&
-           _Same_Double(a.factor, b.factor) && a.extra1 == b.extra1 && a.extra2 == b.extra2 &&
+           same_double(a.factor, b.factor) && a.extra1 == b.extra1 && a.extra2 == b.extra2 &&
            a.tab_writer == b.tab_writer && a.user == b.user;
 }
 
-static uint32_t _Presence_Flags(const OliParaFormat &f)
+static uint32_t presence_flags(const OliParaFormat &f)
 {
     uint32_t flags = f.flags & ~(uint32_t)(OLI_PF_WRITER1 | OLI_PF_WRITER2 | OLI_PF_SPACE | OLI_PF_INDENT |
                                            OLI_PF_TABS | OLI_PF_EXTRA | OLI_PF_FACTOR | OLI_PF_SPACING2);
@@ -112,82 +112,82 @@ static uint32_t _Presence_Flags(const OliParaFormat &f)
     return flags;
 }
 
-static int _Format_Lines(FILE *stream, const OliParaFormat *format)
+static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     const OliParaFormat &f = format ? *format : OLI_Default_Para_Format;
-    uint32_t flags = _Presence_Flags(f);
+    uint32_t flags = presence_flags(f);
     if (out(stream, "0x%x\n", flags) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER1) && !f.writer1(stream, f.user))
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER2) && !f.writer2(stream, f.user))
-        return -1;
+        return PRINT_FAILED;
     if (out(stream, "%d\n", f.style) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_SPACE) && out(stream, "%d %.6g\n", Get_OLI_Unit_Code(f.space_units), f.space_before) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_INDENT) && out(stream, "%d %.6g %d %.6g\n", Get_OLI_Unit_Code(f.indent_units), f.indent,
                                        Get_OLI_Unit_Code(f.second_indent_units), f.second_indent) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_TABS) && !f.tab_writer(stream, f.user))
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_FACTOR) && out(stream, "%.6g\n", f.factor) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_SPACING2) &&
         out(stream, "%d %.6g\n", Get_OLI_Unit_Code(f.second_spacing_units), f.second_spacing) < 0)
-        return -1;
+        return PRINT_FAILED;
     if ((flags & OLI_PF_EXTRA) && out(stream, "%d %d\n", f.extra1, f.extra2) < 0)
-        return -1;
-    return 0;
+        return PRINT_FAILED;
+    return PRINT_OK;
 }
 
-int Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header)
+PrintResult Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header)
 {
-    _Ensure_Init();
+    ensure_init();
     if (!stream)
-        return -1;
+        return PRINT_FAILED;
     if (with_header && Get_OLI_Fprintf()(stream, "\n#SHOWPARA\n") < 0)
-        return -1;
-    return _Format_Lines(stream, format);
+        return PRINT_FAILED;
+    return format_lines(stream, format);
 }
 
-int Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
+PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
 {
     return Write_OLI_Para_Format(stream, format, 1);
 }
 
 // --- tab stops -----------------------------------------------------------
 
-static int _Tab_Lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
+static WriteResult tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (!stream)
-        return 0;
+        return WRITE_FAILED;
     if (count == -1) {
         if (out(stream, "0x%x\n", 2) < 0)
-            return 0;
-        return out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[0]), positions[0]) < 0 ? 0 : 1;
+            return WRITE_FAILED;
+        return Write_Ok_If(out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[0]), positions[0]) >= 0);
     }
     if (count < 0)
         count = 0;
     if (out(stream, "0x%x %d\n", 0, count) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < count; ++i)
         if (out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[i]), positions[i]) < 0)
-            return 0;
-    return 1;
+            return WRITE_FAILED;
+    return WRITE_OK;
 }
 
-int Write_OLI_Tab_Stops(FILE *stream, void *user)
+WriteResult Write_OLI_Tab_Stops(FILE *stream, void *user)
 {
     (void)user;
-    _Ensure_Init();
-    return _Tab_Lines(stream, W.tab_count, W.tab_pos, W.tab_units);
+    ensure_init();
+    return tab_lines(stream, W.tab_count, W.tab_pos, W.tab_units);
 }
 
-int Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
-                       int count)
+WriteResult Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
+                               int count)
 {
     if (count > OLI_MAX_TAB_STOPS)
         count = OLI_MAX_TAB_STOPS;
@@ -196,15 +196,15 @@ int Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_uni
     int32_t units[OLI_MAX_TAB_STOPS];
     for (int i = 0; i < count; ++i)
         units[i] = stop_units ? stop_units[i] : unit_flags;
-    return _Tab_Lines(stream, count, positions, units);
+    return tab_lines(stream, count, positions, units);
 }
 
-int Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step)
+WriteResult Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step)
 {
-    return _Tab_Lines(stream, -1, &step, &unit_flags);
+    return tab_lines(stream, -1, &step, &unit_flags);
 }
 
-static void _Tabs_Changed(void)
+static void tabs_changed(void)
 {
     W.version++;
     W.current.tab_writer = Write_OLI_Tab_Stops;
@@ -223,7 +223,7 @@ void Set_OLI_Tab_Stops(int32_t unit_flags, const int32_t *stop_units, const doub
         W.tab_units[i] = stop_units ? stop_units[i] : unit_flags;
     }
     W.tab_count = count;
-    _Tabs_Changed();
+    tabs_changed();
 }
 
 void Set_OLI_Tab_Step(int32_t unit_flags, double step)
@@ -235,7 +235,7 @@ void Set_OLI_Tab_Step(int32_t unit_flags, double step)
     W.tab_count = -1;
     W.tab_pos[0] = step;
     W.tab_units[0] = unit_flags;
-    _Tabs_Changed();
+    tabs_changed();
 }
 
 void Clear_OLI_Tab_Stops(void)
@@ -243,14 +243,14 @@ void Clear_OLI_Tab_Stops(void)
     if (W.tab_count == 0)
         return;
     W.tab_count = 0;
-    _Tabs_Changed();
+    tabs_changed();
 }
 
 // --- setters -------------------------------------------------------------
 
 void Reset_OLI_Para_Format(void)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current = OLI_Default_Para_Format;
     W.tab_count = 0;
     W.version++;
@@ -258,187 +258,188 @@ void Reset_OLI_Para_Format(void)
 
 void Set_OLI_Para_Style(int style)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.style = style;
 }
 
 int Get_OLI_Para_Style(void)
 {
-    _Ensure_Init();
+    ensure_init();
     return W.current.style;
 }
 
 void Add_OLI_Space_Before(double length)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.space_before += length;
 }
 
 void Set_OLI_Indent(double length)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.indent = length;
 }
 
 double Get_OLI_Indent(void)
 {
-    _Ensure_Init();
+    ensure_init();
     return W.current.indent;
 }
 
 void Set_OLI_Second_Indent(double length)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.second_indent = length;
 }
 
 double Get_OLI_Second_Indent(void)
 {
-    _Ensure_Init();
+    ensure_init();
     return W.current.second_indent;
 }
 
 void Set_OLI_Second_Spacing(double length)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.second_spacing = length;
 }
 
 double Get_OLI_Second_Spacing(void)
 {
-    _Ensure_Init();
+    ensure_init();
     return W.current.second_spacing;
 }
 
 void Set_OLI_Para_Factor(double value)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.factor = value;
 }
 
 double Get_OLI_Para_Factor(void)
 {
-    _Ensure_Init();
+    ensure_init();
     return W.current.factor;
 }
 
 void Set_OLI_Para_Flags(uint32_t bits)
 {
-    _Ensure_Init();
+    ensure_init();
     W.current.flags = (W.current.flags & ~(uint32_t)OLI_PF_USER_BITS) | (bits & OLI_PF_USER_BITS);
 }
 
 void Force_OLI_New_Para(void)
 {
-    _Ensure_Init();
+    ensure_init();
     W.written.flags |= OLI_PF_FORCED;
 }
 
 // --- end records ---------------------------------------------------------
 
-static int _End_Record(FILE *stream, uint32_t flags, double space, int unit_code)
+static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (space != 0.0)
-        flags |= 0x1000;
+        flags |= OLI_END_SPACE;
     else
-        flags &= ~(uint32_t)0x1000;
+        flags &= ~(uint32_t)OLI_END_SPACE;
     if (out(stream, "0x%x\n", flags) < 0)
-        return -1;
+        return PRINT_FAILED;
     if (space != 0.0 && out(stream, "%d %.6g\n", unit_code, space) < 0)
-        return -1;
-    return 0;
+        return PRINT_FAILED;
+    return PRINT_OK;
 }
 
-// End record of the writer's own paragraphs: 0x4 when a format follows.
-static int _Writer_End_Record(FILE *stream, bool format_follows, double space)
+// End record of the writer's own paragraphs.
+static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
 {
-    uint32_t flags = format_follows ? 0x4 : 0;
-    if ((W.current.flags & 0x80) && (W.written.flags & 0x80))
-        flags |= 0x100;
+    uint32_t flags = format_follows ? OLI_END_FORMAT_FOLLOWS : 0;
+    if ((W.current.flags & OLI_PF_USER_80) && (W.written.flags & OLI_PF_USER_80))
+        flags |= OLI_END_USER_80_BOTH;
     if (W.written.flags & OLI_PF_FORCED)
-        flags |= OLI_PF_FORCED;
-    return _End_Record(stream, flags, space, 2);
+        flags |= OLI_END_FORCED;
+    return end_record(stream, flags, space, 2);
 }
 
-int Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
+PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
 {
-    _Ensure_Init();
+    ensure_init();
     if (!stream)
-        return -1;
-    uint32_t flags = brk ? brk->flags | 0x4 : 0x4;
+        return PRINT_FAILED;
+    uint32_t flags = (brk ? brk->flags : 0u) | OLI_END_FORMAT_FOLLOWS;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
-    if (_End_Record(stream, flags, space, unit) < 0)
-        return -1;
-    return _Format_Lines(stream, format);
+    if (end_record(stream, flags, space, unit) != PRINT_OK)
+        return PRINT_FAILED;
+    return format_lines(stream, format);
 }
 
-int Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
+PrintResult Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
 {
-    _Ensure_Init();
+    ensure_init();
     if (!stream)
-        return -1;
-    uint32_t flags = brk ? brk->flags & ~(uint32_t)0x4 : 0;
+        return PRINT_FAILED;
+    uint32_t flags = brk ? brk->flags & ~(uint32_t)OLI_END_FORMAT_FOLLOWS : 0;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
-    if (_End_Record(stream, flags, space, unit) < 0)
-        return -1;
+    if (end_record(stream, flags, space, unit) != PRINT_OK)
+        return PRINT_FAILED;
     return Write_OLI_Terminator(stream);
 }
 
-int Write_OLI_Terminator(FILE *stream)
+PrintResult Write_OLI_Terminator(FILE *stream)
 {
-    _Ensure_Init();
+    ensure_init();
     if (!stream)
-        return -1;
-    return Get_OLI_Fprintf()(stream, "-1\n") < 0 ? -1 : 0;
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "-1\n") >= 0);
 }
 
-int Write_OLI_End_Of_Text(FILE *stream)
+PrintResult Write_OLI_End_Of_Text(FILE *stream)
 {
-    _Ensure_Init();
+    ensure_init();
     if (!stream)
-        return -1;
-    return Get_OLI_Fprintf()(stream, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "#END_OF_TEXT\n") >= 0);
 }
 
 // --- texts ---------------------------------------------------------------
 
 // Opens a block or a new paragraph as the state and the format demand.
-static int _Open_Paragraph(FILE *stream)
+static PrintResult open_paragraph(FILE *stream)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     if (W.state == 1) {
-        if (out(stream, "\n#SHOWPARA\n") < 0 || _Format_Lines(stream, &W.current) < 0 || out(stream, "-1\n") < 0)
-            return -1;
+        if (out(stream, "\n#SHOWPARA\n") < 0 || format_lines(stream, &W.current) != PRINT_OK ||
+            out(stream, "-1\n") < 0)
+            return PRINT_FAILED;
         W.current.space_before = 0.0;
         W.state = 2;
         W.version = 0;
         W.written_version = 0;
         W.written = W.current;
-        return 0;
+        return PRINT_OK;
     }
     if (W.state != 2 && W.state != 3)
-        return -1;
-    if (_Same_Format(W.current, W.written) && W.version == W.written_version)
-        return 0;
+        return PRINT_FAILED;
+    if (same_format(W.current, W.written) && W.version == W.written_version)
+        return PRINT_OK;
     if (W.state == 3) {
         if (out(stream, "\n") < 0)
-            return -1;
+            return PRINT_FAILED;
         W.state = 2;
     }
     double space = W.current.space_before;
     W.current.space_before = 0.0;
-    if (out(stream, "#END_OF_TEXT\n") < 0 || _Writer_End_Record(stream, true, space) < 0 ||
-        _Format_Lines(stream, &W.current) < 0 || out(stream, "-1\n") < 0)
-        return -1;
+    if (out(stream, "#END_OF_TEXT\n") < 0 || writer_end_record(stream, true, space) != PRINT_OK ||
+        format_lines(stream, &W.current) != PRINT_OK || out(stream, "-1\n") < 0)
+        return PRINT_FAILED;
     W.written = W.current;
     W.written_version = W.version;
-    return 0;
+    return PRINT_OK;
 }
 
-static int _Write_Text(FILE *stream, const char *text)
+static PrintResult write_text(FILE *stream, const char *text)
 {
     OliFprintfFct out = Get_OLI_Fprintf();
     const char *p = text;
@@ -447,55 +448,55 @@ static int _Write_Text(FILE *stream, const char *text)
         size_t len = lf ? (size_t)(lf - p) : strlen(p);
         if (W.state != 3) {
             if (out(stream, " ") < 0)
-                return -1;
+                return PRINT_FAILED;
             W.state = 3;
         }
         if (out(stream, "%.*s", (int)len, p) < 0)
-            return -1;
+            return PRINT_FAILED;
         if (!lf)
             break;
         if (out(stream, "\n") < 0)
-            return -1;
+            return PRINT_FAILED;
         W.state = 2;
         p = lf + 1;
     }
-    return 0;
+    return PRINT_OK;
 }
 
-int Print_OLI_Text(FILE *stream, const char *format, ...)
+PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
-        return -1;
+        return PRINT_FAILED;
     char text[OLI_MAX_TEXT];
     va_list ap;
     va_start(ap, format);
     int n = vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     if (n < 0 || n >= OLI_MAX_TEXT)
-        return -1;
-    _Ensure_Init();
-    if (_Open_Paragraph(stream) < 0)
-        return -1;
-    return _Write_Text(stream, text);
+        return PRINT_FAILED;
+    ensure_init();
+    if (open_paragraph(stream) != PRINT_OK)
+        return PRINT_FAILED;
+    return write_text(stream, text);
 }
 
-int End_OLI_Para(FILE *stream)
+PrintResult End_OLI_Para(FILE *stream)
 {
-    int result = 0;
+    PrintResult result = PRINT_OK;
     if (W.state == 0) {
-        _Init_Writer();
-        result = -1;
+        init_writer();
+        result = PRINT_FAILED;
     } else if (W.state == 1) {
-        result = -1;
+        result = PRINT_FAILED;
     } else if (!stream) {
-        result = -1;
+        result = PRINT_FAILED;
     } else {
         OliFprintfFct out = Get_OLI_Fprintf();
         if (W.state == 3)
             (void)out(stream, "\n");
-        if (out(stream, "#END_OF_TEXT\n") < 0 || _Writer_End_Record(stream, false, W.current.space_before) < 0 ||
-            out(stream, "%d\n", -1) < 0)
-            result = -1;
+        if (out(stream, "#END_OF_TEXT\n") < 0 ||
+            writer_end_record(stream, false, W.current.space_before) != PRINT_OK || out(stream, "%d\n", -1) < 0)
+            result = PRINT_FAILED;
     }
     W.current = OLI_Default_Para_Format;
     W.tab_count = 0;

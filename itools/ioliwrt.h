@@ -2,13 +2,17 @@
 // through Print_OLI_Text into paragraph blocks ("#SHOWPARA" ... "-1") whose
 // formats the print-list renderer reads. The current format is changed by the
 // setters between texts; the writer itself decides when a block or a new
-// paragraph begins. Writers return 0 on success and -1 on failure.
+// paragraph begins. The paragraph writers answer a PrintResult (0 written,
+// -1 failed); the tab-stop writers, which stand in a format as its OliParaWriter,
+// a WriteResult (1 written).
 #pragma once
+#include "host/results.h"
+
 #include <cstdint>
 #include <cstdio>
 
-// Writes lines of its own into the stream; non-zero on success.
-typedef int (*OliParaWriter)(FILE *stream, void *user);
+// Writes lines of its own into the stream; WRITE_OK when written.
+typedef WriteResult (*OliParaWriter)(FILE *stream, void *user);
 
 // Presence bits of the flag word, recomputed at every write.
 enum {
@@ -20,8 +24,17 @@ enum {
     OLI_PF_EXTRA = 0x200,
     OLI_PF_FACTOR = 0x400,
     OLI_PF_SPACING2 = 0x800,
+    OLI_PF_USER_80 = 0x80,                 // the user bit that the end record carries on
     OLI_PF_USER_BITS = 0x8 | 0x80 | 0x100, // set by Set_OLI_Para_Flags
     OLI_PF_FORCED = 0x2000                 // set by Force_OLI_New_Para
+};
+
+// Bits of a paragraph's end record (after "#END_OF_TEXT").
+enum {
+    OLI_END_FORMAT_FOLLOWS = 0x4,   // a paragraph format follows in the same block
+    OLI_END_USER_80_BOTH = 0x100,   // the current and the last written format both carry OLI_PF_USER_80
+    OLI_END_SPACE = 0x1000,         // the line of the space before the next paragraph follows
+    OLI_END_FORCED = OLI_PF_FORCED  // the last written format was ended by Force_OLI_New_Para
 };
 
 struct OliParaFormat {
@@ -69,8 +82,9 @@ extern const OliParaFormat OLI_Default_Para_Format;
 // Unit code written for a set of unit flags: 2, 1 or 4.
 int Get_OLI_Unit_Code(int32_t unit_flags);
 
-int Print_OLI_Text(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
-int End_OLI_Para(FILE *stream);
+// Running text: not [[nodiscard]] (see host/results.h).
+PrintResult Print_OLI_Text(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
+PrintResult End_OLI_Para(FILE *stream);
 void Reset_OLI_Para_Format(void);
 
 void Set_OLI_Para_Style(int style);
@@ -91,16 +105,16 @@ void Set_OLI_Tab_Stops(int32_t unit_flags, const int32_t *stop_units, const doub
 void Set_OLI_Tab_Step(int32_t unit_flags, double step);
 void Clear_OLI_Tab_Stops(void);
 
-int Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header);
-int Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format);
-int Write_OLI_Tab_Stops(FILE *stream, void *user);
-int Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
-                       int count);
-int Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step);
-int Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format);
-int Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk);
-int Write_OLI_Terminator(FILE *stream);
-int Write_OLI_End_Of_Text(FILE *stream);
+[[nodiscard]] PrintResult Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header);
+[[nodiscard]] PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format);
+[[nodiscard]] WriteResult Write_OLI_Tab_Stops(FILE *stream, void *user);
+[[nodiscard]] WriteResult Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units,
+                                             const double *positions, int count);
+[[nodiscard]] WriteResult Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step);
+[[nodiscard]] PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format);
+[[nodiscard]] PrintResult Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk);
+[[nodiscard]] PrintResult Write_OLI_Terminator(FILE *stream);
+[[nodiscard]] PrintResult Write_OLI_End_Of_Text(FILE *stream);
 
 // The writer as at program start (state 0): the next operation initialises it.
 void Restart_OLI_Writer(void);

@@ -11,8 +11,9 @@
 #include <cstdarg>
 #include <cstring>
 
-static OliwrtHeadingState H = {
+static const OliwrtHeadingState Initial_H = {
     {0, 0, 0, 0, 0, 0}, 3, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, 0, 0, "???", 2, 3, -1, 1};
+static OliwrtHeadingState H = Initial_H;
 
 // Gap between the number columns and the text, by the deepest level.
 static const double Text_Gap[OLI_HEADING_LEVELS] = {0.35, 0.35, 0.30, 0.20, 0.35, 0.35};
@@ -22,12 +23,12 @@ enum { TEXT_SIZE = 256 }; // texts and lines of at most 255 characters
 // How a heading gets its bookmark.
 enum { BM_AUTO, BM_CALLER, BM_NONE };
 
-static double _Indent_Width(int style)
+static double indent_width(int style)
 {
     return style == 1 ? 0.28 : 0.48;
 }
 
-static int _Clamp_Level(int level)
+static int clamp_level(int level)
 {
     return std::clamp(level, 1, (int)OLI_HEADING_LEVELS);
 }
@@ -37,12 +38,17 @@ const OliwrtHeadingState *Get_OLI_Heading_State(void)
     return &H;
 }
 
+void Reset_OLI_Heading_State(void)
+{
+    H = Initial_H;
+}
+
 void Init_OLI_Headings(int depth, int indent_style, unsigned flags)
 {
     for (int i = 0; i < OLI_HEADING_LEVELS; ++i) {
         H.counters[i] = 0;
         H.indent_styles[i] = indent_style;
-        H.indent_widths[i] = _Indent_Width(indent_style);
+        H.indent_widths[i] = indent_width(indent_style);
     }
     H.deepest = std::min(depth, (int)OLI_HEADING_LEVELS);
     H.last_group = -1;
@@ -69,7 +75,7 @@ void Set_OLI_Heading_Indent_Styles(const int styles[])
     if (H.deepest <= 0)
         return;
     for (int i = 0; i < OLI_HEADING_LEVELS; ++i)
-        H.indent_widths[i] = _Indent_Width(H.indent_styles[i]);
+        H.indent_widths[i] = indent_width(H.indent_styles[i]);
 }
 
 void Hide_OLI_Heading_Numbers(void)
@@ -84,17 +90,17 @@ void Show_OLI_Heading_Numbers(void)
 
 int Get_OLI_Heading_Counter(int level)
 {
-    return H.counters[_Clamp_Level(level) - 1];
+    return H.counters[clamp_level(level) - 1];
 }
 
 void Set_OLI_Heading_Counter(int level, int value)
 {
-    H.counters[_Clamp_Level(level) - 1] = value;
+    H.counters[clamp_level(level) - 1] = value;
 }
 
 void Increment_OLI_Heading_Counter(int level)
 {
-    H.counters[_Clamp_Level(level) - 1]++;
+    H.counters[clamp_level(level) - 1]++;
 }
 
 const char *Get_OLI_Heading_Number(void)
@@ -104,7 +110,7 @@ const char *Get_OLI_Heading_Number(void)
 
 double Get_OLI_Heading_Text_Column(void)
 {
-    int d = _Clamp_Level(H.deepest);
+    int d = clamp_level(H.deepest);
     double column = 0.0;
     for (int i = 0; i < d; ++i)
         column += H.indent_widths[i];
@@ -113,7 +119,7 @@ double Get_OLI_Heading_Text_Column(void)
 
 // --- writing -------------------------------------------------------------
 
-static void _Count(int level, int m)
+static void count(int level, int m)
 {
     H.deepest = std::max({H.deepest, 1, m});
     H.counters[m - 1]++;
@@ -122,7 +128,7 @@ static void _Count(int level, int m)
             H.counters[i] = 0;
 }
 
-static void _Number_Text(int m, char *number, size_t size)
+static void number_text(int m, char *number, size_t size)
 {
     size_t len = 0;
     number[0] = '\0';
@@ -140,14 +146,14 @@ struct HeadingBookmark {
     int closes; // groups to close before the entry
 };
 
-static void _Set_Bookmark(FILE *file, const HeadingBookmark &bm, const char *text)
+static void set_bookmark(FILE *file, const HeadingBookmark &bm, const char *text)
 {
     for (int i = 0; i < bm.closes; ++i)
         OLI_setBookmark(file, OLI_BOOKMARK_CLOSE, nullptr);
     OLI_setBookmark(file, bm.code, text);
 }
 
-static void _Paragraph_Form(FILE *file, int level, int m, const char *text, const HeadingBookmark &bm)
+static void paragraph_form(FILE *file, int level, int m, const char *text, const HeadingBookmark &bm)
 {
     if (H.print) {
         Set_OLI_Left_Margin(file, 0.0);
@@ -164,7 +170,7 @@ static void _Paragraph_Form(FILE *file, int level, int m, const char *text, cons
         snprintf(mark, sizeof mark, "╬@%s %s", H.number, text);
     }
     if (bm.wanted && m <= H.bookmark_level)
-        _Set_Bookmark(file, bm, mark);
+        set_bookmark(file, bm, mark);
     if (!H.print)
         return;
     double column = Get_OLI_Heading_Text_Column();
@@ -183,7 +189,7 @@ static void _Paragraph_Form(FILE *file, int level, int m, const char *text, cons
     Set_OLI_Left_Margin(file, tab_mode ? column : 0.0);
 }
 
-static void _Text_Record(FILE *file, double x, double y, const char *text, bool bold)
+static void text_record(FILE *file, double x, double y, const char *text, bool bold)
 {
     Print_To_File(file, " 2 %lf %lf «%s»\n", x, y, text);
     if (bold) {
@@ -193,7 +199,7 @@ static void _Text_Record(FILE *file, double x, double y, const char *text, bool 
     }
 }
 
-static void _Drawing_Form(FILE *file, int level, int m, const char *text, const HeadingBookmark &bm)
+static void drawing_form(FILE *file, int level, int m, const char *text, const HeadingBookmark &bm)
 {
     int size = level == 1 ? 5 : 4;
     double y = level == 1 ? 0.2 : 0.1;
@@ -211,29 +217,29 @@ static void _Drawing_Form(FILE *file, int level, int m, const char *text, const 
     char last[TEXT_SIZE];
     if (H.hide_numbers) {
         snprintf(last, sizeof last, "%s", text);
-        _Text_Record(file, 0.0, y, last, bold);
+        text_record(file, 0.0, y, last, bold);
     } else if (H.blank_separator) {
         snprintf(last, sizeof last, "%s %s", H.number, text);
-        _Text_Record(file, 0.0, y, last, bold);
+        text_record(file, 0.0, y, last, bold);
     } else {
         for (int i = 0; i < m; ++i) {
             char number[16];
             snprintf(number, sizeof number, "%d.", H.counters[i]);
-            _Text_Record(file, i * H.indent_widths[i], y, number, bold);
+            text_record(file, i * H.indent_widths[i], y, number, bold);
         }
         snprintf(last, sizeof last, "%s", text);
-        _Text_Record(file, column, y, last, bold);
+        text_record(file, column, y, last, bold);
     }
     Print_To_File(file, " -1\n");
     if (bm.wanted && m <= H.bookmark_level) {
-        _Set_Bookmark(file, bm, last);
+        set_bookmark(file, bm, last);
         OLI_setBookmark(file, OLI_BOOKMARK_DRAWN, "");
     }
     Move_OLI_Y_CM(file, -0.6);
     Set_OLI_Left_Margin(file, tab_mode ? column : 0.0);
 }
 
-static void _Unnumbered_Line(FILE *file, const char *text)
+static void unnumbered_line(FILE *file, const char *text)
 {
     if (!H.print)
         return;
@@ -247,16 +253,16 @@ static void _Unnumbered_Line(FILE *file, const char *text)
         Set_OLI_Para_Style(style);
 }
 
-static void _Write_Heading(FILE *file, int level, int mode, int code, const char *text)
+static void write_heading(FILE *file, int level, int mode, int code, const char *text)
 {
     if (!file || level < 0)
         return;
     if (level == 0) {
-        _Unnumbered_Line(file, text);
+        unnumbered_line(file, text);
         return;
     }
     int m = std::min(level, (int)OLI_HEADING_LEVELS);
-    _Count(level, m);
+    count(level, m);
 
     HeadingBookmark bm = {mode != BM_NONE, code, 0};
     if (mode == BM_AUTO) {
@@ -273,13 +279,13 @@ static void _Write_Heading(FILE *file, int level, int mode, int code, const char
         }
     }
     if (!H.hide_numbers)
-        _Number_Text(m, H.number, sizeof H.number);
+        number_text(m, H.number, sizeof H.number);
 
     bool drawing = Get_OLI_Format_Version() < OLI_FIRST_PARA_VERSION;
     if (drawing)
-        _Drawing_Form(file, level, m, text, bm);
+        drawing_form(file, level, m, text, bm);
     else
-        _Paragraph_Form(file, level, m, text, bm);
+        paragraph_form(file, level, m, text, bm);
     if (level == 1 && (drawing || H.print))
         Move_OLI_Y_CM(file, -0.19);
 }
@@ -299,7 +305,7 @@ void Write_OLI_Heading(FILE *file, int level, const char *format, ...)
     if (!file || level < 0 || !format)
         return;
     FORMAT_TEXT(text, format);
-    _Write_Heading(file, level, BM_AUTO, 0, text);
+    write_heading(file, level, BM_AUTO, 0, text);
 }
 
 void Write_OLI_Heading_Bookmark(FILE *file, int level, int code, const char *format, ...)
@@ -307,7 +313,7 @@ void Write_OLI_Heading_Bookmark(FILE *file, int level, int code, const char *for
     if (!file || level < 0 || !format)
         return;
     FORMAT_TEXT(text, format);
-    _Write_Heading(file, level, BM_CALLER, code, text);
+    write_heading(file, level, BM_CALLER, code, text);
 }
 
 void Write_OLI_Heading_Plain(FILE *file, int level, const char *format, ...)
@@ -315,7 +321,7 @@ void Write_OLI_Heading_Plain(FILE *file, int level, const char *format, ...)
     if (!file || level < 0 || !format)
         return;
     FORMAT_TEXT(text, format);
-    _Write_Heading(file, level, BM_NONE, 0, text);
+    write_heading(file, level, BM_NONE, 0, text);
 }
 
 void Count_OLI_Heading(FILE *file, int level, const char *format, ...)
@@ -324,7 +330,7 @@ void Count_OLI_Heading(FILE *file, int level, const char *format, ...)
         return;
     FORMAT_TEXT(text, format);
     H.print = 0;
-    _Write_Heading(file, level, BM_AUTO, 0, text);
+    write_heading(file, level, BM_AUTO, 0, text);
     H.print = 1;
 }
 

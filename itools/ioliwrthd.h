@@ -26,6 +26,8 @@ struct OliwrtHeadingState {
 
 // flags: bit 0 blank separator, bit 1 no numbers.
 void Init_OLI_Headings(int depth, int indent_style, unsigned flags);
+// The start of a run: the heading numbers, levels and styles of the start.
+void Reset_OLI_Heading_State(void);
 void Set_OLI_Bookmark_Level(int level);
 void Set_OLI_Bookmark_Group_Level(int level);
 void Set_OLI_Heading_Indent_Styles(const int styles[]);

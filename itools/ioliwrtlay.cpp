@@ -10,7 +10,8 @@
 const double OLI_Line_CM = 0.38;
 const double OLI_Small_Line_CM = 0.286;
 
-static OliwrtLayoutState L = {0.0f, 0.0f, 17.0, {0}};
+static const OliwrtLayoutState Initial_L = {0.0f, 0.0f, 17.0, {0}};
+static OliwrtLayoutState L = Initial_L;
 
 // Characters per line of each paragraph style over the full text width.
 static const int Style_Chars[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -23,13 +24,13 @@ const OliwrtLayoutState *Get_OLI_Layout_State(void)
 void Set_OLI_Left_Margin(FILE *file, double cm)
 {
     L.left_margin = (float)cm;
-    OLI_setMarginsCM(file, 1, L.left_margin, L.right_margin);
+    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, L.left_margin, L.right_margin);
 }
 
 void Set_OLI_Right_Margin(FILE *file, double cm)
 {
     L.right_margin = (float)cm;
-    OLI_setMarginsCM(file, 1, L.left_margin, L.right_margin);
+    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, L.left_margin, L.right_margin);
 }
 
 double Get_OLI_Left_Margin(void)
@@ -68,13 +69,13 @@ int Get_OLI_Free_Text_Chars_Per_Line(void)
 void Move_OLI_Y_CM(FILE *file, double cm)
 {
     if (file)
-        OLI_setYPositionCM(file, 1, (float)cm);
+        OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, (float)cm);
 }
 
 void Move_OLI_Lines(FILE *file, double lines)
 {
     if (file)
-        OLI_setYPositionCM(file, 1, (float)(lines * OLI_Line_CM));
+        OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, (float)(lines * OLI_Line_CM));
 }
 
 void Reserve_OLI_Lines(FILE *file, double lines)
@@ -92,7 +93,7 @@ void Reserve_OLI_Small_Lines(FILE *file, double lines)
 void Set_OLI_Y_Mode4(FILE *file)
 {
     if (file)
-        OLI_setYPositionCM(file, 4, 0.0f);
+        OLI_setYPositionCM(file, OLI_YPOS_BELOW_BLOCKS, 0.0f);
 }
 
 int Store_OLI_Y_Position(FILE *file)
@@ -130,6 +131,11 @@ void Free_OLI_Y_Slot(int slot)
 {
     if (slot >= 0 && slot < OLI_Y_SLOTS)
         L.slot_used[slot] = 0;
+}
+
+void Reset_OLI_Layout_State(void)
+{
+    L = Initial_L;
 }
 
 void Free_All_OLI_Y_Slots(void)

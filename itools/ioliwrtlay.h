@@ -44,5 +44,7 @@ void Restore_OLI_Y_Position(FILE *file, unsigned slot);
 void Return_To_OLI_Y_Position(FILE *file, unsigned slot);
 void Free_OLI_Y_Slot(int slot);
 void Free_All_OLI_Y_Slots(void);
+// The start of a run: no margins, a text width of 17 cm, every slot free.
+void Reset_OLI_Layout_State(void);
 
 const OliwrtLayoutState *Get_OLI_Layout_State(void);

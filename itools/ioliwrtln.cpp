@@ -7,9 +7,9 @@
 #include "itools/ioliwrtver.h"
 #include "itools/ubro.h"
 #include "itools/ubrosort.h"
-#include "nad/nadvers.h"
-#include "stahl_ec3/names.h"
+#include "vyrlib/names.h"
 #include "vyrlib/vyrtext.h"
+#include "vyrlib/vyrvers.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -34,21 +34,22 @@ struct OliListState {
     int stop_count;  // tab stops of the list
     double stops[MAX_LIST_STOPS];
 };
-static OliListState List = {0, -1, 0, 0, 0, 0, {0}};
+static const OliListState Initial_List = {0, -1, 0, 0, 0, 0, {0}};
+static OliListState List = Initial_List;
 static double List_Stops_Module[3];
 
-static bool _Paragraph_Form(void)
+static bool paragraph_form(void)
 {
     return Get_OLI_Format_Version() >= OLI_FIRST_PARA_VERSION;
 }
 
-static void _Vformat(char *text, size_t size, const char *format, va_list ap)
+static void vformat(char *text, size_t size, const char *format, va_list ap)
 {
     if (!format || vsnprintf(text, size, format, ap) < 0)
         text[0] = '\0';
 }
 
-static bool _Ends_With_Line_Feed(const char *text)
+static bool ends_with_line_feed(const char *text)
 {
     size_t n = strlen(text);
     return n > 0 && text[n - 1] == '\n';
@@ -83,25 +84,25 @@ const char *Get_OLI_Free_Text(void)
 
 // --- free text -----------------------------------------------------------
 
-static bool _Is_Digit(char c)
+static bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 // Drops trailing zeros of decimal numbers and a point without decimals.
-static void _Tidy_Numbers(const char *src, char *dst)
+static void tidy_numbers(const char *src, char *dst)
 {
     size_t len = strlen(src), i = 0;
     char *to = dst;
     if (len > 0)
         *to++ = src[i++];
     while (i < len) {
-        if (src[i] != '.' || !_Is_Digit(src[i - 1]) || i + 1 == len) {
+        if (src[i] != '.' || !is_digit(src[i - 1]) || i + 1 == len) {
             *to++ = src[i++];
             continue;
         }
         size_t j = i + 1;
-        while (j < len && _Is_Digit(src[j]))
+        while (j < len && is_digit(src[j]))
             ++j;
         if (j == i + 1) { // no digit follows: the point goes
             ++i;
@@ -121,7 +122,7 @@ static void _Tidy_Numbers(const char *src, char *dst)
     *to = '\0';
 }
 
-static int _Count_Bytes(const char *text, char c)
+static int count_bytes(const char *text, char c)
 {
     int n = 0;
     for (; *text; ++text)
@@ -129,19 +130,19 @@ static int _Count_Bytes(const char *text, char c)
     return n;
 }
 
-static void _Write_Free_Text(FILE *file, const char *text)
+static void write_free_text(FILE *file, const char *text)
 {
-    if (_Paragraph_Form()) {
+    if (paragraph_form()) {
         Set_OLI_Para_Style(Free_Text_Style);
         Print_OLI_Text(file, "%s", text);
-        if (!*text || !_Ends_With_Line_Feed(text))
+        if (!*text || !ends_with_line_feed(text))
             Print_OLI_Text(file, "\n");
         End_OLI_Para(file);
         return;
     }
     bool underscore = strstr(text, "╬_") != nullptr;
     Print_To_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    Print_To_File(file, " %s%s", text, _Ends_With_Line_Feed(text) ? "" : "\n");
+    Print_To_File(file, " %s%s", text, ends_with_line_feed(text) ? "" : "\n");
     if (underscore)
         Print_To_File(file, " \n");
     Print_To_File(file, "#END_OF_TEXT\n");
@@ -150,22 +151,22 @@ static void _Write_Free_Text(FILE *file, const char *text)
     Move_OLI_Y_CM(file, -0.6011333);
 }
 
-static void _Free_Text(FILE *file, const char *text)
+static void free_text(FILE *file, const char *text)
 {
     size_t len = strlen(text);
     // Room for the raised digits and the spans opened again after them.
-    int raised = _Count_Bytes(text, (char)0xFD) + _Count_Bytes(text, (char)0xFA);
+    int raised = count_bytes(text, (char)0xFD) + count_bytes(text, (char)0xFA);
     int size = (int)len + 20 + 16 * raised;
     Free_Text = (char *)Realloc_Mem(Free_Text, size, 1);
     if (Number_Tidying)
-        _Tidy_Numbers(text, Free_Text);
+        tidy_numbers(text, Free_Text);
     else
         memcpy(Free_Text, text, len + 1);
     // The bytes 0xFD (²) and 0xFA become a raised 2 and a raised 3.
     Replace_OLI_Char_Markup(Free_Text, "²", "╬/2╬r", size);
     Replace_OLI_Char_Markup(Free_Text, "·", "╬/3╬r", size);
     if (file)
-        _Write_Free_Text(file, Free_Text);
+        write_free_text(file, Free_Text);
 }
 
 void Print_OLI_Free_Text(FILE *file, const char *format, ...)
@@ -173,22 +174,22 @@ void Print_OLI_Free_Text(FILE *file, const char *format, ...)
     char text[TEXT_SIZE];
     va_list ap;
     va_start(ap, format);
-    _Vformat(text, sizeof text, format, ap);
+    vformat(text, sizeof text, format, ap);
     va_end(ap);
-    _Free_Text(file, text);
+    free_text(file, text);
 }
 
 void Print_OLI_Free_Text_Flagged(FILE *file, const char *text, int ok)
 {
     char cut[TEXT_SIZE];
     snprintf(cut, sizeof cut, "%s", text ? text : "");
-    _Free_Text(file, cut);
+    free_text(file, cut);
     if (ok || !file)
         return;
     double left = Get_OLI_Left_Margin();
     Move_OLI_Y_CM(file, -0.38);
     Set_OLI_Left_Margin(file, Get_OLI_Text_Width());
-    _Free_Text(file, "╬b!!");
+    free_text(file, "╬b!!");
     Set_OLI_Left_Margin(file, left);
 }
 
@@ -210,41 +211,41 @@ void Print_OLI_Tabbed_Textf(FILE *file, double stop, const char *format, ...)
     char text[TEXT_SIZE];
     va_list ap;
     va_start(ap, format);
-    _Vformat(text, sizeof text, format, ap);
+    vformat(text, sizeof text, format, ap);
     va_end(ap);
     Print_OLI_Tabbed_Text(file, stop, text);
 }
 
-static void _Small_Line(FILE *file, const char *text)
+static void small_line(FILE *file, const char *text)
 {
     if (!file)
         return;
-    if (_Paragraph_Form()) {
+    if (paragraph_form()) {
         Set_OLI_Para_Style(3);
         Print_OLI_Text(file, "%s", text);
-        if (!_Ends_With_Line_Feed(text))
+        if (!ends_with_line_feed(text))
             Print_OLI_Text(file, "\n");
         End_OLI_Para(file);
         return;
     }
     Print_To_File(file, "#SHOWTABLE\n 0 0 1\n");
-    Print_To_File(file, " %s%s", text, _Ends_With_Line_Feed(text) ? "" : "\n");
+    Print_To_File(file, " %s%s", text, ends_with_line_feed(text) ? "" : "\n");
     Print_To_File(file, " 0 0 0 0\n");
     Move_OLI_Y_CM(file, -0.85);
 }
 
-static void _Small_Line_V(FILE *file, const char *format, va_list ap)
+static void small_line_v(FILE *file, const char *format, va_list ap)
 {
     char text[TEXT_SIZE];
-    _Vformat(text, sizeof text, format, ap);
-    _Small_Line(file, text);
+    vformat(text, sizeof text, format, ap);
+    small_line(file, text);
 }
 
 void Print_OLI_Line(FILE *file, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    _Small_Line_V(file, format, ap);
+    small_line_v(file, format, ap);
     va_end(ap);
 }
 
@@ -252,7 +253,7 @@ void Print_OLI_Line_Forced(FILE *file, const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    _Small_Line_V(file, format, ap);
+    small_line_v(file, format, ap);
     va_end(ap);
 }
 
@@ -261,13 +262,13 @@ void Print_OLI_Title_Line(FILE *file, const char *format, ...)
     char text[TEXT_SIZE + 1];
     va_list ap;
     va_start(ap, format);
-    _Vformat(text, TEXT_SIZE, format, ap);
+    vformat(text, TEXT_SIZE, format, ap);
     va_end(ap);
     if (!file)
         return;
-    if (!_Ends_With_Line_Feed(text))
+    if (!ends_with_line_feed(text))
         strcat(text, "\n");
-    if (_Paragraph_Form()) {
+    if (paragraph_form()) {
         Set_OLI_Para_Style(5);
         Print_OLI_Text(file, "%s", text);
         End_OLI_Para(file);
@@ -295,11 +296,22 @@ void Print_OLI_Version_Line(FILE *file, const char *name)
         return;
     double left = Get_OLI_Left_Margin();
     Set_OLI_Left_Margin(file, left + Get_OLI_Text_Width() + 1.0 - 0.13333 * (double)strlen(text));
-    _Small_Line(file, text);
+    small_line(file, text);
     Set_OLI_Left_Margin(file, left);
 }
 
 // --- lists ---------------------------------------------------------------
+
+void Reset_OLI_Line_State(void)
+{
+    Free_Text_Style = 7;
+    List_Style = 7;
+    Number_Tidying = 0;
+    Free_Mem(&Free_Text);
+    List = Initial_List;
+    for (double &stop : List_Stops_Module)
+        stop = 0.0;
+}
 
 void Set_OLI_List_Style(int style)
 {
@@ -311,7 +323,7 @@ int Get_OLI_List_Style(void)
     return List_Style;
 }
 
-static void _Set_List_Format(void)
+static void set_list_format(void)
 {
     Set_OLI_Para_Style(List_Style);
     Set_OLI_Tab_Stops(2, nullptr, List.stops, List.stop_count);
@@ -328,7 +340,7 @@ void Begin_OLI_List(int n, const double *stops)
     const double *first = List.first_at_margin ? stops + 1 : stops;
     List.stop_count = List.first_at_margin ? n - 1 : n;
     memmove(List.stops, first, (size_t)List.stop_count * sizeof(double));
-    _Set_List_Format();
+    set_list_format();
     if (List.open)
         List.close_pending = 1;
     List.open = 1;
@@ -358,12 +370,12 @@ int Print_OLI_List_Cell(FILE *file, const char *format, ...)
         // The old list's paragraph ends; the new list keeps its own format.
         End_OLI_Para(file);
         List.close_pending = 0;
-        _Set_List_Format();
+        set_list_format();
     }
     char cell[TEXT_SIZE + 1];
     va_list ap;
     va_start(ap, format);
-    _Vformat(cell, TEXT_SIZE, format, ap);
+    vformat(cell, TEXT_SIZE, format, ap);
     va_end(ap);
     bool last = List.column >= List.columns - 1;
     if (last)

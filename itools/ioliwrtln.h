@@ -29,6 +29,9 @@ intptr_t Get_OLI_Number_Tidying(void);
 
 // Tabbed lists.
 void Set_OLI_List_Style(int style);
+// The start of a run: free-text and list style 7, no number tidying, no free
+// text kept, no list open.
+void Reset_OLI_Line_State(void);
 int Get_OLI_List_Style(void);
 void Begin_OLI_List(int n, const double *stops);
 void Begin_OLI_List2(double a, double b);

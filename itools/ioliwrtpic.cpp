@@ -78,7 +78,7 @@ unsigned char Get_OLI_Ansi_Byte(unsigned char cp850)
     return Ansi_Of_Cp850[cp850];
 }
 
-static void _Strip_Markup(char *text)
+static void strip_markup(char *text)
 {
     const unsigned char markup = 0xCE;
     char *to = text;
@@ -111,7 +111,7 @@ char *Convert_OLI_Text(char *text, int strip, int convert)
     if (!text)
         return nullptr;
     if (strip)
-        _Strip_Markup(text);
+        strip_markup(text);
     if (convert)
         for (unsigned char *p = (unsigned char *)text; *p; ++p)
             *p = Ansi_Of_Cp850[*p];
@@ -120,151 +120,151 @@ char *Convert_OLI_Text(char *text, int strip, int convert)
 
 // --- records -------------------------------------------------------------
 
-int Write_OLI_Zero_Record(FILE *stream)
+PrintResult Write_OLI_Zero_Record(FILE *stream)
 {
     if (!stream)
-        return -1;
-    return Get_OLI_Fprintf()(stream, "0\n\n") < 0 ? -1 : 0;
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "0\n\n") >= 0);
 }
 
-static int _Caption(FILE *stream, OliParaWriter caption, void *user)
+static PrintResult write_caption(FILE *stream, OliParaWriter caption, void *user)
 {
     if (caption)
-        return caption(stream, user) ? 0 : -1;
-    return Get_OLI_Fprintf()(stream, "0 0 0\n") < 0 ? -1 : 0;
+        return Print_Ok_If(caption(stream, user) == WRITE_OK);
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "0 0 0\n") >= 0);
 }
 
-static int _Window(FILE *stream, const double w[4])
+static PrintResult write_window(FILE *stream, const double w[4])
 {
-    return Get_OLI_Fprintf()(stream, "%.6g %.6g %.6g %.6g\n", w[0], w[1], w[2], w[3]) < 0 ? -1 : 0;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "%.6g %.6g %.6g %.6g\n", w[0], w[1], w[2], w[3]) >= 0);
 }
 
-int Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *header)
+PrintResult Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *header)
 {
     if (!stream)
-        return -1;
+        return PRINT_FAILED;
     OliFprintfFct out = Get_OLI_Fprintf();
     const OliGraphicHeader &h = header ? *header : OLI_Default_Graphic_Header;
-    if (out(stream, "\n\n#SHOWGRAFIC\n") < 0 || _Caption(stream, h.caption1, h.user) < 0 ||
-        _Caption(stream, h.caption2, h.user) < 0)
-        return -1;
+    if (out(stream, "\n\n#SHOWGRAFIC\n") < 0 || write_caption(stream, h.caption1, h.user) != PRINT_OK ||
+        write_caption(stream, h.caption2, h.user) != PRINT_OK)
+        return PRINT_FAILED;
     if (h.flags && out(stream, "-999 %d ", (int)h.flags) < 0)
-        return -1;
+        return PRINT_FAILED;
     if (out(stream, "%d\n", h.type) < 0)
-        return -1;
-    if ((h.flags & 0x10000) && _Window(stream, h.window2) < 0)
-        return -1;
-    if (_Window(stream, h.window) < 0)
-        return -1;
+        return PRINT_FAILED;
+    if ((h.flags & OLI_GRAPHIC_SECOND_WINDOW) && write_window(stream, h.window2) != PRINT_OK)
+        return PRINT_FAILED;
+    if (write_window(stream, h.window) != PRINT_OK)
+        return PRINT_FAILED;
     if (h.type == 3 && out(stream, "%.6g\n", h.type3_value) < 0)
-        return -1;
-    return 0;
+        return PRINT_FAILED;
+    return PRINT_OK;
 }
 
 // The file's bytes as hexadecimal digits, 64 bytes a line, between braces.
-static int _Embed_File(FILE *stream, const char *path)
+static PrintResult embed_file(FILE *stream, const char *path)
 {
     FILE *in = fopen(path, "rb");
     if (!in)
-        return -1;
+        return PRINT_FAILED;
     OliFprintfFct out = Get_OLI_Fprintf();
-    int result = out(stream, "{") < 0 ? -1 : 0;
+    PrintResult result = Print_Ok_If(out(stream, "{") >= 0);
     unsigned char bytes[64];
     size_t n;
-    while (result == 0 && (n = fread(bytes, 1, sizeof bytes, in)) > 0) {
+    while (result == PRINT_OK && (n = fread(bytes, 1, sizeof bytes, in)) > 0) {
         char line[2 * sizeof bytes + 2];
         for (size_t i = 0; i < n; ++i)
             snprintf(line + 2 * i, 3, "%.2x", bytes[i]);
         if (n == sizeof bytes)
             strcpy(line + 2 * n, "\n");
         if (out(stream, "%s", line) < 0)
-            result = -1;
+            result = PRINT_FAILED;
         if (n < sizeof bytes)
             break;
     }
-    if (result == 0 && ferror(in))
-        result = -1;
-    if (result == 0 && out(stream, "}\n") < 0)
-        result = -1;
+    if (result == PRINT_OK && ferror(in))
+        result = PRINT_FAILED;
+    if (result == PRINT_OK && out(stream, "}\n") < 0)
+        result = PRINT_FAILED;
     fclose(in);
     return result;
 }
 
-int Write_OLI_Picture(FILE *stream, double x, double y, const char *path, const OliPictureOptions *options)
+PrintResult Write_OLI_Picture(FILE *stream, double x, double y, const char *path, const OliPictureOptions *options)
 {
     if (!stream || !path)
-        return -1;
+        return PRINT_FAILED;
     OliFprintfFct out = Get_OLI_Fprintf();
     const OliPictureOptions &o = options ? *options : OLI_Default_Picture_Options;
     if (out(stream, "75 %d %.6g %.6g", (int)o.flags, x, y) < 0)
-        return -1;
-    if ((o.flags & 0x30) && out(stream, " %d", o.number) < 0)
-        return -1;
-    if ((o.flags & 0x1) && out(stream, " %.6g %.6g", o.pair1[0], o.pair1[1]) < 0)
-        return -1;
-    if ((o.flags & 0xe) && out(stream, " %.6g %.6g", o.pair2[0], o.pair2[1]) < 0)
-        return -1;
+        return PRINT_FAILED;
+    if ((o.flags & OLI_PICTURE_NUMBER) && out(stream, " %d", o.number) < 0)
+        return PRINT_FAILED;
+    if ((o.flags & OLI_PICTURE_PAIR1) && out(stream, " %.6g %.6g", o.pair1[0], o.pair1[1]) < 0)
+        return PRINT_FAILED;
+    if ((o.flags & OLI_PICTURE_PAIR2) && out(stream, " %.6g %.6g", o.pair2[0], o.pair2[1]) < 0)
+        return PRINT_FAILED;
     const char *name = path;
-    if (o.flags & 0x1000) {
+    if (o.flags & OLI_PICTURE_EMBEDDED) {
         const char *dot = strrchr(path, '.');
         name = dot ? dot : "";
     }
-    if (out(stream, " ") < 0 || Write_Delimited_String(stream, name, Quote_Open, Quote_Close) != 0 ||
+    if (out(stream, " ") < 0 || Write_Delimited_String(stream, name, Quote_Open, Quote_Close) != IO_OK ||
         out(stream, "\n") < 0)
-        return -1;
-    if (o.flags & 0x1000)
-        return _Embed_File(stream, path);
-    return 0;
+        return PRINT_FAILED;
+    if (o.flags & OLI_PICTURE_EMBEDDED)
+        return embed_file(stream, path);
+    return PRINT_OK;
 }
 
-int Write_OLI_Picture_Info(FILE *stream, const OliPictureInfo *info)
+WriteResult Write_OLI_Picture_Info(FILE *stream, const OliPictureInfo *info)
 {
     if (!stream)
-        return 0;
+        return WRITE_FAILED;
     const OliPictureInfo &r = info ? *info : OLI_Default_Picture_Info;
     if (fprintf(stream, "%s\n", "OLI_GRAPHIC_Picture_Info") < 0)
-        return 0;
+        return WRITE_FAILED;
     if (fprintf(stream, "%c%.19s%c\n", Quote_Open, r.name, Quote_Close) < 0)
-        return 0;
+        return WRITE_FAILED;
     if (fprintf(stream, "%d %d\n", r.value1, r.value2) < 0 || fprintf(stream, "%d\n", r.resolution) < 0 ||
         fprintf(stream, "%.4f %.4f\n", r.size[0], r.size[1]) < 0)
-        return 0;
-    return 1;
+        return WRITE_FAILED;
+    return WRITE_OK;
 }
 
-int Read_OLI_Picture_Info(FILE *stream, OliPictureInfo *info)
+ReadResult Read_OLI_Picture_Info(FILE *stream, OliPictureInfo *info)
 {
     if (!info)
-        return 0;
+        return READ_FAILED;
     *info = OLI_Default_Picture_Info;
     if (!stream)
-        return 0;
+        return READ_FAILED;
     char word[64];
     if (fscanf(stream, " %63s", word) != 1 || strcmp(word, "OLI_GRAPHIC_Picture_Info") != 0)
-        return 0;
+        return READ_FAILED;
     char name[sizeof info->name];
     if (Read_Delimited_String(stream, name, (int)sizeof name, Quote_Open, Quote_Close) <= 0)
-        return 0;
+        return READ_FAILED;
     memcpy(info->name, name, sizeof name);
     if (fscanf(stream, " %d%d", &info->value1, &info->value2) != 2)
-        return 0;
+        return READ_FAILED;
     if (fscanf(stream, " %d", &info->resolution) != 1)
-        return 0;
+        return READ_FAILED;
     if (fscanf(stream, " %lf%lf", &info->size[0], &info->size[1]) != 2)
-        return 0;
-    return 1;
+        return READ_FAILED;
+    return READ_OK;
 }
 
-int Get_Picture_Info(const char *path, OliPictureInfo *info)
+ReadResult Get_Picture_Info(const char *path, OliPictureInfo *info)
 {
     if (info)
         *info = OLI_Default_Picture_Info;
     if (!path || !info)
-        return 0;
+        return READ_FAILED;
     char temp[261];
     if (!Get_Temp_File_Name(temp))
-        return 0;
-    int result = 0;
+        return READ_FAILED;
+    ReadResult result = READ_FAILED;
     const char *exec = VYRGetEnv("EXEC");
     if (exec) {
         char program[1024];

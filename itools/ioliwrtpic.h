@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 
+// Flag of OliGraphicHeader: the second window follows.
+enum { OLI_GRAPHIC_SECOND_WINDOW = 0x10000 };
+
 struct OliGraphicHeader {
-    uint32_t flags;          // written as "-999 %d" when not 0; 0x10000: second window follows
+    uint32_t flags;          // written as "-999 %d" when not 0; OLI_GRAPHIC_SECOND_WINDOW
     OliParaWriter caption1;  // or none: "0 0 0"
     OliParaWriter caption2;
     int32_t type;
@@ -20,8 +23,16 @@ struct OliGraphicHeader {
     void *user;              // handed to the caption writers
 };
 
+// Flags of OliPictureOptions: which values the picture record carries.
+enum {
+    OLI_PICTURE_PAIR1 = 0x1,       // the first pair
+    OLI_PICTURE_PAIR2 = 0xe,       // the second pair
+    OLI_PICTURE_NUMBER = 0x30,     // the number
+    OLI_PICTURE_EMBEDDED = 0x1000  // the picture's bytes follow (the name is only its extension)
+};
+
 struct OliPictureOptions {
-    uint32_t flags;  // 0x30: the number; 0x1: first pair; 0xe: second pair; 0x1000: bytes embedded
+    uint32_t flags;  // OLI_PICTURE_*
     int32_t number;
     double pair1[2];
     double pair2[2];
@@ -54,13 +65,17 @@ char *Convert_OLI_Text(char *text, int strip, int convert);
 // The Windows-1252 byte of a code page 850 byte.
 unsigned char Get_OLI_Ansi_Byte(unsigned char cp850);
 
-int Write_OLI_Zero_Record(FILE *stream);
-int Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *header);
-int Write_OLI_Picture(FILE *stream, double x, double y, const char *path, const OliPictureOptions *options);
+// Records of the print list: PrintResult (0 written, -1 failed).
+[[nodiscard]] PrintResult Write_OLI_Zero_Record(FILE *stream);
+[[nodiscard]] PrintResult Write_OLI_Graphic_Header(FILE *stream, const OliGraphicHeader *header);
+[[nodiscard]] PrintResult Write_OLI_Picture(FILE *stream, double x, double y, const char *path,
+                                            const OliPictureOptions *options);
 
-// 1 on success, 0 otherwise.
-int Write_OLI_Picture_Info(FILE *stream, const OliPictureInfo *info);
-int Read_OLI_Picture_Info(FILE *stream, OliPictureInfo *info);
+// The picture-information record: WriteResult and ReadResult (1 done, 0 not;
+// a failed read leaves info with the defaults or what was read before).
+[[nodiscard]] WriteResult Write_OLI_Picture_Info(FILE *stream, const OliPictureInfo *info);
+[[nodiscard]] ReadResult Read_OLI_Picture_Info(FILE *stream, OliPictureInfo *info);
 // Has the host's picture-information tool (EXEC\ncvtinfo.exe) describe the
-// picture file; 1 when its record was read, else 0 (info then holds defaults).
-int Get_Picture_Info(const char *path, OliPictureInfo *info);
+// picture file; READ_OK when its record was read (info then holds defaults
+// when not).
+[[nodiscard]] ReadResult Get_Picture_Info(const char *path, OliPictureInfo *info);

@@ -82,6 +82,13 @@ void Reset_Alloc_Count(void)
     g_live_blocks = 0;
 }
 
+void Reset_Alloc_State(void)
+{
+    g_reserve = 0;
+    g_console = reinterpret_cast<const void *>(1);
+    g_live_blocks = 0;
+}
+
 int Get_Alloc_Count(void)
 {
     return g_live_blocks;

@@ -10,6 +10,8 @@
 void *Check_Alloc(void *p);
 int Set_Alloc_Reserve(int n);
 void Reset_Alloc_Count(void);
+// The start of a run: no reserve, the console on, the block count at 0.
+void Reset_Alloc_State(void);
 int Get_Alloc_Count(void);
 
 // Resizes p (null: a new block, counted) to size + reserve bytes; a total of 0

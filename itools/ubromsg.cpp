@@ -413,6 +413,25 @@ void Close_Message_Slot(int slot)
     s.free_flag = 1;
 }
 
+void Reset_Message_Output_State(void)
+{
+    for (MessageSlot &s : g_collector.slot) {
+        if (s.capacity > 0)
+            Free_Mem(&s.lines);
+        s = MessageSlot{};
+        s.free_flag = 1;
+        s.symbol = -1;
+    }
+    g_output_on = 1;
+    g_mode = MSG_MODE_HOST;
+    g_console_fallback = nullptr;
+    g_current_slot = 0;
+    g_window_x = 15;
+    g_window_y = 20;
+    g_window_line = nullptr;
+    g_window_slot = nullptr;
+}
+
 const char *Get_Message_Slot_Line(int slot, int k)
 {
     if (!Slot_Open(slot) || k < 0 || k >= g_collector.slot[slot].line_count)

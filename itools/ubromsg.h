@@ -68,6 +68,9 @@ int Ask_Message_Slot_Default_No(void);
 // Nothing without a file or when the current slot is closed.
 void Print_Message_Slot(FILE *file);
 void Close_Message_Slot(int slot);
+// The start of a run: messages on in host mode, every slot closed (its lines
+// freed), no console fallback, no window functions, the window at 15, 20.
+void Reset_Message_Output_State(void);
 // Line k of an open slot (text with its newline), or null.
 const char *Get_Message_Slot_Line(int slot, int k);
 // The collector itself, for the message window that shows a slot.

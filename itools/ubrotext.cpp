@@ -26,6 +26,9 @@ enum { WORD_SIZE = 256, LIST_SIZE = 4096 };
 
 char g_list[LIST_SIZE];
 int g_list_count = 0;
+// Whether EXEC holds VANO, asked once per run.
+int g_vano_checked = 0;
+int g_vano_installed = 0;
 
 // Bounded append to a buffer of `size` bytes.
 void Append(char *buf, size_t size, const char *text)
@@ -193,18 +196,24 @@ int Get_MT_String_Length(const char *text)
 
 int Check_VANO_Installed(void)
 {
-    static int checked = 0;
-    static int installed = 0;
-    if (!checked) {
-        checked = 1;
+    if (!g_vano_checked) {
+        g_vano_checked = 1;
         const char *exec = VYRGetEnv("EXEC");
         if (exec) {
             std::string name = std::string(exec) + "\\7K-VANO\\V.exe";
             char path[4096];
-            installed = Stdio_Resolve_Path(name.c_str(), path, sizeof path) == 1;
+            g_vano_installed = Stdio_Resolve_Path(name.c_str(), path, sizeof path) == 1;
         }
     }
-    return installed;
+    return g_vano_installed;
+}
+
+void Reset_Text_List_State(void)
+{
+    Clear_Text_List();
+    g_word[0] = '\0';
+    g_vano_checked = 0;
+    g_vano_installed = 0;
 }
 
 void Clear_Text_List(void)
@@ -392,7 +401,7 @@ void Parse_Version_Tag(const char *text, int *first, int *second, char tag[4])
         memcpy(tag, t, 4);
 }
 
-int Compare_Version_Tags(const char *a, const char *b)
+OrderResult Compare_Version_Tags(const char *a, const char *b)
 {
     int a1, a2, b1, b2;
     char ta[4], tb[4];

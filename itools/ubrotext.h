@@ -2,10 +2,14 @@
 // Texts are returned in static buffers that the next call of the same family
 // overwrites (number words: any number-word function; lists: the list functions).
 #pragma once
+#include "host/results.h"
 
 int Trim_Right_Blanks(char *text);
 int Get_MT_String_Length(const char *text);
-int Check_VANO_Installed(void);
+// 1 when the tool is installed (asked once per run), else 0.
+[[nodiscard]] int Check_VANO_Installed(void);
+// The start of a run: an empty text list, the VANO check not yet made.
+void Reset_Text_List_State(void);
 
 void Clear_Text_List(void);
 void Clear_Text_List_Twin(void);
@@ -29,7 +33,7 @@ const char *Get_Count_Word(int n);
 // Version tag: the text behind the last inner blank, read as "%d%c%d%c%4s";
 // defaults 0, 0, "???". The tag is copied as 4 bytes (no terminator for 4 characters).
 void Parse_Version_Tag(const char *text, int *first, int *second, char tag[4]);
-int Compare_Version_Tags(const char *a, const char *b);
+[[nodiscard]] OrderResult Compare_Version_Tags(const char *a, const char *b);
 
 // Replaces the pattern in every line of the file; returns the number of
 // replacements, 0 when the file cannot be opened, -1 when the new file cannot

@@ -64,6 +64,17 @@ void Clear_Sheet_Callbacks(void)
     Install(nullptr);
 }
 
+void Reset_Sheet_Callback_State(void)
+{
+    Clear_Sheet_Callbacks();
+    Free_Mem(&g_stack);
+    g_capacity = 0;
+    g_timing = 0;
+    for (int &t : g_timer_start)
+        t = 0;
+    g_first_start = 1;
+}
+
 int Get_Sheet_Callback_Depth(void)
 {
     return g_depth;

@@ -16,6 +16,8 @@ void Resume_Sheet_Callback(void);
 void Clear_Sheet_Callbacks(void);
 int Get_Sheet_Callback_Depth(void);
 int Get_Sheet_Callback_Capacity(void);
+// The start of a run: no callbacks (the stack freed), timing off.
+void Reset_Sheet_Callback_State(void);
 
 enum { RUN_TIMERS = 100 };
 

@@ -40,9 +40,9 @@ double Get_Alguete_E_G(int id, double *G);
 const char *Get_Alguete_Name(int id);
 const char *Get_Alguete_Alloy(int id);
 const char *Get_Alguete_Temper(int id);
-int Check_Alguete_Buckling_Class_B(int id);
+[[nodiscard]] int Check_Alguete_Buckling_Class_B(int id);
 // 1 when the id names a built-in or stored user row (not the default row).
-int Check_Alguete_Id_Known(int id);
+[[nodiscard]] int Check_Alguete_Id_Known(int id);
 
 int Add_Alguete_User_Grade(const AlgueteGrade *row);
 int Delete_Alguete_User_Grade(int id);

@@ -4,14 +4,17 @@
 #include <cstring>
 
 #include "vyrlib/vyrmem.h"
+#include "kvixextr/dwqbgeom.h"
 #include "kvixextr/dwqbops.h"
 #include "kvixextr/dwqbtree.h"
+#include "kvixextr/dwqbwing.h"
 
 int DWQB_Error = 0;
 int DWQB_Force_Outline = 0;
 int DWQB_Force_Face_Fibres = 0;
 DwqbModel DWQB_Model;
-DwqbSectionHeader DWQB_Header = {{' ', '\0'}, {-1, -1, -1}, 0, 0, 0, {}, 0};
+static const DwqbSectionHeader Initial_Header = {{' ', '\0'}, {-1, -1, -1}, 0, 0, 0, {}, 0};
+DwqbSectionHeader DWQB_Header = Initial_Header;
 SectionValues DWQB_Values;
 void (*DWQB_Release_PLO_Section)(void *section) = nullptr;
 
@@ -103,6 +106,21 @@ void Reset_DWQB_Model(void)
     DWQB_Header.n_nodes = 0;
     for (double &v : DWQB_Values.v) v = 0.0;
     DWQB_Header.n_cells = 0;
+}
+
+void Reset_DWQB_State(void)
+{
+    Reset_DWQB_Model();
+    DWQB_Header = Initial_Header;
+    DWQB_Values = SectionValues{};
+    DWQB_Force_Outline = 0;
+    DWQB_Force_Face_Fibres = 0;
+    DWQB_Release_PLO_Section = nullptr;
+    Reset_DWQB_Ops_State();
+    Set_DWQB_Thin_Central_Iyz(0.0);
+    Set_DWQB_Current_Part_Values(nullptr);
+    Reset_DWQB_Wing_State();
+    DWQB_Error = 0;
 }
 
 DwqbNode *Add_DWQB_Node(int id, double y, double z)

@@ -135,6 +135,10 @@ extern void (*DWQB_Release_PLO_Section)(void *section);
 
 void Reset_DWQB_Model(void);
 void Free_DWQB_Model(void);
+// The start of a run for the whole solver: Reset_DWQB_Model, the header and
+// values cleared, no forced modes, no release hook, no operations installed
+// and no stored input, no part values and no counts of a build.
+void Reset_DWQB_State(void);
 // Returns the new node, or none (error word 7) when it cannot be allocated.
 DwqbNode *Add_DWQB_Node(int id, double y, double z);
 void Add_DWQB_Line(int id, int type, int node_a_id, int node_b_id, const DwqbLineGeometry *geometry);

@@ -1,13 +1,13 @@
 // Line shapes, line points, strip and polygon integrals, second moments.
 #include "kvixextr/dwqbgeom.h"
 
+#include "host/consts.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "kvixextr/dwqb.h"
-
-static const double PI = 3.14159265358979323846;
 
 void Set_DWQB_Line_Shape(double y_a, double z_a, double y_b, double z_b, double f, double t_a, double t_b,
                          double tolerance, DwqbLineShape *shape)
@@ -258,85 +258,71 @@ void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double *alpha, d
     if (I2) *I2 = i2;
 }
 
-void Calc_DWQB_Second_Moments(void)
+// Second moments of the centre lines about the origin (Iy0, ...) and about
+// the centroid, as sums of the lines (face: the strips' exact moments).
+struct LineMoments {
+    double iy0, iz0, iyz0, iy, iz, iyz;
+    double fiy0, fiz0, fiyz0, fiy, fiz, fiyz;
+};
+
+static LineMoments sum_line_moments(double ys, double zs, int strips)
 {
-    double *sv = DWQB_Values.v;
-    const int settings = DWQB_Header.settings;
-    const int face = (settings & 0x1) || DWQB_Force_Face_Fibres;
-    const int given = (settings & 0x2) != 0;
-    const double ys = sv[SV_YS], zs = sv[SV_ZS];
-    double iy0 = 0, iz0 = 0, iyz0 = 0, iy = 0, iz = 0, iyz = 0;
-    double fiy0 = 0, fiz0 = 0, fiyz0 = 0, fiy = 0, fiz = 0, fiyz = 0;
+    LineMoments m = {};
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
         if (!l->node_a || !l->node_b) continue;
         double ya = l->node_a->y, za = l->node_a->z, yb = l->node_b->y, zb = l->node_b->z;
         double len = std::sqrt((yb - ya) * (yb - ya) + (zb - za) * (zb - za));
         double a = l->t_m * len;
-        iy0 += a * (za * za + za * zb + zb * zb);
-        iz0 += a * (ya * ya + ya * yb + yb * yb);
-        iyz0 += a * (za * yb + zb * ya + 2.0 * (ya * za + yb * zb));
+        m.iy0 += a * (za * za + za * zb + zb * zb);
+        m.iz0 += a * (ya * ya + ya * yb + yb * yb);
+        m.iyz0 += a * (za * yb + zb * ya + 2.0 * (ya * za + yb * zb));
         double ra = ya - ys, sa = za - zs, rb = yb - ys, sb = zb - zs;
-        iy += a * (sa * sa + sa * sb + sb * sb);
-        iz += a * (ra * ra + ra * rb + rb * rb);
-        iyz += a * (sa * rb + sb * ra + 2.0 * (ra * sa + rb * sb));
-        if (face && !given) {
+        m.iy += a * (sa * sa + sa * sb + sb * sb);
+        m.iz += a * (ra * ra + ra * rb + rb * rb);
+        m.iyz += a * (sa * rb + sb * ra + 2.0 * (ra * sa + rb * sb));
+        if (strips) {
             double p, q, r;
             Calc_DWQB_Strip_Moments(ya, yb, za, zb, l->t_m, &p, &q, &r);
-            fiy0 += p;
-            fiz0 += q;
-            fiyz0 += r;
+            m.fiy0 += p;
+            m.fiz0 += q;
+            m.fiyz0 += r;
             Calc_DWQB_Strip_Moments(ra, rb, sa, sb, l->t_m, &p, &q, &r);
-            fiy += p;
-            fiz += q;
-            fiyz += r;
+            m.fiy += p;
+            m.fiz += q;
+            m.fiyz += r;
         }
     }
-    double Iy = iy / 3.0, Iz = iz / 3.0, Iyz = iyz / 6.0;
-    sv[SV_IY0] = iy0 / 3.0;
-    sv[SV_IZ0] = iz0 / 3.0;
-    sv[SV_IYZ0] = iyz0 / 6.0;
-    if (face && !given) {
-        sv[SV_IY0] = fiy0 / 12.0;
-        sv[SV_IZ0] = fiz0 / 12.0;
-        sv[SV_IYZ0] = fiyz0 / 12.0;
-        Iy = fiy / 12.0;
-        Iz = fiz / 12.0;
-        Iyz = fiyz / 12.0;
-    }
-    sv[SV_IY] = Iy;
-    sv[SV_IZ] = Iz;
-    sv[SV_IYZ] = Iyz;
-    Set_DWQB_Thin_Central_Iyz(iyz / 6.0);
+    return m;
+}
 
-    double alpha, I1, I2;
-    if (!given) {
-        Calc_DWQB_Principal_Axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
+// The moments about the axes from given principal values, angle and centroid.
+static void set_given_moments(double *sv, double ys, double zs)
+{
+    double A = sv[SV_A], alpha = sv[SV_ALPHA], I1 = sv[SV_I1], I2 = sv[SV_I2];
+    if (alpha == 0.0 && ys == 0.0 && zs == 0.0) {
+        sv[SV_IY] = sv[SV_IY0] = I1;
+        sv[SV_IZ] = sv[SV_IZ0] = I2;
+        sv[SV_IYZ] = sv[SV_IYZ0] = 0.0;
     } else {
-        double A = sv[SV_A];
-        alpha = sv[SV_ALPHA];
-        I1 = sv[SV_I1];
-        I2 = sv[SV_I2];
-        if (alpha == 0.0 && ys == 0.0 && zs == 0.0) {
-            sv[SV_IY] = sv[SV_IY0] = I1;
-            sv[SV_IZ] = sv[SV_IZ0] = I2;
-            sv[SV_IYZ] = sv[SV_IYZ0] = 0.0;
-        } else {
-            double sa = std::sin(alpha), ca = std::cos(alpha);
-            sv[SV_IY] = I2 * sa * sa + I1 * ca * ca;
-            sv[SV_IZ] = I1 * sa * sa + I2 * ca * ca;
-            sv[SV_IYZ] = ca * sa * (I2 - I1);
-            sv[SV_IY0] = sv[SV_IY] + A * zs * zs;
-            sv[SV_IZ0] = sv[SV_IZ] + A * ys * ys;
-            sv[SV_IYZ0] = sv[SV_IYZ] + A * ys * zs;
-        }
+        double sa = std::sin(alpha), ca = std::cos(alpha);
+        sv[SV_IY] = I2 * sa * sa + I1 * ca * ca;
+        sv[SV_IZ] = I1 * sa * sa + I2 * ca * ca;
+        sv[SV_IYZ] = ca * sa * (I2 - I1);
+        sv[SV_IY0] = sv[SV_IY] + A * zs * zs;
+        sv[SV_IZ0] = sv[SV_IZ] + A * ys * ys;
+        sv[SV_IYZ0] = sv[SV_IYZ] + A * ys * zs;
     }
-    sv[SV_ALPHA] = alpha;
-    sv[SV_IP] = I1 + I2;
-    sv[SV_I1] = I1;
-    sv[SV_I2] = I2;
+}
 
-    const double ca = std::cos(alpha), sa = std::sin(alpha);
-    double umin = 0, umax = 0, vmin = 0, vmax = 0;
+// The extremes of the principal coordinates u, v (also stored in each node's
+// work values) over the nodes, and over the strips' corners with face fibres.
+struct PrincipalExtent {
+    double umin, umax, vmin, vmax;
+};
+
+static PrincipalExtent principal_extent(double ys, double zs, double ca, double sa, int face)
+{
+    PrincipalExtent e = {0, 0, 0, 0};
     int first = 1;
     for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next) {
         double u = ca * (n->y - ys) + sa * (n->z - zs);
@@ -344,48 +330,47 @@ void Calc_DWQB_Second_Moments(void)
         n->work[0] = u;
         n->work[1] = v;
         if (first) {
-            umin = umax = u;
-            vmin = vmax = v;
+            e.umin = e.umax = u;
+            e.vmin = e.vmax = v;
             first = 0;
         } else {
-            if (u < umin) umin = u;
-            if (u > umax) umax = u;
-            if (v < vmin) vmin = v;
-            if (v > vmax) vmax = v;
+            if (u < e.umin) e.umin = u;
+            if (u > e.umax) e.umax = u;
+            if (v < e.vmin) e.vmin = v;
+            if (v > e.vmax) e.vmax = v;
         }
     }
-    if (face) {
-        for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-            if (!l->node_a || !l->node_b) continue;
-            double ya = l->node_a->y, za = l->node_a->z, yb = l->node_b->y, zb = l->node_b->z;
-            double dy = yb - ya, dz = zb - za, len = std::sqrt(dy * dy + dz * dz);
-            if (len == 0.0) continue;
-            double ny = 0.5 * l->t_m * (-dz) / len, nz = 0.5 * l->t_m * dy / len;
-            const double cy[4] = {ya + ny, ya - ny, yb + ny, yb - ny};
-            const double cz[4] = {za + nz, za - nz, zb + nz, zb - nz};
-            for (int i = 0; i < 4; i++) {
-                double u = ca * (cy[i] - ys) + sa * (cz[i] - zs);
-                double v = ca * (cz[i] - zs) - sa * (cy[i] - ys);
-                if (first) {
-                    umin = umax = u;
-                    vmin = vmax = v;
-                    first = 0;
-                }
-                if (u < umin) umin = u;
-                if (u > umax) umax = u;
-                if (v < vmin) vmin = v;
-                if (v > vmax) vmax = v;
+    if (!face)
+        return e;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
+        if (!l->node_a || !l->node_b) continue;
+        double ya = l->node_a->y, za = l->node_a->z, yb = l->node_b->y, zb = l->node_b->z;
+        double dy = yb - ya, dz = zb - za, len = std::sqrt(dy * dy + dz * dz);
+        if (len == 0.0) continue;
+        double ny = 0.5 * l->t_m * (-dz) / len, nz = 0.5 * l->t_m * dy / len;
+        const double cy[4] = {ya + ny, ya - ny, yb + ny, yb - ny};
+        const double cz[4] = {za + nz, za - nz, zb + nz, zb - nz};
+        for (int i = 0; i < 4; i++) {
+            double u = ca * (cy[i] - ys) + sa * (cz[i] - zs);
+            double v = ca * (cz[i] - zs) - sa * (cy[i] - ys);
+            if (first) {
+                e.umin = e.umax = u;
+                e.vmin = e.vmax = v;
+                first = 0;
             }
+            if (u < e.umin) e.umin = u;
+            if (u > e.umax) e.umax = u;
+            if (v < e.vmin) e.vmin = v;
+            if (v > e.vmax) e.vmax = v;
         }
     }
-    if (!given) {
-        sv[SV_W1MAX] = std::fabs(vmax) > 0.001 ? I1 / vmax : 0.0;
-        sv[SV_W1MIN] = std::fabs(vmin) > 0.001 ? I1 / vmin : 0.0;
-        sv[SV_W2MAX] = std::fabs(umax) > 0.001 ? I2 / umax : 0.0;
-        sv[SV_W2MIN] = std::fabs(umin) > 0.001 ? I2 / umin : 0.0;
-    }
-    if (std::fabs(I1) < 0.0001 || std::fabs(I2) < 0.0001) Set_DWQB_Error(DWQB_ERR_PRINCIPAL);
+    return e;
+}
 
+// The values r_1 and r_2 of the principal axes from the cubic moments of the
+// lines (0 for a principal moment of 0.001 or less).
+static void set_principal_radii(double *sv, double ys, double zs, double ca, double sa, double I1, double I2)
+{
     double r1 = 0.0, r2 = 0.0;
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
         if (!l->node_a || !l->node_b) continue;
@@ -398,6 +383,57 @@ void Calc_DWQB_Second_Moments(void)
     }
     sv[SV_R1] = std::fabs(I1) > 0.001 ? r1 / (12.0 * I1) : 0.0;
     sv[SV_R2] = std::fabs(I2) > 0.001 ? r2 / (12.0 * I2) : 0.0;
+}
+
+void Calc_DWQB_Second_Moments(void)
+{
+    double *sv = DWQB_Values.v;
+    const int settings = DWQB_Header.settings;
+    const int face = (settings & 0x1) || DWQB_Force_Face_Fibres;
+    const int given = (settings & 0x2) != 0;
+    const double ys = sv[SV_YS], zs = sv[SV_ZS];
+    const LineMoments m = sum_line_moments(ys, zs, face && !given);
+    double Iy = m.iy / 3.0, Iz = m.iz / 3.0, Iyz = m.iyz / 6.0;
+    sv[SV_IY0] = m.iy0 / 3.0;
+    sv[SV_IZ0] = m.iz0 / 3.0;
+    sv[SV_IYZ0] = m.iyz0 / 6.0;
+    if (face && !given) {
+        sv[SV_IY0] = m.fiy0 / 12.0;
+        sv[SV_IZ0] = m.fiz0 / 12.0;
+        sv[SV_IYZ0] = m.fiyz0 / 12.0;
+        Iy = m.fiy / 12.0;
+        Iz = m.fiz / 12.0;
+        Iyz = m.fiyz / 12.0;
+    }
+    sv[SV_IY] = Iy;
+    sv[SV_IZ] = Iz;
+    sv[SV_IYZ] = Iyz;
+    Set_DWQB_Thin_Central_Iyz(m.iyz / 6.0);
+
+    double alpha, I1, I2;
+    if (!given) {
+        Calc_DWQB_Principal_Axes(Iy, Iz, Iyz, &alpha, &I1, &I2);
+    } else {
+        alpha = sv[SV_ALPHA];
+        I1 = sv[SV_I1];
+        I2 = sv[SV_I2];
+        set_given_moments(sv, ys, zs);
+    }
+    sv[SV_ALPHA] = alpha;
+    sv[SV_IP] = I1 + I2;
+    sv[SV_I1] = I1;
+    sv[SV_I2] = I2;
+
+    const double ca = std::cos(alpha), sa = std::sin(alpha);
+    const PrincipalExtent e = principal_extent(ys, zs, ca, sa, face);
+    if (!given) {
+        sv[SV_W1MAX] = std::fabs(e.vmax) > 0.001 ? I1 / e.vmax : 0.0;
+        sv[SV_W1MIN] = std::fabs(e.vmin) > 0.001 ? I1 / e.vmin : 0.0;
+        sv[SV_W2MAX] = std::fabs(e.umax) > 0.001 ? I2 / e.umax : 0.0;
+        sv[SV_W2MIN] = std::fabs(e.umin) > 0.001 ? I2 / e.umin : 0.0;
+    }
+    if (std::fabs(I1) < 0.0001 || std::fabs(I2) < 0.0001) Set_DWQB_Error(DWQB_ERR_PRINCIPAL);
+    set_principal_radii(sv, ys, zs, ca, sa, I1, I2);
 }
 
 static double thin_central_iyz = 0.0;

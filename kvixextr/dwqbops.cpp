@@ -83,7 +83,7 @@ static int cmp_bytes(const void *a, const void *b, size_t n)
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int Compare_DWQB_Input(const DwqbInputKey *a, const DwqbInputKey *b)
+OrderResult Compare_DWQB_Input(const DwqbInputKey *a, const DwqbInputKey *b)
 {
     if (!a || !b) return a ? 1 : (b ? -1 : 0);
     int c;
@@ -142,6 +142,16 @@ void Free_DWQB_Input(DwqbInputKey *key)
 DwqbInputKey *Get_DWQB_Stored_Input(void)
 {
     return &stored_key;
+}
+
+void Reset_DWQB_Ops_State(void)
+{
+    release_result();
+    installed_ops = nullptr;
+    ops_key = 0.0;
+    ops_failed = 0;
+    Free_DWQB_Input(&stored_key);
+    Init_DWQB_Input(&stored_key);
 }
 
 void Invalidate_Section_Values_Cache(void)

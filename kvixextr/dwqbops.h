@@ -1,6 +1,7 @@
 // Thin-walled solver: the callback table for results computed outside the
 // solver, and the section-input cache key of the section-values driver.
 #pragma once
+#include "host/results.h"
 
 struct DwqbOps {
     int (*compute)(const double *key, void *user);
@@ -34,9 +35,13 @@ void Release_DWQB_Ops_Result(void);
 
 // Fills a key with the template (kind 99999, turn mark blank, all else 0).
 void Init_DWQB_Input(DwqbInputKey *key);
-int Compare_DWQB_Input(const DwqbInputKey *a, const DwqbInputKey *b);
+// Byte-wise order of two keys (an OrderResult: negative, 0, positive); a
+// missing key comes first.
+[[nodiscard]] OrderResult Compare_DWQB_Input(const DwqbInputKey *a, const DwqbInputKey *b);
 int Copy_DWQB_Input(DwqbInputKey *dst, const DwqbInputKey *src);
 void Free_DWQB_Input(DwqbInputKey *key);
 // The one stored key of the run.
 DwqbInputKey *Get_DWQB_Stored_Input(void);
 void Invalidate_Section_Values_Cache(void);
+// No operations installed, no result, and the stored input freed and invalid.
+void Reset_DWQB_Ops_State(void);

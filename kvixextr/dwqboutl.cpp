@@ -175,7 +175,7 @@ static int rot_intersect(const DwqbNode *node, const DwqbLine *line, double *xi,
     return 1;
 }
 
-int _Calc_Line_Node_Rot_Outline(const DwqbNode *node, const DwqbLine *line, double *xi, double phi, double d)
+int Calc_Line_Node_Rot_Outline(const DwqbNode *node, const DwqbLine *line, double *xi, double phi, double d)
 {
     if (!node || !line || !xi) return 0;
     if (rot_intersect(node, line, xi, phi, d)) return 1;
@@ -309,7 +309,7 @@ static void free_end(const DwqbNode *node, const OutlineEnd *e)
     double xc = e->xi_node;
     if (std::fabs(beta) > 1e-6) {
         double phi = e->at_a ? g->alpha + g->theta + beta : g->alpha - g->theta + beta;
-        if (!_Calc_Line_Node_Rot_Outline(node, L, &xc, phi, e->d)) {
+        if (!Calc_Line_Node_Rot_Outline(node, L, &xc, phi, e->d)) {
             std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", L->id);
             xc = e->xi_node;
         }
@@ -422,15 +422,15 @@ static void junction(const DwqbNode *node, const OutlineEnd *ex, const OutlineEn
     xy = ey->xi_node;
     if (std::fabs(sy) + std::fabs(sz) > 1e-6) {
         double phi = std::atan2(sz, sy);
-        if (!_Calc_Line_Node_Rot_Outline(node, X, &xx, phi, ex->d)) xx = ex->xi_node;
-        if (!_Calc_Line_Node_Rot_Outline(node, Y, &xy, phi, ey->d)) xy = ey->xi_node;
+        if (!Calc_Line_Node_Rot_Outline(node, X, &xx, phi, ex->d)) xx = ex->xi_node;
+        if (!Calc_Line_Node_Rot_Outline(node, Y, &xy, phi, ey->d)) xy = ey->xi_node;
     }
     OutlinePoint Cx = face_pt(ex, xx, 1.0), Cy = face_pt(ey, xy, 1.0);
     write_end(ex, node, 0, Cx, Cx, 0.0);
     write_end(ey, node, 0, Cy, Cy, 0.0);
 }
 
-int _Line_Outline(const DwqbNode *node, DwqbLine *X, int cX, DwqbLine *Y, int cY)
+int Line_Outline(const DwqbNode *node, DwqbLine *X, int cX, DwqbLine *Y, int cY)
 {
     if (!node || (!X && !Y)) return 1;
     OutlineEnd ex, ey;
@@ -499,7 +499,7 @@ static void close_end(DwqbOutlineSegment *in, DwqbOutlineSegment *out, const Dwq
     }
 }
 
-int _Set_Line_Outlines(void)
+int Set_Line_Outlines(void)
 {
     int errors = 0;
     for (DwqbLine *L = DWQB_Model.line_head; L; L = L->next)
@@ -517,28 +517,28 @@ int _Set_Line_Outlines(void)
             DwqbLine *c = turn(L, A, L->prev_a, 1, &bad);
             if (!bad) {
                 int code = c ? (c->node_b == A ? 5 : 10) : 0;
-                if (_Line_Outline(A, c, code, L, 5)) bad = 1;
+                if (Line_Outline(A, c, code, L, 5)) bad = 1;
             }
         }
         if (!bad && corner_unset(L, 3)) {
             DwqbLine *c = turn(L, B, L->next_b, 0, &bad);
             if (!bad) {
                 int code = c ? (c->node_a == B ? 5 : 10) : 0;
-                if (_Line_Outline(B, L, 5, c, code)) bad = 1;
+                if (Line_Outline(B, L, 5, c, code)) bad = 1;
             }
         }
         if (!bad && corner_unset(L, 5)) {
             DwqbLine *c = turn(L, B, L->prev_b, 1, &bad);
             if (!bad) {
                 int code = c ? (c->node_b == B ? 5 : 10) : 0;
-                if (_Line_Outline(B, c, code, L, 10)) bad = 1;
+                if (Line_Outline(B, c, code, L, 10)) bad = 1;
             }
         }
         if (!bad && corner_unset(L, 8)) {
             DwqbLine *c = turn(L, A, L->next_a, 0, &bad);
             if (!bad) {
                 int code = c ? (c->node_a == A ? 5 : 10) : 0;
-                if (_Line_Outline(A, L, 10, c, code)) bad = 1;
+                if (Line_Outline(A, L, 10, c, code)) bad = 1;
             }
         }
         if (bad) {

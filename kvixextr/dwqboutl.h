@@ -40,15 +40,15 @@ void Eval_DWQB_Face_Intersection(int *n, double *x, double *f, double *jac, int 
 void Set_DWQB_Face_Intersection(const DwqbLineShape *s1, double d1, double shift1, const DwqbLineShape *s2,
                                 double d2, double shift2);
 int Intersect_DWQB_Faces(double *xi1, double *xi2, double tol2);
-int _Calc_Line_Node_Rot_Outline(const DwqbNode *node, const DwqbLine *line, double *xi, double phi, double d);
+int Calc_Line_Node_Rot_Outline(const DwqbNode *node, const DwqbLine *line, double *xi, double phi, double d);
 // Builds the four segments of one junction at node (X or Y may be absent).
 // cX, cY: side codes 5 (face d = -1) and 10 (face d = +1). Returns 0, or 1
 // when the junction is inconsistent.
-int _Line_Outline(const DwqbNode *node, DwqbLine *X, int cX, DwqbLine *Y, int cY);
+int Line_Outline(const DwqbNode *node, DwqbLine *X, int cX, DwqbLine *Y, int cY);
 // Builds all outlines of the current model; the winged-edge structure must be
 // in place. Returns 0, or 10 when an outline could not be built (also left in
 // the error word unless it holds an earlier problem).
-int _Set_Line_Outlines(void);
+int Set_Line_Outlines(void);
 
 typedef int (*DwqbSegmentCallback)(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user);
 

@@ -205,8 +205,8 @@ int Get_DWQB_Section_Extent(double *y_min, double *z_min, double *y_max, double 
             extent_add(&e, yb + wy, zb + wz);
         }
     } else {
-        rc = _Winged_Edge_Structure();
-        int rc2 = _Set_Line_Outlines();
+        rc = Winged_Edge_Structure();
+        int rc2 = Set_Line_Outlines();
         if (!rc) rc = rc2;
         for (const DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
             for (const DwqbOutlineSegment &s : l->seg) {

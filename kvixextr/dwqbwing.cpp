@@ -1,13 +1,13 @@
 // Winged-edge structure: angular order, parts, outline loops and cells.
 #include "kvixextr/dwqbwing.h"
 
+#include "host/consts.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "kvixextr/dwqb.h"
-
-static const double PI = 3.14159265358979323846;
 
 static const DwqbNode *sort_node = nullptr;
 static int n_parts_built = 0;
@@ -23,6 +23,13 @@ int Get_DWQB_Cell_Count(void)
     return n_cells_built;
 }
 
+void Reset_DWQB_Wing_State(void)
+{
+    sort_node = nullptr;
+    n_parts_built = 0;
+    n_cells_built = 0;
+}
+
 static double leaving_angle(const DwqbLine *l, const DwqbNode *n)
 {
     double a = (l->node_a == n) ? l->shape.alpha + l->shape.theta : l->shape.alpha + PI - l->shape.theta;
@@ -32,7 +39,7 @@ static double leaving_angle(const DwqbLine *l, const DwqbNode *n)
     return a;
 }
 
-int Compare_DWQB_Line_Angles(const void *a, const void *b)
+OrderResult Compare_DWQB_Line_Angles(const void *a, const void *b)
 {
     const DwqbLine *la = *static_cast<DwqbLine *const *>(a);
     const DwqbLine *lb = *static_cast<DwqbLine *const *>(b);
@@ -61,7 +68,7 @@ static double polyline_area(const DwqbLine *l)
     return a;
 }
 
-int _Winged_Edge_Outline(DwqbLine *S, unsigned s0)
+int Winged_Edge_Outline(DwqbLine *S, unsigned s0)
 {
     if (!S) return 0;
     const unsigned tag = s0 & DWQB_WALK_TAGS;
@@ -148,7 +155,7 @@ int _Winged_Edge_Outline(DwqbLine *S, unsigned s0)
     return 0;
 }
 
-int _Winged_Edge_Structure(void)
+int Winged_Edge_Structure(void)
 {
     DwqbModel *m = &DWQB_Model;
     int errors = 0, too_many = 0;
@@ -230,11 +237,11 @@ int _Winged_Edge_Structure(void)
     int n_cells = 0;
     for (DwqbLine *l = m->line_head; l; l = l->next) {
         if (!l->head_left) {
-            if (!_Winged_Edge_Outline(l, 0x29)) errors++;
+            if (!Winged_Edge_Outline(l, 0x29)) errors++;
             if (l->side_left & DWQB_SIDE_CELL) n_cells++;
         }
         if (!l->head_right) {
-            if (!_Winged_Edge_Outline(l, 0x16)) errors++;
+            if (!Winged_Edge_Outline(l, 0x16)) errors++;
             if (l->side_right & DWQB_SIDE_CELL) n_cells++;
         }
     }

@@ -1,6 +1,7 @@
 // Thin-walled solver: the winged-edge structure over the current model
 // (angular order of lines at every node, parts, outline loops, closed cells).
 #pragma once
+#include "host/results.h"
 
 struct DwqbLine;
 
@@ -23,11 +24,15 @@ enum : unsigned {
 // against Euler's formula. Returns 0, or 8 (too many lines at a node) or 9
 // (an inconsistent structure), also left in the error word unless it holds
 // an earlier problem.
-int _Winged_Edge_Structure(void);
+int Winged_Edge_Structure(void);
 // Walks one loop from the start line and state and marks its faces; returns
 // 1, or 0 when the walk failed.
-int _Winged_Edge_Outline(DwqbLine *start, unsigned state);
-int Compare_DWQB_Line_Angles(const void *a, const void *b);
+int Winged_Edge_Outline(DwqbLine *start, unsigned state);
+// qsort callback of lines by the angle at which they leave the node being
+// sorted (an OrderResult).
+[[nodiscard]] OrderResult Compare_DWQB_Line_Angles(const void *a, const void *b);
 // Counts of the last build.
 int Get_DWQB_Part_Count(void);
 int Get_DWQB_Cell_Count(void);
+// No counts of a build (both 0).
+void Reset_DWQB_Wing_State(void);

@@ -215,28 +215,28 @@ int Get_Profil_Record_Count(FILE *file)
     return n > 0x7FFFFFFF ? 0x7FFFFFFF : (int)n;
 }
 
-int Read_Profil_Record(FILE *file, int number, ProfilRecord *rec)
+ReadResult Read_Profil_Record(FILE *file, int number, ProfilRecord *rec)
 {
     if (!file || !rec || number < 1)
-        return 0;
+        return READ_FAILED;
     if (std::fseek(file, (long)(number - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0)
-        return 0;
+        return READ_FAILED;
     return Read_Next_Profil_Record(file, rec);
 }
 
-int Read_Next_Profil_Record(FILE *file, ProfilRecord *rec)
+ReadResult Read_Next_Profil_Record(FILE *file, ProfilRecord *rec)
 {
     unsigned char raw[PROFIL_RECORD_SIZE];
     if (!file || !rec)
-        return 0;
+        return READ_FAILED;
     if (std::fread(raw, 1, sizeof raw, file) != sizeof raw)
-        return 0;
+        return READ_FAILED;
     Cut_Record_Name(raw, rec->name);
     for (int i = 0; i < PROFIL_VALUE_COUNT; i++)
         rec->values[i] = Get_Float_LE(raw + PROFIL_NAME_SIZE + 4 * i);
     std::memcpy(rec->code, raw + PROFIL_RECORD_SIZE - PROFIL_CODE_SIZE, PROFIL_CODE_SIZE);
     rec->code[PROFIL_CODE_SIZE] = 0;
-    return 1;
+    return READ_OK;
 }
 
 void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUNT], const char *code,
@@ -324,6 +324,16 @@ int Check_Profil_Record_Missing(char *name, FILE *file, int count, float values[
 void Clear_Profil_Cache(void)
 {
     std::memset(&cache, 0, sizeof cache);
+}
+
+void Reset_Profil_State(void)
+{
+    Clear_Profil_Cache();
+    if (registry)
+        Free_Block(SRC, __LINE__, "profil registry", registry);
+    registry = nullptr;
+    registry_count = 0;
+    registry_capacity = 0;
 }
 
 int Get_Profil_Values(const char *name, float values[PROFIL_VALUE_COUNT], char code[PROFIL_CODE_SIZE + 1])

@@ -39,6 +39,8 @@
 // The principal axes: xi = y cos a + z sin a, eta = z cos a - y sin a about the
 // centroid, with y positive to the left and z downward.
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 #define PROFIL_RECORD_SIZE 160
@@ -82,12 +84,12 @@ int Get_Profil_Record_Count(FILE *file);
 int Find_Profil_Record(char *name, FILE *file, int count, float values[PROFIL_VALUE_COUNT],
                        char code[PROFIL_CODE_SIZE + 1]);
 // 1 when Find_Profil_Record returns 0 or less, else 0.
-int Check_Profil_Record_Missing(char *name, FILE *file, int count, float values[PROFIL_VALUE_COUNT],
-                                char code[PROFIL_CODE_SIZE + 1]);
+[[nodiscard]] int Check_Profil_Record_Missing(char *name, FILE *file, int count, float values[PROFIL_VALUE_COUNT],
+                                              char code[PROFIL_CODE_SIZE + 1]);
 // Reads record number (1-based) of the open table into rec; 1 on success.
-int Read_Profil_Record(FILE *file, int number, ProfilRecord *rec);
+[[nodiscard]] ReadResult Read_Profil_Record(FILE *file, int number, ProfilRecord *rec);
 // Reads the record at the file's position; 1 on success.
-int Read_Next_Profil_Record(FILE *file, ProfilRecord *rec);
+[[nodiscard]] ReadResult Read_Next_Profil_Record(FILE *file, ProfilRecord *rec);
 // The 160 bytes of a record: name (at most 15 characters, padded with blanks),
 // values (little-endian) and the 4-character code (padded with blanks).
 void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUNT], const char *code,
@@ -108,6 +110,8 @@ int Get_Profil_Values(const char *name, float values[PROFIL_VALUE_COUNT], char c
 int Get_Profil_Class(const char *name);
 // Empties the cache of the last profile found.
 void Clear_Profil_Cache(void);
+// The start of a run: the cache empty and no profile registered.
+void Reset_Profil_State(void);
 
 // --- Registry -------------------------------------------------------------
 int Add_Profil_Registry_Entry(const char *name);

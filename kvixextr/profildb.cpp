@@ -1,6 +1,8 @@
 // Profile database of the profile manager: record reader, search by name and
 // alias, lookup cache, the common profile entry and the shear areas.
 #include "kvixextr/profildb.h"
+
+#include "host/consts.h"
 #include "kvixextr/profilman.h"
 #include "vyrlib/vyrmem.h"
 #include "vyrlib/vyrstdio.h"
@@ -54,10 +56,10 @@ char *Dup_Text(const unsigned char *bytes, int n)
 }
 
 // Reads the record at byte offset pos; 1 on success.
-int Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
+ReadResult Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 {
     if (std::fseek(file, pos, SEEK_SET) != 0)
-        return 0;
+        return READ_FAILED;
     return Read_ProfilData_Record(file, rec);
 }
 
@@ -73,18 +75,18 @@ int Stricmp_Ascii(const char *a, const char *b)
     }
 }
 
-int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
+ReadResult Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
 {
     unsigned char head[5], text[PROFILDATA_TEXT_SIZE], raw[4 * PROFILDATA_VALUE_COUNT];
     if (!file || !rec)
-        return 0;
+        return READ_FAILED;
     if (std::fread(head, 1, sizeof head, file) != sizeof head)
-        return 0;
+        return READ_FAILED;
     if (std::fread(text, 1, sizeof text, file) != sizeof text)
-        return 0;
+        return READ_FAILED;
     int n = head[0] & 0x0F, name_len = head[1], alias_len = head[2];
     if (n > 8 || name_len + alias_len > PROFILDATA_TEXT_SIZE)
-        return 0;
+        return READ_FAILED;
     int code = head[0] >> 4;
     if (code <= 9)
         rec->letter = LETTERS[code];
@@ -116,7 +118,7 @@ int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec)
     rec->values[13] *= 0.1f;
     if (rec->letter == 'Z')
         rec->values[1] = 2 * rec->values[1] - rec->values[2];
-    return 1;
+    return READ_OK;
 }
 
 void Free_ProfilData_Texts(ProfilDataRecord *rec)
@@ -293,7 +295,6 @@ int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, d
     if (rec) {
         double h = rec->values[PDV_H], b = rec->values[PDV_B], tw = rec->values[PDV_TW];
         double tf = rec->values[PDV_TF], A = rec->values[PDV_A], r = rec->values[PDV_R];
-        const double pi = 3.14159265358979323846;
         known = 1;
         switch (rec->series) {
         case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
@@ -318,7 +319,7 @@ int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, d
             vz = A * h / (b + h);
             break;
         case 24: case 25: case 41: case 44:
-            vy = vz = 2 * A / pi;
+            vy = vz = 2 * A / PI;
             break;
         case 32: case 33: case 51: case 52: case 60:
             vy = b * tf;

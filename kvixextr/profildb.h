@@ -50,7 +50,7 @@ struct ProfilLibraryEntry {
 // Reads the next record; 1 on success, 0 when the header or the texts cannot be
 // read or the record's lengths or rotation count are out of range. The record
 // must have been zeroed before its first read; texts it holds are released.
-int Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec);
+[[nodiscard]] ReadResult Read_ProfilData_Record(FILE *file, ProfilDataRecord *rec);
 // Releases a record allocated by this module (and its texts).
 void Free_ProfilData_Record(ProfilDataRecord *rec);
 // Releases the texts a record holds; the record itself stays.
@@ -63,7 +63,7 @@ const ProfilDataRecord *Find_ProfilData_Record(const char *key);
 // 1 and the entry filled, 0 when the key is not found.
 int Copy_ProfilData_Values(const char *key, ProfilLibraryEntry *entry);
 // The profile lookup of the member code: the static entry, or none.
-const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name);
+[[nodiscard]] const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name);
 // Web area and shear areas (cm²) by the record's series code; 1 when the code is known.
 int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, double *a_vy, double *a_vz);
 

@@ -26,13 +26,14 @@
 //     circular hollow section I_T = 2 I.
 #include "kvixextr/profilgeo.h"
 
+#include "host/consts.h"
+
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-const double PI = 3.14159265358979323846;
 const int ARC_SEGMENTS = 90;
 
 // Integrals over a region in the (u, v) plane: u to the right, v upward.
@@ -227,6 +228,166 @@ Ring Rounded_Rect_Ring(double u0, double u1, double v0, double v1, double r, boo
     return g;
 }
 
+// The area sums and the outline of each shape, with its torsion and warping
+// constants; false when the dimensions do not describe the shape.
+bool i_shape(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out)
+{
+    double h = sh->h, b = sh->b, tw = sh->tw, tf = sh->tf, r1 = sh->r1;
+    double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
+    if (2 * tf >= h || tw + 2 * r1 >= b || 2 * tf + 2 * r1 >= h)
+        return false;
+    Add_Sums(s, Rect_Sums(0, b, 0, tf), 1);
+    Add_Sums(s, Rect_Sums(0, b, h - tf, h), 1);
+    Add_Sums(s, Rect_Sums(wl, wr, tf, h - tf), 1);
+    Add_Sums(s, Spandrel_Sums(wr, tf, 1, 1, r1), 1);
+    Add_Sums(s, Spandrel_Sums(wl, tf, -1, 1, r1), 1);
+    Add_Sums(s, Spandrel_Sums(wr, h - tf, 1, -1, r1), 1);
+    Add_Sums(s, Spandrel_Sums(wl, h - tf, -1, -1, r1), 1);
+    rings->push_back(I_Ring(h, b, tw, tf, r1));
+    out->I_w = Calc_I_Section_Warping(h, b, tf);
+    return true;
+}
+
+bool t_shape(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out)
+{
+    double h = sh->h, b = sh->b, tw = sh->tw, tf = sh->tf, r1 = sh->r1, r2 = sh->r2, r3 = sh->r3;
+    double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
+    if (r3 < 0 || tf + r1 >= h || tw + 2 * r1 >= b || r2 > tf || 2 * r2 > wl - r1 || 2 * r3 > tw || r3 > h - tf - r1)
+        return false;
+    Add_Sums(s, Rect_Sums(0, b, h - tf, h), 1);
+    Add_Sums(s, Rect_Sums(wl, wr, 0, h - tf), 1);
+    Add_Sums(s, Spandrel_Sums(wr, h - tf, 1, -1, r1), 1);
+    Add_Sums(s, Spandrel_Sums(wl, h - tf, -1, -1, r1), 1);
+    Add_Sums(s, Spandrel_Sums(0, h - tf, 1, 1, r2), -1);
+    Add_Sums(s, Spandrel_Sums(b, h - tf, -1, 1, r2), -1);
+    Add_Sums(s, Spandrel_Sums(wl, 0, 1, 1, r3), -1);
+    Add_Sums(s, Spandrel_Sums(wr, 0, -1, 1, r3), -1);
+    rings->push_back(T_Ring(h, b, tw, tf, r1, r2, r3));
+    out->I_T = (b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3 - 0.105 * (2 * tf * tf * tf * tf + tw * tw * tw * tw);
+    double hs = h - tf / 2;
+    out->I_w = tf * tf * tf * b * b * b / 144 + tw * tw * tw * hs * hs * hs / 36;
+    return true;
+}
+
+bool l_shape(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out)
+{
+    double h = sh->h, b = sh->b, t = sh->tw, r1 = sh->r1, r2 = sh->r2;
+    if (t + r1 >= h || t + r1 >= b || r2 > t || r2 >= h - t - r1 || r2 >= b - t - r1)
+        return false;
+    Add_Sums(s, Rect_Sums(0, t, 0, h), 1);
+    Add_Sums(s, Rect_Sums(t, b, 0, t), 1);
+    Add_Sums(s, Spandrel_Sums(t, t, 1, 1, r1), 1);
+    Add_Sums(s, Spandrel_Sums(t, h, -1, -1, r2), -1);
+    Add_Sums(s, Spandrel_Sums(b, t, -1, -1, r2), -1);
+    rings->push_back(L_Ring(h, b, t, r1, r2));
+    out->I_T = (h + b - t) * t * t * t / 3 - 0.21 * t * t * t * t;
+    double a1 = h - t / 2, b1 = b - t / 2;
+    out->I_w = t * t * t / 36 * (a1 * a1 * a1 + b1 * b1 * b1);
+    return true;
+}
+
+bool rhs_shape(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out)
+{
+    double h = sh->h, b = sh->b, t = sh->tw, ro = sh->r1, ri = sh->r2;
+    if (2 * t >= h || 2 * t >= b || 2 * ro > b || 2 * ro > h || ri > ro || ri < ro - t)
+        return false;
+    Add_Sums(s, Rect_Sums(0, b, 0, h), 1);
+    Add_Sums(s, Spandrel_Sums(0, 0, 1, 1, ro), -1);
+    Add_Sums(s, Spandrel_Sums(b, 0, -1, 1, ro), -1);
+    Add_Sums(s, Spandrel_Sums(0, h, 1, -1, ro), -1);
+    Add_Sums(s, Spandrel_Sums(b, h, -1, -1, ro), -1);
+    Add_Sums(s, Rect_Sums(t, b - t, t, h - t), -1);
+    Add_Sums(s, Spandrel_Sums(t, t, 1, 1, ri), 1);
+    Add_Sums(s, Spandrel_Sums(b - t, t, -1, 1, ri), 1);
+    Add_Sums(s, Spandrel_Sums(t, h - t, 1, -1, ri), 1);
+    Add_Sums(s, Spandrel_Sums(b - t, h - t, -1, -1, ri), 1);
+    double rc = (ro + ri) / 2;
+    double hp = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - PI);
+    double Ah = (b - t) * (h - t) - rc * rc * (4 - PI);
+    out->I_T = t * t * t * hp / 3 + 2 * (2 * Ah * t / hp) * Ah;
+    rings->push_back(Rounded_Rect_Ring(0, b, 0, h, ro, false));
+    rings->push_back(Rounded_Rect_Ring(t, b - t, t, h - t, ri, true));
+    return true;
+}
+
+bool chs_shape(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out)
+{
+    double h = sh->h, t = sh->tw, ro = h / 2, ri = h / 2 - t;
+    if (2 * t > h)
+        return false;
+    double a = PI * (ro * ro - ri * ri);
+    double I = PI / 4 * (ro * ro * ro * ro - ri * ri * ri * ri);
+    s->A = a;
+    s->Su = s->Sv = a * ro;
+    s->Suu = s->Svv = I + a * ro * ro;
+    s->Suv = a * ro * ro;
+    Ring outer, inner;
+    Add_Arc(&outer, ro, ro, ro, 0, 90);
+    Add_Arc(&outer, ro, ro, ro, 90, 180);
+    Add_Arc(&outer, ro, ro, ro, 180, 270);
+    Add_Arc(&outer, ro, ro, ro, 270, 360);
+    if (ri > 0) {
+        Add_Arc(&inner, ro, ro, ri, 360, 270);
+        Add_Arc(&inner, ro, ro, ri, 270, 180);
+        Add_Arc(&inner, ro, ro, ri, 180, 90);
+        Add_Arc(&inner, ro, ro, ri, 90, 0);
+    }
+    rings->push_back(outer);
+    if (ri > 0)
+        rings->push_back(inner);
+    out->I_T = 2 * I;
+    return true;
+}
+
+typedef bool (*ShapeValues)(const ProfilShape *sh, AreaSums *s, std::vector<Ring> *rings, ProfilGeoValues *out);
+struct ShapeEntry {
+    int kind;
+    ShapeValues values;
+};
+const ShapeEntry SHAPES[] = {{PROFIL_SHAPE_I, i_shape},
+                             {PROFIL_SHAPE_T, t_shape},
+                             {PROFIL_SHAPE_L, l_shape},
+                             {PROFIL_SHAPE_RHS, rhs_shape},
+                             {PROFIL_SHAPE_CHS, chs_shape}};
+
+// Centroid, second moments about it and the principal axes.
+void principal_values(const AreaSums &s, ProfilGeoValues *out)
+{
+    double us = s.Su / s.A, vs = s.Sv / s.A;
+    out->A = s.A;
+    out->e_y = us;
+    out->e_z = vs;
+    // y = -(u - us), z = -(v - vs): the two sign changes cancel in I_yz.
+    out->I_y = s.Svv - s.A * vs * vs;
+    out->I_z = s.Suu - s.A * us * us;
+    out->I_yz = s.Suv - s.A * us * vs;
+    double Iy = out->I_y, Iz = out->I_z, Iyz = out->I_yz;
+    double alpha = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
+    if (std::fabs(Iyz) <= 1e-9 * (Iy + Iz))
+        alpha = Iy >= Iz ? 0 : PI / 2;
+    double c = std::cos(alpha), sn = std::sin(alpha);
+    out->alpha = alpha;
+    out->I_xi = Iy * c * c + Iz * sn * sn - Iyz * 2 * sn * c;
+    out->I_eta = Iy * sn * sn + Iz * c * c + Iyz * 2 * sn * c;
+}
+
+// The extreme fibres of the outline about the principal axes.
+void extreme_fibres(const std::vector<Ring> &rings, ProfilGeoValues *out)
+{
+    double us = out->e_y, vs = out->e_z, c = std::cos(out->alpha), sn = std::sin(out->alpha);
+    out->xi_min = out->eta_min = 1e300;
+    out->xi_max = out->eta_max = -1e300;
+    for (const Ring &r : rings)
+        for (const Pt &p : r) {
+            double y = -(p.u - us), z = -(p.v - vs);
+            double xi = y * c + z * sn, eta = z * c - y * sn;
+            out->xi_min = std::fmin(out->xi_min, xi);
+            out->xi_max = std::fmax(out->xi_max, xi);
+            out->eta_min = std::fmin(out->eta_min, eta);
+            out->eta_max = std::fmax(out->eta_max, eta);
+        }
+}
+
 } // namespace
 
 double Calc_I_Section_Warping(double h, double b, double tf)
@@ -247,149 +408,24 @@ int Calc_Profil_Geo_Values(const ProfilShape *shape, ProfilGeoValues *out)
     std::memset(out, 0, sizeof *out);
     if (!shape)
         return 1;
-    double h = shape->h, b = shape->b, tw = shape->tw, tf = shape->tf;
-    double r1 = shape->r1, r2 = shape->r2;
-    if (!(h > 0 && b > 0 && tw > 0 && tf > 0 && r1 >= 0 && r2 >= 0))
+    if (!(shape->h > 0 && shape->b > 0 && shape->tw > 0 && shape->tf > 0 && shape->r1 >= 0 && shape->r2 >= 0))
         return 1;
 
     AreaSums s = {0, 0, 0, 0, 0, 0};
     std::vector<Ring> rings;
-    switch (shape->kind) {
-    case PROFIL_SHAPE_I: {
-        double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
-        if (2 * tf >= h || tw + 2 * r1 >= b || 2 * tf + 2 * r1 >= h)
-            return 1;
-        Add_Sums(&s, Rect_Sums(0, b, 0, tf), 1);
-        Add_Sums(&s, Rect_Sums(0, b, h - tf, h), 1);
-        Add_Sums(&s, Rect_Sums(wl, wr, tf, h - tf), 1);
-        Add_Sums(&s, Spandrel_Sums(wr, tf, 1, 1, r1), 1);
-        Add_Sums(&s, Spandrel_Sums(wl, tf, -1, 1, r1), 1);
-        Add_Sums(&s, Spandrel_Sums(wr, h - tf, 1, -1, r1), 1);
-        Add_Sums(&s, Spandrel_Sums(wl, h - tf, -1, -1, r1), 1);
-        rings.push_back(I_Ring(h, b, tw, tf, r1));
-        out->I_w = Calc_I_Section_Warping(h, b, tf);
-        break;
-    }
-    case PROFIL_SHAPE_T: {
-        double r3 = shape->r3;
-        double wl = b / 2 - tw / 2, wr = b / 2 + tw / 2;
-        if (r3 < 0 || tf + r1 >= h || tw + 2 * r1 >= b || r2 > tf || 2 * r2 > wl - r1 || 2 * r3 > tw ||
-            r3 > h - tf - r1)
-            return 1;
-        Add_Sums(&s, Rect_Sums(0, b, h - tf, h), 1);
-        Add_Sums(&s, Rect_Sums(wl, wr, 0, h - tf), 1);
-        Add_Sums(&s, Spandrel_Sums(wr, h - tf, 1, -1, r1), 1);
-        Add_Sums(&s, Spandrel_Sums(wl, h - tf, -1, -1, r1), 1);
-        Add_Sums(&s, Spandrel_Sums(0, h - tf, 1, 1, r2), -1);
-        Add_Sums(&s, Spandrel_Sums(b, h - tf, -1, 1, r2), -1);
-        Add_Sums(&s, Spandrel_Sums(wl, 0, 1, 1, r3), -1);
-        Add_Sums(&s, Spandrel_Sums(wr, 0, -1, 1, r3), -1);
-        rings.push_back(T_Ring(h, b, tw, tf, r1, r2, r3));
-        out->I_T = (b * tf * tf * tf + (h - tf) * tw * tw * tw) / 3 - 0.105 * (2 * tf * tf * tf * tf + tw * tw * tw * tw);
-        double hs = h - tf / 2;
-        out->I_w = tf * tf * tf * b * b * b / 144 + tw * tw * tw * hs * hs * hs / 36;
-        break;
-    }
-    case PROFIL_SHAPE_L: {
-        double t = tw;
-        if (t + r1 >= h || t + r1 >= b || r2 > t || r2 >= h - t - r1 || r2 >= b - t - r1)
-            return 1;
-        Add_Sums(&s, Rect_Sums(0, t, 0, h), 1);
-        Add_Sums(&s, Rect_Sums(t, b, 0, t), 1);
-        Add_Sums(&s, Spandrel_Sums(t, t, 1, 1, r1), 1);
-        Add_Sums(&s, Spandrel_Sums(t, h, -1, -1, r2), -1);
-        Add_Sums(&s, Spandrel_Sums(b, t, -1, -1, r2), -1);
-        rings.push_back(L_Ring(h, b, t, r1, r2));
-        out->I_T = (h + b - t) * t * t * t / 3 - 0.21 * t * t * t * t;
-        double a1 = h - t / 2, b1 = b - t / 2;
-        out->I_w = t * t * t / 36 * (a1 * a1 * a1 + b1 * b1 * b1);
-        break;
-    }
-    case PROFIL_SHAPE_RHS: {
-        double t = tw, ro = r1, ri = r2;
-        if (2 * t >= h || 2 * t >= b || 2 * ro > b || 2 * ro > h || ri > ro || ri < ro - t)
-            return 1;
-        Add_Sums(&s, Rect_Sums(0, b, 0, h), 1);
-        Add_Sums(&s, Spandrel_Sums(0, 0, 1, 1, ro), -1);
-        Add_Sums(&s, Spandrel_Sums(b, 0, -1, 1, ro), -1);
-        Add_Sums(&s, Spandrel_Sums(0, h, 1, -1, ro), -1);
-        Add_Sums(&s, Spandrel_Sums(b, h, -1, -1, ro), -1);
-        Add_Sums(&s, Rect_Sums(t, b - t, t, h - t), -1);
-        Add_Sums(&s, Spandrel_Sums(t, t, 1, 1, ri), 1);
-        Add_Sums(&s, Spandrel_Sums(b - t, t, -1, 1, ri), 1);
-        Add_Sums(&s, Spandrel_Sums(t, h - t, 1, -1, ri), 1);
-        Add_Sums(&s, Spandrel_Sums(b - t, h - t, -1, -1, ri), 1);
-        double rc = (ro + ri) / 2;
-        double hp = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - PI);
-        double Ah = (b - t) * (h - t) - rc * rc * (4 - PI);
-        out->I_T = t * t * t * hp / 3 + 2 * (2 * Ah * t / hp) * Ah;
-        rings.push_back(Rounded_Rect_Ring(0, b, 0, h, ro, false));
-        rings.push_back(Rounded_Rect_Ring(t, b - t, t, h - t, ri, true));
-        break;
-    }
-    case PROFIL_SHAPE_CHS: {
-        double t = tw, ro = h / 2, ri = h / 2 - t;
-        if (2 * t > h)
-            return 1;
-        double a = PI * (ro * ro - ri * ri);
-        double I = PI / 4 * (ro * ro * ro * ro - ri * ri * ri * ri);
-        s.A = a;
-        s.Su = s.Sv = a * ro;
-        s.Suu = s.Svv = I + a * ro * ro;
-        s.Suv = a * ro * ro;
-        Ring outer, inner;
-        Add_Arc(&outer, ro, ro, ro, 0, 90);
-        Add_Arc(&outer, ro, ro, ro, 90, 180);
-        Add_Arc(&outer, ro, ro, ro, 180, 270);
-        Add_Arc(&outer, ro, ro, ro, 270, 360);
-        if (ri > 0) {
-            Add_Arc(&inner, ro, ro, ri, 360, 270);
-            Add_Arc(&inner, ro, ro, ri, 270, 180);
-            Add_Arc(&inner, ro, ro, ri, 180, 90);
-            Add_Arc(&inner, ro, ro, ri, 90, 0);
-        }
-        rings.push_back(outer);
-        if (ri > 0)
-            rings.push_back(inner);
-        out->I_T = 2 * I;
-        break;
-    }
-    default:
+    ShapeValues values = nullptr;
+    for (const ShapeEntry &e : SHAPES)
+        if (e.kind == shape->kind)
+            values = e.values;
+    if (!values || !values(shape, &s, &rings, out))
         return 1;
-    }
 
     if (!(s.A > 0)) {
         std::memset(out, 0, sizeof *out);
         return 1;
     }
-    double us = s.Su / s.A, vs = s.Sv / s.A;
-    out->A = s.A;
-    out->e_y = us;
-    out->e_z = vs;
-    // y = -(u - us), z = -(v - vs): the two sign changes cancel in I_yz.
-    out->I_y = s.Svv - s.A * vs * vs;
-    out->I_z = s.Suu - s.A * us * us;
-    out->I_yz = s.Suv - s.A * us * vs;
-    double Iy = out->I_y, Iz = out->I_z, Iyz = out->I_yz;
-    double alpha = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
-    if (std::fabs(Iyz) <= 1e-9 * (Iy + Iz))
-        alpha = Iy >= Iz ? 0 : PI / 2;
-    double c = std::cos(alpha), sn = std::sin(alpha);
-    out->alpha = alpha;
-    out->I_xi = Iy * c * c + Iz * sn * sn - Iyz * 2 * sn * c;
-    out->I_eta = Iy * sn * sn + Iz * c * c + Iyz * 2 * sn * c;
-
-    out->xi_min = out->eta_min = 1e300;
-    out->xi_max = out->eta_max = -1e300;
-    for (const Ring &r : rings)
-        for (const Pt &p : r) {
-            double y = -(p.u - us), z = -(p.v - vs);
-            double xi = y * c + z * sn, eta = z * c - y * sn;
-            out->xi_min = std::fmin(out->xi_min, xi);
-            out->xi_max = std::fmax(out->xi_max, xi);
-            out->eta_min = std::fmin(out->eta_min, eta);
-            out->eta_max = std::fmax(out->eta_max, eta);
-        }
+    principal_values(s, out);
+    extreme_fibres(rings, out);
     out->W_pl_y = Plastic_Modulus(rings, 1);
     out->W_pl_z = Plastic_Modulus(rings, 0);
     if (shape->kind == PROFIL_SHAPE_CHS) {

@@ -55,7 +55,7 @@ int Newer_Manager_In_Use(void)
     if (!database_switch)
         return 0;
     if (palvenor_installed < 0)
-        Check_Palvenor_Installed();
+        (void)Check_Palvenor_Installed();   // the test keeps its answer in palvenor_installed
     return palvenor_installed;
 }
 

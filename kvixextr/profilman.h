@@ -12,11 +12,11 @@
 // Switches the use of the profile database on (and the solver's outline mode).
 void Enable_Profile_Manager(void);
 // 0 when the database switch is off, else whether the newer manager is installed.
-int Check_Profile_Manager_Active(void);
+[[nodiscard]] int Check_Profile_Manager_Active(void);
 // Tests EXEC\Palvenor.exe and keeps the answer.
-int Check_Palvenor_Installed(void);
+[[nodiscard]] int Check_Palvenor_Installed(void);
 // Whether the sibling modelling program EXEC\7K-Vano\Orvanel.exe is installed (kept).
-int Check_Orvanel_Installed(void);
+[[nodiscard]] int Check_Orvanel_Installed(void);
 // The profile preselected in the newer manager (blanks sent as '~'); none clears it.
 void Set_Profile_Manager_Default(const char *name);
 // The filter of family letters handed to the newer manager; none clears it.

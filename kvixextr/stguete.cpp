@@ -1,6 +1,8 @@
 // Steel grade table: two built-in sets of 44 rows, their default rows and the
 // growable list of user grades.
 #include "kvixextr/stguete.h"
+
+#include "host/consts.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/gradeusr.h"
@@ -194,7 +196,7 @@ int Calc_Stguete_Design_Strengths(int id, double t, double gamma, double *out)
     // never an infinite one.
     double fd = gamma > 0.001 ? fy / gamma : 0.0;
     out[0] = out[1] = out[3] = fd;
-    out[2] = fd * 0.5773502691896258;
+    out[2] = fd * (1.0 / SQRT3);
     if (!(id & STGUETE_USER_BIT) && (id & 0xFFFF) >= STGUETE_ROW_COUNT)
         return 0;
     return 1;

@@ -4,9 +4,9 @@
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/fasttab.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>
@@ -223,18 +223,18 @@ void Copy_Bolted_Joint(const BoltedJointRecord *src, BoltedJointRecord *dst)
     dst->N_Ed = src->N_Ed;
 }
 
-int Write_Bolted_Joint(FILE *file, const BoltedJointRecord *j)
+IoResult Write_Bolted_Joint(FILE *file, const BoltedJointRecord *j)
 {
     if (!file || !j)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(file, " %d\n", BOLTED_JOINT_BLOCK_VERSION) < 0 || Write_Fastener(file, &j->fastener)
         || Write_Plate(file, &j->plate1) || Write_Plate(file, &j->plate2))
-        return 1;
+        return IO_FAILED;
     PlateRecord packing;
     Init_Plate(&packing);
     packing.t = j->t_packing;
     if (Write_Plate(file, &packing))
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(file,
                      " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d",
                      j->shear_category, j->tension_category, j->F_Ed, j->F_Ed_ser, j->sum_Fv_Ed, j->Ft_Ed, j->Ft_Ed_ser,
@@ -247,24 +247,24 @@ int Write_Bolted_Joint(FILE *file, const BoltedJointRecord *j)
                         j->check_net_section, j->check_tension, j->packing)
                < 0
         || std::fprintf(file, " %lf %lf", j->e1_2, j->L_j) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Bolted_Joint(FILE *file, BoltedJointRecord *j, int show_messages)
+IoResult Read_Bolted_Joint(FILE *file, BoltedJointRecord *j, int show_messages)
 {
     if (!file || !j)
-        return 1;
+        return IO_FAILED;
     int version;
     if (!Read_Block_Version(file, BOLTED_JOINT_BLOCK_VERSION, &version))
-        return 1;
+        return IO_FAILED;
     BoltedJointRecord s;   // committed only when the block was read whole
     Init_Bolted_Joint(&s);
     PlateRecord packing;
     Init_Plate(&packing);
     if (Read_Fastener(file, &s.fastener) || Read_Plate(file, &s.plate1) || Read_Plate(file, &s.plate2)
         || Read_Plate(file, &packing))
-        return 1;
+        return IO_FAILED;
     s.t_packing = packing.t;
     int reserved;
     struct Field {
@@ -282,7 +282,7 @@ int Read_Bolted_Joint(FILE *file, BoltedJointRecord *j, int show_messages)
     };
     for (const Field &fd : fields)
         if (fd.i ? !Read_Int(file, fd.i) : !Read_Double(file, fd.d))
-            return 1;
+            return IO_FAILED;
     if (version <= 0) {
         s.no_distance_check = 0;
         const bool pin = s.fastener.kind == FASTENER_PIN;
@@ -298,38 +298,38 @@ int Read_Bolted_Joint(FILE *file, BoltedJointRecord *j, int show_messages)
                                    "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert");
         }
     } else if (!Read_Int(file, &s.no_distance_check)) {
-        return 1;
+        return IO_FAILED;
     }
     if (version >= 2) {
         int *const sw[] = {&s.check_shear, &s.check_bearing, &s.check_slip, &s.check_net_section, &s.check_tension};
         for (int *v : sw)
             if (!Read_Int(file, v))
-                return 1;
+                return IO_FAILED;
     } else {
         s.check_shear = s.check_bearing = s.check_slip = s.check_net_section = s.check_tension = 1;
     }
     if (version >= 3) {
         if (!Read_Int(file, &s.packing))
-            return 1;
+            return IO_FAILED;
     } else {
         s.packing = s.t_packing > 0.1 ? 1 : 0;
     }
     if (version >= 4) {
         if (!Read_Double(file, &s.e1_2))
-            return 1;
+            return IO_FAILED;
     } else {
         s.e1_2 = s.e1;
     }
     if (version >= 5 && !Read_Double(file, &s.L_j))
-        return 1;
+        return IO_FAILED;
     *j = s;
-    return 0;
+    return IO_OK;
 }
 
-int Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messages)
+CheckResult Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messages)
 {
     if (!j)
-        return 0;
+        return CHECK_PASSED;
     CheckOut o = {file, show_messages, 0, false};
     FastenerRecord *f = &j->fastener;
     const int kind = f->kind;
@@ -406,9 +406,9 @@ int Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messages)
         }
     }
     // 7, 8: the plates.
-    if (Check_Plate(&j->plate1, file, show_messages, 65, "Blech 1: "))
+    if (Check_Plate(&j->plate1, file, show_messages, PLATE_SEL_T_MATERIAL, "Blech 1: "))
         o.errors++;
-    if (Check_Plate(&j->plate2, file, show_messages, 65, "Blech 2: "))
+    if (Check_Plate(&j->plate2, file, show_messages, PLATE_SEL_T_MATERIAL, "Blech 2: "))
         o.errors++;
     if (j->plate1.t < 1.0 || j->plate2.t < 1.0) {
         o.errors++;
@@ -434,5 +434,5 @@ int Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messages)
         else if (o.printed)
             Add_OLI_Space_Before(0.3);
     }
-    return o.errors ? 1 : 0;
+    return Fail_If(o.errors != 0);
 }

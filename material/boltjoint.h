@@ -106,8 +106,11 @@ struct BoltedJointRecord {
     BoltedJointResults results;
 };
 
+// The record family answers as the material's (material.h): the file block
+// IoResult (1 failed; a failed read leaves the record as it was), the input
+// check CheckResult (1 failed).
 int Init_Bolted_Joint(BoltedJointRecord *j);
 void Copy_Bolted_Joint(const BoltedJointRecord *src, BoltedJointRecord *dst);
-int Write_Bolted_Joint(FILE *file, const BoltedJointRecord *j);
-int Read_Bolted_Joint(FILE *file, BoltedJointRecord *j, int show_messages);
-int Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messages);
+[[nodiscard]] IoResult Write_Bolted_Joint(FILE *file, const BoltedJointRecord *j);
+[[nodiscard]] IoResult Read_Bolted_Joint(FILE *file, BoltedJointRecord *j, int show_messages);
+[[nodiscard]] CheckResult Check_Bolted_Joint(BoltedJointRecord *j, FILE *file, int show_messages);

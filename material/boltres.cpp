@@ -1,19 +1,17 @@
 // Single-fastener resistances of a bolted joint.
 #include "material/boltres.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/fasttab.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-const double PI_4 = 0.785398163397448;
-const double PI = 3.14159265358979;
 
 // "" at level 1, ": " above: the text behind a resistance's name.
 const char *Colon(int level)
@@ -182,7 +180,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "\n");
         }
     } else if (f->kind == FASTENER_RIVET) {
-        const double A0 = PI_4 * f->d0 * f->d0;
+        const double A0 = PI_4_BOLT * f->d0 * f->d0;
         if (values)
             Print_OLI_Text(file, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
                            OLI_Line_Prefix, dot, A0 * 0.01);
@@ -195,7 +193,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "\n");
         }
     } else if (f->kind == FASTENER_PIN) {
-        const double A = PI_4 * f->pin_d * f->pin_d;
+        const double A = PI_4_BOLT * f->pin_d * f->pin_d;
         const double alpha = pin_bolt && (j->options & JOINT_OPT_THREAD_IN_SHEAR) ? Thread_Alpha(f) : 0.6;
         if (values)
             Print_OLI_Text(file, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
@@ -224,115 +222,110 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
     return Store(&j->results.Fv_Rd, F);
 }
 
-int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate)
+namespace {
+
+// F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
+int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *slot, FILE *file, int level)
 {
-    if (!j)
-        return 1;
     const FastenerRecord *f = &j->fastener;
-    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
-    double *slot = plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1;
-    const bool out = file && level >= 1, values = file && level > 1;
-    const char *dot = OLI_Mult_Dot;
-    double t = pl->t;
-    if (f->kind == FASTENER_PIN) {
-        double gM0;
-        if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
-            return Store(slot, 0.0) | 1;
-        const double fy = std::fmin(pl->mat.fy, f->mat.fy);
-        const double F = 1.5 * t * fy * f->pin_d / gM0;
-        if (out) {
-            Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
-                           OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
-            if (values)
-                Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, t);
-            Print_OLI_Text(file, "\n");
-        }
-        return Store(slot, F);
-    }
-    double gM2;
-    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+    double gM0;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
         return Store(slot, 0.0) | 1;
-    const bool rivet = f->kind == FASTENER_RIVET;
-    const double d = rivet ? f->d0 : f->d;
-    const double d0 = rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f);
-    if (d <= 0.001 || d0 <= 0.001)
-        return Store(slot, 0.0) | 1;   // an unchecked fastener without a diameter
-    const double fub = rivet ? f->mat.fu : f->fub;
-    double fu = pl->mat.fu;
-    const char *who = rivet ? "r Niet" : " Schraube";
-    // Countersink depth in this plate.
-    double depth = 0.0;
-    if (f->countersunk && !rivet) {
-        if (j->shear_planes == 2) {
-            const double deeper = std::fmax(f->tks, f->tms);
-            if (deeper > 0.001 && plate == 2)
-                depth = deeper;
-        } else {
-            depth = plate == 2 ? f->tms : f->tks;
-        }
+    const double fy = std::fmin(pl->mat.fy, f->mat.fy), t = pl->t;
+    const double F = 1.5 * t * fy * f->pin_d / gM0;
+    if (file && level >= 1) {
+        Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, F * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, t);
+        Print_OLI_Text(file, "\n");
     }
-    const bool countersink = depth > 0.001;
-    if (countersink)
-        t -= depth / 2.0;
-    const bool stainless = !rivet && Rule_Class(f) >= BOLT_CLASS_FIRST_STAINLESS && Rule_Class(f) < BOLT_CLASS_COUNT;
-    if (stainless)
-        fu = std::fmin(fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
-    if (fu <= 0.001)
-        return Store(slot, 0.0) | 1;   // a plate without strength
-    // alpha_b in the direction of the force.
-    const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1;
+    return Store(slot, F);
+}
+
+// Countersink depth of a countersunk bolt in the plate (with two shear planes
+// only the outer plate 2 has one).
+double countersink_depth(const BoltedJointRecord *j, int plate)
+{
+    const FastenerRecord *f = &j->fastener;
+    if (!f->countersunk || f->kind == FASTENER_RIVET)
+        return 0.0;
+    if (j->shear_planes == 2) {
+        const double deeper = std::fmax(f->tks, f->tms);
+        return deeper > 0.001 && plate == 2 ? deeper : 0.0;
+    }
+    return plate == 2 ? f->tms : f->tks;
+}
+
+// What the bearing factors of a fastener read: hole, strengths and the word
+// of its lines.
+struct BearingFastener {
+    double d0, fub, fu;
+    const char *who;   // "r Niet" or " Schraube"
+    bool values;       // formula lines above level 1
+};
+
+// alpha_b in the direction of the force.
+double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
+{
+    const char *dot = OLI_Mult_Dot;
+    const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1, d0 = b.d0;
     double alpha_b = 1.0;
     const bool inner = p1 > 0.1, edge = e1 > 0.1;
-    if (inner || edge) {
-        alpha_b = std::fmin(fub / fu, 1.0);
-        if (inner) {
-            const double a = p1 / (3.0 * d0) - 0.25;
-            alpha_b = std::fmin(alpha_b, a);
-            if (values)
-                Print_OLI_Text(file,
-                               "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
-                               OLI_Line_Prefix, dot, a, who);
-        }
-        if (edge) {
-            const double a = e1 / (3.0 * d0);
-            alpha_b = std::fmin(alpha_b, a);
-            if (values)
-                Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
-                               OLI_Line_Prefix, dot, a, who);
-        }
-        if (values)
-            Print_OLI_Text(file,
-                           "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
-                           OLI_Line_Prefix, alpha_b, fub / fu);
-    } else if (values) {
-        Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, alpha_b);
+    if (!inner && !edge) {
+        if (b.values)
+            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, alpha_b);
+        return alpha_b;
     }
-    if (stainless && values)
-        Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
-                       OLI_Line_Prefix, dot, dot, fu);
-    // k1 across the force.
-    const double p2 = j->p2, e2 = j->e2;
+    alpha_b = std::fmin(b.fub / b.fu, 1.0);
+    if (inner) {
+        const double a = p1 / (3.0 * d0) - 0.25;
+        alpha_b = std::fmin(alpha_b, a);
+        if (b.values)
+            Print_OLI_Text(file,
+                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
+                           OLI_Line_Prefix, dot, a, b.who);
+    }
+    if (edge) {
+        const double a = e1 / (3.0 * d0);
+        alpha_b = std::fmin(alpha_b, a);
+        if (b.values)
+            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
+                           OLI_Line_Prefix, dot, a, b.who);
+    }
+    if (b.values)
+        Print_OLI_Text(file,
+                       "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                       OLI_Line_Prefix, alpha_b, b.fub / b.fu);
+    return alpha_b;
+}
+
+// k1 across the force.
+double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *file)
+{
+    const char *dot = OLI_Mult_Dot;
+    const double p2 = j->p2, e2 = j->e2, d0 = b.d0;
     double k1i = 0.0, k1a = 0.0;
     const bool has_i = p2 > 0.001, has_a = e2 > 0.001;
     if (has_i) {
         k1i = 1.4 * p2 / d0 - 1.7;
-        if (values)
+        if (b.values)
             Print_OLI_Text(file,
                            "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
-                           OLI_Line_Prefix, dot, k1i, who);
+                           OLI_Line_Prefix, dot, k1i, b.who);
     }
     if (has_a) {
         k1a = 2.8 * e2 / d0 - 1.7;
         if (has_i && k1i < k1a)
             k1a = k1i;
-        if (values) {
+        if (b.values) {
             char terms[96];
             if (has_i)
                 std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot, dot);
             else
                 std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
             Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
-                           OLI_Line_Prefix, terms, k1a, who);
+                           OLI_Line_Prefix, terms, k1a, b.who);
         }
     }
     double k1 = 2.5;
@@ -341,29 +334,115 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
             k1 = std::fmin(k1, k1i);
         if (has_a)
             k1 = std::fmin(k1, k1a);
-        if (values)
+        if (b.values)
             Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
                            k1);
-    } else if (values) {
+    } else if (b.values) {
         Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, k1);
     }
-    // Single-lap joint with one bolt row: k1 alpha_b at most 1.5.
+    return k1;
+}
+
+// k1 alpha_b of a single-lap joint with one bolt row: at most 1.5; *limited
+// when the limit applied.
+double limit_single_lap(double k1ab, bool values, FILE *file, bool *limited)
+{
+    const double before = k1ab;
+    *limited = before > 1.5;
+    if (*limited)
+        k1ab = 1.5;
+    if (values) {
+        Print_OLI_Text(file, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                       OLI_Line_Prefix, OLI_Mult_Dot, before, Get_Sign_Le_Plain((float)before, 1.5f));
+        if (*limited)
+            Print_OLI_Text(file, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", OLI_Mult_Dot, k1ab);
+        Print_OLI_Text(file, "\n");
+    }
+    return k1ab;
+}
+
+// Reductions of slotted and oversize holes.
+double reduce_for_hole(const BoltedJointRecord *j, double F, bool out, FILE *file)
+{
+    const FastenerRecord *f = &j->fastener;
+    const int h = f->hole_type;
+    if (h == HOLE_SHORT_SLOT_PERP || h == HOLE_LONG_SLOT_PERP) {
+        F *= 0.6;
+        if (out)
+            Print_OLI_Text(file,
+                           "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
+                           "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                           OLI_Line_Prefix, F * 0.001);
+    } else if (h == HOLE_SHORT_SLOT_PAR || h == HOLE_LONG_SLOT_PAR) {
+        const double share = j->slot_bearing_share;
+        if (share > 99.9) {
+            if (out)
+                Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                               OLI_Line_Prefix);
+        } else if (share >= 0.1) {
+            F *= share / 100.0;
+            if (out)
+                Print_OLI_Text(file,
+                               "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
+                               "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                               OLI_Line_Prefix, share / 100.0, F * 0.001);
+        } else {
+            F = 0.0;
+            if (out)
+                Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                               OLI_Line_Prefix);
+        }
+    } else if (Large_Clearance(f) && !Check_M12_Clearance_Hole(f, nullptr)) {
+        F *= 0.8;
+        if (out)
+            Print_OLI_Text(file,
+                           "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
+                           "%.2lf kN)\n",
+                           OLI_Line_Prefix, F * 0.001);
+    }
+    return F;
+}
+
+} // namespace
+
+int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1;
+    if (f->kind == FASTENER_PIN)
+        return pin_bearing_resistance(j, pl, slot, file, level);
+    const bool out = file && level >= 1, values = file && level > 1;
+    const char *dot = OLI_Mult_Dot;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(slot, 0.0) | 1;
+    const bool rivet = f->kind == FASTENER_RIVET;
+    const double d = rivet ? f->d0 : f->d;
+    BearingFastener b = {rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f), rivet ? f->mat.fu : f->fub,
+                         pl->mat.fu, rivet ? "r Niet" : " Schraube", values};
+    if (d <= 0.001 || b.d0 <= 0.001)
+        return Store(slot, 0.0) | 1;   // an unchecked fastener without a diameter
+    const double depth = countersink_depth(j, plate);
+    const bool countersink = depth > 0.001;
+    const double t = countersink ? pl->t - depth / 2.0 : pl->t;
+    const bool stainless = !rivet && Rule_Class(f) >= BOLT_CLASS_FIRST_STAINLESS && Rule_Class(f) < BOLT_CLASS_COUNT;
+    if (stainless)
+        b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
+    if (b.fu <= 0.001)
+        return Store(slot, 0.0) | 1;   // a plate without strength
+    const double alpha_b = bearing_alpha(j, plate, b, file);
+    if (stainless && values)
+        Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
+                       OLI_Line_Prefix, dot, dot, b.fu);
+    const double k1 = bearing_k1(j, b, file);
     double k1ab = k1 * alpha_b;
     bool limited = false;
-    if (!rivet && p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW)) {
-        const double before = k1ab;
-        limited = before > 1.5;
-        if (limited)
-            k1ab = 1.5;
-        if (values) {
-            Print_OLI_Text(file, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
-                           OLI_Line_Prefix, dot, before, Get_Sign_Le_Plain((float)before, 1.5f));
-            if (limited)
-                Print_OLI_Text(file, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
-            Print_OLI_Text(file, "\n");
-        }
-    }
-    double F = k1ab * fu * d * t / gM2;
+    if (!rivet && j->p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW))
+        k1ab = limit_single_lap(k1ab, values, file, &limited);
+    double F = k1ab * b.fu * d * t / gM2;
     if (out) {
         Print_OLI_Text(file,
                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
@@ -374,7 +453,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
             else
                 Print_OLI_Text(file, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
         } else {
-            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", fu, stainless ? " (s.o.)" : "", t);
+            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", b.fu, stainless ? " (s.o.)" : "", t);
             if (countersink)
                 Print_OLI_Text(file, " (Senkschraube)");
             else
@@ -382,45 +461,8 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         }
         Print_OLI_Text(file, "\n");
     }
-    // Reductions of slotted and oversize holes.
-    if (!rivet) {
-        const int h = f->hole_type;
-        if (h == HOLE_SHORT_SLOT_PERP || h == HOLE_LONG_SLOT_PERP) {
-            F *= 0.6;
-            if (out)
-                Print_OLI_Text(file,
-                               "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
-                               "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                               OLI_Line_Prefix, F * 0.001);
-        } else if (h == HOLE_SHORT_SLOT_PAR || h == HOLE_LONG_SLOT_PAR) {
-            const double share = j->slot_bearing_share;
-            if (share > 99.9) {
-                if (out)
-                    Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
-                                   OLI_Line_Prefix);
-            } else if (share >= 0.1) {
-                F *= share / 100.0;
-                if (out)
-                    Print_OLI_Text(file,
-                                   "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
-                                   "(F╬\\b,Rd╬r = %.2lf kN)\n",
-                                   OLI_Line_Prefix, share / 100.0, F * 0.001);
-            } else {
-                F = 0.0;
-                if (out)
-                    Print_OLI_Text(file,
-                                   "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
-                                   OLI_Line_Prefix);
-            }
-        } else if (Large_Clearance(f) && !Check_M12_Clearance_Hole(f, nullptr)) {
-            F *= 0.8;
-            if (out)
-                Print_OLI_Text(file,
-                               "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
-                               "%.2lf kN)\n",
-                               OLI_Line_Prefix, F * 0.001);
-        }
-    }
+    if (!rivet)
+        F = reduce_for_hole(j, F, out, file);
     if (j->packing)
         F = Apply_Packing(j, F, "Futterblech", "b", file, level);
     return Store(slot, F);
@@ -621,15 +663,12 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
 double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
                                      double gamma_M0, double gamma_M2, FILE *file, int level)
 {
-    if (gamma_M0 < 0.001 || gamma_M2 < 0.001) {
-        if (file && level >= 1) {
-            Check_Partial_Factor(file, "M0", gamma_M0);
-            Check_Partial_Factor(file, "M2", gamma_M2);
-        }
+    // Both factors are checked (each prints its red line), then both must pass.
+    FILE *verdicts = level >= 1 ? file : nullptr;
+    const CheckResult factors = Check_Partial_Factor(verdicts, "M0", gamma_M0);
+    if ((factors | Check_Partial_Factor(verdicts, "M2", gamma_M2)) != CHECK_PASSED)
         return 0.0;
-    }
     const double Ant = m * a_nt, Anv = m * a_nv;
-    const double SQRT3 = 1.7320508075688772;
     const double V = (centric ? 1.0 : 0.5) * Ant * fu / gamma_M2 + Anv * fy / (SQRT3 * gamma_M0);
     if (file && level >= 1) {
         const char *dot = OLI_Mult_Dot;

@@ -24,7 +24,7 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
 // 1 when the reduced shear resistance of an M12 bolt in a hole up to 2 mm
 // larger applies; its factor (0.85, or 1.0 for 4.6, 5.6 and stainless) goes
 // to *factor when one is given, 1.0 otherwise.
-int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor);
+[[nodiscard]] int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor);
 
 // V_eff,Rd of EN 1993-1-8 3.10.2 with A_nt = m a_nt and A_nv = m a_nv (m the
 // thickness for net lengths, 1 for net areas); 0 for gamma_M0 or gamma_M2

@@ -18,13 +18,15 @@ int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, doubl
                     double *x, double *y);
 int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4, double *x, double *y);
-int Check_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                         double y4);
+// The point tests answer 1 (yes) or 0 (no).
+[[nodiscard]] int Check_Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                       double y4);
 void Calc_Polygon_Properties(int n, const double *x, const double *y, double *xs, double *ys, double *area,
                              double *perimeter);
-int Check_Point_In_Polygon(int n, const double *x, const double *y, double px, double py, double tol);
-int Check_Point_On_Line(double xa, double ya, double xb, double yb, double px, double py, double tol);
-int Check_Point_Inside_Segment(double xa, double ya, double xb, double yb, double px, double py, double tol);
+[[nodiscard]] int Check_Point_In_Polygon(int n, const double *x, const double *y, double px, double py, double tol);
+[[nodiscard]] int Check_Point_On_Line(double xa, double ya, double xb, double yb, double px, double py, double tol);
+[[nodiscard]] int Check_Point_Inside_Segment(double xa, double ya, double xb, double yb, double px, double py,
+                                             double tol);
 double Calc_Point_Segment_Distance(double xa, double ya, double xb, double yb, double px, double py);
 int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double *x,
                       double *y);

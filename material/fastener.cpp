@@ -2,21 +2,20 @@
 // the file block.
 #include "material/fastener.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/fasttab.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
 namespace {
-
-const double PI_4 = 0.785398163397448;
 
 int German_Rules(void)
 {
@@ -51,17 +50,17 @@ const char *Size_Text(const FastenerRecord *f)
     return buf;
 }
 
-int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
 {
     const bool rivet = f->kind == FASTENER_RIVET;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     f->hole_type = HOLE_NORMAL;
     f->fitted = 0;
     f->countersunk = 0;
     MaterialRecord *m = &f->mat;
     if (f->material_index == 2) {
         if (Check_Material(m, rivet ? f->d0 : f->pin_d, file, show_messages, ""))
-            r = 1;
+            r = CHECK_FAILED;
         if (rivet && !m->user_values && Check_Grade_S235_Family(m->grade))
             m->fu = 400.0;
         if (German_Rules() && !m->user_values) {
@@ -70,7 +69,7 @@ int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
             if (refused) {
                 Report(file, show_messages, !rivet, "NA-DE: Stahlgüte %s nicht zugelassen",
                        Get_Steel_Grade_Name(m->user_values, m->grade));
-                r = 1;
+                r = CHECK_FAILED;
             }
         }
     } else if (f->material_index == 0 || f->material_index == 1) {
@@ -87,7 +86,7 @@ int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
     if (rivet) {
         if (f->d0 < 0.001) {
             Report(file, show_messages, false, "Nietlochdurchmesser = %.1lf mm", f->d0);
-            r = 1;
+            r = CHECK_FAILED;
         }
         return r;
     }
@@ -97,10 +96,10 @@ int Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
         if (!file) {
             if (f->d0 < f->pin_d)
                 f->d0 = f->pin_d;
-            return 1;
+            return CHECK_FAILED;
         }
         Print_OLI_Text(file, "%sBolzendurchmesser = %.1lf mm %s\n", OLI_Line_Prefix, f->pin_d, Get_OLI_Alert());
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (f->d0 < f->pin_d)
         f->d0 = f->pin_d;
@@ -129,11 +128,9 @@ int Nearest_Size(double d)
     return best;
 }
 
-int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+// The hole and the options each kind of bolt admits.
+void normalise_bolt_options(FastenerRecord *f, bool injection)
 {
-    const bool injection = f->kind == FASTENER_INJECTION_BOLT;
-    int r = 0;
-    // 1, 2: the hole and the options each kind admits.
     if (injection) {
         f->large_width = 1;
         f->fitted = 0;
@@ -156,45 +153,58 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
     }
     if (f->hole_type < HOLE_NORMAL || f->hole_type > HOLE_LONG_SLOT_PAR)
         f->hole_type = HOLE_NORMAL;
-    // 3, 4: the dimensions of a standard size.
-    if (!f->non_standard) {
-        const int i = f->size;
-        if (i < 0 || i >= BOLT_SIZE_COUNT) {
-            // An index outside the size table has no dimensions to use.
-            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
-            r = 1;
-        } else {
-            if (injection && i <= 3) {
-                Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
-                r = 1;
-            }
-            f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
-            f->dd = Get_Bolt_Clearance(i, f->dd, f->fitted);
-            f->A = PI_4 * f->d * f->d;
-            f->As = Get_Bolt_Stress_Area(i, f->As);
-            f->s = Get_Bolt_Width_Across_Flats(i, f->s, f->large_width);
-            f->e = Get_Bolt_Width_Across_Corners(i, f->e, f->large_width);
-            f->tp = Get_Washer_Thickness(i, f->tp, f->large_width);
-            f->dp = Get_Washer_Diameter(i, f->dp, f->large_width);
-            f->tk = Get_Bolt_Head_Height(i, f->tk, f->large_width);
-            f->tm = Get_Nut_Height(i, f->tm, f->large_width);
+}
+
+// The dimensions of a standard size from the size table, the washers; a
+// bolt of the user's size needs a shank. Fails when the size is refused.
+CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+{
+    CheckResult r = CHECK_PASSED;
+    if (f->non_standard) {
+        if (f->d < 0.001) {
+            // A bolt of the user's size needs a shank: the hole and every
+            // resistance are formed from it.
+            Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
+            r = CHECK_FAILED;
         }
-        f->washers = 1;
-        if (f->countersunk) {
-            if (f->tks > 0.001)
-                f->tk = f->tks;
-            if (f->tms > 0.001)
-                f->tm = f->tms;
-        }
-        if (f->hole_type > HOLE_NORMAL)
-            f->washers = 2;
-    } else if (f->d < 0.001) {
-        // A bolt of the user's size needs a shank: the hole and every
-        // resistance are formed from it.
-        Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
-        r = 1;
+        return r;
     }
-    // 5, 6
+    const int i = f->size;
+    if (i < 0 || i >= BOLT_SIZE_COUNT) {
+        // An index outside the size table has no dimensions to use.
+        Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
+        r = CHECK_FAILED;
+    } else {
+        if (injection && i <= 3) {
+            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
+            r = CHECK_FAILED;
+        }
+        f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
+        f->dd = Get_Bolt_Clearance(i, f->dd, f->fitted);
+        f->A = PI_4_BOLT * f->d * f->d;
+        f->As = Get_Bolt_Stress_Area(i, f->As);
+        f->s = Get_Bolt_Width_Across_Flats(i, f->s, f->large_width);
+        f->e = Get_Bolt_Width_Across_Corners(i, f->e, f->large_width);
+        f->tp = Get_Washer_Thickness(i, f->tp, f->large_width);
+        f->dp = Get_Washer_Diameter(i, f->dp, f->large_width);
+        f->tk = Get_Bolt_Head_Height(i, f->tk, f->large_width);
+        f->tm = Get_Nut_Height(i, f->tm, f->large_width);
+    }
+    f->washers = 1;
+    if (f->countersunk) {
+        if (f->tks > 0.001)
+            f->tk = f->tks;
+        if (f->tms > 0.001)
+            f->tm = f->tms;
+    }
+    if (f->hole_type > HOLE_NORMAL)
+        f->washers = 2;
+    return r;
+}
+
+// The hole extension and the bearing diameter of a countersunk head.
+void set_hole_extension(FastenerRecord *f)
+{
     if (f->hole_type == HOLE_OVERSIZE) {
         if (f->hole_extra < f->dd)
             f->hole_extra = f->dd;
@@ -203,50 +213,60 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
     }
     if (f->countersunk && f->countersunk_head < f->d + f->dd)
         f->countersunk_head = (f->s + f->e) / 2.0;
-    // 7, 8, 9: strengths.
+}
+
+// f_yb and f_ub: the user's (f_yb at most f_ub) or the class's, with the
+// classes and sizes the kind and the annex admit. Fails when one is refused.
+CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+{
+    CheckResult r = CHECK_PASSED;
     if (f->user_strengths) {
         if (f->fyb > f->fub) {
             if (f->fyb - f->fub < 0.1) {
                 f->fyb = f->fub;
             } else {
                 Report(file, show_messages, false, "Streckgrenze > Zugfestigkeit");
-                r = 1;
+                r = CHECK_FAILED;
             }
         }
-    } else {
-        const int c = f->bolt_class;
-        if (c < 0 || c >= BOLT_CLASS_COUNT) {
-            // An index outside the class table has no strengths to use.
-            Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
-            r = 1;
-        } else {
-            if (injection && c != 5 && c != 6) {
-                Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
-                r = 1;
-            } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
-                Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
-                r = 1;
-            }
-            if (c >= BOLT_CLASS_FIRST_STAINLESS)
-                f->countersunk = 0;
-            f->fyb = Bolt_Class_Table[c].fyb;
-            f->fub = Bolt_Class_Table[c].fub;
-            if (c < BOLT_CLASS_FIRST_STAINLESS)
-                f->elongation = Bolt_Class_Table[c].elongation;
-            if (!injection && c >= BOLT_CLASS_FIRST_STAINLESS) {
-                static const double limit[3] = {39.1, 24.1, 20.1};
-                if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
-                    Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
-                           Get_Bolt_Class_Name(c), Size_Text(f));
-                    r = 1;
-                }
-            }
+        return r;
+    }
+    const int c = f->bolt_class;
+    if (c < 0 || c >= BOLT_CLASS_COUNT) {
+        // An index outside the class table has no strengths to use.
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
+        return CHECK_FAILED;
+    }
+    if (injection && c != 5 && c != 6) {
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+        r = CHECK_FAILED;
+    } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
+        Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+        r = CHECK_FAILED;
+    }
+    if (c >= BOLT_CLASS_FIRST_STAINLESS)
+        f->countersunk = 0;
+    f->fyb = Bolt_Class_Table[c].fyb;
+    f->fub = Bolt_Class_Table[c].fub;
+    if (c < BOLT_CLASS_FIRST_STAINLESS)
+        f->elongation = Bolt_Class_Table[c].elongation;
+    if (!injection && c >= BOLT_CLASS_FIRST_STAINLESS) {
+        static const double limit[3] = {39.1, 24.1, 20.1};
+        if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
+            Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
+                   Get_Bolt_Class_Name(c), Size_Text(f));
+            r = CHECK_FAILED;
         }
     }
-    // 10: preload.
+    return r;
+}
+
+// Preload: large width across flats and a high-strength class; a countersunk
+// bolt is taken without it.
+void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
+{
     const int c = f->bolt_class;
-    f->preloaded = f->large_width
-                   && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
+    f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
     if (f->preloaded && f->countersunk) {
         // The bolt is taken as it can be built: countersunk without preload.
         if (show_messages)
@@ -261,7 +281,20 @@ int Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
         f->washers = 2;
     if (!f->preloaded)
         f->slip_resistant = 0;
-    // 11: derived indexes.
+}
+
+CheckResult Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+{
+    const bool injection = f->kind == FASTENER_INJECTION_BOLT;
+    CheckResult r = CHECK_PASSED;
+    normalise_bolt_options(f, injection);
+    if (set_bolt_dimensions(f, injection, file, show_messages))
+        r = CHECK_FAILED;
+    set_hole_extension(f);
+    if (set_bolt_strengths(f, injection, file, show_messages))
+        r = CHECK_FAILED;
+    set_bolt_preload(f, file, show_messages);
+    // The derived indexes.
     if (f->user_strengths)
         f->bolt_class = Nearest_Class(f->bolt_class, f->fub);
     f->derived_class = f->bolt_class;
@@ -322,7 +355,7 @@ int Check_Distance(const Distance &d, double d0, const char *index, const char *
         else
             Print_OLI_Text(file, "\n");
     }
-    return (short_of ? 1 : 0) | (over ? 2 : 0);
+    return (short_of ? FASTENER_SPACING_SHORT : 0) | (over ? FASTENER_SPACING_OVER : 0);
 }
 
 } // namespace
@@ -369,10 +402,10 @@ int Init_Fastener_Defaults(FastenerRecord *f)
     return f->derived_size;
 }
 
-int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
+CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
 {
     if (!f)
-        return 0;
+        return CHECK_PASSED;
     switch (f->kind) {
     case FASTENER_RIVET:
     case FASTENER_PIN:
@@ -383,7 +416,7 @@ int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
     default:
         // No such fastener: nothing of the record can be used.
         Report(file, show_messages, false, "Verbindungsmittel %d nicht zugelassen", f->kind);
-        return 1;
+        return CHECK_FAILED;
     }
 }
 
@@ -431,10 +464,10 @@ void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst)
     dst->spare = spare;
 }
 
-int Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
+SameResult Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
 {
     if (!a || !b)
-        return 0;
+        return COMPARE_DIFFERENT;
     const int ia[] = {a->kind, a->size, a->bolt_class, a->hole_type, a->large_width, a->fitted, a->slip_resistant,
                       a->countersunk, a->material_index, a->pin_replaceable, a->user_strengths, a->non_standard};
     const int ib[] = {b->kind, b->size, b->bolt_class, b->hole_type, b->large_width, b->fitted, b->slip_resistant,
@@ -447,19 +480,19 @@ int Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
                          b->tp, b->dp, b->tk, b->tm};
     for (size_t i = 0; i < sizeof ia / sizeof ia[0]; ++i)
         if (ia[i] != ib[i])
-            return 0;
+            return COMPARE_DIFFERENT;
     for (size_t i = 0; i < sizeof da / sizeof da[0]; ++i)
         if (!(std::fabs(da[i] - db[i]) <= 0.01))
-            return 0;
+            return COMPARE_DIFFERENT;
     return Compare_Material(&a->mat, &b->mat);
 }
 
-int Write_Fastener(FILE *file, const FastenerRecord *f)
+IoResult Write_Fastener(FILE *file, const FastenerRecord *f)
 {
     if (!file || !f)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(file,
                      " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
                      " %d %d %d %lf %lf %lf %lf %d\n",
@@ -469,48 +502,48 @@ int Write_Fastener(FILE *file, const FastenerRecord *f)
                      f->material_index, f->countersunk, f->tms, f->countersunk_head, f->elongation, f->given_preload,
                      f->washers)
         < 0)
-        return 1;
+        return IO_FAILED;
     return Write_Material(file, &f->mat);
 }
 
-int Read_Fastener(FILE *file, FastenerRecord *f)
+IoResult Read_Fastener(FILE *file, FastenerRecord *f)
 {
     if (!file || !f)
-        return 1;
+        return IO_FAILED;
     FastenerRecord s = *f;   // committed only when the block was read whole
     int version;
     if (!Read_Block_Version(file, FASTENER_BLOCK_VERSION, &version))
-        return 1;
+        return IO_FAILED;
     int *const ints1[] = {&s.kind, &s.bolt_class, &s.slip_resistant, &s.hole_type};
     int *const ints2[] = {&s.large_width, &s.fitted, &s.size, &s.user_strengths, &s.non_standard};
     double *const dbls[] = {&s.fyb, &s.fub, &s.d, &s.dd, &s.d0, &s.A, &s.As, &s.s, &s.e, &s.tp, &s.dp,
                             &s.tk, &s.tm, &s.fb_resin, &s.hole_extra, &s.pin_d};
     for (int *v : ints1)
         if (!Read_Int(file, v))
-            return 1;
+            return IO_FAILED;
     if (!Read_Double(file, &s.tks))
-        return 1;
+        return IO_FAILED;
     for (int *v : ints2)
         if (!Read_Int(file, v))
-            return 1;
+            return IO_FAILED;
     for (double *v : dbls)
         if (!Read_Double(file, v))
-            return 1;
+            return IO_FAILED;
     if (!Read_Int(file, &s.pin_replaceable) || !Read_Int(file, &s.material_index))
-        return 1;
+        return IO_FAILED;
     if (version <= 0)
         s.size += 4;   // the oldest files counted the sizes from M12
     if (version >= 2
         && (!Read_Int(file, &s.countersunk) || !Read_Double(file, &s.tms) || !Read_Double(file, &s.countersunk_head)))
-        return 1;
+        return IO_FAILED;
     if (version >= 3 && !Read_Double(file, &s.elongation))
-        return 1;
+        return IO_FAILED;
     if (version >= 4 && !Read_Double(file, &s.given_preload))
-        return 1;
+        return IO_FAILED;
     if (version >= 5 && !Read_Int(file, &s.washers))
-        return 1;
+        return IO_FAILED;
     if (Read_Material(file, &s.mat))
-        return 1;
+        return IO_FAILED;
     *f = s;
-    return 0;
+    return IO_OK;
 }

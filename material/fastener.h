@@ -27,6 +27,12 @@ enum {
 
 #define FASTENER_BLOCK_VERSION 5
 
+// Result bits of Check_Fastener_Spacing (0: every distance kept).
+enum {
+    FASTENER_SPACING_SHORT = 0x1,   // a distance below its minimum (k d0)
+    FASTENER_SPACING_OVER = 0x2     // a distance above its maximum
+};
+
 struct FastenerRecord {
     int kind;                  // FastenerKind
     int size;                  // 0..11 = M5..M36; the nearest size for a non-standard one
@@ -68,12 +74,17 @@ struct FastenerRecord {
     int preloaded;             // 1: the bolt is preloaded
 };
 
+// The record family answers as the material's (material.h): the check
+// CheckResult (1 failed; it also derives the size and class in force), the
+// compare SameResult (1 equal within 0.01), the file block IoResult (1
+// failed). The spacing check answers its FASTENER_SPACING_* bits.
 int Init_Fastener(FastenerRecord *f);
 int Init_Fastener_Defaults(FastenerRecord *f);
-int Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
-int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction, int weathering,
-                           const char *label, FILE *file, int show_messages, int print_always, int check_maximum);
+[[nodiscard]] CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
+[[nodiscard]] int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
+                                         int weathering, const char *label, FILE *file, int show_messages,
+                                         int print_always, int check_maximum);
 void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst);
-int Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b);
-int Write_Fastener(FILE *file, const FastenerRecord *f);
-int Read_Fastener(FILE *file, FastenerRecord *f);
+[[nodiscard]] SameResult Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b);
+[[nodiscard]] IoResult Write_Fastener(FILE *file, const FastenerRecord *f);
+[[nodiscard]] IoResult Read_Fastener(FILE *file, FastenerRecord *f);

@@ -4,9 +4,9 @@
 #include "host/hostenv.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/fasttab.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // Fastener tables, their accessors and the fastener formulas.
 #include "material/fasttab.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>
@@ -40,8 +41,6 @@ const double Pin_Material_Strengths[2][2] = {{340, 420}, {350, 450}};
 const double Hole_Slip_Factors[6] = {1.0, 0.85, 0.85, 0.76, 0.7, 0.63};
 const double Friction_Class_Factors[4] = {0.5, 0.4, 0.3, 0.2};
 const char Friction_Class_Names[4][2] = {"A", "B", "C", "D"};
-
-const double PI_4 = 0.785398163397448;
 
 bool Size_Ok(int size)
 {
@@ -159,7 +158,7 @@ double Get_Bolt_Shank_Area(int size, double def, int fitted)
     if (!Size_Ok(size))
         return def;
     double d = Get_Bolt_Shank_Diameter(size, 0.0, fitted);
-    return PI_4 * d * d;
+    return PI_4_BOLT * d * d;
 }
 
 double Get_Bolt_Stress_Area(int size, double def)
@@ -261,7 +260,7 @@ double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, do
     if (!f || gamma_M2 < 0.001)
         return 0.0;
     const bool rivet = f->kind == FASTENER_RIVET;
-    double A0 = PI_4 * f->d0 * f->d0, k2 = 0.0, F;
+    double A0 = PI_4_BOLT * f->d0 * f->d0, k2 = 0.0, F;
     if (rivet) {
         F = 0.6 * f->mat.fu * A0 / gamma_M2;
     } else {

@@ -1,10 +1,11 @@
 // Partial safety factor record.
 #include "material/gammam.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>
@@ -103,52 +104,53 @@ void Copy_Partial_Factors(const PartialFactorRecord *src, PartialFactorRecord *d
         *dst = *src;
 }
 
-int Compare_Partial_Factors(const PartialFactorRecord *a, const PartialFactorRecord *b)
+SameResult Compare_Partial_Factors(const PartialFactorRecord *a, const PartialFactorRecord *b)
 {
     if (!a || !b || a->from_annex != b->from_annex)
-        return 0;
+        return COMPARE_DIFFERENT;
     double fa[PSF_JOINT_FACTORS], fb[PSF_JOINT_FACTORS];
     Get_Joint_Factors(a, fa);
     Get_Joint_Factors(b, fb);
     for (int i = 0; i < PSF_JOINT_FACTORS; ++i)
         if (std::fabs(fa[i] - fb[i]) > 0.01)
-            return 0;
-    return std::fabs(a->gamma_M_ser - b->gamma_M_ser) <= 0.01 && std::fabs(a->gamma_M_fi - b->gamma_M_fi) <= 0.01;
+            return COMPARE_DIFFERENT;
+    return Same_If(std::fabs(a->gamma_M_ser - b->gamma_M_ser) <= 0.01
+                   && std::fabs(a->gamma_M_fi - b->gamma_M_fi) <= 0.01);
 }
 
-int Write_Partial_Factors(FILE *f, const PartialFactorRecord *p)
+IoResult Write_Partial_Factors(FILE *f, const PartialFactorRecord *p)
 {
     if (!f || !p)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", PSF_BLOCK_VERSION) < 0 || std::fprintf(f, " %d\n", p->from_annex) < 0)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->gamma_M0, p->gamma_M1, p->gamma_M2,
                      p->gamma_M3, p->gamma_M4, p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser,
                      p->gamma_M_ser, p->gamma_M_fi)
         < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Partial_Factors(FILE *f, PartialFactorRecord *p)
+IoResult Read_Partial_Factors(FILE *f, PartialFactorRecord *p)
 {
     if (!f || !p)
-        return 1;
+        return IO_FAILED;
     PartialFactorRecord s = *p;   // committed only when the block was read whole
     int version;
     if (!Read_Block_Version(f, PSF_BLOCK_VERSION, &version) || !Read_Int(f, &s.from_annex))
-        return 1;
+        return IO_FAILED;
     double a[PSF_JOINT_FACTORS];
     for (double &v : a)
         if (!Read_Double(f, &v))
-            return 1;
+            return IO_FAILED;
     Set_Joint_Factors(&s, a);
     if (version >= 1 && !Read_Double(f, &s.gamma_M_ser))
-        return 1;
+        return IO_FAILED;
     if (version >= 2 && !Read_Double(f, &s.gamma_M_fi))
-        return 1;
+        return IO_FAILED;
     *p = s;
-    return 0;
+    return IO_OK;
 }
 
 void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags)
@@ -182,12 +184,12 @@ void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags)
             Print_OLI_Text(file, l.format, OLI_Line_Prefix, l.value);
 }
 
-int Check_Partial_Factor(FILE *file, const char *subscript, double gamma)
+CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma)
 {
-    if (gamma > 0.001)
-        return 0;
+    if (gamma > TOL_PRESENT)
+        return CHECK_PASSED;
     if (file)
         Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %.3lf ¾ 0.001: Nachweis nicht möglich !!%s\n",
                        OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
-    return 1;
+    return CHECK_FAILED;
 }

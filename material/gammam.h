@@ -2,6 +2,8 @@
 // EN 1993-1-8 Table 2.1 and its neighbours for a connection or a check,
 // either following the national-annex set in force or the user's own.
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 // Set kinds: the steel set (EC3) and the aluminium set (EC9).
@@ -31,15 +33,17 @@ struct PartialFactorRecord {
 const void *Get_NAD_Partial_Factors(int set_kind, double *factors);
 double Get_NAD_Gamma_M_Ser(void);
 double Get_NAD_Gamma_M_Fi(void);
+// The record family answers as the material's (material.h): the compare
+// SameResult (1 equal within 0.01), the file block IoResult (1 failed).
 void Refresh_Partial_Factors(PartialFactorRecord *p);
 void Init_Partial_Factors(PartialFactorRecord *p);
 void Copy_Partial_Factors(const PartialFactorRecord *src, PartialFactorRecord *dst);
-int Compare_Partial_Factors(const PartialFactorRecord *a, const PartialFactorRecord *b);
-int Write_Partial_Factors(FILE *f, const PartialFactorRecord *p);
-int Read_Partial_Factors(FILE *f, PartialFactorRecord *p);
+[[nodiscard]] SameResult Compare_Partial_Factors(const PartialFactorRecord *a, const PartialFactorRecord *b);
+[[nodiscard]] IoResult Write_Partial_Factors(FILE *f, const PartialFactorRecord *p);
+[[nodiscard]] IoResult Read_Partial_Factors(FILE *f, PartialFactorRecord *p);
 void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags);
 
-// A partial factor a check can divide by: above 0.001. Returns 1 (the check
-// fails) for a missing factor or one of 0.001 or less, and then writes a red
-// verdict line with a file; the subscript names the factor ("M2").
-int Check_Partial_Factor(FILE *file, const char *subscript, double gamma);
+// A partial factor a check can divide by: above 0.001 (TOL_PRESENT). Fails
+// for a missing factor or one of 0.001 or less, and then writes a red verdict
+// line with a file; the subscript names the factor ("M2").
+[[nodiscard]] CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma);

@@ -1,6 +1,7 @@
 // '#'-keyword text files: readers, writer, template and line reader.
 #include "material/keyfile.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "material/keysheet.h"
 
@@ -157,7 +158,7 @@ struct BlockRequest {
 
 // Reads the first block of the key from the file position. 1 when records
 // were read, else 0; an error gives 0 with a count of 0.
-int Read_Block(FILE *f, const BlockRequest &q, int *count)
+ReadResult Read_Block(FILE *f, const BlockRequest &q, int *count)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
     int current = -1;   // key of the block the lines belong to; none before the first control line
@@ -174,7 +175,7 @@ int Read_Block(FILE *f, const BlockRequest &q, int *count)
                        "Die Datei kann nach Zeile %d nicht weiter gelesen werden.\nEs wurden keine Daten übernommen.",
                        line_no);
                 *count = 0;
-                return 0;
+                return READ_FAILED;
             }
             break;
         }
@@ -207,7 +208,7 @@ int Read_Block(FILE *f, const BlockRequest &q, int *count)
                        "Zeile %d: \"%.*s\" ist keine Zahl.\nEs wurden keine Daten übernommen.", line_no,
                        std::min(pos - begin, 40), Line_Buffer + begin);
                 *count = 0;
-                return 0;
+                return READ_FAILED;
             }
             if (k == 0)
                 record_line = line_no;
@@ -249,7 +250,7 @@ int Read_Block(FILE *f, const BlockRequest &q, int *count)
                    "Zeile %d ist länger als %d Zeichen.\nEs wurden keine Daten übernommen.", line_no,
                    KEYWORD_LINE_SIZE - 1);
             *count = 0;
-            return 0;
+            return READ_FAILED;
         }
     }
     if (k != 0) {
@@ -257,13 +258,18 @@ int Read_Block(FILE *f, const BlockRequest &q, int *count)
                "Zeile %d: der Datensatz ist unvollständig (%d von %d Werten).\nEs wurden keine Daten übernommen.",
                record_line, k, q.n);
         *count = 0;
-        return 0;
+        return READ_FAILED;
     }
     *count = records;
-    return records > 0 ? 1 : 0;
+    return Read_Ok_If(records > 0);
 }
 
 } // namespace
+
+void Reset_Keyword_Read_State(void)
+{
+    Set_Status(KEYWORD_READ_OK, 0, nullptr);
+}
 
 int Get_Keyword_Read_Status(int *line)
 {
@@ -277,16 +283,16 @@ const char *Get_Keyword_Read_Message(void)
     return Read_Message;
 }
 
-int Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
-                         char key)
+ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
+                                char key)
 {
     FILE *f = Open_Keyword_File(0);
     if (!f)
-        return 1;
+        return READ_OK;   // no file chosen: nothing to report, the count stays
     Set_Status(KEYWORD_READ_OK, 0, "");
-    int r = 0;
+    ReadResult r = READ_FAILED;
     if (n < 1 || n > KEYWORD_MAX_VALUES || stride < n || !values || !count) {
-        r = 0;
+        r = READ_FAILED;
     } else if (static_cast<long long>(n) * maximum <= n) {
         *count = 0;
     } else {
@@ -297,19 +303,19 @@ int Read_Keyword_Records(double *values, int *count, int n, int stride, int maxi
     return r;
 }
 
-int Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum, int *count,
-                         char key)
+ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum,
+                                int *count, char key)
 {
     Set_Status(KEYWORD_READ_OK, 0, "");
     if (count)
         *count = 0;
     if (!f || !count || n < 1 || n > KEYWORD_MAX_VALUES || static_cast<long long>(n) * maximum <= n)
-        return 0;
+        return READ_FAILED;
     // The column buffer bounds the records: n * maximum <= its size.
     long long cap = std::min<long long>(maximum, KEYWORD_COLUMN_BUFFER / n);
     BlockRequest q = {n, n, cap, Column_Values, nullptr, 0, key, true};
     int records = 0;
-    int r = Read_Block(f, q, &records);
+    const ReadResult r = Read_Block(f, q, &records);
     double *columns[3] = {column1, column2, column3};
     for (int c = 0; c < 3 && c < n; ++c)
         if (columns[c])
@@ -319,38 +325,39 @@ int Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *colu
     return r;
 }
 
-int Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
-                          int records, const char *title)
+WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
+                                  int records, const char *title)
 {
     // Only three columns exist: a wider record has nothing to be written from.
     if (!f || n < 1 || n > 3)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, "#%s\n", title ? title : "") < 0)
-        return 0;
+        return WRITE_FAILED;
     const double *columns[3] = {column1, column2, column3};
     for (int c = 0; c < n; ++c)
         if (records > 0 && !columns[c])
-            return 0;
+            return WRITE_FAILED;
     for (int i = 0; i < records; ++i) {
         for (int c = 0; c < n; ++c)
             if (std::fprintf(f, " %f", columns[c][i]) < 0)
-                return 0;
+                return WRITE_FAILED;
         if (std::fprintf(f, "\n") < 0)
-            return 0;
+            return WRITE_FAILED;
     }
     if (std::fprintf(f, "\n") < 0 || std::ferror(f))
-        return 0;
-    return 1;
+        return WRITE_FAILED;
+    return WRITE_OK;
 }
 
-int Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement, int points)
+WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement,
+                                        int points)
 {
     FILE *f = Open_Keyword_File(1);
     if (!f)
-        return 0;
+        return WRITE_FAILED;
     if (points < 1)
         points = 32;
-    const double step = 2.0 * 3.14159265358979323846 / points;
+    const double step = TWO_PI / points;
     auto ring = [&](double radius) {
         for (int i = 0; i < points; ++i)
             std::fprintf(f, " %f %f\n", radius * std::cos(i * step), radius * std::sin(i * step));
@@ -379,9 +386,9 @@ int Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, in
         failed = true;
     if (failed) {
         PrintMessage("Die Datei kann nicht geschrieben werden.");
-        return 0;
+        return WRITE_FAILED;
     }
-    return 1;
+    return WRITE_OK;
 }
 
 char *Read_Text_Line(FILE *f, int maximum)

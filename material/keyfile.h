@@ -13,7 +13,14 @@
 // error are errors that name the line: the reader shows them in a message
 // box and returns 0 with a count of 0. Reaching the record cap while the
 // block holds more data is shown as well; the records up to the cap are kept.
+//
+// The readers answer a ReadResult: 1 when records were read, 0 when none were
+// (an error, nothing of the block, a request out of range). Without a file
+// (none chosen) Read_Keyword_Records answers 1 and leaves the count as it was.
+// The writers answer a WriteResult (1 written).
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 enum {
@@ -32,17 +39,20 @@ enum {
     KEYWORD_READ_CAPPED = 5      // the record cap was reached with more data in the block
 };
 
-int Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names, int name_width,
-                         char key);
-int Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n, int maximum, int *count,
-                         char key);
-int Write_Keyword_Columns(FILE *f, const double *column1, const double *column2, const double *column3, int n,
-                          int records, const char *title);
-int Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i, int line_reinforcement, int points);
-char *Read_Text_Line(FILE *f, int maximum);
+[[nodiscard]] ReadResult Read_Keyword_Records(double *values, int *count, int n, int stride, int maximum, char *names,
+                                              int name_width, char key);
+[[nodiscard]] ReadResult Read_Keyword_Columns(FILE *f, double *column1, double *column2, double *column3, int n,
+                                              int maximum, int *count, char key);
+[[nodiscard]] WriteResult Write_Keyword_Columns(FILE *f, const double *column1, const double *column2,
+                                                const double *column3, int n, int records, const char *title);
+[[nodiscard]] WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double c_i,
+                                                      int line_reinforcement, int points);
+[[nodiscard]] char *Read_Text_Line(FILE *f, int maximum);
 int Show_Read_Not_Possible(void);
 
 // KEYWORD_READ_* of the last read, with the line it names (0 for none) and
 // its message (empty when the read was in order).
 int Get_Keyword_Read_Status(int *line);
 const char *Get_Keyword_Read_Message(void);
+// The start of a run: no read made (KEYWORD_READ_OK, line 0, no message).
+void Reset_Keyword_Read_State(void);

@@ -6,7 +6,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "itools/ioliwrtpic.h"
-#include "stahl_ec3/names.h"
+#include "vyrlib/names.h"
 #include "vyrlib/vyrstdio.h"
 
 #include <cstring>
@@ -79,6 +79,11 @@ const char *Get_Keyword_File_Path(void)
 void Set_Keyword_File_Path(const char *path)
 {
     Copy_Path(State.path, path);
+}
+
+void Reset_Keyword_Sheet_State(void)
+{
+    memset(&State, 0, sizeof State);
 }
 
 void Get_Keyword_Sheet_Centre(int *x, int *y)

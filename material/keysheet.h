@@ -22,4 +22,6 @@ enum {
 // and for a caller that proposes a name.
 const char *Get_Keyword_File_Path(void);
 void Set_Keyword_File_Path(const char *path);
+// The start of a run: no path, no browse folder, the sheet centred again.
+void Reset_Keyword_Sheet_State(void);
 void Get_Keyword_Sheet_Centre(int *x, int *y);

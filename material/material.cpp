@@ -2,14 +2,15 @@
 // check that sets the strengths in force for a thickness, copy and compare.
 #include "material/material.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/stguete.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/names.h"
-#include "stahl_ec3/verdict.h"
+#include "vyrlib/names.h"
 
 #include <cmath>
 #include <cstring>
@@ -274,7 +275,7 @@ int Set_User_Values(MaterialRecord *m, double tu, const CheckOutput &o)
     return r;
 }
 
-int Apply_Material(MaterialRecord *m, double t, const CheckOutput &o)
+CheckResult Apply_Material(MaterialRecord *m, double t, const CheckOutput &o)
 {
     double tu = t;
     if (m->kind == MATERIAL_STEEL_TABLE && t > 80.1) {
@@ -291,7 +292,7 @@ int Apply_Material(MaterialRecord *m, double t, const CheckOutput &o)
     }
     m->current_grade = m->grade;
     Pad_Name(m);
-    return r;
+    return Fail_If(r != 0);
 }
 
 // The grade-name ring: a returned name stays valid for the next nine calls.
@@ -322,24 +323,25 @@ void Init_Material_Defaults(MaterialRecord *m)
     if (!m)
         return;
     Init_Material(m);
-    Check_Material(m, 0.0, nullptr, 0, nullptr);
+    // The default grade always passes; the check sets its strengths in force.
+    (void)Check_Material(m, 0.0, nullptr, 0, nullptr);
 }
 
-int Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label)
+CheckResult Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label)
 {
     if (!m)
-        return 0;
+        return CHECK_PASSED;
     CheckOutput o = {file, screen, label ? label : "", 0};
     return Apply_Material(m, t, o);
 }
 
-int Update_Material_For_Thickness(MaterialRecord *m, double t)
+CheckResult Update_Material_For_Thickness(MaterialRecord *m, double t)
 {
     if (!m)
-        return 0;
+        return CHECK_PASSED;
     CheckOutput o = {nullptr, 0, "", 1};
-    Apply_Material(m, t, o);
-    return m->fy < 1.0 ? 1 : 0;
+    (void)Apply_Material(m, t, o);   // only whether a yield strength is left counts here
+    return Fail_If(m->fy < 1.0);
 }
 
 void Copy_Material(const MaterialRecord *src, MaterialRecord *dst)
@@ -368,19 +370,19 @@ void Copy_Material_For_Thickness(const MaterialRecord *src, MaterialRecord *dst,
     }
 }
 
-int Compare_Material(const MaterialRecord *a, const MaterialRecord *b)
+SameResult Compare_Material(const MaterialRecord *a, const MaterialRecord *b)
 {
     if (!a || !b)
-        return 0;
+        return COMPARE_DIFFERENT;
     auto near = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
     if (a->user_values != b->user_values || a->grade != b->grade || a->kind != b->kind)
-        return 0;
+        return COMPARE_DIFFERENT;
     if (a->user_values
         && !(near(a->fy1, b->fy1) && near(a->fu1, b->fu1) && near(a->fy2, b->fy2) && near(a->fu2, b->fu2)
              && near(a->fy3, b->fy3) && near(a->fu3, b->fu3) && near(a->E, b->E) && near(a->beta_w, b->beta_w)))
-        return 0;
-    return near(a->fy, b->fy) && near(a->fu, b->fu) && near(a->nu, b->nu) && near(a->G, b->G)
-           && near(a->alpha_T, b->alpha_T);
+        return COMPARE_DIFFERENT;
+    return Same_If(near(a->fy, b->fy) && near(a->fu, b->fu) && near(a->nu, b->nu) && near(a->G, b->G)
+                   && near(a->alpha_T, b->alpha_T));
 }
 
 const char *Get_Steel_Grade_Name(int user_values, int grade)
@@ -455,27 +457,32 @@ double Calc_Design_Strength(double f, double gamma)
 {
     // A partial factor of 0.001 or less gives no design strength, never an
     // infinite one.
-    return gamma > 0.001 ? f / gamma : 0.0;
+    return gamma > TOL_PRESENT ? f / gamma : 0.0;
 }
 
 double Calc_Shear_Design_Strength(double f, double gamma)
 {
-    return gamma > 0.001 ? f / (1.7320508075688772 * gamma) : 0.0;
+    return gamma > TOL_PRESENT ? f / (SQRT3 * gamma) : 0.0;
 }
 
 namespace {
 char stguete_names[11][16];
+int stguete_names_built = 0;
 }
 
 void Build_Stguete_Name_List(void)
 {
-    static int built = 0;
-    if (built)
+    if (stguete_names_built)
         return;
-    built = 1;
+    stguete_names_built = 1;
     static const int ids[11] = {5, 6, 7, -1, 8, 10, 12, -1, 9, 11, 13};
     for (int i = 0; i < 11; ++i)
         std::snprintf(stguete_names[i], sizeof stguete_names[i], "%s", ids[i] < 0 ? "---" : Get_Stguete_Name(ids[i]));
+}
+
+void Forget_Stguete_Name_List(void)
+{
+    stguete_names_built = 0;
 }
 
 const char *Get_Stguete_Name_List_Entry(int index)
@@ -487,52 +494,54 @@ const char *Get_Stguete_Name_List_Entry(int index)
 // ---------------------------------------------------------------------------
 // File block and print-list lines.
 
-int Write_Material(FILE *f, const MaterialRecord *m)
+IoResult Write_Material(FILE *f, const MaterialRecord *m)
 {
     if (!f || !m)
-        return 1;
+        return IO_FAILED;
     char name[sizeof m->name];
     std::memcpy(name, m->name, sizeof name);
     name[sizeof name - 1] = '\0';
     Pad_String(name, MATERIAL_NAME_WIDTH + 1);   // never an empty word
     Convert_Blank_To_Tilde(name);
     if (std::fprintf(f, " %d\n", MATERIAL_BLOCK_VERSION) < 0)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d %d %lf %lf %lf", m->grade, m->user_values, 0.0, 0.0, m->beta_w) < 0
         || std::fprintf(f, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0
         || std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", m->fy1, m->fu1, m->fy2, m->fu2, m->fy3, m->fu3) < 0)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %s\n", name) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Material(FILE *f, MaterialRecord *m)
+IoResult Read_Material(FILE *f, MaterialRecord *m)
 {
     if (!f || !m)
-        return 1;
+        return IO_FAILED;
     MaterialRecord s = *m;   // committed only when the block was read whole
     int version;
     double a, b;
     if (!Read_Block_Version(f, MATERIAL_BLOCK_VERSION, &version) || !Read_Int(f, &s.grade)
         || !Read_Int(f, &s.user_values) || !Read_Double(f, &a) || !Read_Double(f, &b) || !Read_Double(f, &s.beta_w)
         || !Read_Double(f, &s.E) || !Read_Double(f, &s.nu) || !Read_Double(f, &s.G) || !Read_Double(f, &s.alpha_T))
-        return 1;
+        return IO_FAILED;
     if (version <= 0) {
         s.fy1 = s.fy2 = s.fy3 = a;
         s.fu1 = s.fu2 = s.fu3 = b;
     } else if (!Read_Double(f, &s.fy1) || !Read_Double(f, &s.fu1) || !Read_Double(f, &s.fy2)
                || !Read_Double(f, &s.fu2) || !Read_Double(f, &s.fy3) || !Read_Double(f, &s.fu3)) {
-        return 1;
+        return IO_FAILED;
     }
     if (version >= 2) {
         if (!Read_Token(f, s.name, sizeof s.name))
-            return 1;
+            return IO_FAILED;
         Convert_Tilde_To_Blank(s.name);
     }
     *m = s;
-    Check_Material(m, 0.0, nullptr, 0, nullptr);
-    return 0;
+    // The strengths in force follow the values read; whether they suffice is
+    // for the record's check to say, not for the reader.
+    (void)Check_Material(m, 0.0, nullptr, 0, nullptr);
+    return IO_OK;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // that reads the steel grade catalogue, aluminium alloys from the aluminium
 // grade catalogue, and user values. Strengths are in N/mm².
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 // MaterialKind
@@ -53,31 +55,38 @@ struct SteelGradeRow {
 };
 extern const SteelGradeRow Steel_Grade_Table[31];
 
+// The record family answers in the sense of host/results.h: the check
+// CheckResult (1 failed; it also sets the strengths in force for t; without a
+// record there is nothing to check: 0), the compare SameResult (1 equal within
+// 0.01), the file block's writer and reader IoResult (1 failed; a failed read
+// leaves the record as it was).
 void Init_Material(MaterialRecord *m);
 void Init_Material_Defaults(MaterialRecord *m);
-int Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label);
+[[nodiscard]] CheckResult Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label);
 void Copy_Material(const MaterialRecord *src, MaterialRecord *dst);
 void Copy_Material_For_Thickness(const MaterialRecord *src, MaterialRecord *dst, double t);
-int Compare_Material(const MaterialRecord *a, const MaterialRecord *b);
-int Write_Material(FILE *f, const MaterialRecord *m);
-int Read_Material(FILE *f, MaterialRecord *m);
+[[nodiscard]] SameResult Compare_Material(const MaterialRecord *a, const MaterialRecord *b);
+[[nodiscard]] IoResult Write_Material(FILE *f, const MaterialRecord *m);
+[[nodiscard]] IoResult Read_Material(FILE *f, MaterialRecord *m);
 void Print_Material(const MaterialRecord *m, FILE *file, int flags, int values, const char *suffix);
 void Print_Material_Bands(const MaterialRecord *m, FILE *file, int flags, int values, const char *suffix);
 
 // The material steps of Check_Material without messages, thickness warning or
-// error result (the plate check with its material bit clear). Returns 1 only
+// error result (the plate check with its material bit clear). Fails only
 // when no yield strength is left in force for t.
-int Update_Material_For_Thickness(MaterialRecord *m, double t);
+[[nodiscard]] CheckResult Update_Material_For_Thickness(MaterialRecord *m, double t);
 
 const char *Get_Steel_Grade_Name(int user_values, int grade);
 int Get_Stguete_Id_Of_Grade(int grade);
 int Get_Grade_Of_Stguete_Id(int id);
-int Check_Grade_S235_Family(int grade);
-int Check_Grade_S275_Family(int grade);
-int Check_Grade_S355_Family(int grade);
-int Check_Grade_S420_Family(int grade);
-int Check_Grade_S460_Family(int grade);
-int Check_Weathering_Grade(int grade);
+// 1 when the table grade belongs to the family (or is a weathering steel),
+// else 0.
+[[nodiscard]] int Check_Grade_S235_Family(int grade);
+[[nodiscard]] int Check_Grade_S275_Family(int grade);
+[[nodiscard]] int Check_Grade_S355_Family(int grade);
+[[nodiscard]] int Check_Grade_S420_Family(int grade);
+[[nodiscard]] int Check_Grade_S460_Family(int grade);
+[[nodiscard]] int Check_Weathering_Grade(int grade);
 double Get_Grade_Limit(int user_values, int grade, double value);
 double Calc_Design_Strength(double f, double gamma);
 double Calc_Shear_Design_Strength(double f, double gamma);
@@ -85,4 +94,6 @@ double Calc_Shear_Design_Strength(double f, double gamma);
 // The legacy list of catalogue grade names (eleven entries of 16 characters,
 // "---" separating the three families); filled once.
 void Build_Stguete_Name_List(void);
+// The list is built again at its next use (after the grades changed).
+void Forget_Stguete_Name_List(void);
 const char *Get_Stguete_Name_List_Entry(int index);

@@ -1,14 +1,17 @@
 // Readers of the material library's file blocks: each reads one field of a
-// blank-separated block, refuses what does not convert, and reports 0 then.
+// blank-separated block, refuses what does not convert, and answers a
+// ReadResult (1 read, 0 refused).
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 // Reads the block version and accepts it when it is not above the program's
 // (a newer block is refused through the data-version check, kind 0).
-int Read_Block_Version(FILE *f, int program_version, int *version);
-int Read_Int(FILE *f, int *value);
+[[nodiscard]] ReadResult Read_Block_Version(FILE *f, int program_version, int *version);
+[[nodiscard]] ReadResult Read_Int(FILE *f, int *value);
 // A finite number; "nan" and "inf" are refused.
-int Read_Double(FILE *f, double *value);
+[[nodiscard]] ReadResult Read_Double(FILE *f, double *value);
 // One blank-free token of at most size - 1 characters; a longer token is
 // refused (nothing of it is taken).
-int Read_Token(FILE *f, char *buf, int size);
+[[nodiscard]] ReadResult Read_Token(FILE *f, char *buf, int size);

@@ -1,17 +1,16 @@
 // Plate record and plate resistances.
 #include "material/plate.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const double SQRT3 = 1.7320508075688772;
 
 void Report_Dimension(FILE *file, int screen, const char *label, const char *what, char symbol, double value)
 {
@@ -32,30 +31,30 @@ void Init_Plate(PlateRecord *p)
     p->t = p->b = p->l = 0.0;
 }
 
-int Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label)
+CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label)
 {
     if (!p)
-        return 0;
+        return CHECK_PASSED;
     if (!label)
         label = "";
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if ((bits & PLATE_SEL_T) && p->t < 1.0) {
         Report_Dimension(file, screen, label, "Blechdicke", 't', p->t);
-        r = 1;
+        r = CHECK_FAILED;
     }
     if ((bits & PLATE_SEL_L) && p->l < 1.0) {
         Report_Dimension(file, screen, label, "Blechlänge", 'l', p->l);
-        r = 1;
+        r = CHECK_FAILED;
     }
     if ((bits & PLATE_SEL_B) && p->b < 1.0) {
         Report_Dimension(file, screen, label, "Blechbreite", 'b', p->b);
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (bits & MATERIAL_SEL_MATERIAL) {
         if (Check_Material(&p->mat, p->t, file, screen, label))
-            r = 1;
+            r = CHECK_FAILED;
     } else if (Update_Material_For_Thickness(&p->mat, p->t)) {
-        r = 1;   // no strengths for this thickness: never a silent 0
+        r = CHECK_FAILED;   // no strengths for this thickness: never a silent 0
     }
     return r;
 }
@@ -69,12 +68,12 @@ void Copy_Plate(const PlateRecord *src, PlateRecord *dst)
         *dst = *src;
 }
 
-int Compare_Plate(const PlateRecord *a, const PlateRecord *b)
+SameResult Compare_Plate(const PlateRecord *a, const PlateRecord *b)
 {
     if (!a || !b)
-        return 0;
+        return COMPARE_DIFFERENT;
     if (std::fabs(a->t - b->t) > 0.01 || std::fabs(a->b - b->b) > 0.01 || std::fabs(a->l - b->l) > 0.01)
-        return 0;
+        return COMPARE_DIFFERENT;
     return Compare_Material(&a->mat, &b->mat);
 }
 
@@ -109,20 +108,20 @@ void Print_Plate(const PlateRecord *p, FILE *file, int bits, int values, const c
     Print_Material(&p->mat, file, bits & (MATERIAL_SEL_BETA_W | MATERIAL_SEL_E), values, suffix);
 }
 
-int Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen)
+CheckResult Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen)
 {
     if (!p || p->mat.user_values)
-        return 0;
+        return CHECK_PASSED;
     if (p->t > 80.1) {
         if (screen)
             PrintMessage("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig", label ? label : "",
                          p->t);
         p->mat.user_values = 1;
-        return 1;
+        return CHECK_FAILED;
     }
     if (p->t > 80.0)
         p->t = 80.0;
-    return 0;
+    return CHECK_PASSED;
 }
 
 double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
@@ -245,24 +244,24 @@ double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma
     return M;
 }
 
-int Write_Plate(FILE *f, const PlateRecord *p)
+IoResult Write_Plate(FILE *f, const PlateRecord *p)
 {
     if (!f || !p)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", PLATE_BLOCK_VERSION) < 0 || std::fprintf(f, " %lf %lf %lf\n", p->t, p->b, p->l) < 0)
-        return 1;
+        return IO_FAILED;
     return Write_Material(f, &p->mat);
 }
 
-int Read_Plate(FILE *f, PlateRecord *p)
+IoResult Read_Plate(FILE *f, PlateRecord *p)
 {
     if (!f || !p)
-        return 1;
+        return IO_FAILED;
     PlateRecord s = *p;   // committed only when the block was read whole
     int version;
     if (!Read_Block_Version(f, PLATE_BLOCK_VERSION, &version) || !Read_Double(f, &s.t) || !Read_Double(f, &s.b)
         || !Read_Double(f, &s.l) || Read_Material(f, &s.mat))
-        return 1;
+        return IO_FAILED;
     *p = s;
-    return 0;
+    return IO_OK;
 }

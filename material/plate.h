@@ -12,7 +12,13 @@
 enum {
     PLATE_SEL_L = 0x10,
     PLATE_SEL_B = 0x20,
-    PLATE_SEL_T = 0x40
+    PLATE_SEL_T = 0x40,
+    // The usual selections: thickness and material (the plates of a bolted or
+    // welded joint), also beta_w (printed welded plates), also the length (an
+    // extended end plate, a stiffener of a T-stub).
+    PLATE_SEL_T_MATERIAL = PLATE_SEL_T | MATERIAL_SEL_MATERIAL,
+    PLATE_SEL_T_MATERIAL_BETA_W = PLATE_SEL_T | MATERIAL_SEL_MATERIAL | MATERIAL_SEL_BETA_W,
+    PLATE_SEL_T_L_MATERIAL = PLATE_SEL_T | PLATE_SEL_L | MATERIAL_SEL_MATERIAL
 };
 
 #define PLATE_BLOCK_VERSION 0
@@ -24,14 +30,20 @@ struct PlateRecord {
     double l;   // length, mm
 };
 
+// The record family answers as the material's (material.h): the check
+// CheckResult (1 failed: a selected dimension below 1 mm or the material),
+// the compare SameResult (1 equal within 0.01), the file block IoResult
+// (1 failed).
 void Init_Plate(PlateRecord *p);
-int Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label);
+[[nodiscard]] CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label);
 void Copy_Plate(const PlateRecord *src, PlateRecord *dst);
-int Compare_Plate(const PlateRecord *a, const PlateRecord *b);
-int Write_Plate(FILE *f, const PlateRecord *p);
-int Read_Plate(FILE *f, PlateRecord *p);
+[[nodiscard]] SameResult Compare_Plate(const PlateRecord *a, const PlateRecord *b);
+[[nodiscard]] IoResult Write_Plate(FILE *f, const PlateRecord *p);
+[[nodiscard]] IoResult Read_Plate(FILE *f, PlateRecord *p);
 void Print_Plate(const PlateRecord *p, FILE *file, int bits, int values, const char *suffix);
-int Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen);
+// Plates above 80 mm need the user's strengths: fails (and switches the
+// record to user values) when t exceeds 80.1 mm; up to that t is cut to 80.
+[[nodiscard]] CheckResult Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int screen);
 
 double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
                                    double gamma_M2, FILE *file, int level, const char *symbol);

@@ -2,7 +2,7 @@
 #include "material/preload.h"
 
 #include "itools/ioliwrt.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 namespace {
 

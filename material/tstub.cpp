@@ -3,9 +3,10 @@
 
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 
 void Init_TStub(TStub *t)
@@ -130,7 +131,7 @@ void Normalise_TStub_Rows(TStub *t, int kind)
     }
 }
 
-int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
+CheckResult Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
 {
     double limit = d_p / 2.0 - 0.001;
     int bad = 0;
@@ -144,149 +145,203 @@ int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p)
     }
     if (t->bolts_per_row == 4)
         bad |= t->w < limit;
+    return Fail_If(bad);
+}
+
+namespace {
+
+// Where the messages of the position check go: boxes with their title, lines
+// with their label.
+struct GeometryReport {
+    char box_title[80];
+    const char *lt;    // label of the lines
+    FILE *file;
+    int interactive;   // boxes of the input errors
+    int boxes;         // boxes of the position check
+};
+
+// The text of a broken rule in a box behind the box title, or in a
+// print-list line behind the label.
+void report_text(const GeometryReport &r, bool box, const char *format, va_list ap)
+{
+    char text[512];
+    vsnprintf(text, sizeof text, format, ap);
+    if (box)
+        PrintMessage("%s%s", r.box_title, text);
+    else
+        Print_OLI_Text(r.file, "%s%s%s", OLI_Line_Prefix, r.lt, text);
+}
+
+// A box of a broken rule, when shown.
+void report_box(const GeometryReport &r, int show, const char *format, ...) __attribute__((format(printf, 3, 4)));
+void report_box(const GeometryReport &r, int show, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    if (show)
+        report_text(r, true, format, ap);
+    va_end(ap);
+}
+
+// The print-list line of a broken rule, when there is a file.
+void report_line(const GeometryReport &r, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void report_line(const GeometryReport &r, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    if (r.file)
+        report_text(r, false, format, ap);
+    va_end(ap);
+}
+
+// Given effective lengths must be positive, whatever the position check says.
+CheckResult check_given_lengths(const TStub *t, const GeometryReport &r)
+{
+    if (!t->leff_given || !(t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001))
+        return CHECK_PASSED;
+    report_box(r, r.interactive, "wirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0");
+    report_line(r, "wirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n");
+    return CHECK_FAILED;
+}
+
+// Four bolts per row of the first two methods: single rows next to a
+// stiffener (inner rows of an end plate).
+CheckResult check_four_bolt_rows(TStub *t, int kind, const GeometryReport &r)
+{
+    if (t->bolts_per_row != 4 || kind == TSTUB_COLUMN_FLANGE || t->four_bolt_method == 2)
+        return CHECK_PASSED;
+    CheckResult result = CHECK_PASSED;
+    t->rows = 1;
+    if (kind == TSTUB_END_PLATE && !t->inner_row) {
+        result = CHECK_FAILED;
+        report_box(r, r.interactive, "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!");
+        report_line(r, "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n");
+    }
+    if (!t->next_to_stiffener) {
+        result = CHECK_FAILED;
+        report_box(r, r.interactive, "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!");
+        report_line(r, "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n");
+    }
+    return result;
+}
+
+// e1, m2 and p of computed lengths against d_p/2 and d_p: 1 when one is too small.
+CheckResult check_row_distances(const TStub *t, double d_p, const GeometryReport &r)
+{
+    double half = d_p / 2.0, limit = half - 0.001;
+    CheckResult bad = CHECK_PASSED;
+    if (t->e_1 > 0.001 && t->e_1 < limit) {
+        bad = CHECK_FAILED;
+        report_box(r, r.boxes, "Abstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", half);
+        report_line(r, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->e_1,
+                    half);
+    }
+    if (t->next_to_stiffener && t->m_2 < limit) {
+        bad = CHECK_FAILED;
+        report_box(r, r.boxes, "Abstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", half);
+        report_line(r, "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->m_2, half);
+    }
+    if (t->rows > 1 && t->p < d_p - 0.001) {
+        bad = CHECK_FAILED;
+        report_box(r, r.boxes, "Abstand der Schraubenachsen untereinander p < dp = %.1lf mm", d_p);
+        report_line(r, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n", t->p, d_p);
+    }
     return bad;
 }
 
-int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
+// e and m of a column flange or an end plate between the flanges (e1, m2 and
+// p too for computed lengths): 1 when one is too small.
+CheckResult check_flange_distances(const TStub *t, double d_p, const GeometryReport &r)
+{
+    double half = d_p / 2.0, limit = half - 0.001;
+    CheckResult bad = CHECK_PASSED;
+    int bad_e = t->e < limit, bad_m = t->m < limit;
+    if (bad_e || bad_m) {
+        bad = CHECK_FAILED;
+        report_box(r, r.boxes,
+                   "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
+                   "Abstand m < dp/2,  dp/2 = %.1lf mm",
+                   half);
+        if (bad_e)
+            report_line(r, "Abstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->e, half);
+        if (bad_m)
+            report_line(r, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->m,
+                        half);
+    }
+    if (!t->leff_given && check_row_distances(t, d_p, r))
+        bad = CHECK_FAILED;
+    return bad;
+}
+
+// e1 and m1 of the extended part: 1 when one is too small.
+CheckResult check_extension_distances(const TStub *t, double d_p, const GeometryReport &r)
+{
+    double half = d_p / 2.0, limit = half - 0.001;
+    int bad_e1 = t->e_1 < limit, bad_mx = t->m_x < limit;
+    if (!bad_e1 && !bad_mx)
+        return CHECK_PASSED;
+    if (t->leff_given)
+        report_box(r, r.boxes,
+                   "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < dp/2  "
+                   "oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                   half);
+    else
+        report_box(r, r.boxes,
+                   "Abstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < dp/2  oder  "
+                   "Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                   half);
+    if (bad_e1)
+        report_line(r, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->e_1,
+                    half);
+    if (bad_mx)
+        report_line(r, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                    t->m_x, half);
+    return CHECK_FAILED;
+}
+
+// w of four bolts per row with computed lengths: 1 when too small.
+CheckResult check_bolt_distance_w(const TStub *t, double d_p, const GeometryReport &r)
+{
+    double half = d_p / 2.0, limit = half - 0.001;
+    if (t->bolts_per_row != 4 || t->leff_given || !(t->w < limit))
+        return CHECK_PASSED;
+    report_box(r, r.boxes, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", t->w, half);
+    report_line(r, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", t->w, half);
+    return CHECK_FAILED;
+}
+
+} // namespace
+
+CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive)
 {
     if (!t)
-        return 0;
+        return CHECK_PASSED;
     if (t->bolts_per_row != 2 && t->bolts_per_row != 4)
         t->bolts_per_row = 2;
 
-    char box_title[80] = "";
+    GeometryReport r = {};
     if (interactive) {
         const char *name = kind == TSTUB_COLUMN_FLANGE ? "Stützenflansch"
                            : kind == TSTUB_END_PLATE   ? "Stirnblech (zw. den Flanschen)"
                                                        : "Stirnblech (Überstand)";
-        snprintf(box_title, sizeof box_title, "Äquivalenter T-Stummel - %s:\n", name);
+        snprintf(r.box_title, sizeof r.box_title, "Äquivalenter T-Stummel - %s:\n", name);
     }
-    const char *lt = file ? "Äquivalenter T-Stummel: " : "";
-    const char *P = OLI_Line_Prefix;
+    r.lt = file ? "Äquivalenter T-Stummel: " : "";
+    r.file = file;
+    r.interactive = interactive;
 
     Normalise_TStub_Rows(t, kind);
-    int result = 0;
-
-    // Given effective lengths must be positive, whatever the position check says.
-    if (t->leff_given && (t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001)) {
-        result = 1;
-        if (interactive)
-            PrintMessage("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", box_title);
-        if (file)
-            Print_OLI_Text(file, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n", P, lt);
-    }
-    // Four bolts per row of the first two methods: single rows next to a stiffener.
-    if (t->bolts_per_row == 4 && kind != TSTUB_COLUMN_FLANGE && t->four_bolt_method != 2) {
-        t->rows = 1;
-        if (kind == TSTUB_END_PLATE && !t->inner_row) {
-            result = 1;
-            if (interactive)
-                PrintMessage("%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!", box_title);
-            if (file)
-                Print_OLI_Text(file, "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n",
-                               P, lt);
-        }
-        if (!t->next_to_stiffener) {
-            result = 1;
-            if (interactive)
-                PrintMessage("%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!",
-                             box_title);
-            if (file)
-                Print_OLI_Text(file,
-                               "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n",
-                               P, lt);
-        }
-    }
+    CheckResult result = check_given_lengths(t, r);
+    result |= check_four_bolt_rows(t, kind, r);
     if (t->position_check == TSTUB_POSITION_NONE)
         return result;
 
-    int boxes = interactive && t->position_check != TSTUB_POSITION_REPORT;
-    double half = d_p / 2.0, limit = half - 0.001;
-    int bad = 0;
-    if (kind != TSTUB_END_PLATE_EXTENDED) {
-        int bad_e = t->e < limit, bad_m = t->m < limit;
-        if (bad_e || bad_m) {
-            bad = 1;
-            if (boxes)
-                PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < "
-                             "dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
-                             box_title, half);
-            if (file && bad_e)
-                Print_OLI_Text(file, "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                               P, lt, t->e, half);
-            if (file && bad_m)
-                Print_OLI_Text(file,
-                               "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                               P, lt, t->m, half);
-        }
-        if (!t->leff_given) {
-            if (t->e_1 > 0.001 && t->e_1 < limit) {
-                bad = 1;
-                if (boxes)
-                    PrintMessage("%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", box_title, half);
-                if (file)
-                    Print_OLI_Text(file,
-                                   "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = "
-                                   "%.1lf mm\n",
-                                   P, lt, t->e_1, half);
-            }
-            if (t->next_to_stiffener && t->m_2 < limit) {
-                bad = 1;
-                if (boxes)
-                    PrintMessage("%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", box_title, half);
-                if (file)
-                    Print_OLI_Text(file,
-                                   "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf "
-                                   "mm\n",
-                                   P, lt, t->m_2, half);
-            }
-            if (t->rows > 1 && t->p < d_p - 0.001) {
-                bad = 1;
-                if (boxes)
-                    PrintMessage("%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", box_title, d_p);
-                if (file)
-                    Print_OLI_Text(file,
-                                   "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                                   P, lt, t->p, d_p);
-            }
-        }
-    } else {
-        int bad_e1 = t->e_1 < limit, bad_mx = t->m_x < limit;
-        if (bad_e1 || bad_mx) {
-            bad = 1;
-            if (boxes) {
-                if (t->leff_given)
-                    PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand "
-                                 "e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                                 box_title, half);
-                else
-                    PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < "
-                                 "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                                 box_title, half);
-            }
-            if (file && bad_e1)
-                Print_OLI_Text(file,
-                               "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                               P, lt, t->e_1, half);
-            if (file && bad_mx)
-                Print_OLI_Text(file,
-                               "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = "
-                               "%.1lf mm\n",
-                               P, lt, t->m_x, half);
-        }
-    }
-    if (t->bolts_per_row == 4 && !t->leff_given && t->w < limit) {
-        bad = 1;
-        if (boxes)
-            PrintMessage("%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", box_title, t->w,
-                         half);
-        if (file)
-            Print_OLI_Text(file,
-                           "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", P,
-                           lt, t->w, half);
-    }
+    r.boxes = interactive && t->position_check != TSTUB_POSITION_REPORT;
+    CheckResult bad = kind != TSTUB_END_PLATE_EXTENDED ? check_flange_distances(t, d_p, r)
+                                                       : check_extension_distances(t, d_p, r);
+    bad |= check_bolt_distance_w(t, d_p, r);
     // Any setting but "none" and "report only" checks and refuses.
     if (bad && t->position_check != TSTUB_POSITION_REPORT)
-        result = 1;
+        result = CHECK_FAILED;
     return result;
 }

@@ -78,11 +78,13 @@ TStub *Reset_TStub_Geometry(TStub *t);
 double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file,
                     int level);
 double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level);
-int Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive);
+// The position and row checks of the geometry (CheckResult: 1 failed; a
+// position check set to "report only" prints and passes).
+[[nodiscard]] CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive);
 
 // Shared by the checks of the T-stub: the row flags normalised by kind (a
 // bolts_per_row other than 2 or 4 becomes 2; kind 0 gets two bolts per row).
 void Normalise_TStub_Rows(TStub *t, int kind);
 // The distance limits of the position check for computed lengths, without
-// any message: 1 when a distance lies below its limit.
-int Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p);
+// any message: fails when a distance lies below its limit.
+[[nodiscard]] CheckResult Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p);

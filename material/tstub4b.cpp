@@ -1,9 +1,10 @@
 // Effective lengths of an end-plate bolt row with four bolts.
 #include "material/tstub4b.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/tstubalpha.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,6 @@
 
 namespace {
 
-const double PI = 3.141592653589793;
-const double TWO_PI = 6.283185307179586;
-const double FOUR_PI = 12.566370614359172;
 const double SQRT2_08 = 1.1313708498984762;   // 0.8 sqrt(2)
 
 // Minimum over the patterns of one slot with the text that names them.

@@ -2,8 +2,8 @@
 #include "material/tstubalpha.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/ctools.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 

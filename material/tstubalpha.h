@@ -20,4 +20,4 @@ double Calc_TStub_Alpha_Way(FILE *file, int level, double m, double e, double m_
 double Calc_TStub_Alpha_Curve(double alpha, double lambda_2);
 // The chart alone: alpha at (lambda_1, lambda_2), or -1 where the chart has
 // no value.
-double Read_TStub_Alpha_Chart(double lambda_1, double lambda_2);
+[[nodiscard]] double Read_TStub_Alpha_Chart(double lambda_1, double lambda_2);

@@ -2,8 +2,8 @@
 #include "material/tstubleff.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/tstub4b.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 

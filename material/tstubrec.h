@@ -22,11 +22,15 @@ struct TStubOwner {
 // Connection types of the four-bolt note.
 enum { TSTUB_CONNECTION_IH4 = 0, TSTUB_CONNECTION_IH2 = 1 };
 
-int Check_TStub(TStub *t, FILE *file, int interactive, int tension);
+// The record family answers as the material's (material.h): the input check
+// CheckResult (1 failed), the file block IoResult (1 failed; a failed read
+// leaves the record as it was).
+[[nodiscard]] CheckResult Check_TStub(TStub *t, FILE *file, int interactive, int tension);
 void Copy_TStub(const TStub *src, TStub *dst);
-int Write_TStub(FILE *f, const TStub *t);
-int Read_TStub(FILE *f, TStub *t);
+[[nodiscard]] IoResult Write_TStub(FILE *f, const TStub *t);
+[[nodiscard]] IoResult Read_TStub(FILE *f, TStub *t);
 void Link_TStub_Owner(TStubOwner *owner);
-int Is_TStub_Halved(const TStub *t);
+// 1 when the T-stub is an L-stub whose resistance is halved, else 0.
+[[nodiscard]] int Is_TStub_Halved(const TStub *t);
 void Print_TStub_Input(const TStub *t, FILE *file, int level);
 void Print_TStub_Four_Bolt_Note(int method, int connection, FILE *file, int level);

@@ -1,15 +1,14 @@
 // Effective lengths of one bolt row of an equivalent T-stub.
 #include "material/tstubrow.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/tstubalpha.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 // Heading of a row; above level 1 the formula lines below it are indented.
 void Print_Row_Heading(FILE *file, int level, const char *heading, double indent)

@@ -21,5 +21,6 @@ void Prepare_TStub(TStub *t);
 // size, whether or not the bolt was checked before).
 double Get_TStub_Washer_Diameter(const TStub *t);
 // The dimension, row-count, plate and bolt checks of the
-// input: 1 when one fails. Message boxes only with the interactive flag.
-int Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *box_title, const char *line_title);
+// input: fails when one fails. Message boxes only with the interactive flag.
+[[nodiscard]] CheckResult Check_TStub_Input(TStub *t, FILE *file, int interactive, const char *box_title,
+                                            const char *line_title);

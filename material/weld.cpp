@@ -1,20 +1,19 @@
 // Weld record and weld detailing rules.
 #include "material/weld.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const double DEG = 3.14159265358979323846 / 180.0;
 
 const char *Ok_Or(bool bad, const char *verdict)
 {
@@ -29,9 +28,9 @@ double Unwelded_Depth(double t, int side)
 }
 
 // The plate rule: t1 and t2 at least 4 mm where they are given (above 2.5).
-int Check_Plate_Minimum(double t1, double t2, FILE *file, int message, const char *label, int verbose)
+CheckResult Check_Plate_Minimum(double t1, double t2, FILE *file, int message, const char *label, int verbose)
 {
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     const double t[2] = {t1, t2};
     for (int i = 0; i < 2; ++i) {
         if (t[i] <= 2.499)
@@ -41,7 +40,7 @@ int Check_Plate_Minimum(double t1, double t2, FILE *file, int message, const cha
             Print_OLI_Text(file, "%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s 4 mm  %s\n", OLI_Line_Prefix, label, i + 1, t[i],
                            Get_Sign_Ge_Plain(t[i], 4.0), Ok_Or(bad, Get_OLI_Not_Ok()));
         if (bad) {
-            r = 1;
+            r = CHECK_FAILED;
             if (message)
                 PrintMessage("Blechdicke t%d = %.1lf mm < 4 mm", i + 1, t[i]);
         }
@@ -124,22 +123,22 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
 }
 
 // Throat limit of a partially penetrated butt weld; 1 when a is too large.
-int Check_Partial_Penetration(const WeldRecord *w, double t1, double t2, int side, FILE *file, int message,
-                              const char *label, int verbose)
+CheckResult Check_Partial_Penetration(const WeldRecord *w, double t1, double t2, int side, FILE *file, int message,
+                                      const char *label, int verbose)
 {
     const double a = w->a;
     if (a < 0.1) {
         if (file)
             Print_OLI_Text(file, "%s%sNahtdicke a = 0  ê  kein Check\n", OLI_Line_Prefix, label);
-        return 0;
+        return CHECK_PASSED;
     }
-    double s = side == WELD_SIDE_RIGHT ? std::sin((90.0 - w->theta) * DEG) : std::sin(w->theta * DEG);
+    double s = side == WELD_SIDE_RIGHT ? std::sin((90.0 - w->theta) * DEG_TO_RAD) : std::sin(w->theta * DEG_TO_RAD);
     // Plate 2 measured along plate 1. Where the angle leaves no projection
     // (sine 0) plate 2 is taken as it is rather than as infinitely thick.
     double t2p = std::fabs(s) < 0.001 ? std::fabs(t2) : std::fabs(t2 / s);
     double t = std::max(t1, t2p);
     if (t <= 2.499)
-        return 0;
+        return CHECK_PASSED;
     const bool in_line = w->theta < 0.1 && t1 > 2.499;
     double t_x = t, dt = 0.0;
     if (in_line && t1 - Unwelded_Depth(t1, side) < t_x) {
@@ -169,7 +168,7 @@ int Check_Partial_Penetration(const WeldRecord *w, double t1, double t2, int sid
             PrintMessage("nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm\n", a,
                          a_lim, t_x + dt, dt);
     }
-    return bad ? 1 : 0;
+    return Fail_If(bad);
 }
 
 } // namespace
@@ -210,47 +209,47 @@ void Copy_Weld(const WeldRecord *src, WeldRecord *dst)
         *dst = *src;
 }
 
-int Compare_Weld(const WeldRecord *a, const WeldRecord *b)
+SameResult Compare_Weld(const WeldRecord *a, const WeldRecord *b)
 {
     if (!a || !b)
-        return 0;
+        return COMPARE_DIFFERENT;
     auto near = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
-    return a->type == b->type && a->full_pen == b->full_pen && a->full_length == b->full_length && near(a->a, b->a)
-           && near(a->e, b->e) && near(a->l_w, b->l_w) && near(a->theta, b->theta) && near(a->d, b->d)
-           && near(a->l, b->l);
+    return Same_If(a->type == b->type && a->full_pen == b->full_pen && a->full_length == b->full_length
+                   && near(a->a, b->a) && near(a->e, b->e) && near(a->l_w, b->l_w) && near(a->theta, b->theta)
+                   && near(a->d, b->d) && near(a->l, b->l));
 }
 
-int Write_Weld(FILE *f, const WeldRecord *w)
+IoResult Write_Weld(FILE *f, const WeldRecord *w)
 {
     if (!f || !w)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", WELD_BLOCK_VERSION) < 0
         || std::fprintf(f, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", w->type, w->a, w->d, w->l, w->full_pen, 0,
                         w->theta, w->l_w, w->full_length, w->e)
                < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Weld(FILE *f, WeldRecord *w)
+IoResult Read_Weld(FILE *f, WeldRecord *w)
 {
     if (!f || !w)
-        return 1;
+        return IO_FAILED;
     WeldRecord s = *w;   // committed only when the block was read whole
     int version, unused;
     if (!Read_Block_Version(f, WELD_BLOCK_VERSION, &version) || !Read_Int(f, &s.type) || !Read_Double(f, &s.a)
         || !Read_Double(f, &s.d) || !Read_Double(f, &s.l) || !Read_Int(f, &s.full_pen) || !Read_Int(f, &unused)
         || !Read_Double(f, &s.theta))
-        return 1;
+        return IO_FAILED;
     s.l_w = 0.0;
     s.full_length = 0;
     s.e = 0.0;
     if (version >= 1 && (!Read_Double(f, &s.l_w) || !Read_Int(f, &s.full_length)))
-        return 1;
+        return IO_FAILED;
     if (version >= 2 && !Read_Double(f, &s.e))
-        return 1;
+        return IO_FAILED;
     *w = s;
-    return 0;
+    return IO_OK;
 }
 
 double Calc_Weld_Effective_Length(const WeldRecord *w, FILE *file)
@@ -288,15 +287,15 @@ double Calc_Weld_Effective_Length(const WeldRecord *w, FILE *file)
     return l_eff;
 }
 
-int Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file, const char *label,
-                                int verbose)
+CheckResult Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file, const char *label,
+                                        int verbose)
 {
     if (!(type == WELD_FILLET || (type == WELD_BUTT && !full_pen)) || l_eff < 0.001)
-        return 0;
+        return CHECK_PASSED;
     if (!label)
         label = "";
     const bool short30 = l_eff < 30.0, short6a = l_eff < 6.0 * a;
-    const int r = short30 || short6a ? 1 : 0;
+    const CheckResult r = Fail_If(short30 || short6a);
     if (!file)
         return r;
     auto verdict = [](bool bad) {
@@ -308,7 +307,7 @@ int Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, 
                        Get_Sign_Ge_Plain(l_eff, 30.0));
         Print_OLI_Text(file, "%s", verdict(short30));
         if (short30 && !short6a && !verbose)
-            return 1;
+            return CHECK_FAILED;
     }
     if (short6a || verbose) {
         Print_OLI_Text(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, label,
@@ -318,28 +317,28 @@ int Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, 
     return r;
 }
 
-int Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file, int message,
-                         const char *label, int verbose)
+CheckResult Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file, int message,
+                                 const char *label, int verbose)
 {
     if (!w)
-        return 0;
+        return CHECK_PASSED;
     if (!label)
         label = "";
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (w->type != WELD_BUTT && (w->type != WELD_FILLET || w->theta < 0.1))
         w->theta = 90.0;
     if (hollow) {
         side = WELD_SIDE_LEFT;
         Print_Hollow_Walls(t1, t2, file, label, verbose);
     } else if (Check_Plate_Minimum(t1, t2, file, message, label, verbose)) {
-        r = 1;
+        r = CHECK_FAILED;
     }
     if (w->type == WELD_FILLET && w->a >= 0.1)
         Check_Fillet_Throat(w, t1, t2, hollow, file, message, label, verbose);
     if (w->type == WELD_BUTT && !w->full_pen && Check_Partial_Penetration(w, t1, t2, side, file, message, label, verbose))
-        r = 1;
+        r = CHECK_FAILED;
     if (w->type == WELD_SLOT && w->l < w->d + 0.001) {
-        r = 1;
+        r = CHECK_FAILED;
         if (file)
             Print_OLI_Text(file, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", OLI_Line_Prefix, label, w->l);
     }
@@ -426,8 +425,8 @@ void Print_Weld(const WeldRecord *w, int side, int no_penetration_line, FILE *fi
     Print_OLI_Text(file, "\n");
     if (!fillet || w->e <= 0.1 || no_penetration_line)
         return;
-    double a1 = w->a - w->e * std::cos(w->theta / 2.0 * DEG);
-    double a2 = w->a - w->e * std::cos((180.0 - w->theta) / 2.0 * DEG);
+    double a1 = w->a - w->e * std::cos(w->theta / 2.0 * DEG_TO_RAD);
+    double a2 = w->a - w->e * std::cos((180.0 - w->theta) / 2.0 * DEG_TO_RAD);
     Print_OLI_Text(file, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt", p, w->e);
     bool right_angle = std::fabs(w->theta - 90.0) <= 0.1;
     if (!right_angle && side == WELD_SIDE_BOTH)

@@ -5,6 +5,8 @@
 // partially penetrated butt weld and the hole sizes of slot and plug welds.
 // Lengths in mm, angles in degrees.
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 // WeldType
@@ -41,19 +43,23 @@ struct WeldRecord {
     int full_length;   // fillet weld: 1 full size over the whole length (no end deduction)
 };
 
+// The record family answers as the material's (material.h): the compare
+// SameResult (1 equal within 0.01), the file block IoResult (1 failed), the
+// detailing checks CheckResult (1 failed: the weld or its plates break a rule;
+// a weld too short to count is a failed check too, printed blue).
 WeldRecord *Init_Weld(WeldRecord *w);
 void Init_Weld_Defaults(WeldRecord *w);
 void Copy_Weld(const WeldRecord *src, WeldRecord *dst);
-int Compare_Weld(const WeldRecord *a, const WeldRecord *b);
-int Write_Weld(FILE *f, const WeldRecord *w);
-int Read_Weld(FILE *f, WeldRecord *w);
+[[nodiscard]] SameResult Compare_Weld(const WeldRecord *a, const WeldRecord *b);
+[[nodiscard]] IoResult Write_Weld(FILE *f, const WeldRecord *w);
+[[nodiscard]] IoResult Read_Weld(FILE *f, WeldRecord *w);
 
 double Calc_Weld_Effective_Length(const WeldRecord *w, FILE *file);
-int Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file, const char *label,
-                                int verbose);
-int Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file, int message,
-                         const char *label, int verbose);
+[[nodiscard]] CheckResult Check_Weld_Effective_Length(int type, int full_pen, double a, double l_eff, FILE *file,
+                                                      const char *label, int verbose);
+[[nodiscard]] CheckResult Check_Weld_Thickness(WeldRecord *w, double t1, double t2, int side, int hollow, FILE *file,
+                                               int message, const char *label, int verbose);
 void Print_Weld(const WeldRecord *w, int side, int no_penetration_line, FILE *file, int form);
 
 // 1 while the German national annex is in force (national code not 0).
-int Check_Weld_German_Rules(void);
+[[nodiscard]] int Check_Weld_German_Rules(void);

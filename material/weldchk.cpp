@@ -1,17 +1,15 @@
 // Weld resistance check of a weld joint.
 #include "material/weldchk.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const double PI = 3.14159265358979323846;
-const double DEG = PI / 180.0;
 
 bool Nonzero(double x)
 {
@@ -36,7 +34,7 @@ void Print_Negative(FILE *file, const char *symbol)
 
 // A resistance of 0: without a load the comparison is skipped (blue note);
 // with a load the check fails.
-int Print_Zero_Resistance(FILE *file, const char *symbol, bool loaded)
+CheckResult Print_Zero_Resistance(FILE *file, const char *symbol, bool loaded)
 {
     if (file) {
         if (loaded)
@@ -46,7 +44,7 @@ int Print_Zero_Resistance(FILE *file, const char *symbol, bool loaded)
             Print_OLI_Text(file, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, symbol,
                            Get_OLI_Alert_Blue());
     }
-    return loaded ? 1 : 0;
+    return Fail_If(loaded);
 }
 
 struct Comparison {
@@ -61,26 +59,192 @@ const Comparison COND1_CMP = {"╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", "N/mm²", 
 const Comparison COND2_CMP = {"╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", "N/mm²", 1.0};
 
 // E against R: a negative R is an error, a zero R skips the comparison (or
-// fails it under a load), else U = E/R (1 up to 1.001) enters U_max.
-// 1 when the comparison failed.
-int Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
+// fails it under a load), else U = E/R (Round_Utilisation) enters U_max.
+// Fails when the comparison failed.
+CheckResult Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
 {
-    if (R < -0.001) {
+    if (R < -TOL_PRESENT) {
         Print_Negative(file, c.r_symbol);
-        return 1;
+        return CHECK_FAILED;
     }
-    if (R < 0.001)
-        return Print_Zero_Resistance(file, c.r_symbol, E > 0.001);
-    double U = E / R;
-    if (U > 1.0 && U < 1.001)
-        U = 1.0;
+    if (R < TOL_PRESENT)
+        return Print_Zero_Resistance(file, c.r_symbol, E > TOL_PRESENT);
+    const double U = Round_Utilisation(E / R);
     if (file)
         Print_OLI_Text(file, "%s%s = %.2lf %s  %s  %s = %.2lf %s  ê  U╬\\%s╬r = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
                        c.e_symbol, E * c.scale, c.unit, Get_Sign_Le_Plain(E * c.scale, R * c.scale), c.r_symbol,
                        R * c.scale, c.unit, label, U, Get_Sign_Le_Plain(U, 1.0),
                        U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     j->U_max = std::max(j->U_max, U);
-    return 0;
+    return CHECK_PASSED;
+}
+
+// The forces per length at the weld root and how F_N is made up.
+struct RootForces {
+    MomentForm form;
+    double F_N, F_Vpar, F_Vperp;
+    double dM;           // additional moment of the eccentric one-sided weld
+    bool dM_negative;    // it was negative: no tension at the root
+    double psi;          // angle of the throat plane, degrees
+    double Fs, Ft;       // F_N and F_V,perp on the throat plane
+};
+
+// F_N, F_V,par and F_V,perp per length from the section forces of plate 2.
+void calc_section_forces(const WeldJointRecord *j, FILE *file, int level, RootForces *r)
+{
+    const WeldRecord *w = &j->weld;
+    const double l_eff = j->l_eff, t2 = j->plate2.t, a = w->a;
+    const double N = j->N_Ed, M_par = j->M_par_Ed * 1000.0, M_perp = j->M_perp_Ed * 1000.0;
+    const int side = j->side;
+    r->dM = 0.0;
+    r->dM_negative = false;
+    if (w->type == WELD_BUTT && w->full_pen) {
+        r->form = FORM_FULL;
+        r->F_N = (std::fabs(N + 6.0 * M_par / t2) + 6.0 * std::fabs(M_perp) / l_eff) / l_eff;
+        r->F_Vpar = std::fabs(j->V_par_Ed) / l_eff;
+        r->F_Vperp = std::fabs(j->V_perp_Ed) / l_eff;
+        return;
+    }
+    const bool eccentric = side != WELD_SIDE_BOTH && (j->options & WELD_OPT_DIRECTIONAL)
+                           && (j->options & WELD_OPT_ONE_SIDED);
+    double l = l_eff, F_N0;
+    if (side == WELD_SIDE_BOTH) {
+        r->form = FORM_BOTH;
+        F_N0 = std::fabs(N) + 2.0 * std::fabs(M_par) / t2;
+        l = 2.0 * l_eff;
+        if (file && level >= 1)
+            Print_OLI_Text(file, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", OLI_Line_Prefix, l);
+    } else if (eccentric) {
+        r->form = FORM_ECCENTRIC;
+        double dM = side == WELD_SIDE_RIGHT ? N * t2 / 2.0 + M_par : N * t2 / 2.0 - M_par;
+        if (dM > 0.001) {
+            F_N0 = a >= 0.001 ? std::fabs(N + dM / a) : std::fabs(N);
+        } else {
+            r->dM_negative = dM < -0.001;
+            dM = 0.0;
+            F_N0 = std::fabs(N);
+        }
+        r->dM = dM;
+    } else {
+        r->form = FORM_PAIR;
+        F_N0 = side == WELD_SIDE_RIGHT ? std::fabs(N / 2.0 - M_par / t2) : std::fabs(N / 2.0 + M_par / t2);
+    }
+    r->F_Vpar = std::fabs(j->V_par_Ed) / l;
+    r->F_Vperp = std::fabs(j->V_perp_Ed) / l;
+    r->F_N = w->type == WELD_SLOT || w->type == WELD_PLUG ? 0.0 : (F_N0 + 6.0 * std::fabs(M_perp) / l) / l;
+}
+
+// F_N and F_V,perp turned onto the throat plane.
+void calc_throat_forces(const WeldRecord *w, RootForces *r)
+{
+    double psi = w->type == WELD_BUTT ? w->theta : w->theta / 2.0;
+    if (w->theta < 0.1)
+        psi = 90.0;
+    r->psi = psi;
+    if (w->theta < 0.1) {
+        r->Fs = r->F_N;
+        r->Ft = -r->F_Vperp;
+    } else {
+        double s = std::sin(psi * DEG_TO_RAD), c = std::cos(psi * DEG_TO_RAD);
+        r->Fs = r->F_N * s + r->F_Vperp * c;
+        r->Ft = r->F_N * c - r->F_Vperp * s;
+    }
+}
+
+// The formula of F_N: its terms as the section forces make it up.
+void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    const int side = j->side;
+    const double M_par = j->M_par_Ed * 1000.0, M_perp = j->M_perp_Ed * 1000.0;
+    if (r.dM > 0.001)
+        Print_OLI_Text(file,
+                       "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n",
+                       p, pp, dot, side == WELD_SIDE_RIGHT ? "+" : "-", pp, r.dM * 1e-6);
+    else if (r.dM_negative)
+        Print_OLI_Text(file,
+                       "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n",
+                       p);
+    Print_OLI_Text(file, "%sF╬\\N,Ed╬r = ", p);
+    bool term = r.form == FORM_ECCENTRIC ? r.dM > 0.001 : Nonzero(M_par);
+    if (!term && !Nonzero(M_perp) && r.form != FORM_PAIR) {
+        Print_OLI_Text(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
+        return;
+    }
+    Print_OLI_Text(file, "(N╬\\Ed╬r");
+    if (r.form == FORM_PAIR)
+        Print_OLI_Text(file, "/2");
+    if (term) {
+        switch (r.form) {
+        case FORM_FULL:
+            Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", pp, dot);
+            break;
+        case FORM_BOTH:
+            Print_OLI_Text(file, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", dot, pp);
+            break;
+        case FORM_PAIR:
+            Print_OLI_Text(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", side == WELD_SIDE_RIGHT ? "-" : "+", pp);
+            break;
+        case FORM_ECCENTRIC:
+            Print_OLI_Text(file, " + úM╬\\%s,Ed╬r/a", pp);
+            break;
+        }
+    }
+    if (Nonzero(M_perp))
+        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", sp, dot);
+    Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
+}
+
+// One force on the throat plane: F_N and F_V,perp turned by psi (stress
+// symbol ╠ or Í, the functions of psi and the sign between them), or 0.
+void print_throat_force(FILE *file, const char *stress, const char *f_N, const char *sign, const char *f_V,
+                        double F, double F_Vperp)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text;
+    if (!Nonzero(F)) {
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = 0\n", p, stress, sp);
+        return;
+    }
+    Print_OLI_Text(file, "%sF╬\\Ed╬r(%s╬\\%s╬r) = F╬\\N,Ed╬r%s%s(║)", p, stress, sp, dot, f_N);
+    if (F_Vperp > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r%s%s(║)", sign, sp, dot, f_V);
+    Print_OLI_Text(file, " = %.2lf kN/cm\n", F * 0.01);
+}
+
+// The forces and their parts on the throat plane, above level 1.
+void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file)
+{
+    const char *p = OLI_Line_Prefix, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    const bool full = j->weld.type == WELD_BUTT && j->weld.full_pen;
+    Print_OLI_Text(file, "%sBemessungswerte der %smaximalen Kräfte:\n", p, full ? "" : "im Wurzelpunkt wirkenden ");
+    if (r.F_N > 0.001)
+        print_f_n(j, r, file);
+    if (r.F_Vpar > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
+    if (r.F_Vperp > 0.001)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, r.F_Vperp * 0.01);
+    Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
+                   r.psi);
+    print_throat_force(file, "╠", "sin", " + ", "cos", r.Fs, r.F_Vperp);
+    print_throat_force(file, "Í", "cos", " - ", "sin", r.Ft, r.F_Vperp);
+    if (Nonzero(r.F_Vpar))
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
+    else
+        Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, pp);
+}
+
+// The forces on the throat plane in one line (level 1).
+void print_root_forces_line(const RootForces &r, FILE *file)
+{
+    const char *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
+    Print_OLI_Text(file, "%sKräfte auf der wirksamen Nahtfläche:  ", OLI_Line_Prefix);
+    if (Nonzero(r.Fs))
+        Print_OLI_Text(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", sp, r.Fs * 0.01);
+    if (Nonzero(r.Ft))
+        Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", sp, r.Ft * 0.01);
+    if (Nonzero(r.F_Vpar))
+        Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", pp, r.F_Vpar * 0.01);
+    Print_OLI_Text(file, "\n");
 }
 
 // Forces per length at the weld root from the section forces of plate 2,
@@ -88,12 +252,9 @@ int Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comp
 // determined.
 int Section_Root_Forces(WeldJointRecord *j, FILE *file, int level)
 {
-    const WeldRecord *w = &j->weld;
-    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
-    const double l_eff = j->l_eff, t2 = j->plate2.t, a = w->a;
-    const bool full = w->type == WELD_BUTT && w->full_pen;
-    const double N = j->N_Ed, M_par = j->M_par_Ed * 1000.0, M_perp = j->M_perp_Ed * 1000.0;
-    if (l_eff < 0.001 || (t2 < 0.001 && Nonzero(M_par))) {
+    const char *p = OLI_Line_Prefix;
+    const double l_eff = j->l_eff, t2 = j->plate2.t;
+    if (l_eff < 0.001 || (t2 < 0.001 && Nonzero(j->M_par_Ed * 1000.0))) {
         if (file) {
             if (level > 1)
                 Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n", p);
@@ -105,136 +266,18 @@ int Section_Root_Forces(WeldJointRecord *j, FILE *file, int level)
         Clear_Forces(j);
         return 1;
     }
-    double psi = w->type == WELD_BUTT ? w->theta : w->theta / 2.0;
-    if (w->theta < 0.1)
-        psi = 90.0;
-    const int side = j->side;
-    const bool eccentric = side != WELD_SIDE_BOTH && (j->options & WELD_OPT_DIRECTIONAL)
-                           && (j->options & WELD_OPT_ONE_SIDED);
-    double F_N, F_Vpar, F_Vperp, dM = 0.0;
-    bool dM_negative = false;
-    MomentForm form;
-    if (full) {
-        form = FORM_FULL;
-        F_N = (std::fabs(N + 6.0 * M_par / t2) + 6.0 * std::fabs(M_perp) / l_eff) / l_eff;
-        F_Vpar = std::fabs(j->V_par_Ed) / l_eff;
-        F_Vperp = std::fabs(j->V_perp_Ed) / l_eff;
-    } else {
-        double l = l_eff, F_N0;
-        if (side == WELD_SIDE_BOTH) {
-            form = FORM_BOTH;
-            F_N0 = std::fabs(N) + 2.0 * std::fabs(M_par) / t2;
-            l = 2.0 * l_eff;
-            if (file && level >= 1)
-                Print_OLI_Text(file, "%sbezogen auf 2 Nähte  ê  l╬\\eff╬r = %.1lf mm\n", p, l);
-        } else if (eccentric) {
-            form = FORM_ECCENTRIC;
-            dM = side == WELD_SIDE_RIGHT ? N * t2 / 2.0 + M_par : N * t2 / 2.0 - M_par;
-            if (dM > 0.001) {
-                F_N0 = a >= 0.001 ? std::fabs(N + dM / a) : std::fabs(N);
-            } else {
-                dM_negative = dM < -0.001;
-                dM = 0.0;
-                F_N0 = std::fabs(N);
-            }
-        } else {
-            form = FORM_PAIR;
-            F_N0 = side == WELD_SIDE_RIGHT ? std::fabs(N / 2.0 - M_par / t2) : std::fabs(N / 2.0 + M_par / t2);
-        }
-        F_Vpar = std::fabs(j->V_par_Ed) / l;
-        F_Vperp = std::fabs(j->V_perp_Ed) / l;
-        F_N = w->type == WELD_SLOT || w->type == WELD_PLUG ? 0.0 : (F_N0 + 6.0 * std::fabs(M_perp) / l) / l;
-    }
-    double Fs, Ft;
-    if (w->theta < 0.1) {
-        Fs = F_N;
-        Ft = -F_Vperp;
-    } else {
-        double s = std::sin(psi * DEG), c = std::cos(psi * DEG);
-        Fs = F_N * s + F_Vperp * c;
-        Ft = F_N * c - F_Vperp * s;
-    }
-    j->F_sigma_perp = Fs * 1000.0;
-    j->F_tau_perp = Ft * 1000.0;
-    j->F_tau_par = F_Vpar * 1000.0;
+    RootForces r;
+    calc_section_forces(j, file, level, &r);
+    calc_throat_forces(&j->weld, &r);
+    j->F_sigma_perp = r.Fs * 1000.0;
+    j->F_tau_perp = r.Ft * 1000.0;
+    j->F_tau_par = r.F_Vpar * 1000.0;
     if (!file)
         return 0;
-    if (level > 1) {
-        Print_OLI_Text(file, "%sBemessungswerte der %smaximalen Kräfte:\n", p, full ? "" : "im Wurzelpunkt wirkenden ");
-        if (F_N > 0.001) {
-            if (dM > 0.001)
-                Print_OLI_Text(file,
-                               "%sZusatzmoment aus Lastexzentrizität úM╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\%s,Ed╬r = %.2lf kNm\n",
-                               p, pp, dot, side == WELD_SIDE_RIGHT ? "+" : "-", pp, dM * 1e-6);
-            else if (dM_negative)
-                Print_OLI_Text(file,
-                               "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n",
-                               p);
-            Print_OLI_Text(file, "%sF╬\\N,Ed╬r = ", p);
-            bool term = form == FORM_ECCENTRIC ? dM > 0.001 : Nonzero(M_par);
-            if (!term && !Nonzero(M_perp) && form != FORM_PAIR) {
-                Print_OLI_Text(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
-            } else {
-                Print_OLI_Text(file, "(N╬\\Ed╬r");
-                if (form == FORM_PAIR)
-                    Print_OLI_Text(file, "/2");
-                if (term) {
-                    switch (form) {
-                    case FORM_FULL:
-                        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", pp, dot);
-                        break;
-                    case FORM_BOTH:
-                        Print_OLI_Text(file, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", dot, pp);
-                        break;
-                    case FORM_PAIR:
-                        Print_OLI_Text(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", side == WELD_SIDE_RIGHT ? "-" : "+", pp);
-                        break;
-                    case FORM_ECCENTRIC:
-                        Print_OLI_Text(file, " + úM╬\\%s,Ed╬r/a", pp);
-                        break;
-                    }
-                }
-                if (Nonzero(M_perp))
-                    Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", sp, dot);
-                Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", F_N * 0.01);
-            }
-        }
-        if (F_Vpar > 0.001)
-            Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, F_Vpar * 0.01);
-        if (F_Vperp > 0.001)
-            Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, F_Vperp * 0.01);
-        Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
-                       psi);
-        if (Nonzero(Fs)) {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, sp, dot);
-            if (F_Vperp > 0.001)
-                Print_OLI_Text(file, " + F╬\\V%s,Ed╬r%scos(║)", sp, dot);
-            Print_OLI_Text(file, " = %.2lf kN/cm\n", Fs * 0.01);
-        } else {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = 0\n", p, sp);
-        }
-        if (Nonzero(Ft)) {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, sp, dot);
-            if (F_Vperp > 0.001)
-                Print_OLI_Text(file, " - F╬\\V%s,Ed╬r%ssin(║)", sp, dot);
-            Print_OLI_Text(file, " = %.2lf kN/cm\n", Ft * 0.01);
-        } else {
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, sp);
-        }
-        if (Nonzero(F_Vpar))
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, pp, pp, F_Vpar * 0.01);
-        else
-            Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, pp);
-    } else if (level == 1) {
-        Print_OLI_Text(file, "%sKräfte auf der wirksamen Nahtfläche:  ", p);
-        if (Nonzero(Fs))
-            Print_OLI_Text(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", sp, Fs * 0.01);
-        if (Nonzero(Ft))
-            Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", sp, Ft * 0.01);
-        if (Nonzero(F_Vpar))
-            Print_OLI_Text(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", pp, F_Vpar * 0.01);
-        Print_OLI_Text(file, "\n");
-    }
+    if (level > 1)
+        print_root_forces(j, r, file);
+    else if (level == 1)
+        print_root_forces_line(r, file);
     return 0;
 }
 
@@ -295,12 +338,12 @@ int Calc_Throat_Stresses(WeldJointRecord *j, FILE *file, int level)
 }
 
 // The directional method: conditions 1 and 2 of EN 1993-1-8 4.5.3.2(6).
-int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
     const double g = Get_Weld_Gamma_M2(j, file);
     if (g < 0.0)
-        return 1;
+        return CHECK_FAILED;
     double fu, bw;
     Get_Weld_Governing_Strength(&j->plate1, &j->plate2, &fu, &bw);
     const bool loads = j->check_loads != 0;
@@ -308,14 +351,14 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
         if (j->load_kind == WELD_LOAD_SECTION && Section_Root_Forces(j, file, level)) {
             j->sigma_perp = j->tau_perp = j->tau_par = j->sigma_1_w_Ed = 0.0;
             j->U_max = 1000.0;
-            return 1;
+            return CHECK_FAILED;
         }
         if (Calc_Throat_Stresses(j, file, level)) {
             j->U_max = 1000.0;
-            return 1;
+            return CHECK_FAILED;
         }
     }
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     // Condition 1.
     const double s = j->sigma_perp, t1 = j->tau_perp, t2 = j->tau_par;
     j->sigma_1_w_Ed = loads ? std::sqrt(s * s + 3.0 * (t1 * t1 + t2 * t2)) : 0.0;
@@ -332,7 +375,7 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
         Print_OLI_Text(file, "\n");
     }
     if (loads && Compare_Design(j, file, label, COND1_CMP, j->sigma_1_w_Ed, j->f_1w_d))
-        r = 1;
+        r = CHECK_FAILED;
     // Condition 2.
     if (!loads || std::fabs(s) > 0.001) {
         j->sigma_2_w_Ed = std::fabs(s);
@@ -347,7 +390,7 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
             Print_OLI_Text(file, "\n");
         }
         if (loads && Compare_Design(j, file, label, COND2_CMP, j->sigma_2_w_Ed, j->f_2w_d))
-            r = 1;
+            r = CHECK_FAILED;
     }
     if (!loads && file && level < 1)
         Print_OLI_Text(file, "%sTragfähigkeiten einer Schweißnaht:  f╬\\1w,d╬r = %.2lf N/mm², f╬\\2w,d╬r = %.2lf N/mm²\n", p,
@@ -356,14 +399,14 @@ int Check_Directional_Method(WeldJointRecord *j, FILE *file, int level, const ch
 }
 
 // Plug welds: resistance per length of the hole's perimeter.
-int Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     if (j->check_loads) {
         if (j->load_kind == WELD_LOAD_SECTION) {
             if (Calc_Weld_Root_Forces(j, file, level)) {
                 j->U_max = 1000.0;
-                return 1;
+                return CHECK_FAILED;
             }
         } else if (j->load_kind == WELD_LOAD_STRESS) {
             j->F_w_Ed = j->sigma_w_Ed * j->weld.a * 1000.0;
@@ -378,7 +421,7 @@ int Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label
                        j->A_w * 0.01);
     const double g = Get_Weld_Gamma_M2(j, file);
     if (g < 0.0)
-        return 1;
+        return CHECK_FAILED;
     j->f_vw_d = Calc_Weld_Shear_Strength(&j->plate1, &j->plate2, g, level > 1 ? file : nullptr, level);
     const double perimeter = PI * d + 2.0 * ld;
     j->F_w_Rd = perimeter > 0.001 ? j->f_vw_d * j->A_w / perimeter * 1000.0 : 0.0;
@@ -390,9 +433,9 @@ int Check_Plug_Weld(WeldJointRecord *j, FILE *file, int level, const char *label
             Print_OLI_Text(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", j->f_vw_d);
         Print_OLI_Text(file, "\n");
     }
-    int r = j->F_w_Rd < -0.001 ? 1 : 0;
+    CheckResult r = Fail_If(j->F_w_Rd < -0.001);
     if (j->check_loads && j->F_w_Ed > 0.001 && Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd))
-        r = 1;
+        r = CHECK_FAILED;
     return r;
 }
 
@@ -406,12 +449,12 @@ void Check_Packing_Plate(WeldJointRecord *j, FILE *file, int level)
         Print_OLI_Text(file, "%s╬HSchweißen mit Futterblechen\n", p);
         Set_OLI_Indent(Get_OLI_Indent() + 0.3);
     }
-    double phi = j->weld.theta * DEG;
+    double phi = j->weld.theta * DEG_TO_RAD;
     if (j->side == WELD_SIDE_BOTH) {
         if (j->weld.theta > 90.0)
             phi = PI - phi;
         if (file && level > 1 && std::fabs(phi - PI / 2.0) > 0.001)
-            Print_OLI_Text(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, phi / DEG);
+            Print_OLI_Text(file, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", p, phi / DEG_TO_RAD);
     }
     const double c = std::cos(phi / 2.0);
     const double k = c == 0.0 ? 0.0 : 1.0 / c;
@@ -456,8 +499,9 @@ void Check_Packing_Plate(WeldJointRecord *j, FILE *file, int level)
     if (!j->check_loads && file && level < 1)
         Print_OLI_Text(file, bridging ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
     if (j->check_loads) {
+        // The throat ratio passes up to the limit itself (a_erf / a <= 1.001).
         double ratio = a > 0.001 ? a_erf / a : 1000.0;
-        if (ratio > 1.0 && ratio <= 1.001)
+        if (ratio > 1.0 && ratio <= UTILISATION_LIMIT)
             ratio = 1.0;
         if (file)
             Print_OLI_Text(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", p, a,
@@ -497,12 +541,12 @@ void Print_Summary(const WeldJointRecord *j, FILE *file, int level)
 }
 
 // The check of the weld's type; 1 when a run failed.
-int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     WeldRecord *w = &j->weld;
     const char *p = OLI_Line_Prefix;
     const double theta = w->theta;
-    int failed = 0;
+    CheckResult failed = CHECK_PASSED;
     switch (w->type) {
     case WELD_FILLET: {
         const bool indent = file && level > 1;
@@ -516,7 +560,7 @@ int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
             if (twice)
                 Print_Angle_Line(file, level, w->theta);
             if (Check_Weld_Directional(j, file, level, label))
-                failed = 1;
+                failed = CHECK_FAILED;
         }
         w->theta = theta;
         if (!failed && j->packing)
@@ -544,7 +588,7 @@ int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
             w->theta = theta;
             Print_Angle_Line(file, level, w->theta);
             if (Check_Weld_Butt(j, file, level, label))
-                failed = 1;
+                failed = CHECK_FAILED;
         }
         w->theta = theta;
         break;
@@ -555,7 +599,7 @@ int Check_By_Type(WeldJointRecord *j, FILE *file, int level, const char *label)
         failed = Check_Plug_Weld(j, file, level, label);
         break;
     default:
-        failed = 1;
+        failed = CHECK_FAILED;
         break;
     }
     return failed;
@@ -636,10 +680,10 @@ int Calc_Weld_Root_Forces(WeldJointRecord *j, FILE *file, int level)
     return 0;
 }
 
-int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     if (!j)
-        return 1;
+        return CHECK_FAILED;
     if (!label)
         label = "";
     if (j->options & WELD_OPT_DIRECTIONAL)
@@ -647,9 +691,9 @@ int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char
     // Simplified method.
     if (j->check_loads && Calc_Weld_Root_Forces(j, file, level)) {
         j->U_max = 1000.0;
-        return 1;
+        return CHECK_FAILED;
     }
-    int r = Calc_Weld_Simplified_Resistance(j, file, level);
+    const CheckResult r = Fail_If(Calc_Weld_Simplified_Resistance(j, file, level) != 0);
     if (!j->check_loads) {
         if (file && level < 1)
             Print_OLI_Text(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n", OLI_Line_Prefix,
@@ -658,15 +702,15 @@ int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char
     }
     if (j->F_w_Ed < -0.001) {
         Print_Negative(file, FORCE_CMP.e_symbol);
-        return 1;
+        return CHECK_FAILED;
     }
-    return Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd) || r ? 1 : 0;
+    return Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd) | r;
 }
 
-int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label)
+CheckResult Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label)
 {
     if (!j)
-        return 1;
+        return CHECK_FAILED;
     if (!label)
         label = "";
     WeldRecord *w = &j->weld;
@@ -684,7 +728,7 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
     const int side_saved = j->side;
     w->a = t;
     j->side = WELD_SIDE_LEFT;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (j->options & WELD_OPT_DIRECTIONAL) {
         r = Check_Weld_Directional(j, file, level, label);
     } else {
@@ -694,7 +738,7 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
                 if (Calc_Weld_Root_Forces(j, file, level)) {
                     j->U_max = 1000.0;
                     forces_ok = false;
-                    r = 1;
+                    r = CHECK_FAILED;
                 }
             } else if (j->load_kind == WELD_LOAD_STRESS) {
                 j->F_w_Ed = j->sigma_w_Ed * 1000.0 * t;
@@ -703,9 +747,9 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
             }
         }
         if (forces_ok) {
-            r = Calc_Weld_Simplified_Resistance(j, file, level);
+            r = Fail_If(Calc_Weld_Simplified_Resistance(j, file, level) != 0);
             if (j->check_loads && j->F_w_Ed > 0.001 && Compare_Design(j, file, label, FORCE_CMP, j->F_w_Ed, j->F_w_Rd))
-                r = 1;
+                r = CHECK_FAILED;
         }
     }
     w->a = a_saved;
@@ -713,7 +757,7 @@ int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label
     return r;
 }
 
-int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, const char *label)
+WeldCheckResult Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, const char *label)
 {
     if (!j)
         return WELD_CHECK_FAILED;
@@ -726,10 +770,10 @@ int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, con
         Print_Summary(j, file, level);
         return WELD_CHECK_FAILED;
     }
-    int failed = 0;
+    CheckResult failed = CHECK_PASSED;
     if (!(j->options & WELD_OPT_NO_CHECK)) {
         if (Get_Weld_Gamma_M2(j, file) < 0.0)
-            failed = 1;
+            failed = CHECK_FAILED;
         else
             failed = Check_By_Type(j, file, level, label);
     }

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 // Results of Check_Weld_Joint.
-enum {
+enum [[nodiscard]] WeldCheckResult : int {
     WELD_CHECK_OK = 0,         // checked, no resistance exceeded
     WELD_CHECK_FAILED = 1,     // the check could not be made (U_max = -1)
     WELD_CHECK_OVERLOADED = 2  // checked, and U_max > 1: a resistance is exceeded
@@ -18,7 +18,10 @@ enum {
 // Runs the input check (unless the record says it was done), the check of the
 // weld's type and the summary. WELD_CHECK_* as above; an overloaded weld
 // also sets WELD_RESULT_FAILED and WELD_RESULT_OVERLOADED in the result bits.
-int Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message, const char *label);
-int Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label);
-int Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label);
+[[nodiscard]] WeldCheckResult Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int message,
+                                               const char *label);
+// The resistance checks of one weld (directional or simplified method, butt
+// weld): CheckResult, 1 when a check failed or could not be made.
+[[nodiscard]] CheckResult Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label);
+[[nodiscard]] CheckResult Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label);
 int Calc_Weld_Root_Forces(WeldJointRecord *j, FILE *file, int level);

@@ -1,20 +1,18 @@
 // Weld strengths, weld-joint record and its input check.
 #include "material/weldjnt.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/matfile.h"
-#include "stahl_ec3/verdict.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const double SQRT3 = 1.7320508075688772;
-const double PI = 3.14159265358979323846;
 
 // f_u / (beta_w gamma_M2) with the divisor checked; 0 without a usable one.
 double Strength_Quotient(double f, double beta_w, double gamma_M2)
@@ -51,7 +49,7 @@ void Init_Joint_Input(WeldJointRecord *j)
 
 // Plate-thickness, throat, penetration and hole rules; also the checks of both
 // plates. 1 when the input cannot be used.
-int Check_Weld_Rules(WeldJointRecord *j, FILE *file, int message, int verbose)
+CheckResult Check_Weld_Rules(WeldJointRecord *j, FILE *file, int message, int verbose)
 {
     WeldRecord *w = &j->weld;
     if (w->type == WELD_SLOT || w->type == WELD_PLUG || (w->type == WELD_FILLET && w->theta < 0.1))
@@ -61,11 +59,9 @@ int Check_Weld_Rules(WeldJointRecord *j, FILE *file, int message, int verbose)
     if (j->load_kind == WELD_LOAD_SECTION && pair_member && (side == WELD_SIDE_LEFT || side == WELD_SIDE_RIGHT)
         && !(j->options & WELD_OPT_ONE_SIDED))
         side = WELD_SIDE_BOTH;
-    int r = Check_Weld_Thickness(w, j->plate1.t, j->plate2.t, side, 0, file, message, "", verbose);
-    if (Check_Plate(&j->plate1, file, message, 65, "Blech 1: "))
-        r = 1;
-    if (Check_Plate(&j->plate2, file, message, 65, "Blech 2: "))
-        r = 1;
+    CheckResult r = Check_Weld_Thickness(w, j->plate1.t, j->plate2.t, side, 0, file, message, "", verbose);
+    r |= Check_Plate(&j->plate1, file, message, PLATE_SEL_T_MATERIAL, "Blech 1: ");
+    r |= Check_Plate(&j->plate2, file, message, PLATE_SEL_T_MATERIAL, "Blech 2: ");
     return r;
 }
 
@@ -76,7 +72,7 @@ void Print_Shear_Only_Note(const WeldJointRecord *j, FILE *file, const char *wha
 }
 
 // Width of a slot weld: d >= 4 t1.
-int Check_Slot_Width(const WeldJointRecord *j, FILE *file, int message, int verbose)
+CheckResult Check_Slot_Width(const WeldJointRecord *j, FILE *file, int message, int verbose)
 {
     const double d = j->weld.d, need = 4.0 * j->plate1.t;
     bool bad = d < need - 0.001;
@@ -86,21 +82,21 @@ int Check_Slot_Width(const WeldJointRecord *j, FILE *file, int message, int verb
     if (bad && message)
         PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, need);
     Print_Shear_Only_Note(j, file, "Schlitznähte können nur Schubkräfte V╬\\Ed╬r");
-    return bad ? 1 : 0;
+    return Fail_If(bad);
 }
 
 // Hole diameter and thickness of a plug weld.
-int Check_Plug_Size(const WeldJointRecord *j, FILE *file, int message, int verbose)
+CheckResult Check_Plug_Size(const WeldJointRecord *j, FILE *file, int message, int verbose)
 {
     const double d = j->weld.d, a = j->weld.a, t = j->plate1.t;
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     double need = t + 8.0;
     bool bad = d < need - 0.001;
     if (file && (bad || verbose))
         Print_OLI_Text(file, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm  %s\n", OLI_Line_Prefix, d,
                        Get_Sign_Ge_Plain(d, need), need, bad ? Get_OLI_Not_Ok() : Get_OLI_Ok());
     if (bad) {
-        r = 1;
+        r = CHECK_FAILED;
         if (message)
             PrintMessage("Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm", d, need);
     }
@@ -128,7 +124,7 @@ int Check_Plug_Size(const WeldJointRecord *j, FILE *file, int message, int verbo
             PrintMessage("Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm", a, a_req);
     }
     if (bad)
-        r = 1;
+        r = CHECK_FAILED;
     Print_Shear_Only_Note(j, file, "Eine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r");
     return r;
 }
@@ -273,17 +269,17 @@ void Copy_Weld_Joint(const WeldJointRecord *src, WeldJointRecord *dst)
     Copy_Plate(&src->plate2, &dst->plate2);
 }
 
-int Write_Weld_Joint(FILE *f, const WeldJointRecord *j)
+IoResult Write_Weld_Joint(FILE *f, const WeldJointRecord *j)
 {
     if (!f || !j)
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d\n", WELD_JOINT_BLOCK_VERSION) < 0 || Write_Weld(f, &j->weld))
-        return 1;
+        return IO_FAILED;
     PlateRecord packing;
     Init_Plate(&packing);
     packing.t = j->t_p;
     if (Write_Plate(f, &j->plate1) || Write_Plate(f, &j->plate2) || Write_Plate(f, &packing))
-        return 1;
+        return IO_FAILED;
     if (std::fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %lf", j->options, j->load_kind, j->N_Ed, j->V_par_Ed,
                      j->M_perp_Ed, j->V_perp_Ed, j->F_sigma_perp, j->F_tau_perp, j->F_tau_par)
             < 0
@@ -291,42 +287,42 @@ int Write_Weld_Joint(FILE *f, const WeldJointRecord *j)
                         j->sigma_w_Ed, j->side, j->packing)
                < 0
         || std::fprintf(f, " %lf\n", j->M_par_Ed) < 0)
-        return 1;
-    return 0;
+        return IO_FAILED;
+    return IO_OK;
 }
 
-int Read_Weld_Joint(FILE *f, WeldJointRecord *j)
+IoResult Read_Weld_Joint(FILE *f, WeldJointRecord *j)
 {
     if (!f || !j)
-        return 1;
+        return IO_FAILED;
     WeldJointRecord s = *j;   // committed only when the block was read whole
     int version;
     PlateRecord packing = s.plate1;
     if (!Read_Block_Version(f, WELD_JOINT_BLOCK_VERSION, &version) || Read_Weld(f, &s.weld)
         || Read_Plate(f, &s.plate1) || Read_Plate(f, &s.plate2) || Read_Plate(f, &packing))
-        return 1;
+        return IO_FAILED;
     s.t_p = packing.t;
     if (!Read_Int(f, &s.options) || !Read_Int(f, &s.load_kind) || !Read_Double(f, &s.N_Ed)
         || !Read_Double(f, &s.V_par_Ed) || !Read_Double(f, &s.M_perp_Ed) || !Read_Double(f, &s.V_perp_Ed)
         || !Read_Double(f, &s.F_sigma_perp) || !Read_Double(f, &s.F_tau_perp) || !Read_Double(f, &s.F_tau_par)
         || !Read_Double(f, &s.sigma_perp) || !Read_Double(f, &s.tau_perp) || !Read_Double(f, &s.tau_par)
         || !Read_Double(f, &s.F_w_Ed_input) || !Read_Double(f, &s.sigma_w_Ed))
-        return 1;
+        return IO_FAILED;
     if (version == 0) {
         s.weld.l_w = s.V_perp_Ed;   // the oldest blocks kept the weld length here
         s.V_perp_Ed = 0.0;
     }
     s.side = 0;
     if (version >= 2 && !Read_Int(f, &s.side))
-        return 1;
+        return IO_FAILED;
     if (version < 6)
         s.side = s.side == 0 ? 1 : 0;
     s.packing = s.t_p > 0.1 ? 1 : 0;
     if (version >= 3 && !Read_Int(f, &s.packing))
-        return 1;
+        return IO_FAILED;
     s.M_par_Ed = 0.0;
     if (version >= 4 && !Read_Double(f, &s.M_par_Ed))
-        return 1;
+        return IO_FAILED;
     if (version <= 4 && s.side == 0 && s.load_kind == WELD_LOAD_PER_LENGTH) {
         s.F_sigma_perp *= 2.0;
         s.F_tau_perp *= 2.0;
@@ -336,13 +332,13 @@ int Read_Weld_Joint(FILE *f, WeldJointRecord *j)
             PrintMessage("*** Die Bemessungskräfte in der Nahtwurzel werden nun auf die gesamte Nahtlänge bezogen. ***");
     }
     *j = s;
-    return 0;
+    return IO_OK;
 }
 
-int Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verbose)
+CheckResult Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verbose)
 {
     if (!j)
-        return 1;
+        return CHECK_FAILED;
     WeldRecord *w = &j->weld;
     const double a_saved = w->a;
     const double t1 = j->plate1.t, t2 = j->plate2.t;
@@ -364,16 +360,17 @@ int Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verb
         Cap_Penetration(j);
     if (!(j->options & WELD_OPT_NO_RULES) && Check_Weld_Rules(j, file, message, verbose)) {
         w->a = a_saved;
-        return 1;
+        return CHECK_FAILED;
     }
-    int r = 0;
+    CheckResult r = CHECK_PASSED;
     if (w->type == WELD_SLOT)
         r = Check_Slot_Width(j, file, message, verbose);
     else if (w->type == WELD_PLUG)
         r = Check_Plug_Size(j, file, message, verbose);
     j->l_eff = Calc_Weld_Effective_Length(w, verbose ? file : nullptr);
+    // A fillet weld too short to count is reported (blue), the input stays usable.
     if (w->type == WELD_FILLET && !(j->options & WELD_OPT_NO_RULES))
-        Check_Weld_Effective_Length(w->type, w->full_pen, w->a, j->l_eff, file, "", verbose);
+        (void)Check_Weld_Effective_Length(w->type, w->full_pen, w->a, j->l_eff, file, "", verbose);
     if (r && file)
         Print_OLI_Text(file, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                        OLI_Line_Prefix, Get_OLI_Alert());
@@ -434,7 +431,7 @@ void Print_Weld_Joint_Input(const WeldJointRecord *j, FILE *file, int level)
     Print_Weld(w, j->side, j->packing, file, WELD_PRINT_ALL);
     Set_OLI_Indent(Get_OLI_Indent() - 0.3);
 
-    const int bits = j->print_bands ? 64 : 67;
+    const int bits = j->print_bands ? PLATE_SEL_T : PLATE_SEL_T_MATERIAL_BETA_W;
     if (w->type == WELD_SLOT || w->type == WELD_PLUG) {
         Print_OLI_Text(file, "%s╬HAnschlussblech\n", p);
         Set_OLI_Indent(Get_OLI_Indent() + 0.3);

@@ -85,11 +85,15 @@ void Get_Weld_Governing_Strength(const PlateRecord *a, const PlateRecord *b, dou
 // when the record is missing or its factor is 0.001 or less.
 double Get_Weld_Gamma_M2(WeldJointRecord *j, FILE *file);
 
+// The record family answers as the material's (material.h): the file block
+// IoResult (1 failed; a failed read leaves the record as it was), the input
+// check CheckResult (1 failed: the input cannot be used; a weld too short to
+// count is only reported).
 void Init_Weld_Joint(WeldJointRecord *j);
 void Copy_Weld_Joint(const WeldJointRecord *src, WeldJointRecord *dst);
-int Write_Weld_Joint(FILE *f, const WeldJointRecord *j);
-int Read_Weld_Joint(FILE *f, WeldJointRecord *j);
-int Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verbose);
+[[nodiscard]] IoResult Write_Weld_Joint(FILE *f, const WeldJointRecord *j);
+[[nodiscard]] IoResult Read_Weld_Joint(FILE *f, WeldJointRecord *j);
+[[nodiscard]] CheckResult Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verbose);
 int Calc_Weld_Simplified_Resistance(WeldJointRecord *j, FILE *file, int level);
 int Calc_Weld_Joint_Simplified_Resistance(WeldJointRecord *j, FILE *file, int level);
 void Print_Weld_Joint_Input(const WeldJointRecord *j, FILE *file, int level);

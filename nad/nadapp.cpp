@@ -29,7 +29,7 @@ static struct {
     int all_rules;
 } app = {0, 0, 0, -1, APP_DEFAULT_PART_MASK, 1};
 
-static void _Free_Entry(AppRegistryEntry *e)
+static void free_entry(AppRegistryEntry *e)
 {
     APP_FREE("registry name", e->name);
     APP_FREE("registry service", e->service);
@@ -41,7 +41,7 @@ static void _Free_Entry(AppRegistryEntry *e)
 void Forget_App_Registry(void)
 {
     for (int i = 0; i < app_count; i++)
-        _Free_Entry(&app_table[i]);
+        free_entry(&app_table[i]);
     app_count = 0;
     app.scanned = 0;
     app.has_entry = 0;
@@ -53,7 +53,7 @@ void Forget_App_Registry(void)
 
 // Reads a quoted text of at most APP_TEXT_MAX characters; 1 when there was
 // one (an opening quote after blanks and line ends).
-static int _Read_Text(FILE *f, char *buf)
+static int read_text(FILE *f, char *buf)
 {
     if (!Nad_Read_Quoted(f, buf))
         return 0;
@@ -62,7 +62,7 @@ static int _Read_Text(FILE *f, char *buf)
 }
 
 // Reads one registry file into a new entry of the table; 1 when it is one.
-static int _Read_Entry(FILE *f, const char *folder, int number)
+static int read_entry(FILE *f, const char *folder, int number)
 {
     int nads = 0;
     if (!Find_Keyword_and_Int("#NADS", f, &nads) || nads == 0 || app_count >= APP_REGISTRY_SIZE)
@@ -85,16 +85,16 @@ static int _Read_Entry(FILE *f, const char *folder, int number)
     char text[100];
     const char *name = folder;
     char name_buf[100];
-    if (Find_Keyword_and_Int("#NAME", f, nullptr) && _Read_Text(f, text)) {
+    if (Find_Keyword_and_Int("#NAME", f, nullptr) && read_text(f, text)) {
         std::snprintf(name_buf, sizeof name_buf, "%s", text);
         name = name_buf;
     }
     char service[100] = "Bauteil";
-    if (Find_Keyword_and_Int("#SERVICE", f, nullptr) && _Read_Text(f, text))
+    if (Find_Keyword_and_Int("#SERVICE", f, nullptr) && read_text(f, text))
         std::snprintf(service, sizeof service, "%s", text);
     if (Find_Keyword_and_Int("#GROUP", f, nullptr)) {
         char skip[300];
-        if (Nad_Read_Line(f, skip, sizeof skip) && _Read_Text(f, text))
+        if (Nad_Read_Line(f, skip, sizeof skip) && read_text(f, text))
             std::snprintf(service, sizeof service, "%s", text);
     }
     e.name = APP_STRDUP("registry name", name);
@@ -107,7 +107,7 @@ static int _Read_Entry(FILE *f, const char *folder, int number)
     return 1;
 }
 
-static void _Scan_Folder(const char *exec, const char *folder)
+static void scan_folder(const char *exec, const char *folder)
 {
     char pattern[1024];
     if (std::snprintf(pattern, sizeof pattern, "%s\\%s\\APP*.DEF", exec, folder) >= (int)sizeof pattern)
@@ -128,14 +128,14 @@ static void _Scan_Folder(const char *exec, const char *folder)
         FILE *f = Stdio_Fopen(path, "r");
         if (!f)
             continue;
-        _Read_Entry(f, folder, number);
+        read_entry(f, folder, number);
         std::fclose(f);
     } while (DOSFindNext(&rec) == 0);
     DOSFindClose(&rec);
 }
 
 // Makes the entry of the host's application number current.
-static int _Select_Current(void)
+static int select_current(void)
 {
     int number = CurOb_Application_Number();
     int found = -1;
@@ -176,11 +176,11 @@ void Read_App_Registry(void)
     }
     do {
         if (dirs.name)
-            _Scan_Folder(exec, dirs.name);
+            scan_folder(exec, dirs.name);
     } while (DOSFindNext(&dirs) == 0);
     DOSFindClose(&dirs);
     app.app_number = -1;
-    _Select_Current();
+    select_current();
     app.scanned = 1;
 }
 
@@ -188,7 +188,7 @@ int Get_App_Number(void)
 {
     if (app.app_number >= 0)
         return app.app_number;
-    return _Select_Current();
+    return select_current();
 }
 
 int Check_NAD_Rule(int part, int rule)
@@ -256,9 +256,16 @@ static NadPartUseFct part_use_answer = nullptr;
 
 void Set_NAD_Part_Use_Answer(NadPartUseFct fct) { part_use_answer = fct; }
 
+void Reset_NAD_App_State(void)
+{
+    Forget_App_Registry();
+    part_use_answer = nullptr;
+    Reset_Display_Options_Position();
+}
+
 int Count_NAD_Part_Use(int use_id) { return part_use_answer ? part_use_answer(use_id) : 1; }
 
-static int _Count_Uses(const int *ids, int n)
+static int count_uses(const int *ids, int n)
 {
     int sum = 0;
     for (int i = 0; i < n; i++)
@@ -271,25 +278,25 @@ static int _Count_Uses(const int *ids, int n)
 int Count_NAD_EC0_Uses(void)
 {
     static const int ids[] = {988, 989, 998, 999};
-    return _Count_Uses(ids, COUNT_OF(ids));
+    return count_uses(ids, COUNT_OF(ids));
 }
 
 int Count_NAD_EC2_Uses(void)
 {
     static const int ids[] = {41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98, 99};
-    return _Count_Uses(ids, COUNT_OF(ids));
+    return count_uses(ids, COUNT_OF(ids));
 }
 
 int Count_NAD_EC3_Uses(void)
 {
     static const int ids[] = {211, 212, 213, 214};
-    return _Count_Uses(ids, COUNT_OF(ids));
+    return count_uses(ids, COUNT_OF(ids));
 }
 
 int Count_NAD_EC5_Uses(void)
 {
     static const int ids[] = {221, 222, 224, 225};
-    return _Count_Uses(ids, COUNT_OF(ids));
+    return count_uses(ids, COUNT_OF(ids));
 }
 
 int Count_NAD_EC6_Uses(void) { return 0; }
@@ -297,5 +304,5 @@ int Count_NAD_EC6_Uses(void) { return 0; }
 int Count_NAD_EC9_Uses(void)
 {
     static const int ids[] = {261, 262};
-    return _Count_Uses(ids, COUNT_OF(ids));
+    return count_uses(ids, COUNT_OF(ids));
 }

@@ -25,10 +25,10 @@ void Read_App_Registry(void);
 int Get_App_Number(void);
 // 1 when the rule (position from 0) of the Eurocode part (0 to 9) applies to
 // the current program, 0 when its rule word switches it off or is too short.
-int Check_NAD_Rule(int part, int rule);
+[[nodiscard]] int Check_NAD_Rule(int part, int rule);
 // 1 when the current entry carries rule words or no entry is current; 0 when
 // it gives only a part mask.
-int Check_App_Rule_Words(void);
+[[nodiscard]] int Check_App_Rule_Words(void);
 // Clears count rule flags; when the rule words decide (Check_App_Rule_Words),
 // sets flag i to Check_NAD_Rule of the part and rule i and returns 1, else
 // returns 0 and the caller decides by the application number.
@@ -45,6 +45,9 @@ const AppRegistryEntry *Get_App_Registry_Entry(int index);
 // Forgets the scan and its entries, so that the next call scans again (the
 // registry of another EXEC folder, another application number).
 void Forget_App_Registry(void);
+// The start of a run: Forget_App_Registry, no part-use answer, and the
+// display-options dialog centred again at its next showing.
+void Reset_NAD_App_State(void);
 
 // Whether a declared use of a national-annex part is present: the answer of
 // the function set by Set_NAD_Part_Use_Answer, 1 for every use without one
@@ -67,3 +70,5 @@ void Set_App_Display_Choice(int has_entry, int index, int take);
 // The dialog "Darstellungsoptionen": show all rules or optimise the display
 // for one registered program. 1 after OK, 0 after cancel.
 int Edit_Display_Options(void);
+// The dialog shows centred on the screen at its next showing.
+void Reset_Display_Options_Position(void);

@@ -9,6 +9,11 @@
 // Centre of the dialog, kept between calls; the screen centre the first time.
 static int opt_cx = -1, opt_cy = -1;
 
+void Reset_Display_Options_Position(void)
+{
+    opt_cx = opt_cy = -1;
+}
+
 // Codes of the dialog's elements: the two options, the registry entries from
 // OPT_CODE_ENTRY on, the buttons, and the break key.
 enum {
@@ -21,8 +26,8 @@ enum {
 };
 
 // Marks the chosen options: a chosen option is drawn pressed.
-static void _Show_Choice(int all_button, int optimise_button, const int *entry_buttons, int count, int has_entry,
-                         int index)
+static void show_choice(int all_button, int optimise_button, const int *entry_buttons, int count, int has_entry,
+                        int index)
 {
     Change_Action_State_PS(all_button, !has_entry);
     Change_Action_State_PS(optimise_button, has_entry);
@@ -85,7 +90,7 @@ int Edit_Display_Options(void)
 
     int taken = 0;
     for (;;) {
-        _Show_Choice(all_button, optimise_button, entry_buttons, count, has_entry, index);
+        show_choice(all_button, optimise_button, entry_buttons, count, has_entry, index);
         int code = Edit_Prop_Sheet();
         if (code == OPT_CODE_ALL) {
             has_entry = 0;

@@ -84,7 +84,7 @@ const double kRailPsi[31][3] = {
 const double kRailA[3] = {0.80, 0.70, 0.60};
 
 // The 383 values in record order.
-int _Values(const NadEC0Params *p, const double **v)
+int record_values(const NadEC0Params *p, const double **v)
 {
     int n = 0;
     for (const auto &s : p->build_gamma_F)
@@ -112,7 +112,7 @@ int _Values(const NadEC0Params *p, const double **v)
     return n;
 }
 
-int _Write_Rows(FILE *f, const double (*rows)[3], int count)
+int write_rows(FILE *f, const double (*rows)[3], int count)
 {
     for (int i = 0; i < count; i++)
         if (std::fprintf(f, " %.2f %.2f %.2f\n", rows[i][0], rows[i][1], rows[i][2]) < 0)
@@ -120,7 +120,7 @@ int _Write_Rows(FILE *f, const double (*rows)[3], int count)
     return 1;
 }
 
-int _Read_Doubles(FILE *f, double *values, int count)
+int read_doubles(FILE *f, double *values, int count)
 {
     for (int i = 0; i < count; i++)
         if (Nad_Scan_Double(f, &values[i]) != NAD_SCAN_OK)
@@ -128,26 +128,26 @@ int _Read_Doubles(FILE *f, double *values, int count)
     return 1;
 }
 
-int _Read_Rows(FILE *f, double (*rows)[3], int count)
+int read_rows(FILE *f, double (*rows)[3], int count)
 {
     for (int i = 0; i < count; i++)
-        if (!_Read_Doubles(f, rows[i], 3))
+        if (!read_doubles(f, rows[i], 3))
             return 0;
     return 1;
 }
 
 // Reads the block after its title or marker into s; NAD_READ_*.
-int _Read_Block(FILE *f, NadEC0Params *s, int block_version)
+NadReadResult read_block(FILE *f, NadEC0Params *s, int block_version)
 {
     for (int sit = 0; sit < 4; sit++) {
         if (sit > 0 && block_version <= 0)
             break;
         for (int a = 0; a < 7; a++)
-            if (!_Read_Doubles(f, s->build_gamma_F[sit][a], 2))
+            if (!read_doubles(f, s->build_gamma_F[sit][a], 2))
                 return NAD_READ_FAILED;
     }
     for (auto &row : s->build_psi)
-        if (!_Read_Doubles(f, row, 3))
+        if (!read_doubles(f, row, 3))
             return NAD_READ_FAILED;
 
     // Blocks written before the bridge values existed end here: version 2.
@@ -163,7 +163,7 @@ int _Read_Block(FILE *f, NadEC0Params *s, int block_version)
         for (int a = 0; a < 15; a++) {
             if (v < 4 && a == kPedestrianRow)
                 continue;
-            if (!_Read_Doubles(f, s->bridge_gamma_F[sit][a], 2))
+            if (!read_doubles(f, s->bridge_gamma_F[sit][a], 2))
                 return NAD_READ_FAILED;
         }
         if (v < 4) {
@@ -171,8 +171,8 @@ int _Read_Block(FILE *f, NadEC0Params *s, int block_version)
             s->bridge_gamma_F[sit][kPedestrianRow][1] = s->bridge_gamma_F[sit][kRoadRow][1];
         }
     }
-    if (!_Read_Rows(f, s->road_psi, 14) || !_Read_Rows(f, s->foot_psi, 7) ||
-        !_Read_Rows(f, s->rail_psi, 31) || !_Read_Doubles(f, s->rail_a, 3))
+    if (!read_rows(f, s->road_psi, 14) || !read_rows(f, s->foot_psi, 7) ||
+        !read_rows(f, s->rail_psi, 31) || !read_doubles(f, s->rail_a, 3))
         return NAD_READ_FAILED;
     if (v >= 5)
         for (auto &row : s->build_psi)
@@ -203,34 +203,34 @@ void Init_NAD_EC0(NadEC0Params *p)
     std::memcpy(p->rail_a, kRailA, sizeof kRailA);
 }
 
-int Write_NAD_EC0(FILE *f, const NadEC0Params *p)
+WriteResult Write_NAD_EC0(FILE *f, const NadEC0Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     for (const auto &sit : p->build_gamma_F)
         for (const auto &a : sit)
             if (std::fprintf(f, " %.2f %.2f\n", a[0], a[1]) < 0)
-                return 0;
+                return WRITE_FAILED;
     for (const auto &row : p->build_psi)
         if (std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]) < 0)
-            return 0;
+            return WRITE_FAILED;
     if (std::fprintf(f, " %d\n", NAD_EC0_VERSION) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (const auto &sit : p->bridge_gamma_F)
         for (const auto &a : sit)
             if (std::fprintf(f, " %.2f %.2f\n", a[0], a[1]) < 0)
-                return 0;
-    if (!_Write_Rows(f, p->road_psi, 14) || !_Write_Rows(f, p->foot_psi, 7) ||
-        !_Write_Rows(f, p->rail_psi, 31) ||
+                return WRITE_FAILED;
+    if (!write_rows(f, p->road_psi, 14) || !write_rows(f, p->foot_psi, 7) ||
+        !write_rows(f, p->rail_psi, 31) ||
         std::fprintf(f, " %.2f %.2f %.2f\n", p->rail_a[0], p->rail_a[1], p->rail_a[2]) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (const auto &row : p->build_psi)
         if (std::fprintf(f, " %.2f", row[3]) < 0)
-            return 0;
-    return std::ferror(f) ? 0 : 1;
+            return WRITE_FAILED;
+    return Write_Ok_If(!std::ferror(f));
 }
 
-int Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section)
+NadReadResult Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
@@ -244,23 +244,23 @@ int Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section)
     if (nad_verbose)
         std::printf(" EC0: version=%2d  (ok)\n", block_version);
     NadEC0Params s = *p;
-    int r = _Read_Block(f, &s, block_version);
+    NadReadResult r = read_block(f, &s, block_version);
     if (r == NAD_READ_OK)
         *p = s;
     return r;
 }
 
-int Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b)
+DiffResult Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     const double *va[NAD_EC0_VALUE_COUNT], *vb[NAD_EC0_VALUE_COUNT];
-    int n = _Values(a, va);
-    _Values(b, vb);
+    int n = record_values(a, va);
+    record_values(b, vb);
     for (int i = 0; i < n; i++)
         if (Nad_Differs(*va[i], *vb[i]))
-            return 1;
-    return 0;
+            return DIFF_FOUND;
+    return DIFF_NONE;
 }
 
 void Copy_NAD_EC0(NadEC0Params *dst, const NadEC0Params *src)

@@ -2,6 +2,8 @@
 // actions and combination factors, for buildings and for bridges. It carries
 // no national code.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 // Design situations (first index of the gamma_F arrays).
@@ -28,16 +30,16 @@ struct NadEC0Params {
 void Init_NAD_EC0(NadEC0Params *p);
 
 // Writes the block (always version 5) with two decimals; 1 when written.
-int Write_NAD_EC0(FILE *f, const NadEC0Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC0(FILE *f, const NadEC0Params *p);
 
 // Reads a block over the record (results NAD_READ_*): what the block's version
 // does not hold keeps the record's value. A block that cannot be read whole,
 // or is newer than version 5, leaves the record as it was. in_section 0: an
 // entry of the older set files, where the block follows the title " Lastfaktoren".
-int Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section);
+[[nodiscard]] NadReadResult Read_NAD_EC0(FILE *f, NadEC0Params *p, int in_section);
 
 // 1 when any of the 383 values differ by more than 0.0001, else 0.
-int Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b);
+[[nodiscard]] DiffResult Compare_NAD_EC0(const NadEC0Params *a, const NadEC0Params *b);
 
 // Copies the 383 values, not the version.
 void Copy_NAD_EC0(NadEC0Params *dst, const NadEC0Params *src);

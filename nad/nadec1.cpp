@@ -18,7 +18,7 @@ static const char *const NAD_EC1_USER_TITLE = "benutzerdefiniert, editierbar";
 
 namespace {
 
-void _Free_Table(NadEC1Table *tab)
+void free_table(NadEC1Table *tab)
 {
     if (!tab)
         return;
@@ -30,7 +30,7 @@ void _Free_Table(NadEC1Table *tab)
     EC1_FREE("EC1 table", tab);
 }
 
-int _Path(char *buf, size_t size, const char *variable, const char *file)
+int data_path(char *buf, size_t size, const char *variable, const char *file)
 {
     const char *dir = VYRGetEnv(variable);
     if (!dir)
@@ -41,7 +41,7 @@ int _Path(char *buf, size_t size, const char *variable, const char *file)
 
 // Reads one table definition after its "#TAB" line into a new record; null
 // when the definition is damaged, out of limits or memory runs out.
-NadEC1Table *_Read_Table_Def(FILE *f)
+NadEC1Table *read_table_def(FILE *f)
 {
     NadEC1Table *tab = (NadEC1Table *)EC1_ALLOC("EC1 table", 1, sizeof(NadEC1Table));
     if (!tab)
@@ -49,7 +49,7 @@ NadEC1Table *_Read_Table_Def(FILE *f)
     char line[199];
     if (!Nad_Read_Line(f, line, sizeof line) || !(tab->title = EC1_STRDUP("EC1 title", line)) ||
         !Nad_Read_Line(f, line, sizeof line) || !(tab->unit = EC1_STRDUP("EC1 unit", line))) {
-        _Free_Table(tab);
+        free_table(tab);
         return nullptr;
     }
     int ok = 1;
@@ -66,7 +66,7 @@ NadEC1Table *_Read_Table_Def(FILE *f)
     ok = ok && (tab->values = (double *)EC1_ALLOC("EC1 values", (size_t)tab->rows * tab->columns,
                                                   sizeof(double))) != nullptr;
     if (!ok) {
-        _Free_Table(tab);
+        free_table(tab);
         return nullptr;
     }
     tab->layout[4] -= tab->layout[0];
@@ -75,7 +75,7 @@ NadEC1Table *_Read_Table_Def(FILE *f)
 }
 
 // The number after a keyword at the start of a line, or -1.
-int _Number_After(const char *line, const char *keyword)
+int number_after(const char *line, const char *keyword)
 {
     size_t n = std::strlen(keyword);
     int v;
@@ -85,7 +85,7 @@ int _Number_After(const char *line, const char *keyword)
 }
 
 // Reads an entry's values; stopped_at_entry tells whether a "#NAD" line ended it.
-int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
+NadReadResult read_values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
 {
     struct Scratch {
         double *values[NAD_EC1_TABLE_COUNT];
@@ -98,7 +98,7 @@ int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
     std::memset(&s, 0, sizeof s);
     std::memcpy(s.flags, t->table_flags, sizeof s.flags);
     *stopped_at_entry = 0;
-    int result = NAD_READ_OK;
+    NadReadResult result = NAD_READ_OK;
     char line[299];
     while (result == NAD_READ_OK && Nad_Read_Line(f, line, sizeof line)) {
         if (std::strncmp(line, "#NAD", 4) == 0) {
@@ -116,7 +116,7 @@ int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
                 std::printf(" EC1: reading ... ");
             continue;
         }
-        int n = _Number_After(line, "~TAB");
+        int n = number_after(line, "~TAB");
         if (n == 99) {
             int count, zero;
             if (Nad_Scan_Int(f, &count) != NAD_SCAN_OK || Nad_Scan_Int(f, &zero) != NAD_SCAN_OK) {
@@ -191,7 +191,7 @@ int _Read_Values(FILE *f, NadEC1Tables *t, int *stopped_at_entry)
     return result;
 }
 
-void _Unload(NadEC1Table *tab)
+void unload(NadEC1Table *tab)
 {
     if (!tab)
         return;
@@ -205,7 +205,7 @@ void _Unload(NadEC1Table *tab)
 int Read_NAD_EC1_Table_Defs(NadEC1Tables *t)
 {
     char path[1024];
-    if (!t || !_Path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.def"))
+    if (!t || !data_path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.def"))
         return 0;
     FILE *f = Stdio_Fopen(path, "r");
     if (!f)
@@ -214,24 +214,24 @@ int Read_NAD_EC1_Table_Defs(NadEC1Tables *t)
     int count = 0, ok = 1;
     char line[199];
     while (ok && Nad_Read_Line(f, line, sizeof line)) {
-        int n = _Number_After(line, "#TAB");
+        int n = number_after(line, "#TAB");
         if (n < 1 || n > NAD_EC1_TABLE_COUNT)
             continue;
-        NadEC1Table *tab = _Read_Table_Def(f);
+        NadEC1Table *tab = read_table_def(f);
         if (!tab) {
             ok = 0;
             break;
         }
         if (defs[n - 1])
             count--; // a later definition of the same number replaces the earlier one
-        _Free_Table(defs[n - 1]);
+        free_table(defs[n - 1]);
         defs[n - 1] = tab;
         count++;
     }
     std::fclose(f);
     if (!ok) {
         for (NadEC1Table *tab : defs)
-            _Free_Table(tab);
+            free_table(tab);
         return 0;
     }
     Free_NAD_EC1_Tables(t);
@@ -246,29 +246,29 @@ void Init_NAD_EC1(NadEC1Tables *t)
         return;
     t->data_info[0] = 2;
     t->data_info[1] = 2;
-    Read_NAD_EC1_By_Name(0, "EC-Standardparameter", t);
+    (void)Read_NAD_EC1_By_Name(0, "EC-Standardparameter", t);   // without the entry the tables stay as they are
 }
 
-int Read_NAD_EC1_By_Name(int user_flag, const char *name, NadEC1Tables *t)
+ReadResult Read_NAD_EC1_By_Name(int user_flag, const char *name, NadEC1Tables *t)
 {
     char path[1024];
-    int have = user_flag ? _Path(path, sizeof path, "DRAM", "WUSL-NADs.def")
-                         : _Path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.val");
+    int have = user_flag ? data_path(path, sizeof path, "DRAM", "WUSL-NADs.def")
+                         : data_path(path, sizeof path, "DATA", "NAD\\WUSL-Tabs.val");
     if (!have || !t || !name)
-        return 0;
+        return READ_FAILED;
     return Find_NAD_EC1_Set(path, name, t);
 }
 
-int Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t)
+ReadResult Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t)
 {
     if (!path || !name || !t)
-        return 0;
+        return READ_FAILED;
     FILE *f = Stdio_Fopen(path, "r");
     if (!f)
-        return 0;
+        return READ_FAILED;
     if (nad_verbose)
         std::printf(" EC1: searching %s\n", name);
-    int found = 0;
+    ReadResult found = READ_FAILED;
     char line[299];
     int at_entry = 0; // the line "#NAD" of the next entry has been read
     while (at_entry || Nad_Read_Line(f, line, sizeof line)) {
@@ -285,8 +285,8 @@ int Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t)
             continue;
         int saved_variant = t->variant;
         t->variant = variant;
-        if (_Read_Values(f, t, &at_entry) == NAD_READ_OK)
-            found = 1;
+        if (read_values(f, t, &at_entry) == NAD_READ_OK)
+            found = READ_OK;
         else
             t->variant = saved_variant;
     }
@@ -294,57 +294,57 @@ int Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t)
     return found;
 }
 
-int Read_NAD_EC1_Values(FILE *f, NadEC1Tables *t)
+NadReadResult Read_NAD_EC1_Values(FILE *f, NadEC1Tables *t)
 {
     if (!f || !t)
         return NAD_READ_FAILED;
     int stopped;
-    return _Read_Values(f, t, &stopped);
+    return read_values(f, t, &stopped);
 }
 
-int Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t)
+WriteResult Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t)
 {
     if (!f || !t)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, "~DATA\n%d %d %d\n\n", 1, t->data_info[0], t->data_info[1]) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (int i = 0; i < NAD_EC1_TABLE_COUNT; i++) {
         const NadEC1Table *tab = t->tables[i];
         if (!tab || !tab->loaded)
             continue;
         if (std::fprintf(f, "~TAB%d\n%s\n", i + 1, tab->values_title ? tab->values_title : "") < 0)
-            return 0;
+            return WRITE_FAILED;
         for (int r = 0; r < tab->rows; r++) {
             for (int c = 0; c < tab->columns; c++)
                 if (std::fprintf(f, " %6.3f", tab->values[r * tab->columns + c]) < 0)
-                    return 0;
+                    return WRITE_FAILED;
             if (std::fputs("\n", f) < 0)
-                return 0;
+                return WRITE_FAILED;
         }
         if (std::fputs("\n", f) < 0)
-            return 0;
+            return WRITE_FAILED;
     }
     if (std::fprintf(f, "~TAB99\n %d 0", NAD_EC1_TABLE_COUNT) < 0)
-        return 0;
+        return WRITE_FAILED;
     for (int flag : t->table_flags)
         if (std::fprintf(f, " %d", flag) < 0)
-            return 0;
+            return WRITE_FAILED;
     if (std::fputs("\n\n", f) < 0)
-        return 0;
-    return std::ferror(f) ? 0 : 1;
+        return WRITE_FAILED;
+    return Write_Ok_If(!std::ferror(f));
 }
 
-int Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t)
+WriteResult Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t)
 {
     char path[1024];
-    if (!name || !t || !_Path(path, sizeof path, "DRAM", "WUSL-NADs.def"))
-        return 0;
+    if (!name || !t || !data_path(path, sizeof path, "DRAM", "WUSL-NADs.def"))
+        return WRITE_FAILED;
     // The file is written beside the old one and renamed over it, so that a
     // failed write loses nothing.
     NadReplace r;
     FILE *out = Nad_Replace_Open(&r, path);
     if (!out)
-        return 0;
+        return WRITE_FAILED;
     int ok = 1;
     if (append) {
         FILE *old = std::fopen(r.real, "rb");
@@ -371,34 +371,34 @@ void Set_NAD_EC1_Code(NadEC1Tables *t, int national_code)
     // Tables 8 and 9 are alternatives.
     if (national_code == 0) {
         t->variant = 1;
-        _Unload(t->tables[7]);
+        unload(t->tables[7]);
     } else {
         t->variant = 2;
-        _Unload(t->tables[8]);
+        unload(t->tables[8]);
     }
 }
 
-int Compare_NAD_EC1(const NadEC1Tables *a, const NadEC1Tables *b)
+DiffResult Compare_NAD_EC1(const NadEC1Tables *a, const NadEC1Tables *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     for (int i = 0; i < NAD_EC1_TABLE_COUNT; i++) {
         const NadEC1Table *ta = a->tables[i], *tb = b->tables[i];
         if (!ta || !tb)
             continue;
         if (!ta->loaded != !tb->loaded)
-            return 1;
+            return DIFF_FOUND;
         if (!ta->loaded)
             continue;
         if (ta->rows != tb->rows || ta->columns != tb->columns)
-            return 1;
+            return DIFF_FOUND;
         for (int k = 0; k < ta->rows * ta->columns; k++)
             if (Nad_Differs(ta->values[k], tb->values[k]))
-                return 1;
+                return DIFF_FOUND;
     }
     if (std::memcmp(a->table_flags, b->table_flags, sizeof a->table_flags) != 0)
-        return 1;
-    return a->data_info[0] != b->data_info[0] || a->data_info[1] != b->data_info[1];
+        return DIFF_FOUND;
+    return Diff_If(a->data_info[0] != b->data_info[0] || a->data_info[1] != b->data_info[1]);
 }
 
 void Copy_NAD_EC1(NadEC1Tables *dst, const NadEC1Tables *src)
@@ -431,7 +431,7 @@ void Free_NAD_EC1_Tables(NadEC1Tables *t)
     if (!t)
         return;
     for (NadEC1Table *&tab : t->tables) {
-        _Free_Table(tab);
+        free_table(tab);
         tab = nullptr;
     }
 }

@@ -4,6 +4,8 @@
 // file DATA\NAD\WUSL-Tabs.val or the user values file DRAM\WUSL-NADs.def,
 // found by the set's name. Nothing of this part is stored in a set file.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 #define NAD_EC1_TABLE_COUNT 10
@@ -35,28 +37,28 @@ struct NadEC1Tables {
 // held before (the record must be zero-initialised or read by this module);
 // the number of tables read, 0 when the file cannot be opened or is damaged
 // (the record is then left as it was).
-int Read_NAD_EC1_Table_Defs(NadEC1Tables *t);
+[[nodiscard]] int Read_NAD_EC1_Table_Defs(NadEC1Tables *t);
 // data_info 2, 2, then the values of the built-in set "EC-Standardparameter".
 void Init_NAD_EC1(NadEC1Tables *t);
 // Loads the values of the named set from the user values file (user flag
 // nonzero) or the built-in one; 1 when an entry of that name was read.
-int Read_NAD_EC1_By_Name(int user_flag, const char *name, NadEC1Tables *t);
+[[nodiscard]] ReadResult Read_NAD_EC1_By_Name(int user_flag, const char *name, NadEC1Tables *t);
 // Opens a values file and reads every entry of exactly that name, a later one
 // over an earlier one; 1 when one was read.
-int Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t);
+[[nodiscard]] ReadResult Find_NAD_EC1_Set(const char *path, const char *name, NadEC1Tables *t);
 // Reads one entry's values from the current position up to the next line
 // beginning with "#NAD" (consumed) or the end of the file. Results NAD_READ_*;
 // a damaged entry leaves the tables as they were.
-int Read_NAD_EC1_Values(FILE *f, NadEC1Tables *t);
+[[nodiscard]] NadReadResult Read_NAD_EC1_Values(FILE *f, NadEC1Tables *t);
 // Writes the values block of all loaded tables; 1 when written.
-int Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t);
+[[nodiscard]] WriteResult Write_NAD_EC1_Values(FILE *f, const NadEC1Tables *t);
 // Writes one set into the user values file, appended (flag nonzero) or as the
 // only entry; 1 when written.
-int Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t);
+[[nodiscard]] WriteResult Write_NAD_EC1_User_Set(int append, const char *name, const NadEC1Tables *t);
 // variant 1 and table 8 unloaded for code 0; variant 2 and table 9 unloaded otherwise.
 void Set_NAD_EC1_Code(NadEC1Tables *t, int national_code);
 // 1 when different, 0 when equal (the variant is not compared).
-int Compare_NAD_EC1(const NadEC1Tables *a, const NadEC1Tables *b);
+[[nodiscard]] DiffResult Compare_NAD_EC1(const NadEC1Tables *a, const NadEC1Tables *b);
 // Copies the loaded tables (as "benutzerdefiniert, editierbar"), the flags and
 // data_info into the tables the destination has; not the variant.
 void Copy_NAD_EC1(NadEC1Tables *dst, const NadEC1Tables *src);

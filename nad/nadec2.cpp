@@ -13,7 +13,7 @@ static const int NAD_EC2_VERSION = 18;
 
 namespace {
 
-void _Set4(double *dst, double a, double b, double c, double d)
+void set4(double *dst, double a, double b, double c, double d)
 {
     dst[0] = a;
     dst[1] = b;
@@ -45,10 +45,10 @@ void Init_NAD_EC2(NadEC2Params *p)
     static const double c_min[12] = {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5};
     std::memcpy(p->c_min_dur, c_min, sizeof c_min);
     // dc_dur_gamma: all 0
-    _Set4(p->gamma_c, 1.5, 1.5, 1.5, 1.2);
-    _Set4(p->gamma_s, 1.15, 1.15, 1.15, 1.0);
-    _Set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
-    _Set4(p->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+    set4(p->gamma_c, 1.5, 1.5, 1.5, 1.2);
+    set4(p->gamma_s, 1.15, 1.15, 1.15, 1.0);
+    set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
+    set4(p->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
     p->gamma_c_sls = 1.0;
     p->gamma_s_sls = 1.0;
     p->dc_dev = 1.0;
@@ -89,9 +89,9 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->nu_1l = 0.5;
     p->alpha_cw = 1.0;
     p->k_flange = 0.4;
-    _Set4(p->joint_c, 0.5, 0.4, 0.2, 0.05);
-    _Set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
-    _Set4(p->joint_nu, 0.6, 0.6, 0.6, 0.6);
+    set4(p->joint_c, 0.5, 0.4, 0.2, 0.05);
+    set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
+    set4(p->joint_nu, 0.6, 0.6, 0.6, 0.6);
     p->rho_w_min = 0.08;
     p->cot_theta_f_tension = 1.0;
     p->cot_theta_f_compression = 1.2;
@@ -143,22 +143,29 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->spare_option = 0;
 }
 
+// The German values are those of the built-in set "Deutschland", read once
+// per run.
+static NadParamSet german_set;
+static int german_state = 0; // 0 not tried, 1 read, -1 not readable
+
+void Forget_NAD_EC2_German_Values(void)
+{
+    german_state = 0;
+}
+
 void Init_NAD_EC2_DE(NadEC2Params *p)
 {
-    // The German values are those of the built-in set "Deutschland", read once.
-    static NadParamSet german;
-    static int german_state = 0; // 0 not tried, 1 read, -1 not readable
     if (!p)
         return;
     // Every call starts from the recommended values, so that a record never
     // keeps values of another set when the German set cannot be read.
     Init_NAD_EC2(p);
     if (german_state == 0) {
-        Reset_NAD_Set(&german);
-        german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german) ? 1 : -1;
+        Reset_NAD_Set(&german_set);
+        german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german_set) ? 1 : -1;
     }
     if (german_state == 1)
-        Copy_NAD_EC2(p, &german.ec2);
+        Copy_NAD_EC2(p, &german_set.ec2);
 }
 
 void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p)
@@ -173,9 +180,9 @@ void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p)
     static const double dc_gamma[12] = {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0};
     std::memcpy(p->c_min_dur, c_min, sizeof c_min);
     std::memcpy(p->dc_dur_gamma, dc_gamma, sizeof dc_gamma);
-    _Set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3);
-    _Set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
-    _Set4(p->gamma_s_bridge, 1.5, 1.5, 1.5, 1.3);
+    set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3);
+    set4(p->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
+    set4(p->gamma_s_bridge, 1.5, 1.5, 1.5, 1.3);
     p->dc_dev = 1.5;
     p->alpha_cc = 0.85;
     p->alpha_cc_pl = 0.85;
@@ -237,13 +244,13 @@ void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p)
     p->opt_k2 = 1;
     p->opt_k4 = 1;
     if (Get_Norm_Name_Variant() == 1) {
-        _Set4(p->joint_c, 2.4, 2.0, 1.4, 0);
-        _Set4(p->joint_mu, 1.0, 0.7, 0.6, 0.5);
-        _Set4(p->joint_nu, 0.75, 0.75, 0.75, 0.75);
+        set4(p->joint_c, 2.4, 2.0, 1.4, 0);
+        set4(p->joint_mu, 1.0, 0.7, 0.6, 0.5);
+        set4(p->joint_nu, 0.75, 0.75, 0.75, 0.75);
     } else {
-        _Set4(p->joint_c, 0.5, 0.4, 0.2, 0);
-        _Set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
-        _Set4(p->joint_nu, 0.7, 0.5, 0.2, 0);
+        set4(p->joint_c, 0.5, 0.4, 0.2, 0);
+        set4(p->joint_mu, 0.9, 0.7, 0.6, 0.5);
+        set4(p->joint_nu, 0.7, 0.5, 0.2, 0);
     }
 }
 
@@ -255,10 +262,10 @@ void Set_NAD_EC2_Code(NadEC2Params *p, int national_code)
 
 // ---------------------------------------------------------------- writing
 
-int Write_NAD_EC2(FILE *f, const NadEC2Params *p)
+WriteResult Write_NAD_EC2(FILE *f, const NadEC2Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     NadOut o = {f, 1};
     // Line 1
     const int opts[9] = {p->opt_k2, p->opt_k4, p->opt_as_min_beam, p->opt_v_min, p->opt_nu_v,
@@ -358,7 +365,7 @@ int Write_NAD_EC2(FILE *f, const NadEC2Params *p)
 }
 
 // The German bridge values that blocks before version 15, 16 and 17 lack.
-static void _German_Bridge_Shear(NadEC2Params *s)
+static void german_bridge_shear(NadEC2Params *s)
 {
     s->bridge_alpha_cc = 0.85;
     s->bridge_alpha_ct = 1.0;
@@ -377,7 +384,7 @@ static void _German_Bridge_Shear(NadEC2Params *s)
     s->opt_bridge_nu_1 = 1;
 }
 
-static void _German_Bridge_Stress(NadEC2Params *s)
+static void german_bridge_stress(NadEC2Params *s)
 {
     s->bridge_k1_stress = 0.6;
     s->bridge_k2_stress = 0.45;
@@ -386,10 +393,10 @@ static void _German_Bridge_Stress(NadEC2Params *s)
     s->bridge_k5_stress = 0.65;
 }
 
-static void _German_Bridge_Factors(NadEC2Params *s)
+static void german_bridge_factors(NadEC2Params *s)
 {
-    _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
-    _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+    set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
+    set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
     s->r_sup[0] = 1.05;
     s->r_sup[1] = 1.10;
     s->r_inf[0] = 0.95;
@@ -400,9 +407,9 @@ void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p)
 {
     if (!p)
         return;
-    _German_Bridge_Shear(p);
-    _German_Bridge_Stress(p);
-    _German_Bridge_Factors(p);
+    german_bridge_shear(p);
+    german_bridge_stress(p);
+    german_bridge_factors(p);
 }
 
 // ---------------------------------------------------------------- reading
@@ -410,19 +417,19 @@ void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p)
 namespace {
 
 // Reads a word that stands in a number's place in some block versions.
-void _Get_Word(NadIn *in, char *word, size_t size)
+void get_word(NadIn *in, char *word, size_t size)
 {
     if (in->ok && Nad_Scan_Word(in->f, word, size) != NAD_SCAN_OK)
         in->ok = 0;
 }
 
-void _Skip_Word(NadIn *in)
+void skip_word(NadIn *in)
 {
     char word[100];
-    _Get_Word(in, word, sizeof word);
+    get_word(in, word, sizeof word);
 }
 
-void _Get_Pairs(NadIn *in, double *a, double *b)
+void get_pairs(NadIn *in, double *a, double *b)
 {
     for (int i = 0; i < 4; i++) {
         Nad_Get_Double(in, &a[i]);
@@ -430,16 +437,15 @@ void _Get_Pairs(NadIn *in, double *a, double *b)
     }
 }
 
-// Reads the block into s, which holds the reset values; NAD_READ_*.
-int _Read_Block(FILE *f, NadEC2Params *s)
+// Lines 1 to 7, the part every version wrote, up to the version number; the
+// word in the place of a spare value goes to spare_word.
+void read_base_values(NadIn *in, NadEC2Params *s, char *spare_word, size_t size)
 {
-    NadIn in = {f, 1};
-    // Lines 1 to 7
     int *const opts[9] = {&s->opt_k2, &s->opt_k4, &s->opt_as_min_beam, &s->opt_v_min,
                           &s->opt_nu_v, &s->opt_v_l_min, &s->opt_nu_l, &s->opt_nu_1,
                           &s->opt_rho_w_min};
     for (int *v : opts)
-        Nad_Get_Int(&in, v);
+        Nad_Get_Int(in, v);
     double *const l1[] = {&s->dc_dev, &s->dc_dur_st, &s->dc_dur_add, &s->gamma_F_fat,
                           &s->alpha_ct, &s->as_min_beam, &s->rho_w_min,
                           &s->cot_theta_f_tension, &s->cot_theta_f_compression,
@@ -448,100 +454,103 @@ int _Read_Block(FILE *f, NadEC2Params *s)
                           &s->k1_shear, &s->nu_v, &s->c_lrd_c, &s->v_l_min, &s->k_l1,
                           &s->nu_l_shear, &s->cot_theta_min, &s->cot_theta_max};
     for (double *v : l1)
-        Nad_Get_Double(&in, v);
-    char spare_word[100] = "";
-    _Get_Word(&in, spare_word, sizeof spare_word);
+        Nad_Get_Double(in, v);
+    get_word(in, spare_word, size);
     double *const l4[] = {&s->nu_1, &s->alpha_cw, &s->k_flange, &s->k1_fatigue, &s->k3_crack,
                           &s->k4_crack};
     for (double *v : l4)
-        Nad_Get_Double(&in, v);
-    _Get_Pairs(&in, s->joint_c, s->joint_mu);
-    Nad_Get_Doubles(&in, s->c_min_dur, 12);
-    Nad_Get_Doubles(&in, s->dc_dur_gamma, 12);
-    int v = 0;
-    Nad_Get_Int(&in, &v);
-    if (!in.ok)
-        return NAD_READ_FAILED;
-    if (v > NAD_EC2_VERSION)
-        return NAD_READ_NEWER;
+        Nad_Get_Double(in, v);
+    get_pairs(in, s->joint_c, s->joint_mu);
+    Nad_Get_Doubles(in, s->c_min_dur, 12);
+    Nad_Get_Doubles(in, s->dc_dur_gamma, 12);
+}
 
-    // Version 12 wrote words in the places of the spare values and of the two
-    // serviceability factors.
-    if (v != 12 && !Nad_Parse_Double(spare_word, &s->spare_value[1]))
-        return NAD_READ_FAILED;
+// The values versions 1 to 6 added.
+void read_early_values(NadIn *in, NadEC2Params *s, int v)
+{
     if (v >= 1) {
-        Nad_Get_Int(&in, &s->opt_nu_1l);
-        Nad_Get_Double(&in, &s->nu_1l);
+        Nad_Get_Int(in, &s->opt_nu_1l);
+        Nad_Get_Double(in, &s->nu_1l);
         if (v == 12)
-            _Skip_Word(&in);
+            skip_word(in);
         else
-            Nad_Get_Double(&in, &s->spare_value[0]);
+            Nad_Get_Double(in, &s->spare_value[0]);
     }
     if (v >= 2) {
-        Nad_Get_Int(&in, &s->opt_as_min_column);
-        Nad_Get_Double(&in, &s->as_min_column);
-        Nad_Get_Int(&in, &s->opt_as_vmin_wall);
-        Nad_Get_Double(&in, &s->as_vmin_wall);
+        Nad_Get_Int(in, &s->opt_as_min_column);
+        Nad_Get_Double(in, &s->as_min_column);
+        Nad_Get_Int(in, &s->opt_as_vmin_wall);
+        Nad_Get_Double(in, &s->as_vmin_wall);
     }
     if (v >= 3) {
-        Nad_Get_Int(&in, &s->opt_lambda_c);
-        Nad_Get_Double(&in, &s->lambda_c_factor);
-        Nad_Get_Int(&in, &s->steel_class_fire);
+        Nad_Get_Int(in, &s->opt_lambda_c);
+        Nad_Get_Double(in, &s->lambda_c_factor);
+        Nad_Get_Int(in, &s->steel_class_fire);
     }
     if (v >= 4)
-        Nad_Get_Doubles(&in, s->K_system, 5);
+        Nad_Get_Doubles(in, s->K_system, 5);
     if (v >= 5) {
-        Nad_Get_Double(&in, &s->alpha_cc);
-        Nad_Get_Double(&in, &s->alpha_cc_pl);
-        Nad_Get_Double(&in, &s->alpha_ct_pl);
+        Nad_Get_Double(in, &s->alpha_cc);
+        Nad_Get_Double(in, &s->alpha_cc_pl);
+        Nad_Get_Double(in, &s->alpha_ct_pl);
     }
     if (v >= 6)
-        Nad_Get_Double(&in, &s->k_p);
+        Nad_Get_Double(in, &s->k_p);
+}
+
+// The values versions 7 to 14 added; older blocks held v_min without the
+// factor 1.5 and one nu for shear and torsion.
+void read_later_values(NadIn *in, NadEC2Params *s, int v)
+{
     if (v <= 6) {
-        // Older blocks held v_min without the factor 1.5 and one nu for shear
-        // and torsion.
         s->v_min *= 1.5;
         s->nu_t = s->nu_v;
         s->nu_l_torsion = s->nu_l_shear;
     } else {
-        Nad_Get_Double(&in, &s->beta_1);
-        Nad_Get_Double(&in, &s->nu_l_torsion);
-        Nad_Get_Double(&in, &s->k1_spacing);
-        Nad_Get_Double(&in, &s->beta_2);
+        Nad_Get_Double(in, &s->beta_1);
+        Nad_Get_Double(in, &s->nu_l_torsion);
+        Nad_Get_Double(in, &s->k1_spacing);
+        Nad_Get_Double(in, &s->beta_2);
         if (v == 12) {
-            _Skip_Word(&in);
-            _Skip_Word(&in);
+            skip_word(in);
+            skip_word(in);
         } else {
-            Nad_Get_Double(&in, &s->gamma_c_sls);
-            Nad_Get_Double(&in, &s->gamma_s_sls);
+            Nad_Get_Double(in, &s->gamma_c_sls);
+            Nad_Get_Double(in, &s->gamma_s_sls);
         }
-        Nad_Get_Double(&in, &s->as_min_column_lower);
-        Nad_Get_Double(&in, &s->as_min_beam_lower);
-        _Get_Pairs(&in, s->gamma_c, s->gamma_s);
-        Nad_Get_Int(&in, &s->spare_option);
-        Nad_Get_Int(&in, &s->national_code);
-        Nad_Get_Doubles(&in, s->joint_nu, 4);
-        Nad_Get_Double(&in, &s->alpha_lcc);
-        Nad_Get_Double(&in, &s->alpha_lct);
+        Nad_Get_Double(in, &s->as_min_column_lower);
+        Nad_Get_Double(in, &s->as_min_beam_lower);
+        get_pairs(in, s->gamma_c, s->gamma_s);
+        Nad_Get_Int(in, &s->spare_option);
+        Nad_Get_Int(in, &s->national_code);
+        Nad_Get_Doubles(in, s->joint_nu, 4);
+        Nad_Get_Double(in, &s->alpha_lcc);
+        Nad_Get_Double(in, &s->alpha_lct);
     }
     if (v >= 8) {
-        Nad_Get_Int(&in, &s->hsc_class);
-        Nad_Get_Double(&in, &s->k_hsc_section);
+        Nad_Get_Int(in, &s->hsc_class);
+        Nad_Get_Double(in, &s->k_hsc_section);
     }
     if (v >= 9)
-        Nad_Get_Double(&in, &s->gamma_cE);
+        Nad_Get_Double(in, &s->gamma_cE);
     if (v >= 10)
-        Nad_Get_Double(&in, &s->k_m_hsc);
+        Nad_Get_Double(in, &s->k_m_hsc);
     if (v >= 11) {
-        Nad_Get_Int(&in, &s->opt_lambda_lim);
-        Nad_Get_Double(&in, &s->lambda_lim);
+        Nad_Get_Int(in, &s->opt_lambda_lim);
+        Nad_Get_Double(in, &s->lambda_lim);
     }
     if (v >= 12)
-        Nad_Get_Double(&in, &s->k_extra);
+        Nad_Get_Double(in, &s->k_extra);
     if (v <= 13) {
         s->gamma_c_sls = 1.0;
         s->gamma_s_sls = 1.0;
     }
+}
+
+// The bridge values of versions 15 to 18; an older block of a national code
+// gets the German bridge values.
+void read_bridge_values(NadIn *in, NadEC2Params *s, int v)
+{
     const int german = s->national_code != 0;
     if (v >= 15) {
         double *const l25[] = {&s->bridge_alpha_cc, &s->bridge_alpha_ct, &s->bridge_c_rd_c,
@@ -550,56 +559,79 @@ int _Read_Block(FILE *f, NadEC2Params *s)
                                &s->bridge_alpha_cw, &s->bridge_nu_1, &s->bridge_k1_fatigue,
                                &s->bridge_as_min_column, &s->bridge_as_min_column_lower};
         for (double *x : l25)
-            Nad_Get_Double(&in, x);
-        Nad_Get_Int(&in, &s->opt_bridge_as_min_column);
-        Nad_Get_Int(&in, &s->opt_bridge_v_min);
-        Nad_Get_Int(&in, &s->opt_bridge_nu_1);
+            Nad_Get_Double(in, x);
+        Nad_Get_Int(in, &s->opt_bridge_as_min_column);
+        Nad_Get_Int(in, &s->opt_bridge_v_min);
+        Nad_Get_Int(in, &s->opt_bridge_nu_1);
     } else if (german) {
-        _German_Bridge_Shear(s);
+        german_bridge_shear(s);
     }
     if (v >= 16) {
-        Nad_Get_Double(&in, &s->bridge_k1_stress);
-        Nad_Get_Double(&in, &s->bridge_k2_stress);
-        Nad_Get_Double(&in, &s->bridge_k3_stress);
-        Nad_Get_Double(&in, &s->bridge_k4_stress);
-        Nad_Get_Double(&in, &s->bridge_k5_stress);
+        Nad_Get_Double(in, &s->bridge_k1_stress);
+        Nad_Get_Double(in, &s->bridge_k2_stress);
+        Nad_Get_Double(in, &s->bridge_k3_stress);
+        Nad_Get_Double(in, &s->bridge_k4_stress);
+        Nad_Get_Double(in, &s->bridge_k5_stress);
     } else if (german) {
-        _German_Bridge_Stress(s);
+        german_bridge_stress(s);
     }
     if (v >= 17) {
-        _Get_Pairs(&in, s->gamma_c_bridge, s->gamma_s_bridge);
+        get_pairs(in, s->gamma_c_bridge, s->gamma_s_bridge);
         for (int i = 0; i < 2; i++) {
-            Nad_Get_Double(&in, &s->r_sup[i]);
-            Nad_Get_Double(&in, &s->r_inf[i]);
+            Nad_Get_Double(in, &s->r_sup[i]);
+            Nad_Get_Double(in, &s->r_inf[i]);
         }
     } else if (german) {
-        _German_Bridge_Factors(s);
+        german_bridge_factors(s);
     } else {
-        _Set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
-        _Set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
+        set4(s->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
+        set4(s->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
         s->r_sup[0] = s->r_sup[1] = 1.0;
         s->r_inf[0] = 1.0;
     }
     if (v >= 18)
-        Nad_Get_Double(&in, &s->inclination_base);
+        Nad_Get_Double(in, &s->inclination_base);
+}
+
+// Reads the block into s, which holds the reset values; NAD_READ_*.
+NadReadResult read_block(FILE *f, NadEC2Params *s)
+{
+    NadIn in = {f, 1};
+    char spare_word[100] = "";
+    read_base_values(&in, s, spare_word, sizeof spare_word);
+    int v = 0;
+    Nad_Get_Int(&in, &v);
+    if (!in.ok)
+        return NAD_READ_FAILED;
+    if (v > NAD_EC2_VERSION)
+        return NAD_READ_NEWER;
+    // Version 12 wrote words in the places of the spare values and of the two
+    // serviceability factors.
+    if (v != 12 && !Nad_Parse_Double(spare_word, &s->spare_value[1]))
+        return NAD_READ_FAILED;
+    read_early_values(&in, s, v);
+    read_later_values(&in, s, v);
+    read_bridge_values(&in, s, v);
     if (!in.ok)
         return NAD_READ_FAILED;
     if (v != 0)
         s->version = v;
-    Check_NAD_EC2_Options(s, 0);
+    // Options out of range are taken as they stand (the editor repairs them);
+    // the check sets the high-strength factors of a national set.
+    (void)Check_NAD_EC2_Options(s, 0);
     return NAD_READ_OK;
 }
 
 } // namespace
 
-int Read_NAD_EC2(FILE *f, NadEC2Params *p)
+NadReadResult Read_NAD_EC2(FILE *f, NadEC2Params *p)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
     NadEC2Params s;
     Init_NAD_EC2(&s);
     s.version = 0;
-    int r = _Read_Block(f, &s);
+    NadReadResult r = read_block(f, &s);
     if (nad_verbose) {
         if (r == NAD_READ_OK)
             std::printf(" EC2: version=%2d  (ok)\n", s.version);
@@ -648,7 +680,7 @@ int Check_NAD_EC2_Options(NadEC2Params *p, int repair)
 namespace {
 
 // The compared doubles of a record (all but the spare values), in record order.
-int _Doubles(const NadEC2Params *p, const double **v)
+int record_doubles(const NadEC2Params *p, const double **v)
 {
     int n = 0;
     auto add = [&](const double *x, int count) {
@@ -691,7 +723,7 @@ int _Doubles(const NadEC2Params *p, const double **v)
     return n;
 }
 
-int _Ints(const NadEC2Params *p, const int **v)
+int record_ints(const NadEC2Params *p, const int **v)
 {
     const int *ints[] = {
         &p->national_code, &p->opt_as_min_beam, &p->opt_as_min_column, &p->opt_as_vmin_wall,
@@ -708,25 +740,25 @@ int _Ints(const NadEC2Params *p, const int **v)
 
 } // namespace
 
-int Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b)
+DiffResult Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     if (a->version < 1 || b->version < 1)
-        return 0;
+        return DIFF_NONE;
     const int *ia[32], *ib[32];
-    int ni = _Ints(a, ia);
-    _Ints(b, ib);
+    int ni = record_ints(a, ia);
+    record_ints(b, ib);
     for (int i = 0; i < ni; i++)
         if (*ia[i] != *ib[i])
-            return 1;
+            return DIFF_FOUND;
     const double *da[200], *db[200];
-    int nd = _Doubles(a, da);
-    _Doubles(b, db);
+    int nd = record_doubles(a, da);
+    record_doubles(b, db);
     for (int i = 0; i < nd; i++)
         if (Nad_Differs(*da[i], *db[i]))
-            return 1;
-    return 0;
+            return DIFF_FOUND;
+    return DIFF_NONE;
 }
 
 void Copy_NAD_EC2(NadEC2Params *dst, const NadEC2Params *src)

@@ -5,6 +5,8 @@
 // field says how the value is meant: 1 the value is the parameter itself,
 // 2 the value is the coefficient of the clause's formula.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 struct NadEC2Params {
@@ -89,6 +91,8 @@ struct NadEC2Params {
 void Init_NAD_EC2(NadEC2Params *p);
 // The EC2 part of the built-in German set (the recommended values while that
 // set cannot be read).
+// Init_NAD_EC2_DE reads the German values again at its next call.
+void Forget_NAD_EC2_German_Values(void);
 void Init_NAD_EC2_DE(NadEC2Params *p);
 // The EN 1992-2 values of the German annex that blocks of a German set get
 // when they are too old to hold them: the bridge shear, fatigue and column
@@ -100,17 +104,17 @@ void Set_NAD_EC2_German_Bridge_Values(NadEC2Params *p);
 void Init_NAD_EC2_For_Norm(int norm_code, NadEC2Params *p);
 
 // Writes the block (always version 18); 1 when written.
-int Write_NAD_EC2(FILE *f, const NadEC2Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC2(FILE *f, const NadEC2Params *p);
 // Reads a block of version 0 to 18 (results NAD_READ_*); a block that cannot
 // be read whole, or a newer one, leaves the record as it was.
-int Read_NAD_EC2(FILE *f, NadEC2Params *p);
+[[nodiscard]] NadReadResult Read_NAD_EC2(FILE *f, NadEC2Params *p);
 
 void Set_NAD_EC2_Code(NadEC2Params *p, int national_code);
 // 1 when different, 0 when equal (a record of version 0 equals any other).
-int Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b);
+[[nodiscard]] DiffResult Compare_NAD_EC2(const NadEC2Params *a, const NadEC2Params *b);
 // Copies everything but the version and the spare values.
 void Copy_NAD_EC2(NadEC2Params *dst, const NadEC2Params *src);
 // Counts the option fields outside their range and, with repair, sets them to
 // their fallbacks. With a nonzero national code the two high-strength factors
 // of EN 1992-1-2 are set to 1.0.
-int Check_NAD_EC2_Options(NadEC2Params *p, int repair);
+[[nodiscard]] int Check_NAD_EC2_Options(NadEC2Params *p, int repair);

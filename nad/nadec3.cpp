@@ -86,53 +86,53 @@ void Set_NAD_EC3_Code(NadEC3Params *p, int national_code)
 
 // ---------------------------------------------------------------- writing
 
-int Write_NAD_EC3_1(FILE *f, const NadEC3_1Params *p)
+WriteResult Write_NAD_EC3_1(FILE *f, const NadEC3_1Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", NAD_EC3_VERSION, p->gamma_M0,
                      p->gamma_M1, p->gamma_M2, p->gamma_M0_acc, p->gamma_M1_acc, p->gamma_M2_acc,
                      p->use_f_general_case, p->gamma_M_fi) < 0)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given,
                      p->f_value, p->kc_from_table, p->kc) < 0)
-        return 0;
-    return std::ferror(f) ? 0 : 1;
+        return WRITE_FAILED;
+    return Write_Ok_If(!std::ferror(f));
 }
 
-int Write_NAD_EC3_8(FILE *f, const NadEC3_8Params *p)
+WriteResult Write_NAD_EC3_8(FILE *f, const NadEC3_8Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", NAD_EC3_VERSION, p->gamma_M3, p->gamma_M4,
                      p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser) < 0)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, " %d %lf\n", p->shear_lag_note, p->eta) < 0)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, " %lf %lf %lf %lf\n", p->gamma_Mf_dt_low, p->gamma_Mf_sl_low,
                      p->gamma_Mf_dt_high, p->gamma_Mf_sl_high) < 0)
-        return 0;
+        return WRITE_FAILED;
     if (std::fprintf(f, " %lf\n", p->gamma_M_ser) < 0)
-        return 0;
-    return std::ferror(f) ? 0 : 1;
+        return WRITE_FAILED;
+    return Write_Ok_If(!std::ferror(f));
 }
 
-int Write_NAD_EC3(FILE *f, const NadEC3Params *p)
+WriteResult Write_NAD_EC3(FILE *f, const NadEC3Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     if (std::fputs(" EC3-1 Parameter\n", f) < 0 || !Write_NAD_EC3_1(f, &p->ec3_1))
-        return 0;
+        return WRITE_FAILED;
     if (std::fputs(" EC3-8 Parameter\n", f) < 0 || !Write_NAD_EC3_8(f, &p->ec3_8))
-        return 0;
-    return 1;
+        return WRITE_FAILED;
+    return WRITE_OK;
 }
 
 // ---------------------------------------------------------------- reading
 
 namespace {
 
-int _Read_Doubles(FILE *f, double *const *fields, int n)
+int read_doubles(FILE *f, double *const *fields, int n)
 {
     for (int i = 0; i < n; i++)
         if (Nad_Scan_Double(f, fields[i]) != NAD_SCAN_OK)
@@ -142,7 +142,7 @@ int _Read_Doubles(FILE *f, double *const *fields, int n)
 
 // The sub-record readers work on a scratch copy and report the outcome; they
 // do not trace.
-int _Read_EC3_1(FILE *f, NadEC3_1Params *s)
+NadReadResult read_ec3_1(FILE *f, NadEC3_1Params *s)
 {
     Init_NAD_EC3_1(s);
     s->version = 0;
@@ -153,11 +153,11 @@ int _Read_EC3_1(FILE *f, NadEC3_1Params *s)
         return NAD_READ_NEWER;
     s->version = v;
     double *const persistent[] = {&s->gamma_M0, &s->gamma_M1, &s->gamma_M2};
-    if (!_Read_Doubles(f, persistent, 3))
+    if (!read_doubles(f, persistent, 3))
         return NAD_READ_FAILED;
     if (v >= 1) {
         double *const accidental[] = {&s->gamma_M0_acc, &s->gamma_M1_acc, &s->gamma_M2_acc};
-        if (!_Read_Doubles(f, accidental, 3))
+        if (!read_doubles(f, accidental, 3))
             return NAD_READ_FAILED;
     }
     if (v >= 2 && Nad_Scan_Int(f, &s->use_f_general_case) != NAD_SCAN_OK)
@@ -175,12 +175,12 @@ int _Read_EC3_1(FILE *f, NadEC3_1Params *s)
             Nad_Scan_Int(f, &s->f_given) == NAD_SCAN_OK &&
             Nad_Scan_Double(f, &s->f_value) == NAD_SCAN_OK &&
             Nad_Scan_Int(f, &s->kc_from_table) == NAD_SCAN_OK)
-            Nad_Scan_Double(f, &s->kc);
+            (void)Nad_Scan_Double(f, &s->kc);   // the optional values end where the block ends
     }
     return NAD_READ_OK;
 }
 
-int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
+NadReadResult read_ec3_8(FILE *f, NadEC3_8Params *s)
 {
     Init_NAD_EC3_8(s);
     s->version = 0;
@@ -191,7 +191,7 @@ int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
         return NAD_READ_NEWER;
     double *const joints[] = {&s->gamma_M3, &s->gamma_M4, &s->gamma_M5,
                               &s->gamma_M6_ser, &s->gamma_M7, &s->gamma_M3_ser};
-    if (!_Read_Doubles(f, joints, 6))
+    if (!read_doubles(f, joints, 6))
         return NAD_READ_FAILED;
     if (v >= 2 && (Nad_Scan_Int(f, &s->shear_lag_note) != NAD_SCAN_OK ||
                    Nad_Scan_Double(f, &s->eta) != NAD_SCAN_OK))
@@ -199,7 +199,7 @@ int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
     if (v >= 3) {
         double *const fatigue[] = {&s->gamma_Mf_dt_low, &s->gamma_Mf_sl_low,
                                    &s->gamma_Mf_dt_high, &s->gamma_Mf_sl_high};
-        if (!_Read_Doubles(f, fatigue, 4))
+        if (!read_doubles(f, fatigue, 4))
             return NAD_READ_FAILED;
     }
     if (v >= 4 && Nad_Scan_Double(f, &s->gamma_M_ser) != NAD_SCAN_OK)
@@ -208,7 +208,7 @@ int _Read_EC3_8(FILE *f, NadEC3_8Params *s)
     return NAD_READ_OK;
 }
 
-void _Trace(const char *which, int result, int version)
+void trace(const char *which, int result, int version)
 {
     if (!nad_verbose)
         return;
@@ -218,38 +218,38 @@ void _Trace(const char *which, int result, int version)
         std::printf(" %s:              (failed)\n", which);
 }
 
-int _Find(FILE *f, const char *title)
+int find(FILE *f, const char *title)
 {
     return Find_NAD_Section(f, title, "#NAD", nullptr) == NAD_SECTION_FOUND;
 }
 
 } // namespace
 
-int Read_NAD_EC3_1(FILE *f, NadEC3_1Params *p)
+NadReadResult Read_NAD_EC3_1(FILE *f, NadEC3_1Params *p)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
     NadEC3_1Params s;
-    int r = _Read_EC3_1(f, &s);
-    _Trace("EC3_1", r, s.version);
+    NadReadResult r = read_ec3_1(f, &s);
+    trace("EC3_1", r, s.version);
     if (r == NAD_READ_OK)
         *p = s;
     return r;
 }
 
-int Read_NAD_EC3_8(FILE *f, NadEC3_8Params *p)
+NadReadResult Read_NAD_EC3_8(FILE *f, NadEC3_8Params *p)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
     NadEC3_8Params s;
-    int r = _Read_EC3_8(f, &s);
-    _Trace("EC3_8", r, s.version);
+    NadReadResult r = read_ec3_8(f, &s);
+    trace("EC3_8", r, s.version);
     if (r == NAD_READ_OK)
         *p = s;
     return r;
 }
 
-int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
+NadReadResult Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
@@ -258,14 +258,14 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
     s.ec3_1.version = 0;
     s.ec3_8.version = 0;
 
-    int r = NAD_READ_OK;
+    NadReadResult r = NAD_READ_OK;
     int titled = in_section != 0; // the " EC3-1 Parameter" / " EC3-8 Parameter" layout
     if (!in_section) {
-        if (_Find(f, " EC3 Parameter")) {
+        if (find(f, " EC3 Parameter")) {
             titled = 1;
             if (Nad_Scan_Int(f, &s.national_code) != NAD_SCAN_OK)
                 return NAD_READ_FAILED;
-        } else if (_Find(f, " EC3-8 Parameter")) {
+        } else if (find(f, " EC3-8 Parameter")) {
             // Oldest layout: national code, an untitled EC3-1 sub-record and
             // the six joint factors without a version.
             if (Nad_Scan_Int(f, &s.national_code) != NAD_SCAN_OK)
@@ -276,7 +276,7 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
             NadEC3_8Params *e = &s.ec3_8;
             double *const joints[] = {&e->gamma_M3, &e->gamma_M4, &e->gamma_M5,
                                       &e->gamma_M6_ser, &e->gamma_M7, &e->gamma_M3_ser};
-            if (!_Read_Doubles(f, joints, 6))
+            if (!read_doubles(f, joints, 6))
                 return NAD_READ_FAILED;
         } else {
             // No EC3 part in this entry: it gets the recommended values.
@@ -284,11 +284,11 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
         }
     }
     if (titled) {
-        if (_Find(f, " EC3-1 Parameter")) {
+        if (find(f, " EC3-1 Parameter")) {
             r = Read_NAD_EC3_1(f, &s.ec3_1);
             if (r != NAD_READ_OK)
                 return r;
-            if (_Find(f, " EC3-8 Parameter")) {
+            if (find(f, " EC3-8 Parameter")) {
                 r = Read_NAD_EC3_8(f, &s.ec3_8);
                 if (r != NAD_READ_OK)
                     return r;
@@ -303,13 +303,13 @@ int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
 
 // ---------------------------------------------------------------- compare and copy
 
-int Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b)
+DiffResult Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     // Sub-records of versions 0 and 1 carry too little to tell sets apart.
     if (a->version < 2 || b->version < 2)
-        return 0;
+        return DIFF_NONE;
     const double da[] = {a->gamma_M0, a->gamma_M1, a->gamma_M2, a->gamma_M0_acc,
                          a->gamma_M1_acc, a->gamma_M2_acc, a->gamma_M_fi, a->lambda_LT0,
                          a->beta_LT, a->f_value, a->kc};
@@ -318,17 +318,17 @@ int Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b)
                          b->beta_LT, b->f_value, b->kc};
     for (unsigned i = 0; i < sizeof da / sizeof da[0]; i++)
         if (Nad_Differs(da[i], db[i]))
-            return 1;
-    return a->use_f_general_case != b->use_f_general_case || a->f_given != b->f_given ||
-           a->kc_from_table != b->kc_from_table;
+            return DIFF_FOUND;
+    return Diff_If(a->use_f_general_case != b->use_f_general_case || a->f_given != b->f_given ||
+                   a->kc_from_table != b->kc_from_table);
 }
 
-int Compare_NAD_EC3_8(const NadEC3_8Params *a, const NadEC3_8Params *b)
+DiffResult Compare_NAD_EC3_8(const NadEC3_8Params *a, const NadEC3_8Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     if (a->version <= 0 || b->version <= 0)
-        return 0;
+        return DIFF_NONE;
     const double da[] = {a->gamma_M3, a->gamma_M4, a->gamma_M5, a->gamma_M6_ser,
                          a->gamma_M7, a->gamma_M3_ser, a->eta, a->gamma_Mf_dt_low,
                          a->gamma_Mf_sl_low, a->gamma_Mf_dt_high, a->gamma_Mf_sl_high,
@@ -339,17 +339,17 @@ int Compare_NAD_EC3_8(const NadEC3_8Params *a, const NadEC3_8Params *b)
                          b->gamma_M_ser};
     for (unsigned i = 0; i < sizeof da / sizeof da[0]; i++)
         if (Nad_Differs(da[i], db[i]))
-            return 1;
-    return a->shear_lag_note != b->shear_lag_note;
+            return DIFF_FOUND;
+    return Diff_If(a->shear_lag_note != b->shear_lag_note);
 }
 
-int Compare_NAD_EC3(const NadEC3Params *a, const NadEC3Params *b)
+DiffResult Compare_NAD_EC3(const NadEC3Params *a, const NadEC3Params *b)
 {
     if (!a || !b)
-        return 1;
-    int d1 = Compare_NAD_EC3_1(&a->ec3_1, &b->ec3_1);
-    int d8 = Compare_NAD_EC3_8(&a->ec3_8, &b->ec3_8);
-    return d1 || d8 || a->national_code != b->national_code;
+        return DIFF_FOUND;
+    const DiffResult d1 = Compare_NAD_EC3_1(&a->ec3_1, &b->ec3_1);
+    const DiffResult d8 = Compare_NAD_EC3_8(&a->ec3_8, &b->ec3_8);
+    return Diff_If(d1 == DIFF_FOUND || d8 == DIFF_FOUND || a->national_code != b->national_code);
 }
 
 void Copy_NAD_EC3_1(NadEC3_1Params *dst, const NadEC3_1Params *src)

@@ -1,6 +1,8 @@
 // EN 1993 part of a national-annex parameter set: partial safety factors and
 // the other nationally determined parameters of steel structures.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 // EN 1993-1-1 and EN 1993-1-2.
@@ -55,23 +57,23 @@ void Init_NAD_EC3_8_DE(NadEC3_8Params *p);
 
 // Writers: 1 when everything was written, 0 for a null argument or a failed write.
 // The national code is not written (the set file's header carries it).
-int Write_NAD_EC3(FILE *f, const NadEC3Params *p);
-int Write_NAD_EC3_1(FILE *f, const NadEC3_1Params *p);
-int Write_NAD_EC3_8(FILE *f, const NadEC3_8Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC3(FILE *f, const NadEC3Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC3_1(FILE *f, const NadEC3_1Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC3_8(FILE *f, const NadEC3_8Params *p);
 
 // Readers (results NAD_READ_*). A block that cannot be read whole, or whose
 // version is newer than 4, leaves the record as it was.
 // in_section nonzero: inside the "#EC3" section of a set file; 0: an entry of
 // the older set files (three layouts).
-int Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section);
-int Read_NAD_EC3_1(FILE *f, NadEC3_1Params *p);
-int Read_NAD_EC3_8(FILE *f, NadEC3_8Params *p);
+[[nodiscard]] NadReadResult Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section);
+[[nodiscard]] NadReadResult Read_NAD_EC3_1(FILE *f, NadEC3_1Params *p);
+[[nodiscard]] NadReadResult Read_NAD_EC3_8(FILE *f, NadEC3_8Params *p);
 
 // 1 when different, 0 when equal (tolerance 0.0001; sub-records of an old
 // version count as equal, see the source).
-int Compare_NAD_EC3(const NadEC3Params *a, const NadEC3Params *b);
-int Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b);
-int Compare_NAD_EC3_8(const NadEC3_8Params *a, const NadEC3_8Params *b);
+[[nodiscard]] DiffResult Compare_NAD_EC3(const NadEC3Params *a, const NadEC3Params *b);
+[[nodiscard]] DiffResult Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b);
+[[nodiscard]] DiffResult Compare_NAD_EC3_8(const NadEC3_8Params *a, const NadEC3_8Params *b);
 
 // Copies values; the destination keeps its national code and versions.
 void Copy_NAD_EC3(NadEC3Params *dst, const NadEC3Params *src);

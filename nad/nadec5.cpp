@@ -73,10 +73,10 @@ void Set_NAD_EC5_Code(NadEC5Params *p, int national_code)
         p->national_code = national_code;
 }
 
-int Write_NAD_EC5(FILE *f, const NadEC5Params *p)
+WriteResult Write_NAD_EC5(FILE *f, const NadEC5Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     int ok = 1;
     auto put = [&](int n) {
         if (n < 0)
@@ -116,46 +116,46 @@ int Write_NAD_EC5(FILE *f, const NadEC5Params *p)
             put(std::fprintf(f, " %d  \n", sw));
     if (ok) put(std::fprintf(f, " %f %f %f\n", p->k_shape_factor, p->k_shape_max, p->ltb_factor));
     if (ok) put(std::fprintf(f, " %lf \n", p->gamma_M_clt));
-    return ok && !std::ferror(f);
+    return Write_Ok_If(ok && !std::ferror(f));
 }
 
 namespace {
 
-void _Skip_Int(NadIn *in)
+void skip_int(NadIn *in)
 {
     int x;
     Nad_Get_Int(in, &x);
 }
 
-void _Skip_Double(NadIn *in)
+void skip_double(NadIn *in)
 {
     double x;
     Nad_Get_Double(in, &x);
 }
 
 // Reads the block into s (reset values); NAD_READ_*.
-int _Read_Block(FILE *f, NadEC5Params *s)
+NadReadResult read_block(FILE *f, NadEC5Params *s)
 {
     NadIn in = {f, 1};
     int v = 0;
-    int opened = Nad_Get_Opening(&in, &v, &s->national_code, NAD_EC5_VERSION);
+    NadReadResult opened = Nad_Get_Opening(&in, &v, &s->national_code, NAD_EC5_VERSION);
     if (opened != NAD_READ_OK)
         return opened;
     s->version = v;
     if (v == 0)
-        _Skip_Double(&in);
+        skip_double(&in);
     if (v >= 1) {
         Nad_Get_Int(&in, &s->use_na1);
-        _Skip_Int(&in); // kcr flag and factors, also held further on
-        _Skip_Double(&in);
-        _Skip_Double(&in);
-        _Skip_Double(&in);
+        skip_int(&in); // kcr flag and factors, also held further on
+        skip_double(&in);
+        skip_double(&in);
+        skip_double(&in);
     }
     if (v >= 2)
         Nad_Get_Int(&in, &s->use_na11);
     if (v >= 3) {
-        _Skip_Double(&in); // solid and glulam, also held further on
-        _Skip_Double(&in);
+        skip_double(&in); // solid and glulam, also held further on
+        skip_double(&in);
         Nad_Get_Double(&in, &s->gamma_M_lvl);
         Nad_Get_Double(&in, &s->gamma_M_particle);
         Nad_Get_Double(&in, &s->gamma_M_hard_fibre);
@@ -164,7 +164,7 @@ int _Read_Block(FILE *f, NadEC5Params *s)
         Nad_Get_Double(&in, &s->gamma_M_soft_fibre);
         Nad_Get_Double(&in, &s->gamma_M_connections);
         Nad_Get_Double(&in, &s->gamma_M_punched_plates);
-        _Skip_Double(&in); // accidental, also held further on
+        skip_double(&in); // accidental, also held further on
         Nad_Get_Double(&in, &s->gamma_M_steel);
         Nad_Get_Double(&in, &s->gamma_M_gypsum);
         Nad_Get_Int(&in, &s->use_na4);
@@ -240,7 +240,7 @@ int _Read_Block(FILE *f, NadEC5Params *s)
 
 } // namespace
 
-int Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section)
+NadReadResult Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
@@ -252,7 +252,7 @@ int Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section)
         *p = s;
         return NAD_READ_ABSENT;
     }
-    int r = _Read_Block(f, &s);
+    NadReadResult r = read_block(f, &s);
     if (nad_verbose) {
         if (r == NAD_READ_OK)
             std::printf(" EC5: version=%2d  (ok)\n", s.version);
@@ -264,12 +264,12 @@ int Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section)
     return r;
 }
 
-int Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b)
+DiffResult Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b)
 {
     if (!a || !b)
-        return 1;
+        return DIFF_FOUND;
     if (a->version < 10 || b->version < 10)
-        return 0;
+        return DIFF_NONE;
     // Everything but the version, aux_flag_2 and the fire factor, exactly.
     const NadEC5Params &x = *a, &y = *b;
     const int ints_x[] = {x.national_code, x.use_na1, x.use_na11, x.use_na4, x.use_na15,
@@ -282,7 +282,7 @@ int Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b)
                           y.na8_1_6, y.na7};
     for (unsigned i = 0; i < sizeof ints_x / sizeof ints_x[0]; i++)
         if (ints_x[i] != ints_y[i])
-            return 1;
+            return DIFF_FOUND;
     const double dx[] = {x.gamma_M_lvl, x.gamma_M_particle, x.gamma_M_hard_fibre,
                          x.gamma_M_medium_fibre, x.gamma_M_mdf, x.gamma_M_soft_fibre,
                          x.gamma_M_connections, x.gamma_M_punched_plates, x.gamma_M_steel,
@@ -297,19 +297,19 @@ int Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b)
                          y.k_shape_max, y.ltb_factor, y.gamma_M_clt};
     for (unsigned i = 0; i < sizeof dx / sizeof dx[0]; i++)
         if (dx[i] != dy[i])
-            return 1;
+            return DIFF_FOUND;
     for (int i = 0; i < 5; i++)
         for (int k = 0; k < 3; k++)
             if (x.k_mod[i][k] != y.k_mod[i][k])
-                return 1;
+                return DIFF_FOUND;
     for (int i = 0; i < 3; i++) {
         if (x.k_def[i] != y.k_def[i])
-            return 1;
+            return DIFF_FOUND;
         for (int k = 0; k < 2; k++)
             if (x.deflection_limit[i][k] != y.deflection_limit[i][k])
-                return 1;
+                return DIFF_FOUND;
     }
-    return 0;
+    return DIFF_NONE;
 }
 
 void Copy_NAD_EC5(NadEC5Params *dst, const NadEC5Params *src)

@@ -1,6 +1,8 @@
 // EN 1995 part of a national-annex parameter set: timber structures
 // (EN 1995-1-1 and EN 1995-1-2). Switches are 0 (rule not applied) or 1.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 struct NadEC5Params {
@@ -50,14 +52,14 @@ NadEC5Params *Init_NAD_EC5(NadEC5Params *p);
 // older blocks of a German set get from their national code; returns p.
 NadEC5Params *Init_NAD_EC5_DE(NadEC5Params *p);
 // Writes the block (always version 17); 1 when written.
-int Write_NAD_EC5(FILE *f, const NadEC5Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC5(FILE *f, const NadEC5Params *p);
 // Reads a block of version 0 to 17 (results NAD_READ_*); a block that cannot
 // be read whole, or a newer one, leaves the record as it was. in_section 0:
 // an entry of the older set files, where the block follows " EC5 Parameter".
-int Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section);
+[[nodiscard]] NadReadResult Read_NAD_EC5(FILE *f, NadEC5Params *p, int in_section);
 void Set_NAD_EC5_Code(NadEC5Params *p, int national_code);
 // 1 when different (exact comparison), 0 when equal; records of a version
 // below 10 count as equal.
-int Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b);
+[[nodiscard]] DiffResult Compare_NAD_EC5(const NadEC5Params *a, const NadEC5Params *b);
 // Copies every field but the version.
 void Copy_NAD_EC5(NadEC5Params *dst, const NadEC5Params *src);

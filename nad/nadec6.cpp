@@ -33,10 +33,10 @@ void Set_NAD_EC6_Code(NadEC6Params *p, int national_code)
         p->national_code = national_code;
 }
 
-int Write_NAD_EC6(FILE *f, const NadEC6Params *p)
+WriteResult Write_NAD_EC6(FILE *f, const NadEC6Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     NadOut o = {f, 1};
     Nad_Put_Opening(&o, NAD_EC6_VERSION, p->national_code);
     const double factors[4] = {p->gamma_M_masonry[0], p->gamma_M_masonry[1],
@@ -45,7 +45,7 @@ int Write_NAD_EC6(FILE *f, const NadEC6Params *p)
     return Nad_Out_Done(&o);
 }
 
-int Read_NAD_EC6(FILE *f, NadEC6Params *p)
+NadReadResult Read_NAD_EC6(FILE *f, NadEC6Params *p)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
@@ -53,7 +53,7 @@ int Read_NAD_EC6(FILE *f, NadEC6Params *p)
     Init_NAD_EC6(&s);
     NadIn in = {f, 1};
     int v = 0;
-    int opened = Nad_Get_Opening(&in, &v, &s.national_code, NAD_EC6_VERSION);
+    NadReadResult opened = Nad_Get_Opening(&in, &v, &s.national_code, NAD_EC6_VERSION);
     if (opened != NAD_READ_OK)
         return opened;
     if (v > 0) {
@@ -66,14 +66,14 @@ int Read_NAD_EC6(FILE *f, NadEC6Params *p)
     return NAD_READ_OK;
 }
 
-int Compare_NAD_EC6(const NadEC6Params *a, const NadEC6Params *b)
+SameResult Compare_NAD_EC6(const NadEC6Params *a, const NadEC6Params *b)
 {
     if (!a || !b || a->national_code != b->national_code)
-        return 0;
+        return COMPARE_DIFFERENT;
     for (int i = 0; i < 3; i++)
         if (Nad_Differs(a->gamma_M_masonry[i], b->gamma_M_masonry[i]))
-            return 0;
-    return !Nad_Differs(a->gamma_M_masonry_sls, b->gamma_M_masonry_sls);
+            return COMPARE_DIFFERENT;
+    return Same_If(!Nad_Differs(a->gamma_M_masonry_sls, b->gamma_M_masonry_sls));
 }
 
 void Copy_NAD_EC6(NadEC6Params *dst, const NadEC6Params *src)

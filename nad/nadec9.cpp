@@ -37,10 +37,10 @@ void Set_NAD_EC9_Code(NadEC9Params *p, int national_code)
         p->national_code = national_code;
 }
 
-int Write_NAD_EC9(FILE *f, const NadEC9Params *p)
+WriteResult Write_NAD_EC9(FILE *f, const NadEC9Params *p)
 {
     if (!f || !p)
-        return 0;
+        return WRITE_FAILED;
     NadOut o = {f, 1};
     Nad_Put_Opening(&o, NAD_EC9_VERSION, p->national_code);
     const double factors[9] = {p->gamma_M0, p->gamma_M1, p->gamma_M2,
@@ -51,7 +51,7 @@ int Write_NAD_EC9(FILE *f, const NadEC9Params *p)
     return Nad_Out_Done(&o);
 }
 
-int Read_NAD_EC9(FILE *f, NadEC9Params *p)
+NadReadResult Read_NAD_EC9(FILE *f, NadEC9Params *p)
 {
     if (!f || !p)
         return NAD_READ_FAILED;
@@ -59,7 +59,7 @@ int Read_NAD_EC9(FILE *f, NadEC9Params *p)
     Init_NAD_EC9(&s);
     NadIn in = {f, 1};
     int v = 0;
-    int opened = Nad_Get_Opening(&in, &v, &s.national_code, NAD_EC9_VERSION);
+    NadReadResult opened = Nad_Get_Opening(&in, &v, &s.national_code, NAD_EC9_VERSION);
     if (opened != NAD_READ_OK)
         return opened;
     s.version = v;
@@ -88,10 +88,10 @@ int Read_NAD_EC9(FILE *f, NadEC9Params *p)
     return NAD_READ_OK;
 }
 
-int Compare_NAD_EC9(const NadEC9Params *a, const NadEC9Params *b)
+SameResult Compare_NAD_EC9(const NadEC9Params *a, const NadEC9Params *b)
 {
     if (!a || !b || a->national_code != b->national_code)
-        return 0;
+        return COMPARE_DIFFERENT;
     const double da[] = {a->gamma_M0, a->gamma_M1, a->gamma_M2, a->gamma_Mp,
                          a->gamma_Mw, a->gamma_M3_ser, a->gamma_M3_ult, a->gamma_Ma,
                          a->gamma_Mp_ser, a->c_constant};
@@ -100,8 +100,8 @@ int Compare_NAD_EC9(const NadEC9Params *a, const NadEC9Params *b)
                          b->gamma_Mp_ser, b->c_constant};
     for (int i = 0; i < 10; i++)
         if (Nad_Differs(da[i], db[i]))
-            return 0;
-    return 1;
+            return COMPARE_DIFFERENT;
+    return COMPARE_SAME;
 }
 
 void Copy_NAD_EC9(NadEC9Params *dst, const NadEC9Params *src)

@@ -2,6 +2,8 @@
 // members and joints and the constant C. The German annex keeps the
 // recommended values.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 struct NadEC9Params {
@@ -22,13 +24,13 @@ struct NadEC9Params {
 void Init_NAD_EC9(NadEC9Params *p);
 void Init_NAD_EC9_DE(NadEC9Params *p);
 // Writes the block (version 4); 1 when written.
-int Write_NAD_EC9(FILE *f, const NadEC9Params *p);
+[[nodiscard]] WriteResult Write_NAD_EC9(FILE *f, const NadEC9Params *p);
 // Reads a block of version 1 to 4 (results NAD_READ_*); a block that cannot be
 // read whole, or a newer one, leaves the record as it was.
-int Read_NAD_EC9(FILE *f, NadEC9Params *p);
+[[nodiscard]] NadReadResult Read_NAD_EC9(FILE *f, NadEC9Params *p);
 void Set_NAD_EC9_Code(NadEC9Params *p, int national_code);
 // 1 when the records are EQUAL (codes equal, values within 0.0001); 0 when
 // they differ or a pointer is null.
-int Compare_NAD_EC9(const NadEC9Params *a, const NadEC9Params *b);
+[[nodiscard]] SameResult Compare_NAD_EC9(const NadEC9Params *a, const NadEC9Params *b);
 // Copies the national code and the ten values, not the version.
 void Copy_NAD_EC9(NadEC9Params *dst, const NadEC9Params *src);

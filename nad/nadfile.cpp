@@ -29,10 +29,10 @@ int NAD_Set_File_Path(int file_number, const char *name, char *buf, size_t size)
     return n > 0 && (size_t)n < size;
 }
 
-int Write_NAD_File(FILE *f, const NadParamSet *set)
+WriteResult Write_NAD_File(FILE *f, const NadParamSet *set)
 {
     if (!f || !set)
-        return 0;
+        return WRITE_FAILED;
     int ok = std::fprintf(f, "NAD/Version 1\n\n") >= 0;
     ok = ok && std::fprintf(f, " %d «%s» %d\n", set->flag_index, set->name, set->national_code) >= 0;
     ok = ok && std::fputs("\n\n#EC0\n", f) >= 0 && Write_NAD_EC0(f, &set->ec0);
@@ -41,60 +41,64 @@ int Write_NAD_File(FILE *f, const NadParamSet *set)
     ok = ok && std::fputs("\n\n#EC5\n", f) >= 0 && Write_NAD_EC5(f, &set->ec5);
     ok = ok && std::fputs("\n\n#EC6\n", f) >= 0 && Write_NAD_EC6(f, &set->ec6);
     ok = ok && std::fputs("\n\n#EC9\n", f) >= 0 && Write_NAD_EC9(f, &set->ec9);
-    return ok ? 1 : 0;
+    return Write_Ok_If(ok);
 }
 
 // Reads the header behind the magic line as far as it matches.
-static void _Read_Header(FILE *f, NadParamSet *set)
+static void read_header(FILE *f, NadParamSet *set)
 {
     int value;
     if (Nad_Scan_Int(f, &value) != NAD_SCAN_OK)
         return;
     set->flag_index = value;
     char name[100];
-    Read_Quoted_String(f, name);
+    (void)Read_Quoted_String(f, name);   // no name: an empty one
     std::snprintf(set->name, sizeof set->name, "%.27s", name);
     if (Nad_Scan_Int(f, &value) == NAD_SCAN_OK)
         set->national_code = value;
 }
 
-int Read_NAD_File(FILE *f, NadParamSet *set)
+ReadResult Read_NAD_File(FILE *f, NadParamSet *set)
 {
     if (!f || !set)
-        return 0;
+        return READ_FAILED;
     int version;
     if (std::fscanf(f, "NAD/Version %d", &version) != 1)
-        return 0;
-    _Read_Header(f, set);
+        return READ_FAILED;
+    read_header(f, set);
+    // A part whose block cannot be read keeps what it had (the defaults the
+    // caller set before), as a part without a block does: the file counts as
+    // read, so the part readers' answers are of no further use here.
     if (Find_Keyword_and_Int("#EC0", f, nullptr))
-        Read_NAD_EC0(f, &set->ec0, 1);
+        (void)Read_NAD_EC0(f, &set->ec0, 1);
     if (Find_Keyword_and_Int("#EC2", f, nullptr))
-        Read_NAD_EC2(f, &set->ec2);
+        (void)Read_NAD_EC2(f, &set->ec2);
     if (Find_Keyword_and_Int("#EC3", f, nullptr))
-        Read_NAD_EC3(f, &set->ec3, 1);
+        (void)Read_NAD_EC3(f, &set->ec3, 1);
     if (Find_Keyword_and_Int("#EC5", f, nullptr))
-        Read_NAD_EC5(f, &set->ec5, 1);
+        (void)Read_NAD_EC5(f, &set->ec5, 1);
     if (Find_Keyword_and_Int("#EC6", f, nullptr))
-        Read_NAD_EC6(f, &set->ec6);
+        (void)Read_NAD_EC6(f, &set->ec6);
     if (Find_Keyword_and_Int("#EC9", f, nullptr))
-        Read_NAD_EC9(f, &set->ec9);
-    return 1;
+        (void)Read_NAD_EC9(f, &set->ec9);
+    return READ_OK;
 }
 
-int Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set)
+ReadResult Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set)
 {
     char path[1024];
     if (!set || !NAD_Set_File_Path(file_number, name, path, sizeof path))
-        return 0;
+        return READ_FAILED;
     FILE *f = Stdio_Fopen(path, "r");
     if (!f)
-        return 0;
+        return READ_FAILED;
     if (!Read_NAD_File(f, set)) {
         std::fclose(f);
-        return 0;
+        return READ_FAILED;
     }
     set->user_set = file_number > 0 ? 1 : 0;
-    Read_NAD_EC1_By_Name(file_number, set->name, &set->ec1);
+    // A set without an EC1 entry of its name keeps the EC1 values it has.
+    (void)Read_NAD_EC1_By_Name(file_number, set->name, &set->ec1);
     Set_NAD_EC1_Code(&set->ec1, set->national_code);
     Set_NAD_EC2_Code(&set->ec2, set->national_code);
     Set_NAD_EC3_Code(&set->ec3, set->national_code);
@@ -102,30 +106,30 @@ int Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set)
     Set_NAD_EC6_Code(&set->ec6, set->national_code);
     Set_NAD_EC9_Code(&set->ec9, set->national_code);
     std::fclose(f);
-    return 1;
+    return READ_OK;
 }
 
 // Writes the set to the path through a temporary file; 1 when written.
-static int _Write_Set_To(const char *path, const NadParamSet *set)
+static WriteResult write_set_to(const char *path, const NadParamSet *set)
 {
     NadReplace r;
     FILE *f = Nad_Replace_Open(&r, path);
     if (!f)
-        return 0;
+        return WRITE_FAILED;
     return Nad_Replace_Commit(&r, Write_NAD_File(f, set));
 }
 
-int Write_NAD_User_File(int file_number, const NadParamSet *set)
+WriteResult Write_NAD_User_File(int file_number, const NadParamSet *set)
 {
     char path[1024];
     if (file_number < 1 || !NAD_Set_File_Path(file_number, nullptr, path, sizeof path))
-        return 0;
+        return WRITE_FAILED;
     if (!set)
-        return VYRRemoveFile(path, 0) ? 1 : 0;
-    return _Write_Set_To(path, set);
+        return Write_Ok_If(VYRRemoveFile(path, 0) != 0);
+    return write_set_to(path, set);
 }
 
-static int _File_Exists(const char *path)
+static int file_exists(const char *path)
 {
     char native[1024];
     return Host_Resolve_Path(path, native, sizeof native) == 1;
@@ -137,7 +141,7 @@ int Next_NAD_User_File_Number(void)
     for (int n = 1; n < 100000; n++) {
         if (!NAD_Set_File_Path(n, nullptr, path, sizeof path))
             return 0;
-        if (!_File_Exists(path))
+        if (!file_exists(path))
             return n;
     }
     return 0;
@@ -152,7 +156,7 @@ int Add_NAD_User_Set(const NadParamSet *set)
 }
 
 // 1 when the path names an existing folder.
-static int _Is_Folder(const char *path)
+static int is_folder(const char *path)
 {
     char native[1024];
     struct stat st;
@@ -162,7 +166,7 @@ static int _Is_Folder(const char *path)
 // The record the conversion reads each old set into.
 static NadParamSet migration_set;
 
-static void _Convert_Old_List(FILE *old)
+static void convert_old_list(FILE *old)
 {
     int n = 1;
     char line[300];
@@ -171,20 +175,23 @@ static void _Convert_Old_List(FILE *old)
             continue;
         NadParamSet *s = &migration_set;
         Init_NAD_Set_Parts(s);
+        // What an old entry does not hold, or holds damaged, keeps the built-in
+        // defaults: the entry is taken over as far as it can be read.
         int flag = 0;
-        Nad_Scan_Int(old, &flag);
+        (void)Nad_Scan_Int(old, &flag);
         char name[100];
-        Read_Quoted_String(old, name);
-        Read_NAD_EC2(old, &s->ec2);
-        Read_NAD_EC3(old, &s->ec3, 0);
-        Read_NAD_EC5(old, &s->ec5, 0);
-        Read_NAD_EC0(old, &s->ec0, 0);
+        (void)Read_Quoted_String(old, name);
+        (void)Read_NAD_EC2(old, &s->ec2);
+        (void)Read_NAD_EC3(old, &s->ec3, 0);
+        (void)Read_NAD_EC5(old, &s->ec5, 0);
+        (void)Read_NAD_EC0(old, &s->ec0, 0);
         s->flag_index = flag;
         s->user_set = 1;
         s->national_code = 0;
         std::snprintf(s->name, sizeof s->name, "%.27s", name);
-        // A set that cannot be written keeps its number free.
-        Write_NAD_User_File(n, s);
+        // A set that cannot be written leaves its number without a file; the
+        // later sets keep the numbers of their places in the old list.
+        (void)Write_NAD_User_File(n, s);
         n++;
     }
 }
@@ -199,14 +206,14 @@ void Safeguard_Proper_Version(void)
     char folder[1024], native[1024];
     if (std::snprintf(folder, sizeof folder, "%s\\NADS", dram) >= (int)sizeof folder)
         return;
-    if (_Is_Folder(folder))
+    if (is_folder(folder))
         return;
     Host_Resolve_Path(folder, native, sizeof native);
     if (mkdir(native, 0777) != 0) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
         return;
     }
-    if (!_Is_Folder(folder)) {
+    if (!is_folder(folder)) {
         std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
         return;
     }
@@ -216,6 +223,6 @@ void Safeguard_Proper_Version(void)
     FILE *old = Stdio_Fopen(list, "r");
     if (!old)
         return;
-    _Convert_Old_List(old);
+    convert_old_list(old);
     std::fclose(old);
 }

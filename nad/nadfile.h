@@ -12,24 +12,24 @@
 #include "nad/nadset.h"
 
 // Writes the set in the format above; 1 when everything was written.
-int Write_NAD_File(FILE *f, const NadParamSet *set);
+[[nodiscard]] WriteResult Write_NAD_File(FILE *f, const NadParamSet *set);
 
 // Reads a set file over the set: the header and every block whose marker is
-// there (a missing block leaves that part as it was). 0 when the file does not
-// begin with "NAD/Version" and a number (the set is then unchanged), else 1.
-// Names longer than 27 characters are cut.
-int Read_NAD_File(FILE *f, NadParamSet *set);
+// there (a missing block, or one that cannot be read, leaves that part as it
+// was). 0 when the file does not begin with "NAD/Version" and a number (the
+// set is then unchanged), else 1. Names longer than 27 characters are cut.
+[[nodiscard]] ReadResult Read_NAD_File(FILE *f, NadParamSet *set);
 
 // Reads the user set file n (n != 0) or the built-in set file of the name
 // (n == 0) over the set and completes it: user flag, the EC1 values of the
 // set's name and the header's national code in every part. 1 when a set was
 // read, 0 otherwise.
-int Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set);
+[[nodiscard]] ReadResult Read_NAD_Set_File(int file_number, const char *name, NadParamSet *set);
 
 // Writes the set as user file n (n >= 1) through a temporary file renamed
 // over the old one; 1 when written. With no set, deletes that file; 1 when it
 // was deleted. 0 without DRAM or when the file cannot be written.
-int Write_NAD_User_File(int file_number, const NadParamSet *set);
+[[nodiscard]] WriteResult Write_NAD_User_File(int file_number, const NadParamSet *set);
 
 // The number a new user set takes: the first n >= 1 without a file n.NAD in
 // DRAM\NADS (the list of sets ends at the first missing number, so a new set

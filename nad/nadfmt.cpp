@@ -35,7 +35,7 @@ void Nad_Put_Opening(NadOut *o, int version, int national_code)
     Nad_Put(o, "\n");
 }
 
-int Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest)
+NadReadResult Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest)
 {
     *version = 0;
     Nad_Get_Int(in, version);
@@ -45,11 +45,11 @@ int Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest)
     return *version > newest ? NAD_READ_NEWER : NAD_READ_OK;
 }
 
-int Nad_Out_Done(NadOut *o)
+WriteResult Nad_Out_Done(NadOut *o)
 {
     if (o->ok && (!o->f || std::ferror(o->f)))
         o->ok = 0;
-    return o->ok;
+    return Write_Ok_If(o->ok);
 }
 
 void Nad_Get_Int(NadIn *in, int *value)

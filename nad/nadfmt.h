@@ -2,6 +2,8 @@
 // call does nothing once a previous one failed, so a block is written or read
 // as a plain sequence and checked once at its end.
 #pragma once
+#include "nad/nadio.h"
+
 #include <cstdio>
 
 struct NadOut {
@@ -23,12 +25,12 @@ void Nad_Put_Double(NadOut *o, double value);
 void Nad_Put_Doubles_Line(NadOut *o, const double *values, int count);
 // The opening of a block: the version and the national code, a line each.
 void Nad_Put_Opening(NadOut *o, int version, int national_code);
-// 1 when everything was written.
-int Nad_Out_Done(NadOut *o);
+// WRITE_OK when everything was written.
+[[nodiscard]] WriteResult Nad_Out_Done(NadOut *o);
 
 // Reads the opening of a block (the version and the national code):
 // NAD_READ_OK, NAD_READ_FAILED, or NAD_READ_NEWER above newest.
-int Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest);
+[[nodiscard]] NadReadResult Nad_Get_Opening(NadIn *in, int *version, int *national_code, int newest);
 
 // Reads the next number; a failure sticks.
 void Nad_Get_Int(NadIn *in, int *value);

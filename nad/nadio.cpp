@@ -14,7 +14,7 @@ namespace {
 
 // Skips blanks and line ends; returns the first other character (not consumed)
 // or EOF.
-int _Skip_Space(FILE *f)
+int skip_space(FILE *f)
 {
     int c;
     do {
@@ -25,15 +25,15 @@ int _Skip_Space(FILE *f)
     return c;
 }
 
-int _Is_Digit(int c) { return c >= '0' && c <= '9'; }
+int is_digit(int c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-int Nad_Scan_Int(FILE *f, int *value)
+NadScanResult Nad_Scan_Int(FILE *f, int *value)
 {
     if (!f || !value)
         return NAD_SCAN_NO_MATCH;
-    if (_Skip_Space(f) == EOF)
+    if (skip_space(f) == EOF)
         return NAD_SCAN_EOF;
     int c = getc(f);
     int negative = 0;
@@ -43,7 +43,7 @@ int Nad_Scan_Int(FILE *f, int *value)
     }
     long long n = 0;
     int digits = 0, overflow = 0;
-    while (c != EOF && _Is_Digit(c)) {
+    while (c != EOF && is_digit(c)) {
         if (!overflow) {
             n = n * 10 + (c - '0');
             if (n > (long long)INT_MAX + 1)
@@ -64,10 +64,10 @@ int Nad_Scan_Int(FILE *f, int *value)
     return NAD_SCAN_OK;
 }
 
-int Nad_Parse_Double(const char *word, double *value)
+ReadResult Nad_Parse_Double(const char *word, double *value)
 {
     if (!word || !value)
-        return 0;
+        return READ_FAILED;
     const char *p = word;
     if (*p == '+')  // from_chars does not take a leading plus
         p++;
@@ -75,16 +75,16 @@ int Nad_Parse_Double(const char *word, double *value)
     double v = 0.0;
     auto r = std::from_chars(p, end, v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
-        return 0;
+        return READ_FAILED;
     *value = v;
-    return 1;
+    return READ_OK;
 }
 
-int Nad_Scan_Double(FILE *f, double *value)
+NadScanResult Nad_Scan_Double(FILE *f, double *value)
 {
     if (!f || !value)
         return NAD_SCAN_NO_MATCH;
-    if (_Skip_Space(f) == EOF)
+    if (skip_space(f) == EOF)
         return NAD_SCAN_EOF;
     // Take the longest run of characters that can belong to a decimal number:
     // sign, digits, point, exponent with its sign.
@@ -103,7 +103,7 @@ int Nad_Scan_Double(FILE *f, double *value)
         c = getc(f);
     }
     int mantissa_digits = 0;
-    while (c != EOF && _Is_Digit(c)) {
+    while (c != EOF && is_digit(c)) {
         take(c);
         mantissa_digits++;
         c = getc(f);
@@ -111,7 +111,7 @@ int Nad_Scan_Double(FILE *f, double *value)
     if (c == '.') {
         take(c);
         c = getc(f);
-        while (c != EOF && _Is_Digit(c)) {
+        while (c != EOF && is_digit(c)) {
             take(c);
             mantissa_digits++;
             c = getc(f);
@@ -124,7 +124,7 @@ int Nad_Scan_Double(FILE *f, double *value)
             take(c);
             c = getc(f);
         }
-        while (c != EOF && _Is_Digit(c)) {
+        while (c != EOF && is_digit(c)) {
             take(c);
             c = getc(f);
         }
@@ -137,11 +137,11 @@ int Nad_Scan_Double(FILE *f, double *value)
     return Nad_Parse_Double(buf, value) ? NAD_SCAN_OK : NAD_SCAN_NO_MATCH;
 }
 
-int Nad_Scan_Word(FILE *f, char *word, size_t size)
+NadScanResult Nad_Scan_Word(FILE *f, char *word, size_t size)
 {
     if (!f || !word || size == 0)
         return NAD_SCAN_NO_MATCH;
-    if (_Skip_Space(f) == EOF)
+    if (skip_space(f) == EOF)
         return NAD_SCAN_EOF;
     size_t n = 0;
     int c;
@@ -155,10 +155,10 @@ int Nad_Scan_Word(FILE *f, char *word, size_t size)
     return NAD_SCAN_OK;
 }
 
-int Nad_Parse_Int(const char *text, int *value)
+ReadResult Nad_Parse_Int(const char *text, int *value)
 {
     if (!text || !value)
-        return 0;
+        return READ_FAILED;
     while (*text && std::isspace((unsigned char)*text))
         text++;
     const char *p = text;
@@ -167,15 +167,15 @@ int Nad_Parse_Int(const char *text, int *value)
     int v = 0;
     auto r = std::from_chars(p, p + std::strlen(p), v, 10);
     if (r.ec != std::errc() || r.ptr == p)
-        return 0;
+        return READ_FAILED;
     *value = v;
-    return 1;
+    return READ_OK;
 }
 
-int Nad_Read_Line(FILE *f, char *buf, size_t size)
+ReadResult Nad_Read_Line(FILE *f, char *buf, size_t size)
 {
     if (!f || !buf || size == 0)
-        return 0;
+        return READ_FAILED;
     size_t n = 0;
     int c, any = 0;
     while ((c = getc(f)) != EOF) {
@@ -188,7 +188,7 @@ int Nad_Read_Line(FILE *f, char *buf, size_t size)
     if (n > 0 && buf[n - 1] == '\r')
         n--;
     buf[n] = '\0';
-    return any;
+    return Read_Ok_If(any);
 }
 
 int Nad_Differs(double a, double b)
@@ -220,10 +220,10 @@ FILE *Nad_Replace_Open(NadReplace *r, const char *path)
     return r->f;
 }
 
-int Nad_Replace_Commit(NadReplace *r, int ok)
+WriteResult Nad_Replace_Commit(NadReplace *r, int ok)
 {
     if (!r || !r->f)
-        return 0;
+        return WRITE_FAILED;
     ok = ok && !std::ferror(r->f);
     ok = (std::fclose(r->f) == 0) && ok;
     r->f = nullptr;
@@ -236,27 +236,27 @@ int Nad_Replace_Commit(NadReplace *r, int ok)
     }
     if (!ok || std::rename(r->temp, r->real) != 0) {
         unlink(r->temp);
-        return 0;
+        return WRITE_FAILED;
     }
-    return 1;
+    return WRITE_OK;
 }
 
-int Nad_Read_Quoted(FILE *f, char *buf)
+ReadResult Nad_Read_Quoted(FILE *f, char *buf)
 {
     if (!buf)
-        return 0;
+        return READ_FAILED;
     buf[0] = '\0';
     if (!f)
-        return 0;
+        return READ_FAILED;
     int c;
     do {
         c = getc(f);
     } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
     if (c == EOF)
-        return 0;
+        return READ_FAILED;
     ungetc(c, f);
     if (c != 174)
-        return 0;
-    Read_Quoted_String(f, buf);
-    return 1;
+        return READ_FAILED;
+    (void)Read_Quoted_String(f, buf);   // the opening quote is there: the text, however short, is read
+    return READ_OK;
 }

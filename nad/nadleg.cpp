@@ -20,7 +20,7 @@ static struct {
 } legacy = {nullptr, nullptr, 0, nullptr, 0};
 
 // The default old load factors: those of the EN 1990 part for buildings.
-static void _Default_Load_Factors(double *lf)
+static void default_load_factors(double *lf)
 {
     NadEC0Params ec0;
     Init_NAD_EC0(&ec0);
@@ -34,7 +34,7 @@ static void _Default_Load_Factors(double *lf)
             lf[k++] = ec0.build_psi[row][j];
 }
 
-static NadLegacySet *_New_Node(void)
+static NadLegacySet *new_node(void)
 {
     NadLegacySet *n =
         (NadLegacySet *)Alloc_Zeroed_Block(__FILE__, __LINE__, "legacy NAD", 1, sizeof(NadLegacySet));
@@ -50,7 +50,7 @@ static NadLegacySet *_New_Node(void)
     return n;
 }
 
-static void _Recommended_Parts(NadLegacySet *n)
+static void recommended_parts(NadLegacySet *n)
 {
     Init_NAD_EC2(&n->ec2);
     Init_NAD_EC3(&n->ec3);
@@ -59,44 +59,46 @@ static void _Recommended_Parts(NadLegacySet *n)
 
 NadLegacySet *Add_Legacy_NAD_Node(void)
 {
-    NadLegacySet *n = _New_Node();
+    NadLegacySet *n = new_node();
     if (!n)
         return nullptr;
     n->flag_index = 19;
     n->user_set = 1;
     std::snprintf(n->name, sizeof n->name, "%s", "EC-Standardparameter");
-    _Recommended_Parts(n);
-    _Default_Load_Factors(n->load_factors);
+    recommended_parts(n);
+    default_load_factors(n->load_factors);
     legacy.selected = n;
     return n;
 }
 
-int Read_Legacy_Load_Factors(FILE *f, double *lf)
+ReadResult Read_Legacy_Load_Factors(FILE *f, double *lf)
 {
     int v;
     if (!f || !lf || Nad_Scan_Int(f, &v) != NAD_SCAN_OK)
-        return 0;
+        return READ_FAILED;
     NadIn in = {f, 1};
     Nad_Get_Doubles(&in, lf, 14);
     if (v > 0)
         Nad_Get_Doubles(&in, lf + 14, 42);
     Nad_Get_Doubles(&in, lf + 56, 36);
-    return in.ok;
+    return Read_Ok_If(in.ok);
 }
 
 // Reads the parts of a set and, when the next word is "Lastfaktoren", its
 // load factors. Any other word is left where it stands (it may begin the next
 // set).
-static void _Read_Set_Parts(FILE *f, NadLegacySet *n)
+static void read_set_parts(FILE *f, NadLegacySet *n)
 {
-    _Recommended_Parts(n);
-    Read_NAD_EC2(f, &n->ec2);
-    Read_NAD_EC3(f, &n->ec3, 0);
-    Read_NAD_EC5(f, &n->ec5, 0);
+    // A part that cannot be read keeps its recommended values: the old list
+    // is taken over as far as it goes.
+    recommended_parts(n);
+    (void)Read_NAD_EC2(f, &n->ec2);
+    (void)Read_NAD_EC3(f, &n->ec3, 0);
+    (void)Read_NAD_EC5(f, &n->ec5, 0);
     long at = std::ftell(f);
     char word[100];
     if (Nad_Scan_Word(f, word, sizeof word) == NAD_SCAN_OK && std::strcmp(word, "Lastfaktoren") == 0)
-        Read_Legacy_Load_Factors(f, n->load_factors);
+        (void)Read_Legacy_Load_Factors(f, n->load_factors);   // as far as the block goes, as the parts
     else if (at >= 0)
         std::fseek(f, at, SEEK_SET);
 }
@@ -119,11 +121,11 @@ NadLegacySet *Read_Legacy_NAD_List(void)
             NadLegacySet *n = Add_Legacy_NAD_Node();
             if (!n)
                 break;
-            Nad_Scan_Int(f, &n->flag_index);
+            (void)Nad_Scan_Int(f, &n->flag_index);   // without a number the node keeps its flag
             char name[100];
-            Read_Quoted_String(f, name);
+            (void)Read_Quoted_String(f, name);   // no name: an empty one
             std::snprintf(n->name, sizeof n->name, "%.25s", name);
-            _Read_Set_Parts(f, n);
+            read_set_parts(f, n);
         }
         std::fclose(f);
     }
@@ -136,7 +138,7 @@ NadLegacySet *Read_Legacy_NAD_List(void)
     return german;
 }
 
-static int _Same_Load_Factors(const NadLegacySet *a, const NadLegacySet *b)
+static int same_load_factors(const NadLegacySet *a, const NadLegacySet *b)
 {
     for (int i = 0; i < NAD_LEGACY_LOAD_FACTORS; i++)
         if (Nad_Differs(a->load_factors[i], b->load_factors[i]))
@@ -144,32 +146,32 @@ static int _Same_Load_Factors(const NadLegacySet *a, const NadLegacySet *b)
     return 1;
 }
 
-static int _Matches(const NadLegacySet *n, const NadLegacySet *local)
+static int matches(const NadLegacySet *n, const NadLegacySet *local)
 {
-    if (Compare_NAD_EC2(&n->ec2, &local->ec2) == 0 && Compare_NAD_EC3(&n->ec3, &local->ec3) == 0 &&
-        Compare_NAD_EC5(&n->ec5, &local->ec5) == 0 && _Same_Load_Factors(n, local))
+    if (Compare_NAD_EC2(&n->ec2, &local->ec2) == DIFF_NONE && Compare_NAD_EC3(&n->ec3, &local->ec3) == DIFF_NONE &&
+        Compare_NAD_EC5(&n->ec5, &local->ec5) == DIFF_NONE && same_load_factors(n, local))
         return 1;
     return (n->ec2.national_code != 0 && local->ec2.national_code != 0) ||
            (n->ec3.national_code != 0 && local->ec3.national_code != 0) ||
            (n->ec5.national_code != 0 && local->ec5.national_code != 0);
 }
 
-int Read_Legacy_Local_NAD(FILE *f)
+ReadResult Read_Legacy_Local_NAD(FILE *f)
 {
-    NadLegacySet *local = _New_Node();
+    NadLegacySet *local = new_node();
     if (!local)
-        return 1;
+        return READ_OK;
     local->flag_index = 17;
     local->user_set = 2;
     std::snprintf(local->name, sizeof local->name, "%s", "lokale Definitionen");
-    _Default_Load_Factors(local->load_factors);
+    default_load_factors(local->load_factors);
     if (f)
-        _Read_Set_Parts(f, local);
+        read_set_parts(f, local);
     else
-        _Recommended_Parts(local);
+        recommended_parts(local);
     legacy.selected = local;
     for (NadLegacySet *n = legacy.first; n && n != local; n = n->next) {
-        if (!_Matches(n, local))
+        if (!matches(n, local))
             continue;
         legacy.selected = n;
         legacy.last = local->prev;
@@ -181,16 +183,16 @@ int Read_Legacy_Local_NAD(FILE *f)
         Free_Block(__FILE__, __LINE__, "legacy NAD", local);
         break;
     }
-    return 1;
+    return READ_OK;
 }
 
-int Read_Legacy_NAD_Key(FILE *f)
+ReadResult Read_Legacy_NAD_Key(FILE *f)
 {
     if (!legacy.read)
         Read_Legacy_NAD_List();
     if (f && Find_Keyword_and_Int("ACTIV_NAD_EC2", f, nullptr))
         return Read_Legacy_Local_NAD(f);
-    return 0;
+    return READ_FAILED;
 }
 
 const char *Get_Legacy_NAD_Name(void)

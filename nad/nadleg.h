@@ -32,14 +32,14 @@ NadLegacySet *Add_Legacy_NAD_Node(void);
 NadLegacySet *Read_Legacy_NAD_List(void);
 // Reads an old load-factor block (version, then the values) into the 92
 // factors; 1 when read whole.
-int Read_Legacy_Load_Factors(FILE *f, double *load_factors);
+[[nodiscard]] ReadResult Read_Legacy_Load_Factors(FILE *f, double *load_factors);
 // Reads the set stored in an input file behind the key, matches it against
 // the list and selects the match (or the stored set); returns 1.
-int Read_Legacy_Local_NAD(FILE *f);
+[[nodiscard]] ReadResult Read_Legacy_Local_NAD(FILE *f);
 // Builds the list when not yet read; when the file has the key
 // "ACTIV_NAD_EC2", reads the set behind it (result of Read_Legacy_Local_NAD),
 // else 0.
-int Read_Legacy_NAD_Key(FILE *f);
+[[nodiscard]] ReadResult Read_Legacy_NAD_Key(FILE *f);
 // Builds the list when not yet read; the selected node's name, or
 // "*** unbekannt ***".
 const char *Get_Legacy_NAD_Name(void);

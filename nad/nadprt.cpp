@@ -8,6 +8,12 @@
 
 int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
 
+void Reset_NAD_EC3_Rule_Flags(void)
+{
+    for (int &flag : NadEC3RuleFlags)
+        flag = 0;
+}
+
 void Set_NAD_EC3_Rule_Flags(void)
 {
     int *r = NadEC3RuleFlags;
@@ -16,20 +22,22 @@ void Set_NAD_EC3_Rule_Flags(void)
     switch (Get_App_Number()) {
     case 34:
     case 242:
-        r[0] = r[4] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_ACCIDENTAL] = 1;
         break;
     case 150:
-        r[0] = r[1] = r[2] = r[3] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] =
+            r[NAD_EC3_RULE_TABLE_1_8] = 1;
         break;
     case 151:
-        r[0] = r[1] = r[4] = r[5] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_ACCIDENTAL] = r[NAD_EC3_RULE_LTB] = 1;
         break;
     case 152:
     case 153:
-        r[0] = r[1] = r[2] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] = 1;
         break;
     case 154:
-        r[0] = r[1] = r[2] = r[6] = 1;
+        r[NAD_EC3_RULE_GAMMA_M0_M1] = r[NAD_EC3_RULE_GAMMA_M2] = r[NAD_EC3_RULE_JOINT_WORDING] =
+            r[NAD_EC3_RULE_TABLE_1_5] = 1;
         break;
     default:
         break;
@@ -46,7 +54,7 @@ void Print_NAD_Heading_Text(FILE *f, const char *title)
     Print_To_File(f, " %s\n", Get_NAD_Print_Name());
     Print_To_File(f, "0 0 -1 -1\n");
     Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);
 }
 
 void Print_NAD_Table_Header(FILE *f, int norm_code)
@@ -57,7 +65,7 @@ void Print_NAD_Table_Header(FILE *f, int norm_code)
     Print_To_File(f, "\n");
     Print_To_File(f, "0 0 -1 -1\n");
     Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);
 }
 
 void Print_NAD_Norm_Block(FILE *f, int norm_code)
@@ -66,7 +74,7 @@ void Print_NAD_Norm_Block(FILE *f, int norm_code)
     Print_To_File(f, " %s\n", Get_Norm_Name((unsigned)norm_code, 0, 0));
     Print_To_File(f, "0 0 -1 -1\n");
     Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(f, 1, -0.5f);
+    OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);
 }
 
 void Print_NAD_Table_Body_Start(FILE *f)
@@ -83,7 +91,7 @@ void Print_NAD_Factor_Row(FILE *f, const char *subscript, double value, const ch
     Print_To_File(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
 }
 
-static void _Factor_Row_M(FILE *f, int number, double value, const char *meaning)
+static void factor_row_m(FILE *f, int number, double value, const char *meaning)
 {
     char subscript[8];
     std::snprintf(subscript, sizeof subscript, "M%d", number);
@@ -95,8 +103,8 @@ void Print_NAD_EC3_Tables(FILE *f)
     const NadEC3Params *p = Get_NAD_EC3_Params();
     if (!f || !p)
         return;
-    OLI_setFlags(f, 896);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 6.0f);
     Print_NAD_Heading_Text(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Print_NAD_EC3_1_Table(f);
@@ -108,7 +116,7 @@ void Print_NAD_EC3_Tables(FILE *f)
 
 // Start of one of the smaller EN 1993 tables: the EC3 record when the table
 // is printed (both rules set), after its header and body start; else none.
-static const NadEC3Params *_Begin_Table(FILE *f, int rule_a, int rule_b, int norm_code)
+static const NadEC3Params *begin_table(FILE *f, int rule_a, int rule_b, int norm_code)
 {
     const NadEC3Params *p = Get_NAD_EC3_Params();
     if (!f || !p)
@@ -135,29 +143,29 @@ void Print_NAD_EC3_1_Table(FILE *f)
     Set_NAD_EC3_Rule_Flags();
     Print_NAD_Table_Header(f, 12);
     Print_NAD_Table_Body_Start(f);
-    if (r[0]) {
-        if (r[2])
+    if (r[NAD_EC3_RULE_GAMMA_M0_M1]) {
+        if (r[NAD_EC3_RULE_JOINT_WORDING])
             Print_To_File(f, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
         else
             Print_To_File(f, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
-        _Factor_Row_M(f, 0, a->gamma_M0, M_CROSS_SECTION);
-        _Factor_Row_M(f, 1, a->gamma_M1, M_MEMBER);
-        if (r[1]) {
-            _Factor_Row_M(f, 2, a->gamma_M2, M_FRACTURE);
-            if (r[2]) {
+        factor_row_m(f, 0, a->gamma_M0, M_CROSS_SECTION);
+        factor_row_m(f, 1, a->gamma_M1, M_MEMBER);
+        if (r[NAD_EC3_RULE_GAMMA_M2]) {
+            factor_row_m(f, 2, a->gamma_M2, M_FRACTURE);
+            if (r[NAD_EC3_RULE_JOINT_WORDING]) {
                 Print_To_File(f, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
                 Print_To_File(f, "                                            Schweißnähten, Blechen auf Lochleibung\n");
             }
         }
-        if (r[4]) {
+        if (r[NAD_EC3_RULE_ACCIDENTAL]) {
             Print_To_File(f, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
-            _Factor_Row_M(f, 0, a->gamma_M0_acc, M_CROSS_SECTION);
-            _Factor_Row_M(f, 1, a->gamma_M1_acc, M_MEMBER);
-            if (r[1])
-                _Factor_Row_M(f, 2, a->gamma_M2_acc, M_FRACTURE);
+            factor_row_m(f, 0, a->gamma_M0_acc, M_CROSS_SECTION);
+            factor_row_m(f, 1, a->gamma_M1_acc, M_MEMBER);
+            if (r[NAD_EC3_RULE_GAMMA_M2])
+                factor_row_m(f, 2, a->gamma_M2_acc, M_FRACTURE);
         }
     }
-    if (r[5]) {
+    if (r[NAD_EC3_RULE_LTB]) {
         Print_To_File(f, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
         if (a->use_f_general_case)
             Print_To_File(f, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n");
@@ -177,7 +185,7 @@ void Print_NAD_EC3_1_Table(FILE *f)
                           a->kc);
     }
     Print_To_File(f, "#END_OF_TEXT\n");
-    if (r[9]) {
+    if (r[NAD_EC3_RULE_TABLE_1_2]) {
         Print_NAD_Table_Header(f, 31);
         Print_NAD_Table_Body_Start(f);
         Print_To_File(f, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
@@ -188,7 +196,7 @@ void Print_NAD_EC3_1_Table(FILE *f)
 
 void Print_NAD_EC3_8_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 0, 3, 13);
+    const NadEC3Params *p = begin_table(f, NAD_EC3_RULE_GAMMA_M0_M1, NAD_EC3_RULE_TABLE_1_8, 13);
     if (!p)
         return;
     const NadEC3_8Params *b = &p->ec3_8;
@@ -204,7 +212,7 @@ void Print_NAD_EC3_8_Table(FILE *f)
 
 void Print_NAD_EC3_1_5_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 6, 6, 24);
+    const NadEC3Params *p = begin_table(f, NAD_EC3_RULE_TABLE_1_5, NAD_EC3_RULE_TABLE_1_5, 24);
     if (!p)
         return;
     Print_To_File(f, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
@@ -216,7 +224,7 @@ void Print_NAD_EC3_1_5_Table(FILE *f)
 
 void Print_NAD_EC3_1_9_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 7, 7, 26);
+    const NadEC3Params *p = begin_table(f, NAD_EC3_RULE_TABLE_1_9, NAD_EC3_RULE_TABLE_1_9, 26);
     if (!p)
         return;
     const NadEC3_8Params *b = &p->ec3_8;
@@ -231,7 +239,7 @@ void Print_NAD_EC3_1_9_Table(FILE *f)
 
 void Print_NAD_EC3_6_Table(FILE *f)
 {
-    const NadEC3Params *p = _Begin_Table(f, 8, 8, 27);
+    const NadEC3Params *p = begin_table(f, NAD_EC3_RULE_TABLE_6, NAD_EC3_RULE_TABLE_6, 27);
     if (!p)
         return;
     Print_To_File(f, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",

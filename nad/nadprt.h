@@ -5,15 +5,27 @@
 #include <cstdio>
 
 // Rule flags of the EN 1993 tables and pages (0 or 1), rewritten by every
-// Set_NAD_EC3_Rule_Flags: 0 partial factors of 6.1(1), 1 the gamma_M2 row,
-// 2 joint wording, 3 the EN 1993-1-8 table, 4 the accidental situation,
-// 5 lateral-torsional buckling, 6 EN 1993-1-5, 7 EN 1993-1-9, 8 EN 1993-6,
-// 9 EN 1993-1-2 (fire).
+// Set_NAD_EC3_Rule_Flags, indexed by the rules of part 3 in the application
+// registry:
+enum {
+    NAD_EC3_RULE_GAMMA_M0_M1 = 0,   // the partial factors of 6.1(1) (also the accidental block, gamma_M2, EN 1993-1-8)
+    NAD_EC3_RULE_GAMMA_M2 = 1,      // the gamma_M2 row
+    NAD_EC3_RULE_JOINT_WORDING = 2, // the wording for joints
+    NAD_EC3_RULE_TABLE_1_8 = 3,     // the EN 1993-1-8 table
+    NAD_EC3_RULE_ACCIDENTAL = 4,    // the accidental situation
+    NAD_EC3_RULE_LTB = 5,           // lateral-torsional buckling
+    NAD_EC3_RULE_TABLE_1_5 = 6,     // EN 1993-1-5
+    NAD_EC3_RULE_TABLE_1_9 = 7,     // EN 1993-1-9
+    NAD_EC3_RULE_TABLE_6 = 8,       // EN 1993-6
+    NAD_EC3_RULE_TABLE_1_2 = 9      // EN 1993-1-2 (fire)
+};
 #define NAD_EC3_RULE_COUNT 10
 extern int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
 
 // Recomputes the flags from the application registry.
 void Set_NAD_EC3_Rule_Flags(void);
+// The flags of the start: all 0.
+void Reset_NAD_EC3_Rule_Flags(void);
 
 // The heading block "Ausgewählte Bemessungsparameter des nationalen Anhangs"
 // with the set's name, then the five EN 1993 tables.

@@ -143,7 +143,7 @@ struct SituationTables {
     int width;
 };
 
-static void _Situation_Table(FILE *f, const SituationTables *t, int situation)
+static void situation_table(FILE *f, const SituationTables *t, int situation)
 {
     const double *g = t->gamma + situation * t->actions * 2;
     Print_To_File(f, "#SHOWTABLE\n0 1 1\n");
@@ -157,27 +157,27 @@ static void _Situation_Table(FILE *f, const SituationTables *t, int situation)
 
 // The four situations: two tables side by side, then two more below them;
 // the right ones stand at the left margin right_margin.
-static void _Situation_Tables(FILE *f, const SituationTables *t, float right_margin)
+static void situation_tables(FILE *f, const SituationTables *t, float right_margin)
 {
     for (int s = 0; s < 4; s++) {
         if (s == 2) {
-            OLI_setYPositionCM(f, 4, 0.0f);
-            OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+            OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+            OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
             OLI_reserveSpaceCM(f, 5.0f);
             OLI_storeYPosition(f, 4);
         } else if (s % 2 == 1) {
             OLI_restoreYPosition(f, 4);
-            OLI_setMarginsCM(f, 0x10001, right_margin, 0.0f);
+            OLI_setMarginsCM(f, OLI_MARGINS_BESIDE, right_margin, 0.0f);
         }
-        _Situation_Table(f, t, s);
+        situation_table(f, t, s);
     }
 }
 
 // The heading block of a part: flags, space, the title with the set's name,
 // and the stored position for the tables beside each other.
-static void _Part_Heading(FILE *f, const char *title, int with_general_title)
+static void part_heading(FILE *f, const char *title, int with_general_title)
 {
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
     OLI_reserveSpaceCM(f, 6.0f);
     if (with_general_title) {
         Print_To_File(f, "#SHOWTABLE\n1 0 0\n");
@@ -187,18 +187,18 @@ static void _Part_Heading(FILE *f, const char *title, int with_general_title)
     }
     Print_NAD_Heading_Text(f, title);
     OLI_storeYPosition(f, 4);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
 }
 
-static void _Building_Tables(FILE *f, const NadEC0Params *p)
+static void building_tables(FILE *f, const NadEC0Params *p)
 {
-    _Part_Heading(f, "Lastfaktoren (Hochbau) des nationalen Anhangs", 0);
+    part_heading(f, "Lastfaktoren (Hochbau) des nationalen Anhangs", 0);
     SituationTables t = {&p->build_gamma_F[0][0][0], 7, {build_rows[0], build_rows[1], build_rows[2], build_rows[3]},
                          build_actions, 33};
-    _Situation_Tables(f, &t, 9.5f);
+    situation_tables(f, &t, 9.5f);
 
-    OLI_setYPositionCM(f, 4, 0.0f);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 8.0f);
     Print_To_File(f, "#SHOWTABLE\n0 1 1\n");
     Print_To_File(f, " ╬HKombinationsbeiwerte\n");
@@ -221,7 +221,7 @@ static void _Building_Tables(FILE *f, const NadEC0Params *p)
 }
 
 // Head of a table of combination factors psi0, psi1, psi2.
-static void _Psi_Head(FILE *f, const char *title, const char *columns, int width)
+static void psi_head(FILE *f, const char *title, const char *columns, int width)
 {
     Print_To_File(f, "#SHOWTABLE\n0 1 0\n");
     Print_To_File(f, " ╬H%s\n", title);
@@ -229,43 +229,43 @@ static void _Psi_Head(FILE *f, const char *title, const char *columns, int width
     Print_To_File(f, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n", width, "Einwirkung");
 }
 
-static void _Psi_Row(FILE *f, const char *label, int width, const double *psi)
+static void psi_row(FILE *f, const char *label, int width, const double *psi)
 {
     Print_To_File(f, " %-*s %5.2lf %5.2lf %5.2lf\n", width, label, psi[0], psi[1], psi[2]);
 }
 
-static void _Bridge_Tables(FILE *f, const NadEC0Params *p)
+static void bridge_tables(FILE *f, const NadEC0Params *p)
 {
-    _Part_Heading(f, "Lastfaktoren (Brückenbau) des nationalen Anhangs", !App_All_Rules_Flag());
+    part_heading(f, "Lastfaktoren (Brückenbau) des nationalen Anhangs", !App_All_Rules_Flag());
     SituationTables t = {&p->bridge_gamma_F[0][0][0], 15, {bridge_rows, bridge_rows, bridge_rows, bridge_rows},
                          bridge_actions, 37};
-    _Situation_Tables(f, &t, 9.0f);
+    situation_tables(f, &t, 9.0f);
 
-    OLI_setYPositionCM(f, 4, 0.0f);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_storeYPosition(f, 4);
     OLI_reserveSpaceCM(f, 11.0f);
-    _Psi_Head(f, "Kombinationsbeiwerte Straßenbrücken", "1 0 -1 -1 3\n 34 40 46\n", 33);
+    psi_head(f, "Kombinationsbeiwerte Straßenbrücken", "1 0 -1 -1 3\n 34 40 46\n", 33);
     for (int i = 0; i < 14; i++)
-        _Psi_Row(f, road_actions[i], 33, p->road_psi[i]);
+        psi_row(f, road_actions[i], 33, p->road_psi[i]);
     Print_To_File(f, "#END_OF_TEXT\n");
 
-    _Psi_Head(f, "Kombinationsbeiwerte Fußgängerbrücken", "1 0 -1 -1 3\n 34 40 46\n", 33);
+    psi_head(f, "Kombinationsbeiwerte Fußgängerbrücken", "1 0 -1 -1 3\n 34 40 46\n", 33);
     for (int i = 0; i < 7; i++)
-        _Psi_Row(f, foot_actions[i], 37, p->foot_psi[i]);
+        psi_row(f, foot_actions[i], 37, p->foot_psi[i]);
     Print_To_File(f, "#END_OF_TEXT\n");
 
     OLI_restoreYPosition(f, 4);
-    OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_BESIDE, 9.0f, 0.0f);
     OLI_reserveSpaceCM(f, 12.0f);
-    _Psi_Head(f, "Kombinationsbeiwerte Eisenbahnbrücken", "1 0 -1 -1 3\n 35 41 47\n", 34);
+    psi_head(f, "Kombinationsbeiwerte Eisenbahnbrücken", "1 0 -1 -1 3\n 35 41 47\n", 34);
     for (int i = 0; i < 31; i++) {
         const RailRow *row = &rail_rows[i];
         const double *psi = p->rail_psi[i];
         if (row->shows_a)
             Print_To_File(f, " %-*s %5.2lf   a   %5.2lf\n", row->width, row->label, psi[0], psi[2]);
         else
-            _Psi_Row(f, row->label, row->width, psi);
+            psi_row(f, row->label, row->width, psi);
         if (row->continued)
             Print_To_File(f, " %-34s\n", row->continued);
     }
@@ -277,7 +277,7 @@ static void _Bridge_Tables(FILE *f, const NadEC0Params *p)
     Print_To_File(f, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", p->rail_a[2]);
     Print_To_File(f, "    belastet werden\n");
     Print_To_File(f, "#END_OF_TEXT\n");
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_resetMaxMargin(f);
 }
 
@@ -287,12 +287,12 @@ int Print_NAD_EC0_Table(FILE *f)
     if (!f || !p)
         return 0;
     int written = 0;
-    if (Check_NAD_Rule(0, 0)) {
-        _Building_Tables(f, p);
+    if (Check_NAD_Rule(0, NAD_EC0_RULE_BUILDING)) {
+        building_tables(f, p);
         written = 1;
     }
-    if (Check_NAD_Rule(0, 1)) {
-        _Bridge_Tables(f, p);
+    if (Check_NAD_Rule(0, NAD_EC0_RULE_BRIDGE)) {
+        bridge_tables(f, p);
         written = 1;
     }
     return written;

@@ -4,7 +4,12 @@
 #pragma once
 #include <cstdio>
 
-// The building tables (rule 0 of part 0), then the bridge tables (rule 1 of
-// part 0). 1 when a table was written; 0 without a file, or when no part
-// applies.
+// Rules of part 0 in the application registry.
+enum {
+    NAD_EC0_RULE_BUILDING = 0,  // the building tables
+    NAD_EC0_RULE_BRIDGE = 1     // the bridge tables
+};
+
+// The building tables, then the bridge tables, each with its rule. 1 when a
+// table was written; 0 without a file, or when no part applies.
 int Print_NAD_EC0_Table(FILE *f);

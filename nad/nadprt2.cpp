@@ -33,12 +33,18 @@ static const Ec2AppRules ec2_app_rules[] = {
     {{242, 0}, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 30, -1}},
 };
 
+void Reset_NAD_EC2_Rule_Flags(void)
+{
+    for (int &flag : NadEC2RuleFlags)
+        flag = 0;
+}
+
 void Set_NAD_EC2_Rule_Flags(void)
 {
     int *r = NadEC2RuleFlags;
     if (Set_Rule_Flags_From_Words(2, r, NAD_EC2_RULE_COUNT)) {
-        if (!r[30] && !r[31])
-            r[30] = 1;
+        if (!r[NAD_EC2_RULE_BUILDING] && !r[NAD_EC2_RULE_OTHER_SET])
+            r[NAD_EC2_RULE_BUILDING] = 1;
         return;
     }
     int n = Get_App_Number();
@@ -50,25 +56,25 @@ void Set_NAD_EC2_Rule_Flags(void)
         for (const int *rule = found->rules; *rule >= 0; rule++)
             r[*rule] = 1;
     } else {
-        r[0] = r[2] = r[30] = 1;
+        r[NAD_EC2_RULE_GAMMA_C_S] = r[NAD_EC2_RULE_ALPHA_CC] = r[NAD_EC2_RULE_BUILDING] = 1;
     }
     if (App_All_Rules_Flag())
         for (int i = 0; i < NAD_EC2_RULE_COUNT; i++)
-            if (i != 30)
+            if (i != NAD_EC2_RULE_BUILDING)
                 r[i] = 1;
 }
 
 // Header of the fire and the bridge table: the designation alone.
-static void _Sub_Table_Start(FILE *f, int norm_code)
+static void sub_table_start(FILE *f, int norm_code)
 {
     OLI_reserveSpaceCM(f, 4.0f);
     Print_NAD_Norm_Block(f, norm_code);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     Print_NAD_Table_Body_Start(f);
 }
 
 // nu_min of 6.2.2: the plain value or the formula.
-static void _Nu_Min(FILE *f, int option, double value)
+static void nu_min(FILE *f, int option, double value)
 {
     if (option == 1)
         Print_To_File(f, "              Ã╬\\min╬r = %-5.3lf                  \n", value);
@@ -77,7 +83,7 @@ static void _Nu_Min(FILE *f, int option, double value)
 }
 
 // nu_1 of 6.2.3.
-static void _Nu_1(FILE *f, int option, double value)
+static void nu_1(FILE *f, int option, double value)
 {
     if (option == 1)
         Print_To_File(f, "              Ã╬\\1╬r = %-5.3lf                    ", value);
@@ -87,7 +93,7 @@ static void _Nu_1(FILE *f, int option, double value)
 }
 
 // As,min of columns, 9.5.2(2).
-static void _As_Min_Column(FILE *f, int option, double value, double area_factor)
+static void as_min_column(FILE *f, int option, double value, double area_factor)
 {
     if (option == 1)
         Print_To_File(f, " 9.5.2(2)     A╬\\s,min╬r = %-5.2lf        ", value);
@@ -98,10 +104,10 @@ static void _As_Min_Column(FILE *f, int option, double value, double area_factor
     Print_To_File(f, "        Mindestbewehrung für Stützen [cm²]\n");
 }
 
-static void _Fire_Table(FILE *f, const NadEC2Params *p)
+static void fire_table(FILE *f, const NadEC2Params *p)
 {
     const int *r = NadEC2RuleFlags;
-    _Sub_Table_Start(f, 10);
+    sub_table_start(f, 10);
     Print_To_File(f, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
                   p->steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
     Print_To_File(f, "                                            beziehung bei erhöhten Temperaturen\n");
@@ -119,10 +125,10 @@ static void _Fire_Table(FILE *f, const NadEC2Params *p)
     Print_To_File(f, " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
                   p->hsc_class);
     Print_To_File(f, "                                                              Festigkeitsreduktion\n");
-    if (r[28])
+    if (r[NAD_EC2_RULE_FIRE_K])
         Print_To_File(f, " 6.4.2.1(3)   k = %-5.3lf                     hochfester Beton: Beiwert für die Querschnittsreduktion\n",
                       p->k_hsc_section);
-    if (r[29]) {
+    if (r[NAD_EC2_RULE_FIRE_KM]) {
         Print_To_File(f, " 6.4.2.2(2)   k╬\\m╬r = %-5.3lf                    hochfester Beton: Beiwert für die "
                          "Momententragfähigkeit\n",
                       p->k_m_hsc);
@@ -131,20 +137,20 @@ static void _Fire_Table(FILE *f, const NadEC2Params *p)
     Print_To_File(f, "#END_OF_TEXT\n");
 }
 
-static void _Bridge_Table(FILE *f, const NadEC2Params *p)
+static void bridge_table(FILE *f, const NadEC2Params *p)
 {
     const int *r = NadEC2RuleFlags;
-    _Sub_Table_Start(f, 21);
-    if (r[2])
+    sub_table_start(f, 21);
+    if (r[NAD_EC2_RULE_ALPHA_CC])
         Print_To_File(f, " 3.1.6(101)P  Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                       p->bridge_alpha_cc);
-    if (r[3])
+    if (r[NAD_EC2_RULE_ALPHA_CT])
         Print_To_File(f, " 3.1.6(102)P  Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                       p->bridge_alpha_ct);
-    if (r[10]) {
+    if (r[NAD_EC2_RULE_SHEAR]) {
         Print_To_File(f, " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                       p->bridge_c_rd_c);
-        _Nu_Min(f, p->opt_bridge_v_min, p->bridge_v_min);
+        nu_min(f, p->opt_bridge_v_min, p->bridge_v_min);
         Print_To_File(f, "              k╬\\1╬r = %-5.2lf                    \n", p->bridge_k1_shear);
         Print_To_File(f, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
                       p->bridge_cot_theta_min);
@@ -153,15 +159,15 @@ static void _Bridge_Table(FILE *f, const NadEC2Params *p)
         Print_To_File(f, " 6.2.3(103)   Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im "
                          "Druckgurt\n",
                       p->bridge_alpha_cw);
-        _Nu_1(f, p->opt_bridge_nu_1, p->bridge_nu_1);
+        nu_1(f, p->opt_bridge_nu_1, p->bridge_nu_1);
     }
-    if (r[17]) {
+    if (r[NAD_EC2_RULE_FATIGUE]) {
         Print_To_File(f, " 6.8.7(101)   k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit "
                          "des\n",
                       p->bridge_k1_fatigue);
         Print_To_File(f, "                                                      Betons\n");
     }
-    if (r[2]) {
+    if (r[NAD_EC2_RULE_ALPHA_CC]) {
         Print_To_File(f, " 7.2(102)     k╬\\1╬r = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n",
                       p->bridge_k1_stress);
         Print_To_File(f, " 7.2(3)       k╬\\2╬r = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n",
@@ -175,8 +181,8 @@ static void _Bridge_Table(FILE *f, const NadEC2Params *p)
         Print_To_File(f, " 7.2(3)       k╬\\5╬r = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n",
                       p->bridge_k5_stress);
     }
-    if (r[25])
-        _As_Min_Column(f, p->opt_bridge_as_min_column, p->bridge_as_min_column, p->bridge_as_min_column_lower);
+    if (r[NAD_EC2_RULE_AS_MIN_COLUMN])
+        as_min_column(f, p->opt_bridge_as_min_column, p->bridge_as_min_column, p->bridge_as_min_column_lower);
     Print_To_File(f, "#END_OF_TEXT\n");
 }
 
@@ -184,22 +190,22 @@ void Print_NAD_EC2_Table(FILE *f)
 {
     if (!f)
         return;
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
     OLI_reserveSpaceCM(f, 6.0f);
     Print_NAD_Heading_Text(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Set_NAD_EC2_Rule_Flags();
     Print_NAD_EC2_Building_Table(f);
     const NadEC2Params *p = Get_NAD_EC2_Params();
-    if (NadEC2RuleFlags[27] && p)
-        _Fire_Table(f, p);
-    if (NadEC2RuleFlags[31] && p)
-        _Bridge_Table(f, p);
+    if (NadEC2RuleFlags[NAD_EC2_RULE_FIRE_TABLE] && p)
+        fire_table(f, p);
+    if (NadEC2RuleFlags[NAD_EC2_RULE_OTHER_SET] && p)
+        bridge_table(f, p);
 }
 
 // A row with three forms: the plain value (option 1), "s. NA-DE" (a national
 // code), or the formula.
-static void _Three_Forms(FILE *f, int option, int national, double value, const char *plain, const char *annex,
-                         const char *formula)
+static void three_forms(FILE *f, int option, int national, double value, const char *plain, const char *annex,
+                        const char *formula)
 {
     // The forms are fixed texts of this file with one number each.
     if (option == 1)
@@ -210,20 +216,13 @@ static void _Three_Forms(FILE *f, int option, int national, double value, const 
         Print_To_File(f, formula, value);
 }
 
-void Print_NAD_EC2_Building_Table(FILE *f)
+// Partial factors of concrete and reinforcement (2.4.2.4) and the scatter of
+// the prestress (5.10.9).
+static void print_ec2_partial_factor_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
 {
-    const NadEC2Params *p = Get_NAD_EC2_Params();
-    if (!f || !p)
-        return;
-    Set_NAD_EC2_Rule_Flags();
-    const int *r = NadEC2RuleFlags;
-    int building = r[30];
     const double *gc = building ? p->gamma_c : p->gamma_c_bridge;
     const double *gs = building ? p->gamma_s : p->gamma_s_bridge;
-    int national = p->national_code;
-    Print_NAD_Table_Header(f, 4);
-    Print_NAD_Table_Body_Start(f);
-    if (r[0]) {
+    if (r[NAD_EC2_RULE_GAMMA_C_S]) {
         static const char *const situations[4] = {
             "ständige und vorübergehende Bemessungssituation\n",
             "Bemessungssituation für Ermüdung\n",
@@ -232,13 +231,13 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         };
         Print_To_File(f, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n");
         for (int i = 0; i < 4; i++) {
-            if (i > 0 && !r[1])
+            if (i > 0 && !r[NAD_EC2_RULE_GAMMA_OTHER])
                 break;
             Print_To_File(f, "              └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        %s", gc[i], gs[i], situations[i]);
         }
         Print_To_File(f, " 2.4.2.4(2)   └╬\\c╬r = %-5.2lf  └╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
                       p->gamma_c_sls, p->gamma_s_sls);
-        if (r[31]) {
+        if (r[NAD_EC2_RULE_OTHER_SET]) {
             Print_To_File(f, " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");
             Print_To_File(f, "              P╬\\sup╬r = %-5.2lf  P╬\\inf╬r = %-5.2lf    Sofortiger oder ohne Verbund\n",
                           p->r_sup[0], p->r_inf[0]);
@@ -246,13 +245,23 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                           p->r_sup[1], p->r_inf[1]);
         }
     }
-    if (r[2] && building)
+}
+
+// Reduction factors of the concrete strengths (3.1.6), buildings only.
+static void print_ec2_material_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
+{
+    if (r[NAD_EC2_RULE_ALPHA_CC] && building)
         Print_To_File(f, " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                       p->alpha_cc);
-    if (r[3] && building)
+    if (r[NAD_EC2_RULE_ALPHA_CT] && building)
         Print_To_File(f, " 3.1.6(2)P    Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                       p->alpha_ct);
-    if (r[6]) {
+}
+
+// Concrete cover (4.4.1).
+static void print_ec2_cover_rows(FILE *f, const NadEC2Params *p, const int *r)
+{
+    if (r[NAD_EC2_RULE_COVER]) {
         Print_To_File(f, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  úc╬\\dur,└╬r    Mindestbetondeckung in Abhängigkeit von der\n");
         for (int i = 0; i < 12; i++) {
             char name[6];
@@ -278,10 +287,16 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
                       p->dc_dev);
     }
-    if (r[32])
+}
+
+// Structural analysis: imperfection, redistribution, slenderness, second order
+// (5.2, 5.5, 5.8).
+static void print_ec2_analysis_rows(FILE *f, const NadEC2Params *p, const int *r, int national)
+{
+    if (r[NAD_EC2_RULE_THETA_0])
         Print_To_File(f, " 5.2(6)       ░╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
                       p->inclination_base);
-    if (r[7]) {
+    if (r[NAD_EC2_RULE_REDISTRIBUTION]) {
         Print_To_File(f, " 5.5(4)       k╬\\1╬r = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n",
                       p->k1_redist);
         if (p->opt_k2 == 1)
@@ -298,22 +313,27 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, "              k╬\\5╬r = %-5.2lf                                \n", p->k5_redist);
         Print_To_File(f, "              k╬\\6╬r = %-5.2lf                                \n", p->k6_redist);
     }
-    if (r[8]) {
-        _Three_Forms(f, p->opt_lambda_lim, national, p->lambda_lim, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  ",
-                     " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 ",
-                     " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ");
+    if (r[NAD_EC2_RULE_LAMBDA_LIM]) {
+        three_forms(f, p->opt_lambda_lim, national, p->lambda_lim, " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf                  ",
+                    " 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE                 ",
+                    " 5.8.3.1(1)   ┼╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ");
         Print_To_File(f, "Grenzwert der Schlankheit für Einzeldruckglieder\n");
     }
-    if (r[9]) {
+    if (r[NAD_EC2_RULE_GAMMA_CE]) {
         Print_To_File(f, " 5.8.6(3)     └╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n",
                       p->gamma_cE);
         Print_To_File(f, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
-    if (r[10]) {
+}
+
+// Shear and torsion (6.2, 6.3), interfaces and flange joints (6.2.4, 6.2.5).
+static void print_ec2_shear_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
+{
+    if (r[NAD_EC2_RULE_SHEAR]) {
         if (building) {
             Print_To_File(f, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                           p->c_rd_c);
-            _Nu_Min(f, p->opt_v_min, p->v_min);
+            nu_min(f, p->opt_v_min, p->v_min);
             Print_To_File(f, "              k╬\\1╬r = %-5.2lf                    \n", p->k1_shear);
         }
         if (p->opt_nu_v == 1)
@@ -322,14 +342,14 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             Print_To_File(f, " 6.2.2(6)     Ã╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", p->nu_v);
         Print_To_File(f, "Festigkeitsabminderungsbeiwert für Querkraft\n");
     }
-    if (r[11]) {
+    if (r[NAD_EC2_RULE_NU_T]) {
         if (p->opt_nu_v == 1)
             Print_To_File(f, " 6.3.2(4)     Ã╬\\T╬r = %-5.3lf                    ", p->nu_t);
         else
             Print_To_File(f, " 6.3.2(4)     Ã╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", p->nu_t);
         Print_To_File(f, "Festigkeitsabminderungsbeiwert für Torsion\n");
     }
-    if (r[10]) {
+    if (r[NAD_EC2_RULE_SHEAR]) {
         if (building) {
             Print_To_File(f, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
                           p->cot_theta_min);
@@ -338,9 +358,9 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             Print_To_File(f, " 6.2.3(3)     Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands "
                              "im Druckgurt\n",
                           p->alpha_cw);
-            _Nu_1(f, p->opt_nu_1, p->nu_1);
+            nu_1(f, p->opt_nu_1, p->nu_1);
         }
-        if (r[15]) {
+        if (r[NAD_EC2_RULE_FLANGE_JOINTS]) {
             Print_To_File(f, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
                           p->cot_theta_f_tension);
             Print_To_File(f, "              cot ░╬\\fd╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n",
@@ -350,7 +370,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                           p->k_flange);
             Print_To_File(f, "                                                        Anschlussbewehrung\n");
         }
-        if (r[16]) {
+        if (r[NAD_EC2_RULE_JOINT_ROUGHNESS]) {
             for (int i = 0; i < 4; i++) {
                 char name[12];
                 std::snprintf(name, sizeof name, "%.11s", p->joint_surface[i]);
@@ -363,7 +383,12 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             }
         }
     }
-    if (r[17]) {
+}
+
+// Fatigue (6.8), cracks (7.3) and deflections (7.4).
+static void print_ec2_fatigue_and_service_rows(FILE *f, const NadEC2Params *p, const int *r, int building)
+{
+    if (r[NAD_EC2_RULE_FATIGUE]) {
         Print_To_File(f, " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
                       p->gamma_F_fat);
         if (building) {
@@ -373,7 +398,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             Print_To_File(f, "                                                      Betons\n");
         }
     }
-    if (r[18]) {
+    if (r[NAD_EC2_RULE_CRACK_K3_K4]) {
         Print_To_File(f, " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands "
                          "bei\n",
                       p->k3_crack);
@@ -383,7 +408,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                       p->k4_crack);
         Print_To_File(f, "                                                   abgeschlossenem Rissbild\n");
     }
-    if (r[19]) {
+    if (r[NAD_EC2_RULE_DEFLECTION_K]) {
         static const char *const systems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
         Print_To_File(f, " 7.4.2(2)     K╬\\%-11.11s╬r = %-5.2lf          Verformungen ohne direkte Berechnung (Biegeschlankheit):\n",
                       systems[0], p->K_system[0]);
@@ -392,43 +417,53 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         for (int i = 2; i < 5; i++)
             Print_To_File(f, "              K╬\\%-11.11s╬r = %-5.2lf\n", systems[i], p->K_system[i]);
     }
-    if (r[20]) {
+}
+
+// Bar spacing (8.2) and the detailing of members (9).
+static void print_ec2_detailing_rows(FILE *f, const NadEC2Params *p, const int *r, int building, int national)
+{
+    if (r[NAD_EC2_RULE_BOND_K1]) {
         Print_To_File(f, " 8.2(2)       k╬\\1╬r = %-5.2lf                    Stababstände: Beiwert für den lichten Abstand zwischen\n",
                       p->k1_spacing);
         Print_To_File(f, "                                                          parallelen Betonstählen oder Stahllagen\n");
     }
-    if (r[21]) {
-        _Three_Forms(f, p->opt_as_min_beam, national, p->as_min_beam, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            ",
-                     " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               ",
-                     " 9.2.1.1(1)   A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d\n"
-                     "                     ‗ 0.0013 b╬\\t╬r d          ");
+    if (r[NAD_EC2_RULE_AS_MIN_BEAM]) {
+        three_forms(f, p->opt_as_min_beam, national, p->as_min_beam, " 9.2.1.1(1)   A╬\\s,min╬r = %-5.2lf cm²            ",
+                    " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               ",
+                    " 9.2.1.1(1)   A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d\n"
+                    "                     ‗ 0.0013 b╬\\t╬r d          ");
         Print_To_File(f, "Mindestbewehrung für Balken und Platten [cm²]\n");
     }
-    if (r[22]) {
+    if (r[NAD_EC2_RULE_BETA_1]) {
         Print_To_File(f, " 9.2.1.2(1)   ╗╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n",
                       p->beta_1);
         Print_To_File(f, "                                            Anteil des größten Feldmoments am Stützmoment\n");
     }
-    if (r[23]) {
+    if (r[NAD_EC2_RULE_BETA_2]) {
         Print_To_File(f, " 9.2.1.4(1)   ╗╬\\2╬r = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n",
                       p->beta_2);
         Print_To_File(f, "                                            Mindestanteil der größten Feldbewehrung an der unteren Bew.\n");
     }
-    if (r[24]) {
-        _Three_Forms(f, p->opt_rho_w_min, national, p->rho_w_min, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ",
-                     " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               ",
-                     " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ");
+    if (r[NAD_EC2_RULE_RHO_W_MIN]) {
+        three_forms(f, p->opt_rho_w_min, national, p->rho_w_min, " 9.2.2(5)     ╦╬\\w,min╬r = %-5.3lf                ",
+                    " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE               ",
+                    " 9.2.2(5)     ╦╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ");
         Print_To_File(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
     }
-    if (r[25] && building)
-        _As_Min_Column(f, p->opt_as_min_column, p->as_min_column, p->as_min_column_lower);
-    if (r[26]) {
-        _Three_Forms(f, p->opt_as_vmin_wall, national, p->as_vmin_wall, " 9.6.2(1)     A╬\\s,vmin╬r = %-5.2lf               ",
-                     " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              ",
-                     " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            ");
+    if (r[NAD_EC2_RULE_AS_MIN_COLUMN] && building)
+        as_min_column(f, p->opt_as_min_column, p->as_min_column, p->as_min_column_lower);
+    if (r[NAD_EC2_RULE_AS_V_MIN_WALL]) {
+        three_forms(f, p->opt_as_vmin_wall, national, p->as_vmin_wall, " 9.6.2(1)     A╬\\s,vmin╬r = %-5.2lf               ",
+                    " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              ",
+                    " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            ");
         Print_To_File(f, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
-    if (r[4]) {
+}
+
+// Lightweight aggregate concrete (11).
+static void print_ec2_lightweight_rows(FILE *f, const NadEC2Params *p, const int *r)
+{
+    if (r[NAD_EC2_RULE_LIGHTWEIGHT_ALPHA]) {
         Print_To_File(f, " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die "
                          "Betondruckfestigkeit\n",
                       p->alpha_lcc);
@@ -436,7 +471,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                          "Betonzugfestigkeit\n",
                       p->alpha_lct);
     }
-    if (r[14]) {
+    if (r[NAD_EC2_RULE_LIGHTWEIGHT_SHEAR]) {
         Print_To_File(f, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / └╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des "
                          "Querkraftwiderstandes\n",
                       p->c_lrd_c);
@@ -452,14 +487,14 @@ void Print_NAD_EC2_Building_Table(FILE *f)
             Print_To_File(f, " 11.6.1(2)    Ã╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  ", p->nu_l_shear);
         Print_To_File(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n");
     }
-    if (r[12]) {
+    if (r[NAD_EC2_RULE_LIGHTWEIGHT_TORSION]) {
         if (p->opt_nu_l == 1)
             Print_To_File(f, "              Ã╬\\l╬r = %-5.3lf ┴╬\\1╬r                 ", p->nu_l_torsion);
         else
             Print_To_File(f, "              Ã╬\\l╬r = %5.3lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)  ", p->nu_l_torsion);
         Print_To_File(f, "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n");
     }
-    if (r[14]) {
+    if (r[NAD_EC2_RULE_LIGHTWEIGHT_SHEAR]) {
         if (p->opt_nu_1l == 1)
             Print_To_File(f, " 11.6.2(1)    Ã╬\\1l╬r = %-5.3lf ┴╬\\1╬r                ", p->nu_1l);
         else
@@ -467,7 +502,12 @@ void Print_NAD_EC2_Building_Table(FILE *f)
         Print_To_File(f, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
         Print_To_File(f, "                                                         Querkrafttragfähigkeit\n");
     }
-    if (r[5]) {
+}
+
+// Plain concrete (12).
+static void print_ec2_plain_concrete_rows(FILE *f, const NadEC2Params *p, const int *r, int national)
+{
+    if (r[NAD_EC2_RULE_PLAIN_ALPHA]) {
         Print_To_File(f, " 12.3.1(1)    Ó╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die "
                          "Betondruckfestigkeit\n",
                       p->alpha_cc_pl);
@@ -475,7 +515,7 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                          "Betonzugfestigkeit\n",
                       p->alpha_ct_pl);
     }
-    if (r[13]) {
+    if (r[NAD_EC2_RULE_PLAIN_KP]) {
         if (national != 0)
             Print_To_File(f, " 12.6.3(2)    k╬\\p╬r s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der "
                              "Bemessungsspannung\n");
@@ -485,5 +525,27 @@ void Print_NAD_EC2_Building_Table(FILE *f)
                           p->k_p);
         Print_To_File(f, "                                                         bei der Querkraftbemessung\n");
     }
+}
+
+void Print_NAD_EC2_Building_Table(FILE *f)
+{
+    const NadEC2Params *p = Get_NAD_EC2_Params();
+    if (!f || !p)
+        return;
+    Set_NAD_EC2_Rule_Flags();
+    const int *r = NadEC2RuleFlags;
+    int building = r[NAD_EC2_RULE_BUILDING];
+    int national = p->national_code;
+    Print_NAD_Table_Header(f, 4);
+    Print_NAD_Table_Body_Start(f);
+    print_ec2_partial_factor_rows(f, p, r, building);
+    print_ec2_material_rows(f, p, r, building);
+    print_ec2_cover_rows(f, p, r);
+    print_ec2_analysis_rows(f, p, r, national);
+    print_ec2_shear_rows(f, p, r, building);
+    print_ec2_fatigue_and_service_rows(f, p, r, building);
+    print_ec2_detailing_rows(f, p, r, building, national);
+    print_ec2_lightweight_rows(f, p, r);
+    print_ec2_plain_concrete_rows(f, p, r, national);
     Print_To_File(f, "#END_OF_TEXT\n");
 }

@@ -8,6 +8,12 @@
 
 int NadEC5RuleFlags[NAD_EC5_RULE_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
+void Reset_NAD_EC5_Rule_Flags(void)
+{
+    for (int &flag : NadEC5RuleFlags)
+        flag = 1;
+}
+
 void Set_NAD_EC5_Rule_Flags(void)
 {
     int *r = NadEC5RuleFlags;
@@ -22,13 +28,13 @@ void Set_NAD_EC5_Rule_Flags(void)
         for (int i = 0; i < NAD_EC5_RULE_COUNT; i++)
             r[i] = i == 7;
     } else if (n == 220 || n == 242) {
-        r[7] = 0;
-        r[8] = n == 242;
+        r[NAD_EC5_RULE_BASE_NORM] = 0;
+        r[NAD_EC5_RULE_KSHAPE] = n == 242;
     }
 }
 
 // The crack factor: head of its block, without the rows.
-static void _Crack_Factor_Head(FILE *f)
+static void crack_factor_head(FILE *f)
 {
     Print_To_File(f, "#SHOWTABLE\n0 1 2\n");
     Print_To_File(f, " Rissfaktor\n");
@@ -38,7 +44,7 @@ static void _Crack_Factor_Head(FILE *f)
 }
 
 // The crack factors of the German annex.
-static void _Crack_Factor_DE(FILE *f)
+static void crack_factor_de(FILE *f)
 {
     Print_To_File(f, " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n");
     Print_To_File(f, " k╬\\cr╬r = 0.67       für Laubholz\n");
@@ -48,27 +54,27 @@ static void _Crack_Factor_DE(FILE *f)
 
 // The crack factors of the set (solid and glued laminated timber, others);
 // lead is the text ahead of each row.
-static void _Crack_Factor_Values(FILE *f, const NadEC5Params *p, const char *lead)
+static void crack_factor_values(FILE *f, const NadEC5Params *p, const char *lead)
 {
     Print_To_File(f, "%sk╬\\cr╬r = %.2f   für Voll- und Brettschichtholz\n", lead, p->kcr_timber);
     Print_To_File(f, "%sk╬\\cr╬r = %.2f   sonst                         \n", lead, p->kcr_other);
 }
 
 // An option line: the text on or off in the format, then the line after.
-static void _Option_Line(FILE *f, const char *format, int option, const char *on, const char *off,
-                         const char *after = "\n")
+static void option_line(FILE *f, const char *format, int option, const char *on, const char *off,
+                        const char *after = "\n")
 {
     Print_To_File(f, format, option ? on : off);
     Print_To_File(f, "%s", after);
 }
 
 // The rows of EN 1995-1-1 (three-column body).
-static void _Basic_Standard(FILE *f, const NadEC5Params *p)
+static void basic_standard(FILE *f, const NadEC5Params *p)
 {
     const int *r = NadEC5RuleFlags;
     Print_NAD_Table_Body_Start(f);
-    _Option_Line(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n", p->use_na1,
-                 "Tabelle NA.1 anwenden        ", "Tabelle NA.1 nicht anwenden  ");
+    option_line(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n", p->use_na1,
+                "Tabelle NA.1 anwenden        ", "Tabelle NA.1 nicht anwenden  ");
     Print_To_File(f, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     Print_To_File(f, " Tab. 2.3     └╬\\M╬r = %.2lf                     Vollholz\n", p->gamma_M_solid);
     struct {
@@ -94,42 +100,42 @@ static void _Basic_Standard(FILE *f, const NadEC5Params *p)
         Print_To_File(f, "              └╬\\M╬r = %.2lf                     %s\n", rows[i].gamma, rows[i].material);
     if (recommended) {
         Print_To_File(f, "\n\n#END_OF_TEXT\n");
-        _Crack_Factor_Head(f);
-        _Crack_Factor_Values(f, p, " ");
+        crack_factor_head(f);
+        crack_factor_values(f, p, " ");
         Print_To_File(f, "\n#END_OF_TEXT\n");
         return;
     }
     Print_To_File(f, "\n");
-    _Option_Line(f, " 3.1.3        %s Modifikationsbeiwerte\n", p->use_na4, "Tabelle NA.4 anwenden        ",
-                 "Tabelle NA.4 nicht anwenden  ");
-    _Option_Line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n", p->use_na15,
-                 "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
-    _Option_Line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", p->use_na11, "NA.11 anwenden               ",
-                 "NA.11 nicht anwenden         ");
-    _Option_Line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", p->threaded_rods_na, "Gewindestangen nach NAD      ",
-                 "keine Gewindestangen         ");
-    _Option_Line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", p->ltb_na, "Biegedrillknicken nach NAD   ",
-                 "Biegedrillknicken nach EC 5  ");
-    _Option_Line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", p->fastener_simplified_na, "vereinfachtes Verf. nach NAD ",
-                 "Verfahren nach EC 5          ");
-    _Option_Line(f, " 9.2.4.2      %s\n", p->na20, "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln",
+    option_line(f, " 3.1.3        %s Modifikationsbeiwerte\n", p->use_na4, "Tabelle NA.4 anwenden        ",
+                "Tabelle NA.4 nicht anwenden  ");
+    option_line(f, " 8.3.2        %s f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n", p->use_na15,
+                "Tabelle NA.15 anwenden       ", "Tabelle NA.15 nicht anwenden ");
+    option_line(f, " 8.3.1.2      %s Einschlagtiefen > 4 d\n", p->use_na11, "NA.11 anwenden               ",
+                "NA.11 nicht anwenden         ");
+    option_line(f, " 8.5.3 (2)    %s Gewindestangen zulassen\n", p->threaded_rods_na, "Gewindestangen nach NAD      ",
+                "keine Gewindestangen         ");
+    option_line(f, " 6.3.3 (7)    %s Biegedrillknicknachweis\n", p->ltb_na, "Biegedrillknicken nach NAD   ",
+                "Biegedrillknicken nach EC 5  ");
+    option_line(f, " 8.2.4 (1)    %s Verbindungsmittel\n", p->fastener_simplified_na, "vereinfachtes Verf. nach NAD ",
+                "Verfahren nach EC 5          ");
+    option_line(f, " 9.2.4.2      %s\n", p->na20, "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln",
                   "Keine Abminderung der Tragf.", " (NA.20)  \n");
-    _Option_Line(f, " 9.2.4.2      %s\n", p->na21, "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%",
+    option_line(f, " 9.2.4.2      %s\n", p->na21, "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%",
                   "Keine Erhöhung der char. Tragf.", " (NA.21)  \n");
-    _Option_Line(f, " 6.1          %s\n", p->na8_1_6, "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen.",
+    option_line(f, " 6.1          %s\n", p->na8_1_6, "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen.",
                   "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.", " (NA.8.1.6)  \n");
-    _Option_Line(f, " 8.6          %s\n", p->na7, "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen",
+    option_line(f, " 8.6          %s\n", p->na7, "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen",
                   "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", " (NA.7)  \n");
     Print_To_File(f, "\n#END_OF_TEXT\n");
-    if (!r[5]) {
-        _Crack_Factor_Head(f);
-        _Crack_Factor_DE(f);
+    if (!r[NAD_EC5_RULE_KCR]) {
+        crack_factor_head(f);
+        crack_factor_de(f);
         Print_To_File(f, "\n\n#END_OF_TEXT\n");
     }
 }
 
 // The head of the kmod and kdef tables: the service classes.
-static void _Service_Class_Head(FILE *f, const char *title)
+static void service_class_head(FILE *f, const char *title)
 {
     Print_To_File(f, "#SHOWTABLE\n0 1 0\n");
     Print_To_File(f, " %s\n", title);
@@ -145,21 +151,23 @@ void Print_NAD_EC5_Table(FILE *f)
         return;
     const int *r = NadEC5RuleFlags;
     Set_NAD_EC5_Rule_Flags();
-    OLI_setFlags(f, 896);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 6.0f);
-    if (r[0] || r[1] || r[2] || r[3] || r[4] || r[5] || r[6] || r[7]) {
+    if (r[NAD_EC5_RULE_HEADING] || r[NAD_EC5_RULE_GAMMA_M] || r[NAD_EC5_RULE_KMOD] || r[NAD_EC5_RULE_KDEF]
+        || r[NAD_EC5_RULE_DEFLECTION] || r[NAD_EC5_RULE_KCR] || r[NAD_EC5_RULE_NET_DEFLECTION]
+        || r[NAD_EC5_RULE_BASE_NORM]) {
         Print_To_File(f, "#SHOWTABLE\n1 3 0\n");
         Print_To_File(f, " Ausgewählte Nachweisparameter des nationalen Anhangs\n");
         Print_To_File(f, " %s\n", Get_NAD_Print_Name());
         Print_To_File(f, " \n");
         Print_To_File(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
         Print_To_File(f, "0 0 0 0 0\n");
-        OLI_setYPositionCM(f, 1, -0.5f);
-        if (r[0])
+        OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);
+        if (r[NAD_EC5_RULE_HEADING])
             OLI_storeYPosition(f, 4);
     }
-    if (r[1]) {
+    if (r[NAD_EC5_RULE_GAMMA_M]) {
         Print_To_File(f, "#SHOWTABLE\n0 1 0\n");
         Print_To_File(f, " Materialsicherheitsbeiwerte\n");
         Print_To_File(f, "1 0 -1 -1 2\n 27 45\n");
@@ -169,27 +177,27 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, " außergewöhnlich             alle Arten         %.2f\n", p->gamma_M_accidental);
         Print_To_File(f, " Brandschutz                 alle Arten         %.2f\n", p->gamma_M_fire);
         Print_To_File(f, "#END_OF_TEXT\n");
-        if (r[0]) {
+        if (r[NAD_EC5_RULE_HEADING]) {
             OLI_restoreYPosition(f, 4);
-            OLI_setMarginsCM(f, 1, 11.0f, 0.0f);
+            OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 11.0f, 0.0f);
         }
     }
-    if (r[2]) {
+    if (r[NAD_EC5_RULE_KMOD]) {
         static const char *const rows[5] = {
             " ständig    %.2f  %.2f  %.2f\n", " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
             " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n",
         };
-        _Service_Class_Head(f, "Modifikationsbeiwerte");
+        service_class_head(f, "Modifikationsbeiwerte");
         for (int k = 0; k < 5; k++)
             Print_To_File(f, rows[k], p->k_mod[k][0], p->k_mod[k][1], p->k_mod[k][2]);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
-    if (r[3]) {
-        _Service_Class_Head(f, "Verformungsbeiwerte");
+    if (r[NAD_EC5_RULE_KDEF]) {
+        service_class_head(f, "Verformungsbeiwerte");
         Print_To_File(f, " k╬\\def╬r =     %.2f  %.2f  %.2f\n", p->k_def[0], p->k_def[1], p->k_def[2]);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
-    if (r[4]) {
+    if (r[NAD_EC5_RULE_DEFLECTION]) {
         const double(*w)[2] = p->deflection_limit;
         Print_To_File(f, "#SHOWTABLE\n0 1 1\n");
         Print_To_File(f, " Verformungsgrenzwerte\n");
@@ -200,26 +208,26 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n", w[1][0], w[1][1]);
         Print_To_File(f, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n", w[2][0], w[2][1]);
         Print_To_File(f, "#END_OF_TEXT\n");
-        if (r[0]) {
-            OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-            OLI_setYPositionCM(f, 1, -6.2f);
+        if (r[NAD_EC5_RULE_HEADING]) {
+            OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
+            OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -6.2f);
         }
     }
-    if (r[5]) {
-        _Crack_Factor_Head(f);
+    if (r[NAD_EC5_RULE_KCR]) {
+        crack_factor_head(f);
         if (p->kcr_option == 1)
-            _Crack_Factor_Values(f, p, "");
+            crack_factor_values(f, p, "");
         else
-            _Crack_Factor_DE(f);
+            crack_factor_de(f);
         Print_To_File(f, "#END_OF_TEXT\n");
     }
-    if (r[8]) {
+    if (r[NAD_EC5_RULE_KSHAPE]) {
         Print_To_File(f, "#SHOWTABLE\n0 2 0\n");
         Print_To_File(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
         Print_To_File(f, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n", p->k_shape_factor, p->k_shape_max);
         Print_To_File(f, "0 0 0 0 0\n");
     }
-    if (r[6]) {
+    if (r[NAD_EC5_RULE_NET_DEFLECTION]) {
         Print_To_File(f, "#SHOWTABLE\n0 3 1\n");
         Print_To_File(f, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
         Print_To_File(f, " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n");
@@ -232,13 +240,13 @@ void Print_NAD_EC5_Table(FILE *f)
         }
         Print_To_File(f, "0 0 0 0 0\n");
     }
-    if (r[0]) {
+    if (r[NAD_EC5_RULE_HEADING]) {
         Print_To_File(f, "#SHOWTABLE\n0 2 0\n");
         Print_To_File(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
                          "Brettschichtholz):\n");
         Print_To_File(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", p->ltb_factor);
         Print_To_File(f, "0 0 0 0 0\n");
     }
-    if (r[7])
-        _Basic_Standard(f, p);
+    if (r[NAD_EC5_RULE_BASE_NORM])
+        basic_standard(f, p);
 }

@@ -9,14 +9,22 @@
 int NadEC6RuleFlags[NAD_EC6_RULE_COUNT];
 int NadEC9RuleFlags[NAD_EC9_RULE_COUNT];
 
+void Reset_NAD_EC69_Rule_Flags(void)
+{
+    for (int &flag : NadEC6RuleFlags)
+        flag = 0;
+    for (int &flag : NadEC9RuleFlags)
+        flag = 0;
+}
+
 void Set_NAD_EC6_Rule_Flags(void)
 {
     int *r = NadEC6RuleFlags;
     if (Set_Rule_Flags_From_Words(6, r, NAD_EC6_RULE_COUNT))
         return;
     int n = Get_App_Number();
-    r[0] = 1;
-    r[1] = n == 100 || n == 94;
+    r[NAD_EC6_RULE_FACTORS] = 1;
+    r[NAD_EC6_RULE_ACCIDENTAL] = n == 100 || n == 94;
 }
 
 void Set_NAD_EC9_Rule_Flags(void)
@@ -35,20 +43,20 @@ void Print_NAD_EC6_Table(FILE *f)
         return;
     const int *r = NadEC6RuleFlags;
     Set_NAD_EC6_Rule_Flags();
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
     OLI_reserveSpaceCM(f, 6.0f);
     Print_NAD_Heading_Text(f, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Print_NAD_Norm_Block(f, 22);
-    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    OLI_setMarginsCM(f, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     Print_NAD_Table_Body_Start(f);
-    if (r[0]) {
+    if (r[NAD_EC6_RULE_FACTORS]) {
         const double *g = p->gamma_M_masonry;
         Print_To_File(f, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
         Print_To_File(f, "                                            im Grenzzustand der Tragfähigkeit für die\n");
         Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende "
                          "Bemessungssituation\n",
                       g[0]);
-        if (r[1]) {
+        if (r[NAD_EC6_RULE_ACCIDENTAL]) {
             Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
                           g[1]);
             Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n", g[2]);
@@ -66,20 +74,20 @@ void Print_NAD_EC9_Table(FILE *f)
         return;
     const int *r = NadEC9RuleFlags;
     Set_NAD_EC9_Rule_Flags();
-    OLI_setFlags(f, 896);
+    OLI_setFlags(f, OLI_FLAGS_TEXT);
     OLI_reserveSpaceCM(f, 6.0f);
     Print_NAD_Norm_Block(f, 29);
     Print_NAD_Table_Body_Start(f);
-    if (r[0]) {
+    if (r[NAD_EC9_RULE_FACTORS]) {
         Print_To_File(f, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
         Print_NAD_Factor_Row(f, "M0", p->gamma_M0, "Querschnittsversagen");
         Print_NAD_Factor_Row(f, "M1", p->gamma_M1, "Stabilitätsversagen");
-        if (r[1])
+        if (r[NAD_EC9_RULE_GAMMA_M2])
             Print_NAD_Factor_Row(f, "M2", p->gamma_M2, "Bruchversagen infolge Zug");
     }
     Print_To_File(f, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
     Print_To_File(f, "              %-7.7s = %-5.2lf               %-40s\n", "C", p->c_constant, "Konstante, ANMERKUNG 2");
-    if (r[0] && r[2]) {
+    if (r[NAD_EC9_RULE_FACTORS] && r[NAD_EC9_RULE_JOINTS]) {
         Print_To_File(f, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
         Print_NAD_Factor_Row(f, "Mp", p->gamma_Mp, "Bolzenverbindungen");
         Print_NAD_Factor_Row(f, "Mw", p->gamma_Mw, "Schweißverbindungen");

@@ -12,6 +12,12 @@ void Set_Norm_Name_Variant(int variant) { norm_name_variant = variant; }
 
 int Get_Norm_Name_Variant(void) { return norm_name_variant; }
 
+void Reset_NAD_Section_State(void)
+{
+    nad_verbose = 0;
+    norm_name_variant = 1;
+}
+
 int Find_NAD_Section(FILE *f, const char *title, const char *stop_keyword, int *version)
 {
     if (!f || !title)

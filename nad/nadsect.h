@@ -22,4 +22,6 @@ int Find_NAD_Section(FILE *f, const char *title, const char *stop_keyword, int *
 // Selects the older edition texts of the German concrete standards (1 at
 // program start).
 void Set_Norm_Name_Variant(int variant);
+// The start of a run: not verbose, norm-name variant 1.
+void Reset_NAD_Section_State(void);
 int Get_Norm_Name_Variant(void);

@@ -19,7 +19,8 @@
 #include "vyrlib/vyrtext.h"
 
 // The set in force. Its header is -1 until a set is loaded.
-static NadParamSet nad_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+static const NadParamSet unloaded_set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+static NadParamSet nad_set = unloaded_set;
 
 // The EC1 table definitions of the set in force are read at its first reset.
 static int ec1_defs_pending = 1;
@@ -45,7 +46,10 @@ static int nad_values_of_choice = 1;
 
 static NadSelectionDialogFct nad_selection_dialog = nullptr;
 
-static void _Set_Header(NadParamSet *set, int flag_index, int national_code, const char *name)
+// The built-in set's file last noted as missing.
+static char noted_missing[1024];
+
+static void set_header(NadParamSet *set, int flag_index, int national_code, const char *name)
 {
     set->flag_index = flag_index;
     set->user_set = 0;
@@ -57,7 +61,7 @@ void Reset_NAD_Set(NadParamSet *set)
 {
     if (!set)
         return;
-    _Set_Header(set, 19, 0, "EC-Standard");
+    set_header(set, 19, 0, "EC-Standard");
     Init_NAD_EC1(&set->ec1);
     Init_NAD_Set_Parts(set);
 }
@@ -78,43 +82,45 @@ void Init_NAD_Set_DE(NadParamSet *set)
 {
     if (!set)
         return;
-    _Set_Header(set, 18, 1, NAD_NAME_GERMAN);
+    set_header(set, 18, 1, NAD_NAME_GERMAN);
     Init_NAD_EC0(&set->ec0);
     Init_NAD_EC1(&set->ec1);
-    Read_NAD_EC1_By_Name(0, NAD_NAME_GERMAN, &set->ec1);
+    (void)Read_NAD_EC1_By_Name(0, NAD_NAME_GERMAN, &set->ec1);   // without an entry the EC1 values stay
     Set_NAD_EC1_Code(&set->ec1, 1);
     // The program's own German values, whatever the German set's file holds.
     Init_NAD_EC2(&set->ec2);
     Set_NAD_EC2_German_Bridge_Values(&set->ec2);
     Set_NAD_EC2_Code(&set->ec2, 1);
-    Check_NAD_EC2_Options(&set->ec2, 0);
+    (void)Check_NAD_EC2_Options(&set->ec2, 0);   // the German high-strength factors; the own values are in range
     Init_NAD_EC3_DE(&set->ec3);
     Init_NAD_EC5_DE(&set->ec5);
     Init_NAD_EC6_DE(&set->ec6);
     Init_NAD_EC9_DE(&set->ec9);
 }
 
-static void _Read_EC1_Defs_Once(void)
+static void read_ec1_defs_once(void)
 {
+    // A missing or damaged definition file leaves the EC1 record as it was
+    // (without tables); there is nothing else to do about it here.
     if (ec1_defs_pending)
-        Read_NAD_EC1_Table_Defs(&nad_set.ec1);
+        (void)Read_NAD_EC1_Table_Defs(&nad_set.ec1);
     ec1_defs_pending = 0;
 }
 
 // Resets the set in force, reading the EC1 table definitions the first time.
-static void _Reset_In_Force(void)
+static void reset_in_force(void)
 {
-    _Read_EC1_Defs_Once();
+    read_ec1_defs_once();
     Reset_NAD_Set(&nad_set);
 }
 
-static void _Choose_Name(const char *name)
+static void choose_name(const char *name)
 {
     std::snprintf(nad_active_name, sizeof nad_active_name, "%s", name);
     nad_name_chosen = 1;
 }
 
-static void _Add_Entry(const char *name, int flag_index, int file_number)
+static void add_entry(const char *name, int flag_index, int file_number)
 {
     if (nad_list.count >= NAD_SET_LIST_SIZE)
         return;
@@ -124,17 +130,17 @@ static void _Add_Entry(const char *name, int flag_index, int file_number)
     nad_list.file_numbers[i] = file_number;
 }
 
-static void _Built_In_Entries(void)
+static void built_in_entries(void)
 {
     nad_list.count = 0;
-    _Add_Entry(NAD_NAME_RECOMMENDED, 19, 0);
-    _Add_Entry(NAD_NAME_GERMAN, 18, 0);
+    add_entry(NAD_NAME_RECOMMENDED, 19, 0);
+    add_entry(NAD_NAME_GERMAN, 18, 0);
 }
 
 const char *Read_NAD_Set_List(void)
 {
     Safeguard_Proper_Version();
-    _Built_In_Entries();
+    built_in_entries();
     if (!VYRGetEnv("DRAM"))
         return nullptr;
     // The user sets are numbered without gaps: the first missing number ends
@@ -149,14 +155,16 @@ const char *Read_NAD_Set_List(void)
         char line[200];
         int flag = 0;
         char name[100];
-        Nad_Read_Line(f, line, sizeof line);
-        Nad_Scan_Int(f, &flag);
-        Read_Quoted_String(f, name);
-        _Add_Entry(name, flag, n);
+        // The list shows what the header holds: a header cut short gives an
+        // entry with flag 0 or an empty name.
+        (void)Nad_Read_Line(f, line, sizeof line);
+        (void)Nad_Scan_Int(f, &flag);
+        (void)Read_Quoted_String(f, name);
+        add_entry(name, flag, n);
         std::fclose(f);
     }
     if (!nad_name_chosen)
-        _Choose_Name(NAD_NAME_GERMAN);
+        choose_name(NAD_NAME_GERMAN);
     return nad_active_name;
 }
 
@@ -179,7 +187,7 @@ int Get_NAD_Set_File_Number(int index)
 
 // Reports that the chosen set's file could not be read and which values are
 // in force instead: a message box, in refresh mode a line on standard output.
-static void _Report_Unreadable(const char *path, const char *in_force)
+static void report_unreadable(const char *path, const char *in_force)
 {
     if (Host_Get_Refresh_Mode()) {
         std::printf("NAD: %s nicht lesbar, %s in Kraft\n", path, in_force);
@@ -196,26 +204,25 @@ static void _Report_Unreadable(const char *path, const char *in_force)
 
 // The built-in set's file could not be read: its values are built into the
 // program. Said once per file on standard output.
-static void _Note_Built_In_Missing(const char *path)
+static void note_built_in_missing(const char *path)
 {
-    static char noted[1024];
-    if (std::strcmp(noted, path) == 0)
+    if (std::strcmp(noted_missing, path) == 0)
         return;
-    std::snprintf(noted, sizeof noted, "%s", path);
+    std::snprintf(noted_missing, sizeof noted_missing, "%s", path);
     std::printf("NAD: %s nicht lesbar, eingebaute Werte in Kraft\n", path);
 }
 
-int Read_Active_NAD_Set(void)
+ReadResult Read_Active_NAD_Set(void)
 {
     if (nad_list.count < 2)
-        _Built_In_Entries();
+        built_in_entries();
     int index = -1;
     if (nad_name_chosen)
         for (int i = 0; i < nad_list.count && index < 0; i++)
             if (std::strcmp(nad_list.names[i], nad_active_name) == 0)
                 index = i;
     if (index < 0) {
-        _Choose_Name(NAD_NAME_GERMAN);
+        choose_name(NAD_NAME_GERMAN);
         index = 1;
     }
     nad_active_flag_index = nad_list.flag_indexes[index];
@@ -223,8 +230,8 @@ int Read_Active_NAD_Set(void)
     const char *file_name = file_number != 0 ? nullptr : index == 0 ? "Standard" : "Deutschland";
     if (nad_verbose)
         std::printf("\nSET: Preparing %s ...\n", nad_active_name);
-    _Reset_In_Force();
-    int read = Read_NAD_Set_File(file_number, file_name, &nad_set);
+    reset_in_force();
+    const ReadResult read = Read_NAD_Set_File(file_number, file_name, &nad_set);
     nad_values_of_choice = 1;
     if (!read) {
         char path[1024];
@@ -235,12 +242,12 @@ int Read_Active_NAD_Set(void)
             // force stay those of the chosen name.
             if (index != 0) {
                 Init_NAD_Set_DE(&nad_set);
-                Check_NAD_EC2_Options(&nad_set.ec2, 0);
+                (void)Check_NAD_EC2_Options(&nad_set.ec2, 0);   // as Init_NAD_Set_DE
             }
-            _Note_Built_In_Missing(path);
+            note_built_in_missing(path);
         } else {
             nad_values_of_choice = 0;
-            _Report_Unreadable(path, NAD_NAME_RECOMMENDED);
+            report_unreadable(path, NAD_NAME_RECOMMENDED);
         }
     }
     return read;
@@ -250,13 +257,15 @@ int Set_NAD_By_Name(const char *name)
 {
     Read_NAD_Set_List();
     if (!name || !name[0] || std::strcmp(name, "lokale Definitionen") == 0) {
-        _Choose_Name(NAD_NAME_GERMAN);
+        choose_name(NAD_NAME_GERMAN);
         return Read_Active_NAD_Set();
     }
     char requested[100];
     std::snprintf(requested, sizeof requested, "%s", name);
-    _Choose_Name(requested);
-    Read_Active_NAD_Set();
+    choose_name(requested);
+    // A set whose file cannot be read is in force with its fallback values and
+    // reported by the reader; what counts here is which name is in force.
+    (void)Read_Active_NAD_Set();
     if (std::strcmp(nad_active_name, requested) == 0)
         return 0;
     if (nad_verbose)
@@ -267,29 +276,29 @@ int Set_NAD_By_Name(const char *name)
 }
 
 // Makes sure a set is chosen and loaded.
-static void _Choose_If_None(void)
+static void choose_if_none(void)
 {
     if (!nad_name_chosen) {
         Read_NAD_Set_List();
-        _Choose_Name(NAD_NAME_GERMAN);
-        Read_Active_NAD_Set();
+        choose_name(NAD_NAME_GERMAN);
+        (void)Read_Active_NAD_Set();   // an unreadable file is reported by the reader; its fallback is in force
     }
 }
 
-static void _Preamble(void)
+static void preamble(void)
 {
     Read_App_Registry();
-    _Choose_If_None();
+    choose_if_none();
 }
 
 // The part getters also reset a set whose header says that none is loaded.
-static NadParamSet *_Set_In_Force(void)
+static NadParamSet *set_in_force(void)
 {
-    _Preamble();
+    preamble();
     if (nad_set.flag_index < 0) {
         // A set file with a negative flag row: its values give way to the
         // recommended values, and the print list names those.
-        _Reset_In_Force();
+        reset_in_force();
         if (std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) != 0)
             nad_values_of_choice = 0;
     }
@@ -298,13 +307,13 @@ static NadParamSet *_Set_In_Force(void)
 
 const char *Get_NAD_Name(void)
 {
-    _Preamble();
+    preamble();
     return nad_active_name;
 }
 
 const char *Get_NAD_Print_Name(void)
 {
-    _Preamble();
+    preamble();
     return nad_values_of_choice ? nad_active_name : NAD_NAME_RECOMMENDED;
 }
 
@@ -320,55 +329,55 @@ const char *Get_NAD_Display_Name(void)
 
 int Get_NAD_Flag_Index(void)
 {
-    _Preamble();
+    preamble();
     return nad_active_flag_index;
 }
 
-int Get_NAD_National_Code(void) { return _Set_In_Force()->national_code; }
+int Get_NAD_National_Code(void) { return set_in_force()->national_code; }
 
-NadEC0Params *Get_NAD_EC0_Params(void) { return &_Set_In_Force()->ec0; }
-NadEC1Tables *Get_NAD_EC1_Tables(void) { return &_Set_In_Force()->ec1; }
-NadEC2Params *Get_NAD_EC2_Params(void) { return &_Set_In_Force()->ec2; }
-NadEC3Params *Get_NAD_EC3_Params(void) { return &_Set_In_Force()->ec3; }
-NadEC5Params *Get_NAD_EC5_Params(void) { return &_Set_In_Force()->ec5; }
-NadEC6Params *Get_NAD_EC6_Params(void) { return &_Set_In_Force()->ec6; }
-NadEC9Params *Get_NAD_EC9_Params(void) { return &_Set_In_Force()->ec9; }
+NadEC0Params *Get_NAD_EC0_Params(void) { return &set_in_force()->ec0; }
+NadEC1Tables *Get_NAD_EC1_Tables(void) { return &set_in_force()->ec1; }
+NadEC2Params *Get_NAD_EC2_Params(void) { return &set_in_force()->ec2; }
+NadEC3Params *Get_NAD_EC3_Params(void) { return &set_in_force()->ec3; }
+NadEC5Params *Get_NAD_EC5_Params(void) { return &set_in_force()->ec5; }
+NadEC6Params *Get_NAD_EC6_Params(void) { return &set_in_force()->ec6; }
+NadEC9Params *Get_NAD_EC9_Params(void) { return &set_in_force()->ec9; }
 
 void Read_NAD_Name_Key(FILE *f)
 {
     char name[100] = "";
     if (f && Find_Keyword_and_Int("ACTIV_NADNAME", f, nullptr))
-        Read_Quoted_String(f, name);
+        (void)Read_Quoted_String(f, name);   // no name: the default set below
     if (name[0]) {
         Set_NAD_By_Name(name);
         return;
     }
     Read_NAD_Set_List();
-    _Choose_Name(NAD_NAME_GERMAN);
-    Read_Active_NAD_Set();
+    choose_name(NAD_NAME_GERMAN);
+    (void)Read_Active_NAD_Set();   // an unreadable file is reported by the reader; its fallback is in force
 }
 
 void Write_NAD_Name_Key(FILE *f)
 {
-    _Choose_If_None();
+    choose_if_none();
     if (f)
         std::fprintf(f, "\n\nACTIV_NADNAME\n«%s»\n", nad_active_name);
 }
 
-int Write_Active_NAD_File(const char *base)
+WriteResult Write_Active_NAD_File(const char *base)
 {
-    _Choose_If_None();
+    choose_if_none();
     char path[1024];
     if (!base || std::snprintf(path, sizeof path, "%s_EC2.NAD", base) >= (int)sizeof path)
-        return 0;
+        return WRITE_FAILED;
     NadReplace r;
     FILE *f = Nad_Replace_Open(&r, path);
     if (!f)
-        return 0;
+        return WRITE_FAILED;
     return Nad_Replace_Commit(&r, Write_NAD_File(f, &nad_set));
 }
 
-int Read_NAD_EC1_DIN_1055(void)
+ReadResult Read_NAD_EC1_DIN_1055(void)
 {
     return Read_NAD_EC1_By_Name(0, "DIN 1055-(4+5)", Get_NAD_EC1_Tables());
 }
@@ -424,4 +433,15 @@ void Unload_NAD_Set(void)
     nad_name_chosen = 0;
     nad_active_flag_index = -1;
     nad_values_of_choice = 1;
+}
+
+void Reset_NAD_Set_State(void)
+{
+    Unload_NAD_Set();
+    Free_NAD_EC1_Tables(&nad_set.ec1);
+    nad_set = unloaded_set;
+    std::memset(&nad_list, 0, sizeof nad_list);
+    ec1_defs_pending = 1;
+    nad_selection_dialog = nullptr;
+    noted_missing[0] = '\0';
 }

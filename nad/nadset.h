@@ -67,7 +67,7 @@ int Get_NAD_Set_File_Number(int index);
 // force; when a user set's file cannot be read, the recommended values are in
 // force, the print list names them as such and the missing file is reported
 // (a message box, in refresh mode a line on standard output).
-int Read_Active_NAD_Set(void);
+[[nodiscard]] ReadResult Read_Active_NAD_Set(void);
 
 // Chooses a set by name and brings it into force. No name, an empty name and
 // the name of a set stored in an old input file ("lokale Definitionen") choose
@@ -109,11 +109,11 @@ void Write_NAD_Name_Key(FILE *f);
 
 // Writes the set in force as base + "_EC2.NAD" (through a temporary file);
 // 1 when written, 0 when the file cannot be written.
-int Write_Active_NAD_File(const char *base);
+[[nodiscard]] WriteResult Write_Active_NAD_File(const char *base);
 
 // Loads the EC1 values of the built-in entry "DIN 1055-(4+5)" into the set in
 // force; 1 when an entry was read.
-int Read_NAD_EC1_DIN_1055(void);
+[[nodiscard]] ReadResult Read_NAD_EC1_DIN_1055(void);
 
 // Entry points of the application shell: start-up hook (does nothing with
 // the value the shell passes), the toolbar's selection dialog, the key writer
@@ -147,3 +147,7 @@ void Set_NAD_Selection_Dialog(NadSelectionDialogFct fct);
 // Back to the state of program start: no set chosen, none loaded, an empty
 // list (the next getter loads "Deutschland" again).
 void Unload_NAD_Set(void);
+// Unload_NAD_Set and more: the values of the set cleared, the EC1 table
+// definitions read again at the next reset, no selection dialog, and the
+// missing built-in file noted again.
+void Reset_NAD_Set_State(void);

@@ -7,10 +7,15 @@
 // Centre of the sheet, kept between calls; the screen centre the first time.
 static int warn_cx = -1, warn_cy = -1;
 
+void Reset_NAD_Warning_Position(void)
+{
+    warn_cx = warn_cy = -1;
+}
+
 // Codes of the sheet's elements.
 enum { WARN_CODE_AREA = 1, WARN_CODE_OK = 2, WARN_CODE_SELECT = 3 };
 
-static void _Draw_Content(int x0, int y0, const char *requested, const char *in_force)
+static void draw_content(int x0, int y0, const char *requested, const char *in_force)
 {
     static const struct {
         int y;
@@ -62,7 +67,7 @@ int Show_NAD_Name_Warning(const char *requested, const char *in_force)
     Set_Windows_OK_Button(WARN_CODE_OK);
     Activate_Prop_Sheet();
     pxBuff(buffering);
-    _Draw_Content(x1 + 10, y1 + 40, requested, in_force);
+    draw_content(x1 + 10, y1 + 40, requested, in_force);
 
     // Events over the content area (code 1) change nothing; the button ends
     // the sheet and asks for the selection dialog, OK ends it.

@@ -1,8 +1,9 @@
 // Numeric helpers, bolt-group eccentricity and epsilon.
 #include "stahl_ec3/numeric.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <climits>
 #include <cmath>
@@ -21,11 +22,11 @@ int Round_To_Int(double x)
 
 double Snap_Unit_Value(double x)
 {
-    if (fabs(x) < 0.001)
+    if (fabs(x) < TOL_PRESENT)
         return 0.0;
-    if (fabs(x - 1.0) < 0.001)
+    if (fabs(x - 1.0) < TOL_PRESENT)
         return 1.0;
-    if (fabs(x + 1.0) < 0.001)
+    if (fabs(x + 1.0) < TOL_PRESENT)
         return -1.0;
     return x;
 }
@@ -73,8 +74,8 @@ void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const d
         *ip = s_y + s_z;
 }
 
-static void _Print_Group_Head(FILE *file, bool factors, double yc, double zc, double a, double ip, double vy,
-                              double vz, double m)
+static void print_group_head(FILE *file, bool factors, double yc, double zc, double a, double ip, double vy,
+                             double vz, double m)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     Print_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, yc, zc);
@@ -99,8 +100,8 @@ static void _Print_Group_Head(FILE *file, bool factors, double yc, double zc, do
                        p, dot, dot);
 }
 
-static void _Print_Bolt_Line(FILE *file, int k, double dy, double dz, double vy, double vz, double m, double ty,
-                             double tz, double t)
+static void print_bolt_line(FILE *file, int k, double dy, double dz, double vy, double vz, double m, double ty,
+                            double tz, double t)
 {
     Print_OLI_Text(file, "%s%s %d: ╬t", OLI_Line_Prefix, "Punkt", k);
     Print_OLI_Text(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", k, dy, k, dz);
@@ -174,7 +175,7 @@ double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const d
 
     if (file) {
         if (mode == BOLT_GROUP_POLAR && level > 0)
-            _Print_Group_Head(file, f != nullptr, yc, zc, a, ip, vy, vz, m);
+            print_group_head(file, f != nullptr, yc, zc, a, ip, vy, vz, m);
         if (index < 0) {
             if (t > 0.001)
                 Print_OLI_Text(file,
@@ -184,7 +185,7 @@ double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const d
                 Print_OLI_Text(file, "%sMaximale Beanspruchung nicht ermittelbar %s\n", OLI_Line_Prefix,
                                Get_OLI_Alert());
         } else {
-            _Print_Bolt_Line(file, index + 1, y[index] - yc, z[index] - zc, vy, vz, m, t_y, t_z, t);
+            print_bolt_line(file, index + 1, y[index] - yc, z[index] - zc, vy, vz, m, t_y, t_z, t);
         }
         if (not_taken) {
             char note[300];

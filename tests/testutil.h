@@ -1,13 +1,28 @@
-// Helpers shared by the test programs of several folders: temporary folders,
-// environment variables for the life of a test, and text in stdio streams.
+// Helpers shared by the test programs of all folders: temporary folders,
+// environment variables for the life of a test, text written to stdio streams
+// and through the stdio table, fixture files and golden files.
+//
+// Every test starts from the state of a fresh run: the main of the test
+// programs (tests/testmain.cpp) calls Reset_All_State before each test, so a
+// fixture sets up only what its tests need beyond that.
 #pragma once
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/hostenv.h"
+#include "vyrlib/vyrstdio.h"
 
 namespace testutil {
 
@@ -65,6 +80,18 @@ struct EnvGuard {
     EnvGuard &operator=(const EnvGuard &) = delete;
 };
 
+// --- text in and out of stdio streams ---
+
+// The lines of a text without their line ends.
+inline std::vector<std::string> Lines_Of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // A temporary stream holding the bytes, positioned at its start; none when
 // no temporary file could be made.
 inline FILE *Stream_Of(const std::string &bytes)
@@ -87,21 +114,163 @@ inline std::string Rest_Of(FILE *f)
     return s;
 }
 
-// What a writer writes into a fresh stream, as a string.
-inline std::string Written(const std::function<void(FILE *)> &write)
+// Everything a stream holds from its start, whatever its position; the
+// position is left where it was.
+inline std::string Stream_Text(FILE *f)
 {
-    FILE *f = std::tmpfile();
     if (!f)
         return "";
-    write(f);
-    std::string s;
-    long n = std::ftell(f);
+    std::fflush(f);
+    long at = std::ftell(f);
     std::rewind(f);
-    s.resize(n > 0 ? (size_t)n : 0);
-    if (n > 0 && std::fread(s.data(), 1, (size_t)n, f) != (size_t)n)
-        s.clear();
-    std::fclose(f);
+    std::string s = Rest_Of(f);
+    std::clearerr(f);
+    std::fseek(f, at < 0 ? 0 : at, SEEK_SET);
     return s;
 }
 
+// A temporary stream that collects what writers put into it. The stream is
+// the capture's own: it is closed at the end, never by the code under test.
+struct Capture {
+    FILE *f = std::tmpfile();
+    Capture() = default;
+    Capture(const Capture &) = delete;
+    Capture &operator=(const Capture &) = delete;
+    ~Capture()
+    {
+        if (f)
+            std::fclose(f);
+    }
+    // Everything written so far; the stream stays open for more.
+    std::string text() { return Stream_Text(f); }
+    // Forgets what was written so far.
+    void clear()
+    {
+        std::fflush(f);
+        if (ftruncate(fileno(f), 0) == 0)
+            std::rewind(f);
+    }
+};
+
+// What a writer writes into a fresh stream, as a string.
+inline std::string Written(const std::function<void(FILE *)> &write)
+{
+    Capture c;
+    if (!c.f)
+        return "";
+    write(c.f);
+    return c.text();
+}
+
+// For its life, the host holds a copy of the program's stdio table whose
+// fprintf is tapped: every call is counted and its text collected, and still
+// goes to its stream. The table the host held before comes back at the end.
+struct StdioTap {
+    static inline int calls = 0;
+    static inline std::string text;
+    StdioFctTable table;
+    const StdioFctTable *before;
+    StdioTap() : table(*Get_Stdio_Table()), before(VYR_STDIO_FCT)
+    {
+        calls = 0;
+        text.clear();
+        table.fct_fprintf = Tapped_Fprintf;
+        VYRSetStdioFctPtr(&table);
+    }
+    ~StdioTap() { VYRSetStdioFctPtr(before); }
+    StdioTap(const StdioTap &) = delete;
+    StdioTap &operator=(const StdioTap &) = delete;
+    // Ends the tap before the end of its life.
+    void release() { VYRSetStdioFctPtr(before); }
+
+private:
+    __attribute__((format(printf, 2, 3))) static int Tapped_Fprintf(FILE *fp, const char *format, ...)
+    {
+        ++calls;
+        va_list ap, again;
+        va_start(ap, format);
+        va_copy(again, ap);
+        int n = std::vsnprintf(nullptr, 0, format, again);
+        va_end(again);
+        if (n > 0) {
+            std::string s((size_t)n + 1, '\0');
+            std::vsnprintf(s.data(), s.size(), format, ap);
+            s.resize((size_t)n);
+            text += s;
+            n = (int)std::fwrite(s.data(), 1, s.size(), fp) == n ? n : -1;
+        }
+        va_end(ap);
+        return n;
+    }
+};
+
+// --- fixture and golden files under tests/fixtures ---
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string File_Text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The path of a fixture, named relative to tests/fixtures ("nad/ec0_v3.txt").
+inline std::string Fixture_Path(const std::string &name)
+{
+    return std::string(STAHL_FIXTURES) + "/" + name;
+}
+
+// The bytes of a fixture; a missing one fails the test.
+inline std::string Fixture_Text(const std::string &name)
+{
+    std::string path = Fixture_Path(name);
+    if (!std::filesystem::exists(path))
+        ADD_FAILURE() << "missing fixture " << path;
+    return File_Text(path);
+}
+
+// A fixture opened for reading ("r"), or none.
+inline FILE *Open_Fixture(const std::string &name)
+{
+    return std::fopen(Fixture_Path(name).c_str(), "r");
+}
+
+// The switch for golden files: STAHL_UPDATE_GOLDEN=1 in the environment.
+inline bool Updating_Golden_Files()
+{
+    const char *v = std::getenv("STAHL_UPDATE_GOLDEN");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+// The expected output held in the golden file name (relative to
+// tests/fixtures). While the switch is on, the file is written with actual
+// first (a reviewed update of the expectation) and actual is returned.
+inline std::string Golden(const std::string &name, const std::string &actual)
+{
+    if (!Updating_Golden_Files())
+        return Fixture_Text(name);
+    std::string path = Fixture_Path(name), part = path + ".new";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << actual;
+        if (!out.flush())
+            ADD_FAILURE() << "cannot write golden file " << part;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    if (ec)
+        ADD_FAILURE() << "cannot write golden file " << path << ": " << ec.message();
+    return actual;
+}
+
 } // namespace testutil
+
+// The output equals the golden file name under tests/fixtures (see Golden).
+#define EXPECT_GOLDEN(name, actual)                                                                           \
+    do {                                                                                                      \
+        const std::string golden_actual_ = (actual);                                                          \
+        EXPECT_EQ(golden_actual_, ::testutil::Golden(name, golden_actual_))                                   \
+            << "golden file tests/fixtures/" << (name) << " (STAHL_UPDATE_GOLDEN=1 rewrites it)";             \
+    } while (0)

@@ -307,6 +307,157 @@ void Fill_Tee(Profile *p, const Row &row, const ProfilShape &shape, double A, do
     p->letter = 'T';
 }
 
+// Rolled I and H sections: every value from the table.
+void i_beam_profile(Profile *p, const Row &row, double h, double b, double tw, double tf)
+{
+    const std::string &s = row.series;
+    double A = Need(row, AREA), Iy = Need(row, IY), Iz = Need(row, IZ);
+    Fill_Common(p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+    p->v[PV_E_Z] = (float)(h / 20);
+    p->v[PV_E_Y] = (float)(b / 20);
+    double Wy = Need(row, WELY), Wz = Need(row, WELZ);
+    Fill_Axes(p, A, Iy, Iz, Wy, Wy, Wz, Wz, Need(row, WPLY), Need(row, WPLZ), Need(row, IT),
+              Given_Or(row, IW, Calc_I_Section_Warping(h, b, tf) / 1e6));
+    p->v[PV_R] = (float)(Need(row, R1) / 10);
+    p->v[PV_R2] = (float)(Given_Or(row, R2, 0) / 10);
+    p->letter = 'D';
+    const char *const kinds[] = {"IPE", "IPEA", "IPEO", "HEA", "HEAA", "HEB", "HEM", "IPN"};
+    for (int i = 0; i < 8; i++)
+        if (s == kinds[i])
+            p->series_code = i + 1;
+    if (s.compare(0, 2, "HE") == 0) {
+        std::string suffix = s.substr(2);
+        p->names.push_back("HE" + row.size + suffix);
+        p->db_name = "HE " + row.size + " " + suffix;
+    } else {
+        p->names.push_back(s + row.size);
+        p->db_name = s + " " + row.size;
+    }
+    if (s == "IPN") {
+        p->names.push_back("I" + row.size);
+        p->flange_slope = 14;
+    }
+}
+
+// Channels: the centroid from I_z and W_z, the rest from the table.
+void channel_profile(Profile *p, const Row &row, double h, double b, double tw, double tf)
+{
+    double A = Need(row, AREA), Iy = Need(row, IY), Iz = Need(row, IZ);
+    double Wy = Need(row, WELY), Wz = Need(row, WELZ);
+    double ey = b / 10 - Iz / Wz;
+    if (!(ey > 0 && ey < b / 20))
+        Fail(&row, "centroid outside the web half");
+    Fill_Common(p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+    p->v[PV_E_Z] = (float)(h / 20);
+    p->v[PV_E_Y] = (float)ey;
+    Fill_Axes(p, A, Iy, Iz, Wy, Wy, Wz, Iz / ey, Need(row, WPLY), Need(row, WPLZ), Need(row, IT),
+              Given_Or(row, IW, Calc_Channel_Warping(h, b, tw, tf) / 1e6));
+    p->v[PV_R] = (float)(Need(row, R1) / 10);
+    p->v[PV_R2] = (float)(Given_Or(row, R2, 0) / 10);
+    p->letter = 'U';
+    p->series_code = 15;
+    p->flange_slope = 8;
+    p->names.push_back("U" + row.size);
+    p->names.push_back("UPN" + row.size);
+    p->db_name = "UPN " + row.size;
+}
+
+// Angles: principal axes and extreme fibres from the outline, the given
+// values where the table has them.
+void angle_profile(Profile *p, const Row &row, const std::vector<std::string> &parts, double h, double b, double tw,
+                   double tf)
+{
+    if (parts.size() != 3 || tw != tf || h < b)
+        Fail(&row, "angle size must read AxBxT with A >= B and tw = tf");
+    ProfilShape shape = {PROFIL_SHAPE_L, h, b, tw, tf, Need(row, R1), Need(row, R2), 0};
+    ProfilGeoValues g;
+    if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+        Fail(&row, "dimensions do not describe an angle");
+    double A = Given_Or(row, AREA, g.A / 100);
+    double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4), Iyz = g.I_yz / 1e4;
+    double alpha = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
+    double mean = (Iy + Iz) / 2, rad = std::sqrt((Iy - Iz) * (Iy - Iz) / 4 + Iyz * Iyz);
+    double Ixi = mean + rad, Ieta = mean - rad;
+    // Extreme fibres of the computed outline, turned to the principal axes
+    // of the published moments (they differ from the computed ones by the
+    // table's rounding only).
+    double exi = g.xi_max, exi_min = g.xi_min, eeta = g.eta_max, eeta_min = g.eta_min;
+    if (std::fabs(alpha - g.alpha) > 0.01)
+        Fail(&row, "published moments disagree with the dimensions");
+    Fill_Common(p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+    p->v[PV_E_Z] = (float)(g.e_z / 10);
+    p->v[PV_E_Y] = (float)(g.e_y / 10);
+    p->v[PV_TAN_ALPHA] = (float)std::tan(alpha);
+    Fill_Axes(p, A, Iy, Iz, 0, 0, 0, 0, Given_Or(row, WPLY, g.W_pl_y / 1e3), Given_Or(row, WPLZ, g.W_pl_z / 1e3),
+              Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, g.I_w / 1e6));
+    p->v[PV_I_XI] = (float)Ixi;
+    p->v[PV_W_XI_MIN] = (float)(Ixi / (-eeta_min / 10));
+    p->v[PV_W_XI_MAX] = (float)(Ixi / (eeta / 10));
+    p->v[PV_I_ETA] = (float)Ieta;
+    p->v[PV_W_ETA_MIN] = (float)(Ieta / (-exi_min / 10));
+    p->v[PV_W_ETA_MAX] = (float)(Ieta / (exi / 10));
+    p->v[PV_R] = (float)(shape.r1 / 10);
+    p->v[PV_R2] = (float)(shape.r2 / 10);
+    p->letter = 'L';
+    if (h == b) {
+        p->series_code = 32;
+        p->names.push_back("L" + parts[0] + "X" + parts[2]);
+        p->db_name = "L " + parts[0] + " X " + parts[2];
+    } else {
+        p->series_code = 33;
+        p->names.push_back("L" + parts[0] + "X" + parts[1] + "X" + parts[2]);
+        p->db_name = "L " + parts[0] + " X " + parts[1] + " X " + parts[2];
+    }
+}
+
+// Circular hollow sections.
+void tube_profile(Profile *p, const Row &row, double h, double b, double tw, double tf)
+{
+    if (h != b || tw != tf)
+        Fail(&row, "tube must have h = b and tw = tf");
+    ProfilShape shape = {PROFIL_SHAPE_CHS, h, b, tw, tf, 0, 0, 0};
+    ProfilGeoValues g;
+    if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+        Fail(&row, "dimensions do not describe a tube");
+    double A = Given_Or(row, AREA, g.A / 100), I = Given_Or(row, IY, g.I_y / 1e4);
+    double W = Given_Or(row, WELY, I / (h / 20)), Wpl = Given_Or(row, WPLY, g.W_pl_y / 1e3);
+    Fill_Common(p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+    p->v[PV_E_Z] = p->v[PV_E_Y] = (float)(h / 20);
+    Fill_Axes(p, A, I, Given_Or(row, IZ, I), W, W, Given_Or(row, WELZ, W), Given_Or(row, WELZ, W), Wpl,
+              Given_Or(row, WPLZ, Wpl), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
+    p->letter = 'K';
+    p->series_code = 24;
+    p->names.push_back(Tube_Name(h, tw));
+    p->db_name = Fmt("CHS %.1f X %.1f", h, tw);
+}
+
+// Rectangular and square hollow sections (r_o = 1.5 t, r_i = t).
+void hollow_profile(Profile *p, const Row &row, const std::vector<std::string> &parts, double h, double b, double tw,
+                    double tf)
+{
+    const std::string &s = row.series;
+    if (parts.size() != 3 || tw != tf)
+        Fail(&row, "hollow section size must read HxBxT with tw = tf");
+    ProfilShape shape = {PROFIL_SHAPE_RHS, h, b, tw, tf, 1.5 * tw, tw, 0};
+    ProfilGeoValues g;
+    if (Calc_Profil_Geo_Values(&shape, &g) != 0)
+        Fail(&row, "dimensions do not describe a hollow section");
+    double A = Given_Or(row, AREA, g.A / 100);
+    double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4);
+    double Wy = Given_Or(row, WELY, Iy / (h / 20)), Wz = Given_Or(row, WELZ, Iz / (b / 20));
+    Fill_Common(p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
+    p->v[PV_E_Z] = (float)(h / 20);
+    p->v[PV_E_Y] = (float)(b / 20);
+    Fill_Axes(p, A, Iy, Iz, Wy, Wy, Wz, Wz, Given_Or(row, WPLY, g.W_pl_y / 1e3), Given_Or(row, WPLZ, g.W_pl_z / 1e3),
+              Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
+    p->v[PV_R] = (float)(shape.r1 / 10);
+    p->v[PV_R2] = (float)(shape.r2 / 10);
+    p->letter = 'R';
+    p->series_code = s == "RHS" ? 26 : 27;
+    p->names.push_back(Hollow_Name(parts[0], parts[1], tw));
+    p->db_name = s + " " + parts[0] + " X " + parts[1] + Fmt(" X %.1f", tw);
+}
+
 Profile Make_Profile(const Row &row)
 {
     Profile p;
@@ -318,93 +469,11 @@ Profile Make_Profile(const Row &row)
 
     if (s == "IPE" || s == "IPEA" || s == "IPEO" || s == "HEA" || s == "HEAA" || s == "HEB" || s == "HEM" ||
         s == "IPN") {
-        double A = Need(row, AREA), Iy = Need(row, IY), Iz = Need(row, IZ);
-        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
-        p.v[PV_E_Z] = (float)(h / 20);
-        p.v[PV_E_Y] = (float)(b / 20);
-        double Wy = Need(row, WELY), Wz = Need(row, WELZ);
-        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Wz, Need(row, WPLY), Need(row, WPLZ), Need(row, IT),
-                  Given_Or(row, IW, Calc_I_Section_Warping(h, b, tf) / 1e6));
-        p.v[PV_R] = (float)(Need(row, R1) / 10);
-        p.v[PV_R2] = (float)(Given_Or(row, R2, 0) / 10);
-        p.letter = 'D';
-        const char *const kinds[] = {"IPE", "IPEA", "IPEO", "HEA", "HEAA", "HEB", "HEM", "IPN"};
-        for (int i = 0; i < 8; i++)
-            if (s == kinds[i])
-                p.series_code = i + 1;
-        if (s.compare(0, 2, "HE") == 0) {
-            std::string suffix = s.substr(2);
-            p.names.push_back("HE" + row.size + suffix);
-            p.db_name = "HE " + row.size + " " + suffix;
-        } else {
-            p.names.push_back(s + row.size);
-            p.db_name = s + " " + row.size;
-        }
-        if (s == "IPN") {
-            p.names.push_back("I" + row.size);
-            p.flange_slope = 14;
-        }
+        i_beam_profile(&p, row, h, b, tw, tf);
     } else if (s == "UPN") {
-        double A = Need(row, AREA), Iy = Need(row, IY), Iz = Need(row, IZ);
-        double Wy = Need(row, WELY), Wz = Need(row, WELZ);
-        double ey = b / 10 - Iz / Wz;
-        if (!(ey > 0 && ey < b / 20))
-            Fail(&row, "centroid outside the web half");
-        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
-        p.v[PV_E_Z] = (float)(h / 20);
-        p.v[PV_E_Y] = (float)ey;
-        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Iz / ey, Need(row, WPLY), Need(row, WPLZ), Need(row, IT),
-                  Given_Or(row, IW, Calc_Channel_Warping(h, b, tw, tf) / 1e6));
-        p.v[PV_R] = (float)(Need(row, R1) / 10);
-        p.v[PV_R2] = (float)(Given_Or(row, R2, 0) / 10);
-        p.letter = 'U';
-        p.series_code = 15;
-        p.flange_slope = 8;
-        p.names.push_back("U" + row.size);
-        p.names.push_back("UPN" + row.size);
-        p.db_name = "UPN " + row.size;
+        channel_profile(&p, row, h, b, tw, tf);
     } else if (s == "L") {
-        if (parts.size() != 3 || tw != tf || h < b)
-            Fail(&row, "angle size must read AxBxT with A >= B and tw = tf");
-        ProfilShape shape = {PROFIL_SHAPE_L, h, b, tw, tf, Need(row, R1), Need(row, R2), 0};
-        ProfilGeoValues g;
-        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
-            Fail(&row, "dimensions do not describe an angle");
-        double A = Given_Or(row, AREA, g.A / 100);
-        double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4), Iyz = g.I_yz / 1e4;
-        double alpha = 0.5 * std::atan2(-2 * Iyz, Iy - Iz);
-        double mean = (Iy + Iz) / 2, rad = std::sqrt((Iy - Iz) * (Iy - Iz) / 4 + Iyz * Iyz);
-        double Ixi = mean + rad, Ieta = mean - rad;
-        // Extreme fibres of the computed outline, turned to the principal axes
-        // of the published moments (they differ from the computed ones by the
-        // table's rounding only).
-        double exi = g.xi_max, exi_min = g.xi_min, eeta = g.eta_max, eeta_min = g.eta_min;
-        if (std::fabs(alpha - g.alpha) > 0.01)
-            Fail(&row, "published moments disagree with the dimensions");
-        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
-        p.v[PV_E_Z] = (float)(g.e_z / 10);
-        p.v[PV_E_Y] = (float)(g.e_y / 10);
-        p.v[PV_TAN_ALPHA] = (float)std::tan(alpha);
-        Fill_Axes(&p, A, Iy, Iz, 0, 0, 0, 0, Given_Or(row, WPLY, g.W_pl_y / 1e3), Given_Or(row, WPLZ, g.W_pl_z / 1e3),
-                  Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, g.I_w / 1e6));
-        p.v[PV_I_XI] = (float)Ixi;
-        p.v[PV_W_XI_MIN] = (float)(Ixi / (-eeta_min / 10));
-        p.v[PV_W_XI_MAX] = (float)(Ixi / (eeta / 10));
-        p.v[PV_I_ETA] = (float)Ieta;
-        p.v[PV_W_ETA_MIN] = (float)(Ieta / (-exi_min / 10));
-        p.v[PV_W_ETA_MAX] = (float)(Ieta / (exi / 10));
-        p.v[PV_R] = (float)(shape.r1 / 10);
-        p.v[PV_R2] = (float)(shape.r2 / 10);
-        p.letter = 'L';
-        if (h == b) {
-            p.series_code = 32;
-            p.names.push_back("L" + parts[0] + "X" + parts[2]);
-            p.db_name = "L " + parts[0] + " X " + parts[2];
-        } else {
-            p.series_code = 33;
-            p.names.push_back("L" + parts[0] + "X" + parts[1] + "X" + parts[2]);
-            p.db_name = "L " + parts[0] + " X " + parts[1] + " X " + parts[2];
-        }
+        angle_profile(&p, row, parts, h, b, tw, tf);
     } else if (s == "T") {
         // EN 10055 tees: toe radius r2 = r1/2 at the flange, r1/4 at the stem's tip.
         ProfilShape shape = {PROFIL_SHAPE_T, h, b, tw, tf, Need(row, R1), Need(row, R2), Need(row, R2) / 2};
@@ -413,43 +482,9 @@ Profile Make_Profile(const Row &row)
         p.names.push_back("T" + row.size);
         p.db_name = "T " + row.size;
     } else if (s == "CHS") {
-        if (h != b || tw != tf)
-            Fail(&row, "tube must have h = b and tw = tf");
-        ProfilShape shape = {PROFIL_SHAPE_CHS, h, b, tw, tf, 0, 0, 0};
-        ProfilGeoValues g;
-        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
-            Fail(&row, "dimensions do not describe a tube");
-        double A = Given_Or(row, AREA, g.A / 100), I = Given_Or(row, IY, g.I_y / 1e4);
-        double W = Given_Or(row, WELY, I / (h / 20)), Wpl = Given_Or(row, WPLY, g.W_pl_y / 1e3);
-        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
-        p.v[PV_E_Z] = p.v[PV_E_Y] = (float)(h / 20);
-        Fill_Axes(&p, A, I, Given_Or(row, IZ, I), W, W, Given_Or(row, WELZ, W), Given_Or(row, WELZ, W), Wpl,
-                  Given_Or(row, WPLZ, Wpl), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
-        p.letter = 'K';
-        p.series_code = 24;
-        p.names.push_back(Tube_Name(h, tw));
-        p.db_name = Fmt("CHS %.1f X %.1f", h, tw);
+        tube_profile(&p, row, h, b, tw, tf);
     } else if (s == "RHS" || s == "SHS") {
-        if (parts.size() != 3 || tw != tf)
-            Fail(&row, "hollow section size must read HxBxT with tw = tf");
-        ProfilShape shape = {PROFIL_SHAPE_RHS, h, b, tw, tf, 1.5 * tw, tw, 0};
-        ProfilGeoValues g;
-        if (Calc_Profil_Geo_Values(&shape, &g) != 0)
-            Fail(&row, "dimensions do not describe a hollow section");
-        double A = Given_Or(row, AREA, g.A / 100);
-        double Iy = Given_Or(row, IY, g.I_y / 1e4), Iz = Given_Or(row, IZ, g.I_z / 1e4);
-        double Wy = Given_Or(row, WELY, Iy / (h / 20)), Wz = Given_Or(row, WELZ, Iz / (b / 20));
-        Fill_Common(&p, h, b, tw, tf, A, Given_Or(row, MASS, 0.785 * A));
-        p.v[PV_E_Z] = (float)(h / 20);
-        p.v[PV_E_Y] = (float)(b / 20);
-        Fill_Axes(&p, A, Iy, Iz, Wy, Wy, Wz, Wz, Given_Or(row, WPLY, g.W_pl_y / 1e3),
-                  Given_Or(row, WPLZ, g.W_pl_z / 1e3), Given_Or(row, IT, g.I_T / 1e4), Given_Or(row, IW, 0));
-        p.v[PV_R] = (float)(shape.r1 / 10);
-        p.v[PV_R2] = (float)(shape.r2 / 10);
-        p.letter = 'R';
-        p.series_code = s == "RHS" ? 26 : 27;
-        p.names.push_back(Hollow_Name(parts[0], parts[1], tw));
-        p.db_name = s + " " + parts[0] + " X " + parts[1] + Fmt(" X %.1f", tw);
+        hollow_profile(&p, row, parts, h, b, tw, tf);
     } else {
         Fail(&row, "unknown series");
     }

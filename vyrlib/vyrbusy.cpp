@@ -392,3 +392,20 @@ void Abort_Session_No_Memory(void)
     fflush(stdout);
     exit(0);
 }
+
+void Reset_Busy_State(void)
+{
+    Stop_Busy_Animation();
+    g_busy_x = g_busy_y = 0;
+    g_deadline = 0;
+    g_sand_x = g_sand_y = g_sand_colour = g_sand_frame = 0;
+    for (ProgressBarSlot &bar : g_bars)
+        bar = ProgressBarSlot{};
+    for (int &colour : g_bar_colour)
+        colour = 0;
+    for (int &corner : g_box)
+        corner = 0;
+    g_zoom_steps = 10;
+    g_zoom_delay = 15;
+    g_hit_tolerance = 3;
+}

@@ -49,3 +49,8 @@ void Show_Picture_Box(const char *title, const char *bitmap, int width, int heig
 void Deactivate_Sheet_Button(int button, int redraw, const char *comment);
 int Sign_Of_Double(double x);
 [[noreturn]] void Abort_Session_No_Memory(void);
+
+// The start of a run: the animation stopped, the clocks, progress bars, saved
+// box, zoom animation (10 steps of 15 ms) and hit tolerance (3 pixels) as at
+// start.
+void Reset_Busy_State(void);

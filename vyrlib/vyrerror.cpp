@@ -41,16 +41,16 @@ int Show_Box(const char *text, int code)
 
 } // namespace
 
-int Read_Position_File(const char *path)
+IoResult Read_Position_File(const char *path)
 {
     g_number[0] = '\0';
     g_title[0] = '\0';
     const StdioFctTable *io = Get_Stdio_Table();
     FILE *fp = path ? io->fct_fopen(path, "r") : nullptr;
     if (!fp)
-        return 1;
+        return IO_FAILED;
     char first[101], second[11];
-    int result = 1;
+    IoResult result = IO_FAILED;
     if (io->fct_fgets(first, sizeof first, fp)) {
         if (io->fct_fgets(second, sizeof second, fp)) {
             // Three lines: the number on line 2, the title on line 3.
@@ -58,7 +58,7 @@ int Read_Position_File(const char *path)
             char title[101];
             if (io->fct_fgets(title, sizeof title, fp)) {
                 Copy_Field(g_title, POSITION_TITLE_MAX, title, strlen(title));
-                result = 0;
+                result = IO_OK;
             }
         } else {
             // One line: number, colon, title.
@@ -69,18 +69,18 @@ int Read_Position_File(const char *path)
             } else {
                 Copy_Field(g_number, POSITION_NUMBER_MAX, first, strlen(first));
             }
-            result = 0;
+            result = IO_OK;
         }
     }
     io->fct_fclose(fp);
     return result;
 }
 
-int Read_Position_Title(const char *code, int file_number)
+IoResult Read_Position_Title(const char *code, int file_number)
 {
     if (!code) {
         g_number[0] = g_title[0] = '\0';
-        return 1;
+        return IO_FAILED;
     }
     char name[64];
     if (strlen(code) < 4)
@@ -115,44 +115,44 @@ int Add_Error_Line(FILE *fp, int code, const char *text)
     return code;
 }
 
-int Copy_Error_List(FILE *target, FILE *list)
+IoResult Copy_Error_List(FILE *target, FILE *list)
 {
     if (!target || !list)
-        return 1;
+        return IO_FAILED;
     const StdioFctTable *io = Get_Stdio_Table();
     rewind(list);
     char line[200];
     while (io->fct_fgets(line, sizeof line, list))
         io->fct_fputs(line, target);
     io->fct_fprintf(target, "#END_OF_TEXT\n");
-    return 0;
+    return IO_OK;
 }
 
-int Print_Error_List(FILE *target, FILE *list)
+IoResult Print_Error_List(FILE *target, FILE *list)
 {
     if (!target)
-        return 1;
+        return IO_FAILED;
     const StdioFctTable *io = Get_Stdio_Table();
     io->fct_fprintf(target, " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n");
     io->fct_fprintf(target, "#END_OF_TEXT\n");
     if (list)
-        Copy_Error_List(target, list);
-    return 0;
+        return Copy_Error_List(target, list);
+    return IO_OK;
 }
 
-int Read_Quoted_Text(FILE *fp, char buf[101])
+IoResult Read_Quoted_Text(FILE *fp, char buf[101])
 {
     if (!fp || !buf)
-        return 1;
+        return IO_FAILED;
     buf[0] = '\0';
-    return Get_Stdio_Table()->fct_fscanf(fp, " «%100[^»]»", buf) == 1 ? 0 : 1;
+    return Io_Fail_If(Get_Stdio_Table()->fct_fscanf(fp, " «%100[^»]»", buf) != 1);
 }
 
-int Write_Quoted_Text_Line(FILE *fp, const char *text)
+IoResult Write_Quoted_Text_Line(FILE *fp, const char *text)
 {
     if (!fp || !text)
-        return 1;
-    return Get_Stdio_Table()->fct_fprintf(fp, "«%s»\n", text) < 0 ? 1 : 0;
+        return IO_FAILED;
+    return Io_Fail_If(Get_Stdio_Table()->fct_fprintf(fp, "«%s»\n", text) < 0);
 }
 
 void Init_OLI_Table_Colours(void)
@@ -218,8 +218,8 @@ FILE *Open_Plain_OLI_File(int file_number, const char *number, const char *title
     const StdioFctTable *io = Get_Stdio_Table();
     if (!no_page_break)
         io->fct_fprintf(fp, "#NEWPAGE\n");
-    OLI_setFlags(fp, 896);
-    OLI_setLayout(fp, 4115);
+    OLI_setFlags(fp, OLI_FLAGS_TEXT);
+    OLI_setLayout(fp, OLI_LAYOUT_PORTRAIT_A4);
     io->fct_fprintf(fp, "#CONTENTS\n");
     io->fct_fprintf(fp, " POS. %s: %s\n", number ? number : "", title ? title : "");
     return fp;
@@ -240,4 +240,13 @@ void Show_Picture_Screen(const char *name, int a, int b)
         Draw_RPC_File((std::string(name) + ".RPC").c_str(), a, b, NPIXEL_X - 6, NPIXEL_Y - 6);
     pxFgc(Nearest_Color_Index(170, 170, 170));
     pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, -1);
+}
+
+void Reset_Error_List_State(void)
+{
+    g_number[0] = '\0';
+    g_title[0] = '\0';
+    g_colours_done = 0;
+    g_layout_done = 0;
+    memset(g_layout, 0, sizeof g_layout);
 }

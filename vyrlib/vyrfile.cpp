@@ -84,16 +84,16 @@ int Create_Temp_File(char *buf)
 
 // Scans up to count numbers of one line with the conversion ("%lf" or "%i").
 template <typename T>
-int Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
+ReadResult Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
 {
     char line[200];
     if (!fp || !fgets(line, sizeof line, fp)) {
         for (int i = 0; values && i < count; ++i)
             values[i] = 0;
-        return 0;
+        return READ_FAILED;
     }
     if (count <= 0 || !values)
-        return 1;
+        return READ_OK;
     std::string format = std::string(conversion) + "%n";
     const char *p = line;
     int i = 0;
@@ -111,7 +111,7 @@ int Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
     }
     for (; i < count; ++i)
         values[i] = 0;
-    return 1;
+    return READ_OK;
 }
 
 template <typename T>
@@ -297,12 +297,21 @@ int Close_Temp_File(FILE *fp)
     return 0;
 }
 
-int Read_Double_Line(FILE *fp, double *values, int count)
+void Reset_File_Prefix_State(void)
+{
+    for (TempFileSlot &slot : g_temp)
+        if (slot.fp)
+            Close_Temp_File(slot.fp);
+    g_prefix = FilePrefix{0, "", ""};
+    g_name[0] = '\0';
+}
+
+ReadResult Read_Double_Line(FILE *fp, double *values, int count)
 {
     return Read_Number_Line(fp, values, count, "%lf");
 }
 
-int Read_Int_Line(FILE *fp, int *values, int count)
+ReadResult Read_Int_Line(FILE *fp, int *values, int count)
 {
     return Read_Number_Line(fp, values, count, "%i");
 }

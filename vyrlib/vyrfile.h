@@ -4,6 +4,8 @@
 // without touching the file system. Beside the prefix: unique temporary files in
 // the TEMP directory (at most five open at a time) and readers of number lines.
 #pragma once
+#include "host/results.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -21,7 +23,8 @@ const char *Get_File_Directory(void);
 char *Copy_Prefixed_File_Name(char *buf, const char *suffix, int size);
 const char *Get_Prefixed_File_Name(const char *suffix);
 FILE *Open_Prefixed_File(const char *suffix, const char *mode);
-int Check_Prefixed_File_Exists(const char *suffix);
+// 1 when the prefixed file exists, else 0.
+[[nodiscard]] int Check_Prefixed_File_Exists(const char *suffix);
 int Remove_Prefixed_File(const char *suffix);
 int Copy_Prefixed_File(const char *source_suffix, const char *target_suffix, int mode);
 int Rename_Prefixed_File(const char *old_suffix, const char *new_suffix);
@@ -33,8 +36,14 @@ int Remove_Matching_Prefixed_Files(const char *pattern_suffix);
 char *Get_Temp_File_Name(char *buf);
 FILE *Open_Temp_File(const char *mode);
 int Close_Temp_File(FILE *fp);
+// The start of a run: no prefix, and the temporary files still open closed
+// and removed.
+void Reset_File_Prefix_State(void);
 
-int Read_Double_Line(FILE *fp, double *values, int count);
-int Read_Int_Line(FILE *fp, int *values, int count);
-int Read_Doubles(FILE *fp, double *values, int count);
-int Read_Ints(FILE *fp, int *values, int count);
+// Up to count numbers of one line, the rest set to 0: READ_OK when a line was
+// there (READ_FAILED at the end of the file, all values 0).
+[[nodiscard]] ReadResult Read_Double_Line(FILE *fp, double *values, int count);
+[[nodiscard]] ReadResult Read_Int_Line(FILE *fp, int *values, int count);
+// Up to count numbers across lines, the rest set to 0: the number read.
+[[nodiscard]] int Read_Doubles(FILE *fp, double *values, int count);
+[[nodiscard]] int Read_Ints(FILE *fp, int *values, int count);

@@ -151,12 +151,12 @@ int Read_Quoted_String(FILE *fp, char buf[100])
     return 99;
 }
 
-int Write_Quoted_String(FILE *fp, const char *text)
+IoResult Write_Quoted_String(FILE *fp, const char *text)
 {
     if (!fp)
-        return 1;
+        return IO_FAILED;
     int n = g_table.fct_fprintf(fp, "«%s»", text ? text : "");
-    return n > 0 ? 0 : 1;
+    return Io_Fail_If(n <= 0);
 }
 
 int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int close_char)
@@ -179,12 +179,12 @@ int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int clos
     return kept;
 }
 
-int Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char)
+IoResult Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char)
 {
     if (!fp)
-        return 1;
+        return IO_FAILED;
     int n = g_table.fct_fprintf(fp, "%c%s%c", open_char, text ? text : "", close_char);
-    return n > 0 ? 0 : 1;
+    return Io_Fail_If(n <= 0);
 }
 
 int Trim_String(char *text, int flags)

@@ -2,34 +2,15 @@
 // files, and the small text-file routines of the host's exchange formats
 // («»-quoted strings, delimited strings, trimming, keyword lines, line reads).
 #pragma once
+#include "host/hostenv.h"
+#include "host/results.h"
+
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 
-// The module's stdio functions in the order the host library expects them.
-struct StdioFctTable {
-    int count; // 18
-    FILE *(*fct_fopen)(const char *name, const char *mode);
-    int (*fct_fclose)(FILE *fp);
-    size_t (*fct_fread)(void *buf, size_t size, size_t n, FILE *fp);
-    size_t (*fct_fwrite)(const void *buf, size_t size, size_t n, FILE *fp);
-    int (*fct_ferror)(FILE *fp);
-    int (*fct_fscanf)(FILE *fp, const char *format, ...);
-    int (*fct_fprintf)(FILE *fp, const char *format, ...);
-    int (*fct_fseek)(FILE *fp, long offset, int whence);
-    long (*fct_ftell)(FILE *fp);
-    int (*fct_fsetpos)(FILE *fp, const fpos_t *pos);
-    int (*fct_fgetpos)(FILE *fp, fpos_t *pos);
-    char *(*fct_fgets)(char *buf, int n, FILE *fp);
-    int (*fct_fgetc)(FILE *fp);
-    int (*fct_fputs)(const char *text, FILE *fp);
-    int (*fct_fputc)(int c, FILE *fp);
-    int (*fct_ungetc)(int c, FILE *fp);
-    int (*fct_sscanf)(const char *text, const char *format, ...);
-    int (*fct_sprintf)(char *buf, const char *format, ...);
-};
-
-// The module's table (constant for the whole run).
+// The module's table (constant for the whole run); the record is the host's
+// StdioFctTable (host/hostenv.h).
 const StdioFctTable *Get_Stdio_Table(void);
 // Hands the table to the host library (VYRSetStdioFctPtr).
 void Register_Stdio_Table(void);
@@ -49,12 +30,20 @@ int Stdio_Fprintf(FILE *fp, const char *format, ...) __attribute__((format(print
 
 // Quoted strings and text-file routines.
 int Skip_Stream_Blanks(FILE *fp);
-int Read_Quoted_String(FILE *fp, char buf[100]);
-int Write_Quoted_String(FILE *fp, const char *text);
-int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int close_char);
-int Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char);
+// The text between « and » after blanks (at most 99 characters) into buf; its
+// length, 0 (with an empty text) when no opening quote comes.
+[[nodiscard]] int Read_Quoted_String(FILE *fp, char buf[100]);
+// Writes «text» (IoResult: 1 failed).
+[[nodiscard]] IoResult Write_Quoted_String(FILE *fp, const char *text);
+// The text between the two characters after blanks, cut to size - 1; its
+// length kept, 0 without the opening character, -1 without a file or buffer.
+[[nodiscard]] int Read_Delimited_String(FILE *fp, char *buf, int size, int open_char, int close_char);
+// Writes the text between the two characters (IoResult: 1 failed).
+[[nodiscard]] IoResult Write_Delimited_String(FILE *fp, const char *text, int open_char, int close_char);
 int Trim_String(char *text, int flags);
 int Copy_Trimmed_String(const char *src, char *buf, int size, int flags);
 int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start);
 int Skip_Rest_Of_Line(FILE *fp);
-int Read_Line(FILE *fp, char *buf, int size);
+// One line without its end, cut to size - 1 (the rest is skipped): the bytes
+// kept plus 1; 1 without a file, -1 without a buffer.
+[[nodiscard]] int Read_Line(FILE *fp, char *buf, int size);

@@ -2,12 +2,9 @@
 #include "vyrlib/vyrtext.h"
 
 #include <cstring>
-#include <string>
 
 #include "host/hostmsg.h"
-#include "host/hostoli.h"
 #include "host/hostpx.h"
-#include "itools/ioliwrt.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {
@@ -15,8 +12,6 @@ namespace {
 const unsigned char QUOTE_OPEN = 174;
 const unsigned char QUOTE_CLOSE = 175;
 const int MAX_COPY = TEXT_SERVICE_BUFFER - 1;
-
-int g_wrap_width = 600;
 
 // Windows-1252 and code page 850 codes of ä ö ü Ä Ö Ü ß.
 const unsigned char ANSI_LETTERS[7] = {228, 246, 252, 196, 214, 220, 223};
@@ -39,19 +34,6 @@ const char *Map_Letters(char *buf, const char *text, const unsigned char *from, 
     }
     buf[n] = '\0';
     return buf;
-}
-
-// Width in pixels of the first n characters in the current font.
-int Prefix_Width(const char *text, int n)
-{
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    pxQTxX(text, n, &x1, &y1, &x2, &y2);
-    return x2 - x1;
-}
-
-bool Is_Empty_Comment(const char *text)
-{
-    return !text || !*text || !strcmp(text, " ") || !strcmp(text, "\n");
 }
 
 void Show_Lines(const char *line)
@@ -232,19 +214,16 @@ int Length_Without_Trailing_Blanks(const char *text)
     return n;
 }
 
-void Set_Wrap_Width(int pixels)
+int Get_Text_Prefix_Width(const char *text, int n)
 {
-    g_wrap_width = pixels;
-}
-
-int Get_Wrap_Width(void)
-{
-    return g_wrap_width;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, n, &x1, &y1, &x2, &y2);
+    return x2 - x1;
 }
 
 int Get_Text_Width(const char *text)
 {
-    return text ? Prefix_Width(text, -1) : 0;
+    return text ? Get_Text_Prefix_Width(text, -1) : 0;
 }
 
 int Get_Text_Width_In_Font(const char *text, int font)
@@ -272,108 +251,4 @@ int Check_File_Name(const char *name, int show)
         return 0;
     }
     return 1;
-}
-
-int Print_Wrapped_Text(FILE *fp, const char *text)
-{
-    if (!text)
-        return 0;
-    size_t pos = 0, len = strlen(text);
-    while (pos < len) {
-        std::string line;
-        const char *rest = text + pos;
-        if (*rest == '\n') {
-            line = "\n";
-            pos++;
-        } else {
-            // Measure prefixes until one is too wide or the line ends.
-            int n = 1;
-            bool overflow = false;
-            for (;; ++n) {
-                if (rest[n - 1] == '\n' || rest[n - 1] == '\0') {
-                    --n;
-                    break;
-                }
-                if (Prefix_Width(rest, n) > g_wrap_width) {
-                    overflow = true;
-                    break;
-                }
-            }
-            size_t take = (size_t)n;
-            if (overflow) {
-                int k = n;
-                while (k >= 1 && rest[k] != ' ')
-                    --k;
-                if (k >= 1)
-                    take = (size_t)k + 1;
-            }
-            line.assign(rest, take);
-            pos += take;
-            if (text[pos] == '\n')
-                pos++;
-            line += '\n';
-        }
-        if (line == "\n")
-            Print_OLI_Text(fp, " \n");
-        else
-            Print_OLI_Text(fp, "%s", line.c_str());
-    }
-    return 0;
-}
-
-namespace {
-
-void Set_Comment_Flags(FILE *fp)
-{
-    OLI_setFlags(fp, 0x1000000);
-    OLI_setFlags(fp, 0x8000000);
-    OLI_setFlags(fp, 512);
-}
-
-// The comment as one paragraph in the reporting font, wrapped at the width.
-void Print_Comment_Paragraph(FILE *fp, const char *text, int width)
-{
-    g_wrap_width = width;
-    Pop_RFont(4096);
-    Reset_OLI_Para_Format();
-    Print_Wrapped_Text(fp, text);
-    Force_OLI_New_Para();
-    End_OLI_Para(fp);
-    Push_RFont();
-}
-
-} // namespace
-
-void Print_User_Comment_Block(FILE *fp, const char *text)
-{
-    if (Is_Empty_Comment(text))
-        return;
-    const StdioFctTable *io = Get_Stdio_Table();
-    Set_Comment_Flags(fp);
-    OLI_storeYPosition(fp, 1);
-    if (fp) {
-        io->fct_fprintf(fp, "#SHOWGRAFIC\n");
-        io->fct_fprintf(fp, "0 0 0\n");
-        io->fct_fprintf(fp, "0 0 0\n");
-        io->fct_fprintf(fp, "-1\n");
-        io->fct_fprintf(fp, "0.0 1.2 1.2 0.0\n");
-        io->fct_fprintf(fp, "27 0.0 0.0 %%FONT%%\\UserCommentLogo.ocm\n");
-        io->fct_fprintf(fp, "-1\n");
-    }
-    OLI_pushMargins(fp);
-    OLI_setMarginsCM(fp, 1, 1.4f, 0.0f);
-    OLI_restoreYPosition(fp, 1);
-    Print_Comment_Paragraph(fp, text, 600);
-    OLI_popMargins(fp, 0x100000);
-    OLI_setYPositionCM(fp, 4, 0.0f);
-    OLI_setFlags(fp, 0x2000000);
-}
-
-void Print_User_Comment_Text(FILE *fp, const char *text)
-{
-    if (Is_Empty_Comment(text))
-        return;
-    Set_Comment_Flags(fp);
-    Print_Comment_Paragraph(fp, text, 675);
-    OLI_setFlags(fp, 0x2000000);
 }

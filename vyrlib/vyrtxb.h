@@ -6,7 +6,7 @@
 
 void Write_TXB_Text(FILE *fp, const char *text);
 // A newly allocated text (Free_Text), or null when no block with a positive length is read.
-char *Read_TXB_Text(FILE *fp);
+[[nodiscard]] char *Read_TXB_Text(FILE *fp);
 char *Alloc_Text_Copy(const char *text, int n);
 int Get_Text_Size(const char *text);
 void Free_Text(char *text);

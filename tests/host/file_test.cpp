@@ -84,26 +84,26 @@ TEST(HostPath, SplitPath)
         {"", "", "", "", ""},
     };
     for (const Case &c : cases) {
-        char drive[_MAX_DRIVE], dir[_MAX_DIR], fname[_MAX_FNAME], ext[_MAX_EXT];
+        char drive[MAX_DRIVE], dir[MAX_DIR], fname[MAX_FNAME], ext[MAX_EXT];
         _splitpath(c.path, drive, dir, fname, ext);
         EXPECT_STREQ(drive, c.drive) << c.path;
         EXPECT_STREQ(dir, c.dir) << c.path;
         EXPECT_STREQ(fname, c.fname) << c.path;
         EXPECT_STREQ(ext, c.ext) << c.path;
     }
-    char fname[_MAX_FNAME];
+    char fname[MAX_FNAME];
     _splitpath("x/y.z", nullptr, nullptr, fname, nullptr);
     EXPECT_STREQ(fname, "y");
     std::string long_name(1000, 'n');
     _splitpath(long_name.c_str(), nullptr, nullptr, fname, nullptr);
-    EXPECT_EQ(strlen(fname), (size_t)_MAX_FNAME - 1);
+    EXPECT_EQ(strlen(fname), (size_t)MAX_FNAME - 1);
 }
 
 TEST(HostPath, FullPathIsAbsoluteAndNormalised)
 {
     char cwd[512];
     ASSERT_NE(_getcwd(cwd, (int)sizeof cwd), nullptr);
-    char buf[_MAX_PATH + 1];
+    char buf[MAX_PATH + 1];
     EXPECT_STREQ(_fullpath(buf, "/a/b/../c/./d.txt", sizeof buf), "/a/c/d.txt");
     EXPECT_STREQ(_fullpath(buf, "\\x\\y\\..\\z", sizeof buf), "/x/z");
     EXPECT_EQ(std::string(_fullpath(buf, "sub\\f.dat", sizeof buf)), std::string(cwd) + "/sub/f.dat");

@@ -9,18 +9,7 @@
 namespace {
 
 struct MsgTest : ::testing::Test {
-    void SetUp() override
-    {
-        Host_Set_Refresh_Mode(0);
-        Host_Clear_Answers();
-        Host_Clear_Messages();
-        Host_Set_Message_Echo(0);
-    }
-    void TearDown() override
-    {
-        Host_Set_Refresh_Mode(0);
-        Host_Set_Message_Echo(1);
-    }
+    void SetUp() override { Host_Set_Message_Echo(0); }
 };
 
 TEST_F(MsgTest, BoxesAreLoggedWithTitleLinesAndSymbol)

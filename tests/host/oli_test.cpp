@@ -1,10 +1,10 @@
 // Print-list layout records, text lengths and number formats.
 #include "host/host.h"
+#include "tests/testutil.h"
 #include "vyrlib/vyrstdio.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -13,19 +13,7 @@
 
 namespace {
 
-std::string written(void (*calls)(FILE *))
-{
-    FILE *f = tmpfile();
-    EXPECT_NE(f, nullptr);
-    calls(f);
-    rewind(f);
-    std::string out;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        out += (char)c;
-    fclose(f);
-    return out;
-}
+using testutil::Written;
 
 // The calls of one side of a connection's print, in the order the print
 // sections make them.
@@ -49,7 +37,7 @@ void connection_print(FILE *f)
 
 TEST(OliRecords, LayoutCallsWriteOneRecordLineEach)
 {
-    EXPECT_EQ(written(connection_print), "#OLI_FLAGS 0x380\n"
+    EXPECT_EQ(Written(connection_print), "#OLI_FLAGS 0x380\n"
                                          "#OLI_RESERVE 3.000\n"
                                          "#OLI_FLAGS 0x280\n"
                                          "#OLI_FLAGS 0x380\n"
@@ -80,7 +68,7 @@ void other_calls(FILE *f)
 
 TEST(OliRecords, OtherLayoutCallsAndBadSlots)
 {
-    EXPECT_EQ(written(other_calls), "#OLI_PUSHMARGINS\n"
+    EXPECT_EQ(Written(other_calls), "#OLI_PUSHMARGINS\n"
                                     "#OLI_POPMARGINS 0x100000\n"
                                     "#OLI_RESETMAXMARGIN\n"
                                     "#OLI_LAYOUT 4115\n"
@@ -94,51 +82,27 @@ TEST(OliRecords, OtherLayoutCallsAndBadSlots)
 
 // The records reach the stream through the stdio table the program handed
 // over, as every write of the host to the program's streams does.
-int g_table_writes = 0;
-int Counting_Fprintf(FILE *fp, const char *format, ...)
-{
-    g_table_writes++;
-    va_list ap;
-    va_start(ap, format);
-    int n = vfprintf(fp, format, ap);
-    va_end(ap);
-    return n;
-}
-
 TEST(OliRecords, WrittenThroughTheRegisteredStdioTable)
 {
-    const StdioFctTable *before = VYR_STDIO_FCT;
-    StdioFctTable table = *Get_Stdio_Table();
-    table.fct_fprintf = Counting_Fprintf;
-    VYRSetStdioFctPtr(&table);
-    g_table_writes = 0;
-    std::string out = written(connection_print);
-    int via_table = g_table_writes;
+    testutil::StdioTap tap;
+    std::string out = Written(connection_print);
+    int via_table = tap.calls;
     std::string long_mark(600, 'x');
-    FILE *f = tmpfile();
-    ASSERT_NE(f, nullptr);
-    OLI_setBookmark(f, 16, long_mark.c_str());
-    VYRSetStdioFctPtr(before);
+    std::string mark = Written([&](FILE *f) { OLI_setBookmark(f, 16, long_mark.c_str()); });
+    tap.release();
     EXPECT_EQ(via_table, 14);
-    EXPECT_EQ(g_table_writes, 15);
-    EXPECT_EQ(out, written(connection_print)); // the same records without the table
-    rewind(f);
-    char buf[700] = {};
-    ASSERT_NE(fgets(buf, sizeof buf, f), nullptr);
-    EXPECT_EQ(std::string(buf), "#OLI_BOOKMARK 16 " + long_mark + "\n");
-    fclose(f);
+    EXPECT_EQ(tap.calls, 15);
+    EXPECT_EQ(out, Written(connection_print)); // the same records without the table
+    EXPECT_EQ(mark, "#OLI_BOOKMARK 16 " + long_mark + "\n");
 }
 
 // Every record keyword the calls write is described in docs/oli-records.md.
 TEST(OliRecords, EveryRecordIsDocumented)
 {
-    std::ifstream doc(std::string(STAHL_SOURCE_DIR) + "/docs/oli-records.md");
-    ASSERT_TRUE(doc.good());
-    std::stringstream ss;
-    ss << doc.rdbuf();
-    std::string text = ss.str();
+    std::string text = testutil::File_Text(std::string(STAHL_SOURCE_DIR) + "/docs/oli-records.md");
+    ASSERT_FALSE(text.empty());
     std::set<std::string> keywords;
-    for (const std::string &out : {written(connection_print), written(other_calls)}) {
+    for (const std::string &out : {Written(connection_print), Written(other_calls)}) {
         std::istringstream lines(out);
         std::string line;
         while (std::getline(lines, line))
@@ -199,9 +163,7 @@ TEST(OliText, NumbersAreFormattedIntoTheirWidth)
 TEST(OliTable, TablesAreReadBackAndShown)
 {
     Host_Clear_Views();
-    FILE *f = tmpfile();
-    fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\nFehler 1\nFehler 2\n#END_OF_TEXT\n", f);
-    rewind(f);
+    FILE *f = testutil::Stream_Of("#SHOWTABLE\n0 0 0\n0 0 -1 -1\nFehler 1\nFehler 2\n#END_OF_TEXT\n");
     OLITable *t = readOLITableFromFILE(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->rows, 2);

@@ -13,14 +13,9 @@ namespace {
 struct SheetTest : ::testing::Test {
     void SetUp() override
     {
-        Host_Clear_Script();
-        Host_Clear_Answers();
         Host_Set_Message_Echo(0);
-        Host_Clear_Messages();
-        VYRSetCloseFct(nullptr);
         Init_Prop_Sheets();
     }
-    void TearDown() override { Exit_Prop_Sheets(); }
 };
 
 int centre_x(int h)

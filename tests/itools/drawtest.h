@@ -1,12 +1,10 @@
 // Shared by the tests of the structural drawing functions: the records of a
-// drawing read back in world coordinates (rotation 0), and golden streams.
+// drawing read back in world coordinates (rotation 0).
 #pragma once
 #include "itools/geo2d.h"
 #include "tests/itools/ioliplottest.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,22 +81,6 @@ struct DrawTest : GrafTest {
         return v;
     }
 };
-
-// A golden stream of tests/fixtures/draw. With STAHL_WRITE_GOLDEN set in the
-// environment the stream is written there instead (for a reviewed update).
-inline std::string Draw_Golden(const char *name, const std::string &actual)
-{
-    std::string path = std::string(STAHL_FIXTURES) + "/draw/" + name;
-    if (getenv("STAHL_WRITE_GOLDEN")) {
-        std::ofstream out(path, std::ios::binary);
-        out << actual;
-        return actual;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 #define EXPECT_POINT(px, py, ex, ey)                                                                          \
     do {                                                                                                      \

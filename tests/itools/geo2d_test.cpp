@@ -59,12 +59,12 @@ TEST(GeoAngles, SegmentDirections)
         double a, a02;
     };
     const Case cases[] = {
-        {0.000001, 5.0, GEO_PI_2, GEO_PI_2},
-        {0.0, -5.0, GEO_3PI_2, GEO_3PI_2},
-        {0.0, 0.0, GEO_3PI_2, GEO_3PI_2},
+        {0.000001, 5.0, HALF_PI, HALF_PI},
+        {0.0, -5.0, THREE_HALF_PI, THREE_HALF_PI},
+        {0.0, 0.0, THREE_HALF_PI, THREE_HALF_PI},
         {-1.0, -1.0, 3.926990816987241, 3.926990816987241},
-        {1.0, -1.0, -GEO_PI / 4, 7 * GEO_PI / 4},
-        {-5.0, 0.000001, GEO_PI + std::atan(-0.000001 / 5.0), GEO_PI},
+        {1.0, -1.0, -PI / 4, 7 * PI / 4},
+        {-5.0, 0.000001, PI + std::atan(-0.000001 / 5.0), PI},
         {3.0, 4.0, std::atan(4.0 / 3.0), std::atan(4.0 / 3.0)},
         {5.0, -0.000001, std::atan(-0.000001 / 5.0), 0.0},
     };
@@ -73,13 +73,13 @@ TEST(GeoAngles, SegmentDirections)
         EXPECT_NEAR(Calc_Segment_Angle(0, 0, c.x2, c.y2), c.a, 1e-15);
         EXPECT_NEAR(Calc_Segment_Angle_0_2Pi(0, 0, c.x2, c.y2), c.a02, 1e-15);
     }
-    EXPECT_EQ(Calc_Segment_Angle_0_2Pi(0, 0, -5, 0.000001), GEO_PI) << "exactly pi";
+    EXPECT_EQ(Calc_Segment_Angle_0_2Pi(0, 0, -5, 0.000001), PI) << "exactly pi";
 }
 
 TEST(GeoAngles, BetweenSegmentsMeanAndNormalize)
 {
-    EXPECT_NEAR(Calc_Angle_Between_Segments(0, 0, 1, 0, 5, 5, 5, 9), GEO_PI_2, 1e-15);
-    EXPECT_NEAR(Calc_Angle_Between_Segments(0, 0, 1, 0, 0, 0, -3, 0), GEO_PI, 1e-15);
+    EXPECT_NEAR(Calc_Angle_Between_Segments(0, 0, 1, 0, 5, 5, 5, 9), HALF_PI, 1e-15);
+    EXPECT_NEAR(Calc_Angle_Between_Segments(0, 0, 1, 0, 0, 0, -3, 0), PI, 1e-15);
     // Parallel directions whose cosine rounds past 1 still give 0.
     for (double k : {0.1, 0.3, 0.7, 1.1, 3.3}) {
         double a = Calc_Angle_Between_Segments(0, 0, k, 3 * k, 1, 1, 1 + 0.1, 1 + 0.3);
@@ -95,15 +95,15 @@ TEST(GeoAngles, BetweenSegmentsMeanAndNormalize)
                           {0, 180, 90}, {-10, 20, 5}, {720, 0, 180}, {200, 10, 285}};
     for (const Mean &c : means) {
         EXPECT_NEAR(Calc_Mean_Angle_Deg(c.a, c.b), c.m, 1e-12) << c.a << " " << c.b;
-        EXPECT_NEAR(Calc_Mean_Angle_Rad(c.a * GEO_PI / 180, c.b * GEO_PI / 180), c.m * GEO_PI / 180,
+        EXPECT_NEAR(Calc_Mean_Angle_Rad(c.a * PI / 180, c.b * PI / 180), c.m * PI / 180,
                     1e-12);
     }
-    EXPECT_NEAR(Normalize_Angle_Rad(-GEO_PI_2), GEO_3PI_2, 1e-15);
+    EXPECT_NEAR(Normalize_Angle_Rad(-HALF_PI), THREE_HALF_PI, 1e-15);
     EXPECT_EQ(Normalize_Angle_Rad(7.0), 7.0) << "no upper reduction";
     EXPECT_EQ(Normalize_Angle_Rad(-0.00001), -0.00001) << "rounds to 0 at 4 decimals";
     // Absurd input finishes, in range.
     double big = Normalize_Angle_Rad(-1e300);
-    EXPECT_TRUE(big >= 0.0 && big < GEO_2PI);
+    EXPECT_TRUE(big >= 0.0 && big < TWO_PI);
     double m = Calc_Mean_Angle_Deg(-1e300, 10.0);
     EXPECT_TRUE(m >= 0.0 && m < 360.0);
 }
@@ -169,7 +169,7 @@ TEST(GeoLines, OffsetProjectDistanceExtent)
 
     double sx[4] = {0, 2, 2, 0}, sy[4] = {0, 0, 2, 2};
     EXPECT_NEAR(Calc_Extent_In_Direction(4, sx, sy, 0.0), 2.0, 1e-15);
-    EXPECT_NEAR(Calc_Extent_In_Direction(4, sx, sy, GEO_PI / 4), 2.0 * std::sqrt(2.0), 1e-14);
+    EXPECT_NEAR(Calc_Extent_In_Direction(4, sx, sy, PI / 4), 2.0 * std::sqrt(2.0), 1e-14);
     EXPECT_EQ(Calc_Extent_In_Direction(0, sx, sy, 0.0), 2e100);
 
     EXPECT_EQ(Mirror_Coordinate(3.0, 5.0), 7.0);

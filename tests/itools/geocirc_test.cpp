@@ -1,5 +1,6 @@
 // Circles against lines, segments and polylines; overlap of two circles.
 #include "itools/geocirc.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,6 @@
 #include "itools/ubro.h"
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 TEST(GeoCircle, LineCircle)
 {

@@ -1,5 +1,6 @@
 // Plane geometry: crossings of lines and segments.
 #include "itools/geoline.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(GeoLineCross, SelfIntersections)
     // A pentagram crosses itself five times.
     double px[5], py[5];
     for (int i = 0; i < 5; ++i) {
-        double a = 1.5707963267948966 + i * 2 * (2 * 3.141592653589793 / 5);
+        double a = HALF_PI + i * 2 * (2 * PI / 5);
         px[i] = 10 * std::cos(a);
         py[i] = 10 * std::sin(a);
     }

@@ -1,5 +1,6 @@
 // Polygon operations: orientation, making, clipping, scaling, offsets, cleaning.
 #include "itools/geopoly.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(GeoPolygon, MakeShapesAndBounds)
                   {{6.2533141373155, 5}, {5, 6.2533141373155}, {3.7466858626845, 5},
                    {5, 3.7466858626845}},
                   1e-12);
-    EXPECT_NEAR(Calc_Polygon_Area(4, x, y), 3.141592653589793, 1e-14);
+    EXPECT_NEAR(Calc_Polygon_Area(4, x, y), PI, 1e-14);
     Make_Rectangle_Polygon(4, 2, 10, 20, x, y);
     expect_points(x, y, 4, {{8, 19}, {12, 19}, {12, 21}, {8, 21}});
 

@@ -1,5 +1,6 @@
 // Polygon section values against closed forms.
 #include "itools/geosect.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,6 @@
 #include "itools/geopoly.h"
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 struct Values
 {

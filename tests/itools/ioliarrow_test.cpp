@@ -30,7 +30,7 @@ TEST_F(ArrowTest, LabelledArrowSizesOnThePage)
     // scale along y (within 0.0001 rad), else the larger scale.
     struct Case {
         double a, m;
-    } cases[] = {{GEO_PI, 4}, {0.7, 4}, {GEO_PI_2 + 0.00004, 8}, {GEO_3PI_2, 8}, {GEO_PI_2 + 0.0002, 4}};
+    } cases[] = {{PI, 4}, {0.7, 4}, {HALF_PI + 0.00004, 8}, {THREE_HALF_PI, 8}, {HALF_PI + 0.0002, 4}};
     for (const Case &c : cases) {
         out.clear();
         Plot_Labelled_Arrow(10, 20, 2, c.a, "N");
@@ -66,7 +66,7 @@ TEST_F(ArrowTest, HeadKinds)
     for (const Case &c : cases) {
         out.clear();
         Set_Plot_Fill_Flag(c.fill_flag);
-        Plot_Arrow(1, 2, GEO_PI_2, 10, 2, 1, c.kind);
+        Plot_Arrow(1, 2, HALF_PI, 10, 2, 1, c.kind);
         EXPECT_EQ(Lines().size(), c.lines) << c.kind;
         EXPECT_EQ(Polygons().size(), c.polygons) << c.kind;
         std::vector<std::string> s = Settings();
@@ -79,7 +79,7 @@ TEST_F(ArrowTest, HeadKinds)
 
     // Pointing up with the tip at (1, 2): tail 10 below, corners 2 below and 0.5 aside.
     out.clear();
-    Plot_Arrow(1, 2, GEO_PI_2, 10, 2, 1, ARROW_OPEN);
+    Plot_Arrow(1, 2, HALF_PI, 10, 2, 1, ARROW_OPEN);
     std::vector<WorldLine> l = Lines();
     ASSERT_EQ(l.size(), 3u);
     EXPECT_LINE(l[0], 1, 2, 1, -8);
@@ -104,10 +104,10 @@ TEST_F(ArrowTest, TextLiesBeyondTheTail)
         double tx, ty;
     } cases[] = {
         {0, 212, -11, 0},            // (4, 1): right-aligned, left of the tail
-        {GEO_PI_2, 226, 0, -11},     // (2, 4): below
-        {GEO_PI, 209, 11, 0},        // (4, 3)
-        {-GEO_PI_2, 202, 0, 11},     // drawn as 3 pi/2: (0, 4), above the tail
-        {7 * GEO_PI / 4 + 0.01, 212, -11 * cos(0.01 - GEO_PI / 4), -11 * sin(0.01 - GEO_PI / 4)},
+        {HALF_PI, 226, 0, -11},     // (2, 4): below
+        {PI, 209, 11, 0},        // (4, 3)
+        {-HALF_PI, 202, 0, 11},     // drawn as 3 pi/2: (0, 4), above the tail
+        {7 * PI / 4 + 0.01, 212, -11 * cos(0.01 - PI / 4), -11 * sin(0.01 - PI / 4)},
     };
     for (const Case &c : cases) {
         out.clear();
@@ -128,7 +128,7 @@ TEST_F(ArrowTest, TextLiesBeyondTheTail)
 TEST_F(ArrowTest, ArcArrowStandsOnTheEndOfTheArc)
 {
     Begin(-20, -20, 20, 20, 1, 1);
-    Plot_Arc_Arrow(0, 0, 10, 0, GEO_PI_2, 2, 1, ARROW_OPEN, 0.3, "M");
+    Plot_Arc_Arrow(0, 0, 10, 0, HALF_PI, 2, 1, ARROW_OPEN, 0.3, "M");
     std::vector<WorldLine> l = Lines();
     ASSERT_GE(l.size(), 4u);
     // The arc from (10, 0) to (0, 10), then the head: tip 2 beyond the end,
@@ -181,7 +181,7 @@ TEST_F(ArrowTest, ForceArrows)
     // The whole stream of one force arrow.
     Begin(-10, -10, 10, 10, 1, 1);
     Plot_Vertical_Force_Arrow(5, 0, 2, "F = 12 kN");
-    EXPECT_EQ(out.text(), Draw_Golden("force_arrow.txt", out.text()));
+    EXPECT_GOLDEN("draw/force_arrow.txt", out.text());
     // Without the fill flag only the shaft from the head base.
     out.clear();
     Set_Plot_Fill_Flag(0);

@@ -27,7 +27,7 @@ TEST_F(ChainTest, ProjectedChainRunsAlongTheLine)
     std::vector<WorldLine> l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], 3.1, 0, 0.9, 0);
-    EXPECT_EQ(std::string(Draw_Golden("chain_projected.txt", out.text())), out.text());
+    EXPECT_GOLDEN("draw/chain_projected.txt", out.text());
     // The caller's arrays are untouched.
     EXPECT_EQ(ys[0], 0.5);
     EXPECT_EQ(xs[1], 0.0);
@@ -155,7 +155,7 @@ TEST_F(ChainTest, ChainOnLineProjectsAndReturnsTheLargestResult)
     // A vertical line: the points are told apart by y.
     out.clear();
     Points v{{0, 2}, {1, 0}, {-1, 1}};
-    Plot_Dimension_Chain_On_Line(&v.arr, nullptr, 0, 0, GEO_PI_2, 0.1, 0, 0);
+    Plot_Dimension_Chain_On_Line(&v.arr, nullptr, 0, 0, HALF_PI, 0.1, 0, 0);
     l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], 0, -0.1, 0, 1.1);

@@ -82,7 +82,7 @@ TEST_F(ChartTest, TicksOnBothSidesWithGrid)
     EXPECT_EQ(l.size(), 2u + 2 * 4 + 2 * 3);
     EXPECT_LINE(l[1], -5, -hy, -5, hy);
     EXPECT_LINE(l[2], -5, 0, -5, 1);
-    EXPECT_EQ(out.text(), Draw_Golden("chart.txt", out.text()));
+    EXPECT_GOLDEN("draw/chart.txt", out.text());
     End_Plot_Chart();
 
     // x to the left and y downwards: mirrored frame, labels on the other side.

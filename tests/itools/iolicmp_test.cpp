@@ -9,11 +9,7 @@
 namespace {
 
 struct Comparisons : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        Reset_Print_List_State();
-    }
+    testutil::Capture out;
 };
 
 // A free text paragraph as the free-text writer writes it (style 7).

@@ -91,7 +91,7 @@ TEST_F(DiagTest, OrdinatesTextsAndSignCircles)
     std::vector<WorldLine> l = Lines();
     EXPECT_LINE(l[6], 5, 0, 5, -4); // the ordinate of the middle station (after the outline)
     EXPECT_LINE(l.back(), 0, -0.1, 10, -0.1); // fibre line
-    EXPECT_EQ(out.text(), Draw_Golden("diagram.txt", out.text()));
+    EXPECT_GOLDEN("draw/diagram.txt", out.text());
 
     // The other sign: above the axis.
     out.clear();

@@ -95,7 +95,7 @@ TEST_F(GalleryTest, Chains)
              Plot_Dimension_Chain(&p, "cm", DIM_CHAIN_X_ASCENDING, 20, 0.1, 10, 0);
              for (double y : {0.0, 12.0, 40.0})
                  Add_Dimension_Point(&p, 0, y);
-             Plot_Dimension_Chain_On_Line(&p, "mm", 400, 0, GEO_PI_2, 0.1, 0, 2);
+             Plot_Dimension_Chain_On_Line(&p, "mm", 400, 0, HALF_PI, 0.1, 0, 2);
          }},
     });
 }
@@ -105,11 +105,11 @@ TEST_F(GalleryTest, Arrows)
     Sheet("arrows", {
         {0, 0, 30, 12, 0.5, 0.5, [] {
              Plot_Labelled_Arrow(1, 1, 1.5, 0, "x");
-             Plot_Labelled_Arrow(1, 1, 1.5, GEO_PI_2, "y");
+             Plot_Labelled_Arrow(1, 1, 1.5, HALF_PI, "y");
              Plot_Arrow(9, 6, 0.5, 5, 1.2, 0.8, ARROW_OPEN);
              Plot_Arrow(12, 6, 0.5, 5, 1.2, 0.8, ARROW_OUTLINED);
              Plot_Arrow(15, 6, 0.5, 5, 1.2, 0.8, ARROW_FILLED);
-             Plot_Arrow_With_Text(19, 9, GEO_PI_2, 5, 1.2, 0.8, ARROW_FILLED, 0.3, "N = 12 kN");
+             Plot_Arrow_With_Text(19, 9, HALF_PI, 5, 1.2, 0.8, ARROW_FILLED, 0.3, "N = 12 kN");
              Plot_Arrow_Between_Points(21, 10, 28, 8, 1.2, 0.8, ARROW_OUTLINED);
              Plot_Arc_Arrow(26, 4, 2.5, 0, 4.5, 1, 0.8, ARROW_FILLED, 0.3, "M");
          }},

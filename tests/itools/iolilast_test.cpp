@@ -14,11 +14,10 @@
 namespace {
 
 struct Combinations : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     OliCombinationTable table;
     void SetUp() override
     {
-        Reset_Print_List_State();
         memset(&table, 0, sizeof table);
     }
     void TearDown() override
@@ -115,7 +114,7 @@ TEST_F(Combinations, TableMatchesGolden)
     Set_OLI_Combination_Name(&table, 1, "Sonder");
     table.combination[1].situation = 1;
     EXPECT_EQ(Print_OLI_Combination_Table(out.f, &table), 0);
-    EXPECT_EQ(out.text(), Table_Fixture("combinations.oli"));
+    EXPECT_GOLDEN("tables/combinations.oli", out.text());
 }
 
 TEST_F(Combinations, ColumnsFollowTheSwitches)
@@ -124,7 +123,7 @@ TEST_F(Combinations, ColumnsFollowTheSwitches)
     table.no_situations = 1;
     table.plain_layout = 1;
     Print_OLI_Combination_Table(out.f, &table);
-    std::vector<std::string> lines = Split_Lines(out.text());
+    std::vector<std::string> lines = Lines_Of(out.text());
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines[3], " 1 0 -1 -1 1 0 0 0 0 0 0 0 2"); // flags 9
     EXPECT_EQ(lines[5], " ╬r LK ╬r Faktorisierung ");
@@ -137,7 +136,7 @@ TEST_F(Combinations, ColumnsFollowTheSwitches)
     Set_OLI_Combination_Name(&table, 1, "Eine sehr lange Bezeichnung der Kombination");
     out.clear();
     Print_OLI_Combination_Table(out.f, &table);
-    lines = Split_Lines(out.text());
+    lines = Lines_Of(out.text());
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[6].substr(0, 37), "   1  ???" + std::string(28, ' '));
     EXPECT_EQ(lines[7].substr(0, 37), "   2  Eine sehr lange Bezeichnung de ");
@@ -165,7 +164,7 @@ TEST_F(Combinations, TenThousandCombinations)
     }
     EXPECT_EQ(Print_OLI_Combination_Table(out.f, &table), 0);
     std::string text = out.text();
-    std::vector<std::string> lines = Split_Lines(text);
+    std::vector<std::string> lines = Lines_Of(text);
     // Long: the table is kept by the host's long-table flag twice (more than
     // ten combinations, more rows than the long-table count), released after.
     EXPECT_EQ(lines[0], "#OLI_FLAGS 0x280");

@@ -10,16 +10,7 @@
 namespace {
 
 struct Pictures : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        Reset_Print_List_State();
-        Set_OLI_Picture_Folder("");
-    }
-    void TearDown() override
-    {
-        Set_OLI_Picture_Folder("");
-    }
+    testutil::Capture out;
 };
 
 } // namespace

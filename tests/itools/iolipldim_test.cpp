@@ -1,6 +1,7 @@
 // The dimension line: extension, strokes, end marks, text place and staggering.
 #include "itools/iolipldim.h"
 #include "tests/itools/ioliplottest.h"
+#include "host/consts.h"
 
 #include <cmath>
 
@@ -149,7 +150,7 @@ TEST_F(GrafTest, ShortDimensionsDrawNothing)
 
 TEST_F(GrafTest, DimensionKeepsTheDrawingState)
 {
-    Begin(-200, -200, 200, 200, 0.05, 0.05, M_PI / 2);
+    Begin(-200, -200, 200, 200, 0.05, 0.05, PI / 2);
     Open_Plot(-200, -200, 200, 200, 0.05);
     Set_SPF_Pen(5);
     Set_SPF_Font(7);
@@ -161,7 +162,7 @@ TEST_F(GrafTest, DimensionKeepsTheDrawingState)
     EXPECT_EQ(Oliplot_State.font, 7);
     EXPECT_EQ(Oliplot_State.line_type, 3);
     EXPECT_EQ(Oliplot_State.text_rotation, 0.3);
-    EXPECT_EQ(Oliplot_State.base_rotation, M_PI / 2);
+    EXPECT_EQ(Oliplot_State.base_rotation, PI / 2);
     // inside: pen 1, line type 0, font 2; the points were turned once
     std::vector<std::string> e = Lines_Of(spf.text());
     EXPECT_EQ(e[0].substr(0, 15), "-line @1 ( @1 0");

@@ -3,6 +3,7 @@
 #include "itools/ioliplnum.h"
 #include "itools/iolipldim.h"
 #include "tests/itools/ioliplottest.h"
+#include "host/consts.h"
 
 #include <cmath>
 
@@ -147,7 +148,7 @@ TEST_F(GrafTest, AxisArrows)
     // a short axis keeps the text height 0.1875; no heads without the fill flag
     Begin(-20, -20, 20, 20, 0.1, 0.1);
     Set_Plot_Fill_Flag(0);
-    Plot_Axis_Arrows(1, 1, "y", "", 0.5, M_PI / 2);
+    Plot_Axis_Arrows(1, 1, "y", "", 0.5, PI / 2);
     EXPECT_EQ(Records_With(13), std::vector<std::string>{" 13 0.187500"});
     EXPECT_EQ(Records_With(20), std::vector<std::string>{" 20  0"});
     EXPECT_EQ(Records_With(18).size(), 0u);
@@ -208,11 +209,11 @@ TEST_F(GrafTest, ArrowDimension)
     EXPECT_EQ(lines[1], " 1  5.250000 5.000000 9.000000 5.000000");
     // open heads 0.35 cm long at 18 degrees
     std::vector<double> h = Numbers_Of(lines[2]);
-    EXPECT_NEAR(h[0], 1 + 0.35 * cos(M_PI / 10), 1e-6);
-    EXPECT_NEAR(h[1], 5 + 0.35 * sin(M_PI / 10), 1e-6);
+    EXPECT_NEAR(h[0], 1 + 0.35 * cos(PI / 10), 1e-6);
+    EXPECT_NEAR(h[1], 5 + 0.35 * sin(PI / 10), 1e-6);
     EXPECT_EQ(h[2], 1.0);
     h = Numbers_Of(lines[5]);
-    EXPECT_NEAR(h[0], 9 - 0.35 * cos(-M_PI / 10), 1e-6);
+    EXPECT_NEAR(h[0], 9 - 0.35 * cos(-PI / 10), 1e-6);
     std::vector<std::string> texts = Records_With(10);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], " 10 5.000000 5.200000 5.000000 5.200000 210 «»");

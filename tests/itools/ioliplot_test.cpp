@@ -2,6 +2,7 @@
 // helpers of the drawing state.
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
+#include "host/consts.h"
 #include "host/hostpx.h"
 #include "itools/ubromsg.h"
 #include "tests/itools/ioliplottest.h"
@@ -59,7 +60,7 @@ TEST_F(GrafTest, CaptionsAreFlaggedAndCut)
 TEST_F(GrafTest, RotationReplacesFrameAndTurnsPoints)
 {
     // A quarter turn: the frame becomes the box of the turned frame.
-    Begin_OLI_Graphic(out.f, 0, 0, 10, 5, 1, 1, M_PI / 2, nullptr);
+    Begin_OLI_Graphic(out.f, 0, 0, 10, 5, 1, 1, PI / 2, nullptr);
     EXPECT_EQ(Lines_Of(out.text()).back(), "0.000000 5.000000 -10.000000 0.000000");
     EXPECT_EQ(Oliplot_State.mirror_reference, -10.0);
 
@@ -159,9 +160,9 @@ TEST_F(GrafTest, ColourRecordsOnlyInColourMode)
     Set_Plot_Indexed_Fill(7, 12);
     Set_Plot_Fill_Flag(0);
     Set_Plot_Indexed_Fill(8, 12);
-    Write_Plot_Colour_Begin();
-    Write_Plot_Colour_Fill_Mark();
-    Write_Plot_Colour_End();
+    EXPECT_EQ(Write_Plot_Colour_Begin(), 3);   // the characters of "61\n"
+    EXPECT_EQ(Write_Plot_Colour_Fill_Mark(), 3);
+    EXPECT_EQ(Write_Plot_Colour_End(), 3);
     EXPECT_EQ(out.text(), "50 10 20 30\n51 1 2 3\n51 4 5 6\n61\n62 7\n59\n 20  12\n60\n20 0\n61\n59\n60\n");
     EXPECT_EQ(Oliplot_State.colour_index, 8);
 
@@ -227,9 +228,9 @@ TEST_F(GrafTest, TextRotationFolds)
         double sign, angle, expected;
     } cases[] = {
         {-1.0, 7.0, -7.0},
-        {1.0, 7.0, 7.0 - 2 * M_PI},
-        {1.0, 13.0, 13.0 - 4 * M_PI},
-        {1.0, 2 * M_PI, 2 * M_PI},
+        {1.0, 7.0, 7.0 - 2 * PI},
+        {1.0, 13.0, 13.0 - 4 * PI},
+        {1.0, 2 * PI, 2 * PI},
         {1.0, -1.0, -1.0},
     };
     for (const Case &c : cases) {
@@ -238,7 +239,7 @@ TEST_F(GrafTest, TextRotationFolds)
         EXPECT_EQ(Get_Plot_Text_Rotation(), Oliplot_State.text_rotation);
     }
     EXPECT_TRUE(std::isinf(Fold_Plot_Angle(INFINITY)));
-    EXPECT_LE(Fold_Plot_Angle(1e300), 2 * M_PI);
+    EXPECT_LE(Fold_Plot_Angle(1e300), 2 * PI);
 }
 
 TEST(PlotScale, FirstFittingScale)
@@ -281,7 +282,7 @@ TEST(PlotScale, Comparators)
 TEST_F(GrafTest, RedirectBoundingBoxAndLengths)
 {
     Begin(0, 0, 10, 10, 0.5, 0.25);
-    OliCapture other;
+    testutil::Capture other;
     Redirect_Graphic_File(other.f);
     Plot_Line(1, 2, 3, -4);
     Restore_Graphic_File();

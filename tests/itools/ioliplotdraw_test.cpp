@@ -23,13 +23,7 @@ static std::string Gallery(const char *name)
     return dir + "/" + name;
 }
 
-static std::string File_Text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testutil::File_Text;
 
 // A plate of 200 x 150 with four bolt holes on a beam web, dimensioned, with
 // a section cut line, axes and labels: y grows down the page, 1:25 (0.04 cm
@@ -130,8 +124,8 @@ TEST_F(GrafTest, TestPlateDrawingAndPlotFile)
     EXPECT_EQ(Get_SPF_File(), nullptr); // closed by the end
 
     std::string drawing = File_Text(oli_path), plot = File_Text(spf_path);
-    EXPECT_EQ(drawing, Graf_Fixture("plate.oli"));
-    EXPECT_EQ(plot, Graf_Fixture("plate.spf"));
+    EXPECT_GOLDEN("graf/plate.oli", drawing);
+    EXPECT_GOLDEN("graf/plate.spf", plot);
     // saves and restores pair up, with their colour records
     std::vector<std::string> r = Lines_Of(drawing);
     int depth = 0, saves = 0;

@@ -1,9 +1,9 @@
-// Shared by the tests of the print-list graphics: a fresh drawing state, a
-// captured graphic stream and plot file, and record lines taken apart.
+// Shared by the tests of the print-list graphics: a captured graphic stream
+// and plot file, and record lines taken apart.
 #pragma once
 #include "itools/ioliplot.h"
 #include "itools/ioliplspf.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -13,16 +13,7 @@
 #include <string>
 #include <vector>
 
-// The lines of a text without their line ends.
-inline std::vector<std::string> Lines_Of(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
+using testutil::Lines_Of;
 
 // The numbers of a record line after its code, up to a text in guillemets.
 inline std::vector<double> Numbers_Of(const std::string &line)
@@ -57,26 +48,13 @@ inline std::string Quoted_Of(const std::string &line)
     return line.substr(a + 1, b - a - 1);
 }
 
-inline std::string Graf_Fixture(const char *name)
-{
-    std::ifstream in(std::string(STAHL_FIXTURES) + "/graf/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct GrafTest : ::testing::Test {
-    OliCapture out; // graphic stream
-    OliCapture spf; // plot file, handed over by Open_Plot
-    void SetUp() override
-    {
-        Reset_Plot_State();
-    }
+    testutil::Capture out; // graphic stream
+    testutil::Capture spf; // plot file, handed over by Open_Plot
     void TearDown() override
     {
         // the plot file belongs to the capture: forget it without closing
         Oliplot_State.plot_file = nullptr;
-        Reset_Plot_State();
     }
     // A block on the frame with the scales; the head is cleared away.
     void Begin(double x1, double y1, double x2, double y2, double xs, double ys, double rotation = 0.0)

@@ -1,6 +1,7 @@
 // Drawing primitives: records in page cm, plot-file entities, bounding box.
 #include "itools/ioliplprim.h"
 #include "tests/itools/ioliplottest.h"
+#include "host/consts.h"
 
 #include <climits>
 #include <cmath>
@@ -114,7 +115,7 @@ TEST_F(GrafTest, PolylineCounts)
 
 TEST_F(GrafTest, FilledPolygonTurnsAndGivesThePointsBack)
 {
-    Begin(-10, -10, 10, 10, 1, 1, M_PI / 2);
+    Begin(-10, -10, 10, 10, 1, 1, PI / 2);
     double x[3] = {1, 4, 1}, y[3] = {1, 1, 3};
     Plot_Filled_Polygon(3, x, y);
     // a quarter turn clockwise: (x, y) -> (y, -x)
@@ -165,11 +166,11 @@ TEST_F(GrafTest, ArcWalksTheFixedGrid)
         double first, last; // angles of the first and the last vertex (radians)
         size_t lines;
     } cases[] = {
-        {0, 90, 0, M_PI / 2, 17},           // 16 grid steps of pi/32 and the end
-        {-90, 90, 3 * M_PI / 2, 2 * M_PI, 17},
-        {10, 20, 10 * M_PI / 180, 30 * M_PI / 180, 5}, // grid points 2..5 of pi/32 between
-        {0, 360, 0, 2 * M_PI, 33},          // steps of pi/16 beyond half a turn
-        {-90, 360, 3 * M_PI / 2, 7 * M_PI / 2, 33}, // a full turn from a negative start stays full
+        {0, 90, 0, PI / 2, 17},           // 16 grid steps of pi/32 and the end
+        {-90, 90, 3 * PI / 2, 2 * PI, 17},
+        {10, 20, 10 * PI / 180, 30 * PI / 180, 5}, // grid points 2..5 of pi/32 between
+        {0, 360, 0, 2 * PI, 33},          // steps of pi/16 beyond half a turn
+        {-90, 360, 3 * PI / 2, 7 * PI / 2, 33}, // a full turn from a negative start stays full
     };
     for (const Case &c : cases) {
         Begin(-10, -10, 10, 10, 1, 1);
@@ -274,7 +275,7 @@ TEST_F(GrafTest, PolygonWithHoles)
     double x[4] = {0, 6, 6, 0}, y[4] = {0, 0, 6, 6};
     int sizes[2] = {3, 0};
     double hx[3] = {1, 2, 1}, hy[3] = {1, 1, 2};
-    double cx[1] = {4}, cy[1] = {4}, areas[1] = {M_PI};
+    double cx[1] = {4}, cy[1] = {4}, areas[1] = {PI};
     Plot_Polygon_With_Holes(4, x, y, 2, sizes, hx, hy, 1, cx, cy, areas);
     std::vector<std::string> r = Records();
     ASSERT_EQ(r.size(), 4u);

@@ -3,6 +3,7 @@
 #include "itools/ubro.h"
 #include "itools/ioliplprim.h"
 #include "tests/itools/ioliplottest.h"
+#include "host/consts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,20 +13,12 @@
 // written out by hand.
 TEST_F(GrafTest, EmptyPlotFileByteForByte)
 {
-    FILE *f = tmpfile();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Begin_SPF_Plot(f, 0, 0, 300, 200, 0.05, 0.0, "%s: %s (HT)", "Pos 1", "Titel"), 1);
-    EXPECT_EQ(Get_SPF_File(), f);
-    // write the file's content out before End_SPF_Plot closes it
-    Print_To_File(f, "*EOI\n\n");
-    fflush(f);
-    rewind(f);
-    std::string text;
-    for (int c; (c = fgetc(f)) != EOF;)
-        text.push_back((char)c);
-    Oliplot_State.plot_file = nullptr;
-    fclose(f);
-    EXPECT_EQ(text, Graf_Fixture("empty.spf"));
+    ASSERT_NE(spf.f, nullptr);
+    EXPECT_EQ(Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.05, 0.0, "%s: %s (HT)", "Pos 1", "Titel"), 1);
+    EXPECT_EQ(Get_SPF_File(), spf.f);
+    // the file's end as End_SPF_Plot writes it, without closing the capture's stream
+    Print_To_File(spf.f, "*EOI\n\n");
+    EXPECT_GOLDEN("graf/empty.spf", spf.text());
     // the settings after the begin
     EXPECT_EQ(Oliplot_State.pen, 0);
     EXPECT_EQ(Oliplot_State.filling, 0);
@@ -60,7 +53,7 @@ TEST_F(GrafTest, TurnedFrameAndLongTitle)
     // A quarter turn: x' = y, y' = -x; the plot is 10 x 15 cm and its origin
     // lies 300 world units (15 cm) up.
     std::string title(300, 't');
-    Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.05, M_PI / 2, "%s", title.c_str());
+    Begin_SPF_Plot(spf.f, 0, 0, 300, 200, 0.05, PI / 2, "%s", title.c_str());
     std::vector<std::string> lines = Lines_Of(spf.text());
     EXPECT_EQ(lines[1], std::string(255, 't'));
     EXPECT_EQ(lines[2], "10.000000 15.000000");

@@ -1,6 +1,6 @@
 // Reading graphic blocks back and placing them on a cairo surface.
 #include "itools/iolirender.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <cairo.h>
@@ -8,7 +8,7 @@
 
 TEST(OliRender, ReadsBlocksBack)
 {
-    OliCapture in;
+    testutil::Capture in;
     fputs(" 1 0 1\n Oben\n Rechts\n 0 0 0\n-1\n0.000000 4.000000 3.000000 0.000000\n 20  64\n"
           " 9 1 1 1 1 210 «A b»\n -1\nrest\n",
           in.f);
@@ -28,14 +28,14 @@ TEST(OliRender, ReadsBlocksBack)
     EXPECT_STREQ(rest, "rest\n"); // the stream stands after the block
 
     // line ends of two bytes
-    OliCapture crlf;
+    testutil::Capture crlf;
     fputs(" 0 0 0\r\n 0 0 0\r\n-1\r\n0 1 0 1\r\n 1  0 0 1 1\r\n -1\r\n", crlf.f);
     rewind(crlf.f);
     ASSERT_EQ(Read_OLI_Graphic(crlf.f, &g), 1);
     EXPECT_EQ(g.records, std::vector<std::string>{" 1  0 0 1 1"});
 
     // a block without its end line, or with a broken head, is not complete
-    OliCapture cut, broken;
+    testutil::Capture cut, broken;
     fputs(" 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 1  0 0 1 1\n", cut.f);
     fputs(" 0 0\n", broken.f);
     rewind(cut.f);
@@ -49,7 +49,7 @@ TEST(OliRender, ReadsBlocksBack)
 // per cm on a white 40 x 30 picture; null when the block cannot be read.
 static cairo_surface_t *Rendered_Block(const char *frame, const char *records)
 {
-    OliCapture in;
+    testutil::Capture in;
     fprintf(in.f, " 0 0 0\n 0 0 0\n-1\n%s\n%s -1\n", frame, records);
     rewind(in.f);
     OliGraphic g;

@@ -9,14 +9,7 @@
 namespace {
 
 struct Symbols : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        Reset_Print_List_State();
-        Clear_OLI_Symbols();
-        Mark_OLI_Symbols();
-        Clear_OLI_Literature();
-    }
+    testutil::Capture out;
 };
 
 std::string Small_Line(const std::string &text)
@@ -104,7 +97,7 @@ TEST_F(Symbols, PackedLines)
     out.clear();
     Set_OLI_Left_Margin(nullptr, 4.25);
     Print_OLI_Symbol_Lines(out.f);
-    std::vector<std::string> lines = Split_Lines(out.text());
+    std::vector<std::string> lines = Lines_Of(out.text());
     ASSERT_EQ(lines.size(), 1 + 2 * 9 + 1u);
     EXPECT_EQ(lines[15].rfind(" x5╬r", 0), 0u) << lines[15];
     Print_OLI_Symbol_Lines(nullptr);
@@ -115,7 +108,7 @@ TEST_F(Symbols, LongEntriesNeverPassTheLine)
     std::string text(200, 'a');
     Add_OLI_Symbol("A", "%s", text.c_str());
     Print_OLI_Symbol_Lines(out.f);
-    std::vector<std::string> lines = Split_Lines(out.text());
+    std::vector<std::string> lines = Lines_Of(out.text());
     ASSERT_EQ(lines.size(), 11u);
     // Cut at 160 characters, less the last three; one blank from the line writer.
     EXPECT_EQ(lines[6], " A╬r - " + std::string(157 - 6, 'a'));

@@ -14,17 +14,11 @@
 namespace {
 
 struct Table : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     OliTableColumn *col = nullptr;
-    void SetUp() override
-    {
-        Reset_Print_List_State();
-        Set_OLI_Table_Long_Rows(100);
-    }
     void TearDown() override
     {
         Free_OLI_Table_Columns(&col);
-        Clear_OLI_Table_Keys();
     }
     OliTableColumn *Columns(int n)
     {
@@ -42,7 +36,9 @@ struct Table : ::testing::Test {
                       const int *separators = nullptr, int selector = 0)
     {
         out.clear();
-        OliTabelle(out.f, columns, rows, col, mask, separators, selector, flags, nullptr, nullptr, 0, nullptr);
+        EXPECT_EQ(
+            OliTabelle(out.f, columns, rows, col, mask, separators, selector, flags, nullptr, nullptr, 0, nullptr),
+            PRINT_OK);
         return out.text();
     }
 };
@@ -51,7 +47,7 @@ struct Table : ::testing::Test {
 // the end of the block.
 std::vector<std::string> Rows(const std::string &text)
 {
-    std::vector<std::string> all = Split_Lines(text), rows;
+    std::vector<std::string> all = Lines_Of(text), rows;
     size_t first = 0, end = all.size();
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].rfind(" ╬r", 0) == 0)
@@ -91,7 +87,7 @@ TEST_F(Table, BasicTableMatchesGolden)
     col[2].decimals = 5;
     col[2].data = types;
     EXPECT_EQ(OliTabelle(out.f, 3, 3, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(out.text(), Table_Fixture("basic.oli"));
+    EXPECT_GOLDEN("tables/basic.oli", out.text());
 }
 
 TEST_F(Table, MarkersKeysAndGroupTitleMatchGolden)
@@ -118,7 +114,7 @@ TEST_F(Table, MarkersKeysAndGroupTitleMatchGolden)
     Numeric(2, "+M", "kNm", 6, 2, moment);
     snprintf(col[2].title, sizeof col[2].title, "=");
     col[2].bold_mark = 1;
-    EXPECT_EQ(Write(3, 4), Table_Fixture("markers.oli"));
+    EXPECT_GOLDEN("tables/markers.oli", Write(3, 4));
     EXPECT_EQ(Get_OLI_Table_Key_Uses(Find_OLI_Table_Key(1)), 2);
     EXPECT_EQ(Get_OLI_Table_Key_Uses(Find_OLI_Table_Key(2)), 1);
     EXPECT_EQ(Get_OLI_Table_Key_Uses(Find_OLI_Table_Key(3)), 0);
@@ -141,7 +137,7 @@ TEST_F(Table, RecordTableMatchesGolden)
     line[1].data = bars;
     line[1].factor = 1.0;
     Write_OLI_Record_Table(out.f, 2, 2, line);
-    EXPECT_EQ(out.text(), Table_Fixture("record.oli"));
+    EXPECT_GOLDEN("tables/record.oli", out.text());
 }
 
 TEST_F(Table, BoundariesFollowTheColumnWidths)
@@ -151,12 +147,12 @@ TEST_F(Table, BoundariesFollowTheColumnWidths)
     Numeric(0, "a", "", 4, 0, v);
     Numeric(1, "b", "", 6, 0, v);
     Numeric(2, "c", "", 5, 0, v);
-    std::vector<std::string> lines = Split_Lines(Write(3, 1));
+    std::vector<std::string> lines = Lines_Of(Write(3, 1));
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[3], " 1 1 -1 -1 2");
     EXPECT_EQ(lines[4], " 5.000000 12.000000");
     // One column has no boundary line: the label line follows the layout record.
-    lines = Split_Lines(Write(1, 1));
+    lines = Lines_Of(Write(1, 1));
     EXPECT_EQ(lines[3], " 1 1 -1 -1 0");
     EXPECT_EQ(lines[4].rfind(" ╬r", 0), 0u) << lines[4];
 }
@@ -203,7 +199,7 @@ TEST_F(Table, ReferenceColumnSelectsChangesWhileItStays)
     // Without the reference column only the ends and extremes remain.
     out.clear();
     options.reference_column = -1;
-    Write_OLI_Table_With_Options(out.f, 5, 3, col, &options);
+    EXPECT_EQ(Write_OLI_Table_With_Options(out.f, 5, 3, col, &options), PRINT_OK);
     EXPECT_EQ(Printed_Rows(out.text()), (std::vector<int>{1, 5}));
     Free_OLI_Table_Options(&options);
     EXPECT_EQ(options.row_mask, nullptr);
@@ -226,7 +222,7 @@ TEST_F(Table, SeparatorsAndGroupLinesInOutputOrder)
     Init_OLI_Table_Options(&options, 3);
     options.groups = groups;
     out.clear();
-    Write_OLI_Table_With_Options(out.f, 3, 2, col, &options);
+    EXPECT_EQ(Write_OLI_Table_With_Options(out.f, 3, 2, col, &options), PRINT_OK);
     Free_OLI_Table_Options(&options);
     rows = Rows(out.text());
     ASSERT_EQ(rows.size(), 4u);
@@ -317,7 +313,7 @@ TEST_F(Table, FlagsOfTheLayout)
     };
     for (const Case &c : cases) {
         std::string text = Write(2, 3, c.flags);
-        std::vector<std::string> lines = Split_Lines(text);
+        std::vector<std::string> lines = Lines_Of(text);
         EXPECT_EQ(lines.front(), c.first) << c.flags;
         EXPECT_EQ(lines.back(), c.last) << c.flags;
         EXPECT_NE(text.find("\n" + std::string(c.layout) + "\n"), std::string::npos) << c.flags;
@@ -326,8 +322,8 @@ TEST_F(Table, FlagsOfTheLayout)
     }
     // A long table asks the host to keep it together.
     Set_OLI_Table_Long_Rows(3);
-    EXPECT_EQ(Split_Lines(Write(2, 3)).front(), "#OLI_FLAGS 0x280");
-    EXPECT_EQ(Split_Lines(Write(2, 2)).front(), "#OLI_YPOS 1 0.100");
+    EXPECT_EQ(Lines_Of(Write(2, 3)).front(), "#OLI_FLAGS 0x280");
+    EXPECT_EQ(Lines_Of(Write(2, 2)).front(), "#OLI_YPOS 1 0.100");
 }
 
 TEST_F(Table, WidthsFromValuesLabelsAndUnits)
@@ -470,7 +466,7 @@ TEST_F(Table, EmptyTablesWriteNothing)
     EXPECT_EQ(Write(0, 1), "");
     EXPECT_EQ(Write(2, 0, OLI_TAB_KEEP), "#OLI_FLAGS 0x380\n");
     out.clear();
-    OliTabelle(nullptr, 2, 1, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(OliTabelle(nullptr, 2, 1, col, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr), PRINT_OK);
     Write_OLI_Record_Table(out.f, 0, 2, nullptr);
     EXPECT_EQ(out.text(), "");
 }
@@ -485,7 +481,7 @@ TEST_F(Table, HeadLinesAndNotes)
     char *notes[] = {note1};
     Columns(2);
     Numeric(1, "v", "", 3, 0, v);
-    OliTabelle(out.f, 2, 1, col, nullptr, nullptr, 0, OLI_TAB_NO_MOVES, counts, heads, 1, notes);
+    EXPECT_EQ(OliTabelle(out.f, 2, 1, col, nullptr, nullptr, 0, OLI_TAB_NO_MOVES, counts, heads, 1, notes), PRINT_OK);
     std::string text = out.text();
     EXPECT_EQ(text.rfind("#SHOWTABLE\n 1 0 2\n Kopf %d\n zwei\n drei\n 1 1 -1 -1 1\n", 0), 0u) << text;
     EXPECT_NE(text.find("#END_OF_TEXT\n#OLI_RESERVE 0.286\n#OLI_YPOS 1 -0.190\n\n#SHOWPARA\n0x0\n3\n-1\n"

@@ -11,14 +11,7 @@
 namespace {
 
 struct TextBlocks : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        Reset_Print_List_State();
-        Reset_Plot_State();
-        for (unsigned s = 0; s < OLI_TEXT_BLOCK_SLOTS; ++s)
-            Write_OLI_Text_Block(s, 0, nullptr);
-    }
+    testutil::Capture out;
     void Fill(unsigned slot)
     {
         Open_OLI_Text_Block(slot);

@@ -1,18 +1,15 @@
 // Paragraph writer: the bytes of the paragraph blocks.
 #include "itools/ioliwrt.h"
-#include "host/hostenv.h"
-#include "tests/itools/olicapture.h"
-#include "vyrlib/vyrstdio.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
-#include <cstdarg>
 #include <string>
 
 namespace {
 
 // Every test starts from a closed paragraph and the default format.
 struct ParaWriter : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     void SetUp() override
     {
         End_OLI_Para(nullptr);
@@ -27,16 +24,16 @@ const char *Block_End = "#END_OF_TEXT\n0x0\n-1\n";
 TEST(ParaWriterStart, FirstNewPageBlockOfTheRun)
 {
     Restart_OLI_Writer();
-    OliCapture out;
+    testutil::Capture out;
     EXPECT_EQ(Print_OLI_Text(out.f, "#NEWPAGE\n"), 0);
     EXPECT_EQ(End_OLI_Para(out.f), 0);
-    EXPECT_EQ(out.text(), Oli_Fixture("newpage.oli"));
+    EXPECT_GOLDEN("oli/newpage.oli", out.text());
 }
 
 TEST(ParaWriterStart, TabStopsBeforeFirstUseAreDropped)
 {
     Restart_OLI_Writer();
-    OliCapture out;
+    testutil::Capture out;
     const double stops[] = {3.0};
     Set_OLI_Tab_Stops(2, nullptr, stops, 1);
     Print_OLI_Text(out.f, "x\n");
@@ -61,7 +58,7 @@ TEST_F(ParaWriter, SectionWithFormatChangesMatchesGolden)
     Force_OLI_New_Para();
     Set_OLI_Para_Flags(0x80);
     EXPECT_EQ(End_OLI_Para(out.f), 0);
-    EXPECT_EQ(out.text(), Oli_Fixture("section.oli"));
+    EXPECT_GOLDEN("oli/section.oli", out.text());
 }
 
 TEST_F(ParaWriter, TextLinesAndLineFeeds)
@@ -203,7 +200,7 @@ TEST_F(ParaWriter, FailuresAreReported)
     // A format callback that fails fails the write.
     End_OLI_Para(nullptr);
     OliParaFormat f = OLI_Default_Para_Format;
-    f.writer1 = [](FILE *, void *) { return 0; };
+    f.writer1 = [](FILE *, void *) { return WRITE_FAILED; };
     EXPECT_EQ(Write_OLI_Para_Format(out.f, &f, 0), -1);
 }
 
@@ -222,8 +219,8 @@ TEST_F(ParaWriter, FormatLinesOfAllFields)
 {
     OliParaFormat f = OLI_Default_Para_Format;
     f.flags = 0x8 | 0x10000; // other bits pass as they stand
-    f.writer1 = [](FILE *s, void *u) { return fprintf(s, "W1 %s\n", (const char *)u) > 0 ? 1 : 0; };
-    f.writer2 = [](FILE *s, void *) { return fprintf(s, "W2\n") > 0 ? 1 : 0; };
+    f.writer1 = [](FILE *s, void *u) { return Write_Ok_If(fprintf(s, "W1 %s\n", (const char *)u) > 0); };
+    f.writer2 = [](FILE *s, void *) { return Write_Ok_If(fprintf(s, "W2\n") > 0); };
     f.user = (void *)"u";
     f.style = 3;
     f.space_before = 0.25;
@@ -242,7 +239,7 @@ TEST_F(ParaWriter, HandWrittenRecords)
 {
     struct Case {
         const char *name;
-        int (*write)(FILE *);
+        PrintResult (*write)(FILE *);
         const char *bytes;
     } cases[] = {
         {"break without record", [](FILE *s) { return Write_OLI_Para_Break(s, nullptr, nullptr); },
@@ -262,13 +259,13 @@ TEST_F(ParaWriter, HandWrittenRecords)
          }, "0x1000\n2 0.3\n-1\n"},
         {"tab list", [](FILE *s) {
              const double p[] = {1, 2};
-             return Write_OLI_Tab_List(s, 1, nullptr, p, 2) ? 0 : -1;
+             return Print_Ok_If(Write_OLI_Tab_List(s, 1, nullptr, p, 2) == WRITE_OK);
          }, "0x0 2\n1 1\n1 2\n"},
         {"tab list of negative count", [](FILE *s) {
              const double p[] = {1};
-             return Write_OLI_Tab_List(s, 1, nullptr, p, -3) ? 0 : -1;
+             return Print_Ok_If(Write_OLI_Tab_List(s, 1, nullptr, p, -3) == WRITE_OK);
          }, "0x0 0\n"},
-        {"tab step", [](FILE *s) { return Write_OLI_Tab_Step(s, 4, 0.75) ? 0 : -1; }, "0x2\n4 0.75\n"},
+        {"tab step", [](FILE *s) { return Print_Ok_If(Write_OLI_Tab_Step(s, 4, 0.75) == WRITE_OK); }, "0x2\n4 0.75\n"},
         {"terminator", Write_OLI_Terminator, "-1\n"},
         {"end of text", Write_OLI_End_Of_Text, "#END_OF_TEXT\n"},
     };
@@ -289,28 +286,13 @@ TEST(ParaUnits, UnitCodes)
         EXPECT_EQ(Get_OLI_Unit_Code(c[0]), c[1]) << c[0];
 }
 
-static int Counted_Calls = 0;
-
-static int Counting_Fprintf(FILE *fp, const char *format, ...)
-{
-    ++Counted_Calls;
-    va_list ap;
-    va_start(ap, format);
-    int n = vfprintf(fp, format, ap);
-    va_end(ap);
-    return n;
-}
-
 TEST_F(ParaWriter, WritesThroughTheTableTheHostHolds)
 {
-    int &calls = Counted_Calls;
-    static StdioFctTable table;
-    table = *Get_Stdio_Table();
-    table.fct_fprintf = Counting_Fprintf;
-    VYRSetStdioFctPtr(&table);
+    testutil::StdioTap tap;
+    int &calls = tap.calls;
     Print_OLI_Text(out.f, "x\n");
     End_OLI_Para(out.f);
-    VYRSetStdioFctPtr(nullptr);
+    tap.release();
     EXPECT_GT(calls, 0);
     EXPECT_EQ(out.text(), std::string(Block_Head) + " x\n" + Block_End);
     int before = calls;

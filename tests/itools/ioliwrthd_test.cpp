@@ -4,7 +4,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtver.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,21 +14,12 @@ namespace {
 
 // The settings of the print-list header: bookmarks down to level 6, groups at 1.
 struct Headings : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     void SetUp() override
     {
-        Set_OLI_Format_Version(OLI_FORMAT_VERSION);
-        End_OLI_Para(nullptr);
-        Set_OLI_Left_Margin(nullptr, 0.0);
-        Set_OLI_Right_Margin(nullptr, 0.0);
-        Show_OLI_Heading_Numbers();
         Init_OLI_Headings(0, 0, 1);
         Set_OLI_Bookmark_Level(6);
         Set_OLI_Bookmark_Group_Level(1);
-    }
-    void TearDown() override
-    {
-        Set_OLI_Format_Version(OLI_FORMAT_VERSION);
     }
     // The bookmark records written so far, one string each.
     std::vector<std::string> bookmarks()
@@ -50,7 +41,7 @@ TEST_F(Headings, ParagraphFormMatchesGolden)
     EXPECT_STREQ(Get_OLI_Heading_Number(), "1.");
     Write_OLI_Heading(out.f, 2, "Schrauben M%d", 20);
     Write_OLI_Heading(out.f, 1, "%s", "Zweite Seite");
-    EXPECT_EQ(out.text(), Oli_Fixture("heading_para.oli"));
+    EXPECT_GOLDEN("oli/heading_para.oli", out.text());
 }
 
 TEST_F(Headings, DrawingFormMatchesGolden)
@@ -59,7 +50,7 @@ TEST_F(Headings, DrawingFormMatchesGolden)
     Init_OLI_Headings(0, 0, 0);
     Set_OLI_Heading_Counter(1, 2);
     Write_OLI_Heading(out.f, 2, "Bleche");
-    EXPECT_EQ(out.text(), Oli_Fixture("heading_draw.oli"));
+    EXPECT_GOLDEN("oli/heading_draw.oli", out.text());
 }
 
 TEST_F(Headings, NumbersRunAndResetDeeperLevels)

@@ -1,6 +1,6 @@
 // Margins, vertical moves in cm and line units, stored positions.
 #include "itools/ioliwrtlay.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -8,16 +8,7 @@
 namespace {
 
 struct Layout : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        Free_All_OLI_Y_Slots();
-        Set_OLI_Left_Margin(nullptr, 0.0);
-        Set_OLI_Right_Margin(nullptr, 0.0);
-        Set_OLI_Text_Width(17.0);
-    }
-    // The slots are shared by the whole program: leave none taken.
-    void TearDown() override { Free_All_OLI_Y_Slots(); }
+    testutil::Capture out;
 };
 
 } // namespace

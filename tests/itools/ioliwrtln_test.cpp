@@ -4,7 +4,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtver.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -22,24 +22,7 @@ std::string Block(int style, const std::string &lines)
 }
 
 struct Lines : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        Set_OLI_Format_Version(OLI_FORMAT_VERSION);
-        End_OLI_Para(nullptr);
-        End_OLI_List(nullptr);
-        Set_OLI_Left_Margin(nullptr, 0.0);
-        Set_OLI_Right_Margin(nullptr, 0.0);
-        Set_OLI_Text_Width(17.0);
-        Set_OLI_Number_Tidying(0);
-        Set_OLI_Free_Text_Style(7);
-        Set_OLI_List_Style(7);
-    }
-    void TearDown() override
-    {
-        Set_OLI_Format_Version(OLI_FORMAT_VERSION);
-        Set_OLI_Number_Tidying(0);
-    }
+    testutil::Capture out;
 };
 
 } // namespace

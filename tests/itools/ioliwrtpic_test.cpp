@@ -1,6 +1,6 @@
 // Graphic heads, picture records, plain relation signs, mark-up removal.
 #include "itools/ioliwrtpic.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -111,7 +111,7 @@ TEST(MarkupStrip, ConversionAgreesWithTheCodePages)
 
 TEST(GraphicHeader, DefaultAndFullHeads)
 {
-    OliCapture out;
+    testutil::Capture out;
     EXPECT_EQ(Write_OLI_Graphic_Header(out.f, nullptr), 0);
     EXPECT_EQ(out.text(), "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n");
     out.clear();
@@ -120,7 +120,7 @@ TEST(GraphicHeader, DefaultAndFullHeads)
     h.type = 3;
     h.window[1] = 17.5;
     h.window2[3] = 2.25;
-    h.caption2 = [](FILE *s, void *u) { return fprintf(s, "1 0 0\n %s\n", (const char *)u) > 0 ? 1 : 0; };
+    h.caption2 = [](FILE *s, void *u) { return Write_Ok_If(fprintf(s, "1 0 0\n %s\n", (const char *)u) > 0); };
     h.user = (void *)"Titel";
     EXPECT_EQ(Write_OLI_Graphic_Header(out.f, &h), 0);
     EXPECT_EQ(out.text(), "\n\n#SHOWGRAFIC\n0 0 0\n1 0 0\n Titel\n-999 65536 3\n0 0 0 2.25\n0 17.5 0 5\n50\n");
@@ -132,7 +132,7 @@ TEST(GraphicHeader, DefaultAndFullHeads)
 
 TEST(Picture, RecordsWithTheirOptions)
 {
-    OliCapture out;
+    testutil::Capture out;
     EXPECT_EQ(Write_OLI_Picture(out.f, 1.5, 2, "C:\\bild\\Träger.bmp", nullptr), 0);
     EXPECT_EQ(out.text(), "75 0 1.5 2 \xAE" "C:\\bild\\Tr\x84ger.bmp\xAF\n");
     out.clear();
@@ -164,7 +164,7 @@ TEST(Picture, EmbeddedBytesSixtyFourToALine)
         }
         fclose(f);
         expected += "}\n";
-        OliCapture out;
+        testutil::Capture out;
         OliPictureOptions o = OLI_Default_Picture_Options;
         o.flags = 0x1000;
         EXPECT_EQ(Write_OLI_Picture(out.f, 1, 1, c.path, &o), 0) << c.path;
@@ -173,7 +173,7 @@ TEST(Picture, EmbeddedBytesSixtyFourToALine)
         EXPECT_EQ(out.text(), "75 4096 1 1 \xAE" + ext + "\xAF\n" + expected) << c.path;
         remove(c.path);
     }
-    OliCapture out;
+    testutil::Capture out;
     OliPictureOptions o = OLI_Default_Picture_Options;
     o.flags = 0x1000;
     EXPECT_EQ(Write_OLI_Picture(out.f, 1, 1, "/tmp/oli_no_such_picture.bmp", &o), -1);
@@ -181,7 +181,7 @@ TEST(Picture, EmbeddedBytesSixtyFourToALine)
 
 TEST(Picture, InformationRecordRoundTrip)
 {
-    OliCapture out;
+    testutil::Capture out;
     OliPictureInfo info = {"foto.jpg", 640, 480, 72, {22.5, 16.93}};
     EXPECT_EQ(Write_OLI_Picture_Info(out.f, &info), 1);
     EXPECT_EQ(out.text(), "OLI_GRAPHIC_Picture_Info\n\xAE" "foto.jpg\xAF\n640 480\n72\n22.5000 16.9300\n");
@@ -204,7 +204,7 @@ TEST(Picture, InformationRecordRoundTrip)
         {"", "???"},
     };
     for (const Bad &b : bad) {
-        OliCapture in;
+        testutil::Capture in;
         fputs(b.text, in.f);
         rewind(in.f);
         OliPictureInfo r;
@@ -212,7 +212,7 @@ TEST(Picture, InformationRecordRoundTrip)
         EXPECT_STREQ(r.name, b.name_left) << b.text;
     }
     // A long name is kept to 19 characters.
-    OliCapture in;
+    testutil::Capture in;
     fputs("OLI_GRAPHIC_Picture_Info \xAE" "abcdefghijklmnopqrstuvwxyz\xAF 1 2 3 4 5", in.f);
     rewind(in.f);
     OliPictureInfo r;

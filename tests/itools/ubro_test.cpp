@@ -9,22 +9,12 @@
 
 #include "itools/ubro.h"
 #include "itools/ubromsg.h"
+#include "tests/testutil.h"
 #include "vyrlib/vyrmem.h"
 
 namespace {
 
-struct UbroMem : ::testing::Test {
-    void SetUp() override
-    {
-        Set_Alloc_Reserve(0);
-        Reset_Alloc_Count();
-    }
-    void TearDown() override
-    {
-        Set_Alloc_Reserve(0);
-        Vyr_Set_Alloc_Failure(-1);
-    }
-};
+struct UbroMem : ::testing::Test {};
 
 bool All_Zero(const void *p, size_t n)
 {
@@ -175,13 +165,9 @@ TEST_F(UbroMemDeathTest, FailedAllocationStopsWithExitCodeZero)
 TEST(UbroOutput, PrintToFileWithoutFileOnlyComputes)
 {
     EXPECT_EQ(Print_To_File(nullptr, "%s %d", "abc", 12), 0);
-    FILE *fp = tmpfile();
-    EXPECT_EQ(Print_To_File(fp, "%5.2f|%s", 3.14159, "ä"), 7);
-    rewind(fp);
-    char buf[16] = {};
-    ASSERT_NE(fgets(buf, sizeof buf, fp), nullptr);
-    EXPECT_STREQ(buf, " 3.14|ä");
-    fclose(fp);
+    testutil::Capture out;
+    EXPECT_EQ(Print_To_File(out.f, "%5.2f|%s", 3.14159, "ä"), 7);
+    EXPECT_EQ(out.text(), " 3.14|ä");
 }
 
 TEST(UbroOutput, ConsoleSwitch)

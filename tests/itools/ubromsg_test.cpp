@@ -12,19 +12,7 @@ using testutil::Written;
 
 namespace {
 
-struct UbroMsg : ::testing::Test {
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        for (int i = 0; i < MESSAGE_SLOTS; ++i)
-            Close_Message_Slot(i);
-        Enable_Messages();
-        Set_Message_Console_Fallback(nullptr);
-        Set_Message_Window_Functions(nullptr, nullptr);
-        Set_Message_Mode(MSG_MODE_HOST);
-    }
-};
+struct UbroMsg : ::testing::Test {};
 
 std::string g_window_text;
 void Window_Line(const char *text) { g_window_text += text; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "itools/ubrotext.h"
+#include "tests/testutil.h"
 
 namespace fs = std::filesystem;
 
@@ -140,9 +141,7 @@ TEST(UbroText, ReplaceTextInFileKeepsFolder)
         out << "aXa Xb\nnothing\nXXX" << std::string(300, 'y') << "X\n";
     }
     EXPECT_EQ(Replace_Text_In_File(file.c_str(), "X", "XX"), 6);
-    std::stringstream got;
-    got << std::ifstream(file).rdbuf();
-    EXPECT_EQ(got.str(), "aXXa XXb\nnothing\nXXXXXX" + std::string(300, 'y') + "XX\n");
+    EXPECT_EQ(testutil::File_Text(file), "aXXa XXb\nnothing\nXXXXXX" + std::string(300, 'y') + "XX\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_EQ(Replace_Text_In_File((dir / "missing.txt").c_str(), "X", "Y"), 0);
     fs::remove_all(dir);

@@ -74,11 +74,7 @@ TEST(Alguete, AlloyAndTemperTexts)
     }
 }
 
-class AlgueteUser : public ::testing::Test {
-protected:
-    void SetUp() override { Delete_All_Alguete_User_Grades(); }
-    void TearDown() override { Delete_All_Alguete_User_Grades(); }
-};
+class AlgueteUser : public ::testing::Test {};
 
 TEST_F(AlgueteUser, ClassTextsAndLifecycle)
 {

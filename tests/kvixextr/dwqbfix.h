@@ -5,10 +5,9 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbqry.h"
 #include "kvixextr/dwqbwing.h"
+#include "host/consts.h"
 
 namespace dwqbfix {
-
-inline const double PI = 3.14159265358979323846;
 
 inline DwqbLineGeometry geometry(double t, double rise = 0.0)
 {
@@ -79,8 +78,8 @@ inline DwqbRegionIntegrals outline_integrals(void)
 // Builds the winged-edge structure and the outlines; returns the first error.
 inline int build_outlines(void)
 {
-    int a = _Winged_Edge_Structure();
-    int b = _Set_Line_Outlines();
+    int a = Winged_Edge_Structure();
+    int b = Set_Line_Outlines();
     return a ? a : b;
 }
 

@@ -5,10 +5,9 @@
 
 #include "dwqbfix.h"
 #include "kvixextr/dwqb.h"
+#include "host/consts.h"
 
 namespace {
-
-using dwqbfix::PI;
 
 TEST(DwqbGeom, StraightOrArcByRise)
 {

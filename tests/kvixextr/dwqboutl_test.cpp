@@ -8,10 +8,9 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqboutl.h"
 #include "kvixextr/dwqbqry.h"
+#include "host/consts.h"
 
 namespace {
-
-using dwqbfix::PI;
 
 struct Built {
     int rc;
@@ -302,14 +301,14 @@ TEST(DwqbOutl, ArcLineOutline)
 TEST(DwqbOutl, InconsistentLinksAreAnErrorResult)
 {
     build_corner(0, 0);
-    ASSERT_EQ(_Winged_Edge_Structure(), 0);
+    ASSERT_EQ(Winged_Edge_Structure(), 0);
     // A neighbour link that does not touch the node.
     Add_DWQB_Node(9, 50, 50);
     Add_DWQB_Node(8, 60, 50);
     Add_DWQB_Line_Const_Thickness(7, 9, 8, 1.0);
     Find_DWQB_Line(1)->next_b = Find_DWQB_Line(7);
     testing::internal::CaptureStdout();
-    int rc = _Set_Line_Outlines();
+    int rc = Set_Line_Outlines();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, DWQB_ERR_OUTLINE);
     EXPECT_EQ(DWQB_Error, DWQB_ERR_OUTLINE);

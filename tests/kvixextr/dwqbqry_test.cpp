@@ -8,10 +8,9 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbqry.h"
 #include "kvixextr/dwqbtree.h"
+#include "host/consts.h"
 
 namespace {
-
-using dwqbfix::PI;
 
 TEST(DwqbQry, StraightSegmentPointsAndWalks)
 {

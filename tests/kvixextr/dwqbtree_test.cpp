@@ -6,6 +6,7 @@
 
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbtree.h"
+#include "host/consts.h"
 
 namespace {
 
@@ -223,10 +224,10 @@ TEST(DwqbTree, GeometryWalkAndSegmentCallbacks)
     EXPECT_EQ(Walk_DWQB_Line_Geometry(nullptr, 0, rec, &segs), 0);
 
     // Length of a quarter arc walked in its own ten segments.
-    Set_DWQB_Line_Shape(5, 0, 0, 5, -(5 - 5 * std::cos(M_PI / 4)), 1, 1, 0.001, &g);
+    Set_DWQB_Line_Shape(5, 0, 0, 5, -(5 - 5 * std::cos(PI / 4)), 1, 1, 0.001, &g);
     double len = 0;
     EXPECT_EQ(Walk_DWQB_Line_Geometry(&g, -1, Accumulate_DWQB_Segment_Length, &len), 1);
-    EXPECT_NEAR(len, 10 * 2 * 5 * std::sin(M_PI / 40), 1e-12);
+    EXPECT_NEAR(len, 10 * 2 * 5 * std::sin(PI / 40), 1e-12);
 
     // Extremes in four frames: u, v along given directions, y', z' turned.
     DwqbPartValues pv = {};

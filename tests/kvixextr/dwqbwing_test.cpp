@@ -7,6 +7,7 @@
 #include "dwqbfix.h"
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbwing.h"
+#include "host/consts.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Built {
 static Built build(void)
 {
     testing::internal::CaptureStdout();
-    int rc = _Winged_Edge_Structure();
+    int rc = Winged_Edge_Structure();
     return {rc, testing::internal::GetCapturedStdout()};
 }
 
@@ -114,7 +115,7 @@ TEST(DwqbWing, TooManyLinesAtANodeAreRefused)
     Reset_DWQB_Model();
     Add_DWQB_Node(0, 0, 0);
     for (int i = 1; i <= 101; i++) {
-        double a = 2 * dwqbfix::PI * i / 101;
+        double a = 2 * PI * i / 101;
         Add_DWQB_Node(i, std::cos(a), std::sin(a));
         Add_DWQB_Line_Const_Thickness(i, 0, i, 0.01);
     }

@@ -2,6 +2,7 @@
 // hybrj/hybrd when the extras are idle, iteration limit, stop flags and the
 // step hook.
 #include "kvixextr/powell.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 #include <cminpack.h>
@@ -52,8 +53,6 @@ void powell_singular_j(const double *x, double *j, int ld)
     j[3 + 0 * ld] = 2.0 * std::sqrt(10.0) * b;
     j[3 + 3 * ld] = -2.0 * std::sqrt(10.0) * b;
 }
-
-const double TWO_PI = 6.283185307179586;
 
 void helical_f(const double *x, double *f)
 {

@@ -2,6 +2,7 @@
 // and tables that are cut short or carry extra bytes.
 #include "profil_testenv.h"
 #include "vyrlib/vyrmem.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,7 @@ using namespace proftest;
 
 namespace {
 
-class ProfilTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_Library(); }
-    void TearDown() override { Reset_Library(); }
-};
+class ProfilTest : public ::testing::Test {};
 
 std::string Lower(std::string s)
 {
@@ -387,7 +384,6 @@ std::vector<double> Shipped(const char *name)
 TEST_F(ProfilTest, ShippedTableAgreesWithClosedForms)
 {
     EnvGuard data("DATA", Built_Data_Dir().c_str());
-    const double pi = 3.14159265358979323846;
 
     // UPN 200 (b 7.5, I_z 148, W_el,z 27 at the flange tips): centroid e_y from
     // the back of the web, and the moduli on both sides of the minor axis.
@@ -439,9 +435,9 @@ TEST_F(ProfilTest, ShippedTableAgreesWithClosedForms)
     ASSERT_FALSE(h.empty());
     {
         double B = 10, H = 20, t = 1, ro = 1.5, ri = 1.0, rc = (ro + ri) / 2;
-        double A = 2 * t * (B + H - 2 * t) - (4 - pi) * (ro * ro - ri * ri);
-        double p = 2 * ((B - t) + (H - t)) - 2 * rc * (4 - pi);
-        double Ah = (B - t) * (H - t) - rc * rc * (4 - pi);
+        double A = 2 * t * (B + H - 2 * t) - (4 - PI) * (ro * ro - ri * ri);
+        double p = 2 * ((B - t) + (H - t)) - 2 * rc * (4 - PI);
+        double Ah = (B - t) * (H - t) - rc * rc * (4 - PI);
         double It = t * t * t * p / 3 + 2 * (2 * Ah * t / p) * Ah;
         EXPECT_NEAR(h[PV_A], A, 1e-4 * A);
         EXPECT_NEAR(h[PV_I_T], It, 1e-4 * It);
@@ -456,7 +452,7 @@ TEST_F(ProfilTest, ShippedTableAgreesWithClosedForms)
     ASSERT_FALSE(c.empty());
     {
         double D = 16.83, d = D - 10;
-        double A = pi * (D * D - d * d) / 4, I = pi * (D * D * D * D - d * d * d * d) / 64;
+        double A = PI * (D * D - d * d) / 4, I = PI * (D * D * D * D - d * d * d * d) / 64;
         EXPECT_NEAR(c[PV_A], A, 1e-5 * A);
         EXPECT_NEAR(c[PV_I_Y], I, 1e-5 * I);
         EXPECT_NEAR(c[PV_I_Z], I, 1e-5 * I);

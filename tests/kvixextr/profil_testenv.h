@@ -32,16 +32,6 @@ struct TempDir : testutil::TempDir {
 // Sets an environment variable for the life of the guard.
 using testutil::EnvGuard;
 
-// Every cache and switch of the library back to its start state (the
-// solver's outline mode, which the profile manager's switch turns on, too).
-inline void Reset_Library()
-{
-    Clear_Profil_Cache();
-    Clear_ProfilData_Cache();
-    Reset_Profile_Manager_State();
-    DWQB_Force_Outline = 0;
-}
-
 inline std::vector<unsigned char> Read_Bytes(const std::string &path)
 {
     std::vector<unsigned char> bytes;

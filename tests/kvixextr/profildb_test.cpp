@@ -3,6 +3,7 @@
 // library giving the table's values.
 #include "profil_testenv.h"
 #include "vyrlib/vyrmem.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -19,7 +20,6 @@ protected:
     EnvGuard *exec_env = nullptr;
     void SetUp() override
     {
-        Reset_Library();
         Install_Palvenor(exec);
         chmod(exec.File("Palvenor.exe").c_str(), 0755);
         exec_env = new EnvGuard("EXEC", exec.path.c_str());
@@ -27,7 +27,6 @@ protected:
     void TearDown() override
     {
         delete exec_env;
-        Reset_Library();
     }
 };
 
@@ -286,7 +285,6 @@ TEST_F(ProfilDbTest, ShearAreasBySeriesCode)
     r.values[4] = 53.81f;
     r.values[26] = 1.5f;
     const double h = 30, b = 15, tw = 0.71f, tf = 1.07f, A = 53.81f, rr = 1.5;
-    const double pi = 3.14159265358979323846;
     const struct {
         int series, known;
         double web, vy, vz;
@@ -296,7 +294,7 @@ TEST_F(ProfilDbTest, ShearAreasBySeriesCode)
         {15, 1, tw * (h - 2 * tf), 2 * b * tf, A - 2 * b * tf + (tw + rr) * tf},      // c
         {48, 1, tw * (h - tf), b * tf, A - b * tf + (tw + 2 * rr) * tf / 2},          // d
         {26, 1, 0, A * b / (b + h), A * h / (b + h)},                                 // f
-        {41, 1, 0, 2 * A / pi, 2 * A / pi},                                           // g
+        {41, 1, 0, 2 * A / PI, 2 * A / PI},                                           // g
         {60, 1, 0, b * tf, h * tf},
         {30, 1, 0, 0, 0},
         {0, 0, 0, 0, 0},

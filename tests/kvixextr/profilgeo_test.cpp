@@ -1,6 +1,7 @@
 // Section values from dimensions: against hand calculations and against the
 // published values of the section tables.
 #include "kvixextr/profilgeo.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 TEST(ProfilGeo, AngleWithoutRadiiByHand)
 {

@@ -1,5 +1,6 @@
 // Tube catalogue and profile-series catalogue.
 #include "profil_testenv.h"
+#include "host/consts.h"
 #include "host/hostsheet.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,7 @@ using namespace proftest;
 
 namespace {
 
-class ProfilKatTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset_Library(); }
-    void TearDown() override { Reset_Library(); }
-};
+class ProfilKatTest : public ::testing::Test {};
 
 TEST_F(ProfilKatTest, TubeNamesByDiameterAndThicknessNumbers)
 {
@@ -35,7 +32,6 @@ TEST_F(ProfilKatTest, TubeNamesByDiameterAndThicknessNumbers)
 TEST_F(ProfilKatTest, EveryTubeOfTheCatalogueIsInTheTable)
 {
     EnvGuard data("DATA", Built_Data_Dir().c_str());
-    const double pi = 3.14159265358979323846;
     int count = 0;
     for (int d = 0; d < TUBE_DIAMETER_COUNT; d++)
         for (int t = TUBE_DIAMETERS[d].first; t <= TUBE_DIAMETERS[d].last; t++) {
@@ -54,7 +50,7 @@ TEST_F(ProfilKatTest, EveryTubeOfTheCatalogueIsInTheTable)
             EXPECT_FLOAT_EQ(v[PV_H], (float)D) << name;
             EXPECT_FLOAT_EQ(v[PV_TW], (float)s) << name;
             // Published or computed, the area is the ring's within the tables' rounding.
-            const double A = pi / 4 * (D * D - (D - 2 * s) * (D - 2 * s));
+            const double A = PI / 4 * (D * D - (D - 2 * s) * (D - 2 * s));
             EXPECT_NEAR(v[PV_A], A, 0.005 * A + 0.005) << name;
             EXPECT_EQ(Get_Profil_Class(name), 7) << name;
             count++;

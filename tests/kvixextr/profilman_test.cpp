@@ -11,12 +11,6 @@ using namespace proftest;
 
 namespace {
 
-std::string Read_Text(const std::string &path)
-{
-    std::vector<unsigned char> b = Read_Bytes(path);
-    return std::string(b.begin(), b.end());
-}
-
 bool Exists(const std::string &path)
 {
     struct stat st;
@@ -32,9 +26,6 @@ protected:
 
     void SetUp() override
     {
-        Reset_Library();
-        Host_Clear_Spawns();
-        Host_Clear_Messages();
         Host_Set_Message_Echo(0);
         exec_env = new EnvGuard("EXEC", exec.path.c_str());
         temp_env = new EnvGuard("TEMP", temp.path.c_str());
@@ -48,12 +39,10 @@ protected:
         delete choice;
         delete temp_env;
         delete exec_env;
-        Host_Set_Message_Echo(1);
-        Reset_Library();
     }
     void Install(const char *program)
     {
-        std::vector<unsigned char> script = Read_Bytes(std::string(STAHL_FIXTURES) + "/prof/manager.sh");
+        std::vector<unsigned char> script = Read_Bytes(testutil::Fixture_Path("prof/manager.sh"));
         ASSERT_FALSE(script.empty());
         Write_Bytes(exec.File(program), script.data(), script.size());
         chmod(exec.File(program).c_str(), 0755);
@@ -61,7 +50,7 @@ protected:
     std::vector<std::string> Args() const
     {
         std::vector<std::string> args;
-        std::string text = Read_Text(temp.File("manager-args")), line;
+        std::string text = testutil::File_Text(temp.File("manager-args")), line;
         for (char c : text) {
             if (c == '\n') {
                 args.push_back(line);

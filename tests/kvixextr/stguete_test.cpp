@@ -101,9 +101,6 @@ TEST(Stguete, IdAtIndex)
 
 class StgueteUser : public ::testing::Test {
 protected:
-    void SetUp() override { Delete_All_Stguete_User_Grades(); }
-    void TearDown() override { Delete_All_Stguete_User_Grades(); }
-
     static StgueteGrade Row(int id, const char *name, double fy1)
     {
         StgueteGrade g = *Get_Stguete_Row(0x10005);

@@ -14,7 +14,7 @@
 namespace {
 
 struct JointTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     BoltedJointRecord j;
     void SetUp() override
     {
@@ -29,7 +29,7 @@ struct JointTest : ::testing::Test {
     }
     static std::string Block(const BoltedJointRecord *r)
     {
-        OliCapture b;
+        testutil::Capture b;
         EXPECT_EQ(Write_Bolted_Joint(b.f, r), 0);
         return b.text();
     }
@@ -136,7 +136,7 @@ TEST_F(JointTest, KindRules)
     j.fastener.bolt_class = 6;
     j.options = JOINT_OPT_THREAD_IN_SHEAR | JOINT_OPT_SYMMETRIC_CENTRIC;
     j.e1 = 40;
-    Check_Bolted_Joint(&j, nullptr, 0);
+    EXPECT_EQ(Check_Bolted_Joint(&j, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(j.options, JOINT_OPT_SYMMETRIC_CENTRIC);
 }
 
@@ -253,13 +253,12 @@ TEST_F(JointTest, FileBlockRoundTripAndCopy)
     j.Ft_Ed_ser = 14000;
     j.Veff_Ed = 90000;
     j.N_Ed = 120000;
-    ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);   // strengths as the reader derives them
-    ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, 65, ""), 0);
-    Check_Material(&j.fastener.mat, 0.0, nullptr, 0, nullptr);
+    ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""),
+              0);   // strengths as the reader derives them
+    ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
+    EXPECT_EQ(Check_Material(&j.fastener.mat, 0.0, nullptr, 0, nullptr), CHECK_PASSED);
     const std::string block = Block(&j);
-    FILE *t = tmpfile();
-    fputs(block.c_str(), t);
-    rewind(t);
+    FILE *t = testutil::Stream_Of(block);
     BoltedJointRecord g;
     ASSERT_EQ(Read_Bolted_Joint(t, &g, 1), 0);
     fclose(t);
@@ -290,8 +289,7 @@ TEST_F(JointTest, FileBlockRoundTripAndCopy)
 
 TEST_F(JointTest, VersionZeroPinJointHalvesT2)
 {
-    std::string p = std::string(STAHL_FIXTURES) + "/fast/joint_v0_pin.txt";
-    FILE *in = fopen(p.c_str(), "r");
+    FILE *in = testutil::Open_Fixture("fast/joint_v0_pin.txt");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Read_Bolted_Joint(in, &j, 1), 0);
     fclose(in);
@@ -308,7 +306,7 @@ TEST_F(JointTest, VersionZeroPinJointHalvesT2)
     // In refresh mode the same file reads without a box.
     Host_Clear_Messages();
     Host_Set_Refresh_Mode(1);
-    in = fopen(p.c_str(), "r");
+    in = testutil::Open_Fixture("fast/joint_v0_pin.txt");
     ASSERT_EQ(Read_Bolted_Joint(in, &j, 1), 0);
     fclose(in);
     EXPECT_EQ(Host_Message_Count(), 0);

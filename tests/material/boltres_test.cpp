@@ -18,7 +18,7 @@ namespace {
 const double PI_4 = 0.785398163397448;
 
 struct ResTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     BoltedJointRecord j;
     PartialFactorRecord pf;
     void SetUp() override
@@ -44,8 +44,8 @@ struct ResTest : ::testing::Test {
         j.fastener.slip_resistant = slip;
         ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
         j.plate1.t = j.plate2.t = 10;
-        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);
-        ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, 65, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
     }
     std::string All()
     {
@@ -211,7 +211,7 @@ TEST_F(ResTest, BearingByHand)
         Joint(c.size, c.cls);
         j.plate1.mat.grade = c.grade;
         j.plate1.t = c.t;
-        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
         j.e1 = c.e1;
         j.p1 = c.p1;
         j.e2 = c.e2;
@@ -271,7 +271,7 @@ TEST_F(ResTest, BearingRules)
     Joint(6, 5);
     j.fastener.countersunk = 1;
     j.fastener.tks = 6;
-    Check_Fastener(&j.fastener, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&j.fastener, nullptr, 0), CHECK_PASSED);
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 1);
     EXPECT_NEAR(j.results.Fb_Rd1, 2.5 * 360 * 20 * 7 / 1.25, 1e-6);
     // With two shear planes the depth counts in plate 2 only.
@@ -280,6 +280,71 @@ TEST_F(ResTest, BearingRules)
     EXPECT_NEAR(j.results.Fb_Rd1, 2.5 * 360 * 20 * 10 / 1.25, 1e-6);
     Calc_Joint_Bearing_Resistance(&j, nullptr, 1, 2);
     EXPECT_NEAR(j.results.Fb_Rd2, 2.5 * 360 * 20 * 7 / 1.25, 1e-6);
+}
+
+// Combinations of the bearing rules not met above, by hand with S235 plates of
+// 10 mm (f_u = 360) and gamma_M2 = 1.25, and the line each prints above level 1:
+//   rivet USt 36 (f_ur = 330) in a hole d_0 = 21: alpha_b = min(40/63, 330/360, 1) = 0.634921,
+//     k1 = 2.8 * 30/21 - 1.7 = 2.3: F = 2.3 * 0.634921 * 360 * 21 * 10 / 1.25 = 88.32 kN
+//   M20 8.8, inner bolt across the force p2 = 40 beside e2 = 60: k1 = min(2.8 * 60/22 - 1.7,
+//     1.4 * 40/22 - 1.7) = 0.845455: F = 0.845455 * 360 * 20 * 10 / 1.25 = 48.698 kN
+//   inner bolt along the force governing: alpha_b = min(60/66, 50/66 - 0.25) = 0.507576: F = 73.091 kN
+//   single-lap joint with one row, k1 alpha_b = 1.481818 * 30/66 = 0.673554 below 1.5: F = 38.797 kN
+//   long slot across the force: 0.6 * 144 kN; long slot along it with 30 %: 0.3 * 144 kN
+//   oversize hole of 4 mm (d_0 = 24): alpha_b = 48/72, times 0.8: F = 76.8 kN
+//   stainless 70 (f_ub = 700): f_u = min(360, 0.5 * 235 + 0.6 * 360) = 333.5, alpha_b = 40/66:
+//     F = 2.5 * 0.606061 * 333.5 * 20 * 10 / 1.25 = 80.848 kN
+TEST_F(ResTest, BearingCombinationsByHand)
+{
+    struct {
+        const char *what;
+        int kind, cls, hole, slip;
+        double hole_extra, e1, p1, e2, p2, share;
+        int single_lap;
+        double expected;
+        const char *line;
+    } cases[] = {
+        {"rivet", FASTENER_RIVET, 5, HOLE_NORMAL, 0, 0, 40, 0, 30, 0, 0, 0, 88320.0,
+         "in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.63  (am Rand liegender Niet)"},
+        {"k1 of the edge limited by the inner one", FASTENER_BOLT, 5, HOLE_NORMAL, 0, 0, 0, 0, 60, 40, 0, 0,
+         48698.18181818182,
+         "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7, "
+         "1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7) = 0.85  (am Rand liegende Schraube)"},
+        {"inner bolt along the force", FASTENER_BOLT, 5, HOLE_NORMAL, 0, 0, 60, 50, 0, 0, 0, 0, 73090.90909090909,
+         "  ê  ║╬\\b╬r = 0.51  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)"},
+        {"single lap below 1.5", FASTENER_BOLT, 5, HOLE_NORMAL, 0, 0, 30, 0, 25, 0, 0, 1, 38796.69421487603,
+         "1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r╬/.╬r║╬\\b╬r = 0.67 < 1.5"},
+        {"long slot across", FASTENER_BOLT, 6, HOLE_LONG_SLOT_PERP, 1, 0, 0, 0, 0, 0, 0, 0, 86400.0,
+         "Langloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
+         "(F╬\\b,Rd╬r = 86.40 kN)"},
+        {"long slot along, 30 %", FASTENER_BOLT, 6, HOLE_LONG_SLOT_PAR, 1, 0, 0, 0, 0, 0, 30, 0, 43200.0,
+         "Langloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.3 abgemindert (F╬\\b,Rd╬r = 43.20 kN)"},
+        {"oversize hole", FASTENER_BOLT, 5, HOLE_OVERSIZE, 0, 4, 48, 0, 0, 0, 0, 0, 76800.0,
+         "Großes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = 76.80 kN)"},
+        {"stainless 70 at the edge", FASTENER_BOLT, 8, HOLE_NORMAL, 0, 0, 40, 0, 0, 0, 0, 0, 80848.48484848485,
+         "  mit f╬\\u╬r = 0.5╬/.╬rf╬\\y╬r + 0.6╬/.╬rf╬\\u╬r = 333.5 N/mm² ¾ f╬\\u╬r  (Edelstahl)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint(6, c.cls, c.slip, c.slip);
+        j.fastener.kind = c.kind;
+        j.fastener.hole_type = c.hole;
+        j.fastener.hole_extra = c.hole_extra;
+        if (c.kind == FASTENER_RIVET) {
+            j.fastener.material_index = 0;
+            j.fastener.d0 = 21;
+        }
+        ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
+        j.e1 = c.e1;
+        j.p1 = c.p1;
+        j.e2 = c.e2;
+        j.p2 = c.p2;
+        j.slot_bearing_share = c.share;
+        j.options = c.single_lap ? JOINT_OPT_SINGLE_LAP_ONE_ROW : 0;
+        EXPECT_EQ(Calc_Joint_Bearing_Resistance(&j, out.f, 2, 1), 0);
+        EXPECT_NEAR(j.results.Fb_Rd1, c.expected, 1e-6);
+        EXPECT_NE(All().find(c.line), std::string::npos);
+    }
 }
 
 struct SlipCase {
@@ -409,8 +474,8 @@ TEST_F(ResTest, Pins)
     ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
     j.plate1.t = 20;
     j.plate2.t = 20;
-    Check_Plate(&j.plate1, nullptr, 0, 65, "");
-    Check_Plate(&j.plate2, nullptr, 0, 65, "");
+    EXPECT_EQ(Check_Plate(&j.plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
+    EXPECT_EQ(Check_Plate(&j.plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
     j.shear_planes = 2;
     // 0.6 * (pi 30² / 4 = 706.86) * 450 / 1.25 = 152681.40
     Calc_Joint_Shear_Resistance(&j, nullptr, 1);
@@ -448,6 +513,9 @@ TEST_F(ResTest, BlockTearing)
     EXPECT_NE(l.find(" = 279.68 kN,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = 235.0 N/mm²\n"), std::string::npos) << l;
     EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 0.0, 1.25, out.f, 1), 0.0);
     EXPECT_NE(All().find("Nachweis nicht möglich"), std::string::npos);
+    // A factor of 0.001 is refused as the partial-factor check refuses it,
+    // not divided by into a resistance 1000 times too large.
+    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, 50, 100, 235, 360, 1.0, 0.001, nullptr, 0), 0.0);
 }
 
 } // namespace

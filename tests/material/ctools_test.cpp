@@ -2,6 +2,7 @@
 // intersections, point tests, polygon properties and small operations.
 #include "material/ctools.h"
 #include "vyrlib/vyrmem.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -103,8 +104,8 @@ TEST(Ctools, OffsetPolygonRefusals)
 {
     double x[51], y[51];
     for (int i = 0; i < 51; ++i) {
-        x[i] = std::cos(i * 2 * M_PI / 51);
-        y[i] = std::sin(i * 2 * M_PI / 51);
+        x[i] = std::cos(i * 2 * PI / 51);
+        y[i] = std::sin(i * 2 * PI / 51);
     }
     EXPECT_EQ(Offset_Polygon(51, x, y, 0.1), 1);
     EXPECT_DOUBLE_EQ(x[0], 1.0);

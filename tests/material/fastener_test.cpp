@@ -18,14 +18,13 @@
 namespace {
 
 struct FastenerTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     FastenerRecord f;
     void SetUp() override
     {
         Reset_Material_World();
         Init_Fastener(&f);
     }
-    void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }
     std::string All()
     {
         std::string s;
@@ -198,11 +197,11 @@ TEST_F(FastenerTest, ElongationLength)
     f.countersunk = 1;
     f.tks = 8;
     f.tms = 9;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 30.0, nullptr, 0), 30.0, 1e-12);
     // Only the head countersunk: + t_p + t_m / 2 with the ordinary M20 nut, 30 + 3 + 19 / 2.
     f.tms = 0;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 30.0, out.f, 1), 30.0 + 3.0 + 19.0 / 2, 1e-12);
     Print_OLI_Text(out.f, "\n");
     EXPECT_EQ(All(), "L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + t╬\\m╬r/2 = 42.5 mm,  t╬\\ges╬r = 30.0 mm\n");
@@ -314,7 +313,7 @@ TEST_F(FastenerTest, CheckRefusals)
     f.kind = FASTENER_INJECTION_BOLT;
     f.size = 6;
     f.bolt_class = 0;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_FAILED);
     EXPECT_EQ(f.fyb, 240.0);
     EXPECT_EQ(f.fub, 400.0);
     EXPECT_EQ(f.large_width, 1);
@@ -327,7 +326,7 @@ TEST_F(FastenerTest, CountersunkBoltCannotBePreloaded)
     f.large_width = 1;
     f.slip_resistant = 1;
     f.countersunk = 1;
-    Check_Fastener(&f, out.f, 1);
+    EXPECT_EQ(Check_Fastener(&f, out.f, 1), CHECK_PASSED);   // corrected, not refused
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_STREQ(Host_Get_Message(0)->text, "Senkschraube: Vorspannung der Schraube nicht möglich");
     EXPECT_EQ(All(), "Senkschraube: Vorspannung der Schraube nicht möglich\n");
@@ -352,7 +351,7 @@ TEST_F(FastenerTest, UserStrengthsDeriveTheNearestClass)
     EXPECT_EQ(f.derived_class, 4);
     f.fub = 750;
     f.fyb = 600;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(f.derived_class, 5);
     EXPECT_EQ(f.bolt_class, 5);
     f.fyb = 760;
@@ -361,12 +360,12 @@ TEST_F(FastenerTest, UserStrengthsDeriveTheNearestClass)
     // A stainless class keeps to the stainless list: 750 lies as near to 700 (70) as to 800 (80): 70.
     f.fyb = 500;
     f.bolt_class = 8;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(f.derived_class, 8);
     // Non-standard d = 18 lies as near to M16 as to M20: M16.
     f.non_standard = 1;
     f.d = 18;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(f.derived_size, 5);
 }
 
@@ -456,7 +455,7 @@ TEST_F(FastenerTest, FileBlockRoundTrip)
     f.material_index = 1;
     f.pin_replaceable = 1;
     std::strcpy(f.mat.name, "Test");
-    Check_Material(&f.mat, 0.0, nullptr, 0, nullptr);   // as the reader does
+    EXPECT_EQ(Check_Material(&f.mat, 0.0, nullptr, 0, nullptr), CHECK_PASSED);   // as the reader does
     FILE *t = tmpfile();
     ASSERT_EQ(Write_Fastener(t, &f), 0);
     rewind(t);
@@ -478,12 +477,6 @@ TEST_F(FastenerTest, FileBlockRoundTrip)
     EXPECT_EQ(Compare_Fastener(&f, nullptr), 0);
 }
 
-FILE *Fixture(const char *name)
-{
-    std::string p = std::string(STAHL_FIXTURES) + "/fast/" + name;
-    return fopen(p.c_str(), "r");
-}
-
 TEST_F(FastenerTest, OlderBlocks)
 {
     // Version 1 keeps what the record held for the fields it lacks.
@@ -493,7 +486,7 @@ TEST_F(FastenerTest, OlderBlocks)
     f.elongation = 7;
     f.given_preload = 99000;
     f.washers = 2;
-    FILE *in = Fixture("fastener_v1.txt");
+    FILE *in = testutil::Open_Fixture("fast/fastener_v1.txt");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Read_Fastener(in, &f), 0);
     fclose(in);
@@ -509,7 +502,7 @@ TEST_F(FastenerTest, OlderBlocks)
     EXPECT_EQ(f.washers, 2);
     // Version 0 counted the sizes from M12: stored 2 is M20.
     Init_Fastener(&f);
-    in = Fixture("fastener_v0.txt");
+    in = testutil::Open_Fixture("fast/fastener_v0.txt");
     ASSERT_NE(in, nullptr);
     ASSERT_EQ(Read_Fastener(in, &f), 0);
     fclose(in);
@@ -521,15 +514,13 @@ TEST_F(FastenerTest, NewerOrShortBlocksAreRefused)
 {
     Init_Fastener_Defaults(&f);
     FastenerRecord before = f;
-    FILE *t = tmpfile();
-    fputs(" 6\n", t);
-    rewind(t);
+    FILE *t = testutil::Stream_Of(" 6\n");
     Host_Set_Refresh_Mode(1);
     EXPECT_EQ(Read_Fastener(t, &f), 1);
     fclose(t);
     // A block cut short in the material leaves the record as it was.
     t = tmpfile();
-    Write_Fastener(t, &before);
+    EXPECT_EQ(Write_Fastener(t, &before), IO_OK);
     fflush(t);
     long end = ftell(t);
     ASSERT_EQ(ftruncate(fileno(t), end - 40), 0);   // into the material's numbers
@@ -554,7 +545,7 @@ TEST_F(FastenerTest, PrintOfAPreloadedBolt)
     Bolt(5, 2);
     f.hole_type = HOLE_SHORT_SLOT_PERP;
     f.hole_extra = 10;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     Print_Fastener(&f, 0, 0x08, out.f, 1);
     std::string l = All();
     EXPECT_EQ(l.rfind("Festigkeitsklasse 5.6\nRechenparameter:\n"
@@ -572,7 +563,7 @@ TEST_F(FastenerTest, PrintOfRivetsAndPins)
     f.kind = FASTENER_RIVET;
     f.material_index = 1;
     f.d0 = 21;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     Print_Fastener(&f, 1, 0, out.f, 1);
     EXPECT_EQ(All(), "Niet: \nNietwerkstoff: RSt 38\nRechenparameter:\n"
                      "char. Streckgrenze f╬\\yr╬r = 225.0 N/mm²\nchar. Zugfestigkeit f╬\\ur╬r = 370.0 N/mm²\n"
@@ -583,7 +574,7 @@ TEST_F(FastenerTest, PrintOfRivetsAndPins)
     f.material_index = 0;
     f.pin_d = 30;
     f.d0 = 30.5;
-    Check_Fastener(&f, nullptr, 0);
+    EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     Print_Fastener(&f, 1, 0, out.f, 0);
     EXPECT_EQ(All(), "Bolzen, austauschbar: Bolzenwerkstoff: Festigkeitsklasse 4.8\n"
                      "Durchmesser des Bolzens d = 30.0 mm\nDurchmesser des Bolzenlochs d╬\\0╬r = 30.5 mm\n");

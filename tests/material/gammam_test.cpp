@@ -13,14 +13,13 @@
 namespace {
 
 struct Gammas : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     PartialFactorRecord p;
     void SetUp() override
     {
         Reset_Material_World();
         Init_Partial_Factors(&p);
     }
-    void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }
     static void Fill(PartialFactorRecord *r, double base)
     {
         double *f[] = {&r->gamma_M0, &r->gamma_M1, &r->gamma_M2, &r->gamma_M3, &r->gamma_M4, &r->gamma_M5,
@@ -103,7 +102,7 @@ TEST_F(Gammas, CompareCopyAndFileBlock)
     EXPECT_EQ(Compare_Partial_Factors(&p, &q), 0);
     EXPECT_EQ(Compare_Partial_Factors(&p, nullptr), 0);
 
-    OliCapture file;
+    testutil::Capture file;
     ASSERT_EQ(Write_Partial_Factors(file.f, &p), 0);
     EXPECT_EQ(file.text(), " 2\n 1\n 1.000000 1.100000 1.200000 1.300000 1.400000 1.500000 1.600000 1.700000"
                            " 1.800000 1.900000 2.000000\n");
@@ -117,7 +116,7 @@ TEST_F(Gammas, CompareCopyAndFileBlock)
     EXPECT_EQ(r.set_kind, 2);   // kept from before the read
 
     // Version 0: the flag and nine factors; gamma_M,ser and gamma_M,fi stay.
-    OliCapture v0;
+    testutil::Capture v0;
     fputs(" 0\n 0\n 1 1 1.25 1.25 1 1 1 1.1 1.1\n", v0.f);
     rewind(v0.f);
     ASSERT_EQ(Read_Partial_Factors(v0.f, &r), 0);
@@ -128,7 +127,7 @@ TEST_F(Gammas, CompareCopyAndFileBlock)
 
     // A newer block and a block cut short are refused and change nothing.
     for (const char *text : {" 3\n 0\n 1 1 1 1 1 1 1 1 1 1 1\n", " 2\n 0\n 1 1 1 1 1"}) {
-        OliCapture in;
+        testutil::Capture in;
         fputs(text, in.f);
         rewind(in.f);
         PartialFactorRecord s;

@@ -5,6 +5,7 @@
 #include "material/keysheet.h"
 
 #include "host/host.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -17,19 +18,11 @@
 
 namespace {
 
-std::string Fixture(const char *name)
-{
-    return std::string(STAHL_FIXTURES) + "/weld/" + name;
-}
-
 struct KeyFileTest : ::testing::Test {
     std::string dir;
     void SetUp() override
     {
-        Host_Clear_Script();
-        Host_Clear_Answers();
         Host_Set_Message_Echo(0);
-        Host_Clear_Messages();
         Init_Prop_Sheets();
         char tmpl[] = "/tmp/keyfileXXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -75,7 +68,7 @@ TEST_F(KeyFileTest, SectionForcesWithNames)
     double v[30] = {0};
     char names[10 * 41];
     int count = -1;
-    Pick(Fixture("sforces.txt"));
+    Pick(testutil::Fixture_Path("weld/sforces.txt"));
     EXPECT_EQ(Read_Keyword_Records(v, &count, 3, 3, 10, names, 41, 'S'), 1);
     ASSERT_EQ(count, 3);
     const double want[] = {12.5, 3, -4, 1.25, -25, 0.75, 0.5, 7, 0};
@@ -86,7 +79,7 @@ TEST_F(KeyFileTest, SectionForcesWithNames)
     EXPECT_STREQ(names + 82, "");
     EXPECT_EQ(Get_Keyword_Read_Status(nullptr), KEYWORD_READ_OK);
     EXPECT_EQ(Host_Message_Count(), 0);
-    EXPECT_STREQ(Get_Keyword_File_Path(), Fixture("sforces.txt").c_str());
+    EXPECT_STREQ(Get_Keyword_File_Path(), testutil::Fixture_Path("weld/sforces.txt").c_str());
 }
 
 TEST_F(KeyFileTest, RecordsAndNames)
@@ -141,9 +134,9 @@ TEST_F(KeyFileTest, BrokenFilesGiveClearErrors)
         int status, line;
         const char *message;
     } cases[] = {
-        {Fixture("badtoken.txt"), 3, KEYWORD_READ_BAD_TOKEN, 3,
+        {testutil::Fixture_Path("weld/badtoken.txt"), 3, KEYWORD_READ_BAD_TOKEN, 3,
          "Zeile 3: \"12kN\" ist keine Zahl.\nEs wurden keine Daten übernommen."},
-        {Fixture("cutshort.txt"), 3, KEYWORD_READ_CUT_SHORT, 3,
+        {testutil::Fixture_Path("weld/cutshort.txt"), 3, KEYWORD_READ_CUT_SHORT, 3,
          "Zeile 3: der Datensatz ist unvollständig (2 von 3 Werten).\nEs wurden keine Daten übernommen."},
         {Write("b1.txt", "#S\n1 2,5,5\n"), 2, KEYWORD_READ_BAD_TOKEN, 2, nullptr},
         {Write("b2.txt", "#S\n1 nan\n"), 2, KEYWORD_READ_BAD_TOKEN, 2, nullptr},
@@ -324,11 +317,8 @@ TEST_F(KeyFileTest, ColumnWriter)
     EXPECT_EQ(Write_Keyword_Columns(f, a, b, b, 4, 3, "vier"), 0);   // only three columns exist
     EXPECT_EQ(Write_Keyword_Columns(f, a, b, b, 0, 3, "null"), 0);
     EXPECT_EQ(Write_Keyword_Columns(nullptr, a, b, b, 2, 3, "x"), 0);
-    rewind(f);
-    char text[512] = "";
-    size_t n = fread(text, 1, sizeof text - 1, f);
-    text[n] = '\0';
-    EXPECT_STREQ(text, "#Titel\n 1.000000 -1.500000\n 2.000000 0.000000\n 3.000000 2.250000\n\n#leer\n\n");
+    EXPECT_EQ(testutil::Stream_Text(f),
+              "#Titel\n 1.000000 -1.500000\n 2.000000 0.000000\n 3.000000 2.250000\n\n#leer\n\n");
     // What the writer writes, the column reader reads.
     rewind(f);
     double c1[5], c2[5];
@@ -378,9 +368,7 @@ TEST_F(KeyFileTest, RingSectionTemplate)
 
 TEST_F(KeyFileTest, LineReader)
 {
-    FILE *f = tmpfile();
-    fputs("erste Zeile   \r\nzweite Zeile ist lang\nletzte", f);
-    rewind(f);
+    FILE *f = testutil::Stream_Of("erste Zeile   \r\nzweite Zeile ist lang\nletzte");
     EXPECT_STREQ(Read_Text_Line(f, 80), "erste Zeile");
     EXPECT_STREQ(Read_Text_Line(f, 6), "zweite");
     EXPECT_STREQ(Read_Text_Line(f, 80), " Zeile ist lang");

@@ -16,14 +16,13 @@
 namespace {
 
 struct MaterialTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     MaterialRecord m;
     void SetUp() override
     {
         Reset_Material_World();
         Init_Material(&m);
     }
-    void TearDown() override { Set_NAD_By_Name(NAD_NAME_GERMAN); }
 };
 
 struct BandCase {
@@ -60,7 +59,7 @@ TEST_F(MaterialTest, TableGradesByThickness)
     EXPECT_DOUBLE_EQ(m.fy1, 460);
     EXPECT_DOUBLE_EQ(m.fy3, 0);
     m.grade = 5;
-    Check_Material(&m, 1, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 1, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(m.fy2, 335);
     EXPECT_DOUBLE_EQ(m.fy3, 335);
     EXPECT_DOUBLE_EQ(m.fu3, 470);
@@ -70,7 +69,7 @@ TEST_F(MaterialTest, TableGradesByThickness)
 
     // The missing strengths are reported in the print list.
     m.grade = 22;
-    Check_Material(&m, 50, out.f, 1, "Blech 1: ");
+    EXPECT_EQ(Check_Material(&m, 50, out.f, 1, "Blech 1: "), CHECK_FAILED);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].rfind("Blech 1: Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²  ", 0), 0u);
@@ -89,7 +88,7 @@ TEST_F(MaterialTest, ThicknessWarningAbove80mm)
     EXPECT_STREQ(Host_Get_Message(0)->text,
                  "x: Stahldicke t = 80.2 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)");
     EXPECT_DOUBLE_EQ(m.fy, 335);
-    Check_Material(&m, 80.2, nullptr, 0, "x: ");   // no screen flag: no warning
+    EXPECT_EQ(Check_Material(&m, 80.2, nullptr, 0, "x: "), CHECK_PASSED);   // no screen flag: no warning
     EXPECT_EQ(Host_Message_Count(), 1);
 }
 
@@ -107,10 +106,10 @@ TEST_F(MaterialTest, GermanAnnexBetaW)
     for (auto &c : cases) {
         Set_NAD_By_Name(NAD_NAME_GERMAN);
         m.grade = c.grade;
-        Check_Material(&m, 10, nullptr, 0, nullptr);
+        EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), CHECK_PASSED);
         EXPECT_DOUBLE_EQ(m.beta_w, c.de) << c.grade;
         Set_NAD_By_Name(NAD_NAME_RECOMMENDED);
-        Check_Material(&m, 10, nullptr, 0, nullptr);
+        EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), CHECK_PASSED);
         EXPECT_DOUBLE_EQ(m.beta_w, c.ec) << c.grade;
     }
 }
@@ -165,10 +164,10 @@ TEST_F(MaterialTest, LegacyCatalogueKind)
     EXPECT_DOUBLE_EQ(m.fy3, 335);
     EXPECT_DOUBLE_EQ(m.fu, 490);
     EXPECT_DOUBLE_EQ(m.beta_w, 0.8);
-    Check_Material(&m, 60, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 60, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(m.fy, 335);
     m.grade = 11;   // becomes 10, S420 M/ML (catalogue id 34)
-    Check_Material(&m, 10, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(m.grade, 10);
     EXPECT_DOUBLE_EQ(m.fy, 420);
     EXPECT_DOUBLE_EQ(m.fu, 520);
@@ -185,7 +184,7 @@ TEST_F(MaterialTest, UserValues)
     EXPECT_DOUBLE_EQ(m.fy, 280);   // other kinds are capped at 80 mm
     m.kind = MATERIAL_STEEL_TABLE;
     m.grade = 30;
-    Check_Material(&m, 60, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 60, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(m.fy, 300);   // a user grade above the table: always the first band
     m.grade = 0;
 
@@ -305,7 +304,7 @@ TEST_F(MaterialTest, CopyAndCompare)
     MaterialRecord a, b;
     Init_Material(&a);
     a.grade = 2;
-    Check_Material(&a, 50, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&a, 50, nullptr, 0, nullptr), CHECK_PASSED);
     Copy_Material_For_Thickness(&a, &b, 10);
     EXPECT_DOUBLE_EQ(b.fy, 355);
     Copy_Material_For_Thickness(&a, &b, 90);
@@ -336,8 +335,8 @@ TEST_F(MaterialTest, FileBlock)
     m.fy1 = 300, m.fu1 = 420, m.fy2 = 290, m.fu2 = 410, m.fy3 = 280, m.fu3 = 400;
     m.kind = MATERIAL_STEEL_TABLE;
     std::snprintf(m.name, sizeof m.name, "%s", "Sonderstahl A");
-    Check_Material(&m, 50, nullptr, 0, nullptr);
-    OliCapture file;
+    EXPECT_EQ(Check_Material(&m, 50, nullptr, 0, nullptr), CHECK_PASSED);
+    testutil::Capture file;
     ASSERT_EQ(Write_Material(file.f, &m), 0);
     EXPECT_EQ(file.text(), " 2\n 27 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
                            " 300.000000 420.000000 290.000000 410.000000 280.000000 400.000000\n"
@@ -354,7 +353,7 @@ TEST_F(MaterialTest, FileBlock)
     EXPECT_DOUBLE_EQ(r.fu3, 400);
 
     // Version 0 puts its one pair into all three bands.
-    OliCapture v0;
+    testutil::Capture v0;
     fputs(" 0\n 2 1 310.0 450.0 0.9 210000 0.3 80769.2 1.2\n", v0.f);
     rewind(v0.f);
     ASSERT_EQ(Read_Material(v0.f, &r), 0);
@@ -371,7 +370,7 @@ TEST_F(MaterialTest, FileBlock)
         " 2\n 2 0 0 0 nan 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n x\n",
     };
     for (const char *text : bad) {
-        OliCapture in;
+        testutil::Capture in;
         fputs(text, in.f);
         rewind(in.f);
         MaterialRecord s;
@@ -389,7 +388,7 @@ TEST_F(MaterialTest, PrintLines)
 {
     m.grade = 2;
     std::snprintf(m.name, sizeof m.name, "%s", "  Träger  ");
-    Check_Material(&m, 10, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), CHECK_PASSED);
     Print_Material(&m, out.f, 0x86, 1, "1");
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 6u);
@@ -416,7 +415,7 @@ TEST_F(MaterialTest, PrintLines)
     // Legacy kind: the bands of the catalogue row.
     Init_Material(&m);
     m.kind = MATERIAL_STEEL_CATALOGUE;
-    Check_Material(&m, 10, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), CHECK_PASSED);
     Print_Material_Bands(&m, out.f, 0, 1, "");
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 3u);
@@ -427,7 +426,7 @@ TEST_F(MaterialTest, PrintLines)
     Init_Material(&m);
     m.kind = MATERIAL_ALUMINIUM;
     m.grade = 30;
-    Check_Material(&m, 10, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Material(&m, 10, nullptr, 0, nullptr), CHECK_PASSED);
     Print_Material(&m, out.f, 0x04, 1, "");
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 4u);

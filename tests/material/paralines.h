@@ -2,12 +2,12 @@
 // of the paragraph blocks, without the blank that starts each of them.
 #pragma once
 #include "itools/ioliwrt.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <string>
 #include <vector>
 
-inline std::vector<std::string> Para_Lines(OliCapture &out)
+inline std::vector<std::string> Para_Lines(testutil::Capture &out)
 {
     End_OLI_Para(out.f);
     std::vector<std::string> lines;

@@ -14,7 +14,7 @@
 namespace {
 
 struct PlateTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     void SetUp() override
     {
         Reset_Material_World();
@@ -176,9 +176,9 @@ TEST_F(PlateTest, FileBlockAndCopy)
     p.b = 180;
     p.l = 300;
     p.mat.grade = 2;
-    Check_Plate(&p, nullptr, 0, 0x01, nullptr);
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0x01, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(p.mat.fy, 335);
-    OliCapture file;
+    testutil::Capture file;
     ASSERT_EQ(Write_Plate(file.f, &p), 0);
     rewind(file.f);
     Init_Plate(&q);
@@ -188,7 +188,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     EXPECT_DOUBLE_EQ(q.mat.fy, 355);
     EXPECT_DOUBLE_EQ(q.mat.fu, 490);
     EXPECT_EQ(Compare_Plate(&p, &q), 0);
-    Check_Plate(&q, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Check_Plate(&q, nullptr, 0, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(Compare_Plate(&p, &q), 1);
 
     Copy_Plate(&p, &r);
@@ -200,7 +200,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     EXPECT_EQ(Compare_Plate(&p, nullptr), 0);
 
     // A block cut short changes nothing.
-    OliCapture cut;
+    testutil::Capture cut;
     fputs(" 0\n 12.0 100.0 200.0\n 2\n 2 0", cut.f);
     rewind(cut.f);
     PlateRecord s;
@@ -208,7 +208,7 @@ TEST_F(PlateTest, FileBlockAndCopy)
     EXPECT_EQ(Read_Plate(cut.f, &s), 1);
     EXPECT_EQ(std::memcmp(&s, &p, sizeof s), 0);
     // A newer plate block is refused.
-    OliCapture newer;
+    testutil::Capture newer;
     fputs(" 1\n 12.0 100.0 200.0\n", newer.f);
     rewind(newer.f);
     EXPECT_EQ(Read_Plate(newer.f, &s), 1);
@@ -223,7 +223,7 @@ TEST_F(PlateTest, PrintPlate)
     p.b = 150;
     p.l = 240;
     p.mat.grade = 2;
-    Check_Plate(&p, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Check_Plate(&p, nullptr, 0, 0, nullptr), CHECK_PASSED);
     Print_Plate(&p, out.f, 0x61, 0, "1");
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);

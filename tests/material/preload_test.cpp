@@ -7,8 +7,7 @@
 namespace {
 
 struct Preload : ::testing::Test {
-    OliCapture out;
-    void SetUp() override { End_OLI_Para(nullptr); }
+    testutil::Capture out;
     std::string Line()
     {
         Print_OLI_Text(out.f, "\n");

@@ -8,6 +8,7 @@
 #include "tests/material/paralines.h"
 #include "tests/material/matworld.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
 
@@ -15,8 +16,6 @@
 #include <cmath>
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 bool Has_Line(const std::vector<std::string> &lines, const std::string &line)
 {
@@ -35,7 +34,7 @@ bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
 }
 
 struct TStubTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     PartialFactorRecord psf;
     TStub t;
     void SetUp() override
@@ -144,7 +143,7 @@ TEST_F(TStubTest, PositionCheck)
     Init_TStub(&t);
     t.e = 18;
     t.m = 40;
-    Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 0);
+    EXPECT_EQ(Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, 37.0, out.f, 0), CHECK_FAILED);
     EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{"Äquivalenter T-Stummel: Abstand der Schraubenachse zum freien "
                                                          "Rand e = 18.0 mm < d╬\\p╬r/2 = 18.5 mm"}));
     EXPECT_EQ(Host_Message_Count(), 0);
@@ -588,6 +587,110 @@ TEST_F(TStubTest, BeamFlangeLimitOfTheExtendedPart)
     Calc_TStub_Tension(&t, out.f, 1, 0);
     EXPECT_NEAR(t.F_T_Rd, 264375.0, 1e-6);
     EXPECT_TRUE(Has_Text(Para_Lines(out), "A╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs"));
+}
+
+// Method combinations of the four-bolt methods, the extended part, the
+// rupture flag, the weld of kind 0 and the L-stub, each against a hand
+// calculation to EN 1993-1-8 Table 6.2 and the methods' own formulas. The
+// four-bolt rows are those of FourBoltMethods: sum l_eff = 200, m = 40,
+// e_min = 30, w = 50, m_2 = m_s = 45, b_p = 300, b_st = 200, t_w = 8, t_f = 15
+// (M_pl,1 = M_pl,2 = 0.25 * 200 * 15² * 235 = 2.64375 kNm), four M20 10.9
+// (F_t,Rd = 176.4 kN, sum F_t,Rd = 705.6 kN), omega_F = 0.563566,
+// omega_S = 0.436434, lambda_Fi = 0.95, lambda_Fa = 0.05.
+//   dissertation, method 2: e' = d_0/4 + (s + e)/8 = 22/4 + (30 + 32.95)/8 = 13.36875 mm,
+//     n = 1.25 m = 50, n_s = 1.25 m_s = 56.25:
+//     F1,F = (4 - e'/n_s) M_pl omega_F / (m_s - (m_s + n_s) e' / (2 n_s))
+//          = 3.762333 * 2.64375e6 * 0.563566 / 32.968125 = 170.031 kN
+//     F1,S = (4 - e'/n) M_pl omega_S / (m - (m + n) e' / (2 n)) = 3.732625 * 2.64375e6 * 0.436434 / 27.968125
+//          = 153.989 kN; F1 = 324.020 kN (F2 = 450.566 kN as with method 1, F3 = 705.6 kN)
+//   dissertation, IH2 connection, stiffener 200 x 12 S235: M_pl,st = 0.25 * 200 * 144 * 235 = 1.692 kNm
+//     F1,F = 2 (M_pl + min(M_pl, M_pl,st)) omega_F / m_s = 2 * 4.33575e6 * 0.563566 / 45 = 108.599 kN
+//     F1,S = 4 M_pl omega_S / m = 115.382 kN; F1 = 223.981 kN
+//   L-stub of the dissertation method, stiffener 200 x 1: F_T,Rd = (132.438 + 115.382) / 2 = 123.910 kN;
+//     A_F = 200 * 1 / 2 = 100 mm², A_S = 200 * 8 * 0.436434 / 2 = 349.147 mm²:
+//     max F_T,Rd = 235 * 449.147 = 105.550 kN governs
+//   the extended part (computed lengths, n = min(e_min, 1.25 m) = 30):
+//     dissertation, method 2: F1 = M_pl (4 - e'/n) / (m - (m + n) e' / (2 n)) = 2.64375e6 * 3.554375 / 24.403125
+//          = 385.069 kN, F2 = (2 M_pl + n sum F_t) / (m + n) = (5.2875 + 21.168) / 0.07 = 377.936 kN governs;
+//          the beam flange 200 x 12: 2400 * 235 = 564 kN does not
+//     research report (method 2, e_w = d_e / 4 = 8.2375): F1 = (8 n - 2 e_w) M_pl / (2 m n - e_w (m + n))
+//          = 223.525 * 2.64375e6 / 1823.375 = 324.094 kN
+//     textbook, t_f = 45 (f_y = 215, M_pl = 21.76875 kNm): F1 = 2176.9, F2 = (43.5375 + 21.168) / 0.07 = 924.36,
+//          F3 = sum F_t = 705.6 (no 0.9 in the extended part), F4 = 2 M_pl / m = 1088.44 -> 705.6 kN
+// Two bolts, t_f = 10, rupture: M_pl = 0.25 * 200 * 100 * 360 / 1.25 = 1.44 kNm, F1 = 4 M_pl / m = 144 kN,
+//   F2 = (2.88 + 17.64) / 0.09 = 228 kN.
+// Weld of kind 0 (a = 1, S235): F_T,w,Rd = sqrt(2) f_u / (beta_w gamma_M2) a l_eff = 1.41421 * 360 * 200
+//   = 101.823 kN below F1 = 117.5 kN.
+TEST_F(TStubTest, MethodCombinationsByHand)
+{
+    enum Setup { FOUR_GIVEN, FOUR_EXTENDED, TWO_BOLTS };
+    struct {
+        const char *what;
+        Setup setup;
+        int method, method2, ih2, l_stub, rupture, weld_kind;
+        double t_f, t_st, F;
+        const char *line;
+    } cases[] = {
+        {"dissertation, method 2", FOUR_GIVEN, 1, 1, 0, 0, 0, 1, 15, 12, 324020.1119818942,
+         "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = 324.02 kN"},
+        {"dissertation, IH2", FOUR_GIVEN, 1, 0, 1, 0, 0, 1, 15, 12, 223981.38414969732,
+         "F╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = 223.98 kN"},
+        {"dissertation, L-stub", FOUR_GIVEN, 1, 0, 0, 1, 0, 1, 15, 1, 105549.53219592734,
+         "L-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert"},
+        {"extended, dissertation, method 2", FOUR_EXTENDED, 1, 1, 0, 0, 0, 1, 15, 12, 377935.71428571426,
+         "F╬\\T,1,Rd╬r = (M╬\\pl,1,Rd╬r╬/.╬r(4-e'/n)) / (m - ((m+n)╬/.╬re') / (2╬/.╬rn)) = 385.07 kN"},
+        {"extended, research report", FOUR_EXTENDED, 0, 1, 0, 0, 0, 1, 15, 12, 324093.62788784533,
+         "F╬\\T,1,Rd╬r = ((8╬/.╬rn-2╬/.╬re╬\\w╬r)╬/.╬rM╬\\pl,1,Rd╬r) / (2╬/.╬rm╬/.╬rn-e╬\\w╬r╬/.╬r(m+n)) = "
+         "324.09 kN"},
+        {"extended, textbook", FOUR_EXTENDED, 2, 0, 0, 0, 0, 1, 45, 12, 705600.0,
+         "F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 705.60 kN,  F╬\\T,4,Rd╬r = 2╬/.╬rM╬\\pl,1,Rd╬r / m = 1088.44 kN"},
+        {"two bolts, rupture", TWO_BOLTS, 0, 0, 0, 0, 1, 1, 10, 0, 144000.0,
+         "für Modus 1+2:  M╬\\pl,Rd╬r = (0.25╬/.╬r▓l╬\\eff╬r╬/.╬rt╬\\f╬r╬/2╬r╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 1.44 kNm,  "
+         "t╬\\f╬r = 10.0 mm,  f╬\\u╬r = 360.0 N/mm²,  └╬\\M2╬r = 1.25"},
+        {"two bolts, weld of kind 0", TWO_BOLTS, 0, 0, 0, 0, 0, 0, 10, 10, 101823.37649086285,
+         "Gesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = 101.82 kN"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Flange_TStub(&t, c.t_f);
+        if (c.setup != TWO_BOLTS) {
+            t.bolts_per_row = 4;
+            t.four_bolt_method = c.method;
+            t.alternative_method = c.method2;
+            t.ih2_connection = c.ih2;
+            t.inner_row = 1;
+            t.next_to_stiffener = 1;
+            t.e = t.e_min = 30;
+            t.w = 50;
+            t.m_2 = 45;
+            t.b_p = 300;
+            t.t_w = 8;
+            t.stiffener.t = c.t_st;
+            t.stiffener.l = 200;
+        }
+        if (c.setup == FOUR_EXTENDED) {
+            t.leff_given = 0;
+            t.kind = TSTUB_END_PLATE_EXTENDED;
+            t.e_1 = t.m_x = 40;
+            t.flange.l = 400;
+            t.a_st = 6;
+            t.no_weld_check = 1;
+        }
+        if (c.setup == TWO_BOLTS && c.t_st > 0) {
+            t.a_st = 1.0;
+            t.stiffener.t = c.t_st;
+        }
+        t.l_stub = c.l_stub;
+        t.rupture = c.rupture;
+        t.weld_kind = c.weld_kind;
+        EXPECT_EQ(Calc_TStub_Tension(&t, out.f, 2, 0), 0);
+        EXPECT_NEAR(t.F_T_Rd, c.F, 1e-6);
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Line(l, c.line));
+        char sum[120];
+        snprintf(sum, sizeof sum, "= %.2f kN", c.F * 0.001);
+        EXPECT_TRUE(Has_Text(l, sum));
+    }
 }
 
 TEST_F(TStubTest, InputErrors)

@@ -20,12 +20,7 @@ double Figure_Curve(double alpha, double l2)
 }
 
 struct TStubAlphaTest : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        End_OLI_Para(nullptr);
-        Reset_OLI_Para_Format();
-    }
+    testutil::Capture out;
 };
 
 TEST_F(TStubAlphaTest, MissingDistancesGiveNoValueAndNoLine)

@@ -4,21 +4,15 @@
 #include "material/tstubalpha.h"
 #include "material/tstubrow.h"
 #include "tests/material/paralines.h"
+#include "host/consts.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
 
-const double PI = 3.141592653589793;
-
 struct TStubRowTest : ::testing::Test {
-    OliCapture out;
-    void SetUp() override
-    {
-        End_OLI_Para(nullptr);
-        Reset_OLI_Para_Format();
-    }
+    testutil::Capture out;
 };
 
 TStubRowLeff Row(int single, int next, int inner, double m, double e, double e1, double m2, double p)

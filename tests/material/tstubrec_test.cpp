@@ -14,19 +14,10 @@
 
 namespace {
 
-std::string File_Text(FILE *f)
-{
-    fflush(f);
-    fseek(f, 0, SEEK_END);
-    long end = ftell(f);
-    std::string s((size_t)end, '\0');
-    rewind(f);
-    s.resize(fread(s.data(), 1, s.size(), f));
-    return s;
-}
+using testutil::Stream_Text;
 
 struct TStubRecTest : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     TStub t;
     void SetUp() override
     {
@@ -121,7 +112,7 @@ TEST_F(TStubRecTest, BlockSurvivesARoundTrip)
 {
     FILE *f = tmpfile();
     ASSERT_EQ(Write_TStub(f, &t), 0);
-    std::string first = File_Text(f);
+    std::string first = Stream_Text(f);
     // Version lines, then exactly `rows` loads after kind and method.
     EXPECT_EQ(first.rfind(" 8\n 5\n 0 1 1\n 210.500000 230.750000 45.500000 41.000000 3 ", 0), 0u);
     EXPECT_NE(first.find(" 1 1 1000.500000 2000.250000 3000.000000\n 1 15.000000\n"), std::string::npos);
@@ -140,15 +131,13 @@ TEST_F(TStubRecTest, BlockSurvivesARoundTrip)
     Init_TStub(&r2);
     ASSERT_EQ(Read_TStub(g, &r2), 0);
     ASSERT_EQ(Write_TStub(h, &r2), 0);
-    EXPECT_EQ(File_Text(h), File_Text(g));
+    EXPECT_EQ(Stream_Text(h), Stream_Text(g));
     fclose(g);
     fclose(h);
 
     // Every shortened block is refused and leaves the record as it was.
     for (size_t cut = 0; cut + 1 < first.size(); cut += 7) {
-        FILE *h = tmpfile();
-        fwrite(first.data(), 1, cut, h);
-        rewind(h);
+        FILE *h = testutil::Stream_Of(first.substr(0, cut));
         TStub u;
         Init_TStub(&u);
         u.e = 12345;
@@ -164,58 +153,54 @@ TEST_F(TStubRecTest, BlockSurvivesARoundTrip)
 // Blocks of older versions, composed field by field as those versions wrote them.
 std::string Old_Block(const TStub &t, int v, int g, double flange_width)
 {
-    FILE *f = tmpfile();
-    fprintf(f, " %d\n %d\n %d %d %d\n %lf %lf", v, g, t.leff_given, t.inner_row, t.next_to_stiffener, t.sum_leff_1,
-            t.sum_leff_2);
-    fprintf(f, " %lf %lf %d %lf %lf %lf %lf %lf\n", t.e, t.e_1, t.rows, t.p, t.m, t.b_p, t.m_2, t.m_x);
-    if (g > 0)
-        fprintf(f, " %d", t.single_row);
-    if (g > 1)
-        fprintf(f, " %d %lf %lf %lf", t.bolts_per_row, t.w, t.b_st, t.a_st);
-    if (g > 2)
-        fprintf(f, " %d", t.four_bolt_method);
-    if (g > 3)
-        fprintf(f, " %lf", t.w_x);
-    if (g > 4)
-        fprintf(f, " %d", t.extension_stiffened);
-    fprintf(f, "\n");
-    PlateRecord flange = t.flange, backing;
-    flange.b = flange_width;
-    Init_Plate(&backing);
-    backing.t = t.t_bp;
-    Write_Plate(f, &flange);
-    Write_Plate(f, &backing);
-    Write_Fastener(f, &t.bolt);
-    fprintf(f, " %d %d %lf", t.kind, t.alternative_method, t.F_t_Ed[0]);
-    if (v > 0)
-        for (int i = 1; i < t.rows; ++i)
-            fprintf(f, " %lf", i < TSTUB_MAX_ROWS ? t.F_t_Ed[i] : 0.0);
-    fprintf(f, "\n");
-    if (v > 2)
-        fprintf(f, " %d", t.backing_plate);
-    if (v > 3)
-        fprintf(f, " %lf\n", t.t_2);
-    if (v >= 5) {
-        Write_Plate(f, &t.stiffener);
-        fprintf(f, " %lf %d", t.t_w, t.ih2_connection);
-    }
-    if (v > 5)
-        fprintf(f, " %d", t.no_weld_check);
-    if (v > 6)
-        fprintf(f, " %d", t.l_stub);
-    if (v > 7)
-        fprintf(f, " %d", t.one_bolt_in_extension);
-    fprintf(f, "\n");
-    std::string s = File_Text(f);
-    fclose(f);
-    return s;
+    return testutil::Written([&](FILE *f) {
+        fprintf(f, " %d\n %d\n %d %d %d\n %lf %lf", v, g, t.leff_given, t.inner_row, t.next_to_stiffener,
+                t.sum_leff_1, t.sum_leff_2);
+        fprintf(f, " %lf %lf %d %lf %lf %lf %lf %lf\n", t.e, t.e_1, t.rows, t.p, t.m, t.b_p, t.m_2, t.m_x);
+        if (g > 0)
+            fprintf(f, " %d", t.single_row);
+        if (g > 1)
+            fprintf(f, " %d %lf %lf %lf", t.bolts_per_row, t.w, t.b_st, t.a_st);
+        if (g > 2)
+            fprintf(f, " %d", t.four_bolt_method);
+        if (g > 3)
+            fprintf(f, " %lf", t.w_x);
+        if (g > 4)
+            fprintf(f, " %d", t.extension_stiffened);
+        fprintf(f, "\n");
+        PlateRecord flange = t.flange, backing;
+        flange.b = flange_width;
+        Init_Plate(&backing);
+        backing.t = t.t_bp;
+        EXPECT_EQ(Write_Plate(f, &flange), IO_OK);
+        EXPECT_EQ(Write_Plate(f, &backing), IO_OK);
+        EXPECT_EQ(Write_Fastener(f, &t.bolt), IO_OK);
+        fprintf(f, " %d %d %lf", t.kind, t.alternative_method, t.F_t_Ed[0]);
+        if (v > 0)
+            for (int i = 1; i < t.rows; ++i)
+                fprintf(f, " %lf", i < TSTUB_MAX_ROWS ? t.F_t_Ed[i] : 0.0);
+        fprintf(f, "\n");
+        if (v > 2)
+            fprintf(f, " %d", t.backing_plate);
+        if (v > 3)
+            fprintf(f, " %lf\n", t.t_2);
+        if (v >= 5) {
+            EXPECT_EQ(Write_Plate(f, &t.stiffener), IO_OK);
+            fprintf(f, " %lf %d", t.t_w, t.ih2_connection);
+        }
+        if (v > 5)
+            fprintf(f, " %d", t.no_weld_check);
+        if (v > 6)
+            fprintf(f, " %d", t.l_stub);
+        if (v > 7)
+            fprintf(f, " %d", t.one_bolt_in_extension);
+        fprintf(f, "\n");
+    });
 }
 
 int Read_Text(const std::string &text, TStub *t)
 {
-    FILE *f = tmpfile();
-    fwrite(text.data(), 1, text.size(), f);
-    rewind(f);
+    FILE *f = testutil::Stream_Of(text);
     int r = Read_TStub(f, t);
     fclose(f);
     return r;
@@ -298,10 +283,7 @@ TEST_F(TStubRecTest, OlderBlocksConvert)
 
     // The version-8 composition is the writer's block.
     t.l_stub = 1;
-    FILE *f = tmpfile();
-    Write_TStub(f, &t);
-    EXPECT_EQ(File_Text(f), Old_Block(t, 8, 5, 0));
-    fclose(f);
+    EXPECT_EQ(testutil::Written([&](FILE *f) { EXPECT_EQ(Write_TStub(f, &t), IO_OK); }), Old_Block(t, 8, 5, 0));
 }
 
 TEST_F(TStubRecTest, RefusedBlocks)
@@ -317,10 +299,7 @@ TEST_F(TStubRecTest, RefusedBlocks)
     t.rows = 21;
     EXPECT_EQ(Read_Text(Old_Block(t, 8, 5, 0), &r), 1);
     EXPECT_EQ(r.rows, 1);
-    FILE *f = tmpfile();
-    EXPECT_EQ(Write_TStub(f, &t), 1);
-    EXPECT_EQ(File_Text(f), "");
-    fclose(f);
+    EXPECT_EQ(testutil::Written([&](FILE *f) { EXPECT_EQ(Write_TStub(f, &t), 1); }), "");
     // A number that does not convert.
     t.rows = 3;
     std::string s = Old_Block(t, 8, 5, 0);

@@ -4,8 +4,8 @@
 #include "tests/material/weldfix.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -140,7 +140,7 @@ TEST_F(WeldTest, GermanMinimumThroatBands)
         EXPECT_EQ(EC3_Condition_Flag, 1) << b.t_max;
         w = Fillet(b.a_min);
         EC3_Condition_Flag = 0;
-        Check_Weld_Thickness(&w, b.t_max, 0, 0, 0, nullptr, 0, "", 0);
+        EXPECT_EQ(Check_Weld_Thickness(&w, b.t_max, 0, 0, 0, nullptr, 0, "", 0), CHECK_PASSED);
         EXPECT_EQ(EC3_Condition_Flag, b.a_min < 3.0 ? 1 : 0) << b.t_max;   // the general 3 mm still applies
     }
 
@@ -174,7 +174,7 @@ TEST_F(WeldTest, GermanMinimumThroatBands)
 
     // Maximum throat 0.7 t_min: a 4 mm weld on a 5 mm plate is noted in blue.
     w = Fillet(4);
-    Check_Weld_Thickness(&w, 5, 10, 0, 0, out.f, 0, "", 0);
+    EXPECT_EQ(Check_Weld_Thickness(&w, 5, 10, 0, 0, out.f, 0, "", 0), CHECK_PASSED);
     l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], std::string("Nahtdicke a = 4.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 3.5 mm (Schweisstechnik, s. DIN "
@@ -261,12 +261,12 @@ TEST_F(WeldTest, HoleSizesAndAngles)
     // A fillet weld with no angle gets 90°, a butt weld keeps its angle.
     w = Fillet(4);
     w.theta = 0;
-    Check_Weld_Thickness(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    EXPECT_EQ(Check_Weld_Thickness(&w, 10, 10, 0, 0, nullptr, 0, "", 0), CHECK_PASSED);
     EXPECT_EQ(w.theta, 90.0);
     w.type = WELD_BUTT;
     w.full_pen = 1;
     w.theta = 0;
-    Check_Weld_Thickness(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    EXPECT_EQ(Check_Weld_Thickness(&w, 10, 10, 0, 0, nullptr, 0, "", 0), CHECK_PASSED);
     EXPECT_EQ(w.theta, 0.0);
 }
 
@@ -306,9 +306,7 @@ TEST_F(WeldTest, FileBlock)
     };
     Host_Set_Refresh_Mode(1);
     for (auto &c : blocks) {
-        f = tmpfile();
-        fputs(c.text, f);
-        rewind(f);
+        f = testutil::Stream_Of(c.text);
         Init_Weld(&b);
         b.l_w = 7;   // a failed read leaves the record as it was
         EXPECT_EQ(Read_Weld(f, &b), c.result) << c.text;

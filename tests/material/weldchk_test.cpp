@@ -4,18 +4,16 @@
 #include "tests/material/paralines.h"
 #include "tests/material/weldfix.h"
 
+#include "host/consts.h"
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
 
 namespace {
-
-const double SQRT2 = 1.4142135623730951;
-const double SQRT3 = 1.7320508075688772;
 
 struct WeldCheckTest : WeldJointFixture {
     void SetUp() override
@@ -61,7 +59,7 @@ TEST_F(WeldCheckTest, DirectionalMethodExample)
     EXPECT_TRUE(Has_Line(l, std::string("╬B") + Get_OLI_Proof_Done()));
     // The check can be repeated without a file and gives the same values.
     double U = j.U_max;
-    Check_Weld_Joint(&j, nullptr, 0, 0, "");
+    EXPECT_EQ(Check_Weld_Joint(&j, nullptr, 0, 0, ""), WELD_CHECK_OK);
     EXPECT_EQ(j.U_max, U);
 }
 
@@ -233,7 +231,7 @@ TEST_F(WeldCheckTest, SlotWeld)
     EXPECT_TRUE(Has_Line(l, "Schlitznähte können nur Schubkräfte"));
     // Simplified: the resultant without a sigma_perp term.
     j.options = 0;
-    Check_Weld_Joint(&j, out.f, 2, 0, "");
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
     EXPECT_TRUE(Has_Line(Para_Lines(out), "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\s╬r)² + F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 5.00 kN/cm"));
     EXPECT_NEAR(j.F_w_Ed, 500000, 1e-6);
 }
@@ -250,7 +248,7 @@ TEST_F(WeldCheckTest, PlugWeld)
     j.load_kind = WELD_LOAD_PER_LENGTH;
     j.F_w_Ed_input = 1000000;
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_OK);
-    const double A = 3.14159265358979323846 * 100 + 400, per = 3.14159265358979323846 * 20 + 40;
+    const double A = PI * 100 + 400, per = PI * 20 + 40;
     EXPECT_NEAR(j.A_w, A, 1e-9);
     EXPECT_NEAR(A, 714.16, 0.005);
     EXPECT_NEAR(per, 102.83, 0.005);
@@ -299,12 +297,12 @@ TEST_F(WeldCheckTest, OneSidedWeldEccentricity)
     j.N_Ed = 10000;
     j.M_par_Ed = 100;
     j.weld.a = 4;
-    Check_Weld_Joint(&j, out.f, 2, 0, "");
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
     auto l = Para_Lines(out);
     EXPECT_TRUE(Has_Line(l, "Zusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)"));
-    EXPECT_NEAR(j.F_sigma_perp, 100 * std::sin(3.14159265358979323846 / 4) * 1000, 1e-6);
+    EXPECT_NEAR(j.F_sigma_perp, 100 * std::sin(PI / 4) * 1000, 1e-6);
     j.M_par_Ed = 0;
-    Check_Weld_Joint(&j, out.f, 2, 0, "");
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
     l = Para_Lines(out);
     EXPECT_TRUE(Has_Line(l, "úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm"));
     EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.25 kN/cm"));

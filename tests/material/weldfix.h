@@ -4,6 +4,8 @@
 #pragma once
 #include "material/weldjnt.h"
 
+#include <gtest/gtest.h>
+
 inline void Init_Test_Joint(WeldJointRecord *j, PartialFactorRecord *psf, double t1 = 20, double t2 = 20)
 {
     Init_Weld_Joint(j);
@@ -14,8 +16,8 @@ inline void Init_Test_Joint(WeldJointRecord *j, PartialFactorRecord *psf, double
     Init_Material_Defaults(&j->plate2.mat);
     j->plate1.t = t1;
     j->plate2.t = t2;
-    Check_Plate(&j->plate1, nullptr, 0, 65, "");
-    Check_Plate(&j->plate2, nullptr, 0, 65, "");
+    EXPECT_EQ(Check_Plate(&j->plate1, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
+    EXPECT_EQ(Check_Plate(&j->plate2, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
     Init_Weld_Defaults(&j->weld);
     j->weld.l_w = 100;
 }
@@ -33,8 +35,8 @@ inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -43,20 +45,13 @@ inline void Set_Test_Strength(PlateRecord *p, double t, double f_u, double beta_
 // German annex in force, the condition flag clear, a test joint ready and a
 // captured print list.
 struct WeldJointFixture : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     WeldJointRecord j;
     PartialFactorRecord psf;
     void SetUp() override
     {
         Reset_Material_World();
-        EC3_Condition_Flag = 0;
         Init_Test_Joint(&j, &psf);
-    }
-    void TearDown() override
-    {
-        Set_NAD_By_Name(NAD_NAME_GERMAN);
-        Host_Set_Refresh_Mode(0);
-        EC3_Condition_Flag = 0;
     }
 };
 

@@ -5,8 +5,8 @@
 #include "tests/material/weldfix.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -61,7 +61,7 @@ TEST_F(WeldJointTest, GermanBandOfThickPlates)
     Init_Plate(&p);
     p.mat.grade = 2;   // S355 of the grade table
     p.t = 50;
-    ASSERT_EQ(Check_Plate(&p, nullptr, 0, 65, ""), 0);
+    ASSERT_EQ(Check_Plate(&p, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), 0);
     ASSERT_LT(p.mat.fu, p.mat.fu1);
     double fu;
     Get_Weld_Governing_Strength(&p, &p, &fu, nullptr);
@@ -146,7 +146,7 @@ TEST_F(WeldJointTest, FileBlockRoundTrip)
 
     // A short block changes nothing.
     f = tmpfile();
-    Write_Weld_Joint(f, &j);
+    EXPECT_EQ(Write_Weld_Joint(f, &j), IO_OK);
     fflush(f);
     ASSERT_EQ(ftruncate(fileno(f), ftell(f) - 12), 0);
     rewind(f);
@@ -163,10 +163,10 @@ TEST_F(WeldJointTest, OldBlocks)
     auto block = [&](int version, const char *tail) {
         FILE *f = tmpfile();
         fprintf(f, " %d\n", version);
-        Write_Weld(f, &j.weld);
-        Write_Plate(f, &j.plate1);
-        Write_Plate(f, &j.plate2);
-        Write_Plate(f, &j.plate2);
+        EXPECT_EQ(Write_Weld(f, &j.weld), IO_OK);
+        EXPECT_EQ(Write_Plate(f, &j.plate1), IO_OK);
+        EXPECT_EQ(Write_Plate(f, &j.plate2), IO_OK);
+        EXPECT_EQ(Write_Plate(f, &j.plate2), IO_OK);
         fputs(tail, f);
         rewind(f);
         return f;
@@ -237,7 +237,7 @@ TEST_F(WeldJointTest, InputCheckOfSlotAndPlugWelds)
     }
     j.plate1.t = 40;
     j.weld.a = 19;
-    Check_Weld_Joint_Input(&j, out.f, 0, 1);
+    EXPECT_EQ(Check_Weld_Joint_Input(&j, out.f, 0, 1), CHECK_FAILED);
     EXPECT_TRUE(Has_Line(Para_Lines(out), std::string("Dicke der Lochschweißung für t > 32 mm:  a = 19.0 mm < t/2 = 20.0 mm  ")
                                          + Get_OLI_Not_Ok()));
     j.plate1.t = 10;
@@ -258,12 +258,12 @@ TEST_F(WeldJointTest, InputCheckOfFilletAndButtWelds)
     // Both sides of a 20 mm plate 2: (20 - max(4, 3))/2 = 8 does not cap 2.83.
     j.side = WELD_SIDE_BOTH;
     j.weld.e = 10;
-    Check_Weld_Joint_Input(&j, nullptr, 0, 0);
+    EXPECT_EQ(Check_Weld_Joint_Input(&j, nullptr, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(j.weld.e, 2.828427, 1e-6);
     // With a packing plate the depth is kept.
     j.packing = 1;
     j.weld.e = 10;
-    Check_Weld_Joint_Input(&j, nullptr, 0, 0);
+    EXPECT_EQ(Check_Weld_Joint_Input(&j, nullptr, 0, 0), CHECK_PASSED);
     EXPECT_EQ(j.weld.e, 10.0);
 
     // A fully penetrated butt weld is checked with a = t2 and keeps its throat.

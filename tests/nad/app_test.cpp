@@ -16,13 +16,7 @@ protected:
     void SetUp() override
     {
         setenv("EXEC", exec.path.c_str(), 1);
-        Forget_App_Registry();
         Host_Set_Application_Number(150);
-    }
-    void TearDown() override
-    {
-        Forget_App_Registry();
-        Host_Set_Application_Number(HOST_DEFAULT_APPLICATION_NUMBER);
     }
 };
 

@@ -91,7 +91,7 @@ TEST(NadEC0, BlockTextAndRoundTrip)
     EXPECT_EQ(Compare_NAD_EC0(&back, &d), 0);
     // Values with more decimals are rounded to two in the file.
     d.rail_a[1] = 0.6789;
-    ASSERT_EQ(Read_Text(Written([&](FILE *o) { Write_NAD_EC0(o, &d); }), &back, Read_Section),
+    ASSERT_EQ(Read_Text(Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC0(o, &d), WRITE_OK); }), &back, Read_Section),
               NAD_READ_OK);
     EXPECT_DOUBLE_EQ(back.rail_a[1], 0.68);
 }
@@ -100,7 +100,7 @@ TEST(NadEC0, BlockTextAndRoundTrip)
 TEST(NadEC0, Version3Block)
 {
     NadEC0Params p = Scrambled();
-    ASSERT_EQ(Read_Text(Fixture("ec0_v3.txt"), &p, Read_Section), NAD_READ_OK);
+    ASSERT_EQ(Read_Text(Fixture_Text("nad/ec0_v3.txt"), &p, Read_Section), NAD_READ_OK);
     EXPECT_EQ(p.version, 3);
     for (int s = 0; s < 4; s++) {
         EXPECT_DOUBLE_EQ(p.bridge_gamma_F[s][7][0], p.bridge_gamma_F[s][6][0]) << s;
@@ -121,7 +121,7 @@ TEST(NadEC0, OlderSetEntryAndShortBlock)
 {
     // Title " Lastfaktoren 0": situation 0 and the psi triples only.
     NadEC0Params p = Scrambled();
-    FILE *f = Open_Text(Fixture("ec0_old_set.txt"));
+    FILE *f = Stream_Of(Fixture_Text("nad/ec0_old_set.txt"));
     Find_NAD_Section(f, "#NAD", nullptr, nullptr);
     ASSERT_EQ(Read_NAD_EC0(f, &p, 0), NAD_READ_OK);
     EXPECT_EQ(p.version, 2);
@@ -138,7 +138,7 @@ TEST(NadEC0, OlderSetEntryAndShortBlock)
     // A section that ends after the building psi table: version 2, bridges unchanged.
     NadEC0Params d;
     Init_NAD_EC0(&d);
-    std::string text = Written([&](FILE *o) { Write_NAD_EC0(o, &d); });
+    std::string text = Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC0(o, &d), WRITE_OK); });
     text = text.substr(0, text.find("\n 5\n") + 1) + "\n\n#EC2\n";
     p = Scrambled();
     ASSERT_EQ(Read_Text(text, &p, Read_Section), NAD_READ_OK);
@@ -151,7 +151,7 @@ TEST(NadEC0, RefusedBlocksLeaveTheRecord)
 {
     NadEC0Params d;
     Init_NAD_EC0(&d);
-    std::string good = Written([&](FILE *o) { Write_NAD_EC0(o, &d); });
+    std::string good = Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC0(o, &d), WRITE_OK); });
     std::string newer = good;
     newer.replace(newer.find("\n 5\n"), 4, "\n 6\n");
     const std::string cases[] = {

@@ -16,7 +16,7 @@ class NadEC1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data_ = std::string(STAHL_FIXTURES) + "/nad/data";
+        data_ = testutil::Fixture_Path("nad/data");
         char tmpl[] = "/tmp/nadec1_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dram_ = tmpl;
@@ -146,7 +146,7 @@ TEST_F(NadEC1, UserSetRoundTrip)
 {
     ASSERT_EQ(Read_NAD_EC1_Table_Defs(&t_), 4);
     Init_NAD_EC1(&t_);
-    Read_NAD_EC1_By_Name(0, "Deutschland", &t_);
+    EXPECT_EQ(Read_NAD_EC1_By_Name(0, "Deutschland", &t_), READ_OK);
     Set_NAD_EC1_Code(&t_, 1);
     t_.tables[0]->values[4] = 7.125;
     ASSERT_EQ(Write_NAD_EC1_User_Set(0, "Mein Satz", &t_), 1);
@@ -158,8 +158,8 @@ TEST_F(NadEC1, UserSetRoundTrip)
     EXPECT_EQ(back.variant, 2);
     EXPECT_EQ(Compare_NAD_EC1(&t_, &back), 0);
     EXPECT_DOUBLE_EQ(Value(back, 1, 1, 1), 7.125);
-    EXPECT_EQ(Written([&](FILE *f) { Write_NAD_EC1_Values(f, &t_); }),
-              Written([&](FILE *f) { Write_NAD_EC1_Values(f, &back); }));
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC1_Values(f, &t_), WRITE_OK); }),
+              Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC1_Values(f, &back), WRITE_OK); }));
     EXPECT_EQ(Read_NAD_EC1_By_Name(1, "Zweiter", &back), 1);
     Free_NAD_EC1_Tables(&back);
     for (NadEC1Table *tab : back.tables)

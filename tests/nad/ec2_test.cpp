@@ -9,7 +9,7 @@
 
 static int Read_Fixture(const char *name, NadEC2Params *p)
 {
-    return Read_Text(Fixture(name), p, Read_NAD_EC2);
+    return Read_Text(Fixture_Text(std::string("nad/") + name), p, Read_NAD_EC2);
 }
 
 // Recommended values of EN 1992-1-1 2.4.2.4, 3.1.6, 11.3.5 and 6.2.3.
@@ -63,7 +63,7 @@ TEST(NadEC2, RoundTripAndBlockText)
     EXPECT_DOUBLE_EQ(back.r_inf[1], 0.8);
     EXPECT_EQ(Compare_NAD_EC2(&back, &p), 0);
 
-    std::string text = Written([&](FILE *f) { Write_NAD_EC2(f, &p); });
+    std::string text = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &p), WRITE_OK); });
     EXPECT_EQ(text.substr(0, text.find('\n')),
               " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000");
     EXPECT_NE(text.find("\n 18\n 2 0.500000 0.500000\n"), std::string::npos);
@@ -82,7 +82,7 @@ TEST(NadEC2, GermanCodeResetsHighStrengthFactors)
     Init_NAD_EC2(&p);
     p.national_code = 1;
     NadEC2Params back;
-    ASSERT_EQ(Read_Text(Written([&](FILE *o) { Write_NAD_EC2(o, &p); }), &back, Read_NAD_EC2),
+    ASSERT_EQ(Read_Text(Written([&](FILE *o) { EXPECT_EQ(Write_NAD_EC2(o, &p), WRITE_OK); }), &back, Read_NAD_EC2),
               NAD_READ_OK);
     EXPECT_DOUBLE_EQ(back.k_hsc_section, 1.0);
     EXPECT_DOUBLE_EQ(back.k_m_hsc, 1.0);
@@ -154,7 +154,7 @@ TEST(NadEC2, RefusedBlocksLeaveTheRecord)
 {
     NadEC2Params d;
     Init_NAD_EC2(&d);
-    std::string good = Written([&](FILE *f) { Write_NAD_EC2(f, &d); });
+    std::string good = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &d), WRITE_OK); });
     std::string newer = good, bad_word = good;
     newer.replace(newer.find("\n 18\n"), 5, "\n 19\n");
     size_t at = bad_word.find(" 0.000000 0.600000 1.000000"); // the second spare value
@@ -213,7 +213,7 @@ TEST(NadEC2, CheckOptions)
     NadEC2Params de;
     Init_NAD_EC2(&de);
     de.national_code = 1;
-    Check_NAD_EC2_Options(&de, 0);
+    EXPECT_EQ(Check_NAD_EC2_Options(&de, 0), 0);
     EXPECT_DOUBLE_EQ(de.k_hsc_section, 1.0);
     EXPECT_DOUBLE_EQ(de.k_m_hsc, 1.0);
     EXPECT_EQ(Check_NAD_EC2_Options(nullptr, 1), 0);

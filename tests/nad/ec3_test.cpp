@@ -78,7 +78,7 @@ TEST(NadEC3, BlockTextAndRoundTrip)
     NadEC3Params ec;
     Init_NAD_EC3(&ec);
     ec.national_code = 7; // not written: the set file header carries it
-    EXPECT_EQ(Written([&](FILE *f) { Write_NAD_EC3(f, &ec); }), kRecommendedBlock);
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC3(f, &ec), WRITE_OK); }), kRecommendedBlock);
 
     NadEC3Params de;
     Init_NAD_EC3_DE(&de);
@@ -201,7 +201,7 @@ TEST(NadEC3, SectionWithoutEC3_8Block)
 // Entries of the older set files: three layouts, found before the next "#NAD".
 TEST(NadEC3, OlderSetFileLayouts)
 {
-    FILE *f = Open_Text(Fixture("ec3_old_sets.txt"));
+    FILE *f = Stream_Of(Fixture_Text("nad/ec3_old_sets.txt"));
     ASSERT_NE(f, nullptr);
 
     // Entry 1: " EC3-8 Parameter", national code, untitled EC3-1, six joint factors.

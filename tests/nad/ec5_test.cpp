@@ -12,7 +12,7 @@ int Read_Section(FILE *f, NadEC5Params *p) { return Read_NAD_EC5(f, p, 1); }
 
 int Read_Fixture(const char *name, NadEC5Params *p)
 {
-    return Read_Text(Fixture(name), p, Read_Section);
+    return Read_Text(Fixture_Text(std::string("nad/") + name), p, Read_Section);
 }
 
 } // namespace
@@ -103,8 +103,8 @@ TEST(NadEC5, OlderSetEntries)
     NadEC5Params d;
     Init_NAD_EC5(&d);
     d.gamma_M_steel = 1.25;
-    std::string block = Written([&](FILE *f) { Write_NAD_EC5(f, &d); });
-    FILE *f = Open_Text("#NAD\n 18 x\n EC3 Parameter\n EC5 Parameter\n" + block +
+    std::string block = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &d), WRITE_OK); });
+    FILE *f = Stream_Of("#NAD\n 18 x\n EC3 Parameter\n EC5 Parameter\n" + block +
                         "#NAD\n 19 y\n EC3 Parameter\n#NAD\n");
     Find_NAD_Section(f, "#NAD", nullptr, nullptr);
     NadEC5Params p;
@@ -123,7 +123,7 @@ TEST(NadEC5, RefusedBlocksLeaveTheRecord)
 {
     NadEC5Params d;
     Init_NAD_EC5(&d);
-    std::string good = Written([&](FILE *f) { Write_NAD_EC5(f, &d); });
+    std::string good = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &d), WRITE_OK); });
     std::string newer = " 18" + good.substr(3);
     const struct { std::string text; int result; } cases[] = {
         {newer, NAD_READ_NEWER},

@@ -13,7 +13,7 @@ TEST(NadEC6, ValuesBlockAndVersions)
     Init_NAD_EC6_DE(&de);
     EXPECT_EQ(ec.national_code, 0);
     EXPECT_DOUBLE_EQ(ec.gamma_M_masonry[1], 1.5);
-    EXPECT_EQ(Written([&](FILE *f) { Write_NAD_EC6(f, &de); }),
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC6(f, &de), WRITE_OK); }),
               " 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n");
     NadEC6Params back;
     Expect_Round_Trip<NadEC6Params>(de, Write_NAD_EC6, Read_NAD_EC6, &back);
@@ -69,7 +69,7 @@ TEST(NadEC9, ValuesBlockAndVersions)
     de.national_code = 0;
     EXPECT_EQ(std::memcmp(&ec, &de, sizeof ec), 0);
     de.national_code = 1;
-    EXPECT_EQ(Written([&](FILE *f) { Write_NAD_EC9(f, &de); }),
+    EXPECT_EQ(Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC9(f, &de), WRITE_OK); }),
               " 4\n 1\n 1.100000 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 "
               "3.000000 1.000000\n 1.200000\n");
     NadEC9Params back;

@@ -37,7 +37,7 @@ void Expect_Same_Parts(const NadParamSet &a, const NadParamSet &b)
 
 int Read_Set_Text(const std::string &text, NadParamSet *s)
 {
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     int r = Read_NAD_File(f, s);
     std::fclose(f);
     return r;
@@ -126,7 +126,7 @@ TEST(NadFile, ShippedSetsHoldTheBuiltInValues)
         EXPECT_EQ(Set_A.national_code, c.code);
         EXPECT_STREQ(Set_A.name, c.name);
         c.init(&Set_B);
-        Check_NAD_EC2_Options(&Set_B.ec2, 0);
+        EXPECT_EQ(Check_NAD_EC2_Options(&Set_B.ec2, 0), 0);
         Set_B.national_code = c.code;
         Set_B.flag_index = c.flag;
         std::snprintf(Set_B.name, sizeof Set_B.name, "%s", c.name);
@@ -160,7 +160,7 @@ TEST(NadFile, ShippedGermanSetAgreesWithOlderGermanBlocks)
     ASSERT_EQ(de2.national_code, 1);
 
     // The same block as version 14: lines 1 to 24, the version line changed.
-    std::string block = Written([&](FILE *f) { Write_NAD_EC2(f, &de2); });
+    std::string block = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &de2), WRITE_OK); });
     std::istringstream lines(block);
     std::string line, old14;
     for (int n = 1; n <= 24 && std::getline(lines, line); n++)
@@ -195,7 +195,7 @@ TEST(NadFile, ShippedGermanSetAgreesWithOlderGermanBlocks)
 
     // EN 1995: the same block as version 10 (it ends with the fire factor).
     const NadEC5Params &de5 = Set_A.ec5;
-    std::string b5 = Written([&](FILE *f) { Write_NAD_EC5(f, &de5); });
+    std::string b5 = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &de5), WRITE_OK); });
     ASSERT_EQ(b5.rfind(" 17\n", 0), 0u);
     std::string old10 = " 10" + b5.substr(3);
     // Cut at the line of the switch na21, the first line ending in two blanks.
@@ -378,7 +378,7 @@ TEST(NadFile, OldListConvertedOnce)
         Init_NAD_EC2(&ec2);
         ec2.gamma_c[0] = 1.4 + 0.01 * i;
         old += "#NAD\n " + std::to_string(5 + i) + " \xAE" + names[i] + "\xAF\n";
-        old += Written([&](FILE *f) { Write_NAD_EC2(f, &ec2); });
+        old += Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &ec2), WRITE_OK); });
         old += "\nirgendwas\n";
     }
     dram.Put("NADs-EC2.DEF", old);

@@ -26,9 +26,10 @@ struct OldParts {
 // The blocks of one set as the old files hold them, without load factors.
 std::string Old_Blocks(const OldParts &p)
 {
-    return Written([&](FILE *f) { Write_NAD_EC2(f, &p.ec2); }) + " EC3 Parameter\n " +
-           std::to_string(p.ec3.national_code) + "\n" + Written([&](FILE *f) { Write_NAD_EC3(f, &p.ec3); }) +
-           " EC5 Parameter\n" + Written([&](FILE *f) { Write_NAD_EC5(f, &p.ec5); });
+    return Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &p.ec2), WRITE_OK); }) + " EC3 Parameter\n "
+           + std::to_string(p.ec3.national_code) + "\n"
+           + Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC3(f, &p.ec3), WRITE_OK); }) + " EC5 Parameter\n"
+           + Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &p.ec5), WRITE_OK); });
 }
 
 std::string Old_Entry(int flag, const std::string &name, const OldParts &p, const std::string &load_factors = "")
@@ -55,14 +56,9 @@ std::string Load_Factors(double v)
 
 class NadLegacyTest : public NadWorldTest {
 protected:
-    void TearDown() override
-    {
-        Vyr_Set_Alloc_Failure(-1);
-        NadWorldTest::TearDown();
-    }
     std::string Name_Of_Input(const std::string &input)
     {
-        FILE *f = Open_Text(input);
+        FILE *f = Stream_Of(input);
         EXPECT_EQ(Read_Legacy_NAD_Key(f), 1);
         std::fclose(f);
         return Get_Legacy_NAD_Name();
@@ -131,7 +127,7 @@ TEST_F(NadLegacyTest, LocalSetMatching)
     // Other load factors than any set: the stored set itself.
     EXPECT_EQ(Name_Of_Input("ACTIV_NAD_EC2\n" + Old_Blocks(plain) + Load_Factors(1.7)), "lokale Definitionen");
     EXPECT_EQ(Get_Legacy_NAD_Count(), 5);
-    FILE *f = Open_Text("ACTIV_NADNAME\n\xAE"
+    FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
                         "Deutschland\xAF\n");
     EXPECT_EQ(Read_Legacy_NAD_Key(f), 0);
     std::fclose(f);
@@ -143,13 +139,13 @@ TEST_F(NadLegacyTest, OldInputFileChoosesASet)
 {
     OldParts plain;
     Host_Script_Key(HOST_KEY_ENTER); // would close a warning sheet
-    FILE *f = Open_Text("ACTIV_NAD_EC2\n" + Old_Blocks(plain) + Load_Factors(1.7));
+    FILE *f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Blocks(plain) + Load_Factors(1.7));
     Read_NAD_Selection(f);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     EXPECT_EQ(Host_Script_Pending(), 1);
     Host_Clear_Script();
-    f = Open_Text("ACTIV_NAD_EC2\n" + Old_Blocks(plain));
+    f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Blocks(plain));
     Read_NAD_Selection(f);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
@@ -157,7 +153,7 @@ TEST_F(NadLegacyTest, OldInputFileChoosesASet)
     EXPECT_EQ(Written([](FILE *out) { Write_NAD_Selection(out); }),
               "\n\nACTIV_NADNAME\n\xAE"
               "EC-Standardparameter\xAF\n");
-    f = Open_Text("ACTIV_NADNAME\n\xAE"
+    f = Stream_Of("ACTIV_NADNAME\n\xAE"
                   "EC-Standardparameter\xAF\n");
     Set_NAD_By_Name("Deutschland");
     Read_NAD_Selection(f);
@@ -172,7 +168,7 @@ TEST_F(NadLegacyTest, NoOldListAndNoMemory)
     EXPECT_EQ(Get_Legacy_NAD_Count(), 1);
     // A stored set that cannot be allocated changes nothing.
     Vyr_Set_Alloc_Failure(0);
-    FILE *f = Open_Text("ACTIV_NAD_EC2\n 1 2 3\n");
+    FILE *f = Stream_Of("ACTIV_NAD_EC2\n 1 2 3\n");
     EXPECT_EQ(Read_Legacy_NAD_Key(f), 1);
     std::fclose(f);
     Vyr_Set_Alloc_Failure(-1);
@@ -190,13 +186,13 @@ TEST(NadLegacy, LoadFactorBlock)
         text += " 1.1 0.9\n";
     for (int i = 0; i < 12; i++)
         text += " 0.7 0.5 0.3\n";
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     EXPECT_EQ(Read_Legacy_Load_Factors(f, lf), 1);
     std::fclose(f);
     EXPECT_DOUBLE_EQ(lf[55], 0.9);
     EXPECT_DOUBLE_EQ(lf[56], 0.7);
     EXPECT_DOUBLE_EQ(lf[91], 0.3);
-    f = Open_Text("1\n 1.0 x\n");
+    f = Stream_Of("1\n 1.0 x\n");
     EXPECT_EQ(Read_Legacy_Load_Factors(f, lf), 0);
     std::fclose(f);
 }

@@ -19,18 +19,12 @@
 #include "nad/nadset.h"
 #include "tests/testutil.h"
 
+using testutil::Fixture_Text;
 using testutil::Rest_Of;
+using testutil::Stream_Of;
 using testutil::Written;
 
-// A temporary stream holding text, positioned at its start.
-inline FILE *Open_Text(const std::string &text)
-{
-    return testutil::Stream_Of(text);
-}
-
 // --- print tables ---
-// The layout records as the host writes them.
-inline std::string Oli(const std::function<void(FILE *)> &call) { return Written(call); }
 
 inline std::string Pad(std::string s, size_t width)
 {
@@ -47,20 +41,11 @@ inline std::string Row(const std::string &subscript, const std::string &value, c
            Pad(meaning, 40) + "\n";
 }
 
-inline std::string Fixture(const std::string &name)
-{
-    std::ifstream in(std::string(STAHL_FIXTURES) + "/nad/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "fixture " << name;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Reads text with a reader of one record: read(file, rec).
 template <typename R, typename Fn>
 int Read_Text(const std::string &text, R *rec, Fn read)
 {
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     if (!f)
         return -1;
     int r = read(f, rec);
@@ -75,12 +60,12 @@ void Expect_Round_Trip(const R &rec, const std::function<int(FILE *, const R *)>
                        const std::function<int(FILE *, R *)> &read, R *back = nullptr)
 {
     std::string first = Written([&](FILE *f) { EXPECT_EQ(write(f, &rec), 1); });
-    FILE *in = Open_Text(first);
+    FILE *in = Stream_Of(first);
     ASSERT_NE(in, nullptr);
     R again{};
     EXPECT_EQ(read(in, &again), 0);
     std::fclose(in);
-    std::string second = Written([&](FILE *f) { write(f, &again); });
+    std::string second = Written([&](FILE *f) { EXPECT_EQ(write(f, &again), 1); });
     EXPECT_EQ(first, second);
     if (back)
         *back = again;
@@ -97,13 +82,7 @@ struct NadTempDir : testutil::TempDir {
         std::ofstream(p, std::ios::binary) << text;
         return p;
     }
-    std::string Get(const std::string &name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string Get(const std::string &name) const { return testutil::File_Text(File(name)); }
     bool Has(const std::string &name) const { return std::filesystem::exists(File(name)); }
 };
 
@@ -113,11 +92,9 @@ using NadEnv = testutil::EnvGuard;
 // The shipped set files of the source tree.
 inline std::string Shipped_NAD(const std::string &name)
 {
-    std::ifstream in(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "data/NAD/" << name;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text = testutil::File_Text(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+    EXPECT_FALSE(text.empty()) << "data/NAD/" << name;
+    return text;
 }
 
 // A fresh start of the national-annex module over temporary DATA, DRAM and
@@ -136,20 +113,7 @@ protected:
         data.Put("NAD/Deutschland.NAD", Shipped_NAD("Deutschland.NAD"));
         data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
         std::filesystem::create_directories(dram.File("NADS"));
-        Reset_World();
-    }
-    void TearDown() override { Reset_World(); }
-    static void Reset_World()
-    {
-        Unload_NAD_Set();
-        Forget_App_Registry();
-        Free_Legacy_NAD_List();
-        Set_NAD_Selection_Dialog(nullptr);
-        Host_Set_Application_Number(HOST_DEFAULT_APPLICATION_NUMBER);
-        Host_Clear_Messages();
         Host_Set_Message_Echo(0);
-        Host_Set_Refresh_Mode(0);
-        Host_Clear_Script();
     }
     // A registry entry for the application number, behind "#NADS": a part
     // mask or -1 and the rule words; the host reports that number.

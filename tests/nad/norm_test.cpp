@@ -4,8 +4,8 @@
 #include "nad/nadnorm.h"
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
-#include "nad/nadvers.h"
 #include "nadtest.h"
+#include "vyrlib/vyrvers.h"
 
 TEST(NadNorm, Designations)
 {
@@ -118,34 +118,4 @@ TEST(NadNorm, QuotedCitations)
     Set_NAD_By_Name("EC-Standardparameter");
     l13.pop_back();
     EXPECT_EQ(Literature(13), l13);
-}
-
-TEST(NadVersion, VersionFile)
-{
-    NadTempDir exec;
-    NadEnv e("EXEC", exec.path.c_str());
-    struct {
-        const char *file;
-        const char *version; // null: none
-    } cases[] = {
-        {"Stahl 2026.01\n", "Stahl 2026.01"},
-        {"Stahl 2026.01\r\nnichts\n", "Stahl 2026.01"},
-        {"Stahl 2026.01\nPatch <07\nnoch <12 und <34\n", "Stahl 2026.34"},
-        {"Stahl 2026.01", "Stahl 2026.01"},
-        {"S\n<99\n", "S"}, // shorter than the two characters to replace
-        {"\n<99\n", ""},
-        {"", nullptr},
-        {"Stahl 2026.01\n<9\n", "Stahl 2026.01"}, // fewer than two characters behind '<'
-    };
-    for (const auto &c : cases) {
-        exec.Put("prog/VERSION", c.file);
-        const char *v = Read_Version_File("prog");
-        if (!c.version)
-            EXPECT_EQ(v, nullptr) << c.file;
-        else
-            EXPECT_STREQ(v ? v : "(none)", c.version) << c.file;
-    }
-    EXPECT_EQ(Read_Version_File("fehlt"), nullptr);
-    NadEnv no_exec("EXEC", nullptr);
-    EXPECT_EQ(Read_Version_File("prog"), nullptr);
 }

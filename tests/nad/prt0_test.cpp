@@ -48,13 +48,13 @@ protected:
 
 std::string Heading(const std::string &title, bool general)
 {
-    std::string t = Oli([](FILE *f) {
+    std::string t = Written([](FILE *f) {
         OLI_setFlags(f, 896);
         OLI_reserveSpaceCM(f, 6.0f);
     });
     if (general)
         t += "#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n#END_OF_TEXT\n";
-    return t + "#SHOWTABLE\n1 1 0\n " + title + "\n Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n" + Oli([](FILE *f) {
+    return t + "#SHOWTABLE\n1 1 0\n " + title + "\n Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n" + Written([](FILE *f) {
                OLI_setYPositionCM(f, 1, -0.5f);
                OLI_storeYPosition(f, 4);
                OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -80,7 +80,7 @@ std::string Building_Part()
         " Zwang                              0.30  0.31\n"
         " Vorspannung                        0.40  0.41\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
     });
@@ -99,7 +99,7 @@ std::string Building_Part()
         " Vorspannung                        1.40  1.41\n"
         " außergewöhnliche Einwirkungen      1.50  1.51\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_reserveSpaceCM(f, 5.0f);
@@ -120,7 +120,7 @@ std::string Building_Part()
         " Vorspannung                        2.40  2.41\n"
         " Erdbeben                           2.60  2.61\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
     });
@@ -138,7 +138,7 @@ std::string Building_Part()
         " Zwang                              3.30  3.31\n"
         " Vorspannung                        3.40  3.41\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_reserveSpaceCM(f, 8.0f);
@@ -170,7 +170,7 @@ std::string Building_Part()
         " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"
         "            sind nicht Teil der EN 1990 (Eurocode).\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_resetMaxMargin(f);
     });
     return t;
@@ -202,7 +202,7 @@ std::string Bridge_Part(bool general)
         " veränderliche Lasten                   5.00  5.01\n"
         " Temperatur                             5.20  5.21\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
     });
@@ -227,7 +227,7 @@ std::string Bridge_Part(bool general)
         " veränderliche Lasten                   6.00  6.01\n"
         " Temperatur                             6.20  6.21\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_reserveSpaceCM(f, 5.0f);
@@ -254,7 +254,7 @@ std::string Bridge_Part(bool general)
         " veränderliche Lasten                   7.00  7.01\n"
         " Temperatur                             7.20  7.21\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
     });
@@ -279,7 +279,7 @@ std::string Bridge_Part(bool general)
         " veränderliche Lasten                   8.00  8.01\n"
         " Temperatur                             8.20  8.21\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_storeYPosition(f, 4);
@@ -321,7 +321,7 @@ std::string Bridge_Part(bool general)
         " Q╬\\Sn,k╬r                              0.50  0.51  0.52\n"
         " Q╬\\c╬r                                 0.60  0.61  0.62\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_restoreYPosition(f, 4);
         OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
         OLI_reserveSpaceCM(f, 12.0f);
@@ -375,7 +375,7 @@ std::string Bridge_Part(bool general)
         "    3.33 wenn 3 oder mehrere Gleise gleichzeitig\n"
         "    belastet werden\n"
         "#END_OF_TEXT\n";
-    t += Oli([](FILE *f) {
+    t += Written([](FILE *f) {
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
         OLI_resetMaxMargin(f);
     });

@@ -24,7 +24,7 @@ std::string Flags()
 
 std::string Ten_Words(const std::string &part5) { return "-1\n0 0 0 0 0 " + part5 + " 0 0 0 0"; }
 
-const std::string Start = Oli([](FILE *f) {
+const std::string Start = Written([](FILE *f) {
     OLI_setFlags(f, 896);
     OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
     OLI_reserveSpaceCM(f, 6.0f);
@@ -34,7 +34,7 @@ std::string Heading(const std::string &set)
 {
     return "#SHOWTABLE\n1 3 0\n Ausgewählte Nachweisparameter des nationalen Anhangs\n " + set +
            "\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n" +
-           Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
+           Written([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
 }
 
 const std::string Crack_Head = "#SHOWTABLE\n0 1 2\n Rissfaktor\n"
@@ -86,14 +86,14 @@ TEST_F(NadEC5PrintTest, RecommendedSetEveryBlock)
 {
     Set_NAD_By_Name("EC-Standardparameter");
     std::string expected =
-        Start + Heading("EC-Standardparameter") + Oli([](FILE *f) { OLI_storeYPosition(f, 4); }) +
+        Start + Heading("EC-Standardparameter") + Written([](FILE *f) { OLI_storeYPosition(f, 4); }) +
         "#SHOWTABLE\n0 1 0\n Materialsicherheitsbeiwerte\n1 0 -1 -1 2\n 27 45\n"
         " Bemessungssituation         Holzart            Wert\n"
         " ständig und vorübergehend   Vollholz           1.30\n"
         "                             Brettschichtholz   1.30\n"
         " außergewöhnlich             alle Arten         1.00\n"
         " Brandschutz                 alle Arten         1.00\n#END_OF_TEXT\n" +
-        Oli([](FILE *f) {
+        Written([](FILE *f) {
             OLI_restoreYPosition(f, 4);
             OLI_setMarginsCM(f, 1, 11.0f, 0.0f);
         }) +
@@ -107,7 +107,7 @@ TEST_F(NadEC5PrintTest, RecommendedSetEveryBlock)
         "1 0 -1 -1 1\n 10\n Nachweis     normal    Kragarm\n"
         " w╬\\inst╬r         l/300    l/150\n w╬\\fin╬r          l/200    l/100\n"
         " w╬\\net,fin╬r      l/300    l/150\n#END_OF_TEXT\n" +
-        Oli([](FILE *f) {
+        Written([](FILE *f) {
             OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
             OLI_setYPositionCM(f, 1, -6.2f);
         }) +

@@ -14,14 +14,7 @@
 
 namespace {
 
-class NadEC69PrintTest : public NadWorldTest {
-protected:
-    void TearDown() override
-    {
-        Set_NAD_Part_Use_Answer(nullptr);
-        NadWorldTest::TearDown();
-    }
-};
+class NadEC69PrintTest : public NadWorldTest {};
 
 const std::string Body_Start = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
                                " Kapitel      Wert                          Bedeutung\n";
@@ -29,17 +22,17 @@ const std::string Body_Start = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
 std::string Norm_Block(const std::string &norm)
 {
     return "#SHOWTABLE\n0 0 1\n " + norm + "\n0 0 -1 -1\n#END_OF_TEXT\n" +
-           Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
+           Written([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
 }
 
 const std::string EC6_Head =
-    Oli([](FILE *f) {
+    Written([](FILE *f) {
         OLI_setFlags(f, 896);
         OLI_reserveSpaceCM(f, 6.0f);
     }) +
     "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n" +
-    Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); }) + Norm_Block("DIN EN 1996-1-1 (EC 6)") +
-    Oli([](FILE *f) { OLI_setMarginsCM(f, 1, 0.0f, 0.0f); }) + Body_Start;
+    Written([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); }) + Norm_Block("DIN EN 1996-1-1 (EC 6)") +
+    Written([](FILE *f) { OLI_setMarginsCM(f, 1, 0.0f, 0.0f); }) + Body_Start;
 
 const std::string EC6_Persistent =
     " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"
@@ -50,7 +43,7 @@ const std::string EC6_Exceptional = "              └╬\\M╬r = 1.30         
 const std::string EC6_Service =
     " 2.4.4        └╬\\M╬r = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n";
 
-const std::string EC9_Head = Oli([](FILE *f) {
+const std::string EC9_Head = Written([](FILE *f) {
                                  OLI_setFlags(f, 896);
                                  OLI_reserveSpaceCM(f, 6.0f);
                              }) +

@@ -19,7 +19,7 @@ protected:
 std::string Header(const std::string &norm, const std::string &set)
 {
     return "#SHOWTABLE\n0 0 1\n " + norm + ", NA " + set + "\n0 0 -1 -1\n#END_OF_TEXT\n" +
-           Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); }) +
+           Written([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); }) +
            "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
 }
 
@@ -30,11 +30,6 @@ const std::string Head_Situation = " 6.1(1)       ständige/vorüberg. Situation
 const std::string Bolts = "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
                           "                                            Schweißnähten, Blechen auf Lochleibung\n";
 const std::string Accidental = "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n";
-
-std::string Table(void (*print)(FILE *))
-{
-    return Written([&](FILE *f) { print(f); });
-}
 
 } // namespace
 
@@ -99,41 +94,41 @@ TEST_F(NadPrintTest, NoRegistryPrintsEverything)
         Header("DIN EN 1993-1-2 (EC 3, Brandfall)", "Deutschland") +
         " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n" +
         Row("M,fi", "1.00", "mechanisches Versagen") + "#END_OF_TEXT\n";
-    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), expected);
+    EXPECT_EQ(Written(Print_NAD_EC3_1_Table), expected);
     std::string joints = Header(EC3_8, "Deutschland") +
                          " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n" +
                          Row("M3", "1.25", "Gleitfestigkeit (Kat.C, GZT)") +
                          Row("M3,ser", "1.10", "Gleitfestigkeit (Kat.B, GZG)") + Row("M4", "1.00", "Injektionsschrauben") +
                          Row("M6,ser", "1.00", "Bolzen (GZG)") + Row("M7", "1.10", "Vorspannung hochfester Schrauben") +
                          Row("M5", "1.00", "Hohlprofile in Fachwerken") + "#END_OF_TEXT\n";
-    EXPECT_EQ(Table(Print_NAD_EC3_8_Table), joints);
-    EXPECT_EQ(Table(Print_NAD_EC3_1_5_Table),
+    EXPECT_EQ(Written(Print_NAD_EC3_8_Table), joints);
+    EXPECT_EQ(Written(Print_NAD_EC3_1_5_Table),
               Header("DIN EN 1993-1-5 (EC 3, Plattenbeulen)", "Deutschland") +
                   " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n"
                   " 5.1(2)       \xC1 = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"
                   "#END_OF_TEXT\n");
-    EXPECT_EQ(Table(Print_NAD_EC3_1_9_Table),
+    EXPECT_EQ(Written(Print_NAD_EC3_1_9_Table),
               Header("DIN EN 1993-1-9 (EC 3, Ermüdung)", "Deutschland") +
                   " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"
                   "              niedrig        hoch           \n"
                   "              \xC0\xCE\\Mf\xCEr = 1.00     \xC0\xCE\\Mf\xCEr = 1.15     Schadenstoleranz\n"
                   "              \xC0\xCE\\Mf\xCEr = 1.15     \xC0\xCE\\Mf\xCEr = 1.35     Versagen ohne Vorankündigung\n"
                   "#END_OF_TEXT\n");
-    EXPECT_EQ(Table(Print_NAD_EC3_6_Table),
+    EXPECT_EQ(Written(Print_NAD_EC3_6_Table),
               Header("DIN EN 1993-6 (EC 3, Kranbahnen)", "Deutschland") +
                   " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = 1.00                Teilsicherheitsbeiwert (GZG)\n"
                   "#END_OF_TEXT\n");
 
     // The driver: the heading block, then the five tables.
-    std::string heading = Oli([](FILE *f) {
+    std::string heading = Written([](FILE *f) {
                               OLI_setFlags(f, 896);
                               OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
                               OLI_reserveSpaceCM(f, 6.0f);
                           }) +
                           "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n"
                           " Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n" +
-                          Oli([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
-    std::string all = Table(Print_NAD_EC3_Tables);
+                          Written([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
+    std::string all = Written(Print_NAD_EC3_Tables);
     EXPECT_EQ(all.rfind(heading + expected + joints, 0), 0u);
     EXPECT_NE(all.find("DIN EN 1993-6 (EC 3, Kranbahnen)"), std::string::npos);
 }
@@ -147,9 +142,9 @@ TEST_F(NadPrintTest, Application34)
                            Row("M1", "1.10", "Stabilitätsversagen") + Accidental +
                            Row("M0", "1.00", "Querschnittsversagen") + Row("M1", "1.00", "Stabilitätsversagen") +
                            "#END_OF_TEXT\n";
-    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), expected);
-    EXPECT_EQ(Table(Print_NAD_EC3_8_Table), "");
-    EXPECT_EQ(Table(Print_NAD_EC3_1_5_Table), "");
+    EXPECT_EQ(Written(Print_NAD_EC3_1_Table), expected);
+    EXPECT_EQ(Written(Print_NAD_EC3_8_Table), "");
+    EXPECT_EQ(Written(Print_NAD_EC3_1_5_Table), "");
 }
 
 // Application 150 without rule words: the 6.1(1) block with gamma_M2 and the
@@ -161,11 +156,11 @@ TEST_F(NadPrintTest, Application150)
     std::string expected = Header(EC3_1, "EC-Standardparameter") + Head_Joint +
                            Row("M0", "1.00", "Querschnittsversagen") + Row("M1", "1.00", "Stabilitätsversagen") +
                            Row("M2", "1.25", "Bruchversagen infolge Zug") + Bolts + "#END_OF_TEXT\n";
-    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), expected);
-    std::string joints = Table(Print_NAD_EC3_8_Table);
+    EXPECT_EQ(Written(Print_NAD_EC3_1_Table), expected);
+    std::string joints = Written(Print_NAD_EC3_8_Table);
     EXPECT_EQ(joints.rfind(Header(EC3_8, "EC-Standardparameter"), 0), 0u);
     EXPECT_NE(joints.find(Row("M3,ser", "1.10", "Gleitfestigkeit (Kat.B, GZG)")), std::string::npos);
-    EXPECT_EQ(Table(Print_NAD_EC3_6_Table), "");
+    EXPECT_EQ(Written(Print_NAD_EC3_6_Table), "");
 }
 
 // Rule words: gamma_M2 without joint wording, no accidental block; the
@@ -177,7 +172,7 @@ TEST_F(NadPrintTest, RuleWordsAndBucklingRows)
     p->ec3_1.f_given = 1;
     p->ec3_1.f_value = 0.9;
     p->ec3_1.use_f_general_case = 0;
-    std::string t = Table(Print_NAD_EC3_1_Table);
+    std::string t = Written(Print_NAD_EC3_1_Table);
     EXPECT_NE(t.find(Head_Situation + Row("M0", "1.00", "Querschnittsversagen") +
                      Row("M1", "1.10", "Stabilitätsversagen") + Row("M2", "1.25", "Bruchversagen infolge Zug") +
                      " 6.3.2.2(2)"),
@@ -188,13 +183,13 @@ TEST_F(NadPrintTest, RuleWordsAndBucklingRows)
     p->ec3_1.f_given = 0;
     p->ec3_1.kc_from_table = 0;
     p->ec3_1.kc = 0.94;
-    t = Table(Print_NAD_EC3_1_Table);
+    t = Written(Print_NAD_EC3_1_Table);
     EXPECT_NE(t.find(" 6.3.2.3(2)   Beiwert k\xCE\\c\xCEr = 0.940            Berechnung des Abminderungsfaktor \xBC\xCE\\LT\xCEr\n"),
               std::string::npos);
     Set_NAD_By_Name("Deutschland");
     // Neither rule 0 nor rule 5: the header and an empty body.
     Forget_App_Registry();
     Registry(150, "-1\n0 0 0 0001 0 0 0 0 0 0");
-    EXPECT_EQ(Table(Print_NAD_EC3_1_Table), Header(EC3_1, "Deutschland") + "#END_OF_TEXT\n");
-    EXPECT_EQ(Table(Print_NAD_EC3_8_Table), "");
+    EXPECT_EQ(Written(Print_NAD_EC3_1_Table), Header(EC3_1, "Deutschland") + "#END_OF_TEXT\n");
+    EXPECT_EQ(Written(Print_NAD_EC3_8_Table), "");
 }

@@ -13,7 +13,7 @@ TEST(NadSection, FindStopAndEnd)
         " 0.5\n"
         "#NAD\n"
         " EC5 Parameter\n";
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Find_NAD_Section(f, "#NAD", nullptr, nullptr), NAD_SECTION_FOUND);
     long start = std::ftell(f);
@@ -48,7 +48,7 @@ TEST(NadSection, FindStopAndEnd)
 TEST(NadSection, LongLineIsOneLine)
 {
     std::string text = " x" + std::string(400, 'y') + "#NAD\n EC5 Parameter\n";
-    FILE *f = Open_Text(text);
+    FILE *f = Stream_Of(text);
     EXPECT_EQ(Find_NAD_Section(f, " EC5 Parameter", "#NAD", nullptr), NAD_SECTION_FOUND);
     std::fclose(f);
 }

@@ -46,7 +46,7 @@ TEST_F(NadSetTest, FirstGetterLoadsGermanSetFromItsFile)
     // A German file with a value of its own shows that the file is read.
     Init_NAD_Set_DE(&Work);
     Work.ec3.ec3_1.gamma_M1 = 1.11;
-    std::string text = Written([&](FILE *f) { Write_NAD_File(f, &Work); });
+    std::string text = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &Work), WRITE_OK); });
     data.Put("NAD/Deutschland.NAD", text);
     const NadEC3Params *ec3 = Get_NAD_EC3_Params();
     EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_M1, 1.11);
@@ -239,7 +239,7 @@ TEST_F(NadSetTest, KeyOfTheInputFile)
     };
     for (const auto &c : cases) {
         Set_NAD_By_Name("Eins");
-        FILE *f = Open_Text(c.text);
+        FILE *f = Stream_Of(c.text);
         // Read from anywhere in the file.
         std::fseek(f, 0, SEEK_END);
         Read_NAD_Name_Key(f);

@@ -2,8 +2,8 @@
 #include "stahl_ec3/numeric.h"
 
 #include "itools/ioliwrt.h"
-#include "stahl_ec3/verdict.h"
-#include "tests/itools/olicapture.h"
+#include "itools/verdict.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <climits>
@@ -132,18 +132,18 @@ TEST(Numeric, NothingToDistribute)
 
 TEST(Numeric, BoltGroupPrintListMatchesGolden)
 {
-    OliCapture out;
+    testutil::Capture out;
     End_OLI_Para(nullptr);
     Set_OLI_Verdicts_Off(0);
     Calc_Bolt_Group_Forces(4, Quad_Y, Quad_Z, nullptr, 0, 100000, 0, 50, 0, -1, BOLT_GROUP_POLAR, nullptr, nullptr,
                            nullptr, out.f, 1);
     End_OLI_Para(out.f);
-    EXPECT_EQ(out.text(), Oli_Fixture("boltgroup.oli"));
+    EXPECT_GOLDEN("oli/boltgroup.oli", out.text());
 }
 
 TEST(Numeric, BoltLinesOfOneBolt)
 {
-    OliCapture out;
+    testutil::Capture out;
     struct Case {
         double vy, vz, yl;
         std::string forces;
@@ -167,7 +167,7 @@ TEST(Numeric, BoltLinesOfOneBolt)
 
 TEST(Numeric, SingleBoltCannotTakeTheMoment)
 {
-    OliCapture out;
+    testutil::Capture out;
     End_OLI_Para(nullptr);
     Set_OLI_Verdicts_Off(0);
     const double y[] = {0}, z[] = {0};
@@ -186,7 +186,7 @@ TEST(Numeric, SingleBoltCannotTakeTheMoment)
 
 TEST(Numeric, EpsilonAndItsFormula)
 {
-    OliCapture out;
+    testutil::Capture out;
     struct Case {
         double fy, e, eps;
         const char *line;

@@ -1,7 +1,7 @@
 // Position text file and the error list.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +11,8 @@
 
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
+
+using testutil::Stream_Text;
 
 namespace fs = std::filesystem;
 
@@ -82,8 +84,8 @@ TEST_F(PositionFile, ErrorListIsATableFile)
     EXPECT_EQ(Add_Error_Line(nullptr, 3, "x"), 3);
     FILE *out = tmpfile();
     EXPECT_EQ(Print_Error_List(out, list), 0);
-    EXPECT_EQ(Contents(out), " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n"
-                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu dünn\n#END_OF_TEXT\n");
+    EXPECT_EQ(Stream_Text(out), " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n#END_OF_TEXT\n"
+                                "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu dünn\n#END_OF_TEXT\n");
     EXPECT_EQ(Copy_Error_List(nullptr, list), 1);
     EXPECT_EQ(Print_Error_List(nullptr, list), 1);
     fclose(out);
@@ -122,7 +124,7 @@ TEST_F(PositionFile, ShowErrorListAppendsEndMarkAndShowsTable)
     EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_TABLE);
     EXPECT_STREQ(Host_Get_View(0)->code, "Fehlermeldungen");
     EXPECT_EQ(Host_Get_View(0)->rows, 2);
-    EXPECT_EQ(Contents(list), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste\n zweite\n#END_OF_TEXT\n");
+    EXPECT_EQ(Stream_Text(list), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste\n zweite\n#END_OF_TEXT\n");
     Show_Error_List(nullptr);
     EXPECT_EQ(Host_View_Count(), 1);
     fclose(list);

@@ -1,7 +1,7 @@
 // Position-file prefix, project files, temporary files and number lines.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "vyrlib/vyrfile.h"
+
+using testutil::Stream_Of;
 
 namespace fs = std::filesystem;
 
@@ -24,11 +26,7 @@ struct ProjectDir : ::testing::Test {
         dir = mkdtemp(templ);
         Set_File_Prefix((dir / "ABC1").c_str());
     }
-    void TearDown() override
-    {
-        Set_File_Prefix(nullptr);
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
     void Touch(const char *name) { std::ofstream(dir / name) << "x"; }
 };
 

@@ -1,7 +1,7 @@
 // Stdio table, the project-file door and the quoted-string routines.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,6 +9,9 @@
 #include <filesystem>
 
 #include "vyrlib/vyrstdio.h"
+
+using testutil::Stream_Of;
+using testutil::Rest_Of;
 
 namespace fs = std::filesystem;
 
@@ -167,10 +170,10 @@ TEST(TextRoutines, FindKeywordLineOnlyAtLineStart)
     EXPECT_EQ(Rest_Of(fp), "next\n#EOC\nlast\n");
     EXPECT_EQ(Find_Keyword_Line(fp, "#EOC", 1), 1);
     char line[20];
-    Read_Line(fp, line, sizeof line);
+    EXPECT_EQ(Read_Line(fp, line, sizeof line), 5);
     EXPECT_STREQ(line, "next");
     EXPECT_EQ(Find_Keyword_Line(fp, "#EOC", 0), 1);
-    Read_Line(fp, line, sizeof line);
+    EXPECT_EQ(Read_Line(fp, line, sizeof line), 5);
     EXPECT_STREQ(line, "last");
     EXPECT_EQ(Find_Keyword_Line(fp, "#EOC", 0), 0);
     EXPECT_EQ(Find_Keyword_Line(fp, "", 1), 0);

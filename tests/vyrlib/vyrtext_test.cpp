@@ -1,12 +1,15 @@
-// Text services: keyword lines, long quoted texts, static copies and conversions.
+// Text services: keyword lines, long quoted texts, static copies, conversions,
+// file names and text widths.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <cstring>
 #include <string>
 
 #include "vyrlib/vyrtext.h"
+
+using testutil::Stream_Of;
 
 TEST(TextServices, KeywordAndIntAlwaysRewinds)
 {
@@ -79,7 +82,6 @@ TEST(TextServices, InPlaceAndLengths)
 
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
-#include "itools/ioliwrt.h"
 
 TEST(TextServices, FileNameCheck)
 {
@@ -104,35 +106,4 @@ TEST(TextServices, WidthsFollowTheFont)
     EXPECT_LT(Get_Text_Width("Kopf"), w);
     EXPECT_GT(Get_Text_Width_In_Font("Kopfplatte", 0x1001), 0);
     EXPECT_EQ(Get_Text_Width("Kopfplatte"), w); // the font is restored
-}
-
-TEST(TextServices, WrappedTextBreaksAtBlanksAndKeepsEmptyLines)
-{
-    Set_Wrap_Width(600);
-    FILE *fp = tmpfile();
-    Restart_OLI_Writer();
-    Print_Wrapped_Text(fp, "eins\n\nzwei");
-    End_OLI_Para(fp);
-    std::string out = Contents(fp);
-    EXPECT_NE(out.find("eins\n"), std::string::npos);
-    EXPECT_NE(out.find(" \n"), std::string::npos);
-    EXPECT_NE(out.find("zwei\n"), std::string::npos);
-    fclose(fp);
-
-    // A narrow width: every line fits it and ends behind a blank.
-    std::string words;
-    for (int i = 0; i < 30; ++i)
-        words += "Wort" + std::to_string(i) + " ";
-    int width = Get_Text_Width("Wort10 Wort11 Wort12 ");
-    Set_Wrap_Width(width);
-    fp = tmpfile();
-    Restart_OLI_Writer();
-    Print_Wrapped_Text(fp, words.c_str());
-    End_OLI_Para(fp);
-    out = Contents(fp);
-    for (int i = 0; i < 30; ++i)
-        EXPECT_NE(out.find("Wort" + std::to_string(i) + " "), std::string::npos) << i;
-    EXPECT_NE(out.find("Wort3 Wort4 Wort5 \n"), std::string::npos);
-    fclose(fp);
-    Set_Wrap_Width(600);
 }

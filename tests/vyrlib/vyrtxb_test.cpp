@@ -1,17 +1,20 @@
 // Text blocks (TXB) in the host's exchange files.
 #include <gtest/gtest.h>
 
-#include "tests/vyrlib/streams.h"
+#include "tests/testutil.h"
 
 #include <string>
 
 #include "vyrlib/vyrtxb.h"
 
+using testutil::Stream_Of;
+using testutil::Stream_Text;
+
 TEST(TextBlock, FormatOfChunks)
 {
     FILE *fp = tmpfile();
     Write_TXB_Text(fp, "ab\ncd");
-    EXPECT_EQ(Contents(fp), std::string("TXB5\n\xAE" "ab\x01" "cd\xAF\n"));
+    EXPECT_EQ(Stream_Text(fp), std::string("TXB5\n\xAE" "ab\x01" "cd\xAF\n"));
     fclose(fp);
 
     struct {
@@ -22,7 +25,8 @@ TEST(TextBlock, FormatOfChunks)
         std::string text(c.length, 'x');
         fp = tmpfile();
         Write_TXB_Text(fp, text.c_str());
-        std::string all = Contents(fp);
+        std::string all = Stream_Text(fp);
+        rewind(fp);
         int lines = 0;
         for (char ch : all)
             lines += ch == '\n';
@@ -54,7 +58,8 @@ TEST(TextBlock, EmptyMissingAndBadHeaders)
     FILE *fp = tmpfile();
     Write_TXB_Text(fp, nullptr);
     Write_TXB_Text(fp, "");
-    EXPECT_EQ(Contents(fp), "TXB0\nTXB0\n");
+    EXPECT_EQ(Stream_Text(fp), "TXB0\nTXB0\n");
+    rewind(fp);
     EXPECT_EQ(Read_TXB_Text(fp), nullptr);
     EXPECT_EQ(Read_TXB_Text(fp), nullptr);
     fclose(fp);

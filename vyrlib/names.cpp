@@ -1,5 +1,5 @@
 // Name helpers for the text blocks of the data files.
-#include "stahl_ec3/names.h"
+#include "vyrlib/names.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Version check of the data blocks and its message.
-#include "stahl_ec3/filever.h"
+#include "vyrlib/filever.h"
 
 #include "host/hostmsg.h"
 

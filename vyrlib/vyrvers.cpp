@@ -1,5 +1,5 @@
 // Version text of a product folder.
-#include "nad/nadvers.h"
+#include "vyrlib/vyrvers.h"
 
 #include "vyrlib/vyrstdio.h"
 
@@ -9,7 +9,7 @@
 
 static char Version[256];
 
-static void _Cut_Line_End(char *line)
+static void cut_line_end(char *line)
 {
     size_t n = strlen(line);
     while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
@@ -31,7 +31,7 @@ const char *Read_Version_File(const char *folder)
         fclose(f);
         return nullptr;
     }
-    _Cut_Line_End(Version);
+    cut_line_end(Version);
     char line[256];
     while (fgets(line, sizeof line, f)) {
         for (const char *p = strchr(line, '<'); p; p = strchr(p + 1, '<')) {

@@ -1,12 +1,12 @@
 // Version check of the data blocks.
-#include "stahl_ec3/filever.h"
+#include "vyrlib/filever.h"
 
 #include "host/hostmsg.h"
 
-int Check_File_Version(int stored, int program, int kind)
+VersionResult Check_File_Version(int stored, int program, int kind)
 {
     if (program >= stored)
-        return 1;
+        return VERSION_ACCEPTED;
     if (kind != FILE_VERSION_SILENT && !Host_Get_Refresh_Mode()) {
         if (kind == FILE_VERSION_INPUT)
             PrintMessage("%s", "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
@@ -15,5 +15,5 @@ int Check_File_Version(int stored, int program, int kind)
             PrintMessage("%s", "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
                                "Bitte fordern Sie eine neue Programmversion an.");
     }
-    return 0;
+    return VERSION_REFUSED;
 }

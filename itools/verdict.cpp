@@ -1,6 +1,7 @@
 // Verdict and colour texts of the print list.
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 
 #include <cstring>
@@ -56,7 +57,7 @@ const char *Get_OLI_Color_Reset(void)
 }
 
 // colour + word + reset, or the empty text while the verdicts are off.
-static const char *_Verdict(char *buf, size_t size, const char *colour, const char *word)
+static const char *verdict(char *buf, size_t size, const char *colour, const char *word)
 {
     if (Verdicts_Off)
         buf[0] = '\0';
@@ -68,31 +69,37 @@ static const char *_Verdict(char *buf, size_t size, const char *colour, const ch
 const char *Get_OLI_Ok(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
+    return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
 }
 
 const char *Get_OLI_Not_Ok(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
+    return verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
 }
 
 const char *Get_OLI_EC3_Condition(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
+    return verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
 }
 
 const char *Get_OLI_Alert(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
+    return verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
 }
 
 const char *Get_OLI_Alert_Blue(void)
 {
     static char buf[48];
-    return _Verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
+    return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
+}
+
+void Reset_Verdict_State(void)
+{
+    Verdicts_Off = 0;
+    EC3_Condition_Flag = 0;
 }
 
 int Set_OLI_Verdicts_Off(int off)
@@ -102,8 +109,8 @@ int Set_OLI_Verdicts_Off(int off)
 }
 
 // A long text is replaced as a whole by the "nicht ok !!" verdict.
-static const char *_Format_Coloured(char *buf, size_t size, const char *colour, const char *mark,
-                                    const char *text, const char *tail)
+static const char *format_coloured(char *buf, size_t size, const char *colour, const char *mark,
+                                   const char *text, const char *tail)
 {
     if (!text)
         text = "";
@@ -116,32 +123,32 @@ static const char *_Format_Coloured(char *buf, size_t size, const char *colour, 
 const char *Format_OLI_Red_Alert(const char *text)
 {
     static char buf[FORMAT_LIMIT + 64];
-    return _Format_Coloured(buf, sizeof buf, Get_OLI_Red(), "╬H", text, " !!");
+    return format_coloured(buf, sizeof buf, Get_OLI_Red(), "╬H", text, " !!");
 }
 
 const char *Format_OLI_Violet(const char *text)
 {
     static char buf[FORMAT_LIMIT + 64];
-    return _Format_Coloured(buf, sizeof buf, Get_OLI_Violet(), "", text, "");
+    return format_coloured(buf, sizeof buf, Get_OLI_Violet(), "", text, "");
 }
 
 const char *Format_OLI_Grey(const char *text)
 {
     static char buf[FORMAT_LIMIT + 64];
-    return _Format_Coloured(buf, sizeof buf, Get_OLI_Grey(), "", text, "");
+    return format_coloured(buf, sizeof buf, Get_OLI_Grey(), "", text, "");
 }
 
-static bool _Within(double a, double b)
+static bool within(double a, double b)
 {
-    return a >= b - 0.001 && a <= b + 0.001;
+    return a >= b - TOL_PRESENT && a <= b + TOL_PRESENT;
 }
 
 const char *Get_OLI_Sign_Le(double a, double b)
 {
     static char buf[48];
-    if (a < b - 0.001)
+    if (a < b - TOL_PRESENT)
         return "<";
-    if (_Within(a, b))
+    if (within(a, b))
         return "=";
     snprintf(buf, sizeof buf, "%s╬H>╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
@@ -150,9 +157,9 @@ const char *Get_OLI_Sign_Le(double a, double b)
 const char *Get_OLI_Sign_Ge(double a, double b)
 {
     static char buf[48];
-    if (a > b + 0.001)
+    if (a > b + TOL_PRESENT)
         return ">";
-    if (_Within(a, b))
+    if (within(a, b))
         return "=";
     snprintf(buf, sizeof buf, "%s╬H<╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
@@ -172,82 +179,82 @@ const char *Get_OLI_Capacity_Failed(void)
     return buf;
 }
 
-static const char *_Text(const char *text)
+static const char *or_empty(const char *text)
 {
     return text ? text : "";
 }
 
-int Print_OLI_Proof_Failed(FILE *file, const char *reference)
+PrintResult Print_OLI_Proof_Failed(FILE *file, const char *reference)
 {
     if (!file)
-        return 0;
-    int r = Print_OLI_Text(file, "%s╬HDer Nachweis konnte nicht erbracht werden", OLI_Line_Prefix);
-    if (r == 0 && reference && *reference)
+        return PRINT_OK;
+    PrintResult r = Print_OLI_Text(file, "%s╬HDer Nachweis konnte nicht erbracht werden", OLI_Line_Prefix);
+    if (r == PRINT_OK && reference && *reference)
         r = Print_OLI_Text(file, ", s. %s", reference);
-    if (r == 0)
+    if (r == PRINT_OK)
         r = Print_OLI_Text(file, " %s\n", Get_OLI_Alert());
     return r;
 }
 
-int Print_OLI_Calc_Error(FILE *file, const char *what)
+PrintResult Print_OLI_Calc_Error(FILE *file, const char *what)
 {
     if (!file)
-        return 0;
-    what = _Text(what);
+        return PRINT_OK;
+    what = or_empty(what);
     return Print_OLI_Text(file, "%s╬H%sFehler bei der Berechnung %s%s!!%s\n", OLI_Line_Prefix, Get_OLI_Red(), what,
                           *what ? " " : "", Get_OLI_Color_Reset());
 }
 
-int Print_OLI_Red_Note(FILE *file, const char *message)
+PrintResult Print_OLI_Red_Note(FILE *file, const char *message)
 {
     if (!file)
-        return 0;
-    return Print_OLI_Text(file, "%s%s%s !!%s\n", OLI_Line_Prefix, Get_OLI_Red(), _Text(message),
+        return PRINT_OK;
+    return Print_OLI_Text(file, "%s%s%s !!%s\n", OLI_Line_Prefix, Get_OLI_Red(), or_empty(message),
                           Get_OLI_Color_Reset());
 }
 
-int Print_OLI_Ok_Note(FILE *file, const char *text)
+PrintResult Print_OLI_Ok_Note(FILE *file, const char *text)
 {
     if (!file)
-        return 0;
-    return Print_OLI_Text(file, "%s%s  %s\n", OLI_Line_Prefix, _Text(text), Get_OLI_Ok());
+        return PRINT_OK;
+    return Print_OLI_Text(file, "%s%s  %s\n", OLI_Line_Prefix, or_empty(text), Get_OLI_Ok());
 }
 
-int Print_OLI_EC3_Condition_Note(FILE *file)
+PrintResult Print_OLI_EC3_Condition_Note(FILE *file)
 {
     if (!file || !EC3_Condition_Flag)
-        return 0;
+        return PRINT_OK;
     EC3_Condition_Flag = 0;
     return Print_OLI_Text(file, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden !!%s\n", OLI_Line_Prefix,
                           Get_OLI_Red(), Get_OLI_Color_Reset());
 }
 
-int Print_OLI_Not_Calculated(FILE *file, const char *name)
+PrintResult Print_OLI_Not_Calculated(FILE *file, const char *name)
 {
     if (!file)
-        return 0;
-    int r = Print_OLI_Text(file, "%s", OLI_Line_Prefix);
-    if (r == 0 && name && *name)
+        return PRINT_OK;
+    PrintResult r = Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (r == PRINT_OK && name && *name)
         r = Print_OLI_Text(file, "%s: ", name);
-    if (r == 0)
+    if (r == PRINT_OK)
         r = Print_OLI_Text(file, "Berechnung nicht durchgeführt %s\n", Get_OLI_Alert_Blue());
     return r;
 }
 
-int Print_OLI_Datacheck_Error(FILE *file, const char *what)
+PrintResult Print_OLI_Datacheck_Error(FILE *file, const char *what)
 {
     if (!file)
-        return 0;
-    what = _Text(what);
+        return PRINT_OK;
+    what = or_empty(what);
     return Print_OLI_Text(file, "%s%sFehler beim Datencheck %s%s !%s\n", OLI_Line_Prefix, Get_OLI_Red(), what,
                           *what ? " " : "", Get_OLI_Color_Reset());
 }
 
-int Print_OLI_Violet_Note(FILE *file, const char *message)
+PrintResult Print_OLI_Violet_Note(FILE *file, const char *message)
 {
     if (!file)
-        return 0;
-    return Print_OLI_Text(file, "%s%s%s !%s\n", OLI_Line_Prefix, Get_OLI_Violet(), _Text(message),
+        return PRINT_OK;
+    return Print_OLI_Text(file, "%s%s%s !%s\n", OLI_Line_Prefix, Get_OLI_Violet(), or_empty(message),
                           Get_OLI_Color_Reset());
 }
 

@@ -5,4 +5,4 @@
 // its line end; every '<' in a later line replaces the text's last two
 // characters by the two that follow it. A static text, or none when EXEC is
 // not set or the file cannot be read.
-const char *Read_Version_File(const char *folder);
+[[nodiscard]] const char *Read_Version_File(const char *folder);

@@ -3,6 +3,8 @@
 // Every snippet lives in a static buffer of its own, valid until the same
 // snippet is asked for again, so one line may use several snippets at once.
 #pragma once
+#include "host/results.h"
+
 #include <cstdio>
 
 // Shared texts of the formula lines.
@@ -33,6 +35,8 @@ const char *Get_OLI_EC3_Condition(void);
 const char *Get_OLI_Alert(void);
 const char *Get_OLI_Alert_Blue(void);
 int Set_OLI_Verdicts_Off(int off);
+// The start of a run: the verdicts on and the condition flag clear.
+void Reset_Verdict_State(void);
 
 // A text of up to 200 characters in colour; a longer one gives the
 // "nicht ok !!" verdict in its place.
@@ -40,23 +44,24 @@ const char *Format_OLI_Red_Alert(const char *text);
 const char *Format_OLI_Violet(const char *text);
 const char *Format_OLI_Grey(const char *text);
 
-// Relation signs with the tolerance 0.001; the violated side is red.
+// Relation signs with the tolerance TOL_PRESENT (0.001); the violated side is
+// red.
 const char *Get_OLI_Sign_Le(double a, double b);
 const char *Get_OLI_Sign_Ge(double a, double b);
 
 const char *Get_OLI_Proof_Done(void);
 const char *Get_OLI_Capacity_Failed(void);
 
-// Verdict lines into the open paragraph; nothing without a file (result 0),
-// else what the paragraph writer returns.
-int Print_OLI_Proof_Failed(FILE *file, const char *reference);
-int Print_OLI_Calc_Error(FILE *file, const char *what);
-int Print_OLI_Red_Note(FILE *file, const char *message);
-int Print_OLI_Ok_Note(FILE *file, const char *text);
-int Print_OLI_EC3_Condition_Note(FILE *file);
-int Print_OLI_Not_Calculated(FILE *file, const char *name);
-int Print_OLI_Datacheck_Error(FILE *file, const char *what);
-int Print_OLI_Violet_Note(FILE *file, const char *message);
+// Verdict lines into the open paragraph: PrintResult, PRINT_OK without a file
+// (nothing written), else what the paragraph writer returns.
+PrintResult Print_OLI_Proof_Failed(FILE *file, const char *reference);
+PrintResult Print_OLI_Calc_Error(FILE *file, const char *what);
+PrintResult Print_OLI_Red_Note(FILE *file, const char *message);
+PrintResult Print_OLI_Ok_Note(FILE *file, const char *text);
+PrintResult Print_OLI_EC3_Condition_Note(FILE *file);
+PrintResult Print_OLI_Not_Calculated(FILE *file, const char *name);
+PrintResult Print_OLI_Datacheck_Error(FILE *file, const char *what);
+PrintResult Print_OLI_Violet_Note(FILE *file, const char *message);
 
 // Page sizes of the section plots in cm: 18 wide, 24 high.
 void Get_Plot_Page_Size(int unused, double *width, double *height);

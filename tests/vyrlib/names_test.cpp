@@ -1,5 +1,5 @@
 // Name helpers of the text blocks.
-#include "stahl_ec3/names.h"
+#include "vyrlib/names.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

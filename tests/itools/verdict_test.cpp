@@ -1,8 +1,8 @@
 // Verdict and colour texts and the verdict lines of the print list.
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include "itools/ioliwrt.h"
-#include "tests/itools/olicapture.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -16,16 +16,8 @@ const std::string Violet = "\xCE{C 1 165 75 165}";
 const std::string Grey = "\xCE{C 1 110 110 110}";
 const std::string Reset = "\xCE{C 768}";
 
-struct VerdictsOn : ::testing::Test {
-    void SetUp() override
-    {
-        Set_OLI_Verdicts_Off(0);
-    }
-    void TearDown() override
-    {
-        Set_OLI_Verdicts_Off(0);
-    }
-};
+// A fresh run has the verdicts on.
+struct VerdictsOn : ::testing::Test {};
 
 } // namespace
 
@@ -107,10 +99,10 @@ TEST_F(VerdictsOn, RelationSignsAtTheTolerance)
 
 TEST_F(VerdictsOn, VerdictLines)
 {
-    OliCapture out;
+    testutil::Capture out;
     struct Case {
         const char *name;
-        int (*print)(FILE *);
+        PrintResult (*print)(FILE *);
         std::string line;
     } cases[] = {
         {"proof failed with reference", [](FILE *f) { return Print_OLI_Proof_Failed(f, "Abs. 3.6"); },
@@ -148,7 +140,7 @@ TEST_F(VerdictsOn, VerdictLines)
 
 TEST_F(VerdictsOn, ConditionNotePrintsOncePerSetting)
 {
-    OliCapture out;
+    testutil::Capture out;
     End_OLI_Para(nullptr);
     EC3_Condition_Flag = 1;
     Print_OLI_EC3_Condition_Note(nullptr); // without a file the flag stays

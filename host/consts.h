@@ -1,0 +1,32 @@
+// Numeric constants and the fixed tolerances of the whole program: one home,
+// so that every layer computes with the same π and judges a value with the
+// same tolerance.
+#pragma once
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double TWO_PI = 2.0 * PI;
+constexpr double FOUR_PI = 4.0 * PI;
+constexpr double HALF_PI = 0.5 * PI;
+constexpr double THREE_HALF_PI = 1.5 * PI;
+constexpr double DEG_TO_RAD = PI / 180.0;
+constexpr double RAD_TO_DEG = 180.0 / PI;
+constexpr double SQRT2 = 1.4142135623730951;
+constexpr double SQRT3 = 1.7320508075688772;
+// π/4 of the bolt, rivet and pin areas, as the fastener tables give it (15
+// decimals).
+constexpr double PI_4_BOLT = 0.785398163397448;
+
+// Absolute tolerances of computed values compared with 0, 1 or a limit:
+// a value counts as present above TOL_PRESENT (also relation signs and
+// snapping), values within TOL_GOVERNING of the governing value govern (tables,
+// capacity searches).
+constexpr double TOL_PRESENT = 0.001;
+constexpr double TOL_GOVERNING = 0.0001;
+
+// A utilisation above 1 and below UTILISATION_LIMIT counts as exactly 1 (and
+// passes); from UTILISATION_LIMIT on it is shown as exceeded.
+constexpr double UTILISATION_LIMIT = 1.001;
+
+// The utilisation as it counts: 1 for a value above 1 and below
+// UTILISATION_LIMIT, else the value itself.
+constexpr double Round_Utilisation(double u) { return u > 1.0 && u < UTILISATION_LIMIT ? 1.0 : u; }

@@ -1,0 +1,121 @@
+#include "stahl_ec3/reset.h"
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostproc.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "itools/iolichain.h"
+#include "itools/iolichart.h"
+#include "itools/iolilast.h"
+#include "itools/iolipic.h"
+#include "itools/ioliplot.h"
+#include "itools/iolisym.h"
+#include "itools/iolitab.h"
+#include "itools/iolitabkey.h"
+#include "itools/iolitxt.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtlay.h"
+#include "itools/ioliwrtln.h"
+#include "itools/ioliwrtver.h"
+#include "itools/ubro.h"
+#include "itools/ubromsg.h"
+#include "itools/ubrotext.h"
+#include "itools/ubrotimer.h"
+#include "itools/verdict.h"
+#include "kvixextr/alguete.h"
+#include "kvixextr/dwqb.h"
+#include "kvixextr/profil.h"
+#include "kvixextr/profildb.h"
+#include "kvixextr/profilman.h"
+#include "kvixextr/stguete.h"
+#include "material/keyfile.h"
+#include "material/keysheet.h"
+#include "material/material.h"
+#include "nad/nadapp.h"
+#include "nad/nadec2.h"
+#include "nad/nadleg.h"
+#include "nad/nadnorm.h"
+#include "nad/nadprt.h"
+#include "nad/nadprt2.h"
+#include "nad/nadprt5.h"
+#include "nad/nadprt69.h"
+#include "nad/nadsect.h"
+#include "nad/nadset.h"
+#include "nad/nadwarn.h"
+#include "vyrlib/vyrbusy.h"
+#include "vyrlib/vyrerror.h"
+#include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrmem.h"
+#include "vyrlib/vyrtext.h"
+
+void Reset_All_State(void)
+{
+    // No injected allocation failure while the modules let go.
+    Vyr_Set_Alloc_Failure(-1);
+
+    // material
+    Reset_Keyword_Read_State();
+    Reset_Keyword_Sheet_State();
+    Forget_Stguete_Name_List();
+
+    // nad
+    Reset_NAD_Set_State();
+    Reset_NAD_App_State();
+    Free_Legacy_NAD_List();
+    Forget_NAD_EC2_German_Values();
+    Reset_NAD_EC2_Rule_Flags();
+    Reset_NAD_EC3_Rule_Flags();
+    Reset_NAD_EC5_Rule_Flags();
+    Reset_NAD_EC69_Rule_Flags();
+    Reset_NAD_Section_State();
+    Reset_NAD_Warning_Position();
+    Set_Literature_Variant(0);
+
+    // kvixextr
+    Reset_DWQB_State();
+    Reset_Profil_State();
+    Clear_ProfilData_Cache();
+    Reset_Profile_Manager_State();
+    Delete_All_Alguete_User_Grades();
+    Delete_All_Stguete_User_Grades();
+
+    // itools
+    Reset_Verdict_State();
+    Reset_Plot_State();
+    Reset_Plot_Chart_State();
+    Reset_Dimension_Chain_State();
+    Reset_OLI_Combination_State();
+    Set_OLI_Picture_Folder("");
+    Reset_OLI_Symbol_State();
+    Reset_OLI_Table_State();
+    Clear_OLI_Table_Keys();
+    Reset_OLI_Text_Block_State();
+    Restart_OLI_Writer();
+    Reset_OLI_Heading_State();
+    Reset_OLI_Layout_State();
+    Reset_OLI_Line_State();
+    Set_OLI_Format_Version(OLI_FORMAT_VERSION);
+    Reset_Message_Output_State();
+    Reset_Text_List_State();
+    Reset_Sheet_Callback_State();
+    Reset_Alloc_State(); // last: the blocks freed above are counted first
+
+    // vyrlib
+    Reset_Busy_State(); // before the screen: the animation draws on it
+    Reset_Error_List_State();
+    Reset_File_Prefix_State();
+    Set_Wrap_Width(600);
+
+    // host
+    Host_Reset_Px_State();
+    Host_Reset_Sheet_State();
+    Host_Reset_Event_State();
+    Host_Reset_Message_State();
+    Host_Reset_Oli_State();
+    Host_Reset_Proc_State();
+    Host_Reset_Env_State();
+}

@@ -1,0 +1,118 @@
+// Includes only go down the layers: host, vyrlib, itools and kvixextr, nad,
+// material, stahl_ec3. A file includes headers of its own folder or of a
+// lower layer; itools and kvixextr, on one layer, do not include each other.
+#include "tests/build/srctree.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The library folder a path relative to the root lies in, or null.
+const srctree::Folder *folder_of(const std::string &path)
+{
+    std::string top = path.substr(0, path.find('/'));
+    for (const auto &f : srctree::Folders())
+        if (top == f.name)
+            return &f;
+    return nullptr;
+}
+
+// Every include of the library's sources under root that does not go down,
+// as "file:line: text". A quoted include is looked for beside its file first,
+// then from the root; an include in angle brackets counts only when it names
+// a header of a library folder.
+std::vector<std::string> upward_includes(const fs::path &root)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
+    std::vector<std::string> found;
+    for (const auto &folder : srctree::Folders()) {
+        for (const auto &file : srctree::Sources(root, folder.name)) {
+            std::istringstream in(srctree::Read(root / file));
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch m;
+                if (!std::regex_search(line, m, include))
+                    continue;
+                std::string target = m[2].str();
+                if (m[1].str() == "\"") {
+                    fs::path beside = (root / file).parent_path() / target;
+                    std::error_code ec;
+                    if (fs::exists(beside, ec))
+                        target =
+                            fs::relative(fs::weakly_canonical(beside), fs::weakly_canonical(root)).generic_string();
+                }
+                const srctree::Folder *to = folder_of(target);
+                if (!to && m[1].str() == "<")
+                    continue; // a system header
+                const srctree::Folder *from = folder_of(file);
+                bool down = to && (to == from || to->layer < from->layer);
+                if (!down)
+                    found.push_back(file + ":" + std::to_string(number) + ": " + line);
+            }
+        }
+    }
+    return found;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string s;
+    for (const auto &l : lines)
+        s += l + "\n";
+    return s;
+}
+
+} // namespace
+
+TEST(Layers, IncludesOnlyGoDown)
+{
+    std::vector<std::string> found = upward_includes(STAHL_SOURCE_DIR);
+    EXPECT_TRUE(found.empty()) << "includes against the layer order:\n" << joined(found);
+    // The check did read the tree.
+    EXPECT_FALSE(srctree::Sources(STAHL_SOURCE_DIR, "stahl_ec3").empty());
+}
+
+TEST(Layers, CheckFindsEveryIncludeThatGoesUpOrSideways)
+{
+    testutil::TempDir root("layers");
+    ASSERT_FALSE(root.path.empty());
+    struct Case {
+        const char *file;
+        const char *line;
+        bool down;
+    } cases[] = {
+        {"material/up.cpp", "#include \"stahl_ec3/verdict.h\"", false},
+        {"material/down.cpp", "#include \"nad/nadset.h\"", true},
+        {"material/own.h", "#include \"material/plate.h\"", true},
+        {"itools/sideways.cpp", "#include \"kvixextr/profil.h\"", false},
+        {"kvixextr/sideways.h", "#include \"itools/geo2d.h\"", false},
+        {"host/up.cpp", "#include \"vyrlib/vyrstdio.h\"", false},
+        {"vyrlib/up.cpp", "  #  include \"itools/ioliwrt.h\" // spaced", false},
+        {"vyrlib/angle.cpp", "#include <nad/nadvers.h>", false},
+        {"vyrlib/system.cpp", "#include <cstdio>", true},
+        {"vyrlib/tests.cpp", "#include \"tests/testutil.h\"", false},
+        {"nad/relative_up.cpp", "#include \"../material/plate.h\"", false},
+        {"nad/relative_own.cpp", "#include \"nadset.h\"", true},
+        {"stahl_ec3/typverb/sub.cpp", "#include \"stahl_ec3/gelenkanschl/gelenk.h\"", true},
+        {"stahl_ec3/typverb/lower.cpp", "#include \"material/plate.h\"", true},
+        {"stahl_ec3/top.cpp", "#include \"host/hostmsg.h\"", true},
+    };
+    for (const char *header : {"material/plate.h", "nad/nadset.h"}) {
+        fs::create_directories(fs::path(root.File(header)).parent_path());
+        std::ofstream(root.File(header)) << "#pragma once\n";
+    }
+    for (const auto &c : cases) {
+        fs::create_directories(fs::path(root.File(c.file)).parent_path());
+        std::ofstream(root.File(c.file), std::ios::app) << "// a file\n\n" << c.line << "\n";
+    }
+    std::string found = joined(upward_includes(root.path));
+    for (const auto &c : cases) {
+        std::string at = std::string(c.file) + ":3: ";
+        EXPECT_EQ(found.find(at) == std::string::npos, c.down) << c.file << ": " << c.line << "\n" << found;
+    }
+}

@@ -1,0 +1,125 @@
+// Reset_All_State brings every module back to the state of a fresh run: a
+// setting left behind by one caller (or one test) never reaches the next.
+#include "stahl_ec3/reset.h"
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostproc.h"
+#include "host/hostpx.h"
+#include "itools/iolipic.h"
+#include "itools/iolitab.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtlay.h"
+#include "itools/ioliwrtln.h"
+#include "itools/ioliwrtver.h"
+#include "itools/ubromsg.h"
+#include "itools/ubrotext.h"
+#include "itools/ubrotimer.h"
+#include "itools/verdict.h"
+#include "kvixextr/dwqb.h"
+#include "material/keysheet.h"
+#include "nad/nadapp.h"
+#include "nad/nadnorm.h"
+#include "nad/nadprt5.h"
+#include "nad/nadsect.h"
+#include "tests/testutil.h"
+#include "vyrlib/vyrbusy.h"
+#include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrtext.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+int Denying_Part_Use(int) { return 0; }
+void Idle_Callback(void) {}
+
+TEST(ResetAllState, EveryModuleIsBackAtItsStart)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        std::function<bool()> at_start;
+    };
+    const Case cases[] = {
+        {"refresh mode", [] { Host_Set_Refresh_Mode(1); }, [] { return Host_Get_Refresh_Mode() == 0; }},
+        {"messages", [] { Host_Set_Message_Echo(0); PrintMessage("x"); },
+         [] { return Host_Message_Count() == 0; }},
+        {"application number", [] { Host_Set_Application_Number(42); },
+         [] { return CurOb_Application_Number() == HOST_DEFAULT_APPLICATION_NUMBER; }},
+        {"user strings", [] { Host_Set_User_String("Schluessel", "Wert"); },
+         [] {
+             char buf[16];
+             return VYRGetUserString("Schluessel", buf, (int)sizeof buf) == 0;
+         }},
+        {"clipboard", [] { VYRSetClipboardText("Text"); },
+         [] {
+             char buf[16];
+             return VYRGetClipboardText(buf, (int)sizeof buf) == 0;
+         }},
+        {"stdio table", [] { VYRSetStdioFctPtr(Get_Stdio_Table()); }, [] { return VYR_STDIO_FCT == nullptr; }},
+        {"script queue", [] { Host_Script_Key('a'); }, [] { return Host_Script_Pending() == 0; }},
+        {"mouse cursor", [] { setMouseCursor(3); }, [] { return currentMouseCursor() == 0; }},
+        {"spawn log", [] {
+             const char *argv[] = {"fehlt", nullptr};
+             VYRSpawnv(VYR_SPAWN_WAIT, "/nonexistent/fehlt", argv);
+         },
+         [] { return Host_Spawn_Count() == 0; }},
+        {"screen size", [] { Host_Set_Screen_Size(320, 200); },
+         [] { return NPIXEL_X == 1280 && NPIXEL_Y == 1024; }},
+        {"file prefix", [] { Set_File_Prefix("/tmp/ABC1"); }, [] { return std::string(Get_File_Prefix()).empty(); }},
+        {"wrap width", [] { Set_Wrap_Width(10); }, [] { return Get_Wrap_Width() == 600; }},
+        {"hit tolerance", [] { Set_Hit_Tolerance(9); }, [] { return Get_Hit_Tolerance() == 3; }},
+        {"print-list version", [] { Set_OLI_Format_Version(334); },
+         [] { return Get_OLI_Format_Version() == OLI_FORMAT_VERSION; }},
+        {"long tables", [] { Set_OLI_Table_Long_Rows(5); }, [] { return Get_OLI_Table_Long_Rows() == 100; }},
+        {"list style", [] { Set_OLI_List_Style(3); }, [] { return Get_OLI_List_Style() == 7; }},
+        {"number tidying", [] { Set_OLI_Number_Tidying(1); }, [] { return Get_OLI_Number_Tidying() == 0; }},
+        {"text width", [] { Set_OLI_Text_Width(10.0); },
+         [] { return Get_OLI_Layout_State()->text_width == 17.0; }},
+        {"heading counters", [] { Set_OLI_Heading_Counter(1, 4); }, [] { return Get_OLI_Heading_Counter(1) == 0; }},
+        {"picture folder", [] { Set_OLI_Picture_Folder("/tmp"); },
+         [] { return std::string(Get_OLI_Picture_Folder()).empty(); }},
+        {"message mode", [] { Set_Message_Mode(MSG_MODE_COLLECT); Disable_Messages(); },
+         [] { return Get_Message_Mode() == MSG_MODE_HOST && Get_Messages_Enabled() == 1; }},
+        {"message slots", [] { Open_Message_Slot(); }, [] { return Get_Message_Collector()->slot[0].free_flag == 1; }},
+        {"sheet callbacks", [] { Push_Sheet_Callback(Idle_Callback); },
+         [] { return Get_Sheet_Callback_Depth() == 0 && Get_Sheet_Callback_Capacity() == 0; }},
+        {"solver modes", [] { DWQB_Force_Outline = 1; }, [] { return DWQB_Force_Outline == 0; }},
+        {"norm names", [] { Set_Norm_Name_Variant(2); }, [] { return Get_Norm_Name_Variant() == 1; }},
+        {"literature", [] { Set_Literature_Variant(1); }, [] { return Get_Literature_Variant() == 0; }},
+        {"EN 1995 rules", [] { NadEC5RuleFlags[0] = 0; }, [] { return NadEC5RuleFlags[0] == 1; }},
+        {"part uses", [] { Set_NAD_Part_Use_Answer(Denying_Part_Use); },
+         [] { return Count_NAD_Part_Use(1) == 1; }},
+        {"keyword file", [] { Set_Keyword_File_Path("/tmp/kraefte.txt"); },
+         [] { return std::string(Get_Keyword_File_Path()).empty(); }},
+        {"condition note", [] { EC3_Condition_Flag = 1; }, [] { return EC3_Condition_Flag == 0; }},
+        {"verdicts", [] { Set_OLI_Verdicts_Off(1); }, [] { return std::string(Get_OLI_Ok()) != ""; }},
+    };
+    for (const Case &c : cases) {
+        c.change();
+        EXPECT_FALSE(c.at_start()) << c.what << ": the change did not take";
+        Reset_All_State();
+        EXPECT_TRUE(c.at_start()) << c.what;
+    }
+}
+
+// The VANO check is kept for a run; a fresh run asks again.
+TEST(ResetAllState, CachedAnswersAreAskedAgain)
+{
+    testutil::TempDir exec("resetexec");
+    testutil::EnvGuard env("EXEC", exec.path.c_str());
+    EXPECT_EQ(Check_VANO_Installed(), 0);
+    std::filesystem::create_directories(exec.File("7K-VANO"));
+    std::ofstream(exec.File("7K-VANO/V.exe")) << "x";
+    EXPECT_EQ(Check_VANO_Installed(), 0); // kept for the run
+    Reset_All_State();
+    EXPECT_EQ(Check_VANO_Installed(), 1);
+}
+
+} // namespace
