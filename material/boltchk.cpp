@@ -4,10 +4,10 @@
 
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/boltpin.h"
 #include "material/boltshr.h"
 #include "material/boltten.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>
@@ -117,10 +117,10 @@ void print_summary(const BoltedJointRecord *j, FILE *file, int level)
 
 } // namespace
 
-int Calc_Bolted_Joint(BoltedJointRecord *j, FILE *file, int level)
+CheckResult Calc_Bolted_Joint(BoltedJointRecord *j, FILE *file, int level)
 {
     if (!j)
-        return 1;
+        return CHECK_FAILED;
     std::memset(&j->results, 0, sizeof j->results);
     j->result_flags = 0;
     if (refuse_unjudgeable_input(j, file) || Check_Bolted_Joint(j, file, 0)) {
@@ -132,5 +132,5 @@ int Calc_Bolted_Joint(BoltedJointRecord *j, FILE *file, int level)
         check_fastener_joint(j, file, level);
     }
     print_summary(j, file, level);
-    return j->result_flags & JOINT_FAILED;
+    return Fail_If(j->result_flags & JOINT_FAILED);
 }

@@ -14,8 +14,8 @@
 // utilisations, U_max and the result flags (JointResultFlags) in it and, with
 // a print-list file, writes the joint's verification section at the given
 // print level (below 0 shortest, 0 short, 1 normal, above 1 long).
-// Returns 1 when a check failed or could not be made (JOINT_FAILED), else 0;
-// 1 for no record.
+// Answers CHECK_FAILED when a check failed or could not be made (JOINT_FAILED
+// in the flags), else CHECK_PASSED; CHECK_FAILED for no record.
 // Contract beside the original:
 // - a check whose resistance is below 0.001 while a load acts on it fails
 //   ("Widerstand = 0, Nachweis nicht möglich"); only a check without load is
@@ -31,4 +31,4 @@
 //   Table 3.2), not the shear switch;
 // - a pin's geometry is checked also without loads, and all its interactions
 //   pass up to 1.001 (see boltpin.h).
-[[nodiscard]] int Calc_Bolted_Joint(BoltedJointRecord *j, FILE *file, int level);
+CheckResult Calc_Bolted_Joint(BoltedJointRecord *j, FILE *file, int level);

@@ -2,11 +2,11 @@
 #include "material/boltinp.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/fastprt.h"
 #include "material/fasttab.h"
 #include "material/material.h"
 #include "material/plate.h"
-#include "stahl_ec3/verdict.h"
 
 namespace {
 
@@ -233,10 +233,10 @@ void print_fastener_checks(const BoltedJointRecord *j, FILE *file)
 
 } // namespace
 
-int Print_Bolted_Joint_Input(const BoltedJointRecord *j, FILE *file, int level)
+PrintResult Print_Bolted_Joint_Input(const BoltedJointRecord *j, FILE *file, int level)
 {
     if (!file || !j)
-        return 0;
+        return PRINT_OK;
     const double base = Get_OLI_Indent();
     Print_OLI_Text(file, "%s╬HVerbindungsmittel\n", OLI_Line_Prefix);
     indent();
@@ -254,5 +254,5 @@ int Print_Bolted_Joint_Input(const BoltedJointRecord *j, FILE *file, int level)
         back();
     }
     Set_OLI_Indent(base);
-    return 0;
+    return PRINT_OK;
 }

@@ -3,7 +3,7 @@
 
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
-#include "stahl_ec3/verdict.h"
+#include "itools/verdict.h"
 
 #include <cmath>
 
@@ -16,11 +16,6 @@ void Raise_Joint_U_Max(BoltedJointRecord *j, double U)
 {
     if (U > j->results.U_max)
         j->results.U_max = U;
-}
-
-double Limit_Joint_Utilisation(double U)
-{
-    return U > 1.0 && U < JOINT_UTILISATION_LIMIT ? 1.0 : U;
 }
 
 const char *Get_Joint_Verdict(double U)
@@ -66,8 +61,8 @@ void Close_Joint_Check(FILE *file, int level, double base)
         Set_OLI_Indent(base);
 }
 
-int Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E,
-                         double R, int failed)
+void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E,
+                          double R, int failed)
 {
     const char *p = OLI_Line_Prefix;
     const char *error_label = form.error_label ? form.error_label : form.r_label;
@@ -76,26 +71,24 @@ int Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const Join
             Print_OLI_Text(file, "%s╬HFehler╬r: %s nicht ermittelbar %s\n", p,
                            std::isfinite(R) ? form.e_label : form.r_label, Get_OLI_Alert());
         Fail_Joint(j, form.bits);
-        return 1;
+        return;
     }
     if (!j->loads_given) {
         if (file && level == 0)
             Print_OLI_Text(file, "%s%s = %.*lf %s\n", p, form.r_label, form.r_decimals, R * form.scale, form.unit);
-        if (failed || R < -0.001) {
+        if (failed || R < -TOL_PRESENT)
             Fail_Joint(j, form.bits);
-            return 1;
-        }
-        return 0;
+        return;
     }
-    if (failed || R < -0.001) {
+    if (failed || R < -TOL_PRESENT) {
         if (file)
             Print_OLI_Text(file, "%s╬HFehler╬r: %s < 0 %s\n", p, error_label, Get_OLI_Alert());
         Fail_Joint(j, form.bits);
-        return 1;
+        return;
     }
-    if (R < 0.001) {
+    if (R < TOL_PRESENT) {
         // A check without resistance passes only when nothing acts on it.
-        const bool loaded = std::fabs(E) > 0.001;
+        const bool loaded = std::fabs(E) > TOL_PRESENT;
         if (file) {
             if (loaded)
                 Print_OLI_Text(file, "%s%s = 0  ê  Widerstand = 0, Nachweis nicht möglich %s\n", p, form.r_label,
@@ -104,58 +97,51 @@ int Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const Join
                 Print_OLI_Text(file, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", p, form.r_label,
                                Get_OLI_Alert_Blue());
         }
-        if (!loaded)
-            return 0;
-        Fail_Joint(j, form.bits);
-        return 1;
+        if (loaded)
+            Fail_Joint(j, form.bits);
+        return;
     }
-    const double U = Limit_Joint_Utilisation(E / R);
+    const double U = Round_Utilisation(E / R);
     if (file)
         Print_OLI_Text(file, "%s%s = %.*lf %s  %s  %s = %.*lf %s  ê  U = %.3lf  %s  1  %s\n", p, form.e_label,
                        form.e_decimals, E * form.scale, form.unit, Get_Sign_Le_Plain((float)E, (float)R),
                        form.r_label, form.r_decimals, R * form.scale, form.unit, U,
                        Get_Sign_Le_Plain((float)U, 1.0f), Get_Joint_Verdict(U));
     Raise_Joint_U_Max(j, U);
-    if (U > 1.0) {
+    if (U > 1.0)
         Fail_Joint(j, form.bits);
-        return 1;
-    }
-    return 0;
 }
 
-int Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *formula, double U, int bits)
+void Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *formula, double U, int bits)
 {
     const char *p = OLI_Line_Prefix;
-    if (!std::isfinite(U) || U < -0.001) {
+    if (!std::isfinite(U) || U < -TOL_PRESENT) {
         if (file)
             Print_OLI_Text(file, std::isfinite(U) ? "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"
                                                   : "%s╬HFehler╬r: Ausnutzung U nicht ermittelbar %s\n",
                            p, Get_OLI_Alert());
         Fail_Joint(j, bits);
-        return 1;
+        return;
     }
-    U = Limit_Joint_Utilisation(U);
+    U = Round_Utilisation(U);
     if (file)
         Print_OLI_Text(file, "%s%s = %.3lf  %s  1  %s\n", p, formula, U, Get_Sign_Le_Plain((float)U, 1.0f),
                        Get_Joint_Verdict(U));
     Raise_Joint_U_Max(j, U);
-    if (U > 1.0) {
+    if (U > 1.0)
         Fail_Joint(j, bits);
-        return 1;
-    }
-    return 0;
 }
 
-int Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const char *subscript,
+bool Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const char *subscript,
                     FILE *file, double *gamma)
 {
     double g = j->partial_factors ? j->partial_factors->*which : 0.0;
     if (!std::isfinite(g))
         g = 0.0;
-    if (Check_Partial_Factor(file, subscript, g)) {
+    if (Check_Partial_Factor(file, subscript, g) == CHECK_FAILED) {
         *gamma = 0.0;
-        return 0;
+        return false;
     }
     *gamma = g;
-    return 1;
+    return true;
 }

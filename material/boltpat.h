@@ -4,6 +4,7 @@
 // the result flags and the largest utilisation. Forces in N (printed in kN),
 // moments in N·m (printed in kNm), stresses in N/mm².
 #pragma once
+#include "host/consts.h"
 #include "material/boltjoint.h"
 
 #include <cstdio>
@@ -18,9 +19,6 @@ enum {
     JOINT_FAIL_GEOMETRY = 0x200,  // eye-bar geometry
     JOINT_FAIL_PUNCHING = 0x400
 };
-
-// A utilisation above 1 and below this counts as exactly 1.
-#define JOINT_UTILISATION_LIMIT 1.001
 
 // How one check prints its comparison.
 struct JointCheckForm {
@@ -38,8 +36,6 @@ struct JointCheckForm {
 void Fail_Joint(BoltedJointRecord *j, int bits);
 // U_max becomes the larger of U_max and U.
 void Raise_Joint_U_Max(BoltedJointRecord *j, double U);
-// U above 1 and below JOINT_UTILISATION_LIMIT becomes 1; any other U stays.
-[[nodiscard]] double Limit_Joint_Utilisation(double U);
 // The verdict of a utilisation: "ok" up to 1, else "nicht ok !!" (also for
 // a U that is not a number).
 [[nodiscard]] const char *Get_Joint_Verdict(double U);
@@ -58,23 +54,24 @@ double Open_Joint_Section(FILE *file, int level, const char *text);
 void Close_Joint_Check(FILE *file, int level, double base);
 
 // Concludes a check with E against R; failed is what the resistance
-// operation returned. Without loads (capacities only) a failed or negative
+// operation returned (non-zero: its resistance could not be formed). The
+// verdict goes into the joint's result flags and U_max. Without loads (capacities only) a failed or negative
 // resistance sets the failure bits and level 0 prints the resistance. With
 // loads: a failed or negative R gives the error line, an R below 0.001 gives
 // "Nachweis wird nicht geführt" when E is 0 and, deviating from the skip of
 // the original, fails the check when a load acts on it; otherwise U = E/R is
 // printed with its verdict and enters U_max. A value that is not a finite
-// number always fails. Returns 1 when the check failed.
-int Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E,
+// number always fails.
+void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E,
                          double R, int failed);
 // Concludes an interaction: U below -0.001 gives "Ausnutzung U < 0", a U
 // that is not a number "Ausnutzung U nicht ermittelbar" (both fail);
 // otherwise the formula text, " = U  sign  1" and the verdict, and U enters
-// U_max. Returns 1 when the interaction failed.
-int Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *formula, double U, int bits);
+// U_max; the verdict goes into the joint's result flags.
+void Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *formula, double U, int bits);
 
 // A partial factor of the joint's record that a resistance can divide by
-// (above 0.001, and finite): 1 with the factor in *gamma, else 0 with the red
-// line of a missing factor (with a file) and *gamma = 0.
-[[nodiscard]] int Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which,
+// (above 0.001, and finite): true with the factor in *gamma, else false with
+// the red line of a missing factor (with a file) and *gamma = 0.
+[[nodiscard]] bool Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which,
                                   const char *subscript, FILE *file, double *gamma);

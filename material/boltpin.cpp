@@ -3,17 +3,17 @@
 
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
 #include "material/boltpat.h"
 #include "material/boltres.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-const double PI_32 = 0.09817477042468103;        // W_el = pi d³ / 32
-const double PLASTIC_RATIO = 1.6976527263135504; // W_pl / W_el = 16 / (3 pi)
+const double PI_32 = PI / 32.0;                   // W_el = pi d³ / 32
+const double PLASTIC_RATIO = 16.0 / (3.0 * PI);   // W_pl / W_el
 
 // One eye bar of the geometry check: its index, force, thickness and f_y.
 struct EyeBar {
@@ -444,7 +444,7 @@ void check_pin_interactions(BoltedJointRecord *j, FILE *file, int level)
     if (r.M_Rd > 0.001) {
         const double m = std::fabs(j->M_Ed) / r.M_Rd;
         const double U = v * v + m * m;
-        r.U_vm = Limit_Joint_Utilisation(U);
+        r.U_vm = Round_Utilisation(U);
         const double base = open_block(file, level, "Kombination von Abscheren und Biegung");
         Conclude_Joint_Interaction(j, file, "(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²", U, 0);
         Close_Joint_Check(file, level, base);

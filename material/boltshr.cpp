@@ -3,11 +3,11 @@
 #include "material/boltshr.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/boltpat.h"
 #include "material/boltres.h"
 #include "material/fasttab.h"
 #include "material/preload.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,11 +3,11 @@
 #include "material/boltten.h"
 
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "material/boltpat.h"
 #include "material/boltres.h"
 #include "material/ctools.h"
 #include "material/fasttab.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstdio>
@@ -81,7 +81,7 @@ void Check_Joint_Shear_Tension(BoltedJointRecord *j, FILE *file, int level)
     const bool two = j->shear_planes == 2;
     const double Ft = j->Ft_Ed < 0.0 ? 0.0 : j->Ft_Ed;
     const double U = (two ? 0.5 : 1.0) * std::fabs(j->F_Ed) / r.Fv_Rd + Ft / (1.4 * r.Ft_Rd);
-    r.U_vt = Limit_Joint_Utilisation(U);
+    r.U_vt = Round_Utilisation(U);
     const double base = open_bold_check(file, level, "Kombination von Abscheren und Zug", nullptr, ": ");
     char formula[128];
     std::snprintf(formula, sizeof formula, "%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)",

@@ -16,6 +16,7 @@
 #include "itools/iolitab.h"
 #include "itools/iolitabkey.h"
 #include "itools/iolitxt.h"
+#include "itools/ioliwrap.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrthd.h"
 #include "itools/ioliwrtlay.h"

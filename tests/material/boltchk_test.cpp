@@ -11,9 +11,6 @@
 
 namespace {
 
-const double PI_4 = 0.7853981633974483;
-const double SQRT3 = 1.7320508075688772;
-
 using BoltCheckTest = LapJointFixture;
 
 // M20 8.8, thread in the shear plane, four bolts in two rows:
@@ -158,7 +155,7 @@ TEST_F(BoltCheckTest, CategoryBWithoutSlipResistance)
     j.shear_category = JOINT_SHEAR_B;
     j.check_bearing = 0;
     j.loads_given = 0;
-    ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
+    ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), CHECK_PASSED);
     Check_Joint_Category_B(&j, out.f, 1);
     EXPECT_EQ(j.result_flags, JOINT_FAILED | JOINT_FAIL_SHEAR);
     EXPECT_TRUE(Has(Lines(), "Schraube nicht gleitfest (kontrolliert voll) vorgespannt !!"));
@@ -327,7 +324,7 @@ TEST_F(BoltCheckTest, ShearAndTensionInteraction)
     EXPECT_NEAR(j.results.Ft_Rd, Ft, 1e-6);
     EXPECT_NEAR(j.results.U_vt, U, 1e-12);
     const double dm = (j.fastener.s + j.fastener.e) / 2;
-    EXPECT_NEAR(j.results.Bp_Rd, 0.6 * 3.141592653589793 * dm * 10 * 360 / 1.25, 1e-6);
+    EXPECT_NEAR(j.results.Bp_Rd, 0.6 * PI * dm * 10 * 360 / 1.25, 1e-6);
     auto l = Lines();
     EXPECT_TRUE(Has(l, "F╬\\t,Ed╬r = 50.0 kN  <  F╬\\t,Rd╬r = 141.12 kN  ê  U = 0.354")) << Joined(l);
     EXPECT_TRUE(Has(l, "╬_Kombination von Abscheren und Zug"));

@@ -8,25 +8,23 @@
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "itools/verdict.h"
 #include "nad/nadset.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 struct LapJointFixture : ::testing::Test {
-    OliCapture out;
+    testutil::Capture out;
     BoltedJointRecord j;
     PartialFactorRecord pf;
     void SetUp() override
     {
         Reset_Material_World();
-        EC3_Condition_Flag = 0;
         Init_Test_Partial_Factors(&pf);
         Bolts(6, 5);
     }
-    void TearDown() override { EC3_Condition_Flag = 0; }
     // Bolts of the size and class index (M20 8.8 by default) in the test joint.
     void Bolts(int size, int cls) { Init_Test_Bolted_Joint(&j, &pf, size, cls); }
     // M20 10.9 preloaded and slip-resistant (friction class A) in a joint of

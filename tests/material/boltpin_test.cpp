@@ -7,8 +7,6 @@
 
 namespace {
 
-const double PI = 3.141592653589793;
-
 // The test pin: d = 29, d0 = 30, f_yp = 340, f_up = 420; t1 = 20, t2 = 10, S235.
 struct PinTest : LapJointFixture {
     void SetUp() override

@@ -9,6 +9,7 @@
 #include "host/hostpx.h"
 #include "itools/iolipic.h"
 #include "itools/iolitab.h"
+#include "itools/ioliwrap.h"
 #include "itools/ioliwrthd.h"
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtln.h"
