@@ -2,8 +2,8 @@
 // per load combination: the input check with its distances, a category A
 // shear joint with category D tension, the interaction, block tearing and an
 // angle; and a pin joint with its eye-bar geometry and serviceability checks.
-#include "host/hostmsg.h"
 #include "material/boltchk.h"
+#include "host/hostmsg.h"
 #include "tests/material/boltex.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@ static void BM_Bolted_Lap_Joint(benchmark::State &state)
     PartialFactorRecord pf;
     Init_Test_Partial_Factors(&pf);
     BoltedJointRecord j;
-    Init_Test_Bolted_Joint(&j, &pf, 6, 5);   // M20 8.8
+    Init_Test_Bolted_Joint(&j, &pf, 6, 5); // M20 8.8
     j.options = JOINT_OPT_THREAD_IN_SHEAR;
     j.tension_category = JOINT_TENSION_D;
     Add_Test_Group_Checks(&j);

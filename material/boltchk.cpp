@@ -23,17 +23,27 @@ struct NumberField {
 // business of their checks, and every resistance formed from them is guarded
 // where it is compared.
 const NumberField JOINT_NUMBERS[] = {
-    {&BoltedJointRecord::t_packing, "t╬\\p╬r"},      {&BoltedJointRecord::e1, "e╬\\1╬r"},
-    {&BoltedJointRecord::e1_2, "e╬\\1,2╬r"},         {&BoltedJointRecord::e2, "e╬\\2╬r"},
-    {&BoltedJointRecord::p1, "p╬\\1╬r"},             {&BoltedJointRecord::p2, "p╬\\2╬r"},
-    {&BoltedJointRecord::A_net, "A╬\\net╬r"},        {&BoltedJointRecord::gap, "út"},
-    {&BoltedJointRecord::A_nt, "A╬\\nt╬r"},          {&BoltedJointRecord::A_nv, "A╬\\nv╬r"},
-    {&BoltedJointRecord::A_net_L, "A╬\\net,L╬r"},    {&BoltedJointRecord::L_j, "L╬\\j╬r"},
+    {&BoltedJointRecord::t_packing, "t╬\\p╬r"},
+    {&BoltedJointRecord::e1, "e╬\\1╬r"},
+    {&BoltedJointRecord::e1_2, "e╬\\1,2╬r"},
+    {&BoltedJointRecord::e2, "e╬\\2╬r"},
+    {&BoltedJointRecord::p1, "p╬\\1╬r"},
+    {&BoltedJointRecord::p2, "p╬\\2╬r"},
+    {&BoltedJointRecord::A_net, "A╬\\net╬r"},
+    {&BoltedJointRecord::gap, "út"},
+    {&BoltedJointRecord::A_nt, "A╬\\nt╬r"},
+    {&BoltedJointRecord::A_nv, "A╬\\nv╬r"},
+    {&BoltedJointRecord::A_net_L, "A╬\\net,L╬r"},
+    {&BoltedJointRecord::L_j, "L╬\\j╬r"},
     {&BoltedJointRecord::slot_bearing_share, "Lochleibungsanteil"},
-    {&BoltedJointRecord::F_Ed, "F╬\\Ed╬r"},          {&BoltedJointRecord::F_Ed_ser, "F╬\\Ed,ser╬r"},
-    {&BoltedJointRecord::sum_Fv_Ed, "▓F╬\\v,Ed╬r"},  {&BoltedJointRecord::Ft_Ed, "F╬\\t,Ed╬r"},
-    {&BoltedJointRecord::Ft_Ed_ser, "F╬\\t,Ed,ser╬r"}, {&BoltedJointRecord::Veff_Ed, "V╬\\eff,Ed╬r"},
-    {&BoltedJointRecord::N_Ed, "N╬\\Ed╬r"},          {&BoltedJointRecord::M_Ed, "M╬\\Ed╬r"},
+    {&BoltedJointRecord::F_Ed, "F╬\\Ed╬r"},
+    {&BoltedJointRecord::F_Ed_ser, "F╬\\Ed,ser╬r"},
+    {&BoltedJointRecord::sum_Fv_Ed, "▓F╬\\v,Ed╬r"},
+    {&BoltedJointRecord::Ft_Ed, "F╬\\t,Ed╬r"},
+    {&BoltedJointRecord::Ft_Ed_ser, "F╬\\t,Ed,ser╬r"},
+    {&BoltedJointRecord::Veff_Ed, "V╬\\eff,Ed╬r"},
+    {&BoltedJointRecord::N_Ed, "N╬\\Ed╬r"},
+    {&BoltedJointRecord::M_Ed, "M╬\\Ed╬r"},
     {&BoltedJointRecord::M_Ed_ser, "M╬\\Ed,ser╬r"},
 };
 
@@ -65,10 +75,17 @@ void check_fastener_joint(BoltedJointRecord *j, FILE *file, int level)
 {
     const int kind = j->fastener.kind;
     switch (j->shear_category) {
-    case JOINT_SHEAR_A: Check_Joint_Category_A(j, file, level); break;
-    case JOINT_SHEAR_B: Check_Joint_Category_B(j, file, level); break;
-    case JOINT_SHEAR_C: Check_Joint_Category_C(j, file, level); break;
-    default: break;
+    case JOINT_SHEAR_A:
+        Check_Joint_Category_A(j, file, level);
+        break;
+    case JOINT_SHEAR_B:
+        Check_Joint_Category_B(j, file, level);
+        break;
+    case JOINT_SHEAR_C:
+        Check_Joint_Category_C(j, file, level);
+        break;
+    default:
+        break;
     }
     if (kind == FASTENER_BOLT)
         Check_Joint_M12_Rule(j, file, level);

@@ -49,7 +49,8 @@ void print_plates(const BoltedJointRecord *j, FILE *file, int level)
         Print_OLI_Text(file, "%sBiegung:  Lochspiel zwischen den Augenstäben út = %.1lf mm\n", p, j->gap);
         if (j->eye_bar_geometry > 0) {
             Print_OLI_Text(file, "%sGeometrie:  Abstand der Bolzenachse zum Zugrand e╬\\1╬r = %.1lf mm\n", p, j->e1);
-            Print_OLI_Text(file, "%sGeometrie:  Abstand der Bolzenachse zum seitl. Rand e╬\\2╬r = %.1lf mm\n", p, j->e2);
+            Print_OLI_Text(file, "%sGeometrie:  Abstand der Bolzenachse zum seitl. Rand e╬\\2╬r = %.1lf mm\n", p,
+                           j->e2);
         }
     } else {
         if (j->packing)
@@ -67,8 +68,9 @@ void print_pin_checks(const BoltedJointRecord *j, FILE *file)
     Print_OLI_Text(file, "%sBemessungswert der einwirkenden Zugkraft im Blech je %s F╬\\Ed╬r = %.1lf kN\n", p, kind,
                    j->F_Ed * 0.001);
     if (j->fastener.pin_replaceable)
-        Print_OLI_Text(file, "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n",
-                       p, kind, j->F_Ed_ser * 0.001);
+        Print_OLI_Text(file,
+                       "%sBemessungswert der einwirkenden Zugkraft im Blech (GZG) je %s F╬\\Ed,ser╬r = %.1lf kN\n", p,
+                       kind, j->F_Ed_ser * 0.001);
     if (j->eye_bar_geometry >= 1)
         Print_OLI_Text(file, "%sGeometrische Anforderungen an Augenstäbe mit %s\n", p,
                        j->eye_bar_geometry == 1 ? "Möglichkeit A: Dicke und Lochdurchmesser sind vorgegeben"
@@ -139,28 +141,31 @@ void print_shear_category(const BoltedJointRecord *j, FILE *file)
         Print_OLI_Text(file, "%sBemessungswert der einwirkenden Scherkraft je %s F╬\\v,Ed╬r = %.1lf kN\n", p, kind,
                        j->F_Ed * 0.001);
         if (c == JOINT_SHEAR_B)
-            Print_OLI_Text(file, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n", p,
-                           kind, j->F_Ed_ser * 0.001);
+            Print_OLI_Text(file, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n",
+                           p, kind, j->F_Ed_ser * 0.001);
         if (c == JOINT_SHEAR_C)
             Print_OLI_Text(file, "%sSumme der einwirkenden Scherkräfte je %s ▓F╬\\v,Ed╬r = %.1lf kN\n", p, kind,
                            j->sum_Fv_Ed * 0.001);
     }
     if (j->fastener.kind == FASTENER_BOLT)
-        Print_OLI_Text(file, (j->options & JOINT_OPT_THREAD_IN_SHEAR)
-                                 ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
-                                 : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
+        Print_OLI_Text(file,
+                       (j->options & JOINT_OPT_THREAD_IN_SHEAR)
+                           ? "%sAbscheren:  Gewinde der Schraube liegt in der Scherfuge\n"
+                           : "%sAbscheren:  Schaft der Schraube liegt in der Scherfuge\n",
                        p);
     if (j->L_j > 0.001)
         Print_OLI_Text(file, "%sAbscheren:  Langer Anschluss mit L╬\\j╬r = %.1lf mm\n", p, j->L_j);
     print_bearing_distances(j, file);
     if (j->shear_planes == 1 && j->p2 < 0.001)
-        Print_OLI_Text(file, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n", p);
+        Print_OLI_Text(file, "%sLochleibung:  einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung\n",
+                       p);
     if (c == JOINT_SHEAR_B || c == JOINT_SHEAR_C) {
         Print_OLI_Text(file, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl ã = %.2lf)\n", p,
                        Get_Friction_Class_Name(j->friction_class), Get_Friction_Class_Factor(j->friction_class, 0.0));
         if (c == JOINT_SHEAR_C && j->A_net > 0.1)
-            Print_OLI_Text(file, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = %.3lf cm²\n",
-                           p, j->A_net * 0.01);
+            Print_OLI_Text(
+                file, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = %.3lf cm²\n",
+                p, j->A_net * 0.01);
     }
     if (j->no_distance_check)
         Print_OLI_Text(file, "%sRand-/Lochabstände werden ╬_nicht╬r überprüft !\n", p);
@@ -180,8 +185,8 @@ void print_tension_category(const BoltedJointRecord *j, FILE *file)
     Print_OLI_Text(file, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n", p, kind,
                    j->Ft_Ed * 0.001);
     if (j->shear_category == JOINT_SHEAR_B)
-        Print_OLI_Text(file, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n", p, kind,
-                       j->Ft_Ed_ser * 0.001);
+        Print_OLI_Text(file, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n", p,
+                       kind, j->Ft_Ed_ser * 0.001);
     back();
 }
 
@@ -192,13 +197,14 @@ void print_group_checks(const BoltedJointRecord *j, FILE *file)
         Print_OLI_Text(file, "%sBlockversagen von Schraubengruppen:\n", p);
         indent();
         if (j->loads_given)
-            Print_OLI_Text(file, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n", p, kind,
-                           j->Veff_Ed * 0.001);
+            Print_OLI_Text(file, "%sBemessungswert der einwirkenden Schubkraft je %s V╬\\eff,Ed╬r = %.1lf kN\n", p,
+                           kind, j->Veff_Ed * 0.001);
         Print_OLI_Text(file, "%szugbeanspruchte Nettofläche des Blechs A╬\\nt╬r = %.1lf mm²\n", p, j->A_nt);
         Print_OLI_Text(file, "%sschubbeanspruchte Nettofläche des Blechs A╬\\nv╬r = %.1lf mm²\n", p, j->A_nv);
-        Print_OLI_Text(file, (j->options & JOINT_OPT_SYMMETRIC_CENTRIC)
-                                 ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                                 : "%sSchraubengruppe unter exzentrischer Belastung\n",
+        Print_OLI_Text(file,
+                       (j->options & JOINT_OPT_SYMMETRIC_CENTRIC)
+                           ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+                           : "%sSchraubengruppe unter exzentrischer Belastung\n",
                        p);
         back();
     }

@@ -61,8 +61,8 @@ void Close_Joint_Check(FILE *file, int level, double base)
         Set_OLI_Indent(base);
 }
 
-void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E,
-                          double R, int failed)
+void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E, double R,
+                          int failed)
 {
     const char *p = OLI_Line_Prefix;
     const char *error_label = form.error_label ? form.error_label : form.r_label;
@@ -104,9 +104,9 @@ void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const Joi
     const double U = Round_Utilisation(E / R);
     if (file)
         Print_OLI_Text(file, "%s%s = %.*lf %s  %s  %s = %.*lf %s  ê  U = %.3lf  %s  1  %s\n", p, form.e_label,
-                       form.e_decimals, E * form.scale, form.unit, Get_Sign_Le_Plain((float)E, (float)R),
-                       form.r_label, form.r_decimals, R * form.scale, form.unit, U,
-                       Get_Sign_Le_Plain((float)U, 1.0f), Get_Joint_Verdict(U));
+                       form.e_decimals, E * form.scale, form.unit, Get_Sign_Le_Plain((float)E, (float)R), form.r_label,
+                       form.r_decimals, R * form.scale, form.unit, U, Get_Sign_Le_Plain((float)U, 1.0f),
+                       Get_Joint_Verdict(U));
     Raise_Joint_U_Max(j, U);
     if (U > 1.0)
         Fail_Joint(j, form.bits);
@@ -117,8 +117,9 @@ void Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *fo
     const char *p = OLI_Line_Prefix;
     if (!std::isfinite(U) || U < -TOL_PRESENT) {
         if (file)
-            Print_OLI_Text(file, std::isfinite(U) ? "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"
-                                                  : "%s╬HFehler╬r: Ausnutzung U nicht ermittelbar %s\n",
+            Print_OLI_Text(file,
+                           std::isfinite(U) ? "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"
+                                            : "%s╬HFehler╬r: Ausnutzung U nicht ermittelbar %s\n",
                            p, Get_OLI_Alert());
         Fail_Joint(j, bits);
         return;
@@ -132,8 +133,8 @@ void Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *fo
         Fail_Joint(j, bits);
 }
 
-bool Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const char *subscript,
-                    FILE *file, double *gamma)
+bool Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const char *subscript, FILE *file,
+                     double *gamma)
 {
     double g = j->partial_factors ? j->partial_factors->*which : 0.0;
     if (!std::isfinite(g))

@@ -12,24 +12,24 @@
 // JointResultFlags: every failure sets JOINT_FAILED with its own bit.
 enum {
     JOINT_FAILED = 0x1,
-    JOINT_FAIL_SHEAR = 0x2,       // shear or slip
-    JOINT_FAIL_TENSION = 0x4,     // tension or interaction
-    JOINT_FAIL_PIN = 0x80,        // pin bending or pin tension
+    JOINT_FAIL_SHEAR = 0x2,   // shear or slip
+    JOINT_FAIL_TENSION = 0x4, // tension or interaction
+    JOINT_FAIL_PIN = 0x80,    // pin bending or pin tension
     JOINT_FAIL_BEARING = 0x100,
-    JOINT_FAIL_GEOMETRY = 0x200,  // eye-bar geometry
+    JOINT_FAIL_GEOMETRY = 0x200, // eye-bar geometry
     JOINT_FAIL_PUNCHING = 0x400
 };
 
 // How one check prints its comparison.
 struct JointCheckForm {
-    const char *e_label;      // the design value, e.g. "F╬\\v,Ed╬r/2"
+    const char *e_label; // the design value, e.g. "F╬\\v,Ed╬r/2"
     int e_decimals;
-    const char *r_label;      // the resistance, e.g. "F╬\\v,Rd╬r"
+    const char *r_label; // the resistance, e.g. "F╬\\v,Rd╬r"
     int r_decimals;
-    const char *unit;         // printed unit: "kN", "kNm", "N/mm²"
-    double scale;             // stored unit to the printed one
-    const char *error_label;  // symbol of the "< 0" error line; none: the resistance's
-    int bits;                 // JointResultFlags of a failure
+    const char *unit;        // printed unit: "kN", "kNm", "N/mm²"
+    double scale;            // stored unit to the printed one
+    const char *error_label; // symbol of the "< 0" error line; none: the resistance's
+    int bits;                // JointResultFlags of a failure
 };
 
 // Sets bits and JOINT_FAILED in the joint's result flags.
@@ -62,8 +62,8 @@ void Close_Joint_Check(FILE *file, int level, double base);
 // the original, fails the check when a load acts on it; otherwise U = E/R is
 // printed with its verdict and enters U_max. A value that is not a finite
 // number always fails.
-void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E,
-                         double R, int failed);
+void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E, double R,
+                          int failed);
 // Concludes an interaction: U below -0.001 gives "Ausnutzung U < 0", a U
 // that is not a number "Ausnutzung U nicht ermittelbar" (both fail);
 // otherwise the formula text, " = U  sign  1" and the verdict, and U enters
@@ -74,4 +74,4 @@ void Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *fo
 // (above 0.001, and finite): true with the factor in *gamma, else false with
 // the red line of a missing factor (with a file) and *gamma = 0.
 [[nodiscard]] bool Get_Joint_Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which,
-                                  const char *subscript, FILE *file, double *gamma);
+                                   const char *subscript, FILE *file, double *gamma);

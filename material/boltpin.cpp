@@ -12,8 +12,8 @@
 
 namespace {
 
-const double PI_32 = PI / 32.0;                   // W_el = pi d³ / 32
-const double PLASTIC_RATIO = 16.0 / (3.0 * PI);   // W_pl / W_el
+const double PI_32 = PI / 32.0;                 // W_el = pi d³ / 32
+const double PLASTIC_RATIO = 16.0 / (3.0 * PI); // W_pl / W_el
 
 // One eye bar of the geometry check: its index, force, thickness and f_y.
 struct EyeBar {
@@ -62,26 +62,31 @@ bool check_option_a(const BoltedJointRecord *j, FILE *file, int level, const Eye
     if (file) {
         if (level > 1) {
             if (b.index == 1)
-                Print_OLI_Text(file, "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r = %.2lf kN\n",
-                               p, b.t, d0, b.F * 0.001);
+                Print_OLI_Text(
+                    file,
+                    "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r = %.2lf kN\n",
+                    p, b.t, d0, b.F * 0.001);
             else
-                Print_OLI_Text(file,
-                               "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r/2 = %.1lf kN\n",
-                               p, b.t, d0, b.F * 0.001);
+                Print_OLI_Text(
+                    file,
+                    "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r/2 = %.1lf kN\n",
+                    p, b.t, d0, b.F * 0.001);
         }
         if (level >= 1)
-            Print_OLI_Text(file,
-                           "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + "
-                           "2/3%sd╬\\0╬r = %.1lf mm\n",
-                           p, dot, dot, dot, dot, a_min);
+            Print_OLI_Text(
+                file,
+                "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) + "
+                "2/3%sd╬\\0╬r = %.1lf mm\n",
+                p, dot, dot, dot, dot, a_min);
         Print_OLI_Text(file, "%sa = e╬\\1╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  a╬\\min╬r = %.1lf mm", p, dot, a,
                        Get_Sign_Ge_Plain((float)a, (float)a_min), a_min);
         print_verdict(file, a_fails);
         if (level >= 1)
-            Print_OLI_Text(file,
-                           "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) "
-                           "+ d╬\\0╬r/3 = %.1lf mm\n",
-                           p, dot, dot, dot, c_min);
+            Print_OLI_Text(
+                file,
+                "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s└╬\\M0╬r)/(2%st%sf╬\\y╬r) "
+                "+ d╬\\0╬r/3 = %.1lf mm\n",
+                p, dot, dot, dot, c_min);
         Print_OLI_Text(file, "%sc = e╬\\2╬r-0.5%sd╬\\0╬r = %.1lf mm  %s  c╬\\min╬r = %.1lf mm", p, dot, c,
                        Get_Sign_Ge_Plain((float)c, (float)c_min), c_min);
         print_verdict(file, c_fails);
@@ -118,10 +123,11 @@ bool check_option_b(const BoltedJointRecord *j, FILE *file, int level, const Eye
                                         : "%sMöglichkeit B:  Vorgabe der Geometrie und F╬\\Ed╬r/2 = %.1lf kN\n",
                            p, b.F * 0.001);
         if (level >= 1)
-            Print_OLI_Text(file, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n", p,
+            Print_OLI_Text(file,
+                           "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n", p,
                            dot, dot, t_min);
-        Print_OLI_Text(file, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", p, b.t, Get_Sign_Ge_Plain((float)b.t, (float)t_min),
-                       t_min);
+        Print_OLI_Text(file, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm", p, b.t,
+                       Get_Sign_Ge_Plain((float)b.t, (float)t_min), t_min);
         print_verdict(file, t_fails);
         if (level >= 1)
             Print_OLI_Text(file, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", p, dot, d0_max);
@@ -245,7 +251,8 @@ void check_contact_stress(BoltedJointRecord *j, FILE *file, int level, int plate
     if (!failed) {
         fh = 2.5 * fy / g;
         if (file && level >= 1) {
-            Print_OLI_Text(file, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²", p,
+            Print_OLI_Text(file,
+                           "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / └╬\\M6,ser╬r = %.2lf N/mm²", p,
                            Get_Joint_Colon(level), OLI_Mult_Dot, fh);
             if (level > 1)
                 Print_OLI_Text(file, ",  f╬\\y╬r = %.1lf N/mm²", fy);
@@ -319,15 +326,16 @@ void form_pin_moment(BoltedJointRecord *j, FILE *file, int level, bool sls)
     if (!file || level < 1)
         return;
     if (sls) {
-        Print_OLI_Text(file,
-                       "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
-                       OLI_Line_Prefix, Get_Joint_Colon(level), dot, dot, dot, M * 0.001);
+        Print_OLI_Text(
+            file, "%sBiegemoment im GZG%s M╬\\Ed,ser╬r = F╬\\Ed,ser╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm\n",
+            OLI_Line_Prefix, Get_Joint_Colon(level), dot, dot, dot, M * 0.001);
         return;
     }
-    Print_OLI_Text(file, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm", OLI_Line_Prefix,
-                   Get_Joint_Colon(level), dot, dot, dot, M * 0.001);
+    Print_OLI_Text(file, "%sBiegemoment%s M╬\\Ed╬r = F╬\\Ed╬r %s (t╬\\1╬r+4%sút+2%st╬\\2╬r)/8 = %.2lf kNm",
+                   OLI_Line_Prefix, Get_Joint_Colon(level), dot, dot, dot, M * 0.001);
     if (level > 1)
-        Print_OLI_Text(file, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", j->plate1.t, j->plate2.t, j->gap);
+        Print_OLI_Text(file, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, út = %.1lf mm", j->plate1.t, j->plate2.t,
+                       j->gap);
     Print_OLI_Text(file, "\n");
 }
 
@@ -397,7 +405,8 @@ int calc_pin_moment_resistance_sls(BoltedJointRecord *j, FILE *file, int level, 
     if (level > 1)
         Print_OLI_Text(file, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = ╔%sd·/32 = %.2lf cm·\n", p, ": ", dot,
                        W_el * 0.001);
-    Print_OLI_Text(file, "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = %.3lf kNm", p,
+    Print_OLI_Text(file,
+                   "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / └╬\\M6,ser╬r = %.3lf kNm", p,
                    Get_Joint_Colon(level), dot, dot, *M_Rd * 0.001);
     if (level > 1)
         Print_OLI_Text(file, ",  f╬\\yp╬r = %.1lf N/mm²", fyp);

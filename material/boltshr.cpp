@@ -39,7 +39,8 @@ void check_fastener_shear(BoltedJointRecord *j, FILE *file, int level)
     const bool two = two_planes(j);
     const double base = Open_Joint_Check(file, level, "Abscheren", two && j->loads_given ? ADD_HALF : "");
     const int failed = Calc_Joint_Shear_Resistance(j, file, level);
-    Conclude_Joint_Check(j, file, level, force_form(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\v,Rd╬r", JOINT_FAIL_SHEAR),
+    Conclude_Joint_Check(j, file, level,
+                         force_form(two ? "F╬\\v,Ed╬r/2" : "F╬\\v,Ed╬r", "F╬\\v,Rd╬r", JOINT_FAIL_SHEAR),
                          shear_force(j, true), j->results.Fv_Rd, failed);
     Close_Joint_Check(file, level, base);
 }
@@ -81,13 +82,20 @@ void check_bearing(BoltedJointRecord *j, FILE *file, int level, const char *word
 const char *slip_hole_text(int hole_type)
 {
     switch (hole_type) {
-    case HOLE_NORMAL: return "Normales Lochspiel";
-    case HOLE_OVERSIZE: return "Übergroßes Loch";
-    case HOLE_SHORT_SLOT_PERP: return "Kurzes Langloch, Längsachse quer zur Kraftrichtung";
-    case HOLE_SHORT_SLOT_PAR: return "Kurzes Langloch, Längsachse parallel zur Kraftrichtung";
-    case HOLE_LONG_SLOT_PERP: return "Großes Langloch, Längsachse quer zur Kraftrichtung";
-    case HOLE_LONG_SLOT_PAR: return "Großes Langloch, Längsachse parallel zur Kraftrichtung";
-    default: return "";
+    case HOLE_NORMAL:
+        return "Normales Lochspiel";
+    case HOLE_OVERSIZE:
+        return "Übergroßes Loch";
+    case HOLE_SHORT_SLOT_PERP:
+        return "Kurzes Langloch, Längsachse quer zur Kraftrichtung";
+    case HOLE_SHORT_SLOT_PAR:
+        return "Kurzes Langloch, Längsachse parallel zur Kraftrichtung";
+    case HOLE_LONG_SLOT_PERP:
+        return "Großes Langloch, Längsachse quer zur Kraftrichtung";
+    case HOLE_LONG_SLOT_PAR:
+        return "Großes Langloch, Längsachse parallel zur Kraftrichtung";
+    default:
+        return "";
     }
 }
 
@@ -107,7 +115,7 @@ int calc_slip_sls(BoltedJointRecord *j, FILE *file, int level, double *R)
     }
     if (file && level >= 1) {
         Print_OLI_Text(file, "%sVorspannkraft ", p);
-        (void)Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, file, level);
+        (void)Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, file, level); // its formula; the value follows
         Print_OLI_Text(file, "\n");
     }
     const double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, nullptr, level);
@@ -118,8 +126,8 @@ int calc_slip_sls(BoltedJointRecord *j, FILE *file, int level, double *R)
         return 1;
     }
     const bool out = file && level >= 1;
-    const bool combined = f->kind == FASTENER_BOLT && j->loads_given && j->Ft_Ed_ser > 0.001
-                          && j->tension_category >= 1;
+    const bool combined =
+        f->kind == FASTENER_BOLT && j->loads_given && j->Ft_Ed_ser > 0.001 && j->tension_category >= 1;
     if (!combined) {
         *R = ks * n * mu * FpC / g;
         if (out)
@@ -198,7 +206,8 @@ void check_net_section(BoltedJointRecord *j, FILE *file, int level)
                                "kritischen Risslinie durch die Löcher:\n",
                                p);
             if (file && level >= 1) {
-                Print_OLI_Text(file, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
+                Print_OLI_Text(file,
+                               "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kN",
                                p, dot, R * 0.001);
                 if (level > 1)
                     Print_OLI_Text(file, ",  f╬\\y╬r = %.1lf N/mm²", fy);
@@ -220,14 +229,13 @@ double open_rule(FILE *file, int level, const char *name)
     const double base = Get_OLI_Indent();
     if (file && level > 1)
         Set_OLI_Indent(base + 0.3);
-    (void)Open_Joint_Check(file, level, name, "");
+    (void)Open_Joint_Check(file, level, name, ""); // the indent to restore is the one before
     return base;
 }
 
 // Categories A and B: shear of the fastener and bearing of the plates, and
 // in category B the slip at the serviceability limit state.
-void check_bearing_type(BoltedJointRecord *j, FILE *file, int level, const char *section, const char *word2,
-                        bool slip)
+void check_bearing_type(BoltedJointRecord *j, FILE *file, int level, const char *section, const char *word2, bool slip)
 {
     const double base = Open_Joint_Section(file, level, section);
     if (j->check_shear)
@@ -318,14 +326,16 @@ void Check_Joint_Resin_Bearing(BoltedJointRecord *j, FILE *file, int level)
         else
             Print_OLI_Text(file, "  ê  Beiwert k╬\\s╬r = %.1lf", ks_raw);
         Print_OLI_Text(file, "%s\n", ks_raw < 0.0 ? " < 0  ê  ks = 0" : "");
-        Print_OLI_Text(file, "%sBeiwerte aus Tabelle 3.5 für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n",
-                       p, ratio, beta, tb);
+        Print_OLI_Text(
+            file, "%sBeiwerte aus Tabelle 3.5 für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n", p,
+            ratio, beta, tb);
     }
     if (file && level >= 1 && !failed) {
-        Print_OLI_Text(file,
-                       "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) "
-                       "/ └╬\\M4╬r = %.2lf kN",
-                       p, Get_Joint_Colon(level), dot, dot, dot, dot, dot, R * 0.001);
+        Print_OLI_Text(
+            file,
+            "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) "
+            "/ └╬\\M4╬r = %.2lf kN",
+            p, Get_Joint_Colon(level), dot, dot, dot, dot, dot, R * 0.001);
         if (level == 1)
             Print_OLI_Text(file, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf\n", kt, ks);
         else

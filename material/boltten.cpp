@@ -51,9 +51,9 @@ void Check_Joint_Tension_Category(BoltedJointRecord *j, FILE *file, int level)
         return;
     if (category == JOINT_TENSION_D)
         j->fastener.preloaded = 0;
-    const double base = Open_Joint_Section(file, level, category == JOINT_TENSION_D
-                                                            ? "Zugverbindung Kategorie D:  Nicht vorgespannt"
-                                                            : "Zugverbindung Kategorie E:  Vorgespannt");
+    const double base = Open_Joint_Section(file, level,
+                                           category == JOINT_TENSION_D ? "Zugverbindung Kategorie D:  Nicht vorgespannt"
+                                                                       : "Zugverbindung Kategorie E:  Vorgespannt");
     const bool rivet = j->fastener.kind == FASTENER_RIVET;
     if (j->check_tension) {
         // A rivet's tension line stands in for the heading.
@@ -98,8 +98,8 @@ void Check_Joint_Block_Tearing(BoltedJointRecord *j, FILE *file, int level)
         Print_OLI_Text(file, "%sBemessungswert für den Widerstand gegen Blockversagen:\n", OLI_Line_Prefix);
     const PartialFactorRecord *pf = j->partial_factors;
     const double R = Calc_Block_Tearing_Resistance((j->options & JOINT_OPT_SYMMETRIC_CENTRIC) != 0, 1.0, j->A_nt,
-                                                   j->A_nv, j->plate1.mat.fy, j->plate1.mat.fu,
-                                                   pf ? pf->gamma_M0 : 0.0, pf ? pf->gamma_M2 : 0.0, file, level);
+                                                   j->A_nv, j->plate1.mat.fy, j->plate1.mat.fu, pf ? pf->gamma_M0 : 0.0,
+                                                   pf ? pf->gamma_M2 : 0.0, file, level);
     j->results.Veff_Rd = R;
     Conclude_Joint_Check(j, file, level, force_form("V╬\\eff,Ed╬r", "V╬\\eff,Rd╬r", 0), std::fabs(j->Veff_Ed), R, 0);
     Close_Joint_Check(file, level, base);
@@ -113,6 +113,7 @@ double Calc_Angle_Reduction_Factor(int bolts, double p1, double d0)
     if (p1 > 5.0 * d0 - 0.001)
         return 0.7;
     double beta = low;
+    // p1 lies between the two ends here: the in-range answer says nothing new.
     (void)Interpolate_Linear_In_Range(2.5 * d0, low, 5.0 * d0, 0.7, p1, &beta);
     return beta;
 }
@@ -136,9 +137,9 @@ void Check_Joint_Angle(BoltedJointRecord *j, FILE *file, int level)
             // EN 1993-1-8 (3.11)
             R = 2.0 * (j->e2 - 0.5 * d0) * j->plate1.t * fu / g;
             if (file && level >= 1)
-                Print_OLI_Text(file,
-                               "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                               p, dot, dot, dot, dot, R * 0.001);
+                Print_OLI_Text(
+                    file, "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                    p, dot, dot, dot, dot, R * 0.001);
         } else {
             // EN 1993-1-8 (3.12), (3.13)
             const double beta = Calc_Angle_Reduction_Factor(n, j->p1, d0);
@@ -148,8 +149,9 @@ void Check_Joint_Angle(BoltedJointRecord *j, FILE *file, int level)
                 Print_OLI_Text(file, "%sAbminderungsbeiwert ╗╬\\%s╬r = %.2lf für p╬\\1╬r = %.1lf mm\n", p, index, beta,
                                j->p1);
             if (file && level >= 1)
-                Print_OLI_Text(file, "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                               p, index, dot, dot, R * 0.001);
+                Print_OLI_Text(file,
+                               "%sTragfähigkeit N╬\\u,Rd╬r = (╗╬\\%s╬r%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", p,
+                               index, dot, dot, R * 0.001);
         }
         if (file && level > 1)
             Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²", fu);

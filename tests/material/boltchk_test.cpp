@@ -92,7 +92,7 @@ TEST_F(BoltCheckTest, UtilisationJustAboveOne)
 // summary cannot name a utilisation.
 TEST_F(BoltCheckTest, FailedInputCheck)
 {
-    j.e1 = 20;   // < 1.2 d0 = 26.4
+    j.e1 = 20; // < 1.2 d0 = 26.4
     j.F_Ed = 10000;
     j.summary = 1;
     EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), 1);
@@ -164,7 +164,7 @@ TEST_F(BoltCheckTest, CategoryBWithoutSlipResistance)
 // A design shear force enters by its magnitude.
 TEST_F(BoltCheckTest, NegativeShearForceCountsByMagnitude)
 {
-    j.F_Ed = -200000;   // 200 kN on a bolt of 94 kN
+    j.F_Ed = -200000; // 200 kN on a bolt of 94 kN
     EXPECT_EQ(Calc_Bolted_Joint(&j, nullptr, 1), 1);
     EXPECT_NEAR(j.results.U_max, 200000 / (2.5 * (40.0 / 66.0) * 360 * 20 * 10 / 1.25), 1e-12);
     EXPECT_TRUE(j.result_flags & JOINT_FAIL_SHEAR);
@@ -200,7 +200,8 @@ TEST_F(BoltCheckTest, ZeroResistance)
         int bits;
     } cases[] = {
         {true, 0, 0, "F╬\\t,Rd╬r = 0  ê  Nachweis wird nicht geführt", 0},
-        {true, 10000, 1, "F╬\\t,Rd╬r = 0  ê  Widerstand = 0, Nachweis nicht möglich", JOINT_FAILED | JOINT_FAIL_TENSION},
+        {true, 10000, 1, "F╬\\t,Rd╬r = 0  ê  Widerstand = 0, Nachweis nicht möglich",
+         JOINT_FAILED | JOINT_FAIL_TENSION},
         {false, 0, 0, "V╬\\eff,Rd╬r = 0  ê  Nachweis wird nicht geführt", 0},
         {false, 10000, 1, "V╬\\eff,Rd╬r = 0  ê  Widerstand = 0, Nachweis nicht möglich", JOINT_FAILED},
     };
@@ -210,7 +211,7 @@ TEST_F(BoltCheckTest, ZeroResistance)
         if (c.injection) {
             j.fastener.kind = FASTENER_INJECTION_BOLT;
             j.fastener.fb_resin = 130;
-            j.check_bearing = 0;   // with the resin bearing the tension joint is not checked
+            j.check_bearing = 0; // with the resin bearing the tension joint is not checked
             j.tension_category = JOINT_TENSION_D;
             j.Ft_Ed = c.load;
         } else {
@@ -241,7 +242,7 @@ TEST_F(BoltCheckTest, CategoryCSlipAndNetSection)
     EXPECT_NEAR(j.results.Fp_C, 171500, 1e-9);
     EXPECT_NEAR(j.results.Fs_Rd, 68600, 1e-9);
     EXPECT_NEAR(j.results.Nnet_Rd, 366600, 1e-9);
-    EXPECT_DOUBLE_EQ(j.results.Fv_Rd, 0.0);   // no shear check in category C
+    EXPECT_DOUBLE_EQ(j.results.Fv_Rd, 0.0); // no shear check in category C
     auto l = Lines();
     EXPECT_TRUE(Has(l, "╬_Gleiten"));
     EXPECT_TRUE(Has(l, "F╬\\v,Ed╬r = 60.0 kN  <  F╬\\s,Rd╬r = 68.60 kN  ê  U = 0.875  <  1  " + Ok())) << Joined(l);
@@ -291,7 +292,8 @@ TEST_F(BoltCheckTest, CategoryBSlipAtServiceability)
         const char *line;
     } cases[] = {
         {0, 0.5 * 171500 / 1.1, 0, "F╬\\v,Ed,ser╬r = 50.0 kN  <  F╬\\s,Rd,ser╬r = 77.95 kN  ê  U = 0.641  <  1  "},
-        {50000, 0.5 * (171500 - 40000) / 1.1, 0, "F╬\\v,Ed,ser╬r = 50.0 kN  <  F╬\\s,Rd,ser╬r = 59.77 kN  ê  U = 0.837"},
+        {50000, 0.5 * (171500 - 40000) / 1.1, 0,
+         "F╬\\v,Ed,ser╬r = 50.0 kN  <  F╬\\s,Rd,ser╬r = 59.77 kN  ê  U = 0.837"},
         {220000, 0.5 * (171500 - 176000) / 1.1, 1, "╬HFehler╬r: F╬\\v,Ed,ser╬r < 0 "},
     };
     for (const Case &c : cases) {
@@ -418,8 +420,8 @@ TEST_F(BoltCheckTest, AngleReductionFactor)
         int bolts;
         double p1, beta;
     } cases[] = {
-        {2, 2.0 * d0, 0.4}, {2, 2.5 * d0, 0.4}, {2, 3.75 * d0, 0.55}, {2, 5.0 * d0, 0.7}, {2, 6.0 * d0, 0.7},
-        {3, 2.5 * d0, 0.5}, {3, 3.75 * d0, 0.6},  {3, 5.0 * d0, 0.7}, {4, 4.375 * d0, 0.65},
+        {2, 2.0 * d0, 0.4}, {2, 2.5 * d0, 0.4},  {2, 3.75 * d0, 0.55}, {2, 5.0 * d0, 0.7},    {2, 6.0 * d0, 0.7},
+        {3, 2.5 * d0, 0.5}, {3, 3.75 * d0, 0.6}, {3, 5.0 * d0, 0.7},   {4, 4.375 * d0, 0.65},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(Calc_Angle_Reduction_Factor(c.bolts, c.p1, d0), c.beta, 1e-12) << c.bolts << " " << c.p1;
@@ -529,7 +531,7 @@ TEST_F(BoltCheckTest, ResinBearingOfInjectionBolts)
         j.check_shear = 0;
         j.plate1.t = c.t1;
         j.plate2.t = c.t2;
-        j.tension_category = JOINT_TENSION_D;   // not checked beside the resin bearing
+        j.tension_category = JOINT_TENSION_D; // not checked beside the resin bearing
         j.F_Ed = 20000;
         j.Ft_Ed = 20000;
         EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 2), 0) << c.t1 << " " << c.t2;

@@ -4,8 +4,8 @@
 #pragma once
 #include "material/boltchk.h"
 #include "tests/material/boltex.h"
-#include "tests/material/paralines.h"
 #include "tests/material/matworld.h"
+#include "tests/material/paralines.h"
 
 #include "host/hostmsg.h"
 #include "itools/verdict.h"
@@ -26,7 +26,10 @@ struct LapJointFixture : ::testing::Test {
         Bolts(6, 5);
     }
     // Bolts of the size and class index (M20 8.8 by default) in the test joint.
-    void Bolts(int size, int cls) { Init_Test_Bolted_Joint(&j, &pf, size, cls); }
+    void Bolts(int size, int cls)
+    {
+        Init_Test_Bolted_Joint(&j, &pf, size, cls);
+    }
     // M20 10.9 preloaded and slip-resistant (friction class A) in a joint of
     // the shear category.
     void Slip_Resistant_Bolts(int category)
@@ -36,8 +39,14 @@ struct LapJointFixture : ::testing::Test {
         j.fastener.slip_resistant = 1;
         j.shear_category = category;
     }
-    void Pin() { Init_Test_Pin_Joint(&j, &pf); }
-    std::vector<std::string> Lines() { return Para_Lines(out); }
+    void Pin()
+    {
+        Init_Test_Pin_Joint(&j, &pf);
+    }
+    std::vector<std::string> Lines()
+    {
+        return Para_Lines(out);
+    }
     static std::string Joined(const std::vector<std::string> &lines)
     {
         std::string s;
@@ -52,6 +61,12 @@ struct LapJointFixture : ::testing::Test {
                 return true;
         return false;
     }
-    static std::string Ok() { return Get_OLI_Ok(); }
-    static std::string Not_Ok() { return Get_OLI_Not_Ok(); }
+    static std::string Ok()
+    {
+        return Get_OLI_Ok();
+    }
+    static std::string Not_Ok()
+    {
+        return Get_OLI_Not_Ok();
+    }
 };

@@ -14,7 +14,10 @@ struct PinTest : LapJointFixture {
         LapJointFixture::SetUp();
         Pin();
     }
-    static double W_el() { return PI * 29 * 29 * 29 / 32; }   // 2394.5 mm³
+    static double W_el()
+    {
+        return PI * 29 * 29 * 29 / 32;
+    } // 2394.5 mm³
 };
 
 // Option A with F_Ed = 100 kN, t1 = 20, f_y = 235, gamma_M0 = 1.0, d0 = 30:
@@ -145,7 +148,7 @@ TEST_F(PinTest, PinBending)
         j.fastener.bolt_class = c.cls;
         j.F_Ed = 100000;
         EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 2), c.result) << c.cls;
-        EXPECT_EQ(j.result_flags, c.result ? JOINT_FAILED : 0);   // the interaction, not the bending
+        EXPECT_EQ(j.result_flags, c.result ? JOINT_FAILED : 0); // the interaction, not the bending
         EXPECT_NEAR(j.M_Ed, 500.0, 1e-9);
         EXPECT_NEAR(j.results.M_Rd, c.factor * 340 * W_el() * 0.001, 1e-6);
         auto l = Lines();
@@ -173,12 +176,13 @@ TEST_F(PinTest, ReplaceablePinAtServiceability)
     EXPECT_NEAR(j.results.Fb_Rd_ser1, 0.6 * 235 * 29 * 20, 1e-6);
     EXPECT_NEAR(j.results.Fb_Rd_ser2, 0.6 * 235 * 29 * 10, 1e-6);
     EXPECT_NEAR(j.results.sigma_h_Ed1, sigma, 1e-9);
-    EXPECT_NEAR(j.results.sigma_h_Ed2, sigma, 1e-9);   // F/2 on t/2
+    EXPECT_NEAR(j.results.sigma_h_Ed2, sigma, 1e-9); // F/2 on t/2
     EXPECT_NEAR(j.results.fh_Rd1, 587.5, 1e-9);
     EXPECT_NEAR(j.results.M_Rd_ser, 0.8 * 340 * W_el() * 0.001, 1e-6);
     EXPECT_NEAR(j.M_Ed_ser, 60000 * 5.0 * 0.001, 1e-9);
     auto l = Lines();
-    EXPECT_TRUE(Has(l, "╠╬\\h,Ed╬r = 511.5 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  ê  U = 0.871  <  1  " + Ok())) << Joined(l);
+    EXPECT_TRUE(Has(l, "╠╬\\h,Ed╬r = 511.5 N/mm²  <  f╬\\h,Rd╬r = 587.50 N/mm²  ê  U = 0.871  <  1  " + Ok()))
+        << Joined(l);
     EXPECT_TRUE(Has(l, "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2 = 30.0 kN  <  F╬\\b,Rd,ser╬r = 40.89 kN"));
 }
 
@@ -186,7 +190,7 @@ TEST_F(PinTest, ReplaceablePinAtServiceability)
 // U = 1.001 (not the 1.01 of the original).
 TEST_F(PinTest, PinTensionAndInteraction)
 {
-    j.options = JOINT_OPT_PIN_NO_BENDING;   // M_Ed stays 0
+    j.options = JOINT_OPT_PIN_NO_BENDING; // M_Ed stays 0
     j.fastener.fub = 800;
     j.fastener.As = 561;
     j.Ft_Ed = 0.1;
@@ -204,14 +208,14 @@ TEST_F(PinTest, PinTensionAndInteraction)
         {1.0016, 1, " = 1.002  >  1  "},
     };
     for (const Case &c : cases) {
-        j.F_Ed = Fv;   // shear term 0.5 with F_Ed/2 per plane
+        j.F_Ed = Fv; // shear term 0.5 with F_Ed/2 per plane
         j.Ft_Ed = (c.U - 0.5) * 1.4 * Ft;
         EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), c.result) << c.U;
         EXPECT_NEAR(j.results.Ft_Rd, Ft, 1e-6);
         auto l = Lines();
         EXPECT_TRUE(Has(l, "╬HKombination von Abscheren und Zug"));
-        EXPECT_TRUE(Has(l, std::string("F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r)") + c.line
-                               + (c.result ? Not_Ok() : Ok())))
+        EXPECT_TRUE(Has(l, std::string("F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4╬/.╬rF╬\\t,Rd╬r)") + c.line +
+                               (c.result ? Not_Ok() : Ok())))
             << Joined(l);
         EXPECT_EQ(j.result_flags, c.result ? JOINT_FAILED : 0);
     }
@@ -237,7 +241,7 @@ TEST_F(PinTest, CapacitiesOnly)
     EXPECT_DOUBLE_EQ(j.M_Ed, 0.0);
     auto l = Lines();
     EXPECT_TRUE(Has(l, "F╬\\v,Rd╬r = 133.16 kN")) << Joined(l);
-    EXPECT_TRUE(Has(l, "F╬\\b,Rd╬r = 204.45 kN"));   // 1.5 * 20 * 235 * 29
+    EXPECT_TRUE(Has(l, "F╬\\b,Rd╬r = 204.45 kN")); // 1.5 * 20 * 235 * 29
     EXPECT_TRUE(Has(l, "M╬\\Rd╬r = 1.221 kNm"));
     EXPECT_FALSE(Has(l, "Kombination"));
     EXPECT_FALSE(Has(l, "Biegemoment"));
