@@ -48,10 +48,13 @@
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
 #include "vyrlib/vyrbusy.h"
+#include "vyrlib/vyrcut.h"
+#include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrmem.h"
 #include "vyrlib/vyrtext.h"
+#include "vyrlib/vyrtool.h"
 
 void Reset_All_State(void)
 {
@@ -96,6 +99,7 @@ void Reset_All_State(void)
     Clear_OLI_Table_Keys();
     Reset_OLI_Text_Block_State();
     Restart_OLI_Writer();
+    Set_Wrap_Width(600);
     Reset_OLI_Heading_State();
     Reset_OLI_Layout_State();
     Reset_OLI_Line_State();
@@ -106,10 +110,12 @@ void Reset_All_State(void)
     Reset_Alloc_State(); // last: the blocks freed above are counted first
 
     // vyrlib
+    Reset_Cut_Import(); // before the export blocks: it frees its cut objects
+    Reset_Host_Tools();
+    Reset_VXP_Export();
     Reset_Busy_State(); // before the screen: the animation draws on it
     Reset_Error_List_State();
     Reset_File_Prefix_State();
-    Set_Wrap_Width(600);
 
     // host
     Host_Reset_Px_State();

@@ -8,6 +8,7 @@
 #include "host/hostproc.h"
 #include "host/hostpx.h"
 #include "itools/iolipic.h"
+#include "itools/ioliwrap.h"
 #include "itools/iolitab.h"
 #include "itools/ioliwrap.h"
 #include "itools/ioliwrthd.h"

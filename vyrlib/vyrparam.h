@@ -1,0 +1,51 @@
+// Parameter lists of the host's export blocks (three growable tables of ints,
+// doubles and texts) and the header line of an export object.
+//
+// Answers: 1 done, 0 failed or a missing argument (WriteResult, ReadResult),
+// as the export blocks expect them; element reads give 0, 0.0 or the empty
+// text for what is not there.
+#pragma once
+#include "host/results.h"
+
+#include <cstdio>
+
+struct VYRParamList {
+    int ni;          // number of ints
+    int nd;          // number of doubles
+    int ns;          // number of texts
+    int *ints;       // null while ni is 0
+    double *doubles; // null while nd is 0
+    char **texts;    // null while ns is 0; each entry owned or null
+};
+
+struct VYRExportObject;
+
+// Object header (type, ID, value, name, comment) of an export object.
+int Init_Export_Object_Header(VYRExportObject *obj);
+[[nodiscard]] int Set_Export_Object_Header(int type, int id, int value, const char *name, VYRExportObject *obj);
+void Free_Export_Object_Header(VYRExportObject *obj);
+// The comment is taken over, not copied.
+int Set_Export_Object_Comment(char *text, VYRExportObject *obj);
+[[nodiscard]] WriteResult Write_Export_Object_Header(FILE *fp, const VYRExportObject *obj);
+[[nodiscard]] ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj);
+
+int Init_Param_List(VYRParamList *list);
+[[nodiscard]] int Resize_Param_List(VYRParamList *list, int ni, int nd, int ns);
+void Free_Param_List(VYRParamList *list);
+void Clear_Param_List(VYRParamList *list);
+[[nodiscard]] int Copy_Param_List(VYRParamList *dst, const VYRParamList *src);
+// The list must own nothing; a negative count argument is not read.
+[[nodiscard]] ReadResult Read_Param_List(FILE *fp, int ni, int nd, int ns, VYRParamList *list, int take_file_counts);
+[[nodiscard]] WriteResult Write_Param_List(FILE *fp, const VYRParamList *list);
+int Get_Param_Int(const VYRParamList *list, int i);
+double Get_Param_Double(const VYRParamList *list, int i);
+// Null when that entry is null; the static empty text when out of range.
+const char *Get_Param_String(const VYRParamList *list, int i);
+int Has_Param_Values(const VYRParamList *list);
+int Get_Param_Values(const VYRParamList *list, int *ints, const int *def_ints, int n_ints, double *doubles,
+                     const double *def_doubles, int n_doubles, const char **texts, const char *const *def_texts,
+                     int n_texts);
+[[nodiscard]] int Set_Param_Values(VYRParamList *list, const int *ints, const int *int_src, int n_ints,
+                                   const int *int_dst, const double *doubles, const int *dbl_src, int n_doubles,
+                                   const int *dbl_dst, const char *const *texts, const int *txt_src, int n_texts,
+                                   const int *txt_dst);
