@@ -10,7 +10,6 @@
 #include "itools/iolipic.h"
 #include "itools/ioliwrap.h"
 #include "itools/iolitab.h"
-#include "itools/ioliwrap.h"
 #include "itools/ioliwrthd.h"
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtln.h"
