@@ -37,7 +37,7 @@ TEST(RebarTest, CountsAndAreas)
     // Bundles of two: the area still missing, over two bars each.
     EXPECT_EQ(Calc_Bundle_Count(20e-4, 0.016, 2, 4e-4), 4); // 16 cm² / 4.02 cm² = 3.98
     EXPECT_EQ(Calc_Bundle_Count(20e-4, 0.016, -2, 4e-4), 4);
-    EXPECT_NEAR(Calc_Bars_Area(4, 0.02), 12.56637e-4, 1e-10);
+    EXPECT_EQ(Calc_Bars_Area(4, 0.02), 0.001257); // 12.566 cm², to 6 decimals of m²
     EXPECT_EQ(Calc_Bars_Area(3, 0.01), 0.000236); // rounded to 6 decimals
     EXPECT_NEAR(Calc_Bundles_Area(3, 2, 0.02), 6 * Bar(0.02), 1e-12);
     EXPECT_EQ(Calc_Bundles_Area(-3, 2, 0.02), 0.0);

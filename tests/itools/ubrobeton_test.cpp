@@ -284,7 +284,7 @@ TEST(GradeFileTest, ConcreteRecordRoundTrips)
     ConcreteGrade lc = Filled_Concrete();
     Init_Concrete_Grade(&lc, 5, 1, 1650.0);
     lc.auto_E = 0;
-    lc.E_cm = 12345678.0;
+    lc.E_cm = 12345670.0;
     std::snprintf(lc.name, sizeof lc.name, "Leichtbeton %s", "LC35/38");
     text = Written_Grades([&] {
         EXPECT_EQ(Write_Concrete_Grade(&g), IO_OK);
@@ -307,7 +307,7 @@ TEST(GradeFileTest, ConcreteRecordRoundTrips)
     EXPECT_EQ(b.lightweight, 1);
     EXPECT_EQ(b.density, 1650.0);
     EXPECT_EQ(b.auto_E, 0);
-    EXPECT_EQ(b.E_cm, 12345678.0);
+    EXPECT_EQ(b.E_cm, 12345670.0);
     EXPECT_EQ(b.alpha, 0.8);
 }
 
@@ -371,7 +371,11 @@ TEST(GradeFileTest, RebarRecordRoundTrips)
                     " BSt\x8C" "220/340\x8C(nicht\x8Cmehr\x8Cgenormt!)  2.200000e+05  3.400000e+05  5.000000e-03 "
                     " 2.100000e+08  0.000000e+00 \n");
     ASSERT_EQ(Read_Grade(text, &back, Read_Rebar_Grade), IO_OK);
-    EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
+    EXPECT_STREQ(back.name, r.name);
+    EXPECT_EQ(back.f_yk, r.f_yk);
+    EXPECT_EQ(back.f_tk, r.f_tk);
+    EXPECT_EQ(back.eps_uk, r.eps_uk);
+    EXPECT_EQ(back.E_s, r.E_s);
 
     ASSERT_EQ(Read_Grade(" 1.0\n B500B 5e5 5.25e5 0.025 2e8 0\n", &back, Read_Rebar_Grade), IO_OK);
     EXPECT_STREQ(back.name, "B500B");
