@@ -44,8 +44,8 @@ static IoResult init_backup(BackupIoFct reader, BackupIoFct writer, const char *
     g_backup.reader = reader;
     g_backup.writer = writer;
     g_backup.current[0] = g_backup.second[0] = '\0';
-    bool ok = compose(g_backup.backup, dir, name, ".bak") && compose(g_backup.calc_backup, dir, name, ".clcbak")
-              && compose(g_backup.compare, dir, name, ".cmp");
+    bool ok = compose(g_backup.backup, dir, name, ".bak") && compose(g_backup.calc_backup, dir, name, ".clcbak") &&
+              compose(g_backup.compare, dir, name, ".cmp");
     if (ok && current)
         ok = compose(g_backup.current, file_dir, current, nullptr);
     if (ok && second)
@@ -83,16 +83,25 @@ const char *Get_Backup_File_Name(int which)
     }
 }
 
-void Disable_Backups(void) { g_backup.enabled = 0; }
+void Disable_Backups(void)
+{
+    g_backup.enabled = 0;
+}
 
-void Disable_Backups_Twin(void) { Disable_Backups(); }
+void Disable_Backups_Twin(void)
+{
+    Disable_Backups();
+}
 
 int File_Exists(const char *name)
 {
     return name && *name && _access(name, 0) == 0 ? 1 : 0;
 }
 
-int Backup_Exists(void) { return File_Exists(g_backup.backup); }
+int Backup_Exists(void)
+{
+    return File_Exists(g_backup.backup);
+}
 
 // The state written by the writer into the file, through a temporary file.
 static IoResult write_state(const char *name)
@@ -114,9 +123,15 @@ IoResult Write_Backup_To(const char *name)
     return write_state(name);
 }
 
-IoResult Write_Backup(void) { return Write_Backup_To(g_backup.backup); }
+IoResult Write_Backup(void)
+{
+    return Write_Backup_To(g_backup.backup);
+}
 
-IoResult Write_Calc_Backup(void) { return Write_Backup_To(g_backup.calc_backup); }
+IoResult Write_Calc_Backup(void)
+{
+    return Write_Backup_To(g_backup.calc_backup);
+}
 
 FILE *Open_Backup(void)
 {
@@ -185,9 +200,15 @@ DiffResult Differs_From_File(const char *name)
     return Files_Differ(name, g_backup.compare);
 }
 
-DiffResult Differs_From_Backup(void) { return Differs_From_File(g_backup.backup); }
+DiffResult Differs_From_Backup(void)
+{
+    return Differs_From_File(g_backup.backup);
+}
 
-DiffResult Differs_From_Current_File(void) { return Differs_From_File(g_backup.current); }
+DiffResult Differs_From_Current_File(void)
+{
+    return Differs_From_File(g_backup.current);
+}
 
 DiffResult Differs_From_Calc_Backup(void)
 {

@@ -36,8 +36,8 @@ enum BackupFile { BACKUP_FILE = 0, BACKUP_CALC_FILE = 1, BACKUP_COMPARE_FILE = 2
 // directory + file). IO_FAILED, with no names set, when a name does not fit.
 [[nodiscard]] IoResult Init_Backup(BackupIoFct reader, BackupIoFct writer, const char *dir, const char *name,
                                    const char *current, const char *second);
-[[nodiscard]] IoResult Init_Backup_In_Dir(BackupIoFct reader, BackupIoFct writer, const char *dir,
-                                          const char *name, const char *current, const char *second);
+[[nodiscard]] IoResult Init_Backup_In_Dir(BackupIoFct reader, BackupIoFct writer, const char *dir, const char *name,
+                                          const char *current, const char *second);
 // The name of one of the three files (BackupFile); empty before Init_Backup.
 const char *Get_Backup_File_Name(int which);
 // Switches every function that reads, writes, compares or removes backups

@@ -193,9 +193,15 @@ static int sheet_count(double c)
     return c > 99.0 ? 99 : (int)c;
 }
 
-double *Get_Rebar_Area_Counts(void) { return g_sheet.counts; }
+double *Get_Rebar_Area_Counts(void)
+{
+    return g_sheet.counts;
+}
 
-void Reset_Rebar_Area_Dialog(void) { g_sheet = RebarAreaSheet{}; }
+void Reset_Rebar_Area_Dialog(void)
+{
+    g_sheet = RebarAreaSheet{};
+}
 
 double Edit_Rebar_Area_Dialog(void)
 {

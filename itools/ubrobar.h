@@ -9,10 +9,10 @@
 #pragma once
 
 enum {
-    BAR_DIAMETER_COUNT = 10,         // standard diameters 6 ... 32 mm
-    BAR_DIAMETER_TABLE = 12,         // the table goes on with 18 and 22 mm
-    REBAR_AREA_SHEET_ROWS = 9,       // diameters 6 ... 28 mm of the area sheet
-    BAR_COUNT_SEARCH_MAX = 1000000,  // bars per group tried by the count search
+    BAR_DIAMETER_COUNT = 10,        // standard diameters 6 ... 32 mm
+    BAR_DIAMETER_TABLE = 12,        // the table goes on with 18 and 22 mm
+    REBAR_AREA_SHEET_ROWS = 9,      // diameters 6 ... 28 mm of the area sheet
+    BAR_COUNT_SEARCH_MAX = 1000000, // bars per group tried by the count search
 };
 
 // Standard diameter i (0 ... 11) in metres; -1 outside the table.

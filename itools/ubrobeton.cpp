@@ -124,9 +124,15 @@ int Define_Free_Din1045_Rebar(Din1045Rebar *r)
     return 1;
 }
 
-int Edit_Din1045_Concrete(Din1045Concrete *) { return 1; }
+int Edit_Din1045_Concrete(Din1045Concrete *)
+{
+    return 1;
+}
 
-int Edit_Din1045_Rebar(Din1045Rebar *) { return 1; }
+int Edit_Din1045_Rebar(Din1045Rebar *)
+{
+    return 1;
+}
 
 // --- limit-state form ---
 
@@ -324,9 +330,9 @@ IoResult Write_Concrete_Grade(const ConcreteGrade *r)
     const double reserved = 0.0;
     const double *const head[] = {&r->f_ck, &r->alpha, &r->eps_c2, &r->eps_c2u, &r->n};
     const double *const mid[] = {&r->density, &reserved};
-    if (Write_Structure_Version(CONCRETE_GRADE_VERSION) || Write_Data_Field(r->name, 't')
-        || write_doubles(head, 5) || Write_Data_Field(&r->lightweight, 'i') || write_doubles(mid, 2)
-        || Write_Data_Field(&r->auto_E, 'i') || Write_Data_Field(&r->E_cm, 'd') || Write_Data_Newline())
+    if (Write_Structure_Version(CONCRETE_GRADE_VERSION) || Write_Data_Field(r->name, 't') || write_doubles(head, 5) ||
+        Write_Data_Field(&r->lightweight, 'i') || write_doubles(mid, 2) || Write_Data_Field(&r->auto_E, 'i') ||
+        Write_Data_Field(&r->E_cm, 'd') || Write_Data_Newline())
         return IO_FAILED;
     End_Structure_Write();
     return IO_OK;
@@ -338,8 +344,8 @@ IoResult Write_Rebar_Grade(const RebarGrade *r)
         return IO_FAILED;
     const double reserved = 0.0;
     const double *const values[] = {&r->f_yk, &r->f_tk, &r->eps_uk, &r->E_s, &reserved};
-    if (Write_Structure_Version(REBAR_GRADE_VERSION) || Write_Data_Field(r->name, 't') || write_doubles(values, 5)
-        || Write_Data_Newline())
+    if (Write_Structure_Version(REBAR_GRADE_VERSION) || Write_Data_Field(r->name, 't') || write_doubles(values, 5) ||
+        Write_Data_Newline())
         return IO_FAILED;
     End_Structure_Write();
     return IO_OK;
@@ -366,8 +372,8 @@ static IoResult read_grade_head(double program_version, char *name, int size)
     }
     if (Seek_Data_Read(at) != 0)
         return IO_FAILED;
-    if (Push_Data_Version(program_version) == DATA_VERSION_OK
-        && Read_Data_Field_Sized(name, size, 't', 0.0, 0.0) == IO_OK)
+    if (Push_Data_Version(program_version) == DATA_VERSION_OK &&
+        Read_Data_Field_Sized(name, size, 't', 0.0, 0.0) == IO_OK)
         return IO_OK;
     while (Get_Data_Version_Depth() > depth)
         Pop_Data_Version();

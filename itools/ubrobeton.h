@@ -25,36 +25,36 @@ constexpr double REBAR_GRADE_VERSION = 1.0;
 
 struct Din1045Concrete {
     char name[24];
-    double beta_WN;   // nominal strength
-    double beta_R;    // design strength
-    double tau011_1;  // first basic shear-stress limit
-    double tau011_2;  // second basic shear-stress limit
-    double tau02;     // basic shear-stress limit tau02
-    double bond_1;    // allowed bond stress, bond area I
-    double bond_2;    // allowed bond stress, bond area II
-    double E_b;       // modulus of elasticity
+    double beta_WN;  // nominal strength
+    double beta_R;   // design strength
+    double tau011_1; // first basic shear-stress limit
+    double tau011_2; // second basic shear-stress limit
+    double tau02;    // basic shear-stress limit tau02
+    double bond_1;   // allowed bond stress, bond area I
+    double bond_2;   // allowed bond stress, bond area II
+    double E_b;      // modulus of elasticity
 };
 
 struct Din1045Rebar {
     char name[24];
-    double beta_S;        // yield strength
+    double beta_S; // yield strength
     double strain_limit;
-    double factor;        // a dimensionless value of the grade, stored only
+    double factor; // a dimensionless value of the grade, stored only
     double E_s;
 };
 
 struct ConcreteGrade {
     char name[GRADE_NAME_SIZE]; // at most 48 characters of text
     double f_ck;
-    double alpha;        // 0.85 normal-weight, 0.80 lightweight
-    double eps_c1;       // strain at peak stress, nonlinear law
-    double eps_c1u;      // ultimate strain, nonlinear law
-    double eps_c2;       // end of the parabola, parabola-rectangle law
-    double eps_c2u;      // ultimate strain, parabola-rectangle law
-    double n;            // exponent of the parabola
-    int lightweight;     // 0 normal-weight, else lightweight
-    double density;      // dry density; 2200 for normal-weight concrete
-    int auto_E;          // 1: E_cm derived from f_ck (and the density)
+    double alpha;    // 0.85 normal-weight, 0.80 lightweight
+    double eps_c1;   // strain at peak stress, nonlinear law
+    double eps_c1u;  // ultimate strain, nonlinear law
+    double eps_c2;   // end of the parabola, parabola-rectangle law
+    double eps_c2u;  // ultimate strain, parabola-rectangle law
+    double n;        // exponent of the parabola
+    int lightweight; // 0 normal-weight, else lightweight
+    double density;  // dry density; 2200 for normal-weight concrete
+    int auto_E;      // 1: E_cm derived from f_ck (and the density)
     double E_cm;
 };
 
@@ -62,7 +62,7 @@ struct RebarGrade {
     char name[GRADE_NAME_SIZE];
     double f_yk;
     double f_tk;
-    double eps_uk;  // strain at maximum load, positive
+    double eps_uk; // strain at maximum load, positive
     double E_s;
 };
 

@@ -264,11 +264,20 @@ void Pop_Data_Version(void)
         g_stack.depth--;
 }
 
-double Get_Data_Version(void) { return g_stack.versions[g_stack.depth]; }
+double Get_Data_Version(void)
+{
+    return g_stack.versions[g_stack.depth];
+}
 
-void Set_Data_Version(double v) { g_stack.versions[g_stack.depth] = v; }
+void Set_Data_Version(double v)
+{
+    g_stack.versions[g_stack.depth] = v;
+}
 
-int Get_Data_Version_Depth(void) { return g_stack.depth; }
+int Get_Data_Version_Depth(void)
+{
+    return g_stack.depth;
+}
 
 IoResult Read_Data_Field_Sized(void *dst, int size, int type, double since, double def)
 {
@@ -403,11 +412,20 @@ int Read_Data_Int_Since(double since, double def, IoResult *status)
     return Read_Data_Int(status);
 }
 
-FILE *Get_Data_Read_File(void) { return g_read_file; }
+FILE *Get_Data_Read_File(void)
+{
+    return g_read_file;
+}
 
-long Tell_Data_Read(void) { return g_read_file ? std::ftell(g_read_file) : -1L; }
+long Tell_Data_Read(void)
+{
+    return g_read_file ? std::ftell(g_read_file) : -1L;
+}
 
-int Seek_Data_Read(long offset) { return g_read_file ? std::fseek(g_read_file, offset, SEEK_SET) : -1; }
+int Seek_Data_Read(long offset)
+{
+    return g_read_file ? std::fseek(g_read_file, offset, SEEK_SET) : -1;
+}
 
 // --- writing ---
 
@@ -594,7 +612,10 @@ IoResult Write_Data_Raw_Text(char *const *text)
     return write_text("\n");
 }
 
-FILE *Get_Data_Write_File(void) { return g_write_file; }
+FILE *Get_Data_Write_File(void)
+{
+    return g_write_file;
+}
 
 void Reset_Data_File_State(void)
 {

@@ -37,18 +37,18 @@
 #include <cstdio>
 
 enum {
-    DATA_VERSION_DEPTH = 20,       // entries of the version stack
-    DATA_TEXT_SIZE = 256,          // c, s and t destinations of the plain readers
-    DATA_TEXT_MAX = 255,           // characters of a t field written
-    DATA_RAW_TEXT_MAX = 1 << 24,   // bytes of a raw text read
+    DATA_VERSION_DEPTH = 20,     // entries of the version stack
+    DATA_TEXT_SIZE = 256,        // c, s and t destinations of the plain readers
+    DATA_TEXT_MAX = 255,         // characters of a t field written
+    DATA_RAW_TEXT_MAX = 1 << 24, // bytes of a raw text read
 };
 
 // Answers of Begin_Data_Read and Push_Data_Version.
 enum [[nodiscard]] DataVersionResult : int {
-    DATA_VERSION_UNSET = -1,  // the file's data version is -1 (Begin_Data_Read only)
+    DATA_VERSION_UNSET = -1, // the file's data version is -1 (Begin_Data_Read only)
     DATA_VERSION_OK = 0,
-    DATA_VERSION_FAILED = 1,  // no version could be read (or the stack is full)
-    DATA_VERSION_NEWER = 2,   // written by a newer program: refused, after the message
+    DATA_VERSION_FAILED = 1, // no version could be read (or the stack is full)
+    DATA_VERSION_NEWER = 2,  // written by a newer program: refused, after the message
 };
 
 // versions[0] is the file's data version, versions[1 ...] the structure

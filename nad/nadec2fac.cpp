@@ -37,7 +37,10 @@ NadEC2Params *Refresh_EC2_Factor_Cache(void)
     return p;
 }
 
-NadEC2Params *Refresh_EC2_Factors(void) { return Refresh_EC2_Factor_Cache(); }
+NadEC2Params *Refresh_EC2_Factors(void)
+{
+    return Refresh_EC2_Factor_Cache();
+}
 
 const EC2FactorCache *Get_EC2_Factor_Cache(void)
 {
@@ -54,9 +57,15 @@ static double cached_factor(const double *factors, int situation)
     return factors[situation];
 }
 
-double Get_EC2_Gamma_C(int situation) { return cached_factor(g_cache.gamma_c, situation); }
+double Get_EC2_Gamma_C(int situation)
+{
+    return cached_factor(g_cache.gamma_c, situation);
+}
 
-double Get_EC2_Gamma_S(int situation) { return cached_factor(g_cache.gamma_s, situation); }
+double Get_EC2_Gamma_S(int situation)
+{
+    return cached_factor(g_cache.gamma_s, situation);
+}
 
 double Calc_EC2_Design_Strength(double x, int situation)
 {

@@ -13,8 +13,8 @@ struct EC2FactorCache {
     double gamma_c[EC2_SITUATION_COUNT];
     double gamma_s[EC2_SITUATION_COUNT];
     double gamma_c_sls, gamma_s_sls;
-    double alpha_cc;   // reduction factor of the concrete compressive strength
-    double alpha_lct;  // reduction factor of the tensile strength of lightweight concrete
+    double alpha_cc;  // reduction factor of the concrete compressive strength
+    double alpha_lct; // reduction factor of the tensile strength of lightweight concrete
 };
 
 // Copies the factors of the set in force into the cache; returns the set's

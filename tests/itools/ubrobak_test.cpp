@@ -265,8 +265,7 @@ TEST_F(BackupTest, RestoreBringsBackTheStateAfterAFailedRead)
             return Read_State(f);
         }
     };
-    ASSERT_EQ(Init_Backup_In_Dir(Once::Read, Write_State, (dir.path + "/").c_str(), "POS01", nullptr, nullptr),
-              IO_OK);
+    ASSERT_EQ(Init_Backup_In_Dir(Once::Read, Write_State, (dir.path + "/").c_str(), "POS01", nullptr, nullptr), IO_OK);
     Host_Script_Answer(1);
     EXPECT_EQ(Check_Backup_Restore(), 1);
     EXPECT_EQ(State, "gespeichert\n");

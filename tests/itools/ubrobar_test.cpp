@@ -11,15 +11,18 @@
 namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 // Area of one bar, by hand: π d² / 4.
-double Bar(double d) { return 3.14159265358979 * d * d / 4.0; }
+double Bar(double d)
+{
+    return 3.14159265358979 * d * d / 4.0;
+}
 } // namespace
 
 TEST(RebarTest, StandardDiameters)
 {
     struct Case {
         double d, down;
-    } cases[] = {{0.040, 0.032}, {0.032, 0.028}, {0.030, 0.028}, {0.0201, 0.020}, {0.020, 0.016},
-                 {0.0061, 0.006}, {0.006, -1.0},  {0.0, -1.0},     {NaN, -1.0}};
+    } cases[] = {{0.040, 0.032},  {0.032, 0.028}, {0.030, 0.028}, {0.0201, 0.020}, {0.020, 0.016},
+                 {0.0061, 0.006}, {0.006, -1.0},  {0.0, -1.0},    {NaN, -1.0}};
     for (const Case &c : cases)
         EXPECT_EQ(Round_Down_Bar_Diameter(c.d), c.down) << c.d;
     EXPECT_EQ(Get_Bar_Diameter(9), 0.032);
@@ -121,8 +124,8 @@ TEST(RebarTest, AreaSheet)
         Host_Script_Text(text);
         Host_Script_Key('\r');
     };
-    type_count(0, "2");  // 2 Ø6
-    type_count(8, "3");  // 3 Ø28
+    type_count(0, "2");                       // 2 Ø6
+    type_count(8, "3");                       // 3 Ø28
     Host_Script_Click(left + 185, top + 308); // übernehmen
     const double total = Edit_Rebar_Area_Dialog();
     EXPECT_NEAR(total, Calc_Bars_Area(2, 0.006) + Calc_Bars_Area(3, 0.028), 1e-12);

@@ -126,9 +126,8 @@ TEST(ConcreteGradeTest, InterpolatedPeakStrains)
     struct Case {
         double f_ck, eps_c1, eps_c1u;
     } cases[] = {
-        {5000.0, -0.0018, -0.0035},         {12000.0, -0.0018, -0.0035},
-        {19531.25, -0.0020765625, -0.0035}, {25000.0, -0.0022, -0.0035},
-        {57500.0, -0.002675, -0.00335},     {100000.0, -0.003, -0.003},
+        {5000.0, -0.0018, -0.0035},  {12000.0, -0.0018, -0.0035},    {19531.25, -0.0020765625, -0.0035},
+        {25000.0, -0.0022, -0.0035}, {57500.0, -0.002675, -0.00335}, {100000.0, -0.003, -0.003},
         {100000.5, -0.003, -0.003},
     };
     for (const Case &c : cases) {
@@ -340,11 +339,11 @@ TEST(GradeFileTest, BadRecordsAreRefused)
 {
     const std::string good = " C20/25 2.0e+04 0.85 -0.002 -0.0035 2 0 2200 0 1 3.0e+07\n";
     const std::string cases[] = {
-        " 1.0\n 1.3 # Strukturversionsnummer\n" + good,                              // newer
-        " 1.0\n 1.2\n C20/25 2.0e+04 0.85 -0.002",                                     // cut short
-        " 1.0\n 1.2\n C20/25 nan 0.85 -0.002 -0.0035 2 0 2200 0 1 3.0e+07\n",          // not a number
+        " 1.0\n 1.3 # Strukturversionsnummer\n" + good,                                                 // newer
+        " 1.0\n 1.2\n C20/25 2.0e+04 0.85 -0.002",                                                      // cut short
+        " 1.0\n 1.2\n C20/25 nan 0.85 -0.002 -0.0035 2 0 2200 0 1 3.0e+07\n",                           // not a number
         " 1.0\n 1.2\n " + std::string(60, 'N') + " 2.0e+04 0.85 -0.002 -0.0035 2 0 2200 0 1 3.0e+07\n", // name
-        " 1.0\n",                                                                      // nothing
+        " 1.0\n",                                                                                       // nothing
     };
     for (const std::string &text : cases) {
         ConcreteGrade g = Filled_Concrete(), before = g;
@@ -368,7 +367,8 @@ TEST(GradeFileTest, RebarRecordRoundTrips)
     std::string text = Written_Grades([&] { EXPECT_EQ(Write_Rebar_Grade(&r), IO_OK); });
     EXPECT_EQ(text, " 1.000000  # Datenversionsnummer\n"
                     " 1.000000 # Strukturversionsnummer\n"
-                    " BSt\x8C" "220/340\x8C(nicht\x8Cmehr\x8Cgenormt!)  2.200000e+05  3.400000e+05  5.000000e-03 "
+                    " BSt\x8C"
+                    "220/340\x8C(nicht\x8Cmehr\x8Cgenormt!)  2.200000e+05  3.400000e+05  5.000000e-03 "
                     " 2.100000e+08  0.000000e+00 \n");
     ASSERT_EQ(Read_Grade(text, &back, Read_Rebar_Grade), IO_OK);
     EXPECT_STREQ(back.name, r.name);

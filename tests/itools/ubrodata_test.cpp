@@ -177,8 +177,21 @@ TEST(DataFileTest, TextsRoundTrip)
 {
     const std::string marker = "!\xA7$%&/()=?";
     const std::vector<std::string> texts = {
-        "Stahl S 235", "", " ", "  ", " a ", "\x8C", "mit \x8C und blank", marker, marker + "41", marker + "x",
-        "#kein Kommentar", "Tab\tund\nZeile", "ÄÖÜ äöü ß", "a#b", "100%",
+        "Stahl S 235",
+        "",
+        " ",
+        "  ",
+        " a ",
+        "\x8C",
+        "mit \x8C und blank",
+        marker,
+        marker + "41",
+        marker + "x",
+        "#kein Kommentar",
+        "Tab\tund\nZeile",
+        "ÄÖÜ äöü ß",
+        "a#b",
+        "100%",
     };
     std::string text = Written_Data([&] {
         for (const std::string &t : texts)
@@ -191,13 +204,16 @@ TEST(DataFileTest, TextsRoundTrip)
         EXPECT_EQ(std::string(back), t);
     }
     // Texts of the plain coding keep it, so that older programs read them.
-    EXPECT_NE(text.find(" Stahl\x8CS\x8C" "235 "), std::string::npos);
+    EXPECT_NE(text.find(" Stahl\x8CS\x8C"
+                        "235 "),
+              std::string::npos);
 }
 
 // What older files hold reads as it always did.
 TEST(DataFileTest, PlainCodingOfOlderFiles)
 {
-    DataReader r(" 1.0 Stahl\x8CS\x8C" "235 !\xA7$%&/()=? \x8C !\xA7$%&/()=?zz");
+    DataReader r(" 1.0 Stahl\x8CS\x8C"
+                 "235 !\xA7$%&/()=? \x8C !\xA7$%&/()=?zz");
     const char *expected[] = {"Stahl S 235", "", "", "!\xA7$%&/()=?zz"};
     for (const char *e : expected) {
         char back[DATA_TEXT_SIZE];
@@ -206,7 +222,8 @@ TEST(DataFileTest, PlainCodingOfOlderFiles)
     }
     char coded[] = "a b";
     EXPECT_EQ(Encode_Data_Text(coded), 3);
-    EXPECT_STREQ(coded, "a\x8C" "b");
+    EXPECT_STREQ(coded, "a\x8C"
+                        "b");
     char empty[2] = "";
     EXPECT_EQ(Encode_Data_Text(empty), 1);
     EXPECT_STREQ(empty, "\x8C");
@@ -222,7 +239,8 @@ TEST(DataFileTest, NumbersAndWordsComeBack)
         EXPECT_EQ(Write_Data_Field(&big, 'd'), IO_OK);
     });
     EXPECT_NE(text.find(" 3.333333e-01 "), std::string::npos);
-    DataReader r(text + " a\x8C" "b Wort+Rest @ 012 +5");
+    DataReader r(text + " a\x8C"
+                        "b Wort+Rest @ 012 +5");
     double d = 0.0;
     ASSERT_EQ(Read_Data_Field(&d, 'd', 0.0, 0.0), IO_OK);
     EXPECT_EQ(d, 0.3333333);
@@ -230,7 +248,8 @@ TEST(DataFileTest, NumbersAndWordsComeBack)
     EXPECT_EQ(d, -1.25e-300);
     char s[DATA_TEXT_SIZE];
     ASSERT_EQ(Read_Data_Field(s, 's', 0.0, 0.0), IO_OK);
-    EXPECT_STREQ(s, "a\x8C" "b"); // a word is not decoded
+    EXPECT_STREQ(s, "a\x8C"
+                    "b"); // a word is not decoded
     ASSERT_EQ(Skip_Data_Field_Now('s'), IO_OK);
     char c = 0;
     ASSERT_EQ(Read_Data_Field(&c, 'c', 0.0, 0.0), IO_OK);
