@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -263,6 +264,28 @@ TEST(DwqbResults, RolledIInBothModes)
     }
     // Thin walls: the two modes differ by the corner overlaps only.
     EXPECT_LT(rel(Iy_mode[LINE], Iy_mode[OUTLINE]), 0.02);
+}
+
+TEST(DwqbResults, ThinWalledModesAgree)
+{
+    // Walls of under a fiftieth of the depth: the outline and the centre
+    // lines give the same section within about 1 %.
+    const int keys[] = {SV_A, SV_IY, SV_IZ, SV_IT, SV_IW, SV_ZM, SV_PL34, SV_PL35, SV_KAPPA_Z};
+    for (int shape = 0; shape < 2; shape++) {
+        SCOPED_TRACE(shape ? "box" : "I");
+        double v[2][SV_COUNT];
+        for (Mode m : {LINE, OUTLINE}) {
+            if (shape)
+                build_box(25, 40, 0.8);
+            else
+                build_i(40, 20, 0.5, 0.6, 0.0);
+            ASSERT_EQ(calc(m, 0x1), 0);
+            std::copy(sv, sv + SV_COUNT, v[m]);
+        }
+        for (int k : keys) {
+            EXPECT_LT(rel(v[LINE][k], v[OUTLINE][k]), 0.012) << k;
+        }
+    }
 }
 
 TEST(DwqbResults, BoxInBothModes)
@@ -606,6 +629,58 @@ TEST(DwqbStrips, ThreeCollinearLinesShareOneStrip)
     EXPECT_EQ(first.rev_a, 1); // ... running towards it
     EXPECT_EQ(first.end_b, 3); // line 4 at node 1, away from it
     EXPECT_EQ(first.rev_b, 0);
+}
+
+TEST(DwqbStrips, AngleLegsReachTheOuterCorner)
+{
+    // Two strips in one part: the driver measures each leg to the outer
+    // corner (the smaller fillet length, here the outer face's overrun of
+    // t/2), a leg of centre-line length a then has c = a + t/2; the larger
+    // rule stops at the inner face, c = a - t/2.
+    const double a = 10, t = 1;
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, a, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 0, a);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, t);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, t);
+    ASSERT_EQ(calc(OUTLINE), 0);
+    for (int id : {1, 2}) {
+        const Strip s = strip(id);
+        EXPECT_EQ(s.support, id == 1 ? 2 : 1);
+        EXPECT_NEAR(s.c, a + t / 2, 1e-6);
+        EXPECT_NEAR(s.t, t, 1e-9);
+        EXPECT_NEAR(id == 1 ? s.share_b : s.share_a, -t / 2 / a, 1e-9);
+    }
+    EXPECT_EQ(Calc_DWQB_Plate_Strips(1, 0), 2);
+    EXPECT_NEAR(strip(1).c, a - t / 2, 1e-6);
+}
+
+TEST(DwqbStrips, LineWithoutAreaStaysOutOfTheStrips)
+{
+    // In outline mode a line of type 1 (a result without area) belongs to no
+    // strip, even where it continues the next line straight.
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 0, 10);
+    Add_DWQB_Node(3, 0, 20);
+    DwqbLineGeometry g = geometry(1.0);
+    Add_DWQB_Line(1, 1, 1, 2, &g);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, 1.0);
+    ASSERT_EQ(calc(OUTLINE), 0);
+    EXPECT_EQ(Calc_DWQB_Plate_Strips(1, 0), 1);
+    const Strip out = strip(1);
+    EXPECT_EQ(out.support, DWQB_STRIP_LEFT_OUT);
+    EXPECT_EQ(out.c, 0.0);
+    const Strip s = strip(2);
+    EXPECT_EQ(s.support, 1);
+    EXPECT_EQ(s.end_a, 1);
+    EXPECT_NEAR(s.c, 10.0, 1e-6);
+    // Line mode takes every line.
+    EXPECT_EQ(Calc_DWQB_Plate_Strips(0, 0), 1);
+    EXPECT_EQ(strip(1).support, 0);
+    EXPECT_EQ(strip(2).support, 0);
+    EXPECT_NEAR(strip(2).c, 20.0, 1e-9);
 }
 
 // ---- Summary -----------------------------------------------------------------
