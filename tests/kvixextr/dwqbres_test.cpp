@@ -85,6 +85,32 @@ TEST(DwqbResults, ErrorCodesLeaveTheGivenValuesInPlace)
              Add_DWQB_Line_Const_Thickness(1, 1, 2, std::nan(""));
          },
          OUTLINE, 3},
+        {"infinite thickness",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, 0, 0);
+             Add_DWQB_Node(2, 0, 5);
+             Add_DWQB_Line_Const_Thickness(1, 1, 2, INFINITY);
+         },
+         LINE, 3},
+        {"coordinate not finite",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, 0, 0);
+             Add_DWQB_Node(2, std::nan(""), 5);
+             Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+         },
+         LINE, 15},
+        {"fillet radius not finite",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, 0, 0);
+             Add_DWQB_Node(2, 0, 5);
+             DwqbLineGeometry g = geometry(1.0);
+             g.radius[DWQB_RAD_B_NEG] = INFINITY;
+             Add_DWQB_Line(1, 0, 1, 2, &g);
+         },
+         OUTLINE, 15},
         {"missing node",
          [] {
              Reset_DWQB_Model();
