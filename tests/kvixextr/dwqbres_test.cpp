@@ -388,6 +388,37 @@ TEST(DwqbResults, ThinTubeFromChordsInLineMode)
     EXPECT_EQ(DWQB_Header.n_cells, 1);
 }
 
+TEST(DwqbResults, LineModeFlowsAndCentroidSnap)
+{
+    // Open I: the flange flows start at 0 at the free ends and the web flow
+    // carries the unit shear force; the flows of both flange halves meet the
+    // web's at the junction.
+    const double h = 30, b = 15, tw = 0.71, tf = 1.07;
+    build_i(h, b, tw, tf, 0.0);
+    ASSERT_EQ(calc(LINE), 0);
+    const DwqbLine *l1 = Find_DWQB_Line(1), *l2 = Find_DWQB_Line(2), *web = Find_DWQB_Line(5);
+    EXPECT_EQ(l1->samples[DWQB_LS_QZ][0], 0.0);
+    EXPECT_EQ(l2->samples[DWQB_LS_QZ][10], 0.0);
+    double V = 0.0;
+    for (int k = 0; k <= 10; k++)
+        V += (k == 0 || k == 10 ? 1 : k % 2 ? 4 : 2) * web->samples[DWQB_LS_QZ][k];
+    EXPECT_NEAR(std::fabs(V * web->length / 30), 1.0, 1e-9);
+    EXPECT_NEAR(web->samples[DWQB_LS_QZ][0], l1->samples[DWQB_LS_QZ][10] - l2->samples[DWQB_LS_QZ][0], 1e-12);
+    // q_z = S_y / I_y: the largest flow at the neutral axis.
+    const double hm = h - tf, Iy = sv[SV_IY];
+    EXPECT_NEAR(std::fabs(web->samples[DWQB_LS_QZ][5]), (b * tf * hm / 2 + tw * hm * hm / 8) / Iy, 1e-12);
+
+    // A centroid 1e-12 off the axis is put on it.
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 1e-12, 0);
+    Add_DWQB_Node(2, 1e-12, 10);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+    ASSERT_EQ(calc(LINE), 0);
+    EXPECT_EQ(sv[SV_YS], 0.0);
+    EXPECT_EQ(sv[SV_AYS], 0.0);
+    EXPECT_EQ(sv[SV_ZS], 5.0);
+}
+
 TEST(DwqbResults, ChannelShearCentreLiesBehindTheWeb)
 {
     const double h = 20, b = 8, tw = 0.6, tf = 0.9;
