@@ -18,8 +18,8 @@ namespace {
 
 int finite_geometry(const DwqbLine *l)
 {
-    const double v[] = {l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, l->shape.f, l->beta_a, l->beta_b,
-                        l->radius[0], l->radius[1], l->radius[2], l->radius[3]};
+    const double v[] = {l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, l->shape.f,  l->beta_a,
+                        l->beta_b,    l->radius[0], l->radius[1], l->radius[2], l->radius[3]};
     for (double x : v)
         if (!std::isfinite(x))
             return 0;
