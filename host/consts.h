@@ -27,6 +27,18 @@ constexpr double TOL_GOVERNING = 0.0001;
 // passes); from UTILISATION_LIMIT on it is shown as exceeded.
 constexpr double UTILISATION_LIMIT = 1.001;
 
-// The utilisation as it counts: 1 for a value above 1 and below
+// A utilisation that cannot be judged (NaN, an infinity) counts as this
+// failure value: far above 1, and above the range the verdict lines print.
+constexpr double UTILISATION_UNJUDGED = 1000.0;
+
+// The utilisation as it counts, the one guard every check sends its
+// utilisations through: UTILISATION_UNJUDGED for a NaN or an infinite one (a
+// comparison with NaN is always false, so it would pass a plain "U > 1" test
+// and vanish in a maximum), 1 for a value above 1 and below
 // UTILISATION_LIMIT, else the value itself.
-constexpr double Round_Utilisation(double u) { return u > 1.0 && u < UTILISATION_LIMIT ? 1.0 : u; }
+constexpr double Round_Utilisation(double u)
+{
+    if (u != u || u > 1.7976931348623157e308 || u < -1.7976931348623157e308)
+        return UTILISATION_UNJUDGED;
+    return u > 1.0 && u < UTILISATION_LIMIT ? 1.0 : u;
+}

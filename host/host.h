@@ -10,6 +10,7 @@
 //   hostfile.h   files, paths, directory search and the run-time calls
 //   hostbmp.h    the BMP reader
 //   hosttext.h   CP850 to UTF-8 and bounded copies
+//   hostnum.h    the guard of utilisations and inputs that a check can judge
 #pragma once
 
 #include "host/hostbmp.h"
@@ -21,4 +22,5 @@
 #include "host/hostproc.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hostnum.h"
 #include "host/hosttext.h"

@@ -1,6 +1,8 @@
 #include "host/hostproc.h"
 
+#include "host/hostevent.h"
 #include "host/hostfile.h"
+#include "host/hostmsg.h"
 #include "host/hosttext.h"
 
 #include <cctype>
@@ -102,6 +104,82 @@ static void reap(void)
     }
 }
 
+static int tool_limit_ms = HOST_TOOL_WAIT_MS;
+static int person_limit_ms = HOST_PERSON_WAIT_MS;
+
+void Host_Set_Wait_Limits(int tool_ms, int person_ms)
+{
+    tool_limit_ms = tool_ms > 0 ? tool_ms : HOST_TOOL_WAIT_MS;
+    person_limit_ms = person_ms > 0 ? person_ms : HOST_PERSON_WAIT_MS;
+}
+
+int Host_Get_Tool_Wait_Limit(void) { return tool_limit_ms; }
+
+int Host_Get_Person_Wait_Limit(void) { return Host_Get_Refresh_Mode() ? 0 : person_limit_ms; }
+
+static void forget_running(int pid)
+{
+    for (size_t i = 0; i < running.size(); i++)
+        if (running[i].pid == pid) {
+            running.erase(running.begin() + (long)i);
+            return;
+        }
+}
+
+// Waits at most limit_ms for the process; its exit code (-1 for a signal) in
+// *status. HOST_WAIT_* as Host_Wait_Tool.
+static int wait_for(int pid, int limit_ms, int *status)
+{
+    const long deadline = Host_Clock_Ms() + (limit_ms > 0 ? limit_ms : 0);
+    for (;;) {
+        int st = 0;
+        pid_t r = waitpid(pid, &st, WNOHANG);
+        if (r == pid) {
+            if (status)
+                *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+            return HOST_WAIT_ENDED;
+        }
+        if (r < 0 && errno != EINTR)
+            return HOST_WAIT_FAILED;
+        if (Host_Clock_Ms() >= deadline) {
+            Host_Stop_Tool(pid);
+            return HOST_WAIT_TIMED_OUT;
+        }
+        VYRSleep(10);
+    }
+}
+
+int Host_Wait_Tool(int pid, int limit_ms, int *status)
+{
+    if (pid <= 0)
+        return HOST_WAIT_FAILED;
+    int r = wait_for(pid, limit_ms, status);
+    forget_running(pid);
+    return r;
+}
+
+void Host_Stop_Tool(int pid)
+{
+    if (pid <= 0)
+        return;
+    forget_running(pid);
+    if (kill(-pid, SIGTERM) != 0 && kill(pid, SIGTERM) != 0)
+        return;
+    // A tool gets a moment to end on its own; then it is killed.
+    for (int i = 0; i < 50; i++) {
+        int st;
+        pid_t r = waitpid(pid, &st, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR))
+            return;
+        VYRSleep(10);
+    }
+    kill(-pid, SIGKILL);
+    kill(pid, SIGKILL);
+    int st;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+}
+
 int VYRSpawnv(int mode, const char *path, const char *const argv[])
 {
     HostSpawnRecord rec;
@@ -127,7 +205,14 @@ int VYRSpawnv(int mode, const char *path, const char *const argv[])
     args.push_back(nullptr);
     fflush(nullptr);
     pid_t pid;
-    int err = posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+    // Each tool leads a process group of its own, so that stopping it stops
+    // what it started as well.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    int err = posix_spawn(&pid, prog.c_str(), nullptr, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
     if (err != 0) {
         spawn_log.push_back(rec);
         return -1;
@@ -135,12 +220,11 @@ int VYRSpawnv(int mode, const char *path, const char *const argv[])
     rec.pid = (int)pid;
     spawn_log.push_back(rec);
     if (mode == VYR_SPAWN_WAIT) {
-        int st = 0;
-        while (waitpid(pid, &st, 0) < 0) {
-            if (errno != EINTR)
-                return -1;
-        }
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        int status = -1;
+        int r = wait_for(pid, tool_limit_ms, &status);
+        if (r == HOST_WAIT_TIMED_OUT)
+            return VYR_SPAWN_TIMED_OUT;
+        return r == HOST_WAIT_ENDED ? status : -1;
     }
     running.push_back({(int)pid, bare_program(prog.c_str())});
     return (int)pid;
@@ -196,15 +280,16 @@ void Host_Reset_Proc_State(void)
     running.clear();
     spawn_log.clear();
     tool_titles.assign(std::begin(system_tool_titles), std::end(system_tool_titles));
+    tool_limit_ms = HOST_TOOL_WAIT_MS;
+    person_limit_ms = HOST_PERSON_WAIT_MS;
 }
 
 void Host_Wait_All_Tools(void)
 {
-    for (auto &r : running) {
-        int st;
-        waitpid(r.pid, &st, 0);
-    }
-    running.clear();
+    std::vector<RunningTool> tools;
+    tools.swap(running);
+    for (auto &r : tools)
+        wait_for(r.pid, tool_limit_ms, nullptr);
 }
 
 struct ThreadStart {

@@ -13,8 +13,16 @@
 
 #include <cstdint>
 
+// Every wait on a tool has a time limit. A tool that outlasts it is stopped
+// (SIGTERM, after half a second SIGKILL) and the caller is told so.
 enum {
-    VYR_SPAWN_WAIT = 0,   // returns the tool's exit code when it ends; -1 when it cannot start
+    HOST_TOOL_WAIT_MS = 120000,    // a tool that answers by itself (a converter)
+    HOST_PERSON_WAIT_MS = 1800000, // a tool that waits for its user (interactive only)
+};
+
+enum {
+    VYR_SPAWN_WAIT = 0,   // returns the tool's exit code when it ends; -1 when it cannot start,
+                          // VYR_SPAWN_TIMED_OUT when it outlasted the tool limit (it was stopped)
     VYR_SPAWN_NOWAIT = 1, // returns at once while the tool runs: its process number, -1 on failure
     VYR_SPAWN_DETACH = 2, // the same; the caller keeps the process number
 };
@@ -30,7 +38,24 @@ struct HostSpawnRecord {
     int pid;                            // -1 when it did not start
 };
 
+enum { VYR_SPAWN_TIMED_OUT = -2 };
+
+// Results of Host_Wait_Tool.
+enum { HOST_WAIT_ENDED = 0, HOST_WAIT_TIMED_OUT = 1, HOST_WAIT_FAILED = 2 };
+
 int VYRSpawnv(int mode, const char *path, const char *const argv[]);
+// The limits of the waits in ms (0 or less: the default). The person limit is
+// 0 in refresh mode: refresh mode never waits for a person.
+void Host_Set_Wait_Limits(int tool_ms, int person_ms);
+int Host_Get_Tool_Wait_Limit(void);
+int Host_Get_Person_Wait_Limit(void);
+// Waits at most limit_ms for a started tool to end: HOST_WAIT_ENDED (its exit
+// code in *status, -1 after a signal), HOST_WAIT_TIMED_OUT (the tool was
+// stopped), HOST_WAIT_FAILED (no such child).
+int Host_Wait_Tool(int pid, int limit_ms, int *status);
+// Stops a started tool with what it started (its process group) and
+// collects it.
+void Host_Stop_Tool(int pid);
 // Non-zero while a window titled with the first length bytes of title exists.
 int FindVYRWindow(const char *title, int length);
 // 1 when the process no longer runs (its exit code in *status when given), else 0.
@@ -44,7 +69,8 @@ void Host_Set_Tool_Window_Title(const char *program, const char *title);
 int Host_Spawn_Count(void);
 const HostSpawnRecord *Host_Get_Spawn(int index);
 void Host_Clear_Spawns(void);
-// Waits for every tool still running (tests use it to tidy up).
+// Waits for every tool still running, each within the tool limit (tests use
+// it to tidy up).
 void Host_Wait_All_Tools(void);
 // The start of a run: no spawns recorded, the system's tool titles only, and
 // no tool counted as running (ended tools are reaped; a tool that still runs

@@ -6,6 +6,7 @@
 #include "host/hosttext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -965,7 +966,7 @@ static int parse_number(const std::string &s, double *v)
     std::replace(t.begin(), t.end(), ',', '.');
     char *end = nullptr;
     double d = strtod(t.c_str(), &end);
-    if (end == t.c_str())
+    if (end == t.c_str() || !std::isfinite(d) || std::fabs(d) > HOST_FIELD_NUMBER_LIMIT)
         return 0;
     while (*end == ' ')
         end++;

@@ -140,10 +140,14 @@ void Free_Stringlist_of_PS(PSStringList *list);
 // Edit in place from the key events that follow: printable keys replace the
 // value, Backspace takes the last one back, Enter or Tab end the edit (Tab:
 // result 1, "go on to the next field"), Esc ends it without a change; any
-// other event ends it as Enter does. A number that does not scan leaves the
-// value unchanged. A text is cut at the visible width, or at the maximum
+// other event ends it as Enter does. A number that does not scan, NaN, an
+// infinity and a value beyond ±HOST_FIELD_NUMBER_LIMIT leave the value
+// unchanged (the same holds for the number fields of a sheet). A text is cut at the visible width, or at the maximum
 // length set before by Set_Short_Edit_Text_Scrollmode (for that edit only);
 // the buffer must hold that many bytes and a terminator.
+// Largest magnitude a number field takes: every value the program writes
+// with "%lf" then stays short enough for its readers.
+constexpr double HOST_FIELD_NUMBER_LIMIT = 1e15;
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);

@@ -3,6 +3,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostfile.h"
+#include "host/hostmsg.h"
 #include "host/hostproc.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"
@@ -270,8 +271,13 @@ ReadResult Get_Picture_Info(const char *path, OliPictureInfo *info)
         char program[1024];
         snprintf(program, sizeof program, "%s\\ncvtinfo.exe", exec);
         const char *const argv[] = {program, path, temp, nullptr};
-        VYRSpawnv(VYR_SPAWN_WAIT, program, argv);
-        FILE *f = Stdio_Fopen(temp, "r");
+        int code = VYRSpawnv(VYR_SPAWN_WAIT, program, argv);
+        FILE *f = nullptr;
+        if (code == VYR_SPAWN_TIMED_OUT)
+            PrintMessage("Bildkonverter ncvtinfo antwortet nicht und wurde nach %d s beendet:\n%s",
+                         Host_Get_Tool_Wait_Limit() / 1000, path);
+        else
+            f = Stdio_Fopen(temp, "r");
         if (f) {
             result = Read_OLI_Picture_Info(f, info);
             fclose(f);

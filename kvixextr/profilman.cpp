@@ -97,8 +97,12 @@ void Remove_Transfer_File(void)
 
 // The small box "Warte auf Antwort des Profilmanagers" with its animation,
 // shown while the manager's window is open.
-void Wait_For_Manager(void)
+// 1 when the manager ended or closed its window, 0 when it outlasted the
+// wait limit for its user (it is then stopped).
+int Wait_For_Manager(int pid)
 {
+    const long deadline = Host_Clock_Ms() + Host_Get_Person_Wait_Limit();
+    int answered = 1;
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     Save_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
     Draw_Prop_Sheet_Box(cx - 120, cy - 45, cx + 120, cy + 45);
@@ -117,6 +121,11 @@ void Wait_For_Manager(void)
     }
     int frame = misses < ANIMATION_FRAMES ? misses : 0;
     while (Find_Manager_Window()) {
+        if (Host_Clock_Ms() >= deadline) {
+            Host_Stop_Tool(pid);
+            answered = 0;
+            break;
+        }
         int sx = FRAME_SIZE * frame;
         pxDrawPartialTransparentDIB("Anima1.bmp", sx, 0, sx + FRAME_SIZE - 1, FRAME_SIZE - 1, cx - 100, cy - 30,
                                     cx - 38, cy + 32, 201, -1, -1, -1, -1);
@@ -125,6 +134,7 @@ void Wait_For_Manager(void)
         frame = (frame + 1) % ANIMATION_FRAMES;
     }
     Restore_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
+    return answered;
 }
 
 void Replace_Text(char **slot, const char *text)
@@ -208,11 +218,22 @@ const char *Select_Profile_With_Manager(int wait)
     } else if (!Compose_Env_Path("EXEC", "\\PROFILE", exec_path, sizeof exec_path)) {
         return nullptr;
     }
+    // Refresh mode never waits for a person: the manager is not started.
+    if (Host_Get_Person_Wait_Limit() <= 0) {
+        PrintMessage("Profilmanager: Auswahl im Aktualisierungslauf nicht möglich");
+        return nullptr;
+    }
     // A choice left from an earlier run must never count as this one.
     Remove_Transfer_File();
-    if (VYRSpawnv(VYR_SPAWN_NOWAIT, exec_path, argv) < 0)
+    int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, exec_path, argv);
+    if (pid < 0)
         return nullptr;
-    Wait_For_Manager();
+    if (!Wait_For_Manager(pid)) {
+        Remove_Transfer_File();
+        PrintMessage("Der Profilmanager hat nach %d min nicht geantwortet und wurde beendet.",
+                     Host_Get_Person_Wait_Limit() / 60000);
+        return nullptr;
+    }
     return Read_Transfer_File();
 }
 

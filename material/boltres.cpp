@@ -2,10 +2,12 @@
 #include "material/boltres.h"
 
 #include "host/consts.h"
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
 #include "material/fasttab.h"
+#include "material/inputchk.h"
 #include "material/preload.h"
 
 #include <cmath>
@@ -88,8 +90,17 @@ double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, co
     return F;
 }
 
-int Store(double *slot, double F)
+// Stores a resistance; 1 when it cannot be used: negative, or NaN or
+// infinite (stored as 0, with a red line in the print list).
+int Store(FILE *file, double *slot, double F)
 {
+    if (!std::isfinite(F)) {
+        *slot = 0.0;
+        if (file)
+            Print_OLI_Text(file, "%s%sTragfähigkeit = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
+                           OLI_Line_Prefix, Get_OLI_Red(), F * 0.001, Get_OLI_Color_Reset());
+        return 1;
+    }
     *slot = F;
     return F < -0.001 ? 1 : 0;
 }
@@ -124,7 +135,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
     const FastenerRecord *f = &j->fastener;
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(&j->results.Fv_Rd, 0.0) | 1;
+        return Store(file, &j->results.Fv_Rd, 0.0) | 1;
     const bool out = file && level >= 1, values = file && level > 1;
     const char *dot = OLI_Mult_Dot;
     const bool bolt_like = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
@@ -136,7 +147,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
                                  "angesetzt.\n",
                            OLI_Line_Prefix);
-        return Store(&j->results.Fv_Rd, 0.0);
+        return Store(file, &j->results.Fv_Rd, 0.0);
     }
     double F = 0.0;
     if (bolt_like) {
@@ -207,7 +218,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, "\n");
         }
     } else {
-        return Store(&j->results.Fv_Rd, 0.0) | 1;
+        return Store(file, &j->results.Fv_Rd, 0.0) | 1;
     }
     if (j->packing && (f->kind != FASTENER_PIN || pin_bolt))
         F = Apply_Packing(j, F, pin_bolt ? "Trennschicht" : "Futterblech", "v", file, level);
@@ -219,7 +230,7 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
                            "F╬\\v,Rd╬r = %.2lf kN\n",
                            OLI_Line_Prefix, m12, F * 0.001);
     }
-    return Store(&j->results.Fv_Rd, F);
+    return Store(file, &j->results.Fv_Rd, F);
 }
 
 namespace {
@@ -230,7 +241,7 @@ int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *
     const FastenerRecord *f = &j->fastener;
     double gM0;
     if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
-        return Store(slot, 0.0) | 1;
+        return Store(file, slot, 0.0) | 1;
     const double fy = std::fmin(pl->mat.fy, f->mat.fy), t = pl->t;
     const double F = 1.5 * t * fy * f->pin_d / gM0;
     if (file && level >= 1) {
@@ -240,7 +251,7 @@ int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *
             Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, t);
         Print_OLI_Text(file, "\n");
     }
-    return Store(slot, F);
+    return Store(file, slot, F);
 }
 
 // Countersink depth of a countersunk bolt in the plate (with two shear planes
@@ -418,13 +429,13 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
     const char *dot = OLI_Mult_Dot;
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(slot, 0.0) | 1;
+        return Store(file, slot, 0.0) | 1;
     const bool rivet = f->kind == FASTENER_RIVET;
     const double d = rivet ? f->d0 : f->d;
     BearingFastener b = {rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f), rivet ? f->mat.fu : f->fub,
                          pl->mat.fu, rivet ? "r Niet" : " Schraube", values};
     if (d <= 0.001 || b.d0 <= 0.001)
-        return Store(slot, 0.0) | 1;   // an unchecked fastener without a diameter
+        return Store(file, slot, 0.0) | 1;   // an unchecked fastener without a diameter
     const double depth = countersink_depth(j, plate);
     const bool countersink = depth > 0.001;
     const double t = countersink ? pl->t - depth / 2.0 : pl->t;
@@ -432,7 +443,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
     if (stainless)
         b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
     if (b.fu <= 0.001)
-        return Store(slot, 0.0) | 1;   // a plate without strength
+        return Store(file, slot, 0.0) | 1;   // a plate without strength
     const double alpha_b = bearing_alpha(j, plate, b, file);
     if (stainless && values)
         Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
@@ -465,7 +476,7 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
         F = reduce_for_hole(j, F, out, file);
     if (j->packing)
         F = Apply_Packing(j, F, "Futterblech", "b", file, level);
-    return Store(slot, F);
+    return Store(file, slot, F);
 }
 
 int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
@@ -477,7 +488,7 @@ int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
         return 0;
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(&j->results.Ft_Rd, 0.0) | 1;
+        return Store(file, &j->results.Ft_Rd, 0.0) | 1;
     const double gM7 = j->partial_factors->gamma_M7;
     if (file) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
@@ -489,7 +500,7 @@ int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
     const double F = Calc_Fastener_Tension_Resistance(f, j->rupture, gM2, gM7, file, level);
     if (file)
         Print_OLI_Text(file, "\n");
-    return Store(&j->results.Ft_Rd, F);
+    return Store(file, &j->results.Ft_Rd, F);
 }
 
 int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
@@ -501,7 +512,7 @@ int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
         return 0;
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
-        return Store(&j->results.Bp_Rd, 0.0) | 1;
+        return Store(file, &j->results.Bp_Rd, 0.0) | 1;
     double tp = j->plate2.t, fu = j->plate2.mat.fu;
     if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < tp * fu) {
         tp = j->plate1.t;
@@ -522,7 +533,7 @@ int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", dm, tp, fu);
         Print_OLI_Text(file, "\n");
     }
-    return Store(&j->results.Bp_Rd, B);
+    return Store(file, &j->results.Bp_Rd, B);
 }
 
 int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
@@ -535,6 +546,15 @@ int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
     if (!f->slip_resistant) {
         Print_OLI_Red_Note(file, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
         return 1;
+    }
+    if (j->loads_given) {
+        // The tension reduces the slip resistance: a load that is no number
+        // must not skip it.
+        const CheckedInput load = {"F╬\\t,Ed╬r", "Ft,Ed", j->Ft_Ed, -INFINITY};
+        if (Check_Input_Values(&load, 1, file, 0, "")) {
+            j->results.Fs_Rd = 0.0;
+            return 1;
+        }
     }
     double gM3;
     if (!Gamma(j, &PartialFactorRecord::gamma_M3, "M3", file, &gM3)) {
@@ -598,7 +618,7 @@ int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
             Print_OLI_Text(file, ",  k╬\\s╬r = %.2lf,  n = %d", ks, n);
         Print_OLI_Text(file, "\n");
     }
-    return Store(&j->results.Fs_Rd, F);
+    return Store(file, &j->results.Fs_Rd, F);
 }
 
 int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)
@@ -610,7 +630,7 @@ int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level,
     double *slot = plate == 2 ? &j->results.Fb_Rd_ser2 : &j->results.Fb_Rd_ser1;
     double g;
     if (!Gamma(j, &PartialFactorRecord::gamma_M6_ser, "M6,ser", file, &g))
-        return Store(slot, 0.0) | 1;
+        return Store(file, slot, 0.0) | 1;
     const double fy = std::fmin(f->mat.fy, pl->mat.fy);
     const double F = 0.6 * fy * f->pin_d * pl->t / g;
     if (file && level >= 1) {
@@ -622,7 +642,7 @@ int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level,
             Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, pl->t);
         Print_OLI_Text(file, "\n");
     }
-    return Store(slot, F);
+    return Store(file, slot, F);
 }
 
 int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)
@@ -639,7 +659,7 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
     const double t = pl->t, d = f->pin_d, E = pl->mat.E;
     const double c = t * d * d;
     const double x = c > 0.001 ? F * (f->d0 - d) * E / c : -1.0;
-    if (!(c > 0.001) || x < -0.001) {
+    if (!(c > 0.001) || !Is_Judgeable(x, -0.001)) {
         *slot = -1.0;
         return 1;
     }

@@ -7,7 +7,9 @@
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
+#include "host/hostnum.h"
 #include "material/fasttab.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
 
@@ -161,7 +163,7 @@ CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, i
 {
     CheckResult r = CHECK_PASSED;
     if (f->non_standard) {
-        if (f->d < 0.001) {
+        if (!Is_Judgeable(f->d, 0.001)) {
             // A bolt of the user's size needs a shank: the hole and every
             // resistance are formed from it.
             Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
@@ -221,6 +223,10 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
 {
     CheckResult r = CHECK_PASSED;
     if (f->user_strengths) {
+        if (!Is_Judgeable(f->fyb, 0.0) || !Is_Judgeable(f->fub, 0.0)) {
+            Report(file, show_messages, false, "Streckgrenze oder Zugfestigkeit kein endlicher Zahlenwert");
+            return CHECK_FAILED;
+        }
         if (f->fyb > f->fub) {
             if (f->fyb - f->fub < 0.1) {
                 f->fyb = f->fub;
@@ -402,10 +408,43 @@ int Init_Fastener_Defaults(FastenerRecord *f)
     return f->derived_size;
 }
 
+CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages)
+{
+    if (!f)
+        return CHECK_FAILED;
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"d", "d", f->d, 0.0},
+        {"d╬\\0╬r", "d0", f->d0, 0.0},
+        {"d╬\\pin╬r", "dpin", f->pin_d, 0.0},
+        {"Îd", "dd", f->dd, any},
+        {"f╬\\yb╬r", "fyb", f->fyb, 0.0},
+        {"f╬\\ub╬r", "fub", f->fub, 0.0},
+        {"f╬\\b,resin╬r", "fb,resin", f->fb_resin, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", f->given_preload, 0.0},
+        {"t╬\\ks╬r", "tks", f->tks, 0.0},
+        {"t╬\\ms╬r", "tms", f->tms, 0.0},
+        {"d╬\\s╬r", "ds", f->countersunk_head, any},
+        {"Îd╬\\L╬r", "hole extension", f->hole_extra, any},
+        {"A", "A", f->A, any},
+        {"A╬\\s╬r", "As", f->As, any},
+        {"s", "s", f->s, any},
+        {"e", "e", f->e, any},
+        {"t╬\\p╬r", "tp", f->tp, any},
+        {"d╬\\p╬r", "dp", f->dp, any},
+        {"t╬\\k╬r", "tk", f->tk, any},
+        {"t╬\\m╬r", "tm", f->tm, any},
+        {"A╬\\5╬r", "elongation", f->elongation, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, show_messages, "");
+}
+
 CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
 {
     if (!f)
         return CHECK_PASSED;
+    if (Check_Fastener_Values(f, file, show_messages))
+        return CHECK_FAILED;
     switch (f->kind) {
     case FASTENER_RIVET:
     case FASTENER_PIN:
@@ -531,8 +570,13 @@ IoResult Read_Fastener(FILE *file, FastenerRecord *f)
             return IO_FAILED;
     if (!Read_Int(file, &s.pin_replaceable) || !Read_Int(file, &s.material_index))
         return IO_FAILED;
-    if (version <= 0)
-        s.size += 4;   // the oldest files counted the sizes from M12
+    if (version <= 0) {
+        // The oldest files counted the sizes from M12; a size that names no
+        // row of the table is refused before it is shifted.
+        if (s.size < 0 || s.size > BOLT_SIZE_COUNT - 5)
+            return IO_FAILED;
+        s.size += 4;
+    }
     if (version >= 2
         && (!Read_Int(file, &s.countersunk) || !Read_Double(file, &s.tms) || !Read_Double(file, &s.countersunk_head)))
         return IO_FAILED;

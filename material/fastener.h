@@ -80,6 +80,10 @@ struct FastenerRecord {
 // failed). The spacing check answers its FASTENER_SPACING_* bits.
 int Init_Fastener(FastenerRecord *f);
 int Init_Fastener_Defaults(FastenerRecord *f);
+// The numbers of the record a check can judge: every value finite, the
+// diameters, strengths, preload and countersink depths not negative; fails
+// (with a line per value) when one is not. Check_Fastener runs it first.
+[[nodiscard]] CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages);
 [[nodiscard]] CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
 [[nodiscard]] int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
                                          int weathering, const char *label, FILE *file, int show_messages,

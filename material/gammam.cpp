@@ -184,11 +184,19 @@ void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags)
             Print_OLI_Text(file, l.format, OLI_Line_Prefix, l.value);
 }
 
+int Is_Usable_Partial_Factor(double gamma)
+{
+    return std::isfinite(gamma) && gamma > TOL_PRESENT;
+}
+
 CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma)
 {
-    if (gamma > TOL_PRESENT)
+    if (Is_Usable_Partial_Factor(gamma))
         return CHECK_PASSED;
-    if (file)
+    if (file && std::isinf(gamma))
+        Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
+                       OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
+    else if (file)
         Print_OLI_Text(file, "%s%sTeilsicherheitsbeiwert └╬\\%s╬r = %.3lf ¾ 0.001: Nachweis nicht möglich !!%s\n",
                        OLI_Line_Prefix, Get_OLI_Red(), subscript ? subscript : "M", gamma, Get_OLI_Color_Reset());
     return CHECK_FAILED;

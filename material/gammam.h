@@ -43,7 +43,10 @@ void Copy_Partial_Factors(const PartialFactorRecord *src, PartialFactorRecord *d
 [[nodiscard]] IoResult Read_Partial_Factors(FILE *f, PartialFactorRecord *p);
 void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags);
 
-// A partial factor a check can divide by: above 0.001 (TOL_PRESENT). Fails
-// for a missing factor or one of 0.001 or less, and then writes a red verdict
-// line with a file; the subscript names the factor ("M2").
+// A partial factor a check can divide by: finite and above 0.001
+// (TOL_PRESENT). Fails for a missing factor, NaN, an infinity or a factor of
+// 0.001 or less, and then writes a red verdict line with a file; the
+// subscript names the factor ("M2").
 [[nodiscard]] CheckResult Check_Partial_Factor(FILE *file, const char *subscript, double gamma);
+// 1 for a partial factor a check can divide by: finite and above 0.001.
+int Is_Usable_Partial_Factor(double gamma);

@@ -381,10 +381,8 @@ WriteResult Write_Ring_Section_Template(double R, double r_i, double c_a, double
         std::fprintf(f, "#%s 2 (je 2 Argumente: y-,z-Koordinate in cm)\n", kind);
         ring(r_i + c_i);
     }
-    bool failed = std::ferror(f) != 0;
-    if (std::fclose(f) != 0)
-        failed = true;
-    if (failed) {
+    // The template replaces the file only when all of it was written.
+    if (!Close_Keyword_File(f, std::ferror(f) == 0)) {
         PrintMessage("Die Datei kann nicht geschrieben werden.");
         return WRITE_FAILED;
     }

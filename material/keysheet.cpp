@@ -6,6 +6,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "itools/ioliwrtpic.h"
+#include "nad/nadio.h"
 #include "vyrlib/names.h"
 #include "vyrlib/vyrstdio.h"
 
@@ -22,6 +23,7 @@ struct KeywordSheetState {
     int dialog_ready;
     int cx, cy;                 // centre of the sheet
     int centre_set;
+    NadReplace replace;         // a file opened for writing goes to a temporary file first
 };
 
 KeywordSheetState State;
@@ -145,7 +147,7 @@ FILE *Open_Keyword_File(int mode)
             State.cy += dy;
             Trim_Path(State.path);
             if (code == KEYSHEET_OK) {
-                f = Stdio_Fopen(State.path, mode ? "w" : "r");
+                f = mode ? Nad_Replace_Open(&State.replace, State.path) : Stdio_Fopen(State.path, "r");
                 if (!f)
                     PrintMessage("Die Datei: %s kann nicht geöffnet werden.", State.path);
             }
@@ -154,4 +156,13 @@ FILE *Open_Keyword_File(int mode)
     }
     Undefine_Prop_Sheet();
     return f;
+}
+
+int Close_Keyword_File(FILE *f, int ok)
+{
+    if (!f)
+        return 0;
+    if (f == State.replace.f)
+        return Nad_Replace_Commit(&State.replace, ok);
+    return std::fclose(f) == 0 && ok;
 }

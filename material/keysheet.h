@@ -7,8 +7,13 @@
 
 // Shows the sheet; mode 0 opens the named file for reading, 1 for writing.
 // The opened file, or none when the user cancelled or the file could not be
-// opened (then after a message).
+// opened (then after a message). A file opened for writing is a temporary
+// file in the same folder: Close_Keyword_File puts it in place.
 FILE *Open_Keyword_File(int mode);
+// Closes a file of Open_Keyword_File. A file opened for writing replaces the
+// named file only when ok is nonzero and everything was written; otherwise
+// the named file stays as it was. 1 when done (written and in place).
+int Close_Keyword_File(FILE *f, int ok);
 
 // Return codes of the sheet's elements.
 enum {

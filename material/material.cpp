@@ -4,10 +4,12 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/stguete.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
 #include "vyrlib/names.h"
@@ -222,12 +224,34 @@ int Set_Grade_Values(MaterialRecord *m, double tu, const CheckOutput &o)
     // A grade without strengths for this thickness (the cold-formed hollow
     // sections above 40 mm, a grade above the table without values) is an
     // error, never a silent 0.
-    if (m->fy < 1.0) {
+    if (!Is_Judgeable(m->fy, 1.0)) {
         if (r == 0)
             Report_Low_Strength(o, m->kind == MATERIAL_ALUMINIUM, m->fy);
         r = 1;
     }
     return r;
+}
+
+// The user's values must be numbers; fails (with a line per value unless
+// quiet) when one is NaN or infinite.
+CheckResult Check_User_Values_Finite(const MaterialRecord *m, const CheckOutput &o)
+{
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"f╬\\y,1╬r", "fy1", m->fy1, any}, {"f╬\\u,1╬r", "fu1", m->fu1, any},
+        {"f╬\\y,2╬r", "fy2", m->fy2, any}, {"f╬\\u,2╬r", "fu2", m->fu2, any},
+        {"f╬\\y,3╬r", "fy3", m->fy3, any}, {"f╬\\u,3╬r", "fu3", m->fu3, any},
+        {"E", "E", m->E, any},               {"╗╬\\w╬r", "beta_w", m->beta_w, 0.0},
+        {"G", "G", m->G, any},               {"║╬\\T╬r", "alpha_T", m->alpha_T, any},
+    };
+    const int n = (int)(sizeof v / sizeof v[0]);
+    if (o.quiet) {
+        for (const CheckedInput &c : v)
+            if (!Is_Judgeable(c.value, c.lower))
+                return CHECK_FAILED;
+        return CHECK_PASSED;
+    }
+    return Check_Input_Values(v, n, o.file, o.screen, o.label);
 }
 
 // User values (steps 2, 3 and 5 of the check). Returns 1 on an error.
@@ -237,10 +261,10 @@ int Set_User_Values(MaterialRecord *m, double tu, const CheckOutput &o)
     if (m->kind == MATERIAL_ALUMINIUM) {
         m->fy = m->fy1;
         m->fu = m->fu1;
-        if (m->fy < 1.0) {
+        if (!Is_Judgeable(m->fy, 1.0)) {
             Report_Low_Strength(o, true, m->fy);
             r = 1;
-        } else if (m->fu < m->fy - 1.0) {
+        } else if (!Is_Judgeable(m->fu, m->fy - 1.0)) {
             Report_Low_Tensile(o, true, m->fu, m->fy);
             r = 1;
         } else if (m->fu < m->fy) {
@@ -257,18 +281,18 @@ int Set_User_Values(MaterialRecord *m, double tu, const CheckOutput &o)
             m->fy = m->fy3;
             m->fu = m->fu3;
         }
-        if (m->fy < 1.0) {
+        if (!Is_Judgeable(m->fy, 1.0)) {
             Report_Low_Strength(o, false, m->fy);
             r = 1;
         }
-        if (m->fu < m->fy - 0.001) {
+        if (!Is_Judgeable(m->fu, m->fy - 0.001) && std::isfinite(m->fy)) {
             Report_Low_Tensile(o, false, m->fu, m->fy);
             r = 1;
         } else if (m->fu < m->fy) {
             m->fu = m->fy;
         }
     }
-    if (m->E < 1.0) {
+    if (!Is_Judgeable(m->E, 1.0)) {
         Report_Low_E(o, m->E);
         r = 1;
     }
@@ -277,6 +301,8 @@ int Set_User_Values(MaterialRecord *m, double tu, const CheckOutput &o)
 
 CheckResult Apply_Material(MaterialRecord *m, double t, const CheckOutput &o)
 {
+    if (m->user_values && Check_User_Values_Finite(m, o))
+        return CHECK_FAILED;
     double tu = t;
     if (m->kind == MATERIAL_STEEL_TABLE && t > 80.1) {
         if (!m->user_values && o.screen && !o.quiet)
@@ -341,7 +367,7 @@ CheckResult Update_Material_For_Thickness(MaterialRecord *m, double t)
         return CHECK_PASSED;
     CheckOutput o = {nullptr, 0, "", 1};
     (void)Apply_Material(m, t, o);   // only whether a yield strength is left counts here
-    return Fail_If(m->fy < 1.0);
+    return Fail_If(!Is_Judgeable(m->fy, 1.0));
 }
 
 void Copy_Material(const MaterialRecord *src, MaterialRecord *dst)
@@ -514,6 +540,26 @@ IoResult Write_Material(FILE *f, const MaterialRecord *m)
     return IO_OK;
 }
 
+namespace {
+
+// 1 when the grade number names a grade of the kind: a row of the steel
+// table (stainless rows included), a catalogue grade, a known alloy.
+bool Is_Known_Grade(int kind, int grade)
+{
+    switch (kind) {
+    case MATERIAL_STEEL_TABLE:
+        return grade >= 0 && grade < (int)(sizeof Steel_Grade_Table / sizeof Steel_Grade_Table[0]);
+    case MATERIAL_STEEL_CATALOGUE:
+        return grade >= 0 && grade <= 11;
+    case MATERIAL_ALUMINIUM:
+        return Check_Alguete_Id_Known(grade) != 0;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 IoResult Read_Material(FILE *f, MaterialRecord *m)
 {
     if (!f || !m)
@@ -537,6 +583,14 @@ IoResult Read_Material(FILE *f, MaterialRecord *m)
             return IO_FAILED;
         Convert_Tilde_To_Blank(s.name);
     }
+    // A block whose grade names nothing (and has no user values) is refused:
+    // the record keeps what it had. A grade whose strengths are the record's
+    // own takes them from the block, never from the record the block was read
+    // over.
+    if (!s.user_values && !Is_Known_Grade(s.kind, s.grade))
+        return IO_FAILED;
+    s.fy = s.fy1;
+    s.fu = s.fu1;
     *m = s;
     // The strengths in force follow the values read; whether they suffice is
     // for the record's check to say, not for the reader.

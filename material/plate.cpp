@@ -3,8 +3,10 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 
 #include <cmath>
@@ -14,6 +16,12 @@ namespace {
 
 void Report_Dimension(FILE *file, int screen, const char *label, const char *what, char symbol, double value)
 {
+    if (!std::isfinite(value)) {
+        const char name[2] = {symbol, '\0'};
+        const CheckedInput v = {name, name, value, -INFINITY};
+        (void)Check_Input_Values(&v, 1, file, screen, label);
+        return;
+    }
     if (file)
         Print_OLI_Text(file, "%s%s%s %c = %.1lf mm < %.0lf mm  %s\n", OLI_Line_Prefix, label, what, symbol, value, 1.0,
                        Get_OLI_Not_Ok());
@@ -38,18 +46,21 @@ CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const 
     if (!label)
         label = "";
     CheckResult r = CHECK_PASSED;
-    if ((bits & PLATE_SEL_T) && p->t < 1.0) {
+    if ((bits & PLATE_SEL_T) && !Is_Judgeable(p->t, 1.0)) {
         Report_Dimension(file, screen, label, "Blechdicke", 't', p->t);
         r = CHECK_FAILED;
     }
-    if ((bits & PLATE_SEL_L) && p->l < 1.0) {
+    if ((bits & PLATE_SEL_L) && !Is_Judgeable(p->l, 1.0)) {
         Report_Dimension(file, screen, label, "Blechlänge", 'l', p->l);
         r = CHECK_FAILED;
     }
-    if ((bits & PLATE_SEL_B) && p->b < 1.0) {
+    if ((bits & PLATE_SEL_B) && !Is_Judgeable(p->b, 1.0)) {
         Report_Dimension(file, screen, label, "Blechbreite", 'b', p->b);
         r = CHECK_FAILED;
     }
+    // A thickness that is no number has no strengths either.
+    if (!std::isfinite(p->t))
+        return CHECK_FAILED;
     if (bits & MATERIAL_SEL_MATERIAL) {
         if (Check_Material(&p->mat, p->t, file, screen, label))
             r = CHECK_FAILED;

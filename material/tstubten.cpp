@@ -3,10 +3,12 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
 #include "material/fasttab.h"
+#include "material/inputchk.h"
 #include "material/tstub4b.h"
 #include "material/tstubrec.h"
 #include "material/weldjnt.h"
@@ -222,6 +224,41 @@ CheckResult Check_TStub_Input(TStub *t, FILE *file, int interactive, const char 
 
 namespace {
 
+// The numbers the resistance is formed from: lengths, thicknesses and
+// strengths finite and not negative, the row loads finite; 1 when one is not.
+int check_tension_values(const TStub *t, FILE *file)
+{
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"t╬\\f╬r", "tf", t->flange.t, 0.0},
+        {"t╬\\st╬r", "tst", t->stiffener.t, 0.0},
+        {"t╬\\bp╬r", "tbp", t->backing_plate ? t->t_bp : 0.0, 0.0},
+        {"t╬\\2╬r", "t2", t->t_2, any},
+        {"t╬\\w╬r", "tw", t->t_w, any},
+        {"m", "m", t->m_calc, any},
+        {"e╬\\min╬r", "emin", t->e_min, any},
+        {"▓l╬\\eff,1╬r", "leff1", t->sum_leff_1, any},
+        {"▓l╬\\eff,2╬r", "leff2", t->sum_leff_2, any},
+        {"e", "e", t->e, any},
+        {"w", "w", t->w, any},
+        {"m╬\\2╬r", "m2", t->m_2, any},
+        {"a╬\\st╬r", "ast", t->a_st, any},
+        {"f╬\\y╬r", "fy", t->flange.mat.fy, 0.0},
+        {"f╬\\u╬r", "fu", t->flange.mat.fu, 0.0},
+        {"f╬\\y,st╬r", "fyst", t->stiffener.mat.fy, 0.0},
+        {"f╬\\u,st╬r", "fust", t->stiffener.mat.fu, 0.0},
+    };
+    int r = Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, 1, LINE_TITLE);
+    if (t->loads_given) {
+        int rows = std::clamp(t->rows, 0, TSTUB_MAX_ROWS);
+        for (int i = 0; i < rows; ++i) {
+            const CheckedInput load = {"F╬\\t,Ed╬r", "Ft,Ed", t->F_t_Ed[i], any};
+            r |= Check_Input_Values(&load, 1, file, 1, LINE_TITLE);
+        }
+    }
+    return r;
+}
+
 // The dimension, plate, bolt and partial-factor checks of the input; 1 when
 // one fails.
 int check_tension_input(TStub *t, FILE *file)
@@ -232,9 +269,11 @@ int check_tension_input(TStub *t, FILE *file)
     if (Check_TStub_Input(t, file, 1, BOX_TITLE, LINE_TITLE))
         error = 1;
     // The partial factors in force must be given, gamma_M0 and gamma_M2 usable.
+    if (check_tension_values(t, file))
+        error = 1;
     PartialFactorRecord *g = t->partial_factors;
     Refresh_Partial_Factors(g);
-    if (!g || g->gamma_M0 <= 0.001 || g->gamma_M2 <= 0.001) {
+    if (!g || !Is_Usable_Partial_Factor(g->gamma_M0) || !Is_Usable_Partial_Factor(g->gamma_M2)) {
         error = 1;
         PrintMessage("%sTeilsicherheitsbeiwerte gamma_M0 und gamma_M2 fehlen oder sind <= 0.001", BOX_TITLE);
         // The red verdict lines of the factors; the error is set above.
@@ -318,7 +357,8 @@ void calc_distances_n(TensionState &s, const TStub *t)
 // the failure in the record) when one is.
 int check_resistance_lengths(TStub *t, const TensionState &s)
 {
-    if (!(t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001 || s.e_min < 0.001 || s.m < 0.001))
+    if (Is_Judgeable(t->sum_leff_1, 0.001) && Is_Judgeable(t->sum_leff_2, 0.001) && Is_Judgeable(s.e_min, 0.001) &&
+        Is_Judgeable(s.m, 0.001))
         return 0;
     t->status |= 1;
     t->U_max = -1.0;
@@ -974,6 +1014,15 @@ void check_tension_loads(TStub *t, FILE *file, int level, double base)
     double F_Ed = 0.0;
     for (int i = 0; i < rows; ++i)
         F_Ed += n_sr * t->F_t_Ed[i];
+    if (!std::isfinite(F_Ed) || !std::isfinite(t->F_T_Rd)) {
+        // Nothing to compare: the T-stub fails.
+        if (file)
+            Print_OLI_Text(file, "%s%sF╬\\T,Ed╬r = %g,  F╬\\T,Rd╬r = %g: kein endlicher Zahlenwert  ê  Nachweis nicht möglich %s\n",
+                           P, LINE_TITLE, F_Ed * 0.001, t->F_T_Rd * 0.001, Get_OLI_Alert());
+        t->status |= 1;
+        t->U_max = UTILISATION_UNJUDGED;
+        return;
+    }
     if (!(F_Ed > 0.001))
         return;
     int one_bolt = t->kind == TSTUB_END_PLATE_EXTENDED && n_sr == 2 && t->one_bolt_in_extension;

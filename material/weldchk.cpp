@@ -63,6 +63,14 @@ const Comparison COND2_CMP = {"╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", "N/mm²", 
 // Fails when the comparison failed.
 CheckResult Compare_Design(WeldJointRecord *j, FILE *file, const char *label, const Comparison &c, double E, double R)
 {
+    if (!std::isfinite(E) || !std::isfinite(R)) {
+        // Nothing to compare: the check fails, and U_max says so.
+        if (file)
+            Print_OLI_Text(file, "%s%s = %g,  %s = %g: kein endlicher Zahlenwert  ê  Nachweis nicht möglich %s\n",
+                           OLI_Line_Prefix, c.e_symbol, E * c.scale, c.r_symbol, R * c.scale, Get_OLI_Alert());
+        j->U_max = std::max(j->U_max, UTILISATION_UNJUDGED);
+        return CHECK_FAILED;
+    }
     if (R < -TOL_PRESENT) {
         Print_Negative(file, c.r_symbol);
         return CHECK_FAILED;
@@ -499,10 +507,7 @@ void Check_Packing_Plate(WeldJointRecord *j, FILE *file, int level)
     if (!j->check_loads && file && level < 1)
         Print_OLI_Text(file, bridging ? "%sa╬\\erf╬r = %.1lf mm\n" : "%s2 x a╬\\erf╬r = %.1lf mm\n", p, a_erf);
     if (j->check_loads) {
-        // The throat ratio passes up to the limit itself (a_erf / a <= 1.001).
-        double ratio = a > 0.001 ? a_erf / a : 1000.0;
-        if (ratio > 1.0 && ratio <= UTILISATION_LIMIT)
-            ratio = 1.0;
+        const double ratio = a > 0.001 ? Round_Utilisation(a_erf / a) : UTILISATION_UNJUDGED;
         if (file)
             Print_OLI_Text(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm  %s\n", p, a,
                            Get_Sign_Ge_Plain(a, a_erf), a_erf, ratio <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
@@ -776,6 +781,14 @@ WeldCheckResult Check_Weld_Joint(WeldJointRecord *j, FILE *file, int level, int 
             failed = CHECK_FAILED;
         else
             failed = Check_By_Type(j, file, level, label);
+    }
+    if (!failed && j->check_loads &&
+        !(std::isfinite(j->F_w_Ed) && std::isfinite(j->sigma_1_w_Ed) && std::isfinite(j->sigma_2_w_Ed))) {
+        // A force or stress that came out NaN or infinite was compared with nothing.
+        if (file)
+            Print_OLI_Text(file, "%sSchweißnahtbeanspruchung nicht ermittelbar (kein endlicher Zahlenwert) %s\n",
+                           OLI_Line_Prefix, Get_OLI_Alert());
+        failed = CHECK_FAILED;
     }
     if (failed) {
         j->result_bits |= WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED;

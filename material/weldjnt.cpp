@@ -6,6 +6,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
+#include "material/inputchk.h"
 #include "material/matfile.h"
 
 #include <algorithm>
@@ -335,9 +336,63 @@ IoResult Read_Weld_Joint(FILE *f, WeldJointRecord *j)
     return IO_OK;
 }
 
+CheckResult Check_Weld_Joint_Values(const WeldJointRecord *j, FILE *file, int message)
+{
+    if (!j)
+        return CHECK_FAILED;
+    const WeldRecord *w = &j->weld;
+    const double any = -INFINITY;
+    const CheckedInput dims[] = {
+        {"a", "a", w->a, 0.0},
+        {"e", "e", w->e, 0.0},
+        {"l╬\\w╬r", "lw", w->l_w, 0.0},
+        {"┌", "theta", w->theta, 0.0},
+        {"d", "d", w->d, 0.0},
+        {"l", "l", w->l, 0.0},
+        {"t╬\\1╬r", "t1", j->plate1.t, 0.0},
+        {"t╬\\2╬r", "t2", j->plate2.t, 0.0},
+        {"t╬\\p╬r", "tp", j->packing ? j->t_p : 0.0, 0.0},
+        {"f╬\\u,1╬r", "fu1", j->plate1.mat.fu, 0.0},
+        {"f╬\\u,2╬r", "fu2", j->plate2.mat.fu, 0.0},
+        {"╗╬\\w,1╬r", "beta_w1", j->plate1.mat.beta_w, 0.0},
+        {"╗╬\\w,2╬r", "beta_w2", j->plate2.mat.beta_w, 0.0},
+    };
+    CheckResult r = Check_Input_Values(dims, (int)(sizeof dims / sizeof dims[0]), file, message, "");
+    if (!j->check_loads)
+        return r;
+    if (j->load_kind == WELD_LOAD_PER_LENGTH) {
+        const CheckedInput loads[] = {
+            {"F╬\\╠,perp╬r", "F_sigma_perp", j->F_sigma_perp, any},
+            {"F╬\\Í,perp╬r", "F_tau_perp", j->F_tau_perp, any},
+            {"F╬\\Í,par╬r", "F_tau_par", j->F_tau_par, any},
+            {"F╬\\w,Ed╬r", "Fw_Ed", j->F_w_Ed_input, any},
+        };
+        return Check_Input_Values(loads, 4, file, message, "") | r;
+    }
+    if (j->load_kind == WELD_LOAD_STRESS) {
+        const CheckedInput loads[] = {
+            {"╠╬\\perp╬r", "sigma_perp", j->sigma_perp, any},
+            {"Í╬\\perp╬r", "tau_perp", j->tau_perp, any},
+            {"Í╬\\par╬r", "tau_par", j->tau_par, any},
+            {"╠╬\\w,Ed╬r", "sigma_w_Ed", j->sigma_w_Ed, any},
+        };
+        return Check_Input_Values(loads, 4, file, message, "") | r;
+    }
+    const CheckedInput loads[] = {
+        {"N╬\\Ed╬r", "N_Ed", j->N_Ed, any},
+        {"M╬\\par,Ed╬r", "M_par_Ed", j->M_par_Ed, any},
+        {"M╬\\perp,Ed╬r", "M_perp_Ed", j->M_perp_Ed, any},
+        {"V╬\\par,Ed╬r", "V_par_Ed", j->V_par_Ed, any},
+        {"V╬\\perp,Ed╬r", "V_perp_Ed", j->V_perp_Ed, any},
+    };
+    return Check_Input_Values(loads, 5, file, message, "") | r;
+}
+
 CheckResult Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verbose)
 {
     if (!j)
+        return CHECK_FAILED;
+    if (Check_Weld_Joint_Values(j, file, message))
         return CHECK_FAILED;
     WeldRecord *w = &j->weld;
     const double a_saved = w->a;

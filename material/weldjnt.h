@@ -93,6 +93,11 @@ void Init_Weld_Joint(WeldJointRecord *j);
 void Copy_Weld_Joint(const WeldJointRecord *src, WeldJointRecord *dst);
 [[nodiscard]] IoResult Write_Weld_Joint(FILE *f, const WeldJointRecord *j);
 [[nodiscard]] IoResult Read_Weld_Joint(FILE *f, WeldJointRecord *j);
+// The numbers of the joint a check can judge: dimensions, thicknesses and
+// strengths finite and not negative, the loads of the load kind finite (with
+// loads). Fails (with a line per value) when one is not; the input check
+// runs it first.
+[[nodiscard]] CheckResult Check_Weld_Joint_Values(const WeldJointRecord *j, FILE *file, int message);
 [[nodiscard]] CheckResult Check_Weld_Joint_Input(WeldJointRecord *j, FILE *file, int message, int verbose);
 int Calc_Weld_Simplified_Resistance(WeldJointRecord *j, FILE *file, int level);
 int Calc_Weld_Joint_Simplified_Resistance(WeldJointRecord *j, FILE *file, int level);

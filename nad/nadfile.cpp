@@ -66,21 +66,22 @@ ReadResult Read_NAD_File(FILE *f, NadParamSet *set)
     if (std::fscanf(f, "NAD/Version %d", &version) != 1)
         return READ_FAILED;
     read_header(f, set);
-    // A part whose block cannot be read keeps what it had (the defaults the
-    // caller set before), as a part without a block does: the file counts as
-    // read, so the part readers' answers are of no further use here.
-    if (Find_Keyword_and_Int("#EC0", f, nullptr))
-        (void)Read_NAD_EC0(f, &set->ec0, 1);
-    if (Find_Keyword_and_Int("#EC2", f, nullptr))
-        (void)Read_NAD_EC2(f, &set->ec2);
-    if (Find_Keyword_and_Int("#EC3", f, nullptr))
-        (void)Read_NAD_EC3(f, &set->ec3, 1);
-    if (Find_Keyword_and_Int("#EC5", f, nullptr))
-        (void)Read_NAD_EC5(f, &set->ec5, 1);
-    if (Find_Keyword_and_Int("#EC6", f, nullptr))
-        (void)Read_NAD_EC6(f, &set->ec6);
-    if (Find_Keyword_and_Int("#EC9", f, nullptr))
-        (void)Read_NAD_EC9(f, &set->ec9);
+    // A block that is there but cannot be read (a damaged number, a newer
+    // version) fails the whole set: its values are never quietly those of
+    // another set.
+    auto usable = [](int r) { return r == NAD_READ_OK || r == NAD_READ_ABSENT; };
+    if (Find_Keyword_and_Int("#EC0", f, nullptr) && !usable(Read_NAD_EC0(f, &set->ec0, 1)))
+        return READ_FAILED;
+    if (Find_Keyword_and_Int("#EC2", f, nullptr) && !usable(Read_NAD_EC2(f, &set->ec2)))
+        return READ_FAILED;
+    if (Find_Keyword_and_Int("#EC3", f, nullptr) && !usable(Read_NAD_EC3(f, &set->ec3, 1)))
+        return READ_FAILED;
+    if (Find_Keyword_and_Int("#EC5", f, nullptr) && !usable(Read_NAD_EC5(f, &set->ec5, 1)))
+        return READ_FAILED;
+    if (Find_Keyword_and_Int("#EC6", f, nullptr) && !usable(Read_NAD_EC6(f, &set->ec6)))
+        return READ_FAILED;
+    if (Find_Keyword_and_Int("#EC9", f, nullptr) && !usable(Read_NAD_EC9(f, &set->ec9)))
+        return READ_FAILED;
     return READ_OK;
 }
 

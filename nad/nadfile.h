@@ -15,9 +15,11 @@
 [[nodiscard]] WriteResult Write_NAD_File(FILE *f, const NadParamSet *set);
 
 // Reads a set file over the set: the header and every block whose marker is
-// there (a missing block, or one that cannot be read, leaves that part as it
-// was). 0 when the file does not begin with "NAD/Version" and a number (the
-// set is then unchanged), else 1. Names longer than 27 characters are cut.
+// there (a missing block leaves that part as it was). 0 when the file does not
+// begin with "NAD/Version" and a number (the set is then unchanged) or when a
+// block that is there cannot be read or is newer (the set may then hold part
+// of the file: the caller resets it), else 1.
+// Names longer than 27 characters are cut.
 [[nodiscard]] ReadResult Read_NAD_File(FILE *f, NadParamSet *set);
 
 // Reads the user set file n (n != 0) or the built-in set file of the name

@@ -88,7 +88,8 @@ NadScanResult Nad_Scan_Double(FILE *f, double *value)
         return NAD_SCAN_EOF;
     // Take the longest run of characters that can belong to a decimal number:
     // sign, digits, point, exponent with its sign.
-    char buf[80];
+    // Room for every value "%lf" writes (up to 309 digits before the point).
+    char buf[400];
     size_t n = 0;
     int c = getc(f);
     int too_long = 0;

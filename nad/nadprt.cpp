@@ -52,6 +52,8 @@ void Print_NAD_Heading_Text(FILE *f, const char *title)
     Print_To_File(f, "#SHOWTABLE\n1 1 0\n");
     Print_To_File(f, " %s\n", title);
     Print_To_File(f, " %s\n", Get_NAD_Print_Name());
+    if (const char *failure = Get_NAD_Read_Failure())
+        Print_To_File(f, " %s\n", failure);
     Print_To_File(f, "0 0 -1 -1\n");
     Print_To_File(f, "#END_OF_TEXT\n");
     OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);

@@ -43,6 +43,8 @@ static int nad_active_flag_index = -1;
 // 1 while the values in force are those of the chosen set; 0 when the chosen
 // user set's file could not be read and the recommended values stand in.
 static int nad_values_of_choice = 1;
+// The text of a damaged set file, empty when the set was read or is missing.
+static char nad_read_failure[1024];
 
 static NadSelectionDialogFct nad_selection_dialog = nullptr;
 
@@ -202,6 +204,40 @@ static void report_unreadable(const char *path, const char *in_force)
     Draw_Message();
 }
 
+// The set file exists but could not be read: a damaged block or a newer
+// version. Said visibly: a message box, in refresh mode a line on standard
+// error; the print list names it under the set's headings.
+static void report_damaged(const char *path, const char *in_force)
+{
+    std::snprintf(nad_read_failure, sizeof nad_read_failure,
+                  "Datei %.900s fehlerhaft: es gelten die Werte %.60s", path, in_force);
+    if (Host_Get_Refresh_Mode()) {
+        std::fprintf(stderr, "NAD: %s fehlerhaft, %s in Kraft\n", path, in_force);
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("Die Datei des nationalen Anhangs");
+    Fill_Message(path);
+    Fill_Message("ist fehlerhaft und wird nicht verwendet. Es gelten die Werte");
+    Fill_Message(in_force);
+    Draw_Message();
+}
+
+static int file_opens(const char *path)
+{
+    FILE *f = Stdio_Fopen(path, "r");
+    if (!f)
+        return 0;
+    std::fclose(f);
+    return 1;
+}
+
+const char *Get_NAD_Read_Failure(void)
+{
+    return nad_read_failure[0] ? nad_read_failure : nullptr;
+}
+
 // The built-in set's file could not be read: its values are built into the
 // program. Said once per file on standard output.
 static void note_built_in_missing(const char *path)
@@ -231,12 +267,16 @@ ReadResult Read_Active_NAD_Set(void)
     if (nad_verbose)
         std::printf("\nSET: Preparing %s ...\n", nad_active_name);
     reset_in_force();
+    nad_read_failure[0] = '\0';
     const ReadResult read = Read_NAD_Set_File(file_number, file_name, &nad_set);
     nad_values_of_choice = 1;
     if (!read) {
         char path[1024];
         if (!NAD_Set_File_Path(file_number, file_name, path, sizeof path))
             std::snprintf(path, sizeof path, "%s.NAD", file_name ? file_name : nad_active_name);
+        // Nothing of a file read in part stays in force.
+        reset_in_force();
+        const int damaged = file_opens(path);
         if (file_number == 0) {
             // The built-in sets' values are the program's own: the values in
             // force stay those of the chosen name.
@@ -244,10 +284,16 @@ ReadResult Read_Active_NAD_Set(void)
                 Init_NAD_Set_DE(&nad_set);
                 (void)Check_NAD_EC2_Options(&nad_set.ec2, 0);   // as Init_NAD_Set_DE
             }
-            note_built_in_missing(path);
+            if (damaged)
+                report_damaged(path, nad_active_name);
+            else
+                note_built_in_missing(path);
         } else {
             nad_values_of_choice = 0;
-            report_unreadable(path, NAD_NAME_RECOMMENDED);
+            if (damaged)
+                report_damaged(path, NAD_NAME_RECOMMENDED);
+            else
+                report_unreadable(path, NAD_NAME_RECOMMENDED);
         }
     }
     return read;
@@ -433,6 +479,7 @@ void Unload_NAD_Set(void)
     nad_name_chosen = 0;
     nad_active_flag_index = -1;
     nad_values_of_choice = 1;
+    nad_read_failure[0] = '\0';
 }
 
 void Reset_NAD_Set_State(void)

@@ -76,6 +76,12 @@ int Get_NAD_Set_File_Number(int index);
 // or the selection dialog's result.
 int Set_NAD_By_Name(const char *name);
 
+// When the chosen set's file exists but could not be read (a damaged block,
+// a newer version), the line that names it and the values in force for the
+// print list; none otherwise. The reading also reports it visibly (a message
+// box, in refresh mode a line on standard error).
+const char *Get_NAD_Read_Failure(void);
+
 // The chosen set's name.
 const char *Get_NAD_Name(void);
 // The name of the values in force for print-list headings and tables: the

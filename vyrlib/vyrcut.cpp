@@ -281,8 +281,13 @@ static int import_cut_results(HostComponentInfo *component, int a, int b, int c,
         drop_ex2();
         return 0;
     }
-    Show_Tool_Wait_Box("Bitte wählen Sie Schnittgrößen aus", 34, TOOL_TITLE, TOOL_TITLE_LEN, pid, -110);
+    const int answered = Show_Tool_Wait_Box("Bitte wählen Sie Schnittgrößen aus", 34, TOOL_TITLE, TOOL_TITLE_LEN, pid, -110);
     drop_ex2();
+    if (!answered) {
+        // A stopped tool's result is no choice.
+        (void)DeleteFileA(result);
+        return 0;
+    }
     FILE *fp = Stdio_Fopen(result, "r");
     if (!fp) {
         static const char *const lines[] = {"Das VYR-Werkzeug zur Auswahl von Schnittgrößen",

@@ -49,18 +49,21 @@ IoResult Read_Position_File(const char *path)
     FILE *fp = path ? io->fct_fopen(path, "r") : nullptr;
     if (!fp)
         return IO_FAILED;
-    char first[101], second[11];
+    // A line longer than its buffer is an error, never two lines.
+    char first[101], second[101];
     IoResult result = IO_FAILED;
-    if (io->fct_fgets(first, sizeof first, fp)) {
-        if (io->fct_fgets(second, sizeof second, fp)) {
+    int got = Read_Whole_Line(fp, first, (int)sizeof first);
+    if (got == 1) {
+        got = Read_Whole_Line(fp, second, (int)sizeof second);
+        if (got == 1) {
             // Three lines: the number on line 2, the title on line 3.
             Copy_Field(g_number, POSITION_NUMBER_MAX, second, strlen(second));
             char title[101];
-            if (io->fct_fgets(title, sizeof title, fp)) {
+            if (Read_Whole_Line(fp, title, (int)sizeof title) == 1) {
                 Copy_Field(g_title, POSITION_TITLE_MAX, title, strlen(title));
                 result = IO_OK;
             }
-        } else {
+        } else if (got == 0) {
             // One line: number, colon, title.
             const char *colon = strchr(first, ':');
             if (colon) {

@@ -2,6 +2,7 @@
 #include "vyrlib/vyrfile.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -82,12 +83,16 @@ int Create_Temp_File(char *buf)
     return fd;
 }
 
+// "nan" and "inf" scan as doubles but are no numbers a reader takes.
+bool Is_Finite_Number(double v) { return std::isfinite(v); }
+bool Is_Finite_Number(int) { return true; }
+
 // Scans up to count numbers of one line with the conversion ("%lf" or "%i").
 template <typename T>
 ReadResult Read_Number_Line(FILE *fp, T *values, int count, const char *conversion)
 {
     char line[200];
-    if (!fp || !fgets(line, sizeof line, fp)) {
+    if (!fp || Read_Whole_Line(fp, line, (int)sizeof line) != 1) {
         for (int i = 0; values && i < count; ++i)
             values[i] = 0;
         return READ_FAILED;
@@ -102,7 +107,7 @@ ReadResult Read_Number_Line(FILE *fp, T *values, int count, const char *conversi
             ++p;
         T value;
         int used = 0;
-        if (sscanf(p, format.c_str(), &value, &used) != 1)
+        if (sscanf(p, format.c_str(), &value, &used) != 1 || !Is_Finite_Number(value))
             break;
         values[i++] = value;
         p += used;
@@ -120,7 +125,7 @@ int Read_Numbers(FILE *fp, T *values, int count, const char *conversion)
     if (!fp || !values || count <= 0)
         return 0;
     int n = 0;
-    while (n < count && fscanf(fp, conversion, &values[n]) == 1)
+    while (n < count && fscanf(fp, conversion, &values[n]) == 1 && Is_Finite_Number(values[n]))
         ++n;
     for (int i = n; i < count; ++i)
         values[i] = 0;

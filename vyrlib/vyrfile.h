@@ -40,10 +40,15 @@ int Close_Temp_File(FILE *fp);
 // and removed.
 void Reset_File_Prefix_State(void);
 
-// Up to count numbers of one line, the rest set to 0: READ_OK when a line was
-// there (READ_FAILED at the end of the file, all values 0).
+// Readers of number lines. Read_Double_Line and Read_Int_Line read one line
+// of at most 199 bytes and convert up to count numbers from it; conversion
+// stops at the first word that is not a number ("nan" and "inf" are none) and
+// the values not converted are 0. READ_OK for a line read; READ_FAILED at the
+// end of the file or for a line longer than the buffer (then all values are 0
+// and reading goes on at the next line).
 [[nodiscard]] ReadResult Read_Double_Line(FILE *fp, double *values, int count);
 [[nodiscard]] ReadResult Read_Int_Line(FILE *fp, int *values, int count);
-// Up to count numbers across lines, the rest set to 0: the number read.
+// Up to count numbers across lines, the rest set to 0: the number read,
+// stopping at the first that is not a number (nor a finite one).
 [[nodiscard]] int Read_Doubles(FILE *fp, double *values, int count);
 [[nodiscard]] int Read_Ints(FILE *fp, int *values, int count);

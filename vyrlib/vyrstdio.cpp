@@ -265,6 +265,23 @@ int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start)
     return 0;
 }
 
+int Read_Whole_Line(FILE *fp, char *buf, int size)
+{
+    if (!buf || size < 2)
+        return -1;
+    buf[0] = '\0';
+    if (!fp || !fgets(buf, size, fp))
+        return 0;
+    size_t n = strlen(buf);
+    if (n > 0 && buf[n - 1] == '\n')
+        return 1;
+    int c = fgetc(fp);
+    if (c == EOF || c == '\n')
+        return 1;   // the last line without its end, or a line that just fits
+    Skip_Rest_Of_Line(fp);
+    return -1;
+}
+
 int Read_Line(FILE *fp, char *buf, int size)
 {
     if (!buf || size <= 0)

@@ -47,3 +47,8 @@ int Skip_Rest_Of_Line(FILE *fp);
 // One line without its end, cut to size - 1 (the rest is skipped): the bytes
 // kept plus 1; 1 without a file, -1 without a buffer.
 [[nodiscard]] int Read_Line(FILE *fp, char *buf, int size);
+// Reads one line (with its '\n' when it has one) into buf, at most size - 1
+// bytes: 1 read, 0 end of the file, -1 the line is longer than the buffer
+// (the file then stands at the start of the next line; buf holds the cut
+// piece, which no caller may take for the line).
+[[nodiscard]] int Read_Whole_Line(FILE *fp, char *buf, int size);

@@ -52,8 +52,10 @@ static int tool_ended(int pid)
     return pid >= 0 && CheckVYRProcess(pid, nullptr) == 1;
 }
 
-void Show_Tool_Wait_Box(const char *text, int count, const char *title, int title_len, int pid, int x)
+int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title_len, int pid, int x)
 {
+    const long deadline = Host_Clock_Ms() + Host_Get_Person_Wait_Limit();
+    int answered = 1;
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     int black = Nearest_RGB_Color(0, 0, 0), white = Nearest_RGB_Color(255, 255, 255),
         blue = Nearest_RGB_Color(0, 128, 255);
@@ -81,21 +83,35 @@ void Show_Tool_Wait_Box(const char *text, int count, const char *title, int titl
     }
     setMouseCursor(CURSOR_BUSY);
     int found = 0;
-    for (int k = 0; k < WAIT_TRIES && !tool_ended(pid); k++) {
+    for (int k = 0; k < WAIT_TRIES && !tool_ended(pid) && Host_Clock_Ms() < deadline; k++) {
         if ((found = FindVYRWindow(title, title_len)) != 0)
             break;
         VYRSleep(WAIT_FIND_MS);
     }
     int lit = 0;
     while (found && FindVYRWindow(title, title_len)) {
+        if (Host_Clock_Ms() >= deadline) {
+            answered = 0;
+            break;
+        }
         draw_square(cx - 110 + 23 * lit, cy, white, blue);
         lit = (lit + 1) % WAIT_SQUARES;
         draw_square(cx - 110 + 23 * lit, cy, blue, black);
         pxFlsh();
         VYRSleep(WAIT_STEP_MS);
     }
+    // A tool still running at the limit (in refresh mode at once: it never
+    // waits for a person) is stopped, and the caller is told so.
+    if (pid >= 0 && !tool_ended(pid) && Host_Clock_Ms() >= deadline)
+        answered = 0;
     setMouseCursor(0);
     Restore_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+    if (!answered) {
+        if (pid >= 0)
+            Host_Stop_Tool(pid);
+        PrintMessage("Das Werkzeug hat nicht rechtzeitig geantwortet und wurde beendet.");
+    }
+    return answered;
 }
 
 // "<folder>\<name>" into out; 0 when it does not fit.
@@ -179,7 +195,10 @@ HostComponentInfo *Select_Host_Component(int mode)
     int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, program, argv);
     if (pid < 0)
         return nullptr;
-    Show_Tool_Wait_Box("Bitte wählen Sie ein Bauteil aus", 32, PICKER_TITLE, (int)strlen(PICKER_TITLE), pid, -110);
+    if (!Show_Tool_Wait_Box("Bitte wählen Sie ein Bauteil aus", 32, PICKER_TITLE, (int)strlen(PICKER_TITLE), pid, -110)) {
+        remove_file(result);   // what a stopped picker left is no selection
+        return nullptr;
+    }
     if (!Read_Host_Component_File(result, &component))
         return nullptr;
     remove_file(result);
@@ -204,8 +223,8 @@ int Run_Plan_Editor_Args(const char *first, const char *second)
     int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, program, argv);
     if (pid < 0)
         return 0;
-    Show_Tool_Wait_Box("Warte auf Ende des Planerstellungsmoduls", 40, PLAN_TITLE, (int)strlen(PLAN_TITLE), pid, -130);
-    return 1;
+    return Show_Tool_Wait_Box("Warte auf Ende des Planerstellungsmoduls", 40, PLAN_TITLE, (int)strlen(PLAN_TITLE), pid,
+                              -130);
 }
 
 int Run_Plan_Editor(const char *prefix)

@@ -37,8 +37,10 @@ enum ExtractResult : int {
 // title exists: at most 30 tries of 100 ms for it to appear, then while it
 // exists. A tool process (pid >= 0) that has ended stops the wait at once.
 // x is the left edge of the text relative to the screen centre (-110, the
-// plan tool -130).
-void Show_Tool_Wait_Box(const char *text, int count, const char *title, int title_len, int pid, int x);
+// plan tool -130). The wait lasts at most the host's wait limit for a person
+// (none in refresh mode): a tool still running then is stopped, a message
+// says so and the result is 0; otherwise 1.
+int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title_len, int pid, int x);
 
 // The picker's selection (mode handed over as decimal text; callers pass 3),
 // or null when the picker is already open, EXEC or TEMP is not set, the
@@ -48,7 +50,8 @@ HostComponentInfo *Select_Host_Component(int mode);
 // Reads a picker result file into info (cleared first): 1 read, 0 no file.
 [[nodiscard]] int Read_Host_Component_File(const char *path, HostComponentInfo *info);
 // 1 when the plan tool was started and its window has gone; 0 when it was
-// already open, EXEC is not set or the tool did not start.
+// already open, EXEC is not set, the tool did not start or it was stopped at
+// the wait limit.
 int Run_Plan_Editor_Args(const char *first, const char *second);
 int Run_Plan_Editor(const char *prefix);
 // The viewer's process number, or -1 when a viewer still runs, a message was

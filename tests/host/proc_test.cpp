@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,6 +38,35 @@ struct ExecDir {
     }
     bool exists(const std::string &name) const { return access((path + "/" + name).c_str(), F_OK) == 0; }
 };
+
+// A tool that does not end within the tool limit is stopped, and the caller
+// of a waiting start is told so; a tool that ends in time gives its code.
+TEST(Spawn, WaitingStartHasATimeLimit)
+{
+    ExecDir exec;
+    exec.tool("Kelvrin.exe", "sleep 60\n");
+    exec.tool("Torvane.exe", "exit 3\n");
+    Host_Clear_Spawns();
+    Host_Set_Wait_Limits(300, 0);
+    const char *argv[] = {"Kelvrin.exe", nullptr};
+    const long start = Host_Clock_Ms();
+    EXPECT_EQ(VYRSpawnv(VYR_SPAWN_WAIT, (exec.path + "/Kelvrin.exe").c_str(), argv), VYR_SPAWN_TIMED_OUT);
+    EXPECT_LT(Host_Clock_Ms() - start, 10000);
+    const int pid = Host_Get_Spawn(0)->pid;
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(kill(pid, 0), -1);   // stopped and collected
+    EXPECT_EQ(VYRSpawnv(VYR_SPAWN_WAIT, (exec.path + "/Torvane.exe").c_str(), argv), 3);
+
+    // A tool started without waiting is waited for within a limit as well.
+    const int running = VYRSpawnv(VYR_SPAWN_NOWAIT, (exec.path + "/Kelvrin.exe").c_str(), argv);
+    ASSERT_GT(running, 0);
+    int status = 0;
+    EXPECT_EQ(Host_Wait_Tool(running, 200, &status), HOST_WAIT_TIMED_OUT);
+    EXPECT_EQ(kill(running, 0), -1);
+    EXPECT_EQ(FindVYRWindow("VYR - Schnittgr\xF6\xDF" "enauswahl", 26), 0);
+    Host_Set_Wait_Limits(0, 0);
+    EXPECT_EQ(Host_Get_Tool_Wait_Limit(), HOST_TOOL_WAIT_MS);
+}
 
 TEST(Spawn, ArgumentsReachTheToolUnchangedWithoutAShell)
 {

@@ -254,6 +254,18 @@ TEST_F(SheetTest, ShortEditorsKeepToTheBuffer)
     Host_Script_Key(HOST_KEY_ENTER);
     EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
     EXPECT_DOUBLE_EQ(v, -2.25); // nothing left to scan
+    // No number a check could not judge, nor one too large to write back
+    // short, is taken; the largest allowed is.
+    for (const char *typed : {"nan", "inf", "-INF", "1e72", "-2e15"}) {
+        Host_Script_Text(typed);
+        Host_Script_Key(HOST_KEY_ENTER);
+        EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+        EXPECT_DOUBLE_EQ(v, -2.25) << typed;
+    }
+    Host_Script_Text("1e15");
+    Host_Script_Key(HOST_KEY_ENTER);
+    EXPECT_EQ(Short_Edit_Float(0, 0, "%g", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 1e15);
 }
 
 TEST_F(SheetTest, ToggleButtonsFlipTheirState)

@@ -2,6 +2,9 @@
 #include "itools/ioliwrtpic.h"
 #include "tests/testutil.h"
 
+#include "host/hostmsg.h"
+#include "host/hostproc.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <set>
@@ -248,6 +251,21 @@ TEST(Picture, InformationFromTheHostTool)
     EXPECT_EQ(info.resolution, 96);
     EXPECT_DOUBLE_EQ(info.size[1], 15.875);
     EXPECT_EQ(Get_Picture_Info(nullptr, &info), 0);
+    // A converter that hangs (here: writes its record, then waits for ever)
+    // is stopped at the tool limit and its answer is not taken.
+    f = fopen(tool.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("#!/bin/sh\nprintf 'OLI_GRAPHIC_Picture_Info\\n\\256x\\257\\n1 2\\n3\\n4 5\\n' > \"$2\"\nsleep 60\n", f);
+    fclose(f);
+    Host_Clear_Messages();
+    Host_Set_Message_Echo(0);
+    Host_Set_Wait_Limits(300, 0);
+    EXPECT_EQ(Get_Picture_Info("/bilder/foto 1.jpg", &info), 0);
+    Host_Set_Wait_Limits(0, 0);
+    Host_Set_Message_Echo(1);
+    EXPECT_STREQ(info.name, "???");
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("ncvtinfo antwortet nicht"), std::string::npos);
     unsetenv("EXEC");
     remove(tool.c_str());
     rmdir(exec);

@@ -5,6 +5,9 @@
 #include "host/hostproc.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include "host/hostevent.h"
 #include <sys/stat.h>
 
 using namespace proftest;
@@ -123,6 +126,34 @@ TEST_F(ProfilManTest, StaleTransferFileIsNeverTakenAsTheChoice)
     const char *name = Select_Profile_With_Manager(1);
     ASSERT_NE(name, nullptr);
     EXPECT_STREQ(name, "");
+}
+
+// A manager whose user never answers is stopped at the wait limit, and the
+// caller gets no choice but a message; in refresh mode, which never waits for
+// a person, the manager is not started at all.
+TEST_F(ProfilManTest, ManagerThatNeverAnswersIsStopped)
+{
+    Install("PROFILE");
+    EnvGuard forever("PROF_MANAGER_SECONDS", "60");
+    Host_Set_Wait_Limits(0, 300);
+    const long start = Host_Clock_Ms();
+    EXPECT_EQ(Select_Profile_With_Manager(1), nullptr);
+    const long took = Host_Clock_Ms() - start;
+    Host_Set_Wait_Limits(0, 0);
+    EXPECT_LT(took, 10000);
+    ASSERT_EQ(Host_Spawn_Count(), 1);
+    EXPECT_EQ(CheckVYRProcess(Host_Get_Spawn(0)->pid, nullptr), 1);
+    EXPECT_EQ(kill(Host_Get_Spawn(0)->pid, 0), -1);   // stopped and collected
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("nicht geantwortet und wurde beendet"), std::string::npos);
+
+    Host_Clear_Spawns();
+    Host_Clear_Messages();
+    Host_Set_Refresh_Mode(1);
+    EXPECT_EQ(Select_Profile_With_Manager(1), nullptr);
+    Host_Set_Refresh_Mode(0);
+    EXPECT_EQ(Host_Spawn_Count(), 0);
+    EXPECT_EQ(Host_Message_Count(), 1);
 }
 
 TEST_F(ProfilManTest, RunningManagerIsNotStartedTwice)

@@ -534,6 +534,28 @@ TEST_F(FastenerTest, NewerOrShortBlocksAreRefused)
     EXPECT_EQ(Compare_Fastener(&f, &before), 1);
 }
 
+// The oldest blocks counted the sizes from M12 and are shifted on reading; a
+// size beyond the table is refused before the shift, which would overflow.
+TEST_F(FastenerTest, OldBlockSizeBeyondTheTableIsRefused)
+{
+    const std::string block = testutil::Fixture_Text("fast/fastener_v0.txt");
+    const std::string stored = " 1 0 2 0 0 ";
+    const size_t at = block.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    for (const char *size : {"2147483647", "-1", "9"}) {
+        SCOPED_TRACE(size);
+        std::string bad = block;
+        bad.replace(at, stored.size(), std::string(" 1 0 ") + size + " 0 0 ");
+        FILE *t = testutil::Stream_Of(bad);
+        ASSERT_NE(t, nullptr);
+        Init_Fastener_Defaults(&f);
+        FastenerRecord before = f;
+        EXPECT_EQ(Read_Fastener(t, &f), 1);
+        fclose(t);
+        EXPECT_EQ(std::memcmp(&f, &before, sizeof f), 0);
+    }
+}
+
 TEST_F(FastenerTest, PrintOfAPreloadedBolt)
 {
     Bolt(5, 6, 1);   // F_p,C* = 0.7 * 900 * 157 = 98910 N

@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -364,6 +368,35 @@ TEST_F(KeyFileTest, RingSectionTemplate)
     EXPECT_EQ(l[25], " 23.000000 0.000000");
     // Cancelled: nothing written.
     EXPECT_EQ(Write_Ring_Section_Template(50, 20, 5, 3, 1, 4), 0);
+}
+
+// A write that fails part-way (here the file-size limit stands in for a
+// full disk) reports the failure and leaves the user's file as it was, with
+// no temporary file left beside it.
+TEST_F(KeyFileTest, RingSectionTemplateThatCannotBeWrittenWholeChangesNothing)
+{
+    std::string path = dir + "/ring.txt";
+    std::ofstream(path, std::ios::binary) << "alt\n";
+    Pick(path);
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 500;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int written = Write_Ring_Section_Template(50, 20, 5, 3, 1, 32);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(written, 0);
+    std::ifstream in(path, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "alt\n");
+    int files = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir))
+        files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
+    ASSERT_GE(Host_Message_Count(), 1);
+    EXPECT_STREQ(Host_Get_Message(Host_Message_Count() - 1)->text, "Die Datei kann nicht geschrieben werden.");
 }
 
 TEST_F(KeyFileTest, LineReader)

@@ -368,6 +368,9 @@ TEST_F(MaterialTest, FileBlock)
         " 2\n 2 0 0 0 0.9 210000 0.3",
         " 2\n 2 0 0 0 0.9 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n 0123456789012345678901234567\n",
         " 2\n 2 0 0 0 nan 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n x\n",
+        // a grade that names no grade, without user values: nothing to take
+        " 2\n 40 0 0 0 0.8 210000 0.3 80769.2 1.2 355 490 335 470 335 470\n x\n",
+        " 2\n -2 0 0 0 0.8 210000 0.3 80769.2 1.2 355 490 335 470 335 470\n x\n",
     };
     for (const char *text : bad) {
         testutil::Capture in;
@@ -382,6 +385,24 @@ TEST_F(MaterialTest, FileBlock)
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Die Eingabedatei ist aktueller"), std::string::npos);
     EXPECT_EQ(Write_Material(nullptr, &m), 1);
     EXPECT_EQ(Read_Material(file.f, nullptr), 1);
+}
+
+// A grade whose strengths are the record's own (a stainless row) takes them
+// from the block, never from the record the block is read over.
+TEST_F(MaterialTest, BlockNeverKeepsTheStrengthsOfTheRecordReadOver)
+{
+    MaterialRecord r;
+    Init_Material(&r);
+    r.grade = 2;   // S355
+    ASSERT_EQ(Check_Material(&r, 10, nullptr, 0, nullptr), 0);
+    ASSERT_DOUBLE_EQ(r.fy, 355);
+    testutil::Capture in;
+    fputs(" 2\n 26 0 0 0 0.8 200000 0.3 76923.1 1.6 210 520 210 520 210 520\n 1.4301\n", in.f);
+    rewind(in.f);
+    ASSERT_EQ(Read_Material(in.f, &r), 0);
+    EXPECT_EQ(r.grade, 26);
+    EXPECT_DOUBLE_EQ(r.fy, 210);
+    EXPECT_DOUBLE_EQ(r.fu, 520);
 }
 
 TEST_F(MaterialTest, PrintLines)

@@ -8,6 +8,8 @@
 #include "host/hostmsg.h"
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
+#include "nad/nadio.h"
+#include "nad/nadprt.h"
 #include "nad/nadset.h"
 #include "nadtest.h"
 
@@ -162,6 +164,69 @@ TEST_F(NadSetTest, UnreadableUserSetIsNamedAsRecommendedValues)
     // A readable set again names itself.
     Set_NAD_By_Name("Deutschland");
     EXPECT_STREQ(Get_NAD_Print_Name(), "Deutschland");
+}
+
+// A damaged number in the EC3 block of the German file fails the set's
+// reading: the built-in German values are in force under their name, never
+// the recommended values of the damaged block, and the damage is reported
+// (a box; in refresh mode standard error) and named in the print list.
+TEST_F(NadSetTest, DamagedBlockFailsTheSetVisibly)
+{
+    Init_NAD_Set_DE(&Work);
+    Work.ec3.ec3_1.gamma_M1 = 1.25;
+    std::string text = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &Work), WRITE_OK); });
+    const size_t at = text.find("1.250000");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 8, "1.25O000");
+    data.Put("NAD/Deutschland.NAD", text);
+    for (int refresh : {0, 1}) {
+        SCOPED_TRACE(refresh);
+        Host_Clear_Messages();
+        Host_Set_Refresh_Mode(refresh);
+        testing::internal::CaptureStderr();
+        Set_NAD_By_Name("Deutschland");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+        EXPECT_EQ(Get_NAD_National_Code(), 1);
+        EXPECT_STREQ(Get_NAD_Print_Name(), "Deutschland");
+        ASSERT_NE(Get_NAD_Read_Failure(), nullptr);
+        EXPECT_NE(std::strstr(Get_NAD_Read_Failure(), "Deutschland.NAD fehlerhaft"), nullptr);
+        const std::string heading = Written([](FILE *f) { Print_NAD_Heading_Text(f, "Titel"); });
+        EXPECT_NE(heading.find("Deutschland.NAD fehlerhaft: es gelten die Werte Deutschland"), std::string::npos)
+            << heading;
+        if (refresh) {
+            EXPECT_EQ(Host_Message_Count(), 0);
+            EXPECT_NE(err.find("Deutschland.NAD fehlerhaft, Deutschland in Kraft"), std::string::npos) << err;
+        } else {
+            ASSERT_EQ(Host_Message_Count(), 1);
+            EXPECT_NE(std::strstr(Host_Get_Message(0)->text, "ist fehlerhaft"), nullptr);
+        }
+    }
+    // A sound file again: no failure named.
+    Work.ec3.ec3_1.gamma_M1 = 1.11;
+    data.Put("NAD/Deutschland.NAD", Written([&](FILE *f) { EXPECT_EQ(Write_NAD_File(f, &Work), WRITE_OK); }));
+    Set_NAD_By_Name("Deutschland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.11);
+    EXPECT_EQ(Get_NAD_Read_Failure(), nullptr);
+}
+
+// Every value the writer writes in fixed notation is read back, however
+// long (a set value of 2e72 was refused on reload and the block kept old
+// values).
+TEST_F(NadSetTest, LargeValuesReadBack)
+{
+    User_Set(1, "Gross", 2e72);
+    Set_NAD_By_Name("Gross");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 2e72);
+    EXPECT_STREQ(Get_NAD_Print_Name(), "Gross");
+    EXPECT_EQ(Host_Message_Count(), 0);
+    char text[400];
+    std::snprintf(text, sizeof text, "%lf", -1.7976931348623157e308);
+    FILE *f = Stream_Of(text);
+    double v = 0;
+    EXPECT_EQ(Nad_Scan_Double(f, &v), NAD_SCAN_OK);
+    EXPECT_EQ(v, -1.7976931348623157e308);
+    std::fclose(f);
 }
 
 // A set file with a negative flag row gives way to the recommended values at

@@ -72,6 +72,8 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
              VYRSpawnv(VYR_SPAWN_WAIT, "/nonexistent/fehlt", argv);
          },
          [] { return Host_Spawn_Count() == 0; }},
+        {"tool wait limits", [] { Host_Set_Wait_Limits(5, 5); },
+         [] { return Host_Get_Tool_Wait_Limit() == HOST_TOOL_WAIT_MS && Host_Get_Person_Wait_Limit() == HOST_PERSON_WAIT_MS; }},
         {"screen size", [] { Host_Set_Screen_Size(320, 200); },
          [] { return NPIXEL_X == 1280 && NPIXEL_Y == 1024; }},
         {"file prefix", [] { Set_File_Prefix("/tmp/ABC1"); }, [] { return std::string(Get_File_Prefix()).empty(); }},

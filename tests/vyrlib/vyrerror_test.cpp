@@ -50,6 +50,10 @@ TEST_F(PositionFile, TheTwoForms)
         {"ohne Doppelpunkt\n", 0, "ohne D", ""},
         {"x\n12345678\n" + std::string(60, 't') + "\n", 0, "123456", "tttttttttttttttttttttttttttttttttttttttttttttttttt"},
         {"", 1, "", ""},
+        // A line longer than 100 characters is an error, never two lines.
+        {std::string(150, 'x') + "\n4711\nStütze\n", 1, "", ""},
+        {"12: " + std::string(120, 't') + "\n", 1, "", ""},
+        {"x\n" + std::string(120, '1') + "\nStütze\n", 1, "", ""},
     };
     for (const auto &c : cases) {
         std::string path = Write(c.bytes);

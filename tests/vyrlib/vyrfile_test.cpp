@@ -178,11 +178,48 @@ TEST(NumberLines, LinesAndStreams)
     EXPECT_EQ(r[2], 0);
     EXPECT_EQ(Read_Doubles(fp, r, 0), 0);
     fclose(fp);
+    // "nan" and "inf" scan as doubles but are no numbers: reading stops there.
+    fp = Stream_Of("1 nan 3\n-inf 4\n5 inf nan 6\n");
+    double n[3] = {9, 9, 9};
+    EXPECT_EQ(Read_Double_Line(fp, n, 3), 1);
+    EXPECT_EQ(n[0], 1);
+    EXPECT_EQ(n[1], 0);
+    EXPECT_EQ(n[2], 0);
+    EXPECT_EQ(Read_Double_Line(fp, n, 2), 1);
+    EXPECT_EQ(n[0], 0);
+    EXPECT_EQ(n[1], 0);
+    EXPECT_EQ(Read_Doubles(fp, n, 3), 1);
+    EXPECT_EQ(n[0], 5);
+    EXPECT_EQ(n[1], 0);
+    fclose(fp);
     fp = Stream_Of(" 010\n0x1f ");
     int w[2];
     EXPECT_EQ(Read_Ints(fp, w, 2), 2);
     EXPECT_EQ(w[0], 8);
     EXPECT_EQ(w[1], 31);
+    fclose(fp);
+}
+
+// A line longer than the reader's buffer is an error, never two lines: its
+// tail is skipped and reading goes on at the next line. A line that just
+// fits is read whole.
+TEST(NumberLines, OverLongLineIsAnError)
+{
+    std::string fits = "7" + std::string(197, ' ') + "\n";   // 198 bytes and the line end
+    std::string text = "1 2 " + std::string(300, ' ') + "3 4\n5 6\n" + fits + "8";
+    FILE *fp = Stream_Of(text);
+    double d[2] = {9, 9};
+    EXPECT_EQ(Read_Double_Line(fp, d, 2), 0);
+    EXPECT_EQ(d[0], 0);
+    EXPECT_EQ(d[1], 0);
+    EXPECT_EQ(Read_Double_Line(fp, d, 2), 1);
+    EXPECT_EQ(d[0], 5);
+    EXPECT_EQ(d[1], 6);
+    EXPECT_EQ(Read_Double_Line(fp, d, 1), 1);
+    EXPECT_EQ(d[0], 7);
+    EXPECT_EQ(Read_Double_Line(fp, d, 1), 1);   // the last line without its end
+    EXPECT_EQ(d[0], 8);
+    EXPECT_EQ(Read_Double_Line(fp, d, 1), 0);
     fclose(fp);
 }
 

@@ -2,6 +2,7 @@
 // with stand-in tools in a temporary EXEC folder.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
 #include "tests/testutil.h"
@@ -92,6 +94,29 @@ TEST_F(Tools, PlanToolStartedWaitedForAndNotTwice)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Planbearbeitung"), std::string::npos);
     Write_All(temp.File("go"), "");
+}
+
+// A tool whose user never ends it is stopped at the wait limit for a person,
+// and the caller is told; refresh mode never waits for a person at all.
+TEST_F(Tools, WaitBoxHasATimeLimit)
+{
+    Tool(exec.File("Torvane.exe"), "sleep 60\n");
+    for (int refresh : {0, 1}) {
+        SCOPED_TRACE(refresh);
+        Host_Clear_Messages();
+        Host_Clear_Spawns();
+        Host_Set_Refresh_Mode(refresh);
+        Host_Set_Wait_Limits(0, 300);
+        const long start = Host_Clock_Ms();
+        EXPECT_EQ(Run_Plan_Editor("x"), 0);
+        EXPECT_LT(Host_Clock_Ms() - start, 10000);
+        Host_Set_Wait_Limits(0, 0);
+        Host_Set_Refresh_Mode(0);
+        ASSERT_EQ(Host_Spawn_Count(), 1);
+        EXPECT_EQ(kill(Host_Get_Spawn(0)->pid, 0), -1);   // stopped and collected
+        ASSERT_EQ(Host_Message_Count(), 1);
+        EXPECT_NE(std::string(Host_Get_Message(0)->text).find("wurde beendet"), std::string::npos);
+    }
 }
 
 TEST_F(Tools, ArchiveExtraction)

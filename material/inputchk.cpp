@@ -1,0 +1,36 @@
+// The check of the numbers a check is given.
+#include "material/inputchk.h"
+
+#include "host/hostmsg.h"
+#include "host/hostnum.h"
+#include "itools/ioliwrt.h"
+#include "itools/verdict.h"
+
+CheckResult Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label)
+{
+    if (!values)
+        return CHECK_PASSED;
+    if (!label)
+        label = "";
+    CheckResult r = CHECK_PASSED;
+    for (int i = 0; i < n; ++i) {
+        const CheckedInput &v = values[i];
+        if (Is_Judgeable(v.value, v.lower))
+            continue;
+        r = CHECK_FAILED;
+        if (!std::isfinite(v.value)) {
+            if (file)
+                Print_OLI_Text(file, "%s%s%s = %g: kein endlicher Zahlenwert  %s\n", OLI_Line_Prefix, label,
+                               v.symbol, v.value, Get_OLI_Not_Ok());
+            if (message)
+                PrintMessage("%s%s = %g: kein endlicher Zahlenwert", label, v.plain, v.value);
+        } else {
+            if (file)
+                Print_OLI_Text(file, "%s%s%s = %.1lf < %.1lf: unzulässiger Wert  %s\n", OLI_Line_Prefix, label,
+                               v.symbol, v.value, v.lower, Get_OLI_Not_Ok());
+            if (message)
+                PrintMessage("%s%s = %.1lf < %.1lf: unzulässiger Wert", label, v.plain, v.value, v.lower);
+        }
+    }
+    return r;
+}

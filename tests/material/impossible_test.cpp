@@ -1,0 +1,325 @@
+// Impossible input never passes: NaN, the infinities and negative values of
+// quantities that cannot be negative, fed into every check of the library.
+// Each check first passes on the sound input of its fixture, then fails on
+// each bad value, and its print list never says the proof was made.
+#include "host/consts.h"
+#include "host/hostnum.h"
+#include "material/boltres.h"
+#include "material/fastener.h"
+#include "material/material.h"
+#include "material/plate.h"
+#include "material/tstubten.h"
+#include "material/weldchk.h"
+#include "tests/material/matworld.h"
+#include "tests/material/paralines.h"
+#include "tests/material/weldfix.h"
+
+#include "itools/verdict.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double INF = std::numeric_limits<double>::infinity();
+
+// A bad value and whether it is bad for every field (NaN, ±inf) or only for
+// a field that cannot be negative (-5).
+struct BadValue {
+    const char *name;
+    double value;
+    bool only_non_negative;
+};
+const BadValue BAD_VALUES[] = {{"nan", NaN, false}, {"+inf", INF, false}, {"-inf", -INF, false}, {"-5", -5.0, true}};
+
+// A field of the checked record: its name, where the value goes, and
+// whether it cannot be negative (a thickness, a strength) or may (a load).
+template <class Record>
+struct Field {
+    const char *name;
+    std::function<void(Record &, double)> set;
+    bool non_negative;
+};
+
+std::string Text_Of(testutil::Capture &out)
+{
+    std::string s;
+    for (auto &l : Para_Lines(out))
+        s += l + "\n";
+    return s;
+}
+
+// Runs the check on the fixture's record with each bad value in each field:
+// it must fail, and its print list must not call the proof made.
+template <class Record>
+void Expect_None_Passes(const std::function<void(Record &)> &init, const std::vector<Field<Record>> &fields,
+                        const std::function<bool(Record &, FILE *)> &passes, testutil::Capture &out)
+{
+    Record r;
+    init(r);
+    ASSERT_TRUE(passes(r, out.f)) << "the sound input of the fixture must pass";
+    Para_Lines(out);
+    for (const auto &f : fields)
+        for (const auto &b : BAD_VALUES) {
+            if (b.only_non_negative && !f.non_negative)
+                continue;
+            SCOPED_TRACE(std::string(f.name) + " = " + b.name);
+            init(r);
+            f.set(r, b.value);
+            EXPECT_FALSE(passes(r, out.f));
+            EXPECT_EQ(Text_Of(out).find(Get_OLI_Proof_Done()), std::string::npos);
+        }
+}
+
+struct ImpossibleInput : ::testing::Test {
+    testutil::Capture out;
+    PartialFactorRecord psf;
+    void SetUp() override
+    {
+        Reset_Material_World();
+        Init_Partial_Factors(&psf);
+        psf.from_annex = 0;
+        psf.gamma_M0 = 1.0;
+        psf.gamma_M2 = 1.25;
+        psf.gamma_M3 = 1.25;
+        psf.gamma_M7 = 1.1;
+    }
+    void TearDown() override { Reset_Material_World(); }
+};
+
+} // namespace
+
+TEST(UtilisationGuard, NonFiniteIsAFailureAndTheToleranceHolds)
+{
+    const struct {
+        double u, counted;
+    } cases[] = {
+        {NaN, UTILISATION_UNJUDGED}, {INF, UTILISATION_UNJUDGED}, {-INF, UTILISATION_UNJUDGED},
+        {0.5, 0.5},                  {1.0005, 1.0},               {1.001, 1.001},
+        {2.0, 2.0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Round_Utilisation(c.u), c.counted) << c.u;
+        EXPECT_EQ(Round_Utilisation(c.u) <= 1.0, c.counted <= 1.0) << c.u;
+    }
+    EXPECT_FALSE(Is_Judgeable(NaN, -INF));
+    EXPECT_FALSE(Is_Judgeable(INF, 0.0));
+    EXPECT_FALSE(Is_Judgeable(-0.5, 0.0));
+    EXPECT_TRUE(Is_Judgeable(0.0, 0.0));
+}
+
+// The weld joint: fillet welds of a = 4 mm under N = 100 kN (U = 0.49), by
+// both methods.
+TEST_F(ImpossibleInput, WeldJointCheck)
+{
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        SCOPED_TRACE(options);
+        auto init = [&](WeldJointRecord &j) {
+            Init_Test_Joint(&j, &psf);
+            j.check_loads = 1;
+            j.print_summary = 1;
+            j.options = options;
+            j.N_Ed = 100000;
+        };
+        std::vector<Field<WeldJointRecord>> fields = {
+            {"N_Ed", [](WeldJointRecord &j, double v) { j.N_Ed = v; }, false},
+            {"M_par_Ed", [](WeldJointRecord &j, double v) { j.M_par_Ed = v; }, false},
+            {"V_par_Ed", [](WeldJointRecord &j, double v) { j.V_par_Ed = v; }, false},
+            {"a", [](WeldJointRecord &j, double v) { j.weld.a = v; }, true},
+            {"l_w", [](WeldJointRecord &j, double v) { j.weld.l_w = v; }, true},
+            {"t2", [](WeldJointRecord &j, double v) { j.plate2.t = v; }, true},
+            {"fu1", [](WeldJointRecord &j, double v) { j.plate1.mat.fu = v; }, true},
+            {"gamma_M2", [](WeldJointRecord &j, double v) { j.psf->gamma_M2 = v; }, true},
+        };
+        Expect_None_Passes<WeldJointRecord>(
+            init, fields,
+            [](WeldJointRecord &j, FILE *f) {
+                return Check_Weld_Joint(&j, f, 2, 0, "") == WELD_CHECK_OK && j.U_max >= 0.0 && j.U_max <= 1.0;
+            },
+            out);
+    }
+}
+
+// The T-stub in tension: a column flange of 20 mm with given lengths under
+// 2 x 50 kN.
+TEST_F(ImpossibleInput, TStubTensionCheck)
+{
+    auto init = [&](TStub &t) {
+        Init_TStub(&t);
+        t.bolts_per_row = 2;
+        t.leff_given = 1;
+        t.sum_leff_1 = t.sum_leff_2 = 200.0;
+        t.m = t.m_calc = 40.0;
+        t.e = t.e_min = 50.0;
+        t.flange.t = 20.0;
+        t.bolt.kind = FASTENER_BOLT;
+        t.bolt.size = 6;
+        t.bolt.bolt_class = 6;
+        t.partial_factors = &psf;
+        t.rows = 1;
+        t.F_t_Ed[0] = 50000.0;
+        t.loads_given = 1;
+        t.print_utilisation = 1;
+        psf.gamma_M0 = 1.0;
+        psf.gamma_M2 = 1.25;
+    };
+    std::vector<Field<TStub>> fields = {
+        {"F_t_Ed", [](TStub &t, double v) { t.F_t_Ed[0] = v; }, false},
+        {"t_f", [](TStub &t, double v) { t.flange.t = v; }, true},
+        {"m", [](TStub &t, double v) { t.m_calc = v; }, true},
+        {"e_min", [](TStub &t, double v) { t.e_min = v; }, true},
+        {"l_eff,1", [](TStub &t, double v) { t.sum_leff_1 = v; }, true},
+        {"t_bp", [](TStub &t, double v) { t.backing_plate = 1; t.t_bp = v; }, true},
+        {"f_y", [](TStub &t, double v) {
+             t.flange.mat.user_values = 1;
+             t.flange.mat.fy1 = t.flange.mat.fy2 = t.flange.mat.fy3 = v;
+             t.flange.mat.fu1 = t.flange.mat.fu2 = t.flange.mat.fu3 = 360.0;
+         }, true},
+        {"gamma_M0", [this](TStub &, double v) { psf.gamma_M0 = v; }, true},
+    };
+    Expect_None_Passes<TStub>(
+        init, fields,
+        [](TStub &t, FILE *f) {
+            return Calc_TStub_Tension(&t, f, 1, 0) == 0 && std::isfinite(t.F_T_Rd) && t.U_max >= 0.0 &&
+                   t.U_max <= 1.0;
+        },
+        out);
+}
+
+// The bolt resistances of an M20 10.9 bolt between two plates of 10 mm: a
+// resistance is used only when it is a finite, non-negative number.
+TEST_F(ImpossibleInput, BoltResistances)
+{
+    auto init = [&](BoltedJointRecord &j) {
+        Init_Bolted_Joint(&j);
+        j.partial_factors = &psf;
+        psf.gamma_M2 = 1.25;
+        psf.gamma_M3 = 1.25;
+        j.fastener.size = 6;
+        j.fastener.bolt_class = 6;
+        j.fastener.large_width = 1;
+        j.fastener.slip_resistant = 1;
+        ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
+        j.plate1.t = j.plate2.t = 10;
+        ASSERT_EQ(Check_Plate(&j.plate1, nullptr, 0, 65, ""), 0);
+        ASSERT_EQ(Check_Plate(&j.plate2, nullptr, 0, 65, ""), 0);
+        j.shear_category = JOINT_SHEAR_C;
+        j.tension_category = JOINT_TENSION_E;
+        j.loads_given = 1;
+        j.Ft_Ed = 50000;
+    };
+    auto finite = [](double v) { return std::isfinite(v) && v >= 0.0; };
+    struct Run {
+        const char *name;
+        std::function<bool(BoltedJointRecord &, FILE *)> passes;
+        std::vector<Field<BoltedJointRecord>> fields;
+    } runs[] = {
+        {"shear",
+         [&](BoltedJointRecord &j, FILE *f) {
+             return Calc_Joint_Shear_Resistance(&j, f, 1) == 0 && finite(j.results.Fv_Rd);
+         },
+         {{"A_s (thread in the plane)",
+           [](BoltedJointRecord &j, double v) {
+               j.options |= JOINT_OPT_THREAD_IN_SHEAR;
+               j.fastener.As = v;
+           },
+           true},
+          {"A", [](BoltedJointRecord &j, double v) { j.fastener.A = v; }, true},
+          {"f_ub", [](BoltedJointRecord &j, double v) { j.fastener.fub = v; }, true}}},
+        {"bearing",
+         [&](BoltedJointRecord &j, FILE *f) {
+             return Calc_Joint_Bearing_Resistance(&j, f, 1, 1) == 0 && finite(j.results.Fb_Rd1);
+         },
+         {{"t1", [](BoltedJointRecord &j, double v) { j.plate1.t = v; }, true},
+          {"d", [](BoltedJointRecord &j, double v) { j.fastener.d = v; }, true}}},
+        {"tension",
+         [&](BoltedJointRecord &j, FILE *f) {
+             return Calc_Joint_Tension_Resistance(&j, f, 1) == 0 && finite(j.results.Ft_Rd);
+         },
+         {{"A_s", [](BoltedJointRecord &j, double v) { j.fastener.As = v; }, true},
+          {"gamma_M2", [this](BoltedJointRecord &, double v) { psf.gamma_M2 = v; }, true}}},
+        {"slip",
+         [&](BoltedJointRecord &j, FILE *f) {
+             return Calc_Joint_Slip_Resistance(&j, f, 1) == 0 && finite(j.results.Fs_Rd);
+         },
+         {{"F_t,Ed", [](BoltedJointRecord &j, double v) { j.Ft_Ed = v; }, false},
+          {"A_s", [](BoltedJointRecord &j, double v) { j.fastener.As = v; }, true},
+          {"gamma_M3", [this](BoltedJointRecord &, double v) { psf.gamma_M3 = v; }, true}}},
+    };
+    for (auto &r : runs) {
+        SCOPED_TRACE(r.name);
+        Expect_None_Passes<BoltedJointRecord>(init, r.fields, r.passes, out);
+    }
+}
+
+// The slip resistance under a NaN tension was raised: the reduction by the
+// tension was skipped. Now it is refused.
+TEST_F(ImpossibleInput, NaNTensionNeverRaisesTheSlipResistance)
+{
+    BoltedJointRecord j;
+    Init_Bolted_Joint(&j);
+    j.partial_factors = &psf;
+    j.fastener.size = 6;
+    j.fastener.bolt_class = 6;
+    j.fastener.large_width = 1;
+    j.fastener.slip_resistant = 1;
+    ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), 0);
+    j.tension_category = JOINT_TENSION_E;
+    j.loads_given = 1;
+    j.Ft_Ed = NaN;
+    EXPECT_EQ(Calc_Joint_Slip_Resistance(&j, out.f, 1), 1);
+    EXPECT_EQ(j.results.Fs_Rd, 0.0);
+    EXPECT_NE(Text_Of(out).find("F╬\\t,Ed╬r = nan: kein endlicher Zahlenwert"), std::string::npos);
+}
+
+// Material, plate and fastener checks: user values, dimensions, diameters
+// and strengths.
+TEST_F(ImpossibleInput, MaterialPlateAndFastenerChecks)
+{
+    auto user_material = [](MaterialRecord &m) {
+        Init_Material_Defaults(&m);
+        m.user_values = 1;
+        m.fy1 = m.fy2 = m.fy3 = 235;
+        m.fu1 = m.fu2 = m.fu3 = 360;
+    };
+    Expect_None_Passes<MaterialRecord>(
+        user_material,
+        {{"f_y", [](MaterialRecord &m, double v) { m.fy1 = v; }, true},
+         {"f_u", [](MaterialRecord &m, double v) { m.fu1 = v; }, true},
+         {"E", [](MaterialRecord &m, double v) { m.E = v; }, true},
+         {"beta_w", [](MaterialRecord &m, double v) { m.beta_w = v; }, true}},
+        [](MaterialRecord &m, FILE *f) { return Check_Material(&m, 10, f, 0, "") == 0; }, out);
+
+    Expect_None_Passes<PlateRecord>(
+        [](PlateRecord &p) {
+            Init_Plate(&p);
+            Init_Material_Defaults(&p.mat);
+            p.t = 10;
+            p.b = 100;
+            p.l = 200;
+        },
+        {{"t", [](PlateRecord &p, double v) { p.t = v; }, true},
+         {"b", [](PlateRecord &p, double v) { p.b = v; }, true},
+         {"l", [](PlateRecord &p, double v) { p.l = v; }, true}},
+        [](PlateRecord &p, FILE *f) {
+            return Check_Plate(&p, f, 0, PLATE_SEL_T | PLATE_SEL_B | PLATE_SEL_L | MATERIAL_SEL_MATERIAL, "") == 0;
+        },
+        out);
+
+    Expect_None_Passes<FastenerRecord>(
+        [](FastenerRecord &b) {
+            Init_Fastener(&b);
+            b.kind = FASTENER_BOLT;
+            b.size = 6;
+            b.bolt_class = 5;
+        },
+        {{"d (own size)", [](FastenerRecord &b, double v) { b.non_standard = 1; b.d = v; }, true},
+         {"f_ub (own strengths)", [](FastenerRecord &b, double v) { b.user_strengths = 1; b.fyb = 640; b.fub = v; }, true},
+         {"f_yb (own strengths)", [](FastenerRecord &b, double v) { b.user_strengths = 1; b.fub = 800; b.fyb = v; }, true},
+         {"F_p,C", [](FastenerRecord &b, double v) { b.given_preload = v; }, true}},
+        [](FastenerRecord &b, FILE *f) { return Check_Fastener(&b, f, 0) == 0; }, out);
+}
