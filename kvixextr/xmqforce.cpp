@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/consts.h"
-#include "kvixextr/xmqupd.h"
+#include "kvixextr/xmqturn.h"
 
 namespace {
 
@@ -15,23 +15,6 @@ bool finite_plane(const XmasqueStrainPlane &p)
 {
     return std::isfinite(p.v[0]) && std::isfinite(p.v[1]) && std::isfinite(p.v[2]) && std::isfinite(p.v[3]);
 }
-
-// Puts the section's axes record back when it goes out of scope, on every
-// path; with update the nodes are brought back to those axes as well.
-struct AxesGuard {
-    XmasqueSection *section;
-    XmasqueAxes saved;
-    bool update;
-    AxesGuard(XmasqueSection *s, bool upd) : section(s), saved(s->axes), update(upd) {}
-    AxesGuard(const AxesGuard &) = delete;
-    AxesGuard &operator=(const AxesGuard &) = delete;
-    ~AxesGuard()
-    {
-        (void)Set_Xmasque_Section_Axes_From_Record(section, &saved, 0); // finite: it was the section's
-        if (update)
-            (void)Update_Xmasque_Section(section, 0); // the tables stood before; failure was reported then
-    }
-};
 
 // Turns the record of axes turned by a back into the axes before: every
 // (My, Mz) pair, and the derivatives by ky and kz recombined.
@@ -99,11 +82,8 @@ int integrate_section(XmasqueSection *section, const XmasqueStrainPlane &plane, 
     const double angle = p.v[XMASQUE_POLAR_ANGLE];
     int ok = 1;
     {
-        AxesGuard guard(section, false);
-        if (angle != 0.0 &&
-            !Set_Xmasque_Section_Axes(section, guard.saved.y0, guard.saved.z0, guard.saved.alpha + angle, 0))
-            return 0;
-        if (!Update_Xmasque_Section(section, 0))
+        XmasqueAxesKeeper keeper(section, false);
+        if (!keeper.turn(angle))
             return 0;
         const int n = Get_Xmasque_Group_Count(section);
         for (int i = 0; i < n; i++) {
@@ -144,6 +124,47 @@ double Get_Xmasque_Group_Force_Factor(const XmasqueGroup *group, double factor)
     return f * group->weight.weight;
 }
 
+void Calc_Xmasque_Group_Plane(const XmasqueSection *section, const XmasqueLaw *law, const XmasqueGroup *group,
+                              const XmasqueStrainPlane *plane, int with_prestrain, XmasqueGroupPlane *out)
+{
+    if (!out)
+        return;
+    *out = XmasqueGroupPlane{};
+    const XmasqueStrainPlane zero = {};
+    const XmasqueStrainPlane &p = plane ? *plane : zero;
+    XmasqueStrainPlane r = {{0.0, p.v[XMASQUE_POLAR_EPS0], p.v[XMASQUE_POLAR_KAPPA], 0.0}};
+    if (!section || !law || !group) {
+        out->plane = r;
+        return;
+    }
+    const XmasqueAxes &axes = section->axes;
+    const XmasqueStrainPlane &lp = law->block.prestrain;
+    if (with_prestrain && (lp.v[XMASQUE_POLAR_EPS0] != 0.0 || lp.v[XMASQUE_POLAR_KAPPA] != 0.0)) {
+        XmasqueStrainPlane q;
+        (void)Transform_Xmasque_Plane_To_Axes_Record(&lp, &axes, &q, 0); // 1: all given
+        const double pf = Get_Xmasque_Prestrain_Factor();
+        q.v[XMASQUE_POLAR_EPS0] *= pf;
+        q.v[XMASQUE_POLAR_KAPPA] *= pf;
+        q.v[XMASQUE_PLANE_W] = 0.0;
+        (void)Add_Xmasque_Strain_Planes(&r, &q, &r); // 1: out given
+        out->shifted = 1;
+    }
+    if ((section->law_options.flags & XMASQUE_LO_INITIAL_STRAINS) && Is_Xmasque_Initial_Strain_Active(&group->prestrain)) {
+        XmasquePrestrain &t = out->initial;
+        (void)Transform_Xmasque_Prestrain(&group->prestrain, axes.y0, axes.z0, axes.alpha, &t); // 1: source given
+        out->has_initial = 1;
+        const double w = p.v[XMASQUE_PLANE_W];
+        if (w != 0.0) {
+            const XmasqueStrainPlane tc = {{t.eps0, t.ky, t.kz, 0.0}};
+            XmasqueStrainPlane g;
+            (void)Convert_Xmasque_Scaled_Plane_To_Polar(&tc, w, &g); // 1: all given
+            (void)Add_Xmasque_Strain_Planes(&r, &g, &r);
+            out->shifted = 1;
+        }
+    }
+    out->plane = r;
+}
+
 int Integrate_Xmasque_Group(XmasqueSection *section, XmasqueLaw *law, const XmasqueStrainPlane *plane,
                             XmasqueGroup *group, double factor, XmasqueIntegrals *out, int flags)
 {
@@ -153,64 +174,26 @@ int Integrate_Xmasque_Group(XmasqueSection *section, XmasqueLaw *law, const Xmas
         return 0;
     if (factor == 0.0)
         return 1;
-    const XmasqueStrainPlane zero = {};
-    const XmasqueStrainPlane &p = plane ? *plane : zero;
-    const XmasqueAxes axes = section->axes;
-
-    // The law's pre-strain plane, given in section coordinates, seen from the
-    // current axes and scaled by the module's pre-strain factor.
-    XmasqueStrainPlane q = {};
-    bool has_q = false;
-    const XmasqueStrainPlane &lp = law->block.prestrain;
-    if (lp.v[XMASQUE_POLAR_EPS0] != 0.0 || lp.v[XMASQUE_POLAR_KAPPA] != 0.0) {
-        (void)Transform_Xmasque_Plane_To_Axes_Record(&lp, &axes, &q, 0); // 1: all given
-        const double pf = Get_Xmasque_Prestrain_Factor();
-        q.v[XMASQUE_POLAR_EPS0] *= pf;
-        q.v[XMASQUE_POLAR_KAPPA] *= pf;
-        q.v[XMASQUE_PLANE_W] = 0.0;
-        has_q = true;
-    }
-    // The group's initial strain in the current axes, and its share -w T.
-    XmasquePrestrain t = {};
-    bool has_t = false;
-    XmasqueStrainPlane g = {};
-    bool has_g = false;
-    if ((section->law_options.flags & XMASQUE_LO_INITIAL_STRAINS) && Is_Xmasque_Initial_Strain_Active(&group->prestrain)) {
-        (void)Transform_Xmasque_Prestrain(&group->prestrain, axes.y0, axes.z0, axes.alpha, &t); // 1: source given
-        has_t = true;
-        if (p.v[XMASQUE_PLANE_W] != 0.0) {
-            const XmasqueStrainPlane tc = {{t.eps0, t.ky, t.kz, 0.0}};
-            (void)Convert_Xmasque_Scaled_Plane_To_Polar(&tc, p.v[XMASQUE_PLANE_W], &g);
-            has_g = true;
-        }
-    }
-    XmasqueStrainPlane r = {{0.0, p.v[XMASQUE_POLAR_EPS0], p.v[XMASQUE_POLAR_KAPPA], 0.0}};
-    if (has_q || has_g) {
-        XmasqueStrainPlane sum;
-        (void)Add_Xmasque_Strain_Planes(&r, has_q ? &q : nullptr, &sum);
-        (void)Add_Xmasque_Strain_Planes(&sum, has_g ? &g : nullptr, &r);
-    }
-
+    XmasqueGroupPlane gp;
+    Calc_Xmasque_Group_Plane(section, law, group, plane, 1, &gp);
+    const XmasqueStrainPlane &r = gp.plane;
+    XmasquePrestrain &t = gp.initial;
     XmasqueIntegrals local = {};
     const double turn = r.v[XMASQUE_POLAR_ANGLE];
     const bool turned = r.v[XMASQUE_POLAR_KAPPA] != 0.0 && std::fabs(turn) > 1e-10;
     int ok = 1;
     {
-        // Without a turn the guard has nothing to put back.
-        AxesGuard guard(section, turned);
+        XmasqueAxesKeeper keeper(section, turned);
         if (turned) {
-            if (!Set_Xmasque_Section_Axes(section, axes.y0, axes.z0, axes.alpha + turn, 0) ||
-                !Update_Xmasque_Section(section, 0))
+            if (!keeper.turn(turn))
                 return 0;
-            if (has_t)
-                (void)Transform_Xmasque_Prestrain(&t, 0.0, 0.0, turn, &t);
+            if (gp.has_initial)
+                (void)Transform_Xmasque_Prestrain(&t, 0.0, 0.0, turn, &t); // 1: source given
         }
         law->block.work = XmasqueStrainPlane{{0.0, r.v[XMASQUE_POLAR_EPS0], r.v[XMASQUE_POLAR_KAPPA], 0.0}};
         ok = run_kernel(group, &law->block, factor, &local, flags);
-        if (has_t)
+        if (gp.has_initial)
             form_omega(local, t, flags);
-        // When there was no turn the axes were never touched: the guard's
-        // restore writes back the same record.
     }
     if (turned)
         rotate_back(local, turn);

@@ -54,6 +54,22 @@
 [[nodiscard]] int Calc_Xmasque_Part_Resultants(XmasqueSection *section, const XmasqueStrainPlane *plane,
                                                double factor, double out[6]);
 
+// The plane with which a group is integrated, in the section's current axes:
+// {0, eps0, kappa, 0} of the plane (null counts as zeros), plus the law's
+// pre-strain plane (given in section coordinates, taken into the current
+// axes, times the pre-strain factor) when with_prestrain is set, plus -w
+// times the group's initial strain when law option 0x2000 and mode 0x10000
+// make it active. The initial strain in the current axes is handed out
+// whenever it is active, also with w = 0.
+struct XmasqueGroupPlane {
+    XmasqueStrainPlane plane; // polar; the angle is relative to the current axes
+    XmasquePrestrain initial; // ω of the group in the current axes
+    int has_initial;
+    int shifted; // a pre-strain or the initial strain joined the plane
+};
+void Calc_Xmasque_Group_Plane(const XmasqueSection *section, const XmasqueLaw *law, const XmasqueGroup *group,
+                              const XmasqueStrainPlane *plane, int with_prestrain, XmasqueGroupPlane *out);
+
 // The factor with which a group is integrated: the force factor for a
 // steel-like group with the weight flag set, else 1.0, times its weight.
 double Get_Xmasque_Group_Force_Factor(const XmasqueGroup *group, double factor);

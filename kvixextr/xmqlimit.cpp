@@ -6,28 +6,11 @@
 
 #include "host/consts.h"
 #include "kvixextr/xmqforce.h"
-#include "kvixextr/xmqupd.h"
+#include "kvixextr/xmqturn.h"
 
 namespace {
 
 const double FMAX = XMASQUE_FLT_MAX;
-
-// Puts the section's axes record back on every path (with update, the nodes
-// too).
-struct AxesRestore {
-    XmasqueSection *section;
-    XmasqueAxes saved;
-    bool update;
-    AxesRestore(XmasqueSection *s, bool upd) : section(s), saved(s->axes), update(upd) {}
-    AxesRestore(const AxesRestore &) = delete;
-    AxesRestore &operator=(const AxesRestore &) = delete;
-    ~AxesRestore()
-    {
-        (void)Set_Xmasque_Section_Axes_From_Record(section, &saved, 0); // finite: it was the section's
-        if (update)
-            (void)Update_Xmasque_Section(section, 0); // tables stood before
-    }
-};
 
 bool finite_plane(const XmasqueStrainPlane &p)
 {
@@ -53,11 +36,8 @@ int extreme_strains(XmasqueSection *section, const XmasqueStrainPlane &plane, Xm
     const double angle = plane.v[XMASQUE_POLAR_ANGLE];
     XmasqueExtremeStrains r = initial_record(angle);
     {
-        AxesRestore restore(section, false);
-        if (angle != 0.0 &&
-            !Set_Xmasque_Section_Axes(section, restore.saved.y0, restore.saved.z0, restore.saved.alpha + angle, 0))
-            return 0;
-        if (!Update_Xmasque_Section(section, 0))
+        XmasqueAxesKeeper keeper(section, false);
+        if (!keeper.turn(angle))
             return 0;
         const int n = Get_Xmasque_Group_Count(section);
         for (int i = 0; i < n; i++)
@@ -208,43 +188,14 @@ int Update_Xmasque_Group_Extreme_Strains(XmasqueSection *section, const XmasqueS
         return 0;
     if (!counts(group))
         return 1;
-    const XmasqueAxes axes = section->axes;
     const XmasqueLaw *law = group->law;
-    XmasqueStrainPlane q = {}, g = {};
-    bool has_q = false, has_g = false;
-    const XmasqueStrainPlane &lp = law->block.prestrain;
-    if ((section->flags & XMASQUE_SF_PRESTRAIN_HULL) &&
-        (lp.v[XMASQUE_POLAR_EPS0] != 0.0 || lp.v[XMASQUE_POLAR_KAPPA] != 0.0)) {
-        (void)Transform_Xmasque_Plane_To_Axes_Record(&lp, &axes, &q, 0); // 1: all given
-        const double pf = Get_Xmasque_Prestrain_Factor();
-        q.v[XMASQUE_POLAR_EPS0] *= pf;
-        q.v[XMASQUE_POLAR_KAPPA] *= pf;
-        q.v[XMASQUE_PLANE_W] = 0.0;
-        has_q = true;
-    }
-    const double w = plane->v[XMASQUE_PLANE_W];
-    if ((section->law_options.flags & XMASQUE_LO_INITIAL_STRAINS) &&
-        Is_Xmasque_Initial_Strain_Active(&group->prestrain) && w != 0.0) {
-        XmasquePrestrain t;
-        (void)Transform_Xmasque_Prestrain(&group->prestrain, axes.y0, axes.z0, axes.alpha, &t); // 1: source given
-        const XmasqueStrainPlane tc = {{t.eps0, t.ky, t.kz, 0.0}};
-        (void)Convert_Xmasque_Scaled_Plane_To_Polar(&tc, w, &g);
-        has_g = true;
-    }
-    double eps0 = plane->v[XMASQUE_POLAR_EPS0], kappa = plane->v[XMASQUE_POLAR_KAPPA];
-    XmasqueStrainPlane r = {{0.0, eps0, kappa, 0.0}};
-    if (has_q || has_g) {
-        XmasqueStrainPlane sum;
-        (void)Add_Xmasque_Strain_Planes(&r, has_q ? &q : nullptr, &sum);
-        (void)Add_Xmasque_Strain_Planes(&sum, has_g ? &g : nullptr, &r);
-        eps0 = r.v[XMASQUE_POLAR_EPS0];
-        kappa = r.v[XMASQUE_POLAR_KAPPA];
-    }
-    const double turn = r.v[XMASQUE_POLAR_ANGLE];
-    const bool turned = (has_q || has_g) && kappa != 0.0 && std::fabs(turn) > 1e-10;
-    AxesRestore restore(section, turned);
-    if (turned &&
-        (!Set_Xmasque_Section_Axes(section, axes.y0, axes.z0, axes.alpha + turn, 0) || !Update_Xmasque_Section(section, 0)))
+    XmasqueGroupPlane gp;
+    Calc_Xmasque_Group_Plane(section, law, group, plane, (section->flags & XMASQUE_SF_PRESTRAIN_HULL) ? 1 : 0, &gp);
+    const double eps0 = gp.plane.v[XMASQUE_POLAR_EPS0], kappa = gp.plane.v[XMASQUE_POLAR_KAPPA];
+    const double turn = gp.plane.v[XMASQUE_POLAR_ANGLE];
+    const bool turned = gp.shifted && kappa != 0.0 && std::fabs(turn) > 1e-10;
+    XmasqueAxesKeeper keeper(section, turned);
+    if (turned && !keeper.turn(turn))
         return 0;
     double ymin, ymax;
     if (!Get_Xmasque_Group_Y_Range(group, &ymin, &ymax))
@@ -298,11 +249,8 @@ int Calc_Xmasque_Strain_Utilisation(XmasqueSection *section, const XmasqueStrain
     Ratios r = {{0.0, 0.0, 0.0}};
     const double angle = plane->v[XMASQUE_POLAR_ANGLE];
     {
-        AxesRestore restore(section, false);
-        if (angle != 0.0 &&
-            !Set_Xmasque_Section_Axes(section, restore.saved.y0, restore.saved.z0, restore.saved.alpha + angle, 0))
-            return 0;
-        if (!Update_Xmasque_Section(section, 0))
+        XmasqueAxesKeeper keeper(section, false);
+        if (!keeper.turn(angle))
             return 0;
         const int n = Get_Xmasque_Group_Count(section);
         for (int i = 0; i < n; i++) {

@@ -6,7 +6,7 @@
 
 #include "host/consts.h"
 #include "kvixextr/xmqint.h"
-#include "kvixextr/xmqupd.h"
+#include "kvixextr/xmqturn.h"
 
 namespace {
 
@@ -49,27 +49,14 @@ int kernel(const XmasqueGroup *g, const XmasqueLawBlock &block, const XmasquePre
     }
 }
 
-// Turns the section's axes by an angle for one integration and puts them
-// back (with the nodes) on every path.
+// The section's axes turned by an angle for one integration, put back (with
+// the nodes) on every path.
 struct TurnedAxes {
-    XmasqueSection *section;
-    XmasqueAxes saved;
-    bool turned;
-    TurnedAxes(XmasqueSection *s, double angle) : section(s), saved(s->axes), turned(angle != 0.0)
+    XmasqueAxesKeeper keeper;
+    TurnedAxes(XmasqueSection *s, double angle) : keeper(s, angle != 0.0)
     {
-        if (turned) {
-            (void)Set_Xmasque_Section_Axes(section, saved.y0, saved.z0, saved.alpha + angle, 0); // finite angles only
-            (void)Update_Xmasque_Section(section, 0); // the nodes follow whatever the law tables do
-        }
-    }
-    TurnedAxes(const TurnedAxes &) = delete;
-    TurnedAxes &operator=(const TurnedAxes &) = delete;
-    ~TurnedAxes()
-    {
-        if (turned) {
-            (void)Set_Xmasque_Section_Axes_From_Record(section, &saved, 0);
-            (void)Update_Xmasque_Section(section, 0);
-        }
+        if (angle != 0.0)
+            (void)keeper.turn(angle); // finite angles; the nodes follow whatever the law tables do
     }
 };
 
