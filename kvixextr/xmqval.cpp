@@ -49,6 +49,14 @@ int kernel(const XmasqueGroup *g, const XmasqueLawBlock &block, const XmasquePre
     }
 }
 
+// The group's weighted area and static moments (N = ∫dA, -Mz = ∫y dA,
+// My = ∫z dA); 0 for a kind other than 0 to 3.
+int area_moments(const XmasqueGroup *g, XmasqueIntegrals &r)
+{
+    r = XmasqueIntegrals{};
+    return kernel(g, unit_block(false, 1.0, 0.0), nullptr, g->weight.weight, r);
+}
+
 // The section's axes turned by an angle for one integration, put back (with
 // the nodes) on every path.
 struct TurnedAxes {
@@ -126,7 +134,6 @@ int Calc_Xmasque_Section_Values(XmasqueSection *section, int mask, int option, X
     (void)Update_Xmasque_Section(section, 0);
     XmasqueSectionValues sv = {};
     int ok = 1;
-    const XmasqueLawBlock constant = unit_block(false, 1.0, 0.0);
     const XmasqueLawBlock linear = unit_block(true, 0.0, 1.0);
     const int n = Get_Xmasque_Group_Count(section);
     for (int i = 0; i < n; i++) {
@@ -134,8 +141,8 @@ int Calc_Xmasque_Section_Values(XmasqueSection *section, int mask, int option, X
         if (!Is_Xmasque_Group_Selected(g, mask))
             continue;
         const double w = g->weight.weight;
-        XmasqueIntegrals r = {};
-        if (!kernel(g, constant, nullptr, w, r)) {
+        XmasqueIntegrals r;
+        if (!area_moments(g, r)) {
             ok = 0;
             continue;
         }
@@ -204,7 +211,6 @@ int Calc_Xmasque_Mean_Prestrain(XmasqueSection *section, int mask, XmasqueStrain
         return 0;
     *out = XmasqueStrainPlane{};
     (void)Update_Xmasque_Section(section, 0); // only the nodes' coordinates are used
-    const XmasqueLawBlock constant = unit_block(false, 1.0, 0.0);
     double area = 0.0, sn = 0.0, smy = 0.0, smz = 0.0;
     int ok = 1;
     const int n = Get_Xmasque_Group_Count(section);
@@ -213,8 +219,8 @@ int Calc_Xmasque_Mean_Prestrain(XmasqueSection *section, int mask, XmasqueStrain
         if (!Is_Xmasque_Group_Selected(g, mask))
             continue;
         const double w = g->weight.weight;
-        XmasqueIntegrals r = {};
-        if (!kernel(g, constant, nullptr, w, r)) {
+        XmasqueIntegrals r;
+        if (!area_moments(g, r)) {
             ok = 0;
             continue;
         }
