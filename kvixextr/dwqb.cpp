@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "vyrlib/vyrmem.h"
+#include "kvixextr/dwqbcell.h"
 #include "kvixextr/dwqbgeom.h"
 #include "kvixextr/dwqbops.h"
+#include "kvixextr/dwqbrbuf.h"
 #include "kvixextr/dwqbtree.h"
 #include "kvixextr/dwqbwing.h"
+#include "kvixextr/dwqbwlin.h"
 
 int DWQB_Error = 0;
 int DWQB_Force_Outline = 0;
@@ -120,6 +123,9 @@ void Reset_DWQB_State(void)
     Set_DWQB_Thin_Central_Iyz(0.0);
     Set_DWQB_Current_Part_Values(nullptr);
     Reset_DWQB_Wing_State();
+    Free_DWQB_Result_Buffer();
+    Free_DWQB_Cells();
+    Reset_DWQB_Line_Mode_Warping_State();
     DWQB_Error = 0;
 }
 

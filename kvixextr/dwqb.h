@@ -22,7 +22,10 @@ enum {
     DWQB_ERR_NODE_LINES = 8,      // more lines at one node than the angular order holds
     DWQB_ERR_WINGED_EDGE = 9,     // the winged-edge structure is inconsistent
     DWQB_ERR_OUTLINE = 10,        // a line outline could not be built
-    DWQB_ERR_BUFFER_LINE = 11     // an exported line is no longer found
+    DWQB_ERR_BUFFER_LINE = 11,    // an exported line is no longer found
+    DWQB_ERR_RESULT_TREE = 12,    // the result tree or the shear order could not be built
+    DWQB_ERR_CELL_SYSTEM = 13,    // the closed cells could not be collected or their system is singular
+    DWQB_ERR_WARPING = 14         // the warping ordinates of a part could not be made continuous
 };
 
 struct DwqbNode {
@@ -37,6 +40,7 @@ struct DwqbNode {
     double omega;
     double outline_work[3];
     int part_mark;      // scratch of the part grouping
+    int warp_mark;      // line-mode warping: 0 unknown, 1 known, 2 expanded
 };
 
 // The caller's description of a line.
@@ -67,6 +71,8 @@ struct DwqbLine {
     double length;
     double area;
     double omega_a, omega_b;
+    double torsion_term;  // line mode: sum of the signed unit cell flows / I_T
+    int warp_done;        // line mode: warping ordinates of the line set
     double samples[DWQB_LS_COUNT][DWQB_SAMPLES];
     double work[8];
     DwqbLine *prev, *next;
@@ -137,7 +143,8 @@ void Reset_DWQB_Model(void);
 void Free_DWQB_Model(void);
 // The start of a run for the whole solver: Reset_DWQB_Model, the header and
 // values cleared, no forced modes, no release hook, no operations installed
-// and no stored input, no part values and no counts of a build.
+// and no stored input, no part values and no counts of a build; the result
+// buffer, the cell buffers and the line-mode warping state released.
 void Reset_DWQB_State(void);
 // Returns the new node, or none (error word 7) when it cannot be allocated.
 DwqbNode *Add_DWQB_Node(int id, double y, double z);

@@ -572,6 +572,11 @@ void Set_DWQB_Current_Part_Values(const DwqbPartValues *values)
     current_part_values = values;
 }
 
+const DwqbPartValues *Get_DWQB_Current_Part_Values(void)
+{
+    return current_part_values;
+}
+
 int Calc_DWQB_Part_Stress_Coefficients(double *out, double y, double z)
 {
     if (!out) return 0;

@@ -100,4 +100,6 @@ int Calc_DWQB_Region_Section_Values(const DwqbRegionIntegrals *ri, DwqbPartValue
 void Calc_DWQB_Principal_Axes(double Iy, double Iz, double Iyz, double *alpha, double *I1, double *I2);
 // The part values that Calc_DWQB_Part_Stress_Coefficients reads (set by the results driver).
 void Set_DWQB_Current_Part_Values(const DwqbPartValues *values);
+// The part values set last (none before the first).
+const DwqbPartValues *Get_DWQB_Current_Part_Values(void);
 int Calc_DWQB_Part_Stress_Coefficients(double *out, double y, double z);

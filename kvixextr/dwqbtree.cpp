@@ -66,6 +66,25 @@ void Sum_DWQB_Part_Warping_Integrals(DwqbPartResult *r)
     }
 }
 
+int Walk_DWQB_Part(DwqbPartResult *p, const DwqbPartWalker *w)
+{
+    if (!w || !p || p->head.kind != DWQB_KIND_COMPOSITE) return 0;
+    if (w->on_part_begin && !w->on_part_begin(p, w->user_part)) return 0;
+    if (w->on_line && p->head.children) {
+        for (int k = 0; k < p->head.n_children; k++) {
+            DwqbPartResult *c = p->head.children[k];
+            if (!c) continue;
+            if (!w->on_line(c->head.line, c->head.kind, w->user_line)) return 0;
+        }
+    }
+    if (w->on_shear_entry && p->head.shear) {
+        for (int k = 0; k < p->head.n_shear; k++)
+            if (!w->on_shear_entry(&p->head.shear[k], w->user_shear)) return 0;
+    }
+    if (w->on_part_end && !w->on_part_end(p, w->user_part)) return 0;
+    return 1;
+}
+
 int Walk_DWQB_Parts(const DwqbPartWalker *w)
 {
     DwqbPartResult *root = root_sections;
@@ -73,26 +92,24 @@ int Walk_DWQB_Parts(const DwqbPartWalker *w)
     if (w->on_section_begin && !w->on_section_begin(root, w->user_section)) return 0;
     const int per_part = w->on_part_begin || w->on_line || w->on_shear_entry || w->on_part_end;
     if (per_part && root->head.children && root->head.n_children >= 1) {
-        for (int i = 0; i < root->head.n_children; i++) {
-            DwqbPartResult *p = root->head.children[i];
-            if (!p || p->head.kind != DWQB_KIND_COMPOSITE) return 0;
-            if (w->on_part_begin && !w->on_part_begin(p, w->user_part)) return 0;
-            if (w->on_line && p->head.children) {
-                for (int k = 0; k < p->head.n_children; k++) {
-                    DwqbPartResult *c = p->head.children[k];
-                    if (!c) continue;
-                    if (!w->on_line(c->head.line, c->head.kind, w->user_line)) return 0;
-                }
-            }
-            if (w->on_shear_entry && p->head.shear) {
-                for (int k = 0; k < p->head.n_shear; k++)
-                    if (!w->on_shear_entry(&p->head.shear[k], w->user_shear)) return 0;
-            }
-            if (w->on_part_end && !w->on_part_end(p, w->user_part)) return 0;
-        }
+        for (int i = 0; i < root->head.n_children; i++)
+            if (!Walk_DWQB_Part(root->head.children[i], w)) return 0;
     }
     if (w->on_section_end) return w->on_section_end(root, w->user_section) != 0;
     return 1;
+}
+
+int Walk_DWQB_Pass(int (*on_section_begin)(DwqbPartResult *, void *), int (*on_part_begin)(DwqbPartResult *, void *),
+                   int (*on_shear_entry)(DwqbShearOrderEntry *, void *), int (*on_part_end)(DwqbPartResult *, void *),
+                   void *user)
+{
+    DwqbPartWalker w = {};
+    w.on_section_begin = on_section_begin;
+    w.on_part_begin = on_part_begin;
+    w.on_shear_entry = on_shear_entry;
+    w.on_part_end = on_part_end;
+    w.user_section = w.user_part = w.user_shear = user;
+    return Walk_DWQB_Parts(&w);
 }
 
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user)

@@ -30,7 +30,14 @@ enum {
     DWQB_RV_OMEGA_MIN = 16, DWQB_RV_OMEGA_MAX,
     DWQB_RV_LINE = 18,       // 10 thin-walled line integrals
     DWQB_RV_SECTORIAL = 28,  // 7 sectorial integrals
-    DWQB_RV_SHEAR = 35,      // 10 values of the shear steps
+    DWQB_RV_SHEAR = 35,      // 10 values of the shear steps:
+    DWQB_RV_F1Y = 35,        //   int q_1 e_y ds, int q_2 e_y ds, int q_1 e_z ds, int q_2 e_z ds
+    DWQB_RV_F2Y, DWQB_RV_F1Z, DWQB_RV_F2Z,
+    DWQB_RV_FWY = 39,        //   int q_w e_y ds, int q_w e_z ds
+    DWQB_RV_FWZ,
+    DWQB_RV_K11 = 41,        //   A int q_1^2/t ds, A int q_1 q_2/t ds, A int q_2^2/t ds
+    DWQB_RV_K12, DWQB_RV_K22,
+    DWQB_RV_KWW = 44,        //   the warping energy product
     DWQB_RV_T1 = 45, DWQB_RV_MT, DWQB_RV_T1_CORR, DWQB_RV_LEN_OUTER, DWQB_RV_LEN_INNER,
     DWQB_RV_COUNT = 50
 };
@@ -57,18 +64,16 @@ struct DwqbPartResult {
 
 // A line result: the common record followed by the values of the shear and
 // warping steps.
+// The forces, energies and torques of a line stand in its value block (groups
+// 6 and 7); ω min and max in group 3.
 struct DwqbLineResult {
     DwqbPartResult r;
     double q[3][6];        // q_1, q_2 and the warping set: start, end, four deviations
-    double q_T;            // torsional shear flow
-    double psi;            // cell flow sum
-    double int_ds_t, int_q1_t, int_q2_t;
-    double force[4];       // int q1 e_y, q2 e_y, q1 e_z, q2 e_z
-    double torsion_moment;
-    double energy[3];
+    double q_T;            // torsional shear flow (per unit torque after the driver's scaling)
+    double psi;            // cell flow sum, unscaled: the factor of the integral of ds/t in ω
+    double int_ds_t, int_q1_t, int_q2_t, int_qw_t;
     double omega_a, omega_b;
-    double pole_y, pole_z;
-    double omega_min, omega_max;
+    double pole_y, pole_z; // reference point of the warping ordinates (pole changes keep ω there)
     double work[8];
 };
 
@@ -100,6 +105,15 @@ DwqbPartResult *Get_DWQB_Line_Root(void);
 void Sum_DWQB_Part_Integrals(DwqbPartResult *r);
 void Sum_DWQB_Part_Warping_Integrals(DwqbPartResult *r);
 int Walk_DWQB_Parts(const DwqbPartWalker *w);
+// The per-part portion of Walk_DWQB_Parts for one part: part begin, on_line
+// for each child, on_shear_entry for each entry, part end. Returns 0 for a
+// missing or non-composite part or when a callback returns 0, else 1.
+int Walk_DWQB_Part(DwqbPartResult *part, const DwqbPartWalker *w);
+// A pass over the parts: section begin, part begin, every shear-order entry
+// and part end, all with the same user record. Returns as Walk_DWQB_Parts.
+int Walk_DWQB_Pass(int (*on_section_begin)(DwqbPartResult *, void *), int (*on_part_begin)(DwqbPartResult *, void *),
+                   int (*on_shear_entry)(DwqbShearOrderEntry *, void *), int (*on_part_end)(DwqbPartResult *, void *),
+                   void *user);
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user);
 int Accumulate_DWQB_Segment_Length(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user);
 int Accumulate_DWQB_Segment_Extremes(double y1, double z1, double y2, double z2, double xi1, double xi2,

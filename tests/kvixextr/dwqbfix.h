@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "kvixextr/dwqb.h"
+#include "kvixextr/dwqbintg.h"
 #include "kvixextr/dwqbqry.h"
+#include "kvixextr/dwqbrbuf.h"
+#include "kvixextr/dwqbshr.h"
 #include "kvixextr/dwqbwing.h"
 #include "host/consts.h"
 
@@ -81,6 +84,69 @@ inline int build_outlines(void)
     int a = Winged_Edge_Structure();
     int b = Set_Line_Outlines();
     return a ? a : b;
+}
+
+// The outline-mode steps up to torsion and warping: winged edges, outlines,
+// result tree, outline integrals, shear and torsion. Returns the error word.
+inline int run_outline_steps(void)
+{
+    if (build_outlines() == 0 && Init_DWQB_Result_Buffer() == 0) {
+        Calc_DWQB_Outline_Integrals();
+        Calc_DWQB_Shear_Results();
+        Calc_DWQB_Torsion_Results();
+    }
+    return DWQB_Error;
+}
+
+// Channel of centre-line height h and flange width b: the web on the z axis,
+// the flanges towards +y.
+inline void build_channel(double h, double b, double tw, double tf)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, b, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 0, h);
+    Add_DWQB_Node(4, b, h);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, tf);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, tw);
+    Add_DWQB_Line_Const_Thickness(3, 3, 4, tf);
+}
+
+// Unequal angle with its corner at (2, 3): legs of 10 (t 0.8) along y and
+// 7 (t 0.6) along z.
+inline void build_angle(void)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 12, 3);
+    Add_DWQB_Node(2, 2, 3);
+    Add_DWQB_Node(3, 2, 10);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, 0.6);
+}
+
+// Closed circular tube of centre-line radius R about (yc, zc) from four
+// quarter arcs, wall t.
+inline void build_tube(double R, double t, double yc = 0, double zc = 0)
+{
+    Reset_DWQB_Model();
+    for (int i = 0; i < 4; i++) Add_DWQB_Node(i + 1, yc + R * std::cos(i * PI / 2), zc + R * std::sin(i * PI / 2));
+    const double rise = R * (1.0 - std::cos(PI / 4));
+    for (int i = 0; i < 4; i++) {
+        DwqbLineGeometry g = geometry(t, -rise);
+        Add_DWQB_Line(i + 1, 0, i + 1, (i + 1) % 4 + 1, &g);
+    }
+}
+
+// The value block of the first root.
+inline const double *section_block(void)
+{
+    return Get_DWQB_Result_Root()->v;
+}
+
+// I_T = T_1 + M_T of the section.
+inline double torsion_constant(void)
+{
+    return section_block()[DWQB_RV_T1] + section_block()[DWQB_RV_MT];
 }
 
 }  // namespace dwqbfix

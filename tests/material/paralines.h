@@ -24,3 +24,12 @@ inline std::vector<std::string> Para_Lines(testutil::Capture &out)
     out.clear();
     return lines;
 }
+
+// Whether one of the lines holds the text.
+inline bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
+{
+    for (auto &l : lines)
+        if (l.find(text) != std::string::npos)
+            return true;
+    return false;
+}

@@ -25,14 +25,6 @@ bool Has_Line(const std::vector<std::string> &lines, const std::string &line)
     return false;
 }
 
-bool Has_Text(const std::vector<std::string> &lines, const std::string &text)
-{
-    for (auto &l : lines)
-        if (l.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 struct TStubTest : ::testing::Test {
     testutil::Capture out;
     PartialFactorRecord psf;

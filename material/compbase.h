@@ -1,0 +1,84 @@
+// What the basic components of the component method (EN 1993-1-8 6.1 and
+// table 6.1) share: the partial factors of the national-annex set in force,
+// the refusal of a partial factor a component divides by, the verdict on a
+// computed resistance, the tag of the factors in the input prints, message
+// boxes that never appear in refresh mode, and the indent steps of the print
+// list. Forces in N, printed in kN.
+#pragma once
+#include "host/results.h"
+
+#include <cstdio>
+
+// Indexes of the partial factors in the array of Get_NAD_Partial_Factors
+// (gammam.h) that the components hold.
+enum {
+    COMPONENT_GAMMA_M0 = 0,
+    COMPONENT_GAMMA_M2 = 2,
+    COMPONENT_GAMMA_M3 = 3,
+    COMPONENT_GAMMA_M7 = 7
+};
+
+// One partial factor of the steel set of the national annex in force.
+[[nodiscard]] double Get_Component_NAD_Gamma(int index);
+
+// Passed when a partial factor the component divides by is usable (finite
+// and above 0.001); otherwise failed, after the red line of
+// Check_Partial_Factor (gammam.h) with a file and, when interactive (and not
+// in refresh mode), the box "Teilsicherheitsbeiwert gamma_<subscript> fehlt
+// oder ist <= 0.001".
+[[nodiscard]] CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma);
+
+// The verdict on a computed resistance R in N: 0 for a finite R of 0.001 or
+// more (nothing written). Otherwise 1, with a file after the line
+// "Widerstand < 0" with the red mark (R below -0.001), "Widerstand = 0" with
+// the blue mark (R from -0.001 up to below 0.001) or, for a resistance that
+// is not a finite number, "Widerstand nicht ermittelbar" with the red mark.
+[[nodiscard]] CheckResult Check_Component_Resistance(FILE *file, double R);
+
+// "  (genormt)" for standardised factors (flag 1), "  (benutzerdefiniert)"
+// otherwise, and the line break; nothing without a file.
+void Print_Component_Gamma_Tag(FILE *file, int standardised);
+
+// The interactive flag the sub-checks of a component receive: never set in
+// refresh mode, so that no component shows a box there.
+[[nodiscard]] int Get_Component_Interactive(int interactive);
+
+// A message box through PrintMessage, only when interactive and not in
+// refresh mode.
+void Show_Component_Message(int interactive, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+struct BoltedJointRecord;
+struct FastenerRecord;
+struct PartialFactorRecord;
+
+// A bolted joint built for one calculation of a component: initialised, its
+// partial-factor record initialised (all factors 0, not following the
+// annex) and referenced by the joint, and the bolt copied into it.
+void Init_Component_Joint(BoltedJointRecord *j, PartialFactorRecord *psf, const FastenerRecord *bolt);
+
+// True when the joint's bolt is preloaded and slip-resistant (the flags of the
+// fastener record): categories C and E; otherwise categories A and D.
+[[nodiscard]] bool Is_Component_Slip_Bolt(const FastenerRecord *bolt);
+
+// The joint's tension category, E (5) for a preloaded slip-resistant bolt,
+// otherwise D (4); at level above 1 with a file the line
+// "Schraubenkategorie E:" or "Schraubenkategorie D:".
+void Set_Component_Tension_Category(BoltedJointRecord *j, FILE *file, int level);
+
+// The copy of a component record: nothing without a destination; the
+// destination initialised; with a source every input field, the embedded
+// records (plain data) included, and the results cleared.
+template <typename Record>
+void Copy_Component(const Record *src, Record *dst, void (*init)(Record *), Record *(*clear_results)(Record *))
+{
+    if (!dst)
+        return;
+    init(dst);
+    if (!src)
+        return;
+    *dst = *src;
+    clear_results(dst);
+}
+
+// Raises (or, negative, lowers) the left indent of the print list.
+void Shift_OLI_Indent(double by);

@@ -1,0 +1,45 @@
+// Basic component 9 of EN 1993-1-8 table 6.1: a plate (cleat leg, fin plate,
+// T-stem) in tension, compression or shear; each resistance is switched on by
+// its own flag: N_t,Rd, N_c,Rd by cross-section class, V_Rd. Lengths in mm,
+// stresses in N/mm², forces in N.
+#pragma once
+#include "material/material.h"
+
+#include "host/results.h"
+
+#include <cstdio>
+
+#define PLATE_AXIAL_SHEAR_BLOCK_VERSION 4
+
+// The texts of the cross-section classes 1 to 4 (index class - 1).
+extern const char Plate_Section_Class_Texts[4][101];
+
+struct PlateAxialShearComponent {
+    int standardised;          // 1: the partial factors of the national-annex set in force
+    double gamma_M0, gamma_M2;
+    double t;                  // plate thickness
+    double b;                  // plate width; the height h of the plate for shear
+    double length;             // stored, copied and checked only
+    MaterialRecord mat;        // current f_y and f_u used
+    int tension, compression, shear;
+    double b_net;              // net width (net height for shear)
+    int section_class;         // 1 to 4, compression only
+    double b_eff;              // effective width of class 4
+    double N_t_Rd, N_c_Rd, V_Rd;
+};
+
+// 1 when a resistance asked for could not be formed (a partial factor
+// missing) or is not positive, else 0.
+[[nodiscard]] CheckResult Calc_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level);
+PlateAxialShearComponent *Clear_Plate_Axial_Shear_Results(PlateAxialShearComponent *c);
+void Init_Plate_Axial_Shear(PlateAxialShearComponent *c);
+void Set_Plate_Axial_Shear_NAD_Gammas(PlateAxialShearComponent *c);
+void Init_Plate_Axial_Shear_Example(PlateAxialShearComponent *c);
+// Also refuses a missing gamma_M0 (with any flag), a missing gamma_M2 (with
+// the tension or the shear flag) and numbers that are not finite.
+[[nodiscard]] CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int level, int interactive);
+void Copy_Plate_Axial_Shear(const PlateAxialShearComponent *src, PlateAxialShearComponent *dst);
+[[nodiscard]] IoResult Write_Plate_Axial_Shear(FILE *f, const PlateAxialShearComponent *c);
+// A block that cannot be read whole leaves the input as it was.
+[[nodiscard]] IoResult Read_Plate_Axial_Shear(FILE *f, PlateAxialShearComponent *c);
+void Print_Plate_Axial_Shear_Input(const PlateAxialShearComponent *c, FILE *file, int level);
