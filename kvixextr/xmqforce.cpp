@@ -170,10 +170,10 @@ int Integrate_Xmasque_Group(XmasqueSection *section, XmasqueLaw *law, const Xmas
 {
     if (!section || !law || !group || !out)
         return 0;
-    if (group->kind < XMASQUE_GROUP_POINTS || group->kind > XMASQUE_GROUP_LINES)
-        return 0;
     if (factor == 0.0)
         return 1;
+    if (group->kind < XMASQUE_GROUP_POINTS || group->kind > XMASQUE_GROUP_LINES)
+        return 0;
     XmasqueGroupPlane gp;
     Calc_Xmasque_Group_Plane(section, law, group, plane, 1, &gp);
     const XmasqueStrainPlane &r = gp.plane;

@@ -16,6 +16,9 @@ const double G3_WEIGHT[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
 const double G5_POS[5] = {0.046910077030668, 0.2307653449471585, 0.5, 0.7692346550528415, 0.953089922969332};
 const double G5_WEIGHT[5] = {0.1184634425280945, 0.239314335249683, 0.2844444444444444, 0.239314335249683,
                              0.1184634425280945};
+// Widest strip of a circle piece (in the angle) to which the 5-point rule is
+// applied at once.
+const double CIRCLE_STRIP = PI / 8.0;
 
 // The first segment whose upper bound is >= the strain, null when none.
 const XmasqueLawSegment *find_segment(const XmasqueLawBlock &block, double e)
@@ -332,8 +335,12 @@ int Integrate_Xmasque_Circle_Group(const XmasqueLawBlock *block, const XmasqueNo
             sy += s.offset * (yc * area + sg * (2.0 / 3.0) * r * r * r * (s1 * s1 * s1 - s2 * s2 * s2));
             return;
         }
-        for (int k = 0; k < 5; k++) {
-            const double phi = p1 + G5_POS[k] * dp, w = G5_WEIGHT[k] * dp;
+        // The 5-point rule on strips of at most π/8: over a whole half turn
+        // it would miss ∫y² dA of a disc by 1.7 %.
+        const int parts = (int)std::ceil(dp / CIRCLE_STRIP);
+        const double h = dp / parts;
+        for (int k = 0; k < 5 * parts; k++) {
+            const double phi = p1 + (k / 5 + G5_POS[k % 5]) * h, w = G5_WEIGHT[k % 5] * h;
             const double sn = std::sin(phi);
             const double y = yc - sg * r * std::cos(phi);
             double sig, et;

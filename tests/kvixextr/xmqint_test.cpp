@@ -179,6 +179,22 @@ TEST_F(XmqKernel, CircleAreaAndHole)
     EXPECT_EQ(0.0, disc(circle(0, 0, 0.0, 3), constant(1.0)).v[XMASQUE_I_N]);
 }
 
+// sigma = E (eps0 + kappa y) over a disc: N = E (eps0 + kappa yc) π r²,
+// Mz = -E (eps0 yc π r² + kappa (yc² π r² + π r⁴/4)), and the moduli's
+// integrals likewise.
+TEST_F(XmqKernel, CircleWithLinearLaw)
+{
+    const double r = 0.3, yc = 0.5, zc = -0.2, e = 200.0, eps0 = 0.1, kappa = 2.0;
+    const XmasqueIntegrals q = disc(circle(yc, zc, r, 1), linear(e, eps0, kappa));
+    const double a = PI * r * r, i0 = PI * r * r * r * r / 4;
+    const double iyy = yc * yc * a + i0, izz = zc * zc * a + i0;
+    const double expect[15] = {e * (eps0 + kappa * yc) * a, e * (eps0 + kappa * yc) * a * zc,
+                               -e * (eps0 * yc * a + kappa * iyy), 0, e * a, e * a * zc, -e * a * yc, 0,
+                               e * a * yc, e * a * yc * zc, -e * iyy, 0, e * a * zc, e * izz, -e * a * yc * zc};
+    for (int i = 0; i < 15; i++)
+        EXPECT_NEAR(expect[i], q.v[i], 1e-10 * (1 + std::fabs(expect[i]))) << i;
+}
+
 // A disc under the parabola-rectangle law, cut at -2 and 0, against the
 // same disc as a fine polygon.
 TEST_F(XmqKernel, CirclePiecesAgreeWithPolygon)

@@ -55,6 +55,23 @@ TEST_F(XmqValues, Rectangle)
     EXPECT_NEAR(PI / 6, std::fabs(t.v[XMASQUE_SV_PHI]), 1e-12);
 }
 
+// A disc with a concentric hole: π (R⁴ - r⁴)/4 about both axes.
+TEST_F(XmqValues, Ring)
+{
+    XmasqueNode *c = Create_Xmasque_Node(1, 0.4, -0.3);
+    Add_Xmasque_Node(s, c);
+    Add_Xmasque_Group(s, Create_Xmasque_Circle_Group(1, concrete, c, 0.5));
+    Add_Xmasque_Group(s, Create_Xmasque_Circle_Group(2, concrete, c, -0.3));
+    const XmasqueSectionValues v = values();
+    const double a = PI * (0.25 - 0.09), i = PI * (0.0625 - 0.0081) / 4;
+    EXPECT_NEAR(a, v.v[XMASQUE_SV_A], 1e-14);
+    EXPECT_NEAR(0.4, v.v[XMASQUE_SV_YC], 1e-14);
+    EXPECT_NEAR(-0.3, v.v[XMASQUE_SV_ZC], 1e-14);
+    EXPECT_NEAR(i, v.v[XMASQUE_SV_I1], 1e-12 * i);
+    EXPECT_NEAR(i, v.v[XMASQUE_SV_I2], 1e-12 * i);
+    EXPECT_EQ(0.0, v.v[XMASQUE_SV_PHI]);
+}
+
 // A rectangle with a hole and two bars, one of them weighted 2: the values
 // by the parallel-axis rule, part by part.
 TEST_F(XmqValues, CompositeSectionByHand)
