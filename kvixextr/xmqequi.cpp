@@ -150,6 +150,8 @@ void Get_Xmasque_Eval_Counts(int *force_evaluations, int *jacobian_evaluations)
 
 void Calc_Xmasque_Scaled_Forces(const XmasqueForces *forces, double out[4])
 {
+    if (!forces || !out)
+        return;
     const double n = forces->v[XMASQUE_F_N];
     out[0] = g_iter.scale[0] * n;
     out[1] = g_iter.scale[1] * (forces->v[XMASQUE_F_MY] - n * g_iter.zr);

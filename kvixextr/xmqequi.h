@@ -72,7 +72,7 @@ int Calc_Xmasque_Residual_Scales(const XmasqueForces *forces);
 // the running solve. 0 without a section, forces or out.
 int Calc_Xmasque_Start_Plane(const XmasqueForces *forces, XmasqueStrainPlane *out);
 // The scaled forces (sN N, sMy (My - N zr), sMz (Mz + N yr), sB B) of the
-// iteration state.
+// iteration state; nothing without forces or out.
 void Calc_Xmasque_Scaled_Forces(const XmasqueForces *forces, double out[4]);
 
 // Objective functions in the Jacobian solver's form: variables (-eps0, ky,
