@@ -37,6 +37,8 @@
 #include "kvixextr/profilman.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
+#include "kvixextr/xmqequi.h"
+#include "kvixextr/xmqplane.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
@@ -93,6 +95,8 @@ void Reset_All_State(void)
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();
+    Reset_Xmasque_Plane_State();
+    Reset_Xmasque_Iter_State();
 
     // itools
     Reset_Verdict_State();

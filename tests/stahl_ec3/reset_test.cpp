@@ -23,6 +23,8 @@
 #include "itools/verdict.h"
 #include "kvixextr/dwqb.h"
 #include "kvixextr/xmqelem.h"
+#include "kvixextr/xmqequi.h"
+#include "kvixextr/xmqplane.h"
 #include "material/keysheet.h"
 #include "nad/nadapp.h"
 #include "nad/nadec2fac.h"
@@ -102,6 +104,21 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"solver modes", [] { DWQB_Force_Outline = 1; }, [] { return DWQB_Force_Outline == 0; }},
         {"cross-section mode", [] { Set_Xmasque_Mode(XMASQUE_MODE_INITIAL_STRAINS); },
          [] { return Get_Xmasque_Mode() == 0; }},
+        {"cross-section factors", [] {
+             const XmasqueForces f = {{1, 1, 1, 0}};
+             (void)Set_Xmasque_Component_Factors(&f);
+             (void)Set_Xmasque_Prestrain_Factor(0.5);
+         },
+         [] { return !Get_Xmasque_Component_Factors(nullptr) && Get_Xmasque_Prestrain_Factor() == 1.0; }},
+        {"strain iteration", [] {
+             (void)Set_Xmasque_Eval_Counting(1);
+             Get_Xmasque_Iter_State()->force_evaluations = 3;
+         },
+         [] {
+             int f = -1, j = -1;
+             Get_Xmasque_Eval_Counts(&f, &j);
+             return Set_Xmasque_Eval_Counting(0) == 0 && f == 0 && j == 0;
+         }},
         {"norm names", [] { Set_Norm_Name_Variant(2); }, [] { return Get_Norm_Name_Variant() == 1; }},
         {"literature", [] { Set_Literature_Variant(1); }, [] { return Get_Literature_Variant() == 0; }},
         {"EN 1995 rules", [] { NadEC5RuleFlags[0] = 0; }, [] { return NadEC5RuleFlags[0] == 1; }},
