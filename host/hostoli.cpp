@@ -3,6 +3,9 @@
 #include "host/hosttext.h"
 
 #include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostpdf.h"
+#include "host/hostproc.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -313,16 +316,47 @@ void deleteOLITable(OLITable *table)
     free(table);
 }
 
+// Writes the PDF beside the print list into pdf (size bytes). A failure and
+// a damaged print list are told to the user in a message box.
+static int write_pdf(const char *file, char *pdf, int size)
+{
+    OliPdfReport report;
+    if (!file || !Host_OLI_PDF_Name(file, pdf, size)) {
+        PrintMessage("Die Druckliste kann nicht als PDF geschrieben werden:\nkein gültiger Dateiname");
+        return -1;
+    }
+    if (!Host_Render_OLI_PDF(file, pdf, &report)) {
+        PrintMessage("Die Druckliste %s kann nicht als PDF geschrieben werden:\n%s", file, report.error);
+        return -1;
+    }
+    if (report.damaged)
+        PrintMessage("Die Druckliste %s ist ab Zeile %d beschädigt (%s).\nDas PDF %s zeigt sie bis dahin.", file,
+                     report.damage_line, report.damage, pdf);
+    return 0;
+}
+
 int Quick_OLI_View(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PREVIEW, code, file, 0);
+    char pdf[1024];
+    if (write_pdf(file, pdf, (int)sizeof pdf) != 0)
+        return -1;
+    // The viewer is started and left to the user: nothing waits for it, and
+    // in refresh mode none is started.
+    const char *viewer = Host_PDF_Viewer();
+    if (*viewer && !Host_Get_Refresh_Mode()) {
+        const char *argv[] = {viewer, pdf, nullptr};
+        if (VYRSpawnv(VYR_SPAWN_DETACH, viewer, argv) < 0)
+            PrintMessage("Der PDF-Betrachter %s kann nicht gestartet werden.\nDas PDF steht in %s.", viewer, pdf);
+    }
     return 0;
 }
 
 int Quick_OLI_Print(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PRINT, code, file, 0);
-    return 0;
+    char pdf[1024];
+    return write_pdf(file, pdf, (int)sizeof pdf);
 }
 
 int Host_View_Count(void) { return (int)view_log.size(); }
