@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -616,6 +617,22 @@ struct Reader {
         line.assign(buf, len);
         return true;
     }
+    // The next text line of a block without the blank the writers put before
+    // it (in text, n): TEXT_LINE, TEXT_END at "#END_OF_TEXT", TEXT_CUT at
+    // the end of the file.
+    enum { TEXT_LINE, TEXT_END, TEXT_CUT };
+    int next_text(const char **text, size_t *n)
+    {
+        if (!next())
+            return TEXT_CUT;
+        if (line.compare(0, 12, "#END_OF_TEXT") == 0)
+            return TEXT_END;
+        *text = line.c_str();
+        *n = line.size();
+        if (*n && **text == ' ')
+            ++*text, --*n;
+        return TEXT_LINE;
+    }
 };
 
 bool starts(const std::string &s, const char *word)
@@ -769,16 +786,10 @@ void para_block(Layout &L, Reader &r)
         move_y(L, pf.space);
         LineStyle ls = para_style(pf);
         std::vector<double> tabs = fitted_tabs(pf.tabs, L.right - L.left);
-        bool ended = false;
-        while (r.next()) {
-            if (starts(r.line, "#END_OF_TEXT")) {
-                ended = true;
-                break;
-            }
-            const char *text = r.line.c_str();
-            size_t n = r.line.size();
-            if (n > 0 && text[0] == ' ')
-                text++, n--;
+        const char *text;
+        size_t n;
+        int got;
+        while ((got = r.next_text(&text, &n)) == Reader::TEXT_LINE) {
             if (n == 8 && memcmp(text, "#NEWPAGE", 8) == 0) {
                 if (!page_empty(L))
                     new_page(L);
@@ -787,7 +798,7 @@ void para_block(Layout &L, Reader &r)
             parse_markup(text, n, true, colour, frags);
             lay_line(L, ls, pf, tabs, frags);
         }
-        if (!ended) {
+        if (got == Reader::TEXT_CUT) {
             set_damage(L, r.line_no + 1, "Absatz ohne Ende");
             return;
         }
@@ -859,14 +870,12 @@ void table_block(Layout &L, Reader &r)
         unsigned colour = BLACK;
         std::vector<Frag> frags;
         for (int k = 0; k < (int)counts[(size_t)kind]; ++k) {
-            if (!r.next() || starts(r.line, "#END_OF_TEXT")) {
+            const char *t;
+            size_t n;
+            if (r.next_text(&t, &n) != Reader::TEXT_LINE) {
                 set_damage(L, r.line_no, "Tabelle ohne Ende");
                 return;
             }
-            const char *t = r.line.c_str();
-            size_t n = r.line.size();
-            if (n && *t == ' ')
-                t++, n--;
             parse_markup(t, n, !raw, colour, frags);
             lay_line(L, para_style(pf), pf, {}, frags);
         }
@@ -893,21 +902,15 @@ void table_block(Layout &L, Reader &r)
     }
     // the lines of the table
     std::vector<std::vector<Frag>> rows;
-    bool ended = false;
     unsigned colour = BLACK;
-    while (r.next()) {
-        if (starts(r.line, "#END_OF_TEXT")) {
-            ended = true;
-            break;
-        }
-        const char *t = r.line.c_str();
-        size_t n = r.line.size();
-        if (n && *t == ' ')
-            t++, n--;
+    const char *t;
+    size_t n;
+    int got;
+    while ((got = r.next_text(&t, &n)) == Reader::TEXT_LINE) {
         rows.emplace_back();
         parse_markup(t, n, !raw, colour, rows.back());
     }
-    if (!ended)
+    if (got == Reader::TEXT_CUT)
         set_damage(L, r.line_no + 1, "Tabelle ohne Ende");
     if (rows.empty())
         return;
@@ -1314,6 +1317,10 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
         fill_report(report, &L, "PDF kann nicht geschrieben werden");
         return WRITE_FAILED;
     }
+    // the PDF gets the permissions of a file created in the usual way
+    mode_t mask = umask(0);
+    umask(mask);
+    (void)fchmod(fd, 0666 & ~mask); // a PDF only its owner may read is still a PDF
     close(fd);
     const double s = PT_PER_CM;
     cairo_surface_t *surface = cairo_pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
