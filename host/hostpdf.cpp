@@ -492,14 +492,14 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
 
 // The tab stops of a paragraph in cm from the block's left margin: stops
 // beyond the line are pulled in proportionally, so that the last one keeps
-// 1.5 cm for its text.
+// 2.5 cm for its text.
 std::vector<double> fitted_tabs(const std::vector<double> &tabs, double width)
 {
     std::vector<double> t = tabs;
     double last = 0;
     for (double s : t)
         last = fmax(last, s);
-    double room = width - 1.5;
+    double room = width - 2.5;
     if (last > room && room > 1.0)
         for (double &s : t)
             s *= room / last;

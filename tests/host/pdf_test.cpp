@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -443,4 +444,80 @@ TEST_F(Pdf, AListThatCannotBeReadLosesNothingAndSaysWhy)
     EXPECT_EQ(Host_OLI_PDF_Name("proj.d/liste", name, sizeof name), 1);
     EXPECT_STREQ(name, "proj.d/liste.pdf");
     EXPECT_EQ(Host_OLI_PDF_Name("liste.oli", name, 8), 0);
+}
+
+namespace {
+
+struct Word {
+    double x0, y0, x1, y1; // pt, y down
+};
+
+// The boxes of the words of page 1 (poppler's word boxes), by word.
+std::multimap<std::string, Word> pdf_words(const std::string &pdf)
+{
+    std::string out = pdf + ".bbox";
+    EXPECT_EQ(run_tool({"/usr/bin/pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"}, out), 0);
+    std::string html = read_file(out);
+    std::multimap<std::string, Word> words;
+    std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.emplace((*it)[5].str(), Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                                           std::stod((*it)[4])});
+    return words;
+}
+
+} // namespace
+
+TEST_F(Pdf, TabStopsAlignColumnsAndIndicesSitLowerAndHigher)
+{
+    NEED_POPPLER();
+    // one stop at 10 columns of 0.3 cm; the text area starts 2.5 cm from the edge
+    std::string oli = dir.File("tabs.oli");
+    write_file(oli, "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 10\n-1\n a\xCEtErste\n bbbbbbbb\xCEtZweite\n"
+                    " V\xCE\\Ed\xCEr = A\xCE/2\xCEr\n#END_OF_TEXT\n0x0\n-1\n");
+    OliPdfReport report;
+    auto words = pdf_words(render(oli, &report));
+    ASSERT_EQ(words.count("Erste"), 1u);
+    ASSERT_EQ(words.count("Zweite"), 1u);
+    const double stop = (2.5 + 3.0) * 72.0 / 2.54;
+    EXPECT_NEAR(words.find("Erste")->second.x0, stop, 0.5);
+    EXPECT_NEAR(words.find("Zweite")->second.x0, stop, 0.5);
+    // the index Ed stands lower than V, the raised 2 higher than A (the middles of their boxes)
+    ASSERT_EQ(words.count("V"), 1u);
+    ASSERT_EQ(words.count("Ed"), 1u);
+    ASSERT_EQ(words.count("2"), 1u);
+    ASSERT_EQ(words.count("A"), 1u);
+    auto middle = [&](const char *w) { return (words.find(w)->second.y0 + words.find(w)->second.y1) / 2; };
+    EXPECT_GT(middle("Ed"), middle("V") + 1.0);
+    EXPECT_LT(middle("2"), middle("A") - 1.0);
+    EXPECT_LT(words.find("Ed")->second.y1 - words.find("Ed")->second.y0,
+              words.find("V")->second.y1 - words.find("V")->second.y0); // and smaller
+}
+
+TEST_F(Pdf, FixturePrintListsRenderWholeWithTheirTablesAndTexts)
+{
+    NEED_POPPLER();
+    struct Case {
+        const char *file;
+        std::vector<std::string> texts; // in order
+    } cases[] = {
+        {"tables/basic.oli", {"Nr", "Typ", "kN", "1.50", "IPE", "-12.25", "HEA", "XY", "-7.75"}},
+        {"tables/combinations.oli", {"LK", "Bezeichnung", "Grundkombination", U(u8"außergewöhnlich"), "Lf1+Lf2+Lf3"}},
+        {"tables/markers.oli", {"Kraft", "Lk1", U(u8"∞"), "auto", "n.e.", "0.50", U(u8"Erklärung a"), "Text b"}},
+        {"tables/record.oli", {"As", "cm2", "12.25", "Stab", U(u8"⌀"), "16"}},
+        {"oli/heading_para.oli", {"1.", "Anschluss IS", "1.1.", "Schrauben M20", "2.", "Zweite Seite"}},
+        {"oli/boltgroup.oli", {"Schwerpunktskoordinaten", U(u8"Querschnittsfläche"), "100.00", "44.72 kN"}},
+        {"graf/plate.oli", {"200", "100", "Schnitt A-A:", "Bl 10"}}, // texts in the order drawn
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        OliPdfReport report;
+        std::string pdf = dir.File("fixture.pdf");
+        ASSERT_EQ(Host_Render_OLI_PDF((std::string(STAHL_FIXTURES) + "/" + c.file).c_str(), pdf.c_str(), &report),
+                  WRITE_OK);
+        EXPECT_EQ(report.damaged, 0) << report.damage_line << " " << report.damage;
+        std::string text = pdf_text(pdf);
+        std::string missing = missing_in_order(text, c.texts);
+        EXPECT_EQ(missing, "") << text;
+    }
 }
