@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,28 @@ void deleteOLITable(OLITable *table)
     free(table);
 }
 
+// A program named without a folder is looked for in the folders of PATH, as
+// a desktop's viewer is usually named ("xdg-open"); a name with a folder
+// stands as it is.
+static std::string program_in_path(const char *name)
+{
+    if (strchr(name, '/') || strchr(name, '\\'))
+        return name;
+    const char *path = getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        std::string candidate = (end > start ? dirs.substr(start, end - start) : std::string(".")) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return name;
+}
+
 // Writes the PDF beside the print list into pdf (size bytes). A failure and
 // a damaged print list are told to the user in a message box.
 static int write_pdf(const char *file, char *pdf, int size)
@@ -345,8 +368,9 @@ int Quick_OLI_View(const char *code, const char *file)
     // in refresh mode none is started.
     const char *viewer = Host_PDF_Viewer();
     if (*viewer && !Host_Get_Refresh_Mode()) {
+        std::string program = program_in_path(viewer);
         const char *argv[] = {viewer, pdf, nullptr};
-        if (VYRSpawnv(VYR_SPAWN_DETACH, viewer, argv) < 0)
+        if (VYRSpawnv(VYR_SPAWN_DETACH, program.c_str(), argv) < 0)
             PrintMessage("Der PDF-Betrachter %s kann nicht gestartet werden.\nDas PDF steht in %s.", viewer, pdf);
     }
     return 0;

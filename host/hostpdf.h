@@ -54,6 +54,7 @@ struct OliPdfReport {
 int Host_OLI_PDF_Name(const char *oli_path, char *out, int size);
 
 // The desktop's PDF viewer: the program named by the environment variable
-// STAHL_EC3_PDF_VIEWER, started with the PDF as its one argument (an argument
-// vector, no shell). Empty: none is configured.
+// STAHL_EC3_PDF_VIEWER (a name without a folder is looked for in PATH),
+// started with the PDF as its one argument (an argument vector, no shell).
+// Empty: none is configured.
 const char *Host_PDF_Viewer(void);

@@ -405,7 +405,10 @@ TEST_F(Pdf, PrintWritesBesideTheListAndViewOpensTheConfiguredViewerWithAnArgumen
     std::string viewer = dir.File("viewer"), seen = dir.File("seen");
     write_file(viewer, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + seen + "'\n");
     chmod(viewer.c_str(), 0755);
-    testutil::EnvGuard configured("STAHL_EC3_PDF_VIEWER", viewer.c_str());
+    // named without a folder, it is looked for in PATH
+    const char *old_path = getenv("PATH");
+    testutil::EnvGuard path("PATH", (dir.path + ":" + (old_path ? old_path : "/usr/bin:/bin")).c_str());
+    testutil::EnvGuard configured("STAHL_EC3_PDF_VIEWER", "viewer");
     EXPECT_EQ(Quick_OLI_View("TR01", oli.c_str()), 0);
     Host_Wait_All_Tools();
     EXPECT_EQ(read_file(seen), pdf + "\n");
