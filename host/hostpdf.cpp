@@ -963,30 +963,10 @@ void table_block(Layout &L, Reader &r)
     if (!(L.flags & 0x100) && L.y + total > BODY_BOTTOM && total <= BODY_BOTTOM - BODY_TOP)
         new_page(L);
 
-    TableSegment seg;
-    bool open = false;
-    int seg_page = -1;
-    for (size_t k = 0; k < rows.size(); ++k) {
-        double h = rule_only(rows[k]) ? RULE_ROW_CM : ls.height;
-        int page_before = L.page;
-        ensure(L, h);
-        if (open && L.page != page_before) {
-            int now = L.page;
-            L.page = seg_page;
-            if (framed)
-                frame_segment(L, seg, x0, x1, bx);
-            L.page = now;
-            open = false;
-        }
-        if (!open) {
-            seg = TableSegment();
-            seg.top = L.y;
-            seg_page = L.page;
-            open = true;
-        }
+    // One line of the table: as lay_line without breaks, tabs counting as blanks.
+    auto place_row = [&](size_t k, double h) {
         if ((int)k < header_rows && framed)
             add_rect(L, x0, L.y, x1, L.y + h, 0xEEEEEE);
-        // the line: as lay_line without breaks, tabs counting as blanks
         std::vector<Placed> placed;
         std::vector<const Frag *> marks;
         double x = text_x, blank = fonts.width(FONT_MONO, ls.pt, " ");
@@ -1003,6 +983,37 @@ void table_block(Layout &L, Reader &r)
             }
         }
         emit_line(L, ls, placed, marks, x0, x1, h);
+    };
+    auto row_height = [&](size_t k) { return rule_only(rows[k]) ? RULE_ROW_CM : ls.height; };
+    TableSegment seg;
+    bool open = false;
+    int seg_page = -1;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        double h = row_height(k);
+        int page_before = L.page;
+        ensure(L, h);
+        bool broken = open && L.page != page_before;
+        if (broken) {
+            int now = L.page;
+            L.page = seg_page;
+            if (framed)
+                frame_segment(L, seg, x0, x1, bx);
+            L.page = now;
+            open = false;
+        }
+        if (!open) {
+            seg = TableSegment();
+            seg.top = L.y;
+            seg_page = L.page;
+            open = true;
+        }
+        // a table broken below its head rows repeats them on the new page
+        if (broken && (int)k >= header_rows && header_rows > 0) {
+            for (size_t j = 0; j < (size_t)header_rows && j < rows.size(); ++j)
+                place_row(j, row_height(j));
+            seg.header_bottom = L.y;
+        }
+        place_row(k, h);
         seg.bottom = L.y;
         if ((int)k == header_rows - 1)
             seg.header_bottom = L.y;

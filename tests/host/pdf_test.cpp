@@ -524,3 +524,28 @@ TEST_F(Pdf, FixturePrintListsRenderWholeWithTheirTablesAndTexts)
         EXPECT_EQ(missing, "") << text;
     }
 }
+
+TEST_F(Pdf, LongTableGoesOnOnTheNextPageUnderItsHeadRows)
+{
+    NEED_POPPLER();
+    std::string list = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 6.000000\n \xCEr  Nummer \xCEr  Wert\n \xCEr        \xCEr    kN\n";
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 150; ++i) {
+        char b[64];
+        snprintf(b, sizeof b, "   Z%03d    %5.2f", i, i * 0.5);
+        list += std::string(" ") + b + "\n";
+        rows.push_back(b + 3);
+    }
+    list += "#END_OF_TEXT\n";
+    std::string oli = dir.File("table.oli");
+    write_file(oli, list);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    ASSERT_GE(report.pages, 2);
+    std::vector<std::string> first_words;
+    for (const std::string &r : rows)
+        first_words.push_back(r.substr(0, 4));
+    EXPECT_EQ(missing_in_order(pdf_text(pdf), first_words), "");
+    for (int p = 1; p <= report.pages; ++p)
+        EXPECT_NE(pdf_text(pdf, p, p).find("Nummer"), std::string::npos) << "page " << p;
+}
