@@ -1320,8 +1320,14 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
         fill_report(report, nullptr, error);
         return WRITE_FAILED;
     }
-    char target[1024];
+    char target[1024], source[1024];
     (void)Host_Resolve_Path(pdf_path, target, (int)sizeof target); // a new file: the folder's case is found
+    (void)Host_Resolve_Path(oli_path, source, (int)sizeof source); // it was read: it exists
+    struct stat a, b;
+    if (stat(target, &a) == 0 && stat(source, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+        fill_report(report, &L, "das PDF würde die Druckliste überschreiben");
+        return WRITE_FAILED;
+    }
     std::string temp = std::string(target) + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) {

@@ -38,8 +38,8 @@ struct OliPdfReport {
 
 // Renders the print list into a PDF. WRITE_OK when the PDF was written, also
 // for a damaged list (report->damaged says so); WRITE_FAILED when the print
-// list cannot be read, the fonts are missing or the PDF cannot be written
-// (report->error says why; an old PDF of that name is then left as it was:
+// list cannot be read, the fonts are missing, the PDF's name is the print
+// list's own or the PDF cannot be written (report->error says why; an old PDF of that name is then left as it was:
 // the PDF is written to a temporary name and renamed). report may be null.
 [[nodiscard]] WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report);
 

@@ -440,6 +440,11 @@ TEST_F(Pdf, AListThatCannotBeReadLosesNothingAndSaysWhy)
     std::string oli = dir.File("ok.oli");
     write_file(oli, "");
     EXPECT_EQ(Host_Render_OLI_PDF(oli.c_str(), dir.File("no/such/dir/x.pdf").c_str(), &report), WRITE_FAILED);
+    // a print list named like its PDF is not written over
+    std::string same = dir.File("Y_01.pdf");
+    write_file(same, "#OLI_FLAGS 0x380\n");
+    EXPECT_EQ(Quick_OLI_Print("Y", same.c_str()), -1);
+    EXPECT_EQ(read_file(same), "#OLI_FLAGS 0x380\n");
 
     char name[64];
     EXPECT_EQ(Host_OLI_PDF_Name("C:\\proj.d\\TR01_01.OLI", name, sizeof name), 1);
