@@ -33,8 +33,9 @@ static std::string long_list(int combinations)
         Print_OLI_Text(f, "Nachweis: V╬\\Ed╬r/V╬\\Rd╬r = %.3lf  %s  1  %s\n", u, u > 1 ? ">" : "¾",
                        u > 1 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         End_OLI_Para(f);
-        fprintf(f, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 5.000000 12.000000\n ╬r  Nr ╬r    N  ╬r Typ   \n"
-                   " ╬r     ╬r   kN  ╬r      \n    1 %6.2f  IPE \n#END_OF_TEXT\n#OLI_YPOS 1 -0.400\n",
+        fprintf(f,
+                "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 5.000000 12.000000\n ╬r  Nr ╬r    N  ╬r Typ   \n"
+                " ╬r     ╬r   kN  ╬r      \n    1 %6.2f  IPE \n#END_OF_TEXT\n#OLI_YPOS 1 -0.400\n",
                 lc * 0.25);
     }
     fclose(f);
@@ -54,8 +55,8 @@ static void BM_Render_Long_List(benchmark::State &state)
     }
     state.counters["pages"] = report.pages;
     // pages a second, inverted: the time of a page (shown as "3.2ms")
-    state.counters["time_per_page"] = benchmark::Counter(
-        report.pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_page"] =
+        benchmark::Counter(report.pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     unlink(oli.c_str());
     unlink(pdf.c_str());
 }

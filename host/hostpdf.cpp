@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -26,16 +26,16 @@ namespace {
 
 // --- page geometry (cm) ---
 constexpr double PAGE_WIDTH = 21.0, PAGE_HEIGHT = 29.7;
-constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0;  // the text width of the print-list writer
-constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6;  // between header and footer
+constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0; // the text width of the print-list writer
+constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6; // between header and footer
 constexpr double HEADER_BASELINE = 1.45, HEADER_RULE = 1.65, FOOTER_BASELINE = 28.5;
 constexpr double PT_PER_CM = 72.0 / 2.54;
 // A tab position of unit code 2 counts in columns of 0.3 cm; unit code 1 in cm.
 constexpr double TAB_COLUMN_CM = 0.3;
 constexpr double LINE_UNIT_CM = 0.38; // spaces of unit code 4 count in normal lines
 constexpr double HEADING_TEXT_PT = 8.0;
-constexpr double TABLE_PT = 8.5;      // tables are set in the monospaced font
-constexpr double RULE_ROW_CM = 0.15;  // height of a table line that holds only a rule
+constexpr double TABLE_PT = 8.5;     // tables are set in the monospaced font
+constexpr double RULE_ROW_CM = 0.15; // height of a table line that holds only a rule
 // Room below a table or a drawing; the writers move up by 0.3 to 0.5 cm after
 // one where they want it closer.
 constexpr double BLOCK_GAP_CM = 0.5;
@@ -63,33 +63,41 @@ double style_points(int style)
 // bytes it draws as code page 850 characters.
 unsigned print_font_symbol(unsigned char c)
 {
-    switch (c) {
-    case 0xB2: return 0x03A3; // Σ
-    case 0xC9: return 0x03C0; // π
-    case 0xBA: return 0x03B1; // α
-    case 0xBB: return 0x03B2; // β
-    case 0xC0: return 0x03B3; // γ
-    case 0xEC: return 0x221E; // ∞
-    case 0xF3: return 0x2264; // ≤
-    case 0xF2: return 0x2265; // ≥
-    case 0x88: return 0x21D2; // ⇒
-    case 0xCC: return 0x03C3; // σ
-    case 0xD6: return 0x03C4; // τ
-    case 0xD2: return 0x03C8; // ψ
-    case 0xBE: return 0x03B5; // ε
-    case 0xC1: return 0x03B7; // η
-    case 0xD3: return 0x03B6; // ζ
-    case 0xD0: return 0x03C9; // ω
-    case 0xBD: return 0x03C9; // ω of the weighting factors
-    case 0xA3: return 0x0394; // Δ
-    case 0x8C: return 0x2300; // diameter
-    case 0x89: return 0x2030; // per mille
-    case 0xCA: return 0x03D1; // ϑ, the twist
-    case 0xC5: return 0x03BB; // λ
-    case 0xCB: return 0x03BB; // λ
-    case 0xFA: return 0x00B3; // the raised 3
-    default: return 0;
-    }
+    // clang-format off
+    static const struct {
+        unsigned char byte;
+        unsigned symbol;
+    } symbols[] = {
+        {0xB2, 0x03A3}, // Σ
+        {0xC9, 0x03C0}, // π
+        {0xBA, 0x03B1}, // α
+        {0xBB, 0x03B2}, // β
+        {0xC0, 0x03B3}, // γ
+        {0xEC, 0x221E}, // ∞
+        {0xF3, 0x2264}, // ≤
+        {0xF2, 0x2265}, // ≥
+        {0x88, 0x21D2}, // ⇒
+        {0xCC, 0x03C3}, // σ
+        {0xD6, 0x03C4}, // τ
+        {0xD2, 0x03C8}, // ψ
+        {0xBE, 0x03B5}, // ε
+        {0xC1, 0x03B7}, // η
+        {0xD3, 0x03B6}, // ζ
+        {0xD0, 0x03C9}, // ω
+        {0xBD, 0x03C9}, // ω of the weighting factors
+        {0xA3, 0x0394}, // Δ
+        {0x8C, 0x2300}, // diameter
+        {0x89, 0x2030}, // per mille
+        {0xCA, 0x03D1}, // ϑ, the twist
+        {0xC5, 0x03BB}, // λ
+        {0xCB, 0x03BB}, // λ
+        {0xFA, 0x00B3}, // the raised 3
+    };
+    // clang-format on
+    for (const auto &s : symbols)
+        if (s.byte == c)
+            return s.symbol;
+    return 0;
 }
 
 // The character shown for a byte: a control byte becomes the replacement
@@ -140,8 +148,8 @@ std::vector<double> numbers_of(const char *p, size_t limit = 4096)
 // --- mark-up ---
 
 struct Span {
-    int font = 0;        // FONT_BOLD, FONT_ITALIC
-    int shift = 0;       // 1 raised, -1 lowered
+    int font = 0;  // FONT_BOLD, FONT_ITALIC
+    int shift = 0; // 1 raised, -1 lowered
     bool underline = false;
     bool small = false;
     unsigned rgb = BLACK;
@@ -150,8 +158,9 @@ struct Span {
 struct Frag {
     enum Kind { WORD, BLANK, TAB, RULE, FILL } kind;
     Span span;
-    std::string text;          // UTF-8 of a word
-    double v[4] = {-1, -1, 0, 0}; // rule and fill: left, right (fractions of the width, -1 all), top, bottom (of the line)
+    std::string text; // UTF-8 of a word
+    double v[4] = {-1, -1, 0,
+                   0}; // rule and fill: left, right (fractions of the width, -1 all), top, bottom (of the line)
     unsigned fill = 0;
 };
 
@@ -199,8 +208,7 @@ void brace_group(const std::string &group, Span &span, unsigned &colour, std::ve
 
 bool same_span(const Span &a, const Span &b)
 {
-    return a.font == b.font && a.shift == b.shift && a.underline == b.underline && a.small == b.small &&
-           a.rgb == b.rgb;
+    return a.font == b.font && a.shift == b.shift && a.underline == b.underline && a.small == b.small && a.rgb == b.rgb;
 }
 
 // Splits a line of the print list into words, blanks, tabs, rules and fills.
@@ -226,15 +234,38 @@ void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::
                 i = close;
                 break;
             }
-            case 'b': case 'B': case 'H': span.font |= FONT_BOLD; break;
-            case 'i': case 'I': span.font |= FONT_ITALIC; break;
-            case 'u': case '_': span.underline = true; break;
-            case 's': case 'S': span.small = true; break;
-            case '/': span.shift = 1; break;
-            case '\\': span.shift = -1; break;
-            case 'r': span = Span(); span.rgb = colour; break;
-            case 't': out.push_back(Frag{Frag::TAB, span, {}}); break;
-            default: break; // '@' (a heading number follows) and others show nothing
+            case 'b':
+            case 'B':
+            case 'H':
+                span.font |= FONT_BOLD;
+                break;
+            case 'i':
+            case 'I':
+                span.font |= FONT_ITALIC;
+                break;
+            case 'u':
+            case '_':
+                span.underline = true;
+                break;
+            case 's':
+            case 'S':
+                span.small = true;
+                break;
+            case '/':
+                span.shift = 1;
+                break;
+            case '\\':
+                span.shift = -1;
+                break;
+            case 'r':
+                span = Span();
+                span.rgb = colour;
+                break;
+            case 't':
+                out.push_back(Frag{Frag::TAB, span, {}});
+                break;
+            default:
+                break; // '@' (a heading number follows) and others show nothing
             }
             continue;
         }
@@ -315,8 +346,8 @@ struct Fonts {
 
 struct Item {
     enum Kind { TEXT, LINE, RECT, GRAPHIC } kind;
-    double x, y, x2, y2;   // TEXT: start and baseline; LINE: ends; RECT: corners
-    double size;           // TEXT: points; LINE: width in cm
+    double x, y, x2, y2; // TEXT: start and baseline; LINE: ends; RECT: corners
+    double size;         // TEXT: points; LINE: width in cm
     int font;
     unsigned rgb;
     std::string text;
@@ -359,8 +390,8 @@ struct Layout {
     std::vector<Page> pages;
     std::vector<OliGraphic> graphics;
     std::vector<OutlineEntry> outline;
-    std::vector<int> groups;   // open bookmark groups
-    std::vector<int> pending;  // bookmarks waiting for the next block's position
+    std::vector<int> groups;  // open bookmark groups
+    std::vector<int> pending; // bookmarks waiting for the next block's position
     int page = 0;
     double y = BODY_TOP;
     double left = TEXT_LEFT, right = TEXT_LEFT + TEXT_WIDTH;
@@ -377,7 +408,10 @@ struct Layout {
     std::string damage;
 };
 
-Page &current(Layout &L) { return L.pages[(size_t)L.page]; }
+Page &current(Layout &L)
+{
+    return L.pages[(size_t)L.page];
+}
 
 void new_page(Layout &L)
 {
@@ -442,9 +476,9 @@ struct Placed {
 };
 
 struct LineStyle {
-    double pt;       // base size
-    int font;        // base font bits (FONT_MONO for tables, FONT_BOLD for titles)
-    double height;   // line height in cm
+    double pt;     // base size
+    int font;      // base font bits (FONT_MONO for tables, FONT_BOLD for titles)
+    double height; // line height in cm
 };
 
 double frag_points(const LineStyle &ls, const Frag &f)
@@ -459,8 +493,8 @@ double frag_points(const LineStyle &ls, const Frag &f)
 
 // Puts one finished line on the page: fills, words with their underlines,
 // rules. x0 and x1 are the edges that rules and fills span.
-void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed, const std::vector<const Frag *> &marks,
-               double x0, double x1, double height)
+void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed,
+               const std::vector<const Frag *> &marks, double x0, double x1, double height)
 {
     ensure(L, height);
     resolve_pending(L);
@@ -478,8 +512,8 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
         double shift = p.frag->span.shift > 0 ? -0.38 * pt_cm : p.frag->span.shift < 0 ? 0.18 * pt_cm : 0.0;
         add_text(L, p.x, baseline + shift, p.font, p.pt, p.frag->span.rgb, p.frag->text);
         if (p.frag->span.underline)
-            add_line(L, p.x, baseline + shift + 0.12 * pt_cm, p.x + p.w, baseline + shift + 0.12 * pt_cm,
-                     0.06 * pt_cm, p.frag->span.rgb);
+            add_line(L, p.x, baseline + shift + 0.12 * pt_cm, p.x + p.w, baseline + shift + 0.12 * pt_cm, 0.06 * pt_cm,
+                     p.frag->span.rgb);
     }
     for (const Frag *m : marks)
         if (m->kind == Frag::RULE) {
@@ -601,7 +635,10 @@ struct Reader {
     std::string line;
 
     explicit Reader(FILE *file) : in(file) {}
-    ~Reader() { free(buf); }
+    ~Reader()
+    {
+        free(buf);
+    }
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
     // The next line without its line end; false at the end of the file.
@@ -669,7 +706,10 @@ bool read_int(const std::string &s, long *v)
     return true;
 }
 
-bool sane(double v) { return std::isfinite(v) && fabs(v) <= MAX_LENGTH_CM; }
+bool sane(double v)
+{
+    return std::isfinite(v) && fabs(v) <= MAX_LENGTH_CM;
+}
 
 // "unit value" pairs of a format line, converted to cm. tab: a tab position.
 bool read_lengths(const std::string &s, int pairs, double *out, bool tab = false)
@@ -1039,8 +1079,8 @@ void graphic_block(Layout &L, Reader &r)
         ensure(L, h);
         resolve_pending(L);
         L.graphics.push_back(std::move(g));
-        current(L).items.push_back(Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, 0, {},
-                                        (int)L.graphics.size() - 1});
+        current(L).items.push_back(
+            Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, 0, {}, (int)L.graphics.size() - 1});
         L.y += h;
         mark_end(L);
         L.y += BLOCK_GAP_CM;
@@ -1172,7 +1212,8 @@ void lay_out(Layout &L, FILE *in)
         } else if (s[0] == '#' && text_bytes(s)) {
             // a record of another kind: not shown
         } else if (!is_blank(s) || !text_bytes(s)) {
-            set_damage(L, r.line_no, text_bytes(s) ? "Text außerhalb eines Blocks" : "Steuerzeichen außerhalb eines Textes");
+            set_damage(L, r.line_no,
+                       text_bytes(s) ? "Text außerhalb eines Blocks" : "Steuerzeichen außerhalb eines Textes");
         }
     }
     resolve_pending(L);

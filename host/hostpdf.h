@@ -28,10 +28,10 @@ enum {
 
 // What a rendering did.
 struct OliPdfReport {
-    int pages;       // pages laid out
-    int outline;     // entries of the outline (bookmarks)
-    int damaged;     // 1 when the list was damaged and rendered only up to the damage
-    int damage_line; // line of the print list (from 1) where the damage was found
+    int pages;                        // pages laid out
+    int outline;                      // entries of the outline (bookmarks)
+    int damaged;                      // 1 when the list was damaged and rendered only up to the damage
+    int damage_line;                  // line of the print list (from 1) where the damage was found
     char damage[OLI_PDF_DAMAGE_SIZE]; // what was wrong (CP850), empty when intact
     char error[OLI_PDF_DAMAGE_SIZE];  // why nothing was written (CP850), empty on success
 };

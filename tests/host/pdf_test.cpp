@@ -41,8 +41,8 @@ bool have_poppler()
            access("/usr/bin/pdftohtml", X_OK) == 0 && access("/usr/bin/pdfinfo", X_OK) == 0;
 }
 
-#define NEED_POPPLER()                                                                                               \
-    if (!have_poppler())                                                                                             \
+#define NEED_POPPLER()                                                                                                 \
+    if (!have_poppler())                                                                                               \
     GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)"
 
 // Runs a tool with its standard output into out_file, within 60 s; its exit
@@ -147,9 +147,18 @@ int pdf_pixels(const std::string &pdf, bool (*match)(int r, int g, int b))
     return n;
 }
 
-bool is_red(int r, int g, int b) { return r > 180 && g < 90 && b < 90; }
-bool is_blue(int r, int g, int b) { return b > 200 && r < 120 && g > 90 && g < 190; }
-bool is_sketch_blue(int r, int g, int b) { return abs(r - 40) < 30 && abs(g - 60) < 30 && abs(b - 200) < 30; }
+bool is_red(int r, int g, int b)
+{
+    return r > 180 && g < 90 && b < 90;
+}
+bool is_blue(int r, int g, int b)
+{
+    return b > 200 && r < 120 && g > 90 && g < 190;
+}
+bool is_sketch_blue(int r, int g, int b)
+{
+    return abs(r - 40) < 30 && abs(g - 60) < 30 && abs(b - 200) < 30;
+}
 
 // Positions of the needles in the text, one after the other; the first
 // needle not found after the one before is returned, empty when all are.
@@ -200,7 +209,10 @@ void write_report(FILE *f, bool failing)
 
 struct Pdf : ::testing::Test {
     testutil::TempDir dir{"oli_pdf"};
-    void SetUp() override { Host_Set_Message_Echo(0); }
+    void SetUp() override
+    {
+        Host_Set_Message_Echo(0);
+    }
 
     std::string report_list(bool failing)
     {
@@ -229,10 +241,31 @@ TEST_F(Pdf, ReportHoldsHeadingsValuesAndVerdictsInOrderWithOneOutlineEntryEach)
     EXPECT_EQ(report.pages, 1);
     EXPECT_EQ(pdf_pages(pdf), 1);
     std::string text = pdf_text(pdf);
-    std::string missing = missing_in_order(text, {U(u8"POS. 7: Trägeranschluss"), "1.", "Anschluss IS", "1.1.", "Schrauben M20",
-                                      U(u8"γ"), "M2", "= 1.25", "2.45 cm", "0.512", U(u8"≤"), "ok", "1.2.",
-                                      U(u8"Schweißnähte"), U(u8"Σσ"), "1.234", ">", "nicht ok !!", "Nr", "Typ",
-                                      "-12.25", "HEA", "2.", "Skizze", "Seite 1 von 1"});
+    std::string missing = missing_in_order(text, {U(u8"POS. 7: Trägeranschluss"),
+                                                  "1.",
+                                                  "Anschluss IS",
+                                                  "1.1.",
+                                                  "Schrauben M20",
+                                                  U(u8"γ"),
+                                                  "M2",
+                                                  "= 1.25",
+                                                  "2.45 cm",
+                                                  "0.512",
+                                                  U(u8"≤"),
+                                                  "ok",
+                                                  "1.2.",
+                                                  U(u8"Schweißnähte"),
+                                                  U(u8"Σσ"),
+                                                  "1.234",
+                                                  ">",
+                                                  "nicht ok !!",
+                                                  "Nr",
+                                                  "Typ",
+                                                  "-12.25",
+                                                  "HEA",
+                                                  "2.",
+                                                  "Skizze",
+                                                  "Seite 1 von 1"});
     EXPECT_EQ(missing, "") << text;
     // one entry for each heading, the second level inside the first
     EXPECT_EQ(pdf_outline(pdf), (std::vector<std::string>{"1. Anschluss IS", " 1.1. Schrauben M20",
@@ -246,9 +279,9 @@ TEST_F(Pdf, VerdictsAndSketchInTheirColours)
     OliPdfReport report;
     std::string failing = render(report_list(true), &report);
     std::string passing = render(report_list(false), &report);
-    EXPECT_GT(pdf_pixels(failing, is_red), 0);  // "nicht ok !!" in red
-    EXPECT_EQ(pdf_pixels(passing, is_red), 0);  // nothing red when all checks pass
-    EXPECT_GT(pdf_pixels(passing, is_blue), 0); // "ok" in blue
+    EXPECT_GT(pdf_pixels(failing, is_red), 0);          // "nicht ok !!" in red
+    EXPECT_EQ(pdf_pixels(passing, is_red), 0);          // nothing red when all checks pass
+    EXPECT_GT(pdf_pixels(passing, is_blue), 0);         // "ok" in blue
     EXPECT_GT(pdf_pixels(passing, is_sketch_blue), 20); // the filled rectangle of the sketch
 
     // the test renderer's page picture shows the sketch as well
@@ -300,14 +333,11 @@ TEST_F(Pdf, CodePageAndPrintFontBytesBecomeTheirCharacters)
 {
     NEED_POPPLER();
     struct Case {
-        const char *bytes; // a line of the print list (CP850)
+        const char *bytes;    // a line of the print list (CP850)
         const char8_t *shown; // UTF-8 in the PDF
     } cases[] = {
-        {"Tragf\x84higkeit", u8"Tragfähigkeit"},
-        {"a \xC0 b", u8"a γ b"},        // the print font's gamma
-        {"c \xF3 d \xF2 e", u8"c ≤ d ≥ e"},
-        {"f \xB2 g \xEC", u8"f Σ g ∞"},
-        {"h \xBA\xBB\xC9 i", u8"h αβπ i"},
+        {"Tragf\x84higkeit", u8"Tragfähigkeit"}, {"a \xC0 b", u8"a γ b"}, // the print font's gamma
+        {"c \xF3 d \xF2 e", u8"c ≤ d ≥ e"},      {"f \xB2 g \xEC", u8"f Σ g ∞"}, {"h \xBA\xBB\xC9 i", u8"h αβπ i"},
         {"j \x01 k", u8"j \xEF\xBF\xBD k"}, // a control byte: the replacement character
         {"l \x7F m", u8"l \xEF\xBF\xBD m"},
     };
@@ -351,8 +381,9 @@ TEST_F(Pdf, DamagedListRendersUpToTheDamageAndMarksIt)
          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 3\n 1 nan 0 1 1\n 13 inf\n 6 1e300\n 38 2 -1 0\n"
          " 18 1000000000 0 0 1 1\n 9 0 0 0 0 1e9 «x»\n 2 1e300 -1e300 «y»\n -1\n",
          false},
-        {"moves beyond the page", "#OLI_YPOS 1 1e30\n#OLI_RESERVE 1e300\n#OLI_MARGINS 1 -5 1e9\n"
-                                  "#OLI_RESTOREY 12\n#OLI_YPOS 4 nan\n#OLI_POPMARGINS 0x100000\n#OLI_BOOKMARK 17\n",
+        {"moves beyond the page",
+         "#OLI_YPOS 1 1e30\n#OLI_RESERVE 1e300\n#OLI_MARGINS 1 -5 1e9\n"
+         "#OLI_RESTOREY 12\n#OLI_YPOS 4 nan\n#OLI_POPMARGINS 0x100000\n#OLI_BOOKMARK 17\n",
          false},
         {"unknown records", "#OLI_SOMETHING 1 2\n#SETYPOS\n\n", false},
         {"dangling mark-up", "\n#SHOWPARA\n0x0\n4\n-1\n a \xCE{C 1 255 0\n b \xCE\n#END_OF_TEXT\n0x0\n-1\n", false},
@@ -469,8 +500,8 @@ std::multimap<std::string, Word> pdf_words(const std::string &pdf)
     std::multimap<std::string, Word> words;
     std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-        words.emplace((*it)[5].str(), Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                                           std::stod((*it)[4])});
+        words.emplace((*it)[5].str(),
+                      Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
     return words;
 }
 
@@ -533,7 +564,8 @@ TEST_F(Pdf, FixturePrintListsRenderWholeWithTheirTablesAndTexts)
 TEST_F(Pdf, LongTableGoesOnOnTheNextPageUnderItsHeadRows)
 {
     NEED_POPPLER();
-    std::string list = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 6.000000\n \xCEr  Nummer \xCEr  Wert\n \xCEr        \xCEr    kN\n";
+    std::string list =
+        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 6.000000\n \xCEr  Nummer \xCEr  Wert\n \xCEr        \xCEr    kN\n";
     std::vector<std::string> rows;
     for (int i = 1; i <= 150; ++i) {
         char b[64];
