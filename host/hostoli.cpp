@@ -3,11 +3,15 @@
 #include "host/hosttext.h"
 
 #include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostpdf.h"
+#include "host/hostproc.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -313,16 +317,70 @@ void deleteOLITable(OLITable *table)
     free(table);
 }
 
+// A program named without a folder is looked for in the folders of PATH, as
+// a desktop's viewer is usually named ("xdg-open"); a name with a folder
+// stands as it is.
+static std::string program_in_path(const char *name)
+{
+    if (strchr(name, '/') || strchr(name, '\\'))
+        return name;
+    const char *path = getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        std::string candidate = (end > start ? dirs.substr(start, end - start) : std::string(".")) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return name;
+}
+
+// Writes the PDF beside the print list into pdf (size bytes). A failure and
+// a damaged print list are told to the user in a message box.
+static int write_pdf(const char *file, char *pdf, int size)
+{
+    OliPdfReport report;
+    if (!file || !Host_OLI_PDF_Name(file, pdf, size)) {
+        PrintMessage("Die Druckliste kann nicht als PDF geschrieben werden:\nkein gültiger Dateiname");
+        return -1;
+    }
+    if (!Host_Render_OLI_PDF(file, pdf, &report)) {
+        PrintMessage("Die Druckliste %s kann nicht als PDF geschrieben werden:\n%s", file, report.error);
+        return -1;
+    }
+    if (report.damaged)
+        PrintMessage("Die Druckliste %s ist ab Zeile %d beschädigt (%s).\nDas PDF %s zeigt sie bis dahin.", file,
+                     report.damage_line, report.damage, pdf);
+    return 0;
+}
+
 int Quick_OLI_View(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PREVIEW, code, file, 0);
+    char pdf[1024];
+    if (write_pdf(file, pdf, (int)sizeof pdf) != 0)
+        return -1;
+    // The viewer is started and left to the user: nothing waits for it, and
+    // in refresh mode none is started.
+    const char *viewer = Host_PDF_Viewer();
+    if (*viewer && !Host_Get_Refresh_Mode()) {
+        std::string program = program_in_path(viewer);
+        const char *argv[] = {viewer, pdf, nullptr};
+        if (VYRSpawnv(VYR_SPAWN_DETACH, program.c_str(), argv) < 0)
+            PrintMessage("Der PDF-Betrachter %s kann nicht gestartet werden.\nDas PDF steht in %s.", viewer, pdf);
+    }
     return 0;
 }
 
 int Quick_OLI_Print(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PRINT, code, file, 0);
-    return 0;
+    char pdf[1024];
+    return write_pdf(file, pdf, (int)sizeof pdf);
 }
 
 int Host_View_Count(void) { return (int)view_log.size(); }

@@ -108,8 +108,17 @@ struct HostViewRecord {
     char file[1024];     // print-list file named (empty for tables)
     int rows;            // table rows (tables only)
 };
-int Quick_OLI_View(const char *code, const char *file);  // returns 0
-int Quick_OLI_Print(const char *code, const char *file); // returns 0
+// The print-list viewer and printer. Both record the call, then render the
+// print list file (CP850 name; '\\' and any case allowed) into a PDF beside it
+// (the extension replaced by ".pdf", host/hostpdf.h). Quick_OLI_View then
+// opens the PDF with the desktop's viewer when one is configured
+// (STAHL_EC3_PDF_VIEWER; started with an argument vector, never waited for,
+// never in refresh mode); without one it only writes it. Quick_OLI_Print
+// writes the PDF for printing. 0 when the PDF was written (a damaged list
+// too, up to its damage, with a message box), -1 when it could not be
+// written (with a message box saying why).
+int Quick_OLI_View(const char *code, const char *file);
+int Quick_OLI_Print(const char *code, const char *file);
 int Host_View_Count(void);
 const HostViewRecord *Host_Get_View(int index);
 void Host_Clear_Views(void);

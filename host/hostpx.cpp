@@ -853,6 +853,12 @@ static int check_fonts(void)
     return fonts_ok;
 }
 
+int Host_Check_Fonts(void)
+{
+    PX_LOCK;
+    return check_fonts();
+}
+
 int Init_RFont(void)
 {
     PX_LOCK;

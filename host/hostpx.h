@@ -86,6 +86,8 @@ void pxStRc(int x1, int y1, int x2, int y2, const void *buffer);
 // (10 px), 1 bold; other numbers the dialog font.
 extern int RFONT_WIDTH, RFONT_HEIGHT, RFONT_SPACE; // of the current font
 int Init_RFont(void);        // loads the fonts and makes the reporting font current; 1 on success
+// 1 when fontconfig finds DejaVu Sans and DejaVu Sans Mono (checked once a run).
+int Host_Check_Fonts(void);
 void Set_RFont(int font);    // makes a font current
 void pxSFnt(int font);       // the same
 void Pop_RFont(int font);    // keeps the current font and makes font current

@@ -11,7 +11,7 @@
 #include "itools/iolipldim.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
-#include "itools/iolirender.h"
+#include "host/hostgraf.h"
 #include "tests/itools/drawtest.h"
 
 #include <cairo.h>

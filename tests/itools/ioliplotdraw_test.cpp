@@ -7,7 +7,7 @@
 #include "itools/ioliplprim.h"
 #include "itools/ioliplspf.h"
 #include "itools/iolipltext.h"
-#include "itools/iolirender.h"
+#include "host/hostgraf.h"
 #include "itools/ubro.h"
 #include "tests/itools/ioliplottest.h"
 

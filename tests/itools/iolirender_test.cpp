@@ -1,5 +1,5 @@
 // Reading graphic blocks back and placing them on a cairo surface.
-#include "itools/iolirender.h"
+#include "host/hostgraf.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Drawing the print list's graphic blocks with cairo.
-#include "itools/iolirender.h"
+#include "host/hostgraf.h"
 
 #include "host/consts.h"
 #include "host/hosttext.h"
@@ -63,6 +63,13 @@ ReadResult Read_OLI_Graphic(FILE *in, OliGraphic *g)
     if (!read_line(in, &line) ||
         sscanf(line.c_str(), "%lf %lf %lf %lf", &g->frame[0], &g->frame[1], &g->frame[2], &g->frame[3]) != 4)
         return READ_FAILED;
+    // A frame that is not finite, or far larger than any page, is no frame.
+    for (double &f : g->frame)
+        if (!std::isfinite(f) || fabs(f) > 1e4) {
+            for (double &z : g->frame)
+                z = 0.0;
+            return READ_FAILED;
+        }
     while (read_line(in, &line)) {
         if (atoi(line.c_str()) == -1 && line.find_first_not_of(" -1") == std::string::npos)
             return READ_OK;
@@ -264,14 +271,18 @@ static void sketch_mark(Renderer &r, double px, double py)
     cairo_restore(cr);
 }
 
+// The numbers of a record. A number that is not finite ends them (the record
+// then misses its fields and is ignored), and sizes are kept within 1e6 cm,
+// so that a damaged record cannot put the cairo context into an error state.
 static std::vector<double> numbers(const char *p)
 {
     std::vector<double> v;
     char *end;
     for (;;) {
         double d = strtod(p, &end);
-        if (end == p)
+        if (end == p || !std::isfinite(d))
             break;
+        d = fmax(fmin(d, 1e6), -1e6);
         v.push_back(d);
         p = end;
     }
@@ -309,7 +320,7 @@ static void record(Renderer &r, const std::string &line)
     }
     case 6:
         if (!n.empty())
-            st.line_width = n[0];
+            st.line_width = fmin(n[0], 10.0);
         break;
     case 9:
     case 10:
@@ -318,7 +329,7 @@ static void record(Renderer &r, const std::string &line)
         break;
     case 13:
         if (!n.empty())
-            st.text_height = n[0];
+            st.text_height = fmin(n[0], 50.0);
         break;
     case 14:
         if (!n.empty())

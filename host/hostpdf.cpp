@@ -1,0 +1,1472 @@
+// The print-list renderer: layout of the blocks on pages, then drawing of the
+// pages into a PDF (or one page into a PNG).
+#include "host/hostpdf.h"
+
+#include "host/hostfile.h"
+#include "host/hostgraf.h"
+#include "host/hostpx.h"
+#include "host/hosttext.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// --- page geometry (cm) ---
+constexpr double PAGE_WIDTH = 21.0, PAGE_HEIGHT = 29.7;
+constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0; // the text width of the print-list writer
+constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6; // between header and footer
+constexpr double HEADER_BASELINE = 1.45, HEADER_RULE = 1.65, FOOTER_BASELINE = 28.5;
+constexpr double PT_PER_CM = 72.0 / 2.54;
+// A tab position of unit code 2 counts in columns of 0.3 cm; unit code 1 in cm.
+constexpr double TAB_COLUMN_CM = 0.3;
+constexpr double LINE_UNIT_CM = 0.38; // spaces of unit code 4 count in normal lines
+constexpr double HEADING_TEXT_PT = 8.0;
+constexpr double TABLE_PT = 8.5;     // tables are set in the monospaced font
+constexpr double RULE_ROW_CM = 0.15; // height of a table line that holds only a rule
+// Room below a table or a drawing; the writers move up by 0.3 to 0.5 cm after
+// one where they want it closer.
+constexpr double BLOCK_GAP_CM = 0.5;
+constexpr double MAX_LENGTH_CM = 1000.0;
+constexpr int MAX_TAB_STOPS = 100;
+constexpr int MAX_HEAD_LINES = 50;
+
+const unsigned BLACK = 0x000000, RED = 0xE60000;
+
+enum { FONT_BOLD = 1, FONT_ITALIC = 2, FONT_MONO = 4, FONT_FACES = 8 };
+
+// Font size of the paragraph styles in points: a style of n characters per
+// line over the text width gets 9 pt x 96 / n (style 4, the body text, is
+// 9 pt with lines of 0.38 cm).
+double style_points(int style)
+{
+    static const int chars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+    int n = style >= 0 && style <= 10 ? chars[style] : 96;
+    return 9.0 * 96.0 / n;
+}
+
+// --- text: code page 850 and the print font's own codes ---
+
+// The real symbol of a byte that the print font draws as a symbol; 0 for the
+// bytes it draws as code page 850 characters.
+unsigned print_font_symbol(unsigned char c)
+{
+    // clang-format off
+    static const struct {
+        unsigned char byte;
+        unsigned symbol;
+    } symbols[] = {
+        {0xB2, 0x03A3}, // Σ
+        {0xC9, 0x03C0}, // π
+        {0xBA, 0x03B1}, // α
+        {0xBB, 0x03B2}, // β
+        {0xC0, 0x03B3}, // γ
+        {0xEC, 0x221E}, // ∞
+        {0xF3, 0x2264}, // ≤
+        {0xF2, 0x2265}, // ≥
+        {0x88, 0x21D2}, // ⇒
+        {0xCC, 0x03C3}, // σ
+        {0xD6, 0x03C4}, // τ
+        {0xD2, 0x03C8}, // ψ
+        {0xBE, 0x03B5}, // ε
+        {0xC1, 0x03B7}, // η
+        {0xD3, 0x03B6}, // ζ
+        {0xD0, 0x03C9}, // ω
+        {0xBD, 0x03C9}, // ω of the weighting factors
+        {0xA3, 0x0394}, // Δ
+        {0x8C, 0x2300}, // diameter
+        {0x89, 0x2030}, // per mille
+        {0xCA, 0x03D1}, // ϑ, the twist
+        {0xC5, 0x03BB}, // λ
+        {0xCB, 0x03BB}, // λ
+        {0xFA, 0x00B3}, // the raised 3
+    };
+    // clang-format on
+    for (const auto &s : symbols)
+        if (s.byte == c)
+            return s.symbol;
+    return 0;
+}
+
+// The character shown for a byte: a control byte becomes the replacement
+// character, a tab a blank.
+unsigned shown_codepoint(unsigned char c, bool convert)
+{
+    if (c == '\t')
+        return ' ';
+    if (c < 0x20 || c == 0x7F)
+        return 0xFFFD;
+    if (convert) {
+        unsigned u = print_font_symbol(c);
+        if (u)
+            return u;
+    }
+    return Host_CP850_Codepoint(c);
+}
+
+void append_utf8(std::string &out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out.push_back((char)cp);
+    } else if (cp < 0x800) {
+        out.push_back((char)(0xC0 | (cp >> 6)));
+        out.push_back((char)(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back((char)(0xE0 | (cp >> 12)));
+        out.push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back((char)(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Numbers of a record or a brace group; a number that is not finite ends them.
+std::vector<double> numbers_of(const char *p, size_t limit = 4096)
+{
+    std::vector<double> v;
+    char *end;
+    while (v.size() < limit) {
+        double d = strtod(p, &end);
+        if (end == p || !std::isfinite(d))
+            break;
+        v.push_back(d);
+        p = end;
+    }
+    return v;
+}
+
+// --- mark-up ---
+
+struct Span {
+    int font = 0;  // FONT_BOLD, FONT_ITALIC
+    int shift = 0; // 1 raised, -1 lowered
+    bool underline = false;
+    bool small = false;
+    unsigned rgb = BLACK;
+};
+
+struct Frag {
+    enum Kind { WORD, BLANK, TAB, RULE, FILL } kind;
+    Span span;
+    std::string text; // UTF-8 of a word
+    double v[4] = {-1, -1, 0,
+                   0}; // rule and fill: left, right (fractions of the width, -1 all), top, bottom (of the line)
+    unsigned fill = 0;
+};
+
+unsigned pack_rgb(double r, double g, double b)
+{
+    auto c = [](double v) { return (unsigned)fmin(fmax(v, 0.0), 255.0); };
+    return c(r) << 16 | c(g) << 8 | c(b);
+}
+
+unsigned fill_colour(int code)
+{
+    if (code >= 3840)
+        code -= 3840;
+    if (code >= 49 && code <= 63) {
+        unsigned g = (unsigned)(240 - (code - 49) * 14);
+        return g << 16 | g << 8 | g;
+    }
+    return 0xE6E6E6;
+}
+
+// A brace group "╬{...}": colour switches, rules and fills.
+void brace_group(const std::string &group, Span &span, unsigned &colour, std::vector<Frag> &out)
+{
+    size_t i = 0;
+    while (i < group.size() && ((unsigned char)group[i] == 0xCE || group[i] == ' '))
+        i++;
+    if (i >= group.size())
+        return;
+    char kind = group[i];
+    std::vector<double> n = numbers_of(group.c_str() + i + 1, 16);
+    if (kind == 'C') {
+        if (n.size() >= 4 && n[0] == 1)
+            colour = pack_rgb(n[1], n[2], n[3]);
+        else
+            colour = BLACK;
+        span.rgb = colour;
+    } else if ((kind == 'L' || kind == 'R') && n.size() >= 5) {
+        Frag f{kind == 'L' ? Frag::RULE : Frag::FILL, span, {}};
+        for (int k = 0; k < 4; ++k)
+            f.v[k] = n[(size_t)k + 1];
+        f.fill = kind == 'R' ? fill_colour((int)n[0]) : 0;
+        out.push_back(f);
+    }
+}
+
+bool same_span(const Span &a, const Span &b)
+{
+    return a.font == b.font && a.shift == b.shift && a.underline == b.underline && a.small == b.small && a.rgb == b.rgb;
+}
+
+// Splits a line of the print list into words, blanks, tabs, rules and fills.
+// The spans end with the line; the colour goes on (it is switched back by
+// its own reset).
+void parse_markup(const char *s, size_t n, bool convert, unsigned &colour, std::vector<Frag> &out)
+{
+    out.clear();
+    Span span;
+    span.rgb = colour;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = (unsigned char)s[i];
+        if (c == 0xCE) {
+            if (i + 1 >= n)
+                break;
+            char m = s[++i];
+            switch (m) {
+            case '{': {
+                size_t close = i + 1;
+                while (close < n && s[close] != '}')
+                    close++;
+                brace_group(std::string(s + i + 1, close - i - 1), span, colour, out);
+                i = close;
+                break;
+            }
+            case 'b':
+            case 'B':
+            case 'H':
+                span.font |= FONT_BOLD;
+                break;
+            case 'i':
+            case 'I':
+                span.font |= FONT_ITALIC;
+                break;
+            case 'u':
+            case '_':
+                span.underline = true;
+                break;
+            case 's':
+            case 'S':
+                span.small = true;
+                break;
+            case '/':
+                span.shift = 1;
+                break;
+            case '\\':
+                span.shift = -1;
+                break;
+            case 'r':
+                span = Span();
+                span.rgb = colour;
+                break;
+            case 't':
+                out.push_back(Frag{Frag::TAB, span, {}});
+                break;
+            default:
+                break; // '@' (a heading number follows) and others show nothing
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            out.push_back(Frag{Frag::BLANK, span, {}});
+            continue;
+        }
+        if (out.empty() || out.back().kind != Frag::WORD || !same_span(out.back().span, span))
+            out.push_back(Frag{Frag::WORD, span, {}});
+        append_utf8(out.back().text, shown_codepoint(c, convert));
+    }
+}
+
+// A text without its mark-up, in UTF-8 (bookmarks, the header line).
+std::string plain_text(const std::string &cp850)
+{
+    unsigned colour = BLACK;
+    std::vector<Frag> frags;
+    parse_markup(cp850.data(), cp850.size(), true, colour, frags);
+    std::string s;
+    for (const Frag &f : frags) {
+        if (f.kind == Frag::WORD)
+            s += f.text;
+        else if ((f.kind == Frag::BLANK || f.kind == Frag::TAB) && !s.empty() && s.back() != ' ')
+            s += ' ';
+    }
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// --- fonts ---
+
+struct Fonts {
+    cairo_font_face_t *face[FONT_FACES] = {};
+    cairo_font_options_t *options = nullptr;
+    std::map<std::pair<int, long>, cairo_scaled_font_t *> scaled;
+
+    Fonts()
+    {
+        options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        for (int f = 0; f < FONT_FACES; ++f)
+            face[f] = cairo_toy_font_face_create(f & FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+                                                 f & FONT_ITALIC ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                                                 f & FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
+    ~Fonts()
+    {
+        for (auto &s : scaled)
+            cairo_scaled_font_destroy(s.second);
+        for (cairo_font_face_t *f : face)
+            cairo_font_face_destroy(f);
+        cairo_font_options_destroy(options);
+    }
+    Fonts(const Fonts &) = delete;
+    Fonts &operator=(const Fonts &) = delete;
+
+    // Width of a text in cm.
+    double width(int font, double pt, const std::string &utf8)
+    {
+        auto key = std::make_pair(font, lround(pt * 100.0));
+        auto it = scaled.find(key);
+        if (it == scaled.end()) {
+            cairo_matrix_t m, ctm;
+            cairo_matrix_init_scale(&m, pt, pt);
+            cairo_matrix_init_identity(&ctm);
+            it = scaled.emplace(key, cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)).first;
+        }
+        cairo_text_extents_t e;
+        cairo_scaled_font_text_extents(it->second, utf8.c_str(), &e);
+        return e.x_advance / PT_PER_CM;
+    }
+};
+
+// --- the laid-out pages ---
+
+struct Item {
+    enum Kind { TEXT, LINE, RECT, GRAPHIC } kind;
+    double x, y, x2, y2; // TEXT: start and baseline; LINE: ends; RECT: corners
+    double size;         // TEXT: points; LINE: width in cm
+    int font;
+    unsigned rgb;
+    std::string text;
+    int graphic;
+};
+
+struct Page {
+    std::vector<Item> items;
+    std::string contents; // the position line of the header, UTF-8
+};
+
+struct OutlineEntry {
+    int parent; // index of the group entry, -1 at the root
+    bool group;
+    std::string title;
+    int page;
+    double y;
+};
+
+struct Pos {
+    int page = 0;
+    double y = BODY_TOP;
+    bool set = false;
+};
+
+bool later(const Pos &a, const Pos &b)
+{
+    return a.page > b.page || (a.page == b.page && a.y > b.y);
+}
+
+struct ParaFormat {
+    int style = 4;
+    double space = 0, indent = 0, indent2 = 0, factor = 1.0;
+    std::vector<double> tabs; // cm from the block's left margin
+    double step = 0;          // a regular tab step in cm
+};
+
+struct Layout {
+    Fonts *fonts;
+    std::vector<Page> pages;
+    std::vector<OliGraphic> graphics;
+    std::vector<OutlineEntry> outline;
+    std::vector<int> groups;  // open bookmark groups
+    std::vector<int> pending; // bookmarks waiting for the next block's position
+    int page = 0;
+    double y = BODY_TOP;
+    double left = TEXT_LEFT, right = TEXT_LEFT + TEXT_WIDTH;
+    std::vector<std::pair<double, double>> margin_stack;
+    std::vector<Pos> lowest_stack;
+    Pos slots[10];
+    Pos lowest;
+    int flags = 0x380;
+    int convert = 1;
+    std::string contents;
+    // damage
+    int damaged = 0;
+    int damage_line = 0;
+    std::string damage;
+};
+
+Page &current(Layout &L)
+{
+    return L.pages[(size_t)L.page];
+}
+
+void new_page(Layout &L)
+{
+    L.page++;
+    if (L.page >= (int)L.pages.size())
+        L.pages.push_back(Page{{}, L.contents});
+    L.y = BODY_TOP;
+}
+
+// Starts a new page when h cm do not fit below the position (a block higher
+// than a page starts at the top of one).
+void ensure(Layout &L, double h)
+{
+    if (L.y + h > BODY_BOTTOM + 1e-9 && L.y > BODY_TOP + 1e-9)
+        new_page(L);
+}
+
+void mark_end(Layout &L)
+{
+    Pos p{L.page, L.y, true};
+    if (later(p, L.lowest))
+        L.lowest = p;
+}
+
+void resolve_pending(Layout &L)
+{
+    for (int i : L.pending) {
+        L.outline[(size_t)i].page = L.page;
+        L.outline[(size_t)i].y = L.y;
+    }
+    L.pending.clear();
+}
+
+void move_to(Layout &L, const Pos &p)
+{
+    L.page = p.page;
+    L.y = p.y;
+}
+
+void add_text(Layout &L, double x, double baseline, int font, double pt, unsigned rgb, const std::string &text)
+{
+    Item it{Item::TEXT, x, baseline, 0, 0, pt, font, rgb, text, -1};
+    current(L).items.push_back(std::move(it));
+}
+
+void add_line(Layout &L, double x1, double y1, double x2, double y2, double width, unsigned rgb)
+{
+    current(L).items.push_back(Item{Item::LINE, x1, y1, x2, y2, width, 0, rgb, {}, -1});
+}
+
+void add_rect(Layout &L, double x1, double y1, double x2, double y2, unsigned rgb)
+{
+    current(L).items.push_back(Item{Item::RECT, x1, y1, x2, y2, 0, 0, rgb, {}, -1});
+}
+
+// --- lines of text ---
+
+struct Placed {
+    const Frag *frag;
+    double x, w, pt;
+    int font;
+};
+
+struct LineStyle {
+    double pt;     // base size
+    int font;      // base font bits (FONT_MONO for tables, FONT_BOLD for titles)
+    double height; // line height in cm
+};
+
+double frag_points(const LineStyle &ls, const Frag &f)
+{
+    double pt = ls.pt;
+    if (f.span.shift)
+        pt *= ls.font & FONT_MONO ? 0.8 : 0.7;
+    else if (f.span.small)
+        pt *= 0.85;
+    return pt;
+}
+
+// Puts one finished line on the page: fills, words with their underlines,
+// rules. x0 and x1 are the edges that rules and fills span.
+void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed,
+               const std::vector<const Frag *> &marks, double x0, double x1, double height)
+{
+    ensure(L, height);
+    resolve_pending(L);
+    double top = L.y;
+    double pt_cm = ls.pt / PT_PER_CM;
+    double baseline = top + height - (height - pt_cm) / 2.0 - 0.24 * pt_cm;
+    auto span_x = [&](double f, double fallback) { return f < 0 || f > 1 ? fallback : x0 + f * (x1 - x0); };
+    for (const Frag *m : marks)
+        if (m->kind == Frag::FILL) {
+            double a = fmin(fmax(m->v[2], 0.0), 1.0), b = fmin(fmax(m->v[3], 0.0), 1.0);
+            add_rect(L, span_x(m->v[0], x0), top + a * height, span_x(m->v[1], x1), top + (b > a ? b : 1.0) * height,
+                     m->fill);
+        }
+    for (const Placed &p : placed) {
+        double shift = p.frag->span.shift > 0 ? -0.38 * pt_cm : p.frag->span.shift < 0 ? 0.18 * pt_cm : 0.0;
+        add_text(L, p.x, baseline + shift, p.font, p.pt, p.frag->span.rgb, p.frag->text);
+        if (p.frag->span.underline)
+            add_line(L, p.x, baseline + shift + 0.12 * pt_cm, p.x + p.w, baseline + shift + 0.12 * pt_cm, 0.06 * pt_cm,
+                     p.frag->span.rgb);
+    }
+    for (const Frag *m : marks)
+        if (m->kind == Frag::RULE) {
+            double a = fmin(fmax(m->v[2], 0.0), 1.0), b = fmin(fmax(m->v[3], 0.0), 1.0);
+            add_line(L, span_x(m->v[0], x0), top + a * height, span_x(m->v[1], x1), top + b * height, 0.02, BLACK);
+        }
+    L.y = top + height;
+    mark_end(L);
+}
+
+// The tab stops of a paragraph in cm from the block's left margin: stops
+// beyond the line are pulled in proportionally, so that the last one keeps
+// 2.5 cm for its text.
+std::vector<double> fitted_tabs(const std::vector<double> &tabs, double width)
+{
+    std::vector<double> t = tabs;
+    double last = 0;
+    for (double s : t)
+        last = fmax(last, s);
+    double room = width - 2.5;
+    if (last > room && room > 1.0)
+        for (double &s : t)
+            s *= room / last;
+    return t;
+}
+
+// Lays one line of text out between the block's margins, breaking it at
+// blanks where it is too long.
+void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::vector<double> &tabs,
+              const std::vector<Frag> &frags)
+{
+    Fonts &fonts = *L.fonts;
+    double first = L.left + pf.indent, cont = first + pf.indent2;
+    double right = L.right;
+    double blank = fonts.width(ls.font, ls.pt, " ");
+    std::vector<Placed> placed;
+    std::vector<const Frag *> marks;
+    double x = first, start = first;
+    bool wrapped = false;
+    size_t i = 0;
+    while (i < frags.size()) {
+        const Frag &f = frags[i];
+        if (f.kind == Frag::BLANK) {
+            if (!(wrapped && placed.empty()))
+                x += f.span.shift || f.span.small ? blank * 0.8 : blank;
+            i++;
+            continue;
+        }
+        if (f.kind == Frag::TAB) {
+            double rel = x - L.left, next = -1;
+            for (double s : tabs)
+                if (s > rel + 0.01 && (next < 0 || s < next))
+                    next = s;
+            if (next < 0 && pf.step > 0.01)
+                next = (floor(rel / pf.step + 1e-9) + 1.0) * pf.step;
+            x = next >= 0 ? L.left + next : x + blank;
+            i++;
+            continue;
+        }
+        if (f.kind != Frag::WORD) {
+            marks.push_back(&f);
+            i++;
+            continue;
+        }
+        size_t j = i;
+        double w = 0;
+        std::vector<Placed> word;
+        while (j < frags.size() && frags[j].kind == Frag::WORD) {
+            double pt = frag_points(ls, frags[j]);
+            int font = ls.font | frags[j].span.font;
+            double fw = fonts.width(font, pt, frags[j].text);
+            word.push_back(Placed{&frags[j], 0, fw, pt, font});
+            w += fw;
+            j++;
+        }
+        if (x + w > right && x > start + 1e-6 && !placed.empty()) {
+            emit_line(L, ls, placed, marks, L.left, L.right, ls.height);
+            placed.clear();
+            marks.clear();
+            x = start = cont;
+            wrapped = true;
+        }
+        for (Placed &p : word) {
+            p.x = x;
+            x += p.w;
+            placed.push_back(p);
+        }
+        i = j;
+    }
+    emit_line(L, ls, placed, marks, L.left, L.right, ls.height);
+}
+
+LineStyle para_style(const ParaFormat &pf)
+{
+    double pt = style_points(pf.style);
+    double factor = std::isfinite(pf.factor) ? fmin(fmax(pf.factor, 0.5), 3.0) : 1.0;
+    return LineStyle{pt, pf.style == 5 ? FONT_BOLD : 0, pt * 1.2 * factor / PT_PER_CM};
+}
+
+// A line of the renderer's own (the damage mark).
+void lay_own_line(Layout &L, const char *cp850, unsigned rgb)
+{
+    unsigned colour = rgb;
+    std::vector<Frag> frags;
+    parse_markup(cp850, strlen(cp850), false, colour, frags);
+    for (Frag &f : frags)
+        f.span.font |= FONT_BOLD;
+    ParaFormat pf;
+    lay_line(L, para_style(pf), pf, {}, frags);
+}
+
+// --- reading the print list ---
+
+struct Reader {
+    FILE *in;
+    int line_no = 0;
+    char *buf = nullptr;
+    size_t cap = 0;
+    std::string line;
+
+    explicit Reader(FILE *file) : in(file) {}
+    ~Reader()
+    {
+        free(buf);
+    }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+    // The next line without its line end; false at the end of the file.
+    bool next()
+    {
+        ssize_t n = getline(&buf, &cap, in);
+        if (n < 0)
+            return false;
+        line_no++;
+        size_t len = (size_t)n;
+        while (len > 0 && (buf[len - 1] == '\n' || buf[len - 1] == '\r'))
+            len--;
+        line.assign(buf, len);
+        return true;
+    }
+    // The next text line of a block without the blank the writers put before
+    // it (in text, n): TEXT_LINE, TEXT_END at "#END_OF_TEXT", TEXT_CUT at
+    // the end of the file.
+    enum { TEXT_LINE, TEXT_END, TEXT_CUT };
+    int next_text(const char **text, size_t *n)
+    {
+        if (!next())
+            return TEXT_CUT;
+        if (line.compare(0, 12, "#END_OF_TEXT") == 0)
+            return TEXT_END;
+        *text = line.c_str();
+        *n = line.size();
+        if (*n && **text == ' ')
+            ++*text, --*n;
+        return TEXT_LINE;
+    }
+};
+
+bool starts(const std::string &s, const char *word)
+{
+    return s.compare(0, strlen(word), word) == 0;
+}
+
+bool is_blank(const std::string &s)
+{
+    return s.find_first_not_of(" \t") == std::string::npos;
+}
+
+void set_damage(Layout &L, int line, const char *what)
+{
+    if (L.damaged)
+        return;
+    L.damaged = 1;
+    L.damage_line = line;
+    L.damage = what;
+}
+
+// Reads a flag word or a count of a block head.
+bool read_int(const std::string &s, long *v)
+{
+    const char *p = s.c_str();
+    char *end;
+    errno = 0;
+    long x = strtol(p, &end, 0);
+    if (end == p || errno)
+        return false;
+    while (*end == ' ')
+        end++;
+    *v = x;
+    return true;
+}
+
+bool sane(double v)
+{
+    return std::isfinite(v) && fabs(v) <= MAX_LENGTH_CM;
+}
+
+// "unit value" pairs of a format line, converted to cm. tab: a tab position.
+bool read_lengths(const std::string &s, int pairs, double *out, bool tab = false)
+{
+    std::vector<double> n = numbers_of(s.c_str(), 8);
+    if ((int)n.size() < 2 * pairs)
+        return false;
+    for (int k = 0; k < pairs; ++k) {
+        int unit = (int)n[(size_t)(2 * k)];
+        double v = n[(size_t)(2 * k + 1)];
+        if (!sane(v))
+            return false;
+        out[k] = unit == 4 ? v * LINE_UNIT_CM : (tab && unit == 2) ? v * TAB_COLUMN_CM : v;
+    }
+    return true;
+}
+
+// The format lines of a paragraph up to and including the "-1" that ends
+// them. false when they cannot be read.
+bool read_format(Reader &r, ParaFormat *pf)
+{
+    *pf = ParaFormat();
+    long flags;
+    if (!r.next() || !read_int(r.line, &flags))
+        return false;
+    if (flags & 0x3) {
+        // lines of writer callbacks: their meaning is unknown here
+        while (r.next())
+            if (r.line == "-1")
+                return true;
+        return false;
+    }
+    long style;
+    if (!r.next() || !read_int(r.line, &style))
+        return false;
+    pf->style = (int)style;
+    double v[2];
+    if (flags & 0x10) {
+        if (!r.next() || !read_lengths(r.line, 1, v))
+            return false;
+        pf->space = v[0];
+    }
+    if (flags & 0x20) {
+        if (!r.next() || !read_lengths(r.line, 2, v))
+            return false;
+        pf->indent = v[0];
+        pf->indent2 = v[1];
+    }
+    if (flags & 0x40) {
+        std::vector<double> head;
+        if (!r.next())
+            return false;
+        head = numbers_of(r.line.c_str(), 4);
+        long kind;
+        if (!read_int(r.line, &kind))
+            return false;
+        if (kind == 2) {
+            if (!r.next() || !read_lengths(r.line, 1, v, true))
+                return false;
+            pf->step = v[0];
+        } else {
+            if (head.size() < 2 || head[1] < 0 || head[1] > MAX_TAB_STOPS)
+                return false;
+            for (int k = 0; k < (int)head[1]; ++k) {
+                if (!r.next() || !read_lengths(r.line, 1, v, true))
+                    return false;
+                pf->tabs.push_back(v[0]);
+            }
+        }
+    }
+    if (flags & 0x400) {
+        std::vector<double> n;
+        if (!r.next() || (n = numbers_of(r.line.c_str(), 1)).empty())
+            return false;
+        pf->factor = n[0];
+    }
+    if (flags & 0x800) {
+        if (!r.next() || !read_lengths(r.line, 1, v))
+            return false;
+    }
+    if (flags & 0x200) {
+        if (!r.next() || numbers_of(r.line.c_str(), 2).size() < 2)
+            return false;
+    }
+    return r.next() && r.line == "-1";
+}
+
+void move_y(Layout &L, double cm)
+{
+    L.y += cm;
+    if (L.y < BODY_TOP)
+        L.y = BODY_TOP;
+    if (L.y > BODY_BOTTOM)
+        new_page(L);
+}
+
+bool page_empty(Layout &L)
+{
+    return current(L).items.empty() && L.y <= BODY_TOP + 1e-9;
+}
+
+// "#SHOWPARA" up to the "-1" after its last "#END_OF_TEXT".
+void para_block(Layout &L, Reader &r)
+{
+    ParaFormat pf;
+    int head_line = r.line_no;
+    if (!read_format(r, &pf)) {
+        set_damage(L, head_line, "Absatzformat nicht lesbar");
+        return;
+    }
+    unsigned colour = BLACK;
+    std::vector<Frag> frags;
+    for (;;) {
+        move_y(L, pf.space);
+        LineStyle ls = para_style(pf);
+        std::vector<double> tabs = fitted_tabs(pf.tabs, L.right - L.left);
+        const char *text;
+        size_t n;
+        int got;
+        while ((got = r.next_text(&text, &n)) == Reader::TEXT_LINE) {
+            if (n == 8 && memcmp(text, "#NEWPAGE", 8) == 0) {
+                if (!page_empty(L))
+                    new_page(L);
+                continue;
+            }
+            parse_markup(text, n, true, colour, frags);
+            lay_line(L, ls, pf, tabs, frags);
+        }
+        if (got == Reader::TEXT_CUT) {
+            set_damage(L, r.line_no + 1, "Absatz ohne Ende");
+            return;
+        }
+        long flags;
+        int end_line = r.line_no + 1;
+        if (!r.next() || !read_int(r.line, &flags)) {
+            set_damage(L, end_line, "Absatzende nicht lesbar");
+            return;
+        }
+        if (flags & 0x1000) {
+            double v[1];
+            if (!r.next() || !read_lengths(r.line, 1, v)) {
+                set_damage(L, r.line_no, "Absatzende nicht lesbar");
+                return;
+            }
+            move_y(L, v[0]);
+        }
+        if (!(flags & 0x4)) {
+            if (!r.next() || r.line != "-1")
+                set_damage(L, r.line_no, "Absatzende nicht lesbar");
+            return;
+        }
+        if (!read_format(r, &pf)) {
+            set_damage(L, r.line_no, "Absatzformat nicht lesbar");
+            return;
+        }
+    }
+}
+
+// The frame of the part of a table on one page.
+struct TableSegment {
+    double top = 0, bottom = 0, header_bottom = -1;
+};
+
+void frame_segment(Layout &L, const TableSegment &seg, double x0, double x1, const std::vector<double> &bounds)
+{
+    if (seg.bottom <= seg.top)
+        return;
+    const double w = 0.02;
+    add_line(L, x0, seg.top, x1, seg.top, w, BLACK);
+    add_line(L, x0, seg.bottom, x1, seg.bottom, w, BLACK);
+    add_line(L, x0, seg.top, x0, seg.bottom, w, BLACK);
+    add_line(L, x1, seg.top, x1, seg.bottom, w, BLACK);
+    for (double b : bounds)
+        if (b > x0 && b < x1)
+            add_line(L, b, seg.top, b, seg.bottom, w, BLACK);
+    if (seg.header_bottom > seg.top && seg.header_bottom < seg.bottom)
+        add_line(L, x0, seg.header_bottom, x1, seg.header_bottom, w, BLACK);
+}
+
+// "#SHOWTABLE" up to its "#END_OF_TEXT".
+void table_block(Layout &L, Reader &r)
+{
+    int head_line = r.line_no;
+    std::vector<double> counts;
+    if (!r.next() || (counts = numbers_of(r.line.c_str(), 3)).size() < 3) {
+        set_damage(L, head_line + 1, "Tabellenkopf nicht lesbar");
+        return;
+    }
+    bool raw = L.convert == 0;
+    // head lines: titles, normal and small lines above the table
+    for (int kind = 0; kind < 3; ++kind) {
+        if (counts[(size_t)kind] < 0 || counts[(size_t)kind] > MAX_HEAD_LINES) {
+            set_damage(L, head_line + 1, "Tabellenkopf nicht lesbar");
+            return;
+        }
+        ParaFormat pf;
+        pf.style = kind == 0 ? 5 : kind == 1 ? 4 : 3;
+        unsigned colour = BLACK;
+        std::vector<Frag> frags;
+        for (int k = 0; k < (int)counts[(size_t)kind]; ++k) {
+            const char *t;
+            size_t n;
+            if (r.next_text(&t, &n) != Reader::TEXT_LINE) {
+                set_damage(L, r.line_no, "Tabelle ohne Ende");
+                return;
+            }
+            parse_markup(t, n, !raw, colour, frags);
+            lay_line(L, para_style(pf), pf, {}, frags);
+        }
+    }
+    std::vector<double> layout;
+    if (!r.next() || (layout = numbers_of(r.line.c_str(), 16)).size() < 2) {
+        if (!starts(r.line, "#END_OF_TEXT"))
+            set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
+        return;
+    }
+    int header_rows = (int)(fmax(layout[0], 0.0) + fmax(layout[1], 0.0));
+    int columns = layout.size() >= 5 ? (int)layout[4] + 1 : 1;
+    if (header_rows > 10 || columns < 1 || columns > 1000) {
+        set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
+        return;
+    }
+    std::vector<double> bounds;
+    if (columns >= 2) {
+        if (!r.next() || starts(r.line, "#END_OF_TEXT")) {
+            set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
+            return;
+        }
+        bounds = numbers_of(r.line.c_str(), (size_t)columns);
+    }
+    // the lines of the table
+    std::vector<std::vector<Frag>> rows;
+    unsigned colour = BLACK;
+    const char *t;
+    size_t n;
+    int got;
+    while ((got = r.next_text(&t, &n)) == Reader::TEXT_LINE) {
+        rows.emplace_back();
+        parse_markup(t, n, !raw, colour, rows.back());
+    }
+    if (got == Reader::TEXT_CUT)
+        set_damage(L, r.line_no + 1, "Tabelle ohne Ende");
+    if (rows.empty())
+        return;
+
+    // the size: the widest line fits between the margins
+    Fonts &fonts = *L.fonts;
+    LineStyle ls{TABLE_PT, FONT_MONO, 0};
+    auto row_width = [&](const std::vector<Frag> &row, const LineStyle &s) {
+        double w = 0, blank = fonts.width(s.font, s.pt, " ");
+        for (const Frag &f : row)
+            if (f.kind == Frag::WORD)
+                w += fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
+            else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
+                w += f.span.shift ? 0.8 * blank : blank;
+        return w;
+    };
+    double widest = 0;
+    for (const auto &row : rows)
+        widest = fmax(widest, row_width(row, ls));
+    double column = fonts.width(FONT_MONO, ls.pt, "0");
+    if (!bounds.empty())
+        widest = fmax(widest, (bounds.back() + 1) * column);
+    double room = L.right - L.left - 0.2;
+    if (widest > room && room > 1.0) {
+        ls.pt = fmax(TABLE_PT * room / widest, 4.0);
+        column = fonts.width(FONT_MONO, ls.pt, "0");
+        widest = widest * ls.pt / TABLE_PT;
+    }
+    ls.height = ls.pt * 1.25 / PT_PER_CM;
+    bool framed = columns >= 2 || header_rows > 0;
+    double x0 = L.left, text_x = L.left + 0.1, x1 = text_x + widest + 0.1;
+    std::vector<double> bx;
+    for (double b : bounds)
+        if (std::isfinite(b) && b > 0)
+            bx.push_back(text_x + b * column - 0.5 * column);
+
+    auto rule_only = [](const std::vector<Frag> &row) {
+        bool rule = false;
+        for (const Frag &f : row) {
+            if (f.kind == Frag::WORD)
+                return false;
+            rule = rule || f.kind == Frag::RULE;
+        }
+        return rule;
+    };
+    // a table that is to be kept together starts on a new page when it fits there
+    double total = 0;
+    for (const auto &row : rows)
+        total += rule_only(row) ? RULE_ROW_CM : ls.height;
+    if (!(L.flags & 0x100) && L.y + total > BODY_BOTTOM && total <= BODY_BOTTOM - BODY_TOP)
+        new_page(L);
+
+    // One line of the table: as lay_line without breaks, tabs counting as blanks.
+    auto place_row = [&](size_t k, double h) {
+        if ((int)k < header_rows && framed)
+            add_rect(L, x0, L.y, x1, L.y + h, 0xEEEEEE);
+        std::vector<Placed> placed;
+        std::vector<const Frag *> marks;
+        double x = text_x, blank = fonts.width(FONT_MONO, ls.pt, " ");
+        for (const Frag &f : rows[k]) {
+            if (f.kind == Frag::WORD) {
+                double pt = frag_points(ls, f);
+                double w = fonts.width(FONT_MONO | f.span.font, pt, f.text);
+                placed.push_back(Placed{&f, x, w, pt, FONT_MONO | f.span.font});
+                x += w;
+            } else if (f.kind == Frag::BLANK || f.kind == Frag::TAB) {
+                x += f.span.shift ? 0.8 * blank : blank;
+            } else {
+                marks.push_back(&f);
+            }
+        }
+        emit_line(L, ls, placed, marks, x0, x1, h);
+    };
+    auto row_height = [&](size_t k) { return rule_only(rows[k]) ? RULE_ROW_CM : ls.height; };
+    TableSegment seg;
+    bool open = false;
+    int seg_page = -1;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        double h = row_height(k);
+        int page_before = L.page;
+        ensure(L, h);
+        bool broken = open && L.page != page_before;
+        if (broken) {
+            int now = L.page;
+            L.page = seg_page;
+            if (framed)
+                frame_segment(L, seg, x0, x1, bx);
+            L.page = now;
+            open = false;
+        }
+        if (!open) {
+            seg = TableSegment();
+            seg.top = L.y;
+            seg_page = L.page;
+            open = true;
+        }
+        // a table broken below its head rows repeats them on the new page
+        if (broken && (int)k >= header_rows && header_rows > 0) {
+            for (size_t j = 0; j < (size_t)header_rows && j < rows.size(); ++j)
+                place_row(j, row_height(j));
+            seg.header_bottom = L.y;
+        }
+        place_row(k, h);
+        seg.bottom = L.y;
+        if ((int)k == header_rows - 1)
+            seg.header_bottom = L.y;
+    }
+    if (open && framed) {
+        int now = L.page;
+        L.page = seg_page;
+        frame_segment(L, seg, x0, x1, bx);
+        L.page = now;
+    }
+    L.y += BLOCK_GAP_CM;
+}
+
+// "#SHOWGRAFIC" up to its end line.
+void graphic_block(Layout &L, Reader &r)
+{
+    OliGraphic g;
+    int head_line = r.line_no;
+    ReadResult ok = Read_OLI_Graphic(r.in, &g);
+    r.line_no += 4 + g.caption_count + (int)g.records.size() + (ok ? 1 : 0);
+    double w = Get_OLI_Graphic_Width(&g), h = Get_OLI_Graphic_Height(&g);
+    if (w > 0 && h > 0 && w < 1e4 && h < 1e4) {
+        ensure(L, h);
+        resolve_pending(L);
+        L.graphics.push_back(std::move(g));
+        current(L).items.push_back(
+            Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, 0, {}, (int)L.graphics.size() - 1});
+        L.y += h;
+        mark_end(L);
+        L.y += BLOCK_GAP_CM;
+    }
+    if (!ok)
+        set_damage(L, g.records.empty() ? head_line : r.line_no, "Grafik unvollständig");
+}
+
+// The layout records between the blocks.
+void layout_record(Layout &L, const std::string &line)
+{
+    size_t blank = line.find(' ');
+    std::string key = line.substr(0, blank);
+    const char *rest = blank == std::string::npos ? "" : line.c_str() + blank + 1;
+    std::vector<double> n = numbers_of(rest, 4);
+    if (key == "#OLI_RESERVE") {
+        if (!n.empty() && n[0] > 0 && n[0] < MAX_LENGTH_CM)
+            ensure(L, n[0]);
+    } else if (key == "#OLI_FLAGS") {
+        long f;
+        if (read_int(rest, &f))
+            L.flags = (int)f;
+    } else if (key == "#OLI_YPOS") {
+        if (n.size() < 2 || !sane(n[1]))
+            return;
+        if ((int)n[0] == 1) {
+            move_y(L, n[1]);
+        } else if ((int)n[0] == 4) {
+            if (later(L.lowest, Pos{L.page, L.y, true}))
+                move_to(L, L.lowest);
+            move_y(L, n[1]);
+        }
+    } else if (key == "#OLI_STOREY") {
+        if (!n.empty() && n[0] >= 0 && n[0] <= 9) {
+            L.slots[(int)n[0]] = Pos{L.page, L.y, true};
+            L.lowest = Pos{L.page, L.y, true};
+        }
+    } else if (key == "#OLI_RESTOREY") {
+        if (!n.empty() && n[0] >= 0 && n[0] <= 9 && L.slots[(int)n[0]].set)
+            move_to(L, L.slots[(int)n[0]]);
+    } else if (key == "#OLI_MARGINS") {
+        if (n.size() >= 3 && sane(n[1]) && sane(n[2])) {
+            double left = TEXT_LEFT + fmax(n[1], 0.0), right = TEXT_LEFT + TEXT_WIDTH - fmax(n[2], 0.0);
+            if (right - left >= 0.5) {
+                L.left = left;
+                L.right = right;
+            }
+        }
+    } else if (key == "#OLI_PUSHMARGINS") {
+        if (L.margin_stack.size() < 64) {
+            L.margin_stack.push_back({L.left, L.right});
+            L.lowest_stack.push_back(L.lowest);
+            L.lowest = Pos{L.page, L.y, true};
+        }
+    } else if (key == "#OLI_POPMARGINS") {
+        long f = 0;
+        (void)read_int(rest, &f); // without flags: no move
+        if (!L.margin_stack.empty()) {
+            L.left = L.margin_stack.back().first;
+            L.right = L.margin_stack.back().second;
+            L.margin_stack.pop_back();
+            Pos below = L.lowest;
+            L.lowest = L.lowest_stack.back();
+            L.lowest_stack.pop_back();
+            if ((f & 0x100000) && later(below, Pos{L.page, L.y, true}))
+                move_to(L, below);
+            if (later(below, L.lowest))
+                L.lowest = below;
+        }
+    } else if (key == "#OLI_BOOKMARK") {
+        if (n.empty())
+            return;
+        int code = (int)n[0];
+        const char *text = rest;
+        while (*text && *text != ' ')
+            text++;
+        std::string title = plain_text(*text ? text + 1 : "");
+        int parent = L.groups.empty() ? -1 : L.groups.back();
+        if (code == 17) {
+            if (!L.groups.empty())
+                L.groups.pop_back();
+        } else if ((code == 0 || code == 16) && !title.empty()) {
+            L.outline.push_back(OutlineEntry{parent, code == 16, title, L.page, L.y});
+            L.pending.push_back((int)L.outline.size() - 1);
+            if (code == 16)
+                L.groups.push_back((int)L.outline.size() - 1);
+        } else if (code == 16) {
+            L.groups.push_back(parent); // a group without a title: its entries stay where they are
+        }
+    } else if (key == "#OLI_CONVERT") {
+        if (!n.empty())
+            L.convert = n[0] == 1 ? 0 : 1;
+    }
+    // #OLI_LAYOUT (always portrait A4 here), #OLI_RESETMAXMARGIN and unknown
+    // records: nothing to do
+}
+
+bool text_bytes(const std::string &s)
+{
+    for (unsigned char c : s)
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return false;
+    return true;
+}
+
+void lay_out(Layout &L, FILE *in)
+{
+    L.pages.push_back(Page{});
+    Reader r(in);
+    while (!L.damaged && r.next()) {
+        const std::string &s = r.line;
+        if (starts(s, "#SHOWPARA")) {
+            para_block(L, r);
+        } else if (starts(s, "#SHOWTABLE")) {
+            table_block(L, r);
+        } else if (starts(s, "#SHOWGRAFIC")) {
+            graphic_block(L, r);
+        } else if (starts(s, "#NEWPAGE")) {
+            if (!page_empty(L))
+                new_page(L);
+        } else if (starts(s, "#CONTENTS")) {
+            if (r.next()) {
+                L.contents = plain_text(r.line);
+                if (page_empty(L))
+                    current(L).contents = L.contents;
+            }
+        } else if (starts(s, "#OLI_")) {
+            layout_record(L, s);
+        } else if (s[0] == '#' && text_bytes(s)) {
+            // a record of another kind: not shown
+        } else if (!is_blank(s) || !text_bytes(s)) {
+            set_damage(L, r.line_no,
+                       text_bytes(s) ? "Text außerhalb eines Blocks" : "Steuerzeichen außerhalb eines Textes");
+        }
+    }
+    resolve_pending(L);
+    if (L.damaged) {
+        char mark[200];
+        snprintf(mark, sizeof mark, "Druckliste ab Zeile %d beschädigt (%s): der Rest wird nicht dargestellt",
+                 L.damage_line, L.damage.c_str());
+        L.left = TEXT_LEFT;
+        L.right = TEXT_LEFT + TEXT_WIDTH;
+        move_y(L, 0.3);
+        lay_own_line(L, mark, RED);
+    }
+    // pages restored to and left empty at the end are still pages: drop a
+    // trailing page that holds nothing
+    while (L.pages.size() > 1 && L.pages.back().items.empty())
+        L.pages.pop_back();
+}
+
+// --- drawing ---
+
+void set_rgb(cairo_t *cr, unsigned rgb)
+{
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+}
+
+void draw_text(cairo_t *cr, Fonts &fonts, double s, double x, double y, int font, double pt, unsigned rgb,
+               const std::string &text)
+{
+    cairo_set_font_face(cr, fonts.face[font & (FONT_FACES - 1)]);
+    cairo_set_font_size(cr, pt * s / PT_PER_CM);
+    set_rgb(cr, rgb);
+    cairo_move_to(cr, x * s, y * s);
+    cairo_show_text(cr, text.c_str());
+}
+
+// One page at s device units per cm.
+void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, const std::string &name)
+{
+    const Page &p = L.pages[(size_t)index];
+    cairo_save(cr);
+    cairo_set_font_options(cr, fonts.options);
+    // header and footer
+    draw_text(cr, fonts, s, TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
+    double w = fonts.width(0, HEADING_TEXT_PT, name);
+    draw_text(cr, fonts, s, TEXT_LEFT + TEXT_WIDTH - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
+    set_rgb(cr, BLACK);
+    cairo_set_line_width(cr, 0.02 * s);
+    cairo_move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
+    cairo_line_to(cr, (TEXT_LEFT + TEXT_WIDTH) * s, HEADER_RULE * s);
+    cairo_stroke(cr);
+    for (const Item &it : p.items) {
+        switch (it.kind) {
+        case Item::TEXT:
+            draw_text(cr, fonts, s, it.x, it.y, it.font, it.size, it.rgb, it.text);
+            break;
+        case Item::LINE:
+            set_rgb(cr, it.rgb);
+            cairo_set_line_width(cr, fmax(it.size * s, 0.3));
+            cairo_move_to(cr, it.x * s, it.y * s);
+            cairo_line_to(cr, it.x2 * s, it.y2 * s);
+            cairo_stroke(cr);
+            break;
+        case Item::RECT:
+            set_rgb(cr, it.rgb);
+            cairo_rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
+            cairo_fill(cr);
+            break;
+        case Item::GRAPHIC:
+            Draw_OLI_Graphic(cr, &L.graphics[(size_t)it.graphic], it.x * s, it.y * s, s);
+            break;
+        }
+    }
+    char footer[64];
+    snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
+    w = fonts.width(0, HEADING_TEXT_PT, footer);
+    draw_text(cr, fonts, s, TEXT_LEFT + (TEXT_WIDTH - w) / 2, FOOTER_BASELINE, 0, HEADING_TEXT_PT, BLACK, footer);
+    cairo_restore(cr);
+}
+
+void fill_report(OliPdfReport *report, const Layout *L, const char *error)
+{
+    if (!report)
+        return;
+    memset(report, 0, sizeof *report);
+    if (L) {
+        report->pages = (int)L->pages.size();
+        report->outline = (int)L->outline.size();
+        report->damaged = L->damaged;
+        report->damage_line = L->damage_line;
+        Host_Copy_Text(report->damage, L->damage.c_str(), (int)sizeof report->damage);
+    }
+    if (error)
+        Host_Copy_Text(report->error, error, (int)sizeof report->error);
+}
+
+// The print list's file name in UTF-8 for the header.
+std::string shown_name(const char *path)
+{
+    const char *base = path;
+    for (const char *p = path; *p; ++p)
+        if (*p == '/' || *p == '\\')
+            base = p + 1;
+    std::string s;
+    for (const char *p = base; *p; ++p)
+        append_utf8(s, shown_codepoint((unsigned char)*p, false));
+    return s;
+}
+
+// Opens the print list and lays it out; the reason in *error when it cannot.
+bool lay_out_file(const char *oli_path, Layout &L, const char **error)
+{
+    if (!oli_path || !*oli_path) {
+        *error = "keine Druckliste angegeben";
+        return false;
+    }
+    if (!Host_Check_Fonts()) {
+        *error = "Schriften DejaVu Sans und DejaVu Sans Mono nicht gefunden";
+        return false;
+    }
+    char path[1024];
+    (void)Host_Resolve_Path(oli_path, path, (int)sizeof path); // a missing file fails at the open
+    FILE *in = fopen(path, "rb");
+    if (!in) {
+        *error = "Druckliste nicht lesbar";
+        return false;
+    }
+    lay_out(L, in);
+    fclose(in);
+    return true;
+}
+
+} // namespace
+
+WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report)
+{
+    Fonts fonts;
+    Layout L;
+    L.fonts = &fonts;
+    const char *error = nullptr;
+    if (!pdf_path || !*pdf_path) {
+        fill_report(report, nullptr, "kein Name für das PDF");
+        return WRITE_FAILED;
+    }
+    if (!lay_out_file(oli_path, L, &error)) {
+        fill_report(report, nullptr, error);
+        return WRITE_FAILED;
+    }
+    char target[1024], source[1024];
+    (void)Host_Resolve_Path(pdf_path, target, (int)sizeof target); // a new file: the folder's case is found
+    (void)Host_Resolve_Path(oli_path, source, (int)sizeof source); // it was read: it exists
+    struct stat a, b;
+    if (stat(target, &a) == 0 && stat(source, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+        fill_report(report, &L, "das PDF würde die Druckliste überschreiben");
+        return WRITE_FAILED;
+    }
+    std::string temp = std::string(target) + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        fill_report(report, &L, "PDF kann nicht geschrieben werden");
+        return WRITE_FAILED;
+    }
+    // the PDF gets the permissions of a file created in the usual way
+    mode_t mask = umask(0);
+    umask(mask);
+    (void)fchmod(fd, 0666 & ~mask); // a PDF only its owner may read is still a PDF
+    close(fd);
+    const double s = PT_PER_CM;
+    cairo_surface_t *surface = cairo_pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
+    std::string name = shown_name(oli_path);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+    cairo_t *cr = cairo_create(surface);
+    for (int p = 0; p < (int)L.pages.size(); ++p) {
+        draw_page(cr, fonts, L, p, s, name);
+        cairo_show_page(cr);
+    }
+    std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
+    for (size_t k = 0; k < L.outline.size(); ++k) {
+        const OutlineEntry &e = L.outline[k];
+        char dest[96];
+        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
+        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
+        ids[k] = cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
+                                               e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
+    }
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS || rename(temp.c_str(), target) != 0) {
+        unlink(temp.c_str());
+        fill_report(report, &L, "PDF kann nicht geschrieben werden");
+        return WRITE_FAILED;
+    }
+    fill_report(report, &L, nullptr);
+    return WRITE_OK;
+}
+
+WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char *png_path, double pixels_per_cm,
+                                     OliPdfReport *report)
+{
+    Fonts fonts;
+    Layout L;
+    L.fonts = &fonts;
+    const char *error = nullptr;
+    if (!png_path || !(pixels_per_cm > 0.0 && pixels_per_cm <= 200.0)) {
+        fill_report(report, nullptr, "kein Name oder Maßstab für das Bild");
+        return WRITE_FAILED;
+    }
+    if (!lay_out_file(oli_path, L, &error)) {
+        fill_report(report, nullptr, error);
+        return WRITE_FAILED;
+    }
+    if (page < 1 || page > (int)L.pages.size()) {
+        fill_report(report, &L, "keine solche Seite");
+        return WRITE_FAILED;
+    }
+    const double s = pixels_per_cm;
+    cairo_surface_t *surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(PAGE_WIDTH * s), (int)ceil(PAGE_HEIGHT * s));
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    draw_page(cr, fonts, L, page - 1, s, shown_name(oli_path));
+    cairo_destroy(cr);
+    char target[1024];
+    (void)Host_Resolve_Path(png_path, target, (int)sizeof target); // a new file: the folder's case is found
+    cairo_status_t status = cairo_surface_write_to_png(surface, target);
+    cairo_surface_destroy(surface);
+    fill_report(report, &L, status == CAIRO_STATUS_SUCCESS ? nullptr : "Bild kann nicht geschrieben werden");
+    return Write_Ok_If(status == CAIRO_STATUS_SUCCESS);
+}
+
+int Host_OLI_PDF_Name(const char *oli_path, char *out, int size)
+{
+    if (!oli_path || !out || size <= 0)
+        return 0;
+    std::string s = oli_path;
+    size_t base = s.find_last_of("/\\");
+    size_t dot = s.rfind('.');
+    if (dot != std::string::npos && (base == std::string::npos || dot > base + 1))
+        s.erase(dot);
+    s += ".pdf";
+    if ((int)s.size() >= size)
+        return 0;
+    memcpy(out, s.c_str(), s.size() + 1);
+    return 1;
+}
+
+const char *Host_PDF_Viewer(void)
+{
+    const char *v = getenv("STAHL_EC3_PDF_VIEWER");
+    return v ? v : "";
+}

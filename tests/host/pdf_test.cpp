@@ -1,0 +1,588 @@
+// The print-list renderer: PDFs of print lists written by the print-list
+// writers, checked with poppler's tools (text, outline, pages, pixels), and
+// damaged print lists.
+#include "host/hostpdf.h"
+
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostproc.h"
+#include "itools/ioliplot.h"
+#include "itools/ioliplprim.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/verdict.h"
+#include "tests/testutil.h"
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// A UTF-8 text of the test source (plain literals are code page 850 bytes here).
+std::string U(const char8_t *s)
+{
+    return reinterpret_cast<const char *>(s);
+}
+
+bool have_poppler()
+{
+    return access("/usr/bin/pdftotext", X_OK) == 0 && access("/usr/bin/pdftoppm", X_OK) == 0 &&
+           access("/usr/bin/pdftohtml", X_OK) == 0 && access("/usr/bin/pdfinfo", X_OK) == 0;
+}
+
+#define NEED_POPPLER()                                                                                                 \
+    if (!have_poppler())                                                                                               \
+    GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)"
+
+// Runs a tool with its standard output into out_file, within 60 s; its exit
+// code, -1 when it could not run or was stopped.
+int run_tool(const std::vector<std::string> &args, const std::string &out_file)
+{
+    std::vector<char *> argv;
+    for (const std::string &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int err = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (err)
+        return -1;
+    int status = -1;
+    return Host_Wait_Tool((int)pid, 60000, &status) == HOST_WAIT_ENDED ? status : -1;
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// The text of a PDF (pages from first to last, 0 all) in drawing order, UTF-8.
+std::string pdf_text(const std::string &pdf, int first = 0, int last = 0)
+{
+    std::string out = pdf + ".txt";
+    std::vector<std::string> args = {"/usr/bin/pdftotext", "-raw", "-enc", "UTF-8"};
+    if (first > 0)
+        args.insert(args.end(), {"-f", std::to_string(first), "-l", std::to_string(last)});
+    args.insert(args.end(), {pdf, "-"});
+    EXPECT_EQ(run_tool(args, out), 0) << pdf;
+    return read_file(out);
+}
+
+int pdf_pages(const std::string &pdf)
+{
+    std::string out = pdf + ".info";
+    if (run_tool({"/usr/bin/pdfinfo", pdf}, out) != 0)
+        return -1;
+    std::smatch m;
+    std::string info = read_file(out);
+    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+// The outline of a PDF: titles in order, each prefixed by its depth in blanks.
+std::vector<std::string> pdf_outline(const std::string &pdf)
+{
+    std::string out = pdf + ".xml";
+    EXPECT_EQ(run_tool({"/usr/bin/pdftohtml", "-xml", "-i", "-q", "-stdout", pdf}, out), 0);
+    std::string xml = read_file(out);
+    std::vector<std::string> items;
+    int depth = -1;
+    std::regex tag("<outline>|</outline>|<item[^>]*>([^<]*)</item>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), tag); it != std::sregex_iterator(); ++it) {
+        std::string t = it->str();
+        if (t == "<outline>")
+            depth++;
+        else if (t == "</outline>")
+            depth--;
+        else
+            items.push_back(std::string((size_t)std::max(depth, 0), ' ') + (*it)[1].str());
+    }
+    return items;
+}
+
+// Pixels of page 1 of a PDF (rendered by poppler at 30 dpi) that match.
+int pdf_pixels(const std::string &pdf, bool (*match)(int r, int g, int b))
+{
+    std::string base = pdf + "-page";
+    EXPECT_EQ(run_tool({"/usr/bin/pdftoppm", "-r", "30", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, base},
+                       "/dev/null"),
+              0);
+    cairo_surface_t *s = cairo_image_surface_create_from_png((base + ".png").c_str());
+    int n = 0;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        const unsigned char *d = cairo_image_surface_get_data(s);
+        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = *(const uint32_t *)(d + y * stride + 4 * x);
+                n += match((p >> 16) & 255, (p >> 8) & 255, p & 255);
+            }
+    } else {
+        ADD_FAILURE() << "no page picture of " << pdf;
+    }
+    cairo_surface_destroy(s);
+    return n;
+}
+
+bool is_red(int r, int g, int b)
+{
+    return r > 180 && g < 90 && b < 90;
+}
+bool is_blue(int r, int g, int b)
+{
+    return b > 200 && r < 120 && g > 90 && g < 190;
+}
+bool is_sketch_blue(int r, int g, int b)
+{
+    return abs(r - 40) < 30 && abs(g - 60) < 30 && abs(b - 200) < 30;
+}
+
+// Positions of the needles in the text, one after the other; the first
+// needle not found after the one before is returned, empty when all are.
+std::string missing_in_order(const std::string &text, const std::vector<std::string> &needles)
+{
+    size_t at = 0;
+    for (const std::string &n : needles) {
+        size_t p = text.find(n, at);
+        if (p == std::string::npos)
+            return n;
+        at = p + n.size();
+    }
+    return "";
+}
+
+// A print list as the program writes it: the head, numbered headings with
+// formula lines and verdicts, a table and a sketch.
+void write_report(FILE *f, bool failing)
+{
+    Init_OLI_Headings(0, 0, 1);
+    Set_OLI_Bookmark_Level(6);
+    Set_OLI_Bookmark_Group_Level(1);
+    fputs("#CONTENTS\n POS. 7: Trägeranschluss\n", f);
+    Write_OLI_Heading(f, 1, "Anschluss IS");
+    Write_OLI_Heading(f, 2, "Schrauben M20");
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(f, "Teilsicherheitsbeiwert └╬\\M2╬r = 1.25,  A╬\\s╬r = 2.45 cm╬/2╬r\n");
+    Print_OLI_Text(f, "Nachweis: V╬\\Ed╬r/V╬\\Rd╬r = 0.512  ¾  1  %s\n", Get_OLI_Ok());
+    End_OLI_Para(f);
+    Write_OLI_Heading(f, 2, "Schweißnähte");
+    Print_OLI_Text(f, "Nachweis: ▓╠╬\\w╬r/f╬\\vw,d╬r = %s  %s  1  %s\n", failing ? "1.234" : "0.875",
+                   failing ? ">" : "¾", failing ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    End_OLI_Para(f);
+    fputs("#OLI_FLAGS 0x280\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 5.000000 12.000000\n"
+          " ╬r  Nr ╬r    N  ╬r Typ   \n ╬r     ╬r   kN  ╬r      \n"
+          "    1   1.50  IPE \n    2 ╬u-12.25╬r  HEA \n#END_OF_TEXT\n#OLI_FLAGS 0x380\n#OLI_YPOS 1 -0.400\n",
+          f);
+    Write_OLI_Heading(f, 1, "Skizze");
+    Begin_OLI_Graphic_Uniform(f, 0, 0, 8, 6, 1, 0, nullptr);
+    Set_Plot_Colour_Mode(1);
+    PlotRGB blue = {40, 60, 200};
+    (void)Set_Plot_Colour_RGB(blue); // the sketch's colour: what was written does not matter here
+    Set_Plot_Fill_Colour(64);
+    Plot_Filled_Rectangle(1, 1, 5, 4);
+    Plot_Line(0, 0, 8, 6);
+    fputs(" -1\n", f);
+}
+
+struct Pdf : ::testing::Test {
+    testutil::TempDir dir{"oli_pdf"};
+    void SetUp() override
+    {
+        Host_Set_Message_Echo(0);
+    }
+
+    std::string report_list(bool failing)
+    {
+        std::string path = dir.File(failing ? "fail.oli" : "pass.oli");
+        FILE *f = fopen(path.c_str(), "w");
+        write_report(f, failing);
+        fclose(f);
+        return path;
+    }
+    std::string render(const std::string &oli, OliPdfReport *report)
+    {
+        std::string pdf = oli + ".pdf";
+        EXPECT_EQ(Host_Render_OLI_PDF(oli.c_str(), pdf.c_str(), report), WRITE_OK) << report->error;
+        return pdf;
+    }
+};
+
+} // namespace
+
+TEST_F(Pdf, ReportHoldsHeadingsValuesAndVerdictsInOrderWithOneOutlineEntryEach)
+{
+    NEED_POPPLER();
+    OliPdfReport report;
+    std::string pdf = render(report_list(true), &report);
+    EXPECT_EQ(report.damaged, 0);
+    EXPECT_EQ(report.pages, 1);
+    EXPECT_EQ(pdf_pages(pdf), 1);
+    std::string text = pdf_text(pdf);
+    std::string missing = missing_in_order(text, {U(u8"POS. 7: Trägeranschluss"),
+                                                  "1.",
+                                                  "Anschluss IS",
+                                                  "1.1.",
+                                                  "Schrauben M20",
+                                                  U(u8"γ"),
+                                                  "M2",
+                                                  "= 1.25",
+                                                  "2.45 cm",
+                                                  "0.512",
+                                                  U(u8"≤"),
+                                                  "ok",
+                                                  "1.2.",
+                                                  U(u8"Schweißnähte"),
+                                                  U(u8"Σσ"),
+                                                  "1.234",
+                                                  ">",
+                                                  "nicht ok !!",
+                                                  "Nr",
+                                                  "Typ",
+                                                  "-12.25",
+                                                  "HEA",
+                                                  "2.",
+                                                  "Skizze",
+                                                  "Seite 1 von 1"});
+    EXPECT_EQ(missing, "") << text;
+    // one entry for each heading, the second level inside the first
+    EXPECT_EQ(pdf_outline(pdf), (std::vector<std::string>{"1. Anschluss IS", " 1.1. Schrauben M20",
+                                                          U(u8" 1.2. Schweißnähte"), "2. Skizze"}));
+    EXPECT_EQ(report.outline, 4);
+}
+
+TEST_F(Pdf, VerdictsAndSketchInTheirColours)
+{
+    NEED_POPPLER();
+    OliPdfReport report;
+    std::string failing = render(report_list(true), &report);
+    std::string passing = render(report_list(false), &report);
+    EXPECT_GT(pdf_pixels(failing, is_red), 0);          // "nicht ok !!" in red
+    EXPECT_EQ(pdf_pixels(passing, is_red), 0);          // nothing red when all checks pass
+    EXPECT_GT(pdf_pixels(passing, is_blue), 0);         // "ok" in blue
+    EXPECT_GT(pdf_pixels(passing, is_sketch_blue), 20); // the filled rectangle of the sketch
+
+    // the test renderer's page picture shows the sketch as well
+    std::string png = dir.File("page.png");
+    ASSERT_EQ(Host_Render_OLI_Page_PNG(dir.File("pass.oli").c_str(), 1, png.c_str(), 20.0, &report), WRITE_OK);
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 420); // 21 cm at 20 px/cm
+    const unsigned char *d = cairo_image_surface_get_data(s);
+    int n = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(s); ++y)
+        for (int x = 0; x < 420; ++x) {
+            uint32_t p = *(const uint32_t *)(d + y * cairo_image_surface_get_stride(s) + 4 * x);
+            n += is_sketch_blue((p >> 16) & 255, (p >> 8) & 255, p & 255);
+        }
+    cairo_surface_destroy(s);
+    EXPECT_GT(n, 100);
+    EXPECT_EQ(Host_Render_OLI_Page_PNG(dir.File("pass.oli").c_str(), 2, png.c_str(), 20.0, &report), WRITE_FAILED);
+}
+
+TEST_F(Pdf, LongListBreaksIntoNumberedPagesWithoutLosingALine)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("long.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    Write_OLI_Heading(f, 1, "Lange Liste");
+    for (int i = 1; i <= 200; ++i)
+        Print_OLI_Text(f, "Zeile %03d  V╬\\Ed╬r = %d.00 kN\n", i, i);
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    ASSERT_GE(report.pages, 3);
+    EXPECT_EQ(pdf_pages(pdf), report.pages);
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 200; ++i) {
+        char b[32];
+        snprintf(b, sizeof b, "Zeile %03d", i);
+        lines.push_back(b);
+    }
+    EXPECT_EQ(missing_in_order(pdf_text(pdf), lines), "");
+    for (int p = 1; p <= report.pages; ++p) {
+        std::string footer = "Seite " + std::to_string(p) + " von " + std::to_string(report.pages);
+        EXPECT_NE(pdf_text(pdf, p, p).find(footer), std::string::npos) << footer;
+    }
+}
+
+TEST_F(Pdf, CodePageAndPrintFontBytesBecomeTheirCharacters)
+{
+    NEED_POPPLER();
+    struct Case {
+        const char *bytes;    // a line of the print list (CP850)
+        const char8_t *shown; // UTF-8 in the PDF
+    } cases[] = {
+        {"Tragf\x84higkeit", u8"Tragfähigkeit"}, {"a \xC0 b", u8"a γ b"}, // the print font's gamma
+        {"c \xF3 d \xF2 e", u8"c ≤ d ≥ e"},      {"f \xB2 g \xEC", u8"f Σ g ∞"}, {"h \xBA\xBB\xC9 i", u8"h αβπ i"},
+        {"j \x01 k", u8"j \xEF\xBF\xBD k"}, // a control byte: the replacement character
+        {"l \x7F m", u8"l \xEF\xBF\xBD m"},
+    };
+    std::string list = "\n#SHOWPARA\n0x0\n4\n-1\n";
+    for (const Case &c : cases)
+        list += std::string(" ") + c.bytes + "\n";
+    list += "#END_OF_TEXT\n0x0\n-1\n";
+    // a table taken as it stands keeps the code page's own character
+    list += "#OLI_CONVERT 1\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n n \xF3 o\n#END_OF_TEXT\n#OLI_CONVERT 0\n";
+    std::string oli = dir.File("cp.oli");
+    write_file(oli, list);
+    OliPdfReport report;
+    std::string text = pdf_text(render(oli, &report));
+    EXPECT_EQ(report.damaged, 0);
+    for (const Case &c : cases)
+        EXPECT_NE(text.find(U(c.shown)), std::string::npos) << U(c.shown) << "\n" << text;
+    EXPECT_NE(text.find(U(u8"n ¾ o")), std::string::npos) << text;
+}
+
+TEST_F(Pdf, DamagedListRendersUpToTheDamageAndMarksIt)
+{
+    NEED_POPPLER();
+    const std::string before = "\n#SHOWPARA\n0x0\n4\n-1\n Vorher\n#END_OF_TEXT\n0x0\n-1\n";
+    struct Case {
+        const char *name;
+        std::string rest;
+        bool damaged;
+    } cases[] = {
+        {"paragraph cut short", "\n#SHOWPARA\n0x0\n4\n-1\n Abgeschnitten\n", true},
+        {"paragraph head unreadable", "\n#SHOWPARA\nzz\n4\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n", true},
+        {"tab count beyond reason", "\n#SHOWPARA\n0x40\n4\n0x0 100000\n", true},
+        {"end record missing", "\n#SHOWPARA\n0x0\n4\n-1\n x\n#END_OF_TEXT\n", true},
+        {"text outside a block", "irgendwas\n", true},
+        {"binary bytes", std::string("#OLI_FLAGS 0x380\n\x00\x01\x02\xFF\n", 22), true},
+        {"table cut short", "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 5 12\n a\n", true},
+        {"table head unreadable", "#SHOWTABLE\n x\n", true},
+        {"table head lines beyond reason", "#SHOWTABLE\n 1000000 0 0\n", true},
+        {"graphic cut short", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 3\n 1 0 0 1 1\n", true},
+        {"graphic frame not finite", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\nnan 4 0 inf\n -1\n", true},
+        {"graphic records not finite",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 3\n 1 nan 0 1 1\n 13 inf\n 6 1e300\n 38 2 -1 0\n"
+         " 18 1000000000 0 0 1 1\n 9 0 0 0 0 1e9 «x»\n 2 1e300 -1e300 «y»\n -1\n",
+         false},
+        {"moves beyond the page",
+         "#OLI_YPOS 1 1e30\n#OLI_RESERVE 1e300\n#OLI_MARGINS 1 -5 1e9\n"
+         "#OLI_RESTOREY 12\n#OLI_YPOS 4 nan\n#OLI_POPMARGINS 0x100000\n#OLI_BOOKMARK 17\n",
+         false},
+        {"unknown records", "#OLI_SOMETHING 1 2\n#SETYPOS\n\n", false},
+        {"dangling mark-up", "\n#SHOWPARA\n0x0\n4\n-1\n a \xCE{C 1 255 0\n b \xCE\n#END_OF_TEXT\n0x0\n-1\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string oli = dir.File("damaged.oli");
+        write_file(oli, before + c.rest);
+        OliPdfReport report;
+        std::string pdf = oli + ".pdf";
+        ASSERT_EQ(Host_Render_OLI_PDF(oli.c_str(), pdf.c_str(), &report), WRITE_OK) << report.error;
+        EXPECT_EQ(report.damaged, c.damaged ? 1 : 0) << report.damage;
+        EXPECT_EQ(report.damage_line > 0, c.damaged);
+        EXPECT_GE(pdf_pages(pdf), 1); // a readable PDF
+        std::string text = pdf_text(pdf);
+        EXPECT_NE(text.find("Vorher"), std::string::npos) << text;
+        EXPECT_EQ(text.find(U(u8"beschädigt")) != std::string::npos, c.damaged) << text;
+    }
+    // an empty print list is one empty page
+    std::string empty = dir.File("empty.oli");
+    write_file(empty, "");
+    OliPdfReport report;
+    EXPECT_EQ(Host_Render_OLI_PDF(empty.c_str(), (empty + ".pdf").c_str(), &report), WRITE_OK);
+    EXPECT_EQ(report.pages, 1);
+    EXPECT_EQ(report.damaged, 0);
+}
+
+TEST_F(Pdf, PrintWritesBesideTheListAndViewOpensTheConfiguredViewerWithAnArgumentVector)
+{
+    testutil::TempDir proj{"oli pdf; $(x)"}; // blanks and shell characters stay one argument
+    std::string oli = proj.File("TR01_01.OLI"), pdf = proj.File("TR01_01.pdf");
+    FILE *f = fopen(oli.c_str(), "w");
+    write_report(f, false);
+    fclose(f);
+
+    EXPECT_EQ(Quick_OLI_Print("TR01", oli.c_str()), 0);
+    struct stat st;
+    EXPECT_EQ(stat(pdf.c_str(), &st), 0);
+    unlink(pdf.c_str());
+
+    // without a viewer the PDF is only written
+    {
+        testutil::EnvGuard none("STAHL_EC3_PDF_VIEWER", nullptr);
+        int spawns = Host_Spawn_Count();
+        EXPECT_EQ(Quick_OLI_View("TR01", oli.c_str()), 0);
+        EXPECT_EQ(stat(pdf.c_str(), &st), 0);
+        EXPECT_EQ(Host_Spawn_Count(), spawns);
+    }
+    // a stand-in viewer notes its arguments
+    std::string viewer = dir.File("viewer"), seen = dir.File("seen");
+    write_file(viewer, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + seen + "'\n");
+    chmod(viewer.c_str(), 0755);
+    // named without a folder, it is looked for in PATH
+    const char *old_path = getenv("PATH");
+    testutil::EnvGuard path("PATH", (dir.path + ":" + (old_path ? old_path : "/usr/bin:/bin")).c_str());
+    testutil::EnvGuard configured("STAHL_EC3_PDF_VIEWER", "viewer");
+    EXPECT_EQ(Quick_OLI_View("TR01", oli.c_str()), 0);
+    Host_Wait_All_Tools();
+    EXPECT_EQ(read_file(seen), pdf + "\n");
+    // refresh mode never starts it
+    unlink(seen.c_str());
+    Host_Set_Refresh_Mode(1);
+    EXPECT_EQ(Quick_OLI_View("TR01", oli.c_str()), 0);
+    Host_Wait_All_Tools();
+    EXPECT_NE(access(seen.c_str(), F_OK), 0);
+    Host_Set_Refresh_Mode(0);
+    ASSERT_EQ(Host_View_Count(), 4); // every call is recorded
+    EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_PRINT);
+    EXPECT_EQ(Host_Get_View(3)->kind, HOST_VIEW_PREVIEW);
+}
+
+TEST_F(Pdf, AListThatCannotBeReadLosesNothingAndSaysWhy)
+{
+    std::string pdf = dir.File("X_01.pdf");
+    write_file(pdf, "old");
+    Host_Clear_Messages();
+    EXPECT_EQ(Quick_OLI_Print("X", dir.File("X_01.OLI").c_str()), -1); // no such print list
+    EXPECT_EQ(read_file(pdf), "old");
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_NE(std::string(Host_Get_Message(0)->text).find("nicht lesbar"), std::string::npos);
+    OliPdfReport report;
+    EXPECT_EQ(Host_Render_OLI_PDF(dir.File("X_01.OLI").c_str(), pdf.c_str(), &report), WRITE_FAILED);
+    EXPECT_STRNE(report.error, "");
+    // a PDF that cannot be written: a folder that does not exist
+    std::string oli = dir.File("ok.oli");
+    write_file(oli, "");
+    EXPECT_EQ(Host_Render_OLI_PDF(oli.c_str(), dir.File("no/such/dir/x.pdf").c_str(), &report), WRITE_FAILED);
+    // a print list named like its PDF is not written over
+    std::string same = dir.File("Y_01.pdf");
+    write_file(same, "#OLI_FLAGS 0x380\n");
+    EXPECT_EQ(Quick_OLI_Print("Y", same.c_str()), -1);
+    EXPECT_EQ(read_file(same), "#OLI_FLAGS 0x380\n");
+
+    char name[64];
+    EXPECT_EQ(Host_OLI_PDF_Name("C:\\proj.d\\TR01_01.OLI", name, sizeof name), 1);
+    EXPECT_STREQ(name, "C:\\proj.d\\TR01_01.pdf");
+    EXPECT_EQ(Host_OLI_PDF_Name("proj.d/liste", name, sizeof name), 1);
+    EXPECT_STREQ(name, "proj.d/liste.pdf");
+    EXPECT_EQ(Host_OLI_PDF_Name("liste.oli", name, 8), 0);
+}
+
+namespace {
+
+struct Word {
+    double x0, y0, x1, y1; // pt, y down
+};
+
+// The boxes of the words of page 1 (poppler's word boxes), by word.
+std::multimap<std::string, Word> pdf_words(const std::string &pdf)
+{
+    std::string out = pdf + ".bbox";
+    EXPECT_EQ(run_tool({"/usr/bin/pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"}, out), 0);
+    std::string html = read_file(out);
+    std::multimap<std::string, Word> words;
+    std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.emplace((*it)[5].str(),
+                      Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return words;
+}
+
+} // namespace
+
+TEST_F(Pdf, TabStopsAlignColumnsAndIndicesSitLowerAndHigher)
+{
+    NEED_POPPLER();
+    // one stop at 10 columns of 0.3 cm; the text area starts 2.5 cm from the edge
+    std::string oli = dir.File("tabs.oli");
+    write_file(oli, "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 10\n-1\n a\xCEtErste\n bbbbbbbb\xCEtZweite\n"
+                    " V\xCE\\Ed\xCEr = A\xCE/2\xCEr\n#END_OF_TEXT\n0x0\n-1\n");
+    OliPdfReport report;
+    auto words = pdf_words(render(oli, &report));
+    ASSERT_EQ(words.count("Erste"), 1u);
+    ASSERT_EQ(words.count("Zweite"), 1u);
+    const double stop = (2.5 + 3.0) * 72.0 / 2.54;
+    EXPECT_NEAR(words.find("Erste")->second.x0, stop, 0.5);
+    EXPECT_NEAR(words.find("Zweite")->second.x0, stop, 0.5);
+    // the index Ed stands lower than V, the raised 2 higher than A (the middles of their boxes)
+    ASSERT_EQ(words.count("V"), 1u);
+    ASSERT_EQ(words.count("Ed"), 1u);
+    ASSERT_EQ(words.count("2"), 1u);
+    ASSERT_EQ(words.count("A"), 1u);
+    auto middle = [&](const char *w) { return (words.find(w)->second.y0 + words.find(w)->second.y1) / 2; };
+    EXPECT_GT(middle("Ed"), middle("V") + 1.0);
+    EXPECT_LT(middle("2"), middle("A") - 1.0);
+    EXPECT_LT(words.find("Ed")->second.y1 - words.find("Ed")->second.y0,
+              words.find("V")->second.y1 - words.find("V")->second.y0); // and smaller
+}
+
+TEST_F(Pdf, FixturePrintListsRenderWholeWithTheirTablesAndTexts)
+{
+    NEED_POPPLER();
+    struct Case {
+        const char *file;
+        std::vector<std::string> texts; // in order
+    } cases[] = {
+        {"tables/basic.oli", {"Nr", "Typ", "kN", "1.50", "IPE", "-12.25", "HEA", "XY", "-7.75"}},
+        {"tables/combinations.oli", {"LK", "Bezeichnung", "Grundkombination", U(u8"außergewöhnlich"), "Lf1+Lf2+Lf3"}},
+        {"tables/markers.oli", {"Kraft", "Lk1", U(u8"∞"), "auto", "n.e.", "0.50", U(u8"Erklärung a"), "Text b"}},
+        {"tables/record.oli", {"As", "cm2", "12.25", "Stab", U(u8"⌀"), "16"}},
+        {"oli/heading_para.oli", {"1.", "Anschluss IS", "1.1.", "Schrauben M20", "2.", "Zweite Seite"}},
+        {"oli/boltgroup.oli", {"Schwerpunktskoordinaten", U(u8"Querschnittsfläche"), "100.00", "44.72 kN"}},
+        {"graf/plate.oli", {"200", "100", "Schnitt A-A:", "Bl 10"}}, // texts in the order drawn
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        OliPdfReport report;
+        std::string pdf = dir.File("fixture.pdf");
+        ASSERT_EQ(Host_Render_OLI_PDF((std::string(STAHL_FIXTURES) + "/" + c.file).c_str(), pdf.c_str(), &report),
+                  WRITE_OK);
+        EXPECT_EQ(report.damaged, 0) << report.damage_line << " " << report.damage;
+        std::string text = pdf_text(pdf);
+        std::string missing = missing_in_order(text, c.texts);
+        EXPECT_EQ(missing, "") << text;
+    }
+}
+
+TEST_F(Pdf, LongTableGoesOnOnTheNextPageUnderItsHeadRows)
+{
+    NEED_POPPLER();
+    std::string list =
+        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 6.000000\n \xCEr  Nummer \xCEr  Wert\n \xCEr        \xCEr    kN\n";
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 150; ++i) {
+        char b[64];
+        snprintf(b, sizeof b, "   Z%03d    %5.2f", i, i * 0.5);
+        list += std::string(" ") + b + "\n";
+        rows.push_back(b + 3);
+    }
+    list += "#END_OF_TEXT\n";
+    std::string oli = dir.File("table.oli");
+    write_file(oli, list);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    ASSERT_GE(report.pages, 2);
+    std::vector<std::string> first_words;
+    for (const std::string &r : rows)
+        first_words.push_back(r.substr(0, 4));
+    EXPECT_EQ(missing_in_order(pdf_text(pdf), first_words), "");
+    for (int p = 1; p <= report.pages; ++p)
+        EXPECT_NE(pdf_text(pdf, p, p).find("Nummer"), std::string::npos) << "page " << p;
+}
