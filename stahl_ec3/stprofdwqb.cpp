@@ -7,10 +7,8 @@
 #include <utility>
 
 #include "host/consts.h"
-#if __has_include("kvixextr/dwqbres.h")
 #include "kvixextr/dwqbres.h"
-#define HAVE_DWQB_RESULTS 1
-#endif
+#include "kvixextr/dwqbtree.h"
 #include "stahl_ec3/stprofgeo.h"
 
 static int plastic_mode = 0;
@@ -498,20 +496,17 @@ double zero_small(double v)
     return std::fabs(v) < MIN_DIM ? 0.0 : v;
 }
 
-// The factor on the solver's torsion constant of a rolled profile whose
-// root radius is larger than its plates.
-double torsion_factor(const SteelProfile &p)
+// The torsion constant of a rolled profile (cm⁴): the section's St Venant
+// sum with the open share corrected at the fillet corners in place of the
+// plain strips' share, so that the root fillets count as the published
+// section tables count them. Without a result tree (line mode) the plain
+// value stands.
+double fillet_corrected_torsion(double plain)
 {
-    if (!p.rolled)
-        return 1.0;
-    if (p.type == PROFILE_ANGLE)
-        return std::max(p.t_w, p.t_fo) < p.r ? 0.99 : 1.0;
-    if (Is_Profile_I_Like(p.type))
-        return std::max(std::max(p.t_fo, p.t_fu), p.t_w) < p.r ? 1.3 : 1.0;
-    if (p.type == PROFILE_C || p.type == PROFILE_T || p.type == PROFILE_U || p.type == PROFILE_Z ||
-        p.type == PROFILE_HALF_I)
-        return std::max(p.t_w, p.t_fo) < p.r ? 1.12 : 1.0;
-    return 1.0;
+    const DwqbPartResult *root = Get_DWQB_Result_Root();
+    if (!root)
+        return plain;
+    return plain - root->v[DWQB_RV_T1] + root->v[DWQB_RV_T1_CORR];
 }
 
 // The plastic section moduli of the current model (mm³); 0 when they cannot
@@ -592,11 +587,7 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
         break;
     }
 
-#ifdef HAVE_DWQB_RESULTS
     int c = Update_DWQB_Results();
-#else
-    int c = Set_DWQB_Error(DWQB_ERR_EMPTY);  // TEMPORARY until the results driver lands
-#endif
 
     if (p.type == PROFILE_FLAT) {
         p.A = p.h * p.t_w;
@@ -642,7 +633,7 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
         p.I_y = 10000.0 * v[SV_IY];
         p.I_z = 10000.0 * v[SV_IZ];
         p.I_yz = 10000.0 * v[SV_IYZ];
-        p.I_T = 10000.0 * v[SV_IT];
+        p.I_T = 10000.0 * (p.rolled ? fillet_corrected_torsion(v[SV_IT]) : v[SV_IT]);
         p.I_w = 1000000.0 * v[SV_IW];
         p.alpha = v[SV_ALPHA] * 57.29577951308232;
 
@@ -669,7 +660,6 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
         default:
             break;  // the trapezoid keeps the solver's centroid
         }
-        p.I_T *= torsion_factor(p);
 
         p.A = zero_small(p.A);
         p.y_s = zero_small(p.y_s);

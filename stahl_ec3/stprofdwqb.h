@@ -29,9 +29,12 @@ int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet 
 // Builds and runs the model of the profile's type with the optional
 // stiffeners, holes and stress points; mirror mirrors an angle. Writes A,
 // y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha and, in plastic mode,
-// W_pl_y and W_pl_z (all cleared first). PROFILE_DWQB_OK, the solver's error
-// code, or PROFILE_DWQB_FAILED. The dimensions are not checked here
-// (Calc_Profile_Values repairs them first).
+// W_pl_y and W_pl_z (all cleared first). A rolled profile's I_T takes the
+// solver's St Venant share corrected at the fillet corners (no further factor
+// on it). PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
+// Plastic mode answers PROFILE_DWQB_FAILED with the plastic moduli 0 (and
+// every other value stored) as long as the solver has no plastic capacities.
+// The dimensions are not checked here (Calc_Profile_Values repairs them first).
 int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
                              const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points);
 // Adds a line with all nine geometry values times 0.1.

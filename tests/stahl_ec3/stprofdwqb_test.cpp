@@ -393,3 +393,123 @@ TEST(ProfileModel, ImportedProfilesAreLeftAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Typical dimensions of every type, repaired by the section values first.
+SteelProfile Typical(int type)
+{
+    SteelProfile p = Profile(type, 1);
+    switch (type) {
+    case PROFILE_FLAT: p.h = 200; p.t_w = 10; break;
+    case PROFILE_ROUND: p.h = 40; break;
+    case PROFILE_TUBE: p.h = 168.3; p.t_w = 8; break;
+    case PROFILE_ANGLE: p.h = 100; p.t_w = p.t_fo = 10; p.b_fo = 100; p.r = 12; p.r2 = 6; break;
+    case PROFILE_C: case PROFILE_U: p.h = 200; p.b_fo = 75; p.t_w = 8.5; p.t_fo = 11.5; p.r = 11.5; p.r2 = 6; break;
+    case PROFILE_RHS: p.h = 200; p.b_fo = 100; p.t_w = p.t_fo = 8; p.r = 12; p.r2 = 8; break;
+    case PROFILE_T: case PROFILE_HALF_I: p.h = 100; p.b_fo = 100; p.t_w = p.t_fo = 11; p.r = 11; p.r2 = 5.5; break;
+    case PROFILE_Z: p.h = 200; p.b_fo = 150; p.t_w = 10; p.t_fo = 12; p.r = 0; p.r2 = 0; p.rolled = 0; break;
+    case PROFILE_BOX: p.rolled = 0; p.b_uo = 20; p.b_fu = 180; break;
+    case PROFILE_TRAPEZOID: p.rolled = 0; p.h = 150; p.b_fo = 120; p.b_fu = 200; p.t_w = 6; p.t_fo = 8; break;
+    default: break;
+    }
+    return p;
+}
+
+TEST(ProfileModelResults, EveryTypeSolves)
+{
+    for (int type = 1; type < PROFILE_TYPE_COUNT; type++) {
+        SteelProfile p = Typical(type);
+        ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED) << "type " << type;
+        double A = p.A;
+        EXPECT_EQ(Calc_Profile_DWQB_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0) << "type " << type;
+        EXPECT_GT(p.A, 0.0) << "type " << type;
+        EXPECT_GT(p.I_T, 0.0) << "type " << type;
+        // The solver's area of the true outline is the closed formulas' within 2 %.
+        EXPECT_NEAR(p.A / A, 1.0, 0.02) << "type " << type;
+    }
+}
+
+TEST(ProfileModelResults, CentroidsAndShearCentres)
+{
+    // A symmetric I: the centroid on the web, the shear centre in it.
+    SteelProfile i = Typical(PROFILE_I);
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&i, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(i.y_s, -75.0, 1e-6);
+    EXPECT_NEAR(i.z_s, 150.0, 1e-6);
+    EXPECT_EQ(i.y_M, 0.0);
+    EXPECT_EQ(i.z_M, 0.0);
+    EXPECT_EQ(i.I_yz, 0.0);
+    EXPECT_EQ(i.alpha, 0.0);
+
+    // A channel: the shear centre beyond the web by e = 3 b'² t_f / (6 b' t_f + h' t_w)
+    // of the centre lines.
+    SteelProfile c = Typical(PROFILE_U);
+    ASSERT_EQ(Calc_Profile_Values(&c, nullptr, 0, nullptr), CHECK_PASSED);
+    double b = 75 - 8.5 / 2, h = 200 - 11.5;
+    double e = 3 * b * b * 11.5 / (6 * b * 11.5 + h * 8.5);
+    EXPECT_NEAR(c.y_M + 8.5 / 2 + c.y_s, e, 0.01 * e);
+    EXPECT_EQ(c.z_M, 0.0);
+
+    // An equal angle: principal axes at 45°, the shear centre at the legs' crossing.
+    SteelProfile l = Typical(PROFILE_ANGLE);
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&l, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(std::fabs(l.alpha), 45.0, 1e-6);
+    EXPECT_NEAR(l.y_M, l.z_M, 1e-6);
+    double ys = l.y_s;
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&l, nullptr, nullptr, 1, 0, nullptr), 0);
+    EXPECT_NEAR(l.y_s, ys, 1e-6);  // mirrored: the same distance from the back of the leg
+
+    // A tube and a trapezoid.
+    SteelProfile t = Typical(PROFILE_TUBE);
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&t, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_EQ(t.y_s, -168.3 / 2);
+    EXPECT_EQ(t.z_s, 168.3 / 2);
+    SteelProfile z = Typical(PROFILE_TRAPEZOID);
+    ASSERT_EQ(Calc_Profile_Values(&z, nullptr, 0, nullptr), CHECK_PASSED);
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&z, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_EQ(z.y_s, 0.0);  // the solver's own centroid, on the axis of symmetry
+}
+
+TEST(ProfileModelResults, BarsKeepTheirClosedForms)
+{
+    SteelProfile f = Typical(PROFILE_FLAT);
+    Set_Profile_DWQB_Plastic_Mode(1);
+    EXPECT_EQ(Calc_Profile_DWQB_Values(&f, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_EQ(f.A, 2000.0);
+    EXPECT_EQ(f.z_s, 100.0);
+    EXPECT_EQ(f.y_s, -5.0);
+    EXPECT_NEAR(f.I_y, 6666666.67, 0.01);
+    EXPECT_EQ(f.I_w, 0.0);
+    EXPECT_EQ(f.W_pl_y, 2000.0 * 200 / 4);
+
+    SteelProfile r = Typical(PROFILE_ROUND);
+    r.h = 20;
+    EXPECT_EQ(Calc_Profile_DWQB_Values(&r, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(r.A, 314.159, 0.001);
+    EXPECT_NEAR(r.I_y, 7853.98, 0.01);
+    EXPECT_NEAR(r.I_T, 15707.96, 0.01);
+    EXPECT_NEAR(r.W_pl_z, 1333.33, 0.01);
+
+    // Other types in plastic mode: no plastic moduli yet, a failure, but
+    // the other values are stored.
+    SteelProfile i = Typical(PROFILE_I);
+    EXPECT_EQ(Calc_Profile_DWQB_Values(&i, nullptr, nullptr, 0, 0, nullptr), PROFILE_DWQB_FAILED);
+    EXPECT_GT(i.A, 0.0);
+    EXPECT_GT(i.I_y, 0.0);
+    EXPECT_EQ(i.W_pl_y, 0.0);
+    Set_Profile_DWQB_Plastic_Mode(0);
+}
+
+TEST(ProfileModelResults, SolverErrorsClearTheValues)
+{
+    SteelProfile i = Typical(PROFILE_I);
+    i.t_w = 0;  // a web line of thickness 0
+    i.A = 99;
+    int r = Calc_Profile_DWQB_Values(&i, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_NE(r, 0);
+    EXPECT_EQ(i.A, 0.0);
+    EXPECT_EQ(i.I_y, 0.0);
+}
+
+} // namespace

@@ -268,6 +268,7 @@ TEST_F(LibraryProfileValues, AreaAndSecondMomentsAgreeWithThePublishedTables)
     const Published table[] = {
         {"IPE300", PROFILE_I, 53.81, 8356, 603.8, 557.1, 80.5, 20.12},
         {"HE200B", PROFILE_H, 78.1, 5696, 2003, 569.6, 200.3, 59.28},
+        {"HE280A", PROFILE_H, 97.3, 13670, 4763, 1013, 340.2, 62.10},
         {"L100X10", PROFILE_ANGLE, 19.2, 176.7, 176.7, 24.62, 24.62, 0},
     };
     for (const Published &t : table) {
@@ -279,6 +280,49 @@ TEST_F(LibraryProfileValues, AreaAndSecondMomentsAgreeWithThePublishedTables)
         Expect_Within(p.I_y / e_z / 1e3, t.W_y, 0.005, "W_el,y", t.name);
         Expect_Within(p.I_z / e_y / 1e3, t.W_z, 0.005, "W_el,z", t.name);
     }
+}
+
+TEST_F(LibraryProfileValues, TorsionConstantsAgainstThePublishedTables)
+{
+    // The fillet-corrected St Venant share of the solver against the tables'
+    // I_t (cm⁴). Slender rolled I-sections agree within 3 %; the thick
+    // flanges of HE-B sections come out about 5 % high; channels are
+    // modelled with parallel flanges of the mean thickness, so the tapered
+    // flanges of a UPN are not met (about 17 % high).
+    struct Case {
+        const char *name;
+        int type;
+        double I_t, tolerance;
+    } cases[] = {
+        {"IPE300", PROFILE_I, 20.12, 0.03},
+        {"HE280A", PROFILE_H, 62.10, 0.03},
+        {"IPE500", PROFILE_I, 89.29, 0.04},
+        {"HE200B", PROFILE_H, 59.28, 0.06},
+        {"UPN200", PROFILE_U, 11.9, 0.20},
+    };
+    for (const Case &c : cases) {
+        SteelProfile p = Load(c.name, c.type);
+        Expect_Within(p.I_T / 1e4, c.I_t, c.tolerance, "I_t", c.name);
+    }
+}
+
+TEST_F(LibraryProfileValues, ChannelsWithParallelFlanges)
+{
+    // UPN 200 of the tables has tapered flanges; the closed formulas take
+    // parallel flanges of the mean thickness, which puts A and I_y a few
+    // per cent and I_z about 13 % above the tables.
+    SteelProfile p = Load("UPN200", PROFILE_U);
+    Expect_Within(p.A / 100, 32.2, 0.02, "A", "UPN200");
+    Expect_Within(p.I_y / 1e4, 1910, 0.03, "I_y", "UPN200");
+    Expect_Within(p.I_z / 1e4, 148, 0.15, "I_z", "UPN200");
+    // The centroid of the parallel-flange model, by hand: parts web, flanges,
+    // root fillets and toe roundings.
+    const double k = 1 - PI / 4, e = 0.22337;
+    double A = 2 * 75 * 11.5 + 8.5 * 177 + 2 * k * (11.5 * 11.5 - 36);
+    double Su = 8.5 * 177 * 4.25 + 2 * 75 * 11.5 * 37.5 + 2 * k * 11.5 * 11.5 * (8.5 + e * 11.5) -
+                2 * k * 36 * (75 - e * 6);
+    EXPECT_NEAR(p.A, A, 1e-4);  // the library's dimensions are single precision
+    EXPECT_NEAR(p.y_s, -Su / A, 1e-5);
 }
 
 } // namespace
