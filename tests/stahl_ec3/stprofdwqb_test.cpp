@@ -592,3 +592,64 @@ TEST(ProfileModel, TrapezoidStiffenerOnAnIWeb)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StiffenerGeometry, OffsetsWidthsAndLegs)
+{
+    SteelProfile c = Profile(PROFILE_C);
+    c.h = 60;
+    c.t_fo = 6;
+    double angle = -1, t_h = -1, top = -1, half = -1;
+    Get_Stiffener_Offsets(&c, 10, &angle, &t_h, &top, &half);
+    EXPECT_EQ(half, 27.0);
+    EXPECT_EQ(angle + t_h + top, 0.0);
+    EXPECT_EQ(Is_Closed_Stiffener_Type(&c), 1);
+    EXPECT_EQ(Get_Stiffener_Leg_Thickness(&c), 6.0);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&c, 10), 60.0);  // width mode 1 at start
+    Set_Stiffener_Width_Mode(0);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&c, 10), 54.0);
+
+    SteelProfile t = Profile(PROFILE_TRAPEZOID, 0);
+    t.h = 40;
+    t.b_fo = 30;
+    t.b_fu = 60;
+    t.t_w = 4;
+    t.t_fo = 4;
+    double a = std::atan2(15.0, 40.0);
+    Get_Stiffener_Offsets(&t, 10, &angle, &t_h, &top, &half);
+    EXPECT_DOUBLE_EQ(angle, a);
+    EXPECT_DOUBLE_EQ(t_h, 4 / std::cos(a));
+    EXPECT_DOUBLE_EQ(top, std::tan(a) * (40 - 2 + 5));
+    EXPECT_DOUBLE_EQ(half, (60 - 4 / std::cos(a)) / 2 + std::tan(a) * 5);
+    EXPECT_DOUBLE_EQ(Get_Stiffener_Leg_Thickness(&t), 4 / std::cos(a));
+    EXPECT_DOUBLE_EQ(Get_Stiffener_Base_Width(&t, 10), 60 - 4 / std::cos(a) + std::tan(a) * 10);
+
+    SteelProfile f = Profile(PROFILE_FLAT);
+    EXPECT_EQ(Is_Closed_Stiffener_Type(&f), 0);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&f, 10), 0.0);
+    Set_Stiffener_Width_Mode(1);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&f, 10), 8.0);
+    // The trapezoid's computation for any profile; none gives zeros.
+    Get_Profile_Web_Offsets(&f, 10, &angle, &t_h, &top, &half);
+    EXPECT_EQ(angle, 0.0);
+    EXPECT_EQ(t_h, 8.0);
+    EXPECT_EQ(half, (150 - 8) / 2.0);
+    Get_Profile_Web_Offsets(nullptr, 10, &angle, &t_h, &top, &half);
+    EXPECT_EQ(t_h + half, 0.0);
+    EXPECT_EQ(Get_Stiffener_Leg_Thickness(nullptr), 0.0);
+
+    // A stiffener with a missing counter or base node adds nothing.
+    Reset_DWQB_Model();
+    DwqbLineGeometry work;
+    int next_node = 5, next_line = 1;
+    Add_Profile_DWQB_Stiffener(&work, &f, nullptr, 10, &next_line, 1, 0, 0, 1, 0);
+    Add_Profile_DWQB_Stiffener(&work, &f, &next_node, 10, &next_line, -1, 0, 0, 1, 0);
+    Add_Profile_DWQB_Stiffener(&work, nullptr, &next_node, 10, &next_line, 1, 0, 0, 1, 0);
+    SteelProfile box = Profile(PROFILE_BOX);
+    Add_Profile_DWQB_Stiffener(&work, &box, &next_node, 10, &next_line, 1, 0, 0, 1, 0);
+    EXPECT_EQ(next_node, 5);
+    EXPECT_EQ(next_line, 1);
+}
+
+} // namespace
