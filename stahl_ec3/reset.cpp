@@ -54,6 +54,9 @@
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
+#include "stahl_ec3/proflib.h"
+#include "stahl_ec3/stprofdwqb.h"
+#include "stahl_ec3/stprofstif.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -67,6 +70,11 @@ void Reset_All_State(void)
 {
     // No injected allocation failure while the modules let go.
     Vyr_Set_Alloc_Failure(-1);
+
+    // stahl_ec3: steel profiles
+    Reset_Profile_Library_State();
+    Reset_Profile_DWQB_State();
+    Reset_Stiffener_State();
 
     // material
     Reset_Keyword_Read_State();

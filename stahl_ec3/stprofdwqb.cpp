@@ -1,0 +1,696 @@
+#include "stahl_ec3/stprofdwqb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "host/consts.h"
+#include "kvixextr/dwqbres.h"
+#include "kvixextr/dwqbtree.h"
+#include "stahl_ec3/stprofgeo.h"
+
+static int plastic_mode = 0;
+
+void Set_Profile_DWQB_Plastic_Mode(int on)
+{
+    plastic_mode = on;
+}
+
+int Get_Profile_DWQB_Plastic_Mode(void)
+{
+    return plastic_mode;
+}
+
+void Reset_Profile_DWQB_State(void)
+{
+    plastic_mode = 0;
+}
+
+void Add_Profile_DWQB_Line(int line_id, int node_a, int node_b, const DwqbLineGeometry *geometry)
+{
+    DwqbLineGeometry g;
+    std::memset(&g, 0, sizeof g);
+    if (geometry) {
+        g.t_a = 0.1 * geometry->t_a;
+        g.t_b = 0.1 * geometry->t_b;
+        g.rise = 0.1 * geometry->rise;
+        g.beta_a = 0.1 * geometry->beta_a;
+        g.beta_b = 0.1 * geometry->beta_b;
+        for (int i = 0; i < 4; i++)
+            g.radius[i] = 0.1 * geometry->radius[i];
+    }
+    Add_DWQB_Line(line_id, 0, node_a, node_b, &g);
+}
+
+namespace {
+
+// Smallest present dimension (mm) and hole width.
+const double MIN_DIM = 0.001;
+// Points on a line's range: (x - x1)(x2 - x) above this (mm²).
+const double RANGE_TOLERANCE = -0.001;
+const int CIRCLE_LINES = 32;
+
+// Fillet items of a line: f6 to f9 are radius[0] to radius[3].
+enum { F6 = 0, F7 = 1, F8 = 2, F9 = 3 };
+typedef std::initializer_list<std::pair<int, double>> Fillets;
+
+// The model being built: ids, the stress points and the fillet sizes.
+struct Builder {
+    int next_node = 1, next_line = 1;
+    ProfileStressPoint *points = nullptr;
+    int n_points = 0;
+    DwqbLineGeometry work;
+    double r_top = 0.0, r_bot = 0.0, r_2 = 0.0;
+
+    int node(double y, double z)
+    {
+        int id = next_node++;
+        Add_DWQB_Node(id, 0.1 * y, 0.1 * z);
+        return id;
+    }
+    int line(int a, int b, double t, Fillets fillets)
+    {
+        DwqbLineGeometry g;
+        std::memset(&g, 0, sizeof g);
+        g.t_a = g.t_b = t;
+        for (const auto &f : fillets)
+            g.radius[f.first] = f.second;
+        int id = next_line++;
+        Add_Profile_DWQB_Line(id, a, b, &g);
+        return id;
+    }
+    // Gives the line to every used point of the flag whose coordinate (z
+    // when along_z, else y) lies in [x1, x2].
+    void assign(int line_id, int flag, int along_z, double x1, double x2)
+    {
+        for (int i = 0; i < n_points; i++) {
+            ProfileStressPoint &p = points[i];
+            if (p.id < 0 || !(p.part_flags & flag))
+                continue;
+            double x = along_z ? p.z : p.y;
+            if ((x - x1) * (x2 - x) > RANGE_TOLERANCE)
+                p.line_id = line_id;
+        }
+    }
+};
+
+int hole_present(const ProfileHoleTable *t, int k)
+{
+    return t && t->width[k] > MIN_DIM;
+}
+
+// A plate divided into web fields by holes and stiffeners: the web of an
+// I-section, each web of a box girder, or the flat bar.
+struct Plate {
+    int start_node;
+    int end_node;            // 0: the end node (0, h) is made last (flat bar)
+    double h;                // flat bar: its height
+    double z_a;              // start of the stiffener distances
+    double z_from, z_to;     // range of the stress points
+    double t;
+    double y_top, y_slope;   // y(z) = sign (y_top + y_slope z)
+    double sign;
+    double side;
+    double fillet_a, fillet_b;  // root fillets at the plate's ends (items 6, 7 and 8, 9)
+    int point_flag;          // 0: the plate takes no points
+};
+
+double plate_y(const Plate &pl, double z)
+{
+    return pl.sign * (pl.y_top + pl.y_slope * z);
+}
+
+// A plate line from a to b; its ends take the plate's fillets only at the
+// plate's own ends.
+void plate_line(Builder *b, const Plate &pl, int a, int e, int at_start, int at_end, double from, double to)
+{
+    double fa = at_start ? pl.fillet_a : 0.0, fb = at_end ? pl.fillet_b : 0.0;
+    int id = b->line(a, e, pl.t, {{F6, fa}, {F7, fa}, {F8, fb}, {F9, fb}});
+    if (pl.point_flag)
+        b->assign(id, pl.point_flag, 1, from, to);
+}
+
+void build_plate(Builder *b, const Plate &pl, const ProfileStiffenerSet *stiffeners, const ProfileHoleSet *holes)
+{
+    int n = stiffeners ? stiffeners->count : 0;
+    const ProfileHoleTable *web = holes ? &holes->web : nullptr;
+    int current = pl.start_node;
+    int first = 1;
+    double from = pl.z_from;
+    double z_s = pl.z_a;
+    for (int k = 0; k <= n; k++) {
+        if (hole_present(web, k)) {
+            double c = web->centre[k], w = web->width[k];
+            int edge = b->node(plate_y(pl, c - w / 2.0), c - w / 2.0);
+            plate_line(b, pl, current, edge, first, 0, from, c - w / 2.0);
+            first = 0;
+            current = b->node(plate_y(pl, c + w / 2.0), c + w / 2.0);
+            from = c + w / 2.0;
+        }
+        if (k >= n)
+            break;
+        const SteelProfile *s = &stiffeners->stiffener;
+        z_s += stiffeners->distance[k];
+        if (Is_Closed_Stiffener_Type(s)) {
+            double e = 0.0;
+            Get_Stiffener_Offsets(s, pl.t, nullptr, nullptr, nullptr, &e);
+            int lower = b->node(plate_y(pl, z_s - e), z_s - e);
+            plate_line(b, pl, current, lower, first, 0, from, z_s - e);
+            int upper = b->node(plate_y(pl, z_s + e), z_s + e);
+            plate_line(b, pl, lower, upper, 0, 0, z_s - e, z_s + e);
+            Add_Profile_DWQB_Stiffener(&b->work, s, &b->next_node, pl.t, &b->next_line, upper, plate_y(pl, z_s), z_s,
+                                       pl.side, 0);
+            current = upper;
+        } else {
+            int base = b->node(plate_y(pl, z_s), z_s);
+            plate_line(b, pl, current, base, first, 0, from, z_s);
+            if (s->type == PROFILE_FLAT || s->type == PROFILE_ANGLE || s->type == PROFILE_T ||
+                s->type == PROFILE_HALF_I)
+                Add_Profile_DWQB_Stiffener(&b->work, s, &b->next_node, pl.t, &b->next_line, base, plate_y(pl, z_s),
+                                           z_s, pl.side, 0);
+            current = base;
+        }
+        first = 0;
+        from = z_s;
+    }
+    int end = pl.end_node ? pl.end_node : b->node(0.0, pl.h);
+    plate_line(b, pl, current, end, first, 1, from, pl.z_to);
+}
+
+// One flange of an I-section (top when top is set), with its hole; returns
+// the junction node with the web.
+int build_i_flange(Builder *b, double width, double t, double z, double r, const ProfileHoleTable *hole, int top)
+{
+    const int flag = top ? PROFILE_POINT_TOP_FLANGE : PROFILE_POINT_BOTTOM_FLANGE;
+    const int right_item = top ? F9 : F8, left_item = top ? F8 : F9;
+    if (hole_present(hole, 0)) {
+        double c = hole->centre[0], w = hole->width[0];
+        double y1 = width / 2.0 - c + w / 2.0, y2 = width / 2.0 - c - w / 2.0;
+        int tip = b->node(width / 2.0, z);
+        int edge = b->node(y1, z);
+        b->assign(b->line(tip, edge, t, {}), flag, 0, y1, width / 2.0);
+        edge = b->node(y2, z);
+        int junction = b->node(0.0, z);
+        b->assign(b->line(edge, junction, t, {{right_item, r}}), flag, 0, 0.0, y2);
+        double y3 = -width / 2.0 + c - w / 2.0, y4 = -width / 2.0 + c + w / 2.0;
+        tip = b->node(-width / 2.0, z);
+        edge = b->node(y3, z);
+        b->assign(b->line(tip, edge, t, {}), flag, 0, -width / 2.0, y3);
+        edge = b->node(y4, z);
+        b->assign(b->line(edge, junction, t, {{left_item, r}}), flag, 0, y4, 0.0);
+        return junction;
+    }
+    int tip = b->node(width / 2.0, z);
+    int junction = b->node(0.0, z);
+    b->assign(b->line(tip, junction, t, {{right_item, r}}), flag, 0, 0.0, width / 2.0);
+    tip = b->node(-width / 2.0, z);
+    b->assign(b->line(tip, junction, t, {{left_item, r}}), flag, 0, -width / 2.0, 0.0);
+    return junction;
+}
+
+void build_i(Builder *b, const SteelProfile &p, const ProfileStiffenerSet *st, const ProfileHoleSet *holes)
+{
+    int top = p.b_fo > MIN_DIM && p.t_fo > MIN_DIM
+                  ? build_i_flange(b, p.b_fo, p.t_fo, p.t_fo / 2.0, b->r_top, holes ? &holes->top : nullptr, 1)
+                  : b->node(0.0, p.t_fo / 2.0);
+    int bottom = p.b_fu > MIN_DIM && p.t_fu > MIN_DIM
+                     ? build_i_flange(b, p.b_fu, p.t_fu, p.h - p.t_fu / 2.0, b->r_bot,
+                                      holes ? &holes->bottom : nullptr, 0)
+                     : b->node(0.0, p.h - p.t_fu / 2.0);
+    Plate pl{};
+    pl.start_node = top;
+    pl.end_node = bottom;
+    pl.z_a = pl.z_from = p.t_fo;
+    pl.z_to = p.h - p.t_fu;
+    pl.t = p.t_w;
+    pl.sign = 1.0;
+    pl.side = st && st->side != 0 ? 1.0 : -1.0;
+    pl.fillet_a = b->r_top;
+    pl.fillet_b = b->r_bot;
+    pl.point_flag = PROFILE_POINT_WEB;
+    build_plate(b, pl, st, holes);
+}
+
+void build_flat(Builder *b, const SteelProfile &p, const ProfileStiffenerSet *st, const ProfileHoleSet *holes)
+{
+    Plate pl{};
+    pl.start_node = b->node(0.0, 0.0);
+    pl.h = p.h;
+    pl.z_to = p.h;
+    pl.t = p.t_w;
+    pl.sign = 1.0;
+    pl.side = -1.0;
+    pl.point_flag = PROFILE_POINT_WEB;
+    build_plate(b, pl, st, holes);
+}
+
+void build_circle(Builder *b, const SteelProfile &p)
+{
+    double R = p.type == PROFILE_ROUND ? p.h / 4.0 : (p.h - p.t_w) / 2.0;
+    double t = p.type == PROFILE_ROUND ? p.h / 2.0 : p.t_w;
+    double y[CIRCLE_LINES + 1], z[CIRCLE_LINES + 1];
+    for (int k = 1; k <= CIRCLE_LINES; k++) {
+        double phi = (k - 1) * PI / 16.0;
+        y[k] = R * std::sin(phi);
+        z[k] = R * std::cos(phi);
+    }
+    b->node(y[1], z[1]);
+    for (int k = 2; k <= CIRCLE_LINES; k++) {
+        b->node(y[k], z[k]);
+        b->line(k - 1, k, t, {});
+    }
+    b->line(CIRCLE_LINES, 1, t, {});
+    auto within = [](double x, double x1, double x2) { return (x - x1) * (x2 - x) > RANGE_TOLERANCE; };
+    for (int i = 0; i < b->n_points; i++) {
+        ProfileStressPoint &pt = b->points[i];
+        if (pt.id < 0 || !(pt.part_flags & PROFILE_POINT_WEB))
+            continue;
+        for (int k = 1; k <= CIRCLE_LINES; k++) {
+            int k2 = k == CIRCLE_LINES ? 1 : k + 1;
+            if (within(pt.y, y[k], y[k2]) && within(pt.z, z[k], z[k2])) {
+                pt.line_id = k;
+                break;
+            }
+        }
+    }
+    if (b->n_points > 0 && b->points[0].line_id == 1)
+        b->points[0].line_id = CIRCLE_LINES;
+}
+
+void build_angle(Builder *b, const SteelProfile &p, int mirror)
+{
+    const double m = mirror ? -1.0 : 1.0;
+    const double y_leg = m * (p.b_fo / 2.0 - p.t_w / 2.0);
+    const double z_leg = p.h - p.t_fo / 2.0;
+    // The vertical leg's fillets: toe at A and root at B, on the face that
+    // turns with the mirror.
+    auto vertical = [b, mirror](int n_a, int n_b, double t) {
+        return mirror ? b->line(n_a, n_b, t, {{F7, b->r_2}, {F9, b->r_top}})
+                      : b->line(n_a, n_b, t, {{F6, b->r_2}, {F8, b->r_top}});
+    };
+    int n1 = b->node(y_leg, 0.0);
+    if (!(p.b_fo > MIN_DIM && p.t_fo > MIN_DIM)) {
+        int n2 = b->node(y_leg, z_leg);
+        b->assign(vertical(n1, n2, p.t_w), PROFILE_POINT_WEB, 1, 0.0, z_leg);
+        return;
+    }
+    int n2 = b->node(-m * p.b_fo / 2.0, z_leg);
+    int n3 = b->node(y_leg, z_leg);
+    int l1 = mirror ? b->line(n2, n3, p.t_fo, {{F6, b->r_2}, {F8, b->r_top}})
+                    : b->line(n2, n3, p.t_fo, {{F7, b->r_2}, {F9, b->r_top}});
+    if (mirror)
+        b->assign(l1, PROFILE_POINT_BOTTOM_FLANGE, 0, -(p.b_fo / 2.0 - p.t_w / 2.0), p.b_fo / 2.0);
+    else
+        b->assign(l1, PROFILE_POINT_BOTTOM_FLANGE, 0, -p.b_fo / 2.0, p.b_fo / 2.0 - p.t_w / 2.0);
+    b->assign(vertical(n1, n3, p.t_w), PROFILE_POINT_WEB, 1, 0.0, z_leg);
+}
+
+void build_channel(Builder *b, const SteelProfile &p)
+{
+    const double y_web = p.b_fo / 2.0 - p.t_w / 2.0;
+    const double z1 = p.t_fo / 2.0, z2 = p.h - p.t_fo / 2.0;
+    int top, bottom;
+    if (p.b_fo > MIN_DIM && p.t_fo > MIN_DIM) {
+        int n1 = b->node(-p.b_fo / 2.0, z1);
+        top = b->node(y_web, z1);
+        b->assign(b->line(n1, top, p.t_fo, {{F6, b->r_2}, {F8, b->r_top}}), PROFILE_POINT_TOP_FLANGE, 0,
+                  -p.b_fo / 2.0, y_web);
+        int n3 = b->node(-p.b_fo / 2.0, z2);
+        bottom = b->node(y_web, z2);
+        b->assign(b->line(n3, bottom, p.t_fo, {{F7, b->r_2}, {F9, b->r_top}}), PROFILE_POINT_BOTTOM_FLANGE, 0,
+                  -p.b_fo / 2.0, y_web);
+    } else {
+        top = b->node(y_web, z1);
+        bottom = b->node(y_web, z2);
+    }
+    b->assign(b->line(top, bottom, p.t_w, {{F6, b->r_top}, {F8, b->r_top}}), PROFILE_POINT_WEB, 1, p.t_fo,
+              p.h - p.t_fo);
+}
+
+// A straight plate from a to e of thickness t divided by a hole whose edges
+// lie at the parameters u1 < u2 along the coordinate (y or z); the pieces keep
+// the fillets of the end at the corner. Points of the flag take the piece
+// between its end nodes.
+void holed_line(Builder *b, int a, int e, double t, const double fa[2], const double fb[2], const double pa[2],
+                const double pb[2], const ProfileHoleTable *hole, double hole_a, double hole_b, int along_z, int flag)
+{
+    // hole_a and hole_b are the hole's edges in the direction from a to e.
+    if (!hole_present(hole, 0)) {
+        int id = b->line(a, e, t, {{F6, fa[0]}, {F7, fa[1]}, {F8, fb[0]}, {F9, fb[1]}});
+        b->assign(id, flag, along_z, along_z ? pa[1] : pa[0], along_z ? pb[1] : pb[0]);
+        return;
+    }
+    double q1y = along_z ? pa[0] : hole_a, q1z = along_z ? hole_a : pa[1];
+    int h1 = b->node(q1y, q1z);
+    int id = b->line(a, h1, t, {{F6, fa[0]}, {F7, fa[1]}});
+    b->assign(id, flag, along_z, along_z ? pa[1] : pa[0], hole_a);
+    double q2y = along_z ? pa[0] : hole_b, q2z = along_z ? hole_b : pa[1];
+    int h2 = b->node(q2y, q2z);
+    id = b->line(h2, e, t, {{F8, fb[0]}, {F9, fb[1]}});
+    b->assign(id, flag, along_z, hole_b, along_z ? pb[1] : pb[0]);
+}
+
+void build_rhs(Builder *b, const SteelProfile &p, const ProfileHoleSet *holes)
+{
+    const double y1 = (p.b_fo - p.t_w) / 2.0;
+    const double z1 = p.t_fo / 2.0, z2 = p.h - p.t_fo / 2.0;
+    const double rt = b->r_top, r2 = b->r_2;
+    const ProfileHoleTable *top = holes ? &holes->top : nullptr;
+    const ProfileHoleTable *bottom = holes ? &holes->bottom : nullptr;
+    const ProfileHoleTable *web = holes ? &holes->web : nullptr;
+    auto flange_edges = [&p](const ProfileHoleTable *t, double *ea, double *eb) {
+        if (t) {
+            *ea = p.b_fo / 2.0 - t->centre[0] + t->width[0] / 2.0;
+            *eb = p.b_fo / 2.0 - t->centre[0] - t->width[0] / 2.0;
+        }
+    };
+    double ea = 0.0, eb = 0.0;
+    int n1 = b->node(y1, z1), n2 = b->node(-y1, z1);
+    {
+        const double fa[2] = {rt, r2}, fb[2] = {rt, r2}, pa[2] = {y1, z1}, pb[2] = {-y1, z1};
+        flange_edges(top, &ea, &eb);
+        holed_line(b, n1, n2, p.t_fo, fa, fb, pa, pb, top, ea, eb, 0, PROFILE_POINT_TOP_FLANGE);
+    }
+    int n3 = b->node(y1, z2), n4 = b->node(-y1, z2);
+    {
+        const double fa[2] = {r2, rt}, fb[2] = {r2, rt}, pa[2] = {y1, z2}, pb[2] = {-y1, z2};
+        flange_edges(bottom, &ea, &eb);
+        holed_line(b, n3, n4, p.t_fo, fa, fb, pa, pb, bottom, ea, eb, 0, PROFILE_POINT_BOTTOM_FLANGE);
+    }
+    double wa = 0.0, wb = 0.0;
+    if (web) {
+        wa = web->centre[0] - web->width[0] / 2.0;
+        wb = web->centre[0] + web->width[0] / 2.0;
+    }
+    {
+        const double fa[2] = {r2, rt}, fb[2] = {r2, rt}, pa[2] = {y1, z1}, pb[2] = {y1, z2};
+        holed_line(b, n1, n3, p.t_w, fa, fb, pa, pb, web, wa, wb, 1, PROFILE_POINT_WEB);
+    }
+    {
+        const double fa[2] = {rt, r2}, fb[2] = {rt, r2}, pa[2] = {-y1, z1}, pb[2] = {-y1, z2};
+        holed_line(b, n2, n4, p.t_w, fa, fb, pa, pb, web, wa, wb, 1, PROFILE_POINT_LEFT_WEB);
+    }
+}
+
+void build_tee(Builder *b, const SteelProfile &p)
+{
+    if (!(p.b_fo > MIN_DIM && p.t_fo > MIN_DIM)) {
+        int n1 = b->node(0.0, p.t_fo / 2.0), n2 = b->node(0.0, p.h);
+        b->assign(b->line(n1, n2, p.t_w, {{F6, b->r_top}, {F7, b->r_top}}), PROFILE_POINT_WEB, 1, p.t_fo, p.h);
+        return;
+    }
+    const double z = p.t_fo / 2.0;
+    int n1 = b->node(p.b_fo / 2.0, z), n2 = b->node(0.0, z);
+    b->assign(b->line(n1, n2, p.t_fo, {{F7, b->r_2}, {F9, b->r_top}}), PROFILE_POINT_TOP_FLANGE, 0, 0.0, p.b_fo / 2.0);
+    int n3 = b->node(-p.b_fo / 2.0, z);
+    b->assign(b->line(n2, n3, p.t_fo, {{F7, b->r_top}, {F9, b->r_2}}), PROFILE_POINT_TOP_FLANGE, 0, -p.b_fo / 2.0, 0.0);
+    int n4 = b->node(0.0, p.h);
+    b->assign(b->line(n2, n4, p.t_w, {{F6, b->r_top}, {F7, b->r_top}}), PROFILE_POINT_WEB, 1, p.t_fo, p.h);
+}
+
+void build_z(Builder *b, const SteelProfile &p)
+{
+    const double z1 = p.t_fo / 2.0, z2 = p.h - p.t_fo / 2.0;
+    if (!(p.b_fo > MIN_DIM && p.t_fo > MIN_DIM)) {
+        int n1 = b->node(0.0, z1), n2 = b->node(0.0, z2);
+        b->assign(b->line(n1, n2, p.t_w, {{F7, b->r_top}, {F8, b->r_bot}}), PROFILE_POINT_WEB, 1, z1, z2);
+        return;
+    }
+    int n1 = b->node(p.b_fo / 2.0, z1), n2 = b->node(0.0, z1);
+    b->assign(b->line(n1, n2, p.t_fo, {{F7, b->r_2}, {F9, b->r_top}}), PROFILE_POINT_TOP_FLANGE, 0, 0.0, p.b_fo / 2.0);
+    int n3 = b->node(-p.b_fo / 2.0, z2), n4 = b->node(0.0, z2);
+    b->assign(b->line(n3, n4, p.t_fo, {{F7, b->r_2}, {F9, b->r_bot}}), PROFILE_POINT_BOTTOM_FLANGE, 0, -p.b_fo / 2.0,
+              0.0);
+    b->assign(b->line(n2, n4, p.t_w, {{F7, b->r_top}, {F8, b->r_bot}}), PROFILE_POINT_WEB, 1, z1, z2);
+}
+
+// One flange of a box girder (width over the webs' outer faces, web
+// thickness tw): overhangs and the part between the webs with its hole;
+// gives the right and the left web node.
+void build_box_flange(Builder *b, double width, double overhang, double tw, double t, double z,
+                      const ProfileHoleTable *hole, int *right, int *left)
+{
+    const double y_web = (width - tw) / 2.0;
+    const int with_overhang = overhang > MIN_DIM;
+    int tip = with_overhang ? b->node(width / 2.0 + overhang, z) : 0;
+    *right = b->node(y_web, z);
+    if (with_overhang)
+        b->line(tip, *right, t, {});
+    if (hole_present(hole, 0)) {
+        double c = hole->centre[0], w = hole->width[0];
+        int edge = b->node(width / 2.0 - c + w / 2.0, z);
+        b->line(*right, edge, t, {});
+        edge = b->node(width / 2.0 - c - w / 2.0, z);
+        *left = b->node(-y_web, z);
+        b->line(edge, *left, t, {});
+    } else {
+        *left = b->node(-y_web, z);
+        b->line(*right, *left, t, {});
+    }
+    if (with_overhang) {
+        tip = b->node(-(width / 2.0 + overhang), z);
+        b->line(*left, tip, t, {});
+    }
+}
+
+void build_box(Builder *b, const SteelProfile &p, const ProfileStiffenerSet *st, const ProfileHoleSet *holes)
+{
+    int top_right, top_left, bottom_right, bottom_left;
+    build_box_flange(b, p.b_fo, p.b_uo, p.t_w, p.t_fo, p.t_fo / 2.0, holes ? &holes->top : nullptr, &top_right,
+                     &top_left);
+    build_box_flange(b, p.b_fu, p.b_uu, p.t_w, p.t_fu, p.h - p.t_fu / 2.0, holes ? &holes->bottom : nullptr,
+                     &bottom_right, &bottom_left);
+    Plate pl{};
+    pl.z_a = pl.z_from = p.t_fo;
+    pl.z_to = p.h - p.t_fu;
+    pl.t = p.t_w;
+    pl.y_top = (p.b_fo - p.t_w) / 2.0;
+    pl.y_slope = p.h > 0.0 ? (p.b_fu - p.b_fo) / (2.0 * p.h) : 0.0;
+    pl.start_node = top_right;
+    pl.end_node = bottom_right;
+    pl.sign = 1.0;
+    pl.side = 1.0;
+    build_plate(b, pl, st, holes);
+    pl.start_node = top_left;
+    pl.end_node = bottom_left;
+    pl.sign = -1.0;
+    pl.side = -1.0;
+    build_plate(b, pl, st, holes);
+}
+
+void build_trapezoid(Builder *b, const SteelProfile &p)
+{
+    double t_h = p.t_w / std::cos(Get_Profile_Web_Angle(&p));
+    double a = (p.b_fu - t_h) / 2.0;
+    b->node(a, p.h);
+    int base = b->node(-a, p.h);
+    Add_Profile_DWQB_Stiffener(&b->work, &p, &b->next_node, 0.0, &b->next_line, base, 0.0, p.h, -1.0, 1);
+}
+
+void clear_values(SteelProfile *p)
+{
+    p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0.0;
+    p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0.0;
+    p->W_pl_y = p->W_pl_z = 0.0;
+}
+
+double zero_small(double v)
+{
+    return std::fabs(v) < MIN_DIM ? 0.0 : v;
+}
+
+// The torsion constant of a rolled profile (cm⁴): the section's St Venant
+// sum with the open share corrected at the fillet corners in place of the
+// plain strips' share, so that the root fillets count as the published
+// section tables count them. Without a result tree (line mode) the plain
+// value stands.
+double fillet_corrected_torsion(double plain)
+{
+    const DwqbPartResult *root = Get_DWQB_Result_Root();
+    if (!root)
+        return plain;
+    return plain - root->v[DWQB_RV_T1] + root->v[DWQB_RV_T1_CORR];
+}
+
+// The plastic section moduli of the current model (mm³); 0 when they cannot
+// be computed.
+int plastic_moduli(double *w_pl_y, double *w_pl_z)
+{
+    // The plastic capacities of the solver are not part of this build yet:
+    // plastic mode reports that it has no moduli.
+    *w_pl_y = *w_pl_z = 0.0;
+    return 0;
+}
+
+} // namespace
+
+int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
+                               const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points)
+{
+    if (!profile || profile->source == PROFILE_SOURCE_IMPORTED)
+        return PROFILE_DWQB_OK;
+    return Calc_Profile_DWQB_Values(profile, stiffeners, holes, mirror, point_count, points);
+}
+
+int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
+                             const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points)
+{
+    if (!profile)
+        return PROFILE_DWQB_FAILED;
+    SteelProfile &p = *profile;
+    clear_values(&p);
+    if (!points || point_count < 0)
+        point_count = 0;
+    Reset_DWQB_Model();
+    // More stiffeners than the distance table holds are refused before
+    // anything is built.
+    if (stiffeners && stiffeners->count > PROFILE_MAX_STIFFENERS)
+        return PROFILE_DWQB_FAILED;
+
+    Builder b;
+    std::memset(&b.work, 0, sizeof b.work);
+    b.points = points;
+    b.n_points = point_count;
+    Get_Profile_Fillets(&p, &b.r_top, &b.r_bot, &b.r_2);
+    if (!p.rolled)
+        b.r_top = b.r_bot = 0.0;
+
+    switch (p.type) {
+    case PROFILE_FLAT:
+        build_flat(&b, p, stiffeners, holes);
+        break;
+    case PROFILE_ROUND: case PROFILE_TUBE:
+        build_circle(&b, p);
+        break;
+    case PROFILE_ANGLE:
+        build_angle(&b, p, mirror);
+        break;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+        build_i(&b, p, stiffeners, holes);
+        break;
+    case PROFILE_C: case PROFILE_U:
+        build_channel(&b, p);
+        break;
+    case PROFILE_RHS:
+        build_rhs(&b, p, holes);
+        break;
+    case PROFILE_T: case PROFILE_HALF_I:
+        build_tee(&b, p);
+        break;
+    case PROFILE_Z:
+        build_z(&b, p);
+        break;
+    case PROFILE_BOX:
+        build_box(&b, p, stiffeners, holes);
+        break;
+    case PROFILE_TRAPEZOID:
+        build_trapezoid(&b, p);
+        break;
+    default:
+        break;
+    }
+
+    int c = Update_DWQB_Results();
+
+    if (p.type == PROFILE_FLAT) {
+        p.A = p.h * p.t_w;
+        p.y_s = -p.t_w / 2.0;
+        p.z_s = p.h / 2.0;
+        p.I_y = p.A * p.h * p.h / 12.0;
+        p.I_z = p.A * p.t_w * p.t_w / 12.0;
+        p.I_T = Calc_Rect_Torsion_Constant(p.t_w, p.h, nullptr);
+        p.I_w = 0.0;
+        if (plastic_mode) {
+            p.W_pl_y = p.A * p.h / 4.0;
+            p.W_pl_z = p.A * p.t_w / 4.0;
+        }
+        if (point_count == 0)
+            return c;
+    } else if (p.type == PROFILE_ROUND) {
+        double rho = p.h / 2.0, rho4 = rho * rho * rho * rho;
+        p.A = PI * rho * rho;
+        p.y_s = -rho;
+        p.z_s = rho;
+        p.I_y = p.I_z = PI / 4.0 * rho4;
+        p.I_T = PI / 2.0 * rho4;
+        p.I_w = 0.0;
+        if (plastic_mode)
+            p.W_pl_y = p.W_pl_z = 4.0 / 3.0 * rho * rho * rho;
+        if (point_count == 0)
+            return c;
+    }
+
+    const double *v = DWQB_Values.v;
+    int result = PROFILE_DWQB_OK;
+    if (!(v[SV_A] >= MIN_DIM)) {
+        result = PROFILE_DWQB_FAILED;
+    } else if (c != 0) {
+        result = c;
+    } else {
+        const double y_c = v[SV_YS];
+        p.A = 100.0 * v[SV_A];
+        p.y_s = 10.0 * y_c;
+        p.z_s = 10.0 * v[SV_ZS];
+        p.y_M = 10.0 * (v[SV_YM] - v[SV_YS]);
+        p.z_M = 10.0 * (v[SV_ZM] - v[SV_ZS]);
+        p.I_y = 10000.0 * v[SV_IY];
+        p.I_z = 10000.0 * v[SV_IZ];
+        p.I_yz = 10000.0 * v[SV_IYZ];
+        p.I_T = 10000.0 * (p.rolled ? fillet_corrected_torsion(v[SV_IT]) : v[SV_IT]);
+        p.I_w = 1000000.0 * v[SV_IW];
+        p.alpha = v[SV_ALPHA] * 57.29577951308232;
+
+        switch (p.type) {
+        case PROFILE_FLAT:
+            p.y_s = 10.0 * y_c - p.t_w / 2.0;
+            break;
+        case PROFILE_ROUND: case PROFILE_TUBE:
+            p.y_s = -p.h / 2.0;
+            p.z_s = p.h / 2.0;
+            break;
+        case PROFILE_ANGLE:
+            p.y_s = (mirror ? -10.0 * y_c : 10.0 * y_c) - p.b_fo / 2.0;
+            break;
+        case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+            p.y_s = 10.0 * y_c - std::max(p.b_fo, p.b_fu) / 2.0;
+            break;
+        case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_Z: case PROFILE_HALF_I: case PROFILE_RHS:
+            p.y_s = 10.0 * y_c - p.b_fo / 2.0;
+            break;
+        case PROFILE_BOX:
+            p.y_s = 10.0 * y_c - std::max(p.b_fu + 2.0 * p.b_uu, p.b_fo + 2.0 * p.b_uo) / 2.0;
+            break;
+        default:
+            break;  // the trapezoid keeps the solver's centroid
+        }
+
+        p.A = zero_small(p.A);
+        p.y_s = zero_small(p.y_s);
+        p.z_s = zero_small(p.z_s);
+        p.I_y = zero_small(p.I_y);
+        p.I_z = zero_small(p.I_z);
+        p.I_yz = zero_small(p.I_yz);
+        p.I_T = zero_small(p.I_T);
+        p.I_w = zero_small(p.I_w);
+        p.alpha = zero_small(p.alpha);
+        p.y_M = zero_small(p.y_M);
+        p.z_M = zero_small(p.z_M);
+
+        if (plastic_mode) {
+            double wy = 0.0, wz = 0.0;
+            if (!plastic_moduli(&wy, &wz)) {
+                result = PROFILE_DWQB_FAILED;
+            } else {
+                p.W_pl_y = zero_small(wy);
+                p.W_pl_z = zero_small(wz);
+            }
+        }
+    }
+
+    for (int i = 0; i < point_count; i++)
+        if (points[i].id >= 0 && points[i].line_id == 0)
+            return PROFILE_DWQB_FAILED;
+    return result;
+}

@@ -1,0 +1,43 @@
+// Thin-walled model of a steel profile: a fixed model of straight lines of
+// constant thickness for each profile type (the fillets passed as fillet radii
+// at the line ends), extended by holes, web stiffeners and stress points
+// (stprofstif.h), run through the section solver; the solver's section values
+// are written back into the profile. Flat and round bars get closed formulas.
+// The model is handed to the solver in cm (every length times 0.1) and stays
+// its current model after the call, so that stresses can be asked at points.
+#pragma once
+#include "kvixextr/dwqb.h"
+#include "stahl_ec3/stprof.h"
+#include "stahl_ec3/stprofstif.h"
+
+// Answers of the thin-walled model besides the solver's own error codes
+// (DWQB_ERR_..., which a failed solver run returns as they stand).
+enum {
+    PROFILE_DWQB_OK = 0,
+    PROFILE_DWQB_FAILED = 1  // area below 0.001 cm², no plastic moduli in plastic mode, a stress
+                             // point on no line, more stiffeners than the distance table holds
+};
+
+// Plastic mode: the plastic section moduli are computed as well (0 at start).
+void Set_Profile_DWQB_Plastic_Mode(int on);
+int Get_Profile_DWQB_Plastic_Mode(void);
+
+// 0 at once, the profile untouched, for a null or an imported profile; else
+// Calc_Profile_DWQB_Values.
+int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
+                               const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points);
+// Builds and runs the model of the profile's type with the optional
+// stiffeners, holes and stress points; mirror mirrors an angle. Writes A,
+// y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha and, in plastic mode,
+// W_pl_y and W_pl_z (all cleared first). A rolled profile's I_T takes the
+// solver's St Venant share corrected at the fillet corners (no further factor
+// on it). PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
+// Plastic mode answers PROFILE_DWQB_FAILED with the plastic moduli 0 (and
+// every other value stored) as long as the solver has no plastic capacities.
+// The dimensions are not checked here (Calc_Profile_Values repairs them first).
+int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
+                             const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points);
+// Adds a line with all nine geometry values times 0.1.
+void Add_Profile_DWQB_Line(int line_id, int node_a, int node_b, const DwqbLineGeometry *geometry);
+// The start of a run: plastic mode off.
+void Reset_Profile_DWQB_State(void);

@@ -1,0 +1,36 @@
+// Section values of a steel profile: the dimensions checked and completed by
+// type, too thin flange-to-web welds raised to 3 mm, the thin-walled model run
+// through the section solver (stprofdwqb.h) for the shear centre, torsion
+// constant, principal angle and plastic moduli, and the area, perimeter,
+// shear areas, centroid and second moments by closed formulas of rectangles,
+// trapezoids and fillet spandrels.
+#pragma once
+#include <cstdio>
+
+#include "host/results.h"
+#include "stahl_ec3/stprof.h"
+
+// Area factor of a fillet spandrel, 1 - π/4, and the distance of its centroid
+// from its two straight edges as a multiple of its size.
+constexpr double SPANDREL_AREA = 0.21460183660255172;
+constexpr double SPANDREL_CENTROID = 0.22337;
+
+// Smallest flange-to-web throat (mm); thinner welds above 0.01 mm are raised to it.
+constexpr double PROFILE_MIN_THROAT = 3.0;
+
+// Computes the section values. CHECK_PASSED when they were computed, and
+// when there is nothing to compute (null profile, imported profile, type 0);
+// CHECK_FAILED for a library name of fewer than 3 characters, dimensions that
+// are missing, inconsistent, negative or not finite, a type code outside the
+// table, or a material error. Warnings and errors go to the print list with a
+// file, errors also to a message box with message set; prefix (none: empty)
+// starts each of them. The repairs of the dimensions stay in the record also
+// when the check fails; the derived values then keep their old contents.
+[[nodiscard]] CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, const char *prefix);
+// One flange outstand without fillet or weld: the top (top 1) or the bottom one.
+double Calc_Profile_Flange_Outstand(const SteelProfile *profile, int top);
+// Shear area for shear in z from the current A.
+double Calc_Profile_Shear_Area_Z(const SteelProfile *profile);
+// Second moments about the centroidal axes from the current z_s and y_s.
+double Calc_Profile_I_y(const SteelProfile *profile);
+double Calc_Profile_I_z(const SteelProfile *profile);

@@ -1,0 +1,120 @@
+// Fillet sizes, web angle, torsion of a rectangle and trapezoid area.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/consts.h"
+#include "stahl_ec3/stprofgeo.h"
+
+namespace {
+
+SteelProfile Profile(int type, int rolled, double b_fo = 200, double b_fu = 200)
+{
+    SteelProfile p;
+    Reset_Profile(&p);
+    p.type = type;
+    p.rolled = rolled;
+    p.h = 400;
+    p.t_w = 10;
+    p.b_fo = b_fo;
+    p.b_fu = b_fu;
+    p.t_fo = p.t_fu = 15;
+    p.r = 20;
+    p.r2 = 6;
+    p.a_o = 5;
+    p.a_u = 4;
+    return p;
+}
+
+TEST(ProfileFillets, ByTypeRolledAndWelded)
+{
+    struct Case {
+        int type, rolled;
+        double top, bottom, second;
+    } cases[] = {
+        {PROFILE_I, 1, 20, 20, 6},
+        {PROFILE_I, 0, 5 * SQRT2, 4 * SQRT2, 0},
+        {PROFILE_FLAT, 1, 0, 0, 0},
+        {PROFILE_TUBE, 1, 0, 0, 0},
+        {PROFILE_ANGLE, 1, 20, 0, 6},
+        {PROFILE_U, 0, 0, 0, 0},
+        {PROFILE_RHS, 1, 20, 20, 6},
+        {PROFILE_RHS, 0, 0, 0, 0},
+        {PROFILE_T, 0, 5 * SQRT2, 0, 0},
+        {PROFILE_Z, 1, 20, 20, 6},
+        {PROFILE_BOX, 0, 0, 0, 0},
+        {PROFILE_TRAPEZOID, 1, 0, 0, 6},
+    };
+    for (const Case &c : cases) {
+        SteelProfile p = Profile(c.type, c.rolled);
+        double top = -1, bottom = -1, second = -1;
+        Get_Profile_Fillets(&p, &top, &bottom, &second);
+        EXPECT_DOUBLE_EQ(top, c.top) << c.type << " rolled " << c.rolled;
+        EXPECT_DOUBLE_EQ(bottom, c.bottom) << c.type << " rolled " << c.rolled;
+        EXPECT_DOUBLE_EQ(second, c.second) << c.type << " rolled " << c.rolled;
+    }
+    // A full-penetration weld has no fillet; outputs may be none.
+    SteelProfile p = Profile(PROFILE_I, 0);
+    p.full_pen_u = 2;
+    double top, bottom;
+    Get_Profile_Fillets(&p, &top, &bottom, nullptr);
+    EXPECT_DOUBLE_EQ(top, 5 * SQRT2);
+    EXPECT_EQ(bottom, 0.0);
+    // A flange narrower than the web and both fillets has none.
+    p = Profile(PROFILE_I, 1, 49.9, 50);
+    Get_Profile_Fillets(&p, &top, &bottom, nullptr);
+    EXPECT_EQ(top, 0.0);
+    EXPECT_EQ(bottom, 20.0);
+    p.source = PROFILE_SOURCE_IMPORTED;
+    Get_Profile_Fillets(&p, &top, &bottom, nullptr);
+    EXPECT_EQ(top + bottom, 0.0);
+    Get_Profile_Fillets(nullptr, &top, nullptr, nullptr);
+    EXPECT_EQ(top, 0.0);
+}
+
+TEST(ProfileWebAngle, BoxAndTrapezoidOnly)
+{
+    SteelProfile box = Profile(PROFILE_BOX, 0, 200, 260);
+    EXPECT_DOUBLE_EQ(Get_Profile_Web_Angle(&box), std::atan2(30.0, 370.0));
+    box.b_fu = 200.0005;
+    EXPECT_EQ(Get_Profile_Web_Angle(&box), 0.0);
+    SteelProfile trap = Profile(PROFILE_TRAPEZOID, 0, 100, 300);
+    EXPECT_DOUBLE_EQ(Get_Profile_Web_Angle(&trap), std::atan2(100.0, 400.0));
+    SteelProfile i = Profile(PROFILE_I, 1, 100, 300);
+    EXPECT_EQ(Get_Profile_Web_Angle(&i), 0.0);
+    EXPECT_EQ(Get_Profile_Web_Angle(nullptr), 0.0);
+}
+
+TEST(RectTorsion, TableValuesAndInterpolation)
+{
+    double w = -1;
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(100, 10, nullptr), 31300.0, 1e-9);
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(10, 10, &w), 1400.0, 1e-9);
+    EXPECT_NEAR(w, 208.0, 1e-9);
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(10, 200, &w), 0.333 * 200 * 1000, 1e-9);
+    EXPECT_NEAR(w, 0.333 * 200 * 100, 1e-9);
+    // n = 1.25 lies in the interval from 1.25 on; n = 2.5 halfway from 2 to 3.
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(12.5, 10, &w), 0.171 * 12.5 * 1000, 1e-9);
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(25, 10, &w), 0.246 * 25 * 1000, 1e-9);
+    EXPECT_NEAR(w, 0.2565 * 25 * 100, 1e-9);
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(100.005, 10, nullptr), 0.313 * 100.005 * 1000, 1e-6);
+    // Thick-walled limit against the series solution of a long strip: b t³/3 (1 - 0.63 t/b).
+    double exact = 1000.0 * 10 * 10 * 10 / 3.0 * (1 - 0.63 * 10 / 1000.0);
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(1000, 10, nullptr) / exact, 1.0, 0.01);
+    // Sides that cannot be judged give 0 and leave the modulus alone.
+    w = 7;
+    EXPECT_EQ(Calc_Rect_Torsion_Constant(0.0005, 10, &w), 0.0);
+    EXPECT_EQ(Calc_Rect_Torsion_Constant(NAN, 10, &w), 0.0);
+    EXPECT_EQ(Calc_Rect_Torsion_Constant(INFINITY, 10, &w), 0.0);
+    EXPECT_EQ(Calc_Rect_Torsion_Constant(-20, 10, &w), 0.0);
+    EXPECT_EQ(w, 7.0);
+}
+
+TEST(TrapezoidArea, OnlyAWiderBottomCounts)
+{
+    EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 40), 300.0);
+    EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 20.0005), 200.0);
+    EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 5), 200.0);
+}
+
+} // namespace
