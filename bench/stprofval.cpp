@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "stahl_ec3/proflib.h"
-#include "stahl_ec3/stprofdwqb.h"
-#include "stahl_ec3/stprofval.h"
+#include "material/proflib.h"
+#include "material/stprofdwqb.h"
+#include "material/stprofval.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "host/consts.h"
 #include "kvixextr/dwqb.h"
-#include "stahl_ec3/proflib.h"
-#include "stahl_ec3/stprof.h"
+#include "material/proflib.h"
+#include "material/stprof.h"
 #include "tests/testutil.h"
 
 namespace {

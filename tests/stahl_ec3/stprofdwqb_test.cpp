@@ -10,8 +10,8 @@
 
 #include "host/consts.h"
 #include "kvixextr/dwqb.h"
-#include "stahl_ec3/stprofdwqb.h"
-#include "stahl_ec3/stprofval.h"
+#include "material/stprofdwqb.h"
+#include "material/stprofval.h"
 
 namespace {
 

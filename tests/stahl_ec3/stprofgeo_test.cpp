@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/consts.h"
-#include "stahl_ec3/stprofgeo.h"
+#include "material/stprofgeo.h"
 
 namespace {
 

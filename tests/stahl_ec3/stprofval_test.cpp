@@ -9,9 +9,9 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
-#include "stahl_ec3/proflib.h"
-#include "stahl_ec3/stprofdwqb.h"
-#include "stahl_ec3/stprofval.h"
+#include "material/proflib.h"
+#include "material/stprofdwqb.h"
+#include "material/stprofval.h"
 #include "vyrlib/names.h"
 #include "tests/testutil.h"
 

@@ -3,7 +3,7 @@
 // and trapezoid sections, the St Venant torsion of a solid rectangle and the
 // area of a trapezoid. None of them changes the profile.
 #pragma once
-#include "stahl_ec3/stprof.h"
+#include "material/stprof.h"
 
 // Fillet sizes at the top and bottom flange-to-web junctions and the second
 // radius (toe or inner corner), by the type's rules; all 0 for a null or an

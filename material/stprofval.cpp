@@ -1,4 +1,4 @@
-#include "stahl_ec3/stprofval.h"
+#include "material/stprofval.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/inputchk.h"
-#include "stahl_ec3/stprofdwqb.h"
-#include "stahl_ec3/stprofgeo.h"
+#include "material/stprofdwqb.h"
+#include "material/stprofgeo.h"
 #include "vyrlib/names.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stahl_ec3/stprofstif.h"
+#include "material/stprofstif.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "host/consts.h"
-#include "stahl_ec3/stprofdwqb.h"
-#include "stahl_ec3/stprofgeo.h"
+#include "material/stprofdwqb.h"
+#include "material/stprofgeo.h"
 
 static int stiffener_width_mode = 1;
 

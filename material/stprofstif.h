@@ -3,7 +3,7 @@
 // model, and the stiffeners' geometry and lines. Lengths in mm.
 #pragma once
 #include "kvixextr/dwqb.h"
-#include "stahl_ec3/stprof.h"
+#include "material/stprof.h"
 
 #define PROFILE_MAX_STIFFENERS 20
 #define PROFILE_MAX_WEB_FIELDS (PROFILE_MAX_STIFFENERS + 1)

@@ -1,4 +1,4 @@
-#include "stahl_ec3/stprofgeo.h"
+#include "material/stprofgeo.h"
 
 #include <cmath>
 

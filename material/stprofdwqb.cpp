@@ -1,4 +1,4 @@
-#include "stahl_ec3/stprofdwqb.h"
+#include "material/stprofdwqb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "host/consts.h"
 #include "kvixextr/dwqbres.h"
 #include "kvixextr/dwqbtree.h"
-#include "stahl_ec3/stprofgeo.h"
+#include "material/stprofgeo.h"
 
 static int plastic_mode = 0;
 

@@ -4,7 +4,7 @@
 // turned into the profile's millimetre values.
 #pragma once
 #include "kvixextr/profildb.h"
-#include "stahl_ec3/stprof.h"
+#include "material/stprof.h"
 
 struct ProfileLookup {
     char name[PROFILE_NAME_SIZE];        // trimmed, blank-padded to 39 characters

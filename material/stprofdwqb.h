@@ -7,8 +7,8 @@
 // its current model after the call, so that stresses can be asked at points.
 #pragma once
 #include "kvixextr/dwqb.h"
-#include "stahl_ec3/stprof.h"
-#include "stahl_ec3/stprofstif.h"
+#include "material/stprof.h"
+#include "material/stprofstif.h"
 
 // Answers of the thin-walled model besides the solver's own error codes
 // (DWQB_ERR_..., which a failed solver run returns as they stand).

@@ -1,10 +1,10 @@
-#include "stahl_ec3/stprof.h"
+#include "material/stprof.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/proflib.h"
+#include "material/proflib.h"
 #include "vyrlib/names.h"
 
 const char Profile_Type_Names[PROFILE_TYPE_COUNT][PROFILE_TYPE_NAME_SIZE] = {

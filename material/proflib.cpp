@@ -1,4 +1,4 @@
-#include "stahl_ec3/proflib.h"
+#include "material/proflib.h"
 
 #include <cmath>
 #include <cstdio>

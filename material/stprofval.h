@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "host/results.h"
-#include "stahl_ec3/stprof.h"
+#include "material/stprof.h"
 
 // Area factor of a fillet spandrel, 1 - π/4, and the distance of its centroid
 // from its two straight edges as a multiple of its size.
