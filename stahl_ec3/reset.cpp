@@ -34,6 +34,7 @@
 #include "kvixextr/profilman.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
+#include "material/compmeth.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
@@ -66,6 +67,7 @@ void Reset_All_State(void)
     Reset_Keyword_Read_State();
     Reset_Keyword_Sheet_State();
     Forget_Stguete_Name_List();
+    Reset_Component_Name_State();
 
     // nad
     Reset_NAD_Set_State();
