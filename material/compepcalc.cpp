@@ -47,14 +47,7 @@ void indent(FILE *file, double by)
 
 CheckResult undetermined(PlateCalc &k, bool resistance)
 {
-    if (resistance)
-        Print_TStub_Resistance_Undetermined(k.file);
-    else
-        Print_TStub_Leff_Undetermined(k.file);
-    for (double &l : k.c->leff_min_row)
-        if (l > 1e9)
-            l = 0.0;
-    return CHECK_FAILED;
+    return End_Undetermined_TStub(k.file, resistance, k.c->leff_min_row);
 }
 
 // A row of two inner bolts in a layout of four bolts per row.

@@ -48,18 +48,9 @@ void indent(FILE *file, double by)
         Shift_OLI_Indent(by);
 }
 
-// Ends an undeterminable calculation: the red line, the row minima that
-// stayed open set to 0, the result 1.
 CheckResult undetermined(FlangeCalc &k, bool resistance)
 {
-    if (resistance)
-        Print_TStub_Resistance_Undetermined(k.file);
-    else
-        Print_TStub_Leff_Undetermined(k.file);
-    for (double &l : k.c->leff_min_row)
-        if (l > 1e9)
-            l = 0.0;
-    return CHECK_FAILED;
+    return End_Undetermined_TStub(k.file, resistance, k.c->leff_min_row);
 }
 
 // Bolts, w and e of row i; false for a bolt count the methods do not know.

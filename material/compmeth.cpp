@@ -546,3 +546,15 @@ void Print_TStub_Resistance_Undetermined(FILE *file)
         Print_OLI_Text(file, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", OLI_Line_Prefix,
                        Get_OLI_Red(), Get_OLI_Color_Reset());
 }
+
+CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[])
+{
+    if (resistance)
+        Print_TStub_Resistance_Undetermined(file);
+    else
+        Print_TStub_Leff_Undetermined(file);
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i)
+        if (leff_min_row[i] > 1e9)
+            leff_min_row[i] = 0.0;
+    return CHECK_FAILED;
+}

@@ -82,4 +82,9 @@ void Distribute_Group_Excess(double F_row[], int start, int last, double F);
 void Print_Component_Distances(FILE *file, const char *index, const double d[], int n);
 
 void Print_TStub_Leff_Undetermined(FILE *file);
+// Ends a component's calculation at a T-stub that cannot be determined: the
+// red line for the effective length or (resistance) for the resistance, the
+// row minima of the effective lengths still open (above 1e9) set to 0, and
+// CHECK_FAILED.
+[[nodiscard]] CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[]);
 void Print_TStub_Resistance_Undetermined(FILE *file);

@@ -300,6 +300,26 @@ TEST_F(EndPlateTest, FileBlock)
     EXPECT_EQ(r.a_f2, 7.0);
     EXPECT_EQ(r.corresponding_row_control, 1);
 
+    // Version 1: the first lines, the bolt and the plate; the rest keeps its value.
+    const std::string v1 = testutil::Written([&](FILE *h) {
+        std::fprintf(h, " 1\n 3\n 12 7 300 250 6 4 70 60 45 1.05 1.3\n 90 85\n");
+        ASSERT_EQ(Write_Fastener(h, &c.bolt), IO_OK);
+        ASSERT_EQ(Write_Plate(h, &c.end_plate), IO_OK);
+    });
+    Init_End_Plate_Bending(&r);
+    r.n = 5;
+    FILE *one = testutil::Stream_Of(v1);
+    ASSERT_EQ(Read_End_Plate_Bending(one, &r), IO_OK);
+    std::fclose(one);
+    EXPECT_EQ(r.n_g, 3);
+    EXPECT_EQ(r.p[1], 85.0);
+    EXPECT_EQ(r.h_pu, 70.0);
+    EXPECT_EQ(r.e_1, 45.0);
+    EXPECT_EQ(r.gamma_M2, 1.3);
+    EXPECT_EQ(r.n, 5);
+    EXPECT_EQ(r.t_fb2, 12.0);
+    EXPECT_EQ(r.a_f2, 6.0);
+
     Host_Set_Refresh_Mode(1);
     for (const std::string &bad : {std::string(" 17\n") + body, block.substr(0, block.size() / 2)}) {
         Init_End_Plate_Bending(&r);

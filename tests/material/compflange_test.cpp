@@ -4,6 +4,8 @@
 // check and the file block.
 #include "material/compflange.h"
 #include "material/tstub.h"
+#include "material/fastener.h"
+#include "material/plate.h"
 #include "material/tstubalpha.h"
 #include "material/tstubten.h"
 #include "tests/material/matworld.h"
@@ -409,6 +411,30 @@ TEST_F(ColumnFlangeTest, FileBlock)
         EXPECT_EQ(r.a_st_1, v.a_st_1) << v.head;
         EXPECT_EQ(r.stored_length, 1234.5);
     }
+
+    // Version 1: the lines up to the plates; what came later keeps its value
+    // (n, the standardised flag), a_st,1 takes a_st and the group mode is 0.
+    const std::string v1 = testutil::Written([&](FILE *g) {
+        std::fprintf(g, " 1\n 1 0 2 1\n 1.1 1.3 24 280 0 75\n 90\n 300 -40 4.5 8\n");
+        ASSERT_EQ(Write_Fastener(g, &c.bolt), IO_OK);
+        for (const PlateRecord *pl : {&c.stiffener, &c.backing_plate, &c.column_flange, &c.beam_flange})
+            ASSERT_EQ(Write_Plate(g, pl), IO_OK);
+    });
+    Init_Column_Flange_Bending(&r);
+    r.n = 5;
+    r.group_mode = GROUPS_ALL;
+    FILE *one = testutil::Stream_Of(v1);
+    ASSERT_EQ(Read_Column_Flange_Bending(one, &r), IO_OK);
+    std::fclose(one);
+    EXPECT_EQ(r.n_g, 2);
+    EXPECT_EQ(r.p[0], 90.0);
+    EXPECT_EQ(r.gamma_M2, 1.3);
+    EXPECT_EQ(r.e_st, -40.0);
+    EXPECT_EQ(r.a_st_1, 4.5);
+    EXPECT_EQ(r.t_wc, 8.0);
+    EXPECT_EQ(r.n, 5);
+    EXPECT_EQ(r.standardised, 1);
+    EXPECT_EQ(r.group_mode, GROUPS_GOVERNING);
 
     // A newer version and a cut block leave the record as it was.
     Host_Set_Refresh_Mode(1);
