@@ -34,7 +34,8 @@ void BM_End_Plate_Four_Rows(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const bool failed = Check_End_Plate_Bending(&c, nullptr, 0, 0) != 0 || Calc_End_Plate_Bending(&c, nullptr, 0) != 0;
+        const bool failed =
+            Check_End_Plate_Bending(&c, nullptr, 0, 0) != 0 || Calc_End_Plate_Bending(&c, nullptr, 0) != 0;
         benchmark::DoNotOptimize(failed);
         benchmark::DoNotOptimize(c.F_row[3]);
     }

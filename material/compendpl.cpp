@@ -28,15 +28,12 @@ CheckResult check_numbers(const EndPlateBendingComponent *c, FILE *file, int mes
 {
     const double any = -INFINITY;
     const CheckedInput v[] = {
-        {"e╬\\1╬r", "e1", c->e_1, any},        {"e╬\\2╬r", "e2", c->e_2, any},
-        {"h╬\\b╬r", "hb", c->h_b, 0.0},        {"t╬\\fb╬r", "tfb", c->t_fb, 0.0},
-        {"t╬\\fb2╬r", "tfb2", c->t_fb2, 0.0},  {"t╬\\wb╬r", "twb", c->t_wb, 0.0},
-        {"a╬\\f╬r", "af", c->a_f, 0.0},        {"a╬\\w╬r", "aw", c->a_w, 0.0},
-        {"a╬\\f2╬r", "af2", c->a_f2, 0.0},     {"h╬\\pü╬r", "hpü", c->h_pu, any},
-        {"b╬\\fc╬r", "bfc", c->b_fc, 0.0},     {"t╬\\fc╬r", "tfc", c->t_fc, 0.0},
-        {"w╬\\2╬r", "w2", c->w_2, any},        {"b╬\\fb╬r", "bfb", c->b_fb, 0.0},
-        {"t╬\\st╬r", "tst", c->t_st, 0.0},     {"p╬\\st╬r", "pst", c->p_st, any},
-        {"a╬\\st╬r", "ast", c->a_st, 0.0},
+        {"e╬\\1╬r", "e1", c->e_1, any},    {"e╬\\2╬r", "e2", c->e_2, any},       {"h╬\\b╬r", "hb", c->h_b, 0.0},
+        {"t╬\\fb╬r", "tfb", c->t_fb, 0.0}, {"t╬\\fb2╬r", "tfb2", c->t_fb2, 0.0}, {"t╬\\wb╬r", "twb", c->t_wb, 0.0},
+        {"a╬\\f╬r", "af", c->a_f, 0.0},    {"a╬\\w╬r", "aw", c->a_w, 0.0},       {"a╬\\f2╬r", "af2", c->a_f2, 0.0},
+        {"h╬\\pü╬r", "hpü", c->h_pu, any}, {"b╬\\fc╬r", "bfc", c->b_fc, 0.0},    {"t╬\\fc╬r", "tfc", c->t_fc, 0.0},
+        {"w╬\\2╬r", "w2", c->w_2, any},    {"b╬\\fb╬r", "bfb", c->b_fb, 0.0},    {"t╬\\st╬r", "tst", c->t_st, 0.0},
+        {"p╬\\st╬r", "pst", c->p_st, any}, {"a╬\\st╬r", "ast", c->a_st, 0.0},
     };
     CheckResult r = Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
     for (int i = 0; i < bounded(std::max(c->n, c->n_g)) - 1; ++i) {
@@ -240,16 +237,17 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     if (c->bolts_per_row != 2 && c->bolts_per_row != 4)
         c->bolts_per_row = 2;
     const bool four = c->bolts_per_row == 4;
-    if (c->n_g <= 0 || c->n <= 0 || !(c->e_1 >= 0.01) || !(c->e_2 >= 0.01) || !(c->h_b >= 0.01) ||
-        !(c->t_fb >= 0.01) || !(c->t_wb >= 0.01))
+    if (c->n_g <= 0 || c->n <= 0 || !(c->e_1 >= 0.01) || !(c->e_2 >= 0.01) || !(c->h_b >= 0.01) || !(c->t_fb >= 0.01) ||
+        !(c->t_wb >= 0.01))
         r = CHECK_FAILED;
     const int n = bounded(c->n);
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
     if (four) {
         if (d_p > c->w_2) {
             r = CHECK_FAILED;
-            Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                           P, c->w_2, d_p);
+            Print_OLI_Text(file,
+                           "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P,
+                           c->w_2, d_p);
             Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
                                    c->w_2, d_p);
         }
@@ -304,10 +302,11 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
         rows_length += c->p[i];
     if (c->e_1 - c->bolt.d < -0.001 || l_ep - rows_length - c->bolt.d < -0.001) {
         r = CHECK_FAILED;
-        Print_OLI_Text(file,
-                       "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = "
-                       "%.1lf mm)\n",
-                       P, c->e_1, c->bolt.d);
+        Print_OLI_Text(
+            file,
+            "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = "
+            "%.1lf mm)\n",
+            P, c->e_1, c->bolt.d);
         Show_Component_Message(interactive, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
     }
     if (c->b_fc < 0.01) {
@@ -316,10 +315,11 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
         const double limit = c->end_plate.b - 2.0 * (c->e_2 - 0.5 * d_p);
         if (c->b_fc < limit) {
             r = CHECK_FAILED;
-            Print_OLI_Text(file,
-                           "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = "
-                           "%.1lf mm\n",
-                           P, c->b_fc, D, D, limit);
+            Print_OLI_Text(
+                file,
+                "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = "
+                "%.1lf mm\n",
+                P, c->b_fc, D, D, limit);
             Show_Component_Message(interactive, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", c->b_fc,
                                    limit);
         }
@@ -379,8 +379,8 @@ IoResult Write_End_Plate_Bending(FILE *f, const EndPlateBendingComponent *c)
     for (int i = 0; ok && i < n_g - 1; ++i)
         ok = std::fprintf(f, " %lf", c->p[i]) >= 0;
     ok = ok && std::fprintf(f, "\n") >= 0 && !Write_Fastener(f, &c->bolt) && !Write_Plate(f, &c->end_plate) &&
-         std::fprintf(f, " %d %lf %d %d %lf %lf\n", c->standardised, c->t_fc, c->last_row_free_edge,
-                      c->bolts_per_row, c->w_2, c->b_fb) >= 0 &&
+         std::fprintf(f, " %d %lf %d %d %lf %lf\n", c->standardised, c->t_fc, c->last_row_free_edge, c->bolts_per_row,
+                      c->w_2, c->b_fb) >= 0 &&
          !Write_Material(f, &c->beam_material) && std::fprintf(f, " %d\n", c->profile_source) >= 0 &&
          !Write_Profile(f, &c->profile) && std::fprintf(f, " %d %d", c->four_bolt_method, n) >= 0;
     for (int i = std::max(n_g - 1, 0); ok && i < n - 1; ++i)
@@ -397,25 +397,12 @@ IoResult Write_End_Plate_Bending(FILE *f, const EndPlateBendingComponent *c)
 
 namespace {
 
-bool read_count(FILE *f, int *count)
-{
-    return Read_Int(f, count) && *count <= COMPONENT_MAX_ROWS;
-}
-
-bool read_doubles(FILE *f, double *v, int from, int to)
-{
-    for (int i = from; i < to; ++i)
-        if (!Read_Double(f, &v[i]))
-            return false;
-    return true;
-}
-
 bool read_block(FILE *f, int v, EndPlateBendingComponent *s)
 {
-    if (!(read_count(f, &s->n_g) && Read_Double(f, &s->t_fb) && Read_Double(f, &s->t_wb) && Read_Double(f, &s->h_b) &&
-          Read_Double(f, &s->b_fc) && Read_Double(f, &s->a_f) && Read_Double(f, &s->a_w) &&
+    if (!(Read_Count(f, &s->n_g, COMPONENT_MAX_ROWS) && Read_Double(f, &s->t_fb) && Read_Double(f, &s->t_wb) &&
+          Read_Double(f, &s->h_b) && Read_Double(f, &s->b_fc) && Read_Double(f, &s->a_f) && Read_Double(f, &s->a_w) &&
           Read_Double(f, &s->h_pu) && Read_Double(f, &s->e_2) && Read_Double(f, &s->e_1) &&
-          Read_Double(f, &s->gamma_M0) && Read_Double(f, &s->gamma_M2) && read_doubles(f, s->p, 0, s->n_g - 1) &&
+          Read_Double(f, &s->gamma_M0) && Read_Double(f, &s->gamma_M2) && Read_Doubles(f, s->p, 0, s->n_g - 1) &&
           !Read_Fastener(f, &s->bolt) && !Read_Plate(f, &s->end_plate)))
         return false;
     if (v >= 2 && !Read_Int(f, &s->standardised))
@@ -429,15 +416,15 @@ bool read_block(FILE *f, int v, EndPlateBendingComponent *s)
         return false;
     if (v >= 6 && !(Read_Int(f, &s->profile_source) && !Read_Profile(f, &s->profile)))
         return false;
-    if (v >= 7 && !(Read_Int(f, &s->four_bolt_method) && read_count(f, &s->n) &&
-                    read_doubles(f, s->p, std::max(s->n_g - 1, 0), s->n - 1)))
+    if (v >= 7 && !(Read_Int(f, &s->four_bolt_method) && Read_Count(f, &s->n, COMPONENT_MAX_ROWS) &&
+                    Read_Doubles(f, s->p, std::max(s->n_g - 1, 0), s->n - 1)))
         return false;
     if (v >= 8 && !Read_Double(f, &s->gamma_M7))
         return false;
     if (v >= 9 && !Read_Int(f, &s->welds_ignored))
         return false;
-    if (v >= 10 && !(Read_Int(f, &s->intermediate_stiffener) && Read_Double(f, &s->t_st) &&
-                     Read_Double(f, &s->p_st) && Read_Double(f, &s->a_st)))
+    if (v >= 10 && !(Read_Int(f, &s->intermediate_stiffener) && Read_Double(f, &s->t_st) && Read_Double(f, &s->p_st) &&
+                     Read_Double(f, &s->a_st)))
         return false;
     if (v >= 11 && !Read_Int(f, &s->automatic_groups))
         return false;
@@ -531,8 +518,9 @@ void Print_End_Plate_Bending_Input(const EndPlateBendingComponent *c, FILE *file
     }
     if (c->intermediate_stiffener) {
         Print_OLI_Text(file, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n", P, c->p_st);
-        Print_OLI_Text(file, "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = "
-                             "%.1lf mm\n",
+        Print_OLI_Text(file,
+                       "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = "
+                       "%.1lf mm\n",
                        P, c->t_st, c->a_st);
     }
     Shift_OLI_Indent(-0.3);
@@ -548,8 +536,9 @@ void Print_End_Plate_Bending_Input(const EndPlateBendingComponent *c, FILE *file
     Print_OLI_Text(file, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", P, c->a_f);
     Print_OLI_Text(file, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n", P, c->a_w);
     if ((c->a_f > 0.1 || c->a_w > 0.1) && c->welds_ignored)
-        Print_OLI_Text(file, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht "
-                             "berücksichtigt.\n",
+        Print_OLI_Text(file,
+                       "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht "
+                       "berücksichtigt.\n",
                        P);
     Print_OLI_Text(file, "%sVerbindungsmittel:\n", P);
     Shift_OLI_Indent(0.3);

@@ -34,9 +34,9 @@ struct PlateCalc {
     int n, n_p, n_g, start;
     bool four, extension;
     int connection;
-    double b_p, e;       // plate width and edge distance of every T-stub
+    double b_p, e; // plate width and edge distance of every T-stub
     double d_p;
-    double row_e;        // the current row's edge distance
+    double row_e; // the current row's edge distance
 };
 
 void indent(FILE *file, double by)
@@ -149,8 +149,9 @@ CheckResult extension_row(PlateCalc &k, bool *failed)
                 t.l_stub = 1;
             } else if (file) {
                 const bool by_m = dm > 0.5 * m_a;
-                Print_OLI_Text(file, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n",
-                               P, by_m ? dm : de, by_m ? m_a : 0.25 * e_a, Get_OLI_Alert());
+                Print_OLI_Text(
+                    file, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n",
+                    P, by_m ? dm : de, by_m ? m_a : 0.25 * e_a, Get_OLI_Alert());
             }
         }
     }
@@ -215,8 +216,8 @@ void row_position(PlateCalc &k, int i, bool last, const char *two_bolt_note)
         const bool show = file && k.level > 1;
         if (show)
             Print_OLI_Text(file, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", P, m2);
-        const double m0 = Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.e, 0.0, 0.0,
-                                       nullptr, 0);
+        const double m0 =
+            Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.e, 0.0, 0.0, nullptr, 0);
         if (m0 <= 0.001 || m2 <= 2.0 * m0 + 0.001) {
             t.next_to_stiffener = 1;
         } else {
@@ -265,8 +266,8 @@ bool row_lengths(PlateCalc &k, int i, int pattern)
     t.e = k.row_e;
     if (file && k.level > 1)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", OLI_Line_Prefix, k.row_e);
-    const double m = Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.row_e + t.w, 0.0,
-                                  0.0, file, k.level > 1 ? 1 : 0);
+    const double m = Calc_TStub_M(TSTUB_END_PLATE, k.b_p, c->t_wb, COMPONENT_WELD_LEG * c->a_w, k.row_e + t.w, 0.0, 0.0,
+                                  file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
         return false;
     t.m = m;
@@ -311,7 +312,8 @@ RowOutcome single_row(PlateCalc &k, int i)
             indent(file, -0.3);
         return ROW_SKIPPED;
     }
-    row_position(k, i, i == k.n_p - 1, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
+    row_position(k, i, i == k.n_p - 1,
+                 "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (!row_lengths(k, i, 0))
         return ROW_UNDETERMINED;
     const double e_min = Calc_TStub_E_Min(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1, file, 0);
@@ -414,7 +416,6 @@ GroupOutcome group_tstub(PlateCalc &k, int start, int last, double p_max, double
     EndPlateBendingComponent *c = k.c;
     TStub &t = k.t;
     FILE *file = k.file;
-    const char *P = OLI_Line_Prefix;
     double sum_1 = 0.0, sum_2 = 0.0, e = 0.0, e_1 = 0.0, m = 0.0, p = 0.0;
     for (int r = start; r <= last; ++r) {
         const RowOutcome o = group_row(k, r, start, last, p_max, p_diff);
@@ -434,21 +435,7 @@ GroupOutcome group_tstub(PlateCalc &k, int start, int last, double p_max, double
         }
     }
     const double l1 = std::min(sum_1, sum_2), l2 = sum_2;
-    if (file && k.level > 0) {
-        Print_OLI_Text(file, "%s", P);
-        if (k.level == 1)
-            Print_OLI_Text(file, "w%s:", "irksame Länge des T-Stummelflanschs (Stirnblech)");
-        else
-            Print_OLI_Text(file, "╬HW%s", "irksame Länge des T-Stummelflanschs (Stirnblech)");
-        Print_OLI_Text(file, "\n");
-        indent(file, 0.3);
-        Print_OLI_Text(file,
-                       "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = "
-                       "%.1lf mm\n",
-                       P, l1, sum_1);
-        Print_OLI_Text(file, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, l2);
-        indent(file, -0.3);
-    }
+    Print_Group_Leff(file, k.level, "(Stirnblech)", l1, sum_1, l2);
     t.e = e;
     t.e_1 = e_1;
     t.m = m;
@@ -606,34 +593,8 @@ CheckResult groups(PlateCalc &k, bool *failed)
     }
     c->n_group = 0;
     c->F_group = c->leff_group = 0.0;
-    if (file) {
-        bool lengths = false;
-        for (double l : c->leff_grp)
-            lengths = lengths || l > 0.001;
-        if (level > 1)
-            Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s", P);
-        if (level > 0)
-            Print_OLI_Text(file, "╬H");
-        Print_OLI_Text(file, "Tragfähigkeiten");
-        if (lengths)
-            Print_OLI_Text(file, " und effektive Längen");
-        Print_OLI_Text(file, " eines Stirnblechs mit Biegung (je Schraubengruppe):\n");
-        indent(file, 0.3);
-        for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
-            if (!(c->F_grp[g] > 0.0))
-                continue;
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "F╬\\ep,Rd,%d-%d╬r = %.2lf kN", c->first_row_grp[g] + 1, c->last_row_grp[g] + 1,
-                           c->F_grp[g] * 0.001);
-            if (c->leff_grp[g] > 0.001)
-                Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", c->leff_grp[g]);
-            if (level > 0)
-                Print_OLI_Text(file, ",  %d Reihen", c->last_row_grp[g] - c->first_row_grp[g] + 1);
-            Print_OLI_Text(file, "\n");
-        }
-        indent(file, -0.3);
-    }
+    Print_Group_List(file, level, "eines Stirnblechs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp, 1e-300,
+                     0);
     return CHECK_PASSED;
 }
 
@@ -654,10 +615,11 @@ void plate_width(PlateCalc &k)
     const double e_reduced = (c->b_fb - b_ep) / 2.0 + c->e_2;
     const bool show = file && k.level > 0;
     if (show)
-        Print_OLI_Text(file,
-                       "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf "
-                       "mm < 0.\n",
-                       P, gap);
+        Print_OLI_Text(
+            file,
+            "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf "
+            "mm < 0.\n",
+            P, gap);
     if (e_reduced <= 1.2 * (c->bolt.d + c->bolt.dd) - 0.001) {
         if (show)
             Print_OLI_Text(file, "%sDie Gültigkeit des Verfahrens ist nicht gewährleistet %s\n", P, Get_OLI_Alert());
@@ -788,29 +750,8 @@ CheckResult calc_plate(PlateCalc &k)
         if (groups(k, &failed))
             return CHECK_FAILED;
     }
-    if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && groups_allowed && file &&
-        k.n_g > (k.extension ? 2 : 1)) {
-        if (level > 0) {
-            Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%s╬H", P);
-        } else {
-            Print_OLI_Text(file, "%s", P);
-        }
-        Print_OLI_Text(file,
-                       "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n");
-        indent(file, 0.3);
-        Print_OLI_Text(file, "%s", P);
-        for (int i = 0; i < k.n_p; ++i) {
-            Print_OLI_Text(file, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, c->F_row[i] * 0.001);
-            if (i == k.n_p - 1)
-                Print_OLI_Text(file, "\n");
-            else if (i % 4 == 0 && i > 0)
-                Print_OLI_Text(file, ",  \n%s", P);
-            else
-                Print_OLI_Text(file, ",  ");
-        }
-        indent(file, -0.3);
-    }
+    if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && groups_allowed && k.n_g > (k.extension ? 2 : 1))
+        Print_Distributed_Rows(file, level, "eines Stirnblechs", "ep", c->F_row, k.n_p);
     for (double &l : c->leff_min_row)
         if (l > 1e9)
             l = 0.0;

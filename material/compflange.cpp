@@ -28,12 +28,18 @@ CheckResult check_numbers(const ColumnFlangeBendingComponent *c, FILE *file, int
 {
     const double any = -INFINITY;
     const CheckedInput v[] = {
-        {"t╬\\wc╬r", "twc", c->t_wc, 0.0},     {"s╬\\c╬r", "sc", c->s_c, 0.0},
-        {"e╬\\1s╬r", "e1s", c->e_1s, any},     {"e╬\\2s╬r", "e2s", c->e_2s, any},
-        {"d╬\\st╬r", "dst", c->d_st, any},     {"e╬\\st╬r", "est", c->e_st, any},
-        {"a╬\\st,1╬r", "ast,1", c->a_st_1, 0.0}, {"a╬\\st╬r", "ast", c->a_st, 0.0},
-        {"t╬\\st,z╬r", "tst,z", c->t_st_z, 0.0}, {"b╬\\ep╬r", "bep", c->b_ep, 0.0},
-        {"t╬\\ep╬r", "tep", c->t_ep, 0.0},     {"w╬\\2╬r", "w2", c->w_2, any},
+        {"t╬\\wc╬r", "twc", c->t_wc, 0.0},
+        {"s╬\\c╬r", "sc", c->s_c, 0.0},
+        {"e╬\\1s╬r", "e1s", c->e_1s, any},
+        {"e╬\\2s╬r", "e2s", c->e_2s, any},
+        {"d╬\\st╬r", "dst", c->d_st, any},
+        {"e╬\\st╬r", "est", c->e_st, any},
+        {"a╬\\st,1╬r", "ast,1", c->a_st_1, 0.0},
+        {"a╬\\st╬r", "ast", c->a_st, 0.0},
+        {"t╬\\st,z╬r", "tst,z", c->t_st_z, 0.0},
+        {"b╬\\ep╬r", "bep", c->b_ep, 0.0},
+        {"t╬\\ep╬r", "tep", c->t_ep, 0.0},
+        {"w╬\\2╬r", "w2", c->w_2, any},
         {"a", "a", c->a, 0.0},
     };
     CheckResult r = Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, message, "");
@@ -51,8 +57,7 @@ CheckResult check_numbers(const ColumnFlangeBendingComponent *c, FILE *file, int
 }
 
 // Counts the arrays cannot hold.
-CheckResult check_count(FILE *file, int interactive, const char *symbol, const char *plain, const char *what,
-                        int count)
+CheckResult check_count(FILE *file, int interactive, const char *symbol, const char *plain, const char *what, int count)
 {
     if (count <= COMPONENT_MAX_ROWS)
         return CHECK_PASSED;
@@ -291,8 +296,8 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
 
     if (four && c->four_bolt_method != TSTUB_FOUR_BOLT_TEXTBOOK) {
         if (c->automatic_groups)
-            Print_OLI_Text(file, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
-                           P);
+            Print_OLI_Text(file,
+                           "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
         c->automatic_groups = 0;
     }
     for (int i = 0; i < n; ++i) {
@@ -338,10 +343,10 @@ IoResult Write_Column_Flange_Bending(FILE *f, const ColumnFlangeBendingComponent
     if (!f || !c)
         return IO_FAILED;
     const int n = bounded(c->n), n_g = bounded(c->n_g), n_st = bounded(c->n_st);
-    bool ok = std::fprintf(f, " %d\n", COLUMN_FLANGE_BENDING_BLOCK_VERSION) >= 0 &&
-              std::fprintf(f, " %d %d %d %d\n", c->bolted, c->backing_plate_flag, n_g, c->stiffened) >= 0 &&
-              std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", c->gamma_M0, c->gamma_M2, c->s_c, c->b_ep, c->e_1s,
-                           c->e_2s) >= 0;
+    bool ok =
+        std::fprintf(f, " %d\n", COLUMN_FLANGE_BENDING_BLOCK_VERSION) >= 0 &&
+        std::fprintf(f, " %d %d %d %d\n", c->bolted, c->backing_plate_flag, n_g, c->stiffened) >= 0 &&
+        std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", c->gamma_M0, c->gamma_M2, c->s_c, c->b_ep, c->e_1s, c->e_2s) >= 0;
     for (int i = 0; ok && i < n_g - 1; ++i)
         ok = std::fprintf(f, " %lf", c->p[i]) >= 0;
     ok = ok && std::fprintf(f, "\n") >= 0 &&
@@ -356,9 +361,9 @@ IoResult Write_Column_Flange_Bending(FILE *f, const ColumnFlangeBendingComponent
     ok = ok && std::fprintf(f, "\n") >= 0 && std::fprintf(f, " %lf %d %d", c->gamma_M7, 0, n_st) >= 0;
     for (int j = 0; ok && j < n_st - 1; ++j)
         ok = std::fprintf(f, " %lf", c->p_st[j]) >= 0;
-    ok = ok && std::fprintf(f, "\n") >= 0 &&
-         std::fprintf(f, " %lf %d %lf %d\n", c->t_st_z, c->automatic_groups, c->stored_length,
-                      c->four_bolt_method) >= 0;
+    ok =
+        ok && std::fprintf(f, "\n") >= 0 &&
+        std::fprintf(f, " %lf %d %lf %d\n", c->t_st_z, c->automatic_groups, c->stored_length, c->four_bolt_method) >= 0;
     for (int i = 0; ok && i < n; ++i)
         ok = std::fprintf(f, " %d %d", c->bolts[i], c->position[i]) >= 0;
     ok = ok && std::fprintf(f, "\n") >= 0 &&
@@ -368,47 +373,35 @@ IoResult Write_Column_Flange_Bending(FILE *f, const ColumnFlangeBendingComponent
 
 namespace {
 
-bool read_count(FILE *f, int *count)
-{
-    return Read_Int(f, count) && *count <= COMPONENT_MAX_ROWS;
-}
-
-bool read_doubles(FILE *f, double *v, int from, int to)
-{
-    for (int i = from; i < to; ++i)
-        if (!Read_Double(f, &v[i]))
-            return false;
-    return true;
-}
-
 bool read_block(FILE *f, int v, ColumnFlangeBendingComponent *s)
 {
     int zero = 0;
-    if (!(Read_Int(f, &s->bolted) && Read_Int(f, &s->backing_plate_flag) && read_count(f, &s->n_g) &&
-          Read_Int(f, &s->stiffened) && Read_Double(f, &s->gamma_M0) && Read_Double(f, &s->gamma_M2) &&
-          Read_Double(f, &s->s_c) && Read_Double(f, &s->b_ep) && Read_Double(f, &s->e_1s) &&
-          Read_Double(f, &s->e_2s) && read_doubles(f, s->p, 0, s->n_g - 1) && Read_Double(f, &s->d_st) &&
-          Read_Double(f, &s->e_st) && Read_Double(f, &s->a_st) && Read_Double(f, &s->t_wc) &&
-          !Read_Fastener(f, &s->bolt) && !Read_Plate(f, &s->stiffener) && !Read_Plate(f, &s->backing_plate) &&
-          !Read_Plate(f, &s->column_flange) && !Read_Plate(f, &s->beam_flange)))
+    if (!(Read_Int(f, &s->bolted) && Read_Int(f, &s->backing_plate_flag) &&
+          Read_Count(f, &s->n_g, COMPONENT_MAX_ROWS) && Read_Int(f, &s->stiffened) && Read_Double(f, &s->gamma_M0) &&
+          Read_Double(f, &s->gamma_M2) && Read_Double(f, &s->s_c) && Read_Double(f, &s->b_ep) &&
+          Read_Double(f, &s->e_1s) && Read_Double(f, &s->e_2s) && Read_Doubles(f, s->p, 0, s->n_g - 1) &&
+          Read_Double(f, &s->d_st) && Read_Double(f, &s->e_st) && Read_Double(f, &s->a_st) &&
+          Read_Double(f, &s->t_wc) && !Read_Fastener(f, &s->bolt) && !Read_Plate(f, &s->stiffener) &&
+          !Read_Plate(f, &s->backing_plate) && !Read_Plate(f, &s->column_flange) && !Read_Plate(f, &s->beam_flange)))
         return false;
     if (v >= 2 && !Read_Int(f, &s->standardised))
         return false;
     if (v >= 3 && !Read_Double(f, &s->t_ep))
         return false;
-    if (v >= 4 && !read_count(f, &s->n))
+    if (v >= 4 && !Read_Count(f, &s->n, COMPONENT_MAX_ROWS))
         return false;
     if (v >= 5 && !(Read_Int(f, &s->bolts_per_row) && Read_Double(f, &s->w_2)))
         return false;
     if (v >= 6 && !(Read_Int(f, &s->column_as_profile) && !Read_Profile(f, &s->profile)))
         return false;
-    if (v >= 7 && !(read_count(f, &s->n) && read_doubles(f, s->p, std::max(s->n_g - 1, 0), s->n - 1)))
+    if (v >= 7 &&
+        !(Read_Count(f, &s->n, COMPONENT_MAX_ROWS) && Read_Doubles(f, s->p, std::max(s->n_g - 1, 0), s->n - 1)))
         return false;
     if (v >= 8 && !Read_Double(f, &s->gamma_M7))
         return false;
     if (v >= 9 && !Read_Int(f, &zero))
         return false;
-    if (v >= 10 && !(read_count(f, &s->n_st) && read_doubles(f, s->p_st, 0, s->n_st - 1)))
+    if (v >= 10 && !(Read_Count(f, &s->n_st, COMPONENT_MAX_ROWS) && Read_Doubles(f, s->p_st, 0, s->n_st - 1)))
         return false;
     if (v >= 11 && !Read_Double(f, &s->t_st_z))
         return false;
@@ -478,7 +471,8 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
         Print_Plate(&c->column_flange, file, PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, level, "fc");
         Shift_OLI_Indent(-0.3);
         Print_OLI_Text(file, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", P, c->t_wc);
-        Print_OLI_Text(file, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P, c->s_c);
+        Print_OLI_Text(file, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P,
+                       c->s_c);
     }
     if (c->bolted) {
         const bool four = c->bolts_per_row == 4;
@@ -546,8 +540,8 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
             Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander", P);
             Print_Component_Distances(file, "", c->p, n);
         }
-        Print_OLI_Text(file, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm", P,
-                       c->e_2s);
+        Print_OLI_Text(file, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm",
+                       P, c->e_2s);
         if (std::fabs(c->column_flange.b - c->b_ep) > 0.1)
             Print_OLI_Text(file, " (des Stirnblechs e╬\\2╬r = %.1lf mm)",
                            (c->b_ep - c->column_flange.b) / 2.0 + c->e_2s);
@@ -577,9 +571,8 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
             }
             Print_OLI_Text(file, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n", P,
                            c->e_st);
-            Print_OLI_Text(file,
-                           "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n", P,
-                           n_st > 1 ? "n" : "", c->a_st);
+            Print_OLI_Text(file, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
+                           P, n_st > 1 ? "n" : "", c->a_st);
             Shift_OLI_Indent(-0.3);
         }
         Print_OLI_Text(file, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,

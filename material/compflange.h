@@ -21,45 +21,45 @@ enum { GROUPS_GOVERNING = 0, GROUPS_DISTRIBUTE = 1, GROUPS_ALL = 2 };
 enum { ROW_OUTER_BOLTS = 0, ROW_INNER_BOLTS = 1, ROW_NO_BOLTS = 2 };
 
 struct ColumnFlangeBendingComponent {
-    int standardised;          // 1: the partial factors of the national-annex set in force
+    int standardised; // 1: the partial factors of the national-annex set in force
     double gamma_M0, gamma_M2, gamma_M7;
     double t_wc;               // column web thickness
     PlateRecord column_flange; // index "fc": t_fc, b_fc, material
     double s_c;                // root radius, or the weld leg √2·a of a welded column
     int column_as_profile;     // 1: t_wc, s_c and the flange come from the profile
     SteelProfile profile;
-    int bolted;                // 1 bolted kind, 0 welded kind
-    int n;                     // bolt rows, at most 20
-    int n_g;                   // rows (from the first) that may form groups
+    int bolted; // 1 bolted kind, 0 welded kind
+    int n;      // bolt rows, at most 20
+    int n_g;    // rows (from the first) that may form groups
     FastenerRecord bolt;
     int backing_plate_flag;
-    PlateRecord backing_plate; // index "bp"
-    double e_1s;               // first row to the free end of the column (0.1 or less: none)
-    double p[COMPONENT_MAX_ROWS];    // p[i]: row i+1 to row i+2
-    double e_2s;               // outer bolts to the side edge of the flange
-    int stiffened;             // transverse web stiffeners
-    int n_st;                  // stiffeners, at most 20
-    PlateRecord stiffener;     // index "st"
-    double d_st;               // distance of two stiffeners (fewer than 2 listed); after the check the sum of p_st
-    double e_st;               // topmost stiffener below the first row (negative: above)
-    double a_st_1;             // weld throat of the topmost stiffener
-    double a_st;               // weld throat of the other stiffeners
+    PlateRecord backing_plate;    // index "bp"
+    double e_1s;                  // first row to the free end of the column (0.1 or less: none)
+    double p[COMPONENT_MAX_ROWS]; // p[i]: row i+1 to row i+2
+    double e_2s;                  // outer bolts to the side edge of the flange
+    int stiffened;                // transverse web stiffeners
+    int n_st;                     // stiffeners, at most 20
+    PlateRecord stiffener;        // index "st"
+    double d_st;                  // distance of two stiffeners (fewer than 2 listed); after the check the sum of p_st
+    double e_st;                  // topmost stiffener below the first row (negative: above)
+    double a_st_1;                // weld throat of the topmost stiffener
+    double a_st;                  // weld throat of the other stiffeners
     double p_st[COMPONENT_MAX_ROWS]; // p_st[j]: stiffener j+1 to j+2
-    double t_st_z;             // intermediate stiffeners; below 0.1: t_st
-    int last_row_flag;         // the last effective row is not examined for a stiffener; not in the file
-    double b_ep;               // end plate or flange cleat width; below 0.1: b_fc
-    double t_ep;               // its thickness
-    int alternative_method;    // 1 the alternative method of table 6.2
+    double t_st_z;                   // intermediate stiffeners; below 0.1: t_st
+    int last_row_flag;               // the last effective row is not examined for a stiffener; not in the file
+    double b_ep;                     // end plate or flange cleat width; below 0.1: b_fc
+    double t_ep;                     // its thickness
+    int alternative_method;          // 1 the alternative method of table 6.2
     int automatic_groups;
-    int group_mode;            // GROUPS_*
-    int bolts_per_row;         // 2 or 4
-    double w_2;                // outer to inner bolt with four bolts per row
-    int four_bolt_method;      // TSTUB_FOUR_BOLT_*
+    int group_mode;                   // GROUPS_*
+    int bolts_per_row;                // 2 or 4
+    double w_2;                       // outer to inner bolt with four bolts per row
+    int four_bolt_method;             // TSTUB_FOUR_BOLT_*
     int bolts[COMPONENT_MAX_ROWS];    // bolts of each row (0 or less: none)
     int position[COMPONENT_MAX_ROWS]; // ROW_*_BOLTS
-    double stored_length;      // kept for the caller, used by no operation
-    PlateRecord beam_flange;   // index "b": welded kind
-    double a;                  // weld throat beam flange to column
+    double stored_length;             // kept for the caller, used by no operation
+    PlateRecord beam_flange;          // index "b": welded kind
+    double a;                         // weld throat beam flange to column
     // Results.
     int n_above, n_group;
     double F_row[COMPONENT_MAX_ROWS];
@@ -74,9 +74,9 @@ struct ColumnFlangeBendingComponent {
     int first_row_grp[COMPONENT_MAX_ROWS];
     int last_row_grp[COMPONENT_MAX_ROWS];
     // Set by the caller, not in the file.
-    int ultimate;              // F_t,fc,Rd with f_u (the T-stub's rupture)
-    int single_row_index;      // -1 every row, else only this row
-    int geometry_check;        // the T-stubs' position_check
+    int ultimate;         // F_t,fc,Rd with f_u (the T-stub's rupture)
+    int single_row_index; // -1 every row, else only this row
+    int geometry_check;   // the T-stubs' position_check
 };
 
 // 1 when the component failed or a resistance could not be determined, else

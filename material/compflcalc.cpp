@@ -32,14 +32,14 @@ struct FlangeCalc {
     int level;
     PartialFactorRecord psf;
     TStub t;
-    double y[COMPONENT_MAX_ROWS];   // row positions
-    double s[COMPONENT_MAX_ROWS];   // stiffener positions
-    double h[COMPONENT_MAX_ROWS];   // stiffener half bands
+    double y[COMPONENT_MAX_ROWS];      // row positions
+    double s[COMPONENT_MAX_ROWS];      // stiffener positions
+    double h[COMPONENT_MAX_ROWS];      // stiffener half bands
     bool computed[COMPONENT_MAX_ROWS]; // the row has a resistance of its own
     int n, n_g, n_eff, n_st;
     bool four, stiffened;
     double w_s, d_p, b_fc;
-    double e;                       // the current row's edge distance
+    double e; // the current row's edge distance
 };
 
 void indent(FILE *file, double by)
@@ -195,8 +195,8 @@ RowOutcome single_row(FlangeCalc &k, int i)
         t.b_st = k.b_fc;
     if (file && k.level > 1)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, k.e);
-    const double m = Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0, file,
-                                  k.level > 1 ? 1 : 0);
+    const double m =
+        Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
         return ROW_UNDETERMINED;
     t.m = m;
@@ -247,8 +247,8 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     }
     if (headed)
         Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, k.e);
-    const double m = Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0, file,
-                                  k.level > 1 ? 1 : 0);
+    const double m =
+        Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
         return ROW_UNDETERMINED;
     t.m = m;
@@ -309,7 +309,6 @@ GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool
     ColumnFlangeBendingComponent *c = k.c;
     TStub &t = k.t;
     FILE *file = k.file;
-    const char *P = OLI_Line_Prefix;
     double sum_cp = 0.0, sum_nc = 0.0, e = 0.0, e_1 = 0.0, m = 0.0;
     for (int r = start; r <= last; ++r) {
         const RowOutcome o = group_row(k, r, start, last, p_half, above);
@@ -328,21 +327,7 @@ GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool
         }
     }
     const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
-    if (file && k.level > 0) {
-        Print_OLI_Text(file, "%s", P);
-        if (k.level == 1)
-            Print_OLI_Text(file, "w%s:", "irksame Länge des T-Stummelflanschs (Stützenflansch)");
-        else
-            Print_OLI_Text(file, "╬HW%s", "irksame Länge des T-Stummelflanschs (Stützenflansch)");
-        Print_OLI_Text(file, "\n");
-        indent(file, 0.3);
-        Print_OLI_Text(file,
-                       "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = "
-                       "%.1lf mm\n",
-                       P, l1, sum_cp);
-        Print_OLI_Text(file, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, l2);
-        indent(file, -0.3);
-    }
+    Print_Group_Leff(file, k.level, "(Stützenflansch)", l1, sum_cp, l2);
     t.sum_leff_1 = l1;
     t.sum_leff_2 = l2;
     t.rows = last - start + 1;
@@ -375,7 +360,8 @@ double capped_group_resistance(FlangeCalc &k, int start, int last, double F)
     if (!(F > sum + 0.001))
         return F;
     if (k.file && k.level > 0)
-        Print_OLI_Text(k.file, "%sTragfähigkeit der Gruppe > ▓F╬\\t,fc,Rd,i╬r der Reihen  ê  F╬\\t,fc,Rd╬r = %.2lf kN\n",
+        Print_OLI_Text(k.file,
+                       "%sTragfähigkeit der Gruppe > ▓F╬\\t,fc,Rd,i╬r der Reihen  ê  F╬\\t,fc,Rd╬r = %.2lf kN\n",
                        OLI_Line_Prefix, sum * 0.001);
     return sum;
 }
@@ -569,34 +555,8 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
     }
     c->n_group = 0;
     c->leff_group = c->F_group = 0.0;
-    if (file) {
-        bool lengths = false;
-        for (double l : c->leff_grp)
-            lengths = lengths || l > 0.001;
-        if (k.level > 1)
-            Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s", P);
-        if (k.level > 0)
-            Print_OLI_Text(file, "╬H");
-        Print_OLI_Text(file, "Tragfähigkeiten");
-        if (lengths)
-            Print_OLI_Text(file, " und effektive Längen");
-        Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (je Schraubengruppe):\n");
-        indent(file, 0.3);
-        for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
-            if (!(c->F_grp[g] >= 0.001))
-                continue;
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "F╬\\ep,Rd,%d-%d╬r = %.2lf kN", c->first_row_grp[g] + 1, c->last_row_grp[g] + 1,
-                           c->F_grp[g] * 0.001);
-            if (c->leff_grp[g] > 0.001)
-                Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", c->leff_grp[g]);
-            if (k.level > 1)
-                Print_OLI_Text(file, ",  %d Reihen", c->last_row_grp[g] - c->first_row_grp[g] + 1);
-            Print_OLI_Text(file, "\n");
-        }
-        indent(file, -0.3);
-    }
+    Print_Group_List(file, k.level, "eines Stützenflanschs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp,
+                     0.001, 1);
     return CHECK_PASSED;
 }
 
@@ -749,29 +709,8 @@ CheckResult calc_bolted(FlangeCalc &k)
     for (double &l : c->leff_min_row)
         if (l > 1e9)
             l = 0.0;
-    if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && k.n_g >= 2 && groups_allowed && file) {
-        if (level > 0) {
-            Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%s╬H", P);
-        } else {
-            Print_OLI_Text(file, "%s", P);
-        }
-        Print_OLI_Text(file,
-                       "Tragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je "
-                       "Schraubenreihe):\n");
-        indent(file, 0.3);
-        Print_OLI_Text(file, "%s", P);
-        for (int i = 0; i < k.n_eff; ++i) {
-            Print_OLI_Text(file, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, c->F_row[i] * 0.001);
-            if (i == k.n_eff - 1)
-                Print_OLI_Text(file, "\n");
-            else if (i % 4 == 0 && i > 0)
-                Print_OLI_Text(file, ",  \n%s", P);
-            else
-                Print_OLI_Text(file, ",  ");
-        }
-        indent(file, -0.3);
-    }
+    if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && k.n_g >= 2 && groups_allowed)
+        Print_Distributed_Rows(file, level, "eines Stützenflanschs", "fc", c->F_row, k.n_eff);
     return failed ? CHECK_FAILED : CHECK_PASSED;
 }
 
@@ -788,8 +727,8 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
     const double k0 = (t_f / t_p) * (f_yf / f_yp);
     const double k = std::min(k0, 1.0);
     if (file && level > 1) {
-        Print_OLI_Text(file, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = %.2lf", P, D,
-                       k0, Get_Sign_Le_Plain((float)k0, 1.0f), k);
+        Print_OLI_Text(file, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = %.2lf", P,
+                       D, k0, Get_Sign_Le_Plain((float)k0, 1.0f), k);
         Print_OLI_Text(file, ",  f╬\\y,f╬r = %.1lf N/mm²,  f╬\\y,p╬r = %.1lf N/mm²", f_yf, f_yp);
         Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", t_p);
         Print_OLI_Text(file, "\n");
@@ -835,10 +774,11 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
             if (level != 1)
                 Print_OLI_Text(file, "╬H");
             Print_OLI_Text(file, "Nachweis der Schweißnähte\n");
-            Print_OLI_Text(file,
-                           "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf "
-                           "kN\n",
-                           P, D, D, F_Ed * 0.001);
+            Print_OLI_Text(
+                file,
+                "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf "
+                "kN\n",
+                P, D, D, F_Ed * 0.001);
         }
         const double f_w = Calc_Weld_Design_Strength(&bf, &bf, c->gamma_M2, level > 0 ? file : nullptr, level);
         const double F_Rd = SQRT2 * a * b_p * f_w;

@@ -51,7 +51,10 @@ struct PlateRule {
             Print_OLI_Text(file, "  %s", verdict_of(broken));
         Print_OLI_Text(file, "\n");
     }
-    bool shows(bool broken) const { return file && (broken || print_always); }
+    bool shows(bool broken) const
+    {
+        return file && (broken || print_always);
+    }
     void box(bool broken, const char *text)
     {
         if (broken && verdict)
@@ -102,8 +105,8 @@ double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, F
     if (!file || level <= 0)
         return w;
     Print_OLI_Text(file, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", P);
-    static const char *const range_text[] = {"", ": 0 ¾ ╗ ¾ 0.5  ê ", " 0.5 < ╗ < 1  ê ", " ╗ = 1  ê ",
-                                             " 1 < ╗ < 2  ê ", " ╗ = 2  ê "};
+    static const char *const range_text[] = {"",           ": 0 ¾ ╗ ¾ 0.5  ê ", " 0.5 < ╗ < 1  ê ",
+                                             " ╗ = 1  ê ", " 1 < ╗ < 2  ê ",    " ╗ = 2  ê "};
     if (range == OUTSIDE) {
         Print_OLI_Text(file, beta < 0.0 ? " ╗ < 0  %s\n" : " ╗ > 2  %s\n", Get_OLI_Not_Ok());
         return w;
@@ -132,10 +135,11 @@ double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, F
         break;
     case ONE_TO_TWO:
         Print_OLI_Text(file, " ð = ð╬\\1╬r + (╗-1)%s(ð╬\\2╬r-ð╬\\1╬r) = %.3lf\n", D, w);
-        Print_OLI_Text(file,
-                       "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf,  ð╬\\2╬r = 1 / "
-                       "[1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf",
-                       P, D, D, w1, D, D, w2);
+        Print_OLI_Text(
+            file,
+            "%smit  ð╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf,  ð╬\\2╬r = 1 / "
+            "[1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\v╬r)╬/2╬r]╬/1/2╬r = %.3lf",
+            P, D, D, w1, D, D, w2);
         break;
     default:
         Print_OLI_Text(file, " ð = ð╬\\2╬r = %.3lf\n", w);
@@ -170,8 +174,7 @@ double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, d
     return rho;
 }
 
-double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file,
-                                      int level)
+double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level)
 {
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     if (n_s <= 0) {
@@ -294,8 +297,9 @@ int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc
     const bool weaker = !(plate->mat.fy >= column->fy - 0.1) || !(plate->mat.fu >= column->fu - 0.1);
     if (weaker) {
         if (file) {
-            Print_OLI_Text(file, "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des "
-                                 "Stützenprofils",
+            Print_OLI_Text(file,
+                           "%sDie Stahlfestigkeit des Stegblechs ist geringer als die Stahlfestigkeit des "
+                           "Stützenprofils",
                            P);
             rule.end_line(true);
         }
@@ -326,10 +330,11 @@ CheckResult Check_Rows_Against_Stiffeners(const int *n_rows, const double p[], d
     const double u0 = t[0] / 2.0 + d_p / 2.0 + a[0];
     if (y[0] < s[0] - u0) {
         if (n >= 2 && y[1] < s[0] - u0) {
-            Print_OLI_Text(file, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", P);
+            Print_OLI_Text(file, "%sEs befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)",
+                           P);
             Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
-            Show_Component_Message(interactive,
-                                   "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
+            Show_Component_Message(
+                interactive, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
             r = CHECK_FAILED;
         }
     } else if (y[0] <= s[0] + u0) {
@@ -347,7 +352,8 @@ CheckResult Check_Rows_Against_Stiffeners(const int *n_rows, const double p[], d
                                i + 1);
                 Print_OLI_Text(file, "  %s\n", Get_OLI_Not_Ok());
                 Show_Component_Message(interactive,
-                                       "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !", i + 1);
+                                       "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !",
+                                       i + 1);
                 r = CHECK_FAILED;
                 break;
             }
@@ -531,6 +537,87 @@ void Print_Component_Distances(FILE *file, const char *index, const double d[], 
         Print_OLI_Text(file, " p╬\\%s%d-%d╬r = %.1lf mm", index, i + 1, i + 2, d[i]);
     }
     Print_OLI_Text(file, "\n");
+}
+
+void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, double sum_cp, double leff_2)
+{
+    if (!file || level <= 0)
+        return;
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%s", P);
+    if (level == 1)
+        Print_OLI_Text(file, "w%s%s:", "irksame Länge des T-Stummelflanschs ", part);
+    else
+        Print_OLI_Text(file, "╬HW%s%s", "irksame Länge des T-Stummelflanschs ", part);
+    Print_OLI_Text(file, "\n");
+    Shift_OLI_Indent(0.3);
+    Print_OLI_Text(file,
+                   "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = "
+                   "%.1lf mm\n",
+                   P, leff_1, sum_cp);
+    Print_OLI_Text(file, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", P, leff_2);
+    Shift_OLI_Indent(-0.3);
+}
+
+void Print_Group_List(FILE *file, int level, const char *what, const double F_grp[], const double leff_grp[],
+                      const int first_row_grp[], const int last_row_grp[], double min_F, int rows_level)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    bool lengths = false;
+    for (int g = 0; g < COMPONENT_MAX_ROWS; ++g)
+        lengths = lengths || leff_grp[g] > 0.001;
+    if (level > 1)
+        Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(file, "%s", P);
+    if (level > 0)
+        Print_OLI_Text(file, "╬H");
+    Print_OLI_Text(file, "Tragfähigkeiten");
+    if (lengths)
+        Print_OLI_Text(file, " und effektive Längen");
+    Print_OLI_Text(file, " %s mit Biegung (je Schraubengruppe):\n", what);
+    Shift_OLI_Indent(0.3);
+    for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
+        if (!(F_grp[g] >= min_F))
+            continue;
+        Print_OLI_Text(file, "%s", P);
+        Print_OLI_Text(file, "F╬\\ep,Rd,%d-%d╬r = %.2lf kN", first_row_grp[g] + 1, last_row_grp[g] + 1,
+                       F_grp[g] * 0.001);
+        if (leff_grp[g] > 0.001)
+            Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", leff_grp[g]);
+        if (level > rows_level)
+            Print_OLI_Text(file, ",  %d Reihen", last_row_grp[g] - first_row_grp[g] + 1);
+        Print_OLI_Text(file, "\n");
+    }
+    Shift_OLI_Indent(-0.3);
+}
+
+void Print_Distributed_Rows(FILE *file, int level, const char *what, const char *symbol, const double F_row[], int n)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    n = bounded(n);
+    if (level > 0) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(file, "%s╬H", P);
+    } else {
+        Print_OLI_Text(file, "%s", P);
+    }
+    Print_OLI_Text(file, "Tragfähigkeiten %s mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", what);
+    Shift_OLI_Indent(0.3);
+    Print_OLI_Text(file, "%s", P);
+    for (int i = 0; i < n; ++i) {
+        Print_OLI_Text(file, "F╬\\%s,Rd,%d╬r = %.2lf kN", symbol, i + 1, F_row[i] * 0.001);
+        if (i == n - 1)
+            Print_OLI_Text(file, "\n");
+        else if (i % 4 == 0 && i > 0)
+            Print_OLI_Text(file, ",  \n%s", P);
+        else
+            Print_OLI_Text(file, ",  ");
+    }
+    Shift_OLI_Indent(-0.3);
 }
 
 void Print_TStub_Leff_Undetermined(FILE *file)

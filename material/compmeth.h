@@ -39,8 +39,7 @@ double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, F
 // is not positive.
 double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *file, int level);
 // A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)).
-double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file,
-                                      int level);
+double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level);
 // Detailing of a supplementary web plate; 1 with the verdict flag when one
 // of the rules 2 to 6 is broken, else 0.
 [[nodiscard]] int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
@@ -54,14 +53,14 @@ double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_
                                                         const double p_st[], double e_st, const double t[],
                                                         const double a[], double d_p, FILE *file, int interactive);
 // Lowers *n to the rows above the band of the lowest stiffener.
-void Count_Rows_Above_Last_Stiffener(int *n, const double p[], double e_1s, int n_st, const double p_st[],
-                                     double e_st, const double t[], const double a[], double d_p);
+void Count_Rows_Above_Last_Stiffener(int *n, const double p[], double e_1s, int n_st, const double p_st[], double e_st,
+                                     const double t[], const double a[], double d_p);
 // m_2 of row i (0 when no stiffener qualifies).
 double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double h[], int n_st, const double s[]);
 // 1 when the plate's length l lies below l_min = 0.5 F_Rd / (tau_Rd t) + r or
 // an input (t, gamma_M0, f_y) is missing; else 0.
-[[nodiscard]] int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd,
-                                   double f_y, double gamma_M0, const char *index, FILE *file, int level);
+[[nodiscard]] int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
+                                   double gamma_M0, const char *index, FILE *file, int level);
 // 1 when 0.001 < x < 2.499: a stiffener too thin to count as a band.
 [[nodiscard]] int Is_Thin_Thickness(double x);
 // out[0] = start, out[k] = out[k-1] + d[k-1]; nothing for a count below 1.
@@ -80,6 +79,19 @@ void Distribute_Group_Excess(double F_row[], int start, int last, double F);
 // Continues a line with the n - 1 distances " p_<index>i-(i+1) = ... mm",
 // separated by commas, four to a line, and ends it.
 void Print_Component_Distances(FILE *file, const char *index, const double d[], int n);
+
+// The effective lengths of a group of rows (level above 0): the heading
+// "wirksame Länge des T-Stummelflanschs (<part>)" and the lines of modes 1
+// and 2.
+void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, double sum_cp, double leff_2);
+// The list of the groups with a resistance F_grp[g] of at least min_F, their
+// lengths and, at a level above rows_level, their row counts; what names the
+// component ("eines Stützenflanschs").
+void Print_Group_List(FILE *file, int level, const char *what, const double F_grp[], const double leff_grp[],
+                      const int first_row_grp[], const int last_row_grp[], double min_F, int rows_level);
+// The rows' resistances after the distributing groups, five on the first
+// line and four on each further one; symbol names the resistance ("fc").
+void Print_Distributed_Rows(FILE *file, int level, const char *what, const char *symbol, const double F_row[], int n);
 
 void Print_TStub_Leff_Undetermined(FILE *file);
 // Ends a component's calculation at a T-stub that cannot be determined: the

@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #define PROFILE_BLOCK_VERSION 10
-#define PROFILE_NAME_SIZE 40   // the name is kept blank-padded to 39 characters
+#define PROFILE_NAME_SIZE 40 // the name is kept blank-padded to 39 characters
 
 // Where the profile comes from.
 enum { PROFILE_PARAMETRISED = 0, PROFILE_LIBRARY = 1, PROFILE_FOREIGN = 2 };
@@ -25,23 +25,23 @@ enum { PROFILE_PARAMETRISED = 0, PROFILE_LIBRARY = 1, PROFILE_FOREIGN = 2 };
 enum { PROFILE_TYPE_DEFAULT = 0, PROFILE_TYPE_I = 4, PROFILE_TYPE_H = 5 };
 
 struct SteelProfile {
-    int source;                // PROFILE_PARAMETRISED, PROFILE_LIBRARY, PROFILE_FOREIGN
-    int type;                  // ProfileType 0..17
-    double h;                  // total height
-    double t_w;                // web thickness
-    double b_fo, t_fo;         // upper flange width and thickness
-    double b_fu, t_fu;         // lower flange width and thickness
-    double b_uo, b_uu;         // box girder: overhangs of the flanges
-    int rolled;                // 1 rolled (root radius r), 0 welded (throats a_o, a_u)
-    double r, r2;              // root radius, second radius
-    double a_o, a_u;           // throats of the upper and lower flange-to-web welds
+    int source;        // PROFILE_PARAMETRISED, PROFILE_LIBRARY, PROFILE_FOREIGN
+    int type;          // ProfileType 0..17
+    double h;          // total height
+    double t_w;        // web thickness
+    double b_fo, t_fo; // upper flange width and thickness
+    double b_fu, t_fu; // lower flange width and thickness
+    double b_uo, b_uu; // box girder: overhangs of the flanges
+    int rolled;        // 1 rolled (root radius r), 0 welded (throats a_o, a_u)
+    double r, r2;      // root radius, second radius
+    double a_o, a_u;   // throats of the upper and lower flange-to-web welds
     int full_pen_o, full_pen_u;
     int hot_finished;
     // Derived values (section values of the profile family).
     double d_w, c_fo, c_fu, A_vy, A_vz, A, U, y_s, z_s, y_M, z_M;
     double I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
     int doubly_symmetric;
-    int database;              // 1: the profile manager's database served the library
+    int database; // 1: the profile manager's database served the library
     MaterialRecord material;
     char name[PROFILE_NAME_SIZE];
 };

@@ -12,8 +12,8 @@
 #include "host/hostmsg.h"
 #include "itools/verdict.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -23,8 +23,14 @@ const double WELD_LEG = 0.8 * std::sqrt(2.0);
 struct EndPlateTest : ::testing::Test {
     testutil::Capture out;
     EndPlateBendingComponent c;
-    void SetUp() override { Reset_Material_World(); }
-    void TearDown() override { Host_Set_Refresh_Mode(0); }
+    void SetUp() override
+    {
+        Reset_Material_World();
+    }
+    void TearDown() override
+    {
+        Host_Set_Refresh_Mode(0);
+    }
 
     // The example (HE 280 A, plate 20 x 280 x 400 S235, h_pü 80, e_1 40,
     // e_2 70, p 95, M20 10.9, a_f 7, a_w 4) with user factors 1.0 / 1.25,

@@ -3,9 +3,9 @@
 // groups and their modes, a stiffened flange, the welded kind, the input
 // check and the file block.
 #include "material/compflange.h"
-#include "material/tstub.h"
 #include "material/fastener.h"
 #include "material/plate.h"
+#include "material/tstub.h"
 #include "material/tstubalpha.h"
 #include "material/tstubten.h"
 #include "tests/material/matworld.h"
@@ -16,8 +16,8 @@
 #include "host/hostmsg.h"
 #include "itools/verdict.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -31,8 +31,14 @@ double Hand_Equal_Lengths(double leff, double m, double e_min, double t_f, doubl
 struct ColumnFlangeTest : ::testing::Test {
     testutil::Capture out;
     ColumnFlangeBendingComponent c;
-    void SetUp() override { Reset_Material_World(); }
-    void TearDown() override { Host_Set_Refresh_Mode(0); }
+    void SetUp() override
+    {
+        Reset_Material_World();
+    }
+    void TearDown() override
+    {
+        Host_Set_Refresh_Mode(0);
+    }
 
     // HE 280 A in S235 with an end plate 280 x 20 and M20 10.9 bolts at
     // e_2s = 75 mm, rows of two bolts at the spacing p, no free end, the

@@ -9,14 +9,17 @@
 #include "host/hostmsg.h"
 #include "itools/verdict.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
 struct CompMethTest : ::testing::Test {
     testutil::Capture out;
-    void SetUp() override { Reset_Material_World(); }
+    void SetUp() override
+    {
+        Reset_Material_World();
+    }
 };
 
 TEST_F(CompMethTest, PositionsAndThinStiffeners)
@@ -91,10 +94,11 @@ TEST_F(CompMethTest, RowsAgainstStiffeners)
     EXPECT_EQ(Check_Rows_Against_Stiffeners(&n, p, 0.0, 2, p_st, 150.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
     auto lines = Para_Lines(out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], std::string("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  ") +
-                            Get_OLI_Not_Ok());
-    EXPECT_EQ(lines[1], std::string("Schraubenreihe 3 befindet sich in Höhe einer Steife (eines Flanschs)  ") +
-                            Get_OLI_Not_Ok());
+    EXPECT_EQ(lines[0],
+              std::string("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  ") +
+                  Get_OLI_Not_Ok());
+    EXPECT_EQ(lines[1],
+              std::string("Schraubenreihe 3 befindet sich in Höhe einer Steife (eines Flanschs)  ") + Get_OLI_Not_Ok());
     // One row above the band, the next well below it: no fault.
     const double q[] = {200.0};
     int two = 2;
@@ -112,17 +116,17 @@ TEST_F(CompMethTest, WebShearInteractionOmega)
     const double w1 = 1.0 / std::sqrt(1.325), w2 = 1.0 / std::sqrt(2.3);
     struct {
         double beta, omega;
-    } cases[] = {{0.0, 1.0},     {0.5005, 1.0},
-                 {0.75, w1 + 0.5 * (1.0 - w1)}, {1.0005, w1},
-                 {1.5, w1 + 0.5 * (w2 - w1)},   {2.0, w2},
-                 {2.5, -1.0},    {-0.5, -1.0}};
+    } cases[] = {
+        {0.0, 1.0},  {0.5005, 1.0}, {0.75, w1 + 0.5 * (1.0 - w1)}, {1.0005, w1}, {1.5, w1 + 0.5 * (w2 - w1)}, {2.0, w2},
+        {2.5, -1.0}, {-0.5, -1.0}};
     for (auto &c : cases)
         EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, c.beta, nullptr, 0), c.omega, 1e-12) << c.beta;
     EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 0.0, 1.0, nullptr, 0), -1.0);
     EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, NAN, nullptr, 0), -1.0);
     EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, 1.0, out.f, 1), w1, 1e-12);
-    EXPECT_EQ(Para_Lines(out), (std::vector<std::string>{
-                                   "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ╗ = 1  ê  ð = 0.869"}));
+    EXPECT_EQ(Para_Lines(out),
+              (std::vector<std::string>{
+                  "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ╗ = 1  ê  ð = 0.869"}));
 }
 
 TEST_F(CompMethTest, WebBucklingAndShearArea)
@@ -206,11 +210,12 @@ TEST_F(CompMethTest, ComponentNamesAndUndeterminedLines)
     Print_TStub_Resistance_Undetermined(out.f);
     Print_TStub_Resistance_Undetermined(nullptr);
     EXPECT_EQ(Para_Lines(out),
-              (std::vector<std::string>{
-                  std::string(Get_OLI_Red()) + "wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !" +
-                      Get_OLI_Color_Reset(),
-                  std::string(Get_OLI_Red()) + "Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !" +
-                      Get_OLI_Color_Reset()}));
+              (std::vector<std::string>{std::string(Get_OLI_Red()) +
+                                            "wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !" +
+                                            Get_OLI_Color_Reset(),
+                                        std::string(Get_OLI_Red()) +
+                                            "Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !" +
+                                            Get_OLI_Color_Reset()}));
 }
 
 } // namespace
