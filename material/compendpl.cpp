@@ -459,17 +459,7 @@ IoResult Read_End_Plate_Bending(FILE *f, EndPlateBendingComponent *c)
 {
     if (!c)
         return IO_FAILED;
-    IoResult r = IO_FAILED;
-    int v = 0;
-    EndPlateBendingComponent s = *c; // committed only when the block was read whole
-    if (f && Read_Block_Version(f, END_PLATE_BENDING_BLOCK_VERSION, &v)) {
-        if (v <= 0) {
-            r = IO_OK;
-        } else if (read_block(f, v, &s)) {
-            *c = s;
-            r = IO_OK;
-        }
-    }
+    const IoResult r = Read_Component_Block(f, c, END_PLATE_BENDING_BLOCK_VERSION, read_block);
     c->rupture = 0;
     c->weld_kind = 1;
     c->row_selector = -1;

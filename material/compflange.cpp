@@ -441,17 +441,7 @@ IoResult Read_Column_Flange_Bending(FILE *f, ColumnFlangeBendingComponent *c)
 {
     if (!c)
         return IO_FAILED;
-    IoResult r = IO_FAILED;
-    int v = 0;
-    ColumnFlangeBendingComponent s = *c; // committed only when the block was read whole
-    if (f && Read_Block_Version(f, COLUMN_FLANGE_BENDING_BLOCK_VERSION, &v)) {
-        if (v <= 0) {
-            r = IO_OK;
-        } else if (read_block(f, v, &s)) {
-            *c = s;
-            r = IO_OK;
-        }
-    }
+    const IoResult r = Read_Component_Block(f, c, COLUMN_FLANGE_BENDING_BLOCK_VERSION, read_block);
     c->ultimate = 0;
     return r;
 }
