@@ -254,6 +254,34 @@ TEST_F(ColumnFlangeTest, StiffenedFlange)
     EXPECT_EQ(c.n_group, 2);
 }
 
+TEST_F(ColumnFlangeTest, OneRowAboveTheFirstStiffener)
+{
+    // Rows at 0, 80, 160; stiffeners at 40 and 240. The row above the first
+    // stiffener forms no group of its own; the group lies between the two.
+    Column(3, 80.0);
+    c.stiffened = 1;
+    c.n_st = 2;
+    c.p_st[0] = 200.0;
+    c.e_st = 40.0;
+    c.a_st_1 = c.a_st = 5.0;
+    c.stiffener.t = 10.0;
+    Init_Material_Defaults(&c.stiffener.mat);
+    ASSERT_EQ(Check_Column_Flange_Bending(&c, nullptr, 0, 0), CHECK_PASSED);
+    ASSERT_EQ(Calc_Column_Flange_Bending(&c, nullptr, 0), CHECK_PASSED);
+    EXPECT_EQ(c.n_above, 1);
+    EXPECT_EQ(c.F_min_row, 0.0);
+    EXPECT_EQ(c.first_row_grp[0], 1);
+    EXPECT_EQ(c.last_row_grp[0], 2);
+    EXPECT_EQ(c.n_group, 2);
+    // Row 1 lies 40 - 10.66 above the stiffener's band.
+    EXPECT_NEAR(c.m2_row[0], 40.0 - (5.0 + 0.8 * std::sqrt(2.0) * 5.0), 1e-9);
+
+    // Two rows above the stiffener are refused by the check.
+    c.e_st = 120.0;
+    EXPECT_EQ(Check_Column_Flange_Bending(&c, out.f, 0, 0), CHECK_FAILED);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife"));
+}
+
 TEST_F(ColumnFlangeTest, WeldedFlange)
 {
     // Column by plate: t_fc 25 S355, t_wc 12, s_c 27; beam flange 15 x 300 S235.
