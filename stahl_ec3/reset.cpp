@@ -23,6 +23,9 @@
 #include "itools/ioliwrtln.h"
 #include "itools/ioliwrtver.h"
 #include "itools/ubro.h"
+#include "itools/ubrobak.h"
+#include "itools/ubrobar.h"
+#include "itools/ubrodata.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrotext.h"
 #include "itools/ubrotimer.h"
@@ -40,6 +43,7 @@
 #include "material/material.h"
 #include "nad/nadapp.h"
 #include "nad/nadec2.h"
+#include "nad/nadec2fac.h"
 #include "nad/nadleg.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprt.h"
@@ -74,6 +78,7 @@ void Reset_All_State(void)
     Reset_NAD_App_State();
     Free_Legacy_NAD_List();
     Forget_NAD_EC2_German_Values();
+    Reset_EC2_Factor_Cache();
     Reset_NAD_EC2_Rule_Flags();
     Reset_NAD_EC3_Rule_Flags();
     Reset_NAD_EC5_Rule_Flags();
@@ -111,6 +116,9 @@ void Reset_All_State(void)
     Reset_Message_Output_State();
     Reset_Text_List_State();
     Reset_Sheet_Callback_State();
+    Reset_Data_File_State();
+    Reset_Backup_State();
+    Reset_Rebar_Area_Dialog();
     Reset_Alloc_State(); // last: the blocks freed above are counted first
 
     // vyrlib

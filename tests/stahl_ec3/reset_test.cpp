@@ -14,6 +14,9 @@
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtln.h"
 #include "itools/ioliwrtver.h"
+#include "itools/ubrobak.h"
+#include "itools/ubrobar.h"
+#include "itools/ubrodata.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrotext.h"
 #include "itools/ubrotimer.h"
@@ -22,6 +25,8 @@
 #include "kvixextr/xmqelem.h"
 #include "material/keysheet.h"
 #include "nad/nadapp.h"
+#include "nad/nadec2fac.h"
+#include "nad/nadset.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprt5.h"
 #include "nad/nadsect.h"
@@ -106,6 +111,18 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
          [] { return std::string(Get_Keyword_File_Path()).empty(); }},
         {"condition note", [] { EC3_Condition_Flag = 1; }, [] { return EC3_Condition_Flag == 0; }},
         {"verdicts", [] { Set_OLI_Verdicts_Off(1); }, [] { return std::string(Get_OLI_Ok()) != ""; }},
+        {"backups", [] { Disable_Backups(); (void)Init_Backup(nullptr, nullptr, "/tmp/", "X", nullptr, nullptr); },
+         [] {
+             // No names, and switched on again: a file equals itself.
+             return std::string(Get_Backup_File_Name(BACKUP_FILE)).empty() &&
+                    Files_Differ("/bin/sh", "/bin/sh") == DIFF_NONE;
+         }},
+        {"data version stack", [] { (void)Push_Known_Data_Version(3.0); },
+         [] { return Get_Data_Version_Depth() == 0 && Get_Data_Read_File() == nullptr; }},
+        {"rebar area sheet", [] { Get_Rebar_Area_Counts()[2] = 4.0; },
+         [] { return Get_Rebar_Area_Counts()[2] == 0.0; }},
+        {"EC2 factor cache", [] { Get_NAD_EC2_Params()->gamma_c[0] = 1.7; (void)Refresh_EC2_Factors(); },
+         [] { return Get_EC2_Gamma_C(0) != 1.7; }},
     };
     for (const Case &c : cases) {
         c.change();
