@@ -6,6 +6,7 @@
 // list. Forces in N, printed in kN.
 #pragma once
 #include "host/results.h"
+#include "material/matfile.h"
 
 #include <cstdio>
 
@@ -78,6 +79,26 @@ void Copy_Component(const Record *src, Record *dst, void (*init)(Record *), Reco
         return;
     *dst = *src;
     clear_results(dst);
+}
+
+// The frame of a component's reader: the block version (a newer one is
+// refused), nothing further for a version of 0 or below, otherwise the
+// fields by read_fields (false when a field cannot be read) into a scratch
+// copy that is committed only when the block was read whole. Answers IO_OK
+// or IO_FAILED.
+template <typename Record>
+IoResult Read_Component_Block(FILE *f, Record *c, int program_version, bool (*read_fields)(FILE *, int, Record *))
+{
+    int v = 0;
+    if (!f || !c || !Read_Block_Version(f, program_version, &v))
+        return IO_FAILED;
+    if (v <= 0)
+        return IO_OK;
+    Record s = *c;
+    if (!read_fields(f, v, &s))
+        return IO_FAILED;
+    *c = s;
+    return IO_OK;
 }
 
 // Raises (or, negative, lowers) the left indent of the print list.

@@ -47,3 +47,16 @@ ReadResult Read_Token(FILE *f, char *buf, int size)
     buf[n] = '\0';
     return Read_Ok_If(n > 0);
 }
+
+ReadResult Read_Doubles(FILE *f, double *v, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (!Read_Double(f, &v[i]))
+            return READ_FAILED;
+    return READ_OK;
+}
+
+ReadResult Read_Count(FILE *f, int *count, int max)
+{
+    return Read_Int(f, count) && *count <= max ? READ_OK : READ_FAILED;
+}

@@ -15,3 +15,7 @@
 // One blank-free token of at most size - 1 characters; a longer token is
 // refused (nothing of it is taken).
 [[nodiscard]] ReadResult Read_Token(FILE *f, char *buf, int size);
+// The values v[from] to v[to - 1] (none when to <= from).
+[[nodiscard]] ReadResult Read_Doubles(FILE *f, double *v, int from, int to);
+// A count of at most max; a larger one is refused.
+[[nodiscard]] ReadResult Read_Count(FILE *f, int *count, int max);

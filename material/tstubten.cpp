@@ -7,6 +7,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
+#include "material/compmeth.h"
 #include "material/fasttab.h"
 #include "material/inputchk.h"
 #include "material/tstub4b.h"
@@ -123,10 +124,7 @@ void Print_Flange_Limit(FILE *file, double maxF, double F)
 
 double Get_TStub_Washer_Diameter(const TStub *t)
 {
-    const FastenerRecord &b = t->bolt;
-    if (b.non_standard)
-        return b.dp;
-    return Get_Washer_Diameter(b.size, b.dp, b.large_width);
+    return Get_Bolt_Washer_Diameter(&t->bolt);
 }
 
 void Prepare_TStub(TStub *t)

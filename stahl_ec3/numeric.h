@@ -1,8 +1,10 @@
 // Numeric helpers shared by the checks: rounding to whole numbers, snapping
-// near 0 and ±1, point-group values, the eccentric shear load on a bolt group
-// and the steel factor epsilon. Lengths in mm, forces in N, moments in Nmm;
-// the print list shows kN, kNm and cm².
+// near 0 and ±1, point-group values and the eccentric shear load on a bolt
+// group (the steel factor epsilon lives in material/epsilon.h). Lengths in mm,
+// forces in N, moments in Nmm; the print list shows kN, kNm and cm².
 #pragma once
+#include "material/epsilon.h"
+
 #include <cstdio>
 
 // |x| + 5/9 truncated, with the sign of x: 0.45 gives 1, 0.44 gives 0.
@@ -31,8 +33,3 @@ enum { BOLT_GROUP_POLAR = 0, BOLT_GROUP_Y_ONLY = 1, BOLT_GROUP_Z_ONLY = 2 };
 double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy, double vz,
                               double mx, double yl, double zl, int index, int mode, double *ty, double *tz,
                               double *m_rest, FILE *file, int level);
-
-// epsilon = sqrt(235/fy · E/210000); 0 for fy below 0.001, E below 0.001
-// counts as 210000. With a file it continues the caller's line with the
-// formula and " = %.3lf".
-double Calc_Epsilon(double fy, double e, FILE *file);

@@ -39,6 +39,7 @@
 #include "kvixextr/xmqelem.h"
 #include "kvixextr/xmqequi.h"
 #include "kvixextr/xmqplane.h"
+#include "material/compmeth.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
@@ -80,6 +81,7 @@ void Reset_All_State(void)
     Reset_Keyword_Read_State();
     Reset_Keyword_Sheet_State();
     Forget_Stguete_Name_List();
+    Reset_Component_Name_State();
 
     // nad
     Reset_NAD_Set_State();

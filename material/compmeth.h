@@ -1,0 +1,102 @@
+// Routines of the component method (EN 1993-1-8 6.2) that the basic
+// components share: positions of bolt rows and stiffeners along a column or
+// an end plate, the checks of rows against stiffeners, the effective row
+// count, the distance m_2 of a row from a stiffener, the two lines for a
+// T-stub that cannot be determined, the names of the components, and the
+// formulas of the column web (shear area with a web plate, the interaction
+// factor omega, the buckling factor rho), the detailing of a web plate, the
+// minimum length of a stiffener or plate and the section moduli of a plate.
+//
+// Lengths in mm, stresses in N/mm², forces in N, areas in mm² (printed in
+// cm²). Positions are measured downward from the free end (column) or the
+// tension edge (end plate); rows and stiffeners are counted from 0 in the
+// arrays and from 1 in the texts. Every array holds at most
+// COMPONENT_MAX_ROWS values: counts above it are taken as that many.
+#pragma once
+#include "host/results.h"
+#include "material/plate.h"
+
+#include <cstdio>
+
+#define COMPONENT_MAX_ROWS 20
+
+// 0.8·√2: the leg of a fillet weld of throat a as a band beside a plate.
+#define COMPONENT_WELD_LEG 1.1313708498984762
+
+struct FastenerRecord;
+
+// Washer diameter d_p of a bolt: the size table's for a standard size
+// (whether or not the bolt was checked), the given one otherwise.
+double Get_Bolt_Washer_Diameter(const FastenerRecord *bolt);
+
+double Calc_Plate_W_El(double t, double b);
+double Calc_Plate_W_Pl(double t, double b);
+
+// omega of EN 1993-1-8 table 6.3; -1 when beta lies outside 0 to 2 (each
+// bound widened by 0.001) or the shear area is not positive.
+double Calc_Web_Shear_Omega(double b_eff, double t_w, double A_v, double beta, FILE *file, int level);
+// rho of EN 1993-1-8 6.2.6.2: 1 up to lambda_p = 0.721; 0 when E, t_w or f_y
+// is not positive.
+double Calc_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, FILE *file, int level);
+// A_v raised by one supplementary web plate (EN 1993-1-8 6.2.6.1 (6)).
+double Calc_Web_Shear_Area_With_Plate(double A_v, int n_s, double b_s, double t_s, double t_wc, FILE *file, int level);
+// Detailing of a supplementary web plate; 1 with the verdict flag when one
+// of the rules 2 to 6 is broken, else 0.
+[[nodiscard]] int Check_Web_Plate_Dimensions(const PlateRecord *plate, double a_s, double t_wc, double d_c,
+                                             const MaterialRecord *column, double b_eff_c, double b_eff_t,
+                                             double min_length, int verdict, FILE *file, int interactive,
+                                             int print_always);
+
+// Failed when a row lies in the band of a stiffener or more than one row
+// lies above the first one; passed without rows or stiffeners.
+[[nodiscard]] CheckResult Check_Rows_Against_Stiffeners(const int *n, const double p[], double e_1s, int n_st,
+                                                        const double p_st[], double e_st, const double t[],
+                                                        const double a[], double d_p, FILE *file, int interactive);
+// Lowers *n to the rows above the band of the lowest stiffener.
+void Count_Rows_Above_Last_Stiffener(int *n, const double p[], double e_1s, int n_st, const double p_st[], double e_st,
+                                     const double t[], const double a[], double d_p);
+// m_2 of row i (0 when no stiffener qualifies).
+double Calc_Row_Stiffener_Distance(int i, int n, const double y[], const double h[], int n_st, const double s[]);
+// 1 when the plate's length l lies below l_min = 0.5 F_Rd / (tau_Rd t) + r or
+// an input (t, gamma_M0, f_y) is missing; else 0.
+[[nodiscard]] int Check_Min_Length(int stiffener, const PlateRecord *plate, double r, double t, double F_Rd, double f_y,
+                                   double gamma_M0, const char *index, FILE *file, int level);
+// 1 when 0.001 < x < 2.499: a stiffener too thin to count as a band.
+[[nodiscard]] int Is_Thin_Thickness(double x);
+// out[0] = start, out[k] = out[k-1] + d[k-1]; nothing for a count below 1.
+void Calc_Cumulative_Positions(int count, double out[], double start, const double d[]);
+// The name of a basic component of EN 1993-1-8 table 6.1, long or short
+// (short flag not 0); "Grundkomponente %d" for other numbers. The text lives
+// in a buffer that the next call overwrites.
+const char *Get_Component_Name(unsigned number, int short_form);
+void Reset_Component_Name_State(void);
+
+// A group's excess over its rows (F below the sum of F_row[start..last])
+// comes off the last row first, then the rows above; no row becomes
+// negative.
+void Distribute_Group_Excess(double F_row[], int start, int last, double F);
+
+// Continues a line with the n - 1 distances " p_<index>i-(i+1) = ... mm",
+// separated by commas, four to a line, and ends it.
+void Print_Component_Distances(FILE *file, const char *index, const double d[], int n);
+
+// The effective lengths of a group of rows (level above 0): the heading
+// "wirksame Länge des T-Stummelflanschs (<part>)" and the lines of modes 1
+// and 2.
+void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, double sum_cp, double leff_2);
+// The list of the groups with a resistance F_grp[g] of at least min_F, their
+// lengths and, at a level above rows_level, their row counts; what names the
+// component ("eines Stützenflanschs").
+void Print_Group_List(FILE *file, int level, const char *what, const double F_grp[], const double leff_grp[],
+                      const int first_row_grp[], const int last_row_grp[], double min_F, int rows_level);
+// The rows' resistances after the distributing groups, five on the first
+// line and four on each further one; symbol names the resistance ("fc").
+void Print_Distributed_Rows(FILE *file, int level, const char *what, const char *symbol, const double F_row[], int n);
+
+void Print_TStub_Leff_Undetermined(FILE *file);
+// Ends a component's calculation at a T-stub that cannot be determined: the
+// red line for the effective length or (resistance) for the resistance, the
+// row minima of the effective lengths still open (above 1e9) set to 0, and
+// CHECK_FAILED.
+[[nodiscard]] CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[]);
+void Print_TStub_Resistance_Undetermined(FILE *file);
