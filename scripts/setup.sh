@@ -2,7 +2,8 @@
 # Installs what the build needs from Debian's packages; quick and quiet when all is there.
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libcairo2-dev libfontconfig-dev fonts-dejavu-core libcminpack-dev)
+      libcairo2-dev libfontconfig-dev fonts-dejavu-core libcminpack-dev
+      libsdl2-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
