@@ -249,7 +249,7 @@ int GetVYRMessage(int mask, VYRMessage *rec)
         HostEvent ev;
         if (script_queue.empty() && Host_Window_Is_Open()) {
             int limit = -1;
-            if (mask & VYR_EV_TIMEOUT)
+            if ((mask & VYR_EV_TIMEOUT) || (timer_on && (mask & VYR_EV_TIMER)))
                 limit = rec && rec->wait > 0 ? rec->wait : 100;
             if (!Host_Wait_Event(limit) && !Host_Window_Wait_Expired()) {
                 // Nothing came within the time-out (one tick of the timer).

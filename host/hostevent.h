@@ -137,9 +137,10 @@ void InitVYRMessage(VYRMessage *rec);
 // the screen (VYR_EV_LEFT_DOWN, M_LEFT set) when the mask asks for it, else 0.
 // So every loop that waits for the user ends once the script is used up.
 // With a window the call waits for the user instead; a mask with
-// VYR_EV_TIMEOUT waits at most rec->wait ms (100 when not set) and then
-// returns VYR_EV_TIMEOUT, or VYR_EV_TIMER | VYR_EV_TIMEOUT masked when the
-// host timer is on (one tick).
+// VYR_EV_TIMEOUT, or with VYR_EV_TIMER while the host timer is on, waits at
+// most rec->wait ms (100 when not set) and then returns the masked
+// VYR_EV_TIMER | VYR_EV_TIMEOUT when the timer is on (one tick), else
+// VYR_EV_TIMEOUT.
 int GetVYRMessage(int mask, VYRMessage *rec);
 // Takes the next mouse event (press, release, move, wheel) when one is first
 // in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns

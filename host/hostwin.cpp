@@ -193,6 +193,9 @@ static SDL_Texture *texture = nullptr;
 static int texture_w = 0, texture_h = 0;
 static HostSdlInput input;
 static std::thread::id window_thread;
+// Read by other threads (the busy animation's flushes): set once the window
+// and its thread are known, cleared before it goes.
+static std::atomic<int> window_open{0};
 static long shown_serial = -1;
 static long present_count = 0;
 static int wait_limit_ms = 0;
@@ -202,7 +205,7 @@ static char shown_title[512];
 
 void Host_Window_Enable(int on) { enabled = on ? 1 : 0; }
 int Host_Window_Enabled(void) { return enabled; }
-int Host_Window_Is_Open(void) { return window != nullptr; }
+int Host_Window_Is_Open(void) { return window_open.load(); }
 const char *Host_Window_Headless_Reason(void) { return window ? "" : headless_reason; }
 long Host_Window_Present_Count(void) { return present_count; }
 void Host_Window_Set_Wait_Limit(int ms) { wait_limit_ms = ms > 0 ? ms : 0; }
@@ -221,6 +224,12 @@ static void fit_view(void)
 }
 
 static void close_at_exit(void) { Host_Window_Close(); }
+
+static void quit_at_exit(void)
+{
+    if (std::this_thread::get_id() == window_thread || !window_open.load())
+        SDL_Quit();
+}
 
 int Host_Window_Open(void)
 {
@@ -248,9 +257,24 @@ int Host_Window_Open(void)
     // a close request of its own, not the end of SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // SDL's video stays up once started (closing a window keeps it; the end
+    // of the process quits it), so that a window opened again finds it.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         char why[160];
         snprintf(why, sizeof why, "no display: %s", SDL_GetError());
+        stay_headless(why);
+        fprintf(stderr, "host: %s - running without a window\n", why);
+        return 0;
+    }
+    static int quit_hook = 0;
+    if (!quit_hook && atexit(quit_at_exit) == 0)
+        quit_hook = 1;
+    // A driver that shows nothing is no window for a person.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !strcmp(driver, "offscreen") || !strcmp(driver, "dummy") || !strcmp(driver, "evdev")) {
+        char why[160];
+        snprintf(why, sizeof why, "no display: SDL found only the video driver %s", driver ? driver : "(none)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
@@ -273,12 +297,12 @@ int Host_Window_Open(void)
         if (window)
             SDL_DestroyWindow(window);
         window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
     window_thread = std::this_thread::get_id();
+    window_open.store(1);
     shown_serial = -1;
     shown_title[0] = 0;
     headless_reason[0] = 0;
@@ -293,10 +317,9 @@ int Host_Window_Open(void)
 
 void Host_Window_Close(void)
 {
-    if (!window)
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return;
-    if (std::this_thread::get_id() != window_thread)
-        return;
+    window_open.store(0);
     SDL_StopTextInput();
     if (texture)
         SDL_DestroyTexture(texture);
@@ -306,8 +329,8 @@ void Host_Window_Close(void)
     renderer = nullptr;
     SDL_DestroyWindow(window);
     window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Quit();
+    // Events still pending belong to the window that is gone.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     stay_headless("window closed");
 }
 
@@ -356,7 +379,7 @@ static int render_screen(void)
 
 void Host_Window_Present(void)
 {
-    if (!window || std::this_thread::get_id() != window_thread)
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return; // another thread: the next wait shows its drawing (serial)
     update_title();
     if (render_screen()) {
@@ -367,7 +390,7 @@ void Host_Window_Present(void)
 
 int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height)
 {
-    if (!window || !rgb || std::this_thread::get_id() != window_thread || width != NPIXEL_X ||
+    if (!window_open.load() || !rgb || std::this_thread::get_id() != window_thread || width != NPIXEL_X ||
         height != NPIXEL_Y || input.view.scale != 1.0)
         return 0;
     if (!render_screen())
@@ -407,7 +430,7 @@ static int take_event(const SDL_Event *e)
 
 int Host_Window_Pump(int timeout_ms)
 {
-    if (!window || std::this_thread::get_id() != window_thread)
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return 0;
     wait_expired = 0;
     if (Host_Screen_Serial() != shown_serial)

@@ -222,3 +222,51 @@ TEST_F(Window, MessageBoxesWaitForTheAnswerInTheWindow)
     EXPECT_EQ(Answer_is_Yes(0), 1);
     EXPECT_FALSE(Host_Window_Wait_Expired());
 }
+
+TEST_F(Window, WaitsOfTheToolbarAndDragLoops)
+{
+    // A wait with a time-out returns it when the user does nothing, and the
+    // user's move when there is one.
+    VYRMessage rec;
+    InitVYRMessage(&rec);
+    rec.wait = 50;
+    long t0 = Host_Clock_Ms();
+    EXPECT_EQ(GetVYRMessage(0x40000022, &rec), VYR_EV_TIMEOUT);
+    EXPECT_GE(Host_Clock_Ms() - t0, 40);
+    int wx, wy;
+    ASSERT_TRUE(Host_Window_From_Screen(300, 200, &wx, &wy));
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = wx;
+    m.motion.y = wy;
+    ASSERT_EQ(SDL_PushEvent(&m), 1);
+    EXPECT_EQ(GetVYRMessage(0x40000022, &rec), VYR_EV_MOVE);
+    EXPECT_EQ(rec.x, 300);
+    EXPECT_EQ(rec.y, 200);
+    // With the host timer on, the time-out is a tick of it.
+    VYRSetTimer(1);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_TIMER | VYR_EV_KEY, &rec), VYR_EV_TIMER);
+    VYRSetTimer(0);
+
+    // A drag: the button stays down until the user lets go, and a key typed
+    // meanwhile waits for getkey.
+    SDL_Event d{};
+    d.type = SDL_MOUSEBUTTONDOWN;
+    d.button.button = SDL_BUTTON_LEFT;
+    d.button.x = wx;
+    d.button.y = wy;
+    ASSERT_EQ(SDL_PushEvent(&d), 1);
+    push_key(SDLK_DELETE);
+    SDL_Event u = d;
+    u.type = SDL_MOUSEBUTTONUP;
+    u.button.x = wx + 10;
+    ASSERT_EQ(SDL_PushEvent(&u), 1);
+    ASSERT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    int loops = 0;
+    while (M_LEFT && loops++ < 1000)
+        Get_Mouse_Event();
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, 310);
+    EXPECT_EQ(getkey(), HOST_KEY_DEL);
+}
