@@ -433,8 +433,12 @@ int Host_Window_Pump(int timeout_ms)
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return 0;
     wait_expired = 0;
-    if (Host_Screen_Serial() != shown_serial)
+    // A poll (timeout 0) in a busy loop shows changes at most every 15 ms.
+    static long last_shown = 0;
+    if (Host_Screen_Serial() != shown_serial && (timeout_ms != 0 || Host_Clock_Ms() - last_shown >= 15)) {
         Host_Window_Present();
+        last_shown = Host_Clock_Ms();
+    }
     int queued = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e))
