@@ -225,11 +225,7 @@ static void fit_view(void)
 
 static void close_at_exit(void) { Host_Window_Close(); }
 
-static void quit_at_exit(void)
-{
-    if (std::this_thread::get_id() == window_thread || !window_open.load())
-        SDL_Quit();
-}
+
 
 int Host_Window_Open(void)
 {
@@ -257,8 +253,9 @@ int Host_Window_Open(void)
     // a close request of its own, not the end of SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // SDL's video stays up once started (closing a window keeps it; the end
-    // of the process quits it), so that a window opened again finds it.
+    // SDL's video stays up once started (closing a window keeps it, the end
+    // of the process ends it), so that a window opened again finds it, and
+    // the libraries it loads stay loaded.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         char why[160];
         snprintf(why, sizeof why, "no display: %s", SDL_GetError());
@@ -266,9 +263,6 @@ int Host_Window_Open(void)
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
-    static int quit_hook = 0;
-    if (!quit_hook && atexit(quit_at_exit) == 0)
-        quit_hook = 1;
     // A driver that shows nothing is no window for a person.
     const char *driver = SDL_GetCurrentVideoDriver();
     if (!driver || !strcmp(driver, "offscreen") || !strcmp(driver, "dummy") || !strcmp(driver, "evdev")) {
