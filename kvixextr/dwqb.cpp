@@ -6,8 +6,11 @@
 #include "vyrlib/vyrmem.h"
 #include "kvixextr/dwqbcell.h"
 #include "kvixextr/dwqbgeom.h"
+#include "kvixextr/dwqblmod.h"
+#include "kvixextr/dwqbplas.h"
 #include "kvixextr/dwqbops.h"
 #include "kvixextr/dwqbrbuf.h"
+#include "kvixextr/dwqbsval.h"
 #include "kvixextr/dwqbtree.h"
 #include "kvixextr/dwqbwing.h"
 #include "kvixextr/dwqbwlin.h"
@@ -23,7 +26,7 @@ void (*DWQB_Release_PLO_Section)(void *section) = nullptr;
 
 int Set_DWQB_Error(int code)
 {
-    if (DWQB_Error == 0) DWQB_Error = code;
+    if (DWQB_Error == 0 || (DWQB_Error == DWQB_ERR_PRINCIPAL && code != 0)) DWQB_Error = code;
     return code;
 }
 
@@ -126,6 +129,9 @@ void Reset_DWQB_State(void)
     Free_DWQB_Result_Buffer();
     Free_DWQB_Cells();
     Reset_DWQB_Line_Mode_Warping_State();
+    Free_DWQB_Line_Mode_Buffers();
+    Free_DWQB_Plastic_Buffer();
+    Reset_DWQB_Section_Values_State();
     DWQB_Error = 0;
 }
 

@@ -25,7 +25,8 @@ enum {
     DWQB_ERR_BUFFER_LINE = 11,    // an exported line is no longer found
     DWQB_ERR_RESULT_TREE = 12,    // the result tree or the shear order could not be built
     DWQB_ERR_CELL_SYSTEM = 13,    // the closed cells could not be collected or their system is singular
-    DWQB_ERR_WARPING = 14         // the warping ordinates of a part could not be made continuous
+    DWQB_ERR_WARPING = 14,        // the warping ordinates of a part could not be made continuous
+    DWQB_ERR_NOT_FINITE = 15      // a node coordinate or line value is not a finite number
 };
 
 struct DwqbNode {
@@ -144,7 +145,8 @@ void Free_DWQB_Model(void);
 // The start of a run for the whole solver: Reset_DWQB_Model, the header and
 // values cleared, no forced modes, no release hook, no operations installed
 // and no stored input, no part values and no counts of a build; the result
-// buffer, the cell buffers and the line-mode warping state released.
+// buffer, the cell buffers, the line-mode warping state and buffers released,
+// no kept given values and no section summary.
 void Reset_DWQB_State(void);
 // Returns the new node, or none (error word 7) when it cannot be allocated.
 DwqbNode *Add_DWQB_Node(int id, double y, double z);
@@ -155,7 +157,9 @@ DwqbOutlineSegment *Get_DWQB_Line_Outline(int id);
 int Get_DWQB_Line_Type(const DwqbLine *line);
 int Get_DWQB_Line_Warping(int id, double *omega_a, double *omega_b);
 int Export_DWQB_Model_Arrays(void);
-// Sets the error word unless it already holds an earlier problem; returns code.
+// Sets the error word unless it already holds an earlier problem (a tiny
+// principal moment, 5, only marks the values and gives way to any other
+// problem); returns code.
 int Set_DWQB_Error(int code);
 // Outline mode is on (forced or by settings bit 0x1000).
 int Is_DWQB_Outline_Mode(void);
