@@ -4,6 +4,7 @@
 //   hostmsg.h    message boxes and the refresh-mode flag
 //   hostevent.h  mouse, keys, timer, sleeping and the script queue
 //   hostpx.h     screen, colours, fonts, texts, bitmaps, rulers
+//   hostwin.h    the screen in an SDL2 window, its events into the script queue
 //   hostsheet.h  property sheets, buttons, registers, scrollable areas, field editors
 //   hostoli.h    print-list layout records, print-list tables, viewer and printer
 //   hostproc.h   host tools as processes, worker threads
@@ -22,5 +23,6 @@
 #include "host/hostproc.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hostwin.h"
 #include "host/hostnum.h"
 #include "host/hosttext.h"

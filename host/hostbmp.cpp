@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 static unsigned u16(const unsigned char *p) { return p[0] | (p[1] << 8); }
@@ -155,4 +156,59 @@ void Host_Free_BMP(HostBitmap *bmp)
     free(bmp->rgb);
     bmp->rgb = nullptr;
     bmp->width = bmp->height = 0;
+}
+
+static void put16(unsigned char *p, unsigned v)
+{
+    p[0] = (unsigned char)v;
+    p[1] = (unsigned char)(v >> 8);
+}
+
+static void put32(unsigned char *p, unsigned v)
+{
+    put16(p, v & 0xFFFF);
+    put16(p + 2, v >> 16);
+}
+
+WriteResult Host_Write_BMP(const char *path, const HostBitmap *bmp)
+{
+    if (!path || !*path || !bmp || !bmp->rgb || bmp->width < 1 || bmp->height < 1 || bmp->width > 16384 ||
+        bmp->height > 16384)
+        return WRITE_FAILED;
+    const unsigned row = ((unsigned)bmp->width * 3 + 3) & ~3u;
+    const unsigned image = row * (unsigned)bmp->height;
+    std::vector<unsigned char> file(54 + (size_t)image, 0);
+    unsigned char *h = file.data();
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(h + 2, 54 + image);
+    put32(h + 10, 54);
+    put32(h + 14, 40);
+    put32(h + 18, (unsigned)bmp->width);
+    put32(h + 22, (unsigned)bmp->height); // bottom-up
+    put16(h + 26, 1);
+    put16(h + 28, 24);
+    put32(h + 34, image);
+    put32(h + 38, 2835); // 72 dpi
+    put32(h + 42, 2835);
+    for (int y = 0; y < bmp->height; y++) {
+        unsigned char *out = h + 54 + (size_t)(bmp->height - 1 - y) * row;
+        const unsigned char *in = bmp->rgb + (size_t)y * bmp->width * 3;
+        for (int x = 0; x < bmp->width; x++) {
+            out[3 * x] = in[3 * x + 2];
+            out[3 * x + 1] = in[3 * x + 1];
+            out[3 * x + 2] = in[3 * x];
+        }
+    }
+    std::string tmp = std::string(path) + ".tmp";
+    FILE *f = fopen(tmp.c_str(), "wb");
+    if (!f)
+        return WRITE_FAILED;
+    int ok = fwrite(file.data(), 1, file.size(), f) == file.size();
+    ok = (fclose(f) == 0) && ok;
+    if (!ok || rename(tmp.c_str(), path) != 0) {
+        remove(tmp.c_str());
+        return WRITE_FAILED;
+    }
+    return WRITE_OK;
 }

@@ -13,3 +13,8 @@ struct HostBitmap {
 // is then empty).
 [[nodiscard]] ReadResult Host_Read_BMP(const char *path, HostBitmap *bmp);
 void Host_Free_BMP(HostBitmap *bmp);
+// Writes the picture (rgb as in HostBitmap) as an uncompressed 24-bit BMP,
+// through a temporary name in the same folder renamed over path: WRITE_OK, or
+// WRITE_FAILED (nothing of an old file lost) for a bad picture or a failed
+// write.
+[[nodiscard]] WriteResult Host_Write_BMP(const char *path, const HostBitmap *bmp);

@@ -1,5 +1,7 @@
 #include "host/hostevent.h"
 
+#include "host/hostwin.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,8 @@ static int wheel_active = 0;
 static int saved_x = 0, saved_y = 0;
 static int timer_on = 0;
 static long timer_start = 0;
+static int close_request = 0;
+static int key_mask = 0;
 
 void Host_Script_Event(const HostEvent *ev)
 {
@@ -51,7 +55,37 @@ void Host_Script_Text(const char *text)
 void Host_Script_Wheel(int x, int y, int notches) { push_event(HOST_EV_WHEEL, x, y, notches); }
 void Host_Script_Timer(void) { push_event(HOST_EV_TIMER, 0, 0, 0); }
 void Host_Script_Sheet_Move(int dx, int dy) { push_event(HOST_EV_SHEET_MOVE, dx, dy, 0); }
+void Host_Script_Close(void) { push_event(HOST_EV_CLOSE, 0, 0, 0); }
 int Host_Script_Pending(void) { return (int)script_queue.size(); }
+
+void Host_Queue_Input(const HostEvent *ev)
+{
+    if (!ev)
+        return;
+    if (ev->kind == HOST_EV_MOVE && !script_queue.empty() && script_queue.back().kind == HOST_EV_MOVE)
+        script_queue.back() = *ev;
+    else
+        script_queue.push_back(*ev);
+}
+
+int Host_Take_Close_Request(void)
+{
+    int r = close_request;
+    close_request = 0;
+    return r;
+}
+
+int Host_Wait_Event(int timeout_ms)
+{
+    if (!script_queue.empty())
+        return 1;
+    if (!Host_Window_Is_Open())
+        return 0;
+    Host_Window_Pump(timeout_ms);
+    return !script_queue.empty();
+}
+
+void Host_Set_Key_Mask(int mask) { key_mask = mask; }
 
 void Host_Clear_Script(void)
 {
@@ -61,6 +95,8 @@ void Host_Clear_Script(void)
     M_XPOS = M_YPOS = 0;
     M_LEFT = M_RIGHT = M_SCROLL = 0;
     LAST_SHEET_EDIT_KEY = 0;
+    close_request = 0;
+    key_mask = 0;
 }
 
 void Host_Reset_Event_State(void)
@@ -76,6 +112,12 @@ void Host_Reset_Event_State(void)
 
 int Host_Peek_Event(HostEvent *ev)
 {
+    // A close request at the head is taken at once, so that it blocks
+    // nobody who only looks for mouse or key events.
+    while (!script_queue.empty() && script_queue.front().kind == HOST_EV_CLOSE) {
+        close_request = 1;
+        script_queue.pop_front();
+    }
     if (script_queue.empty())
         return 0;
     if (ev)
@@ -96,6 +138,9 @@ int Host_Next_Event(HostEvent *ev)
 
 void Host_Note_Idle(void)
 {
+    // With a window a person is there: an empty queue is not a script used up.
+    if (Host_Window_Is_Open())
+        return;
     if (++idle_reads >= HOST_IDLE_LIMIT) {
         fprintf(stderr, "host: no scripted events left, the program keeps waiting - ending the run\n");
         fflush(nullptr);
@@ -128,6 +173,9 @@ void Host_Apply_Event(const HostEvent *ev)
         break;
     case HOST_EV_KEY:
         pending_keys.push_back(ev->value);
+        break;
+    case HOST_EV_CLOSE:
+        close_request = 1;
         break;
     default:
         break;
@@ -199,6 +247,26 @@ int GetVYRMessage(int mask, VYRMessage *rec)
             return VYR_EV_KEY;
         }
         HostEvent ev;
+        if (script_queue.empty() && Host_Window_Is_Open()) {
+            int limit = -1;
+            if ((mask & VYR_EV_TIMEOUT) || (timer_on && (mask & VYR_EV_TIMER)))
+                limit = rec && rec->wait > 0 ? rec->wait : 100;
+            if (!Host_Wait_Event(limit) && !Host_Window_Wait_Expired()) {
+                // Nothing came within the time-out (one tick of the timer).
+                int bit = timer_on ? (VYR_EV_TIMER | VYR_EV_TIMEOUT) & mask : 0;
+                if (!bit)
+                    bit = mask & VYR_EV_TIMEOUT;
+                if (bit) {
+                    if (rec) {
+                        rec->type = bit;
+                        rec->x = M_XPOS;
+                        rec->y = M_YPOS;
+                    }
+                    return bit;
+                }
+                continue;
+            }
+        }
         if (!Host_Next_Event(&ev)) {
             int bit = user_gone(mask);
             if (rec) {
@@ -231,6 +299,22 @@ static int is_mouse_event(const HostEvent *ev)
 int Get_Mouse_Event(void)
 {
     HostEvent ev;
+    if (Host_Window_Is_Open()) {
+        Host_Wait_Event(10);
+        // Keys typed meanwhile wait for getkey; the mouse goes on.
+        while (Host_Peek_Event(&ev) && !is_mouse_event(&ev)) {
+            Host_Next_Event(&ev);
+            Host_Apply_Event(&ev);
+        }
+        if (Host_Peek_Event(&ev)) {
+            Host_Next_Event(&ev);
+            Host_Apply_Event(&ev);
+            return 1;
+        }
+        if (!Host_Window_Wait_Expired())
+            return 0;
+        // The wait limit ran out: the user counts as gone.
+    }
     if (Host_Peek_Event(&ev) && is_mouse_event(&ev)) {
         Host_Next_Event(&ev);
         Host_Apply_Event(&ev);
@@ -244,6 +328,8 @@ int Get_Mouse_Event(void)
 
 int getkey(void)
 {
+    if (pending_keys.empty() && script_queue.empty())
+        Host_Wait_Event(0);
     if (pending_keys.empty()) {
         HostEvent ev;
         if (!Host_Peek_Event(&ev) || ev.kind != HOST_EV_KEY) {
@@ -261,6 +347,8 @@ int getkey(void)
 
 int hitkey(void)
 {
+    if (pending_keys.empty() && script_queue.empty())
+        Host_Wait_Event(0);
     if (!pending_keys.empty())
         return pending_keys.front();
     HostEvent ev;
@@ -269,7 +357,7 @@ int hitkey(void)
     return -1;
 }
 
-int getkeymask(void) { return 0; }
+int getkeymask(void) { return key_mask; }
 
 void msStCu(int x, int y)
 {

@@ -15,9 +15,13 @@
 // their scan code.
 enum {
     HOST_KEY_BACKSPACE = 8,
+    HOST_KEY_TAB = 9,
     HOST_KEY_ENTER = 13,
     HOST_KEY_ESC = 27,
-    HOST_KEY_F1 = 0x13b,
+    HOST_KEY_SHIFT_TAB = 0x10f,
+    HOST_KEY_F1 = 0x13b, // F1 to F10: 0x13b to 0x144
+    HOST_KEY_F11 = 0x185,
+    HOST_KEY_F12 = 0x186,
     HOST_KEY_HOME = 0x147,
     HOST_KEY_UP = 0x148,
     HOST_KEY_PGUP = 0x149,
@@ -26,9 +30,14 @@ enum {
     HOST_KEY_END = 0x14f,
     HOST_KEY_DOWN = 0x150,
     HOST_KEY_PGDN = 0x151,
+    HOST_KEY_INS = 0x152,
     HOST_KEY_DEL = 0x153,
+    HOST_KEY_CTRL_LEFT = 0x173,
+    HOST_KEY_CTRL_RIGHT = 0x174,
     HOST_KEY_CTRL_END = 0x175,
+    HOST_KEY_CTRL_PGDN = 0x176,
     HOST_KEY_CTRL_HOME = 0x177,
+    HOST_KEY_CTRL_PGUP = 0x184,
 };
 
 // Event bits of GetVYRMessage's mask and result.
@@ -61,6 +70,11 @@ struct HostEvent {
     int value; // button, key code or wheel notches
 };
 
+// HOST_EV_CLOSE: the user closes the window (its close button). Whoever takes
+// it from the queue leaves a close request behind (Host_Take_Close_Request),
+// which the sheet editor answers by asking the close handler.
+enum { HOST_EV_CLOSE = 8 };
+
 // Event record of GetVYRMessage. wait is the time-out in milliseconds that
 // the caller may set after InitVYRMessage (0: none).
 struct VYRMessage {
@@ -87,6 +101,18 @@ void Host_Script_Text(const char *text);       // one key event per byte
 void Host_Script_Wheel(int x, int y, int notches);
 void Host_Script_Timer(void);
 void Host_Script_Sheet_Move(int dx, int dy);
+void Host_Script_Close(void);                  // the window's close button
+// Queues an event of the window; a move right after a move replaces it, so a
+// busy user cannot flood the queue.
+void Host_Queue_Input(const HostEvent *ev);
+// 1 when the user asked to close the window since the last call (clears it).
+int Host_Take_Close_Request(void);
+// Waits for the next event: 1 when the queue holds one. Headless it returns at
+// once; with a window (hostwin.h) it shows the screen and waits up to
+// timeout_ms (-1: until the user acts, within the window's wait limit).
+int Host_Wait_Event(int timeout_ms);
+// State of the shift keys as the window reports it (getkeymask).
+void Host_Set_Key_Mask(int mask);
 int Host_Script_Pending(void);                 // events not yet taken
 void Host_Clear_Script(void);                  // drops events and pending keys, resets state
 // The start of a run: Host_Clear_Script, the default cursor shown, the wheel
@@ -110,14 +136,23 @@ void InitVYRMessage(VYRMessage *rec);
 // else VYR_EV_MOVE when the mouse was still on the screen, else a click off
 // the screen (VYR_EV_LEFT_DOWN, M_LEFT set) when the mask asks for it, else 0.
 // So every loop that waits for the user ends once the script is used up.
+// With a window the call waits for the user instead; a mask with
+// VYR_EV_TIMEOUT, or with VYR_EV_TIMER while the host timer is on, waits at
+// most rec->wait ms (100 when not set) and then returns the masked
+// VYR_EV_TIMER | VYR_EV_TIMEOUT when the timer is on (one tick), else
+// VYR_EV_TIMEOUT.
 int GetVYRMessage(int mask, VYRMessage *rec);
 // Takes the next mouse event (press, release, move, wheel) when one is first
 // in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns
-// 1 when an event was taken. With no event the buttons count as released.
+// 1 when an event was taken. With no event the buttons count as released
+// (headless; with a window they keep the state the user gives them, keys
+// ahead of a mouse event are kept for getkey, and the call waits up to 10 ms
+// for the user).
 int Get_Mouse_Event(void);
 int getkey(void);     // takes the next key; -1 when there is none
 int hitkey(void);     // the next key without taking it; -1 when none
-int getkeymask(void); // state of the shift keys; 0 headless
+// State of the shift keys: 1 Shift, 4 Ctrl, 8 Alt (bits); 0 headless.
+int getkeymask(void);
 void msStCu(int x, int y);            // puts the mouse at x, y
 int msStat(int *x, int *y);           // mouse position; returns the buttons (1 left, 2 right)
 int msVisi(int flag);                 // -1 hides, 0 shows the cursor; returns the old flag

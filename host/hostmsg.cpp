@@ -1,6 +1,13 @@
 #include "host/hostmsg.h"
 
+#include "host/hostevent.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
 #include "host/hosttext.h"
+#include "host/hostwin.h"
+
+#include <algorithm>
+#include <string>
 
 #include <cstdarg>
 #include <cstdio>
@@ -19,6 +26,16 @@ static char pending_title[HOST_MSG_TITLE_SIZE];
 static char pending_text[HOST_MSG_TEXT_SIZE];
 static int pending_lines = 0;
 static int pending_symbol = -1;
+
+// Drawn boxes.
+static int wait_forced = 0;
+struct BoxRect {
+    int x1, y1, x2, y2;
+};
+static BoxRect box_buttons[2];
+static int box_button_count = 0;
+static BoxRect shown_box;
+static int box_shown = 0;
 
 void Host_Set_Refresh_Mode(int on) { refresh_mode = on ? 1 : 0; }
 int Host_Get_Refresh_Mode(void) { return refresh_mode; }
@@ -92,11 +109,172 @@ static const HostMessage *log_box(int kind, const char *text, int answer)
 
 void Host_Reset_Message_State(void)
 {
+    wait_forced = 0;
+    box_button_count = 0;
+    box_shown = 0;
     refresh_mode = 0;
     echo_on = 1;
     answers.clear();
     Host_Clear_Messages();
     reset_pending();
+}
+
+void Host_Set_Message_Wait(int on) { wait_forced = on ? 1 : 0; }
+
+int Host_Message_Button_Rect(int index, int *x1, int *y1, int *x2, int *y2)
+{
+    if (index < 0 || index >= box_button_count)
+        return 0;
+    const BoxRect &r = box_buttons[index];
+    if (x1)
+        *x1 = r.x1;
+    if (y1)
+        *y1 = r.y1;
+    if (x2)
+        *x2 = r.x2;
+    if (y2)
+        *y2 = r.y2;
+    return 1;
+}
+
+static int boxes_wait(void) { return !refresh_mode && (wait_forced || Host_Window_Is_Open()); }
+
+static int box_text_width(const char *text)
+{
+    int x1, y1, x2, y2;
+    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+    return x2 - x1;
+}
+
+enum { BOX_TITLE_H = 22, BOX_LINE_H = 16, BOX_BUTTON_W = 80, BOX_BUTTON_H = 24, BOX_MARGIN = 16 };
+
+// Draws a box with the title and text (lines split at '\n') centred on the
+// screen, with no, one (OK) or two (Ja, Nein) buttons; the screen under it is
+// saved first. Returns the box.
+static BoxRect draw_box(const char *title, const char *text, int buttons)
+{
+    std::vector<std::string> lines;
+    std::string t = text ? text : "";
+    size_t start = 0;
+    for (;;) {
+        size_t nl = t.find('\n', start);
+        lines.push_back(t.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos)
+            break;
+        start = nl + 1;
+    }
+    int fg = pxQFgc();
+    Pop_RFont(0x1000);
+    int w = std::max(260, box_text_width(title) + 2 * BOX_MARGIN);
+    for (const std::string &l : lines)
+        w = std::max(w, box_text_width(l.c_str()) + 2 * BOX_MARGIN);
+    int h = BOX_TITLE_H + BOX_MARGIN + (int)lines.size() * BOX_LINE_H + BOX_MARGIN;
+    if (buttons)
+        h += BOX_BUTTON_H + BOX_MARGIN;
+    w = std::min(w, NPIXEL_X - 4);
+    h = std::min(h, NPIXEL_Y - 4);
+    BoxRect b;
+    b.x1 = std::max(0, (NPIXEL_X - w) / 2);
+    b.y1 = std::max(0, (NPIXEL_Y - h) / 2);
+    b.x2 = b.x1 + w - 1;
+    b.y2 = b.y1 + h - 1;
+    Save_Screen_Rectangle(b.x1, b.y1, b.x2, b.y2);
+    Draw_Prop_Sheet_Box(b.x1, b.y1, b.x2, b.y2);
+    pxFgc(1); // dark blue title bar
+    pxRect(b.x1 + 3, b.y1 + 3, b.x2 - 3, b.y1 + BOX_TITLE_H);
+    pxFgc(WHITE_CI);
+    pxText(b.x1 + 8, b.y1 + BOX_TITLE_H - 6, title, -1);
+    pxFgc(BLACK_CI);
+    int y = b.y1 + BOX_TITLE_H + BOX_MARGIN + BOX_LINE_H - 4;
+    for (const std::string &l : lines) {
+        pxText(b.x1 + BOX_MARGIN, y, l.c_str(), -1);
+        y += BOX_LINE_H;
+    }
+    static const char *labels[2][2] = {{"OK", ""}, {"Ja", "Nein"}};
+    box_button_count = buttons;
+    int by1 = b.y2 - BOX_MARGIN - BOX_BUTTON_H + 1;
+    int total = buttons * BOX_BUTTON_W + (buttons - 1) * BOX_MARGIN;
+    int bx = b.x1 + (w - total) / 2;
+    for (int i = 0; i < buttons; i++) {
+        BoxRect &r = box_buttons[i];
+        r = {bx, by1, bx + BOX_BUTTON_W - 1, by1 + BOX_BUTTON_H - 1};
+        pxFgc(BUTTON_CI);
+        pxRect(r.x1, r.y1, r.x2, r.y2);
+        Draw_Funny_Area_to_PS(1, r.x1, r.y1, r.x2, r.y2, 0);
+        pxFgc(BLACK_CI);
+        pxBTxt(r.x1, r.y1, r.x2, r.y2, labels[buttons - 1][i], -1, 0);
+        bx += BOX_BUTTON_W + BOX_MARGIN;
+    }
+    Push_RFont();
+    pxFgc(fg);
+    Host_Window_Present();
+    return b;
+}
+
+static void remove_box(const BoxRect &b)
+{
+    Restore_Screen_Rectangle(b.x1, b.y1, b.x2, b.y2);
+    Host_Window_Present();
+}
+
+static int in_rect(const BoxRect &r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
+
+// Waits for the answer to a drawn box: 1 OK or yes, 0 no; the default when
+// the user is gone.
+static int wait_answer(int question, int default_answer)
+{
+    int buttons = box_button_count;
+    int armed = -1;
+    for (;;) {
+        HostEvent ev;
+        if (!Host_Wait_Event(-1) || !Host_Next_Event(&ev))
+            return question ? default_answer : 1;
+        Host_Apply_Event(&ev);
+        switch (ev.kind) {
+        case HOST_EV_PRESS:
+            armed = -1;
+            if (ev.value == 1)
+                for (int i = 0; i < buttons; i++)
+                    if (in_rect(box_buttons[i], ev.x, ev.y))
+                        armed = i;
+            break;
+        case HOST_EV_RELEASE:
+            if (ev.value == 1 && armed >= 0 && in_rect(box_buttons[armed], ev.x, ev.y))
+                return armed == 0 ? 1 : 0;
+            armed = -1;
+            break;
+        case HOST_EV_KEY: {
+            int k = getkey();
+            if (k == HOST_KEY_ENTER)
+                return question ? default_answer : 1;
+            if (k == HOST_KEY_ESC)
+                return question ? 0 : 1;
+            if (question && (k == 'j' || k == 'J'))
+                return 1;
+            if (question && (k == 'n' || k == 'N'))
+                return 0;
+            break;
+        }
+        default:
+            break; // a close request stays for the sheet editor
+        }
+    }
+}
+
+// Shows the box being filled (or text) and waits for its answer.
+static int ask_user(const char *text, int question, int default_answer)
+{
+    BoxRect b;
+    try {
+        b = draw_box(pending_title, text, question ? 2 : 1);
+    } catch (const std::bad_alloc &) {
+        // No memory left to lay out the box (the out-of-memory stops): it is
+        // still logged and echoed, and answered by its default.
+        return question ? default_answer : 1;
+    }
+    int answer = wait_answer(question, default_answer);
+    remove_box(b);
+    return answer;
 }
 
 void Init_Message(void)
@@ -120,6 +298,8 @@ void Fill_Message(const char *line)
 
 int Draw_Message(void)
 {
+    if (boxes_wait())
+        (void)ask_user(pending_text, 0, 1); // OK is the only answer
     log_box(HOST_MSG_DRAW, pending_text, 1);
     return 1;
 }
@@ -138,6 +318,8 @@ void PrintMessage(const char *format, ...)
     char saved_text[HOST_MSG_TEXT_SIZE];
     int saved_lines = pending_lines;
     memcpy(saved_text, pending_text, sizeof saved_text);
+    if (boxes_wait())
+        (void)ask_user(text, 0, 1); // OK is the only answer
     log_box(HOST_MSG_PRINT, text, 1);
     memcpy(pending_text, saved_text, sizeof pending_text);
     pending_lines = saved_lines;
@@ -149,6 +331,8 @@ int Answer_is_Yes(int default_answer)
     if (!refresh_mode && !answers.empty()) {
         answer = answers.front();
         answers.pop_front();
+    } else if (boxes_wait()) {
+        answer = ask_user(pending_text, 1, answer);
     }
     log_box(HOST_MSG_QUESTION, pending_text, answer);
     return answer;
@@ -156,10 +340,22 @@ int Answer_is_Yes(int default_answer)
 
 void Show_Message(void)
 {
+    if (boxes_wait()) {
+        if (box_shown)
+            Restore_Screen_Rectangle(shown_box.x1, shown_box.y1, shown_box.x2, shown_box.y2);
+        shown_box = draw_box(pending_title, pending_text, 0);
+        box_shown = 1;
+    }
     log_box(HOST_MSG_SHOW, pending_text, 1);
 }
 
 // The box of Show_Message is gone at once headless.
-void Quit_Message(void) {}
+void Quit_Message(void)
+{
+    if (box_shown) {
+        box_shown = 0;
+        remove_box(shown_box);
+    }
+}
 
 void Set_Message_Symbol(int symbol, int, int, int) { pending_symbol = symbol; }

@@ -1,10 +1,19 @@
 // Message boxes of the host.
 //
 // Every box is logged (Host_Message_Count / Host_Get_Message, cleared with
-// Host_Clear_Messages) and echoed on stderr in UTF-8. Nothing waits: a
-// question takes its answer from the answer queue (Host_Script_Answer) and
+// Host_Clear_Messages) and echoed on stderr in UTF-8. Headless nothing waits:
+// a question takes its answer from the answer queue (Host_Script_Answer) and
 // otherwise the default the caller gave; in refresh mode it returns the
 // default at once without touching the queue.
+//
+// With a window (hostwin.h), or with Host_Set_Message_Wait (1), a box that
+// the answer queue does not answer is drawn centred on the screen and waits
+// for the user in the event queue: a click on its button ("OK"; "Ja" or
+// "Nein" for a question, pressed and released on the same button), Enter (OK,
+// or the default answer), Esc (OK, or no), j or n. When the user is gone (the
+// queue runs dry headless, the window's wait limit ends) the box takes its
+// default. The screen under the box is restored afterwards. Refresh mode
+// never waits.
 //
 // A box is built with Init_Message, optional Set_Message_Title and
 // Set_Message_Symbol, lines by Fill_Message, and shown by Draw_Message
@@ -52,6 +61,12 @@ void Host_Set_Message_Echo(int on);
 // Everything above back to the start: interactive mode, echo on, no answers,
 // no messages, no box being filled.
 void Host_Reset_Message_State(void);
+// Boxes wait for the user in the event queue also without a window (1), or
+// only with one (0, the start).
+void Host_Set_Message_Wait(int on);
+// Rectangle of button index (0 OK or Ja, 1 Nein) of the box drawn last (also
+// after it is gone); 0 when it had no such button.
+int Host_Message_Button_Rect(int index, int *x1, int *y1, int *x2, int *y2);
 
 // --- host calls ---
 void Init_Message(void);

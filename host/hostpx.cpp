@@ -5,11 +5,13 @@
 #include "host/hostenv.h"
 #include "host/hostfile.h"
 #include "host/hosttext.h"
+#include "host/hostwin.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,10 @@ int RFONT_WIDTH = 7, RFONT_HEIGHT = 14, RFONT_SPACE = 1;
 // The busy animation draws from a thread of its own: every entry point that
 // touches the screen or the drawing state holds this lock.
 static std::recursive_mutex px_mutex;
-#define PX_LOCK std::lock_guard<std::recursive_mutex> px_guard(px_mutex)
+static std::atomic<long> screen_serial{0};
+#define PX_LOCK                                                                                                    \
+    std::lock_guard<std::recursive_mutex> px_guard(px_mutex);                                                      \
+    screen_serial++
 
 static cairo_surface_t *screen = nullptr;
 
@@ -133,11 +138,37 @@ void Host_Set_Screen_Size(int width, int height)
 
 int Init_Grafik_Mode(void)
 {
-    PX_LOCK;
-    return ensure_screen();
+    {
+        PX_LOCK;
+        if (!ensure_screen())
+            return 0;
+    }
+    // The window, when the program asked for one (outside the lock: the
+    // window reads the screen under it).
+    Host_Window_Open();
+    return 1;
 }
 
-void Exit_Grafik_Mode(void) {}
+void Exit_Grafik_Mode(void) { Host_Window_Close(); }
+
+const unsigned char *Host_Lock_Screen(int *width, int *height, int *stride)
+{
+    px_mutex.lock();
+    if (!screen)
+        return nullptr;
+    cairo_surface_flush(screen);
+    if (width)
+        *width = NPIXEL_X;
+    if (height)
+        *height = NPIXEL_Y;
+    if (stride)
+        *stride = cairo_image_surface_get_stride(screen);
+    return cairo_image_surface_get_data(screen);
+}
+
+void Host_Unlock_Screen(void) { px_mutex.unlock(); }
+
+long Host_Screen_Serial(void) { return screen_serial.load(); }
 
 void Host_Reset_Screen(void)
 {
@@ -322,8 +353,13 @@ int pxBuff(int mode)
 
 void pxFlsh(void)
 {
-    PX_LOCK;
-    flush_count++;
+    {
+        PX_LOCK;
+        flush_count++;
+    }
+    // The end of a drawing batch: the window shows it (from another thread
+    // it is only marked, see hostwin.h).
+    Host_Window_Present();
 }
 
 // --- pixel level ---

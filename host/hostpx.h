@@ -27,6 +27,14 @@ void Host_Reset_Screen(void);
 // the standard palette, the drawing, text and ruler settings of the start and
 // no font pushed. The fonts found through fontconfig stay cached.
 void Host_Reset_Px_State(void);
+// The screen's pixels for the window (hostwin.h): locks the drawing until
+// Host_Unlock_Screen, which must follow every call; rows of 32-bit pixels
+// 0x00RRGGBB. Null (still locked) when there is no screen.
+const unsigned char *Host_Lock_Screen(int *width, int *height, int *stride);
+void Host_Unlock_Screen(void);
+// Grows with every drawing call: the window shows the screen again when it
+// has changed since it was last shown.
+long Host_Screen_Serial(void);
 
 // --- colours ---
 // Colour indices 0 to 255: 0 to 15 the standard colours (0 black, 15 white),

@@ -4,6 +4,7 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hosttext.h"
+#include "host/hostwin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -413,6 +414,7 @@ void Activate_Prop_Sheet(void)
     for (size_t i = 0; i < elements.size(); i++)
         if (elements[i].depth == depth)
             draw_element(elements[i]);
+    Host_Window_Present();
 }
 
 void Undefine_Prop_Sheet(void)
@@ -891,13 +893,46 @@ void Free_Stringlist_of_PS(PSStringList *list)
 
 // --- field editors ---
 
+// Where an edit shows what is typed (with a window only: headless nobody looks).
+struct EditEcho {
+    int x1, y1, x2, y2;
+};
+
+static void show_typed(const EditEcho *echo, const std::string &typed)
+{
+    if (!echo || !Host_Window_Is_Open())
+        return;
+    int fg = pxQFgc();
+    pxFgc(WHITE_CI);
+    pxRect(echo->x1, echo->y1, echo->x2, echo->y2);
+    Draw_Funny_Area_to_PS(2, echo->x1, echo->y1, echo->x2, echo->y2, 0);
+    pxFgc(BLACK_CI);
+    Pop_RFont(0);
+    int x1, y1, x2, y2;
+    pxQTxX(typed.c_str(), -1, &x1, &y1, &x2, &y2);
+    int width = echo->x2 - echo->x1 - 8;
+    // The end of a long text stays in view, with the caret behind it.
+    int shift = std::max(0, x2 - x1 - width);
+    pxView(echo->x1 + 2, echo->y1 + 2, echo->x2 - 2, echo->y2 - 2);
+    pxText(echo->x1 + 3 - shift, echo->y2 - 4, typed.c_str(), -1);
+    int cx = echo->x1 + 3 + (x2 - x1) - shift;
+    pxLine(cx, echo->y1 + 3, cx, echo->y2 - 3);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Push_RFont();
+    pxFgc(fg);
+    Host_Window_Present();
+}
+
 // Collects the keys of an edit; returns 1 for Tab, 0 otherwise; *changed is
-// set when printable keys were typed, *cancel for Esc.
-static int collect_keys(std::string &typed, int *changed, int *cancel)
+// set when printable keys were typed, *cancel for Esc. With a window the edit
+// waits for the user's keys and shows them in echo's box.
+static int collect_keys(std::string &typed, int *changed, int *cancel, const EditEcho *echo = nullptr)
 {
     *changed = 0;
     *cancel = 0;
+    show_typed(echo, typed);
     for (;;) {
+        Host_Wait_Event(-1);
         // The release of the click that opened the field comes first.
         HostEvent ev;
         if (Host_Peek_Event(&ev) && (ev.kind == HOST_EV_RELEASE || ev.kind == HOST_EV_MOVE)) {
@@ -911,7 +946,7 @@ static int collect_keys(std::string &typed, int *changed, int *cancel)
         getkey();
         if (k == HOST_KEY_ENTER)
             return 0;
-        if (k == 9)
+        if (k == HOST_KEY_TAB)
             return 1;
         if (k == HOST_KEY_ESC) {
             *cancel = 1;
@@ -921,20 +956,23 @@ static int collect_keys(std::string &typed, int *changed, int *cancel)
             if (!typed.empty())
                 typed.pop_back();
             *changed = 1;
+            show_typed(echo, typed);
             continue;
         }
         if (k >= 32 && k < 256) {
             typed += (char)k;
             *changed = 1;
+            show_typed(echo, typed);
         }
     }
 }
 
-int Short_Edit_Text(int, int, char *buffer, int visible, int)
+int Short_Edit_Text(int x, int y, char *buffer, int visible, int)
 {
     std::string typed;
     int changed, cancel;
-    int r = collect_keys(typed, &changed, &cancel);
+    EditEcho echo = {x, y, x + std::max(1, visible) * 8 + 6, y + 19};
+    int r = collect_keys(typed, &changed, &cancel, &echo);
     // The buffer holds the visible width, or the length given for scrolling.
     int limit = short_edit_scroll > 0 ? short_edit_scroll : visible;
     if (buffer && changed && !cancel && limit >= 0) {
@@ -946,17 +984,28 @@ int Short_Edit_Text(int, int, char *buffer, int visible, int)
     return r;
 }
 
+// With a window the field shows its value again once the edit is over.
+static void redraw_field(const Element *e)
+{
+    if (!Host_Window_Is_Open())
+        return;
+    draw_element(*e);
+    Host_Window_Present();
+}
+
 static int edit_text_field(Element *e)
 {
     std::string typed;
     int changed, cancel;
-    int r = collect_keys(typed, &changed, &cancel);
+    EditEcho echo = {e->x1, e->y1, e->x2, e->y2};
+    int r = collect_keys(typed, &changed, &cancel, &echo);
     if (e->buffer && e->size > 0 && changed && !cancel) {
         int limit = std::max(0, e->max_length);
         if ((int)typed.size() > limit)
             typed.resize((size_t)limit);
         Host_Copy_Text(e->buffer, typed.c_str(), e->size);
     }
+    redraw_field(e);
     return r;
 }
 
@@ -976,11 +1025,12 @@ static int parse_number(const std::string &s, double *v)
     return 1;
 }
 
-int Short_Edit_Float(int, int, const char *, double *value)
+int Short_Edit_Float(int x, int y, const char *, double *value)
 {
     std::string typed;
     int changed, cancel;
-    int r = collect_keys(typed, &changed, &cancel);
+    EditEcho echo = {x, y, x + 88, y + 19};
+    int r = collect_keys(typed, &changed, &cancel, &echo);
     double v;
     if (value && changed && !cancel && parse_number(typed, &v))
         *value = v;
@@ -993,13 +1043,15 @@ static void edit_float_field(Element *e)
 {
     std::string typed;
     int changed, cancel;
-    collect_keys(typed, &changed, &cancel);
+    EditEcho echo = {e->x1, e->y1, e->x2, e->y2};
+    collect_keys(typed, &changed, &cancel, &echo);
     double v;
     if (e->value && changed && !cancel && parse_number(typed, &v)) {
         if (e->has_range)
             v = std::clamp(v, e->min, e->max);
         *e->value = v;
     }
+    redraw_field(e);
 }
 
 // --- menus and the file dialog ---
@@ -1124,7 +1176,23 @@ int Edit_Prop_Sheet(void)
         s = current_sheet();
         if (!s)
             return 0;
+        if (Host_Take_Close_Request()) {
+            // The user closed the window: the close handler decides.
+            if (Host_Get_Close_Fct()) {
+                if (Host_Request_Close()) {
+                    fflush(nullptr);
+                    exit(0);
+                }
+                s = current_sheet();
+                if (!s)
+                    return 0;
+                Host_Window_Present();
+                continue; // not closed: the work goes on
+            }
+            return s->has_break ? s->break_code : 0;
+        }
         HostEvent ev;
+        Host_Wait_Event(-1);
         if (!Host_Next_Event(&ev)) {
             Host_Note_Idle();
             M_LEFT = M_RIGHT = 0;
@@ -1227,6 +1295,8 @@ int Edit_Prop_Sheet(void)
         case HOST_EV_SHEET_MOVE:
             move_sheet(s, ev.x, ev.y);
             continue;
+        case HOST_EV_CLOSE:
+            continue; // a close request now, answered at the top of the loop
         case HOST_EV_WHEEL: {
             Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
             if (e)

@@ -23,7 +23,10 @@
 //   its elements and updates the displacement, and the editor goes on.
 // With the queue empty the host's window is closed: the close handler
 // (VYRSetCloseFct) is asked and the process ends with 0 when it agrees; else
-// the break code is returned, or 0 when there is none.
+// the break code is returned, or 0 when there is none. With a window
+// (hostwin.h) the editor waits for the user instead; the window's close
+// button (HOST_EV_CLOSE) asks the close handler the same way, and when it
+// refuses the editing goes on (without a handler: the break code, or 0).
 #pragma once
 
 // Picture of a button: a one-bit raster of width x height pixels.

@@ -75,3 +75,58 @@ void Host_Copy_Text(char *dst, const char *src, int size)
     memcpy(dst, src, n);
     dst[n] = 0;
 }
+
+unsigned char Host_Codepoint_To_CP850(unsigned cp)
+{
+    if (cp < 0x80)
+        return (unsigned char)cp;
+    for (int i = 0; i < 128; i++)
+        if (cp850_high[i] == cp)
+            return (unsigned char)(0x80 + i);
+    return 0;
+}
+
+int Host_UTF8_To_CP850(const char *in, char *out, int size)
+{
+    if (!out || size <= 0)
+        return 0;
+    int n = 0;
+    const unsigned char *p = (const unsigned char *)(in ? in : "");
+    while (*p && n < size - 1) {
+        unsigned cp;
+        int extra;
+        if (*p < 0x80) {
+            cp = *p;
+            extra = 0;
+        } else if ((*p & 0xE0) == 0xC0) {
+            cp = *p & 0x1F;
+            extra = 1;
+        } else if ((*p & 0xF0) == 0xE0) {
+            cp = *p & 0x0F;
+            extra = 2;
+        } else if ((*p & 0xF8) == 0xF0) {
+            cp = *p & 0x07;
+            extra = 3;
+        } else {
+            p++; // a stray continuation byte or an invalid lead
+            continue;
+        }
+        p++;
+        int ok = 1;
+        for (int k = 0; k < extra; k++) {
+            if ((*p & 0xC0) != 0x80) {
+                ok = 0;
+                break;
+            }
+            cp = (cp << 6) | (*p & 0x3F);
+            p++;
+        }
+        if (!ok)
+            continue;
+        unsigned char c = Host_Codepoint_To_CP850(cp);
+        if (c)
+            out[n++] = (char)c;
+    }
+    out[n] = 0;
+    return n;
+}

@@ -10,5 +10,14 @@ int Host_CP850_To_UTF8(const char *in, int len, char *out, int size);
 // Unicode code point of one CP850 byte.
 unsigned Host_CP850_Codepoint(unsigned char c);
 
+// The CP850 byte of a Unicode code point; 0 for the code point 0 and for one
+// that CP850 lacks.
+unsigned char Host_Codepoint_To_CP850(unsigned cp);
+
+// Converts UTF-8 text into CP850 in out (size bytes, always terminated):
+// characters that CP850 lacks and malformed bytes are left out. Returns the
+// bytes written without the terminator.
+int Host_UTF8_To_CP850(const char *in, char *out, int size);
+
 // Bounded copy: copies at most size - 1 bytes and always terminates (size > 0).
 void Host_Copy_Text(char *dst, const char *src, int size);

@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libcairo2-dev libfontconfig-dev fonts-dejavu-core libcminpack-dev
-      poppler-utils)  # poppler-utils: the tests read the PDFs of the print-list renderer
+      poppler-utils  # the tests read the PDFs of the print-list renderer
+      libsdl2-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

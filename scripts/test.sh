@@ -40,7 +40,12 @@ for prog in "${programs[@]}"; do
     rm -f "$build/shuffled-$name.rc"
     (
         rc=0
-        "$prog" --gtest_shuffle --gtest_random_seed="$seed" >"$build/shuffled-$name.log" 2>&1 || rc=$?
+        run=("$prog")
+        # The window's tests need a display: a virtual one when there is one.
+        if [ "$name" = test_window ] && command -v xvfb-run >/dev/null; then
+            run=(xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$prog")
+        fi
+        "${run[@]}" --gtest_shuffle --gtest_random_seed="$seed" >"$build/shuffled-$name.log" 2>&1 || rc=$?
         echo "$rc" >"$build/shuffled-$name.rc"
     ) &
     running=$((running + 1))

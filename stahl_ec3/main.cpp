@@ -2,8 +2,12 @@
 // The host starts the program in the project folder with the component code,
 // icon, file and position numbers and an optional "-refresh".
 #include <cstdio>
+#include <cstring>
 #include <xmmintrin.h>
 #include <pmmintrin.h>
+
+#include "host/hostmsg.h"
+#include "host/hostwin.h"
 
 int main(int argc, char **argv)
 {
@@ -15,5 +19,13 @@ int main(int argc, char **argv)
         printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
         return 0;
     }
+    int refresh = 0;
+    for (int i = 5; i < argc; i++)
+        if (!strcmp(argv[i], "-refresh"))
+            refresh = 1;
+    Host_Set_Refresh_Mode(refresh);
+    // An interactive run shows the screen in a window when a display is
+    // there (Init_Grafik_Mode opens it); a refresh run never does.
+    Host_Window_Enable(!refresh);
     return 0;
 }

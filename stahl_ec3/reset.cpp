@@ -7,6 +7,7 @@
 #include "host/hostproc.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hostwin.h"
 #include "itools/iolichain.h"
 #include "itools/iolichart.h"
 #include "itools/iolilast.h"
@@ -142,6 +143,7 @@ void Reset_All_State(void)
     Reset_File_Prefix_State();
 
     // host
+    Host_Reset_Window_State(); // before the screen it shows
     Host_Reset_Px_State();
     Host_Reset_Sheet_State();
     Host_Reset_Event_State();

@@ -1,0 +1,484 @@
+#include "host/hostwin.h"
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hostsdl.h"
+#include "host/hosttext.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+// --- translation of SDL events -------------------------------------------------
+
+HostSdlView Host_Sdl_Fit_View(int sw, int sh, int ww, int wh)
+{
+    HostSdlView v = {1.0, 0, 0};
+    if (sw <= 0 || sh <= 0 || ww <= 0 || wh <= 0)
+        return v;
+    v.scale = std::min(1.0, std::min((double)ww / sw, (double)wh / sh));
+    v.offset_x = (ww - (int)lround(sw * v.scale)) / 2;
+    v.offset_y = (wh - (int)lround(sh * v.scale)) / 2;
+    if (v.offset_x < 0)
+        v.offset_x = 0;
+    if (v.offset_y < 0)
+        v.offset_y = 0;
+    return v;
+}
+
+void Host_Sdl_Input_Init(HostSdlInput *in, int screen_w, int screen_h, int window_w, int window_h)
+{
+    if (!in)
+        return;
+    in->view = Host_Sdl_Fit_View(screen_w, screen_h, window_w, window_h);
+    in->mouse_x = in->mouse_y = -1;
+}
+
+static void to_screen(const HostSdlView &v, int wx, int wy, int *x, int *y)
+{
+    double s = v.scale > 0 ? v.scale : 1.0;
+    *x = (int)floor((wx - v.offset_x) / s);
+    *y = (int)floor((wy - v.offset_y) / s);
+}
+
+int Host_Sdl_Key_Code(SDL_Keycode key, Uint16 mod)
+{
+    const int ctrl = (mod & KMOD_CTRL) != 0, shift = (mod & KMOD_SHIFT) != 0, alt = (mod & KMOD_ALT) != 0;
+    if (key >= SDLK_F1 && key <= SDLK_F10) {
+        int base = ctrl ? 0x5e : shift ? 0x54 : alt ? 0x68 : 0x3b;
+        return 0x100 + base + (int)(key - SDLK_F1);
+    }
+    if (key == SDLK_F11 || key == SDLK_F12) {
+        int base = ctrl ? 0x89 : shift ? 0x87 : alt ? 0x8b : 0x85;
+        return 0x100 + base + (key == SDLK_F12 ? 1 : 0);
+    }
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return ctrl ? 10 : HOST_KEY_ENTER;
+    case SDLK_ESCAPE:
+        return HOST_KEY_ESC;
+    case SDLK_TAB:
+        return ctrl ? 0x194 : shift ? HOST_KEY_SHIFT_TAB : HOST_KEY_TAB;
+    case SDLK_BACKSPACE:
+        return ctrl ? 127 : HOST_KEY_BACKSPACE;
+    case SDLK_HOME:
+        return ctrl ? HOST_KEY_CTRL_HOME : HOST_KEY_HOME;
+    case SDLK_END:
+        return ctrl ? HOST_KEY_CTRL_END : HOST_KEY_END;
+    case SDLK_UP:
+        return ctrl ? 0x18d : HOST_KEY_UP;
+    case SDLK_DOWN:
+        return ctrl ? 0x191 : HOST_KEY_DOWN;
+    case SDLK_LEFT:
+        return ctrl ? HOST_KEY_CTRL_LEFT : HOST_KEY_LEFT;
+    case SDLK_RIGHT:
+        return ctrl ? HOST_KEY_CTRL_RIGHT : HOST_KEY_RIGHT;
+    case SDLK_PAGEUP:
+        return ctrl ? HOST_KEY_CTRL_PGUP : HOST_KEY_PGUP;
+    case SDLK_PAGEDOWN:
+        return ctrl ? HOST_KEY_CTRL_PGDN : HOST_KEY_PGDN;
+    case SDLK_INSERT:
+        return ctrl ? 0x192 : HOST_KEY_INS;
+    case SDLK_DELETE:
+        return ctrl ? 0x193 : HOST_KEY_DEL;
+    default:
+        break;
+    }
+    // Ctrl with a letter: 1 (A) to 26 (Z); AltGr, which some desktops report
+    // as Ctrl and Alt, types its character through the text input instead.
+    if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z)
+        return (int)(key - SDLK_a) + 1;
+    return -1;
+}
+
+static int put(HostEvent *out, int max, int n, int kind, int x, int y, int value)
+{
+    if (n >= max)
+        return n;
+    out[n].kind = kind;
+    out[n].x = x;
+    out[n].y = y;
+    out[n].value = value;
+    return n + 1;
+}
+
+int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags)
+{
+    if (flags)
+        *flags = 0;
+    if (!in || !ev || !out || max <= 0)
+        return 0;
+    int x, y;
+    switch (ev->type) {
+    case SDL_MOUSEMOTION:
+        to_screen(in->view, ev->motion.x, ev->motion.y, &x, &y);
+        in->mouse_x = x;
+        in->mouse_y = y;
+        return put(out, max, 0, HOST_EV_MOVE, x, y, 0);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int button = ev->button.button == SDL_BUTTON_LEFT ? 1 : ev->button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        if (!button)
+            return 0;
+        to_screen(in->view, ev->button.x, ev->button.y, &x, &y);
+        in->mouse_x = x;
+        in->mouse_y = y;
+        return put(out, max, 0, ev->type == SDL_MOUSEBUTTONDOWN ? HOST_EV_PRESS : HOST_EV_RELEASE, x, y, button);
+    }
+    case SDL_MOUSEWHEEL: {
+        int notches = ev->wheel.y;
+        if (ev->wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            notches = -notches;
+        if (!notches)
+            return 0;
+        return put(out, max, 0, HOST_EV_WHEEL, in->mouse_x, in->mouse_y, notches);
+    }
+    case SDL_KEYDOWN: {
+        int code = Host_Sdl_Key_Code(ev->key.keysym.sym, ev->key.keysym.mod);
+        return code < 0 ? 0 : put(out, max, 0, HOST_EV_KEY, 0, 0, code);
+    }
+    case SDL_TEXTINPUT: {
+        char text[sizeof ev->text.text + 1];
+        memcpy(text, ev->text.text, sizeof ev->text.text);
+        text[sizeof ev->text.text] = 0;
+        char cp[sizeof text];
+        Host_UTF8_To_CP850(text, cp, (int)sizeof cp);
+        int n = 0;
+        for (const unsigned char *p = (const unsigned char *)cp; *p; p++)
+            if (*p >= 32 && *p != 127)
+                n = put(out, max, n, HOST_EV_KEY, 0, 0, *p);
+        return n;
+    }
+    case SDL_QUIT:
+        return put(out, max, 0, HOST_EV_CLOSE, 0, 0, 0);
+    case SDL_WINDOWEVENT:
+        switch (ev->window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return put(out, max, 0, HOST_EV_CLOSE, 0, 0, 0);
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (flags)
+                *flags = HOST_SDL_EXPOSED;
+            return 0;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            if (flags)
+                *flags = HOST_SDL_RESIZED | HOST_SDL_EXPOSED;
+            return 0;
+        case SDL_WINDOWEVENT_LEAVE:
+            // The mouse is over nothing of ours, as with a user gone.
+            in->mouse_x = in->mouse_y = -1;
+            return put(out, max, 0, HOST_EV_MOVE, -1, -1, 0);
+        default:
+            return 0;
+        }
+    default:
+        return 0;
+    }
+}
+
+// --- the window ------------------------------------------------------------------
+
+static int enabled = 0;
+static SDL_Window *window = nullptr;
+static SDL_Renderer *renderer = nullptr;
+static SDL_Texture *texture = nullptr;
+static int texture_w = 0, texture_h = 0;
+static HostSdlInput input;
+static std::thread::id window_thread;
+// Read by other threads (the busy animation's flushes): set once the window
+// and its thread are known, cleared before it goes.
+static std::atomic<int> window_open{0};
+static long shown_serial = -1;
+static long present_count = 0;
+static int wait_limit_ms = 0;
+static int wait_expired = 0;
+static char headless_reason[160] = "no window asked for";
+static char shown_title[512];
+
+void Host_Window_Enable(int on) { enabled = on ? 1 : 0; }
+int Host_Window_Enabled(void) { return enabled; }
+int Host_Window_Is_Open(void) { return window_open.load(); }
+const char *Host_Window_Headless_Reason(void) { return window ? "" : headless_reason; }
+long Host_Window_Present_Count(void) { return present_count; }
+void Host_Window_Set_Wait_Limit(int ms) { wait_limit_ms = ms > 0 ? ms : 0; }
+int Host_Window_Wait_Expired(void) { return wait_expired; }
+
+static void stay_headless(const char *why)
+{
+    snprintf(headless_reason, sizeof headless_reason, "%s", why);
+}
+
+static void fit_view(void)
+{
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    Host_Sdl_Input_Init(&input, NPIXEL_X, NPIXEL_Y, ww, wh);
+}
+
+static void close_at_exit(void) { Host_Window_Close(); }
+
+
+
+int Host_Window_Open(void)
+{
+    if (window)
+        return 1;
+    if (!enabled) {
+        stay_headless("no window asked for");
+        return 0;
+    }
+    if (Host_Get_Refresh_Mode()) {
+        stay_headless("refresh mode");
+        return 0;
+    }
+    const char *headless = getenv("STAHL_EC3_HEADLESS");
+    if (headless && *headless) {
+        stay_headless("STAHL_EC3_HEADLESS is set");
+        return 0;
+    }
+    const char *x11 = getenv("DISPLAY"), *wayland = getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        stay_headless("no display (DISPLAY is not set)");
+        return 0;
+    }
+    // Ctrl+C in the terminal ends the program as always; closing the window is
+    // a close request of its own, not the end of SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SDL's video stays up once started (closing a window keeps it, the end
+    // of the process ends it), so that a window opened again finds it, and
+    // the libraries it loads stay loaded.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        char why[160];
+        snprintf(why, sizeof why, "no display: %s", SDL_GetError());
+        stay_headless(why);
+        fprintf(stderr, "host: %s - running without a window\n", why);
+        return 0;
+    }
+    // A driver that shows nothing is no window for a person.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !strcmp(driver, "offscreen") || !strcmp(driver, "dummy") || !strcmp(driver, "evdev")) {
+        char why[160];
+        snprintf(why, sizeof why, "no display: SDL found only the video driver %s", driver ? driver : "(none)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        stay_headless(why);
+        fprintf(stderr, "host: %s - running without a window\n", why);
+        return 0;
+    }
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // The window shows the whole screen, smaller when the display is.
+        HostSdlView v = Host_Sdl_Fit_View(NPIXEL_X, NPIXEL_Y, usable.w, usable.h);
+        w = std::max(1, (int)lround(NPIXEL_X * v.scale));
+        h = std::max(1, (int)lround(NPIXEL_Y * v.scale));
+    }
+    window = SDL_CreateWindow("stahl_ec3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE);
+    if (window)
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!window || !renderer) {
+        char why[160];
+        snprintf(why, sizeof why, "no window: %s", SDL_GetError());
+        if (window)
+            SDL_DestroyWindow(window);
+        window = nullptr;
+        stay_headless(why);
+        fprintf(stderr, "host: %s - running without a window\n", why);
+        return 0;
+    }
+    window_thread = std::this_thread::get_id();
+    window_open.store(1);
+    shown_serial = -1;
+    shown_title[0] = 0;
+    headless_reason[0] = 0;
+    fit_view();
+    SDL_StartTextInput();
+    static int exit_hook = 0;
+    if (!exit_hook && atexit(close_at_exit) == 0)
+        exit_hook = 1;
+    Host_Window_Present();
+    return 1;
+}
+
+void Host_Window_Close(void)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return;
+    window_open.store(0);
+    SDL_StopTextInput();
+    if (texture)
+        SDL_DestroyTexture(texture);
+    texture = nullptr;
+    texture_w = texture_h = 0;
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    // Events still pending belong to the window that is gone.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    stay_headless("window closed");
+}
+
+// The frame title of the program (CP850) as the window's title.
+static void update_title(void)
+{
+    const char *title = Host_Get_Frame_Title();
+    if (!title || !*title || !strcmp(title, shown_title))
+        return;
+    Host_Copy_Text(shown_title, title, (int)sizeof shown_title);
+    char utf8[sizeof shown_title * 3];
+    Host_CP850_To_UTF8(title, -1, utf8, (int)sizeof utf8);
+    SDL_SetWindowTitle(window, utf8);
+}
+
+// Copies the screen into the texture and draws it at its place in the window.
+static int render_screen(void)
+{
+    int w = 0, h = 0, stride = 0;
+    long serial = Host_Screen_Serial();
+    const unsigned char *data = Host_Lock_Screen(&w, &h, &stride);
+    if (!data) {
+        Host_Unlock_Screen();
+        return 0;
+    }
+    if (!texture || texture_w != w || texture_h != h) {
+        if (texture)
+            SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        texture_w = texture ? w : 0;
+        texture_h = texture ? h : 0;
+        fit_view();
+    }
+    int ok = texture && SDL_UpdateTexture(texture, nullptr, data, stride) == 0;
+    Host_Unlock_Screen();
+    if (!ok)
+        return 0;
+    shown_serial = serial;
+    SDL_SetRenderDrawColor(renderer, 96, 96, 96, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect dst = {input.view.offset_x, input.view.offset_y, (int)lround(w * input.view.scale),
+                    (int)lround(h * input.view.scale)};
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    return 1;
+}
+
+void Host_Window_Present(void)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return; // another thread: the next wait shows its drawing (serial)
+    update_title();
+    if (render_screen()) {
+        SDL_RenderPresent(renderer);
+        present_count++;
+    }
+}
+
+int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height)
+{
+    if (!window_open.load() || !rgb || std::this_thread::get_id() != window_thread || width != NPIXEL_X ||
+        height != NPIXEL_Y || input.view.scale != 1.0)
+        return 0;
+    if (!render_screen())
+        return 0;
+    std::vector<uint32_t> px((size_t)width * height);
+    SDL_Rect r = {input.view.offset_x, input.view.offset_y, width, height};
+    int ok = SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, px.data(), width * 4) == 0;
+    SDL_RenderPresent(renderer);
+    if (!ok)
+        return 0;
+    for (size_t i = 0; i < px.size(); i++) {
+        rgb[3 * i] = (unsigned char)(px[i] >> 16);
+        rgb[3 * i + 1] = (unsigned char)(px[i] >> 8);
+        rgb[3 * i + 2] = (unsigned char)px[i];
+    }
+    return 1;
+}
+
+// Translates and queues one event; returns the number of host events queued.
+static int take_event(const SDL_Event *e)
+{
+    HostEvent out[sizeof e->text.text];
+    int flags = 0;
+    int n = Host_Sdl_Translate(&input, e, out, (int)(sizeof out / sizeof out[0]), &flags);
+    if (flags & HOST_SDL_RESIZED)
+        fit_view();
+    if (flags & HOST_SDL_EXPOSED)
+        Host_Window_Present();
+    if (e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) {
+        SDL_Keymod mod = SDL_GetModState();
+        Host_Set_Key_Mask(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0));
+    }
+    for (int i = 0; i < n; i++)
+        Host_Queue_Input(&out[i]);
+    return n;
+}
+
+int Host_Window_Pump(int timeout_ms)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return 0;
+    wait_expired = 0;
+    // A poll (timeout 0) in a busy loop shows changes at most every 15 ms.
+    static long last_shown = 0;
+    if (Host_Screen_Serial() != shown_serial && (timeout_ms != 0 || Host_Clock_Ms() - last_shown >= 15)) {
+        Host_Window_Present();
+        last_shown = Host_Clock_Ms();
+    }
+    int queued = 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        queued += take_event(&e);
+    if (queued || timeout_ms == 0)
+        return queued;
+    const long start = Host_Clock_Ms();
+    for (;;) {
+        long waited = Host_Clock_Ms() - start;
+        long left = timeout_ms > 0 ? timeout_ms - waited : 50;
+        if (timeout_ms < 0 && wait_limit_ms > 0 && waited >= wait_limit_ms) {
+            wait_expired = 1;
+            return queued;
+        }
+        if (left <= 0)
+            return queued;
+        // In slices, so that drawing of other threads shows while we wait.
+        if (SDL_WaitEventTimeout(&e, (int)std::min(left, 50L))) {
+            queued += take_event(&e);
+            while (SDL_PollEvent(&e))
+                queued += take_event(&e);
+            if (queued)
+                return queued;
+        }
+        if (Host_Screen_Serial() != shown_serial)
+            Host_Window_Present();
+    }
+}
+
+int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
+{
+    if (!window)
+        return 0;
+    if (wx)
+        *wx = input.view.offset_x + (int)floor(x * input.view.scale);
+    if (wy)
+        *wy = input.view.offset_y + (int)floor(y * input.view.scale);
+    return 1;
+}
+
+void Host_Reset_Window_State(void)
+{
+    Host_Window_Close();
+    enabled = 0;
+    wait_limit_ms = 0;
+    wait_expired = 0;
+    present_count = 0;
+    stay_headless("no window asked for");
+}

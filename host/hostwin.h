@@ -1,0 +1,48 @@
+// The host's window: the screen surface (hostpx.h) shown in an SDL2 window,
+// and the window's mouse, key, text and close events fed into the script
+// queue (hostevent.h), where the sheet editor and the waiting calls take them
+// as they take scripted ones.
+//
+// The window is opened by Init_Grafik_Mode when the program asked for it
+// (Host_Window_Enable, interactive runs only), refresh mode is off, the
+// environment variable STAHL_EC3_HEADLESS is unset (or empty) and a display
+// can be opened; otherwise the host stays headless, as every test that does
+// not ask for a window. Drawing and events stay on the thread that opened the
+// window: drawing from another thread (the busy animation) only marks the
+// window as out of date, and the next wait shows it.
+#pragma once
+
+// The program's wish for a window (1) or none (0, the start).
+void Host_Window_Enable(int on);
+int Host_Window_Enabled(void);
+// Opens the window when the conditions above hold; 1 when a window is open
+// afterwards. Called by Init_Grafik_Mode; opening twice keeps the first.
+int Host_Window_Open(void);
+int Host_Window_Is_Open(void);
+// Why the last Host_Window_Open stayed headless ("" when a window opened).
+const char *Host_Window_Headless_Reason(void);
+void Host_Window_Close(void);
+// Shows the screen surface in the window now (on the window's thread; from
+// another thread it marks the window out of date). Nothing without a window.
+void Host_Window_Present(void);
+// Number of times the surface was shown (for tests and benchmarks).
+long Host_Window_Present_Count(void);
+// Moves the window's pending events into the script queue, waiting up to
+// timeout_ms for the first one (0: only what is there, -1: until one comes,
+// within the wait limit below). Shows the surface first when it is out of
+// date. Returns the number of events queued; 0 at once without a window.
+int Host_Window_Pump(int timeout_ms);
+// Longest time a wait for the user may take (ms; 0, the start: no limit).
+// When it runs out, the user counts as gone, as in a headless run. Tests
+// that drive a real window set one, so that a lost event cannot hang them.
+void Host_Window_Set_Wait_Limit(int ms);
+// 1 when the last wait ran into the limit.
+int Host_Window_Wait_Expired(void);
+// Reads the window's shown picture back into rgb (width * height * 3 bytes,
+// rows top to bottom) when it has the screen's size; 1 on success.
+int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height);
+// The window pixel that shows screen pixel (x, y) as the window stands; 0
+// without a window.
+int Host_Window_From_Screen(int x, int y, int *wx, int *wy);
+// The start of a run: the window closed, not enabled, no wait limit.
+void Host_Reset_Window_State(void);

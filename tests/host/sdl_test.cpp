@@ -1,0 +1,312 @@
+// Translation of window events into host events, with made-up SDL events:
+// no display is needed.
+#include <gtest/gtest.h>
+
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hostsdl.h"
+#include "host/hostsheet.h"
+#include "host/hosttext.h"
+#include "host/hostwin.h"
+#include "tests/testutil.h"
+
+namespace {
+
+SDL_Event key_event(SDL_Keycode key, Uint16 mod)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event text_event(const char *utf8)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+    return e;
+}
+
+SDL_Event button_event(Uint32 type, Uint8 button, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+// A screen shown 1:1 in a window of its size.
+HostSdlInput plain_input()
+{
+    HostSdlInput in;
+    Host_Sdl_Input_Init(&in, 1280, 1024, 1280, 1024);
+    return in;
+}
+
+} // namespace
+
+TEST(SdlTranslate, KeysGiveTheHostCodes)
+{
+    const Uint16 none = KMOD_NONE, ctrl = KMOD_LCTRL, shift = KMOD_LSHIFT, alt = KMOD_LALT;
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        int code;
+    } cases[] = {
+        {SDLK_F1, none, 0x13b},          {SDLK_F10, none, 0x144},        {SDLK_F11, none, 0x185},
+        {SDLK_F12, none, 0x186},         {SDLK_F1, shift, 0x154},        {SDLK_F2, ctrl, 0x15f},
+        {SDLK_F3, alt, 0x16a},           {SDLK_RETURN, none, 13},        {SDLK_KP_ENTER, none, 13},
+        {SDLK_ESCAPE, none, 27},         {SDLK_TAB, none, 9},            {SDLK_TAB, shift, 0x10f},
+        {SDLK_BACKSPACE, none, 8},       {SDLK_HOME, none, 0x147},       {SDLK_UP, none, 0x148},
+        {SDLK_PAGEUP, none, 0x149},      {SDLK_LEFT, none, 0x14b},       {SDLK_RIGHT, none, 0x14d},
+        {SDLK_END, none, 0x14f},         {SDLK_DOWN, none, 0x150},       {SDLK_PAGEDOWN, none, 0x151},
+        {SDLK_DELETE, none, 0x153},      {SDLK_INSERT, none, 0x152},     {SDLK_END, ctrl, 0x175},
+        {SDLK_HOME, ctrl, 0x177},        {SDLK_LEFT, ctrl, 0x173},       {SDLK_RIGHT, ctrl, 0x174},
+        {SDLK_a, ctrl, 1},               {SDLK_c, ctrl, 3},              {SDLK_v, KMOD_RCTRL, 22},
+        {SDLK_x, ctrl, 24},              {SDLK_z, ctrl, 26},
+        // Printable keys come as text; AltGr (Ctrl and Alt) types a character.
+        {SDLK_a, none, -1},              {SDLK_SPACE, none, -1},         {SDLK_q, ctrl | alt, -1},
+        {SDLK_LSHIFT, shift, -1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Host_Sdl_Key_Code(c.key, c.mod), c.code) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+        HostSdlInput in = plain_input();
+        SDL_Event e = key_event(c.key, c.mod);
+        HostEvent out[4];
+        int n = Host_Sdl_Translate(&in, &e, out, 4, nullptr);
+        if (c.code < 0) {
+            EXPECT_EQ(n, 0);
+        } else {
+            ASSERT_EQ(n, 1);
+            EXPECT_EQ(out[0].kind, HOST_EV_KEY);
+            EXPECT_EQ(out[0].value, c.code);
+        }
+    }
+}
+
+TEST(SdlTranslate, TextArrivesAsCodePage850)
+{
+    HostSdlInput in = plain_input();
+    // ä ö ü ß Ä µ ½, a euro sign (not in CP850: left out) and a plain letter.
+    SDL_Event e = text_event("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC2\xB5\xC2\xBD\xE2\x82\xAC" "x");
+    HostEvent out[32];
+    int n = Host_Sdl_Translate(&in, &e, out, 32, nullptr);
+    const int expected[] = {0x84, 0x94, 0x81, 0xE1, 0x8E, 0xE6, 0xAB, 'x'};
+    ASSERT_EQ(n, 8);
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(out[i].kind, HOST_EV_KEY);
+        EXPECT_EQ(out[i].value, expected[i]) << i;
+    }
+    // The output is bounded by the caller's room.
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 3, nullptr), 3);
+    // Malformed UTF-8 loses only the bad bytes.
+    char cp[16];
+    EXPECT_EQ(Host_UTF8_To_CP850("a\xC3" "b\x80\xC3\xBC", cp, sizeof cp), 3);
+    EXPECT_STREQ(cp, "ab\x81");
+}
+
+TEST(SdlTranslate, MouseButtonsWheelAndScaledWindow)
+{
+    // A 1280 x 1024 screen in a window of 640 x 600: scale 0.5, 44 pixels of
+    // border above and below.
+    HostSdlInput in;
+    Host_Sdl_Input_Init(&in, 1280, 1024, 640, 600);
+    EXPECT_DOUBLE_EQ(in.view.scale, 0.5);
+    EXPECT_EQ(in.view.offset_x, 0);
+    EXPECT_EQ(in.view.offset_y, 44);
+
+    HostEvent out[2];
+    SDL_Event e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 144);
+    ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_PRESS);
+    EXPECT_EQ(out[0].value, 2);
+    EXPECT_EQ(out[0].x, 200);
+    EXPECT_EQ(out[0].y, 200);
+    e = button_event(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 44);
+    ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_RELEASE);
+    EXPECT_EQ(out[0].value, 1);
+    EXPECT_EQ(out[0].x, 20);
+    EXPECT_EQ(out[0].y, 0);
+    // The middle button means nothing to the host.
+    e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 10);
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 0);
+
+    // The wheel reports at the last mouse position; a flipped wheel turns back.
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 300;
+    m.motion.y = 20; // in the border above the screen
+    ASSERT_EQ(Host_Sdl_Translate(&in, &m, out, 2, nullptr), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_MOVE);
+    EXPECT_EQ(out[0].x, 600);
+    EXPECT_EQ(out[0].y, -48);
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = -2;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_WHEEL);
+    EXPECT_EQ(out[0].value, -2);
+    EXPECT_EQ(out[0].x, 600);
+    EXPECT_EQ(out[0].y, -48);
+    w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 1);
+    EXPECT_EQ(out[0].value, 2);
+    w.wheel.y = 0; // a sideways turn only
+    EXPECT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 0);
+}
+
+TEST(SdlTranslate, WindowEvents)
+{
+    HostSdlInput in = plain_input();
+    HostEvent out[2];
+    int flags = 0;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, &flags), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_CLOSE);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, &flags), 0);
+    EXPECT_EQ(flags, HOST_SDL_EXPOSED);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, &flags), 0);
+    EXPECT_TRUE(flags & HOST_SDL_RESIZED);
+    // The mouse leaving the window is over nothing of the screen.
+    e.window.event = SDL_WINDOWEVENT_LEAVE;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, &flags), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_MOVE);
+    EXPECT_EQ(out[0].x, -1);
+    EXPECT_EQ(out[0].y, -1);
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &q, out, 2, &flags), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_CLOSE);
+}
+
+TEST(HostWindow, StaysHeadlessUnlessAskedAndAllowed)
+{
+    // Not asked for: no window, whatever the display.
+    EXPECT_EQ(Host_Window_Open(), 0);
+    EXPECT_STREQ(Host_Window_Headless_Reason(), "no window asked for");
+    Host_Window_Enable(1);
+    Host_Set_Refresh_Mode(1);
+    EXPECT_EQ(Init_Grafik_Mode(), 1); // the screen, without a window
+    EXPECT_FALSE(Host_Window_Is_Open());
+    EXPECT_STREQ(Host_Window_Headless_Reason(), "refresh mode");
+    Host_Set_Refresh_Mode(0);
+    {
+        testutil::EnvGuard headless("STAHL_EC3_HEADLESS", "1");
+        EXPECT_EQ(Host_Window_Open(), 0);
+        EXPECT_STREQ(Host_Window_Headless_Reason(), "STAHL_EC3_HEADLESS is set");
+    }
+    {
+        testutil::EnvGuard x11("DISPLAY", nullptr);
+        testutil::EnvGuard wayland("WAYLAND_DISPLAY", nullptr);
+        EXPECT_EQ(Host_Window_Open(), 0);
+        EXPECT_STREQ(Host_Window_Headless_Reason(), "no display (DISPLAY is not set)");
+    }
+    // Without a window the waits return at once and nothing is shown.
+    EXPECT_EQ(Host_Wait_Event(-1), 0);
+    EXPECT_EQ(Host_Window_Pump(-1), 0);
+    Host_Window_Present();
+    EXPECT_EQ(Host_Window_Present_Count(), 0);
+}
+
+TEST(HostWindow, CloseRequestAsksTheCloseHandler)
+{
+    // A close that the handler refuses: the sheet goes on and returns the
+    // next click; nothing of the script is lost.
+    static int asked = 0;
+    asked = 0;
+    VYRSetCloseFct([]() -> int {
+        asked++;
+        return 0;
+    });
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 1, 1);
+    int b = Add_Single_Button_to_PS(10, 10, 0, 7, "Knopf", nullptr, 0);
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Host_Element_Rect(b, &x1, &y1, &x2, &y2));
+    Host_Script_Close();
+    Host_Script_Press(x1 + 2, y1 + 2, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(asked, 1);
+
+    // A close seen by a call that waits only for the mouse is kept for the
+    // sheet: Get_Mouse_Event takes the move behind it.
+    Host_Script_Close();
+    Host_Script_Move(5, 6);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_XPOS, 5);
+    Host_Script_Press(x1 + 2, y1 + 2, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(HostMessageBox, WaitsForTheUsersAnswer)
+{
+    Host_Set_Message_Echo(0);
+    Host_Set_Message_Wait(1);
+    Init_Grafik_Mode();
+    int r0, g0, b0;
+    Host_Get_Pixel(640, 512, &r0, &g0, &b0);
+
+    // Keys: Enter takes the default, Esc says no, j and N answer; a key
+    // without a meaning leaves the box waiting.
+    const struct {
+        int key, default_answer, answer;
+    } keys[] = {{HOST_KEY_ENTER, 1, 1}, {HOST_KEY_ENTER, 0, 0}, {HOST_KEY_ESC, 1, 0}, {'j', 0, 1}, {'N', 1, 0}};
+    for (const auto &k : keys) {
+        Init_Message();
+        Set_Message_Title("Frage");
+        Fill_Message("Daten speichern?");
+        Host_Script_Key('x');
+        Host_Script_Key(k.key);
+        EXPECT_EQ(Answer_is_Yes(k.default_answer), k.answer) << k.key;
+        EXPECT_EQ(Host_Script_Pending(), 0);
+    }
+    // The screen under the box is back.
+    int r, g, b;
+    Host_Get_Pixel(640, 512, &r, &g, &b);
+    EXPECT_EQ(r, r0);
+    EXPECT_EQ(g, g0);
+    EXPECT_EQ(b, b0);
+
+    // Clicks on the buttons of the same box: a press on "Ja" released beside
+    // it counts for nothing, "Nein" pressed and released answers no.
+    int jx1, jy1, jx2, jy2, nx1, ny1, nx2, ny2;
+    ASSERT_TRUE(Host_Message_Button_Rect(0, &jx1, &jy1, &jx2, &jy2));
+    ASSERT_TRUE(Host_Message_Button_Rect(1, &nx1, &ny1, &nx2, &ny2));
+    EXPECT_LT(jx2, nx1);
+    Host_Script_Press(jx1 + 5, jy1 + 5, 1);
+    Host_Script_Release(jx1 - 50, jy1 + 5, 1);
+    Host_Script_Click(nx1 + 5, ny1 + 5);
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Daten speichern?");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    EXPECT_EQ(Host_Script_Pending(), 0);
+
+    // A plain box waits for its OK; a user gone takes the defaults.
+    Init_Message();
+    Fill_Message("Lesefehler");
+    EXPECT_EQ(Draw_Message(), 1);
+    Init_Message();
+    Fill_Message("Daten speichern?");
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    EXPECT_EQ(Host_Message_Count(), 8);
+
+    // Refresh mode never waits: the scripted key stays.
+    Host_Set_Refresh_Mode(1);
+    Host_Script_Key(HOST_KEY_ESC);
+    Init_Message();
+    Fill_Message("Daten speichern?");
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    EXPECT_EQ(Host_Script_Pending(), 1);
+}

@@ -1,0 +1,272 @@
+// The host's screen in a real window: events sent to the window through SDL's
+// event queue come back from the sheet editor and the message boxes, and the
+// window shows exactly the headless screen. Needs a display: ctest runs this
+// program under xvfb-run when it is installed; without a display every test
+// skips and says why.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "host/hostwin.h"
+
+namespace {
+
+class Window : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        const char *display = getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run (Debian package xvfb) to test the window";
+        const char *headless = getenv("STAHL_EC3_HEADLESS");
+        if (headless && *headless)
+            GTEST_SKIP() << "STAHL_EC3_HEADLESS is set";
+        Host_Set_Message_Echo(0);
+        Host_Window_Enable(1);
+        // A lost event ends the wait instead of hanging the test.
+        Host_Window_Set_Wait_Limit(5000);
+        ASSERT_EQ(Init_Grafik_Mode(), 1);
+        if (!Host_Window_Is_Open())
+            GTEST_SKIP() << "no window could be opened: " << Host_Window_Headless_Reason();
+        // Events of the opening (exposure, focus, the size the display gives
+        // the window) are not the test's: wait until the window is quiet.
+        for (int i = 0; i < 50 && Host_Window_Pump(100) > 0; i++) {
+        }
+        Host_Clear_Script();
+    }
+
+    // A click at screen pixel (x, y), sent where the window shows it.
+    static void push_click(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        ASSERT_TRUE(Host_Window_From_Screen(x, y, &x, &y));
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = button;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+    }
+
+    static void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+
+    static void push_text(const char *utf8)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+
+    static void push_close()
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+
+    static void centre(int handle, int *x, int *y)
+    {
+        int x1, y1, x2, y2;
+        ASSERT_TRUE(Host_Element_Rect(handle, &x1, &y1, &x2, &y2));
+        *x = (x1 + x2) / 2;
+        *y = (y1 + y2) / 2;
+    }
+};
+
+// A sheet with a register of two members, two buttons and an escape area.
+struct TestSheet {
+    int reg, member1, member2, button1, button2, escape;
+    TestSheet()
+    {
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(20, 20, 700, 500, 1, 0, "Fenster", 1, 1);
+        reg = Add_Register_to_PS(30, 50, 690, 490, 30);
+        member1 = Add_Member_to_Register(reg, 30, 120, 1, 10001);
+        member2 = Add_Member_to_Register(reg, 121, 210, 1, 10004);
+        button1 = Add_Single_Button_to_PS(60, 120, 0, 7, "Ende", nullptr, 0);
+        button2 = Add_Single_Button_to_PS(160, 120, 0, 9, "Online", nullptr, 0);
+        escape = Add_Escape_Area_to_PS(300, 300, 400, 400, 1, 100);
+        Set_Windows_OK_Button(3);
+        Set_Windows_Break_Button(4);
+        Activate_Prop_Sheet();
+    }
+};
+
+} // namespace
+
+TEST_F(Window, EventsOfTheWindowReachTheSheetEditor)
+{
+    TestSheet s;
+    const struct {
+        int handle, code;
+    } targets[] = {{s.member2, 10004}, {s.member1, 10001}, {s.button1, 7}, {s.button2, 9}, {s.escape, 100}};
+    for (const auto &t : targets) {
+        int x, y;
+        centre(t.handle, &x, &y);
+        push_click(x, y);
+        EXPECT_EQ(Edit_Prop_Sheet(), t.code) << "element " << t.handle;
+        EXPECT_FALSE(Host_Window_Wait_Expired());
+        Host_Window_Pump(0); // the release
+        Host_Clear_Script();
+    }
+    EXPECT_EQ(Host_Selected_Register_Member(s.reg), 10001);
+    // Enter and Esc give the sheet's OK and break codes.
+    push_key(SDLK_RETURN);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    push_key(SDLK_ESCAPE);
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    // A right click on the escape area returns its code too.
+    int x, y;
+    centre(s.escape, &x, &y);
+    push_click(x, y, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+}
+
+TEST_F(Window, TheWindowShowsTheHeadlessScreen)
+{
+    TestSheet s;
+    pxFgc(12);
+    pxLine(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Pop_RFont(0x1000);
+    pxFgc(BLACK_CI);
+    pxText(400, 200, "Tragf\x84higkeit", -1);
+    Push_RFont();
+    pxFlsh();
+    std::vector<unsigned char> shown((size_t)NPIXEL_X * NPIXEL_Y * 3);
+    ASSERT_EQ(Host_Window_Read_Pixels(shown.data(), NPIXEL_X, NPIXEL_Y), 1) << SDL_GetError();
+    long differ = 0;
+    for (int y = 0; y < NPIXEL_Y; y++)
+        for (int x = 0; x < NPIXEL_X; x++) {
+            int r, g, b;
+            Host_Get_Pixel(x, y, &r, &g, &b);
+            const unsigned char *p = &shown[((size_t)y * NPIXEL_X + x) * 3];
+            if (p[0] != r || p[1] != g || p[2] != b)
+                differ++;
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(Host_Window_Present_Count(), 0);
+}
+
+TEST_F(Window, TypedUmlautsReachATextFieldInCodePage850)
+{
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(20, 20, 700, 500, 1, 0, "", 1, 1);
+    char name[40] = "alt";
+    int field = Add_Text_to_PS(50, 50, name, (int)sizeof name, 20, 55);
+    Activate_Prop_Sheet();
+    int x, y;
+    centre(field, &x, &y);
+    push_click(x, y);
+    push_text("Gr\xC3\xB6\xC3\x9F" "e");
+    push_key(SDLK_BACKSPACE);
+    push_text("e \xE2\x82\xAC\xC3\x84"); // the euro sign is not in CP850
+    push_key(SDLK_RETURN);
+    EXPECT_EQ(Edit_Prop_Sheet(), 55);
+    EXPECT_STREQ(name, "Gr\x94\xE1" "e \x8E");
+}
+
+TEST_F(Window, ClosingTheWindowAsksTheCloseHandler)
+{
+    static int asked = 0;
+    asked = 0;
+    VYRSetCloseFct([]() -> int {
+        asked++;
+        return 0; // the user keeps working
+    });
+    TestSheet s;
+    push_close();
+    int x, y;
+    centre(s.button2, &x, &y);
+    push_click(x, y);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Window, MessageBoxesWaitForTheAnswerInTheWindow)
+{
+    TestSheet s;
+    // Answered by a key: Esc says no.
+    push_key(SDLK_ESCAPE);
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Daten speichern?");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    // Answered by a click on "Ja" of the same box.
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Host_Message_Button_Rect(0, &x1, &y1, &x2, &y2));
+    push_click((x1 + x2) / 2, (y1 + y2) / 2);
+    Init_Message();
+    Set_Message_Title("Frage");
+    Fill_Message("Daten speichern?");
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    EXPECT_FALSE(Host_Window_Wait_Expired());
+}
+
+TEST_F(Window, WaitsOfTheToolbarAndDragLoops)
+{
+    // A wait with a time-out returns it when the user does nothing, and the
+    // user's move when there is one.
+    VYRMessage rec;
+    InitVYRMessage(&rec);
+    rec.wait = 50;
+    long t0 = Host_Clock_Ms();
+    EXPECT_EQ(GetVYRMessage(0x40000022, &rec), VYR_EV_TIMEOUT);
+    EXPECT_GE(Host_Clock_Ms() - t0, 40);
+    int wx, wy;
+    ASSERT_TRUE(Host_Window_From_Screen(300, 200, &wx, &wy));
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = wx;
+    m.motion.y = wy;
+    ASSERT_EQ(SDL_PushEvent(&m), 1);
+    EXPECT_EQ(GetVYRMessage(0x40000022, &rec), VYR_EV_MOVE);
+    EXPECT_EQ(rec.x, 300);
+    EXPECT_EQ(rec.y, 200);
+    // With the host timer on, the time-out is a tick of it.
+    VYRSetTimer(1);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_TIMER | VYR_EV_KEY, &rec), VYR_EV_TIMER);
+    VYRSetTimer(0);
+
+    // A drag: the button stays down until the user lets go, and a key typed
+    // meanwhile waits for getkey.
+    SDL_Event d{};
+    d.type = SDL_MOUSEBUTTONDOWN;
+    d.button.button = SDL_BUTTON_LEFT;
+    d.button.x = wx;
+    d.button.y = wy;
+    ASSERT_EQ(SDL_PushEvent(&d), 1);
+    push_key(SDLK_DELETE);
+    SDL_Event u = d;
+    u.type = SDL_MOUSEBUTTONUP;
+    u.button.x = wx + 10;
+    ASSERT_EQ(SDL_PushEvent(&u), 1);
+    ASSERT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    int loops = 0;
+    while (M_LEFT && loops++ < 1000)
+        Get_Mouse_Event();
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, 310);
+    EXPECT_EQ(getkey(), HOST_KEY_DEL);
+}

@@ -1,0 +1,557 @@
+// bmpgen: draws the program's own button, toolbar and animation bitmaps with
+// cairo and writes them as BMP files into a folder:
+//   bmpgen <folder>
+// The files are shipped in data/; a test checks that they are what this tool
+// draws. Sizes and sprite places are those the program cuts them at.
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/consts.h"
+#include "host/hostbmp.h"
+
+namespace {
+
+struct Rgb {
+    double r, g, b;
+};
+
+const Rgb KEY_GREY = {192 / 255.0, 192 / 255.0, 192 / 255.0};
+const Rgb SCREEN_BG = {219 / 255.0, 213 / 255.0, 203 / 255.0};
+const Rgb WHITE = {1, 1, 1};
+const Rgb YELLOW_KEY = {1, 1, 0};
+const Rgb FACE = {212 / 255.0, 208 / 255.0, 200 / 255.0};
+const Rgb FACE_LIGHT = {236 / 255.0, 233 / 255.0, 226 / 255.0};
+const Rgb DARK = {64 / 255.0, 64 / 255.0, 64 / 255.0};
+const Rgb STEEL = {70 / 255.0, 98 / 255.0, 140 / 255.0};
+const Rgb RED = {190 / 255.0, 30 / 255.0, 30 / 255.0};
+const Rgb GREEN = {30 / 255.0, 150 / 255.0, 50 / 255.0};
+const Rgb GOLD = {230 / 255.0, 180 / 255.0, 20 / 255.0};
+const Rgb GREY = {128 / 255.0, 128 / 255.0, 128 / 255.0};
+
+struct Canvas {
+    cairo_surface_t *surface;
+    cairo_t *cr;
+    int w, h;
+};
+
+Canvas make_canvas(int w, int h, Rgb bg)
+{
+    Canvas c;
+    c.w = w;
+    c.h = h;
+    c.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    c.cr = cairo_create(c.surface);
+    // Hard edges: a keyed colour must stay exactly the key or not at all.
+    cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(c.cr, bg.r, bg.g, bg.b);
+    cairo_paint(c.cr);
+    cairo_font_options_t *fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(c.cr, fo);
+    cairo_font_options_destroy(fo);
+    cairo_select_font_face(c.cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    return c;
+}
+
+int save_canvas(Canvas &c, const std::string &path)
+{
+    cairo_surface_flush(c.surface);
+    std::vector<unsigned char> rgb((size_t)c.w * c.h * 3);
+    const unsigned char *data = cairo_image_surface_get_data(c.surface);
+    int stride = cairo_image_surface_get_stride(c.surface);
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            uint32_t px = *(const uint32_t *)(data + (size_t)y * stride + 4 * x);
+            unsigned char *o = &rgb[((size_t)y * c.w + x) * 3];
+            o[0] = (unsigned char)(px >> 16);
+            o[1] = (unsigned char)(px >> 8);
+            o[2] = (unsigned char)px;
+        }
+    cairo_destroy(c.cr);
+    cairo_surface_destroy(c.surface);
+    HostBitmap bmp = {c.w, c.h, rgb.data()};
+    if (Host_Write_BMP(path.c_str(), &bmp) != WRITE_OK) {
+        fprintf(stderr, "bmpgen: cannot write %s\n", path.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+void colour(cairo_t *cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+void box(cairo_t *cr, double x, double y, double w, double h, Rgb c)
+{
+    colour(cr, c);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+void frame(cairo_t *cr, double x, double y, double w, double h, Rgb light, Rgb dark)
+{
+    colour(cr, light);
+    cairo_rectangle(cr, x, y, w - 1, 1);
+    cairo_rectangle(cr, x, y, 1, h - 1);
+    cairo_fill(cr);
+    colour(cr, dark);
+    cairo_rectangle(cr, x + w - 1, y, 1, h);
+    cairo_rectangle(cr, x, y + h - 1, w, 1);
+    cairo_fill(cr);
+}
+
+void text(cairo_t *cr, double x, double y, double size, const char *s, Rgb c)
+{
+    colour(cr, c);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, s);
+}
+
+// --- toolbar icons, drawn into a 32 x 28 box at x, y --------------------------
+
+void icon_page(cairo_t *cr, double x, double y, Rgb ink)
+{
+    box(cr, x + 6, y + 2, 17, 23, WHITE);
+    colour(cr, ink);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 6.5, y + 2.5, 16, 22);
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; i++) {
+        cairo_move_to(cr, x + 9, y + 7.5 + 3.5 * i);
+        cairo_line_to(cr, x + 20, y + 7.5 + 3.5 * i);
+    }
+    cairo_stroke(cr);
+}
+
+void icon_print(cairo_t *cr, double x, double y, Rgb ink)
+{
+    box(cr, x + 9, y + 2, 14, 9, WHITE);
+    box(cr, x + 3, y + 11, 26, 10, ink);
+    box(cr, x + 9, y + 17, 14, 9, WHITE);
+    colour(cr, ink);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 9.5, y + 2.5, 13, 8);
+    cairo_rectangle(cr, x + 9.5, y + 17.5, 13, 8);
+    cairo_stroke(cr);
+    box(cr, x + 24, y + 13, 3, 2, GREEN);
+}
+
+void icon_plot(cairo_t *cr, double x, double y, Rgb ink)
+{
+    icon_page(cr, x - 3, y, ink);
+    colour(cr, RED);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x + 6, y + 22);
+    cairo_line_to(cr, x + 12, y + 12);
+    cairo_line_to(cr, x + 17, y + 18);
+    cairo_stroke(cr);
+    colour(cr, ink);
+    cairo_move_to(cr, x + 29, y + 3);
+    cairo_line_to(cr, x + 19, y + 17);
+    cairo_stroke(cr);
+}
+
+void icon_preview(cairo_t *cr, double x, double y, Rgb ink)
+{
+    icon_page(cr, x - 4, y, ink);
+    colour(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_arc(cr, x + 19, y + 14, 6, 0, 2 * PI);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x + 23, y + 18);
+    cairo_line_to(cr, x + 29, y + 25);
+    cairo_stroke(cr);
+}
+
+void icon_options(cairo_t *cr, double x, double y, Rgb ink)
+{
+    icon_page(cr, x - 4, y, ink);
+    colour(cr, GREEN);
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 3; i++) {
+        cairo_move_to(cr, x + 21, y + 9 + 6 * i);
+        cairo_line_to(cr, x + 24, y + 12 + 6 * i);
+        cairo_line_to(cr, x + 29, y + 5 + 6 * i);
+    }
+    cairo_stroke(cr);
+}
+
+void icon_help(cairo_t *cr, double x, double y, Rgb ink)
+{
+    colour(cr, ink);
+    cairo_arc(cr, x + 16, y + 14, 12, 0, 2 * PI);
+    cairo_fill(cr);
+    text(cr, x + 10, y + 22, 20, "?", WHITE);
+}
+
+void icon_end(cairo_t *cr, double x, double y, Rgb ink)
+{
+    box(cr, x + 4, y + 2, 14, 24, ink);
+    box(cr, x + 6, y + 4, 10, 20, FACE_LIGHT);
+    colour(cr, RED);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x + 12, y + 14);
+    cairo_line_to(cr, x + 27, y + 14);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + 22, y + 8);
+    cairo_line_to(cr, x + 30, y + 14);
+    cairo_line_to(cr, x + 22, y + 20);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void icon_annex(cairo_t *cr, double x, double y, Rgb ink)
+{
+    colour(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x + 5, y + 27);
+    cairo_line_to(cr, x + 5, y + 2);
+    cairo_stroke(cr);
+    box(cr, x + 6, y + 3, 22, 5, ink);
+    box(cr, x + 6, y + 8, 22, 5, RED);
+    box(cr, x + 6, y + 13, 22, 5, GOLD);
+    text(cr, x + 13, y + 27, 9, "NA", ink);
+}
+
+void icon_online(cairo_t *cr, double x, double y, Rgb ink, int on)
+{
+    Rgb bolt = on ? GOLD : FACE_LIGHT;
+    colour(cr, bolt);
+    cairo_move_to(cr, x + 19, y + 1);
+    cairo_line_to(cr, x + 8, y + 16);
+    cairo_line_to(cr, x + 15, y + 16);
+    cairo_line_to(cr, x + 11, y + 28);
+    cairo_line_to(cr, x + 25, y + 11);
+    cairo_line_to(cr, x + 17, y + 11);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    colour(cr, ink);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    if (on) {
+        colour(cr, GREEN);
+        cairo_arc(cr, x + 27, y + 23, 4, 0, 2 * PI);
+        cairo_fill(cr);
+    } else {
+        colour(cr, RED);
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, x + 23, y + 19);
+        cairo_line_to(cr, x + 31, y + 27);
+        cairo_move_to(cr, x + 31, y + 19);
+        cairo_line_to(cr, x + 23, y + 27);
+        cairo_stroke(cr);
+    }
+}
+
+enum { ST_NORMAL, ST_HOVER, ST_DISABLED, ST_PRESSED };
+
+// One sprite of w x 37 at x, y: the icon on the transparent grey, raised
+// under the mouse, sunken and shifted when pressed, grey when disabled.
+void toolbar_sprite(cairo_t *cr, int x, int y, int w, int state, void (*icon)(cairo_t *, double, double, Rgb),
+                    int online)
+{
+    const int h = 37;
+    if (state == ST_HOVER) {
+        box(cr, x, y, w, h, FACE_LIGHT);
+        frame(cr, x, y, w, h, WHITE, GREY);
+    } else if (state == ST_PRESSED) {
+        box(cr, x, y, w, h, FACE);
+        frame(cr, x, y, w, h, GREY, WHITE);
+    }
+    double ix = x + (w - 32) / 2.0 + (state == ST_PRESSED ? 1 : 0);
+    double iy = y + 4.0 + (state == ST_PRESSED ? 1 : 0);
+    Rgb ink = state == ST_DISABLED ? GREY : DARK;
+    if (icon)
+        icon(cr, ix, iy, ink);
+    else
+        icon_online(cr, ix, iy, ink, online);
+    if (state == ST_DISABLED) {
+        // Washed out: every other pixel of the icon in the key colour.
+        colour(cr, KEY_GREY);
+        for (int yy = y; yy < y + h; yy++)
+            for (int xx = x + (yy & 1); xx < x + w; xx += 2)
+                cairo_rectangle(cr, xx, yy, 1, 1);
+        cairo_fill(cr);
+    }
+}
+
+// The two register tabs that the banner of the main sheet labels: an end plate
+// connection and the section forces at the joint.
+void banner(cairo_t *cr)
+{
+    box(cr, 0, 0, 552, 48, SCREEN_BG);
+    // Tab 1 (screen x 4 to 74): a beam with its end plate at a column.
+    box(cr, 8, 6, 6, 28, STEEL);
+    box(cr, 16, 10, 4, 20, DARK);
+    box(cr, 20, 13, 26, 3, STEEL);
+    box(cr, 20, 24, 26, 3, STEEL);
+    box(cr, 20, 16, 26, 8, FACE_LIGHT);
+    box(cr, 20, 19, 26, 2, STEEL);
+    colour(cr, RED);
+    for (int i = 0; i < 2; i++) {
+        cairo_arc(cr, 18, 14.5 + 11 * i, 1.5, 0, 2 * PI);
+        cairo_fill(cr);
+    }
+    text(cr, 6, 45, 10, "Typ", DARK);
+    // Tab 2 (screen x 75 to 145): forces at the joint.
+    box(cr, 80, 18, 40, 4, STEEL);
+    colour(cr, RED);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 118, 4);
+    cairo_line_to(cr, 118, 15);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 114, 11);
+    cairo_line_to(cr, 118, 17);
+    cairo_line_to(cr, 122, 11);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, 126, 20);
+    cairo_line_to(cr, 136, 20);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 132, 16);
+    cairo_line_to(cr, 138, 20);
+    cairo_line_to(cr, 132, 24);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    text(cr, 76, 45, 10, "Lasten", DARK);
+}
+
+int write_buttons(const std::string &dir)
+{
+    Canvas c = make_canvas(552, 202, KEY_GREY);
+    banner(c.cr);
+    struct Column {
+        int x, w;
+        void (*icon)(cairo_t *, double, double, Rgb);
+        int online;
+    } cols[] = {{1, 42, icon_print, 0},    {44, 42, icon_plot, 0},    {130, 42, icon_help, 0},
+                {173, 42, icon_end, 0},    {216, 42, icon_preview, 0}, {259, 42, icon_options, 0},
+                {302, 42, icon_annex, 0},  {345, 45, nullptr, 1},      {391, 45, nullptr, 0}};
+    const int rows[4] = {51, 89, 127, 165}; // normal, hover, disabled, pressed
+    for (const Column &col : cols)
+        for (int s = 0; s < 4; s++)
+            toolbar_sprite(c.cr, col.x, rows[s], col.w, s, col.icon, col.online);
+    return save_canvas(c, dir + "/Buttons.bmp");
+}
+
+// --- small buttons of the pages --------------------------------------------------
+
+int write_small_buttons(const std::string &dir)
+{
+    int ok = 1;
+    // Action button: 14 x 14 on white, a raised square with an arrow.
+    Canvas a = make_canvas(14, 14, WHITE);
+    box(a.cr, 0, 0, 14, 14, FACE);
+    frame(a.cr, 0, 0, 14, 14, WHITE, DARK);
+    colour(a.cr, STEEL);
+    cairo_move_to(a.cr, 4, 3);
+    cairo_line_to(a.cr, 11, 7);
+    cairo_line_to(a.cr, 4, 11);
+    cairo_close_path(a.cr);
+    cairo_fill(a.cr);
+    ok &= save_canvas(a, dir + "/act_but.bmp");
+    // Work button: the same square with three dots.
+    Canvas w = make_canvas(14, 14, WHITE);
+    box(w.cr, 0, 0, 14, 14, FACE);
+    frame(w.cr, 0, 0, 14, 14, WHITE, DARK);
+    for (int i = 0; i < 3; i++)
+        box(w.cr, 3 + 3 * i, 6, 2, 2, DARK);
+    ok &= save_canvas(w, dir + "/work_but.bmp");
+    // Up and down: 16 x 18, the upper zone 10 rows, the lower 8.
+    Canvas u = make_canvas(16, 18, KEY_GREY);
+    box(u.cr, 0, 0, 16, 9, FACE);
+    frame(u.cr, 0, 0, 16, 9, WHITE, DARK);
+    box(u.cr, 0, 9, 16, 9, FACE);
+    frame(u.cr, 0, 9, 16, 9, WHITE, DARK);
+    colour(u.cr, DARK);
+    cairo_move_to(u.cr, 4, 7);
+    cairo_line_to(u.cr, 8, 2);
+    cairo_line_to(u.cr, 12, 7);
+    cairo_close_path(u.cr);
+    cairo_move_to(u.cr, 4, 11);
+    cairo_line_to(u.cr, 8, 16);
+    cairo_line_to(u.cr, 12, 11);
+    cairo_close_path(u.cr);
+    cairo_fill(u.cr);
+    ok &= save_canvas(u, dir + "/updown_but.bmp");
+    return ok;
+}
+
+// Sprite-button strips: four frames of w x h side by side (disabled, normal,
+// under the mouse, pressed), rows of buttons at the strip offsets.
+void strip_button(cairo_t *cr, int y, int w, int h, void (*icon)(cairo_t *, double, double, Rgb))
+{
+    for (int f = 0; f < 4; f++) {
+        int x = f * w;
+        box(cr, x, y, w, h, f == 2 ? FACE_LIGHT : FACE);
+        if (f == 3)
+            frame(cr, x, y, w, h, GREY, WHITE);
+        else
+            frame(cr, x, y, w, h, WHITE, GREY);
+        double ix = x + (w - 32) / 2.0 + (f == 3 ? 1 : 0), iy = y + (h - 28) / 2.0 + (f == 3 ? 1 : 0);
+        icon(cr, ix, iy, f == 0 ? GREY : DARK);
+    }
+}
+
+void icon_import(cairo_t *cr, double x, double y, Rgb ink)
+{
+    box(cr, x + 2, y + 14, 20, 4, STEEL);
+    colour(cr, RED);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x + 28, y + 4);
+    cairo_line_to(cr, x + 28, y + 22);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + 23, y + 18);
+    cairo_line_to(cr, x + 28, y + 26);
+    cairo_line_to(cr, x + 33, y + 18);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    (void)ink;
+}
+
+void icon_delete(cairo_t *cr, double x, double y, Rgb ink)
+{
+    icon_page(cr, x - 4, y, ink);
+    colour(cr, RED);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x + 18, y + 10);
+    cairo_line_to(cr, x + 30, y + 24);
+    cairo_move_to(cr, x + 30, y + 10);
+    cairo_line_to(cr, x + 18, y + 24);
+    cairo_stroke(cr);
+}
+
+void icon_textfile(cairo_t *cr, double x, double y, Rgb ink)
+{
+    icon_page(cr, x - 4, y, ink);
+    text(cr, x + 18, y + 25, 10, "txt", RED);
+}
+
+void icon_cancel(cairo_t *cr, double x, double y, Rgb)
+{
+    colour(cr, RED);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x + 8, y + 6);
+    cairo_line_to(cr, x + 24, y + 22);
+    cairo_move_to(cr, x + 24, y + 6);
+    cairo_line_to(cr, x + 8, y + 22);
+    cairo_stroke(cr);
+}
+
+void icon_ok(cairo_t *cr, double x, double y, Rgb)
+{
+    colour(cr, GREEN);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x + 6, y + 14);
+    cairo_line_to(cr, x + 13, y + 21);
+    cairo_line_to(cr, x + 27, y + 6);
+    cairo_stroke(cr);
+}
+
+void icon_help_small(cairo_t *cr, double x, double y, Rgb ink) { icon_help(cr, x, y, ink); }
+
+int write_strips(const std::string &dir)
+{
+    int ok = 1;
+    // Section-force buttons: import at offset 0 (51 x 33), delete at 36 and
+    // text file at 76 (51 x 36).
+    Canvas s = make_canvas(4 * 51, 112, WHITE);
+    strip_button(s.cr, 0, 51, 33, icon_import);
+    strip_button(s.cr, 36, 51, 36, icon_delete);
+    strip_button(s.cr, 76, 51, 36, icon_textfile);
+    ok &= save_canvas(s, dir + "/SniGrImportButton.bmp");
+    // Comment dialog: cancel, help, confirm at offsets 0, 36, 72 (36 x 36).
+    Canvas g = make_canvas(4 * 36, 108, WHITE);
+    strip_button(g.cr, 0, 36, 36, icon_cancel);
+    strip_button(g.cr, 36, 36, 36, icon_help_small);
+    strip_button(g.cr, 72, 36, 36, icon_ok);
+    ok &= save_canvas(g, dir + "/Glory3.bmp");
+    return ok;
+}
+
+// --- animations --------------------------------------------------------------------
+
+// A ring of twelve dots with a bright one at position f of n.
+void spinner(cairo_t *cr, double cx, double cy, double r, double dot, int f, int n)
+{
+    for (int i = 0; i < 12; i++) {
+        double a = 2 * PI * i / 12.0;
+        int age = ((f * 12 / n) - i + 12) % 12;
+        double shade = age < 4 ? 0.15 + 0.2 * age : 0.85;
+        Rgb c = age < 4 ? Rgb{STEEL.r + (1 - STEEL.r) * shade * 0.5, STEEL.g + (1 - STEEL.g) * shade * 0.5,
+                              STEEL.b + (1 - STEEL.b) * shade * 0.5}
+                        : Rgb{0.8, 0.8, 0.82};
+        colour(cr, c);
+        cairo_arc(cr, cx + r * sin(a), cy - r * cos(a), dot, 0, 2 * PI);
+        cairo_fill(cr);
+    }
+}
+
+int write_animations(const std::string &dir)
+{
+    int ok = 1;
+    // Busy picture: 12 frames of 84 x 84 at x = 1 + 85 f, y = 1, keyed yellow.
+    Canvas a2 = make_canvas(1 + 85 * 12, 86, YELLOW_KEY);
+    for (int f = 0; f < 12; f++)
+        spinner(a2.cr, 1 + 85 * f + 42, 43, 30, 6, f, 12);
+    ok &= save_canvas(a2, dir + "/Anima2.bmp");
+    // Waiting picture: 18 frames of 63 x 63 side by side, not keyed.
+    Canvas a1 = make_canvas(63 * 18, 63, WHITE);
+    for (int f = 0; f < 18; f++)
+        spinner(a1.cr, 63 * f + 31.5, 31.5, 22, 4.5, f, 18);
+    ok &= save_canvas(a1, dir + "/Anima1.bmp");
+    // Sand clock: 12 frames 31 pixels apart, 32 x 62 each, keyed grey.
+    Canvas sc = make_canvas(31 * 11 + 32, 62, KEY_GREY);
+    for (int f = 0; f < 12; f++) {
+        double x = 31 * f;
+        cairo_t *cr = sc.cr;
+        box(cr, x + 4, 2, 24, 4, DARK);
+        box(cr, x + 4, 56, 24, 4, DARK);
+        double top = 10 + 18 * f / 11.0; // the upper sand sinks
+        colour(cr, GOLD);
+        cairo_move_to(cr, x + 7 + (top - 8) * 0.4, top);
+        cairo_line_to(cr, x + 25 - (top - 8) * 0.4, top);
+        cairo_line_to(cr, x + 16, 30);
+        cairo_close_path(cr);
+        if (f < 11)
+            cairo_fill(cr);
+        else
+            cairo_new_path(cr);
+        double bottom = 54 - 20 * f / 11.0; // the lower heap grows
+        cairo_move_to(cr, x + 7, 54);
+        cairo_line_to(cr, x + 25, 54);
+        cairo_line_to(cr, x + 16, bottom);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        colour(cr, DARK);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, x + 6.5, 6);
+        cairo_line_to(cr, x + 15.5, 31);
+        cairo_line_to(cr, x + 6.5, 56);
+        cairo_move_to(cr, x + 25.5, 6);
+        cairo_line_to(cr, x + 16.5, 31);
+        cairo_line_to(cr, x + 25.5, 56);
+        cairo_stroke(cr);
+    }
+    ok &= save_canvas(sc, dir + "/animsandclock.bmp");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2 || !*argv[1]) {
+        fprintf(stderr, "usage: bmpgen <folder>\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    int ok = write_buttons(dir) & write_small_buttons(dir) & write_strips(dir) & write_animations(dir);
+    return ok ? 0 : 1;
+}
