@@ -48,7 +48,9 @@
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
+#include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/proflib.h"
+#include "stahl_ec3/profsketch.h"
 #include "stahl_ec3/stprofdwqb.h"
 #include "stahl_ec3/stprofstif.h"
 #include "vyrlib/vyrbusy.h"
@@ -69,6 +71,9 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    // stahl_ec3: drawings
+    Reset_Plot_Colour_Table();
+    Reset_Profile_Sketch_State();
 
     // material
     Reset_Keyword_Read_State();
