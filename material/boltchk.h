@@ -16,7 +16,7 @@
 // print level (below 0 shortest, 0 short, 1 normal, above 1 long).
 // Answers CHECK_FAILED when a check failed or could not be made (JOINT_FAILED
 // in the flags), else CHECK_PASSED; CHECK_FAILED for no record.
-// Contract beside the original:
+// Contract:
 // - a check whose resistance is below 0.001 while a load acts on it fails
 //   ("Widerstand = 0, Nachweis nicht möglich"); only a check without load is
 //   skipped with "Nachweis wird nicht geführt";

@@ -55,13 +55,13 @@ void Close_Joint_Check(FILE *file, int level, double base);
 
 // Concludes a check with E against R; failed is what the resistance
 // operation returned (non-zero: its resistance could not be formed). The
-// verdict goes into the joint's result flags and U_max. Without loads (capacities only) a failed or negative
-// resistance sets the failure bits and level 0 prints the resistance. With
-// loads: a failed or negative R gives the error line, an R below 0.001 gives
-// "Nachweis wird nicht geführt" when E is 0 and, deviating from the skip of
-// the original, fails the check when a load acts on it; otherwise U = E/R is
-// printed with its verdict and enters U_max. A value that is not a finite
-// number always fails.
+// verdict goes into the joint's result flags and U_max. Without loads
+// (capacities only) a failed or negative resistance sets the failure bits and
+// level 0 prints the resistance. With loads: a failed or negative R gives the
+// error line; an R below 0.001 gives "Nachweis wird nicht geführt" when E is 0
+// and fails the check when a load acts on it (a check without resistance is
+// never skipped as passed); otherwise U = E/R is printed with its verdict and
+// enters U_max. A value that is not a finite number always fails.
 void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const JointCheckForm &form, double E, double R,
                           int failed);
 // Concludes an interaction: U below -0.001 gives "Ausnutzung U < 0", a U

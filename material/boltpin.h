@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-// Contracts beside the original: the eye-bar geometry is checked also
+// Contracts: the eye-bar geometry is checked also
 // without loads (then under F = 0, which leaves the minimum dimensions that
 // the hole alone demands); every interaction passes up to a utilisation of
 // 1.001, also shear with tension; a contact stress that cannot be formed

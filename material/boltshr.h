@@ -12,7 +12,7 @@
 
 void Check_Joint_Category_A(BoltedJointRecord *j, FILE *file, int level);
 void Check_Joint_Category_B(BoltedJointRecord *j, FILE *file, int level);
-// Contract beside the original: the slip check of category C is made when
+// Contract: the slip check of category C is made when
 // the slip switch is set (EN 1993-1-8 Table 3.2 names slip as a check of the
 // category); the shear switch does not govern it.
 void Check_Joint_Category_C(BoltedJointRecord *j, FILE *file, int level);

@@ -13,9 +13,9 @@
 // clears the fastener's preloaded flag, also without a file.
 void Check_Joint_Tension_Category(BoltedJointRecord *j, FILE *file, int level);
 // With loads, F_v,Rd and F_t,Rd above 0.001: U = f F_v,Ed/F_v,Rd +
-// F_t,Ed/(1.4 F_t,Rd), f = 1/2 with two shear planes. Contract beside the
-// original: a compressive F_t,Ed counts as 0 (the interaction is one of
-// tension), and F_Ed enters by its magnitude.
+// F_t,Ed/(1.4 F_t,Rd), f = 1/2 with two shear planes. Contract: a
+// compressive F_t,Ed counts as 0 (the interaction is one of tension), and
+// F_Ed enters by its magnitude.
 void Check_Joint_Shear_Tension(BoltedJointRecord *j, FILE *file, int level);
 // V_eff,Rd with the strengths of plate 1 against V_eff,Ed.
 void Check_Joint_Block_Tearing(BoltedJointRecord *j, FILE *file, int level);

@@ -149,10 +149,11 @@ bool check_load(TStubCompression *t, FILE *file, int level)
             Print_OLI_Text(file, "%s╬HFehler╬r: F╬\\C,Rd╬r < 0 %s\n", P, Get_OLI_Alert());
         failed = true;
     } else if (F < 0.001) {
-        // A load on no resistance cannot be carried: the check is not made,
-        // and it fails.
+        // A load on no resistance cannot be carried: the check fails, with
+        // the red mark of a failure (never the blue one of a skipped check).
         if (file)
-            Print_OLI_Text(file, "%sF╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", P, Get_OLI_Alert_Blue());
+            Print_OLI_Text(file, "%sF╬\\C,Rd╬r = 0  ê  Widerstand = 0, Nachweis nicht möglich %s\n", P,
+                           Get_OLI_Alert());
         failed = true;
     } else {
         const double U = Round_Utilisation(t->F_C_Ed / F);

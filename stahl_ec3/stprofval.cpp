@@ -441,27 +441,27 @@ int repair_dimensions(SteelProfile *profile)
     }
 }
 
-// Step 4: a fillet weld thinner than the smallest throat is raised to it.
+// Step 4: a fillet weld thinner than the smallest throat is raised to it,
+// with the warning line; a full-penetration weld counts as half the web.
+void raise_weld(double *a, int full_pen, double t_w, FILE *file, const char *warning, const char *prefix)
+{
+    if (full_pen) {
+        *a = t_w / 2.0;
+    } else if (*a > 0.01 && *a < PROFILE_MIN_THROAT) {
+        *a = PROFILE_MIN_THROAT;
+        if (file)
+            (void)Print_OLI_Text(file, warning, OLI_Line_Prefix, prefix, PROFILE_MIN_THROAT, PROFILE_MIN_THROAT);
+    }
+}
+
 void raise_welds(SteelProfile *p, FILE *file, const char *prefix)
 {
     if (p->rolled)
         return;
-    if (p->full_pen_o) {
-        p->a_o = p->t_w / 2.0;
-    } else if (p->a_o > 0.01 && p->a_o < PROFILE_MIN_THROAT) {
-        p->a_o = PROFILE_MIN_THROAT;
-        if (file)
-            (void)Print_OLI_Text(file, "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n",
-                                 OLI_Line_Prefix, prefix, PROFILE_MIN_THROAT, PROFILE_MIN_THROAT);
-    }
-    if (p->full_pen_u) {
-        p->a_u = p->t_w / 2.0;
-    } else if (p->a_u > 0.01 && p->a_u < PROFILE_MIN_THROAT) {
-        p->a_u = PROFILE_MIN_THROAT;
-        if (file)
-            (void)Print_OLI_Text(file, "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n",
-                                 OLI_Line_Prefix, prefix, PROFILE_MIN_THROAT, PROFILE_MIN_THROAT);
-    }
+    raise_weld(&p->a_o, p->full_pen_o, p->t_w, file,
+               "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n", prefix);
+    raise_weld(&p->a_u, p->full_pen_u, p->t_w, file,
+               "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n", prefix);
 }
 
 // Step 6: hot-finished or cold-formed hollow sections.

@@ -187,7 +187,7 @@ TEST_F(PinTest, ReplaceablePinAtServiceability)
 }
 
 // Tension of the pin only above 0.1 N; shear with tension passes up to
-// U = 1.001 (not the 1.01 of the original).
+// U = 1.001, as every other check (a 1 % overload fails).
 TEST_F(PinTest, PinTensionAndInteraction)
 {
     j.options = JOINT_OPT_PIN_NO_BENDING; // M_Ed stays 0

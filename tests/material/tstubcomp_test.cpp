@@ -188,13 +188,14 @@ TEST_F(TStubCompressionTest, LoadCheckAndVerdict)
 
 TEST_F(TStubCompressionTest, NoResistanceUnderLoadFails)
 {
-    // A joint coefficient near 0 leaves F_C,Rd below 0.001 N: the check is
-    // not made, and a load on it is not carried.
+    // A joint coefficient near 0 leaves F_C,Rd below 0.001 N: a load on it
+    // is not carried, and the line says so with the red mark.
     t->beta_j = 1e-15;
     t->F_C_Ed = 1000.0;
     EXPECT_EQ(Calc_TStub_Compression(t, out.f, 1), TSTUB_COMPRESSION_FAILED);
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has_Text(l, "F╬\\C,Rd╬r = 0  ê  Nachweis wird nicht geführt"));
+    EXPECT_TRUE(Has_Text(l, std::string("F╬\\C,Rd╬r = 0  ê  Widerstand = 0, Nachweis nicht möglich ") + Get_OLI_Alert()));
+    EXPECT_FALSE(Has_Text(l, "Nachweis wird nicht geführt"));
     EXPECT_TRUE(Has_Text(l, Get_OLI_Capacity_Failed()));
     EXPECT_FALSE(Has_Text(l, Get_OLI_Proof_Done()));
 }

@@ -513,3 +513,143 @@ TEST(ProfileModelResults, SolverErrorsClearTheValues)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProfileModel, StressPointsOnEachTypesPlates)
+{
+    struct Case {
+        int type, flags;
+        double y, z;
+        int line;
+    } cases[] = {
+        {PROFILE_ANGLE, PROFILE_POINT_BOTTOM_FLANGE, -70, 294, 1}, {PROFILE_ANGLE, PROFILE_POINT_BOTTOM_FLANGE, 72, 294, 0},
+        {PROFILE_ANGLE, PROFILE_POINT_WEB, 71, 294, 2},            {PROFILE_ANGLE, PROFILE_POINT_WEB, 71, 295, 0},
+        {PROFILE_U, PROFILE_POINT_TOP_FLANGE, -75, 6, 1},           {PROFILE_U, PROFILE_POINT_BOTTOM_FLANGE, 71, 294, 2},
+        {PROFILE_U, PROFILE_POINT_WEB, 71, 11, 0},                  {PROFILE_U, PROFILE_POINT_WEB, 71, 288, 3},
+        {PROFILE_RHS, PROFILE_POINT_TOP_FLANGE, 71, 6, 1},          {PROFILE_RHS, PROFILE_POINT_LEFT_WEB, -71, 150, 4},
+        {PROFILE_RHS, PROFILE_POINT_WEB, 71, 6, 3},                 {PROFILE_RHS, PROFILE_POINT_WEB, 71, 5, 0},
+        {PROFILE_T, PROFILE_POINT_TOP_FLANGE, 10, 6, 1},            {PROFILE_T, PROFILE_POINT_TOP_FLANGE, -10, 6, 2},
+        {PROFILE_T, PROFILE_POINT_WEB, 0, 300, 3},                  {PROFILE_Z, PROFILE_POINT_TOP_FLANGE, -1, 6, 0},
+        {PROFILE_Z, PROFILE_POINT_BOTTOM_FLANGE, -1, 294, 2},       {PROFILE_Z, PROFILE_POINT_WEB, 0, 6, 3},
+        {PROFILE_FLAT, PROFILE_POINT_WEB, 0, 300, 1},               {PROFILE_FLAT, PROFILE_POINT_TOP_FLANGE, 0, 10, 0},
+    };
+    for (const Case &c : cases) {
+        SteelProfile p = Profile(c.type);
+        ProfileStressPoint pt = Point(c.flags, c.y, c.z);
+        int r = Calc_Profile_DWQB_Values(&p, nullptr, nullptr, 0, 1, &pt);
+        EXPECT_EQ(pt.line_id, c.line) << "type " << c.type << " flags " << c.flags << " at " << c.y << ", " << c.z;
+        EXPECT_EQ(r != 0, c.line == 0) << "type " << c.type;
+    }
+}
+
+TEST(ProfileModel, BoxGirderWebsWithStiffenersAndHoles)
+{
+    SteelProfile box = Profile(PROFILE_BOX, 0);
+    ProfileStiffenerSet st = Stiffeners(1, PROFILE_FLAT);
+    ProfileHoleSet holes;
+    std::memset(&holes, 0, sizeof holes);
+    holes.web.width[1] = 30;  // below the stiffener
+    holes.web.centre[1] = 200;
+    holes.top.width[0] = 20;
+    holes.top.centre[0] = 40;
+    EXPECT_EQ(Calc_Profile_DWQB_Values(&box, &st, &holes, 0, 0, nullptr), 0);
+    Model m = Current_Model();
+    // Top flange 2 pieces, bottom 1; each web 3 plate lines and a stiffener line.
+    EXPECT_EQ(m.lines.size(), 2u + 1u + 2u * 4u);
+    // The right web's stiffener points into the box (-y), the left one's to +y.
+    double web_y = (150 - 8) / 2.0;
+    bool right = false, left = false;
+    for (const auto &n : m.nodes) {
+        if (std::fabs(n.second.second - 112) < 1e-9 && std::fabs(n.second.first - (web_y - 4 - 60)) < 1e-9)
+            right = true;
+        if (std::fabs(n.second.second - 112) < 1e-9 && std::fabs(n.second.first + (web_y - 4 - 60)) < 1e-9)
+            left = true;
+    }
+    EXPECT_TRUE(right);
+    EXPECT_TRUE(left);
+}
+
+TEST(ProfileModel, TrapezoidStiffenerOnAnIWeb)
+{
+    SteelProfile p = Profile(PROFILE_I);
+    ProfileStiffenerSet st = Stiffeners(1, PROFILE_TRAPEZOID, 0);
+    st.stiffener.h = 40;
+    st.stiffener.b_fo = 30;
+    st.stiffener.b_fu = 60;
+    st.stiffener.t_w = 4;
+    st.stiffener.t_fo = 4;
+    EXPECT_EQ(Calc_Profile_DWQB_Values(&p, &st, nullptr, 0, 0, nullptr), 0);
+    Model m = Current_Model();
+    EXPECT_EQ(m.lines.size(), 4u + 3u + 3u);
+    double alpha = std::atan2(15.0, 40.0), th = 4 / std::cos(alpha);
+    double e = (60 - th) / 2 + std::tan(alpha) * 4;
+    Expect_Node(m, 7, 0, 112 - e);
+    Expect_Node(m, 8, 0, 112 + e);
+    double ef = (60 - th) / 2 - std::tan(alpha) * 38;
+    Expect_Node(m, 9, 4 + 38, 112 + ef);
+    Expect_Fillets(m, 8, 4 * SQRT2, 0, 0, 0);  // the far plate of a welded trapezoid: a_u √2 at its start
+}
+
+} // namespace
+
+namespace {
+
+TEST(StiffenerGeometry, OffsetsWidthsAndLegs)
+{
+    SteelProfile c = Profile(PROFILE_C);
+    c.h = 60;
+    c.t_fo = 6;
+    double angle = -1, t_h = -1, top = -1, half = -1;
+    Get_Stiffener_Offsets(&c, 10, &angle, &t_h, &top, &half);
+    EXPECT_EQ(half, 27.0);
+    EXPECT_EQ(angle + t_h + top, 0.0);
+    EXPECT_EQ(Is_Closed_Stiffener_Type(&c), 1);
+    EXPECT_EQ(Get_Stiffener_Leg_Thickness(&c), 6.0);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&c, 10), 60.0);  // width mode 1 at start
+    Set_Stiffener_Width_Mode(0);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&c, 10), 54.0);
+
+    SteelProfile t = Profile(PROFILE_TRAPEZOID, 0);
+    t.h = 40;
+    t.b_fo = 30;
+    t.b_fu = 60;
+    t.t_w = 4;
+    t.t_fo = 4;
+    double a = std::atan2(15.0, 40.0);
+    Get_Stiffener_Offsets(&t, 10, &angle, &t_h, &top, &half);
+    EXPECT_DOUBLE_EQ(angle, a);
+    EXPECT_DOUBLE_EQ(t_h, 4 / std::cos(a));
+    EXPECT_DOUBLE_EQ(top, std::tan(a) * (40 - 2 + 5));
+    EXPECT_DOUBLE_EQ(half, (60 - 4 / std::cos(a)) / 2 + std::tan(a) * 5);
+    EXPECT_DOUBLE_EQ(Get_Stiffener_Leg_Thickness(&t), 4 / std::cos(a));
+    EXPECT_DOUBLE_EQ(Get_Stiffener_Base_Width(&t, 10), 60 - 4 / std::cos(a) + std::tan(a) * 10);
+
+    SteelProfile f = Profile(PROFILE_FLAT);
+    EXPECT_EQ(Is_Closed_Stiffener_Type(&f), 0);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&f, 10), 0.0);
+    Set_Stiffener_Width_Mode(1);
+    EXPECT_EQ(Get_Stiffener_Base_Width(&f, 10), 8.0);
+    // The trapezoid's computation for any profile; none gives zeros.
+    Get_Profile_Web_Offsets(&f, 10, &angle, &t_h, &top, &half);
+    EXPECT_EQ(angle, 0.0);
+    EXPECT_EQ(t_h, 8.0);
+    EXPECT_EQ(half, (150 - 8) / 2.0);
+    Get_Profile_Web_Offsets(nullptr, 10, &angle, &t_h, &top, &half);
+    EXPECT_EQ(t_h + half, 0.0);
+    EXPECT_EQ(Get_Stiffener_Leg_Thickness(nullptr), 0.0);
+
+    // A stiffener with a missing counter or base node adds nothing.
+    Reset_DWQB_Model();
+    DwqbLineGeometry work;
+    int next_node = 5, next_line = 1;
+    Add_Profile_DWQB_Stiffener(&work, &f, nullptr, 10, &next_line, 1, 0, 0, 1, 0);
+    Add_Profile_DWQB_Stiffener(&work, &f, &next_node, 10, &next_line, -1, 0, 0, 1, 0);
+    Add_Profile_DWQB_Stiffener(&work, nullptr, &next_node, 10, &next_line, 1, 0, 0, 1, 0);
+    SteelProfile box = Profile(PROFILE_BOX);
+    Add_Profile_DWQB_Stiffener(&work, &box, &next_node, 10, &next_line, 1, 0, 0, 1, 0);
+    EXPECT_EQ(next_node, 5);
+    EXPECT_EQ(next_line, 1);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "host/consts.h"
 #include "host/hostmsg.h"
 #include "stahl_ec3/proflib.h"
+#include "stahl_ec3/stprofdwqb.h"
 #include "stahl_ec3/stprofval.h"
 #include "vyrlib/names.h"
 #include "tests/testutil.h"
@@ -323,6 +324,54 @@ TEST_F(LibraryProfileValues, ChannelsWithParallelFlanges)
                 2 * k * 36 * (75 - e * 6);
     EXPECT_NEAR(p.A, A, 1e-4);  // the library's dimensions are single precision
     EXPECT_NEAR(p.y_s, -Su / A, 1e-5);
+}
+
+} // namespace
+
+namespace {
+
+// The closed formulas against the solver's values over the true outline of
+// the same section (an independent integration): area, centroid, second
+// moments and product moment.
+TEST(ProfileValues, ClosedFormulasAgreeWithTheThinWalledModel)
+{
+    struct Case {
+        const char *what;
+        int type, rolled;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo, b_uu, r, r2;
+        double tolerance;
+    } cases[] = {
+        {"welded I", PROFILE_I, 0, 500, 10, 200, 16, 300, 20, 0, 0, 0, 0, 0.005},
+        {"rolled tee", PROFILE_T, 1, 100, 11, 100, 11, 0, 0, 0, 0, 11, 5.5, 0.01},
+        {"welded tee", PROFILE_T, 0, 100, 11, 100, 11, 0, 0, 0, 0, 0, 0, 0.005},
+        {"rolled angle", PROFILE_ANGLE, 1, 150, 10, 100, 10, 0, 0, 0, 0, 12, 6, 0.01},
+        {"rolled channel", PROFILE_U, 1, 200, 8.5, 75, 11.5, 0, 0, 0, 0, 11.5, 6, 0.01},
+        {"welded Z", PROFILE_Z, 0, 200, 10, 150, 12, 0, 0, 0, 0, 0, 0, 0.005},
+        {"rolled RHS", PROFILE_RHS, 1, 200, 8, 100, 8, 0, 0, 0, 0, 12, 8, 0.01},
+        {"box with overhangs", PROFILE_BOX, 0, 600, 10, 300, 20, 300, 25, 40, 20, 0, 0, 0.005},
+        {"trapezoid", PROFILE_TRAPEZOID, 0, 150, 6, 120, 8, 200, 0, 0, 0, 0, 0, 0.01},
+    };
+    for (const Case &c : cases) {
+        SteelProfile p = Parametric(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
+        p.rolled = c.rolled;
+        p.b_uo = c.b_uo;
+        p.b_uu = c.b_uu;
+        p.r = c.r;
+        p.r2 = c.r2;
+        ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED) << c.what;
+        SteelProfile s = p;
+        ASSERT_EQ(Calc_Profile_DWQB_Values(&s, nullptr, nullptr, 0, 0, nullptr), 0) << c.what;
+        auto near = [&](double closed, double solver, double scale, const char *value) {
+            EXPECT_NEAR(closed, solver, c.tolerance * scale) << c.what << " " << value;
+        };
+        near(p.A, s.A, s.A, "A");
+        near(p.z_s, s.z_s, c.h, "z_s");
+        if (c.type != PROFILE_TRAPEZOID)  // the model keeps its own axis there, the values the left edge
+            near(p.y_s, s.y_s, std::max(c.b_fo, c.b_fu), "y_s");
+        near(p.I_y, s.I_y, s.I_y, "I_y");
+        near(p.I_z, s.I_z, s.I_z, "I_z");
+        near(p.I_yz, s.I_yz, std::max(s.I_y, s.I_z), "I_yz");
+    }
 }
 
 } // namespace
