@@ -3,31 +3,13 @@
 #include "stahl_ec3/profoutline.h"
 
 #include "host/consts.h"
+#include "tests/stahl_ec3/sketchtest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-SteelProfile Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu, int rolled,
-                     double r = 0, double r2 = 0)
-{
-    SteelProfile p;
-    Reset_Profile(&p);
-    p.source = PROFILE_SOURCE_PARAMETRIC;
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
-    p.rolled = rolled;
-    p.r = r;
-    p.r2 = r2;
-    return p;
-}
 
 struct Outline {
     int n = -1;
@@ -44,7 +26,7 @@ struct Outline {
 
 TEST(ProfileOutline, FlatBarPlacedTurnedAndFollowed)
 {
-    SteelProfile p = Profile(PROFILE_FLAT, 300, 10, 0, 0, 0, 0, 1);
+    SteelProfile p = Sketch_Profile(PROFILE_FLAT, 300, 10, 0, 0, 0, 0, 1);
     Outline o;
     double px = 1000, py = 2000;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&p, 0, 0, 0, &px, &py, 0, &o.n, o.x, o.y, 64, nullptr, nullptr), OUTLINE_OK);
@@ -73,7 +55,7 @@ TEST(ProfileOutline, RolledICornerPointsByHand)
 {
     // IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15, no toe radius; placed at
     // the top left corner of its box.
-    SteelProfile p = Profile(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+    SteelProfile p = Sketch_Profile(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
     Outline o;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&p, 0, 0, 1, nullptr, nullptr, 0, &o.n, o.x, o.y, 44, nullptr, nullptr),
               OUTLINE_OK);
@@ -93,7 +75,7 @@ TEST(ProfileOutline, RolledICornerPointsByHand)
 
 TEST(ProfileOutline, UnequalFlangesTurnAboutTheMiddleOfTheTop)
 {
-    SteelProfile p = Profile(PROFILE_I, 400, 10, 150, 12, 170, 14, 0);
+    SteelProfile p = Sketch_Profile(PROFILE_I, 400, 10, 150, 12, 170, 14, 0);
     Outline o;
     double px = 1000, py = 2000;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&p, 0, 0, 0, &px, &py, 90, &o.n, o.x, o.y, 44, nullptr, nullptr), OUTLINE_OK);
@@ -106,7 +88,7 @@ TEST(ProfileOutline, HollowsTubesAnglesAndRoundBars)
 {
     Outline o;
     // Tube: a 32-gon about the middle of its box.
-    SteelProfile t = Profile(PROFILE_TUBE, 100, 5, 0, 0, 0, 0, 1);
+    SteelProfile t = Sketch_Profile(PROFILE_TUBE, 100, 5, 0, 0, 0, 0, 1);
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&t, 0, 0, 0, nullptr, nullptr, 0, &o.n, o.x, o.y, 32, nullptr, nullptr),
               OUTLINE_OK);
     ASSERT_EQ(o.n, 32);
@@ -117,7 +99,7 @@ TEST(ProfileOutline, HollowsTubesAnglesAndRoundBars)
     EXPECT_AT(o, 16, 5, 50);
 
     // Rectangular hollow section: the hollow runs the same way as the outside.
-    SteelProfile r = Profile(PROFILE_RHS, 200, 6, 100, 8, 0, 0, 1, 12, 6);
+    SteelProfile r = Sketch_Profile(PROFILE_RHS, 200, 6, 100, 8, 0, 0, 1, 12, 6);
     Outline in;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&r, 0, 0, 0, nullptr, nullptr, 0, &o.n, o.x, o.y, 20, nullptr, nullptr),
               OUTLINE_OK);
@@ -136,7 +118,7 @@ TEST(ProfileOutline, HollowsTubesAnglesAndRoundBars)
     EXPECT_GT(area(o) * area(in), 0);
 
     // Box girder hollow: top left, bottom left, bottom right, top right.
-    SteelProfile b = Profile(PROFILE_BOX, 500, 10, 300, 20, 300, 20, 0);
+    SteelProfile b = Sketch_Profile(PROFILE_BOX, 500, 10, 300, 20, 300, 20, 0);
     b.b_uo = b.b_uu = 25;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&b, 0, 0, 1, nullptr, nullptr, 0, &o.n, o.x, o.y, 4, nullptr, nullptr),
               OUTLINE_OK);
@@ -146,7 +128,7 @@ TEST(ProfileOutline, HollowsTubesAnglesAndRoundBars)
     EXPECT_AT(o, 3, 325 - 10, 20);
 
     // Angle upright at its heel; mirror 1 mirrors it left-right, mirror 2 top-bottom.
-    SteelProfile a = Profile(PROFILE_ANGLE, 100, 10, 60, 8, 0, 0, 1, 12, 6);
+    SteelProfile a = Sketch_Profile(PROFILE_ANGLE, 100, 10, 60, 8, 0, 0, 1, 12, 6);
     double px = 5, py = 5;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&a, 1, 1, 0, &px, &py, 0, &o.n, o.x, o.y, 44, nullptr, nullptr), OUTLINE_OK);
     ASSERT_EQ(o.n, 18);
@@ -155,7 +137,7 @@ TEST(ProfileOutline, HollowsTubesAnglesAndRoundBars)
     EXPECT_AT(o, 12, 5 - 10 - 12, 5 + 8);
 
     // Round bar: no points, and nothing turned.
-    SteelProfile rb = Profile(PROFILE_ROUND, 40, 0, 0, 0, 0, 0, 1);
+    SteelProfile rb = Sketch_Profile(PROFILE_ROUND, 40, 0, 0, 0, 0, 0, 1);
     px = 3;
     py = 4;
     ASSERT_EQ(Calc_Profile_Sketch_Outline(&rb, 0, 0, 0, &px, &py, 30, &o.n, o.x, o.y, 44, nullptr, nullptr),
@@ -167,7 +149,7 @@ TEST(ProfileOutline, HollowsTubesAnglesAndRoundBars)
 
 TEST(ProfileOutline, RefusesWhatItCannotWriteOrTurn)
 {
-    SteelProfile p = Profile(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+    SteelProfile p = Sketch_Profile(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
     Outline o;
     for (double &v : o.x)
         v = -1;

@@ -16,23 +16,11 @@
 
 namespace {
 
-// A parametric profile with its centroid and shear centre set by hand.
+// A parametric profile with its centroid in the middle of its box.
 SteelProfile Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu, int rolled,
                      double r = 0, double r2 = 0)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    p.source = PROFILE_SOURCE_PARAMETRIC;
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
-    p.rolled = rolled;
-    p.r = r;
-    p.r2 = r2;
+    SteelProfile p = Sketch_Profile(type, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, r, r2);
     p.y_s = -std::max(b_fo, b_fu) / 2.0;
     p.z_s = h / 2.0;
     return p;

@@ -10,6 +10,7 @@
 #include "stahl_ec3/plotshape.h"
 #include "stahl_ec3/profsketch.h"
 #include "stahl_ec3/stprofval.h"
+#include "tests/stahl_ec3/sketchtest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,28 +30,6 @@ std::string Gallery_Path(const char *name)
     return dir + "/" + name;
 }
 
-// Share of pixels that are not white.
-double Ink_Of(const std::string &png)
-{
-    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
-    double share = 0.0;
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(s);
-        int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-        int stride = cairo_image_surface_get_stride(s);
-        const unsigned char *data = cairo_image_surface_get_data(s);
-        long ink = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const unsigned char *p = data + y * stride + 4 * x;
-                ink += p[0] < 200 || p[1] < 200 || p[2] < 200;
-            }
-        share = w > 0 && h > 0 ? (double)ink / ((double)w * h) : 0.0;
-    }
-    cairo_surface_destroy(s);
-    return share;
-}
-
 // Writes name.oli with what draw puts into it and renders name.png; the
 // number of graphic blocks must come back.
 void Sheet(const char *name, int blocks, const std::function<void(FILE *)> &draw)
@@ -63,7 +42,7 @@ void Sheet(const char *name, int blocks, const std::function<void(FILE *)> &draw
     fclose(f);
     remove(png.c_str());
     EXPECT_EQ(Render_OLI_Graphics_PNG(oli.c_str(), png.c_str(), 60.0), blocks) << name;
-    EXPECT_GT(Ink_Of(png), 0.005) << name;
+    EXPECT_GT(Ink_Share(png), 0.005) << name;
 }
 
 // A block of 16 x h cm at scale 1 (world units are cm), y down the page.
@@ -76,49 +55,28 @@ void Block(FILE *f, double height, const std::function<void()> &draw)
     fprintf(f, " -1\n");
 }
 
-SteelProfile Section(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu, int rolled,
-                     double r = 0, double r2 = 0)
-{
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.source = PROFILE_SOURCE_PARAMETRIC;
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
-    p.rolled = rolled;
-    p.r = r;
-    p.r2 = r2;
-    p.a_o = p.a_u = rolled ? 0 : 5;
-    return p;
-}
-
 } // namespace
 
 TEST(SketchGallery, EveryProfileType)
 {
     SteelProfile sections[] = {
-        Section(PROFILE_FLAT, 120, 12, 0, 0, 0, 0, 1),
-        Section(PROFILE_ROUND, 60, 0, 0, 0, 0, 0, 1),
-        Section(PROFILE_ANGLE, 100, 10, 60, 10, 0, 0, 1, 12, 6),
-        Section(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15),
-        Section(PROFILE_H, 200, 9, 200, 15, 200, 15, 1, 18),
-        Section(PROFILE_C, 200, 8.5, 75, 11.5, 75, 11.5, 1, 11.5, 6),
-        Section(PROFILE_DIL, 300, 10, 200, 16, 240, 20, 0),
-        Section(PROFILE_RHS, 200, 8, 100, 8, 100, 8, 1, 16, 8),
-        Section(PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, 1),
-        Section(PROFILE_S, 240, 8.7, 106, 13.1, 106, 13.1, 1, 8.7, 5.2),
-        Section(PROFILE_T, 100, 11, 100, 11, 0, 0, 1, 11, 3),
-        Section(PROFILE_U, 160, 7.5, 65, 10.5, 65, 10.5, 1, 10.5, 5.5),
-        Section(PROFILE_W, 310, 9, 250, 14, 250, 14, 1, 15),
-        Section(PROFILE_Z, 160, 8, 150, 10, 150, 10, 0),
-        Section(PROFILE_HALF_I, 150, 7.1, 150, 10.7, 0, 0, 1, 15),
-        Section(PROFILE_BOX, 600, 12, 400, 20, 300, 25, 0),
-        Section(PROFILE_TRAPEZOID, 200, 8, 300, 10, 200, 0, 0),
+        Sketch_Profile(PROFILE_FLAT, 120, 12, 0, 0, 0, 0, 1),
+        Sketch_Profile(PROFILE_ROUND, 60, 0, 0, 0, 0, 0, 1),
+        Sketch_Profile(PROFILE_ANGLE, 100, 10, 60, 10, 0, 0, 1, 12, 6),
+        Sketch_Profile(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15),
+        Sketch_Profile(PROFILE_H, 200, 9, 200, 15, 200, 15, 1, 18),
+        Sketch_Profile(PROFILE_C, 200, 8.5, 75, 11.5, 75, 11.5, 1, 11.5, 6),
+        Sketch_Profile(PROFILE_DIL, 300, 10, 200, 16, 240, 20, 0),
+        Sketch_Profile(PROFILE_RHS, 200, 8, 100, 8, 100, 8, 1, 16, 8),
+        Sketch_Profile(PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0, 1),
+        Sketch_Profile(PROFILE_S, 240, 8.7, 106, 13.1, 106, 13.1, 1, 8.7, 5.2),
+        Sketch_Profile(PROFILE_T, 100, 11, 100, 11, 0, 0, 1, 11, 3),
+        Sketch_Profile(PROFILE_U, 160, 7.5, 65, 10.5, 65, 10.5, 1, 10.5, 5.5),
+        Sketch_Profile(PROFILE_W, 310, 9, 250, 14, 250, 14, 1, 15),
+        Sketch_Profile(PROFILE_Z, 160, 8, 150, 10, 150, 10, 0),
+        Sketch_Profile(PROFILE_HALF_I, 150, 7.1, 150, 10.7, 0, 0, 1, 15),
+        Sketch_Profile(PROFILE_BOX, 600, 12, 400, 20, 300, 25, 0),
+        Sketch_Profile(PROFILE_TRAPEZOID, 200, 8, 300, 10, 200, 0, 0),
     };
     sections[15].b_uo = 40;
     sections[15].b_uu = 20;

@@ -3,6 +3,7 @@
 // stream compared line by line.
 #pragma once
 #include "itools/ioliplot.h"
+#include "stahl_ec3/stprof.h"
 #include "tests/itools/drawtest.h"
 
 #include <string>
@@ -32,4 +33,27 @@ struct SketchTest : DrawTest {
 inline std::vector<std::string> Stream(std::initializer_list<const char *> lines)
 {
     return std::vector<std::string>(lines.begin(), lines.end());
+}
+
+// A parametric profile by its dimensions (centroid and shear centre left at
+// 0 for the caller to set); welded ones have throats of 5 mm.
+inline SteelProfile Sketch_Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu,
+                                   int rolled, double r = 0, double r2 = 0)
+{
+    SteelProfile p;
+    Reset_Profile(&p);
+    Init_Material_Defaults(&p.material);
+    p.source = PROFILE_SOURCE_PARAMETRIC;
+    p.type = type;
+    p.h = h;
+    p.t_w = t_w;
+    p.b_fo = b_fo;
+    p.t_fo = t_fo;
+    p.b_fu = b_fu;
+    p.t_fu = t_fu;
+    p.rolled = rolled;
+    p.r = r;
+    p.r2 = r2;
+    p.a_o = p.a_u = rolled ? 0 : 5;
+    return p;
 }
