@@ -153,8 +153,7 @@ void Plot_Hex_Side_View(double x, double y, double A, double B, double C, double
     draw_hex_part(&p, fill_slot, fill_index, outline);
 }
 
-void Plot_Bolt_End(double x, double y, double a, double b, int direction, int fill_slot, int fill_index,
-                   int outline)
+void Plot_Bolt_End(double x, double y, double a, double b, int direction, int fill_slot, int fill_index, int outline)
 {
     if (!all_finite({x, y, a, b}))
         return;
@@ -166,12 +165,12 @@ void Plot_Bolt_End(double x, double y, double a, double b, int direction, int fi
 
 // Parts of the bolt in section, by direction (see the header).
 struct BoltLayout {
-    double shank[4];           // filled rectangle
-    double edge[2][4];         // the two edge lines of the shank
-    double head_washer[4];     // rectangle
-    double head[5];            // x, y, A, B, C
+    double shank[4];       // filled rectangle
+    double edge[2][4];     // the two edge lines of the shank
+    double head_washer[4]; // rectangle
+    double head[5];        // x, y, A, B, C
     double nut_washer[4];
-    double end[4];             // x, y, a, b
+    double end[4]; // x, y, a, b
     double nut[5];
 };
 
@@ -220,8 +219,8 @@ static bool bolt_layout(int direction, double x1, double y1, double x2, double y
     }
 }
 
-void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, double g, double h, double l,
-                         double m, double o, double r, int direction, int fill_slot, int fill_index, int outline)
+void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, double g, double h, double l, double m,
+                         double o, double r, int direction, int fill_slot, int fill_index, int outline)
 {
     if (!all_finite({x1, y1, x2, y2, e, g, h, l, m, o, r}))
         return;
@@ -240,11 +239,11 @@ void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, d
         Plot_Hex_Side_View(b.head[0], b.head[1], b.head[2], b.head[3], b.head[4], 2.0 * g, direction, fill_slot,
                            fill_index, outline);
         if (o > 0.1)
-            Plot_Rectangle_Shape(b.nut_washer[0], b.nut_washer[1], b.nut_washer[2], b.nut_washer[3], washer,
-                                 fill_index, 1, line);
+            Plot_Rectangle_Shape(b.nut_washer[0], b.nut_washer[1], b.nut_washer[2], b.nut_washer[3], washer, fill_index,
+                                 1, line);
         Plot_Bolt_End(b.end[0], b.end[1], b.end[2], b.end[3], direction, fill_slot, fill_index, outline);
-        Plot_Hex_Side_View(b.nut[0], b.nut[1], b.nut[2], b.nut[3], b.nut[4], 2.0 * g, direction, fill_slot,
-                           fill_index, outline);
+        Plot_Hex_Side_View(b.nut[0], b.nut[1], b.nut[2], b.nut[3], b.nut[4], 2.0 * g, direction, fill_slot, fill_index,
+                           outline);
     }
     Restore_Plot_State();
 }
@@ -286,8 +285,7 @@ void Plot_Bolt_Side_View_Rotated(double x, double y, double L, double e, double 
     // head, bolt end and nut, each built upright on its turned base point
     struct Base {
         double bx, by, turn;
-    } head{x + m, y, phi + THREE_HALF_PI}, end{x - L - o - l, y, phi + THREE_HALF_PI},
-        nut{x - L - o, y, phi + HALF_PI};
+    } head{x + m, y, phi + THREE_HALF_PI}, end{x - L - o - l, y, phi + THREE_HALF_PI}, nut{x - L - o, y, phi + HALF_PI};
     for (Base *b : {&head, &end, &nut})
         Rotate_Plot_Points(&b->bx, &b->by, 1, x, y, phi);
     BoltPart p;
@@ -303,8 +301,8 @@ void Plot_Bolt_Side_View_Rotated(double x, double y, double L, double e, double 
     Restore_Plot_State();
 }
 
-void Plot_Bolt_Top_View(double x, double y, double r_hole, double r_hex, double r_washer, int fill_slot,
-                        int fill_index, int line_slot, int line_kind)
+void Plot_Bolt_Top_View(double x, double y, double r_hole, double r_hex, double r_washer, int fill_slot, int fill_index,
+                        int line_slot, int line_kind)
 {
     if (!all_finite({x, y, r_hole, r_hex, r_washer}))
         return;

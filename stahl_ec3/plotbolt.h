@@ -14,8 +14,8 @@
 // and 3. Coordinates or sizes that are not finite numbers write nothing.
 #pragma once
 
-void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, double g, double h, double l,
-                         double m, double o, double r, int direction, int fill_slot, int fill_index, int outline);
+void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double e, double g, double h, double l, double m,
+                         double o, double r, int direction, int fill_slot, int fill_index, int outline);
 // The bolt along a local axis through (x, y), the package between x - L and
 // x, turned about (x, y) by phi (radians, clockwise as Rotate_Plot_Points).
 void Plot_Bolt_Side_View_Rotated(double x, double y, double L, double e, double g, double h, double l, double m,
@@ -26,12 +26,11 @@ void Plot_Bolt_Side_View_Rotated(double x, double y, double L, double e, double 
 void Plot_Hex_Side_View(double x, double y, double A, double B, double C, double d, int direction, int fill_slot,
                         int fill_index, int outline);
 // The threaded end beyond the nut: width a, length b (negative: the other way).
-void Plot_Bolt_End(double x, double y, double a, double b, int direction, int fill_slot, int fill_index,
-                   int outline);
+void Plot_Bolt_End(double x, double y, double a, double b, int direction, int fill_slot, int fill_index, int outline);
 // Washer (16-gon), hexagon and the dashed hole, each when its radius exceeds
 // 0.1; no state records of its own.
-void Plot_Bolt_Top_View(double x, double y, double r_hole, double r_hex, double r_washer, int fill_slot,
-                        int fill_index, int line_slot, int line_kind);
+void Plot_Bolt_Top_View(double x, double y, double r_hole, double r_hex, double r_washer, int fill_slot, int fill_index,
+                        int line_slot, int line_kind);
 void Plot_Bolt_Outline_Top_View(double x, double y, double r_hole, double r_hex, double r_washer, int line_kind,
                                 int line_slot);
 // Slot of radius r and centre distance L, turned clockwise by the angle in

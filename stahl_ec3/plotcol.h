@@ -17,8 +17,8 @@ enum { PLOT_COLOUR_SLOTS = 30, PLOT_RING_MAX_CORNERS = 64 };
 struct PlotColourTable {
     int rgb[PLOT_COLOUR_SLOTS][3]; // R, G, B 0..255; any component negative: undefined
     // Slot numbers of the named colours (variables: they may be changed).
-    int black, white, grey, light_red, red, light_blue, blue, dark_blue, light_green, dark_green, green,
-        light_yellow, yellow, brown, olive, light_grey, dark_violet, pale_grey, violet, dark_red;
+    int black, white, grey, light_red, red, light_blue, blue, dark_blue, light_green, dark_green, green, light_yellow,
+        yellow, brown, olive, light_grey, dark_violet, pale_grey, violet, dark_red;
     int blank_fill_slot, blank_fill_index; // plain plate fills
     int fill_index_34, fill_index_43, fill_index_26, fill_index_59;
 };
@@ -27,7 +27,7 @@ struct PlotColourTable {
 extern PlotColourTable Plot_Colour_Table;
 
 // Answer of Get_Plot_Colour.
-enum [[nodiscard]] PlotColourResult : int { PLOT_COLOUR_DEFINED = 0, PLOT_COLOUR_UNDEFINED = 1 };
+enum [[nodiscard]] PlotColourResult : int{PLOT_COLOUR_DEFINED = 0, PLOT_COLOUR_UNDEFINED = 1};
 
 // The presets: slots 0..19 and their names, 20..29 undefined, the blank fill
 // white with index 0, the fill indices 34, 43, 26 and 59.

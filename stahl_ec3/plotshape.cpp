@@ -97,8 +97,7 @@ void Plot_Circle_Shape(double x, double y, double r, int fill_slot, int fill_ind
 
 // Fill and edges of polygons, rectangles and bands: each edge its own
 // coloured line.
-static void polygon_scheme(int n, double x[], double y[], int fill_slot, int fill_index, int line_kind,
-                           int line_slot)
+static void polygon_scheme(int n, double x[], double y[], int fill_slot, int fill_index, int line_kind, int line_slot)
 {
     Save_Plot_State();
     if (fill_slot >= 0) {
@@ -175,8 +174,7 @@ static void solid_triangle(double px[3], double py[3], int fill_slot, int line_s
     }
 }
 
-void Plot_Right_Triangle(double x, double y, double a, double b, double phi, int quadrant, int fill_slot,
-                         int line_slot)
+void Plot_Right_Triangle(double x, double y, double a, double b, double phi, int quadrant, int fill_slot, int line_slot)
 {
     if (!all_finite({x, y, a, b, phi}))
         return;
@@ -189,8 +187,8 @@ void Plot_Right_Triangle(double x, double y, double a, double b, double phi, int
     Restore_Plot_State();
 }
 
-void Plot_Arrow_Head_At_Angle(double x, double y, double s, double alpha, double delta, int fill_slot,
-                              int line_kind, int line_slot)
+void Plot_Arrow_Head_At_Angle(double x, double y, double s, double alpha, double delta, int fill_slot, int line_kind,
+                              int line_slot)
 {
     if (!(s >= 0.001) || !all_finite({x, y, s, alpha, delta}))
         return;
@@ -255,8 +253,7 @@ static void weld_symbol(double x, double y, double a, int direction, double s, i
 {
     double t = 0.1 * s;
     WeldMark m;
-    if (!(a >= 0.001) || !all_finite({x, y, a, s}) ||
-        !weld_mark(x, y, a, direction, t, twin ? 3.0 * t : t, &m))
+    if (!(a >= 0.001) || !all_finite({x, y, a, s}) || !weld_mark(x, y, a, direction, t, twin ? 3.0 * t : t, &m))
         return;
     Save_Plot_State();
     if (line_kind >= 0)
@@ -284,8 +281,8 @@ void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double
     weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, false);
 }
 
-void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot,
-                                    int line_kind, int line_slot)
+void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
+                                    int line_slot)
 {
     weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, true);
 }

@@ -27,8 +27,7 @@ void Plot_Polygon_Circle(double x, double y, double r, int fill_slot, int fill_i
 // Plot_Polygon_Circle when r > 0.1.
 void Plot_Circle_Shape(double x, double y, double r, int fill_slot, int fill_index, int line_kind, int line_slot);
 // The arrays are turned for the fill and back (see Fill_Plot_Polygon).
-void Plot_Polygon_Shape(int n, double x[], double y[], int fill_slot, int fill_index, int line_kind,
-                        int line_slot);
+void Plot_Polygon_Shape(int n, double x[], double y[], int fill_slot, int fill_index, int line_kind, int line_slot);
 void Plot_Rectangle_Shape(double x1, double y1, double x2, double y2, int fill_slot, int fill_index, int line_kind,
                           int line_slot);
 // A strip from point 1 to point 2, its width given by the offset (w/2, h/2).
@@ -42,8 +41,8 @@ void Plot_Right_Triangle(double x, double y, double a, double b, double phi, int
                          int line_slot);
 // Filled triangle from the tip (x, y) with two legs of length s at the
 // angles alpha and alpha + delta.
-void Plot_Arrow_Head_At_Angle(double x, double y, double s, double alpha, double delta, int fill_slot,
-                              int line_kind, int line_slot);
+void Plot_Arrow_Head_At_Angle(double x, double y, double s, double alpha, double delta, int fill_slot, int line_kind,
+                              int line_slot);
 // Right-angled arrow head, legs along direction * 90° and the next quarter.
 void Plot_Arrow_Head(double x, double y, double s, int direction, int fill_slot, int line_kind, int line_slot);
 // Fillet-weld mark of throat a at (x, y): leader, reference line, the label
@@ -51,7 +50,7 @@ void Plot_Arrow_Head(double x, double y, double s, int direction, int fill_slot,
 // Directions other than 0..3 write nothing.
 void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                              int line_slot);
-void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot,
-                                    int line_kind, int line_slot);
+void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
+                                    int line_slot);
 // The label "r%.0lf" where the weld mark puts its label.
 void Plot_Radius_Label(double x, double y, double r, int direction, double s);

@@ -62,10 +62,12 @@ static void outline_points(const ProfileSketchDims *d, int mirror_1, int mirror_
             Build_Sketch_Box_Outline(d, c);
         }
         break;
-    case PROFILE_C: case PROFILE_U:
+    case PROFILE_C:
+    case PROFILE_U:
         Build_Sketch_Channel_Outline(d, c);
         break;
-    case PROFILE_T: case PROFILE_HALF_I:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         Build_Sketch_T_Outline(d, c);
         Mirror_Sketch_Contour(c, 0, mirror_1);
         break;

@@ -9,7 +9,7 @@
 enum { PROFILE_OUTLINE_MAX_POINTS = 44 };
 
 // Answer of Calc_Profile_Sketch_Outline.
-enum [[nodiscard]] OutlineResult : int { OUTLINE_OK = 0, OUTLINE_FAILED = 1 };
+enum [[nodiscard]] OutlineResult : int{OUTLINE_OK = 0, OUTLINE_FAILED = 1};
 
 // profile: types 1..17. mirror_1 turns T-like sections upside down and
 // mirrors angles left-right; mirror_2 mirrors flat bars (the reference moves

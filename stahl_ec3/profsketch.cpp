@@ -4,8 +4,8 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
-#include "itools/ioliplnum.h"
 #include "itools/iolipldim.h"
+#include "itools/ioliplnum.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
 #include "itools/iolipltext.h"
@@ -54,10 +54,10 @@ struct Sketch {
     const ProfileSketch *rec;
     const SteelProfile *prof;
     ProfileSketchDims d;
-    double xr, yr;  // reference point
-    double phi;     // radians
-    double sn, cs;  // its snapped sine and cosine
-    double U;       // drawing units per cm
+    double xr, yr; // reference point
+    double phi;    // radians
+    double sn, cs; // its snapped sine and cosine
+    double U;      // drawing units per cm
     int options;
     int mirror_tb, mirror_lr;
 };
@@ -142,11 +142,13 @@ void build_outline(const Sketch &s, SketchContour *c)
         Build_Sketch_Angle_Outline(&d, c);
         Mirror_Sketch_Contour(c, s.mirror_lr, s.mirror_tb);
         break;
-    case PROFILE_C: case PROFILE_U:
+    case PROFILE_C:
+    case PROFILE_U:
         Build_Sketch_Channel_Outline(&d, c);
         Mirror_Sketch_Contour(c, s.mirror_lr, 0);
         break;
-    case PROFILE_T: case PROFILE_HALF_I:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         Build_Sketch_T_Outline(&d, c);
         Mirror_Sketch_Contour(c, 0, s.mirror_tb);
         break;
@@ -195,8 +197,7 @@ void draw_hollow(const Sketch &s)
         Build_Sketch_Rounded_Box(s.d.b_fo / 2.0, 0.0, s.d.h, s.d.f_o, &outer);
         Build_Sketch_RHS_Hollow(&s.d, &inner);
     }
-    double ox[PROFILE_SKETCH_POINTS], oy[PROFILE_SKETCH_POINTS], ix[PROFILE_SKETCH_POINTS],
-        iy[PROFILE_SKETCH_POINTS];
+    double ox[PROFILE_SKETCH_POINTS], oy[PROFILE_SKETCH_POINTS], ix[PROFILE_SKETCH_POINTS], iy[PROFILE_SKETCH_POINTS];
     contour_to_page(s, outer, ox, oy);
     contour_to_page(s, inner, ix, iy);
     if (rec->fill_slot >= 0) {
@@ -240,10 +241,12 @@ void draw_outline(const Sketch &s, SketchContour *c, double x[], double y[])
 {
     Clear_Sketch_Contour(c);
     switch (s.d.type) {
-    case PROFILE_ROUND: case PROFILE_TUBE:
+    case PROFILE_ROUND:
+    case PROFILE_TUBE:
         draw_round(s);
         return;
-    case PROFILE_RHS: case PROFILE_BOX:
+    case PROFILE_RHS:
+    case PROFILE_BOX:
         draw_hollow(s);
         return;
     default:
@@ -369,8 +372,8 @@ bool stiffeners_wanted(const Sketch &s)
 bool web_plate_wanted(const Sketch &s)
 {
     const ProfileSketch *rec = s.rec;
-    return (is_i_like(s.d.type) || is_t_like(s.d.type)) && rec->web_plate_sides > 0 &&
-           plate_usable(rec->web_plate) && std::isfinite(rec->web_plate_throat);
+    return (is_i_like(s.d.type) || is_t_like(s.d.type)) && rec->web_plate_sides > 0 && plate_usable(rec->web_plate) &&
+           std::isfinite(rec->web_plate_throat);
 }
 
 // The left stiffener (12 points); the right one is its mirror image.
@@ -484,7 +487,8 @@ void draw_type_marks(const Sketch &s, const double x[], const double y[])
     case PROFILE_ANGLE:
         angle_marks(s, x, y);
         break;
-    case PROFILE_C: case PROFILE_U:
+    case PROFILE_C:
+    case PROFILE_U:
         channel_marks(s);
         break;
     case PROFILE_Z:
@@ -545,7 +549,8 @@ void draw_dimensions(const Sketch &s)
             dimension(s, h, -d.b_fo + 0.48 * U, 0.0, -d.b_fo + 0.48 * U);
         }
         break;
-    case PROFILE_C: case PROFILE_U: {
+    case PROFILE_C:
+    case PROFILE_U: {
         double u = -p->y_s - p->y_M - 0.48 * U;
         dimension(s, u, -h / 2.0, u, h / 2.0);
         dimension(s, d.b_fo, -h / 2.0 + d.t_fo + 0.48 * U, 0.0, -h / 2.0 + d.t_fo + 0.48 * U);
@@ -563,7 +568,8 @@ void draw_dimensions(const Sketch &s)
         dimension(s, p2, h / 2.0 - 0.3 * U, -p2, h / 2.0 - 0.3 * U);
         break;
     }
-    case PROFILE_T: case PROFILE_HALF_I:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         if (s.mirror_tb) {
             dimension(s, -bo - 0.48 * U, -h, -bo - 0.48 * U, 0.0);
             dimension(s, bo, -h - 0.48 * U, -bo, -h - 0.48 * U);
@@ -633,16 +639,21 @@ void mark_points(const Sketch &s, double *sx, double *sy, double *mx, double *my
     }
     double xR = s.xr, yR = s.yr;
     switch (d.type) {
-    case PROFILE_ROUND: case PROFILE_TUBE:
+    case PROFILE_ROUND:
+    case PROFILE_TUBE:
         xR -= d.h / 2.0;
         break;
-    case PROFILE_C: case PROFILE_U:
+    case PROFILE_C:
+    case PROFILE_U:
         yR -= d.h / 2.0;
         break;
-    case PROFILE_RHS: case PROFILE_T: case PROFILE_HALF_I:
+    case PROFILE_RHS:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         xR -= d.b_fo / 2.0;
         break;
-    case PROFILE_FLAT: case PROFILE_Z:
+    case PROFILE_FLAT:
+    case PROFILE_Z:
         break;
     default: // I-like, box girder, trapezoid
         xR -= Get_Sketch_Width(&d) / 2.0;

@@ -18,24 +18,24 @@
 #include <cstdio>
 
 struct ProfileSketch {
-    double x, y;                  // reference point; y grows with the section's z axis
-    double reserved[2];           // cleared, never read
-    double units_per_cm;          // drawing units per cm of paper; below 1e-8: self-fitted
-    int fill_slot;                // fill colour slot; negative: no fill
-    int line_kind;                // line kind of the outline edges
-    int line_slot;                // outline, joint lines, edges of weld marks
-    int mirror_top_bottom;        // angles and T-like sections upside down
-    int mirror_left_right;        // flat bars, angles and channels mirrored
+    double x, y;           // reference point; y grows with the section's z axis
+    double reserved[2];    // cleared, never read
+    double units_per_cm;   // drawing units per cm of paper; below 1e-8: self-fitted
+    int fill_slot;         // fill colour slot; negative: no fill
+    int line_kind;         // line kind of the outline edges
+    int line_slot;         // outline, joint lines, edges of weld marks
+    int mirror_top_bottom; // angles and T-like sections upside down
+    int mirror_left_right; // flat bars, angles and channels mirrored
     const SteelProfile *profile;
-    int web_plate_sides;          // 0 none, 1 left face of the web, 2 or more both faces
-    const PlateRecord *web_plate; // thickness and width used
-    int web_plate_weld_kind;      // 2: triangles of plate and web thickness; else fillet welds
-    double web_plate_throat;      // below 0.1: plate thickness / sqrt 2
-    int stiffeners;               // positive: one stiffener on each side of the web
+    int web_plate_sides;                // 0 none, 1 left face of the web, 2 or more both faces
+    const PlateRecord *web_plate;       // thickness and width used
+    int web_plate_weld_kind;            // 2: triangles of plate and web thickness; else fillet welds
+    double web_plate_throat;            // below 0.1: plate thickness / sqrt 2
+    int stiffeners;                     // positive: one stiffener on each side of the web
     const PlateRecord *stiffener_plate; // width and length used (I-like: thickness >= 0.1)
-    double stiffener_snipe;       // up to 0.001: 1.5 times the root fillet
-    int stiffener_side;           // shorter stiffener: 0 stands on the bottom flange, else hangs from the top
-    double rotation;              // degrees about the reference point
+    double stiffener_snipe;             // up to 0.001: 1.5 times the root fillet
+    int stiffener_side;                 // shorter stiffener: 0 stands on the bottom flange, else hangs from the top
+    double rotation;                    // degrees about the reference point
 };
 
 // Options of Plot_Profile_Sketch.

@@ -261,7 +261,8 @@ void Get_Profile_Sketch_Frame(const ProfileSketchDims *d, int mirror_top_bottom,
         xr = mirror_left_right ? d->t_w : 0.0;
         ww = d->t_w;
         break;
-    case PROFILE_ROUND: case PROFILE_TUBE:
+    case PROFILE_ROUND:
+    case PROFILE_TUBE:
         xr = d->h / 2.0;
         ww = d->h;
         break;
@@ -270,20 +271,28 @@ void Get_Profile_Sketch_Frame(const ProfileSketchDims *d, int mirror_top_bottom,
         ww = d->h;
         dd = d->b_fo;
         break;
-    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: case PROFILE_TRAPEZOID:
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+    case PROFILE_TRAPEZOID:
     case PROFILE_BOX:
         ww = Get_Sketch_Width(d);
         xr = ww / 2.0;
         break;
-    case PROFILE_C: case PROFILE_U:
+    case PROFILE_C:
+    case PROFILE_U:
         yr = d->h / 2.0;
         ww = d->b_fo;
         break;
-    case PROFILE_RHS: case PROFILE_Z:
+    case PROFILE_RHS:
+    case PROFILE_Z:
         xr = d->b_fo / 2.0;
         ww = d->b_fo;
         break;
-    case PROFILE_T: case PROFILE_HALF_I:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
         xr = d->b_fo / 2.0;
         yr = mirror_top_bottom ? d->h : 0.0;
         ww = d->b_fo;

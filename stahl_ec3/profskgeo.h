@@ -40,9 +40,9 @@ void Mirror_Sketch_Contour(SketchContour *c, int mirror_u, int mirror_v);
 
 // Kinds of the quarter arcs of the outlines.
 enum SketchArcKind {
-    SKETCH_ARC_ROUND = 0,   // five points on the arc
-    SKETCH_ARC_TOE = 1,     // all five on the sharp corner when the radius is 0.01 or less
-    SKETCH_ARC_WELDED = 2   // the three inner points on the corner (root of a welded section)
+    SKETCH_ARC_ROUND = 0, // five points on the arc
+    SKETCH_ARC_TOE = 1,   // all five on the sharp corner when the radius is 0.01 or less
+    SKETCH_ARC_WELDED = 2 // the three inner points on the corner (root of a welded section)
 };
 // Five points of the quarter arc about (cu, cv) from (u1, v1) to (u5, v5):
 // the two tangent points and between them C + cos p (P1 - C) + sin p (P5 - C)
@@ -51,18 +51,19 @@ void Add_Sketch_Arc(SketchContour *c, double u1, double v1, double cu, double cv
                     SketchArcKind kind, double radius);
 
 // Outlines of the print sketch (about the type's reference point).
-void Build_Sketch_I_Outline(const ProfileSketchDims *d, SketchContour *c);        // 44 points
-void Build_Sketch_T_Outline(const ProfileSketchDims *d, SketchContour *c);        // 24 points
-void Build_Sketch_Angle_Outline(const ProfileSketchDims *d, SketchContour *c);    // 18, heel at the reference, leg 1 along +u
-void Build_Sketch_Channel_Outline(const ProfileSketchDims *d, SketchContour *c);  // 24, back of the web at mid-height
-void Build_Sketch_Z_Outline(const ProfileSketchDims *d, SketchContour *c);        // 24
-void Build_Sketch_Flat_Outline(const ProfileSketchDims *d, SketchContour *c);     // 4
+void Build_Sketch_I_Outline(const ProfileSketchDims *d, SketchContour *c); // 44 points
+void Build_Sketch_T_Outline(const ProfileSketchDims *d, SketchContour *c); // 24 points
+void Build_Sketch_Angle_Outline(const ProfileSketchDims *d,
+                                SketchContour *c); // 18, heel at the reference, leg 1 along +u
+void Build_Sketch_Channel_Outline(const ProfileSketchDims *d, SketchContour *c); // 24, back of the web at mid-height
+void Build_Sketch_Z_Outline(const ProfileSketchDims *d, SketchContour *c);       // 24
+void Build_Sketch_Flat_Outline(const ProfileSketchDims *d, SketchContour *c);    // 4
 // A rounded rectangle of 20 points from the top right, clockwise on the
 // page: half-width p, top and bottom edge, corner radius (the outer contour
 // of a rectangular hollow section is (b_fo/2, 0, h, f_o)).
 void Build_Sketch_Rounded_Box(double p, double top, double bottom, double radius, SketchContour *c);
-void Build_Sketch_RHS_Hollow(const ProfileSketchDims *d, SketchContour *c);       // 20, against the outer contour
-void Build_Sketch_Box_Outline(const ProfileSketchDims *d, SketchContour *c);      // 12
+void Build_Sketch_RHS_Hollow(const ProfileSketchDims *d, SketchContour *c);  // 20, against the outer contour
+void Build_Sketch_Box_Outline(const ProfileSketchDims *d, SketchContour *c); // 12
 // 4 points top left, top right, bottom right, bottom left.
 void Build_Sketch_Box_Hollow(const ProfileSketchDims *d, SketchContour *c);
 void Build_Sketch_Trapezoid_Outline(const ProfileSketchDims *d, SketchContour *c); // 8
