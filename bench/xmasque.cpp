@@ -1,12 +1,14 @@
 // General cross-section: the full update of a reinforced-concrete section
-// (working coordinates, limit strains, law tables, initial-strain check) and
-// the hull of its limit strains, for a rectangle with bars and a circular
+// (working coordinates, limit strains, law tables, initial-strain check), the
+// hull of its limit strains, the section forces and Jacobian of a strain
+// plane and one equilibrium solve, for a rectangle with bars and a circular
 // column outlined by many nodes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "host/consts.h"
+#include "kvixextr/xmqequi.h"
 #include "kvixextr/xmqhull.h"
 #include "kvixextr/xmqupd.h"
 
@@ -102,5 +104,54 @@ void BM_HullRCSection(benchmark::State &state)
     Free_Xmasque_Section(s);
 }
 BENCHMARK(BM_HullRCSection)->Args({4, 8})->Args({64, 16})->Args({1024, 64});
+
+// Forces of a plane that cuts the concrete into all three parts of its law.
+void BM_ForcesRCSection(benchmark::State &state)
+{
+    XmasqueSection *s = make_section((int)state.range(0), (int)state.range(1));
+    const XmasqueStrainPlane p = {{0.4, -1.0, 8.0, 0.0}};
+    for (auto _ : state) {
+        XmasqueForces f;
+        if (!Calc_Xmasque_Section_Forces(s, &p, 1.0, &f))
+            state.SkipWithError("forces failed");
+        benchmark::DoNotOptimize(f);
+    }
+    Free_Xmasque_Section(s);
+}
+BENCHMARK(BM_ForcesRCSection)->Args({4, 8})->Args({64, 16});
+
+void BM_JacobianRCSection(benchmark::State &state)
+{
+    XmasqueSection *s = make_section(4, 8);
+    const XmasqueStrainPlane p = {{0.4, -1.0, 8.0, 0.0}};
+    for (auto _ : state) {
+        XmasqueIntegrals j;
+        if (!Calc_Xmasque_Force_Jacobian(s, &p, 1.0, &j))
+            state.SkipWithError("Jacobian failed");
+        benchmark::DoNotOptimize(j);
+    }
+    Free_Xmasque_Section(s);
+}
+BENCHMARK(BM_JacobianRCSection);
+
+// One equilibrium solve of a reinforced-concrete rectangle from the elastic
+// start plane, for the forces of a cracked bending state.
+void BM_EquilibriumRCRectangle(benchmark::State &state)
+{
+    XmasqueSection *s = make_section(4, 8);
+    const XmasqueStrainPlane p = {{0.4, -0.3, 4.0, 0.0}};
+    XmasqueForces f;
+    if (!Calc_Xmasque_Section_Forces(s, &p, 1.0, &f))
+        state.SkipWithError("forces failed");
+    const XmasqueIterCtl ctl = {1e-6, 100};
+    for (auto _ : state) {
+        XmasqueStrainSolution sol = {};
+        if (!Solve_Xmasque_Equilibrium_Plane(s, &f, &ctl, 1.0, &sol, 0))
+            state.SkipWithError("no equilibrium");
+        benchmark::DoNotOptimize(sol);
+    }
+    Free_Xmasque_Section(s);
+}
+BENCHMARK(BM_EquilibriumRCRectangle);
 
 } // namespace

@@ -25,7 +25,8 @@ enum {
     DWQB_ERR_BUFFER_LINE = 11,    // an exported line is no longer found
     DWQB_ERR_RESULT_TREE = 12,    // the result tree or the shear order could not be built
     DWQB_ERR_CELL_SYSTEM = 13,    // the closed cells could not be collected or their system is singular
-    DWQB_ERR_WARPING = 14         // the warping ordinates of a part could not be made continuous
+    DWQB_ERR_WARPING = 14,        // the warping ordinates of a part could not be made continuous
+    DWQB_ERR_NOT_FINITE = 15      // a node coordinate or line value is not a finite number
 };
 
 struct DwqbNode {

@@ -175,8 +175,11 @@ double Calc_DWQB_Edge_Moment(int m, int n, double y1, double z1, double y2, doub
     double dy = (y2 - y1) * 0.5, dz = (z2 - z1) * 0.5;
     // (ym + dy x)^m (zm + dz x)^n as a polynomial in x, averaged over [-1, 1].
     double py[4] = {0, 0, 0, 0}, pz[4] = {0, 0, 0, 0};
-    for (int k = 0; k <= m; k++) py[k] = binom[m][k] * std::pow(ym, m - k) * std::pow(dy, k);
-    for (int k = 0; k <= n; k++) pz[k] = binom[n][k] * std::pow(zm, n - k) * std::pow(dz, k);
+    // Powers 0 to 3 by products (this runs for every outline piece).
+    const double pym[4] = {1.0, ym, ym * ym, ym * ym * ym}, pdy[4] = {1.0, dy, dy * dy, dy * dy * dy};
+    const double pzm[4] = {1.0, zm, zm * zm, zm * zm * zm}, pdz[4] = {1.0, dz, dz * dz, dz * dz * dz};
+    for (int k = 0; k <= m; k++) py[k] = binom[m][k] * pym[m - k] * pdy[k];
+    for (int k = 0; k <= n; k++) pz[k] = binom[n][k] * pzm[n - k] * pdz[k];
     double mean = 0.0;
     for (int i = 0; i <= m; i++)
         for (int j = 0; j <= n; j++)
@@ -187,9 +190,26 @@ double Calc_DWQB_Edge_Moment(int m, int n, double y1, double z1, double y2, doub
 void Accumulate_DWQB_Region_Integrals(DwqbRegionIntegrals *ri, int *started, double y1, double z1, double y2,
                                       double z2)
 {
-    static const int mn[10][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
     if (!ri) return;
-    for (int i = 0; i < 10; i++) ri->v[i] += Calc_DWQB_Edge_Moment(mn[i][0], mn[i][1], y1, z1, y2, z2);
+    // The ten edge moments of Calc_DWQB_Edge_Moment for (m, n) = (0,0), (1,0),
+    // (0,1), (2,0), (1,1), (0,2), (3,0), (2,1), (1,2), (0,3) at once: the
+    // means over the edge of the products of (ym + dy x) and (zm + dz x),
+    // where x has the means 0 and 1/3 for its first and second power.
+    const double ym = (y1 + y2) * 0.5, zm = (z1 + z2) * 0.5;
+    const double dy = (y2 - y1) * 0.5, dz = (z2 - z1) * 0.5;
+    const double f = 2.0 * (dz * ym - dy * zm);
+    const double yy = ym * ym + dy * dy / 3.0, zz = zm * zm + dz * dz / 3.0, yz = ym * zm + dy * dz / 3.0;
+    double *v = ri->v;
+    v[0] += f / 2.0;
+    v[1] += f / 3.0 * ym;
+    v[2] += f / 3.0 * zm;
+    v[3] += f / 4.0 * yy;
+    v[4] += f / 4.0 * yz;
+    v[5] += f / 4.0 * zz;
+    v[6] += f / 5.0 * (ym * ym * ym + ym * dy * dy);
+    v[7] += f / 5.0 * (ym * ym * zm + (2.0 * ym * dy * dz + dy * dy * zm) / 3.0);
+    v[8] += f / 5.0 * (ym * zm * zm + (2.0 * zm * dz * dy + dz * dz * ym) / 3.0);
+    v[9] += f / 5.0 * (zm * zm * zm + zm * dz * dz);
     double ylo = y1 < y2 ? y1 : y2, yhi = y1 < y2 ? y2 : y1;
     double zlo = z1 < z2 ? z1 : z2, zhi = z1 < z2 ? z2 : z1;
     if (!started || !*started) {

@@ -29,7 +29,7 @@ TreeEntry *tree = nullptr;
 int tree_capacity = 0;
 double *cell_system = nullptr; // n x (n + 4): the matrix and four vectors
 int cell_capacity = 0;
-DwqbLine **closing = nullptr;  // the closing line of every cell
+DwqbLine **closing = nullptr; // the closing line of every cell
 int closing_capacity = 0;
 
 template <class T>

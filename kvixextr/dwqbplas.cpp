@@ -37,8 +37,9 @@ int collect_pieces(void)
         if (!l->node_a || !l->node_b)
             continue;
         if (l->shape.n_seg <= 0) {
-            pieces[n_pieces++] = {l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, l->t_m,
-                                  std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z)};
+            pieces[n_pieces++] = {l->node_a->y, l->node_a->z,
+                                  l->node_b->y, l->node_b->z,
+                                  l->t_m,       std::hypot(l->node_b->y - l->node_a->y, l->node_b->z - l->node_a->z)};
             continue;
         }
         const int m = l->shape.n_seg;

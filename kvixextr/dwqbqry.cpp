@@ -40,8 +40,15 @@ int Walk_DWQB_Outline_Segment(const DwqbOutlineSegment *s, int n, DwqbSegmentCal
     const int curved = (s->type & DWQB_SEG_ARC) != 0;
     DwqbLineShape g;
     if (curved && !s->line) fillet_shape(s, &g);
+    // A fillet's arc shape is built once for all its points.
+    auto point = [&](double xi, double *y, double *z) {
+        if (curved && !s->line)
+            Calc_DWQB_Line_Point(&g, xi, y, z);
+        else
+            Calc_DWQB_Outline_Segment_Point(xi, s, y, z);
+    };
     double y0, z0;
-    Calc_DWQB_Outline_Segment_Point(-1.0, s, &y0, &z0);
+    point(-1.0, &y0, &z0);
     double p0 = curved && s->line ? s->xi0 : -1.0;
     int ret = 1;
     for (int i = 1; i <= n; i++) {
@@ -52,7 +59,7 @@ int Walk_DWQB_Outline_Segment(const DwqbOutlineSegment *s, int n, DwqbSegmentCal
             z = s->z1;
             if (curved && s->line) Calc_DWQB_Outline_Segment_Point(1.0, s, &y, &z);
         } else {
-            Calc_DWQB_Outline_Segment_Point(xi, s, &y, &z);
+            point(xi, &y, &z);
         }
         double p1 = curved && s->line ? ((1.0 - xi) * s->xi0 + (1.0 + xi) * s->xi1) * 0.5 : xi;
         ret = cb(y0, z0, y, z, p0, p1, user);

@@ -16,8 +16,20 @@
 
 namespace {
 
+int finite_geometry(const DwqbLine *l)
+{
+    const double v[] = {l->node_a->y, l->node_a->z, l->node_b->y, l->node_b->z, l->shape.f,  l->beta_a,
+                        l->beta_b,    l->radius[0], l->radius[1], l->radius[2], l->radius[3]};
+    for (double x : v)
+        if (!std::isfinite(x))
+            return 0;
+    return 1;
+}
+
 // The first line that fails the checks decides: 2 zero length, 3 mean
-// thickness not positive; 0 when all pass (the lengths are then set).
+// thickness not positive (or a thickness not finite), 15 a coordinate, rise,
+// end angle or fillet radius that is not finite; 0 when all pass (the lengths
+// are then set).
 int check_lines(void)
 {
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
@@ -25,9 +37,10 @@ int check_lines(void)
         const double sq = dy * dy + dz * dz;
         if (sq == 0.0)
             return DWQB_ERR_ZERO_LENGTH;
-        // A NaN thickness is not positive either.
-        if (!(l->t_m > 0.0))
+        if (!(l->t_m > 0.0) || !std::isfinite(l->t_a) || !std::isfinite(l->t_b))
             return DWQB_ERR_THICKNESS;
+        if (!finite_geometry(l) || !std::isfinite(sq))
+            return DWQB_ERR_NOT_FINITE;
         l->length = std::sqrt(sq);
     }
     return 0;

@@ -20,8 +20,10 @@
 // computed, else an error code, which is also left in DWQB_Error:
 //   the code the error word already held (nothing is checked or computed);
 //   1 no node or no line; 2 a line of zero length; 3 a line whose mean
-//   thickness is 0 or negative; 4 (line mode) the lines do not connect all
-//   nodes; on these SectionValues is left as the caller put it;
+//   thickness is 0 or negative, or a thickness that is not finite; 15 a
+//   node coordinate, rise, end angle or fillet radius of a line that is not
+//   finite; 4 (line mode) the lines do not connect all nodes; on these
+//   SectionValues is left as the caller put it;
 //   7 or 12 the result tree or its shear order could not be built (nothing
 //   is computed, SectionValues is left as it was);
 //   8, 9 or 10 the winged-edge structure or a line outline is inconsistent,

@@ -37,9 +37,9 @@ const DwqbNode *far_node(const DwqbLine *l, const DwqbNode *n)
 
 struct Strip {
     int k;
-    const DwqbLine *first;        // the line the strip grew from
-    const DwqbLine *end_line[2];  // end lines at the A and B end
-    const DwqbNode *end_node[2];  // end nodes
+    const DwqbLine *first;       // the line the strip grew from
+    const DwqbLine *end_line[2]; // end lines at the A and B end
+    const DwqbNode *end_node[2]; // end nodes
     double sum_l, sum_lt;
 };
 

@@ -16,7 +16,7 @@ enum {
     DWQB_STRIP_SUPPORT    // bit 1 A end connected, bit 2 B end connected (first line of
                           // the strip), its negation (further lines), -2 left out
 };
-enum { DWQB_STRIP_T = 0, DWQB_STRIP_C = 1 };            // strip_dbl: mean thickness, flat width
+enum { DWQB_STRIP_T = 0, DWQB_STRIP_C = 1 };             // strip_dbl: mean thickness, flat width
 enum { DWQB_STRIP_SHARE_A = 0, DWQB_STRIP_SHARE_B = 1 }; // strip_dbl2: fillet shares
 enum { DWQB_STRIP_LEFT_OUT = -2 };
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-const int kept_numbers[] = {SV_A,  SV_YS, SV_ZS, SV_IT,   SV_ALPHA, SV_I1,   SV_I2,   SV_W1MAX, SV_W1MIN, SV_W2MAX,
-                            SV_W2MIN, SV_YM, SV_ZM, SV_W9, SV_SECT1, SV_SECT2, SV_IW_C, SV_IW,   SV_PL34,  SV_PL35};
+const int kept_numbers[] = {SV_A,     SV_YS, SV_ZS, SV_IT, SV_ALPHA, SV_I1,    SV_I2,   SV_W1MAX, SV_W1MIN, SV_W2MAX,
+                            SV_W2MIN, SV_YM, SV_ZM, SV_W9, SV_SECT1, SV_SECT2, SV_IW_C, SV_IW,    SV_PL34,  SV_PL35};
 double kept[SV_COUNT];
 DwqbSectionSummary summary;
 

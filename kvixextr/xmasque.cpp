@@ -24,6 +24,30 @@ bool finite2(double a, double b)
 
 // ---------------------------------------------------------------- lists
 
+// A change of the element makes the section's data derived from it stale:
+// nodes their working coordinates, laws the limit strains and law tables,
+// groups the initial-strain check; the hull follows them all.
+void mark_stale(XmasqueSection *section, const XmasqueElement *element)
+{
+    if (!section || !element || !element->type)
+        return;
+    unsigned stale = XMASQUE_SF_HULL;
+    switch (element->type->kind) {
+    case XMASQUE_KIND_NODE:
+        stale |= XMASQUE_SF_LOCAL;
+        break;
+    case XMASQUE_KIND_LAW:
+        stale |= XMASQUE_SF_LIMITS | XMASQUE_SF_LAWS;
+        break;
+    case XMASQUE_KIND_GROUP:
+        stale |= XMASQUE_SF_INITIAL_CHECKED;
+        break;
+    default:
+        break;
+    }
+    section->flags &= ~stale;
+}
+
 int add_element(XmasqueSection *section, PtrArr *list, XmasqueElement *element)
 {
     if (!section || !list || !element || element->owner)
@@ -42,14 +66,17 @@ int add_element(XmasqueSection *section, PtrArr *list, XmasqueElement *element)
     if (n > section->largest_internal_number)
         section->largest_internal_number = n;
     element->owner = section;
+    mark_stale(section, element);
     return 1;
 }
 
 void *remove_element(PtrArr *list, int index)
 {
     XmasqueElement *e = static_cast<XmasqueElement *>(Remove_PtrArr_Item(list, index));
-    if (e)
+    if (e) {
+        mark_stale(e->owner, e);
         e->owner = nullptr;
+    }
     return e;
 }
 
@@ -398,6 +425,7 @@ int Set_Xmasque_Node_Coords(XmasqueNode *node, double y, double z)
         return 0;
     node->y = y;
     node->z = z;
+    mark_stale(node->header.owner, &node->header);
     return 1;
 }
 
@@ -570,6 +598,7 @@ int Set_Xmasque_Group_Prestrain(XmasqueGroup *group, const XmasquePrestrain *pre
         group->prestrain = *prestrain;
     else
         group->prestrain = XmasquePrestrain{};
+    mark_stale(group->header.owner, &group->header);
     return 1;
 }
 

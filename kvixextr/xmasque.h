@@ -120,7 +120,11 @@ void *Get_Xmasque_Section_Extension(XmasqueSection *section);
 // section, which would free it twice), a built-in law (add a copy), and an
 // internal number that would run past the largest int.
 // Remove takes the element at the index out of the list and answers it (null
-// when out of range); it is neither freed nor released.
+// when out of range); it is neither freed nor released. Adding and removing
+// make the section's data derived from the element stale, so that the next
+// Update_Xmasque_Section redoes it: nodes the working coordinates, laws the
+// limit strains and law tables, groups the initial-strain check, and all of
+// them the hull.
 int Add_Xmasque_Node(XmasqueSection *section, XmasqueNode *node);
 int Add_Xmasque_Edge(XmasqueSection *section, XmasqueEdge *edge);
 int Add_Xmasque_Law(XmasqueSection *section, XmasqueLaw *law);
@@ -167,7 +171,8 @@ XmasqueGroup *Find_Xmasque_Group_By_Internal_Number(const XmasqueSection *sectio
 
 // y', z' = y, z at creation.
 XmasqueNode *Create_Xmasque_Node(int number, double y, double z);
-// Sets y, z only (the working copies stay until the axes are applied again).
+// Sets y, z only (the working copies stay until the axes are applied again,
+// which the next Update_Xmasque_Section of the node's section does).
 int Set_Xmasque_Node_Coords(XmasqueNode *node, double y, double z);
 // Does nothing for a node that stands in a section (the section frees it).
 void Free_Xmasque_Node(XmasqueNode *node);
@@ -215,6 +220,8 @@ int Set_Xmasque_Circle_Radius(XmasqueGroup *group, double radius);
 
 // Copies the record into the group when it is active at the time of the call
 // (Is_Xmasque_Initial_Strain_Active), else sets the group's record to zero.
+// The initial-strain check of the group's section is redone at its next
+// update.
 // 0 for a missing group and for non-finite values (nothing changes).
 int Set_Xmasque_Group_Prestrain(XmasqueGroup *group, const XmasquePrestrain *prestrain);
 // The group's weight; without a group {0, 1.0}.

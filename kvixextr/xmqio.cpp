@@ -1,6 +1,8 @@
 // General cross-section: text records and dump.
 #include "kvixextr/xmqio.h"
 
+#include "host/hostnum.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -162,14 +164,7 @@ bool read_double(FILE *f, double *value)
     char buf[MAX_NUMBER_TEXT];
     if (!read_word(f, buf, sizeof buf))
         return false;
-    const char *p = buf[0] == '+' ? buf + 1 : buf;
-    const char *end = buf + std::strlen(buf);
-    double v = 0.0;
-    auto r = std::from_chars(p, end, v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
-        return false;
-    *value = v;
-    return true;
+    return Parse_Finite_Double(buf, value);
 }
 
 bool read_count(FILE *f, int *count)

@@ -5,9 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "host/hostnum.h"
 #include "vyrlib/vyrstdio.h"
 
 namespace {
@@ -66,18 +65,7 @@ NadScanResult Nad_Scan_Int(FILE *f, int *value)
 
 ReadResult Nad_Parse_Double(const char *word, double *value)
 {
-    if (!word || !value)
-        return READ_FAILED;
-    const char *p = word;
-    if (*p == '+')  // from_chars does not take a leading plus
-        p++;
-    const char *end = p + std::strlen(p);
-    double v = 0.0;
-    auto r = std::from_chars(p, end, v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
-        return READ_FAILED;
-    *value = v;
-    return READ_OK;
+    return Read_Ok_If(Parse_Finite_Double(word, value));
 }
 
 NadScanResult Nad_Scan_Double(FILE *f, double *value)
@@ -195,51 +183,6 @@ ReadResult Nad_Read_Line(FILE *f, char *buf, size_t size)
 int Nad_Differs(double a, double b)
 {
     return std::fabs(a - b) > 0.0001 + 1e-9;
-}
-
-FILE *Nad_Replace_Open(NadReplace *r, const char *path)
-{
-    if (!r)
-        return nullptr;
-    r->f = nullptr;
-    r->temp[0] = '\0';
-    if (!path || Stdio_Resolve_Path(path, r->real, sizeof r->real) < 0)
-        return nullptr;
-    if (std::snprintf(r->temp, sizeof r->temp, "%s.XXXXXX", r->real) >= (int)sizeof r->temp)
-        return nullptr;
-    int fd = mkstemp(r->temp);
-    if (fd < 0) {
-        r->temp[0] = '\0';
-        return nullptr;
-    }
-    r->f = fdopen(fd, "w");
-    if (!r->f) {
-        close(fd);
-        unlink(r->temp);
-        r->temp[0] = '\0';
-    }
-    return r->f;
-}
-
-WriteResult Nad_Replace_Commit(NadReplace *r, int ok)
-{
-    if (!r || !r->f)
-        return WRITE_FAILED;
-    ok = ok && !std::ferror(r->f);
-    ok = (std::fclose(r->f) == 0) && ok;
-    r->f = nullptr;
-    // The temporary file is created with mode 0600; the set files are shared
-    // data like any other file the program writes.
-    if (ok) {
-        mode_t mask = umask(0);
-        umask(mask);
-        chmod(r->temp, 0666 & ~mask);
-    }
-    if (!ok || std::rename(r->temp, r->real) != 0) {
-        unlink(r->temp);
-        return WRITE_FAILED;
-    }
-    return WRITE_OK;
 }
 
 ReadResult Nad_Read_Quoted(FILE *f, char *buf)

@@ -7,6 +7,7 @@
 // locale whatever the process locale is.
 #pragma once
 #include "host/results.h"
+#include "vyrlib/vyrfile.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -63,21 +64,11 @@ void Nad_Copy_Keeping_Version(Params *dst, const Params *src)
     dst->version = version;
 }
 
-// Writing a file over an old one: the text goes to a temporary file in the
-// same folder, which is renamed over the old file only when everything was
-// written, so that a failed write loses nothing.
-struct NadReplace {
-    FILE *f;          // the temporary file while it is open
-    char real[1024];  // the file to replace
-    char temp[1100];  // the temporary file
-};
-// Opens the temporary file for the path ('\' or '/' separators); the open
-// stream, or none when the file cannot be created.
-FILE *Nad_Replace_Open(NadReplace *r, const char *path);
-// Closes the temporary file and, when ok is nonzero and everything was
-// written, renames it over the old file; otherwise removes it. 1 when the
-// file was replaced.
-[[nodiscard]] WriteResult Nad_Replace_Commit(NadReplace *r, int ok);
+// Writing a set file over an old one (vyrlib/vyrfile.h): a failed write
+// loses nothing.
+typedef FileReplace NadReplace;
+inline FILE *Nad_Replace_Open(NadReplace *r, const char *path) { return Replace_File_Open(r, path); }
+[[nodiscard]] inline WriteResult Nad_Replace_Commit(NadReplace *r, int ok) { return Replace_File_Commit(r, ok); }
 
 // Reads a text between the bytes 174 and 175 after blanks, tabs and line ends
 // (at most 99 characters) into buf[100]; 1 when an opening quote was there,

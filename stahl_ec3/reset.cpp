@@ -23,6 +23,9 @@
 #include "itools/ioliwrtln.h"
 #include "itools/ioliwrtver.h"
 #include "itools/ubro.h"
+#include "itools/ubrobak.h"
+#include "itools/ubrobar.h"
+#include "itools/ubrodata.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrotext.h"
 #include "itools/ubrotimer.h"
@@ -34,11 +37,14 @@
 #include "kvixextr/profilman.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
+#include "kvixextr/xmqequi.h"
+#include "kvixextr/xmqplane.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
 #include "nad/nadapp.h"
 #include "nad/nadec2.h"
+#include "nad/nadec2fac.h"
 #include "nad/nadleg.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprt.h"
@@ -85,6 +91,7 @@ void Reset_All_State(void)
     Reset_NAD_App_State();
     Free_Legacy_NAD_List();
     Forget_NAD_EC2_German_Values();
+    Reset_EC2_Factor_Cache();
     Reset_NAD_EC2_Rule_Flags();
     Reset_NAD_EC3_Rule_Flags();
     Reset_NAD_EC5_Rule_Flags();
@@ -101,6 +108,8 @@ void Reset_All_State(void)
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();
+    Reset_Xmasque_Plane_State();
+    Reset_Xmasque_Iter_State();
 
     // itools
     Reset_Verdict_State();
@@ -122,6 +131,9 @@ void Reset_All_State(void)
     Reset_Message_Output_State();
     Reset_Text_List_State();
     Reset_Sheet_Callback_State();
+    Reset_Data_File_State();
+    Reset_Backup_State();
+    Reset_Rebar_Area_Dialog();
     Reset_Alloc_State(); // last: the blocks freed above are counted first
 
     // vyrlib

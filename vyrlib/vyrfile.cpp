@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/hostenv.h"
@@ -329,4 +330,49 @@ int Read_Doubles(FILE *fp, double *values, int count)
 int Read_Ints(FILE *fp, int *values, int count)
 {
     return Read_Numbers(fp, values, count, " %i");
+}
+
+FILE *Replace_File_Open(FileReplace *r, const char *path)
+{
+    if (!r)
+        return nullptr;
+    r->f = nullptr;
+    r->temp[0] = '\0';
+    if (!path || Stdio_Resolve_Path(path, r->real, sizeof r->real) < 0)
+        return nullptr;
+    if (snprintf(r->temp, sizeof r->temp, "%s.XXXXXX", r->real) >= (int)sizeof r->temp)
+        return nullptr;
+    int fd = mkstemp(r->temp);
+    if (fd < 0) {
+        r->temp[0] = '\0';
+        return nullptr;
+    }
+    r->f = fdopen(fd, "w");
+    if (!r->f) {
+        close(fd);
+        unlink(r->temp);
+        r->temp[0] = '\0';
+    }
+    return r->f;
+}
+
+WriteResult Replace_File_Commit(FileReplace *r, int ok)
+{
+    if (!r || !r->f)
+        return WRITE_FAILED;
+    ok = ok && fflush(r->f) == 0 && !ferror(r->f) && fsync(fileno(r->f)) == 0;
+    ok = (fclose(r->f) == 0) && ok;
+    r->f = nullptr;
+    // The temporary file is created with mode 0600; the files replaced are shared
+    // data like any other file the program writes.
+    if (ok) {
+        mode_t mask = umask(0);
+        umask(mask);
+        chmod(r->temp, 0666 & ~mask);
+    }
+    if (!ok || rename(r->temp, r->real) != 0) {
+        unlink(r->temp);
+        return WRITE_FAILED;
+    }
+    return WRITE_OK;
 }

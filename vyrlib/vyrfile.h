@@ -40,6 +40,23 @@ int Close_Temp_File(FILE *fp);
 // and removed.
 void Reset_File_Prefix_State(void);
 
+// Writing a file over an old one: the text goes to a temporary file in the
+// same folder, which is renamed over the old file only when everything was
+// written, flushed to the disk and closed without error, so that a failed
+// write loses nothing.
+struct FileReplace {
+    FILE *f;          // the temporary file while it is open
+    char real[1024];  // the file to replace
+    char temp[1100];  // the temporary file
+};
+// Opens the temporary file for the path ('\' or '/' separators); the open
+// stream, or none when the file cannot be created.
+FILE *Replace_File_Open(FileReplace *r, const char *path);
+// Closes the temporary file and, when ok is nonzero and everything was
+// written, renames it over the old file; otherwise removes it. WRITE_OK when
+// the file was replaced.
+[[nodiscard]] WriteResult Replace_File_Commit(FileReplace *r, int ok);
+
 // Readers of number lines. Read_Double_Line and Read_Int_Line read one line
 // of at most 199 bytes and convert up to count numbers from it; conversion
 // stops at the first word that is not a number ("nan" and "inf" are none) and

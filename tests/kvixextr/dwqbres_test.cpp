@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -84,6 +85,32 @@ TEST(DwqbResults, ErrorCodesLeaveTheGivenValuesInPlace)
              Add_DWQB_Line_Const_Thickness(1, 1, 2, std::nan(""));
          },
          OUTLINE, 3},
+        {"infinite thickness",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, 0, 0);
+             Add_DWQB_Node(2, 0, 5);
+             Add_DWQB_Line_Const_Thickness(1, 1, 2, INFINITY);
+         },
+         LINE, 3},
+        {"coordinate not finite",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, 0, 0);
+             Add_DWQB_Node(2, std::nan(""), 5);
+             Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+         },
+         LINE, 15},
+        {"fillet radius not finite",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, 0, 0);
+             Add_DWQB_Node(2, 0, 5);
+             DwqbLineGeometry g = geometry(1.0);
+             g.radius[DWQB_RAD_B_NEG] = INFINITY;
+             Add_DWQB_Line(1, 0, 1, 2, &g);
+         },
+         OUTLINE, 15},
         {"missing node",
          [] {
              Reset_DWQB_Model();
@@ -265,6 +292,28 @@ TEST(DwqbResults, RolledIInBothModes)
     EXPECT_LT(rel(Iy_mode[LINE], Iy_mode[OUTLINE]), 0.02);
 }
 
+TEST(DwqbResults, ThinWalledModesAgree)
+{
+    // Walls of under a fiftieth of the depth: the outline and the centre
+    // lines give the same section within about 1 %.
+    const int keys[] = {SV_A, SV_IY, SV_IZ, SV_IT, SV_IW, SV_ZM, SV_PL34, SV_PL35, SV_KAPPA_Z};
+    for (int shape = 0; shape < 2; shape++) {
+        SCOPED_TRACE(shape ? "box" : "I");
+        double v[2][SV_COUNT];
+        for (Mode m : {LINE, OUTLINE}) {
+            if (shape)
+                build_box(25, 40, 0.8);
+            else
+                build_i(40, 20, 0.5, 0.6, 0.0);
+            ASSERT_EQ(calc(m, 0x1), 0);
+            std::copy(sv, sv + SV_COUNT, v[m]);
+        }
+        for (int k : keys) {
+            EXPECT_LT(rel(v[LINE][k], v[OUTLINE][k]), 0.012) << k;
+        }
+    }
+}
+
 TEST(DwqbResults, BoxInBothModes)
 {
     const double b = 20, h = 30, t = 1; // centre-line dimensions
@@ -337,6 +386,37 @@ TEST(DwqbResults, ThinTubeFromChordsInLineMode)
     EXPECT_NEAR(sv[SV_PL34], 4 * R * R * t, 5e-3 * 4 * R * R * t);
     EXPECT_NEAR(sv[SV_KAPPA_Z], 2.0, 1e-2); // a thin tube carries shear with A/2
     EXPECT_EQ(DWQB_Header.n_cells, 1);
+}
+
+TEST(DwqbResults, LineModeFlowsAndCentroidSnap)
+{
+    // Open I: the flange flows start at 0 at the free ends and the web flow
+    // carries the unit shear force; the flows of both flange halves meet the
+    // web's at the junction.
+    const double h = 30, b = 15, tw = 0.71, tf = 1.07;
+    build_i(h, b, tw, tf, 0.0);
+    ASSERT_EQ(calc(LINE), 0);
+    const DwqbLine *l1 = Find_DWQB_Line(1), *l2 = Find_DWQB_Line(2), *web = Find_DWQB_Line(5);
+    EXPECT_EQ(l1->samples[DWQB_LS_QZ][0], 0.0);
+    EXPECT_EQ(l2->samples[DWQB_LS_QZ][10], 0.0);
+    double V = 0.0;
+    for (int k = 0; k <= 10; k++)
+        V += (k == 0 || k == 10 ? 1 : k % 2 ? 4 : 2) * web->samples[DWQB_LS_QZ][k];
+    EXPECT_NEAR(std::fabs(V * web->length / 30), 1.0, 1e-9);
+    EXPECT_NEAR(web->samples[DWQB_LS_QZ][0], l1->samples[DWQB_LS_QZ][10] - l2->samples[DWQB_LS_QZ][0], 1e-12);
+    // q_z = S_y / I_y: the largest flow at the neutral axis.
+    const double hm = h - tf, Iy = sv[SV_IY];
+    EXPECT_NEAR(std::fabs(web->samples[DWQB_LS_QZ][5]), (b * tf * hm / 2 + tw * hm * hm / 8) / Iy, 1e-12);
+
+    // A centroid 1e-12 off the axis is put on it.
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 1e-12, 0);
+    Add_DWQB_Node(2, 1e-12, 10);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+    ASSERT_EQ(calc(LINE), 0);
+    EXPECT_EQ(sv[SV_YS], 0.0);
+    EXPECT_EQ(sv[SV_AYS], 0.0);
+    EXPECT_EQ(sv[SV_ZS], 5.0);
 }
 
 TEST(DwqbResults, ChannelShearCentreLiesBehindTheWeb)
@@ -606,6 +686,58 @@ TEST(DwqbStrips, ThreeCollinearLinesShareOneStrip)
     EXPECT_EQ(first.rev_a, 1); // ... running towards it
     EXPECT_EQ(first.end_b, 3); // line 4 at node 1, away from it
     EXPECT_EQ(first.rev_b, 0);
+}
+
+TEST(DwqbStrips, AngleLegsReachTheOuterCorner)
+{
+    // Two strips in one part: the driver measures each leg to the outer
+    // corner (the smaller fillet length, here the outer face's overrun of
+    // t/2), a leg of centre-line length a then has c = a + t/2; the larger
+    // rule stops at the inner face, c = a - t/2.
+    const double a = 10, t = 1;
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, a, 0);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 0, a);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, t);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, t);
+    ASSERT_EQ(calc(OUTLINE), 0);
+    for (int id : {1, 2}) {
+        const Strip s = strip(id);
+        EXPECT_EQ(s.support, id == 1 ? 2 : 1);
+        EXPECT_NEAR(s.c, a + t / 2, 1e-6);
+        EXPECT_NEAR(s.t, t, 1e-9);
+        EXPECT_NEAR(id == 1 ? s.share_b : s.share_a, -t / 2 / a, 1e-9);
+    }
+    EXPECT_EQ(Calc_DWQB_Plate_Strips(1, 0), 2);
+    EXPECT_NEAR(strip(1).c, a - t / 2, 1e-6);
+}
+
+TEST(DwqbStrips, LineWithoutAreaStaysOutOfTheStrips)
+{
+    // In outline mode a line of type 1 (a result without area) belongs to no
+    // strip, even where it continues the next line straight.
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 0, 10);
+    Add_DWQB_Node(3, 0, 20);
+    DwqbLineGeometry g = geometry(1.0);
+    Add_DWQB_Line(1, 1, 1, 2, &g);
+    Add_DWQB_Line_Const_Thickness(2, 2, 3, 1.0);
+    ASSERT_EQ(calc(OUTLINE), 0);
+    EXPECT_EQ(Calc_DWQB_Plate_Strips(1, 0), 1);
+    const Strip out = strip(1);
+    EXPECT_EQ(out.support, DWQB_STRIP_LEFT_OUT);
+    EXPECT_EQ(out.c, 0.0);
+    const Strip s = strip(2);
+    EXPECT_EQ(s.support, 1);
+    EXPECT_EQ(s.end_a, 1);
+    EXPECT_NEAR(s.c, 10.0, 1e-6);
+    // Line mode takes every line.
+    EXPECT_EQ(Calc_DWQB_Plate_Strips(0, 0), 1);
+    EXPECT_EQ(strip(1).support, 0);
+    EXPECT_EQ(strip(2).support, 0);
+    EXPECT_NEAR(strip(2).c, 20.0, 1e-9);
 }
 
 // ---- Summary -----------------------------------------------------------------

@@ -154,6 +154,41 @@ TEST_F(XmqUpdate, LawTablesAreBuiltOnceAndRebuiltWhenStale)
     EXPECT_EQ(s->flags, (unsigned)XMASQUE_SF_HULL_LIMITS);
 }
 
+// Elements added, removed or changed after an update: the next update takes
+// them in, so no analysis reads stale derived data.
+TEST_F(XmqUpdate, ChangedElementsAreTakenInByTheNextUpdate)
+{
+    XmasqueLaw *concrete = xmqfix::add_builtin_copy(s, "B25");
+    XmasqueGroup *g = Create_Xmasque_Point_Group(1, concrete);
+    Add_Xmasque_Group(s, g);
+    ASSERT_EQ(1, Set_Xmasque_Section_Axes(s, 0, 0, PI / 2, 0));
+    ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
+    // A law: its table is built and its limit strain counts.
+    XmasqueLaw *steel = xmqfix::add_builtin_copy(s, "BSt 500 SA");
+    ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
+    EXPECT_EQ(3, steel->block.segment_count);
+    EXPECT_EQ(25.0, s->limits.steel_highest);
+    // A node: its working coordinates follow the turned axes; so do new coordinates.
+    XmasqueNode *n = Create_Xmasque_Node(1, 2.0, 5.0);
+    Add_Xmasque_Node(s, n);
+    ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
+    EXPECT_NEAR(5.0, n->yl, 1e-12);
+    ASSERT_EQ(1, Set_Xmasque_Node_Coords(n, 2.0, 7.0));
+    ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
+    EXPECT_NEAR(7.0, n->yl, 1e-12);
+    // A group's initial strain.
+    const XmasquePrestrain pre = {0.5, 0, 0, XMASQUE_PRESTRAIN_ACTIVE};
+    Set_Xmasque_Mode(XMASQUE_MODE_INITIAL_STRAINS);
+    ASSERT_EQ(1, Set_Xmasque_Group_Prestrain(g, &pre));
+    ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
+    EXPECT_TRUE(s->flags & XMASQUE_SF_INITIAL_ACTIVE);
+    // A law taken out: the limit strains forget it.
+    ASSERT_EQ(steel, Remove_Xmasque_Law(s, Get_Xmasque_Law_Index(s, steel)));
+    Free_Xmasque_Law(steel);
+    ASSERT_EQ(Update_Xmasque_Section(s, 0), 1);
+    EXPECT_EQ(-2.0, s->limits.steel_highest); // the concrete's values again
+}
+
 TEST_F(XmqUpdate, OneSidedTables)
 {
     XmasqueLaw *steel = xmqfix::add_builtin_copy(s, "BSt 500 S");

@@ -14,14 +14,21 @@
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtln.h"
 #include "itools/ioliwrtver.h"
+#include "itools/ubrobak.h"
+#include "itools/ubrobar.h"
+#include "itools/ubrodata.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrotext.h"
 #include "itools/ubrotimer.h"
 #include "itools/verdict.h"
 #include "kvixextr/dwqb.h"
 #include "kvixextr/xmqelem.h"
+#include "kvixextr/xmqequi.h"
+#include "kvixextr/xmqplane.h"
 #include "material/keysheet.h"
 #include "nad/nadapp.h"
+#include "nad/nadec2fac.h"
+#include "nad/nadset.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprt5.h"
 #include "nad/nadsect.h"
@@ -99,6 +106,21 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"solver modes", [] { DWQB_Force_Outline = 1; }, [] { return DWQB_Force_Outline == 0; }},
         {"cross-section mode", [] { Set_Xmasque_Mode(XMASQUE_MODE_INITIAL_STRAINS); },
          [] { return Get_Xmasque_Mode() == 0; }},
+        {"cross-section factors", [] {
+             const XmasqueForces f = {{1, 1, 1, 0}};
+             (void)Set_Xmasque_Component_Factors(&f);
+             (void)Set_Xmasque_Prestrain_Factor(0.5);
+         },
+         [] { return !Get_Xmasque_Component_Factors(nullptr) && Get_Xmasque_Prestrain_Factor() == 1.0; }},
+        {"strain iteration", [] {
+             (void)Set_Xmasque_Eval_Counting(1);
+             Get_Xmasque_Iter_State()->force_evaluations = 3;
+         },
+         [] {
+             int f = -1, j = -1;
+             Get_Xmasque_Eval_Counts(&f, &j);
+             return Set_Xmasque_Eval_Counting(0) == 0 && f == 0 && j == 0;
+         }},
         {"norm names", [] { Set_Norm_Name_Variant(2); }, [] { return Get_Norm_Name_Variant() == 1; }},
         {"literature", [] { Set_Literature_Variant(1); }, [] { return Get_Literature_Variant() == 0; }},
         {"EN 1995 rules", [] { NadEC5RuleFlags[0] = 0; }, [] { return NadEC5RuleFlags[0] == 1; }},
@@ -111,6 +133,18 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"plot colours", [] { Plot_Colour_Table.grey = 5; Plot_Colour_Table.rgb[25][0] = 1; Plot_Colour_Table.rgb[25][1] = 1; Plot_Colour_Table.rgb[25][2] = 1; },
          [] { return Plot_Colour_Table.grey == 2 && Get_Plot_Colour(25, nullptr, nullptr, nullptr) == PLOT_COLOUR_UNDEFINED; }},
         {"profile sketch size", [] { Set_Profile_Sketch_Size(9); }, [] { return Get_Profile_Sketch_Size() == 5; }},
+        {"backups", [] { Disable_Backups(); (void)Init_Backup(nullptr, nullptr, "/tmp/", "X", nullptr, nullptr); },
+         [] {
+             // No names, and switched on again: a file equals itself.
+             return std::string(Get_Backup_File_Name(BACKUP_FILE)).empty() &&
+                    Files_Differ("/bin/sh", "/bin/sh") == DIFF_NONE;
+         }},
+        {"data version stack", [] { (void)Push_Known_Data_Version(3.0); },
+         [] { return Get_Data_Version_Depth() == 0 && Get_Data_Read_File() == nullptr; }},
+        {"rebar area sheet", [] { Get_Rebar_Area_Counts()[2] = 4.0; },
+         [] { return Get_Rebar_Area_Counts()[2] == 0.0; }},
+        {"EC2 factor cache", [] { Get_NAD_EC2_Params()->gamma_c[0] = 1.7; (void)Refresh_EC2_Factors(); },
+         [] { return Get_EC2_Gamma_C(0) != 1.7; }},
     };
     for (const Case &c : cases) {
         c.change();
