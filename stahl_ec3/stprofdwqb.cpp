@@ -284,22 +284,27 @@ void build_angle(Builder *b, const SteelProfile &p, int mirror)
     const double m = mirror ? -1.0 : 1.0;
     const double y_leg = m * (p.b_fo / 2.0 - p.t_w / 2.0);
     const double z_leg = p.h - p.t_fo / 2.0;
+    // The vertical leg's fillets: toe at A and root at B, on the face that
+    // turns with the mirror.
+    auto vertical = [b, mirror](int n_a, int n_b, double t) {
+        return mirror ? b->line(n_a, n_b, t, {{F7, b->r_2}, {F9, b->r_top}})
+                      : b->line(n_a, n_b, t, {{F6, b->r_2}, {F8, b->r_top}});
+    };
     int n1 = b->node(y_leg, 0.0);
-    Fillets vertical = mirror ? Fillets{{F7, b->r_2}, {F9, b->r_top}} : Fillets{{F6, b->r_2}, {F8, b->r_top}};
     if (!(p.b_fo > MIN_DIM && p.t_fo > MIN_DIM)) {
         int n2 = b->node(y_leg, z_leg);
-        b->assign(b->line(n1, n2, p.t_w, vertical), PROFILE_POINT_WEB, 1, 0.0, z_leg);
+        b->assign(vertical(n1, n2, p.t_w), PROFILE_POINT_WEB, 1, 0.0, z_leg);
         return;
     }
     int n2 = b->node(-m * p.b_fo / 2.0, z_leg);
     int n3 = b->node(y_leg, z_leg);
-    Fillets horizontal = mirror ? Fillets{{F6, b->r_2}, {F8, b->r_top}} : Fillets{{F7, b->r_2}, {F9, b->r_top}};
-    int l1 = b->line(n2, n3, p.t_fo, horizontal);
+    int l1 = mirror ? b->line(n2, n3, p.t_fo, {{F6, b->r_2}, {F8, b->r_top}})
+                    : b->line(n2, n3, p.t_fo, {{F7, b->r_2}, {F9, b->r_top}});
     if (mirror)
         b->assign(l1, PROFILE_POINT_BOTTOM_FLANGE, 0, -(p.b_fo / 2.0 - p.t_w / 2.0), p.b_fo / 2.0);
     else
         b->assign(l1, PROFILE_POINT_BOTTOM_FLANGE, 0, -p.b_fo / 2.0, p.b_fo / 2.0 - p.t_w / 2.0);
-    b->assign(b->line(n1, n3, p.t_w, vertical), PROFILE_POINT_WEB, 1, 0.0, z_leg);
+    b->assign(vertical(n1, n3, p.t_w), PROFILE_POINT_WEB, 1, 0.0, z_leg);
 }
 
 void build_channel(Builder *b, const SteelProfile &p)
