@@ -4,6 +4,8 @@
 #include "itools/geo2d.h"
 #include "tests/itools/ioliplottest.h"
 
+#include <cairo.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -93,3 +95,27 @@ struct DrawTest : GrafTest {
         EXPECT_POINT((l).x1, (l).y1, ex1, ey1);                                                               \
         EXPECT_POINT((l).x2, (l).y2, ex2, ey2);                                                               \
     } while (0)
+
+// Share of non-white pixels of a PNG file (0 when it cannot be read): the
+// gallery tests' check that a sheet shows something.
+inline double Ink_Share(const std::string &png)
+{
+    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return 0.0;
+    }
+    cairo_surface_flush(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const unsigned char *data = cairo_image_surface_get_data(s);
+    long ink = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char *p = data + y * stride + 4 * x;
+            if (p[0] < 200 || p[1] < 200 || p[2] < 200)
+                ++ink;
+        }
+    cairo_surface_destroy(s);
+    return w > 0 && h > 0 ? (double)ink / ((double)w * h) : 0.0;
+}

@@ -30,29 +30,6 @@ struct Drawing {
     std::function<void()> draw;
 };
 
-// Share of non-white pixels of a PNG file (0 when it cannot be read).
-double Ink_Share(const std::string &png)
-{
-    cairo_surface_t *s = cairo_image_surface_create_from_png(png.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return 0.0;
-    }
-    cairo_surface_flush(s);
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    int stride = cairo_image_surface_get_stride(s);
-    const unsigned char *data = cairo_image_surface_get_data(s);
-    long ink = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned char *p = data + y * stride + 4 * x;
-            if (p[0] < 200 || p[1] < 200 || p[2] < 200)
-                ++ink;
-        }
-    cairo_surface_destroy(s);
-    return w > 0 && h > 0 ? (double)ink / ((double)w * h) : 0.0;
-}
-
 struct GalleryTest : DrawTest {
     // Writes the drawings into name.oli and renders them into name.png.
     void Sheet(const char *name, const std::vector<Drawing> &drawings, int extra_blocks = 0,

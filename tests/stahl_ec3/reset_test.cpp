@@ -32,6 +32,8 @@
 #include "nad/nadnorm.h"
 #include "nad/nadprt5.h"
 #include "nad/nadsect.h"
+#include "stahl_ec3/plotcol.h"
+#include "stahl_ec3/profsketch.h"
 #include "tests/testutil.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrfile.h"
@@ -128,6 +130,9 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
          [] { return std::string(Get_Keyword_File_Path()).empty(); }},
         {"condition note", [] { EC3_Condition_Flag = 1; }, [] { return EC3_Condition_Flag == 0; }},
         {"verdicts", [] { Set_OLI_Verdicts_Off(1); }, [] { return std::string(Get_OLI_Ok()) != ""; }},
+        {"plot colours", [] { Plot_Colour_Table.grey = 5; Plot_Colour_Table.rgb[25][0] = 1; Plot_Colour_Table.rgb[25][1] = 1; Plot_Colour_Table.rgb[25][2] = 1; },
+         [] { return Plot_Colour_Table.grey == 2 && Get_Plot_Colour(25, nullptr, nullptr, nullptr) == PLOT_COLOUR_UNDEFINED; }},
+        {"profile sketch size", [] { Set_Profile_Sketch_Size(9); }, [] { return Get_Profile_Sketch_Size() == 5; }},
         {"backups", [] { Disable_Backups(); (void)Init_Backup(nullptr, nullptr, "/tmp/", "X", nullptr, nullptr); },
          [] {
              // No names, and switched on again: a file equals itself.
