@@ -4,7 +4,7 @@
 // (gallery/) for a reviewer to look at.
 #include "itools/iolipldim.h"
 #include "itools/ioliplot.h"
-#include "itools/iolirender.h"
+#include "host/hostgraf.h"
 #include "stahl_ec3/plotbolt.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/plotshape.h"
