@@ -162,12 +162,7 @@ CheckResult extension_row(PlateCalc &k, bool *failed)
     c->omega_F_row[0] = t.omega_F;
     k.computed[0] = true;
     if (file) {
-        Print_OLI_Text(file, "%s", P);
-        if (level > 1)
-            Print_OLI_Text(file, "╬H");
-        Print_OLI_Text(file, "Tragfähigkeit");
-        if (c->leff_row[0] > 0.001)
-            Print_OLI_Text(file, " und effektive Länge");
+        Print_Capacity_Heading(file, level > 1, false, c->leff_row[0] > 0.001);
         Print_OLI_Text(file, " eines Stirnblechs mit Biegung (Überstand)\n");
         indent(file, 0.3);
         Print_OLI_Text(file, "%s", P);
@@ -525,9 +520,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
         if (!automatic) {
             if (file && c->leff_group > 0.001) {
                 if (level == 0) {
-                    Print_OLI_Text(file, "%s", P);
-                    Print_OLI_Text(file, "Tragfähigkeit");
-                    Print_OLI_Text(file, " und effektive Länge");
+                    Print_Capacity_Heading(file, false, false, true);
                     Print_OLI_Text(file, " eines Stirnblechs mit Biegung (Schraubengruppe)\n");
                     indent(file, 0.3);
                     Print_OLI_Text(file, "%s", P);
@@ -573,12 +566,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
         if (file) {
             if (level > 1)
                 Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%s", P);
-            if (level > 0)
-                Print_OLI_Text(file, "╬H");
-            Print_OLI_Text(file, "Tragfähigkeit");
-            if (c->leff_group > 0.001)
-                Print_OLI_Text(file, " und effektive Länge");
+            Print_Capacity_Heading(file, level > 0, false, c->leff_group > 0.001);
             Print_OLI_Text(file, " eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n");
             indent(file, 0.3);
             Print_OLI_Text(file, "%s", P);
@@ -724,12 +712,7 @@ CheckResult calc_plate(PlateCalc &k)
         bool lengths = false;
         for (int i = k.start; i < k.n_p; ++i)
             lengths = lengths || c->leff_row[i] > 0.001;
-        Print_OLI_Text(file, "%s", P);
-        if (level > 0)
-            Print_OLI_Text(file, "╬H");
-        Print_OLI_Text(file, "Tragfähigkeiten");
-        if (lengths)
-            Print_OLI_Text(file, " und effektive Längen");
+        Print_Capacity_Heading(file, level > 0, true, lengths);
         Print_OLI_Text(file, " eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n",
                        level == 0 && k.extension ? "weitere " : "");
         indent(file, 0.3);

@@ -416,12 +416,7 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
     c->n_above = n_above;
     c->leff_above = k.t.leff_used;
     if (file) {
-        Print_OLI_Text(file, "%s", P);
-        if (k.level > 0)
-            Print_OLI_Text(file, "╬H");
-        Print_OLI_Text(file, "Tragfähigkeit");
-        if (c->leff_above > 0.001)
-            Print_OLI_Text(file, " und effektive Länge");
+        Print_Capacity_Heading(file, k.level > 0, false, c->leff_above > 0.001);
         Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", n_above);
         indent(file, 0.3);
         Print_OLI_Text(file, "%s", P);
@@ -484,10 +479,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         if (!automatic) {
             if (file && k.t.leff_used > 0.001) {
                 if (k.level == 0) {
-                    Print_OLI_Text(file, "%s", P);
-                    Print_OLI_Text(file, "Tragfähigkeit");
-                    if (c->leff_group > 0.001)
-                        Print_OLI_Text(file, " und effektive Länge");
+                    Print_Capacity_Heading(file, false, false, c->leff_group > 0.001);
                     Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (Schraubengruppe)\n");
                     indent(file, 0.3);
                     Print_OLI_Text(file, "%s", P);
@@ -649,12 +641,7 @@ CheckResult calc_bolted(FlangeCalc &k)
         bool lengths = false;
         for (int i = first; i < k.n_eff; ++i)
             lengths = lengths || c->leff_row[i] > 0.001;
-        Print_OLI_Text(file, "%s", P);
-        if (level > 0)
-            Print_OLI_Text(file, "╬H");
-        Print_OLI_Text(file, "Tragfähigkeiten");
-        if (lengths)
-            Print_OLI_Text(file, " und effektive Längen");
+        Print_Capacity_Heading(file, level > 0, true, lengths);
         Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (je Schraubenreihe)\n");
         indent(file, 0.3);
         for (int i = first; i < k.n_eff; ++i) {

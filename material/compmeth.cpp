@@ -559,6 +559,16 @@ void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, do
     Shift_OLI_Indent(-0.3);
 }
 
+void Print_Capacity_Heading(FILE *file, bool bold, bool plural, bool lengths)
+{
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (bold)
+        Print_OLI_Text(file, "╬H");
+    Print_OLI_Text(file, plural ? "Tragfähigkeiten" : "Tragfähigkeit");
+    if (lengths)
+        Print_OLI_Text(file, plural ? " und effektive Längen" : " und effektive Länge");
+}
+
 void Print_Group_List(FILE *file, int level, const char *what, const double F_grp[], const double leff_grp[],
                       const int first_row_grp[], const int last_row_grp[], double min_F, int rows_level)
 {
@@ -570,12 +580,7 @@ void Print_Group_List(FILE *file, int level, const char *what, const double F_gr
         lengths = lengths || leff_grp[g] > 0.001;
     if (level > 1)
         Add_OLI_Space_Before(0.3);
-    Print_OLI_Text(file, "%s", P);
-    if (level > 0)
-        Print_OLI_Text(file, "╬H");
-    Print_OLI_Text(file, "Tragfähigkeiten");
-    if (lengths)
-        Print_OLI_Text(file, " und effektive Längen");
+    Print_Capacity_Heading(file, level > 0, true, lengths);
     Print_OLI_Text(file, " %s mit Biegung (je Schraubengruppe):\n", what);
     Shift_OLI_Indent(0.3);
     for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {

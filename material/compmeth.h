@@ -83,6 +83,9 @@ void Print_Component_Distances(FILE *file, const char *index, const double d[], 
 // The effective lengths of a group of rows (level above 0): the heading
 // "wirksame Länge des T-Stummelflanschs (<part>)" and the lines of modes 1
 // and 2.
+// The start of a capacity heading: "Tragfähigkeit(en)", bold when asked, with
+// " und effektive Länge(n)" when lengths are given; the caller ends the line.
+void Print_Capacity_Heading(FILE *file, bool bold, bool plural, bool lengths);
 void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, double sum_cp, double leff_2);
 // The list of the groups with a resistance F_grp[g] of at least min_F, their
 // lengths and, at a level above rows_level, their row counts; what names the
