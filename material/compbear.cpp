@@ -192,7 +192,7 @@ CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level,
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     const int boxes = Get_Component_Interactive(interactive);
     CheckResult r = CHECK_PASSED;
     if (c->rows < 1)
@@ -209,7 +209,7 @@ CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level,
         r = CHECK_FAILED;
     if (!(c->rows == 1 && c->per_row >= 2))
         c->label = 0;
-    if (check_numbers(c, file, Get_Component_Interactive(interactive)))
+    if (check_numbers(c, file, boxes))
         r = CHECK_FAILED;
     if (Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
         r = CHECK_FAILED;

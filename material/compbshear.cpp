@@ -183,7 +183,7 @@ CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     CheckResult r = CHECK_PASSED;
     if (c->n < 1)
         c->n = 1;

@@ -146,7 +146,7 @@ CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level,
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     const int boxes = Get_Component_Interactive(interactive);
     CheckResult r = CHECK_PASSED;
     if (c->n < 1)

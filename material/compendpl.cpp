@@ -209,7 +209,7 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const int box = Get_Component_Interactive(interactive);
     CheckResult r = CHECK_PASSED;

@@ -174,7 +174,7 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const int box = Get_Component_Interactive(interactive);
     CheckResult r = CHECK_PASSED;

@@ -194,7 +194,7 @@ CheckResult Check_Plate_Axial_Shear(PlateAxialShearComponent *c, FILE *file, int
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     const char *P = OLI_Line_Prefix;
     CheckResult r = CHECK_PASSED;
     if (check_numbers(c, file, Get_Component_Interactive(interactive)) || c->t < 0.01 || c->b < 0.01)

@@ -185,7 +185,7 @@ CheckResult Check_Beam_Web_Tension(BeamWebTensionComponent *c, FILE *file, int l
 {
     (void)level;
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     CheckResult r = CHECK_PASSED;
     if (check_numbers(c, file, Get_Component_Interactive(interactive)) || c->t_wb < 0.01 || std::fabs(c->b_eff_t_wb) < 0.01)
         r = CHECK_FAILED;

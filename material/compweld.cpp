@@ -159,7 +159,7 @@ void Init_Weld_Component_Example(WeldComponent *c)
 CheckResult Check_Weld_Component(WeldComponent *c, FILE *file, int verbose, int interactive)
 {
     if (!c)
-        return CHECK_PASSED;
+        return CHECK_FAILED; // nothing to judge
     const int boxes = Get_Component_Interactive(interactive);
     CheckResult r = CHECK_PASSED;
     if (Check_Weld_Thickness(&c->weld, c->plate1.t, c->plate2.t, c->side, 0, file, boxes, "", verbose))

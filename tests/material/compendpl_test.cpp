@@ -357,3 +357,8 @@ TEST_F(EndPlateTest, InputPrint)
 }
 
 } // namespace
+
+TEST(CheckEndPlateBendingNull, AMissingComponentIsNeverJudgedOk)
+{
+    EXPECT_EQ(Check_End_Plate_Bending(nullptr, nullptr, 0, 0), CHECK_FAILED);
+}

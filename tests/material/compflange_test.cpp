@@ -516,3 +516,8 @@ TEST_F(ColumnFlangeTest, InputPrint)
 }
 
 } // namespace
+
+TEST(CheckColumnFlangeBendingNull, AMissingComponentIsNeverJudgedOk)
+{
+    EXPECT_EQ(Check_Column_Flange_Bending(nullptr, nullptr, 0, 0), CHECK_FAILED);
+}

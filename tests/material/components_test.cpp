@@ -291,6 +291,16 @@ TEST_F(ComponentTest, NumbersThatAreNoNumbersAreRefused)
     }
 }
 
+TEST_F(ComponentTest, AMissingComponentIsNeverJudgedOk)
+{
+    EXPECT_EQ(Check_Plate_Bearing(nullptr, out.f, 0, 0), CHECK_FAILED);
+    EXPECT_EQ(Check_Bolts_Shear(nullptr, out.f, 0, 0), CHECK_FAILED);
+    EXPECT_EQ(Check_Bolts_Tension(nullptr, out.f, 0, 0), CHECK_FAILED);
+    EXPECT_EQ(Check_Plate_Axial_Shear(nullptr, out.f, 0, 0), CHECK_FAILED);
+    EXPECT_EQ(Check_Beam_Web_Tension(nullptr, out.f, 0, 0), CHECK_FAILED);
+    EXPECT_EQ(Check_Weld_Component(nullptr, out.f, 0, 0), CHECK_FAILED);
+}
+
 TEST_F(ComponentTest, ResistanceVerdicts)
 {
     struct {
