@@ -409,25 +409,41 @@ TEST(XmqStrainState, DirectSolveNeedsNoUltimateSearch)
     Free_Xmasque_Section(s);
 }
 
-// Forces close to the capacity: the plane found is in equilibrium with them
-// (also when it took the restarts), and the pre-strain factor is 1 again.
+// Forces close to the capacity: the plane found is in equilibrium with them,
+// and the pre-strain factor is 1 again. At 99 % of the capacity in the
+// tension direction the direct solve stalls, and the restarts from the
+// ultimate plane find the plane.
 TEST(XmqStrainState, NearTheCapacityTheRestartsFindEquilibrium)
 {
     XmasqueSection *s = make_singly_reinforced();
-    const XmasqueForces dirs[] = {{{-200, -227, 0, 0}}, {{-1500, 60, 20, 0}}, {{150, -30, 5, 0}}};
-    for (const XmasqueForces &dir : dirs) {
+    struct Case {
+        XmasqueForces dir;
+        double k;
+        bool direct_fails;
+    } cases[] = {{{{-200, -227, 0, 0}}, 0.995, false},
+                 {{{-1500, 60, 20, 0}}, 0.995, false},
+                 {{{150, -30, 5, 0}}, 0.99, true}};
+    for (const Case &c : cases) {
         XmasqueStrainResult ult = {};
-        ASSERT_NE(0, Calc_Xmasque_Ultimate_State(s, &dir, 1.0, &CTL, &ult, 0));
-        XmasqueForces f = dir;
+        ASSERT_NE(0, Calc_Xmasque_Ultimate_State(s, &c.dir, 1.0, &CTL, &ult, 0));
+        XmasqueForces f = c.dir;
         for (double &v : f.v)
-            v *= 0.995 * ult.load_factor;
-        XmasqueStrainSolution sol = {};
+            v *= c.k * ult.load_factor;
+        XmasqueStrainSolution direct = {}, sol = {};
+        ASSERT_EQ(c.direct_fails ? 0 : 1, Solve_Xmasque_Equilibrium_Plane(s, &f, &CTL, 1.0, &direct, 0));
         ASSERT_EQ(1, Calc_Xmasque_Strain_State(s, &f, 1.0, &CTL, &sol, 0));
+        if (c.direct_fails) {
+            EXPECT_GT(sol.iterations, direct.iterations);
+            // Without restarts the solve fails as the direct one does.
+            XmasqueStrainSolution plain = {};
+            EXPECT_EQ(0, Calc_Xmasque_Strain_State(s, &f, 1.0, &CTL, &plain, XMASQUE_STATE_NO_RESTARTS));
+        }
         XmasqueForces got;
         ASSERT_EQ(1, Calc_Xmasque_Section_Forces(s, &sol.plane, 1.0, &got));
         for (int i = 0; i < 3; i++)
             EXPECT_NEAR(f.v[i], got.v[i], 1e-3 * (1 + std::fabs(f.v[i])));
         EXPECT_EQ(1.0, Get_Xmasque_Prestrain_Factor());
+        expect_no_solve_running();
     }
     Free_Xmasque_Section(s);
 }
