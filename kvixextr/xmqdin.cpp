@@ -11,7 +11,6 @@ namespace {
 
 const double DEFAULT_TOLERANCE = 1e-4;
 const int DEFAULT_ITERATIONS = 100;
-const int STOP_NOT_INTEGRATED = -2;
 const double DIFF_STEP = 0.001;
 const int MAX_PASSES = 100;
 
@@ -19,34 +18,9 @@ double g_f_lo = 0.0, g_f_hi = 0.0;
 double g_ln_lo = std::log(1e-10), g_ln_hi = std::log(1e-10);
 double g_gamma = 0.0;
 
-// Names the section and target of the iteration state while the direct
-// solve runs and clears them on every way out.
-struct DesignSolve {
-    explicit DesignSolve(XmasqueSection *section)
-    {
-        XmasqueIterState *it = Get_Xmasque_Iter_State();
-        it->section = section;
-        it->target = nullptr;
-        it->integration_failed = 0;
-        it->last_good_residual = -1.0;
-        it->last_good_plane = XmasqueStrainPlane{};
-    }
-    DesignSolve(const DesignSolve &) = delete;
-    DesignSolve &operator=(const DesignSolve &) = delete;
-    ~DesignSolve()
-    {
-        XmasqueIterState *it = Get_Xmasque_Iter_State();
-        it->section = nullptr;
-        it->target = nullptr;
-    }
-};
-
 bool finite(const double *v, int n)
 {
-    for (int i = 0; i < n; i++)
-        if (!std::isfinite(v[i]))
-            return false;
-    return true;
+    return Are_Xmasque_Values_Finite(v, n) != 0;
 }
 
 double clamp_ln(double x)
@@ -56,8 +30,7 @@ double clamp_ln(double x)
 
 XmasqueStrainPlane plane_of(const double *x)
 {
-    const double k2 = x[1] * x[1] + x[2] * x[2];
-    return XmasqueStrainPlane{{k2 > 0.0 ? std::atan2(x[2], x[1]) : 0.0, -x[0], std::sqrt(k2), 0.0}};
+    return Get_Xmasque_Variable_Plane(3, x);
 }
 
 double gamma_of(XmasqueSection *section, const XmasqueStrainPlane &plane)
@@ -67,14 +40,6 @@ double gamma_of(XmasqueSection *section, const XmasqueStrainPlane &plane)
     double g = 2.1;
     (void)Calc_Xmasque_DIN1045_Safety_Factor(section, &plane, 0.0, &g, nullptr); // 2.1 when the strains fail
     return g;
-}
-
-void stop_not_integrated(double *values, int count, int *iflag)
-{
-    for (int i = 0; i < count; i++)
-        values[i] = 0.0;
-    Get_Xmasque_Iter_State()->integration_failed = 1;
-    *iflag = STOP_NOT_INTEGRATED;
 }
 
 // Scaled forces of the plane at factor f; false when they cannot be integrated.
@@ -87,51 +52,11 @@ bool scaled_forces(XmasqueSection *section, const XmasqueStrainPlane &plane, dou
     return true;
 }
 
-bool utilisation_of(XmasqueSection *section, const XmasqueStrainPlane &plane, double *u)
-{
-    XmasqueUtilisation r;
-    if (!Calc_Xmasque_Strain_Utilisation(section, &plane, &r))
-        return false;
-    *u = r.utilisation;
-    return true;
-}
-
-double to_range(double a)
-{
-    a = std::fmod(a, TWO_PI);
-    if (a < 0.0)
-        a += TWO_PI;
-    return a >= TWO_PI ? 0.0 : a;
-}
-
-double projection3(const XmasqueForces &f, const XmasqueForces &target)
-{
-    double ff = 0.0, fs = 0.0;
-    for (int i = 0; i < 3; i++) {
-        ff += target.v[i] * target.v[i];
-        fs += target.v[i] * f.v[i];
-    }
-    return ff > 0.0 ? fs / ff : 0.0;
-}
-
 // A point of the regula falsi: factor, g = λ/γ - 1 and its ultimate state.
 struct Point {
     double f, g;
     XmasqueStrainResult state;
 };
-
-XmasqueStrainPlane between(const XmasqueStrainPlane &a, const XmasqueStrainPlane &b, double tau)
-{
-    XmasqueStrainPlane ca, cb, c, out;
-    (void)Convert_Xmasque_Plane_To_Cartesian(&a, &ca); // both given
-    (void)Convert_Xmasque_Plane_To_Cartesian(&b, &cb);
-    for (int i = 0; i < 3; i++)
-        c.v[i] = tau * ca.v[i] + (1.0 - tau) * cb.v[i];
-    c.v[3] = 0.0;
-    (void)Convert_Xmasque_Plane_To_Polar(&c, &out);
-    out.v[XMASQUE_PLANE_W] = 0.0;
-    return out;
-}
 
 // The ultimate state at f from the plane (flags 1), else from its own start.
 bool state_at(XmasqueSection *section, const XmasqueForces *forces, double f, const XmasqueIterCtl *ctl,
@@ -176,7 +101,7 @@ void Calc_Xmasque_DIN1045_Residual(int *n, double *x, double *fvec, double *fjac
     double *values = *iflag == 1 ? fvec : fjac;
     const int count = *iflag == 1 ? 4 : 4 * ld;
     if (!it->section || !it->target) {
-        stop_not_integrated(values, count, iflag);
+        Stop_Xmasque_Solve_Not_Integrated(values, count, iflag);
         return;
     }
     XmasqueSection *section = it->section;
@@ -184,12 +109,12 @@ void Calc_Xmasque_DIN1045_Residual(int *n, double *x, double *fvec, double *fjac
     const double f = std::exp(clamp_ln(x[3]));
     const double gamma = gamma_of(section, plane);
     double u = 0.0;
-    const double ru = utilisation_of(section, plane, &u) ? 1.0 - u : 0.0;
+    const double ru = Get_Xmasque_Plane_Utilisation(section, &plane, &u) ? 1.0 - u : 0.0;
     if (it->counting)
         it->force_evaluations++;
     double s[4];
     if (!scaled_forces(section, plane, f, s)) {
-        stop_not_integrated(values, count, iflag);
+        Stop_Xmasque_Solve_Not_Integrated(values, count, iflag);
         return;
     }
     const double *t = it->target;
@@ -201,11 +126,7 @@ void Calc_Xmasque_DIN1045_Residual(int *n, double *x, double *fvec, double *fjac
         }
         fvec[3] = ru;
         sum += ru * ru;
-        it->last_good_plane = plane;
-        it->last_good_plane.v[XMASQUE_POLAR_ANGLE] = to_range(plane.v[XMASQUE_POLAR_ANGLE]);
-        it->last_good_residual = std::sqrt(sum);
-        if (sum <= it->squared_tolerance)
-            *iflag = -1;
+        Note_Xmasque_Solve_Residual(&plane, sum, iflag);
         return;
     }
     if (it->counting)
@@ -214,7 +135,7 @@ void Calc_Xmasque_DIN1045_Residual(int *n, double *x, double *fvec, double *fjac
     double s_up[4];
     if (!Calc_Xmasque_Force_Jacobian(section, &plane, f, &j) || !finite(j.v, XMASQUE_INTEGRAL_COUNT) ||
         !scaled_forces(section, plane, 1.1 * f, s_up)) {
-        stop_not_integrated(values, count, iflag);
+        Stop_Xmasque_Solve_Not_Integrated(values, count, iflag);
         return;
     }
     const double yr = it->yr, zr = it->zr;
@@ -230,9 +151,11 @@ void Calc_Xmasque_DIN1045_Residual(int *n, double *x, double *fvec, double *fjac
         double xs[4] = {x[0], x[1], x[2], x[3]};
         double u_lo = 0.0, u_hi = 0.0;
         xs[col] = x[col] - DIFF_STEP;
-        const bool lo_ok = utilisation_of(section, plane_of(xs), &u_lo);
+        const XmasqueStrainPlane lo = plane_of(xs);
+        const bool lo_ok = Get_Xmasque_Plane_Utilisation(section, &lo, &u_lo);
         xs[col] = x[col] + DIFF_STEP;
-        const bool hi_ok = utilisation_of(section, plane_of(xs), &u_hi);
+        const XmasqueStrainPlane hi = plane_of(xs);
+        const bool hi_ok = Get_Xmasque_Plane_Utilisation(section, &hi, &u_hi);
         c[3] = lo_ok && hi_ok ? (u_lo - u_hi) * (0.5 / DIFF_STEP) : 0.0;
     }
     // Column ln f: the derivative by ln f is f dS/df, here the forward
@@ -270,7 +193,7 @@ int Solve_Xmasque_DIN1045_Factor(XmasqueSection *section, const XmasqueForces *f
     result->outcome = XMASQUE_DESIGN_FOUND;
     result->state.plane = *start;
     double target[4] = {0.0, 0.0, 0.0, 0.0};
-    DesignSolve running(section);
+    XmasqueSolveScope running(section);
     XmasqueSectionValues sv;
     (void)Calc_Xmasque_Section_Values(section, XMASQUE_SV_ALL_GROUPS, 1, &sv); // a broken group fails the forces
     it->yr = sv.v[XMASQUE_SV_YC];
@@ -299,7 +222,7 @@ int Solve_Xmasque_DIN1045_Factor(XmasqueSection *section, const XmasqueForces *f
         st.status = XMASQUE_SOLVE_NOT_INTEGRATED;
     } else {
         st.plane = plane_of(x);
-        st.plane.v[XMASQUE_POLAR_ANGLE] = to_range(st.plane.v[XMASQUE_POLAR_ANGLE]);
+        st.plane.v[XMASQUE_POLAR_ANGLE] = Reduce_Xmasque_Angle(st.plane.v[XMASQUE_POLAR_ANGLE]);
         st.residual = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] + fvec[3] * fvec[3]);
         st.status = info + 1;
     }
@@ -307,7 +230,7 @@ int Solve_Xmasque_DIN1045_Factor(XmasqueSection *section, const XmasqueForces *f
     if (!Calc_Xmasque_Section_Forces(section, &st.plane, result->factor, &st.forces) &&
         st.status == XMASQUE_SOLVE_CONVERGED)
         st.status = XMASQUE_SOLVE_NOT_INTEGRATED;
-    st.load_factor = projection3(st.forces, *forces);
+    st.load_factor = Project_Xmasque_Forces(&st.forces, forces, 3);
     XmasqueUtilisation u;
     st.utilisation = Calc_Xmasque_Strain_Utilisation(section, &st.plane, &u) ? u.utilisation : 0.0;
     return st.status == XMASQUE_SOLVE_CONVERGED ? 1 : 0;
@@ -366,7 +289,9 @@ int Calc_Xmasque_DIN1045_Design_Factor(XmasqueSection *section, const XmasqueFor
         }
         const double tau = b.g / (b.g - a.g);
         const double f = tau * a.f + (1.0 - tau) * b.f;
-        const XmasqueStrainPlane start = between(a.state.plane, b.state.plane, tau);
+        // tau a + (1 - tau) b, without warping.
+        XmasqueStrainPlane start = Interpolate_Xmasque_Strain_Planes(&b.state.plane, &a.state.plane, tau);
+        start.v[XMASQUE_PLANE_W] = 0.0;
         if (std::fabs(b.g - g_r) < d) {
             XmasqueDesignResult direct = {};
             const int ok = Solve_Xmasque_DIN1045_Factor(section, forces, params, ctl, f, &start, &direct);

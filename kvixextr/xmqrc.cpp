@@ -191,6 +191,16 @@ XmasqueForces to_origin(const XmasqueForces &f, double yc, double zc)
     return XmasqueForces{{n, f.v[XMASQUE_F_MY] + zc * n, f.v[XMASQUE_F_MZ] - yc * n, 0.0}};
 }
 
+// The input forces (about the concrete centroid) taken to the origin.
+bool forces_about_origin(XmasqueSection *section, const XmasqueForces &forces, XmasqueForces *out)
+{
+    double a, yc, zc;
+    if (!concrete_values(section, &a, &yc, &zc))
+        return false;
+    *out = to_origin(forces, yc, zc);
+    return true;
+}
+
 // The common finish: centroid, result forces about it, plane, extreme
 // strains, neutral axis (with_axis) and the point results.
 int finish(XmasqueSection *section, const XmasqueStrainPlane &plane, const XmasqueForces &forces, bool with_axis,
@@ -413,10 +423,9 @@ int Calc_Xmasque_Force_Result(XmasqueSection *section, const XmasqueForces *forc
 {
     if (!section || !forces || !out)
         return 0;
-    double a, yc, zc;
-    if (!concrete_values(section, &a, &yc, &zc))
+    XmasqueForces fo;
+    if (!forces_about_origin(section, *forces, &fo))
         return 0;
-    const XmasqueForces fo = to_origin(*forces, yc, zc);
     XmasqueStrainSolution sol = {};
     if (!Calc_Xmasque_Strain_State(section, &fo, 1.0, &CTL, &sol, 0))
         return 0;
@@ -442,10 +451,9 @@ int Calc_Xmasque_Ultimate_Result(XmasqueSection *section, const XmasqueForces *f
 {
     if (!section || !forces || !out)
         return 0;
-    double a, yc, zc;
-    if (!concrete_values(section, &a, &yc, &zc))
+    XmasqueForces fo;
+    if (!forces_about_origin(section, *forces, &fo))
         return 0;
-    const XmasqueForces fo = to_origin(*forces, yc, zc);
     XmasqueStrainResult ult = {};
     if (!Calc_Xmasque_Ultimate_State(section, &fo, 1.0, &CTL, &ult, 0))
         return 0;

@@ -23,10 +23,7 @@ double length4(const XmasqueForces &f)
 
 bool usable_forces(const XmasqueForces *f)
 {
-    for (double v : f->v)
-        if (!std::isfinite(v))
-            return false;
-    return length4(*f) > 0.0;
+    return Are_Xmasque_Values_Finite(f->v, 4) && length4(*f) > 0.0;
 }
 
 // The reference point from the uniform limit state, the magnitudes the
@@ -101,23 +98,11 @@ XmasqueStrainPlane scaled_plane(const XmasqueStrainPlane &p, double k)
     return r;
 }
 
-// The plane between a and b at tau, interpolated in Cartesian components.
-XmasqueStrainPlane interpolated_plane(const XmasqueStrainPlane &a, const XmasqueStrainPlane &b, double tau)
-{
-    XmasqueStrainPlane ca, cb, c, out;
-    (void)Convert_Xmasque_Plane_To_Cartesian(&a, &ca); // both given
-    (void)Convert_Xmasque_Plane_To_Cartesian(&b, &cb);
-    for (int i = 0; i < 4; i++)
-        c.v[i] = ca.v[i] + tau * (cb.v[i] - ca.v[i]);
-    (void)Convert_Xmasque_Plane_To_Polar(&c, &out);
-    return out;
-}
-
 // The start plane of the next trial at factor h from what is known.
 bool trial_start(const Trial &lo, const Trial &hi, double h, XmasqueStrainSolution *sol)
 {
     if (lo.known && hi.known) {
-        sol->plane = interpolated_plane(lo.plane, hi.plane, (h - lo.lambda) / (hi.lambda - lo.lambda));
+        sol->plane = Interpolate_Xmasque_Strain_Planes(&lo.plane, &hi.plane, (h - lo.lambda) / (hi.lambda - lo.lambda));
         sol->residual = lo.residual;
         sol->iterations = lo.iterations;
         return true;
@@ -129,16 +114,6 @@ bool trial_start(const Trial &lo, const Trial &hi, double h, XmasqueStrainSoluti
     sol->residual = from->residual;
     sol->iterations = from->iterations;
     return true;
-}
-
-double projection(const XmasqueForces &f, const XmasqueForces &target)
-{
-    double ff = 0.0, fs = 0.0;
-    for (int i = 0; i < 4; i++) {
-        ff += target.v[i] * target.v[i];
-        fs += target.v[i] * f.v[i];
-    }
-    return ff > 0.0 ? fs / ff : 0.0;
 }
 
 // The bracketing of λ over equilibrium solves. *total carries the iteration
@@ -204,7 +179,7 @@ int bracket(XmasqueSection *section, const XmasqueForces &fw, double factor, con
     result->plane = lo.plane;
     if (!Calc_Xmasque_Section_Forces(section, &lo.plane, factor, &result->forces))
         settled = false;
-    result->load_factor = projection(result->forces, fw);
+    result->load_factor = Project_Xmasque_Forces(&result->forces, &fw, 4);
     result->residual = lo.residual;
     result->utilisation = lo.u;
     result->status = settled ? XMASQUE_SOLVE_CONVERGED : XMASQUE_SOLVE_ITERATION_LIMIT;

@@ -11,8 +11,6 @@ namespace {
 
 const double DEFAULT_TOLERANCE = 1e-4;
 const int DEFAULT_ITERATIONS = 100;
-// Flag with which an objective function ends a solve whose integration failed.
-const int STOP_NOT_INTEGRATED = -2;
 // Step of the central differences of the utilisation and the limit residual.
 const double DIFF_STEP = 0.001;
 // 1 / 0.35: the limit search turns the angle by at most 0.35 rad per step.
@@ -24,60 +22,43 @@ double g_target_utilisation = 1.0;
 double g_basis[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 int g_basis_ready = 0;
 
-// Names the section and target of the iteration state while a solve runs and
-// clears them on every way out; the target utilisation is put back as well.
+// The running solve's scope, with the target utilisation of the ultimate
+// plane put back as well.
 struct UltimateSolve {
+    XmasqueSolveScope scope;
     double saved_utilisation;
-    UltimateSolve(XmasqueSection *section, const double *target, double utilisation)
-        : saved_utilisation(g_target_utilisation)
+    UltimateSolve(XmasqueSection *section, double utilisation)
+        : scope(section), saved_utilisation(g_target_utilisation)
     {
-        XmasqueIterState *it = Get_Xmasque_Iter_State();
-        it->section = section;
-        it->target = target;
-        it->integration_failed = 0;
-        it->last_good_residual = -1.0;
-        it->last_good_plane = XmasqueStrainPlane{};
         g_target_utilisation = utilisation;
         g_basis_ready = 0;
     }
     UltimateSolve(const UltimateSolve &) = delete;
     UltimateSolve &operator=(const UltimateSolve &) = delete;
-    ~UltimateSolve()
-    {
-        XmasqueIterState *it = Get_Xmasque_Iter_State();
-        it->section = nullptr;
-        it->target = nullptr;
-        g_target_utilisation = saved_utilisation;
-    }
+    ~UltimateSolve() { g_target_utilisation = saved_utilisation; }
 };
 
 bool finite(const double *v, int n)
 {
-    for (int i = 0; i < n; i++)
-        if (!std::isfinite(v[i]))
-            return false;
-    return true;
+    return Are_Xmasque_Values_Finite(v, n) != 0;
 }
 
-double to_range(double angle)
-{
-    double a = std::fmod(angle, TWO_PI);
-    if (a < 0.0)
-        a += TWO_PI;
-    return a >= TWO_PI ? 0.0 : a;
-}
-
-// Plane of the variables (-eps0, ky, kz[, w]); the angle is left as atan2 gives it.
 XmasqueStrainPlane plane_of(int n, const double *x)
 {
-    const double k2 = x[1] * x[1] + x[2] * x[2];
-    return XmasqueStrainPlane{{k2 > 0.0 ? std::atan2(x[2], x[1]) : 0.0, -x[0], std::sqrt(k2), n == 4 ? x[3] : 0.0}};
+    return Get_Xmasque_Variable_Plane(n, x);
 }
 
-void control_values(const XmasqueIterCtl *ctl, double *tol, int *limit)
+// Tolerance and iteration limit of the control; false when the arguments
+// cannot start a solve (missing, not finite, or another solve runs).
+bool may_start(XmasqueSection *section, const XmasqueForces *forces, const XmasqueIterCtl *ctl, double factor,
+               double yr, double zr, double *tol, int *limit)
 {
+    if (!section || !forces || Get_Xmasque_Iter_State()->section)
+        return false;
     *tol = ctl ? ctl->tolerance : DEFAULT_TOLERANCE;
     *limit = ctl ? ctl->max_iterations : DEFAULT_ITERATIONS;
+    return finite(forces->v, 4) && std::isfinite(factor) && std::isfinite(yr) && std::isfinite(zr) &&
+           std::isfinite(*tol) && *tol >= 0.0;
 }
 
 // Sets up the iteration state shared with the equilibrium solve: force
@@ -148,22 +129,14 @@ double load_factor(const XmasqueForces &f, const XmasqueForces &target, int m)
     return fs / ff;
 }
 
-// Utilisation of the plane; false when it cannot be computed.
 bool utilisation_of(XmasqueSection *section, const XmasqueStrainPlane &plane, double *u)
 {
-    XmasqueUtilisation ut;
-    if (!Calc_Xmasque_Strain_Utilisation(section, &plane, &ut))
-        return false;
-    *u = ut.utilisation;
-    return true;
+    return Get_Xmasque_Plane_Utilisation(section, &plane, u) != 0;
 }
 
 void fail_integration(double *values, int count, int *iflag)
 {
-    for (int i = 0; i < count; i++)
-        values[i] = 0.0;
-    Get_Xmasque_Iter_State()->integration_failed = 1;
-    *iflag = STOP_NOT_INTEGRATED;
+    Stop_Xmasque_Solve_Not_Integrated(values, count, iflag);
 }
 
 void ultimate_objective(int n, double *x, double *fvec, double *fjac, int ldfjac, int *iflag)
@@ -200,12 +173,7 @@ void ultimate_objective(int n, double *x, double *fvec, double *fjac, int ldfjac
         double sum = 0.0;
         for (int i = 0; i < n; i++)
             sum += fvec[i] * fvec[i];
-        XmasqueStrainPlane polar = plane;
-        polar.v[XMASQUE_POLAR_ANGLE] = to_range(polar.v[XMASQUE_POLAR_ANGLE]);
-        it->last_good_plane = polar;
-        it->last_good_residual = std::sqrt(sum);
-        if (sum <= it->squared_tolerance)
-            *iflag = -1;
+        Note_Xmasque_Solve_Residual(&plane, sum, iflag);
         return;
     }
     if (it->counting)
@@ -345,6 +313,96 @@ void warping_start(XmasqueSection *section, const XmasqueForces &target, double 
 }
 
 } // namespace
+
+XmasqueSolveScope::XmasqueSolveScope(XmasqueSection *section)
+{
+    XmasqueIterState *it = Get_Xmasque_Iter_State();
+    it->section = section;
+    it->target = nullptr;
+    it->integration_failed = 0;
+    it->last_good_residual = -1.0;
+    it->last_good_plane = XmasqueStrainPlane{};
+}
+
+XmasqueSolveScope::~XmasqueSolveScope()
+{
+    XmasqueIterState *it = Get_Xmasque_Iter_State();
+    it->section = nullptr;
+    it->target = nullptr;
+}
+
+int Are_Xmasque_Values_Finite(const double *v, int n)
+{
+    if (!v)
+        return 0;
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(v[i]))
+            return 0;
+    return 1;
+}
+
+XmasqueStrainPlane Get_Xmasque_Variable_Plane(int n, const double *x)
+{
+    const double k2 = x[1] * x[1] + x[2] * x[2];
+    return XmasqueStrainPlane{{k2 > 0.0 ? std::atan2(x[2], x[1]) : 0.0, -x[0], std::sqrt(k2), n == 4 ? x[3] : 0.0}};
+}
+
+double Reduce_Xmasque_Angle(double angle)
+{
+    double a = std::fmod(angle, TWO_PI);
+    if (a < 0.0)
+        a += TWO_PI;
+    return a >= TWO_PI ? 0.0 : a;
+}
+
+XmasqueStrainPlane Interpolate_Xmasque_Strain_Planes(const XmasqueStrainPlane *a, const XmasqueStrainPlane *b,
+                                                     double tau)
+{
+    const XmasqueStrainPlane zero = {};
+    XmasqueStrainPlane ca, cb, c, out;
+    (void)Convert_Xmasque_Plane_To_Cartesian(a ? a : &zero, &ca); // both given
+    (void)Convert_Xmasque_Plane_To_Cartesian(b ? b : &zero, &cb);
+    for (int i = 0; i < 4; i++)
+        c.v[i] = ca.v[i] + tau * (cb.v[i] - ca.v[i]);
+    (void)Convert_Xmasque_Plane_To_Polar(&c, &out);
+    out.v[XMASQUE_PLANE_W] = c.v[XMASQUE_PLANE_W];
+    return out;
+}
+
+int Get_Xmasque_Plane_Utilisation(XmasqueSection *section, const XmasqueStrainPlane *plane, double *u)
+{
+    XmasqueUtilisation ut;
+    if (!u || !Calc_Xmasque_Strain_Utilisation(section, plane, &ut))
+        return 0;
+    *u = ut.utilisation;
+    return 1;
+}
+
+double Project_Xmasque_Forces(const XmasqueForces *f, const XmasqueForces *target, int m)
+{
+    if (!f || !target)
+        return 0.0;
+    const double ff = dot(target->v, target->v, m);
+    return ff > 0.0 ? dot(target->v, f->v, m) / ff : 0.0;
+}
+
+void Note_Xmasque_Solve_Residual(const XmasqueStrainPlane *plane, double sum, int *iflag)
+{
+    XmasqueIterState *it = Get_Xmasque_Iter_State();
+    it->last_good_plane = *plane;
+    it->last_good_plane.v[XMASQUE_POLAR_ANGLE] = Reduce_Xmasque_Angle(plane->v[XMASQUE_POLAR_ANGLE]);
+    it->last_good_residual = std::sqrt(sum);
+    if (sum <= it->squared_tolerance)
+        *iflag = -1;
+}
+
+void Stop_Xmasque_Solve_Not_Integrated(double *values, int count, int *iflag)
+{
+    for (int i = 0; i < count; i++)
+        values[i] = 0.0;
+    Get_Xmasque_Iter_State()->integration_failed = 1;
+    *iflag = -2;
+}
 
 double Get_Xmasque_Target_Utilisation(void)
 {
@@ -564,13 +622,9 @@ int Solve_Xmasque_Ultimate_Plane(XmasqueSection *section, const XmasqueForces *f
         return 0;
     result->status = XMASQUE_SOLVE_IMPROPER;
     XmasqueIterState *it = Get_Xmasque_Iter_State();
-    if (!section || !forces || it->section)
-        return 0;
     double tol;
     int maxfev;
-    control_values(ctl, &tol, &maxfev);
-    if (!finite(forces->v, 4) || !std::isfinite(factor) || !std::isfinite(yr) || !std::isfinite(zr) ||
-        !std::isfinite(tol) || tol < 0.0 || !std::isfinite(target_utilisation) ||
+    if (!may_start(section, forces, ctl, factor, yr, zr, &tol, &maxfev) || !std::isfinite(target_utilisation) ||
         ((flags & 1) && !finite(result->plane.v, 4)))
         return 0;
     // The initial-strain check must be current before the unknowns are counted.
@@ -578,7 +632,7 @@ int Solve_Xmasque_Ultimate_Plane(XmasqueSection *section, const XmasqueForces *f
     const int n_vars = Has_Xmasque_Initial_Strains(section) ? 4 : 3;
 
     double target[4] = {0.0, 0.0, 0.0, 0.0};
-    UltimateSolve running(section, nullptr, target_utilisation);
+    UltimateSolve running(section, target_utilisation);
     set_iteration_values(factor, tol, yr, zr);
     if (!(flags & 1)) {
         result->plane = XmasqueStrainPlane{};
@@ -613,7 +667,7 @@ int Solve_Xmasque_Ultimate_Plane(XmasqueSection *section, const XmasqueForces *f
         result->status = XMASQUE_SOLVE_NOT_INTEGRATED;
     } else {
         XmasqueStrainPlane out = plane_of(n_vars, x);
-        out.v[XMASQUE_POLAR_ANGLE] = to_range(out.v[XMASQUE_POLAR_ANGLE]);
+        out.v[XMASQUE_POLAR_ANGLE] = Reduce_Xmasque_Angle(out.v[XMASQUE_POLAR_ANGLE]);
         result->plane = out;
         result->residual = norm(fvec, n_vars);
         result->status = info + 1;
@@ -633,17 +687,13 @@ int Search_Xmasque_Limit_Plane(XmasqueSection *section, const XmasqueForces *for
         return 0;
     result->status = XMASQUE_SOLVE_IMPROPER;
     XmasqueIterState *it = Get_Xmasque_Iter_State();
-    if (!section || !forces || it->section)
-        return 0;
     double tol;
     int maxfev;
-    control_values(ctl, &tol, &maxfev);
-    if (!finite(forces->v, 4) || !std::isfinite(factor) || !std::isfinite(yr) || !std::isfinite(zr) ||
-        !std::isfinite(tol) || tol < 0.0 ||
+    if (!may_start(section, forces, ctl, factor, yr, zr, &tol, &maxfev) ||
         ((flags & 1) && (!std::isfinite(result->point.angle) || !std::isfinite(result->point.domain))))
         return 0;
     double target[4] = {0.0, 0.0, 0.0, 0.0};
-    UltimateSolve running(section, nullptr, g_target_utilisation);
+    UltimateSolve running(section, g_target_utilisation);
     set_iteration_values(factor, tol, yr, zr);
     if (!(flags & 1))
         (void)Estimate_Xmasque_Limit_Point(section, forces, &result->point, factor, yr, zr); // all given
@@ -668,7 +718,7 @@ int Search_Xmasque_Limit_Plane(XmasqueSection *section, const XmasqueForces *for
         result->residual = norm(fvec, 2);
         result->status = info + 1;
     }
-    result->point = XmasqueLimitPoint{to_range(x[1]), x[0]};
+    result->point = XmasqueLimitPoint{Reduce_Xmasque_Angle(x[1]), x[0]};
     if (!Calc_Xmasque_Limit_Plane(section, &result->point, factor, &result->forces)) {
         result->forces = XmasqueForces{};
         if (result->status == XMASQUE_SOLVE_CONVERGED)

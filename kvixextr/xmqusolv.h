@@ -83,6 +83,40 @@ void Calc_Xmasque_Ultimate_Residual(int *n, double *x, double *fvec, double *fja
 void Calc_Xmasque_Ultimate_Residual_Warping(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag);
 void Calc_Xmasque_Limit_Residual(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag);
 
+// ---- pieces shared by the solves of the ultimate state and the design factor
+
+// Names the section in the iteration state while a solve runs (no target
+// yet; the solve sets it) and clears section and target on every way out.
+struct XmasqueSolveScope {
+    explicit XmasqueSolveScope(XmasqueSection *section);
+    XmasqueSolveScope(const XmasqueSolveScope &) = delete;
+    XmasqueSolveScope &operator=(const XmasqueSolveScope &) = delete;
+    ~XmasqueSolveScope();
+};
+// 1 when all n values are finite.
+int Are_Xmasque_Values_Finite(const double *v, int n);
+// The plane of the variables (-eps0, ky, kz[, w]): w = x[3] when n = 4, else
+// 0; the angle as atan2 gives it (0 without curvature).
+XmasqueStrainPlane Get_Xmasque_Variable_Plane(int n, const double *x);
+// The angle brought into [0, 2π).
+double Reduce_Xmasque_Angle(double angle);
+// a + tau (b - a) in Cartesian components, returned in polar form.
+XmasqueStrainPlane Interpolate_Xmasque_Strain_Planes(const XmasqueStrainPlane *a, const XmasqueStrainPlane *b,
+                                                     double tau);
+// The utilisation of the plane into *u; 0 (u untouched) when it cannot be
+// computed.
+[[nodiscard]] int Get_Xmasque_Plane_Utilisation(XmasqueSection *section, const XmasqueStrainPlane *plane, double *u);
+// (F · f)/|F|² over the first m components (1 to 4); 0 when F is zero there.
+double Project_Xmasque_Forces(const XmasqueForces *f, const XmasqueForces *target, int m);
+// Notes a plane whose residual could be evaluated (squared norm sum) as the
+// running solve's last good one, and sets iflag to -1 when the residual is
+// within the tolerance.
+void Note_Xmasque_Solve_Residual(const XmasqueStrainPlane *plane, double sum, int *iflag);
+// Ends a solve from its objective function because an integration failed:
+// the count values are zeroed, the iteration state marks the failure and
+// iflag becomes -2.
+void Stop_Xmasque_Solve_Not_Integrated(double *values, int count, int *iflag);
+
 // The target utilisation of the running ultimate-plane solve (1.0 otherwise).
 double Get_Xmasque_Target_Utilisation(void);
 // Puts the target utilisation and the basis back to their start.
