@@ -448,6 +448,32 @@ TEST(XmqStrainState, NearTheCapacityTheRestartsFindEquilibrium)
     Free_Xmasque_Section(s);
 }
 
+// With pre-strained steel the restarts run with the pre-strains scaled down;
+// the plane handed out is in equilibrium with the laws' own pre-strains.
+TEST(XmqStrainState, RestartsEndInEquilibriumWithThePrestrains)
+{
+    XmasqueSection *s = make_singly_reinforced();
+    XmasqueLaw *steel = Get_Xmasque_Law(s, 1);
+    XmasqueLawParams p = steel->params;
+    p.v[XMASQUE_P_EPS_V] = -1.0;
+    ASSERT_EQ(1, Set_Xmasque_Law_Params(s, steel, &p));
+    const XmasqueForces dir = {{0, -100, 0, 0}};
+    XmasqueStrainResult ult = {};
+    ASSERT_NE(0, Calc_Xmasque_Ultimate_State(s, &dir, 1.0, &CTL, &ult, 0));
+    XmasqueForces f = dir;
+    for (double &v : f.v)
+        v *= 0.97 * ult.load_factor;
+    XmasqueStrainSolution direct = {}, sol = {};
+    ASSERT_EQ(0, Solve_Xmasque_Equilibrium_Plane(s, &f, &CTL, 1.0, &direct, 0)); // the restarts are needed
+    ASSERT_EQ(1, Calc_Xmasque_Strain_State(s, &f, 1.0, &CTL, &sol, 0));
+    XmasqueForces got;
+    ASSERT_EQ(1, Calc_Xmasque_Section_Forces(s, &sol.plane, 1.0, &got));
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(f.v[i], got.v[i], 1e-3 * (1 + std::fabs(f.v[i]))) << i;
+    EXPECT_EQ(1.0, Get_Xmasque_Prestrain_Factor());
+    Free_Xmasque_Section(s);
+}
+
 // A force the section cannot carry in any amount (tension on plain
 // concrete) finds no plane.
 TEST(XmqStrainState, ForcesBeyondTheSectionFail)
