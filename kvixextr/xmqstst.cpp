@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "kvixextr/xmqint.h"
+
 namespace {
 
 const double RESTART_FACTORS[4] = {8.0, 4.0, 2.0, 1.0};
@@ -17,6 +19,19 @@ struct PrestrainScale {
     PrestrainScale &operator=(const PrestrainScale &) = delete;
     ~PrestrainScale() { (void)Set_Xmasque_Prestrain_Factor(saved); }
 };
+
+// Whether a group of a steel-like law takes part (the extreme strains of a
+// section without one give the concrete's strains in the steel fields).
+bool has_steel(const XmasqueSection *section)
+{
+    const int n = Get_Xmasque_Group_Count(section);
+    for (int i = 0; i < n; i++) {
+        const XmasqueGroup *g = Get_Xmasque_Group(section, i);
+        if (g && Get_Xmasque_Law_Type(g->law) == XMASQUE_LAW_STEEL)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -49,7 +64,7 @@ int Calc_Xmasque_DIN1045_Safety_Factor(XmasqueSection *section, const XmasqueStr
     XmasqueExtremeStrains local;
     XmasqueExtremeStrains *rec = extremes ? extremes : &local;
     const int r = Calc_Xmasque_Extreme_Strains(section, plane, rec);
-    const double gamma = r ? Calc_Xmasque_DIN1045_Gamma(rec->steel_max) : 2.1;
+    const double gamma = r && has_steel(section) ? Calc_Xmasque_DIN1045_Gamma(rec->steel_max) : 2.1;
     if (out)
         *out = gamma;
     return r;

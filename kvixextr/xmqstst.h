@@ -26,6 +26,7 @@ enum {
 // The safety factor: the given one when it is positive (the record, when
 // given, receives the extreme strains of the plane); otherwise from the
 // largest steel strain ε_s (per mille): 2.1 - 7/60 ε_s within 1.75 ... 2.1.
+// A section without steel-like groups (no steel strain) gets 2.1.
 // out (may be null) receives it. Answers 1, or the answer of the extreme
 // strains when they are computed; 0 (out = the given factor) for a missing
 // section or plane.

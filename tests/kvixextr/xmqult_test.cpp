@@ -512,6 +512,14 @@ TEST(XmqStrainState, DIN1045SafetyFactor)
     EXPECT_EQ(0, Calc_Xmasque_DIN1045_Safety_Factor(nullptr, &plane, 1.6, &g, nullptr));
     EXPECT_EQ(1.6, g);
     Free_Xmasque_Section(s);
+
+    // Plain concrete stretched by 1.5 ‰: no steel strain, γ = 2.1.
+    s = Create_Xmasque_Section(1, 0);
+    XmasqueLaw *concrete = xmqfix::add_builtin_copy(s, "B25");
+    xmqfix::add_polygon(s, 1, concrete, {{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}});
+    EXPECT_EQ(1, Calc_Xmasque_DIN1045_Safety_Factor(s, &plane, 0.0, &g, nullptr));
+    EXPECT_EQ(2.1, g);
+    Free_Xmasque_Section(s);
 }
 
 } // namespace
