@@ -41,9 +41,8 @@ struct XmasqueDesignResult {
 // from the plane and factor f, the plane and ln f such that the forces at f
 // equal γ F and the utilisation is 1. 1 when converged (status 0).
 [[nodiscard]] int Solve_Xmasque_DIN1045_Factor(XmasqueSection *section, const XmasqueForces *forces,
-                                               const XmasqueDesignParams *params, const XmasqueIterCtl *ctl,
-                                               double f, const XmasqueStrainPlane *start,
-                                               XmasqueDesignResult *result);
+                                               const XmasqueDesignParams *params, const XmasqueIterCtl *ctl, double f,
+                                               const XmasqueStrainPlane *start, XmasqueDesignResult *result);
 // Objective function in the Jacobian solver's form: variables (-eps0, ky,
 // kz, ln f).
 void Calc_Xmasque_DIN1045_Residual(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag);

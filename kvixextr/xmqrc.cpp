@@ -114,7 +114,8 @@ bool build_rc_section(XmasqueSection *s, int n, const double *y, const double *z
 // Calls visit(group, y, z) for every point of the section in group order;
 // visit answers false to stop. 0 for a missing member or an unknown kind and
 // when visit stopped.
-template <typename Visit> int walk_points(const XmasqueSection *section, Visit &&visit)
+template <typename Visit>
+int walk_points(const XmasqueSection *section, Visit &&visit)
 {
     const int groups = Get_Xmasque_Group_Count(section);
     for (int gi = 0; gi < groups; gi++) {
@@ -287,14 +288,14 @@ void Reset_Xmasque_RC_State(void)
     g_moment_mode = 1;
 }
 
-XmasqueSection *Create_Xmasque_RC_Section(int number, int n, const double *y, const double *z, int m,
-                                          const double *by, const double *bz, const double *area,
-                                          const XmasqueLaw *concrete, const XmasqueLaw *steel)
+XmasqueSection *Create_Xmasque_RC_Section(int number, int n, const double *y, const double *z, int m, const double *by,
+                                          const double *bz, const double *area, const XmasqueLaw *concrete,
+                                          const XmasqueLaw *steel)
 {
     if (n > 2 && (!y || !z || !concrete || !finite_values(y, n) || !finite_values(z, n)))
         return nullptr;
-    if (m > 0 && (!by || !bz || !area || !steel || !finite_values(by, m) || !finite_values(bz, m) ||
-                  !finite_values(area, m)))
+    if (m > 0 &&
+        (!by || !bz || !area || !steel || !finite_values(by, m) || !finite_values(bz, m) || !finite_values(area, m)))
         return nullptr;
     for (int i = 0; i < m; i++)
         if (area[i] < 0.0)
@@ -473,8 +474,8 @@ int Calc_Xmasque_Factor_Result_From_Values(XmasqueSection *section, const Xmasqu
     return factor_from_values(section, forces, params, values, out);
 }
 
-int Calc_Xmasque_Factor_Result(XmasqueSection *section, const XmasqueForces *forces,
-                               const XmasqueDesignParams *params, XmasqueSectionResult *out)
+int Calc_Xmasque_Factor_Result(XmasqueSection *section, const XmasqueForces *forces, const XmasqueDesignParams *params,
+                               XmasqueSectionResult *out)
 {
     if (!section || !forces || !params || !out)
         return 0;
@@ -485,8 +486,7 @@ int Calc_Xmasque_Factor_Result(XmasqueSection *section, const XmasqueForces *for
         return 1;
     const XmasqueForces fo = to_origin(*forces, values[1], values[2]);
     XmasqueDesignResult dr = {};
-    if (!Calc_Xmasque_DIN1045_Design_Factor(section, &fo, params, &CTL, &dr) ||
-        dr.outcome == XMASQUE_DESIGN_NO_STATE)
+    if (!Calc_Xmasque_DIN1045_Design_Factor(section, &fo, params, &CTL, &dr) || dr.outcome == XMASQUE_DESIGN_NO_STATE)
         return 0;
     out->v[XMASQUE_RC_LOAD_FACTOR] = dr.state.load_factor;
     out->v[XMASQUE_RC_FORCE_FACTOR] = dr.factor;

@@ -12,11 +12,11 @@ enum {
     XMASQUE_RC_N_IN = 0, // 0 ... 2: N, My, Mz of the input, moments about the centroid
     XMASQUE_RC_N = 3,    // 3 ... 5: forces of the result plane about the centroid
     XMASQUE_RC_LOAD_FACTOR = 6,
-    XMASQUE_RC_ANGLE = 8,        // angle of the strain plane, degrees
-    XMASQUE_RC_AXIS_ANGLE = 9,   // direction of the neutral axis, degrees (cases 1 to 3)
-    XMASQUE_RC_AXIS_Y = 10,      // 10, 11: a point of the neutral axis (cases 1 to 3)
-    XMASQUE_RC_EPS0 = 12,        // eps0 of the strain plane
-    XMASQUE_RC_STEEL_MIN = 14,   // 14 ... 17: steel minimum, concrete minimum, concrete maximum, steel maximum
+    XMASQUE_RC_ANGLE = 8,         // angle of the strain plane, degrees
+    XMASQUE_RC_AXIS_ANGLE = 9,    // direction of the neutral axis, degrees (cases 1 to 3)
+    XMASQUE_RC_AXIS_Y = 10,       // 10, 11: a point of the neutral axis (cases 1 to 3)
+    XMASQUE_RC_EPS0 = 12,         // eps0 of the strain plane
+    XMASQUE_RC_STEEL_MIN = 14,    // 14 ... 17: steel minimum, concrete minimum, concrete maximum, steel maximum
     XMASQUE_RC_FORCE_FACTOR = 18, // force factor of the weighted steel groups (case 4)
     XMASQUE_RC_YC = 20,           // 20, 21: centroid of the concrete groups
     XMASQUE_RC_STRESS = 22,       // stresses at up to 256 points
@@ -26,11 +26,7 @@ enum {
 };
 // Case 5: 3 ... 5 tension resultant (force, y, z), 6 ... 8 compression
 // resultant, 9 lever arm, 10 compression depth, 11 effective depth.
-enum {
-    XMASQUE_RC_LEVER_ARM = 9,
-    XMASQUE_RC_DEPTH = 10,
-    XMASQUE_RC_EFFECTIVE_DEPTH = 11
-};
+enum { XMASQUE_RC_LEVER_ARM = 9, XMASQUE_RC_DEPTH = 10, XMASQUE_RC_EFFECTIVE_DEPTH = 11 };
 
 struct XmasqueSectionResult {
     double v[XMASQUE_RC_FIELDS];
@@ -41,9 +37,9 @@ struct XmasqueSectionResult {
 // polygon the concrete law defaults to "B25", without bars the steel law to
 // "BSt 500 SA"). Null when a required argument is missing, a coordinate or
 // area is not finite or an area is negative, or memory runs out.
-XmasqueSection *Create_Xmasque_RC_Section(int number, int n, const double *y, const double *z, int m,
-                                          const double *by, const double *bz, const double *area,
-                                          const XmasqueLaw *concrete, const XmasqueLaw *steel);
+XmasqueSection *Create_Xmasque_RC_Section(int number, int n, const double *y, const double *z, int m, const double *by,
+                                          const double *bz, const double *area, const XmasqueLaw *concrete,
+                                          const XmasqueLaw *steel);
 // The plane in equilibrium with the forces (strain state with restarts,
 // force factor 1.0, tolerance 1e-6, 100 iterations); out only on success.
 [[nodiscard]] int Calc_Xmasque_Strain_Plane(XmasqueSection *section, const XmasqueForces *forces,

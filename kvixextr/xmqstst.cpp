@@ -17,7 +17,10 @@ struct PrestrainScale {
     explicit PrestrainScale(double h) : saved(Set_Xmasque_Prestrain_Factor(h)) {}
     PrestrainScale(const PrestrainScale &) = delete;
     PrestrainScale &operator=(const PrestrainScale &) = delete;
-    ~PrestrainScale() { (void)Set_Xmasque_Prestrain_Factor(saved); }
+    ~PrestrainScale()
+    {
+        (void)Set_Xmasque_Prestrain_Factor(saved);
+    }
 };
 
 // Whether a group of a steel-like law takes part (the extreme strains of a

@@ -101,7 +101,7 @@ XmasqueStrainPlane scaled_plane(const XmasqueStrainPlane &p, double k)
 // The start plane of the next trial at factor h from what is known.
 bool trial_start(const Trial &lo, const Trial &hi, double h, XmasqueStrainSolution *sol)
 {
-    if (lo.known && hi.known) {
+    if (lo.known && hi.known && hi.lambda != lo.lambda) {
         sol->plane = Interpolate_Xmasque_Strain_Planes(&lo.plane, &hi.plane, (h - lo.lambda) / (hi.lambda - lo.lambda));
         sol->residual = lo.residual;
         sol->iterations = lo.iterations;
@@ -147,8 +147,8 @@ int bracket(XmasqueSection *section, const XmasqueForces &fw, double factor, con
         }
         if (close) {
             result->plane = sol.plane;
-            const int done = Solve_Xmasque_Ultimate_Plane(section, &fw, ctl, factor, yr, zr, result,
-                                                          XMASQUE_ULT_START_PLANE, ut);
+            const int done =
+                Solve_Xmasque_Ultimate_Plane(section, &fw, ctl, factor, yr, zr, result, XMASQUE_ULT_START_PLANE, ut);
             *total += result->iterations;
             if (done && result->load_factor >= 0.0) {
                 result->iterations = *total;
@@ -286,8 +286,8 @@ int Calc_Xmasque_Limit_State(XmasqueSection *section, const XmasqueForces *force
 }
 
 int Bracket_Xmasque_Ultimate_State(XmasqueSection *section, const XmasqueForces *forces, double factor,
-                                   const XmasqueIterCtl *ctl, double yr, double zr, double h,
-                                   double target_utilisation, double close_band, XmasqueStrainResult *result)
+                                   const XmasqueIterCtl *ctl, double yr, double zr, double h, double target_utilisation,
+                                   double close_band, XmasqueStrainResult *result)
 {
     if (!section || !forces || !result)
         return 0;
@@ -298,6 +298,5 @@ int Bracket_Xmasque_Ultimate_State(XmasqueSection *section, const XmasqueForces 
         return 0;
     int total = 0;
     bool lower = false;
-    return bracket(section, *forces, factor, ctl, yr, zr, h, target_utilisation, close_band, result, &total,
-                   &lower);
+    return bracket(section, *forces, factor, ctl, yr, zr, h, target_utilisation, close_band, result, &total, &lower);
 }

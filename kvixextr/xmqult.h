@@ -49,7 +49,7 @@ enum {
 // close_band of the target (|u_t - u| <= close_band), every later trial
 // tries the ultimate-plane solve from its plane. The reference point is
 // (yr, zr). The contract of the search above.
-[[nodiscard]] int Bracket_Xmasque_Ultimate_State(XmasqueSection *section, const XmasqueForces *forces,
-                                                 double factor, const XmasqueIterCtl *ctl, double yr, double zr,
-                                                 double h, double target_utilisation, double close_band,
+[[nodiscard]] int Bracket_Xmasque_Ultimate_State(XmasqueSection *section, const XmasqueForces *forces, double factor,
+                                                 const XmasqueIterCtl *ctl, double yr, double zr, double h,
+                                                 double target_utilisation, double close_band,
                                                  XmasqueStrainResult *result);

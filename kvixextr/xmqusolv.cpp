@@ -27,15 +27,17 @@ int g_basis_ready = 0;
 struct UltimateSolve {
     XmasqueSolveScope scope;
     double saved_utilisation;
-    UltimateSolve(XmasqueSection *section, double utilisation)
-        : scope(section), saved_utilisation(g_target_utilisation)
+    UltimateSolve(XmasqueSection *section, double utilisation) : scope(section), saved_utilisation(g_target_utilisation)
     {
         g_target_utilisation = utilisation;
         g_basis_ready = 0;
     }
     UltimateSolve(const UltimateSolve &) = delete;
     UltimateSolve &operator=(const UltimateSolve &) = delete;
-    ~UltimateSolve() { g_target_utilisation = saved_utilisation; }
+    ~UltimateSolve()
+    {
+        g_target_utilisation = saved_utilisation;
+    }
 };
 
 bool finite(const double *v, int n)
@@ -249,8 +251,8 @@ double agreement(XmasqueSection *section, const XmasqueForces &target, double fa
 
 // Bending response (a1, a2) of the limit plane at the angle: its shifted
 // moments per curvature component (cos for the y pair, sin for the z pair).
-void bending_response(XmasqueSection *section, double factor, double angle, double t, double yr, double zr,
-                      bool by_cos, double out[2], const double fallback[2])
+void bending_response(XmasqueSection *section, double factor, double angle, double t, double yr, double zr, bool by_cos,
+                      double out[2], const double fallback[2])
 {
     const XmasqueLimitPoint p = {angle, t};
     XmasqueForces f;
@@ -704,8 +706,8 @@ int Search_Xmasque_Limit_Plane(XmasqueSection *section, const XmasqueForces *for
     double fvec[2] = {0.0, 0.0}, fjac[4] = {}, wa[15] = {};
     int n = 2, ldfjac = 2, lwa = 15, info = 0, iterations = 0;
     double xtol = 0.001 * tol;
-    Solve_Hybrid_Powell_Jacobian_Simple(Calc_Xmasque_Limit_Residual, &n, x, fvec, fjac, &ldfjac, &xtol, &maxfev,
-                                        &info, wa, &lwa, &iterations);
+    Solve_Hybrid_Powell_Jacobian_Simple(Calc_Xmasque_Limit_Residual, &n, x, fvec, fjac, &ldfjac, &xtol, &maxfev, &info,
+                                        wa, &lwa, &iterations);
     result->iterations = iterations;
     if (it->integration_failed) {
         if (it->last_good_residual >= 0.0) {

@@ -93,8 +93,8 @@ TEST(XmqRC, CreateWithoutPolygonOrBarsAndRefusedInput)
     EXPECT_EQ(nullptr, Create_Xmasque_RC_Section(1, 4, y, z, 0, nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(nullptr, Create_Xmasque_RC_Section(1, 0, nullptr, nullptr, 2, by, bz, area, nullptr, nullptr));
     // Bars only: the concrete law defaults to "B25".
-    XmasqueSection *s = Create_Xmasque_RC_Section(1, 0, nullptr, nullptr, 2, by, bz, area, nullptr,
-                                                  builtin("BSt 500 SA"));
+    XmasqueSection *s =
+        Create_Xmasque_RC_Section(1, 0, nullptr, nullptr, 2, by, bz, area, nullptr, builtin("BSt 500 SA"));
     ASSERT_NE(nullptr, s);
     ASSERT_EQ(2, Get_Xmasque_Law_Count(s));
     EXPECT_STREQ("B25", Get_Xmasque_Law(s, 0)->name);
@@ -107,10 +107,10 @@ TEST(XmqRC, CreateWithoutPolygonOrBarsAndRefusedInput)
     Free_Xmasque_Section(s);
     // Not finite, negative areas: refused.
     const double bad_z[4] = {0, 0, NAN, 50}, bad_area[2] = {3.14, -1.0};
-    EXPECT_EQ(nullptr, Create_Xmasque_RC_Section(1, 4, y, bad_z, 0, nullptr, nullptr, nullptr, builtin("B25"),
-                                                 nullptr));
-    EXPECT_EQ(nullptr, Create_Xmasque_RC_Section(1, 4, y, z, 2, by, bz, bad_area, builtin("B25"),
-                                                 builtin("BSt 500 SA")));
+    EXPECT_EQ(nullptr,
+              Create_Xmasque_RC_Section(1, 4, y, bad_z, 0, nullptr, nullptr, nullptr, builtin("B25"), nullptr));
+    EXPECT_EQ(nullptr,
+              Create_Xmasque_RC_Section(1, 4, y, z, 2, by, bz, bad_area, builtin("B25"), builtin("BSt 500 SA")));
 }
 
 TEST(XmqRC, StrainPlaneForForces)
@@ -220,7 +220,7 @@ TEST(XmqRC, ForceCaseAndMomentModes)
     EXPECT_NEAR(10.0, a.v[XMASQUE_RC_STEEL_MIN + 3], 1e-9);
     EXPECT_NEAR(-3.5, a.v[XMASQUE_RC_STEEL_MIN + 1], 1e-9);
     ASSERT_EQ(1, Calc_Xmasque_Current_Section_Result(1, concrete, &c));
-    EXPECT_NEAR(10.0, c.v[XMASQUE_RC_STEEL_MIN + 2], 1e-9);                    // concrete maximum
+    EXPECT_NEAR(10.0, c.v[XMASQUE_RC_STEEL_MIN + 2], 1e-9);                     // concrete maximum
     EXPECT_NEAR(-3.5 + 13.5 * 0.45 / 0.5, c.v[XMASQUE_RC_STEEL_MIN + 3], 1e-9); // steel
     Free_Xmasque_Section(s);
 }
@@ -256,8 +256,8 @@ TEST(XmqRC, MoreThan256PointsAreRefused)
         y[i] = 0.3 * std::cos(TWO_PI * i / 300);
         z[i] = 0.3 * std::sin(TWO_PI * i / 300);
     }
-    XmasqueSection *s = Create_Xmasque_RC_Section(1, 300, y.data(), z.data(), 0, nullptr, nullptr, nullptr,
-                                                  builtin("B25"), nullptr);
+    XmasqueSection *s =
+        Create_Xmasque_RC_Section(1, 300, y.data(), z.data(), 0, nullptr, nullptr, nullptr, builtin("B25"), nullptr);
     ASSERT_NE(nullptr, s);
     XmasqueSectionResult r;
     const XmasqueStrainPlane p = {{0.0, -1.0, 0.0, 0.0}};

@@ -159,9 +159,8 @@ TEST(XmqUltimate, LoadLevelDoesNotChangeThePlane)
 TEST(XmqUltimate, DirectionsAllRoundAndTargetUtilisation)
 {
     XmasqueSection *s = make_symmetric();
-    const XmasqueForces dirs[] = {{{-500, 100, 0, 0}},   {{-500, -100, 40, 0}}, {{100, 30, -10, 0}},
-                                  {{0, 0, 80, 0}},       {{-2000, 0, -50, 0}},  {{300, 0, 0, 0}},
-                                  {{-100, -200, -150, 0}}};
+    const XmasqueForces dirs[] = {{{-500, 100, 0, 0}},  {{-500, -100, 40, 0}}, {{100, 30, -10, 0}},    {{0, 0, 80, 0}},
+                                  {{-2000, 0, -50, 0}}, {{300, 0, 0, 0}},      {{-100, -200, -150, 0}}};
     for (double ut : {1.0, 0.5}) {
         for (const XmasqueForces &f : dirs) {
             XmasqueStrainResult res = {};
@@ -295,8 +294,7 @@ TEST(XmqUltimate, IntegrationFailureIsAFailure)
 TEST(XmqUltimate, BracketingWithTheWideBandFindsTheRightPlane)
 {
     XmasqueSection *s = make_singly_reinforced();
-    const XmasqueForces dirs[] = {{{-200, -227, 0, 0}}, {{-1500, 50, 10, 0}}, {{100, -40, 0, 0}},
-                                  {{-10, -100, 30, 0}}};
+    const XmasqueForces dirs[] = {{{-200, -227, 0, 0}}, {{-1500, 50, 10, 0}}, {{100, -40, 0, 0}}, {{-10, -100, 30, 0}}};
     for (const XmasqueForces &f : dirs) {
         XmasqueStrainResult full = {};
         ASSERT_NE(0, Calc_Xmasque_Ultimate_State(s, &f, 1.0, &CTL, &full, 0));
@@ -381,7 +379,7 @@ TEST(XmqUltimate, LimitSearchStepHook)
     struct Case {
         double t, dt, da, want_dt, want_da;
     } cases[] = {
-        {1.0, 5.0, 0.0, 0.5, 0.0},  {10.0, 5.0, 0.0, 2.0, 0.0}, {32.0, -4.0, 0.0, -0.5, 0.0},
+        {1.0, 5.0, 0.0, 0.5, 0.0},   {10.0, 5.0, 0.0, 2.0, 0.0}, {32.0, -4.0, 0.0, -0.5, 0.0},
         {10.0, 0.0, 1.0, 0.0, 0.35}, {10.0, 1.0, 0.1, 1.0, 0.1},
     };
     for (const Case &c : cases) {
