@@ -248,6 +248,41 @@ TEST(XmqRC, ResultantCase)
     Free_Xmasque_Section(s);
 }
 
+// The extreme points: the most compressed concrete point and the most
+// stretched bar; one side in the wrong sign stores (0, 0) for the other, a
+// section without groups the far point and (0, 0).
+TEST(XmqRC, ExtremeStrainPoints)
+{
+    XmasqueSection *s = make_beam();
+    struct Case {
+        XmasqueStrainPlane plane;
+        double want[4];
+    } cases[] = {
+        // The gradient points down and a little to +y: no ties.
+        {{{3 * HALF_PI + 0.1, 0.0, 10.0, 0.0}}, {-0.15, 0.25, 0.1, -0.2}}, // top compressed, bars stretched
+        {{{3 * HALF_PI + 0.1, -5.0, 1.0, 0.0}}, {-0.15, 0.25, 0.0, 0.0}},  // all compressed
+        {{{3 * HALF_PI + 0.1, 5.0, 1.0, 0.0}}, {0.0, 0.0, 0.1, -0.2}},     // all stretched
+    };
+    for (const Case &c : cases) {
+        XmasqueSectionResult r;
+        std::memset(&r, 0, sizeof r);
+        ASSERT_EQ(1, Find_Xmasque_Extreme_Strain_Points(s, &c.plane, &r));
+        for (int i = 0; i < 4; i++)
+            EXPECT_NEAR(c.want[i], r.v[13 + i], 1e-12) << c.plane.v[1] << " " << i;
+    }
+    Free_Xmasque_Section(s);
+    XmasqueSection *empty = Create_Xmasque_Section(1, 0);
+    XmasqueSectionResult r;
+    std::memset(&r, 0, sizeof r);
+    const XmasqueStrainPlane p = {{0.0, -1.0, 0.0, 0.0}};
+    ASSERT_EQ(1, Find_Xmasque_Extreme_Strain_Points(empty, &p, &r));
+    EXPECT_EQ(1e10, r.v[13]);
+    EXPECT_EQ(1e10, r.v[14]);
+    EXPECT_EQ(0.0, r.v[15]);
+    EXPECT_EQ(0.0, r.v[16]);
+    Free_Xmasque_Section(empty);
+}
+
 // A section of more than 256 points is refused, never written past the record.
 TEST(XmqRC, MoreThan256PointsAreRefused)
 {
