@@ -62,6 +62,7 @@
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
+#include "stahl_ec3/typverb/typcat.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -80,6 +81,8 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    // stahl_ec3: typed connections
+    Reset_Typverb_Catalog();
     // stahl_ec3: print list
     Reset_OLI_Head_State();
     // stahl_ec3: drawings
