@@ -325,6 +325,13 @@ int Fill_Typverb_Entry(TypverbEntry *entry)
     return 0;
 }
 
+void Set_Typverb_Entry_Cleat(TypverbEntry *entry)
+{
+    if (entry)
+        std::snprintf(entry->cleat, sizeof entry->cleat, "%s",
+                      Get_Typverb_Cleat_Name(Get_Typverb_Type_Code(entry), entry->subtype, entry->bolt_size));
+}
+
 const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags)
 {
     search_list[0] = 0;

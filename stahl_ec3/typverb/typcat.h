@@ -90,6 +90,9 @@ TypverbEntry *Clear_Typverb_Entry(TypverbEntry *entry);
 // number 0, an empty catalogue or no such entry (then the entry is cleared
 // but for its running number).
 [[nodiscard]] int Fill_Typverb_Entry(TypverbEntry *entry);
+// Sets the cleat name by the entry's own type code, subtype and bolt size
+// (Get_Typverb_Cleat_Name); nothing for no entry.
+void Set_Typverb_Entry_Cleat(TypverbEntry *entry);
 // The running numbers of the catalogue entries that match the filter (type
 // code, profile name and, but for IK, bolt grade always; flag 1 the subtype,
 // 2 the bolt size, 4 the bolt rows or for IK the notch depth within 0.1), at
