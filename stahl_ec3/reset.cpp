@@ -57,12 +57,14 @@
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
 #include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -83,6 +85,9 @@ void Reset_All_State(void)
     Reset_Stiffener_State();
     // stahl_ec3: typed connections
     Reset_Typverb_Catalog();
+    Reset_Typverb_State();
+    // stahl_ec3: hinged connection
+    Reset_Gelenklasten_State();
     // stahl_ec3: print list
     Reset_OLI_Head_State();
     // stahl_ec3: drawings
