@@ -84,10 +84,9 @@ IoResult Write_Oliprops(FILE *file, const OliProps *props)
     if (std::fprintf(file, " %d\n", (int)OLIPROPS_VERSION) < 0)
         return IO_FAILED;
     if (std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", p.graphics, p.extra_info,
-                     p.partial_factors, p.input_data, p.results_mode, p.sketch_scale, p.nad_parameters,
-                     p.regulations, p.design_values, p.intermediate_results, p.explanatory_sketches,
-                     p.tabular_detail, p.no_numbering, p.application_flag, p.tolerance)
-        < 0)
+                     p.partial_factors, p.input_data, p.results_mode, p.sketch_scale, p.nad_parameters, p.regulations,
+                     p.design_values, p.intermediate_results, p.explanatory_sketches, p.tabular_detail, p.no_numbering,
+                     p.application_flag, p.tolerance) < 0)
         return IO_FAILED;
     const int length = p.preface ? (int)std::strlen(p.preface) : 0;
     if (std::fprintf(file, " %d", length) < 0)
@@ -115,16 +114,14 @@ IoResult Read_Oliprops(FILE *file, OliProps *props)
     int version;
     if (!Read_Block_Version(file, OLIPROPS_VERSION, &version))
         return IO_FAILED;
-    if (!Read_Int(file, &s.graphics) || !Read_Int(file, &s.extra_info) || !Read_Int(file, &s.partial_factors)
-        || !Read_Int(file, &s.input_data) || !Read_Int(file, &s.results_mode) || !Read_Double(file, &s.sketch_scale)
-        || !Read_Int(file, &s.nad_parameters) || !Read_Int(file, &s.regulations)
-        || !Read_Int(file, &s.design_values))
+    if (!Read_Int(file, &s.graphics) || !Read_Int(file, &s.extra_info) || !Read_Int(file, &s.partial_factors) ||
+        !Read_Int(file, &s.input_data) || !Read_Int(file, &s.results_mode) || !Read_Double(file, &s.sketch_scale) ||
+        !Read_Int(file, &s.nad_parameters) || !Read_Int(file, &s.regulations) || !Read_Int(file, &s.design_values))
         return IO_FAILED;
-    if (!read_int_from(file, version, 0, &s.intermediate_results)
-        || !read_int_from(file, version, 1, &s.explanatory_sketches)
-        || !read_int_from(file, version, 2, &s.tabular_detail) || !read_int_from(file, version, 3, &s.no_numbering)
-        || !read_int_from(file, version, 5, &s.application_flag)
-        || (version > 6 && !Read_Double(file, &s.tolerance)))
+    if (!read_int_from(file, version, 0, &s.intermediate_results) ||
+        !read_int_from(file, version, 1, &s.explanatory_sketches) ||
+        !read_int_from(file, version, 2, &s.tabular_detail) || !read_int_from(file, version, 3, &s.no_numbering) ||
+        !read_int_from(file, version, 5, &s.application_flag) || (version > 6 && !Read_Double(file, &s.tolerance)))
         return IO_FAILED;
     if (s.results_mode < OLI_RESULTS_MINIMAL || s.results_mode > OLI_RESULTS_GOVERNING)
         return IO_FAILED;

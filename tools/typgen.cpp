@@ -33,7 +33,10 @@ const int MAX_ROWS = 8;
 struct Beam {
     std::string name;
     double h, t_f, r, t_w;
-    double web() const { return h - 2.0 * t_f - 2.0 * r; }
+    double web() const
+    {
+        return h - 2.0 * t_f - 2.0 * r;
+    }
 };
 
 std::vector<Beam> beams;
@@ -70,8 +73,8 @@ void add_line(int type, const char *profile, int subtype, const char *size, cons
 {
     static const char *const codes[] = {"IS", "IW", "IG", "IK"};
     char line[200];
-    std::snprintf(line, sizeof line, "%4d %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", ++numbers[type], profile,
-                  subtype, size, grade, rows_word, dim1, dim2, codes[type]);
+    std::snprintf(line, sizeof line, "%4d %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", ++numbers[type], profile, subtype,
+                  size, grade, rows_word, dim1, dim2, codes[type]);
     lines.push_back(line);
 }
 
@@ -102,8 +105,8 @@ void end_plates(const Beam &b)
             TypverbEntry e = layout_of(TYPVERB_IS, b, 1, size, grade, 2);
             int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
             if (n > 0)
-                add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n,
-                         0.0, 2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+                add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n, 0.0,
+                         2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
         }
 }
 

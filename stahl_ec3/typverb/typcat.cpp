@@ -155,13 +155,12 @@ static int read_entry(CatalogReader &r, TypverbEntry *e, int *first_line)
     if (!next_int(r, &e->catalog_number, "Katalognummer"))
         return 0;
     *first_line = r.line;
-    return next_word(r, e->profile, sizeof e->profile, "Profilname")
-           && next_int(r, &e->subtype, "Anschlusstyp")
-           && next_word(r, e->bolt_size, sizeof e->bolt_size, "Schraubengröße")
-           && next_word(r, e->bolt_grade, sizeof e->bolt_grade, "Festigkeitsklasse")
-           && next_int(r, &e->bolt_rows, "Schraubenanzahl") && next_double(r, &e->dim1, "erstes Maß")
-           && next_double(r, &e->dim2, "zweites Maß") && next_word(r, e->type_code, sizeof e->type_code, "Typ")
-           && next_int(r, &dropped, "Kennzahl") && next_int(r, &dropped, "Kennzahl");
+    return next_word(r, e->profile, sizeof e->profile, "Profilname") && next_int(r, &e->subtype, "Anschlusstyp") &&
+           next_word(r, e->bolt_size, sizeof e->bolt_size, "Schraubengröße") &&
+           next_word(r, e->bolt_grade, sizeof e->bolt_grade, "Festigkeitsklasse") &&
+           next_int(r, &e->bolt_rows, "Schraubenanzahl") && next_double(r, &e->dim1, "erstes Maß") &&
+           next_double(r, &e->dim2, "zweites Maß") && next_word(r, e->type_code, sizeof e->type_code, "Typ") &&
+           next_int(r, &dropped, "Kennzahl") && next_int(r, &dropped, "Kennzahl");
 }
 
 // The values the file does not hold, by type code (before the names are
@@ -221,8 +220,8 @@ int Read_Typverb_Catalog_File(const char *path)
         std::fclose(r.file);
         return refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
     }
-    TypverbEntry *entries = (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count,
-                                                               sizeof(TypverbEntry));
+    TypverbEntry *entries =
+        (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
     if (!entries) {
         std::fclose(r.file);
         Abort_Session_No_Memory();
@@ -282,8 +281,8 @@ TypverbEntry *Clear_Typverb_Entry(TypverbEntry *entry)
 // leading M; 0 without it.
 static int bolt_diameter(const char *bolt_size)
 {
-    if (!bolt_size || bolt_size[0] != 'M' || !std::isdigit((unsigned char)bolt_size[1])
-        || !std::isdigit((unsigned char)bolt_size[2]))
+    if (!bolt_size || bolt_size[0] != 'M' || !std::isdigit((unsigned char)bolt_size[1]) ||
+        !std::isdigit((unsigned char)bolt_size[2]))
         return 0;
     return (bolt_size[1] - '0') * 10 + (bolt_size[2] - '0');
 }
@@ -366,13 +365,14 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags)
 namespace {
 
 struct LayoutRow {
-    int grade;    // 46 or 109
-    int subtype;  // 0: any
+    int grade;   // 46 or 109
+    int subtype; // 0: any
     int diameter;
     double v[TV_LAYOUT_COUNT];
 };
 
-// End plates: e_z, p_z, e_x; the plate thickness in is_plate below.
+// clang-format off
+// End plates: e_z, p_z, e_x; the plate thickness is set in Calc_Typverb_Bolt_Layout.
 const LayoutRow is_rows[] = {
     {46, 0, 16, {35, 50, 30}},  {46, 0, 20, {40, 70, 40}},   {46, 0, 24, {50, 80, 50}},
     {109, 0, 16, {50, 100, 30}}, {109, 0, 20, {60, 120, 40}}, {109, 0, 24, {75, 150, 50}},
@@ -394,13 +394,14 @@ const LayoutRow ig_rows[] = {
     {0, 0, 20, {40, 70, 0, 40, 70, 50, 0}},
     {0, 0, 24, {50, 80, 0, 50, 80, 50, 0}},
 };
+// clang-format on
 
 template <size_t N>
 const LayoutRow *find_row(const LayoutRow (&rows)[N], int grade, int subtype, int diameter)
 {
     for (const LayoutRow &row : rows)
-        if ((row.grade == 0 || row.grade == grade) && (row.subtype == 0 || row.subtype == subtype)
-            && row.diameter == diameter)
+        if ((row.grade == 0 || row.grade == grade) && (row.subtype == 0 || row.subtype == subtype) &&
+            row.diameter == diameter)
             return &row;
     return nullptr;
 }

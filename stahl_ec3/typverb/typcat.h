@@ -37,27 +37,25 @@ enum { TYPVERB_IS = 0, TYPVERB_IW = 1, TYPVERB_IG = 2, TYPVERB_IK = 3 };
 // horizontal edge distance in the main beam (HT) leg, the same in the
 // secondary beam (NT) leg, and the horizontal pitch of a second bolt column
 // in the NT leg (0 for one column). IS uses the first three.
-enum {
-    TV_EZ_HT = 0, TV_PZ_HT, TV_EX_HT, TV_EZ_NT, TV_PZ_NT, TV_EX_NT, TV_PX_NT, TV_LAYOUT_COUNT
-};
+enum { TV_EZ_HT = 0, TV_PZ_HT, TV_EX_HT, TV_EZ_NT, TV_PZ_NT, TV_EX_NT, TV_PX_NT, TV_LAYOUT_COUNT };
 
 struct TypverbEntry {
-    int number;            // running number: 1-based position in the catalogue
-    char profile[40];      // beam profile name of the library, upper case
-    char bolt_size[5];     // "M16" ..., upper case; empty for IK
-    char bolt_grade[5];    // "4.6" or "10.9"; empty for IK
-    char type_code[6];     // "IS", "IW", "IG" or "IK"
-    int catalog_number;    // the publication's own number ("laufende Nr.")
-    int subtype;           // variant within the type, 1 to 4 ("Anschlusstyp")
-    int bolt_rows;         // IW, IG: bolt rows; IS: bolts (two a row); IK: 0
-    double dim1;           // IS gauge w; IW gauge w_t in the main beam; IG computed gauge; IK notch depth e
-    double dim2;           // IS end-plate height h_p; IW, IG cleat length h_wi; IK notch height h_a
-    double chosen;         // chosen on the page: IS gauge w, IK notch length a; 0 in the catalogue
+    int number;                     // running number: 1-based position in the catalogue
+    char profile[40];               // beam profile name of the library, upper case
+    char bolt_size[5];              // "M16" ..., upper case; empty for IK
+    char bolt_grade[5];             // "4.6" or "10.9"; empty for IK
+    char type_code[6];              // "IS", "IW", "IG" or "IK"
+    int catalog_number;             // the publication's own number ("laufende Nr.")
+    int subtype;                    // variant within the type, 1 to 4 ("Anschlusstyp")
+    int bolt_rows;                  // IW, IG: bolt rows; IS: bolts (two a row); IK: 0
+    double dim1;                    // IS gauge w; IW gauge w_t in the main beam; IG computed gauge; IK notch depth e
+    double dim2;                    // IS end-plate height h_p; IW, IG cleat length h_wi; IK notch height h_a
+    double chosen;                  // chosen on the page: IS gauge w, IK notch length a; 0 in the catalogue
     double layout[TV_LAYOUT_COUNT]; // mm, see TV_*
-    int ig_number;         // IG: the integer in the bolt-rows place of the file
-    double plate_t;        // IS: end-plate thickness t_p
-    double gap;            // IW 10; IG 100 or 150; IS the plate thickness
-    char cleat[40];        // IW, IG: library name of the angle cleat
+    int ig_number;                  // IG: the integer in the bolt-rows place of the file
+    double plate_t;                 // IS: end-plate thickness t_p
+    double gap;                     // IW 10; IG 100 or 150; IS the plate thickness
+    char cleat[40];                 // IW, IG: library name of the angle cleat
 };
 
 struct TypverbRecord; // typverb.h
@@ -73,7 +71,7 @@ struct TypverbRecord; // typverb.h
 // empty after a successful read.
 const char *Get_Typverb_Catalog_Error(void);
 // Entries in the catalogue, and the entry of a running number (none when
-// there is no such entry).
+// there is no such entry; valid until the next successful read).
 int Get_Typverb_Catalog_Count(void);
 const TypverbEntry *Get_Typverb_Catalog_Entry(int number);
 // The start of a run: no catalogue, an empty search list, no error.

@@ -131,13 +131,13 @@ IoResult Write_Typverb(FILE *file, TypverbRecord *record)
     padded_word(e.bolt_size, sizeof bolt_size, bolt_size);
     padded_word(e.bolt_grade, sizeof bolt_grade, bolt_grade);
     const double *v = e.layout;
-    if (std::fprintf(file, " %d\n", (int)TYPVERB_BLOCK_VERSION) < 0
-        || std::fprintf(file, " %d %d %d %d\n", r.type, r.bolt_class, r.steel_grade, r.result_view) < 0
-        || std::fprintf(file, " %d\n", e.number) < 0
-        || std::fprintf(file, " %s %s %s %s\n", type_code, profile, bolt_size, bolt_grade) < 0
-        || std::fprintf(file, " %d %d %d %lf\n", e.catalog_number, e.subtype, e.bolt_rows, e.chosen) < 0
-        || std::fprintf(file, " %lf %lf %lf %lf %lf\n", e.dim1, e.dim2, v[TV_EZ_HT], v[TV_PZ_HT], v[TV_EX_HT]) < 0
-        || std::fprintf(file, " %lf %lf %lf %lf\n", v[TV_EZ_NT], v[TV_PZ_NT], v[TV_EX_NT], v[TV_PX_NT]) < 0)
+    if (std::fprintf(file, " %d\n", (int)TYPVERB_BLOCK_VERSION) < 0 ||
+        std::fprintf(file, " %d %d %d %d\n", r.type, r.bolt_class, r.steel_grade, r.result_view) < 0 ||
+        std::fprintf(file, " %d\n", e.number) < 0 ||
+        std::fprintf(file, " %s %s %s %s\n", type_code, profile, bolt_size, bolt_grade) < 0 ||
+        std::fprintf(file, " %d %d %d %lf\n", e.catalog_number, e.subtype, e.bolt_rows, e.chosen) < 0 ||
+        std::fprintf(file, " %lf %lf %lf %lf %lf\n", e.dim1, e.dim2, v[TV_EZ_HT], v[TV_PZ_HT], v[TV_EX_HT]) < 0 ||
+        std::fprintf(file, " %lf %lf %lf %lf\n", v[TV_EZ_NT], v[TV_PZ_NT], v[TV_EX_NT], v[TV_PX_NT]) < 0)
         return IO_FAILED;
     if (Write_Gelenklasten(file, &r.loads) != IO_OK || Write_Oliprops(file, &r.props) != IO_OK)
         return IO_FAILED;
@@ -197,20 +197,21 @@ IoResult Read_Typverb(FILE *file, TypverbRecord *record)
     }
     if (Check_File_Version(version, TYPVERB_BLOCK_VERSION, FILE_VERSION_INPUT) != VERSION_ACCEPTED)
         return refuse("Version %d ist neuer als %d", version, (int)TYPVERB_BLOCK_VERSION);
-    if (!read_int_in(file, &r.type, TYPVERB_IS, TYPVERB_IK) || !read_int_in(file, &r.bolt_class, 0, BOLT_CLASS_COUNT - 1)
-        || !read_int_in(file, &r.steel_grade, 0, STEEL_GRADE_COUNT - 1) || !read_int_in(file, &r.result_view, 0, 1))
+    if (!read_int_in(file, &r.type, TYPVERB_IS, TYPVERB_IK) ||
+        !read_int_in(file, &r.bolt_class, 0, BOLT_CLASS_COUNT - 1) ||
+        !read_int_in(file, &r.steel_grade, 0, STEEL_GRADE_COUNT - 1) || !read_int_in(file, &r.result_view, 0, 1))
         return refuse("Typ, Schraubenklasse, Stahlsorte oder Ergebnisansicht nicht lesbar");
 
     TypverbEntry &e = *Clear_Typverb_Entry(&r.entry);
     if (!Read_Int(file, &e.number))
         return refuse("laufende Nummer nicht lesbar");
-    if (!Read_Token(file, e.type_code, sizeof e.type_code) || !Read_Token(file, e.profile, sizeof e.profile)
-        || !Read_Token(file, e.bolt_size, sizeof e.bolt_size) || !Read_Token(file, e.bolt_grade, sizeof e.bolt_grade))
+    if (!Read_Token(file, e.type_code, sizeof e.type_code) || !Read_Token(file, e.profile, sizeof e.profile) ||
+        !Read_Token(file, e.bolt_size, sizeof e.bolt_size) || !Read_Token(file, e.bolt_grade, sizeof e.bolt_grade))
         return refuse("Typ, Profil, Schraube oder Festigkeitsklasse nicht lesbar");
     double *v = e.layout;
-    if (!Read_Int(file, &e.catalog_number) || !Read_Int(file, &e.subtype)
-        || !read_int_in(file, &e.bolt_rows, 0, TYPVERB_MAX_BOLT_ROWS) || !Read_Double(file, &e.chosen)
-        || !Read_Double(file, &e.dim1) || !Read_Double(file, &e.dim2) || !Read_Doubles(file, v, 0, TV_LAYOUT_COUNT))
+    if (!Read_Int(file, &e.catalog_number) || !Read_Int(file, &e.subtype) ||
+        !read_int_in(file, &e.bolt_rows, 0, TYPVERB_MAX_BOLT_ROWS) || !Read_Double(file, &e.chosen) ||
+        !Read_Double(file, &e.dim1) || !Read_Double(file, &e.dim2) || !Read_Doubles(file, v, 0, TV_LAYOUT_COUNT))
         return refuse("Maße der Verbindung %d nicht lesbar", e.number);
     char *texts[] = {e.type_code, e.profile, e.bolt_size, e.bolt_grade};
     for (char *text : texts) {

@@ -48,12 +48,12 @@ struct TypverbRecord {
     int online;              // 1: recompute after every change
     TypverbResult *results;  // owned, result_count rows (at least one)
     int result_count;
-    double governing;        // largest utilisation of the last calculation
-    int governing_index;     // its load combination, -1 none
-    int error;               // error state of the last calculation
-    double capacity;         // V_j,Rd of a capacity run, kN
-    double web_t;            // t_u of a capacity run, mm
-    double weld_a;           // weld throat of side 1 after the last calculation, mm
+    double governing;    // largest utilisation of the last calculation
+    int governing_index; // its load combination, -1 none
+    int error;           // error state of the last calculation
+    double capacity;     // V_j,Rd of a capacity run, kN
+    double web_t;        // t_u of a capacity run, mm
+    double weld_a;       // weld throat of side 1 after the last calculation, mm
     int reserve;
 };
 
