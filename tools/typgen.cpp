@@ -119,23 +119,14 @@ void cleats(const Beam &b)
                 int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
                 if (n == 0)
                     continue;
-                // The gauge as the program derives it from beam and cleat.
-                double leg = 180.0;
-                if (subtype == 1) {
-                    const char *name = Get_Typverb_Cleat_Name(TYPVERB_IW, subtype, size);
-                    ProfileLookup look;
-                    (void)Init_Profile_Library(&look);
-                    Find_Profile_In_Library(&look, name);
-                    if (!look.record) {
-                        std::fprintf(stderr, "typgen: cleat %s not in the library\n", name);
-                        std::exit(1);
-                    }
-                    SteelProfile cleat;
-                    Reset_Profile(&cleat);
-                    Fill_Profile_From_Library(&look, &cleat);
-                    leg = 2.0 * cleat.b_fo;
+                // The gauge as the program derives it from beam and cleat (the
+                // derivation of the IG gauge is the same formula).
+                std::snprintf(e.cleat, sizeof e.cleat, "%s", Get_Typverb_Cleat_Name(TYPVERB_IW, subtype, size));
+                if (Calc_Typverb_Entry_Gauge(&e, TYPVERB_IG) != 0) {
+                    std::fprintf(stderr, "typgen: %s or %s not in the library\n", e.profile, e.cleat);
+                    std::exit(1);
                 }
-                double w = Round_Typverb_Gauge(leg + b.t_w - 2.0 * e.layout[TV_EX_HT]);
+                const double w = e.dim1;
                 add_line(TYPVERB_IW, b.name.c_str(), subtype, size, grade, n, w,
                          2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
             }
