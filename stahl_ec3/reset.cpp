@@ -60,10 +60,14 @@
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
+#include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -82,6 +86,13 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    // stahl_ec3: typed connections
+    Reset_Typverb_Catalog();
+    Reset_Typverb_State();
+    // stahl_ec3: hinged connection
+    Reset_Gelenklasten_State();
+    // stahl_ec3: print list
+    Reset_OLI_Head_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
