@@ -97,9 +97,11 @@ struct BlockReader {
     char where[96];
     bool ok = true;
 
+    // The next part of the block; the place of a failure stays.
     bool at(const char *format, const char *side = nullptr)
     {
-        std::snprintf(where, sizeof where, format, side ? side : "");
+        if (ok)
+            std::snprintf(where, sizeof where, format, side ? side : "");
         return ok;
     }
     bool ints(int *a, int *b = nullptr, int *c = nullptr, int *d = nullptr)
