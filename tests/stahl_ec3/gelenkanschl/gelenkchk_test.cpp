@@ -105,6 +105,20 @@ TEST_F(GelenkanschlCheck, FindingsOfTheSideWithTheirLinesAndBoxTexts)
          },
          "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein",
          "Fehler bei der Schraubenanzahl am Nebenträger: Es müssen mindestens 2 Schrauben angeordnet sein !!"},
+        {"no notch: the connecting part reaches into the main beam's flange",
+         [](GelenkanschlModel &m) {
+             m.side[0].notch_top = 0;
+             m.side[0].h_o = -30.0;
+         },
+         "Fehler NT an HT: h╬\\o╬r+e╬\\o╬r = 10.0 mm < t╬\\fo╬r = 13.5 mm",
+         "Fehler in den Abmessungen von NT an HT (ho+eo) !!"},
+        {"no notch: the corner of the part outside the fillet of the IPE 400 (r 21 mm)",
+         [](GelenkanschlModel &m) {
+             m.side[0].notch_top = 0;
+             m.side[0].h_o = -30.0;
+         },
+         // sqrt((21 - 10)² + (-30 - 13.5 - 21)²) = 65.4
+         "Fehler NT an HT: úl╬\\o╬r = 65.4 mm ‗ r╬\\o╬r = 21.0 mm", "Fehler in den Abmessungen von NT an HT (ho,s) !!"},
         {"end plate at a hollow beam",
          [](GelenkanschlModel &m) {
              m.kind = GELENKANSCHL_END_PLATE;
@@ -128,6 +142,32 @@ TEST_F(GelenkanschlCheck, FindingsOfTheSideWithTheirLinesAndBoxTexts)
         EXPECT_NE(all_boxes().find(f.box), std::string::npos) << all_boxes();
         EXPECT_EQ(out.find(Get_OLI_Ok()), std::string::npos); // no "ok" after a finding
     }
+}
+
+TEST_F(GelenkanschlCheck, BottomNotchBelowTheOverhangShowsTheLongestCleat)
+{
+    GelenkanschlSide &s = m.side[0];
+    s.notch_bottom = 1;
+    s.ue_o = 120.0; // ü_u = 300 - 120 - 150 = 30 mm against e_u + r_b = 48.5 mm
+    const std::string out = run(CHECK_FAILED);
+    const std::string line = std::string("Träger rechts: Fehler Anschlussblech: ü╬\\u╬r = 30.0 mm < e╬\\u╬r+r╬\\b╬r = "
+                                         "48.5 mm ") +
+                             Get_OLI_Alert() + "╬r  ê  b╬\\a╬r ¾ 131.5 mm " + Get_OLI_Alert();
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+}
+
+TEST_F(GelenkanschlCheck, PartReachingIntoTheFilletIsANote)
+{
+    GelenkanschlSide &s = m.side[0];
+    s.notch_top = 0;
+    s.s = 25.0;     // beyond the fillet: no corner test
+    s.h_o = -20.0;  // h_o + e_o = 20 mm between t_fo = 13.5 and t_fo + r_o/2 = 24
+    const std::string out = run(CHECK_PASSED);
+    EXPECT_NE(out.find(std::string("Träger rechts: Das Anschlussblech ragt oben in die Ausrundung des "
+                                   "Hauptträgers ") +
+                       Get_OLI_Alert_Blue()),
+              std::string::npos)
+        << out;
 }
 
 TEST_F(GelenkanschlCheck, WebReinforcementTakesTheShorterNotch)
