@@ -142,6 +142,7 @@ void Init_Gelenkanschl_Record(GelenkanschlRecord *record)
     r.extra_option = 0;
     Init_Gelenkanschl_Model(&r.model);
     Alloc_Gelenklasten(&r.loads, 0, GELENKLASTEN_MODE_REFERENCE);
+    Init_Oliprops(&r.print_options);
     Reset_Gelenkanschl_Results(&r);
 }
 
@@ -159,6 +160,7 @@ void Free_Gelenkanschl(GelenkanschlRecord *record)
         Free_Block(__FILE__, __LINE__, "GelenkanschlResult", record->results);
     record->results = nullptr;
     Free_Gelenklasten(&record->loads);
+    Free_Oliprops(&record->print_options);
 }
 
 // Pitches 0 .. n-2 of a bolt line; a count outside 1 .. 21 copies what fits.
@@ -268,6 +270,7 @@ void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
     dm.connection_plate = sm.connection_plate;
 
     Copy_Gelenklasten(&s.loads, &d.loads);
+    Copy_Oliprops(&s.print_options, &d.print_options);
     // One result per load combination of the copied table.
     Reset_Gelenkanschl_Results(&d);
 }
@@ -539,5 +542,6 @@ CheckResult Set_Gelenkanschl_Defaults(GelenkanschlRecord *record)
     m.slot_bearing_percent = 0.0;
     m.required_thickness_mode = 0;
     m.connection_plate = 0;
+    r.print_options.sketch_scale = 7.5;
     return Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
 }

@@ -17,6 +17,7 @@
 #include "material/plate.h"
 #include "material/stprof.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
 
 #include <cstdio>
 
@@ -166,6 +167,7 @@ struct GelenkanschlRecord {
     int check_welds;             // "Nachweis der Schweißnähte"
     GelenkanschlModel model;
     GelenklastenTable loads;
+    OliProps print_options;
     GelenkanschlResult *results; // one per load combination, owned
     double max_util;             // governing utilisation
     double max_ct_util;          // governing c/t utilisation

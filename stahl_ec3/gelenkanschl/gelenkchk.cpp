@@ -270,29 +270,23 @@ CheckResult set_representative_parts(int kind, GelenkanschlSide &s, Report &out)
         s.end_plate.l = s.b_a;
         s.end_plate.b = 2.0 * c.b_fo + s.nt_profile.t_w;
         r |= Calc_Profile_Values(&c, out.file, out.interactive, out.label);
-    } else if (kind == GELENKANSCHL_END_PLATE) {
-        Copy_Material(&s.end_plate.mat, &s.fin_plate.mat);
-        s.fin_plate.t = s.end_plate.t;
-        s.fin_plate.b = s.end_plate.l;
-        s.fin_plate.l = s.end_plate.b;
-        s.b_a = s.end_plate.l;
+    } else if (kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE) {
+        // The plate seen from the other side: its width and length exchanged.
+        const bool end = kind == GELENKANSCHL_END_PLATE;
+        PlateRecord &p = end ? s.end_plate : s.fin_plate;
+        PlateRecord &q = end ? s.fin_plate : s.end_plate;
+        Copy_Material(&p.mat, &q.mat);
+        q.t = p.t;
+        q.b = p.l;
+        q.l = p.b;
+        s.b_a = end ? p.l : p.b;
         if (c.source == PROFILE_SOURCE_PARAMETRIC) {
-            c.t_w = c.t_fo = s.end_plate.t;
-            c.h = c.b_fo = (s.end_plate.b - s.nt_profile.t_w) / 2.0;
+            c.t_w = c.t_fo = p.t;
+            c.h = c.b_fo = end ? (p.b - s.nt_profile.t_w) / 2.0 : p.l;
         }
-        r |= Check_Plate(&s.end_plate, out.file, out.interactive, 0x71, out.label);
-        s.s = s.end_plate.t;
-    } else if (kind == GELENKANSCHL_FIN_PLATE) {
-        Copy_Material(&s.fin_plate.mat, &s.end_plate.mat);
-        s.end_plate.t = s.fin_plate.t;
-        s.end_plate.l = s.fin_plate.b;
-        s.end_plate.b = s.fin_plate.l;
-        s.b_a = s.fin_plate.b;
-        if (c.source == PROFILE_SOURCE_PARAMETRIC) {
-            c.t_w = c.t_fo = s.fin_plate.t;
-            c.h = c.b_fo = s.fin_plate.l;
-        }
-        r |= Check_Plate(&s.fin_plate, out.file, out.interactive, 0x71, out.label);
+        r |= Check_Plate(&p, out.file, out.interactive, 0x71, out.label);
+        if (end)
+            s.s = p.t;
     }
     return r;
 }

@@ -122,6 +122,11 @@ IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table)
 {
     if (!file || !table || table->count < 1 || !table->rows_a || !table->rows_b)
         return IO_FAILED;
+    if (table->count > GELENKLASTEN_MAX_ROWS) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: %d Lastfälle, höchstens %d können gespeichert werden",
+                                    table->count, GELENKLASTEN_MAX_ROWS);
+        return IO_FAILED;
+    }
     if (std::fprintf(file, " %d\n", GELENKLASTEN_BLOCK_VERSION) < 0 ||
         std::fprintf(file, " %d %d %d\n", table->mode, table->count, 0) < 0)
         return IO_FAILED;

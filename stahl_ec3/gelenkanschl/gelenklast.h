@@ -54,8 +54,9 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
 // The load-table block (version 1): " %d\n" version, " %d %d %d\n" mode,
 // count, 0, then per row of rows_a and then of rows_b the name padded to 40
 // characters with '~' for blanks, and N1 V1z N2 V2z V1y V2y. Writing leaves
-// every name trimmed in memory. IO_FAILED for a null argument or at the
-// first failed write (the rest is not written).
+// every name trimmed in memory. IO_FAILED for a null argument, for more than
+// 10000 rows (a block no reader takes; nothing is written, the reason is kept
+// as a read error is) or at the first failed write (the rest is not written).
 [[nodiscard]] IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table);
 // Reads a block into a scratch table and takes it over only when the whole
 // block was read: a refused version, a count above 10000, a mode other than
@@ -67,10 +68,10 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
 // row. A version-0 block has no V_y values (they read as 0).
 [[nodiscard]] IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table);
 // The reason the last read of a load table or a hinged-connection block
-// failed; empty after a good read.
+// failed, or a table was too long to write; empty after a good read.
 const char *Get_Gelenklasten_Read_Error(void);
-// Records a read failure (printf-style; the text is cut at 255 characters)
-// and writes it to standard error. Used by the block readers of this folder.
+// Records such a failure (printf-style; the text is cut at 255 characters)
+// and writes it to standard error. Used by the blocks of this folder.
 void Set_Gelenklasten_Read_Error(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Removes the rows of the active array that carry no load; the other array is

@@ -282,6 +282,11 @@ TEST(Gelenklasten, WriteFailsWithoutFileOrTable)
     testutil::Capture c;
     EXPECT_EQ(Write_Gelenklasten(c.f, nullptr), IO_FAILED);
     EXPECT_EQ(Read_Gelenklasten(nullptr, &a.t), IO_FAILED);
+    // More rows than any reader takes: nothing is written.
+    Alloc_Gelenklasten(&a.t, GELENKLASTEN_MAX_ROWS + 1, 0);
+    EXPECT_EQ(Write_Gelenklasten(c.f, &a.t), IO_FAILED);
+    EXPECT_EQ(c.text(), "");
+    EXPECT_NE(std::string(Get_Gelenklasten_Read_Error()).find("10001"), std::string::npos);
 }
 
 TEST(Gelenklasten, TransverseLoadsCountOnlyForEc3FinPlatesWithoutEccs)
