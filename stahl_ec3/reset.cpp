@@ -60,6 +60,7 @@
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/plotcol.h"
+#include "stahl_ec3/profelast.h"
 #include "stahl_ec3/profsketch.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
@@ -79,6 +80,7 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    Reset_Stress_Suffix_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
