@@ -124,7 +124,7 @@ TEST(ElasticStress, PrintOfPassingAndFailingCheck)
     check(p, 0, 0, 0.2, 0, 0, 0, 0, o, out.f, 1);
     l = Para_Lines(out);
     ASSERT_GE(l.size(), 3u);
-    EXPECT_EQ(l.back(), std::string("Nachweis: ╬t╠╬\\v╬r = 75.00 N/mm²  <  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U = 0.319  <  "
+    EXPECT_EQ(l[l.size() - 2], std::string("Nachweis: ╬t╠╬\\v╬r = 75.00 N/mm²  <  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U = 0.319  <  "
                                 "1  ") + Get_OLI_Ok());
 }
 
