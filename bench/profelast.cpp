@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "material/proflib.h"
+#include "bench/benchprof.h"
 #include "material/stprofval.h"
 #include "stahl_ec3/profelast.h"
 
@@ -13,16 +13,7 @@ namespace {
 
 void BM_ElasticStressRolledI(benchmark::State &state)
 {
-    setenv("DATA", STAHL_BINARY_DIR "/data", 1);
-    ProfileLookup look;
-    SteelProfile p;
-    Reset_Profile(&p);
-    p.database = Init_Profile_Library(&look);
-    p.source = PROFILE_SOURCE_LIBRARY;
-    p.type = PROFILE_I;
-    Find_Profile_In_Library(&look, "IPE300");
-    Fill_Profile_From_Library(&look, &p);
-    Init_Material_Defaults(&p.material);
+    SteelProfile p = Library_Profile("IPE300", PROFILE_I);
     if (Calc_Profile_Values(&p, nullptr, 0, nullptr) != CHECK_PASSED) {
         state.SkipWithError("IPE300 has no section values");
         return;
