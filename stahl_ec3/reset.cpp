@@ -61,6 +61,7 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
+#include "stahl_ec3/profstress.h"
 #include "stahl_ec3/profsketch.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
@@ -81,6 +82,7 @@ void Reset_All_State(void)
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
     Reset_Stress_Suffix_State();
+    Reset_Profile_Point_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
