@@ -317,3 +317,13 @@ int Check_Shear_Buckling(double h_p, double t_p, double fy, double E, FILE *file
     }
     return failed ? 1 : 0;
 }
+
+void Print_Ct_Utilisation_Line(FILE *file, const char *words, double u)
+{
+    Print_OLI_Text(file, "╬t");
+    Print_OLI_Text(file, "%s", words);
+    Print_OLI_Text(file, "Ausnutzung U╬\\c/t╬r");
+    Print_OLI_Text(file, " = %.3lf", u);
+    Print_OLI_Text(file, "  %s  1  %s╬r", Get_Sign_Le_Plain((float)u, 1.0f), verdict_of(u));
+    Print_OLI_Text(file, "\n");
+}

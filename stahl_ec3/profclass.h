@@ -53,3 +53,7 @@ int Check_Web_Plate_Buckling(const SteelProfile *profile, int method, double N, 
 // force, 1.0 where it gives none that can be used), and when the panel cannot
 // be judged (t_p not positive, a value not finite); else 0.
 int Check_Shear_Buckling(double h_p, double t_p, double fy, double E, FILE *file, int level);
+
+// One c/t utilisation line of the section checks: a tab, the words (may be
+// empty), "Ausnutzung U_c/t = u" with its relation sign against 1 and verdict.
+void Print_Ct_Utilisation_Line(FILE *file, const char *words, double u);

@@ -267,16 +267,6 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
     Clear_OLI_Tab_Stops();
 }
 
-void print_ct_line(FILE *file, const char *words, double u)
-{
-    Print_OLI_Text(file, "╬t");
-    Print_OLI_Text(file, "%s", words);
-    Print_OLI_Text(file, "Ausnutzung U╬\\c/t╬r");
-    Print_OLI_Text(file, " = %.3lf", u);
-    Print_OLI_Text(file, "  %s  1  %s╬r", sign_1(u), verdict_of(u));
-    Print_OLI_Text(file, "\n");
-}
-
 void print_ct_lines(FILE *file, int level, int tube, const SectionStressResult &r)
 {
     set_tab(10.0);
@@ -292,11 +282,11 @@ void print_ct_lines(FILE *file, int level, int tube, const SectionStressResult &
             Print_OLI_Text(file, ": ");
     }
     if (r.u_ct_one > 0.01)
-        print_ct_line(file, tube ? "" : "einseitig gestützt: ", r.u_ct_one);
+        Print_Ct_Utilisation_Line(file, tube ? "" : "einseitig gestützt: ", r.u_ct_one);
     if (r.u_ct_both > 0.01) {
-        print_ct_line(file, tube ? "" : "beidseitig gestützt: ", r.u_ct_both);
+        Print_Ct_Utilisation_Line(file, tube ? "" : "beidseitig gestützt: ", r.u_ct_both);
         if (r.u_ct_one > 0.01 && r.u_ct > 0.01 && level != 1)
-            print_ct_line(file, tube ? "" : "gesamt: ", r.u_ct);
+            Print_Ct_Utilisation_Line(file, tube ? "" : "gesamt: ", r.u_ct);
     }
     Clear_OLI_Tab_Stops();
 }
