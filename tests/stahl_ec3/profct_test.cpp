@@ -14,6 +14,7 @@
 #include "stahl_ec3/profclass.h"
 #include "stahl_ec3/profct.h"
 #include "tests/material/paralines.h"
+#include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -122,21 +123,9 @@ TEST(PartCtClass, PrintOfAPartWithRaisedLimit)
     EXPECT_EQ(l[3], "  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = 0.476");
 }
 
-SteelProfile rolled_i(double h, double b, double tw, double tf, double r, double fy_grade_s355 = 0)
+SteelProfile rolled_i(double h, double b, double tw, double tf, double r)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = PROFILE_I;
-    p.rolled = 1;
-    p.h = h;
-    p.b_fo = p.b_fu = b;
-    p.t_w = tw;
-    p.t_fo = p.t_fu = tf;
-    p.r = r;
-    (void)fy_grade_s355;
-    EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
-    return p;
+    return Rolled_I(PROFILE_I, h, b, tw, tf, r);
 }
 
 TEST(PartStresses, DistributionsOfAnIAndATee)

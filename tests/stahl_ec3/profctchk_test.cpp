@@ -8,24 +8,14 @@
 #include "material/stprofval.h"
 #include "stahl_ec3/profctchk.h"
 #include "tests/material/paralines.h"
+#include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
 namespace {
 
 SteelProfile ipe300()
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = PROFILE_I;
-    p.rolled = 1;
-    p.h = 300;
-    p.b_fo = p.b_fu = 150;
-    p.t_w = 7.1;
-    p.t_fo = p.t_fu = 10.7;
-    p.r = 15;
-    EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
-    return p;
+    return Rolled_I(PROFILE_I, 300, 150, 7.1, 10.7, 15);
 }
 
 TEST(ProfileCtCheck, UtilisationByMethodAndFire)

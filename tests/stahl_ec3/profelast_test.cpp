@@ -12,6 +12,7 @@
 #include "material/stprofval.h"
 #include "stahl_ec3/profelast.h"
 #include "tests/material/paralines.h"
+#include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -31,18 +32,7 @@ SteelProfile flat_bar(double h, double t)
 // HE 280 A (h 270, b 280, t_w 8, t_f 13, r 24) as a parametric rolled I.
 SteelProfile he280a()
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = PROFILE_H;
-    p.rolled = 1;
-    p.h = 270;
-    p.b_fo = p.b_fu = 280;
-    p.t_w = 8;
-    p.t_fo = p.t_fu = 13;
-    p.r = 24;
-    EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
-    return p;
+    return Rolled_I(PROFILE_H, 270, 280, 8, 13, 24);
 }
 
 struct Outs {
