@@ -5,26 +5,12 @@
 
 #include <cstdlib>
 
+#include "bench/benchprof.h"
 #include "material/proflib.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofval.h"
 
 namespace {
-
-SteelProfile Library_Profile(const char *name, int type)
-{
-    setenv("DATA", STAHL_BINARY_DIR "/data", 1);
-    ProfileLookup look;
-    SteelProfile p;
-    Reset_Profile(&p);
-    p.database = Init_Profile_Library(&look);
-    p.source = PROFILE_SOURCE_LIBRARY;
-    p.type = type;
-    Find_Profile_In_Library(&look, name);
-    Fill_Profile_From_Library(&look, &p);
-    Init_Material_Defaults(&p.material);
-    return p;
-}
 
 void BM_RolledIValues(benchmark::State &state)
 {

@@ -65,6 +65,8 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
+#include "stahl_ec3/profelast.h"
+#include "stahl_ec3/profstress.h"
 #include "stahl_ec3/profsketch.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
@@ -86,6 +88,8 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    Reset_Stress_Suffix_State();
+    Reset_Profile_Point_State();
     // stahl_ec3: typed connections
     Reset_Typverb_Catalog();
     Reset_Typverb_State();

@@ -1,0 +1,199 @@
+// Stress model of a steel profile: section values print and point stresses.
+#include "stahl_ec3/profstress.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "itools/ioliwrt.h"
+#include "itools/verdict.h"
+#include "kvixextr/dwqb.h"
+#include "kvixextr/dwqbqry.h"
+#include "kvixextr/dwqbshr.h"
+#include "material/stprofdwqb.h"
+#include "material/stprofval.h"
+
+namespace {
+
+// What a prepared point needs of the section: its place relative to the
+// centroid (cm) and the shear stresses of unit V_y and V_z there (1/cm²).
+struct PointCoefficients {
+    int valid;
+    double dy, dz;
+    double tau_vy, tau_vz;
+};
+
+struct SectionCoefficients {
+    double A, Iy, Iz, Iyz;
+};
+
+PointCoefficients point_table[PROFILE_STRESS_POINTS];
+SectionCoefficients section_coefficients;
+
+void not_computable(FILE *file)
+{
+    if (file)
+        Print_OLI_Text(file, "%sQuerschnittswerte nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
+}
+
+// The coefficients of point i on the current model.
+int prepare_point(int i, const ProfileStressPoint &pt)
+{
+    PointCoefficients &c = point_table[i];
+    c = PointCoefficients{};
+    const DwqbLine *line = Find_DWQB_Line(pt.line_id);
+    if (!line)
+        return 1;
+    const double y = 0.1 * pt.y, z = 0.1 * pt.z;
+    double xi = 0.0, side = 0.0, q[5] = {0, 0, 0, 0, 0};
+    Calc_DWQB_Line_Point_Parameters(line, y, z, &xi, &side);
+    if (line->result)
+        Calc_DWQB_Line_Shear_Flow_At(line, 0, xi, 0.0, 1, q);
+    c.dy = y - DWQB_Values.v[SV_YS];
+    c.dz = z - DWQB_Values.v[SV_ZS];
+    c.tau_vy = q[0];
+    c.tau_vz = q[1];
+    c.valid = 1;
+    return 0;
+}
+
+} // namespace
+
+void Reset_Profile_Stress_Model(ProfileStressModel *model)
+{
+    if (!model)
+        return;
+    Reset_Profile(&model->profile);
+    for (ProfileStiffenerSet &s : model->stiffeners) {
+        s.count = 0;
+        Reset_Profile(&s.stiffener);
+        s.spacing = 0.0;
+        std::memset(s.distance, 0, sizeof s.distance);
+        std::memset(s.extra, 0, sizeof s.extra);
+        s.extra_flag = 0;
+        s.side = 0;
+    }
+    std::memset(&model->holes, 0, sizeof model->holes);
+    model->mirror = 0;
+    model->point_count = 0;
+    for (ProfileStressPoint &p : model->points)
+        p = ProfileStressPoint{};
+}
+
+void Reset_Profile_Forces(ProfileForces *forces)
+{
+    if (forces)
+        *forces = ProfileForces{};
+}
+
+int Print_Profile_Section_Values(const ProfileStressModel *model, SteelProfile *profile, FILE *file, int level,
+                                 int with_W_pl)
+{
+    if (!model || !profile)
+        return 1;
+    const int c = Calc_Profile_Values(profile, nullptr, 0, "");
+    if (c != 0)
+        return c;
+    const double y_0 = profile->y_s;
+    if (profile->source == PROFILE_SOURCE_IMPORTED)
+        return 0;  // no model and no values of its own
+    if (Calc_Profile_DWQB_Values(profile, &model->stiffeners[0], &model->holes, model->mirror, 0, nullptr) != 0) {
+        not_computable(file);
+        return 1;
+    }
+    if (!file || level <= 0)
+        return 0;
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (level == 1) {
+        Print_OLI_Text(file, "Querschnittswerte");
+        Print_OLI_Text(file, ": ");
+    } else {
+        Print_OLI_Text(file, "╬_");
+        Print_OLI_Text(file, "Querschnittswerte");
+        Print_OLI_Text(file, "\n%s", OLI_Line_Prefix);
+    }
+    Print_OLI_Text(file,
+                   "A = %.2lf cm²,  z╬\\s╬r = %.1lf mm, I╬\\y╬r = %.2lf cm╬/4╬r,  y╬\\s╬r = %.1lf mm, I╬\\z╬r = %.2lf "
+                   "cm╬/4╬r\n",
+                   profile->A * 0.01, profile->z_s, profile->I_y * 0.0001, profile->y_s - y_0, profile->I_z * 0.0001);
+    if (with_W_pl && (profile->W_pl_y > 0.1 || profile->W_pl_z > 0.1)) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        Print_OLI_Text(file, "W╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r", profile->W_pl_y * 0.001,
+                       profile->W_pl_z * 0.001);
+        Print_OLI_Text(file, "\n");
+    }
+    return 0;
+}
+
+int Calc_Profile_Point_Stresses(ProfileStressModel *model, const ProfileForces *forces, FILE *file)
+{
+    if (!model || model->point_count > PROFILE_STRESS_POINTS)
+        return 1;
+    const int n = model->point_count;
+    if (!forces) {
+        if (n > 0) {
+            for (int i = 0; i < n; i++)
+                model->points[i].sigma = model->points[i].tau = model->points[i].sigma_v = 0.0;
+        } else if (model->profile.source == PROFILE_SOURCE_IMPORTED) {
+            return 0;
+        }
+        for (int i = 0; i < n; i++)
+            model->points[i].line_id = 0;
+        if (model->profile.source != PROFILE_SOURCE_IMPORTED) {
+            SteelProfile work;
+            Copy_Profile(&model->profile, &work);
+            if (Calc_Profile_DWQB_Values(&work, &model->stiffeners[0], &model->holes, model->mirror, n,
+                                         model->points) != 0) {
+                not_computable(file);
+                return 1;
+            }
+        }
+        if (n <= 0)
+            return 0;
+        const double *v = DWQB_Values.v;
+        section_coefficients = SectionCoefficients{v[SV_A], v[SV_IY], v[SV_IZ], v[SV_IYZ]};
+        int result = 0;
+        for (int i = 0; i < n; i++) {
+            point_table[i] = PointCoefficients{};
+            if (model->points[i].id >= 0 && prepare_point(i, model->points[i]) != 0)
+                result = 1;
+        }
+        return result;
+    }
+    const double all[6] = {forces->N, forces->M_y, forces->M_z, forces->V_y, forces->V_z, forces->extra};
+    bool any = false;
+    for (double f : all) {
+        if (!std::isfinite(f))
+            return 1;
+        any = any || std::fabs(f) >= 0.001;
+    }
+    if (!any)
+        return 0;
+    // kN and kNcm.
+    const double N = 0.001 * forces->N, My = 0.0001 * forces->M_y, Mz = 0.0001 * forces->M_z;
+    const double Vy = 0.001 * forces->V_y, Vz = 0.001 * forces->V_z;
+    const SectionCoefficients &s = section_coefficients;
+    const double D = s.Iy * s.Iz - s.Iyz * s.Iyz;
+    if (!(s.A > 0.0) || !(D > 0.0))
+        return 1;
+    const double k_y = -(s.Iy * Mz + s.Iyz * My) / D, k_z = (s.Iz * My + s.Iyz * Mz) / D;
+    for (int i = 0; i < n; i++) {
+        ProfileStressPoint &pt = model->points[i];
+        if (pt.id < 0)
+            continue;
+        const PointCoefficients &c = point_table[i];
+        if (!c.valid)
+            return 1;
+        const double sigma = N / s.A + k_y * c.dy + k_z * c.dz, tau = c.tau_vy * Vy + c.tau_vz * Vz;
+        pt.sigma = 10.0 * sigma;
+        pt.tau = 10.0 * tau;
+        pt.sigma_v = 10.0 * std::sqrt(sigma * sigma + 3.0 * tau * tau);
+    }
+    return 0;
+}
+
+void Reset_Profile_Point_State(void)
+{
+    for (PointCoefficients &c : point_table)
+        c = PointCoefficients{};
+    section_coefficients = SectionCoefficients{};
+}

@@ -1,0 +1,200 @@
+// Elastic stress check of steel profiles: the closed forms of flat and round
+// bars against hand calculations, the dispatch by method and type, input that
+// cannot be judged, the grade check, and the general way for a rolled I
+// against N/A + M/W and V·S/(I·t).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "host/consts.h"
+#include "itools/verdict.h"
+#include "material/stprofval.h"
+#include "stahl_ec3/profelast.h"
+#include "tests/material/paralines.h"
+#include "tests/stahl_ec3/profhelp.h"
+#include "tests/testutil.h"
+
+namespace {
+
+SteelProfile flat_bar(double h, double t)
+{
+    SteelProfile p;
+    Reset_Profile(&p);
+    Init_Material_Defaults(&p.material);
+    p.type = PROFILE_FLAT;
+    p.h = h;
+    p.t_w = t;
+    EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
+    return p;
+}
+
+// HE 280 A (h 270, b 280, t_w 8, t_f 13, r 24) as a parametric rolled I.
+SteelProfile he280a()
+{
+    return Rolled_I(PROFILE_H, 270, 280, 8, 13, 24);
+}
+
+struct Outs {
+    double v[8] = {-7, -7, -7, -7, -7, -7, -7, -7};
+    double &U = v[0], &U_s = v[1], &U_ct = v[2], &s_max = v[3], &s_min = v[4], &tau = v[5], &s_v = v[6], &m_pl = v[7];
+};
+
+int check(const SteelProfile &p, int method, double N, double My, double Mz, double Vy, double Vz, double Tt,
+          Outs &o, FILE *file = nullptr, int level = 0, double Tw = 0, double B = 0)
+{
+    return Check_Profile_Elastic_Stress(&p, 1.0, 0, 0, 1, method, N, My, Mz, Vy, Vz, Tt, Tw, B, &o.v[0], &o.v[1],
+                                        &o.v[2], &o.v[3], &o.v[4], &o.v[5], &o.v[6], &o.v[7], file, level);
+}
+
+TEST(ElasticStress, FlatBarClosedFormByHand)
+{
+    SteelProfile p = flat_bar(40, 10);  // A 400, I_y 53333.3, side ratio 4
+    Outs o;
+    EXPECT_EQ(check(p, 0, 0, 0.5, 0, 0, 0, 0, o), 0x100);
+    EXPECT_NEAR(o.s_max, 187.5, 1e-9);
+    EXPECT_NEAR(o.s_min, -187.5, 1e-9);
+    EXPECT_EQ(check(p, 0, 0, 0, 0, 0, 10, 0, o), 0x100);
+    EXPECT_NEAR(o.tau, 37.5, 1e-9);
+    // N, V and T: sigma = 20000/400 = 50; tau = 1.5·10000/400 + 50000/(0.282·40·10²) = 37.5 + 44.33.
+    EXPECT_EQ(check(p, 0, 20, 0, 0, 0, 10, 0.05, o), 0x100);
+    const double tau = 37.5 + 5e4 / (0.282 * 4000);
+    EXPECT_NEAR(o.s_max, 50, 1e-9);
+    EXPECT_NEAR(o.tau, tau, 1e-9);
+    EXPECT_NEAR(o.s_v, std::sqrt(50 * 50 + 3 * tau * tau), 1e-9);
+    EXPECT_NEAR(o.U_s, o.s_v / 235, 1e-12);
+    EXPECT_EQ(o.m_pl, 0.0);
+    // sigma 100 and tau 60 interact: sqrt(100² + 3·60²) = 144.2, not max(100, 104).
+    EXPECT_EQ(check(p, 0, 40, 0, 0, 0, 16, 0, o), 0x100);
+    EXPECT_NEAR(o.s_v, std::sqrt(100 * 100 + 3 * 60 * 60), 1e-9);
+}
+
+TEST(ElasticStress, RoundBarResultants)
+{
+    SteelProfile p;
+    Reset_Profile(&p);
+    Init_Material_Defaults(&p.material);
+    p.type = PROFILE_ROUND;
+    p.h = 60;
+    ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
+    Outs o;
+    testutil::Capture out;
+    EXPECT_EQ(check(p, 0, 0, 3, 4, 6, 8, 0, o, out.f, 2), 0x100);
+    // M = 5 kNm, W = pi·30³/4; V = 10 kN, tau = 4/3·V/A.
+    EXPECT_NEAR(o.s_max, 5e6 / (PI * 27000 / 4), 1e-9);
+    EXPECT_NEAR(o.tau, 4.0 / 3 * 1e4 / (PI * 900), 1e-6);
+    auto l = Para_Lines(out);
+    ASSERT_GE(l.size(), 1u);
+    EXPECT_EQ(l[0], "elastischer Spannungsnachweis für  M╬\\,Ed╬r = 5.00 kNm, V╬\\,Ed╬r = 10.00 kN");
+}
+
+TEST(ElasticStress, PrintOfPassingAndFailingCheck)
+{
+    SteelProfile p = flat_bar(40, 10);
+    Outs o;
+    testutil::Capture out;
+    check(p, 0, 20, 0.5, 0, 0, 10, 0, o, out.f, 2);
+    auto l = Para_Lines(out);
+    // Force line, stresses, the class block of the bar (alpha = 137.5/375, psi = -1.73,
+    // 36/alpha = 98.18), the design strength, the check and the utilisations.
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(l[0], "elastischer Spannungsnachweis für  N╬\\Ed╬r = 20.00 kN, M╬\\y,Ed╬r = 0.50 kNm, "
+                    "V╬\\z,Ed╬r = 10.00 kN");
+    EXPECT_EQ(l[1], "elastische Spannungen: min / max ╠╬\\x╬r = -137.50 / 237.50 N/mm², max Í = 37.50 N/mm²,  "
+                    "max ╠╬\\v╬r = 246.22 N/mm²");
+    EXPECT_EQ(l[4], "Q-Klasse 1 für ║ = 0.367,  c/t = 4.00 (beidseitig gestützt, Druck+Biegung (Ê = -1.73)) < "
+                    "98.18╬/.╬r¥ = 98.18");
+    EXPECT_EQ(l[7], "zul. Vergleichsspannung: ╠╬\\v,Rd╬r = 235.0 N/mm²");
+    EXPECT_EQ(l[8], std::string("Nachweis: ╬t╠╬\\v╬r = 246.22 N/mm²  >  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  "
+                                "U╬\\╠v╬r = 1.048  >  1  ") + Get_OLI_Not_Ok());
+    EXPECT_EQ(l[9], std::string("Ausnutzungen: Tragfähigkeit U╬\\╠╬r = 1.048  >  1  ") + Get_OLI_Not_Ok() +
+                        "╬r,  c/t-Verhältnis U╬\\c/t╬r = 0.014  <  1  " + Get_OLI_Ok() + "╬r");
+    EXPECT_NEAR(o.U, 1.048, 0.0005);
+    // A passing check at level 1: the short line.
+    check(p, 0, 0, 0.2, 0, 0, 0, 0, o, out.f, 1);
+    l = Para_Lines(out);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[l.size() - 2], std::string("Nachweis: ╬t╠╬\\v╬r = 75.00 N/mm²  <  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U = 0.319  <  "
+                                "1  ") + Get_OLI_Ok());
+}
+
+TEST(ElasticStress, ZeroForcesRefusalsAndBadInput)
+{
+    SteelProfile p = flat_bar(40, 10);
+    Outs o;
+    testutil::Capture out;
+    // Below the zero limits: no check, outs untouched.
+    EXPECT_EQ(check(p, 0, 0.009, 0, 0, 0, 0, 0, o, out.f, 1, 0, 0.0000009), 0);
+    EXPECT_EQ(o.U, -7);
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], std::string("Schnittgrößen = 0: Nachweis nicht erforderlich ") + Get_OLI_Alert_Blue());
+    // Plastic method for flat bars and (method 1) tubes: refused.
+    EXPECT_EQ(check(p, 1, 10, 0, 0, 0, 0, 0, o, out.f, 1), 0);
+    l = Para_Lines(out);
+    EXPECT_EQ(l[0], std::string("plastischer Nachweis für dieses Profil nicht möglich ") + Get_OLI_Alert());
+    // Warping torsion of a flat bar is ignored with a warning.
+    check(p, 0, 10, 0, 0, 0, 0, 0, o, out.f, 1, 0.5, 0);
+    l = Para_Lines(out);
+    EXPECT_EQ(l[0], "Flachstahl: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.");
+    // NaN, infinite forces and a zero partial factor never pass.
+    EXPECT_EQ(check(p, 0, NAN, 0, 0, 0, 0, 0, o), 0x100 | 0x8000);
+    EXPECT_EQ(o.U, UTILISATION_UNJUDGED);
+    EXPECT_EQ(check(p, 0, 0, INFINITY, 0, 0, 0, 0, o), 0x100 | 0x8000);
+    EXPECT_EQ(Check_Profile_Elastic_Stress(&p, 0.0, 0, 0, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, &o.v[0], nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0),
+              0x100 | 0x8000);
+    EXPECT_EQ(o.U, UTILISATION_UNJUDGED);
+}
+
+TEST(ElasticStress, GeneralWayForARolledI)
+{
+    SteelProfile p = he280a();
+    Outs o;
+    // W_el,y of HE 280 A: 1013 cm³ (section tables); sigma = 100 kNm / W.
+    const int r = check(p, 0, 0, 100, 0, 0, 0, 0, o);
+    EXPECT_EQ(r, 0x100);
+    EXPECT_NEAR(o.s_max, 1e8 / 1.013e6, 1.5);
+    EXPECT_NEAR(o.s_min, -o.s_max, 1e-6);
+    EXPECT_NEAR(o.U_s, o.s_max / 235, 1e-9);
+    // Shear in the web: V·S/(I·t_w) with the centre-line model's S and I.
+    const double hm = 270 - 13, S = 280 * 13 * hm / 2 + 8 * hm * hm / 8, I = 2 * 280 * 13 * hm * hm / 4 +
+                                                                            8 * hm * hm * hm / 12;
+    EXPECT_EQ(check(p, 0, 0, 0, 0, 0, 200, 0, o), 0x100);
+    EXPECT_NEAR(o.tau, 200e3 * S / (I * 8), 0.03 * o.tau);
+    // c/t with respect to class 3 in compression: web d_w/t_w / 42.
+    // (N is positive in tension.)
+    EXPECT_EQ(check(p, 0, -500, 0, 0, 0, 0, 0, o), 0x100);
+    // The class-3 limit is raised by sqrt(f_y/sigma_com) for the small stress.
+    // The flange governs: c/t = 8.6 against 14 eps.
+    EXPECT_NEAR(o.U_ct, std::max(p.d_w / p.t_w / 42, p.c_fo / p.t_fo / 14) / std::sqrt(235 / (500e3 / p.A)), 1e-9);
+    EXPECT_NEAR(o.s_min, -500e3 / p.A, 0.01 * 500e3 / p.A);
+    EXPECT_EQ(check(p, 0, 500, 0, 0, 0, 0, 0, o), 0x100);
+    EXPECT_EQ(o.U_ct, 0.0);
+    // The plastic method finds no plastic resistance here: made, without the plastic bit.
+    EXPECT_EQ(check(p, 1, 0, 100, 0, 0, 0, 0, o) & 0x4000, 0);
+    // Warping torsion cannot be carried: not verifiable.
+    EXPECT_EQ(check(p, 0, 0, 100, 0, 0, 0, 0, o, nullptr, 0, 0.5, 0), 0x100 | 0x8000);
+}
+
+TEST(ElasticStress, GradeOfTheProfileMustFitTheTable)
+{
+    SteelProfile p = he280a();
+    p.material.fy = 300;  // S235 in the table
+    Outs o;
+    testutil::Capture out;
+    EXPECT_EQ(check(p, 0, 0, 100, 0, 0, 0, 0, o, out.f, 1), 0x80000);
+    EXPECT_EQ(o.U, -7);
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_NE(l[0].find("weicht von der Stahlgütetabelle ab"), std::string::npos);
+}
+
+TEST(ElasticStress, SuffixNumber)
+{
+    EXPECT_STREQ(Get_Stress_Suffix(), "_0");
+    EXPECT_EQ(Set_Stress_Suffix_Number(12), 12);
+    EXPECT_STREQ(Get_Stress_Suffix(), "_12");
+}
+
+} // namespace
