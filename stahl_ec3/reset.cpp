@@ -59,6 +59,7 @@
 #include "material/proflib.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
 #include "vyrlib/vyrbusy.h"
@@ -79,6 +80,8 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    // stahl_ec3: hinged-connection verification
+    Reset_Gelenkanschl_Basic_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
