@@ -60,6 +60,7 @@
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
 #include "vyrlib/vyrbusy.h"
@@ -82,6 +83,8 @@ void Reset_All_State(void)
     Reset_Stiffener_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
+    // stahl_ec3: print list
+    Reset_OLI_Head_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
