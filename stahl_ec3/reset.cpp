@@ -57,6 +57,7 @@
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
@@ -83,6 +84,8 @@ void Reset_All_State(void)
     Reset_Stiffener_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
+    // stahl_ec3: hinged connection
+    Reset_Gelenklasten_State();
     // stahl_ec3: print list
     Reset_OLI_Head_State();
     // stahl_ec3: drawings
