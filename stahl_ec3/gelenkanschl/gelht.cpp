@@ -9,6 +9,7 @@
 #include "itools/ioliwrthd.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
+#include "material/compbase.h"
 #include "material/compbear.h"
 #include "material/compbshear.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
@@ -31,8 +32,19 @@ double Get_HT_Min_Pitch(const GelenkanschlSide *side)
     return p;
 }
 
-int Add_HT_Shear_Resistance(HtCheck *c, double v)
+void Judge_HT_Resistance(HtCheck *c, double v)
 {
+    if (std::isfinite(v) && v > 0.001)
+        return;
+    if (!c->failed)
+        (void)Check_Component_Resistance(c->file, v);
+    c->failed = 1;
+}
+
+int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge)
+{
+    if (judge)
+        Judge_HT_Resistance(c, v);
     if (c->n_V < HT_MAX_RESISTANCES)
         c->V_Rd[c->n_V++] = v;
     return c->n_V;
@@ -421,7 +433,7 @@ void calc_bolts_in_shear(HtCheck *c)
         Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
     }
-    int k = Add_HT_Shear_Resistance(c, v_rd);
+    int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
     Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", P, k);
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);

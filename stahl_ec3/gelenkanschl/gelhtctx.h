@@ -49,8 +49,13 @@ struct HtCheck {
     int failed;
 };
 
-// The number the next shear resistance gets.
-int Add_HT_Shear_Resistance(HtCheck *c, double v);
+// A resistance that is 0 or not a finite number under load fails the call,
+// with the verdict line "Widerstand = 0" (or "< 0", "nicht ermittelbar")
+// unless a failure of the call has been reported already.
+void Judge_HT_Resistance(HtCheck *c, double v);
+// The number the next shear resistance gets; judged unless told otherwise
+// (a bolt-by-bolt resistance without bolt forces is 0 by rule).
+int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge = true);
 // The force of bolt i under (vy, vz): about the contact point when there is
 // contact pressure, else about the centroid of the group.
 double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz);

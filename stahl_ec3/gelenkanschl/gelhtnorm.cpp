@@ -25,8 +25,9 @@ struct Normal {
     double leff; // effective length found by the end-plate component
 };
 
-int add_normal(Normal *r, double v)
+int add_normal(HtCheck *c, Normal *r, double v)
 {
+    Judge_HT_Resistance(c, v);
     if (r->n < 6)
         r->N_Rd[r->n++] = v;
     return r->n;
@@ -71,7 +72,7 @@ void compression(HtCheck *c, Normal *r)
         c->failed = 1;
     else
         n = p.N_c_Rd;
-    int k = add_normal(r, n);
+    int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, n * 0.001);
 }
 
@@ -106,7 +107,7 @@ void bolts_in_tension(HtCheck *c, Normal *r)
         c->failed = 1;
     else
         n = c->n_z * c->n_x * b.result;
-    int k = add_normal(r, n);
+    int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r = %.1lf kN\n", P,
                    c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D, n * 0.001);
     if (c->result) {
@@ -204,7 +205,7 @@ void part_bending(HtCheck *c, Normal *r)
         r->leff = e.leff_row[0];
     }
     const double n = 2.0 * c->n_z / m * f1;
-    int k = add_normal(r, n);
+    int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = 2%s", P, k, D);
     if (c->n_z != m)
         Print_OLI_Text(out, "%d/%d%s", c->n_z, m, D);
@@ -274,7 +275,7 @@ void column_flange(HtCheck *c, Normal *r)
         }
         n = sum - excess;
     }
-    int k = add_normal(r, n);
+    int k = add_normal(c, r, n);
     if (c->level > 1) {
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(out, "%s╬BTragfähigkeit eines Stützenflanschs mit Biegung (gesamt)╬r\n", P);
@@ -310,7 +311,7 @@ void web_in_tension(HtCheck *c, Normal *r)
         c->failed = 1;
     else
         n = c->n_z * w.F_t_wb_Rd;
-    int k = add_normal(r, n);
+    int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = n╬\\z╬r%sF╬\\t,wb,Rd╬r = %.1lf kN\n",
                    OLI_Line_Prefix, k, D, n * 0.001);
 }

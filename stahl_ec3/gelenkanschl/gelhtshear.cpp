@@ -192,7 +192,7 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     } else if (max_u < 0.0) {
         Update_HT_Utilisation(&c->result->u_shear[c->side], -1.0);
     }
-    int k = Add_HT_Shear_Resistance(c, v);
+    int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", OLI_Line_Prefix, k);
     if (c->level > 1)
         Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);

@@ -252,6 +252,8 @@ TEST_F(HtFixture, WhatCannotBeJudgedFails)
         {"NaN normal force", [](GelenkanschlModel *, GelenkanschlResult *r) { r->n_ed[0] = NAN; }},
         {"negative thickness", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].end_plate.t = -10; }},
         {"too many rows", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].ht_n_z = 22; }},
+        // a resistance of 0 under load: the secondary beam's web without thickness
+        {"no web", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].nt_profile.t_w = 0; }},
         {"no bolt size", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].ht_fastener.size = 99; }},
     };
     for (const Case &c : cases) {
