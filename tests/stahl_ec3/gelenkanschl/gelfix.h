@@ -1,12 +1,10 @@
-// The fixture of the hinged-connection side checks: an IPE 300 connected to
-// the web of an IPE 400 (S235, γM0 = 1.0, γM2 = 1.25) with M20 4.6 bolts in
-// normal holes, as an end plate 200 x 150 x 10 mm (3 rows at 40 + 60 + 60,
-// e_x,0 = 35 mm) or as a pair of angle cleats L 100 x 10 (b_a = 150 mm,
-// 2 rows at 40 + 70, one bolt per leg, e_x,0 = 40 mm). The print list of a
-// check is collected and split into its lines.
+// The fixture of the hinged-connection side checks: the connection of
+// gelmodel.h, a zeroed load-combination result, and the print list of a
+// check collected and split into its lines.
 #pragma once
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
@@ -27,80 +25,17 @@ struct GelenkSideFixture : ::testing::Test {
 
     static void I_Profile(SteelProfile *p, double h, double b, double tw, double tf, double r)
     {
-        Reset_Profile(p);
-        p->type = PROFILE_I;
-        p->h = h;
-        p->b_fo = p->b_fu = b;
-        p->t_w = tw;
-        p->t_fo = p->t_fu = tf;
-        p->rolled = 1;
-        p->r = r;
-        p->z_s = h / 2.0;
-        Init_Material_Defaults(&p->material);
+        Init_Test_I_Profile(p, h, b, tw, tf, r);
     }
 
     void SetUp() override
     {
-        std::memset(&m, 0, sizeof m);
         std::memset(&r, 0, sizeof r);
-        Init_Gelenkanschl_Model(&m);
-        m.partial_factors.from_annex = 0;
-        m.partial_factors.gamma_M0 = 1.0;
-        m.partial_factors.gamma_M2 = 1.25;
-        I_Profile(&m.ht_profile, 400, 180, 8.6, 13.5, 21);
-        GelenkanschlSide &s = m.side[0];
-        s.present = 1;
-        I_Profile(&s.nt_profile, 300, 150, 7.1, 10.7, 15);
-        Init_Fastener(&s.ht_fastener);
-        s.ht_fastener.kind = FASTENER_BOLT;
-        s.ht_fastener.size = 6;       // M20
-        s.ht_fastener.bolt_class = 0; // 4.6
-        (void)Check_Fastener(&s.ht_fastener, nullptr, 0);
-        End_Plate();
+        Init_Test_Connection(&m);
     }
 
-    void End_Plate()
-    {
-        GelenkanschlSide &s = m.side[0];
-        m.kind = GELENKANSCHL_END_PLATE;
-        Init_Plate(&s.end_plate);
-        Init_Material_Defaults(&s.end_plate.mat);
-        s.end_plate.t = 10;
-        s.end_plate.b = 150;
-        s.end_plate.l = 200;
-        s.ue_o = 50;
-        s.ue_u = 50;
-        s.a_w = 4;
-        s.ht_n_z = 3;
-        s.ht_e_z0 = 40;
-        s.ht_p_z[0] = s.ht_p_z[1] = 60;
-        s.ht_n_x = 2;
-        s.ht_e_x0 = 35;
-        s.ht_bolt_option = 1; // thread in the shear plane: A_s = 245 mm²
-    }
-
-    void Cleats()
-    {
-        GelenkanschlSide &s = m.side[0];
-        m.kind = GELENKANSCHL_CLEATS_WELDED;
-        m.no_contact_pressure = 1;
-        Reset_Profile(&s.cleat_profile);
-        s.cleat_profile.type = PROFILE_ANGLE;
-        s.cleat_profile.h = s.cleat_profile.b_fo = 100;
-        s.cleat_profile.t_w = s.cleat_profile.t_fo = 10;
-        s.cleat_profile.rolled = 1;
-        s.cleat_profile.r = 12;
-        Init_Material_Defaults(&s.cleat_profile.material);
-        s.b_a = 150;
-        s.ue_o = 75; // the bolt group's centroid level with the beam's
-        s.ht_n_z = 2;
-        s.ht_e_z0 = 40;
-        s.ht_p_z[0] = 70;
-        s.ht_p_z[1] = 0;
-        s.ht_n_x = 2;
-        s.ht_e_x0 = 40;
-        s.ht_bolt_option = 0; // shank in the shear plane: A = 314.2 mm²
-    }
+    void End_Plate() { Set_Test_End_Plate(&m); }
+    void Cleats() { Set_Test_Cleats(&m); }
 
     void Load(int side, double n, double vz, double vy = 0)
     {
