@@ -57,6 +57,7 @@
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
@@ -80,6 +81,8 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    // stahl_ec3: hinged connection
+    Reset_Gelenklasten_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
     // stahl_ec3: drawings
