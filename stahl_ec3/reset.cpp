@@ -61,6 +61,7 @@
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/ntbolted.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
 #include "vyrlib/vyrbusy.h"
@@ -85,6 +86,7 @@ void Reset_All_State(void)
     Reset_Gelenklasten_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
+    Reset_NT_Bolted_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
