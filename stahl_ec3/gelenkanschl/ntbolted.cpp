@@ -1062,17 +1062,29 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
                 Print_OLI_Text(c.file, "%s╬sNachweis", D);
                 if (std::fabs(e_y) > PRESENT)
                     Print_OLI_Text(c.file, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r = %.1lf mm", e_y);
-                Print_OLI_Text(c.file, "╬r\n%sNormalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (1/A", D);
-                if (std::fabs(e_z) >= PRESENT)
-                    Print_OLI_Text(c.file, " + e╬\\z╬r/W╬\\y╬r");
-                if (std::fabs(e_y) > PRESENT)
-                    Print_OLI_Text(c.file, " + e╬\\y╬r/W╬\\z╬r");
-                Print_OLI_Text(c.file, ") = %.2lf kN\n", kn(nrd));
-                if (c.level != 1)
+                const bool tz = std::fabs(e_z) >= PRESENT, ty = std::fabs(e_y) > PRESENT;
+                char terms[120];
+                std::snprintf(terms, sizeof terms, "1/A%s%s", tz ? " + e╬\\z╬r/W╬\\y╬r" : "",
+                              ty ? " + e╬\\y╬r/W╬\\z╬r" : "");
+                Print_OLI_Text(c.file, "╬r\n%sNormalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (%s) = %.2lf kN\n", D,
+                               terms, kn(nrd));
+                if (c.level != 1) {
+                    double indent = Get_OLI_Indent();
+                    Set_OLI_Indent(indent + 0.3);
                     Print_OLI_Text(c.file,
                                    "%smit  A = %.2lf cm²,  W╬\\y╬r = %.2lf cm³,  e╬\\z╬r = %.1lf mm,  W╬\\z╬r = %.2lf "
                                    "cm³,  e╬\\y╬r = %.1lf mm\n",
                                    D, A * 0.01, Wy * 0.001, e_z, Wz * 0.001, e_y);
+                    Set_OLI_Indent(indent);
+                }
+                if (c.explain) {
+                    Print_OLI_Text(c.file,
+                                   "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n", D,
+                                   tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
+                    Print_OLI_Text(c.file, "%sN = N╬\\Rd╬r%s%s  ê  f╬\\y╬r/└╬\\M0╬r = N╬\\Rd╬r%s(%s)  ê  N╬\\Rd╬r\n", D,
+                                   tz ? Format_Static_Text(",  M╬\\y╬r = N╬\\Rd╬r%se╬\\z╬r", OLI_Mult_Dot) : "",
+                                   ty ? ",  M╬\\z╬r = N╬\\Rd╬r╬/.╬re╬\\y╬r" : "", OLI_Mult_Dot, terms);
+                }
             }
             int mult = c.fin ? 1 : 2;
             if (nrd > PRESENT)

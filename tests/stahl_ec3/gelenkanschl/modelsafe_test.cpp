@@ -4,6 +4,7 @@
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
 #include "itools/ioliwrt.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include "tests/stahl_ec3/gelenkanschl/checkout.h"
 #include "tests/testutil.h"
@@ -256,4 +257,98 @@ TEST(ModelSafety, NothingToCheckPrintsNothing)
     CheckOutcome b = run_nt(n, 1);
     EXPECT_EQ(b.result, CHECK_PASSED);
     EXPECT_FALSE(Contains(b.text, "Sicherheit"));
+}
+
+namespace {
+
+// A connection model with side 0 present: an IPE 300 (d_w 248.6, t_w 7.1) on
+// the web (8.6 mm) of an IPE 400, S235 throughout, bolts M20 10.9 at the
+// main beam, an end plate 200 x 15, a fin plate 150 x 100 x 10 and cleats
+// L 100 x 10 of 150 mm.
+struct ModelSide {
+    GelenkanschlModel m;
+    ModelSide(int kind)
+    {
+        Init_Gelenkanschl_Model(&m);
+        m.kind = kind;
+        m.eccs_design = 1;
+        m.check_model_safety = 1;
+        m.partial_factors.gamma_M0 = 1.0;
+        m.partial_factors.gamma_M2 = 1.25;
+        m.ht_profile.t_w = 8.6;
+        Init_Material_Defaults(&m.ht_profile.material);
+        GelenkanschlSide &s = m.side[0];
+        s.present = 1;
+        s.nt_profile.d_w = 248.6;
+        s.nt_profile.t_w = 7.1;
+        Init_Material_Defaults(&s.nt_profile.material);
+        s.end_plate.l = 200.0;
+        s.end_plate.t = 15.0;
+        Init_Material_Defaults(&s.end_plate.mat);
+        s.fin_plate.b = 150.0;
+        s.fin_plate.l = 100.0;
+        s.fin_plate.t = 10.0;
+        Init_Material_Defaults(&s.fin_plate.mat);
+        s.cleat_profile.h = 100.0;
+        s.cleat_profile.t_w = 10.0;
+        s.cleat_profile.b_fo = 100.0;
+        s.cleat_profile.t_fo = 10.0;
+        Init_Material_Defaults(&s.cleat_profile.material);
+        s.b_a = 150.0;
+        Init_Fastener_Defaults(&s.ht_fastener); // M20 10.9
+        s.nt_n_x = 1;
+        s.nt_e_x0 = 40.0;
+        s.s = 10.0;
+        s.ue_u = 60.0;
+    }
+};
+
+} // namespace
+
+TEST(ModelSafetyOfASide, ReadsThePartsOfTheConnection)
+{
+    // End plate: d/t_p = 20/15 < 1.357, the web is ductile: one side passes.
+    ModelSide ep(GELENKANSCHL_END_PLATE);
+    CheckOutcome one{CHECK_PASSED, ""};
+    one.text = testutil::Written([&](FILE *f) {
+        one.result = Check_Model_Safety_HT(&ep.m, 0, f, 1);
+        End_OLI_Para(f);
+    });
+    EXPECT_EQ(one.result, CHECK_PASSED) << one.text;
+    EXPECT_TRUE(Contains(one.text, "d/t╬\\p╬r = 1.333")) << one.text;
+    // Both sides present: the web serves one side only.
+    ep.m.side[1].present = 1;
+    EXPECT_EQ(Check_Model_Safety_HT(&ep.m, 0, nullptr, 0), CHECK_FAILED);
+    // The required weld throat of the end plate (3.28 mm) goes into the side.
+    ep.m.side[1].present = 0;
+    ep.m.required_thickness_mode = 1;
+    EXPECT_EQ(Check_Model_Safety_HT(&ep.m, 0, nullptr, 0), CHECK_PASSED);
+    EXPECT_NEAR(ep.m.side[0].a_w, 3.277, 0.001);
+
+    // Cleats: the legs at the main beam (t_f 10: d/t = 2.0) are ductile, and
+    // at the secondary beam their length b_a = 150 keeps within d_w.
+    ModelSide cl(GELENKANSCHL_CLEATS_BOLTED);
+    CheckOutcome legs{CHECK_PASSED, ""};
+    legs.text = testutil::Written([&](FILE *f) {
+        legs.result = Check_Model_Safety_HT(&cl.m, 0, f, 1) | Check_Model_Safety_NT(&cl.m, 0, f, 1);
+        End_OLI_Para(f);
+    });
+    EXPECT_EQ(legs.result, CHECK_PASSED) << legs.text;
+    EXPECT_TRUE(Contains(legs.text, "l╬\\p╬r = 150.0 mm")) << legs.text;
+    EXPECT_TRUE(Contains(legs.text, "d/t╬\\p╬r = 2.000")) << legs.text;
+    EXPECT_TRUE(Contains(legs.text, "b╬\\F╬r = 150.0 mm")) << legs.text;
+
+    // A fin plate with its hinge at the bolt group is not checked there; an
+    // absent side never.
+    ModelSide fp(GELENKANSCHL_FIN_PLATE);
+    fp.m.side[0].fin_plate.b = 300.0; // deeper than the web
+    EXPECT_EQ(Check_Model_Safety_NT(&fp.m, 0, nullptr, 0), CHECK_FAILED);
+    fp.m.fin_hinge_at_face = 0;
+    EXPECT_EQ(Check_Model_Safety_NT(&fp.m, 0, nullptr, 0), CHECK_PASSED);
+    fp.m.fin_hinge_at_face = 1;
+    fp.m.side[0].present = 0;
+    CheckOutcome absent{CHECK_PASSED, ""};
+    absent.text = testutil::Written([&](FILE *f) { absent.result = Check_Model_Safety_NT(&fp.m, 0, f, 1); });
+    EXPECT_EQ(absent.result, CHECK_PASSED);
+    EXPECT_TRUE(absent.text.empty());
 }

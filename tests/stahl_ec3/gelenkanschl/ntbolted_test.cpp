@@ -86,11 +86,11 @@ void fill_side(Side &t, int kind)
     t.result.vz_ed[0] = 100e3;
 }
 
-CheckOutcome run(Side &t, int level = 2, int intermediate = 1)
+CheckOutcome run(Side &t, int level = 2, int intermediate = 1, int explanation = 0)
 {
     CheckOutcome out{CHECK_PASSED, ""};
     out.text = testutil::Written([&](FILE *f) {
-        out.result = Calc_NT_Bolted_Resistance(&t.model, &t.result, 0, f, level, intermediate, 0);
+        out.result = Calc_NT_Bolted_Resistance(&t.model, &t.result, 0, f, level, intermediate, explanation);
         End_OLI_Para(f);
     });
     return out;
@@ -237,7 +237,7 @@ TEST(NtBoltedResistance, NormalForce)
     Side t;
     fill_side(t, GELENKANSCHL_FIN_PLATE);
     t.result.n_ed[0] = 50e3;
-    CheckOutcome tension = run(t);
+    CheckOutcome tension = run(t, 2, 1, 1);
     EXPECT_NEAR(total(tension.text, "V", 1), 74.0, 0.051) << tension.text;
     EXPECT_NEAR(total(tension.text, "N", 1), 37.0, 0.051);
     // N_Rd,3 net section: 0.9·10·(150 - 2·22)·360/1.25 = 274.75 kN.
@@ -248,6 +248,7 @@ TEST(NtBoltedResistance, NormalForce)
     EXPECT_NEAR(total(tension.text, "N", 4), 177.6, 0.051);
     // N_Rd,5 bending by e_y = 8.55 mm: 235 / (1/1500 + 8.55/2500) = 57.50 kN.
     EXPECT_NEAR(total(tension.text, "N", 5), 57.5, 0.051);
+    EXPECT_TRUE(Contains(tension.text, "Erläuterung:")) << "the explanation option";
     EXPECT_TRUE(Contains(tension.text, "Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit"));
     EXPECT_TRUE(Contains(tension.text, "Fahnenblech mit Zug (Netto)"));
     EXPECT_GT(t.model.side[0].n_rd_nt, 0.0);
@@ -260,6 +261,19 @@ TEST(NtBoltedResistance, NormalForce)
     EXPECT_TRUE(Contains(compression.text, "Normalkrafttragfähigkeit")) << compression.text;
     EXPECT_TRUE(Contains(compression.text, "Fahnenblech mit Druck"));
     EXPECT_TRUE(Contains(compression.text, "Drucktragfähigkeit: min N"));
+
+    // ECCS: the shear force only adds its moment V_z,Ed·e (e = 60 mm) to the
+    // bolt group under N: T_y = 25 + 6.0e6·35/2450 = 110.71 kN, U =
+    // 110.71/94.08 = 1.1768, N_Rd,1 = 50/1.1768 = 42.49 kN; the net section
+    // with γMu = 1.1: 0.9·10·106·360/1.1 = 312.22 kN.
+    fill_side(t, GELENKANSCHL_FIN_PLATE);
+    t.model.eccs_design = 1;
+    t.model.side[0].ecc[0] = 60.0;
+    t.result.n_ed[0] = 50e3;
+    CheckOutcome eccs = run(t);
+    EXPECT_TRUE(Contains(eccs.text, "= └╬\\Mu╬r = 1.10")) << eccs.text;
+    EXPECT_NEAR(total(eccs.text, "N", 1), 42.5, 0.051);
+    EXPECT_NEAR(total(eccs.text, "N", 3), 312.2, 0.051);
 
     // A normal force below 0.01 N is none.
     fill_side(t, GELENKANSCHL_FIN_PLATE);
