@@ -56,6 +56,22 @@ bool weld_throat_fails(FILE *file, int details, double a_w, double erf, const ch
     return !ok;
 }
 
+// A plate of the given length along the web keeps within the web depth d_w
+// of the secondary beam (0.1 mm of tolerance); false also when the lengths
+// cannot be judged.
+bool within_web_depth(FILE *file, int details, const char *symbol, double length, double d_w)
+{
+    if (!std::isfinite(length) || !std::isfinite(d_w) || !positive(length)) {
+        print_not_shown(file, symbol);
+        return false;
+    }
+    bool ok = length <= d_w + TOL_GEOMETRY;
+    if (file && (details || !ok))
+        Print_OLI_Text(file, "%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm  %s\n", OLI_Line_Prefix, symbol, length,
+                       Get_Sign_Le_Plain((float)length, (float)d_w), d_w, ok ? Get_OLI_Ok() : Get_OLI_Alert());
+    return ok;
+}
+
 void print_heading(FILE *file, int details, const char *where)
 {
     if (file && details)
@@ -131,17 +147,7 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
 
     if (v->eccs_design) {
         // The end plate keeps out of the flanges of the secondary beam.
-        if (!std::isfinite(v->l_p) || !std::isfinite(v->d_w) || !positive(v->l_p)) {
-            print_not_shown(file, "l╬\\p╬r");
-            failed |= !v->required_thickness_mode;
-        } else {
-            bool ok = v->l_p <= v->d_w + TOL_GEOMETRY;
-            if (file && (details || !ok))
-                Print_OLI_Text(file, "%sl╬\\p╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm  %s\n", D, v->l_p,
-                               Get_Sign_Le_Plain((float)v->l_p, (float)v->d_w), v->d_w,
-                               ok ? Get_OLI_Ok() : Get_OLI_Alert());
-            failed |= !ok && !v->required_thickness_mode;
-        }
+        failed |= !within_web_depth(file, details, "l╬\\p╬r", v->l_p, v->d_w) && !v->required_thickness_mode;
         // The rotation capacity is the user's to ensure.
         if (file && details && v->ue_u > v->e_u + 0.001) {
             double phi = v->t_p / (v->ue_u - v->e_u);
@@ -221,17 +227,7 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
 
     if (v->eccs_design) {
         // The plate keeps out of the flanges of the secondary beam.
-        if (!std::isfinite(v->b_F) || !std::isfinite(v->d_w) || !positive(v->b_F)) {
-            print_not_shown(file, "b╬\\F╬r");
-            failed = true;
-        } else {
-            bool ok = v->b_F <= v->d_w + TOL_GEOMETRY;
-            if (file && (details || !ok))
-                Print_OLI_Text(file, "%sb╬\\F╬r = %.1lf mm %s d╬\\w╬r = %.1lf mm  %s\n", D, v->b_F,
-                               Get_Sign_Le_Plain((float)v->b_F, (float)v->d_w), v->d_w,
-                               ok ? Get_OLI_Ok() : Get_OLI_Alert());
-            failed |= !ok;
-        }
+        failed |= !within_web_depth(file, details, "b╬\\F╬r", v->b_F, v->d_w);
         // The rotation capacity is the user's to ensure.
         if (file && details) {
             double z = Calc_Fin_Plate_Lever_Arm(v->l_F, v->e_x0, v->n_x, v->p_x);

@@ -29,7 +29,9 @@ constexpr double PRESENT = 0.001;
 constexpr double ECCS_SHEAR_DIVISOR = 1.27;
 constexpr double ECCS_GAMMA_MU = 1.1;
 constexpr int V_SLOTS = 12;
-constexpr int N_SLOTS = 6;
+// Up to eight normal-force checks can be made (a flat bar without the ECCS
+// rules); two slots to spare.
+constexpr int N_SLOTS = 10;
 
 // Bolt coordinates of the current side, y along the beam axis from the free
 // end of the connecting part, z down from its top.
@@ -934,6 +936,37 @@ double plate_axial(NtCheck &c, const MaterialRecord *mat, double t, double width
     return compression ? comp.N_c_Rd : comp.N_t_Rd;
 }
 
+// Bearing of the connecting part or the web under the normal force: without
+// the ECCS rules and with a shear force the bearing resistance of the shear
+// part scaled to N_Ed (its utilisation entering u_normal), else the bearing
+// of each bolt under the forces of the normal part. take numbers the result.
+template <typename Take>
+void bearing_under_normal(NtCheck &c, bool web, double v_shear, const GroupLoad &g, Take &take, double *list)
+{
+    GelenkanschlResult *res = c.result;
+    const double NA = std::fabs(res->n_ed[c.side]), vz = std::fabs(res->vz_ed[c.side]);
+    double &u_normal = res->u_normal[c.side];
+    if (c.eccs || v_shear == 0.0 || !(vz >= NO_LOAD)) {
+        int k = take(0.0);
+        double v = bearing(c, web, g, NA, true, k, u_normal).value;
+        if (k <= N_SLOTS)
+            list[k] = v;
+        return;
+    }
+    begin_check(c, "%s mit Lochleibung", web ? c.web : c.part);
+    double n = -1.0;
+    if (v_shear > 0.0) {
+        n = NA * v_shear / vz;
+        raise_util(u_normal, Round_Utilisation(vz / v_shear));
+    } else {
+        raise_util(u_normal, -1.0);
+    }
+    if (c.head)
+        Print_OLI_Text(c.file, "%sBerechnung der Lochleibungstragfähigkeit s. Querkrafttragfähigkeit\n",
+                       OLI_Line_Prefix);
+    print_total(c, true, take(n), nullptr, n);
+}
+
 void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
 {
     const char *D = OLI_Line_Prefix;
@@ -1000,19 +1033,10 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
             print_total(c, true, kk, c.brief ? "" : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit), n1);
         } else {
             take(0.0);
-            L.v[k] = bolts_in_shear(c, g, NA, true, u_normal).value;
+            L.v[1] = bolts_in_shear(c, g, NA, true, u_normal).value;
         }
         // Bearing of the connecting part.
-        if (!c.eccs && S.b2.value != 0.0 && with_vz) {
-            begin_check(c, "%s mit Lochleibung", c.part);
-            double n2 = S.b2.value > 0.0 ? NA * S.b2.value / std::fabs(vz) : -1.0;
-            if (c.head)
-                Print_OLI_Text(c.file, "%sBerechnung der Lochleibungstragfähigkeit s. Querkrafttragfähigkeit\n", D);
-            print_total(c, true, take(n2), nullptr, n2);
-        } else {
-            int kk = take(0.0);
-            L.v[kk] = bearing(c, false, g, NA, true, kk, u_normal).value;
-        }
+        bearing_under_normal(c, false, S.b2.value, g, take, L.v);
     }
     // Section of the connecting part.
     if (!compression && !c.hollow && bolts) {
@@ -1096,24 +1120,8 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
     }
     // Bearing of the secondary-beam web.
     const bool web_bolts = !c.hollow && c.nx > 0 && c.nz > 0;
-    if (web_bolts) {
-        if (!c.eccs && S.b8.value != 0.0 && with_vz) {
-            begin_check(c, "%s mit Lochleibung", c.web);
-            double nw = -1.0;
-            if (S.b8.value > 0.0) {
-                nw = NA * S.b8.value / std::fabs(vz);
-                raise_util(u_normal, Round_Utilisation(std::fabs(vz) / S.b8.value));
-            } else {
-                raise_util(u_normal, -1.0);
-            }
-            if (c.head)
-                Print_OLI_Text(c.file, "%sBerechnung der Lochleibungstragfähigkeit s. Querkrafttragfähigkeit\n", D);
-            print_total(c, true, take(nw), nullptr, nw);
-        } else {
-            int kk = take(0.0);
-            L.v[kk] = bearing(c, true, g, NA, true, kk, u_normal).value;
-        }
-    }
+    if (web_bolts)
+        bearing_under_normal(c, true, S.b8.value, g, take, L.v);
     // Section of the web.
     const GelenkanschlSide *s = c.s;
     bool flat = c.ptype == PROFILE_FLAT;
@@ -1402,8 +1410,9 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     NormalList normal;
     normal_part(c, shear, normal);
     double nmin;
-    int k = governing_of(normal.v, normal.last, nmin);
-    if (any_undetermined(normal.v, normal.last))
+    const int last = std::min(normal.last, N_SLOTS);
+    int k = governing_of(normal.v, last, nmin);
+    if (any_undetermined(normal.v, last))
         c.failed = true;
     s->n_rd_nt = k ? nmin : 0.0;
     if (k && c.head) {

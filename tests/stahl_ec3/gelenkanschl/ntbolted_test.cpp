@@ -354,3 +354,27 @@ TEST(NtBoltedResistance, InputThatCannotBeJudgedFails)
         EXPECT_EQ(t.model.side[0].v_rd_nt, 0.0) << c.name;
     }
 }
+
+TEST(NtBoltedResistance, FlatBarWebTearsAndEightNormalForceChecks)
+{
+    // A flat bar 300 x 10 as the secondary beam: its web edges lie at
+    // e_top = e_bot = 75 + 40 = 115 mm.
+    // Shear: the web block (V_Rd,7) with b_net = 100 - 10 - 40 - 11 = 39 and
+    // h_net = 115 - 11 + 70 - 22 = 152: 0.5·390·360/1.25 + 1520·235/√3 =
+    // 262.39 kN.
+    // Normal force 50 kN: N_Rd,7 the net web 0.9·10·(300 - 44)·360/1.25 =
+    // 663.55 kN; N_Rd,8 the web block, symmetric (centric): tension across
+    // the rows 10·48·360/1.25, shear along 10·39·235/√3: 191.15 kN.
+    Side t;
+    fill_side(t, GELENKANSCHL_FIN_PLATE);
+    SteelProfile &nt = t.model.side[0].nt_profile;
+    nt.type = PROFILE_FLAT;
+    nt.t_w = 10.0;
+    nt.A_vz = 3000.0;
+    t.result.n_ed[0] = 50e3;
+    CheckOutcome out = run(t);
+    ASSERT_EQ(out.result, CHECK_PASSED) << out.text;
+    EXPECT_NEAR(total(out.text, "V", 7), 262.4, 0.051) << out.text;
+    EXPECT_NEAR(total(out.text, "N", 7), 663.6, 0.051);
+    EXPECT_NEAR(total(out.text, "N", 8), 191.2, 0.051);
+}
