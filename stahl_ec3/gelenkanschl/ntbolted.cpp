@@ -470,7 +470,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
     }
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
     bool undetermined = false;
-    const int mode = web ? BOLT_GROUP_POLAR : c.slot_mode;
+    const int mode = c.slot_mode;
     for (int i = 0; i < c.count; i++) {
         BoltForce b = bolt_force(c, g, i, mode);
         if (b.t < PRESENT)

@@ -327,6 +327,20 @@ TEST(NtBoltedResistance, EccentricShearOnOneBoltFails)
     EXPECT_TRUE(Contains(out.text, "kann nicht aufgenommen werden")) << out.text;
 }
 
+TEST(NtBoltedResistance, HorizontalSlotsInOneColumnCannotTakeTheMoment)
+{
+    // Slots along the beam: the moment is carried by the vertical parts
+    // alone, which one column of bolts cannot do.
+    Side t;
+    fill_side(t, GELENKANSCHL_FIN_PLATE);
+    t.model.side[0].nt_fastener.hole_type = HOLE_SHORT_SLOT_PERP;
+    t.model.side[0].nt_fastener.hole_extra = 10.0;
+    CheckOutcome out = run(t);
+    EXPECT_EQ(out.result, CHECK_FAILED);
+    EXPECT_TRUE(Contains(out.text, "Punktequerschnitt (Langloch in y-Richtung)")) << out.text;
+    EXPECT_TRUE(Contains(out.text, "kann nicht aufgenommen werden"));
+}
+
 TEST(NtBoltedResistance, InputThatCannotBeJudgedFails)
 {
     struct Case {
