@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double NOT_LIMITED = 1e20;
-constexpr double TOL_FORCE = 0.1;    // N, on resistances
+constexpr double TOL_FORCE = 0.1;     // N, on resistances
 constexpr double TOL_INVERSE = 0.001; // on the values 1e10/V²
 
 // A resistance exists when it lies between 0.1 N and the unlimited value.
@@ -48,7 +48,10 @@ struct Printer {
     FILE *file;
     bool details;
     // A condition's line is printed with details or when it is not met.
-    bool shows(bool met) const { return file && (details || !met); }
+    bool shows(bool met) const
+    {
+        return file && (details || !met);
+    }
 };
 
 // The bearing alternative of condition 2 for the plate (2) or the web (8):
@@ -62,8 +65,8 @@ bool bearing_alternative(const Printer &p, int k, double vh, double vv, const Fi
         bool met = vh <= limit + TOL_FORCE && exists(vh) && limit > TOL_FORCE;
         if (p.shows(met))
             Print_OLI_Text(p.file, "%sV╬\\Rd,%d,h╬r = %s %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %s  %s\n", D, k,
-                           force_text(vh), Get_Sign_Le_Plain((float)vh, (float)(limit + TOL_FORCE)),
-                           force_text(limit), met ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
+                           force_text(vh), Get_Sign_Le_Plain((float)vh, (float)(limit + TOL_FORCE)), force_text(limit),
+                           met ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
         return met;
     }
     // Several columns: the sums of the inverse squares of both parts.
@@ -72,8 +75,8 @@ bool bearing_alternative(const Printer &p, int k, double vh, double vv, const Fi
     double r2 = inverse_square(vh) + inverse_square(vv);
     bool met = r1 > TOL_FORCE && r2 > TOL_FORCE && r2 >= r1 - TOL_INVERSE;
     if (p.shows(met)) {
-        Print_OLI_Text(p.file, "%s1/V╬\\Rd,%d,h╬r² + 1/V╬\\Rd,%d,v╬r² = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", D, k, k,
-                       r2, OLI_Mult_Dot, Get_Sign_Ge_Plain((float)r2, (float)(r1 - TOL_INVERSE)));
+        Print_OLI_Text(p.file, "%s1/V╬\\Rd,%d,h╬r² + 1/V╬\\Rd,%d,v╬r² = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²", D, k,
+                       k, r2, OLI_Mult_Dot, Get_Sign_Ge_Plain((float)r2, (float)(r1 - TOL_INVERSE)));
         if (r->v1v > TOL_FORCE)
             Print_OLI_Text(p.file, " + 1/V╬\\Rd,1,v╬r²");
         Print_OLI_Text(p.file, ", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r  %s\n", r1, OLI_Mult_Dot,
@@ -84,8 +87,8 @@ bool bearing_alternative(const Printer &p, int k, double vh, double vv, const Fi
 
 } // namespace
 
-CheckResult Check_Fin_Plate_Redistribution(const FinPlateResistances *r, const char *letter, FILE *file,
-                                           int headings, int details)
+CheckResult Check_Fin_Plate_Redistribution(const FinPlateResistances *r, const char *letter, FILE *file, int headings,
+                                           int details)
 {
     if (!r)
         return CHECK_FAILED;

@@ -13,8 +13,8 @@
 // where a resistance or part was not computed, -1 where it could not be
 // determined, 1e20 where it does not limit.
 struct FinPlateResistances {
-    double v_min;   // the side's minimum V_Rd
-    int governing;  // number k of the minimum (0: none)
+    double v_min;  // the side's minimum V_Rd
+    int governing; // number k of the minimum (0: none)
     double v1, v1h, v1v;
     double v2, v2h, v2v;
     double v6, v7;

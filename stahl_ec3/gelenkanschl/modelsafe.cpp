@@ -10,8 +10,8 @@
 namespace {
 
 constexpr double NOT_LIMITED = 1e20;
-constexpr double TOL_GEOMETRY = 0.1;     // mm
-constexpr double MIN_WELD_THROAT = 3.0;  // mm
+constexpr double TOL_GEOMETRY = 0.1;    // mm
+constexpr double MIN_WELD_THROAT = 3.0; // mm
 constexpr double INV_SQRT2 = 0.7071067811865475;
 
 // A value the rules can work with: finite and above 0.
@@ -126,8 +126,7 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
     if (fails && file) {
         Print_OLI_Text(file, "%skeine Bedingung erfüllt  %s", D, Get_OLI_Alert());
         if (!one_sided_only && a_known && b_known)
-            Print_OLI_Text(file, "  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::min(v->t_p, v->t_ht),
-                           v->d / L_p);
+            Print_OLI_Text(file, "  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::min(v->t_p, v->t_ht), v->d / L_p);
         Print_OLI_Text(file, "\n");
     }
     return fails;

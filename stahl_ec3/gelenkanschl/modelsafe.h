@@ -16,30 +16,30 @@ struct ModelSafetyHTValues {
     int end_plate_weld;          // kind 2 with the model-safety switch: check the end-plate weld
     int required_thickness_mode; // work out the weld throat instead of checking it
     int ignore_eccs_conditions;
-    int flange_support;          // the main-beam part is a column flange
-    int both_sides;              // both sides of the connection are present
-    double l_p, t_p, f_y_p;      // end plate: length, thickness, yield strength
-    double d_w;                  // web depth of the secondary beam
-    double ue_u, e_u;            // bottom overhang of the plate, bottom notch depth
-    double d, f_ub;              // bolts at the main beam
-    double t_ht, f_y_ht;         // main-beam part (web, plate or flange): thickness, yield strength
+    int flange_support;               // the main-beam part is a column flange
+    int both_sides;                   // both sides of the connection are present
+    double l_p, t_p, f_y_p;           // end plate: length, thickness, yield strength
+    double d_w;                       // web depth of the secondary beam
+    double ue_u, e_u;                 // bottom overhang of the plate, bottom notch depth
+    double d, f_ub;                   // bolts at the main beam
+    double t_ht, f_y_ht;              // main-beam part (web, plate or flange): thickness, yield strength
     double beta_w, f_y_w, f_u_w, t_w; // secondary beam: weld factor, strengths, web thickness
-    double a_w;                  // throat of the end-plate weld
+    double a_w;                       // throat of the end-plate weld
     double gamma_M0, gamma_M2;
 };
 
 // What the check at the secondary beam reads.
 struct ModelSafetyNTValues {
     int eccs_design;
-    int fin_plate_weld;          // kind 3 with the model-safety switch: check the fin-plate weld
+    int fin_plate_weld; // kind 3 with the model-safety switch: check the fin-plate weld
     int ignore_eccs_conditions;
     double b_F, l_F, t_F, f_y_F, f_u_F; // fin plate: depth, length, thickness, strengths
-    double d_w;                  // web depth of the secondary beam
-    int n_x;                     // bolt columns at the secondary beam
+    double d_w;                         // web depth of the secondary beam
+    int n_x;                            // bolt columns at the secondary beam
     double e_x0;
-    const double *p_x;           // n_x - 1 column pitches
-    double s, ue_u, e_u;         // gap, bottom overhang, bottom notch depth
-    double beta_w;               // of the secondary beam's material
+    const double *p_x;   // n_x - 1 column pitches
+    double s, ue_u, e_u; // gap, bottom overhang, bottom notch depth
+    double beta_w;       // of the secondary beam's material
     double a_w;
     double gamma_M0, gamma_M2;
 };

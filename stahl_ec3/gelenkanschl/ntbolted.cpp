@@ -24,7 +24,7 @@ namespace {
 
 constexpr double NOT_LIMITED = 1e20;
 constexpr double SEARCH_START = 3.4028235e38;
-constexpr double NO_LOAD = 0.01;       // N
+constexpr double NO_LOAD = 0.01; // N
 constexpr double PRESENT = 0.001;
 constexpr double ECCS_SHEAR_DIVISOR = 1.27;
 constexpr double ECCS_GAMMA_MU = 1.1;
@@ -121,8 +121,8 @@ void print_total(const NtCheck &c, bool normal, int k, const char *expr, double 
     if (!c.head)
         return;
     const char *D = OLI_Line_Prefix;
-    Print_OLI_Text(c.file, "%s%s gesamt:  %s╬\\Rd,%d╬r", D, normal ? "Normalkrafttragfähigkeit" : "Querkrafttragfähigkeit",
-                   normal ? "N" : "V", k);
+    Print_OLI_Text(c.file, "%s%s gesamt:  %s╬\\Rd,%d╬r", D,
+                   normal ? "Normalkrafttragfähigkeit" : "Querkrafttragfähigkeit", normal ? "N" : "V", k);
     if (value < 0.0) {
         (void)Print_OLI_Red_Note(c.file, " nicht ermittelbar");
         return;
@@ -305,8 +305,9 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
                 Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf╬t%s╬\\Rd,%d╬r = %.1lf kN\n", D, i + 1, i + 1,
                                u, sym, i + 1, u > 0.0 ? kn(load / u) : 0.0);
             else
-                Print_OLI_Text(c.file, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",
-                               D, i + 1, i + 1, i + 1, c.n, OLI_Mult_Dot, u, i + 1, kn(b.t));
+                Print_OLI_Text(
+                    c.file, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf kN\n",
+                    D, i + 1, i + 1, i + 1, c.n, OLI_Mult_Dot, u, i + 1, kn(b.t));
         }
         if (u > u_max) {
             u_max = u;
@@ -340,9 +341,8 @@ void vertical_edges(const NtCheck &c, bool web, double &e_top, double &e_bot)
     bool flat = c.ptype == PROFILE_FLAT;
     e_top = s->notch_top_print ? s->ue_o + c.ez0 - s->e_o : (flat ? s->ue_o + c.ez0 : 0.0);
     // A flat bar ends at its bottom edge as well as at a notch.
-    e_bot = (s->notch_bottom_print || flat)
-                ? c.h - s->ue_o - c.ez0 - c.sum_pz - (s->notch_bottom_print ? s->e_u : 0.0)
-                : 0.0;
+    e_bot = (s->notch_bottom_print || flat) ? c.h - s->ue_o - c.ez0 - c.sum_pz - (s->notch_bottom_print ? s->e_u : 0.0)
+                                            : 0.0;
 }
 
 // End distance e_1 and pitch p_1 of row i for a vertical force.
@@ -495,8 +495,10 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u = std::max(uz, uy);
         if (show) {
             if (c.brief) {
-                Print_OLI_Text(c.file, "F╬\\b,z,%d╬r = %.2lf kN╬tU╬\\z,%d╬r = %.3lf╬tF╬\\b,y,%d╬r = %.2lf kN╬tU╬\\y,%d╬r = %.3lf╬t",
-                               i + 1, kn(std::max(fbz, 0.0)), i + 1, uz, i + 1, kn(std::max(fby, 0.0)), i + 1, uy);
+                Print_OLI_Text(
+                    c.file,
+                    "F╬\\b,z,%d╬r = %.2lf kN╬tU╬\\z,%d╬r = %.3lf╬tF╬\\b,y,%d╬r = %.2lf kN╬tU╬\\y,%d╬r = %.3lf╬t", i + 1,
+                    kn(std::max(fbz, 0.0)), i + 1, uz, i + 1, kn(std::max(fby, 0.0)), i + 1, uy);
                 Print_OLI_Text(c.file, "U╬\\%d╬r = %.3lf\n", i + 1, u);
             } else {
                 const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, OLI_Mult_Dot);
@@ -506,10 +508,13 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
                 // bolt's line ends here.
                 if (!comp_file)
                     Print_OLI_Text(c.file, "\n");
-                Print_OLI_Text(c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\z,%d╬r = %.2lf kN\n",
-                               D, i + 1, i + 1, fac, uz, i + 1, kn(b.tz));
-                Print_OLI_Text(c.file, "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\y,%d╬r = %.2lf kN\n",
-                               D, i + 1, i + 1, fac, uy, i + 1, kn(b.ty));
+                Print_OLI_Text(
+                    c.file, "%svertikal: ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\z,%d╬r = %.2lf kN\n",
+                    D, i + 1, i + 1, fac, uz, i + 1, kn(b.tz));
+                Print_OLI_Text(
+                    c.file,
+                    "%shorizontal: ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / (%sF╬\\b,Rd╬r) = %.3lf,  T╬\\y,%d╬r = %.2lf kN\n", D,
+                    i + 1, i + 1, fac, uy, i + 1, kn(b.ty));
             }
         }
         if (u < 0.0) {
@@ -693,8 +698,8 @@ double bending_and_shear(NtCheck &c, int number)
         Print_OLI_Text(f, "╬r\n");
     }
     double v[4] = {};
-    v[0] = Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, Wp, b_arm, 0.0, W_t, h_arm, c.fy, c.gM0,
-                                           ",\xCC+\xD6");
+    v[0] =
+        Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, Wp, b_arm, 0.0, W_t, h_arm, c.fy, c.gM0, ",\xCC+\xD6");
     v[1] = Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, 0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0, ",\xD6");
     if (v[0] < PRESENT && v[1] < PRESENT && f)
         Print_OLI_Text(f, "%sNachweis nicht erforderlich %s\n", D, Get_OLI_Alert_Blue());
@@ -703,10 +708,10 @@ double bending_and_shear(NtCheck &c, int number)
         double wt2 = c.t * c.t * c.hp / 3.0;
         if (f)
             Print_OLI_Text(f, "%s╬sNachweis neben der Schweißnaht╬r\n", D);
-        double a = Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, Wp, b2, 0.0, wt2, e_y, c.fy, c.gM0,
-                                                   ",\xCC+\xD6");
-        double b = Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, 0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0,
-                                                   ",\xD6");
+        double a =
+            Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, Wp, b2, 0.0, wt2, e_y, c.fy, c.gM0, ",\xCC+\xD6");
+        double b =
+            Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, 0.0, 0.0, A_tau, 0.0, 0.0, c.fy, c.gM0, ",\xD6");
         bool ca = a > PRESENT, cb = b > PRESENT;
         if (!ca && !cb)
             return 0.0;
@@ -724,8 +729,9 @@ double bending_and_shear(NtCheck &c, int number)
         if (b3 < 0.01)
             b3 = 0.0;
         if (f)
-            Print_OLI_Text(f, "%s╬sNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei b' = %.1lf mm)╬r\n",
-                           D, b3);
+            Print_OLI_Text(
+                f, "%s╬sNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei b' = %.1lf mm)╬r\n",
+                D, b3);
         double w_net, a_net;
         net_section(c, Ap, w_net, a_net);
         if (f && c.det && c.level >= 2)
@@ -1057,8 +1063,8 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
         h_v += c.sum_pz - (c.nz - 1) * c.d0;
         double b_h = c.ex0 - c.d0 / 2.0 + (c.sum_px - (c.nx - 1) * c.d0);
         double veff = block_tearing(c, centric, c.t, b_h, h_v, c.fy, c.fu, c.gM2, "t╬\\p╬r", true);
-        print_total(c, true, take(c.n * veff),
-                    c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "", c.n * veff);
+        print_total(c, true, take(c.n * veff), c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "",
+                    c.n * veff);
     }
     // Bending of the connecting part by the eccentricities of the normal force.
     if (!c.eccs) {
@@ -1090,8 +1096,8 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
                 char terms[120];
                 std::snprintf(terms, sizeof terms, "1/A%s%s", tz ? " + e╬\\z╬r/W╬\\y╬r" : "",
                               ty ? " + e╬\\y╬r/W╬\\z╬r" : "");
-                Print_OLI_Text(c.file, "╬r\n%sNormalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (%s) = %.2lf kN\n", D,
-                               terms, kn(nrd));
+                Print_OLI_Text(c.file, "╬r\n%sNormalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (%s) = %.2lf kN\n",
+                               D, terms, kn(nrd));
                 if (c.level != 1) {
                     double indent = Get_OLI_Indent();
                     Set_OLI_Indent(indent + 0.3);
@@ -1102,9 +1108,9 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
                     Set_OLI_Indent(indent);
                 }
                 if (c.explain) {
-                    Print_OLI_Text(c.file,
-                                   "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n", D,
-                                   tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
+                    Print_OLI_Text(
+                        c.file, "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n",
+                        D, tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
                     Print_OLI_Text(c.file, "%sN = N╬\\Rd╬r%s%s  ê  f╬\\y╬r/└╬\\M0╬r = N╬\\Rd╬r%s(%s)  ê  N╬\\Rd╬r\n", D,
                                    tz ? Format_Static_Text(",  M╬\\y╬r = N╬\\Rd╬r%se╬\\z╬r", OLI_Mult_Dot) : "",
                                    ty ? ",  M╬\\z╬r = N╬\\Rd╬r╬/.╬re╬\\y╬r" : "", OLI_Mult_Dot, terms);
@@ -1112,8 +1118,8 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
             }
             int mult = c.fin ? 1 : 2;
             if (nrd > PRESENT)
-                print_total(c, true, take(mult * nrd),
-                            mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "", mult * nrd);
+                print_total(c, true, take(mult * nrd), mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
+                            mult * nrd);
             else if (c.head)
                 Print_OLI_Text(c.file, "%sNachweis nicht erforderlich %s\n", D, Get_OLI_Alert_Blue());
         }
@@ -1148,9 +1154,7 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
 
 } // namespace
 
-void Skip_Nachweis_Step(void)
-{
-}
+void Skip_Nachweis_Step(void) {}
 
 void Reset_NT_Bolted_State(void)
 {
@@ -1164,7 +1168,10 @@ namespace {
 struct KindGuard {
     GelenkanschlModel *model;
     int kind;
-    ~KindGuard() { model->kind = kind; }
+    ~KindGuard()
+    {
+        model->kind = kind;
+    }
 };
 
 // The first value of the input that the checks cannot work with, printed as
@@ -1179,10 +1186,17 @@ bool refuse_input(const NtCheck &c)
         bool positive;
     };
     const Item items[] = {
-        {"└╬\\M0╬r", c.gM0, true},     {"└╬\\M2╬r", c.gM2, true},   {"t", c.t, true},
-        {"h╬\\p╬r", c.hp, true},       {"L╬\\x╬r", c.Lx, true},     {"f╬\\y╬r", c.fy, true},
-        {"f╬\\u╬r", c.fu, true},       {"N╬\\Ed╬r", r->n_ed[i], false}, {"V╬\\z,Ed╬r", r->vz_ed[i], false},
-        {"V╬\\y,Ed╬r", r->vy_ed[i], false}, {"M╬\\y,Ed╬r", r->my_ed[i], false},
+        {"└╬\\M0╬r", c.gM0, true},
+        {"└╬\\M2╬r", c.gM2, true},
+        {"t", c.t, true},
+        {"h╬\\p╬r", c.hp, true},
+        {"L╬\\x╬r", c.Lx, true},
+        {"f╬\\y╬r", c.fy, true},
+        {"f╬\\u╬r", c.fu, true},
+        {"N╬\\Ed╬r", r->n_ed[i], false},
+        {"V╬\\z,Ed╬r", r->vz_ed[i], false},
+        {"V╬\\y,Ed╬r", r->vy_ed[i], false},
+        {"M╬\\y,Ed╬r", r->my_ed[i], false},
     };
     const char *bad = nullptr;
     double value = 0.0;
@@ -1192,9 +1206,10 @@ bool refuse_input(const NtCheck &c)
             value = it.value;
             break;
         }
-    const Item beam[] = {{"t╬\\w╬r", c.tw, true}, {"h", c.h, true}, {"f╬\\y,w╬r", c.fyw, true},
-                         {"f╬\\u,w╬r", c.fuw, true}, {"A╬\\v╬r", c.Av, true}, {"d", c.d, true},
-                         {"e╬\\z,0╬r", c.ez0, false}, {"e╬\\x,0╬r", c.ex0, false},
+    const Item beam[] = {{"t╬\\w╬r", c.tw, true},      {"h", c.h, true},
+                         {"f╬\\y,w╬r", c.fyw, true},   {"f╬\\u,w╬r", c.fuw, true},
+                         {"A╬\\v╬r", c.Av, true},      {"d", c.d, true},
+                         {"e╬\\z,0╬r", c.ez0, false},  {"e╬\\x,0╬r", c.ex0, false},
                          {"p╬\\z╬r", c.sum_pz, false}, {"p╬\\x╬r", c.sum_px, false}};
     if (!bad && !c.hollow && c.count > 0)
         for (const Item &it : beam)

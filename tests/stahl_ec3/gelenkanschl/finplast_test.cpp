@@ -67,9 +67,17 @@ TEST(FinPlateRedistribution, FailuresAtTheLimits)
         const char *line;
     };
     const Case cases[] = {
-        {"bolts govern", [](FinPlateResistances &r) { r.governing = 1; r.v_min = r.v1 = 90e3; },
+        {"bolts govern",
+         [](FinPlateResistances &r) {
+             r.governing = 1;
+             r.v_min = r.v1 = 90e3;
+         },
          "V╬\\Rd,F╬r = V╬\\Rd,1╬r = 90.0 kN"},
-        {"buckling governs", [](FinPlateResistances &r) { r.governing = 7; r.v_min = r.v7 = 80e3; },
+        {"buckling governs",
+         [](FinPlateResistances &r) {
+             r.governing = 7;
+             r.v_min = r.v7 = 80e3;
+         },
          "V╬\\Rd,F╬r = V╬\\Rd,7╬r = 80.0 kN"},
         // 0.05 N below the bolts is within the 0.1 N kept on the safe side.
         {"minimum too close to the bolts", [](FinPlateResistances &r) { r.v_min = r.v1 - 0.05; }, "V╬\\Rd,F╬r = "},
@@ -80,7 +88,8 @@ TEST(FinPlateRedistribution, FailuresAtTheLimits)
              r.v1 = 300e3;
          },
          "keine Bedingung erfüllt"},
-        {"plate bearing stronger than the bolts horizontally", [](FinPlateResistances &r) {
+        {"plate bearing stronger than the bolts horizontally",
+         [](FinPlateResistances &r) {
              r.v2h = 150.2e3;
              r.v8h = 150.2e3;
          },

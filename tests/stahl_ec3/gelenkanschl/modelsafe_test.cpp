@@ -172,7 +172,8 @@ TEST(ModelSafetyHT, ValuesThatCannotBeJudgedFail)
         {"no bolt strength", [](ModelSafetyHTValues &v) { v.f_ub = 0.0; }},
         {"plate thickness NaN", [](ModelSafetyHTValues &v) { v.t_p = NAN; }},
         {"plate length infinite", [](ModelSafetyHTValues &v) { v.l_p = INFINITY; }},
-        {"weld: no partial factor", [](ModelSafetyHTValues &v) {
+        {"weld: no partial factor",
+         [](ModelSafetyHTValues &v) {
              v.end_plate_weld = 1;
              v.a_w = 5.0;
              v.t_p = 10.0;

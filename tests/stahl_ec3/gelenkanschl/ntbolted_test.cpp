@@ -353,7 +353,8 @@ TEST(NtBoltedResistance, InputThatCannotBeJudgedFails)
         {"negative plate depth", [](Side &t) { t.model.side[0].fin_plate.b = -150.0; }},
         {"shear force infinite", [](Side &t) { t.result.vz_ed[0] = INFINITY; }},
         {"no web thickness", [](Side &t) { t.model.side[0].nt_profile.t_w = 0.0; }},
-        {"pattern beyond the bolt limit", [](Side &t) {
+        {"pattern beyond the bolt limit",
+         [](Side &t) {
              t.model.side[0].nt_n_z = 21;
              t.model.side[0].nt_n_x = 5;
          }},
