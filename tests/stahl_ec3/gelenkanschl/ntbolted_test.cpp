@@ -393,3 +393,24 @@ TEST(NtBoltedResistance, FlatBarWebTearsAndEightNormalForceChecks)
     EXPECT_NEAR(total(out.text, "N", 7), 663.6, 0.051);
     EXPECT_NEAR(total(out.text, "N", 8), 191.2, 0.051);
 }
+
+TEST(NtBoltedResistance, ThePrintDoesNotChangeTheResult)
+{
+    for (int eccs = 0; eccs <= 1; eccs++)
+        for (int level = 0; level <= 3; level++)
+            for (int intermediate = 0; intermediate <= 1; intermediate++) {
+                Side quiet, loud;
+                fill_side(quiet, GELENKANSCHL_FIN_PLATE);
+                fill_side(loud, GELENKANSCHL_FIN_PLATE);
+                quiet.model.eccs_design = loud.model.eccs_design = eccs;
+                quiet.result.n_ed[0] = loud.result.n_ed[0] = 20e3;
+                CheckResult a = Calc_NT_Bolted_Resistance(&quiet.model, &quiet.result, 0, nullptr, 0, 0, 0);
+                CheckOutcome b = run(loud, level, intermediate, 1);
+                EXPECT_EQ(a, b.result) << eccs << level << intermediate;
+                EXPECT_EQ(quiet.model.side[0].v_rd_nt, loud.model.side[0].v_rd_nt) << eccs << level << intermediate;
+                EXPECT_EQ(quiet.model.side[0].n_rd_nt, loud.model.side[0].n_rd_nt) << eccs << level << intermediate;
+                EXPECT_EQ(quiet.result.u_shear[0], loud.result.u_shear[0]) << eccs << level << intermediate;
+                EXPECT_EQ(quiet.result.u_normal[0], loud.result.u_normal[0]) << eccs << level << intermediate;
+                EXPECT_EQ(level > 0, Contains(b.text, "Querkrafttragfähigkeit")) << eccs << level << intermediate;
+            }
+}
