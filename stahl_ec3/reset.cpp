@@ -61,6 +61,7 @@
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/ntbolted.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
@@ -82,10 +83,11 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
-    // stahl_ec3: hinged-connection verification
-    Reset_Gelenkanschl_Basic_State();
     // stahl_ec3: hinged connection
     Reset_Gelenklasten_State();
+    // stahl_ec3: hinged-connection verification
+    Reset_Gelenkanschl_Basic_State();
+    Reset_NT_Bolted_State();
     // stahl_ec3: print list
     Reset_OLI_Head_State();
     // stahl_ec3: drawings
