@@ -6,11 +6,12 @@
 // leg, e_x,0 = 40 mm, shank in the shear plane, without contact pressure).
 #pragma once
 #include "material/fastener.h"
+#include "material/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include <cstring>
 
-// A rolled I profile with its centroid at half its height.
+// A rolled I profile with its section values.
 inline void Init_Test_I_Profile(SteelProfile *p, double h, double b, double tw, double tf, double r)
 {
     Reset_Profile(p);
@@ -21,8 +22,9 @@ inline void Init_Test_I_Profile(SteelProfile *p, double h, double b, double tw, 
     p->t_fo = p->t_fu = tf;
     p->rolled = 1;
     p->r = r;
-    p->z_s = h / 2.0;
     Init_Material_Defaults(&p->material);
+    // The section values (shear areas, web depth, centroid) from the dimensions.
+    (void)Calc_Profile_Values(p, nullptr, 0, "");
 }
 
 // Side 0 connected by the end plate.
