@@ -333,3 +333,42 @@ TEST_F(HtFixture, ColumnFlangeWithFourBoltsPerRow)
     EXPECT_TRUE(Has(lines, "N\xCE\\Rd,3\xCEr = ")) << Joined(lines);
     EXPECT_GT(m.side[0].n_rd_ht, 0.0);
 }
+
+TEST_F(HtFixture, EndPlatePrintLines)
+{
+    // The lines of the end plate at level 1 as the print list shows them (values in kN).
+    Load(0, 50000, 200000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const std::string D = OLI_Mult_Dot;
+    const std::string expected[] = {
+        "\xCE" "HSchrauben mit Abscheren\xCEr",
+        "für Abscheren mit Zug:  U\xCE\\v\xCEr = V\xCE\\z,Ed\xCEr / V\xCE\\Rd,1\xCEr = 200.0 / 282.2 = 0.709",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\v,Rd\xCEr = 282.2 kN",
+        "\xCE" "HStirnplatte mit Lochleibung\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 523.6 kN",
+        "\xCE" "HTrägersteg (HT) mit Lochleibung\xCEr",
+        "\xCE" "HStirnplatte mit Zug und Schub (Blockversagen)\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 561.4 kN",
+        "\xCE" "HStirnplatte mit Biegung und Schub\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,5\xCEr = 2" + D + "min(V\xCE\\Rd,\xCC\xCEr,V\xCE\\Rd,\xD6\xCEr) = 2" + D +
+            "min(429.81,180.90) = 361.8 kN",
+        "\xCE" "HTrägersteg (NT) mit Schub (neben der Schweißnaht)\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,6\xCEr = 192.7 kN",
+        "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.7 kN\xCEr",
+        "\xCE" "HSchrauben mit Zug\xCEr",
+        "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 423.4 kN",
+        "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.4 = 0.118",
+        "\xCE" "HStirnplatte mit Biegung\xCEr",
+        "\xCE" "HTrägersteg (NT) mit Zug\xCEr",
+    };
+    // In this order, other lines (the components' own) between them.
+    size_t at = 0;
+    for (const std::string &e : expected) {
+        while (at < lines.size() && lines[at] != e)
+            ++at;
+        EXPECT_LT(at, lines.size()) << "missing or out of order: " << e << "\n" << Joined(lines);
+        if (at == lines.size())
+            break;
+    }
+}
