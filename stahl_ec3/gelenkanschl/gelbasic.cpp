@@ -246,14 +246,8 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
                 Print_OLI_Text(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k,
                                t_y * 0.001, k, t_z * 0.001, k, t * 0.001);
         }
-        if (!carried) {
-            char note[300];
-            snprintf(note, sizeof note,
-                     "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
-                     "(n╬\\x╬r%sn╬\\z╬r < 2)",
-                     rest * 1e-6, OLI_Mult_Dot);
-            Print_OLI_Violet_Note(file, note);
-        }
+        if (!carried)
+            Print_Unresisted_Moment_Note(file, rest);
     }
     if (bolt >= 0) {
         if (ty)
