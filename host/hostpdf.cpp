@@ -92,6 +92,7 @@ unsigned print_font_symbol(unsigned char c)
         {0xC5, 0x03BB}, // λ
         {0xCB, 0x03BB}, // λ
         {0xFA, 0x00B3}, // the raised 3
+        {0xE8, 0x03C6}, // φ, the rotation
     };
     // clang-format on
     for (const auto &s : symbols)

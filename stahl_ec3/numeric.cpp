@@ -114,6 +114,18 @@ static void print_bolt_line(FILE *file, int k, double dy, double dz, double vy, 
                        tz * 0.001, k, t * 0.001);
 }
 
+void Print_Unresisted_Moment_Note(FILE *file, double m)
+{
+    if (!file)
+        return;
+    char note[300];
+    snprintf(note, sizeof note,
+             "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
+             "(n╬\\x╬r%sn╬\\z╬r < 2)",
+             m * 1e-6, OLI_Mult_Dot);
+    Print_OLI_Violet_Note(file, note);
+}
+
 double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const double f[], double vy, double vz,
                               double mx, double yl, double zl, int index, int mode, double *ty, double *tz,
                               double *m_rest, FILE *file, int level)
@@ -187,14 +199,8 @@ double Calc_Bolt_Group_Forces(int n, const double y[], const double z[], const d
         } else {
             print_bolt_line(file, index + 1, y[index] - yc, z[index] - zc, vy, vz, m, t_y, t_z, t);
         }
-        if (not_taken) {
-            char note[300];
-            snprintf(note, sizeof note,
-                     "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = %.2lf kNm kann nicht aufgenommen werden "
-                     "(n╬\\x╬r%sn╬\\z╬r < 2)",
-                     rest * 1e-6, OLI_Mult_Dot);
-            Print_OLI_Violet_Note(file, note);
-        }
+        if (not_taken)
+            Print_Unresisted_Moment_Note(file, rest);
     }
     return t;
 }

@@ -25,6 +25,11 @@ void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const d
 // Distribution modes of the bolt-group load.
 enum { BOLT_GROUP_POLAR = 0, BOLT_GROUP_Y_ONLY = 1, BOLT_GROUP_Z_ONLY = 2 };
 
+// The violet note that a bolt group cannot take the moment m (Nmm; printed
+// in kNm): "I_p' = 0: Das Exzentrizitätsmoment M' = ... kann nicht
+// aufgenommen werden (n_x·n_z < 2) !". Nothing without a file.
+void Print_Unresisted_Moment_Note(FILE *file, double m);
+
 // Forces on the bolts of a group loaded by Vy, Vz and Mx acting at (yL, zL)
 // and turning about the group's centroid. Returns the largest bolt force, or
 // with a bolt index (and both places ty, tz given) that bolt's force and its

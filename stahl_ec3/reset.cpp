@@ -63,6 +63,8 @@
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofstif.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/ntbolted.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -95,6 +97,9 @@ void Reset_All_State(void)
     Reset_Typverb_State();
     // stahl_ec3: hinged connection
     Reset_Gelenklasten_State();
+    // stahl_ec3: hinged-connection verification
+    Reset_Gelenkanschl_Basic_State();
+    Reset_NT_Bolted_State();
     // stahl_ec3: print list
     Reset_OLI_Head_State();
     // stahl_ec3: drawings

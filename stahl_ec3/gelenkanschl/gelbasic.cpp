@@ -1,0 +1,261 @@
+// Plate and bolt-group basics of the hinged-connection checks.
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+
+#include "host/consts.h"
+#include "itools/ioliwrt.h"
+#include "itools/verdict.h"
+#include "stahl_ec3/numeric.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+int Gelenkanschl_Heading_Level = 1;
+double Bolt_Group_Y[BOLT_GROUP_SIZE];
+double Bolt_Group_Z[BOLT_GROUP_SIZE];
+
+void Reset_Gelenkanschl_Basic_State(void)
+{
+    std::memset(Bolt_Group_Y, 0, sizeof Bolt_Group_Y);
+    std::memset(Bolt_Group_Z, 0, sizeof Bolt_Group_Z);
+    Gelenkanschl_Heading_Level = 1;
+}
+
+static bool all_finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The root term of the von Mises formula as far as its parts are present:
+// "(b'/W_el)² + 3·(1/A' + h'/W_t)²".
+static void print_root_terms(FILE *file, bool bend, bool shear, bool tors)
+{
+    const char *dot = OLI_Mult_Dot;
+    if (bend)
+        Print_OLI_Text(file, "(b'/W╬\\el╬r)²");
+    if (bend && (shear || tors))
+        Print_OLI_Text(file, " + ");
+    if (shear || tors) {
+        Print_OLI_Text(file, "3%s(", dot);
+        if (shear)
+            Print_OLI_Text(file, "1/A'");
+        if (shear && tors)
+            Print_OLI_Text(file, " + ");
+        if (tors)
+            Print_OLI_Text(file, "h'/W╬\\t╬r");
+        Print_OLI_Text(file, ")²");
+    }
+}
+
+double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
+                                       double w_t, double h_arm, double fy, double gamma_M0, const char *subscript)
+{
+    if (!all_finite({w_el, b_arm, a_v, w_t, h_arm, fy, gamma_M0}) || !(fy > 0.0))
+        return 0.0;
+    if (gamma_M0 < 0.001)
+        return 0.0;
+    if (w_el < 0.001 && a_v < 0.001 && w_t < 0.001)
+        return 0.0;
+    bool bend = w_el > 0.001, shear = a_v > 0.001, tors = w_t > 0.001;
+    double v = bend ? b_arm / w_el : 0.0;
+    double s = (shear ? 1.0 / a_v : 0.0) + (tors ? h_arm / w_t : 0.0);
+    double g = v * v + 3.0 * s * s;
+    if (!(g > 1e-16))
+        return 0.0;
+    double V = fy / (gamma_M0 * std::sqrt(g));
+    if (!file)
+        return V;
+
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    const char *sub = subscript ? subscript : "";
+    double indent = Get_OLI_Indent();
+    Print_OLI_Text(file, "%sQuerkrafttragfähigkeit V╬\\Rd%s╬r", p, sub);
+    if (level > 0) {
+        Print_OLI_Text(file, " = f╬\\y╬r/└╬\\M0╬r / (");
+        print_root_terms(file, bend, shear, tors);
+        Print_OLI_Text(file, ")╬/1/2╬r");
+    }
+    Print_OLI_Text(file, " = %.2lf kN\n", V * 0.001);
+    if (level > 1) {
+        Set_OLI_Indent(indent + 0.3);
+        Print_OLI_Text(file, "%smit  ", p);
+        const char *sep = "";
+        if (bend) {
+            Print_OLI_Text(file, "W╬\\el╬r = %.2lf cm·,  b' = %.1lf mm", w_el * 0.001, b_arm);
+            sep = ",  ";
+        }
+        if (shear) {
+            Print_OLI_Text(file, "%sA' = %.2lf cm²", sep, a_v * 0.01);
+            sep = ",  ";
+        }
+        if (tors)
+            Print_OLI_Text(file, "%sW╬\\t╬r = %.2lf cm·,  h' = %.1lf mm", sep, w_t * 0.001, h_arm);
+        Print_OLI_Text(file, "\n");
+    }
+    if (explain) {
+        Print_OLI_Text(file, "%sErläuterung:  ╠╬\\v╬r = (", p);
+        if (bend)
+            Print_OLI_Text(file, "╠╬\\x╬r²");
+        if (bend && (shear || tors))
+            Print_OLI_Text(file, " + ");
+        if (shear || tors)
+            Print_OLI_Text(file, "3%sÍ²", dot);
+        Print_OLI_Text(file, ")╬/1/2╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r");
+        if (bend)
+            Print_OLI_Text(file, ",  ╠╬\\x╬r = M╬\\y╬r/W╬\\el╬r");
+        if (shear || tors) {
+            Print_OLI_Text(file, ",  Í = ");
+            if (shear)
+                Print_OLI_Text(file, "V╬\\z╬r/A'");
+            if (shear && tors)
+                Print_OLI_Text(file, " + ");
+            if (tors)
+                Print_OLI_Text(file, "M╬\\x╬r/W╬\\t╬r");
+        }
+        Print_OLI_Text(file, "\n");
+        Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+        Print_OLI_Text(file, "%s", p);
+        const char *sep = "";
+        if (bend) {
+            Print_OLI_Text(file, "M╬\\y╬r = V╬\\Rd╬r%sb'", dot);
+            sep = ",  ";
+        }
+        if (shear || tors) {
+            Print_OLI_Text(file, "%sV╬\\z╬r = V╬\\Rd╬r", sep);
+            sep = ",  ";
+        }
+        if (tors)
+            Print_OLI_Text(file, "%sM╬\\x╬r = V╬\\Rd╬r%sh'", sep, dot);
+        Print_OLI_Text(file, "  ê  f╬\\y╬r/└╬\\M0╬r = V╬\\Rd╬r%s(", dot);
+        print_root_terms(file, bend, shear, tors);
+        Print_OLI_Text(file, ")╬/1/2╬r  ê  V╬\\Rd╬r\n");
+    }
+    Set_OLI_Indent(indent);
+    return V;
+}
+
+double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0)
+{
+    if (!all_finite({w_el, b_arm, fy, gamma_M0}) || !(b_arm > 0.001) || !(gamma_M0 > 0.001))
+        return 0.0;
+    double M = w_el * fy / gamma_M0;
+    double V = M / b_arm;
+    if (!file)
+        return V;
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    if (level > 0) {
+        Print_OLI_Text(file, "%sBiegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r%sf╬\\y╬r) / └╬\\M0╬r = %.2lf kNm", p, dot,
+                       M * 1e-6);
+        if (level > 1)
+            Print_OLI_Text(file, ",  W╬\\el╬r = %.2lf cm·", w_el * 0.001);
+        Print_OLI_Text(file, "\n");
+    }
+    Print_OLI_Text(file, "%sQuerkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = %.2lf kN", p, V * 0.001);
+    if (level > 1)
+        Print_OLI_Text(file, ",  b' = %.1lf mm", b_arm);
+    Print_OLI_Text(file, "\n");
+    return V;
+}
+
+static void print_contact_group_head(FILE *file, double a, double ip, double ys, double zs, double vy, double vz,
+                                     double m)
+{
+    const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    Print_OLI_Text(file,
+                   "%sQuerschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
+                   "I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = %.2lf cm²\n",
+                   p, dot, a, ip * 0.01);
+    Print_OLI_Text(file, "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.1lf mm, z╬\\s╬r' = %.1lf mm\n", p,
+                   ys, zs);
+    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN, V╬\\z╬r' = %.1lf kN, M╬\\x╬r' = %.2lf kNm\n",
+                   p, vy * 0.001, vz * 0.001, m * 1e-6);
+    Print_OLI_Text(file,
+                   "%sBeanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r,  T╬\\z,i╬r = V╬\\z╬r'/A' + "
+                   "M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r,  T╬\\i╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                   p, dot, dot);
+}
+
+double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
+                               FILE *file, int level, double *ty, double *tz, double *m_rest)
+{
+    if (ty)
+        *ty = 0.0;
+    if (tz)
+        *tz = 0.0;
+    if (m_rest)
+        *m_rest = 0.0;
+    if (!all_finite({vy, vz, yf, zf, y0, z0}))
+        return 0.0;
+    if (fabs(vy) < 0.001 && fabs(vz) < 0.001)
+        return 0.0;
+    if (n <= 0)
+        return 0.0;
+    if (n > BOLT_GROUP_SIZE)
+        n = BOLT_GROUP_SIZE;
+    if (bolt >= n)
+        bolt = -1;
+    if (bolt < -1)
+        bolt = -1;
+
+    const double *y = Bolt_Group_Y, *z = Bolt_Group_Z;
+    double ys, zs, a, ip;
+    Calc_Point_Group_Inertia(n, y, z, nullptr, &ys, &zs, &a, nullptr, nullptr, &ip, POINT_GROUP_GIVEN, y0, z0);
+    double m = vz * (yf - y0) - vy * (zf - z0);
+    double uy = a > 0.001 ? vy / a : 0.0, uz = a > 0.001 ? vz / a : 0.0;
+    bool carried = ip > 0.001 || fabs(m) <= 0.001;
+    double rest = carried ? 0.0 : -m;
+
+    double t_max = 0.0, t = 0.0, t_y = 0.0, t_z = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double cy = uy, cz = uz;
+        if (ip > 0.001) {
+            cy -= m / ip * (z[i] - z0);
+            cz += m / ip * (y[i] - y0);
+        }
+        double ti = std::sqrt(cy * cy + cz * cz);
+        if (i == bolt) {
+            t = ti;
+            t_y = cy;
+            t_z = cz;
+            break;
+        }
+        if (ti > t_max)
+            t_max = ti;
+    }
+    if (bolt < 0)
+        t = t_max;
+
+    if (file) {
+        const char *p = OLI_Line_Prefix;
+        if (level > 0)
+            print_contact_group_head(file, a, ip, ys, zs, vy, vz, m);
+        if (bolt < 0) {
+            Print_OLI_Text(file, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, t * 0.001);
+        } else {
+            int k = bolt + 1;
+            Print_OLI_Text(file, "%sSchraube %d: ╬ty╬\\%d╬r = %.1lf mm ╬tz╬\\%d╬r = %.1lf mm ╬t", p, k, k, y[bolt], k,
+                           z[bolt]);
+            if (fabs(vy) < 0.001 && fabs(m) < 0.001)
+                Print_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, t * 0.001);
+            else if (fabs(vz) < 0.001 && fabs(m) < 0.001)
+                Print_OLI_Text(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", k, k, t * 0.001);
+            else
+                Print_OLI_Text(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", k,
+                               t_y * 0.001, k, t_z * 0.001, k, t * 0.001);
+        }
+        if (!carried)
+            Print_Unresisted_Moment_Note(file, rest);
+    }
+    if (bolt >= 0) {
+        if (ty)
+            *ty = t_y;
+        if (tz)
+            *tz = t_z;
+    }
+    if (m_rest)
+        *m_rest = rest;
+    return t;
+}

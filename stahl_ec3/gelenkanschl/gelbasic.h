@@ -1,0 +1,57 @@
+// Plate and bolt-group basics of the hinged-connection checks: the shear
+// resistance of a plate section that carries a bending and a torsional moment
+// proportional to its shear force (von Mises), the elastic bending resistance
+// of a plate section at a lever arm, and the bolt forces of a group turning
+// about a contact point. All values in N, mm and Nmm; the print lines show
+// kN, kNm, cm² and cm³ and go into the paragraph the caller has opened.
+#pragma once
+#include <cstdio>
+
+enum { BOLT_GROUP_SIZE = 100 };
+
+// The current heading level of the hinged-connection print sections: the
+// calculation sets it to 1 before each level-1 heading and raises it by one
+// after it; a section that writes sub-sections raises it before them and
+// lowers it again before it returns. 1 at the start of a run.
+extern int Gelenkanschl_Heading_Level;
+
+// Coordinates (mm) of the bolt group that Calc_Contact_Bolt_Group works on,
+// element i for bolt i. The caller fills the first n elements and keeps n at
+// most BOLT_GROUP_SIZE.
+extern double Bolt_Group_Y[BOLT_GROUP_SIZE];
+extern double Bolt_Group_Z[BOLT_GROUP_SIZE];
+
+// The shear resistance V_Rd (N) of a section with the elastic modulus w_el
+// (mm³) for the bending moment V·b', the shear area a_v (mm²) and the
+// torsional modulus w_t (mm³) for the moment V·h':
+//   V_Rd = f_y/γM0 / ((b'/W_el)² + 3·(1/A' + h'/W_t)²)^1/2,
+// a section value counting when it exceeds 0.001. Returns 0, printing nothing,
+// when γM0 is below 0.001 or no section value counts, and also when f_y is
+// not above 0 or any value is not a finite number (such input gives no
+// resistance rather than a meaningless one). subscript follows "Rd" in the
+// printed symbol (", σ" style texts). level 0 prints the result, 1 the
+// formula, above 1 also the section values; explain adds two lines of
+// explanation.
+double Calc_Eccentric_Shear_Resistance(FILE *file, int level, int explain, double w_el, double b_arm, double a_v,
+                                       double w_t, double h_arm, double fy, double gamma_M0, const char *subscript);
+
+// The shear force V_Rd = M_el,Rd / b' (N) that the elastic bending resistance
+// M_el,Rd = W_el·f_y/γM0 of a plate section allows at the lever arm b'.
+// Returns 0, printing nothing, when b' or γM0 is not above 0.001 or a value
+// is not a finite number (the callers pass positive values).
+double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double b_arm, double fy, double gamma_M0);
+
+// The forces of the first n bolts of Bolt_Group_Y/Bolt_Group_Z under vy and
+// vz acting at (yf, zf), the group turning about the reference point
+// (y0, z0): T_y,i = V_y/A' - M_x'/I_p'·(z_i - z0), T_z,i = V_z/A' +
+// M_x'/I_p'·(y_i - y0) with M_x' = V_z·(yf - y0) - V_y·(zf - z0) and I_p'
+// taken about the reference point. Returns the resultant of bolt `bolt`
+// (0-based; its components in *ty, *tz) or, for -1, the largest resultant (ty
+// and tz 0). A moment the group cannot carry (I_p' not above 0.001) is given
+// back negated in *m_rest (any of the three places may be none). n is limited
+// to BOLT_GROUP_SIZE; a bolt index outside the group counts as -1.
+double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
+                               FILE *file, int level, double *ty, double *tz, double *m_rest);
+
+// The start of a run: the bolt-group coordinates cleared, the heading level 1.
+void Reset_Gelenkanschl_Basic_State(void);

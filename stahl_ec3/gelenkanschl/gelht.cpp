@@ -1,0 +1,580 @@
+// Parts bolted at the main beam: the entry, the connecting part and its
+// geometry, the bolt layout, the contact pressure that decides about which
+// point the bolt group turns, and the bolts in shear.
+#include "stahl_ec3/gelenkanschl/gelht.h"
+
+#include "host/consts.h"
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
+#include "material/compbase.h"
+#include "material/compbear.h"
+#include "material/compbshear.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelhtctx.h"
+#include "stahl_ec3/numeric.h"
+
+#include <cmath>
+#include <cstring>
+
+double Get_HT_Min_Pitch(const GelenkanschlSide *side)
+{
+    if (!side || side->ht_n_z < 2)
+        return 0.0;
+    int last = std::min(side->ht_n_z - 1, (int)GELENKANSCHL_MAX_PITCHES);
+    double p = side->ht_p_z[0];
+    for (int i = 1; i < last; ++i)
+        if (p < 0.001 || side->ht_p_z[i] < p)
+            p = side->ht_p_z[i];
+    return p;
+}
+
+void Judge_HT_Resistance(HtCheck *c, double v)
+{
+    if (std::isfinite(v) && v > 0.001)
+        return;
+    if (!c->failed)
+        (void)Check_Component_Resistance(c->file, v);
+    c->failed = 1;
+}
+
+int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge)
+{
+    if (judge)
+        Judge_HT_Resistance(c, v);
+    if (c->n_V < HT_MAX_RESISTANCES)
+        c->V_Rd[c->n_V++] = v;
+    return c->n_V;
+}
+
+double Round_HT_Utilisation(double u)
+{
+    return Round_Utilisation(u);
+}
+
+void Update_HT_Utilisation(double *s, double u)
+{
+    if (u < 0.0 || (*s > -0.1 && u > *s))
+        *s = u;
+}
+
+double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz)
+{
+    if (c->contact)
+        return Calc_Contact_Bolt_Group(c->n, i, vy, vz, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0, ty, tz,
+                                       nullptr);
+    return Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, vy, vz, 0.0, c->y_F, c->z_F, i,
+                                  BOLT_GROUP_POLAR, ty, tz, nullptr, nullptr, 0);
+}
+
+CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
+                                 double p2, FILE *file, int level, double *fb)
+{
+    *fb = 0.0;
+    PlateBearingComponent b;
+    Init_Plate_Bearing(&b);
+    b.standardised = 0;
+    b.gamma_M2 = c->gM2;
+    Copy_Fastener(&c->sd->ht_fastener, &b.bolt);
+    b.t_p = 0.0;
+    Copy_Plate(plate, &b.plate);
+    b.rows = 1;
+    b.per_row = 1;
+    b.single_lap = 0;
+    b.shear_planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
+    b.e_1 = e1;
+    b.p_1 = p1;
+    b.e_2 = e2;
+    b.p_2 = p2;
+    if (Check_Plate_Bearing(&b, file, level, 0)) {
+        (void)Print_OLI_Datacheck_Error(file, "");
+        return CHECK_FAILED;
+    }
+    if (Calc_Plate_Bearing(&b, file, level))
+        return CHECK_FAILED;
+    *fb = b.result;
+    return CHECK_PASSED;
+}
+
+void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)
+{
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(c->out, "%s╬B%s: min %s╬\\Rd,%s╬r╬B = %s╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix, what, symbol,
+                   c->sub, symbol, k, value * 0.001);
+}
+
+namespace {
+
+bool usable(double v)
+{
+    return std::isfinite(v) && v >= 0.0;
+}
+
+// Part, factors and geometry; false (after the red line) when the side
+// cannot be judged.
+bool set_up(HtCheck *c)
+{
+    GelenkanschlModel *m = c->model;
+    GelenkanschlSide *sd = c->sd;
+    const int kind = m->kind;
+    c->eccs = m->eccs_design != 0;
+    c->k_V = c->eccs ? 1.27 : 1.0;
+    c->k_b = c->eccs ? 0.8 : 1.0;
+    c->gM0 = m->partial_factors.gamma_M0;
+    c->gM2 = m->partial_factors.gamma_M2;
+    c->gamma_t = c->eccs ? 1.1 : c->gM2;
+    c->l_p = Get_Connector_Length_Z(kind, sd);
+    c->Y = Get_Connector_Half_Width_Y(kind, sd);
+    c->t = Get_HT_Connector_Thickness(kind, sd);
+    const MaterialRecord &mat = c->part == HT_PART_END_PLATE ? sd->end_plate.mat : sd->cleat_profile.material;
+    c->fy = mat.fy;
+    c->fu = mat.fu;
+    c->n_z = sd->ht_n_z;
+    c->four = sd->ht_n_x > 2;
+    c->n_x = c->four ? 4 : 2;
+    c->w = c->Y - sd->ht_e_x0;
+    c->w_i = c->four ? c->w - sd->ht_p_x : c->w;
+    double sum = 0.0;
+    bool pitches_ok = true;
+    for (int i = 0; i < c->n_z - 1 && i < GELENKANSCHL_MAX_PITCHES; ++i) {
+        sum += sd->ht_p_z[i];
+        pitches_ok = pitches_ok && usable(sd->ht_p_z[i]);
+    }
+    c->e_zu = c->l_p - sd->ht_e_z0 - sum;
+    bool ok = c->n_z >= 0 && c->n_z <= HT_MAX_ROWS && pitches_ok && usable(c->l_p) && usable(c->t) &&
+              std::isfinite(c->Y) && usable(sd->ht_e_x0) && usable(sd->ht_e_z0) && usable(sd->ht_p_x) &&
+              std::isfinite(c->fy) && std::isfinite(c->fu) && c->gM0 > 0.001 && c->gM2 > 0.001 &&
+              std::isfinite(c->gM0) && std::isfinite(c->gM2);
+    if (!ok) {
+        if (c->file)
+            Print_OLI_Calc_Error(c->file, "der Anschlussteile am Hauptträger");
+        return false;
+    }
+    c->per_row = c->part == HT_PART_CLEATS ? c->n_x / 2 : c->n_x;
+    c->n = c->n_z * c->per_row;
+    return true;
+}
+
+void lay_out_bolts(HtCheck *c)
+{
+    const GelenkanschlSide *sd = c->sd;
+    std::memset(Bolt_Group_Y, 0, sizeof Bolt_Group_Y);
+    std::memset(Bolt_Group_Z, 0, sizeof Bolt_Group_Z);
+    double y[4];
+    if (c->part == HT_PART_CLEATS) {
+        y[0] = c->w;
+        y[1] = c->w - sd->ht_p_x;
+    } else if (c->four) {
+        y[0] = c->w;
+        y[1] = c->w - sd->ht_p_x;
+        y[2] = -(c->w - sd->ht_p_x);
+        y[3] = -c->w;
+    } else {
+        y[0] = c->w;
+        y[1] = -c->w;
+    }
+    double z = sd->ht_e_z0;
+    int k = 0;
+    for (int r = 0; r < c->n_z; ++r) {
+        if (r > 0)
+            z += sd->ht_p_z[r - 1];
+        for (int j = 0; j < c->per_row; ++j, ++k) {
+            Bolt_Group_Y[k] = y[j];
+            Bolt_Group_Z[k] = z;
+        }
+    }
+    c->y_F = c->part == HT_PART_CLEATS ? sd->nt_profile.t_w / 2.0 : 0.0;
+    c->z_F = sd->nt_profile.z_s + sd->ecc[1] - sd->ue_o;
+    c->y_0 = c->part != HT_PART_CLEATS ? 0.0 : c->four ? c->w_i + sd->ht_p_x / 2.0 : c->w;
+}
+
+// D = Σ T_y,i of the bolts that carry a force, with the sign of V_z; the
+// largest moment the group cannot carry goes to *rest.
+double contact_force(HtCheck *c, double h_d, double *rest)
+{
+    double d = 0.0;
+    for (int i = 0; i < c->n; ++i) {
+        double ty = 0.0, tz = 0.0, mr = 0.0;
+        double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, h_d / 2.0, nullptr, 0,
+                                           &ty, &tz, &mr);
+        if (fabs(mr) > fabs(*rest))
+            *rest = mr;
+        if (t < 0.001)
+            continue;
+        if (c->V_z > 0.0)
+            d += ty;
+        else if (c->V_z < 0.0)
+            d -= ty;
+    }
+    return d;
+}
+
+void print_contact_sum(const HtCheck *c)
+{
+    FILE *f = c->file;
+    if (c->n == 1) {
+        Print_OLI_Text(f, " = T╬\\y,1╬r");
+        return;
+    }
+    Print_OLI_Text(f, " = ▓T╬\\y,i╬r = ");
+    int shown = 0;
+    for (int i = 0; i < c->n && shown < 8; ++i) {
+        double ty = 0.0, tz = 0.0;
+        double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, nullptr, 0,
+                                           &ty, &tz, nullptr);
+        if (t < 0.001)
+            continue;
+        double term = c->V_z < 0.0 ? -ty : ty;
+        Print_OLI_Text(f, shown ? "+%.2lf" : "%.2lf", term * 0.001);
+        ++shown;
+    }
+    if (c->n > 8)
+        Print_OLI_Text(f, "+...");
+}
+
+// The contact pressure of a tee or angle legs against the main beam.
+void analyse_contact(HtCheck *c, bool print)
+{
+    const GelenkanschlSide *sd = c->sd;
+    const SteelProfile &cp = sd->cleat_profile;
+    const bool one_row = c->n_z == 1;
+    const double alpha = one_row ? 45.0 : 60.0;
+    const double c_alpha = one_row ? 0.5857864376269049 : 0.42264973081037427;
+    const double tan_a = std::tan(alpha * DEG_TO_RAD);
+    const double t2 = cp.t_fo, t1_term = cp.t_w / tan_a, r_term = (cp.rolled ? cp.r : 0.0) * c_alpha;
+    const double b_d = t2 + t1_term + r_term - sd->s;
+    double ratio = 0.0, d = 0.0, rest = 0.0;
+    c->h_D = 0.0;
+    c->contact = 0;
+    const double f_yd = c->fy / c->gM0;
+    if (b_d > 0.001) {
+        const double fixed = c->model->contact_height;
+        if (fixed > 0.01 && fixed < c->l_p) {
+            c->h_D = fixed;
+            d = contact_force(c, c->h_D, &rest);
+            ratio = Round_HT_Utilisation(d / (b_d * c->h_D * f_yd));
+        } else {
+            for (int k = 1;; ++k) {
+                c->h_D = 0.1 * k;
+                d = contact_force(c, c->h_D, &rest);
+                ratio = Round_HT_Utilisation(d / (b_d * c->h_D * f_yd));
+                if (!(d > 0.001 && c->h_D < c->l_p && ratio > 1.001))
+                    break;
+            }
+        }
+        c->contact = ratio > 0.001 && ratio < 1.001;
+    } else {
+        c->h_D = 0.0;
+    }
+    if (fabs(rest) > 0.001)
+        c->torsion = 1;
+    if (!print)
+        return;
+
+    FILE *f = c->file;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double tabs[] = {10, 23, 36, 51, 66};
+    Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+    Print_OLI_Text(f, "%s╬_Kontaktpressung╬r\n", P);
+    if (b_d > 0.001) {
+        const double a_d = b_d * c->h_D;
+        Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P, b_d, c->h_D);
+        if (c->level == 1) {
+            Print_OLI_Text(f, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", d * 0.001);
+        } else {
+            Print_OLI_Text(f, ",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n", D, a_d * 0.01);
+            Print_OLI_Text(f,
+                           "%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + %.2lf + "
+                           "%.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n",
+                           P, D, t2, t1_term, r_term, sd->s, b_d, alpha);
+            Print_OLI_Text(f, "%sDruckkraft in der Kontaktfläche D", P);
+            print_contact_sum(c);
+            Print_OLI_Text(f, " = %.2lf kN\n", d * 0.001);
+        }
+        bool checked = ratio > 0.001;
+        if (checked) {
+            Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
+            if (c->level > 1)
+                Print_OLI_Text(f, " = %.2lf / (%.2lf%s%.1lf)", d * 0.001, a_d * 0.01, D, f_yd * 0.1);
+            Print_OLI_Text(f, " = %.3lf  %s  1  %s", ratio, Get_Sign_Le_Plain((float)ratio, 1.0f),
+                           ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+        } else {
+            Print_OLI_Text(f, "%s", P);
+        }
+        Print_OLI_Text(f, "  ê  %s\n", c->contact ? "Kontaktpressung vorhanden" : "ohne Kontaktpressung");
+    } else {
+        Print_OLI_Text(f,
+                       "%sBreite der Kontaktfläche b╬\\D╬r = t╬\\2╬r+t╬\\1╬r/tan(║)+r%s(1-1/sin(║)+1/tan(║))-s = "
+                       "%.2lf+%.2lf+%.2lf-%.2lf = %.2lf mm ¾ 0\n",
+                       P, D, t2, t1_term, r_term, sd->s, b_d);
+        Print_OLI_Text(f, "%s  ê  ohne Kontaktpressung (║ = %.0lf°)\n", P, alpha);
+    }
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(f, "%sPunktequerschnitt:\n", P);
+}
+
+// The bolt forces under the design forces (printed per bolt with the
+// intermediate results); a moment the group cannot carry sets the torsion
+// flag.
+void analyse_bolt_forces(HtCheck *c, bool print)
+{
+    for (int i = 0; i < c->n; ++i) {
+        FILE *f = print ? c->file : nullptr;
+        int lv = print && i == 0 && c->level > 1 ? 1 : 0;
+        double ty = 0.0, tz = 0.0, rest = 0.0;
+        if (c->contact)
+            (void)Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, c->h_D / 2.0, f, lv, &ty,
+                                          &tz, &rest);
+        else
+            (void)Calc_Bolt_Group_Forces(c->n, Bolt_Group_Y, Bolt_Group_Z, nullptr, c->V_y, c->V_z, 0.0, c->y_F,
+                                         c->z_F, i, BOLT_GROUP_POLAR, &ty, &tz, &rest, f, lv);
+        if (fabs(rest) > 0.001)
+            c->torsion = 1;
+    }
+}
+
+void print_shear_formula_line(const HtCheck *c)
+{
+    const char *D = OLI_Mult_Dot;
+    Print_OLI_Text(c->out, "%sU╬\\i╬r = T╬\\i╬r / F╬\\v,Rd╬r,  V╬\\Rd,i╬r = V╬\\%d,Ed╬r / U╬\\i╬r", OLI_Line_Prefix,
+                   c->digit);
+    if (c->eccs)
+        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = %.1lf%s▓V╬\\Rd,i╬r/n\n", c->k_b, D);
+    else
+        Print_OLI_Text(c->out, ",  V╬\\Rd╬r = min V╬\\Rd,i╬r\n");
+}
+
+// V_Rd,1: the bolts in shear.
+void calc_bolts_in_shear(HtCheck *c)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    const bool plate_form = c->part == HT_PART_END_PLATE || !c->result;
+    if (c->level == 1 && c->inter && c->result && !plate_form)
+        print_shear_formula_line(c);
+
+    BoltsShearComponent b;
+    Init_Bolts_Shear(&b);
+    b.standardised = 0;
+    b.gamma_M2 = c->gM2;
+    Copy_Fastener(&c->sd->ht_fastener, &b.bolt);
+    b.options = (c->sd->ht_bolt_option & 1) ? BOLTS_SHEAR_THREADS : 0;
+    b.shear_planes = 1;
+    b.n = 1;
+    c->F_v = 0.0;
+    if (Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, out, c->level)) {
+        (void)Print_OLI_Datacheck_Error(c->file, "");
+        c->failed = 1;
+    } else if (std::isfinite(b.shear_result) && b.shear_result >= 0.001) {
+        c->F_v = b.shear_result;
+    }
+
+    double v_rd = 0.0;
+    if (plate_form) {
+        v_rd = c->k_b * c->n_z * c->n_x * c->F_v;
+        int k = Add_HT_Shear_Resistance(c, v_rd);
+        if (c->part == HT_PART_END_PLATE && c->result && v_rd > 0.001) {
+            double u = Round_HT_Utilisation(fabs(c->result->vz_ed[c->side]) / v_rd);
+            c->result->u_bolt_shear[c->side] = u;
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = V╬\\z,Ed╬r / V╬\\Rd,%d╬r = %.1lf / %.1lf = %.3lf\n",
+                           P, k, fabs(c->result->vz_ed[c->side]) * 0.001, v_rd * 0.001, u);
+        }
+        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
+        if (c->eccs)
+            Print_OLI_Text(out, "%.1lf%s", c->k_b, D);
+        Print_OLI_Text(out, "n%sF╬\\v,Rd╬r = %.1lf kN\n", D, v_rd * 0.001);
+        return;
+    }
+
+    // A tee or angle legs under load: bolt by bolt under V_z.
+    if (c->level == 1 && c->inter)
+        Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P, c->digit, c->V_Ed * 0.001);
+    double u_sum = 0.0, u_max = 0.0;
+    int counted = 0;
+    if (c->F_v > 0.0) {
+        for (int i = 0; i < c->n; ++i) {
+            double ty = 0.0, tz = 0.0;
+            double t = Calc_HT_Bolt_Force(c, i, 0.0, c->V_z, &ty, &tz);
+            if (t < 0.001)
+                continue;
+            double u = Round_HT_Utilisation(t / c->F_v);
+            ++counted;
+            u_sum += u;
+            if (u > u_max)
+                u_max = u;
+            if (c->inter && c->level > 0) {
+                if (c->level == 1) {
+                    Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = %.3lf", P, i + 1, i + 1, u);
+                    if (u != 0.0)
+                        Print_OLI_Text(out, "╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                    Print_OLI_Text(out, "\n");
+                } else {
+                    Print_OLI_Text(out, "%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n", P, i + 1, i + 1,
+                                   i + 1, u);
+                }
+            }
+        }
+    }
+    double u = c->eccs ? (counted ? u_sum / (counted * c->k_b) : 0.0) : u_max;
+    u = Round_HT_Utilisation(u);
+    const char *label = c->eccs ? "mid" : "max";
+    if (c->F_v > 0.0) {
+        c->result->u_bolt_shear[c->side] = u;
+        Update_HT_Utilisation(&c->result->u_shear[c->side], u);
+        if (c->level > 1 && c->inter) {
+            Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
+            if (c->eccs)
+                Print_OLI_Text(out, " = ▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
+            Print_OLI_Text(out, " = %.3lf\n", u);
+        }
+        Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
+        v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
+    }
+    int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", P, k);
+    if (c->level > 1)
+        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / %s U╬\\i╬r", c->digit, label);
+    Print_OLI_Text(out, " = %.1lf kN\n", v_rd * 0.001);
+}
+
+} // namespace
+
+CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int no_loads, int side,
+                                      FILE *file, int level, int intermediate, int required_mode)
+{
+    if (!model || side < 0 || side > 1 || !model->side[side].present)
+        return CHECK_PASSED;
+    if (required_mode && !model->required_thickness_mode)
+        return CHECK_PASSED;
+    GelenkanschlSide *sd = &model->side[side];
+    sd->v_rd_ht = 0.0;
+    sd->n_rd_ht = 0.0;
+
+    HtCheck c{};
+    c.model = model;
+    c.result = result;
+    c.sd = sd;
+    c.side = side;
+    c.digit = side + 1;
+    c.file = file;
+    c.out = level > 0 ? file : nullptr;
+    c.level = level;
+    c.inter = intermediate;
+    c.required_mode = required_mode;
+    if (model->kind == GELENKANSCHL_END_PLATE) {
+        c.part = HT_PART_END_PLATE;
+        c.name = "Stirnplatte";
+        c.sub = "p";
+    } else if (model->kind != GELENKANSCHL_SEATED && Is_Side_Hollow_Section(sd)) {
+        c.part = HT_PART_TSTUB;
+        c.name = "T-Flansch";
+        c.sub = "t";
+    } else if (model->kind == GELENKANSCHL_CLEATS_WELDED || model->kind == GELENKANSCHL_CLEATS_BOLTED) {
+        c.part = HT_PART_CLEATS;
+        c.name = "Winkelschenkel 2";
+        c.sub = "a2";
+    } else {
+        return CHECK_PASSED;
+    }
+
+    const int level_in = Gelenkanschl_Heading_Level;
+    if (c.out && c.part != HT_PART_END_PLATE) {
+        End_OLI_Para(file);
+        if (required_mode) {
+            const int s = model->ht_support;
+            Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Erforderliche Blechdicke des %s",
+                              s == GELENKANSCHL_HT_FLANGE ? "Stützenflanschs"
+                              : s == GELENKANSCHL_HT_PLATE ? "Blechs"
+                                                           : "Trägerstegs");
+        } else {
+            Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "%s am Hauptträger",
+                              c.part == HT_PART_TSTUB ? "T-Flansch" : "Winkelschenkel");
+        }
+        ++Gelenkanschl_Heading_Level;
+        Add_OLI_Space_Before(0.3);
+    }
+
+    if (!set_up(&c)) {
+        Gelenkanschl_Heading_Level = level_in;
+        return CHECK_FAILED;
+    }
+    lay_out_bolts(&c);
+
+    bool shear = true;
+    if (!result) {
+        if (!c.eccs) {
+            if (no_loads) {
+                sd->n_rd_ht = 0.0;
+                Gelenkanschl_Heading_Level = level_in;
+                return CHECK_PASSED;
+            }
+            shear = false;
+        }
+    } else {
+        c.loaded = 1;
+        c.V_y = result->vy_ed[side];
+        c.V_z = result->vz_ed[side];
+        if (!std::isfinite(c.V_y) || !std::isfinite(c.V_z)) {
+            if (file)
+                Print_OLI_Calc_Error(file, "der Anschlussteile am Hauptträger");
+            Gelenkanschl_Heading_Level = level_in;
+            return CHECK_FAILED;
+        }
+        c.V_Ed = fabs(c.V_z);
+        if (!c.eccs && fabs(c.V_y) < 0.01 && fabs(c.V_z) < 0.01)
+            shear = false;
+        if (c.part == HT_PART_CLEATS) {
+            c.V_y /= 2.0;
+            c.V_z /= 2.0;
+        }
+    }
+
+    if (required_mode) {
+        if (shear && result && c.part != HT_PART_END_PLATE) {
+            if (!model->no_contact_pressure)
+                analyse_contact(&c, false);
+            Calc_HT_Required_Thickness(&c);
+        }
+        Gelenkanschl_Heading_Level = level_in;
+        return c.failed ? CHECK_FAILED : CHECK_PASSED;
+    }
+
+    if (shear) {
+        const bool print = c.out && c.inter;
+        if (result) {
+            if (c.part != HT_PART_END_PLATE && !model->no_contact_pressure)
+                analyse_contact(&c, print);
+            analyse_bolt_forces(&c, print);
+        }
+        if (c.torsion) {
+            if (print)
+                Print_OLI_Text(file, "%s ê  Nachweis der Torsion im Anschlussblech am Nebenträger\n", OLI_Line_Prefix);
+            if (c.eccs) {
+                Gelenkanschl_Heading_Level = level_in;
+                return CHECK_FAILED;
+            }
+        }
+        if (file) {
+            const double tabs[] = {10, 25, 40, 55, 70};
+            Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+        }
+        const int shear_level = Gelenkanschl_Heading_Level;
+        if (c.out) {
+            End_OLI_Para(file);
+            Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Querkrafttragfähigkeit");
+            ++Gelenkanschl_Heading_Level;
+            Add_OLI_Space_Before(0.3);
+            End_OLI_Para(file);
+            Write_OLI_Heading(file, 0, "Schrauben mit Abscheren");
+        }
+        calc_bolts_in_shear(&c);
+        Calc_HT_Shear_Resistances(&c);
+        Gelenkanschl_Heading_Level = shear_level;
+    }
+    Calc_HT_Normal_Resistances(&c);
+    Gelenkanschl_Heading_Level = level_in;
+    return c.failed ? CHECK_FAILED : CHECK_PASSED;
+}

@@ -1,0 +1,42 @@
+// The parts of a hinged connection that are bolted to the main beam (HT): the
+// bolts, the connecting part they hold against the main beam (an end plate,
+// the flange of a tee at a hollow secondary beam, or the angle legs), the
+// main beam's web, column flange or plate, and, at an end plate, the
+// secondary beam's web beside its weld. For one side the shear resistances
+// V_Rd,k and the normal-force resistances N_Rd,k are computed, their minima
+// left in the side's v_rd_ht and n_rd_ht and, with an open print-list file,
+// printed. Forces in N, moments in Nmm, lengths in mm; the print list shows
+// kN, kNm, cm² and cm³.
+#pragma once
+#include "host/results.h"
+
+#include <cstdio>
+
+struct GelenkanschlModel;
+struct GelenkanschlResult;
+struct GelenkanschlSide;
+
+// The most bolt rows at the main beam (the pitch table holds 20 entries).
+enum { HT_MAX_ROWS = 21 };
+
+// Computes the resistances of the parts at the main beam of side 0 or 1.
+// result is the load combination's result, or none for the capacity without
+// loads (no_loads: no combination carries loads). level 0 prints only the
+// headings, 1 results, above 1 formulas; intermediate adds the contact
+// pressure, the bolt-group forces and the per-bolt lines. required_mode
+// selects the required-thickness mode (t_req of the result).
+// CHECK_PASSED for an absent side or a kind without bolts at the main beam
+// (a fin plate, a seated beam). CHECK_FAILED when a component's input is
+// refused or its calculation fails, when a resistance needed under load is
+// 0 or not finite, when the bolt group cannot take the moment under the ECCS
+// rules, or when the side's geometry cannot be judged (rows outside 0..21,
+// not-finite or negative lengths, partial factors at or below 0.001): each
+// with a red line in the print list. Rows of more than two bolts count as
+// rows of four.
+[[nodiscard]] CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result,
+                                                    int no_loads, int side, FILE *file, int level, int intermediate,
+                                                    int required_mode);
+
+// The smallest row pitch at the main beam (entries 0 to n_z-2; a running
+// value below 0.001 is replaced by the next pitch); 0 with one row.
+double Get_HT_Min_Pitch(const GelenkanschlSide *side);

@@ -1,0 +1,79 @@
+// What the shear and normal-force parts of the main-beam check share within
+// one call of Calc_HT_Bolted_Resistance: the connecting part, its factors
+// and geometry, the bolt layout, the design forces and the contact pressure,
+// and the resistances found so far. Internal to gelht*.cpp.
+#pragma once
+#include "host/results.h"
+#include "material/plate.h"
+
+#include <cstdio>
+
+struct GelenkanschlModel;
+struct GelenkanschlResult;
+struct GelenkanschlSide;
+
+enum { HT_PART_END_PLATE = 1, HT_PART_TSTUB = 2, HT_PART_CLEATS = 3 };
+enum { HT_MAX_RESISTANCES = 12 };
+
+// A resistance that is not limited.
+constexpr double HT_UNLIMITED = 1e20;
+
+struct HtCheck {
+    GelenkanschlModel *model;
+    GelenkanschlResult *result;      // none in the capacity run
+    GelenkanschlSide *sd;
+    int side;                        // 0 or 1
+    int digit;                       // side + 1, in the symbols
+    FILE *file;                      // the print-list file, or none
+    FILE *out;                       // the file when the level is above 0
+    int level, inter, required_mode;
+    int part;                        // HT_PART_*
+    const char *name;                // "Stirnplatte", "T-Flansch", "Winkelschenkel 2"
+    const char *sub;                 // "p", "t", "a2"
+    int eccs;
+    double k_V, k_b, gamma_t, gM0, gM2;
+    double l_p, Y, t, fy, fu, w, w_i, e_zu;
+    int four;                        // four bolts per row
+    int n_z, n_x;                    // rows; bolts per row (2 or 4)
+    int per_row, n;                  // bolts per row and in all of the analysed group (one leg of cleats)
+    double y_F, z_F, y_0;
+    int loaded;                      // design forces given
+    double V_y, V_z;                 // as the analysed group takes them (halved for cleats)
+    double V_Ed;                     // |V_z,Ed|
+    int contact;                     // contact pressure present
+    double h_D;
+    int torsion;                     // a moment the bolt group cannot carry
+    double F_v;                      // F_v,Rd of one bolt, 0 when unavailable
+    double V_Rd[HT_MAX_RESISTANCES];
+    int n_V;
+    int failed;
+};
+
+// A resistance that is 0 or not a finite number under load fails the call,
+// with the verdict line "Widerstand = 0" (or "< 0", "nicht ermittelbar")
+// unless a failure of the call has been reported already.
+void Judge_HT_Resistance(HtCheck *c, double v);
+// The number the next shear resistance gets; judged unless told otherwise
+// (a bolt-by-bolt resistance without bolt forces is 0 by rule).
+int Add_HT_Shear_Resistance(HtCheck *c, double v, bool judge = true);
+// The force of bolt i under (vy, vz): about the contact point when there is
+// contact pressure, else about the centroid of the group.
+double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double *ty, double *tz);
+// One bolt in bearing on a plate with the given distances: F_b,Rd into *fb.
+// A refused input prints the red data-check line; both failures answer
+// CHECK_FAILED with *fb 0.
+[[nodiscard]] CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1,
+                                               double e2, double p2, FILE *file, int level, double *fb);
+// S takes U when U < 0, or when S > -0.1 and U > S.
+void Update_HT_Utilisation(double *s, double u);
+// Rounds a utilisation (1 between 1 and 1.001).
+double Round_HT_Utilisation(double u);
+// The governing line "<what>: min X_Rd,<sub> = X_Rd,k = value kN" in bold.
+void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value);
+
+// The further shear resistances, the governing V_Rd (and the
+// required-thickness mode): gelhtshear.cpp.
+void Calc_HT_Shear_Resistances(HtCheck *c);
+void Calc_HT_Required_Thickness(HtCheck *c);
+// The normal-force resistances and the governing N_Rd: gelhtnorm.cpp.
+void Calc_HT_Normal_Resistances(HtCheck *c);

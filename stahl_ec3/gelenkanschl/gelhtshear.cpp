@@ -1,0 +1,485 @@
+// Shear resistances at the main beam after the bolts in shear: bearing of
+// the connecting part and of the main beam, plate shear, block tearing,
+// bending with shear, the secondary beam's web beside the weld, the
+// governing V_Rd, and the required plate thickness from bearing.
+#include "host/consts.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
+#include "material/boltres.h"
+#include "material/fasttab.h"
+#include "material/plate.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelht.h"
+#include "stahl_ec3/gelenkanschl/gelhtctx.h"
+
+#include <cmath>
+
+namespace {
+
+const char *support_name(int ht_support)
+{
+    return ht_support == GELENKANSCHL_HT_FLANGE ? "Stützenflansch"
+           : ht_support == GELENKANSCHL_HT_PLATE ? "Blech"
+                                                 : "Trägersteg";
+}
+
+// e_1 of a single row or of the whole group: the smaller end distance when
+// both are given, else the larger.
+double end_distance(const HtCheck *c)
+{
+    const double a = c->sd->ht_e_z0, b = c->e_zu;
+    return a > 0.01 && b > 0.01 ? std::fmin(a, b) : std::fmax(a, b);
+}
+
+// The pitch of row r in the direction of V_z: the first pitch for the first
+// row, the smaller neighbour for a middle row, the one before for the last.
+double row_pitch(const HtCheck *c, int r)
+{
+    const double *p = c->sd->ht_p_z;
+    if (c->n_z < 2)
+        return 0.0;
+    if (r == 0)
+        return p[0];
+    if (r == c->n_z - 1)
+        return p[r - 1];
+    return std::fmin(p[r - 1], p[r]);
+}
+
+// The distances of one bolt in bearing: {e_1, p_1, e_2, p_2} vertically.
+struct Distances {
+    double e1, p1, e2, p2;
+};
+
+// The bolt-by-bolt bearing on a plate under V_z; max U, or -1 when a bolt's
+// bearing could not be determined. With store the main beam's per-bolt
+// utilisations go into the result.
+double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam, bool store)
+{
+    const char *P = OLI_Line_Prefix;
+    FILE *out = c->out;
+    const int bolt_level = c->level > 1 ? c->level : 0;
+    FILE *bolt_file = c->level > 1 ? c->file : nullptr;
+    const double ht_e2 = [&] {
+        if (!main_beam || c->model->ht_support != GELENKANSCHL_HT_FLANGE)
+            return 0.0;
+        const SteelProfile &ht = c->model->ht_profile;
+        const double b_f = c->side == 0 ? ht.b_fu : ht.b_fo;
+        return b_f / 2.0 - c->w;
+    }();
+    const double two_w = 2.0 * c->w_i;
+    if (store)
+        for (int i = 0; i < GELENKANSCHL_BEARING_BOLTS; ++i)
+            c->result->bolt_bearing_y[c->side][i] = c->result->bolt_bearing_z[c->side][i] = 0.0;
+    double max_u = 0.0;
+    bool undetermined = false;
+    for (int i = 0; i < c->n; ++i) {
+        const int r = i / c->per_row, j = i % c->per_row;
+        double ty = 0.0, tz = 0.0;
+        double t = Calc_HT_Bolt_Force(c, i, 0.0, c->V_z, &ty, &tz);
+        if (t < 0.001)
+            continue;
+        Distances v;
+        if (main_beam) {
+            v.e1 = 0.0;
+            v.p1 = row_pitch(c, r);
+            v.e2 = j == 0 ? ht_e2 : 0.0;
+            if (c->per_row == 1)
+                v.p2 = two_w;
+            else
+                v.p2 = j == 0 ? c->sd->ht_p_x : std::fmin(two_w, c->sd->ht_p_x);
+        } else {
+            if (c->n_z == 1) {
+                v.e1 = end_distance(c);
+                v.p1 = 0.0;
+            } else {
+                v.e1 = r == 0 ? c->sd->ht_e_z0 : r == c->n_z - 1 ? c->e_zu : 0.0;
+                v.p1 = row_pitch(c, r);
+            }
+            v.e2 = j == 0 ? c->sd->ht_e_x0 : 0.0;
+            v.p2 = c->part == HT_PART_TSTUB && c->four ? c->sd->ht_p_x : 0.0;
+        }
+        if (out && (c->inter || c->level > 1)) {
+            Print_OLI_Text(out, "%sSchraube %d: ╬t", P, i + 1);
+            if (c->level > 1)
+                Print_OLI_Text(out, "\n");
+        }
+        double u_z = 0.0, u_y = 0.0, f_z = 0.0, f_y = 0.0;
+        bool bad = false;
+        if (fabs(tz) > 0.001) {
+            if (Calc_HT_Bolt_Bearing(c, plate, v.e1, v.p1, v.e2, v.p2, bolt_file, bolt_level, &f_z) || f_z < 0.001)
+                bad = true;
+            else
+                u_z = Round_HT_Utilisation(fabs(tz) / f_z);
+        }
+        if (fabs(ty) > 0.001) {
+            if (Calc_HT_Bolt_Bearing(c, plate, v.e2, v.p2, v.e1, v.p1, bolt_file, bolt_level, &f_y) || f_y < 0.001)
+                bad = true;
+            else
+                u_y = Round_HT_Utilisation(fabs(ty) / f_y);
+        }
+        double u = c->eccs ? std::sqrt(u_z * u_z + u_y * u_y) : std::fmax(u_z, u_y);
+        if (bad) {
+            c->failed = 1;
+            undetermined = true;
+            u = -1.0;
+            if (fabs(tz) > 0.001 && f_z < 0.001)
+                u_z = -1.0;
+            if (fabs(ty) > 0.001 && f_y < 0.001)
+                u_y = -1.0;
+        }
+        if (store && i < GELENKANSCHL_BEARING_BOLTS) {
+            c->result->bolt_bearing_z[c->side][i] = u_z;
+            c->result->bolt_bearing_y[c->side][i] = u_y;
+        }
+        if (out && c->inter) {
+            if (c->level == 1) {
+                if (f_z > 0.0)
+                    Print_OLI_Text(out, "F╬\\b,z,Rd╬r = %.1lf kN╬t", f_z * 0.001);
+                if (f_y > 0.0)
+                    Print_OLI_Text(out, "F╬\\b,y,Rd╬r = %.1lf kN╬t", f_y * 0.001);
+                Print_OLI_Text(out, "U╬\\%d╬r = %.3lf", i + 1, u);
+                if (u > 0.0)
+                    Print_OLI_Text(out, "╬tV╬\\Rd,%d╬r = %.1lf kN", i + 1, c->V_Ed / u * 0.001);
+                Print_OLI_Text(out, "\n");
+            } else {
+                Print_OLI_Text(out, "%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1, u_z);
+                Print_OLI_Text(out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1,
+                               u_y);
+            }
+        } else if (out && c->level > 1) {
+            Print_OLI_Text(out, "\n");
+        }
+        if (u > max_u)
+            max_u = u;
+    }
+    if (undetermined)
+        return -1.0;
+    max_u = Round_HT_Utilisation(max_u);
+    if (out && c->level > 1 && c->inter) {
+        if (c->eccs)
+            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf\n", P, max_u);
+        else
+            Print_OLI_Text(out, "%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n", P, max_u);
+    }
+    return max_u;
+}
+
+void print_bearing_explanation(const HtCheck *c)
+{
+    if (!(c->out && c->level == 1 && c->inter))
+        return;
+    Print_OLI_Text(c->out, "%sU╬\\z,i╬r = T╬\\z,i╬r / F╬\\b,z,Rd╬r,  U╬\\y,i╬r = T╬\\y,i╬r / F╬\\b,y,Rd╬r,  ",
+                   OLI_Line_Prefix);
+    if (c->eccs)
+        Print_OLI_Text(c->out, "U╬\\i╬r = (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r");
+    else
+        Print_OLI_Text(c->out, "U╬\\i╬r = max(U╬\\z,i╬r, U╬\\y,i╬r)");
+    Print_OLI_Text(c->out, ",  V╬\\Rd,i╬r = V╬\\%d,Ed╬r / U╬\\i╬r,  V╬\\%d,Ed╬r = %.1lf kN,  V╬\\Rd╬r = min V╬\\Rd,i╬r",
+                   c->digit, c->digit, c->V_Ed * 0.001);
+    Print_OLI_Text(c->out, "\n");
+}
+
+// The total line of a bolt-by-bolt check; V_Ed / max U (0 for max U 0).
+double finish_bolt_by_bolt(HtCheck *c, double max_u)
+{
+    double v = 0.0;
+    if (max_u > 0.0) {
+        v = c->V_Ed / max_u;
+        Update_HT_Utilisation(&c->result->u_shear[c->side], max_u);
+    } else if (max_u < 0.0) {
+        Update_HT_Utilisation(&c->result->u_shear[c->side], -1.0);
+    }
+    int k = Add_HT_Shear_Resistance(c, v, c->V_Ed > 0.01);
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r", OLI_Line_Prefix, k);
+    if (c->level > 1)
+        Print_OLI_Text(c->out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
+    Print_OLI_Text(c->out, " = %.1lf kN\n", v * 0.001);
+    return v;
+}
+
+// n·F_b,Rd of one bolt with the given distances for all bolts; its number.
+int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2, double *v)
+{
+    double fb = 0.0;
+    if (Calc_HT_Bolt_Bearing(c, plate, e1, p1, e2, p2, c->out, c->level, &fb))
+        c->failed = 1;
+    *v = c->n_z * c->n_x * fb;
+    int k = Add_HT_Shear_Resistance(c, *v);
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, k,
+                   OLI_Mult_Dot, *v * 0.001);
+    return k;
+}
+
+bool bolt_by_bolt(const HtCheck *c)
+{
+    return c->result && c->part != HT_PART_END_PLATE;
+}
+
+void connecting_part_plate(const HtCheck *c, PlateRecord *plate)
+{
+    Init_Plate(plate);
+    if (c->part == HT_PART_END_PLATE)
+        Copy_Material(&c->sd->end_plate.mat, &plate->mat);
+    else
+        Copy_Material(&c->sd->cleat_profile.material, &plate->mat);
+    plate->t = c->t;
+}
+
+// The main beam's part in bearing; its thickness in *t.
+void main_beam_plate(const HtCheck *c, PlateRecord *plate)
+{
+    const SteelProfile &ht = c->model->ht_profile;
+    Init_Plate(plate);
+    Copy_Material(&ht.material, &plate->mat);
+    if (c->model->ht_support == GELENKANSCHL_HT_FLANGE)
+        plate->t = c->side == 0 ? ht.t_fu : ht.t_fo;
+    else
+        plate->t = ht.t_w;
+}
+
+// V_Rd,2: bearing of the connecting part.
+void bearing_of_part(HtCheck *c)
+{
+    Write_OLI_Heading(c->out, 0, "%s mit Lochleibung", c->name);
+    PlateRecord plate;
+    connecting_part_plate(c, &plate);
+    if (bolt_by_bolt(c)) {
+        print_bearing_explanation(c);
+        finish_bolt_by_bolt(c, bearing_bolt_by_bolt(c, &plate, false, false));
+        return;
+    }
+    double v;
+    (void)bearing_all_bolts(c, &plate, end_distance(c), Get_HT_Min_Pitch(c->sd), c->sd->ht_e_x0, 2.0 * c->w_i, &v);
+}
+
+// V_Rd,3: bearing of the main beam's web, column flange or plate.
+void bearing_of_main_beam(HtCheck *c)
+{
+    Write_OLI_Heading(c->out, 0, "%s (HT) mit Lochleibung", support_name(c->model->ht_support));
+    PlateRecord plate;
+    main_beam_plate(c, &plate);
+    if (bolt_by_bolt(c)) {
+        print_bearing_explanation(c);
+        finish_bolt_by_bolt(c, bearing_bolt_by_bolt(c, &plate, true, true));
+        return;
+    }
+    double e2 = 0.0;
+    if (c->model->ht_support == GELENKANSCHL_HT_FLANGE) {
+        const SteelProfile &ht = c->model->ht_profile;
+        e2 = (c->side == 0 ? ht.b_fu : ht.b_fo) / 2.0 - c->w;
+    }
+    double v;
+    int k = bearing_all_bolts(c, &plate, 0.0, Get_HT_Min_Pitch(c->sd), e2, 2.0 * c->w_i, &v);
+    c->sd->side_extra_results[3] = v;
+    c->sd->ht_bearing_number = k;
+}
+
+// Gross (and with ECCS net) shear of the connecting part.
+void shear_of_part(HtCheck *c)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    Write_OLI_Heading(out, 0, "%s mit Schub%s", c->name, c->eccs ? " (Brutto)" : "");
+    double v_pl = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, c->l_p, 0.0, c->gM0, 0.0, out, c->level, nullptr);
+    double v = 2.0 * v_pl / c->k_V;
+    int k = Add_HT_Shear_Resistance(c, v);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r", P, k, D);
+    if (fabs(c->k_V - 1.0) > 0.001)
+        Print_OLI_Text(out, "/%.2lf", c->k_V);
+    Print_OLI_Text(out, " = %.1lf kN\n", v * 0.001);
+    if (!c->eccs)
+        return;
+    Write_OLI_Heading(out, 0, "%s mit Schub (Netto)", c->name);
+    const double d0 = Calc_Fastener_Hole_Diameter(&c->sd->ht_fastener);
+    double v_u = Calc_Plate_Shear_Resistance(c->fy, c->fu, c->t, 0.0, c->l_p - c->n_z * d0, 0.0, c->gM2, out, c->level,
+                                             nullptr);
+    v = 2.0 * v_u;
+    k = Add_HT_Shear_Resistance(c, v);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n", P, k, D, v * 0.001);
+}
+
+// p_22 = 2w + (n_x/2 - 1)·p_x; the ECCS condition line on l_p against 1.36·p_22
+// ("und n_z ..." only for block tearing). True when l_p < 1.36·p_22.
+bool eccs_condition(const HtCheck *c, double p22, bool with_rows)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double lim = 1.36 * p22 - 0.001;
+    const bool below = c->l_p < lim;
+    if (c->out) {
+        Print_OLI_Text(c->out, "%sl╬\\p╬r = %.1lf mm %s 1.36%sp╬\\22╬r = %.1lf mm", P, c->l_p,
+                       Get_Sign_Ge_Plain((float)c->l_p, (float)lim), D, 1.36 * p22);
+        if (c->level > 1)
+            Print_OLI_Text(c->out, ",  p╬\\22╬r = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm", D, D, p22);
+        if (with_rows)
+            Print_OLI_Text(c->out, "  und  n╬\\z╬r = %d %s 1", c->n_z, Get_Sign_Le_Plain((float)c->n_z, 1.0f));
+        Print_OLI_Text(c->out, ":\n");
+    }
+    return below;
+}
+
+// Block tearing of an end plate.
+void block_tearing(HtCheck *c)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    const GelenkanschlSide *sd = c->sd;
+    Write_OLI_Heading(out, 0, "%s mit Zug und Schub (Blockversagen)", c->name);
+    const double d0 = Calc_Fastener_Hole_Diameter(&sd->ht_fastener);
+    const int m = c->n_x / 2 - 1;
+    const double b_net = sd->ht_e_x0 - d0 / 2.0 + m * (sd->ht_p_x - d0);
+    const double h_net = c->l_p - sd->ht_e_z0 - (c->n_z - 0.5) * d0;
+    const double a_nt = 2.0 * c->t * b_net, a_nv = c->t * h_net;
+    if (out && c->level > 1) {
+        Print_OLI_Text(out, "%sZug: A╬\\nt╬r = 2%st╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  ", P, D, D, a_nt * 0.01);
+        if (c->four)
+            Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r + p╬\\x╬r - 3%sd╬\\0╬r/2 = %.1lf mm\n", D, b_net);
+        else
+            Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r - d╬\\0╬r/2 = %.1lf mm\n", b_net);
+        Print_OLI_Text(out,
+                       "%sSchub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²,  h╬\\net╬r = l╬\\p╬r - e╬\\z,0╬r - (n╬\\z╬r - "
+                       "0.5)%sd╬\\0╬r = %.1lf mm,  e╬\\z,0╬r = %.1lf mm\n",
+                       P, D, a_nv * 0.01, D, h_net, sd->ht_e_z0);
+    }
+    bool centric = true;
+    if (c->eccs) {
+        const double p22 = 2.0 * c->w_i + m * sd->ht_p_x;
+        centric = !(eccs_condition(c, p22, true) && c->n_z != 1);
+    }
+    double v_eff = 0.0;
+    if (b_net > 0.0 && h_net > 0.0)
+        v_eff = Calc_Block_Tearing_Resistance(centric ? 1 : 0, 1.0, a_nt, a_nv, c->fy, c->fu, c->gM0, c->gM2, out,
+                                              c->level);
+    const double v = 2.0 * v_eff;
+    int k = Add_HT_Shear_Resistance(c, v);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n", P, k, D,
+                   v * 0.001);
+}
+
+// Bending of the connecting part with shear.
+void bending_with_shear(HtCheck *c)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    const GelenkanschlSide *sd = c->sd;
+    Write_OLI_Heading(out, 0, "%s mit Biegung und Schub", c->name);
+    const double p22 = 2.0 * c->w_i + (c->n_x / 2 - 1) * sd->ht_p_x;
+    const double b_arm = (p22 - sd->nt_profile.t_w) / 2.0;
+    const double w_el = c->t * c->l_p * c->l_p / 6.0;
+    double v = 0.0;
+    int k;
+    if (c->eccs) {
+        if (!eccs_condition(c, p22, false)) {
+            k = Add_HT_Shear_Resistance(c, HT_UNLIMITED);
+            Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ý\n", P, k);
+            return;
+        }
+        double vb = 0.0;
+        if (b_arm > 0.001 && c->gM0 > 0.001)
+            vb = Calc_Plate_Bending_Resistance(out, c->level, w_el, b_arm, c->fy, c->gM0);
+        v = 2.0 * vb;
+        k = Add_HT_Shear_Resistance(c, v);
+        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.1lf = %.1lf kN\n", P, k, D, vb * 0.001,
+                       v * 0.001);
+        return;
+    }
+    const double a_v = 2.0 / 3.0 * c->l_p * c->t;
+    double v_s = Calc_Eccentric_Shear_Resistance(out, c->level, 0, w_el, b_arm, 0.0, 0.0, 0.0, c->fy, c->gM0, ",╠");
+    double v_t = Calc_Eccentric_Shear_Resistance(out, c->level, 0, 0.0, 0.0, a_v, 0.0, 0.0, c->fy, c->gM0, ",Í");
+    const bool tau = v_t > 0.001 && v_t < v_s;
+    v = 2.0 * (tau ? v_t : v_s);
+    if (out && c->level > 1)
+        Print_OLI_Text(out,
+                       "%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm,  A = "
+                       "l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n",
+                       P, b_arm, D, D, p22, D, D, a_v * 0.01);
+    k = Add_HT_Shear_Resistance(c, v);
+    Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s", P, k, D);
+    if (v_t > 0.001)
+        Print_OLI_Text(out, "min(V╬\\Rd,╠╬r,V╬\\Rd,Í╬r) = 2%smin(%.2lf,%.2lf)", D, v_s * 0.001, v_t * 0.001);
+    else
+        Print_OLI_Text(out, "V╬\\Rd,╠╬r = 2%s%.2lf", D, v_s * 0.001);
+    Print_OLI_Text(out, " = %.1lf kN\n", v * 0.001);
+}
+
+// The secondary beam's web beside the weld of an end plate.
+void web_beside_weld(HtCheck *c)
+{
+    const GelenkanschlSide *sd = c->sd;
+    const SteelProfile &nt = sd->nt_profile;
+    Write_OLI_Heading(c->out, 0, "Trägersteg (NT) mit Schub (neben der Schweißnaht)");
+    double h = c->l_p;
+    if (!c->eccs) {
+        if (nt.t_fo - sd->ue_o > 0.0)
+            h -= nt.t_fo - sd->ue_o;
+        if (nt.t_fu - sd->ue_u > 0.0)
+            h -= nt.t_fu - sd->ue_u;
+    }
+    double v = Calc_Plate_Shear_Resistance(nt.material.fy, nt.material.fu, nt.t_w, h, 0.0, c->gM0, 0.0, c->out,
+                                           c->level, nullptr);
+    int k = Add_HT_Shear_Resistance(c, v);
+    Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n", OLI_Line_Prefix, k, v * 0.001);
+}
+
+} // namespace
+
+void Calc_HT_Shear_Resistances(HtCheck *c)
+{
+    const bool end_plate = c->part == HT_PART_END_PLATE;
+    bearing_of_part(c);
+    if (!c->model->required_thickness_mode)
+        bearing_of_main_beam(c);
+    if ((!end_plate && !c->torsion) || c->eccs)
+        shear_of_part(c);
+    if (end_plate && c->n_z >= 1)
+        block_tearing(c);
+    if (end_plate || c->torsion)
+        bending_with_shear(c);
+    if (end_plate)
+        web_beside_weld(c);
+
+    if (c->failed)
+        return; // the governing V_Rd is not formed: v_rd_ht stays 0
+    int best = 0;
+    for (int i = 0; i < c->n_V; ++i) {
+        const double v = c->V_Rd[i];
+        if (!(v > 0.001) || !(v < HT_UNLIMITED))
+            continue;
+        if (best == 0 || v < c->V_Rd[best - 1])
+            best = i + 1;
+    }
+    c->sd->v_rd_ht = best ? c->V_Rd[best - 1] : HT_UNLIMITED;
+    if (best && c->out)
+        Print_HT_Governing(c, "Querkrafttragfähigkeit", "V", best, c->sd->v_rd_ht);
+}
+
+void Calc_HT_Required_Thickness(HtCheck *c)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    FILE *out = c->out;
+    PlateRecord plate;
+    main_beam_plate(c, &plate);
+    const double max_u = bearing_bolt_by_bolt(c, &plate, true, true);
+    if (max_u < 0.0)
+        return; // a bolt's bearing could not be determined: t_req stays
+    const double min_v = c->result->min_v_rd[c->side];
+    // t_req = min V_Rd · t / V_Rd,b with V_Rd,b = V_Ed / max U.
+    const double v_b = max_u > 0.0 ? c->V_Ed / max_u : 0.0;
+    const double t_calc = v_b > 0.0 ? min_v * plate.t / v_b : 0.0;
+    c->result->t_req[c->side] = t_calc < 3.0 ? 3.0 : t_calc;
+    if (!out)
+        return;
+    Print_OLI_Text(out, "%sLochleibungstragfähigkeit:  V╬\\Rd╬r", P);
+    if (c->level > 1)
+        Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
+    Print_OLI_Text(out, " = %.1lf kN\n", v_b * 0.001);
+    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm", P, D, t_calc);
+    if (t_calc > 0.001 && t_calc < 3.0)
+        Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
+    if (c->level > 1)
+        Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);
+    Print_OLI_Text(out, "\n");
+    Add_OLI_Space_Before(0.3);
+}

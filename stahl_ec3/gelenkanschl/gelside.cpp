@@ -1,0 +1,222 @@
+// Verification of one side of a hinged connection and its capacity.
+#include "stahl_ec3/gelenkanschl/gelside.h"
+
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/verdict.h"
+#include "material/compbear.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelht.h"
+#include "stahl_ec3/gelenkanschl/ntbolted.h"
+
+#include <cmath>
+
+namespace {
+
+bool both_sides(const GelenkanschlModel *m)
+{
+    return m->side[0].present && m->side[1].present;
+}
+
+// "Anschluss rechts"/"Anschluss links" as a bookmark group when both sides
+// are present; the heading level raised.
+bool open_side(const GelenkanschlModel *m, int side, FILE *file)
+{
+    if (!file || !both_sides(m))
+        return false;
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Write_OLI_Heading_Bookmark(file, Gelenkanschl_Heading_Level, OLI_BOOKMARK_OPEN, "Anschluss %s",
+                               side == 0 ? "rechts" : "links");
+    ++Gelenkanschl_Heading_Level;
+    Add_OLI_Space_Before(0.3);
+    return true;
+}
+
+void close_side(FILE *file, bool opened)
+{
+    if (!opened)
+        return;
+    End_OLI_Para(file);
+    OLI_setBookmark(file, OLI_BOOKMARK_CLOSE, nullptr);
+    --Gelenkanschl_Heading_Level;
+}
+
+bool unloaded(const GelenkanschlResult *r, int s)
+{
+    const double f[] = {r->n_ed[s], r->my_ed[s], r->vz_ed[s], r->mz_ed[s], r->vy_ed[s]};
+    for (double v : f)
+        if (!(fabs(v) <= 0.001))
+            return false;
+    return true;
+}
+
+void print_minimum(FILE *file, double v, double n)
+{
+    const char *P = OLI_Line_Prefix;
+    End_OLI_Para(file);
+    Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Minimale Tragfähigkeit");
+    ++Gelenkanschl_Heading_Level;
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(file, "%s", P);
+    if (v > 0.001)
+        Print_OLI_Text(file, "min V╬\\Rd╬r = %.1lf kN", v * 0.001);
+    if (v > 0.001 && n > 0.001)
+        Print_OLI_Text(file, ",  ");
+    if (n > 0.001)
+        Print_OLI_Text(file, "min N╬\\Rd╬r = %.1lf kN", n * 0.001);
+    Print_OLI_Text(file, "\n");
+    Add_OLI_Space_Before(0.3);
+    --Gelenkanschl_Heading_Level;
+}
+
+} // namespace
+
+void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double v, FILE *file, int level)
+{
+    if (!model || side < 0 || side > 1)
+        return;
+    GelenkanschlSide *sd = &model->side[side];
+    const SteelProfile &ht = model->ht_profile;
+    FILE *out = level > 0 ? file : nullptr;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const bool flange = model->ht_support == GELENKANSCHL_HT_FLANGE;
+    const char *sub = !flange ? "w" : side == 0 ? "fu" : "fo";
+    const bool four = sd->ht_n_x > 2;
+    const double y = Get_Connector_Half_Width_Y(GELENKANSCHL_END_PLATE, sd);
+    const double w = y - sd->ht_e_x0 - (four ? sd->ht_p_x : 0.0);
+
+    PlateBearingComponent b;
+    Init_Plate_Bearing(&b);
+    b.standardised = 0;
+    b.gamma_M2 = model->partial_factors.gamma_M2;
+    Copy_Fastener(&sd->ht_fastener, &b.bolt);
+    b.t_p = 0.0;
+    Init_Plate(&b.plate);
+    Copy_Material(&ht.material, &b.plate.mat);
+    b.plate.t = !flange ? ht.t_w : side == 0 ? ht.t_fu : ht.t_fo;
+    b.rows = 1;
+    b.per_row = 1;
+    b.single_lap = 0;
+    b.shear_planes = (model->side[0].present ? 1 : 0) + (model->side[1].present ? 1 : 0);
+    b.e_1 = 0.0;
+    b.e_2 = flange ? (side == 0 ? ht.b_fu : ht.b_fo) / 2.0 - w - (four ? sd->ht_p_x : 0.0) : 0.0;
+    b.p_1 = Get_HT_Min_Pitch(sd);
+    b.p_2 = four ? std::fmin(2.0 * w, sd->ht_p_x) : 2.0 * w;
+
+    if (out) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(out, "%s╬_Erforderliche Blechdicke╬r aus %s (HT) mit Lochleibung:\n", P,
+                       flange ? "Stützenflansch"
+                       : model->ht_support == GELENKANSCHL_HT_PLATE ? "Blech"
+                                                                    : "Trägersteg");
+    }
+    if (Check_Plate_Bearing(&b, file, level, 0)) {
+        (void)Print_OLI_Datacheck_Error(file, "");
+        return;
+    }
+    const CheckResult calc = Calc_Plate_Bearing(&b, out, level);
+    const int n = sd->ht_n_z * (four ? 4 : 2);
+    const double fb = b.result;
+    if (calc || !(fb >= 0.001) || n < 1 || !std::isfinite(v)) {
+        // No bearing resistance: the quotient has no meaning, t_req stays.
+        if (out)
+            Print_OLI_Calc_Error(out, "der erforderlichen Blechdicke");
+        return;
+    }
+    const double t_calc = v * b.plate.t / (n * fb);
+    sd->t_req = t_calc < 3.0 ? 3.0 : t_calc;
+    if (!out)
+        return;
+    Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.2lf mm", P, sub, D, n, D, t_calc);
+    if (t_calc < 3.0 && t_calc > 0.001)
+        Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\%s╬r = 3.0 mm", sub);
+    Print_OLI_Text(out, "\n");
+    Add_OLI_Space_Before(0.3);
+}
+
+CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult *result, int side, FILE *file,
+                                    int level, int intermediate, int info)
+{
+    if (!model || !result || side < 0 || side > 1 || !model->side[side].present)
+        return CHECK_PASSED;
+    if (unloaded(result, side))
+        return CHECK_PASSED;
+    GelenkanschlSide *sd = &model->side[side];
+    const bool opened = open_side(model, side, file);
+    const int kind = model->kind;
+    bool failed = false;
+    switch (kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+        failed = Calc_HT_Bolted_Resistance(model, result, 0, side, file, level, intermediate, 0) != CHECK_PASSED;
+        if (!failed) {
+            if (Is_Side_Hollow_Section(sd)) {
+                failed = Calc_NT_Bolted_Resistance(model, result, side, file, level, intermediate, info) !=
+                         CHECK_PASSED;
+            } else if (file && level >= 1) {
+                End_OLI_Para(file);
+                Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Winkelschenkel am Nebenträger");
+                Add_OLI_Space_Before(0.3);
+                Print_OLI_Text(file, "%ss. Schweißnahtnachweis für den Anschluss des Nebenträgers an die Winkelschenkel\n",
+                               OLI_Line_Prefix);
+            }
+        }
+        break;
+    case GELENKANSCHL_CLEATS_BOLTED:
+        failed = Calc_HT_Bolted_Resistance(model, result, 0, side, file, level, intermediate, 0) != CHECK_PASSED ||
+                 Calc_NT_Bolted_Resistance(model, result, side, file, level, intermediate, info) != CHECK_PASSED;
+        break;
+    case GELENKANSCHL_END_PLATE:
+        failed = Calc_HT_Bolted_Resistance(model, result, 0, side, file, level, intermediate, 0) != CHECK_PASSED;
+        break;
+    case GELENKANSCHL_FIN_PLATE:
+        failed = Calc_NT_Bolted_Resistance(model, result, side, file, level, intermediate, info) != CHECK_PASSED;
+        break;
+    default:
+        break;
+    }
+    if (failed) {
+        close_side(file, opened);
+        return CHECK_FAILED;
+    }
+
+    double v, n;
+    if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_END_PLATE) {
+        v = sd->v_rd_ht;
+        n = sd->n_rd_ht;
+    } else if (kind == GELENKANSCHL_FIN_PLATE) {
+        v = sd->v_rd_nt;
+        n = sd->n_rd_nt;
+    } else {
+        v = std::fmin(sd->v_rd_ht, sd->v_rd_nt);
+        n = std::fmin(sd->n_rd_ht, sd->n_rd_nt);
+        if (file && level > 0 && (v > 0.001 || n > 0.001))
+            print_minimum(file, v, n);
+    }
+    result->min_v_rd[side] = v;
+    result->min_n_rd[side] = n;
+
+    if (model->required_thickness_mode) {
+        if (kind == GELENKANSCHL_END_PLATE)
+            Calc_Required_Bearing_Thickness(model, side, sd->v_rd_ht, file, level);
+        else
+            (void)Calc_HT_Bolted_Resistance(model, result, 0, side, file, level, intermediate, 1); // only t_req
+    }
+    close_side(file, opened);
+    return CHECK_PASSED;
+}
+
+CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, FILE *file, int level,
+                                            int intermediate)
+{
+    if (!model || side < 0 || side > 1 || !model->side[side].present)
+        return CHECK_PASSED;
+    const bool opened = open_side(model, side, file);
+    const CheckResult r = Calc_HT_Bolted_Resistance(model, nullptr, no_loads, side, file, level, intermediate, 0);
+    if (model->required_thickness_mode && model->kind == GELENKANSCHL_END_PLATE)
+        Calc_Required_Bearing_Thickness(model, side, model->side[side].v_rd_ht, file, level);
+    close_side(file, opened);
+    return r;
+}

@@ -1,0 +1,36 @@
+// The verification of one side of a hinged connection: the part checks its
+// connection kind calls for (the parts bolted at the main beam and at the
+// secondary beam), the side's minimum shear and normal-force resistances,
+// and the required plate thickness; and the capacity of one side without
+// loads. Forces in N, lengths in mm.
+#pragma once
+#include "host/results.h"
+
+#include <cstdio>
+
+struct GelenkanschlModel;
+struct GelenkanschlResult;
+
+// Verifies side 0 or 1 for one load combination. level is the print level,
+// intermediate and info two print options (info goes to the check at the
+// secondary beam only). CHECK_PASSED when the side is absent or unloaded (all
+// five design forces within ±0.001; then nothing is printed or changed);
+// CHECK_FAILED when a part check failed. The minima go into min_v_rd and
+// min_n_rd of the result only when the part checks passed; a minimum of 0
+// under load makes the caller's utilisation "nicht ermittelbar".
+[[nodiscard]] CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult *result, int side,
+                                                  FILE *file, int level, int intermediate, int info);
+
+// The resistance of side 0 or 1 without a load combination (the main-beam
+// check only) and, for an end plate in the required-thickness mode, the
+// required thickness from bearing. Answers the main-beam check.
+[[nodiscard]] CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, FILE *file,
+                                                          int level, int intermediate);
+
+// The required thickness of the main beam's part (web, column flange or
+// plate) of an end-plate side from the bearing of one bolt under the shear
+// force v: t_req = V·t/(n·F_b,Rd), at least 3 mm, into the side's t_req. A
+// refused bearing input prints the red data-check line and leaves t_req as
+// it was; so does a bearing resistance of 0 (with a red line), where the
+// quotient has no meaning.
+void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double v, FILE *file, int level);

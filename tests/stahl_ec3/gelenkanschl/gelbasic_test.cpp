@@ -1,0 +1,249 @@
+// Plate and bolt-group basics of the hinged connection: the von Mises shear
+// resistance of a plate section, its elastic bending resistance, and the
+// bolt forces of a group turning about a contact point.
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+
+#include "itools/ioliwrt.h"
+#include "itools/verdict.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A plate 10 mm thick and 200 mm long, S235, γM0 = 1.0:
+// W_el = t·l²/6 = 66666.7 mm³, A' = (2/3)·l·t = 1333.3 mm², lever arm b' = 50 mm.
+const double T = 10, L = 200, FY = 235;
+const double W_EL = T * L * L / 6, A_V = 2.0 / 3.0 * L * T, B_ARM = 50;
+
+// What a writer put into a fresh paragraph, the paragraph closed.
+std::string Paragraph(const std::function<void(FILE *)> &write)
+{
+    return testutil::Written([&](FILE *f) {
+        End_OLI_Para(nullptr);
+        write(f);
+        End_OLI_Para(f);
+    });
+}
+
+bool Has(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+void Put_Bolts(std::initializer_list<std::pair<double, double>> bolts)
+{
+    int i = 0;
+    for (auto [y, z] : bolts) {
+        Bolt_Group_Y[i] = y;
+        Bolt_Group_Z[i] = z;
+        ++i;
+    }
+}
+
+} // namespace
+
+TEST(GelenkBasic, EccentricShearByVonMises)
+{
+    // f_y/γM0 / ((b'/W_el)² + 3·(1/A' + h'/W_t)²)^1/2, each term only where its section value is given.
+    struct Case {
+        double w_el, a_v, w_t, h_arm, expected;
+    } cases[] = {
+        // bending alone: V = f_y·W_el/b' = 235 · 66666.7 / 50
+        {W_EL, 0, 0, 0, 313333.333},
+        // shear alone: V = f_y·A'/√3 = 235 · 1333.3 / 1.7321
+        {0, A_V, 0, 0, 180903.084},
+        // both: (7.5e-4)² + 3·(7.5e-4)² = (1.5e-3)² → V = 235 / 1.5e-3
+        {W_EL, A_V, 0, 0, 156666.667},
+        // with torsion W_t = 5000 mm³ at h' = 10 mm: τ term 7.5e-4 + 2e-3 = 2.75e-3
+        {W_EL, A_V, 5000, 10, 48736.730},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Calc_Eccentric_Shear_Resistance(nullptr, 0, 0, c.w_el, B_ARM, c.a_v, c.w_t, c.h_arm, FY, 1.0, ""),
+                    c.expected, 0.001)
+            << c.w_el << " " << c.a_v << " " << c.w_t;
+    // γM0 = 1.1 divides the resistance
+    EXPECT_NEAR(Calc_Eccentric_Shear_Resistance(nullptr, 0, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.1, ""), 313333.333 / 1.1,
+                0.001);
+}
+
+TEST(GelenkBasic, EccentricShearRefusesWhatItCannotJudge)
+{
+    struct Case {
+        double w_el, a_v, w_t, fy, gamma;
+    } cases[] = {
+        {W_EL, A_V, 0, FY, 0.0009},     // no partial factor
+        {0.0009, 0.0005, 0, FY, 1.0},   // no section value counts
+        {W_EL, A_V, 0, NAN, 1.0},       // no strength
+        {W_EL, A_V, 0, -235, 1.0},      // negative strength
+        {INFINITY, A_V, 0, FY, 1.0},    // not a finite section
+        {W_EL, A_V, 0, FY, NAN},        // no partial factor
+    };
+    for (const Case &c : cases) {
+        std::string out = Paragraph([&](FILE *f) {
+            EXPECT_EQ(Calc_Eccentric_Shear_Resistance(f, 2, 1, c.w_el, B_ARM, c.a_v, c.w_t, 0, c.fy, c.gamma, ",╠"), 0.0)
+                << c.w_el << " " << c.fy << " " << c.gamma;
+        });
+        EXPECT_FALSE(Has(out, "Querkrafttragfähigkeit")) << out;
+    }
+}
+
+TEST(GelenkBasic, EccentricShearPrintsTheTermsPresent)
+{
+    // level 0: the result only
+    std::string out = Paragraph([](FILE *f) {
+        (void)Calc_Eccentric_Shear_Resistance(f, 0, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.0, ",╠");
+    });
+    EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd,╠╬r = 313.33 kN\n")) << out;
+
+    // level 1: only the bending term of the formula
+    out = Paragraph([](FILE *f) {
+        (void)Calc_Eccentric_Shear_Resistance(f, 1, 0, W_EL, B_ARM, 0, 0, 0, FY, 1.0, ",╠");
+    });
+    EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd,╠╬r = f╬\\y╬r/└╬\\M0╬r / ((b'/W╬\\el╬r)²)╬/1/2╬r = 313.33 kN\n"))
+        << out;
+    EXPECT_FALSE(Has(out, "mit  ")) << out;
+
+    // level 2 with all three terms, the section values and the explanation
+    out = Paragraph([](FILE *f) {
+        double indent = Get_OLI_Indent();
+        (void)Calc_Eccentric_Shear_Resistance(f, 2, 1, W_EL, B_ARM, A_V, 5000, 10, FY, 1.0, ",Í");
+        EXPECT_EQ(Get_OLI_Indent(), indent); // both indents undone
+    });
+    const std::string dot = OLI_Mult_Dot;
+    EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd,Í╬r = f╬\\y╬r/└╬\\M0╬r / ((b'/W╬\\el╬r)² + 3" + dot +
+                             "(1/A' + h'/W╬\\t╬r)²)╬/1/2╬r = 48.74 kN\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " mit  W╬\\el╬r = 66.67 cm·,  b' = 50.0 mm,  A' = 13.33 cm²,  W╬\\t╬r = 5.00 cm·,  h' = 10.0 mm\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " Erläuterung:  ╠╬\\v╬r = (╠╬\\x╬r² + 3" + dot +
+                             "Í²)╬/1/2╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = M╬\\y╬r/W╬\\el╬r,  Í = V╬\\z╬r/A' + "
+                             "M╬\\x╬r/W╬\\t╬r\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " M╬\\y╬r = V╬\\Rd╬r" + dot + "b',  V╬\\z╬r = V╬\\Rd╬r,  M╬\\x╬r = V╬\\Rd╬r" + dot +
+                             "h'  ê  f╬\\y╬r/└╬\\M0╬r = V╬\\Rd╬r" + dot + "((b'/W╬\\el╬r)² + 3" + dot +
+                             "(1/A' + h'/W╬\\t╬r)²)╬/1/2╬r  ê  V╬\\Rd╬r\n"))
+        << out;
+}
+
+TEST(GelenkBasic, PlateBendingAtALeverArm)
+{
+    // M_el,Rd = W_el·f_y/γM0 = 66666.7 · 235 / 1.1 Nmm = 14.24 kNm; V = M/b' = 284.85 kN.
+    EXPECT_NEAR(Calc_Plate_Bending_Resistance(nullptr, 0, W_EL, B_ARM, FY, 1.1), W_EL * 235 / 1.1 / 50, 1e-6);
+    EXPECT_NEAR(Calc_Plate_Bending_Resistance(nullptr, 0, W_EL, B_ARM, FY, 1.1), 284848.485, 0.001);
+
+    std::string out = Paragraph([](FILE *f) { (void)Calc_Plate_Bending_Resistance(f, 2, W_EL, B_ARM, FY, 1.1); });
+    const std::string dot = OLI_Mult_Dot;
+    EXPECT_TRUE(Has(out, " Biegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r" + dot +
+                             "f╬\\y╬r) / └╬\\M0╬r = 14.24 kNm,  W╬\\el╬r = 66.67 cm·\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = 284.85 kN,  b' = 50.0 mm\n")) << out;
+
+    // level 0: only the shear line, without b'
+    out = Paragraph([](FILE *f) { (void)Calc_Plate_Bending_Resistance(f, 0, W_EL, B_ARM, FY, 1.1); });
+    EXPECT_FALSE(Has(out, "Biegetragfähigkeit")) << out;
+    EXPECT_TRUE(Has(out, " Querkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = 284.85 kN\n")) << out;
+
+    // no lever arm, no partial factor, no number: no resistance
+    EXPECT_EQ(Calc_Plate_Bending_Resistance(nullptr, 1, W_EL, 0, FY, 1.1), 0.0);
+    EXPECT_EQ(Calc_Plate_Bending_Resistance(nullptr, 1, W_EL, B_ARM, FY, 0), 0.0);
+    EXPECT_EQ(Calc_Plate_Bending_Resistance(nullptr, 1, NAN, B_ARM, FY, 1.1), 0.0);
+}
+
+TEST(GelenkBasic, ContactBoltGroupTurnsAboutTheContactPoint)
+{
+    // Two rows at z = 40 and 110 mm, turning about the contact point (0, 10);
+    // V_z = 100 kN acts at y_F = 60 mm: M_x' = V_z·(y_F - y_0) = 6000 kNmm,
+    // I_p' = 30² + 100² = 10900 mm².
+    Put_Bolts({{0, 40}, {0, 110}});
+    const double M = 100000.0 * 60, IP = 30.0 * 30 + 100.0 * 100;
+    struct Case {
+        int bolt;
+        double ty, tz;
+    } cases[] = {
+        {0, -M / IP * 30, 50000},
+        {1, -M / IP * 100, 50000},
+    };
+    for (const Case &c : cases) {
+        double ty = 9, tz = 9, rest = 9;
+        double t = Calc_Contact_Bolt_Group(2, c.bolt, 0, 100000, 60, 0, 0, 10, nullptr, 0, &ty, &tz, &rest);
+        EXPECT_NEAR(ty, c.ty, 1e-6) << c.bolt;
+        EXPECT_NEAR(tz, c.tz, 1e-6) << c.bolt;
+        EXPECT_NEAR(t, std::hypot(c.ty, c.tz), 1e-6) << c.bolt;
+        EXPECT_EQ(rest, 0.0) << c.bolt;
+    }
+    // All bolts: the largest resultant, components left at 0.
+    double ty = 9, tz = 9;
+    double t = Calc_Contact_Bolt_Group(2, -1, 0, 100000, 60, 0, 0, 10, nullptr, 0, &ty, &tz, nullptr);
+    EXPECT_NEAR(t, std::hypot(M / IP * 100, 50000), 1e-6);
+    EXPECT_EQ(ty, 0.0);
+    EXPECT_EQ(tz, 0.0);
+
+    // V_y also turns the group: at z_F = 60 it gives M_x' = -V_y·(z_F - z_0).
+    double ty1 = 0, tz1 = 0;
+    (void)Calc_Contact_Bolt_Group(2, 1, 20000, 0, 0, 60, 0, 10, nullptr, 0, &ty1, &tz1, nullptr);
+    const double M2 = -20000.0 * 50;
+    EXPECT_NEAR(ty1, 10000 - M2 / IP * 100, 1e-6);
+    EXPECT_NEAR(tz1, 0, 1e-9);
+}
+
+TEST(GelenkBasic, ContactBoltGroupWithoutLeverArms)
+{
+    // One bolt at the contact point: the moment of a force beside it cannot be carried.
+    Put_Bolts({{0, 0}});
+    double ty = 9, tz = 9, rest = 9;
+    std::string out = Paragraph([&](FILE *f) {
+        EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0, 10000, 50, 0, 0, 0, f, 0, &ty, &tz, &rest), 10000.0);
+    });
+    EXPECT_EQ(rest, -500000.0);
+    EXPECT_EQ(tz, 10000.0);
+    EXPECT_TRUE(Has(out, "I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = -0.50 kNm kann nicht aufgenommen werden (n╬\\x╬r" +
+                             std::string(OLI_Mult_Dot) + "n╬\\z╬r < 2) !"))
+        << out;
+    // The force through the contact point: uniform share, no note; V_y = 0 and M_x' = 0 give T_k = T_z,k.
+    out = Paragraph([&](FILE *f) {
+        EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0, 10000, 0, 0, 0, 0, f, 0, &ty, &tz, &rest), 10000.0);
+    });
+    EXPECT_EQ(rest, 0.0);
+    EXPECT_FALSE(Has(out, "Exzentrizitätsmoment")) << out;
+    EXPECT_TRUE(Has(out, " Schraube 1: ╬ty╬\\1╬r = 0.0 mm ╬tz╬\\1╬r = 0.0 mm ╬tT╬\\1╬r = T╬\\z,1╬r = 10.00 kN\n")) << out;
+
+    // Nothing to distribute, or no bolts: 0 and the outputs cleared.
+    EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0.0005, -0.0009, 50, 0, 0, 0, nullptr, 0, &ty, &tz, &rest), 0.0);
+    EXPECT_EQ(rest, 0.0);
+    EXPECT_EQ(tz, 0.0);
+    EXPECT_EQ(Calc_Contact_Bolt_Group(0, -1, 0, 10000, 50, 0, 0, 0, nullptr, 0, nullptr, nullptr, nullptr), 0.0);
+    EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, NAN, 10000, 50, 0, 0, 0, nullptr, 0, &ty, &tz, &rest), 0.0);
+}
+
+TEST(GelenkBasic, ContactBoltGroupPrintLines)
+{
+    Put_Bolts({{0, 40}, {0, 110}});
+    std::string out = Paragraph([](FILE *f) {
+        (void)Calc_Contact_Bolt_Group(2, 1, 0, 100000, 60, 0, 0, 10, f, 1, nullptr, nullptr, nullptr);
+    });
+    const std::string dot = OLI_Mult_Dot;
+    EXPECT_TRUE(Has(out, " Querschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r" + dot +
+                             "n╬\\z╬r = 2,  polares Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = 109.00 cm²\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " Schwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = 0.0 mm, z╬\\s╬r' = 75.0 mm\n")) << out;
+    EXPECT_TRUE(Has(out, " Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.0 kN, V╬\\z╬r' = 100.0 kN, M╬\\x╬r' = 6.00 kNm\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " Beanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'" + dot + "z╬\\i╬r,  T╬\\z,i╬r = "
+                             "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'" + dot + "y╬\\i╬r,  T╬\\i╬r = (T╬\\y,i╬r² + "
+                             "T╬\\z,i╬r²)╬/1/2╬r\n"))
+        << out;
+    // Without the components on the requested bolt's line the three forces stand side by side
+    // (bolt 2: T_y = -6e6·100/10900 N = -55.05 kN, T_z = 50 kN).
+    EXPECT_TRUE(Has(out, " Schraube 2: ╬ty╬\\2╬r = 0.0 mm ╬tz╬\\2╬r = 110.0 mm ╬tT╬\\y,2╬r = -55.05 kN ╬tT╬\\z,2╬r = 50.00 "
+                             "kN ╬tT╬\\2╬r = 74.36 kN\n"))
+        << out;
+    // level 0 and all bolts: only the maximum line
+    out = Paragraph([](FILE *f) {
+        (void)Calc_Contact_Bolt_Group(2, -1, 0, 100000, 60, 0, 0, 10, f, 0, nullptr, nullptr, nullptr);
+    });
+    EXPECT_FALSE(Has(out, "Querschnittsfläche")) << out;
+    EXPECT_TRUE(Has(out, " Maximale Beanspruchung  T╬\\max╬r = 74.36 kN\n")) << out;
+}

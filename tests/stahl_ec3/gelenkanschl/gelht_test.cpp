@@ -1,0 +1,374 @@
+// The parts bolted at the main beam: each resistance of an end plate and of a
+// pair of angle cleats against a hand calculation to EN 1993-1-8, the
+// governing values, the ECCS rules, the required thickness and what cannot
+// be judged.
+#include "stahl_ec3/gelenkanschl/gelht.h"
+#include "tests/stahl_ec3/gelenkanschl/gelfix.h"
+
+#include <cmath>
+
+namespace {
+
+using HtFixture = GelenkSideFixture;
+
+const double SQ3 = std::sqrt(3.0);
+
+// F_b,Rd = k_1·α_b·f_u·d·t/γM2 of one M20 bolt (d = 20) on S235 (f_u = 360).
+double Bearing(double k1, double alpha_b, double t)
+{
+    return k1 * alpha_b * 360 * 20 * t / 1.25;
+}
+
+} // namespace
+
+TEST_F(HtFixture, EndPlateAgreesWithTheHandCalculation)
+{
+    // V_z,Ed = 200 kN; d_0 = 22 mm, w = b/2 - e_x,0 = 40 mm, e_z,u = 200 - 40 - 120 = 40 mm.
+    Load(0, 0, 200000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const std::vector<double> v = Totals(lines, "Querkrafttragfähigkeit", 'V');
+    const double expected[] = {
+        // 1 bolts in shear: n·α_v·f_ub·A_s/γM2 = 6 · 0.6 · 400 · 245 / 1.25
+        6 * 0.6 * 400 * 245 / 1.25,
+        // 2 end plate in bearing: e_1 = 40, p_1 = 60, e_2 = 35, p_2 = 2w = 80:
+        //   α_b = min(40/66, 60/66 - 1/4, 400/360, 1) = 0.606, k_1 = min(2.8·35/22 - 1.7, 1.4·80/22 - 1.7, 2.5) = 2.5
+        6 * Bearing(2.5, 40.0 / 66, 10),
+        // 3 web of the main beam in bearing (t_w = 8.6, e_1 = e_2 = 0): α_b = 60/66 - 1/4, k_1 = 2.5
+        6 * Bearing(2.5, 60.0 / 66 - 0.25, 8.6),
+        // 4 block tearing, both halves: A_nt = 2·t·(e_x,0 - d_0/2) = 480 mm²,
+        //   A_nv = t·(l_p - e_z,0 - 2.5·d_0) = 1050 mm²: 2·(A_nt·f_u/γM2 + A_nv·f_y/(√3·γM0))
+        2 * (480 * 360 / 1.25 + 1050 * 235 / SQ3),
+        // 5 bending with shear: b' = (2w - t_w,NT)/2 = 36.45 mm; V_σ = f_y·W_el/b' with W_el = t·l_p²/6,
+        //   V_τ = f_y·(2/3·l_p·t)/√3; both halves: 2·min
+        2 * std::fmin(235 * (10 * 200.0 * 200 / 6) / 36.45, 235 * (2.0 / 3 * 200 * 10) / SQ3),
+        // 6 web of the secondary beam beside the weld: f_y·t_w·l_p/(√3·γM0)
+        235 * 7.1 * 200 / SQ3,
+    };
+    ASSERT_EQ(v.size(), std::size(expected)) << Joined(lines);
+    for (size_t k = 0; k < v.size(); ++k)
+        EXPECT_NEAR(v[k], expected[k] * 0.001, 0.05) << "V_Rd," << k + 1 << "\n" << Joined(lines);
+    // The web of the secondary beam governs.
+    EXPECT_NEAR(m.side[0].v_rd_ht, expected[5], 1e-6);
+    EXPECT_TRUE(Has(lines, "Querkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.7 kN"))
+        << Joined(lines);
+    // The main beam's bearing is kept for the two-sided check.
+    EXPECT_NEAR(m.side[0].side_extra_results[3], expected[2], 1e-6);
+    EXPECT_EQ(m.side[0].ht_bearing_number, 3);
+    // U_v of the bolts for their shear with tension.
+    EXPECT_NEAR(r.u_bolt_shear[0], 200000 / expected[0], 1e-9);
+    EXPECT_EQ(m.side[0].n_rd_ht, 0.0); // no normal force: nothing computed
+}
+
+TEST_F(HtFixture, EndPlateNormalForces)
+{
+    // Tension: the bolts n·F_t,Rd = 6 · 0.9 · 400 · 245 / 1.25 govern over the plate in bending and
+    // the web in tension unless those are smaller; all three are printed.
+    Load(0, 100000, 0);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    std::vector<std::string> lines = Lines();
+    std::vector<double> n = Totals(lines, "Normalkrafttragfähigkeit", 'N');
+    ASSERT_EQ(n.size(), 3u) << Joined(lines);
+    EXPECT_NEAR(n[0], 6 * 0.9 * 400 * 245 / 1.25 * 0.001, 0.05);
+    EXPECT_GT(n[1], 0.0);
+    EXPECT_GT(n[2], 0.0);
+    EXPECT_NEAR(r.u_bolt_tension[0], 100000 / (6 * 0.9 * 400 * 245 / 1.25), 1e-9);
+    EXPECT_NEAR(m.side[0].n_rd_ht * 0.001, std::fmin(n[0], std::fmin(n[1], n[2])), 0.05);
+    EXPECT_TRUE(Has(lines, "Zugtragfähigkeit: min N\xCE\\Rd,p")) << Joined(lines);
+    EXPECT_EQ(m.side[0].v_rd_ht, 0.0); // no shear force: no shear check
+
+    // Compression: the main beam's web 2·t_w over l_p, N_c,Rd = 2 · 8.6 · 200 · 235 / 1.0.
+    Load(0, -100000, 0);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    lines = Lines();
+    n = Totals(lines, "Normalkrafttragfähigkeit", 'N');
+    ASSERT_EQ(n.size(), 1u) << Joined(lines);
+    EXPECT_NEAR(n[0], 2 * 8.6 * 200 * 235 * 0.001, 0.05);
+    EXPECT_TRUE(Has(lines, "Drucktragfähigkeit: min N\xCE\\Rd,p")) << Joined(lines);
+
+    // Within ±0.01 N nothing runs.
+    m.side[0].n_rd_ht = 7;
+    Load(0, -0.005, 0);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    lines = Lines();
+    EXPECT_FALSE(Has(lines, "Normalkrafttragfähigkeit")) << Joined(lines);
+    EXPECT_EQ(m.side[0].n_rd_ht, 0.0);
+}
+
+TEST_F(HtFixture, AngleCleatsAgreeWithTheHandCalculation)
+{
+    // V_z,Ed = 100 kN, half on each leg: 50 kN at y_F = t_w,NT/2 = 3.55 mm; the leg's two bolts at
+    // y = w = 100 + 3.55 - 40 = 63.55 mm, z = 40 and 110 mm about their centroid (63.55, 75):
+    // M' = -50 · 60 = -3000 kNmm, I_p = 2 · 35² = 2450 mm², T_y = ±3e6·35/2450 = 42.86 kN, T_z = 25 kN.
+    Cleats();
+    Load(0, 0, 100000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const std::vector<double> v = Totals(lines, "Querkrafttragfähigkeit", 'V');
+    const double ty = 3e6 * 35 / 2450, tz = 25000, t = std::hypot(ty, tz);
+    const double f_v = 0.6 * 400 * (3.14159265358979 * 100) / 1.25; // shank, A = π·d²/4
+    const double fb_leg = Bearing(2.5, 40.0 / 66, 10);              // α_b = e_1/(3d_0) both ways, k_1 = 2.5
+    const double fb_web_z = Bearing(2.5, 70.0 / 66 - 0.25, 8.6);    // e_1 = 0, p_1 = 70, p_2 = 2w
+    const double fb_web_y = Bearing(2.5, 1.0, 8.6);                 // p_1 = 2w = 127.1: α_b = 1
+    const double expected[] = {
+        100000 * f_v / t,                                            // 1 V_Ed / max U_i, U_i = T_i / F_v,Rd
+        100000 / (ty / fb_leg),                                      // 2 leg in bearing, horizontal governs
+        100000 / std::fmax(tz / fb_web_z, ty / fb_web_y),            // 3 web in bearing
+        2 * 235 * 10 * 150 / SQ3,                                    // 4 both legs in shear, f_y·t·b_a/√3
+    };
+    ASSERT_EQ(v.size(), std::size(expected)) << Joined(lines);
+    for (size_t k = 0; k < v.size(); ++k)
+        EXPECT_NEAR(v[k], expected[k] * 0.001, 0.05) << "V_Rd," << k + 1 << "\n" << Joined(lines);
+    EXPECT_NEAR(m.side[0].v_rd_ht, expected[0], 0.01);
+    EXPECT_NEAR(r.u_bolt_shear[0], t / f_v, 1e-9);
+    EXPECT_NEAR(r.u_shear[0], t / f_v, 1e-9); // raised to the bolts' utilisation
+    // Per-bolt bearing of the main beam's web for the two-sided check.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(r.bolt_bearing_z[0][i], tz / fb_web_z, 1e-9) << i;
+        EXPECT_NEAR(r.bolt_bearing_y[0][i], ty / fb_web_y, 1e-9) << i;
+    }
+    EXPECT_TRUE(Has(lines, "Winkelschenkel am Hauptträger")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Winkelschenkel 2 mit Lochleibung")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Trägersteg (HT) mit Lochleibung")) << Joined(lines);
+}
+
+TEST_F(HtFixture, EccsRulesForAnEndPlate)
+{
+    // Capacity without loads under ECCS: bolts with k_b = 0.8, gross shear divided by 1.27, net shear,
+    // and no bending check when l_p = 200 ≥ 1.36·p_22 = 108.8 mm.
+    m.eccs_design = 1;
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, nullptr, 1, 0, out.f, 2, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const std::vector<double> v = Totals(lines, "Querkrafttragfähigkeit", 'V');
+    ASSERT_GE(v.size(), 6u) << Joined(lines);
+    EXPECT_NEAR(v[0], 0.8 * 6 * 0.6 * 400 * 245 / 1.25 * 0.001, 0.05);
+    EXPECT_NEAR(v[3], 2 * 235 * 10 * 200 / SQ3 / 1.27 * 0.001, 0.05);          // gross
+    EXPECT_NEAR(v[4], 2 * 360 * 10 * (200 - 3 * 22) / (SQ3 * 1.25) * 0.001, 0.05); // net
+    EXPECT_TRUE(Has(lines, "V\xCE\\Rd,7\xCEr = \xEC")) << Joined(lines); // bending: infinite
+    EXPECT_TRUE(Has(lines, "Stirnplatte mit Schub (Brutto)")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Sicherheitsbeiwert \xC0\xCE\\M2\xCEr = \xC0\xCE\\Mu\xCEr = 1.10")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Zugtragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr")) << Joined(lines);
+    // The infinite bending resistance does not count.
+    EXPECT_LT(m.side[0].v_rd_ht, 1e19);
+    EXPECT_GT(m.side[0].v_rd_ht, 0.0);
+
+    // Without ECCS and without loads the capacity run computes nothing.
+    m.eccs_design = 0;
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, nullptr, 1, 0, nullptr, 0, 0, 0), CHECK_PASSED);
+    EXPECT_EQ(m.side[0].v_rd_ht, 0.0);
+    EXPECT_EQ(m.side[0].n_rd_ht, 0.0);
+}
+
+TEST_F(HtFixture, TorsionOfASingleBoltEndsTheEccsCheck)
+{
+    // One row with one bolt per leg: the eccentric leg force cannot be carried.
+    Cleats();
+    GelenkanschlSide &s = m.side[0];
+    s.ht_n_z = 1;
+    s.ht_e_z0 = 75;
+    m.eccs_design = 1;
+    Load(0, 0, 100000);
+    EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 1, 0), CHECK_FAILED);
+    std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "Nachweis der Torsion im Anschlussblech am Nebenträger")) << Joined(lines);
+    EXPECT_EQ(s.v_rd_ht, 0.0);
+    EXPECT_EQ(s.n_rd_ht, 0.0);
+    // Without ECCS the legs are checked in bending with shear instead of plain shear.
+    m.eccs_design = 0;
+    EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 1, 0), CHECK_PASSED);
+    lines = Lines();
+    EXPECT_TRUE(Has(lines, "Winkelschenkel 2 mit Biegung und Schub")) << Joined(lines);
+    EXPECT_FALSE(Has(lines, "Winkelschenkel 2 mit Schub")) << Joined(lines);
+}
+
+TEST_F(HtFixture, ContactPressureTurnsTheGroupAboutTheContactPoint)
+{
+    // b_D = t_2 + t_1/tan 60° + r·c_α - s = 10 + 5.77 + 12 · 0.4226 - 10 = 10.85 mm.
+    Cleats();
+    m.no_contact_pressure = 0;
+    m.side[0].s = 10;
+    Load(0, 0, 100000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 1, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "\xCE_Kontaktpressung\xCEr")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "10.00 + 5.77 + 5.07 - 10.00 = 10.85 mm (\xBA = 60\xF8)")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Punktequerschnitt:")) << Joined(lines);
+    // Either a contact area was found or the group turns about its centroid; both are said.
+    EXPECT_TRUE(Has(lines, "Kontaktpressung vorhanden") || Has(lines, "ohne Kontaktpressung")) << Joined(lines);
+    EXPECT_GT(m.side[0].v_rd_ht, 0.0);
+
+    // A gap wider than the contact width: no contact pressure.
+    m.side[0].s = 30;
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 1, 0), CHECK_PASSED);
+    const std::vector<std::string> gap = Lines();
+    EXPECT_TRUE(Has(gap, "Breite der Kontaktfläche b\xCE\\D\xCEr")) << Joined(gap);
+    EXPECT_TRUE(Has(gap, "ohne Kontaktpressung (\xBA = 60\xF8)")) << Joined(gap);
+}
+
+TEST_F(HtFixture, RequiredThicknessFromTheWebBearing)
+{
+    // The required web thickness scales the actual one by min V_Rd / V_Rd,b; below 3 mm it is 3.
+    Cleats();
+    m.required_thickness_mode = 1;
+    Load(0, 0, 100000);
+    const double ty = 3e6 * 35 / 2450;
+    const double v_b = 100000 / (ty / Bearing(2.5, 1.0, 8.6)); // the horizontal bearing governs
+    struct Case {
+        double min_v, t_req;
+        bool continued;
+    } cases[] = {
+        {200000, 200000 * 8.6 / v_b, false},
+        {50000, 3.0, true}, // 50 · 8.6 / 288.96 = 1.49 mm
+    };
+    for (const Case &c : cases) {
+        r.min_v_rd[0] = c.min_v;
+        ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 1), CHECK_PASSED);
+        const std::vector<std::string> lines = Lines();
+        EXPECT_NEAR(r.t_req[0], c.t_req, 1e-9) << c.min_v;
+        EXPECT_TRUE(Has(lines, "Erforderliche Blechdicke des Trägerstegs")) << Joined(lines);
+        EXPECT_EQ(Has(lines, "  < 3.0 mm  \x88  erf t\xCE\\u\xCEr = 3.0 mm"), c.continued) << Joined(lines);
+        EXPECT_FALSE(Has(lines, "Schrauben mit Abscheren")) << Joined(lines);
+    }
+    // In the normal run the main beam's bearing is left to the required thickness.
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    EXPECT_FALSE(Has(Lines(), "Trägersteg (HT) mit Lochleibung"));
+    // Without the model's switch the mode does nothing.
+    m.required_thickness_mode = 0;
+    r.t_req[0] = 0;
+    m.side[0].v_rd_ht = 5;
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 1), CHECK_PASSED);
+    EXPECT_EQ(r.t_req[0], 0.0);
+    EXPECT_EQ(m.side[0].v_rd_ht, 5.0);
+}
+
+TEST_F(HtFixture, WhatCannotBeJudgedFails)
+{
+    struct Case {
+        const char *what;
+        void (*spoil)(GelenkanschlModel *, GelenkanschlResult *);
+    } cases[] = {
+        {"no gamma_M2", [](GelenkanschlModel *m, GelenkanschlResult *) { m->partial_factors.gamma_M2 = 0; }},
+        {"NaN shear", [](GelenkanschlModel *, GelenkanschlResult *r) { r->vz_ed[0] = NAN; }},
+        {"NaN normal force", [](GelenkanschlModel *, GelenkanschlResult *r) { r->n_ed[0] = NAN; }},
+        {"negative thickness", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].end_plate.t = -10; }},
+        {"too many rows", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].ht_n_z = 22; }},
+        // a resistance of 0 under load: the secondary beam's web without thickness
+        {"no web", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].nt_profile.t_w = 0; }},
+        {"no bolt size", [](GelenkanschlModel *m, GelenkanschlResult *) { m->side[0].ht_fastener.size = 99; }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Load(0, 10000, 100000);
+        c.spoil(&m, &r);
+        EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_FAILED) << c.what;
+        const std::string text = Joined(Lines());
+        EXPECT_TRUE(text.find("Fehler") != std::string::npos || text.find("Widerstand") != std::string::npos)
+            << c.what << "\n" << text;
+        EXPECT_EQ(Gelenkanschl_Heading_Level, 1) << c.what;
+    }
+}
+
+TEST_F(HtFixture, KindsWithoutBoltsAtTheMainBeam)
+{
+    for (int kind : {GELENKANSCHL_FIN_PLATE, GELENKANSCHL_SEATED}) {
+        m.kind = kind;
+        m.side[0].v_rd_ht = m.side[0].n_rd_ht = 9;
+        Load(0, 1000, 1000);
+        EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 1, 0), CHECK_PASSED) << kind;
+        EXPECT_EQ(m.side[0].v_rd_ht, 0.0) << kind;
+        EXPECT_EQ(m.side[0].n_rd_ht, 0.0) << kind;
+        EXPECT_TRUE(Lines().empty()) << kind;
+    }
+    // An absent side is left alone.
+    m.side[1].v_rd_ht = 9;
+    EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 1, out.f, 2, 1, 0), CHECK_PASSED);
+    EXPECT_EQ(m.side[1].v_rd_ht, 9.0);
+}
+
+TEST(GelenkHt, SmallestPitch)
+{
+    GelenkanschlSide s{};
+    s.ht_n_z = 1;
+    EXPECT_EQ(Get_HT_Min_Pitch(&s), 0.0);
+    s.ht_n_z = 4;
+    s.ht_p_z[0] = 0;   // a missing first pitch is replaced by the next
+    s.ht_p_z[1] = 80;
+    s.ht_p_z[2] = 70;
+    EXPECT_EQ(Get_HT_Min_Pitch(&s), 70.0);
+}
+
+TEST_F(HtFixture, ColumnFlangeWithFourBoltsPerRow)
+{
+    // A 300 mm wide end plate with rows of four (e_x,0 = 35, p_x = 60: w = 115, w_i = 55 mm) on the
+    // flange of an HE 300 B column.
+    I_Profile(&m.ht_profile, 300, 300, 11, 19, 27);
+    m.ht_support = GELENKANSCHL_HT_FLANGE;
+    GelenkanschlSide &s = m.side[0];
+    s.end_plate.b = 300;
+    s.ht_n_x = 4;
+    s.ht_p_x = 60;
+    Load(0, 100000, 200000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+
+    EXPECT_TRUE(Has(lines, "Stützenflansch (HT) mit Lochleibung")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Stützenflansch (HT) mit Biegung (Gk 4)")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt."))
+        << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Tragfähigkeit eines Stützenflanschs mit Biegung (gesamt)")) << Joined(lines);
+    // Block tearing with four bolts: b_net = e_x,0 + p_x - 3·d_0/2 = 62 mm, A_nt = 2·10·62 mm².
+    EXPECT_TRUE(Has(lines, "b\xCE\\net\xCEr = e\xCE\\x,0\xCEr + p\xCE\\x\xCEr - 3" + std::string(OLI_Mult_Dot) +
+                               "d\xCE\\0\xCEr/2 = 62.0 mm"))
+        << Joined(lines);
+    // 12 bolts in shear and in tension.
+    const std::vector<double> v = Totals(lines, "Querkrafttragfähigkeit", 'V');
+    ASSERT_FALSE(v.empty());
+    EXPECT_NEAR(v[0], 12 * 0.6 * 400 * 245 / 1.25 * 0.001, 0.05);
+    const std::vector<double> n = Totals(lines, "Normalkrafttragfähigkeit", 'N');
+    ASSERT_EQ(n.size(), 4u) << Joined(lines);
+    EXPECT_NEAR(n[0], 12 * 0.9 * 400 * 245 / 1.25 * 0.001, 0.05);
+    EXPECT_GT(n[1], 0.0) << Joined(lines); // the end plate in bending
+    EXPECT_GT(n[3], 0.0) << Joined(lines); // the secondary beam's web
+    // At level 2 the column flange's total stands under its own bold line.
+    EXPECT_TRUE(Has(lines, "N\xCE\\Rd,3\xCEr = ")) << Joined(lines);
+    EXPECT_GT(m.side[0].n_rd_ht, 0.0);
+}
+
+TEST_F(HtFixture, EndPlatePrintLines)
+{
+    // The lines of the end plate at level 1 as the print list shows them (values in kN).
+    Load(0, 50000, 200000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const std::string D = OLI_Mult_Dot;
+    const std::string expected[] = {
+        "\xCE" "HSchrauben mit Abscheren\xCEr",
+        "für Abscheren mit Zug:  U\xCE\\v\xCEr = V\xCE\\z,Ed\xCEr / V\xCE\\Rd,1\xCEr = 200.0 / 282.2 = 0.709",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\v,Rd\xCEr = 282.2 kN",
+        "\xCE" "HStirnplatte mit Lochleibung\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 523.6 kN",
+        "\xCE" "HTrägersteg (HT) mit Lochleibung\xCEr",
+        "\xCE" "HStirnplatte mit Zug und Schub (Blockversagen)\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 561.4 kN",
+        "\xCE" "HStirnplatte mit Biegung und Schub\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,5\xCEr = 2" + D + "min(V\xCE\\Rd,\xCC\xCEr,V\xCE\\Rd,\xD6\xCEr) = 2" + D +
+            "min(429.81,180.90) = 361.8 kN",
+        "\xCE" "HTrägersteg (NT) mit Schub (neben der Schweißnaht)\xCEr",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,6\xCEr = 192.7 kN",
+        "\xCE" "BQuerkrafttragfähigkeit: min V\xCE\\Rd,p\xCEr\xCE" "B = V\xCE\\Rd,6\xCEr\xCE" "B = 192.7 kN\xCEr",
+        "\xCE" "HSchrauben mit Zug\xCEr",
+        "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,1\xCEr = n" + D + "F\xCE\\t,Rd\xCEr = 423.4 kN",
+        "für Abscheren mit Zug:  U\xCE\\t\xCEr = N\xCE\\Ed\xCEr / N\xCE\\Rd,1\xCEr = 50.0 / 423.4 = 0.118",
+        "\xCE" "HStirnplatte mit Biegung\xCEr",
+        "\xCE" "HTrägersteg (NT) mit Zug\xCEr",
+    };
+    // In this order, other lines (the components' own) between them.
+    size_t at = 0;
+    for (const std::string &e : expected) {
+        while (at < lines.size() && lines[at] != e)
+            ++at;
+        EXPECT_LT(at, lines.size()) << "missing or out of order: " << e << "\n" << Joined(lines);
+        if (at == lines.size())
+            break;
+    }
+}

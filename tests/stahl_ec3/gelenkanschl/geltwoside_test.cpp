@@ -1,0 +1,107 @@
+// The main beam's web in bearing from both sides: the end plate's sum of the
+// two sides' utilisations, the angle cleats' per-bolt sums, what does not
+// apply, and the print.
+#include "stahl_ec3/gelenkanschl/geltwoside.h"
+#include "tests/stahl_ec3/gelenkanschl/gelfix.h"
+
+namespace {
+
+struct TwoSided : GelenkSideFixture {
+    GelenkanschlRecord rec;
+    void SetUp() override
+    {
+        GelenkSideFixture::SetUp();
+        std::memset(&rec, 0, sizeof rec);
+        m.side[1] = m.side[0];
+        rec.model = m;
+    }
+    GelenkanschlModel &M() { return rec.model; }
+};
+
+} // namespace
+
+TEST_F(TwoSided, EndPlateAddsBothSides)
+{
+    // V_z,Ed = 100 kN on both sides against 250 and 200 kN: 0.400 + 0.500 = 0.900, ok.
+    M().side[0].side_extra_results[3] = 250000;
+    M().side[1].side_extra_results[3] = 200000;
+    M().side[0].ht_bearing_number = M().side[1].ht_bearing_number = 3;
+    Load(0, 0, 100000);
+    Load(1, 0, -100000);
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
+    EXPECT_NEAR(r.u_ht_extra, 0.9, 1e-12);
+    const std::vector<std::string> lines = Lines();
+    const std::vector<std::string> expected = {
+        "\xCE_beidseitiger Anschluss am Hauptträger\xCEr:",
+        "Trägersteg (HT) mit Lochleibung:",
+        "U\xCE\\b\xCEr = V\xCE\\Ed\xCEr/V\xCE\\Rd,3,links\xCEr + V\xCE\\Ed\xCEr/V\xCE\\Rd,3,rechts\xCEr = 0.500 + 0.400 = "
+        "0.900",
+        "Nachweis: \xCEtmax U\xCE\\b\xCEr = 0.900  <  1  " + std::string(Get_OLI_Ok()),
+    };
+    EXPECT_EQ(lines, expected) << Joined(lines);
+
+    // A sum just above 1 counts as 1 and passes.
+    M().side[1].side_extra_results[3] = 100000 / 0.6005;
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
+    EXPECT_EQ(r.u_ht_extra, 1.0);
+    EXPECT_TRUE(Has(Lines(), "max U\xCE\\b\xCEr = 1.000  \xF3  1  " + std::string(Get_OLI_Ok())));
+
+    // A loaded side without a bearing resistance cannot be judged.
+    M().side[1].side_extra_results[3] = 0;
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
+    EXPECT_EQ(r.u_ht_extra, -1.0);
+    EXPECT_TRUE(Has(Lines(), Get_OLI_Not_Ok()));
+}
+
+TEST_F(TwoSided, CleatsAddBoltByBolt)
+{
+    // Two rows of four bolts: two bolts per row and side, four bolts in the loop.
+    M().kind = GELENKANSCHL_CLEATS_BOLTED;
+    M().side[0].ht_n_z = 2;
+    M().side[0].ht_n_x = 4;
+    const double z0[] = {0.3, 0.2, 0.1, 0.45}, z1[] = {0.3, 0.2, 0.1, 0.5505};
+    for (int i = 0; i < 4; ++i) {
+        r.bolt_bearing_z[0][i] = z0[i];
+        r.bolt_bearing_z[1][i] = z1[i];
+        r.bolt_bearing_y[0][i] = r.bolt_bearing_y[1][i] = 0.1;
+    }
+    r.bolt_bearing_z[0][4] = 5; // beyond the connection's bolts: not read
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0);
+    EXPECT_EQ(r.u_ht_extra, 1.0); // 0.45 + 0.5505 counts as 1
+    std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "vertikal: \xCEtU\xCE\\b,z,1\xCEr = 0.300 + 0.300 = 0.600")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "horizontal: \xCEtU\xCE\\b,y,4\xCEr = 0.100 + 0.100 = 0.200")) << Joined(lines);
+    EXPECT_FALSE(Has(lines, "Schraube 5")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "\xCE" "B\xCE_beidseitiger Anschluss am Hauptträger\xCEr:")) << Joined(lines);
+
+    // One bolt that cannot be judged from one side makes the whole check fail.
+    r.bolt_bearing_y[1][2] = -1;
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
+    EXPECT_EQ(r.u_ht_extra, -1.0);
+    lines = Lines();
+    EXPECT_TRUE(Has(lines, "Schraube 3: \xCEtU\xCE\\b,z,3\xCEr = 0.200\xCEt" + std::string(Get_OLI_Not_Ok()))) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "max U\xCE\\b\xCEr = -1.000  <  1  " + std::string(Get_OLI_Not_Ok()))) << Joined(lines);
+}
+
+TEST_F(TwoSided, DoesNotApply)
+{
+    struct Case {
+        const char *what;
+        void (*set)(GelenkanschlRecord *);
+    } cases[] = {
+        {"one side", [](GelenkanschlRecord *g) { g->model.side[1].present = 0; }},
+        {"column flange", [](GelenkanschlRecord *g) { g->model.ht_support = GELENKANSCHL_HT_FLANGE; }},
+        {"fin plate", [](GelenkanschlRecord *g) { g->model.kind = GELENKANSCHL_FIN_PLATE; }},
+        {"seated", [](GelenkanschlRecord *g) { g->model.kind = GELENKANSCHL_SEATED; }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        c.set(&rec);
+        r.u_ht_extra = 0.25;
+        Load(0, 0, 100000);
+        EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0) << c.what;
+        EXPECT_EQ(r.u_ht_extra, 0.25) << c.what;
+        EXPECT_TRUE(Lines().empty()) << c.what;
+    }
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, nullptr, out.f, 2), 0);
+}
