@@ -14,6 +14,7 @@ namespace {
 
 void fill_side(GelenkanschlModel &m, GelenkanschlResult &r, int kind, int eccs)
 {
+    m = GelenkanschlModel{}; // the initialisation leaves the eccentricities alone
     Init_Gelenkanschl_Model(&m);
     r = GelenkanschlResult{};
     m.kind = kind;

@@ -267,7 +267,7 @@ namespace {
 // main beam, an end plate 200 x 15, a fin plate 150 x 100 x 10 and cleats
 // L 100 x 10 of 150 mm.
 struct ModelSide {
-    GelenkanschlModel m;
+    GelenkanschlModel m{};
     ModelSide(int kind)
     {
         Init_Gelenkanschl_Model(&m);

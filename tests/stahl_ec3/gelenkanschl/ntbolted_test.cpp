@@ -40,6 +40,9 @@ void set_material(MaterialRecord *m)
 
 void fill_side(Side &t, int kind)
 {
+    // The model's initialisation leaves the eccentricities of the input
+    // check alone: start from zeros.
+    t.model = GelenkanschlModel{};
     Init_Gelenkanschl_Model(&t.model);
     t.result = GelenkanschlResult{};
     GelenkanschlModel &m = t.model;
