@@ -36,6 +36,7 @@
 #include "kvixextr/profil.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
+#include "kvixextr/qimport.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
 #include "kvixextr/xmqequi.h"
@@ -58,6 +59,8 @@
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
 #include "material/stprofdwqb.h"
+#include "material/stprofio.h"
+#include "material/stprofsec.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
@@ -79,6 +82,8 @@ void Reset_All_State(void)
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
+    Reset_Profile_File_State();
+    Reset_Profile_Section_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
@@ -108,6 +113,7 @@ void Reset_All_State(void)
     Reset_Profil_State();
     Clear_ProfilData_Cache();
     Reset_Profile_Manager_State();
+    Reset_Qimport_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();
