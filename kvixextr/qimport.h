@@ -6,12 +6,12 @@
 // a section by its 1-based position in the list. New sections go to the end.
 
 struct QimportSection {
-    int kind;        // 1 thin-walled, 2 thick-walled; 0 while empty
-    int size;        // bytes of the text with its terminating NUL; 0 without text
-    int references;  // users of the section; 0: none
-    int mark;        // 1 when the section is to be printed
-    char name[28];   // the exchange file's name, blank-padded to 24, and a NUL
-    char *text;      // the whole exchange text, owned, NUL-terminated
+    int kind;       // 1 thin-walled, 2 thick-walled; 0 while empty
+    int size;       // bytes of the text with its terminating NUL; 0 without text
+    int references; // users of the section; 0: none
+    int mark;       // 1 when the section is to be printed
+    char name[28];  // the exchange file's name, blank-padded to 24, and a NUL
+    char *text;     // the whole exchange text, owned, NUL-terminated
     QimportSection *previous, *next;
 };
 

@@ -80,7 +80,7 @@ static SectionShapeValues dims_to_shape(int type, const double *d)
         return {10.0 * d[0], 10.0 * d[0], d[0], d[0], 10.0 * d[0], 4.0 * d[0], 2.0 * d[0], 2.0 * d[0], d[0], d[0]};
     case 12:
         return {d[0], d[1], d[6], d[5], d[1], d[2], 0.2 * d[1], 0.2 * d[1], d[5], d[4]};
-    default:  // 0..6
+    default: // 0..6
         return {d[0], d[1], d[6], d[5], d[1], 0.4 * d[1], 0.2 * d[1], 0.2 * d[1], d[5], d[5]};
     }
 }
@@ -116,7 +116,7 @@ static void shape_to_dims(int type, const SectionShapeValues &s, double *d)
     case 12:
         d[0] = s.h, d[1] = s.b_1, d[2] = s.b_2, d[4] = s.t_2, d[5] = s.t_1, d[6] = s.t_w;
         break;
-    default:  // 0..6 and types outside the table
+    default: // 0..6 and types outside the table
         write_main_dims(s, d);
         break;
     }
@@ -310,8 +310,7 @@ int Get_Section_Definition_Shape(const SectionDefinition *def, SectionShapeValue
     return 1;
 }
 
-int Set_Section_Definition_Shape(SectionDefinition *def, const SectionShapeValues *start,
-                                 const SectionShapeValues *end)
+int Set_Section_Definition_Shape(SectionDefinition *def, const SectionShapeValues *start, const SectionShapeValues *end)
 {
     if (!def || !start || !end)
         return 0;
@@ -458,14 +457,14 @@ static void fill_dimension_block(int type, const double *d, SectionCheckDimensio
     case 12:
         k[0] = f(d[0]), k[1] = f(d[5]), k[2] = f(d[4]), k[3] = f(d[6]), k[4] = f(d[1]), k[5] = f(d[2]);
         break;
-    default:  // 0..5
+    default: // 0..5
         k[0] = f(d[0]), k[1] = f(d[1]), k[2] = f(d[6]), k[3] = f(d[5]);
         break;
     }
 }
 
-int Make_Section_Request(const SectionDefinition *def, SectionRequest *request, SectionCheckDimensions *dims,
-                         double x, char *name)
+int Make_Section_Request(const SectionDefinition *def, SectionRequest *request, SectionCheckDimensions *dims, double x,
+                         char *name)
 {
     if (!def || !request)
         return 0;
@@ -555,7 +554,7 @@ int Write_Section_Definition(FILE *file, const SectionDefinition *def)
     if (!file || !def)
         return 0;
     int ok = std::fprintf(file, "%d %d %d\n", def->type, def->grade_id, def->aux_code) > 0;
-    const int ints[10] = {def->user_dims, def->series,    def->entry,   def->haunch,    def->wall_entry,
+    const int ints[10] = {def->user_dims,     def->series,    def->entry,  def->haunch,    def->wall_entry,
                           def->record_number, def->reserved1, def->turned, def->reserved2, def->option_word};
     for (int i = 0; ok && i < 10; ++i)
         ok = std::fprintf(file, " %d", ints[i]) > 0;
@@ -613,7 +612,7 @@ int Read_Section_Definition(FILE *file, SectionDefinition *def)
     SectionDefinition s;
     set_defaults(&s);
     int ok = read_int(file, &s.type) && read_int(file, &s.grade_id) && read_int(file, &s.aux_code);
-    int *ints[10] = {&s.user_dims, &s.series,    &s.entry,   &s.haunch,    &s.wall_entry,
+    int *ints[10] = {&s.user_dims,     &s.series,    &s.entry,  &s.haunch,    &s.wall_entry,
                      &s.record_number, &s.reserved1, &s.turned, &s.reserved2, &s.option_word};
     for (int i = 0; ok && i < 10; ++i)
         ok = read_int(file, ints[i]);

@@ -13,12 +13,12 @@ struct QimportSection;
 struct SectionForces;
 
 #define SECTION_DEFINITION_DIMS 10
-#define SECTION_DEFINITION_NAME_SIZE 36      // at most 35 characters and the NUL
-#define SECTION_REQUEST_NAME_SIZE 40         // 39 characters and the NUL
+#define SECTION_DEFINITION_NAME_SIZE 36 // at most 35 characters and the NUL
+#define SECTION_REQUEST_NAME_SIZE 40    // 39 characters and the NUL
 #define SECTION_TYPE_IMPORTED 999
-#define SECTION_TYPE_COUNT 13                // shape types 0..12
-#define SECTION_DEFAULT_RECORD 238           // record number of the default IPE300 in our profile table
-#define SECTION_DATABASE_ENTRY 65536         // entry number of a profile of the profile database
+#define SECTION_TYPE_COUNT 13        // shape types 0..12
+#define SECTION_DEFAULT_RECORD 238   // record number of the default IPE300 in our profile table
+#define SECTION_DATABASE_ENTRY 65536 // entry number of a profile of the profile database
 #define SECTION_SERIES_DATABASE_TUBE 4096
 #define SECTION_SERIES_DATABASE_FLAT 4097
 
@@ -27,24 +27,24 @@ struct SectionForces;
 // two webs on their own lower plates, 9 box girder with a lower plate between
 // the webs, 10 flat bar, 11 round bar, 12 I with unequal flanges.
 struct SectionDefinition {
-    int type;             // shape type 0..12, SECTION_TYPE_IMPORTED for an imported section
-    int grade_id;         // grade id of the grade tables
-    int aux_code;         // the caller's code, stored only
-    int user_dims;        // 0 rolled profile by name, 1 dimensions given
-    int series;           // series of the profile-name catalogue (1..13), 4096/4097 database tube/flat
-    int entry;            // 0-based entry in the series; SECTION_DATABASE_ENTRY; tube: diameter entry
-    int haunch;           // start and end dimensions differ
-    int wall_entry;       // tube catalogue: wall-thickness entry
-    int record_number;    // Get_Profil_Values of the name (0 or less: unknown name)
+    int type;          // shape type 0..12, SECTION_TYPE_IMPORTED for an imported section
+    int grade_id;      // grade id of the grade tables
+    int aux_code;      // the caller's code, stored only
+    int user_dims;     // 0 rolled profile by name, 1 dimensions given
+    int series;        // series of the profile-name catalogue (1..13), 4096/4097 database tube/flat
+    int entry;         // 0-based entry in the series; SECTION_DATABASE_ENTRY; tube: diameter entry
+    int haunch;        // start and end dimensions differ
+    int wall_entry;    // tube catalogue: wall-thickness entry
+    int record_number; // Get_Profil_Values of the name (0 or less: unknown name)
     int reserved1;
-    int turned;           // turned by 90 degrees
+    int turned; // turned by 90 degrees
     int reserved2;
-    int option_word;      // stored only
-    double params[SECTION_DEFINITION_DIMS];  // stored only
-    double start[SECTION_DEFINITION_DIMS];   // d0..d9 at the start
-    double end[SECTION_DEFINITION_DIMS];     // d0..d9 at the end
+    int option_word;                        // stored only
+    double params[SECTION_DEFINITION_DIMS]; // stored only
+    double start[SECTION_DEFINITION_DIMS];  // d0..d9 at the start
+    double end[SECTION_DEFINITION_DIMS];    // d0..d9 at the end
     char name[SECTION_DEFINITION_NAME_SIZE];
-    QimportSection *imported;  // one counted reference
+    QimportSection *imported; // one counted reference
 };
 
 // Any shape in one form: height, width, web and flange thickness, upper and
@@ -55,12 +55,12 @@ struct SectionShapeValues {
 };
 
 struct SectionRequest {
-    int mode;             // the caller's
+    int mode; // the caller's
     int grade_id;
     int reserved1;
-    int record_number;    // kind 0: the library record number; else 0
+    int record_number; // kind 0: the library record number; else 0
     int reserved2;
-    int kind;             // 0 rolled, 1..13 shape kinds, 99 imported, -1 none (14 turned I, driver only)
+    int kind; // 0 rolled, 1..13 shape kinds, 99 imported, -1 none (14 turned I, driver only)
     SectionForces *forces;
 };
 
@@ -110,8 +110,8 @@ int Change_Section_Definition_Type(int new_type, SectionDefinition *def);
 // Fills the request, the dimension block and the name (40 bytes) for position
 // x: 1; 0 for an imported section no longer in the list or a shape type
 // outside 0..12 (request kind then -1). Block and name may be none.
-int Make_Section_Request(const SectionDefinition *def, SectionRequest *request, SectionCheckDimensions *dims,
-                         double x, char *name);
+int Make_Section_Request(const SectionDefinition *def, SectionRequest *request, SectionCheckDimensions *dims, double x,
+                         char *name);
 // Make_Section_Request when all four pointers are given, else 0.
 int Get_Section_Definition_Request(const SectionDefinition *def, double x, SectionRequest *request,
                                    SectionCheckDimensions *dims, char *name);

@@ -76,8 +76,11 @@ static int type_of_section(int section_type, const char *name)
     char first = name[0];
     switch (section_type) {
     case 0:
-        return first == 'H' ? PROFILE_H : first == 'D' ? PROFILE_DIL : first == 'S' ? PROFILE_S
-                                        : first == 'W' ? PROFILE_W : PROFILE_I;
+        return first == 'H'   ? PROFILE_H
+               : first == 'D' ? PROFILE_DIL
+               : first == 'S' ? PROFILE_S
+               : first == 'W' ? PROFILE_W
+                              : PROFILE_I;
     case 1:
         return PROFILE_RHS;
     case 2:

@@ -45,7 +45,7 @@ IoResult Write_Profile(FILE *f, const SteelProfile *p)
     char name[PROFILE_NAME_SIZE];
     std::memcpy(name, p->name, sizeof name);
     name[PROFILE_NAME_SIZE - 1] = '\0';
-    Pad_String(name, PROFILE_NAME_SIZE);  // an empty name must not vanish from its line
+    Pad_String(name, PROFILE_NAME_SIZE); // an empty name must not vanish from its line
     Convert_Blank_To_Tilde(name);
     if (std::fprintf(f, " %d\n", PROFILE_BLOCK_VERSION) < 0 ||
         std::fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type, p->h, p->t_w, p->b_fo,
@@ -91,9 +91,9 @@ IoResult Read_Profile(FILE *f, SteelProfile *p)
         if (s.source == PROFILE_SOURCE_LIBRARY) {
             char name[PROFILE_NAME_SIZE];
             std::memcpy(name, s.name, sizeof name);
-            (void)Set_Profile_From_Library(&s, name);  // no section type: type 0, reading goes on
+            (void)Set_Profile_From_Library(&s, name); // no section type: type 0, reading goes on
         } else if (s.type > PROFILE_FLAT) {
-            ++s.type;  // the solid round bar (type 2) came later
+            ++s.type; // the solid round bar (type 2) came later
         }
     }
     int now = Init_Profile_Library(nullptr);
@@ -204,8 +204,8 @@ static bool print_short_dimensions(FILE *file, const SteelProfile *p, int with_v
         break;
     case PROFILE_ANGLE:
         if (differ(p->t_w, p->t_fo))
-            Print_OLI_Text(file, "l╬\\1╬r = %.1lf mm,  t╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t╬\\2╬r = %.1lf mm", p->h,
-                           p->t_w, p->b_fo, p->t_fo);
+            Print_OLI_Text(file, "l╬\\1╬r = %.1lf mm,  t╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t╬\\2╬r = %.1lf mm",
+                           p->h, p->t_w, p->b_fo, p->t_fo);
         else
             Print_OLI_Text(file, "l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  t = %.1lf mm", p->h, p->b_fo, p->t_w);
         print_radii(file, p, true);
@@ -219,7 +219,8 @@ static bool print_short_dimensions(FILE *file, const SteelProfile *p, int with_v
         Print_OLI_Text(file, "h = %.1lf mm,  t╬\\w╬r = %.1lf mm,  ", p->h, p->t_w);
         bool unequal = differ(p->b_fo, p->b_fu) || differ(p->t_fo, p->t_fu);
         if (unequal)
-            Print_OLI_Text(file, "b╬\\fo╬r = %.1lf mm,  t╬\\fo╬r = %.1lf mm,  b╬\\fu╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm",
+            Print_OLI_Text(file,
+                           "b╬\\fo╬r = %.1lf mm,  t╬\\fo╬r = %.1lf mm,  b╬\\fu╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm",
                            p->b_fo, p->t_fo, p->b_fu, p->t_fu);
         else
             Print_OLI_Text(file, "b╬\\f╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm", p->b_fo, p->t_fo);
@@ -281,7 +282,8 @@ static bool print_short_dimensions(FILE *file, const SteelProfile *p, int with_v
         else
             Print_OLI_Text(file, "b╬\\f╬r = %.1lf mm", p->b_fo);
         if (differ(p->t_fo, p->t_fu) || differ(p->b_uo, p->b_uu))
-            Print_OLI_Text(file, "\n%sb╬\\üo╬r = %.1lf mm,  t╬\\fo╬r = %.1lf mm,  b╬\\üu╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm",
+            Print_OLI_Text(file,
+                           "\n%sb╬\\üo╬r = %.1lf mm,  t╬\\fo╬r = %.1lf mm,  b╬\\üu╬r = %.1lf mm,  t╬\\fu╬r = %.1lf mm",
                            P, p->b_uo, p->t_fo, p->b_uu, p->t_fu);
         else
             Print_OLI_Text(file, ",  b╬\\ü╬r = %.1lf mm,  t╬\\f╬r = %.1lf mm", p->b_uo, p->t_fo);
@@ -318,8 +320,9 @@ static void print_long_dimensions(FILE *file, const SteelProfile *p)
             Print_OLI_Text(file, "%sSchenkellänge 2 l╬\\2╬r = %.1lf mm,  Schenkeldicke 2 t╬\\2╬r = %.1lf mm\n", P,
                            p->b_fo, p->t_fo);
         } else {
-            Print_OLI_Text(file, "%sSchenkellängen l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  Schenkeldicke t = %.1lf mm\n",
-                           P, p->h, p->b_fo, p->t_w);
+            Print_OLI_Text(file,
+                           "%sSchenkellängen l╬\\1╬r = %.1lf mm,  l╬\\2╬r = %.1lf mm,  Schenkeldicke t = %.1lf mm\n", P,
+                           p->h, p->b_fo, p->t_w);
         }
         break;
     case PROFILE_I:
@@ -329,8 +332,8 @@ static void print_long_dimensions(FILE *file, const SteelProfile *p)
     case PROFILE_W:
         Print_OLI_Text(file, "%sGesamthöhe h = %.1lf mm,  Stegdicke t╬\\w╬r = %.1lf mm\n", P, p->h, p->t_w);
         if (differ(p->b_fo, p->b_fu) || differ(p->t_fo, p->t_fu)) {
-            Print_OLI_Text(file, "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm,  Flanschdicke oben t╬\\fo╬r = %.1lf mm\n", P,
-                           p->b_fo, p->t_fo);
+            Print_OLI_Text(file, "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm,  Flanschdicke oben t╬\\fo╬r = %.1lf mm\n",
+                           P, p->b_fo, p->t_fo);
             Print_OLI_Text(file, "%sFlanschbreite unten b╬\\fu╬r = %.1lf mm,  Flanschdicke unten t╬\\fu╬r = %.1lf mm\n",
                            P, p->b_fu, p->t_fu);
         } else {
@@ -478,8 +481,7 @@ static void print_long_values(FILE *file, const SteelProfile *p)
         break;
     default:
         Print_OLI_Text(file, "%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n", P, p->d_w);
-        if (p->type != PROFILE_FLAT && p->type != PROFILE_ROUND && p->type != PROFILE_RHS &&
-            p->type != PROFILE_TUBE) {
+        if (p->type != PROFILE_FLAT && p->type != PROFILE_ROUND && p->type != PROFILE_RHS && p->type != PROFILE_TUBE) {
             if (differ(p->c_fo, p->c_fu))
                 Print_OLI_Text(file,
                                "%sBreiten einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm,  "
@@ -497,8 +499,9 @@ static void print_long_values(FILE *file, const SteelProfile *p)
     else
         Print_OLI_Text(file, "%sSchwerpunktabstand von oben z╬\\s╬r = %.1lf mm\n", P, p->z_s);
     if (std::fabs(p->y_M) > 0.01 || std::fabs(p->z_M) > 0.01)
-        Print_OLI_Text(file, "%sAbstand des Schubmittelpunkts vom Schwerpunkt y╬\\M╬r = %.1lf mm,  z╬\\M╬r = %.1lf mm\n",
-                       P, p->y_M, p->z_M);
+        Print_OLI_Text(file,
+                       "%sAbstand des Schubmittelpunkts vom Schwerpunkt y╬\\M╬r = %.1lf mm,  z╬\\M╬r = %.1lf mm\n", P,
+                       p->y_M, p->z_M);
     Print_OLI_Text(file, "%sQuerschnittsfläche A = %.2lf cm²", P, p->A * cm2);
     if (p->U > 0.1)
         Print_OLI_Text(file, ",  Umfang U = %.2lf cm", p->U * 0.1);

@@ -8,8 +8,8 @@
 
 static SectionDefinition profile_definition;
 static int definition_ready = 0;
-static int user_grade_steel = -1;      // kind 0, 101 once registered
-static int user_grade_catalogue = -1;  // kind 1, 100 once registered
+static int user_grade_steel = -1;     // kind 0, 101 once registered
+static int user_grade_catalogue = -1; // kind 1, 100 once registered
 
 static const int USER_GRADE_STEEL = 101;
 static const int USER_GRADE_CATALOGUE = 100;
@@ -139,7 +139,7 @@ static int profile_shape(const SteelProfile *p, int flat_bar_mode, SectionShapeV
         s->h = p->h * k, s->t_w = p->t_w * k, s->b_1 = p->b_fo * k, s->b_2 = p->b_fu * k;
         s->e_1 = p->b_uo * k, s->e_2 = 0.0, s->t_1 = p->t_fo * k, s->t_2 = p->t_fu * k;
         return 9;
-    case PROFILE_TRAPEZOID:  // a channel lying on its back
+    case PROFILE_TRAPEZOID: // a channel lying on its back
         s->h = p->b_fo * k, s->b = p->h * k, s->t_w = p->t_fo * k, s->t_f = p->t_w * k;
         return 2;
     default:
@@ -152,8 +152,8 @@ SectionDefinition *Make_Profile_Section_Definition(const SteelProfile *p, int fl
     if (!p)
         return nullptr;
     const MaterialRecord *m = &p->material;
-    if (m->user_values || ((m->kind == MATERIAL_STEEL_TABLE || m->kind == MATERIAL_STEEL_CATALOGUE) &&
-                           m->grade == STEEL_GRADE_STAINLESS))
+    if (m->user_values ||
+        ((m->kind == MATERIAL_STEEL_TABLE || m->kind == MATERIAL_STEEL_CATALOGUE) && m->grade == STEEL_GRADE_STAINLESS))
         register_user_grade(m);
     if (!definition_ready) {
         Init_Section_Definition(&profile_definition);
