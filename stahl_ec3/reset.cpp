@@ -39,8 +39,11 @@
 #include "kvixextr/qimport.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
+#include "kvixextr/xmqdin.h"
 #include "kvixextr/xmqequi.h"
 #include "kvixextr/xmqplane.h"
+#include "kvixextr/xmqrc.h"
+#include "kvixextr/xmqusolv.h"
 #include "material/compmeth.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
@@ -58,12 +61,16 @@
 #include "nad/nadset.h"
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofio.h"
 #include "material/stprofsec.h"
 #include "material/stprofstif.h"
+#include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -84,6 +91,13 @@ void Reset_All_State(void)
     Reset_Stiffener_State();
     Reset_Profile_File_State();
     Reset_Profile_Section_State();
+    // stahl_ec3: typed connections
+    Reset_Typverb_Catalog();
+    Reset_Typverb_State();
+    // stahl_ec3: hinged connection
+    Reset_Gelenklasten_State();
+    // stahl_ec3: print list
+    Reset_OLI_Head_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
@@ -119,6 +133,9 @@ void Reset_All_State(void)
     Reset_Xmasque_Module_State();
     Reset_Xmasque_Plane_State();
     Reset_Xmasque_Iter_State();
+    Reset_Xmasque_Ultimate_Solve_State();
+    Reset_Xmasque_Design_State();
+    Reset_Xmasque_RC_State();
 
     // itools
     Reset_Verdict_State();

@@ -75,3 +75,27 @@ void Convert_To_Upper(char *text)
         if (*p >= 'a' && *p <= 'z')
             *p = (char)toupper((unsigned char)*p);
 }
+
+void Encode_File_Word(char *text)
+{
+    if (!text)
+        return;
+    for (char *p = text; *p; ++p) {
+        if (*p == '~')
+            *p = (char)FILE_WORD_TILDE;
+        else if (*p == ' ')
+            *p = '~';
+    }
+}
+
+void Decode_File_Word(char *text)
+{
+    if (!text)
+        return;
+    for (char *p = text; *p; ++p) {
+        if (*p == '~')
+            *p = ' ';
+        else if (*p == (char)FILE_WORD_TILDE)
+            *p = '~';
+    }
+}

@@ -16,3 +16,13 @@ int Remove_Blanks(char *text);
 int Pad_String(char *text, int width);
 // Letters a to z become upper case.
 void Convert_To_Upper(char *text);
+
+// Texts of the blank-separated blocks that keep their own '~': a '~' of the
+// text is written as the byte FILE_WORD_TILDE (0x7F) and every blank as '~',
+// so that the word reads back as it was. Files without a 0x7F (all older
+// ones) read as before: each '~' a blank.
+enum { FILE_WORD_TILDE = 0x7F };
+// '~' becomes 0x7F, then each blank '~'; nothing for no text.
+void Encode_File_Word(char *text);
+// Each '~' becomes a blank and each 0x7F a '~'; nothing for no text.
+void Decode_File_Word(char *text);

@@ -94,3 +94,23 @@ TEST(Names, UpperCaseTouchesOnlyLetters)
     EXPECT_STREQ(buf, "HEA200A-äß~Z");
     Convert_To_Upper(nullptr);
 }
+
+TEST(Names, FileWordsKeepTheirTilde)
+{
+    const char *texts[] = {"IPE 300", "a~b", " ~ x ~~ ", "", "~"};
+    for (const char *text : texts) {
+        char buf[64];
+        strcpy(buf, text);
+        Encode_File_Word(buf);
+        EXPECT_EQ(strchr(buf, ' '), nullptr) << text;
+        EXPECT_EQ(strlen(buf), strlen(text)) << text;
+        Decode_File_Word(buf);
+        EXPECT_STREQ(buf, text);
+    }
+    // Words of older files: every '~' a blank.
+    char old[] = "HEA~200~~x";
+    Decode_File_Word(old);
+    EXPECT_STREQ(old, "HEA 200  x");
+    Encode_File_Word(nullptr);
+    Decode_File_Word(nullptr);
+}

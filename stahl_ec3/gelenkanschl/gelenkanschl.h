@@ -1,0 +1,231 @@
+// Hinged connection of a secondary beam (NT, "Nebenträger") to a main beam or
+// a column (HT, "Hauptträger"): the record with the checks wanted, the
+// connection model (partial factors, connection kind, main-beam profile, the
+// two sides with their beams, cleats, plates, bolts, welds and notches, a
+// common steel grade and common bolts), the load combinations, the print
+// options and one result per load combination with the summary of a
+// calculation. Lengths in mm, forces in N, moments in Nmm throughout.
+//
+// Side 0 is the right side ("rechts", digit 1 in print-list symbols), side 1
+// the left side ("links", digit 2). Pairs of per-side results hold side 0
+// first.
+#pragma once
+#include "host/results.h"
+#include "material/fastener.h"
+#include "material/gammam.h"
+#include "material/material.h"
+#include "material/plate.h"
+#include "material/stprof.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
+
+#include <cstdio>
+
+#define GELENKANSCHL_MAX_PITCHES 20     // pitch entries of a bolt line
+#define GELENKANSCHL_BEARING_BOLTS 30   // bolts with a bearing utilisation per side
+
+// Connection kinds.
+enum GelenkanschlKind {
+    GELENKANSCHL_CLEATS_WELDED = 0,  // two angle cleats (a tee at a hollow beam), bolted at the main beam only
+    GELENKANSCHL_CLEATS_BOLTED = 1,  // two angle cleats (or a tee), bolted at both beams
+    GELENKANSCHL_END_PLATE = 2,      // end plate ("Stirnblech")
+    GELENKANSCHL_FIN_PLATE = 3,      // fin plate ("Fahnenblech")
+    GELENKANSCHL_SEATED = 4          // secondary beam seated on the main beam (notched beam)
+};
+
+// What the connection bears on at the main beam.
+enum { GELENKANSCHL_HT_WEB = 0, GELENKANSCHL_HT_FLANGE = 1, GELENKANSCHL_HT_PLATE = 2 };
+
+enum { GELENKANSCHL_DESIGN_EC3 = 0, GELENKANSCHL_DESIGN_DIN18800 = 1 };
+
+struct GelenkanschlSide {
+    int present;                 // the side exists
+    int side_option;             // stored option; no calculation reads it
+    SteelProfile nt_profile;     // secondary beam
+    SteelProfile cleat_profile;  // angle of the cleats, or the tee at a hollow secondary beam
+    PlateRecord end_plate;
+    PlateRecord fin_plate;
+    double b_a;                  // length of the angles or the tee
+    double e_o;                  // top notch depth
+    double e_u;                  // bottom notch depth
+    double a_o;                  // top notch length
+    double a_u;                  // bottom notch length
+    double s;                    // gap between the end of the secondary beam and the main beam
+    double ue_o;                 // top overhang ü_o of the connecting part
+    double h_o;                  // top distance h_o
+    int notch_top;               // notched at the top (input)
+    int notch_bottom;            // notched at the bottom (input)
+    int notch_bore;              // 1 notch corner bored (r_b), 0 rounded (r_a)
+    double r_notch;              // bore or rounding radius of the notch
+    int centre_connector;        // connecting part centred on the beam height (ü_o derived)
+    int web_reinforcement;       // kind 0: web end welded to the main member (front weld a_w_h)
+    FastenerRecord ht_fastener;  // bolts at the main beam
+    int ht_bolt_option;          // bit 0: thread (1) or shank (0) in the shear plane
+    int ht_n_z;                  // bolt rows at the main beam
+    double ht_e_z0;              // edge distance of the first row
+    double ht_p_z[GELENKANSCHL_MAX_PITCHES];  // pitch between row i and i+1 (0 .. n_z-2 used)
+    int ht_n_x;                  // bolts per row: 2, or 4
+    double ht_e_x0;              // edge distance of the outer bolt
+    double ht_p_x;               // spacing in a row of four
+    FastenerRecord nt_fastener;  // bolts at the secondary beam
+    int nt_bolt_option;          // bit 0: thread (1) or shank (0) in the shear plane
+    int nt_n_z;                  // bolt rows at the secondary beam
+    double nt_e_z0;
+    double nt_p_z[GELENKANSCHL_MAX_PITCHES];  // row pitches (0 .. n_z-2 used)
+    int nt_n_x;                  // bolt columns along the beam axis
+    double nt_e_x0;
+    double nt_p_x[GELENKANSCHL_MAX_PITCHES];  // column pitches (0 .. n_x-2 used)
+    double a_w;                  // weld throat a_w
+    double a_w_h;                // second throat: a_w,h (hollow beam or main beam), a_w,s (front weld)
+    // Derived by the input data check; not stored.
+    double h_u;                  // bottom distance h_u
+    double ue_u;                 // bottom overhang ü_u
+    int notch_top_print;         // effective top notch
+    int notch_bottom_print;      // effective bottom notch
+    double ecc[4];               // eccentricities: [0] e_x = -[0]; [1] main-beam bolts to NT centroid;
+                                 // [2] NT bolt group from the main beam's axis; [3] its vertical offset
+    // Results of the side.
+    double v_rd_ht;              // V_Rd of the parts at the main beam
+    double n_rd_ht;              // N_Rd of the parts at the main beam
+    double v_rd_nt;              // V_Rd of the parts at the secondary beam
+    double n_rd_nt;              // N_Rd of the parts at the secondary beam
+    double side_extra_results[4];  // [3]: main beam in bearing, n·F_b,Rd
+    int ht_bearing_number;       // printed number k of that bearing resistance
+    double side_max_util;        // running maximum of the side's utilisation
+    double t_req;                // required plate thickness (at least 3 mm)
+};
+
+struct GelenkanschlModel {
+    double gamma_M;              // γ_M of DIN 18800
+    PartialFactorRecord partial_factors;
+    int kind;                    // GelenkanschlKind
+    int weld_method;             // 1 directional, 0 simplified
+    int eccs_design;             // design to the ECCS recommendations for simple joints
+    int ht_support;              // GELENKANSCHL_HT_WEB, _FLANGE, _PLATE
+    int fin_hinge_at_face;       // kind 3: hinge at the face (1) or at the bolt group (0)
+    SteelProfile ht_profile;     // main beam or column
+    GelenkanschlSide side[2];    // 0 right, 1 left
+    int common_material_flag;    // one steel grade for all parts
+    MaterialRecord common_material;
+    int common_fastener_flag;    // one bolt type for all bolt groups
+    FastenerRecord common_fastener;
+    int thread_in_shear_plane;   // bit 0 of the common bolts
+    int check_bolt_spacing;
+    int check_model_safety;
+    int ignore_eccs_conditions;
+    int no_contact_pressure;
+    double contact_height;       // fixed contact height h_D (between 0.01 and the plate length), else searched
+    double slot_bearing_percent; // bearing allowed parallel to slotted holes, percent
+    int no_bearing_limit_one_row;
+    double geometry_a;           // initialised and copied only
+    double reference_height;     // derived: reference height of the main member in the views
+    double face_distance;        // derived: main beam's axis to the face of the connection
+    int required_thickness_mode; // work out the required plate thickness
+    int connection_plate;        // kind 3 plate printed as "Anschlussblech"
+};
+
+// One load combination's results; pairs hold side 0 first.
+struct GelenkanschlResult {
+    double n_ed[2];
+    double my_ed[2];
+    double vz_ed[2];
+    double mz_ed[2];
+    double vy_ed[2];
+    double u_section[2];         // cross-section check of the secondary beam (U_σ)
+    double u_ct[2];              // its c/t utilisation
+    double u_shear[2];           // U_V; -1 without a resistance
+    double u_normal[2];          // U_N
+    double u_shear_tension[2];   // U_v + U_t/1.4 of the main-beam bolts
+    double u_weld[2];
+    double u_weld_hollow[2];     // weld of the tee at a hollow secondary beam
+    double u_side[2];            // governing utilisation of the side; -1 when its check failed
+    double bolt_bearing_y[2][GELENKANSCHL_BEARING_BOLTS];
+    double bolt_bearing_z[2][GELENKANSCHL_BEARING_BOLTS];
+    double u_bolt_shear[2];
+    double u_bolt_tension[2];
+    double t_req[2];
+    double min_v_rd[2];
+    double min_n_rd[2];
+    double u_ht_extra;           // main-beam web of a two-sided connection
+    int result_flags;            // GELENKANSCHL_RESULT_*
+};
+
+enum {
+    GELENKANSCHL_RESULT_NO_REDISTRIBUTION = 1, // plastic redistribution of a fin plate not ensured
+    GELENKANSCHL_RESULT_COMPRESSION_SIDE1 = 2, // compression refused on side 1 (ECCS)
+    GELENKANSCHL_RESULT_COMPRESSION_SIDE0 = 4, // compression refused on side 0 (ECCS)
+    GELENKANSCHL_RESULT_WELD_OVER_PLATE = 8    // the weld resistance exceeds the plate resistance
+};
+
+struct GelenkanschlRecord {
+    int design_code;             // GELENKANSCHL_DESIGN_*
+    int check_loads;             // verify the given load combinations
+    int check_connection;        // "Tragfähigkeit der Verbindung"
+    int check_nt_section;        // "Querschnittsnachweis des Nebenträgers"
+    int nt_section_plastic;      // 1 plastic, 0 elastic
+    int nt_section_notch_only;   // only in the region of notches
+    int check_welds;             // "Nachweis der Schweißnähte"
+    GelenkanschlModel model;
+    GelenklastenTable loads;
+    OliProps print_options;
+    GelenkanschlResult *results; // one per load combination, owned
+    double max_util;             // governing utilisation
+    double max_ct_util;          // governing c/t utilisation
+    int governing_lc;            // governing combination counted from 1, -1 none
+    int input_error;             // the input check or a combination failed
+    int extra_option;            // stored and read back; no calculation reads it
+    int loaded_count;            // combinations that carry a load
+    int loads_verified;          // the driver's copy of check_loads
+};
+
+// Records live in zeroed storage before their first initialisation (or hold
+// owned arrays from an earlier one); an initialisation frees what they own.
+
+// Null-safe Init_Gelenkanschl_Record.
+void Init_Gelenkanschl(GelenkanschlRecord *record);
+// The check flags at their initial values, the model initialised, a load
+// table of one blank row in mode 0, the print options at their defaults and
+// the results reset.
+void Init_Gelenkanschl_Record(GelenkanschlRecord *record);
+void Init_Gelenkanschl_Model(GelenkanschlModel *model);
+// Reallocates one zeroed result per load combination (the table's count is
+// raised to 1 first) and clears the side results and the summary;
+// governing_lc becomes -1, extra_option stays.
+void Reset_Gelenkanschl_Results(GelenkanschlRecord *record);
+// Frees what the record owns (the results, the load table, the print
+// options' preface); the record must be initialised again before use.
+void Free_Gelenkanschl(GelenkanschlRecord *record);
+// The default connection: two angle cleats bolted at both beams, an IPE 300
+// on the right of an IPE 400; returns the silent input check's answer.
+[[nodiscard]] CheckResult Set_Gelenkanschl_Defaults(GelenkanschlRecord *record);
+// The destination is initialised (its results reset, not copied) and takes
+// every input field of the source. Nothing when either is null or both are
+// the same record.
+void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst);
+// The destination side is re-initialised and takes the inputs of the source
+// side, pitch arrays over their used length only; ecc is left as it was.
+void Copy_Gelenkanschl_Side(const GelenkanschlSide *src, GelenkanschlSide *dst);
+// COMPARE_SAME when the inputs of both models agree (ints exactly, doubles
+// within 0.01); COMPARE_DIFFERENT otherwise or when either is null.
+[[nodiscard]] SameResult Compare_Gelenkanschl(const GelenkanschlModel *a, const GelenkanschlModel *b);
+// Gives every part the common steel grade (its strength for the part's
+// thickness) and every bolt group the common bolts, as their flags ask.
+// Returns 0 without common bolts, else thread_in_shear_plane.
+int Copy_Common_Material_And_Bolts(GelenkanschlModel *model);
+
+// Makes the profile the library profile of the name (a type code before the
+// lookup, the common default material) and computes its values; the checks
+// and readers of the record use it for their stand-in profiles. A name the
+// library lacks leaves the name "???" and no dimensions. Nothing for a null
+// profile or name.
+void Set_Gelenkanschl_Library_Profile(SteelProfile *profile, const char *name, int type);
+
+// Accessors; 0 for a null side or a kind outside their table.
+[[nodiscard]] int Is_Side_Hollow_Section(const GelenkanschlSide *side);
+[[nodiscard]] int Has_Hollow_Secondary_Beam(const GelenkanschlModel *model);
+[[nodiscard]] int Has_Slotted_NT_Holes(const GelenkanschlModel *model);
+double Get_Connector_Length_Z(int kind, const GelenkanschlSide *side);
+double Get_Connector_Length_X(int kind, const GelenkanschlSide *side);
+double Get_Connector_Half_Width_Y(int kind, const GelenkanschlSide *side);
+double Get_NT_Connector_Thickness(int kind, const GelenkanschlSide *side);
+double Get_HT_Connector_Thickness(int kind, const GelenkanschlSide *side);

@@ -1,0 +1,24 @@
+// Input data check of a hinged connection ("Datencheck"): normalises the
+// model (repairs of impossible combinations, the preconditions of the ECCS
+// method, the plates that stand in for angle legs, the derived plate
+// distances), tests the geometry of each side and reports every failure, and
+// derives the eccentricities of each side for the design forces and the weld
+// checks.
+#pragma once
+#include "host/results.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+#include <cstdio>
+
+// CHECK_PASSED when every test passed; CHECK_FAILED when one failed, no side
+// is present or the model is null. Called silently (no file, level 0, not
+// interactive) it only normalises the model and derives its values. With a
+// file every failure writes a line into the print list (the heading
+// "Datencheck", "ok" and the closing space only at a level above 0);
+// interactive, each failing side shows a message box. In refresh mode no box
+// is shown: a reporting call (with a file or interactive) writes every
+// finding to standard error as well. Beyond the original tests it fails for
+// geometry values that are not finite or negative and for bolt counts outside
+// 0 to 20 (the pitch arrays) or bolt groups of more than 100 bolts.
+[[nodiscard]] CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, FILE *file, int level,
+                                                  int interactive);

@@ -1,0 +1,275 @@
+// Load combinations of a hinged beam connection: allocation, copy, the file
+// block, compaction and the row tests.
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+
+#include "host/hosttext.h"
+#include "material/matfile.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "vyrlib/filever.h"
+#include "vyrlib/names.h"
+#include "vyrlib/vyrbusy.h"
+#include "vyrlib/vyrmem.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+// A force above this magnitude (N) is a load.
+static const double LOAD_TOLERANCE = 0.001;
+
+static char read_error[256];
+
+void Reset_Gelenklasten_State(void)
+{
+    read_error[0] = '\0';
+}
+
+const char *Get_Gelenklasten_Read_Error(void)
+{
+    return read_error;
+}
+
+void Set_Gelenklasten_Read_Error(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(read_error, sizeof read_error, format, ap);
+    va_end(ap);
+    char utf8[512];
+    Host_CP850_To_UTF8(read_error, -1, utf8, sizeof utf8);
+    std::fprintf(stderr, "%s\n", utf8);
+}
+
+static GelenklastenRow *alloc_rows(int n)
+{
+    GelenklastenRow *rows = static_cast<GelenklastenRow *>(
+        Alloc_Zeroed_Block(__FILE__, __LINE__, "GelenklastenRow", static_cast<size_t>(n), sizeof(GelenklastenRow)));
+    if (!rows)
+        Abort_Session_No_Memory();
+    for (int i = 0; i < n; ++i)
+        rows[i].name[0] = ' ';
+    return rows;
+}
+
+void Free_Gelenklasten(GelenklastenTable *table)
+{
+    if (!table)
+        return;
+    if (table->rows_a)
+        Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_a);
+    if (table->rows_b)
+        Free_Block(__FILE__, __LINE__, "GelenklastenRow", table->rows_b);
+    table->rows_a = nullptr;
+    table->rows_b = nullptr;
+    table->count = 0;
+}
+
+void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode)
+{
+    if (!table)
+        return;
+    Free_Gelenklasten(table);
+    table->count = n < 1 ? 1 : n;
+    table->mode = mode;
+    table->rows_a = alloc_rows(table->count);
+    table->rows_b = alloc_rows(table->count);
+}
+
+static void copy_row(const GelenklastenRow *src, GelenklastenRow *dst)
+{
+    Host_Copy_Text(dst->name, src->name, GELENKLASTEN_NAME_SIZE);
+    dst->N1 = src->N1;
+    dst->V1z = src->V1z;
+    dst->V1y = src->V1y;
+    dst->N2 = src->N2;
+    dst->V2z = src->V2z;
+    dst->V2y = src->V2y;
+}
+
+void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
+{
+    if (!src || !dst || src == dst)
+        return;
+    Alloc_Gelenklasten(dst, src->count, src->mode);
+    for (int i = 0; i < src->count && i < dst->count; ++i) {
+        if (src->rows_a)
+            copy_row(&src->rows_a[i], &dst->rows_a[i]);
+        if (src->rows_b)
+            copy_row(&src->rows_b[i], &dst->rows_b[i]);
+    }
+}
+
+// One row: the name as a blank-free token of 40 characters, then the forces.
+// A control character of the name (a tab or a line break from an import)
+// would split the token; it is written as a blank like the blanks.
+static bool write_row(FILE *file, GelenklastenRow *row)
+{
+    char *name = row->name;
+    name[GELENKLASTEN_NAME_SIZE - 1] = '\0';
+    for (char *c = name; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f)
+            *c = ' ';
+    Pad_String(name, GELENKLASTEN_NAME_WIDTH + 1);
+    Convert_Blank_To_Tilde(name);
+    bool ok = std::fprintf(file, " %s\n", name) >= 0;
+    Convert_Tilde_To_Blank(name);
+    Trim_Both_Ends(name);
+    return ok && std::fprintf(file, " %lf %lf %lf %lf", row->N1, row->V1z, row->N2, row->V2z) >= 0 &&
+           std::fprintf(file, " %lf %lf", row->V1y, row->V2y) >= 0 && std::fprintf(file, "\n") >= 0;
+}
+
+IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table)
+{
+    if (!file || !table || table->count < 1 || !table->rows_a || !table->rows_b)
+        return IO_FAILED;
+    if (table->count > GELENKLASTEN_MAX_ROWS) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: %d Lastfälle, höchstens %d können gespeichert werden",
+                                    table->count, GELENKLASTEN_MAX_ROWS);
+        return IO_FAILED;
+    }
+    if (std::fprintf(file, " %d\n", GELENKLASTEN_BLOCK_VERSION) < 0 ||
+        std::fprintf(file, " %d %d %d\n", table->mode, table->count, 0) < 0)
+        return IO_FAILED;
+    for (int i = 0; i < table->count; ++i)
+        if (!write_row(file, &table->rows_a[i]))
+            return IO_FAILED;
+    for (int i = 0; i < table->count; ++i)
+        if (!write_row(file, &table->rows_b[i]))
+            return IO_FAILED;
+    return Io_Fail_If(std::ferror(file) != 0);
+}
+
+static const char *array_label(int array)
+{
+    return array == 0 ? "Bezugspunkt" : "Gelenk";
+}
+
+static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, int array)
+{
+    char name[GELENKLASTEN_NAME_SIZE];
+    if (!Read_Token(file, name, GELENKLASTEN_NAME_SIZE)) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Name fehlt oder ist länger als %d Zeichen",
+                                    array_label(array), index + 1, GELENKLASTEN_NAME_SIZE - 1);
+        return false;
+    }
+    Convert_Tilde_To_Blank(name);
+    Trim_Both_Ends(name);
+    Host_Copy_Text(row->name, name, GELENKLASTEN_NAME_SIZE);
+    bool ok = Read_Double(file, &row->N1) && Read_Double(file, &row->V1z) && Read_Double(file, &row->N2) &&
+              Read_Double(file, &row->V2z);
+    if (ok && version > 0)
+        ok = Read_Double(file, &row->V1y) && Read_Double(file, &row->V2y);
+    if (!ok)
+        Set_Gelenklasten_Read_Error(
+            "Lastfalltabelle (%s), Zeile %d: Schnittgrößen fehlen oder sind keine endlichen Zahlen",
+            array_label(array), index + 1);
+    return ok;
+}
+
+IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table)
+{
+    if (!file || !table)
+        return IO_FAILED;
+    read_error[0] = '\0';
+    int version = 0;
+    if (!Read_Int(file, &version)) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: Blockversion nicht lesbar");
+        return IO_FAILED;
+    }
+    if (version < 0 || Check_File_Version(version, GELENKLASTEN_BLOCK_VERSION, FILE_VERSION_INPUT) != VERSION_ACCEPTED) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: Blockversion %d wird nicht gelesen", version);
+        return IO_FAILED;
+    }
+    int mode = 0, count = 0, spare = 0;
+    if (!Read_Int(file, &mode) || !Read_Int(file, &count) || !Read_Int(file, &spare)) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: Modus und Anzahl der Lastfälle nicht lesbar");
+        return IO_FAILED;
+    }
+    if (mode != GELENKLASTEN_MODE_REFERENCE && mode != GELENKLASTEN_MODE_HINGE && mode != GELENKLASTEN_MODE_NO_LOADS) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: unbekannter Modus %d", mode);
+        return IO_FAILED;
+    }
+    if (count > GELENKLASTEN_MAX_ROWS) {
+        Set_Gelenklasten_Read_Error("Lastfalltabelle: %d Lastfälle, höchstens %d sind zulässig", count,
+                                    GELENKLASTEN_MAX_ROWS);
+        return IO_FAILED;
+    }
+    GelenklastenTable scratch = {0, 0, nullptr, nullptr};
+    Alloc_Gelenklasten(&scratch, count, mode);
+    for (int array = 0; array < 2 && count > 0; ++array) {
+        GelenklastenRow *rows = array == 0 ? scratch.rows_a : scratch.rows_b;
+        for (int i = 0; i < count; ++i)
+            if (!read_row(file, version, &rows[i], i, array)) {
+                Free_Gelenklasten(&scratch);
+                return IO_FAILED;
+            }
+    }
+    Free_Gelenklasten(table);
+    *table = scratch;
+    return IO_OK;
+}
+
+static const GelenklastenRow *active_rows(const GelenklastenTable *table)
+{
+    return table->mode == GELENKLASTEN_MODE_HINGE ? table->rows_b : table->rows_a;
+}
+
+static int row_has_load(const GelenklastenRow *r)
+{
+    const double forces[6] = {r->N1, r->V1z, r->V1y, r->N2, r->V2z, r->V2y};
+    for (double f : forces)
+        if (std::fabs(f) > LOAD_TOLERANCE)
+            return 1;
+    return 0;
+}
+
+int Check_Gelenklasten_Row(const GelenklastenTable *table, int i)
+{
+    if (!table || i < 0 || i >= table->count)
+        return 0;
+    const GelenklastenRow *rows = active_rows(table);
+    return rows ? row_has_load(&rows[i]) : 0;
+}
+
+void Compact_Gelenklasten(GelenklastenTable *table)
+{
+    if (!table || table->mode == GELENKLASTEN_MODE_NO_LOADS || table->count <= 0)
+        return;
+    GelenklastenRow *rows = table->mode == GELENKLASTEN_MODE_HINGE ? table->rows_b : table->rows_a;
+    if (!rows)
+        return;
+    // The loaded rows move up in their order; when none is loaded the last
+    // row examined stays, as the row-by-row removal leaves it.
+    int kept = 0;
+    for (int i = 0; i < table->count; ++i)
+        if (row_has_load(&rows[i])) {
+            if (kept != i)
+                copy_row(&rows[i], &rows[kept]);
+            ++kept;
+        }
+    if (kept == 0) {
+        if (table->count > 1)
+            copy_row(&rows[table->count - 1], &rows[0]);
+        kept = 1;
+    }
+    table->count = kept;
+}
+
+int Check_Transverse_Loads(const GelenkanschlRecord *record)
+{
+    if (!record || record->design_code != 0 || record->model.eccs_design != 0 || record->model.kind != 3)
+        return 0;
+    const GelenklastenTable *t = &record->loads;
+    const GelenklastenRow *rows = t->count > 0 ? active_rows(t) : nullptr;
+    if (!rows)
+        return 0;
+    const int right = record->model.side[0].present;
+    const int left = record->model.side[1].present;
+    for (int i = 0; i < t->count; ++i) {
+        if (!row_has_load(&rows[i]))
+            continue;
+        if ((std::fabs(rows[i].V1y) > LOAD_TOLERANCE && right) || (std::fabs(rows[i].V2y) > LOAD_TOLERANCE && left))
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+// Load combinations of a hinged beam connection: per combination a name and
+// the section forces N, V_z, V_y at the joint for the right side (1) and the
+// left side (2), entered either at the reference point (the intersection of
+// the beam axes, rows_a) or at the hinge (rows_b). Forces in N, tension
+// positive. The table is embedded in the typed-connection record and in every
+// hinged-connection record; its block is stored inside both input-file blocks.
+#pragma once
+#include "host/results.h"
+
+#include <cstdio>
+
+struct GelenkanschlRecord;
+
+#define GELENKLASTEN_NAME_SIZE 48   // name field with its terminator
+#define GELENKLASTEN_NAME_WIDTH 40  // characters of a name that are stored
+#define GELENKLASTEN_MAX_ROWS 10000 // rows a table may hold in a file or a page
+#define GELENKLASTEN_BLOCK_VERSION 1
+
+// Which row array is active.
+enum GelenklastenMode {
+    GELENKLASTEN_MODE_REFERENCE = 0, // rows_a, forces at the reference point
+    GELENKLASTEN_MODE_HINGE = 1,     // rows_b, forces at the hinge
+    GELENKLASTEN_MODE_NO_LOADS = 3   // no loads: the capacities alone
+};
+
+struct GelenklastenRow {
+    char name[GELENKLASTEN_NAME_SIZE]; // at most 40 characters used; a new row holds " "
+    double N1;                         // side 1 (right)
+    double V1z;
+    double V1y;
+    double N2;                         // side 2 (left)
+    double V2z;
+    double V2y;
+};
+
+struct GelenklastenTable {
+    int count;                 // rows of each array, at least 1 after an allocation
+    int mode;                  // GelenklastenMode
+    GelenklastenRow *rows_a;   // count rows of mode 0
+    GelenklastenRow *rows_b;   // count rows of mode 1
+};
+
+// Frees both arrays and allocates them anew with n zeroed rows (1 when n is
+// below 1) whose names are " "; the previous rows are lost. Nothing for a
+// null table; out of memory ends the session.
+void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode);
+// Frees both arrays; the table is then empty (count 0, no rows). A table in
+// zeroed storage needs no call before its first allocation.
+void Free_Gelenklasten(GelenklastenTable *table);
+// The destination is allocated with the source's count and mode and takes
+// every row of both arrays. Nothing when either is null.
+void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
+
+// The load-table block (version 1): " %d\n" version, " %d %d %d\n" mode,
+// count, 0, then per row of rows_a and then of rows_b the name padded to 40
+// characters with '~' for blanks, and N1 V1z N2 V2z V1y V2y. Writing leaves
+// every name trimmed in memory. IO_FAILED for a null argument, for more than
+// 10000 rows (a block no reader takes; nothing is written, the reason is kept
+// as a read error is) or at the first failed write (the rest is not written).
+[[nodiscard]] IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table);
+// Reads a block into a scratch table and takes it over only when the whole
+// block was read: a refused version, a count above 10000, a mode other than
+// 0, 1 or 3, a missing or non-finite number or a name longer than 47
+// characters gives IO_FAILED and leaves the table as it was (the Part's
+// reader kept the rows read so far). The reason, with the row where the
+// block broke, is written to standard error and kept for
+// Get_Gelenklasten_Read_Error. A stored count of 0 or less reads as one blank
+// row. A version-0 block has no V_y values (they read as 0).
+[[nodiscard]] IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table);
+// The reason the last read of a load table or a hinged-connection block
+// failed, or a table was too long to write; empty after a good read.
+const char *Get_Gelenklasten_Read_Error(void);
+// Records such a failure (printf-style; the text is cut at 255 characters)
+// and writes it to standard error. Used by the blocks of this folder.
+void Set_Gelenklasten_Read_Error(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Removes the rows of the active array that carry no load; the other array is
+// not touched. When no row is left the table keeps one row without a load.
+// Nothing in mode 3 or with a count of 0 or less.
+void Compact_Gelenklasten(GelenklastenTable *table);
+// 1 when row i of the active array (rows_b in mode 1, else rows_a) has a force
+// above 0.001 N in magnitude; 0 otherwise, also for a null table or an index
+// outside the rows.
+[[nodiscard]] int Check_Gelenklasten_Row(const GelenklastenTable *table, int i);
+// 1 when the record is designed to EN 1993-1-8 without the ECCS method, is a
+// fin-plate connection (kind 3) and some loaded row of its table has a
+// transverse force above 0.001 N on a present side; else 0.
+[[nodiscard]] int Check_Transverse_Loads(const GelenkanschlRecord *record);
+
+// The start of a run: no read error recorded.
+void Reset_Gelenklasten_State(void);

@@ -1,0 +1,516 @@
+// The catalogue of typed connections: reading, search, fill, bolt layouts,
+// cleats and gauges.
+#include "stahl_ec3/typverb/typcat.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/hostenv.h"
+#include "material/proflib.h"
+#include "material/stprof.h"
+#include "vyrlib/names.h"
+#include "vyrlib/vyrbusy.h"
+#include "vyrlib/vyrmem.h"
+#include "vyrlib/vyrstdio.h"
+
+static TypverbEntry *catalog = nullptr;
+static int catalog_count = 0;
+static int search_list[TYPVERB_SEARCH_MAX + 1];
+static char catalog_error[300];
+
+static const char CATALOG_FILE_NAME[] = "EC3_TypVIS.dat";
+
+static void free_entries(TypverbEntry **entries)
+{
+    if (*entries)
+        Free_Block(__FILE__, __LINE__, "TypverbCatalog", *entries);
+    *entries = nullptr;
+}
+
+void Reset_Typverb_Catalog(void)
+{
+    free_entries(&catalog);
+    catalog_count = 0;
+    search_list[0] = 0;
+    catalog_error[0] = '\0';
+}
+
+int Get_Typverb_Catalog_Count(void)
+{
+    return catalog_count;
+}
+
+const TypverbEntry *Get_Typverb_Catalog_Entry(int number)
+{
+    if (number < 1 || number > catalog_count)
+        return nullptr;
+    return &catalog[number - 1];
+}
+
+const char *Get_Typverb_Catalog_Error(void)
+{
+    return catalog_error;
+}
+
+// --- Reading ---------------------------------------------------------------
+
+namespace {
+
+// Words of the catalogue file with the number of the line they stand on.
+struct CatalogReader {
+    FILE *file;
+    int line;         // line of the last word read
+    int next_line;    // line of the reading position
+    const char *name; // file name for the messages
+};
+
+} // namespace
+
+// Records why the read failed, with the line.
+static int refuse(const CatalogReader &r, int line, const char *format, ...) __attribute__((format(printf, 3, 4)));
+static int refuse(const CatalogReader &r, int line, const char *format, ...)
+{
+    char reason[200];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(reason, sizeof reason, format, ap);
+    va_end(ap);
+    std::snprintf(catalog_error, sizeof catalog_error, "%s, Zeile %d: %s", r.name, line, reason);
+    return 1;
+}
+
+// The next word into buf (size bytes); 0 when the file ends before it or it
+// does not fit (the reason recorded), else 1.
+static int next_word(CatalogReader &r, char *buf, int size, const char *what)
+{
+    int c;
+    do {
+        c = std::fgetc(r.file);
+        if (c == '\n')
+            r.next_line++;
+    } while (c != EOF && std::isspace(c));
+    if (c == EOF) { // named by the line of the last word
+        refuse(r, r.line, "%s fehlt (Dateiende)", what);
+        return 0;
+    }
+    r.line = r.next_line;
+    int n = 0;
+    while (c != EOF && !std::isspace(c)) {
+        if (n >= size - 1) {
+            buf[n] = '\0';
+            refuse(r, r.line, "%s zu lang (höchstens %d Zeichen): %s...", what, size - 1, buf);
+            return 0;
+        }
+        buf[n++] = (char)c;
+        c = std::fgetc(r.file);
+    }
+    if (c != EOF)
+        std::ungetc(c, r.file);
+    buf[n] = '\0';
+    return 1;
+}
+
+static int next_int(CatalogReader &r, int *value, const char *what)
+{
+    char word[32];
+    if (!next_word(r, word, sizeof word, what))
+        return 0;
+    errno = 0;
+    char *end;
+    long v = std::strtol(word, &end, 10);
+    if (*end || errno || v < -2147483647L || v > 2147483647L) {
+        refuse(r, r.line, "%s: ganze Zahl erwartet, gelesen \"%s\"", what, word);
+        return 0;
+    }
+    *value = (int)v;
+    return 1;
+}
+
+static int next_double(CatalogReader &r, double *value, const char *what)
+{
+    char word[64];
+    if (!next_word(r, word, sizeof word, what))
+        return 0;
+    char *end;
+    double v = std::strtod(word, &end);
+    if (*end || !std::isfinite(v)) {
+        refuse(r, r.line, "%s: Zahl erwartet, gelesen \"%s\"", what, word);
+        return 0;
+    }
+    *value = v;
+    return 1;
+}
+
+// Reads the eleven words of one entry; 1 when read. first_line: the line of
+// its first word.
+static int read_entry(CatalogReader &r, TypverbEntry *e, int *first_line)
+{
+    int dropped;
+    if (!next_int(r, &e->catalog_number, "Katalognummer"))
+        return 0;
+    *first_line = r.line;
+    return next_word(r, e->profile, sizeof e->profile, "Profilname") && next_int(r, &e->subtype, "Anschlusstyp") &&
+           next_word(r, e->bolt_size, sizeof e->bolt_size, "Schraubengröße") &&
+           next_word(r, e->bolt_grade, sizeof e->bolt_grade, "Festigkeitsklasse") &&
+           next_int(r, &e->bolt_rows, "Schraubenanzahl") && next_double(r, &e->dim1, "erstes Maß") &&
+           next_double(r, &e->dim2, "zweites Maß") && next_word(r, e->type_code, sizeof e->type_code, "Typ") &&
+           next_int(r, &dropped, "Kennzahl") && next_int(r, &dropped, "Kennzahl");
+}
+
+// The values the file does not hold, by type code (before the names are
+// upper-cased, so that a lower-case bolt size gets no layout); 0 done, 1 when
+// the entry is refused (the reason recorded).
+static int complete_entry(const CatalogReader &r, int line, TypverbEntry *e)
+{
+    if (e->dim1 < 0.0 || e->dim2 < 0.0)
+        return refuse(r, line, "negatives Maß im Eintrag %d", e->number);
+    switch (Get_Typverb_Type_Code(e)) {
+    case TYPVERB_IS:
+        e->dim1 = 0.0;
+        break;
+    case TYPVERB_IG:
+        e->ig_number = e->bolt_rows;
+        if (e->dim1 > (double)TYPVERB_MAX_BOLT_ROWS)
+            return refuse(r, line, "Schraubenreihen %g im Eintrag %d (höchstens %d)", e->dim1, e->number,
+                          (int)TYPVERB_MAX_BOLT_ROWS);
+        e->bolt_rows = (int)(e->dim1 + 0.1);
+        e->dim1 = 0.0;
+        break;
+    case TYPVERB_IK:
+        e->bolt_size[0] = '\0';
+        e->bolt_grade[0] = '\0';
+        e->bolt_rows = 0;
+        break;
+    default:
+        break;
+    }
+    if (e->bolt_rows < 0 || e->bolt_rows > TYPVERB_MAX_BOLT_ROWS)
+        return refuse(r, line, "Schraubenanzahl %d im Eintrag %d (0 bis %d)", e->bolt_rows, e->number,
+                      (int)TYPVERB_MAX_BOLT_ROWS);
+    if (Calc_Typverb_Bolt_Layout(e))
+        return refuse(r, line, "Schraubenreihen fallen zusammen (Abstand 0) im Eintrag %d", e->number);
+    return 0;
+}
+
+int Read_Typverb_Catalog_File(const char *path)
+{
+    catalog_error[0] = '\0';
+    const char *base = path ? std::strrchr(path, '/') : nullptr;
+    const char *bs = path ? std::strrchr(path, '\\') : nullptr;
+    if (bs > base)
+        base = bs;
+    CatalogReader r{nullptr, 1, 1, base ? base + 1 : (path ? path : CATALOG_FILE_NAME)};
+    r.file = path ? Stdio_Fopen(path, "r") : nullptr;
+    if (!r.file) {
+        std::snprintf(catalog_error, sizeof catalog_error, "%s kann nicht geöffnet werden", r.name);
+        return 1;
+    }
+    int count;
+    if (!next_int(r, &count, "Anzahl der Einträge")) {
+        std::fclose(r.file);
+        return 1;
+    }
+    if (count < 1 || count > TYPVERB_CATALOG_MAX) {
+        std::fclose(r.file);
+        return refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
+    }
+    TypverbEntry *entries =
+        (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
+    if (!entries) {
+        std::fclose(r.file);
+        Abort_Session_No_Memory();
+    }
+    for (int i = 0; i < count; ++i) {
+        entries[i].number = i + 1;
+        int first_line = r.line;
+        if (!read_entry(r, &entries[i], &first_line) || complete_entry(r, first_line, &entries[i])) {
+            std::fclose(r.file);
+            free_entries(&entries);
+            return 1;
+        }
+    }
+    std::fclose(r.file);
+    for (int i = 0; i < count; ++i) {
+        Convert_To_Upper(entries[i].profile);
+        Convert_To_Upper(entries[i].bolt_size);
+    }
+    free_entries(&catalog);
+    catalog = entries;
+    catalog_count = count;
+    return 0;
+}
+
+int Read_Typverb_Catalog(void)
+{
+    const char *folder = CurOb_Privat_Datapath();
+    if (!folder) {
+        std::snprintf(catalog_error, sizeof catalog_error, "%s: kein Datenverzeichnis", CATALOG_FILE_NAME);
+        return 1;
+    }
+    std::string path = std::string(folder) + "\\" + CATALOG_FILE_NAME;
+    return Read_Typverb_Catalog_File(path.c_str());
+}
+
+// --- Entries ---------------------------------------------------------------
+
+int Get_Typverb_Type_Code(const TypverbEntry *entry)
+{
+    if (!entry)
+        return -1;
+    static const char *const codes[] = {"IS", "IW", "IG", "IK"};
+    for (int i = 0; i < 4; ++i)
+        if (std::strncmp(entry->type_code, codes[i], 2) == 0)
+            return i;
+    return -1;
+}
+
+TypverbEntry *Clear_Typverb_Entry(TypverbEntry *entry)
+{
+    if (entry)
+        *entry = TypverbEntry{};
+    return entry;
+}
+
+// The nominal diameter of a bolt size "M16": the two characters after the
+// leading M; 0 without it.
+static int bolt_diameter(const char *bolt_size)
+{
+    if (!bolt_size || bolt_size[0] != 'M' || !std::isdigit((unsigned char)bolt_size[1]) ||
+        !std::isdigit((unsigned char)bolt_size[2]))
+        return 0;
+    return (bolt_size[1] - '0') * 10 + (bolt_size[2] - '0');
+}
+
+const char *Get_Typverb_Cleat_Name(int type, int subtype, const char *bolt_size)
+{
+    if (type == TYPVERB_IG)
+        return subtype == 1 ? "L200x100x12" : subtype == 2 ? "L250x90x12" : "";
+    if (type != TYPVERB_IW || (subtype != 1 && subtype != 2))
+        return "";
+    static const char *const cleats[2][3] = {{"L90X9", "L100X10", "L120X12"},
+                                             {"L150X75X9", "L180X90X10", "L200X100X12"}};
+    switch (bolt_diameter(bolt_size)) {
+    case 16:
+        return cleats[subtype - 1][0];
+    case 20:
+        return cleats[subtype - 1][1];
+    case 24:
+        return cleats[subtype - 1][2];
+    default:
+        return "";
+    }
+}
+
+int Fill_Typverb_Entry(TypverbEntry *entry)
+{
+    if (!entry)
+        return 1;
+    const int type = Get_Typverb_Type_Code(entry);
+    const int number = entry->number;
+    Clear_Typverb_Entry(entry);
+    entry->number = number;
+    const TypverbEntry *found = Get_Typverb_Catalog_Entry(number);
+    if (!found)
+        return 1;
+    *entry = *found;
+    std::snprintf(entry->cleat, sizeof entry->cleat, "%s",
+                  Get_Typverb_Cleat_Name(type, entry->subtype, entry->bolt_size));
+    return 0;
+}
+
+void Set_Typverb_Entry_Cleat(TypverbEntry *entry)
+{
+    if (entry)
+        std::snprintf(entry->cleat, sizeof entry->cleat, "%s",
+                      Get_Typverb_Cleat_Name(Get_Typverb_Type_Code(entry), entry->subtype, entry->bolt_size));
+}
+
+const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags)
+{
+    search_list[0] = 0;
+    if (!filter)
+        return nullptr;
+    const bool is_ik = Get_Typverb_Type_Code(filter) == TYPVERB_IK;
+    int n = 0;
+    for (int i = 0; i < catalog_count && n < TYPVERB_SEARCH_MAX; ++i) {
+        const TypverbEntry &e = catalog[i];
+        if (std::strncmp(e.type_code, filter->type_code, 2) != 0 || std::strcmp(e.profile, filter->profile) != 0)
+            continue;
+        if ((flags & 1) && e.subtype != filter->subtype)
+            continue;
+        if (!is_ik) {
+            if (std::strcmp(e.bolt_grade, filter->bolt_grade) != 0)
+                continue;
+            if ((flags & 2) && std::strcmp(e.bolt_size, filter->bolt_size) != 0)
+                continue;
+            if ((flags & 4) && e.bolt_rows != filter->bolt_rows)
+                continue;
+        } else if ((flags & 4) && std::fabs(e.dim1 - filter->dim1) > 0.1) {
+            continue;
+        }
+        search_list[n++] = e.number;
+    }
+    search_list[n] = 0;
+    return n > 0 ? search_list : nullptr;
+}
+
+// --- Bolt layouts ----------------------------------------------------------
+
+namespace {
+
+struct LayoutRow {
+    int grade;   // 46 or 109
+    int subtype; // 0: any
+    int diameter;
+    double v[TV_LAYOUT_COUNT];
+};
+
+// clang-format off
+// End plates: e_z, p_z, e_x; the plate thickness is set in Calc_Typverb_Bolt_Layout.
+const LayoutRow is_rows[] = {
+    {46, 0, 16, {35, 50, 30}},  {46, 0, 20, {40, 70, 40}},   {46, 0, 24, {50, 80, 50}},
+    {109, 0, 16, {50, 100, 30}}, {109, 0, 20, {60, 120, 40}}, {109, 0, 24, {75, 150, 50}},
+};
+
+const LayoutRow iw_rows[] = {
+    {46, 1, 16, {35, 50, 40, 35, 50, 40, 0}},      {46, 1, 20, {40, 70, 40, 40, 70, 40, 0}},
+    {46, 1, 24, {50, 80, 50, 50, 80, 50, 0}},      {46, 2, 16, {35, 50, 25, 35, 50, 40, 60}},
+    {46, 2, 20, {40, 70, 30, 40, 70, 50, 70}},     {46, 2, 24, {50, 80, 40, 50, 80, 50, 80}},
+    {109, 1, 16, {50, 100, 40, 50, 100, 40, 0}},   {109, 1, 20, {60, 120, 40, 60, 120, 40, 0}},
+    {109, 1, 24, {75, 150, 50, 75, 150, 50, 0}},   {109, 2, 16, {50, 0, 25, 50, 0, 40, 60}},
+    {109, 2, 20, {60, 0, 30, 60, 0, 50, 70}},      {109, 2, 24, {75, 0, 40, 75, 0, 50, 80}},
+};
+
+// Both grades; e_x,HT is set by the subtype.
+const LayoutRow ig_rows[] = {
+    {0, 0, 12, {25, 45, 0, 25, 45, 50, 0}},
+    {0, 0, 16, {35, 50, 0, 35, 50, 50, 0}},
+    {0, 0, 20, {40, 70, 0, 40, 70, 50, 0}},
+    {0, 0, 24, {50, 80, 0, 50, 80, 50, 0}},
+};
+// clang-format on
+
+template <size_t N>
+const LayoutRow *find_row(const LayoutRow (&rows)[N], int grade, int subtype, int diameter)
+{
+    for (const LayoutRow &row : rows)
+        if ((row.grade == 0 || row.grade == grade) && (row.subtype == 0 || row.subtype == subtype) &&
+            row.diameter == diameter)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+int Calc_Typverb_Bolt_Layout(TypverbEntry *entry)
+{
+    if (!entry)
+        return 0;
+    TypverbEntry &e = *entry;
+    const int grade = std::strcmp(e.bolt_grade, "4.6") == 0 ? 46 : std::strcmp(e.bolt_grade, "10.9") == 0 ? 109 : 0;
+    const int type = Get_Typverb_Type_Code(&e);
+    if (grade == 0 || type < 0 || type == TYPVERB_IK)
+        return 0;
+    const int diameter = bolt_diameter(e.bolt_size);
+    const LayoutRow *row = nullptr;
+    int rows = e.bolt_rows;
+    switch (type) {
+    case TYPVERB_IS:
+        row = find_row(is_rows, grade, 0, diameter);
+        if (grade == 46)
+            e.plate_t = 10.0;
+        else if (row)
+            e.plate_t = diameter == 24 ? 12.0 : 10.0;
+        rows = e.bolt_rows / 2;
+        break;
+    case TYPVERB_IW:
+        row = find_row(iw_rows, grade, e.subtype, diameter);
+        break;
+    case TYPVERB_IG:
+        if (e.subtype == 1 || e.subtype == 2)
+            row = find_row(ig_rows, grade, 0, diameter);
+        break;
+    }
+    if (!row)
+        return 0;
+    const int n = type == TYPVERB_IS ? 3 : TV_LAYOUT_COUNT;
+    for (int i = 0; i < n; ++i)
+        e.layout[i] = row->v[i];
+    if (type == TYPVERB_IG)
+        e.layout[TV_EX_HT] = e.subtype == 1 ? 50.0 : 40.0;
+    const bool coincide = rows > 1 && (e.layout[TV_PZ_HT] <= 0.0 || (type != TYPVERB_IS && e.layout[TV_PZ_NT] <= 0.0));
+    if (coincide) {
+        for (double &v : e.layout)
+            v = 0.0;
+        return 1;
+    }
+    return 0;
+}
+
+// --- Gauges ----------------------------------------------------------------
+
+double Round_Typverb_Gauge(double c)
+{
+    double w = std::floor(std::fabs(c) + 5.0 / 9.0);
+    return c < 0.0 ? -w : w;
+}
+
+// The library profile of the name into profile; 0 when the library holds it.
+static int look_up_profile(const char *name, SteelProfile *profile)
+{
+    ProfileLookup look;
+    (void)Init_Profile_Library(&look);
+    Find_Profile_In_Library(&look, name);
+    if (!look.record)
+        return 1;
+    Reset_Profile(profile);
+    Fill_Profile_From_Library(&look, profile);
+    return 0;
+}
+
+int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type)
+{
+    if (!entry)
+        return 0;
+    TypverbEntry &e = *entry;
+    if (type == TYPVERB_IS) {
+        e.dim1 = e.chosen;
+        e.gap = e.plate_t;
+        return 0;
+    }
+    if (type != TYPVERB_IW && type != TYPVERB_IG)
+        return 0;
+    if (type == TYPVERB_IW)
+        e.gap = 10.0;
+    char name[sizeof e.profile];
+    std::snprintf(name, sizeof name, "%s", e.profile);
+    Normalize_Profile_Name(name);
+    SteelProfile beam;
+    if (look_up_profile(name, &beam))
+        return 1;
+    double leg;
+    if (e.subtype == 2) {
+        leg = 180.0;
+    } else {
+        SteelProfile cleat;
+        if (look_up_profile(e.cleat, &cleat))
+            return 1;
+        leg = 2.0 * cleat.b_fo;
+    }
+    const double w = Round_Typverb_Gauge(leg + beam.t_w - 2.0 * e.layout[TV_EX_HT]);
+    if (type == TYPVERB_IW) {
+        if (std::fabs(w - e.dim1) > 0.1)
+            return 1;
+        e.dim1 = w;
+        return 0;
+    }
+    e.dim1 = w;
+    e.gap = e.subtype == 1 ? 100.0 : 150.0;
+    return 0;
+}

@@ -1,0 +1,319 @@
+// Load combinations of the hinged connection: allocation, compaction, copy,
+// row tests and the load-table block.
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+
+#include "host/hostmsg.h"
+#include "tests/testutil.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Table {
+    GelenklastenTable t{};
+    ~Table() { Free_Gelenklasten(&t); }
+};
+
+void set_row(GelenklastenRow *r, const char *name, double n1, double v1z, double v1y, double n2, double v2z,
+             double v2y)
+{
+    std::snprintf(r->name, sizeof r->name, "%s", name);
+    r->N1 = n1;
+    r->V1z = v1z;
+    r->V1y = v1y;
+    r->N2 = n2;
+    r->V2z = v2z;
+    r->V2y = v2y;
+}
+
+TEST(Gelenklasten, AllocGivesAtLeastOneBlankRowAndReallocatesFreshRows)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 0, 1);
+    ASSERT_EQ(a.t.count, 1);
+    EXPECT_EQ(a.t.mode, 1);
+    EXPECT_STREQ(a.t.rows_a[0].name, " ");
+    EXPECT_STREQ(a.t.rows_b[0].name, " ");
+    set_row(&a.t.rows_a[0], "LK 1", 1, 2, 3, 4, 5, 6);
+    Alloc_Gelenklasten(&a.t, 3, 0);
+    ASSERT_EQ(a.t.count, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(a.t.rows_a[i].name, " ");
+        EXPECT_EQ(a.t.rows_a[i].N1, 0.0);
+        EXPECT_EQ(a.t.rows_b[i].V2y, 0.0);
+    }
+    Alloc_Gelenklasten(nullptr, 3, 0); // nothing happens
+}
+
+TEST(Gelenklasten, RowCarriesALoadAboveOneThousandthNewton)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 1, 0);
+    EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), 0);
+    // Each of the six forces alone, at and just above the tolerance, either sign.
+    double GelenklastenRow::*forces[] = {&GelenklastenRow::N1, &GelenklastenRow::V1z, &GelenklastenRow::V1y,
+                                         &GelenklastenRow::N2, &GelenklastenRow::V2z, &GelenklastenRow::V2y};
+    for (auto f : forces) {
+        for (double v : {0.001, -0.001, 0.0011, -0.0011}) {
+            a.t.rows_a[0] = GelenklastenRow{};
+            a.t.rows_a[0].*f = v;
+            EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), std::fabs(v) > 0.001 ? 1 : 0) << v;
+        }
+    }
+    // The active array follows the mode.
+    a.t.rows_a[0] = GelenklastenRow{};
+    a.t.rows_b[0].N1 = 5000.0;
+    EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), 0);
+    a.t.mode = 1;
+    EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 0), 1);
+    // Outside the rows and without a table: no load.
+    EXPECT_EQ(Check_Gelenklasten_Row(&a.t, 1), 0);
+    EXPECT_EQ(Check_Gelenklasten_Row(&a.t, -1), 0);
+    EXPECT_EQ(Check_Gelenklasten_Row(nullptr, 0), 0);
+}
+
+TEST(Gelenklasten, CompactionKeepsLoadedRowsOfTheActiveArrayInOrder)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 2, 0);
+    set_row(&a.t.rows_a[1], "LK 2", 5000.0, 0, 0, 0, 0, 0);
+    set_row(&a.t.rows_b[0], "B1", 0, 0, 0, 0, 0, 0);
+    set_row(&a.t.rows_b[1], "B2", 7, 0, 0, 0, 0, 0);
+    Compact_Gelenklasten(&a.t);
+    ASSERT_EQ(a.t.count, 1);
+    EXPECT_STREQ(a.t.rows_a[0].name, "LK 2");
+    EXPECT_EQ(a.t.rows_a[0].N1, 5000.0);
+    EXPECT_STREQ(a.t.rows_b[0].name, "B1"); // the other array is not touched
+    EXPECT_STREQ(a.t.rows_b[1].name, "B2");
+
+    // Empty rows between and after loaded ones; mode 1 compacts rows_b.
+    Alloc_Gelenklasten(&a.t, 6, 1);
+    set_row(&a.t.rows_b[1], "b", 0, 1, 0, 0, 0, 0);
+    set_row(&a.t.rows_b[2], "c", 0, 0, 0, 0, 0, 0.002);
+    set_row(&a.t.rows_b[4], "e", 0, 0, -3, 0, 0, 0);
+    set_row(&a.t.rows_a[0], "a0", 0, 0, 0, 0, 0, 0);
+    Compact_Gelenklasten(&a.t);
+    ASSERT_EQ(a.t.count, 3);
+    EXPECT_STREQ(a.t.rows_b[0].name, "b");
+    EXPECT_STREQ(a.t.rows_b[1].name, "c");
+    EXPECT_EQ(a.t.rows_b[1].V2y, 0.002);
+    EXPECT_STREQ(a.t.rows_b[2].name, "e");
+    EXPECT_EQ(a.t.rows_b[2].V1y, -3.0);
+    EXPECT_STREQ(a.t.rows_a[0].name, "a0");
+}
+
+TEST(Gelenklasten, CompactionOfATableWithoutLoadsKeepsOneRow)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 3, 0);
+    set_row(&a.t.rows_a[0], "erste", 0, 0, 0, 0, 0, 0);
+    set_row(&a.t.rows_a[2], "letzte", 0.001, 0, 0, 0, 0, 0);
+    Compact_Gelenklasten(&a.t);
+    ASSERT_EQ(a.t.count, 1);
+    EXPECT_STREQ(a.t.rows_a[0].name, "letzte"); // the last row examined stays
+
+    // Mode 3 (no loads) is never compacted.
+    Alloc_Gelenklasten(&a.t, 3, 3);
+    Compact_Gelenklasten(&a.t);
+    EXPECT_EQ(a.t.count, 3);
+}
+
+TEST(Gelenklasten, CopyTakesBothArraysAndIsIndependent)
+{
+    Table a, b;
+    Alloc_Gelenklasten(&a.t, 2, 1);
+    set_row(&a.t.rows_a[1], "A2", 1, 2, 3, 4, 5, 6);
+    set_row(&a.t.rows_b[0], "B1", -1, -2, -3, -4, -5, -6);
+    Alloc_Gelenklasten(&b.t, 5, 0);
+    Copy_Gelenklasten(&a.t, &b.t);
+    ASSERT_EQ(b.t.count, 2);
+    EXPECT_EQ(b.t.mode, 1);
+    EXPECT_STREQ(b.t.rows_a[1].name, "A2");
+    EXPECT_EQ(b.t.rows_a[1].V2y, 6.0);
+    EXPECT_STREQ(b.t.rows_b[0].name, "B1");
+    EXPECT_EQ(b.t.rows_b[0].V1y, -3.0);
+    EXPECT_NE(b.t.rows_a, a.t.rows_a);
+    a.t.rows_a[1].N1 = 99;
+    EXPECT_EQ(b.t.rows_a[1].N1, 1.0);
+    Copy_Gelenklasten(nullptr, &b.t);
+    Copy_Gelenklasten(&a.t, nullptr);
+    EXPECT_EQ(b.t.count, 2);
+}
+
+TEST(Gelenklasten, BlockPadsNamesWithTildesAndReadsThemBack)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 1, 0);
+    set_row(&a.t.rows_a[0], "  LK 1 ", 1000.5, -2000.25, 0, 3, 4, 5);
+    set_row(&a.t.rows_b[0], "LK 1", 0, 0, 7.5, 0, 0, -8.5);
+    std::string text = testutil::Written([&](FILE *f) { ASSERT_EQ(Write_Gelenklasten(f, &a.t), IO_OK); });
+    const std::string name = " LK~1" + std::string(36, '~');
+    EXPECT_EQ(text, " 1\n 0 1 0\n ~~LK~1~" + std::string(33, '~') +
+                        "\n 1000.500000 -2000.250000 3.000000 4.000000 0.000000 5.000000\n" + name +
+                        "\n 0.000000 0.000000 0.000000 0.000000 7.500000 -8.500000\n");
+    EXPECT_STREQ(a.t.rows_a[0].name, "LK 1"); // writing leaves the names trimmed
+
+    Table b;
+    FILE *f = testutil::Stream_Of(text);
+    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
+    std::fclose(f);
+    ASSERT_EQ(b.t.count, 1);
+    EXPECT_STREQ(b.t.rows_a[0].name, "LK 1");
+    EXPECT_EQ(b.t.rows_a[0].V1z, -2000.25);
+    EXPECT_EQ(b.t.rows_a[0].V2y, 5.0);
+    EXPECT_STREQ(b.t.rows_b[0].name, "LK 1");
+    EXPECT_EQ(b.t.rows_b[0].V1y, 7.5);
+    EXPECT_STREQ(Get_Gelenklasten_Read_Error(), "");
+}
+
+TEST(Gelenklasten, LongNamesAreCutAtFortyAndControlCharactersWrittenAsBlanks)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 1, 0);
+    std::memset(a.t.rows_a[0].name, 'x', sizeof a.t.rows_a[0].name - 1);
+    a.t.rows_a[0].name[sizeof a.t.rows_a[0].name - 1] = '\0';
+    std::snprintf(a.t.rows_b[0].name, sizeof a.t.rows_b[0].name, "A\tB\nC");
+    std::string text = testutil::Written([&](FILE *f) { ASSERT_EQ(Write_Gelenklasten(f, &a.t), IO_OK); });
+    auto lines = testutil::Lines_Of(text);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], " " + std::string(40, 'x'));
+    EXPECT_EQ(lines[4], " A~B~C" + std::string(35, '~'));
+    Table b;
+    FILE *f = testutil::Stream_Of(text);
+    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
+    std::fclose(f);
+    EXPECT_EQ(std::string(b.t.rows_a[0].name), std::string(40, 'x'));
+    EXPECT_STREQ(b.t.rows_b[0].name, "A B C");
+}
+
+TEST(Gelenklasten, VersionZeroBlockHasNoTransverseForces)
+{
+    Table b;
+    FILE *f = testutil::Stream_Of(" 0\n 1 2 0\n a 1 2 3 4\n b 5 6 7 8\n c 9 10 11 12\n d 13 14 15 16\n");
+    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
+    std::fclose(f);
+    ASSERT_EQ(b.t.count, 2);
+    EXPECT_EQ(b.t.mode, 1);
+    EXPECT_STREQ(b.t.rows_a[1].name, "b");
+    EXPECT_EQ(b.t.rows_a[1].N1, 5.0);
+    EXPECT_EQ(b.t.rows_a[1].V1z, 6.0);
+    EXPECT_EQ(b.t.rows_a[1].N2, 7.0);
+    EXPECT_EQ(b.t.rows_a[1].V2z, 8.0);
+    EXPECT_EQ(b.t.rows_a[1].V1y, 0.0);
+    EXPECT_EQ(b.t.rows_b[1].V2z, 16.0);
+    EXPECT_EQ(b.t.rows_b[1].V2y, 0.0);
+}
+
+TEST(Gelenklasten, StoredCountOfZeroReadsAsOneBlankRow)
+{
+    Table b;
+    FILE *f = testutil::Stream_Of(" 1\n 3 0 0\n");
+    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
+    std::fclose(f);
+    EXPECT_EQ(b.t.count, 1);
+    EXPECT_EQ(b.t.mode, 3);
+    EXPECT_STREQ(b.t.rows_a[0].name, " ");
+}
+
+TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
+{
+    Host_Set_Refresh_Mode(1);
+    struct Case {
+        std::string block;
+        const char *error_part;
+    } cases[] = {
+        {"", "Blockversion"},
+        {" 2\n 0 1 0\n", "Blockversion 2"},
+        {" -1\n 0 1 0\n", "Blockversion -1"},
+        {" 1\n 0 1\n", "Modus"},
+        {" 1\n 2 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 5 6\n", "Modus 2"},
+        {" 1\n 0 10001 0\n", "10001 Lastfälle, höchstens 10000"},
+        {" 1\n 0 2 0\n a 1 2 3 4 5 6\n b 1 2 3\n", "(Bezugspunkt), Zeile 2"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 nan 4 5 6\n", "(Gelenk), Zeile 1"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 inf\n", "(Bezugspunkt), Zeile 1"},
+        {" 1\n 0 1 0\n", "(Bezugspunkt), Zeile 1: Name"},
+        {" 1\n 0 1 0\n " + std::string(48, 'n') + " 1 2 3 4 5 6\n", "länger als 47"},
+    };
+    for (const Case &c : cases) {
+        const std::string &block = c.block;
+        Table a;
+        Alloc_Gelenklasten(&a.t, 2, 1);
+        set_row(&a.t.rows_b[1], "alt", 1, 2, 3, 4, 5, 6);
+        FILE *f = testutil::Stream_Of(block);
+        EXPECT_EQ(Read_Gelenklasten(f, &a.t), IO_FAILED) << block;
+        std::fclose(f);
+        EXPECT_EQ(a.t.count, 2) << block;
+        EXPECT_EQ(a.t.mode, 1) << block;
+        EXPECT_STREQ(a.t.rows_b[1].name, "alt") << block;
+        EXPECT_EQ(a.t.rows_b[1].V2y, 6.0) << block;
+        EXPECT_NE(std::string(Get_Gelenklasten_Read_Error()).find(c.error_part), std::string::npos)
+            << block << " -> " << Get_Gelenklasten_Read_Error();
+    }
+}
+
+TEST(Gelenklasten, TenThousandRowsRoundTrip)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, GELENKLASTEN_MAX_ROWS, 0);
+    for (int i = 0; i < a.t.count; ++i) {
+        std::snprintf(a.t.rows_a[i].name, sizeof a.t.rows_a[i].name, "LK %d", i + 1);
+        a.t.rows_a[i].V1z = 1000.0 * i;
+        a.t.rows_b[i].N2 = -0.5 * i;
+    }
+    Table b;
+    testutil::Capture c;
+    ASSERT_EQ(Write_Gelenklasten(c.f, &a.t), IO_OK);
+    std::rewind(c.f);
+    ASSERT_EQ(Read_Gelenklasten(c.f, &b.t), IO_OK);
+    ASSERT_EQ(b.t.count, GELENKLASTEN_MAX_ROWS);
+    EXPECT_STREQ(b.t.rows_a[9999].name, "LK 10000");
+    EXPECT_EQ(b.t.rows_a[9999].V1z, 9999000.0);
+    EXPECT_EQ(b.t.rows_b[9999].N2, -4999.5);
+}
+
+TEST(Gelenklasten, WriteFailsWithoutFileOrTable)
+{
+    Table a;
+    Alloc_Gelenklasten(&a.t, 1, 0);
+    EXPECT_EQ(Write_Gelenklasten(nullptr, &a.t), IO_FAILED);
+    testutil::Capture c;
+    EXPECT_EQ(Write_Gelenklasten(c.f, nullptr), IO_FAILED);
+    EXPECT_EQ(Read_Gelenklasten(nullptr, &a.t), IO_FAILED);
+    // More rows than any reader takes: nothing is written.
+    Alloc_Gelenklasten(&a.t, GELENKLASTEN_MAX_ROWS + 1, 0);
+    EXPECT_EQ(Write_Gelenklasten(c.f, &a.t), IO_FAILED);
+    EXPECT_EQ(c.text(), "");
+    EXPECT_NE(std::string(Get_Gelenklasten_Read_Error()).find("10001"), std::string::npos);
+}
+
+TEST(Gelenklasten, TransverseLoadsCountOnlyForEc3FinPlatesWithoutEccs)
+{
+    GelenkanschlRecord r{};
+    Init_Gelenkanschl(&r);
+    Alloc_Gelenklasten(&r.loads, 2, 0);
+    r.model.kind = GELENKANSCHL_FIN_PLATE;
+    r.model.side[0].present = 1;
+    set_row(&r.loads.rows_a[1], "q", 0, 0, 500.0, 0, 0, 0);
+    EXPECT_EQ(Check_Transverse_Loads(&r), 1);
+    // V_1y belongs to side 0: without it present the force does not count.
+    r.model.side[0].present = 0;
+    r.model.side[1].present = 1;
+    EXPECT_EQ(Check_Transverse_Loads(&r), 0);
+    set_row(&r.loads.rows_a[1], "q", 0, 0, 0, 0, 0, -0.0011);
+    EXPECT_EQ(Check_Transverse_Loads(&r), 1);
+    r.model.eccs_design = 1;
+    EXPECT_EQ(Check_Transverse_Loads(&r), 0);
+    r.model.eccs_design = 0;
+    r.design_code = GELENKANSCHL_DESIGN_DIN18800;
+    EXPECT_EQ(Check_Transverse_Loads(&r), 0);
+    r.design_code = GELENKANSCHL_DESIGN_EC3;
+    r.model.kind = GELENKANSCHL_END_PLATE;
+    EXPECT_EQ(Check_Transverse_Loads(&r), 0);
+    EXPECT_EQ(Check_Transverse_Loads(nullptr), 0);
+    Free_Gelenkanschl(&r);
+}
+
+} // namespace

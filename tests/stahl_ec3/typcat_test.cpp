@@ -1,0 +1,442 @@
+// Catalogue of typed connections: reading and its refusals, completion by
+// type, fill, search, bolt layouts, gauges, and the shipped sample checked
+// entry by entry against EN 1993-1-8 Table 3.3.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "material/proflib.h"
+#include "material/stprof.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "tests/testutil.h"
+
+namespace {
+
+std::string File_Bytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Catalog : public ::testing::Test {
+protected:
+    testutil::TempDir dir{"typcat"};
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    // Writes the text as a catalogue file and reads it.
+    int Read(const std::string &text)
+    {
+        std::string path = dir.File("EC3_TypVIS.dat");
+        std::ofstream(path, std::ios::binary) << text;
+        return Read_Typverb_Catalog_File(path.c_str());
+    }
+    const TypverbEntry &Entry(int number)
+    {
+        static const TypverbEntry none{};
+        const TypverbEntry *e = Get_Typverb_Catalog_Entry(number);
+        EXPECT_NE(e, nullptr) << number;
+        return e ? *e : none;
+    }
+};
+
+const char Three[] = "3\n"
+                     " 11 ipe300 1 M16 4.6 4 0.0 120.0 IS 0 0\n"
+                     " 12 IPE300 1 m16 4.6 2 107.0 120.0 IW 0 0\n"
+                     " 13 HE200A 1 M20 10.9 7 2.95 80.0 IG 0 0\n";
+
+TEST_F(Catalog, EntriesAreNumberedAndCompletedByType)
+{
+    ASSERT_EQ(Read(Three), 0) << Get_Typverb_Catalog_Error();
+    ASSERT_EQ(Get_Typverb_Catalog_Count(), 3);
+    EXPECT_STREQ(Get_Typverb_Catalog_Error(), "");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(Entry(i).number, i);
+    // IS: upper-cased name, gauge 0 after loading, its layout and plate.
+    const TypverbEntry &is = Entry(1);
+    EXPECT_STREQ(is.profile, "IPE300");
+    EXPECT_EQ(is.catalog_number, 11);
+    EXPECT_EQ(is.bolt_rows, 4);
+    EXPECT_EQ(is.dim1, 0.0);
+    EXPECT_EQ(is.dim2, 120.0);
+    EXPECT_EQ(is.layout[TV_EZ_HT], 35.0);
+    EXPECT_EQ(is.layout[TV_PZ_HT], 50.0);
+    EXPECT_EQ(is.layout[TV_EX_HT], 30.0);
+    EXPECT_EQ(is.plate_t, 10.0);
+    EXPECT_STREQ(is.cleat, "");
+    // A lower-case bolt size is upper-cased only after the layout was derived.
+    const TypverbEntry &iw = Entry(2);
+    EXPECT_STREQ(iw.bolt_size, "M16");
+    for (double v : iw.layout)
+        EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(iw.dim1, 107.0);
+    // IG: the bolt-rows word is the IG number, the first real the rows.
+    const TypverbEntry &ig = Entry(3);
+    EXPECT_EQ(ig.bolt_rows, 3);
+    EXPECT_EQ(ig.ig_number, 7);
+    EXPECT_EQ(ig.dim1, 0.0);
+    EXPECT_EQ(ig.layout[TV_EX_HT], 50.0);
+    EXPECT_EQ(ig.layout[TV_EX_NT], 50.0);
+
+    // Reading again gives the same numbers; an IK entry loses its bolts.
+    ASSERT_EQ(Read("2\n 1 IPE300 1 M16 4.6 2 0 120 IS 0 0\n 2 IPE300 2 M20 4.6 5 35.0 265.0 IK 9 9\n"), 0);
+    EXPECT_EQ(Get_Typverb_Catalog_Count(), 2);
+    const TypverbEntry &ik = Entry(2);
+    EXPECT_EQ(ik.number, 2);
+    EXPECT_STREQ(ik.profile, "IPE300");
+    EXPECT_STREQ(ik.type_code, "IK");
+    EXPECT_STREQ(ik.bolt_size, "");
+    EXPECT_STREQ(ik.bolt_grade, "");
+    EXPECT_EQ(ik.bolt_rows, 0);
+    EXPECT_EQ(ik.dim1, 35.0);
+    EXPECT_EQ(ik.dim2, 265.0);
+}
+
+TEST_F(Catalog, DamagedFilesAreRefusedNamingTheLine)
+{
+    ASSERT_EQ(Read(Three), 0);
+    const std::string longname(40, 'X');
+    const struct {
+        std::string text;
+        const char *error; // the start of the message
+    } cases[] = {
+        {"", "EC3_TypVIS.dat, Zeile 1: Anzahl der Einträge fehlt"},
+        {"0\n", "EC3_TypVIS.dat, Zeile 1: Anzahl der Einträge 0"},
+        {"\n\n2000000000\n", "EC3_TypVIS.dat, Zeile 3: Anzahl der Einträge 2000000000"},
+        {"zwei\n", "EC3_TypVIS.dat, Zeile 1: Anzahl der Einträge: ganze Zahl erwartet"},
+        {"2\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: Katalognummer fehlt (Dateiende)"},
+        {"1\n 1 " + longname + " 1 M16 4.6 4 0.0 120.0 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: Profilname zu lang"},
+        {"1\n 1 IPE300 1 M16 4.6 4 0.0\n 120.0 IS 0\n", "EC3_TypVIS.dat, Zeile 3: Kennzahl fehlt"},
+        {"1\n 1 IPE300 1 M1600 4.6 4 0.0 120.0 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: Schraubengröße zu lang"},
+        {"1\n 1 IPE300 1 M16 4.6 4 nan 120.0 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: erstes Maß: Zahl erwartet"},
+        {"1\n 1 IPE300 1 M16 4.6 4 0.0 1e999 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: zweites Maß: Zahl erwartet"},
+        {"1\n 1 IPE300 1.5 M16 4.6 4 0.0 120 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: Anschlusstyp: ganze Zahl"},
+        {"1\n\n 1 IPE300 1 M16 4.6 4 0.0 -120 IS 0 0\n", "EC3_TypVIS.dat, Zeile 3: negatives Maß"},
+        {"1\n 1 IPE300 1 M16 4.6 -2 0.0 120 IS 0 0\n", "EC3_TypVIS.dat, Zeile 2: Schraubenanzahl -2"},
+        {"1\n 1 IPE300 1 M16 4.6 1 99.0 120 IG 0 0\n", "EC3_TypVIS.dat, Zeile 2: Schraubenreihen 99"},
+        // Rows that would coincide: the unequal cleats of grade 10.9 have no
+        // vertical pitch, so they take one row only.
+        {"2\n 1 IPE300 2 M20 10.9 1 127.0 120.0 IW 0 0\n 2 IPE300 2 M20 10.9 2 127.0 240.0 IW 0 0\n",
+         "EC3_TypVIS.dat, Zeile 3: Schraubenreihen fallen zusammen"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.text;
+        EXPECT_EQ(std::string(Get_Typverb_Catalog_Error()).rfind(c.error, 0), 0u)
+            << c.text << " -> " << Get_Typverb_Catalog_Error();
+        // The catalogue in force stays.
+        EXPECT_EQ(Get_Typverb_Catalog_Count(), 3);
+        EXPECT_STREQ(Entry(3).profile, "HE200A");
+    }
+    EXPECT_EQ(Read_Typverb_Catalog_File(dir.File("none.dat").c_str()), 1);
+    EXPECT_EQ(Get_Typverb_Catalog_Count(), 3);
+}
+
+TEST_F(Catalog, FillTakesTheEntryAndTheCleatOfTheTypeBeforeTheFill)
+{
+    ASSERT_EQ(Read("5\n"
+                   " 1 IPE300 1 M16 4.6 2 107.0 120.0 IW 0 0\n"
+                   " 2 IPE300 2 M20 4.6 2 127.0 150.0 IW 0 0\n"
+                   " 3 IPE300 2 M22 4.6 2 127.0 150.0 IW 0 0\n"
+                   " 4 IPE300 1 M20 4.6 1 2.0 150.0 IG 0 0\n"
+                   " 5 IPE300 2 M24 10.9 1 2.0 150.0 IG 0 0\n"),
+              0);
+    const struct {
+        int number;
+        const char *type_before, *cleat;
+    } cases[] = {{1, "IW", "L90X9"},        {2, "IW", "L180X90X10"}, {3, "IW", ""}, {4, "IG", "L200x100x12"},
+                 {5, "IG", "L250x90x12"},   {2, "IS", ""},           {2, "", ""}};
+    for (const auto &c : cases) {
+        TypverbEntry e{};
+        std::snprintf(e.type_code, sizeof e.type_code, "%s", c.type_before);
+        e.number = c.number;
+        ASSERT_EQ(Fill_Typverb_Entry(&e), 0);
+        EXPECT_EQ(e.number, c.number);
+        EXPECT_STREQ(e.cleat, c.cleat) << c.number << " " << c.type_before;
+        EXPECT_EQ(e.subtype, Entry(c.number).subtype);
+    }
+    TypverbEntry e{};
+    e.dim2 = 5.0;
+    EXPECT_EQ(Fill_Typverb_Entry(&e), 1); // running number 0
+    EXPECT_EQ(e.dim2, 0.0);
+    e.number = 6;
+    std::snprintf(e.profile, sizeof e.profile, "IPE300");
+    EXPECT_EQ(Fill_Typverb_Entry(&e), 1); // no such entry: cleared but for its number
+    EXPECT_EQ(e.number, 6);
+    EXPECT_STREQ(e.profile, "");
+    EXPECT_EQ(Fill_Typverb_Entry(nullptr), 1);
+}
+
+TEST_F(Catalog, SearchFiltersByTypeProfileGradeAndTheFlags)
+{
+    ASSERT_EQ(Read("7\n"
+                   " 1 IPE300 1 M16 4.6 4 0 120 IS 0 0\n"
+                   " 2 IPE300 1 M16 10.9 2 0 100 IS 0 0\n"
+                   " 3 IPE300 1 M20 4.6 4 0 150 IS 0 0\n"
+                   " 4 IPE300 1 M20 4.6 2 0 80 IS 0 0\n"
+                   " 5 IPE330 1 M20 4.6 2 0 80 IS 0 0\n"
+                   " 6 IPE300 1 - - 0 35.0 265 IK 0 0\n"
+                   " 7 IPE300 2 - - 0 35.08 265 IK 0 0\n"),
+              0);
+    auto list = [](const char *type, const char *size, const char *grade, int rows, double dim1, int subtype,
+                   int flags) {
+        TypverbEntry f{};
+        std::snprintf(f.type_code, sizeof f.type_code, "%s", type);
+        std::snprintf(f.profile, sizeof f.profile, "IPE300");
+        std::snprintf(f.bolt_size, sizeof f.bolt_size, "%s", size);
+        std::snprintf(f.bolt_grade, sizeof f.bolt_grade, "%s", grade);
+        f.bolt_rows = rows;
+        f.dim1 = dim1;
+        f.subtype = subtype;
+        std::string s;
+        for (const int *p = Find_Typverb_Entries(&f, flags); p && *p; ++p)
+            s += std::to_string(*p) + " ";
+        return s;
+    };
+    EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 1, 0), "1 3 4 ");
+    EXPECT_EQ(list("IS", "M20", "10.9", 2, 0, 1, 0), "2 ");
+    EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 2, 1), "");
+    EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 1, 3), "3 4 ");
+    EXPECT_EQ(list("IS", "M20", "4.6", 2, 0, 1, 7), "4 ");
+    EXPECT_EQ(list("IK", "", "", 0, 35.05, 1, 0), "6 7 ");
+    EXPECT_EQ(list("IK", "", "", 0, 35.05, 2, 1), "7 ");
+    EXPECT_EQ(list("IK", "M99", "8.8", 0, 35.15, 1, 6), "7 "); // size and grade do not count
+    EXPECT_EQ(list("IW", "M20", "4.6", 2, 0, 1, 0), "");
+    EXPECT_EQ(Find_Typverb_Entries(nullptr, 0), nullptr);
+}
+
+TEST_F(Catalog, SearchStopsAfterAThousand)
+{
+    std::string text = "1500\n";
+    for (int i = 1; i <= 1500; ++i)
+        text += " " + std::to_string(i) + " IPE300 1 M16 4.6 2 0 70 IS 0 0\n";
+    ASSERT_EQ(Read(text), 0);
+    TypverbEntry f{};
+    std::snprintf(f.type_code, sizeof f.type_code, "IS");
+    std::snprintf(f.profile, sizeof f.profile, "IPE300");
+    std::snprintf(f.bolt_grade, sizeof f.bolt_grade, "4.6");
+    const int *p = Find_Typverb_Entries(&f, 0);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < TYPVERB_SEARCH_MAX; ++i)
+        ASSERT_EQ(p[i], i + 1);
+    EXPECT_EQ(p[TYPVERB_SEARCH_MAX], 0);
+}
+
+TEST(BoltLayout, TablesByTypeGradeSubtypeAndSize)
+{
+    const struct {
+        const char *type, *size, *grade;
+        int subtype, rows;
+        double layout[TV_LAYOUT_COUNT];
+        double plate_t;
+        int result;
+    } cases[] = {
+        {"IS", "M20", "4.6", 1, 4, {40, 70, 40}, 10, 0},
+        {"IS", "M24", "10.9", 1, 4, {75, 150, 50}, 12, 0},
+        {"IS", "M16", "10.9", 3, 4, {50, 100, 30}, 10, 0},
+        {"IS", "M22", "4.6", 1, 4, {}, 10, 0}, // plate thickness only
+        {"IS", "M22", "10.9", 1, 4, {}, 0, 0},
+        {"IS", "M20", "8.8", 1, 4, {}, 0, 0},
+        {"IW", "M20", "4.6", 2, 3, {40, 70, 30, 40, 70, 50, 70}, 0, 0},
+        {"IW", "M24", "10.9", 1, 3, {75, 150, 50, 75, 150, 50, 0}, 0, 0},
+        {"IW", "M16", "10.9", 2, 1, {50, 0, 25, 50, 0, 40, 60}, 0, 0},
+        {"IW", "M16", "10.9", 2, 2, {}, 0, 1}, // rows would coincide
+        {"IW", "M16", "4.6", 3, 2, {}, 0, 0},
+        {"IG", "M12", "10.9", 1, 2, {25, 45, 50, 25, 45, 50, 0}, 0, 0},
+        {"IG", "M24", "4.6", 2, 2, {50, 80, 40, 50, 80, 50, 0}, 0, 0},
+        {"IG", "M24", "4.6", 3, 2, {}, 0, 0},
+        {"IK", "M24", "4.6", 1, 2, {}, 0, 0},
+    };
+    for (const auto &c : cases) {
+        TypverbEntry e{};
+        std::snprintf(e.type_code, sizeof e.type_code, "%s", c.type);
+        std::snprintf(e.bolt_size, sizeof e.bolt_size, "%s", c.size);
+        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", c.grade);
+        e.subtype = c.subtype;
+        e.bolt_rows = c.rows;
+        EXPECT_EQ(Calc_Typverb_Bolt_Layout(&e), c.result) << c.type << c.size << c.grade << c.subtype;
+        for (int i = 0; i < TV_LAYOUT_COUNT; ++i)
+            EXPECT_EQ(e.layout[i], c.layout[i]) << c.type << c.size << c.grade << c.subtype << " " << i;
+        EXPECT_EQ(e.plate_t, c.plate_t) << c.type << c.size << c.grade;
+    }
+}
+
+TEST(Gauge, RoundsHalvesUpByFiveNinths)
+{
+    EXPECT_EQ(Round_Typverb_Gauge(120.45), 121.0);
+    EXPECT_EQ(Round_Typverb_Gauge(120.44), 120.0);
+    EXPECT_EQ(Round_Typverb_Gauge(-120.45), -121.0);
+    EXPECT_EQ(Round_Typverb_Gauge(0.0), 0.0);
+}
+
+TEST(Gauge, FromBeamAndCleat)
+{
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    auto entry = [](int subtype, const char *size, const char *cleat, double dim1) {
+        TypverbEntry e{};
+        std::snprintf(e.profile, sizeof e.profile, "IPE300"); // t_w 7.1
+        std::snprintf(e.bolt_size, sizeof e.bolt_size, "%s", size);
+        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "4.6");
+        std::snprintf(e.cleat, sizeof e.cleat, "%s", cleat);
+        std::snprintf(e.type_code, sizeof e.type_code, "IW");
+        e.subtype = subtype;
+        e.bolt_rows = 2;
+        e.dim1 = dim1;
+        (void)Calc_Typverb_Bolt_Layout(&e);
+        return e;
+    };
+    // IW, L 90 x 9, e_x,HT 40: 2 * 90 + 7.1 - 80 = 107.1 -> 107.
+    TypverbEntry e = entry(1, "M16", "L90X9", 107.08);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 0);
+    EXPECT_EQ(e.dim1, 107.0);
+    EXPECT_EQ(e.gap, 10.0);
+    e = entry(1, "M16", "L90X9", 108.0);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1); // disagrees with the catalogue
+    EXPECT_EQ(e.dim1, 108.0);
+    // Unequal cleats: the leg term 180; e_x,HT 30 for M20: 180 + 7.1 - 60 -> 127.
+    e = entry(2, "M20", "L180X90X10", 127.0);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 0);
+    EXPECT_EQ(e.dim1, 127.0);
+    // IG, L 200 x 100 x 12 (short leg 100 on the main beam), e_x,HT 50:
+    // 200 + 7.1 - 100 -> 107, gap 100; subtype 2 with e_x,HT 40 and the leg
+    // term 180: 180 + 7.1 - 80 -> 107, gap 150.
+    e = entry(1, "M20", "L200x100x12", 0.0);
+    std::snprintf(e.type_code, sizeof e.type_code, "IG");
+    (void)Calc_Typverb_Bolt_Layout(&e);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IG), 0);
+    EXPECT_EQ(e.dim1, 107.0);
+    EXPECT_EQ(e.gap, 100.0);
+    e.subtype = 2;
+    (void)Calc_Typverb_Bolt_Layout(&e);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IG), 0);
+    EXPECT_EQ(e.dim1, 107.0);
+    EXPECT_EQ(e.gap, 150.0);
+    // A profile or a cleat that the library lacks.
+    e = entry(1, "M16", "L91X9", 107.0);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1);
+    e = entry(1, "M16", "L90X9", 107.0);
+    std::snprintf(e.profile, sizeof e.profile, "IPE299");
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1);
+    // IS: the chosen gauge and the plate thickness as the gap.
+    e = TypverbEntry{};
+    e.chosen = 100.0;
+    e.plate_t = 12.0;
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IS), 0);
+    EXPECT_EQ(e.dim1, 100.0);
+    EXPECT_EQ(e.gap, 12.0);
+}
+
+// --- The shipped sample --------------------------------------------------------
+
+// Library values of a profile; false when the library lacks it.
+bool Library_Profile(const char *name, SteelProfile *p)
+{
+    ProfileLookup look;
+    (void)Init_Profile_Library(&look);
+    Find_Profile_In_Library(&look, name);
+    if (!look.record)
+        return false;
+    Reset_Profile(p);
+    Fill_Profile_From_Library(&look, p);
+    return true;
+}
+
+// Hole diameter d0 of EN 1090-2 normal round holes: d + 2 up to M24, else d + 3.
+double Hole_Diameter(const char *bolt_size)
+{
+    double d = std::atof(bolt_size + 1);
+    return d <= 24.0 ? d + 2.0 : d + 3.0;
+}
+
+TEST(SampleCatalog, EveryEntryKeepsTable33)
+{
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", STAHL_BINARY_DIR "/data"};
+    ASSERT_EQ(Read_Typverb_Catalog(), 0) << Get_Typverb_Catalog_Error();
+    const int count = Get_Typverb_Catalog_Count();
+    ASSERT_GE(count, 123);
+    int bolted = 0;
+    for (int n = 1; n <= count; ++n) {
+        const TypverbEntry &e = *Get_Typverb_Catalog_Entry(n);
+        const int type = Get_Typverb_Type_Code(&e);
+        ASSERT_GE(type, 0) << n;
+        SteelProfile beam;
+        ASSERT_TRUE(Library_Profile(e.profile, &beam)) << n << " " << e.profile;
+        const double web = beam.h - 2.0 * beam.t_fo - 2.0 * beam.r;
+        if (type == TYPVERB_IK) {
+            EXPECT_GE(e.dim1, beam.t_fo + beam.r) << n; // the notch clears a flange of the same beam
+            EXPECT_NEAR(e.dim1 + e.dim2, beam.h, 0.05) << n; // the library holds floats
+            continue;
+        }
+        ++bolted;
+        // The thickness of the plate or cleat the bolts pass.
+        double t = e.plate_t;
+        if (type != TYPVERB_IS) {
+            SteelProfile cleat;
+            const char *name = Get_Typverb_Cleat_Name(type, e.subtype, e.bolt_size);
+            ASSERT_TRUE(Library_Profile(name, &cleat)) << n << " " << name;
+            t = cleat.t_w;
+        }
+        ASSERT_GT(t, 0.0) << n;
+        const double d0 = Hole_Diameter(e.bolt_size);
+        const double e_max = 4.0 * t + 40.0, p_max = std::min(14.0 * t, 200.0);
+        const int rows = type == TYPVERB_IS ? e.bolt_rows / 2 : e.bolt_rows;
+        ASSERT_GE(rows, 1) << n;
+        const int legs = type == TYPVERB_IS ? 1 : 2;
+        for (int leg = 0; leg < legs; ++leg) {
+            const double e1 = e.layout[leg * 3 + TV_EZ_HT], p1 = e.layout[leg * 3 + TV_PZ_HT];
+            const double e2 = e.layout[leg * 3 + TV_EX_HT];
+            EXPECT_GE(e1, 1.2 * d0) << n;
+            EXPECT_LE(e1, e_max) << n;
+            EXPECT_GE(e2, 1.2 * d0) << n;
+            EXPECT_LE(e2, e_max) << n;
+            if (rows > 1) {
+                EXPECT_GE(p1, 2.2 * d0) << n;
+                EXPECT_LE(p1, p_max) << n;
+            }
+            // The plate or cleat ends e1 beyond the outer rows, within the web.
+            EXPECT_NEAR(e.dim2, 2.0 * e1 + (rows - 1) * p1, 1e-9) << n;
+            EXPECT_LE(e.dim2, web + 1e-3) << n;
+        }
+        if (e.layout[TV_PX_NT] > 0.0) {
+            EXPECT_GE(e.layout[TV_PX_NT], 2.4 * d0) << n;
+            EXPECT_LE(e.layout[TV_PX_NT], p_max) << n;
+        }
+        // The IW gauge is the one the program derives from beam and cleat.
+        if (type == TYPVERB_IW) {
+            TypverbEntry g = e;
+            std::snprintf(g.cleat, sizeof g.cleat, "%s", Get_Typverb_Cleat_Name(type, e.subtype, e.bolt_size));
+            EXPECT_EQ(Calc_Typverb_Entry_Gauge(&g, TYPVERB_IW), 0) << n;
+        }
+    }
+    EXPECT_GT(bolted, 0);
+    // The default connection.
+    const TypverbEntry *d = Get_Typverb_Catalog_Entry(123);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Get_Typverb_Type_Code(d), TYPVERB_IS);
+}
+
+TEST(SampleCatalog, ShippedFileIsTheGeneratorsOutput)
+{
+    testutil::TempDir dir("typgen");
+    std::string made = dir.File("EC3_TypVIS.dat");
+    std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + made;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::string shipped = File_Bytes(std::string(STAHL_SOURCE_DIR) + "/data/EC3_TypVIS.dat");
+    EXPECT_TRUE(File_Bytes(made) == shipped)
+        << "data/EC3_TypVIS.dat is not what tools/typgen makes: run build/typgen build/data data/EC3_TypVIS.dat";
+    EXPECT_TRUE(File_Bytes(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat") == shipped) << "the build's copy is stale";
+}
+
+TEST(SampleCatalog, NoPrivateFolderNoCatalog)
+{
+    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
+    testutil::EnvGuard exec{"EXEC", nullptr};
+    EXPECT_EQ(Read_Typverb_Catalog(), 1);
+    EXPECT_NE(std::string(Get_Typverb_Catalog_Error()), "");
+    EXPECT_EQ(Get_Typverb_Catalog_Count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// typgen: writes the sample catalogue of typed connections (data/EC3_TypVIS.dat)
+// in the catalogue's file format.
+//
+//     typgen <library folder> <catalogue file>
+//
+// The library folder holds the generated profile library (build/data). For
+// every beam of the list below (IPE, HE A and HE B of the usual heights) the
+// tool makes the connections whose bolt group fits the beam's straight web
+// (h - 2 t_f - 2 r): end plates (IS) and angle cleats (IW, subtypes 1 and 2)
+// with M16, M20 and M24 bolts of the grades 4.6 and 10.9, cleats with a large
+// gap (IG, subtype 1), and notched beams (IK). The bolt layouts are the
+// catalogue's own (Calc_Typverb_Bolt_Layout); each group has as many rows as
+// the web takes, at most eight; plate and cleat lengths are 2 e_z + (n - 1)
+// p_z, so that the end distances are the layout's; the IW gauge is the one
+// the program derives from the beam and the cleat. Every layout of the tables
+// keeps the limits of EN 1993-1-8 Table 3.3 for the plate and cleat
+// thicknesses they are used with (the tests check each entry).
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "material/proflib.h"
+#include "material/stprof.h"
+#include "stahl_ec3/typverb/typcat.h"
+
+namespace {
+
+const int MAX_ROWS = 8;
+
+struct Beam {
+    std::string name;
+    double h, t_f, r, t_w;
+    double web() const
+    {
+        return h - 2.0 * t_f - 2.0 * r;
+    }
+};
+
+std::vector<Beam> beams;
+std::vector<std::string> lines;
+int numbers[4] = {0, 0, 0, 0};
+
+bool look_up(const std::string &name, Beam *beam)
+{
+    ProfileLookup look;
+    (void)Init_Profile_Library(&look);
+    Find_Profile_In_Library(&look, name.c_str());
+    if (!look.record)
+        return false;
+    SteelProfile p;
+    Reset_Profile(&p);
+    Fill_Profile_From_Library(&look, &p);
+    *beam = Beam{name, p.h, p.t_fo, p.r, p.t_w};
+    return true;
+}
+
+// Rows of pitch p with end distances e that the length takes (0: not one).
+int rows_in(double length, double e, double p)
+{
+    if (2.0 * e > length)
+        return 0;
+    if (p <= 0.0)
+        return 1;
+    int n = 1 + (int)std::floor((length - 2.0 * e) / p + 1e-9);
+    return n > MAX_ROWS ? MAX_ROWS : n;
+}
+
+void add_line(int type, const char *profile, int subtype, const char *size, const char *grade, int rows_word,
+              double dim1, double dim2)
+{
+    static const char *const codes[] = {"IS", "IW", "IG", "IK"};
+    char line[200];
+    std::snprintf(line, sizeof line, "%4d %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", ++numbers[type], profile, subtype,
+                  size, grade, rows_word, dim1, dim2, codes[type]);
+    lines.push_back(line);
+}
+
+TypverbEntry layout_of(int type, const Beam &b, int subtype, const char *size, const char *grade, int rows)
+{
+    static const char *const codes[] = {"IS", "IW", "IG", "IK"};
+    TypverbEntry e{};
+    std::snprintf(e.type_code, sizeof e.type_code, "%s", codes[type]);
+    std::snprintf(e.profile, sizeof e.profile, "%s", b.name.c_str());
+    std::snprintf(e.bolt_size, sizeof e.bolt_size, "%s", size);
+    std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", grade);
+    e.subtype = subtype;
+    e.bolt_rows = rows;
+    if (Calc_Typverb_Bolt_Layout(&e) != 0) {
+        std::fprintf(stderr, "typgen: %s %s %s: rows would coincide\n", codes[type], b.name.c_str(), size);
+        std::exit(1);
+    }
+    return e;
+}
+
+const char *const sizes[] = {"M16", "M20", "M24"};
+const char *const grades[] = {"4.6", "10.9"};
+
+void end_plates(const Beam &b)
+{
+    for (const char *grade : grades)
+        for (const char *size : sizes) {
+            TypverbEntry e = layout_of(TYPVERB_IS, b, 1, size, grade, 2);
+            int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
+            if (n > 0)
+                add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n, 0.0,
+                         2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+        }
+}
+
+void cleats(const Beam &b)
+{
+    for (int subtype = 1; subtype <= 2; ++subtype)
+        for (const char *grade : grades)
+            for (const char *size : sizes) {
+                TypverbEntry e = layout_of(TYPVERB_IW, b, subtype, size, grade, 1);
+                int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
+                if (n == 0)
+                    continue;
+                // The gauge as the program derives it from beam and cleat (the
+                // derivation of the IG gauge is the same formula).
+                std::snprintf(e.cleat, sizeof e.cleat, "%s", Get_Typverb_Cleat_Name(TYPVERB_IW, subtype, size));
+                if (Calc_Typverb_Entry_Gauge(&e, TYPVERB_IG) != 0) {
+                    std::fprintf(stderr, "typgen: %s or %s not in the library\n", e.profile, e.cleat);
+                    std::exit(1);
+                }
+                const double w = e.dim1;
+                add_line(TYPVERB_IW, b.name.c_str(), subtype, size, grade, n, w,
+                         2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+            }
+}
+
+void gap_cleats(const Beam &b, int *ig_number)
+{
+    for (const char *grade : grades)
+        for (const char *size : sizes) {
+            TypverbEntry e = layout_of(TYPVERB_IG, b, 1, size, grade, 1);
+            int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
+            if (n > 0)
+                add_line(TYPVERB_IG, b.name.c_str(), 1, size, grade, ++*ig_number, (double)n,
+                         2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+        }
+}
+
+// A notch that clears the flange and root radius of a main beam of the same
+// profile, in steps of 5 mm: depth e and the remaining height h_a.
+void notches(const Beam &b)
+{
+    double e = 5.0 * std::ceil((b.t_f + b.r) / 5.0) + 5.0;
+    add_line(TYPVERB_IK, b.name.c_str(), 1, "-", "-", 0, e, b.h - e);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: typgen <library folder> <catalogue file>\n");
+        return 2;
+    }
+    setenv("DATA", argv[1], 1);
+    const int ipe[] = {160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500, 550, 600};
+    const int he[] = {160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500};
+    std::vector<std::string> names;
+    for (int h : ipe)
+        names.push_back("IPE" + std::to_string(h));
+    for (const char *series : {"A", "B"})
+        for (int h : he)
+            names.push_back("HE" + std::to_string(h) + series);
+    for (const std::string &name : names) {
+        Beam b;
+        if (!look_up(name, &b)) {
+            std::fprintf(stderr, "typgen: %s not in the library under %s\n", name.c_str(), argv[1]);
+            return 1;
+        }
+        beams.push_back(b);
+    }
+    for (const Beam &b : beams)
+        end_plates(b);
+    for (const Beam &b : beams)
+        cleats(b);
+    int ig_number = 0;
+    for (const Beam &b : beams)
+        gap_cleats(b, &ig_number);
+    for (const Beam &b : beams)
+        notches(b);
+
+    FILE *out = std::fopen(argv[2], "w");
+    if (!out) {
+        std::fprintf(stderr, "typgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    std::fprintf(out, "%d\n", (int)lines.size());
+    for (const std::string &line : lines)
+        std::fprintf(out, "%s\n", line.c_str());
+    if (std::fclose(out) != 0) {
+        std::fprintf(stderr, "typgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
