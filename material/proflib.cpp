@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/consts.h"
@@ -54,6 +55,14 @@ void Find_Profile_In_Library(ProfileLookup *lookup, const char *name)
     Pad_String(lookup->name, PROFILE_NAME_SIZE);
 }
 
+// The shortest decimal of at most 7 significant digits that the float stands for.
+static double decimal_of(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", (double)value);
+    return std::strtod(text, nullptr);
+}
+
 void Fill_Profile_From_Library(ProfileLookup *lookup, SteelProfile *profile)
 {
     if (!lookup || !profile)
@@ -73,8 +82,10 @@ void Fill_Profile_From_Library(ProfileLookup *lookup, SteelProfile *profile)
         p.A = p.y_s = p.z_s = p.y_M = p.z_M = p.I_y = p.I_z = p.I_yz = p.I_T = p.I_w = 0.0;
         p.alpha = p.W_pl_y = p.W_pl_z = 0.0;
     } else {
-        // Library value k (numbered from 1 after the name) is values[k - 1].
-        auto L = [e](int k) { return (double)e->values[k - 1]; };
+        // Library value k (numbered from 1 after the name) is values[k - 1],
+        // taken as the decimal number the table holds rather than the
+        // nearest single-precision float (0.71 cm, not 0.709999979 cm).
+        auto L = [e](int k) { return decimal_of(e->values[k - 1]); };
         p.h = 10.0 * L(1);
         p.b_fo = p.b_fu = 10.0 * L(2);
         p.t_w = 10.0 * L(3);

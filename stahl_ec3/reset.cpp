@@ -36,6 +36,7 @@
 #include "kvixextr/profil.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
+#include "kvixextr/qimport.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
 #include "kvixextr/xmqdin.h"
@@ -62,6 +63,8 @@
 #include "material/proflib.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "material/stprofdwqb.h"
+#include "material/stprofio.h"
+#include "material/stprofsec.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
@@ -92,6 +95,8 @@ void Reset_All_State(void)
     Reset_Stiffener_State();
     Reset_Stress_Suffix_State();
     Reset_Profile_Point_State();
+    Reset_Profile_File_State();
+    Reset_Profile_Section_State();
     // stahl_ec3: typed connections
     Reset_Typverb_Catalog();
     Reset_Typverb_State();
@@ -131,6 +136,7 @@ void Reset_All_State(void)
     Reset_Profil_State();
     Clear_ProfilData_Cache();
     Reset_Profile_Manager_State();
+    Reset_Qimport_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();

@@ -21,6 +21,8 @@ namespace {
 const double WELD_LEG = 0.8 * std::sqrt(2.0);
 
 struct EndPlateTest : ::testing::Test {
+    // The example profile comes from the profile library.
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
     testutil::Capture out;
     EndPlateBendingComponent c;
     void SetUp() override

@@ -29,6 +29,8 @@ double Hand_Equal_Lengths(double leff, double m, double e_min, double t_f, doubl
 }
 
 struct ColumnFlangeTest : ::testing::Test {
+    // The example profile comes from the profile library.
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
     testutil::Capture out;
     ColumnFlangeBendingComponent c;
     void SetUp() override

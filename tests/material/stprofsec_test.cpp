@@ -1,0 +1,88 @@
+// Steel profiles as section definitions: grade ids, the user grade "frei" and
+// the shape of each profile type.
+#include "material/stprofsec.h"
+
+#include "kvixextr/stguete.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SteelProfile Parametric(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu)
+{
+    SteelProfile p;
+    Reset_Profile(&p);
+    p.type = type;
+    p.h = h, p.t_w = t_w, p.b_fo = b_fo, p.t_fo = t_fo, p.b_fu = b_fu, p.t_fu = t_fu;
+    return p;
+}
+
+TEST(ProfileSection, UserGradeIsRegisteredAndReplaced)
+{
+    SteelProfile p = Parametric(PROFILE_FLAT, 200, 10, 0, 0, 0, 0);
+    p.material.user_values = 1;
+    p.material.fy = 240;
+    p.material.fu = 360;
+    SectionDefinition *d = Make_Profile_Section_Definition(&p, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->grade_id, 101 | 0x18000);
+    EXPECT_EQ(Get_Material_Section_Grade_Id(&p.material), 101 | 0x18000);
+    const StgueteGrade *row = Get_Stguete_Row(101 | 0x18000);
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->name, "frei");
+    EXPECT_EQ(row->fy1, 240.0);
+    EXPECT_EQ(row->fy2, 240.0);
+    EXPECT_EQ(row->fu, 360.0);
+    EXPECT_EQ(row->t1, 40.0);
+    int count = Get_Stguete_User_Grade_Count();
+
+    p.material.fy = 250;
+    ASSERT_NE(Make_Profile_Section_Definition(&p, 0), nullptr);
+    EXPECT_EQ(Get_Stguete_Row(101 | 0x18000)->fy1, 250.0);
+    EXPECT_EQ(Get_Stguete_User_Grade_Count(), count);  // replaced, not added
+
+    // A table grade: its catalogue id in the first set.
+    MaterialRecord m;
+    Init_Material(&m);
+    m.grade = 0;
+    EXPECT_EQ(Get_Material_Section_Grade_Id(&m), (Get_Stguete_Id_Of_Grade(0) & 0xFFFF) | 0x10000);
+    m.kind = MATERIAL_ALUMINIUM;
+    EXPECT_EQ(Get_Material_Section_Grade_Id(&m), -1);
+}
+
+TEST(ProfileSection, ShapesOfTheProfileTypes)
+{
+    struct Case {
+        const char *what;
+        SteelProfile p;
+        int mode, type;
+        double d[7];
+    } cases[] = {
+        {"flat bar", Parametric(PROFILE_FLAT, 200, 10, 0, 0, 0, 0), 0, 10, {20, 1, 0, 0, 0, 0, 0}},
+        {"flat bar as webs", Parametric(PROFILE_FLAT, 200, 10, 0, 0, 0, 0), 2, 1, {20, 1, 0, 0, 0, 0.001, 0.5}},
+        {"flat bar as flanges", Parametric(PROFILE_FLAT, 200, 10, 0, 0, 0, 0), 3, 1, {20, 1, 0, 0, 0, 10, 0.001}},
+        {"equal flanges", Parametric(PROFILE_I, 300, 7, 150, 11, 150, 11), 0, 0, {30, 15, 0, 0, 0, 1.1, 0.7}},
+        {"unequal by a hair", Parametric(PROFILE_I, 300, 7, 300, 11, 300.0001, 11), 0, 12,
+         {30, 30, 30.00001, 0, 1.1, 1.1, 0.7}},
+        {"trapezoid on its back", Parametric(PROFILE_TRAPEZOID, 300, 8, 200, 10, 400, 0), 0, 2, {20, 30, 0, 0, 0, 0.8, 1}},
+        {"Z", Parametric(PROFILE_Z, 160, 8, 70, 10, 0, 0), 0, 5, {16, 3.9, 0, 0, 0, 1, 0.8}},
+        {"tube", Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0), 0, 6, {8.89, 8.89, 0, 0, 0, 0.5, 0.5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionDefinition *d = Make_Profile_Section_Definition(&c.p, c.mode);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->type, c.type);
+        EXPECT_EQ(d->user_dims, 1);
+        EXPECT_EQ(d->aux_code, 100);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(d->start[i], c.d[i], 1e-9) << i;
+    }
+    SteelProfile none = Parametric(PROFILE_DEFAULT, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Make_Profile_Section_Definition(&none, 0), nullptr);
+    none.type = 18;
+    EXPECT_EQ(Make_Profile_Section_Definition(&none, 0), nullptr);
+}
+
+} // namespace
