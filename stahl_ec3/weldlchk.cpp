@@ -102,12 +102,12 @@ bool use_half_model(const WeldLineSection *s)
 // "Naht 3: " of a slot.
 void print_line_label(const WeldLineWork *w, int slot)
 {
-    Print_OLI_Text(w->file, "%s%s %d: ", OLI_Line_Prefix, w->word, w->s->weld_number[slot]);
+    Print_OLI_Text(w->file, "%s%s %d: ", OLI_Line_Prefix, w->word, w->number[slot]);
 }
 
 void print_see_twin(const WeldLineWork *w, int slot)
 {
-    Print_OLI_Text(w->file, "╬tsiehe %s %d", w->word, w->s->weld_number[Weld_Line_Twin(w, slot)]);
+    Print_OLI_Text(w->file, "╬tsiehe %s %d", w->word, w->number[Weld_Line_Twin(w, slot)]);
 }
 
 // Tab stops of unit type 2 (tab columns) at c + offsets.
@@ -429,7 +429,7 @@ void print_end_points(WeldLineWork *w)
             if (!Weld_Line_Point_Shown(w, i, p))
                 continue;
             if (first)
-                Print_OLI_Text(f, "%s%s %d, ", OLI_Line_Prefix, w->word, w->s->weld_number[i]);
+                Print_OLI_Text(f, "%s%s %d, ", OLI_Line_Prefix, w->word, w->number[i]);
             first = false;
             Print_OLI_Text(f, "╬tPkt. %d: ", p);
             Print_OLI_Text(f, "╬ty' = %.1lf mm ╬tz' = %.1lf mm\n", w->py[i][p], w->pz[i][p]);
@@ -552,7 +552,7 @@ void end_point_stresses(WeldLineWork *w)
                     Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
                 } else {
                     if (first)
-                        Print_OLI_Text(f, "%s%s %d, ", OLI_Line_Prefix, w->word, s->weld_number[i]);
+                        Print_OLI_Text(f, "%s%s %d, ", OLI_Line_Prefix, w->word, w->number[i]);
                     Print_OLI_Text(f, "╬tPkt. %d: ", q);
                 }
                 first = false;
@@ -678,7 +678,7 @@ void print_point_block(const WeldLineWork *w, int i, int q, double theta, double
     if (round)
         Print_OLI_Text(f, "Pkt. %d:\n", q);
     else
-        Print_OLI_Text(f, "Naht %d, Pkt. %d:\n", s->weld_number[i], q);
+        Print_OLI_Text(f, "Naht %d, Pkt. %d:\n", w->number[i], q);
     Set_OLI_Indent(Get_OLI_Indent() + 0.3);
     const bool along_y = w->dir[i] == WELD_DIR_Y;
     Print_OLI_Text(f, "%sSpannungen auf der wirksamen Nahtfläche (║ = %.0lf°", OLI_Line_Prefix, theta * RAD_TO_DEG);
@@ -828,7 +828,7 @@ CheckResult verify_welds(WeldLineWork *w)
                         Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
                     else {
                         if (first)
-                            Print_OLI_Text(f, "%sNaht %d, ", OLI_Line_Prefix, s->weld_number[i]);
+                            Print_OLI_Text(f, "%sNaht %d, ", OLI_Line_Prefix, w->number[i]);
                         Print_OLI_Text(f, "╬tPkt. %d: ", q);
                     }
                     if (present(sx))
@@ -868,13 +868,13 @@ CheckResult verify_welds(WeldLineWork *w)
                 if (round)
                     Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, dec.point);
                 else
-                    Print_OLI_Text(f, "%sNaht %d, Pkt. %d: ", OLI_Line_Prefix, s->weld_number[dec.slot], dec.point);
+                    Print_OLI_Text(f, "%sNaht %d, Pkt. %d: ", OLI_Line_Prefix, w->number[dec.slot], dec.point);
             } else {
                 Print_OLI_Text(f, "%s╬HErgebnis:\n", OLI_Line_Prefix);
                 if (round)
                     Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, dec.point);
                 else
-                    Print_OLI_Text(f, "%sNaht %d, ╬tPkt. %d: ", OLI_Line_Prefix, s->weld_number[dec.slot], dec.point);
+                    Print_OLI_Text(f, "%sNaht %d, ╬tPkt. %d: ", OLI_Line_Prefix, w->number[dec.slot], dec.point);
             }
             if (present(s->sigma_wx))
                 Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm²", s->sigma_wx);
@@ -1023,9 +1023,15 @@ int Weld_Line_Visit_Order(const WeldLineWork *w, int slots[WELD_LINE_SLOTS])
             slots[n++] = i;
         return n;
     }
-    for (int number = 1; number <= WELD_LINE_MAX_NUMBER; ++number)
-        if (w->order[number] >= 0)
-            slots[n++] = w->order[number];
+    for (int number = 1; number <= WELD_LINE_MAX_NUMBER; ++number) {
+        const int slot = w->order[number];
+        if (slot < 0)
+            continue;
+        slots[n++] = slot;
+        const int half = slot == 0 ? 12 : slot == 3 ? 13 : -1;
+        if (half >= 0 && w->follows_twin[half] && w->pz[half][0] > -TOL_PRESENT)
+            slots[n++] = half;
+    }
     return n;
 }
 
@@ -1054,9 +1060,23 @@ CheckResult Check_Weld_Line_Section(WeldLineSection *section, FILE *file, int le
         w->order[number] = -1;
     for (int i = 0; i < WELD_LINE_SLOTS; ++i) {
         const int number = s->weld_number[i];
+        w->number[i] = number;
         if (number >= 1 && number <= WELD_LINE_MAX_NUMBER && w->order[number] < 0)
             w->order[number] = i;
     }
+    // A flange split at the web axis: a half without a number of its own
+    // (as the all-round lines leave it) follows its other half, so that it
+    // takes its share of the forces and is checked.
+    const int type = s->profile.type;
+    if (s->shear_split == WELD_SHEAR_ELASTIC && (Is_Profile_I_Like(type) || type == PROFILE_T || type == PROFILE_HALF_I))
+        for (int half : {12, 13}) {
+            const int other = half - 12 == 0 ? 0 : 3, number = s->weld_number[half];
+            const bool own = number >= 1 && number <= WELD_LINE_MAX_NUMBER && w->order[number] == half;
+            if (!own && (half == 12 || Is_Profile_I_Like(type))) {
+                w->follows_twin[half] = 1;
+                w->number[half] = s->weld_number[other];
+            }
+        }
     s->U_w = 0.0;
     s->sigma_perp = s->tau_perp = s->tau_par = 0.0;
     s->sigma_1w = s->f_1wd = s->sigma_2w = s->f_2wd = 0.0;

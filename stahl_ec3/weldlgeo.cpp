@@ -330,7 +330,7 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
         const double a = s->throat[0];
         if (a > 0.1) {
             char label[64];
-            std::snprintf(label, sizeof label, "%s %d: ", w->word, s->weld_number[0]);
+            std::snprintf(label, sizeof label, "%s %d: ", w->word, w->number[0]);
             const bool raised = print_label(w, label);
             bool dropped = false;
             if (!s->skip_thickness_check) {
@@ -379,7 +379,7 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
             const bool split_half = slot == 12 || slot == 13;
             const int twin = Weld_Line_Twin(w, slot);
             char label[64];
-            std::snprintf(label, sizeof label, "%s %d: ", w->word, s->weld_number[slot]);
+            std::snprintf(label, sizeof label, "%s %d: ", w->word, w->number[slot]);
             bool raised = false, dropped = false;
             if (!end) {
                 if (twin < 0)

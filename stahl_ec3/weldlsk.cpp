@@ -100,10 +100,10 @@ double centroid_x(const SteelProfile &p)
 void print_line_row(const WeldLineWork *w, int slot, const char *head)
 {
     FILE *f = w->file;
-    Print_OLI_Text(f, head, OLI_Line_Prefix, w->word, w->s->weld_number[slot]);
+    Print_OLI_Text(f, head, OLI_Line_Prefix, w->word, w->number[slot]);
     const int twin = Weld_Line_Twin(w, slot);
     if (twin >= 0)
-        Print_OLI_Text(f, "╬tsiehe %s %d", w->word, w->s->weld_number[twin]);
+        Print_OLI_Text(f, "╬tsiehe %s %d", w->word, w->number[twin]);
     else {
         Print_OLI_Text(f, "╬ta╬\\w╬r = %.1lf mm", w->a[slot]);
         Print_OLI_Text(f, "╬tl╬\\w╬r = %.1lf mm", w->L[slot]);
@@ -124,12 +124,13 @@ void print_line_list(const WeldLineWork *w)
         Set_OLI_Indent(Get_OLI_Indent() + 0.3);
     if (Weld_Line_Round(w)) {
         for (int slot = 0; slot < WELD_LINE_SLOTS - 1; ++slot)
-            if (w->s->weld_number[slot] >= 1)
+            if (w->number[slot] >= 1)
                 print_line_row(w, slot, "%s%s %d: ");
     } else {
-        for (int number = 1; number <= WELD_LINE_MAX_NUMBER; ++number)
-            if (w->order[number] >= 0)
-                print_line_row(w, w->order[number], "%s%s %d: ");
+        int slots[WELD_LINE_SLOTS];
+        const int n = Weld_Line_Visit_Order(w, slots);
+        for (int k = 0; k < n; ++k)
+            print_line_row(w, slots[k], "%s%s %d: ");
     }
     if (w->level >= 2) {
         Set_OLI_Indent(Get_OLI_Indent() - 0.3);
@@ -169,7 +170,7 @@ void draw_lines(const WeldLineWork *w, double s, double height, double width)
                 const double ax = place.anchor == ANCHOR_FIRST_X ? X[0] : (X[0] + X[1]) / 2.0;
                 const double ay = place.anchor == ANCHOR_FIRST_X ? (Y[0] + Y[1]) / 2.0 : Y[0];
                 Set_Plot_Colour_Slot(t.red);
-                Plot_Aligned_Text(ax, ay, place.v, place.h, "%d", w->s->weld_number[slot]);
+                Plot_Aligned_Text(ax, ay, place.v, place.h, "%d", w->number[slot]);
             }
             Set_Plot_Colour_Slot(weld_slot);
             Plot_Filled_Circle(X[k], Y[k], 0.1 * s);
@@ -214,9 +215,12 @@ void print_line_table(const WeldLineWork *w, double s, double width)
     if (Weld_Line_Round(w))
         for (int slot = 0; slot < WELD_LINE_SLOTS; ++slot)
             row(slot);
-    else
-        for (int number = 1; number <= WELD_LINE_MAX_NUMBER; ++number)
-            row(w->order[number]);
+    else {
+        int slots[WELD_LINE_SLOTS];
+        const int n = Weld_Line_Visit_Order(w, slots);
+        for (int k = 0; k < n; ++k)
+            row(slots[k]);
+    }
     End_OLI_Para(f);
     if (narrow) {
         OLI_setYPositionCM(f, OLI_YPOS_BELOW_BLOCKS, 0.0f);

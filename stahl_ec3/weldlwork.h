@@ -46,6 +46,10 @@ struct WeldLineWork {
     double tau_T;
     // slot of each number 1..12 (index 0 unused), -1 none
     int order[WELD_LINE_MAX_NUMBER + 1];
+    // printed number of each slot; an unnumbered half of a split flange
+    // (slot 12, 13) follows its other half and takes its number
+    int number[WELD_LINE_SLOTS];
+    int follows_twin[WELD_LINE_SLOTS];
 };
 
 // Lines and detailing rules; CHECK_FAILED when a thickness rule failed (U_w

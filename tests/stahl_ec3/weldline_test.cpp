@@ -284,6 +284,62 @@ TEST_F(WeldLineTest, SimplifiedMethodResultant)
     EXPECT_TRUE(Has(Para_Lines(out), "╠╬\\w,Ed╬r = (╠╬\\w,x╬r² + Í╬\\w,z╬r²)╬/1/2╬r = 50.0 N/mm²"));
 }
 
+// A tube 168.3 x 8 welded round with a = 4 (R = 84.15 mm): the circle's own
+// values A = 2 pi R a, I = pi R³ a; the shear stress of the circle is
+// V_z / (pi R a) x y / R, largest at y = +-R.
+TEST_F(WeldLineTest, TubeCircleStresses)
+{
+    Profile(PROFILE_TUBE, 168.3, 8);
+    s.throat[0] = 4;
+    s.weld_number[0] = 1;
+    const double R = 84.15, a = 4;
+    s.Vz_Ed = 30000;
+    ASSERT_EQ(Run(2), CHECK_PASSED);
+    EXPECT_NEAR(s.tau_wz, 30000 / (PI * R * a), 1e-9);
+    EXPECT_NEAR(s.sigma_wx, 0.0, 1e-12);
+    // tau_par only (the circle's tangential stress): sigma_1 = sqrt 3 tau.
+    EXPECT_NEAR(s.U_w, SQRT3 * 30000 / (PI * R * a) / F1, 1e-9);
+
+    // N and M_y: sigma = N / (2 pi R a) + M_y R / (pi R³ a) at the point below the centroid.
+    s.Vz_Ed = 0;
+    s.N_Ed = 50000;
+    s.My_Ed = 5e6;
+    ASSERT_EQ(Run(2), CHECK_PASSED);
+    EXPECT_NEAR(s.sigma_wx, 50000 / (TWO_PI * R * a) + 5e6 * R / (PI * R * R * R * a), 1e-9);
+}
+
+// An H section with symmetric welds and forces is printed as a half model:
+// the mirrored lines refer to their twins. With the elastic shear split the
+// shear force reaches the webs and the flanges in proportion to their second
+// moments, and the lines carry the forces in equilibrium.
+TEST_F(WeldLineTest, HSectionHalfModelAndElasticShear)
+{
+    Profile(PROFILE_H, 390, 11, 300, 19, 27);
+    s.all_round = 1;
+    s.throat[0] = s.throat[1] = s.throat[3] = s.throat[4] = s.throat[5] = s.throat[7] = 7;
+    s.throat[2] = s.throat[6] = 5;
+    ASSERT_EQ(Get_All_Round_Weld_Lines(&s.profile, s.length, s.weld_number), 12);
+    s.N_Ed = 200000;
+    s.My_Ed = 50e6;
+    s.Vz_Ed = 100000;
+    ASSERT_EQ(Run(1, 0, 0, 1), CHECK_PASSED);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has(l, "Naht 3: ╬tsiehe Naht 2"));
+    EXPECT_TRUE(Has(l, "Naht 5: ╬tsiehe Naht 4"));
+    EXPECT_FALSE(Has(l, "úy╬\\w╬r"));
+    // Conventional split: V_z on the two web lines, 2 x 298 x 5 mm².
+    EXPECT_TRUE(Has(l, "aus konventioneller Querkraftaufteilung:  V╬\\z,w╬r = 100.00 kN"));
+    const double U_conventional = s.U_w;
+    EXPECT_GT(U_conventional, 0.0);
+
+    s.shear_split = WELD_SHEAR_ELASTIC;
+    ASSERT_EQ(Run(1, 0, 0, 1), CHECK_PASSED);
+    l = Para_Lines(out);
+    EXPECT_FALSE(Has(l, "siehe"));   // no half model with the elastic split
+    EXPECT_FALSE(Has(l, "können nicht aufgenommen werden"));
+    EXPECT_TRUE(Has(l, "╬tV╬\\z,w╬r = "));
+}
+
 // Checks that cannot be made, or that find the welds too weak, fail; each
 // says why in the print list.
 TEST_F(WeldLineTest, FailuresAreReportedAndFail)
