@@ -438,6 +438,29 @@ void print_end_points(WeldLineWork *w)
     Set_OLI_Indent(Get_OLI_Indent() - 0.3);
 }
 
+// Extreme stresses over the points with a stress of the slots first..last:
+// the largest and smallest sigma_w,x and the largest tau_w,y and tau_w,z;
+// each stays 0 when no point has a stress.
+struct Extremes {
+    double sigma_max, sigma_min, tau_y_max, tau_z_max;
+};
+
+Extremes find_extremes(const WeldLineWork *w, int first, int last)
+{
+    double smax = -DBL_BIG, smin = DBL_BIG, tymax = -DBL_BIG, tzmax = -DBL_BIG;
+    for (int i = first; i <= last; ++i)
+        for (int q = 0; q < WELD_LINE_POINTS; ++q) {
+            if (!has_stress(w, i, q))
+                continue;
+            smax = std::max(smax, w->sx[i][q]);
+            smin = std::min(smin, w->sx[i][q]);
+            tymax = std::max(tymax, w->ty[i][q]);
+            tzmax = std::max(tzmax, w->tz[i][q]);
+        }
+    auto largest = [](double v) { return v < -10000.0 ? 0.0 : v; };
+    return {largest(smax), smin > 10000.0 ? 0.0 : smin, largest(tymax), largest(tzmax)};
+}
+
 // Stresses at the end points of the lines; prints them and the extremes.
 void end_point_stresses(WeldLineWork *w)
 {
@@ -604,19 +627,7 @@ void end_point_stresses(WeldLineWork *w)
     }
     // Extreme stresses.
     if (f && level >= 1 && w->limits) {
-        double smax = -DBL_BIG, smin = DBL_BIG, tymax = -DBL_BIG, tzmax = -DBL_BIG;
-        for (int i = 0; i < WELD_LINE_SLOTS; ++i)
-            for (int q = 0; q < WELD_LINE_POINTS; ++q) {
-                if (!has_stress(w, i, q))
-                    continue;
-                smax = std::max(smax, w->sx[i][q]);
-                smin = std::min(smin, w->sx[i][q]);
-                tymax = std::max(tymax, w->ty[i][q]);
-                tzmax = std::max(tzmax, w->tz[i][q]);
-            }
-        auto big = [](double v) { return v < -10000.0 ? 0.0 : v; };
-        if (smin > 10000.0)
-            smin = 0.0;
+        const Extremes e = find_extremes(w, 0, WELD_LINE_SLOTS - 1);
         if (level == 1) {
             Print_OLI_Text(f, "%s╬HExtremale Spannungen:\n", OLI_Line_Prefix);
             Print_OLI_Text(f, "%s", OLI_Line_Prefix);
@@ -624,14 +635,14 @@ void end_point_stresses(WeldLineWork *w)
             Set_OLI_Indent(Get_OLI_Indent() - 0.3);
             Print_OLI_Text(f, "%sExtremale Spannungen  ", OLI_Line_Prefix);
         }
-        Print_OLI_Text(f, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", big(smax), smin);
+        Print_OLI_Text(f, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", e.sigma_max, e.sigma_min);
         if (round) {
-            Print_OLI_Text(f, "  Í╬\\w,t,max╬r = %.1lf N/mm²", big(tzmax));
+            Print_OLI_Text(f, "  Í╬\\w,t,max╬r = %.1lf N/mm²", e.tau_z_max);
         } else {
             if (vy)
-                Print_OLI_Text(f, "  Í╬\\w,y,max╬r = %.1lf N/mm²", big(tymax));
+                Print_OLI_Text(f, "  Í╬\\w,y,max╬r = %.1lf N/mm²", e.tau_y_max);
             if (vz)
-                Print_OLI_Text(f, "  Í╬\\w,z,max╬r = %.1lf N/mm²", big(tzmax));
+                Print_OLI_Text(f, "  Í╬\\w,z,max╬r = %.1lf N/mm²", e.tau_z_max);
         }
         Print_OLI_Text(f, "\n");
         if (level >= 2)
@@ -646,19 +657,11 @@ void store_line_extremes(WeldLineWork *w)
 {
     WeldLineSection *s = w->s;
     for (int i = 0; i < WELD_LINE_SLOTS; ++i) {
-        double smax = -DBL_BIG, smin = DBL_BIG, tymax = -DBL_BIG, tzmax = -DBL_BIG;
-        for (int q = 0; q < WELD_LINE_POINTS; ++q) {
-            if (!has_stress(w, i, q))
-                continue;
-            smax = std::max(smax, w->sx[i][q]);
-            smin = std::min(smin, w->sx[i][q]);
-            tymax = std::max(tymax, w->ty[i][q]);
-            tzmax = std::max(tzmax, w->tz[i][q]);
-        }
-        s->line_sigma_max[i] = smax < -10000.0 ? 0.0 : smax;
-        s->line_sigma_min[i] = smin > 10000.0 ? 0.0 : smin;
-        s->line_tau_y_max[i] = tymax < -10000.0 ? 0.0 : tymax;
-        s->line_tau_z_max[i] = tzmax < -10000.0 ? 0.0 : tzmax;
+        const Extremes e = find_extremes(w, i, i);
+        s->line_sigma_max[i] = e.sigma_max;
+        s->line_sigma_min[i] = e.sigma_min;
+        s->line_tau_y_max[i] = e.tau_y_max;
+        s->line_tau_z_max[i] = e.tau_z_max;
     }
 }
 
@@ -731,18 +734,9 @@ CheckResult verify_welds(WeldLineWork *w)
     const bool round = Weld_Line_Round(w) != 0;
     WeldJointRecord j;
     PartialFactorRecord psf;
-    Init_Weld_Joint(&j);
-    Init_Partial_Factors(&psf);
-    j.psf = &psf;
-    psf.gamma_M2 = s->gamma_M2;
-    j.weld.type = s->weld_type;
-    j.weld.full_pen = s->through_welded;
-    j.weld.theta = s->weld_angle;
-    j.weld.full_length = s->deduct_end_craters ? 0 : 1;
+    Init_Weld_Line_Joint(s, &j, &psf);
     Copy_Plate(&s->plate, &j.plate1);
     Copy_Material_For_Thickness(&s->plate.mat, &j.plate1.mat, s->plate.t);
-    j.side = WELD_SIDE_LEFT;
-    j.check_loads = 1;
     j.options = WELD_OPT_NO_RULES | (s->directional ? WELD_OPT_DIRECTIONAL : 0);
     j.load_kind = WELD_LOAD_STRESS;
     const double theta = w->full_butt ? 0.0 : s->weld_angle * PI / 360.0;

@@ -132,6 +132,20 @@ void Limit_Weld_Line_Lengths(const SteelProfile *profile, double lengths[WELD_LI
             lengths[e[i].slot] = e[i].length;
 }
 
+void Init_Weld_Line_Joint(const WeldLineSection *section, WeldJointRecord *joint, PartialFactorRecord *psf)
+{
+    Init_Weld_Joint(joint);
+    Init_Partial_Factors(psf);
+    joint->psf = psf;
+    psf->gamma_M2 = section->gamma_M2;
+    joint->weld.type = section->weld_type;
+    joint->weld.full_pen = section->through_welded;
+    joint->weld.theta = section->weld_angle;
+    joint->weld.full_length = section->deduct_end_craters ? 0 : 1;
+    joint->side = WELD_SIDE_LEFT;
+    joint->check_loads = 1;
+}
+
 CheckResult Check_Weld_Line_Section_As_Joint(WeldLineSection *section, double a, double t_1, double value,
                                              const MaterialRecord *first, FILE *file, int level)
 {
@@ -139,21 +153,12 @@ CheckResult Check_Weld_Line_Section_As_Joint(WeldLineSection *section, double a,
         return CHECK_PASSED;
     WeldJointRecord j;
     PartialFactorRecord psf;
-    Init_Weld_Joint(&j);
-    Init_Partial_Factors(&psf);
-    j.psf = &psf;
-    psf.gamma_M2 = section->gamma_M2;
-    j.weld.type = section->weld_type;
-    j.weld.full_pen = section->through_welded;
-    j.weld.theta = section->weld_angle;
-    j.weld.full_length = section->deduct_end_craters ? 0 : 1;
+    Init_Weld_Line_Joint(section, &j, &psf);
     j.weld.a = a;
     if (first)
         Copy_Material(first, &j.plate1.mat);
     j.plate1.t = t_1;
     Copy_Plate(&section->plate, &j.plate2);
-    j.side = WELD_SIDE_LEFT;
-    j.check_loads = 1;
     if (section->directional) {
         j.options = WELD_OPT_DIRECTIONAL;
         j.load_kind = WELD_LOAD_SECTION;

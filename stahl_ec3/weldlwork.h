@@ -3,6 +3,8 @@
 // table (weldlsk.cpp), and the section values, stresses and weld checks
 // (weldlchk.cpp). Lives on the stack of Check_Weld_Line_Section.
 #pragma once
+#include "material/gammam.h"
+#include "material/weldjnt.h"
 #include "stahl_ec3/weldline.h"
 
 #include <cstdio>
@@ -52,6 +54,10 @@ struct WeldLineWork {
     int follows_twin[WELD_LINE_SLOTS];
 };
 
+// A weld joint for the welds of the section: its weld kind, angle and end
+// craters, gamma_M2 in the given factors, one weld (not both sides), loads
+// checked.
+void Init_Weld_Line_Joint(const WeldLineSection *section, WeldJointRecord *joint, PartialFactorRecord *psf);
 // Lines and detailing rules; CHECK_FAILED when a thickness rule failed (U_w
 // is then -1).
 CheckResult Build_Weld_Lines(WeldLineWork *w);

@@ -8,6 +8,8 @@
 #include "material/stprofval.h"
 #include "material/weld.h"
 #include "tests/itools/drawtest.h"
+#include "tests/stahl_ec3/sketchtest.h"
+#include "tests/stahl_ec3/weldlinetest.h"
 #include "tests/material/matworld.h"
 #include "tests/testutil.h"
 
@@ -20,19 +22,10 @@
 
 namespace {
 
+// A rolled profile of the sketch tests with its section values.
 SteelProfile Gallery_Profile(int type, double h, double t_w, double b, double t_f, double r = 0, double r2 = 0)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = p.b_fu = b;
-    p.t_fo = p.t_fu = t_f;
-    p.rolled = 1;
-    p.r = r;
-    p.r2 = r2;
+    SteelProfile p = Sketch_Profile(type, h, t_w, b, t_f, b, t_f, 1, r, r2);
     EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED) << type;
     return p;
 }
@@ -59,14 +52,8 @@ TEST(WeldLineGallery, CalculationSections)
     int checked = 0;
     for (const SteelProfile &p : profiles) {
         WeldLineSection s;
-        Reset_Weld_Line_Section(&s);
-        s.gamma_M2 = 1.25;
-        Init_Material_Defaults(&s.plate.mat);
-        s.plate.t = 20;
-        EXPECT_EQ(Check_Plate(&s.plate, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
+        Init_Test_Weld_Line_Section(&s);
         s.profile = p;
-        s.mode = 1;
-        s.directional = 1;
         s.all_round = 1;
         for (int i = 0; i < 4; ++i)
             s.throat[i] = 4;

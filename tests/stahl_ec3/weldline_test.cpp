@@ -14,6 +14,8 @@
 #include "material/weld.h"
 #include "tests/material/matworld.h"
 #include "tests/material/paralines.h"
+#include "tests/stahl_ec3/sketchtest.h"
+#include "tests/stahl_ec3/weldlinetest.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -33,28 +35,12 @@ struct WeldLineTest : ::testing::Test {
     void SetUp() override
     {
         Reset_Material_World();
-        Reset_Weld_Line_Section(&s);
-        s.gamma_M2 = 1.25;
-        Init_Material_Defaults(&s.plate.mat);
-        s.plate.t = 20;
-        ASSERT_EQ(Check_Plate(&s.plate, nullptr, 0, PLATE_SEL_T_MATERIAL, ""), CHECK_PASSED);
-        s.weld_type = WELD_FILLET;
-        s.mode = 1;
-        s.directional = 1;
+        Init_Test_Weld_Line_Section(&s);
     }
     void Profile(int type, double h, double t_w, double b = 0, double t_f = 0, double r = 0)
     {
-        SteelProfile &p = s.profile;
-        Reset_Profile(&p);
-        Init_Material_Defaults(&p.material);
-        p.type = type;
-        p.h = h;
-        p.t_w = t_w;
-        p.b_fo = p.b_fu = b;
-        p.t_fo = p.t_fu = t_f;
-        p.rolled = 1;
-        p.r = r;
-        ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
+        s.profile = Sketch_Profile(type, h, t_w, b, t_f, b, t_f, 1, r);
+        ASSERT_EQ(Calc_Profile_Values(&s.profile, nullptr, 0, nullptr), CHECK_PASSED);
     }
     // A flat bar 200 x 10 welded all round with a = 4 mm.
     void Flat_All_Round()
