@@ -270,6 +270,39 @@ TEST_F(WeldLineTest, SimplifiedMethodResultant)
     EXPECT_TRUE(Has(Para_Lines(out), "╠╬\\w,Ed╬r = (╠╬\\w,x╬r² + Í╬\\w,z╬r²)╬/1/2╬r = 50.0 N/mm²"));
 }
 
+// Lengths of the lines: the end craters (2 a) come off a fillet weld when
+// asked, a weld below 30 mm or 6 a is dropped unless the rule is skipped, a
+// throat of 0.1 mm is no weld. The list of lines shows what counts.
+TEST_F(WeldLineTest, LineLengthRules)
+{
+    struct {
+        double length, a;
+        int deduct, skip;
+        const char *row;
+    } cases[] = {
+        {50, 5, 1, 0, "Naht 1: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 40.0 mm"},
+        {25, 5, 1, 0, "Naht 1: ╬ta╬\\w╬r = 0.0 mm╬tl╬\\w╬r = 0.0 mm"},
+        {25, 5, 0, 0, "Naht 1: ╬ta╬\\w╬r = 0.0 mm╬tl╬\\w╬r = 0.0 mm"},
+        {25, 5, 0, 1, "Naht 1: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 25.0 mm"},
+        {0, 5, 0, 0, "Naht 1: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 200.0 mm"},
+        {50, 0.1, 0, 0, "Naht 1: ╬ta╬\\w╬r = 0.0 mm╬tl╬\\w╬r = 0.0 mm"},
+    };
+    for (const auto &c : cases) {
+        Flat_Two_Faces();
+        s.throat[1] = c.a;
+        s.throat[2] = 5;
+        s.length[1] = c.length;
+        s.deduct_end_craters = c.deduct;
+        s.skip_length_check = c.skip;
+        out.clear();
+        ASSERT_EQ(Run(1), CHECK_PASSED) << c.length;
+        const auto l = Para_Lines(out);
+        EXPECT_TRUE(Has(l, c.row)) << c.length << " " << c.a;
+        EXPECT_TRUE(Has(l, c.deduct ? "Naht 2: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 190.0 mm"
+                                    : "Naht 2: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 200.0 mm"));
+    }
+}
+
 // A tube 168.3 x 8 welded round with a = 4 (R = 84.15 mm): the circle's own
 // values A = 2 pi R a, I = pi R³ a; the shear stress of the circle is
 // V_z / (pi R a) x y / R, largest at y = +-R.
