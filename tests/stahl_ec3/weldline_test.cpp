@@ -131,6 +131,15 @@ TEST_F(WeldLineTest, SectionValuesOfTheLines)
     EXPECT_TRUE(Has(l, "Naht 1: ╬tM╬\\y,w╬r = 2.50 kNm "));
     EXPECT_TRUE(Has(l, "╬tPkt. 1: ╬t╠╬\\w,x╬r = 93.75 N/mm² "));
 
+    // Stresses only: no weld check, whatever the stresses.
+    s.mode = 0;
+    s.My_Ed = 50e6;
+    ASSERT_EQ(Run(2), CHECK_PASSED);
+    EXPECT_EQ(s.U_w, 0.0);
+    l = Para_Lines(out);
+    EXPECT_TRUE(Has(l, "╬tPkt. 1: ╬t╠╬\\w,x╬r = 937.50 N/mm² "));
+    EXPECT_FALSE(Has(l, "Nachweise in den Endpunkten"));
+
     // All round with torsion: W_w,t = 2 A a_min = 2 x 2000 x 4 = 16 cm³.
     Reset_Weld_Line_Section(&s);
     SetUp();
