@@ -841,7 +841,8 @@ CheckResult verify_welds(WeldLineWork *w)
                         else if (vz)
                             Print_OLI_Text(f, "╬t ");
                     }
-                    if (!(U > TOL_PRESENT))
+                    // A point that could not be checked; a tiny utilisation is no failure.
+                    if (U < -TOL_PRESENT)
                         Print_OLI_Text(f, "╬t%snicht ok !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
                     else
                         Print_OLI_Text(f, "╬tê  U╬\\w╬r = %.3lf  %s  1  %s", U, Get_Sign_Le_Plain(Round_Utilisation(U), 1.0),

@@ -426,6 +426,13 @@ TEST_F(WeldLineTest, UtilisationWithinTolerancePasses)
     const std::string text = out.text();
     EXPECT_EQ(text.find("nicht ok"), std::string::npos);
     EXPECT_NE(text.find(std::string("U╬\\w╬r = 1.000  ¾  1  ") + Get_OLI_Ok()), std::string::npos);
+
+    // A tiny stress (0.002 N/mm²) is checked and passes: no "nicht ok !!".
+    s.N_Ed = 3.2;
+    out.clear();
+    ASSERT_EQ(Run(1), CHECK_PASSED);
+    EXPECT_GT(s.U_w, 0.0);
+    EXPECT_EQ(out.text().find("nicht ok"), std::string::npos);
 }
 
 // The compact print (level 1) of a passing check, line by line as the
