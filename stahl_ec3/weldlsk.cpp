@@ -162,7 +162,7 @@ void draw_lines(const WeldLineWork *w, double s, double height, double width)
                 X[k] = x0 - y, Y[k] = z;
         }
         const NumberPlace place = round ? NumberPlace{ANCHOR_NONE, V_TOP, H_CENTRE} : number_place(p.type, slot);
-        const int kind = std::clamp((int)std::trunc(s * w->a[slot]), 2, 5);
+        const int kind = (int)std::clamp(std::trunc(s * w->a[slot]), 2.0, 5.0);
         for (int k = 0; k < WELD_LINE_POINTS; ++k) {
             if (!(w->pz[slot][k] > -TOL_PRESENT))
                 continue;
