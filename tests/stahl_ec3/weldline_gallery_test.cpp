@@ -74,6 +74,8 @@ TEST(WeldLineGallery, CalculationSections)
     EXPECT_NE(text.find("╬HBerechnungsquerschnitt:"), std::string::npos);
     EXPECT_NE(text.find("╬tNaht 2: ╬ta╬\\w╬r = 4.0 mm╬tl╬\\w╬r = 200.0 mm"), std::string::npos);
     EXPECT_NE(text.find(" 7 10\n"), std::string::npos);
+    // Welds of a = 4 mm drawn at several millimetres per centimetre: the thickest line kind.
+    EXPECT_NE(text.find(" 4 5\n"), std::string::npos);
     std::remove(png.c_str());
     EXPECT_EQ(Render_OLI_Graphics_PNG(oli.c_str(), png.c_str(), 60.0), 14);
     EXPECT_GT(Ink_Share(png), 0.005);
