@@ -45,7 +45,7 @@ const char *verdict_of(double u)
 }
 
 // The section's numbers a check can judge: finite, thicknesses, throats,
-// lengths, angle and share not negative.
+// angle and share not negative.
 CheckResult check_inputs(const WeldLineSection *s, FILE *file)
 {
     const double any = -INFINITY;
@@ -77,7 +77,7 @@ CheckResult check_inputs(const WeldLineSection *s, FILE *file)
         std::snprintf(label, sizeof label, "Linie %d: ", i + 1);
         const CheckedInput slot[] = {
             {"a", "a", s->throat[i], 0.0},
-            {"l", "l", s->length[i], 0.0},
+            {"l", "l", s->length[i], any},   // 0.1 mm or less: the whole face
         };
         r |= Check_Input_Values(slot, 2, file, 0, label);
     }

@@ -84,7 +84,7 @@ int Reset_Weld_Line_Section(WeldLineSection *section);
 //
 // CHECK_FAILED when the check failed or could not be made: a detailing rule
 // violated, input that is not a finite number or a negative thickness,
-// throat, length or share, no line left (every line dropped: U_w -1 with a
+// throat, angle or share, no line left (every line dropped: U_w -1 with a
 // red line), forces the lines cannot carry, a point whose weld check could not
 // be made, and, unlike a bare utilisation, an end point whose weld is
 // overloaded (U above 1 beyond the tolerance 1.001): U_w then holds that
