@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "kvixextr/xmqhull.h"
+#include "kvixextr/xmqrc.h"
 #include "vyrlib/vyrmem.h"
 
 #define XMASQUE_SRC "kvixextr/xmasque"
@@ -214,6 +215,8 @@ void Free_Xmasque_Section(XmasqueSection *section)
 {
     if (!section)
         return;
+    // The capacity functions must not go on with a freed current section.
+    Forget_Xmasque_Current_Section(section);
     free_list<XmasqueGroup>(section->groups, Free_Xmasque_Group);
     // A law may refer to another law of the list: every reference is
     // released while all laws still live, so that no law is touched after it

@@ -38,8 +38,11 @@
 #include "kvixextr/profilman.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
+#include "kvixextr/xmqdin.h"
 #include "kvixextr/xmqequi.h"
 #include "kvixextr/xmqplane.h"
+#include "kvixextr/xmqrc.h"
+#include "kvixextr/xmqusolv.h"
 #include "material/compmeth.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
@@ -113,6 +116,9 @@ void Reset_All_State(void)
     Reset_Xmasque_Module_State();
     Reset_Xmasque_Plane_State();
     Reset_Xmasque_Iter_State();
+    Reset_Xmasque_Ultimate_Solve_State();
+    Reset_Xmasque_Design_State();
+    Reset_Xmasque_RC_State();
 
     // itools
     Reset_Verdict_State();
