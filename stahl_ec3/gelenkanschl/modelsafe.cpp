@@ -86,6 +86,20 @@ void print_failure(FILE *file)
 }
 
 // The ductility limit 2.8·(f_y/f_ub)^1/2 of d/t; NaN when it cannot be formed.
+// The common end of both model checks: the failure line under the ECCS
+// rules, the space after the section, and the verdict (the ECCS conditions
+// can be waived by the user).
+CheckResult finish_check(FILE *file, bool failed, int eccs_design, int ignore_eccs_conditions)
+{
+    if (failed && eccs_design)
+        print_failure(file);
+    if (file)
+        Add_OLI_Space_Before(0.3);
+    if (eccs_design && ignore_eccs_conditions)
+        return CHECK_PASSED;
+    return Fail_If(failed);
+}
+
 double ductility_limit(double fy, double fub)
 {
     return positive(fy) && positive(fub) ? 2.8 * std::sqrt(fy / fub) : NAN;
@@ -182,13 +196,7 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
         }
     }
 
-    if (failed && v->eccs_design)
-        print_failure(file);
-    if (file)
-        Add_OLI_Space_Before(0.3);
-    if (v->eccs_design && v->ignore_eccs_conditions)
-        return CHECK_PASSED;
-    return Fail_If(failed);
+    return finish_check(file, failed, v->eccs_design, v->ignore_eccs_conditions);
 }
 
 double Calc_Fin_Plate_Lever_Arm(double l_F, double e_x0, int n_x, const double *p_x)
@@ -262,11 +270,5 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
         failed |= weld_throat_fails(file, details, v->a_w, erf, text);
     }
 
-    if (failed && v->eccs_design)
-        print_failure(file);
-    if (file)
-        Add_OLI_Space_Before(0.3);
-    if (v->eccs_design && v->ignore_eccs_conditions)
-        return CHECK_PASSED;
-    return Fail_If(failed);
+    return finish_check(file, failed, v->eccs_design, v->ignore_eccs_conditions);
 }
