@@ -638,9 +638,9 @@ CheckResult check_side(int design_code, GelenkanschlModel &m, int k, Report &out
     }
     if (m.kind == GELENKANSCHL_CLEATS_WELDED || m.kind == GELENKANSCHL_CLEATS_BOLTED) {
         if (!g.hollow && s.cleat_profile.type != PROFILE_ANGLE)
-            Set_Gelenkanschl_Library_Profile(&s.cleat_profile, "L150X100X10", PROFILE_ANGLE);
+            Init_Profile_L150x100x10(&s.cleat_profile);
         else if (g.hollow && s.cleat_profile.type == PROFILE_ANGLE)
-            Set_Gelenkanschl_Library_Profile(&s.cleat_profile, "T100", PROFILE_T);
+            Init_Profile_T100(&s.cleat_profile);
     }
     if (judgeable) {
         if (m.kind <= GELENKANSCHL_END_PLATE)

@@ -328,7 +328,7 @@ void final_adjustments(GelenkanschlRecord &r)
         if (!Is_Profile_Type_Family(4, s.nt_profile.type) && s.nt_profile.type != PROFILE_FLAT)
             Init_Profile_HE280A(&s.nt_profile);
         if (s.cleat_profile.type != PROFILE_ANGLE)
-            Set_Gelenkanschl_Library_Profile(&s.cleat_profile, "L150X100X10", PROFILE_ANGLE);
+            Init_Profile_L150x100x10(&s.cleat_profile);
         lower_grade(s.nt_profile.material);
         lower_grade(s.cleat_profile.material);
         lower_grade(s.end_plate.mat);
