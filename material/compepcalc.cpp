@@ -431,22 +431,14 @@ GroupOutcome group_tstub(PlateCalc &k, int start, int last, double p_max, double
     }
     const double l1 = std::min(sum_1, sum_2), l2 = sum_2;
     Print_Group_Leff(file, k.level, "(Stirnblech)", l1, sum_1, l2);
-    t.e = e;
-    t.e_1 = e_1;
-    t.m = m;
     t.p = p;
-    t.rows = last - start + 1;
-    t.single_row = 0;
-    t.sum_leff_1 = l1;
-    t.sum_leff_2 = l2;
-    const double e_min = Calc_TStub_E_Min(TSTUB_END_PLATE, k.b_p, c->b_fc, e, e_1, file, 0);
-    if (!(e_min >= 0.001))
-        return GROUP_UNDETERMINED;
-    t.e_min = e_min;
-    t.m_calc = m;
-    if (Calc_TStub_Tension(&t, file, k.level, 1))
-        return GROUP_NO_RESISTANCE;
-    return GROUP_DONE;
+    switch (Calc_TStub_Group_Tension(&t, TSTUB_END_PLATE, k.b_p, c->b_fc, last - start + 1, l1, l2, e, e_1, m, file,
+                                     k.level)) {
+    case TSTUB_GROUP_DONE: return GROUP_DONE;
+    case TSTUB_GROUP_NO_E_MIN: return GROUP_UNDETERMINED;
+    case TSTUB_GROUP_TENSION_FAILED: break;
+    }
+    return GROUP_NO_RESISTANCE;
 }
 
 // Steps 9 and 10: the groups of rows between the flanges.

@@ -328,23 +328,14 @@ GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool
     }
     const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
     Print_Group_Leff(file, k.level, "(Stützenflansch)", l1, sum_cp, l2);
-    t.sum_leff_1 = l1;
-    t.sum_leff_2 = l2;
-    t.rows = last - start + 1;
-    t.single_row = 0;
-    t.e = e;
-    t.e_1 = e_1;
-    t.m = m;
-    const double e_min = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, e, e_1, file, 0);
-    if (!(e_min >= 0.001))
-        return GROUP_UNDETERMINED;
-    t.e_min = e_min;
-    t.m_calc = m;
-    if (Calc_TStub_Tension(&t, file, k.level, 1)) {
-        *resistance_failed = true;
-        return GROUP_UNDETERMINED;
+    switch (Calc_TStub_Group_Tension(&t, TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, last - start + 1, l1, l2, e, e_1, m,
+                                     file, k.level)) {
+    case TSTUB_GROUP_DONE: return GROUP_DONE;
+    case TSTUB_GROUP_NO_E_MIN: return GROUP_UNDETERMINED;
+    case TSTUB_GROUP_TENSION_FAILED: break;
     }
-    return GROUP_DONE;
+    *resistance_failed = true;
+    return GROUP_UNDETERMINED;
 }
 
 // A group's resistance never exceeds the sum of its rows' resistances (when

@@ -1119,3 +1119,23 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
         print_tension_verdict(t, file, level);
     return t->status & 1;
 }
+
+TStubGroupResult Calc_TStub_Group_Tension(TStub *t, int kind, double b_1, double b_2, int rows, double leff_1,
+                                          double leff_2, double e, double e_1, double m, FILE *file, int level)
+{
+    t->sum_leff_1 = leff_1;
+    t->sum_leff_2 = leff_2;
+    t->rows = rows;
+    t->single_row = 0;
+    t->e = e;
+    t->e_1 = e_1;
+    t->m = m;
+    const double e_min = Calc_TStub_E_Min(kind, b_1, b_2, e, e_1, file, 0);
+    if (!(e_min >= 0.001))
+        return TSTUB_GROUP_NO_E_MIN;
+    t->e_min = e_min;
+    t->m_calc = m;
+    if (Calc_TStub_Tension(t, file, level, 1))
+        return TSTUB_GROUP_TENSION_FAILED;
+    return TSTUB_GROUP_DONE;
+}
