@@ -73,7 +73,10 @@
 #include "stahl_ec3/profelast.h"
 #include "stahl_ec3/profstress.h"
 #include "stahl_ec3/profsketch.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typexport.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
@@ -89,6 +92,10 @@ void Reset_All_State(void)
     // No injected allocation failure while the modules let go.
     Vyr_Set_Alloc_Failure(-1);
 
+    // stahl_ec3: start-up and the typed connection's calculation and export
+    Reset_Startup_State();
+    Reset_Typverb_Calc_State();
+    Reset_Typverb_Export_State();
     // stahl_ec3: steel profiles
     Reset_Profile_Library_State();
     Reset_Profile_DWQB_State();

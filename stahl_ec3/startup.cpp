@@ -1,0 +1,261 @@
+// Start-up, command line and batch refresh.
+#include "stahl_ec3/startup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hosttext.h"
+#include "host/hostwin.h"
+#include "itools/verdict.h"
+#include "nad/nadleg.h"
+#include "nad/nadset.h"
+#include "stahl_ec3/olihead.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "vyrlib/vyrerror.h"
+#include "vyrlib/vyrfile.h"
+#include "vyrlib/vyrstdio.h"
+
+namespace {
+
+struct StartupState {
+    char code[STAHL_CODE_MAX + 1];
+    int icon;
+    int file_number;
+    int position;
+    int refresh;
+    char suffix[3][32];
+    char plot[4][STAHL_PLOT_NAME_SIZE];
+    char exec[FILE_NAME_MAX + 1];
+    char private_path[FILE_NAME_MAX + 1];
+    char read_error[400];
+};
+
+StartupState state;
+TypverbRecord typed; // the one typed record of the run
+
+} // namespace
+
+void Reset_Startup_State(void)
+{
+    Free_Typverb(&typed);
+    std::memset(&typed, 0, sizeof typed);
+    std::memset(&state, 0, sizeof state);
+}
+
+TypverbRecord *Get_Typverb_Record(void) { return &typed; }
+const char *Get_Component_Code(void) { return state.code; }
+int Get_File_Number(void) { return state.file_number; }
+int Get_Position_Number_Arg(void) { return state.position; }
+int Get_Refresh_Flag(void) { return state.refresh; }
+const char *Get_Exec_Path(void) { return state.exec; }
+const char *Get_Private_Data_Path(void) { return state.private_path; }
+const char *Get_Input_Read_Error(void) { return state.read_error; }
+
+const char *Get_File_Suffix(int which)
+{
+    return which >= 0 && which < 3 ? state.suffix[which] : "";
+}
+
+const char *Get_Plot_File_Name(int which)
+{
+    return which >= 0 && which < 4 ? state.plot[which] : "";
+}
+
+// A CP850 text on standard error, in UTF-8, after the program's name.
+static void report(const char *text)
+{
+    char utf8[1024];
+    Host_CP850_To_UTF8(text, -1, utf8, sizeof utf8);
+    std::fprintf(stderr, "stahl_ec3: %s\n", utf8);
+}
+
+// A file or position number: decimal digits only, 0 to STAHL_NUMBER_MAX.
+static int read_number(const char *text, int *value)
+{
+    if (!text || !*text)
+        return 0;
+    for (const char *p = text; *p; ++p)
+        if (*p < '0' || *p > '9')
+            return 0;
+    errno = 0;
+    long v = std::strtol(text, nullptr, 10);
+    if (errno || v > STAHL_NUMBER_MAX)
+        return 0;
+    *value = (int)v;
+    return 1;
+}
+
+// Takes the command line apart; 0 when it cannot be used.
+static int take_command_line(int argc, char **argv)
+{
+    const char *code = argv[1];
+    if (!code || !*code || std::strlen(code) > STAHL_CODE_MAX) {
+        report("Die Bauteilkennung muss 1 bis 35 Zeichen lang sein.");
+        return 0;
+    }
+    std::snprintf(state.code, sizeof state.code, "%s", code);
+    state.icon = std::atoi(argv[2]); // read, not used further
+    if (!read_number(argv[3], &state.file_number) || !read_number(argv[4], &state.position)) {
+        report("File-Id und Pos-Id müssen Zahlen von 0 bis 99999 sein.");
+        return 0;
+    }
+    // Only a fifth argument that is exactly "-refresh" refreshes; further
+    // arguments are ignored.
+    state.refresh = argc > 5 && std::strcmp(argv[5], "-refresh") == 0;
+    return 1;
+}
+
+static void compose_file_names(void)
+{
+    static const char *const suffixes[3] = {"_%02d.INP", "_%02d.OLI", "_%02d.TXT"};
+    for (int i = 0; i < 3; ++i)
+        std::snprintf(state.suffix[i], sizeof state.suffix[i], suffixes[i], state.file_number);
+    std::snprintf(state.plot[0], sizeof state.plot[0], "%s%04d.SPF", state.code, state.position);
+    for (int i = 0; i < 3; ++i)
+        std::snprintf(state.plot[i + 1], sizeof state.plot[i + 1], "%s%03d%c.SPF", state.code, state.position,
+                      'a' + i);
+}
+
+static void read_nad_selection(FILE *f)
+{
+    if (Read_Legacy_NAD_Key(f))
+        (void)Set_NAD_By_Name(Get_Legacy_NAD_Name());
+    else
+        Read_NAD_Name_Key(f);
+}
+
+int Read_Input_File(void)
+{
+    state.read_error[0] = '\0';
+    FILE *f = Open_Prefixed_File(state.suffix[0], "r");
+    if (!f) {
+        Init_Typverb(&typed);
+        return STAHL_INPUT_MISSING;
+    }
+    if (Read_Typverb(f, &typed) != IO_OK) {
+        std::fclose(f);
+        const char *why = Get_Typverb_Read_Error();
+        std::snprintf(state.read_error, sizeof state.read_error, "Die Eingabedaten können nicht gelesen werden%s%s",
+                      *why ? ": " : "!", why);
+        if (state.refresh)
+            return STAHL_INPUT_UNREADABLE;
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        (void)Draw_Message();
+        Reset_Typverb(&typed);
+        return STAHL_INPUT_UNREADABLE;
+    }
+    read_nad_selection(f);
+    std::fclose(f);
+    return STAHL_INPUT_READ;
+}
+
+// Opens the print list with its head: none when it cannot be created.
+static FILE *open_print_list(void)
+{
+    const double space = typed.props.graphics ? 16.0 : 6.0;
+    return Open_OLI_File(Get_Position_Number(), Get_Position_Title(), 1, space, typed.props.no_numbering);
+}
+
+int Write_Print_List(void)
+{
+    FILE *file = open_print_list();
+    if (!file)
+        return 1;
+    Calc_Typverb(&typed, file);
+    return Close_OLI_File(file) == PRINT_OK ? 0 : 1;
+}
+
+// The print list of a refresh whose input cannot be read: its head and the
+// reason in red, so that no earlier print list stands for this input.
+static int write_unreadable_print_list(void)
+{
+    FILE *file = open_print_list();
+    if (!file)
+        return 1;
+    (void)Print_OLI_Red_Note(file, state.read_error);
+    return Close_OLI_File(file) == PRINT_OK ? 0 : 1;
+}
+
+int Confirm_Close_Sheet(void)
+{
+    if (state.refresh)
+        return 0x8000;
+    Init_Message();
+    Set_Message_Title("Ende");
+    Fill_Message("Soll das Programm beendet werden?");
+    return Answer_is_Yes(0) ? 0x8000 : 0;
+}
+
+static int refresh(void)
+{
+    if (Read_Input_File() == STAHL_INPUT_UNREADABLE) {
+        report(state.read_error);
+        if (write_unreadable_print_list())
+            report("Die Ausgabeliste kann nicht geschrieben werden.");
+        return STAHL_EXIT_INPUT_UNREADABLE;
+    }
+    if (Write_Print_List()) {
+        char text[FILE_NAME_MAX + 80];
+        std::snprintf(text, sizeof text, "Die Ausgabeliste %s kann nicht geschrieben werden.",
+                      Get_Prefixed_File_Name(state.suffix[1]));
+        report(text);
+        return STAHL_EXIT_PRINT_LIST_FAILED;
+    }
+    if (typed.error != TYPVERB_CALC_OK) {
+        report(Get_Typverb_Calc_Error());
+        return STAHL_EXIT_NOT_CALCULATED;
+    }
+    return STAHL_EXIT_OK;
+}
+
+int Run_Stahl_Ec3(int argc, char **argv)
+{
+    if (argc < 5) {
+        std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argc > 0 && argv[0] ? argv[0] : "stahl_ec3");
+        return STAHL_EXIT_NOT_SAVED;
+    }
+    if (!take_command_line(argc, argv))
+        return STAHL_EXIT_BAD_COMMAND_LINE;
+    Host_Set_Refresh_Mode(state.refresh);
+    // An interactive run shows the screen in a window when a display is
+    // there (Init_Grafik_Mode opens it); a refresh run never does.
+    Host_Window_Enable(!state.refresh);
+    (void)Set_File_Prefix(state.code);
+    Set_OLI_File_Number(state.file_number);
+    compose_file_names();
+    (void)Read_Position_Title(state.code, state.file_number); // no file: number and title stay empty
+
+    const char *exec = VYRGetEnv("EXEC");
+    if (!exec) {
+        report("Die Umgebungsvariable EXEC ist nicht gesetzt.");
+        return STAHL_EXIT_NOT_SAVED;
+    }
+    std::snprintf(state.exec, sizeof state.exec, "%s", exec);
+    const char *private_path = CurOb_Privat_Datapath();
+    if (!private_path) {
+        report("Der private Datenpfad der Komponente fehlt.");
+        return STAHL_EXIT_NOT_SAVED;
+    }
+    std::snprintf(state.private_path, sizeof state.private_path, "%s", private_path);
+    Init_Host_Interface();
+    (void)Init_RFont(); // without the fonts the print list is written all the same
+    Free_Typverb(&typed);
+    std::memset(&typed, 0, sizeof typed);
+
+    if (state.refresh)
+        return refresh();
+    // The interactive sheet comes with the page set; until then an
+    // interactive start reads its input and ends without saving.
+    (void)Read_Input_File();
+    report("Das Eingabeblatt ist in dieser Ausgabe nicht enthalten; mit -refresh wird die Ausgabeliste erneuert.");
+    return STAHL_EXIT_NOT_SAVED;
+}

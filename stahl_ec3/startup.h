@@ -1,0 +1,82 @@
+// Start-up of the program for one component of a project: the command line
+// ("<component code> <icon> <file number> <position number> [-refresh]"),
+// the names of the project files, the environment, and the batch refresh
+// that reads the input file, computes the typed connection and writes the
+// print list without a window. It also owns the two shell operations the
+// start-up, the main loop and the pages share: reading the input file and
+// writing the print list.
+//
+// Exit codes of a run (Run_Stahl_Ec3):
+//     0  usage line (fewer than four arguments); EXEC or the component's
+//        private data folder missing; an interactive run that did not save
+//     1  a good run: refreshed (the print list holds the verdicts, "ok" or
+//        "nicht ok !!"), or interactively saved
+//     2  refresh: the input file cannot be read (the print list says so)
+//     3  refresh: the connection could not be calculated: no typed connection
+//        chosen, a profile the library lacks, a refused data check or a
+//        failed calculation (the print list says why)
+//     4  refresh: the print list cannot be written
+//     5  a command line that cannot be used (component code empty or longer
+//        than 35 characters, file or position number not a number from 0 to
+//        99999)
+// In every failing case the reason goes to standard error.
+#pragma once
+#include "stahl_ec3/typverb/typverb.h"
+
+enum {
+    STAHL_EXIT_NOT_SAVED = 0,
+    STAHL_EXIT_OK = 1,
+    STAHL_EXIT_INPUT_UNREADABLE = 2,
+    STAHL_EXIT_NOT_CALCULATED = 3,
+    STAHL_EXIT_PRINT_LIST_FAILED = 4,
+    STAHL_EXIT_BAD_COMMAND_LINE = 5
+};
+
+enum {
+    STAHL_CODE_MAX = 35,         // characters of a component code
+    STAHL_NUMBER_MAX = 99999,    // largest file or position number
+    STAHL_PLOT_NAME_SIZE = 64    // plot-file name fields, terminator included
+};
+
+// Answers of Read_Input_File.
+enum { STAHL_INPUT_READ = 0, STAHL_INPUT_MISSING = 1, STAHL_INPUT_UNREADABLE = 2 };
+
+// The whole run from the command line: the exit code above. Refresh mode
+// never waits for a person.
+int Run_Stahl_Ec3(int argc, char **argv);
+
+// Reads the input file into the typed record and the national-annex
+// selection. A missing file initialises the record (STAHL_INPUT_MISSING). An
+// unreadable one (STAHL_INPUT_UNREADABLE) interactively gives the "Lesefehler"
+// box and the default connection; in refresh mode no box, and the record is
+// left for the caller to report (Get_Input_Read_Error says why).
+int Read_Input_File(void);
+const char *Get_Input_Read_Error(void);
+
+// Computes the typed connection and writes the whole print list: 0 when it
+// was written; 1 when it cannot be opened or a write failed (nothing is
+// computed when it cannot be opened).
+[[nodiscard]] int Write_Print_List(void);
+
+// The close handler: 0x8000 when the user agrees to close, else 0.
+int Confirm_Close_Sheet(void);
+
+// The start-up state.
+TypverbRecord *Get_Typverb_Record(void);
+const char *Get_Component_Code(void);
+int Get_File_Number(void);
+int Get_Position_Number_Arg(void);
+int Get_Refresh_Flag(void);
+// The file-name suffixes: 0 input "_%02d.INP", 1 print list "_%02d.OLI", 2
+// position text "_%02d.TXT"; an empty text for another index.
+const char *Get_File_Suffix(int which);
+// The plot files: 0 "%s%04d.SPF" (the calculation's), 1 to 3 "%s%03da.SPF"
+// to "%s%03dc.SPF" (the section plots); an empty text for another index or
+// before the start-up composed them.
+const char *Get_Plot_File_Name(int which);
+// The copies of EXEC and of the component's private data path.
+const char *Get_Exec_Path(void);
+const char *Get_Private_Data_Path(void);
+
+// The start of a run: no command line taken, the typed record freed.
+void Reset_Startup_State(void);

@@ -1,0 +1,506 @@
+// Typed-connection calculation, capacity search and the typed connection's
+// sections of the print list.
+#include "stahl_ec3/typverb/typcalc.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "host/consts.h"
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ubro.h"
+#include "itools/verdict.h"
+#include "material/fasttab.h"
+#include "material/material.h"
+#include "nad/nadnorm.h"
+#include "nad/nadset.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkchk.h"
+#include "stahl_ec3/olihead.h"
+#include "stahl_ec3/typverb/typconv.h"
+
+// The calculation record: lives for the run, initialised again by every
+// calculation through the conversion.
+static GelenkanschlRecord calc_record;
+static char calc_error[300];
+
+void Reset_Typverb_Calc_State(void)
+{
+    Free_Gelenkanschl(&calc_record);
+    std::memset(&calc_record, 0, sizeof calc_record);
+    calc_error[0] = '\0';
+}
+
+const char *Get_Typverb_Calc_Error(void)
+{
+    return calc_error;
+}
+
+__attribute__((format(printf, 1, 2))) static void set_calc_error(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(calc_error, sizeof calc_error, format, ap);
+    va_end(ap);
+}
+
+// --- capacity search -----------------------------------------------------------
+
+TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
+{
+    TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
+    if (!trial)
+        return s;
+    double step = 10000.0;
+    for (;;) {
+        const double t = s.force + step;
+        if (t > TYPVERB_SEARCH_MAX_FORCE) {
+            s.outcome = TYPVERB_SEARCH_FORCE_LIMIT;
+            return s;
+        }
+        double u = 0.0;
+        ++s.trials;
+        if (trial(t, user, &u) != 0 || !std::isfinite(u)) {
+            s.outcome = TYPVERB_SEARCH_CALC_ERROR;
+            return s;
+        }
+        if (u <= -0.1) {
+            s.outcome = TYPVERB_SEARCH_NO_RESULT;
+            return s;
+        }
+        if (u < 1.0 - TOL_GOVERNING) {
+            s.force = t;
+            continue;
+        }
+        if (u <= 1.0 + TOL_GOVERNING) {
+            s.outcome = TYPVERB_SEARCH_IN_BAND;
+            return s;
+        }
+        if (step <= 10.0 + 1e-9) {
+            s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
+            return s;
+        }
+        step *= 0.1;
+    }
+}
+
+// --- the calculation -------------------------------------------------------------
+
+// The largest main-beam web thickness that the combinations require (the
+// left side's too when it is present); 0 when none.
+static double required_web_thickness(const GelenkanschlRecord &r)
+{
+    double t = 0.0;
+    const int n = r.loads.count < 1 ? 1 : r.loads.count;
+    for (int i = 0; i < n && r.results; ++i) {
+        if (r.results[i].t_req[0] > t)
+            t = r.results[i].t_req[0];
+        if (r.model.side[1].present && r.results[i].t_req[1] > t)
+            t = r.results[i].t_req[1];
+    }
+    return t;
+}
+
+// Raises the main beam's web to the thickness the combinations require.
+static void raise_web(GelenkanschlRecord &r)
+{
+    const double t = required_web_thickness(r);
+    if (t > r.model.ht_profile.t_w)
+        r.model.ht_profile.t_w = t;
+}
+
+// The active row array of a table with loads: mode 1 the second, modes 0 and
+// 4 the first; none for other modes.
+static GelenklastenRow *active_rows(const GelenklastenTable &t)
+{
+    if (t.mode == GELENKLASTEN_MODE_HINGE)
+        return t.rows_b;
+    if (t.mode == GELENKLASTEN_MODE_REFERENCE || t.mode == 4)
+        return t.rows_a;
+    return nullptr;
+}
+
+struct SearchContext {
+    GelenkanschlRecord *r;
+    double tw0;
+    int typed_type;
+};
+
+static int capacity_trial(double force, void *user, double *util)
+{
+    SearchContext &c = *(SearchContext *)user;
+    GelenkanschlRecord &r = *c.r;
+    GelenklastenRow *rows = active_rows(r.loads);
+    for (int i = 0; rows && i < r.loads.count; ++i)
+        rows[i].V1z = force;
+    r.model.ht_profile.t_w = c.tw0;
+    Calc_Gelenkanschl(&r, nullptr);
+    if (r.input_error)
+        return 1;
+    if (c.typed_type != TYPVERB_IK && required_web_thickness(r) > r.model.ht_profile.t_w) {
+        raise_web(r);
+        Calc_Gelenkanschl(&r, nullptr);
+        if (r.input_error)
+            return 1;
+    }
+    *util = r.max_util;
+    return 0;
+}
+
+// --- print-list sections ---------------------------------------------------------
+
+static void set_tabs(const double *positions, int n)
+{
+    Set_OLI_Tab_Stops(2, nullptr, positions, n);
+}
+
+// The name of a load combination as the preface shows it: its first 41
+// characters, trimmed.
+static void row_name(const GelenklastenRow &row, char out[48])
+{
+    std::snprintf(out, 42, "%.41s", row.name);
+    char *p = out;
+    while (*p == ' ')
+        ++p;
+    std::memmove(out, p, std::strlen(p) + 1);
+    for (size_t n = std::strlen(out); n > 0 && out[n - 1] == ' '; --n)
+        out[n - 1] = '\0';
+}
+
+static void print_section_forces(FILE *file, const TypverbRecord &rec)
+{
+    const GelenklastenTable &t = rec.loads;
+    GelenklastenRow *rows = active_rows(t);
+    if (!rows || t.count < 1)
+        return;
+    if (t.count == 1 && !Check_Gelenklasten_Row(&t, 0))
+        return;
+    const int hinge = t.mode == GELENKLASTEN_MODE_HINGE;
+    const char *label = hinge ? "V╬\\j,Ed╬r" : "V╬\\Ed╬r";
+    Print_OLI_Text(file, "%sSchnittgrößen:\n", OLI_Line_Prefix);
+    char name[48];
+    if (t.count <= 4) {
+        static const double tabs[] = {5.0, 14.0, 23.0};
+        set_tabs(tabs, 3);
+        for (int i = 0; i < t.count; ++i) {
+            Print_OLI_Text(file, "%sLk %d", OLI_Line_Prefix, i + 1);
+            row_name(rows[i], name);
+            if (rec.props.results_mode != OLI_RESULTS_TABULAR && name[0])
+                Print_OLI_Text(file, ": ╬t%s\n%s", Format_OLI_Grey(name), OLI_Line_Prefix);
+            else
+                Print_OLI_Text(file, ":");
+            if (Check_Gelenklasten_Row(&t, i) && std::fabs(rows[i].V1z) > 0.001)
+                Print_OLI_Text(file, " ╬t%s = %.2lf kN  ", label, rows[i].V1z * 0.001);
+            Print_OLI_Text(file, "\n");
+        }
+        return;
+    }
+    End_OLI_Para(file);
+    OLI_storeYPosition(file, 1);
+    OLI_setMarginsCM(file, 1, 14.0f, 0.0f);
+    Print_OLI_Sketch(file, "typverb_is", 3.5, 3.5);
+    OLI_restoreYPosition(file, 1);
+    OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
+    OLI_setFlags(file, 640);
+    int with_value = 0;
+    for (int i = 0; i < t.count; ++i)
+        if (std::fabs(rows[i].V1z) * 0.001 > 0.001)
+            with_value = 1;
+    Print_To_File(file, "#SHOWTABLE\n0 0 0\n");
+    Print_To_File(file, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", with_value ? 14.5 : 4.5);
+    Print_To_File(file, " Lk  ");
+    if (with_value)
+        Print_To_File(file, "%s\n --       kN   \n", hinge ? "    V╬\\j,Ed╬r " : "     V╬\\Ed╬r  ");
+    else
+        Print_To_File(file, "\n --  \n");
+    for (int i = 0; i < t.count; ++i) {
+        Print_To_File(file, " %-4d", i + 1);
+        if (with_value) {
+            const double v = rows[i].V1z * 0.001;
+            if (std::fabs(v) > 0.001)
+                Print_To_File(file, "%9.2lf ", v);
+            else
+                Print_To_File(file, "     ---  ");
+        }
+        row_name(rows[i], name);
+        if (name[0])
+            Print_To_File(file, "  %s", name);
+        Print_To_File(file, "\n");
+    }
+    Print_To_File(file, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(file, 1, -0.5f);
+    if (with_value) {
+        Set_OLI_Para_Style(3);
+        Print_OLI_Text(file, "%s%s: Schnittgrößen im Gelenk\n", OLI_Line_Prefix, label);
+        Set_OLI_Para_Style(4);
+        End_OLI_Para(file);
+    }
+    OLI_setFlags(file, 896);
+}
+
+// The steel grade's name without blanks.
+static void steel_name(int grade, char out[32])
+{
+    const char *name = Get_Steel_Grade_Name(0, grade);
+    int n = 0;
+    for (const char *p = name ? name : ""; *p && n < 31; ++p)
+        if (*p != ' ')
+            out[n++] = *p;
+    out[n] = '\0';
+}
+
+static double bolt_class_value(int cls)
+{
+    return cls >= 0 && cls < BOLT_CLASS_COUNT ? Bolt_Class_Table[cls].value : 0.0;
+}
+
+static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
+{
+    const TypverbEntry &e = rec.entry;
+    const int detailed = rec.props.results_mode > 1;
+    const int code = Get_Typverb_Type_Code(&e);
+    char steel[32];
+    steel_name(rec.steel_grade, steel);
+    static const double tabs[] = {4.0, 13.0};
+    const char *p = OLI_Line_Prefix;
+    if (code == TYPVERB_IK) {
+        Print_OLI_Text(file, "%sCode %s,  Stahlgüte %s", p, e.type_code, steel);
+        Print_OLI_Text(file, "\n");
+        set_tabs(tabs, 2);
+        Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
+        Print_OLI_Text(file, ",  Anschlusstyp %d", e.subtype);
+        Print_OLI_Text(file, "\n%s ╬tAusklinkung:  a = %.0lf mm,  e = %.0lf mm,  h╬\\a╬r = %.0lf mm", p, e.chosen,
+                       e.dim1, e.dim2);
+        if (detailed)
+            Print_OLI_Text(file, "%s", e.subtype == 1 || e.subtype == 2 ? ",  d = 17 mm" : ",  r = 8.5 mm");
+        Print_OLI_Text(file, "\n");
+    } else {
+        Print_OLI_Text(file, "%sCode %s,  Stahlgüte %s", p, e.type_code, steel);
+        Print_OLI_Text(file, ",  Festigkeitsklasse der Schrauben %.1lf", bolt_class_value(rec.bolt_class));
+        Print_OLI_Text(file, "\n");
+        set_tabs(tabs, 2);
+        const double *l = e.layout;
+        if (code == TYPVERB_IS) {
+            Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
+            Print_OLI_Text(file, ",  Schraubengröße %s", e.bolt_size);
+            Print_OLI_Text(file, ",  %d Schraubenreihen", e.bolt_rows / 2);
+            Print_OLI_Text(file, "\n");
+            Print_OLI_Text(file,
+                           "%s ╬tStirnplatte:  t╬\\p╬r = %.0lf mm,  h╬\\p╬r = %.0lf mm,  b╬\\p╬r = %.0lf mm,  w = %.0lf mm",
+                           p, e.plate_t, e.dim2, e.chosen + 2.0 * l[TV_EX_HT], e.chosen);
+            if (detailed)
+                Print_OLI_Text(file, ",  e╬\\z╬r = %.0lf mm,  p╬\\z╬r = %.0lf mm,  e╬\\x╬r = %.0lf mm", l[TV_EZ_HT],
+                               l[TV_PZ_HT], l[TV_EX_HT]);
+            Print_OLI_Text(file, "\n");
+            Print_OLI_Text(file, "\n");
+        } else {
+            Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
+            Print_OLI_Text(file, ",  Anschlusstyp %d", e.subtype);
+            Print_OLI_Text(file, ",  Schraubengröße %s", e.bolt_size);
+            Print_OLI_Text(file, ",  %d Schraubenreihen", e.bolt_rows);
+            Print_OLI_Text(file, "\n");
+            Print_OLI_Text(file, "%s ╬tWinkelprofil:  %s,  h╬\\wi╬r = %.0lf mm", p, e.cleat, e.dim2);
+            if (code == TYPVERB_IW)
+                Print_OLI_Text(file, ",  w╬\\t╬r = %.0lf mm", e.dim1);
+            if (detailed) {
+                Print_OLI_Text(file, "\n%s ╬te╬\\z,HT╬r = %.0lf mm,  p╬\\z,HT╬r = %.0lf mm,  e╬\\x,HT╬r = %.0lf mm", p,
+                               l[TV_EZ_HT], l[TV_PZ_HT], l[TV_EX_HT]);
+                Print_OLI_Text(file, ",  e╬\\z,NT╬r = %.0lf mm,  p╬\\z,NT╬r = %.0lf mm,  e╬\\x,NT╬r = %.0lf mm",
+                               l[TV_EZ_NT], l[TV_PZ_NT], l[TV_EX_NT]);
+                if (l[TV_PX_NT] > 0.1)
+                    Print_OLI_Text(file, ",  p╬\\x,NT╬r = %.0lf mm", l[TV_PX_NT]);
+            }
+            Print_OLI_Text(file, "\n");
+        }
+    }
+    Print_OLI_Text(file, "\n");
+}
+
+static void print_preface(FILE *file, const TypverbRecord &rec)
+{
+    const TypverbEntry &e = rec.entry;
+    const char *p = OLI_Line_Prefix;
+    OLI_setFlags(file, 896);
+    Print_OLI_Text(file, "╬HTypisierter %s-Anschluss\n", e.type_code);
+    Print_OLI_Text(file, "╬SGelenkiger Trägeranschluss");
+    Print_OLI_Text(file, "  ╬S%s, NA: %s", Get_Norm_Name(13, 1, 1), Get_NAD_Display_Name());
+    Print_OLI_Text(file, "\n");
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(file, "%sDer Anschlusstyp sowie die Abmessungen des Trägers, der Schrauben, der Stirnplatte bzw. Winkel\n",
+                   p);
+    Print_OLI_Text(file, "%sund das Material sind der folgenden Literatur entnommen:\n", p);
+    Print_OLI_Text(file, "%s'Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8', Fachverlag, 'Ausgabe 2013'\n",
+                   p);
+    if (e.number > 0)
+        Print_OLI_Text(file, "%sHierzu sind die laufende Nr. sowie die zugehörigen Parameter protokolliert.\n", p);
+    if (rec.mirrored)
+        Print_OLI_Text(file, "%sDer Anschluss ist gegenüber der Literaturvorlage gespiegelt.\n", p);
+    Print_OLI_Text(file, "%sDas Nachweisverfahren ist 'Elastisch-Elastisch'.", p);
+    if (Get_Typverb_Type_Code(&e) != TYPVERB_IK)
+        Print_OLI_Text(file, " Die Schrauben sind nicht vorgespannt.");
+    Print_OLI_Text(file, "\n");
+    Add_OLI_Space_Before(0.3);
+    if (e.number > 0) {
+        print_entry_parameters(file, rec);
+        if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
+            print_section_forces(file, rec);
+        Add_OLI_Space_Before(0.3);
+    }
+    Print_Oliprops_Remarks(file, rec.props.preface);
+    End_OLI_Para(file);
+}
+
+static void print_final_result(FILE *file, const TypverbRecord &rec)
+{
+    const char *p = OLI_Line_Prefix;
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Write_OLI_Heading_Bookmark(file, 1, 0, "Endergebnis");
+    Add_OLI_Space_Before(0.3);
+    static const double tabs[] = {24.0, 28.0};
+    set_tabs(tabs, 2);
+    if (rec.capacity > 0.001) {
+        Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
+        Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", rec.capacity);
+        Print_OLI_Text(file, "\n");
+    }
+    if (rec.web_t > 0.001) {
+        Print_OLI_Text(file, "%s%serforderliche Blechdicke:╬r ╬t", p, "");
+        Print_OLI_Text(file, "erf t╬\\u╬r ╬t= %.1lf mm", rec.web_t);
+        Print_OLI_Text(file, "\n");
+    }
+    if (rec.weld_a > 0.001) {
+        Print_OLI_Text(file, "%s%serforderliche Schweißnahtdicke:╬r ╬t", p, "");
+        Print_OLI_Text(file, "erf a ╬t= %.1lf mm", rec.weld_a);
+        Print_OLI_Text(file, "\n");
+    }
+    if (rec.error == TYPVERB_CALC_NO_CAPACITY || rec.error == TYPVERB_CALC_FAILED)
+        (void)Print_OLI_Red_Note(file, calc_error);
+    Add_OLI_Space_Before(0.3);
+    End_OLI_Para(file);
+}
+
+// The connection could not be converted: the reason into the print list.
+static void print_conversion_failure(FILE *file, int converted, GelenkanschlRecord &r)
+{
+    if (converted == TYPVERB_CONVERT_DATA_ERROR) {
+        (void)Check_Gelenkanschl_Data(r.design_code, &r.model, file, 1, 0);
+        (void)Print_OLI_Red_Note(file, "Fehler in den Eingabedaten");
+    } else {
+        (void)Print_OLI_Red_Note(file, calc_error);
+    }
+    End_OLI_Para(file);
+}
+
+static void calc_with_loads(TypverbRecord &rec, FILE *file)
+{
+    GelenkanschlRecord &r = calc_record;
+    Copy_Gelenklasten(&rec.loads, &r.loads);
+    r.check_loads = 1;
+    Calc_Gelenkanschl(&r, nullptr);
+    if (rec.type != TYPVERB_IK)
+        raise_web(r);
+    Calc_Gelenkanschl(&r, file);
+    rec.weld_a = r.model.side[0].a_w;
+    rec.governing = r.max_util;
+    rec.governing_index = r.governing_lc;
+    rec.error = r.input_error ? TYPVERB_CALC_FAILED : TYPVERB_CALC_OK;
+    if (r.input_error)
+        set_calc_error("%s", "Fehler bei der Berechnung der Anschlusstragfähigkeit");
+    const int n = r.loads.count < rec.result_count ? r.loads.count : rec.result_count;
+    for (int i = 0; i < n && r.results; ++i) {
+        const GelenkanschlResult &g = r.results[i];
+        TypverbResult &t = rec.results[i];
+        t.web_t = g.t_req[0];
+        t.section_util = g.u_section[0];
+        t.util = g.u_side[0];
+        if (rec.type == TYPVERB_IK) {
+            const double v = r.loads.rows_b ? std::fabs(r.loads.rows_b[i].V1z) : 0.0;
+            t.capacity = g.u_section[0] > 0.001 ? v / g.u_section[0] : 0.0;
+        } else {
+            t.capacity = g.min_v_rd[0];
+        }
+    }
+}
+
+static void calc_capacity(TypverbRecord &rec, FILE *file)
+{
+    GelenkanschlRecord &r = calc_record;
+    SearchContext c{&r, r.model.ht_profile.t_w, rec.type};
+    Alloc_Gelenklasten(&r.loads, 1, GELENKLASTEN_MODE_HINGE);
+    const TypverbSearch s = Search_Typverb_Capacity(capacity_trial, &c);
+    GelenklastenRow *rows = active_rows(r.loads);
+    for (int i = 0; rows && i < r.loads.count; ++i)
+        rows[i].V1z = s.force;
+    if (rec.props.results_mode == OLI_RESULTS_TABULAR)
+        r.print_options.results_mode = OLI_RESULTS_MINIMAL;
+    r.check_loads = 0;
+    Calc_Gelenkanschl(&r, file);
+    rec.weld_a = r.model.side[0].a_w;
+    rec.web_t = r.results ? r.results[0].t_req[0] : 0.0;
+    if (rec.type == TYPVERB_IK)
+        rec.capacity = r.loads.rows_b ? 0.001 * std::fabs(r.loads.rows_b[0].V1z) : 0.0;
+    else
+        rec.capacity = r.results ? 0.001 * r.results[0].min_v_rd[0] : 0.0;
+    switch (s.outcome) {
+    case TYPVERB_SEARCH_FORCE_LIMIT:
+        rec.error = TYPVERB_CALC_NO_CAPACITY;
+        rec.capacity = 0.0;
+        set_calc_error("Die Ausnutzung erreicht bis V = %.0lf kN nicht 1: keine Querkrafttragfähigkeit ermittelt",
+                       TYPVERB_SEARCH_MAX_FORCE * 0.001);
+        break;
+    case TYPVERB_SEARCH_CALC_ERROR:
+    case TYPVERB_SEARCH_NO_RESULT:
+        rec.error = TYPVERB_CALC_FAILED;
+        set_calc_error("Fehler bei der Berechnung der Querkrafttragfähigkeit (V = %.2lf kN)", s.force * 0.001);
+        break;
+    default:
+        // The final run is one without loads to verify; its own error flag
+        // says only that, so the capacity itself tells whether one was found.
+        if (rec.capacity <= 0.001) {
+            rec.error = TYPVERB_CALC_NO_CAPACITY;
+            set_calc_error("%s", "Keine Querkrafttragfähigkeit ermittelt");
+        }
+        break;
+    }
+    if (file)
+        print_final_result(file, rec);
+}
+
+void Calc_Typverb(TypverbRecord *record, FILE *file)
+{
+    if (!record)
+        return;
+    TypverbRecord &rec = *record;
+    calc_error[0] = '\0';
+    Alloc_Typverb_Results(&rec, rec.loads.count);
+    rec.governing_index = -1;
+    rec.error = TYPVERB_CALC_OK;
+    rec.reserve = 0;
+    rec.governing = rec.capacity = rec.web_t = rec.weld_a = 0.0;
+    if (file)
+        print_preface(file, rec);
+    const int converted = Convert_Typverb_To_Gelenkanschl(&rec, &calc_record);
+    if (converted != TYPVERB_CONVERT_OK) {
+        if (converted == TYPVERB_CONVERT_DATA_ERROR) {
+            rec.error = TYPVERB_CALC_DATA_ERROR;
+            set_calc_error("Fehler beim Datencheck des Anschlusses %s", rec.entry.profile);
+        } else {
+            rec.error = TYPVERB_CALC_NO_PROFILE;
+            if (converted == TYPVERB_CONVERT_NO_CONNECTION || !rec.entry.profile[0])
+                set_calc_error("%s", "Kein typisierter Anschluss gewählt");
+            else
+                set_calc_error("Profil nicht verfügbar: %s%s%s", rec.entry.profile, rec.entry.cleat[0] ? " / " : "",
+                               rec.entry.cleat);
+        }
+        if (file)
+            print_conversion_failure(file, converted, calc_record);
+        return;
+    }
+    if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
+        calc_with_loads(rec, file);
+    else
+        calc_capacity(rec, file);
+}

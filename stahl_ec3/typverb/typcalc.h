@@ -1,0 +1,67 @@
+// Calculation of the typed connection: the conversion into a hinged
+// connection, the hinged calculation over the given load combinations with
+// the results copied back into the typed record, or, without loads, the
+// search of the shear force at which the connection is just fully used (its
+// capacity V_j,Rd); with a print list the typed connection's preface, the
+// hinged calculation's sections and the final result of a capacity search.
+#pragma once
+#include "stahl_ec3/typverb/typverb.h"
+
+#include <cstdio>
+
+// What the record's error holds after Calc_Typverb.
+enum {
+    TYPVERB_CALC_OK = 0,
+    TYPVERB_CALC_FAILED = 1,      // the hinged calculation reported an error
+    TYPVERB_CALC_NO_PROFILE = 2,  // no typed connection, or its beam or cleat is not in the library
+    TYPVERB_CALC_DATA_ERROR = 3,  // the input data check refused the connection
+    TYPVERB_CALC_NO_CAPACITY = 4  // the capacity search found no force that uses the connection fully
+};
+
+// Computes the typed connection held in the record; with an open print list
+// also writes the preface and the calculation's sections into it (the
+// caller opens it with its head before and closes it after). Replaces the
+// record's results and summary. When the connection cannot be calculated
+// (a missing profile, a refused data check), the print list holds the
+// preface and the reason (the data check's findings, or the missing profile
+// in red), the results stay cleared and the record's error says why
+// (TYPVERB_CALC_*; Get_Typverb_Calc_Error gives the reason as text).
+// Nothing for no record.
+void Calc_Typverb(TypverbRecord *record, FILE *file);
+
+// Why the last Calc_Typverb did not end with a result (CP850); empty when it
+// did.
+const char *Get_Typverb_Calc_Error(void);
+
+// --- the capacity search ---
+
+// How a capacity search ended.
+enum {
+    TYPVERB_SEARCH_IN_BAND = 0,     // a trial landed within 1 -+ 0.0001
+    TYPVERB_SEARCH_STEP_LIMIT = 1,  // a trial of the smallest step (10 N) went above 1.0001
+    TYPVERB_SEARCH_NO_RESULT = 2,   // a utilisation of -0.1 or less: nothing could be checked
+    TYPVERB_SEARCH_CALC_ERROR = 3,  // the calculation failed, or gave no finite utilisation
+    TYPVERB_SEARCH_FORCE_LIMIT = 4  // the utilisation stayed below 0.9999 up to the largest force
+};
+
+constexpr double TYPVERB_SEARCH_MAX_FORCE = 1.0e7; // N: no trial beyond 10 000 kN
+
+// One trial of a search: computes the utilisation for the shear force (N)
+// into *util; 0 when computed, nonzero when the calculation failed.
+typedef int (*TypverbTrialFct)(double force, void *user, double *util);
+
+struct TypverbSearch {
+    double force;  // the last accepted trial force (N), 0 when none was accepted
+    int trials;    // trials made
+    int outcome;   // TYPVERB_SEARCH_*
+};
+
+// Steps the force up by 10 kN, and after an overshoot by 1 kN, 0.1 kN and
+// 0.01 kN from the last force whose utilisation stayed below 0.9999, until a
+// trial lands within 0.9999 to 1.0001, a 10 N step overshoots, the
+// calculation fails or answers -0.1 or less, or the next trial would exceed
+// TYPVERB_SEARCH_MAX_FORCE.
+TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user);
+
+// The start of a run: the calculation record freed, no error text.
+void Reset_Typverb_Calc_State(void);

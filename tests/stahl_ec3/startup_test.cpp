@@ -1,0 +1,188 @@
+// Start-up: the command line and its refusals, the names of the project
+// files, the environment, and the batch refresh with its exit codes and the
+// print list it leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "host/hostmsg.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "tests/testutil.h"
+
+namespace {
+
+// Runs the program's start-up in a fresh project folder.
+class Startup : public ::testing::Test {
+protected:
+    testutil::TempDir project{"startup"};
+    testutil::EnvGuard exec{"EXEC", STAHL_BINARY_DIR};
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    testutil::EnvGuard temp{"TEMP", project.path.c_str()};
+    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
+    std::string cwd;
+    std::string err;
+
+    Startup()
+    {
+        char buf[4096];
+        cwd = getcwd(buf, sizeof buf) ? buf : ".";
+        EXPECT_EQ(chdir(project.path.c_str()), 0);
+        Host_Set_Message_Echo(0);
+    }
+    ~Startup() override { (void)!chdir(cwd.c_str()); }
+
+    int Run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "stahl_ec3");
+        std::vector<char *> argv;
+        for (std::string &a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        int rc = Run_Stahl_Ec3((int)args.size(), argv.data());
+        err = testing::internal::GetCapturedStderr();
+        return rc;
+    }
+    std::string File(const char *name) { return testutil::File_Text(project.File(name)); }
+    void Write(const char *name, const std::string &text)
+    {
+        FILE *f = std::fopen(project.File(name).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+};
+
+TEST_F(Startup, UsageWithFewerThanFourArguments)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"B001", "1", "1"}), STAHL_EXIT_NOT_SAVED);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "usage: stahl_ec3 Bauteilkennung Icon-Id File-Id Pos-Id\n");
+}
+
+TEST_F(Startup, FileNamesFromTheCommandLine)
+{
+    testutil::EnvGuard no_exec{"EXEC", nullptr}; // the start-up ends after the names
+    EXPECT_EQ(Run({"B001", "1", "7", "5"}), STAHL_EXIT_NOT_SAVED);
+    EXPECT_NE(err.find("EXEC"), std::string::npos);
+    EXPECT_STREQ(Get_File_Suffix(0), "_07.INP");
+    EXPECT_STREQ(Get_File_Suffix(1), "_07.OLI");
+    EXPECT_STREQ(Get_File_Suffix(2), "_07.TXT");
+    EXPECT_STREQ(Get_Plot_File_Name(0), "B0010005.SPF");
+    EXPECT_STREQ(Get_Plot_File_Name(1), "B001005a.SPF");
+    EXPECT_STREQ(Get_Plot_File_Name(2), "B001005b.SPF");
+    EXPECT_STREQ(Get_Plot_File_Name(3), "B001005c.SPF");
+    EXPECT_STREQ(Get_Plot_File_Name(4), "");
+    EXPECT_EQ(Run({"B001", "1", "123", "5"}), STAHL_EXIT_NOT_SAVED);
+    EXPECT_STREQ(Get_File_Suffix(0), "_123.INP");
+    // The longest code still fits the plot-file names.
+    const std::string longest(STAHL_CODE_MAX, 'K');
+    EXPECT_EQ(Run({longest, "1", "1", "99999"}), STAHL_EXIT_NOT_SAVED);
+    EXPECT_EQ(std::string(Get_Plot_File_Name(3)), longest + "99999c.SPF");
+}
+
+TEST_F(Startup, RefreshOnlyWithTheExactFifthArgument)
+{
+    testutil::EnvGuard no_exec{"EXEC", nullptr};
+    struct {
+        std::vector<std::string> args;
+        int refresh;
+    } cases[] = {
+        {{"B001", "1", "1", "1"}, 0},
+        {{"B001", "1", "1", "1", "-refresh"}, 1},
+        {{"B001", "1", "1", "1", "-Refresh"}, 0},
+        {{"B001", "1", "1", "1", "-x", "-refresh"}, 0},
+        {{"B001", "1", "1", "1", "-refresh", "-x"}, 1},
+    };
+    for (auto &c : cases) {
+        (void)Run(c.args);
+        EXPECT_EQ(Get_Refresh_Flag(), c.refresh) << c.args.size();
+    }
+}
+
+TEST_F(Startup, UnusableCommandLinesAreRefused)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {std::string(STAHL_CODE_MAX + 1, 'K'), "1", "1", "1", "-refresh"},
+        {"", "1", "1", "1", "-refresh"},
+        {"B001", "1", "x", "1", "-refresh"},
+        {"B001", "1", "1", "-5", "-refresh"},
+        {"B001", "1", "100000", "1", "-refresh"},
+        {"B001", "1", "1", "%s%n", "-refresh"},
+    };
+    for (const auto &args : cases) {
+        EXPECT_EQ(Run(args), STAHL_EXIT_BAD_COMMAND_LINE) << args[0] << " " << args[2] << " " << args[3];
+        EXPECT_FALSE(err.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(project.path)); // no file touched
+}
+
+TEST_F(Startup, MissingPrivateDataPathEndsAtOnce)
+{
+    testutil::EnvGuard no_exec{"EXEC", nullptr};
+    EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_NOT_SAVED);
+    EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.OLI")));
+}
+
+TEST_F(Startup, RefreshWithoutInputFileSaysNoConnectionWasChosen)
+{
+    EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_NOT_CALCULATED);
+    EXPECT_NE(err.find("Kein typisierter Anschluss"), std::string::npos) << err;
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("#CONTENTS"), std::string::npos);
+    EXPECT_NE(list.find("Kein typisierter Anschluss"), std::string::npos);
+    EXPECT_EQ(Host_Message_Count(), 0);
+}
+
+TEST_F(Startup, RefreshOfAnUnreadableInputFile)
+{
+    struct {
+        const char *what;
+        const char *text;
+    } cases[] = {
+        {"empty", ""},
+        {"newer version", " 3\n"},
+        {"cut short", " 2\n 0 5 0 1\n 123\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("B001_01.INP", c.text);
+        Write("B001_01.OLI", "an old print list\n");
+        EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_INPUT_UNREADABLE);
+        EXPECT_NE(err.find("nicht gelesen"), std::string::npos) << err;
+        const std::string list = File("B001_01.OLI");
+        EXPECT_EQ(list.find("an old print list"), std::string::npos);
+        EXPECT_NE(list.find("nicht gelesen werden"), std::string::npos);
+        EXPECT_EQ(File("B001_01.INP"), c.text); // the input is left as it was
+        EXPECT_EQ(Host_Message_Count(), 0);     // no box in refresh mode
+    }
+}
+
+TEST_F(Startup, UnknownProfileIsNotASuccess)
+{
+    testutil::EnvGuard priv_here{"STAHL_EC3_PRIVATE", project.path.c_str()};
+    Write("EC3_TypVIS.dat", " 1\n 1 IPE999 1 M20 4.6 4 0.0 200.0 IS 0 0\n");
+    Write("B001_01.INP", " -1\n"); // the default connection: entry 123, which this catalogue lacks
+    EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_NOT_CALCULATED);
+    Write("B001_01.INP", " 2\n 0 0 0 1\n 1\n IS~~ IPE999 M20~ 4.6~\n 1 1 4 100.0\n"
+                         " 0 200 0 0 0\n 0 0 0 0\n 1\n 3 1 0\n ~\n 0 0 0 0 0 0\n ~\n 0 0 0 0 0 0\n"
+                         " 7\n 0 0 0 0 4 7.0 0 0 0 0 0 0 0 0 0.0 0\n 1 0\n");
+    EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_NOT_CALCULATED);
+    EXPECT_NE(err.find("IPE999"), std::string::npos) << err;
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("Typisierter IS-Anschluss"), std::string::npos);
+    EXPECT_NE(list.find("Profil nicht verf"), std::string::npos);
+}
+
+TEST_F(Startup, InteractiveStartEndsWithoutSaving)
+{
+    testutil::EnvGuard headless{"STAHL_EC3_HEADLESS", "1"};
+    EXPECT_EQ(Run({"B001", "1", "1", "1"}), STAHL_EXIT_NOT_SAVED);
+    EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.INP")));
+    EXPECT_EQ(Confirm_Close_Sheet(), 0); // the headless box answers its default: no
+}
+
+} // namespace
