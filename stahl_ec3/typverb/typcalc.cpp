@@ -342,12 +342,11 @@ static void print_preface(FILE *file, const TypverbRecord &rec)
         Print_OLI_Text(file, " Die Schrauben sind nicht vorgespannt.");
     Print_OLI_Text(file, "\n");
     Add_OLI_Space_Before(0.3);
-    if (e.number > 0) {
+    if (e.number > 0)
         print_entry_parameters(file, rec);
-        if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
-            print_section_forces(file, rec);
-        Add_OLI_Space_Before(0.3);
-    }
+    if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
+        print_section_forces(file, rec);
+    Add_OLI_Space_Before(0.3);
     Print_Oliprops_Remarks(file, rec.props.preface);
     End_OLI_Para(file);
 }

@@ -76,3 +76,160 @@ TEST(CapacitySearch, EndsOfTheSearch)
 }
 
 } // namespace
+
+#include <string>
+
+#include "host/hostmsg.h"
+#include "itools/ioliwrt.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/typverb/typconv.h"
+#include "tests/stahl_ec3/typtest.h"
+
+namespace {
+
+class TypedCalc : public typtest::TypedFixture {
+protected:
+    TypedCalc() { Host_Set_Refresh_Mode(1); }
+    // The load combinations, shear forces V1z in kN, at the hinge (mode 1).
+    void Loads(std::initializer_list<double> kn)
+    {
+        Alloc_Gelenklasten(&rec.loads, (int)kn.size(), GELENKLASTEN_MODE_HINGE);
+        int i = 0;
+        for (double v : kn) {
+            std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
+            rec.loads.rows_b[i++].V1z = v * 1000.0;
+        }
+    }
+    std::string Print()
+    {
+        testutil::Capture c;
+        Calc_Typverb(&rec, c.f);
+        End_OLI_Para(c.f);
+        return c.text();
+    }
+};
+
+TEST_F(TypedCalc, PrefaceOfAMirroredEntryWithItsNumber)
+{
+    Sample_Catalog();
+    Use(17, 100.0);
+    rec.mirrored = 1;
+    const std::string text = Print();
+    size_t at = text.find("Typisierter IS-Anschluss");
+    ASSERT_NE(at, std::string::npos) << text;
+    at = text.find("Hierzu sind die laufende Nr. sowie die zugehörigen Parameter protokolliert.", at);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find("Der Anschluss ist gegenüber der Literaturvorlage gespiegelt.", at), std::string::npos);
+    EXPECT_NE(text.find("Die Schrauben sind nicht vorgespannt."), std::string::npos);
+}
+
+TEST_F(TypedCalc, SectionForcesAsListOrTable)
+{
+    Sample_Catalog();
+    Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+    Loads({10, 20, 30, 40});
+    std::string text = Print();
+    EXPECT_NE(text.find("Lk 4: ╬t"), std::string::npos) << text;
+    EXPECT_NE(text.find("V╬\\j,Ed╬r = 40.00 kN"), std::string::npos) << text;
+    EXPECT_EQ(text.find("typverb_is.ocm"), std::string::npos);
+
+    Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+    Loads({10, 20, 30, 40, 0});
+    text = Print();
+    EXPECT_NE(text.find("typverb_is.ocm"), std::string::npos) << text;
+    EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 3\n4.4 4.6 14.5\n Lk      V╬\\j,Ed╬r \n --       kN   \n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 4       40.00   Kombination 4\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 5        ---    Kombination 5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("V╬\\j,Ed╬r: Schnittgrößen im Gelenk"), std::string::npos);
+}
+
+TEST_F(TypedCalc, MissingProfileLeavesThePrefaceAndTheReason)
+{
+    Catalog(" 1\n 1 IPE999 1 M20 4.6 4 0.0 200.0 IS 0 0\n");
+    Use(1, 100.0);
+    Loads({10});
+    const std::string text = Print();
+    EXPECT_NE(text.find("Typisierter IS-Anschluss"), std::string::npos);
+    EXPECT_NE(text.find("Profil nicht verfügbar: IPE999"), std::string::npos) << text;
+    EXPECT_EQ(rec.error, TYPVERB_CALC_NO_PROFILE);
+    EXPECT_EQ(rec.governing_index, -1);
+    EXPECT_EQ(rec.result_count, 1);
+    EXPECT_STREQ(Get_Typverb_Calc_Error(), "Profil nicht verfügbar: IPE999");
+}
+
+// The utilisation the hinged calculation gives the converted connection for
+// one shear force (N) at the hinge.
+double utilisation_at(TypverbRecord &rec, double force)
+{
+    GelenkanschlRecord h{};
+    if (Convert_Typverb_To_Gelenkanschl(&rec, &h) != TYPVERB_CONVERT_OK)
+        return -1.0;
+    Alloc_Gelenklasten(&h.loads, 1, GELENKLASTEN_MODE_HINGE);
+    h.loads.rows_b[0].V1z = force;
+    Calc_Gelenkanschl(&h, nullptr);
+    if (rec.type != TYPVERB_IK) { // the web as thick as required, as the typed calculation makes it
+        double t = h.results ? h.results[0].t_req[0] : 0.0;
+        if (t > h.model.ht_profile.t_w) {
+            h.model.ht_profile.t_w = t;
+            Calc_Gelenkanschl(&h, nullptr);
+        }
+    }
+    double u = h.input_error ? -1.0 : h.max_util;
+    Free_Gelenkanschl(&h);
+    return u;
+}
+
+TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
+{
+    Sample_Catalog();
+    Use(TYPVERB_DEFAULT_ENTRY, 100.0); // HE300A, 2 x 2 M24 4.6, end plate 10 mm
+    Calc_Typverb(&rec, nullptr);
+    ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+    // Four bolts in single shear bound it: F_v,Rd = 0.6 x 400 x 353 / 1.25 = 67.78 kN each.
+    EXPECT_GT(rec.capacity, 10.0);
+    EXPECT_LE(rec.capacity, 4 * 0.6 * 400.0 * 353.0 / 1.25 * 0.001 + 0.01);
+    // At the capacity the connection is just fully used (the search's band
+    // and its last 10 N step).
+    const double u = utilisation_at(rec, rec.capacity * 1000.0);
+    EXPECT_NEAR(u, 1.0, 0.0001 + 10.0 / (rec.capacity * 1000.0)) << rec.capacity;
+    EXPECT_EQ(rec.governing_index, -1); // a capacity run leaves the result rows cleared
+    EXPECT_GT(rec.web_t, 0.0);
+}
+
+TEST_F(TypedCalc, EveryTypeBelowAndAboveItsResistance)
+{
+    Sample_Catalog();
+    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 300, 800, 990}) { // IS, IW, IG, IK
+        SCOPED_TRACE(number);
+        Use(number, 100.0);
+        Calc_Typverb(&rec, nullptr);
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        const double capacity = rec.capacity;
+        ASSERT_GT(capacity, 1.0);
+        const char *code = rec.entry.type_code;
+        for (double factor : {0.5, 1.5}) {
+            SCOPED_TRACE(factor);
+            Use(number, 100.0);
+            Loads({factor * capacity});
+            const std::string text = Print();
+            EXPECT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+            EXPECT_NE(text.find(std::string("Typisierter ") + code + "-Anschluss"), std::string::npos);
+            EXPECT_NE(text.find("Endergebnis"), std::string::npos);
+            EXPECT_NEAR(rec.governing, factor, 0.01);
+            EXPECT_EQ(rec.governing_index, 1);
+            if (factor < 1.0) {
+                EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
+                EXPECT_EQ(text.find("nicht gewährleistet"), std::string::npos);
+            } else {
+                EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << text;
+            }
+            const TypverbResult &r = rec.results[0];
+            EXPECT_NEAR(r.capacity * 0.001, capacity, 0.01 * capacity);
+        }
+    }
+}
+
+} // namespace
