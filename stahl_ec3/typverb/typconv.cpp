@@ -33,24 +33,28 @@ static int load_library_profile(SteelProfile *profile, const char *name)
     return 0;
 }
 
+// One vertical bolt line of n rows: edge distance, n - 1 equal pitches, the
+// horizontal edge distance and the bolts across. More rows than a bolt line
+// holds keep their count, which the data check refuses; only the pitches
+// that fit are set.
+static void set_bolt_line(int *n_z, double *e_z0, double *p_z, double *e_x0, int n, const double *layout)
+{
+    const int pitches = n - 1 < GELENKANSCHL_MAX_PITCHES ? n - 1 : GELENKANSCHL_MAX_PITCHES;
+    *n_z = n;
+    *e_z0 = layout[0];
+    for (int i = 0; i < pitches; ++i)
+        p_z[i] = layout[1];
+    *e_x0 = layout[2];
+}
+
 // Bolt lines of the main-beam and the secondary-beam leg from the entry's
-// layout, n rows each.
+// layout, n rows each: two bolts a row at the main beam, one column (IW 2:
+// two) at the secondary beam.
 static void set_bolts(GelenkanschlSide &s, const TypverbEntry &e, int n, int subtype_iw2)
 {
-    // More rows than a bolt line holds keep their count, which the data
-    // check refuses; only the pitches that fit are set.
-    const int pitches = n - 1 < GELENKANSCHL_MAX_PITCHES ? n - 1 : GELENKANSCHL_MAX_PITCHES;
-    s.ht_n_z = n;
-    s.ht_e_z0 = e.layout[TV_EZ_HT];
-    for (int i = 0; i < pitches; ++i)
-        s.ht_p_z[i] = e.layout[TV_PZ_HT];
-    s.ht_e_x0 = e.layout[TV_EX_HT];
+    set_bolt_line(&s.ht_n_z, &s.ht_e_z0, s.ht_p_z, &s.ht_e_x0, n, &e.layout[TV_EZ_HT]);
+    set_bolt_line(&s.nt_n_z, &s.nt_e_z0, s.nt_p_z, &s.nt_e_x0, n, &e.layout[TV_EZ_NT]);
     s.ht_n_x = 2;
-    s.nt_n_z = n;
-    s.nt_e_z0 = e.layout[TV_EZ_NT];
-    for (int i = 0; i < pitches; ++i)
-        s.nt_p_z[i] = e.layout[TV_PZ_NT];
-    s.nt_e_x0 = e.layout[TV_EX_NT];
     s.nt_n_x = 1;
     if (subtype_iw2) {
         s.nt_n_x = 2;
