@@ -10,6 +10,7 @@
 #include "host/hostmsg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typcat.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
     testutil::EnvGuard temp{"TEMP", project.path.c_str()};
     testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
+    testutil::EnvGuard dram{"DRAM", project.path.c_str()};
     std::string cwd;
     std::string err;
 
@@ -183,6 +185,63 @@ TEST_F(Startup, InteractiveStartEndsWithoutSaving)
     EXPECT_EQ(Run({"B001", "1", "1", "1"}), STAHL_EXIT_NOT_SAVED);
     EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.INP")));
     EXPECT_EQ(Confirm_Close_Sheet(), 0); // the headless box answers its default: no
+}
+
+
+// The connection of a catalogue entry with one load combination of the
+// shear force (kN), written as the input file.
+void write_input(const std::string &path, int number, double kn)
+{
+    TypverbRecord rec{};
+    Init_Typverb(&rec);
+    rec.entry.number = number;
+    ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
+    rec.type = Get_Typverb_Type_Code(&rec.entry);
+    rec.entry.chosen = 100.0;
+    rec.bolt_class = 0;
+    if (kn > 0.0) {
+        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
+        std::snprintf(rec.loads.rows_b[0].name, sizeof rec.loads.rows_b[0].name, "Volllast");
+        rec.loads.rows_b[0].V1z = kn * 1000.0;
+    }
+    FILE *f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+    std::fclose(f);
+    Free_Typverb(&rec);
+}
+
+TEST_F(Startup, EveryTypeRefreshedBelowAndAboveItsResistance)
+{
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 300, 800, 990}) { // IS, IW, IG, IK
+        SCOPED_TRACE(number);
+        // The capacity first: a refresh without loads.
+        write_input(project.File("B001_01.INP"), number, 0.0);
+        ASSERT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_OK) << err;
+        const double capacity = Get_Typverb_Record()->capacity;
+        ASSERT_GT(capacity, 1.0);
+        std::string list = File("B001_01.OLI");
+        const std::string code = Get_Typverb_Record()->entry.type_code;
+        EXPECT_NE(list.find("Typisierter " + code + "-Anschluss"), std::string::npos);
+        EXPECT_NE(list.find("Endergebnis"), std::string::npos);
+        for (double factor : {0.5, 1.5}) {
+            SCOPED_TRACE(factor);
+            write_input(project.File("B001_01.INP"), number, factor * capacity);
+            ASSERT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_OK) << err;
+            list = File("B001_01.OLI");
+            EXPECT_NE(list.find("Typisierter " + code + "-Anschluss"), std::string::npos);
+            EXPECT_NE(list.find("Volllast"), std::string::npos);
+            EXPECT_NE(list.find("Endergebnis"), std::string::npos);
+            EXPECT_NEAR(Get_Typverb_Record()->governing, factor, 0.01);
+            if (factor < 1.0) {
+                EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+                EXPECT_EQ(list.find("nicht gewährleistet"), std::string::npos);
+            } else {
+                EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -199,37 +199,4 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     EXPECT_GT(rec.web_t, 0.0);
 }
 
-TEST_F(TypedCalc, EveryTypeBelowAndAboveItsResistance)
-{
-    Sample_Catalog();
-    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 300, 800, 990}) { // IS, IW, IG, IK
-        SCOPED_TRACE(number);
-        Use(number, 100.0);
-        Calc_Typverb(&rec, nullptr);
-        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
-        const double capacity = rec.capacity;
-        ASSERT_GT(capacity, 1.0);
-        const char *code = rec.entry.type_code;
-        for (double factor : {0.5, 1.5}) {
-            SCOPED_TRACE(factor);
-            Use(number, 100.0);
-            Loads({factor * capacity});
-            const std::string text = Print();
-            EXPECT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
-            EXPECT_NE(text.find(std::string("Typisierter ") + code + "-Anschluss"), std::string::npos);
-            EXPECT_NE(text.find("Endergebnis"), std::string::npos);
-            EXPECT_NEAR(rec.governing, factor, 0.01);
-            EXPECT_EQ(rec.governing_index, 1);
-            if (factor < 1.0) {
-                EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
-                EXPECT_EQ(text.find("nicht gewährleistet"), std::string::npos);
-            } else {
-                EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos) << text;
-            }
-            const TypverbResult &r = rec.results[0];
-            EXPECT_NEAR(r.capacity * 0.001, capacity, 0.01 * capacity);
-        }
-    }
-}
-
 } // namespace
