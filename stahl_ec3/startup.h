@@ -50,7 +50,7 @@ int Run_Stahl_Ec3(int argc, char **argv);
 // unreadable one (STAHL_INPUT_UNREADABLE) interactively gives the "Lesefehler"
 // box and the default connection; in refresh mode no box, and the record is
 // left for the caller to report (Get_Input_Read_Error says why).
-int Read_Input_File(void);
+[[nodiscard]] int Read_Input_File(void);
 const char *Get_Input_Read_Error(void);
 
 // Computes the typed connection and writes the whole print list: 0 when it
