@@ -188,9 +188,11 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     Use(TYPVERB_DEFAULT_ENTRY, 100.0); // HE300A, 2 x 2 M24 4.6, end plate 10 mm
     Calc_Typverb(&rec, nullptr);
     ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
-    // Four bolts in single shear bound it: F_v,Rd = 0.6 x 400 x 353 / 1.25 = 67.78 kN each.
-    EXPECT_GT(rec.capacity, 10.0);
-    EXPECT_LE(rec.capacity, 4 * 0.6 * 400.0 * 353.0 / 1.25 * 0.001 + 0.01);
+    // The beam's web in shear along the end plate governs (EN 1993-1-1,
+    // 6.2.6 with the German annex's gamma_M0 = 1.0): A_v = h_p t_w =
+    // 180 x 8.5 mm, V_Rd = A_v f_y / sqrt(3) = 207.59 kN; the bolts (4 M24
+    // 4.6) and the 10 mm plate carry more.
+    EXPECT_NEAR(rec.capacity, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05);
     // At the capacity the connection is just fully used (the search's band
     // and its last 10 N step).
     const double u = utilisation_at(rec, rec.capacity * 1000.0);
