@@ -23,7 +23,8 @@ struct Project {
     std::string dir;
     Project()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "typbenchXXXXXX").string();
+        const char *base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/typbenchXXXXXX";
         if (mkdtemp(pattern.data()))
             dir = pattern;
         setenv("EXEC", STAHL_BINARY_DIR, 1);
