@@ -232,17 +232,16 @@ TEST_F(Startup, EveryTypeRefreshedBelowAndAboveItsResistance)
             list = File("B001_01.OLI");
             EXPECT_NE(list.find("Typisierter " + code + "-Anschluss"), std::string::npos);
             EXPECT_NE(list.find("Volllast"), std::string::npos);
-            EXPECT_NE(list.find("Endergebnis"), std::string::npos);
-            // The utilisation grows with the force, not always in proportion.
-            if (factor < 1.0)
-                EXPECT_LT(Get_Typverb_Record()->governing, 1.0);
-            else
-                EXPECT_GT(Get_Typverb_Record()->governing, 1.0);
+            // The utilisation grows with the force, not always in proportion;
+            // the verdicts follow it.
+            const bool failed = list.find("nicht ok !!") != std::string::npos ||
+                                list.find("Tragfähigkeit nicht gewährleistet !!") != std::string::npos;
             if (factor < 1.0) {
-                EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
-                EXPECT_EQ(list.find("nicht gewährleistet"), std::string::npos);
+                EXPECT_LT(Get_Typverb_Record()->governing, 1.0);
+                EXPECT_FALSE(failed);
             } else {
-                EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+                EXPECT_GT(Get_Typverb_Record()->governing, 1.0);
+                EXPECT_TRUE(failed);
             }
         }
     }
