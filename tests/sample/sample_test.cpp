@@ -45,12 +45,14 @@ TEST(SampleRun, RefreshWritesTheVerdictsOfTheSampleProject)
                   "/stahl_ec3' TYP1 1 1 1 -refresh\""),
               1);
     const std::string list = testutil::File_Text(project.File("TYP1_01.OLI"));
-    // Head, preface with the catalogue entry and the loads, the governing
-    // combination's checks and the final verdict.
-    expect_in_order(list, {"#CONTENTS", " POS. 1: Typisierter Stirnplattenanschluss", "Typisierter IS-Anschluss",
-                           "123: ", "HE300A", "Lk 1", "Lk 2", "Lk 3", "Endergebnis", "Maximale Ausnutzung",
-                           "Nachweis erbracht"});
+    // Head, preface with the catalogue entry and the loads, then each load
+    // combination's checks with its verdict.
+    expect_in_order(list, {"#CONTENTS", " POS. 1:", "Typisierter Stirnplattenanschluss", "Typisierter IS-Anschluss",
+                           "123: ", "HE300A", "Lk 1", "Lk 2", "Lk 3", "Datencheck", "Lk 1", "╬Hok", "Lk 2", "╬Hok",
+                           "Lk 3", "╬Hok"});
+    EXPECT_EQ(list.find("nicht ok"), std::string::npos);
     EXPECT_EQ(list.find("nicht gew"), std::string::npos);
+    EXPECT_EQ(list.find("Fehler"), std::string::npos);
 
     if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
         return; // without poppler's pdftotext the PDF is not read back
@@ -59,7 +61,7 @@ TEST(SampleRun, RefreshWritesTheVerdictsOfTheSampleProject)
     const std::string text_file = project.File("TYP1_01.txt");
     ASSERT_EQ(run("pdftotext -layout '" + pdf + "' '" + text_file + "'"), 0);
     expect_in_order(testutil::File_Text(text_file),
-                    {"Typisierter IS-Anschluss", "HE300A", "Endergebnis", "Maximale Ausnutzung", "Nachweis erbracht"});
+                    {"Typisierter IS-Anschluss", "HE300A", "Datencheck", "Lk 1", "ok", "Lk 2", "ok", "Lk 3", "ok"});
 }
 
 } // namespace
