@@ -177,7 +177,7 @@ TEST_F(SectionValuesTest, OutlineModeISectionByHand)
     const double A = 2 * bf * tf + tw * hw;
     const double I = 2 * (bf * tf * tf * tf / 12 + bf * tf * (h - tf) * (h - tf) / 4) + tw * hw * hw * hw / 12;
     EXPECT_NEAR(SV[SV_A], A, 1e-6);
-    EXPECT_NEAR(SV[SV_I1], I, 1e-4);
+    EXPECT_NEAR(SV[SV_I1], I, 1e-3); // dimensions pass as floats
     const SectionValuesBuffer *b = Get_Section_Values_Buffer();
     ASSERT_EQ(Calc_Section_Stresses(20, 0, 0, 0, 3000, 0, 0, 0), 0);
     EXPECT_NEAR(b->extremes[SECBUF_SIGMA_MAX], 20 / A + 3000 * 15 / I, 1e-6);
@@ -335,6 +335,26 @@ TEST(ImportedSection, KeyedByContentAndBadInputRefused)
         EXPECT_EQ(Compute_Imported(b.text, &printed), 99) << b.text.substr(0, 40);
         EXPECT_EQ(printed, b.message);
     }
+}
+
+// An imported I-section gets its part classes from the plate strips.
+TEST(ImportedSection, PartClassesFromThePlateStrips)
+{
+    const std::string store = "\n#Q000001\n 1 0 /\n 'I' /\n 6\n"
+                              " 1 0 0\n 2 -7.5 0\n 3 -15 0\n 4 0 20\n 5 -7.5 20\n 6 -15 20\n"
+                              " 5\n 1 1 2 1.0\n 2 3 2 1.0\n 3 2 5 0.5\n 4 4 5 1.0\n 5 6 5 1.0\n";
+    std::string printed;
+    ASSERT_EQ(Compute_Imported(store, &printed), 0);
+    EXPECT_NEAR(SV[SV_A], 4 * 7.5 + 10, 1e-9);
+    const SectionValuesBuffer *b = Get_Section_Values_Buffer();
+    ASSERT_EQ(b->row_count, 5);
+    EXPECT_EQ(b->part_class[2], SECBUF_CLASS_INTERNAL);
+    for (int row : {0, 1, 3, 4}) {
+        EXPECT_TRUE(b->part_class[row] == SECBUF_CLASS_OUTSTAND_A || b->part_class[row] == SECBUF_CLASS_OUTSTAND_B)
+            << row;
+        EXPECT_GT(b->ct[row], 0) << row;
+    }
+    EXPECT_GT(b->ct[2], 30); // about 20 / 0.5
 }
 
 TEST(SectionForces, ModesRotationsAndTransfers)

@@ -96,7 +96,7 @@ TEST(ProfileSection, StressesOfALibraryProfileAreMOverW)
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
     SteelProfile p;
     Reset_Profile(&p);
-    ASSERT_EQ(Set_Profile_From_Library(&p, "IPE 300"), IO_OK);
+    ASSERT_EQ(Set_Profile_From_Library(&p, "IPE300"), IO_OK);
     double s_max = -1, s_min = -1, t_max = -1, angle = -1;
     // No forces: nothing is computed, every output 0.
     ASSERT_EQ(Calc_Profile_Section_Stresses(&p, 0, 0.0005, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &t_max, &angle), 0);
