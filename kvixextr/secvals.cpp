@@ -591,6 +591,12 @@ int Calc_Section_Values(const double *placement, const SectionRequest *request, 
     (void)Clear_Section_Values_Buffer();
 
     if (key.kind < 0) {
+        // Values that cannot be judged make no section.
+        for (float v : key.params)
+            if (!std::isfinite(v))
+                return FAILED;
+        if (!(key.params[0] > 0.0f))
+            return FAILED;
         given_values(key, mode);
         last_ok = 1;
         return 0;

@@ -29,6 +29,8 @@ int Set_Section_Key_Dimensions(int kind, float *params, const SectionCheckDimens
 // placement: none or y shift, z shift, angle. store: the VANO.EIN store
 // opened for reading (imported sections only); print: messages. 0 on
 // success; 1 when the key cannot be stored or the same input failed before,
+// or for a section given by values (or a bar) whose area is not positive or
+// whose values are not all finite numbers,
 // 99 for an imported section that cannot be read, else the solver's or the
 // buffer's error code.
 int Calc_Section_Values(const double *placement, const SectionRequest *request, const char *name,

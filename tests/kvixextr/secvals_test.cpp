@@ -139,6 +139,12 @@ TEST_F(SectionValuesTest, BarStressesAreNOverAPlusMOverW)
     ASSERT_EQ(Calc_Section_Stresses(N, 0, 0, 0, M_y, M_z, 0, 0), 0);
     EXPECT_NEAR(b->extremes[SECBUF_SIGMA_MAX], N / A + M_y / W_y + M_z / W_z, 1e-5);
     EXPECT_NEAR(b->extremes[SECBUF_SIGMA_MIN], N / A - M_y / W_y - M_z / W_z, 1e-5);
+    // A bar of no or no finite thickness makes no section.
+    for (double t : {0.0, -1.0, NAN}) {
+        SectionDefinition bad = By_Shape(10, {20, 0, t, 0, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(Calc_Section_Definition_Values(&bad, 0.5, nullptr, 1), 0) << t;
+    }
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 1), 1);
     // Shear of a rectangle: 1.5 V / A.
     ASSERT_EQ(Calc_Section_Stresses(0, 0, 40, 0, 0, 0, 0, 0), 0);
     EXPECT_NEAR(b->extremes[SECBUF_TAU_MAX], 1.5 * 40 / A, 1e-6);
