@@ -140,7 +140,7 @@ TEST_F(SectionValuesTest, BarStressesAreNOverAPlusMOverW)
     EXPECT_NEAR(b->extremes[SECBUF_SIGMA_MAX], N / A + M_y / W_y + M_z / W_z, 1e-5);
     EXPECT_NEAR(b->extremes[SECBUF_SIGMA_MIN], N / A - M_y / W_y - M_z / W_z, 1e-5);
     // A bar of no or no finite thickness makes no section.
-    for (double t : {0.0, -1.0, NAN}) {
+    for (double t : {0.0, -1.0, double(NAN)}) {
         SectionDefinition bad = By_Shape(10, {20, 0, t, 0, 0, 0, 0, 0, 0, 0});
         EXPECT_EQ(Calc_Section_Definition_Values(&bad, 0.5, nullptr, 1), 0) << t;
     }
