@@ -121,6 +121,17 @@ static void segment_point(const DwqbOutlineSegment *seg, double sigma, double *y
     Calc_DWQB_Outline_Segment_Point(u, seg, y, z);
 }
 
+// The segment of a face that holds sigma: the first or the second when it is
+// real and sigma is not above its start (by_end: its end), else the last.
+static int face_segment(const DwqbOutlineSegment *sg, double sigma, int first, int second, int last, int by_end)
+{
+    const int candidates[2] = {first, second};
+    for (int j : candidates)
+        if (real_segment(&sg[j]) && !(sigma > (by_end ? sg[j].xi1 : sg[j].xi0)))
+            return j;
+    return last;
+}
+
 // One row in outline mode: the points on the real outline of the line.
 static void fill_outline_row(int i, DwqbLine *l)
 {
@@ -135,20 +146,10 @@ static void fill_outline_row(int i, DwqbLine *l)
         Calc_DWQB_Face_Point(&l->shape, map_range(s, sg[0].xi0, sg[4].xi1), 0.0, &y, &z);
         set_point(p, y, z);
         double sigma = map_range(s, sg[8].xi1, sg[6].xi0);
-        int j = 6;
-        if (real_segment(&sg[8]) && !(sigma > sg[8].xi0))
-            j = 8;
-        else if (real_segment(&sg[7]) && !(sigma > sg[7].xi0))
-            j = 7;
-        segment_point(&sg[j], sigma, &y, &z);
+        segment_point(&sg[face_segment(sg, sigma, 8, 7, 6, 0)], sigma, &y, &z);
         set_point(p + 1, y, z);
         sigma = map_range(s, sg[1].xi0, sg[3].xi1);
-        j = 3;
-        if (real_segment(&sg[1]) && !(sigma > sg[1].xi1))
-            j = 1;
-        else if (real_segment(&sg[2]) && !(sigma > sg[2].xi1))
-            j = 2;
-        segment_point(&sg[j], sigma, &y, &z);
+        segment_point(&sg[face_segment(sg, sigma, 1, 2, 3, 1)], sigma, &y, &z);
         set_point(p + 2, y, z);
         for (int f = 0; f < 3; ++f) {
             double c[3] = {0.0, 0.0, 0.0};

@@ -169,6 +169,21 @@ static int bad_number(FILE *print)
     return 0;
 }
 
+// A count of nodes or lines: the count, or -1 for a line that does not hold
+// one, a negative count or one above the export arrays (with its message).
+static int read_count(BlockReader *r, const char *too_many)
+{
+    char line[STORE_LINE];
+    int n = 0;
+    if (next_line(r, line, STORE_LINE) != 1 || std::sscanf(line, " %d", &n) != 1 || n < 0)
+        return -1;
+    if (n > DWQB_MAX_EXPORT) {
+        message(r->print, too_many);
+        return -1;
+    }
+    return n;
+}
+
 // The imported section of the store block into the model: 1, or 0 on a failure.
 static int read_imported(const std::string &block, FILE *print, ImportedValues *iv)
 {
@@ -204,13 +219,9 @@ static int read_imported(const std::string &block, FILE *print, ImportedValues *
         std::memset(hd.name, 0, sizeof hd.name);
         std::memcpy(hd.name, q, n);
     }
-    int n = 0;
-    if (next_line(&r, line, STORE_LINE) != 1 || std::sscanf(line, " %d", &n) != 1 || n < 0)
+    const int n = read_count(&r, "Es sind zuviele Knoten im 7K-VANO-Profil vorhanden.");
+    if (n < 0)
         return 0;
-    if (n > DWQB_MAX_EXPORT) {
-        message(print, "Es sind zuviele Knoten im 7K-VANO-Profil vorhanden.");
-        return 0;
-    }
     DwqbExportArrays &a = hd.arrays;
     for (int i = 0; i < n; ++i) {
         float y, z;
@@ -220,13 +231,9 @@ static int read_imported(const std::string &block, FILE *print, ImportedValues *
             return bad_number(print);
         a.node_y[i] = y, a.node_z[i] = z;
     }
-    int m = 0;
-    if (next_line(&r, line, STORE_LINE) != 1 || std::sscanf(line, " %d", &m) != 1 || m < 0)
+    const int m = read_count(&r, "Es sind zuviele Kanten im 7K-VANO-Profil vorhanden.");
+    if (m < 0)
         return 0;
-    if (m > DWQB_MAX_EXPORT) {
-        message(print, "Es sind zuviele Kanten im 7K-VANO-Profil vorhanden.");
-        return 0;
-    }
     static DwqbLineGeometry geo[DWQB_MAX_EXPORT];
     int type[DWQB_MAX_EXPORT] = {};
     for (int i = 0; i < m; ++i) {
