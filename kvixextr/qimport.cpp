@@ -1,12 +1,17 @@
 // Imported-section list.
 #include "kvixextr/qimport.h"
 
+#include "kvixextr/dwqb.h"
+#include "kvixextr/profilman.h"
+#include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrmem.h"
 
 #include <cstring>
 
 static QimportSection *list_head = nullptr;
 static QimportSection *list_tail = nullptr;
+static int extensions_on = 0;
+static int orvanel_known = -1; // -1 not asked yet
 
 static void append(QimportSection *s)
 {
@@ -162,4 +167,27 @@ void Reset_Qimport_State(void)
     while (list_head)
         Free_Qimport_Section(list_head);
     list_tail = nullptr;
+    extensions_on = 0;
+    orvanel_known = -1;
+}
+
+
+FILE *Open_VANO_EIN(const char *mode)
+{
+    return Open_Prefixed_File("VANO.EIN", mode ? mode : "r");
+}
+
+void Enable_Qimport_Extensions(void)
+{
+    extensions_on = 1;
+    DWQB_Force_Outline = 1;
+}
+
+int Get_Orvanel_Available(void)
+{
+    if (!extensions_on)
+        return 0;
+    if (orvanel_known < 0)
+        orvanel_known = Check_Orvanel_Installed() ? 1 : 0;
+    return orvanel_known;
 }

@@ -5,6 +5,8 @@
 // reference count kept by the section definitions (secdef.h), which refer to
 // a section by its 1-based position in the list. New sections go to the end.
 
+#include <cstdio>
+
 struct QimportSection {
     int kind;       // 1 thin-walled, 2 thick-walled; 0 while empty
     int size;       // bytes of the text with its terminating NUL; 0 without text
@@ -41,5 +43,16 @@ const char *Get_Qimport_Section_Name(const QimportSection *section);
 int Get_Qimport_Section_Index(const QimportSection *section);
 QimportSection *Get_Qimport_Section_By_Index(int position);
 int Count_Qimport_Sections(void);
-// The start of a run: the list empty (every section freed).
+// The start of a run: the list empty (every section freed), the extended
+// exchange off.
 void Reset_Qimport_State(void);
+
+// The store of imported sections that the section-values driver reads back
+// (the file prefix and "VANO.EIN") opened with the mode; none when it cannot
+// be opened.
+FILE *Open_VANO_EIN(const char *mode);
+// Switches the extended section exchange on (and the solver's outline mode).
+void Enable_Qimport_Extensions(void);
+// 0 while the extended exchange is off; else whether the modeller is
+// installed (asked once).
+[[nodiscard]] int Get_Orvanel_Available(void);

@@ -1,9 +1,13 @@
 // Steel profile as a section definition.
 #include "material/stprofsec.h"
 
+#include "kvixextr/dwqbops.h"
+#include "kvixextr/secbuf.h"
+#include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
 #include "vyrlib/names.h"
 
+#include <cmath>
 #include <cstring>
 
 static SectionDefinition profile_definition;
@@ -174,4 +178,51 @@ SectionDefinition *Make_Profile_Section_Definition(const SteelProfile *p, int fl
         Set_Section_Definition_User(&profile_definition, grade, 100, type, 0, &shape, &shape);
     }
     return &profile_definition;
+}
+
+SectionDefinition *Calc_Profile_Section_Definition(const SteelProfile *p, int flat_bar_mode)
+{
+    if (!p)
+        return nullptr;
+    GivenValuesOptions = GIVEN_VALUES_PROFILE;
+    // The grade of a user material may have changed under the same section.
+    if (definition_ready)
+        Invalidate_Section_Values_Cache();
+    SectionDefinition *def = Make_Profile_Section_Definition(p, flat_bar_mode);
+    if (!def)
+        return nullptr;
+    return Calc_Section_Definition_Values(def, 0.5, nullptr, 2) ? def : nullptr;
+}
+
+int Calc_Profile_Section_Stresses(const SteelProfile *p, double n, double m_y, double m_z, double v_y, double v_z,
+                                  double t_t, double t_w, double b, double *sigma_max, double *sigma_min,
+                                  double *tau_max, double *angle)
+{
+    double *outputs[] = {sigma_max, sigma_min, tau_max, angle};
+    for (double *o : outputs)
+        if (o)
+            *o = 0.0;
+    const double forces[] = {n, m_y, m_z, v_y, v_z, t_t, t_w, b};
+    int any = 0;
+    for (double f : forces) {
+        if (!std::isfinite(f))
+            return 1;
+        if (std::fabs(f) >= 0.001)
+            any = 1;
+    }
+    if (!any)
+        return 0;
+    if (!Calc_Profile_Section_Definition(p, 0))
+        return 1;
+    (void)Calc_Section_Stresses(n, v_y, v_z, 100.0 * t_t, 100.0 * m_y, 100.0 * m_z, 100.0 * t_w, 1e4 * b);
+    const SectionValuesBuffer *buf = Get_Section_Values_Buffer();
+    if (sigma_max)
+        *sigma_max = 10.0 * buf->extremes[SECBUF_SIGMA_MAX];
+    if (sigma_min)
+        *sigma_min = 10.0 * buf->extremes[SECBUF_SIGMA_MIN];
+    if (tau_max)
+        *tau_max = 10.0 * buf->extremes[SECBUF_TAU_MAX];
+    if (angle)
+        *angle = buf->alpha;
+    return 0;
 }

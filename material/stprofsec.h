@@ -23,5 +23,19 @@ enum { PROFILE_FLAT_BAR_SOLID = 0, PROFILE_FLAT_BAR_WEBS = 2, PROFILE_FLAT_BAR_F
 // profile leaves the definition as it was. The definition's section values
 // are not computed here.
 SectionDefinition *Make_Profile_Section_Definition(const SteelProfile *profile, int flat_bar_mode);
+// Makes the profile's definition (as above) with the section-values driver
+// set to take the library's and the closed-form values, and computes it at
+// the member's middle in stress mode 2; the definition, or none when none was
+// made or its computation failed. The values stand in the solver's current
+// model and the section-values buffer until the next section is computed.
+SectionDefinition *Calc_Profile_Section_Definition(const SteelProfile *profile, int flat_bar_mode);
+// Extreme stresses of the profile for the forces (kN, kNm, bimoment kNm²):
+// largest and smallest normal stress and largest shear stress in N/mm², and
+// the principal angle of the section; every output may be none and is 0
+// first. 0, also when every force is below 0.001; 1 when no definition could
+// be made or a force is not a finite number.
+[[nodiscard]] int Calc_Profile_Section_Stresses(const SteelProfile *profile, double n, double m_y, double m_z,
+                                                double v_y, double v_z, double t_t, double t_w, double b,
+                                                double *sigma_max, double *sigma_min, double *tau_max, double *angle);
 // The start of a run: the definition not yet made, no user grade numbers.
 void Reset_Profile_Section_State(void);

@@ -37,6 +37,7 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
 #include "kvixextr/xmqdin.h"
@@ -148,6 +149,7 @@ void Reset_All_State(void)
     Clear_ProfilData_Cache();
     Reset_Profile_Manager_State();
     Reset_Qimport_State();
+    Reset_Section_Values_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();

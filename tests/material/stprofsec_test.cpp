@@ -2,10 +2,15 @@
 // the shape of each profile type.
 #include "material/stprofsec.h"
 
+#include "kvixextr/secbuf.h"
+#include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
+#include "material/stprofdef.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -83,6 +88,38 @@ TEST(ProfileSection, ShapesOfTheProfileTypes)
     EXPECT_EQ(Make_Profile_Section_Definition(&none, 0), nullptr);
     none.type = 18;
     EXPECT_EQ(Make_Profile_Section_Definition(&none, 0), nullptr);
+}
+
+
+TEST(ProfileSection, StressesOfALibraryProfileAreMOverW)
+{
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    SteelProfile p;
+    Reset_Profile(&p);
+    ASSERT_EQ(Set_Profile_From_Library(&p, "IPE300"), IO_OK);
+    double s_max = -1, s_min = -1, t_max = -1, angle = -1;
+    // No forces: nothing is computed, every output 0.
+    ASSERT_EQ(Calc_Profile_Section_Stresses(&p, 0, 0.0005, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &t_max, &angle), 0);
+    EXPECT_EQ(s_max, 0);
+    EXPECT_EQ(s_min, 0);
+    EXPECT_EQ(angle, 0);
+    // M_y 100 kNm on W_el,y = 557.1 cm³ of the tables: 179.5 N/mm².
+    ASSERT_EQ(Calc_Profile_Section_Stresses(&p, 0, 100, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &t_max, &angle), 0);
+    EXPECT_NEAR(s_max, 100e6 / 557.1e3, 0.1);
+    EXPECT_NEAR(s_min, -100e6 / 557.1e3, 0.1);
+    EXPECT_EQ(GivenValuesOptions, GIVEN_VALUES_PROFILE);
+    // N 538.1 kN on A = 53.81 cm²: 100 N/mm² everywhere.
+    ASSERT_EQ(Calc_Profile_Section_Stresses(&p, 538.1, 0, 0, 0, 0, 0, 0, 0, &s_max, &s_min, nullptr, nullptr), 0);
+    EXPECT_NEAR(s_max, 100, 1e-3);
+    EXPECT_NEAR(s_min, 100, 1e-3);
+    // A force that is not a number is refused.
+    EXPECT_EQ(Calc_Profile_Section_Stresses(&p, NAN, 0, 0, 0, 0, 0, 0, 0, &s_max, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(s_max, 0);
+    // A parametrised profile of type 0 makes no definition.
+    SteelProfile none;
+    Reset_Profile(&none);
+    EXPECT_EQ(Calc_Profile_Section_Definition(&none, 0), nullptr);
+    EXPECT_EQ(Calc_Profile_Section_Stresses(&none, 1, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr), 1);
 }
 
 } // namespace
