@@ -30,10 +30,16 @@ static const double FAILURE_MARK = -0.001;
 
 static GelenkanschlRecord work; // zeroed until the first calculation
 static int hide_vy = 1;
+static int transverse_loads = -1; // the answer for the running calculation, -1 outside one
 
 GelenkanschlRecord *Get_Gelenkanschl_Work(void)
 {
     return &work;
+}
+
+int Get_Gelenkanschl_Transverse_Loads(void)
+{
+    return transverse_loads >= 0 ? transverse_loads : Check_Transverse_Loads(&work);
 }
 
 void Set_Gelenklasten_Hide_Vy(int on)
@@ -51,6 +57,7 @@ void Reset_Gelenkanschl_Calc_State(void)
     Free_Gelenkanschl(&work);
     std::memset(static_cast<void *>(&work), 0, sizeof work);
     hide_vy = 1;
+    transverse_loads = -1;
 }
 
 // A message box of the corrections, never in refresh mode.
@@ -599,10 +606,8 @@ static void print_detail(FILE *file, int caller_mode, int selection)
     run_pass(file, file, i, true);
 }
 
-void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
+static void calc_record(GelenkanschlRecord *record, FILE *file)
 {
-    if (!record)
-        return;
     // The caller's record: derived values up to date, the load table
     // compacted, the results reset.
     const CheckResult caller_check = Check_Gelenkanschl_Data(record->design_code, &record->model, nullptr, 0, 0);
@@ -633,6 +638,7 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
     work.loads_verified =
         (work.check_connection || work.check_nt_section || work.check_welds) ? work.check_loads : 0;
     const bool nothing_to_verify = work.model.connection_plate && !work.loads_verified;
+    transverse_loads = Check_Transverse_Loads(&work);
 
     if (!file && nothing_to_verify) {
         mark_nothing_verified(record);
@@ -662,7 +668,8 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
         }
     }
 
-    if (!check_input(file, caller_mode, bad_row, record->loads.count)) {
+    const bool input_ok = check_input(file, caller_mode, bad_row, record->loads.count);
+    if (!input_ok) {
         work.input_error = 1;
     } else if (work.loaded_count == 0 && file) {
         Print_OLI_Text(file, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", OLI_Line_Prefix,
@@ -680,15 +687,21 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
     if (work.governing_lc < 1)
         mark_nothing_verified(&work);
 
-    if (file)
+    if (file && input_ok)
         Print_Gelenkanschl_Final_Result(&work, file);
     copy_back(record);
     if (!file)
         return;
     Print_Gelenkanschl_Closing(&work, file);
-    if (!work.input_error || work.governing_lc >= 1) {
-        if ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING)
-            print_detail(file, caller_mode, selection);
-    }
+    if (input_ok && ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING))
+        print_detail(file, caller_mode, selection);
     end_print(file);
+}
+
+void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
+{
+    if (!record)
+        return;
+    calc_record(record, file);
+    transverse_loads = -1;
 }

@@ -50,6 +50,11 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 // next calculation.
 GelenkanschlRecord *Get_Gelenkanschl_Work(void);
 
+// Check_Transverse_Loads of the working record: while a calculation runs the
+// answer it took once at its start (the table does not change during it),
+// else the answer of the record as it stands.
+[[nodiscard]] int Get_Gelenkanschl_Transverse_Loads(void);
+
 // The load editor's transverse-force switch: while it is on (as at the start
 // of a run), the transverse forces V1y and V2y of every row count as 0.
 void Set_Gelenklasten_Hide_Vy(int on);
