@@ -95,6 +95,16 @@ static int first_bad_row(GelenklastenTable &t)
     return 0;
 }
 
+// Applies f to every row of both arrays of the table.
+template <class F> static void for_each_row(GelenklastenTable &t, F f)
+{
+    GelenklastenRow *arrays[2] = {t.rows_a, t.rows_b};
+    for (GelenklastenRow *rows : arrays)
+        if (rows)
+            for (int i = 0; i < t.count; ++i)
+                f(rows[i]);
+}
+
 // Transverse forces count only for a fin plate to EN 1993-1-8 without the
 // ECCS rules, and only together with a shear force of at least 10 N.
 static void clean_transverse_forces(GelenkanschlRecord &w)
@@ -102,18 +112,12 @@ static void clean_transverse_forces(GelenkanschlRecord &w)
     const GelenkanschlModel &m = w.model;
     const bool allowed = !hide_vy && w.design_code == GELENKANSCHL_DESIGN_EC3 && !m.eccs_design &&
                          m.kind == GELENKANSCHL_FIN_PLATE;
-    GelenklastenRow *arrays[2] = {w.loads.rows_a, w.loads.rows_b};
-    for (GelenklastenRow *rows : arrays) {
-        if (!rows)
-            continue;
-        for (int i = 0; i < w.loads.count; ++i) {
-            GelenklastenRow &r = rows[i];
-            if (!allowed || std::fabs(r.V1z) * 0.001 < 0.01)
-                r.V1y = 0.0;
-            if (!allowed || std::fabs(r.V2z) * 0.001 < 0.01)
-                r.V2y = 0.0;
-        }
-    }
+    for_each_row(w.loads, [allowed](GelenklastenRow &r) {
+        if (!allowed || std::fabs(r.V1z) * 0.001 < 0.01)
+            r.V1y = 0.0;
+        if (!allowed || std::fabs(r.V2z) * 0.001 < 0.01)
+            r.V2y = 0.0;
+    });
 }
 
 // DIN 18800 verifies one side (the right one) at the web of a main beam.
@@ -129,18 +133,12 @@ static void apply_din_restrictions(GelenkanschlRecord &w)
         Copy_Gelenkanschl_Side(&m.side[1], &m.side[0]);
         m.side[0].ecc[0] = ecc0;
         m.side[1].present = 0;
-        GelenklastenRow *arrays[2] = {w.loads.rows_a, w.loads.rows_b};
-        for (GelenklastenRow *rows : arrays) {
-            if (!rows)
-                continue;
-            for (int i = 0; i < w.loads.count; ++i) {
-                GelenklastenRow &r = rows[i];
-                r.N1 = r.N2;
-                r.V1z = r.V2z;
-                r.V1y = r.V2y;
-                r.N2 = r.V2z = r.V2y = 0.0;
-            }
-        }
+        for_each_row(w.loads, [](GelenklastenRow &r) {
+            r.N1 = r.N2;
+            r.V1z = r.V2z;
+            r.V1y = r.V2y;
+            r.N2 = r.V2z = r.V2y = 0.0;
+        });
     }
     if (m.ht_support != GELENKANSCHL_HT_WEB) {
         CORRECTION_MESSAGE("DIN 18800: Es wird nur der Anschluss an einen Trägersteg nachgewiesen.");

@@ -8,6 +8,7 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
+#include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
         s.ht_e_x0 = 35.0;
         break;
     case GELENKANSCHL_FIN_PLATE:
-        s.fin_plate.t = 10.0;
-        s.fin_plate.b = 150.0;
-        s.fin_plate.l = 130.0;
-        s.nt_n_x = 2;
-        s.nt_e_x0 = 30.0;
-        s.nt_p_x[0] = 60.0;
-        s.a_w = 5.0;
+        Set_Test_Fin_Plate(&m);
         break;
     case GELENKANSCHL_SEATED:
         m.ht_support = GELENKANSCHL_HT_FLANGE;
