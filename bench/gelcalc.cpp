@@ -6,6 +6,7 @@
 #include "itools/ioliwrt.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,15 +25,7 @@ bool Make_Connection(GelenkanschlRecord *r)
     if (Set_Gelenkanschl_Defaults(r) != CHECK_PASSED)
         return false;
     GelenkanschlModel &m = r->model;
-    m.kind = GELENKANSCHL_FIN_PLATE;
-    GelenkanschlSide &s = m.side[0];
-    s.fin_plate.t = 10.0;
-    s.fin_plate.b = 150.0;
-    s.fin_plate.l = 130.0;
-    s.nt_n_x = 2;
-    s.nt_e_x0 = 30.0;
-    s.nt_p_x[0] = 60.0;
-    s.a_w = 5.0;
+    Set_Test_Fin_Plate(&m);
     r->check_welds = 0;
     r->check_nt_section = 0;
     (void)Copy_Common_Material_And_Bolts(&m);

@@ -30,10 +30,16 @@ static const double FAILURE_MARK = -0.001;
 
 static GelenkanschlRecord work; // zeroed until the first calculation
 static int hide_vy = 1;
+static int transverse_loads = -1; // the answer for the running calculation, -1 outside one
 
 GelenkanschlRecord *Get_Gelenkanschl_Work(void)
 {
     return &work;
+}
+
+int Get_Gelenkanschl_Transverse_Loads(void)
+{
+    return transverse_loads >= 0 ? transverse_loads : Check_Transverse_Loads(&work);
 }
 
 void Set_Gelenklasten_Hide_Vy(int on)
@@ -51,6 +57,7 @@ void Reset_Gelenkanschl_Calc_State(void)
     Free_Gelenkanschl(&work);
     std::memset(static_cast<void *>(&work), 0, sizeof work);
     hide_vy = 1;
+    transverse_loads = -1;
 }
 
 // A message box of the corrections, never in refresh mode.
@@ -88,6 +95,16 @@ static int first_bad_row(GelenklastenTable &t)
     return 0;
 }
 
+// Applies f to every row of both arrays of the table.
+template <class F> static void for_each_row(GelenklastenTable &t, F f)
+{
+    GelenklastenRow *arrays[2] = {t.rows_a, t.rows_b};
+    for (GelenklastenRow *rows : arrays)
+        if (rows)
+            for (int i = 0; i < t.count; ++i)
+                f(rows[i]);
+}
+
 // Transverse forces count only for a fin plate to EN 1993-1-8 without the
 // ECCS rules, and only together with a shear force of at least 10 N.
 static void clean_transverse_forces(GelenkanschlRecord &w)
@@ -95,18 +112,12 @@ static void clean_transverse_forces(GelenkanschlRecord &w)
     const GelenkanschlModel &m = w.model;
     const bool allowed = !hide_vy && w.design_code == GELENKANSCHL_DESIGN_EC3 && !m.eccs_design &&
                          m.kind == GELENKANSCHL_FIN_PLATE;
-    GelenklastenRow *arrays[2] = {w.loads.rows_a, w.loads.rows_b};
-    for (GelenklastenRow *rows : arrays) {
-        if (!rows)
-            continue;
-        for (int i = 0; i < w.loads.count; ++i) {
-            GelenklastenRow &r = rows[i];
-            if (!allowed || std::fabs(r.V1z) * 0.001 < 0.01)
-                r.V1y = 0.0;
-            if (!allowed || std::fabs(r.V2z) * 0.001 < 0.01)
-                r.V2y = 0.0;
-        }
-    }
+    for_each_row(w.loads, [allowed](GelenklastenRow &r) {
+        if (!allowed || std::fabs(r.V1z) * 0.001 < 0.01)
+            r.V1y = 0.0;
+        if (!allowed || std::fabs(r.V2z) * 0.001 < 0.01)
+            r.V2y = 0.0;
+    });
 }
 
 // DIN 18800 verifies one side (the right one) at the web of a main beam.
@@ -122,18 +133,12 @@ static void apply_din_restrictions(GelenkanschlRecord &w)
         Copy_Gelenkanschl_Side(&m.side[1], &m.side[0]);
         m.side[0].ecc[0] = ecc0;
         m.side[1].present = 0;
-        GelenklastenRow *arrays[2] = {w.loads.rows_a, w.loads.rows_b};
-        for (GelenklastenRow *rows : arrays) {
-            if (!rows)
-                continue;
-            for (int i = 0; i < w.loads.count; ++i) {
-                GelenklastenRow &r = rows[i];
-                r.N1 = r.N2;
-                r.V1z = r.V2z;
-                r.V1y = r.V2y;
-                r.N2 = r.V2z = r.V2y = 0.0;
-            }
-        }
+        for_each_row(w.loads, [](GelenklastenRow &r) {
+            r.N1 = r.N2;
+            r.V1z = r.V2z;
+            r.V1y = r.V2y;
+            r.N2 = r.V2z = r.V2y = 0.0;
+        });
     }
     if (m.ht_support != GELENKANSCHL_HT_WEB) {
         CORRECTION_MESSAGE("DIN 18800: Es wird nur der Anschluss an einen Trägersteg nachgewiesen.");
@@ -599,10 +604,8 @@ static void print_detail(FILE *file, int caller_mode, int selection)
     run_pass(file, file, i, true);
 }
 
-void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
+static void calc_record(GelenkanschlRecord *record, FILE *file)
 {
-    if (!record)
-        return;
     // The caller's record: derived values up to date, the load table
     // compacted, the results reset.
     const CheckResult caller_check = Check_Gelenkanschl_Data(record->design_code, &record->model, nullptr, 0, 0);
@@ -633,6 +636,7 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
     work.loads_verified =
         (work.check_connection || work.check_nt_section || work.check_welds) ? work.check_loads : 0;
     const bool nothing_to_verify = work.model.connection_plate && !work.loads_verified;
+    transverse_loads = Check_Transverse_Loads(&work);
 
     if (!file && nothing_to_verify) {
         mark_nothing_verified(record);
@@ -662,7 +666,8 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
         }
     }
 
-    if (!check_input(file, caller_mode, bad_row, record->loads.count)) {
+    const bool input_ok = check_input(file, caller_mode, bad_row, record->loads.count);
+    if (!input_ok) {
         work.input_error = 1;
     } else if (work.loaded_count == 0 && file) {
         Print_OLI_Text(file, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", OLI_Line_Prefix,
@@ -680,15 +685,21 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
     if (work.governing_lc < 1)
         mark_nothing_verified(&work);
 
-    if (file)
+    if (file && input_ok)
         Print_Gelenkanschl_Final_Result(&work, file);
     copy_back(record);
     if (!file)
         return;
     Print_Gelenkanschl_Closing(&work, file);
-    if (!work.input_error || work.governing_lc >= 1) {
-        if ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING)
-            print_detail(file, caller_mode, selection);
-    }
+    if (input_ok && ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING))
+        print_detail(file, caller_mode, selection);
     end_print(file);
+}
+
+void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
+{
+    if (!record)
+        return;
+    calc_record(record, file);
+    transverse_loads = -1;
 }

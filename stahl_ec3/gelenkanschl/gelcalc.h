@@ -14,20 +14,25 @@
 struct GelenkanschlRecord;
 
 // At most this many load combinations take part in one calculation (the
-// table's limit); rows beyond it are not calculated.
+// table's limit); a longer table is refused as bad input, with a line that
+// says so in the print list.
 enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
 
 // Calculates the connection. Without a file it only computes; with an open
 // print list it also writes the connection's sections and the plot files.
 // Afterwards the caller's record holds its cleaned load table, the results of
 // every combination and the summary (max_util, max_ct_util, governing_lc,
-// input_error, the sides' running maxima).
+// input_error, the sides' running maxima). Bad input (the input data check,
+// a force that is not a finite number, too many combinations) prints "Fehler
+// in den Eingabedaten !!" and computes nothing; a table with a force that is
+// not a number is not compacted, so that no row is lost.
 //
 // The summary is always set. A run in which nothing could be verified (bad
 // input, no loaded combination, the checks switched off, a design code whose
 // verification is not available, every combination refused) never reads as
-// passed: input_error is 1, governing_lc -1 and max_util -1 (the failure mark
-// "cannot be determined"). A combination that fails a check sets input_error
+// passed: input_error is 1 and max_util -1 (the failure mark "cannot be
+// determined"); governing_lc is -1 when no combination was checked, else the
+// last refused one. A combination that fails a check sets input_error
 // and keeps its failure marks; the others still run. Nothing for a null
 // record.
 void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
@@ -38,8 +43,7 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
 // governing value is the largest one that could be determined (on a tie the
 // earlier one, the left side before the right); a failure mark (a value
 // below -0.001) governs only while no combination has given a value above 0.
-// A
-// combination flagged by a check (refused under compression, no plastic
+// A combination flagged by a check (refused under compression, no plastic
 // redistribution, weld stronger than plate) stops the scan, becomes the
 // governing one with the utilisation 0 and sets input_error. The first
 // failure mark of a c/t utilisation stops its scan and stays.
@@ -49,6 +53,11 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 // the print sections and the drawings read it; it keeps its contents until the
 // next calculation.
 GelenkanschlRecord *Get_Gelenkanschl_Work(void);
+
+// Check_Transverse_Loads of the working record: while a calculation runs the
+// answer it took once at its start (the table does not change during it),
+// else the answer of the record as it stands.
+[[nodiscard]] int Get_Gelenkanschl_Transverse_Loads(void);
 
 // The load editor's transverse-force switch: while it is on (as at the start
 // of a run), the transverse forces V1y and V2y of every row count as 0.

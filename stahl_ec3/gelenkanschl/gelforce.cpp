@@ -137,9 +137,9 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
     if (!result || !w)
         return CHECK_FAILED;
     const GelenkanschlModel &m = w->model;
-    const int transverse = Check_Transverse_Loads(w);
     const bool printing = w->design_code != GELENKANSCHL_DESIGN_DIN18800 && w->print_options.design_values &&
                           file && level > 0;
+    const int transverse = printing ? Get_Gelenkanschl_Transverse_Loads() : 0;
     if (printing) {
         End_OLI_Para(file);
         OLI_reserveSpaceCM(file, 3.0f);

@@ -8,6 +8,7 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
+#include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
         s.ht_e_x0 = 35.0;
         break;
     case GELENKANSCHL_FIN_PLATE:
-        s.fin_plate.t = 10.0;
-        s.fin_plate.b = 150.0;
-        s.fin_plate.l = 130.0;
-        s.nt_n_x = 2;
-        s.nt_e_x0 = 30.0;
-        s.nt_p_x[0] = 60.0;
-        s.a_w = 5.0;
+        Set_Test_Fin_Plate(&m);
         break;
     case GELENKANSCHL_SEATED:
         m.ht_support = GELENKANSCHL_HT_FLANGE;
@@ -325,6 +320,62 @@ TEST_F(GelCalc, TheLimitOfCombinationsIsKept)
     const std::string text = Print();
     EXPECT_EQ(r.input_error, 1);
     EXPECT_NE(text.find("10001 Lastkombinationen: höchstens 10000 können berechnet werden"), std::string::npos);
+}
+
+TEST_F(GelCalc, AFailedModelSafetyIsPrintedEvenWhenTheCombinationsAreNot)
+{
+    make_connection(r, GELENKANSCHL_FIN_PLATE, false);
+    r.model.side[0].a_w = 4.0; // below the throat the fin plate needs
+    r.print_options.results_mode = OLI_RESULTS_GOVERNING;
+    const std::string text = Print();
+    EXPECT_EQ(Count(text, "Sicherheit der Modellbildung (NT)"), 1) << text;
+    EXPECT_NE(text.find("Fehler bei der Berechnung der Anschlusstragfähigkeit"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "╬tLk "), 0) << text;
+    EXPECT_EQ(r.input_error, 1);
+    EXPECT_EQ(r.governing_lc, -1);
+}
+
+TEST_F(GelCalc, NotchesAreNormalisedBeforeTheCalculation)
+{
+    const struct {
+        int design_code, kind;
+        double e_o, a_o, e_u, a_u;  // given
+        double xe_o, xa_o, xe_u, xa_u; // in the working record
+        const char *box;
+    } cases[] = {
+        {0, 1, 40, 90, 30, 0, 40, 90, 0, 0, nullptr},            // an incomplete bottom notch is dropped
+        {0, 1, 40, 0, 30, 60, 0, 0, 30, 60, nullptr},            // a bottom notch alone stays under EN
+        {1, 1, 40, 0, 30, 60, 0, 0, 0, 0, "Eine untere Ausklinkung"},
+        {1, 1, 40, 90, 30, 60, 40, 90, 40, 90, "müssen gleich sein"},
+        {1, 3, 40, 90, 0, 0, 0, 0, 0, 0, "Ausklinkungen können nicht"},
+        {0, 1, 0.005, 90, 0, 0, 0, 0, 0, 0, nullptr},            // below 0.01 mm a value is absent
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.design_code << ", e_o " << c.e_o << ", a_u " << c.a_u);
+        Record b;
+        make_connection(b.r, c.kind, false);
+        b.r.design_code = c.design_code;
+        GelenkanschlSide &s = b.r.model.side[0];
+        s.e_o = c.e_o;
+        s.a_o = c.a_o;
+        s.e_u = c.e_u;
+        s.a_u = c.a_u;
+        Host_Clear_Messages();
+        Calc_Gelenkanschl(&b.r, nullptr);
+        const GelenkanschlSide &w = Get_Gelenkanschl_Work()->model.side[0];
+        EXPECT_EQ(w.e_o, c.xe_o);
+        EXPECT_EQ(w.a_o, c.xa_o);
+        EXPECT_EQ(w.e_u, c.xe_u);
+        EXPECT_EQ(w.a_u, c.xa_u);
+        bool box = false;
+        for (int i = 0; i < Host_Message_Count(); ++i) {
+            const std::string text = Host_Get_Message(i)->text;
+            box = box || (c.box && text.find(c.box) != std::string::npos &&
+                          text.find("Träger rechts: DIN 18800: ") == 0);
+        }
+        EXPECT_EQ(box, c.box != nullptr);
+        EXPECT_EQ(s.e_o, c.e_o); // the caller's record keeps its input
+    }
 }
 
 // ---- design forces and connection resistance on the working record ----
