@@ -62,6 +62,8 @@
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofio.h"
 #include "material/stprofsec.h"
@@ -102,6 +104,8 @@ void Reset_All_State(void)
     Reset_Typverb_State();
     // stahl_ec3: hinged connection
     Reset_Gelenklasten_State();
+    Reset_Gelenkanschl_Calc_State();
+    Reset_Gelenkanschl_Sketch_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
     Reset_NT_Bolted_State();

@@ -11,6 +11,7 @@
 #include "itools/verdict.h"
 #include "material/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profclass.h"
@@ -225,11 +226,11 @@ int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int not
     return 1;
 }
 
-int Check_Notched_Beam(const GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file, int level,
-                       int sketch)
+CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level, int sketch)
 {
+    const GelenkanschlRecord *record = Get_Gelenkanschl_Work();
     if (!record)
-        return 1;
+        return CHECK_FAILED;
     const GelenkanschlModel &m = record->model;
     const char *P = OLI_Line_Prefix;
     const int T = Check_Transverse_Loads(record);
@@ -237,8 +238,8 @@ int Check_Notched_Beam(const GelenkanschlRecord *record, GelenkanschlResult *res
     for (const GelenkanschlSide &side : m.side)
         notched = notched || (side.present && (side.notch_top_print || side.notch_bottom_print));
     if (!notched && record->nt_section_notch_only)
-        return 0;
-    const bool draw = sketch && file;
+        return CHECK_PASSED;
+    const bool draw = (sketch & 1) && file;
     if (draw)
         Init_Plot_Colour_Table();
     if (file) {
@@ -339,5 +340,5 @@ int Check_Notched_Beam(const GelenkanschlRecord *record, GelenkanschlResult *res
     }
     if (file && level == 0)
         Add_OLI_Space_Before(0.3);
-    return failed ? 1 : 0;
+    return failed ? CHECK_FAILED : CHECK_PASSED;
 }

@@ -38,12 +38,18 @@ struct NotchSection {
 [[nodiscard]] int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int notch_only,
                                       NotchSection *section, int *valid);
 
-// Checks the sections of every present, loaded side with the elastic (or
-// plastic, nt_section_plastic) stress check of the profile and raises
+// Checks the sections of every present, loaded side of the calculation's
+// working record (gelcalc.h) with the elastic (or plastic,
+// nt_section_plastic) stress check of the profile and raises
 // u_section (the stress utilisations) and u_ct (c/t, full section only) of
 // the result by their maximum; a section that cannot be checked sets
 // u_section to -1 (a later section of the side raises it again). level is
-// the results mode of the print, sketch draws each section's profile.
-// Answer: 0, or 1 when a section could not be checked or failed.
-[[nodiscard]] int Check_Notched_Beam(const GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file,
-                                     int level, int sketch);
+// the results mode of the print, sketch (bit 0) draws each section's profile.
+// The members' section checks are stood in for by the elastic stress check
+// of the profile; a plastic check is made as the elastic one (on the safe
+// side) with the c/t limits of class 2.
+// CHECK_FAILED when a section could not be checked (no working record,
+// values that are not finite numbers, a section without values) or failed
+// its check; a utilisation above 1 is no failure of the call, it is the
+// result.
+[[nodiscard]] CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level, int sketch);

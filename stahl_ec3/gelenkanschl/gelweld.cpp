@@ -10,6 +10,9 @@
 #include "itools/verdict.h"
 #include "material/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelforce.h"
 #include "stahl_ec3/weldline.h"
 
 #include <algorithm>
@@ -17,8 +20,6 @@
 #include <memory>
 
 namespace {
-
-const char *const SIDE_NAME[2] = {"rechts", "links"};
 
 // The forces of a weld group (N, Nmm) in the axes of its flat bar.
 struct GroupForces {
@@ -49,14 +50,11 @@ bool side_loaded(const GelenkanschlResult *r, int s, bool all_five)
     return false;
 }
 
-// "Anschluss rechts:" or "Anschluss links:" when both sides are present.
+// The side's header when both sides are present.
 void print_side_header(FILE *file, const GelenkanschlModel &m, int s, int level)
 {
-    if (!file || !m.side[0].present || !m.side[1].present)
-        return;
-    Print_OLI_Text(file, "%s%s╬_Anschluss %s:╬r\n", OLI_Line_Prefix, level >= 2 ? "╬H" : "", SIDE_NAME[s]);
-    if (level >= 2)
-        Add_OLI_Space_Before(0.3);
+    if (m.side[0].present && m.side[1].present)
+        Print_Gelenkanschl_Side_Header(file, s, level >= 2);
 }
 
 // A throat from 0 to below 0.1 mm: no weld, reported and passed. A negative
@@ -71,14 +69,6 @@ bool no_weld(FILE *file, double a, int level)
             Add_OLI_Space_Before(0.3);
     }
     return true;
-}
-
-// The stored utilisation s takes u when u is negative (a failure mark), or
-// when s is no failure mark and u is larger.
-void update_utilisation(double *s, double u)
-{
-    if (u < 0.0 || (*s > -0.1 && u > *s))
-        *s = u;
 }
 
 // The section reset and filled with what every weld group shares; the
@@ -218,8 +208,8 @@ SideForces side_forces(const GelenkanschlResult *r, int s)
 }
 
 // The angle welds (the tee's welds on a hollow secondary beam) of all
-// present sides; the heading only when write_heading.
-int angle_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE *file, int level, int calc_section,
+// present sides; the heading only when write_heading. True when one failed.
+bool angle_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE *file, int level, int calc_section,
                 int details, bool write_heading)
 {
     const GelenkanschlModel &m = rec.model;
@@ -283,10 +273,10 @@ int angle_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE 
             failed = true;
         if (result) {
             (hollow ? result->u_weld_hollow : result->u_weld)[s] = u;
-            update_utilisation(&result->u_side[s], u);
+            Update_Gelenkanschl_Utilisation(&result->u_side[s], u);
         }
     }
-    return failed ? 1 : 0;
+    return failed;
 }
 
 // The weld-against-plate rule (EC 3-1-8, 4.9(6)) after the check of an end
@@ -332,31 +322,33 @@ bool store_plate_weld(const GelenkanschlRecord &rec, GelenkanschlResult *result,
         result->result_flags |= GELENKANSCHL_RESULT_WELD_OVER_PLATE;
         weaker = true;
     }
-    update_utilisation(&result->u_side[s], u);
+    Update_Gelenkanschl_Utilisation(&result->u_side[s], u);
     return weaker;
 }
 
 } // namespace
 
-int Check_Angle_Welds(const GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file, int level,
-                      int calc_section, int details)
+CheckResult Check_Angle_Welds(GelenkanschlResult *result, FILE *file, int level, int calc_section, int details)
 {
+    const GelenkanschlRecord *record = Get_Gelenkanschl_Work();
     if (!record)
-        return 1;
+        return CHECK_FAILED;
     const GelenkanschlModel &m = record->model;
     if (m.kind != GELENKANSCHL_CLEATS_WELDED && !Has_Hollow_Secondary_Beam(&m))
-        return 0;
-    return angle_welds(*record, result, file, level, calc_section, details, m.kind != GELENKANSCHL_FIN_PLATE);
+        return CHECK_PASSED;
+    return angle_welds(*record, result, file, level, calc_section, details, m.kind != GELENKANSCHL_FIN_PLATE)
+               ? CHECK_FAILED
+               : CHECK_PASSED;
 }
 
-int Check_End_Plate_Welds(const GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file, int level,
-                          int calc_section, int details)
+CheckResult Check_End_Plate_Welds(GelenkanschlResult *result, FILE *file, int level, int calc_section, int details)
 {
+    const GelenkanschlRecord *record = Get_Gelenkanschl_Work();
     if (!record)
-        return 1;
+        return CHECK_FAILED;
     const GelenkanschlModel &m = record->model;
     if (m.kind != GELENKANSCHL_END_PLATE)
-        return 0;
+        return CHECK_PASSED;
     print_weld_heading(file);
     bool failed = false;
     for (int s = 1; s >= 0; --s) {
@@ -394,17 +386,17 @@ int Check_End_Plate_Welds(const GelenkanschlRecord *record, GelenkanschlResult *
         if (store_plate_weld(*record, result, s, file, level, u, false))
             failed = true;
     }
-    return failed ? 1 : 0;
+    return failed ? CHECK_FAILED : CHECK_PASSED;
 }
 
-int Check_Fin_Plate_Welds(const GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file, int level,
-                          int calc_section, int details)
+CheckResult Check_Fin_Plate_Welds(GelenkanschlResult *result, FILE *file, int level, int calc_section, int details)
 {
+    const GelenkanschlRecord *record = Get_Gelenkanschl_Work();
     if (!record)
-        return 1;
+        return CHECK_FAILED;
     const GelenkanschlModel &m = record->model;
     if (m.kind != GELENKANSCHL_FIN_PLATE)
-        return 0;
+        return CHECK_PASSED;
     print_weld_heading(file);
     bool failed = false;
     const bool headings = file && level > 0;
@@ -458,5 +450,5 @@ int Check_Fin_Plate_Welds(const GelenkanschlRecord *record, GelenkanschlResult *
             failed = true;
     }
     Gelenkanschl_Heading_Level -= raised;
-    return failed ? 1 : 0;
+    return failed ? CHECK_FAILED : CHECK_PASSED;
 }

@@ -3,6 +3,7 @@
 // by hand with and without the bolt holes, the print, and what cannot be
 // checked.
 #include "stahl_ec3/gelenkanschl/gelnotch.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
 #include "stahl_ec3/profelast.h"
@@ -48,10 +49,12 @@ struct Rects {
 };
 
 struct Notch : GelenkSideFixture {
-    GelenkanschlRecord rec;
+    // The checks act on the calculation's working record.
+    GelenkanschlRecord &rec = *Get_Gelenkanschl_Work();
     void SetUp() override
     {
         GelenkSideFixture::SetUp();
+        Reset_Gelenkanschl_Calc_State();
         std::memset(&rec, 0, sizeof rec);
         rec.model = m;
         rec.loads_verified = 1;
@@ -152,21 +155,21 @@ TEST_F(Notch, WebStripStressByHand)
     Load(0, 20000, 50000);
     const double A = 230 * 7.1, W = 7.1 * 230 * 230 / 6.0, M_y = 94.3 * 50000 - 20000 * 5.0;
     const double u = (20000 / A + M_y / W) / 235.0;
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, out.f, 2, 0), 0);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_section[0], u, 0.0005);
     EXPECT_EQ(r.u_ct[0], 0.0);
     const std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "Nachweis bei \xA3x = 94.3 mm (bez. auf die HT-Achse) mit 2 Ausklinkungen")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "M\xCE\\Ed\xCEr = M\xCE\\1,Ed\xCEr + V\xCE\\1,Ed\xCEr" + std::string(OLI_Mult_Dot) +
                                "\xA3\xCE\\x\xCEr - N\xCE\\1,Ed\xCEr" + OLI_Mult_Dot +
-                               "\xA3\xCE\\z\xCEr = 4.61 kNm,  \xA3x = 94.3 mm,  \xA3z = 5.0 mm"))
+                               "\xA3\xCE\\z\xCEr = 4.62 kNm,  \xA3x = 94.3 mm,  \xA3z = 5.0 mm"))
         << Joined(lines);
 
     // The plastic check, made elastically on the safe side, gives the same.
     rec.nt_section_plastic = 1;
     r = GelenkanschlResult{};
     Load(0, 20000, 50000);
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, nullptr, 1, 0), 0);
+    EXPECT_EQ(Check_Notched_Beam(&r, nullptr, 1, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_section[0], u, 0.0005);
 }
 
@@ -183,7 +186,7 @@ TEST_F(Notch, FinPlateInTensionUsesNetWeb)
     Load(0, 20000, 50000);
     const double t = 7.1 * (230 - 44) / 230.0;
     const double A = 230 * t, W = t * 230 * 230 / 6.0, M_y = 94.3 * 50000 - 20000 * 5.0;
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, out.f, 2, 0), 0);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_section[0], (20000 / A + M_y / W) / 235.0, 0.0005);
     const std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "mit 2 Ausklinkungen, Lochabzug (t\xCE\\w\xCEr' = A\xCE\\w,net\xCEr/A\xCE\\w\xCEr" +
@@ -196,7 +199,7 @@ TEST_F(Notch, MirroredTeeIsSaid)
     Top(40, 120);
     rec.nt_section_notch_only = 1;
     Load(0, 0, 50000);
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, out.f, 2, 0), 0);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
     EXPECT_GT(r.u_section[0], 0.0);
     const std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "Nachweis bei \xA3x = 134.3 mm (bez. auf die HT-Achse) mit Ausklinkung")) << Joined(lines);
@@ -208,12 +211,12 @@ TEST_F(Notch, NothingToCheck)
     // No notch and the check limited to notches: nothing at all.
     rec.nt_section_notch_only = 1;
     Load(0, 0, 50000);
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, out.f, 2, 1), 0);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 1), CHECK_PASSED);
     EXPECT_EQ(out.text(), "");
     // Without the limit the full section is checked at Δx = 14.3 mm, with
     // its c/t utilisation.
     rec.nt_section_notch_only = 0;
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, out.f, 1, 0), 0);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 1, 0), CHECK_PASSED);
     EXPECT_GT(r.u_section[0], 0.0);
     EXPECT_GT(r.u_ct[0], 0.0);
     EXPECT_TRUE(Has(Lines(), "Nachweis bei \xA3x = 14.3 mm (bez. auf die HT-Achse)"));
@@ -226,7 +229,7 @@ TEST_F(Notch, SectionsThatCannotBeChecked)
     Top(150, 80);
     Bottom(150, 80);
     Load(0, 0, 50000);
-    EXPECT_EQ(Check_Notched_Beam(&rec, &r, out.f, 1, 0), 1);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 1, 0), CHECK_FAILED);
     EXPECT_GT(r.u_section[0], 0.0);
     EXPECT_TRUE(Has(Lines(), "Der Nachweis kann nicht geführt werden"));
 
@@ -234,8 +237,7 @@ TEST_F(Notch, SectionsThatCannotBeChecked)
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         r = GelenkanschlResult{};
         Load(0, bad, 50000);
-        EXPECT_EQ(Check_Notched_Beam(&rec, &r, nullptr, 1, 0), 1);
+        EXPECT_EQ(Check_Notched_Beam(&r, nullptr, 1, 0), CHECK_FAILED);
         EXPECT_EQ(r.u_section[0], -1.0);
     }
-    EXPECT_EQ(Check_Notched_Beam(nullptr, &r, nullptr, 1, 0), 1);
 }

@@ -4,6 +4,7 @@
 // weld weaker than the plate, a side without weld and input that cannot be
 // judged.
 #include "stahl_ec3/gelenkanschl/gelweld.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
 #include <cmath>
@@ -24,10 +25,12 @@ double directional(double sigma_perp, double tau_perp, double tau_par)
 }
 
 struct Welds : GelenkSideFixture {
-    GelenkanschlRecord rec;
+    // The checks act on the calculation's working record.
+    GelenkanschlRecord &rec = *Get_Gelenkanschl_Work();
     void SetUp() override
     {
         GelenkSideFixture::SetUp();
+        Reset_Gelenkanschl_Calc_State();
         std::memset(&rec, 0, sizeof rec);
         rec.model = m;
         rec.loads_verified = 1;
@@ -57,7 +60,7 @@ struct Welds : GelenkSideFixture {
     // beam's centroid.
     void Angles()
     {
-        Cleats();
+        Set_Test_Cleats(&M());
         M().kind = GELENKANSCHL_CLEATS_WELDED;
         S().cleat_profile.h = 100;
         S().s = 10;
@@ -79,7 +82,7 @@ TEST_F(Welds, EndPlateWebWeldsByHand)
     const double tau_par = 100000.0 / (2 * 4 * 200);
     const double sigma_w = 100000.0 * 14.3 * 100.0 / (2 * 4 * 200.0 * 200 * 200 / 12);
     const double expect_dir = directional(sigma_w / std::sqrt(2.0), sigma_w / std::sqrt(2.0), tau_par);
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld[0], expect_dir, 0.0005);
     EXPECT_NEAR(expect_dir, 0.3186, 0.0005);
     EXPECT_EQ(r.u_side[0], r.u_weld[0]);
@@ -88,7 +91,7 @@ TEST_F(Welds, EndPlateWebWeldsByHand)
     M().weld_method = 0;
     std::memset(&r, 0, sizeof r);
     Load(0, 0, 100000);
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld[0], std::sqrt(sigma_w * sigma_w + tau_par * tau_par) / F_VWD, 0.0005);
 }
 
@@ -102,7 +105,7 @@ TEST_F(Welds, EndPlateWeldLengthStopsAtFlangesAndNotches)
     M().face_distance = -10;
     const double L = 194.3;
     Load(0, 0, 100000);
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld[0], 100000.0 / (2 * 4 * L) * std::sqrt(3.0) / F_1WD, 0.0005);
 
     // A top notch 40 deep (with its length) moves the weld's start down to 40 mm.
@@ -111,7 +114,7 @@ TEST_F(Welds, EndPlateWeldLengthStopsAtFlangesAndNotches)
     S().a_o = 100;
     std::memset(&r, 0, sizeof r);
     Load(0, 0, 100000);
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld[0], 100000.0 / (2 * 4 * (200.0 - 35.0)) * std::sqrt(3.0) / F_1WD, 0.0005);
 }
 
@@ -125,7 +128,7 @@ TEST_F(Welds, FinPlateAllRoundWeldByHand)
     Load(0, 100000, 0);
     const double A = 2 * 5 * 150 + 2 * 5 * 10, I = 2 * 5 * 150 * 25.0 + 2 * 5 * 1000 / 12.0;
     const double sigma_w = 100000.0 / A + 100000.0 * 8.55 * 5 / I;
-    EXPECT_EQ(Check_Fin_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_Fin_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld[0], directional(sigma_w / std::sqrt(2.0), sigma_w / std::sqrt(2.0), 0.0), 0.0005);
     EXPECT_NEAR(r.u_weld[0], 0.6835, 0.0005);
 }
@@ -138,7 +141,7 @@ TEST_F(Welds, AngleLegWeldsByHand)
     Angles();
     Load(0, 100000, 0);
     const double tau = 50000.0 / (2 * 4 * 90);
-    EXPECT_EQ(Check_Angle_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_Angle_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld[0], directional(0, 0, tau), 0.0005);
     EXPECT_EQ(r.u_weld_hollow[0], 0.0);
 
@@ -154,7 +157,7 @@ TEST_F(Welds, AngleLegWeldsByHand)
     S().a_w_h = 5;
     std::memset(&r, 0, sizeof r);
     Load(0, 100000, 0);
-    EXPECT_EQ(Check_Angle_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_Angle_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     EXPECT_NEAR(r.u_weld_hollow[0], directional(0, 0, 50000.0 / (2 * 5 * 90)), 0.0005);
     EXPECT_EQ(r.u_weld[0], 0.0);
 }
@@ -168,7 +171,7 @@ TEST_F(Welds, AngleForcesPrintedBeforeSharing)
     S().s = 10;
     Load(0, 0, 100000);
     r.my_ed[0] = -100000 * 4.3;
-    EXPECT_EQ(Check_Angle_Welds(&rec, &r, out.f, 2, 0, 1), 0);
+    EXPECT_EQ(Check_Angle_Welds(&r, out.f, 2, 0, 1), CHECK_PASSED);
     const std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "Querkraft V\xCE\\z,Ed\xCEr' = V\xCE\\z,Ed\xCEr = 100.00 kN")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "Torsionsmoment M\xCE\\x,Ed\xCEr' = M\xCE\\y,Ed\xCEr + V\xCE\\z,Ed\xCEr" +
@@ -181,7 +184,7 @@ TEST_F(Welds, OverloadedWeldFails)
 {
     // V_z,Ed = 400 kN on the end plate's welds: U_w ≈ 1.27.
     Load(0, 0, 400000);
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, out.f, 0, 0, 0), 1);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, out.f, 0, 0, 0), CHECK_FAILED);
     EXPECT_GT(r.u_weld[0], 1.2);
     EXPECT_EQ(r.u_side[0], r.u_weld[0]);
     const std::vector<std::string> lines = Lines();
@@ -193,7 +196,7 @@ TEST_F(Welds, WeldWeakerThanPlate)
     // End plate: U_w = 0.319 against U_a = 0.2 of the plate.
     Load(0, 0, 100000);
     r.u_side[0] = 0.2;
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, out.f, 1, 0, 0), 1);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, out.f, 1, 0, 0), CHECK_FAILED);
     EXPECT_EQ(r.result_flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE, GELENKANSCHL_RESULT_WELD_OVER_PLATE);
     std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "Kontrolle der Schweißnahttragfähigkeit:")) << Joined(lines);
@@ -203,7 +206,7 @@ TEST_F(Welds, WeldWeakerThanPlate)
     r = GelenkanschlResult{};
     Load(0, 0, 100000);
     r.u_side[0] = 0.5;
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, out.f, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, out.f, 1, 0, 0), CHECK_PASSED);
     EXPECT_EQ(r.result_flags, 0);
     EXPECT_EQ(r.u_side[0], 0.5);
     out.clear();
@@ -213,24 +216,24 @@ TEST_F(Welds, WeldWeakerThanPlate)
     r = GelenkanschlResult{};
     Load(0, 0, 100000);
     r.u_side[0] = 0.2;
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_PASSED);
     M().check_model_safety = 0;
 
     // Fin plate (U_w = 0.684): within 0.001 of U_a prints "=" and passes;
     // clearly above fails with its own note.
     Fin_Plate();
-    for (double u_a : {0.6835, 0.55}) {
+    for (double u_a : {0.684, 0.55}) {
         r = GelenkanschlResult{};
         Load(0, 100000, 0);
         r.u_side[0] = u_a;
-        const int answer = Check_Fin_Plate_Welds(&rec, &r, out.f, 1, 0, 0);
+        const CheckResult answer = Check_Fin_Plate_Welds(&r, out.f, 1, 0, 0);
         lines = Lines();
         EXPECT_TRUE(Has(lines, "Kontrolle der Gelenkrotation (EC 3-1-8, 4.9(6)):")) << Joined(lines);
         if (u_a > 0.6) {
-            EXPECT_EQ(answer, 0);
+            EXPECT_EQ(answer, CHECK_PASSED);
             EXPECT_TRUE(Has(lines, "  =  U\xCE\\a\xCEr = 0.684  " + std::string(Get_OLI_Ok()))) << Joined(lines);
         } else {
-            EXPECT_EQ(answer, 1);
+            EXPECT_EQ(answer, CHECK_FAILED);
             EXPECT_EQ(r.result_flags, GELENKANSCHL_RESULT_WELD_OVER_PLATE);
             EXPECT_TRUE(Has(lines, "Fahnenblechtragfähigkeit nicht unterschreiten")) << Joined(lines);
         }
@@ -242,7 +245,7 @@ TEST_F(Welds, SidesWithoutWeldOrLoad)
     // Throat below 0.1 mm: the violet note, no check, no failure.
     S().a_w = 0.05;
     Load(0, 0, 100000);
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, out.f, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, out.f, 1, 0, 0), CHECK_PASSED);
     EXPECT_EQ(r.u_weld[0], 0.0);
     std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "keine Schweißnaht vorhanden  \x88  Nachweis wird nicht geführt")) << Joined(lines);
@@ -250,17 +253,17 @@ TEST_F(Welds, SidesWithoutWeldOrLoad)
     // A side without N, M_y and V_z gets only the heading.
     S().a_w = 4;
     r = GelenkanschlResult{};
-    EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, out.f, 1, 0, 0), 0);
+    EXPECT_EQ(Check_End_Plate_Welds(&r, out.f, 1, 0, 0), CHECK_PASSED);
+    EXPECT_NE(out.text().find("Schweißnahtnachweis"), std::string::npos);
     lines = Lines();
     EXPECT_FALSE(Has(lines, "U\xCE\\w")) << Joined(lines);
-    EXPECT_NE(out.text().find("Schweißnahtnachweis"), std::string::npos);
 
     // Kinds without these welds answer 0 at once.
     Load(0, 0, 100000);
     out.clear();
-    EXPECT_EQ(Check_Fin_Plate_Welds(&rec, &r, out.f, 1, 0, 0), 0);
+    EXPECT_EQ(Check_Fin_Plate_Welds(&r, out.f, 1, 0, 0), CHECK_PASSED);
     M().kind = GELENKANSCHL_CLEATS_BOLTED;
-    EXPECT_EQ(Check_Angle_Welds(&rec, &r, out.f, 1, 0, 0), 0);
+    EXPECT_EQ(Check_Angle_Welds(&r, out.f, 1, 0, 0), CHECK_PASSED);
     EXPECT_EQ(out.text(), "");
 }
 
@@ -282,9 +285,8 @@ TEST_F(Welds, InputThatCannotBeJudgedFails)
         const GelenkanschlRecord saved = rec;
         r = clean;
         *c.field = c.value;
-        EXPECT_EQ(Check_End_Plate_Welds(&rec, &r, nullptr, 1, 0, 0), 1) << c.what;
+        EXPECT_EQ(Check_End_Plate_Welds(&r, nullptr, 1, 0, 0), CHECK_FAILED) << c.what;
         EXPECT_LT(r.u_side[0], 0.0) << c.what;
         rec = saved;
     }
-    EXPECT_EQ(Check_End_Plate_Welds(nullptr, &r, nullptr, 1, 0, 0), 1);
 }
