@@ -191,6 +191,62 @@ TEST_F(Welds, OverloadedWeldFails)
     EXPECT_TRUE(Has(lines, "  >  1  " + std::string(Get_OLI_Not_Ok()))) << Joined(lines);
 }
 
+TEST_F(Welds, UtilisationLimitAtOne)
+{
+    // Pure shear on the end plate's welds (e = 0): U_w = √3·V/(2·a·L)/f_1w,d.
+    // Up to 1.001 the weld counts as exactly 1 and passes; beyond, it fails.
+    M().face_distance = -10;
+    struct Case {
+        double u;
+        CheckResult answer;
+        const char *line;
+    } cases[] = {{1.0005, CHECK_PASSED, "U\xCE\\w\xCEr = 1.000  \xF3  1  "},
+                 {1.002, CHECK_FAILED, "U\xCE\\w\xCEr = 1.002  >  1  "}};
+    for (const Case &c : cases) {
+        r = GelenkanschlResult{};
+        Load(0, 0, c.u * F_1WD * 2 * 4 * 200 / std::sqrt(3.0));
+        EXPECT_EQ(Check_End_Plate_Welds(&r, out.f, 0, 0, 0), c.answer) << c.u;
+        const std::string verdict = c.answer == CHECK_PASSED ? Get_OLI_Ok() : Get_OLI_Not_Ok();
+        const std::vector<std::string> lines = Lines();
+        EXPECT_TRUE(Has(lines, c.line + verdict)) << Joined(lines);
+    }
+}
+
+TEST_F(Welds, FinPlateOnHollowBeamChecksTheTeeFirst)
+{
+    // The tee's welds on the tube under their own heading, then the fin
+    // plate's; the heading level comes back.
+    Fin_Plate();
+    SteelProfile &nt = S().nt_profile;
+    Reset_Profile(&nt);
+    nt.type = PROFILE_RHS;
+    nt.h = 200;
+    nt.b_fo = 100;
+    nt.t_w = nt.t_fo = 8;
+    Init_Material_Defaults(&nt.material);
+    ASSERT_EQ(Calc_Profile_Values(&nt, nullptr, 0, ""), CHECK_PASSED);
+    S().cleat_profile.h = 100;
+    S().b_a = 150;
+    S().s = 10;
+    S().a_w_h = 5;
+    S().ue_o = 25; // the plate's centre level with the tube's
+    Load(0, 100000, 0);
+    r.u_side[0] = 0.75; // the plate's own utilisation
+    const int level = Gelenkanschl_Heading_Level;
+    EXPECT_EQ(Check_Fin_Plate_Welds(&r, out.f, 1, 0, 0), CHECK_PASSED);
+    EXPECT_EQ(Gelenkanschl_Heading_Level, level);
+    EXPECT_NEAR(r.u_weld_hollow[0], directional(0, 0, 50000.0 / (2 * 5 * 90)), 0.0005);
+    // The plate beside the tube's wall: e_y = (8 + 10)/2 mm (see the fin plate by hand).
+    const double A = 1600, I = 2 * 5 * 150 * 25.0 + 2 * 5 * 1000 / 12.0, sigma_w = 100000 / A + 100000 * 9.0 * 5 / I;
+    EXPECT_NEAR(r.u_weld[0], directional(sigma_w / std::sqrt(2.0), sigma_w / std::sqrt(2.0), 0.0), 0.0005);
+    EXPECT_EQ(r.u_side[0], 0.75);
+    const std::string text = out.text();
+    const size_t tube = text.find("1.1.\xCEtHohlprofil"), plate = text.find("1.2.\xCEtFahnenblech");
+    ASSERT_NE(tube, std::string::npos) << text;
+    ASSERT_NE(plate, std::string::npos) << text;
+    EXPECT_LT(tube, plate);
+}
+
 TEST_F(Welds, WeldWeakerThanPlate)
 {
     // End plate: U_w = 0.319 against U_a = 0.2 of the plate.
@@ -281,7 +337,8 @@ TEST_F(Welds, InputThatCannotBeJudgedFails)
     for (const Case &c : {Case{"N_Ed NaN", &r.n_ed[0], nan}, Case{"V_z,Ed infinite", &r.vz_ed[0], inf},
                           Case{"throat NaN", &S().a_w, nan}, Case{"throat negative", &S().a_w, -4},
                           Case{"plate thickness NaN", &S().end_plate.t, nan},
-                          Case{"face distance infinite", &M().face_distance, inf}}) {
+                          Case{"face distance infinite", &M().face_distance, inf},
+                          Case{"gamma_M2 zero", &M().partial_factors.gamma_M2, 0.0}}) {
         const GelenkanschlRecord saved = rec;
         r = clean;
         *c.field = c.value;
