@@ -7,6 +7,8 @@
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
 #include "stahl_ec3/profelast.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
 
 #include <cmath>
 #include <limits>
@@ -239,5 +241,71 @@ TEST_F(Notch, SectionsThatCannotBeChecked)
         Load(0, bad, 50000);
         EXPECT_EQ(Check_Notched_Beam(&r, nullptr, 1, 0), CHECK_FAILED);
         EXPECT_EQ(r.u_section[0], -1.0);
+    }
+}
+
+namespace {
+
+// The default connection (an IPE 300 notched at the top, on an IPE 400) as
+// each kind on one side, with three combinations at the hinge: V_z = 30, 60
+// and 15 kN.
+struct InCalculation : ::testing::Test {
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    GelenkanschlRecord r{};
+    testutil::Capture out;
+    void SetUp() override { Init_Gelenkanschl(&r); }
+    void TearDown() override { Free_Gelenkanschl(&r); }
+    void Make(int kind)
+    {
+        ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
+        r.model.kind = kind;
+        GelenkanschlSide &s = r.model.side[0];
+        if (kind == GELENKANSCHL_FIN_PLATE) {
+            s.fin_plate.t = 10;
+            s.fin_plate.b = 150;
+            s.fin_plate.l = 130;
+            s.nt_n_x = 2;
+            s.nt_e_x0 = 30;
+            s.nt_p_x[0] = 60;
+            s.a_w = 5; // the model safety asks for 4.62 mm
+        }
+        r.check_welds = 1;
+        r.check_nt_section = 1;
+        (void)Copy_Common_Material_And_Bolts(&r.model);
+        Alloc_Gelenklasten(&r.loads, 3, GELENKLASTEN_MODE_HINGE);
+        const double v[3] = {30000, 60000, 15000};
+        for (int i = 0; i < 3; ++i)
+            r.loads.rows_b[i].V1z = v[i];
+        r.print_options.results_mode = OLI_RESULTS_STANDARD;
+        r.print_options.graphics = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(InCalculation, WeldsAndNotchOfEveryKind)
+{
+    for (int kind = GELENKANSCHL_CLEATS_WELDED; kind <= GELENKANSCHL_FIN_PLATE; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        Free_Gelenkanschl(&r);
+        Init_Gelenkanschl(&r);
+        Make(kind);
+        out.clear();
+        Calc_Gelenkanschl(&r, out.f);
+        End_OLI_Para(out.f);
+        const std::string text = out.text();
+        EXPECT_EQ(r.input_error, 0) << text;
+        EXPECT_EQ(r.governing_lc, 2);
+        const bool welded = kind != GELENKANSCHL_CLEATS_BOLTED;
+        EXPECT_EQ(text.find("Schweißnahtnachweis") != std::string::npos, welded);
+        EXPECT_NE(text.find("Querschnittsnachweis des Nebenträgers"), std::string::npos);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GT(r.results[i].u_section[0], 0.0) << i;
+            EXPECT_EQ(r.results[i].u_weld[0] > 0.0, welded) << i;
+        }
+        // Twice the load, twice the utilisations of the welds.
+        if (welded) {
+            EXPECT_NEAR(r.results[1].u_weld[0], 2 * r.results[0].u_weld[0], 0.002);
+        }
     }
 }
