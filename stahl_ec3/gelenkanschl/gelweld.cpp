@@ -326,6 +326,81 @@ bool store_plate_weld(const GelenkanschlRecord &rec, GelenkanschlResult *result,
     return weaker;
 }
 
+// The end plate's welds on the secondary beam's web of side s: two welds
+// a_w along the web between the flanges and the notches. False when the
+// group cannot be built.
+bool end_plate_group(WeldLineSection *w, const GelenkanschlRecord &rec, int s, const SideForces &d)
+{
+    const GelenkanschlModel &m = rec.model;
+    const GelenkanschlSide &side = m.side[s];
+    const SteelProfile &nt = side.nt_profile;
+    const double top = std::max(nt.t_fo, side.notch_top && side.e_o > 0.01 && side.a_o > 0.01 ? side.e_o : 0.0);
+    const double bottom = std::max(nt.t_fu, side.notch_bottom && side.e_u > 0.01 && side.a_u > 0.01 ? side.e_u : 0.0);
+    double L = side.end_plate.l;
+    if (side.ue_o < top)
+        L += side.ue_o - top;
+    if (side.ue_u < bottom)
+        L += side.ue_u - bottom;
+    // The weld starts where the plate meets the clear web.
+    const double weld_top = std::max(side.ue_o, top);
+    const bool valid = fill_section(w, rec, L, nt.t_w, &nt.material, &side.end_plate.mat, side.end_plate.t);
+    for (int i = 0; i < 4; ++i)
+        w->weld_number[i] = i + 1;
+    w->throat[1] = w->throat[2] = side.a_w;
+    const double e = m.face_distance + side.end_plate.t;
+    const double dz = nt.z_s - weld_top - L / 2.0;
+    set_forces(w, GroupForces{d.n, d.my + d.vz * e + d.n * dz, d.mz + d.vy * e, d.vy, d.vz, 0.0});
+    return valid;
+}
+
+// The fin plate of side s welded all round with a_w to the main beam's web
+// (or flange). False when the group cannot be built.
+bool fin_plate_group(WeldLineSection *w, const GelenkanschlRecord &rec, int s, const SideForces &d)
+{
+    const GelenkanschlModel &m = rec.model;
+    const GelenkanschlSide &side = m.side[s];
+    const SteelProfile &ht = m.ht_profile;
+    const PlateRecord &fin = side.fin_plate;
+    const double t_face = m.ht_support == GELENKANSCHL_HT_WEB ? ht.t_w : s == 0 ? ht.t_fu : ht.t_fo;
+    const bool valid = fill_section(w, rec, fin.b, fin.t, &fin.mat, &ht.material, t_face);
+    w->all_round = 1;
+    for (int i = 0; i < 4; ++i) {
+        w->weld_number[i] = i + 1;
+        w->throat[i] = side.a_w;
+    }
+    const double e_y = (side.nt_profile.t_w + fin.t) / 2.0;
+    const double dz = side.nt_profile.z_s - side.ue_o - fin.b / 2.0;
+    const double x = m.face_distance;
+    set_forces(w, GroupForces{d.n, d.my + d.vz * x + d.n * dz, d.mz + d.vy * x + d.n * e_y, d.vy, d.vz,
+                              -(d.vy * dz + d.vz * e_y)});
+    return valid;
+}
+
+// The end plate's (fin: the fin plate's) welds of all present, loaded
+// sides, each compared with its plate. True when one failed.
+bool plate_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE *file, int level, int calc_section,
+                 int details, bool fin)
+{
+    bool failed = false;
+    for (int s = 1; s >= 0; --s) {
+        const GelenkanschlSide &side = rec.model.side[s];
+        if (!side.present || !side_loaded(result, s, fin))
+            continue;
+        print_side_header(file, rec.model, s, level);
+        if (no_weld(file, side.a_w, level))
+            continue;
+        auto w = std::make_unique<WeldLineSection>();
+        const SideForces d = side_forces(result, s);
+        const bool valid = fin ? fin_plate_group(w.get(), rec, s, d) : end_plate_group(w.get(), rec, s, d);
+        double u = 0.0;
+        if (run_section(w.get(), valid, rec, file, level, level >= 2 ? calc_section : 0, details, false, &u))
+            failed = true;
+        if (store_plate_weld(rec, result, s, file, level, u, fin))
+            failed = true;
+    }
+    return failed;
+}
+
 } // namespace
 
 CheckResult Check_Angle_Welds(GelenkanschlResult *result, FILE *file, int level, int calc_section, int details)
@@ -346,47 +421,10 @@ CheckResult Check_End_Plate_Welds(GelenkanschlResult *result, FILE *file, int le
     const GelenkanschlRecord *record = Get_Gelenkanschl_Work();
     if (!record)
         return CHECK_FAILED;
-    const GelenkanschlModel &m = record->model;
-    if (m.kind != GELENKANSCHL_END_PLATE)
+    if (record->model.kind != GELENKANSCHL_END_PLATE)
         return CHECK_PASSED;
     print_weld_heading(file);
-    bool failed = false;
-    for (int s = 1; s >= 0; --s) {
-        const GelenkanschlSide &side = m.side[s];
-        if (!side.present || !side_loaded(result, s, false))
-            continue;
-        print_side_header(file, m, s, level);
-        const double a = side.a_w;
-        if (no_weld(file, a, level))
-            continue;
-        // The weld runs along the web between the flanges and the notches.
-        const SteelProfile &nt = side.nt_profile;
-        const double top = std::max(nt.t_fo, side.notch_top && side.e_o > 0.01 && side.a_o > 0.01 ? side.e_o : 0.0);
-        const double bottom =
-            std::max(nt.t_fu, side.notch_bottom && side.e_u > 0.01 && side.a_u > 0.01 ? side.e_u : 0.0);
-        double L = side.end_plate.l;
-        if (side.ue_o < top)
-            L += side.ue_o - top;
-        if (side.ue_u < bottom)
-            L += side.ue_u - bottom;
-        const double weld_top = std::max(side.ue_o, top);
-        auto w = std::make_unique<WeldLineSection>();
-        const bool valid =
-            fill_section(w.get(), *record, L, nt.t_w, &nt.material, &side.end_plate.mat, side.end_plate.t);
-        for (int i = 0; i < 4; ++i)
-            w->weld_number[i] = i + 1;
-        w->throat[1] = w->throat[2] = a;
-        const SideForces d = side_forces(result, s);
-        const double e = m.face_distance + side.end_plate.t;
-        const double dz = nt.z_s - weld_top - L / 2.0;
-        set_forces(w.get(), GroupForces{d.n, d.my + d.vz * e + d.n * dz, d.mz + d.vy * e, d.vy, d.vz, 0.0});
-        double u = 0.0;
-        if (run_section(w.get(), valid, *record, file, level, level >= 2 ? calc_section : 0, details, false, &u))
-            failed = true;
-        if (store_plate_weld(*record, result, s, file, level, u, false))
-            failed = true;
-    }
-    return failed ? CHECK_FAILED : CHECK_PASSED;
+    return plate_welds(*record, result, file, level, calc_section, details, false) ? CHECK_FAILED : CHECK_PASSED;
 }
 
 CheckResult Check_Fin_Plate_Welds(GelenkanschlResult *result, FILE *file, int level, int calc_section, int details)
@@ -402,6 +440,7 @@ CheckResult Check_Fin_Plate_Welds(GelenkanschlResult *result, FILE *file, int le
     const bool headings = file && level > 0;
     int raised = 0;
     if (Has_Hollow_Secondary_Beam(&m)) {
+        // The tee's welds on the tube first, under headings of their own.
         if (headings) {
             End_OLI_Para(file);
             Write_OLI_Heading(file, Gelenkanschl_Heading_Level + 1, "Hohlprofil");
@@ -419,36 +458,8 @@ CheckResult Check_Fin_Plate_Welds(GelenkanschlResult *result, FILE *file, int le
             Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Fahnenblech");
         }
     }
-    const SteelProfile &ht = m.ht_profile;
-    for (int s = 1; s >= 0; --s) {
-        const GelenkanschlSide &side = m.side[s];
-        if (!side.present || !side_loaded(result, s, true))
-            continue;
-        print_side_header(file, m, s, level);
-        const double a = side.a_w;
-        if (no_weld(file, a, level))
-            continue;
-        const PlateRecord &fin = side.fin_plate;
-        const double t_face = m.ht_support == GELENKANSCHL_HT_WEB ? ht.t_w : s == 0 ? ht.t_fu : ht.t_fo;
-        auto w = std::make_unique<WeldLineSection>();
-        const bool valid = fill_section(w.get(), *record, fin.b, fin.t, &fin.mat, &ht.material, t_face);
-        w->all_round = 1;
-        for (int i = 0; i < 4; ++i) {
-            w->weld_number[i] = i + 1;
-            w->throat[i] = a;
-        }
-        const SideForces d = side_forces(result, s);
-        const double e_y = (side.nt_profile.t_w + fin.t) / 2.0;
-        const double dz = side.nt_profile.z_s - side.ue_o - fin.b / 2.0;
-        const double x = m.face_distance;
-        set_forces(w.get(), GroupForces{d.n, d.my + d.vz * x + d.n * dz, d.mz + d.vy * x + d.n * e_y, d.vy, d.vz,
-                                        -(d.vy * dz + d.vz * e_y)});
-        double u = 0.0;
-        if (run_section(w.get(), valid, *record, file, level, level >= 2 ? calc_section : 0, details, false, &u))
-            failed = true;
-        if (store_plate_weld(*record, result, s, file, level, u, true))
-            failed = true;
-    }
+    if (plate_welds(*record, result, file, level, calc_section, details, true))
+        failed = true;
     Gelenkanschl_Heading_Level -= raised;
     return failed ? CHECK_FAILED : CHECK_PASSED;
 }

@@ -3,8 +3,7 @@
 // by hand with and without the bolt holes, the print, and what cannot be
 // checked.
 #include "stahl_ec3/gelenkanschl/gelnotch.h"
-#include "stahl_ec3/gelenkanschl/gelcalc.h"
-#include "tests/stahl_ec3/gelenkanschl/gelfix.h"
+#include "tests/stahl_ec3/gelenkanschl/gelwork.h"
 
 #include "stahl_ec3/profelast.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
@@ -50,21 +49,13 @@ struct Rects {
     }
 };
 
-struct Notch : GelenkSideFixture {
-    // The checks act on the calculation's working record.
-    GelenkanschlRecord &rec = *Get_Gelenkanschl_Work();
+struct Notch : GelenkWorkFixture {
     void SetUp() override
     {
-        GelenkSideFixture::SetUp();
-        Reset_Gelenkanschl_Calc_State();
-        std::memset(&rec, 0, sizeof rec);
-        rec.model = m;
-        rec.loads_verified = 1;
+        GelenkWorkFixture::SetUp();
         Welded_I(&S().nt_profile);
         S().s = 10; // Δx = l + 10 + 8.6/2
     }
-    GelenkanschlModel &M() { return rec.model; }
-    GelenkanschlSide &S(int s = 0) { return rec.model.side[s]; }
     void Top(double e, double a)
     {
         S().notch_top = S().notch_top_print = 1;

@@ -4,8 +4,7 @@
 // weld weaker than the plate, a side without weld and input that cannot be
 // judged.
 #include "stahl_ec3/gelenkanschl/gelweld.h"
-#include "stahl_ec3/gelenkanschl/gelcalc.h"
-#include "tests/stahl_ec3/gelenkanschl/gelfix.h"
+#include "tests/stahl_ec3/gelenkanschl/gelwork.h"
 
 #include <cmath>
 #include <limits>
@@ -24,22 +23,14 @@ double directional(double sigma_perp, double tau_perp, double tau_par)
     return std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par)) / F_1WD;
 }
 
-struct Welds : GelenkSideFixture {
-    // The checks act on the calculation's working record.
-    GelenkanschlRecord &rec = *Get_Gelenkanschl_Work();
+struct Welds : GelenkWorkFixture {
     void SetUp() override
     {
-        GelenkSideFixture::SetUp();
-        Reset_Gelenkanschl_Calc_State();
-        std::memset(&rec, 0, sizeof rec);
-        rec.model = m;
-        rec.loads_verified = 1;
+        GelenkWorkFixture::SetUp();
         rec.model.weld_method = 1;
         // Main beam IPE 400 web face 4.3 mm from its axis.
         rec.model.face_distance = 4.3;
     }
-    GelenkanschlModel &M() { return rec.model; }
-    GelenkanschlSide &S(int s = 0) { return rec.model.side[s]; }
 
     // Side 0 on a fin plate 150 x 10 (height b, thickness t), 100 long,
     // welded all round with a = 5 mm, its centre level with the beam's.
@@ -146,14 +137,9 @@ TEST_F(Welds, AngleLegWeldsByHand)
     EXPECT_EQ(r.u_weld_hollow[0], 0.0);
 
     // A hollow secondary beam: the tee's two welds a_w,h = 5 mm.
-    SteelProfile &nt = S().nt_profile;
-    Reset_Profile(&nt);
-    nt.type = PROFILE_RHS;
-    nt.h = 200;
-    nt.b_fo = 100;
-    nt.t_w = nt.t_fo = 8;
-    Init_Material_Defaults(&nt.material);
-    ASSERT_EQ(Calc_Profile_Values(&nt, nullptr, 0, ""), CHECK_PASSED);
+    Hollow_Beam();
+    if (HasFatalFailure())
+        return;
     S().a_w_h = 5;
     std::memset(&r, 0, sizeof r);
     Load(0, 100000, 0);
@@ -217,14 +203,9 @@ TEST_F(Welds, FinPlateOnHollowBeamChecksTheTeeFirst)
     // The tee's welds on the tube under their own heading, then the fin
     // plate's; the heading level comes back.
     Fin_Plate();
-    SteelProfile &nt = S().nt_profile;
-    Reset_Profile(&nt);
-    nt.type = PROFILE_RHS;
-    nt.h = 200;
-    nt.b_fo = 100;
-    nt.t_w = nt.t_fo = 8;
-    Init_Material_Defaults(&nt.material);
-    ASSERT_EQ(Calc_Profile_Values(&nt, nullptr, 0, ""), CHECK_PASSED);
+    Hollow_Beam();
+    if (HasFatalFailure())
+        return;
     S().cleat_profile.h = 100;
     S().b_a = 150;
     S().s = 10;
