@@ -1,16 +1,344 @@
-// Check of the notched secondary beam.
+// Check of a notched secondary beam: the sections at the ends of the notches
+// and the full section behind them under the design forces of one load
+// combination.
 #include "stahl_ec3/gelenkanschl/gelnotch.h"
 
-#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "host/consts.h"
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ubro.h"
+#include "itools/verdict.h"
+#include "material/stprofval.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/plotcol.h"
+#include "stahl_ec3/profclass.h"
+#include "stahl_ec3/profelast.h"
+#include "stahl_ec3/profsketch.h"
 
-// Not built yet: no section reads as verified.
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const SIDE_NAME[2] = {"rechts", "links"};
+
+// The five design forces of a section (N, Nmm).
+struct SectionForces {
+    double N, My, Mz, Vy, Vz;
+};
+
+bool all_small(const SectionForces &f)
+{
+    return std::fabs(f.N) <= 0.001 && std::fabs(f.My) <= 0.001 && std::fabs(f.Mz) <= 0.001 &&
+           std::fabs(f.Vy) <= 0.001 && std::fabs(f.Vz) <= 0.001;
+}
+
+bool values_ok(SteelProfile *p)
+{
+    return Calc_Profile_Values(p, nullptr, 0, nullptr) == CHECK_PASSED;
+}
+
+// The stress check of one section. The section checks of the members are
+// stood in for by the elastic stress check of the profile; a plastic check
+// is made as the elastic one, which lies on the safe side, with the c/t
+// utilisation against the limits of class 2, and counts as accepted when
+// the elastic check could be made. Forces in kN and kNm; u_ct may be none.
+// Answer: the flag word of the elastic stress check.
+int check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic, const SectionForces &f,
+                         double *u, double *u_ct, FILE *file, int level)
+{
+    const double N = f.N * 0.001, My = f.My * 1e-6, Mz = f.Mz * 1e-6, Vy = f.Vy * 0.001, Vz = f.Vz * 0.001;
+    if (!plastic)
+        return Check_Profile_Elastic_Stress(p, gamma_M0, 0, 0, check, 0, N, My, Mz, Vy, Vz, 0.0, 0.0, 0.0, nullptr,
+                                            u, u_ct, nullptr, nullptr, nullptr, nullptr, nullptr, file, level);
+    int flags = Check_Profile_Elastic_Stress(p, gamma_M0, 0, 0, check, 0, N, My, Mz, Vy, Vz, 0.0, 0.0, 0.0, nullptr,
+                                             u, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, file, level);
+    if (!(flags & ELASTIC_CHECK_MADE) || (flags & ELASTIC_CHECK_NOT_VERIFIABLE))
+        return flags;
+    if (u_ct)
+        *u_ct = Round_Utilisation(Calc_Section_Ct_Utilisation(p, SECTION_METHOD_PLASTIC, -1000.0 * N, -1e6 * My,
+                                                              -1e6 * Mz, gamma_M0, 0, 0, file, level));
+    return flags | ELASTIC_CHECK_PLASTIC_RESULT;
+}
+
+// The profile of a section drawn beside the text.
+void plot_section(FILE *file, const SteelProfile *p, int mirrored)
+{
+    ProfileSketch sketch;
+    Clear_Profile_Sketch(&sketch);
+    sketch.profile = p;
+    sketch.fill_slot = Plot_Colour_Table.blue;
+    sketch.line_slot = Plot_Colour_Table.black;
+    sketch.mirror_top_bottom = mirrored;
+    Set_Profile_Sketch_Size(5);
+    (void)Plot_Profile_Sketch(&sketch, file, 0, 1, 1);
+}
+
+// The sketch of a section; a mirrored tee also as it stands in the beam,
+// beside an arrow.
+void sketch_section(FILE *file, const NotchSection &sec, int level)
+{
+    End_OLI_Para(file);
+    OLI_storeYPosition(file, 3);
+    plot_section(file, &sec.profile, sec.mirrored);
+    if (!sec.mirrored || sec.profile.type == PROFILE_FLAT || level < 2)
+        return;
+    OLI_restoreYPosition(file, 3);
+    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 5.0f, 0.0f);
+    Print_To_File(file, "%s", "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n\n\n\n\n\n\n ê\n#END_OF_TEXT\n");
+    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 6.0f, 0.0f);
+    plot_section(file, &sec.profile, 0);
+    OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
+}
+
+// "Träger rechts:" or "Träger links:" when both sides are present.
+void print_side_header(FILE *file, const GelenkanschlModel &m, int s, int level)
+{
+    if (!file || !m.side[0].present || !m.side[1].present)
+        return;
+    Print_OLI_Text(file, "%s%s╬_Träger %s:╬r\n", OLI_Line_Prefix, level >= 2 ? "╬H" : "", SIDE_NAME[s]);
+    if (level >= 2)
+        Add_OLI_Space_Before(0.3);
+}
+
+// The moment at the section, as it is moved from the reference point.
+void print_moment(FILE *file, int s, int T, const SectionForces &f, double dx, double dz)
+{
+    const char *P = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    const int i = s + 1;
+    if (T)
+        Print_OLI_Text(file, "%sM╬\\y,Ed╬r = M╬\\%dy,Ed╬r + V╬\\%dz,Ed╬r%sú╬\\x╬r", P, i, i, dot);
+    else
+        Print_OLI_Text(file, "%sM╬\\Ed╬r = M╬\\%d,Ed╬r + V╬\\%d,Ed╬r%sú╬\\x╬r", P, i, i, dot);
+    if (std::fabs(f.N) > 0.001)
+        Print_OLI_Text(file, " - N╬\\%d,Ed╬r%sú╬\\z╬r = %.2lf kNm,  úx = %.1lf mm,  úz = %.1lf mm", i, dot,
+                       f.My * 1e-6, dx, dz);
+    else
+        Print_OLI_Text(file, " = %.2lf kNm,  úx = %.1lf mm", f.My * 1e-6, dx);
+    Print_OLI_Text(file, "\n");
+    if (T)
+        Print_OLI_Text(file, "%sM╬\\z,Ed╬r = M╬\\%dz,Ed╬r + V╬\\%dy,Ed╬r%sú╬\\x╬r = %.2lf kNm\n", P, i, i, dot,
+                       f.Mz * 1e-6);
+}
+
+// The web reduced by the bolt holes of the secondary beam's bolt group:
+// t_w' = t_w·A_w,net/A_w. False when no web is left.
+bool reduce_web(SteelProfile *p, const GelenkanschlSide &side)
+{
+    const FastenerRecord &b = side.nt_fastener;
+    const double d0 = b.d + b.dd, t = p->t_w, a_w = t * p->d_w;
+    if (!(a_w > 0.0))
+        return false;
+    p->t_w = t * (a_w - t * d0 * side.nt_n_z) / a_w;
+    return p->t_w > 0.0 && values_ok(p);
+}
+
+} // namespace
+
+int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int notch_only, NotchSection *section,
+                        int *valid)
+{
+    if (valid)
+        *valid = 0;
+    if (!model || !section || s < 0 || s > 1)
+        return 0;
+    const GelenkanschlSide &side = model->side[s];
+    const SteelProfile &nt = side.nt_profile;
+    const bool top = side.notch_top_print != 0, bottom = side.notch_bottom_print != 0;
+    const double r_b = side.notch_bore ? side.r_notch : 0.0;
+    const double w_r =
+        model->kind == GELENKANSCHL_CLEATS_WELDED && side.web_reinforcement ? 2.0 * side.cleat_profile.t_w : 0.0;
+    NotchSection &n = *section;
+    Copy_Profile(&nt, &n.profile);
+    n.l = n.dz = n.reinforcement = 0.0;
+    n.mirrored = 0;
+    SteelProfile &p = n.profile;
+    bool reinforce = false;
+    switch (kind) {
+    case NOTCH_SECTION_BOTH: {
+        if (!top || !bottom)
+            return 0;
+        // Both bores lie in the section when they overlap along the beam.
+        const bool both_bores = side.notch_bore && 2.0 * side.r_notch > std::fabs(side.a_o - side.a_u);
+        p.source = PROFILE_SOURCE_PARAMETRIC;
+        p.type = PROFILE_FLAT;
+        p.h = nt.h - side.e_o - side.e_u - r_b - (both_bores ? r_b : 0.0);
+        reinforce = true;
+        n.l = std::min(side.a_o, side.a_u);
+        break;
+    }
+    case NOTCH_SECTION_ONE: {
+        const bool top_section = top && (!bottom || side.a_o > side.a_u + 0.01);
+        const bool bottom_section = bottom && (!top || side.a_u > side.a_o + 0.01);
+        if (!top_section && !bottom_section)
+            return 0;
+        p.source = PROFILE_SOURCE_PARAMETRIC;
+        if (p.type != PROFILE_FLAT)
+            p.type = PROFILE_T;
+        if (top_section) {
+            // The remaining flange is the bottom one: the tee stands upside down.
+            p.h = nt.h - side.e_o - r_b;
+            p.b_fo = nt.b_fu;
+            p.t_fo = nt.t_fu;
+            p.a_o = nt.a_u;
+            p.full_pen_o = nt.full_pen_u;
+            n.mirrored = 1;
+            reinforce = !bottom;
+            n.l = side.a_o;
+        } else {
+            p.h = nt.h - side.e_u - r_b;
+            reinforce = !top;
+            n.l = side.a_u;
+        }
+        break;
+    }
+    case NOTCH_SECTION_FULL:
+        if (notch_only)
+            return 0;
+        reinforce = !bottom;
+        n.l = std::max(top ? side.a_o : 0.0, bottom ? side.a_u : 0.0);
+        break;
+    default:
+        return 0;
+    }
+    if (reinforce && w_r > 0.0) {
+        p.t_w += w_r;
+        n.reinforcement = w_r;
+    }
+    const bool ok = values_ok(&p);
+    switch (kind) {
+    case NOTCH_SECTION_BOTH:
+        n.dz = p.z_s + side.e_o - nt.z_s;
+        if (side.notch_bore && (2.0 * side.r_notch > std::fabs(side.a_o - side.a_u) || side.a_o < side.a_u - 0.01))
+            n.dz += side.r_notch;
+        break;
+    case NOTCH_SECTION_ONE:
+        n.dz = n.mirrored ? nt.h - nt.z_s - p.z_s : p.z_s - nt.z_s;
+        break;
+    default:
+        break;
+    }
+    if (valid)
+        *valid = ok && std::isfinite(n.dz) && std::isfinite(n.l);
+    return 1;
+}
+
 CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level, int sketch)
 {
-    (void)file;
-    (void)level;
-    (void)sketch;
-    if (result)
-        for (double &u : result->u_section)
-            u = -1.0;
-    return CHECK_FAILED;
+    const GelenkanschlRecord *record = Get_Gelenkanschl_Work();
+    if (!record)
+        return CHECK_FAILED;
+    const GelenkanschlModel &m = record->model;
+    const char *P = OLI_Line_Prefix;
+    const int T = Check_Transverse_Loads(record);
+    bool notched = false;
+    for (const GelenkanschlSide &side : m.side)
+        notched = notched || (side.present && (side.notch_top_print || side.notch_bottom_print));
+    if (!notched && record->nt_section_notch_only)
+        return CHECK_PASSED;
+    const bool draw = (sketch & 1) && file;
+    if (draw)
+        Init_Plot_Colour_Table();
+    if (file) {
+        const double tab = 8.0;
+        Set_OLI_Tab_Stops(2, nullptr, &tab, 1);
+        End_OLI_Para(file);
+        OLI_reserveSpaceCM(file, 3.0f);
+        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "%s",
+                          record->loads_verified ? "Querschnittsnachweis des Nebenträgers"
+                                                 : "Querschnittstragfähigkeit");
+        Add_OLI_Space_Before(0.3);
+    }
+    bool failed = false;
+    for (int s = 1; s >= 0; --s) {
+        const GelenkanschlSide &side = m.side[s];
+        if (!side.present || !result)
+            continue;
+        const SectionForces ed{result->n_ed[s], result->my_ed[s], result->mz_ed[s], result->vy_ed[s],
+                               result->vz_ed[s]};
+        if (all_small(ed))
+            continue;
+        const bool bolted_web = m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_FIN_PLATE;
+        const bool net = bolted_web && (ed.N > 0.001 || std::fabs(ed.My) > 0.001);
+        print_side_header(file, m, s, level);
+        for (int k = NOTCH_SECTION_BOTH; k <= NOTCH_SECTION_FULL; ++k) {
+            NotchSection sec;
+            int valid = 0;
+            if (!Build_Notch_Section(&m, s, k, record->nt_section_notch_only, &sec, &valid))
+                continue;
+            SteelProfile &p = sec.profile;
+            if (sec.reinforcement > 0.0 && file && level >= 2)
+                Print_OLI_Text(file, "%sStegverstärkung durch angeschweißte Winkelschenkel  t╬\\1╬r = %.1lf mm\n", P,
+                               p.t_w);
+            const double dx = sec.l + side.s + m.ht_profile.t_w / 2.0;
+            SectionForces f{ed.N, ed.My + dx * ed.Vz - ed.N * sec.dz, ed.Mz + dx * ed.Vy, ed.Vy, ed.Vz};
+            if (all_small(f))
+                continue;
+            if (net && valid)
+                valid = reduce_web(&p, side);
+            if (file) {
+                if (level > 0) {
+                    Print_OLI_Text(file, "%sNachweis bei úx = %.1lf mm (bez. auf die HT-Achse)", P, dx);
+                    if (k != NOTCH_SECTION_FULL)
+                        Print_OLI_Text(file, " mit %s", k == NOTCH_SECTION_BOTH ? "2 Ausklinkungen" : "Ausklinkung");
+                    if (net) {
+                        Print_OLI_Text(file, ", Lochabzug");
+                        if (level != 1)
+                            Print_OLI_Text(file, " (t╬\\w╬r' = A╬\\w,net╬r/A╬\\w╬r%st╬\\w╬r = %.2lf mm)",
+                                           OLI_Mult_Dot, p.t_w);
+                    }
+                    Print_OLI_Text(file, "\n");
+                }
+                if (draw && valid)
+                    sketch_section(file, sec, level);
+                if (level >= 2) {
+                    Add_OLI_Space_Before(0.3);
+                    if (std::fabs(f.My) > 0.001 && record->loads_verified)
+                        print_moment(file, s, T, f, dx, sec.dz);
+                }
+            }
+            if (sec.mirrored) {
+                f = SectionForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz};
+                if (file && level >= 2 && record->loads_verified &&
+                    (std::fabs(f.My) > 0.001 || std::fabs(f.Mz) > 0.001 || std::fabs(f.Vy) > 0.001 ||
+                     std::fabs(f.Vz) > 0.001))
+                    Print_OLI_Text(file, "%sProfilquerschnitt an der y-Achse gespiegelt  ê\n", P);
+            }
+            double u = 0.0, u_ct = 0.0;
+            const int plastic = record->nt_section_plastic;
+            const int flags = valid ? check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified,
+                                                           plastic, f, &u, k == NOTCH_SECTION_FULL ? &u_ct : nullptr,
+                                                           file, level)
+                                    : 0;
+            u = Round_Utilisation(u);
+            u_ct = Round_Utilisation(u_ct);
+            if (!(flags & ELASTIC_CHECK_MADE)) {
+                if (file)
+                    Print_OLI_Text(file, "%s%s %s\n", P,
+                                   flags & ELASTIC_CHECK_GRADE_MISMATCH
+                                       ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden"
+                                       : "Der Nachweis kann nicht geführt werden",
+                                   Get_OLI_Alert());
+                result->u_section[s] = -1.0;
+                failed = true;
+            } else if ((flags & ELASTIC_CHECK_NOT_VERIFIABLE) || (plastic && !(flags & ELASTIC_CHECK_PLASTIC_RESULT))) {
+                // Judged as not verifiable: no utilisation to keep.
+                result->u_section[s] = -1.0;
+                failed = true;
+            } else {
+                result->u_section[s] = std::max(result->u_section[s], u);
+                result->u_ct[s] = std::max(result->u_ct[s], u_ct);
+                if (result->u_section[s] < -TOL_PRESENT || result->u_ct[s] < -TOL_PRESENT)
+                    failed = true;
+            }
+            if (file && level > 0)
+                Add_OLI_Space_Before(0.3);
+        }
+    }
+    if (file && level == 0)
+        Add_OLI_Space_Before(0.3);
+    return failed ? CHECK_FAILED : CHECK_PASSED;
 }

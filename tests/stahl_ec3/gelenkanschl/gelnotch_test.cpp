@@ -1,0 +1,302 @@
+// Check of a notched secondary beam: the sections (web strip, tee, full
+// section) against closed-form section values, the stress of the web strip
+// by hand with and without the bolt holes, the print, and what cannot be
+// checked.
+#include "stahl_ec3/gelenkanschl/gelnotch.h"
+#include "tests/stahl_ec3/gelenkanschl/gelwork.h"
+
+#include "stahl_ec3/profelast.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A welded I 300 x 150 x 7.1 x 10.7 without flange welds: plain rectangles.
+void Welded_I(SteelProfile *p)
+{
+    Reset_Profile(p);
+    p->type = PROFILE_I;
+    p->h = 300;
+    p->b_fo = p->b_fu = 150;
+    p->t_w = 7.1;
+    p->t_fo = p->t_fu = 10.7;
+    Init_Material_Defaults(&p->material);
+    ASSERT_EQ(Calc_Profile_Values(p, nullptr, 0, ""), CHECK_PASSED);
+}
+
+// Section values of rectangles (width b, height h, top at z) about their
+// common centroid: A, z_s from the top, I_y.
+struct Rects {
+    double A = 0, S = 0, I0 = 0;
+    std::vector<std::pair<double, double>> parts; // (area, centroid)
+    void Add(double b, double h, double z)
+    {
+        A += b * h;
+        S += b * h * (z + h / 2);
+        I0 += b * h * h * h / 12;
+        parts.push_back({b * h, z + h / 2});
+    }
+    double Z_s() const { return S / A; }
+    double I_y() const
+    {
+        double I = I0;
+        for (auto &p : parts)
+            I += p.first * (p.second - Z_s()) * (p.second - Z_s());
+        return I;
+    }
+};
+
+struct Notch : GelenkWorkFixture {
+    void SetUp() override
+    {
+        GelenkWorkFixture::SetUp();
+        Welded_I(&S().nt_profile);
+        S().s = 10; // Δx = l + 10 + 8.6/2
+    }
+    void Top(double e, double a)
+    {
+        S().notch_top = S().notch_top_print = 1;
+        S().e_o = e;
+        S().a_o = a;
+    }
+    void Bottom(double e, double a)
+    {
+        S().notch_bottom = S().notch_bottom_print = 1;
+        S().e_u = e;
+        S().a_u = a;
+    }
+};
+
+} // namespace
+
+TEST_F(Notch, TeeBesideTopNotchByHand)
+{
+    // Top notch 40 deep: a tee 260 high whose flange is the bottom one,
+    // turned upside down; its centroid lies dz below the beam's.
+    Top(40, 120);
+    NotchSection sec;
+    int valid = 0;
+    ASSERT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_ONE, 0, &sec, &valid), 1);
+    EXPECT_EQ(valid, 1);
+    Rects t;
+    t.Add(150, 10.7, 0);
+    t.Add(7.1, 260 - 10.7, 10.7);
+    const SteelProfile &p = sec.profile;
+    EXPECT_EQ(p.type, PROFILE_T);
+    EXPECT_NEAR(p.A, t.A, 1e-6 * t.A);
+    EXPECT_NEAR(t.A, 3375.03, 0.01);
+    EXPECT_NEAR(p.z_s, t.Z_s(), 1e-6);
+    EXPECT_NEAR(p.I_y, t.I_y(), 1e-6 * t.I_y());
+    // W_y at the tip of the web, the far fibre.
+    EXPECT_NEAR(p.I_y / (p.h - p.z_s), t.I_y() / (260 - t.Z_s()), 1e-3);
+    EXPECT_EQ(sec.mirrored, 1);
+    EXPECT_EQ(sec.l, 120);
+    EXPECT_NEAR(sec.dz, (300 - t.Z_s()) - 150, 1e-6);
+
+    // The bottom notch alone: the tee stands as it is, its centroid above the beam's.
+    S().notch_top = S().notch_top_print = 0;
+    Bottom(40, 120);
+    ASSERT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_ONE, 0, &sec, &valid), 1);
+    EXPECT_EQ(sec.mirrored, 0);
+    EXPECT_NEAR(sec.dz, t.Z_s() - 150, 1e-6);
+}
+
+TEST_F(Notch, SectionsByNotchLengths)
+{
+    // a_o = 120 > a_u = 80: the web strip at 80, the upside-down tee at 120,
+    // the full section at 120.
+    Top(40, 120);
+    Bottom(30, 80);
+    NotchSection sec;
+    int valid = 0;
+    ASSERT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_BOTH, 0, &sec, &valid), 1);
+    EXPECT_EQ(sec.profile.type, PROFILE_FLAT);
+    EXPECT_EQ(sec.profile.h, 230);
+    EXPECT_EQ(sec.l, 80);
+    EXPECT_NEAR(sec.dz, 115 + 40 - 150, 1e-9);
+    ASSERT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_ONE, 0, &sec, &valid), 1);
+    EXPECT_EQ(sec.mirrored, 1);
+    EXPECT_EQ(sec.l, 120);
+    ASSERT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_FULL, 0, &sec, &valid), 1);
+    EXPECT_EQ(sec.l, 120);
+    EXPECT_EQ(sec.dz, 0);
+    EXPECT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_FULL, 1, &sec, &valid), 0);
+
+    // Equal lengths: no tee section. Bores r = 8.5 at both ends of the strip,
+    // both in the section: h = 300 - 70 - 2·8.5, still centred 5 mm below.
+    S().a_o = 80;
+    S().notch_bore = 1;
+    S().r_notch = 8.5;
+    EXPECT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_ONE, 0, &sec, &valid), 0);
+    ASSERT_EQ(Build_Notch_Section(&M(), 0, NOTCH_SECTION_BOTH, 0, &sec, &valid), 1);
+    EXPECT_NEAR(sec.profile.h, 213, 1e-9);
+    EXPECT_NEAR(sec.dz, 5, 1e-9);
+}
+
+// The web strip 230 x 7.1 between a top notch 40 deep and a bottom notch 30
+// deep, both 80 long: Δx = 80 + 10 + 4.3 = 94.3 mm, dz = 5 mm. Under
+// N_Ed = 20 kN and V_z,Ed = 50 kN: M = 94.3·50 - 20·5 kNmm, and the stress
+// at the edge σ = N/A + M/W governs: U = σ/f_y with γM0 = 1.0.
+TEST_F(Notch, WebStripStressByHand)
+{
+    Top(40, 80);
+    Bottom(30, 80);
+    rec.nt_section_notch_only = 1;
+    Load(0, 20000, 50000);
+    const double A = 230 * 7.1, W = 7.1 * 230 * 230 / 6.0, M_y = 94.3 * 50000 - 20000 * 5.0;
+    const double u = (20000 / A + M_y / W) / 235.0;
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
+    EXPECT_NEAR(r.u_section[0], u, 0.0005);
+    EXPECT_EQ(r.u_ct[0], 0.0);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "Nachweis bei \xA3x = 94.3 mm (bez. auf die HT-Achse) mit 2 Ausklinkungen")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "M\xCE\\Ed\xCEr = M\xCE\\1,Ed\xCEr + V\xCE\\1,Ed\xCEr" + std::string(OLI_Mult_Dot) +
+                               "\xA3\xCE\\x\xCEr - N\xCE\\1,Ed\xCEr" + OLI_Mult_Dot +
+                               "\xA3\xCE\\z\xCEr = 4.62 kNm,  \xA3x = 94.3 mm,  \xA3z = 5.0 mm"))
+        << Joined(lines);
+
+    // The plastic check, made elastically on the safe side, gives the same.
+    rec.nt_section_plastic = 1;
+    r = GelenkanschlResult{};
+    Load(0, 20000, 50000);
+    EXPECT_EQ(Check_Notched_Beam(&r, nullptr, 1, 0), CHECK_PASSED);
+    EXPECT_NEAR(r.u_section[0], u, 0.0005);
+}
+
+TEST_F(Notch, FinPlateInTensionUsesNetWeb)
+{
+    // Two holes d_0 = 22 mm in the strip: t_w' = 7.1·(230 - 2·22)/230.
+    M().kind = GELENKANSCHL_FIN_PLATE;
+    S().nt_fastener.d = 20;
+    S().nt_fastener.dd = 2;
+    S().nt_n_z = 2;
+    Top(40, 80);
+    Bottom(30, 80);
+    rec.nt_section_notch_only = 1;
+    Load(0, 20000, 50000);
+    const double t = 7.1 * (230 - 44) / 230.0;
+    const double A = 230 * t, W = t * 230 * 230 / 6.0, M_y = 94.3 * 50000 - 20000 * 5.0;
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
+    EXPECT_NEAR(r.u_section[0], (20000 / A + M_y / W) / 235.0, 0.0005);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "mit 2 Ausklinkungen, Lochabzug (t\xCE\\w\xCEr' = A\xCE\\w,net\xCEr/A\xCE\\w\xCEr" +
+                               std::string(OLI_Mult_Dot) + "t\xCE\\w\xCEr = 5.74 mm)"))
+        << Joined(lines);
+}
+
+TEST_F(Notch, MirroredTeeIsSaid)
+{
+    Top(40, 120);
+    rec.nt_section_notch_only = 1;
+    Load(0, 0, 50000);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 0), CHECK_PASSED);
+    EXPECT_GT(r.u_section[0], 0.0);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "Nachweis bei \xA3x = 134.3 mm (bez. auf die HT-Achse) mit Ausklinkung")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Profilquerschnitt an der y-Achse gespiegelt  \x88")) << Joined(lines);
+}
+
+TEST_F(Notch, NothingToCheck)
+{
+    // No notch and the check limited to notches: nothing at all.
+    rec.nt_section_notch_only = 1;
+    Load(0, 0, 50000);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 2, 1), CHECK_PASSED);
+    EXPECT_EQ(out.text(), "");
+    // Without the limit the full section is checked at Δx = 14.3 mm, with
+    // its c/t utilisation.
+    rec.nt_section_notch_only = 0;
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 1, 0), CHECK_PASSED);
+    EXPECT_GT(r.u_section[0], 0.0);
+    EXPECT_GT(r.u_ct[0], 0.0);
+    EXPECT_TRUE(Has(Lines(), "Nachweis bei \xA3x = 14.3 mm (bez. auf die HT-Achse)"));
+}
+
+TEST_F(Notch, SectionsThatCannotBeChecked)
+{
+    // The notches leave no web: that section cannot be checked, the full
+    // section still raises u_section, and the call fails.
+    Top(150, 80);
+    Bottom(150, 80);
+    Load(0, 0, 50000);
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 1, 0), CHECK_FAILED);
+    EXPECT_GT(r.u_section[0], 0.0);
+    EXPECT_TRUE(Has(Lines(), "Der Nachweis kann nicht geführt werden"));
+
+    // Forces that are not numbers are never passed.
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        r = GelenkanschlResult{};
+        Load(0, bad, 50000);
+        EXPECT_EQ(Check_Notched_Beam(&r, nullptr, 1, 0), CHECK_FAILED);
+        EXPECT_EQ(r.u_section[0], -1.0);
+    }
+}
+
+namespace {
+
+// The default connection (an IPE 300 notched at the top, on an IPE 400) as
+// each kind on one side, with three combinations at the hinge: V_z = 30, 60
+// and 15 kN.
+struct InCalculation : ::testing::Test {
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    GelenkanschlRecord r{};
+    testutil::Capture out;
+    void SetUp() override { Init_Gelenkanschl(&r); }
+    void TearDown() override { Free_Gelenkanschl(&r); }
+    void Make(int kind)
+    {
+        ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
+        r.model.kind = kind;
+        GelenkanschlSide &s = r.model.side[0];
+        if (kind == GELENKANSCHL_FIN_PLATE) {
+            s.fin_plate.t = 10;
+            s.fin_plate.b = 150;
+            s.fin_plate.l = 130;
+            s.nt_n_x = 2;
+            s.nt_e_x0 = 30;
+            s.nt_p_x[0] = 60;
+            s.a_w = 5; // the model safety asks for 4.62 mm
+        }
+        r.check_welds = 1;
+        r.check_nt_section = 1;
+        (void)Copy_Common_Material_And_Bolts(&r.model);
+        Alloc_Gelenklasten(&r.loads, 3, GELENKLASTEN_MODE_HINGE);
+        const double v[3] = {30000, 60000, 15000};
+        for (int i = 0; i < 3; ++i)
+            r.loads.rows_b[i].V1z = v[i];
+        r.print_options.results_mode = OLI_RESULTS_STANDARD;
+        r.print_options.graphics = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(InCalculation, WeldsAndNotchOfEveryKind)
+{
+    for (int kind = GELENKANSCHL_CLEATS_WELDED; kind <= GELENKANSCHL_FIN_PLATE; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        Free_Gelenkanschl(&r);
+        Init_Gelenkanschl(&r);
+        Make(kind);
+        out.clear();
+        Calc_Gelenkanschl(&r, out.f);
+        End_OLI_Para(out.f);
+        const std::string text = out.text();
+        EXPECT_EQ(r.input_error, 0) << text;
+        EXPECT_EQ(r.governing_lc, 2);
+        const bool welded = kind != GELENKANSCHL_CLEATS_BOLTED;
+        EXPECT_EQ(text.find("Schweißnahtnachweis") != std::string::npos, welded);
+        EXPECT_NE(text.find("Querschnittsnachweis des Nebenträgers"), std::string::npos);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GT(r.results[i].u_section[0], 0.0) << i;
+            EXPECT_EQ(r.results[i].u_weld[0] > 0.0, welded) << i;
+        }
+        // Twice the load, twice the utilisations of the welds.
+        if (welded) {
+            EXPECT_NEAR(r.results[1].u_weld[0], 2 * r.results[0].u_weld[0], 0.002);
+        }
+    }
+}
