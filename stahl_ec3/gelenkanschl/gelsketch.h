@@ -1,0 +1,87 @@
+// Sketch of a hinged connection in the print list and in the position's plot
+// file: an elevation of the joint with the main beam (HT) cut and the
+// secondary beams (NT) seen from the side, their notches, cleats or plates,
+// welds, bolts, labels, hinge marks, the cut lines A-A, B-B, C-C and the
+// dimension chains. The drawing style it fills is shared with the notch check
+// and the section plots (gelplot.h).
+//
+// Coordinates are mm of the connection with y running down the page; the
+// drawing is scaled into cm of the page.
+#pragma once
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+
+#include <cstdio>
+
+// The drawing style of the hinged-connection sketches.
+struct GelenkanschlPlotStyle {
+    int cut_lines_bc;          // B-B and C-C are drawn and plotted
+    int cut_line_a;            // A-A is drawn and plotted
+    double section_x_offset;   // cm: horizontal offset of the B-B/C-C plots
+    double sketch_width;       // cm: total width of the sketch with its margins
+    int bolt_fill_index, bolt_slot;
+    int weld_fill_index, weld_slot;
+    int plate_fill_index, plate_slot;
+    int flange_fill_index, flange_slot;
+    int web_fill_index;
+    int column_fill_index;
+    int web_slot;
+};
+
+extern GelenkanschlPlotStyle Gelenkanschl_Plot_Style;
+
+// Refills the plot colour table and the colour and fill fields of the style
+// (the switches and offsets stay).
+void Set_Gelenkanschl_Plot_Colours(void);
+// The start of a run: the colours filled, both cut lines on, no offsets.
+void Reset_Gelenkanschl_Plot_Style(void);
+
+// Names of the position's plot files, composed once at start-up from the
+// component prefix and the position number: "%s%04d.SPF" (the sketch) and
+// "%s%03da.SPF", "%s%03db.SPF", "%s%03dc.SPF" (the section plots). Empty
+// names (the start of a run, or a name that does not fit) write no plot file.
+enum { GELENKANSCHL_PLOT_NAME_SIZE = 260 };
+struct PositionPlotFileNames {
+    char sketch[GELENKANSCHL_PLOT_NAME_SIZE];
+    char section_a[GELENKANSCHL_PLOT_NAME_SIZE];
+    char section_b[GELENKANSCHL_PLOT_NAME_SIZE];
+    char section_c[GELENKANSCHL_PLOT_NAME_SIZE];
+};
+extern PositionPlotFileNames Position_Plot_File_Names;
+void Set_Position_Plot_File_Names(const char *prefix, int position);
+void Reset_Position_Plot_File_Names(void);
+
+// 1 when every bolt count of the present sides fits the record's pitch
+// arrays (rows and columns 0 to GELENKANSCHL_MAX_PITCHES + 1, bolts across 0
+// to 4); the sketch and the section plots refuse a record that fails it.
+[[nodiscard]] int Check_Gelenkanschl_Sketch_Counts(const GelenkanschlRecord *record);
+
+// Draws the sketch of the record into the print list (a "#SHOWGRAFIC"
+// block) and, with plot_files set, into the sketch's plot file. scale_n is
+// the print options' scale 1:n (0 or less: fitted to the page). Returns the
+// drawing's mm per cm of paper, 0 when nothing was drawn: no file or record,
+// a width or depth below 1 mm or not a finite number (a note says so in the
+// print list). Does not draw the section plots (Plot_Gelenkanschl_Views).
+double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, int plot_files, double scale_n);
+
+// The sketch and, after it, the section plots A-A, B-B and C-C placed as the
+// page needs them; the driver's step when the graphics option is on.
+// Returns the sketch's mm per cm (0: nothing drawn).
+double Plot_Gelenkanschl_Views(const GelenkanschlRecord *record, FILE *file, int plot_files);
+
+// Pieces shared by the sketch and the section plots.
+
+// Opens a view: the graphic block on the frame (x1, y1)-(x2, y2) at the scale
+// (cm per mm), the colour mode, the state saved, the plot file of the name
+// (when wanted and it opens) with the title "<number>: <title> (<label>)",
+// and the drawing's first records. Returns 1 when the plot file is open.
+int Begin_Gelenkanschl_View(FILE *file, double x1, double y1, double x2, double y2, double scale, int plot_files,
+                            const char *plot_name, const char *label);
+// Closes the view: state restored, the end record, the plot file closed.
+void End_Gelenkanschl_View(void);
+// The profile's library name, trimmed, in black at (x, y); nothing for a
+// profile that does not come from the library.
+void Plot_Gelenkanschl_Profile_Name(const SteelProfile *profile, double x, double y, int v, int h);
+// A fillet weld's triangle (leg a·√2) and its symbol at (x, y), direction k.
+void Plot_Gelenkanschl_Weld_Pair(double x, double y, double a, int k, double mm_per_cm);
+// A bolt of the fastener seen from the side from (x1, y1) to (x2, y2).
+void Plot_Gelenkanschl_Bolt_Side(const FastenerRecord *f, double x1, double y1, double x2, double y2, int direction);
