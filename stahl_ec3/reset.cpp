@@ -68,6 +68,7 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -110,6 +111,8 @@ void Reset_All_State(void)
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
+    Reset_Gelenkanschl_Plot_Style();
+    Reset_Position_Plot_File_Names();
 
     // material
     Reset_Keyword_Read_State();

@@ -592,12 +592,16 @@ void draw_ht_bolts(Sk &k)
             from = column ? F - md.ht_profile.t_fo : -F;
             to = F + t2;
         }
+        // the head's end (with its washer) and, for a bolt through both sides, the nut's end
+        double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tm + f.tp + k.cm(0.1);
+        bool through = i == 0 && !column && s2.present;
         int n = ht_rows(k, s, y);
         for (int r = 0; r < n; ++r) {
             Plot_Gelenkanschl_Bolt_Side(&f, k.X(from), y[r], k.X(to), y[r], i == 0 ? 0 : 2);
             Set_Plot_Colour_Slot(black());
-            double end = i == 0 ? from + f.tk + (f.washers == 2 ? f.tp : 0.0) : to + f.tk + (f.washers == 2 ? f.tp : 0.0);
-            Plot_Aligned_Text(k.X(end + k.cm(0.1)), y[r], V_MIDDLE, k.h(H_LEFT), "R%d", r + 1);
+            Plot_Aligned_Text(k.X((i == 0 ? from : to) + head), y[r], V_MIDDLE, k.h(H_LEFT), "R%d", r + 1);
+            if (through)
+                Plot_Aligned_Text(k.X(to - nut), y[r], V_MIDDLE, H_RIGHT, "R%d", r + 1);
         }
     }
 }
