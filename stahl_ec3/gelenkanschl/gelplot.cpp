@@ -491,7 +491,7 @@ void aa_main_member(const GelenkanschlRecord *rec, double xc, double yc, double 
 void Plot_Section_AA(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
 {
     if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !Gelenkanschl_Plot_Style.cut_line_a ||
-        !Check_Gelenkanschl_Sketch_Counts(record))
+        !Check_Gelenkanschl_Sketch_Data(record))
         return;
     Set_Gelenkanschl_Plot_Colours();
     const GelenkanschlModel &md = record->model;
@@ -941,7 +941,7 @@ void Plot_Sections_BB_CC(const GelenkanschlRecord *record, FILE *file, int plot_
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !st.cut_lines_bc ||
-        !Check_Gelenkanschl_Sketch_Counts(record))
+        !Check_Gelenkanschl_Sketch_Data(record))
         return;
     Set_Gelenkanschl_Plot_Colours();
     double P = 18.0, page_height = 24.0;

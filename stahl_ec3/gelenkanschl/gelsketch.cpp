@@ -958,13 +958,15 @@ void note_not_drawn(FILE *file)
 
 } // namespace
 
-int Check_Gelenkanschl_Sketch_Counts(const GelenkanschlRecord *record)
+int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record)
 {
-    if (!record)
+    if (!record || !(record->model.ht_profile.h >= 1.0) || !std::isfinite(record->model.ht_profile.h))
         return 0;
     for (const GelenkanschlSide &s : record->model.side) {
         if (!s.present)
             continue;
+        if (!(s.nt_profile.h >= 1.0) || !std::isfinite(s.nt_profile.h))
+            return 0;
         const int max = GELENKANSCHL_MAX_PITCHES + 1;
         if (s.ht_n_z < 0 || s.ht_n_z > max || s.nt_n_z < 0 || s.nt_n_z > max || s.nt_n_x < 0 || s.nt_n_x > max ||
             s.ht_n_x < 0 || s.ht_n_x > 4)
@@ -990,7 +992,7 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
     st.cut_line_a = 1;
     st.section_x_offset = 0.0;
     st.sketch_width = 0.0;
-    if (!Check_Gelenkanschl_Sketch_Counts(record)) {
+    if (!Check_Gelenkanschl_Sketch_Data(record)) {
         note_not_drawn(file);
         return 0.0;
     }

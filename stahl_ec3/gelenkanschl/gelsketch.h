@@ -50,10 +50,12 @@ extern PositionPlotFileNames Position_Plot_File_Names;
 void Set_Position_Plot_File_Names(const char *prefix, int position);
 void Reset_Position_Plot_File_Names(void);
 
-// 1 when every bolt count of the present sides fits the record's pitch
-// arrays (rows and columns 0 to GELENKANSCHL_MAX_PITCHES + 1, bolts across 0
-// to 4); the sketch and the section plots refuse a record that fails it.
-[[nodiscard]] int Check_Gelenkanschl_Sketch_Counts(const GelenkanschlRecord *record);
+// 1 when the record can be drawn: the main beam and every present side's
+// secondary beam have a height of at least 1 mm, and every bolt count of the
+// present sides fits the record's pitch arrays (rows and columns 0 to
+// GELENKANSCHL_MAX_PITCHES + 1, bolts across 0 to 4). The sketch and the
+// section plots refuse a record that fails it; the sketch says so.
+[[nodiscard]] int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record);
 
 // Draws the sketch of the record into the print list (a "#SHOWGRAFIC"
 // block) and, with plot_files set, into the sketch's plot file. scale_n is

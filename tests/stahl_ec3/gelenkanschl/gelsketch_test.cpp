@@ -265,7 +265,7 @@ TEST_F(GelSketch, RefusedDrawings)
     EXPECT_EQ(out.text(), "");
 
     const char *note = "Die Skizze des Anschlusses kann nicht gezeichnet werden";
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < 6; ++c) {
         SCOPED_TRACE(c);
         Make(GELENKANSCHL_CLEATS_BOLTED, true);
         GelenkanschlSide &s = r.model.side[c % 2];
@@ -275,6 +275,10 @@ TEST_F(GelSketch, RefusedDrawings)
             s.nt_n_x = -1;
         else if (c == 2)
             s.ht_n_x = 5;
+        else if (c == 3)
+            s.nt_profile.h = 0.0; // a profile missing
+        else if (c == 4)
+            r.model.ht_profile.h = std::nan("");
         else
             r.model.reference_height = std::nan("");
         blocks = Views();
@@ -284,7 +288,7 @@ TEST_F(GelSketch, RefusedDrawings)
         out.clear();
         Plot_Section_AA(&r, out.f, 1, 10.0);
         Plot_Sections_BB_CC(&r, out.f, 1, 10.0);
-        if (c < 3) {
+        if (c < 5) {
             EXPECT_EQ(out.text(), "");
         }
     }
@@ -310,4 +314,58 @@ TEST(GelSketchNames, PlotFileNamesFromPrefixAndPosition)
     std::string long_prefix(300, 'p');
     Set_Position_Plot_File_Names(long_prefix.c_str(), 1);
     EXPECT_STREQ(Position_Plot_File_Names.sketch, "");
+}
+
+// Section A-A, further cases: a seated beam leaves 2.4 cm beside each side
+// and draws no bolts; four bolts across add the inner rows; a fin plate in a
+// tube's slot stands centred on the tube's axis.
+TEST_F(GelSketch, SectionAAOtherKinds)
+{
+    Make(GELENKANSCHL_SEATED, true);
+    out.clear();
+    Plot_Section_AA(&r, out.f, 0, 10.0);
+    std::vector<OliBlock> blocks = Blocks_Of(out.text());
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_NEAR(blocks[0].frame[0], -2.4, 1e-6);
+    Box bar;
+    EXPECT_FALSE(blocks[0].Find_Bar(112.5 * 0.1, 20.0 * 0.1, &bar));
+
+    Make(GELENKANSCHL_END_PLATE, true);
+    for (GelenkanschlSide &s : r.model.side) {
+        s.ht_n_x = 4;
+        s.ht_p_x = 30;
+    }
+    out.clear();
+    Plot_Section_AA(&r, out.f, 0, 10.0);
+    blocks = Blocks_Of(out.text());
+    for (double y : {72.5, 102.5, 122.5, 152.5})
+        EXPECT_TRUE(blocks[0].Find_Bar(y * 0.1, 2.0, &bar)) << y;
+
+    // RHS 200 x 100 x 8 (b 100): W = 2 (100 + max(4.3 + 10, 50, 4.3 + 100)), y_c = W / 4
+    Make(GELENKANSCHL_FIN_PLATE, true, SKETCH_HOLLOW);
+    const PlateRecord &fp = r.model.side[0].fin_plate;
+    double W = 2.0 * (100.0 + 4.3 + fp.l), yc = W / 4.0, F1 = W / 2.0 + 4.3, s = 0.1;
+    out.clear();
+    Plot_Section_AA(&r, out.f, 0, 10.0);
+    blocks = Blocks_Of(out.text());
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_TRUE(blocks[0].Has_Box(F1 * s, (yc - fp.t / 2.0) * s, (F1 + fp.l) * s, (yc + fp.t / 2.0) * s));
+}
+
+// The style the sketch leaves for the notch check and the section plots.
+TEST_F(GelSketch, StyleAfterTheSketch)
+{
+    Make(GELENKANSCHL_FIN_PLATE, false);
+    out.clear();
+    (void)Plot_Gelenkanschl_Sketch(&r, out.f, 0, 10.0); // the style is what is checked
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    EXPECT_EQ(st.cut_lines_bc, 1);
+    EXPECT_EQ(st.cut_line_a, 1);
+    EXPECT_EQ(st.section_x_offset, 0.0);
+    int values[][2] = {{st.bolt_fill_index, 59}, {st.bolt_slot, 10},        {st.weld_fill_index, 64},
+                       {st.weld_slot, 2},        {st.plate_fill_index, 43}, {st.plate_slot, 16},
+                       {st.flange_fill_index, 26}, {st.flange_slot, 6},     {st.web_fill_index, 43},
+                       {st.column_fill_index, 34}, {st.web_slot, 5}};
+    for (auto &v : values)
+        EXPECT_EQ(v[0], v[1]);
 }
