@@ -62,13 +62,14 @@
 #include "nad/nadwarn.h"
 #include "material/proflib.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofio.h"
 #include "material/stprofsec.h"
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
-#include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -103,6 +104,8 @@ void Reset_All_State(void)
     Reset_Typverb_State();
     // stahl_ec3: hinged connection
     Reset_Gelenklasten_State();
+    Reset_Gelenkanschl_Calc_State();
+    Reset_Gelenkanschl_Sketch_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
     Reset_NT_Bolted_State();
@@ -111,8 +114,6 @@ void Reset_All_State(void)
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Profile_Sketch_State();
-    Reset_Gelenkanschl_Plot_Style();
-    Reset_Position_Plot_File_Names();
 
     // material
     Reset_Keyword_Read_State();

@@ -11,6 +11,7 @@
 #include "itools/ubro.h"
 #include "itools/verdict.h"
 #include "material/ctools.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/plotbolt.h"
 #include "stahl_ec3/plotcol.h"
@@ -488,7 +489,7 @@ void aa_main_member(const GelenkanschlRecord *rec, double xc, double yc, double 
 
 } // namespace
 
-void Plot_Section_AA(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
+void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
 {
     if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !Gelenkanschl_Plot_Style.cut_line_a ||
         !Check_Gelenkanschl_Sketch_Data(record))
@@ -937,7 +938,7 @@ void bc_width_dimensions(const ViewBC &v)
 
 } // namespace
 
-void Plot_Sections_BB_CC(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
+void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !st.cut_lines_bc ||
@@ -1028,4 +1029,14 @@ void Plot_Sections_BB_CC(const GelenkanschlRecord *record, FILE *file, int plot_
         End_Gelenkanschl_View();
     }
     OLI_setYPositionCM(file, 1, -0.5f);
+}
+
+void Plot_Section_AA(FILE *file, int plot_files, double x)
+{
+    Plot_Section_AA_Of_Record(Get_Gelenkanschl_Work(), file, plot_files, x);
+}
+
+void Plot_Sections_BB_CC(FILE *file, int plot_files, double x)
+{
+    Plot_Sections_BB_CC_Of_Record(Get_Gelenkanschl_Work(), file, plot_files, x);
 }

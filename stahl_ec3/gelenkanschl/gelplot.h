@@ -14,7 +14,12 @@
 
 #include <cstdio>
 
-void Plot_Section_AA(const GelenkanschlRecord *record, FILE *file, int plot_files, double x);
+//
+// The calculation's step draws the working record (Get_Gelenkanschl_Work);
+// the _Of_Record forms draw the record given.
+void Plot_Section_AA(FILE *file, int plot_files, double x);
+void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x);
 // B-B and C-C take the sketch's scale or a smaller one that fits the page,
 // side by side from the style's section_x_offset while they fit.
-void Plot_Sections_BB_CC(const GelenkanschlRecord *record, FILE *file, int plot_files, double x);
+void Plot_Sections_BB_CC(FILE *file, int plot_files, double x);
+void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x);

@@ -16,7 +16,6 @@
 #include "material/ctools.h"
 #include "material/fasttab.h"
 #include "material/stprofgeo.h"
-#include "stahl_ec3/gelenkanschl/gelplot.h"
 #include "stahl_ec3/numeric.h"
 #include "stahl_ec3/plotbolt.h"
 #include "stahl_ec3/plotcol.h"
@@ -51,12 +50,13 @@ void Set_Gelenkanschl_Plot_Colours(void)
     s.web_slot = t.light_blue;
 }
 
-void Reset_Gelenkanschl_Plot_Style(void)
+void Reset_Gelenkanschl_Sketch_State(void)
 {
     Gelenkanschl_Plot_Style = GelenkanschlPlotStyle{};
     Gelenkanschl_Plot_Style.cut_lines_bc = 1;
     Gelenkanschl_Plot_Style.cut_line_a = 1;
     Set_Gelenkanschl_Plot_Colours();
+    Position_Plot_File_Names = PositionPlotFileNames{};
 }
 
 static void compose_name(char *out, const char *format, const char *prefix, int position)
@@ -70,18 +70,13 @@ void Set_Position_Plot_File_Names(const char *prefix, int position)
 {
     PositionPlotFileNames &p = Position_Plot_File_Names;
     if (!prefix) {
-        Reset_Position_Plot_File_Names();
+        Position_Plot_File_Names = PositionPlotFileNames{};
         return;
     }
     compose_name(p.sketch, "%s%04d.SPF", prefix, position);
     compose_name(p.section_a, "%s%03da.SPF", prefix, position);
     compose_name(p.section_b, "%s%03db.SPF", prefix, position);
     compose_name(p.section_c, "%s%03dc.SPF", prefix, position);
-}
-
-void Reset_Position_Plot_File_Names(void)
-{
-    Position_Plot_File_Names = PositionPlotFileNames{};
 }
 
 // ---------------------------------------------------------------------------
@@ -975,7 +970,7 @@ int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record)
     return 1;
 }
 
-double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, int plot_files, double scale_n)
+double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, int plot_files)
 {
     if (!file)
         return 0.0;
@@ -988,6 +983,7 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
         return 0.0;
     }
     const GelenkanschlModel &md = record->model;
+    const double scale_n = record->print_options.sketch_scale;
     st.cut_lines_bc = md.connection_plate ? 0 : 1;
     st.cut_line_a = 1;
     st.section_x_offset = 0.0;
@@ -1072,24 +1068,4 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
     End_Gelenkanschl_View();
     OLI_setYPositionCM(file, 1, -0.5f);
     return k.u;
-}
-
-double Plot_Gelenkanschl_Views(const GelenkanschlRecord *record, FILE *file, int plot_files)
-{
-    if (!record || !file)
-        return 0.0;
-    double x = Plot_Gelenkanschl_Sketch(record, file, plot_files, record->print_options.sketch_scale);
-    if (x <= 0.0)
-        return 0.0;
-    Plot_Section_AA(record, file, plot_files, x);
-    GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
-    if (!(record->model.side[0].present && record->model.side[1].present)) {
-        OLI_restoreYPosition(file, 2);
-        st.section_x_offset = st.sketch_width + 0.5;
-    }
-    Plot_Sections_BB_CC(record, file, plot_files, x);
-    OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
-    OLI_setYPositionCM(file, 4, 0.0f);
-    OLI_setYPositionCM(file, 1, -0.5f);
-    return x;
 }

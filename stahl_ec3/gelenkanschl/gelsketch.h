@@ -32,8 +32,9 @@ extern GelenkanschlPlotStyle Gelenkanschl_Plot_Style;
 // Refills the plot colour table and the colour and fill fields of the style
 // (the switches and offsets stay).
 void Set_Gelenkanschl_Plot_Colours(void);
-// The start of a run: the colours filled, both cut lines on, no offsets.
-void Reset_Gelenkanschl_Plot_Style(void);
+// The start of a run: the style's colours filled, both cut lines on, no
+// offsets; no plot-file names.
+void Reset_Gelenkanschl_Sketch_State(void);
 
 // Names of the position's plot files, composed once at start-up from the
 // component prefix and the position number: "%s%04d.SPF" (the sketch) and
@@ -48,7 +49,6 @@ struct PositionPlotFileNames {
 };
 extern PositionPlotFileNames Position_Plot_File_Names;
 void Set_Position_Plot_File_Names(const char *prefix, int position);
-void Reset_Position_Plot_File_Names(void);
 
 // 1 when the record can be drawn: the main beam and every present side's
 // secondary beam have a height of at least 1 mm, and every bolt count of the
@@ -58,17 +58,14 @@ void Reset_Position_Plot_File_Names(void);
 [[nodiscard]] int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record);
 
 // Draws the sketch of the record into the print list (a "#SHOWGRAFIC"
-// block) and, with plot_files set, into the sketch's plot file. scale_n is
-// the print options' scale 1:n (0 or less: fitted to the page). Returns the
-// drawing's mm per cm of paper, 0 when nothing was drawn: no file or record,
-// a width or depth below 1 mm or not a finite number (a note says so in the
-// print list). Does not draw the section plots (Plot_Gelenkanschl_Views).
-double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, int plot_files, double scale_n);
-
-// The sketch and, after it, the section plots A-A, B-B and C-C placed as the
-// page needs them; the driver's step when the graphics option is on.
-// Returns the sketch's mm per cm (0: nothing drawn).
-double Plot_Gelenkanschl_Views(const GelenkanschlRecord *record, FILE *file, int plot_files);
+// block) and, with plot_files set, into the sketch's plot file, at the print
+// options' scale 1:n (n of 0.001 or less: fitted to the page); fills
+// Gelenkanschl_Plot_Style. Returns the drawing's mm of the connection per cm
+// of paper for the section plots, 0 when nothing was drawn: without a file,
+// or (with a note in the print list) without a record, for a record that
+// Check_Gelenkanschl_Sketch_Data refuses, or a width, depth or scale that is
+// not a finite number above 0 (width and depth at least 1 mm).
+double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, int plot_files);
 
 // Pieces shared by the sketch and the section plots.
 

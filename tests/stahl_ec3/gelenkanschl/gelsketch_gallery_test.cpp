@@ -43,7 +43,7 @@ TEST(GelSketchGallery, EveryKind)
         std::string oli = dir + "/" + s.name + ".oli", png = dir + "/" + s.name + ".png";
         FILE *f = fopen(oli.c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        EXPECT_GT(Plot_Gelenkanschl_Views(&rec.r, f, 0), 0.0);
+        EXPECT_GT(Draw_Sketch_Views(&rec.r, f, 0), 0.0);
         fclose(f);
         remove(png.c_str());
         EXPECT_EQ(Render_OLI_Graphics_PNG(oli.c_str(), png.c_str(), 40.0), s.both ? 4 : 3);

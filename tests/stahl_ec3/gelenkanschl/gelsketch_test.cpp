@@ -8,6 +8,7 @@
 #include "host/hostmsg.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplspf.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "tests/stahl_ec3/gelenkanschl/sketchcheck.h"
 #include "tests/testutil.h"
@@ -38,10 +39,16 @@ struct GelSketch : ::testing::Test {
     std::vector<OliBlock> Views(int plot_files = 1)
     {
         out.clear();
-        (void)Plot_Gelenkanschl_Views(&r, out.f, plot_files); // the blocks are what is checked
+        (void)Draw_Sketch_Views(&r, out.f, plot_files); // the blocks are what is checked
         return Blocks_Of(out.text());
     }
     std::string Plot(const char *name) { return testutil::File_Text(dir.File(name)); }
+    // The sketch alone at the print options' scale 1:n.
+    double Sketch_At(double n)
+    {
+        r.print_options.sketch_scale = n;
+        return Plot_Gelenkanschl_Sketch(&r, out.f, 0);
+    }
 };
 
 } // namespace
@@ -103,7 +110,7 @@ TEST_F(GelSketch, SectionAAPlatesAndBoltsWhereTheDimensionsPutThem)
     Make(GELENKANSCHL_END_PLATE, true);
     ASSERT_EQ(r.model.side[0].end_plate.t, 10.0);
     out.clear();
-    Plot_Section_AA(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
     std::vector<OliBlock> blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     const OliBlock &b = blocks[0];
@@ -131,7 +138,7 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
 {
     Make(GELENKANSCHL_END_PLATE, true);
     out.clear();
-    Plot_Sections_BB_CC(&r, out.f, 0, 100.0);
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 100.0);
     std::vector<OliBlock> blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 2u);
     const OliBlock &bb = blocks[1];
@@ -151,7 +158,7 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
     }
     // the page's scale: the frame's height is Z / u + 1.2 + 1.2 cm
     out.clear();
-    Plot_Sections_BB_CC(&r, out.f, 0, 10.0);
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 10.0);
     blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 2u);
     EXPECT_NEAR(blocks[1].frame[2], 400.0 / 46.16 + 1.2, 1e-4);
@@ -171,7 +178,7 @@ TEST_F(GelSketch, NarrowViewsStandSideBySide)
 {
     Make(GELENKANSCHL_END_PLATE, true);
     out.clear();
-    Plot_Sections_BB_CC(&r, out.f, 0, 120.0); // each view 3.0 + 5.0 cm wide
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 120.0); // each view 3.0 + 5.0 cm wide
     std::string text = out.text();
     EXPECT_NE(text.find("#OLI_MARGINS 1 0.000 0.000"), std::string::npos);
     EXPECT_NE(text.find("#OLI_MARGINS 1 8.500 0.000"), std::string::npos);
@@ -197,7 +204,7 @@ TEST_F(GelSketch, SketchScaleLabelsAndBolts)
     Make(GELENKANSCHL_CLEATS_BOLTED, false);
     r.print_options.sketch_scale = 20.0;
     out.clear();
-    EXPECT_DOUBLE_EQ(Plot_Gelenkanschl_Sketch(&r, out.f, 0, 20.0), 200.0);
+    EXPECT_DOUBLE_EQ(Sketch_At(20.0), 200.0);
     std::vector<OliBlock> blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     const OliBlock &b = blocks[0];
@@ -217,7 +224,7 @@ TEST_F(GelSketch, SketchScaleLabelsAndBolts)
 
     // without a given scale there is no scale text
     out.clear();
-    EXPECT_GT(Plot_Gelenkanschl_Sketch(&r, out.f, 0, 0.0), 0.0);
+    EXPECT_GT(Sketch_At(0.0), 0.0);
     EXPECT_FALSE(Blocks_Of(out.text())[0].Has_Text_Starting("Maßstab"));
 
     // three rows through the web on both sides: R1 to R3 at both ends
@@ -227,7 +234,7 @@ TEST_F(GelSketch, SketchScaleLabelsAndBolts)
         side.ht_p_z[0] = side.ht_p_z[1] = 40;
     }
     out.clear();
-    (void)Plot_Gelenkanschl_Sketch(&r, out.f, 0, 10.0);
+    (void)Sketch_At(10.0);
     blocks = Blocks_Of(out.text());
     for (const char *label : {"R1", "R2", "R3"})
         EXPECT_EQ(blocks[0].Count_Text(label), 2) << label;
@@ -237,7 +244,7 @@ TEST_F(GelSketch, SketchScaleLabelsAndBolts)
     r.model.side[0].fin_plate.l = 90;
     r.model.side[0].fin_plate.t = 10;
     out.clear();
-    (void)Plot_Gelenkanschl_Sketch(&r, out.f, 0, 10.0);
+    (void)Sketch_At(10.0);
     blocks = Blocks_Of(out.text());
     EXPECT_TRUE(blocks[0].Has_Text("Blech"));
     EXPECT_TRUE(blocks[0].Has_Text("200x90x10"));
@@ -260,8 +267,8 @@ TEST_F(GelSketch, RefusedDrawings)
 
     Make(GELENKANSCHL_END_PLATE, true);
     out.clear();
-    Plot_Section_AA(&r, out.f, 1, 0.0009);
-    Plot_Sections_BB_CC(&r, out.f, 1, std::nan(""));
+    Plot_Section_AA_Of_Record(&r, out.f, 1, 0.0009);
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 1, std::nan(""));
     EXPECT_EQ(out.text(), "");
 
     const char *note = "Die Skizze des Anschlusses kann nicht gezeichnet werden";
@@ -286,8 +293,8 @@ TEST_F(GelSketch, RefusedDrawings)
         EXPECT_NE(out.text().find(note), std::string::npos);
         EXPECT_TRUE(Plot("EC30007.SPF").empty());
         out.clear();
-        Plot_Section_AA(&r, out.f, 1, 10.0);
-        Plot_Sections_BB_CC(&r, out.f, 1, 10.0);
+        Plot_Section_AA_Of_Record(&r, out.f, 1, 10.0);
+        Plot_Sections_BB_CC_Of_Record(&r, out.f, 1, 10.0);
         if (c < 5) {
             EXPECT_EQ(out.text(), "");
         }
@@ -323,7 +330,7 @@ TEST_F(GelSketch, SectionAAOtherKinds)
 {
     Make(GELENKANSCHL_SEATED, true);
     out.clear();
-    Plot_Section_AA(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
     std::vector<OliBlock> blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_NEAR(blocks[0].frame[0], -2.4, 1e-6);
@@ -336,7 +343,7 @@ TEST_F(GelSketch, SectionAAOtherKinds)
         s.ht_p_x = 30;
     }
     out.clear();
-    Plot_Section_AA(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
     blocks = Blocks_Of(out.text());
     for (double y : {72.5, 102.5, 122.5, 152.5})
         EXPECT_TRUE(blocks[0].Find_Bar(y * 0.1, 2.0, &bar)) << y;
@@ -346,7 +353,7 @@ TEST_F(GelSketch, SectionAAOtherKinds)
     const PlateRecord &fp = r.model.side[0].fin_plate;
     double W = 2.0 * (100.0 + 4.3 + fp.l), yc = W / 4.0, F1 = W / 2.0 + 4.3, s = 0.1;
     out.clear();
-    Plot_Section_AA(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
     blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_TRUE(blocks[0].Has_Box(F1 * s, (yc - fp.t / 2.0) * s, (F1 + fp.l) * s, (yc + fp.t / 2.0) * s));
@@ -357,7 +364,7 @@ TEST_F(GelSketch, StyleAfterTheSketch)
 {
     Make(GELENKANSCHL_FIN_PLATE, false);
     out.clear();
-    (void)Plot_Gelenkanschl_Sketch(&r, out.f, 0, 10.0); // the style is what is checked
+    (void)Sketch_At(10.0); // the style is what is checked
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     EXPECT_EQ(st.cut_lines_bc, 1);
     EXPECT_EQ(st.cut_line_a, 1);
@@ -368,4 +375,32 @@ TEST_F(GelSketch, StyleAfterTheSketch)
                        {st.column_fill_index, 34}, {st.web_slot, 5}};
     for (auto &v : values)
         EXPECT_EQ(v[0], v[1]);
+}
+
+// The calculation draws the sketch and the three sections of its working
+// record into the print list and the plot files when the graphics option is
+// on, and none without it.
+TEST_F(GelSketch, CalculationDrawsTheViews)
+{
+    ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED); // cleats with a notch, right side
+    r.print_options.graphics = 1;
+    out.clear();
+    Calc_Gelenkanschl(&r, out.f);
+    std::vector<OliBlock> blocks = Blocks_Of(out.text());
+    int sections = 0;
+    for (const OliBlock &b : blocks)
+        for (const char *caption : {"Schnitt A-A:", "Schnitt B-B:", "Schnitt C-C:"})
+            sections += b.Has_Text(caption);
+    EXPECT_EQ(sections, 2);
+    for (const char *name : {"EC30007.SPF", "EC3007a.SPF", "EC3007b.SPF"}) {
+        EXPECT_FALSE(Plot(name).empty()) << name;
+        remove(dir.File(name).c_str());
+    }
+    EXPECT_TRUE(Plot("EC3007c.SPF").empty());
+
+    r.print_options.graphics = 0;
+    out.clear();
+    Calc_Gelenkanschl(&r, out.f);
+    EXPECT_TRUE(Blocks_Of(out.text()).empty() || out.text().find("Schnitt A-A:") == std::string::npos);
+    EXPECT_TRUE(Plot("EC30007.SPF").empty());
 }

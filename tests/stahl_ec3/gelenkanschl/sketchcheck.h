@@ -5,6 +5,9 @@
 #pragma once
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
+#include "stahl_ec3/gelenkanschl/gelplot.h"
+#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "host/hostoli.h"
 #include "material/stprofval.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +93,20 @@ inline void Make_Sketch_Record(GelenkanschlRecord *r, int kind, bool both, int v
     // the drawings take the data as they are; the check derives the faces,
     // heights and notch flags whether or not it passes
     (void)Check_Gelenkanschl_Data(r->design_code, &m, nullptr, 0, 0);
+}
+
+// The drawings of a calculation's print list: the sketch, A-A, and B-B and
+// C-C beside the sketch when one side is missing. Returns the sketch's scale.
+inline double Draw_Sketch_Views(const GelenkanschlRecord *r, FILE *file, int plot_files)
+{
+    double x = Plot_Gelenkanschl_Sketch(r, file, plot_files);
+    Plot_Section_AA_Of_Record(r, file, plot_files, x);
+    if (!(r->model.side[0].present && r->model.side[1].present)) {
+        OLI_restoreYPosition(file, 2);
+        Gelenkanschl_Plot_Style.section_x_offset = Gelenkanschl_Plot_Style.sketch_width + 0.5;
+    }
+    Plot_Sections_BB_CC_Of_Record(r, file, plot_files, x);
+    return x;
 }
 
 struct Box {

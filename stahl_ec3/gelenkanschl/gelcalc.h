@@ -1,0 +1,60 @@
+// Calculation of a hinged connection over all its load combinations: the
+// input check, the checks that do not depend on the loads (model safety, side
+// capacities), per combination the design forces, the connection resistance,
+// the welds and the notched secondary beam, the governing utilisation and
+// combination, and the print list with its sketch and section plots.
+//
+// The calculation works on one static working record, a copy of the caller's
+// record that lives for the whole run. Every check of a calculation receives
+// that working record (Get_Gelenkanschl_Work), never the caller's one, so the
+// calculation is not re-entrant: one calculation at a time, on one thread.
+#pragma once
+#include <cstdio>
+
+struct GelenkanschlRecord;
+
+// At most this many load combinations take part in one calculation (the
+// table's limit); rows beyond it are not calculated.
+enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
+
+// Calculates the connection. Without a file it only computes; with an open
+// print list it also writes the connection's sections and the plot files.
+// Afterwards the caller's record holds its cleaned load table, the results of
+// every combination and the summary (max_util, max_ct_util, governing_lc,
+// input_error, the sides' running maxima).
+//
+// The summary is always set. A run in which nothing could be verified (bad
+// input, no loaded combination, the checks switched off, a design code whose
+// verification is not available, every combination refused) never reads as
+// passed: input_error is 1, governing_lc -1 and max_util -1 (the failure mark
+// "cannot be determined"). A combination that fails a check sets input_error
+// and keeps its failure marks; the others still run. Nothing for a null
+// record.
+void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
+
+// The summary of the record's results over all its combinations: the
+// governing utilisation (max_util) and combination (governing_lc), the sides'
+// running maxima and the governing c/t utilisation (max_ct_util). The
+// governing value is the largest one that could be determined (on a tie the
+// earlier one, the left side before the right); a failure mark (a value
+// below -0.001) governs only while no combination has given a value above 0.
+// A
+// combination flagged by a check (refused under compression, no plastic
+// redistribution, weld stronger than plate) stops the scan, becomes the
+// governing one with the utilisation 0 and sets input_error. The first
+// failure mark of a c/t utilisation stops its scan and stays.
+void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
+
+// The working record of the current (or the last) calculation. The checks,
+// the print sections and the drawings read it; it keeps its contents until the
+// next calculation.
+GelenkanschlRecord *Get_Gelenkanschl_Work(void);
+
+// The load editor's transverse-force switch: while it is on (as at the start
+// of a run), the transverse forces V1y and V2y of every row count as 0.
+void Set_Gelenklasten_Hide_Vy(int on);
+int Get_Gelenklasten_Hide_Vy(void);
+
+// The start of a run: the working record freed and cleared, the
+// transverse-force switch on.
+void Reset_Gelenkanschl_Calc_State(void);

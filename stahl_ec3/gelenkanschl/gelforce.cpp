@@ -1,0 +1,380 @@
+// Design forces of a load combination and the resistance of the connection.
+#include "stahl_ec3/gelenkanschl/gelforce.h"
+
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelside.h"
+#include "stahl_ec3/gelenkanschl/geltwoside.h"
+
+#include <cmath>
+
+static const char *const SIDE_NAMES[2] = {"rechts", "links"};
+
+void Update_Gelenkanschl_Utilisation(double *s, double u)
+{
+    if (u < 0.0 || (*s > -0.1 && u > *s))
+        *s = u;
+}
+
+static bool both_sides(const GelenkanschlModel &m)
+{
+    return m.side[0].present && m.side[1].present;
+}
+
+void Print_Gelenkanschl_Side_Header(FILE *file, int side, int emphasis)
+{
+    if (!file || side < 0 || side > 1)
+        return;
+    Print_OLI_Text(file, "%s%s╬_Anschluss %s:╬r\n", OLI_Line_Prefix, emphasis ? "╬H" : "", SIDE_NAMES[side]);
+    if (emphasis)
+        Add_OLI_Space_Before(0.3);
+}
+
+static const char *transformation_headline(const GelenkanschlModel &m, char *buf, size_t size)
+{
+    const char *lead = "Die Schnittgrößen wirken im Gelenk ";
+    switch (m.kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+    case GELENKANSCHL_CLEATS_BOLTED:
+        snprintf(buf, size, "%sim Anschnitt von %s und Hauptträger", lead,
+                 Has_Hollow_Secondary_Beam(&m) ? "Anschlussprofil" : "Winkelschenkel");
+        return buf;
+    case GELENKANSCHL_END_PLATE:
+        snprintf(buf, size, "%sim Anschnitt von Stirnblech und Hauptträger", lead);
+        return buf;
+    case GELENKANSCHL_FIN_PLATE:
+        snprintf(buf, size, "%s%s", lead,
+                 m.fin_hinge_at_face ? "im Anschnitt von Fahnenblech und Hauptträger"
+                                     : "im Schwerpunkt des Schraubenbildes in der Achse des Nebenträgers");
+        return buf;
+    case GELENKANSCHL_SEATED:
+        snprintf(buf, size, "Die Schnittgrößen wirken am %s",
+                 m.ht_support == GELENKANSCHL_HT_WEB      ? "Steg des Hauptträgers"
+                 : m.ht_support == GELENKANSCHL_HT_FLANGE ? "Flansch des Hauptträgers"
+                                                          : "Hauptträger");
+        return buf;
+    default:
+        return nullptr;
+    }
+}
+
+static bool present_value(double v)
+{
+    return std::fabs(v) > 0.001;
+}
+
+// One moment line: M_{s..,Ed} = V_{s..,Ed}·e_{sx} = M kNm,  e_{sx} = e mm.
+static void print_moment_line(FILE *file, int digit, const char *m_axis, const char *v_axis, double m, double e_x)
+{
+    Print_OLI_Text(file, "%sM╬\\%d%s,Ed╬r ╬t= V╬\\%d%s,Ed╬r%se╬\\%dx╬r = %.2lf kNm,  e╬\\%dx╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, digit, m_axis, digit, v_axis, OLI_Mult_Dot, digit, m * 1e-6, digit, e_x);
+}
+
+static void print_transformation_side(FILE *file, const GelenkanschlModel &m, const GelenkanschlResult &r, int s,
+                                      int transverse, int level, double e_x)
+{
+    const double n = r.n_ed[s], vz = r.vz_ed[s], my = r.my_ed[s], vy = r.vy_ed[s], mz = r.mz_ed[s];
+    if (!present_value(n) && !present_value(vz) && !present_value(my) && !present_value(vy) && !present_value(mz))
+        return;
+    const int digit = s + 1;
+    if (both_sides(m))
+        Print_Gelenkanschl_Side_Header(file, s, level >= 2);
+    if (present_value(n))
+        Print_OLI_Text(file, "%sN╬\\%d,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, n * 0.001);
+    if (!transverse) {
+        if (present_value(vz))
+            Print_OLI_Text(file, "%sV╬\\%d,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
+        if (present_value(my))
+            print_moment_line(file, digit, "", "", my, e_x);
+    } else {
+        if (present_value(vz))
+            Print_OLI_Text(file, "%sV╬\\%dz,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
+        if (present_value(my))
+            print_moment_line(file, digit, "y", "z", my, e_x);
+        if (present_value(vy))
+            Print_OLI_Text(file, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vy * 0.001);
+        if (present_value(mz))
+            print_moment_line(file, digit, "z", "y", mz, e_x);
+    }
+    Add_OLI_Space_Before(0.3);
+}
+
+static void print_transformation(FILE *file, const GelenkanschlModel &m, const GelenkanschlResult &r,
+                                 int transverse, int level)
+{
+    char buf[200];
+    const char *headline = transformation_headline(m, buf, sizeof buf);
+    if (headline)
+        Print_OLI_Text(file, "%s%s\n", OLI_Line_Prefix, headline);
+    Print_OLI_Text(file, "%s ê Transformation der Schnittgrößen in den Bezugspunkt (Schnittpunkt der Trägerachsen)\n",
+                   OLI_Line_Prefix);
+    Add_OLI_Space_Before(0.3);
+    for (int s = 1; s >= 0; --s)
+        print_transformation_side(file, m, r, s, transverse, level, -m.side[s].ecc[0]);
+}
+
+// The row of the active array, or none (mode 3, or an index outside the rows).
+static const GelenklastenRow *active_row(const GelenklastenTable &t, int lc)
+{
+    if (lc < 0 || lc >= t.count)
+        return nullptr;
+    if (t.mode == GELENKLASTEN_MODE_REFERENCE)
+        return t.rows_a ? &t.rows_a[lc] : nullptr;
+    if (t.mode == GELENKLASTEN_MODE_HINGE)
+        return t.rows_b ? &t.rows_b[lc] : nullptr;
+    return nullptr;
+}
+
+CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, int level)
+{
+    GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    if (!result || !w)
+        return CHECK_FAILED;
+    const GelenkanschlModel &m = w->model;
+    const int transverse = Check_Transverse_Loads(w);
+    const bool printing = w->design_code != GELENKANSCHL_DESIGN_DIN18800 && w->print_options.design_values &&
+                          file && level > 0;
+    if (printing) {
+        End_OLI_Para(file);
+        OLI_reserveSpaceCM(file, 3.0f);
+        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Bemessungsgrößen");
+        Add_OLI_Space_Before(0.3);
+        Set_OLI_Tab_Step(2, transverse ? 2.0 : 1.5);
+    }
+
+    double n[2] = {0.0, 0.0}, vz[2] = {0.0, 0.0}, vy[2] = {0.0, 0.0}, my[2] = {0.0, 0.0}, mz[2] = {0.0, 0.0};
+    const GelenklastenRow *row = active_row(w->loads, lc);
+    if (row) {
+        const double rn[2] = {row->N1, row->N2}, rvz[2] = {row->V1z, row->V2z}, rvy[2] = {row->V1y, row->V2y};
+        const bool at_hinge = w->loads.mode == GELENKLASTEN_MODE_HINGE;
+        for (int s = 0; s < 2; ++s) {
+            if (!m.side[s].present)
+                continue;
+            n[s] = rn[s];
+            vy[s] = rvy[s];
+            // At the hinge the left side's shear acts the other way round.
+            vz[s] = (at_hinge && s == 1) ? -rvz[s] : rvz[s];
+            if (at_hinge) {
+                const double e_x = -m.side[s].ecc[0];
+                my[s] = vz[s] * e_x;
+                mz[s] = vy[s] * e_x;
+            }
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        result->n_ed[s] = n[s];
+        result->my_ed[s] = my[s];
+        result->vz_ed[s] = vz[s];
+        result->mz_ed[s] = mz[s];
+        result->vy_ed[s] = vy[s];
+    }
+    if (printing && row && w->loads.mode == GELENKLASTEN_MODE_HINGE)
+        print_transformation(file, m, *result, transverse, level);
+
+    if (!row && w->loads.mode != GELENKLASTEN_MODE_NO_LOADS)
+        return CHECK_FAILED;
+    if (!m.eccs_design)
+        return CHECK_PASSED;
+
+    CheckResult answer = CHECK_PASSED;
+    if (n[0] < 0.0 || n[1] < 0.0) {
+        answer = CHECK_FAILED;
+        if (printing && (n[0] < -0.1 || n[1] < -0.1)) {
+            Print_OLI_Text(file, "%sECCS: Es werden nur Zugkräfte berücksichtigt. ", OLI_Line_Prefix);
+            Print_OLI_Red_Note(file, "Der Lastfall wird nicht nachgewiesen");
+            Add_OLI_Space_Before(0.3);
+        }
+        if (n[0] < -0.1)
+            result->result_flags |= GELENKANSCHL_RESULT_COMPRESSION_SIDE0;
+        if (n[1] < -0.1)
+            result->result_flags |= GELENKANSCHL_RESULT_COMPRESSION_SIDE1;
+    }
+    double largest = 0.0;
+    for (int s = 0; s < 2; ++s)
+        largest = std::fmax(largest, std::fmax(std::fabs(vy[s]), std::fabs(mz[s])));
+    if (largest > 0.01) {
+        if (printing && largest > 0.1) {
+            Print_OLI_Text(file, "%sECCS: Nur einachsige Beanspruchung. ", OLI_Line_Prefix);
+            Print_OLI_Violet_Note(file, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert");
+            Add_OLI_Space_Before(0.3);
+        }
+        for (int s = 0; s < 2; ++s)
+            result->vy_ed[s] = result->mz_ed[s] = 0.0;
+    }
+    return answer;
+}
+
+// A utilisation above 1 and below this counts as exactly 1 in the
+// verification of the connection.
+static const double CONNECTION_UTILISATION_BAND = 1.01;
+
+static double round_band(double u)
+{
+    return (u > 1.0 && u < CONNECTION_UTILISATION_BAND) ? 1.0 : u;
+}
+
+// U of a design force against a minimum resistance: -1 without a resistance
+// (or with one that is not a number).
+static double utilisation(double ed, double rd)
+{
+    if (!(rd > 0.001) || !std::isfinite(rd) || !std::isfinite(ed))
+        return -1.0;
+    return round_band(std::fabs(ed) / rd);
+}
+
+static const char *verdict(double u)
+{
+    return (u < -0.1 || u > 1.0) ? Get_OLI_Not_Ok() : Get_OLI_Ok();
+}
+
+static bool side_unloaded(const GelenkanschlResult &r, int s)
+{
+    const double f[] = {r.n_ed[s], r.my_ed[s], r.vz_ed[s], r.mz_ed[s], r.vy_ed[s]};
+    for (double v : f)
+        if (!(std::fabs(v) <= 0.001))
+            return false;
+    return true;
+}
+
+// Runs the side verification of each present side (left first) under the
+// heading "Tragfähigkeit der Verbindung"; false when one could not be made.
+static bool verify_sides(GelenkanschlRecord *w, GelenkanschlResult *result, FILE *file, int level)
+{
+    GelenkanschlModel &m = w->model;
+    const OliProps &o = w->print_options;
+    const bool heading = file && level > 0;
+    if (heading) {
+        End_OLI_Para(file);
+        OLI_reserveSpaceCM(file, 3.0f);
+        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Tragfähigkeit der Verbindung");
+        ++Gelenkanschl_Heading_Level;
+        Add_OLI_Space_Before(0.3);
+    }
+    bool failed = false;
+    for (int s = 1; s >= 0; --s) {
+        if (!m.side[s].present)
+            continue;
+        if (Check_Gelenkanschl_Side(&m, result, s, level != 0 ? file : nullptr, level, o.intermediate_results,
+                                    o.extra_info) != CHECK_PASSED)
+            failed = true;
+    }
+    if (heading)
+        --Gelenkanschl_Heading_Level;
+    if (failed)
+        for (int s = 0; s < 2; ++s)
+            if (m.side[s].present)
+                result->u_side[s] = -1.0;
+    return !failed;
+}
+
+// The lines of one force against its minimum resistance.
+static void print_force_check(FILE *file, int level, const char *symbol, double ed, double u)
+{
+    if (level > 0)
+        Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.1lf kN: ╬t", OLI_Line_Prefix, symbol, std::fabs(ed) * 0.001);
+    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = %.3lf  %s  1  %s\n", symbol, symbol, u,
+                   Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+}
+
+static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int s, FILE *file, int level)
+{
+    const GelenkanschlModel &m = w->model;
+    if (file && both_sides(m))
+        Print_Gelenkanschl_Side_Header(file, s, level > 1);
+    if (std::fabs(r->vz_ed[s]) > 0.01) {
+        const double u = utilisation(r->vz_ed[s], r->min_v_rd[s]);
+        Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
+        if (file)
+            print_force_check(file, level, "V", r->vz_ed[s], u);
+    }
+    if (std::fabs(r->n_ed[s]) > 0.01) {
+        const double u = utilisation(r->n_ed[s], r->min_n_rd[s]);
+        Update_Gelenkanschl_Utilisation(&r->u_normal[s], u);
+        if (file)
+            print_force_check(file, level, "N", r->n_ed[s], u);
+    }
+    const double uv = r->u_bolt_shear[s], ut = r->u_bolt_tension[s];
+    if (uv > 0.001 && ut > 0.001) {
+        const double u = round_band(uv + ut * 0.7142857142857143);
+        Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], u);
+        if (file) {
+            if (level > 0)
+                Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
+            Print_OLI_Text(file, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4", uv, ut);
+            Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+        }
+    }
+    if (file && level > 0)
+        Add_OLI_Space_Before(0.3);
+    Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_shear[s]);
+    Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_normal[s]);
+    Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_shear_tension[s]);
+}
+
+CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level)
+{
+    GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    if (!result || !w)
+        return CHECK_FAILED;
+    GelenkanschlModel &m = w->model;
+    const int kind = m.kind;
+    if (kind == GELENKANSCHL_END_PLATE && m.eccs_design) {
+        // The capacities of the sides were worked out before the combinations.
+        for (int s = 0; s < 2; ++s) {
+            result->min_v_rd[s] = m.side[s].v_rd_ht;
+            result->min_n_rd[s] = m.side[s].n_rd_ht;
+            result->t_req[s] = m.side[s].t_req;
+        }
+    } else if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||
+               kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE) {
+        if (!verify_sides(w, result, file, level))
+            return CHECK_FAILED;
+    } else {
+        return CHECK_PASSED;
+    }
+
+    if (!w->check_loads) {
+        for (int s = 0; s < 2; ++s)
+            result->u_shear[s] = result->u_normal[s] = result->u_shear_tension[s] = 0.0;
+        return CHECK_PASSED;
+    }
+    if (file) {
+        End_OLI_Para(file);
+        OLI_reserveSpaceCM(file, 3.0f);
+        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Nachweis der Verbindung");
+        Add_OLI_Space_Before(0.3);
+        const double stop = m.weld_method ? 17.0 : 14.0;
+        Set_OLI_Tab_Stops(2, nullptr, &stop, 1);
+    }
+    for (int s = 1; s >= 0; --s) {
+        if (!m.side[s].present || side_unloaded(*result, s) || !w->loads_verified)
+            continue;
+        check_side_forces(w, result, s, file, level);
+    }
+    CheckResult answer = CHECK_PASSED;
+    if (both_sides(m) && Check_Two_Sided_HT_Bearing(w, result, file, level) != 0)
+        answer = CHECK_FAILED;
+    if (file && level == 0)
+        Add_OLI_Space_Before(0.3);
+    return answer;
+}
+
+CheckResult Check_DIN18800_Stub(GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file)
+{
+    if (record && result)
+        for (int s = 0; s < 2; ++s)
+            if (record->model.side[s].present)
+                result->u_side[s] = -1.0;
+    if (file) {
+        End_OLI_Para(file);
+        Print_OLI_Red_Note(file, "Die Tragfähigkeit des Anschlusses wird nach DIN 18800 nicht nachgewiesen");
+        Add_OLI_Space_Before(0.3);
+    }
+    return CHECK_FAILED;
+}

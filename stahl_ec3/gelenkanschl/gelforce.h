@@ -1,0 +1,42 @@
+// Design forces of one load combination and the resistance of the connection
+// against them. Forces in N, moments in Nmm; both functions act on the
+// calculation's working record (gelcalc.h) and on one result of it.
+#pragma once
+#include "host/results.h"
+
+#include <cstdio>
+
+struct GelenkanschlRecord;
+struct GelenkanschlResult;
+
+// The design forces of combination lc (0-based) of the working record's load
+// table at the reference point, for each side, into the result: forces at the
+// reference point are taken as they are; forces at the hinge are moved to the
+// reference point with the side's eccentricity. With a file, the design-forces
+// print option and a level above 0 the section "Bemessungsgrößen" is written.
+// CHECK_PASSED when the combination is to be verified; CHECK_FAILED when it
+// is not (ECCS rules with compression; also for a combination index outside
+// the table, which is then given zero forces).
+[[nodiscard]] CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, int level);
+
+// The verification of both sides against the design forces and the two-sided
+// check of the main beam's web; the utilisations of shear, normal force and
+// shear with tension of the main-beam bolts and each side's governing one go
+// into the result. CHECK_FAILED when a side verification could not be made
+// (its u_side is then -1). Nothing for connection kinds without such a check.
+[[nodiscard]] CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level);
+
+// The check of a combination under DIN 18800. The verification of the
+// connection to DIN 18800 is not available: the combination is refused (the
+// present sides' u_side become -1, the failure mark), the print list says so,
+// and CHECK_FAILED is returned, so that no combination reads as passed.
+[[nodiscard]] CheckResult Check_DIN18800_Stub(GelenkanschlRecord *record, GelenkanschlResult *result, FILE *file);
+
+// The underlined line "Anschluss rechts:" (side 0) or "Anschluss links:"
+// (side 1) that opens a side's block when both sides are present; with
+// emphasis in the heading emphasis and followed by 0.3 cm of space.
+void Print_Gelenkanschl_Side_Header(FILE *file, int side, int emphasis);
+
+// Update rule of a stored utilisation: s takes u when u is negative (a
+// failure mark), or when s is above -0.1 and u is larger than s.
+void Update_Gelenkanschl_Utilisation(double *s, double u);

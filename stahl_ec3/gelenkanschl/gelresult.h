@@ -1,0 +1,22 @@
+// The result sections of a hinged connection: the verdict of one load
+// combination ("Nachweisergebnis"), the final result ("Endergebnis", with the
+// result or utilisation table in the tabular results mode) and the closing
+// sections (national-annex parameters, rules and literature). Nothing is
+// written without a file.
+#pragma once
+#include <cstdio>
+
+struct GelenkanschlRecord;
+struct GelenkanschlResult;
+
+// The verdict of one combination of the record: the governing utilisation
+// and its verdict, one line for each failed check, or the list of the checks
+// that could not be made. Nothing when both side values are 0.
+void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, const GelenkanschlResult *result,
+                                           FILE *file);
+// In the tabular results mode the result or utilisation table; then, when
+// loads are verified and a combination carries a load, "Endergebnis".
+void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file);
+// The national-annex parameters and the rules and literature, as the print
+// options ask.
+void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file);
