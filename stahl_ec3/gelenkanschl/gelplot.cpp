@@ -30,7 +30,7 @@ const double SQRT2 = 1.4142135623730951;
 
 bool is_hollow(const GelenkanschlSide &s)
 {
-    return s.nt_profile.type == PROFILE_RHS || s.nt_profile.type == PROFILE_TUBE;
+    return Is_Side_Hollow_Section(&s) != 0;
 }
 
 int black()
@@ -47,43 +47,6 @@ void spf_pen(int pen)
 {
     if (plotting())
         Set_SPF_Pen(pen);
-}
-
-// The connector's length along the NT (c) and its width across (w).
-double connector_length(int kind, const GelenkanschlSide &s)
-{
-    switch (kind) {
-    case GELENKANSCHL_CLEATS_WELDED:
-    case GELENKANSCHL_CLEATS_BOLTED: return s.cleat_profile.h;
-    case GELENKANSCHL_END_PLATE: return s.end_plate.t;
-    case GELENKANSCHL_FIN_PLATE: return s.fin_plate.l;
-    default: return 0.0;
-    }
-}
-
-double connector_width(int kind, const GelenkanschlSide &s)
-{
-    switch (kind) {
-    case GELENKANSCHL_CLEATS_WELDED:
-    case GELENKANSCHL_CLEATS_BOLTED:
-        return is_hollow(s) ? s.cleat_profile.b_fo : 2.0 * (s.nt_profile.t_w / 2.0 + s.cleat_profile.b_fo);
-    case GELENKANSCHL_END_PLATE: return s.end_plate.b;
-    case GELENKANSCHL_FIN_PLATE: return 2.0 * (s.nt_profile.t_w / 2.0 + s.fin_plate.t);
-    default: return 0.0;
-    }
-}
-
-// Thickness of the part at the main member's face (0 for an absent side).
-double face_part_thickness(int kind, const GelenkanschlSide &s)
-{
-    if (!s.present)
-        return 0.0;
-    switch (kind) {
-    case GELENKANSCHL_CLEATS_WELDED:
-    case GELENKANSCHL_CLEATS_BOLTED: return s.cleat_profile.t_fo;
-    case GELENKANSCHL_END_PLATE: return s.end_plate.t;
-    default: return 0.0;
-    }
 }
 
 bool washers_both(const FastenerRecord &f)
@@ -184,7 +147,7 @@ void aa_hollow_nt(const SideAA &a, int kind)
         tc = s.cleat_profile.t_w;
     else if (kind == GELENKANSCHL_FIN_PLATE)
         tc = s.fin_plate.t;
-    double dc = a.m + connector_length(kind, s);
+    double dc = a.m + Get_Connector_Length_X(kind, &s);
     double d[8] = {de, de, dc, dc, de, de, E, E};
     double py[8] = {yc - h2, yc - tc / 2.0, yc - tc / 2.0, yc + tc / 2.0, yc + tc / 2.0, yc + h2, yc + h2, yc - h2};
     double px[8];
@@ -207,17 +170,7 @@ void aa_hollow_nt(const SideAA &a, int kind)
         Plot_Fillet_Weld_Symbol(a.X(dc), yc - tc / 2.0 - g, s.a_w_h, a.dir(0), a.x, -1, 1, black());
     }
     if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED) {
-        ProfileSketch sk;
-        Clear_Profile_Sketch(&sk);
-        sk.x = a.X(a.m);
-        sk.y = yc;
-        sk.units_per_cm = a.x;
-        sk.fill_slot = st.plate_slot;
-        sk.line_kind = 0;
-        sk.line_slot = black();
-        sk.profile = &s.cleat_profile;
-        sk.rotation = 90.0 * a.sg;
-        (void)Plot_Profile_Sketch(&sk, nullptr, 0, 0, 0); // the scale it used is the one given
+        Plot_Gelenkanschl_Profile_Section(&s.cleat_profile, a.X(a.m), yc, a.x, st.plate_slot, 90.0 * a.sg, 0, 0, 0);
         Plot_Gelenkanschl_Profile_Name(&s.cleat_profile, a.X(a.m + s.cleat_profile.h), yc - s.cleat_profile.t_w / 2.0,
                                        V_TOP, a.h(H_LEFT));
     }
@@ -286,18 +239,8 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
             break;
         }
         for (int positive = 0; positive < 2; ++positive) {
-            ProfileSketch sk;
-            Clear_Profile_Sketch(&sk);
-            sk.x = a.X(F);
-            sk.y = positive ? yc + w : yc - w;
-            sk.units_per_cm = a.x;
-            sk.fill_slot = st.plate_slot;
-            sk.line_kind = 0;
-            sk.line_slot = black();
-            sk.profile = &cl;
-            sk.mirror_top_bottom = positive;
-            sk.mirror_left_right = a.index;
-            (void)Plot_Profile_Sketch(&sk, nullptr, 0, 0, 0); // the scale it used is the one given
+            Plot_Gelenkanschl_Profile_Section(&cl, a.X(F), positive ? yc + w : yc - w, a.x, st.plate_slot, 0.0,
+                                              positive, a.index, 0);
         }
         double gap = 0.1 * a.x;
         if (a.index == 1)
@@ -426,7 +369,8 @@ void aa_ht_bolts(const GelenkanschlRecord *rec, double xc, double yc, double m)
     const GelenkanschlModel &md = rec->model;
     const GelenkanschlSide &s1 = md.side[0], &s2 = md.side[1];
     double F1 = xc + m, F2 = xc - m;
-    double t1 = face_part_thickness(md.kind, s1), t2 = face_part_thickness(md.kind, s2);
+    double t1 = s1.present ? Get_HT_Connector_Thickness(md.kind, &s1) : 0.0;
+    double t2 = s2.present ? Get_HT_Connector_Thickness(md.kind, &s2) : 0.0;
     spf_pen(1);
     spf_pen(0);
     double y[4];
@@ -453,17 +397,7 @@ void aa_main_member(const GelenkanschlRecord *rec, double xc, double yc, double 
     double w = ht.t_w / 2.0;
     switch (rec->model.ht_support) {
     case GELENKANSCHL_HT_FLANGE: {
-        ProfileSketch sk;
-        Clear_Profile_Sketch(&sk);
-        sk.x = xc - ht.h / 2.0;
-        sk.y = yc;
-        sk.units_per_cm = x;
-        sk.fill_slot = st.flange_slot;
-        sk.line_kind = 0;
-        sk.line_slot = black();
-        sk.profile = &ht;
-        sk.rotation = 90.0;
-        (void)Plot_Profile_Sketch(&sk, nullptr, 0, 0, 0); // the scale it used is the one given
+        Plot_Gelenkanschl_Profile_Section(&ht, xc - ht.h / 2.0, yc, x, st.flange_slot, 90.0, 0, 0, 0);
         Plot_Gelenkanschl_Profile_Name(&ht, xc, yc - w, V_TOP, H_CENTRE);
         break;
     }
@@ -503,7 +437,7 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
     for (int i = 0; i < 2; ++i) {
         const GelenkanschlSide &s = md.side[i];
         const SteelProfile &nt = s.nt_profile;
-        double c = connector_length(kind, s), w = connector_width(kind, s);
+        double c = Get_Connector_Length_X(kind, &s), w = 2.0 * Get_Connector_Half_Width_Y(kind, &s);
         double b = std::max(nt.b_fo, nt.b_fu), B = std::max(nt.h, b);
         switch (md.ht_support) {
         case GELENKANSCHL_HT_FLANGE:
@@ -558,24 +492,6 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
 // Sections B-B and C-C
 
 namespace {
-
-// The connecting element's extent down the view and its half width across.
-double connector_depth(int kind, const GelenkanschlSide &s)
-{
-    return Get_Connector_Length_Z(kind, &s);
-}
-
-double connector_half_width(int kind, const GelenkanschlSide &s)
-{
-    switch (kind) {
-    case GELENKANSCHL_CLEATS_WELDED:
-    case GELENKANSCHL_CLEATS_BOLTED:
-        return is_hollow(s) ? s.cleat_profile.b_fo / 2.0 : s.nt_profile.t_w / 2.0 + s.cleat_profile.b_fo;
-    case GELENKANSCHL_END_PLATE: return s.end_plate.b / 2.0;
-    case GELENKANSCHL_FIN_PLATE: return s.nt_profile.t_w / 2.0 + s.fin_plate.t;
-    default: return 0.0;
-    }
-}
 
 struct ViewBC {
     const GelenkanschlRecord *rec;
@@ -783,16 +699,8 @@ void bc_nt_section(const ViewBC &v)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const SteelProfile &nt = v.s->nt_profile;
-    ProfileSketch sk;
-    Clear_Profile_Sketch(&sk);
-    sk.x = nt.type == PROFILE_FLAT ? v.xm - nt.t_w / 2.0 : v.xm;
-    sk.y = v.yn;
-    sk.units_per_cm = v.u;
-    sk.fill_slot = st.flange_slot;
-    sk.line_kind = 0;
-    sk.line_slot = black();
-    sk.profile = &nt;
-    (void)Plot_Profile_Sketch(&sk, Get_Graphic_File(), 1, 0, 0); // the scale it used is the one given
+    Plot_Gelenkanschl_Profile_Section(&nt, nt.type == PROFILE_FLAT ? v.xm - nt.t_w / 2.0 : v.xm, v.yn, v.u,
+                                      st.flange_slot, 0.0, 0, 0, 1);
     if (is_hollow(*v.s))
         Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.h / 4.0, v.yn + nt.h / 4.0, V_TOP, H_LEFT);
     else
@@ -963,7 +871,7 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
             d_u = std::min(d_u, s.h_u);
         }
         const SteelProfile &nt = s.nt_profile;
-        double w = connector_half_width(kind, s), bn = std::max(nt.b_fo, nt.b_fu);
+        double w = Get_Connector_Half_Width_Y(kind, &s), bn = std::max(nt.b_fo, nt.b_fu);
         double q = std::max(std::max({w, bn / 2.0, nt.h}) / 2.0, w);
         X = std::max(X, column ? 2.0 * q : 4.0 * q);
         any_e_o = any_e_o || s.e_o != 0.0;
@@ -1013,8 +921,8 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         v.yh = -d_o;
         v.yn = column ? s.h_o : v.yh + s.h_o;
         v.y1 = v.yn + s.ue_o;
-        v.y2 = v.y1 + connector_depth(kind, s);
-        v.w = connector_half_width(kind, s);
+        v.y2 = v.y1 + Get_Connector_Length_Z(kind, &s);
+        v.w = Get_Connector_Half_Width_Y(kind, &s);
         bc_main_member(v);
         bc_connector(v);
         bool bolted_at_ht = kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||

@@ -134,6 +134,25 @@ void Plot_Gelenkanschl_Profile_Name(const SteelProfile *profile, double x, doubl
         Plot_Aligned_Text(x, y, v, h, "%s", name);
 }
 
+void Plot_Gelenkanschl_Profile_Section(const SteelProfile *profile, double x, double y, double mm_per_cm,
+                                       int fill_slot, double rotation, int mirror_top_bottom, int mirror_left_right,
+                                       int options)
+{
+    ProfileSketch sk;
+    Clear_Profile_Sketch(&sk);
+    sk.x = x;
+    sk.y = y;
+    sk.units_per_cm = mm_per_cm;
+    sk.fill_slot = fill_slot;
+    sk.line_kind = 0;
+    sk.line_slot = Plot_Colour_Table.black;
+    sk.profile = profile;
+    sk.mirror_top_bottom = mirror_top_bottom;
+    sk.mirror_left_right = mirror_left_right;
+    sk.rotation = rotation;
+    (void)Plot_Profile_Sketch(&sk, Get_Graphic_File(), options, 0, 0); // the scale it used is the one given
+}
+
 void Plot_Gelenkanschl_Weld_Pair(double x, double y, double a, int k, double mm_per_cm)
 {
     const PlotColourTable &t = Plot_Colour_Table;
@@ -169,7 +188,7 @@ bool plotting()
 
 bool is_hollow(const GelenkanschlSide &s)
 {
-    return s.nt_profile.type == PROFILE_RHS || s.nt_profile.type == PROFILE_TUBE;
+    return Is_Side_Hollow_Section(&s) != 0;
 }
 
 // The connecting part's extent along the secondary beam.
@@ -212,6 +231,13 @@ struct Sk {
         return code == H_LEFT ? H_RIGHT : code == H_RIGHT ? H_LEFT : code;
     }
     int dir(int k) const { return sg > 0.0 ? k : k ^ 1; }
+    // Makes side i the side being drawn.
+    void select(int i)
+    {
+        index = i;
+        sg = i == 0 ? 1.0 : -1.0;
+        s = &md->side[i];
+    }
     double cm(double c) const { return c * u; }
     double F() const { return md->face_distance; }
     double E() const { return reach[index]; }
@@ -546,16 +572,8 @@ void draw_main_beam(const Sk &k)
         if (plotting())
             Set_SPF_Linetype(0);
     } else {
-        ProfileSketch sk;
-        Clear_Profile_Sketch(&sk);
-        sk.x = ht.type == PROFILE_FLAT ? k.xa - ht.t_w / 2.0 : k.xa;
-        sk.y = k.yh;
-        sk.units_per_cm = k.u;
-        sk.fill_slot = st.flange_slot;
-        sk.line_kind = 0;
-        sk.line_slot = black();
-        sk.profile = &ht;
-        (void)Plot_Profile_Sketch(&sk, Get_Graphic_File(), 1, 0, 0); // the scale it used is the one given
+        Plot_Gelenkanschl_Profile_Section(&ht, ht.type == PROFILE_FLAT ? k.xa - ht.t_w / 2.0 : k.xa, k.yh, k.u,
+                                          st.flange_slot, 0.0, 0, 0, 1);
     }
     Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh, V_TOP, H_CENTRE);
 }
@@ -576,9 +594,7 @@ void draw_ht_bolts(Sk &k)
         if (!s.present || (i == 1 && s1.present && !column))
             continue;
         const FastenerRecord &f = s.ht_fastener;
-        k.index = i;
-        k.sg = i == 0 ? 1.0 : -1.0;
-        k.s = &s;
+        k.select(i);
         double from, to;
         if (i == 0) {
             from = F + t1;
@@ -614,9 +630,7 @@ void draw_axes(Sk &k)
         const GelenkanschlSide &s = md.side[i];
         if (!s.present)
             continue;
-        k.index = i;
-        k.sg = i == 0 ? 1.0 : -1.0;
-        k.s = &s;
+        k.select(i);
         double y = k.yt() + s.nt_profile.z_s;
         Plot_Coloured_Line(k.X(k.F() + s.s), y, k.X(k.E()), y, Plot_Colour_Table.grey, 1);
     }
@@ -629,8 +643,7 @@ void draw_axes(Sk &k)
 double cut_height_a(Sk &k, int i)
 {
     const GelenkanschlSide &s = k.md->side[i];
-    k.index = i;
-    k.s = &s;
+    k.select(i);
     double y[GELENKANSCHL_MAX_PITCHES + 1];
     double ht = 0.0, nt = 0.0;
     bool has_ht = false, has_nt = false;
@@ -689,9 +702,7 @@ void draw_cut_lines(Sk &k)
             const GelenkanschlSide &s = md.side[i];
             if (!s.present)
                 continue;
-            k.index = i;
-            k.sg = i == 0 ? 1.0 : -1.0;
-            k.s = &s;
+            k.select(i);
             double d;
             if (md.kind == GELENKANSCHL_CLEATS_BOLTED || md.kind == GELENKANSCHL_FIN_PLATE) {
                 double c[GELENKANSCHL_MAX_PITCHES + 1];
@@ -729,9 +740,7 @@ void draw_hinges(Sk &k)
         const GelenkanschlSide &s = md.side[i];
         if (!s.present)
             continue;
-        k.index = i;
-        k.sg = i == 0 ? 1.0 : -1.0;
-        k.s = &s;
+        k.select(i);
         Plot_Coloured_Circle(k.X(std::fabs(s.ecc[0])), k.yt() + s.nt_profile.z_s, r, -1, 0, 2, t.red);
         if (legend || (i == 1 && md.side[0].present))
             continue;
@@ -787,9 +796,7 @@ void draw_dimensions(Sk &k)
         const GelenkanschlSide &s = md.side[i];
         if (!s.present)
             continue;
-        k.index = i;
-        k.sg = i == 0 ? 1.0 : -1.0;
-        k.s = &s;
+        k.select(i);
         double yt = k.yt(), yb = k.yb(), E = k.E();
         // 0.6 cm outside: the beam and its notches
         double v[6];
@@ -1043,17 +1050,13 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
     for (int i = 0; i < 2; ++i) {
         if (!md.side[i].present)
             continue;
-        k.index = i;
-        k.sg = i == 0 ? 1.0 : -1.0;
-        k.s = &md.side[i];
+        k.select(i);
         draw_side(k);
     }
     for (int i = 0; i < 2; ++i) {
         if (!md.side[i].present || !is_hollow(md.side[i]))
             continue;
-        k.index = i;
-        k.sg = i == 0 ? 1.0 : -1.0;
-        k.s = &md.side[i];
+        k.select(i);
         draw_tube(k);
     }
     if (!md.connection_plate) {

@@ -80,6 +80,13 @@ void End_Gelenkanschl_View(void);
 // The profile's library name, trimmed, in black at (x, y); nothing for a
 // profile that does not come from the library.
 void Plot_Gelenkanschl_Profile_Name(const SteelProfile *profile, double x, double y, int v, int h);
+// The profile's cross-section with its reference point at (x, y), at the
+// drawing's mm per cm, filled in the slot and outlined in black, turned by
+// the rotation (degrees) and mirrored as the flags ask (angles and tees
+// upside down, angles left to right); options as Plot_Profile_Sketch's.
+void Plot_Gelenkanschl_Profile_Section(const SteelProfile *profile, double x, double y, double mm_per_cm,
+                                       int fill_slot, double rotation, int mirror_top_bottom, int mirror_left_right,
+                                       int options);
 // A fillet weld's triangle (leg a·√2) and its symbol at (x, y), direction k.
 void Plot_Gelenkanschl_Weld_Pair(double x, double y, double a, int k, double mm_per_cm);
 // A bolt of the fastener seen from the side from (x1, y1) to (x2, y2).
