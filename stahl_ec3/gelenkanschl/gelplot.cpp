@@ -1,16 +1,950 @@
-// Section plots A-A, B-B and C-C of the hinged connection.
+// Section plots A-A, B-B and C-C of a hinged connection.
 #include "stahl_ec3/gelenkanschl/gelplot.h"
 
-void Plot_Section_AA(FILE *file, int plot_files, double mm_per_cm)
+#include "host/consts.h"
+#include "host/hostoli.h"
+#include "itools/iolipldim.h"
+#include "itools/ioliplnum.h"
+#include "itools/ioliplot.h"
+#include "itools/iolipltext.h"
+#include "itools/ioliplspf.h"
+#include "itools/ubro.h"
+#include "itools/verdict.h"
+#include "material/ctools.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelsketch.h"
+#include "stahl_ec3/plotbolt.h"
+#include "stahl_ec3/plotcol.h"
+#include "stahl_ec3/plotshape.h"
+#include "stahl_ec3/profsketch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Text placements of Plot_Aligned_Text.
+enum { V_BOTTOM = 0, V_TOP = 2, V_MIDDLE = 4, H_RIGHT = 1, H_LEFT = 3, H_CENTRE = 4 };
+
+const double SQRT2 = 1.4142135623730951;
+
+bool is_hollow(const GelenkanschlSide &s)
 {
-    (void)file;
-    (void)plot_files;
-    (void)mm_per_cm;
+    return Is_Side_Hollow_Section(&s) != 0;
 }
 
-void Plot_Sections_BB_CC(FILE *file, int plot_files, double mm_per_cm)
+int black()
 {
-    (void)file;
-    (void)plot_files;
-    (void)mm_per_cm;
+    return Plot_Colour_Table.black;
+}
+
+bool plotting()
+{
+    return Get_SPF_File() != nullptr;
+}
+
+void spf_pen(int pen)
+{
+    if (plotting())
+        Set_SPF_Pen(pen);
+}
+
+bool washers_both(const FastenerRecord &f)
+{
+    return f.washers == 2;
+}
+
+void dash(bool on)
+{
+    Set_Plot_Dash_Pattern(on ? 1u : 0u);
+}
+
+// ---------------------------------------------------------------------------
+// Section A-A
+
+// One side of A-A drawn in the coordinates of side 1 and mirrored for side 2:
+// an offset d from the main member's axis lies at xc + sg d; the outer end of
+// the drawing is E (W for side 1, 0 for side 2).
+struct SideAA {
+    const GelenkanschlRecord *rec;
+    const GelenkanschlSide *s;
+    int index;   // 0 side 1 (right), 1 side 2 (left)
+    double sg;   // +1 or -1
+    double xc, yc, m, E, x;
+    double X(double d) const { return xc + sg * d; }
+    int h(int code) const
+    {
+        if (sg > 0.0)
+            return code;
+        return code == H_LEFT ? H_RIGHT : code == H_RIGHT ? H_LEFT : code;
+    }
+    int dir(int k) const { return sg > 0.0 ? k : k ^ 1; }
+};
+
+void aa_weld(const SideAA &a, double d, double y, double throat, int k)
+{
+    Plot_Gelenkanschl_Weld_Pair(a.X(d), y, throat, a.dir(k), a.x);
+}
+
+void aa_rect(const SideAA &a, double d1, double y1, double d2, double y2, int fill, int index, int kind, int line)
+{
+    Plot_Rectangle_Shape(a.X(d1), y1, a.X(d2), y2, fill, index, kind, line);
+}
+
+void aa_line(const SideAA &a, double d1, double y1, double d2, double y2, int slot, int kind)
+{
+    Plot_Coloured_Line(a.X(d1), y1, a.X(d2), y2, slot, kind);
+}
+
+// Offset of the outer end from the axis.
+double aa_end(const SideAA &a)
+{
+    return (a.E - a.xc) * a.sg;
+}
+
+void aa_open_nt(const SideAA &a)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *a.s;
+    const SteelProfile &nt = s.nt_profile;
+    double yc = a.yc, de = a.m + s.s, df = de, E = aa_end(a);
+    if (s.notch_bottom_print && s.e_u > 0.01 && s.a_u > 0.01)
+        df = de + s.a_u;
+    double px[4] = {a.X(df), a.X(df), a.X(E), a.X(E)};
+    double py[4] = {yc - nt.b_fu / 2.0, yc + nt.b_fu / 2.0, yc + nt.b_fu / 2.0, yc - nt.b_fu / 2.0};
+    Plot_Polygon_Shape(4, px, py, st.web_slot, st.web_fill_index, 0, black());
+    Plot_Gelenkanschl_Profile_Name(&nt, a.X(E - 0.2 * a.x), yc - nt.b_fu / 2.0, V_BOTTOM, a.h(H_RIGHT));
+    double w = nt.t_w / 2.0;
+    aa_rect(a, de, yc - w, E, yc + w, st.flange_slot, st.flange_fill_index, 0, black());
+    aa_line(a, de, yc - w, E, yc - w, black(), 2);
+    aa_line(a, de, yc + w, E, yc + w, black(), 2);
+    aa_line(a, de, yc - w, de, yc + w, black(), 2);
+    double f = nt.rolled ? nt.r : nt.a_u * SQRT2;
+    if (f > 0.01) {
+        if (plotting()) {
+            Set_SPF_Linetype(3);
+            Set_SPF_Pen(0);
+        }
+        dash(true);
+        aa_line(a, df, yc - w - f, E, yc - w - f, Plot_Colour_Table.grey, 1);
+        aa_line(a, df, yc + w + f, E, yc + w + f, Plot_Colour_Table.grey, 1);
+        dash(false);
+        if (plotting()) {
+            Set_SPF_Linetype(0);
+            Set_SPF_Pen(1);
+        }
+    }
+}
+
+void aa_hollow_nt(const SideAA &a, int kind)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *a.s;
+    const SteelProfile &nt = s.nt_profile;
+    double yc = a.yc, de = a.m + s.s, E = aa_end(a), h2 = nt.h / 2.0;
+    double tc = 0.0;
+    if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED)
+        tc = s.cleat_profile.t_w;
+    else if (kind == GELENKANSCHL_FIN_PLATE)
+        tc = s.fin_plate.t;
+    double dc = a.m + Get_Connector_Length_X(kind, &s);
+    double d[8] = {de, de, dc, dc, de, de, E, E};
+    double py[8] = {yc - h2, yc - tc / 2.0, yc - tc / 2.0, yc + tc / 2.0, yc + tc / 2.0, yc + h2, yc + h2, yc - h2};
+    double px[8];
+    for (int i = 0; i < 8; ++i)
+        px[i] = a.X(d[i]);
+    Plot_Polygon_Shape(8, px, py, st.web_slot, st.web_fill_index, 0, black());
+    Plot_Gelenkanschl_Profile_Name(&nt, a.X(E - 0.2 * a.x), yc - h2, V_TOP, a.h(H_RIGHT));
+    dash(true);
+    aa_line(a, de, yc - h2 + nt.t_w, E, yc - h2 + nt.t_w, black(), 1);
+    aa_line(a, de, yc + h2 - nt.t_w, E, yc + h2 - nt.t_w, black(), 1);
+    dash(false);
+    Plot_Coloured_Line(px[0], py[0], px[7], py[7], black(), 2);
+    for (int i = 0; i < 6; ++i)
+        Plot_Coloured_Line(px[i], py[i], px[i + 1], py[i + 1], black(), 2);
+    if (s.a_w_h > 0.1) {
+        double g = s.a_w_h * SQRT2;
+        aa_rect(a, de, yc - tc / 2.0, dc, yc - tc / 2.0 - g, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        aa_rect(a, de, yc + tc / 2.0, dc, yc + tc / 2.0 + g, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        aa_rect(a, dc, yc - tc / 2.0, dc + g, yc + tc / 2.0, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        Plot_Fillet_Weld_Symbol(a.X(dc), yc - tc / 2.0 - g, s.a_w_h, a.dir(0), a.x, -1, 1, black());
+    }
+    if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED) {
+        Plot_Gelenkanschl_Profile_Section(&s.cleat_profile, a.X(a.m), yc, a.x, st.plate_slot, 90.0 * a.sg, 0, 0, 0);
+        Plot_Gelenkanschl_Profile_Name(&s.cleat_profile, a.X(a.m + s.cleat_profile.h), yc - s.cleat_profile.t_w / 2.0,
+                                       V_TOP, a.h(H_LEFT));
+    }
+}
+
+// The web end of a kind-0 NT welded to the main member (front weld a_w_h).
+void aa_web_end_weld(const SideAA &a)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *a.s;
+    double w = s.nt_profile.t_w / 2.0, de = a.m + s.s, yc = a.yc;
+    if (s.a_w_h * SQRT2 >= w + 0.001) {
+        aa_rect(a, de, yc - w, de - s.a_w_h, yc + w, st.weld_slot, st.weld_fill_index, 1, black());
+    } else {
+        Plot_Arrow_Head(a.X(de), yc - w, s.a_w_h * SQRT2, a.dir(2), st.weld_slot, 1, black());
+        Plot_Arrow_Head(a.X(de), yc + w, s.a_w_h * SQRT2, a.dir(1), st.weld_slot, 1, black());
+    }
+    Plot_Fillet_Weld_Symbol(a.X(de), yc - w, s.a_w_h, a.dir(0), a.x, -1, 1, black());
+    Plot_Fillet_Weld_Symbol(a.X(de), yc + w, s.a_w_h, a.dir(3), a.x, -1, 1, black());
+}
+
+void aa_connector(const SideAA &a, int kind, bool hollow)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *a.s;
+    const SteelProfile &nt = s.nt_profile;
+    const SteelProfile &cl = s.cleat_profile;
+    double yc = a.yc, w = nt.t_w / 2.0, F = a.m;
+    bool through_plate = a.index == 0 && a.rec->model.connection_plate;
+    switch (kind) {
+    case GELENKANSCHL_END_PLATE: {
+        const PlateRecord &ep = s.end_plate;
+        aa_rect(a, F, yc - ep.b / 2.0, F + ep.t, yc + ep.b / 2.0, st.plate_slot, st.plate_fill_index, 2, black());
+        aa_weld(a, F + ep.t, yc - w, s.a_w, 0);
+        aa_weld(a, F + ep.t, yc + w, s.a_w, 3);
+        break;
+    }
+    case GELENKANSCHL_FIN_PLATE: {
+        const PlateRecord &fp = s.fin_plate;
+        double y1 = hollow ? yc - fp.t / 2.0 : yc + w, y2 = hollow ? yc + fp.t / 2.0 : yc + w + fp.t;
+        if (through_plate) {
+            y1 = yc + w;
+            y2 = y1 + fp.t;
+            double from = F - a.rec->model.ht_profile.h, to = F + fp.l;
+            aa_rect(a, from, y1, to, y2, st.plate_slot, st.plate_fill_index, 0, black());
+            aa_line(a, from, y1, to, y1, black(), 2);
+            aa_line(a, to, y1, to, y2, black(), 2);
+            aa_line(a, to, y2, from, y2, black(), 2);
+            break;
+        }
+        aa_rect(a, F, y1, F + fp.l, y2, st.plate_slot, st.plate_fill_index, 2, black());
+        aa_weld(a, F, y1, s.a_w, 0);
+        aa_weld(a, F, y2, s.a_w, 3);
+        break;
+    }
+    case GELENKANSCHL_CLEATS_WELDED:
+    case GELENKANSCHL_CLEATS_BOLTED: {
+        if (hollow) {
+            // the T was drawn with the NT; side 2 also welds a kind-0 cleat's ends
+            if (a.index == 1 && kind == GELENKANSCHL_CLEATS_WELDED) {
+                aa_weld(a, F + cl.h, yc - w, s.a_w, 0);
+                aa_weld(a, F + cl.h, yc + w, s.a_w, 3);
+                if (s.web_reinforcement)
+                    aa_web_end_weld(a);
+            }
+            break;
+        }
+        for (int positive = 0; positive < 2; ++positive) {
+            Plot_Gelenkanschl_Profile_Section(&cl, a.X(F), positive ? yc + w : yc - w, a.x, st.plate_slot, 0.0,
+                                              positive, a.index, 0);
+        }
+        double gap = 0.1 * a.x;
+        if (a.index == 1)
+            gap = std::max(gap, s.nt_fastener.tk + (washers_both(s.nt_fastener) ? s.nt_fastener.tp : 0.0));
+        Plot_Gelenkanschl_Profile_Name(&cl, a.X(F + cl.h), yc + w + gap + cl.t_w, V_BOTTOM,
+                                       a.h(kind == GELENKANSCHL_CLEATS_WELDED ? H_RIGHT : H_LEFT));
+        if (kind == GELENKANSCHL_CLEATS_WELDED) {
+            aa_weld(a, F + cl.h, yc - w, s.a_w, 0);
+            aa_weld(a, F + cl.h, yc + w, s.a_w, 3);
+            if (s.web_reinforcement)
+                aa_web_end_weld(a);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void aa_nt_bolts(const SideAA &a, int kind)
+{
+    const GelenkanschlSide &s = *a.s;
+    const SteelProfile &nt = s.nt_profile;
+    const FastenerRecord &f = s.nt_fastener;
+    bool cleats = kind == GELENKANSCHL_CLEATS_BOLTED;
+    double w = nt.t_w / 2.0, yc = a.yc;
+    double db = a.m + (cleats ? s.cleat_profile.h : s.fin_plate.l) - s.nt_e_x0;
+    double y_lo = yc - w - (cleats ? s.cleat_profile.t_w : 0.0);
+    double y_hi = yc + w + (cleats ? s.cleat_profile.t_w : s.fin_plate.t);
+    if (f.hole_type == HOLE_SHORT_SLOT_PERP || f.hole_type == HOLE_LONG_SLOT_PERP) {
+        double L2 = (f.d + f.dd + f.hole_extra) / 2.0;
+        aa_rect(a, db - L2, yc + w, db + L2, y_hi, Plot_Colour_Table.white, 0, 2, black());
+        if (cleats)
+            aa_rect(a, db - L2, yc - w, db + L2, yc - w - s.cleat_profile.t_w, Plot_Colour_Table.white, 0, 2, black());
+    }
+    int n = std::clamp(s.nt_n_x, 0, GELENKANSCHL_MAX_PITCHES + 1);
+    for (int k = 0; k < n; ++k) {
+        if (k > 0)
+            db -= s.nt_p_x[k - 1];
+        Plot_Gelenkanschl_Bolt_Side(&f, a.X(db), y_lo, a.X(db), y_hi, 3);
+    }
+}
+
+void aa_dimensions(const SideAA &a, int kind, bool hollow, bool first_column_only)
+{
+    const GelenkanschlSide &s = *a.s;
+    const SteelProfile &nt = s.nt_profile;
+    double yc = a.yc, w = nt.t_w / 2.0, xd = a.X(aa_end(a) + 0.6 * a.x), xd2 = a.X(aa_end(a) + 1.2 * a.x);
+    Set_Plot_Colour_Slot(black());
+    switch (kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+    case GELENKANSCHL_CLEATS_BOLTED: {
+        const SteelProfile &cl = s.cleat_profile;
+        double g = (hollow ? cl.b_fo / 2.0 : w + cl.b_fo) - s.ht_e_x0;
+        double yb = yc - g, yt = yc + g, y1 = yb;
+        if (s.ht_n_x > 2) {
+            (void)Plot_Length_Dimension(xd, yb, xd, yb + s.ht_p_x, 0.1, 0);
+            y1 = yb + s.ht_p_x;
+        }
+        if (hollow && !first_column_only) {
+            (void)Plot_Length_Dimension(xd, y1, xd, yt, 0.1, 0);
+        } else if (!hollow) {
+            (void)Plot_Length_Dimension(xd, y1, xd, yc - w, 0.1, 0);
+            (void)Plot_Length_Dimension(xd, yc + w, xd, yt, 0.1, 0);
+        }
+        if (!first_column_only) {
+            (void)Plot_Length_Dimension(xd2, yb, xd2, yc, 0.1, 0);
+            (void)Plot_Length_Dimension(xd2, yc, xd2, yt, 0.1, 0);
+        }
+        break;
+    }
+    case GELENKANSCHL_END_PLATE:
+        (void)Plot_Length_Dimension(xd, yc - s.end_plate.b / 2.0, xd, yc + s.end_plate.b / 2.0, 0.1, -2);
+        break;
+    case GELENKANSCHL_FIN_PLATE: {
+        double t = s.fin_plate.t;
+        if (hollow) {
+            (void)Plot_Length_Dimension(xd, yc - nt.h / 2.0, xd, yc - t / 2.0, 0.1, -2);
+            (void)Plot_Length_Dimension(xd, yc - t / 2.0, xd, yc + t / 2.0, 0.1, 0);
+            (void)Plot_Length_Dimension(xd, yc + t / 2.0, xd, yc + nt.h / 2.0, 0.1, 2);
+        } else {
+            (void)Plot_Length_Dimension(xd, yc - w, xd, yc + w, 0.1, -2);
+            (void)Plot_Length_Dimension(xd, yc + w, xd, yc + w + t, 0.1, 2);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void aa_side(const SideAA &a)
+{
+    int kind = a.rec->model.kind;
+    bool hollow = is_hollow(*a.s);
+    if (hollow)
+        aa_hollow_nt(a, kind);
+    else
+        aa_open_nt(a);
+    aa_connector(a, kind, hollow);
+    spf_pen(0);
+    if (!hollow && (kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE))
+        aa_nt_bolts(a, kind);
+    bool cleats = kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED;
+    if (a.index == 1 && cleats) {
+        if (!a.rec->model.side[0].present)
+            aa_dimensions(a, kind, hollow, true);
+    } else {
+        aa_dimensions(a, kind, hollow, false);
+    }
+}
+
+// The rows of bolts through the main member of one side: y of each bolt.
+int ht_bolt_rows(const GelenkanschlSide &s, double g, double yc, double y[4])
+{
+    int n = 0;
+    y[n++] = yc - g;
+    if (s.ht_n_x > 2)
+        y[n++] = yc - g + s.ht_p_x;
+    y[n++] = yc + g;
+    if (s.ht_n_x > 2)
+        y[n++] = yc + g - s.ht_p_x;
+    return n;
+}
+
+void aa_ht_bolts(const GelenkanschlRecord *rec, double xc, double yc, double m)
+{
+    const GelenkanschlModel &md = rec->model;
+    const GelenkanschlSide &s1 = md.side[0], &s2 = md.side[1];
+    double F1 = xc + m, F2 = xc - m;
+    double t1 = s1.present ? Get_HT_Connector_Thickness(md.kind, &s1) : 0.0;
+    double t2 = s2.present ? Get_HT_Connector_Thickness(md.kind, &s2) : 0.0;
+    spf_pen(1);
+    spf_pen(0);
+    double y[4];
+    if (s1.present) {
+        double g = Get_Connector_Half_Width_Y(md.kind, &s1) - s1.ht_e_x0;
+        double x2 = md.ht_support == GELENKANSCHL_HT_FLANGE ? F1 - md.ht_profile.t_fu : F2 - t2;
+        int n = ht_bolt_rows(s1, g, yc, y);
+        for (int i = 0; i < n; ++i)
+            Plot_Gelenkanschl_Bolt_Side(&s1.ht_fastener, F1 + t1, y[i], x2, y[i], 0);
+    }
+    if (s2.present && (md.ht_support == GELENKANSCHL_HT_FLANGE || !s1.present)) {
+        double g = Get_Connector_Half_Width_Y(md.kind, &s2) - s2.ht_e_x0;
+        double x1 = md.ht_support == GELENKANSCHL_HT_FLANGE ? F2 + md.ht_profile.t_fo : F1;
+        int n = ht_bolt_rows(s2, g, yc, y);
+        for (int i = 0; i < n; ++i)
+            Plot_Gelenkanschl_Bolt_Side(&s2.ht_fastener, x1, y[i], F2 - t2, y[i], 2);
+    }
+}
+
+void aa_main_member(const GelenkanschlRecord *rec, double xc, double yc, double H, double x)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const SteelProfile &ht = rec->model.ht_profile;
+    double w = ht.t_w / 2.0;
+    switch (rec->model.ht_support) {
+    case GELENKANSCHL_HT_FLANGE: {
+        Plot_Gelenkanschl_Profile_Section(&ht, xc - ht.h / 2.0, yc, x, st.flange_slot, 90.0, 0, 0, 0);
+        Plot_Gelenkanschl_Profile_Name(&ht, xc, yc - w, V_TOP, H_CENTRE);
+        break;
+    }
+    case GELENKANSCHL_HT_PLATE: {
+        double px[4] = {xc + w, xc + w, xc - w, xc - w}, py[4] = {0.0, H, H, 0.0};
+        Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, 0, black());
+        Plot_Coloured_Line(xc + w, 0.0, xc + w, H, black(), 2);
+        Plot_Coloured_Line(xc - w, H, xc - w, 0.0, black(), 2);
+        break;
+    }
+    default: {
+        double b = ht.b_fu / 2.0;
+        double px[4] = {xc + b, xc + b, xc - b, xc - b}, py[4] = {0.0, H, H, 0.0};
+        Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, 0, black());
+        Plot_Rectangle_Shape(xc + w, 0.0, xc - w, H, st.flange_slot, st.flange_fill_index, 0, black());
+        Plot_Coloured_Line(xc + w, 0.0, xc + w, H, black(), 2);
+        Plot_Coloured_Line(xc - w, H, xc - w, 0.0, black(), 2);
+        Plot_Gelenkanschl_Profile_Name(&ht, xc + w + 0.2 * x, 0.0, V_BOTTOM, H_LEFT);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
+{
+    if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !Gelenkanschl_Plot_Style.cut_line_a ||
+        !Check_Gelenkanschl_Sketch_Data(record))
+        return;
+    Set_Gelenkanschl_Plot_Colours();
+    const GelenkanschlModel &md = record->model;
+    const SteelProfile &ht = md.ht_profile;
+    int kind = md.kind;
+    double m = md.ht_support == GELENKANSCHL_HT_FLANGE ? ht.h / 2.0 : ht.t_w / 2.0;
+    double ext[2], H = 0.0;
+    for (int i = 0; i < 2; ++i) {
+        const GelenkanschlSide &s = md.side[i];
+        const SteelProfile &nt = s.nt_profile;
+        double c = Get_Connector_Length_X(kind, &s), w = 2.0 * Get_Connector_Half_Width_Y(kind, &s);
+        double b = std::max(nt.b_fo, nt.b_fu), B = std::max(nt.h, b);
+        switch (md.ht_support) {
+        case GELENKANSCHL_HT_FLANGE:
+            ext[i] = s.present ? std::max(m + c, 0.0) + B / 2.0 : m;
+            if (s.present)
+                H = std::max({H, w, b});
+            break;
+        case GELENKANSCHL_HT_PLATE:
+            ext[i] = s.present ? B + std::max(ht.t_w / 2.0 + c, 0.0) : ht.t_w / 2.0;
+            break;
+        default:
+            ext[i] = s.present ? B / 2.0 + std::max({ht.t_w / 2.0 + std::max(s.a_o, s.a_u) + s.s, b / 2.0,
+                                                     ht.t_w / 2.0 + c})
+                               : std::max(ht.b_fo, ht.b_fu) / 2.0;
+            break;
+        }
+    }
+    double R = ext[0], L = ext[1], W = L + R;
+    if (md.ht_support == GELENKANSCHL_HT_FLANGE)
+        H = std::max({H, ht.b_fo, ht.b_fu});
+    else
+        H = std::max(L, R);
+    if (!(W >= 1.0) || !(H >= 1.0) || !std::isfinite(W) || !std::isfinite(H))
+        return;
+    double xc = L, yc = H / 2.0;
+    int k[2];
+    for (int i = 0; i < 2; ++i)
+        k[i] = !md.side[i].present ? 1 : kind == GELENKANSCHL_END_PLATE ? 2 : 3;
+    double x1 = -(0.6 + 0.6 * k[1]) * x, y1 = H + 0.6 * x, x2 = W + (0.6 + 0.6 * k[0]) * x, y2 = -0.6 * x;
+    int plot = Begin_Gelenkanschl_View(file, x1, y1, x2, y2, 1.0 / x, plot_files, Position_Plot_File_Names.section_a,
+                                       "A-A");
+    if (plot)
+        spf_pen(1);
+    if (!md.connection_plate)
+        aa_main_member(record, xc, yc, H, x);
+    for (int i = 0; i < 2; ++i) {
+        if (!md.side[i].present)
+            continue;
+        if (i == 1)
+            spf_pen(1);
+        SideAA a{record, &md.side[i], i, i == 0 ? 1.0 : -1.0, xc, yc, m, i == 0 ? W : 0.0, x};
+        aa_side(a);
+    }
+    if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE)
+        aa_ht_bolts(record, xc, yc, m);
+    Plot_Aligned_Text(x1, y2, V_BOTTOM, H_LEFT, "%s", "Schnitt A-A:");
+    End_Gelenkanschl_View();
+    OLI_setYPositionCM(file, 1, -0.5f);
+}
+
+// ---------------------------------------------------------------------------
+// Sections B-B and C-C
+
+namespace {
+
+struct ViewBC {
+    const GelenkanschlRecord *rec;
+    const GelenkanschlSide *s;
+    int index;          // 0 side 1 (B-B), 1 side 2 (C-C)
+    double X, Z, u;     // view width and height, mm per cm
+    double xm, yh;      // NT axis, main member's top edge
+    double yn, y1, y2;  // NT top edge, connector's top and bottom end
+    double w;           // connector's half width
+};
+
+void bc_main_member(const ViewBC &v)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const SteelProfile &ht = v.rec->model.ht_profile;
+    double X = v.X, yh = v.yh;
+    switch (v.rec->model.ht_support) {
+    case GELENKANSCHL_HT_FLANGE: {
+        double b = ht.b_fu / 2.0;
+        double px[4] = {v.xm + b, v.xm + b, v.xm - b, v.xm - b}, py[4] = {0.0, v.Z, v.Z, 0.0};
+        Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, -1, black());
+        Plot_Coloured_Line(v.xm + b, 0.0, v.xm + b, v.Z, black(), 1);
+        Plot_Coloured_Line(v.xm - b, 0.0, v.xm - b, v.Z, black(), 1);
+        break;
+    }
+    case GELENKANSCHL_HT_PLATE: {
+        double px[4] = {0.0, 0.0, X, X}, py[4] = {yh, yh + ht.h, yh + ht.h, yh};
+        Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, 0, black());
+        Plot_Coloured_Line(0.0, yh, X, yh, black(), 2);
+        Plot_Coloured_Line(0.0, yh + ht.h, X, yh + ht.h, black(), 2);
+        break;
+    }
+    default: {
+        double px[4] = {0.0, 0.0, X, X}, py[4] = {yh, yh + ht.h, yh + ht.h, yh};
+        Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, 0, black());
+        Plot_Rectangle_Shape(0.0, yh, X, yh + ht.t_fo, st.flange_slot, st.flange_fill_index, 0, black());
+        Plot_Coloured_Line(0.0, yh, X, yh, black(), 2);
+        Plot_Coloured_Line(0.0, yh + ht.t_fo, X, yh + ht.t_fo, black(), 2);
+        double yb = yh + ht.h;
+        Plot_Rectangle_Shape(0.0, yb, X, yb - ht.t_fu, st.flange_slot, st.flange_fill_index, 0, black());
+        Plot_Coloured_Line(0.0, yb, X, yb, black(), 2);
+        Plot_Coloured_Line(0.0, yb - ht.t_fu, X, yb - ht.t_fu, black(), 2);
+        Plot_Gelenkanschl_Profile_Name(&ht, 0.2 * v.u, yh + ht.t_fo + 0.02 * v.u, V_BOTTOM, H_LEFT);
+        break;
+    }
+    }
+}
+
+void bc_plate_label(double x, double y_blech, double y_size, double a, double b, double c)
+{
+    Set_Plot_Colour_Slot(black());
+    Plot_Aligned_Text(x, y_blech, V_TOP, H_LEFT, "%s", "Blech");
+    Plot_Aligned_Text(x, y_size, V_TOP, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
+}
+
+void bc_connector(const ViewBC &v)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    const SteelProfile &cl = s.cleat_profile;
+    bool hollow = is_hollow(s);
+    double xm = v.xm, y1 = v.y1, y2 = v.y2, tw = nt.t_w / 2.0, u = v.u;
+    switch (v.rec->model.kind) {
+    case GELENKANSCHL_FIN_PLATE: {
+        const PlateRecord &fp = s.fin_plate;
+        double r = std::floor(s.a_w * SQRT2), xp, xq, rp, rq;
+        if (hollow) {
+            xp = xm + fp.t / 2.0;
+            xq = xm - fp.t / 2.0;
+            rp = r;
+            rq = -r;
+        } else if (v.index == 1) {
+            xp = xm + tw + fp.t;
+            xq = xm + tw;
+            rp = r;
+            rq = -r;
+        } else {
+            xp = xm - tw - fp.t;
+            xq = xm - tw;
+            rp = -r;
+            rq = r;
+        }
+        Plot_Rectangle_Shape(xp, y1, xp + rp, y2, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        Plot_Rectangle_Shape(xq, y2, xq + rq, y1, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        Plot_Rectangle_Shape(xp, y1, xq, y1 - r, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        Plot_Rectangle_Shape(xp, y2, xq, y2 + r, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+        Plot_Fillet_Weld_Symbol(xq, y1, s.a_w, 1, u, -1, 1, black());
+        if (!hollow)
+            Plot_Rectangle_Shape(xq, y1, xp, y2, st.plate_slot, st.plate_fill_index, 2, black());
+        break;
+    }
+    case GELENKANSCHL_CLEATS_WELDED:
+    case GELENKANSCHL_CLEATS_BOLTED:
+        if (hollow) {
+            double b = cl.b_fo / 2.0;
+            double px[4] = {xm + b, xm + b, xm - b, xm - b}, py[4] = {y1, y2, y2, y1};
+            Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 1, black());
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            double sg = k == 0 ? 1.0 : -1.0;
+            double px[4] = {xm + sg * tw, xm + sg * tw, xm + sg * (tw + cl.b_fo), xm + sg * (tw + cl.b_fo)};
+            double py[4] = {y1, y2, y2, y1};
+            Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 1, black());
+            Plot_Rectangle_Shape(xm + sg * tw, y1, xm + sg * (tw + cl.t_w), y2, st.flange_slot, st.flange_fill_index,
+                                 2, black());
+            if (k == 0)
+                Plot_Gelenkanschl_Profile_Name(&cl, xm + tw + cl.b_fo - 0.5 * u, y2, V_TOP, H_LEFT);
+        }
+        if (v.rec->model.kind == GELENKANSCHL_CLEATS_WELDED) {
+            Plot_Gelenkanschl_Weld_Pair(xm + tw, y1, s.a_w, 0, u);
+            Plot_Gelenkanschl_Weld_Pair(xm + tw, y2, s.a_w, 3, u);
+            Plot_Gelenkanschl_Weld_Pair(xm - tw, y1, s.a_w, 1, u);
+            Plot_Gelenkanschl_Weld_Pair(xm - tw, y2, s.a_w, 2, u);
+        }
+        break;
+    case GELENKANSCHL_END_PLATE: {
+        const PlateRecord &ep = s.end_plate;
+        double b = ep.b / 2.0;
+        double px[4] = {xm + b, xm + b, xm - b, xm - b}, py[4] = {y1, y2, y2, y1};
+        Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 2, black());
+        double xt = xm + b;
+        if (v.X - xt < 0.2 * u)
+            xt -= 0.2 * u;
+        bc_plate_label(xt, y2 - 0.3 * u, y2, ep.l, ep.b, ep.t);
+        double eo = s.notch_top && s.e_o > 0.01 && s.a_o > 0.01 ? s.e_o : 0.0;
+        double eu = s.notch_bottom && s.e_u > 0.01 && s.a_u > 0.01 ? s.e_u : 0.0;
+        double A = std::max(nt.t_fo, eo), B = std::max(nt.t_fu, eu);
+        double yw = v.yn + std::max(A, s.ue_o);
+        double L = ep.l - std::max(0.0, A - s.ue_o) - std::max(0.0, B - s.ue_u);
+        double g = s.a_w * SQRT2;
+        for (int k = 0; k < 2; ++k) {
+            double sg = k == 0 ? 1.0 : -1.0;
+            double wx[4] = {xm + sg * tw, xm + sg * tw, xm + sg * (tw + g), xm + sg * (tw + g)};
+            double wy[4] = {yw, yw + L, yw + L, yw};
+            Plot_Polygon_Shape(4, wx, wy, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
+            Plot_Fillet_Weld_Symbol(xm + sg * (tw + g), yw + L / 2.0, s.a_w, k, u, -1, 1, black());
+        }
+        break;
+    }
+    default: break;
+    }
+    spf_pen(0);
+}
+
+void bc_number(int number, double x, double y, double r, double u, bool right)
+{
+    Set_Plot_Colour_Slot(Plot_Colour_Table.green);
+    if (right)
+        Plot_Aligned_Text(x + r + 0.1 * u, y, V_MIDDLE, H_LEFT, "%d", number);
+    else
+        Plot_Aligned_Text(x - r - 0.1 * u, y, V_MIDDLE, H_RIGHT, "%d", number);
+    Set_Plot_Colour_Slot(black());
+}
+
+// The rows of a bolt line: the first at e, then one per pitch; at most the
+// pitches the record holds.
+int bolt_row_count(int n)
+{
+    return std::clamp(n, 0, GELENKANSCHL_MAX_PITCHES + 1);
+}
+
+void bc_ht_bolts(const ViewBC &v)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *v.s;
+    const FastenerRecord &f = s.ht_fastener;
+    int kind = v.rec->model.kind, rows = bolt_row_count(s.ht_n_z);
+    double g = v.w - s.ht_e_x0, px = s.ht_p_x, xm = v.xm;
+    double y = v.y1 + s.ht_e_z0;
+    int number = 1;
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            y += s.ht_p_z[row - 1];
+        double xs[4];
+        bool right[4];
+        int n = 0;
+        if (kind == GELENKANSCHL_END_PLATE) {
+            double four[4] = {xm + g, xm + g - px, xm - g + px, xm - g}, two[2] = {xm + g, xm - g};
+            int count = std::clamp(s.ht_n_x, 0, s.ht_n_x > 2 ? 4 : 2);
+            for (int i = 0; i < count; ++i) {
+                xs[n] = s.ht_n_x > 2 ? four[i] : two[i];
+                right[n++] = true;
+            }
+        } else {
+            int pairs = std::clamp(s.ht_n_x / 2, 0, 2);
+            for (int p = 0; p < pairs; ++p) {
+                double d = p == 0 ? 0.0 : px;
+                xs[n] = xm + g - d;
+                right[n++] = true;
+                xs[n] = xm - g + d;
+                right[n++] = false;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            Plot_Bolt_Top_View(xs[i], y, f.d / 2.0, f.e / 2.0, f.dp / 2.0, st.bolt_slot, st.bolt_fill_index, black(),
+                               1);
+            bc_number(number++, xs[i], y, f.dp / 2.0, v.u, right[i]);
+        }
+    }
+}
+
+void bc_nt_section(const ViewBC &v)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const SteelProfile &nt = v.s->nt_profile;
+    Plot_Gelenkanschl_Profile_Section(&nt, nt.type == PROFILE_FLAT ? v.xm - nt.t_w / 2.0 : v.xm, v.yn, v.u,
+                                      st.flange_slot, 0.0, 0, 0, 1);
+    if (is_hollow(*v.s))
+        Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.h / 4.0, v.yn + nt.h / 4.0, V_TOP, H_LEFT);
+    else
+        Plot_Gelenkanschl_Profile_Name(&nt, v.xm, v.yn - 0.1 * v.u, V_TOP, H_CENTRE);
+}
+
+void bc_inside(const ViewBC &v)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    const SteelProfile &cl = s.cleat_profile;
+    const PlateRecord &fp = s.fin_plate;
+    int kind = v.rec->model.kind;
+    double xm = v.xm, y1 = v.y1, y2 = v.y2, tw = nt.t_w / 2.0, u = v.u, xd = -0.6 * u;
+    if (is_hollow(s)) {
+        if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED) {
+            Plot_Rectangle_Shape(xm + tw, y1, xm - tw, y2, st.plate_slot, st.plate_fill_index, 1, black());
+            Plot_Gelenkanschl_Profile_Name(&cl, xm, y1, V_TOP, H_CENTRE);
+        } else if (kind == GELENKANSCHL_FIN_PLATE) {
+            Plot_Rectangle_Shape(xm - fp.t / 2.0, y1, xm + fp.t / 2.0, y2, st.plate_slot, st.plate_fill_index, 1,
+                                 black());
+            bc_plate_label(xm + fp.t / 2.0 + 0.2 * u, y2, y2 + 0.3 * u, fp.b, fp.l, fp.t);
+        }
+        Set_Plot_Colour_Slot(black());
+        (void)Plot_Length_Dimension(xd, y1, xd, y2, 0.1, 0);
+        return;
+    }
+    if (kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE) {
+        const FastenerRecord &f = s.nt_fastener;
+        bool cleats = kind == GELENKANSCHL_CLEATS_BOLTED, c_c = v.index == 1;
+        double x1, x2;
+        if (cleats) {
+            x1 = xm + tw + cl.t_w;
+            x2 = xm - tw - cl.t_w;
+        } else if (c_c) {
+            x1 = xm + tw + fp.t;
+            x2 = xm - tw;
+        } else {
+            x1 = xm + tw;
+            x2 = xm - tw - fp.t;
+        }
+        bool slotted = f.hole_type == HOLE_OVERSIZE || f.hole_type == HOLE_SHORT_SLOT_PAR ||
+                       f.hole_type == HOLE_LONG_SLOT_PAR;
+        double half = (f.d + f.hole_extra + (f.hole_type == HOLE_OVERSIZE ? 0.0 : f.dd)) / 2.0;
+        int rows = bolt_row_count(s.nt_n_z);
+        double y = y1 + s.nt_e_z0;
+        for (int row = 0; row < rows; ++row) {
+            if (row > 0)
+                y += s.nt_p_z[row - 1];
+            if (slotted) {
+                double first = c_c ? 1.0 : -1.0;
+                double t = cleats ? cl.t_w : fp.t;
+                for (int k = 0; k < (cleats ? 2 : 1); ++k) {
+                    double sg = k == 0 ? first : -first;
+                    Plot_Rectangle_Shape(xm + sg * tw, y - half, xm + sg * (tw + t), y + half,
+                                         Plot_Colour_Table.white, 0, 2, black());
+                }
+            }
+            Plot_Gelenkanschl_Bolt_Side(&f, x1, y, x2, y, c_c ? 0 : 2);
+            Set_Plot_Colour_Slot(black());
+            if (c_c)
+                Plot_Aligned_Text(x1 + 2.0 * f.tk, y, V_MIDDLE, H_LEFT, "R%d", row + 1);
+            else
+                Plot_Aligned_Text(x2 - 2.0 * f.tk, y, V_MIDDLE, H_RIGHT, "R%d", row + 1);
+        }
+    }
+    Set_Plot_Colour_Slot(black());
+    if (s.ue_o > 0.0)
+        (void)Plot_Length_Dimension(xd, v.yn, xd, y1, 0.1, -2);
+    (void)Plot_Length_Dimension(xd, y1, xd, y2, 0.1, 0);
+    if (s.ue_u > 0.0)
+        (void)Plot_Length_Dimension(xd, y2, xd, v.yn + nt.h, 0.1, 2);
+}
+
+void bc_row_dimensions(const ViewBC &v)
+{
+    const GelenkanschlSide &s = *v.s;
+    int rows = bolt_row_count(s.ht_n_z);
+    if (rows < 1)
+        return;
+    double xd = -1.2 * v.u, y = v.y1 + s.ht_e_z0;
+    Set_Plot_Colour_Slot(black());
+    (void)Plot_Length_Dimension(xd, v.y1, xd, y, 0.1, -2);
+    for (int row = 1; row < rows; ++row) {
+        (void)Plot_Length_Dimension(xd, y, xd, y + s.ht_p_z[row - 1], 0.1, 0);
+        y += s.ht_p_z[row - 1];
+    }
+    (void)Plot_Length_Dimension(xd, y, xd, v.y2, 0.1, 2);
+}
+
+void bc_width_dimensions(const ViewBC &v)
+{
+    const GelenkanschlSide &s = *v.s;
+    double xm = v.xm, u = v.u, yd = v.Z + 0.6 * u, e = s.ht_e_x0, p = s.ht_p_x;
+    bool four = s.ht_n_x > 2, hollow = is_hollow(s);
+    Set_Plot_Colour_Slot(black());
+    switch (v.rec->model.kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+    case GELENKANSCHL_CLEATS_BOLTED: {
+        double tw = s.nt_profile.t_w / 2.0, w = v.w;
+        (void)Plot_Length_Dimension(xm - tw, yd, xm - w, yd, 0.1, 2);
+        double x = xm + w - e;
+        (void)Plot_Length_Dimension(xm + w, yd, x, yd, 0.1, -2);
+        if (four) {
+            (void)Plot_Length_Dimension(x, yd, x - p, yd, 0.1, 0);
+            x -= p;
+        }
+        (void)Plot_Length_Dimension(x, yd, xm + tw, yd, 0.1, 0);
+        break;
+    }
+    case GELENKANSCHL_END_PLATE: {
+        double b = s.end_plate.b / 2.0;
+        (void)Plot_Length_Dimension(xm + b, -0.6 * u, xm - b, -0.6 * u, 0.1, 2);
+        double x = xm + b - e;
+        (void)Plot_Length_Dimension(xm + b, yd, x, yd, 0.1, -2);
+        if (four) {
+            (void)Plot_Length_Dimension(x, yd, x - p, yd, 0.1, 0);
+            x -= p;
+            (void)Plot_Length_Dimension(x, yd, xm - b + e + p, yd, 0.1, 0);
+            x = xm - b + e + p;
+        }
+        (void)Plot_Length_Dimension(x, yd, xm - b + e, yd, 0.1, 0);
+        (void)Plot_Length_Dimension(xm - b + e, yd, xm - b, yd, 0.1, 2);
+        break;
+    }
+    case GELENKANSCHL_FIN_PLATE: {
+        double t = s.fin_plate.t, tw = s.nt_profile.t_w / 2.0;
+        if (hollow) {
+            (void)Plot_Length_Dimension(xm + t / 2.0, yd, xm - t / 2.0, yd, 0.1, 2);
+        } else if (v.index == 1) {
+            (void)Plot_Length_Dimension(xm + tw + t, yd, xm + tw, yd, 0.1, -2);
+            (void)Plot_Length_Dimension(xm + tw, yd, xm - tw, yd, 0.1, 2);
+        } else {
+            (void)Plot_Length_Dimension(xm - tw, yd, xm - tw - t, yd, 0.1, 2);
+            (void)Plot_Length_Dimension(xm + tw, yd, xm - tw, yd, 0.1, -2);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    if (!record || !file || !(x >= 0.001) || !std::isfinite(x) || !st.cut_lines_bc ||
+        !Check_Gelenkanschl_Sketch_Data(record))
+        return;
+    Set_Gelenkanschl_Plot_Colours();
+    double P = 18.0, page_height = 24.0;
+    Get_Plot_Page_Size(0, &P, &page_height);
+    const GelenkanschlModel &md = record->model;
+    const SteelProfile &ht = md.ht_profile;
+    int kind = md.kind;
+    bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
+    double d_o = 0.0, d_u = 0.0, X = 0.0;
+    bool any_e_o = false;
+    if (column)
+        X = std::max({ht.b_fo, ht.b_fu, 0.0});
+    for (const GelenkanschlSide &s : md.side) {
+        if (!s.present)
+            continue;
+        if (!column) {
+            d_o = std::min(d_o, s.h_o);
+            d_u = std::min(d_u, s.h_u);
+        }
+        const SteelProfile &nt = s.nt_profile;
+        double w = Get_Connector_Half_Width_Y(kind, &s), bn = std::max(nt.b_fo, nt.b_fu);
+        double q = std::max(std::max({w, bn / 2.0, nt.h}) / 2.0, w);
+        X = std::max(X, column ? 2.0 * q : 4.0 * q);
+        any_e_o = any_e_o || s.e_o != 0.0;
+    }
+    double Z = md.reference_height - d_o - d_u;
+    if (!(Z >= 1.0) || !(X >= 1.0) || !std::isfinite(Z) || !std::isfinite(X))
+        return;
+    double mx = kind == GELENKANSCHL_FIN_PLATE ? 1.2 : 1.8;
+    double mz = kind == GELENKANSCHL_END_PLATE ? 1.2 : 0.6;
+    if (st.section_x_offset > 0.1)
+        mz = any_e_o ? 1.8 : 1.2;
+    double fit = Calc_Drawing_Scale(X, Z, 16.0 - 1.2 - mx, 22.0 - 1.2 - mz, 1);
+    double scale = std::min(fit, 1.0 / x);
+    if (!(scale > 0.0) || !std::isfinite(scale))
+        return;
+    double u = 1.0 / scale, view_width = mx + 1.2 + X * scale;
+    OLI_storeYPosition(file, 1);
+    double offset = st.section_x_offset;
+    for (int index = 1; index >= 0; --index) {
+        const GelenkanschlSide &s = md.side[index];
+        if (!s.present)
+            continue;
+        if (P - view_width <= offset) {
+            OLI_setYPositionCM(file, 4, 0.0f);
+            OLI_setYPositionCM(file, 1, -0.5f);
+            offset = 0.0;
+        } else {
+            OLI_restoreYPosition(file, 1);
+        }
+        OLI_setMarginsCM(file, 1, (float)offset, 0.0f);
+        offset += view_width + 0.5;
+        double x1 = -mx * u, y1 = Z + 1.2 * u, x2 = X + 1.2 * u, y2 = -mz * u;
+        bool c_c = index == 1;
+        Begin_Gelenkanschl_View(file, x1, y1, x2, y2, scale, plot_files,
+                                c_c ? Position_Plot_File_Names.section_c : Position_Plot_File_Names.section_b,
+                                c_c ? "C-C" : "B-B");
+        Plot_Aligned_Text(x1, y2, V_BOTTOM, H_LEFT, "%s", c_c ? "Schnitt C-C:" : "Schnitt B-B:");
+        spf_pen(1);
+        ViewBC v{};
+        v.rec = record;
+        v.s = &s;
+        v.index = index;
+        v.X = X;
+        v.Z = Z;
+        v.u = u;
+        v.xm = X / 2.0;
+        v.yh = -d_o;
+        v.yn = column ? s.h_o : v.yh + s.h_o;
+        v.y1 = v.yn + s.ue_o;
+        v.y2 = v.y1 + Get_Connector_Length_Z(kind, &s);
+        v.w = Get_Connector_Half_Width_Y(kind, &s);
+        bc_main_member(v);
+        bc_connector(v);
+        bool bolted_at_ht = kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||
+                            kind == GELENKANSCHL_END_PLATE;
+        if (bolted_at_ht && s.ht_n_z > 0)
+            bc_ht_bolts(v);
+        bc_nt_section(v);
+        bc_inside(v);
+        if (bolted_at_ht)
+            bc_row_dimensions(v);
+        bc_width_dimensions(v);
+        End_Gelenkanschl_View();
+    }
+    OLI_setYPositionCM(file, 1, -0.5f);
+}
+
+void Plot_Section_AA(FILE *file, int plot_files, double x)
+{
+    Plot_Section_AA_Of_Record(Get_Gelenkanschl_Work(), file, plot_files, x);
+}
+
+void Plot_Sections_BB_CC(FILE *file, int plot_files, double x)
+{
+    Plot_Sections_BB_CC_Of_Record(Get_Gelenkanschl_Work(), file, plot_files, x);
 }
