@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -575,25 +576,31 @@ int write_animations(const std::string &dir)
 
 const Rgb ANNEX_KEY = {255 / 255.0, 251 / 255.0, 240 / 255.0};
 
-void cross(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink)
+// A stroke through points given as fractions of the w x h box at x, y; a
+// point with pen 0 starts a new line there.
+struct PenPoint {
+    int pen;
+    double u, v;
+};
+
+void stroke_in_box(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink,
+                   std::initializer_list<PenPoint> points)
 {
     colour(cr, ink);
     cairo_set_line_width(cr, width);
-    cairo_move_to(cr, x + 0.3 * w, y + 0.25 * h);
-    cairo_line_to(cr, x + 0.7 * w, y + 0.75 * h);
-    cairo_move_to(cr, x + 0.7 * w, y + 0.25 * h);
-    cairo_line_to(cr, x + 0.3 * w, y + 0.75 * h);
+    for (const PenPoint &p : points)
+        (p.pen ? cairo_line_to : cairo_move_to)(cr, x + p.u * w, y + p.v * h);
     cairo_stroke(cr);
+}
+
+void cross(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink)
+{
+    stroke_in_box(cr, x, y, w, h, width, ink, {{0, 0.3, 0.25}, {1, 0.7, 0.75}, {0, 0.7, 0.25}, {1, 0.3, 0.75}});
 }
 
 void tick(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink)
 {
-    colour(cr, ink);
-    cairo_set_line_width(cr, width);
-    cairo_move_to(cr, x + 0.22 * w, y + 0.52 * h);
-    cairo_line_to(cr, x + 0.42 * w, y + 0.74 * h);
-    cairo_line_to(cr, x + 0.8 * w, y + 0.26 * h);
-    cairo_stroke(cr);
+    stroke_in_box(cr, x, y, w, h, width, ink, {{0, 0.22, 0.52}, {1, 0.42, 0.74}, {1, 0.8, 0.26}});
 }
 
 // The buttons of the annex sheets, rows of four sprites at the strip offsets

@@ -618,6 +618,18 @@ std::vector<int> pdf_outline_pages(const std::string &pdf)
     return pages;
 }
 
+// A new print list with the headings of the print-list header and the
+// bookmark level given.
+FILE *open_list(const std::string &path, int bookmark_level)
+{
+    FILE *f = fopen(path.c_str(), "w");
+    EXPECT_NE(f, nullptr) << path;
+    Init_OLI_Headings(0, 0, 1);
+    Set_OLI_Bookmark_Level(bookmark_level);
+    Set_OLI_Bookmark_Group_Level(1);
+    return f;
+}
+
 // Lines of text that fill page 1 down to about cm_left cm above its foot.
 void fill_page(FILE *f, double cm_left)
 {
@@ -673,10 +685,7 @@ TEST_F(Pdf, LoadCombinationsStandAtTheOutlinesRootWithTheirSections)
 {
     NEED_POPPLER();
     std::string oli = dir.File("lk.oli");
-    FILE *f = fopen(oli.c_str(), "w");
-    Init_OLI_Headings(0, 0, 1);
-    Set_OLI_Bookmark_Level(4);
-    Set_OLI_Bookmark_Group_Level(1);
+    FILE *f = open_list(oli, 4); // the bookmark level of the hinged connection
     Write_OLI_Heading(f, 1, "Eingabedaten"); // opens a group that it leaves open
     Write_OLI_Heading(f, 2, "Profile");
     End_OLI_Para(f);
@@ -704,10 +713,7 @@ TEST_F(Pdf, HeadingDrawnAsAGraphicKeepsItsBookmark)
 {
     NEED_POPPLER();
     std::string oli = dir.File("drawn.oli");
-    FILE *f = fopen(oli.c_str(), "w");
-    Init_OLI_Headings(0, 0, 1);
-    Set_OLI_Bookmark_Level(6);
-    Set_OLI_Bookmark_Group_Level(1);
+    FILE *f = open_list(oli, 6);
     fill_page(f, 3.5); // the heading reserves 3 cm
     Set_OLI_Format_Version(334); // the heading is a graphic block, its bookmark follows it
     Write_OLI_Heading(f, 1, "Skizze");
