@@ -4,6 +4,7 @@
 
 #include "host/hostfile.h"
 #include "host/hostgraf.h"
+#include "host/hostoli.h"
 #include "host/hostpx.h"
 #include "host/hosttext.h"
 
@@ -30,8 +31,6 @@ constexpr double PAGE_WIDTH = 21.0, PAGE_HEIGHT = 29.7;
 constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0; // the text width of the print-list writer
 constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6; // between header and footer
 constexpr double HEADER_BASELINE = 1.45, HEADER_RULE = 1.65, FOOTER_BASELINE = 28.5;
-// The bit of the page layout word (#OLI_LAYOUT) that turns the pages.
-constexpr int LAYOUT_LANDSCAPE = 0x4;
 
 double page_width(bool landscape)
 {
@@ -1267,7 +1266,7 @@ void layout_record(Layout &L, const std::string &line)
         long layout;
         if (read_int(rest, &layout)) {
             // the pages from here on; the page being filled as well while it is empty
-            L.landscape = (layout & LAYOUT_LANDSCAPE) != 0;
+            L.landscape = (layout & OLI_LAYOUT_LANDSCAPE) != 0;
             if (page_empty(L))
                 switch_page(L, L.page, L.landscape);
         }

@@ -737,7 +737,7 @@ TEST_F(Pdf, LandscapeLayoutTurnsThePagesFromWhereItIsSet)
     std::string oli = dir.File("landscape.oli");
     FILE *f = fopen(oli.c_str(), "w");
     fputs("#NEWPAGE\n", f);
-    OLI_setLayout(f, OLI_LAYOUT_PORTRAIT_A4 | 0x4);
+    OLI_setLayout(f, OLI_LAYOUT_PORTRAIT_A4 | OLI_LAYOUT_LANDSCAPE);
     fputs("#CONTENTS\n POS. 3: Quer\n", f);
     std::string wide = "Breit";
     for (int i = 1; i <= 10; ++i)
