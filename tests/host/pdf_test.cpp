@@ -726,7 +726,8 @@ TEST_F(Pdf, HeadingDrawnAsAGraphicKeepsItsBookmark)
     EXPECT_EQ(pdf_outline(pdf), (std::vector<std::string>{"1. Skizze"}));
     // the entry leads to the heading on page 1, not to the drawing after it
     EXPECT_EQ(pdf_outline_pages(pdf), (std::vector<int>{1}));
-    const Word *heading = find_word(pdf_words(pdf), "Skizze");
+    auto words = pdf_words(pdf);
+    const Word *heading = find_word(words, "Skizze");
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->page, 1);
 }
