@@ -1,7 +1,11 @@
 // Rendering a long print list into a PDF: the print list of 10,000 load
-// combinations, each with its heading (a bookmark), formula lines with
-// subscripts, print-font symbols and verdicts, and a small framed table.
+// combinations in the shape the hinged connection writes it. Each combination
+// opens its sections (bookmark 19), has its level-1 heading "Lk n" that opens
+// a bookmark group, level-2 headings, formula lines with subscripts,
+// print-font symbols and verdicts, a small framed table, and closes its group
+// and its sections (bookmarks 17 and 20); a final result follows.
 // Goal: under 100 ms a page (the counter time_per_page).
+#include "host/hostoli.h"
 #include "host/hostpdf.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrthd.h"
@@ -13,6 +17,32 @@
 #include <string>
 #include <unistd.h>
 
+static void write_combination(FILE *f, int lc)
+{
+    double v = 40.0 + lc % 50, u = 0.5 + 0.6 * (lc % 7) / 7.0;
+    End_OLI_Para(f);
+    OLI_reserveSpaceCM(f, 3.0f);
+    OLI_setBookmark(f, 19, nullptr);
+    Write_OLI_Heading_Bookmark(f, 1, 16, "Lk %d", lc);
+    Add_OLI_Space_Before(0.3);
+    Write_OLI_Heading(f, 2, "Bemessungsschnittgrößen");
+    Print_OLI_Text(f, "V╬\\z,Ed╬r = %.2lf kN,  N╬\\Ed╬r = %.2lf kN,  e = 65.0 mm\n", v, -0.1 * v);
+    Print_OLI_Text(f, "M╬\\Ed╬r = V╬\\z,Ed╬r x e = %.2lf kNm\n", v * 0.065);
+    End_OLI_Para(f);
+    Write_OLI_Heading(f, 2, "Schrauben auf Abscheren");
+    Print_OLI_Text(f, "F╬\\v,Rd╬r = └╬\\v╬r x f╬\\ub╬r x A╬\\s╬r / └╬\\M2╬r = 0.6 x 80.0 x 2.45 / 1.25 = 94.08 kN\n");
+    Print_OLI_Text(f, "Nachweis: V╬\\Ed╬r/(n x F╬\\v,Rd╬r) = %.3lf  %s  1  %s\n", u, u > 1 ? ">" : "¾",
+                   u > 1 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    End_OLI_Para(f);
+    fprintf(f,
+            "#OLI_FLAGS 0x280\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 5.000000 12.000000\n ╬r  Nr ╬r    N  ╬r Typ   \n"
+            " ╬r     ╬r   kN  ╬r      \n    1 %6.2f  IPE \n#END_OF_TEXT\n#OLI_FLAGS 0x380\n#OLI_YPOS 1 -0.400\n",
+            lc * 0.25);
+    End_OLI_Para(f);
+    OLI_setBookmark(f, 17, nullptr);
+    OLI_setBookmark(f, 20, nullptr);
+}
+
 static std::string long_list(int combinations)
 {
     char path[] = "/tmp/bench_oliXXXXXX";
@@ -22,22 +52,21 @@ static std::string long_list(int combinations)
     close(fd);
     FILE *f = fopen(path, "w");
     Init_OLI_Headings(0, 0, 1);
-    Set_OLI_Bookmark_Level(6);
+    Set_OLI_Bookmark_Level(4);
     Set_OLI_Bookmark_Group_Level(1);
+    fputs("#NEWPAGE\n", f);
+    OLI_setFlags(f, 896);
+    OLI_setLayout(f, OLI_LAYOUT_PORTRAIT_A4);
     fputs("#CONTENTS\n POS. 1: Trägeranschluss\n", f);
-    Write_OLI_Heading(f, 1, "Nachweise");
-    for (int lc = 1; lc <= combinations; ++lc) {
-        Write_OLI_Heading(f, 2, "Lk %d", lc);
-        double u = 0.5 + 0.6 * (lc % 7) / 7.0;
-        Print_OLI_Text(f, "Querkraft  V╬\\Ed╬r = %.2lf kN,  └╬\\M2╬r = 1.25\n", 100.0 + lc % 50);
-        Print_OLI_Text(f, "Nachweis: V╬\\Ed╬r/V╬\\Rd╬r = %.3lf  %s  1  %s\n", u, u > 1 ? ">" : "¾",
-                       u > 1 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
-        End_OLI_Para(f);
-        fprintf(f,
-                "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 5.000000 12.000000\n ╬r  Nr ╬r    N  ╬r Typ   \n"
-                " ╬r     ╬r   kN  ╬r      \n    1 %6.2f  IPE \n#END_OF_TEXT\n#OLI_YPOS 1 -0.400\n",
-                lc * 0.25);
-    }
+    Write_OLI_Heading(f, 1, "Eingabedaten");
+    Print_OLI_Text(f, "Hauptträger HEA 300, Nebenträger IPE 300, Stirnplatte 10 mm, Schrauben M20 10.9\n");
+    End_OLI_Para(f);
+    for (int lc = 1; lc <= combinations; ++lc)
+        write_combination(f, lc);
+    OLI_reserveSpaceCM(f, 3.0f);
+    Write_OLI_Heading_Bookmark(f, 1, 0, "Endergebnis");
+    Print_OLI_Text(f, "maximale Ausnutzung = 0.929 (Lk 6)  %s\n", Get_OLI_Ok());
+    End_OLI_Para(f);
     fclose(f);
     return path;
 }
@@ -54,6 +83,7 @@ static void BM_Render_Long_List(benchmark::State &state)
         }
     }
     state.counters["pages"] = report.pages;
+    state.counters["outline"] = report.outline;
     // pages a second, inverted: the time of a page (shown as "3.2ms")
     state.counters["time_per_page"] =
         benchmark::Counter(report.pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -52,17 +52,33 @@ static int read_caption_flags(FILE *in, OliGraphic *g)
 ReadResult Read_OLI_Graphic(FILE *in, OliGraphic *g)
 {
     g->caption_count = 0;
+    g->captions_above = 0;
+    g->head_lines = 0;
     g->records.clear();
     for (double &f : g->frame)
         f = 0.0;
-    if (!in || !read_caption_flags(in, g) || !read_caption_flags(in, g))
+    if (!in || !read_caption_flags(in, g))
+        return READ_FAILED;
+    g->captions_above = g->caption_count;
+    if (!read_caption_flags(in, g))
         return READ_FAILED;
     std::string line;
-    if (!read_line(in, &line)) // the line after the captions
+    if (!read_line(in, &line)) // the line after the captions: -1, or the type of a picture block
+        return READ_FAILED;
+    // A picture block's head ("-999 flags type" or "type") may put a second
+    // window before its window and a value after it.
+    long head[3] = {0, 0, 0};
+    int n = sscanf(line.c_str(), "%ld %ld %ld", &head[0], &head[1], &head[2]);
+    long flags = n >= 2 && head[0] == -999 ? head[1] : 0;
+    long type = n >= 3 && head[0] == -999 ? head[2] : head[0];
+    if (type != -1 && (flags & 0x10000) && !read_line(in, &line))
         return READ_FAILED;
     if (!read_line(in, &line) ||
         sscanf(line.c_str(), "%lf %lf %lf %lf", &g->frame[0], &g->frame[1], &g->frame[2], &g->frame[3]) != 4)
         return READ_FAILED;
+    if (type == 3 && !read_line(in, &line))
+        return READ_FAILED;
+    g->head_lines = 4 + g->caption_count + (type != -1 && (flags & 0x10000) ? 1 : 0) + (type == 3 ? 1 : 0);
     // A frame that is not finite, or far larger than any page, is no frame.
     for (double &f : g->frame)
         if (!std::isfinite(f) || fabs(f) > 1e4) {

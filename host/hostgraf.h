@@ -19,7 +19,9 @@
 
 struct OliGraphic {
     int caption_count;
+    int captions_above; // the first captions_above captions stand above the drawing, the others below it
     char caption[6][80];
+    int head_lines;                   // lines of the block's head after "#SHOWGRAFIC" (0 when it was cut short)
     double frame[4];                  // x1, x2, y1, y2 in page cm, as written
     std::vector<std::string> records; // the record lines without their line ends
 };

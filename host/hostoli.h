@@ -34,8 +34,8 @@ enum {
 // Flag of OLI_popMargins: also move below the lowest block since the push.
 enum { OLI_POP_BELOW_BLOCKS = 0x100000 };
 // The page layout of this program's print list: portrait A4 with the host's
-// header and footer.
-enum { OLI_LAYOUT_PORTRAIT_A4 = 4115 };
+// header and footer; with the bit OLI_LAYOUT_LANDSCAPE the pages are turned.
+enum { OLI_LAYOUT_PORTRAIT_A4 = 4115, OLI_LAYOUT_LANDSCAPE = 0x4 };
 // Flags of OLI_setConvertionFlags.
 enum {
     OLI_CONVERT_NORMAL = 0,  // the print font's codes are converted

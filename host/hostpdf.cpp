@@ -4,6 +4,7 @@
 
 #include "host/hostfile.h"
 #include "host/hostgraf.h"
+#include "host/hostoli.h"
 #include "host/hostpx.h"
 #include "host/hosttext.h"
 
@@ -25,10 +26,29 @@
 namespace {
 
 // --- page geometry (cm) ---
+// A portrait A4 page; a landscape page is turned, and keeps the margins.
 constexpr double PAGE_WIDTH = 21.0, PAGE_HEIGHT = 29.7;
 constexpr double TEXT_LEFT = 2.5, TEXT_WIDTH = 17.0; // the text width of the print-list writer
 constexpr double BODY_TOP = 2.2, BODY_BOTTOM = 27.6; // between header and footer
 constexpr double HEADER_BASELINE = 1.45, HEADER_RULE = 1.65, FOOTER_BASELINE = 28.5;
+
+double page_width(bool landscape)
+{
+    return landscape ? PAGE_HEIGHT : PAGE_WIDTH;
+}
+double page_height(bool landscape)
+{
+    return landscape ? PAGE_WIDTH : PAGE_HEIGHT;
+}
+// The right edge of the text area and the bottom of the body of a page.
+double text_right(bool landscape)
+{
+    return page_width(landscape) - (PAGE_WIDTH - TEXT_LEFT - TEXT_WIDTH);
+}
+double body_bottom(bool landscape)
+{
+    return page_height(landscape) - (PAGE_HEIGHT - BODY_BOTTOM);
+}
 constexpr double PT_PER_CM = 72.0 / 2.54;
 // A tab position of unit code 2 counts in columns of 0.3 cm; unit code 1 in cm.
 constexpr double TAB_COLUMN_CM = 0.3;
@@ -358,6 +378,7 @@ struct Item {
 struct Page {
     std::vector<Item> items;
     std::string contents; // the position line of the header, UTF-8
+    bool landscape = false;
 };
 
 struct OutlineEntry {
@@ -400,8 +421,11 @@ struct Layout {
     std::vector<Pos> lowest_stack;
     Pos slots[10];
     Pos lowest;
+    Pos last_block;             // top of the block placed last (its first line)
+    bool block_started = false; // the block being read has placed something
     int flags = 0x380;
     int convert = 1;
+    bool landscape = false; // the orientation of new pages
     std::string contents;
     // damage
     int damaged = 0;
@@ -414,11 +438,32 @@ Page &current(Layout &L)
     return L.pages[(size_t)L.page];
 }
 
+double bottom(Layout &L)
+{
+    return body_bottom(current(L).landscape);
+}
+
+// Goes on on another page: the right margins (also those on the stack) keep
+// their distance from the right edge of the text when the page is turned
+// another way.
+void switch_page(Layout &L, int page, bool landscape)
+{
+    double shift = text_right(landscape) - text_right(current(L).landscape);
+    L.page = page;
+    current(L).landscape = landscape;
+    if (shift != 0) {
+        L.right = fmax(L.right + shift, L.left + 0.5);
+        for (auto &m : L.margin_stack)
+            m.second = fmax(m.second + shift, m.first + 0.5);
+    }
+}
+
 void new_page(Layout &L)
 {
-    L.page++;
-    if (L.page >= (int)L.pages.size())
-        L.pages.push_back(Page{{}, L.contents});
+    int next = L.page + 1;
+    if (next >= (int)L.pages.size())
+        L.pages.push_back(Page{{}, L.contents, L.landscape});
+    switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
 }
 
@@ -426,7 +471,7 @@ void new_page(Layout &L)
 // than a page starts at the top of one).
 void ensure(Layout &L, double h)
 {
-    if (L.y + h > BODY_BOTTOM + 1e-9 && L.y > BODY_TOP + 1e-9)
+    if (L.y + h > bottom(L) + 1e-9 && L.y > BODY_TOP + 1e-9)
         new_page(L);
 }
 
@@ -437,6 +482,8 @@ void mark_end(Layout &L)
         L.lowest = p;
 }
 
+// The current position is where the next block's content starts: bookmarks
+// waiting for it point here, and the first line of a block marks its top.
 void resolve_pending(Layout &L)
 {
     for (int i : L.pending) {
@@ -446,9 +493,18 @@ void resolve_pending(Layout &L)
     L.pending.clear();
 }
 
+void block_placed(Layout &L)
+{
+    resolve_pending(L);
+    if (!L.block_started) {
+        L.last_block = Pos{L.page, L.y, true};
+        L.block_started = true;
+    }
+}
+
 void move_to(Layout &L, const Pos &p)
 {
-    L.page = p.page;
+    switch_page(L, p.page, L.pages[(size_t)p.page].landscape);
     L.y = p.y;
 }
 
@@ -498,7 +554,7 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
                const std::vector<const Frag *> &marks, double x0, double x1, double height)
 {
     ensure(L, height);
-    resolve_pending(L);
+    block_placed(L);
     double top = L.y;
     double pt_cm = ls.pt / PT_PER_CM;
     double baseline = top + height - (height - pt_cm) / 2.0 - 0.24 * pt_cm;
@@ -803,7 +859,7 @@ void move_y(Layout &L, double cm)
     L.y += cm;
     if (L.y < BODY_TOP)
         L.y = BODY_TOP;
-    if (L.y > BODY_BOTTOM)
+    if (L.y > bottom(L))
         new_page(L);
 }
 
@@ -1001,7 +1057,7 @@ void table_block(Layout &L, Reader &r)
     double total = 0;
     for (const auto &row : rows)
         total += rule_only(row) ? RULE_ROW_CM : ls.height;
-    if (!(L.flags & 0x100) && L.y + total > BODY_BOTTOM && total <= BODY_BOTTOM - BODY_TOP)
+    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP)
         new_page(L);
 
     // One line of the table: as lay_line without breaks, tabs counting as blanks.
@@ -1068,26 +1124,47 @@ void table_block(Layout &L, Reader &r)
     L.y += BLOCK_GAP_CM;
 }
 
-// "#SHOWGRAFIC" up to its end line.
+// The caption lines of a drawing, in the paragraph style of the body text.
+void lay_captions(Layout &L, const OliGraphic &g, int from, int to)
+{
+    ParaFormat pf;
+    LineStyle ls = para_style(pf);
+    unsigned colour = BLACK;
+    std::vector<Frag> frags;
+    for (int k = from; k < to; ++k) {
+        parse_markup(g.caption[k], strlen(g.caption[k]), true, colour, frags);
+        lay_line(L, ls, pf, {}, frags);
+    }
+}
+
+// "#SHOWGRAFIC" up to its end line. The drawing stands at the block's left
+// margin with the size of its frame, its captions 1 to 3 above it and 4 to 6
+// below it; all of it moves to the next page as a whole.
 void graphic_block(Layout &L, Reader &r)
 {
     OliGraphic g;
     int head_line = r.line_no;
     ReadResult ok = Read_OLI_Graphic(r.in, &g);
-    r.line_no += 4 + g.caption_count + (int)g.records.size() + (ok ? 1 : 0);
+    bool no_records = g.records.empty();
+    r.line_no += (g.head_lines ? g.head_lines : 4 + g.caption_count) + (int)g.records.size() + (ok ? 1 : 0);
     double w = Get_OLI_Graphic_Width(&g), h = Get_OLI_Graphic_Height(&g);
     if (w > 0 && h > 0 && w < 1e4 && h < 1e4) {
+        double caption_h = g.caption_count * para_style(ParaFormat()).height;
+        ensure(L, h + caption_h);
+        lay_captions(L, g, 0, g.captions_above);
         ensure(L, h);
-        resolve_pending(L);
+        block_placed(L);
         L.graphics.push_back(std::move(g));
+        const OliGraphic &placed = L.graphics.back();
         current(L).items.push_back(
             Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, 0, {}, (int)L.graphics.size() - 1});
         L.y += h;
         mark_end(L);
+        lay_captions(L, placed, placed.captions_above, placed.caption_count);
         L.y += BLOCK_GAP_CM;
     }
     if (!ok)
-        set_damage(L, g.records.empty() ? head_line : r.line_no, "Grafik unvollständig");
+        set_damage(L, no_records ? head_line : r.line_no, "Grafik unvollständig");
 }
 
 // The layout records between the blocks.
@@ -1124,7 +1201,7 @@ void layout_record(Layout &L, const std::string &line)
             move_to(L, L.slots[(int)n[0]]);
     } else if (key == "#OLI_MARGINS") {
         if (n.size() >= 3 && sane(n[1]) && sane(n[2])) {
-            double left = TEXT_LEFT + fmax(n[1], 0.0), right = TEXT_LEFT + TEXT_WIDTH - fmax(n[2], 0.0);
+            double left = TEXT_LEFT + fmax(n[1], 0.0), right = text_right(current(L).landscape) - fmax(n[2], 0.0);
             if (right - left >= 0.5) {
                 L.left = left;
                 L.right = right;
@@ -1163,6 +1240,20 @@ void layout_record(Layout &L, const std::string &line)
         if (code == 17) {
             if (!L.groups.empty())
                 L.groups.pop_back();
+        } else if (code == 15) {
+            // the bookmarks just set belong to the block before them (a
+            // heading drawn as a graphic block sets its bookmark after it)
+            if (L.last_block.set)
+                for (int i : L.pending) {
+                    L.outline[(size_t)i].page = L.last_block.page;
+                    L.outline[(size_t)i].y = L.last_block.y;
+                }
+            L.pending.clear();
+        } else if (code == 19 || code == 20) {
+            // a load combination's sections begin or end: its entries stand
+            // at the outline's root, not inside a group a heading before it
+            // left open, and nothing it opened reaches beyond its end
+            L.groups.clear();
         } else if ((code == 0 || code == 16) && !title.empty()) {
             L.outline.push_back(OutlineEntry{parent, code == 16, title, L.page, L.y});
             L.pending.push_back((int)L.outline.size() - 1);
@@ -1171,11 +1262,19 @@ void layout_record(Layout &L, const std::string &line)
         } else if (code == 16) {
             L.groups.push_back(parent); // a group without a title: its entries stay where they are
         }
+    } else if (key == "#OLI_LAYOUT") {
+        long layout;
+        if (read_int(rest, &layout)) {
+            // the pages from here on; the page being filled as well while it is empty
+            L.landscape = (layout & OLI_LAYOUT_LANDSCAPE) != 0;
+            if (page_empty(L))
+                switch_page(L, L.page, L.landscape);
+        }
     } else if (key == "#OLI_CONVERT") {
         if (!n.empty())
             L.convert = n[0] == 1 ? 0 : 1;
     }
-    // #OLI_LAYOUT (always portrait A4 here), #OLI_RESETMAXMARGIN and unknown
+    // #OLI_RESETMAXMARGIN and unknown
     // records: nothing to do
 }
 
@@ -1193,6 +1292,8 @@ void lay_out(Layout &L, FILE *in)
     Reader r(in);
     while (!L.damaged && r.next()) {
         const std::string &s = r.line;
+        if (starts(s, "#SHOW"))
+            L.block_started = false;
         if (starts(s, "#SHOWPARA")) {
             para_block(L, r);
         } else if (starts(s, "#SHOWTABLE")) {
@@ -1223,7 +1324,7 @@ void lay_out(Layout &L, FILE *in)
         snprintf(mark, sizeof mark, "Druckliste ab Zeile %d beschädigt (%s): der Rest wird nicht dargestellt",
                  L.damage_line, L.damage.c_str());
         L.left = TEXT_LEFT;
-        L.right = TEXT_LEFT + TEXT_WIDTH;
+        L.right = text_right(current(L).landscape);
         move_y(L, 0.3);
         lay_own_line(L, mark, RED);
     }
@@ -1254,16 +1355,18 @@ void draw_text(cairo_t *cr, Fonts &fonts, double s, double x, double y, int font
 void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, const std::string &name)
 {
     const Page &p = L.pages[(size_t)index];
+    const double right = text_right(p.landscape);
+    const double footer_baseline = page_height(p.landscape) - (PAGE_HEIGHT - FOOTER_BASELINE);
     cairo_save(cr);
     cairo_set_font_options(cr, fonts.options);
     // header and footer
     draw_text(cr, fonts, s, TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
     double w = fonts.width(0, HEADING_TEXT_PT, name);
-    draw_text(cr, fonts, s, TEXT_LEFT + TEXT_WIDTH - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
+    draw_text(cr, fonts, s, right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
     set_rgb(cr, BLACK);
     cairo_set_line_width(cr, 0.02 * s);
     cairo_move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
-    cairo_line_to(cr, (TEXT_LEFT + TEXT_WIDTH) * s, HEADER_RULE * s);
+    cairo_line_to(cr, right * s, HEADER_RULE * s);
     cairo_stroke(cr);
     for (const Item &it : p.items) {
         switch (it.kind) {
@@ -1290,7 +1393,7 @@ void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, 
     char footer[64];
     snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
     w = fonts.width(0, HEADING_TEXT_PT, footer);
-    draw_text(cr, fonts, s, TEXT_LEFT + (TEXT_WIDTH - w) / 2, FOOTER_BASELINE, 0, HEADING_TEXT_PT, BLACK, footer);
+    draw_text(cr, fonts, s, (TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer);
     cairo_restore(cr);
 }
 
@@ -1388,6 +1491,8 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
     cairo_t *cr = cairo_create(surface);
     for (int p = 0; p < (int)L.pages.size(); ++p) {
+        bool landscape = L.pages[(size_t)p].landscape;
+        cairo_pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
         draw_page(cr, fonts, L, p, s, name);
         cairo_show_page(cr);
     }
@@ -1435,8 +1540,9 @@ WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char 
         return WRITE_FAILED;
     }
     const double s = pixels_per_cm;
-    cairo_surface_t *surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(PAGE_WIDTH * s), (int)ceil(PAGE_HEIGHT * s));
+    bool landscape = L.pages[(size_t)page - 1].landscape;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(page_width(landscape) * s),
+                                                          (int)ceil(page_height(landscape) * s));
     cairo_t *cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);

@@ -1138,7 +1138,9 @@ static int load_bitmap(const char *file, HostBitmap *bmp)
     char path[4096];
     if (Host_Resolve_Path(file, path, (int)sizeof path))
         return Host_Read_BMP(path, bmp);
-    if (strchr(file, '/') || strchr(file, '\\'))
+    // a name with a folder ("NAD\\Buttons.bmp") is looked for below the data
+    // folders as well; an absolute one only where it says
+    if (file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':'))
         return 0;
     const char *dirs[3] = {CurOb_Privat_Datapath(), VYRGetEnv("EXEC"), VYRGetEnv("DATA")};
     for (const char *d : dirs) {

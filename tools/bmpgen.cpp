@@ -5,10 +5,14 @@
 // draws. Sizes and sprite places are those the program cuts them at.
 #include <cairo.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "host/consts.h"
@@ -380,12 +384,28 @@ int write_small_buttons(const std::string &dir)
     cairo_close_path(u.cr);
     cairo_fill(u.cr);
     ok &= save_canvas(u, dir + "/updown_but.bmp");
+    // Browse button of the file-name sheet: 18 x 18 on white (its transparent
+    // colour), a folder with three dots.
+    Canvas e = make_canvas(18, 18, WHITE);
+    box(e.cr, 1, 3, 7, 3, GOLD);
+    box(e.cr, 1, 5, 16, 11, GOLD);
+    colour(e.cr, DARK);
+    cairo_set_line_width(e.cr, 1);
+    cairo_rectangle(e.cr, 1.5, 5.5, 15, 10);
+    cairo_stroke(e.cr);
+    for (int i = 0; i < 3; i++)
+        box(e.cr, 5 + 3 * i, 10, 2, 2, DARK);
+    ok &= save_canvas(e, dir + "/expl_but.bmp");
     return ok;
 }
 
+// The face of a sprite: drawn into the w x h frame whose top left is x, y
+// (shifted by a pixel when pressed), in grey when disabled.
+using SpriteFace = std::function<void(cairo_t *, double x, double y, int w, int h, Rgb ink)>;
+
 // Sprite-button strips: four frames of w x h side by side (disabled, normal,
 // under the mouse, pressed), rows of buttons at the strip offsets.
-void strip_button(cairo_t *cr, int y, int w, int h, void (*icon)(cairo_t *, double, double, Rgb))
+void sprite_row(cairo_t *cr, int y, int w, int h, const SpriteFace &face)
 {
     for (int f = 0; f < 4; f++) {
         int x = f * w;
@@ -394,9 +414,17 @@ void strip_button(cairo_t *cr, int y, int w, int h, void (*icon)(cairo_t *, doub
             frame(cr, x, y, w, h, GREY, WHITE);
         else
             frame(cr, x, y, w, h, WHITE, GREY);
-        double ix = x + (w - 32) / 2.0 + (f == 3 ? 1 : 0), iy = y + (h - 28) / 2.0 + (f == 3 ? 1 : 0);
-        icon(cr, ix, iy, f == 0 ? GREY : DARK);
+        int shift = f == 3 ? 1 : 0;
+        face(cr, x + shift, y + shift, w, h, f == 0 ? GREY : DARK);
     }
+}
+
+// A row of sprites with a 32 x 28 icon in the middle.
+void strip_button(cairo_t *cr, int y, int w, int h, void (*icon)(cairo_t *, double, double, Rgb))
+{
+    sprite_row(cr, y, w, h, [icon](cairo_t *c, double x, double top, int fw, int fh, Rgb ink) {
+        icon(c, x + (fw - 32) / 2.0, top + (fh - 28) / 2.0, ink);
+    });
 }
 
 void icon_import(cairo_t *cr, double x, double y, Rgb ink)
@@ -543,6 +571,364 @@ int write_animations(const std::string &dir)
     return ok;
 }
 
+
+// --- national annexes ------------------------------------------------------------
+
+const Rgb ANNEX_KEY = {255 / 255.0, 251 / 255.0, 240 / 255.0};
+
+// A stroke through points given as fractions of the w x h box at x, y; a
+// point with pen 0 starts a new line there.
+struct PenPoint {
+    int pen;
+    double u, v;
+};
+
+void stroke_in_box(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink,
+                   std::initializer_list<PenPoint> points)
+{
+    colour(cr, ink);
+    cairo_set_line_width(cr, width);
+    for (const PenPoint &p : points)
+        (p.pen ? cairo_line_to : cairo_move_to)(cr, x + p.u * w, y + p.v * h);
+    cairo_stroke(cr);
+}
+
+void cross(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink)
+{
+    stroke_in_box(cr, x, y, w, h, width, ink, {{0, 0.3, 0.25}, {1, 0.7, 0.75}, {0, 0.7, 0.25}, {1, 0.3, 0.75}});
+}
+
+void tick(cairo_t *cr, double x, double y, double w, double h, double width, Rgb ink)
+{
+    stroke_in_box(cr, x, y, w, h, width, ink, {{0, 0.22, 0.52}, {1, 0.42, 0.74}, {1, 0.8, 0.26}});
+}
+
+// The buttons of the annex sheets, rows of four sprites at the strip offsets
+// 435 (cancel, 20 x 20), 458 (ok, 20 x 21), 577 (the list head's decoration,
+// 42 x 8), 587 (edit the sets, 9 x 7) and 598 (choose a set, 40 x 41).
+int write_annex_buttons(const std::string &dir)
+{
+    Canvas c = make_canvas(4 * 42, 640, KEY_GREY);
+    sprite_row(c.cr, 435, 20, 20, [](cairo_t *cr, double x, double y, int w, int h, Rgb ink) {
+        cross(cr, x, y, w, h, 2.5, ink.r == GREY.r ? GREY : RED);
+    });
+    sprite_row(c.cr, 458, 20, 21, [](cairo_t *cr, double x, double y, int w, int h, Rgb ink) {
+        tick(cr, x, y, w, h, 2.5, ink.r == GREY.r ? GREY : GREEN);
+    });
+    sprite_row(c.cr, 577, 42, 8, [](cairo_t *cr, double x, double y, int, int, Rgb ink) {
+        for (int i = 0; i < 3; i++)
+            box(cr, x + 8 + 10 * i, y + 3, 6, 2, ink);
+    });
+    sprite_row(c.cr, 587, 9, 7, [](cairo_t *cr, double x, double y, int, int, Rgb ink) {
+        colour(cr, ink);
+        cairo_move_to(cr, x + 3, y + 1);
+        cairo_line_to(cr, x + 7, y + 3.5);
+        cairo_line_to(cr, x + 3, y + 6);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    });
+    sprite_row(c.cr, 598, 40, 41, [](cairo_t *cr, double x, double y, int w, int h, Rgb ink) {
+        icon_annex(cr, x + (w - 32) / 2.0, y + (h - 28) / 2.0, ink);
+    });
+    return save_canvas(c, dir + "/NAD/Buttons.bmp");
+}
+
+// The flags of the annex sets: one flag of 25 x 18 pixels a row, 19 pixels
+// apart, on the annexes' transparent colour. Rows 0 to 16 are countries,
+// row 17 the flag of a set of unknown origin, 18 Germany, 19 Europe.
+struct Flag {
+    char kind; // 'h' horizontal stripes, 'v' vertical stripes, 'n' a cross, '?' unknown, 'e' Europe
+    Rgb c[3];
+};
+
+void draw_flag(cairo_t *cr, double x, double y, const Flag &f)
+{
+    const double w = 25, h = 18;
+    switch (f.kind) {
+    case 'h':
+        for (int i = 0; i < 3; i++)
+            box(cr, x, y + i * h / 3, w, h / 3, f.c[i]);
+        break;
+    case 'v':
+        for (int i = 0; i < 3; i++)
+            box(cr, x + round(i * w / 3), y, round((i + 1) * w / 3) - round(i * w / 3), h, f.c[i]);
+        break;
+    case 'n':
+        box(cr, x, y, w, h, f.c[0]);
+        box(cr, x + 7, y, 4, h, f.c[1]);
+        box(cr, x, y + 7, w, 4, f.c[1]);
+        if (f.c[2].r != f.c[1].r || f.c[2].g != f.c[1].g || f.c[2].b != f.c[1].b) {
+            box(cr, x + 8, y, 2, h, f.c[2]);
+            box(cr, x, y + 8, w, 2, f.c[2]);
+        }
+        break;
+    case 'e':
+        box(cr, x, y, w, h, f.c[0]);
+        for (int i = 0; i < 12; i++) {
+            double a = 2 * PI * i / 12;
+            box(cr, round(x + 12 + 6 * sin(a)), round(y + 8.5 - 6 * cos(a)), 1, 1, f.c[1]);
+        }
+        break;
+    default:
+        box(cr, x, y, w, h, f.c[0]);
+        text(cr, x + 9, y + 14, 12, "?", f.c[1]);
+        break;
+    }
+    colour(cr, DARK);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    cairo_stroke(cr);
+}
+
+int write_flags(const std::string &dir)
+{
+    const Rgb red = {0.8, 0.1, 0.15}, white = {0.99, 0.99, 0.99}, blue = {0, 0.2, 0.6}, green = {0, 0.55, 0.3},
+              yellow = {1, 0.8, 0}, black = {0.05, 0.05, 0.05}, orange = {1, 0.5, 0.1}, sky = {0.3, 0.65, 0.9},
+              maroon = {0.6, 0.15, 0.2}, light = {0.85, 0.85, 0.85};
+    const Flag flags[20] = {
+        {'h', {red, white, red}},       // Austria
+        {'v', {black, yellow, red}},    // Belgium
+        {'h', {white, green, red}},     // Bulgaria
+        {'n', {red, white, white}},     // Denmark
+        {'h', {blue, black, white}},    // Estonia
+        {'n', {white, blue, blue}},     // Finland
+        {'v', {blue, white, red}},      // France
+        {'v', {green, white, orange}},  // Ireland
+        {'v', {green, white, red}},     // Italy
+        {'h', {maroon, white, maroon}}, // Latvia
+        {'h', {yellow, green, red}},    // Lithuania
+        {'h', {red, white, sky}},       // Luxembourg
+        {'h', {red, white, blue}},      // the Netherlands
+        {'n', {red, white, blue}},      // Norway
+        {'v', {blue, yellow, red}},     // Romania
+        {'n', {blue, yellow, yellow}},  // Sweden
+        {'h', {red, white, green}},     // Hungary
+        {'?', {light, DARK, DARK}},     // unknown
+        {'h', {black, red, yellow}},    // Germany
+        {'e', {blue, yellow, yellow}},  // Europe
+    };
+    Canvas c = make_canvas(26, 19 * 20, ANNEX_KEY);
+    for (int k = 0; k < 20; k++)
+        draw_flag(c.cr, 0, 19 * k, flags[k]);
+    return save_canvas(c, dir + "/NAD/EuroFlags.bmp");
+}
+
+// --- pictures of the dialogs and pages ---------------------------------------------
+
+// The comment dialog's picture (62 x 66): a sheet of notes and a pencil.
+int write_comment_picture(const std::string &dir)
+{
+    Canvas c = make_canvas(62, 66, WHITE);
+    cairo_t *cr = c.cr;
+    box(cr, 8, 4, 38, 52, FACE_LIGHT);
+    frame(cr, 8, 4, 38, 52, GREY, DARK);
+    colour(cr, STEEL);
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 7; i++) {
+        cairo_move_to(cr, 13, 12.5 + 6 * i);
+        cairo_line_to(cr, i == 6 ? 28 : 41, 12.5 + 6 * i);
+    }
+    cairo_stroke(cr);
+    colour(cr, GOLD);
+    cairo_move_to(cr, 56, 22);
+    cairo_line_to(cr, 60, 26);
+    cairo_line_to(cr, 36, 56);
+    cairo_line_to(cr, 31, 58);
+    cairo_line_to(cr, 32, 52);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    colour(cr, DARK);
+    cairo_move_to(cr, 31, 58);
+    cairo_line_to(cr, 33, 54);
+    cairo_line_to(cr, 35, 56);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    return save_canvas(c, dir + "/UComment.bmp");
+}
+
+// The logo of the program family in its gap of a label (56 x 15).
+int write_family_logo(const std::string &dir)
+{
+    Canvas c = make_canvas(56, 15, WHITE);
+    box(c.cr, 1, 1, 54, 13, STEEL);
+    text(c.cr, 19, 12, 11, "7K", WHITE);
+    return save_canvas(c, dir + "/Sni7K.bmp");
+}
+
+// The desk's buttons: the button that finds a file (38 x 38 at strip offset 250).
+int write_desk_buttons(const std::string &dir)
+{
+    Canvas c = make_canvas(4 * 38, 288, ANNEX_KEY);
+    sprite_row(c.cr, 250, 38, 38, [](cairo_t *cr, double x, double y, int, int, Rgb ink) {
+        Rgb folder = ink.r == GREY.r ? FACE_LIGHT : GOLD;
+        box(cr, x + 5, y + 10, 12, 4, folder);
+        box(cr, x + 5, y + 13, 24, 16, folder);
+        colour(cr, ink);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, x + 5.5, y + 13.5, 23, 15);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 2);
+        cairo_arc(cr, x + 24, y + 20, 5, 0, 2 * PI);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_move_to(cr, x + 27.5, y + 24);
+        cairo_line_to(cr, x + 33, y + 31);
+        cairo_stroke(cr);
+    });
+    return save_canvas(c, dir + "/deskbuts.bmp");
+}
+
+// The backgrounds of the text buttons (stretched over the button's box): a
+// vertical gradient that never reaches white, the buttons' transparent colour.
+int write_text_button_backgrounds(const std::string &dir)
+{
+    const struct {
+        const char *name;
+        Rgb top, bottom;
+    } files[] = {
+        {"textbuttonbg.bmp", {0.97, 0.97, 0.95}, {0.80, 0.79, 0.76}},
+        {"TextButtonBg.bmp", {0.97, 0.97, 0.95}, {0.80, 0.79, 0.76}},
+        {"TextButtonBg_ro.bmp", {0.93, 0.96, 0.99}, {0.66, 0.78, 0.90}},
+        {"TextButtonBgInaktive.bmp", {0.93, 0.93, 0.93}, {0.86, 0.86, 0.86}},
+        {"TextButtonBgInaktive_ro.bmp", {0.93, 0.93, 0.93}, {0.86, 0.86, 0.86}},
+    };
+    int ok = 1;
+    for (const auto &f : files) {
+        Canvas c = make_canvas(120, 19, f.bottom);
+        for (int y = 0; y < 19; y++) {
+            double t = y / 18.0;
+            box(c.cr, 0, y, 120, 1,
+                Rgb{f.top.r + (f.bottom.r - f.top.r) * t, f.top.g + (f.bottom.g - f.top.g) * t,
+                    f.top.b + (f.bottom.b - f.top.b) * t});
+        }
+        ok &= save_canvas(c, dir + "/" + f.name);
+    }
+    return ok;
+}
+
+// The button that brings hidden notes back (212 x 21, strip offset 0).
+int write_notes_button(const std::string &dir)
+{
+    Canvas c = make_canvas(4 * 212, 21, ANNEX_KEY);
+    sprite_row(c.cr, 0, 212, 21, [](cairo_t *cr, double x, double y, int w, int, Rgb ink) {
+        colour(cr, ink);
+        cairo_set_font_size(cr, 11);
+        const char *label = "Hinweise reaktivieren";
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, label, &e);
+        cairo_move_to(cr, x + round((w - e.x_advance) / 2), y + 15);
+        cairo_show_text(cr, label);
+    });
+    return save_canvas(c, dir + "/but_hinweise_reaktivieren.bmp");
+}
+
+// The profile manager's picture (76 x 49: an I-section and an angle) and its
+// button (50 x 24, strip offset 0).
+int write_profile_manager(const std::string &dir)
+{
+    int ok = 1;
+    Canvas p = make_canvas(76, 49, SCREEN_BG);
+    box(p.cr, 6, 4, 30, 6, STEEL);
+    box(p.cr, 18, 10, 6, 30, STEEL);
+    box(p.cr, 6, 40, 30, 6, STEEL);
+    box(p.cr, 46, 8, 6, 36, STEEL);
+    box(p.cr, 46, 38, 26, 6, STEEL);
+    ok &= save_canvas(p, dir + "/bmp_t/Prof_ManagerS.bmp");
+    Canvas b = make_canvas(4 * 50, 24, WHITE);
+    sprite_row(b.cr, 0, 50, 24, [](cairo_t *cr, double x, double y, int, int, Rgb ink) {
+        for (int i = 0; i < 3; i++) {
+            colour(cr, ink);
+            cairo_arc(cr, x + 17 + 8 * i, y + 12, 2.5, 0, 2 * PI);
+            cairo_fill(cr);
+        }
+    });
+    ok &= save_canvas(b, dir + "/bmp_t/but_options.bmp");
+    return ok;
+}
+
+// --- the load table's pictures ---------------------------------------------------
+
+// An arrow from (x1, y1) to (x2, y2) with its head at the end.
+void arrow(cairo_t *cr, double x1, double y1, double x2, double y2, Rgb c)
+{
+    colour(cr, c);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_stroke(cr);
+    double a = atan2(y2 - y1, x2 - x1);
+    cairo_move_to(cr, x2, y2);
+    cairo_line_to(cr, x2 - 9 * cos(a - 0.4), y2 - 9 * sin(a - 0.4));
+    cairo_line_to(cr, x2 - 9 * cos(a + 0.4), y2 - 9 * sin(a + 0.4));
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A symbol with an index below it, e.g. V with "z,Ed".
+void symbol(cairo_t *cr, double x, double y, const char *name, const char *index, Rgb c)
+{
+    colour(cr, c);
+    cairo_set_font_size(cr, 13);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, name);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, name, &e);
+    cairo_set_font_size(cr, 9);
+    cairo_move_to(cr, x + e.x_advance, y + 4);
+    cairo_show_text(cr, index);
+}
+
+// The head of the load table of a connection to both sides with shear forces
+// only (715 x 65): the row number (47), the shear and transverse forces of the
+// right and the left beam (82 each) and the name (340).
+int write_load_table_pictures(const std::string &dir)
+{
+    int ok = 1;
+    Canvas h = make_canvas(715, 65, FACE);
+    cairo_t *cr = h.cr;
+    frame(cr, 0, 0, 715, 65, WHITE, GREY);
+    const char *index[4] = {"1z,Ed", "1y,Ed", "2z,Ed", "2y,Ed"};
+    box(cr, 48, 2, 163, 18, FACE_LIGHT);
+    box(cr, 212, 2, 163, 18, FACE_LIGHT);
+    text(cr, 88, 15, 11, "Tr\xC3\xA4ger rechts", DARK);
+    text(cr, 256, 15, 11, "Tr\xC3\xA4ger links", DARK);
+    text(cr, 10, 42, 11, "Lk", DARK);
+    for (int k = 0; k < 4; k++) {
+        double x = 47 + 82 * k;
+        box(cr, x, 20, 1, 45, GREY);
+        symbol(cr, x + 22, 42, "V", index[k], DARK);
+        text(cr, x + 28, 59, 10, "[kN]", GREY);
+    }
+    box(cr, 375, 2, 1, 63, GREY);
+    text(cr, 500, 42, 11, "Bezeichnung", DARK);
+    ok &= save_canvas(h, dir + "/EC3_gelenkiglasten_1a.bmp");
+
+    // The sketch beside the table (341 x 231): the main beam in section with
+    // a secondary beam at each side and the forces acting on them.
+    Canvas s = make_canvas(341, 231, WHITE);
+    cr = s.cr;
+    box(cr, 150, 40, 40, 8, STEEL); // main beam: flanges and web
+    box(cr, 167, 48, 6, 124, STEEL);
+    box(cr, 150, 172, 40, 8, STEEL);
+    box(cr, 190, 70, 120, 6, STEEL); // right beam
+    box(cr, 190, 76, 120, 48, FACE_LIGHT);
+    box(cr, 190, 124, 120, 6, STEEL);
+    box(cr, 30, 70, 120, 6, STEEL); // left beam
+    box(cr, 30, 76, 120, 48, FACE_LIGHT);
+    box(cr, 30, 124, 120, 6, STEEL);
+    arrow(cr, 230, 20, 230, 66, RED);
+    symbol(cr, 238, 30, "V", "1z,Ed", RED);
+    arrow(cr, 110, 20, 110, 66, RED);
+    symbol(cr, 60, 30, "V", "2z,Ed", RED);
+    arrow(cr, 300, 150, 270, 175, RED);
+    symbol(cr, 280, 200, "V", "1y,Ed", RED);
+    arrow(cr, 40, 150, 70, 175, RED);
+    symbol(cr, 20, 200, "V", "2y,Ed", RED);
+    text(cr, 250, 110, 11, "rechts", DARK);
+    text(cr, 50, 110, 11, "links", DARK);
+    ok &= save_canvas(s, dir + "/EC3_gelenkiglasten_1a_pic.bmp");
+    return ok;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -552,6 +938,14 @@ int main(int argc, char **argv)
         return 2;
     }
     std::string dir = argv[1];
-    int ok = write_buttons(dir) & write_small_buttons(dir) & write_strips(dir) & write_animations(dir);
+    for (const char *sub : {"/NAD", "/bmp_t"})
+        if (mkdir((dir + sub).c_str(), 0777) != 0 && errno != EEXIST) {
+            fprintf(stderr, "bmpgen: cannot make %s%s\n", dir.c_str(), sub);
+            return 1;
+        }
+    int ok = write_buttons(dir) & write_small_buttons(dir) & write_strips(dir) & write_animations(dir) &
+             write_annex_buttons(dir) & write_flags(dir) & write_comment_picture(dir) & write_family_logo(dir) &
+             write_desk_buttons(dir) & write_text_button_backgrounds(dir) & write_notes_button(dir) &
+             write_profile_manager(dir) & write_load_table_pictures(dir);
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "itools/ioliplprim.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrthd.h"
+#include "itools/ioliwrtver.h"
 #include "itools/verdict.h"
 #include "tests/testutil.h"
 
@@ -489,19 +490,27 @@ namespace {
 
 struct Word {
     double x0, y0, x1, y1; // pt, y down
+    int page;              // from 1
 };
 
-// The boxes of the words of page 1 (poppler's word boxes), by word.
+// The boxes of the words of a PDF (poppler's word boxes), by word; a word
+// found more than once in the order of the pages and the text.
 std::multimap<std::string, Word> pdf_words(const std::string &pdf)
 {
     std::string out = pdf + ".bbox";
-    EXPECT_EQ(run_tool({"/usr/bin/pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"}, out), 0);
+    EXPECT_EQ(run_tool({"/usr/bin/pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"}, out), 0);
     std::string html = read_file(out);
     std::multimap<std::string, Word> words;
-    std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-        words.emplace((*it)[5].str(),
-                      Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    int page = 0;
+    std::regex word(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+        if (it->str() == "<page ")
+            page++;
+        else
+            words.emplace((*it)[5].str(), Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                                               std::stod((*it)[4]), page});
+    }
     return words;
 }
 
@@ -585,4 +594,185 @@ TEST_F(Pdf, LongTableGoesOnOnTheNextPageUnderItsHeadRows)
     EXPECT_EQ(missing_in_order(pdf_text(pdf), first_words), "");
     for (int p = 1; p <= report.pages; ++p)
         EXPECT_NE(pdf_text(pdf, p, p).find("Nummer"), std::string::npos) << "page " << p;
+}
+
+namespace {
+
+// The first box of a word, null when it is not there.
+const Word *find_word(const std::multimap<std::string, Word> &words, const std::string &text)
+{
+    auto it = words.find(text);
+    return it == words.end() ? nullptr : &it->second;
+}
+
+// The pages the outline's entries point at, in order.
+std::vector<int> pdf_outline_pages(const std::string &pdf)
+{
+    std::string out = pdf + ".xml";
+    EXPECT_EQ(run_tool({"/usr/bin/pdftohtml", "-xml", "-i", "-q", "-stdout", pdf}, out), 0);
+    std::string xml = read_file(out);
+    std::vector<int> pages;
+    std::regex item("<item page=\"(\\d+)\"");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), item); it != std::sregex_iterator(); ++it)
+        pages.push_back(std::stoi((*it)[1]));
+    return pages;
+}
+
+// A new print list with the headings of the print-list header and the
+// bookmark level given.
+FILE *open_list(const std::string &path, int bookmark_level)
+{
+    FILE *f = fopen(path.c_str(), "w");
+    EXPECT_NE(f, nullptr) << path;
+    Init_OLI_Headings(0, 0, 1);
+    Set_OLI_Bookmark_Level(bookmark_level);
+    Set_OLI_Bookmark_Group_Level(1);
+    return f;
+}
+
+// Lines of text that fill page 1 down to about cm_left cm above its foot.
+void fill_page(FILE *f, double cm_left)
+{
+    int lines = (int)((27.6 - 2.2 - cm_left) / 0.38);
+    for (int i = 0; i < lines; ++i)
+        Print_OLI_Text(f, "Füllzeile %d\n", i);
+    End_OLI_Para(f);
+}
+
+// A drawing of w x h cm: a filled rectangle in the sketch's blue.
+void sketch(FILE *f, double w, double h, const char *const *captions)
+{
+    Begin_OLI_Graphic_Uniform(f, 0, 0, w, h, 1, 0, captions);
+    Set_Plot_Colour_Mode(1);
+    (void)Set_Plot_Colour_RGB(PlotRGB{40, 60, 200});
+    Set_Plot_Fill_Colour(64);
+    Plot_Filled_Rectangle(0, 0, w, h);
+    fputs(" -1\n", f);
+}
+
+} // namespace
+
+TEST_F(Pdf, CaptionsStandAboveAndBelowTheirDrawingAndMoveWithIt)
+{
+    NEED_POPPLER();
+    const char *const captions[6] = {"Schnitt A-A:", "", "", "Bild 1: Stirnplatte t╬\\p╬r = 10 mm", "", ""};
+    for (bool at_foot : {false, true}) {
+        SCOPED_TRACE(at_foot ? "at the foot of a page" : "on a page with room");
+        std::string oli = dir.File("caption.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        fill_page(f, at_foot ? 5.0 : 20.0); // 5 cm: the drawing fits, with its captions it does not
+        sketch(f, 6, 4.9, captions);
+        Print_OLI_Text(f, "Danach\n");
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        std::string pdf = render(oli, &report);
+        EXPECT_EQ(report.damaged, 0);
+        EXPECT_EQ(missing_in_order(pdf_text(pdf), {"Schnitt A-A:", "Bild 1:", "Stirnplatte", "10 mm", "Danach"}), "");
+        auto words = pdf_words(pdf);
+        const Word *above = find_word(words, "Schnitt"), *below = find_word(words, "Bild");
+        ASSERT_TRUE(above && below);
+        int page = at_foot ? 2 : 1;
+        EXPECT_EQ(above->page, page);
+        EXPECT_EQ(below->page, page);
+        // the 4.9 cm of the drawing lie between the two captions
+        EXPECT_GT(below->y0 - above->y1, 4.9 * 72 / 2.54);
+        EXPECT_LT(below->y0 - above->y1, 6.4 * 72 / 2.54);
+    }
+}
+
+TEST_F(Pdf, LoadCombinationsStandAtTheOutlinesRootWithTheirSections)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("lk.oli");
+    FILE *f = open_list(oli, 4); // the bookmark level of the hinged connection
+    Write_OLI_Heading(f, 1, "Eingabedaten"); // opens a group that it leaves open
+    Write_OLI_Heading(f, 2, "Profile");
+    End_OLI_Para(f);
+    for (int lc = 1; lc <= 2; ++lc) {
+        OLI_setBookmark(f, 19, nullptr);
+        Write_OLI_Heading_Bookmark(f, 1, 16, "Lk %d", lc);
+        Write_OLI_Heading(f, 2, "Schrauben");
+        Print_OLI_Text(f, "Nachweis  %s\n", Get_OLI_Ok());
+        End_OLI_Para(f);
+        OLI_setBookmark(f, 17, nullptr);
+        OLI_setBookmark(f, 20, nullptr);
+    }
+    Write_OLI_Heading_Bookmark(f, 1, 0, "Endergebnis");
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    EXPECT_EQ(pdf_outline(pdf), (std::vector<std::string>{"1. Eingabedaten", " 1.1. Profile", "2. Lk 1",
+                                                          " 2.1. Schrauben", "3. Lk 2", " 3.1. Schrauben",
+                                                          "4. Endergebnis"}));
+    EXPECT_EQ(report.outline, 7);
+}
+
+TEST_F(Pdf, HeadingDrawnAsAGraphicKeepsItsBookmark)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("drawn.oli");
+    FILE *f = open_list(oli, 6);
+    fill_page(f, 3.5); // the heading reserves 3 cm
+    Set_OLI_Format_Version(334); // the heading is a graphic block, its bookmark follows it
+    Write_OLI_Heading(f, 1, "Skizze");
+    Set_OLI_Format_Version(OLI_FORMAT_VERSION);
+    sketch(f, 6, 10, nullptr); // too high for the rest of page 1
+    fclose(f);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    ASSERT_EQ(report.pages, 2);
+    EXPECT_EQ(pdf_outline(pdf), (std::vector<std::string>{"1. Skizze"}));
+    // the entry leads to the heading on page 1, not to the drawing after it
+    EXPECT_EQ(pdf_outline_pages(pdf), (std::vector<int>{1}));
+    auto words = pdf_words(pdf);
+    const Word *heading = find_word(words, "Skizze");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->page, 1);
+}
+
+TEST_F(Pdf, LandscapeLayoutTurnsThePagesFromWhereItIsSet)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("landscape.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    fputs("#NEWPAGE\n", f);
+    OLI_setLayout(f, OLI_LAYOUT_PORTRAIT_A4 | OLI_LAYOUT_LANDSCAPE);
+    fputs("#CONTENTS\n POS. 3: Quer\n", f);
+    std::string wide = "Breit";
+    for (int i = 1; i <= 10; ++i)
+        wide += " Wort" + std::to_string(i) + "xxxx";
+    Print_OLI_Text(f, "%s Ende\n", wide.c_str()); // about 21 cm: one line across a turned page
+    End_OLI_Para(f);
+    fputs("#NEWPAGE\n", f);
+    OLI_setLayout(f, OLI_LAYOUT_PORTRAIT_A4);
+    Print_OLI_Text(f, "%s Ende\n", wide.c_str()); // two lines on an upright one
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    ASSERT_EQ(report.pages, 2);
+    std::string info = dir.File("info.txt");
+    ASSERT_EQ(run_tool({"/usr/bin/pdfinfo", "-f", "1", "-l", "2", pdf}, info), 0);
+    std::string sizes = read_file(info);
+    EXPECT_TRUE(std::regex_search(sizes, std::regex("Page +1 size: +841.89 x 595.276"))) << sizes;
+    EXPECT_TRUE(std::regex_search(sizes, std::regex("Page +2 size: +595.276 x 841.89"))) << sizes;
+    auto words = pdf_words(pdf);
+    auto all = [&](const char *text) {
+        std::vector<const Word *> found;
+        for (auto r = words.equal_range(text); r.first != r.second; ++r.first)
+            found.push_back(&r.first->second);
+        return found;
+    };
+    std::vector<const Word *> first = all("Breit"), last = all("Ende"), footer = all("Seite");
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_NEAR(last[0]->y0, first[0]->y0, 1.0); // one line
+    EXPECT_GT(last[1]->y0, first[1]->y0 + 5.0);  // broken
+    // the footer stands in the middle of the turned page, above its foot
+    ASSERT_EQ(footer.size(), 2u);
+    EXPECT_GT(footer[0]->x0, 841.89 / 2 - 60);
+    EXPECT_LT(footer[0]->y1, 595.276 - 20);
+    EXPECT_NE(pdf_text(pdf, 1, 1).find("POS. 3: Quer"), std::string::npos);
 }

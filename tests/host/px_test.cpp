@@ -1,5 +1,6 @@
 // Drawing into the screen surface, colours, fonts and bitmaps.
 #include "host/host.h"
+#include "tests/testutil.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -341,6 +343,20 @@ TEST_F(PxTest, BitmapsAreDrawnWithTheirTransparentColour)
     fclose(f);
     EXPECT_EQ(pxDrawDIB((dir + "/kaputt.bmp").c_str(), 0, 0, 10, 10, 0, 0), 0);
     unsetenv("STAHL_EC3_PRIVATE");
+    // A name with a folder, as the annex sheets give theirs, is found below
+    // DATA; an absolute name only where it says.
+    ASSERT_EQ(mkdir((dir + "/NAD").c_str(), 0777), 0);
+    write_bmp24(dir + "/NAD/Zelle.bmp", 8, 4, test_pixel);
+    {
+        testutil::EnvGuard data("DATA", dir.c_str());
+        EXPECT_EQ(pxDrawPartialTransparentDIB("NAD\\Zelle.bmp", 1, 0, 1, 0, 150, 150, 150, 150, 201, -1, -1, -1, -1),
+                  1);
+        Host_Get_Pixel(150, 150, &r, &g, &b);
+        EXPECT_EQ(b, 255);
+        EXPECT_EQ(pxDrawDIB("/NAD/Zelle.bmp", 0, 0, 10, 10, 0, 0), 0);
+    }
+    unlink((dir + "/NAD/Zelle.bmp").c_str());
+    rmdir((dir + "/NAD").c_str());
     unlink((dir + "/Zelle.bmp").c_str());
     unlink((dir + "/kaputt.bmp").c_str());
     rmdir(dir.c_str());

@@ -16,6 +16,7 @@ TEST(OliRender, ReadsBlocksBack)
     OliGraphic g;
     ASSERT_EQ(Read_OLI_Graphic(in.f, &g), 1);
     EXPECT_EQ(g.caption_count, 2);
+    EXPECT_EQ(g.captions_above, 2); // texts 1 and 3: above the drawing
     EXPECT_STREQ(g.caption[1], "Rechts");
     EXPECT_EQ(g.frame[1], 4.0);
     EXPECT_EQ(g.frame[2], 3.0);
@@ -26,6 +27,19 @@ TEST(OliRender, ReadsBlocksBack)
     char rest[8] = "";
     EXPECT_NE(fgets(rest, sizeof rest, in.f), nullptr);
     EXPECT_STREQ(rest, "rest\n"); // the stream stands after the block
+
+    // the head of a picture block: a second window before the window, the
+    // value of type 3 after it; a caption of the second line stands below
+    testutil::Capture picture;
+    fputs(" 0 0 0\n 0 1 0\n Unten\n-999 65536 3\n0 1 0 1\n0 6 0 4\n50\n 75 0 1 1 «a.png»\n -1\n", picture.f);
+    rewind(picture.f);
+    ASSERT_EQ(Read_OLI_Graphic(picture.f, &g), 1);
+    EXPECT_EQ(g.captions_above, 0);
+    EXPECT_EQ(g.caption_count, 1);
+    EXPECT_EQ(Get_OLI_Graphic_Width(&g), 6.0);
+    EXPECT_EQ(Get_OLI_Graphic_Height(&g), 4.0);
+    EXPECT_EQ(g.records, std::vector<std::string>{" 75 0 1 1 «a.png»"});
+    EXPECT_EQ(g.head_lines, 7);
 
     // line ends of two bytes
     testutil::Capture crlf;
