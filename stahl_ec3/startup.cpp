@@ -14,6 +14,7 @@
 #include "itools/verdict.h"
 #include "nad/nadleg.h"
 #include "nad/nadset.h"
+#include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "vyrlib/vyrerror.h"
@@ -29,7 +30,6 @@ struct StartupState {
     int position;
     int refresh;
     char suffix[3][32];
-    char plot[4][STAHL_PLOT_NAME_SIZE];
     char exec[FILE_NAME_MAX + 1];
     char private_path[FILE_NAME_MAX + 1];
     char read_error[400];
@@ -63,7 +63,14 @@ const char *Get_File_Suffix(int which)
 
 const char *Get_Plot_File_Name(int which)
 {
-    return which >= 0 && which < 4 ? state.plot[which] : "";
+    const PositionPlotFileNames &p = Position_Plot_File_Names;
+    switch (which) {
+    case 0: return p.sketch;
+    case 1: return p.section_a;
+    case 2: return p.section_b;
+    case 3: return p.section_c;
+    default: return "";
+    }
 }
 
 // A CP850 text on standard error, in UTF-8, after the program's name.
@@ -115,10 +122,9 @@ static void compose_file_names(void)
     static const char *const suffixes[3] = {"_%02d.INP", "_%02d.OLI", "_%02d.TXT"};
     for (int i = 0; i < 3; ++i)
         std::snprintf(state.suffix[i], sizeof state.suffix[i], suffixes[i], state.file_number);
-    std::snprintf(state.plot[0], sizeof state.plot[0], "%s%04d.SPF", state.code, state.position);
-    for (int i = 0; i < 3; ++i)
-        std::snprintf(state.plot[i + 1], sizeof state.plot[i + 1], "%s%03d%c.SPF", state.code, state.position,
-                      'a' + i);
+    // The drawings of the hinged connection write their plot files under
+    // these names.
+    Set_Position_Plot_File_Names(state.code, state.position);
 }
 
 static void read_nad_selection(FILE *f)

@@ -35,7 +35,6 @@ enum {
 enum {
     STAHL_CODE_MAX = 35,         // characters of a component code
     STAHL_NUMBER_MAX = 99999,    // largest file or position number
-    STAHL_PLOT_NAME_SIZE = 64    // plot-file name fields, terminator included
 };
 
 // Answers of Read_Input_File.
