@@ -425,7 +425,9 @@ static double side_value(const GelenkanschlResult &r, int s)
 }
 
 // A running maximum that keeps the largest value that could be determined; a
-// failure mark stands only while no value has been seen.
+// failure mark stands only while no combination has given a value above 0
+// (an absent or unloaded side gives 0, which neither governs nor hides a
+// failure).
 struct Governing {
     double value = 0.0;
     int lc = -1;
@@ -434,14 +436,12 @@ struct Governing {
 
 static void take(Governing &g, double v, int k)
 {
-    const bool taken = v < FAILURE_MARK ? !g.have_value
-                                        : (g.have_value ? v > g.value : (v > 0.0 || g.value < FAILURE_MARK));
-    if (taken) {
-        g.value = v;
-        g.lc = k;
-        if (v >= FAILURE_MARK)
-            g.have_value = true;
-    }
+    const bool failure = v < FAILURE_MARK;
+    if (failure ? g.have_value : !(v > (g.have_value ? g.value : 0.0)))
+        return;
+    g.value = v;
+    g.lc = k;
+    g.have_value = !failure;
 }
 
 // The summary over all combinations: the governing utilisation and
@@ -449,18 +449,21 @@ static void take(Governing &g, double v, int k)
 // A combination flagged by a check (refused under compression, no plastic
 // redistribution, weld stronger than plate) stops the scan and becomes the
 // governing one with the utilisation 0.
-static void summarise(void)
+void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record)
 {
+    if (!record || !record->results)
+        return;
+    GelenkanschlRecord &w = *record;
     Governing total, side[2];
-    work.max_ct_util = 0.0;
+    w.max_ct_util = 0.0;
     bool ct_stopped = false;
-    for (int k = 1; k <= work.loads.count; ++k) {
-        const GelenkanschlResult &r = work.results[k - 1];
+    for (int k = 1; k <= w.loads.count; ++k) {
+        const GelenkanschlResult &r = w.results[k - 1];
         if (r.result_flags & (GELENKANSCHL_RESULT_NO_REDISTRIBUTION | GELENKANSCHL_RESULT_COMPRESSION_SIDE1 |
                               GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_WELD_OVER_PLATE)) {
             total.value = 0.0;
             total.lc = k;
-            work.input_error = 1; // a flagged combination never reads as passed
+            w.input_error = 1; // a flagged combination never reads as passed
             break;
         }
         for (int s = 1; s >= 0; --s) {
@@ -471,17 +474,17 @@ static void summarise(void)
         for (int s = 1; s >= 0 && !ct_stopped; --s) {
             const double ct = r.u_ct[s];
             if (!(ct >= FAILURE_MARK)) {
-                work.max_ct_util = std::isnan(ct) ? -1.0 : ct;
+                w.max_ct_util = std::isnan(ct) ? -1.0 : ct;
                 ct_stopped = true;
-            } else if (ct > work.max_ct_util) {
-                work.max_ct_util = ct;
+            } else if (ct > w.max_ct_util) {
+                w.max_ct_util = ct;
             }
         }
     }
-    work.max_util = total.value;
-    work.governing_lc = total.lc;
+    w.max_util = total.value;
+    w.governing_lc = total.lc;
     for (int s = 0; s < 2; ++s)
-        work.model.side[s].side_max_util = side[s].value;
+        w.model.side[s].side_max_util = side[s].value;
 }
 
 // Nothing could be verified: the summary must not read as passed.
@@ -672,7 +675,7 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
         const bool deferred = caller_mode == OLI_RESULTS_TABULAR || caller_mode == OLI_RESULTS_GOVERNING;
         run_pass(file, deferred ? nullptr : file, 0, false);
         if (work.loads_verified)
-            summarise();
+            Calc_Gelenkanschl_Summary(&work);
     }
     if (work.governing_lc < 1)
         mark_nothing_verified(&work);

@@ -32,6 +32,19 @@ enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
 // record.
 void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
 
+// The summary of the record's results over all its combinations: the
+// governing utilisation (max_util) and combination (governing_lc), the sides'
+// running maxima and the governing c/t utilisation (max_ct_util). The
+// governing value is the largest one that could be determined (on a tie the
+// earlier one, the left side before the right); a failure mark (a value
+// below -0.001) governs only while no combination has given a value above 0.
+// A
+// combination flagged by a check (refused under compression, no plastic
+// redistribution, weld stronger than plate) stops the scan, becomes the
+// governing one with the utilisation 0 and sets input_error. The first
+// failure mark of a c/t utilisation stops its scan and stays.
+void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
+
 // The working record of the current (or the last) calculation. The checks,
 // the print sections and the drawings read it; it keeps its contents until the
 // next calculation.

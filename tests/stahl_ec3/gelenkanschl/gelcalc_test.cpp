@@ -1,0 +1,551 @@
+// The calculation of a hinged connection over its load combinations: every
+// kind of connection on one and two sides, the governing combination, the
+// verdicts of an overload, the refusal of DIN 18800, the design forces at the
+// reference point, the summary rules and the edge cases of the input.
+#include "host/hostmsg.h"
+#include "itools/ioliwrt.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelforce.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Record {
+    GelenkanschlRecord r{};
+    Record() { Init_Gelenkanschl(&r); }
+    ~Record() { Free_Gelenkanschl(&r); }
+};
+
+// A connection of the kind on one or two sides with three load combinations
+// at the hinge: shear forces of 20, 40 and 10 kN on each present side (the
+// second governs) and a tension of 5 kN on the left side of the third.
+void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
+{
+    ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
+    GelenkanschlModel &m = r.model;
+    m.kind = kind;
+    GelenkanschlSide &s = m.side[0];
+    switch (kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+        s.a_w = 5.0;
+        break;
+    case GELENKANSCHL_END_PLATE:
+        s.end_plate.t = 12.0;
+        s.end_plate.b = 150.0;
+        s.end_plate.l = 200.0;
+        s.ht_n_z = 3;
+        s.ht_p_z[1] = 60.0;
+        s.ht_e_x0 = 35.0;
+        break;
+    case GELENKANSCHL_FIN_PLATE:
+        s.fin_plate.t = 10.0;
+        s.fin_plate.b = 150.0;
+        s.fin_plate.l = 130.0;
+        s.nt_n_x = 2;
+        s.nt_e_x0 = 30.0;
+        s.nt_p_x[0] = 60.0;
+        s.a_w = 5.0;
+        break;
+    case GELENKANSCHL_SEATED:
+        m.ht_support = GELENKANSCHL_HT_FLANGE;
+        break;
+    default: break;
+    }
+    if (two_sides) {
+        Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
+        m.side[1].present = 1;
+    }
+    r.design_code = GELENKANSCHL_DESIGN_EC3;
+    r.check_welds = 0;      // the weld and notch checks have tests of their own
+    r.check_nt_section = 0;
+    (void)Copy_Common_Material_And_Bolts(&m);
+    Alloc_Gelenklasten(&r.loads, 3, GELENKLASTEN_MODE_HINGE);
+    const double v[3] = {20000.0, 40000.0, 10000.0};
+    for (int i = 0; i < 3; ++i) {
+        GelenklastenRow &row = r.loads.rows_b[i];
+        std::snprintf(row.name, sizeof row.name, " LK %d ", i + 1);
+        row.V1z = v[i];
+        row.V2z = two_sides ? v[i] : 0.0;
+    }
+    if (two_sides)
+        r.loads.rows_b[2].N2 = 5000.0;
+    r.print_options.results_mode = OLI_RESULTS_STANDARD;
+    r.print_options.design_values = 1;
+    r.print_options.graphics = 0;
+}
+
+struct GelCalc : ::testing::Test {
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    Record a;
+    GelenkanschlRecord &r = a.r;
+    testutil::Capture out;
+
+    void SetUp() override { Host_Set_Message_Echo(0); }
+
+    std::string Print()
+    {
+        Calc_Gelenkanschl(&r, out.f);
+        End_OLI_Para(out.f);
+        return out.text();
+    }
+
+    static int Count(const std::string &text, const std::string &part)
+    {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+
+    // The larger side value of a combination, formed as the summary forms it.
+    double Combination_Value(int i) const
+    {
+        const GelenkanschlResult &x = r.results[i];
+        return std::fmax(std::fmax(x.u_side[0], x.u_side[1]), std::fmax(x.u_section[0], x.u_section[1]));
+    }
+};
+
+TEST_F(GelCalc, EveryKindRunsItsCombinationsAndFindsTheGoverningOne)
+{
+    for (int kind = GELENKANSCHL_CLEATS_WELDED; kind <= GELENKANSCHL_FIN_PLATE; ++kind)
+        for (bool two : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (two ? ", two sides" : ", one side"));
+            Record b;
+            make_connection(b.r, kind, two);
+            if (HasFatalFailure())
+                return;
+            Calc_Gelenkanschl(&b.r, nullptr);
+            ASSERT_EQ(b.r.input_error, 0);
+            EXPECT_EQ(b.r.loaded_count, 3);
+            EXPECT_EQ(b.r.loads_verified, 1);
+            // The governing combination is the one with the largest utilisation.
+            const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+            int best = 0;
+            for (int i = 0; i < 3; ++i) {
+                const GelenkanschlResult &x = b.r.results[i];
+                const double u = std::fmax(x.u_side[0], x.u_side[1]);
+                EXPECT_GT(u, 0.0);
+                if (u > std::fmax(b.r.results[best].u_side[0], b.r.results[best].u_side[1]))
+                    best = i;
+                // U_V = V_Ed / min V_Rd of each loaded side.
+                for (int s = 0; s < (two ? 2 : 1); ++s)
+                    EXPECT_NEAR(x.u_shear[s], std::fabs(w->results[i].vz_ed[s]) / w->results[i].min_v_rd[s], 1e-12);
+            }
+            EXPECT_EQ(best, 1);
+            EXPECT_EQ(b.r.governing_lc, 2);
+            EXPECT_DOUBLE_EQ(b.r.max_util, std::fmax(b.r.results[1].u_side[0], b.r.results[1].u_side[1]));
+            EXPECT_DOUBLE_EQ(b.r.model.side[0].side_max_util, b.r.results[1].u_side[0]);
+        }
+}
+
+TEST_F(GelCalc, ThePrintListHoldsEveryCombinationWithItsChecks)
+{
+    make_connection(r, GELENKANSCHL_END_PLATE, true);
+    const std::string text = Print();
+    EXPECT_EQ(r.input_error, 0) << text;
+    EXPECT_NE(text.find("Lk 1: "), std::string::npos) << text;
+    EXPECT_NE(text.find("LK 1"), std::string::npos) << text; // the name trimmed, in grey
+    EXPECT_EQ(text.find(" LK 1 "), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "╬tBemessungsgrößen"), 3) << text;
+    EXPECT_EQ(Count(text, "╬tTragfähigkeit der Verbindung"), 3) << text;
+    EXPECT_EQ(Count(text, "╬tNachweis der Verbindung"), 3) << text;
+    // Both sides: the left block first, each with its header.
+    const size_t left = text.find("╬_Anschluss links:");
+    const size_t right = text.find("╬_Anschluss rechts:");
+    ASSERT_NE(left, std::string::npos) << text;
+    ASSERT_NE(right, std::string::npos) << text;
+    EXPECT_LT(left, right);
+    EXPECT_NE(text.find("V╬\\Ed╬r / min V╬\\Rd╬r = "), std::string::npos) << text;
+    EXPECT_NE(text.find("N╬\\Ed╬r / min N╬\\Rd╬r = "), std::string::npos) << text; // the left tension of Lk 3
+    EXPECT_EQ(text.find("nicht ok"), std::string::npos) << text;
+    EXPECT_EQ(Gelenkanschl_Heading_Level, 1);
+}
+
+TEST_F(GelCalc, AnOverloadReadsNotOkAndGoverns)
+{
+    make_connection(r, GELENKANSCHL_FIN_PLATE, false);
+    r.loads.rows_b[2].V1z = 5e6; // far beyond the resistance
+    const std::string text = Print();
+    EXPECT_EQ(r.input_error, 0) << text;
+    EXPECT_EQ(r.governing_lc, 3);
+    EXPECT_GT(r.max_util, 1.0);
+    EXPECT_GT(r.results[2].u_shear[0], 1.0);
+    EXPECT_NE(text.find("nicht ok !!"), std::string::npos) << text;
+}
+
+TEST_F(GelCalc, DinIsRefusedForEveryCombination)
+{
+    make_connection(r, GELENKANSCHL_CLEATS_BOLTED, true);
+    r.design_code = GELENKANSCHL_DESIGN_DIN18800;
+    const std::string text = Print();
+    EXPECT_EQ(Count(text, "Die Tragfähigkeit des Anschlusses wird nach DIN 18800 nicht nachgewiesen"), 3) << text;
+    EXPECT_EQ(r.input_error, 1);
+    EXPECT_LT(r.max_util, 0.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.results[i].u_side[0], -1.0);
+    // One side only, with the message box outside refresh mode.
+    EXPECT_EQ(Get_Gelenkanschl_Work()->model.side[1].present, 0);
+    bool box = false;
+    for (int i = 0; i < Host_Message_Count(); ++i)
+        box = box || std::string(Host_Get_Message(i)->text).find("nur einseitige") != std::string::npos;
+    EXPECT_TRUE(box);
+}
+
+TEST_F(GelCalc, RefreshModeShowsNoBoxes)
+{
+    make_connection(r, GELENKANSCHL_CLEATS_BOLTED, true);
+    r.design_code = GELENKANSCHL_DESIGN_DIN18800;
+    Host_Set_Refresh_Mode(1);
+    Calc_Gelenkanschl(&r, nullptr);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(Get_Gelenkanschl_Work()->model.side[1].present, 0); // the correction is made all the same
+}
+
+TEST_F(GelCalc, NothingVerifiedNeverReadsAsPassed)
+{
+    struct Case {
+        const char *what;
+        void (*change)(GelenkanschlRecord &);
+    } cases[] = {
+        {"checks off", [](GelenkanschlRecord &x) { x.check_loads = 0; }},
+        {"no loads",
+         [](GelenkanschlRecord &x) {
+             for (int i = 0; i < 3; ++i)
+                 x.loads.rows_b[i].V1z = 0.0;
+         }},
+        {"seated beam without a check", [](GelenkanschlRecord &x) { x.model.kind = GELENKANSCHL_SEATED; }},
+        {"bad input", [](GelenkanschlRecord &x) { x.model.side[0].fin_plate.t = -10.0; }},
+        {"force not a number", [](GelenkanschlRecord &x) { x.loads.rows_b[1].V1z = NAN; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Record b;
+        make_connection(b.r, GELENKANSCHL_FIN_PLATE, false);
+        c.change(b.r);
+        Calc_Gelenkanschl(&b.r, nullptr);
+        EXPECT_EQ(b.r.input_error, 1);
+        EXPECT_EQ(b.r.governing_lc, -1);
+        EXPECT_LT(b.r.max_util, 0.0);
+    }
+}
+
+TEST_F(GelCalc, AnEmptyTableSaysThatNothingIsVerified)
+{
+    make_connection(r, GELENKANSCHL_FIN_PLATE, false);
+    for (int i = 0; i < 3; ++i)
+        r.loads.rows_b[i].V1z = 0.0;
+    const std::string text = Print();
+    EXPECT_EQ(r.loads.count, 1); // compacted to one empty row
+    EXPECT_EQ(r.loaded_count, 0);
+    EXPECT_NE(text.find("keine Belastung vorhanden  ê  Nachweise werden nicht geführt "), std::string::npos) << text;
+    EXPECT_EQ(text.find("Lk 1"), std::string::npos) << text;
+}
+
+TEST_F(GelCalc, BadInputPrintsTheErrorAndRunsNothing)
+{
+    make_connection(r, GELENKANSCHL_END_PLATE, false);
+    r.loads.rows_b[1].V1z = INFINITY;
+    const std::string text = Print();
+    EXPECT_NE(text.find("Lastkombination 2: ungültiger Zahlenwert"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fehler in den Eingabedaten !!"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Lk 1"), std::string::npos) << text;
+    EXPECT_EQ(r.input_error, 1);
+    EXPECT_EQ(r.loads.count, 3); // nothing lost to the compaction
+}
+
+TEST_F(GelCalc, TabularAndGoverningModesPrintOneCombinationInDetail)
+{
+    make_connection(r, GELENKANSCHL_FIN_PLATE, false);
+    r.print_options.results_mode = OLI_RESULTS_TABULAR;
+    r.print_options.tabular_detail = 0;
+    std::string text = Print();
+    EXPECT_EQ(text.find("Lk "), std::string::npos) << text;
+    EXPECT_EQ(r.governing_lc, 2);
+
+    out.clear();
+    r.print_options.results_mode = OLI_RESULTS_GOVERNING;
+    text = Print();
+    EXPECT_EQ(Count(text, "╬tLk "), 1) << text;
+    EXPECT_NE(text.find("Lk 2 (maßgebend)"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "╬tNachweis der Verbindung"), 1) << text;
+    EXPECT_EQ(r.governing_lc, 2);
+
+    out.clear();
+    r.print_options.results_mode = OLI_RESULTS_TABULAR;
+    r.print_options.tabular_detail = -3;
+    text = Print();
+    EXPECT_EQ(Count(text, "╬tLk "), 1) << text;
+    EXPECT_NE(text.find("Lk 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(maßgebend)"), std::string::npos) << text;
+}
+
+TEST_F(GelCalc, TransverseForcesCountOnlyAtAFinPlateWithShear)
+{
+    make_connection(r, GELENKANSCHL_FIN_PLATE, false);
+    Set_Gelenklasten_Hide_Vy(0);
+    r.loads.rows_b[0].V1y = 3000.0;
+    r.loads.rows_b[1].V1y = 3000.0;
+    r.loads.rows_b[1].V1z = 9.0; // below 10 N
+    Calc_Gelenkanschl(&r, nullptr);
+    const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    EXPECT_EQ(w->loads.rows_b[0].V1y, 3000.0);
+    EXPECT_EQ(w->loads.rows_b[1].V1y, 0.0);
+    EXPECT_EQ(r.loads.rows_b[0].V1y, 3000.0); // the caller's table keeps its values
+
+    r.model.eccs_design = 1;
+    Calc_Gelenkanschl(&r, nullptr);
+    EXPECT_EQ(w->loads.rows_b[0].V1y, 0.0);
+
+    r.model.eccs_design = 0;
+    Set_Gelenklasten_Hide_Vy(1);
+    Calc_Gelenkanschl(&r, nullptr);
+    EXPECT_EQ(w->loads.rows_b[0].V1y, 0.0);
+}
+
+TEST_F(GelCalc, TheLimitOfCombinationsIsKept)
+{
+    make_connection(r, GELENKANSCHL_FIN_PLATE, false);
+    Alloc_Gelenklasten(&r.loads, GELENKANSCHL_MAX_COMBINATIONS, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < r.loads.count; ++i)
+        r.loads.rows_b[i].V1z = 1000.0 + i;
+    Calc_Gelenkanschl(&r, nullptr);
+    EXPECT_EQ(r.input_error, 0);
+    EXPECT_EQ(r.governing_lc, GELENKANSCHL_MAX_COMBINATIONS);
+
+    Alloc_Gelenklasten(&r.loads, GELENKANSCHL_MAX_COMBINATIONS + 1, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < r.loads.count; ++i)
+        r.loads.rows_b[i].V1z = 1000.0;
+    const std::string text = Print();
+    EXPECT_EQ(r.input_error, 1);
+    EXPECT_NE(text.find("10001 Lastkombinationen: höchstens 10000 können berechnet werden"), std::string::npos);
+}
+
+// ---- design forces and connection resistance on the working record ----
+
+struct GelForce : GelCalc {
+    GelenkanschlRecord *w = nullptr;
+    GelenkanschlResult res{};
+
+    void Work(int kind, bool two_sides, int mode)
+    {
+        make_connection(r, kind, two_sides);
+        r.loads.mode = mode;
+        w = Get_Gelenkanschl_Work();
+        Copy_Gelenkanschl(&r, w);
+        w->loads_verified = 1;
+    }
+};
+
+TEST_F(GelForce, ForcesAtTheHingeAreMovedToTheReferencePoint)
+{
+    Work(GELENKANSCHL_CLEATS_BOLTED, true, GELENKLASTEN_MODE_HINGE);
+    w->loads.rows_b[0].V2z = 10000.0;
+    w->model.side[1].ecc[0] = -50.0;
+    ASSERT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_PASSED);
+    End_OLI_Para(out.f);
+    const std::string text = out.text();
+    EXPECT_EQ(res.vz_ed[1], -10000.0);
+    EXPECT_EQ(res.my_ed[1], -500000.0);
+    EXPECT_NE(text.find("V╬\\2,Ed╬r ╬t= -10.00 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("M╬\\2,Ed╬r ╬t= V╬\\2,Ed╬r╬/.╬re╬\\2x╬r = -0.50 kNm,  e╬\\2x╬r = 50.0 mm"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Die Schnittgrößen wirken im Gelenk im Anschnitt von Winkelschenkel und Hauptträger"),
+              std::string::npos)
+        << text;
+    EXPECT_LT(text.find("╬_Anschluss links:"), text.find("╬_Anschluss rechts:")) << text;
+}
+
+TEST_F(GelForce, ForcesAtTheReferencePointCarryNoMoment)
+{
+    Work(GELENKANSCHL_FIN_PLATE, false, GELENKLASTEN_MODE_REFERENCE);
+    w->loads.rows_a[0].V1z = 10000.0;
+    w->model.side[0].ecc[0] = -80.0;
+    ASSERT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_PASSED);
+    End_OLI_Para(out.f);
+    const std::string text = out.text();
+    EXPECT_EQ(res.vz_ed[0], 10000.0);
+    EXPECT_EQ(res.my_ed[0], 0.0);
+    EXPECT_NE(text.find("Bemessungsgrößen"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Transformation"), std::string::npos) << text;
+}
+
+TEST_F(GelForce, EccsRefusesCompressionAndIgnoresTransverseForces)
+{
+    Work(GELENKANSCHL_FIN_PLATE, true, GELENKLASTEN_MODE_HINGE);
+    w->model.eccs_design = 1;
+    GelenklastenRow &row = w->loads.rows_b[0];
+    row.N2 = -5000.0;
+    EXPECT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_FAILED);
+    End_OLI_Para(out.f);
+    EXPECT_EQ(res.result_flags, GELENKANSCHL_RESULT_COMPRESSION_SIDE1);
+    EXPECT_NE(out.text().find("Der Lastfall wird nicht nachgewiesen"), std::string::npos) << out.text();
+
+    out.clear();
+    res = GelenkanschlResult{};
+    row.N2 = -0.05;
+    EXPECT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_FAILED);
+    End_OLI_Para(out.f);
+    EXPECT_EQ(res.result_flags, 0);
+    EXPECT_EQ(out.text().find("ECCS"), std::string::npos) << out.text();
+
+    out.clear();
+    res = GelenkanschlResult{};
+    row.N2 = 0.0;
+    row.V1y = 0.05;
+    w->model.side[0].ecc[0] = -1.0; // M_z = 0.05 Nmm
+    EXPECT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_PASSED);
+    End_OLI_Para(out.f);
+    EXPECT_EQ(res.vy_ed[0], 0.0);
+    EXPECT_EQ(res.mz_ed[0], 0.0);
+    EXPECT_EQ(out.text().find("ignoriert"), std::string::npos) << out.text();
+}
+
+TEST_F(GelForce, UtilisationsJustAboveOneCountAsOne)
+{
+    // An ECCS end plate takes its resistances from the side capacities.
+    Work(GELENKANSCHL_END_PLATE, false, GELENKLASTEN_MODE_REFERENCE);
+    w->model.eccs_design = 1;
+    w->model.side[0].v_rd_ht = 100000.0;
+    w->model.side[0].n_rd_ht = 0.0; // no resistance: "nicht ermittelbar"
+    const struct {
+        double v, n, stored;
+        const char *printed;
+        bool ok;
+    } cases[] = {
+        {100500.0, 0.0, 1.0, "= 1.000", true},
+        {101000.0, 0.0, 1.01, "= 1.010", false},
+        {50000.0, 1000.0, 0.5, "= 0.500", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v);
+        out.clear();
+        res = GelenkanschlResult{};
+        res.vz_ed[0] = c.v;
+        res.n_ed[0] = c.n;
+        EXPECT_EQ(Check_Connection_Resistance(&res, out.f, 1), CHECK_PASSED);
+        End_OLI_Para(out.f);
+        const std::string text = out.text();
+        EXPECT_NEAR(res.u_shear[0], c.stored, 1e-12);
+        const size_t at = text.find("V╬\\Ed╬r / min V╬\\Rd╬r " + std::string(c.printed));
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_EQ(line.find("nicht ok !!") != std::string::npos, !c.ok) << line;
+        if (c.n > 0.0) {
+            EXPECT_EQ(res.u_normal[0], -1.0);
+            EXPECT_EQ(res.u_side[0], -1.0); // the failure mark governs the side
+        }
+    }
+}
+
+TEST_F(GelForce, ASeatedBeamHasNoConnectionCheck)
+{
+    Work(GELENKANSCHL_SEATED, false, GELENKLASTEN_MODE_REFERENCE);
+    res.vz_ed[0] = 50000.0;
+    EXPECT_EQ(Check_Connection_Resistance(&res, out.f, 2), CHECK_PASSED);
+    End_OLI_Para(out.f);
+    EXPECT_EQ(out.text().find("Nachweis"), std::string::npos) << out.text();
+    EXPECT_EQ(res.u_side[0], 0.0);
+}
+
+TEST(GelUtilisation, FailureMarksAreKept)
+{
+    const struct {
+        double stored, next, expected;
+    } cases[] = {
+        {0.5, 0.8, 0.8}, {0.8, 0.5, 0.8}, {-1.0, 0.8, -1.0}, {0.8, -1.0, -1.0}, {-1.0, -0.5, -0.5}, {-0.05, 0.3, 0.3},
+    };
+    for (const auto &c : cases) {
+        double s = c.stored;
+        Update_Gelenkanschl_Utilisation(&s, c.next);
+        EXPECT_EQ(s, c.expected) << c.stored << " with " << c.next;
+    }
+}
+
+// ---- the summary ----
+
+struct GelSummary : ::testing::Test {
+    Record a;
+    GelenkanschlRecord &r = a.r;
+
+    // Combinations with the side values given as (left u_side, right u_side).
+    void Results(std::initializer_list<std::pair<double, double>> values)
+    {
+        Alloc_Gelenklasten(&r.loads, (int)values.size(), GELENKLASTEN_MODE_HINGE);
+        Reset_Gelenkanschl_Results(&r);
+        int i = 0;
+        for (const auto &v : values) {
+            r.results[i].u_side[1] = v.first;
+            r.results[i].u_side[0] = v.second;
+            ++i;
+        }
+    }
+};
+
+TEST_F(GelSummary, TheLargestDeterminedValueGoverns)
+{
+    const struct {
+        std::initializer_list<std::pair<double, double>> values;
+        double max;
+        int lc;
+    } cases[] = {
+        {{{-1.0, 0.0}, {0.5, 0.0}}, 0.5, 2},
+        {{{0.9, 0.0}, {-1.0, 0.0}, {0.5, 0.0}}, 0.9, 1}, // a later failure does not hide 0.9
+        {{{0.4, 0.7}, {0.7, 0.0}}, 0.7, 1},              // on a tie the earlier one stays
+        {{{0.2, 0.3}, {0.1, 0.6}}, 0.6, 2},
+        {{{-1.0, 0.0}, {-1.0, 0.0}}, -1.0, 2},
+    };
+    for (const auto &c : cases) {
+        Results(c.values);
+        Calc_Gelenkanschl_Summary(&r);
+        EXPECT_EQ(r.max_util, c.max);
+        EXPECT_EQ(r.governing_lc, c.lc);
+    }
+}
+
+TEST_F(GelSummary, SectionAndTwoSidedValuesCount)
+{
+    Results({{0.3, 0.2}, {0.3, 0.2}});
+    r.results[0].u_section[0] = 0.95;
+    r.results[1].u_ht_extra = 1.2;
+    r.results[1].u_section[1] = -0.0005; // counts as 0
+    Calc_Gelenkanschl_Summary(&r);
+    EXPECT_EQ(r.max_util, 1.2);
+    EXPECT_EQ(r.governing_lc, 2);
+    EXPECT_EQ(r.model.side[0].side_max_util, 1.2);
+    EXPECT_EQ(r.model.side[1].side_max_util, 1.2);
+
+    r.results[0].u_section[1] = -1.0; // the first failure mark of a side wins over its larger values
+    r.results[0].u_side[1] = 2.0;
+    Calc_Gelenkanschl_Summary(&r);
+    EXPECT_EQ(r.model.side[1].side_max_util, 1.2);
+    EXPECT_EQ(r.max_util, 1.2);
+}
+
+TEST_F(GelSummary, AFlaggedCombinationStopsTheScan)
+{
+    Results({{0.3, 0.2}, {0.9, 0.2}, {1.5, 0.0}});
+    r.results[1].result_flags = GELENKANSCHL_RESULT_WELD_OVER_PLATE;
+    Calc_Gelenkanschl_Summary(&r);
+    EXPECT_EQ(r.max_util, 0.0);
+    EXPECT_EQ(r.governing_lc, 2);
+    EXPECT_EQ(r.input_error, 1);
+}
+
+TEST_F(GelSummary, TheFirstFailedCtValueStays)
+{
+    Results({{0.1, 0.1}, {0.1, 0.1}, {0.1, 0.1}});
+    r.results[0].u_ct[0] = 0.4;
+    r.results[1].u_ct[1] = -1.0;
+    r.results[2].u_ct[0] = 0.9;
+    Calc_Gelenkanschl_Summary(&r);
+    EXPECT_EQ(r.max_ct_util, -1.0);
+}
+
+} // namespace
