@@ -612,6 +612,7 @@ void Print_Result_Table(FILE *file)
     if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "U╬\\j╬r: Ausnutzung");
     print_legend_end(file);
+    Gelenkanschl_Heading_Level = 1; // the section closed
 }
 
 void Print_Utilisation_Table(FILE *file)

@@ -163,6 +163,7 @@ void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *fil
         Add_OLI_Space_Before(0.3);
         Print_Max_Utilisation(file, record->print_options.results_mode);
         Add_OLI_Space_Before(0.3);
+        Gelenkanschl_Heading_Level = 1; // the section closed
     }
 }
 
@@ -174,6 +175,7 @@ void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file)
     if (o->nad_parameters) {
         open_level1_section(file, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         Print_NAD_EC3_1_Table(file);
+        Gelenkanschl_Heading_Level = 1;
     }
     if (!o->regulations)
         return;
@@ -200,4 +202,5 @@ void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file)
         Print_OLI_Text(file, "%s  Herausgeber des Katalogs, Ausgabe 2013\n", P);
         Add_OLI_Space_Before(0.3);
     }
+    Gelenkanschl_Heading_Level = 1;
 }
