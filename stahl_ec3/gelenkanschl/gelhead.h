@@ -17,7 +17,12 @@ struct GelenkanschlRecord;
 void Print_Gelenkanschl_Header(GelenkanschlRecord *record, FILE *file);
 // The echo texts (connection, hinge, steel grade, bolts, geometry of the main
 // beam and the sides, verification options), the load table and the partial
-// factors; closes the level that the echo heading opened.
+// factors; closes the level that the echo heading opened. The common bolts
+// of a connection whose present sides are all hollow are printed with normal
+// holes; the record's hole type is restored afterwards.
 void Print_Gelenkanschl_Echo(GelenkanschlRecord *record, FILE *file);
-// The notes block of a calculation pass.
+// The notes block of a calculation pass ("Hinweis"/"Hinweise": what the
+// calculation leaves out or simplifies). Only present sides count for the
+// note on four bolts a row; a bearing percentage of slotted holes that is not
+// a number (or absurdly large) states nothing.
 void Print_Gelenkanschl_Notes(GelenkanschlRecord *record, FILE *file);

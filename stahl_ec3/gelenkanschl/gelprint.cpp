@@ -1,41 +1,720 @@
-// Geometry and result print sections of the hinged connection.
+// Geometry and result print sections of a hinged connection.
 #include "stahl_ec3/gelenkanschl/gelprint.h"
 
+#include "host/consts.h"
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtpic.h"
+#include "itools/ubro.h"
+#include "itools/verdict.h"
+#include "material/fastprt.h"
+#include "material/plate.h"
+#include "material/stprofio.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/olihead.h"
+#include "vyrlib/names.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <cstring>
+
+namespace {
+
+// A pair of per-side values of a combination's result.
+using PairField = double (GelenkanschlResult::*)[2];
+
+const char *const P = OLI_Line_Prefix;
+
+// --- geometry of a side ------------------------------------------------------
+
+// The items of a bolt line after n_z and e_z,0: item k stands after a line
+// break when k is 3 or k - 3 a multiple of 5, else after ", ". The first
+// break raises the indent by 0.3 cm for the rest of the line group.
+struct BoltLine {
+    FILE *file;
+    int item = 0;
+    bool indented = false;
+
+    void next()
+    {
+        const int k = item++;
+        if (k == 3 || (k > 3 && (k - 3) % 5 == 0)) {
+            if (!indented) {
+                Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+                indented = true;
+            }
+            Print_OLI_Text(file, "\n%s", P);
+        } else {
+            Print_OLI_Text(file, ", ");
+        }
+    }
+    void end()
+    {
+        Print_OLI_Text(file, "\n");
+        if (indented)
+            Set_OLI_Indent(Get_OLI_Indent() - 0.3);
+    }
+};
+
+// Entries 0 .. n-2 of a pitch array, bounded by its size.
+int pitch_count(int n)
+{
+    if (n < 2)
+        return 0;
+    return n - 1 > GELENKANSCHL_MAX_PITCHES ? GELENKANSCHL_MAX_PITCHES : n - 1;
+}
+
+void print_row_pitches(BoltLine &line, int n_z, const double *p_z)
+{
+    for (int i = 0; i < pitch_count(n_z); ++i) {
+        line.next();
+        Print_OLI_Text(line.file, "p╬\\z,%d-%d╬r = %.1lf mm", i + 1, i + 2, p_z[i]);
+    }
+}
+
+void print_ht_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FILE *file, int extra_info)
+{
+    Print_OLI_Text(file, "%sSchrauben%s: n╬\\z╬r = %d, e╬\\z,0╬r = %.1lf mm", P,
+                   kind == GELENKANSCHL_CLEATS_BOLTED ? " am Hauptträger (HT)" : "", s->ht_n_z, s->ht_e_z0);
+    BoltLine line{file};
+    print_row_pitches(line, s->ht_n_z, s->ht_p_z);
+    line.next();
+    if (s->ht_n_x == 4)
+        Print_OLI_Text(file, "n╬\\x╬r = %d, ", s->ht_n_x);
+    Print_OLI_Text(file, "e╬\\x,0╬r = %.1lf mm", s->ht_e_x0);
+    if (s->ht_n_x == 4)
+        Print_OLI_Text(file, ", p╬\\x╬r = %.1lf mm", s->ht_p_x);
+    line.end();
+    if (!common_fastener)
+        Print_Fastener(&s->ht_fastener, s->ht_bolt_option & 1, 22, file, extra_info);
+}
+
+void print_nt_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FILE *file, int extra_info)
+{
+    Print_OLI_Text(file, "%sSchrauben%s: n╬\\z╬r = %d, e╬\\z,0╬r = %.1lf mm", P,
+                   kind == GELENKANSCHL_CLEATS_BOLTED ? " am Nebenträger (NT)" : "", s->nt_n_z, s->nt_e_z0);
+    BoltLine line{file};
+    print_row_pitches(line, s->nt_n_z, s->nt_p_z);
+    line.next();
+    Print_OLI_Text(file, "n╬\\x╬r = %d, e╬\\x,0╬r = %.1lf mm", s->nt_n_x, s->nt_e_x0);
+    for (int j = 0; j < pitch_count(s->nt_n_x); ++j) {
+        line.next();
+        Print_OLI_Text(file, "p╬\\x,%d-%d╬r = %.1lf mm", j + 1, j + 2, s->nt_p_x[j]);
+    }
+    line.end();
+    if (!common_fastener)
+        Print_Fastener(&s->nt_fastener, s->nt_bolt_option & 1, 22, file, extra_info);
+}
+
+void print_notch(const GelenkanschlSide *s, FILE *file)
+{
+    const bool top = s->notch_top_print, bottom = s->notch_bottom_print;
+    if (!top && !bottom)
+        return;
+    const char *plural = top && bottom ? "en" : "";
+    Print_OLI_Text(file, "%sAusklinkung%s: ", P, plural);
+    if (top)
+        Print_OLI_Text(file, "a╬\\o╬r = %.1lf mm, e╬\\o╬r = %.1lf mm", s->a_o, s->e_o);
+    if (top && bottom)
+        Print_OLI_Text(file, ",  ");
+    if (bottom)
+        Print_OLI_Text(file, "a╬\\u╬r = %.1lf mm, e╬\\u╬r = %.1lf mm", s->a_u, s->e_u);
+    Print_OLI_Text(file, "\n");
+    if (s->notch_bore)
+        Print_OLI_Text(file, "%sAusführung der Ausklinkung%s mit Bohrung (Bohrradius r╬\\b╬r = %.1lf mm)\n", P, plural,
+                       s->r_notch);
+    else
+        Print_OLI_Text(file, "%sAusgerundete Ausklinkung%s (Ausrundungsradius r╬\\a╬r = %.1lf mm)\n", P, plural,
+                       s->r_notch);
+}
+
+void print_welds(const GelenkanschlSide *s, int kind, bool tee, FILE *file)
+{
+    Print_OLI_Text(file, "%sDicke je Schweißnaht:", P);
+    if (kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE || (kind == GELENKANSCHL_CLEATS_WELDED && !tee))
+        Print_OLI_Text(file, " a╬\\w╬r = %.1lf mm", s->a_w);
+    if (s->a_w_h > TOL_PRESENT) {
+        if (tee && kind == GELENKANSCHL_FIN_PLATE)
+            Print_OLI_Text(file, " (am Hauptträger), a╬\\w,h╬r = %.1lf mm (Hohlprofil)", s->a_w_h);
+        else if (tee && (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED))
+            Print_OLI_Text(file, " a╬\\w,h╬r = %.1lf mm (Hohlprofil)", s->a_w_h);
+        else if (!tee && kind == GELENKANSCHL_CLEATS_WELDED)
+            Print_OLI_Text(file, " (am Winkelschenkel), a╬\\w,s╬r = %.1lf mm (Stirnnaht)", s->a_w_h);
+    }
+    Print_OLI_Text(file, "\n");
+}
+
+// --- load combinations -------------------------------------------------------
+
+const GelenklastenRow *active_rows(const GelenklastenTable *t)
+{
+    return t->mode == GELENKLASTEN_MODE_HINGE ? t->rows_b : t->rows_a;
+}
+
+// The row's name without blanks at its ends.
+void trimmed_name(const GelenklastenRow *row, char (&name)[GELENKLASTEN_NAME_SIZE])
+{
+    std::memcpy(name, row->name, sizeof name);
+    name[sizeof name - 1] = 0;
+    (void)Trim_Both_Ends(name); // an empty name stays empty
+}
+
+enum { COL_N1, COL_V1Z, COL_V1Y, COL_N2, COL_V2Z, COL_V2Y, LOAD_COLUMNS };
+
+double load_value(const GelenklastenRow *row, int column)
+{
+    switch (column) {
+    case COL_N1: return row->N1;
+    case COL_V1Z: return row->V1z;
+    case COL_V1Y: return row->V1y;
+    case COL_N2: return row->N2;
+    case COL_V2Z: return row->V2z;
+    default: return row->V2y;
+    }
+}
+
+bool column_side_present(const GelenkanschlModel *m, int column)
+{
+    return m->side[column < COL_N2 ? 0 : 1].present != 0;
+}
+
+bool is_transverse_column(int column)
+{
+    return column == COL_V1Y || column == COL_V2Y;
+}
+
+void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transverse)
+{
+    const GelenklastenTable *t = &record->loads;
+    const GelenklastenRow *rows = active_rows(t);
+    bool used[LOAD_COLUMNS] = {};
+    for (int c = 0; c < LOAD_COLUMNS; ++c) {
+        if (!column_side_present(&record->model, c) || (is_transverse_column(c) && !transverse))
+            continue;
+        for (int i = 0; i < t->count && !used[c]; ++i)
+            used[c] = Check_Gelenklasten_Row(t, i) && std::fabs(load_value(&rows[i], c)) > TOL_PRESENT;
+    }
+    int side0_columns = 0;
+    for (int c = COL_N1; c < COL_N2; ++c)
+        side0_columns += used[c];
+
+    static const char *const heads[LOAD_COLUMNS] = {"    N╬\\1,Ed╬r", "   V╬\\1z,Ed╬r", "   V╬\\1y,Ed╬r",
+                                                    "    N╬\\2,Ed╬r", "   V╬\\2z,Ed╬r", "   V╬\\2y,Ed╬r"};
+    End_OLI_Para(file);
+    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n", 9.0 * side0_columns + 4.5);
+    Print_To_File(file, " Lk  ");
+    for (int c = 0; c < LOAD_COLUMNS; ++c) {
+        if (!used[c])
+            continue;
+        if (!transverse && c == COL_V1Z)
+            Print_To_File(file, "    V╬\\1,Ed╬r");
+        else if (!transverse && c == COL_V2Z)
+            Print_To_File(file, "    V╬\\2,Ed╬r");
+        else
+            Print_To_File(file, "%s", heads[c]);
+    }
+    Print_To_File(file, "\n     ");
+    for (int c = 0; c < LOAD_COLUMNS; ++c)
+        if (used[c])
+            Print_To_File(file, "    kN   ");
+    Print_To_File(file, "\n");
+    for (int i = 0; i < t->count; ++i) {
+        if (!Check_Gelenklasten_Row(t, i))
+            continue;
+        Print_To_File(file, " %-4d", i + 1);
+        for (int c = 0; c < LOAD_COLUMNS; ++c)
+            if (used[c])
+                Print_To_File(file, " %8.2lf", load_value(&rows[i], c) * 0.001);
+        char name[GELENKLASTEN_NAME_SIZE];
+        trimmed_name(&rows[i], name);
+        if (*name)
+            Print_To_File(file, "  %s", name);
+        Print_To_File(file, "\n");
+    }
+    Print_To_File(file, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, -0.5f);
+}
+
+// One force of the list form, when it counts (above 0.001 kN).
+void print_listed_force(FILE *file, const char *symbol, double force_n)
+{
+    const double kn = force_n * 0.001;
+    if (std::fabs(kn) > TOL_PRESENT)
+        Print_OLI_Text(file, "%s = %.2lf kN  ", symbol, kn);
+}
+
+bool row_loads_present_side(const GelenkanschlModel *m, const GelenklastenRow *row)
+{
+    for (int c = 0; c < LOAD_COLUMNS; ++c)
+        if (column_side_present(m, c) && std::fabs(load_value(row, c) * 0.001) > TOL_PRESENT)
+            return true;
+    return false;
+}
+
+void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bool transverse)
+{
+    const GelenklastenTable *t = &record->loads;
+    const GelenklastenRow *rows = active_rows(t);
+    const GelenkanschlModel *m = &record->model;
+    Set_OLI_Tab_Step(2, 5);
+    for (int i = 0; i < t->count; ++i) {
+        const GelenklastenRow *row = &rows[i];
+        if (!row_loads_present_side(m, row))
+            continue;
+        char name[GELENKLASTEN_NAME_SIZE];
+        trimmed_name(row, name);
+        Print_OLI_Text(file, "%sLk %d", P, i + 1);
+        if (level == 3 || !*name)
+            Print_OLI_Text(file, ":");
+        else
+            Print_OLI_Text(file, ": ╬t%s\n%s", Format_OLI_Grey(name), P);
+        Print_OLI_Text(file, " ╬t");
+        for (int s = 0; s < 2; ++s) {
+            if (!m->side[s].present)
+                continue;
+            const bool right = s == 0;
+            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2);
+            if (transverse) {
+                print_listed_force(file, right ? "V╬\\1z,Ed╬r" : "V╬\\2z,Ed╬r", right ? row->V1z : row->V2z);
+                print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y);
+            } else {
+                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z);
+            }
+        }
+        Print_OLI_Text(file, "\n");
+    }
+}
+
+// --- tables of all combinations ----------------------------------------------
+
+// A utilisation that cannot be judged (a failure mark or not a number).
+bool is_failure(double u)
+{
+    return !(u >= -TOL_PRESENT);
+}
+
+// The cell of a U column against its governing value m: red above 1.001
+// with "!" (or "*" when governing), blue with "*" when governing. A failure
+// mark is the red "Fehler!" so that a check that could not be made never
+// looks like one that does not apply.
+void print_utilisation_cell(FILE *file, double u, double m)
+{
+    if (is_failure(u)) {
+        Print_To_File(file, "%s Fehler╬H!╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+        return;
+    }
+    if (u <= TOL_PRESENT) {
+        Print_To_File(file, "  ---   ");
+        return;
+    }
+    const bool governing = std::fabs(u - m) < TOL_PRESENT;
+    if (u > UTILISATION_LIMIT)
+        Print_To_File(file, "%s%7.3lf╬H%s╬r", Get_OLI_Red(), u, governing ? "*" : "!");
+    else if (governing)
+        Print_To_File(file, "%s%7.3lf╬H*╬r", Get_OLI_Blue(), u);
+    else
+        Print_To_File(file, "%7.3lf ", u);
+    Print_To_File(file, "%s", Get_OLI_Color_Reset());
+}
+
+// The larger of two utilisations; a failure mark wins.
+double governing_of(double a, double b)
+{
+    if (is_failure(a))
+        return a;
+    if (is_failure(b))
+        return b;
+    return a > b ? a : b;
+}
+
+// The running maximum of a column over the values that could be judged.
+void raise_to(double &m, double u)
+{
+    if (!is_failure(u) && u > m)
+        m = u;
+}
+
+int combination_count(const GelenkanschlRecord *w)
+{
+    if (!w->results || w->loads.count < 1)
+        return 0;
+    return w->loads.count;
+}
+
+void print_table_head(FILE *file, bool long_table)
+{
+    OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
+    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7");
+    if (long_table)
+        Print_To_File(file, " 0 0 0 0 0 0 0 %d", 2);
+}
+
+void print_table_end(FILE *file)
+{
+    Print_To_File(file, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, -0.5f);
+    OLI_setFlags(file, OLI_FLAGS_TEXT);
+    Set_OLI_Para_Style(3);
+}
+
+void print_legend_end(FILE *file)
+{
+    Print_OLI_Text(file, "\n%s╬H*╬r) maximale Ausnutzung\n", P);
+    Set_OLI_Para_Style(4);
+    Add_OLI_Space_Before(0.3);
+}
+
+bool any_above(const GelenkanschlRecord *w, int n, PairField field, int side)
+{
+    for (int i = 0; i < n; ++i)
+        if ((w->results[i].*field)[side] > TOL_PRESENT)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fastener, int common_material,
                          int required_thickness_mode, int connection_plate, FILE *file, int level, int extra_info)
 {
-    (void)side;
-    (void)kind;
-    (void)common_fastener;
-    (void)common_material;
-    (void)required_thickness_mode;
-    (void)connection_plate;
-    (void)file;
-    (void)level;
-    (void)extra_info;
+    if (!file || !side || !side->present)
+        return;
+    const bool tee = Is_Side_Hollow_Section(side);
+    const int plate_bits = common_material ? 112 : 115;
+
+    switch (kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+    case GELENKANSCHL_CLEATS_BOLTED:
+        Print_OLI_Text(file, "%s%s", P, tee ? "T-Profil: " : "2 x Winkel: ");
+        Print_Profile(&side->cleat_profile, file, level, extra_info, common_material ? 0 : 1);
+        Print_OLI_Text(file, tee ? "%sLänge des T-Profils b╬\\a╬r = %.1lf mm\n" : "%sLänge der Winkel b╬\\a╬r = %.1lf mm\n",
+                       P, side->b_a);
+        break;
+    case GELENKANSCHL_END_PLATE:
+        Print_OLI_Text(file, "%sStirnblech: ", P);
+        Print_Plate(&side->end_plate, file, plate_bits, extra_info, "p");
+        break;
+    case GELENKANSCHL_FIN_PLATE:
+        Print_OLI_Text(file, "%s%s", P, connection_plate ? "Anschlussblech: " : "Fahnenblech: ");
+        Print_Plate(&side->fin_plate, file, plate_bits, extra_info, connection_plate ? "p" : "F");
+        break;
+    default:
+        break;
+    }
+
+    Print_OLI_Text(file, "%sBlechabstände: ", P);
+    if (required_thickness_mode)
+        Print_OLI_Text(file, "ü╬\\o╬r = %.1lf mm (", side->ue_o);
+    else
+        Print_OLI_Text(file, "h╬\\o╬r = %.1lf mm, ü╬\\o╬r = %.1lf mm (h╬\\u╬r = %.1lf mm, ", side->h_o, side->ue_o,
+                       side->h_u);
+    Print_OLI_Text(file, "ü╬\\u╬r = %.1lf mm)", side->ue_u);
+    if (kind != GELENKANSCHL_END_PLATE)
+        Print_OLI_Text(file, ", s = %.1lf mm", side->s);
+    Print_OLI_Text(file, "\n");
+
+    print_notch(side, file);
+
+    if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE)
+        print_ht_bolts(side, kind, common_fastener, file, extra_info);
+    if ((kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE) && !tee)
+        print_nt_bolts(side, kind, common_fastener, file, extra_info);
+
+    if (connection_plate)
+        return;
+    if ((kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_SEATED) && !tee)
+        return;
+    print_welds(side, kind, tee, file);
 }
 
 void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 {
-    (void)record;
-    (void)file;
-    (void)level;
+    if (!file || !record)
+        return;
+    const GelenklastenTable *t = &record->loads;
+    if (t->count < 1 || !active_rows(t))
+        return;
+    if (t->count == 1 && !Check_Gelenklasten_Row(t, 0))
+        return;
+    const GelenkanschlModel *m = &record->model;
+    const bool transverse = Check_Transverse_Loads(record) != 0;
+
+    if (record->print_options.explanatory_sketches && (m->side[0].present || m->side[1].present)) {
+        char name[32];
+        std::snprintf(name, sizeof name, "gelenkanschl_%s%s%s",
+                      m->kind == GELENKANSCHL_FIN_PLATE && !m->eccs_design ? "f" : "s",
+                      m->side[0].present && m->side[1].present ? "" : m->side[0].present ? "1" : "2",
+                      transverse ? "x" : "");
+        End_OLI_Para(file);
+        OLI_storeYPosition(file, 1);
+        OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 14.0f, 0.0f);
+        Print_OLI_Sketch(file, name, 3.0, 2.5);
+        OLI_restoreYPosition(file, 1);
+        OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
+    }
+
+    Print_OLI_Text(file, "%s╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n", P);
+    if (t->count > 4)
+        print_load_table(record, file, transverse);
+    else
+        print_load_list(record, file, level, transverse);
 }
 
 void Print_Max_Utilisation(FILE *file, int level)
 {
-    (void)file;
-    (void)level;
+    const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    if (!file || !w)
+        return;
+    const double u = w->max_util;
+    const double tolerance = w->print_options.tolerance * 0.01;
+    const char *emphasis = level > 0 ? "╬H" : "";
+
+    if (u > TOL_PRESENT) {
+        static const double stops[2] = {23, 34};
+        Set_OLI_Tab_Stops(2, nullptr, stops, 2);
+        Print_OLI_Text(file, "%s%sMaximale Ausnutzung", P, emphasis);
+        if (w->loads.count > 1 && w->governing_lc > 0)
+            Print_OLI_Text(file, " [Lk %d]", w->governing_lc);
+        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f),
+                       u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+        const double ct = w->max_ct_util;
+        if (ct > TOL_PRESENT)
+            Print_OLI_Text(file, "%s╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", P, ct,
+                           Get_Sign_Le_Plain((float)ct, 1.0f), ct <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    }
+    if (!(u >= -0.1)) // also a value that is not a number
+        Print_OLI_Calc_Error(file, "der maximalen Ausnutzung");
+
+    // A refused combination (plastic redistribution, compression, weld over
+    // plate) stops the summary with max_util 0: it never reads as passed.
+    const int n = combination_count(w);
+    bool refused = false;
+    for (int i = 0; i < n; ++i)
+        if (w->results[i].result_flags & 15)
+            refused = true;
+
+    if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !refused) {
+        if (level > 0) {
+            Add_OLI_Space_Before(0.3);
+            Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Proof_Done());
+        }
+        Print_OLI_EC3_Condition_Note(file);
+        return;
+    }
+    if (w->input_error || refused) {
+        for (int i = 0; i < n; ++i) {
+            if (!(w->results[i].result_flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE))
+                continue;
+            char note[120];
+            std::snprintf(note, sizeof note,
+                          "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit", i + 1);
+            Print_OLI_Red_Note(file, note);
+        }
+    }
+    Add_OLI_Space_Before(0.3);
+    if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance)
+        Print_OLI_Text(file, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", P, Get_OLI_Proof_Done(), tolerance * 100.0);
+    else
+        Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Capacity_Failed());
+    Print_OLI_EC3_Condition_Note(file);
 }
 
 void Print_Result_Table(FILE *file)
 {
-    (void)file;
+    const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    if (!file || !w)
+        return;
+    const int n = combination_count(w);
+    const bool by_section = any_above(w, n, &GelenkanschlResult::u_section, 0);
+    const bool v_cols = by_section || any_above(w, n, &GelenkanschlResult::u_side, 0);
+    const bool t_col = any_above(w, n, &GelenkanschlResult::t_req, 0);
+    const double a_w = w->model.side[0].a_w;
+    const bool a_col = a_w != 0.0;
+    const int columns = 3 * v_cols + t_col + a_col;
+
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Write_OLI_Heading_Bookmark(file, 1, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
+    Gelenkanschl_Heading_Level = 2;
+    Add_OLI_Space_Before(0.3);
+
+    if (v_cols)
+        Print_OLI_Text(file, "%s╬SV╬\\j,Ed╬r╬S einwirkende Querkraft, V╬\\j,Rd╬r╬S aufnehmbare Querkraft", P);
+    if (t_col)
+        Print_OLI_Text(file, ", t╬\\u╬r╬S minimale Stegdicke des Hauptträgers");
+    if (a_col)
+        Print_OLI_Text(file, ", a minimale Schweißnahtdicke");
+    if (v_cols)
+        Print_OLI_Text(file, ", U╬\\j╬r╬S Ausnutzung");
+    Print_OLI_Text(file, "\n");
+    End_OLI_Para(file);
+
+    print_table_head(file, n > 20);
+    Print_To_File(file, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf\n", 4.4, 4.6, 8.0 * v_cols + 4.5, 8.0 * columns + 4.4,
+                  8.0 * columns + 4.6);
+    Print_To_File(file, " Lk  %s%s%s%s\n", v_cols ? "  V╬\\j,Ed╬r   V╬\\j,Rd╬r " : "", t_col ? " t╬\\u╬r  " : "",
+                  a_col ? "  a╬\\╬r  " : "", v_cols ? "   U╬\\j╬r   " : "");
+    Print_To_File(file, " --  %s%s%s%s\n", v_cols ? "   kN      kN   " : "", t_col ? " mm  " : "", a_col ? " mm  " : "",
+                  v_cols ? "   ---  " : "");
+
+    // U_j of every row and its governing value.
+    double governing = 0;
+    for (int i = 0; i < n; ++i)
+        raise_to(governing, by_section ? w->results[i].u_section[0] : w->results[i].u_side[0]);
+    const GelenklastenRow *rows_b = w->loads.rows_b;
+    for (int i = 0; i < n; ++i) {
+        const GelenkanschlResult *r = &w->results[i];
+        Print_To_File(file, " %-4d", i + 1);
+        const double v_ed = rows_b ? std::fabs(rows_b[i].V1z) * 0.001 : 0.0;
+        double u, v_rd;
+        if (by_section) {
+            u = r->u_section[0];
+            v_rd = u > TOL_PRESENT ? v_ed / u : 0.0;
+        } else {
+            u = r->u_side[0];
+            v_rd = r->min_v_rd[0] * 0.001;
+        }
+        if (v_cols)
+            for (double v : {v_ed, v_rd}) {
+                if (v > TOL_PRESENT)
+                    Print_To_File(file, "%7.1lf ", v);
+                else
+                    Print_To_File(file, "   ---  ");
+            }
+        if (t_col) {
+            if (r->t_req[0] > TOL_PRESENT)
+                Print_To_File(file, "%4.1lf ", r->t_req[0]);
+            else
+                Print_To_File(file, "  -- ");
+        }
+        if (a_col) {
+            if (a_w > TOL_PRESENT)
+                Print_To_File(file, "%4.1lf ", a_w);
+            else
+                Print_To_File(file, "  -- ");
+        }
+        if (v_cols)
+            print_utilisation_cell(file, u, governing);
+        Print_To_File(file, "\n");
+    }
+    print_table_end(file);
+
+    int item = 0;
+    if (v_cols)
+        Print_OLI_List_Separator(file, item++, 3, "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft");
+    if (t_col)
+        Print_OLI_List_Separator(file, item++, 3, "t╬\\u╬r: minimale Stegdicke des Hauptträgers");
+    if (a_col)
+        Print_OLI_List_Separator(file, item++, 3, "a: minimale Schweißnahtdicke");
+    if (v_cols)
+        Print_OLI_List_Separator(file, item++, 3, "U╬\\j╬r: Ausnutzung");
+    print_legend_end(file);
+    Gelenkanschl_Heading_Level = 1; // the section closed
 }
 
 void Print_Utilisation_Table(FILE *file)
 {
-    (void)file;
+    const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
+    if (!file || !w)
+        return;
+    const int n = combination_count(w);
+    const bool one_side = w->model.connection_plate != 0;
+
+    // The detail columns in the order of the table: σ of both sides, then
+    // v, t, vt, w of the right and of the left side, then a of both sides.
+    struct Column {
+        PairField field;
+        int side;
+        const char *label_two_sides;
+        const char *label_one_side;
+        bool used;
+    };
+    Column columns[] = {
+        {&GelenkanschlResult::u_section, 0, "  U╬\\╠,1╬r  ", "    U╬\\╠╬r  ", false},
+        {&GelenkanschlResult::u_section, 1, "  U╬\\╠,2╬r  ", "    U╬\\╠╬r  ", false},
+        {&GelenkanschlResult::u_shear, 0, "  U╬\\v,1╬r  ", "    U╬\\v╬r  ", false},
+        {&GelenkanschlResult::u_normal, 0, "  U╬\\t,1╬r  ", "    U╬\\t╬r  ", false},
+        {&GelenkanschlResult::u_shear_tension, 0, "  U╬\\vt,1╬r ", "    U╬\\vt╬r ", false},
+        {&GelenkanschlResult::u_weld, 0, "  U╬\\w,1╬r  ", "    U╬\\w╬r  ", false},
+        {&GelenkanschlResult::u_shear, 1, "  U╬\\v,2╬r  ", "    U╬\\v╬r  ", false},
+        {&GelenkanschlResult::u_normal, 1, "  U╬\\t,2╬r  ", "    U╬\\t╬r  ", false},
+        {&GelenkanschlResult::u_shear_tension, 1, "  U╬\\vt,2╬r ", "    U╬\\vt╬r ", false},
+        {&GelenkanschlResult::u_weld, 1, "  U╬\\w,2╬r  ", "    U╬\\w╬r  ", false},
+        {&GelenkanschlResult::u_side, 0, "  U╬\\a,1╬r  ", "    U╬\\a╬r  ", false},
+        {&GelenkanschlResult::u_side, 1, "  U╬\\a,2╬r  ", "    U╬\\a╬r  ", false},
+    };
+    int sigma_count = 0, detail_count = 0, all_count = 0;
+    for (Column &c : columns) {
+        c.used = any_above(w, n, c.field, c.side);
+        if (!c.used)
+            continue;
+        ++all_count;
+        if (c.field == &GelenkanschlResult::u_section)
+            ++sigma_count;
+        if (c.field != &GelenkanschlResult::u_side)
+            ++detail_count;
+    }
+    const bool total[2] = {w->model.side[0].present != 0, w->model.side[1].present != 0};
+    const int total_count = total[0] + total[1];
+
+    // The governing U_k of each side over all combinations.
+    auto side_u = [&](int i, int k) { return governing_of(w->results[i].u_section[k], w->results[i].u_side[k]); };
+    double governing[2] = {0, 0};
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 2; ++k)
+            raise_to(governing[k], side_u(i, k));
+
+    Print_OLI_Text(file, "%s╬HAusnutzungen\n", P);
+    if (!one_side)
+        Print_OLI_Text(file, "%s╬S1 = Anschluss rechts, 2 = Anschluss links\n", P);
+    End_OLI_Para(file);
+
+    print_table_head(file, all_count + 1 > 9 || n > 20);
+    Print_To_File(file, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf\n", 8.0 * sigma_count + 4.4, 8.0 * sigma_count + 4.6,
+                  8.0 * detail_count + 4.5, 8.0 * all_count + 4.4, 8.0 * all_count + 4.6);
+    Print_To_File(file, " Lk  ");
+    for (const Column &c : columns)
+        if (c.used)
+            Print_To_File(file, "%s", one_side ? c.label_one_side : c.label_two_sides);
+    for (int k = 0; k < 2; ++k)
+        if (total[k])
+            Print_To_File(file, "%s", one_side ? "    U   " : k == 0 ? "   U╬\\1╬r   " : "   U╬\\2╬r   ");
+    Print_To_File(file, "\n --  ");
+    for (int c = 0; c < all_count + total_count; ++c)
+        Print_To_File(file, "   ---  ");
+    Print_To_File(file, "\n");
+
+    for (int i = 0; i < n; ++i) {
+        Print_To_File(file, " %-4d", i + 1);
+        for (const Column &c : columns)
+            if (c.used)
+                Print_OLI_Utilisation(file, governing[c.side], (w->results[i].*c.field)[c.side]);
+        for (int k = 0; k < 2; ++k)
+            if (total[k])
+                print_utilisation_cell(file, side_u(i, k), governing[k]);
+        Print_To_File(file, "\n");
+    }
+    print_table_end(file);
+
+    static const char *const legend[] = {
+        "U╬\\╠╬r: Spannungsausnutzung am Querschnitt", "U╬\\v╬r: Querkraftausnutzung", "U╬\\t╬r: Zugkraftausnutzung",
+        "U╬\\vt╬r: Ausnutzung aus Abscheren/Zug",      "U╬\\w╬r: Ausnutzung aus Schweißnaht",
+        "U╬\\a╬r: Ausnutzung des Anschlusses"};
+    static const PairField legend_fields[] = {
+        &GelenkanschlResult::u_section, &GelenkanschlResult::u_shear, &GelenkanschlResult::u_normal,
+        &GelenkanschlResult::u_shear_tension, &GelenkanschlResult::u_weld, &GelenkanschlResult::u_side};
+    int item = 0;
+    for (int l = 0; l < 6; ++l) {
+        bool present = false;
+        for (const Column &c : columns)
+            present = present || (c.used && c.field == legend_fields[l]);
+        if (present)
+            Print_OLI_List_Separator(file, item++, 3, legend[l]);
+    }
+    if (total_count)
+        Print_OLI_List_Separator(file, item++, 3, "U: Gesamtausnutzung");
+    print_legend_end(file);
 }

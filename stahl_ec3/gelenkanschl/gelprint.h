@@ -17,6 +17,17 @@ void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fast
 // carries no load.
 void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level);
 // These three read the calculation's working record (Get_Gelenkanschl_Work).
+//
+// The final verdict: "Nachweis erbracht" only when max_util lies between
+// -0.001 and 1 (or within the print options' tolerance above 1), the record
+// has no input error and no combination was refused (result flags 1, 2, 4
+// or 8, which stop the summary at 0); a max_util that is not a number is a
+// calculation error.
 void Print_Max_Utilisation(FILE *file, int level);
+// In both tables a utilisation cell of a check that could not be made (a
+// failure mark or not a number) reads as the red "Fehler!", never as "---";
+// the total U_k of a side is such a failure when either of its parts is; the
+// governing values that the cells mark are taken over the values that could
+// be judged.
 void Print_Result_Table(FILE *file);
 void Print_Utilisation_Table(FILE *file);

@@ -1,24 +1,206 @@
-// Result verdicts and closing sections of the hinged connection.
+// Result sections of a hinged connection: the verdict of each load
+// combination, the final result and the closing sections.
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 
+#include "host/hostoli.h"
+#include "itools/ioliwrt.h"
+#include "itools/ioliwrthd.h"
+#include "itools/ioliwrtpic.h"
+#include "itools/verdict.h"
+#include "nad/nadnorm.h"
+#include "nad/nadprt.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelprint.h"
+#include "stahl_ec3/oliprops.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// A pair of per-side values of a combination's result.
+using PairField = double (GelenkanschlResult::*)[2];
+
+const char *const P = OLI_Line_Prefix;
+
+// A utilisation as the verdict reads it: a value that is not a number
+// cannot be determined and counts as the failure mark -1.
+double judged(double u)
+{
+    return std::isnan(u) ? -1.0 : u;
+}
+
+// The side value of a combination: the cross-section utilisation (when it is
+// above 0 or a failure), raised to the side's connection utilisation.
+double side_value(const GelenkanschlResult *r, int s)
+{
+    const double section = judged(r->u_section[s]);
+    const double taken = section > 0 || section < -0.1 ? section : 0.0;
+    if (taken < -0.1)
+        return taken;
+    const double side = judged(r->u_side[s]);
+    return side > taken || side < -0.1 ? side : taken;
+}
+
+void print_error_lines(const GelenkanschlResult *r, FILE *file)
+{
+    struct Line {
+        PairField field;
+        const char *format;
+    };
+    static const Line lines[] = {
+        {&GelenkanschlResult::u_shear, "%sFehler beim beim Querkraftnachweis (%s)\n"},
+        {&GelenkanschlResult::u_normal, "%sFehler beim beim Normalkraftnachweis (%s)\n"},
+        {&GelenkanschlResult::u_shear_tension, "%sFehler beim beim Nachweis Abscheren mit Zug (%s)\n"},
+        {&GelenkanschlResult::u_section, "%sFehler beim Querschnittsnachweis (%s)\n"},
+        {&GelenkanschlResult::u_weld, "%sFehler beim Schweißnahtnachweis (%s)\n"},
+    };
+    Print_OLI_Calc_Error(file, "");
+    Set_OLI_Para_Style(3);
+    for (int s = 1; s >= 0; --s)
+        for (const Line &l : lines)
+            if (judged((r->*l.field)[s]) < -0.1)
+                Print_OLI_Text(file, l.format, P, s == 0 ? "rechts" : "links");
+    Set_OLI_Para_Style(4);
+    Add_OLI_Space_Before(0.3);
+}
+
+void print_failure_lines(const GelenkanschlResult *r, int s, FILE *file)
+{
+    const char *name = s == 0 ? "rechts" : "links";
+    const double section = judged(r->u_section[s]), ct = judged(r->u_ct[s]);
+    if (!(section > 1.0 || ct > 1.0 || judged(r->u_side[s]) > 1.0))
+        return;
+    if (r->u_shear[s] > 1.0)
+        Print_OLI_Text(file, "%sVersagen beim Querkraftnachweis (%s): U = %.3lf\n", P, name, r->u_shear[s]);
+    if (r->u_normal[s] > 1.0)
+        Print_OLI_Text(file, "%sVersagen beim Normalkraftnachweis (%s): U = %.3lf\n", P, name, r->u_normal[s]);
+    if (r->u_shear_tension[s] > 1.0)
+        Print_OLI_Text(file, "%sVersagen beim Nachweis Abscheren mit Zug (%s): U = %.3lf\n", P, name,
+                       r->u_shear_tension[s]);
+    if (section > 1.0 || ct > 1.0) {
+        Print_OLI_Text(file, "%sVersagen beim Querschnittsnachweis (%s): U = %.3lf", P, name, section);
+        if (ct > 0.1)
+            Print_OLI_Text(file, ",  U╬\\c/t╬r = %.3lf", ct);
+        Print_OLI_Text(file, "\n");
+    }
+    if (r->u_weld[s] > 1.0)
+        Print_OLI_Text(file, "%sVersagen beim Schweißnahtnachweis (%s): U = %.3lf\n", P, name, r->u_weld[s]);
+}
+
+// A level-1 section of the closing part: space reserved, the heading with a
+// plain bookmark, the following headings one level deeper.
+void open_level1_section(FILE *file, const char *title)
+{
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Gelenkanschl_Heading_Level = 1;
+    Write_OLI_Heading_Bookmark(file, 1, OLI_BOOKMARK_PLAIN, "%s", title);
+    Gelenkanschl_Heading_Level = 2;
+}
+
+// The literature lines of a standard, then 0.3 cm of space when there were
+// any.
+void print_literature(FILE *file, int code)
+{
+    const char *lines[NAD_LITERATURE_LINES] = {};
+    const int n = Get_Literature_Text(code, lines);
+    for (int i = 0; i < n && i < NAD_LITERATURE_LINES; ++i)
+        Print_OLI_Text(file, "%s%s\n", P, lines[i] ? lines[i] : "");
+    if (n > 0)
+        Add_OLI_Space_Before(0.3);
+}
+
+} // namespace
 
 void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, const GelenkanschlResult *result,
                                            FILE *file)
 {
-    (void)record;
-    (void)result;
-    (void)file;
+    if (!file || !record || !result)
+        return;
+    // Only for verified loads, at a results mode above 0, and not for typed
+    // connections or a connection plate, whose tables give the results.
+    if (!record->loads_verified || record->print_options.results_mode <= 0 || record->model.required_thickness_mode ||
+        record->model.connection_plate)
+        return;
+    const double right = side_value(result, 0), left = side_value(result, 1);
+    if (std::fabs(right) < 0.001 && std::fabs(left) < 0.001)
+        return;
+    End_OLI_Para(file);
+    OLI_reserveSpaceCM(file, 3.0f);
+    Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Nachweisergebnis");
+    Add_OLI_Space_Before(0.3);
+
+    if (right <= -0.1 || left <= -0.1) {
+        print_error_lines(result, file);
+        return;
+    }
+    const double u = right > left ? right : left;
+    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %.3lf", P, u);
+    Print_OLI_Text(file, "  %s  1  %s\n", Get_Sign_Le_Plain((float)u, 1.0f), u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    Set_OLI_Para_Style(3);
+    print_failure_lines(result, 1, file);
+    print_failure_lines(result, 0, file);
+    Set_OLI_Para_Style(4);
+    if (result->result_flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE)
+        Print_OLI_Red_Note(file, "Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit");
+    Add_OLI_Space_Before(0.3);
 }
 
 void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file)
 {
-    (void)record;
-    (void)file;
+    if (!file || !record)
+        return;
+    if (record->print_options.results_mode == OLI_RESULTS_TABULAR) {
+        if (record->model.required_thickness_mode)
+            Print_Result_Table(file);
+        else
+            Print_Utilisation_Table(file);
+    }
+    if (record->loads_verified && record->loaded_count > 0) {
+        open_level1_section(file, "Endergebnis");
+        Add_OLI_Space_Before(0.3);
+        Print_Max_Utilisation(file, record->print_options.results_mode);
+        Add_OLI_Space_Before(0.3);
+        Gelenkanschl_Heading_Level = 1; // the section closed
+    }
 }
 
 void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file)
 {
-    (void)record;
-    (void)file;
+    if (!file || !record)
+        return;
+    const OliProps *o = &record->print_options;
+    if (o->nad_parameters) {
+        open_level1_section(file, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        Print_NAD_EC3_1_Table(file);
+        Gelenkanschl_Heading_Level = 1;
+    }
+    if (!o->regulations)
+        return;
+    open_level1_section(file, "Vorschriften");
+    Add_OLI_Space_Before(0.3);
+    if (record->design_code == GELENKANSCHL_DESIGN_DIN18800) {
+        print_literature(file, 25);
+    } else {
+        for (int code : {11, 12, 13})
+            print_literature(file, code);
+        Print_OLI_Text(file,
+                       "%sECCS Document No. 126: European Recommendations for the Design of Simple Joints in Steel "
+                       "Structures.\n",
+                       P);
+        Print_OLI_Text(file, "%s  ECCS TC10 - Structural Connections, 2009. Verfasser: Arbeitsgruppe TC10\n", P);
+        Add_OLI_Space_Before(0.3);
+    }
+    if (record->model.required_thickness_mode) {
+        Print_OLI_Text(file, "%sArbeitsausschuss Typisierte Anschlüsse: Typisierte Anschlüsse im Stahlhochbau nach DIN "
+                             "EN 1993-1-8,\n",
+                       P);
+        Print_OLI_Text(file, "%s  IS - Gelenkige Stirnplattenanschlüsse, IW - Gelenkige Winkelanschlüsse\n", P);
+        Print_OLI_Text(file, "%s  IG - Gelenkige Winkelanschlüsse mit großem Spalt, IK - Ausklinkungen,\n", P);
+        Print_OLI_Text(file, "%s  Herausgeber des Katalogs, Ausgabe 2013\n", P);
+        Add_OLI_Space_Before(0.3);
+    }
+    Gelenkanschl_Heading_Level = 1;
 }

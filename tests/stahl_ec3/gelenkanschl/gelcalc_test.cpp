@@ -250,7 +250,7 @@ TEST_F(GelCalc, BadInputPrintsTheErrorAndRunsNothing)
     const std::string text = Print();
     EXPECT_NE(text.find("Lastkombination 2: ungültiger Zahlenwert"), std::string::npos) << text;
     EXPECT_NE(text.find("Fehler in den Eingabedaten !!"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Lk 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("╬tLk 1"), std::string::npos) << text; // no combination heading
     EXPECT_EQ(r.input_error, 1);
     EXPECT_EQ(r.loads.count, 3); // nothing lost to the compaction
 }
@@ -261,7 +261,7 @@ TEST_F(GelCalc, TabularAndGoverningModesPrintOneCombinationInDetail)
     r.print_options.results_mode = OLI_RESULTS_TABULAR;
     r.print_options.tabular_detail = 0;
     std::string text = Print();
-    EXPECT_EQ(text.find("Lk "), std::string::npos) << text;
+    EXPECT_EQ(text.find("╬tLk "), std::string::npos) << text; // no combination heading
     EXPECT_EQ(r.governing_lc, 2);
 
     out.clear();

@@ -1,0 +1,399 @@
+// Geometry and result print sections of a hinged connection: the geometry of
+// a side, the load combinations, the governing utilisation with its verdict,
+// and the result and utilisation tables.
+#include "stahl_ec3/gelenkanschl/gelprint.h"
+
+#include "itools/verdict.h"
+#include "tests/stahl_ec3/gelenkanschl/gelprintfix.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+std::string Side_Geometry(PrintRecord &p, int side = 0, int level = 1)
+{
+    const GelenkanschlModel &m = p.m();
+    return Printed([&](FILE *f) {
+        Print_Side_Geometry(&m.side[side], m.kind, m.common_fastener_flag, m.common_material_flag,
+                            m.required_thickness_mode, m.connection_plate, f, level, 0);
+    });
+}
+
+TEST(GelPrint, SideGeometryOfBoltedCleats)
+{
+    PrintRecord p;
+    p.derive();
+    EXPECT_GOLDEN("gel/side_cleats.oli", Side_Geometry(p));
+}
+
+TEST(GelPrint, SideGeometryOfAnEndPlateWithBothNotchesAndItsOwnBolts)
+{
+    PrintRecord p;
+    GelenkanschlModel &m = p.m();
+    m.kind = GELENKANSCHL_END_PLATE;
+    m.common_fastener_flag = 0;
+    GelenkanschlSide &s = m.side[0];
+    Copy_Fastener(&m.common_fastener, &s.ht_fastener);
+    s.ht_bolt_option = 1;
+    s.notch_bottom = 1;
+    s.notch_bore = 0;
+    s.r_notch = 12;
+    s.ht_n_z = 3;
+    s.ht_p_z[1] = 60;
+    p.derive();
+    ASSERT_TRUE(s.notch_top_print && s.notch_bottom_print);
+    const std::string oli = Side_Geometry(p);
+    EXPECT_GOLDEN("gel/side_end_plate.oli", oli);
+    const auto lines = Para_Lines(oli);
+    // Both notches: the plural and both pairs on one line; the rounded form.
+    EXPECT_TRUE(Has_Line(lines, "Ausklinkungen: a\xCE\\o\xCEr = 90.0 mm, e\xCE\\o\xCEr = 40.0 mm,  a\xCE\\u\xCEr = 40.0 mm, "
+                                "e\xCE\\u\xCEr = 40.0 mm"));
+    EXPECT_TRUE(Has_Line(lines, "Ausgerundete Ausklinkungen (Ausrundungsradius r\xCE\\a\xCEr = 12.0 mm)"));
+    // An end plate has no gap s and no bolts at the secondary beam.
+    EXPECT_FALSE(Has_Line(lines, ", s = "));
+    EXPECT_FALSE(Has_Line(lines, "am Nebenträger"));
+}
+
+TEST(GelPrint, NotchLineFollowsTheEffectiveNotches)
+{
+    struct Case {
+        int top, bottom, bore;
+        const char *first;  // the notch line, or none
+        const char *second; // the radius line
+    } cases[] = {
+        {0, 0, 1, nullptr, nullptr},
+        {1, 0, 1, "Ausklinkung: a\xCE\\o\xCEr = 90.0 mm, e\xCE\\o\xCEr = 40.0 mm",
+         "Ausführung der Ausklinkung mit Bohrung (Bohrradius r\xCE\\b\xCEr = 8.5 mm)"},
+        {0, 1, 0, "Ausklinkung: a\xCE\\u\xCEr = 40.0 mm, e\xCE\\u\xCEr = 40.0 mm",
+         "Ausgerundete Ausklinkung (Ausrundungsradius r\xCE\\a\xCEr = 8.5 mm)"},
+    };
+    for (const Case &c : cases) {
+        PrintRecord p;
+        GelenkanschlSide &s = p.m().side[0];
+        s.notch_top_print = c.top;
+        s.notch_bottom_print = c.bottom;
+        s.notch_bore = c.bore;
+        const auto lines = Para_Lines(Side_Geometry(p));
+        if (!c.first) {
+            EXPECT_FALSE(Has_Line(lines, "Ausklinkung")) << c.top << c.bottom;
+            continue;
+        }
+        EXPECT_TRUE(Has_Line(lines, c.first)) << c.first;
+        EXPECT_TRUE(Has_Line(lines, c.second)) << c.second;
+    }
+}
+
+TEST(GelPrint, LongBoltLinesWrapBeforeTheFourthItemAndEveryFifthAfter)
+{
+    PrintRecord p;
+    GelenkanschlModel &m = p.m();
+    m.kind = GELENKANSCHL_END_PLATE;
+    GelenkanschlSide &s = m.side[0];
+    s.ht_n_z = 6;
+    for (int i = 0; i < 5; ++i)
+        s.ht_p_z[i] = 50 + 10 * i;
+    s.ht_n_x = 4;
+    s.ht_p_x = 70;
+    const double indent = Get_OLI_Indent();
+    const auto lines = Para_Lines(Side_Geometry(p));
+    EXPECT_EQ(Get_OLI_Indent(), indent); // the continuation's indent is taken back
+    EXPECT_TRUE(Has_Line(lines, "Schrauben: n\xCE\\z\xCEr = 6, e\xCE\\z,0\xCEr = 40.0 mm, p\xCE\\z,1-2\xCEr = 50.0 mm, "
+                                "p\xCE\\z,2-3\xCEr = 60.0 mm, p\xCE\\z,3-4\xCEr = 70.0 mm"));
+    EXPECT_TRUE(Has_Line(lines, "p\xCE\\z,4-5\xCEr = 80.0 mm, p\xCE\\z,5-6\xCEr = 90.0 mm, n\xCE\\x\xCEr = 4, "
+                                "e\xCE\\x,0\xCEr = 40.0 mm, p\xCE\\x\xCEr = 70.0 mm"));
+}
+
+TEST(GelPrint, SideGeometryPrintsNothingForAnAbsentSideOrWithoutAFile)
+{
+    PrintRecord p;
+    EXPECT_EQ(Side_Geometry(p, 1), "");
+    const GelenkanschlModel &m = p.m();
+    Print_Side_Geometry(&m.side[0], m.kind, 1, 1, 0, 0, nullptr, 1, 0); // no file: nothing to write into
+}
+
+// --- load combinations -------------------------------------------------------
+
+void Set_Row(GelenklastenTable *t, int i, const char *name, double n1, double v1z, double v1y = 0)
+{
+    GelenklastenRow &r = t->rows_b[i];
+    std::snprintf(r.name, sizeof r.name, "%s", name);
+    r.N1 = n1;
+    r.V1z = v1z;
+    r.V1y = v1y;
+}
+
+TEST(GelPrint, FourLoadCombinationsAreListed)
+{
+    PrintRecord p;
+    GelenklastenTable *t = &p.r.loads;
+    Alloc_Gelenklasten(t, 4, GELENKLASTEN_MODE_HINGE);
+    Set_Row(t, 0, "  Eigengewicht  ", 0, 80000);
+    Set_Row(t, 1, "", -12000, 95500);
+    Set_Row(t, 2, "leer", 0, 0); // no load: no line
+    Set_Row(t, 3, "Nur links", 0, 0);
+    t->rows_b[3].V2z = 50000; // on the absent side: no line either
+    const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); }));
+    const std::vector<std::string> expected = {
+        "\xCEHSchnittgrößen im Gelenk\xCEr (in der Achse des Nebenträgers)",
+        std::string("Lk 1: \xCEt") + Format_OLI_Grey("Eigengewicht"),
+        " \xCEtV\xCE\\1,Ed\xCEr = 80.00 kN  ",
+        "Lk 2: \xCEtN\xCE\\1,Ed\xCEr = -12.00 kN  V\xCE\\1,Ed\xCEr = 95.50 kN  ",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
+{
+    PrintRecord p;
+    GelenklastenTable *t = &p.r.loads;
+    Alloc_Gelenklasten(t, 5, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < 5; ++i)
+        Set_Row(t, i, i == 2 ? " LK 3 " : " ", 0, 10000.0 * (i + 1));
+    t->rows_b[1].N1 = -5000;
+    t->rows_b[3].V1z = 0; // no load: no row
+    const std::string oli = Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); });
+    const std::vector<std::string> expected = {
+        "0 0 0",
+        "1 1 -1 -1 2",
+        "4.5 22.500000", // two columns of side 0
+        " Lk      N\xCE\\1,Ed\xCEr    V\xCE\\1,Ed\xCEr",
+        "         kN       kN   ",
+        " 1        0.00    10.00",
+        " 2       -5.00    20.00",
+        " 3        0.00    30.00  LK 3",
+        " 5        0.00    50.00",
+    };
+    EXPECT_EQ(Table_Lines(oli), expected);
+    EXPECT_NE(oli.find("#END_OF_TEXT\n#OLI_YPOS 1 -0.500"), std::string::npos);
+}
+
+TEST(GelPrint, TransverseLoadsOfAFinPlateGetTheirColumnsAndTheirSketch)
+{
+    PrintRecord p;
+    p.m().kind = GELENKANSCHL_FIN_PLATE;
+    p.r.print_options.explanatory_sketches = 1;
+    GelenklastenTable *t = &p.r.loads;
+    Alloc_Gelenklasten(t, 5, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < 5; ++i)
+        Set_Row(t, i, "", 0, 10000, i == 4 ? 2000 : 0);
+    const std::string oli = Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); });
+    EXPECT_NE(oli.find("gelenkanschl_f1x.ocm"), std::string::npos);
+    const auto table = Table_Lines(oli);
+    ASSERT_GE(table.size(), 4u);
+    EXPECT_EQ(table[3], " Lk     V\xCE\\1z,Ed\xCEr   V\xCE\\1y,Ed\xCEr");
+    EXPECT_EQ(table.back(), " 5       10.00     2.00");
+}
+
+TEST(GelPrint, LoadSketchNameByKindSidesAndTransverseLoads)
+{
+    struct Case {
+        int kind, eccs, right, left;
+        const char *name;
+    } cases[] = {
+        {GELENKANSCHL_FIN_PLATE, 0, 1, 1, "gelenkanschl_f.ocm"},
+        {GELENKANSCHL_FIN_PLATE, 1, 1, 0, "gelenkanschl_s1.ocm"},
+        {GELENKANSCHL_END_PLATE, 0, 0, 1, "gelenkanschl_s2.ocm"},
+    };
+    for (const Case &c : cases) {
+        PrintRecord p;
+        p.m().kind = c.kind;
+        p.m().eccs_design = c.eccs;
+        Copy_Gelenkanschl_Side(&p.m().side[0], &p.m().side[1]);
+        p.m().side[0].present = c.right;
+        p.m().side[1].present = c.left;
+        p.r.print_options.explanatory_sketches = 1;
+        p.r.loads.rows_a[0].V1z = p.r.loads.rows_a[0].V2z = 10000;
+        const std::string oli = Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); });
+        EXPECT_NE(oli.find(c.name), std::string::npos) << c.name << "\n" << oli;
+    }
+}
+
+TEST(GelPrint, AnUnloadedSingleRowPrintsNoLoadSection)
+{
+    PrintRecord p;
+    EXPECT_EQ(Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); }), "");
+}
+
+// --- governing utilisation ---------------------------------------------------
+
+TEST(GelPrint, MaxUtilisationVerdicts)
+{
+    const std::string done = std::string("\xCE") + "B" + Get_OLI_Proof_Done();
+    const std::string failed = std::string("\xCE") + "B" + Get_OLI_Capacity_Failed();
+    struct Case {
+        double u, tolerance;
+        int input_error, flags;
+        const char *first; // the first line, or "" for none
+        std::string verdict;
+        const char *remark; // a further part of the verdict line
+    } cases[] = {
+        {0.8, 0, 0, 0, "Tragfähigkeit  \xCEtmax U = 0.800  <  1  ", done, nullptr},
+        {1.0, 0, 0, 0, "max U = 1.000  \xF3  1  ", done, nullptr},
+        {1.02, 3, 0, 0, "max U = 1.020  >  1  ", done, "\xCEr  (3% Toleranz)"},
+        {1.05, 3, 0, 0, "max U = 1.050  >  1  ", failed, nullptr},
+        {0.5, 0, 1, 0, "max U = 0.500  <  1  ", failed, nullptr},
+        // A refused combination stops the summary with 0: never passed.
+        {0.0, 0, 0, GELENKANSCHL_RESULT_WELD_OVER_PLATE, "", failed, "Lk 2: Die Tragfähigkeit der Schweißnaht"},
+        {-1.0, 0, 1, 0, "", failed, "Fehler bei der Berechnung der maximalen Ausnutzung"},
+        {NAN, 0, 0, 0, "", failed, "Fehler bei der Berechnung der maximalen Ausnutzung"},
+    };
+    for (const Case &c : cases) {
+        Reset_Verdict_State();
+        GelenkanschlRecord *w = Work_Record(2);
+        w->max_util = c.u;
+        w->governing_lc = 2;
+        w->input_error = c.input_error;
+        w->print_options.tolerance = c.tolerance;
+        w->results[1].result_flags = c.flags;
+        const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 1); }));
+        ASSERT_FALSE(lines.empty()) << c.u;
+        if (*c.first) {
+            EXPECT_EQ(lines[0].rfind("\xCEHMaximale Ausnutzung [Lk 2]:\xCEr \xCEt", 0), 0u) << lines[0];
+            EXPECT_NE(lines[0].find(c.first), std::string::npos) << lines[0];
+            const std::string &verdict = c.u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok();
+            EXPECT_NE(lines[0].find(verdict), std::string::npos) << lines[0];
+        } else {
+            EXPECT_FALSE(Has_Line(lines, "Maximale Ausnutzung [")) << c.u;
+        }
+        EXPECT_TRUE(Has_Line(lines, c.verdict)) << c.u;
+        if (c.remark) {
+            EXPECT_TRUE(Has_Line(lines, c.remark)) << c.u;
+        }
+        if (c.verdict == failed) {
+            EXPECT_FALSE(Has_Line(lines, done)) << c.u;
+        }
+    }
+}
+
+TEST(GelPrint, MaxUtilisationAddsTheWidthToThicknessRatio)
+{
+    GelenkanschlRecord *w = Work_Record(1);
+    w->max_util = 0.7;
+    w->max_ct_util = 1.3;
+    w->governing_lc = 1;
+    const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 0); }));
+    ASSERT_GE(lines.size(), 2u);
+    // One combination: no number; level 0: no emphasis and no verdict line.
+    EXPECT_EQ(lines[0].rfind("Maximale Ausnutzung:\xCEr ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], std::string("\xCEtc/t-Verhältnis \xCEtmax U = 1.300  >  1  ") + Get_OLI_Not_Ok());
+    EXPECT_FALSE(Has_Line(lines, "Nachweis erbracht"));
+}
+
+// --- tables ------------------------------------------------------------------
+
+TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
+{
+    GelenkanschlRecord *w = Work_Record(3);
+    w->model.required_thickness_mode = 1;
+    const double v[] = {100000, 150000, 60000};
+    const double u[] = {0.8, 1.2, 0.4};
+    for (int i = 0; i < 3; ++i) {
+        w->loads.rows_b[i].V1z = -v[i];
+        w->results[i].u_section[0] = u[i];
+        w->results[i].t_req[0] = 6.5;
+    }
+    const std::string oli = Printed([](FILE *f) { Print_Result_Table(f); });
+    const auto table = Table_Lines(oli);
+    const std::string red = Get_OLI_Red(), blue = Get_OLI_Blue(), reset = Get_OLI_Color_Reset();
+    const std::vector<std::string> expected = {
+        "0 0 0",
+        "1 1 -1 -1 7",
+        "4.4 4.6 4.4 4.6 12.5 44.4 44.6", // V columns and the t and a columns: 5 columns
+        " Lk    V\xCE\\j,Ed\xCEr   V\xCE\\j,Rd\xCEr  t\xCE\\u\xCEr    a\xCE\\\xCEr     U\xCE\\j\xCEr   ",
+        " --     kN      kN    mm   mm     ---  ",
+        // V_Rd = V_Ed / U: 100 / 0.8 = 125, 150 / 1.2 = 125, 60 / 0.4 = 150.
+        " 1     100.0   125.0  6.5  4.0   0.800 " + reset,
+        " 2     150.0   125.0  6.5  4.0 " + red + "  1.200\xCEH*\xCEr" + reset,
+        " 3      60.0   150.0  6.5  4.0   0.400 " + reset,
+    };
+    EXPECT_EQ(table, expected);
+    EXPECT_NE(oli.find("Ergebnistabelle"), std::string::npos);
+    const auto lines = Para_Lines(oli);
+    EXPECT_TRUE(Has_Line(lines, "V\xCE\\j,Ed\xCEr: einwirkende Querkraft,  V\xCE\\j,Rd\xCEr: aufnehmbare Querkraft;  "
+                                "t\xCE\\u\xCEr: minimale Stegdicke des Hauptträgers;  a: minimale Schweißnahtdicke"));
+    EXPECT_TRUE(Has_Line(lines, "U\xCE\\j\xCEr: Ausnutzung"));
+    EXPECT_TRUE(Has_Line(lines, "\xCEH*\xCEr) maximale Ausnutzung"));
+    (void)blue;
+}
+
+TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)
+{
+    GelenkanschlRecord *w = Work_Record(2);
+    w->model.side[0].a_w = 0; // no a column
+    w->loads.rows_b[0].V1z = 50000;
+    w->results[0].u_side[0] = 0.25;
+    w->results[0].min_v_rd[0] = 200000;
+    w->results[1].u_side[0] = -1; // a check that could not be made
+    const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
+    ASSERT_EQ(table.size(), 7u);
+    EXPECT_EQ(table[2], "4.4 4.6 4.4 4.6 12.5 28.4 28.6");
+    EXPECT_EQ(table[5], std::string(" 1      50.0   200.0 ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" + Get_OLI_Color_Reset());
+    EXPECT_EQ(table[6], std::string(" 2      ---     ---  ") + Get_OLI_Red() + " Fehler\xCEH!\xCEr" + Get_OLI_Color_Reset());
+}
+
+TEST(GelPrint, TablesOfMoreThanTwentyRowsCarryTheLongTableLayout)
+{
+    for (int n : {20, 21}) {
+        GelenkanschlRecord *w = Work_Record(n);
+        for (int i = 0; i < n; ++i)
+            w->results[i].u_side[0] = 0.5;
+        for (auto print : {Print_Result_Table, Print_Utilisation_Table}) {
+            const auto table = Table_Lines(Printed([&](FILE *f) { print(f); }));
+            ASSERT_GE(table.size(), 2u);
+            EXPECT_EQ(table[1], n > 20 ? "1 1 -1 -1 7 0 0 0 0 0 0 0 2" : "1 1 -1 -1 7") << n;
+        }
+    }
+}
+
+TEST(GelPrint, UtilisationTableMarksTheGoverningAndTheFailedCombination)
+{
+    GelenkanschlRecord *w = Work_Record(3);
+    Copy_Gelenkanschl_Side(&w->model.side[0], &w->model.side[1]);
+    w->model.side[1].present = 1;
+    const double shear[3] = {0.5, 1.2, 0.9};
+    for (int i = 0; i < 3; ++i) {
+        GelenkanschlResult &r = w->results[i];
+        r.u_shear[0] = r.u_side[0] = shear[i];
+        r.u_section[1] = 0.3 + 0.1 * i;
+        r.u_weld[1] = 0.2;
+        r.u_side[1] = 0.2;
+    }
+    const std::string oli = Printed([](FILE *f) { Print_Utilisation_Table(f); });
+    EXPECT_GOLDEN("gel/utilisation_table.oli", oli);
+    const auto table = Table_Lines(oli);
+    ASSERT_EQ(table.size(), 8u);
+    // σ,2 | v,1 | w,2 | a,1 | a,2 | U_1 | U_2: one σ column (s = 1), three
+    // of σ, v, t, vt, w (d = 3), five without the totals (n = 5).
+    EXPECT_EQ(table[1], "1 1 -1 -1 7");
+    EXPECT_EQ(table[2], "4.4 4.6 12.4 12.6 28.5 44.4 44.6");
+    EXPECT_EQ(table[3], " Lk    U\xCE\\\xCC,2\xCEr    U\xCE\\v,1\xCEr    U\xCE\\w,2\xCEr    U\xCE\\a,1\xCEr    "
+                        "U\xCE\\a,2\xCEr     U\xCE\\1\xCEr      U\xCE\\2\xCEr   ");
+    const std::string red = Get_OLI_Red(), blue = Get_OLI_Blue(), reset = Get_OLI_Color_Reset();
+    // Combination 2 exceeds the resistance: red and governing on side 1;
+    // U_2 = max(U_σ,2, U_a,2) = 0.4.
+    EXPECT_NE(table[6].find(red + "  1.200\xCEH*\xCEr" + reset), std::string::npos) << table[6];
+    EXPECT_NE(table[7].find(blue + "  0.500\xCEH*\xCEr" + reset), std::string::npos) << table[7];
+    const auto lines = Para_Lines(oli);
+    EXPECT_TRUE(Has_Line(lines, "\xCESS1 = Anschluss rechts, 2 = Anschluss links") ||
+                Has_Line(lines, "\xCES" "1 = Anschluss rechts, 2 = Anschluss links"));
+    EXPECT_TRUE(Has_Line(lines, "U: Gesamtausnutzung"));
+}
+
+TEST(GelPrint, UtilisationCellOfATotalShowsAFailedSideAsFailed)
+{
+    GelenkanschlRecord *w = Work_Record(2);
+    w->model.connection_plate = 1;
+    w->results[0].u_section[0] = 0.9;
+    w->results[0].u_side[0] = -1; // the connection could not be verified
+    w->results[1].u_section[0] = 0.6;
+    w->results[1].u_side[0] = 0.7;
+    const std::string oli = Printed([](FILE *f) { Print_Utilisation_Table(f); });
+    const auto table = Table_Lines(oli);
+    ASSERT_EQ(table.size(), 7u);
+    EXPECT_EQ(table[3], " Lk      U\xCE\\\xCC\xCEr      U\xCE\\a\xCEr      U   ");
+    EXPECT_NE(table[5].find(std::string(Get_OLI_Red()) + " Fehler\xCEH!\xCEr"), std::string::npos) << table[5];
+    EXPECT_FALSE(Has_Line(Para_Lines(oli), "Anschluss links")); // one side: no side legend
+}
+
+} // namespace
