@@ -14,6 +14,7 @@
 #include "kvixextr/dwqbtree.h"
 #include "kvixextr/dwqbwing.h"
 #include "kvixextr/dwqbwlin.h"
+#include "kvixextr/dwqbxmq.h"
 
 int DWQB_Error = 0;
 int DWQB_Force_Outline = 0;
@@ -131,6 +132,7 @@ void Reset_DWQB_State(void)
     Reset_DWQB_Line_Mode_Warping_State();
     Free_DWQB_Line_Mode_Buffers();
     Free_DWQB_Plastic_Buffer();
+    Reset_DWQB_PLO_State();
     Reset_DWQB_Section_Values_State();
     DWQB_Error = 0;
 }

@@ -230,6 +230,25 @@ void Sum_DWQB_TSG_Parts(TsgPartList *L)
         add_part(L, &L->items[i]);
 }
 
+int Correct_DWQB_TSG_Parts(TsgPartList *L)
+{
+    if (!L)
+        return 0;
+    Sum_DWQB_TSG_Parts(L);
+    const double W = L->sums[TSG_SUM_WEIGHT];
+    const double *s = L->sums;
+    if (!(W > 0.0) || (std::fabs(1.0 - s[TSG_SUM_FY1]) <= TSG_SHARE_TOLERANCE &&
+                       std::fabs(1.0 - s[TSG_SUM_FZ2]) <= TSG_SHARE_TOLERANCE &&
+                       std::fabs(s[TSG_SUM_FY2]) <= TSG_SHARE_TOLERANCE && std::fabs(s[TSG_SUM_FZ1]) <= TSG_SHARE_TOLERANCE))
+        return 1;
+    const double k[4] = {(1.0 - s[TSG_SUM_FY1]) / W, -s[TSG_SUM_FY2] / W, -s[TSG_SUM_FZ1] / W,
+                         (1.0 - s[TSG_SUM_FZ2]) / W};
+    for (int i = 0; i < L->count; i++)
+        correct_part(&L->items[i], k);
+    Sum_DWQB_TSG_Parts(L);
+    return 1;
+}
+
 int Build_DWQB_TSG_Parts(TsgPartList **list, int min_count)
 {
     if (!list)
@@ -267,18 +286,7 @@ int Build_DWQB_TSG_Parts(TsgPartList **list, int min_count)
     L->y_m = wv->v[DWQB_WV_YM];
     L->z_m = wv->v[DWQB_WV_ZM];
     L->n_cells = DWQB_Header.n_cells;
-    Sum_DWQB_TSG_Parts(L);
-    const double W = L->sums[TSG_SUM_WEIGHT];
-    const double *s = L->sums;
-    if (W > 0.0 && (std::fabs(1.0 - s[TSG_SUM_FY1]) > TSG_SHARE_TOLERANCE ||
-                    std::fabs(1.0 - s[TSG_SUM_FZ2]) > TSG_SHARE_TOLERANCE ||
-                    std::fabs(s[TSG_SUM_FY2]) > TSG_SHARE_TOLERANCE || std::fabs(s[TSG_SUM_FZ1]) > TSG_SHARE_TOLERANCE)) {
-        const double k[4] = {(1.0 - s[TSG_SUM_FY1]) / W, -s[TSG_SUM_FY2] / W, -s[TSG_SUM_FZ1] / W,
-                             (1.0 - s[TSG_SUM_FZ2]) / W};
-        for (int i = 0; i < L->count; i++)
-            correct_part(&L->items[i], k);
-        Sum_DWQB_TSG_Parts(L);
-    }
+    Correct_DWQB_TSG_Parts(L);
     return 1;
 }
 

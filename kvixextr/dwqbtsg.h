@@ -82,6 +82,11 @@ void Free_DWQB_TSG_Parts(TsgPartList *list);
 // Zeroes the part and fills it from the line result; 0 without a line result
 // or part.
 int Init_DWQB_TSG_Part(const DwqbLineResult *result, TsgPart *part);
+// Sums the parts and, when there is weight and the sums miss the unit shear
+// forces by more than the tolerance, spreads the misses over the parts (and
+// their sub-parts) in proportion to their weights and sums again. 0 without
+// a list, else 1.
+int Correct_DWQB_TSG_Parts(TsgPartList *list);
 // The sums of the list formed again from its parts (a part with sub-parts
 // counts through them).
 void Sum_DWQB_TSG_Parts(TsgPartList *list);
