@@ -83,6 +83,16 @@ static void append_record(T *r, T **head, T **tail)
     *tail = r;
 }
 
+void Release_DWQB_PLO_Sections(void)
+{
+    DwqbModel *m = &DWQB_Model;
+    for (int i = 0; i < 2; i++) {
+        if (m->plo_section[i] && DWQB_Release_PLO_Section) DWQB_Release_PLO_Section(m->plo_section[i]);
+        m->plo_section[i] = nullptr;
+        m->plo_valid[i] = 0;
+    }
+}
+
 void Free_DWQB_Model(void)
 {
     DwqbModel *m = &DWQB_Model;
@@ -91,11 +101,7 @@ void Free_DWQB_Model(void)
     recycle_list(&m->node_head, &m->node_tail, &m->node_free);
     m->cache_line = nullptr;
     m->cache_id = 0;
-    for (int i = 0; i < 2; i++) {
-        if (m->plo_section[i] && DWQB_Release_PLO_Section) DWQB_Release_PLO_Section(m->plo_section[i]);
-        m->plo_section[i] = nullptr;
-        m->plo_valid[i] = 0;
-    }
+    Release_DWQB_PLO_Sections();
     Release_DWQB_Ops_Result();
     Forget_DWQB_Shear_Order_Line();
     // The result tree referred to the lines just recycled.

@@ -17,10 +17,7 @@ const double B = 2.0, H = 10.0; // a solid rectangle b × h: one plate along z
 void build_rectangle(void)
 {
     DWQB_Force_Outline = 1;
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, -H / 2);
-    Add_DWQB_Node(2, 0, H / 2);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, B);
+    build_centred_plate(B, H);
     ASSERT_EQ(Update_DWQB_Results(), 0);
 }
 

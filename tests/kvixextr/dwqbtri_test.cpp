@@ -15,13 +15,10 @@ namespace {
 
 const double B = 1.0, H = 10.0;
 
-void build_plate(void)
+void calculated_plate(void)
 {
     DWQB_Force_Outline = 1;
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, -H / 2);
-    Add_DWQB_Node(2, 0, H / 2);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, B);
+    build_centred_plate(B, H);
     ASSERT_EQ(Update_DWQB_Results(), 0);
 }
 
@@ -51,7 +48,7 @@ double triangle_area(const DwqbTriangulation *t)
 // plate exactly.
 TEST(DwqbTriangulation, PlateCountsPerLevel)
 {
-    build_plate();
+    calculated_plate();
     const struct {
         int level, nodes, triangles;
     } cases[] = {{1, 33, 40}, {3, 433, 360}, {2, 273, 160}, {0, 33, 40}};
@@ -78,7 +75,7 @@ TEST(DwqbTriangulation, PlateCountsPerLevel)
 // the height, so the extremes are ±M/W_el at the ends.
 TEST(DwqbTriangulation, NodeStressesAndExtremes)
 {
-    build_plate();
+    calculated_plate();
     DwqbTriangulation *t = build(nullptr);
     ASSERT_NE(nullptr, t);
     const double W = B * H * H / 6;
@@ -152,7 +149,7 @@ TEST(DwqbTriangulation, RolledIWithFilletsCoversItsArea)
 // (the sanitizer build checks the leaks).
 TEST(DwqbTriangulation, RunningOutOfMemoryFailsCleanly)
 {
-    build_plate();
+    calculated_plate();
     // The record, two growths of the 33 nodes and two of the 40 triangles.
     int n = 0;
     for (; n < 20; n++) {
@@ -172,7 +169,7 @@ TEST(DwqbTriangulation, RunningOutOfMemoryFailsCleanly)
 // points, zero thickness).
 TEST(DwqbTriangulation, DegenerateModelsAreRefused)
 {
-    build_plate();
+    calculated_plate();
     DWQB_Force_Outline = 0;
     EXPECT_EQ(nullptr, build(nullptr));
     DWQB_Force_Outline = 1;
@@ -192,11 +189,8 @@ TEST(DwqbTriangulation, DegenerateModelsAreRefused)
     EXPECT_EQ(nullptr, build(nullptr));
 
     // A line of type 1 is left out unless asked for.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, -H / 2);
-    Add_DWQB_Node(2, 0, H / 2);
+    build_centred_plate(B, H);
     Add_DWQB_Node(3, 5, H / 2);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, B);
     const DwqbLineGeometry g = geometry(0.5);
     Add_DWQB_Line(2, 1, 2, 3, &g);
     ASSERT_EQ(0, Update_DWQB_Results());

@@ -20,14 +20,6 @@ void calculate(void)
     ASSERT_EQ(Update_DWQB_Results(), 0);
 }
 
-void build_plate(double b, double h)
-{
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, -h / 2);
-    Add_DWQB_Node(2, 0, h / 2);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, b);
-}
-
 // M_pl of a rectangle b × h is f_yd b h²/4 about y and f_yd h b²/4 about z.
 // The law reaches f_yd only at 150 ‰ (yield at 0.999 f_yd, then a slight
 // hardening), so by hand, with u = z/(h/2), u_y = ε_y/ε_u and σ_u = f_yd:
@@ -36,7 +28,7 @@ void build_plate(double b, double h)
 TEST(DwqbCapacity, RectangleHasTheClosedFormPlasticMoment)
 {
     const double b = 2.0, h = 10.0; // cm
-    build_plate(b, h);
+    build_centred_plate(b, h);
     calculate();
     DwqbCapacityResult r[DWQB_CAPACITY_RESULTS];
     ASSERT_EQ(1, Calc_DWQB_Plastic_Capacities(r));
@@ -90,9 +82,25 @@ TEST(DwqbCapacity, RolledISectionsAgreeWithTheTables)
     }
 }
 
+// A model calculated again (here turned by 90°) gets a new section: its
+// capacities are never those of the earlier geometry.
+TEST(DwqbCapacity, RecalculationRebuildsTheSection)
+{
+    build_centred_plate(2, 10);
+    calculate();
+    DwqbCapacityResult before[DWQB_CAPACITY_RESULTS], after[DWQB_CAPACITY_RESULTS];
+    ASSERT_EQ(1, Calc_DWQB_Plastic_Capacities(before));
+    const double turn[3] = {0, 0, HALF_PI};
+    Transform_DWQB_Model(turn);
+    calculate();
+    ASSERT_EQ(1, Calc_DWQB_Plastic_Capacities(after));
+    EXPECT_NEAR(before[1].W, after[0].W, 1e-6 * before[1].W);
+    EXPECT_NEAR(before[0].W, after[1].W, 1e-6 * before[0].W);
+}
+
 TEST(DwqbCapacity, LineModeAndNoCalculationGiveNothing)
 {
-    build_plate(2, 10);
+    build_centred_plate(2, 10);
     DWQB_Force_Outline = 0;
     ASSERT_EQ(Update_DWQB_Results(), 0);
     DwqbCapacityResult r[DWQB_CAPACITY_RESULTS];
@@ -104,7 +112,7 @@ TEST(DwqbCapacity, LineModeAndNoCalculationGiveNothing)
     EXPECT_EQ(0, Calc_DWQB_Plastic_Capacities(nullptr));
 
     // Outline mode but a model that was never calculated.
-    build_plate(2, 10);
+    build_centred_plate(2, 10);
     DWQB_Force_Outline = 1;
     EXPECT_EQ(0, Calc_DWQB_Plastic_Capacities(r));
     EXPECT_EQ(-1.0, r[0].W);
@@ -162,7 +170,7 @@ TEST(DwqbCapacity, MaterialSectionIsKeptPerMaterial)
 // A line of type 1 (no area) adds its law and an empty group.
 TEST(DwqbCapacity, LineWithoutAreaGetsAnEmptyGroup)
 {
-    build_plate(2, 10);
+    build_centred_plate(2, 10);
     Add_DWQB_Node(3, 5, 5);
     const DwqbLineGeometry geo = geometry(0.5);
     Add_DWQB_Line(2, 1, 2, 3, &geo);
