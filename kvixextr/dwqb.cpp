@@ -14,6 +14,7 @@
 #include "kvixextr/dwqbtree.h"
 #include "kvixextr/dwqbwing.h"
 #include "kvixextr/dwqbwlin.h"
+#include "kvixextr/dwqbxmq.h"
 
 int DWQB_Error = 0;
 int DWQB_Force_Outline = 0;
@@ -82,6 +83,16 @@ static void append_record(T *r, T **head, T **tail)
     *tail = r;
 }
 
+void Release_DWQB_PLO_Sections(void)
+{
+    DwqbModel *m = &DWQB_Model;
+    for (int i = 0; i < 2; i++) {
+        if (m->plo_section[i] && DWQB_Release_PLO_Section) DWQB_Release_PLO_Section(m->plo_section[i]);
+        m->plo_section[i] = nullptr;
+        m->plo_valid[i] = 0;
+    }
+}
+
 void Free_DWQB_Model(void)
 {
     DwqbModel *m = &DWQB_Model;
@@ -90,11 +101,7 @@ void Free_DWQB_Model(void)
     recycle_list(&m->node_head, &m->node_tail, &m->node_free);
     m->cache_line = nullptr;
     m->cache_id = 0;
-    for (int i = 0; i < 2; i++) {
-        if (m->plo_section[i] && DWQB_Release_PLO_Section) DWQB_Release_PLO_Section(m->plo_section[i]);
-        m->plo_section[i] = nullptr;
-        m->plo_valid[i] = 0;
-    }
+    Release_DWQB_PLO_Sections();
     Release_DWQB_Ops_Result();
     Forget_DWQB_Shear_Order_Line();
     // The result tree referred to the lines just recycled.
@@ -131,6 +138,7 @@ void Reset_DWQB_State(void)
     Reset_DWQB_Line_Mode_Warping_State();
     Free_DWQB_Line_Mode_Buffers();
     Free_DWQB_Plastic_Buffer();
+    Reset_DWQB_PLO_State();
     Reset_DWQB_Section_Values_State();
     DWQB_Error = 0;
 }

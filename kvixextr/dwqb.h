@@ -142,6 +142,9 @@ extern void (*DWQB_Release_PLO_Section)(void *section);
 
 void Reset_DWQB_Model(void);
 void Free_DWQB_Model(void);
+// Releases the kept strain-analysis sections and forgets failed builds (the
+// model was freed or is calculated again).
+void Release_DWQB_PLO_Sections(void);
 // The start of a run for the whole solver: Reset_DWQB_Model, the header and
 // values cleared, no forced modes, no release hook, no operations installed
 // and no stored input, no part values and no counts of a build; the result

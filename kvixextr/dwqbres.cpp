@@ -64,6 +64,8 @@ int step_error(void)
 int Calc_DWQB_Results(void)
 {
     Save_DWQB_User_Values();
+    // Sections built from an earlier calculation no longer fit the model.
+    Release_DWQB_PLO_Sections();
     if (DWQB_Error != 0)
         return DWQB_Error;
     if (!DWQB_Model.node_head || !DWQB_Model.line_head)

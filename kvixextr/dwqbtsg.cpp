@@ -2,12 +2,14 @@
 #include "kvixextr/dwqbtsg.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "host/consts.h"
 
 #include "kvixextr/dwqb.h"
 #include "kvixextr/dwqbintg.h"
 #include "kvixextr/dwqbrbuf.h"
+#include "kvixextr/dwqbtree.h"
 #include "kvixextr/dwqbwarp.h"
 #include "vyrlib/vyrmem.h"
 
@@ -129,4 +131,184 @@ void Free_DWQB_TSG_Part_Children(TsgPart *p)
         return;
     Free_Block(__FILE__, __LINE__, "TSG_PARTS", p->children);
     p->children = nullptr;
+}
+
+int Init_DWQB_TSG_Part(const DwqbLineResult *R, TsgPart *p)
+{
+    if (!R || !p)
+        return 0;
+    *p = TsgPart{};
+    return Fill_DWQB_TSG_Part_From_Line(R->r.head.line, p);
+}
+
+namespace {
+
+struct CountRecord {
+    int n;
+};
+
+int count_line(DwqbLine *l, int, void *user)
+{
+    if (l && l->result)
+        static_cast<CountRecord *>(user)->n++;
+    return 1;
+}
+
+struct FillRecord {
+    TsgPartList *list;
+};
+
+int fill_line(DwqbLine *l, int, void *user)
+{
+    if (!l || !l->result)
+        return 1;
+    TsgPartList *L = static_cast<FillRecord *>(user)->list;
+    if (L->count >= L->capacity)
+        return 0;
+    TsgPart *p = &L->items[L->count];
+    if (!Init_DWQB_TSG_Part(l->result, p))
+        return 0;
+    L->count++;
+    return 1;
+}
+
+void free_children_of(TsgPart *items, int count)
+{
+    for (int i = 0; i < count; i++)
+        Free_DWQB_TSG_Part_Children(&items[i]);
+}
+
+void add_part(TsgPartList *L, const TsgPart *p)
+{
+    if (p->children && p->children->count > 0) {
+        for (int i = 0; i < p->children->count; i++)
+            add_part(L, &p->children->items[i]);
+        return;
+    }
+    double *s = L->sums;
+    const double *f = p->share;
+    const double dy = p->y - L->y_m, dz = p->z - L->z_m;
+    s[TSG_SUM_FY1] += f[TSG_FY1];
+    s[TSG_SUM_FY2] += f[TSG_FY2];
+    s[TSG_SUM_FZ1] += f[TSG_FZ1];
+    s[TSG_SUM_FZ2] += f[TSG_FZ2];
+    s[TSG_SUM_FY3] += f[TSG_FY3];
+    s[TSG_SUM_FZ3] += f[TSG_FZ3];
+    s[TSG_SUM_FY4] += f[TSG_FY4];
+    s[TSG_SUM_FZ4] += f[TSG_FZ4];
+    s[TSG_SUM_M1] += dy * f[TSG_FZ1] - dz * f[TSG_FY1];
+    s[TSG_SUM_M2] += dy * f[TSG_FZ2] - dz * f[TSG_FY2];
+    s[TSG_SUM_M3] += dy * f[TSG_FZ3] - dz * f[TSG_FY3];
+    s[TSG_SUM_M4] += dy * f[TSG_FZ4] - dz * f[TSG_FY4] + f[TSG_T4];
+    s[TSG_SUM_T4] += f[TSG_T4];
+    s[TSG_SUM_WEIGHT] += p->weight;
+    s[TSG_SUM_LENGTH] += p->length;
+    s[TSG_SUM_PARTS] += 1.0;
+}
+
+// The corrections per unit weight of F_y,1, F_y,2, F_z,1, F_z,2.
+void correct_part(TsgPart *p, const double k[4])
+{
+    if (p->children)
+        for (int i = 0; i < p->children->count; i++)
+            correct_part(&p->children->items[i], k);
+    p->share[TSG_FY1] += k[0] * p->weight;
+    p->share[TSG_FY2] += k[1] * p->weight;
+    p->share[TSG_FZ1] += k[2] * p->weight;
+    p->share[TSG_FZ2] += k[3] * p->weight;
+}
+
+} // namespace
+
+void Sum_DWQB_TSG_Parts(TsgPartList *L)
+{
+    if (!L)
+        return;
+    for (double &s : L->sums)
+        s = 0.0;
+    for (int i = 0; i < L->count; i++)
+        add_part(L, &L->items[i]);
+}
+
+int Correct_DWQB_TSG_Parts(TsgPartList *L)
+{
+    if (!L)
+        return 0;
+    Sum_DWQB_TSG_Parts(L);
+    const double W = L->sums[TSG_SUM_WEIGHT];
+    const double *s = L->sums;
+    if (!(W > 0.0) || (std::fabs(1.0 - s[TSG_SUM_FY1]) <= TSG_SHARE_TOLERANCE &&
+                       std::fabs(1.0 - s[TSG_SUM_FZ2]) <= TSG_SHARE_TOLERANCE &&
+                       std::fabs(s[TSG_SUM_FY2]) <= TSG_SHARE_TOLERANCE && std::fabs(s[TSG_SUM_FZ1]) <= TSG_SHARE_TOLERANCE))
+        return 1;
+    const double k[4] = {(1.0 - s[TSG_SUM_FY1]) / W, -s[TSG_SUM_FY2] / W, -s[TSG_SUM_FZ1] / W,
+                         (1.0 - s[TSG_SUM_FZ2]) / W};
+    for (int i = 0; i < L->count; i++)
+        correct_part(&L->items[i], k);
+    Sum_DWQB_TSG_Parts(L);
+    return 1;
+}
+
+int Build_DWQB_TSG_Parts(TsgPartList **list, int min_count)
+{
+    if (!list)
+        return 0;
+    const DwqbWarpingValues *wv = Get_DWQB_Section_Warping_Values();
+    CountRecord count = {0};
+    DwqbPartWalker counter = {};
+    counter.on_line = count_line;
+    counter.user_line = &count;
+    (void)Walk_DWQB_Parts(&counter); // counting never stops the walk
+    const int n = count.n > min_count ? count.n : min_count;
+
+    TsgPartList *L = *list;
+    if (L && L->capacity >= n) {
+        free_children_of(L->items, L->count);
+    } else {
+        Free_DWQB_TSG_Parts(L);
+        *list = nullptr;
+        L = static_cast<TsgPartList *>(
+            Alloc_Zeroed_Block(__FILE__, __LINE__, "TSG_PARTS", 1, sizeof(TsgPartList) + (size_t)n * sizeof(TsgPart)));
+        if (!L)
+            return 0;
+        L->items = reinterpret_cast<TsgPart *>(L + 1);
+        L->capacity = n;
+    }
+    *list = L;
+    L->count = 0;
+    FillRecord fill = {L};
+    DwqbPartWalker filler = {};
+    filler.on_line = fill_line;
+    filler.user_line = &fill;
+    if (!Walk_DWQB_Parts(&filler))
+        return 0;
+
+    L->y_m = wv->v[DWQB_WV_YM];
+    L->z_m = wv->v[DWQB_WV_ZM];
+    L->n_cells = DWQB_Header.n_cells;
+    Correct_DWQB_TSG_Parts(L);
+    return 1;
+}
+
+static int compare_part_ids(const void *a, const void *b)
+{
+    const int x = static_cast<const TsgPart *>(a)->id, y = static_cast<const TsgPart *>(b)->id;
+    return (x > y) - (x < y); // no overflow for ids far apart
+}
+
+int Sort_DWQB_TSG_Parts(TsgPartList *L)
+{
+    if (!L)
+        return 0;
+    if (L->count >= 2)
+        std::qsort(L->items, (size_t)L->count, sizeof(TsgPart), compare_part_ids);
+    return 1;
+}
+
+void Free_DWQB_TSG_Parts(TsgPartList *L)
+{
+    if (!L)
+        return;
+    free_children_of(L->items, L->count);
+    Free_Block(__FILE__, __LINE__, "TSG_PARTS", L);
 }

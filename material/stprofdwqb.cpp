@@ -9,6 +9,7 @@
 #include "host/consts.h"
 #include "kvixextr/dwqbres.h"
 #include "kvixextr/dwqbtree.h"
+#include "kvixextr/dwqbxmq.h"
 #include "material/stprofgeo.h"
 
 static int plastic_mode = 0;
@@ -518,10 +519,14 @@ double fillet_corrected_torsion(double plain)
 // be computed.
 int plastic_moduli(double *w_pl_y, double *w_pl_z)
 {
-    // The plastic capacities of the solver are not part of this build yet:
-    // plastic mode reports that it has no moduli.
     *w_pl_y = *w_pl_z = 0.0;
-    return 0;
+    DwqbCapacityResult r[DWQB_CAPACITY_RESULTS];
+    if (!Calc_DWQB_Plastic_Capacities(r))
+        return 0;
+    // Directions 0 and π/2, in cm³ of the model.
+    *w_pl_y = 1000.0 * r[0].W;
+    *w_pl_z = 1000.0 * r[1].W;
+    return 1;
 }
 
 } // namespace

@@ -32,8 +32,11 @@ int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet 
 // W_pl_y and W_pl_z (all cleared first). A rolled profile's I_T takes the
 // solver's St Venant share corrected at the fillet corners (no further factor
 // on it). PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
-// Plastic mode answers PROFILE_DWQB_FAILED with the plastic moduli 0 (and
-// every other value stored) as long as the solver has no plastic capacities.
+// The plastic moduli are the solver's plastic capacities about y and z
+// (outline mode); when they cannot be found (line mode, a section that the
+// strain analysis cannot take, an ultimate state not found) plastic mode
+// answers PROFILE_DWQB_FAILED with the plastic moduli 0 and every other
+// value stored.
 // The dimensions are not checked here (Calc_Profile_Values repairs them first).
 int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
                              const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points);

@@ -50,6 +50,16 @@ inline void build_i(double h, double b, double tw, double tf, double r)
     Add_DWQB_Line(5, 0, 2, 5, &g);
 }
 
+// A solid rectangle b wide and h high as one plate along z, centred on the
+// origin.
+inline void build_centred_plate(double b, double h)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, 0, -h / 2);
+    Add_DWQB_Node(2, 0, h / 2);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, b);
+}
+
 // Closed rectangular box of centre-line width b and height h, wall t,
 // nodes counter-clockwise from (0, 0).
 inline void build_box(double b, double h, double t)

@@ -390,7 +390,9 @@ TEST_F(DefaultProfiles, IPEWithValuesMatchesTheSectionTables)
     // c = (b - t_w - 2 r) / 2 = 56.45 mm, A = 2 b t_f + (h - 2 t_f) t_w +
     // (4 - pi) r² = 53.81 cm², U = 1.16 m²/m, I_y = 8356 cm⁴, I_z = 603.8 cm⁴,
     // A_vy = 2 b t_f, A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 25.68 cm²,
-    // I_T = 20.1 cm⁴ (tables; the thin-walled model gives 20.4).
+    // W_pl,y = 628.4 cm³, W_pl,z = 125.2 cm³ (tables; the plastic
+    // capacities of the thin-walled model with its fillets), I_T = 20.1 cm⁴
+    // (tables; the thin-walled model gives 20.4).
     EXPECT_EQ(Printed(p, 1, 1, 0), (std::vector<std::string>{
                                        "Profil  IPE300",
                                        "Gesamthöhe h = 300.0 mm,  Stegdicke t╬\\w╬r = 7.1 mm",
@@ -401,6 +403,7 @@ TEST_F(DefaultProfiles, IPEWithValuesMatchesTheSectionTables)
                                        "Schwerpunktabstand von oben z╬\\s╬r = 150.0 mm",
                                        "Querschnittsfläche A = 53.81 cm²,  Umfang U = 116.00 cm",
                                        "Flächenträgheitsmomente I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r",
+                                       "plastische Widerstandsmomente W╬\\pl,y╬r = 628.29 cm·,  W╬\\pl,z╬r = 125.15 cm·",
                                        "wirksame Schubflächen A╬\\vy╬r = 32.10 cm²,  A╬\\vz╬r = 25.68 cm²",
                                        "Torsionsträgheitsmoment I╬\\T╬r = 20.41 cm╬/4╬r",
                                    }));

@@ -491,14 +491,30 @@ TEST(ProfileModelResults, BarsKeepTheirClosedForms)
     EXPECT_NEAR(r.I_T, 15707.96, 0.01);
     EXPECT_NEAR(r.W_pl_z, 1333.33, 0.01);
 
-    // Other types in plastic mode: no plastic moduli yet, a failure, but
-    // the other values are stored.
+    // Other types in plastic mode on the centre lines (no outline, so no
+    // plastic capacities): a failure, but the other values are stored.
     SteelProfile i = Typical(PROFILE_I);
+    i.rolled = 0;
+    DWQB_Force_Outline = 0;
     EXPECT_EQ(Calc_Profile_DWQB_Values(&i, nullptr, nullptr, 0, 0, nullptr), PROFILE_DWQB_FAILED);
     EXPECT_GT(i.A, 0.0);
     EXPECT_GT(i.I_y, 0.0);
     EXPECT_EQ(i.W_pl_y, 0.0);
+    // On the outline: the plastic moduli of a welded I (no fillets) by hand,
+    // W_pl,y = b t_f (h - t_f) + t_w (h - 2 t_f)²/4, W_pl,z = t_f b²/2 +
+    // (h - 2 t_f) t_w²/4, within the near rigid-plastic law's 0.1 %.
+    DWQB_Force_Outline = 1;
+    EXPECT_EQ(Calc_Profile_DWQB_Values(&i, nullptr, nullptr, 0, 0, nullptr), PROFILE_DWQB_OK);
+    const double hw = i.h - 2 * i.t_fo;
+    ASSERT_EQ(i.b_fo, i.b_fu);
+    ASSERT_EQ(i.t_fo, i.t_fu);
+    const double wy = i.b_fo * i.t_fo * (i.h - i.t_fo) + i.t_w * hw * hw / 4;
+    const double wz = i.t_fo * i.b_fo * i.b_fo / 2 + hw * i.t_w * i.t_w / 4;
+    EXPECT_NEAR(wy, i.W_pl_y, 1e-3 * wy);
+    EXPECT_NEAR(wz, i.W_pl_z, 1e-3 * wz);
+    EXPECT_LT(i.W_pl_y, wy);
     Set_Profile_DWQB_Plastic_Mode(0);
+    DWQB_Force_Outline = 0;
 }
 
 TEST(ProfileModelResults, SolverErrorsClearTheValues)

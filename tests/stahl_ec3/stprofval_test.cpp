@@ -283,6 +283,27 @@ TEST_F(LibraryProfileValues, AreaAndSecondMomentsAgreeWithThePublishedTables)
     }
 }
 
+// Plastic mode: the plastic moduli of the thin-walled model (with its root
+// fillets) against the tables' W_pl (cm³), within 1 %.
+TEST_F(LibraryProfileValues, PlasticModuliAgreeWithThePublishedTables)
+{
+    const struct {
+        const char *name;
+        int type;
+        double W_pl_y, W_pl_z;
+    } table[] = {{"IPE300", PROFILE_I, 628.4, 125.2}, {"HE200B", PROFILE_H, 642.5, 305.8}};
+    Set_Profile_DWQB_Plastic_Mode(1);
+    for (const auto &t : table) {
+        SteelProfile p = Load(t.name, t.type);
+        Expect_Within(p.W_pl_y / 1e3, t.W_pl_y, 0.01, "W_pl,y", t.name);
+        Expect_Within(p.W_pl_z / 1e3, t.W_pl_z, 0.01, "W_pl,z", t.name);
+        EXPECT_EQ(PROFILE_DWQB_OK, Calc_Profile_DWQB_Values(&p, nullptr, nullptr, 0, 0, nullptr)) << t.name;
+    }
+    Set_Profile_DWQB_Plastic_Mode(0);
+    SteelProfile p = Load("IPE300", PROFILE_I);
+    EXPECT_EQ(0.0, p.W_pl_y);
+}
+
 TEST_F(LibraryProfileValues, TorsionConstantsAgainstThePublishedTables)
 {
     // The fillet-corrected St Venant share of the solver against the tables'
