@@ -868,6 +868,8 @@ bool page_empty(Layout &L)
     return current(L).items.empty() && L.y <= BODY_TOP + 1e-9;
 }
 
+void layout_record(Layout &L, const std::string &line);
+
 // "#SHOWPARA" up to the "-1" after its last "#END_OF_TEXT".
 void para_block(Layout &L, Reader &r)
 {
@@ -890,6 +892,14 @@ void para_block(Layout &L, Reader &r)
             if (n == 8 && memcmp(text, "#NEWPAGE", 8) == 0) {
                 if (!page_empty(L))
                     new_page(L);
+                continue;
+            }
+            // A spacing or margin record written while the paragraph was
+            // open: the writers put a blank before every text line, so a line
+            // that begins with the record's key is the record. It acts where
+            // it stands and the paragraph goes on below it.
+            if (starts(r.line, "#OLI_")) {
+                layout_record(L, r.line);
                 continue;
             }
             parse_markup(text, n, true, colour, frags);

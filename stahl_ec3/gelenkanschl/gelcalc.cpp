@@ -606,8 +606,11 @@ static void print_detail(FILE *file, int caller_mode, int selection)
 
 static void calc_record(GelenkanschlRecord *record, FILE *file)
 {
-    // The caller's record: derived values up to date, the load table
-    // compacted, the results reset.
+    // The caller's record: the common grade and bolts in every part (a
+    // record filled by hand may not have them there yet, and the checks read
+    // the parts' own), derived values up to date, the load table compacted,
+    // the results reset.
+    (void)Copy_Common_Material_And_Bolts(&record->model);
     const CheckResult caller_check = Check_Gelenkanschl_Data(record->design_code, &record->model, nullptr, 0, 0);
     const int bad_row = first_bad_row(record->loads);
     if (!bad_row)

@@ -776,3 +776,30 @@ TEST_F(Pdf, LandscapeLayoutTurnsThePagesFromWhereItIsSet)
     EXPECT_LT(footer[0]->y1, 595.276 - 20);
     EXPECT_NE(pdf_text(pdf, 1, 1).find("POS. 3: Quer"), std::string::npos);
 }
+
+// A spacing record written between two lines of an open paragraph (checks
+// that add space in the middle of their text) moves the next line down and
+// never shows as text.
+TEST_F(Pdf, SpacingRecordInsideAParagraphMovesTheTextAndIsNotPrinted)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("ypos.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    Print_OLI_Text(f, "Erste Zeile\n");
+    Print_OLI_Text(f, "Zweite Zeile\n");
+    OLI_setYPositionCM(f, 1, 2.0f);
+    Print_OLI_Text(f, "Dritte Zeile\n");
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    std::string pdf = render(oli, &report);
+    EXPECT_FALSE(report.damaged);
+    std::string text = pdf_text(pdf);
+    EXPECT_EQ(text.find("#OLI"), std::string::npos) << text;
+    EXPECT_EQ(missing_in_order(text, {"Erste", "Zweite", "Dritte"}), "");
+    auto words = pdf_words(pdf);
+    double y1 = words.find("Erste")->second.y0, y2 = words.find("Zweite")->second.y0,
+           y3 = words.find("Dritte")->second.y0;
+    // 2 cm = 56.7 pt more than the ordinary line step
+    EXPECT_NEAR((y3 - y2) - (y2 - y1), 2.0 / 2.54 * 72.0, 1.0);
+}

@@ -85,3 +85,18 @@ TEST_F(Flow, TheTabularModeGivesOneRowPerCombinationAndNoVerdictSections)
 }
 
 } // namespace
+// A record filled by hand names its bolts only as the common fastener: the
+// calculation gives them to both bolt groups. M20 4.6 with the shank in the
+// shear plane: F_v,Rd = 0.6 * 400 * (pi 20^2 / 4) / 1.25 = 60.32 kN.
+TEST_F(Flow, TheCommonBoltsAreTheBoltsOfTheChecks)
+{
+    const auto lines = Run();
+    int found = 0;
+    for (const auto &l : lines)
+        if (l.rfind("Abschertragfähigkeit je Scherfuge", 0) == 0) {
+            EXPECT_NE(l.find("= 60.32 kN"), std::string::npos) << l;
+            found++;
+        }
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(p.r.model.side[0].ht_fastener.d, p.r.model.common_fastener.d);
+}
