@@ -4,20 +4,13 @@
 #pragma once
 #include <cstdlib>
 
-#include "material/proflib.h"
 #include "material/stprof.h"
+#include "material/stprofdef.h"
 
 inline SteelProfile Library_Profile(const char *name, int type)
 {
     setenv("DATA", STAHL_BINARY_DIR "/data", 1);
-    ProfileLookup look;
     SteelProfile p;
-    Reset_Profile(&p);
-    p.database = Init_Profile_Library(&look);
-    p.source = PROFILE_SOURCE_LIBRARY;
-    p.type = type;
-    Find_Profile_In_Library(&look, name);
-    Fill_Profile_From_Library(&look, &p);
-    Init_Material_Defaults(&p.material);
+    (void)Load_Library_Profile(&p, name, type);
     return p;
 }

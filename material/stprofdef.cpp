@@ -98,6 +98,21 @@ static int type_of_section(int section_type, const char *name)
     }
 }
 
+int Load_Library_Profile(SteelProfile *p, const char *name, int type)
+{
+    if (!p)
+        return 0;
+    Reset_Profile(p);
+    p->source = PROFILE_SOURCE_LIBRARY;
+    p->type = type;
+    ProfileLookup lookup;
+    p->database = Init_Profile_Library(&lookup);
+    Find_Profile_In_Library(&lookup, name ? name : "");
+    Fill_Profile_From_Library(&lookup, p);
+    Init_Material_Defaults(&p->material);
+    return lookup.record ? 1 : 0;
+}
+
 IoResult Set_Profile_From_Library(SteelProfile *p, const char *name)
 {
     if (!p)

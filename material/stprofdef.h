@@ -24,6 +24,11 @@ void Init_Profile_R88x5(SteelProfile *p);
 // the answer of the values' check (CHECK_PASSED when the material is in order).
 [[nodiscard]] CheckResult Init_Profile_Flat100x10(SteelProfile *p);
 
+// Resets the profile and fills it from the library entry of the name as a
+// library profile of the given type with the default material; its values
+// are not computed. 1 when the library holds the name, else 0 (the profile
+// is then reset with the source, type and material set).
+int Load_Library_Profile(SteelProfile *p, const char *name, int type);
 // Makes the profile the library profile of the name, keeping the caller's
 // material, and computes its values: IO_OK; IO_FAILED for a null profile or a
 // name of no supported section type (the profile is then left reset and

@@ -10,6 +10,7 @@
 #include "host/consts.h"
 #include "host/hostmsg.h"
 #include "material/proflib.h"
+#include "material/stprofdef.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofval.h"
 #include "vyrlib/names.h"
@@ -238,15 +239,8 @@ protected:
 
     SteelProfile Load(const char *name, int type)
     {
-        ProfileLookup look;
         SteelProfile p;
-        Reset_Profile(&p);
-        p.database = Init_Profile_Library(&look);
-        p.source = PROFILE_SOURCE_LIBRARY;
-        p.type = type;
-        Find_Profile_In_Library(&look, name);
-        Fill_Profile_From_Library(&look, &p);
-        Init_Material_Defaults(&p.material);
+        EXPECT_EQ(Load_Library_Profile(&p, name, type), 1) << name;
         EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED) << name;
         return p;
     }
