@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -107,6 +108,8 @@ void BM_Typverb_Capacity_All_Entries(benchmark::State &state)
             Set_Typverb_Entry_Cleat(&rec.entry);
             rec.type = Get_Typverb_Type_Code(&rec.entry);
             rec.entry.chosen = 100.0;
+            // The bolt grade the selection page sets with the entry.
+            rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
             Calc_Typverb(&rec, nullptr);
             found += rec.error == TYPVERB_CALC_OK && rec.capacity > 0.0;
         }

@@ -338,10 +338,18 @@ void Init_Material(MaterialRecord *m)
 {
     if (!m)
         return;
-    std::memset(m, 0, sizeof *m);
-    std::memset(m->name, ' ', MATERIAL_NAME_WIDTH);
-    m->name[MATERIAL_NAME_WIDTH] = '\0';
-    Set_Steel_Constants(m);
+    // Records are initialised by the thousand in a calculation: the first
+    // one is built field by field, every one after is a copy of its bytes.
+    static MaterialRecord initial;
+    static bool built = false;
+    if (!built) {
+        std::memset(&initial, 0, sizeof initial);
+        std::memset(initial.name, ' ', MATERIAL_NAME_WIDTH);
+        initial.name[MATERIAL_NAME_WIDTH] = '\0';
+        Set_Steel_Constants(&initial);
+        built = true;
+    }
+    std::memcpy(m, &initial, sizeof *m);
 }
 
 void Init_Material_Defaults(MaterialRecord *m)

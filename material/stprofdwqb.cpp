@@ -14,6 +14,26 @@
 
 static int plastic_mode = 0;
 
+namespace {
+
+// Remembered values of the thin-walled model (Recall_Profile_DWQB_Values):
+// the key holds every input of the model's run, the values every output.
+const int SHAPE_KEY_SIZE = 20;
+const int STORED_SHAPES = 16;
+
+struct StoredShape {
+    double key[SHAPE_KEY_SIZE];
+    double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+    int result;
+    unsigned long last_use;
+};
+
+StoredShape stored_shapes[STORED_SHAPES];
+int stored_count = 0;
+unsigned long use_clock = 0;
+
+} // namespace
+
 void Set_Profile_DWQB_Plastic_Mode(int on)
 {
     plastic_mode = on;
@@ -27,6 +47,13 @@ int Get_Profile_DWQB_Plastic_Mode(void)
 void Reset_Profile_DWQB_State(void)
 {
     plastic_mode = 0;
+    Forget_Profile_DWQB_Values();
+}
+
+void Forget_Profile_DWQB_Values(void)
+{
+    stored_count = 0;
+    use_clock = 0;
 }
 
 void Add_Profile_DWQB_Line(int line_id, int node_a, int node_b, const DwqbLineGeometry *geometry)
@@ -697,5 +724,91 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
     for (int i = 0; i < point_count; i++)
         if (points[i].id >= 0 && points[i].line_id == 0)
             return PROFILE_DWQB_FAILED;
+    return result;
+}
+
+namespace {
+
+// Everything the model of a profile without stiffeners, holes, mirroring or
+// stress points is built and solved from: the shape fields of the profile
+// and the solver's output switches.
+void shape_key(const SteelProfile &p, double *k)
+{
+    const double v[SHAPE_KEY_SIZE] = {
+        (double)p.source, (double)p.type, p.h,    p.t_w,           p.b_fo,          p.t_fo,
+        p.b_fu,           p.t_fu,         p.b_uo, p.b_uu,          (double)p.rolled, p.r,
+        p.r2,             p.a_o,          p.a_u,  (double)p.full_pen_o, (double)p.full_pen_u,
+        (double)p.hot_finished, (double)DWQB_Force_Outline, (double)DWQB_Force_Face_Fibres};
+    std::memcpy(k, v, sizeof v);
+}
+
+void store_values(StoredShape *s, const SteelProfile &p, int result)
+{
+    s->A = p.A;
+    s->y_s = p.y_s;
+    s->z_s = p.z_s;
+    s->y_M = p.y_M;
+    s->z_M = p.z_M;
+    s->I_y = p.I_y;
+    s->I_z = p.I_z;
+    s->I_yz = p.I_yz;
+    s->I_T = p.I_T;
+    s->I_w = p.I_w;
+    s->alpha = p.alpha;
+    s->W_pl_y = p.W_pl_y;
+    s->W_pl_z = p.W_pl_z;
+    s->result = result;
+}
+
+int take_values(const StoredShape &s, SteelProfile *p)
+{
+    p->A = s.A;
+    p->y_s = s.y_s;
+    p->z_s = s.z_s;
+    p->y_M = s.y_M;
+    p->z_M = s.z_M;
+    p->I_y = s.I_y;
+    p->I_z = s.I_z;
+    p->I_yz = s.I_yz;
+    p->I_T = s.I_T;
+    p->I_w = s.I_w;
+    p->alpha = s.alpha;
+    p->W_pl_y = s.W_pl_y;
+    p->W_pl_z = s.W_pl_z;
+    return s.result;
+}
+
+} // namespace
+
+int Recall_Profile_DWQB_Values(SteelProfile *profile)
+{
+    if (!profile || profile->source == PROFILE_SOURCE_IMPORTED)
+        return PROFILE_DWQB_OK;
+    // The plastic moduli depend on the grade table as well: never remembered.
+    if (plastic_mode)
+        return Calc_Profile_DWQB_Values(profile, nullptr, nullptr, 0, 0, nullptr);
+    double key[SHAPE_KEY_SIZE];
+    shape_key(*profile, key);
+    for (int i = 0; i < stored_count; i++)
+        if (std::memcmp(stored_shapes[i].key, key, sizeof key) == 0) {
+            stored_shapes[i].last_use = ++use_clock;
+            return take_values(stored_shapes[i], profile);
+        }
+    const int result = Calc_Profile_DWQB_Values(profile, nullptr, nullptr, 0, 0, nullptr);
+    // A free place, else the one used longest ago: the shapes of the
+    // connection being computed stay while its trial plates come and go.
+    int place = stored_count;
+    if (stored_count < STORED_SHAPES) {
+        stored_count++;
+    } else {
+        place = 0;
+        for (int i = 1; i < STORED_SHAPES; i++)
+            if (stored_shapes[i].last_use < stored_shapes[place].last_use)
+                place = i;
+    }
+    StoredShape &s = stored_shapes[place];
+    std::memcpy(s.key, key, sizeof key);
+    store_values(&s, *profile, result);
+    s.last_use = ++use_clock;
     return result;
 }

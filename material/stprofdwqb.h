@@ -40,7 +40,20 @@ int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet 
 // The dimensions are not checked here (Calc_Profile_Values repairs them first).
 int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
                              const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points);
+// Update_Profile_DWQB_Values without stiffeners, holes, mirroring or stress
+// points, remembered: a profile whose shape (source, type, every dimension,
+// the radii, welds and flags) and the solver's output switches equal those of
+// one of the last 16 profiles computed here takes the values and the answer
+// of that run, bit for bit, without running the solver. The solver's current
+// model is therefore not a result of this function: after a remembered
+// profile it holds whatever was built last. Code that reads the model (stress
+// points, shear flows, plastic capacities) builds it with
+// Calc_Profile_DWQB_Values. In plastic mode the solver always runs (the
+// plastic moduli also depend on the grade table), and nothing is stored.
+int Recall_Profile_DWQB_Values(SteelProfile *profile);
+// Drops the remembered values (Recall_Profile_DWQB_Values).
+void Forget_Profile_DWQB_Values(void);
 // Adds a line with all nine geometry values times 0.1.
 void Add_Profile_DWQB_Line(int line_id, int node_a, int node_b, const DwqbLineGeometry *geometry);
-// The start of a run: plastic mode off.
+// The start of a run: plastic mode off, nothing remembered.
 void Reset_Profile_DWQB_State(void);

@@ -767,8 +767,9 @@ CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, 
 
     // The thin-walled model gives the shear centre, torsion constant,
     // principal angle and plastic moduli; what it says about itself is not
-    // needed here, as the values are cleared when it fails.
-    (void)Update_Profile_DWQB_Values(&p, nullptr, nullptr, 0, 0, nullptr);
+    // needed here, as the values are cleared when it fails. A shape computed
+    // shortly before takes the values of that run.
+    (void)Recall_Profile_DWQB_Values(&p);
 
     p.A = area_of(p);
     p.U = perimeter_of(p);

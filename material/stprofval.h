@@ -26,6 +26,9 @@ constexpr double PROFILE_MIN_THROAT = 3.0;
 // file, errors also to a message box with message set; prefix (none: empty)
 // starts each of them. The repairs of the dimensions stay in the record also
 // when the check fails; the derived values then keep their old contents.
+// The thin-walled model's values are remembered per shape
+// (Recall_Profile_DWQB_Values): the solver's current model is not a result
+// of this function; code that reads it builds it itself.
 [[nodiscard]] CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, const char *prefix);
 // One flange outstand without fillet or weld: the top (top 1) or the bottom one.
 double Calc_Profile_Flange_Outstand(const SteelProfile *profile, int top);

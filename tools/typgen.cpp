@@ -14,7 +14,13 @@
 // p_z, so that the end distances are the layout's; the IW gauge is the one
 // the program derives from the beam and the cleat. Every layout of the tables
 // keeps the limits of EN 1993-1-8 Table 3.3 for the plate and cleat
-// thicknesses they are used with (the tests check each entry).
+// thicknesses they are used with (the tests check each entry). A connection
+// is made only where its bolts are ductile against the plate or cleat they
+// pass (ECCS: d/t_p >= 2.8 (f_y/f_ub)^1/2 with S235 and the bolt grade's f_ub):
+// the tables fix the thicknesses, so the end plates of 4.6 bolts take only
+// M24, the cleats only 10.9 bolts, the gap cleats (12 mm) only M20 and M24.
+// The program's default connection, running number 123, is the end plate of
+// HE300A with M24 4.6 bolts: the generator puts it at that place.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +35,11 @@
 namespace {
 
 const int MAX_ROWS = 8;
+// Yield strength of the plates (S235, t <= 40 mm) and tensile strengths of the
+// bolt grades (N/mm²).
+const double PLATE_FY = 235.0;
+const double FUB_46 = 400.0, FUB_109 = 1000.0;
+const int DEFAULT_NUMBER = 123;
 
 struct Beam {
     std::string name;
@@ -40,8 +51,15 @@ struct Beam {
 };
 
 std::vector<Beam> beams;
-std::vector<std::string> lines;
-int numbers[4] = {0, 0, 0, 0};
+int default_line = -1;
+
+// The ECCS ductility of bolts of the size and grade through a plate of thickness t.
+bool ductile(const char *size, const char *grade, double t)
+{
+    const double d = std::atof(size + 1);
+    const double f_ub = std::strcmp(grade, "10.9") == 0 ? FUB_109 : FUB_46;
+    return t > 0.0 && d / t >= 2.8 * std::sqrt(PLATE_FY / f_ub);
+}
 
 bool look_up(const std::string &name, Beam *beam)
 {
@@ -68,14 +86,22 @@ int rows_in(double length, double e, double p)
     return n > MAX_ROWS ? MAX_ROWS : n;
 }
 
+// One line of the catalogue without its catalogue number, which is given
+// by the line's place among those of its type when the file is written.
+struct Line {
+    int type;
+    std::string text;
+};
+std::vector<Line> lines;
+
 void add_line(int type, const char *profile, int subtype, const char *size, const char *grade, int rows_word,
               double dim1, double dim2)
 {
     static const char *const codes[] = {"IS", "IW", "IG", "IK"};
     char line[200];
-    std::snprintf(line, sizeof line, "%4d %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", ++numbers[type], profile, subtype,
-                  size, grade, rows_word, dim1, dim2, codes[type]);
-    lines.push_back(line);
+    std::snprintf(line, sizeof line, " %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", profile, subtype, size, grade,
+                  rows_word, dim1, dim2, codes[type]);
+    lines.push_back(Line{type, line});
 }
 
 TypverbEntry layout_of(int type, const Beam &b, int subtype, const char *size, const char *grade, int rows)
@@ -95,6 +121,18 @@ TypverbEntry layout_of(int type, const Beam &b, int subtype, const char *size, c
     return e;
 }
 
+// The leg thickness of the cleat of the type, subtype and bolt size.
+double cleat_thickness(int type, int subtype, const char *size)
+{
+    const char *name = Get_Typverb_Cleat_Name(type, subtype, size);
+    Beam cleat;
+    if (!look_up(name, &cleat)) {
+        std::fprintf(stderr, "typgen: cleat %s not in the library\n", name);
+        std::exit(1);
+    }
+    return cleat.t_w;
+}
+
 const char *const sizes[] = {"M16", "M20", "M24"};
 const char *const grades[] = {"4.6", "10.9"};
 
@@ -104,9 +142,12 @@ void end_plates(const Beam &b)
         for (const char *size : sizes) {
             TypverbEntry e = layout_of(TYPVERB_IS, b, 1, size, grade, 2);
             int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-            if (n > 0)
-                add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n, 0.0,
-                         2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+            if (n == 0 || !ductile(size, grade, e.plate_t))
+                continue;
+            if (b.name == "HE300A" && std::strcmp(size, "M24") == 0 && std::strcmp(grade, "4.6") == 0)
+                default_line = (int)lines.size();
+            add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n, 0.0,
+                     2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
         }
 }
 
@@ -117,7 +158,7 @@ void cleats(const Beam &b)
             for (const char *size : sizes) {
                 TypverbEntry e = layout_of(TYPVERB_IW, b, subtype, size, grade, 1);
                 int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-                if (n == 0)
+                if (n == 0 || !ductile(size, grade, cleat_thickness(TYPVERB_IW, subtype, size)))
                     continue;
                 // The gauge as the program derives it from beam and cleat (the
                 // derivation of the IG gauge is the same formula).
@@ -128,7 +169,7 @@ void cleats(const Beam &b)
                 }
                 const double w = e.dim1;
                 add_line(TYPVERB_IW, b.name.c_str(), subtype, size, grade, n, w,
-                         2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+                     2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
             }
 }
 
@@ -138,7 +179,7 @@ void gap_cleats(const Beam &b, int *ig_number)
         for (const char *size : sizes) {
             TypverbEntry e = layout_of(TYPVERB_IG, b, 1, size, grade, 1);
             int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-            if (n > 0)
+            if (n > 0 && ductile(size, grade, cleat_thickness(TYPVERB_IG, 1, size)))
                 add_line(TYPVERB_IG, b.name.c_str(), 1, size, grade, ++*ig_number, (double)n,
                          2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
         }
@@ -186,6 +227,13 @@ int main(int argc, char **argv)
         gap_cleats(b, &ig_number);
     for (const Beam &b : beams)
         notches(b);
+    if (default_line < 0 || (int)lines.size() < DEFAULT_NUMBER) {
+        std::fprintf(stderr, "typgen: no place %d for the default connection\n", DEFAULT_NUMBER);
+        return 1;
+    }
+    Line d = lines[default_line];
+    lines.erase(lines.begin() + default_line);
+    lines.insert(lines.begin() + (DEFAULT_NUMBER - 1), d);
 
     FILE *out = std::fopen(argv[2], "w");
     if (!out) {
@@ -193,8 +241,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::fprintf(out, "%d\n", (int)lines.size());
-    for (const std::string &line : lines)
-        std::fprintf(out, "%s\n", line.c_str());
+    int numbers[4] = {0, 0, 0, 0};
+    for (const Line &line : lines)
+        std::fprintf(out, "%4d%s\n", ++numbers[line.type], line.text.c_str());
     if (std::fclose(out) != 0) {
         std::fprintf(stderr, "typgen: cannot write %s\n", argv[2]);
         return 1;

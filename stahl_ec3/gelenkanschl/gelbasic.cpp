@@ -178,6 +178,75 @@ static void print_contact_group_head(FILE *file, double a, double ip, double ys,
                    p, dot, dot);
 }
 
+namespace {
+
+// The group's response to the forces: centroid, A', I_p' about the reference
+// point, M_x' and the share of the forces per bolt.
+struct ContactGroup {
+    int n;
+    double y0, z0, ys, zs, a, ip, m, uy, uz, rest;
+    bool carried;
+};
+
+// false when the forces give no bolt force (not finite, both below 0.001 N,
+// no bolt); n limited to BOLT_GROUP_SIZE.
+bool contact_group(int n, double vy, double vz, double yf, double zf, double y0, double z0, ContactGroup *g)
+{
+    if (!all_finite({vy, vz, yf, zf, y0, z0}))
+        return false;
+    if (fabs(vy) < 0.001 && fabs(vz) < 0.001)
+        return false;
+    if (n <= 0)
+        return false;
+    if (n > BOLT_GROUP_SIZE)
+        n = BOLT_GROUP_SIZE;
+    g->n = n;
+    g->y0 = y0;
+    g->z0 = z0;
+    Calc_Point_Group_Inertia(n, Bolt_Group_Y, Bolt_Group_Z, nullptr, &g->ys, &g->zs, &g->a, nullptr, nullptr, &g->ip,
+                             POINT_GROUP_GIVEN, y0, z0);
+    g->m = vz * (yf - y0) - vy * (zf - z0);
+    g->uy = g->a > 0.001 ? vy / g->a : 0.0;
+    g->uz = g->a > 0.001 ? vz / g->a : 0.0;
+    g->carried = g->ip > 0.001 || fabs(g->m) <= 0.001;
+    g->rest = g->carried ? 0.0 : -g->m;
+    return true;
+}
+
+// The force components of bolt i; returns its resultant.
+double contact_bolt(const ContactGroup &g, int i, double *cy_out, double *cz_out)
+{
+    double cy = g.uy, cz = g.uz;
+    if (g.ip > 0.001) {
+        cy -= g.m / g.ip * (Bolt_Group_Z[i] - g.z0);
+        cz += g.m / g.ip * (Bolt_Group_Y[i] - g.y0);
+    }
+    *cy_out = cy;
+    *cz_out = cz;
+    return std::sqrt(cy * cy + cz * cz);
+}
+
+} // namespace
+
+void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf, double y0, double z0, double *t,
+                              double *ty, double *m_rest)
+{
+    const int count = n < 0 ? 0 : n > BOLT_GROUP_SIZE ? BOLT_GROUP_SIZE : n;
+    for (int i = 0; i < count; ++i)
+        t[i] = ty[i] = 0.0;
+    if (m_rest)
+        *m_rest = 0.0;
+    ContactGroup g;
+    if (!contact_group(n, vy, vz, yf, zf, y0, z0, &g))
+        return;
+    for (int i = 0; i < g.n; ++i) {
+        double cz = 0.0;
+        t[i] = contact_bolt(g, i, &ty[i], &cz);
+    }
+    if (m_rest)
+        *m_rest = g.rest;
+}
+
 double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
                                FILE *file, int level, double *ty, double *tz, double *m_rest)
 {
@@ -187,35 +256,23 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
         *tz = 0.0;
     if (m_rest)
         *m_rest = 0.0;
-    if (!all_finite({vy, vz, yf, zf, y0, z0}))
+    ContactGroup g;
+    if (!contact_group(n, vy, vz, yf, zf, y0, z0, &g))
         return 0.0;
-    if (fabs(vy) < 0.001 && fabs(vz) < 0.001)
-        return 0.0;
-    if (n <= 0)
-        return 0.0;
-    if (n > BOLT_GROUP_SIZE)
-        n = BOLT_GROUP_SIZE;
+    n = g.n;
     if (bolt >= n)
         bolt = -1;
     if (bolt < -1)
         bolt = -1;
 
     const double *y = Bolt_Group_Y, *z = Bolt_Group_Z;
-    double ys, zs, a, ip;
-    Calc_Point_Group_Inertia(n, y, z, nullptr, &ys, &zs, &a, nullptr, nullptr, &ip, POINT_GROUP_GIVEN, y0, z0);
-    double m = vz * (yf - y0) - vy * (zf - z0);
-    double uy = a > 0.001 ? vy / a : 0.0, uz = a > 0.001 ? vz / a : 0.0;
-    bool carried = ip > 0.001 || fabs(m) <= 0.001;
-    double rest = carried ? 0.0 : -m;
+    const double ys = g.ys, zs = g.zs, a = g.a, ip = g.ip, m = g.m, rest = g.rest;
+    const bool carried = g.carried;
 
     double t_max = 0.0, t = 0.0, t_y = 0.0, t_z = 0.0;
     for (int i = 0; i < n; ++i) {
-        double cy = uy, cz = uz;
-        if (ip > 0.001) {
-            cy -= m / ip * (z[i] - z0);
-            cz += m / ip * (y[i] - y0);
-        }
-        double ti = std::sqrt(cy * cy + cz * cz);
+        double cy = 0.0, cz = 0.0;
+        double ti = contact_bolt(g, i, &cy, &cz);
         if (i == bolt) {
             t = ti;
             t_y = cy;

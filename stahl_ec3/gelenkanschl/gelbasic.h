@@ -52,6 +52,12 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
 // to BOLT_GROUP_SIZE; a bolt index outside the group counts as -1.
 double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
                                FILE *file, int level, double *ty, double *tz, double *m_rest);
+// Calc_Contact_Bolt_Group for every bolt at once, without print: the
+// resultant of bolt i in t[i] and its y component in ty[i] (both 0 where the
+// forces give no bolt force), the moment the group cannot carry in *m_rest
+// (none allowed). t and ty hold min(n, BOLT_GROUP_SIZE) elements.
+void Calc_Contact_Bolt_Forces(int n, double vy, double vz, double yf, double zf, double y0, double z0, double *t,
+                              double *ty, double *m_rest);
 
 // The start of a run: the bolt-group coordinates cleared, the heading level 1.
 void Reset_Gelenkanschl_Basic_State(void);

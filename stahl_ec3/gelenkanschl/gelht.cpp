@@ -196,18 +196,17 @@ void lay_out_bolts(HtCheck *c)
 double contact_force(HtCheck *c, double h_d, double *rest)
 {
     double d = 0.0;
-    for (int i = 0; i < c->n; ++i) {
-        double ty = 0.0, tz = 0.0, mr = 0.0;
-        double t = Calc_Contact_Bolt_Group(c->n, i, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, h_d / 2.0, nullptr, 0,
-                                           &ty, &tz, &mr);
-        if (fabs(mr) > fabs(*rest))
-            *rest = mr;
-        if (t < 0.001)
+    double t[BOLT_GROUP_SIZE], ty[BOLT_GROUP_SIZE], mr = 0.0;
+    Calc_Contact_Bolt_Forces(c->n, c->V_y, c->V_z, c->y_F, c->z_F, c->y_0, h_d / 2.0, t, ty, &mr);
+    if (c->n > 0 && fabs(mr) > fabs(*rest))
+        *rest = mr;
+    for (int i = 0; i < c->n && i < BOLT_GROUP_SIZE; ++i) {
+        if (t[i] < 0.001)
             continue;
         if (c->V_z > 0.0)
-            d += ty;
+            d += ty[i];
         else if (c->V_z < 0.0)
-            d -= ty;
+            d -= ty[i];
     }
     return d;
 }

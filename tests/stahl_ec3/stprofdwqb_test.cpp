@@ -10,6 +10,7 @@
 
 #include "host/consts.h"
 #include "kvixextr/dwqb.h"
+#include "material/proflib.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofval.h"
 
@@ -666,6 +667,107 @@ TEST(StiffenerGeometry, OffsetsWidthsAndLegs)
     Add_Profile_DWQB_Stiffener(&work, &box, &next_node, 10, &next_line, 1, 0, 0, 1, 0);
     EXPECT_EQ(next_node, 5);
     EXPECT_EQ(next_line, 1);
+}
+
+} // namespace
+
+// --- Remembered values of Calc_Profile_Values ----------------------------------
+
+namespace {
+
+// The solver's current area: it changes only when the solver runs.
+double Model_Area(void)
+{
+    return DWQB_Values.v[SV_A];
+}
+
+SteelProfile Computed(const SteelProfile &shape)
+{
+    SteelProfile p = shape;
+    EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
+    return p;
+}
+
+bool Same_Bytes(const SteelProfile &a, const SteelProfile &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(ProfileValuesMemory, RepeatedShapeTakesTheSameBitsWithoutTheSolver)
+{
+    (void)Init_Profile_Library(nullptr); // outline mode: fillet-corrected torsion
+    const SteelProfile shape = Profile(PROFILE_I);
+    const SteelProfile fresh = Computed(shape);
+    EXPECT_GT(fresh.I_T, 0.0);
+    const SteelProfile other = Computed(Profile(PROFILE_C));
+    const double other_area = Model_Area();
+    // Again after another shape: the values of the first run, bit for bit;
+    // the solver did not run (its model is still the channel).
+    EXPECT_TRUE(Same_Bytes(Computed(shape), fresh));
+    EXPECT_EQ(Model_Area(), other_area);
+    EXPECT_TRUE(Same_Bytes(Computed(Profile(PROFILE_C)), other));
+    // Forgotten: the solver runs again and gives the same values.
+    Forget_Profile_DWQB_Values();
+    EXPECT_TRUE(Same_Bytes(Computed(shape), fresh));
+    EXPECT_NE(Model_Area(), other_area);
+}
+
+TEST(ProfileValuesMemory, AnyInputOrSwitchOfTheModelRunsTheSolver)
+{
+    (void)Init_Profile_Library(nullptr);
+    const SteelProfile base = Profile(PROFILE_I);
+    struct Case {
+        const char *what;
+        void (*change)(SteelProfile *);
+    } cases[] = {
+        {"web", [](SteelProfile *p) { p->t_w += 0.1; }},
+        {"height", [](SteelProfile *p) { p->h -= 1e-9; }},
+        {"bottom flange", [](SteelProfile *p) { p->b_fu = 140; }},
+        {"root radius", [](SteelProfile *p) { p->r = 12; }},
+        {"welded", [](SteelProfile *p) { p->rolled = 0; }},
+        {"type", [](SteelProfile *p) { p->type = PROFILE_H; }},
+    };
+    for (const Case &c : cases) {
+        (void)Computed(base);
+        SteelProfile changed = base;
+        c.change(&changed);
+        const double before = Model_Area();
+        const SteelProfile remembered = Computed(changed);
+        EXPECT_NE(Model_Area(), before) << c.what;
+        Forget_Profile_DWQB_Values();
+        EXPECT_TRUE(Same_Bytes(remembered, Computed(changed))) << c.what;
+    }
+    // The solver's outline switch changes the torsion constant of a rolled
+    // profile (plain strips without it): never taken from the other mode.
+    const SteelProfile outline = Computed(base);
+    DWQB_Force_Outline = 0;
+    const SteelProfile lines = Computed(base);
+    EXPECT_NE(lines.I_T, outline.I_T);
+    DWQB_Force_Outline = 1;
+    EXPECT_TRUE(Same_Bytes(Computed(base), outline));
+    // Plastic mode always runs and stores nothing: its moduli never stand
+    // for the zeros of the normal mode, nor the other way round.
+    Set_Profile_DWQB_Plastic_Mode(1);
+    const SteelProfile plastic = Computed(base);
+    Set_Profile_DWQB_Plastic_Mode(0);
+    EXPECT_GT(plastic.W_pl_y, 0.0);
+    EXPECT_EQ(Computed(base).W_pl_y, 0.0);
+}
+
+TEST(ProfileValuesMemory, ShapesInUseOutlastManyPassingOnes)
+{
+    // A connection's beam stays remembered while a search tries a new web
+    // thickness of another profile on every pass.
+    const SteelProfile beam = Profile(PROFILE_I);
+    const SteelProfile fresh = Computed(beam);
+    for (int i = 0; i < 40; ++i) {
+        SteelProfile trial = Profile(PROFILE_H);
+        trial.t_w = 5.0 + 0.1 * i;
+        (void)Computed(trial);
+        const double trial_area = Model_Area();
+        EXPECT_TRUE(Same_Bytes(Computed(beam), fresh)) << i;
+        EXPECT_EQ(Model_Area(), trial_area) << "the beam was computed again at pass " << i;
+    }
 }
 
 } // namespace

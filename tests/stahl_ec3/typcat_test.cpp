@@ -13,6 +13,7 @@
 #include "material/proflib.h"
 #include "material/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -350,7 +351,7 @@ double Hole_Diameter(const char *bolt_size)
     return d <= 24.0 ? d + 2.0 : d + 3.0;
 }
 
-TEST(SampleCatalog, EveryEntryKeepsTable33)
+TEST(SampleCatalog, EveryEntryKeepsTable33AndItsBoltsAreDuctile)
 {
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
     testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", STAHL_BINARY_DIR "/data"};
@@ -380,6 +381,11 @@ TEST(SampleCatalog, EveryEntryKeepsTable33)
             t = cleat.t_w;
         }
         ASSERT_GT(t, 0.0) << n;
+        // ECCS: the bolts are ductile against the plate or cleat they pass,
+        // d/t_p >= 2.8 (f_y/f_ub)^1/2 with S235 and the grade's f_ub.
+        const double f_ub = std::strcmp(e.bolt_grade, "10.9") == 0 ? 1000.0 : 400.0;
+        EXPECT_GE(std::atof(e.bolt_size + 1) / t, 2.8 * std::sqrt(235.0 / f_ub))
+            << n << " " << e.type_code << " " << e.bolt_size << " " << e.bolt_grade << " t = " << t;
         const double d0 = Hole_Diameter(e.bolt_size);
         const double e_max = 4.0 * t + 40.0, p_max = std::min(14.0 * t, 200.0);
         const int rows = type == TYPVERB_IS ? e.bolt_rows / 2 : e.bolt_rows;
@@ -413,9 +419,13 @@ TEST(SampleCatalog, EveryEntryKeepsTable33)
     }
     EXPECT_GT(bolted, 0);
     // The default connection.
-    const TypverbEntry *d = Get_Typverb_Catalog_Entry(123);
+    const TypverbEntry *d = Get_Typverb_Catalog_Entry(TYPVERB_DEFAULT_ENTRY);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Get_Typverb_Type_Code(d), TYPVERB_IS);
+    EXPECT_STREQ(d->profile, "HE300A");
+    EXPECT_STREQ(d->bolt_size, "M24");
+    EXPECT_STREQ(d->bolt_grade, "4.6");
+    EXPECT_EQ(d->catalog_number, TYPVERB_DEFAULT_ENTRY);
 }
 
 TEST(SampleCatalog, ShippedFileIsTheGeneratorsOutput)

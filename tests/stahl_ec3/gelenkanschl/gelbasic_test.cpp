@@ -189,6 +189,41 @@ TEST(GelenkBasic, ContactBoltGroupTurnsAboutTheContactPoint)
     EXPECT_NEAR(tz1, 0, 1e-9);
 }
 
+TEST(GelenkBasic, ContactBoltForcesOfAllBoltsAtOnce)
+{
+    // Three bolts in two columns about the contact point (10, 20), V_y and V_z
+    // together: every bolt's force is exactly the one the single-bolt call
+    // gives (the contact search sums them for thousands of contact heights).
+    Put_Bolts({{0, 40}, {60, 40}, {0, 110}});
+    double t[BOLT_GROUP_SIZE], ty[BOLT_GROUP_SIZE], rest = 9;
+    Calc_Contact_Bolt_Forces(3, 15000, -80000, 30, 70, 10, 20, t, ty, &rest);
+    for (int i = 0; i < 3; ++i) {
+        double ty1 = 0, tz1 = 0, rest1 = 9;
+        const double t1 = Calc_Contact_Bolt_Group(3, i, 15000, -80000, 30, 70, 10, 20, nullptr, 0, &ty1, &tz1, &rest1);
+        EXPECT_EQ(t[i], t1) << i;
+        EXPECT_EQ(ty[i], ty1) << i;
+        EXPECT_EQ(rest, rest1) << i;
+    }
+    // By hand for bolt 3 (0, 110): A' = 3, I_p' about (10, 20) = 100 + 400 +
+    // 2500 + 400 + 100 + 8100 = 11600 mm², M_x' = V_z·(30 - 10) - V_y·(70 - 20).
+    const double M = -80000.0 * 20 - 15000.0 * 50, IP = 11600.0;
+    const double cy = 5000.0 - M / IP * 90, cz = -80000.0 / 3 + M / IP * -10;
+    EXPECT_NEAR(ty[2], cy, 1e-9);
+    EXPECT_NEAR(t[2], std::hypot(cy, cz), 1e-9);
+    // One bolt cannot carry the moment of a force beside it; nothing to
+    // distribute or no bolts: all forces 0.
+    Put_Bolts({{0, 0}});
+    Calc_Contact_Bolt_Forces(1, 0, 10000, 50, 0, 0, 0, t, ty, &rest);
+    EXPECT_EQ(t[0], 10000.0);
+    EXPECT_EQ(rest, -500000.0);
+    Calc_Contact_Bolt_Forces(1, 0.0005, -0.0009, 50, 0, 0, 0, t, ty, &rest);
+    EXPECT_EQ(t[0], 0.0);
+    EXPECT_EQ(ty[0], 0.0);
+    EXPECT_EQ(rest, 0.0);
+    Calc_Contact_Bolt_Forces(1, 0, 10000, NAN, 0, 0, 0, t, ty, nullptr);
+    EXPECT_EQ(t[0], 0.0);
+}
+
 TEST(GelenkBasic, ContactBoltGroupWithoutLeverArms)
 {
     // One bolt at the contact point: the moment of a force beside it cannot be carried.
