@@ -20,10 +20,11 @@ namespace {
 // the key holds every input of the model's run, the values every output.
 const int SHAPE_KEY_SIZE = 20;
 const int STORED_SHAPES = 16;
+const int MODEL_OUTPUTS = 13;
 
 struct StoredShape {
     double key[SHAPE_KEY_SIZE];
-    double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+    double values[MODEL_OUTPUTS];
     int result;
     unsigned long last_use;
 };
@@ -742,39 +743,30 @@ void shape_key(const SteelProfile &p, double *k)
     std::memcpy(k, v, sizeof v);
 }
 
-void store_values(StoredShape *s, const SteelProfile &p, int result)
+// The places of the model's outputs in a profile (what Calc_Profile_DWQB_Values writes).
+void output_places(SteelProfile *p, double *place[MODEL_OUTPUTS])
 {
-    s->A = p.A;
-    s->y_s = p.y_s;
-    s->z_s = p.z_s;
-    s->y_M = p.y_M;
-    s->z_M = p.z_M;
-    s->I_y = p.I_y;
-    s->I_z = p.I_z;
-    s->I_yz = p.I_yz;
-    s->I_T = p.I_T;
-    s->I_w = p.I_w;
-    s->alpha = p.alpha;
-    s->W_pl_y = p.W_pl_y;
-    s->W_pl_z = p.W_pl_z;
+    double *const all[MODEL_OUTPUTS] = {&p->A,    &p->y_s,  &p->z_s, &p->y_M,   &p->z_M,    &p->I_y,   &p->I_z,
+                                        &p->I_yz, &p->I_T,  &p->I_w, &p->alpha, &p->W_pl_y, &p->W_pl_z};
+    for (int i = 0; i < MODEL_OUTPUTS; i++)
+        place[i] = all[i];
+}
+
+void store_values(StoredShape *s, SteelProfile *p, int result)
+{
+    double *place[MODEL_OUTPUTS];
+    output_places(p, place);
+    for (int i = 0; i < MODEL_OUTPUTS; i++)
+        s->values[i] = *place[i];
     s->result = result;
 }
 
 int take_values(const StoredShape &s, SteelProfile *p)
 {
-    p->A = s.A;
-    p->y_s = s.y_s;
-    p->z_s = s.z_s;
-    p->y_M = s.y_M;
-    p->z_M = s.z_M;
-    p->I_y = s.I_y;
-    p->I_z = s.I_z;
-    p->I_yz = s.I_yz;
-    p->I_T = s.I_T;
-    p->I_w = s.I_w;
-    p->alpha = s.alpha;
-    p->W_pl_y = s.W_pl_y;
-    p->W_pl_z = s.W_pl_z;
+    double *place[MODEL_OUTPUTS];
+    output_places(p, place);
+    for (int i = 0; i < MODEL_OUTPUTS; i++)
+        *place[i] = s.values[i];
     return s.result;
 }
 
@@ -808,7 +800,7 @@ int Recall_Profile_DWQB_Values(SteelProfile *profile)
     }
     StoredShape &s = stored_shapes[place];
     std::memcpy(s.key, key, sizeof key);
-    store_values(&s, *profile, result);
+    store_values(&s, profile, result);
     s.last_use = ++use_clock;
     return result;
 }
