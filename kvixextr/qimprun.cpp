@@ -291,33 +291,25 @@ static QimportSection *finish_exchange(FILE *f, int ok)
     return read_written();
 }
 
-QimportSection *Write_Qimport_Exchange_File(const QimportSource *source)
+// The plain source's functions seen through the extended source.
+static int plain_node(int index, QimportNode *node, void *user)
 {
-    char name[NAME_LENGTH + 1];
-    if (!source || source->node_count < 1 || source->line_count < 1 || !source->node || !source->line ||
-        !object_name(source->name, name))
-        return nullptr;
-    FILE *f = open_exchange();
-    if (!f)
-        return nullptr;
-    int ok = write_head(f, source->object_number, name) && std::fprintf(f, "\nNODES %d\n", source->node_count) > 0;
-    for (int i = 0; ok && i < source->node_count; ++i) {
-        int number = 0;
-        double yz[2] = {};
-        ok = source->node(i, &number, &yz[0], &yz[1], source->user) && finite_all(yz, 2) &&
-             std::fprintf(f, "%d %.6lg %.6lg\n", number, yz[0], yz[1]) > 0;
-    }
-    ok = ok && std::fprintf(f, "\nLINES %d\n", source->line_count) > 0;
-    for (int i = 0; ok && i < source->line_count; ++i) {
-        int number = 0, a = 0, b = 0;
-        double t = 0.0;
-        ok = source->line(i, &number, &a, &b, &t, source->user) && finite_all(&t, 1) &&
-             std::fprintf(f, "%d %d %d %.6lg\n", number, a, b, t) > 0;
-    }
-    return finish_exchange(f, ok);
+    const QimportSource *s = static_cast<const QimportSource *>(user);
+    return s->node(index, &node->number, &node->y, &node->z, s->user);
 }
 
-QimportSection *Write_Qimport_Exchange_File_Ex(const QimportSourceEx *source)
+static int plain_line(int index, QimportLine *line, void *user)
+{
+    const QimportSource *s = static_cast<const QimportSource *>(user);
+    double t = 0.0;
+    const int ok = s->line(index, &line->number, &line->node_a, &line->node_b, &t, s->user);
+    line->t_a = line->t_b = t;
+    return ok;
+}
+
+// The exchange file of the source; with extended the NEWLINES block and the
+// values line too.
+static QimportSection *write_exchange(const QimportSourceEx *source, int extended)
 {
     char name[NAME_LENGTH + 1];
     if (!source || source->node_count < 1 || source->line_count < 1 || !source->node || !source->line ||
@@ -340,6 +332,8 @@ QimportSection *Write_Qimport_Exchange_File_Ex(const QimportSourceEx *source)
         const double t = (ln.t_a + ln.t_b) / 2;
         ok = ok && std::isfinite(t) && std::fprintf(f, "%d %d %d %.6lg\n", ln.number, ln.node_a, ln.node_b, t) > 0;
     }
+    if (!extended)
+        return finish_exchange(f, ok);
     ok = ok && std::fprintf(f, "\nNEWLINES\n") > 0;
     for (int i = 0; ok && i < source->line_count; ++i) {
         QimportLine ln{};
@@ -363,6 +357,20 @@ QimportSection *Write_Qimport_Exchange_File_Ex(const QimportSourceEx *source)
         ok = ok && std::fprintf(f, "\n") > 0;
     }
     return finish_exchange(f, ok);
+}
+
+QimportSection *Write_Qimport_Exchange_File(const QimportSource *source)
+{
+    if (!source || !source->node || !source->line)
+        return nullptr;
+    const QimportSourceEx ex{source->name, source->object_number, source->node_count, source->line_count,
+                             plain_node,   plain_line,            nullptr,            const_cast<QimportSource *>(source)};
+    return write_exchange(&ex, 0);
+}
+
+QimportSection *Write_Qimport_Exchange_File_Ex(const QimportSourceEx *source)
+{
+    return write_exchange(source, 1);
 }
 
 static int model_node(int index, QimportNode *node, void *user)
