@@ -6,6 +6,7 @@
 // a section by its 1-based position in the list. New sections go to the end.
 
 #include <cstdio>
+#include <vector>
 
 struct QimportSection {
     int kind;       // 1 thin-walled, 2 thick-walled; 0 while empty
@@ -43,16 +44,80 @@ const char *Get_Qimport_Section_Name(const QimportSection *section);
 int Get_Qimport_Section_Index(const QimportSection *section);
 QimportSection *Get_Qimport_Section_By_Index(int position);
 int Count_Qimport_Sections(void);
-// The start of a run: the list empty (every section freed), the extended
-// exchange off.
+// Keyword search in a section's exchange text. One line cursor, shared by
+// all sections, points into the text being parsed.
+// Finds the first line after a line break that begins with the keyword; reads
+// an integer right behind the keyword (on that line only) into value when
+// given, points the cursor at the next line (none at the end of the text) and
+// returns 1; 0 when there is no such line (the cursor is then none).
+[[nodiscard]] int Find_Qimport_Keyword(const QimportSection *section, const char *keyword, int *value);
+// The line at the cursor (a pointer into the text, not terminated at the
+// line's end) and the cursor moved to the following line; none when the
+// cursor is none or at the end of the text.
+const char *Next_Qimport_Line(void);
+// The line at the cursor copied into buf (at most size - 1 bytes, the line
+// end left out, terminated) and the cursor moved on: 1, or 0 when there is no
+// line (buf empty).
+[[nodiscard]] int Next_Qimport_Line_Copy(char *buf, int size);
+// After the line "VALUES": the first line that begins with the four-character
+// key (such as ".A__"); its number from the fifth character on into value. 1
+// when a finite number was read, else 0 (value unchanged).
+[[nodiscard]] int Get_Qimport_Value(const QimportSection *section, const char *key, double *value);
+// Print marks: all cleared, or one section's set.
+void Clear_Qimport_Marks(void);
+void Mark_Qimport_Section(QimportSection *section);
+// The name into the record, cut or blank-padded to 24 characters, and into
+// the text between the quotes that follow the line "OBJECT" (in place, cut to
+// or padded to their length). 1; 0 when the text, the line or the quotes are
+// missing or enclose nothing (the record's name is then changed all the
+// same). A name that could not be read back exactly (a line break or another
+// control character, a closing quote) is refused with 0 and nothing changed.
+[[nodiscard]] int Rename_Qimport_Section(QimportSection *section, const char *name);
+// 1 when the n bytes of a name can stand between the quotes of the exchange
+// and store files and be read back exactly: no control character, no
+// closing quote.
+[[nodiscard]] int Check_Qimport_Name_Bytes(const char *name, int n);
+
+// The count behind the keyword of a block (Find_Qimport_Keyword, the cursor
+// then at the block's first row); -1 when the block is missing or its count
+// is negative or larger than the text could hold.
+[[nodiscard]] int Get_Qimport_Block_Count(const QimportSection *section, const char *keyword);
+
+// The NODES and LINES blocks of a thin-walled section's text.
+struct QimportThinNode {
+    int number;
+    double y, z; // cm
+};
+struct QimportThinLine {
+    int number, node_a, node_b; // the line's number and its nodes' numbers
+    double t;                   // thickness (cm)
+    int a, b;                   // indices of its nodes (the first node of the number)
+};
+// Reads both blocks: 1; 0 when the text or a block is missing, a count
+// cannot be in the text, a row cannot be read or holds a number that is not
+// finite, or a line names a node that does not exist (both lists then empty).
+[[nodiscard]] int Read_Qimport_Thin_Model(const QimportSection *section, std::vector<QimportThinNode> *nodes,
+                                          std::vector<QimportThinLine> *lines);
+
+// Limit of an exchange text (bytes); larger files and stored sizes are refused.
+enum { QIMPORT_TEXT_MAX = 1 << 24 };
+// The name of a position file of the imported sections: the file prefix's
+// folder, the first four characters of its own name and the tail, into buf.
+// 1, or 0 when it does not fit.
+[[nodiscard]] int Compose_Qimport_File_Name(const char *tail, char *buf, int size);
+
+// The start of a run: the list empty (every section freed), the cursor none,
+// the extended exchange off, the modeller not yet looked for.
 void Reset_Qimport_State(void);
 
-// The store of imported sections that the section-values driver reads back
-// (the file prefix and "VANO.EIN") opened with the mode; none when it cannot
-// be opened.
-FILE *Open_VANO_EIN(const char *mode);
 // Switches the extended section exchange on (and the solver's outline mode).
 void Enable_Qimport_Extensions(void);
+// 1 while the extended exchange is on.
+int Get_Qimport_Extensions(void);
+// 1 when EXEC is set and both the sibling program EXEC\7K-VANO\V.EXE and its
+// modeller EXEC\7K-VANO\Orvanel.exe pass the run time's access test with
+// mode 1, else 0 (asked anew each time).
+[[nodiscard]] int Check_VANO_Orvanel_Installed(void);
 // 0 while the extended exchange is off; else whether the modeller is
-// installed (asked once).
+// installed (asked once, then kept for the run).
 [[nodiscard]] int Get_Orvanel_Available(void);

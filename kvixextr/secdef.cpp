@@ -4,6 +4,9 @@
 #include "kvixextr/profil.h"
 #include "kvixextr/profilkat.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/qimprun.h"
+#include "kvixextr/qimpsolv.h"
+#include "kvixextr/qimpstore.h"
 
 #include <cctype>
 #include <cmath>
@@ -633,5 +636,43 @@ int Read_Section_Definition(FILE *file, SectionDefinition *def)
     Add_Qimport_Section_Ref(s.imported, 1);
     drop_reference(def);
     *def = s;
+    return 1;
+}
+
+int Load_Imported_Sections(void)
+{
+    const int loaded = Load_Qimport_Sections(-1) == QIMPORT_LOAD_OK;
+    const int written = Write_VANO_EIN() == WRITE_OK;
+    return loaded && written;
+}
+
+int Save_Imported_Sections(void)
+{
+    Free_Unused_Qimport_Sections();
+    const int saved = Save_Qimport_Sections(-1) == WRITE_OK;
+    const int written = Write_VANO_EIN() == WRITE_OK;
+    return saved && written;
+}
+
+int Edit_Imported_Section(SectionDefinition *def)
+{
+    if (!def || def->type != SECTION_TYPE_IMPORTED)
+        return 0;
+    QimportSection *copy = Copy_Qimport_Section(def->imported);
+    if (!copy)
+        return 1;
+    if (!Import_VANO_Section(1, copy)) {
+        Free_Qimport_Section(copy);
+        return 0;
+    }
+    QimportSection *result = Merge_Qimport_Section_Duplicate(copy);
+    if (result != def->imported) {
+        Add_Qimport_Section_Ref(result, 1);
+        drop_reference(def);
+        def->imported = result;
+    }
+    Free_Unused_Qimport_Sections();
+    // A store that cannot be written has shown its box; the next write renews it.
+    (void)Write_VANO_EIN();
     return 1;
 }

@@ -127,3 +127,20 @@ int Get_Flat_Bar_Size(const SectionDefinition *def, double x, double *first, dou
 // names no imported section for an imported definition.
 int Write_Section_Definition(FILE *file, const SectionDefinition *def);
 int Read_Section_Definition(FILE *file, SectionDefinition *def);
+
+// The imported sections of the position (-1) and their section store.
+// Reloads the list from its saved store and rewrites the solver's store:
+// 1; 0 when the saved store was refused as damaged (the list is then kept)
+// or the solver's store could not be written.
+[[nodiscard]] int Load_Imported_Sections(void);
+// Frees the sections without references, saves the list and rewrites the
+// solver's store: 1; 0 when either could not be written (the old files are
+// kept).
+[[nodiscard]] int Save_Imported_Sections(void);
+// Runs the sibling program on a copy of the definition's imported section;
+// the result (or an equal section already in the list) becomes the
+// definition's section, and the solver's store is rewritten. 1 when the
+// definition took the result, or when the copy could not be made; 0 for a
+// definition that is not imported and for a failed import (the definition
+// and the list are then unchanged).
+int Edit_Imported_Section(SectionDefinition *def);

@@ -8,6 +8,7 @@
 #include "kvixextr/dwqbres.h"
 #include "kvixextr/profil.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/qimpsolv.h"
 #include "kvixextr/secbuf.h"
 #include "kvixextr/seclmod.h"
 #include "kvixextr/secparam.h"
@@ -210,10 +211,13 @@ static int read_imported(const std::string &block, FILE *print, ImportedValues *
     const int extended = ext >= 1 && Get_Orvanel_Available();
     if (next_line(&r, line, STORE_LINE) != 1)
         return 0;
+    // The name stands between the first and the last apostrophe of its line,
+    // so that a name holding one is read back whole.
     const char *q = std::strchr(line, '\'');
     if (q) {
         ++q;
-        size_t n = std::strcspn(q, "'");
+        const char *close = std::strrchr(q, '\'');
+        size_t n = close ? (size_t)(close - q) : std::strlen(q);
         if (n > STORE_NAME_MAX)
             n = STORE_NAME_MAX;
         std::memset(hd.name, 0, sizeof hd.name);
@@ -285,7 +289,7 @@ static int read_imported(const std::string &block, FILE *print, ImportedValues *
         }
         int code = 0;
         double v[8] = {};
-        if (next_line(&r, line, STORE_LINE) != 1)
+        if (next_line(&r, line, STORE_LONG_LINE) != 1)
             return 0;
         const int f = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &code, &v[0], &v[1], &v[2], &v[3], &v[4],
                                   &v[5], &v[6], &v[7]);

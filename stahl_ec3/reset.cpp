@@ -37,6 +37,11 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/qimprun.h"
+#include "kvixextr/qimpsolv.h"
+#include "kvixextr/qimpoutl.h"
+#include "kvixextr/qimppic.h"
+#include "kvixextr/qimpstore.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
@@ -149,6 +154,11 @@ void Reset_All_State(void)
     Clear_ProfilData_Cache();
     Reset_Profile_Manager_State();
     Reset_Qimport_State();
+    Reset_Qimport_Store_State();
+    Reset_Qimport_Run_State();
+    Reset_VANO_EIN_State();
+    Reset_Qimport_Outline_State();
+    Reset_Qimport_Picture_State();
     Reset_Section_Values_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
