@@ -225,8 +225,10 @@ int Fit_Ellipse_Arcs(double a, double b, double *c_out, double *z_p, double *s_y
     double f = ellipse_condition(a, b, c, &z);
     double c2 = c, f2 = f;
     int trials = 2;
-    // The two stored values equal, or not comparable: settled.
-    while (f1 < f2 || f1 > f2) {
+    // The two stored values equal (to rounding: f is of the order a b), or
+    // not comparable: settled.
+    const double same = 1e-13 * a * b;
+    while (std::fabs(f1 - f2) > same) {
         if (++trials > ELLIPSE_FIT_MAX_TRIALS)
             return 0;
         c = (c2 * f1 - c1 * f2) / (f1 - f2);
@@ -241,7 +243,8 @@ int Fit_Ellipse_Arcs(double a, double b, double *c_out, double *z_p, double *s_y
             f2 = f;
         }
     }
-    if (!std::isfinite(c) || !std::isfinite(z))
+    // Settled on a flat stretch away from the root: no fit.
+    if (!std::isfinite(c) || !std::isfinite(z) || !(std::fabs(f) <= 1e-9 * a * b))
         return 0;
     *c_out = c;
     *z_p = z;
@@ -431,4 +434,41 @@ ProfilModel *Build_ProfilData_Model(const ProfilDataRecord *rec)
         return nullptr;
     }
     return m;
+}
+
+// --- helpers of the drawings ----------------------------------------------
+
+static bool at_joint_node(const ProfilModel *model, int node, double y, double z)
+{
+    const ProfilModelNode *n = model->nodes[node];
+    return n->degree > 1 && n->y == y && n->z == z;
+}
+
+int Is_Profil_Model_Joint_Edge(const ProfilModel *model, const ProfilModelLine *line, int k)
+{
+    const int n = line->outline_count;
+    if (n < 1 || k < 0 || k >= n)
+        return 0;
+    const int k2 = (k + 1) % n;
+    const double ends[2][2] = {{line->outline_y[k], line->outline_z[k]}, {line->outline_y[k2], line->outline_z[k2]}};
+    for (const auto &p : ends)
+        if (at_joint_node(model, line->node_a, p[0], p[1]) || at_joint_node(model, line->node_b, p[0], p[1]))
+            return 1;
+    return 0;
+}
+
+void Calc_Round_Bar_Points(double r, double y[ROUND_BAR_POINTS], double z[ROUND_BAR_POINTS])
+{
+    for (int k = 0; k < ROUND_BAR_POINTS; k++) {
+        y[k] = r * std::cos(6.0 * k * DEG_TO_RAD);
+        z[k] = r * std::sin(6.0 * k * DEG_TO_RAD);
+    }
+}
+
+double Calc_Profil_Fit_Scale(double x0, double y0, double x1, double y1, double width, double height)
+{
+    if (!(width > 0.0) || !(height > 0.0) || !std::isfinite(width) || !std::isfinite(height))
+        return 0.0;
+    const double sx = (x1 - x0) / width, sy = (y1 - y0) / height;
+    return sx < sy ? sx : sy;
 }

@@ -71,7 +71,23 @@ ProfilModel *Build_ProfilData_Model(const ProfilDataRecord *rec);
 // z and b along y at which a circular arc through the vertex (b, 0) centred
 // on the y axis and one through the vertex (0, a) centred on the z axis meet
 // with a common tangent; gives c, z_P, b - c and a - z_P. 1 when the fit
-// settled; 0 (outputs 0) for semi-axes that are not positive and finite or an
-// iteration that does not settle within ELLIPSE_FIT_MAX_TRIALS trials.
+// settled on the point; 0 (outputs 0) for semi-axes that are not positive and
+// finite, a secant trial outside the quadrant, an iteration that does not
+// settle within ELLIPSE_FIT_MAX_TRIALS trials or one that settles where the
+// condition is not met. The iteration has settled when its two stored
+// condition values agree to 1e-13 a b.
 enum { ELLIPSE_FIT_MAX_TRIALS = 200 };
 [[nodiscard]] int Fit_Ellipse_Arcs(double a, double b, double *c, double *z_p, double *s_y, double *s_z);
+
+// Edge k of a line's outline (point k to point k + 1, the last to point 0)
+// lies inside the section where plates join: either end coincides exactly
+// with node A or node B of the line and that node has more than one line.
+// Drawings leave such edges out.
+int Is_Profil_Model_Joint_Edge(const ProfilModel *model, const ProfilModelLine *line, int k);
+// The 60 points of a round bar of radius r about the origin, at every 6°.
+enum { ROUND_BAR_POINTS = 60 };
+void Calc_Round_Bar_Points(double r, double y[ROUND_BAR_POINTS], double z[ROUND_BAR_POINTS]);
+// The scale that fits the extent into the box: the smaller of the box's
+// width per extent width and height per extent height; 0 when the extent
+// has no width or no height (or is not finite).
+double Calc_Profil_Fit_Scale(double x0, double y0, double x1, double y1, double width, double height);
