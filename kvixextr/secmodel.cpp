@@ -129,7 +129,9 @@ int Load_Profil_Model_Into_Solver(const ProfilModel *model)
     DWQB_Force_Outline = 1;
     const int rc = Update_DWQB_Results();
     DWQB_Force_Outline = kept_mode;
-    return rc;
+    // A singular cell system or discontinuous warping ordinates spoil
+    // values, not the outlines.
+    return (rc == DWQB_ERR_CELL_SYSTEM || rc == DWQB_ERR_WARPING) ? 0 : rc;
 }
 
 // A segment takes part in the outline: it exists and is not left out.

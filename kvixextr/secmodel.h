@@ -52,14 +52,17 @@ int Set_Profil_Model_Line(ProfilModel *model, int index, int node_a, int node_b,
                           double face2_b);
 // Loads the model into the solver (replacing its current model), computes
 // the outline of every line and the extent; returns the number of lines
-// handled (0 without a model). When the solver refuses the model (see
-// Update_DWQB_Results) every line is left without outline and the extent 0.
+// handled (0 without a model). When the solver cannot build the outlines
+// (Load_Profil_Model_Into_Solver) every line is left without outline and the
+// extent 0.
 int Calc_Profil_Model_Outline(ProfilModel *model);
 void Free_Profil_Model(ProfilModel *model);
 
 // Loads the model's nodes (of degree above 0) and lines into the solver's
 // emptied current model, ids being the indices, and computes the results in
-// outline mode. The solver's answer (0 computed).
+// outline mode. 0 when the outlines stand (also when only the values of
+// closed cells or of warping failed, solver codes 13 and 14), else the
+// solver's answer (Update_DWQB_Results).
 [[nodiscard]] int Load_Profil_Model_Into_Solver(const ProfilModel *model);
 
 // The model of a database record by its letter; none for no record, the
