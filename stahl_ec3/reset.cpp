@@ -42,6 +42,9 @@
 #include "kvixextr/qimpoutl.h"
 #include "kvixextr/qimppic.h"
 #include "kvixextr/qimpstore.h"
+#include "kvixextr/seccontour.h"
+#include "kvixextr/secdraw.h"
+#include "kvixextr/secolidraw.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
@@ -160,6 +163,9 @@ void Reset_All_State(void)
     Reset_Qimport_Outline_State();
     Reset_Qimport_Picture_State();
     Reset_Section_Values_State();
+    Reset_Profil_Draw_State();
+    Reset_Profil_Plot_State();
+    Reset_Section_Contour_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();
