@@ -45,6 +45,7 @@
 #include "kvixextr/seccontour.h"
 #include "kvixextr/secdraw.h"
 #include "kvixextr/secolidraw.h"
+#include "kvixextr/secchkset.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
@@ -166,6 +167,7 @@ void Reset_All_State(void)
     Reset_Profil_Draw_State();
     Reset_Profil_Plot_State();
     Reset_Section_Contour_State();
+    Reset_Section_Check_Settings();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();
