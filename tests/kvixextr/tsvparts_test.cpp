@@ -144,6 +144,28 @@ TEST_F(TsvPartsTest, SectionsByDimensions)
     EXPECT_EQ(Block()[TSV_PART_ALPHA_2], 0.0f);
 }
 
+TEST_F(TsvPartsTest, CheckOfTheSectionUsesItsShearCentre)
+{
+    // An I with unequal flanges: top 20 x 2, bottom 10 x 1, web 1 thick,
+    // 30 high. A shear force V_y through the shear centre goes to the
+    // flanges by their second moments b³t/12.
+    User(13, {30, 2, 1, 1, 20, 10});
+    ASSERT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 0), TSV_PARTS_BUILT);
+    TsvForces f{};
+    f.v_y = 100;
+    const TsvStrength strength{23.5, 23.5};
+    TsvResult r;
+    EXPECT_EQ(Calc_TSV_Section(&f, &strength, &request, &check, name, &r), 1);
+    const double I_o = 2 * 20.0 * 20 * 20 / 12, I_u = 1 * 10.0 * 10 * 10 / 12;
+    EXPECT_NEAR(r.v_o, 100 * I_o / (I_o + I_u), 0.5);
+    EXPECT_NEAR(r.v_u, 100 * I_u / (I_o + I_u), 0.5);
+    EXPECT_NEAR(r.v_o + r.v_u, 100, 1e-9);
+    EXPECT_NE(r.state & TSV_STATE_VALID, 0);
+    // Without check data there is no model.
+    EXPECT_EQ(Calc_TSV_Section(&f, &strength, &request, nullptr, name, &r), 1);
+    EXPECT_EQ(r.state, 0);
+}
+
 TEST_F(TsvPartsTest, RefusalsClearTheBlock)
 {
     auto expect_refused = [&](int rc) {
