@@ -47,6 +47,30 @@ static void two_flanges(PlateModel *m, double b, double t, double h)
     m->bottom = plate(b, t, 0.0, (h - t) / 2.0);
 }
 
+// Tee: top flange b x t, web h - t by s below it.
+static void tee(PlateModel *m, double h, double b, double s, double t)
+{
+    m->code = TSV_CODE_ONE_FLANGE;
+    m->top = plate(b, t, 0.0, (t - h) / 2.0);
+    m->web = plate(h - t, s, 0.0, t / 2.0);
+}
+
+// Angle: bottom flange b x t, web h - t by s at its edge.
+static void angle(PlateModel *m, double h, double b, double s, double t)
+{
+    m->code = TSV_CODE_ONE_FLANGE;
+    m->bottom = plate(b, t, 0.0, (h - t) / 2.0);
+    m->web = plate(h - t, s, (b - s) / 2.0, -t / 2.0);
+}
+
+// Flanges b x t and a web of the clear height h - 2t, web_t thick, at y.
+static void clear_web(PlateModel *m, double h, double b, double web_t, double t, double y = 0.0)
+{
+    m->code = TSV_CODE_TWO_FLANGES;
+    two_flanges(m, b, t, h);
+    m->web = plate(h - 2.0 * t, web_t, y);
+}
+
 // The profile name behind the four leading characters of the section name.
 static const char *profile_name(const char *name)
 {
@@ -104,9 +128,7 @@ static int rolled_model(int cls, const float *P, bool turned, int options, Plate
     case 2:
         if (turned && alt)
             return 0;
-        m->code = TSV_CODE_ONE_FLANGE;
-        m->top = plate(b, t, 0.0, (t - h) / 2.0);
-        m->web = plate(h - t, s, 0.0, t / 2.0);
+        tee(m, h, b, s, t);
         return 1;
     case 3:
         if (alt && !turned)
@@ -117,28 +139,20 @@ static int rolled_model(int cls, const float *P, bool turned, int options, Plate
             m->bottom = plate(h - 2.0 * t, s, 0.0, (b - s) / 2.0);
             return 1;
         }
-        m->code = TSV_CODE_TWO_FLANGES;
-        two_flanges(m, b, t, h);
-        m->web = plate(h - 2.0 * t, s, (b - s) / 2.0);
+        clear_web(m, h, b, s, t, (b - s) / 2.0);
         return 1;
     case 4:
         if (!alt)
             return 0;
-        m->code = TSV_CODE_TWO_FLANGES;
-        if (turned) {
-            two_flanges(m, h, s, b);
-            m->web = plate(b - 2.0 * s, 2.0 * t);
-        } else {
-            two_flanges(m, b, t, h);
-            m->web = plate(h - 2.0 * t, 2.0 * s);
-        }
+        if (turned)
+            clear_web(m, b, h, 2.0 * t, s);
+        else
+            clear_web(m, h, b, 2.0 * s, t);
         return 1;
     case 5:
         if (alt)
             return 0;
-        m->code = TSV_CODE_ONE_FLANGE;
-        m->bottom = plate(b, t, 0.0, (h - t) / 2.0);
-        m->web = plate(h - t, s, (b - s) / 2.0, -t / 2.0);
+        angle(m, h, b, s, t);
         return 1;
     case 6: {
         if (alt)
@@ -175,33 +189,23 @@ static int user_model(int kind, const float *dim, int options, PlateModel *m)
     const bool alt = options & OPT_ALTERNATIVE;
     switch (kind) {
     case 1:
-        m->code = TSV_CODE_TWO_FLANGES;
-        two_flanges(m, d2, d4, d1);
-        m->web = plate(d1 - 2.0 * d4, d3);
+        clear_web(m, d1, d2, d3, d4);
         return 1;
     case 2:
-        m->code = TSV_CODE_ONE_FLANGE;
-        m->top = plate(d2, d4, 0.0, (d4 - d1) / 2.0);
-        m->web = plate(d1 - d4, d3, 0.0, d4 / 2.0);
+        tee(m, d1, d2, d3, d4);
         return 1;
     case 3:
-        m->code = TSV_CODE_TWO_FLANGES;
-        two_flanges(m, d2, d4, d1);
-        m->web = plate(d1 - 2.0 * d4, d3, (d2 - d3) / 2.0);
+        clear_web(m, d1, d2, d3, d4, (d2 - d3) / 2.0);
         return 1;
     case 4:
         if (!alt)
             return 0;
-        m->code = TSV_CODE_TWO_FLANGES;
-        two_flanges(m, d2, d4, d1);
-        m->web = plate(d1 - 2.0 * d4, 2.0 * d3);
+        clear_web(m, d1, d2, 2.0 * d3, d4);
         return 1;
     case 5:
         if (alt)
             return 0;
-        m->code = TSV_CODE_ONE_FLANGE;
-        m->bottom = plate(d2, d4, 0.0, (d1 - d4) / 2.0);
-        m->web = plate(d1 - d4, d3, (d2 - d3) / 2.0, -d4 / 2.0);
+        angle(m, d1, d2, d3, d4);
         return 1;
     case 6: {
         if (alt)

@@ -111,6 +111,24 @@ static double web_moment(double n, double h_w, double N_pl)
     return h_w / 4.0 * (N_pl - n * n / N_pl);
 }
 
+// Candidates of the limit moments when flange a lies within the web height:
+// the web carries ns (its moment w_ns), flange b one of its limits and
+// flange a the rest, within its own limits.
+static void flange_candidates(double N, double ns, double w_ns, double dz_a, double a_lo, double a_hi, double dz_b,
+                              double b_lo, double b_hi, double *lo, double *hi)
+{
+    for (double nb : {b_lo, b_hi}) {
+        const double na = N - ns - nb;
+        if (a_lo <= na && na <= a_hi)
+            *lo = std::min(*lo, dz_a * na + dz_b * nb - w_ns);
+    }
+    for (double nb : {b_lo, b_hi}) {
+        const double na = N + ns - nb;
+        if (a_lo <= na && na <= a_hi)
+            *hi = std::max(*hi, dz_a * na + dz_b * nb + w_ns);
+    }
+}
+
 // The limit moments about the reference point for the normal force N with
 // the limits of the flanges and the web in the result.
 static void limit_moments(const TsvResult *r, double N, double dz_o, double dz_u, double h_w, double *m_min,
@@ -135,32 +153,12 @@ static void limit_moments(const TsvResult *r, double N, double dz_o, double dz_u
 
     const bool top_inside = std::fabs(2.0 * dz_o) < 0.99999 * h_w;
     const bool bottom_inside = std::fabs(2.0 * dz_u) < 0.99999 * h_w;
-    if (top_inside) {
-        const double ns = 2.0 * dz_o * Nps / h_w;
-        for (double nu : {u_lo, u_hi}) {
-            const double no = N - ns - nu;
-            if (o_lo <= no && no <= o_hi)
-                lo = std::min(lo, dz_o * no + dz_u * nu - w(ns));
-        }
-        for (double nu : {u_lo, u_hi}) {
-            const double no = N + ns - nu;
-            if (o_lo <= no && no <= o_hi)
-                hi = std::max(hi, dz_o * no + dz_u * nu + w(ns));
-        }
-    }
-    if (bottom_inside) {
-        const double ns = 2.0 * dz_u * Nps / h_w;
-        for (double no : {o_lo, o_hi}) {
-            const double nu = N - ns - no;
-            if (u_lo <= nu && nu <= u_hi)
-                lo = std::min(lo, dz_o * no + dz_u * nu - w(ns));
-        }
-        for (double no : {o_lo, o_hi}) {
-            const double nu = N + ns - no;
-            if (u_lo <= nu && nu <= u_hi)
-                hi = std::max(hi, dz_o * no + dz_u * nu + w(ns));
-        }
-    }
+    if (top_inside)
+        flange_candidates(N, 2.0 * dz_o * Nps / h_w, w(2.0 * dz_o * Nps / h_w), dz_o, o_lo, o_hi, dz_u, u_lo, u_hi,
+                          &lo, &hi);
+    if (bottom_inside)
+        flange_candidates(N, 2.0 * dz_u * Nps / h_w, w(2.0 * dz_u * Nps / h_w), dz_u, u_lo, u_hi, dz_o, o_lo, o_hi,
+                          &lo, &hi);
     if (top_inside || bottom_inside) {
         for (double no : {o_lo, o_hi})
             for (double nu : {u_lo, u_hi}) {
