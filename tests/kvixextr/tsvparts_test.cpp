@@ -107,6 +107,36 @@ TEST_F(TsvPartsTest, EquivalentPlatesKeepTheLibrarysPlasticModuli)
     EXPECT_EQ(p[TSV_PART_B_O], 0.0f);
 }
 
+TEST_F(TsvPartsTest, TubeChannelAndAngleFromTheLibrary)
+{
+    float P[PROFIL_VALUE_COUNT];
+    char code[PROFIL_CODE_SIZE + 1];
+    // Circular hollow section: the outside diameter and the wall.
+    Rolled("R114.3X10.0");
+    ASSERT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 0), TSV_PARTS_BUILT);
+    EXPECT_EQ(Code() & PART_CODE_TYPE_MASK, TSV_CODE_TUBE);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_H_W], 11.43f);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_T_W], 1.0f);
+    EXPECT_GT(Block()[TSV_PART_ALPHA_1], 1.2f); // thick-walled tube: near 1.3
+    // Channel: the web of the clear height at the back.
+    Rolled("U200");
+    ASSERT_GT(Get_Profil_Values("U200", P, code), 0);
+    ASSERT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 0), TSV_PARTS_BUILT);
+    EXPECT_EQ(Code() & PART_CODE_TYPE_MASK, TSV_CODE_TWO_FLANGES);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_H_W], P[PV_H] - 2 * P[PV_TF]);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_Y_W], (P[PV_B] - P[PV_TW]) / 2);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_Y_REF], (P[PV_B] - P[PV_TW]) / 2);
+    // Angle: one flange at the bottom, the leg as the web.
+    Rolled("L100X50X10");
+    ASSERT_GT(Get_Profil_Values("L100X50X10", P, code), 0);
+    ASSERT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 0), TSV_PARTS_BUILT);
+    EXPECT_EQ(Code() & PART_CODE_TYPE_MASK, TSV_CODE_ONE_FLANGE);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_B_U], P[PV_B]);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_Z_U], (P[PV_H] - P[PV_TF]) / 2);
+    EXPECT_FLOAT_EQ(Block()[TSV_PART_Z_W], -P[PV_TF] / 2);
+    EXPECT_EQ(Set_TSV_Section_Parts(0, &request, &check, name, 1), TSV_PARTS_NONE);
+}
+
 TEST_F(TsvPartsTest, SectionsByDimensions)
 {
     User(1, {30, 15, 1, 2});
