@@ -195,6 +195,21 @@ void rotate(double *y, double *z, double a)
     *z = z0 * c + y0 * s;
 }
 
+// Flags 0, the principal axes, N at the centroid, the shear centre, the
+// tolerance 0.001 and the length 100 of the current section.
+PloOptions default_options(void)
+{
+    PloOptions o = {};
+    o.angle = DWQB_Values.v[SV_ALPHA];
+    o.y_ref = DWQB_Values.v[SV_YS];
+    o.z_ref = DWQB_Values.v[SV_ZS];
+    o.y_2 = DWQB_Values.v[SV_YM];
+    o.z_2 = DWQB_Values.v[SV_ZM];
+    o.tolerance = 0.001;
+    o.length = 100.0;
+    return o;
+}
+
 void clear_result(PloResult *r)
 {
     *r = PloResult{};
@@ -336,13 +351,7 @@ int Calc_DWQB_PLO_Result(const PloForces *forces, const PloMaterial *material, c
     if (options) {
         opt = *options;
     } else {
-        opt.angle = DWQB_Values.v[SV_ALPHA];
-        opt.y_ref = DWQB_Values.v[SV_YS];
-        opt.z_ref = DWQB_Values.v[SV_ZS];
-        opt.y_2 = DWQB_Values.v[SV_YM];
-        opt.z_2 = DWQB_Values.v[SV_ZM];
-        opt.tolerance = 0.001;
-        opt.length = 100.0;
+        opt = default_options();
     }
     const double I_T = DWQB_Values.v[SV_IT], I_w = DWQB_Values.v[SV_IW];
     const int no_warping =
@@ -539,16 +548,10 @@ done:
 int Calc_DWQB_PLO_Result_For_Check(const PloForces *forces, const PloMaterial *material, const SectionRequest *request,
                                    SectionCheckData *data, int, PloResult *result, PloPartList **parts)
 {
-    PloOptions opt = {};
+    PloOptions opt = default_options();
     opt.flags = Get_PLO_Part_Code(request, data);
-    opt.angle = DWQB_Values.v[SV_ALPHA];
-    opt.y_ref = DWQB_Values.v[SV_YS];
-    opt.z_ref = DWQB_Values.v[SV_ZS];
-    opt.y_2 = DWQB_Values.v[SV_YM];
-    opt.z_2 = DWQB_Values.v[SV_ZM];
     const float *block = Get_PLO_Part_Block(request, data);
-    opt.tolerance = block ? block[2] : 0.001;
-    opt.length = 100.0;
+    if (block) opt.tolerance = block[2];
     return Calc_DWQB_PLO_Result(forces, material, &opt, result, parts);
 }
 
@@ -564,6 +567,7 @@ int Check_DWQB_PLO_Applicable(const SectionRequest *request, int flag, const cha
 {
     if (!Is_DWQB_Outline_Mode() || !request || !flag || !profile_name) return 0;
     if (request->kind == 99) return 1;
+    if (request->kind < 0) return 0; // no section model
     const int cls = request->record_number > 0 ? class_of_name(profile_name) : request->kind;
     return cls != 11 && cls != 12;
 }

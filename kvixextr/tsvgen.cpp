@@ -56,9 +56,11 @@ int evaluate(int handle, const TsvForces *forces, const TsvStrength *strength, T
     return Call_DWQB_Ops_Evaluate(handle, section, forces, f, result, lines);
 }
 
+// A request without a section model (negative kind) has nothing to check.
 int qualifies(const SectionRequest *request, const char *name)
 {
     if (request->kind == 99) return 1;
+    if (request->kind < 0) return 0;
     if (request->kind == 0) {
         const char *p = name;
         for (int i = 0; i < 4 && *p; i++) p++;
@@ -158,10 +160,14 @@ int Print_TSV_Ex_Result(FILE *file, int, const char *indent, const TsvForces *fo
 {
     if (!file || !result) return 0;
     const char *in = indent ? indent : "";
+    // An empty list gets only the heading of the utilisations.
     if ((result->state & TSV_EX_STATE_EVALUATED) && lines) {
-        std::fprintf(file, "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n",
-                     in, result->m_y * 0.01, result->m_z * 0.01, result->v_y, result->v_z);
-        std::fprintf(file, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", in);
+        if (lines->count > 0) {
+            std::fprintf(file,
+                         "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n",
+                         in, result->m_y * 0.01, result->m_z * 0.01, result->v_y, result->v_z);
+            std::fprintf(file, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", in);
+        }
         for (int i = 0; i < lines->count; i++) {
             const TsvExLineRow *r = &lines->rows[i];
             print_label(file, in, r);

@@ -16,23 +16,28 @@ bool is_leaf(const TsgPart *part)
     return !part->children || part->children->count < 2 || !part->children->items;
 }
 
-int count_leaves(const TsgPart *items, int count)
+int count_leaves(const TsgPart *items, int count);
+
+// The leaves over the parts: 1 for a leaf part, its child list's leaves for
+// the others.
+int sum_leaves(const TsgPart *items, int count)
 {
-    if (!items || count < 2) return 1;
     int n = 0;
     for (int i = 0; i < count; i++)
         n += is_leaf(&items[i]) ? 1 : count_leaves(items[i].children->items, items[i].children->count);
     return n;
 }
 
+// A list of fewer than two parts counts as one leaf.
+int count_leaves(const TsgPart *items, int count)
+{
+    return (!items || count < 2) ? 1 : sum_leaves(items, count);
+}
+
 int count_parts(const TsgPart *items, int count, int leaves)
 {
     if (!leaves) return count > 0 ? count : 0;
-    if (!items || count <= 0) return 0;
-    int n = 0;
-    for (int i = 0; i < count; i++)
-        n += is_leaf(&items[i]) ? 1 : count_leaves(items[i].children->items, items[i].children->count);
-    return n;
+    return (!items || count <= 0) ? 0 : sum_leaves(items, count);
 }
 
 // The part of a list that holds the n-th leaf over the list (index and
@@ -109,7 +114,7 @@ const TsgPart *Get_TSG_Part_At(const TsgPartList *list, int n, int leaves, int *
 
 const TsgPart *Get_TSG_Part_At_2(const TsgPartList *list, int n, int leaves, int *index, int *offset)
 {
-    return part_at(list ? list->items : nullptr, list ? list->count : 0, n, leaves, index, offset);
+    return Get_TSG_Part_At(list, n, leaves, index, offset);
 }
 
 int Calc_TSG_Leaf_Forces(const SectionCheckForces *forces, const TsgPart *part, double f_y, TsgLeafForces *out)

@@ -48,6 +48,19 @@ PloMaterial material(void)
     return m;
 }
 
+// The options of the current section as the default ones, with the flags.
+PloOptions options(int flags)
+{
+    PloOptions o = {};
+    o.flags = flags;
+    o.angle = DWQB_Values.v[SV_ALPHA];
+    o.y_ref = DWQB_Values.v[SV_YS];
+    o.z_ref = DWQB_Values.v[SV_ZS];
+    o.tolerance = 0.001;
+    o.length = 100;
+    return o;
+}
+
 PloForces forces(double n, double v_z, double m_y)
 {
     PloForces f = {};
@@ -180,13 +193,7 @@ TEST(PloResult, ShearWithBendingIteratesToOneFactor)
     EXPECT_NEAR(150 * vm.f_tau_pl, vm.v_z, 1e-9);
 
     // Without iteration of the shear utilisation the two factors combine.
-    PloOptions o = {};
-    o.flags = PLO_OPT_NO_SHEAR_ITERATION;
-    o.angle = DWQB_Values.v[SV_ALPHA];
-    o.y_ref = DWQB_Values.v[SV_YS];
-    o.z_ref = DWQB_Values.v[SV_ZS];
-    o.tolerance = 0.001;
-    o.length = 100;
+    const PloOptions o = options(PLO_OPT_NO_SHEAR_ITERATION);
     PloResult c;
     ASSERT_EQ(1, Calc_DWQB_PLO_Result(&fvm, &m, &o, &c, nullptr));
     ASSERT_TRUE(c.flags & PLO_COMBINED);
@@ -309,13 +316,7 @@ TEST(PloResult, PrintTexts)
     EXPECT_EQ(0, Print_DWQB_PLO_Result(nullptr, 0, "", &f, &r, parts));
 
     // Warping left out: the bimoment's imbalance at the limit is printed.
-    PloOptions o = {};
-    o.flags = PLO_OPT_NO_WARPING;
-    o.angle = DWQB_Values.v[SV_ALPHA];
-    o.y_ref = DWQB_Values.v[SV_YS];
-    o.z_ref = DWQB_Values.v[SV_ZS];
-    o.tolerance = 0.001;
-    o.length = 100;
+    const PloOptions o = options(PLO_OPT_NO_WARPING);
     PloForces fb = f;
     fb.b = 20000.0;
     ASSERT_EQ(1, Calc_DWQB_PLO_Result(&fb, &m, &o, &r, nullptr));
@@ -346,8 +347,9 @@ TEST(PloCheckData, SetsTheBlockForSectionsThatQualify)
     EXPECT_EQ(4, Set_DWQB_PLO_Check_Data(&o, &req, &data, name));
     EXPECT_EQ(0x10FFFFF, Get_PLO_Part_Code(&req, &data));
     EXPECT_EQ(0.01f, b[2]);
-    // A flat bar and a round bar do not qualify; an imported section does.
-    for (int kind : {11, 12}) {
+    // A flat bar, a round bar and a request without section model do not
+    // qualify; an imported section does.
+    for (int kind : {11, 12, -1}) {
         req.kind = kind;
         EXPECT_EQ(2, Set_DWQB_PLO_Check_Data(nullptr, &req, &data, name));
         EXPECT_EQ(0.0f, b[0]);

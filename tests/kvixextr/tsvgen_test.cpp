@@ -160,6 +160,16 @@ TEST(TsvEx, EvaluatorGetsTheSectionRecord)
         "> Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\pl╬r = 0.400\n";
     EXPECT_EQ(expect, text);
     EXPECT_EQ(0, Print_TSV_Ex_Result(nullptr, 0, "", &f, &r, lines));
+    const int n = lines->count;
+    lines->count = 0;
+    EXPECT_EQ("Ausnutzungen der Linien des Querschnitts\n"
+              "max. Lastfaktor (plast.): f╬\\pl╬r = 2.500\n"
+              "Ausnutzung:  U╬\\pl╬r = 0.400\n",
+              testutil::Written([&](FILE *file) {
+                  r.state &= ~TSV_EX_STATE_WARPING;
+                  EXPECT_EQ(1, Print_TSV_Ex_Result(file, 0, "", &f, &r, lines));
+              }));
+    lines->count = n;
     Free_TSV_Ex_Lines(lines);
 
     const std::string geo = testutil::Written([&](FILE *file) { EXPECT_EQ(1, Print_TSV_Ex_Section_Lines(file, 0, "")); });
@@ -194,7 +204,7 @@ TEST(TsvEx, PartsAndApplicability)
     const int opt = 0x7FFFFF;
     EXPECT_EQ(5, Set_TSV_Ex_Section_Parts(&opt, &req, &data, name));
     EXPECT_EQ(0x10FFFFF, Get_TSV_Ex_Part_Code(&req, &data));
-    for (int kind : {11, 12}) {
+    for (int kind : {11, 12, -1}) { // flat bar, round bar, no section model
         req.kind = kind;
         EXPECT_EQ(0, Check_TSV_Ex_Applicable(&req, 1, name));
         EXPECT_EQ(2, Set_TSV_Ex_Section_Parts(nullptr, &req, &data, name));
