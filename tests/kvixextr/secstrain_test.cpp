@@ -136,6 +136,35 @@ TEST(PloResult, PlateIReachesTheHandResistances)
     EXPECT_NEAR(0.0, r.m_y, 0.001 * M_pl);
 }
 
+// N at the centroid of a channel and of an unequal angle (principal axes
+// turned against y, z): the whole area yields, and the forces of the limit
+// state have no moment about the centroid in the principal axes (but for
+// the solver's tolerance).
+TEST(PloResult, NormalForceAtTheCentroidOfUnsymmetricSections)
+{
+    const PloMaterial m = material();
+    for (int which = 0; which < 2; which++) {
+        if (which == 0)
+            build_channel(20, 8, 0.6, 1.0);
+        else
+            build_angle();
+        calculate();
+        const double A = DWQB_Values.v[SV_A];
+        if (which == 1) {
+            EXPECT_GT(std::fabs(DWQB_Values.v[SV_ALPHA]), 0.1);
+        }
+        for (double n : {-100.0, 100.0}) {
+            PloResult r;
+            const PloForces f = forces(n, 0, 0);
+            ASSERT_EQ(1, Calc_DWQB_PLO_Result(&f, &m, nullptr, &r, nullptr)) << which;
+            EXPECT_NEAR(A * FY / std::fabs(n), r.f_sigma_pl, 0.005 * A * FY / std::fabs(n)) << which << " " << n;
+            // Within an eccentricity of 0.02 cm.
+            EXPECT_NEAR(0.0, r.m_y, 0.02 * A * FY) << which;
+            EXPECT_NEAR(0.0, r.m_z, 0.02 * A * FY) << which;
+        }
+    }
+}
+
 // N with M_y: points of the rigid-plastic interaction curve of the plates,
 // loaded with half of them, give a load factor of 2.
 TEST(PloResult, NormalForceWithBendingFollowsTheFibreIntegration)
