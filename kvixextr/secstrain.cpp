@@ -269,11 +269,16 @@ XmasqueSection *Get_DWQB_PLO_TSG_Querschnitt(const PloMaterial *material, const 
         double t = x * r->utilisation;
         if (!(t > 0.0)) t = 0.0;
         if (t > 0.9999995) t = 0.9999995;
+        // The hardening of the full strength, or, where that leaves no
+        // elastic branch below the reduced strength (t near 1), the same
+        // share of the reduced one. A part whose law cannot be set would
+        // keep a strength it does not have: no section then.
+        const double eta = std::sqrt(1.0 - t * t), slope = material->hardening * (f * 1000.0 / eps_u);
         XmasqueLawParams p = {};
-        if (!Calc_Xmasque_Bilinear_Law_Params(material->E * 10.0, std::sqrt(1.0 - t * t) * f, eps_u,
-                                              material->hardening * (f * 1000.0 / eps_u), &p) ||
-            !Set_Xmasque_Law_Params(s, law, &p))
-            return s;
+        if (!Calc_Xmasque_Bilinear_Law_Params(material->E * 10.0, eta * f, eps_u, slope, &p) &&
+            !Calc_Xmasque_Bilinear_Law_Params(material->E * 10.0, eta * f, eps_u, eta * slope, &p))
+            return nullptr;
+        if (!Set_Xmasque_Law_Params(s, law, &p)) return nullptr;
     }
     XmasqueLawOptions o = {};
     (void)Get_Xmasque_Law_Options(s, &o); // the section exists

@@ -73,6 +73,13 @@ int Calc_DWQB_PLO_Result(const PloForces *forces, const PloMaterial *material, c
                          PloResult *result, PloPartList **parts);
 int Calc_DWQB_PLO_Result_For_Check(const PloForces *forces, const PloMaterial *material, const SectionRequest *request,
                                    SectionCheckData *data, int unused, PloResult *result, PloPartList **parts);
+// The strain-analysis section of the material with every record's line law
+// reduced to √(1 − t²) f_y, t = x · the record's utilisation (0 ≤ t ≤
+// 0.9999995); a record whose line is missing is reported on standard output
+// and passed over. Near t = 1 the hardening of the full strength would leave
+// no elastic branch: the law then hardens by the same share of the reduced
+// strength. None when the section cannot be built or a law cannot be set
+// (a part never keeps a strength it has lost).
 XmasqueSection *Get_DWQB_PLO_TSG_Querschnitt(const PloMaterial *material, const TsgLeafList *leaves, double x);
 int Calc_DWQB_PLO_Limit_State(const PloForces *forces, const PloMaterial *material, const XmasqueIterCtl *control,
                               double x, int warping, const TsgLeafList *leaves, double weight,

@@ -2,6 +2,7 @@
 // hand and a fibre integration of the same plate model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "kvixextr/dwqbres.h"
 #include "kvixextr/dwqbtree.h"
 #include "kvixextr/dwqbtri.h"
+#include "kvixextr/dwqbtsg.h"
 #include "kvixextr/secstrain.h"
 #include "kvixextr/xmasque.h"
 #include "tests/testutil.h"
@@ -229,6 +231,38 @@ TEST(PloResult, ShearWithBendingIteratesToOneFactor)
     const double u1 = 1 / c.f_tau_pl, u2 = 1 / c.f_sigma_pl;
     EXPECT_GE(c.f_sigma_pl, 1.0);
     EXPECT_NEAR(std::max(u1, std::sqrt(u1 * u1 + u2 * u2 * (1 - u1 * u1))), c.u_pl, 1e-12);
+}
+
+// The law of a part at shear factor x reaches √(1 − t²) f_y, t = x · its
+// shear utilisation, never quite 0.
+TEST(PloResult, ShearReducesTheStrengthOfEachPart)
+{
+    build_plate_i(IPE);
+    const PloMaterial m = material();
+    TsgPartList *parts = nullptr;
+    ASSERT_EQ(1, Build_DWQB_TSG_Parts(&parts, 0));
+    TsgLeafList *leaves = nullptr;
+    const PloForces f = forces(0, 100, 0);
+    ASSERT_EQ(1, Distribute_TSG_Forces(&f, parts, FY, &leaves, 0, 0));
+    const double u = leaves->max_utilisation;
+    auto ultimate_stress = [](XmasqueSection *s, int line) {
+        const double *p = Find_Xmasque_Law(s, line)->params.v;
+        return p[XMASQUE_P_BETA_Z] + (p[XMASQUE_P_EPS_U] - p[XMASQUE_P_EPS_Z]) * p[XMASQUE_P_STEIGUNG];
+    };
+    for (double x : {0.0, 0.5 / u, 1.0 / u, 100.0 / u}) {
+        XmasqueSection *s = Get_DWQB_PLO_TSG_Querschnitt(&m, leaves, x);
+        ASSERT_NE(nullptr, s);
+        for (int i = 0; i < leaves->count; i++) {
+            const double t = std::min(x * leaves->items[i].utilisation, 0.9999995);
+            const double expect = std::sqrt(1 - t * t) * FY * 10000.0; // kN/m²
+            EXPECT_NEAR(expect, ultimate_stress(s, leaves->items[i].id), 1e-6 * FY * 10000.0) << x;
+        }
+    }
+    // A record of a line the section lacks is passed over.
+    leaves->items[0].id = 99;
+    EXPECT_NE(nullptr, Get_DWQB_PLO_TSG_Querschnitt(&m, leaves, 1.0));
+    Free_TSG_Leaf_List(leaves);
+    Free_DWQB_TSG_Parts(parts);
 }
 
 TEST(PloResult, ZeroForcesNeedNoSolve)
