@@ -3,6 +3,7 @@
 // line rows it hands back, and the print texts of its results.
 #include "kvixextr/tsvgen.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "kvixextr/dwqb.h"
@@ -44,6 +45,16 @@ void apply_warping_test(TsvExSection *s)
 {
     if (s->code & (CODE_NO_WARPING | CODE_KEEP_WARPING)) return;
     if (WARPING_TEST * DWQB_Values.v[SV_IT] * s->length * s->length >= DWQB_Values.v[SV_IW]) s->code |= CODE_NO_WARPING;
+}
+
+// Forces and a design strength the evaluator can judge: all finite, the
+// strength positive.
+bool can_judge(const TsvForces *f, const TsvStrength *s)
+{
+    const double v[10] = {f->n, f->v_y, f->v_z, f->t_t, f->m_y, f->m_z, f->t_w, f->b, s->f_y_k, s->f_y_d};
+    for (double x : v)
+        if (!std::isfinite(x)) return false;
+    return s->f_y_d > 0.0;
 }
 
 // Hands the forces to the evaluator with the record (already tested).
@@ -103,7 +114,7 @@ int Calc_TSV_Ex_Result(const TsvForces *forces, const TsvStrength *strength, con
 {
     if (!result) return 0;
     clear_result(result);
-    if (!forces || !strength) return 0;
+    if (!forces || !strength || !can_judge(forces, strength)) return 0;
     const int handle = Calc_DWQB_Ops_Result(&strength->f_y_d);
     if (!handle) return 0;
     TsvExSection s = section ? *section : section_record(0);
@@ -115,7 +126,7 @@ int Calc_TSV_Ex_Section(const TsvForces *forces, const TsvStrength *strength, co
 {
     if (!result) return 0;
     clear_result(result);
-    if (!forces || !strength) return 0;
+    if (!forces || !strength || !can_judge(forces, strength)) return 0;
     const int handle = Calc_DWQB_Ops_Result(&strength->f_y_d);
     if (!handle) return 0;
     TsvExSection s = section_record(Get_TSV_Ex_Part_Code(request, data));

@@ -2,6 +2,7 @@
 // the solver's callback table, what comes back, and the print texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "dwqbfix.h"
@@ -133,6 +134,16 @@ TEST(TsvEx, EvaluatorGetsTheSectionRecord)
     rec.code = 4;
     ASSERT_EQ(1, Calc_TSV_Ex_Result(&f, &s, &rec, &r, nullptr));
     EXPECT_EQ(4, ins.seen.section.code);
+
+    // Forces or a strength that cannot be judged never reach the evaluator.
+    const int calls = ins.seen.calls;
+    TsvForces nan_f = f;
+    nan_f.m_z = NAN;
+    const TsvStrength zero_s = {23.5, 0.0};
+    EXPECT_EQ(0, Calc_TSV_Ex_Result(&nan_f, &s, nullptr, &r, nullptr));
+    EXPECT_EQ(-1.0, r.u_pl);
+    EXPECT_EQ(0, Calc_TSV_Ex_Section(&f, &zero_s, nullptr, nullptr, 0, &r, nullptr));
+    EXPECT_EQ(calls, ins.seen.calls);
 
     // The check's entry takes the code word of the check data.
     SectionRequest req = {};
