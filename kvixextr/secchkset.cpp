@@ -147,7 +147,9 @@ int Check_Check_Grade_Known(const int *options, int grade_id)
 
 void Reset_Section_Check_Settings(void)
 {
-    Free_PLO_Part_List(settings.kept.plo);
-    Free_TSV_Ex_Lines(settings.kept.tsv_ex);
+    if (settings.kept.plo)
+        Free_PLO_Part_List(settings.kept.plo);
+    if (settings.kept.tsv_ex)
+        Free_TSV_Ex_Lines(settings.kept.tsv_ex);
     settings = CheckSettings{};
 }

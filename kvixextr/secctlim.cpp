@@ -55,36 +55,33 @@ double k_sigma_of(int kind, double psi)
     }
 }
 
+void set_limits(PartLimits *p, double class_1, double class_2, double class_3)
+{
+    p->limit[0] = class_1;
+    p->limit[1] = class_2;
+    p->limit[2] = class_3;
+}
+
 void en_limits(PartLimits *p)
 {
     double e = p->eps, es = p->eps_sigma, a = p->alpha, psi = p->psi;
     switch (p->kind) {
     case CT_PART_INTERNAL:
-        if (a > 0.5) {
-            p->limit[0] = 396.0 * e / (13.0 * a - 1.0);
-            p->limit[1] = 456.0 * e / (13.0 * a - 1.0);
-        } else {
-            p->limit[0] = 36.0 * e / a;
-            p->limit[1] = 41.5 * e / a;
-        }
-        p->limit[2] = 42.0 * es / (0.67 + 0.33 * psi);
+        if (a > 0.5)
+            set_limits(p, 396.0 * e / (13.0 * a - 1.0), 456.0 * e / (13.0 * a - 1.0), 42.0 * es / (0.67 + 0.33 * psi));
+        else
+            set_limits(p, 36.0 * e / a, 41.5 * e / a, 42.0 * es / (0.67 + 0.33 * psi));
         break;
     case CT_PART_OUTSTAND_A:
-        p->limit[0] = 9.0 * e / a;
-        p->limit[1] = 10.0 * e / a;
-        p->limit[2] = 21.0 * es * std::sqrt(p->k_sigma);
+        set_limits(p, 9.0 * e / a, 10.0 * e / a, 21.0 * es * std::sqrt(p->k_sigma));
         break;
     case CT_PART_OUTSTAND_B: {
         double s = a * std::sqrt(a);
-        p->limit[0] = 9.0 * e / s;
-        p->limit[1] = 10.0 * e / s;
-        p->limit[2] = 21.0 * es * std::sqrt(p->k_sigma);
+        set_limits(p, 9.0 * e / s, 10.0 * e / s, 21.0 * es * std::sqrt(p->k_sigma));
         break;
     }
     case CT_PART_TUBE:
-        p->limit[0] = 50.0 * e * e;
-        p->limit[1] = 70.0 * e * e;
-        p->limit[2] = 90.0 * es * es;
+        set_limits(p, 50.0 * e * e, 70.0 * e * e, 90.0 * es * es);
         break;
     default:
         break;
@@ -98,9 +95,7 @@ void din_limits(PartLimits *p, int flags)
     case CT_PART_INTERNAL: {
         double a = (p->alpha < 0.5 && !(flags & CT_FLAG_ALPHA_1)) ? 0.5 : p->alpha;
         p->alpha = a;
-        p->limit[0] = 32.0 * e / a;
-        p->limit[1] = 37.0 * e / a;
-        p->limit[2] = 27.1367 * es * std::sqrt(p->k_sigma);
+        set_limits(p, 32.0 * e / a, 37.0 * e / a, 27.1367 * es * std::sqrt(p->k_sigma));
         if (psi > 0.0)
             p->limit[2] *= 1.0 - 0.278 * psi - 0.025 * psi * psi;
         break;
@@ -112,15 +107,11 @@ void din_limits(PartLimits *p, int flags)
             s = p->alpha * std::sqrt(p->alpha);
         else
             p->alpha = 1.0;
-        p->limit[0] = 9.0 * e / s;
-        p->limit[1] = 11.0 * e / s;
-        p->limit[2] = 19.6876 * es * std::sqrt(p->k_sigma);
+        set_limits(p, 9.0 * e / s, 11.0 * e / s, 19.6876 * es * std::sqrt(p->k_sigma));
         break;
     }
     case CT_PART_TUBE:
-        p->limit[0] = 50.0 * e * e;
-        p->limit[1] = 70.0 * e * e;
-        p->limit[2] = es * es * (90.0 - 10.0 * (psi + 1.0));
+        set_limits(p, 50.0 * e * e, 70.0 * e * e, es * es * (90.0 - 10.0 * (psi + 1.0)));
         break;
     default:
         break;

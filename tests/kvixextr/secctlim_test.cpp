@@ -4,6 +4,7 @@
 #include "kvixextr/secctlim.h"
 
 #include "kvixextr/secbuf.h"
+#include "kvixextr/secvals.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,35 @@ TEST(CtLimits, InputThatCannotBeJudgedNeverPasses)
     cq = SectionClassRequest{1, 0, 235, 0, 0, 1.0, bad.b.get()};
     EXPECT_EQ(Classify_Section_Lines(&cq, &c), 1);
     EXPECT_TRUE(std::isinf(c.all[0]) || c.all[0] > 1.0);
+}
+
+// The lines of a real section model: IPE 300 in uniform compression, S235.
+// The web is the internal part (33 eps), the four flange halves outstands (9 eps).
+TEST(CtLimits, Ipe300InCompression)
+{
+    SectionDefinition d;
+    Init_Section_Definition(&d);
+    SectionShapeValues ipe{30, 15, 0.71, 1.07, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Set_Section_Definition_User(&d, 5, 100, 0, 0, &ipe, &ipe), 1);
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 4), 1);
+    ASSERT_EQ(Calc_Section_Stresses(-500, 0, 0, 0, 0, 0, 0, 0), 0);
+    const SectionValuesBuffer *b = Get_Section_Values_Buffer();
+    double web = 0, flange = 0;
+    for (int row = 0; row < b->row_count; ++row) {
+        if (b->part_class[row] == CT_PART_INTERNAL)
+            web = std::fmax(web, b->ct[row]);
+        else if (b->part_class[row] == CT_PART_OUTSTAND_A || b->part_class[row] == CT_PART_OUTSTAND_B)
+            flange = std::fmax(flange, b->ct[row]);
+    }
+    ASSERT_GT(web, 30.0);
+    ASSERT_GT(flange, 5.0);
+    SectionClassRequest rq{1, 0, 235, 0, 0, 1.0, nullptr};
+    SectionClassResult r{};
+    ASSERT_EQ(Classify_Section_Lines(&rq, &r), 1);
+    EXPECT_NEAR(r.internal[0], web / 33.0, 1e-9);
+    EXPECT_NEAR(r.internal[2], web / 42.0, 1e-9);
+    EXPECT_NEAR(r.outstand[0], flange / 9.0, 1e-9);
+    EXPECT_NEAR(r.outstand[2], flange / (21.0 * std::sqrt(0.43)), 1e-9);
 }
 
 } // namespace
