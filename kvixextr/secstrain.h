@@ -10,7 +10,7 @@
 #include <cstdio>
 
 struct XmasqueSection;
-struct XmasqueElement;
+struct XmasqueGroup;
 struct DwqbTriangulation;
 struct DwqbTriangulationNode;
 
@@ -73,6 +73,13 @@ int Calc_DWQB_PLO_Result(const PloForces *forces, const PloMaterial *material, c
                          PloResult *result, PloPartList **parts);
 int Calc_DWQB_PLO_Result_For_Check(const PloForces *forces, const PloMaterial *material, const SectionRequest *request,
                                    SectionCheckData *data, int unused, PloResult *result, PloPartList **parts);
+// The strain-analysis section of the material with every record's line law
+// reduced to √(1 − t²) f_y, t = x · the record's utilisation (0 ≤ t ≤
+// 0.9999995); a record whose line is missing is reported on standard output
+// and passed over. Near t = 1 the hardening of the full strength would leave
+// no elastic branch: the law then hardens by the same share of the reduced
+// strength. None when the section cannot be built or a law cannot be set
+// (a part never keeps a strength it has lost).
 XmasqueSection *Get_DWQB_PLO_TSG_Querschnitt(const PloMaterial *material, const TsgLeafList *leaves, double x);
 int Calc_DWQB_PLO_Limit_State(const PloForces *forces, const PloMaterial *material, const XmasqueIterCtl *control,
                               double x, int warping, const TsgLeafList *leaves, double weight,
@@ -91,7 +98,7 @@ int Print_DWQB_PLO_Result(FILE *file, int unused, const char *indent, const PloF
                           const PloResult *result, const PloPartList *parts);
 // stresses: sigma, tau, sigma_v (kN/cm²).
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_At_Line(const DwqbTriangulationNode *node,
-                                                            XmasqueSection *section, XmasqueElement *element,
+                                                            XmasqueSection *section, XmasqueGroup *group,
                                                             const PloResult *result, const PloPartList *parts,
                                                             double *strain, double *stresses);
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DwqbTriangulationNode *node, const PloResult *result,
