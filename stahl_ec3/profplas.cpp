@@ -242,96 +242,87 @@ static double root_factor(double ratio)
     return ratio <= 1.0 ? std::sqrt(1.0 - ratio) : 0.0;
 }
 
+// The torsional shear stress that reduces the shear resistance of an axis
+// ('z' web, 'y' flanges), its modulus and the reduction factor f_T.
+struct TorsionShare {
+    double tau, W, f;
+};
+
+static TorsionShare torsion_share(const PlasticWork &w, char axis)
+{
+    const SteelProfile &p = *w.p;
+    TorsionShare s{w.tau_t, w.W_t, 0.0};
+    if (w.tube || w.rhs) {
+        s.f = std::max(0.0, 1.0 - s.tau / w.tau_Rd);
+    } else if (w.i_like) {
+        s.W = axis == 'z' ? p.I_T / p.t_w : p.I_T / std::max(p.t_fo, p.t_fu);
+        s.tau = s.W > 0.001 ? std::fabs(w.T_t) / s.W : 0.0;
+        s.f = root_factor(s.tau / ((axis == 'z' ? 1.25 : 1.0) * w.tau_Rd));
+    } else {
+        s.f = root_factor(s.tau / w.tau_Rd);
+    }
+    return s;
+}
+
+// The print of one reduction (full print); V_Rd and label as reduced.
+static void print_torsion_share(const PlasticWork &w, char axis, const TorsionShare &s, double V_Rd,
+                                const char *label)
+{
+    if (w.tube) {
+        Print_OLI_Text(w.file, "%sAbminderung:  ", P);
+        if (detailed_print(w)) {
+            Print_OLI_Text(w.file, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²", P, s.tau);
+            Print_OLI_Text(w.file, ",  W╬\\t╬r = %.2lf cm·", s.W * 0.001);
+            Print_OLI_Text(w.file, "\n%s  ", P);
+            Print_OLI_Text(w.file, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", s.f);
+            Print_OLI_Text(w.file, "  ê  ");
+        }
+        Print_OLI_Text(w.file, "V╬\\%sRd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN\n", label, D, V_Rd * 0.001);
+        return;
+    }
+    Print_OLI_Text(w.file, "%sAbminderung V╬\\%c╬r:  ", P, axis);
+    if (detailed_print(w)) {
+        Print_OLI_Text(w.file, "%sÍ╬\\t,%c,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%c╬r = %.2lf N/mm²", P, axis, axis, s.tau);
+        Print_OLI_Text(w.file, ",  W╬\\t,%c╬r = %.2lf cm·", axis, s.W * 0.001);
+        Print_OLI_Text(w.file, "\n%s  ", P);
+        if (w.rhs) {
+            Print_OLI_Text(w.file, "f╬\\T,%c╬r = 1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", axis, axis, s.f);
+        } else {
+            Print_OLI_Text(w.file, "f╬\\T,%c╬r = ", axis);
+            if (s.f > 0.001) {
+                char limit[32];
+                if (w.i_like && axis == 'z')
+                    std::snprintf(limit, sizeof limit, "(1.25%sÍ╬\\Rd╬r)", D);
+                else
+                    std::snprintf(limit, sizeof limit, "Í╬\\Rd╬r");
+                Print_OLI_Text(w.file, "(1 - Í╬\\t,%c,Ed╬r/%s)╬/1/2╬r", axis, limit);
+            }
+            Print_OLI_Text(w.file, " = %.3lf", s.f);
+        }
+        Print_OLI_Text(w.file, "  ê  ");
+    }
+    Print_OLI_Text(w.file, "V╬\\%s%c,Rd╬r = V╬\\pl,%c,Rd╬r%sf╬\\T,%c╬r = %.2lf kN\n", label, axis, axis, D, axis,
+                   V_Rd * 0.001);
+}
+
 // The shear resistances reduced for the torsional shear stress.
 static void reduce_shear_for_torsion(PlasticWork &w)
 {
-    const SteelProfile &p = *w.p;
-    const double T = std::fabs(w.T_t);
     if (full_print(w))
         Print_OLI_Text(w.file, "%s╬_Querkraft und Torsion\n", P);
     if (std::fabs(w.V_z) > CUT_FORCE) {
-        double tau = w.tau_t, W = w.W_t, f = 0.0;
-        if (w.tube || w.rhs) {
-            f = std::max(0.0, 1.0 - tau / w.tau_Rd);
-        } else if (w.i_like) {
-            W = p.I_T / p.t_w;
-            tau = W > 0.001 ? T / W : 0.0;
-            f = root_factor(tau / (1.25 * w.tau_Rd));
-        } else {
-            f = root_factor(tau / w.tau_Rd);
-        }
-        w.V_z_Rd *= f;
+        const TorsionShare s = torsion_share(w, 'z');
+        w.V_z_Rd *= s.f;
         append_label(w.lab_Vz, "T,");
-        if (full_print(w)) {
-            if (w.tube) {
-                Print_OLI_Text(w.file, "%sAbminderung:  ", P);
-                if (detailed_print(w)) {
-                    Print_OLI_Text(w.file, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²", P, tau);
-                    Print_OLI_Text(w.file, ",  W╬\\t╬r = %.2lf cm·", W * 0.001);
-                    Print_OLI_Text(w.file, "\n%s  ", P);
-                    Print_OLI_Text(w.file, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f);
-                    Print_OLI_Text(w.file, "  ê  ");
-                }
-                Print_OLI_Text(w.file, "V╬\\%sRd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN\n", w.lab_Vz, D, w.V_z_Rd * 0.001);
-            } else {
-                Print_OLI_Text(w.file, "%sAbminderung V╬\\z╬r:  ", P);
-                if (detailed_print(w)) {
-                    Print_OLI_Text(w.file, "%sÍ╬\\t,z,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,z╬r = %.2lf N/mm²", P, tau);
-                    Print_OLI_Text(w.file, ",  W╬\\t,z╬r = %.2lf cm·", W * 0.001);
-                    Print_OLI_Text(w.file, "\n%s  ", P);
-                    if (w.rhs) {
-                        Print_OLI_Text(w.file, "f╬\\T,z╬r = 1 - Í╬\\t,z,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f);
-                    } else {
-                        Print_OLI_Text(w.file, "f╬\\T,z╬r = ");
-                        if (f > 0.001) {
-                            char limit[32];
-                            if (w.i_like)
-                                std::snprintf(limit, sizeof limit, "(1.25%sÍ╬\\Rd╬r)", D);
-                            else
-                                std::snprintf(limit, sizeof limit, "Í╬\\Rd╬r");
-                            Print_OLI_Text(w.file, "(1 - Í╬\\t,z,Ed╬r/%s)╬/1/2╬r", limit);
-                        }
-                        Print_OLI_Text(w.file, " = %.3lf", f);
-                    }
-                    Print_OLI_Text(w.file, "  ê  ");
-                }
-                Print_OLI_Text(w.file, "V╬\\%sz,Rd╬r = V╬\\pl,z,Rd╬r%sf╬\\T,z╬r = %.2lf kN\n", w.lab_Vz, D,
-                               w.V_z_Rd * 0.001);
-            }
-        }
+        if (full_print(w))
+            print_torsion_share(w, 'z', s, w.V_z_Rd, w.lab_Vz);
     }
     if (std::fabs(w.V_y) > CUT_FORCE) {
-        double tau = w.tau_t, W = w.W_t, f = 0.0;
-        if (w.tube || w.rhs) {
-            f = std::max(0.0, 1.0 - tau / w.tau_Rd);
-        } else if (w.i_like) {
-            W = p.I_T / std::max(p.t_fo, p.t_fu);
-            tau = W > 0.001 ? T / W : 0.0;
-            f = root_factor(tau / w.tau_Rd);
-        } else {
-            f = root_factor(tau / w.tau_Rd);
-        }
-        w.V_y_Rd *= f;
+        const TorsionShare s = torsion_share(w, 'y');
+        w.V_y_Rd *= s.f;
         append_label(w.lab_Vy, "T,");
-        if (full_print(w)) {
-            Print_OLI_Text(w.file, "%sAbminderung V╬\\y╬r:  ", P);
-            if (detailed_print(w)) {
-                Print_OLI_Text(w.file, "%sÍ╬\\t,y,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,y╬r = %.2lf N/mm²", P, tau);
-                Print_OLI_Text(w.file, ",  W╬\\t,y╬r = %.2lf cm·", W * 0.001);
-                Print_OLI_Text(w.file, "\n%s  ", P);
-                if (w.rhs) {
-                    Print_OLI_Text(w.file, "f╬\\T,y╬r = 1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", f);
-                } else {
-                    Print_OLI_Text(w.file, "f╬\\T,y╬r = ");
-                    if (f > 0.001)
-                        Print_OLI_Text(w.file, "(1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r");
-                    Print_OLI_Text(w.file, " = %.3lf", f);
-                }
-                Print_OLI_Text(w.file, "  ê  ");
-            }
-            Print_OLI_Text(w.file, "V╬\\%sy,Rd╬r = V╬\\pl,y,Rd╬r%sf╬\\T,y╬r = %.2lf kN\n", w.lab_Vy, D,
-                           w.V_y_Rd * 0.001);
-        }
+        if (full_print(w))
+            print_torsion_share(w, 'y', s, w.V_y_Rd, w.lab_Vy);
     }
 }
 

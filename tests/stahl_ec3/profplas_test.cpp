@@ -314,6 +314,19 @@ TEST(PlasticStress, TorsionWithItsTolerance)
         EXPECT_NEAR(o.U_check, c.u, 1e-9) << c.tau;
         EXPECT_TRUE(Has_Text(l, std::string("Nachweis: Í╬\\t,Ed╬r/Í╬\\Rd╬r ") + c.shown)) << line_with(l, "Í");
     }
+    // Torsion reduces the shear resistances (6.2.7(9)): the web by (1 - tau_t,z/(1.25 tau_Rd))^1/2
+    // with tau_t,z = T/(I_T/t_w), the flanges by (1 - tau_t,y/tau_Rd)^1/2.
+    const double T = 0.5 * tau_Rd * W_t, V_pl_z = p.A_vz * FY / SQRT3;
+    check(p, 0, 0, 0, 20, 250, o, out.f, 2, T * 1e-6);
+    auto lt = Para_Lines(out);
+    const double f_z = std::sqrt(1 - T / (p.I_T / 8) / (1.25 * tau_Rd));
+    EXPECT_NEAR(o.U_check, 250e3 / (V_pl_z * f_z), 1e-9);
+    char text[200];
+    std::snprintf(text, sizeof text, "  f╬\\T,z╬r = (1 - Í╬\\t,z,Ed╬r/(1.25╬/.╬rÍ╬\\Rd╬r))╬/1/2╬r = %.3lf  ê  "
+                  "V╬\\pl,T,z,Rd╬r = V╬\\pl,z,Rd╬r╬/.╬rf╬\\T,z╬r = %.2lf kN", f_z, V_pl_z * f_z * 1e-3);
+    EXPECT_TRUE(Has_Text(lt, text)) << line_with(lt, "T,z");
+    EXPECT_TRUE(Has_Text(lt, "  f╬\\T,y╬r = (1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r = 0.707  ê  V╬\\pl,T,y,Rd╬r"));
+    EXPECT_TRUE(Has_Text(lt, "Nachweis: |V╬\\y,Ed╬r|/V╬\\pl,T,y,Rd╬r = "));
     // Torsion beside a moment reduces through rho = 1 - (1 - (tau/tau_Rd)²)^1/2, here 0.134.
     check(p, 0, 100, 0, 0, 0, o, out.f, 2, 0.5 * tau_Rd * W_t * 1e-6);
     auto l = Para_Lines(out);
