@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/consts.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
+#include "kvixextr/secctlim.h"
 #include "material/epsilon.h"
+#include "material/stprofsec.h"
 #include "stahl_ec3/profclass.h"
 
 namespace {
@@ -52,15 +55,21 @@ int Check_Profile_Ct(const SteelProfile *profile, double gamma_M0, int no_relief
                            Get_OLI_Alert_Blue());
         return 0;
     }
-    // epsilon·k_fire is the epsilon of f_y/k_fire².
-    SteelProfile work = *profile;
-    work.material.fy = profile->material.fy / (k * k);
+    // The profile's section with its stresses becomes the solver's current
+    // section; its lines give the limits.
+    if (Calc_Profile_Section_Stresses(profile, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], nullptr, nullptr,
+                                      nullptr, nullptr) != 0)
+        return 1;
+    const CtLimitsContext context{1, (no_relief ? 0 : CT_FLAG_STRESS_EPS) | (fire ? CT_FLAG_EPS_FACTOR : 0),
+                                  profile->material.fy, gamma_M0, k, nullptr};
+    CtLimitsResult limits;
+    if (Calc_Line_Ct_Limits(&context, &limits) == 0)
+        return 1;
     double one[3], both[3], total[3];
     for (int c = 0; c < 3; c++) {
-        if (Calc_Section_Class_By_Support(&work, -1000.0 * f[0], -1e6 * f[1], -1e6 * f[2], gamma_M0, no_relief, 0,
-                                          c + 1, &one[c], &both[c]) < 0)
-            return 1;
-        total[c] = std::max(one[c], both[c]);
+        one[c] = Round_Utilisation(limits.outstand[c]);
+        both[c] = Round_Utilisation(limits.internal[c]);
+        total[c] = Round_Utilisation(limits.all[c]);
     }
     const int wanted = method < 1 ? 3 : 2;
     const double u_tot = total[wanted - 1], u_1 = one[wanted - 1], u_2 = both[wanted - 1];

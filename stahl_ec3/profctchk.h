@@ -11,9 +11,12 @@
 // tension). no_relief switches the raise of the class-3 limit off; fire with
 // k_fire (0 or below 0.001: 0.85) multiplies epsilon by k_fire. u_ct (when
 // given) receives the total utilisation. Answer 0, or 1 when the limits
-// cannot be computed (no profile, no type of its own, forces that are not
-// finite). The utilisations of the parts come from the c/t classification of
-// the profile's plate parts (profclass.h) for the classes 1, 2 and 3.
+// cannot be computed (no profile, forces that are not finite, a profile that
+// gives no section of its own, a failed limit calculation). The profile's
+// section and its stresses are computed by the section solver (it stays the
+// solver's current section); the utilisations of the parts supported on one
+// side, on both sides and in total come from the c/t limits of its lines
+// (Calc_Line_Ct_Limits) for the classes 1, 2 and 3.
 int Check_Profile_Ct(const SteelProfile *profile, double gamma_M0, int no_relief, int fire, double k_fire, int method,
                      double N, double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
                      double *u_ct, FILE *file, int level);

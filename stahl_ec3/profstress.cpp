@@ -7,27 +7,14 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbqry.h"
-#include "kvixextr/dwqbshr.h"
+#include "kvixextr/dwqbpnt.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofval.h"
 
 namespace {
 
-// What a prepared point needs of the section: its place relative to the
-// centroid (cm) and the shear stresses of unit V_y and V_z there (1/cm²).
-struct PointCoefficients {
-    int valid;
-    double dy, dz;
-    double tau_vy, tau_vz;
-};
-
-struct SectionCoefficients {
-    double A, Iy, Iz, Iyz;
-};
-
-PointCoefficients point_table[PROFILE_STRESS_POINTS];
-SectionCoefficients section_coefficients;
+// The coefficients of the prepared points, one record per point index.
+DwqbStressPoint point_table[PROFILE_STRESS_POINTS];
 
 void not_computable(FILE *file)
 {
@@ -35,25 +22,26 @@ void not_computable(FILE *file)
         Print_OLI_Text(file, "%sQuerschnittswerte nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
 }
 
-// The coefficients of point i on the current model.
+// An empty record: loads at the centroid, moments about the principal axes,
+// torsion about the shear centre.
+void reset_point_record(DwqbStressPoint *r)
+{
+    *r = DwqbStressPoint{};
+    r->load_kind = DWQB_REF_CENTROID;
+    r->angle_kind = DWQB_ANGLE_PRINCIPAL;
+    r->torsion_kind = DWQB_REF_SHEAR_CENTRE;
+}
+
+// The coefficients of point i on the current model (cm): loads at the
+// centroid, moments about the section's y and z axes, torsion about the
+// shear centre. 0 done, 1 failed.
 int prepare_point(int i, const ProfileStressPoint &pt)
 {
-    PointCoefficients &c = point_table[i];
-    c = PointCoefficients{};
-    const DwqbLine *line = Find_DWQB_Line(pt.line_id);
-    if (!line)
-        return 1;
-    const double y = 0.1 * pt.y, z = 0.1 * pt.z;
-    double xi = 0.0, side = 0.0, q[5] = {0, 0, 0, 0, 0};
-    Calc_DWQB_Line_Point_Parameters(line, y, z, &xi, &side);
-    if (line->result)
-        Calc_DWQB_Line_Shear_Flow_At(line, 0, xi, 0.0, 1, q);
-    c.dy = y - DWQB_Values.v[SV_YS];
-    c.dz = z - DWQB_Values.v[SV_ZS];
-    c.tau_vy = q[0];
-    c.tau_vz = q[1];
-    c.valid = 1;
-    return 0;
+    return Calc_DWQB_Point_Stress_Coefficients(pt.line_id, 0.1 * pt.y, 0.1 * pt.z, 0, DWQB_REF_CENTROID, 0.0, 0.0,
+                                               DWQB_ANGLE_Y, 0.0, DWQB_REF_SHEAR_CENTRE, 0.0, 0.0,
+                                               &point_table[i]) == 1
+               ? 0
+               : 1;
 }
 
 } // namespace
@@ -149,11 +137,9 @@ int Calc_Profile_Point_Stresses(ProfileStressModel *model, const ProfileForces *
         }
         if (n <= 0)
             return 0;
-        const double *v = DWQB_Values.v;
-        section_coefficients = SectionCoefficients{v[SV_A], v[SV_IY], v[SV_IZ], v[SV_IYZ]};
         int result = 0;
         for (int i = 0; i < n; i++) {
-            point_table[i] = PointCoefficients{};
+            reset_point_record(&point_table[i]);
             if (model->points[i].id >= 0 && prepare_point(i, model->points[i]) != 0)
                 result = 1;
         }
@@ -168,32 +154,25 @@ int Calc_Profile_Point_Stresses(ProfileStressModel *model, const ProfileForces *
     }
     if (!any)
         return 0;
-    // kN and kNcm.
-    const double N = 0.001 * forces->N, My = 0.0001 * forces->M_y, Mz = 0.0001 * forces->M_z;
-    const double Vy = 0.001 * forces->V_y, Vz = 0.001 * forces->V_z;
-    const SectionCoefficients &s = section_coefficients;
-    const double D = s.Iy * s.Iz - s.Iyz * s.Iyz;
-    if (!(s.A > 0.0) || !(D > 0.0))
-        return 1;
-    const double k_y = -(s.Iy * Mz + s.Iyz * My) / D, k_z = (s.Iz * My + s.Iyz * Mz) / D;
+    // kN and kNcm; the solver answers in kN/cm².
+    const SectionForces sf{0.001 * forces->N, 0.0001 * forces->M_y, 0.0001 * forces->M_z, 0.001 * forces->V_y,
+                           0.001 * forces->V_z, 0.0, 0.0, 0.0};
     for (int i = 0; i < n; i++) {
         ProfileStressPoint &pt = model->points[i];
         if (pt.id < 0)
             continue;
-        const PointCoefficients &c = point_table[i];
-        if (!c.valid)
+        double out[3] = {0.0, 0.0, 0.0};
+        if (Calc_DWQB_Point_Stresses(&point_table[i], &sf, out) != 1)
             return 1;
-        const double sigma = N / s.A + k_y * c.dy + k_z * c.dz, tau = c.tau_vy * Vy + c.tau_vz * Vz;
-        pt.sigma = 10.0 * sigma;
-        pt.tau = 10.0 * tau;
-        pt.sigma_v = 10.0 * std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        pt.sigma = 10.0 * out[0];
+        pt.tau = 10.0 * out[1];
+        pt.sigma_v = 10.0 * out[2];
     }
     return 0;
 }
 
 void Reset_Profile_Point_State(void)
 {
-    for (PointCoefficients &c : point_table)
-        c = PointCoefficients{};
-    section_coefficients = SectionCoefficients{};
+    for (DwqbStressPoint &r : point_table)
+        reset_point_record(&r);
 }

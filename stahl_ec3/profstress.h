@@ -36,14 +36,16 @@ int Print_Profile_Section_Values(const ProfileStressModel *model, SteelProfile *
                                  int with_W_pl);
 
 // Without forces: prepares the points (builds the model of the profile, finds
-// each point's line and keeps its coefficients). With forces: the stresses
-// sigma, tau, sigma_v (N/mm²) of every point with an id of 0 or more, from
-// the coefficients of the last preparation (nothing when all six forces are
-// below 0.001). 0 done, 1 failed. An imported profile has no model of its
-// own: its points are prepared against the section the solver holds.
-// Shear stresses come from the shear flows of V_y and V_z of the thin-walled
-// model; a point count above PROFILE_STRESS_POINTS or a model that does not
-// come out fails.
+// each point's line and keeps the solver's stress coefficients of the point:
+// loads at the centroid, moments about the section's y and z axes, torsion
+// about the shear centre). With forces: the stresses sigma, tau, sigma_v
+// (N/mm²) of every point with an id of 0 or more, from the coefficients of
+// the last preparation and the section the solver holds (nothing when all
+// six forces are below 0.001). 0 done, 1 failed (a point that could not be
+// prepared, a point count above PROFILE_STRESS_POINTS, a model that does not
+// come out, a force that is not a finite number). An imported profile has no
+// model of its own: its points are prepared against the section the solver
+// holds.
 int Calc_Profile_Point_Stresses(ProfileStressModel *model, const ProfileForces *forces, FILE *file);
 
 // The start of a run: no prepared points.
