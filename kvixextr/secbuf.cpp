@@ -282,20 +282,20 @@ int Export_DWQB_Line_Classes(void)
     return 0;
 }
 
-static double sigma_at(int p)
+static double sigma_at(const SectionValuesBuffer *b, int p)
 {
-    return p >= 0 && p < SECBUF_MAX_POINTS ? buffer.sigma[p] : 0.0;
+    return p >= 0 && p < SECBUF_MAX_POINTS ? b->sigma[p] : 0.0;
 }
 
-int Get_Section_Values_Line_Row(int row, double *ratio, double *stress_a, double *stress_b)
+int Get_Buffer_Line_Row(const SectionValuesBuffer *b, int row, double *ratio, double *stress_a, double *stress_b)
 {
     double r = 0.0, sa = 0.0, sb = 0.0;
     int cls = SECBUF_CLASS_NONE;
-    if (row >= 0 && row < buffer.row_count && buffer.part_class[row] != SECBUF_CLASS_NONE) {
-        cls = buffer.part_class[row];
-        r = std::fmax(buffer.ct[row], 1.0);
-        const double s_a = sigma_at(buffer.end_points[row][0]), s_b = sigma_at(buffer.end_points[row][1]);
-        const double h_a = buffer.end_weights[row][0], h_b = buffer.end_weights[row][1];
+    if (b && row >= 0 && row < b->row_count && row < SECBUF_MAX_ROWS && b->part_class[row] != SECBUF_CLASS_NONE) {
+        cls = b->part_class[row];
+        r = std::fmax(b->ct[row], 1.0);
+        const double s_a = sigma_at(b, b->end_points[row][0]), s_b = sigma_at(b, b->end_points[row][1]);
+        const double h_a = b->end_weights[row][0], h_b = b->end_weights[row][1];
         sa = 10.0 * s_a;
         sb = 10.0 * s_b;
         if (h_a != 0.0 || h_b != 0.0) {
@@ -310,6 +310,11 @@ int Get_Section_Values_Line_Row(int row, double *ratio, double *stress_a, double
     if (stress_b)
         *stress_b = sb;
     return cls;
+}
+
+int Get_Section_Values_Line_Row(int row, double *ratio, double *stress_a, double *stress_b)
+{
+    return Get_Buffer_Line_Row(&buffer, row, ratio, stress_a, stress_b);
 }
 
 enum { F_N = 0, F_VY, F_VZ, F_TT, F_MY, F_MZ, F_TW, F_B };

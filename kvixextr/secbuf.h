@@ -79,6 +79,8 @@ int Export_DWQB_Line_Classes(void);
 // -2 and zero outputs for a row outside the buffer or not classified. Every
 // output may be none.
 int Get_Section_Values_Line_Row(int row, double *ratio, double *stress_a, double *stress_b);
+// The same for a given buffer (none: -2 and zero outputs).
+int Get_Buffer_Line_Row(const SectionValuesBuffer *b, int row, double *ratio, double *stress_a, double *stress_b);
 // sigma, tau and sigma_v at every point for the forces, treated by the
 // buffer's stress mode, and their extremes. 0.
 int Calc_Section_Stresses(double n, double v_y, double v_z, double t_t, double m_y, double m_z, double t_w, double b);

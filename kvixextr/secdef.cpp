@@ -476,6 +476,7 @@ int Make_Section_Request(const SectionDefinition *def, SectionRequest *request, 
     request->forces = nullptr;
     request->record_number = 0;
     request->kind = -1;
+    request->plate_kind = 0;
     request->grade_id = def->grade_id;
     if (def->type == SECTION_TYPE_IMPORTED) {
         int position = def->imported ? Get_Qimport_Section_Index(def->imported) : 0;

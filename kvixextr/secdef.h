@@ -61,6 +61,7 @@ struct SectionRequest {
     int record_number; // kind 0: the library record number; else 0
     int reserved2;
     int kind; // 0 rolled, 1..13 shape kinds, 99 imported, -1 none (14 turned I, driver only)
+    int plate_kind; // plate-part kind 1..5 of the N-V-M interaction, 0 none
     SectionForces *forces;
 };
 

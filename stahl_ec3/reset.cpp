@@ -37,6 +37,7 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/secchkset.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmqelem.h"
@@ -150,6 +151,7 @@ void Reset_All_State(void)
     Reset_Profile_Manager_State();
     Reset_Qimport_State();
     Reset_Section_Values_State();
+    Reset_Section_Check_Settings();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();

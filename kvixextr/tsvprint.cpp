@@ -1,0 +1,7 @@
+// Print text of a partial-internal-forces result (not yet built).
+#include "kvixextr/tsvprint.h"
+
+int Print_TSV_Result(FILE *, int, const char *, const TsvResult *)
+{
+    return 0;
+}
