@@ -37,6 +37,8 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/seccheck.h"
+#include "kvixextr/secchkdesc.h"
 #include "kvixextr/secchkset.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
@@ -152,6 +154,8 @@ void Reset_All_State(void)
     Reset_Qimport_State();
     Reset_Section_Values_State();
     Reset_Section_Check_Settings();
+    Reset_Section_Check_State();
+    Reset_Check_Description_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();
