@@ -163,6 +163,13 @@ void alu_limits(PartLimits *p, int flags)
 PartLimits part_limits(const PartInput &in)
 {
     PartLimits p{false, in.kind, 1.0, 1.0, 1.0, 1.0, 1.0, {0.0, 0.0, 0.0}};
+    if (!std::isfinite(in.sigma_a) || !std::isfinite(in.sigma_b)) {
+        // Stresses that are no numbers: limits that are none, so that the
+        // part never passes.
+        p.compressed = true;
+        p.limit[0] = p.limit[1] = p.limit[2] = std::numeric_limits<double>::quiet_NaN();
+        return p;
+    }
     double c_a = -in.sigma_a, c_b = -in.sigma_b;
     if (c_b > c_a) {
         double t = c_a;

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 struct XmasqueSection;
-struct XmasqueElement;
+struct XmasqueGroup;
 struct DwqbTriangulation;
 struct DwqbTriangulationNode;
 
@@ -91,7 +91,7 @@ int Print_DWQB_PLO_Result(FILE *file, int unused, const char *indent, const PloF
                           const PloResult *result, const PloPartList *parts);
 // stresses: sigma, tau, sigma_v (kN/cm²).
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_At_Line(const DwqbTriangulationNode *node,
-                                                            XmasqueSection *section, XmasqueElement *element,
+                                                            XmasqueSection *section, XmasqueGroup *group,
                                                             const PloResult *result, const PloPartList *parts,
                                                             double *strain, double *stresses);
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DwqbTriangulationNode *node, const PloResult *result,

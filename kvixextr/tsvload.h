@@ -17,6 +17,10 @@ struct TsvSearchContext {
 double Calc_TSV_Residual(const TsvSearchContext *context, int *fail, double lambda);
 // The second half of Calc_TSV_Result: searches the factor after the direct
 // check and leaves the direct check of the unscaled forces in the result,
-// with U and bit 24 changed by the rules of the search. 1.
-int Calc_TSV_Load_Increase(const TsvForces *forces, const TsvStrength *strength, const TsvSectionInput *input,
-                           TsvResult *result);
+// with U and bit 24 changed by the rules of the search. 1 when no search is
+// needed (rectangle, governing ratio at most 0.005 or within [0.995, 1]) or
+// the search reached a limit state; 0 when it ended without one (no factor,
+// or only a lower point that was not accepted): bit 24 is then cleared, as
+// the utilisation is not known.
+[[nodiscard]] int Calc_TSV_Load_Increase(const TsvForces *forces, const TsvStrength *strength,
+                                         const TsvSectionInput *input, TsvResult *result);

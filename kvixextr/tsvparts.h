@@ -22,13 +22,14 @@ enum { TSV_PARTS_NONE = 2, TSV_PARTS_BUILT = 3 };
 
 // Options: bit 0 alternative arrangements (turned sections, boxes), bit 1
 // equivalent plates of a rolled I profile. mode: 0 "ohne Umlagerung", 1 "mit Umlagerung".
-int Set_TSV_Section_Parts(int mode, const SectionRequest *request, SectionCheckData *data, const char *name,
-                          int options);
+[[nodiscard]] int Set_TSV_Section_Parts(int mode, const SectionRequest *request, SectionCheckData *data,
+                                        const char *name, int options);
 // 2 when a pointer is missing; otherwise Set_TSV_Section_Parts.
-int Set_TSV_Section_Parts_Flags(int mode, const SectionRequest *request, SectionCheckData *data, const char *name,
-                                int options);
+[[nodiscard]] int Set_TSV_Section_Parts_Flags(int mode, const SectionRequest *request, SectionCheckData *data,
+                                              const char *name, int options);
 // The same with options 0.
-int Set_TSV_Section_Parts_Checked(int mode, const SectionRequest *request, SectionCheckData *data, const char *name);
+[[nodiscard]] int Set_TSV_Section_Parts_Checked(int mode, const SectionRequest *request, SectionCheckData *data,
+                                                const char *name);
 // 1 when a model would be built, else 0 (also when enabled is 0 or a pointer is missing).
-int Check_TSV_Section_Parts(const SectionRequest *request, int enabled, const char *name, int options);
-int Check_TSV_Section_Parts_Unturned(const SectionRequest *request, int enabled, const char *name);
+[[nodiscard]] int Check_TSV_Section_Parts(const SectionRequest *request, int enabled, const char *name, int options);
+[[nodiscard]] int Check_TSV_Section_Parts_Unturned(const SectionRequest *request, int enabled, const char *name);

@@ -58,17 +58,30 @@ struct TsvResult {
     double u;
 };
 
+// A ratio that cannot be formed (the range is empty on the side of the value).
+constexpr double TSV_NO_RATIO = 1000.0;
+
+// Every value 0 but the ten from eta_s to U_My, which hold -1 (not computed).
+void Reset_TSV_Result(TsvResult *result);
+// 1 when the check went through all its stages (state bits 0 to 3).
+int Is_TSV_Result_Complete(const TsvResult *result);
 // Governing ratio: U when complete and U >= 0, else the largest of U_N,
 // U_My, U_tau,max, U_MS and 0.
 double Get_TSV_Governing_Ratio(const TsvResult *result);
 
-// Builds the input from the current section values and the part block of
-// the check data; returns what Calc_TSV_Result returns. The name is not read.
-int Calc_TSV_Section(const TsvForces *forces, const TsvStrength *strength, const SectionRequest *request,
-                     SectionCheckData *data, const char *name, TsvResult *result);
-// Direct check, then the load increase (not for the rectangle). 1; 0 without result.
-int Calc_TSV_Result(const TsvForces *forces, const TsvStrength *strength, const TsvSectionInput *input,
-                    TsvResult *result);
+// Builds the input from the current section values (SectionValues: principal
+// angle, centroid, shear centre) and the part block of the check data;
+// returns what Calc_TSV_Result returns. The name is not read.
+[[nodiscard]] int Calc_TSV_Section(const TsvForces *forces, const TsvStrength *strength, const SectionRequest *request,
+                                   SectionCheckData *data, const char *name, TsvResult *result);
+// Direct check, then the load increase (not for the rectangle). 1; 0 without
+// result record, and 0 when the load increase reached no limit state (its
+// result then has no bit 24, see Calc_TSV_Load_Increase). A result with bit
+// 24 is the only one whose U counts.
+[[nodiscard]] int Calc_TSV_Result(const TsvForces *forces, const TsvStrength *strength, const TsvSectionInput *input,
+                                  TsvResult *result);
 // The direct check alone. 1, 0 without result; flag: 0 rectangle, 1 otherwise.
-int Calc_TSV_Core(const TsvForces *forces, const TsvStrength *strength, const TsvSectionInput *input,
-                  TsvResult *result, int *flag);
+// Forces, an input or a design strength that are not finite, and a negative
+// design strength, leave the result reset (state 0, U = 0): no check.
+[[nodiscard]] int Calc_TSV_Core(const TsvForces *forces, const TsvStrength *strength, const TsvSectionInput *input,
+                                TsvResult *result, int *flag);

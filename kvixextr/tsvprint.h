@@ -6,4 +6,4 @@
 
 // 0 when the stream or the result is missing, else 1. The level is not read;
 // indent none prints as an empty text.
-int Print_TSV_Result(FILE *file, int level, const char *indent, const TsvResult *result);
+[[nodiscard]] int Print_TSV_Result(FILE *file, int level, const char *indent, const TsvResult *result);
