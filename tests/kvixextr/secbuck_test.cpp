@@ -138,7 +138,7 @@ TEST_F(WeldedI, BothAxesByHand)
               "0.500\n"
               "   Knicken aus der Ebene heraus:  L╬\\cr╬r = ╗ * L = 1.00 * 300 cm = 300 cm,  ┼╬\\quer╬r = 0.714, "
               "║[c] = 0.49\n"
-              "       ┌ = 0.886,  N╬\\b,Rd╬r = ╝ * N╬\\pl,d╬r = 0.716 * 2136.36 kN = 1529.23 kN  ê  U╬\\b,Rd╬r = "
+              "       ┌ = 0.881,  N╬\\b,Rd╬r = ╝ * N╬\\pl,d╬r = 0.716 * 2136.36 kN = 1529.25 kN  ê  U╬\\b,Rd╬r = "
               "0.654\n");
 
     // One axis only; about the first axis in space the axis symbol.

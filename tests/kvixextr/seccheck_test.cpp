@@ -17,6 +17,7 @@
 #include "kvixextr/secchkset.h"
 #include "kvixextr/secdef.h"
 #include "kvixextr/secparts.h"
+#include "kvixextr/tsvparts.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -30,11 +31,6 @@ std::string format(const char *f, ...)
     std::vsnprintf(buf, sizeof buf, f, ap);
     va_end(ap);
     return buf;
-}
-
-int both(int v)
-{
-    return v * 65536 + v;
 }
 
 struct Check : ::testing::Test {
@@ -231,6 +227,48 @@ TEST_F(Check, FailedPlasticMethodsFallBackToTheElasticCheck)
                   std::string::npos)
             << cap.text();
     }
+}
+
+// The call of the steel profiles: options {1, 0}, forces in space, sigma_v,
+// c/t and the partial-internal-forces method in both halves, no limitation
+// by element 755, no buckling bits. IPE 300 under M_y = 100 kNm: the plate
+// model (plates on the mid-planes) has the limit moment
+// f_y,d·(A_f·(h - t_f) + t_w·(h - t_f)²/4).
+TEST_F(Check, CallOfTheSteelProfilesForARolledI)
+{
+    Ipe300();
+    ASSERT_EQ(Set_TSV_Section_Parts_Checked(1, &request, &data, name), 3);
+    auto both = [](int v) { return v * 65536 + v; };
+    data.options[SECCHK_OPT_PLASTIC] = both(3);
+    data.options[SECCHK_OPT_CT] = both(1);
+    data.options[SECCHK_OPT_ELASTIC] = both(4);
+    data.options[SECCHK_OPT_ELEMENTS] = both(4096);
+    testutil::Capture cap;
+    (void)Set_Section_Check_Print_Stream(cap.f);
+    const int result = Check_Section_With_Context(options, 0.0, 0.0, 0.0, 0.0, 100.0, 0.0, 0.0, 0.0, &request, name,
+                                                  &data, 1.0, outs, 0, 1, nullptr, nullptr, &context);
+    EXPECT_EQ(result, 0x700 | 0x4800 | 0x1000);
+    EXPECT_EQ(context.method, 0x300000 | 0x1000);
+    const double m_pl = 23.5 * (15.0 * 1.07 * (30.0 - 1.07) + 0.71 * (30.0 - 1.07) * (30.0 - 1.07) / 4.0) * 0.01;
+    EXPECT_NEAR(r[SECCHK_OUT_M_GR], m_pl, 1e-3 * m_pl);
+    EXPECT_NEAR(r[SECCHK_OUT_U], 100.0 / r[SECCHK_OUT_M_GR], 2e-3);
+    EXPECT_EQ(context.tsv.state & TSV_STATE_VALID, TSV_STATE_VALID);
+    EXPECT_NEAR(context.tsv.u, r[SECCHK_OUT_U], 0.0);
+    EXPECT_EQ(r[SECCHK_OUT_GOVERNING], 0.0);  // a plastic method: no governing stress
+    // U below 1 and elastic stresses below f_y: class 3 suffices.
+    EXPECT_EQ(context.class_position, 2);
+    EXPECT_GT(r[SECCHK_OUT_CT_INTERNAL] + r[SECCHK_OUT_CT_OUTSTAND], 0.0);
+    EXPECT_NEAR(context.u_overall,
+                std::max(r[SECCHK_OUT_U], std::max(r[SECCHK_OUT_CT_INTERNAL], r[SECCHK_OUT_CT_OUTSTAND])), 0.0);
+    const std::string text = cap.text();
+    EXPECT_NE(text.find("Ausnutzung aus Laststeigerung der Teilschnittgrößen"), std::string::npos) << text;
+    EXPECT_NE(text.find("   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, ¥ = "), std::string::npos) << text;
+
+    // Twice the moment exceeds the limit: U above 1, class 2 demanded.
+    (void)Check_Section_With_Context(options, 0.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0, 0.0, &request, name, &data, 1.0,
+                                     outs, 0, 1, nullptr, nullptr, &context);
+    EXPECT_NEAR(r[SECCHK_OUT_U], 200.0 / m_pl, 5e-3);  // from the load increase
+    EXPECT_EQ(context.class_position, 1);
 }
 
 TEST_F(Check, SymbolSetsByCodeSet)

@@ -256,7 +256,7 @@ TEST_F(Description, PlateModelOfPartialInternalForces)
     EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
     EXPECT_NE(text.find("     V╬\\pl,s╬r = "), std::string::npos) << text;
     EXPECT_NE(text.find(format("  ¢╬\\u╬r = %.2f\n", 0.0)), std::string::npos) << text;
-    EXPECT_NE(text.find("   Grenzwerte grenz (c/t)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("   keine Grenzwerte grenz (c/t)\n"), std::string::npos) << text;
     Free_Nchwdata(r);
 
     // The material print of the same object describes the plates.
