@@ -210,3 +210,44 @@ TEST(ElasticStress, SuffixNumber)
 }
 
 } // namespace
+
+namespace {
+
+// The plastic check of a rolled I prints the partial internal forces of the
+// plates, the main bending and the total; the section check's own account
+// comes first at the detailed level.
+TEST(ElasticStress, PartialInternalForcesDetail)
+{
+    SteelProfile p = he280a();
+    Outs o;
+    testutil::Capture out;
+    EXPECT_EQ(check(p, 1, -100, 150, 0, 0, 80, 0, o, out.f, 2) & 0xc100, 0x4100);
+    End_OLI_Para(out.f);
+    const std::string text = out.text();
+    for (const char *line : {"zul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = 235.0 N/mm²,  Í╬\\Rd╬r = 135.7 N/mm²",
+                             "Steg: ╬tQuerkraft V╬\\S╬r = 80.00 kN, Schubspg. Í╬\\S╬r = ",
+                             "Hauptbieg.: ╬tN = -100.00 kN, Grenznormalkräfte N╬\\max╬r = ",
+                             "Gesamt (ggf. aus Laststeigerung): max U = ",
+                             "   Schnittkräfte:  N = -100.00 kN,  V╬\\┴╬r = 0.00 kN,  V╬\\Ë╬r = 80.00 kN"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    char total[40];
+    std::snprintf(total, sizeof total, "max U = %.3lf", o.U_s);
+    EXPECT_NE(text.find(total), std::string::npos) << text;
+}
+
+// A flat bar of side ratio 10 bent about its strong axis is checked as a
+// hollow rectangle with two webs of half its thickness: its c/t
+// utilisations are halved, so that they are those of the bar itself.
+TEST(ElasticStress, FlatBarAsHollowRectangleHalvesItsCt)
+{
+    SteelProfile p = flat_bar(100, 10);
+    Outs o;
+    EXPECT_EQ(check(p, 0, -50, 1.0, 0, 0, 0, 0, o) & 0x8100, 0x100);
+    // sigma = -50 -/+ 60 N/mm²: psi = -10/110, class 3 limit (EN 1993-1-1
+    // Table 5.2) 42/(0.67 + 0.33 psi), raised by sqrt(235/110); c/t = 100/10.
+    EXPECT_NEAR(o.s_min, -110.0, 1e-6);
+    const double psi = -10.0 / 110.0, limit = 42.0 / (0.67 + 0.33 * psi) * std::sqrt(235.0 / 110.0);
+    EXPECT_NEAR(o.U_ct, 10.0 / limit, 1e-3);
+}
+
+} // namespace
