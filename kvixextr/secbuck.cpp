@@ -1,9 +1,8 @@
 // Flexural buckling check of a compression member.
 #include "kvixextr/secbuck.h"
 
-#include <cmath>
 #include <algorithm>
-#include <cstdarg>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -11,6 +10,7 @@
 #include "kvixextr/alguete.h"
 #include "kvixextr/dwqb.h"
 #include "kvixextr/profil.h"
+#include "kvixextr/seccheck.h"
 #include "kvixextr/stguete.h"
 
 namespace {
@@ -30,25 +30,6 @@ const char *const SYM_CHI = "╝";
 const char *const SYM_ARROW = "ê";
 const char *const SYM_AXIS[2] = {"┴", "Ë"};
 
-void out(FILE *f, const char *format, ...) __attribute__((format(printf, 2, 3)));
-void out(FILE *f, const char *format, ...)
-{
-    if (!f)
-        return;
-    va_list ap;
-    va_start(ap, format);
-    std::vfprintf(f, format, ap);
-    va_end(ap);
-}
-
-bool finite_all(std::initializer_list<double> v)
-{
-    for (double x : v)
-        if (!std::isfinite(x))
-            return false;
-    return true;
-}
-
 int high_strength(int grade_id)
 {
     const int row = grade_id & 0xffff;
@@ -61,35 +42,38 @@ double check_axis(const SectionBucklingInput &in, int axis, int turned, int prof
 {
     const double *v = in.values->v;
     if (in.three_d)
-        out(print, "%sKnicken um die %s-Achse", P, SYM_AXIS[axis]);
+        Print_Check_Stream(print, "%sKnicken um die %s-Achse", P, SYM_AXIS[axis]);
     else
-        out(print, "%s%s", P, axis == 0 ? "Knicken in der Ebene" : "Knicken aus der Ebene heraus");
+        Print_Check_Stream(print, "%s%s", P, axis == 0 ? "Knicken in der Ebene" : "Knicken aus der Ebene heraus");
     if (!(I > I_NONE)) {
-        out(print, ":  ╬bFehler╬r: Trägheitsmoment I = %.3g cm╬/4╬r, Nachweis nicht möglich !!!\n", I);
+        Print_Check_Stream(print, ":  ╬bFehler╬r: Trägheitsmoment I = %.3g cm╬/4╬r, Nachweis nicht möglich !!!\n", I);
         return -1.0;
     }
     const int second = (axis == 1) != (turned != 0);
-    const int curve = Select_Buckling_Curve(second, in.grade, profile_class, h_b, v[SV_TMAX] * 10.0,
-                                            in.library_row);
+    const int curve = Select_Buckling_Curve(second, in.grade, profile_class, h_b, v[SV_TMAX] * 10.0, in.library_row);
     const double alpha = Get_Buckling_Curve_Alpha(curve);
     const double L_cr = beta * L * 100.0;
     const double lambda_1 = PI * std::sqrt(E / fy);
     const double lambda_bar = L_cr / (std::sqrt(I / A) * lambda_1);
-    out(print, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n", SYM_BETA,
-        beta, L * 100.0, L_cr, SYM_LAMBDA, lambda_bar, SYM_ALPHA, Get_Buckling_Curve_Name(curve), alpha);
+    Print_Check_Stream(print, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n",
+                       SYM_BETA, beta, L * 100.0, L_cr, SYM_LAMBDA, lambda_bar, SYM_ALPHA,
+                       Get_Buckling_Curve_Name(curve), alpha);
     if (curve == BUCKLING_CURVE_UNKNOWN) {
-        out(print, "%s    ╬bFehler╬r: keine Knicklinie für diesen Querschnitt, Nachweis nicht möglich !!!\n", P);
+        Print_Check_Stream(print,
+                           "%s    ╬bFehler╬r: keine Knicklinie für diesen Querschnitt, Nachweis nicht möglich !!!\n",
+                           P);
         return -1.0;
     }
     const double phi = 0.5 * (1.0 + alpha * (lambda_bar - 0.2) + lambda_bar * lambda_bar);
     const double chi = Calc_Buckling_Reduction(lambda_bar, alpha);
     if (!(chi > 0.0)) {
-        out(print, "%s    ╬bFehler╬r: Schlankheit nicht auswertbar, Nachweis nicht möglich !!!\n", P);
+        Print_Check_Stream(print, "%s    ╬bFehler╬r: Schlankheit nicht auswertbar, Nachweis nicht möglich !!!\n", P);
         return -1.0;
     }
     const double n_b_rd = chi * n_pl_d;
     const double u = std::max(-in.N / n_b_rd, 0.0);
-    out(print, "%s    %s = %.3f,  N╬\\b,Rd╬r = %s * N╬\\pl,d╬r = %.3f * %.2f kN = %.2f kN  %s  U╬\\b,Rd╬r = %.3f\n", P,
+    Print_Check_Stream(
+        print, "%s    %s = %.3f,  N╬\\b,Rd╬r = %s * N╬\\pl,d╬r = %.3f * %.2f kN = %.2f kN  %s  U╬\\b,Rd╬r = %.3f\n", P,
         SYM_PHI, phi, SYM_CHI, chi, n_pl_d, n_b_rd, SYM_ARROW, u);
     return u;
 }
@@ -106,7 +90,7 @@ int Select_Buckling_Curve(int second_axis, int grade_id, int profile_class, doub
             if (t <= 40.001)
                 return z ? BUCKLING_CURVE_C : BUCKLING_CURVE_B;
             return z ? BUCKLING_CURVE_D : BUCKLING_CURVE_C;
-        case 2:  // tees
+        case 2: // tees
         case 3:
         case 4:
         case 7:
@@ -159,7 +143,7 @@ const char *Get_Buckling_Curve_Name(int curve)
 
 double Calc_Buckling_Reduction(double lambda_bar, double alpha)
 {
-    if (!finite_all({lambda_bar, alpha}) || lambda_bar < 0.0 || alpha < 0.0)
+    if (!Check_Values_Finite({lambda_bar, alpha}) || lambda_bar < 0.0 || alpha < 0.0)
         return -1.0;
     const double phi = 0.5 * (1.0 + alpha * (lambda_bar - 0.2) + lambda_bar * lambda_bar);
     if (phi < lambda_bar)
@@ -180,20 +164,20 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
     if (!want)
         return in->methods & BUCKLING_RESULT_THIRD;
     if (in->N >= 0.0) {
-        out(print, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", P, in->N);
+        Print_Check_Stream(print, "%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n", P, in->N);
         return in->methods & (BUCKLING_RESULT_FIRST | BUCKLING_RESULT_SECOND | BUCKLING_RESULT_THIRD);
     }
     auto failed = [&](const char *why) {
         if (why)
-            out(print, "%sKnicken:  ╬bFehler╬r: %s, Nachweis nicht möglich !!!\n", P, why);
+            Print_Check_Stream(print, "%sKnicken:  ╬bFehler╬r: %s, Nachweis nicht möglich !!!\n", P, why);
         U_b = BUCKLING_UNJUDGED;
         return BUCKLING_RESULT_FAILED;
     };
     if (!in->values)
         return failed("keine Querschnittswerte");
     const double *v = in->values->v;
-    if (!finite_all({in->N, in->gamma_M1, in->beta_y, in->l_y, in->beta_z, in->l_z}) || !(in->gamma_M1 > 0.0) ||
-        in->beta_y < 0.0 || in->l_y < 0.0 || in->beta_z < 0.0 || in->l_z < 0.0)
+    if (!Check_Values_Finite({in->N, in->gamma_M1, in->beta_y, in->l_y, in->beta_z, in->l_z}) ||
+        !(in->gamma_M1 > 0.0) || in->beta_y < 0.0 || in->l_y < 0.0 || in->beta_z < 0.0 || in->l_z < 0.0)
         return failed("Knicklänge oder Teilsicherheitsbeiwert nicht auswertbar");
 
     // Grade and library data.
@@ -226,7 +210,7 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
     fy *= 0.1;
     E *= 0.1;
     const double A = v[SV_A];
-    if (!finite_all({fy, E, A}) || !(fy > 0.0) || !(E > 0.0) || !(A > 0.0))
+    if (!Check_Values_Finite({fy, E, A}) || !(fy > 0.0) || !(E > 0.0) || !(A > 0.0))
         return failed("Fläche, Festigkeit oder E-Modul nicht auswertbar");
     const double n_pl_d = A * fy / in->gamma_M1;
 
@@ -247,8 +231,8 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
     double u = 0.0;
     bool bad = false;
     if (want & BUCKLING_RESULT_FIRST) {
-        const double u1 = check_axis(*in, 0, turned, profile_class, h_b, I1, A, fy, E, n_pl_d, in->beta_y, in->l_y,
-                                     print, P);
+        const double u1 =
+            check_axis(*in, 0, turned, profile_class, h_b, I1, A, fy, E, n_pl_d, in->beta_y, in->l_y, print, P);
         if (u1 < 0.0)
             bad = true;
         else {
@@ -257,8 +241,8 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
         }
     }
     if (want & BUCKLING_RESULT_SECOND) {
-        const double u2 = check_axis(*in, 1, turned, profile_class, h_b, I2, A, fy, E, n_pl_d, in->beta_z, in->l_z,
-                                     print, P);
+        const double u2 =
+            check_axis(*in, 1, turned, profile_class, h_b, I2, A, fy, E, n_pl_d, in->beta_z, in->l_z, print, P);
         if (u2 < 0.0)
             bad = true;
         else {

@@ -48,20 +48,10 @@ constexpr double U_LIMIT_PLASTIC = 0.999;
 void out(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void out(const char *format, ...)
 {
-    if (!check_stream)
-        return;
     va_list ap;
     va_start(ap, format);
-    std::vfprintf(check_stream, format, ap);
+    (void)Print_Check_Stream_V(check_stream, format, ap);
     va_end(ap);
-}
-
-bool finite_all(std::initializer_list<double> v)
-{
-    for (double x : v)
-        if (!std::isfinite(x))
-            return false;
-    return true;
 }
 
 void set_out(double *outputs[9], int i, double v)
@@ -131,6 +121,28 @@ void print_forces(int three_d, const SectionCheckForces &f)
 }
 
 } // namespace
+
+int Print_Check_Stream_V(FILE *stream, const char *format, va_list ap)
+{
+    return stream ? std::vfprintf(stream, format, ap) : 0;
+}
+
+int Print_Check_Stream(FILE *stream, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    const int n = Print_Check_Stream_V(stream, format, ap);
+    va_end(ap);
+    return n;
+}
+
+bool Check_Values_Finite(std::initializer_list<double> values)
+{
+    for (double x : values)
+        if (!std::isfinite(x))
+            return false;
+    return true;
+}
 
 const SectionCheckSymbols *Select_Section_Check_Symbols(int code_set)
 {
@@ -228,7 +240,7 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
     };
 
     // Input that cannot be judged is not checked.
-    if (!request || !data || !finite_all({n, v_y, v_z, t_t, m_y, m_z, t_w, b, gamma_m}) || !(gamma_m > 0.0)) {
+    if (!request || !data || !Check_Values_Finite({n, v_y, v_z, t_t, m_y, m_z, t_w, b, gamma_m}) || !(gamma_m > 0.0)) {
         out("%s╬bFehler╬r: Schnittgrößen, Querschnitt oder Teilsicherheitsbeiwert nicht auswertbar !!!\n", PREFIX);
         result = SECCHK_REFUSED;
         return finish();
@@ -268,7 +280,7 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
                 f_y *= k_y_theta;
             const double f_y_d = f_y / gamma_m;
             const double governing = std::max(std::fabs(sigma_o), std::fabs(sigma_u));
-            if (!finite_all({f_y_d, governing}) || !(f_y_d > 0.0)) {
+            if (!Check_Values_Finite({f_y_d, governing}) || !(f_y_d > 0.0)) {
                 out("\n%s╬bFehler╬r: Festigkeit nicht auswertbar !!!\n", PREFIX);
                 result = SECCHK_REFUSED;
                 return finish();
@@ -335,7 +347,7 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
         const double f_y_theta = fire ? f_y * k_y_theta : f_y;
         const double class_factor = fire ? 0.85 : 1.0;
         const double f_y_d = f_y_theta / gamma_m;
-        if (!finite_all({f_y_d, E}) || !(f_y_d > 0.0)) {
+        if (!Check_Values_Finite({f_y_d, E}) || !(f_y_d > 0.0)) {
             out("%s╬bFehler╬r: Festigkeit nicht auswertbar !!!\n", PREFIX);
             result = SECCHK_REFUSED;
             return finish();
@@ -403,7 +415,7 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
             int exceeded = 0;
             const int rc_i = Check_Plate_Part_Interaction(options, n, m_y, v_z, vals, request->plate_kind, &m_gr,
                                                           &exceeded, &u_i, ratio, 0);
-            if (rc_i == 0 && finite_all({m_gr, u_i}) && u_i >= 0.0) {
+            if (rc_i == 0 && Check_Values_Finite({m_gr, u_i}) && u_i >= 0.0) {
                 result |= 0x4f00;
                 set_out(out_values, 5, m_gr);
                 u_plastic = u_i;

@@ -18,7 +18,9 @@
 #include "kvixextr/tsvgen.h"
 #include "kvixextr/tsvplas.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
 
 // Bits of the result word.
 enum : unsigned {
@@ -132,6 +134,12 @@ struct SectionCheckSymbols {
 };
 const SectionCheckSymbols *Select_Section_Check_Symbols(int code_set);
 const SectionCheckSymbols *Get_Section_Check_Symbols(void);
+
+// Writes into the stream as fprintf does; nothing and 0 without stream.
+int Print_Check_Stream(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int Print_Check_Stream_V(FILE *stream, const char *format, va_list ap);
+// True when every value is a finite number.
+bool Check_Values_Finite(std::initializer_list<double> values);
 
 // Module state to its start (print stream none, DIN symbols, list heads freed).
 void Reset_Section_Check_State(void);

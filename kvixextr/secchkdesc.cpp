@@ -52,7 +52,7 @@ void out(const char *format, ...)
         return;
     va_list ap;
     va_start(ap, format);
-    last_write = std::vfprintf(description_stream, format, ap);
+    last_write = Print_Check_Stream_V(description_stream, format, ap);
     va_end(ap);
 }
 

@@ -18,20 +18,12 @@
 #include "kvixextr/secdef.h"
 #include "kvixextr/secparts.h"
 #include "kvixextr/tsvparts.h"
+#include "tests/kvixextr/secchktest.h"
 #include "tests/testutil.h"
 
 namespace {
 
-std::string format(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *f, ...)
-{
-    char buf[1024];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
+using secchktest::Format;
 
 struct Check : ::testing::Test {
     testutil::EnvGuard data_dir{"DATA", STAHL_BINARY_DIR "/data"};
@@ -149,7 +141,7 @@ TEST_F(Check, ForcesInSpaceArePrinted)
         "   Momente:  T = 0.750 kNm,  M╬\\┴╬r = 30.00 kNm,  M╬\\Ë╬r = 4.00 kNm\n"
         "   Wölbkrafttorsion:  T╬\\t╬r = 0.500 kNm,  T╬\\w╬r = 0.250 kNm,  B = 0.125 kNm╬/2╬r\n";
     EXPECT_EQ(text.substr(0, head.size()), head) << text;
-    EXPECT_NE(text.find(format("   ╠╬\\v╬r/╠╬\\vR,d╬r = %.1f/235.0 = %.3f\n", r[SECCHK_OUT_SIGMA_V_MAX],
+    EXPECT_NE(text.find(Format("   ╠╬\\v╬r/╠╬\\vR,d╬r = %.1f/235.0 = %.3f\n", r[SECCHK_OUT_SIGMA_V_MAX],
                                r[SECCHK_OUT_U])),
               std::string::npos)
         << text;

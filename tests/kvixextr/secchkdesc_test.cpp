@@ -14,6 +14,7 @@
 #include "kvixextr/secchkdata.h"
 #include "kvixextr/secchkset.h"
 #include "kvixextr/secparts.h"
+#include "tests/kvixextr/secchktest.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -33,16 +34,7 @@ int test_hook(int object, const void **request, const void **data, const void **
     return 1;
 }
 
-std::string format(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char *f, ...)
-{
-    char buf[1024];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
+using secchktest::Format;
 
 struct Description : ::testing::Test {
     testutil::Capture cap;
@@ -112,7 +104,7 @@ TEST_F(Description, FlatBarPlaneAndInSpace)
     EXPECT_GT(Print_Check_Section(nullptr, 0, &hook_request, &hook_data, hook_name, 0), 0);
     // A = 20 cm², I = 1·20³/12 = 666.7 cm⁴; the torsion values are the solver's.
     const std::string torsion =
-        format("   Querschnittswerte (Torsion):  I╬\\T╬r = %.2f cm╬/4╬r,  I╬\\w╬r = %.2f cm╬/6╬r\n",
+        Format("   Querschnittswerte (Torsion):  I╬\\T╬r = %.2f cm╬/4╬r,  I╬\\w╬r = %.2f cm╬/6╬r\n",
                DWQB_Values.v[SV_IT], DWQB_Values.v[SV_IW]);
     EXPECT_EQ(cap.text(), "Querschnitts-Typ 9:  Flacheisen\n"
                           "   Querschnittsgeometrie:  h = 20.0 cm,  b = 1.0 cm\n"
@@ -159,7 +151,7 @@ TEST_F(Description, MaterialInFireAndWithoutOptions)
     (void)Print_Check_Material_And_Section(options, 7, 0);
     std::string text = cap.text();
     EXPECT_EQ(text.substr(0, text.find("Querschnitts-Typ")),
-              format("   Material (EN 1993):  Stahl S235,  t╬\\max╬r = 10 mm\n"
+              Format("   Material (EN 1993):  Stahl S235,  t╬\\max╬r = 10 mm\n"
                      "   Brandfall:  T╬\\fi╬r = 500.00 °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = 235 * 0.7800 "
                      "MN/m╬/2╬r = %.2f MN/m╬/2╬r\n",
                      235.0 * 0.78f));
@@ -245,7 +237,7 @@ TEST_F(Description, PlateModelOfPartialInternalForces)
     const double tr = 235000.0 * 0.5773502691896258, fy = 235000.0;
     const double r_t = 1e8 / (15.0 + 28.0 * 0.7 * 0.7 * 0.7 + 15.0);
     const std::string expected =
-        format("   Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren ohne Umlagerung:\n"
+        Format("   Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren ohne Umlagerung:\n"
                "    └╬\\M╬r = 1.00,  f╬\\y,d╬r = 235.00 MN/m╬/2╬r,  Í╬\\R,d╬r = 135.68 MN/m╬/2╬r\n"
                "    Keine Begrenzung der Grenzbiegemomente.\n"
                "    plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"
@@ -255,7 +247,7 @@ TEST_F(Description, PlateModelOfPartialInternalForces)
     const std::string text = cap.text();
     EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
     EXPECT_NE(text.find("     V╬\\pl,s╬r = "), std::string::npos) << text;
-    EXPECT_NE(text.find(format("  ¢╬\\u╬r = %.2f\n", 0.0)), std::string::npos) << text;
+    EXPECT_NE(text.find(Format("  ¢╬\\u╬r = %.2f\n", 0.0)), std::string::npos) << text;
     EXPECT_NE(text.find("   keine Grenzwerte grenz (c/t)\n"), std::string::npos) << text;
     Free_Nchwdata(r);
 
