@@ -1,16 +1,76 @@
-// Flexural buckling of a compression member to EN 1993-1-1 6.3.1 with the
-// buckling curves of Table 6.2, the last step of the section check.
+// Flexural buckling of a compression member (EN 1993-1-1 6.3.1): the
+// buckling curve of Table 6.2 for a section and the check about one or two
+// axes, the last step of the section check (seccheck.h).
+//
+// Units: N in kN (compression negative), lengths of the check data in m,
+// section values in cm, strengths in N/mm² (kN/cm² inside).
 #pragma once
-#include "kvixextr/secchkdata.h"
-
 #include <cstdio>
 
-// Curve index 0 a0, 1 a, 2 b, 3 c, 4 d; -1 none. second_axis: 0 y-y, 1 z-z.
-int Select_Buckling_Curve(int second_axis, int grade_id, int profile_class, double h_b, double t, int library_row);
+struct SectionValues;
 
-// The buckling step for the current section values: n in kN (compression
-// negative), method the method word with its buckling and fire bits. Writes
-// U_b and returns the buckling bits of the checks that were made.
-int Check_Section_Buckling(const int *options, double n, const SectionRequest *request, const char *name,
-                           const SectionCheckData *data, int method, double gamma_m1, int three_d, double *u_b,
-                           FILE *print);
+// Buckling curves (EN 1993-1-1 Table 6.1).
+enum { BUCKLING_CURVE_UNKNOWN = -1, BUCKLING_CURVE_A0 = 0, BUCKLING_CURVE_A = 1, BUCKLING_CURVE_B = 2,
+       BUCKLING_CURVE_C = 3, BUCKLING_CURVE_D = 4 };
+
+// Result bits of the buckling check (bits of the section check's result word).
+enum {
+    BUCKLING_RESULT_FIRST = 0x10000,  // check about the first axis made
+    BUCKLING_RESULT_SECOND = 0x20000, // check about the second axis made
+    BUCKLING_RESULT_THIRD = 0x40000,  // carried only
+    // The check could not be made (unknown curve, no section values, a moment
+    // of inertia of practically 0, values that cannot be judged); U_b is then
+    // BUCKLING_UNJUDGED. Always together with 0x8000, the section check's
+    // "not verified" bit.
+    BUCKLING_RESULT_FAILED = 0x80000 | 0x8000
+};
+
+// U_b of a buckling check that could not be made: a ratio that cannot be formed.
+#define BUCKLING_UNJUDGED 1000.0
+
+// The curve of Table 6.2. second_axis: 0 buckling about y (column y-y), 1
+// about z. grade_id: S460 N/NL and S460 M/ML (rows 12 and 13) count as high
+// strength. profile_class: Get_Profil_Class of a library profile or the
+// request kind of a user-dimensioned shape (1 I, 2 T, 3 U, 4 rectangular
+// hollow, 5 L, 6 Z, 7 circular hollow, 8 and 10 boxes, 9 Pi, 11 flat, 12
+// round bar, 13 I with unequal flanges). h_b: h/b; t: flange thickness (mm);
+// library_row > 0: a rolled profile of the library, else a welded shape.
+// Hollow sections take curve c (cold formed). Returns the curve, or
+// BUCKLING_CURVE_UNKNOWN for a section that Table 6.2 does not cover (Z, Pi,
+// boxes, a rolled I with h/b > 1.2 and t > 100 mm).
+[[nodiscard]] int Select_Buckling_Curve(int second_axis, int grade_id, int profile_class, double h_b, double t,
+                                        int library_row);
+// The imperfection factor alpha of a curve; 0 for BUCKLING_CURVE_UNKNOWN.
+double Get_Buckling_Curve_Alpha(int curve);
+// "a0", "a", "b", "c", "d"; "?" for any other index.
+const char *Get_Buckling_Curve_Name(int curve);
+// chi of the relative slenderness for alpha (6.49), at most 1; -1 for a
+// slenderness or alpha that is negative or not finite.
+double Calc_Buckling_Reduction(double lambda_bar, double alpha);
+
+// What the check takes from the section check.
+struct SectionBucklingInput {
+    double N;              // kN, compression negative
+    int code_set;          // low 16 bits of options word 0 (1 steel EN 1993, 2 aluminium)
+    int grade;             // the request's grade id
+    int kind;              // request kind (99 imported)
+    int library_row;       // the request's library row (> 0 rolled profile)
+    const char *name;      // section name: profile name from the fifth character, '-' first: turned
+    int methods;           // method word: 0x10000, 0x20000, 0x40000 and fire 0x400
+    double gamma_M1;
+    int three_d;           // 1: forces about the principal axes in space
+    const SectionValues *values; // section values of the section; none without section model
+    double beta_y, l_y;    // first axis, length in m
+    double beta_z, l_z;    // second axis
+    double k_y_theta, k_e_theta; // fire reductions of f_y and E
+};
+
+// The check (the method word holds 0x10000 and/or 0x20000; 0x40000 alone
+// checks nothing). N >= 0 needs no check: U_b = 0 and the method word's
+// buckling bits. Otherwise per axis: L_cr = beta·L, lambda_bar =
+// L_cr/(i·lambda_1), chi of the curve, N_b,Rd = chi·A·f_y/gamma_M1, U =
+// -N/N_b,Rd; U_b the larger of both. Answer: the result bits;
+// BUCKLING_RESULT_FAILED with *u_b = BUCKLING_UNJUDGED when the check cannot
+// be made. print (may be none) gets the account, each line beginning with
+// prefix.
+int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *print, const char *prefix);

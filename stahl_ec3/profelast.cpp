@@ -12,6 +12,7 @@
 #include "kvixextr/stguete.h"
 #include "material/material.h"
 #include "material/stprofgeo.h"
+#include "material/stprofsec.h"
 #include "stahl_ec3/profclass.h"
 #include "stahl_ec3/profsect.h"
 
@@ -227,6 +228,9 @@ int general_way(const SteelProfile &p, int mode, double gamma, int check, int me
 {
     if (p.source != PROFILE_SOURCE_IMPORTED && (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID))
         return 0;  // no section of its own
+    const SectionDefinition *definition = Calc_Profile_Section_Definition(&p, mode);
+    if (!definition)
+        return 0;
     const double t = Get_Profile_Max_Thickness(&p);
     double fy_table = 0.0;
     const bool has_row = grade_table_fy(p.material, t, &fy_table);
@@ -244,7 +248,7 @@ int general_way(const SteelProfile &p, int mode, double gamma, int check, int me
         return ELASTIC_CHECK_GRADE_MISMATCH;
     }
     const StressCheckContext context{method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
-    return Check_Section_Stress(&p, mode, &context, check, gamma, p.type == PROFILE_TUBE, f[0], f[1], f[2], f[3],
+    return Check_Section_Stress(definition, &context, check, gamma, p.type == PROFILE_TUBE, f[0], f[1], f[2], f[3],
                                 f[4], f[5], f[6], f[7], outs[0], outs[1], outs[2], outs[3], outs[4], outs[5],
                                 outs[6], outs[7], file, level);
 }

@@ -45,6 +45,8 @@
 #include "kvixextr/seccontour.h"
 #include "kvixextr/secdraw.h"
 #include "kvixextr/secolidraw.h"
+#include "kvixextr/seccheck.h"
+#include "kvixextr/secchkdesc.h"
 #include "kvixextr/secchkset.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
@@ -168,6 +170,8 @@ void Reset_All_State(void)
     Reset_Profil_Plot_State();
     Reset_Section_Contour_State();
     Reset_Section_Check_Settings();
+    Reset_Section_Check_State();
+    Reset_Check_Description_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();
     Reset_Xmasque_Module_State();

@@ -14,7 +14,6 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/plotcol.h"
-#include "stahl_ec3/profclass.h"
 #include "stahl_ec3/profelast.h"
 #include "stahl_ec3/profsketch.h"
 
@@ -41,27 +40,16 @@ bool values_ok(SteelProfile *p)
     return Calc_Profile_Values(p, nullptr, 0, nullptr) == CHECK_PASSED;
 }
 
-// The stress check of one section. The section checks of the members are
-// stood in for by the elastic stress check of the profile; a plastic check
-// is made as the elastic one, which lies on the safe side, with the c/t
-// utilisation against the limits of class 2, and counts as accepted when
-// the elastic check could be made. Forces in kN and kNm; u_ct may be none.
-// Answer: the flag word of the elastic stress check.
+// The stress check of one section: the profile's stress check, elastic or,
+// with plastic, by the plastic method of the section check (partial internal
+// forces). Forces in N and Nmm; u_ct may be none. Answer: the flag word of
+// the profile's stress check.
 int check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic, const SectionForces &f,
                          double *u, double *u_ct, FILE *file, int level)
 {
     const double N = f.N * 0.001, My = f.My * 1e-6, Mz = f.Mz * 1e-6, Vy = f.Vy * 0.001, Vz = f.Vz * 0.001;
-    if (!plastic)
-        return Check_Profile_Elastic_Stress(p, gamma_M0, 0, 0, check, 0, N, My, Mz, Vy, Vz, 0.0, 0.0, 0.0, nullptr,
-                                            u, u_ct, nullptr, nullptr, nullptr, nullptr, nullptr, file, level);
-    int flags = Check_Profile_Elastic_Stress(p, gamma_M0, 0, 0, check, 0, N, My, Mz, Vy, Vz, 0.0, 0.0, 0.0, nullptr,
-                                             u, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, file, level);
-    if (!(flags & ELASTIC_CHECK_MADE) || (flags & ELASTIC_CHECK_NOT_VERIFIABLE))
-        return flags;
-    if (u_ct)
-        *u_ct = Round_Utilisation(Calc_Section_Ct_Utilisation(p, SECTION_METHOD_PLASTIC, -1000.0 * N, -1e6 * My,
-                                                              -1e6 * Mz, gamma_M0, 0, 0, file, level));
-    return flags | ELASTIC_CHECK_PLASTIC_RESULT;
+    return Check_Profile_Elastic_Stress(p, gamma_M0, 0, 0, check, plastic ? 1 : 0, N, My, Mz, Vy, Vz, 0.0, 0.0, 0.0,
+                                        nullptr, u, u_ct, nullptr, nullptr, nullptr, nullptr, nullptr, file, level);
 }
 
 // The profile of a section drawn beside the text.

@@ -45,9 +45,9 @@ struct NotchSection {
 // the result by their maximum; a section that cannot be checked sets
 // u_section to -1 (a later section of the side raises it again). level is
 // the results mode of the print, sketch (bit 0) draws each section's profile.
-// The members' section checks are stood in for by the elastic stress check
-// of the profile; a plastic check is made as the elastic one (on the safe
-// side) with the c/t limits of class 2.
+// The plastic check is the partial-internal-forces method of the section
+// check; sections it cannot take (the web strip between two notches is a
+// flat bar) are refused and count as not checked.
 // CHECK_FAILED when a section could not be checked (no working record,
 // values that are not finite numbers, a section without values) or failed
 // its check; a utilisation above 1 is no failure of the call, it is the

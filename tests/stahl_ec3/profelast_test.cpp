@@ -151,30 +151,42 @@ TEST(ElasticStress, GeneralWayForARolledI)
 {
     SteelProfile p = he280a();
     Outs o;
-    // W_el,y of HE 280 A: 1013 cm³ (section tables); sigma = 100 kNm / W.
+    // The section check takes the parametric I as plates without fillets:
+    // I = (b·h³ - (b - t_w)·(h - 2 t_f)³)/12, sigma = M·(h/2)/I.
+    const double I_plates = (280.0 * 270 * 270 * 270 - 272.0 * 244 * 244 * 244) / 12.0;
+    const double A_plates = 2 * 280.0 * 13 + 244.0 * 8;
     const int r = check(p, 0, 0, 100, 0, 0, 0, 0, o);
-    EXPECT_EQ(r, 0x100);
-    EXPECT_NEAR(o.s_max, 1e8 / 1.013e6, 1.5);
+    EXPECT_EQ(r & (0x100 | 0x8000 | 0x4000), 0x100);
+    EXPECT_NEAR(o.s_max, 100e6 * 135 / I_plates, 1e-4);  // dimensions kept as floats
     EXPECT_NEAR(o.s_min, -o.s_max, 1e-6);
-    EXPECT_NEAR(o.U_s, o.s_max / 235, 1e-9);
+    EXPECT_NEAR(o.U_s, o.s_v / 235, 1e-9);
     // Shear in the web: V·S/(I·t_w) with the centre-line model's S and I.
     const double hm = 270 - 13, S = 280 * 13 * hm / 2 + 8 * hm * hm / 8, I = 2 * 280 * 13 * hm * hm / 4 +
                                                                             8 * hm * hm * hm / 12;
-    EXPECT_EQ(check(p, 0, 0, 0, 0, 0, 200, 0, o), 0x100);
+    EXPECT_EQ(check(p, 0, 0, 0, 0, 0, 200, 0, o) & 0x8100, 0x100);
     EXPECT_NEAR(o.tau, 200e3 * S / (I * 8), 0.03 * o.tau);
-    // c/t with respect to class 3 in compression: web d_w/t_w / 42.
-    // (N is positive in tension.)
-    EXPECT_EQ(check(p, 0, -500, 0, 0, 0, 0, 0, o), 0x100);
-    // The class-3 limit is raised by sqrt(f_y/sigma_com) for the small stress.
-    // The flange governs: c/t = 8.6 against 14 eps.
-    EXPECT_NEAR(o.U_ct, std::max(p.d_w / p.t_w / 42, p.c_fo / p.t_fo / 14) / std::sqrt(235 / (500e3 / p.A)), 1e-9);
-    EXPECT_NEAR(o.s_min, -500e3 / p.A, 0.01 * 500e3 / p.A);
-    EXPECT_EQ(check(p, 0, 500, 0, 0, 0, 0, 0, o), 0x100);
+    // c/t with respect to class 3 in compression (N is positive in tension):
+    // the class-3 limit is raised by sqrt(f_y/sigma_com) for the small
+    // stress, so the utilisation times that factor does not depend on N.
+    EXPECT_EQ(check(p, 0, -500, 0, 0, 0, 0, 0, o) & 0x8100, 0x100);
+    EXPECT_NEAR(o.s_min, -500e3 / A_plates, 1e-4);
+    const double raised_500 = o.U_ct * std::sqrt(235 / (500e3 / A_plates));
+    // Flange c/t = 136/13 = 10.5 against 21·sqrt(0.43) = 13.8, web 244/8 = 30.5 against 42.
+    EXPECT_GT(raised_500, 0.65);
+    EXPECT_LT(raised_500, 0.77);
+    EXPECT_EQ(check(p, 0, -1000, 0, 0, 0, 0, 0, o) & 0x8100, 0x100);
+    EXPECT_NEAR(o.U_ct * std::sqrt(235 / (1000e3 / A_plates)), raised_500, 1e-9);
+    EXPECT_EQ(check(p, 0, 500, 0, 0, 0, 0, 0, o) & 0x8100, 0x100);
     EXPECT_EQ(o.U_ct, 0.0);
-    // The plastic method finds no plastic resistance here: made, without the plastic bit.
-    EXPECT_EQ(check(p, 1, 0, 100, 0, 0, 0, 0, o) & 0x4000, 0);
-    // Warping torsion cannot be carried: not verifiable.
-    EXPECT_EQ(check(p, 0, 0, 100, 0, 0, 0, 0, o, nullptr, 0, 0.5, 0), 0x100 | 0x8000);
+    // The plastic method: partial internal forces of two flanges and the
+    // web; under M_y alone the limit moment is f_y·(A_f·(h - t_f) + t_w·h_w²/4)
+    // with h_w = h - 2 t_f between the flanges' inner faces.
+    EXPECT_EQ(check(p, 1, 0, 100, 0, 0, 0, 0, o) & (0x4000 | 0x8000), 0x4000);
+    EXPECT_NEAR(o.m_pl, (280.0 * 13 * 257 + 8.0 * 244 * 244 / 4) * 235e-6, 1e-3);
+    EXPECT_NEAR(o.U_s, 100.0 / o.m_pl, 2e-3);
+    // Warping torsion and bimoments are carried by the section check.
+    EXPECT_EQ(check(p, 0, 0, 100, 0, 0, 0, 0, o, nullptr, 0, 0.5, 0) & 0x8100, 0x100);
+    EXPECT_GT(o.tau, 0.0);
 }
 
 TEST(ElasticStress, GradeOfTheProfileMustFitTheTable)
@@ -195,6 +207,47 @@ TEST(ElasticStress, SuffixNumber)
     EXPECT_STREQ(Get_Stress_Suffix(), "_0");
     EXPECT_EQ(Set_Stress_Suffix_Number(12), 12);
     EXPECT_STREQ(Get_Stress_Suffix(), "_12");
+}
+
+} // namespace
+
+namespace {
+
+// The plastic check of a rolled I prints the partial internal forces of the
+// plates, the main bending and the total; the section check's own account
+// comes first at the detailed level.
+TEST(ElasticStress, PartialInternalForcesDetail)
+{
+    SteelProfile p = he280a();
+    Outs o;
+    testutil::Capture out;
+    EXPECT_EQ(check(p, 1, -100, 150, 0, 0, 80, 0, o, out.f, 2) & 0xc100, 0x4100);
+    End_OLI_Para(out.f);
+    const std::string text = out.text();
+    for (const char *line : {"zul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = 235.0 N/mm²,  Í╬\\Rd╬r = 135.7 N/mm²",
+                             "Steg: ╬tQuerkraft V╬\\S╬r = 80.00 kN, Schubspg. Í╬\\S╬r = ",
+                             "Hauptbieg.: ╬tN = -100.00 kN, Grenznormalkräfte N╬\\max╬r = ",
+                             "Gesamt (ggf. aus Laststeigerung): max U = ",
+                             "   Schnittkräfte:  N = -100.00 kN,  V╬\\┴╬r = 0.00 kN,  V╬\\Ë╬r = 80.00 kN"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    char total[40];
+    std::snprintf(total, sizeof total, "max U = %.3lf", o.U_s);
+    EXPECT_NE(text.find(total), std::string::npos) << text;
+}
+
+// A flat bar of side ratio 10 bent about its strong axis is checked as a
+// hollow rectangle with two webs of half its thickness: its c/t
+// utilisations are halved, so that they are those of the bar itself.
+TEST(ElasticStress, FlatBarAsHollowRectangleHalvesItsCt)
+{
+    SteelProfile p = flat_bar(100, 10);
+    Outs o;
+    EXPECT_EQ(check(p, 0, -50, 1.0, 0, 0, 0, 0, o) & 0x8100, 0x100);
+    // sigma = -50 -/+ 60 N/mm²: psi = -10/110, class 3 limit (EN 1993-1-1
+    // Table 5.2) 42/(0.67 + 0.33 psi), raised by sqrt(235/110); c/t = 100/10.
+    EXPECT_NEAR(o.s_min, -110.0, 1e-6);
+    const double psi = -10.0 / 110.0, limit = 42.0 / (0.67 + 0.33 * psi) * std::sqrt(235.0 / 110.0);
+    EXPECT_NEAR(o.U_ct, 10.0 / limit, 1e-3);
 }
 
 } // namespace

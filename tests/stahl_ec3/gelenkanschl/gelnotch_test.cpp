@@ -158,12 +158,15 @@ TEST_F(Notch, WebStripStressByHand)
                                "\xA3\xCE\\z\xCEr = 4.62 kNm,  \xA3x = 94.3 mm,  \xA3z = 5.0 mm"))
         << Joined(lines);
 
-    // The plastic check, made elastically on the safe side, gives the same.
+    // The plastic check has no method for the web strip (a flat bar): the
+    // section counts as not checked.
     rec.nt_section_plastic = 1;
     r = GelenkanschlResult{};
     Load(0, 20000, 50000);
-    EXPECT_EQ(Check_Notched_Beam(&r, nullptr, 1, 0), CHECK_PASSED);
-    EXPECT_NEAR(r.u_section[0], u, 0.0005);
+    out.clear();
+    EXPECT_EQ(Check_Notched_Beam(&r, out.f, 1, 0), CHECK_FAILED);
+    EXPECT_EQ(r.u_section[0], -1.0);
+    EXPECT_TRUE(Has(Lines(), "Der Nachweis kann nicht geführt werden")) << Joined(Lines());
 }
 
 TEST_F(Notch, FinPlateInTensionUsesNetWeb)
