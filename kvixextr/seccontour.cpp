@@ -22,7 +22,17 @@ struct Chain {
     SectionContourPoint *head = nullptr, *tail = nullptr;
 };
 
+void free_points(SectionContourPoint *p);
+
 struct ContourSet {
+    // The points are the set's: released with it at the end of the run.
+    ~ContourSet()
+    {
+        for (Chain &c : chains)
+            free_points(c.head);
+        for (SectionContourLoop &l : loops)
+            free_points(l.first);
+    }
     std::vector<Chain> chains;
     std::vector<SectionContourLoop> loops;
     std::vector<SectionContour> contours;
