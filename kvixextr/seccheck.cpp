@@ -10,6 +10,7 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/profil.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/qimpsolv.h"
 #include "kvixextr/secbuck.h"
 #include "kvixextr/secbuf.h"
 #include "kvixextr/secchkset.h"

@@ -42,13 +42,13 @@ struct PartLimits {
 double k_sigma_of(int kind, double psi)
 {
     switch (kind) {
-    case CT_PART_INTERNAL:
+    case CT_LINE_INTERNAL:
         return psi > 0.0 ? 8.2 / (1.05 + psi) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
-    case CT_PART_OUTSTAND_B:
+    case CT_LINE_OUTSTAND_B:
         if (psi >= 0.0)
             return 0.578 / (psi + 0.34);
         return psi >= -1.0 ? 1.7 - 5.0 * psi + 17.1 * psi * psi : 23.8;
-    case CT_PART_OUTSTAND_A:
+    case CT_LINE_OUTSTAND_A:
         return psi < -3.0 ? 1.83 : 0.57 - 0.21 * psi + 0.07 * psi * psi;
     default:
         return 1.0;
@@ -66,21 +66,21 @@ void en_limits(PartLimits *p)
 {
     double e = p->eps, es = p->eps_sigma, a = p->alpha, psi = p->psi;
     switch (p->kind) {
-    case CT_PART_INTERNAL:
+    case CT_LINE_INTERNAL:
         if (a > 0.5)
             set_limits(p, 396.0 * e / (13.0 * a - 1.0), 456.0 * e / (13.0 * a - 1.0), 42.0 * es / (0.67 + 0.33 * psi));
         else
             set_limits(p, 36.0 * e / a, 41.5 * e / a, 42.0 * es / (0.67 + 0.33 * psi));
         break;
-    case CT_PART_OUTSTAND_A:
+    case CT_LINE_OUTSTAND_A:
         set_limits(p, 9.0 * e / a, 10.0 * e / a, 21.0 * es * std::sqrt(p->k_sigma));
         break;
-    case CT_PART_OUTSTAND_B: {
+    case CT_LINE_OUTSTAND_B: {
         double s = a * std::sqrt(a);
         set_limits(p, 9.0 * e / s, 10.0 * e / s, 21.0 * es * std::sqrt(p->k_sigma));
         break;
     }
-    case CT_PART_TUBE:
+    case CT_LINE_TUBE:
         set_limits(p, 50.0 * e * e, 70.0 * e * e, 90.0 * es * es);
         break;
     default:
@@ -92,7 +92,7 @@ void din_limits(PartLimits *p, int flags)
 {
     double e = p->eps, es = p->eps_sigma, psi = p->psi;
     switch (p->kind) {
-    case CT_PART_INTERNAL: {
+    case CT_LINE_INTERNAL: {
         double a = (p->alpha < 0.5 && !(flags & CT_FLAG_ALPHA_1)) ? 0.5 : p->alpha;
         p->alpha = a;
         set_limits(p, 32.0 * e / a, 37.0 * e / a, 27.1367 * es * std::sqrt(p->k_sigma));
@@ -100,17 +100,17 @@ void din_limits(PartLimits *p, int flags)
             p->limit[2] *= 1.0 - 0.278 * psi - 0.025 * psi * psi;
         break;
     }
-    case CT_PART_OUTSTAND_A:
-    case CT_PART_OUTSTAND_B: {
+    case CT_LINE_OUTSTAND_A:
+    case CT_LINE_OUTSTAND_B: {
         double s = 1.0;
-        if (p->kind == CT_PART_OUTSTAND_B && (flags & CT_FLAG_ALPHA_1))
+        if (p->kind == CT_LINE_OUTSTAND_B && (flags & CT_FLAG_ALPHA_1))
             s = p->alpha * std::sqrt(p->alpha);
         else
             p->alpha = 1.0;
         set_limits(p, 9.0 * e / s, 11.0 * e / s, 19.6876 * es * std::sqrt(p->k_sigma));
         break;
     }
-    case CT_PART_TUBE:
+    case CT_LINE_TUBE:
         set_limits(p, 50.0 * e * e, 70.0 * e * e, es * es * (90.0 - 10.0 * (psi + 1.0)));
         break;
     default:
@@ -124,20 +124,20 @@ void alu_limits(PartLimits *p, int flags)
     double eta = 0.7 + 0.3 * p->psi;
     const double *beta;
     switch (p->kind) {
-    case CT_PART_INTERNAL:
+    case CT_LINE_INTERNAL:
         beta = ALU_BETA[4 + row];
         for (int i = 0; i < 3; ++i)
             p->limit[i] = beta[i] * p->eps / eta;
         break;
-    case CT_PART_OUTSTAND_A:
-    case CT_PART_OUTSTAND_B:
+    case CT_LINE_OUTSTAND_A:
+    case CT_LINE_OUTSTAND_B:
         beta = ALU_BETA[row];
-        if (p->kind == CT_PART_OUTSTAND_A)
+        if (p->kind == CT_LINE_OUTSTAND_A)
             eta = 1.0;
         for (int i = 0; i < 3; ++i)
             p->limit[i] = beta[i] * p->eps / eta;
         break;
-    case CT_PART_TUBE:
+    case CT_LINE_TUBE:
         beta = ALU_BETA[4 + row];
         for (int i = 0; i < 3; ++i) {
             double x = beta[i] * p->eps / 3.0;
@@ -166,10 +166,10 @@ PartLimits part_limits(const PartInput &in)
         double t = c_a;
         c_a = c_b;
         c_b = t;
-        if (p.kind == CT_PART_OUTSTAND_A)
-            p.kind = CT_PART_OUTSTAND_B;
-        else if (p.kind == CT_PART_OUTSTAND_B)
-            p.kind = CT_PART_OUTSTAND_A;
+        if (p.kind == CT_LINE_OUTSTAND_A)
+            p.kind = CT_LINE_OUTSTAND_B;
+        else if (p.kind == CT_LINE_OUTSTAND_B)
+            p.kind = CT_LINE_OUTSTAND_A;
     }
     double c_max = c_a, c_other = c_b;
     if (!(c_max > NO_COMPRESSION * in.f_y)) {
@@ -254,13 +254,13 @@ void scan_lines(const SectionValuesBuffer *b, PartInput in, double *outstand, do
 {
     for (int row = 0; row < b->row_count && row < SECBUF_MAX_ROWS; ++row) {
         in.kind = Get_Buffer_Line_Row(b, row, nullptr, &in.sigma_a, &in.sigma_b);
-        if (in.kind == CT_PART_NONE)
+        if (in.kind == CT_LINE_NONE)
             continue;
         PartLimits p = part_limits(in);
         double *group;
-        if (p.kind == CT_PART_OUTSTAND_A || p.kind == CT_PART_OUTSTAND_B)
+        if (p.kind == CT_LINE_OUTSTAND_A || p.kind == CT_LINE_OUTSTAND_B)
             group = outstand;
-        else if (p.kind == CT_PART_INTERNAL || p.kind == CT_PART_TUBE)
+        else if (p.kind == CT_LINE_INTERNAL || p.kind == CT_LINE_TUBE)
             group = internal;
         else
             continue;
@@ -291,7 +291,7 @@ int Calc_Part_Ct_Limits(const CtPartRequest *request, CtPartResult *result)
         *result = CtPartResult{1.0, 1.0, 1.0, 0.0, {0.0, 0.0, 0.0}};
     if (!request)
         return 0;
-    if (!result || request->kind == CT_PART_NONE)
+    if (!result || request->kind == CT_LINE_NONE)
         return 1;
     PartInput in{request->code == 1 ? CODE_EN : CODE_DIN,
                  request->flags,
@@ -374,7 +374,7 @@ int Calc_Section_Part_Ct_Limits(const SectionPartCtRequest *request, SectionPart
         return 0;
     if (!result)
         return 1;
-    if (request->kind == CT_PART_NONE) {
+    if (request->kind == CT_LINE_NONE) {
         result->k_sigma = 1.0;
         return 1;
     }

@@ -8,11 +8,11 @@ struct SectionValuesBuffer;
 
 // Part kinds as the section-values buffer gives them for a line.
 enum {
-    CT_PART_NONE = -2,
-    CT_PART_TUBE = -1,
-    CT_PART_OUTSTAND_A = 0, // free edge at end A
-    CT_PART_OUTSTAND_B = 1, // free edge at end B
-    CT_PART_INTERNAL = 2
+    CT_LINE_NONE = -2,
+    CT_LINE_TUBE = -1,
+    CT_LINE_OUTSTAND_A = 0, // free edge at end A
+    CT_LINE_OUTSTAND_B = 1, // free edge at end B
+    CT_LINE_INTERNAL = 2
 };
 
 // Flags of the c/t requests.

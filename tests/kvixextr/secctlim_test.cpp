@@ -36,35 +36,35 @@ TEST(CtLimits, En1993Table52)
     for (double f_y : {235.0, 355.0}) {
         const double e = std::sqrt(235.0 / f_y);
         // Internal part in compression: 33, 38, 42 eps.
-        CtPartResult r = en_part(CT_PART_INTERNAL, f_y, -100, -100);
+        CtPartResult r = en_part(CT_LINE_INTERNAL, f_y, -100, -100);
         expect_limits(r.limit, 33 * e, 38 * e, 42 * e, "internal, compression");
         EXPECT_DOUBLE_EQ(r.alpha, 1.0);
         EXPECT_DOUBLE_EQ(r.psi, 1.0);
         EXPECT_DOUBLE_EQ(r.k_sigma, 4.0);
         // Internal part in bending: 72, 83 eps, class 3 42 eps / (0.67 - 0.33).
-        r = en_part(CT_PART_INTERNAL, f_y, -200, 200);
+        r = en_part(CT_LINE_INTERNAL, f_y, -200, 200);
         expect_limits(r.limit, 72 * e, 83 * e, 42 * e / 0.34, "internal, bending");
         EXPECT_DOUBLE_EQ(r.alpha, 0.5);
         EXPECT_DOUBLE_EQ(r.k_sigma, 7.81 + 6.29 + 9.78);
         // Internal part, alpha = 0.75 (psi = -1/3): 396 eps / (13 alpha - 1).
-        r = en_part(CT_PART_INTERNAL, f_y, -150, 50);
+        r = en_part(CT_LINE_INTERNAL, f_y, -150, 50);
         EXPECT_NEAR(r.alpha, 0.75, 1e-12);
         expect_limits(r.limit, 396 * e / 8.75, 456 * e / 8.75, 42 * e / (0.67 - 0.11), "internal, alpha 0.75");
         // Outstand in compression: 9, 10 eps, class 3 21 eps sqrt(0.43) (= 14 eps).
-        r = en_part(CT_PART_OUTSTAND_A, f_y, -100, -100);
+        r = en_part(CT_LINE_OUTSTAND_A, f_y, -100, -100);
         expect_limits(r.limit, 9 * e, 10 * e, 21 * e * std::sqrt(0.43), "outstand, compression");
         // Outstand whose free edge is in tension, alpha = 0.6: 9 eps / (alpha sqrt(alpha)).
-        r = en_part(CT_PART_OUTSTAND_A, f_y, 100, -150);
+        r = en_part(CT_LINE_OUTSTAND_A, f_y, 100, -150);
         const double psi = -100.0 / 150.0, s = 0.6 * std::sqrt(0.6);
         EXPECT_NEAR(r.alpha, 0.6, 1e-12);
         EXPECT_NEAR(r.k_sigma, 1.7 - 5 * psi + 17.1 * psi * psi, 1e-12);
         expect_limits(r.limit, 9 * e / s, 10 * e / s, 21 * e * std::sqrt(r.k_sigma), "outstand, tip in tension");
         // Outstand whose free edge is the more compressed: 9 eps / alpha.
-        r = en_part(CT_PART_OUTSTAND_B, f_y, 100, -150);
+        r = en_part(CT_LINE_OUTSTAND_B, f_y, 100, -150);
         EXPECT_NEAR(r.limit[0], 9 * e / 0.6, 1e-9);
         EXPECT_NEAR(r.k_sigma, 0.57 - 0.21 * psi + 0.07 * psi * psi, 1e-12);
         // Tube: 50, 70, 90 eps².
-        r = en_part(CT_PART_TUBE, f_y, -100, -100);
+        r = en_part(CT_LINE_TUBE, f_y, -100, -100);
         expect_limits(r.limit, 50 * e * e, 70 * e * e, 90 * e * e, "tube");
     }
 }
@@ -72,26 +72,26 @@ TEST(CtLimits, En1993Table52)
 TEST(CtLimits, EdgeCasesOfOnePart)
 {
     // psi below -1 counts as -1.
-    CtPartResult r = en_part(CT_PART_INTERNAL, 235, -100, 200);
+    CtPartResult r = en_part(CT_LINE_INTERNAL, 235, -100, 200);
     EXPECT_DOUBLE_EQ(r.psi, -1.0);
     EXPECT_DOUBLE_EQ(r.alpha, 0.5);
-    EXPECT_DOUBLE_EQ(en_part(CT_PART_INTERNAL, 235, -100, 200, CT_FLAG_ALPHA_1).alpha, 1.0);
+    EXPECT_DOUBLE_EQ(en_part(CT_LINE_INTERNAL, 235, -100, 200, CT_FLAG_ALPHA_1).alpha, 1.0);
     // Tension only: no limits.
-    r = en_part(CT_PART_INTERNAL, 235, 10, 50);
+    r = en_part(CT_LINE_INTERNAL, 235, 10, 50);
     EXPECT_DOUBLE_EQ(r.psi, -1000.0);
     EXPECT_DOUBLE_EQ(r.alpha, 0.0);
     EXPECT_DOUBLE_EQ(r.limit[0] + r.limit[1] + r.limit[2], 0.0);
     EXPECT_DOUBLE_EQ(r.eps, 1.0);
     // Stress-dependent eps of class 3: at P = f_d no raise, at f_d/2 sqrt 2.
-    r = en_part(CT_PART_INTERNAL, 235, -235, -235, CT_FLAG_STRESS_EPS, 1.0);
+    r = en_part(CT_LINE_INTERNAL, 235, -235, -235, CT_FLAG_STRESS_EPS, 1.0);
     EXPECT_DOUBLE_EQ(r.limit[2], 42.0);
-    r = en_part(CT_PART_INTERNAL, 235, -117.5, -117.5, CT_FLAG_STRESS_EPS, 1.0);
+    r = en_part(CT_LINE_INTERNAL, 235, -117.5, -117.5, CT_FLAG_STRESS_EPS, 1.0);
     EXPECT_NEAR(r.limit[2], 42.0 * std::sqrt(2.0), 1e-9);
     EXPECT_DOUBLE_EQ(r.limit[0], 33.0) << "classes 1 and 2 keep eps";
-    r = en_part(CT_PART_INTERNAL, 235, -117.5, -117.5, 0, 1.0);
+    r = en_part(CT_LINE_INTERNAL, 235, -117.5, -117.5, 0, 1.0);
     EXPECT_DOUBLE_EQ(r.limit[2], 42.0) << "EN raises only with flag bit 0";
     // Part kind -2: only the initial values.
-    CtPartRequest none{EN, 0, CT_PART_NONE, 235, 1, -100, -100, 0, 1};
+    CtPartRequest none{EN, 0, CT_LINE_NONE, 235, 1, -100, -100, 0, 1};
     CtPartResult init{};
     EXPECT_EQ(Calc_Part_Ct_Limits(&none, &init), 1);
     EXPECT_DOUBLE_EQ(init.eps, 1.0);
@@ -99,7 +99,7 @@ TEST(CtLimits, EdgeCasesOfOnePart)
     EXPECT_DOUBLE_EQ(init.limit[0], 0.0);
     EXPECT_EQ(Calc_Part_Ct_Limits(nullptr, &init), 0);
     // The fire factor multiplies eps.
-    CtPartRequest fire{EN, CT_FLAG_EPS_FACTOR, CT_PART_INTERNAL, 235, 0, -100, -100, 0, 0.85};
+    CtPartRequest fire{EN, CT_FLAG_EPS_FACTOR, CT_LINE_INTERNAL, 235, 0, -100, -100, 0, 0.85};
     ASSERT_EQ(Calc_Part_Ct_Limits(&fire, &init), 1);
     EXPECT_NEAR(init.limit[0], 33 * 0.85, 1e-9);
 }
@@ -108,16 +108,16 @@ TEST(CtLimits, EdgeCasesOfOnePart)
 // outstand 12.9 for the elastic-elastic method.
 TEST(CtLimits, Din18800)
 {
-    CtPartRequest rq{DIN, 0, CT_PART_INTERNAL, 240, 0, -240, -240, 0, 1};
+    CtPartRequest rq{DIN, 0, CT_LINE_INTERNAL, 240, 0, -240, -240, 0, 1};
     CtPartResult r{};
     ASSERT_EQ(Calc_Part_Ct_Limits(&rq, &r), 1);
     expect_limits(r.limit, 32, 37, 27.1367 * 2.0 * (1 - 0.278 - 0.025), "DIN internal");
     EXPECT_NEAR(r.limit[2], 37.8, 0.05);
-    rq.kind = CT_PART_OUTSTAND_A;
+    rq.kind = CT_LINE_OUTSTAND_A;
     ASSERT_EQ(Calc_Part_Ct_Limits(&rq, &r), 1);
     expect_limits(r.limit, 9, 11, 19.6876 * std::sqrt(0.43), "DIN outstand");
     EXPECT_NEAR(r.limit[2], 12.9, 0.05);
-    rq.kind = CT_PART_TUBE;
+    rq.kind = CT_LINE_TUBE;
     rq.sigma_1 = 0; // psi = 0: 90 - 10
     ASSERT_EQ(Calc_Part_Ct_Limits(&rq, &r), 1);
     EXPECT_NEAR(r.limit[2], 80.0, 1e-9);
@@ -135,25 +135,25 @@ SectionPartCtResult part(int code, int flags, int kind, double f_y, double s_a, 
 TEST(CtLimits, En1999Table62)
 {
     const int A_WELDED = CT_FLAG_ALU_WELDED, B = CT_FLAG_ALU_CLASS_B;
-    SectionPartCtResult r = part(ALU, A_WELDED, CT_PART_INTERNAL, 250, -100, -100);
+    SectionPartCtResult r = part(ALU, A_WELDED, CT_LINE_INTERNAL, 250, -100, -100);
     expect_limits(r.limit, 9, 13, 18, "class A welded internal");
     const double e = std::sqrt(250.0 / 160.0);
-    r = part(ALU, 0, CT_PART_INTERNAL, 160, -100, -100, 70000);
+    r = part(ALU, 0, CT_LINE_INTERNAL, 160, -100, -100, 70000);
     expect_limits(r.limit, 11 * e, 16 * e, 22 * e, "class A internal, f_o 160");
     // Stress gradient: eta = 0.7 + 0.3 psi = 0.4 in bending.
-    r = part(ALU, 0, CT_PART_INTERNAL, 160, -100, 100);
+    r = part(ALU, 0, CT_LINE_INTERNAL, 160, -100, 100);
     expect_limits(r.limit, 11 * e / 0.4, 16 * e / 0.4, 22 * e / 0.4, "class A internal, bending");
-    r = part(ALU, B, CT_PART_TUBE, 160, -100, -100);
+    r = part(ALU, B, CT_LINE_TUBE, 160, -100, -100);
     expect_limits(r.limit, std::pow(13 * e / 3, 2), std::pow(16.5 * e / 3, 2), std::pow(18 * e / 3, 2),
                   "class B tube");
-    r = part(ALU, B, CT_PART_OUTSTAND_A, 160, -100, -100);
+    r = part(ALU, B, CT_LINE_OUTSTAND_A, 160, -100, -100);
     expect_limits(r.limit, 3.5 * e, 4.5 * e, 5 * e, "class B outstand");
-    r = part(ALU, B | A_WELDED, CT_PART_OUTSTAND_A, 160, -100, -100);
+    r = part(ALU, B | A_WELDED, CT_LINE_OUTSTAND_A, 160, -100, -100);
     expect_limits(r.limit, 3 * e, 3.5 * e, 4 * e, "class B welded outstand");
-    r = part(ALU, A_WELDED, CT_PART_OUTSTAND_A, 160, -100, -100);
+    r = part(ALU, A_WELDED, CT_LINE_OUTSTAND_A, 160, -100, -100);
     expect_limits(r.limit, 2.5 * e, 4 * e, 5 * e, "class A welded outstand");
     // Peak compression at the root of an outstand: beta / eta.
-    r = part(ALU, 0, CT_PART_OUTSTAND_A, 160, 0, -100);
+    r = part(ALU, 0, CT_LINE_OUTSTAND_A, 160, 0, -100);
     expect_limits(r.limit, 3 * e / 0.7, 4.5 * e / 0.7, 6 * e / 0.7, "class A outstand, root compressed");
     EXPECT_DOUBLE_EQ(r.eps_sigma, r.eps) << "aluminium keeps eps for class 3";
 }
@@ -161,23 +161,23 @@ TEST(CtLimits, En1999Table62)
 TEST(CtLimits, SectionPartEdgeCases)
 {
     // The classification's code set follows the options word: 0 and 3 are DIN.
-    SectionPartCtResult din0 = part(0, 0, CT_PART_INTERNAL, 240, -240, -240);
-    SectionPartCtResult din3 = part(3, 0, CT_PART_INTERNAL, 240, -240, -240);
+    SectionPartCtResult din0 = part(0, 0, CT_LINE_INTERNAL, 240, -240, -240);
+    SectionPartCtResult din3 = part(3, 0, CT_LINE_INTERNAL, 240, -240, -240);
     EXPECT_DOUBLE_EQ(din0.limit[0], 32.0);
     EXPECT_DOUBLE_EQ(din3.limit[0], 32.0);
-    EXPECT_DOUBLE_EQ(part(1, 0, CT_PART_INTERNAL, 235, -235, -235).limit[0], 33.0);
+    EXPECT_DOUBLE_EQ(part(1, 0, CT_LINE_INTERNAL, 235, -235, -235).limit[0], 33.0);
     // f_y = 0: eps = 1 and the part is classified.
-    SectionPartCtResult r = part(1, 0, CT_PART_INTERNAL, 0, -10, -10);
+    SectionPartCtResult r = part(1, 0, CT_LINE_INTERNAL, 0, -10, -10);
     EXPECT_DOUBLE_EQ(r.eps, 1.0);
     EXPECT_DOUBLE_EQ(r.limit[0], 33.0);
     // E scales eps for steel by sqrt(E/210000).
-    r = part(1, 0, CT_PART_INTERNAL, 235, -10, -10, 210000 * 0.81);
+    r = part(1, 0, CT_LINE_INTERNAL, 235, -10, -10, 210000 * 0.81);
     EXPECT_NEAR(r.eps, 0.9, 1e-12);
     // No part, tension only.
-    r = part(1, 0, CT_PART_NONE, 235, -10, -10);
+    r = part(1, 0, CT_LINE_NONE, 235, -10, -10);
     EXPECT_DOUBLE_EQ(r.k_sigma, 1.0);
     EXPECT_DOUBLE_EQ(r.limit[0], 0.0);
-    r = part(1, 0, CT_PART_INTERNAL, 235, 10, 10);
+    r = part(1, 0, CT_LINE_INTERNAL, 235, 10, 10);
     EXPECT_DOUBLE_EQ(r.psi, -1000.0);
     EXPECT_DOUBLE_EQ(r.alpha, 0.0);
     EXPECT_EQ(Calc_Section_Part_Ct_Limits(nullptr, &r), 0);
@@ -203,10 +203,10 @@ struct LineBuffer {
 LineBuffer i_section()
 {
     LineBuffer lb;
-    lb.add(CT_PART_INTERNAL, 30, -200, -200);
-    lb.add(CT_PART_OUTSTAND_A, 8, -200, -200);
-    lb.add(CT_PART_INTERNAL, 100, 50, 80);
-    lb.add(CT_PART_NONE, 500, -200, -200);
+    lb.add(CT_LINE_INTERNAL, 30, -200, -200);
+    lb.add(CT_LINE_OUTSTAND_A, 8, -200, -200);
+    lb.add(CT_LINE_INTERNAL, 100, 50, 80);
+    lb.add(CT_LINE_NONE, 500, -200, -200);
     return lb;
 }
 
@@ -236,7 +236,7 @@ TEST(CtLimits, LinesOfASectionEn)
 TEST(CtLimits, LinesOfASectionStressDependentAndMissingRecords)
 {
     LineBuffer lb = i_section();
-    lb.add(CT_PART_OUTSTAND_A, 17, -200, -200); // passes class 3 only with the raised eps
+    lb.add(CT_LINE_OUTSTAND_A, 17, -200, -200); // passes class 3 only with the raised eps
     // Compression 200 below f_y / gamma = 235: class 3 raised by sqrt(235/200).
     SectionClassRequest cq{1, CT_FLAG_STRESS_EPS, 235, 0, 235, 1.0, lb.b.get()};
     SectionClassResult c{};
@@ -280,7 +280,7 @@ TEST(CtLimits, InputThatCannotBeJudgedNeverPasses)
     EXPECT_TRUE(std::isinf(c.internal[2]));
     // A line whose stresses are no numbers fails its classes.
     LineBuffer bad;
-    bad.add(CT_PART_INTERNAL, 10, NAN, -100);
+    bad.add(CT_LINE_INTERNAL, 10, NAN, -100);
     cq = SectionClassRequest{1, 0, 235, 0, 0, 1.0, bad.b.get()};
     EXPECT_EQ(Classify_Section_Lines(&cq, &c), 1);
     EXPECT_TRUE(std::isinf(c.all[0]) || c.all[0] > 1.0);
@@ -299,9 +299,9 @@ TEST(CtLimits, Ipe300InCompression)
     const SectionValuesBuffer *b = Get_Section_Values_Buffer();
     double web = 0, flange = 0;
     for (int row = 0; row < b->row_count; ++row) {
-        if (b->part_class[row] == CT_PART_INTERNAL)
+        if (b->part_class[row] == CT_LINE_INTERNAL)
             web = std::fmax(web, b->ct[row]);
-        else if (b->part_class[row] == CT_PART_OUTSTAND_A || b->part_class[row] == CT_PART_OUTSTAND_B)
+        else if (b->part_class[row] == CT_LINE_OUTSTAND_A || b->part_class[row] == CT_LINE_OUTSTAND_B)
             flange = std::fmax(flange, b->ct[row]);
     }
     ASSERT_GT(web, 30.0);
