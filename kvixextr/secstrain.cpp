@@ -11,6 +11,7 @@
 #include "kvixextr/dwqbtsg.h"
 #include "kvixextr/dwqbxmq.h"
 #include "kvixextr/profil.h"
+#include "kvixextr/rootfind.h"
 #include "kvixextr/secdef.h"
 #include "kvixextr/secparts.h"
 #include "kvixextr/xmasque.h"
@@ -112,72 +113,31 @@ bool has_normal_stresses(const State *st)
 // when a solve failed (the bracket stays as far as it came).
 int brent(const Solve *s, State *lo, State *hi, double tol, double tol_s, State *found)
 {
-    double a = lo->x, b = hi->x, fa = lo->x - lo->r.load_factor, fb = hi->x - hi->r.load_factor;
-    double c = a, fc = fa, d = b - a, e = d;
+    RootBracket br;
+    Begin_Root_Bracket(&br, lo->x, lo->x - lo->r.load_factor, hi->x, hi->x - hi->r.load_factor);
     for (int it = 0; it < 30; it++) {
-        if ((fb > 0.0 && fc > 0.0) || (fb < 0.0 && fc < 0.0)) {
-            c = a;
-            fc = fa;
-            e = d = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
-        }
-        const double tol1 = 2e-12 * std::fabs(b) + 0.5 * tol_s;
-        const double xm = 0.5 * (c - b);
-        if (std::fabs(xm) <= tol1 || std::fabs(fb) <= tol) {
-            if (std::fabs(b - lo->x) <= tol_s) {
+        const double xm = Arrange_Root_Bracket(&br);
+        const double tol1 = 2e-12 * std::fabs(br.b) + 0.5 * tol_s;
+        if (std::fabs(xm) <= tol1 || std::fabs(br.fb) <= tol) {
+            if (std::fabs(br.b - lo->x) <= tol_s) {
                 *found = *lo;
                 return 1;
             }
-            if (std::fabs(b - hi->x) <= tol_s) {
+            if (std::fabs(br.b - hi->x) <= tol_s) {
                 *found = *hi;
                 return 1;
             }
             return 0;
         }
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            double p, q, r;
-            const double sb = fb / fa;
-            if (a == c) {
-                p = 2.0 * xm * sb;
-                q = 1.0 - sb;
-            } else {
-                q = fa / fc;
-                r = fb / fc;
-                p = sb * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-                q = (q - 1.0) * (r - 1.0) * (sb - 1.0);
-            }
-            if (p > 0.0) q = -q;
-            p = std::fabs(p);
-            const double min1 = 3.0 * xm * q - std::fabs(tol1 * q), min2 = std::fabs(e * q);
-            if (2.0 * p < (min1 < min2 ? min1 : min2)) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tol1 ? d : (xm >= 0.0 ? tol1 : -tol1);
+        const double b = Step_Root_Bracket(&br, xm, tol1);
         const double span = hi->x - lo->x;
         const double w = span > 0.0 ? (b - lo->x) / span : 0.5;
         const XmasqueStrainPlane start = Interpolate_Xmasque_Strain_Planes(&lo->r.plane, &hi->r.plane, w);
         State st;
         if (!solve_at(s, b, &st, &start)) return 0;
-        fb = b - st.r.load_factor;
+        br.fb = b - st.r.load_factor;
         if (b > lo->x && b < hi->x) {
-            if (fb <= 0.0)
+            if (br.fb <= 0.0)
                 *lo = st;
             else
                 *hi = st;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kvixextr/rootfind.h"
+
 namespace {
 
 constexpr double TARGET = 0.9975; // middle of the accepted band
@@ -148,66 +150,23 @@ static Next bracket_phase(Search *s)
     if ((s->lo.u > TARGET) == (s->hi.u > TARGET))
         return NEXT_INTERPOLATE;
     const TsvSearchContext *ctx = s->ctx;
-    double a = s->lo.lambda, b = s->hi.lambda, c = b;
-    double fa = s->lo.u - TARGET, fb = s->hi.u - TARGET, fc = fb;
-    double d = 0.0, e = 0.0;
+    RootBracket br;
+    Begin_Root_Bracket(&br, s->lo.lambda, s->lo.u - TARGET, s->hi.lambda, s->hi.u - TARGET);
     for (int iter = 0; iter < MAX_ROUNDS; ++iter) {
-        if ((fb > 0.0 && fc > 0.0) || (fb < 0.0 && fc < 0.0)) {
-            c = a;
-            fc = fa;
-            e = d = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
-        }
-        const double tol1 = 2.0e-12 * std::fabs(b) + 5.0e-13;
-        const double xm = 0.5 * (c - b);
-        if (std::fabs(fb) <= 0.0025) {
-            if (in_band(fb + TARGET)) {
-                accept(s, b);
+        const double xm = Arrange_Root_Bracket(&br);
+        const double tol1 = 2.0e-12 * std::fabs(br.b) + 5.0e-13;
+        if (std::fabs(br.fb) <= 0.0025) {
+            if (in_band(br.fb + TARGET)) {
+                accept(s, br.b);
                 return NEXT_FINISH;
             }
             return NEXT_INTERPOLATE;
         }
         if (std::fabs(xm) <= tol1)
             return NEXT_INTERPOLATE;
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            const double sr = fb / fa;
-            double p, q;
-            if (a == c) {
-                p = 2.0 * xm * sr;
-                q = 1.0 - sr;
-            } else {
-                const double qa = fa / fc, r = fb / fc;
-                p = sr * (2.0 * xm * qa * (qa - r) - (b - a) * (r - 1.0));
-                q = (qa - 1.0) * (r - 1.0) * (sr - 1.0);
-            }
-            if (p > 0.0)
-                q = -q;
-            p = std::fabs(p);
-            const double min1 = 3.0 * xm * q - std::fabs(tol1 * q);
-            const double min2 = std::fabs(e * q);
-            if (2.0 * p < (min1 < min2 ? min1 : min2)) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tol1 ? d : (xm >= 0.0 ? tol1 : -tol1);
+        const double b = Step_Root_Bracket(&br, xm, tol1);
         int fail = 0;
-        fb = Calc_TSV_Residual(ctx, &fail, b);
+        br.fb = Calc_TSV_Residual(ctx, &fail, b);
         if (fail)
             return NEXT_INTERPOLATE;
     }
