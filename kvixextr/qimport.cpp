@@ -439,3 +439,21 @@ int Get_Orvanel_Available(void)
         orvanel_known = Check_VANO_Orvanel_Installed();
     return orvanel_known;
 }
+
+int Read_Qimport_New_Lines(const QimportSection *s, int m, QimportNewLine *rows)
+{
+    if (!rows || !Find_Qimport_Keyword(s, "NEWLINES", nullptr))
+        return -1;
+    int k = 0;
+    for (; k < m; ++k) {
+        char line[512];
+        QimportNewLine &r = rows[k];
+        int z1, z2, one;
+        if (!Next_Qimport_Line_Copy(line, sizeof line) ||
+            std::sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r.number, &r.a, &r.b, &z1, &z2, &r.d[0],
+                        &r.d[1], &r.d[2], &r.type, &r.d[3], &r.d[4], &r.d[5], &r.d[6], &one, &r.d[7], &r.d[8]) != 16 ||
+            r.number < 0 || !std::all_of(r.d, r.d + 9, [](double v) { return std::isfinite(v); }))
+            break;
+    }
+    return k;
+}

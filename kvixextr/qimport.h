@@ -99,6 +99,19 @@ struct QimportThinLine {
 [[nodiscard]] int Read_Qimport_Thin_Model(const QimportSection *section, std::vector<QimportThinNode> *nodes,
                                           std::vector<QimportThinLine> *lines);
 
+// One row of the NEWLINES block of a thin-walled section: line number,
+// node numbers A and B, line type (0 a plate line) and d: t_A, t_B, the
+// arc value, four shape values (fillet radii on face 1 at A and B, on face 2
+// at A and B) and the end angles at A and B (degrees).
+struct QimportNewLine {
+    int number, a, b, type;
+    double d[9];
+};
+// The rows of the NEWLINES block, at most m, up to the first that cannot be
+// read, holds a number that is not finite or has a negative line number;
+// -1 when the block is missing.
+[[nodiscard]] int Read_Qimport_New_Lines(const QimportSection *section, int m, QimportNewLine *rows);
+
 // Limit of an exchange text (bytes); larger files and stored sizes are refused.
 enum { QIMPORT_TEXT_MAX = 1 << 24 };
 // The name of a position file of the imported sections: the file prefix's

@@ -3,6 +3,8 @@
 
 #include "host/hostpx.h"
 #include "kvixextr/qimport.h"
+#include "kvixextr/secmodel.h"
+#include "kvixextr/secolidraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,11 +271,166 @@ void Print_Qimport_Thin_Section(FILE *file, const QimportSection *section, int m
     std::fprintf(file, "#SETYPOS\n%d 0\n", 4);
 }
 
+static double value_or_0(const QimportSection *section, const char *key)
+{
+    double v;
+    return Get_Qimport_Value(section, key, &v) ? v : 0.0;
+}
+
+// The position of the node with this number in the node list (the last
+// match), 0 when there is none.
+static int node_position(const std::vector<QimportThinNode> &nodes, int number)
+{
+    int at = 0;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].number == number)
+            at = (int)i;
+    return at;
+}
+
+// The profile section model of the section's nodes (shifted so that the
+// centroid is the origin) and its plate lines, with its outline; none when
+// it cannot be built or has no extent.
+static ProfilModel *thin_section_model(const std::vector<QimportThinNode> &nodes,
+                                       const std::vector<QimportNewLine> &rows, double e_y, double e_z)
+{
+    int plates = 0;
+    for (const QimportNewLine &r : rows)
+        plates += r.type == 0;
+    ProfilModel *m = Create_Profil_Model((int)nodes.size(), plates);
+    if (!m)
+        return nullptr;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        (void)Set_Profil_Model_Node(m, (int)i, nodes[i].y - e_y, nodes[i].z - e_z);
+    int j = 0;
+    for (const QimportNewLine &r : rows) {
+        if (r.type != 0)
+            continue;
+        (void)Set_Profil_Model_Line(m, j++, node_position(nodes, r.a), node_position(nodes, r.b), r.d[2], r.d[0],
+                                    r.d[1], r.d[7], r.d[8], r.d[3], r.d[4], r.d[5], r.d[6]);
+    }
+    if (Calc_Profil_Model_Outline(m) <= 0 || !(m->y_max - m->y_min > 0.0) || !(m->z_max - m->z_min > 0.0)) {
+        Free_Profil_Model(m);
+        return nullptr;
+    }
+    return m;
+}
+
+static void print_dimension_lines(FILE *file, const QimportSection *section, double w, double h, double e_y,
+                                  double e_z, int mode)
+{
+    const bool mm = mode & 8;
+    const double f = mm ? 10.0 : 1.0;
+    const double ymn = value_or_0(section, ".YMN") * f, ymx = value_or_0(section, ".YMX") * f;
+    const double zmn = value_or_0(section, ".ZMN") * f, zmx = value_or_0(section, ".ZMX") * f;
+    const double alpha = value_or_0(section, ".ALF") * 57.29577951308232;
+    if (mm) {
+        std::fprintf(file, " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n",
+                     ymn, ymx, zmn, zmx);
+        std::fprintf(file, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n", w * f, h * f);
+        std::fprintf(file, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n",
+                     e_y * f, e_z * f, alpha);
+        if (mode & 2)
+            std::fprintf(file, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n",
+                         (value_or_0(section, ".YM_") - e_y) * f, (value_or_0(section, ".ZM_") - e_z) * f);
+        return;
+    }
+    std::fprintf(file, " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n",
+                 ymn, ymx, zmn, zmx);
+    std::fprintf(file, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n", w, h);
+    std::fprintf(file, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n", e_y,
+                 e_z, alpha);
+    if (mode & 2)
+        std::fprintf(file, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n",
+                     value_or_0(section, ".YM_") - e_y, value_or_0(section, ".ZM_") - e_z);
+}
+
+static void print_value_lines(FILE *file, const QimportSection *section, int mode)
+{
+    double v;
+    if (Get_Qimport_Value(section, ".A__", &v))
+        std::fprintf(file, " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", v);
+    if (Get_Qimport_Value(section, ".I11", &v))
+        std::fprintf(file, " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n", v);
+    if (Get_Qimport_Value(section, ".I22", &v))
+        std::fprintf(file, " Biegeträgheitsmoment       I╬\\Ë╬r  = %12.2f cm╬/4╬r\n", v);
+    const char *keys[4] = {".W1+", ".W1-", ".W2+", ".W2-"};
+    const char *names[4] = {"W┴+", "W┴-", "WË+", "WË-"};
+    for (int k = 0; k < 4; ++k)
+        if (Get_Qimport_Value(section, keys[k], &v))
+            std::fprintf(file, " Widerstandsmoment          %s = %12.2f cm╬/3╬r\n", names[k], std::fabs(v));
+    if (Get_Qimport_Value(section, ".IT_", &v))
+        std::fprintf(file, " Torsionsträgheitsmoment    I╬\\T╬r  = %12.2f cm╬/4╬r\n", v);
+    if (!(mode & 2))
+        return;
+    if (Get_Qimport_Value(section, ".CM_", &v))
+        std::fprintf(file, " Wölbträgheitsmoment        I╬\\%s╬r  = %12.2f cm╬/6╬r\n", "\xD0", v);
+    if (Get_Qimport_Value(section, ".iM_", &v))
+        std::fprintf(file, " Querschnittsstrecke        i╬\\M╬r  = %12.2f cm\n", v);
+    if (Get_Qimport_Value(section, ".r1_", &v))
+        std::fprintf(file, " Querschnittsstrecke        r╬\\┴╬r  = %12.2f cm\n", v);
+    if (Get_Qimport_Value(section, ".r2_", &v))
+        std::fprintf(file, " Querschnittsstrecke        r╬\\Ë╬r  = %12.2f cm\n", v);
+    if (Get_Qimport_Value(section, ".rom", &v))
+        std::fprintf(file, " Querschnittsstrecke        r╬\\%s╬r  = %12.2f\n", "\xD0", v);
+}
+
 void Print_Qimport_Thin_Section_Ex(FILE *file, const QimportSection *section, int mode)
 {
-    // The extended picture needs the profile section model; until it is
-    // there, the plain print stands for it.
-    Print_Qimport_Thin_Section(file, section, mode);
+    if (!file)
+        return;
+    std::vector<QimportThinNode> nodes;
+    std::vector<QimportThinLine> lines;
+    std::vector<QimportNewLine> rows(4096);
+    const int k = section && section->text ? Read_Qimport_New_Lines(section, (int)rows.size(), rows.data()) : -1;
+    ProfilModel *m = nullptr;
+    double e_y = 0.0, e_z = 0.0;
+    if (k >= 0 && Read_Qimport_Thin_Model(section, &nodes, &lines)) {
+        rows.resize((size_t)k);
+        e_y = value_or_0(section, ".EY_");
+        e_z = value_or_0(section, ".EZ_");
+        m = thin_section_model(nodes, rows, e_y, e_z);
+    }
+    if (!m) {
+        // Without the NEWLINES block or an outline the plain print stands.
+        Print_Qimport_Thin_Section(file, section, mode);
+        return;
+    }
+    const double w = m->y_max - m->y_min, h = m->z_max - m->z_min;
+    double width, height;
+    if (w / h <= 1.3333333333333333)
+        height = 4.5, width = 4.5 * w / h;
+    else
+        width = 6.0, height = 6.0 * h / w;
+
+    std::fprintf(file, "#SHOWTABLE\n");
+    print_title(file, section, mode);
+    std::fprintf(file, " 0 0 -1 -1 0\n");
+    print_dimension_lines(file, section, w, h, e_y, e_z, mode);
+    std::fprintf(file, "#END_OF_TEXT\n");
+
+    std::fprintf(file, "#SETFLAGS\n");
+    std::fprintf(file, " %d\n\n", 4231);
+    std::fprintf(file, "#SETYPOS\n%d 1\n", 768);
+    std::fprintf(file, "#SHOWGRAFIC\n");
+    std::fprintf(file, "0 0 0\n");
+    std::fprintf(file, "0 0 0\n");
+    std::fprintf(file, "%d\n", -1);
+    std::fprintf(file, "%f %f %f %f\n", 0.0, 0.0, width, height);
+    Plot_Profil_Model(file, m, 0.0, 0.0, width, height);
+    std::fprintf(file, "%d\n", -1);
+    Free_Profil_Model(m);
+    std::fprintf(file, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+    std::fprintf(file, "#SETYPOS\n%d 1\n", 1024);
+    std::fprintf(file, "#SETYPOS\n%d -0.25\n", 256);
+
+    std::fprintf(file, "#SHOWTABLE\n");
+    std::fprintf(file, "0 0 0\n");
+    std::fprintf(file, " 0 0 -1 -1 0\n");
+    print_value_lines(file, section, mode);
+    std::fprintf(file, "#END_OF_TEXT\n");
+    std::fprintf(file, "#SETMARGINS\n%d 0 0\n", 257);
+    std::fprintf(file, "#SETYPOS\n%d 0\n", 4);
 }
 
 void Print_Qimport_Section(FILE *file, const QimportSection *section)

@@ -82,45 +82,19 @@ static int write_lines(StoreOut *o, int m)
     return 1;
 }
 
-// One row of the NEWLINES block.
-struct NewLineRow {
-    int number, a, b, type;
-    double d[9]; // t_A, t_B, arc, four shape values, end angles at A and B (degrees)
-};
-
-// The rows of the NEWLINES block, at most m, up to the first that cannot be
-// read or closes the block.
-static int read_new_lines(const QimportSection *s, int m, NewLineRow *rows)
-{
-    if (!Find_Qimport_Keyword(s, "NEWLINES", nullptr))
-        return -1;
-    int k = 0;
-    for (; k < m; ++k) {
-        char line[512];
-        NewLineRow &r = rows[k];
-        int z1, z2, one;
-        if (!Next_Qimport_Line_Copy(line, sizeof line) ||
-            std::sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r.number, &r.a, &r.b, &z1, &z2, &r.d[0],
-                        &r.d[1], &r.d[2], &r.type, &r.d[3], &r.d[4], &r.d[5], &r.d[6], &one, &r.d[7], &r.d[8]) != 16 ||
-            r.number < 0 || !finite_all(r.d, 9))
-            break;
-    }
-    return k;
-}
-
 static void write_new_lines(StoreOut *o, const QimportSection *s, int m)
 {
-    static NewLineRow rows[4096];
+    static QimportNewLine rows[4096];
     if (m > 4096)
         m = 4096;
-    const int k = read_new_lines(s, m, rows);
+    const int k = Read_Qimport_New_Lines(s, m, rows);
     if (k < 0) {
         put(o, " -1\n");
         return;
     }
     put(o, " %d /\n", k);
     for (int i = 0; i < k; ++i) {
-        const NewLineRow &r = rows[i];
+        const QimportNewLine &r = rows[i];
         put(o, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", r.type, r.number, r.a, r.b, r.d[0], r.d[1], r.d[2],
             r.d[3], r.d[4], r.d[5], r.d[6], r.d[7] * DEGREE, r.d[8] * DEGREE);
     }

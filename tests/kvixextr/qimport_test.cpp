@@ -726,3 +726,55 @@ TEST(QimportPicture, FilterAndColours)
     EXPECT_NE(colour(150, 150), background);
     EXPECT_EQ(colour(102, 150), background); // in the margin
 }
+
+// An equal angle 10 x 10 cm of 1 cm plates with its NEWLINES rows and the
+// values the extended print reads.
+static QimportSection *Angle_Section(bool new_lines)
+{
+    std::string text = "\nNODES 3\n1 0 0\n2 10 0\n3 0 10\nLINES 2\n1 1 2 1\n2 1 3 1\n";
+    if (new_lines)
+        text += "NEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n2 1 3 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n"
+                "3 2 3 0 0 1 1 0 7 0 0 0 0 1 0 0 0\n -1\n";
+    text += "VALUES\n.A__ 19.0\n.EY_ 2.5\n.EZ_ 2.5\n.ALF 0.5\n.YM_ 0\n.ZM_ 0\n.YMN -2.5\n.YMX 7.5\n"
+            ".ZMN -2.5\n.ZMX 7.5\n.W1- -3\n.CM_ 4\n";
+    return Section_Of(text, "Winkel                  ");
+}
+
+TEST(QimportPrint, ExtendedPrintWithTheSectionModel)
+{
+    QimportSection *angle = Angle_Section(true);
+    const std::string out = testutil::Written([&](FILE *f) { Print_Qimport_Section_Mode(f, angle, 1 | 2); });
+    // Dimensions, centroid and angle in cm, the shear centre from the centroid.
+    EXPECT_EQ(out.rfind("#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Winkel                  \n", 0), 0u);
+    EXPECT_NE(out.find(" 0 0 -1 -1 0\n Querschnittsabmessungen:  y╬\\min╬r = -2.50 cm, y╬\\max╬r = 7.50 cm, "
+                       "z╬\\min╬r = -2.50 cm, z╬\\max╬r = 7.50 cm\n"),
+              std::string::npos);
+    EXPECT_NE(out.find(" Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = 2.50 cm, e╬\\z╬r = 2.50 cm, ║ = 28.65 °\n"
+                       " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = -2.50 cm, z╬\\SM╬r = -2.50 cm\n"
+                       "#END_OF_TEXT\n"),
+              std::string::npos);
+    // The outline of two plates 10.5 cm long either way (the plates overlap
+    // at the corner): a square box, so 4.5 cm high and as wide.
+    EXPECT_NE(out.find(" Querschnittsbreite/höhe:  b = 10.50 cm, h = 10.50 cm\n"), std::string::npos);
+    EXPECT_NE(out.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.000000 0.000000 4.500000 4.500000\n"), std::string::npos);
+    EXPECT_NE(out.find("-1\n#SETMARGINS\n257 8.500000 0\n#SETYPOS\n1024 1\n#SETYPOS\n256 -0.25\n"),
+              std::string::npos);
+    // Values present, in their order, W as its magnitude; the warping
+    // constant with mode bit 2 only.
+    EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n Querschnittsfläche         A   =        19.00 cm╬/2╬r\n"
+                       " Widerstandsmoment          W┴- =         3.00 cm╬/3╬r\n"),
+              std::string::npos);
+    EXPECT_NE(out.find(" Wölbträgheitsmoment        I╬\\\xD0╬r  =         4.00 cm╬/6╬r\n#END_OF_TEXT\n"
+                       "#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n"),
+              std::string::npos);
+    const std::string plain_mode = testutil::Written([&](FILE *f) { Print_Qimport_Section_Mode(f, angle, 1); });
+    EXPECT_EQ(plain_mode.find("Wölbträgheitsmoment"), std::string::npos);
+    EXPECT_EQ(plain_mode.find("Schubmittelpunkt"), std::string::npos);
+    // Mode bit 8: the lengths of the section table in mm.
+    const std::string mm = testutil::Written([&](FILE *f) { Print_Qimport_Thin_Section_Ex(f, angle, 8); });
+    EXPECT_NE(mm.find(" Querschnittsbreite/höhe:  b = 105.0 mm, h = 105.0 mm\n"), std::string::npos);
+
+    // Without the NEWLINES block the plain print stands for it.
+    QimportSection *plain = Angle_Section(false);
+    EXPECT_EQ(testutil::Written([&](FILE *f) { Print_Qimport_Thin_Section_Ex(f, plain, 0); }), Printed(plain, 0));
+}
