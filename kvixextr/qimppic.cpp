@@ -319,30 +319,22 @@ static ProfilModel *thin_section_model(const std::vector<QimportThinNode> &nodes
 static void print_dimension_lines(FILE *file, const QimportSection *section, double w, double h, double e_y,
                                   double e_z, int mode)
 {
+    // Lengths in cm with two places, or with mode bit 8 in mm with one.
     const bool mm = mode & 8;
     const double f = mm ? 10.0 : 1.0;
-    const double ymn = value_or_0(section, ".YMN") * f, ymx = value_or_0(section, ".YMX") * f;
-    const double zmn = value_or_0(section, ".ZMN") * f, zmx = value_or_0(section, ".ZMX") * f;
-    const double alpha = value_or_0(section, ".ALF") * 57.29577951308232;
-    if (mm) {
-        std::fprintf(file, " Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, z╬\\max╬r = %.1f mm\n",
-                     ymn, ymx, zmn, zmx);
-        std::fprintf(file, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n", w * f, h * f);
-        std::fprintf(file, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n",
-                     e_y * f, e_z * f, alpha);
-        if (mode & 2)
-            std::fprintf(file, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n",
-                         (value_or_0(section, ".YM_") - e_y) * f, (value_or_0(section, ".ZM_") - e_z) * f);
-        return;
-    }
-    std::fprintf(file, " Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, z╬\\max╬r = %.2f cm\n",
-                 ymn, ymx, zmn, zmx);
-    std::fprintf(file, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n", w, h);
-    std::fprintf(file, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n", e_y,
-                 e_z, alpha);
+    const int p = mm ? 1 : 2;
+    const char *u = mm ? "mm" : "cm";
+    std::fprintf(file,
+                 " Querschnittsabmessungen:  y╬\\min╬r = %.*f %s, y╬\\max╬r = %.*f %s, z╬\\min╬r = %.*f %s, "
+                 "z╬\\max╬r = %.*f %s\n",
+                 p, value_or_0(section, ".YMN") * f, u, p, value_or_0(section, ".YMX") * f, u, p,
+                 value_or_0(section, ".ZMN") * f, u, p, value_or_0(section, ".ZMX") * f, u);
+    std::fprintf(file, " Querschnittsbreite/höhe:  b = %.*f %s, h = %.*f %s\n", p, w * f, u, p, h * f, u);
+    std::fprintf(file, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.*f %s, e╬\\z╬r = %.*f %s, ║ = %.2f °\n", p,
+                 e_y * f, u, p, e_z * f, u, value_or_0(section, ".ALF") * 57.29577951308232);
     if (mode & 2)
-        std::fprintf(file, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n",
-                     value_or_0(section, ".YM_") - e_y, value_or_0(section, ".ZM_") - e_z);
+        std::fprintf(file, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.*f %s, z╬\\SM╬r = %.*f %s\n", p,
+                     (value_or_0(section, ".YM_") - e_y) * f, u, p, (value_or_0(section, ".ZM_") - e_z) * f, u);
 }
 
 static void print_value_lines(FILE *file, const QimportSection *section, int mode)

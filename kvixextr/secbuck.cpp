@@ -11,6 +11,7 @@
 #include "kvixextr/dwqb.h"
 #include "kvixextr/profil.h"
 #include "kvixextr/seccheck.h"
+#include "kvixextr/secchkset.h"
 #include "kvixextr/stguete.h"
 
 namespace {
@@ -182,7 +183,7 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
 
     // Grade and library data.
     const int code_set = in->code_set;
-    const int grade = code_set == 2 ? in->grade : (in->grade & 0xffff) | (code_set == 1 ? 0x10000 : 0);
+    const int grade = Make_Grade_Id_For_Code(code_set, in->grade);
     int row = 0, turned = 0, profile_class = in->kind;
     if (in->kind != 99) {
         row = in->library_row;

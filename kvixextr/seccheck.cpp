@@ -248,7 +248,7 @@ int Check_Section(const int *options, double n, double v_y, double v_z, double t
     }
 
     // 2. Grade id; 3. method word.
-    const int grade = code == 2 ? request->grade_id & 0xffff : (request->grade_id & 0xffff) | (code == 1 ? 0x10000 : 0);
+    const int grade = Make_Grade_Id_For_Code(code, request->grade_id);
     methods = Select_Section_Check_Methods(options, request, name, data, three_d);
     const int fallback = Get_Elastic_Fallback_Methods(code);
 
