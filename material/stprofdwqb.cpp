@@ -18,7 +18,7 @@ namespace {
 
 // Remembered values of the thin-walled model (Recall_Profile_DWQB_Values):
 // the key holds every input of the model's run, the values every output.
-const int SHAPE_KEY_SIZE = 20;
+const int SHAPE_KEY_SIZE = 21;
 const int STORED_SHAPES = 16;
 const int MODEL_OUTPUTS = 13;
 
@@ -80,6 +80,8 @@ const double MIN_DIM = 0.001;
 // Points on a line's range: (x - x1)(x2 - x) above this (mm²).
 const double RANGE_TOLERANCE = -0.001;
 const int CIRCLE_LINES = 32;
+// The loss of St Venant torsion at a free plate end, times t⁴.
+const double FREE_END_TORSION = 0.105;
 
 // Fillet items of a line: f6 to f9 are radius[0] to radius[3].
 enum { F6 = 0, F7 = 1, F8 = 2, F9 = 3 };
@@ -92,6 +94,11 @@ struct Builder {
     int n_points = 0;
     DwqbLineGeometry work;
     double r_top = 0.0, r_bot = 0.0, r_2 = 0.0;
+    // Tapered flanges: slope of the inner faces and the distance from the
+    // tip where the nominal thickness holds (0 for parallel flanges).
+    double slope = 0.0, from_tip = 0.0;
+    // Flange thickness at a distance d from the tip.
+    double taper(double t, double d) const { return t + slope * (d - from_tip); }
 
     int node(double y, double z)
     {
@@ -99,11 +106,14 @@ struct Builder {
         Add_DWQB_Node(id, 0.1 * y, 0.1 * z);
         return id;
     }
-    int line(int a, int b, double t, Fillets fillets)
+    int line(int a, int b, double t, Fillets fillets) { return line(a, b, t, t, fillets); }
+    // A line whose thickness runs from t_a at node a to t_b at node b.
+    int line(int a, int b, double t_a, double t_b, Fillets fillets)
     {
         DwqbLineGeometry g;
         std::memset(&g, 0, sizeof g);
-        g.t_a = g.t_b = t;
+        g.t_a = t_a;
+        g.t_b = t_b;
         for (const auto &f : fillets)
             g.radius[f.first] = f.second;
         int id = next_line++;
@@ -128,6 +138,17 @@ struct Builder {
 int hole_present(const ProfileHoleTable *t, int k)
 {
     return t && t->width[k] > MIN_DIM;
+}
+
+// Any hole of the set.
+int holes_present(const ProfileHoleSet *holes)
+{
+    if (!holes)
+        return 0;
+    for (int k = 0; k < PROFILE_MAX_WEB_FIELDS; k++)
+        if (hole_present(&holes->web, k))
+            return 1;
+    return hole_present(&holes->top, 0) || hole_present(&holes->bottom, 0);
 }
 
 // A plate divided into web fields by holes and stiffeners: the web of an
@@ -209,44 +230,53 @@ void build_plate(Builder *b, const Plate &pl, const ProfileStiffenerSet *stiffen
 }
 
 // One flange of an I-section (top when top is set), with its hole; returns
-// the junction node with the web.
-int build_i_flange(Builder *b, double width, double t, double z, double r, const ProfileHoleTable *hole, int top)
+// the junction node with the web. z_face is the flange's outer face and
+// inwards the direction into the section; a tapered flange keeps its outer
+// face flat, so its line runs from the tip's centre to the centre at the web
+// axis with the thickness changing along it.
+int build_i_flange(Builder *b, double width, double t, double z_face, double inwards, double r,
+                   const ProfileHoleTable *hole, int top)
 {
     const int flag = top ? PROFILE_POINT_TOP_FLANGE : PROFILE_POINT_BOTTOM_FLANGE;
     const int right_item = top ? F9 : F8, left_item = top ? F8 : F9;
+    // Thickness and centre line at y (either half).
+    auto th = [b, width, t](double y) { return b->taper(t, width / 2.0 - std::fabs(y)); };
+    auto node = [b, &th, z_face, inwards](double y) { return b->node(y, z_face + inwards * th(y) / 2.0); };
+    auto line = [b, &th](int n_a, double y_a, int n_b, double y_b, Fillets f) {
+        return b->line(n_a, n_b, th(y_a), th(y_b), f);
+    };
     if (hole_present(hole, 0)) {
         double c = hole->centre[0], w = hole->width[0];
         double y1 = width / 2.0 - c + w / 2.0, y2 = width / 2.0 - c - w / 2.0;
-        int tip = b->node(width / 2.0, z);
-        int edge = b->node(y1, z);
-        b->assign(b->line(tip, edge, t, {}), flag, 0, y1, width / 2.0);
-        edge = b->node(y2, z);
-        int junction = b->node(0.0, z);
-        b->assign(b->line(edge, junction, t, {{right_item, r}}), flag, 0, 0.0, y2);
+        int tip = node(width / 2.0);
+        int edge = node(y1);
+        b->assign(line(tip, width / 2.0, edge, y1, {}), flag, 0, y1, width / 2.0);
+        edge = node(y2);
+        int junction = node(0.0);
+        b->assign(line(edge, y2, junction, 0.0, {{right_item, r}}), flag, 0, 0.0, y2);
         double y3 = -width / 2.0 + c - w / 2.0, y4 = -width / 2.0 + c + w / 2.0;
-        tip = b->node(-width / 2.0, z);
-        edge = b->node(y3, z);
-        b->assign(b->line(tip, edge, t, {}), flag, 0, -width / 2.0, y3);
-        edge = b->node(y4, z);
-        b->assign(b->line(edge, junction, t, {{left_item, r}}), flag, 0, y4, 0.0);
+        tip = node(-width / 2.0);
+        edge = node(y3);
+        b->assign(line(tip, -width / 2.0, edge, y3, {}), flag, 0, -width / 2.0, y3);
+        edge = node(y4);
+        b->assign(line(edge, y4, junction, 0.0, {{left_item, r}}), flag, 0, y4, 0.0);
         return junction;
     }
-    int tip = b->node(width / 2.0, z);
-    int junction = b->node(0.0, z);
-    b->assign(b->line(tip, junction, t, {{right_item, r}}), flag, 0, 0.0, width / 2.0);
-    tip = b->node(-width / 2.0, z);
-    b->assign(b->line(tip, junction, t, {{left_item, r}}), flag, 0, -width / 2.0, 0.0);
+    int tip = node(width / 2.0);
+    int junction = node(0.0);
+    b->assign(line(tip, width / 2.0, junction, 0.0, {{right_item, r}}), flag, 0, 0.0, width / 2.0);
+    tip = node(-width / 2.0);
+    b->assign(line(tip, -width / 2.0, junction, 0.0, {{left_item, r}}), flag, 0, -width / 2.0, 0.0);
     return junction;
 }
 
 void build_i(Builder *b, const SteelProfile &p, const ProfileStiffenerSet *st, const ProfileHoleSet *holes)
 {
     int top = p.b_fo > MIN_DIM && p.t_fo > MIN_DIM
-                  ? build_i_flange(b, p.b_fo, p.t_fo, p.t_fo / 2.0, b->r_top, holes ? &holes->top : nullptr, 1)
+                  ? build_i_flange(b, p.b_fo, p.t_fo, 0.0, 1.0, b->r_top, holes ? &holes->top : nullptr, 1)
                   : b->node(0.0, p.t_fo / 2.0);
     int bottom = p.b_fu > MIN_DIM && p.t_fu > MIN_DIM
-                     ? build_i_flange(b, p.b_fu, p.t_fu, p.h - p.t_fu / 2.0, b->r_bot,
-                                      holes ? &holes->bottom : nullptr, 0)
+                     ? build_i_flange(b, p.b_fu, p.t_fu, p.h, -1.0, b->r_bot, holes ? &holes->bottom : nullptr, 0)
                      : b->node(0.0, p.h - p.t_fu / 2.0);
     Plate pl{};
     pl.start_node = top;
@@ -342,13 +372,16 @@ void build_channel(Builder *b, const SteelProfile &p)
     const double z1 = p.t_fo / 2.0, z2 = p.h - p.t_fo / 2.0;
     int top, bottom;
     if (p.b_fo > MIN_DIM && p.t_fo > MIN_DIM) {
-        int n1 = b->node(-p.b_fo / 2.0, z1);
-        top = b->node(y_web, z1);
-        b->assign(b->line(n1, top, p.t_fo, {{F6, b->r_2}, {F8, b->r_top}}), PROFILE_POINT_TOP_FLANGE, 0,
+        // A tapered flange: its outer face flat, the line from the tip's
+        // centre to the centre at the web's axis.
+        const double t_tip = b->taper(p.t_fo, 0.0), t_web = b->taper(p.t_fo, p.b_fo - p.t_w / 2.0);
+        int n1 = b->node(-p.b_fo / 2.0, t_tip / 2.0);
+        top = b->node(y_web, t_web / 2.0);
+        b->assign(b->line(n1, top, t_tip, t_web, {{F6, b->r_2}, {F8, b->r_top}}), PROFILE_POINT_TOP_FLANGE, 0,
                   -p.b_fo / 2.0, y_web);
-        int n3 = b->node(-p.b_fo / 2.0, z2);
-        bottom = b->node(y_web, z2);
-        b->assign(b->line(n3, bottom, p.t_fo, {{F7, b->r_2}, {F9, b->r_top}}), PROFILE_POINT_BOTTOM_FLANGE, 0,
+        int n3 = b->node(-p.b_fo / 2.0, p.h - t_tip / 2.0);
+        bottom = b->node(y_web, p.h - t_web / 2.0);
+        b->assign(b->line(n3, bottom, t_tip, t_web, {{F7, b->r_2}, {F9, b->r_top}}), PROFILE_POINT_BOTTOM_FLANGE, 0,
                   -p.b_fo / 2.0, y_web);
     } else {
         top = b->node(y_web, z1);
@@ -530,17 +563,36 @@ double zero_small(double v)
     return std::fabs(v) < MIN_DIM ? 0.0 : v;
 }
 
+// The St Venant share that the plain strips of the model count beyond the
+// free ends of their plates (cm⁴): a strip of thickness t ending free loses
+// 0.105 t⁴ at that end (b t³/3 (1 - 0.63 t/b) of a rectangle, half of the
+// loss at each end).
+double free_end_torsion(int line_count)
+{
+    double loss = 0.0;
+    for (int id = 1; id < line_count; id++) {
+        const DwqbLine *l = Find_DWQB_Line(id);
+        if (!l)
+            continue;
+        if (!l->next_a && !l->prev_a)
+            loss += FREE_END_TORSION * l->t_a * l->t_a * l->t_a * l->t_a;
+        if (!l->next_b && !l->prev_b)
+            loss += FREE_END_TORSION * l->t_b * l->t_b * l->t_b * l->t_b;
+    }
+    return loss;
+}
+
 // The torsion constant of a rolled profile (cm⁴): the section's St Venant
 // sum with the open share corrected at the fillet corners in place of the
 // plain strips' share, so that the root fillets count as the published
 // section tables count them. Without a result tree (line mode) the plain
 // value stands.
-double fillet_corrected_torsion(double plain)
+double fillet_corrected_torsion(double plain, int line_count)
 {
     const DwqbPartResult *root = Get_DWQB_Result_Root();
     if (!root)
         return plain;
-    return plain - root->v[DWQB_RV_T1] + root->v[DWQB_RV_T1_CORR];
+    return plain - root->v[DWQB_RV_T1] + root->v[DWQB_RV_T1_CORR] - free_end_torsion(line_count);
 }
 
 // The plastic section moduli of the current model (mm³); 0 when they cannot
@@ -589,6 +641,7 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
     Get_Profile_Fillets(&p, &b.r_top, &b.r_bot, &b.r_2);
     if (!p.rolled)
         b.r_top = b.r_bot = 0.0;
+    (void)Get_Profile_Flange_Taper(&p, &b.slope, &b.from_tip);
 
     switch (p.type) {
     case PROFILE_FLAT:
@@ -671,9 +724,15 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
         p.I_y = 10000.0 * v[SV_IY];
         p.I_z = 10000.0 * v[SV_IZ];
         p.I_yz = 10000.0 * v[SV_IYZ];
-        p.I_T = 10000.0 * (p.rolled ? fillet_corrected_torsion(v[SV_IT]) : v[SV_IT]);
+        p.I_T = 10000.0 * (p.rolled ? fillet_corrected_torsion(v[SV_IT], b.next_line) : v[SV_IT]);
         p.I_w = 1000000.0 * v[SV_IW];
         p.alpha = v[SV_ALPHA] * 57.29577951308232;
+        // Rolled I-sections and channels as built from the table: the torsion
+        // constant of the section tables, with the bulk of the root fillets.
+        const int extended = (stiffeners && stiffeners->count != 0) || holes_present(holes);
+        const double tabled = extended ? -1.0 : Calc_Rolled_Profile_Torsion_Constant(&p);
+        if (tabled >= 0.0)
+            p.I_T = tabled;
 
         switch (p.type) {
         case PROFILE_FLAT:
@@ -730,6 +789,13 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
 
 namespace {
 
+double taper_slope(const SteelProfile &p)
+{
+    double slope = 0.0;
+    (void)Get_Profile_Flange_Taper(&p, &slope, nullptr);
+    return slope;
+}
+
 // Everything the model of a profile without stiffeners, holes, mirroring or
 // stress points is built and solved from: the shape fields of the profile
 // and the solver's output switches.
@@ -739,7 +805,7 @@ void shape_key(const SteelProfile &p, double *k)
         (double)p.source, (double)p.type, p.h,    p.t_w,           p.b_fo,          p.t_fo,
         p.b_fu,           p.t_fu,         p.b_uo, p.b_uu,          (double)p.rolled, p.r,
         p.r2,             p.a_o,          p.a_u,  (double)p.full_pen_o, (double)p.full_pen_u,
-        (double)p.hot_finished, (double)DWQB_Force_Outline, (double)DWQB_Force_Face_Fibres};
+        (double)p.hot_finished, (double)DWQB_Force_Outline, (double)DWQB_Force_Face_Fibres, taper_slope(p)};
     std::memcpy(k, v, sizeof v);
 }
 

@@ -1,9 +1,13 @@
 #include "material/stprofgeo.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "host/consts.h"
 #include "material/ctools.h"
+#include "vyrlib/names.h"
 
 void Get_Profile_Fillets(const SteelProfile *profile, double *top, double *bottom, double *second)
 {
@@ -105,4 +109,104 @@ double Calc_Trapezoid_Area(double height, double width_1, double width_2)
     if (width_2 > width_1 + TOL_PRESENT)
         return height * (width_1 + width_2) / 2.0;
     return height * width_1;
+}
+
+int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double *from_tip)
+{
+    double s = 0.0, d = 0.0;
+    if (profile && profile->source == PROFILE_SOURCE_LIBRARY && profile->rolled) {
+        const SteelProfile &p = *profile;
+        char name[PROFILE_NAME_SIZE];
+        std::memcpy(name, p.name, sizeof name);
+        name[sizeof name - 1] = '\0';
+        (void)Remove_Blanks(name);
+        Convert_To_Upper(name);
+        // The series letters, then the size.
+        auto series = [&name](const char *letters) {
+            size_t n = std::strlen(letters);
+            return std::strncmp(name, letters, n) == 0 && std::isdigit((unsigned char)name[n]);
+        };
+        if ((p.type == PROFILE_U || p.type == PROFILE_C) && (series("UPN") || series("U"))) {
+            s = p.h > 300.0 + 1e-6 ? 0.05 : 0.08;
+            d = p.b_fo / 2.0;
+        } else if (Is_Profile_I_Like(p.type) && (series("IPN") || series("I"))) {
+            s = 0.14;
+            d = p.b_fo / 4.0;
+        }
+    }
+    if (slope)
+        *slope = s;
+    if (from_tip)
+        *from_tip = d;
+    return s > 0.0;
+}
+
+double Calc_Spandrel_Area_Factor(double theta)
+{
+    return 1.0 / std::tan(theta / 2.0) - (PI - theta) / 2.0;
+}
+
+namespace {
+
+// ∫ t³ dx / 3 over a strip of length L whose thickness runs linearly from
+// t_a to t_b.
+double strip_torsion(double L, double t_a, double t_b)
+{
+    const double tm = (t_a + t_b) / 2.0, dt = t_b - t_a;
+    return L / 3.0 * tm * (tm * tm + dt * dt / 4.0);
+}
+
+const double TIP_LOSS = 0.105;
+
+double pow4(double x)
+{
+    return x * x * x * x;
+}
+
+// One flange of an I-section of width b and thickness t (at from_tip from
+// the tip) with its junction to the web; t_root receives the thickness at
+// the web's face.
+double i_flange_torsion(double b, double t, double tw, double r, double slope, double from_tip, double *t_root)
+{
+    if (!(b > 0.001 && t > 0.001)) {
+        *t_root = 0.0;
+        return 0.0;
+    }
+    auto at = [&](double d) { return t + slope * (d - from_tip); };
+    const double half = b / 2.0, t_tip = at(0.0), t_axis = at(half);
+    *t_root = at(half - tw / 2.0);
+    const double tf = *t_root;
+    const double D = ((r + tw / 2.0) * (r + tw / 2.0) + (r + tf) * (r + tf) - r * r) / (2.0 * r + tf);
+    return 2.0 * (strip_torsion(half, t_tip, t_axis) - TIP_LOSS * pow4(t_tip)) +
+           tw / tf * (0.145 + 0.1 * r / tf) * pow4(D);
+}
+
+} // namespace
+
+double Calc_Rolled_Profile_Torsion_Constant(const SteelProfile *profile)
+{
+    if (!profile || profile->source == PROFILE_SOURCE_IMPORTED || !profile->rolled)
+        return -1.0;
+    const SteelProfile &p = *profile;
+    double so = 0.0, su = 0.0;
+    Get_Profile_Fillets(&p, &so, &su, nullptr);
+    double slope = 0.0, from_tip = 0.0;
+    (void)Get_Profile_Flange_Taper(&p, &slope, &from_tip);
+    if (Is_Profile_I_Like(p.type)) {
+        double t_o = 0.0, t_u = 0.0;
+        double it = i_flange_torsion(p.b_fo, p.t_fo, p.t_w, so, slope, from_tip, &t_o) +
+                    i_flange_torsion(p.b_fu, p.t_fu, p.t_w, su, slope, from_tip, &t_u);
+        return it + strip_torsion(p.h - t_o - t_u, p.t_w, p.t_w);
+    }
+    if (p.type == PROFILE_C || p.type == PROFILE_U) {
+        const double t = p.t_fo, tw = p.t_w, r = so;
+        double it = strip_torsion(p.h - 2.0 * t, tw, tw);
+        if (p.b_fo > 0.001 && t > 0.001) {
+            const double t1 = std::min(t, tw), t2 = std::max(t, tw);
+            const double D = 2.0 * (3.0 * r + tw + t - std::sqrt(2.0 * (2.0 * r + tw) * (2.0 * r + t)));
+            it += 2.0 * (strip_torsion(p.b_fo, t, t) - 2.0 * TIP_LOSS * pow4(t) + t1 / t2 * (0.07 + 0.076 * r / t2) * pow4(D));
+        }
+        return it;
+    }
+    return -1.0;
 }

@@ -28,6 +28,10 @@ struct Dims {
     double so, su, s2;  // fillet sizes
     int rolled;
     double cos_a, tan_a;
+    // Tapered flanges (library UPN and IPN): slope of the inner faces, the
+    // distance from the tip where t_fo holds, and the spandrel factors of the
+    // root fillets (obtuse corner) and the toe roundings (acute corner).
+    double slope, from_tip, k_root, k_toe;
 };
 
 Dims dims_of(const SteelProfile &p)
@@ -50,6 +54,11 @@ Dims dims_of(const SteelProfile &p)
         alpha = std::atan2((p.b_fu - p.b_fo) / 2.0, p.h);
     d.cos_a = std::cos(alpha);
     d.tan_a = std::tan(alpha);
+    d.k_root = d.k_toe = K;
+    if (Get_Profile_Flange_Taper(&p, &d.slope, &d.from_tip)) {
+        d.k_root = Calc_Spandrel_Area_Factor(PI / 2.0 + std::atan(d.slope));
+        d.k_toe = Calc_Spandrel_Area_Factor(PI / 2.0 - std::atan(d.slope));
+    }
     return d;
 }
 
@@ -60,7 +69,7 @@ struct Piece {
     double area, u, z, own_y, own_z;
 };
 
-const int MAX_PIECES = 12;
+const int MAX_PIECES = 24;
 
 struct Pieces {
     Piece p[MAX_PIECES];
@@ -89,6 +98,44 @@ void add_trapezoid_top(const Dims &d, Pieces *ps)
     }
 }
 
+// A right triangle with legs a along u and c along z (signed area a c / 2,
+// negative for material cut away), its right angle at (u0, z0) and the legs
+// pointing to su = ±1 and sz = ±1.
+void add_triangle(Pieces *ps, double u0, double z0, double a, double c, double su, double sz, double sign)
+{
+    if (!(a > 0.0 && c > 0.0))
+        return;
+    ps->add(sign * a * c / 2.0, u0 + su * a / 3.0, z0 + sz * c / 3.0, sign * a * c * c * c / 36.0,
+            sign * c * a * a * a / 36.0);
+}
+
+// The tapered flange of length L from the web face to the tip against the
+// flange of constant thickness t_fo: a wedge added between the web face and
+// the point where t_fo holds, and one cut away from there to the tip.
+// (u_face, z_inner): the web face on the flange's inner face of thickness
+// t_fo; su points from the web to the tip, sz from the outer face inwards.
+void add_flange_wedges(const Dims &d, Pieces *ps, double u_face, double z_inner, double L, double su, double sz)
+{
+    const double near = L - d.from_tip;
+    add_triangle(ps, u_face, z_inner, near, d.slope * near, su, sz, 1.0);
+    add_triangle(ps, u_face + su * L, z_inner, d.from_tip, d.slope * d.from_tip, -su, -sz, -1.0);
+}
+
+void add_channel_wedges(const Dims &d, Pieces *ps)
+{
+    const double L = d.bo - d.tw;
+    add_flange_wedges(d, ps, d.tw, d.to, L, 1.0, 1.0);
+    add_flange_wedges(d, ps, d.tw, d.h - d.to, L, 1.0, -1.0);
+}
+
+void add_i_wedges(const Dims &d, Pieces *ps)
+{
+    for (double side : {1.0, -1.0}) {
+        add_flange_wedges(d, ps, side * d.tw / 2.0, d.to, (d.bo - d.tw) / 2.0, side, 1.0);
+        add_flange_wedges(d, ps, side * d.tw / 2.0, d.h - d.tu, (d.bu - d.tw) / 2.0, side, -1.0);
+    }
+}
+
 // The pieces of the types whose centroid comes from pieces (3, the I-like
 // types, 6, 12, 11, 15, 16, 17); none for the others. Fillet spandrels only
 // for a rolled profile.
@@ -111,13 +158,29 @@ Pieces pieces_of(const SteelProfile &p)
         break;
     }
     case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: {
+        // u from the web's axis (the I_z of the pieces is taken about it).
         double web = d.h - d.to - d.tu;
-        ps.add(d.bo * d.to, 0.0, d.to / 2.0, d.bo * cube(d.to) / 12.0);
-        ps.add(d.tw * web, 0.0, d.to + web / 2.0, d.tw * cube(web) / 12.0);
-        ps.add(d.bu * d.tu, 0.0, d.h - d.tu / 2.0, d.bu * cube(d.tu) / 12.0);
+        ps.add(d.bo * d.to, 0.0, d.to / 2.0, d.bo * cube(d.to) / 12.0, d.to * cube(d.bo) / 12.0);
+        ps.add(d.tw * web, 0.0, d.to + web / 2.0, d.tw * cube(web) / 12.0, web * cube(d.tw) / 12.0);
+        ps.add(d.bu * d.tu, 0.0, d.h - d.tu / 2.0, d.bu * cube(d.tu) / 12.0, d.tu * cube(d.bu) / 12.0);
         if (f) {
-            ps.add(2.0 * K * d.so * d.so, 0.0, d.to + E * d.so);
-            ps.add(2.0 * K * d.su * d.su, 0.0, d.h - d.tu - E * d.su);
+            // Root fillets where the flange meets the web face (deeper when
+            // the flange is tapered), toe roundings only on tapered flanges.
+            const double outstand = (d.bo - d.tw) / 2.0;
+            const double root_o = d.to + d.slope * (outstand - d.from_tip);
+            const double root_u = d.tu + d.slope * ((d.bu - d.tw) / 2.0 - d.from_tip);
+            for (double side : {1.0, -1.0}) {
+                ps.add(d.k_root * d.so * d.so, side * (d.tw / 2.0 + E * d.so), root_o + E * d.so);
+                ps.add(d.k_root * d.su * d.su, side * (d.tw / 2.0 + E * d.su), d.h - root_u - E * d.su);
+            }
+            if (d.slope > 0.0) {
+                const double tip = d.to - d.slope * d.from_tip;
+                for (double side : {1.0, -1.0}) {
+                    ps.add(-d.k_toe * d.s2 * d.s2, side * (d.bo / 2.0 - E * d.s2), tip - E * d.s2);
+                    ps.add(-d.k_toe * d.s2 * d.s2, side * (d.bu / 2.0 - E * d.s2), d.h - tip + E * d.s2);
+                }
+                add_i_wedges(d, &ps);
+            }
         }
         break;
     }
@@ -127,10 +190,15 @@ Pieces pieces_of(const SteelProfile &p)
         ps.add(d.bo * d.to, d.bo / 2.0, d.to / 2.0, d.bo * cube(d.to) / 12.0, d.to * cube(d.bo) / 12.0);
         ps.add(d.bo * d.to, d.bo / 2.0, d.h - d.to / 2.0, d.bo * cube(d.to) / 12.0, d.to * cube(d.bo) / 12.0);
         if (f) {
-            ps.add(K * d.r * d.r, d.tw + E * d.r, d.to + E * d.r);
-            ps.add(K * d.r * d.r, d.tw + E * d.r, d.h - d.to - E * d.r);
-            ps.add(-K * d.s2 * d.s2, d.bo - E * d.s2, d.to - E * d.s2);
-            ps.add(-K * d.s2 * d.s2, d.bo - E * d.s2, d.h - d.to + E * d.s2);
+            // A tapered flange is thicker at the web face and thinner at
+            // the tip than t_fo.
+            const double root = d.to + d.slope * (d.bo - d.tw - d.from_tip), tip = d.to - d.slope * d.from_tip;
+            ps.add(d.k_root * d.r * d.r, d.tw + E * d.r, root + E * d.r);
+            ps.add(d.k_root * d.r * d.r, d.tw + E * d.r, d.h - root - E * d.r);
+            ps.add(-d.k_toe * d.s2 * d.s2, d.bo - E * d.s2, tip - E * d.s2);
+            ps.add(-d.k_toe * d.s2 * d.s2, d.bo - E * d.s2, d.h - tip + E * d.s2);
+            if (d.slope > 0.0)
+                add_channel_wedges(d, &ps);
         }
         break;
     }
@@ -235,6 +303,14 @@ double area_of(const SteelProfile &p)
 {
     Dims d = dims_of(p);
     const double f = d.rolled ? 1.0 : 0.0;
+    if (d.slope > 0.0) {
+        // Tapered flanges: the sum of the pieces.
+        const Pieces ps = pieces_of(p);
+        double area = 0.0;
+        for (int i = 0; i < ps.n; i++)
+            area += ps.p[i].area;
+        return area;
+    }
     switch (p.type) {
     case PROFILE_FLAT:
         return d.h * d.tw;
@@ -702,8 +778,9 @@ double Calc_Profile_I_z(const SteelProfile *profile)
     case PROFILE_TUBE:
         return PI / 4.0 * (sq(sq(d.h / 2.0)) - sq(sq((d.h - 2.0 * d.tw) / 2.0)));
     case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
-        return cube(d.bo) * d.to / 12.0 + cube(d.bu) * d.tu / 12.0 + (d.h - d.to - d.tu) * cube(d.tw) / 12.0 +
-               f * 2.0 * K * sq(d.so) * sq(d.tw / 2.0 + E * d.so) + f * 2.0 * K * sq(d.su) * sq(d.tw / 2.0 + E * d.su);
+        // Flanges and web centred on the web's axis, the root fillets at
+        // t_w/2 + e s beside it (and the tapers of a tapered flange).
+        return pieces_I_z(pieces_of(p), 0.0);
     case PROFILE_RHS:
         return cube(d.bo) * d.to / 6.0 + 2.0 * d.tw * (d.h - 2.0 * d.to) * (sq(u_s - d.tw / 2.0) + sq(d.tw) / 12.0) +
                f * 4.0 * K * sq(d.s2) * sq(u_s - d.tw - E * d.s2) - f * 4.0 * K * sq(d.so) * sq(u_s - E * d.so);

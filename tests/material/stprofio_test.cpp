@@ -309,7 +309,7 @@ TEST(ProfilePrint, ShortValuesOfAnAngleBreakAfterTheAngle)
                      "l╬\\1╬r = 150.0 mm,  l╬\\2╬r = 100.0 mm,  t = 10.0 mm,  r = 13.0 mm,  r╬\\2╬r = 6.5 mm",
                      "A = 24.18 cm²,  I╬\\y╬r = 551.65 cm╬/4╬r,  I╬\\z╬r = 197.73 cm╬/4╬r,  "
                      "I╬\\yz╬r = -191.43 cm╬/4╬r,  ║ = 23.63°",
-                     ",  I╬\\T╬r = 9.67 cm╬/4╬r",
+                     ",  I╬\\T╬r = 9.46 cm╬/4╬r",
                      ",  y╬\\s╬r = -23.4 mm",
                      "z╬\\s╬r = 102.0 mm",
                      "y╬\\M╬r = 18.4 mm,  z╬\\M╬r = 43.0 mm",
@@ -391,8 +391,8 @@ TEST_F(DefaultProfiles, IPEWithValuesMatchesTheSectionTables)
     // (4 - pi) r² = 53.81 cm², U = 1.16 m²/m, I_y = 8356 cm⁴, I_z = 603.8 cm⁴,
     // A_vy = 2 b t_f, A_vz = A - 2 b t_f + (t_w + 2 r) t_f = 25.68 cm²,
     // W_pl,y = 628.4 cm³, W_pl,z = 125.2 cm³ (tables; the plastic
-    // capacities of the thin-walled model with its fillets), I_T = 20.1 cm⁴
-    // (tables; the thin-walled model gives 20.4).
+    // capacities of the thin-walled model with its fillets), I_T = 20.12 cm⁴
+    // (tables, met by the tables' closed form with the root fillets).
     EXPECT_EQ(Printed(p, 1, 1, 0), (std::vector<std::string>{
                                        "Profil  IPE300",
                                        "Gesamthöhe h = 300.0 mm,  Stegdicke t╬\\w╬r = 7.1 mm",
@@ -405,7 +405,7 @@ TEST_F(DefaultProfiles, IPEWithValuesMatchesTheSectionTables)
                                        "Flächenträgheitsmomente I╬\\y╬r = 8355.96 cm╬/4╬r,  I╬\\z╬r = 603.63 cm╬/4╬r",
                                        "plastische Widerstandsmomente W╬\\pl,y╬r = 628.29 cm·,  W╬\\pl,z╬r = 125.15 cm·",
                                        "wirksame Schubflächen A╬\\vy╬r = 32.10 cm²,  A╬\\vz╬r = 25.68 cm²",
-                                       "Torsionsträgheitsmoment I╬\\T╬r = 20.41 cm╬/4╬r",
+                                       "Torsionsträgheitsmoment I╬\\T╬r = 20.12 cm╬/4╬r",
                                    }));
     // Without values and with the material: one line, the material behind
     // the name.

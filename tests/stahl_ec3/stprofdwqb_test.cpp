@@ -11,14 +11,17 @@
 #include "host/consts.h"
 #include "kvixextr/dwqb.h"
 #include "material/proflib.h"
+#include "material/stprofdef.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofval.h"
+#include "tests/testutil.h"
 
 namespace {
 
 struct ModelLine {
     int id, a, b;
     double t, r[4];
+    double t_b;  // thickness at node b (t at node a)
 };
 
 struct Model {
@@ -32,7 +35,7 @@ Model Current_Model(void)
     for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next)
         m.nodes[n->id] = {10 * n->y, 10 * n->z};
     for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
-        ModelLine ml{l->id, l->node_a ? l->node_a->id : -1, l->node_b ? l->node_b->id : -1, 10 * l->t_a, {}};
+        ModelLine ml{l->id, l->node_a ? l->node_a->id : -1, l->node_b ? l->node_b->id : -1, 10 * l->t_a, {}, 10 * l->t_b};
         for (int i = 0; i < 4; i++)
             ml.r[i] = 10 * l->radius[i];
         m.lines.push_back(ml);
@@ -128,6 +131,47 @@ TEST(ProfileModel, RolledAndWeldedI)
     (void)Calc_Profile_DWQB_Values(&w, nullptr, nullptr, 0, 0, nullptr);
     for (const ModelLine &l : Current_Model().lines)
         EXPECT_EQ(l.r[0] + l.r[1] + l.r[2] + l.r[3], 0.0) << "line " << l.id;
+}
+
+TEST(ProfileModel, TaperedFlangesOfLibraryChannelsAndIPN)
+{
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    // UPN 200 (b 75, t_w 8.5, t 11.5 at b/2 from the tip, 8 %): the flange
+    // lines run from the tip (t = 11.5 - 0.08 x 37.5 = 8.5) to the web's axis
+    // (t = 11.5 + 0.08 x 33.25 = 14.16) with their outer faces flat.
+    SteelProfile u;
+    ASSERT_EQ(Load_Library_Profile(&u, "UPN200", PROFILE_U), 1);
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&u, nullptr, nullptr, 0, 0, nullptr), 0);
+    Model m = Current_Model();
+    ASSERT_EQ(m.lines.size(), 3u);
+    EXPECT_NEAR(Line(m, 1)->t, 8.5, 1e-9);
+    EXPECT_NEAR(Line(m, 1)->t_b, 14.16, 1e-9);
+    EXPECT_NEAR(Line(m, 2)->t_b, 14.16, 1e-9);
+    EXPECT_NEAR(Line(m, 3)->t, 8.5, 1e-9);
+    Expect_Node(m, 1, -37.5, 4.25);
+    Expect_Node(m, 2, 33.25, 7.08);
+    Expect_Node(m, 3, -37.5, 195.75);
+    Expect_Node(m, 4, 33.25, 192.92);
+    // IPN 200 (b 90, t 11.3 at b/4 from the tip, 14 %): 8.15 at the tips,
+    // 14.45 at the web's axis.
+    SteelProfile i;
+    ASSERT_EQ(Load_Library_Profile(&i, "IPN200", PROFILE_I), 1);
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&i, nullptr, nullptr, 0, 0, nullptr), 0);
+    m = Current_Model();
+    EXPECT_NEAR(Line(m, 1)->t, 8.15, 1e-9);
+    EXPECT_NEAR(Line(m, 1)->t_b, 14.45, 1e-9);
+    Expect_Node(m, 1, 45, 4.075);
+    Expect_Node(m, 2, 0, 7.225);
+    Expect_Node(m, 5, 0, 200 - 7.225);
+    EXPECT_NEAR(Line(m, 5)->t, 7.5, 1e-9);
+    EXPECT_NEAR(Line(m, 5)->t_b, 7.5, 1e-9);
+    // The same dimensions given by the user keep parallel flanges.
+    SteelProfile q = i;
+    q.source = PROFILE_SOURCE_PARAMETRIC;
+    ASSERT_EQ(Calc_Profile_DWQB_Values(&q, nullptr, nullptr, 0, 0, nullptr), 0);
+    m = Current_Model();
+    EXPECT_NEAR(Line(m, 1)->t, 11.3, 1e-9);
+    EXPECT_NEAR(Line(m, 1)->t_b, 11.3, 1e-9);
 }
 
 TEST(ProfileModel, MissingFlangesAndOverhangs)
@@ -749,13 +793,15 @@ TEST(ProfileValuesMemory, AnyInputOrSwitchOfTheModelRunsTheSolver)
         EXPECT_TRUE(Same_Bytes(remembered, Computed(changed))) << c.what;
     }
     // The solver's outline switch changes the torsion constant of a rolled
-    // profile (plain strips without it): never taken from the other mode.
-    const SteelProfile outline = Computed(base);
+    // tee (plain strips without it; rolled I-sections and channels take the
+    // tables' closed form in either mode): never taken from the other mode.
+    const SteelProfile tee = Profile(PROFILE_T);
+    const SteelProfile outline = Computed(tee);
     DWQB_Force_Outline = 0;
-    const SteelProfile lines = Computed(base);
+    const SteelProfile lines = Computed(tee);
     EXPECT_NE(lines.I_T, outline.I_T);
     DWQB_Force_Outline = 1;
-    EXPECT_TRUE(Same_Bytes(Computed(base), outline));
+    EXPECT_TRUE(Same_Bytes(Computed(tee), outline));
     // Plastic mode always runs and stores nothing: its moduli never stand
     // for the zeros of the normal mode, nor the other way round.
     Set_Profile_DWQB_Plastic_Mode(1);

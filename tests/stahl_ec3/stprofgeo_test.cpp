@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "host/consts.h"
 #include "material/stprofgeo.h"
@@ -115,6 +116,40 @@ TEST(TrapezoidArea, OnlyAWiderBottomCounts)
     EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 40), 300.0);
     EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 20.0005), 200.0);
     EXPECT_DOUBLE_EQ(Calc_Trapezoid_Area(10, 20, 5), 200.0);
+}
+
+TEST(ProfileFlangeTaper, LibraryChannelsAndIPNOnly)
+{
+    struct Case {
+        const char *name;
+        int source, type, rolled;
+        double h, slope, from_tip;
+    } cases[] = {
+        {"UPN200", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 200, 0.08, 37.5},
+        {"U 300", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 300, 0.08, 37.5},
+        {"UPN 320", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 320, 0.05, 37.5},  // 5 % above 300 mm
+        {"ipn200", PROFILE_SOURCE_LIBRARY, PROFILE_I, 1, 200, 0.14, 18.75},
+        {"I200", PROFILE_SOURCE_LIBRARY, PROFILE_I, 1, 200, 0.14, 18.75},
+        {"IPE200", PROFILE_SOURCE_LIBRARY, PROFILE_I, 1, 200, 0, 0},
+        {"UPN200", PROFILE_SOURCE_PARAMETRIC, PROFILE_U, 1, 200, 0, 0},  // the user's own dimensions
+        {"UPN200", PROFILE_SOURCE_LIBRARY, PROFILE_U, 0, 200, 0, 0},     // welded
+        {"UPN200", PROFILE_SOURCE_LIBRARY, PROFILE_T, 1, 200, 0, 0},     // not a channel
+        {"1/2I300", PROFILE_SOURCE_LIBRARY, PROFILE_HALF_I, 1, 150, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SteelProfile p = Profile(c.type, c.rolled, 75, 75);
+        p.source = c.source;
+        p.h = c.h;
+        std::snprintf(p.name, sizeof p.name, "%-39s", c.name);
+        double slope = -1, from_tip = -1;
+        EXPECT_EQ(Get_Profile_Flange_Taper(&p, &slope, &from_tip), c.slope > 0 ? 1 : 0) << c.name;
+        EXPECT_DOUBLE_EQ(slope, c.slope) << c.name;
+        EXPECT_DOUBLE_EQ(from_tip, c.from_tip) << c.name;
+    }
+    EXPECT_EQ(Get_Profile_Flange_Taper(nullptr, nullptr, nullptr), 0);
+    // Spandrels: 1 - π/4 at a right angle, less in an obtuse corner.
+    EXPECT_NEAR(Calc_Spandrel_Area_Factor(PI / 2), 1 - PI / 4, 1e-15);
+    EXPECT_NEAR(Calc_Spandrel_Area_Factor(PI / 2 + std::atan(0.14)), 0.153902, 1e-6);
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
@@ -298,47 +302,119 @@ TEST_F(LibraryProfileValues, PlasticModuliAgreeWithThePublishedTables)
     EXPECT_EQ(0.0, p.W_pl_y);
 }
 
-TEST_F(LibraryProfileValues, TorsionConstantsAgainstThePublishedTables)
+TEST_F(LibraryProfileValues, TorsionConstantsOfRolledAndWeldedI)
 {
-    // The fillet-corrected St Venant share of the solver against the tables'
-    // I_t (cm⁴). Slender rolled I-sections agree within 3 %; the thick
-    // flanges of HE-B sections come out about 5 % high; channels are
-    // modelled with parallel flanges of the mean thickness, so the tapered
-    // flanges of a UPN are not met (about 17 % high).
-    struct Case {
-        const char *name;
-        int type;
-        double I_t, tolerance;
-    } cases[] = {
-        {"IPE300", PROFILE_I, 20.12, 0.03},
-        {"HE280A", PROFILE_H, 62.10, 0.03},
-        {"IPE500", PROFILE_I, 89.29, 0.04},
-        {"HE200B", PROFILE_H, 59.28, 0.06},
-        {"UPN200", PROFILE_U, 11.9, 0.20},
-    };
-    for (const Case &c : cases) {
-        SteelProfile p = Load(c.name, c.type);
-        Expect_Within(p.I_T / 1e4, c.I_t, c.tolerance, "I_t", c.name);
-    }
+    // HE 200 B by the tables' formula, written out: flanges 2/3 (b - 0.63 t_f)
+    // t_f³, web 1/3 (h - 2 t_f) t_w³, two root fillets through the inscribed
+    // circle D = ((r + t_w/2)² + (r + t_f)² - r²)/(2r + t_f):
+    // 2 (t_w/t_f)(0.145 + 0.1 r/t_f) D⁴. The tables give 59.28 cm⁴.
+    const double b = 200, h = 200, tw = 9, tf = 15, r = 18;
+    const double D = ((r + tw / 2) * (r + tw / 2) + (r + tf) * (r + tf) - r * r) / (2 * r + tf);
+    const double I_t = 2.0 / 3 * (b - 0.63 * tf) * tf * tf * tf + (h - 2 * tf) * tw * tw * tw / 3 +
+                       2 * tw / tf * (0.145 + 0.1 * r / tf) * D * D * D * D;
+    SteelProfile p = Load("HE200B", PROFILE_H);
+    EXPECT_NEAR(p.I_T, I_t, 1e-6 * I_t);
+    Expect_Within(p.I_T / 1e4, 59.28, 0.001, "I_t", "HE200B");
+    // A welded I takes the model's plain strips (flange halves to the web's
+    // axis, the web between the flanges' centre lines), no fillets.
+    SteelProfile w = Parametric(PROFILE_I, 400, 10, 200, 20, 200, 20);
+    ASSERT_EQ(Calc_Profile_Values(&w, nullptr, 0, nullptr), CHECK_PASSED);
+    EXPECT_NEAR(w.I_T, 2 * 200 * 8000 / 3.0 + 380 * 1000 / 3.0, 1e-3);
 }
 
-TEST_F(LibraryProfileValues, ChannelsWithParallelFlanges)
+// Rolled profiles of the library against the section tables the library is
+// generated from (data/rolled-profiles.csv): A, I_y, I_z and W_el within
+// 0.5 %, W_pl (plastic mode) within 0.5 % and I_t within 3 %. About the weak
+// axis the tapered flanges meet the tables within 2 % (UPN: the tables' I_z
+// lies 1 to 2 % above the section integrated with its 8 % taper, see the
+// channel by hand below) and 3 % (IPN: the library holds no toe radius);
+// the IPN's I_t within 4 %.
+TEST_F(LibraryProfileValues, RolledSectionsAgreeWithTheSectionTables)
 {
-    // UPN 200 of the tables has tapered flanges; the closed formulas take
-    // parallel flanges of the mean thickness, which puts A and I_y a few
-    // per cent and I_z about 13 % above the tables.
+    struct Case {
+        const char *series, *size, *name;
+        int type;
+        double tolerance_z, tolerance_t;
+    } cases[] = {
+        {"IPE", "300", "IPE300", PROFILE_I, 0.005, 0.03},     {"IPE", "500", "IPE500", PROFILE_I, 0.005, 0.03},
+        {"HEA", "280", "HE280A", PROFILE_H, 0.005, 0.03},     {"HEAA", "300", "HE300AA", PROFILE_H, 0.005, 0.03},
+        {"HEB", "200", "HE200B", PROFILE_H, 0.005, 0.03},     {"HEB", "600", "HE600B", PROFILE_H, 0.005, 0.03},
+        {"HEM", "400", "HE400M", PROFILE_H, 0.005, 0.03},     {"UPN", "200", "UPN200", PROFILE_U, 0.02, 0.03},
+        {"UPN", "300", "UPN300", PROFILE_U, 0.02, 0.03},      {"IPN", "200", "IPN200", PROFILE_I, 0.03, 0.04},
+        {"IPN", "400", "IPN400", PROFILE_I, 0.03, 0.04},      {"L", "100x100x10", "L100X10", PROFILE_ANGLE, 0.005, 0.03},
+        {"L", "60x60x6", "L60X6", PROFILE_ANGLE, 0.005, 0.03},
+    };
+    std::map<std::string, std::vector<double>> rows;
+    std::ifstream in(STAHL_SOURCE_DIR "/data/rolled-profiles.csv");
+    ASSERT_TRUE(in.good());
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> f;
+        std::stringstream fields(line);
+        for (std::string v; std::getline(fields, v, ',');)
+            f.push_back(v);
+        f.resize(18);
+        std::vector<double> v;
+        for (int i = 8; i < 16; i++)  // A Iy Iz Wel_y Wel_z Wpl_y Wpl_z It
+            v.push_back(f[i].empty() ? NAN : std::atof(f[i].c_str()));
+        rows[f[0] + "," + f[1]] = v;
+    }
+    Set_Profile_DWQB_Plastic_Mode(1);
+    for (const Case &c : cases) {
+        const auto row = rows.find(std::string(c.series) + "," + c.size);
+        ASSERT_NE(row, rows.end()) << c.name;
+        const std::vector<double> &t = row->second;
+        SteelProfile p = Load(c.name, c.type);
+        const double e_z = std::max(p.z_s, p.h - p.z_s), e_y = std::max(-p.y_s, p.b_fo + p.y_s);
+        Expect_Within(p.A / 100, t[0], 0.005, "A", c.name);
+        Expect_Within(p.I_y / 1e4, t[1], 0.005, "I_y", c.name);
+        Expect_Within(p.I_z / 1e4, t[2], c.tolerance_z, "I_z", c.name);
+        Expect_Within(p.I_y / e_z / 1e3, t[3], 0.005, "W_el,y", c.name);
+        Expect_Within(p.I_z / e_y / 1e3, t[4], c.tolerance_z, "W_el,z", c.name);
+        if (!std::isnan(t[7]))  // the angles' rows give no I_t
+            Expect_Within(p.I_T / 1e4, t[7], c.tolerance_t, "I_t", c.name);
+        if (!std::isnan(t[5])) {
+            Expect_Within(p.W_pl_y / 1e3, t[5], 0.005, "W_pl,y", c.name);
+            Expect_Within(p.W_pl_z / 1e3, t[6], c.tolerance_z, "W_pl,z", c.name);
+        }
+    }
+    Set_Profile_DWQB_Plastic_Mode(0);
+}
+
+TEST_F(LibraryProfileValues, TaperedChannelFlangesByHand)
+{
+    // UPN 200: flanges whose inner faces slope by 8 %, t = 11.5 at b/2 from
+    // the tip; root fillets r = 11.5 in the obtuse corner at the web, toe
+    // roundings r2 = 6 in the acute corner at the tip. The section integrated
+    // column by column across its width, spandrels cot(θ/2) - (π - θ)/2 r².
+    const double h = 200, b = 75, tw = 8.5, t = 11.5, r = 11.5, r2 = 6, s = 0.08, e = 0.22337;
+    double A = h * tw, Su = h * tw * tw / 2;
+    const int n = 20000;
+    const double du = (b - tw) / n;
+    for (int i = 0; i < n; i++) {
+        double u = tw + (i + 0.5) * du, height = 2 * (t + s * (b - u - b / 2));
+        A += height * du;
+        Su += height * u * du;
+    }
+    auto spandrel = [](double theta) { return 1 / std::tan(theta / 2) - (PI - theta) / 2; };
+    const double root = 2 * spandrel(PI / 2 + std::atan(s)) * r * r, toe = -2 * spandrel(PI / 2 - std::atan(s)) * r2 * r2;
+    A += root + toe;
+    Su += root * (tw + e * r) + toe * (b - e * r2);
     SteelProfile p = Load("UPN200", PROFILE_U);
-    Expect_Within(p.A / 100, 32.2, 0.02, "A", "UPN200");
-    Expect_Within(p.I_y / 1e4, 1910, 0.03, "I_y", "UPN200");
-    Expect_Within(p.I_z / 1e4, 148, 0.15, "I_z", "UPN200");
-    // The centroid of the parallel-flange model, by hand: parts web, flanges,
-    // root fillets and toe roundings.
-    const double k = 1 - PI / 4, e = 0.22337;
-    double A = 2 * 75 * 11.5 + 8.5 * 177 + 2 * k * (11.5 * 11.5 - 36);
-    double Su = 8.5 * 177 * 4.25 + 2 * 75 * 11.5 * 37.5 + 2 * k * 11.5 * 11.5 * (8.5 + e * 11.5) -
-                2 * k * 36 * (75 - e * 6);
-    EXPECT_NEAR(p.A, A, 1e-4);  // the library's dimensions are single precision
+    EXPECT_NEAR(p.A, A, 1e-3);
     EXPECT_NEAR(p.y_s, -Su / A, 1e-5);
+    EXPECT_NEAR(p.z_s, 100.0, 1e-9);
+
+    // The same dimensions given by the user are a channel with parallel
+    // flanges (parts web, flanges, root fillets and toe roundings).
+    SteelProfile q = Parametric(PROFILE_U, h, tw, b, t);
+    q.rolled = 1, q.r = r, q.r2 = r2;
+    ASSERT_EQ(Calc_Profile_Values(&q, nullptr, 0, nullptr), CHECK_PASSED);
+    const double k = 1 - PI / 4;
+    double Ap = 2 * 75 * 11.5 + 8.5 * 177 + 2 * k * (11.5 * 11.5 - 36);
+    double Sp = 8.5 * 177 * 4.25 + 2 * 75 * 11.5 * 37.5 + 2 * k * 11.5 * 11.5 * (8.5 + e * 11.5) -
+                2 * k * 36 * (75 - e * 6);
+    EXPECT_NEAR(q.A, Ap, 1e-9);
+    EXPECT_NEAR(q.y_s, -Sp / Ap, 1e-9);
 }
 
 } // namespace
