@@ -29,9 +29,15 @@ int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet 
 // Builds and runs the model of the profile's type with the optional
 // stiffeners, holes and stress points; mirror mirrors an angle. Writes A,
 // y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha and, in plastic mode,
-// W_pl_y and W_pl_z (all cleared first). A rolled profile's I_T takes the
-// solver's St Venant share corrected at the fillet corners (no further factor
-// on it). PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
+// W_pl_y and W_pl_z (all cleared first). The I_T of a rolled I-section or
+// channel without stiffeners and holes is the section tables' closed form
+// (Calc_Rolled_Profile_Torsion_Constant); other rolled models take the
+// solver's St Venant share corrected at the fillet corners, less 0.105 t⁴ at
+// each free plate end (no further factor on it); welded ones the plain
+// share. Library channels (UPN) and IPN sections are modelled with their
+// tapered flanges (Get_Profile_Flange_Taper): each flange line runs from
+// the tip's thickness to the thickness at the web's axis, its outer face
+// flat. PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
 // The plastic moduli are the solver's plastic capacities about y and z
 // (outline mode); when they cannot be found (line mode, a section that the
 // strain analysis cannot take, an ultimate state not found) plastic mode

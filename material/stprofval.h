@@ -3,7 +3,12 @@
 // through the section solver (stprofdwqb.h) for the shear centre, torsion
 // constant, principal angle and plastic moduli, and the area, perimeter,
 // shear areas, centroid and second moments by closed formulas of rectangles,
-// trapezoids and fillet spandrels.
+// trapezoids and fillet spandrels. The tapered flanges of library channels
+// (UPN) and IPN sections (Get_Profile_Flange_Taper) add to the rectangles of
+// their nominal thickness a wedge between the web face and the point where
+// the nominal thickness holds and take one away from there to the tip; their
+// root fillets sit in an obtuse corner and their toe roundings in an acute
+// one (Calc_Spandrel_Area_Factor), and an IPN counts its toe roundings.
 #pragma once
 #include <cstdio>
 
