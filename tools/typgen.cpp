@@ -108,7 +108,6 @@ int rows_in(double length, double e, double p)
 // connections through all types, so that the number and the running number
 // of an entry agree.
 struct Line {
-    int type;
     std::string text;
 };
 std::vector<Line> lines;
@@ -120,7 +119,7 @@ void add_line(int type, const char *profile, int subtype, const char *size, cons
     char line[200];
     std::snprintf(line, sizeof line, " %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", profile, subtype, size, grade,
                   rows_word, dim1, dim2, codes[type]);
-    lines.push_back(Line{type, line});
+    lines.push_back(Line{line});
 }
 
 TypverbEntry layout_of(int type, const Beam &b, int subtype, const char *size, const char *grade, int rows)
