@@ -31,6 +31,7 @@ struct Project {
         setenv("EXEC", STAHL_BINARY_DIR, 1);
         setenv("DATA", STAHL_BINARY_DIR "/data", 1);
         setenv("TEMP", dir.c_str(), 1);
+        setenv("DRAM", dir.c_str(), 1); // the user's national-annex sets
         unsetenv("STAHL_EC3_PRIVATE");
     }
     ~Project()

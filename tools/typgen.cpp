@@ -19,6 +19,16 @@
 // pass (ECCS: d/t_p >= 2.8 (f_y/f_ub)^1/2 with S235 and the bolt grade's f_ub):
 // the tables fix the thicknesses, so the end plates of 4.6 bolts take only
 // M24, the cleats only 10.9 bolts, the gap cleats (12 mm) only M20 and M24.
+// A connection is also made only where the program can verify it, as the
+// catalogue lists only connections that carry a load:
+// - an end plate has at least two rows: the plate of one row is 2 e_z long,
+//   and the tension check spreads one row over two at the pitch l_p - 2 e_z,
+//   which must take a washer (d_p);
+// - the leg at the secondary beam holds at least two bolts: one bolt cannot
+//   take the moment of the shear force about the bolt line at the main beam;
+// - the first row of an end plate clears the beam flange: the tension check
+//   takes the flanges at the plate's ends and wants the washer of the first
+//   row below the flange (e_z > t_f + d_p/2).
 // The program's default connection, running number 123, is the end plate of
 // HE300A with M24 4.6 bolts: the generator puts it at that place.
 #include <cmath>
@@ -53,6 +63,13 @@ struct Beam {
 std::vector<Beam> beams;
 int default_line = -1;
 
+// Outer diameter d_p of the washers (EN ISO 7089) of the bolt size.
+double washer(const char *size)
+{
+    const int d = std::atoi(size + 1);
+    return d == 16 ? 30.0 : d == 20 ? 37.0 : d == 24 ? 44.0 : 0.0;
+}
+
 // The ECCS ductility of bolts of the size and grade through a plate of thickness t.
 bool ductile(const char *size, const char *grade, double t)
 {
@@ -86,10 +103,11 @@ int rows_in(double length, double e, double p)
     return n > MAX_ROWS ? MAX_ROWS : n;
 }
 
-// One line of the catalogue without its catalogue number, which is given
-// by the line's place among those of its type when the file is written.
+// One line of the catalogue without its catalogue number ("laufende Nr."),
+// which is the line's place in the file: the catalogue numbers its
+// connections through all types, so that the number and the running number
+// of an entry agree.
 struct Line {
-    int type;
     std::string text;
 };
 std::vector<Line> lines;
@@ -101,7 +119,7 @@ void add_line(int type, const char *profile, int subtype, const char *size, cons
     char line[200];
     std::snprintf(line, sizeof line, " %-8s %d %-3s %-4s %2d %6.1f %6.1f %s 0 0", profile, subtype, size, grade,
                   rows_word, dim1, dim2, codes[type]);
-    lines.push_back(Line{type, line});
+    lines.push_back(Line{line});
 }
 
 TypverbEntry layout_of(int type, const Beam &b, int subtype, const char *size, const char *grade, int rows)
@@ -133,6 +151,13 @@ double cleat_thickness(int type, int subtype, const char *size)
     return cleat.t_w;
 }
 
+// Bolts in the secondary beam's leg of n rows: one column, or two with a
+// horizontal pitch.
+int nt_bolts(const TypverbEntry &e, int n)
+{
+    return n * (e.layout[TV_PX_NT] > 0.0 ? 2 : 1);
+}
+
 const char *const sizes[] = {"M16", "M20", "M24"};
 const char *const grades[] = {"4.6", "10.9"};
 
@@ -142,7 +167,7 @@ void end_plates(const Beam &b)
         for (const char *size : sizes) {
             TypverbEntry e = layout_of(TYPVERB_IS, b, 1, size, grade, 2);
             int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-            if (n == 0 || !ductile(size, grade, e.plate_t))
+            if (n < 2 || !ductile(size, grade, e.plate_t) || e.layout[TV_EZ_HT] <= b.t_f + washer(size) / 2.0)
                 continue;
             if (b.name == "HE300A" && std::strcmp(size, "M24") == 0 && std::strcmp(grade, "4.6") == 0)
                 default_line = (int)lines.size();
@@ -158,7 +183,7 @@ void cleats(const Beam &b)
             for (const char *size : sizes) {
                 TypverbEntry e = layout_of(TYPVERB_IW, b, subtype, size, grade, 1);
                 int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-                if (n == 0 || !ductile(size, grade, cleat_thickness(TYPVERB_IW, subtype, size)))
+                if (nt_bolts(e, n) < 2 || !ductile(size, grade, cleat_thickness(TYPVERB_IW, subtype, size)))
                     continue;
                 // The gauge as the program derives it from beam and cleat (the
                 // derivation of the IG gauge is the same formula).
@@ -179,7 +204,7 @@ void gap_cleats(const Beam &b, int *ig_number)
         for (const char *size : sizes) {
             TypverbEntry e = layout_of(TYPVERB_IG, b, 1, size, grade, 1);
             int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-            if (n > 0 && ductile(size, grade, cleat_thickness(TYPVERB_IG, 1, size)))
+            if (nt_bolts(e, n) >= 2 && ductile(size, grade, cleat_thickness(TYPVERB_IG, 1, size)))
                 add_line(TYPVERB_IG, b.name.c_str(), 1, size, grade, ++*ig_number, (double)n,
                          2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
         }
@@ -241,9 +266,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::fprintf(out, "%d\n", (int)lines.size());
-    int numbers[4] = {0, 0, 0, 0};
+    int number = 0;
     for (const Line &line : lines)
-        std::fprintf(out, "%4d%s\n", ++numbers[line.type], line.text.c_str());
+        std::fprintf(out, "%4d%s\n", ++number, line.text.c_str());
     if (std::fclose(out) != 0) {
         std::fprintf(stderr, "typgen: cannot write %s\n", argv[2]);
         return 1;

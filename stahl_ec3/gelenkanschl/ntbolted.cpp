@@ -226,8 +226,13 @@ bool first_pass(NtCheck &c, const GroupLoad &g)
             BoltForce b = bolt_force(c, g, i, mode, f, i == 0 ? c.level : 0);
             if (b.t >= PRESENT) {
                 loaded = true;
-                if (std::fabs(b.rest) > PRESENT)
+                if (std::fabs(b.rest) > PRESENT) {
+                    // Without details the group printed nothing: the print
+                    // list still says why the side cannot be verified.
+                    if (!f && c.head)
+                        Print_Unresisted_Moment_Note(c.file, b.rest);
                     return -1;
+                }
             }
         }
         return loaded ? 1 : 0;

@@ -214,7 +214,7 @@ void write_input(const std::string &path, int number, double kn)
 TEST_F(Startup, EveryTypeRefreshedBelowAndAboveItsResistance)
 {
     ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
-    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 209, 415, 486}) { // IS, IW, IG, IK
+    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 107, 260, 313}) { // IS, IW, IG, IK
         SCOPED_TRACE(number);
         // The capacity first: a refresh without loads.
         write_input(project.File("B001_01.INP"), number, 0.0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
@@ -199,6 +200,55 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     EXPECT_NEAR(u, 1.0, 0.0001 + 10.0 / (rec.capacity * 1000.0)) << rec.capacity;
     EXPECT_EQ(rec.governing_index, -1); // a capacity run leaves the result rows cleared
     EXPECT_GT(rec.web_t, 0.0);
+}
+
+// Every entry of the shipped catalogue carries a load: the capacity search
+// ends with a positive, finite capacity, which no connection can raise above
+// the plastic shear resistance of the beam's whole web (h t_w f_y / sqrt(3),
+// S235, gamma_M0 = 1.0).
+TEST_F(TypedCalc, EveryEntryOfTheSampleHasACapacity)
+{
+    Sample_Catalog();
+    const int count = Get_Typverb_Catalog_Count();
+    ASSERT_GE(count, (int)TYPVERB_DEFAULT_ENTRY);
+    int types[4] = {0, 0, 0, 0};
+    for (int n = 1; n <= count; ++n) {
+        Use(n, 100.0);
+        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0; // the grade the page sets
+        Calc_Typverb(&rec, nullptr);
+        const TypverbEntry &e = rec.entry;
+        SCOPED_TRACE(testing::Message() << n << " " << e.type_code << " " << e.profile << " " << e.bolt_size << " "
+                                        << e.bolt_grade << " rows " << e.bolt_rows);
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        ASSERT_TRUE(std::isfinite(rec.capacity));
+        EXPECT_GT(rec.capacity, 1.0);
+        SteelProfile beam;
+        ASSERT_TRUE(typtest::Library_Profile(e.profile, &beam));
+        EXPECT_LT(rec.capacity, beam.h * beam.t_w * 235.0 / std::sqrt(3.0) * 0.001);
+        ++types[rec.type];
+    }
+    for (int t = 0; t < 4; ++t)
+        EXPECT_GT(types[t], 0) << t;
+}
+
+// A cleat with one bolt in the secondary beam's leg cannot take the moment of
+// the shear force about the main beam's bolt line: the print list says so
+// also without details, and the connection never reads as carried.
+TEST_F(TypedCalc, OneBoltInTheBeamLegNamesTheMomentItCannotTake)
+{
+    Catalog(" 1\n 1 IPE160 1 M16 10.9 1 105.0 100.0 IW 0 0\n");
+    Use(1, 0.0, 6);
+    Loads({10});
+    const std::string text = Print();
+    EXPECT_NE(text.find("Das Exzentrizitätsmoment M' = "), std::string::npos) << text;
+    EXPECT_NE(text.find("kann nicht aufgenommen werden"), std::string::npos);
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+
+    Use(1, 0.0, 6); // without loads: no capacity
+    Calc_Typverb(&rec, nullptr);
+    EXPECT_NE(rec.error, TYPVERB_CALC_OK);
+    EXPECT_EQ(rec.capacity, 0.0);
 }
 
 } // namespace

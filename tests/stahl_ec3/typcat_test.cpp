@@ -14,6 +14,7 @@
 #include "material/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
+#include "tests/stahl_ec3/typtest.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -331,18 +332,7 @@ TEST(Gauge, FromBeamAndCleat)
 
 // --- The shipped sample --------------------------------------------------------
 
-// Library values of a profile; false when the library lacks it.
-bool Library_Profile(const char *name, SteelProfile *p)
-{
-    ProfileLookup look;
-    (void)Init_Profile_Library(&look);
-    Find_Profile_In_Library(&look, name);
-    if (!look.record)
-        return false;
-    Reset_Profile(p);
-    Fill_Profile_From_Library(&look, p);
-    return true;
-}
+using typtest::Library_Profile;
 
 // Hole diameter d0 of EN 1090-2 normal round holes: d + 2 up to M24, else d + 3.
 double Hole_Diameter(const char *bolt_size)

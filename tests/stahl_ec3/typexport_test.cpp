@@ -113,7 +113,7 @@ TEST_F(Export, BlockReadsBackAsTheCalculationSeesIt)
 TEST_F(Export, EveryTypeReadsBack)
 {
     Sample_Catalog();
-    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 209, 415, 486}) { // IS, IW, IG, IK
+    for (int number : {(int)TYPVERB_DEFAULT_ENTRY, 107, 260, 313}) { // IS, IW, IG, IK
         SCOPED_TRACE(number);
         Use(number, 100.0);
         testutil::Capture c;

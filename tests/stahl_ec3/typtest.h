@@ -8,11 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include "material/proflib.h"
+#include "material/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "tests/testutil.h"
 
 namespace typtest {
+
+// Library values of a profile; false when the library lacks it.
+inline bool Library_Profile(const char *name, SteelProfile *p)
+{
+    ProfileLookup look;
+    (void)Init_Profile_Library(&look);
+    Find_Profile_In_Library(&look, name);
+    if (!look.record)
+        return false;
+    Reset_Profile(p);
+    Fill_Profile_From_Library(&look, p);
+    return true;
+}
 
 class TypedFixture : public ::testing::Test {
 protected:
