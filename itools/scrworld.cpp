@@ -377,7 +377,14 @@ void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, 
     pxLine(sx[3], sy[3], sx[6], sy[6]);
     pxLine(sx[2], sy[2], sx[4], sy[4]);
     pxLine(sx[5], sy[5], sx[7], sy[7]);
-    pxOrnt(PI - a, 0.0);
+    // The texts run along the line as it stands on the screen, never upside
+    // down.
+    double along = atan2((double)(sy[0] - sy[1]), (double)(sx[1] - sx[0]));
+    if (along > HALF_PI + 1e-9)
+        along -= PI;
+    else if (along <= -HALF_PI + 1e-9)
+        along += PI;
+    pxOrnt(along, 0.0);
     pxChH(12.0);
     if (text && *text)
         pxGBTt(sx[8], sy[8], sx[8], sy[8], text, -1, 210);

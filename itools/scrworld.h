@@ -59,7 +59,8 @@ void Draw_World_Axes(double x0, double y0, const char *x_label, const char *y_la
 // Dimension line between two points with extension lines (extension in
 // pixels) and the text (small text after it, smaller). Mode 0: the y values
 // of the points are screen rows, mode 1: the x values are screen columns;
-// both are turned into world values first.
+// both are turned into world values first. The texts run along the line as
+// it stands on the screen and are never upside down.
 void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, const char *text,
                           const char *small_text, double extension);
 // Dimension labelled with the length of the segment in hundredths ("25" and

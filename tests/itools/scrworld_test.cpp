@@ -225,3 +225,35 @@ TEST_F(WorldDrawing, ShapesCloseTheirOutlines)
     Fill_World_Polygon(3, x, y);
     EXPECT_EQ(Points(Calls("pxFill").at(0)), (PxPoints{{0, 0}, {10, 0}, {0, 10}}));
 }
+
+TEST_F(WorldDrawing, DimensionTextIsReadable)
+{
+    // An "L" under a horizontal dimension line: upright, its foot is the
+    // widest row of its ink, at the bottom.
+    Init_RFont();
+    pxBgc(Nearest_RGB_Color(255, 255, 255));
+    pxCls();
+    pxFgc(Screen_Palette.black);
+    Set_World_Transform(0, 0, 0, 1, 1);
+    Draw_World_Dimension(2, 100, 100, 200, 100, "L", nullptr, 20.0);
+    int top = 1000, bottom = -1;
+    for (int y = 103; y < 130; y++)
+        for (int x = 130; x < 170; x++) {
+            int r, g, b;
+            if (Host_Get_Pixel(x, y, &r, &g, &b) && r < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    ASSERT_GT(bottom, top);
+    auto ink_in_row = [](int y) {
+        int n = 0;
+        for (int x = 130; x < 170; x++) {
+            int r, g, b;
+            if (Host_Get_Pixel(x, y, &r, &g, &b) && r < 128)
+                n++;
+        }
+        return n;
+    };
+    EXPECT_GT(ink_in_row(bottom), ink_in_row(top));
+}
