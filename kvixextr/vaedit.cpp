@@ -447,6 +447,19 @@ static int short_keys(ScrollableViewArea *s)
     return 1;
 }
 
+// A wheel turn that ended the hover scrolls an area with a vertical slider
+// by a tenth of its height a notch, as the host scrolls its own areas.
+static void wheel_scroll(int area, ScrollableViewArea *s)
+{
+    int notches = M_SCROLL;
+    M_SCROLL = 0;
+    if (!s->vslider || notches == 0)
+        return;
+    int dx = 0, dy = -notches * std::max(1, (s->y2 - s->y1) / 10);
+    Scroll_View_Area_By(area, &dx, &dy);
+    Update_View_Area(area);
+}
+
 int Edit_View_Area(int area)
 {
     ScrollableViewArea *s = const_cast<ScrollableViewArea *>(edit_slot(area));
@@ -454,6 +467,10 @@ int Edit_View_Area(int area)
         return 0;
     if (!M_LEFT)
         track_hover(area, s);
+    if (!M_LEFT && M_SCROLL != 0) {
+        wheel_scroll(area, s);
+        return 0;
+    }
     if (getkeymask() == 1)
         return 0;
     if (!M_LEFT)

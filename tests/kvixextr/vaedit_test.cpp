@@ -556,3 +556,63 @@ TEST_F(TextArea, SpecialCharacterFromTheMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Session, WheelScrollsALongArea)
+{
+    int red = Nearest_RGB_Color(255, 0, 0), blue = Nearest_RGB_Color(0, 0, 255);
+    for (int y = 0; y < 2000; y += 20)
+        Add_Filled_Rect_to_View_Area(a, 0, y, 380, y + 19, (y / 20) % 2 ? red : blue);
+    Update_View_Area(a);
+    Host_Script_Wheel(100, 100, -3);
+    EXPECT_EQ(Run(), 0);
+    // Visible height 260: 26 pixels a notch.
+    int ox = -1, oy = -1;
+    Get_View_Area_Origin(a, &ox, &oy);
+    EXPECT_EQ(oy, 78);
+    // Content row 100 to 119 (red) is on the screen at 40 + 100 - 78.
+    EXPECT_EQ(Rgb(100, 40 + 100 - 78 + 5), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(Rgb(100, 40 + 120 - 78 + 5), (std::vector<int>{0, 0, 255}));
+    Host_Script_Wheel(100, 100, 1);
+    Host_Script_Wheel(100, 100, 9); // beyond the top
+    EXPECT_EQ(Run(), 0);
+    Get_View_Area_Origin(a, &ox, &oy);
+    EXPECT_EQ(oy, 0);
+}
+
+TEST_F(Session, PictureListPickedWithTheMouse)
+{
+    // Three pictures of 16 x 12 in rows, the disabled look in a second column.
+    testutil::TempDir dir("vapic");
+    std::string strip = dir.File("pics.bmp");
+    const int colours[3][3] = {{255, 0, 0}, {0, 160, 0}, {0, 0, 255}};
+    std::vector<unsigned char> rgb(32 * 36 * 3);
+    for (int y = 0; y < 36; y++)
+        for (int x = 0; x < 32; x++)
+            for (int c = 0; c < 3; c++)
+                rgb[((size_t)y * 32 + x) * 3 + c] = (unsigned char)(x < 16 ? colours[y / 12][c] : 128);
+    HostBitmap bmp{32, 36, rgb.data()};
+    ASSERT_EQ(Host_Write_BMP(strip.c_str(), &bmp), WRITE_OK);
+    int index = 0, enabled = 1;
+    calls = 0;
+    Add_Picture_List_to_View_Area(a, 60, 30, strip.c_str(), 16, 12, 3, 0, &index, &enabled);
+    Set_Last_Item_Callback(a, note);
+    Update_View_Area(a);
+    EXPECT_EQ(Rgb(sx(60) + 6, sy(30) + 6), (std::vector<int>{255, 0, 0}));
+    // The list opens below the field's box (12 + 5 rounded up to 18); rows 16
+    // pixels apart.
+    int top = sy(30) + 18;
+    Host_Script_Click(sx(65), sy(35));
+    Host_Script_Move(sx(66), top + 2 * 16 + 8);
+    Host_Script_Click(sx(66), top + 2 * 16 + 8);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(last_value, 2);
+    EXPECT_EQ(Rgb(sx(60) + 6, sy(30) + 6), (std::vector<int>{0, 0, 255}));
+    enabled = 0;
+    Redraw_View_Area(a);
+    EXPECT_EQ(Rgb(sx(60) + 6, sy(30) + 6), (std::vector<int>{128, 128, 128}));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // View areas: the slot table, content extents, scrolling, the display list
 // and its drawing.
+#include "kvixextr/vadrop.h"
 #include "tests/kvixextr/vafix.h"
 #include "tests/testutil.h"
 
@@ -546,6 +547,19 @@ TEST_F(Bitmaps, GalleryOfItemKinds)
         std::string png = dir + "/viewarea-" + k.name + ".png";
         EXPECT_EQ(Host_Save_PNG(png.c_str()), 1) << k.name;
     }
+    // An open drop-down of the choice list, with a scroll bar.
+    Host_Reset_Screen();
+    Clear_View_Area(a);
+    std::vector<ChoiceListEntry> many(60, ChoiceListEntry{0, "S355"});
+    many[4] = ChoiceListEntry{4, "S460"};
+    index = 4;
+    Add_Choice_List_to_View_Area(a, 30, 30, many.data(), 0x1000, 10, 60, &index, &en);
+    Update_View_Area(a);
+    DropDownState st;
+    Place_Choice_List_Popup(&st, 20 + 30, 20 + 30, View_Area_Slot(a)->last);
+    Draw_Choice_List_Popup(&st);
+    EXPECT_EQ(st.scroll, 1);
+    EXPECT_EQ(Host_Save_PNG((dir + "/viewarea-choice-open.png").c_str()), 1);
 }
 
 } // namespace
