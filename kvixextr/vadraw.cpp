@@ -86,8 +86,7 @@ static void dotted_line(int x1, int y1, int x2, int y2)
     pxLine(x1, y1, x2, y2);
 }
 
-// The dotted frame of a field; solid lines again afterwards.
-static void dotted_frame(int x1, int y1, int x2, int y2)
+void Draw_Dotted_Frame(int x1, int y1, int x2, int y2)
 {
     dotted_line(x1, y1, x2, y1);
     dotted_line(x1, y2, x2, y2);
@@ -199,7 +198,7 @@ static void draw_field(const ViewAreaItem *it, int sx, int sy)
     styled_text(sx, sy, buf, it->x2);
     Push_RFont();
     pxFgc(enabled ? black_ci : grey_ci);
-    dotted_frame(sx - 7, sy - 13, sx + w + 7, sy + 5);
+    Draw_Dotted_Frame(sx - 7, sy - 13, sx + w + 7, sy + 5);
 }
 
 static void draw_choice(const ViewAreaItem *it, int sx, int sy, int X1, int Y1, int X2, int Y2)
@@ -227,7 +226,7 @@ static void draw_choice(const ViewAreaItem *it, int sx, int sy, int X1, int Y1, 
     }
     int frame = enabled ? black_ci : grey_ci;
     pxFgc(frame);
-    dotted_frame(sx - 7, sy - 13, sx + w + 25, sy + 5);
+    Draw_Dotted_Frame(sx - 7, sy - 13, sx + w + 25, sy + 5);
     pxMask(sx + w + 10, sy - 10, sx + w + 22, sy + 2, VA_MASK_DROP_ARROW, 2);
 }
 
@@ -243,7 +242,7 @@ static void draw_picture_list(const ViewAreaItem *it, int sx, int sy, int X1, in
         pxRect(sx, sy, sx + bw, sy + bh);
     }
     pxFgc(enabled ? black_ci : grey_ci);
-    dotted_frame(sx, sy, sx + bw, sy + bh);
+    Draw_Dotted_Frame(sx, sy, sx + bw, sy + bh);
     pxMask(sx + bw - 15, sy + 3, sx + bw - 3, sy + 15, VA_MASK_DROP_ARROW, 2);
     int index = it->value ? *it->value : 0;
     int src_x = enabled ? 0 : pw;
@@ -331,7 +330,7 @@ static void draw_item(const ViewAreaItem *it, int background, int ox, int oy, in
     case VA_TEXT_AREA:
         if (it->param) {
             pxFgc(View_Area_Item_Enabled(it) ? black_ci : grey_ci);
-            dotted_frame(sx, sy, sx2, sy2);
+            Draw_Dotted_Frame(sx, sy, sx2, sy2);
         }
         Draw_Text_Area_Text(const_cast<ViewAreaItem *>(it), sx, sy, sx2, sy2);
         break;

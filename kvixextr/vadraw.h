@@ -15,6 +15,8 @@ void View_Area_Draw_Callback(int ignored, int ox, int oy, int x1, int y1, int x2
 void Draw_View_Area(int ox, int oy, int x1, int y1, int x2, int y2, int slot);
 // Redraws an active area with the host's current origin (nothing otherwise).
 void Redraw_View_Area(int area);
+// The dotted frame of a field in the current colour; solid lines again afterwards.
+void Draw_Dotted_Frame(int x1, int y1, int x2, int y2);
 // Draws frame 0 to 3 of a sprite button at its screen box (sx1, sy1, sx2, sy2).
 void Draw_Sprite_Button_Frame(const ViewAreaItem *item, int frame, int sx1, int sy1, int sx2, int sy2);
 // A framed, filled box with a text into the screen rectangle. -10000 as the

@@ -122,22 +122,6 @@ void Place_Picture_List_Popup(DropDownState *st, int area_top, int area_bottom, 
     st->sel = item->value ? *item->value : 0;
 }
 
-static void dotted_rect(int x1, int y1, int x2, int y2)
-{
-    for (int i = 0; i < 4; i++) {
-        pxSULn(0xaaaaaaaa);
-        if (i == 0)
-            pxLine(x1, y1, x2, y1);
-        else if (i == 1)
-            pxLine(x1, y2, x2, y2);
-        else if (i == 2)
-            pxLine(x1, y1, x1, y2);
-        else
-            pxLine(x2, y1, x2, y2);
-    }
-    pxSLn(0);
-}
-
 static void outline(int x1, int y1, int x2, int y2)
 {
     pxLine(x1, y1, x2, y1);
@@ -168,16 +152,24 @@ static void draw_scroll_bar(const DropDownState *st, int fill)
     outline(r - 15, y1, r - 3, y1 + st->thumb);
 }
 
+// Buffered drawing on, the list's background and its dotted frame; the
+// previous buffering mode.
+static int begin_list(const DropDownState *st)
+{
+    int buffering = pxBuff(-1);
+    pxFgc(list_ci);
+    pxRect(st->left, st->top, st->right, st->bottom);
+    pxFgc(black_ci);
+    Draw_Dotted_Frame(st->left, st->top, st->right, st->bottom);
+    return buffering;
+}
+
 void Draw_Choice_List_Popup(const DropDownState *st)
 {
     look_up_colours();
     const ViewAreaItem *it = st->item;
-    int buffering = pxBuff(-1);
     int colour = pxQFgc();
-    pxFgc(list_ci);
-    pxRect(st->left, st->top, st->right, st->bottom);
-    pxFgc(black_ci);
-    dotted_rect(st->left, st->top, st->right, st->bottom);
+    int buffering = begin_list(st);
     Pop_RFont(it->font);
     for (int i = 0; i < st->rows && st->first + i < st->count; i++) {
         int e = st->first + i;
@@ -203,12 +195,8 @@ void Draw_Picture_List_Popup(const DropDownState *st)
     look_up_colours();
     const ViewAreaItem *it = st->item;
     int pw = it->x2, ph = it->y2;
-    int buffering = pxBuff(-1);
     int colour = pxQFgc();
-    pxFgc(list_ci);
-    pxRect(st->left, st->top, st->right, st->bottom);
-    pxFgc(black_ci);
-    dotted_rect(st->left, st->top, st->right, st->bottom);
+    int buffering = begin_list(st);
     int l = st->left;
     for (int i = 0; i < st->rows && st->first + i < st->count; i++) {
         int e = st->first + i;

@@ -589,29 +589,42 @@ static int text_style(int font)
 {
     if ((font & VA_FONT_DARK_SHADOW))
         return VA_STYLE_DARK_SHADOW;
-    if ((font & VA_FONT_LIGHT_SHADOW))
-        return (font & VA_FONT_BOLD) ? VA_STYLE_LIGHT_SHADOW : VA_STYLE_LIGHT_SHADOW;
+    if ((font & VA_FONT_LIGHT_SHADOW)) // also with the bold bit
+        return VA_STYLE_LIGHT_SHADOW;
     return (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
 }
 
 static int plain_font(int font) { return font & 0xFFFF; }
+
+// A text-like item: colour, font without its style bits, position and the
+// style (bold or plain).
+static ViewAreaItem *text_item(ScrollableViewArea *s, int kind, int x, int y, int font, int colour)
+{
+    ViewAreaItem *it = new_item(s, kind);
+    if (!it)
+        return nullptr;
+    it->colour = colour;
+    it->font = plain_font(font);
+    it->x1 = x;
+    it->y1 = y;
+    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
+    return it;
+}
 
 int Add_Text_to_View_Area(int area, int x, int y, const char *text, int font, int colour, int align)
 {
     ScrollableViewArea *s = used_slot(area);
     if (!s)
         return 0;
-    ViewAreaItem *it = new_item(s, VA_TEXT);
+    ViewAreaItem *it = text_item(s, VA_TEXT, x, y, font, colour);
     if (!it)
         return 0;
     int ok = 1;
-    it->colour = colour;
-    it->font = plain_font(font);
     it->x2 = text_style(font);
     it->text = copy_text(text ? text : "", &ok);
     int w = View_Area_Text_Width_In_Font(text, it->font);
-    it->x1 = align == 1 ? x - w : x;
-    it->y1 = y;
+    if (align == 1)
+        it->x1 = x - w;
     if (!append(s, it, ok))
         return 0;
     grow(s, it->x1 + w + 10, y + 10);
@@ -699,15 +712,10 @@ int Add_Mask_Icon_to_View_Area(int area, int x, int y, const ViewAreaMask *mask,
 int Add_Rotated_Text_to_View_Area(int area, int x, int y, const char *text, int font, int colour, int angle)
 {
     ScrollableViewArea *s = used_slot(area);
-    ViewAreaItem *it = s ? new_item(s, VA_ROTATED_TEXT) : nullptr;
+    ViewAreaItem *it = s ? text_item(s, VA_ROTATED_TEXT, x, y, font, colour) : nullptr;
     if (!it)
         return 0;
     int ok = 1;
-    it->colour = colour;
-    it->font = plain_font(font);
-    it->x1 = x;
-    it->y1 = y;
-    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
     it->y2 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
     it->text = copy_text(text ? text : "", &ok);
     if (!append(s, it, ok))
@@ -726,14 +734,9 @@ int Add_Rotated_Text_to_View_Area(int area, int x, int y, const char *text, int 
 static ViewAreaItem *mark_item(ScrollableViewArea *s, int kind, int x, int y, const char *label, int font, int colour,
                                int *value, int *enable, int *ok)
 {
-    ViewAreaItem *it = new_item(s, kind);
+    ViewAreaItem *it = text_item(s, kind, x, y, font, colour);
     if (!it)
         return nullptr;
-    it->colour = colour;
-    it->font = plain_font(font);
-    it->x1 = x;
-    it->y1 = y;
-    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
     it->value = value;
     it->enable = enable;
     it->text = copy_text(label, ok);
@@ -777,18 +780,14 @@ int Add_Selectable_Label_to_View_Area(int area, int x, int y, const char *label,
                                       int highlight, int value, int *target)
 {
     ScrollableViewArea *s = used_slot(area);
-    ViewAreaItem *it = s ? new_item(s, VA_SELECTABLE_LABEL) : nullptr;
+    ViewAreaItem *it = s ? text_item(s, VA_SELECTABLE_LABEL, x, y, font, colour) : nullptr;
     if (!it)
         return 0;
     int ok = 1;
-    it->colour = colour;
-    it->font = plain_font(font);
-    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
     it->aux = highlight;
     it->text = copy_text(label ? label : "", &ok);
-    int w = View_Area_Text_Width_In_Font(label, it->font);
-    it->x1 = align == 1 ? x - w : x;
-    it->y1 = y;
+    if (align == 1)
+        it->x1 = x - View_Area_Text_Width_In_Font(label, it->font);
     it->data_value = value;
     it->data_target = target;
     return append_labelled(s, it, ok);
@@ -800,16 +799,10 @@ int Add_Float_to_View_Area(int area, int x, int y, double *value, const char *fo
     ScrollableViewArea *s = used_slot(area);
     if (!s || !value || !format)
         return 0;
-    ViewAreaItem *it = new_item(s, VA_NUMBER_FIELD);
+    ViewAreaItem *it = text_item(s, VA_NUMBER_FIELD, x, y, font & ~VA_FONT_FIELD_BIT, colour);
     if (!it)
         return 0;
     int ok = 1;
-    font &= ~VA_FONT_FIELD_BIT;
-    it->colour = colour;
-    it->font = plain_font(font);
-    it->x1 = x;
-    it->y1 = y;
-    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
     it->number = value;
     it->enable = enable;
     it->text = copy_text(format, &ok);
@@ -877,15 +870,9 @@ int Add_Text_Field_to_View_Area(int area, int x, int y, char *buffer, int font, 
     ScrollableViewArea *s = used_slot(area);
     if (!s || !buffer)
         return 0;
-    ViewAreaItem *it = new_item(s, VA_TEXT_FIELD);
+    ViewAreaItem *it = text_item(s, VA_TEXT_FIELD, x, y, font & ~VA_FONT_FIELD_BIT, colour);
     if (!it)
         return 0;
-    font &= ~VA_FONT_FIELD_BIT;
-    it->colour = colour;
-    it->font = plain_font(font);
-    it->x1 = x;
-    it->y1 = y;
-    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
     it->text = buffer;
     it->enable = enable;
     it->param = (int)std::strlen(buffer);
@@ -901,20 +888,15 @@ int Add_Choice_List_to_View_Area(int area, int x, int y, const ChoiceListEntry *
     ScrollableViewArea *s = used_slot(area);
     if (!s || !entries || !index || count <= 0)
         return 0;
-    ViewAreaItem *it = new_item(s, VA_CHOICE_LIST);
+    ViewAreaItem *it = text_item(s, VA_CHOICE_LIST, x, y, font, width);
     if (!it)
         return 0;
     if (*index < 0 || *index >= count)
         *index = 0;
-    it->font = plain_font(font);
-    it->x1 = x;
-    it->y1 = y;
-    it->x2 = (font & VA_FONT_BOLD) ? VA_STYLE_BOLD : VA_STYLE_PLAIN;
     Pop_RFont(0);
     it->param = width * (RFONT_WIDTH + RFONT_SPACE);
     Push_RFont();
-    it->colour = width;
-    it->aux = count;
+    it->aux = count; // the width in characters is kept in the colour
     it->value = index;
     it->enable = enable;
     it->entries = entries;
