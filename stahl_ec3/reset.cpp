@@ -83,6 +83,7 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/dlgwire.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -184,6 +185,7 @@ void Reset_All_State(void)
 
     // itools
     Reset_Dialog_Kit();
+    Install_Dialog_View_Area_Port();
     Reset_Verdict_State();
     Reset_Plot_State();
     Reset_Plot_Chart_State();
