@@ -12,25 +12,13 @@
 #include "itools/dlgport.h"
 #include "itools/dlgstate.h"
 #include "itools/dlgtext.h"
+#include "itools/scrutil.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrosort.h"
 
 static DialogKitState *kit(void)
 {
     return Get_Dialog_Kit_State();
-}
-
-// STAND-IN until the screen utilities' colour shading is merged: the colour
-// lightened by percent towards white.
-static int shade_colour(int colour, double percent)
-{
-    int r = 0, g = 0, b = 0;
-    pxQCR(colour, &r, &g, &b);
-    double f = percent / 100.0;
-    r = (int)(r + (255 - r) * f + 0.5);
-    g = (int)(g + (255 - g) * f + 0.5);
-    b = (int)(b + (255 - b) * f + 0.5);
-    return Nearest_RGB_Color(r, g, b);
 }
 
 // Colour, enable int and grey box of an item by its state.
@@ -48,7 +36,7 @@ static ItemStyle style_of(const int *state, int check_box)
     if (s == 1)
         return {k->text_colour, &k->always_enabled, 0, 1};
     if (s == -1)
-        return {check_box ? k->text_colour : shade_colour(k->text_colour, 40), &k->fixed_disabled, !check_box, 0};
+        return {check_box ? k->text_colour : Shade_Colour_Index(k->text_colour, 40), &k->fixed_disabled, !check_box, 0};
     return {Get_Dialog_Disabled_Colour(), &k->fixed_disabled, 0, 0};
 }
 
