@@ -146,12 +146,18 @@ int Add_Label_Item(int x, int y, const char *text, int *enable)
     return put_text(x, y, text, kit()->font, enable);
 }
 
+// The formatted text (at most 255 characters) into buf.
+static void format_text(char (&buf)[256], const char *format, va_list ap)
+{
+    std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+}
+
 int Add_Text_Item_Format(int x, int y, const char *format, ...)
 {
     char buf[256];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+    format_text(buf, format, ap);
     va_end(ap);
     return Add_Text_Item(x, y, buf, &kit()->format_enable[0]);
 }
@@ -168,7 +174,7 @@ int Add_Bold_Text_Item_Format(int x, int y, const char *format, ...)
     char buf[256];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+    format_text(buf, format, ap);
     va_end(ap);
     return Add_Bold_Text_Item(x, y, buf, &kit()->format_enable[1]);
 }
