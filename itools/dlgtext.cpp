@@ -390,6 +390,8 @@ int Add_Fixed_Text_Field_Item(int x, int y, char *buffer, int n, int *mode)
         n = 0;
     if (n > FIXED_FIELD_MAX)
         n = FIXED_FIELD_MAX;
+    if (!mode || *mode == 1) // a cancel gives the text back as the caller had it, unpadded
+        Save_Dialog_Value(buffer, (int)strnlen(buffer, FIXED_FIELD_MAX) + 1);
     pad_or_cut(buffer, n);
     return Add_Text_Field_Item(x, y, buffer, mode);
 }

@@ -25,6 +25,7 @@ static void float_changed(int, double *number)
 
 void Install_Dialog_View_Area_Port(void)
 {
+    float_callback = nullptr;
     DialogViewAreaPort p{};
     p.add_view_area = Add_View_Area_to_PS;
     p.clear_view_area = Clear_View_Area;

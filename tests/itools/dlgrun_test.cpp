@@ -31,7 +31,7 @@ void fill_page(int, int)
     Add_Scaled_Number_Item(10, 20, &S->force, 0.001, 8, 3, &Get_Dialog_Kit_State()->always_enabled);
     S->shown_force = S->force;
     Add_Int_Item(10, 50, &S->count, 5, &Get_Dialog_Kit_State()->always_enabled);
-    Add_Text_Field_Item(10, 80, S->name, &Get_Dialog_Kit_State()->always_enabled);
+    Add_Fixed_Text_Field_Item(10, 80, S->name, 8, &Get_Dialog_Kit_State()->always_enabled);
     Add_Check_Box_Item(10, 110, "mit Steife", &S->flag, &Get_Dialog_Kit_State()->always_enabled);
     Add_Option_Item(150, 110, "B", 2, &S->choice, nullptr);
 }
@@ -158,7 +158,7 @@ TEST_F(DialogRunTest, TabGoesThroughTheFieldsInTheOrderOfThePage)
     EXPECT_EQ(Run_Dialog(&frame, &page), 1);
     EXPECT_DOUBLE_EQ(session.force, 30000);
     EXPECT_EQ(session.count, 9);
-    EXPECT_STREQ(session.name, "Steg");
+    EXPECT_STREQ(session.name, "Steg    ");
 }
 
 TEST_F(DialogRunTest, NonFiniteAndUnreadableInputIsRefused)
