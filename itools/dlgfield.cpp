@@ -199,8 +199,8 @@ int Add_Coloured_Number_Item(int x, int y, double *value, int width, int decimal
     return w;
 }
 
-int Add_Labelled_Number_Item(int x, int y, const char *label, double *value, int width, int decimals,
-                             const char *unit, int *state)
+int Add_Labelled_Number_Item(int x, int y, const char *label, double *value, int width, int decimals, const char *unit,
+                             int *state)
 {
     if (kit()->area < 0)
         return 0;
@@ -225,8 +225,8 @@ int Add_Indexed_Number_Item(int x, int y, const char *symbol, const char *index,
     return pos - x;
 }
 
-int Add_Ranged_Number_Item(int x, int y, double *value, double factor, int width, int decimals, double min,
-                           double max, const char *name, int *state)
+int Add_Ranged_Number_Item(int x, int y, double *value, double factor, int width, int decimals, double min, double max,
+                           const char *name, int *state)
 {
     int w = Add_Scaled_Number_Item(x, y, value, factor, width, decimals, state);
     if (w == 0)

@@ -82,7 +82,8 @@ static void draw_picture(const char *file, int x1, int y1, int x2, int y2, int c
 {
     int r = 0, g = 0, b = 0;
     pxQCR(colour, &r, &g, &b);
-    (void)pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, r, g, b); // a missing picture leaves the box
+    (void)pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, r, g,
+                                      b); // a missing picture leaves the box
 }
 
 static void show_tooltip(const DialogTooltip &t, int mdx, int mdy)

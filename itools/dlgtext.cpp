@@ -21,12 +21,30 @@ static DialogKitState *kit(void)
 
 // --- settings ---
 
-int Get_Dialog_Area(void) { return kit()->area; }
-int Get_Dialog_Font(void) { return kit()->font; }
-int Get_Dialog_Text_Colour(void) { return kit()->text_colour; }
-int Get_Dialog_Fill_Colour(void) { return kit()->fill_colour; }
-void Set_Dialog_Font(int font) { kit()->font = font; }
-void Set_Dialog_Fill_Colour(int colour) { kit()->fill_colour = colour; }
+int Get_Dialog_Area(void)
+{
+    return kit()->area;
+}
+int Get_Dialog_Font(void)
+{
+    return kit()->font;
+}
+int Get_Dialog_Text_Colour(void)
+{
+    return kit()->text_colour;
+}
+int Get_Dialog_Fill_Colour(void)
+{
+    return kit()->fill_colour;
+}
+void Set_Dialog_Font(int font)
+{
+    kit()->font = font;
+}
+void Set_Dialog_Fill_Colour(int colour)
+{
+    kit()->fill_colour = colour;
+}
 
 int Set_Dialog_Text_Colour(int colour)
 {
@@ -238,8 +256,7 @@ static int put_indexed(int x, int y, const char *text, const char *index, int fl
     return w;
 }
 
-static int aligned_indexed(int x, int y, const char *text, const char *index, int valign, int halign,
-                           int *enable)
+static int aligned_indexed(int x, int y, const char *text, const char *index, int valign, int halign, int *enable)
 {
     int flags = kit()->font & DIALOG_STYLE_FLAGS;
     int w = indexed_width(text, index, flags);
@@ -286,8 +303,7 @@ int Add_Bold_Indexed_Label_Item(int x, int y, const char *text, const char *inde
     return w;
 }
 
-int Add_Indexed_Power_Label_Item(int x, int y, const char *text, const char *index, const char *exponent,
-                                 int *enable)
+int Add_Indexed_Power_Label_Item(int x, int y, const char *text, const char *index, const char *exponent, int *enable)
 {
     if (kit()->area < 0)
         return 0;
@@ -469,8 +485,14 @@ void Reset_Value_Colour_Scale(void)
     colour_step = 20;
 }
 
-void Set_Value_Colour_Base(double base) { colour_base = base; }
-void Set_Value_Colour_Step(double step) { colour_step = step; }
+void Set_Value_Colour_Base(double base)
+{
+    colour_base = base;
+}
+void Set_Value_Colour_Step(double step)
+{
+    colour_step = step;
+}
 
 int Get_Value_Colour_Bound(int n)
 {
@@ -511,10 +533,22 @@ static int get_value_colour(int *set, int value)
     return set[0];
 }
 
-int Set_Value_Colour_A(int index, int colour) { return set_value_colour(colour_a, index, colour); }
-int Set_Value_Colour_B(int index, int colour) { return set_value_colour(colour_b, index, colour); }
-int Get_Value_Colour_A(int value) { return get_value_colour(colour_a, value); }
-int Get_Value_Colour_B(int value) { return get_value_colour(colour_b, value); }
+int Set_Value_Colour_A(int index, int colour)
+{
+    return set_value_colour(colour_a, index, colour);
+}
+int Set_Value_Colour_B(int index, int colour)
+{
+    return set_value_colour(colour_b, index, colour);
+}
+int Get_Value_Colour_A(int value)
+{
+    return get_value_colour(colour_a, value);
+}
+int Get_Value_Colour_B(int value)
+{
+    return get_value_colour(colour_b, value);
+}
 
 // --- bound ints ---
 

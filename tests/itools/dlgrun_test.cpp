@@ -65,11 +65,17 @@ struct DialogRunTest : ::testing::Test {
         frame.confirm_check = confirm_check;
         frame.code_callback = code_callback;
     }
-    void TearDown() override { S = nullptr; }
+    void TearDown() override
+    {
+        S = nullptr;
+    }
     // Geometry of the default dialog (200 x 150 content, margins 8) on the
     // 1280 x 1024 screen: sheet (532, 399)-(747, 624), page area from
     // (540, 440), buttons on the line 595.
-    static void Click_Content(int cx, int cy) { Host_Script_Click(540 + cx, 440 + cy); }
+    static void Click_Content(int cx, int cy)
+    {
+        Host_Script_Click(540 + cx, 440 + cy);
+    }
     static void Type(const char *text)
     {
         Host_Script_Text(text);
@@ -115,7 +121,7 @@ TEST_F(DialogRunTest, CancelLeavesEveryBoundValueAsItWas)
     Type("-3.5");
     Click_Content(20, 75);
     Type("Steg");
-    Click_Content(15, 110); // the check box
+    Click_Content(15, 110);  // the check box
     Click_Content(155, 110); // option B
     Host_Script_Key(HOST_KEY_ESC);
     EXPECT_EQ(Run_Dialog(&frame, &page), 0);

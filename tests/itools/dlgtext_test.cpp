@@ -34,13 +34,32 @@ TEST_F(TextItemTest, MarkupWidthCountsOnlyTheShownText)
         std::string text;
         std::vector<std::string> shown;
     } cases[] = {
-        {"Plate \xCE" "Bthick\xCE" "x end", {"Plate ", "thick", " end"}},
-        {"a \xCE" "C12 red\xCE" "x b", {"a ", "red", " b"}},
-        {"a \xCE" "c12 red\xCE" "x", {"a ", "red"}},             // nothing after the closing letter
-        {"pre \xCE" "Brun and more", {"pre ", "run and more"}},   // unclosed: the run, nothing after
-        {"pre \xCE" "Brun\xCE", {"pre ", "run"}},                // closing byte without its letter
-        {"x \xCE" "Zhidden\xCE" "x y", {"x ", " y"}},            // other codes take no room
-        {"\xCE" "C12\xCE" "x z", {" z"}},                        // a colour run without blank
+        {"Plate \xCE"
+         "Bthick\xCE"
+         "x end",
+         {"Plate ", "thick", " end"}},
+        {"a \xCE"
+         "C12 red\xCE"
+         "x b",
+         {"a ", "red", " b"}},
+        {"a \xCE"
+         "c12 red\xCE"
+         "x",
+         {"a ", "red"}}, // nothing after the closing letter
+        {"pre \xCE"
+         "Brun and more",
+         {"pre ", "run and more"}}, // unclosed: the run, nothing after
+        {"pre \xCE"
+         "Brun\xCE",
+         {"pre ", "run"}}, // closing byte without its letter
+        {"x \xCE"
+         "Zhidden\xCE"
+         "x y",
+         {"x ", " y"}}, // other codes take no room
+        {"\xCE"
+         "C12\xCE"
+         "x z",
+         {" z"}}, // a colour run without blank
         {"", {}},
     };
     for (const auto &c : cases) {

@@ -31,7 +31,10 @@ struct DialogWireTest : ::testing::Test {
     }
     // The default dialog's page area starts at (540, 440) on the screen; the
     // number fields stand at content x 17, their text base lines at 20 and 50.
-    static void Click_Field(int base_line) { Host_Script_Click(540 + 30, 440 + base_line - 4); }
+    static void Click_Field(int base_line)
+    {
+        Host_Script_Click(540 + 30, 440 + base_line - 4);
+    }
 };
 
 TEST_F(DialogWireTest, TypedValuesReachTheCallerInItsUnits)
