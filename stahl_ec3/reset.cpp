@@ -9,6 +9,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
+#include "itools/dlgkit.h"
 #include "itools/iolichain.h"
 #include "itools/iolichart.h"
 #include "itools/iolilast.h"
@@ -87,6 +88,7 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/dlgwire.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -191,6 +193,8 @@ void Reset_All_State(void)
     Reset_Xmasque_RC_State();
 
     // itools
+    Reset_Dialog_Kit();
+    Install_Dialog_View_Area_Port();
     Reset_Verdict_State();
     Reset_Plot_State();
     Reset_Plot_Chart_State();
