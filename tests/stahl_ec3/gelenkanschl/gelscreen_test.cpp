@@ -202,3 +202,46 @@ TEST_F(GelScreen, SideViewOfAnAbsentSideIsEmpty)
         title = title || c.text == "Ansicht rechts";
     EXPECT_TRUE(title);
 }
+
+// Which bolts each kind shows (the default: 2 rows at the HT, 2 rows in one
+// column at the NT): bolts from the side leave one shank rectangle, bolts
+// end-on one washer (a 16-gon), both in the bolt colour.
+TEST_F(GelScreen, BoltsByKind)
+{
+    struct Case {
+        int kind;
+        int front_side_bolts, front_end_bolts, side_side_bolts, side_end_bolts;
+    } cases[] = {
+        {GELENKANSCHL_CLEATS_WELDED, 2, 0, 0, 4}, {GELENKANSCHL_CLEATS_BOLTED, 2, 2, 2, 4},
+        {GELENKANSCHL_END_PLATE, 2, 0, 0, 4},     {GELENKANSCHL_FIN_PLATE, 0, 2, 2, 0},
+        {GELENKANSCHL_SEATED, 0, 0, 0, 0},
+    };
+    auto count = [](const std::vector<PxLogCall> &log, int *side, int *end) {
+        *side = *end = 0;
+        for (const PxLogCall &c : log) {
+            if (c.colour != Screen_Palette.mint_grey)
+                continue;
+            *side += c.name == "pxRect";
+            *end += c.name == "pxFill" && c.args[0] == 16;
+        }
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        Make(k.kind, false, SKETCH_PLAIN);
+        int side, end;
+        count(Logged([&] { Draw_Gelenkanschl_View(0, 0, 600, 400, &m); }), &side, &end);
+        EXPECT_EQ(side, k.front_side_bolts);
+        EXPECT_EQ(end, k.front_end_bolts);
+        count(Logged([&] { Draw_Gelenkanschl_Right_View(0, 0, 300, 400, &m); }), &side, &end);
+        EXPECT_EQ(side, k.side_side_bolts);
+        EXPECT_EQ(end, k.side_end_bolts);
+    }
+    // without HT rows the first bolt is still drawn; the NT needs counts of 1
+    Make(GELENKANSCHL_CLEATS_BOLTED, false, SKETCH_PLAIN);
+    m.side[0].ht_n_z = 0;
+    m.side[0].nt_n_x = 0;
+    int side, end;
+    count(Logged([&] { Draw_Gelenkanschl_View(0, 0, 600, 400, &m); }), &side, &end);
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(end, 0);
+}
