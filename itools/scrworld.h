@@ -27,7 +27,8 @@ void Set_World_Pen_Width(int width);
 // Sets the host line style (pxSLn) and keeps it.
 void Set_World_Line_Style(int style);
 int Get_World_Line_Style(void);
-// The host's user fill pattern: dots, tiles, stripes (16 rows of 16 bits).
+// The host's user fill pattern: dots, tiles, stripes (16 rows of 16 bits);
+// later fills use it until the fill style is set back (pxSFA(0)).
 void Set_Fill_Pattern_Dots(void);
 void Set_Fill_Pattern_Tiles(void);
 void Set_Fill_Pattern_Stripes(void);
