@@ -81,6 +81,7 @@
 #include "material/proflib.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelscreen.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "material/stprofdwqb.h"
 #include "material/stprofio.h"
@@ -132,6 +133,7 @@ void Reset_All_State(void)
     Reset_Gelenklasten_State();
     Reset_Gelenkanschl_Calc_State();
     Reset_Gelenkanschl_Sketch_State();
+    Reset_Gelenkanschl_View_State();
     // stahl_ec3: hinged-connection verification
     Reset_Gelenkanschl_Basic_State();
     Reset_NT_Bolted_State();

@@ -32,6 +32,7 @@
 #include "nad/nadnorm.h"
 #include "nad/nadprt5.h"
 #include "nad/nadsect.h"
+#include "stahl_ec3/gelenkanschl/gelscreen.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profsketch.h"
 #include "tests/testutil.h"
@@ -133,6 +134,19 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"plot colours", [] { Plot_Colour_Table.grey = 5; Plot_Colour_Table.rgb[25][0] = 1; Plot_Colour_Table.rgb[25][1] = 1; Plot_Colour_Table.rgb[25][2] = 1; },
          [] { return Plot_Colour_Table.grey == 2 && Get_Plot_Colour(25, nullptr, nullptr, nullptr) == PLOT_COLOUR_UNDEFINED; }},
         {"profile sketch size", [] { Set_Profile_Sketch_Size(9); }, [] { return Get_Profile_Sketch_Size() == 5; }},
+        {"connection view scale",
+         [] {
+             GelenkanschlModel m{};
+             Init_Gelenkanschl_Model(&m);
+             m.side[0].present = 1;
+             m.side[0].nt_profile.h = 300;
+             m.reference_height = 400;
+             (void)Draw_Gelenkanschl_View(0, 0, 300, 200, &m);
+         },
+         [] {
+             const GelenkanschlViewState *s = Get_Gelenkanschl_View_State();
+             return s->scale == 0.0 && s->width == 0 && s->height == 0;
+         }},
         {"backups", [] { Disable_Backups(); (void)Init_Backup(nullptr, nullptr, "/tmp/", "X", nullptr, nullptr); },
          [] {
              // No names, and switched on again: a file equals itself.
