@@ -50,6 +50,7 @@
 #include "kvixextr/secchkset.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
+#include "kvixextr/toolbar.h"
 #include "kvixextr/xmqelem.h"
 #include "kvixextr/xmqdin.h"
 #include "kvixextr/xmqequi.h"
@@ -180,6 +181,7 @@ void Reset_All_State(void)
     Reset_Xmasque_Ultimate_Solve_State();
     Reset_Xmasque_Design_State();
     Reset_Xmasque_RC_State();
+    Reset_Toolbar_State();
 
     // itools
     Reset_Verdict_State();
