@@ -2,6 +2,10 @@
 // append requests, sorting and filling a column.
 #include "kvixextr/rowtab.h"
 
+#include "host/hostevent.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "kvixextr/viewarea.h"
 #include "vyrlib/vyrmem.h"
 #include "tests/testutil.h"
 
@@ -276,6 +280,172 @@ TEST_F(RowTableTest, FailedAllocationsLeaveTheTableAsItWas)
     EXPECT_EQ(Add_Row_Table_Column(t, 0, 0, 0, 1, nullptr, 8), 0);
     Vyr_Set_Alloc_Failure(-1);
     EXPECT_EQ(Get_Row_Table(t)->first_column, nullptr);
+}
+
+} // namespace
+
+// --- the table in a view area, driven by the mouse and keys ---
+
+namespace {
+
+const int ESCAPE = 100;
+
+void cell(int, int area, int left, int y, void *record)
+{
+    Row *r = (Row *)record;
+    (void)Add_Float_to_View_Area(area, left + 60, y + 15, &r->value, "%8.2f", 0, BLACK_CI, nullptr);
+}
+
+// A sheet with a view area (vertical slider) from (100, 100) to (500, 300)
+// and a table of rows 22 high from y 30 on, left at 10.
+struct RowTableSheet : ::testing::Test {
+    int area = -1, t = -1;
+    void SetUp() override
+    {
+        ASSERT_EQ(Init_Grafik_Mode(), 1);
+        ASSERT_EQ(Init_Prop_Sheets(), 1);
+        ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, "", 10, 1), 0);
+        (void)Add_Escape_Area_to_PS(100, 100, 500, 317, 1, ESCAPE);
+        area = Add_View_Area_to_PS(100, 100, 500 + 17, 300, 0, 1);
+        ASSERT_GE(area, 0);
+        t = Create_Row_Table(area, 30, 10, 380, 22, sizeof(Row), cell);
+        ASSERT_GE(t, 0);
+        Set_Row_Table_Button(t, ROW_BUTTON_DELETE, 5, 3);
+        Set_Row_Table_Button(t, ROW_BUTTON_DUPLICATE, 25, 3);
+        Set_Row_Table_Button(t, ROW_BUTTON_APPEND, 5, 3);
+        Set_Row_Table_Button(t, ROW_BUTTON_NUMBERS, 55, 15);
+        Row tmpl{};
+        std::snprintf(tmpl.name, sizeof tmpl.name, "T");
+        tmpl.value = -1.0;
+        Set_Row_Table_Template(t, &tmpl);
+    }
+    void TearDown() override { Exit_Prop_Sheets(); }
+    void Rows(int n)
+    {
+        for (int i = 1; i <= n; i++) {
+            Row r{};
+            std::snprintf(r.name, sizeof r.name, "r%d", i % 100);
+            r.value = i;
+            Append_Table_Row(t, &r);
+        }
+    }
+    void Show()
+    {
+        Clear_View_Area(area);
+        Show_Row_Table(t);
+        Update_View_Area(area);
+    }
+    // A click at the content point as the page's loop sees it.
+    int Click(int x, int y)
+    {
+        int ox = 0, oy = 0;
+        Get_View_Area_Origin(area, &ox, &oy);
+        Host_Script_Click(100 + x - ox, 100 + y - oy);
+        EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE);
+        return Edit_Row_Table(t);
+    }
+    std::string Names()
+    {
+        std::string s;
+        for (Row *r = (Row *)Get_First_Table_Row(t); r; r = (Row *)Get_Next_Table_Row(t))
+            s += (s.empty() ? "" : " ") + std::string(r->name);
+        return s;
+    }
+    int Zones(const int *target)
+    {
+        int n = 0;
+        for (const ViewAreaItem *it = View_Area_Slot(area)->head; it; it = it->next)
+            n += it->kind == VA_HOT_ZONE && it->data_target == target;
+        return n;
+    }
+};
+
+TEST_F(RowTableSheet, ClicksOnTheRowButtons)
+{
+    Rows(3);
+    Show();
+    // Delete of row 2 (its icon at left + 5, row top + 3).
+    EXPECT_EQ(Click(10 + 5 + 7, 30 + 22 + 3 + 8), ROW_EDIT_ROWS);
+    EXPECT_EQ(Names(), "r1 r3");
+    Show();
+    // Duplicate of the last row puts the copy at the end.
+    EXPECT_EQ(Click(10 + 25 + 9, 30 + 22 + 3 + 8), ROW_EDIT_ROWS);
+    EXPECT_EQ(Names(), "r1 r3 r3");
+    Show();
+    // The append button under the last row copies the template.
+    EXPECT_EQ(Click(10 + 5 + 17, 30 + 3 * 22 + 3 + 8), ROW_EDIT_ROWS);
+    EXPECT_EQ(Names(), "r1 r3 r3 T");
+    Show();
+    // A click in a row away from every button: handled, nothing changed.
+    EXPECT_EQ(Click(300, 30 + 10), ROW_EDIT_CELL);
+    EXPECT_EQ(Names(), "r1 r3 r3 T");
+    // Outside the table's box.
+    EXPECT_EQ(Click(395, 30 + 10), ROW_EDIT_NOTHING);
+    M_LEFT = 0;
+    EXPECT_EQ(Edit_Row_Table(t), ROW_EDIT_NOTHING) << "no button down";
+}
+
+TEST_F(RowTableSheet, AtTheRowLimitNeitherDuplicateNorAppendIsOffered)
+{
+    Rows(3);
+    Set_Table_Row_Limit(t, 3);
+    Show();
+    const RowTable *d = Get_Row_Table(t);
+    EXPECT_EQ(Zones(&d->row_to_delete), 3);
+    EXPECT_EQ(Zones(&d->row_to_duplicate), 0);
+    EXPECT_EQ(Zones(&d->append_request), 0);
+    // The grey icons are there, without zones: a click on one does nothing.
+    EXPECT_EQ(Click(10 + 25 + 9, 30 + 3 + 8), ROW_EDIT_CELL);
+    EXPECT_EQ(Names(), "r1 r2 r3");
+    // Below the limit everything is offered again.
+    Set_Table_Row_Limit(t, 4);
+    Show();
+    EXPECT_EQ(Zones(&d->row_to_duplicate), 3);
+    EXPECT_EQ(Zones(&d->append_request), 1);
+}
+
+TEST_F(RowTableSheet, RowNumbersAreRightAlignedTexts)
+{
+    Rows(2);
+    Show();
+    std::vector<std::string> numbers;
+    for (const ViewAreaItem *it = View_Area_Slot(area)->head; it; it = it->next)
+        if (it->kind == VA_TEXT) {
+            numbers.push_back(it->text);
+            EXPECT_LT(it->x1, 10 + 55) << "right end at the offset";
+        }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1:", "2:"}));
+}
+
+TEST_F(RowTableSheet, UpArrowMovesTheEditToTheRowAboveAndScrolls)
+{
+    Rows(20);
+    Show();
+    int dx = 0, dy = 66;
+    Scroll_View_Area_By(area, &dx, &dy);
+    Update_View_Area(area);
+    ASSERT_EQ(dy, 66);
+    // The field of row 3 (top 74) is the first one fully in view; typed 7,
+    // then the up arrow moves to row 2, scrolled into view, typed 8.
+    int ox = 0, oy = 0;
+    Get_View_Area_Origin(area, &ox, &oy);
+    const int x = 100 + 10 + 60 + 5 - ox, y = 100 + 30 + 2 * 22 + 15 - 4 - oy;
+    Host_Script_Click(x, y);
+    Host_Script_Text("7");
+    Host_Script_Key(HOST_KEY_UP);
+    Host_Script_Release(x, y, 1); // the user types on only after the field moved
+    Host_Script_Text("8");
+    Host_Script_Key(HOST_KEY_ENTER);
+    ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Edit_Row_Table(t), ROW_EDIT_CELL);
+    std::vector<double> v;
+    for (Row *r = (Row *)Get_First_Table_Row(t); r; r = (Row *)Get_Next_Table_Row(t))
+        v.push_back(r->value);
+    EXPECT_EQ(v[2], 7.0);
+    EXPECT_EQ(v[1], 8.0);
+    EXPECT_EQ(v[0], 1.0);
+    Get_View_Area_Origin(area, &ox, &oy);
+    EXPECT_EQ(oy, 66 - 22) << "scrolled up by one row";
 }
 
 } // namespace

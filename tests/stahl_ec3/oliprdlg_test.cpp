@@ -6,13 +6,16 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "kvixextr/viewarea.h"
 #include "stahl_ec3/shelldlg.h"
 #include "vyrlib/vyrtxb.h"
 #include "tests/testutil.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <string>
 
 namespace {
@@ -250,6 +253,114 @@ TEST_F(OlipropsDialogTest, DialogKeepsItsPlace)
     EXPECT_EQ(Edit_Oliprops(&props), 0);
     EXPECT_EQ(props.results_mode, 3) << "confirmed at the new place";
     EXPECT_EQ(Edit_Oliprops(nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The texts of every view area's display list.
+std::vector<std::string> texts_shown;
+void note_texts(void)
+{
+    for (int a = 0; a < VIEW_AREA_SLOTS; a++)
+        if (View_Area_Valid(a))
+            for (const ViewAreaItem *it = View_Area_Slot(a)->head; it; it = it->next)
+                if ((it->kind == VA_TEXT || it->kind == VA_TOGGLE || it->kind == VA_OPTION) && it->text)
+                    texts_shown.push_back(it->text);
+}
+
+TEST_F(OlipropsDialogTest, DetailNumberFieldAndThePrefaceButton)
+{
+    Host_Set_Application_Number(153);
+    props.results_mode = OLI_RESULTS_TABULAR;
+    Set_Oliprops_Comment_Editor(fake_editor);
+    editor_answer = "Neue Vorbemerkung\nzweite Zeile\n";
+    editor_calls = 0;
+    texts_shown.clear();
+    Define_Call_Allways_Function(note_texts);
+    Activate_Call_Allways_Function(1);
+    const int ax = x1 + 10, ay = y1 + 42; // the view area
+    // Detail -5: option 2 with the number field at (265, 328) showing 5.
+    Host_Script_Click(ax + 265 + 5, ay + 328 - 4);
+    Host_Script_Text("5.95");
+    Host_Script_Key(HOST_KEY_ENTER);
+    // The preface button's picture at (35 .. 48, 38 .. 51).
+    Host_Script_Click(ax + 40, ay + 43);
+    Ok();
+    EXPECT_EQ(Edit_Oliprops(&props), 0);
+    EXPECT_EQ(props.tabular_detail, -6);
+    EXPECT_EQ(editor_calls, 1);
+    EXPECT_EQ(editor_saw, "Vorbemerkung");
+    EXPECT_STREQ(props.preface, "Neue Vorbemerkung\nzweite Zeile\n");
+    auto shown = [](const char *t) { return std::find(texts_shown.begin(), texts_shown.end(), t) != texts_shown.end(); };
+    EXPECT_TRUE(shown("(0 Zeilen)")) << "no line break in the first preface";
+    EXPECT_TRUE(shown("(2 Zeilen)"));
+    EXPECT_TRUE(shown("Toleranz im Endergebnis"));
+}
+
+TEST_F(OlipropsDialogTest, RowsDependOnTheApplication)
+{
+    struct Case {
+        int application;
+        const char *present;
+        const char *absent;
+    };
+    const Case cases[] = {
+        {150, "Materialsicherheitsbeiwerte", "Toleranz im Endergebnis"},
+        {152, "Bemessungskräfte", "Materialsicherheitsbeiwerte"},
+        {166, "optimierte Tabelle (FEM-Ergebnisse)", "Bemessungsgrößen"},
+        {161, "Bemessungsgrößen", "optimierte Tabelle (FEM-Ergebnisse)"},
+        {162, "maßgebender Kerbpunkt", "tabellarisch"},
+    };
+    Define_Call_Allways_Function(note_texts);
+    Activate_Call_Allways_Function(1);
+    for (const Case &c : cases) {
+        Host_Set_Application_Number(c.application);
+        texts_shown.clear();
+        Host_Clear_Script();
+        EXPECT_EQ(Edit_Oliprops(&props), 0);
+        std::vector<std::string> labels = texts_shown;
+        EXPECT_NE(std::find(labels.begin(), labels.end(), c.present), labels.end()) << c.application;
+        EXPECT_EQ(std::find(labels.begin(), labels.end(), c.absent), labels.end()) << c.application;
+    }
+}
+
+// Saves the screen once while a dialog waits.
+std::string gallery_name;
+void save_gallery(void)
+{
+    if (gallery_name.empty())
+        return;
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    mkdir(dir.c_str(), 0755);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + gallery_name + ".png").c_str()), 1);
+    gallery_name.clear();
+}
+
+void bars_and_info(int area, int x, int *y, void *)
+{
+    for (double v : {0.0, 0.37, 1.0, 1.2}) {
+        Draw_Utilisation_Bar(area, x, *y + 10, v);
+        *y += 20;
+    }
+    Draw_EXP_Info(area, x, y, nullptr);
+}
+
+TEST_F(OlipropsDialogTest, GalleryPictures)
+{
+    testutil::EnvGuard bitmaps("STAHL_EC3_PRIVATE", STAHL_SOURCE_DIR "/data");
+    Host_Set_Application_Number(153);
+    props.results_mode = OLI_RESULTS_TABULAR;
+    Define_Call_Allways_Function(save_gallery);
+    Activate_Call_Allways_Function(1);
+    gallery_name = "dialog-print-options";
+    EXPECT_EQ(Edit_Oliprops(&props), 0);
+    gallery_name = "dialog-end";
+    EXPECT_EQ(Show_End_Dialog(), -1);
+    gallery_name = "dialog-question";
+    EXPECT_EQ(Show_Question_Box(0, 420, 160, "HILFE", nullptr, bars_and_info), 0);
+    EXPECT_TRUE(gallery_name.empty()) << "every dialog was shown";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "kvixextr/vaedit.h"
+#include "kvixextr/viewarea.h"
 #include "vyrlib/vyrfile.h"
 #include "tests/testutil.h"
 
@@ -106,6 +108,85 @@ TEST_F(DialogTest, EndDialogRemembersWhereTheUserLeftIt)
     EXPECT_EQ(Show_End_Dialog(), 1);
     d.Ok(); // nothing there any more, then nobody: cancelled
     EXPECT_EQ(Show_End_Dialog(), -1);
+}
+
+TEST_F(DialogTest, EndDialogOptionsChooseTheEnding)
+{
+    struct Case {
+        int application;
+        int option_y; // of the option clicked, in the content
+        int expected;
+    };
+    const Case cases[] = {{150, 56, 0}, {150, 38, 1}, {166, 68, 2}, {166, 98, 0}, {166, 38, 1}};
+    for (const Case &c : cases) {
+        Host_Set_Application_Number(c.application);
+        const EndDialog d = c.application == 166 ? EndDialog(195, 97) : EndDialog();
+        Host_Clear_Script();
+        Host_Script_Click(d.x1 + 10 + 40 - 15, d.y1 + 40 + c.option_y - 4);
+        d.Ok();
+        EXPECT_EQ(Show_End_Dialog(), c.expected) << c.application << " " << c.option_y;
+        // Cancelled, whatever option is marked.
+        Host_Script_Click(d.x1 + 10 + 40 - 15, d.y1 + 40 + c.option_y - 4);
+        d.Cancel();
+        EXPECT_EQ(Show_End_Dialog(), -1);
+    }
+}
+
+// A page with latched buttons in a view area at (50, 50) of a full sheet.
+struct LatchTest : DialogTest {
+    int area = -1;
+    int first = 0, second = 0, updown = 0, zone = 0;
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, "", 10, 1), 0);
+        (void)Add_Escape_Area_to_PS(50, 50, 450, 350, 1, 100);
+        area = Add_View_Area_to_PS(50, 50, 450, 350, 0, 0);
+        ASSERT_GE(area, 0);
+    }
+    void TearDown() override { Exit_Prop_Sheets(); }
+    void Build()
+    {
+        Clear_View_Area(area);
+        Add_Action_Button(area, 40, 30, "erste", 0, &first);
+        Add_Action_Button(area, 40, 60, "zweite", 0, &second);
+        Add_UpDown_Button(area, 200, 30, &updown);
+        Add_Hot_Zone_Button(area, 200, 100, 260, 130, "Zone", &zone);
+        Update_View_Area(area);
+    }
+    void Click(int x, int y)
+    {
+        Host_Script_Click(50 + x, 50 + y);
+        ASSERT_EQ(Edit_Prop_Sheet(), 100);
+        EXPECT_EQ(Edit_View_Area(area), 1);
+    }
+};
+
+TEST_F(LatchTest, AClickTakesEffectAtTheNextBuildOnItsOwnFlagOnly)
+{
+    Build();
+    Click(40 - 15, 60 - 4); // the second button's picture
+    EXPECT_EQ(second, 0) << "latched until the page is built";
+    Build();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    second = 0; // the owner acts and clears it
+    Build();
+    EXPECT_EQ(second, 0) << "taken once";
+    // The label widens the zone by 6 pixels a character.
+    Click(40 - 7 + 6 * 5 - 1, 30);
+    Build();
+    EXPECT_EQ(first, 1);
+    // Upper and lower half of the up-down button, the plain hot zone.
+    Click(205, 30 - 8);
+    Build();
+    EXPECT_EQ(updown, 1);
+    Click(205, 30 + 2);
+    Build();
+    EXPECT_EQ(updown, 2);
+    Click(230, 115);
+    Build();
+    EXPECT_EQ(zone, 1);
 }
 
 struct BoxCall {
