@@ -448,4 +448,73 @@ TEST_F(RowTableSheet, UpArrowMovesTheEditToTheRowAboveAndScrolls)
     EXPECT_EQ(oy, 66 - 22) << "scrolled up by one row";
 }
 
+TEST_F(RowTableSheet, ColumnMenuSortsAndFillsThroughTheDialog)
+{
+    Rows(4);
+    const int col = Add_Row_Table_Column(t, 300, 15, 0, ROW_COLUMN_SORTABLE | ROW_COLUMN_FILLABLE, "%8.2f",
+                                         offsetof(Row, value));
+    ASSERT_EQ(col, 1);
+    Show();
+    const auto values = [&] {
+        std::vector<double> v;
+        for (Row *r = (Row *)Get_First_Table_Row(t); r; r = (Row *)Get_Next_Table_Row(t))
+            v.push_back(r->value);
+        return v;
+    };
+    // "Spalte sortieren" / "absteigend".
+    Host_Script_Menu_Choice(0, 1);
+    EXPECT_EQ(Click(300, 15), ROW_EDIT_CELL);
+    EXPECT_EQ(values(), (std::vector<double>{4, 3, 2, 1}));
+
+    // "Spalte belegen": rows 2 to 3 from 10 by 5. The dialog (326 x 238) is
+    // centred on the screen; its places count from its top left corner.
+    const int x1 = NPIXEL_X / 2 - 163, y1 = NPIXEL_Y / 2 - 119;
+    const auto field = [&](int x, int y, const char *typed) {
+        Host_Script_Click(x1 + x + 5, y1 + y - 4);
+        Host_Script_Text(typed);
+        Host_Script_Key(HOST_KEY_ENTER);
+    };
+    // The column button is clicked first, then the dialog gets its events.
+    Host_Script_Menu_Choice(1, -1);
+    Host_Script_Click(100 + 300, 100 + 15);
+    field(90, 104, "5"); // inactive while the whole column is chosen
+    Host_Script_Click(x1 + 128 - 15, y1 + 78 - 4); // "Zeilenausschnitt"
+    field(237, 104, "3");
+    field(90, 104, "2");
+    field(197, 146, "10");
+    field(197, 178, "5");
+    Host_Script_Click(x1 + 285 + 5, y1 + 210 + 5); // OK
+    EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Edit_Row_Table(t), ROW_EDIT_CELL);
+    EXPECT_EQ(values(), (std::vector<double>{4, 10, 15, 1}));
+
+    // A first row beyond the last raises the last: rows 3 to 3.
+    Host_Script_Menu_Choice(1, -1);
+    Host_Script_Click(100 + 300, 100 + 15);
+    Host_Script_Click(x1 + 128 - 15, y1 + 78 - 4);
+    field(237, 104, "2");
+    field(90, 104, "3");
+    field(197, 146, "20");
+    Host_Script_Click(x1 + 285 + 5, y1 + 210 + 5);
+    EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Edit_Row_Table(t), ROW_EDIT_CELL);
+    EXPECT_EQ(values(), (std::vector<double>{4, 10, 20, 1}));
+    // Cancel writes nothing.
+    Host_Script_Menu_Choice(1, -1);
+    Host_Script_Click(100 + 300, 100 + 15);
+    field(197, 146, "99");
+    Host_Script_Click(x1 + 19 + 5, y1 + 210 + 5);
+    EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Edit_Row_Table(t), ROW_EDIT_CELL);
+    EXPECT_EQ(values(), (std::vector<double>{4, 10, 20, 1}));
+    // The whole column from the dialog's start 1, by a new increment.
+    Host_Script_Menu_Choice(1, -1);
+    Host_Script_Click(100 + 300, 100 + 15);
+    field(197, 178, "0.5");
+    Host_Script_Click(x1 + 285 + 5, y1 + 210 + 5);
+    EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Edit_Row_Table(t), ROW_EDIT_CELL);
+    EXPECT_EQ(values(), (std::vector<double>{1, 1.5, 2, 2.5}));
+}
+
 } // namespace
