@@ -948,6 +948,8 @@ static int collect_keys(std::string &typed, int *changed, int *cancel, const Edi
             return 0;
         if (k == HOST_KEY_TAB)
             return 1;
+        if (k == HOST_KEY_UP || k == HOST_KEY_DOWN) // ends the edit; the caller reads the key
+            return (LAST_SHEET_EDIT_KEY = k), 0;
         if (k == HOST_KEY_ESC) {
             *cancel = 1;
             return 0;

@@ -148,6 +148,7 @@ void Free_Stringlist_of_PS(PSStringList *list);
 // unchanged (the same holds for the number fields of a sheet). A text is cut at the visible width, or at the maximum
 // length set before by Set_Short_Edit_Text_Scrollmode (for that edit only);
 // the buffer must hold that many bytes and a terminator.
+// The up and down arrows end an edit as Enter does and stay in LAST_SHEET_EDIT_KEY.
 // Largest magnitude a number field takes: every value the program writes
 // with "%lf" then stays short enough for its readers.
 constexpr double HOST_FIELD_NUMBER_LIMIT = 1e15;

@@ -1,4 +1,6 @@
 #include "stahl_ec3/reset.h"
+#include "stahl_ec3/oliprdlg.h"
+#include "stahl_ec3/shelldlg.h"
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
@@ -56,6 +58,8 @@
 #include "kvixextr/secchkset.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
+#include "kvixextr/rowtab.h"
+#include "kvixextr/toolbar.h"
 #include "kvixextr/xmqelem.h"
 #include "kvixextr/xmqdin.h"
 #include "kvixextr/xmqequi.h"
@@ -139,6 +143,8 @@ void Reset_All_State(void)
     Reset_NT_Bolted_State();
     // stahl_ec3: print list
     Reset_OLI_Head_State();
+    Reset_Shell_Dialog_State();
+    Reset_Oliprops_Dialog_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
     Reset_Screen_Palette();
@@ -193,6 +199,8 @@ void Reset_All_State(void)
     Reset_Xmasque_Ultimate_Solve_State();
     Reset_Xmasque_Design_State();
     Reset_Xmasque_RC_State();
+    Reset_Toolbar_State();
+    Reset_Row_Table_State();
 
     // itools
     Reset_Dialog_Kit();
