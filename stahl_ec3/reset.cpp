@@ -8,6 +8,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
+#include "itools/dlgkit.h"
 #include "itools/iolichain.h"
 #include "itools/iolichart.h"
 #include "itools/iolilast.h"
@@ -182,6 +183,7 @@ void Reset_All_State(void)
     Reset_Xmasque_RC_State();
 
     // itools
+    Reset_Dialog_Kit();
     Reset_Verdict_State();
     Reset_Plot_State();
     Reset_Plot_Chart_State();

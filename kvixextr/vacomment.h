@@ -1,0 +1,13 @@
+// The user comment sheet and word-wrapped texts in view areas.
+#pragma once
+
+// The text as text items, one a line, word-wrapped at width pixels in font,
+// from y on by line_height a line (empty lines included); *y is moved on for
+// the caller. Returns the lines added.
+int Add_Wrapped_Text_to_View_Area(int area, int x, int width, int *y, const char *text, int font, int colour,
+                                  int line_height);
+// A modal sheet in which the user writes a comment. Confirmed: a new copy (the
+// old text is freed); otherwise the text passed in, unchanged.
+char *Edit_User_Comment(char *text, const char *title);
+
+void Reset_User_Comment_State(void);
