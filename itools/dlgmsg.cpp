@@ -2,7 +2,9 @@
 #include "itools/dlgmsg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -138,8 +140,12 @@ void Message_Window_Line(const char *text)
     if (!text)
         return;
     if (!g_painting) {
-        // No window is open to take the line: it is not lost.
-        Output_Message_In_Mode(MSG_MODE_CONSOLE, "%s", text);
+        // No window is open to take the line: it goes to the console, without
+        // allocating (the out-of-memory stop reports this way too).
+        fputs(Skip_Message_Codes(text), stdout);
+        if (!*text || text[std::strlen(text) - 1] != '\n')
+            fputc('\n', stdout);
+        fflush(stdout);
         return;
     }
     std::string line = text;

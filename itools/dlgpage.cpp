@@ -36,6 +36,8 @@ struct PageLevelExtra {
     int member_count = 0;
     int dx = 0, dy = 0;
     int agreed_from = -1, agreed_to = -1; // a change Select_Dialog_Page had agreed
+    int tab_x[64] = {};                   // caption place of each tab
+    int caption_y = 0;                    // base line of the captions; 0 no captions
 };
 PageLevelExtra g_extra[DIALOG_MAX_DEPTH];
 int g_simple_centre_set = 0;
@@ -311,8 +313,10 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
             if (!existing(pages[p]))
                 continue;
             int tx1 = rx1 + k * tab, tx2 = k == v - 1 ? rx2 : tx1 + tab - 1;
+            ex.tab_x[p] = tx1 + 8;
             if (!picture) {
                 int foot = ry1 + lay.tab_height;
+                ex.caption_y = foot - 10;
                 if (lay.simple) {
                     Draw_Screen_Text_Stand_In(tx1 + 8, foot - 10, pages[p].name, 0, pages[p].caption_colour[pages[p].kind == 0],
                                      0);
@@ -407,12 +411,23 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
             f->pass(l->current_page);
         // A greyed or absent page never stays current.
         if (!selectable(pages[l->current_page])) {
-            int p = nearest_selectable(pages, n, l->current_page);
-            if (lay.simple && pages[l->current_page].kind == DIALOG_PAGE_GREYED && l->current_page > 0)
-                p = selectable(pages[l->current_page - 1]) ? l->current_page - 1 : p;
+            // The multi-page runner takes the first page that can be current;
+            // the simple one the page before (the second for the first).
+            int p = nearest_selectable(pages, n, 0);
+            if (lay.simple) {
+                int q = l->current_page > 0 ? l->current_page - 1 : 1;
+                if (q < n && selectable(pages[q]))
+                    p = q;
+            }
             l->current_page = p;
             select_member(level, p);
         }
+        // Greyed tabs get their caption in the second colour again.
+        if (!lay.simple && ex.caption_y > 0)
+            for (int p = 0; p < ex.member_count; ++p)
+                if (pages[p].kind == DIALOG_PAGE_GREYED)
+                    Draw_Screen_Text_Stand_In(ex.tab_x[p], ex.caption_y, pages[p].name, 0, pages[p].caption_colour[1],
+                                              0);
         // Tabs whose kind changed since the register was made.
         for (int p = 0; p < ex.member_count; ++p)
             if (ex.member[p] > 0)

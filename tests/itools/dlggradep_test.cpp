@@ -76,6 +76,9 @@ TEST_F(GradePanelTest, FreeGradeInlineOrAsLink)
     EXPECT_EQ(Add_Concrete_Grade_Choice_Panel(area, 20, 40, &g, l, &selected), 183);
     EXPECT_NE(port.rec.FindText("Betongüte"), nullptr);
     EXPECT_EQ(Floats(), 7); // density, alpha, f_ck, two strains, n, E_cm
+    Host_Reset_Screen();
+    dlgtest::Render(port.rec, area, Nearest_RGB_Color(255, 251, 240));
+    EXPECT_EQ(Host_Save_PNG(dlgtest::Gallery_Path("free_concrete_panel").c_str()), 1);
     port.rec.items.clear();
     Set_Grade_Panel_Link_Mode(1);
     EXPECT_EQ(Add_Concrete_Grade_Options(area, 95, 40, &g, l, &selected), 23);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/hostevent.h"
@@ -154,12 +155,19 @@ TEST_F(PagesTest, AbsentAndGreyedPagesAreNeverCurrent)
     EXPECT_EQ(port.rec.areas.size(), 3u); // no area for the absent page
 }
 
-TEST_F(PagesTest, OnePageHasNoRegister)
+TEST_F(PagesTest, OnePageHasNoRegisterAndSitsLikeASimpleDialog)
 {
     steps = {
         [] { EXPECT_EQ(Get_Dialog_Register(), -1); Request_Dialog_Leave(); },
     };
     EXPECT_EQ(Run(1), 0);
+    // The same page through the one-page runner lands on the same place.
+    step = 0;
+    Host_Script_Click(NPIXEL_X / 2, NPIXEL_Y / 2);
+    EXPECT_EQ(Run_Dialog(&frame, pages), 0);
+    ASSERT_EQ(port.rec.areas.size(), 2u);
+    const auto &a = port.rec.areas[0], &b = port.rec.areas[1];
+    EXPECT_EQ(std::make_tuple(a.x1, a.y1, a.x2, a.y2), std::make_tuple(b.x1, b.y1, b.x2, b.y2));
     steps = {
         [] { EXPECT_GT(Get_Dialog_Register(), 0); Request_Dialog_Leave(); },
     };

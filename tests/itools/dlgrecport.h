@@ -200,6 +200,26 @@ inline void Render(const Recorder &r, int area, int background)
             pxText(x, y, buf, -1);
             break;
         }
+        case 'c': {
+            // The chosen entry in a box of the list's width.
+            int sel = i.ptr ? *static_cast<int *>(i.ptr) : 0;
+            std::string text;
+            size_t from = 0;
+            for (int k = 0; k <= sel; ++k) {
+                size_t to = i.text.find('|', from);
+                text = i.text.substr(from, to - from);
+                from = to + 1;
+            }
+            int w = 8 * i.x2 + 26;
+            pxFgc(WHITE_CI);
+            pxRect(x, y - 12, x + w, y + 4);
+            pxFgc(BLACK_CI);
+            pxLine(x, y - 12, x + w, y - 12);
+            pxLine(x, y + 4, x + w, y + 4);
+            pxSFnt(i.font & 0xFFFF);
+            pxText(x + 3, y, text.c_str(), -1);
+            break;
+        }
         default:
             break;
         }
