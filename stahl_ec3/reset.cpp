@@ -88,6 +88,7 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/dlgwire.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -189,6 +190,7 @@ void Reset_All_State(void)
 
     // itools
     Reset_Dialog_Kit();
+    Install_Dialog_View_Area_Port();
     Reset_Dialog_Page_State();
     Reset_Progress_State();
     Reset_Message_Window_State();
