@@ -4,6 +4,7 @@
 #include "host/hostbmp.h"
 #include "host/hostenv.h"
 #include "host/hostfile.h"
+#include "host/hostpxlog.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 
@@ -310,6 +311,7 @@ void pxBgc(int ci)
 int pxSBop(int op)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxSBop", {op}, fg);
     int old = raster_op;
     raster_op = op;
     return old;
@@ -420,6 +422,7 @@ void pxCls(void)
 void pxSLn(int style)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxSLn", {style}, fg);
     switch (style) {
     case 0:
         line_pattern = 0xFFFFFFFFu;
@@ -445,6 +448,7 @@ void pxSULn(unsigned pattern)
 void pxSFA(int style)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxSFA", {style}, fg);
     fill_style = style;
 }
 
@@ -458,6 +462,7 @@ void pxSUFA(const unsigned short pattern[16])
 void pxDot(int x, int y)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxDot", {x, y}, fg);
     begin_pixels();
     put_pixel(x, y, rgb_of(fg));
     end_pixels();
@@ -490,6 +495,7 @@ static void line_pixels(int x1, int y1, int x2, int y2, uint32_t colour)
 void pxLine(int x1, int y1, int x2, int y2)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxLine", {x1, y1, x2, y2}, fg);
     begin_pixels();
     line_pixels(x1, y1, x2, y2, rgb_of(fg));
     end_pixels();
@@ -498,6 +504,7 @@ void pxLine(int x1, int y1, int x2, int y2)
 void pxRect(int x1, int y1, int x2, int y2)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxRect", {x1, y1, x2, y2}, fg);
     begin_pixels();
     fill_box(x1, y1, x2, y2, rgb_of(fg), 1);
     end_pixels();
@@ -564,6 +571,7 @@ static void poly_path(cairo_t *cr, const void *d)
 void pxFill(int n, const int *x, const int *y)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxFill", n, x, y, fg);
     if (n < 3 || !x || !y)
         return;
     PolyData d = {n, x, y};
@@ -585,6 +593,7 @@ void pxFill(int n, const int *x, const int *y)
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)
 {
+    HostPxLogScope log_scope("pxTri", {x1, y1, x2, y2, x3, y3}, fg);
     int x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3};
     pxFill(3, x, y);
 }
@@ -603,6 +612,7 @@ static void seg_path(cairo_t *cr, const void *d)
 void pxTkLn(int x1, int y1, int x2, int y2, int width)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxTkLn", {x1, y1, x2, y2, width}, fg);
     if (width <= 1) {
         pxLine(x1, y1, x2, y2);
         return;
@@ -634,6 +644,7 @@ static void arc_path(cairo_t *cr, const void *d)
 void pxCrcl(int x, int y, int r)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxCrcl", {x, y, r}, fg);
     if (r <= 0) {
         pxDot(x, y);
         return;
@@ -645,6 +656,7 @@ void pxCrcl(int x, int y, int r)
 void pxArc(int a, int b, int x, int y, int x1, int y1, int x2, int y2, int width)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxArc", {a, b, x, y, x1, y1, x2, y2, width}, fg);
     double t1 = atan2((double)(y1 - y), (double)(x1 - x));
     double t2 = atan2((double)(y2 - y), (double)(x2 - x));
     if (t2 >= t1)
@@ -657,6 +669,7 @@ void pxArc(int a, int b, int x, int y, int x1, int y1, int x2, int y2, int width
 void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes_per_row)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxMask", {x1, y1, x2, y2}, fg);
     if (!bits || bytes_per_row <= 0)
         return;
     if (x1 > x2)
@@ -974,6 +987,7 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
 void pxText(int x, int y, const char *text, int len)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxText", {x, y}, fg, text, len);
     draw_utf8(x, y, font_spec(current_font), utf8_of(text, len), 0.0, 1.0);
 }
 
@@ -1030,6 +1044,7 @@ static void box_text_origin(int x1, int y1, int x2, int y2, int code, double adv
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxBTxt", {x1, y1, x2, y2, code}, fg, text, len);
     FontSpec f = font_spec(current_font);
     std::string s = utf8_of(text, len);
     double adv, asc, desc, x, y, angle;
@@ -1083,6 +1098,7 @@ static double scalable_width(const FontSpec &f, const std::string &s, int chars,
 void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
 {
     PX_LOCK;
+    HostPxLogScope log_scope("pxGBTt", {x1, y1, x2, y2, code}, fg, text, len);
     if (!text)
         return;
     len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);

@@ -1,7 +1,10 @@
 // Tools library: sorting, extremes, rounding and interpolation.
 #include "itools/ubrosort.h"
 
+#include "host/consts.h"
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -282,4 +285,27 @@ int Count_Digits(int a)
         count++;
     } while (!(std::floor((x - 1) * 1e8 + 0.5) * 1e-8 < 0));
     return count;
+}
+
+int Round_To_Int(double x)
+{
+    // No number gives 0; values beyond the int range stop at its ends.
+    if (std::isnan(x))
+        return 0;
+    double r = fabs(x) + 5.0 / 9.0;
+    if (r >= (double)INT_MAX + 1.0)
+        return x < 0.0 ? -INT_MAX : INT_MAX;
+    int n = (int)r;
+    return x < 0.0 ? -n : n;
+}
+
+double Snap_Unit_Value(double x)
+{
+    if (fabs(x) < TOL_PRESENT)
+        return 0.0;
+    if (fabs(x - 1.0) < TOL_PRESENT)
+        return 1.0;
+    if (fabs(x + 1.0) < TOL_PRESENT)
+        return -1.0;
+    return x;
 }

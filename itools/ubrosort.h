@@ -13,6 +13,10 @@ void Sort_Joint_Doubles(int n, double x[], int ascending, double y[], int sort_t
 void Swap_Doubles(double *a, double *b);
 int Find_Extreme_Index(int n, const double v[], int largest);
 double Round_To_Decimals(double x, int n);
+// |x| + 5/9 truncated, with the sign of x: 0.45 gives 1, 0.44 gives 0.
+int Round_To_Int(double x);
+// Exactly 0, 1 or -1 within 0.001 of it (tested in this order), else x.
+double Snap_Unit_Value(double x);
 double Calc_Power(double a, double b);
 double Interpolate_Unsorted_Points(int n, const double x[], const double y[], double t);
 double Interpolate_Table_Column(const double table[], int nrows, int stride, double t, int xcol, int ycol,

@@ -8,29 +8,6 @@
 #include <climits>
 #include <cmath>
 
-int Round_To_Int(double x)
-{
-    // No number gives 0; values beyond the int range stop at its ends.
-    if (std::isnan(x))
-        return 0;
-    double r = fabs(x) + 5.0 / 9.0;
-    if (r >= (double)INT_MAX + 1.0)
-        return x < 0.0 ? -INT_MAX : INT_MAX;
-    int n = (int)r;
-    return x < 0.0 ? -n : n;
-}
-
-double Snap_Unit_Value(double x)
-{
-    if (fabs(x) < TOL_PRESENT)
-        return 0.0;
-    if (fabs(x - 1.0) < TOL_PRESENT)
-        return 1.0;
-    if (fabs(x + 1.0) < TOL_PRESENT)
-        return -1.0;
-    return x;
-}
-
 void Calc_Point_Group_Inertia(int n, const double y[], const double z[], const double w[], double *yc, double *zc,
                               double *area, double *sy, double *sz, double *ip, int mode, double y0, double z0)
 {

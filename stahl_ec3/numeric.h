@@ -3,14 +3,10 @@
 // group (the steel factor epsilon lives in material/epsilon.h). Lengths in mm,
 // forces in N, moments in Nmm; the print list shows kN, kNm and cm².
 #pragma once
+#include "itools/ubrosort.h" // Round_To_Int, Snap_Unit_Value
 #include "material/epsilon.h"
 
 #include <cstdio>
-
-// |x| + 5/9 truncated, with the sign of x: 0.45 gives 1, 0.44 gives 0.
-int Round_To_Int(double x);
-// Exactly 0, 1 or -1 within 0.001 of it (tested in this order), else x.
-double Snap_Unit_Value(double x);
 
 // Reference point of the point-group sums.
 enum { POINT_GROUP_CENTROID = 0, POINT_GROUP_ORIGIN = 1, POINT_GROUP_GIVEN = 2 };

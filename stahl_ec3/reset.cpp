@@ -5,6 +5,7 @@
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostproc.h"
+#include "host/hostpxlog.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
@@ -36,6 +37,9 @@
 #include "itools/ubromsg.h"
 #include "itools/ubrotext.h"
 #include "itools/ubrotimer.h"
+#include "itools/scrpal.h"
+#include "itools/scrutil.h"
+#include "itools/scrworld.h"
 #include "itools/verdict.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/dwqb.h"
@@ -139,6 +143,9 @@ void Reset_All_State(void)
     Reset_OLI_Head_State();
     // stahl_ec3: drawings
     Reset_Plot_Colour_Table();
+    Reset_Screen_Palette();
+    Reset_World_Drawing();
+    Reset_Screen_Utilities();
     Reset_Profile_Sketch_State();
 
     // material
@@ -231,6 +238,7 @@ void Reset_All_State(void)
     // host
     Host_Reset_Window_State(); // before the screen it shows
     Host_Reset_Px_State();
+    Reset_Host_Px_Log();
     Host_Reset_Sheet_State();
     Host_Reset_Event_State();
     Host_Reset_Message_State();
