@@ -11,6 +11,7 @@
 #include "itools/dlghover.h"
 #include "itools/dlgport.h"
 #include "itools/dlgstate.h"
+#include "itools/scrprim.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ struct PageLevelExtra {
 PageLevelExtra g_extra[DIALOG_MAX_DEPTH];
 int g_simple_centre_set = 0;
 int g_simple_cx = 0, g_simple_cy = 0;
-
-// TEMPORARY stand-in for Draw_Screen_Text of the screen primitives (not yet
-// on this branch).
-void Draw_Screen_Text_Stand_In(int x, int y, const char *text, int, int, int)
-{
-    Draw_Funny_Text_to_PS(x, y, text, 0x1000, 0);
-}
 
 DialogLevel *innermost()
 {
@@ -318,7 +312,7 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
                 int foot = ry1 + lay.tab_height;
                 ex.caption_y = foot - 10;
                 if (lay.simple) {
-                    Draw_Screen_Text_Stand_In(tx1 + 8, foot - 10, pages[p].name, 0, pages[p].caption_colour[pages[p].kind == 0],
+                    Draw_Screen_Text(tx1 + 8, foot - 10, pages[p].name, 0, GetVYRColor(pages[p].caption_colour[pages[p].kind == 0]),
                                      0);
                 } else if (pages[p].second_caption[0]) {
                     Draw_Funny_Text_to_PS(tx1 + 8, foot - 18, pages[p].second_caption, 0x1002, 0);
@@ -426,7 +420,7 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
         if (!lay.simple && ex.caption_y > 0)
             for (int p = 0; p < ex.member_count; ++p)
                 if (pages[p].kind == DIALOG_PAGE_GREYED)
-                    Draw_Screen_Text_Stand_In(ex.tab_x[p], ex.caption_y, pages[p].name, 0, pages[p].caption_colour[1],
+                    Draw_Screen_Text(ex.tab_x[p], ex.caption_y, pages[p].name, 0, GetVYRColor(pages[p].caption_colour[1]),
                                               0);
         // Tabs whose kind changed since the register was made.
         for (int p = 0; p < ex.member_count; ++p)

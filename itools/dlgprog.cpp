@@ -13,6 +13,7 @@
 #include "itools/dlgtext.h"
 #include "itools/dlgstate.h"
 #include "itools/dlgport.h"
+#include "itools/scrutil.h"
 #include "itools/ubromsg.h"
 #include "vyrlib/vyrbusy.h"
 
@@ -40,16 +41,6 @@ struct ProgressState {
 
 ProgressState g_progress;
 int g_wait_open = 0;
-
-// TEMPORARY stand-in for Shade_Colour_Index of the screen utilities (not yet
-// on this branch): the colour lightened by percent towards white.
-int shade_colour(int ci, double percent)
-{
-    int r, g, b;
-    pxQCR(ci, &r, &g, &b);
-    auto up = [percent](int c) { return c + (int)((255 - c) * percent / 100.0); };
-    return Nearest_RGB_Color(up(r), up(g), up(b));
-}
 
 bool valid_bar(int bar)
 {
@@ -105,7 +96,7 @@ void draw_bar(int i, int W)
     Add_Dialog_Rect_Outline(20, y + 7, W - 40, y + 22);
     int p = (int)std::lround((double)b.position / b.max * (W - 64)) + 22;
     for (int j = 0; j < 7; ++j) {
-        Set_Dialog_Fill_Colour(j == 0 ? g_progress.bar_colour : shade_colour(g_progress.bar_colour, 10 * j));
+        Set_Dialog_Fill_Colour(j == 0 ? g_progress.bar_colour : Shade_Colour_Index(g_progress.bar_colour, 10 * j));
         Add_Dialog_Filled_Rect(22, y + 9 + j, p, y + 20 - j);
     }
 }
