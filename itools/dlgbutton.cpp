@@ -80,9 +80,8 @@ static void count_hover_item(void)
     kit()->hover_count++;
 }
 
-void Add_Picture_Hot_Zone(int area, double x, double y, double h, double w, int valign, int halign,
-                          const char *picture, const char *inactive_picture, int colour, int value, int *target,
-                          int enabled)
+void Add_Picture_Hot_Zone(int area, double x, double y, double h, double w, int valign, int halign, const char *picture,
+                          const char *inactive_picture, int colour, int value, int *target, int enabled)
 {
     int x1 = place_x(x, w, halign), y1 = place_y(y, h, valign);
     int x2 = x1 + round_px(w), y2 = y1 + round_px(h);
@@ -97,8 +96,8 @@ void Add_Picture_Hot_Zone(int area, double x, double y, double h, double w, int 
     set_last(x1, y1, x2, y2, enabled);
 }
 
-static int picture_choice(int area, double x, double y, int selected, int *enable, const char *on,
-                          const char *off, const char *on_off, const char *off_off)
+static int picture_choice(int area, double x, double y, int selected, int *enable, const char *on, const char *off,
+                          const char *on_off, const char *off_off)
 {
     int en = enable ? *enable : 1;
     const char *pic = en ? (selected ? on : off) : (selected ? on_off : off_off);
@@ -142,8 +141,7 @@ const char *Add_Hover_Picture_Button(int area, double x, double y, double h, dou
 {
     if (!Get_Dialog_Hover_Installed())
         return nullptr;
-    Add_Picture_Hot_Zone(area, x, y, h, w, valign, halign, picture, inactive_picture, colour, value, target,
-                         enabled);
+    Add_Picture_Hot_Zone(area, x, y, h, w, valign, halign, picture, inactive_picture, colour, value, target, enabled);
     const char *hover = enabled ? hover_picture : inactive_hover_picture;
     DialogHoverItem *item = new_hover_item();
     if (!item)
@@ -229,11 +227,12 @@ void Add_Picture_Text_Button(int area, double x, double y, double w, int valign,
         return;
     TextButtonLook look;
     if (enabled)
-        look = {BLACK_CI, Nearest_RGB_Color(144, 144, 144), DIALOG_STYLE_BOLD, "textbuttonbg.bmp",
+        look = {BLACK_CI,           Nearest_RGB_Color(144, 144, 144),
+                DIALOG_STYLE_BOLD,  "textbuttonbg.bmp",
                 "TextButtonBg.bmp", "TextButtonBg_ro.bmp"};
     else
-        look = {Nearest_RGB_Color(198, 195, 198), Nearest_RGB_Color(196, 196, 196), 0, "TextButtonBgInaktive.bmp",
-                "TextButtonBgInaktive.bmp", "TextButtonBgInaktive_ro.bmp"};
+        look = {Nearest_RGB_Color(198, 195, 198), Nearest_RGB_Color(196, 196, 196), 0,
+                "TextButtonBgInaktive.bmp",       "TextButtonBgInaktive.bmp",       "TextButtonBgInaktive_ro.bmp"};
     text_button(area, x, y, w, valign, halign, look, label, value, target, enabled);
 }
 

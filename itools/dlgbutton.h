@@ -8,9 +8,8 @@
 // bottom, 4 = y is the middle, other = y is the top.
 #pragma once
 
-void Add_Picture_Hot_Zone(int area, double x, double y, double h, double w, int valign, int halign,
-                          const char *picture, const char *inactive_picture, int colour, int value, int *target,
-                          int enabled);
+void Add_Picture_Hot_Zone(int area, double x, double y, double h, double w, int valign, int halign, const char *picture,
+                          const char *inactive_picture, int colour, int value, int *target, int enabled);
 int Add_Picture_Option(int area, double x, double y, int value, int *target, const char *pic_selected,
                        const char *pic_unselected, const char *pic_selected_off, const char *pic_unselected_off,
                        int *enable);

@@ -90,8 +90,7 @@ static void line_item(double x1, double y1, double x2, double y2)
 {
     Transform_Dialog_Point(&x1, &y1);
     Transform_Dialog_Point(&x2, &y2);
-    Dlg_Add_Line(Get_Dialog_Area(), to_pixel(x1), to_pixel(y1), to_pixel(x2), to_pixel(y2),
-                 Get_Dialog_Text_Colour());
+    Dlg_Add_Line(Get_Dialog_Area(), to_pixel(x1), to_pixel(y1), to_pixel(x2), to_pixel(y2), Get_Dialog_Text_Colour());
 }
 
 void Add_Dialog_Line(double x1, double y1, double x2, double y2)

@@ -12,25 +12,13 @@
 #include "itools/dlgport.h"
 #include "itools/dlgstate.h"
 #include "itools/dlgtext.h"
+#include "itools/scrutil.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrosort.h"
 
 static DialogKitState *kit(void)
 {
     return Get_Dialog_Kit_State();
-}
-
-// STAND-IN until the screen utilities' colour shading is merged: the colour
-// lightened by percent towards white.
-static int shade_colour(int colour, double percent)
-{
-    int r = 0, g = 0, b = 0;
-    pxQCR(colour, &r, &g, &b);
-    double f = percent / 100.0;
-    r = (int)(r + (255 - r) * f + 0.5);
-    g = (int)(g + (255 - g) * f + 0.5);
-    b = (int)(b + (255 - b) * f + 0.5);
-    return Nearest_RGB_Color(r, g, b);
 }
 
 // Colour, enable int and grey box of an item by its state.
@@ -48,7 +36,7 @@ static ItemStyle style_of(const int *state, int check_box)
     if (s == 1)
         return {k->text_colour, &k->always_enabled, 0, 1};
     if (s == -1)
-        return {check_box ? k->text_colour : shade_colour(k->text_colour, 40), &k->fixed_disabled, !check_box, 0};
+        return {check_box ? k->text_colour : Shade_Colour_Index(k->text_colour, 40), &k->fixed_disabled, !check_box, 0};
     return {Get_Dialog_Disabled_Colour(), &k->fixed_disabled, 0, 0};
 }
 
@@ -211,8 +199,8 @@ int Add_Coloured_Number_Item(int x, int y, double *value, int width, int decimal
     return w;
 }
 
-int Add_Labelled_Number_Item(int x, int y, const char *label, double *value, int width, int decimals,
-                             const char *unit, int *state)
+int Add_Labelled_Number_Item(int x, int y, const char *label, double *value, int width, int decimals, const char *unit,
+                             int *state)
 {
     if (kit()->area < 0)
         return 0;
@@ -237,8 +225,8 @@ int Add_Indexed_Number_Item(int x, int y, const char *symbol, const char *index,
     return pos - x;
 }
 
-int Add_Ranged_Number_Item(int x, int y, double *value, double factor, int width, int decimals, double min,
-                           double max, const char *name, int *state)
+int Add_Ranged_Number_Item(int x, int y, double *value, double factor, int width, int decimals, double min, double max,
+                           const char *name, int *state)
 {
     int w = Add_Scaled_Number_Item(x, y, value, factor, width, decimals, state);
     if (w == 0)

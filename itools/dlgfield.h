@@ -23,14 +23,14 @@ int Add_Choice_List_Item(int x, int y, const char *texts, const int *colours, in
 int Add_Scaled_Number_Item(int x, int y, double *value, double factor, int width, int decimals, int *state);
 int Add_Number_Item(int x, int y, double *value, int width, int decimals, int *state);
 int Add_Coloured_Number_Item(int x, int y, double *value, int width, int decimals, int colour, int *state);
-int Add_Labelled_Number_Item(int x, int y, const char *label, double *value, int width, int decimals,
-                             const char *unit, int *state);
+int Add_Labelled_Number_Item(int x, int y, const char *label, double *value, int width, int decimals, const char *unit,
+                             int *state);
 int Add_Indexed_Number_Item(int x, int y, const char *symbol, const char *index, double *value, double factor,
                             int width, int decimals, const char *unit, int *state);
 // min and max in display units; name (or null) for the hint when the value
 // is outside. The value is clamped either way.
-int Add_Ranged_Number_Item(int x, int y, double *value, double factor, int width, int decimals, double min,
-                           double max, const char *name, int *state);
+int Add_Ranged_Number_Item(int x, int y, double *value, double factor, int width, int decimals, double min, double max,
+                           const char *name, int *state);
 int Add_Int_Item(int x, int y, int *value, int width, int *state);
 int Add_Bounded_Int_Item(int x, int y, int *value, int width, int min, int max, int *state);
 int Add_Underlined_Label_Item(int x, int y, const char *label, int *enable);

@@ -72,16 +72,18 @@ static void save_rect(void **buffer, int *size, int x1, int y1, int x2, int y2)
     pxSvRc(x1, y1, x2, y2, *buffer);
 }
 
-static int contains(int x1, int x2, int y1, int y2, int mx, int my)
+// An entry counts while its button is active and the mouse strictly inside.
+static int counts(int button, int x1, int x2, int y1, int y2, int mx, int my)
 {
-    return x1 < mx && mx < x2 && y1 < my && my < y2;
+    return ActivState_of_Button_PS(button) == 1 && x1 < mx && mx < x2 && y1 < my && my < y2;
 }
 
 static void draw_picture(const char *file, int x1, int y1, int x2, int y2, int colour)
 {
     int r = 0, g = 0, b = 0;
     pxQCR(colour, &r, &g, &b);
-    (void)pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, r, g, b); // a missing picture leaves the box
+    (void)pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x1, y1, x2, y2, 201, -1, r, g,
+                                      b); // a missing picture leaves the box
 }
 
 static void show_tooltip(const DialogTooltip &t, int mdx, int mdy)
@@ -124,7 +126,7 @@ void Track_Dialog_Hover(void)
     int counted = 0;
     for (int i = 0; i < k->tooltip_count; i++) {
         const DialogTooltip &t = k->tooltips[i];
-        if (ActivState_of_Button_PS(t.button) != 1 || !contains(t.x1, t.x2, t.y1, t.y2, mx, my))
+        if (!counts(t.button, t.x1, t.x2, t.y1, t.y2, mx, my))
             continue;
         counted = 1;
         if (!tip_shown) {
@@ -144,7 +146,7 @@ void Track_Dialog_Hover(void)
     counted = 0;
     for (int i = 0; i < k->hover_count; i++) {
         const DialogHoverItem &h = k->hover[i];
-        if (ActivState_of_Button_PS(h.button) != 1 || !contains(h.x1, h.x2, h.y1, h.y2, mx, my))
+        if (!counts(h.button, h.x1, h.x2, h.y1, h.y2, mx, my))
             continue;
         counted = 1;
         if (!item_shown) {

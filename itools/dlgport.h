@@ -97,12 +97,12 @@ void Dlg_Add_Option(int area, int x, int y, const char *label, int font, int col
 void Dlg_Add_Float(int area, int x, int y, double *value, const char *format, int font, int colour, int *enable);
 void Dlg_Add_Text_Field(int area, int x, int y, char *buffer, int font, int colour, int *enable);
 void Dlg_Set_Last_Item_Text_Length(int area, int n);
-void Dlg_Add_Choice_List(int area, int x, int y, const DialogChoiceEntry *entries, int font, int width_chars,
-                         int count, int *selected, int *enable);
+void Dlg_Add_Choice_List(int area, int x, int y, const DialogChoiceEntry *entries, int font, int width_chars, int count,
+                         int *selected, int *enable);
 void Dlg_Add_Hot_Zone(int area, int x1, int y1, int x2, int y2, int value, int *target);
 void Dlg_Set_Last_Item_Cursor(int area, int shape);
-void Dlg_Add_Bitmap_Button(int area, int x, int y, int width, int height, const char *strip, int offset,
-                           int background, int cursor, const char *tooltip, int value, int *target, int *enable);
+void Dlg_Add_Bitmap_Button(int area, int x, int y, int width, int height, const char *strip, int offset, int background,
+                           int cursor, const char *tooltip, int value, int *target, int *enable);
 void Dlg_Set_Last_Item_Float_Callback(int area, DialogFloatChangeFct fct);
 int Dlg_Create_Row_Table(int area, int top_y, int left_x, int right_x, int row_height, int row_size,
                          DialogCellFct cell); // -1 without a port

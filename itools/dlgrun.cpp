@@ -238,8 +238,7 @@ int Run_Dialog(DialogFrame *frame, DialogPage *pages)
         int max_w = NPIXEL_X - frame->left_margin - frame->right_margin - 15;
         int max_h = NPIXEL_Y - tl.title_band - frame->top_margin - frame->bottom_margin - tl.button_row - 30;
         int w = frame->left_margin + (cw < max_w ? cw : max_w) + frame->right_margin;
-        int h = tl.title_band + frame->top_margin + (ch < max_h ? ch : max_h) + frame->bottom_margin +
-                tl.button_row;
+        int h = tl.title_band + frame->top_margin + (ch < max_h ? ch : max_h) + frame->bottom_margin + tl.button_row;
         x1 = rs->centre_x - w / 2;
         y1 = rs->centre_y - h / 2;
         x2 = x1 + w - 1;
@@ -312,13 +311,12 @@ int Run_Dialog(DialogFrame *frame, DialogPage *pages)
         Set_Escape_Area_to_MouseMoveEvent(lv->escape_area[0], 1);
         lv->area[0] = Dlg_Add_View_Area(ax1, ay1, ax2, ay2, pg->hslider == 1, pg->vslider == 1);
         if (registers && lv->area[0] >= 0)
-            registered = Register_Dialog_Area(lv->escape_area[0], lv->area[0], ax1, ay1, ax2, ay2, &lv->dx,
-                                              &lv->dy);
+            registered = Register_Dialog_Area(lv->escape_area[0], lv->area[0], ax1, ay1, ax2, ay2, &lv->dx, &lv->dy);
         lv->row_table_shown[0] = 1;
         int right = pg->row_table_width > 0 ? pg->row_table_x + pg->row_table_width : (ax2 - ax1) - 10 - vs;
         if (lv->area[0] >= 0)
-            lv->row_table[0] = Dlg_Create_Row_Table(lv->area[0], pg->row_table_y, pg->row_table_x, right, 20,
-                                                    pg->row_size, pg->cell);
+            lv->row_table[0] =
+                Dlg_Create_Row_Table(lv->area[0], pg->row_table_y, pg->row_table_x, right, 20, pg->row_size, pg->cell);
     }
 
     // 5. the buttons
@@ -327,9 +325,9 @@ int Run_Dialog(DialogFrame *frame, DialogPage *pages)
     int default_button = -1;
     const int help_x = frame->status ? x1 + frame->left_margin + 32 : centre - 23;
     if (type == 1 || type == 3 || type == 8) {
-        default_button = Add_Single_Button_to_PS(centre - 50, by, 1,
-                                                 type == 1 ? DIALOG_CODE_LEAVE : DIALOG_CODE_CONFIRM, WEITER,
-                                                 nullptr, 0);
+        default_button =
+            Add_Single_Button_to_PS(centre - 50, by, 1, type == 1 ? DIALOG_CODE_LEAVE : DIALOG_CODE_CONFIRM, WEITER,
+                                    nullptr, 0);
     } else if (type != 2 && type != 4) {
         int cancel = -1, confirm = -1;
         if (has_cancel(type)) {
@@ -370,8 +368,8 @@ int Run_Dialog(DialogFrame *frame, DialogPage *pages)
             std::memset(buf, 0, sizeof buf);
             frame->status(buf);
             buf[sizeof buf - 1] = '\0';
-            Dlg_Draw_Text_Box(help_x + 30 + lv->dx, y2 - 26 + lv->dy, centre - 20 + lv->dx, y2 - 9 + lv->dy, buf,
-                              209, 1, DIALOG_FONT, BLACK_CI, BUTTON_CI);
+            Dlg_Draw_Text_Box(help_x + 30 + lv->dx, y2 - 26 + lv->dy, centre - 20 + lv->dx, y2 - 9 + lv->dy, buf, 209,
+                              1, DIALOG_FONT, BLACK_CI, BUTTON_CI);
         }
         if (default_button > 0)
             Change_Activity_PS(default_button, 1);

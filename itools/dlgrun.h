@@ -86,12 +86,12 @@ struct DialogLevel {
     int page_count;
     int current_page;
     int shown_page;
-    int *register_members; // multi-page dialogs; null otherwise
-    int *row_table_shown;  // one flag per page
-    int *row_table;        // one handle per page (-1 none)
-    int *area;             // one view area per page (-1 none)
-    int *escape_area;      // one escape area per page (-1 none)
-    int dx, dy;            // the sheet's displacement, kept up to date by the host
+    int *register_members;                      // multi-page dialogs; null otherwise
+    int *row_table_shown;                       // one flag per page
+    int *row_table;                             // one handle per page (-1 none)
+    int *area;                                  // one view area per page (-1 none)
+    int *escape_area;                           // one escape area per page (-1 none)
+    int dx, dy;                                 // the sheet's displacement, kept up to date by the host
     int sheet_x1, sheet_y1, sheet_x2, sheet_y2; // where the sheet was defined
 };
 
@@ -101,7 +101,7 @@ struct DialogRunnerState {
     int centre_x, centre_y;
     int sheet_x1, sheet_y1;
     int leave_request, confirm_request, refill_request;
-    int mouse_to_button; // 1
+    int mouse_to_button;   // 1
     int drop_int_bindings; // 1
     DialogLevel level[DIALOG_MAX_DEPTH];
 };

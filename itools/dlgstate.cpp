@@ -84,98 +84,108 @@ static void table_full(const char *what)
     Show_Error_Message("Zu viele %s im Dialog, der Wert wird nicht gebunden", what);
 }
 
+// The entry of the current level for the address in one of the binding
+// tables (the level's entries are the last ones), or null.
+template <typename Binding, typename Value>
+static Binding *find_binding(Binding *table, int count, const Value *value)
+{
+    int level = Get_Dialog_Level();
+    for (int i = count - 1; i >= 0 && table[i].level == level; i--)
+        if (table[i].value == value)
+            return &table[i];
+    return nullptr;
+}
+
+// A new entry at the end of a binding table for the current level, or null
+// (with the message) when the table is full.
+template <typename Binding>
+static Binding *new_binding(Binding *table, int *count, const char *what)
+{
+    if (*count >= DIALOG_MAX_BINDINGS) {
+        table_full(what);
+        return nullptr;
+    }
+    Binding *b = &table[(*count)++];
+    b->level = Get_Dialog_Level();
+    return b;
+}
+
+// Drops the entries the level and the levels inside it registered.
+template <typename Binding>
+static void drop_bindings(const Binding *table, int *count, int level)
+{
+    while (*count > 0 && table[*count - 1].level >= level)
+        (*count)--;
+}
+
 DialogScaleBinding *Find_Dialog_Scale_Binding(const double *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    int level = Get_Dialog_Level();
-    for (int i = k->scale_count - 1; i >= 0 && k->scale[i].level == level; i--)
-        if (k->scale[i].value == value)
-            return &k->scale[i];
-    return nullptr;
+    return find_binding(k->scale, k->scale_count, value);
 }
 
 DialogScaleBinding *Add_Dialog_Scale_Binding(double *value, double factor)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    if (k->scale_count >= DIALOG_MAX_BINDINGS) {
-        table_full("Felder in anderen Einheiten");
-        return nullptr;
+    DialogScaleBinding *b = new_binding(k->scale, &k->scale_count, "Felder in anderen Einheiten");
+    if (b) {
+        b->value = value;
+        b->factor = factor;
     }
-    DialogScaleBinding *b = &k->scale[k->scale_count++];
-    b->value = value;
-    b->factor = factor;
-    b->level = Get_Dialog_Level();
     return b;
 }
 
 DialogIntBinding *Find_Dialog_Int_Binding(const int *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    int level = Get_Dialog_Level();
-    for (int i = k->int_count - 1; i >= 0 && k->ints[i].level == level; i--)
-        if (k->ints[i].value == value)
-            return &k->ints[i];
-    return nullptr;
+    return find_binding(k->ints, k->int_count, value);
 }
 
 DialogIntBinding *Add_Dialog_Int_Binding(int *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    if (k->int_count >= DIALOG_MAX_BINDINGS) {
-        table_full("Ganzzahlfelder");
-        return nullptr;
+    DialogIntBinding *b = new_binding(k->ints, &k->int_count, "Ganzzahlfelder");
+    if (b) {
+        b->value = value;
+        b->shadow = *value;
     }
-    DialogIntBinding *b = &k->ints[k->int_count++];
-    b->value = value;
-    b->shadow = *value;
-    b->level = Get_Dialog_Level();
     return b;
 }
 
 DialogRangeBinding *Find_Dialog_Range_Binding(const double *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    int level = Get_Dialog_Level();
-    for (int i = k->range_count - 1; i >= 0 && k->range[i].level == level; i--)
-        if (k->range[i].value == value)
-            return &k->range[i];
-    return nullptr;
+    return find_binding(k->range, k->range_count, value);
 }
 
 DialogRangeBinding *Add_Dialog_Range_Binding(double *value, double min, double max)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    if (k->range_count >= DIALOG_MAX_BINDINGS) {
-        table_full("Felder mit Wertebereich");
-        return nullptr;
+    DialogRangeBinding *b = new_binding(k->range, &k->range_count, "Felder mit Wertebereich");
+    if (b) {
+        b->value = value;
+        b->min = min;
+        b->max = max;
     }
-    DialogRangeBinding *b = &k->range[k->range_count++];
-    b->value = value;
-    b->min = min;
-    b->max = max;
-    b->level = Get_Dialog_Level();
     return b;
 }
 
 void Drop_Dialog_Scale_Bindings(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    while (k->scale_count > 0 && k->scale[k->scale_count - 1].level >= level)
-        k->scale_count--;
+    drop_bindings(k->scale, &k->scale_count, level);
 }
 
 void Drop_Dialog_Int_Bindings(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    while (k->int_count > 0 && k->ints[k->int_count - 1].level >= level)
-        k->int_count--;
+    drop_bindings(k->ints, &k->int_count, level);
 }
 
 void Drop_Dialog_Range_Bindings(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    while (k->range_count > 0 && k->range[k->range_count - 1].level >= level)
-        k->range_count--;
+    drop_bindings(k->range, &k->range_count, level);
 }
 
 int Round_Dialog_Shadow(double shadow)

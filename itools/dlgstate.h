@@ -13,15 +13,15 @@
 #pragma once
 
 enum {
-    DIALOG_MAX_DEPTH = 5,        // dialogs open at the same time
-    DIALOG_MAX_BINDINGS = 99,    // entries of each binding table, over all levels
-    DIALOG_MAX_AREAS = 20,       // registrations of open page areas
+    DIALOG_MAX_DEPTH = 5,     // dialogs open at the same time
+    DIALOG_MAX_BINDINGS = 99, // entries of each binding table, over all levels
+    DIALOG_MAX_AREAS = 20,    // registrations of open page areas
     DIALOG_MAX_TOOLTIPS = 100,
     DIALOG_MAX_HOVER_ITEMS = 100,
     DIALOG_TOOLTIP_LINES = 5,
     DIALOG_TOOLTIP_LINE_SIZE = 100,
-    DIALOG_MAX_SAVED = 200,      // values kept for a cancel, over all levels
-    DIALOG_SAVED_SIZE = 272,     // bytes kept of one value
+    DIALOG_MAX_SAVED = 200,  // values kept for a cancel, over all levels
+    DIALOG_SAVED_SIZE = 272, // bytes kept of one value
 };
 
 // Font codes: the host font number in the low 16 bits plus the style flags.
@@ -80,9 +80,9 @@ struct DialogTooltip {
     int x1, x2, y1, y2; // trigger rectangle in content coordinates (this order)
     int line_count;     // at most 5
     char lines[DIALOG_TOOLTIP_LINES][DIALOG_TOOLTIP_LINE_SIZE];
-    int width, height;  // of the box in pixels
-    int below;          // 0: the box stands above the rectangle
-    int alignment;      // 3: the box ends at the rectangle's middle
+    int width, height; // of the box in pixels
+    int below;         // 0: the box stands above the rectangle
+    int alignment;     // 3: the box ends at the rectangle's middle
 };
 
 struct DialogHoverItem {

@@ -21,12 +21,30 @@ static DialogKitState *kit(void)
 
 // --- settings ---
 
-int Get_Dialog_Area(void) { return kit()->area; }
-int Get_Dialog_Font(void) { return kit()->font; }
-int Get_Dialog_Text_Colour(void) { return kit()->text_colour; }
-int Get_Dialog_Fill_Colour(void) { return kit()->fill_colour; }
-void Set_Dialog_Font(int font) { kit()->font = font; }
-void Set_Dialog_Fill_Colour(int colour) { kit()->fill_colour = colour; }
+int Get_Dialog_Area(void)
+{
+    return kit()->area;
+}
+int Get_Dialog_Font(void)
+{
+    return kit()->font;
+}
+int Get_Dialog_Text_Colour(void)
+{
+    return kit()->text_colour;
+}
+int Get_Dialog_Fill_Colour(void)
+{
+    return kit()->fill_colour;
+}
+void Set_Dialog_Font(int font)
+{
+    kit()->font = font;
+}
+void Set_Dialog_Fill_Colour(int colour)
+{
+    kit()->fill_colour = colour;
+}
 
 int Set_Dialog_Text_Colour(int colour)
 {
@@ -146,12 +164,18 @@ int Add_Label_Item(int x, int y, const char *text, int *enable)
     return put_text(x, y, text, kit()->font, enable);
 }
 
+// The formatted text (at most 255 characters) into buf.
+static void format_text(char (&buf)[256], const char *format, va_list ap)
+{
+    std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+}
+
 int Add_Text_Item_Format(int x, int y, const char *format, ...)
 {
     char buf[256];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+    format_text(buf, format, ap);
     va_end(ap);
     return Add_Text_Item(x, y, buf, &kit()->format_enable[0]);
 }
@@ -168,7 +192,7 @@ int Add_Bold_Text_Item_Format(int x, int y, const char *format, ...)
     char buf[256];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(buf, sizeof buf, format ? format : "", ap);
+    format_text(buf, format, ap);
     va_end(ap);
     return Add_Bold_Text_Item(x, y, buf, &kit()->format_enable[1]);
 }
@@ -232,8 +256,7 @@ static int put_indexed(int x, int y, const char *text, const char *index, int fl
     return w;
 }
 
-static int aligned_indexed(int x, int y, const char *text, const char *index, int valign, int halign,
-                           int *enable)
+static int aligned_indexed(int x, int y, const char *text, const char *index, int valign, int halign, int *enable)
 {
     int flags = kit()->font & DIALOG_STYLE_FLAGS;
     int w = indexed_width(text, index, flags);
@@ -280,8 +303,7 @@ int Add_Bold_Indexed_Label_Item(int x, int y, const char *text, const char *inde
     return w;
 }
 
-int Add_Indexed_Power_Label_Item(int x, int y, const char *text, const char *index, const char *exponent,
-                                 int *enable)
+int Add_Indexed_Power_Label_Item(int x, int y, const char *text, const char *index, const char *exponent, int *enable)
 {
     if (kit()->area < 0)
         return 0;
@@ -384,6 +406,8 @@ int Add_Fixed_Text_Field_Item(int x, int y, char *buffer, int n, int *mode)
         n = 0;
     if (n > FIXED_FIELD_MAX)
         n = FIXED_FIELD_MAX;
+    if (!mode || *mode == 1) // a cancel gives the text back as the caller had it, unpadded
+        Save_Dialog_Value(buffer, (int)strnlen(buffer, FIXED_FIELD_MAX) + 1);
     pad_or_cut(buffer, n);
     return Add_Text_Field_Item(x, y, buffer, mode);
 }
@@ -461,8 +485,14 @@ void Reset_Value_Colour_Scale(void)
     colour_step = 20;
 }
 
-void Set_Value_Colour_Base(double base) { colour_base = base; }
-void Set_Value_Colour_Step(double step) { colour_step = step; }
+void Set_Value_Colour_Base(double base)
+{
+    colour_base = base;
+}
+void Set_Value_Colour_Step(double step)
+{
+    colour_step = step;
+}
 
 int Get_Value_Colour_Bound(int n)
 {
@@ -503,10 +533,22 @@ static int get_value_colour(int *set, int value)
     return set[0];
 }
 
-int Set_Value_Colour_A(int index, int colour) { return set_value_colour(colour_a, index, colour); }
-int Set_Value_Colour_B(int index, int colour) { return set_value_colour(colour_b, index, colour); }
-int Get_Value_Colour_A(int value) { return get_value_colour(colour_a, value); }
-int Get_Value_Colour_B(int value) { return get_value_colour(colour_b, value); }
+int Set_Value_Colour_A(int index, int colour)
+{
+    return set_value_colour(colour_a, index, colour);
+}
+int Set_Value_Colour_B(int index, int colour)
+{
+    return set_value_colour(colour_b, index, colour);
+}
+int Get_Value_Colour_A(int value)
+{
+    return get_value_colour(colour_a, value);
+}
+int Get_Value_Colour_B(int value)
+{
+    return get_value_colour(colour_b, value);
+}
 
 // --- bound ints ---
 

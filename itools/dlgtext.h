@@ -51,8 +51,7 @@ int Add_Aligned_Indexed_Label_Item(int x, int y, const char *text, const char *i
 int Add_Indexed_Label_Item(int x, int y, const char *text, const char *index, int *enable);
 int Add_Indexed_Label_Item_If_Area(int x, int y, const char *text, const char *index, int *enable);
 int Add_Bold_Indexed_Label_Item(int x, int y, const char *text, const char *index, int *enable);
-int Add_Indexed_Power_Label_Item(int x, int y, const char *text, const char *index, const char *exponent,
-                                 int *enable);
+int Add_Indexed_Power_Label_Item(int x, int y, const char *text, const char *index, const char *exponent, int *enable);
 // Centred on the visible width of the current area.
 int Add_Centred_Text_Item(int y, const char *text, int *enable);
 int Add_Link_Item(int x, int y, const char *text, int value, int *target, int *enable);

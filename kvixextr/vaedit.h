@@ -4,7 +4,9 @@
 
 // 1 when the user did something to an item or a bound short key fired, else 0
 // (also after the multi-line text editor, whose text the caller reads when its
-// own sheet ends). A bad or free area gives 0 at once.
+// own sheet ends). A bad or free area gives 0 at once. A wheel turn over an
+// area with a vertical slider scrolls it by a tenth of its height a notch
+// (0: the content moved, no value changed).
 int Edit_View_Area(int area);
 // Runs the hover loop alone until the mouse leaves the area, a button goes
 // down or a breaking key or wheel event comes.

@@ -33,6 +33,7 @@ struct TextAreaState {
     char *buffer;
     char *sel_start, *sel_end; // selection [start, end), none when equal or null
     ViewAreaItem *item;
+    int changed; // the text changed since editing started
 };
 
 // A new state for a buffer (null when out of memory); freed with

@@ -253,5 +253,6 @@ void Set_Last_Text_Area_Font(int area, int font);
 // Removes the first mark with this id and every item after it.
 void Cut_View_Area_at_Mark(int area, int id);
 
-// The start of a run: all slots free, settings and colours not yet read.
+// The start of a run: all slots free, settings and colours not yet read; also
+// resets the drawing, editing, drop-down, text-area and comment-sheet state.
 void Reset_View_Area_State(void);

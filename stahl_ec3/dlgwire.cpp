@@ -25,6 +25,7 @@ static void float_changed(int, double *number)
 
 void Install_Dialog_View_Area_Port(void)
 {
+    float_callback = nullptr;
     DialogViewAreaPort p{};
     p.add_view_area = Add_View_Area_to_PS;
     p.clear_view_area = Clear_View_Area;
@@ -63,16 +64,17 @@ void Install_Dialog_View_Area_Port(void)
                       int *enable) {
         (void)Add_Option_to_View_Area(area, x, y, label, font, colour, value, selected, enable);
     };
-    p.add_float = [](int area, int x, int y, double *value, const char *format, int font, int colour,
-                     int *enable) { (void)Add_Float_to_View_Area(area, x, y, value, format, font, colour, enable); };
+    p.add_float = [](int area, int x, int y, double *value, const char *format, int font, int colour, int *enable) {
+        (void)Add_Float_to_View_Area(area, x, y, value, format, font, colour, enable);
+    };
     p.add_text_field = [](int area, int x, int y, char *buffer, int font, int colour, int *enable) {
         (void)Add_Text_Field_to_View_Area(area, x, y, buffer, font, colour, enable);
     };
     p.set_last_text_length = Set_Last_Item_Text_Length;
-    p.add_choice_list = [](int area, int x, int y, const DialogChoiceEntry *entries, int font, int width,
-                           int count, int *selected, int *enable) {
-        (void)Add_Choice_List_to_View_Area(area, x, y, reinterpret_cast<const ChoiceListEntry *>(entries), font,
-                                           width, count, selected, enable);
+    p.add_choice_list = [](int area, int x, int y, const DialogChoiceEntry *entries, int font, int width, int count,
+                           int *selected, int *enable) {
+        (void)Add_Choice_List_to_View_Area(area, x, y, reinterpret_cast<const ChoiceListEntry *>(entries), font, width,
+                                           count, selected, enable);
     };
     p.add_hot_zone = [](int area, int x1, int y1, int x2, int y2, int value, int *target) {
         (void)Add_Hot_Zone_to_View_Area(area, x1, y1, x2, y2, value, target);

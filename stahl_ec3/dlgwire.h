@@ -3,6 +3,7 @@
 // other; this layer sees both).
 #pragma once
 
-// Installs the view areas as the dialog kit's port (dlgport.h). Reset_All_State
-// calls it after the kit's reset.
+// Installs the view areas as the dialog kit's port (dlgport.h), with no
+// change callback kept from before. Reset_All_State calls it after the kit's
+// reset.
 void Install_Dialog_View_Area_Port(void);

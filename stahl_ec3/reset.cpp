@@ -46,6 +46,7 @@
 #include "kvixextr/profil.h"
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
+#include "kvixextr/viewarea.h"
 #include "kvixextr/qimport.h"
 #include "kvixextr/qimprun.h"
 #include "kvixextr/qimpsolv.h"
@@ -185,6 +186,7 @@ void Reset_All_State(void)
     Reset_Section_Contour_State();
     Reset_Section_Check_Settings();
     Reset_Section_Check_State();
+    Reset_View_Area_State(); // with the drawing, editing, drop-downs, text areas and comment sheet
     Reset_Check_Description_State();
     Delete_All_Alguete_User_Grades();
     Delete_All_Stguete_User_Grades();

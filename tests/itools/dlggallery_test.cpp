@@ -29,6 +29,7 @@ struct GalleryValues {
 GalleryValues G;
 std::string png_name;
 int shots = 0;
+int tooltip_shown = -1, item_shown = -1;
 
 void gallery_page(int, int)
 {
@@ -76,8 +77,24 @@ int save_shot(int code)
 {
     if (code != 2000)
         return 0;
-    // The mouse over the text field's tooltip trigger.
+    // The mouse over the text field's tooltip (type 0) or over the first
+    // text button (type 5), so that the pictures show the hover help.
+    const DialogKitState *k = Get_Dialog_Kit_State();
+    if (png_name.find("type0") != std::string::npos && k->tooltip_count > 0) {
+        const DialogTooltip &t = k->tooltips[0];
+        M_XPOS = k->origin_x + (t.x1 + t.x2) / 2;
+        M_YPOS = k->origin_y + (t.y1 + t.y2) / 2;
+    }
+    if (png_name.find("type5") != std::string::npos && k->hover_count > 0) {
+        const DialogHoverItem &h = k->hover[0];
+        M_XPOS = k->origin_x + (h.x1 + h.x2) / 2;
+        M_YPOS = k->origin_y + (h.y1 + h.y2) / 2;
+    }
     Track_Dialog_Hover();
+    if (png_name.find("type0") != std::string::npos)
+        tooltip_shown = Get_Dialog_Hover_Tooltip(nullptr, nullptr, nullptr, nullptr);
+    if (png_name.find("type5") != std::string::npos)
+        item_shown = Get_Dialog_Hover_Item();
     std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
     mkdir(dir.c_str(), 0755);
     std::string path = dir + "/" + png_name + ".png";
@@ -130,6 +147,8 @@ TEST_F(DialogGalleryTest, OneDialogOfEachType)
         EXPECT_DOUBLE_EQ(G.force, 125000) << t.name;
     }
     EXPECT_EQ(shots, 9);
+    EXPECT_EQ(tooltip_shown, 0); // the hover help works in an open dialog
+    EXPECT_EQ(item_shown, 0);
 }
 
 } // namespace

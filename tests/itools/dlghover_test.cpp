@@ -26,8 +26,14 @@ struct HoverTest : ::testing::Test {
         pxFgc(Nearest_RGB_Color(0, 128, 0)); // a green ground shows what is put back
         pxRect(0, 0, 599, 399);
     }
-    void TearDown() override { Undefine_Prop_Sheet(); }
-    std::vector<RecItem *> Items(RecKind kind) { return Rec_Items(area, kind); }
+    void TearDown() override
+    {
+        Undefine_Prop_Sheet();
+    }
+    std::vector<RecItem *> Items(RecKind kind)
+    {
+        return Rec_Items(area, kind);
+    }
     static void Mouse(int x, int y)
     {
         M_XPOS = x;
@@ -208,8 +214,8 @@ TEST_F(HoverTest, HoverPictureButtonCountsOnlyWithAHoverPicture)
     int target = 0;
     const std::string bg = std::string(STAHL_SOURCE_DIR) + "/data/TextButtonBg.bmp";
     const std::string ro = std::string(STAHL_SOURCE_DIR) + "/data/TextButtonBg_ro.bmp";
-    EXPECT_EQ(Add_Hover_Picture_Button(area, 10, 10, 20, 80, 0, 0, bg.c_str(), nullptr, nullptr, nullptr, WHITE_CI,
-                                       1, &target, 1),
+    EXPECT_EQ(Add_Hover_Picture_Button(area, 10, 10, 20, 80, 0, 0, bg.c_str(), nullptr, nullptr, nullptr, WHITE_CI, 1,
+                                       &target, 1),
               nullptr);
     EXPECT_EQ(Get_Dialog_Kit_State()->hover_count, 0);
     EXPECT_EQ(Items(REC_BITMAP).size(), 1u);
@@ -235,8 +241,8 @@ TEST_F(HoverTest, HoverPictureButtonCountsOnlyWithAHoverPicture)
     Unregister_Dialog_Area();
     Rec().items.clear();
     Add_Framed_Text_Button(area, 0, 0, 50, 0, 0, BLACK_CI, BLACK_CI, 0, "x", 1, &target, 1);
-    EXPECT_EQ(Add_Hover_Picture_Button(area, 0, 0, 10, 10, 0, 0, bg.c_str(), nullptr, ro.c_str(), nullptr, WHITE_CI,
-                                       1, &target, 1),
+    EXPECT_EQ(Add_Hover_Picture_Button(area, 0, 0, 10, 10, 0, 0, bg.c_str(), nullptr, ro.c_str(), nullptr, WHITE_CI, 1,
+                                       &target, 1),
               nullptr);
     EXPECT_TRUE(Rec().items.empty());
 }

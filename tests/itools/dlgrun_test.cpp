@@ -31,7 +31,7 @@ void fill_page(int, int)
     Add_Scaled_Number_Item(10, 20, &S->force, 0.001, 8, 3, &Get_Dialog_Kit_State()->always_enabled);
     S->shown_force = S->force;
     Add_Int_Item(10, 50, &S->count, 5, &Get_Dialog_Kit_State()->always_enabled);
-    Add_Text_Field_Item(10, 80, S->name, &Get_Dialog_Kit_State()->always_enabled);
+    Add_Fixed_Text_Field_Item(10, 80, S->name, 8, &Get_Dialog_Kit_State()->always_enabled);
     Add_Check_Box_Item(10, 110, "mit Steife", &S->flag, &Get_Dialog_Kit_State()->always_enabled);
     Add_Option_Item(150, 110, "B", 2, &S->choice, nullptr);
 }
@@ -65,11 +65,17 @@ struct DialogRunTest : ::testing::Test {
         frame.confirm_check = confirm_check;
         frame.code_callback = code_callback;
     }
-    void TearDown() override { S = nullptr; }
+    void TearDown() override
+    {
+        S = nullptr;
+    }
     // Geometry of the default dialog (200 x 150 content, margins 8) on the
     // 1280 x 1024 screen: sheet (532, 399)-(747, 624), page area from
     // (540, 440), buttons on the line 595.
-    static void Click_Content(int cx, int cy) { Host_Script_Click(540 + cx, 440 + cy); }
+    static void Click_Content(int cx, int cy)
+    {
+        Host_Script_Click(540 + cx, 440 + cy);
+    }
     static void Type(const char *text)
     {
         Host_Script_Text(text);
@@ -115,7 +121,7 @@ TEST_F(DialogRunTest, CancelLeavesEveryBoundValueAsItWas)
     Type("-3.5");
     Click_Content(20, 75);
     Type("Steg");
-    Click_Content(15, 110); // the check box
+    Click_Content(15, 110);  // the check box
     Click_Content(155, 110); // option B
     Host_Script_Key(HOST_KEY_ESC);
     EXPECT_EQ(Run_Dialog(&frame, &page), 0);
@@ -158,7 +164,7 @@ TEST_F(DialogRunTest, TabGoesThroughTheFieldsInTheOrderOfThePage)
     EXPECT_EQ(Run_Dialog(&frame, &page), 1);
     EXPECT_DOUBLE_EQ(session.force, 30000);
     EXPECT_EQ(session.count, 9);
-    EXPECT_STREQ(session.name, "Steg");
+    EXPECT_STREQ(session.name, "Steg    ");
 }
 
 TEST_F(DialogRunTest, NonFiniteAndUnreadableInputIsRefused)

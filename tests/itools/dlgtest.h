@@ -14,8 +14,20 @@
 #include <string>
 #include <vector>
 
-enum RecKind { REC_TEXT, REC_LINE, REC_RECT, REC_BITMAP, REC_BOX, REC_TOGGLE, REC_OPTION, REC_FLOAT, REC_FIELD,
-               REC_CHOICE, REC_ZONE, REC_BUTTON };
+enum RecKind {
+    REC_TEXT,
+    REC_LINE,
+    REC_RECT,
+    REC_BITMAP,
+    REC_BOX,
+    REC_TOGGLE,
+    REC_OPTION,
+    REC_FLOAT,
+    REC_FIELD,
+    REC_CHOICE,
+    REC_ZONE,
+    REC_BUTTON
+};
 
 struct RecItem {
     int area;
@@ -23,8 +35,8 @@ struct RecItem {
     int x1, y1, x2, y2;
     std::string text; // text, label, format, file
     int font, colour;
-    int value;        // option and hot-zone value, text length limit, choice width
-    int *ivalue;      // toggle value, option selection, hot-zone target, choice selection
+    int value;   // option and hot-zone value, text length limit, choice width
+    int *ivalue; // toggle value, option selection, hot-zone target, choice selection
     double *dvalue;
     char *buffer;
     int *enable;
@@ -38,8 +50,8 @@ struct RecArea {
     int used;
     int x1, y1, x2, y2;
     int active;
-    int builds;  // Clear_View_Area calls
-    int ox, oy;  // scroll origin
+    int builds;    // Clear_View_Area calls
+    int ox, oy;    // scroll origin
     double fx, fy; // last scroll fractions asked for
     int extent_w, extent_h;
 };
@@ -49,7 +61,7 @@ struct Recorder {
     RecArea areas[20];
     int row_tables = 0;
     int edits = 0;
-    int focus = -1; // item index of the field edited last
+    int focus = -1;                 // item index of the field edited last
     std::vector<std::string> boxes; // texts of Draw_Text_Box
 };
 
@@ -233,8 +245,7 @@ inline void Install_Recorder_Port(void)
         i.text = label ? label : "";
         i.font = font, i.colour = colour, i.value = value, i.ivalue = selected, i.enable = enable;
     };
-    p.add_float = [](int area, int x, int y, double *value, const char *format, int font, int colour,
-                     int *enable) {
+    p.add_float = [](int area, int x, int y, double *value, const char *format, int font, int colour, int *enable) {
         RecItem &i = rec_add(area, REC_FLOAT);
         i.x1 = x, i.y1 = y - 13, i.x2 = x + 80, i.y2 = y + 5;
         i.text = format, i.font = font, i.colour = colour, i.dvalue = value, i.enable = enable;
@@ -249,8 +260,8 @@ inline void Install_Recorder_Port(void)
         if (!Rec().items.empty() && Rec().items.back().kind == REC_FIELD && n < Rec().items.back().value)
             Rec().items.back().value = n;
     };
-    p.add_choice_list = [](int area, int x, int y, const DialogChoiceEntry *entries, int font, int width,
-                           int count, int *selected, int *enable) {
+    p.add_choice_list = [](int area, int x, int y, const DialogChoiceEntry *entries, int font, int width, int count,
+                           int *selected, int *enable) {
         RecItem &i = rec_add(area, REC_CHOICE);
         i.x1 = x, i.y1 = y;
         i.entries = entries, i.font = font, i.value = width, i.count = count, i.ivalue = selected;
@@ -295,7 +306,10 @@ struct DialogKitTest : ::testing::Test {
         area = Dlg_Add_View_Area(100, 100, 500, 400, 0, 0);
         Begin_Dialog_Area(area);
     }
-    std::vector<RecItem *> Items(RecKind kind) { return Rec_Items(area, kind); }
+    std::vector<RecItem *> Items(RecKind kind)
+    {
+        return Rec_Items(area, kind);
+    }
 };
 
 // Screen position of a content point of the page area of the innermost dialog.

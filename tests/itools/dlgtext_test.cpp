@@ -34,13 +34,32 @@ TEST_F(TextItemTest, MarkupWidthCountsOnlyTheShownText)
         std::string text;
         std::vector<std::string> shown;
     } cases[] = {
-        {"Plate \xCE" "Bthick\xCE" "x end", {"Plate ", "thick", " end"}},
-        {"a \xCE" "C12 red\xCE" "x b", {"a ", "red", " b"}},
-        {"a \xCE" "c12 red\xCE" "x", {"a ", "red"}},             // nothing after the closing letter
-        {"pre \xCE" "Brun and more", {"pre ", "run and more"}},   // unclosed: the run, nothing after
-        {"pre \xCE" "Brun\xCE", {"pre ", "run"}},                // closing byte without its letter
-        {"x \xCE" "Zhidden\xCE" "x y", {"x ", " y"}},            // other codes take no room
-        {"\xCE" "C12\xCE" "x z", {" z"}},                        // a colour run without blank
+        {"Plate \xCE"
+         "Bthick\xCE"
+         "x end",
+         {"Plate ", "thick", " end"}},
+        {"a \xCE"
+         "C12 red\xCE"
+         "x b",
+         {"a ", "red", " b"}},
+        {"a \xCE"
+         "c12 red\xCE"
+         "x",
+         {"a ", "red"}}, // nothing after the closing letter
+        {"pre \xCE"
+         "Brun and more",
+         {"pre ", "run and more"}}, // unclosed: the run, nothing after
+        {"pre \xCE"
+         "Brun\xCE",
+         {"pre ", "run"}}, // closing byte without its letter
+        {"x \xCE"
+         "Zhidden\xCE"
+         "x y",
+         {"x ", " y"}}, // other codes take no room
+        {"\xCE"
+         "C12\xCE"
+         "x z",
+         {" z"}}, // a colour run without blank
         {"", {}},
     };
     for (const auto &c : cases) {
@@ -108,6 +127,37 @@ TEST_F(TextItemTest, IndexSitsRightOfTheMainTextInTheSmallFont)
     EXPECT_EQ(t[1]->x1, 40 + w1 + 1);
     EXPECT_EQ(t[1]->y1, 31);
     EXPECT_EQ(w, w1 + Get_Item_Text_Width("u,b", DIALOG_FONT_SMALL | DIALOG_STYLE_BOLD) + 1);
+}
+
+TEST_F(TextItemTest, PowerLabelPutsTheExponentAfterTheIndexAndHigher)
+{
+    int w1 = Get_Item_Text_Width("W", DIALOG_FONT), wi = Get_Item_Text_Width("el", DIALOG_FONT_SMALL),
+        we = Get_Item_Text_Width("3", DIALOG_FONT_SMALL);
+    EXPECT_EQ(Add_Indexed_Power_Label_Item(10, 50, "W", "el", "3", nullptr), w1 + wi + 1 + we - 1);
+    auto t = Items(REC_TEXT);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1]->x1, 10 + w1 + 1);
+    EXPECT_EQ(t[1]->y1, 51);
+    EXPECT_EQ(t[2]->x1, 10 + w1 + wi); // one pixel left of the index's end
+    EXPECT_EQ(t[2]->y1, 46);           // five above the index
+    // Without an index the exponent follows the main text.
+    Rec().items.clear();
+    Set_Dialog_Font(DIALOG_FONT | DIALOG_STYLE_BOLD);
+    int b1 = Get_Item_Text_Width("W", DIALOG_FONT | DIALOG_STYLE_BOLD);
+    EXPECT_EQ(Add_Indexed_Power_Label_Item(10, 50, "W", "", "3", nullptr),
+              b1 + Get_Item_Text_Width("3", DIALOG_FONT_SMALL | DIALOG_STYLE_BOLD));
+    t = Items(REC_TEXT);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1]->x1, 10 + b1);
+    EXPECT_EQ(t[1]->font, DIALOG_FONT_SMALL | DIALOG_STYLE_BOLD);
+}
+
+TEST_F(TextItemTest, CentredTextOnTheAreasVisibleWidth)
+{
+    int w = Add_Centred_Text_Item(30, "Mitte", nullptr);
+    auto t = Items(REC_TEXT);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->x1, (400 - w) / 2); // the recorder's area is 400 wide
 }
 
 TEST_F(TextItemTest, AlignmentCodes)
