@@ -232,9 +232,10 @@ void Draw_Screen_Arrow_Head(int x, int y, double phi)
 {
     if (!std::isfinite(phi))
         return;
-    double sign = reduce_to_right_half(&phi) ? -1.0 : 1.0;
+    double l = reduce_to_right_half(&phi) ? -15.0 : 15.0;
     double c = Snap_Unit_Value(cos(phi)), s = Snap_Unit_Value(sin(phi));
-    head_at(x, y, sign * c, -sign * s);
+    double bx = x + l * c, by = y - l * s;
+    pxTri(x, y, (int)(bx + 5.0 * s), (int)(by + 5.0 * c), (int)(bx - 5.0 * s), (int)(by - 5.0 * c));
 }
 
 void Draw_Fillet_Corner(int x, int y, int r, int quadrant, int fill_colour, int width)

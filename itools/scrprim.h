@@ -44,6 +44,7 @@ void Draw_Screen_Arrow_Head(int x, int y, double phi);
 void Draw_Fillet_Corner(int x, int y, int r, int quadrant, int fill_colour, int width);
 // A black dimension line with round end marks and the text above the middle
 // (mode 0), right of the start (1), beside the middle (2) or none (other).
+// Selects the screen font 4096 (pxSFnt) for it, which stays selected.
 void Draw_Dimension_Line(int x1, int y1, int x2, int y2, const char *text, int mode);
 // An arc of radius r about (cx, cy) from start through sweep degrees (both
 // counted counter-clockwise from the left, y downwards), snapped outward to

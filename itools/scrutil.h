@@ -15,8 +15,8 @@ void Animate_Zoom_Rectangle(int sx1, int sy1, int sx2, int sy2, int ex1, int ey1
 int Init_Blank_Symbol(ButtonSymbol *symbol, int width, int height);
 void Free_Blank_Symbol(ButtonSymbol *symbol);
 
-// A bar from (x - 1, y + 3) to (x + 8 * length, y - 10) in the colour (which
-// stays in force, as the host's lists expect).
+// A bar from (x - 1, y + 3) to (x + 8 * length, y - 10) in the colour; the
+// colour in force stays.
 void Draw_Colour_Bar(int x, int y, double length, int colour);
 // The same rectangle in the host background; the colour in force stays.
 void Erase_Colour_Bar(int x, int y, double length);

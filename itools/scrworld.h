@@ -27,7 +27,8 @@ void Set_World_Pen_Width(int width);
 // Sets the host line style (pxSLn) and keeps it.
 void Set_World_Line_Style(int style);
 int Get_World_Line_Style(void);
-// The host's user fill pattern: dots, tiles, stripes (16 rows of 16 bits).
+// The host's user fill pattern: dots, tiles, stripes (16 rows of 16 bits);
+// later fills use it until the fill style is set back (pxSFA(0)).
 void Set_Fill_Pattern_Dots(void);
 void Set_Fill_Pattern_Tiles(void);
 void Set_Fill_Pattern_Stripes(void);
@@ -58,7 +59,8 @@ void Draw_World_Axes(double x0, double y0, const char *x_label, const char *y_la
 // Dimension line between two points with extension lines (extension in
 // pixels) and the text (small text after it, smaller). Mode 0: the y values
 // of the points are screen rows, mode 1: the x values are screen columns;
-// both are turned into world values first.
+// both are turned into world values first. The texts run along the line as
+// it stands on the screen and are never upside down.
 void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2, const char *text,
                           const char *small_text, double extension);
 // Dimension labelled with the length of the segment in hundredths ("25" and
