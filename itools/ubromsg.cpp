@@ -7,6 +7,7 @@
 #include <new>
 
 #include "host/hostmsg.h"
+#include "itools/dlgmsg.h"
 #include "itools/iolitxt.h"
 #include "itools/ubro.h"
 
@@ -17,8 +18,8 @@ int g_mode = MSG_MODE_HOST;
 const void *g_console_fallback = nullptr;
 int g_current_slot = 0;
 int g_window_x = 15, g_window_y = 20;
-MessageWindowLineFct g_window_line = nullptr;
-MessageWindowSlotFct g_window_slot = nullptr;
+MessageWindowLineFct g_window_line = Message_Window_Line;
+MessageWindowSlotFct g_window_slot = Message_Window_Show_Slot;
 
 MessageCollector g_collector = [] {
     MessageCollector c{};
@@ -428,8 +429,8 @@ void Reset_Message_Output_State(void)
     g_current_slot = 0;
     g_window_x = 15;
     g_window_y = 20;
-    g_window_line = nullptr;
-    g_window_slot = nullptr;
+    g_window_line = Message_Window_Line;
+    g_window_slot = Message_Window_Show_Slot;
 }
 
 const char *Get_Message_Slot_Line(int slot, int k)

@@ -69,7 +69,8 @@ int Ask_Message_Slot_Default_No(void);
 void Print_Message_Slot(FILE *file);
 void Close_Message_Slot(int slot);
 // The start of a run: messages on in host mode, every slot closed (its lines
-// freed), no console fallback, no window functions, the window at 15, 20.
+// freed), no console fallback, the message window's functions, the window at
+// 15, 20.
 void Reset_Message_Output_State(void);
 // Line k of an open slot (text with its newline), or null.
 const char *Get_Message_Slot_Line(int slot, int k);
@@ -79,8 +80,9 @@ const MessageCollector *Get_Message_Collector(void);
 // Message window: the text position of the next line drawn in mode 4.
 void Get_Message_Window_Position(int *x, int *y);
 void Set_Message_Window_Position(int x, int y);
-// The message window registers how it draws one line (mode 4) and how it shows
-// a whole slot; while none is registered, mode 4 goes to the console.
+// How mode 4 draws one line and shows a whole slot: the message window of
+// itools/dlgmsg.h unless others are set; with none set, mode 4 goes to the
+// console.
 typedef void (*MessageWindowLineFct)(const char *text);
 typedef int (*MessageWindowSlotFct)(int slot);
 void Set_Message_Window_Functions(MessageWindowLineFct line, MessageWindowSlotFct slot);

@@ -11,7 +11,12 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
+#include "itools/dlgfact.h"
+#include "itools/dlggrade.h"
 #include "itools/dlgkit.h"
+#include "itools/dlgmsg.h"
+#include "itools/dlgpage.h"
+#include "itools/dlgprog.h"
 #include "itools/iolichain.h"
 #include "itools/iolichart.h"
 #include "itools/iolilast.h"
@@ -205,6 +210,11 @@ void Reset_All_State(void)
     // itools
     Reset_Dialog_Kit();
     Install_Dialog_View_Area_Port();
+    Reset_Dialog_Page_State();
+    Reset_Progress_State();
+    Reset_Message_Window_State();
+    Reset_Grade_Panel_State();
+    Reset_Factor_Table_State();
     Reset_Verdict_State();
     Reset_Plot_State();
     Reset_Plot_Chart_State();
