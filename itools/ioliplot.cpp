@@ -3,6 +3,7 @@
 
 #include "host/hostpx.h"
 #include "itools/geo2d.h"
+#include "itools/scrutil.h"
 #include "itools/ubro.h"
 #include "itools/ubromsg.h"
 #include "itools/ubrosort.h"
@@ -199,62 +200,17 @@ int Set_Plot_Colour2_Lightness(double percent)
     return write_colour("50 %d %d %d\n", s.colour, s.colour_lightness);
 }
 
-static int channel(double v)
+static int byte(int v)
 {
-    double c = round(v * 255.0); // half away from zero
-    if (c < 0.0)
-        return 0;
-    if (c > 255.0)
-        return 255;
-    return (int)c;
+    return v < 0 ? 0 : v > 255 ? 255 : v;
 }
 
 void Shade_RGB_By_HLS(int *r, int *g, int *b, double percent)
 {
-    double R = *r / 255.0, G = *g / 255.0, B = *b / 255.0;
-    double mx = fmax(R, fmax(G, B)), mn = fmin(R, fmin(G, B));
-    double L = (mx + mn) / 2.0, S = 0.0, hue = 0.0;
-    if (L > 0.0 && mx != mn) {
-        double d = mx - mn;
-        S = L <= 0.5 ? d / (mx + mn) : d / (2.0 - mx - mn);
-        double rr = (mx - R) / d, gg = (mx - G) / d, bb = (mx - B) / d;
-        double h;
-        if (R == mx)
-            h = G == mn ? 5.0 + bb : 1.0 - gg;
-        else if (G == mx)
-            h = B == mn ? 1.0 + rr : 3.0 - bb;
-        else
-            h = R == mn ? 3.0 + gg : 5.0 - rr;
-        hue = h / 6.0;
-    }
-    L *= 1.0 + percent / 100.0;
-    double m2 = L <= 0.5 ? L * (1.0 + S) : L + S - L * S;
-    if (m2 <= 0.0) {
-        *r = *g = *b = 0;
-        return;
-    }
-    double m1 = 2.0 * L - m2;
-    double f = 6.0 * hue;
-    int i = (int)f;
-    double t = f - i;
-    double q = m1 + (m2 - m1) * t, qq = m2 - (m2 - m1) * t;
-    double o[3];
-    switch (i % 6) { // a hue of six sixths is the hue 0 (pure red and its shades)
-    case 0: o[0] = m2; o[1] = q; o[2] = m1; break;
-    case 1: o[0] = qq; o[1] = m2; o[2] = m1; break;
-    case 2: o[0] = m1; o[1] = m2; o[2] = q; break;
-    case 3: o[0] = m1; o[1] = qq; o[2] = m2; break;
-    case 4: o[0] = q; o[1] = m1; o[2] = m2; break;
-    default: o[0] = m2; o[1] = m1; o[2] = qq; break;
-    }
-    *r = channel(o[0]);
-    *g = channel(o[1]);
-    *b = channel(o[2]);
-}
-
-static int byte(int v)
-{
-    return v < 0 ? 0 : v > 255 ? 255 : v;
+    Shade_RGB_Values(r, g, b, percent);
+    *r = byte(*r);
+    *g = byte(*g);
+    *b = byte(*b);
 }
 
 int Pack_RGB(int r, int g, int b)

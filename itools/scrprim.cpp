@@ -75,25 +75,41 @@ void Draw_Screen_Circle(int x, int y, int r, int n, int fill_colour, int width, 
     }
 }
 
+int Calc_Ring_Points(double x, double y, double r, double r_inner, int n, double px[], double py[])
+{
+    if (n < 1)
+        return 0;
+    double step = TWO_PI / n;
+    for (int k = 0; k < n; k++) {
+        px[k] = x + r * cos(k * step);
+        py[k] = y + r * sin(k * step);
+    }
+    px[0] = x + r;
+    py[0] = y;
+    bool hole = (r_inner > 0.0 && r_inner < r) || (r_inner < 0.0 && r_inner > r);
+    if (!hole)
+        return n;
+    px[n] = x + r;
+    py[n] = y;
+    px[n + 1] = x + r_inner;
+    py[n + 1] = y;
+    for (int k = 0; k < n; k++) {
+        px[2 * n + 1 - k] = x + r_inner * cos(k * step);
+        py[2 * n + 1 - k] = y + r_inner * sin(k * step);
+    }
+    return 2 * n + 2;
+}
+
 void Draw_Screen_Ring(int x, int y, int r, int r_inner, int n, int fill_colour, int width, int line_colour)
 {
     if (n < 1 || n > SCREEN_CIRCLE_MAX_POINTS)
         return;
-    bool hole = (r_inner > 0 && r_inner < r) || (r_inner < 0 && r_inner > r);
+    double dx[2 * SCREEN_CIRCLE_MAX_POINTS + 2], dy[2 * SCREEN_CIRCLE_MAX_POINTS + 2];
+    int count = Calc_Ring_Points(x, y, r, r_inner, n, dx, dy);
     int px[2 * SCREEN_CIRCLE_MAX_POINTS + 2], py[2 * SCREEN_CIRCLE_MAX_POINTS + 2];
-    for (int k = 0; k < n; k++)
-        ngon_point(x, y, r, k, n, &px[k], &py[k]);
-    px[0] = x + r;
-    py[0] = y;
-    int count = n;
-    if (hole) {
-        px[n] = x + r;
-        py[n] = y;
-        px[n + 1] = x + r_inner;
-        py[n + 1] = y;
-        for (int k = 0; k < n; k++)
-            ngon_point(x, y, r_inner, k, n, &px[2 * n + 1 - k], &py[2 * n + 1 - k]);
-        count = 2 * n + 2;
+    for (int i = 0; i < count; i++) {
+        px[i] = (int)dx[i];
+        py[i] = (int)dy[i];
     }
     ColourKeeper keep;
     if (fill_colour >= 0) {
@@ -104,7 +120,7 @@ void Draw_Screen_Ring(int x, int y, int r, int r_inner, int n, int fill_colour, 
         pxFgc(line_colour);
         for (int i = 1; i <= n; i++)
             pxTkLn(px[i - 1], py[i - 1], px[i % n], py[i % n], width);
-        if (hole)
+        if (count > n)
             polyline(px, py, n + 1, 2 * n + 1, width);
     }
 }

@@ -19,6 +19,12 @@ void Draw_Screen_Circle(int x, int y, int r, int n, int fill_colour, int width, 
 // The n-gon with a concentric hole when 0 < r_inner < r or r < r_inner < 0
 // (one polygon of 2n + 2 points). Nothing for n < 1 or n > 64.
 void Draw_Screen_Ring(int x, int y, int r, int r_inner, int n, int fill_colour, int width, int line_colour);
+// The corners of a regular n-gon of radius r about (x, y), the first at
+// (x + r, y), point k at the angle k*2pi/n, into px, py (room for 2n + 2
+// points); with a hole (0 < r_inner < r or r < r_inner < 0) then (x + r, y),
+// (x + r_inner, y) and the inner corners in reverse, so that one polygon
+// cuts the hole out. Returns the count: n, or 2n + 2 with a hole.
+int Calc_Ring_Points(double x, double y, double r, double r_inner, int n, double px[], double py[]);
 // Filled rectangle between two corners; nothing for a negative colour.
 void Fill_Screen_Rectangle(int x1, int y1, int x2, int y2, int colour);
 // Text with its box anchored at (x, y); align 1 ends it at x (estimated

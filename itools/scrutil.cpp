@@ -189,13 +189,23 @@ static int run_popup(const PickerDescription &p, const PopupLayout &lay, int *of
     return code == n + 1 ? PICKER_CANCELLED : code;
 }
 
+// Checks the sizes, selects font 0 and measures the title; false for a
+// negative size.
+static bool start_picker(const PickerDescription &p, int *tw)
+{
+    if (p.count < 0 || p.button_width < 0 || p.button_height < 0)
+        return false;
+    Pop_RFont(0);
+    *tw = title_width(p.title);
+    return true;
+}
+
 int Run_Picture_Row_Popup(PickerDescription p)
 {
-    const int fh = RFONT_HEIGHT, n = p.count, bw = p.button_width, bh = p.button_height;
-    if (n < 0 || bw < 0 || bh < 0)
+    int tw;
+    if (!start_picker(p, &tw))
         return PICKER_CANCELLED;
-    Pop_RFont(0);
-    int tw = title_width(p.title);
+    const int fh = RFONT_HEIGHT, n = p.count, bw = p.button_width, bh = p.button_height;
     PopupLayout lay{};
     lay.w = n * bw + 5 * (n - 1) + 16;
     int mouse_base;
@@ -222,11 +232,10 @@ int Run_Picture_Row_Popup(PickerDescription p)
 
 int Run_Picture_List_Popup(PickerDescription p)
 {
-    const int fh = RFONT_HEIGHT, n = p.count, bw = p.button_width, bh = p.button_height;
-    if (n < 0 || bw < 0 || bh < 0)
+    int tw;
+    if (!start_picker(p, &tw))
         return PICKER_CANCELLED;
-    Pop_RFont(0);
-    int tw = title_width(p.title);
+    const int fh = RFONT_HEIGHT, n = p.count, bw = p.button_width, bh = p.button_height;
     PopupLayout lay{};
     lay.w = tw > bw + 16 ? tw + 16 : bw + 16;
     for (int k = 0; k < n && p.comments; k++) {

@@ -4,6 +4,7 @@
 #include "host/consts.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
+#include "itools/scrprim.h"
 #include "itools/ubro.h"
 
 #include <cmath>
@@ -137,28 +138,10 @@ void Plot_Coloured_Ring(double x, double y, double r, double r_inner, int n, int
     if (fill_slot < 0 || n < 1 || n > PLOT_RING_MAX_CORNERS || (line_kind < 0 && line_slot < 0) ||
         !finite4(x, y, r, r_inner))
         return;
-    double step = TWO_PI / n;
     Save_Plot_State();
-    bool hole = (r_inner > 0.0 && r_inner < r) || (r_inner < 0.0 && r_inner > r);
     double px[2 * PLOT_RING_MAX_CORNERS + 2], py[2 * PLOT_RING_MAX_CORNERS + 2];
-    for (int k = 0; k < n; ++k) {
-        px[k] = x + r * cos(k * step);
-        py[k] = y + r * sin(k * step);
-    }
-    px[0] = x + r;
-    py[0] = y;
-    int count = n;
-    if (hole) {
-        px[n] = x + r;
-        py[n] = y;
-        px[n + 1] = x + r_inner;
-        py[n + 1] = y;
-        for (int k = 0; k < n; ++k) {
-            px[2 * n + 1 - k] = x + r_inner * cos(k * step);
-            py[2 * n + 1 - k] = y + r_inner * sin(k * step);
-        }
-        count = 2 * n + 2;
-    }
+    int count = Calc_Ring_Points(x, y, r, r_inner, n, px, py);
+    bool hole = count > n;
     Set_Plot_Colour_Slot(fill_slot);
     Set_Plot_Fill_Colour(fill_index);
     Fill_Plot_Polygon(count, px, py);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,5 +61,14 @@ struct PxLogTest : ::testing::Test {
         for (int v : c.y)
             lo = std::min(lo, v), hi = std::max(hi, v);
         return {lo, hi};
+    }
+    // Each drawing leaves the colour in force (11) as it found it.
+    static void Expect_Colour_Kept(const std::vector<std::function<void()>> &draws)
+    {
+        for (size_t k = 0; k < draws.size(); k++) {
+            pxFgc(11);
+            draws[k]();
+            EXPECT_EQ(pxQFgc(), 11) << "drawing " << k;
+        }
     }
 };

@@ -265,7 +265,7 @@ TEST_F(ScreenPrimitives, ArcHoldsAnySweep)
 TEST_F(ScreenPrimitives, ColourInForceIsKept)
 {
     const int x[3] = {0, 10, 0}, y[3] = {0, 0, 10};
-    const std::function<void()> draws[] = {
+    Expect_Colour_Kept({
         [&] { Draw_Filled_Polygon(3, x, y, 2, 1, 4); },
         [] { Draw_Screen_Circle(50, 50, 10, 8, 2, 1, 4); },
         [] { Draw_Screen_Ring(50, 50, 10, 5, 8, 2, 1, 4); },
@@ -278,12 +278,5 @@ TEST_F(ScreenPrimitives, ColourInForceIsKept)
         [] { Draw_Fillet_Corner(50, 50, 10, 1, 2, 1); },
         [] { Draw_Dimension_Line(0, 0, 100, 0, "1", 0); },
         [] { Draw_Arc_Polygon(100, 100, 30, 10.0, 400.0, 2, 1); },
-    };
-    int k = 0;
-    for (const auto &draw : draws) {
-        pxFgc(11);
-        draw();
-        EXPECT_EQ(pxQFgc(), 11) << "drawing " << k;
-        k++;
-    }
+    });
 }

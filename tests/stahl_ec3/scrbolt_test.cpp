@@ -186,7 +186,7 @@ TEST(ScreenQuarterArcPoints, ByQuadrantAndOrder)
 
 TEST_F(ScreenBolts, ColourInForceIsKept)
 {
-    const std::function<void()> draws[] = {
+    Expect_Colour_Kept({
         [] { example_bolt(300, 100, 1); },
         [] { example_bolt(300, 100, 3, 0, -1); },
         [] { Draw_Screen_Bolt_Top_View(100, 100, 8, 12, 16, 6, 0); },
@@ -194,12 +194,5 @@ TEST_F(ScreenBolts, ColourInForceIsKept)
         [] { Draw_Screen_Circle_Shape(50, 50, 5, 2, 1, 4); },
         [] { Draw_Screen_Slotted_Hole(100, 200, 10, 40, 30.0, 2, 1, 4); },
         [] { Draw_Screen_Rotated_Rectangle(50, 50, 20, 10, 0.5, 2, 1, 4); },
-    };
-    int k = 0;
-    for (const auto &draw : draws) {
-        pxFgc(11);
-        draw();
-        EXPECT_EQ(pxQFgc(), 11) << "view " << k;
-        k++;
-    }
+    });
 }

@@ -172,7 +172,7 @@ TEST_F(ScreenShapes, RotatedBoltAlongAnyAxis)
 TEST_F(ScreenShapes, ColourInForceIsKept)
 {
     const int x[3] = {0, 10, 0}, y[3] = {0, 0, 10};
-    const std::function<void()> draws[] = {
+    Expect_Colour_Kept({
         [] { Draw_Screen_Hexagon(50, 50, 10, 2, 1, 4); },
         [] { Draw_Screen_16gon(50, 50, 10, 2, 1, 4); },
         [] { Draw_Screen_Right_Triangle(50, 50, 6, 8, 0.4, 1, 2, 4); },
@@ -185,12 +185,5 @@ TEST_F(ScreenShapes, ColourInForceIsKept)
         [] { Draw_Screen_Triangle(50, 50, 10, 0.2, 1.0, 2, 1, 4); },
         [] { Draw_Screen_Corner_Triangle(50, 50, 10, 3, 2, 1, 4); },
         [] { Draw_Screen_Bolt_Side_View_Rotated(200, 200, 50, 5, 9, 10, 10, 3, 2, 8, 2.0, 2, -1, 4); },
-    };
-    int k = 0;
-    for (const auto &draw : draws) {
-        pxFgc(11);
-        draw();
-        EXPECT_EQ(pxQFgc(), 11) << "shape " << k;
-        k++;
-    }
+    });
 }
