@@ -24,10 +24,6 @@ int round_half(double v)
     return (int)std::lround(v);
 }
 
-
-
-
-
 // Offset from the centre at which a symbol without index starts: half of
 // its width with the style allowance, rounded.
 int centring_offset(const char *text, int font)

@@ -34,7 +34,6 @@ FreeGradeDialog g_rebar_dialog{};
 ConcreteGrade *g_concrete_record = nullptr;
 RebarGrade *g_rebar_record = nullptr;
 
-
 // Symbols of the dialog font: alpha, epsilon, per mille, the cube sign.
 const char *const ALPHA = "║";
 const char *const EPSILON = "¥";
@@ -42,15 +41,10 @@ const char *const PER_MILLE = "ë";
 const char *const DENSITY_UNIT = "kg/m·";
 const char *const STRESS_UNIT = "MN/m²";
 
-
-
-
-
 int free_colour()
 {
     return Nearest_Color_Index(0, 0, 255);
 }
-
 
 // The label of a choice row: style 0x20000 added to the font for the call.
 void add_choice_label(int x, int y, const char *label)

@@ -1,6 +1,7 @@
 // Dialog kit: input fields and framed labels outside a running dialog (the
 // scripted sessions are in dlgrun_test.cpp).
 #include "host/hostmsg.h"
+#include "itools/scrutil.h"
 #include "itools/ubromsg.h"
 #include "tests/itools/dlgtest.h"
 
@@ -39,7 +40,7 @@ TEST_F(FieldTest, StatesChooseColourEnableAndBox)
     EXPECT_EQ(*f[1]->enable, 0);
     EXPECT_EQ(*f[2]->enable, 0);
     EXPECT_EQ(f[0]->colour, Get_Dialog_Text_Colour());
-    EXPECT_NE(f[1]->colour, f[0]->colour); // softened
+    EXPECT_EQ(f[1]->colour, Shade_Colour_Index(f[0]->colour, 40)); // softened
     EXPECT_EQ(f[2]->colour, Nearest_RGB_Color(198, 195, 198));
     EXPECT_EQ(f[0]->text, "%8.3f");
     EXPECT_EQ(f[0]->x1, 7);
