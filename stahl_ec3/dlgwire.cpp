@@ -1,9 +1,10 @@
-// Wires the dialog kit to the view areas.
+// Wires the dialog kit to the view areas and their row tables.
 #include "stahl_ec3/dlgwire.h"
 
 #include <cstddef>
 
 #include "itools/dlgport.h"
+#include "kvixextr/rowtab.h"
 #include "kvixextr/vadraw.h"
 #include "kvixextr/vaedit.h"
 #include "kvixextr/viewarea.h"
@@ -90,5 +91,9 @@ void Install_Dialog_View_Area_Port(void)
         Set_Last_Item_Callback(area, float_changed);
     };
     p.draw_text_box = Draw_Text_Box;
+    p.create_row_table = Create_Row_Table;
+    p.show_row_table = Show_Row_Table;
+    p.edit_row_table = Edit_Row_Table;
+    p.delete_row_tables = Delete_Row_Tables_of_View_Area;
     Set_Dialog_View_Area_Port(&p);
 }
