@@ -76,6 +76,7 @@ static PSCallFct call_always = nullptr;
 static int call_always_on = 0;
 static int float_auto_mode = 0;
 static int short_edit_scroll = 0;
+static int short_edit_float_refused = 0;
 static std::deque<std::pair<int, int>> menu_choices;
 static std::deque<std::string> file_names;
 static int screenshot_count = 0;
@@ -338,6 +339,7 @@ void Host_Reset_Sheet_State(void)
     call_always_on = 0;
     float_auto_mode = 0;
     short_edit_scroll = 0;
+    short_edit_float_refused = 0;
     menu_choices.clear();
     file_names.clear();
     screenshot_count = 0;
@@ -1034,10 +1036,17 @@ int Short_Edit_Float(int x, int y, const char *, double *value)
     EditEcho echo = {x, y, x + 88, y + 19};
     int r = collect_keys(typed, &changed, &cancel, &echo);
     double v;
-    if (value && changed && !cancel && parse_number(typed, &v))
-        *value = v;
+    short_edit_float_refused = 0;
+    if (value && changed && !cancel) {
+        if (parse_number(typed, &v))
+            *value = v;
+        else
+            short_edit_float_refused = 1;
+    }
     return r;
 }
+
+int Host_Short_Edit_Float_Refused(void) { return short_edit_float_refused; }
 
 void Set_Short_Edit_Text_Scrollmode(int max_length) { short_edit_scroll = max_length; }
 

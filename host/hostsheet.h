@@ -153,6 +153,9 @@ void Free_Stringlist_of_PS(PSStringList *list);
 // with "%lf" then stays short enough for its readers.
 constexpr double HOST_FIELD_NUMBER_LIMIT = 1e15;
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// 1 when the last Short_Edit_Float was given text that it refused (the value
+// stayed as it was), 0 otherwise.
+int Host_Short_Edit_Float_Refused(void);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);
 // Host menu: entries with optional sub-entries; the handler of the chosen

@@ -5,6 +5,7 @@
 #include "kvixextr/vaedit.h"
 
 #include "host/hostevent.h"
+#include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/vadraw.h"
@@ -335,6 +336,9 @@ static int edit_field(const AreaView &v, ViewAreaItem *it)
         result = Short_Edit_Float(sx - 8, sy - 14, it->text, it->number);
         if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
             *it->number = old;
+        if (Host_Short_Edit_Float_Refused())
+            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0e).\nDer bisherige Wert bleibt.",
+                         HOST_FIELD_NUMBER_LIMIT);
         break;
     }
     case VA_TEXT_FIELD: {

@@ -1,6 +1,7 @@
 // Scripted sessions in a view area: clicks on toggles, options, labels,
 // buttons and hot zones, chains of fields, short keys, drop-down lists and
 // the multi-line text editor.
+#include "host/hostmsg.h"
 #include "kvixextr/vadrop.h"
 #include "kvixextr/vaedit.h"
 #include "kvixextr/vatext.h"
@@ -155,6 +156,7 @@ TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
     double v = 5;
     Add_Float_to_View_Area(a, 60, 100, &v, "%8.2f", 0x1000, BLACK_CI, nullptr);
     for (const char *typed : {"nan", "inf", "1e300", "abc"}) {
+        Host_Clear_Messages();
         Update_View_Area(a);
         Host_Script_Click(sx(65), sy(100));
         Host_Script_Text(typed);
@@ -162,7 +164,20 @@ TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
         ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);
         EXPECT_EQ(Edit_View_Area(a), 1) << typed;
         EXPECT_EQ(v, 5.0) << typed;
+        // The user learns why the value stayed.
+        ASSERT_EQ(Host_Message_Count(), 1) << typed;
+        EXPECT_NE(strstr(Host_Get_Message(0)->text, "keine gültige Zahl"), nullptr) << typed;
     }
+    // A good value is taken without a message.
+    Host_Clear_Messages();
+    Update_View_Area(a);
+    Host_Script_Click(sx(65), sy(100));
+    Host_Script_Text("7,25");
+    Host_Script_Key(HOST_KEY_ENTER);
+    ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);
+    EXPECT_EQ(Edit_View_Area(a), 1);
+    EXPECT_EQ(v, 7.25);
+    EXPECT_EQ(Host_Message_Count(), 0);
 }
 
 TEST_F(Session, FieldScrolledHalfOutOfViewTakesNoClick)
