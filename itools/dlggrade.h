@@ -48,6 +48,7 @@ int Find_Grade_List_Entry(const GradeList *list, int id, int flag_mask);
 // The entry at position, moved up past separators; id -1 and flags 0 when
 // position is at or beyond the end. flags may be null.
 void Get_Grade_List_Selection(const GradeList *list, int position, int *id, int *flags);
+// Frees the list and its tables; null is allowed.
 void Free_Grade_List(GradeList *list);
 // Position moved up past separators, not below 0.
 int Grade_List_Entry_Above_Separators(const GradeList *list, int position);

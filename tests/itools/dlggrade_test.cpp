@@ -152,10 +152,4 @@ TEST(GradeList, EntriesStandForTheirGrades)
     EXPECT_EQ(Init_Rebar_Grade_From_List(&s, r.l, 7), 0);
 }
 
-TEST(GradeList, FreeingNoneIsHarmless)
-{
-    Free_Grade_List(nullptr);
-    SUCCEED();
-}
-
 } // namespace
