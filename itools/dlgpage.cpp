@@ -177,19 +177,6 @@ void hide_page(DialogLevel *l, int p)
         Change_Activity_PS(l->escape_area[p], 0);
 }
 
-// Writes the level's scaled values and ints back.
-void apply_level_values(int level)
-{
-    DialogKitState *k = Get_Dialog_Kit_State();
-    for (int i = 0; i < k->scale_count; i++)
-        if (k->scale[i].level == level && k->scale[i].value)
-            *k->scale[i].value /= k->scale[i].factor;
-    Drop_Dialog_Scale_Bindings(level);
-    for (int i = 0; i < k->int_count; i++)
-        if (k->ints[i].level == level && k->ints[i].value && k->ints[i].shadow == k->ints[i].shadow)
-            *k->ints[i].value = Round_Dialog_Shadow(k->ints[i].shadow);
-}
-
 // 1 for the dialogs whose leave button is a cancel.
 bool leave_cancels(const PageLayout &lay)
 {
@@ -216,7 +203,7 @@ void close_bindings(int level, int result, bool cancels)
     if (result == 0 && cancels)
         Restore_Dialog_Values(level);
     else
-        apply_level_values(level);
+        Write_Dialog_Level_Values(level);
     Drop_Dialog_Scale_Bindings(level);
     Drop_Dialog_Int_Bindings(level);
     Drop_Dialog_Range_Bindings(level);

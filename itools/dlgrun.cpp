@@ -123,9 +123,7 @@ void Restore_Dialog_Page_Scroll(int area, DialogPage *page)
     page->scroll_x = page->scroll_y = -1;
 }
 
-// Writes the level's scale and int bindings back (scale bindings dropped, int
-// bindings dropped when the flag says so).
-static void apply_level_values(int level)
+void Write_Dialog_Level_Values(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
     for (int i = 0; i < k->scale_count; i++) {
@@ -139,6 +137,13 @@ static void apply_level_values(int level)
         if (b.level == level && b.value && b.shadow == b.shadow)
             *b.value = Round_Dialog_Shadow(b.shadow);
     }
+}
+
+// Writes the level's bindings back; its int bindings go too when the flag
+// says so.
+static void apply_level_values(int level)
+{
+    Write_Dialog_Level_Values(level);
     if (runner.drop_int_bindings)
         Drop_Dialog_Int_Bindings(level);
 }

@@ -114,6 +114,9 @@ DialogLevel *Get_Innermost_Dialog_Level(void);
 
 // 1 confirmed, 0 left.
 int Run_Dialog(DialogFrame *frame, DialogPage *pages);
+// Writes the scaled values of the level (0 = outermost) back in their own
+// units and drops those bindings; writes its int fields back, rounded.
+void Write_Dialog_Level_Values(int level);
 // Applies the scale and int bindings of the level (0 = outermost) and asks
 // the check callback of each of its pages; the first nonzero result, else 0.
 int Apply_Dialog_Bindings(int level);
