@@ -98,23 +98,6 @@ void fit_reference(const ProfileSketchDims *d, int mirror_top_bottom, double s, 
     *y_r = ya;
 }
 
-// Cosine and sine of a screen angle, exact within 0.001 of a multiple of π/2.
-void snapped_cos_sin(double a, double *c, double *s)
-{
-    static const double quarter[4][2] = {{1.0, 0.0},
-                                         {6.123233995736766e-17, 1.0},
-                                         {-1.0, 1.2246467991473532e-16},
-                                         {-1.8369701987210297e-16, -1.0}};
-    for (int k = 0; k < 4; ++k)
-        if (std::fabs(a - k * HALF_PI) < 0.001) {
-            *c = quarter[k][0];
-            *s = quarter[k][1];
-            return;
-        }
-    *c = cos(a);
-    *s = sin(a);
-}
-
 // One drawing in progress: where its points go and in which colours.
 struct Drawing {
     double s;             // pixels per mm
@@ -435,7 +418,7 @@ void draw_marks(const Drawing &g, const ProfileSketchDims *d, const SteelProfile
     if (!(std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1))
         return;
     double c, s;
-    snapped_cos_sin(g.theta, &c, &s);
+    Snapped_Cos_Sin(g.theta, &c, &s);
     double dx = -g.s * p->y_M, dy = g.s * p->z_M;
     int xm = xs + Round_To_Int(dx * c + dy * s), ym = ys + Round_To_Int(-dx * s + dy * c);
     static const unsigned char disc[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};

@@ -9,9 +9,7 @@
 
 #include <cmath>
 
-// Cosine and sine of the angle, exact for the angles within 0.001 of 0,
-// pi/2, pi and 3pi/2.
-static void snapped_cos_sin(double angle, double *c, double *s)
+void Snapped_Cos_Sin(double angle, double *c, double *s)
 {
     if (fabs(angle) < 0.001) {
         *c = 1.0;
@@ -36,7 +34,7 @@ void Rotate_Screen_Points(int x[], int y[], int n, int cx, int cy, double angle)
     if (n < 1 || !x || !y)
         return;
     double c, s;
-    snapped_cos_sin(angle, &c, &s);
+    Snapped_Cos_Sin(angle, &c, &s);
     for (int i = 0; i < n; i++) {
         double dx = x[i] - cx, dy = y[i] - cy;
         x[i] = Round_To_Int(dx * c + dy * s + cx);

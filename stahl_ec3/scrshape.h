@@ -12,6 +12,10 @@
 // it.
 #pragma once
 
+// Cosine and sine of the angle (radians); exact (the rounded values of
+// cos and sin there) for angles within 0.001 of 0, pi/2, pi and 3pi/2.
+void Snapped_Cos_Sin(double angle, double *c, double *s);
+
 // In place: n points turned about (cx, cy), each rounded with Round_To_Int.
 void Rotate_Screen_Points(int x[], int y[], int n, int cx, int cy, double angle);
 void Rotate_Screen_Point(int *x, int *y, int cx, int cy, double angle);
