@@ -1,4 +1,5 @@
 #include "kvixextr/toolbar.h"
+#include "kvixextr/vaedit.h"
 
 #include "host/hostevent.h"
 #include "host/hostpx.h"
@@ -84,71 +85,12 @@ static void look_up_colours(void)
         grey_ci = Nearest_RGB_Color(158, 158, 158);
 }
 
-// The number of lines of a tooltip text and its widest line in the current
-// font.
-static int measure_lines(const char *text, int *widest)
-{
-    int lines = 0;
-    *widest = 0;
-    const char *p = text;
-    for (;;) {
-        const char *end = std::strchr(p, '\n');
-        const int len = end ? (int)(end - p) : (int)std::strlen(p);
-        int x1, y1, x2, y2;
-        pxQTxX(p, len, &x1, &y1, &x2, &y2);
-        if (x2 - x1 > *widest)
-            *widest = x2 - x1;
-        lines++;
-        if (!end)
-            break;
-        p = end + 1;
-    }
-    return lines;
-}
-
 void Show_Toolbar_Tooltip(const char *text)
 {
     if (!text || tip_shown)
         return;
     look_up_colours();
-    Pop_RFont(0x1000);
-    int width;
-    const int lines = measure_lines(text, &width);
-    const int h = RFONT_HEIGHT;
-    int x1 = M_XPOS, y1 = M_YPOS + 20;
-    int x2 = x1 + width + 10, y2 = y1 + lines * h + 5;
-    if (x2 >= NPIXEL_X - 4) {
-        x1 -= x2 - (NPIXEL_X - 5);
-        x2 = NPIXEL_X - 5;
-    }
-    if (y2 >= NPIXEL_Y - 4) {
-        y1 -= y2 - (NPIXEL_Y - 5);
-        y2 = NPIXEL_Y - 5;
-    }
-    const int colour = pxQFgc();
-    Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(white_ci);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-    const char *p = text;
-    for (int k = 1; k <= lines; k++) {
-        const char *end = std::strchr(p, '\n');
-        const int len = end ? (int)(end - p) : (int)std::strlen(p);
-        pxText(x1 + 5, y1 + k * h, p, len);
-        if (!end)
-            break;
-        p = end + 1;
-    }
-    pxFgc(colour);
-    Push_RFont();
-    tip_x1 = x1;
-    tip_y1 = y1;
-    tip_x2 = x2;
-    tip_y2 = y2;
+    Draw_Tooltip_Box(text, 4, white_ci, BLACK_CI, &tip_x1, &tip_y1, &tip_x2, &tip_y2);
     tip_shown = 1;
     tip_count++;
 }

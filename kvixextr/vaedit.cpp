@@ -51,15 +51,8 @@ static int inside(int x, int y, int x1, int y1, int x2, int y2)
 
 // --- tooltips ---
 
-void Show_Tooltip(const char *text)
+void Draw_Tooltip_Box(const char *text, int margin, int white, int black, int *bx1, int *by1, int *bx2, int *by2)
 {
-    if (!text)
-        return;
-    Hide_Tooltip();
-    if (tip_white < 0) {
-        tip_white = Nearest_RGB_Color(255, 255, 255);
-        tip_black = Nearest_RGB_Color(0, 0, 0);
-    }
     Pop_RFont(4096);
     int w = 0, n = 0;
     for (const char *p = text;;) {
@@ -76,19 +69,19 @@ void Show_Tooltip(const char *text)
     int h = RFONT_HEIGHT;
     int x1 = M_XPOS, y1 = M_YPOS + 20;
     int x2 = x1 + w + 10, y2 = y1 + n * h + 5;
-    if (x2 >= NPIXEL_X - 8) {
-        x2 = NPIXEL_X - 9;
+    if (x2 >= NPIXEL_X - margin) {
+        x2 = NPIXEL_X - margin - 1;
         x1 = x2 - w - 10;
     }
-    if (y2 >= NPIXEL_Y - 8) {
-        y2 = NPIXEL_Y - 9;
+    if (y2 >= NPIXEL_Y - margin) {
+        y2 = NPIXEL_Y - margin - 1;
         y1 = y2 - n * h - 5;
     }
     Save_Screen_Rectangle(x1, y1, x2, y2);
     int colour = pxQFgc();
-    pxFgc(tip_white);
+    pxFgc(white);
     pxRect(x1, y1, x2, y2);
-    pxFgc(tip_black);
+    pxFgc(black);
     pxLine(x1, y1, x2, y1);
     pxLine(x1, y2, x2, y2);
     pxLine(x1, y1, x1, y2);
@@ -104,11 +97,23 @@ void Show_Tooltip(const char *text)
     }
     pxFgc(colour);
     Push_RFont();
+    *bx1 = x1;
+    *by1 = y1;
+    *bx2 = x2;
+    *by2 = y2;
+}
+
+void Show_Tooltip(const char *text)
+{
+    if (!text)
+        return;
+    Hide_Tooltip();
+    if (tip_white < 0) {
+        tip_white = Nearest_RGB_Color(255, 255, 255);
+        tip_black = Nearest_RGB_Color(0, 0, 0);
+    }
+    Draw_Tooltip_Box(text, 8, tip_white, tip_black, &tip_x1, &tip_y1, &tip_x2, &tip_y2);
     tip_shown = 1;
-    tip_x1 = x1;
-    tip_y1 = y1;
-    tip_x2 = x2;
-    tip_y2 = y2;
 }
 
 void Hide_Tooltip(void)

@@ -14,6 +14,12 @@ void Track_View_Area_Hover(int area);
 // A tooltip box below the mouse (lines end at newlines); it stays until
 // Hide_Tooltip.
 void Show_Tooltip(const char *text);
+// The box of a tooltip: the lines of text (ending at newlines) in the
+// tooltip font, white with a black outline, 20 pixels below the mouse and
+// moved so that it ends margin + 1 pixels inside the screen's right and
+// bottom edges; the screen under it is saved first (Restore_Screen_Rectangle
+// takes it away). The colour in force stays; the box is written back.
+void Draw_Tooltip_Box(const char *text, int margin, int white, int black, int *x1, int *y1, int *x2, int *y2);
 void Hide_Tooltip(void);
 // 1 while a tooltip is shown, with its screen rectangle.
 int Tooltip_Shown(int *x1, int *y1, int *x2, int *y2);
