@@ -239,6 +239,10 @@ int build_i_flange(Builder *b, double width, double t, double z_face, double inw
 {
     const int flag = top ? PROFILE_POINT_TOP_FLANGE : PROFILE_POINT_BOTTOM_FLANGE;
     const int right_item = top ? F9 : F8, left_item = top ? F8 : F9;
+    // The toes of a tapered flange are rounded (r_2) on the inner face at
+    // the tip; parallel flanges have sharp tips.
+    const int right_toe = top ? F7 : F6, left_toe = top ? F6 : F7;
+    const double toe = b->slope > 0.0 ? b->r_2 : 0.0;
     // Thickness and centre line at y (either half).
     auto th = [b, width, t](double y) { return b->taper(t, width / 2.0 - std::fabs(y)); };
     auto node = [b, &th, z_face, inwards](double y) { return b->node(y, z_face + inwards * th(y) / 2.0); };
@@ -250,23 +254,23 @@ int build_i_flange(Builder *b, double width, double t, double z_face, double inw
         double y1 = width / 2.0 - c + w / 2.0, y2 = width / 2.0 - c - w / 2.0;
         int tip = node(width / 2.0);
         int edge = node(y1);
-        b->assign(line(tip, width / 2.0, edge, y1, {}), flag, 0, y1, width / 2.0);
+        b->assign(line(tip, width / 2.0, edge, y1, {{right_toe, toe}}), flag, 0, y1, width / 2.0);
         edge = node(y2);
         int junction = node(0.0);
         b->assign(line(edge, y2, junction, 0.0, {{right_item, r}}), flag, 0, 0.0, y2);
         double y3 = -width / 2.0 + c - w / 2.0, y4 = -width / 2.0 + c + w / 2.0;
         tip = node(-width / 2.0);
         edge = node(y3);
-        b->assign(line(tip, -width / 2.0, edge, y3, {}), flag, 0, -width / 2.0, y3);
+        b->assign(line(tip, -width / 2.0, edge, y3, {{left_toe, toe}}), flag, 0, -width / 2.0, y3);
         edge = node(y4);
         b->assign(line(edge, y4, junction, 0.0, {{left_item, r}}), flag, 0, y4, 0.0);
         return junction;
     }
     int tip = node(width / 2.0);
     int junction = node(0.0);
-    b->assign(line(tip, width / 2.0, junction, 0.0, {{right_item, r}}), flag, 0, 0.0, width / 2.0);
+    b->assign(line(tip, width / 2.0, junction, 0.0, {{right_toe, toe}, {right_item, r}}), flag, 0, 0.0, width / 2.0);
     tip = node(-width / 2.0);
-    b->assign(line(tip, -width / 2.0, junction, 0.0, {{left_item, r}}), flag, 0, -width / 2.0, 0.0);
+    b->assign(line(tip, -width / 2.0, junction, 0.0, {{left_toe, toe}, {left_item, r}}), flag, 0, -width / 2.0, 0.0);
     return junction;
 }
 

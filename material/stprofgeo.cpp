@@ -127,8 +127,11 @@ int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double 
             return std::strncmp(name, letters, n) == 0 && std::isdigit((unsigned char)name[n]);
         };
         if ((p.type == PROFILE_U || p.type == PROFILE_C) && (series("UPN") || series("U"))) {
-            s = p.h > 300.0 + 1e-6 ? 0.05 : 0.08;
-            d = p.b_fo / 2.0;
+            // Up to 300 mm high: 8 %, t at half the flange width; above:
+            // 5 %, t at the middle of the flange's free width (b - t_w)/2.
+            const int deep = p.h > 300.0 + 1e-6;
+            s = deep ? 0.05 : 0.08;
+            d = deep ? (p.b_fo - p.t_w) / 2.0 : p.b_fo / 2.0;
         } else if (Is_Profile_I_Like(p.type) && (series("IPN") || series("I"))) {
             s = 0.14;
             d = p.b_fo / 4.0;
@@ -144,6 +147,18 @@ int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double 
 double Calc_Spandrel_Area_Factor(double theta)
 {
     return 1.0 / std::tan(theta / 2.0) - (PI - theta) / 2.0;
+}
+
+double Calc_Spandrel_Centroid_Factor(double theta)
+{
+    // The kite of the corner, the two tangent points and the circle's centre
+    // less the circular sector of the fillet (half angle phi), their
+    // centroids projected on the bisector.
+    const double half = theta / 2.0, cot = 1.0 / std::tan(half), centre = 1.0 / std::sin(half);
+    const double phi = (PI - theta) / 2.0;
+    const double kite = cot * (cot * std::cos(half) + centre) / 3.0;
+    const double sector = phi * (centre - 2.0 * std::sin(phi) / (3.0 * phi));
+    return (kite - sector) / (cot - phi);
 }
 
 namespace {
@@ -202,9 +217,13 @@ double Calc_Rolled_Profile_Torsion_Constant(const SteelProfile *profile)
         const double t = p.t_fo, tw = p.t_w, r = so;
         double it = strip_torsion(p.h - 2.0 * t, tw, tw);
         if (p.b_fo > 0.001 && t > 0.001) {
-            const double t1 = std::min(t, tw), t2 = std::max(t, tw);
+            // The L-shaped junction of flange and web: its coefficient by
+            // the web-to-flange and radius-to-flange ratios; never below 0.
+            const double x = tw / t, rho = r / t;
+            const double alpha =
+                std::max(0.0, -0.0908 + 0.2621 * x + 0.1231 * rho - 0.0752 * x * rho - 0.0945 * x * x);
             const double D = 2.0 * (3.0 * r + tw + t - std::sqrt(2.0 * (2.0 * r + tw) * (2.0 * r + t)));
-            it += 2.0 * (strip_torsion(p.b_fo, t, t) - 2.0 * TIP_LOSS * pow4(t) + t1 / t2 * (0.07 + 0.076 * r / t2) * pow4(D));
+            it += 2.0 * (strip_torsion(p.b_fo, t, t) - 2.0 * TIP_LOSS * pow4(t) + alpha * pow4(D));
         }
         return it;
     }

@@ -24,7 +24,9 @@ double Calc_Trapezoid_Area(double height, double width_1, double width_2);
 // (IPN, I): the flanges' inner faces slope by `slope` (rise per run: 8 % for
 // channels up to 300 mm high, 5 % above, 14 % for I-sections), and the table's
 // flange thickness t_fo holds at `from_tip` from the flange tip (b/2 for a
-// channel, b/4 for an I-section); the thickness at a distance d from the tip
+// channel up to 300 mm high, (b - t_w)/2 above, b/4 for an I-section: the
+// places where the section tables' areas and second moments come out of the
+// outline with its root fillets and toe roundings); the thickness at a distance d from the tip
 // is t_fo + slope (d - from_tip). Returns 1 for such a profile; 0, with both
 // outputs 0, for every other profile (parametrised ones, welded ones and all
 // other series have parallel flanges). Any output may be none.
@@ -33,14 +35,20 @@ int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double 
 // theta (radians, inside the spandrel) and a fillet of radius 1 tangent to
 // both: cot(theta/2) - (pi - theta)/2 (1 - pi/4 at a right angle).
 double Calc_Spandrel_Area_Factor(double theta);
+// Distance of that spandrel's centroid from the corner along the bisector,
+// for a fillet of radius 1 (0.3159 at a right angle, e = 0.22337 from each
+// face).
+double Calc_Spandrel_Centroid_Factor(double theta);
 // St Venant torsion constant (mm⁴) of a rolled I-section or channel as the
 // section tables count it: the flanges as strips that lose 0.105 t⁴ at each
 // free tip, the web between the flanges, and at each flange-to-web junction
 // the bulk of the root fillet through the diameter D of the circle inscribed
 // in the junction: I-sections (t_w/t_f)(0.145 + 0.1 r/t_f) D⁴ with
 // D = ((r + t_w/2)² + (r + t_f)² - r²)/(2r + t_f); channels, an L-shaped
-// junction, (t_1/t_2)(0.07 + 0.076 r/t_1) D⁴ with t_1 <= t_2 the two plate
-// thicknesses and D = 2 (3r + t_w + t_f - sqrt(2 (2r + t_w)(2r + t_f))).
+// junction, a D⁴ with D = 2 (3r + t_w + t_f - sqrt(2 (2r + t_w)(2r + t_f)))
+// and, by x = t_w/t_f and p = r/t_f,
+// a = -0.0908 + 0.2621 x + 0.1231 p - 0.0752 x p - 0.0945 x² (not below 0),
+// so I_t = 2/3 b t_f³ + 1/3 (h - 2 t_f) t_w³ + 2 a D⁴ - 0.42 t_f⁴.
 // Tapered I-flanges count their varying thickness (t_f at the web face in
 // the junction); channels count their flanges at t_fo. -1 for every other
 // profile (other types, welded ones, imported ones).

@@ -28,10 +28,9 @@ struct Dims {
     double so, su, s2;  // fillet sizes
     int rolled;
     double cos_a, tan_a;
-    // Tapered flanges (library UPN and IPN): slope of the inner faces, the
-    // distance from the tip where t_fo holds, and the spandrel factors of the
-    // root fillets (obtuse corner) and the toe roundings (acute corner).
-    double slope, from_tip, k_root, k_toe;
+    // Tapered flanges (library UPN and IPN): slope of the inner faces and
+    // the distance from the tip where t_fo holds.
+    double slope, from_tip;
 };
 
 Dims dims_of(const SteelProfile &p)
@@ -54,11 +53,7 @@ Dims dims_of(const SteelProfile &p)
         alpha = std::atan2((p.b_fu - p.b_fo) / 2.0, p.h);
     d.cos_a = std::cos(alpha);
     d.tan_a = std::tan(alpha);
-    d.k_root = d.k_toe = K;
-    if (Get_Profile_Flange_Taper(&p, &d.slope, &d.from_tip)) {
-        d.k_root = Calc_Spandrel_Area_Factor(PI / 2.0 + std::atan(d.slope));
-        d.k_toe = Calc_Spandrel_Area_Factor(PI / 2.0 - std::atan(d.slope));
-    }
+    (void)Get_Profile_Flange_Taper(&p, &d.slope, &d.from_tip);
     return d;
 }
 
@@ -107,6 +102,25 @@ void add_triangle(Pieces *ps, double u0, double z0, double a, double c, double s
         return;
     ps->add(sign * a * c / 2.0, u0 + su * a / 3.0, z0 + sz * c / 3.0, sign * a * c * c * c / 36.0,
             sign * c * a * a * a / 36.0);
+}
+
+// A fillet spandrel of radius r in the corner (u0, z0) between the two faces
+// that leave it in the directions (au, az) and (bu, bz): area
+// (cot(θ/2) - (π - θ)/2) r² with θ the angle between the faces, centroid on
+// the bisector; added for a root fillet (sign 1), cut away for a rounding
+// (sign -1). On a tapered flange both corners are obtuse: the root fillet
+// between the web's face and the sloping inner face, and the toe rounding
+// between the sloping face and the flange's end face.
+void add_spandrel(Pieces *ps, double u0, double z0, double au, double az, double bu, double bz, double r, double sign)
+{
+    if (!(r > 0.0))
+        return;
+    const double la = std::hypot(au, az), lb = std::hypot(bu, bz);
+    au /= la, az /= la, bu /= lb, bz /= lb;
+    const double theta = std::acos(std::clamp(au * bu + az * bz, -1.0, 1.0));
+    const double lm = std::hypot(au + bu, az + bz);
+    const double x = Calc_Spandrel_Centroid_Factor(theta) * r;
+    ps->add(sign * Calc_Spandrel_Area_Factor(theta) * r * r, u0 + (au + bu) / lm * x, z0 + (az + bz) / lm * x);
 }
 
 // The tapered flange of length L from the web face to the tip against the
@@ -164,22 +178,25 @@ Pieces pieces_of(const SteelProfile &p)
         ps.add(d.tw * web, 0.0, d.to + web / 2.0, d.tw * cube(web) / 12.0, web * cube(d.tw) / 12.0);
         ps.add(d.bu * d.tu, 0.0, d.h - d.tu / 2.0, d.bu * cube(d.tu) / 12.0, d.tu * cube(d.bu) / 12.0);
         if (f) {
-            // Root fillets where the flange meets the web face (deeper when
-            // the flange is tapered), toe roundings only on tapered flanges.
-            const double outstand = (d.bo - d.tw) / 2.0;
-            const double root_o = d.to + d.slope * (outstand - d.from_tip);
-            const double root_u = d.tu + d.slope * ((d.bu - d.tw) / 2.0 - d.from_tip);
-            for (double side : {1.0, -1.0}) {
-                ps.add(d.k_root * d.so * d.so, side * (d.tw / 2.0 + E * d.so), root_o + E * d.so);
-                ps.add(d.k_root * d.su * d.su, side * (d.tw / 2.0 + E * d.su), d.h - root_u - E * d.su);
-            }
+            // Root fillets where the flange meets the web face; a tapered
+            // flange is thicker there and has its toes rounded (r2).
             if (d.slope > 0.0) {
-                const double tip = d.to - d.slope * d.from_tip;
+                const double s = d.slope;
+                const double root_o = d.to + s * ((d.bo - d.tw) / 2.0 - d.from_tip);
+                const double root_u = d.tu + s * ((d.bu - d.tw) / 2.0 - d.from_tip);
+                const double tip_o = d.to - s * d.from_tip, tip_u = d.tu - s * d.from_tip;
                 for (double side : {1.0, -1.0}) {
-                    ps.add(-d.k_toe * d.s2 * d.s2, side * (d.bo / 2.0 - E * d.s2), tip - E * d.s2);
-                    ps.add(-d.k_toe * d.s2 * d.s2, side * (d.bu / 2.0 - E * d.s2), d.h - tip + E * d.s2);
+                    add_spandrel(&ps, side * d.tw / 2.0, root_o, 0.0, 1.0, side, -s, d.so, 1.0);
+                    add_spandrel(&ps, side * d.tw / 2.0, d.h - root_u, 0.0, -1.0, side, s, d.su, 1.0);
+                    add_spandrel(&ps, side * d.bo / 2.0, tip_o, 0.0, -1.0, -side, s, d.s2, -1.0);
+                    add_spandrel(&ps, side * d.bu / 2.0, d.h - tip_u, 0.0, 1.0, -side, -s, d.s2, -1.0);
                 }
                 add_i_wedges(d, &ps);
+            } else {
+                for (double side : {1.0, -1.0}) {
+                    ps.add(K * d.so * d.so, side * (d.tw / 2.0 + E * d.so), d.to + E * d.so);
+                    ps.add(K * d.su * d.su, side * (d.tw / 2.0 + E * d.su), d.h - d.tu - E * d.su);
+                }
             }
         }
         break;
@@ -190,15 +207,22 @@ Pieces pieces_of(const SteelProfile &p)
         ps.add(d.bo * d.to, d.bo / 2.0, d.to / 2.0, d.bo * cube(d.to) / 12.0, d.to * cube(d.bo) / 12.0);
         ps.add(d.bo * d.to, d.bo / 2.0, d.h - d.to / 2.0, d.bo * cube(d.to) / 12.0, d.to * cube(d.bo) / 12.0);
         if (f) {
-            // A tapered flange is thicker at the web face and thinner at
-            // the tip than t_fo.
-            const double root = d.to + d.slope * (d.bo - d.tw - d.from_tip), tip = d.to - d.slope * d.from_tip;
-            ps.add(d.k_root * d.r * d.r, d.tw + E * d.r, root + E * d.r);
-            ps.add(d.k_root * d.r * d.r, d.tw + E * d.r, d.h - root - E * d.r);
-            ps.add(-d.k_toe * d.s2 * d.s2, d.bo - E * d.s2, tip - E * d.s2);
-            ps.add(-d.k_toe * d.s2 * d.s2, d.bo - E * d.s2, d.h - tip + E * d.s2);
-            if (d.slope > 0.0)
+            if (d.slope > 0.0) {
+                // A tapered flange is thicker at the web face and thinner at
+                // the tip than t_fo.
+                const double s = d.slope;
+                const double root = d.to + s * (d.bo - d.tw - d.from_tip), tip = d.to - s * d.from_tip;
+                add_spandrel(&ps, d.tw, root, 0.0, 1.0, 1.0, -s, d.r, 1.0);
+                add_spandrel(&ps, d.tw, d.h - root, 0.0, -1.0, 1.0, s, d.r, 1.0);
+                add_spandrel(&ps, d.bo, tip, 0.0, -1.0, -1.0, s, d.s2, -1.0);
+                add_spandrel(&ps, d.bo, d.h - tip, 0.0, 1.0, -1.0, -s, d.s2, -1.0);
                 add_channel_wedges(d, &ps);
+            } else {
+                ps.add(K * d.r * d.r, d.tw + E * d.r, d.to + E * d.r);
+                ps.add(K * d.r * d.r, d.tw + E * d.r, d.h - d.to - E * d.r);
+                ps.add(-K * d.s2 * d.s2, d.bo - E * d.s2, d.to - E * d.s2);
+                ps.add(-K * d.s2 * d.s2, d.bo - E * d.s2, d.h - d.to + E * d.s2);
+            }
         }
         break;
     }
@@ -455,7 +479,10 @@ int repair_dimensions(SteelProfile *profile)
             p.t_fo = p.t_fu;
         else if (p.t_fu < MIN_DIM)
             p.t_fu = p.t_fo;
-        p.r2 = 0.0;
+        // A library section with tapered flanges (IPN) keeps the toe radius
+        // of its flanges' tips; the other I-sections have none.
+        if (!Get_Profile_Flange_Taper(&p, nullptr, nullptr))
+            p.r2 = 0.0;
         return ok(p.t_fo) && ok(p.b_fo) && ok(p.b_fu) && ok(p.t_w) && p.t_fo + p.t_fu <= p.h;
     case PROFILE_T: case PROFILE_HALF_I:
         p.b_fo = std::max(p.b_fo, p.t_w);

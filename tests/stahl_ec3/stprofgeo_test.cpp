@@ -127,7 +127,7 @@ TEST(ProfileFlangeTaper, LibraryChannelsAndIPNOnly)
     } cases[] = {
         {"UPN200", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 200, 0.08, 37.5},
         {"U 300", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 300, 0.08, 37.5},
-        {"UPN 320", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 320, 0.05, 37.5},  // 5 % above 300 mm
+        {"UPN 320", PROFILE_SOURCE_LIBRARY, PROFILE_U, 1, 320, 0.05, 32.5},  // 5 % above 300 mm, at (b - t_w)/2
         {"ipn200", PROFILE_SOURCE_LIBRARY, PROFILE_I, 1, 200, 0.14, 18.75},
         {"I200", PROFILE_SOURCE_LIBRARY, PROFILE_I, 1, 200, 0.14, 18.75},
         {"IPE200", PROFILE_SOURCE_LIBRARY, PROFILE_I, 1, 200, 0, 0},
@@ -150,6 +150,12 @@ TEST(ProfileFlangeTaper, LibraryChannelsAndIPNOnly)
     // Spandrels: 1 - π/4 at a right angle, less in an obtuse corner.
     EXPECT_NEAR(Calc_Spandrel_Area_Factor(PI / 2), 1 - PI / 4, 1e-15);
     EXPECT_NEAR(Calc_Spandrel_Area_Factor(PI / 2 + std::atan(0.14)), 0.153902, 1e-6);
+    // Its centroid at a right angle lies e = 0.22337 r from each face.
+    EXPECT_NEAR(Calc_Spandrel_Centroid_Factor(PI / 2) * std::sqrt(0.5), 0.22337, 1e-5);
+    // A corner of 180° less a sliver holds almost nothing, its centroid
+    // nearly on the faces; a sharp corner's spandrel reaches far into it.
+    EXPECT_LT(Calc_Spandrel_Centroid_Factor(PI - 0.01), 0.01);
+    EXPECT_GT(Calc_Spandrel_Centroid_Factor(PI / 4), Calc_Spandrel_Centroid_Factor(PI / 2));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the library against the published section tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -315,6 +316,21 @@ TEST_F(LibraryProfileValues, TorsionConstantsOfRolledAndWeldedI)
     SteelProfile p = Load("HE200B", PROFILE_H);
     EXPECT_NEAR(p.I_T, I_t, 1e-6 * I_t);
     Expect_Within(p.I_T / 1e4, 59.28, 0.001, "I_t", "HE200B");
+    // UPN 200 by the channels' formula: 2/3 b t³ + 1/3 (h - 2t) t_w³ + 2 a D⁴
+    // - 0.42 t⁴, D = 2 (3r + t_w + t - sqrt(2 (2r + t_w)(2r + t))) = 15.7584
+    // and a = -0.0908 + 0.2621 x + 0.1231 - 0.0752 x - 0.0945 x² = 0.118817
+    // with x = 8.5/11.5 and r = t. The tables give 11.9 cm⁴.
+    {
+        const double x = 8.5 / 11.5, a = -0.0908 + 0.2621 * x + 0.1231 - 0.0752 * x - 0.0945 * x * x;
+        const double D = 2 * (3 * 11.5 + 8.5 + 11.5 - std::sqrt(2 * (23 + 8.5) * (23 + 11.5)));
+        EXPECT_NEAR(a, 0.118817, 1e-6);
+        EXPECT_NEAR(D, 15.7584, 1e-4);
+        const double J = 2.0 / 3 * 75 * std::pow(11.5, 3) + 177 * std::pow(8.5, 3) / 3 + 2 * a * std::pow(D, 4) -
+                         0.42 * std::pow(11.5, 4);
+        SteelProfile u = Load("UPN200", PROFILE_U);
+        EXPECT_NEAR(u.I_T, J, 1e-6 * J);
+        Expect_Within(u.I_T / 1e4, 11.9, 0.01, "I_t", "UPN200");
+    }
     // A welded I takes the model's plain strips (flange halves to the web's
     // axis, the web between the flanges' centre lines), no fillets.
     SteelProfile w = Parametric(PROFILE_I, 400, 10, 200, 20, 200, 20);
@@ -324,25 +340,32 @@ TEST_F(LibraryProfileValues, TorsionConstantsOfRolledAndWeldedI)
 
 // Rolled profiles of the library against the section tables the library is
 // generated from (data/rolled-profiles.csv): A, I_y, I_z and W_el within
-// 0.5 %, W_pl (plastic mode) within 0.5 % and I_t within 3 %. About the weak
-// axis the tapered flanges meet the tables within 2 % (UPN: the tables' I_z
-// lies 1 to 2 % above the section integrated with its 8 % taper, see the
-// channel by hand below) and 3 % (IPN: the library holds no toe radius);
-// the IPN's I_t within 4 %.
+// 0.5 %, W_pl (plastic mode) within 0.5 % and I_t within 3 % (IPN 4 %).
+// Two rows of the tables stray from their own outline (see the rounded
+// outlines above): UPN 400's I_z lies 0.6 % below it, and UPN 80's W_pl,y
+// 1.2 % above it and its W_pl,z 1.4 % below the thin-walled model's.
 TEST_F(LibraryProfileValues, RolledSectionsAgreeWithTheSectionTables)
 {
     struct Case {
         const char *series, *size, *name;
         int type;
-        double tolerance_z, tolerance_t;
+        double tolerance_z, tolerance_t, tolerance_pl;
     } cases[] = {
-        {"IPE", "300", "IPE300", PROFILE_I, 0.005, 0.03},     {"IPE", "500", "IPE500", PROFILE_I, 0.005, 0.03},
-        {"HEA", "280", "HE280A", PROFILE_H, 0.005, 0.03},     {"HEAA", "300", "HE300AA", PROFILE_H, 0.005, 0.03},
-        {"HEB", "200", "HE200B", PROFILE_H, 0.005, 0.03},     {"HEB", "600", "HE600B", PROFILE_H, 0.005, 0.03},
-        {"HEM", "400", "HE400M", PROFILE_H, 0.005, 0.03},     {"UPN", "200", "UPN200", PROFILE_U, 0.02, 0.03},
-        {"UPN", "300", "UPN300", PROFILE_U, 0.02, 0.03},      {"IPN", "200", "IPN200", PROFILE_I, 0.03, 0.04},
-        {"IPN", "400", "IPN400", PROFILE_I, 0.03, 0.04},      {"L", "100x100x10", "L100X10", PROFILE_ANGLE, 0.005, 0.03},
-        {"L", "60x60x6", "L60X6", PROFILE_ANGLE, 0.005, 0.03},
+        {"IPE", "300", "IPE300", PROFILE_I, 0.005, 0.03, 0.005},
+        {"IPE", "500", "IPE500", PROFILE_I, 0.005, 0.03, 0.005},
+        {"HEA", "280", "HE280A", PROFILE_H, 0.005, 0.03, 0.005},
+        {"HEAA", "300", "HE300AA", PROFILE_H, 0.005, 0.03, 0.005},
+        {"HEB", "200", "HE200B", PROFILE_H, 0.005, 0.03, 0.005},
+        {"HEB", "600", "HE600B", PROFILE_H, 0.005, 0.03, 0.005},
+        {"HEM", "400", "HE400M", PROFILE_H, 0.005, 0.03, 0.005},
+        {"UPN", "80", "UPN80", PROFILE_U, 0.005, 0.03, 0.015},
+        {"UPN", "200", "UPN200", PROFILE_U, 0.005, 0.03, 0.005},
+        {"UPN", "300", "UPN300", PROFILE_U, 0.005, 0.03, 0.005},
+        {"UPN", "400", "UPN400", PROFILE_U, 0.007, 0.03, 0.015},
+        {"IPN", "200", "IPN200", PROFILE_I, 0.005, 0.04, 0.006},
+        {"IPN", "400", "IPN400", PROFILE_I, 0.005, 0.04, 0.005},
+        {"L", "100x100x10", "L100X10", PROFILE_ANGLE, 0.005, 0.03, 0.005},
+        {"L", "60x60x6", "L60X6", PROFILE_ANGLE, 0.005, 0.03, 0.005},
     };
     std::map<std::string, std::vector<double>> rows;
     std::ifstream in(STAHL_SOURCE_DIR "/data/rolled-profiles.csv");
@@ -373,37 +396,116 @@ TEST_F(LibraryProfileValues, RolledSectionsAgreeWithTheSectionTables)
         if (!std::isnan(t[7]))  // the angles' rows give no I_t
             Expect_Within(p.I_T / 1e4, t[7], c.tolerance_t, "I_t", c.name);
         if (!std::isnan(t[5])) {
-            Expect_Within(p.W_pl_y / 1e3, t[5], 0.005, "W_pl,y", c.name);
-            Expect_Within(p.W_pl_z / 1e3, t[6], c.tolerance_z, "W_pl,z", c.name);
+            Expect_Within(p.W_pl_y / 1e3, t[5], c.tolerance_pl, "W_pl,y", c.name);
+            Expect_Within(p.W_pl_z / 1e3, t[6], c.tolerance_pl, "W_pl,z", c.name);
         }
     }
     Set_Profile_DWQB_Plastic_Mode(0);
 }
 
-TEST_F(LibraryProfileValues, TaperedChannelFlangesByHand)
-{
-    // UPN 200: flanges whose inner faces slope by 8 %, t = 11.5 at b/2 from
-    // the tip; root fillets r = 11.5 in the obtuse corner at the web, toe
-    // roundings r2 = 6 in the acute corner at the tip. The section integrated
-    // column by column across its width, spandrels cot(θ/2) - (π - θ)/2 r².
-    const double h = 200, b = 75, tw = 8.5, t = 11.5, r = 11.5, r2 = 6, s = 0.08, e = 0.22337;
-    double A = h * tw, Su = h * tw * tw / 2;
-    const int n = 20000;
-    const double du = (b - tw) / n;
-    for (int i = 0; i < n; i++) {
-        double u = tw + (i + 0.5) * du, height = 2 * (t + s * (b - u - b / 2));
-        A += height * du;
-        Su += height * u * du;
-    }
-    auto spandrel = [](double theta) { return 1 / std::tan(theta / 2) - (PI - theta) / 2; };
-    const double root = 2 * spandrel(PI / 2 + std::atan(s)) * r * r, toe = -2 * spandrel(PI / 2 - std::atan(s)) * r2 * r2;
-    A += root + toe;
-    Su += root * (tw + e * r) + toe * (b - e * r2);
-    SteelProfile p = Load("UPN200", PROFILE_U);
-    EXPECT_NEAR(p.A, A, 1e-3);
-    EXPECT_NEAR(p.y_s, -Su / A, 1e-5);
-    EXPECT_NEAR(p.z_s, 100.0, 1e-9);
+// A closed outline of straight edges whose corners are rounded by arcs
+// tangent to both edges (radius 0: a sharp corner), integrated along its
+// boundary by Green's theorem with each arc as a polygon of 2000 chords:
+// area, centroid (u across, z down) and the second moments about it.
+struct OutlineValues {
+    double A, u_s, z_s, I_y, I_z;
+};
 
+OutlineValues Integrate_Rounded_Outline(const std::vector<std::array<double, 3>> &corners)
+{
+    std::vector<std::array<double, 2>> path;
+    const size_t n = corners.size();
+    for (size_t i = 0; i < n; i++) {
+        const auto &p = corners[i], &a = corners[(i + n - 1) % n], &c = corners[(i + 1) % n];
+        const double r = p[2];
+        if (r <= 0) {
+            path.push_back({p[0], p[1]});
+            continue;
+        }
+        double ua = a[0] - p[0], za = a[1] - p[1], uc = c[0] - p[0], zc = c[1] - p[1];
+        const double la = std::hypot(ua, za), lc = std::hypot(uc, zc);
+        ua /= la, za /= la, uc /= lc, zc /= lc;
+        const double phi = std::acos(ua * uc + za * zc);
+        const double lb = std::hypot(ua + uc, za + zc), d = r / std::sin(phi / 2);
+        const double cu = p[0] + (ua + uc) / lb * d, cz = p[1] + (za + zc) / lb * d;
+        const double tan_len = r / std::tan(phi / 2);
+        double a1 = std::atan2(p[1] + za * tan_len - cz, p[0] + ua * tan_len - cu);
+        double a2 = std::atan2(p[1] + zc * tan_len - cz, p[0] + uc * tan_len - cu);
+        double sweep = a2 - a1;
+        while (sweep > PI)
+            sweep -= 2 * PI;
+        while (sweep < -PI)
+            sweep += 2 * PI;
+        for (int k = 0; k <= 2000; k++)
+            path.push_back({cu + r * std::cos(a1 + sweep * k / 2000), cz + r * std::sin(a1 + sweep * k / 2000)});
+    }
+    double A = 0, Su = 0, Sz = 0, Iuu = 0, Izz = 0;
+    for (size_t i = 0; i < path.size(); i++) {
+        const auto &p = path[i], &q = path[(i + 1) % path.size()];
+        const double cross = p[0] * q[1] - q[0] * p[1];
+        A += cross / 2;
+        Su += (p[0] + q[0]) * cross / 6;
+        Sz += (p[1] + q[1]) * cross / 6;
+        Iuu += (p[0] * p[0] + p[0] * q[0] + q[0] * q[0]) * cross / 12;
+        Izz += (p[1] * p[1] + p[1] * q[1] + q[1] * q[1]) * cross / 12;
+    }
+    const double sign = A < 0 ? -1 : 1;
+    A *= sign, Su *= sign, Sz *= sign, Iuu *= sign, Izz *= sign;
+    const double u_s = Su / A, z_s = Sz / A;
+    return {A, u_s, z_s, Izz - A * z_s * z_s, Iuu - A * u_s * u_s};
+}
+
+// Library channels and IPN against their true outline: the inner faces of
+// the flanges slope (UPN up to 300 mm 8 % with t at b/2, above 5 % with t at
+// (b - t_w)/2 from the tip; IPN 14 % with t at b/4 from the tip), the root
+// fillets r round the obtuse corners at the web, the toe roundings r2 the
+// obtuse corners at the flanges' tips.
+TEST_F(LibraryProfileValues, TaperedFlangesAgreeWithTheirRoundedOutline)
+{
+    struct Case {
+        const char *name;
+        int type;
+        double h, b, tw, t, r, r2, slope, from_tip;
+    } cases[] = {
+        {"UPN80", PROFILE_U, 80, 45, 6, 8, 8, 4, 0.08, 22.5},
+        {"UPN200", PROFILE_U, 200, 75, 8.5, 11.5, 11.5, 6, 0.08, 37.5},
+        {"UPN300", PROFILE_U, 300, 100, 10, 16, 16, 8, 0.08, 50},
+        {"UPN400", PROFILE_U, 400, 110, 14, 18, 18, 9, 0.05, 48},
+        {"IPN200", PROFILE_I, 200, 90, 7.5, 11.3, 7.5, 4.5, 0.14, 22.5},
+    };
+    for (const Case &c : cases) {
+        SteelProfile p = Load(c.name, c.type);
+        EXPECT_DOUBLE_EQ(p.r2, c.r2) << c.name;
+        // Flange thickness at a distance d from the tip.
+        auto t = [&c](double d) { return c.t + c.slope * (d - c.from_tip); };
+        std::vector<std::array<double, 3>> outline;
+        double u_axis = 0;
+        if (c.type == PROFILE_U) {
+            // u from the back of the web.
+            const double t_tip = t(0), t_web = t(c.b - c.tw);
+            outline = {{0, 0, 0},           {c.b, 0, 0},           {c.b, t_tip, c.r2}, {c.tw, t_web, c.r},
+                       {c.tw, c.h - t_web, c.r}, {c.b, c.h - t_tip, c.r2}, {c.b, c.h, 0}, {0, c.h, 0}};
+        } else {
+            // u from the left flange tips; the web in the middle.
+            const double t_tip = t(0), t_web = t((c.b - c.tw) / 2), w1 = (c.b - c.tw) / 2, w2 = (c.b + c.tw) / 2;
+            outline = {{0, 0, 0},        {c.b, 0, 0},         {c.b, t_tip, c.r2},       {w2, t_web, c.r},
+                       {w2, c.h - t_web, c.r}, {c.b, c.h - t_tip, c.r2}, {c.b, c.h, 0},   {0, c.h, 0},
+                       {0, c.h - t_tip, c.r2}, {w1, c.h - t_web, c.r}, {w1, t_web, c.r}, {0, t_tip, c.r2}};
+            u_axis = c.b / 2;
+        }
+        const OutlineValues o = Integrate_Rounded_Outline(outline);
+        EXPECT_NEAR(p.A / o.A, 1, 1e-6) << c.name;
+        EXPECT_NEAR(-p.y_s, c.type == PROFILE_U ? o.u_s : u_axis, 1e-4) << c.name;
+        EXPECT_NEAR(p.z_s, c.h / 2, 1e-9) << c.name;
+        // The closed forms neglect the spandrels' own second moments.
+        EXPECT_NEAR(p.I_y / o.I_y, 1, 1e-4) << c.name;
+        EXPECT_NEAR(p.I_z / o.I_z, 1, 5e-4) << c.name;
+    }
+}
+
+TEST(ProfileValues, ParallelFlangedChannelByParts)
+{
+    const double h = 200, b = 75, tw = 8.5, t = 11.5, r = 11.5, r2 = 6, e = 0.22337;
     // The same dimensions given by the user are a channel with parallel
     // flanges (parts web, flanges, root fillets and toe roundings).
     SteelProfile q = Parametric(PROFILE_U, h, tw, b, t);
