@@ -37,7 +37,8 @@ int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet 
 // share. Library channels (UPN) and IPN sections are modelled with their
 // tapered flanges (Get_Profile_Flange_Taper): each flange line runs from
 // the tip's thickness to the thickness at the web's axis, its outer face
-// flat. PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
+// flat, with the toe radius r2 at the tip on the inner face (an IPN's flange
+// lines too; parallel I-flanges have sharp tips). PROFILE_DWQB_OK, the solver's error code, or PROFILE_DWQB_FAILED.
 // The plastic moduli are the solver's plastic capacities about y and z
 // (outline mode); when they cannot be found (line mode, a section that the
 // strain analysis cannot take, an ultimate state not found) plastic mode

@@ -7,8 +7,10 @@
 // (UPN) and IPN sections (Get_Profile_Flange_Taper) add to the rectangles of
 // their nominal thickness a wedge between the web face and the point where
 // the nominal thickness holds and take one away from there to the tip; their
-// root fillets sit in an obtuse corner and their toe roundings in an acute
-// one (Calc_Spandrel_Area_Factor), and an IPN counts its toe roundings.
+// root fillets and their toe roundings both sit in obtuse corners, each
+// spandrel with its own area and its centroid on the corner's bisector
+// (Calc_Spandrel_Area_Factor, Calc_Spandrel_Centroid_Factor). An IPN keeps
+// the toe radius r2 of the library (every other I-section has r2 cleared).
 #pragma once
 #include <cstdio>
 

@@ -165,6 +165,13 @@ TEST(ProfileModel, TaperedFlangesOfLibraryChannelsAndIPN)
     Expect_Node(m, 5, 0, 200 - 7.225);
     EXPECT_NEAR(Line(m, 5)->t, 7.5, 1e-9);
     EXPECT_NEAR(Line(m, 5)->t_b, 7.5, 1e-9);
+    // Its toes are rounded (r2 = 4.5) on the inner face at each tip: item 7
+    // of the top flange's right line (root at item 9), item 6 of the left
+    // (root at item 8), and the mirrored items on the bottom flange.
+    const double toe[4][4] = {{0, 4.5, 0, 7.5}, {4.5, 0, 7.5, 0}, {4.5, 0, 7.5, 0}, {0, 4.5, 0, 7.5}};
+    for (int l = 0; l < 4; l++)
+        for (int k = 0; k < 4; k++)
+            EXPECT_NEAR(Line(m, l + 1)->r[k], toe[l][k], 1e-9) << "line " << l + 1 << " item " << k + 6;
     // The same dimensions given by the user keep parallel flanges.
     SteelProfile q = i;
     q.source = PROFILE_SOURCE_PARAMETRIC;
@@ -172,6 +179,7 @@ TEST(ProfileModel, TaperedFlangesOfLibraryChannelsAndIPN)
     m = Current_Model();
     EXPECT_NEAR(Line(m, 1)->t, 11.3, 1e-9);
     EXPECT_NEAR(Line(m, 1)->t_b, 11.3, 1e-9);
+    EXPECT_EQ(Line(m, 1)->r[1], 0.0);  // and sharp tips
 }
 
 TEST(ProfileModel, MissingFlangesAndOverhangs)
