@@ -1,7 +1,7 @@
 // Input sheet of a fastener (material/fastener.h): the rows of choice lists,
 // toggles, options and number fields of a bolt, rivet, injection bolt or pin,
 // the converters between the record's units and the sheet's, the note on four
-// bolts per row, and the fastener drawn in side view.
+// bolts per row (the side view is in fastsheetdraw.h).
 //
 // On the sheet A and A_s are in cm² (the record: mm²), the given preload in
 // kN (the record: N), and for slotted holes the slot length d_L (slot
@@ -45,16 +45,6 @@ void Add_Fastener_Rows_To_Mask(FastenerRecord *f, int area, int x, int *y, int s
 
 // The note on four bolts per row in the standard font and the colour.
 void Add_Four_Bolt_Note_To_Mask(int area, int x, int *y, int gap, int colour);
-
-// The fastener in side view about the centre line x = cx through the clamp
-// package at the reference line y: scale in pixels per mm; l1, l2 the plates
-// above and below the reference line, l3 a gap between them, l4 the extra
-// length of a pin (pixels).
-void Draw_Fastener_Side_View(int cx, int y, const FastenerRecord *f, double scale, int l1, int l2, int l3, int l4);
-void Draw_Fastener(int cx, int y, double scale, const FastenerRecord *f, int l1, int l2, int l3, int l4);
-// The threaded shank from the bottom y upwards: its length, top and bottom
-// chamfer heights and diameter in pixels, filled with the colour.
-void Draw_Bolt_Shank(int cx, int y_bottom, int length, int top_chamfer, int bottom_chamfer, int d, int fill_colour);
 
 // The start of a run: the slot length 0, tables to be filled again.
 void Reset_Fastener_Sheet_State(void);
