@@ -244,6 +244,20 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
          {},
          {"FK 8.8 oder 10.9: HV-Schraube"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
+        {"no fitted-bolt toggle (0x80)",
+         [](FastenerRecord *r) { r->fitted = 1; },
+         0x80,
+         1,
+         {"normales Lochspiel"},
+         {"Passschraube"},
+         [](const FastenerRecord *r) { EXPECT_EQ(r->fitted, 0); }},
+        {"no width options (0x10)",
+         [](FastenerRecord *) {},
+         0x10,
+         1,
+         {"nicht vorgespannt", "Passschraube"},
+         {"große Schlüsselweite", "gleitfeste Verbindung"},
+         [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
         {"oversize hole",
          [](FastenerRecord *r) { r->hole_type = HOLE_OVERSIZE; },
          0,
@@ -467,7 +481,7 @@ TEST_F(FastSheet, SheetGallery)
     rivet.kind = FASTENER_RIVET;
     rivet.d0 = 21;
     Draw_Fastener_Side_View(540, 360, &pin, 1.5, 20, 20, 0, 0);
-    Draw_Fastener_Side_View(540, 440, &rivet, 1.0, 15, 15, 0, 0);
+    Draw_Fastener_Side_View(430, 400, &rivet, 1.5, 15, 15, 0, 0);
     std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
     mkdir(dir.c_str(), 0755);
     ASSERT_EQ(Host_Save_PNG((dir + "/fastsheet.png").c_str()), 1);
