@@ -3,7 +3,9 @@
 // view.
 #include "material/fastsheet.h"
 #include "material/fastsheetdraw.h"
+#include "material/matrows.h"
 #include "nad/nadset.h"
+#include "stahl_ec3/reset.h"
 #include "tests/material/rowfix.h"
 #include "tests/testutil.h"
 
@@ -486,6 +488,38 @@ TEST_F(FastSheet, SheetGallery)
     mkdir(dir.c_str(), 0755);
     ASSERT_EQ(Host_Save_PNG((dir + "/fastsheet.png").c_str()), 1);
     EXPECT_GT(ViewAreaFixture::Count(500, 100, 580, 300, 196, 217, 196), 200);
+}
+
+} // namespace
+
+namespace {
+
+// A fresh run forgets the sheet's slot length, the plate label mode and the
+// values the rows accepted.
+TEST(InputRowState, ResetForgetsTheModuleState)
+{
+    *Fastener_Sheet_Slot_Length() = 31;
+    (void)Set_Plate_Row_Label_Mode(PLATE_LABELS_SYMBOLS);
+    double v = 5;
+    Accept_Mask_Value(&v, "Dicke");
+    Reset_All_State();
+    EXPECT_EQ(*Fastener_Sheet_Slot_Length(), 0.0);
+    // The long labels are back: the plate rows add their label.
+    Host_Set_Screen_Size(320, 200);
+    ASSERT_EQ(Init_Prop_Sheets(), 1);
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 319, 199, 1, 0, "Test", 10, 1), 0);
+    int area = Add_View_Area_to_PS(0, 0, 319, 199, 0, 0);
+    PlateRecord p;
+    Init_Plate(&p);
+    int y = 0;
+    Add_Plate_Rows_To_Mask(&p, area, 0, &y, 20, 6, 1, 0, PLATE_SEL_T, "");
+    EXPECT_STREQ(View_Area_Slot(area)->head->text, "Blechdicke");
+    Exit_Prop_Sheets();
+    // A refused value falls back to 0, not to the value accepted before.
+    Host_Set_Message_Echo(0);
+    v = -1;
+    Refuse_Negative_Value(0, &v);
+    EXPECT_EQ(v, 0.0);
 }
 
 } // namespace
