@@ -71,6 +71,7 @@
 #include "kvixextr/xmqplane.h"
 #include "kvixextr/xmqrc.h"
 #include "kvixextr/xmqusolv.h"
+#include "material/stprofinp.h"
 #include "material/compmeth.h"
 #include "material/keyfile.h"
 #include "material/keysheet.h"
@@ -129,6 +130,7 @@ void Reset_All_State(void)
     Reset_Typverb_Export_State();
     // stahl_ec3: steel profiles
     Reset_Profile_Library_State();
+    Reset_Profile_Input_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
     Reset_Stress_Suffix_State();
