@@ -76,6 +76,8 @@
 #include "material/keyfile.h"
 #include "material/keysheet.h"
 #include "material/material.h"
+#include "material/matrows.h"
+#include "material/fastsheet.h"
 #include "nad/nadapp.h"
 #include "nad/nadec2.h"
 #include "nad/nadec2fac.h"
@@ -163,6 +165,8 @@ void Reset_All_State(void)
     Reset_Keyword_Read_State();
     Reset_Keyword_Sheet_State();
     Forget_Stguete_Name_List();
+    Reset_Material_Rows_State();
+    Reset_Fastener_Sheet_State();
     Reset_Component_Name_State();
 
     // nad
