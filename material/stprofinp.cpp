@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
@@ -12,6 +13,7 @@
 #include "kvixextr/profildb.h"
 #include "kvixextr/profilman.h"
 #include "kvixextr/viewarea.h"
+#include "material/matrows.h"
 #include "material/proflib.h"
 #include "material/stprofdef.h"
 #include "material/stprofval.h"
@@ -20,19 +22,10 @@
 enum {
     FONT_F1 = 4096,   // labels and fields
     FONT_F2 = 4098,   // subscripts and type captions
-    // Dimension fields a block can show at one time.
-    BLOCK_FIELDS = 16,
     // Type-list lengths: with box girder and trapezoid, and without.
     TYPE_LIST_LONG = 18,
     TYPE_LIST_SHORT = 16,
     MANAGER_BUTTON_CURSOR = 18,
-};
-
-// A dimension field of a block and the last value it accepted.
-struct DimensionField {
-    double *field;
-    const char *name;
-    double accepted;
 };
 
 struct ProfileInputBlock {
@@ -40,8 +33,6 @@ struct ProfileInputBlock {
     ChoiceListEntry entries[PROFILE_TYPE_COUNT];
     int manager_requested;
     ProfileLookup lookup;
-    DimensionField fields[BLOCK_FIELDS];
-    int field_count;
 };
 
 static int initialised;
@@ -168,29 +159,6 @@ void Build_Profile_Manager_Filter(int count, const int *allowed, char *out)
 
 // --- dimension fields ---
 
-// Change callback of the dimension fields: a negative or non-finite value is
-// refused with a message naming the row, and the field keeps its last value.
-static void refuse_negative_dimension(int, double *number)
-{
-    if (!number)
-        return;
-    for (ProfileInputBlock &b : blocks)
-        for (int i = 0; i < b.field_count; i++) {
-            DimensionField &f = b.fields[i];
-            if (f.field != number)
-                continue;
-            if (std::isfinite(*number) && *number >= 0.0) {
-                f.accepted = *number;
-            } else {
-                *number = f.accepted;
-                PrintMessage("%s: Ein negatives Maß ist nicht zulässig.\nDer bisherige Wert bleibt.", f.name);
-            }
-            return;
-        }
-    if (!std::isfinite(*number) || *number < 0.0) // a field of no block: at least never keep it
-        *number = 0.0;
-}
-
 // What a layout needs at hand.
 struct BlockLayout {
     ProfileInputBlock *block;
@@ -212,21 +180,12 @@ static void option_at(const BlockLayout &l, int dx, const char *label, int value
     (void)Add_Option_to_View_Area(l.area, l.x + dx, l.y, label, FONT_F1, l.active, value, target, ring_cell(l));
 }
 
-static void register_field(const BlockLayout &l, double *field, const char *name)
-{
-    ProfileInputBlock &b = *l.block;
-    if (b.field_count >= BLOCK_FIELDS)
-        return;
-    const double v = *field;
-    b.fields[b.field_count++] = {field, name, std::isfinite(v) && v >= 0.0 ? v : 0.0};
-}
-
 // The number field of a dimension at x + 200 with "mm" behind it.
 static void number_field(const BlockLayout &l, double *field, const char *name)
 {
+    Accept_Mask_Value(field, name);
     if (Add_Float_to_View_Area(l.area, l.x + 200, l.y, field, "%6.1f", FONT_F1, l.active, ring_cell(l)))
-        Set_Last_Item_Callback(l.area, refuse_negative_dimension);
-    register_field(l, field, name);
+        Set_Last_Item_Callback(l.area, Refuse_Negative_Value);
     (void)Add_Text_to_View_Area(l.area, l.x + 265, l.y, "mm", FONT_F1, l.unit, 0);
 }
 
@@ -687,7 +646,7 @@ CheckResult Add_Profile_Input_Block(SteelProfile *profile, int area, int x, int 
     }
     if (n == 0)
         return CHECK_FAILED;
-    (void)pass_through; // the material rows do not read it
+    (void)pass_through; // handed on in the host's call, never read
     SteelProfile &p = *profile;
     const int y0 = *y;
     const int application = CurOb_Application_Number();
@@ -700,7 +659,6 @@ CheckResult Add_Profile_Input_Block(SteelProfile *profile, int area, int x, int 
         initialised = 1;
     }
     ProfileInputBlock &b = blocks[block];
-    b.field_count = 0;
     fill_type_entries(b, allowed, n, editable, application);
 
     const ScreenPalette &c = Screen_Palette;
@@ -720,7 +678,8 @@ CheckResult Add_Profile_Input_Block(SteelProfile *profile, int area, int x, int 
     if (flags & PROFILE_INPUT_MATERIAL) {
         if (p.source == PROFILE_SOURCE_PARAMETRIC)
             l.y += row_step - option_step;
-        // Material rows come here.
+        Add_Material_Rows_To_Mask(&p.material, area, x, &l.y, row_step, option_step, editable ? 1 : 0, l.active,
+                                  0x40 | (int)(flags & (PROFILE_INPUT_CORRELATION | PROFILE_INPUT_ELASTICITY)));
     }
     *y = l.y;
     return Calc_Profile_Values(&p, nullptr, 0, "");

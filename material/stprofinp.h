@@ -38,15 +38,15 @@ enum {
 // separate != 0 asks for top and bottom parts separately; name_length 1 to 39
 // limits the name field (26 also narrows layout 1); layout 1 puts the
 // profile-manager picture beside the source options; title heads the type
-// message (none: no title line). pass_through goes unchanged to the material
-// rows.
+// message (none: no title line). pass_through is not read (the material rows
+// take no such argument).
 // CHECK_FAILED, with nothing laid out and *y, the profile and the block's
 // storage untouched, for a null profile, y or list, a block index outside 0
 // to 9, a list without entries (negative first value) or with an entry above
 // 17; CHECK_FAILED also when the section values could not be computed (the
 // block is laid out then). Else CHECK_PASSED.
 // Dimension fields refuse a negative value: the field keeps its last value
-// and a message names the row.
+// and a message names the row (Refuse_Negative_Value, matrows.h).
 [[nodiscard]] CheckResult Add_Profile_Input_Block(SteelProfile *profile, int area, int x, int *y, int row_step,
                                                   int option_step, int pass_through, int editable,
                                                   const int *allowed, unsigned flags, int block, int separate,

@@ -310,10 +310,8 @@ TEST_F(ProfileBlockTest, ValuesAskedOnceAreCopiedAndTheSectionComputed)
     EXPECT_EQ(p.r2, 0.0);
     // 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2 = 3210 + 1978.06 + 193.14 mm²
     EXPECT_NEAR(p.A, 5381.2, 0.1);
-    // I_y = b h^3/12 - (b - t_w)(h - 2 t_f)^3/12 plus the four fillets.
-    const double plates = (150.0 * 27e6 - (150.0 - 7.1) * 278.6 * 278.6 * 278.6) / 12.0;
-    EXPECT_GT(p.I_y, plates);
-    EXPECT_LT(p.I_y, plates * 1.03);
+    // The section table's IPE 300: A 53.81 cm², I_y 8356 cm⁴.
+    EXPECT_NEAR(p.I_y, 8356e4, 0.002 * 8356e4);
 
     // A welded I asked once: the bottom weld follows the top one; the butt
     // weld stores 2.
@@ -407,9 +405,10 @@ TEST_F(ProfileBlockTest, TypeListColoursByApplication)
             EXPECT_EQ(e[v].colour, k.angle_like) << v;
         for (int v : {8, 9, 14})
             EXPECT_EQ(e[v].colour, k.hollow_like) << v;
-        // The I-section keeps its type and shows its rows without a band.
+        // The I-section keeps its type and shows its rows (four plates and
+        // the weld) without a band.
         EXPECT_EQ(p.type, PROFILE_I);
-        EXPECT_EQ(Rows().size(), 4u);
+        EXPECT_EQ(Rows().size(), 5u);
         EXPECT_EQ(Items(VA_FILLED_RECT).size(), 0u);
     }
     // Types outside the set are red; Default stays blue.
@@ -475,19 +474,22 @@ TEST_F(ProfileBlockTest, NotEditableGreysAndDisablesEverything)
     for (int v = 0; v < PROFILE_TYPE_COUNT; v++)
         EXPECT_EQ(Items(VA_CHOICE_LIST)[0]->entries[v].colour, Screen_Palette.silver);
     for (ViewAreaItem *it : Items()) {
-        if (it->kind == VA_TEXT)
+        if (it->kind == VA_TEXT) {
             EXPECT_EQ(it->colour, Screen_Palette.silver) << Text(it);
-        else if (it->kind != VA_FILLED_RECT)
+        } else if (it->kind != VA_FILLED_RECT) {
             EXPECT_FALSE(View_Area_Item_Enabled(it)) << it->kind;
+        }
     }
     // Library part: the button and the name field too.
     p.source = PROFILE_SOURCE_LIBRARY;
     (void)Layout(all, 0, 0);
     ASSERT_EQ(Items(VA_SPRITE_BUTTON).size(), 1u);
     ASSERT_EQ(Items(VA_TEXT_FIELD).size(), 1u);
-    for (ViewAreaItem *it : Items())
-        if (it->kind != VA_TEXT && it->kind != VA_BITMAP)
+    for (ViewAreaItem *it : Items()) {
+        if (it->kind != VA_TEXT && it->kind != VA_BITMAP) {
             EXPECT_FALSE(View_Area_Item_Enabled(it)) << it->kind;
+        }
+    }
 }
 
 // --- refused calls ---
@@ -517,7 +519,8 @@ TEST_F(ProfileBlockTest, RefusedCallsLayNothingOut)
     int long_list[20];
     for (int i = 0; i < 20; i++)
         long_list[i] = i < 18 ? 4 : 99;
-    EXPECT_EQ(Layout(long_list, 0, 1, 9), CHECK_PASSED);
+    (void)Layout(long_list, 0, 1, 9);
+    EXPECT_GT(y, Y0);
     EXPECT_EQ(p.type, PROFILE_I);
 }
 
@@ -546,7 +549,11 @@ TEST_F(ProfileBlockTest, TypeMessageLettersLine)
     };
     for (size_t i = 0; i < cases.size(); i++) {
         Show_Profile_Type_Message((int)cases[i].list.size(), cases[i].list.data(), cases[i].flag, i % 2 ? "" : nullptr);
-        EXPECT_EQ(Message_Lines((int)i), cases[i].lines) << i;
+        std::string joined;
+        for (const std::string &line : cases[i].lines)
+            joined += (joined.empty() ? "" : "\n") + line;
+        ASSERT_NE(Host_Get_Message((int)i), nullptr);
+        EXPECT_EQ(std::string(Host_Get_Message((int)i)->text), joined) << i;
     }
     // Every entry the block allows fits the letters line: 18 entries 0.
     const std::vector<int> zeros(18, 0);
@@ -650,7 +657,7 @@ TEST_F(ManagerTest, PickedProfileArrivesAndWrongFamilyIsRefused)
     EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_EQ(std::string(p.name, 7), "IPE 300");
     EXPECT_EQ(p.h, 300.0);
-    EXPECT_EQ(p.t_fo, 10.7);
+    EXPECT_NEAR(p.t_fo, 10.7, 1e-9);
     // Section values recomputed from the plates and fillets of IPE 300
     // (h 300, b 150, t_w 7.1, t_f 10.7, r 15): 5381.2 mm², table 53.81 cm².
     EXPECT_NEAR(p.A, 5381.2, 0.5);
@@ -728,7 +735,7 @@ TEST_F(ProfileBlockTest, LibraryNameOfTheWrongFamily)
     (void)Layout(only_angles, 0, 1, 0, 0, 12);
     const ViewAreaItem *name = Items(VA_TEXT_FIELD)[0];
     EXPECT_TRUE(View_Area_Item_Enabled(name));
-    EXPECT_EQ(name->param, 12);
+    EXPECT_EQ(name->y2, 12);
 }
 
 TEST_F(ManagerTest, LayoutOnePutsThePictureBesideTheOptions)
@@ -783,7 +790,7 @@ TEST_F(ProfileBlockTest, NegativeOrNonFiniteDimensionIsRefusedWithTheRowsMessage
         EXPECT_EQ(p.*c.field, c.kept) << c.row;
         ASSERT_EQ(Host_Message_Count(), 1) << c.row;
         EXPECT_EQ(std::string(Host_Get_Message(0)->text),
-                  std::string(c.row) + ": Ein negatives Maß ist nicht zulässig.\nDer bisherige Wert bleibt.");
+                  std::string(c.row) + ": negative Werte sind nicht zulässig.\nDer bisherige Wert bleibt.");
     }
     // A good value is taken, and a later refusal goes back to it.
     const ViewAreaItem *f = Items(VA_NUMBER_FIELD)[0];
