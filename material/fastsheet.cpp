@@ -43,7 +43,10 @@ double from_sheet(double value, double factor)
 
 } // namespace
 
-double *Fastener_Sheet_Slot_Length(void) { return &sheet.slot_length; }
+double *Fastener_Sheet_Slot_Length(void)
+{
+    return &sheet.slot_length;
+}
 
 void Convert_Fastener_To_Sheet_Units(FastenerRecord *f)
 {
@@ -83,11 +86,6 @@ struct Rows {
     int label, unit, note; // colours
 };
 
-int *cell(int enabled)
-{
-    return Take_Field_Id_Cell(enabled ? Screen_Palette.always_on : Screen_Palette.always_off);
-}
-
 void text(const Rows &r, int dx, int y, const char *s, int colour)
 {
     (void)Add_Text_to_View_Area(r.area, r.x + dx, y, s, Screen_Palette.font_normal, colour, 0);
@@ -126,11 +124,14 @@ void field_row(const Rows &r, const FieldRow &row, int enabled)
 {
     text(r, row.label_dx, *r.y, row.label, r.label);
     symbol(r, row.sym_dx, *r.y, row.sym, row.sub);
-    if (!row.absolute)
-        Accept_Mask_Value(row.value, row.label);
-    (void)Add_Float_to_View_Area(r.area, r.x + row.field_dx, *r.y, row.value, row.format, Screen_Palette.font_normal,
-                                 r.label, cell(r.editable && enabled));
-    Set_Last_Item_Callback(r.area, row.absolute ? Clamp_Value_Absolute : Refuse_Negative_Value);
+    int *enable = Take_Row_Field_Cell(r.editable && enabled);
+    if (row.absolute) {
+        (void)Add_Float_to_View_Area(r.area, r.x + row.field_dx, *r.y, row.value, row.format,
+                                     Screen_Palette.font_normal, r.label, enable);
+        Set_Last_Item_Callback(r.area, Clamp_Value_Absolute);
+    } else {
+        Add_Refusing_Float(r.area, r.x + row.field_dx, *r.y, row.value, row.format, r.label, enable, row.label);
+    }
     text(r, row.unit_dx, *r.y, row.unit, r.unit);
     *r.y += r.step;
 }
@@ -138,19 +139,19 @@ void field_row(const Rows &r, const FieldRow &row, int enabled)
 void choice(const Rows &r, int dx, const ChoiceListEntry *list, int width, int count, int *index, int enabled)
 {
     (void)Add_Choice_List_to_View_Area(r.area, r.x + dx, *r.y, list, Screen_Palette.font_normal, width, count, index,
-                                       cell(r.editable && enabled));
+                                       Take_Row_Field_Cell(r.editable && enabled));
 }
 
 void toggle(const Rows &r, int dx, int y, const char *label, int *value)
 {
     (void)Add_Toggle_to_View_Area(r.area, r.x + dx, y, label, Screen_Palette.font_normal, r.label, value,
-                                  cell(r.editable));
+                                  Take_Row_Field_Cell(r.editable));
 }
 
 void option(const Rows &r, int dx, int y, const char *label, int value, int *target)
 {
     (void)Add_Option_to_View_Area(r.area, r.x + dx, y, label, Screen_Palette.font_normal, r.label, value, target,
-                                  cell(r.editable));
+                                  Take_Row_Field_Cell(r.editable));
 }
 
 void fill_tables(const FastenerRecord *f, int editable, int flags)
@@ -329,7 +330,8 @@ void preload_block(const Rows &r)
         *r.y += r.step;
         if (f->slip_resistant) {
             int y = *r.y;
-            field_row(r, {"Vorspannkraft je Schraube", 20, "F", "p,C", 190, &f->given_preload, 225, "%6.1f", "kN", 290, 0},
+            field_row(r,
+                      {"Vorspannkraft je Schraube", 20, "F", "p,C", 190, &f->given_preload, 225, "%6.1f", "kN", 290, 0},
                       1);
             small(r, 225, y + 14, "= 0: volle Vorspannung", r.note);
             *r.y = std::max(*r.y, y + 14 + r.step);
@@ -377,17 +379,14 @@ void countersink_rows(const Rows &r)
     int y = *r.y;
     const ScreenPalette &pal = Screen_Palette;
     symbol(r, 120, y, "t", "k,s");
-    Accept_Mask_Value(&f->tks, "Senkung des Kopfes");
-    (void)Add_Float_to_View_Area(r.area, r.x + 140, y, &f->tks, "%5.1f", pal.font_normal, r.label, cell(r.editable));
-    Set_Last_Item_Callback(r.area, Refuse_Negative_Value);
+    Add_Refusing_Float(r.area, r.x + 140, y, &f->tks, "%5.1f", r.label, Take_Row_Field_Cell(r.editable),
+                       "Senkung des Kopfes");
     text(r, 190, y, "mm", r.unit);
     small(r, 120, y + 14, "Senkung des Kopfes", pal.brown);
     if (!(r.flags & FSHEET_NO_NUT_COUNTERSINK)) {
         symbol(r, 240, y, "t", "m,s");
-        Accept_Mask_Value(&f->tms, "Senkung der Mutter");
-        (void)Add_Float_to_View_Area(r.area, r.x + 260, y, &f->tms, "%5.1f", pal.font_normal, r.label,
-                                     cell(r.editable));
-        Set_Last_Item_Callback(r.area, Refuse_Negative_Value);
+        Add_Refusing_Float(r.area, r.x + 260, y, &f->tms, "%5.1f", r.label, Take_Row_Field_Cell(r.editable),
+                           "Senkung der Mutter");
         text(r, 310, y, "mm", r.unit);
         small(r, 240, y + 14, "Senkung der Mutter", pal.brown);
     }
@@ -496,16 +495,22 @@ void Add_Four_Bolt_Note_To_Mask(int area, int x, int *y, int gap, int colour)
                                          "Veröffentlichungen und wird unter Beachtung der jeweiligen",
                                          "Randbedingungen durchgeführt."};
     int font = Screen_Palette.font_normal;
+    // Lines 18 pixels apart; the gap is added between the paragraphs and after them.
     int line_y = *y;
-    for (size_t i = 0; i < 2; i++) {
-        (void)Add_Text_to_View_Area(area, x, line_y, first[i], font, colour, 0);
-        line_y += i == 0 ? 18 : gap;
+    for (const char *line : first) {
+        (void)Add_Text_to_View_Area(area, x, line_y, line, font, colour, 0);
+        line_y += 18;
     }
-    for (size_t i = 0; i < 3; i++) {
-        (void)Add_Text_to_View_Area(area, x, line_y, second[i], font, colour, 0);
-        line_y += i < 2 ? 18 : gap;
+    line_y += gap;
+    for (const char *line : second) {
+        (void)Add_Text_to_View_Area(area, x, line_y, line, font, colour, 0);
+        line_y += 18;
     }
+    line_y += gap;
     *y = line_y;
 }
 
-void Reset_Fastener_Sheet_State(void) { sheet = FastenerSheetState{}; }
+void Reset_Fastener_Sheet_State(void)
+{
+    sheet = FastenerSheetState{};
+}

@@ -12,16 +12,16 @@
 
 // Flag bits of Add_Fastener_Rows_To_Mask.
 enum {
-    FSHEET_NO_NUT_COUNTERSINK = 0x01,   // bolt only; no countersinking on the nut side
-    FSHEET_NO_COUNTERSUNK = 0x02,       // bolt only; no countersunk option
-    FSHEET_NO_SLIP_RESISTANT = 0x04,    // no slip-resistant option
-    FSHEET_PRELOADABLE_ONLY = 0x08,     // classes 8.8 and 10.9, large width across flats
-    FSHEET_NO_WIDTH_OPTIONS = 0x10,     // normal width across flats only
-    FSHEET_NO_SIZE = 0x20,              // no size row, no user dimensions
-    FSHEET_ELONGATION = 0x40,           // elongation row with user strengths
-    FSHEET_NO_FITTED = 0x80,            // no fitted-bolt toggle
-    FSHEET_HOLE_TYPES = 0x100,          // hole-type rows also with 0x01 or 0x02
-    FSHEET_SEVEN_CLASSES = 0x200        // class list 4.6 to 10.9
+    FSHEET_NO_NUT_COUNTERSINK = 0x01, // bolt only; no countersinking on the nut side
+    FSHEET_NO_COUNTERSUNK = 0x02,     // bolt only; no countersunk option
+    FSHEET_NO_SLIP_RESISTANT = 0x04,  // no slip-resistant option
+    FSHEET_PRELOADABLE_ONLY = 0x08,   // classes 8.8 and 10.9, large width across flats
+    FSHEET_NO_WIDTH_OPTIONS = 0x10,   // normal width across flats only
+    FSHEET_NO_SIZE = 0x20,            // no size row, no user dimensions
+    FSHEET_ELONGATION = 0x40,         // elongation row with user strengths
+    FSHEET_NO_FITTED = 0x80,          // no fitted-bolt toggle
+    FSHEET_HOLE_TYPES = 0x100,        // hole-type rows also with 0x01 or 0x02
+    FSHEET_SEVEN_CLASSES = 0x200      // class list 4.6 to 10.9
 };
 
 // The slot length d_L the sheet shows and edits (mm).
@@ -43,7 +43,8 @@ void Convert_Fastener_To_Sheet_Units(FastenerRecord *f);
 void Add_Fastener_Rows_To_Mask(FastenerRecord *f, int area, int x, int *y, int step, int block_gap, int editable,
                                int flags, int options);
 
-// The note on four bolts per row in the standard font and the colour.
+// The note on four bolts per row in the standard font and the colour: two
+// paragraphs of lines 18 pixels apart, the gap between them and after them.
 void Add_Four_Bolt_Note_To_Mask(int area, int x, int *y, int gap, int colour);
 
 // The start of a run: the slot length 0, tables to be filled again.

@@ -13,4 +13,3 @@ void Draw_Fastener(int cx, int y, double scale, const FastenerRecord *f, int l1,
 // The threaded shank from the bottom y upwards: its length, top and bottom
 // chamfer heights and diameter in pixels, filled with the colour.
 void Draw_Bolt_Shank(int cx, int y_bottom, int length, int top_chamfer, int bottom_chamfer, int d, int fill_colour);
-

@@ -87,8 +87,7 @@ void Clamp_Value_Absolute(int, double *value)
 
 // --- common pieces ---
 
-// The next cell of the field ring, enabled or not.
-static int *field_cell(int enabled)
+int *Take_Row_Field_Cell(int enabled)
 {
     return Take_Field_Id_Cell(enabled ? Screen_Palette.always_on : Screen_Palette.always_off);
 }
@@ -101,11 +100,10 @@ static void add_symbol(int area, int x, int y, const char *symbol, int sub_x, co
         (void)Add_Text_to_View_Area(area, sub_x, y + 2, sub, Screen_Palette.font_small, colour, 0);
 }
 
-// A number field that refuses negative values, named by its row.
-static void add_refusing_field(int area, int x, int y, double *value, const char *format, int colour, int *enable,
-                               const char *row)
+void Add_Refusing_Float(int area, int x, int y, double *value, const char *format, int colour, int *enable,
+                        const char *row_name)
 {
-    Accept_Mask_Value(value, row);
+    Accept_Mask_Value(value, row_name);
     (void)Add_Float_to_View_Area(area, x, y, value, format, Screen_Palette.font_normal, colour, enable);
     Set_Last_Item_Callback(area, Refuse_Negative_Value);
 }
@@ -145,13 +143,14 @@ void Add_Plate_Rows_To_Mask(PlateRecord *plate, int area, int x, int *y, int ste
         else if (plate_label_mode == PLATE_LABELS_SHORT)
             (void)Add_Text_to_View_Area(area, x, *y, r.short_label, pal.font_normal, label_colour, 0);
         add_symbol(area, x + c - 30, *y, r.symbol, x + c - 30 + r.sub_dx, index_text, label_colour);
-        add_refusing_field(area, x + c, *y, r.value, "%6.1f", label_colour, field_cell(editable), r.long_label);
+        Add_Refusing_Float(area, x + c, *y, r.value, "%6.1f", label_colour, Take_Row_Field_Cell(editable),
+                           r.long_label);
         (void)Add_Text_to_View_Area(area, x + c + 65, *y, "mm", pal.font_normal, unit_colour, 0);
         *y += step;
     }
     if (flags & MATERIAL_SEL_MATERIAL)
         Add_Material_Rows_To_Mask(&plate->mat, area, x, y, step, block_gap, editable, colour, flags);
-    (void)field_cell(editable);
+    (void)Take_Row_Field_Cell(editable);
 }
 
 // --- material rows ---
@@ -169,8 +168,8 @@ static const ChoiceListEntry *fill_grade_list(int kind, int editable, int *count
 {
     const ScreenPalette &pal = Screen_Palette;
     if (kind == MATERIAL_ALUMINIUM) {
-        static const int brown[][2] = {{4, 7},   {12, 16}, {21, 23}, {30, 35}, {39, 44}, {47, 50}, {54, 54},
-                                       {57, 63}, {68, 74}, {80, 80}, {89, 91}, {93, 94}};
+        static const int brown[][2] = {{4, 7},   {12, 16}, {21, 23}, {30, 35}, {39, 44}, {47, 50},
+                                       {54, 54}, {57, 63}, {68, 74}, {80, 80}, {89, 91}, {93, 94}};
         for (int i = 0; i < ALLOY_LIST_ROWS; i++) {
             std::snprintf(alloy_texts[i], sizeof alloy_texts[i], "%s", Get_Alguete_Name(i));
             alloy_list[i].text = alloy_texts[i];
@@ -183,10 +182,10 @@ static const ChoiceListEntry *fill_grade_list(int kind, int editable, int *count
         for (int i = 0; i < CATALOGUE_LIST_ROWS; i++) {
             std::snprintf(catalogue_texts[i], sizeof catalogue_texts[i], "%s", Get_Stguete_Name_List_Entry(i));
             catalogue_list[i].text = catalogue_texts[i];
-            catalogue_list[i].colour = !editable              ? pal.silver
-                                       : i == 3 || i == 7     ? pal.red
-                                       : (i >= 4 && i <= 7)   ? pal.brown
-                                                              : pal.green;
+            catalogue_list[i].colour = !editable            ? pal.silver
+                                       : i == 3 || i == 7   ? pal.red
+                                       : (i >= 4 && i <= 7) ? pal.brown
+                                                            : pal.green;
         }
         *count = CATALOGUE_LIST_ROWS;
         return catalogue_list;
@@ -208,7 +207,7 @@ static void add_strength_row(int area, int x, int y, const char *label, const ch
     const ScreenPalette &pal = Screen_Palette;
     (void)Add_Text_to_View_Area(area, x + 20, y, label, pal.font_normal, label_colour, 0);
     add_symbol(area, x + 145, y, "f", x + 151, sub, label_colour);
-    add_refusing_field(area, x + 180, y, value, "%6.1f", field_colour, enable, label);
+    Add_Refusing_Float(area, x + 180, y, value, "%6.1f", field_colour, enable, label);
     (void)Add_Text_to_View_Area(area, x + 245, y, "N/mm²", pal.font_normal, unit_colour, 0);
 }
 
@@ -227,11 +226,11 @@ static void add_band_rows(MaterialRecord *m, int area, int x, int *y, int step, 
     };
     for (const Band &b : bands) {
         add_strength_row(area, x, *y, "char. Streckgrenze", b.fy_sub, b.fy, label_colour, label_colour, unit_colour,
-                         field_cell(editable));
+                         Take_Row_Field_Cell(editable));
         *y += step;
         int fu_colour = *b.fy > *b.fu + 0.001 ? pal.red : label_colour;
         add_strength_row(area, x, *y, "char. Zugfestigkeit", b.fu_sub, b.fu, fu_colour, label_colour, unit_colour,
-                         field_cell(editable));
+                         Take_Row_Field_Cell(editable));
         (void)Add_Text_to_View_Area(area, x + 20, *y + 12, b.note, pal.font_small, editable ? pal.blue : label_colour,
                                     0);
         *y += step;
@@ -260,14 +259,14 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
     int *index = &m->grade;
     int list_enabled = editable && !m->user_values;
     if (m->grade < 0 || m->grade >= count) {
-        index = field_cell(0);
+        index = Take_Row_Field_Cell(0);
         list_enabled = 0;
     }
     (void)Add_Choice_List_to_View_Area(area, x + 80, *y, list, pal.font_normal, width, count, index,
-                                       field_cell(list_enabled));
+                                       Take_Row_Field_Cell(list_enabled));
 
     (void)Add_Toggle_to_View_Area(area, x + (aluminium ? 265 : 242), *y, "Vorgabe", pal.font_normal, label_colour,
-                                  &m->user_values, field_cell(editable));
+                                  &m->user_values, Take_Row_Field_Cell(editable));
     if (m->kind == MATERIAL_STEEL_TABLE && m->grade >= STEEL_GRADE_COUNT)
         (void)Add_Text_to_View_Area(area, x + 312, *y, "Edelstahl", pal.font_small, pal.brown, 0);
 
@@ -280,7 +279,8 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
         std::memset(m->name + n, ' ', MATERIAL_NAME_WIDTH - n);
         m->name[MATERIAL_NAME_WIDTH] = '\0';
     }
-    (void)Add_Text_Field_to_View_Area(area, x + 80, *y, m->name, pal.font_normal, label_colour, field_cell(editable));
+    (void)Add_Text_Field_to_View_Area(area, x + 80, *y, m->name, pal.font_normal, label_colour,
+                                      Take_Row_Field_Cell(editable));
     Set_Last_Item_Text_Length(area, MATERIAL_NAME_WIDTH);
     *y += step;
 
@@ -291,11 +291,12 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
             add_band_rows(m, area, x, y, step, block_gap, editable, row_colour, unit_colour);
         } else {
             add_strength_row(area, x, *y, aluminium ? "0,2%-Dehngrenze" : "char. Streckgrenze", aluminium ? "o" : "y",
-                             &m->fy1, row_colour, row_colour, unit_colour, field_cell(editable));
+                             &m->fy1, row_colour, row_colour, unit_colour, Take_Row_Field_Cell(editable));
             *y += step;
-            int fu_colour = m->fy > m->fu + 0.001 || m->fy1 > m->fu1 + 0.001 ? pal.red : row_colour;
+            // The pair shown is the pair that comes in force (copied below).
+            int fu_colour = m->fy1 > m->fu1 + 0.001 ? pal.red : row_colour;
             add_strength_row(area, x, *y, "char. Zugfestigkeit", "u", &m->fu1, fu_colour, row_colour, unit_colour,
-                             field_cell(editable));
+                             Take_Row_Field_Cell(editable));
             *y += step;
             m->fy2 = m->fy3 = m->fy = m->fy1;
             m->fu2 = m->fu3 = m->fu = m->fu1;
@@ -303,7 +304,7 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
         if (flags & MATERIAL_SEL_E) {
             (void)Add_Text_to_View_Area(area, x + 20, *y, "E-Modul", pal.font_normal, row_colour, 0);
             add_symbol(area, x + 145, *y, "E", 0, nullptr, row_colour);
-            add_refusing_field(area, x + 164, *y, &m->E, "%8.1f", row_colour, field_cell(editable), "E-Modul");
+            Add_Refusing_Float(area, x + 164, *y, &m->E, "%8.1f", row_colour, Take_Row_Field_Cell(editable), "E-Modul");
             (void)Add_Text_to_View_Area(area, x + 245, *y, "N/mm²", pal.font_normal, unit_colour, 0);
             *y += step;
         }
@@ -311,7 +312,7 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
             (void)Add_Text_to_View_Area(area, x + 20, *y, "Korrelationsbeiwert", pal.font_normal, row_colour, 0);
             add_symbol(area, x + 145, *y, "╗", x + 153, "w", row_colour);
             (void)Add_Float_to_View_Area(area, x + 180, *y, &m->beta_w, "%6.2f", pal.font_normal, row_colour,
-                                         field_cell(editable));
+                                         Take_Row_Field_Cell(editable));
             Set_Last_Item_Callback(area, Clamp_Value_Zero_One);
             (void)Add_Text_to_View_Area(area, x + 245, *y, "", pal.font_normal, unit_colour, 0);
             *y += step;
@@ -319,18 +320,18 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
         if (flags & MATERIAL_SEL_ALPHA_T) {
             (void)Add_Text_to_View_Area(area, x + 20, *y, "Temperaturkoeffizient", pal.font_normal, row_colour, 0);
             add_symbol(area, x + 155, *y, "║", x + 163, "T", row_colour);
-            add_refusing_field(area, x + 180, *y, &m->alpha_T, "%6.2f", row_colour, field_cell(editable),
+            Add_Refusing_Float(area, x + 180, *y, &m->alpha_T, "%6.2f", row_colour, Take_Row_Field_Cell(editable),
                                "Temperaturkoeffizient");
             (void)Add_Text_to_View_Area(area, x + 245, *y, "10   1/K", pal.font_normal, unit_colour, 0);
             (void)Add_Text_to_View_Area(area, x + 258, *y - 6, "-5", pal.font_small, unit_colour, 0);
             *y += step;
         }
     }
-    (void)field_cell(editable);
+    (void)Take_Row_Field_Cell(editable);
 }
 
-void Add_Material_Rows_By_Thickness(MaterialRecord *m, int area, int x, int *y, int step, int block_gap,
-                                    int editable, int colour, int flags)
+void Add_Material_Rows_By_Thickness(MaterialRecord *m, int area, int x, int *y, int step, int block_gap, int editable,
+                                    int colour, int flags)
 {
     int old = band_mode;
     band_mode = 1;
@@ -340,8 +341,8 @@ void Add_Material_Rows_By_Thickness(MaterialRecord *m, int area, int x, int *y, 
 
 // --- partial factors ---
 
-void Add_Partial_Factor_Rows_To_Mask(PartialFactorRecord *p, int area, int x, int *y, int step, int editable,
-                                     int flags, int layout)
+void Add_Partial_Factor_Rows_To_Mask(PartialFactorRecord *p, int area, int x, int *y, int step, int editable, int flags,
+                                     int layout)
 {
     if (!p || !y)
         return;
@@ -370,8 +371,8 @@ void Add_Partial_Factor_Rows_To_Mask(PartialFactorRecord *p, int area, int x, in
     }
     int toggle_colour = editable ? pal.black : pal.silver;
     (void)Add_Text_to_View_Area(area, x + 110 + shift, *y, "(", pal.font_normal, toggle_colour, 0);
-    (void)Add_Toggle_to_View_Area(area, x + 137 + shift, *y, "genormt)", pal.font_normal, toggle_colour,
-                                  &p->from_annex, field_cell(editable));
+    (void)Add_Toggle_to_View_Area(area, x + 137 + shift, *y, "genormt)", pal.font_normal, toggle_colour, &p->from_annex,
+                                  Take_Row_Field_Cell(editable));
     *y += step + (layout == PSF_LAYOUT_COMPACT ? 5 : 0);
 
     int enabled = editable && !p->from_annex;
@@ -415,11 +416,11 @@ void Add_Partial_Factor_Rows_To_Mask(PartialFactorRecord *p, int area, int x, in
         add_symbol(area, x + s, *y, "└", x + s + 8, r.sub, row_colour);
         char row_name[80];
         std::snprintf(row_name, sizeof row_name, "Teilsicherheitsbeiwert %s", r.sub);
-        add_refusing_field(area, x + f, *y, r.value, "%6.2f", row_colour, field_cell(enabled), row_name);
+        Add_Refusing_Float(area, x + f, *y, r.value, "%6.2f", row_colour, Take_Row_Field_Cell(enabled), row_name);
         (void)Add_Text_to_View_Area(area, x + u, *y, "", pal.font_normal, row_colour, 0);
         *y += step;
     }
-    (void)field_cell(editable);
+    (void)Take_Row_Field_Cell(editable);
 }
 
 void Reset_Material_Rows_State(void)

@@ -40,8 +40,8 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
 
 // As Add_Material_Rows_To_Mask, with the user strengths of steel in three
 // thickness bands (t <= 40, 40 < t <= 80, t > 80 mm).
-void Add_Material_Rows_By_Thickness(MaterialRecord *m, int area, int x, int *y, int step, int block_gap,
-                                    int editable, int colour, int flags);
+void Add_Material_Rows_By_Thickness(MaterialRecord *m, int area, int x, int *y, int step, int block_gap, int editable,
+                                    int colour, int flags);
 
 // Layouts of the partial-factor block: 0 compact; negative wide with short
 // labels; positive wide with long labels and dot leaders.
@@ -50,8 +50,8 @@ enum { PSF_LAYOUT_COMPACT = 0, PSF_LAYOUT_WIDE_SHORT = -1, PSF_LAYOUT_WIDE_LONG 
 // Heading "Materialsicherheit" with the toggle of the standard values and the
 // factor rows the flags select (0: the standard set of ten rows; gamma_M5
 // only with 0x1000).
-void Add_Partial_Factor_Rows_To_Mask(PartialFactorRecord *p, int area, int x, int *y, int step, int editable,
-                                     int flags, int layout);
+void Add_Partial_Factor_Rows_To_Mask(PartialFactorRecord *p, int area, int x, int *y, int step, int editable, int flags,
+                                     int layout);
 
 // --- value checks of the rows' number fields (change callbacks) ---
 // Registers a number field about to be added: the value it holds now counts
@@ -64,6 +64,13 @@ void Accept_Mask_Value(double *value, const char *row_name);
 // "<row>: negative Werte sind nicht zulässig.\nDer bisherige Wert bleibt.";
 // any other value becomes the accepted one.
 void Refuse_Negative_Value(int ignored, double *value);
+// The next cell of the field ring holding the enabled (1) or disabled (0)
+// value: the enabling int of one input field.
+int *Take_Row_Field_Cell(int enabled);
+// A number field in the standard font that refuses negative values
+// (Accept_Mask_Value with the row's name, Refuse_Negative_Value).
+void Add_Refusing_Float(int area, int x, int y, double *value, const char *format, int colour, int *enable,
+                        const char *row_name);
 // Change callbacks that clamp: into 0 .. 1 (not a number: 0), and the
 // absolute value (not a number: 0).
 void Clamp_Value_Zero_One(int ignored, double *value);

@@ -27,11 +27,15 @@ struct FastSheet : RowFixture {
         Add_Fastener_Rows_To_Mask(&f, a, 8, &y, 20, 6, editable, flags, options);
         return y;
     }
-    bool Has(const char *text) const { return Text(text) != nullptr; }
+    bool Has(const char *text) const
+    {
+        return Text(text) != nullptr;
+    }
 };
 
 TEST_F(FastSheet, ConvertersRoundTrip)
 {
+    f.non_standard = 1; // the check keeps the user's areas
     f.A = 245;
     f.As = 192;
     f.given_preload = 171500; // N
@@ -85,80 +89,189 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
         void (*after)(const FastenerRecord *);
     };
     const Case cases[] = {
-        {"rivet", [](FastenerRecord *r) { r->kind = FASTENER_RIVET; }, 0, 1,
+        {"rivet",
+         [](FastenerRecord *r) { r->kind = FASTENER_RIVET; },
+         0,
+         1,
          {"Verbindungsmittel", "Nietwerkstoff", "Nietlochdurchmesser", "s. NA-DE"},
          {"Schraubengröße", "Festigkeitsklasse", "normales Lochspiel", "Senkschraube"},
          nullptr},
-        {"rivet of a steel grade", [](FastenerRecord *r) { r->kind = FASTENER_RIVET, r->material_index = 2; }, 0, 1,
-         {"Nietwerkstoff", "Stahlsorte", "Kennung"}, {"s. NA-DE"}, nullptr},
-        {"rivet forced to a bolt", [](FastenerRecord *r) { r->kind = FASTENER_RIVET; }, 0x01, 1,
-         {"Schraubengröße", "Festigkeitsklasse"}, {"Verbindungsmittel", "Nietwerkstoff", "normales Lochspiel"},
+        {"rivet of a steel grade",
+         [](FastenerRecord *r) { r->kind = FASTENER_RIVET, r->material_index = 2; },
+         0,
+         1,
+         {"Nietwerkstoff", "Stahlsorte", "Kennung"},
+         {"s. NA-DE"},
+         nullptr},
+        {"rivet forced to a bolt",
+         [](FastenerRecord *r) { r->kind = FASTENER_RIVET; },
+         0x01,
+         1,
+         {"Schraubengröße", "Festigkeitsklasse"},
+         {"Verbindungsmittel", "Nietwerkstoff", "normales Lochspiel"},
          [](const FastenerRecord *r) {
              EXPECT_EQ(r->kind, FASTENER_BOLT);
              EXPECT_EQ(r->tms, 0.0);
          }},
-        {"hole types with 0x100", [](FastenerRecord *) {}, 0x102, 1, {"normales Lochspiel"}, {"Senkschraube"},
+        {"hole types with 0x100",
+         [](FastenerRecord *) {},
+         0x102,
+         1,
+         {"normales Lochspiel"},
+         {"Senkschraube"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->countersunk, 0); }},
-        {"pin", [](FastenerRecord *r) { r->kind = FASTENER_PIN; }, 0, 1,
+        {"pin",
+         [](FastenerRecord *r) { r->kind = FASTENER_PIN; },
+         0,
+         1,
          {"Bolzenwerkstoff", "Bolzendurchmesser", "Bolzenlochdurchmesser", "Bolzen austauschbar"},
-         {"Schraubengröße", "Nietwerkstoff"}, nullptr},
-        {"injection bolt", [](FastenerRecord *r) { r->kind = FASTENER_INJECTION_BOLT; }, 0, 1,
+         {"Schraubengröße", "Nietwerkstoff"},
+         nullptr},
+        {"injection bolt",
+         [](FastenerRecord *r) { r->kind = FASTENER_INJECTION_BOLT; },
+         0,
+         1,
          {"Festigkeit des Injektionsharzes", "Schraubengröße", "FK 8.8 oder 10.9: HV-Schraube"},
-         {"große Schlüsselweite", "Passschraube", "Langloch horizontal"}, nullptr},
-        {"user sizes", [](FastenerRecord *r) { r->non_standard = 1; }, 0, 1,
+         {"große Schlüsselweite", "Passschraube", "Langloch horizontal"},
+         nullptr},
+        {"user sizes",
+         [](FastenerRecord *r) { r->non_standard = 1; },
+         0,
+         1,
          {"Schaftdurchmesser", "Nennlochspiel", "Bruttofläche (Schaft)", "Spannungsfläche",
           "Schraubenkopf-Schlüsselweite", "Schraubenkopf-Eckenmaß", "Schraubenkopfhöhe", "Höhe der Mutter",
           "Unterlegscheibe-Durchmesser", "Unterlegscheibe-Blechdicke", "einseitig", "beidseitig"},
-         {"Passschraube"}, nullptr},
-        {"no size row", [](FastenerRecord *r) { r->non_standard = 1; }, 0x20, 1, {"Festigkeitsklasse"},
-         {"Schraubengröße", "Schaftdurchmesser"}, nullptr},
-        {"fitted bolt", [](FastenerRecord *r) { r->fitted = 1, r->hole_type = HOLE_OVERSIZE; }, 0, 1,
-         {"Passschraube"}, {"normales Lochspiel", "großes Lochspiel"},
+         {"Passschraube"},
+         nullptr},
+        {"no size row",
+         [](FastenerRecord *r) { r->non_standard = 1; },
+         0x20,
+         1,
+         {"Festigkeitsklasse"},
+         {"Schraubengröße", "Schaftdurchmesser"},
+         nullptr},
+        {"fitted bolt",
+         [](FastenerRecord *r) { r->fitted = 1, r->hole_type = HOLE_OVERSIZE; },
+         0,
+         1,
+         {"Passschraube"},
+         {"normales Lochspiel", "großes Lochspiel"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->hole_type, HOLE_NORMAL); }},
-        {"countersunk bolt", [](FastenerRecord *r) { r->countersunk = 1, r->hole_type = HOLE_SHORT_SLOT_PAR; }, 0, 1,
+        {"countersunk bolt",
+         [](FastenerRecord *r) { r->countersunk = 1, r->hole_type = HOLE_SHORT_SLOT_PAR; },
+         0,
+         1,
          {"Senkschraube", "Senkung des Kopfes", "Senkung der Mutter", "FK 8.8 oder 10.9: HV-Schraube"},
          {"normales Lochspiel", "Lochlänge", "kontrolliert voll vorgespannt", "planmäßig vorgespannt"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->hole_type, HOLE_NORMAL); }},
-        {"countersunk without the nut side", [](FastenerRecord *r) { r->countersunk = 1; }, 0x01, 1,
-         {"Senkschraube", "Senkung des Kopfes"}, {"Senkung der Mutter"}, nullptr},
-        {"stainless: no countersinking, no fitted bolt", [](FastenerRecord *r) { r->bolt_class = 8, r->countersunk = 1, r->fitted = 1; },
-         0, 1, {"Edelstahl", "normales Lochspiel"}, {"Senkschraube", "Passschraube", "gleitfeste Verbindung"},
+        {"countersunk without the nut side",
+         [](FastenerRecord *r) { r->countersunk = 1; },
+         0x01,
+         1,
+         {"Senkschraube", "Senkung des Kopfes"},
+         {"Senkung der Mutter"},
+         nullptr},
+        {"stainless: no countersinking, no fitted bolt",
+         [](FastenerRecord *r) { r->bolt_class = 8, r->countersunk = 1, r->fitted = 1; },
+         0,
+         1,
+         {"Edelstahl", "normales Lochspiel"},
+         {"Senkschraube", "Passschraube", "gleitfeste Verbindung"},
          [](const FastenerRecord *r) {
              EXPECT_EQ(r->countersunk, 0);
              EXPECT_EQ(r->fitted, 0);
          }},
-        {"M10: no width options", [](FastenerRecord *r) { r->size = 3; }, 0, 1, {"nicht vorgespannt"},
+        {"M10: no width options",
+         [](FastenerRecord *r) { r->size = 3; },
+         0,
+         1,
+         {"nicht vorgespannt"},
          {"normale Schlüsselweite", "große Schlüsselweite", "gleitfeste Verbindung"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
-        {"slip-resistant 10.9", [](FastenerRecord *r) { r->slip_resistant = 1; }, 0, 1,
+        {"slip-resistant 10.9",
+         [](FastenerRecord *r) { r->slip_resistant = 1; },
+         0,
+         1,
          {"große Schlüsselweite", "FK 8.8 oder 10.9: HV-Schraube", "kontrolliert voll vorgespannt",
           "gleitfeste Verbindung", "Vorspannkraft je Schraube", "= 0: volle Vorspannung",
           "kurzes Langloch ç Kraftrichtg.", "großes Langloch å Kraftrichtg."},
-         {"Langloch horizontal", "planmäßig vorgespannt"}, nullptr},
-        {"no slip resistance (0x04)", [](FastenerRecord *r) { r->slip_resistant = 1; }, 0x04, 1,
-         {"planmäßig vorgespannt", "Langloch vertikal"}, {"gleitfeste Verbindung", "kontrolliert voll vorgespannt"},
+         {"Langloch horizontal", "planmäßig vorgespannt"},
+         nullptr},
+        {"no slip resistance (0x04)",
+         [](FastenerRecord *r) { r->slip_resistant = 1; },
+         0x04,
+         1,
+         {"planmäßig vorgespannt", "Langloch vertikal"},
+         {"gleitfeste Verbindung", "kontrolliert voll vorgespannt"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->slip_resistant, 0); }},
-        {"class 4.6 with large width", [](FastenerRecord *r) { r->bolt_class = 0; }, 0, 1, {"vorgespannt"},
-         {"gleitfeste Verbindung", "FK 8.8 oder 10.9: HV-Schraube"}, nullptr},
-        {"user strengths above 700", [](FastenerRecord *r) { r->user_strengths = 1, r->fub = 750; }, 0x40, 1,
+        {"class 4.6 with large width",
+         [](FastenerRecord *r) { r->bolt_class = 0; },
+         0,
+         1,
+         {"vorgespannt"},
+         {"gleitfeste Verbindung", "FK 8.8 oder 10.9: HV-Schraube"},
+         nullptr},
+        {"user strengths above 700",
+         [](FastenerRecord *r) { r->user_strengths = 1, r->fub = 750; },
+         0x40,
+         1,
          {"char. Streckgrenze", "char. Zugfestigkeit", "Bruchdehnung", "f     > 700 N/mm²: HV-Schraube",
           "gleitfeste Verbindung"},
-         {}, nullptr},
-        {"A80 stainless HV", [](FastenerRecord *r) { r->bolt_class = 9; }, 0, 1, {"Edelstahl A80: HV-Schraube"},
-         {"gleitfeste Verbindung"}, nullptr},
-        {"no options: HV note, large width", [](FastenerRecord *r) { r->fitted = 1, r->slip_resistant = 1, r->large_width = 0; },
-         0, 0, {"FK 8.8 oder 10.9: HV-Schraube"}, {"Passschraube", "große Schlüsselweite"},
+         {},
+         nullptr},
+        {"A80 stainless HV",
+         [](FastenerRecord *r) { r->bolt_class = 9; },
+         0,
+         1,
+         {"Edelstahl A80: HV-Schraube"},
+         {"gleitfeste Verbindung"},
+         nullptr},
+        {"no options: HV note, large width",
+         [](FastenerRecord *r) { r->fitted = 1, r->slip_resistant = 1, r->large_width = 0; },
+         0,
+         0,
+         {"FK 8.8 oder 10.9: HV-Schraube"},
+         {"Passschraube", "große Schlüsselweite"},
          [](const FastenerRecord *r) {
              EXPECT_EQ(r->large_width, 1);
              EXPECT_EQ(r->slip_resistant, 0);
              EXPECT_EQ(r->fitted, 0);
          }},
-        {"no options, 0x10: normal width", [](FastenerRecord *) {}, 0x10, 0, {}, {"FK 8.8 oder 10.9: HV-Schraube"},
+        {"no options, 0x10: normal width",
+         [](FastenerRecord *) {},
+         0x10,
+         0,
+         {},
+         {"FK 8.8 oder 10.9: HV-Schraube"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
-        {"oversize hole", [](FastenerRecord *r) { r->hole_type = HOLE_OVERSIZE; }, 0, 1, {"großes Lochspiel", "groß"},
-         {"Lochlänge"}, nullptr},
-        {"slotted hole", [](FastenerRecord *r) { r->hole_type = HOLE_SHORT_SLOT_PERP; }, 0, 1, {"Lochlänge", "lang"},
-         {"großes Lochspiel"}, nullptr},
+        {"no fitted-bolt toggle (0x80)",
+         [](FastenerRecord *r) { r->fitted = 1; },
+         0x80,
+         1,
+         {"normales Lochspiel"},
+         {"Passschraube"},
+         [](const FastenerRecord *r) { EXPECT_EQ(r->fitted, 0); }},
+        {"no width options (0x10)",
+         [](FastenerRecord *) {},
+         0x10,
+         1,
+         {"nicht vorgespannt", "Passschraube"},
+         {"große Schlüsselweite", "gleitfeste Verbindung"},
+         [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
+        {"oversize hole",
+         [](FastenerRecord *r) { r->hole_type = HOLE_OVERSIZE; },
+         0,
+         1,
+         {"großes Lochspiel", "groß"},
+         {"Lochlänge"},
+         nullptr},
+        {"slotted hole",
+         [](FastenerRecord *r) { r->hole_type = HOLE_SHORT_SLOT_PERP; },
+         0,
+         1,
+         {"Lochlänge", "lang"},
+         {"großes Lochspiel"},
+         nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,9 +306,9 @@ TEST_F(FastSheet, BoundFieldsAtTheirColumns)
         int x;
         const char *format;
     };
-    for (Field fd : {Field{&f.d, 8 + 240, "%6.1f"}, Field{&f.A, 8 + 240, "%6.3f"}, Field{&f.As, 8 + 240, "%6.3f"},
-                     Field{&f.s, 8 + 240, "%6.2f"}, Field{&f.tp, 8 + 240, "%6.1f"},
-                     Field{&f.hole_extra, 8 + 180, "%6.1f"}}) {
+    for (Field fd :
+         {Field{&f.d, 8 + 240, "%6.1f"}, Field{&f.A, 8 + 240, "%6.3f"}, Field{&f.As, 8 + 240, "%6.3f"},
+          Field{&f.s, 8 + 240, "%6.2f"}, Field{&f.tp, 8 + 240, "%6.1f"}, Field{&f.hole_extra, 8 + 180, "%6.1f"}}) {
         const ViewAreaItem *it = Bound(fd.value);
         ASSERT_NE(it, nullptr) << fd.format;
         EXPECT_EQ(it->x1, fd.x);
@@ -214,8 +327,9 @@ TEST_F(FastSheet, BoundFieldsAtTheirColumns)
     // Read-only: every field locked, labels grey.
     (void)Rows(0, 1, 0);
     for (const ViewAreaItem *it : Items())
-        if (it->kind == VA_NUMBER_FIELD || it->kind == VA_CHOICE_LIST || it->kind == VA_TOGGLE)
+        if (it->kind == VA_NUMBER_FIELD || it->kind == VA_CHOICE_LIST || it->kind == VA_TOGGLE) {
             EXPECT_FALSE(Enabled(it));
+        }
     EXPECT_EQ(Text("Festigkeitsklasse")->colour, Screen_Palette.silver);
 }
 
@@ -228,10 +342,9 @@ TEST_F(FastSheet, PreloadableOnlyRaisesClassAndStrengths)
         double fyb_after, fub_after;
     };
     const Case cases[] = {
-        {0, 2, 0, 0, 5, 0, 0},          // 5.6 becomes 8.8
-        {0, 9, 0, 0, 6, 0, 0},          // 80 becomes 10.9
-        {0, 5, 0, 0, 5, 0, 0},
-        {1, 0, 500, 600, 0, 640, 800},  // raised to the least of 8.8
+        {0, 2, 0, 0, 5, 0, 0},                                          // 5.6 becomes 8.8
+        {0, 9, 0, 0, 6, 0, 0},                                          // 80 becomes 10.9
+        {0, 5, 0, 0, 5, 0, 0},           {1, 0, 500, 600, 0, 640, 800}, // raised to the least of 8.8
         {1, 0, 900, 1000, 0, 900, 1000},
     };
     for (const Case &c : cases) {
@@ -242,9 +355,9 @@ TEST_F(FastSheet, PreloadableOnlyRaisesClassAndStrengths)
         f.fyb = c.fyb;
         f.fub = c.fub;
         (void)Rows(0x08, 1);
-        if (!c.user)
+        if (!c.user) {
             EXPECT_EQ(f.bolt_class, c.cls_after) << c.cls;
-        else {
+        } else {
             EXPECT_EQ(f.fyb, c.fyb_after);
             EXPECT_EQ(f.fub, c.fub_after);
         }
@@ -314,7 +427,7 @@ TEST_F(FastSheet, FourBoltNote)
                            "Die Erweiterung auf vier Schrauben je Reihe basiert auf verschiedenen",
                            "Veröffentlichungen und wird unter Beachtung der jeweiligen",
                            "Randbedingungen durchgeführt."};
-    const int ys[] = {50, 68, 80, 98, 116};
+    const int ys[] = {50, 68, 98, 116, 134};
     for (int i = 0; i < 5; i++) {
         const ViewAreaItem *it = Text(lines[i]);
         ASSERT_NE(it, nullptr) << i;
@@ -322,7 +435,7 @@ TEST_F(FastSheet, FourBoltNote)
         EXPECT_EQ(it->x1, 10);
         EXPECT_EQ(it->colour, Screen_Palette.blue);
     }
-    EXPECT_EQ(y, 116 + 12);
+    EXPECT_EQ(y, 134 + 18 + 12);
 }
 
 // The side view: parts light green, washers pink, at the sizes the scale gives.
@@ -332,10 +445,10 @@ TEST_F(FastSheet, SideViewDrawsPartsAndWashers)
     // M20 at 2 px/mm: shank 40 px, washers 74 px wide and 8 px thick.
     const int cx = 200, y = 240, l1 = 30, l2 = 30, l3 = 0;
     Draw_Fastener_Side_View(cx, y, &f, 2.0, l1, l2, l3, 0);
-    EXPECT_EQ(Rgb(cx, y), (std::vector<int>{196, 217, 196}));          // the shank in the package
+    EXPECT_EQ(Rgb(cx, y), (std::vector<int>{196, 217, 196}));               // the shank in the package
     EXPECT_EQ(Rgb(cx + 30, y + l2 + 4), (std::vector<int>{255, 196, 196})); // washer under the nut
     EXPECT_EQ(Rgb(cx + 30, y - l1 - 4), (std::vector<int>{255, 196, 196})); // two washers: under the head too
-    EXPECT_NE(Rgb(cx + 30, y), (std::vector<int>{196, 217, 196}));     // nothing beside the shank
+    EXPECT_NE(Rgb(cx + 30, y), (std::vector<int>{196, 217, 196}));          // nothing beside the shank
     // One washer: the head sits on the plate.
     f.washers = 1;
     Host_Reset_Screen();
@@ -368,7 +481,7 @@ TEST_F(FastSheet, SheetGallery)
     rivet.kind = FASTENER_RIVET;
     rivet.d0 = 21;
     Draw_Fastener_Side_View(540, 360, &pin, 1.5, 20, 20, 0, 0);
-    Draw_Fastener_Side_View(540, 440, &rivet, 1.0, 15, 15, 0, 0);
+    Draw_Fastener_Side_View(430, 400, &rivet, 1.5, 15, 15, 0, 0);
     std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
     mkdir(dir.c_str(), 0755);
     ASSERT_EQ(Host_Save_PNG((dir + "/fastsheet.png").c_str()), 1);

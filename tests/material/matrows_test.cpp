@@ -24,7 +24,10 @@ struct MatRows : RowFixture {
         plate.l = 300;
     }
     // Position of an item.
-    static std::pair<int, int> At(const ViewAreaItem *it) { return it ? std::make_pair(it->x1, it->y1) : std::make_pair(-1, -1); }
+    static std::pair<int, int> At(const ViewAreaItem *it)
+    {
+        return it ? std::make_pair(it->x1, it->y1) : std::make_pair(-1, -1);
+    }
 };
 
 using XY = std::pair<int, int>;
@@ -66,7 +69,8 @@ TEST_F(MatRows, PlateRowsFollowTheLabelModeAndFlags)
             for (const ViewAreaItem *it : Items()) {
                 if (it->kind != VA_TEXT || it->y1 < ry - 2 || it->y1 > ry + 2)
                     continue;
-                found_symbol |= !strcmp(it->text, c.symbols[(size_t)row]) && it->x1 == x + c.column - 30 && it->y1 == ry;
+                found_symbol |=
+                    !strcmp(it->text, c.symbols[(size_t)row]) && it->x1 == x + c.column - 30 && it->y1 == ry;
                 found_sub |= !strcmp(it->text, "3") && it->x1 == x + c.column - 30 + sub_dx[k] && it->y1 == ry + 2 &&
                              it->font == 4098;
                 found_unit |= !strcmp(it->text, "mm") && it->x1 == x + c.column + 65 && it->y1 == ry;
@@ -98,9 +102,10 @@ TEST_F(MatRows, ReadOnlyRowsAreGreyAndLocked)
     EXPECT_FALSE(Enabled(Bound(&plate.mat.grade)));
     EXPECT_FALSE(Enabled(Bound(&plate.mat.user_values)));
     for (const ViewAreaItem *it : Items())
-        if (it->kind == VA_CHOICE_LIST)
+        if (it->kind == VA_CHOICE_LIST) {
             for (int i = 0; i < it->aux; i++)
                 EXPECT_EQ(it->entries[i].colour, Screen_Palette.silver);
+        }
     // Editable: the caller's colour, the unit grey 160.
     Clear();
     y = 20;
@@ -120,13 +125,28 @@ TEST_F(MatRows, GradeListsOfTheThreeKinds)
         const char *entry0;
     };
     const Case cases[] = {
-        {MATERIAL_STEEL_TABLE, 2, "Stahlsorte", 242, 26, 12,
+        {MATERIAL_STEEL_TABLE,
+         2,
+         "Stahlsorte",
+         242,
+         26,
+         12,
          {{0, p.green}, {4, p.brown}, {7, p.brown}, {8, p.green}, {13, p.brown}, {18, p.brown}, {22, p.green}},
          "S235           "},
-        {MATERIAL_STEEL_CATALOGUE, 0, "Stahlsorte", 242, 11, 12,
+        {MATERIAL_STEEL_CATALOGUE,
+         0,
+         "Stahlsorte",
+         242,
+         11,
+         12,
          {{0, p.green}, {3, p.red}, {4, p.brown}, {7, p.red}, {8, p.green}},
          nullptr},
-        {MATERIAL_ALUMINIUM, 5, "Legierung", 265, 97, 16,
+        {MATERIAL_ALUMINIUM,
+         5,
+         "Legierung",
+         265,
+         97,
+         16,
          {{0, p.green}, {4, p.brown}, {54, p.brown}, {55, p.green}, {94, p.brown}, {95, p.green}},
          nullptr},
     };
@@ -150,10 +170,12 @@ TEST_F(MatRows, GradeListsOfTheThreeKinds)
         for (auto [i, colour] : c.colours)
             EXPECT_EQ(list->entries[i].colour, colour) << i;
         // Steel names from the grade table, alloys from the aluminium catalogue.
-        if (c.entry0)
+        if (c.entry0) {
             EXPECT_STREQ(list->entries[0].text, c.entry0);
-        if (c.kind == MATERIAL_ALUMINIUM)
+        }
+        if (c.kind == MATERIAL_ALUMINIUM) {
             EXPECT_STREQ(list->entries[96].text, Get_Alguete_Name(96));
+        }
         EXPECT_EQ(At(Bound(&m.user_values)), XY(12 + c.toggle_dx, 40));
         EXPECT_STREQ(Bound(&m.user_values)->text, "Vorgabe");
         EXPECT_EQ(At(Text("Kennung")), XY(12, 60));
@@ -195,8 +217,9 @@ TEST_F(MatRows, GradesTheListCannotShowAreKept)
     EXPECT_EQ(al.grade, 0x8003);
     EXPECT_EQ(Bound(&al.grade), nullptr);
     for (const ViewAreaItem *it : Items())
-        if (it->kind == VA_CHOICE_LIST)
+        if (it->kind == VA_CHOICE_LIST) {
             EXPECT_FALSE(Enabled(it));
+        }
 }
 
 TEST_F(MatRows, UserStrengthsAsOnePairAreCopiedIntoTheBands)
@@ -337,7 +360,7 @@ TEST_F(MatRows, PartialFactorRowsByFlagsAndLayout)
     PartialFactorRecord p;
     Init_Partial_Factors(&p);
     p.from_annex = 0;
-    const double *all[] = {&p.gamma_M0, &p.gamma_M1, &p.gamma_M2,     &p.gamma_M3,  &p.gamma_M3_ser, &p.gamma_M4,
+    const double *all[] = {&p.gamma_M0,     &p.gamma_M1, &p.gamma_M2, &p.gamma_M3,    &p.gamma_M3_ser, &p.gamma_M4,
                            &p.gamma_M6_ser, &p.gamma_M5, &p.gamma_M7, &p.gamma_M_ser, &p.gamma_M_fi};
     struct Case {
         int flags, layout, s, f, u;
@@ -462,6 +485,7 @@ TEST_F(MatRows, RowsGallery)
 {
     PartialFactorRecord p;
     Init_Partial_Factors(&p);
+    Refresh_Partial_Factors(&p);
     plate.mat.user_values = 1;
     int y = 20;
     Add_Plate_Rows_To_Mask(&plate, a, 10, &y, 20, 6, 1, Screen_Palette.black, 0xF7, "1");

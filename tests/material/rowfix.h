@@ -50,11 +50,15 @@ struct RowFixture : ViewAreaFixture {
     const ViewAreaItem *Bound(const void *p) const
     {
         for (const ViewAreaItem *it : Items())
-            if (it->number == p || (it->value == p && it->kind != VA_TEXT) || (it->kind == VA_TEXT_FIELD && it->text == p))
+            if (it->number == p || (it->value == p && it->kind != VA_TEXT) ||
+                (it->kind == VA_TEXT_FIELD && it->text == p))
                 return it;
         return nullptr;
     }
-    static bool Enabled(const ViewAreaItem *it) { return it && (!it->enable || *it->enable != 0); }
+    static bool Enabled(const ViewAreaItem *it)
+    {
+        return it && (!it->enable || *it->enable != 0);
+    }
     void Clear()
     {
         Clear_View_Area(a);
