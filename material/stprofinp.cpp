@@ -168,7 +168,7 @@ struct BlockLayout {
     int active, unit;   // colours of labels and of units
 };
 
-static int *ring_cell(const BlockLayout &l) { return Take_Field_Id_Cell(l.editable ? 1 : 0); }
+static int *ring_cell(const BlockLayout &l) { return Take_Row_Field_Cell(l.editable ? 1 : 0); }
 
 static void text_at(const BlockLayout &l, int dx, int dy, const char *text, int font)
 {
@@ -183,9 +183,7 @@ static void option_at(const BlockLayout &l, int dx, const char *label, int value
 // The number field of a dimension at x + 200 with "mm" behind it.
 static void number_field(const BlockLayout &l, double *field, const char *name)
 {
-    Accept_Mask_Value(field, name);
-    if (Add_Float_to_View_Area(l.area, l.x + 200, l.y, field, "%6.1f", FONT_F1, l.active, ring_cell(l)))
-        Set_Last_Item_Callback(l.area, Refuse_Negative_Value);
+    Add_Refusing_Float(l.area, l.x + 200, l.y, field, "%6.1f", l.active, ring_cell(l), name);
     (void)Add_Text_to_View_Area(l.area, l.x + 265, l.y, "mm", FONT_F1, l.unit, 0);
 }
 

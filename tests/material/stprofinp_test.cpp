@@ -56,6 +56,7 @@ struct ProfileBlockTest : ::testing::Test {
     int a = -1;
     SteelProfile p;
     int y = 0;
+    unsigned flags = 0;
 
     // What a fixture needs before the profile library is switched on.
     virtual void Prepare() {}
@@ -85,7 +86,7 @@ struct ProfileBlockTest : ::testing::Test {
         Clear_View_Area(area);
         Reset_Field_Id_Ring();
         y = Y0;
-        CheckResult r = Add_Profile_Input_Block(&p, area, X0, &y, ROW, OPTION, 0, editable, allowed, 0, block,
+        CheckResult r = Add_Profile_Input_Block(&p, area, X0, &y, ROW, OPTION, 0, editable, allowed, flags, block,
                                                 separate, name_length, layout, "Träger");
         Update_View_Area(area);
         return r;
@@ -368,6 +369,41 @@ TEST_F(ProfileBlockTest, HollowSectionsAskHotOrCold)
                 last = std::max(last, it->y1);
         EXPECT_EQ(cold->y1, last + 2 * ROW) << type;
         EXPECT_EQ(Find(VA_OPTION, "gewalztes Profil") != nullptr, type == 8) << type;
+    }
+}
+
+TEST_F(ProfileBlockTest, MaterialRowsFollowTheBlock)
+{
+    const int i_only[] = {4, -1};
+    for (int source : {PROFILE_SOURCE_PARAMETRIC, PROFILE_SOURCE_LIBRARY}) {
+        SCOPED_TRACE(source);
+        p.source = source;
+        flags = 0;
+        (void)Layout(i_only);
+        EXPECT_EQ(Find(VA_TEXT, "Stahlsorte"), nullptr);
+        const int end = y;
+        flags = PROFILE_INPUT_MATERIAL;
+        (void)Layout(i_only);
+        const ViewAreaItem *grade = Find(VA_TEXT, "Stahlsorte");
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(grade->x1, X0);
+        // Below a parametrised profile the gap of a row instead of an option.
+        EXPECT_EQ(grade->y1, source == PROFILE_SOURCE_PARAMETRIC ? end + ROW - OPTION : end);
+        EXPECT_GT(y, grade->y1);
+    }
+    // The E and beta_w rows (shown with user values) by the flags.
+    p.material.user_values = 1;
+    struct Case {
+        unsigned flags;
+        bool e, beta;
+    };
+    for (const Case &c : {Case{PROFILE_INPUT_MATERIAL, false, false},
+                          Case{PROFILE_INPUT_MATERIAL | PROFILE_INPUT_ELASTICITY, true, false},
+                          Case{PROFILE_INPUT_MATERIAL | PROFILE_INPUT_CORRELATION, false, true}}) {
+        flags = c.flags;
+        (void)Layout(i_only);
+        EXPECT_EQ(Find(VA_TEXT, "E-Modul") != nullptr, c.e) << c.flags;
+        EXPECT_EQ(Find(VA_TEXT, "Korrelationsbeiwert") != nullptr, c.beta) << c.flags;
     }
 }
 
