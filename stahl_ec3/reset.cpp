@@ -95,6 +95,7 @@
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "material/stprofdwqb.h"
+#include "material/stprofinp.h"
 #include "material/stprofio.h"
 #include "material/stprofsec.h"
 #include "material/stprofstif.h"
@@ -131,6 +132,7 @@ void Reset_All_State(void)
     Reset_Typverb_Export_State();
     // stahl_ec3: steel profiles
     Reset_Profile_Library_State();
+    Reset_Profile_Input_State();
     Reset_Profile_DWQB_State();
     Reset_Stiffener_State();
     Reset_Stress_Suffix_State();
