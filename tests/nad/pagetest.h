@@ -8,6 +8,7 @@
 
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "kvixextr/vadraw.h"
 #include "kvixextr/vaedit.h"
 #include "kvixextr/viewarea.h"
 #include "nadtest.h"
@@ -16,17 +17,31 @@ class NadPageTest : public NadWorldTest {
 protected:
     enum { ESCAPE_CODE = 7, AX = 20, AY = 40 };
     int area = -1;
+    // The screen (the view area fills it but for a margin of 20 px).
+    int screen_w = 640, screen_h = 720;
 
     void SetUp() override
     {
         NadWorldTest::SetUp();
-        Host_Set_Screen_Size(640, 720);
+        Host_Set_Screen_Size(screen_w, screen_h);
         ASSERT_EQ(Init_Grafik_Mode(), 1);
         ASSERT_EQ(Init_Prop_Sheets(), 1);
-        ASSERT_EQ(Define_Prop_Sheet(0, 0, 639, 719, 1, 0, "NAD", 10, 1), 0);
-        Add_Escape_Area_to_PS(AX, AY, 620, 700, 1, ESCAPE_CODE);
-        area = Add_View_Area_to_PS(AX, AY, 620, 700, 0, 1);
+        ASSERT_EQ(Define_Prop_Sheet(0, 0, screen_w - 1, screen_h - 1, 1, 0, "NAD", 10, 1), 0);
+        Add_Escape_Area_to_PS(AX, AY, screen_w - 20, screen_h - 20, 1, ESCAPE_CODE);
+        area = Add_View_Area_to_PS(AX, AY, screen_w - 20, screen_h - 20, 0, 1);
         ASSERT_GE(area, 0);
+    }
+    // Draws the area and saves the screen as gallery/<name>.png; the page
+    // must fit on the screen.
+    void Save_Gallery(const char *name)
+    {
+        int w = 0, h = 0;
+        Get_View_Area_Extent(area, &w, &h);
+        EXPECT_LE(h, screen_h - 20 - AY) << "the page does not fit on the gallery screen";
+        Redraw_View_Area(area);
+        std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+        std::filesystem::create_directories(dir);
+        EXPECT_EQ(Host_Save_PNG((dir + "/" + name + ".png").c_str()), 1);
     }
     void TearDown() override { Exit_Prop_Sheets(); }
 

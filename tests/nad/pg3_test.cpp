@@ -258,3 +258,27 @@ TEST_F(Ec3PageTest, EditsThroughTheScriptQueue)
     EXPECT_EQ(Click(Switch(&p.ec3_8.shear_lag_note, 2)), 0);
     EXPECT_EQ(p.ec3_8.shear_lag_note, 3);
 }
+
+// The page with every section open, as a reviewer sees it (gallery/nad-ec3-page.png).
+class Ec3PageGallery : public Ec3PageTest {
+protected:
+    void SetUp() override
+    {
+        screen_w = 480;
+        screen_h = 1400;
+        Ec3PageTest::SetUp();
+    }
+};
+
+TEST_F(Ec3PageGallery, EveryRowOnThePage)
+{
+    Open_All();
+    p.ec3_1.f_given = 0;
+    p.ec3_1.kc_from_table = 0;
+    ASSERT_EQ(Build_NAD_EC3_Page(area, &p, 1), 1);
+    Save_Gallery("nad-ec3-page");
+    // A bar of the first section head lies behind its title (205, 254, 244).
+    int r = 0, g = 0, b = 0;
+    Host_Get_Pixel(Sx(300), Sy(15), &r, &g, &b);
+    EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({205, 254, 244}));
+}
