@@ -135,12 +135,26 @@ struct Choice {
     int gamma_c;           // the field is followed by "/└" "c"
 };
 
+// "/└" with the subscript "c" behind a field at x.
+static void over_gamma_c(int area, int x, int y)
+{
+    text(area, x + 48, y, "/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT);
+    text(area, x + 48 + View_Area_Text_Width_In_Font("/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT) + 1, y + 2, "c");
+}
+
 static void field_suffix(int area, const Choice &ch, int x, int y)
 {
-    if (ch.gamma_c) {
-        text(area, x + 48, y, "/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT);
-        text(area, x + 48 + View_Area_Text_Width_In_Font("/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT) + 1, y + 2, "c");
-    }
+    if (ch.gamma_c)
+        over_gamma_c(area, x, y);
+}
+
+// The row of C_Rd,c or C_lRd,c: the factor at x 121 over gamma_c.
+static void c_rd_row(Cursor *c, const char *subscript, double *value, const Lines &m)
+{
+    const int y = row(c, PARAM + 6, nullptr, m);
+    symbol(c->area, NAD_PAGE_PARAM_X, y, "C", subscript);
+    field(c->area, 121, y, value);
+    over_gamma_c(c->area, 121, y);
 }
 
 static int choice(Cursor *c, const char *chapter, const Choice &ch)
@@ -228,11 +242,7 @@ static void column_reinforcement(Cursor *c, int *option, double *value, double *
 // EN 1992-1-1 6.2.2 with C_Rd,c, nu_min and k1 (buildings or bridges).
 static void shear_without_reinforcement(Cursor *c, double *c_rd_c, int *opt_v_min, double *v_min, double *k1)
 {
-    int y = row(c, PARAM + 6, nullptr, Lines{{"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}});
-    symbol(c->area, NAD_PAGE_PARAM_X, y, "C", "   Rd,c");
-    field(c->area, 121, y, c_rd_c);
-    text(c->area, 121 + 48, y, "/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT);
-    text(c->area, 121 + 48 + View_Area_Text_Width_In_Font("/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT) + 1, y + 2, "c");
+    c_rd_row(c, "   Rd,c", c_rd_c, Lines{{"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"}});
     choice(c, nullptr,
            Choice{opt_v_min, "   " NAD_GLYPH_NU "     ", "min", v_min, "%6.4f", 121, "= Funkt. von x",
                   "NAD\\NAD_Func2a.bmp", 0, nullptr, nullptr, 1});
@@ -367,11 +377,8 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
     }
     if (r[NAD_EC2_RULE_LIGHTWEIGHT_SHEAR]) {
         head(c, "11.6.1", Lines{{"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}});
-        int y = row(c, PARAM + 6, nullptr, Lines{{"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"}});
-        symbol(area, NAD_PAGE_PARAM_X, y, "C", "   lRd,c");
-        field(area, 121, y, &p->c_lrd_c);
-        text(area, 121 + 48, y, "/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT);
-        text(area, 121 + 48 + View_Area_Text_Width_In_Font("/" NAD_GLYPH_GAMMA, NAD_PAGE_CHAPTER_FONT) + 1, y + 2, "c");
+        c_rd_row(c, "   lRd,c", &p->c_lrd_c,
+                 Lines{{"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"}});
         choice(c, nullptr,
                Choice{&p->opt_v_l_min, "   " NAD_GLYPH_NU "     ", "l,min", &p->v_l_min, "%6.4f", 121,
                       "= Funkt. von x", "NAD\\NAD_Func2c.bmp", 0, nullptr, nullptr, 1});
