@@ -39,6 +39,7 @@ ReadResult Begin_NAD_Edit(NadEditor *e, const char *name)
 {
     if (!e || !name)
         return READ_FAILED;
+    End_NAD_Edit(e); // a copy still being edited is dropped
     *e = NadEditor{};
     (void)Read_NAD_Set_List(); // the chosen name is of no interest here
     const int index = list_index(name);

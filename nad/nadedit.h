@@ -26,7 +26,8 @@ struct NadEditor {
 };
 
 // Starts editing a copy of the set of that name in the list of selectable
-// sets (read anew). 1 when started; 0 for a name not in the list or a user
+// sets (read anew). The editor must be zero-initialised or have been used
+// before; a copy it still holds is dropped first. 1 when started; 0 for a name not in the list or a user
 // set whose file cannot be read (nothing to free then). A built-in set whose
 // file cannot be read is edited with the program's own values of that set.
 [[nodiscard]] ReadResult Begin_NAD_Edit(NadEditor *e, const char *name);
