@@ -124,8 +124,9 @@ static int field_row(int area, int y, int field_x, double *value, const char *me
 // field at x 136 and the meaning.
 static int factor_row(int area, int y, const char *subscript, double *value, const char *meaning)
 {
+    const int next = field_row(area, y, 136, value, meaning);
     Add_NAD_Page_Symbol(area, 67, y, "└", subscript);
-    return field_row(area, y, 136, value, meaning);
+    return next;
 }
 
 void Build_NAD_EC6_Page(int area, NadEC6Params *p, int editable)
@@ -183,9 +184,10 @@ void Build_NAD_EC9_Page(int area, NadEC9Params *p, int editable)
                 y = factor_row(area, y, "M2", &p->gamma_M2, "Bruchversagen infolge Zug");
         }
         y = grid_row(area, y, 23, "6.2", "", "Beanspruchbarkeit der Querschnitte", NAD_PAGE_CHAPTER_FONT);
-        (void)Add_Text_to_View_Area(area, 10, y, "(5)", NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
-        (void)Add_Text_to_View_Area(area, 67, y, "C", NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
+        const int c_row = y;
         y = field_row(area, y, 136, &p->c_constant, "Konstante C, Gleichnung 6.15");
+        (void)Add_Text_to_View_Area(area, 10, c_row, "(5)", NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
+        (void)Add_Text_to_View_Area(area, 67, c_row, "C", NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
         if (r[NAD_EC9_RULE_FACTORS] && r[NAD_EC9_RULE_JOINTS]) {
             y = grid_row(area, y, 23, "8", "", "Bemessung von Anschlüssen", NAD_PAGE_CHAPTER_FONT);
             y = grid_row(area, y, 23, "8.1.1", "", "Einführung", NAD_PAGE_CHAPTER_FONT);

@@ -50,11 +50,11 @@ protected:
     static void Click_Row(int i) { Host_Script_Click(SHEET_X + 12 + 100, SHEET_Y + 60 + 5 + 25 * i + 10); }
     static void Click_Editor_Button() { Host_Script_Click(SHEET_X + 12 + 251 + 4, SHEET_Y + 35 + 7 + 3); }
     static void Click_OK() { Host_Script_Click(SHEET_X + 250 + 5, SHEET_Y + 261 + 5); }
-    // The shipped flag strip in DATA.
+    // The shipped flag strip and button strip in DATA.
     void Flags()
     {
-        data.Put("NAD/EuroFlags.bmp",
-                 testutil::File_Text(std::string(STAHL_SOURCE_DIR) + "/data/NAD/EuroFlags.bmp"));
+        for (const char *name : {"NAD/EuroFlags.bmp", "NAD/Buttons.bmp"})
+            data.Put(name, testutil::File_Text(std::string(STAHL_SOURCE_DIR) + "/data/" + name));
     }
 };
 
