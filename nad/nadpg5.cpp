@@ -4,7 +4,7 @@
 
 #include "host/hostpx.h"
 #include "kvixextr/viewarea.h"
-#include "nad/nadpg69.h"
+#include "nad/nadpage.h"
 #include "nad/nadprt5.h"
 
 // The sections' title toggles (all open at start), in page order.
@@ -21,9 +21,9 @@ enum {
     EC5_SEC_COUNT
 };
 static int expanded[EC5_SEC_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-// The editable int, the record the kcr toggle writes into, the page int of
+// The page's style, the record the kcr toggle writes into, the page int of
 // that toggle and the enabling int of the kcr fields.
-static int ec5_editable = 0;
+static NadPageStyle ec5_style;
 static NadEC5Params *ec5_record = nullptr;
 static int kcr_by_annex = 0;
 static int kcr_fields_enabled = 0;
@@ -32,7 +32,7 @@ void Reset_NAD_EC5_Page_State(void)
 {
     for (int &e : expanded)
         e = 1;
-    ec5_editable = 0;
+    Reset_NAD_Page_Style(&ec5_style);
     ec5_record = nullptr;
     kcr_by_annex = 0;
     kcr_fields_enabled = 0;
@@ -60,7 +60,7 @@ void Draw_NAD_EC5_Picture(int x1, int y1, int, int, void *user)
     if (pxDrawPartialTransparentDIB("NAD\\EC5TalvoNads.bmp", 0, pic.top, pic.width - 1, pic.top + pic.height - 1, x1,
                                     y1, x1 + pic.width - 1, y1 + pic.height - 1, 201, -1, 255, 251, 240))
         return;
-    pxFgc(NAD_Page_Grey());
+    pxFgc(ec5_style.grey);
     pxLine(x1, y1, x1 + pic.width - 1, y1);
     pxLine(x1 + pic.width - 1, y1, x1 + pic.width - 1, y1 + pic.height - 1);
     pxLine(x1 + pic.width - 1, y1 + pic.height - 1, x1, y1 + pic.height - 1);
@@ -76,25 +76,23 @@ static void picture(int area, int x1, int y1, int y2, int n)
 int Add_NAD_EC5_Page_Row(int area, int y, int height, const char *chapter, const char *param, const char *meaning,
                          int font)
 {
-    int result = y + height;
-    if (height > 0) {
-        const int bottom = height == 1 ? y + 2 : y + height;
-        (void)Add_Filled_Rect_to_View_Area(area, 4, y - 10, 56, bottom, NAD_Page_Bar_Colour());
-        (void)Add_Filled_Rect_to_View_Area(area, 200, y - 10, 382, bottom, NAD_Page_Bar_Colour());
-        result = bottom;
-    }
-    if (chapter && chapter[0])
-        (void)Add_Text_to_View_Area(area, 10, y, chapter, font, BLACK_CI, 0);
-    if (param && param[0])
-        (void)Add_Text_to_View_Area(area, 67, y, param, font, BLACK_CI, 0);
-    if (meaning && meaning[0])
-        (void)Add_Text_to_View_Area(area, 206, y, meaning, font, BLACK_CI, 0);
-    return result;
+    if (!ec5_style.ready)
+        Init_NAD_Page_Style(&ec5_style, 0);
+    return Add_NAD_Page_Row(area, &ec5_style, NAD_ROW_EC5, y, height, chapter, param, meaning, font);
+}
+
+// The head of a section above the EN 1995-1-1 rows: the bar and the title
+// toggle alone (no column titles).
+static void section_head(int area, int y, const char *title, int *open)
+{
+    (void)Add_Filled_Rect_to_View_Area(area, NAD_PAGE_LEFT, y - 13, NAD_PAGE_RIGHT, y + 6, ec5_style.head_colour);
+    (void)Add_Toggle_to_View_Area(area, NAD_PAGE_TITLE_X, y, title, NAD_PAGE_TITLE_FONT, BLACK_CI, open,
+                                  &ec5_style.always_on);
 }
 
 static void field(int area, int x, int y, double *value, const char *format, int *enable)
 {
-    (void)Add_Float_to_View_Area(area, x, y, value, format, NAD_PAGE_TEXT_FONT, BLACK_CI, enable);
+    (void)Add_NAD_Page_Field(area, &ec5_style, x, y, value, format, enable);
 }
 
 static void note(int area, int y, const char *text)
@@ -107,11 +105,11 @@ static void note(int area, int y, const char *text)
 static int gamma_m_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 13, t + 153, 5);
-    field(area, 201, t + 49, &p->gamma_M_solid, "%4.2f", &ec5_editable);
-    field(area, 201, t + 71, &p->gamma_M_glulam, "%4.2f", &ec5_editable);
-    field(area, 201, t + 125, &p->gamma_M_accidental, "%4.2f", &ec5_editable);
+    field(area, 201, t + 49, &p->gamma_M_solid, "%4.2f", &ec5_style.editable);
+    field(area, 201, t + 71, &p->gamma_M_glulam, "%4.2f", &ec5_style.editable);
+    field(area, 201, t + 125, &p->gamma_M_accidental, "%4.2f", &ec5_style.editable);
     picture(area, 17, t + 148, t + 288, 8);
-    field(area, 201, t + 183, &p->gamma_M_fire, "%4.2f", &ec5_editable);
+    field(area, 201, t + 183, &p->gamma_M_fire, "%4.2f", &ec5_style.editable);
     return 263;
 }
 
@@ -122,11 +120,11 @@ static int kmod_section(int area, int t, NadEC5Params *p)
     static const int columns[3] = {94, 148, 202};
     for (int k = 0; k < 5; k++)
         for (int s = 0; s < 3; s++)
-            field(area, columns[s], t + 86 + 18 * k, &p->k_mod[k][s], "%4.2f", &ec5_editable);
+            field(area, columns[s], t + 86 + 18 * k, &p->k_mod[k][s], "%4.2f", &ec5_style.editable);
     note(area, t + 185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
     picture(area, 16, t + 195, t + 285, 2);
     (void)Add_Toggle_to_View_Area(area, 38, t + 208, "                                   ", NAD_PAGE_TEXT_FONT, BLACK_CI,
-                                  &p->aux_flag_1, &ec5_editable);
+                                  &p->aux_flag_1, &ec5_style.editable);
     return 310;
 }
 
@@ -136,7 +134,7 @@ static int kdef_section(int area, int t, NadEC5Params *p)
     picture(area, 16, t + 35, t + 175, 3);
     static const int columns[3] = {92, 146, 200};
     for (int s = 0; s < 3; s++)
-        field(area, columns[s], t + 87, &p->k_def[s], "%4.2f", &ec5_editable);
+        field(area, columns[s], t + 87, &p->k_def[s], "%4.2f", &ec5_style.editable);
     return 120;
 }
 
@@ -145,8 +143,8 @@ static int deflection_section(int area, int t, NadEC5Params *p)
     note(area, t + 25, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
     picture(area, 16, t + 35, t + 140, 4);
     for (int w = 0; w < 3; w++) {
-        field(area, 106, t + 90 + 21 * w, &p->deflection_limit[w][0], "%3.0f", &ec5_editable);
-        field(area, 170, t + 90 + 21 * w, &p->deflection_limit[w][1], "%3.0f", &ec5_editable);
+        field(area, 106, t + 90 + 21 * w, &p->deflection_limit[w][0], "%3.0f", &ec5_style.editable);
+        field(area, 170, t + 90 + 21 * w, &p->deflection_limit[w][1], "%3.0f", &ec5_style.editable);
     }
     return 165;
 }
@@ -155,9 +153,9 @@ static int kcr_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 10, t + 170, 6);
     (void)Add_Option_to_View_Area(area, 114, t + 73, "        ", NAD_PAGE_TEXT_FONT, BLACK_CI, 1, &p->kcr_option,
-                                  &ec5_editable);
+                                  &ec5_style.editable);
     (void)Add_Option_to_View_Area(area, 114, t + 116, "        ", NAD_PAGE_TEXT_FONT, BLACK_CI, 2, &p->kcr_option,
-                                  &ec5_editable);
+                                  &ec5_style.editable);
     field(area, 187, t + 72, &p->kcr_timber, "%4.2f", &kcr_fields_enabled);
     field(area, 187, t + 90, &p->kcr_other, "%4.2f", &kcr_fields_enabled);
     return 185;
@@ -166,8 +164,8 @@ static int kcr_section(int area, int t, NadEC5Params *p)
 static int kshape_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 10, t + 170, 9);
-    field(area, 290, t + 90, &p->k_shape_factor, "%4.2f", &ec5_editable);
-    field(area, 290, t + 108, &p->k_shape_max, "%4.2f", &ec5_editable);
+    field(area, 290, t + 90, &p->k_shape_factor, "%4.2f", &ec5_style.editable);
+    field(area, 290, t + 108, &p->k_shape_max, "%4.2f", &ec5_style.editable);
     return 140;
 }
 
@@ -175,9 +173,9 @@ static int net_deflection_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 10, t + 140, 7);
     (void)Add_Option_to_View_Area(area, 160, t + 94, "                  ", NAD_PAGE_TEXT_FONT, BLACK_CI, 1,
-                                  &p->wnet_option, &ec5_editable);
+                                  &p->wnet_option, &ec5_style.editable);
     (void)Add_Option_to_View_Area(area, 160, t + 115, "                  ", NAD_PAGE_TEXT_FONT, BLACK_CI, 2,
-                                  &p->wnet_option, &ec5_editable);
+                                  &p->wnet_option, &ec5_style.editable);
     return 160;
 }
 
@@ -186,7 +184,7 @@ static int ltb_section(int area, int t, NadEC5Params *p)
     note(area, t + 25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)");
     (void)Add_Text_to_View_Area(area, 16, t + 45, "Faktor                   (nur für Brettschichtholz)", 0x1000, BLACK_CI,
                                 0);
-    field(area, 76, t + 45, &p->ltb_factor, "%4.2f", &ec5_editable);
+    field(area, 76, t + 45, &p->ltb_factor, "%4.2f", &ec5_style.editable);
     return 65;
 }
 
@@ -212,7 +210,7 @@ static int toggle_row(int area, int y, const char *chapter, const char *param, i
     const int next = Add_NAD_EC5_Page_Row(area, y, ROW, nullptr, param, meaning, NAD_PAGE_TEXT_FONT);
     if (chapter)
         (void)Add_Text_to_View_Area(area, 10, y, chapter, NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
-    (void)Add_Toggle_to_View_Area(area, 62, y, "", NAD_PAGE_TEXT_FONT, BLACK_CI, option, &ec5_editable);
+    (void)Add_Toggle_to_View_Area(area, 62, y, "", NAD_PAGE_TEXT_FONT, BLACK_CI, option, &ec5_style.editable);
     return next;
 }
 
@@ -221,8 +219,8 @@ static int gamma_row(int area, int y, const char *chapter, double *value, const 
     const int next = Add_NAD_EC5_Page_Row(area, y, ROW, nullptr, nullptr, meaning, NAD_PAGE_TEXT_FONT);
     if (chapter)
         (void)Add_Text_to_View_Area(area, 10, y, chapter, NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
-    Add_NAD_Page_Symbol(area, 67, y, "└", "M");
-    field(area, 136, y, value, "%5.2f", &ec5_editable);
+    Add_NAD_Page_Symbol(area, NAD_PAGE_PARAM_X, y, NAD_GLYPH_GAMMA, "M", BLACK_CI);
+    field(area, 136, y, value, "%5.2f", &ec5_style.editable);
     return next;
 }
 
@@ -231,20 +229,17 @@ static int kcr_row(int area, int y, const char *chapter, double *value, const ch
     const int next = Add_NAD_EC5_Page_Row(area, y, ROW, nullptr, nullptr, meaning, NAD_PAGE_TEXT_FONT);
     if (chapter)
         (void)Add_Text_to_View_Area(area, 10, y, chapter, NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
-    Add_NAD_Page_Symbol(area, 67, y, "k", "cr");
-    field(area, 136, y, value, "%5.2f", &ec5_editable);
+    Add_NAD_Page_Symbol(area, NAD_PAGE_PARAM_X, y, "k", "cr", BLACK_CI);
+    field(area, 136, y, value, "%5.2f", &ec5_style.editable);
     return next;
 }
 
 static void base_norm_section(int area, int t, NadEC5Params *p)
 {
-    Add_NAD_Page_Section_Head(area, t, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &expanded[EC5_SEC_BASE_NORM]);
+    int y = Add_NAD_Page_Section(area, &ec5_style, NAD_ROW_EC5, t, "EN 1995-1-1 (Eurocode 5, Grundnorm)",
+                                 &expanded[EC5_SEC_BASE_NORM]);
     if (!expanded[EC5_SEC_BASE_NORM])
         return;
-    (void)Add_NAD_EC5_Page_Row(area, t + 19, 1, nullptr, nullptr, nullptr, NAD_PAGE_TEXT_FONT);
-    (void)Add_NAD_EC5_Page_Row(area, t + 30, 1, "Kapitel", "Parameter", "Erläuterung", NAD_PAGE_TITLE_FONT);
-    (void)Add_Line_to_View_Area(area, 4, t + 36, 382, t + 36, BLACK_CI);
-    int y = t + 60;
     y = head_row(area, y, "2.3.1.2", "Zuordnung von Einwirkungen zu");
     y = toggle_row(area, y, "(2)P", "Tabelle NA.1 anwenden", &p->use_na1, "Klassen der Lasteinwirkungsdauer");
     y = head_row(area, y, "2.4.1", "Teilsicherheitsbeiwerte");
@@ -288,7 +283,7 @@ static void base_norm_section(int area, int t, NadEC5Params *p)
     (void)Add_Text_to_View_Area(area, 10, kcr_y, "(2)", NAD_PAGE_CHAPTER_FONT, BLACK_CI, 0);
     (void)Add_Text_to_View_Area(area, 67, kcr_y, "   cr nach NA-DE anwenden", NAD_PAGE_TEXT_FONT, BLACK_CI, 0);
     // A page int: its callback writes the option into the record.
-    (void)Add_Toggle_to_View_Area(area, 62, kcr_y, "", NAD_PAGE_TEXT_FONT, BLACK_CI, &kcr_by_annex, &ec5_editable);
+    (void)Add_Toggle_to_View_Area(area, 62, kcr_y, "", NAD_PAGE_TEXT_FONT, BLACK_CI, &kcr_by_annex, &ec5_style.editable);
     Set_Last_Item_Callback(area, kcr_toggle_changed);
     y = head_row(area, y, "8.5.3", "Gewindestangen zulassen");
     y = toggle_row(area, y, "(2)", "Gewindestangen nach NA-DE", &p->threaded_rods_na, nullptr);
@@ -307,13 +302,13 @@ void Build_NAD_EC5_Page(int area, NadEC5Params *p, int editable)
 {
     Set_NAD_EC5_Rule_Flags();
     ec5_record = p;
-    ec5_editable = editable != 0;
-    Clear_View_Area(area);
+    Init_NAD_Page_Style(&ec5_style, editable);
+    Begin_NAD_Page(area);
     if (!p) {
-        Update_View_Area(area);
+        (void)End_NAD_Page(area); // a free area has nothing to show
         return;
     }
-    kcr_fields_enabled = ec5_editable && p->kcr_option == 1;
+    kcr_fields_enabled = ec5_style.editable && p->kcr_option == 1;
     const int *r = NadEC5RuleFlags;
     int y = 20;
     if (r[NAD_EC5_RULE_HEADING]) {
@@ -341,10 +336,10 @@ void Build_NAD_EC5_Page(int area, NadEC5Params *p, int editable)
     for (const auto &s : sections) {
         if (!r[s.rule])
             continue;
-        Add_NAD_Page_Section_Head(area, y, s.title, &expanded[s.section]);
+        section_head(area, y, s.title, &expanded[s.section]);
         y += expanded[s.section] ? s.content(area, y, p) : 25;
     }
     if (r[NAD_EC5_RULE_BASE_NORM])
         base_norm_section(area, y + 15, p);
-    Update_View_Area(area);
+    (void)End_NAD_Page(area); // a free area has nothing to show
 }

@@ -13,7 +13,7 @@
 void Build_NAD_EC6_Page(int area, NadEC6Params *p, int editable);
 void Build_NAD_EC9_Page(int area, NadEC9Params *p, int editable);
 
-// One row of the grid: the bars of the chapter column (x 4 to 56) and of the
+// One row of the grid (nadpage.h, form NAD_ROW_PLAIN): the bars of the chapter column (x 4 to 56) and of the
 // meaning column (x 200 to 382) from y - 5 to y + height when the height is
 // not 0, and the chapter (x 10), parameter (x 67) and meaning (x 206) in the
 // font, each when it is not empty. Returns y + height.
@@ -21,21 +21,6 @@ int Add_NAD_EC6_Page_Row(int area, int y, int height, const char *chapter, const
                          int font);
 int Add_NAD_EC9_Page_Row(int area, int y, int height, const char *chapter, const char *param, const char *meaning,
                          int font);
-
-// Parts of the page layout that the EN 1995 page shares:
-// a section head: a bar in the head colour from x 4 to 382, 13 px above to
-// 6 px below the title's y, and the title as a toggle at x 26 in the title
-// font, bound to the expanded int and always enabled;
-void Add_NAD_Page_Section_Head(int area, int y, const char *title, int *expanded);
-// a symbol (a print-font glyph such as the gamma 0xC0) at x in the chapter
-// font with its subscript 8 px to the right and 2 px lower in the text font.
-void Add_NAD_Page_Symbol(int area, int x, int y, const char *glyph, const char *subscript);
-// The style: colours looked up once, the fonts, the always-1 int.
-enum { NAD_PAGE_TITLE_FONT = 0x11000, NAD_PAGE_CHAPTER_FONT = 0x1000, NAD_PAGE_TEXT_FONT = 0x1002 };
-int NAD_Page_Bar_Colour(void);
-int NAD_Page_Head_Colour(void);
-int NAD_Page_Grey(void);
-int *NAD_Page_Always_On(void);
 
 // The start of a run: the EN 1996 section open, the style looked up anew.
 void Reset_NAD_EC69_Page_State(void);

@@ -80,6 +80,8 @@
 #include "nad/nadec2fac.h"
 #include "nad/nadleg.h"
 #include "nad/nadnorm.h"
+#include "nad/nadpg2.h"
+#include "nad/nadpg3.h"
 #include "nad/nadprt.h"
 #include "nad/nadprt2.h"
 #include "nad/nadprt5.h"
@@ -183,6 +185,8 @@ void Reset_All_State(void)
     Reset_NAD_EC0_Page_State();
     Reset_NAD_EC5_Page_State();
     Reset_NAD_EC69_Page_State();
+    Reset_NAD_EC2_Page_State();
+    Reset_NAD_EC3_Page_State();
     Set_Literature_Variant(0);
 
     // kvixextr
