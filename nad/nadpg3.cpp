@@ -37,8 +37,8 @@ int Add_NAD_EC3_8_Page_Row(int area, int y, int height, const char *chapter, con
 }
 
 // Layout of the rows: a chapter head is 23 px high, a parameter row 18 px
-// (bars from 8 px above its y to 10 px below), a row of two text lines 20 px.
-enum { HEAD_HEIGHT = NAD_PAGE_CHAPTER_HEAD_HEIGHT, PARAM_HEIGHT = 10, TWO_LINE_HEIGHT = 12, BAR_GAP = 8 };
+// (bars from 8 px above its y to 10 px below), a row of two text lines 22 px.
+enum { HEAD_HEIGHT = NAD_PAGE_CHAPTER_HEAD_HEIGHT, PARAM_HEIGHT = 10, TWO_LINE_HEIGHT = 14, BAR_GAP = 8 };
 
 // The running position of a section's body: the y of the next row and of the
 // last row added.
@@ -65,7 +65,7 @@ static void chapter_head(Cursor *c, const char *chapter, const char *meaning, co
     int bottom = Add_NAD_EC3_1_Page_Row(c->area, c->y, HEAD_HEIGHT, chapter, nullptr, meaning2 ? nullptr : meaning,
                                         NAD_PAGE_CHAPTER_FONT);
     if (meaning2)
-        Add_NAD_Page_Two_Lines(c->area, NAD_PAGE_MEANING_X, c->y, meaning, meaning2, NAD_PAGE_CHAPTER_FONT);
+        Add_NAD_Page_Two_Lines(c->area, NAD_PAGE_MEANING_X, c->y, meaning, meaning2, NAD_PAGE_TEXT_FONT);
     c->last = c->y;
     c->y = bottom + BAR_GAP;
 }
