@@ -149,3 +149,11 @@ void Build_NAD_EC0_Page(int area, NadEC0Params *p, int editable)
     }
     Update_View_Area(area);
 }
+
+int Build_NAD_Edit_EC0_Page(int area, NadParamSet *set, int editable)
+{
+    if (!set || !View_Area_Valid(area))
+        return 0;
+    Build_NAD_EC0_Page(area, &set->ec0, editable);
+    return 1;
+}

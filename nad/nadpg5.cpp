@@ -343,3 +343,11 @@ void Build_NAD_EC5_Page(int area, NadEC5Params *p, int editable)
         base_norm_section(area, y + 15, p);
     (void)End_NAD_Page(area); // a free area has nothing to show
 }
+
+int Build_NAD_Edit_EC5_Page(int area, NadParamSet *set, int editable)
+{
+    if (!set || !View_Area_Valid(area))
+        return 0;
+    Build_NAD_EC5_Page(area, &set->ec5, editable);
+    return 1;
+}

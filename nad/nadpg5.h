@@ -7,6 +7,7 @@
 #pragma once
 
 #include "nad/nadec5.h"
+#include "nad/nadset.h"
 
 // Rebuilds the area from the record; editable 0 shows the values without
 // accepting edits (the section titles still open and close them).
@@ -24,6 +25,10 @@ int Add_NAD_EC5_Page_Row(int area, int y, int height, const char *chapter, const
 // pointing to n, at the box's top-left corner. Where the strip cannot be
 // read, a grey frame of the picture's size stands in for it.
 void Draw_NAD_EC5_Picture(int x1, int y1, int x2, int y2, void *user);
+
+// The page of a set's EC5 part for the set editor (nadedit.h,
+// NadEditPageFct): 1 when built, 0 without a set or a usable area.
+int Build_NAD_Edit_EC5_Page(int area, NadParamSet *set, int editable);
 
 // The start of a run: every section open.
 void Reset_NAD_EC5_Page_State(void);

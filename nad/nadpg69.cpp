@@ -145,3 +145,19 @@ void Build_NAD_EC9_Page(int area, NadEC9Params *p, int editable)
     }
     (void)End_NAD_Page(area); // a free area has nothing to show
 }
+
+int Build_NAD_Edit_EC6_Page(int area, NadParamSet *set, int editable)
+{
+    if (!set || !View_Area_Valid(area))
+        return 0;
+    Build_NAD_EC6_Page(area, &set->ec6, editable);
+    return 1;
+}
+
+int Build_NAD_Edit_EC9_Page(int area, NadParamSet *set, int editable)
+{
+    if (!set || !View_Area_Valid(area))
+        return 0;
+    Build_NAD_EC9_Page(area, &set->ec9, editable);
+    return 1;
+}

@@ -7,11 +7,17 @@
 
 #include "nad/nadec6.h"
 #include "nad/nadec9.h"
+#include "nad/nadset.h"
 
 // Rebuild the area from the record; editable 0 shows the values without
 // accepting edits (the section's title still opens and closes it).
 void Build_NAD_EC6_Page(int area, NadEC6Params *p, int editable);
 void Build_NAD_EC9_Page(int area, NadEC9Params *p, int editable);
+
+// The pages of a set's EC6 and EC9 parts for the set editor (nadedit.h,
+// NadEditPageFct): 1 when built, 0 without a set or a usable area.
+int Build_NAD_Edit_EC6_Page(int area, NadParamSet *set, int editable);
+int Build_NAD_Edit_EC9_Page(int area, NadParamSet *set, int editable);
 
 // One row of the grid (nadpage.h, form NAD_ROW_PLAIN): the bars of the chapter column (x 4 to 56) and of the
 // meaning column (x 200 to 382) from y - 5 to y + height when the height is

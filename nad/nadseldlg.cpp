@@ -143,6 +143,9 @@ static void run_editor(void)
 
 int Show_NAD_Selection_Dialog(void)
 {
+    // Refresh mode never waits for a person: the set in force stays.
+    if (Host_Get_Refresh_Mode())
+        return 0;
     if (sheet_cx < 0) {
         sheet_cx = NPIXEL_X / 2;
         sheet_cy = NPIXEL_Y / 2;

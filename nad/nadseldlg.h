@@ -15,6 +15,7 @@
 
 // Runs the modal sheet. 1 when OK brought a set into force from its file, 0
 // otherwise (OK without a readable file, or cancel, which reads nothing).
+// In refresh mode it opens nothing and answers 0.
 int Show_NAD_Selection_Dialog(void);
 
 // Fills the list area: one row of 25 pixels per set, the chosen one framed in

@@ -17,7 +17,7 @@
 #include "nad/nadpg0.h"
 #include "nad/nadpg5.h"
 #include "nad/nadpg69.h"
-#include "nad/nadfile.h"
+#include "nad/nadedit.h"
 #include "nad/nadprt5.h"
 #include "nad/nadprt69.h"
 #include "nadtest.h"
@@ -28,7 +28,7 @@ enum { PAGE_CODE = 7, AREA_X = 10, AREA_Y = 10 };
 
 // A sheet with one tall view area for the page, over the module's temporary
 // folders.
-class NadPageTest : public NadWorldTest {
+class NadPartPageTest : public NadWorldTest {
 protected:
     int area = -1;
     void SetUp() override
@@ -138,7 +138,7 @@ std::set<const double *> Doubles_Of(const R &rec, const double *first, size_t co
 
 // EN 1996: the rows follow the rules; the fields are bound to the record in
 // the order of the print table.
-TEST_F(NadPageTest, MasonryPageRowsFollowTheRules)
+TEST_F(NadPartPageTest, MasonryPageRowsFollowTheRules)
 {
     NadEC6Params p;
     Init_NAD_EC6(&p);
@@ -167,7 +167,7 @@ TEST_F(NadPageTest, MasonryPageRowsFollowTheRules)
     }
 }
 
-TEST_F(NadPageTest, AluminiumPageRowsFollowTheRules)
+TEST_F(NadPartPageTest, AluminiumPageRowsFollowTheRules)
 {
     NadEC9Params p;
     Init_NAD_EC9(&p);
@@ -204,7 +204,7 @@ TEST_F(NadPageTest, AluminiumPageRowsFollowTheRules)
 
 // A typed number goes into the record; a refused one leaves it; the section
 // title closes the EN 1996 section even when the page is not editable.
-TEST_F(NadPageTest, EditsReachTheRecordOnlyWhenEditable)
+TEST_F(NadPartPageTest, EditsReachTheRecordOnlyWhenEditable)
 {
     NadEC9Params p9;
     Init_NAD_EC9(&p9);
@@ -235,7 +235,7 @@ TEST_F(NadPageTest, EditsReachTheRecordOnlyWhenEditable)
 // leaves out: building actions without a row in a situation, the bridge
 // actions 11, 13 and 14 outside their pictures, and psi1 of the railway rows
 // that carry the factor a.
-TEST_F(NadPageTest, LoadFactorPageShowsEveryValueWithARow)
+TEST_F(NadPartPageTest, LoadFactorPageShowsEveryValueWithARow)
 {
     NadEC0Params p;
     Init_NAD_EC0(&p);
@@ -294,7 +294,7 @@ TEST_F(NadPageTest, LoadFactorPageShowsEveryValueWithARow)
 // EN 1995 with every rule and the German annex: every double of the record
 // is bound to a field; the kcr fields follow the kcr option; the German
 // toggles are bound to their options.
-TEST_F(NadPageTest, TimberPageWithEveryRule)
+TEST_F(NadPartPageTest, TimberPageWithEveryRule)
 {
     NadEC5Params p;
     Init_NAD_EC5_DE(&p);
@@ -338,7 +338,7 @@ TEST_F(NadPageTest, TimberPageWithEveryRule)
 
 // The German kcr toggle writes the kcr option; the print table then lists
 // the German crack factors.
-TEST_F(NadPageTest, TimberCrackFactorToggle)
+TEST_F(NadPartPageTest, TimberCrackFactorToggle)
 {
     NadEC5Params &p = *Get_NAD_EC5_Params(); // the German set in force
     p.kcr_option = 1;
@@ -369,7 +369,7 @@ TEST_F(NadPageTest, TimberCrackFactorToggle)
 
 // Application 73 sees only the EN 1995-1-1 rows; the recommended values
 // show the two kcr fields there instead of the German option rows.
-TEST_F(NadPageTest, TimberPageForOneApplicationAndRecommendedValues)
+TEST_F(NadPartPageTest, TimberPageForOneApplicationAndRecommendedValues)
 {
     NadEC5Params p;
     Init_NAD_EC5(&p);
@@ -397,24 +397,28 @@ TEST_F(NadPageTest, TimberPageForOneApplicationAndRecommendedValues)
     EXPECT_EQ(Items(VA_TOGGLE).at(1)->y1, 20 + 25);
 }
 
-// An edited set is saved as a user set, read back, brought into force, and
-// the print table shows the edited value.
-TEST_F(NadPageTest, EditedUserSetIsSavedAndPrinted)
+// An edited copy of a set is saved as a user set, read back and brought
+// into force by the set editor, and the print tables show the edited values;
+// the pages serve the editor through their adapters.
+TEST_F(NadPartPageTest, EditedUserSetIsSavedAndPrinted)
 {
-    static NadParamSet set; // owns EC1 tables: zero-initialised, never copied
-    Reset_NAD_Set(&set);
-    std::snprintf(set.name, sizeof set.name, "%s", "Alu eigen");
-    Build_NAD_EC9_Page(area, &set.ec9, 1);
-    EXPECT_EQ(Click(&set.ec9.gamma_M1, "1.23"), 1);
-    Build_NAD_EC6_Page(area, &set.ec6, 1);
-    EXPECT_EQ(Click(&set.ec6.gamma_M_masonry_sls, "1.7"), 1);
-    const int n = Add_NAD_User_Set(&set);
-    ASSERT_GE(n, 1);
-    EXPECT_EQ(Set_NAD_By_Name("Alu eigen"), 0);
+    NadEditor e{};
+    ASSERT_EQ(Begin_NAD_Edit(&e, "EC-Standardparameter"), READ_OK);
+    EXPECT_EQ(Build_NAD_Edit_EC9_Page(area, &e.set, 1), 1);
+    EXPECT_EQ(Click(&e.set.ec9.gamma_M1, "1.23"), 1);
+    EXPECT_EQ(Build_NAD_Edit_EC6_Page(area, &e.set, 1), 1);
+    EXPECT_EQ(Click(&e.set.ec6.gamma_M_masonry_sls, "1.7"), 1);
+    EXPECT_EQ(Build_NAD_Edit_EC5_Page(area, &e.set, 1), 1);
+    EXPECT_EQ(Build_NAD_Edit_EC0_Page(area, &e.set, 1), 1);
+    EXPECT_EQ(Build_NAD_Edit_EC0_Page(area, nullptr, 1), 0);
+    EXPECT_EQ(Build_NAD_Edit_EC9_Page(-1, &e.set, 1), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9_Params()->gamma_M1, 1.10); // the set in force is untouched
+    ASSERT_EQ(Save_NAD_Edit(&e, "Alu eigen"), NAD_SAVE_OK);
+    End_NAD_Edit(&e);
+    EXPECT_STREQ(Get_NAD_Name(), "Alu eigen");
     EXPECT_DOUBLE_EQ(Get_NAD_EC9_Params()->gamma_M1, 1.23);
     const std::string table9 = Written([](FILE *f) { Print_NAD_EC9_Table(f); });
     EXPECT_NE(table9.find(Row("M1", "1.23", "Stabilitätsversagen")), std::string::npos) << table9;
     const std::string table6 = Written([](FILE *f) { Print_NAD_EC6_Table(f); });
     EXPECT_NE(table6.find("└╬\\M╬r = 1.70 "), std::string::npos) << table6;
-    Free_NAD_EC1_Tables(&set.ec1);
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-NadParamSet Work;
-
 // The dialog stands at the centre of a 1280 x 1024 screen: its top left.
 enum { SHEET_X = 640 - 145, SHEET_Y = 512 - 145 };
 
@@ -36,15 +34,6 @@ protected:
     {
         Host_Wait_All_Tools();
         Exit_Prop_Sheets();
-    }
-    // Writes user set n with the name and gamma_M1.
-    void User_Set(int n, const char *name, double gamma_M1, int flag = 3)
-    {
-        Reset_NAD_Set(&Work);
-        Work.flag_index = flag;
-        std::snprintf(Work.name, sizeof Work.name, "%s", name);
-        Work.ec3.ec3_1.gamma_M1 = gamma_M1;
-        ASSERT_EQ(Write_NAD_User_File(n, &Work), 1);
     }
     // A click on row i of the list (not scrolled).
     static void Click_Row(int i) { Host_Script_Click(SHEET_X + 12 + 100, SHEET_Y + 60 + 5 + 25 * i + 10); }
@@ -207,6 +196,11 @@ TEST_F(NadSelectionTest, CancelLeavesTheSetInForceAsItWas)
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 0); // the script ends: the user is gone
     EXPECT_STREQ(Get_NAD_Name(), "Eins");
     Host_Script_Key(HOST_KEY_ENTER);
+    // Refresh mode never opens the sheet.
+    Host_Set_Refresh_Mode(1);
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 0);
+    EXPECT_EQ(Host_Script_Pending(), 1);
+    Host_Set_Refresh_Mode(0);
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
 }
