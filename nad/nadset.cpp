@@ -428,6 +428,8 @@ ReadResult Read_NAD_EC1_DIN_1055(void)
     return Read_NAD_EC1_By_Name(0, "DIN 1055-(4+5)", Get_NAD_EC1_Tables());
 }
 
+void Choose_NAD_Name(const char *name) { choose_name(name && name[0] ? name : NAD_NAME_GERMAN); }
+
 void Init_NAD_Hook(int code) { (void)code; }
 
 void Set_NAD_Selection_Dialog(NadSelectionDialogFct fct) { nad_selection_dialog = fct; }

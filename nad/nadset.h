@@ -69,6 +69,11 @@ int Get_NAD_Set_File_Number(int index);
 // (a message box, in refresh mode a line on standard output).
 [[nodiscard]] ReadResult Read_Active_NAD_Set(void);
 
+// Chooses a set by name without bringing it into force (the selection
+// dialog; Read_Active_NAD_Set brings the chosen set into force). No name
+// chooses "Deutschland".
+void Choose_NAD_Name(const char *name);
+
 // Chooses a set by name and brings it into force. No name, an empty name and
 // the name of a set stored in an old input file ("lokale Definitionen") choose
 // "Deutschland"; so does a name that is not in the list, with a warning sheet

@@ -104,6 +104,10 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
 #include "stahl_ec3/dlgwire.h"
+#include "nad/nadpg0.h"
+#include "nad/nadpg5.h"
+#include "nad/nadpg69.h"
+#include "nad/nadseldlg.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
@@ -183,6 +187,10 @@ void Reset_All_State(void)
     Reset_NAD_EC69_Rule_Flags();
     Reset_NAD_Section_State();
     Reset_NAD_Warning_Position();
+    Reset_NAD_Selection_Dialog_State();
+    Reset_NAD_EC0_Page_State();
+    Reset_NAD_EC5_Page_State();
+    Reset_NAD_EC69_Page_State();
     Reset_NAD_EC2_Page_State();
     Reset_NAD_EC3_Page_State();
     Set_Literature_Variant(0);

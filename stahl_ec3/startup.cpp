@@ -13,6 +13,7 @@
 #include "host/hostwin.h"
 #include "itools/verdict.h"
 #include "nad/nadleg.h"
+#include "nad/nadseldlg.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/olihead.h"
@@ -253,6 +254,7 @@ int Run_Stahl_Ec3(int argc, char **argv)
     }
     std::snprintf(state.private_path, sizeof state.private_path, "%s", private_path);
     Init_Host_Interface();
+    Install_NAD_Selection_Dialog();
     (void)Init_RFont(); // without the fonts the print list is written all the same
     Free_Typverb(&typed);
     std::memset(&typed, 0, sizeof typed);

@@ -15,6 +15,7 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "nad/nadapp.h"
+#include "nad/nadfile.h"
 #include "nad/nadleg.h"
 #include "nad/nadset.h"
 #include "tests/testutil.h"
@@ -114,6 +115,17 @@ protected:
         data.Put("NAD/Standard.NAD", Shipped_NAD("Standard.NAD"));
         std::filesystem::create_directories(dram.File("NADS"));
         Host_Set_Message_Echo(0);
+    }
+    // Writes user set n: the recommended values with the name, gamma_M1 and
+    // the flag row.
+    static void User_Set(int n, const char *name, double gamma_M1, int flag = 3)
+    {
+        static NadParamSet set; // owns EC1 tables: zero-initialised, never copied
+        Reset_NAD_Set(&set);
+        set.flag_index = flag;
+        std::snprintf(set.name, sizeof set.name, "%s", name);
+        set.ec3.ec3_1.gamma_M1 = gamma_M1;
+        ASSERT_EQ(Write_NAD_User_File(n, &set), 1);
     }
     // A registry entry for the application number, behind "#NADS": a part
     // mask or -1 and the rule words; the host reports that number.

@@ -19,18 +19,7 @@ NadParamSet Work;
 
 // A fresh start of the module over temporary DATA, DRAM and EXEC folders; DATA
 // holds the shipped built-in sets.
-class NadSetTest : public NadWorldTest {
-protected:
-    // Writes user set n with the name and gamma_M1.
-    void User_Set(int n, const char *name, double gamma_M1, int flag = 3)
-    {
-        Reset_NAD_Set(&Work);
-        Work.flag_index = flag;
-        std::snprintf(Work.name, sizeof Work.name, "%s", name);
-        Work.ec3.ec3_1.gamma_M1 = gamma_M1;
-        ASSERT_EQ(Write_NAD_User_File(n, &Work), 1);
-    }
-};
+class NadSetTest : public NadWorldTest {};
 
 int Dialog_Calls = 0;
 int Test_Dialog(void)

@@ -1,0 +1,237 @@
+#include "nad/nadseldlg.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostproc.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "kvixextr/vaedit.h"
+#include "kvixextr/viewarea.h"
+#include "nad/nadsect.h"
+#include "nad/nadset.h"
+#include "vyrlib/vyrtext.h"
+
+// Codes of the sheet's elements.
+enum { SEL_CODE_LIST = 1, SEL_CODE_OK = 2, SEL_CODE_CANCEL = 3, SEL_CODE_HEADER = 4 };
+
+// Centre of the sheet, kept between openings; -1 until the first.
+static int sheet_cx = -1, sheet_cy = -1;
+// The list row clicked since the last redraw, -1 none.
+static int clicked_row = -1;
+// Colours of the list, looked up once: the frame's fill and the built-in sets' names.
+static int list_white = -1, list_built_in = -1;
+// The flag rows the list's drawn boxes point to.
+static int list_flags[NAD_SET_LIST_SIZE];
+
+void Reset_NAD_Selection_Dialog_State(void)
+{
+    sheet_cx = sheet_cy = -1;
+    clicked_row = -1;
+    list_white = list_built_in = -1;
+}
+
+// The strip's row of a flag: the neutral flag for a row the strip lacks.
+static int strip_row(int k) { return k < 0 || k >= 20 ? 17 : k; }
+
+static void draw_flag_row(int k, int x, int y)
+{
+    const char *data = VYRGetEnv("DATA");
+    if (!data)
+        return;
+    char path[1100];
+    if (std::snprintf(path, sizeof path, "%s\\NAD\\EuroFlags.bmp", data) >= (int)sizeof path)
+        return;
+    const int top = 19 * strip_row(k);
+    (void)pxDrawPartialTransparentDIB(path, 0, top, 25, top + 18, x, y, x + 24, y + 18, 201, -1, 255, 251, 240);
+}
+
+void Draw_NAD_List_Flag(int x1, int y1, int, int, void *user)
+{
+    if (user)
+        draw_flag_row(*static_cast<const int *>(user), x1, y1);
+}
+
+void Draw_NAD_Flag(int x, int y) { draw_flag_row(Get_NAD_Flag_Index(), x, y); }
+void Draw_Active_NAD_Flag(int x, int y) { Draw_NAD_Flag(x, y); }
+void Draw_NAD_Set_Flag(int x, int y) { Draw_NAD_Flag(x, y); }
+
+void Draw_NAD_Flag_Cell(int a, int b, int c, int d, int e, int k)
+{
+    // The source cell is the flag's 26 x 19 pixels (its last column and the
+    // gap row below it are the strip's background, drawn transparent).
+    const int top = 19 * strip_row(k);
+    (void)pxDrawPartialTransparentDIB("NAD\\EuroFlags.bmp", 0, top, 25, top + 18, a, b, c, d, e, -1, 255, 251, 240);
+}
+
+// The name shortened until it is at most 180 pixels wide in the list font,
+// ending in "..." when it had to be cut.
+static void fit_name(const char *name, char *out, size_t size)
+{
+    std::snprintf(out, size, "%s", name);
+    Pop_RFont(4096);
+    size_t keep = std::strlen(out);
+    while (keep > 0 && Get_Text_Width(out) > 180) {
+        keep--;
+        char cut[128];
+        std::snprintf(cut, sizeof cut, "%.*s...", (int)keep, name);
+        std::snprintf(out, size, "%s", cut);
+    }
+    Push_RFont();
+}
+
+void Draw_NAD_Set_List(int area)
+{
+    if (list_white < 0) {
+        list_white = Nearest_RGB_Color(255, 255, 255);
+        list_built_in = Nearest_RGB_Color(0, 100, 150);
+    }
+    if (clicked_row >= 0) {
+        if (const char *name = Get_NAD_Set_Name(clicked_row))
+            Choose_NAD_Name(name);
+        clicked_row = -1;
+    }
+    Clear_View_Area(area);
+    const char *chosen = Get_NAD_Name();
+    int mark = 0;
+    const int count = Get_NAD_Set_Count();
+    for (int i = 0; i < count; i++) {
+        const int y = 5 + 25 * i;
+        const char *name = Get_NAD_Set_Name(i);
+        if (std::strcmp(name, chosen) == 0) {
+            (void)Add_Filled_Rect_to_View_Area(area, 2, y - 1, 240, y + 23, list_white);
+            (void)Add_Line_to_View_Area(area, 2, y - 1, 240, y - 1, BLACK_CI);
+            (void)Add_Line_to_View_Area(area, 2, y + 23, 240, y + 23, BLACK_CI);
+            (void)Add_Line_to_View_Area(area, 2, y - 1, 2, y + 23, BLACK_CI);
+            (void)Add_Line_to_View_Area(area, 240, y - 1, 240, y + 23, BLACK_CI);
+            mark = y + 25;
+        }
+        list_flags[i] = Get_NAD_Set_Flag_Index(i);
+        (void)Add_Drawn_Box_to_View_Area(area, 5, y + 2, 220, y + 27, &list_flags[i], Draw_NAD_List_Flag);
+        char shown[112];
+        fit_name(name, shown, sizeof shown);
+        (void)Add_Text_to_View_Area(area, 37, y + 14, shown, 0x11000, i < 2 ? list_built_in : BLACK_CI, 0);
+        (void)Add_Hot_Zone_to_View_Area(area, 2, y - 1, 220, y + 23, i, &clicked_row);
+    }
+    Scroll_View_Area_to_Rect(area, 0, mark - 35, 100, mark + 35);
+    Update_View_Area(area);
+}
+
+// Starts the editor program with the chosen name and waits for its user,
+// within the host's limit for a person (never in refresh mode).
+static void run_editor(void)
+{
+    const char *exec = VYRGetEnv("EXEC");
+    if (!exec || Host_Get_Person_Wait_Limit() <= 0)
+        return;
+    char program[1100];
+    if (std::snprintf(program, sizeof program, "%s\\Quelvar", exec) >= (int)sizeof program)
+        return;
+    char name[100];
+    std::snprintf(name, sizeof name, "%s", Get_NAD_Name());
+    const char *argv[] = {program, name, nullptr};
+    const int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, program, argv);
+    if (pid < 0)
+        return;
+    int status = 0;
+    if (Host_Wait_Tool(pid, Host_Get_Person_Wait_Limit(), &status) == HOST_WAIT_TIMED_OUT)
+        PrintMessage("Der Editor der Anwendungsdokumente hat nach %d min nicht geantwortet und wurde beendet.",
+                     Host_Get_Person_Wait_Limit() / 60000);
+}
+
+int Show_NAD_Selection_Dialog(void)
+{
+    // Refresh mode never waits for a person: the set in force stays.
+    if (Host_Get_Refresh_Mode())
+        return 0;
+    if (sheet_cx < 0) {
+        sheet_cx = NPIXEL_X / 2;
+        sheet_cy = NPIXEL_Y / 2;
+    }
+    // A set is chosen and in force before the list is read, so that cancel
+    // leaves a set in force.
+    (void)Get_NAD_Name();
+    Read_NAD_Set_List();
+    char before[100];
+    std::snprintf(before, sizeof before, "%s", Get_NAD_Name());
+    clicked_row = -1;
+
+    const int button_bg = Nearest_RGB_Color(212, 208, 200);
+    const int buffering = pxBuff(-1);
+    int x1 = sheet_cx - 145, x2 = sheet_cx + 145, y1 = sheet_cy - 145, y2 = sheet_cy + 144;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    sheet_cx = x1 + 145;
+    sheet_cy = y1 + 145;
+    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1) < 0) {
+        pxBuff(buffering);
+        return 0;
+    }
+    const int cancel =
+        Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, SEL_CODE_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    (void)Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, SEL_CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    (void)Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, SEL_CODE_HEADER, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    (void)Add_Help_to_PS(x1 + 133, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
+    Set_Windows_OK_Button(SEL_CODE_OK);
+    Set_Windows_Break_Button(SEL_CODE_CANCEL);
+
+    (void)Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 0, SEL_CODE_LIST);
+    const int list = Add_View_Area_to_PS(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
+
+    const int header_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, SEL_CODE_HEADER);
+    Set_Escape_Area_to_MouseMoveEvent(header_escape, 1);
+    const int header = Add_View_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0);
+    static int never = 0, always = 1;
+    int decoration = 0, editor_pressed = 0;
+    Set_View_Area_Background(header, GetVYRColor(-1));
+    Set_View_Area_Frameflag(header, 0);
+    Clear_View_Area(header);
+    (void)Add_Text_to_View_Area(header, 3, 13, "Auswahl:", 0x1000, BLACK_CI, 0);
+    (void)Add_Bitmap_Button_to_View_Area(header, 206, 6, 42, 8, "NAD\\Buttons.bmp", 577, button_bg, 0, nullptr, 0,
+                                         &decoration, &never);
+    (void)Add_Bitmap_Button_to_View_Area(header, 251, 7, 9, 7, "NAD\\Buttons.bmp", 587, button_bg, 0,
+                                         "Anwendungs-\ndokumente\nbearbeiten", 1, &editor_pressed, &always);
+    Update_View_Area(header);
+
+    Draw_NAD_Set_List(list);
+    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+
+    int code;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == SEL_CODE_LIST) {
+            if (Edit_View_Area(list))
+                Draw_NAD_Set_List(list);
+        } else if (code == SEL_CODE_HEADER) {
+            if (Edit_View_Area(header) && editor_pressed) {
+                run_editor();
+                Read_NAD_Set_List();
+                Draw_NAD_Set_List(list);
+                editor_pressed = 0;
+            }
+        } else if (code == SEL_CODE_OK || code == SEL_CODE_CANCEL || code == 0) {
+            // 0: the window was closed or the user is gone; that cancels.
+            break;
+        }
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    sheet_cx += dx;
+    sheet_cy += dy;
+    Delete_View_Area(list);
+    Delete_View_Area(header);
+    Undefine_Prop_Sheet();
+    if (code != SEL_CODE_OK) {
+        // The set of before stays in force as it is; nothing is read again.
+        Choose_NAD_Name(before);
+        return 0;
+    }
+    if (nad_verbose)
+        std::printf("\nSELECT: Preparing %s ...\n", Get_NAD_Name());
+    return Read_Active_NAD_Set();
+}
+
+void Install_NAD_Selection_Dialog(void) { Set_NAD_Selection_Dialog(Show_NAD_Selection_Dialog); }
