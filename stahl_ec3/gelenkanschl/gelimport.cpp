@@ -115,29 +115,66 @@ void note_left_out(int n, int placed)
 
 // --- the question boxes ---
 
+namespace {
+
+// One line of a question box: a text, or a format of the box's maximum
+// (WITH_MAXIMUM) or of its values per combination (WITH_VALUES, the second
+// format for more than one value); emphasised or not; the step to the next.
+enum { PLAIN = 0, WITH_MAXIMUM = 1, WITH_VALUES = 2 };
+struct BoxLine {
+    const char *text;
+    const char *plural;
+    int number;
+    int font;
+    int step;
+};
+
+void draw_box_lines(int area, int x, int *y, const GelenklastenImportInfo *info, const BoxLine *lines, int n)
+{
+    for (int i = 0; i < n; i++) {
+        const BoxLine &l = lines[i];
+        char text[128];
+        if (l.number == WITH_MAXIMUM)
+            std::snprintf(text, sizeof text, l.text, info->maximum);
+        else if (l.number == WITH_VALUES)
+            std::snprintf(text, sizeof text, info->values == 1 ? l.text : l.plural, info->values);
+        else
+            std::snprintf(text, sizeof text, "%s", l.text);
+        text_line(area, x, y, text, l.font, l.step);
+    }
+}
+
+} // namespace
+
 void Draw_Force_Import_Info(int area, int x, int *y, void *user)
 {
     const auto *info = static_cast<const GelenklastenImportInfo *>(user);
     if (!info || !y || info->cuts <= 0)
         return;
-    char line[128];
-    text_line(area, x, y, "Es werden die am Gelenkknoten wirkenden", NORMAL_FONT, LINE_STEP);
-    text_line(area, x, y, "Schnittgrößen importiert.", NORMAL_FONT, GAP_STEP);
-    if (info->cuts == 1) {
-        text_line(area, x, y, "Dazu muss im exportierenden 7K-Programm", NORMAL_FONT, LINE_STEP);
-        text_line(area, x, y, "ein Schnitt festgelegt sein.", EMPHASIS_FONT, LINE_STEP);
-    } else {
-        text_line(area, x, y, "Dazu müssen im exportierenden 7K-Programm", NORMAL_FONT, LINE_STEP);
-        text_line(area, x, y, "zwei Schnitte (links und rechts des Gelenkknotens)", EMPHASIS_FONT, LINE_STEP);
-        text_line(area, x, y, "festgelegt sein.", NORMAL_FONT, LINE_STEP);
-    }
-    std::snprintf(line, sizeof line, "Es können maximal %d Lastkombinationen", info->maximum);
-    text_line(area, x, y, line, NORMAL_FONT, LINE_STEP);
-    std::snprintf(line, sizeof line,
-                  info->values == 1 ? "mit je %d Wert in die Tabelle übernommen werden."
-                                    : "mit je %d Werten in die Tabelle übernommen werden.",
-                  info->values);
-    text_line(area, x, y, line, EMPHASIS_FONT, LINE_STEP);
+    static const BoxLine head[] = {
+        {"Es werden die am Gelenkknoten wirkenden", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"Schnittgrößen importiert.", nullptr, PLAIN, NORMAL_FONT, GAP_STEP},
+    };
+    static const BoxLine one_cut[] = {
+        {"Dazu muss im exportierenden 7K-Programm", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"ein Schnitt festgelegt sein.", nullptr, PLAIN, EMPHASIS_FONT, LINE_STEP},
+    };
+    static const BoxLine two_cuts[] = {
+        {"Dazu müssen im exportierenden 7K-Programm", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"zwei Schnitte (links und rechts des Gelenkknotens)", nullptr, PLAIN, EMPHASIS_FONT, LINE_STEP},
+        {"festgelegt sein.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+    };
+    static const BoxLine tail[] = {
+        {"Es können maximal %d Lastkombinationen", nullptr, WITH_MAXIMUM, NORMAL_FONT, LINE_STEP},
+        {"mit je %d Wert in die Tabelle übernommen werden.", "mit je %d Werten in die Tabelle übernommen werden.",
+         WITH_VALUES, EMPHASIS_FONT, LINE_STEP},
+    };
+    draw_box_lines(area, x, y, info, head, 2);
+    if (info->cuts == 1)
+        draw_box_lines(area, x, y, info, one_cut, 2);
+    else
+        draw_box_lines(area, x, y, info, two_cuts, 3);
+    draw_box_lines(area, x, y, info, tail, 2);
 }
 
 void Draw_Text_Import_Info(int area, int x, int *y, void *user)
@@ -145,22 +182,20 @@ void Draw_Text_Import_Info(int area, int x, int *y, void *user)
     const auto *info = static_cast<const GelenklastenImportInfo *>(user);
     if (!info || !y || info->cuts <= 0)
         return;
-    char line[128];
-    text_line(area, x, y, "Es werden die am Gelenkknoten wirkenden Schnittgrößen", NORMAL_FONT, LINE_STEP);
-    text_line(area, x, y, "importiert.", NORMAL_FONT, GAP_STEP);
-    text_line(area, x, y, "Die Schnittgrößen werden von einer Textdatei im Ascii-Format", NORMAL_FONT, LINE_STEP);
-    text_line(area, x, y, "eingelesen und an die bestehende Tabelle angehängt.", NORMAL_FONT, LINE_STEP);
-    text_line(area, x, y, "Die Datei muss zunächst das Steuerwort '#S' enthalten,", EMPHASIS_FONT, LINE_STEP);
-    text_line(area, x, y, "anschließend werden die Einlesewerte erwartet.", NORMAL_FONT, LINE_STEP);
-    std::snprintf(line, sizeof line, "Es können maximal %d Lastkombinationen", info->maximum);
-    text_line(area, x, y, line, NORMAL_FONT, GAP_STEP);
-    std::snprintf(line, sizeof line,
-                  info->values == 1 ? "mit genau %d Wert je Kombination eingelesen werden."
-                                    : "mit genau %d Werten je Kombination eingelesen werden.",
-                  info->values);
-    text_line(area, x, y, line, EMPHASIS_FONT, LINE_STEP);
-    text_line(area, x, y, "Die Trennung erfolgt durch Leerzeichen oder Semikola,", NORMAL_FONT, LINE_STEP);
-    text_line(area, x, y, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", NORMAL_FONT, LINE_STEP);
+    static const BoxLine lines[] = {
+        {"Es werden die am Gelenkknoten wirkenden Schnittgrößen", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"importiert.", nullptr, PLAIN, NORMAL_FONT, GAP_STEP},
+        {"Die Schnittgrößen werden von einer Textdatei im Ascii-Format", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"eingelesen und an die bestehende Tabelle angehängt.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"Die Datei muss zunächst das Steuerwort '#S' enthalten,", nullptr, PLAIN, EMPHASIS_FONT, LINE_STEP},
+        {"anschließend werden die Einlesewerte erwartet.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"Es können maximal %d Lastkombinationen", nullptr, WITH_MAXIMUM, NORMAL_FONT, GAP_STEP},
+        {"mit genau %d Wert je Kombination eingelesen werden.", "mit genau %d Werten je Kombination eingelesen werden.",
+         WITH_VALUES, EMPHASIS_FONT, LINE_STEP},
+        {"Die Trennung erfolgt durch Leerzeichen oder Semikola,", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+        {"die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", nullptr, PLAIN, NORMAL_FONT, LINE_STEP},
+    };
+    draw_box_lines(area, x, y, info, lines, 10);
 }
 
 // --- conversion and placing ---

@@ -325,21 +325,16 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
     page.right = right;
 }
 
-void Activate_Gelenklasten_List(void)
+static void activate(int list)
 {
-    if (page.list_b < 0)
+    if (list < 0)
         return;
-    Show_Row_Table(page.list_b);
-    page.active = page.list_b;
+    Show_Row_Table(list);
+    page.active = list;
 }
 
-void Activate_Gelenklasten_List_A(void)
-{
-    if (page.list_a < 0)
-        return;
-    Show_Row_Table(page.list_a);
-    page.active = page.list_a;
-}
+void Activate_Gelenklasten_List(void) { activate(page.list_b); }
+void Activate_Gelenklasten_List_A(void) { activate(page.list_a); }
 
 void Store_Gelenklasten_Lists(GelenklastenTable *table)
 {

@@ -502,6 +502,12 @@ struct ComponentImport : ImportPage {
         Tool(exec.File("Quindar.exe"), "cp \"$TEMP/pick.src\" \"$TEMP/Quindar.tmp\"\n");
         Tool(exec.File("Kelvrin.exe"), std::string(ECHO_ARGS) + "cp \"$TEMP/cut.res\" \"$TEMP/Kelvrin.res\"\n");
     }
+    // The arguments the selection tool got after the component's data file.
+    std::vector<std::string> Tool_Args()
+    {
+        std::vector<std::string> args = Lines(temp.File("args.txt"));
+        return args.empty() ? args : std::vector<std::string>(args.begin() + 1, args.end());
+    }
     void TearDown() override
     {
         Host_Wait_All_Tools();
@@ -525,12 +531,7 @@ TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
     Get_Gelenklasten_Requests()->import_component = 1;
     EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
     EXPECT_EQ(Get_Gelenklasten_Requests()->import_component, 0);
-    std::vector<std::string> args = Lines(temp.File("args.txt"));
-    ASSERT_EQ(args.size(), 5u);
-    EXPECT_EQ(args[1], "10000");
-    EXPECT_EQ(args[2], "4159");
-    EXPECT_EQ(args[3], "1");
-    EXPECT_EQ(args[4], "58");
+    EXPECT_EQ(Tool_Args(), (std::vector<std::string>{"10000", "4159", "1", "58"}));
 
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
@@ -584,12 +585,8 @@ TEST_F(ComponentImport, TwoCutsGoToBothSides)
     Write_All(temp.File("cut.res"), f);
     Answer_Box(340, 160, true);
     EXPECT_EQ(Import_Gelenklasten(), 1);
-    std::vector<std::string> args = Lines(temp.File("args.txt"));
-    ASSERT_EQ(args.size(), 8u);
-    EXPECT_EQ(args[2], "28735");
-    EXPECT_EQ(args[5], "2");
-    EXPECT_EQ(args[6], "Träger (rechts)");
-    EXPECT_EQ(args[7], "Träger (links)");
+    EXPECT_EQ(Tool_Args(),
+              (std::vector<std::string>{"10000", "28735", "0", "58", "2", "Träger (rechts)", "Träger (links)"}));
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 1u) << "the empty first row took the combination";
     EXPECT_EQ(rows[0].V1z, 11.0);
