@@ -10,6 +10,7 @@
 #include "itools/scrprim.h"
 #include "kvixextr/viewarea.h"
 #include "material/fasttab.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/shelldlg.h"
@@ -104,7 +105,7 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
     record->type = page.type_choice;
     if (page.type_choice >= 0 && page.type_choice < 4)
         std::snprintf(e.type_code, sizeof e.type_code, "%s", type_texts[page.type_choice]);
-    // TODO(load page): the load-table editor's rows into the load table.
+    Store_Gelenklasten_Lists(&record->loads);
 }
 
 void Copy_Typverb_To_Sheet(TypverbRecord *record)
@@ -217,6 +218,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     Reset_Field_Id_Ring();
     int *on = Take_Field_Id_Cell(1);
     GelenklastenTable &t = record->loads;
+    GelenklastenRequests &req = *Get_Gelenklasten_Requests();
 
     const int y = y0 + 20;
     const int bold = p.font_normal | VA_FONT_BOLD;
@@ -225,7 +227,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
     Add_Option_to_View_Area(area, x0 + 30, y + 18, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln",
                             t.mode == 3 ? bold : p.font_normal, p.black, 3, &t.mode, on);
     if (t.mode == 3) {
-        page.import_request = page.text_file_request = 0;
+        req.import_component = req.import_text = 0;
         return;
     }
 
@@ -236,25 +238,27 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                               0);
         Add_Bitmap_to_View_Area(area, "Sni7K.bmp", x0 + 120, yr - 12, x0 + 175, yr + 2, WHITE_CI);
         Add_Bitmap_Button_to_View_Area(area, x0 + 255, yr - 17, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI, 0,
-                                       Get_Force_Import_Help(), 1, &page.import_request, on);
+                                       Get_Force_Import_Help(), 1, &req.import_component, on);
         Add_Text_to_View_Area(area, x0 + 370, yr, "Schnittgrößen aus Text-Datei einlesen", p.font_normal, p.black, 0);
         Add_Bitmap_Button_to_View_Area(area, x0 + 605, yr - 23, 51, 36, "SniGrImportButton.bmp", 76, WHITE_CI, 0,
-                                       "Schnittgrößen\naus Text-Datei\neinlesen", 1, &page.text_file_request, on);
+                                       "Schnittgrößen\naus Text-Datei\neinlesen", 1, &req.import_text, on);
         Add_Text_to_View_Area(area, x0 + 710, yr, "Tabelle löschen", p.font_normal, p.black, 0);
         Add_Bitmap_Button_to_View_Area(area, x0 + 810, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI, 0,
-                                       "Tabelle löschen", 1, &page.clear_request, on);
+                                       "Tabelle löschen", 1, &req.clear_table, on);
         ye = yr + 10;
     } else {
-        page.import_request = page.text_file_request = 0;
+        req.import_component = req.import_text = 0;
         const int yr = y0 + 48;
         Add_Filled_Rect_to_View_Area(area, x0 + 400, yr - 4, x0 + 525, yr + 15, p.pale_yellow);
-        Add_Action_Button(area, x0 + 425, yr, "Tabelle löschen", 0, &page.clear_request);
+        Add_Action_Button(area, x0 + 425, yr, "Tabelle löschen", 0, &req.clear_table);
         ye = yr;
     }
     if (t.mode != 1)
         return;
 
-    // TODO(load page): the load-table editor from ye + 10 and its activation.
+    int ey = ye + 10;
+    Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 1, 0, area, x0 + 10, &ey,
+                             x1 - x0 - 40);
     if (record->online) {
         Add_Text_to_View_Area(area, x0 + 519, ye + 65, "U", bold, p.black, 0);
         const int n = t.count < record->result_count ? t.count : record->result_count;
@@ -270,6 +274,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
                                    off);
         }
     }
+    Activate_Gelenklasten_List();
 }
 
 void Draw_Empty_Page_2(TypverbRecord *, int, int, int, int, int) {}

@@ -24,12 +24,8 @@ struct TypverbPageState {
     int bolt_class_kept;
     int export_request;     // 1: "Daten exportieren" was clicked
     int quick_view_request; // 1: "maßgeb. Lk anzeigen" was clicked
-    // The load page's requests, consumed by the load-table editor's event
-    // handler: import section forces from a component, read them from a text
-    // file, clear the table.
-    int import_request;
-    int text_file_request;
-    int clear_request;
+    // The load page's buttons set the requests of the load-table editor
+    // (Get_Gelenklasten_Requests), whose event handler consumes them.
     int tool_available; // -1 not yet known, else Check_Force_Selection_Tool's answer
 };
 

@@ -32,7 +32,7 @@ enum {
     NOTCH_E_COUNT = sizeof notch_depth_values / sizeof notch_depth_values[0],
     ROWS_COUNT = 5,
     SUBTYPE_COUNT = 4,
-    TEXT_SIZE = 8
+    TEXT_SIZE = 16
 };
 
 // Texts and entries of every list.
@@ -451,7 +451,7 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     if (state.notch_depth < 0 || state.notch_depth >= NOTCH_E_COUNT)
         state.notch_depth = 0;
 
-    char name[64];
+    char name[sizeof entry->profile];
     std::snprintf(name, sizeof name, "%s%-4d", series_names[state.series], height_values[state.height]);
     for (size_t k = std::strlen(name); k > 0 && name[k - 1] == ' '; --k)
         name[k - 1] = '\0';
