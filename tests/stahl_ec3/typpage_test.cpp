@@ -281,6 +281,7 @@ TEST_F(Pages, LoadPageModesAndButtons)
 
     // With the tool: the three bitmap buttons set the editor's requests.
     std::ofstream(exec.File("Kelvrin.exe")) << "";
+    ASSERT_EQ(chmod(exec.File("Kelvrin.exe").c_str(), 0755), 0);
     Reset_Typverb_Page_State();
     {
         testutil::EnvGuard e{"EXEC", exec.path.c_str()};
@@ -391,7 +392,7 @@ TEST_F(Pages, QuickViewWritesItsOwnListAndKeepsThePrintOptions)
     std::ifstream in(shown);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("#CONTENTS"), std::string::npos);
-    EXPECT_EQ(text.find("Vorbemerkung"), std::string::npos) << "no preface in the reduced list";
+    EXPECT_EQ(text.find("#SHOWGRAFIC"), std::string::npos) << "no graphics in the reduced list";
     std::ifstream old(main_list);
     std::string first;
     std::getline(old, first);

@@ -4,6 +4,7 @@
 #include "stahl_ec3/typverb/typsel.h"
 
 #include "host/hostpx.h"
+#include "host/hostsheet.h"
 #include "itools/scrpal.h"
 #include "kvixextr/viewarea.h"
 #include "tests/stahl_ec3/typtest.h"
@@ -127,8 +128,9 @@ TEST_F(Selection, ImpossibleSeriesAndHeightsAreCorrected)
         (void)Choose("IW", "10.9", c.series, c.height, 1, 2, 1);
         EXPECT_EQ(s.series, c.series_out) << c.series << " " << c.height;
         EXPECT_EQ(Get_Typverb_Height_Value(s.height), c.height_out) << c.series << " " << c.height;
-        if (c.profile)
+        if (c.profile) {
             EXPECT_STREQ(rec.entry.profile, c.profile);
+        }
     }
 }
 
