@@ -14,6 +14,13 @@
 
 namespace {
 
+// Three end plates of one kind (different numbers and heights), one of another.
+const char *const three_plates = "4\n"
+                                 "11 IPE300 1 M20 10.9 4 0 200 IS 0 0\n"
+                                 "12 IPE300 1 M20 10.9 4 0 240 IS 0 0\n"
+                                 "13 IPE300 1 M20 10.9 4 0 280 IS 0 0\n"
+                                 "14 IPE300 1 M16 10.9 4 0 200 IS 0 0\n";
+
 struct Selection : typtest::TypedFixture {
     TypverbSelectState &s = *Get_Typverb_Select_State();
     void SetUp() override
@@ -252,12 +259,7 @@ TEST_F(Selection, AngleCleatsWithALargeGapLoseTheSmallHeights)
 
 TEST_F(Selection, CandidatesListTheMatchesAndOneIsTaken)
 {
-    // Three plates of one kind (different numbers and heights), one of another.
-    Catalog("4\n"
-            "11 IPE300 1 M20 10.9 4 0 200 IS 0 0\n"
-            "12 IPE300 1 M20 10.9 4 0 240 IS 0 0\n"
-            "13 IPE300 1 M20 10.9 4 0 280 IS 0 0\n"
-            "14 IPE300 1 M16 10.9 4 0 200 IS 0 0\n");
+    Catalog(three_plates);
     Init_Typverb(&rec);
     rec.entry.number = 2;
     ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
@@ -328,11 +330,7 @@ struct InputBlock : Selection {
 
 TEST_F(InputBlock, OptionsOnlyForTwoOrMoreCandidates)
 {
-    Catalog("4\n"
-            "11 IPE300 1 M20 10.9 4 0 200 IS 0 0\n"
-            "12 IPE300 1 M20 10.9 4 0 240 IS 0 0\n"
-            "13 IPE300 1 M20 10.9 4 0 280 IS 0 0\n"
-            "14 IPE300 1 M16 10.9 4 0 200 IS 0 0\n");
+    Catalog(three_plates);
     Init_Typverb(&rec);
     rec.entry.number = 4;
     ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
