@@ -109,6 +109,7 @@
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typexport.h"
 #include "stahl_ec3/typverb/typverb.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -125,6 +126,7 @@ void Reset_All_State(void)
 
     // stahl_ec3: start-up and the typed connection's calculation and export
     Reset_Startup_State();
+    Reset_Typverb_Sheet_State();
     Reset_Typverb_Calc_State();
     Reset_Typverb_Export_State();
     // stahl_ec3: steel profiles
