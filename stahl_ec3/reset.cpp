@@ -98,6 +98,8 @@
 #include "material/stprofstif.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/gelenkanschl/gelimport.h"
 #include "stahl_ec3/dlgwire.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/plotcol.h"
@@ -142,6 +144,8 @@ void Reset_All_State(void)
     Reset_Typverb_State();
     // stahl_ec3: hinged connection
     Reset_Gelenklasten_State();
+    Reset_Gelenklasten_Page_State();
+    Reset_Gelenklasten_Import_State();
     Reset_Gelenkanschl_Calc_State();
     Reset_Gelenkanschl_Sketch_State();
     Reset_Gelenkanschl_View_State();

@@ -1,0 +1,71 @@
+// Section forces for the load-table editor (gellastpg.h) from outside: from a
+// component of the frame and beam programs through the host's component
+// picker and section-force selection tool (vyrlib/vyrcut.h), and from a text
+// file with the block '#S' (material/keyfile.h). Both imports explain
+// themselves first in a question box "Nachfrage", refuse what a hinged
+// connection cannot carry (compression, normal forces where none are
+// entered, bending moments) with a message, and add the combinations to the
+// active list as "Import Lk %d" counted from 1. In refresh mode no box is
+// shown and nothing is imported. Values are in kN and kNm.
+#pragma once
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+
+enum {
+    GELENKLASTEN_IMPORT_MAX = GELENKLASTEN_MAX_ROWS, // combinations an import takes
+    GELENKLASTEN_IMPORT_NAME = 41,                   // a combination's name with its terminator
+    GELENKLASTEN_MOMENT_LIST = 240                   // the list of combinations with moments
+};
+
+// Largest magnitude of a refused force or moment that passes without a word
+// (kN, kNm).
+#define GELENKLASTEN_IMPORT_LIMIT 1.0
+
+// Parameters of the two question boxes.
+struct GelenklastenImportInfo {
+    int cuts;    // cuts (component) or 1 (text file)
+    int values;  // values per combination
+    int maximum; // combinations at most
+};
+
+// What an import refused.
+struct GelenklastenImportCheck {
+    int moments;    // a moment above 1 kNm
+    int ignored_n;  // normal forces ignored (the list shows none)
+    int negative_n; // negative normal forces (compression) below -1 kN
+    char moment_list[GELENKLASTEN_MOMENT_LIST + 1]; // " %d," per combination with moments
+};
+
+// Import from a component: 1 when combinations were added to the active
+// list, else 0 (no active list, refresh mode, cancelled, no component, no
+// rows, two cuts of which one has no object). A successful import appends
+// its record to the import information file.
+int Import_Gelenklasten(void);
+// Import from a '#S' text file chosen on the file sheet: 1 when rows were
+// appended to the active list, else 0.
+int Import_Gelenklasten_Text_File(void);
+// The information box about the imports so far ("Info", 700 pixels wide).
+void Show_Gelenklasten_Import_Info(void);
+
+// Content callbacks of the question boxes; user is a GelenklastenImportInfo.
+// Nothing without parameters or with a cut count below 1.
+void Draw_Force_Import_Info(int area, int x, int *y, void *user);
+void Draw_Text_Import_Info(int area, int x, int *y, void *user);
+
+// The values per combination a list of this layout takes from a text file.
+int Gelenklasten_Text_Values(int sides, int hide_n, int hide_v);
+// Converts the forces of one result row (six values N, V_y, V_z, M_x, M_y,
+// M_z per cut) of combination number into the list row of the layout
+// (sides, hide_n, hide_v of the row; the V_y flag of gelcalc.h), noting
+// refusals in check. Values not delivered stay as they are.
+void Convert_Imported_Forces(const float *forces, int cuts, int number, GelenklastenListRow *row,
+                             GelenklastenImportCheck *check);
+// Puts the rows into the list: empty rows (all six values below 0.01 in
+// magnitude) from the first on take the rows until a row with values comes;
+// the rest is appended. The number of rows placed.
+int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, int n);
+// The message box of the refusals of a component import (none when nothing
+// was refused).
+void Show_Import_Refusals(const GelenklastenImportCheck *check);
+
+// The start of a run: nothing kept (the work buffers live only for an import).
+void Reset_Gelenklasten_Import_State(void);

@@ -1,0 +1,424 @@
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+
+#include "host/hostpx.h"
+#include "kvixextr/rowtab.h"
+#include "kvixextr/viewarea.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelimport.h"
+#include "vyrlib/vyrbusy.h"
+#include "vyrlib/vyrmem.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int NORMAL_FONT = 0x1000;
+const int HEADER_HEIGHT = 65;
+const int LIST_BELOW_HEADER = 70;
+const int LIST_INDENT = 5;
+
+struct PageState {
+    int list_a = -1;
+    int list_b = -1;
+    int active = -1;
+    // The layout and place of list B when it was built.
+    int sides = 0, hide_n = 0, hide_v = 0;
+    int area = -1, left = 0, top = 0, right = 0;
+    int enable = 1; // enables every field of the lists
+    GelenklastenRequests requests{};
+};
+
+PageState page;
+
+} // namespace
+
+GelenklastenRequests *Get_Gelenklasten_Requests(void)
+{
+    return &page.requests;
+}
+
+int Get_Gelenklasten_Active_List(void) { return page.active; }
+int Get_Gelenklasten_List_A(void) { return page.list_a; }
+int Get_Gelenklasten_List_B(void) { return page.list_b; }
+
+// The name cut at 40 characters and padded with blanks to exactly 40.
+static void pad_name(char *dst, const char *src)
+{
+    std::snprintf(dst, GELENKLASTEN_NAME_SIZE, "%-*.*s", GELENKLASTEN_NAME_WIDTH, GELENKLASTEN_NAME_WIDTH,
+                  src ? src : "");
+}
+
+static int shows_vy(void)
+{
+    return !Get_Gelenklasten_Hide_Vy();
+}
+
+int Gelenklasten_Value_Columns_Width(int sides, int hide_n, int hide_v)
+{
+    int per_side = (hide_n ? 0 : 1) + (hide_v ? 0 : 1 + shows_vy());
+    int shown = (sides == GELENKLASTEN_SIDES_BOTH) ? 2 : (sides == GELENKLASTEN_SIDES_RIGHT || sides == GELENKLASTEN_SIDES_LEFT);
+    return GELENKLASTEN_NUMBER_COLUMN + GELENKLASTEN_VALUE_COLUMN * per_side * shown;
+}
+
+const char *Gelenklasten_Header_Picture(int sides, int hide_n, int hide_v, int *width)
+{
+    const int vy = shows_vy();
+    const char *name = "";
+    int w = vy ? 875 : 715; // the transverse-force columns widen the head
+    switch (sides) {
+    case GELENKLASTEN_SIDES_BOTH:
+        name = vy ? "EC3_gelenkiglasten_x.bmp" : "EC3_gelenkiglasten.bmp";
+        break;
+    case GELENKLASTEN_SIDES_RIGHT:
+        if (hide_n && !hide_v) {
+            name = "EC3_gelenkiglasten_1a.bmp";
+            w = 715;
+        } else if (!hide_n && hide_v) {
+            name = "EC3_gelenkiglasten_1b.bmp";
+            w = 715;
+        } else {
+            name = vy ? "EC3_gelenkiglasten_1x.bmp" : "EC3_gelenkiglasten_1.bmp";
+        }
+        break;
+    case GELENKLASTEN_SIDES_LEFT:
+        name = vy ? "EC3_gelenkiglasten_2x.bmp" : "EC3_gelenkiglasten_2.bmp";
+        break;
+    default:
+        w = 0;
+        break;
+    }
+    if (width)
+        *width = w;
+    return name;
+}
+
+const char *Gelenklasten_Sketch_Picture(int sides, int picture_kind, int hide_n, int hide_v)
+{
+    static char name[64];
+    const char *f = picture_kind == 3 ? "f" : "s";
+    const char *x = shows_vy() ? "x" : "";
+    switch (sides) {
+    case GELENKLASTEN_SIDES_BOTH:
+        std::snprintf(name, sizeof name, "EC3_gelenkiglasten_%s%s_pic.bmp", f, x);
+        break;
+    case GELENKLASTEN_SIDES_RIGHT:
+        if (hide_n && !hide_v)
+            std::snprintf(name, sizeof name, "EC3_gelenkiglasten_1a_pic.bmp");
+        else if (!hide_n && hide_v)
+            std::snprintf(name, sizeof name, "EC3_gelenkiglasten_1b_pic.bmp");
+        else
+            std::snprintf(name, sizeof name, "EC3_gelenkiglasten_%s1%s_pic.bmp", f, x);
+        break;
+    case GELENKLASTEN_SIDES_LEFT:
+        std::snprintf(name, sizeof name, "EC3_gelenkiglasten_%s2%s_pic.bmp", f, x);
+        break;
+    default:
+        name[0] = 0;
+        break;
+    }
+    return name;
+}
+
+// --- the rows of a list ---
+
+int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row)
+{
+    if (!row)
+        return 1;
+    const int blue = Nearest_RGB_Color(0, 0, 255);
+    const int grey = Nearest_RGB_Color(192, 192, 192);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int vy = shows_vy();
+    const int fy = y + 10;
+    int fx = x + GELENKLASTEN_NUMBER_COLUMN;
+    auto field = [&](double *value, int colour) {
+        (void)Add_Float_to_View_Area(area, fx, fy, value, "%8.2f", NORMAL_FONT, colour, &page.enable);
+        fx += GELENKLASTEN_VALUE_COLUMN;
+    };
+    auto side = [&](double *n, double *vz, double *vyv) {
+        if (!row->hide_n)
+            field(n, blue);
+        if (!row->hide_v) {
+            field(vz, blue);
+            if (vy)
+                field(vyv, std::fabs(*vz) < 0.01 ? grey : blue);
+        }
+    };
+    if (row->sides == GELENKLASTEN_SIDES_BOTH || row->sides == GELENKLASTEN_SIDES_LEFT)
+        side(&row->N2, &row->V2z, &row->V2y);
+    if (row->sides == GELENKLASTEN_SIDES_BOTH || row->sides == GELENKLASTEN_SIDES_RIGHT)
+        side(&row->N1, &row->V1z, &row->V1y);
+    (void)Add_Text_Field_to_View_Area(area, fx, fy, row->name, NORMAL_FONT, black, &page.enable);
+    return 1;
+}
+
+static void list_cell(int, int area, int left_x, int row_y, void *record)
+{
+    (void)Draw_Gelenklasten_Row(area, left_x, row_y, static_cast<GelenklastenListRow *>(record));
+}
+
+// Appends the row; the out-of-memory stop when the table could not take it.
+static void append_row(int list, const GelenklastenListRow *row)
+{
+    const int before = Get_Table_Row_Count(list);
+    Append_Table_Row(list, row);
+    if (Get_Table_Row_Count(list) != before + 1)
+        Abort_Session_No_Memory();
+}
+
+int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int sides, int hide_n, int hide_v)
+{
+    const int list = Create_Row_Table(area, top_y, left_x, right_x, GELENKLASTEN_LIST_ROW_HEIGHT,
+                                      (int)sizeof(GelenklastenListRow), list_cell);
+    if (list < 0)
+        return -1;
+    GelenklastenListRow blank{};
+    pad_name(blank.name, "");
+    blank.sides = sides;
+    blank.hide_n = hide_n;
+    blank.hide_v = hide_v;
+    Set_Row_Table_Template(list, &blank);
+    if (!Get_Row_Table(list)->template_row)
+        Abort_Session_No_Memory();
+    Set_Row_Table_Button(list, ROW_BUTTON_NUMBERS, -3, 10);
+    Set_Row_Table_Button(list, ROW_BUTTON_DELETE, 0, -2);
+    Set_Row_Table_Button(list, ROW_BUTTON_DUPLICATE, 19, -2);
+    Set_Row_Table_Button(list, ROW_BUTTON_APPEND, 3, -2);
+    return list;
+}
+
+int Create_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int count, const GelenklastenRow *rows,
+                             int sides, int hide_n, int hide_v)
+{
+    const int list = Create_Empty_Gelenklasten_List(area, top_y, left_x, right_x, sides, hide_n, hide_v);
+    if (list < 0 || !rows)
+        return list;
+    const GelenklastenListRow *blank = static_cast<const GelenklastenListRow *>(Get_Row_Table(list)->template_row->record);
+    for (int i = 0; i < count; i++) {
+        GelenklastenListRow row = *blank;
+        pad_name(row.name, rows[i].name);
+        row.N1 = rows[i].N1 * 0.001;
+        row.N2 = rows[i].N2 * 0.001;
+        row.V1z = rows[i].V1z * 0.001;
+        row.V2z = rows[i].V2z * 0.001;
+        row.V1y = rows[i].V1y * 0.001;
+        row.V2y = rows[i].V2y * 0.001;
+        append_row(list, &row);
+    }
+    return list;
+}
+
+static GelenklastenRow *alloc_rows(int n, int name_width)
+{
+    auto *rows = static_cast<GelenklastenRow *>(
+        Alloc_Zeroed_Block(__FILE__, __LINE__, "GelenklastenRow", static_cast<size_t>(n), sizeof(GelenklastenRow)));
+    if (!rows)
+        Abort_Session_No_Memory();
+    for (int i = 0; i < n; i++)
+        pad_name(rows[i].name, "");
+    if (name_width < GELENKLASTEN_NAME_WIDTH)
+        for (int i = 0; i < n; i++)
+            rows[i].name[name_width] = 0;
+    return rows;
+}
+
+static void free_rows(GelenklastenRow *rows)
+{
+    if (rows)
+        Free_Block(__FILE__, __LINE__, "GelenklastenRow", rows);
+}
+
+void Copy_List_To_Gelenklasten(int list, int *count, GelenklastenRow **rows, int n)
+{
+    if (!count || !rows)
+        return;
+    if (n < 0)
+        n = Get_Table_Row_Count(list);
+    if (n < 1)
+        n = 1;
+    GelenklastenRow *fresh = alloc_rows(n, GELENKLASTEN_NAME_WIDTH);
+    int i = 0;
+    for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(list)); r && i < n;
+         r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(list)), i++) {
+        std::snprintf(fresh[i].name, sizeof fresh[i].name, "%.*s", GELENKLASTEN_NAME_WIDTH, r->name);
+        fresh[i].N1 = r->N1 * 1000.0;
+        fresh[i].V1z = r->V1z * 1000.0;
+        fresh[i].V1y = r->V1y * 1000.0;
+        fresh[i].N2 = r->N2 * 1000.0;
+        fresh[i].V2z = r->V2z * 1000.0;
+        fresh[i].V2y = r->V2y * 1000.0;
+    }
+    free_rows(*rows);
+    *rows = fresh;
+    *count = n;
+}
+
+// The other array of the table brought to n rows: its leading rows kept,
+// new rows blank as a fresh table's (" ").
+static void resize_rows(GelenklastenRow **rows, int old_count, int n)
+{
+    GelenklastenRow *fresh = alloc_rows(n, 1);
+    for (int i = 0; i < n && i < old_count && *rows; i++)
+        fresh[i] = (*rows)[i];
+    free_rows(*rows);
+    *rows = fresh;
+}
+
+static void delete_list(int *list)
+{
+    if (*list >= 0) {
+        Delete_Row_Table(*list);
+        if (page.active == *list)
+            page.active = -1;
+        *list = -1;
+    }
+}
+
+void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_kind, int hide_n, int hide_v,
+                              int area, int x, int *y, int width)
+{
+    (void)width; // the page's width; the list's width follows from its columns
+    if (!table || !y)
+        return;
+    int header_width = 0;
+    const char *header = Gelenklasten_Header_Picture(sides, hide_n, hide_v, &header_width);
+    if (header[0])
+        (void)Add_Bitmap_to_View_Area(area, header, x, *y, x + header_width - 1, *y + HEADER_HEIGHT - 1, -1);
+    const char *sketch = Gelenklasten_Sketch_Picture(sides, picture_kind, hide_n, hide_v);
+    if (sketch[0])
+        (void)Add_Bitmap_to_View_Area(area, sketch, 590, 400, 930, 630, -1);
+
+    const int top = *y + LIST_BELOW_HEADER, left = x + LIST_INDENT;
+    const int right = x + Gelenklasten_Value_Columns_Width(sides, hide_n, hide_v) + GELENKLASTEN_NAME_COLUMN;
+    if (page.list_b >= 0 && Get_Row_Table(page.list_b) && page.sides == sides && page.hide_n == hide_n &&
+        page.hide_v == hide_v && page.area == area) {
+        if (page.top != top || page.left != left) {
+            Move_Row_Table(page.list_b, top, left);
+            page.top = top;
+            page.left = left;
+        }
+        return;
+    }
+    if (page.list_b >= 0) {
+        // Another layout: the edits so far go back into the table first.
+        const int old_count = table->count;
+        int n = 0;
+        Copy_List_To_Gelenklasten(page.list_b, &n, &table->rows_b, -1);
+        resize_rows(&table->rows_a, old_count, n);
+        table->count = n;
+        delete_list(&page.list_b);
+    }
+    page.list_b = Create_Gelenklasten_List(area, top, left, right, table->count, table->rows_b, sides, hide_n, hide_v);
+    if (page.list_b < 0)
+        return;
+    Set_Table_Row_Limit(page.list_b, GELENKLASTEN_MAX_ROWS);
+    page.sides = sides;
+    page.hide_n = hide_n;
+    page.hide_v = hide_v;
+    page.area = area;
+    page.top = top;
+    page.left = left;
+    page.right = right;
+}
+
+void Activate_Gelenklasten_List(void)
+{
+    if (page.list_b < 0)
+        return;
+    Show_Row_Table(page.list_b);
+    page.active = page.list_b;
+}
+
+void Activate_Gelenklasten_List_A(void)
+{
+    if (page.list_a < 0)
+        return;
+    Show_Row_Table(page.list_a);
+    page.active = page.list_a;
+}
+
+void Store_Gelenklasten_Lists(GelenklastenTable *table)
+{
+    if (!table || page.active < 0)
+        return;
+    int n = 0, other = 0;
+    if (page.active == page.list_b) {
+        Copy_List_To_Gelenklasten(page.list_b, &n, &table->rows_b, -1);
+        Copy_List_To_Gelenklasten(page.list_a, &other, &table->rows_a, n);
+    } else {
+        Copy_List_To_Gelenklasten(page.list_a, &n, &table->rows_a, -1);
+        Copy_List_To_Gelenklasten(page.list_b, &other, &table->rows_b, n);
+    }
+    table->count = n;
+    delete_list(&page.list_a);
+    delete_list(&page.list_b);
+    page.active = -1;
+}
+
+// The row cursor run through all rows once, as after every change of rows.
+static void run_cursor(int list)
+{
+    for (void *r = Get_First_Table_Row(list); r; r = Get_Next_Table_Row(list)) {
+    }
+}
+
+// "Tabelle löschen": the active list replaced by an empty one of its layout.
+static void clear_active_list(void)
+{
+    const RowTable *t = Get_Row_Table(page.active);
+    if (!t || !t->template_row)
+        return;
+    const GelenklastenListRow layout = *static_cast<const GelenklastenListRow *>(t->template_row->record);
+    const int area = t->area, top = t->top_y, left = t->left_x, right = t->right_x;
+    int *slot = page.active == page.list_b ? &page.list_b : &page.list_a;
+    delete_list(slot);
+    *slot = Create_Empty_Gelenklasten_List(area, top, left, right, layout.sides, layout.hide_n, layout.hide_v);
+    if (*slot < 0)
+        return;
+    Set_Table_Row_Limit(*slot, GELENKLASTEN_MAX_ROWS);
+    Show_Row_Table(*slot);
+    page.active = *slot;
+}
+
+int Handle_Gelenklasten_Event(void)
+{
+    if (page.active < 0)
+        return 0;
+    GelenklastenRequests &q = page.requests;
+    if (q.import_component) {
+        q.import_component = 0;
+        if (Import_Gelenklasten())
+            run_cursor(page.active);
+        return -1;
+    }
+    if (q.import_info) {
+        q.import_info = 0;
+        Show_Gelenklasten_Import_Info();
+        return -1;
+    }
+    if (q.import_text) {
+        q.import_text = 0;
+        if (Import_Gelenklasten_Text_File())
+            run_cursor(page.active);
+        return -1;
+    }
+    if (q.clear_table) {
+        q.clear_table = 0;
+        clear_active_list();
+        return -1;
+    }
+    const int result = Edit_Row_Table(page.active);
+    if (result == ROW_EDIT_CELL) {
+        run_cursor(page.active);
+        return -1;
+    }
+    return result;
+}
+
+void Reset_Gelenklasten_Page_State(void)
+{
+    // The row tables themselves go with the row-table module's reset.
+    page = PageState{};
+}
