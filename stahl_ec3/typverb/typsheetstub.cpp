@@ -1,5 +1,4 @@
-// TEMPORARY: empty page functions until the register pages and the
-// load-table page land.
+// TEMPORARY: empty register pages until they land.
 #include "stahl_ec3/typverb/typsheetstub.h"
 
 void Copy_Sheet_To_Typverb(TypverbRecord *) {}
@@ -10,4 +9,3 @@ void Draw_Gelenklasten_Page(int, int, int, int, int) {}
 void Draw_Empty_Page_2(int, int, int, int, int) {}
 void Draw_Empty_Page_3(int, int, int, int, int) {}
 void Draw_Empty_Page_5(int, int, int, int, int) {}
-int Handle_Gelenklasten_Event(void) { return 0; }
