@@ -100,6 +100,14 @@ FILE *Open_OLI_File(const char *number, const char *title, int new_page, double 
 {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "_%02d.OLI", oli_file_number);
+    return Open_OLI_File_As(suffix, number, title, new_page, space_cm, no_numbering);
+}
+
+FILE *Open_OLI_File_As(const char *suffix, const char *number, const char *title, int new_page, double space_cm,
+                       int no_numbering)
+{
+    if (!suffix)
+        return nullptr;
     FILE *file = Open_Prefixed_File(suffix, "w");
     if (!file)
         return nullptr;

@@ -26,6 +26,11 @@ void Reset_OLI_Head_State(void);
 // product is there, a one-row table with its version line. None when the file
 // cannot be created.
 FILE *Open_OLI_File(const char *number, const char *title, int new_page, double space_cm, int no_numbering);
+// The same for the print list of another suffix (appended to the file
+// prefix as it stands, e.g. "_01_MLK.OLI"), so that a reduced list never
+// overwrites the component's print list. None for no suffix.
+FILE *Open_OLI_File_As(const char *suffix, const char *number, const char *title, int new_page, double space_cm,
+                       int no_numbering);
 // Ends the open paragraph and closes the print list. PRINT_FAILED when a
 // write to the stream had failed or it does not close; PRINT_OK otherwise and
 // without a stream. (Returns a result where the print list's close had none,

@@ -110,6 +110,8 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typexport.h"
+#include "stahl_ec3/typverb/typpage.h"
+#include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrbusy.h"
@@ -142,6 +144,8 @@ void Reset_All_State(void)
     // stahl_ec3: typed connections
     Reset_Typverb_Catalog();
     Reset_Typverb_State();
+    Reset_Typverb_Page_State();
+    Reset_Typverb_Select_State();
     // stahl_ec3: hinged connection
     Reset_Gelenklasten_State();
     Reset_Gelenklasten_Page_State();

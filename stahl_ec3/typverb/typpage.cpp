@@ -1,0 +1,336 @@
+// The register pages of the sheet and the exchange between the page
+// variables and the typed record.
+#include "stahl_ec3/typverb/typpage.h"
+
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostpx.h"
+#include "itools/scrpal.h"
+#include "itools/scrprim.h"
+#include "kvixextr/viewarea.h"
+#include "material/fasttab.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/gelenkanschl/gelscreen.h"
+#include "stahl_ec3/olihead.h"
+#include "stahl_ec3/shelldlg.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typconv.h"
+#include "stahl_ec3/typverb/typexport.h"
+#include "stahl_ec3/typverb/typsel.h"
+#include "vyrlib/vyrcut.h"
+#include "vyrlib/vyrerror.h"
+#include "vyrlib/vyrfile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+TypverbPageState page;
+
+// The picture's own hinged record (distinct from the calculation's).
+GelenkanschlRecord picture;
+
+const char *const type_texts[4] = {"IS", "IW", "IG", "IK"};
+const char *const steel_texts[2] = {"S 235", "S 355"};
+const char *const bolt_texts[2] = {"4.6 ", "10.9"};
+
+ChoiceListEntry type_entries[4];
+ChoiceListEntry steel_entries[2];
+ChoiceListEntry bolt_entries[3];
+char kept_class_text[8];
+
+// The utilisations the load page shows (display-only number fields point
+// into it until the page is built again).
+std::vector<double> load_utils;
+
+void start_values(void)
+{
+    page = TypverbPageState{};
+    page.bolt_class_kept = -1;
+    page.tool_available = -1;
+}
+
+struct Started {
+    Started() { start_values(); }
+} started;
+
+// The choice lists in black; the bolt list with the kept class as its third
+// entry. Returns the bolt list's count.
+int fill_lists(void)
+{
+    const int black = Screen_Palette.black;
+    for (int i = 0; i < 4; ++i)
+        type_entries[i] = {black, type_texts[i]};
+    for (int i = 0; i < 2; ++i) {
+        steel_entries[i] = {black, steel_texts[i]};
+        bolt_entries[i] = {black, bolt_texts[i]};
+    }
+    if (page.bolt_class_kept < 0)
+        return 2;
+    std::snprintf(kept_class_text, sizeof kept_class_text, "%-4s", Get_Bolt_Class_Name(page.bolt_class_kept));
+    bolt_entries[2] = {black, kept_class_text};
+    return 3;
+}
+
+} // namespace
+
+TypverbPageState *Get_Typverb_Page_State(void)
+{
+    return &page;
+}
+
+void Copy_Sheet_To_Typverb(TypverbRecord *record)
+{
+    if (!record)
+        return;
+    TypverbEntry &e = record->entry;
+    Take_Typverb_Candidate(&e);
+    if (page.bolt_choice == 1) {
+        record->bolt_class = 6;
+        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "10.9");
+    } else if (page.bolt_choice == 2 && page.bolt_class_kept >= 0) {
+        // A class of its own (8.8 by default) stays; the catalogue's grade
+        // text of the entry is left for the search.
+        record->bolt_class = page.bolt_class_kept;
+    } else {
+        record->bolt_class = 0;
+        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "4.6");
+    }
+    record->steel_grade = page.steel_choice == 1 ? 2 : 0;
+    record->type = page.type_choice;
+    if (page.type_choice >= 0 && page.type_choice < 4)
+        std::snprintf(e.type_code, sizeof e.type_code, "%s", type_texts[page.type_choice]);
+    Store_Gelenklasten_Lists(&record->loads);
+}
+
+void Copy_Typverb_To_Sheet(TypverbRecord *record)
+{
+    if (!record)
+        return;
+    if (record->bolt_class == 6) {
+        page.bolt_choice = 1;
+    } else if (record->bolt_class == 0) {
+        page.bolt_choice = 0;
+    } else {
+        page.bolt_class_kept = record->bolt_class;
+        page.bolt_choice = 2;
+    }
+    page.steel_choice = record->steel_grade == 2 ? 1 : 0;
+    page.type_choice = record->type >= 0 && record->type < 4 ? record->type : 0;
+    Build_Typverb_Candidates(&record->entry);
+}
+
+void Apply_Sheet_Edit(TypverbRecord *record)
+{
+    if (!record)
+        return;
+    if (page.export_request == 1)
+        Export_Typverb_Data(record);
+    page.export_request = 0;
+    if (page.quick_view_request == 1)
+        Show_Decisive_Combination(record);
+    page.quick_view_request = 0;
+    Copy_Sheet_To_Typverb(record);
+    (void)Update_Typverb_Choice(&record->entry); // a failed fill leaves the running number; the page shows it
+    Copy_Typverb_To_Sheet(record);
+}
+
+void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
+{
+    (void)y1;
+    if (!record)
+        return;
+    const ScreenPalette &p = Screen_Palette;
+    const int w = x1 - x0;
+    Reset_Field_Id_Ring();
+    int *on = Take_Field_Id_Cell(1);
+    const int bolt_count = fill_lists();
+
+    Add_Text_to_View_Area(area, x1 - 90, y0 + 10, "7K-MV415", p.font_small, p.dark_grey, 0);
+
+    int y = y0 + 50;
+    const int lx = x0 + 30, cx = x0 + 160;
+    Add_Text_to_View_Area(area, lx, y, "Code", p.font_normal, p.black, 0);
+    Add_Choice_List_to_View_Area(area, cx, y, type_entries, p.font_normal, 2, 4, &page.type_choice, on);
+    y += 22;
+    Add_Text_to_View_Area(area, lx, y, "Stahlfestigkeit", p.font_normal, p.black, 0);
+    Add_Choice_List_to_View_Area(area, cx, y, steel_entries, p.font_normal, 4, 2, &page.steel_choice, on);
+    y += 22;
+    if (page.type_choice != TYPVERB_IK) {
+        Add_Text_to_View_Area(area, lx, y, "Schraubenfestigkeit", p.font_normal, p.black, 0);
+        Add_Choice_List_to_View_Area(area, cx, y, bolt_entries, p.font_normal, 3, bolt_count, &page.bolt_choice, on);
+        y += 22;
+    }
+
+    const int xm = x0 + 30 + (w - 40) / 2;
+    Add_Filled_Rect_to_View_Area(area, xm - 5, y0 + 36, xm + 170, y0 + 55, p.pale_yellow);
+    Add_Action_Button(area, xm + 20, y0 + 50, "Daten exportieren", 0, &page.export_request);
+    Add_Toggle_to_View_Area(area, xm + 20, y0 + 94, "Anschluss gespiegelt", p.font_normal, p.black, &record->mirrored,
+                            on);
+
+    y = (y > y0 + 116 ? y : y0 + 116) + 5;
+    Add_Line_to_View_Area(area, 10, y, w - 50, y, p.dark_grey);
+    y += 27;
+    Draw_Typverb_Input(area, x0 + 30, &y, 22, 18, w - 40, 1);
+
+    y += 5;
+    const int line2 = y;
+    Add_Line_to_View_Area(area, 10, line2, w - 50, line2, p.dark_grey);
+    const int top = line2 + 5;
+    const int height = (w - 540 < 340 ? w - 540 : 340) - 40;
+    Add_Drawn_Box_to_View_Area(area, x0 + 530, top, w - 50, top + height, record, Draw_Typverb_Picture);
+
+    if (record->online) {
+        y = line2 + 27;
+        Add_Text_to_View_Area(area, x0 + 30, y, "Tragfähigkeit:", p.font_normal | VA_FONT_BOLD, p.black, 0);
+        y += 22;
+        Draw_Typverb_Results(record, area, x0 + 30, &y, 22, 18, w - 40, 1, &page.quick_view_request);
+    }
+}
+
+void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *user)
+{
+    TypverbRecord *record = static_cast<TypverbRecord *>(user);
+    if (!record)
+        return;
+    Copy_Sheet_To_Typverb(record);
+    if (Convert_Typverb_To_Gelenkanschl(record, &picture) == TYPVERB_CONVERT_OK) {
+        Draw_Gelenkanschl_View(x1, y1, x2, y2, &picture.model);
+        return;
+    }
+    Fill_Gelenkanschl_View_Box(x1, y1, x2, y2);
+    Draw_Screen_Text((x1 + x2) / 2 - 80, (y1 + y2) / 2, "Profil nicht verfügbar", 0, Screen_Palette.red, 2);
+}
+
+void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1)
+{
+    (void)y1;
+    if (!record)
+        return;
+    const ScreenPalette &p = Screen_Palette;
+    if (page.tool_available == -1)
+        page.tool_available = Check_Force_Selection_Tool();
+    Reset_Field_Id_Ring();
+    int *on = Take_Field_Id_Cell(1);
+    GelenklastenTable &t = record->loads;
+    GelenklastenRequests &req = *Get_Gelenklasten_Requests();
+
+    const int y = y0 + 20;
+    const int bold = p.font_normal | VA_FONT_BOLD;
+    Add_Option_to_View_Area(area, x0 + 30, y, "Schnittgrößen im Gelenk", t.mode == 1 ? bold : p.font_normal, p.black,
+                            1, &t.mode, on);
+    Add_Option_to_View_Area(area, x0 + 30, y + 18, "keine Schnittgrößen, nur Tragfähigkeiten ermitteln",
+                            t.mode == 3 ? bold : p.font_normal, p.black, 3, &t.mode, on);
+    if (t.mode == 3) {
+        req.import_component = req.import_text = 0;
+        return;
+    }
+
+    int ye;
+    if (page.tool_available > 0) {
+        const int yr = y0 + 68;
+        Add_Text_to_View_Area(area, x0 + 10, yr, "Schnittgrößen aus       Bauteil importieren", p.font_normal, p.black,
+                              0);
+        Add_Bitmap_to_View_Area(area, "Sni7K.bmp", x0 + 120, yr - 12, x0 + 175, yr + 2, WHITE_CI);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 255, yr - 17, 51, 33, "SniGrImportButton.bmp", 0, WHITE_CI, 0,
+                                       Get_Force_Import_Help(), 1, &req.import_component, on);
+        Add_Text_to_View_Area(area, x0 + 370, yr, "Schnittgrößen aus Text-Datei einlesen", p.font_normal, p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 605, yr - 23, 51, 36, "SniGrImportButton.bmp", 76, WHITE_CI, 0,
+                                       "Schnittgrößen\naus Text-Datei\neinlesen", 1, &req.import_text, on);
+        Add_Text_to_View_Area(area, x0 + 710, yr, "Tabelle löschen", p.font_normal, p.black, 0);
+        Add_Bitmap_Button_to_View_Area(area, x0 + 810, yr - 23, 51, 36, "SniGrImportButton.bmp", 36, WHITE_CI, 0,
+                                       "Tabelle löschen", 1, &req.clear_table, on);
+        ye = yr + 10;
+    } else {
+        req.import_component = req.import_text = 0;
+        const int yr = y0 + 48;
+        Add_Filled_Rect_to_View_Area(area, x0 + 400, yr - 4, x0 + 525, yr + 15, p.pale_yellow);
+        Add_Action_Button(area, x0 + 425, yr, "Tabelle löschen", 0, &req.clear_table);
+        ye = yr;
+    }
+    if (t.mode != 1)
+        return;
+
+    int ey = ye + 10;
+    Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 1, 0, area, x0 + 10, &ey,
+                             x1 - x0 - 40);
+    if (record->online) {
+        Add_Text_to_View_Area(area, x0 + 519, ye + 65, "U", bold, p.black, 0);
+        const int n = t.count < record->result_count ? t.count : record->result_count;
+        load_utils.assign(n > 0 ? static_cast<size_t>(n) : 0, 0.0);
+        int *off = Take_Field_Id_Cell(0);
+        const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
+        for (int i = 0; i < n; ++i) {
+            load_utils[i] = ik ? record->results[i].section_util : record->results[i].util;
+            int colour = p.black;
+            if (std::fabs(load_utils[i] - record->governing) <= 0.001)
+                colour = record->governing > 1.001 ? p.red : p.green;
+            Add_Float_to_View_Area(area, x0 + 489, ye + 90 + 22 * i, &load_utils[i], "%8.3f", p.font_normal, colour,
+                                   off);
+        }
+    }
+    Activate_Gelenklasten_List();
+}
+
+void Draw_Empty_Page_2(TypverbRecord *, int, int, int, int, int) {}
+void Draw_Empty_Page_3(TypverbRecord *, int, int, int, int, int) {}
+void Draw_Empty_Page_5(TypverbRecord *, int, int, int, int, int) {}
+
+void Export_Typverb_Data(TypverbRecord *record)
+{
+    if (!record)
+        return;
+    Copy_Sheet_To_Typverb(record);
+    (void)Export_Typverb_With_Message(record); // every outcome is shown in its box
+    Copy_Typverb_To_Sheet(record);
+}
+
+void Show_Decisive_Combination(TypverbRecord *record)
+{
+    if (!record)
+        return;
+    OliProps saved{};
+    Copy_Oliprops(&record->props, &saved);
+    OliProps &o = record->props;
+    o.graphics = o.extra_info = o.partial_factors = o.input_data = o.nad_parameters = o.regulations = 0;
+    o.results_mode = OLI_RESULTS_GOVERNING;
+
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, TYPVERB_QUICK_VIEW_SUFFIX, Get_OLI_File_Number());
+    Copy_Sheet_To_Typverb(record);
+    FILE *file = Open_OLI_File_As(suffix, Get_Position_Number(), Get_Position_Title(), 1, 6.0, o.no_numbering);
+    bool written = false;
+    if (file) {
+        Calc_Typverb(record, file);
+        written = Close_OLI_File(file) == PRINT_OK;
+    }
+    Copy_Typverb_To_Sheet(record);
+
+    char name[FILE_NAME_MAX + 1];
+    Copy_Prefixed_File_Name(name, suffix, sizeof name);
+    if (written)
+        (void)Quick_OLI_View(Get_Component_Code(), name); // the viewer shows its own failures
+    else
+        PrintMessage("Die Ausgabeliste %s kann nicht geschrieben werden.", name);
+
+    Copy_Oliprops(&saved, &record->props);
+    Free_Oliprops(&saved);
+}
+
+void Show_No_Import_Message(void)
+{
+    PrintMessage("%s", "In dieses Programm können keine Daten importiert werden!");
+}
+
+void Reset_Typverb_Page_State(void)
+{
+    start_values();
+    Free_Gelenkanschl(&picture);
+    std::memset(static_cast<void *>(&picture), 0, sizeof picture);
+    std::vector<double>().swap(load_utils);
+}

@@ -1,0 +1,77 @@
+// The two register pages of the sheet: 10001, the typed connection (code,
+// steel, bolt grade, the catalogue block, a picture of the connection and,
+// online, its capacities), and 10004, the section forces at the joint
+// ("Schnittgrößen im Gelenk": the load mode, the import buttons and the
+// load-table editor); the page variables between the pages and the typed
+// record with their exchange, the actions that page 10001's buttons request
+// (data export, the quick view of the governing load combination) and the
+// empty pages 2, 3 and 5.
+//
+// Every page is rebuilt from scratch into the content view area on each pass
+// of the main loop; x0, y0 are the sheet displacement handed on by the loop,
+// x1, y1 the screen's last pixel column and row.
+#pragma once
+#include "stahl_ec3/typverb/typverb.h"
+
+// The page variables (one set for the run).
+struct TypverbPageState {
+    int type_choice;  // 0..3: "IS", "IW", "IG", "IK"
+    int steel_choice; // 0 "S 235", 1 "S 355"
+    int bolt_choice;  // 0 "4.6 ", 1 "10.9", 2 the record's own class (bolt_class_kept)
+    // A bolt class the two entries cannot show (the record's default 8.8 and
+    // any other but 4.6 and 10.9): shown as a third entry and kept as it is;
+    // -1 none. Set by Copy_Typverb_To_Sheet, kept for the run.
+    int bolt_class_kept;
+    int export_request;     // 1: "Daten exportieren" was clicked
+    int quick_view_request; // 1: "maßgeb. Lk anzeigen" was clicked
+    // The load page's buttons set the requests of the load-table editor
+    // (Get_Gelenklasten_Requests), whose event handler consumes them.
+    int tool_available; // -1 not yet known, else Check_Force_Selection_Tool's answer
+};
+
+// The one set of page variables.
+TypverbPageState *Get_Typverb_Page_State(void);
+
+// The page variables into the record: the selected candidate, bolt class and
+// grade text, steel grade, connection type and type code, the load-table
+// editor's rows. Nothing for no record.
+void Copy_Sheet_To_Typverb(TypverbRecord *record);
+// The record into the page variables; rebuilds the candidate list. Nothing
+// for no record.
+void Copy_Typverb_To_Sheet(TypverbRecord *record);
+// After an edit: a pending data export or quick view, then the page into the
+// record, the narrowing of the catalogue choice, the record back into the
+// page. Nothing for no record.
+void Apply_Sheet_Edit(TypverbRecord *record);
+
+// Page 10001 and page 10004 into the view area (see above).
+void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+// The empty pages: they build nothing.
+void Draw_Empty_Page_2(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+void Draw_Empty_Page_3(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+void Draw_Empty_Page_5(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
+
+// The draw callback of page 10001's picture box (a ViewAreaDrawFct): the
+// screen rectangle of the box and the typed record as user data. Draws the
+// connection, or "Profil nicht verfügbar" on a grey box when the record
+// cannot be converted.
+void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *record);
+
+// "Daten exportieren": the record exported for the hinged-connection program
+// into the TEMP folder, each outcome in a message box. Nothing for no record.
+void Export_Typverb_Data(TypverbRecord *record);
+// "maßgeb. Lk anzeigen": the governing load combination alone, without
+// graphics, written into a print list of its own (prefix and
+// TYPVERB_QUICK_VIEW_SUFFIX), never over the component's print list, and
+// shown with the print-list viewer; the record's print options stay exactly
+// as they were. Nothing for no record.
+void Show_Decisive_Combination(TypverbRecord *record);
+#define TYPVERB_QUICK_VIEW_SUFFIX "_%02d_MLK.OLI"
+// "In dieses Programm können keine Daten importiert werden!" (for modules
+// that take no imports; this one does not call it).
+void Show_No_Import_Message(void);
+
+// The start of a run: the page variables at their start values, the
+// picture record freed.
+void Reset_Typverb_Page_State(void);

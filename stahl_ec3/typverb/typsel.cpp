@@ -1,0 +1,607 @@
+// The selection state of the typed-connection page: the choice lists, the
+// narrowing of the choices to the catalogue, the candidates and the taking
+// of a candidate into the record's entry.
+#include "stahl_ec3/typverb/typsel.h"
+
+#include "itools/scrpal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+TypverbSelectState state;
+
+const char *const series_texts[TYPSEL_SERIES_COUNT] = {"IPE", "IPEa", "IPEo", "IPEv", "HEAA", "HEA", "HEB", "HEM"};
+// The series as they begin a profile name.
+const char *const series_names[TYPSEL_SERIES_COUNT] = {"IPE", "IPEA", "IPEO", "IPEV", "HEAA", "HEA", "HEB", "HEM"};
+const int height_values[TYPSEL_HEIGHT_COUNT] = {100, 120, 140, 160, 180, 200, 220, 240, 260, 270, 280, 300, 320,
+                                                330, 340, 360, 400, 450, 500, 550, 600, 650, 700, 800, 900, 1000};
+const int bolt_values[] = {12, 16, 20, 22, 24, 27, 30};
+const double gauge_values[] = {60, 80, 100, 120, 150, 200};
+const double notch_length_values[] = {40, 60, 80, 100, 120, 150};
+const double notch_depth_values[] = {20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70};
+
+enum {
+    BOLT_COUNT = sizeof bolt_values / sizeof bolt_values[0],
+    GAUGE_COUNT = sizeof gauge_values / sizeof gauge_values[0],
+    NOTCH_A_COUNT = sizeof notch_length_values / sizeof notch_length_values[0],
+    NOTCH_E_COUNT = sizeof notch_depth_values / sizeof notch_depth_values[0],
+    ROWS_COUNT = 5,
+    SUBTYPE_COUNT = 4,
+    TEXT_SIZE = 16
+};
+
+// Texts and entries of every list.
+struct ChoiceList {
+    int count;
+    char texts[TYPSEL_HEIGHT_COUNT][TEXT_SIZE];
+    ChoiceListEntry entries[TYPSEL_HEIGHT_COUNT];
+};
+
+ChoiceList lists[TYPSEL_LIST_COUNT];
+bool lists_made = false;
+
+const int list_counts[TYPSEL_LIST_COUNT] = {TYPSEL_SERIES_COUNT, TYPSEL_HEIGHT_COUNT, SUBTYPE_COUNT,
+                                            BOLT_COUNT,          ROWS_COUNT,          ROWS_COUNT,
+                                            GAUGE_COUNT,         NOTCH_A_COUNT,       NOTCH_E_COUNT};
+
+// The first colour of a height: IPE only blue, HE only green.
+int height_colour(int height)
+{
+    const ScreenPalette &p = Screen_Palette;
+    if (height == 100 || height == 270 || height == 330)
+        return p.blue;
+    if (height == 260 || height == 280 || height == 320 || height == 340 || height >= 650)
+        return p.green;
+    return p.black;
+}
+
+int series_colour(int series)
+{
+    const ScreenPalette &p = Screen_Palette;
+    switch (series) {
+    case TYPSEL_IPE:
+    case TYPSEL_IPEO:
+    case TYPSEL_IPEV:
+        return p.blue;
+    case TYPSEL_IPEA:
+    case TYPSEL_HEAA:
+        return p.red;
+    default:
+        return p.green;
+    }
+}
+
+void make_lists(void)
+{
+    if (lists_made)
+        return;
+    lists_made = true;
+    for (int l = 0; l < TYPSEL_LIST_COUNT; ++l) {
+        ChoiceList &cl = lists[l];
+        cl.count = list_counts[l];
+        for (int i = 0; i < cl.count; ++i) {
+            char *t = cl.texts[i];
+            int colour = Screen_Palette.black;
+            switch (l) {
+            case TYPSEL_LIST_SERIES:
+                std::snprintf(t, TEXT_SIZE, "%s", series_texts[i]);
+                colour = series_colour(i);
+                break;
+            case TYPSEL_LIST_HEIGHT:
+                std::snprintf(t, TEXT_SIZE, "%4d", height_values[i]);
+                colour = height_colour(height_values[i]);
+                break;
+            case TYPSEL_LIST_BOLT:
+                std::snprintf(t, TEXT_SIZE, "M %2d", bolt_values[i]);
+                break;
+            case TYPSEL_LIST_GAUGE:
+                std::snprintf(t, TEXT_SIZE, "%-3.0lf", gauge_values[i]);
+                break;
+            case TYPSEL_LIST_NOTCH_A:
+                std::snprintf(t, TEXT_SIZE, "%-3.0lf", notch_length_values[i]);
+                break;
+            case TYPSEL_LIST_NOTCH_E:
+                std::snprintf(t, TEXT_SIZE, "%-3.0lf", notch_depth_values[i]);
+                break;
+            default: // subtypes and rows
+                std::snprintf(t, TEXT_SIZE, "%-2d", i + 1);
+                break;
+            }
+            cl.entries[i].text = t;
+            cl.entries[i].colour = colour;
+        }
+    }
+}
+
+void colour_all(int list, int colour)
+{
+    for (int i = 0; i < lists[list].count; ++i)
+        lists[list].entries[i].colour = colour;
+}
+
+void colour_one(int list, int index, int colour)
+{
+    if (index >= 0 && index < lists[list].count)
+        lists[list].entries[index].colour = colour;
+}
+
+bool is_red(int list, int index)
+{
+    return index >= 0 && index < lists[list].count && lists[list].entries[index].colour == Screen_Palette.red;
+}
+
+// The next entry after the chosen one that is not red, wrapping to the start
+// of the list, at most once round; the chosen one when none is.
+int next_available(int list, int chosen)
+{
+    const int n = lists[list].count;
+    if (!is_red(list, chosen))
+        return chosen;
+    for (int k = 1; k < n; ++k) {
+        const int i = ((chosen < 0 ? -1 : chosen) + k) % n;
+        if (!is_red(list, i))
+            return i;
+    }
+    return chosen;
+}
+
+// The index of the value in the list (within 0.1), -1 when it is not there.
+int index_of(const double *values, int count, double value)
+{
+    for (int i = 0; i < count; ++i)
+        if (std::fabs(values[i] - value) <= 0.1)
+            return i;
+    return -1;
+}
+
+int height_index(int height)
+{
+    for (int i = 0; i < TYPSEL_HEIGHT_COUNT; ++i)
+        if (height_values[i] == height)
+            return i;
+    return -1;
+}
+
+int bolt_index(const char *bolt_size)
+{
+    if (!bolt_size || (bolt_size[0] != 'M' && bolt_size[0] != 'm'))
+        return -1;
+    const int d = std::atoi(bolt_size + 1);
+    for (int i = 0; i < BOLT_COUNT; ++i)
+        if (bolt_values[i] == d)
+            return i;
+    return -1;
+}
+
+// The height digits at the start of text: the number, -1 when there are none.
+int leading_height(const char *text)
+{
+    if (*text < '0' || *text > '9')
+        return -1;
+    int h = 0;
+    for (int k = 0; text[k] >= '0' && text[k] <= '9' && k < 6; ++k)
+        h = h * 10 + (text[k] - '0');
+    return h;
+}
+
+// Series and height choices from a profile name; a name that is not of a
+// listed series sets neither.
+void choices_from_profile(const char *name)
+{
+    const size_t n = std::strlen(name);
+    int series = -1;
+    const char *digits = nullptr;
+    if (name[0] == 'H' && n >= 3) {
+        if (name[2] == 'M' || name[2] == 'B') {
+            series = name[2] == 'M' ? TYPSEL_HEM : TYPSEL_HEB;
+            digits = name + 3;
+        } else if (n >= 4 && name[3] == 'A') {
+            series = TYPSEL_HEAA;
+            digits = name + 4;
+        } else {
+            series = TYPSEL_HEA;
+            digits = name + 3;
+        }
+    } else if (name[0] == 'I' && n >= 3) {
+        const char c = n >= 4 ? name[3] : '\0';
+        if (c == 'V' || c == 'O' || c == 'A') {
+            series = c == 'V' ? TYPSEL_IPEV : c == 'O' ? TYPSEL_IPEO : TYPSEL_IPEA;
+            digits = name + 4;
+        } else {
+            series = TYPSEL_IPE;
+            digits = name + 3;
+        }
+    }
+    if (series < 0)
+        return;
+    state.series = series;
+    state.height = height_index(leading_height(digits));
+}
+
+double chosen_of_page(int type)
+{
+    if (type == TYPVERB_IS && state.width >= 0 && state.width < GAUGE_COUNT)
+        return gauge_values[state.width];
+    if (type == TYPVERB_IK && state.notch_length >= 0 && state.notch_length < NOTCH_A_COUNT)
+        return notch_length_values[state.notch_length];
+    return -1.0;
+}
+
+// The running numbers of a search, copied (the search list is overwritten by
+// the next search); returns the count.
+int search(const TypverbEntry *filter, int flags, int out[TYPVERB_SEARCH_MAX])
+{
+    const int *found = Find_Typverb_Entries(filter, flags);
+    int n = 0;
+    if (found)
+        while (n < TYPVERB_SEARCH_MAX && found[n] > 0) {
+            out[n] = found[n];
+            ++n;
+        }
+    return n;
+}
+
+// The gauges an IS entry allows by its bolt grade, size and bolt count n, as
+// a bit set over the gauge list (other grades or sizes allow none).
+unsigned allowed_gauges(const TypverbEntry &e)
+{
+    // Bits: 60, 80, 100, 120, 150, 200.
+    enum : unsigned { G60 = 1, G80 = 2, G100 = 4, G120 = 8, G150 = 16, G200 = 32 };
+    const bool g46 = std::strcmp(e.bolt_grade, "4.6") == 0;
+    const bool g109 = std::strcmp(e.bolt_grade, "10.9") == 0;
+    const int size = bolt_index(e.bolt_size) >= 0 ? bolt_values[bolt_index(e.bolt_size)] : 0;
+    const int n = e.bolt_rows;
+    const int band = n <= 2 ? 0 : n <= 4 ? 1 : 2;
+    if (g46) {
+        switch (size) {
+        case 16:
+            if (band == 0)
+                return n == 2 ? G60 | G80 | G100 : G80 | G100;
+            return G80 | G100 | G120;
+        case 20:
+            return band == 0 ? G80 | G100 : G80 | G100 | G120 | G150;
+        case 24:
+            return band == 0 ? G100 : band == 1 ? G100 | G120 | G150 : G100 | G120 | G150 | G200;
+        default:
+            return 0;
+        }
+    }
+    if (g109) {
+        switch (size) {
+        case 16:
+            return band == 0 ? G60 | G80 | G100 : G60 | G80 | G100 | G120;
+        case 20:
+            return band == 0 ? G80 | G100 : band == 1 ? G80 | G100 | G120 : G80 | G100 | G120 | G150;
+        case 24:
+            return band == 0 ? G100 | G120 : band == 1 ? G100 | G120 | G150 : G100 | G120 | G150 | G200;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// Step 1 of the narrowing: series and heights the catalogue's profiles lack.
+void correct_series_and_height(void)
+{
+    if (state.series < 0 || state.series >= TYPSEL_SERIES_COUNT)
+        state.series = 0;
+    if (state.height < 0 || state.height >= TYPSEL_HEIGHT_COUNT)
+        state.height = 0;
+    if (state.series == TYPSEL_IPEA)
+        state.series = TYPSEL_IPE;
+    if (state.series == TYPSEL_HEAA)
+        state.series = TYPSEL_HEA;
+    int h = height_values[state.height];
+    switch (state.series) {
+    case TYPSEL_IPEO:
+    case TYPSEL_IPEV:
+    case TYPSEL_IPE:
+        if (state.series == TYPSEL_IPEO && h <= 160)
+            h = 180;
+        if (state.series == TYPSEL_IPEV && h <= 360)
+            h = 400;
+        if (h == 260)
+            h = 240;
+        else if (h == 280)
+            h = 270;
+        else if (h == 320)
+            h = 300;
+        else if (h == 340)
+            h = 330;
+        else if (h > 600)
+            h = 600;
+        break;
+    default: // HEA, HEB, HEM
+        if (h == 270)
+            h = 260;
+        else if (h == 330)
+            h = 320;
+        break;
+    }
+    state.height = height_index(h);
+}
+
+} // namespace
+
+TypverbSelectState *Get_Typverb_Select_State(void)
+{
+    return &state;
+}
+
+const ChoiceListEntry *Get_Typverb_Choice_List(int list, int *count)
+{
+    if (list < 0 || list >= TYPSEL_LIST_COUNT) {
+        if (count)
+            *count = 0;
+        return nullptr;
+    }
+    make_lists();
+    if (count)
+        *count = lists[list].count;
+    return lists[list].entries;
+}
+
+int Get_Typverb_Height_Value(int index)
+{
+    return index >= 0 && index < TYPSEL_HEIGHT_COUNT ? height_values[index] : 0;
+}
+int Get_Typverb_Bolt_Value(int index)
+{
+    return index >= 0 && index < BOLT_COUNT ? bolt_values[index] : 0;
+}
+double Get_Typverb_Gauge_Value(int index)
+{
+    return index >= 0 && index < GAUGE_COUNT ? gauge_values[index] : 0.0;
+}
+double Get_Typverb_Notch_Length_Value(int index)
+{
+    return index >= 0 && index < NOTCH_A_COUNT ? notch_length_values[index] : 0.0;
+}
+double Get_Typverb_Notch_Depth_Value(int index)
+{
+    return index >= 0 && index < NOTCH_E_COUNT ? notch_depth_values[index] : 0.0;
+}
+
+void Build_Typverb_Candidates(TypverbEntry *entry)
+{
+    if (!entry)
+        return;
+    state.type = Get_Typverb_Type_Code(entry);
+    state.selected = 0;
+    state.height = state.series = -1;
+    choices_from_profile(entry->profile);
+    state.subtype = entry->subtype - 1;
+    // A value outside a list leaves its choice as it was, so that no choice
+    // ever points past its list.
+    if (state.type != TYPVERB_IK) {
+        const int rows = state.type == TYPVERB_IS ? (entry->bolt_rows - 1) / 2 : entry->bolt_rows - 1;
+        if (rows >= 0 && rows < ROWS_COUNT)
+            state.rows = rows;
+        const int bolt = bolt_index(entry->bolt_size);
+        if (bolt >= 0)
+            state.bolt = bolt;
+        if (state.type == TYPVERB_IS) {
+            const int w = index_of(gauge_values, GAUGE_COUNT, entry->chosen);
+            if (w >= 0)
+                state.width = w;
+        }
+    } else {
+        const int a = index_of(notch_length_values, NOTCH_A_COUNT, entry->chosen);
+        if (a >= 0)
+            state.notch_length = a;
+        const int e = index_of(notch_depth_values, NOTCH_E_COUNT, entry->dim1);
+        if (e >= 0)
+            state.notch_depth = e;
+    }
+
+    static int found[TYPVERB_SEARCH_MAX];
+    const int n = search(entry, 7, found);
+    for (TypverbEntry &c : state.candidates)
+        Clear_Typverb_Entry(&c);
+    const double chosen = chosen_of_page(state.type);
+    for (int i = 0; i < n; ++i) {
+        TypverbEntry &c = state.candidates[i];
+        c.number = found[i];
+        (void)Fill_Typverb_Entry(&c); // a listed running number is in the catalogue
+        if (chosen >= 0.0)
+            c.chosen = chosen;
+    }
+    state.count = n;
+}
+
+void Take_Typverb_Candidate(TypverbEntry *entry)
+{
+    // Without a candidate (an entry the catalogue does not hold) the entry
+    // stays as it is rather than being cleared.
+    if (!entry || state.selected < 0 || state.selected >= state.count)
+        return;
+    entry->number = state.candidates[state.selected].number;
+    if (Fill_Typverb_Entry(entry) != 0)
+        return;
+    const double chosen = chosen_of_page(Get_Typverb_Type_Code(entry));
+    if (chosen >= 0.0)
+        entry->chosen = chosen;
+}
+
+int Update_Typverb_Choice(TypverbEntry *entry)
+{
+    if (!entry)
+        return 1;
+    make_lists();
+    const ScreenPalette &p = Screen_Palette;
+    const int type = Get_Typverb_Type_Code(entry);
+
+    correct_series_and_height();
+    if (state.subtype < 0 || state.subtype >= SUBTYPE_COUNT)
+        state.subtype = 0;
+    if (state.bolt < 0 || state.bolt >= BOLT_COUNT)
+        state.bolt = 0;
+    if (state.rows < 0 || state.rows >= ROWS_COUNT)
+        state.rows = 0;
+    if (state.width < 0 || state.width >= GAUGE_COUNT)
+        state.width = 0;
+    if (state.notch_length < 0 || state.notch_length >= NOTCH_A_COUNT)
+        state.notch_length = 0;
+    if (state.notch_depth < 0 || state.notch_depth >= NOTCH_E_COUNT)
+        state.notch_depth = 0;
+
+    char name[sizeof entry->profile];
+    std::snprintf(name, sizeof name, "%s%-4d", series_names[state.series], height_values[state.height]);
+    for (size_t k = std::strlen(name); k > 0 && name[k - 1] == ' '; --k)
+        name[k - 1] = '\0';
+    std::snprintf(entry->profile, sizeof entry->profile, "%s", name);
+
+    entry->subtype = state.subtype + 1;
+    entry->number = 0;
+    if (type == TYPVERB_IK) {
+        entry->dim1 = notch_depth_values[state.notch_depth];
+    } else {
+        entry->bolt_rows = type == TYPVERB_IS ? 2 * (state.rows + 1) : state.rows + 1;
+        std::snprintf(entry->bolt_size, sizeof entry->bolt_size, "M%2d", bolt_values[state.bolt]);
+        if (type == TYPVERB_IG) {
+            colour_one(TYPSEL_LIST_HEIGHT, height_index(100), p.red);
+            colour_one(TYPSEL_LIST_HEIGHT, height_index(120), p.red);
+            if (state.series == TYPSEL_IPEV || state.series >= TYPSEL_HEA)
+                colour_one(TYPSEL_LIST_HEIGHT, height_index(140), p.red);
+        }
+    }
+
+    static int found[TYPVERB_SEARCH_MAX];
+    int n = search(entry, 0, found);
+    if (n > 0) {
+        colour_all(TYPSEL_LIST_SUBTYPE, p.red);
+        for (int i = 0; i < n; ++i)
+            colour_one(TYPSEL_LIST_SUBTYPE, Get_Typverb_Catalog_Entry(found[i])->subtype - 1, p.black);
+    }
+    if (type != TYPVERB_IK) {
+        n = search(entry, 1, found);
+        if (n > 0) {
+            colour_all(TYPSEL_LIST_BOLT, p.red);
+            for (int i = 0; i < n; ++i) {
+                const int b = bolt_index(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
+                if (b >= 0 && (bolt_values[b] == 12 || bolt_values[b] == 16 || bolt_values[b] == 20 ||
+                               bolt_values[b] == 24))
+                    colour_one(TYPSEL_LIST_BOLT, b, p.black);
+            }
+        }
+    }
+    n = search(entry, 3, found);
+    if (n > 0) {
+        if (type == TYPVERB_IK) {
+            colour_all(TYPSEL_LIST_NOTCH_E, p.red);
+            for (int i = 0; i < n; ++i)
+                for (int k = 0; k < NOTCH_E_COUNT; ++k)
+                    if (std::fabs(notch_depth_values[k] - Get_Typverb_Catalog_Entry(found[i])->dim1) <= 0.1)
+                        colour_one(TYPSEL_LIST_NOTCH_E, k, p.black);
+            if (is_red(TYPSEL_LIST_NOTCH_E, state.notch_depth)) {
+                state.notch_depth = next_available(TYPSEL_LIST_NOTCH_E, state.notch_depth);
+                entry->dim1 = notch_depth_values[state.notch_depth];
+            }
+        } else {
+            const int list = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
+            colour_all(list, p.red);
+            for (int i = 0; i < n; ++i) {
+                const int r = Get_Typverb_Catalog_Entry(found[i])->bolt_rows;
+                if (type == TYPVERB_IS) {
+                    if (r == 2 || r == 4 || r == 6 || r == 8 || r == 10)
+                        colour_one(list, r / 2 - 1, p.black);
+                } else if (r >= 1 && r <= ROWS_COUNT) {
+                    colour_one(list, r - 1, p.black);
+                }
+            }
+        }
+    }
+    if (type == TYPVERB_IS) {
+        n = search(entry, 7, found);
+        if (n > 0) {
+            colour_all(TYPSEL_LIST_GAUGE, p.red);
+            for (int i = 0; i < n; ++i) {
+                const unsigned bits = allowed_gauges(*Get_Typverb_Catalog_Entry(found[i]));
+                for (int k = 0; k < GAUGE_COUNT; ++k)
+                    if (bits & (1u << k))
+                        colour_one(TYPSEL_LIST_GAUGE, k, p.black);
+            }
+            state.width = next_available(TYPSEL_LIST_GAUGE, state.width);
+        }
+    }
+
+    // The first match of the narrowest search that finds anything.
+    int number = 0;
+    for (int flags : {7, 3, 1, 0}) {
+        if (search(entry, flags, found) > 0) {
+            number = found[0];
+            break;
+        }
+    }
+    if (number == 0) {
+        std::snprintf(entry->profile, sizeof entry->profile, "%s", "HEA160");
+        number = search(entry, 0, found) > 0 ? found[0] : 1;
+    }
+    TypverbEntry scratch = *entry;
+    scratch.number = number;
+    (void)Fill_Typverb_Entry(&scratch); // the fill of the entry below answers for both
+    entry->number = number;
+    const int result = Fill_Typverb_Entry(entry);
+    // The entry keeps the page's chosen dimension, which the fill cleared.
+    const double chosen = chosen_of_page(type);
+    if (result == 0 && chosen >= 0.0)
+        entry->chosen = chosen;
+    return result;
+}
+
+int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max)
+{
+    if (!record || !order || max <= 0 || !record->results)
+        return 0;
+    const GelenklastenTable &t = record->loads;
+    const int n = t.count < record->result_count ? t.count : record->result_count;
+    if (!t.rows_b || n <= 0)
+        return 0;
+    const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
+    auto util = [&](int i) { return ik ? record->results[i].section_util : record->results[i].util; };
+    auto shown = [&](int i) { return std::fabs(0.001 * t.rows_b[i].V1z) >= 0.01; };
+    int count = 0;
+    if (record->result_view != 1) {
+        for (int i = 0; i < n && count < max; ++i)
+            if (shown(i))
+                order[count++] = i;
+        return count;
+    }
+    // The failed rows first, in combination order.
+    for (int i = 0; i < n && count < max; ++i)
+        if (shown(i) && !(util(i) > 0.001))
+            order[count++] = i;
+    // Then by falling utilisation: each pass takes the largest still unlisted
+    // and lists, in combination order, every row within 0.001 of it.
+    std::vector<char> done(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        done[i] = !shown(i) || !(util(i) > 0.001);
+    while (count < max) {
+        int top = -1;
+        for (int i = 0; i < n; ++i)
+            if (!done[i] && (top < 0 || util(i) > util(top)))
+                top = i;
+        if (top < 0)
+            break;
+        const double u = util(top);
+        for (int i = 0; i < n && count < max; ++i)
+            if (!done[i] && std::fabs(util(i) - u) <= 0.001) {
+                done[i] = true;
+                order[count++] = i;
+            }
+    }
+    return count;
+}
+
+void Reset_Typverb_Select_State(void)
+{
+    std::memset(static_cast<void *>(&state), 0, sizeof state);
+    state.type = -1;
+    lists_made = false;
+}

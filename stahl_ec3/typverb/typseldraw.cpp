@@ -1,0 +1,262 @@
+// The input block and the result table of the typed-connection page.
+#include "stahl_ec3/typverb/typsel.h"
+
+#include "itools/scrpal.h"
+#include "stahl_ec3/shelldlg.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+enum { TYPE_COUNT = 4, CANDIDATE_CELLS = 12 };
+
+// A dimension head: its symbol, its index (none: by type) and its column
+// per type (-1: not shown for that type).
+struct DimHead {
+    const char *symbol;
+    const char *index;
+    int layout;        // TV_* of the value under it, -1 the first, -2 the second dimension
+    int x[TYPE_COUNT]; // IS, IW, IG, IK
+};
+
+const DimHead dim_heads[] = {
+    {"w", "", -1, {334, -1, -1, -1}},
+    {"w", "t", -1, {-1, 328, -1, -1}},
+    {"h", nullptr, -2, {386, 364, 328, 336}},
+    {"e", "z,HT", TV_EZ_HT, {433, 411, 375, -1}},
+    {"p", "z,HT", TV_PZ_HT, {469, 447, 411, -1}},
+    {"e", "x,HT", TV_EX_HT, {505, 483, 447, -1}},
+    {"e", "z,NT", TV_EZ_NT, {-1, 523, 487, -1}},
+    {"p", "z,NT", TV_PZ_NT, {-1, 559, 523, -1}},
+    {"e", "x,NT", TV_EX_NT, {-1, 599, 563, -1}},
+    {"p", "x,NT", TV_PX_NT, {-1, 635, -1, -1}},
+};
+const char *const second_index[TYPE_COUNT] = {"p", "wi", "wi", "a"};
+
+// The numbers the candidate rows and the result table show (their number
+// fields point into them until the page is built again).
+double candidate_cells[TYPSEL_MAX_CANDIDATES][CANDIDATE_CELLS];
+std::vector<double> result_cells;
+
+// A symbol with its index in the small font, a little lower.
+void symbol_with_index(int area, int x, int y, const char *symbol, const char *index, int colour)
+{
+    const ScreenPalette &p = Screen_Palette;
+    Add_Text_to_View_Area(area, x, y, symbol, p.font_normal, colour, 0);
+    if (index && *index)
+        Add_Text_to_View_Area(area, x + View_Area_Text_Width_In_Font(symbol, p.font_normal), y + 4, index,
+                              p.font_small, colour, 0);
+}
+
+int shown_type(int type)
+{
+    return type >= 0 && type < TYPE_COUNT ? type : TYPVERB_IS;
+}
+
+// Whether a dimension head shows a value in this candidate's row.
+bool head_has_value(const DimHead &h, int type, const TypverbEntry &c)
+{
+    if (h.x[type] < 0)
+        return false;
+    if (h.layout == -1)
+        return type == TYPVERB_IW; // the first dimension only for IW
+    if (h.layout == TV_PX_NT)
+        return type == TYPVERB_IW && c.subtype == 2;
+    return true;
+}
+
+} // namespace
+
+void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, int width, int enabled)
+{
+    (void)width;
+    if (!y)
+        return;
+    const ScreenPalette &p = Screen_Palette;
+    TypverbSelectState &s = *Get_Typverb_Select_State();
+    int n = 0;
+    const ChoiceListEntry *lists[TYPSEL_LIST_COUNT];
+    for (int l = 0; l < TYPSEL_LIST_COUNT; ++l)
+        lists[l] = Get_Typverb_Choice_List(l, &n);
+    int *on = Take_Field_Id_Cell(enabled);
+    const int type = shown_type(s.type);
+    const bool ik = type == TYPVERB_IK;
+
+    // Heads.
+    const int y0 = *y;
+    const int font = p.font_normal;
+    Add_Text_to_View_Area(area, x + 10, y0, "Nr.", font, p.black, 0);
+    Add_Text_to_View_Area(area, x + 45, y0, "Profilreihe", font, p.black, 0);
+    Add_Text_to_View_Area(area, x + 111, y0, "Nennhöhe", font, p.black, 0);
+    Add_Text_to_View_Area(area, x + 174, y0, "Typ", font, p.black, 0);
+    Add_Text_to_View_Area(area, x + 211, y0, ik ? "Höhe" : "Schraube", font, p.black, 0);
+    Add_Text_to_View_Area(area, x + 269, y0, ik ? "Länge" : "Anzahl", font, p.black, 0);
+    const int y1 = y0 + head_step;
+    if (!ik)
+        Add_Text_to_View_Area(area, x + 269, y1, "Reihen", font, p.black, 0);
+    for (const DimHead &h : dim_heads) {
+        if (h.x[type] < 0)
+            continue;
+        symbol_with_index(area, x + h.x[type], y0, h.symbol, h.index ? h.index : second_index[type], p.black);
+        Add_Text_to_View_Area(area, x + h.x[type], y1, "mm", font, p.dark_grey, 0);
+    }
+
+    // Choice lists.
+    const int yl = y1 + row_step;
+    Add_Choice_List_to_View_Area(area, x + 50, yl, lists[TYPSEL_LIST_SERIES], font, 4, TYPSEL_SERIES_COUNT, &s.series,
+                                 on);
+    Add_Choice_List_to_View_Area(area, x + 116, yl, lists[TYPSEL_LIST_HEIGHT], font, 3, TYPSEL_HEIGHT_COUNT, &s.height,
+                                 on);
+    if (type != TYPVERB_IS)
+        Add_Choice_List_to_View_Area(area, x + 174, yl, lists[TYPSEL_LIST_SUBTYPE], font, 1, 4, &s.subtype, on);
+    if (!ik) {
+        Add_Choice_List_to_View_Area(area, x + 216, yl, lists[TYPSEL_LIST_BOLT], font, 3, 7, &s.bolt, on);
+        const int rows = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
+        Add_Choice_List_to_View_Area(area, x + 274, yl, lists[rows], font, 2, 5, &s.rows, on);
+    }
+    if (type == TYPVERB_IS)
+        Add_Choice_List_to_View_Area(area, x + 324, yl, lists[TYPSEL_LIST_GAUGE], font, 3, 6, &s.width, on);
+    if (ik) {
+        Add_Choice_List_to_View_Area(area, x + 216, yl, lists[TYPSEL_LIST_NOTCH_E], font, 3, 11, &s.notch_depth, on);
+        Add_Choice_List_to_View_Area(area, x + 274, yl, lists[TYPSEL_LIST_NOTCH_A], font, 3, 6, &s.notch_length, on);
+    }
+
+    // Candidate rows: display only.
+    int *off = Take_Field_Id_Cell(0);
+    const int count = s.count < TYPSEL_MAX_CANDIDATES ? s.count : TYPSEL_MAX_CANDIDATES;
+    for (int i = 0; i < count; ++i) {
+        const TypverbEntry &c = s.candidates[i];
+        const int yr = yl + i * row_step;
+        double *cell = candidate_cells[i];
+        int k = 0;
+        if (count >= 2)
+            Add_Option_to_View_Area(area, x, yr, "", font, p.black, i, &s.selected, on);
+        cell[k] = c.catalog_number;
+        Add_Float_to_View_Area(area, x + 10, yr, &cell[k++], "%4.0f", font, p.black, off);
+        for (const DimHead &h : dim_heads) {
+            if (!head_has_value(h, type, c))
+                continue;
+            const bool dim = h.layout < 0;
+            cell[k] = h.layout == -1 ? c.dim1 : h.layout == -2 ? c.dim2 : c.layout[h.layout];
+            Add_Float_to_View_Area(area, x + h.x[type] + (dim ? 0 : 5), yr, &cell[k++], h.layout == -2 ? "%4.0f" : "%3.0f",
+                                   font, p.black, off);
+        }
+    }
+    *y = yl + (count > 1 ? count : 1) * row_step;
+}
+
+void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int row_step, int head_step, int width,
+                          int enabled, int *quick_view)
+{
+    (void)width;
+    if (!record || !y)
+        return;
+    const ScreenPalette &p = Screen_Palette;
+    const int font = p.font_normal;
+    int *off = Take_Field_Id_Cell(0);
+    int *on = Take_Field_Id_Cell(enabled);
+    const int type = shown_type(Get_Typverb_Type_Code(&record->entry));
+    const bool ik = type == TYPVERB_IK, is = type == TYPVERB_IS;
+    const int y0 = *y, y1 = y0 + head_step;
+    int yr = y1 + row_step;
+
+    if (record->loads.mode == GELENKLASTEN_MODE_NO_LOADS) {
+        const TypverbSelectState &s = *Get_Typverb_Select_State();
+        Add_Text_to_View_Area(area, x + 10, y0, "Nr.", font, p.black, 0);
+        symbol_with_index(area, x + 70, y0, "V", "j,Rd", p.black);
+        Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
+        if (!ik) {
+            symbol_with_index(area, x + 134, y0, "t", "u", p.black);
+            Add_Text_to_View_Area(area, x + 134, y1, "mm", font, p.dark_grey, 0);
+        }
+        if (is) {
+            Add_Text_to_View_Area(area, x + 198, y0, "a", font, p.black, 0);
+            Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
+        }
+        result_cells.assign(static_cast<size_t>(s.count) * 4 + 1, 0.0);
+        for (int i = 0; i < s.count; ++i, yr += row_step) {
+            const TypverbEntry &c = s.candidates[i];
+            double *cell = &result_cells[static_cast<size_t>(i) * 4];
+            cell[0] = c.catalog_number;
+            Add_Float_to_View_Area(area, x, yr, &cell[0], "%4.0f", font, p.black, off);
+            if (c.number != record->entry.number) {
+                Add_Text_to_View_Area(area, x + 50, yr, "---------", font, p.black, 0);
+                continue;
+            }
+            cell[1] = record->capacity;
+            Add_Float_to_View_Area(area, x + 50, yr, &cell[1], ik ? "%6.2f" : "%6.1f", font, p.black, off);
+            if (!ik) {
+                cell[2] = record->web_t;
+                Add_Float_to_View_Area(area, x + 114, yr, &cell[2], "%6.1f", font, p.black, off);
+            }
+            if (is) {
+                cell[3] = record->weld_a;
+                Add_Float_to_View_Area(area, x + 178, yr, &cell[3], "%6.1f", font, p.black, off);
+            }
+        }
+        *y = yr;
+        return;
+    }
+
+    Add_Option_to_View_Area(area, x + 25, y0, "Lk", font, p.black, 0, &record->result_view, on);
+    symbol_with_index(area, x + 70, y0, "V", "1,Ed", p.black);
+    symbol_with_index(area, x + 134, y0, "V", "j,Rd", p.black);
+    Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
+    if (!ik) {
+        symbol_with_index(area, x + 198, y0, "t", "u", p.black);
+        Add_Text_to_View_Area(area, x + 134, y1, "kN", font, p.dark_grey, 0);
+        Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
+    }
+    if (is) {
+        Add_Text_to_View_Area(area, x + 262, y0, "a", font, p.black, 0);
+        Add_Text_to_View_Area(area, x + 262, y1, "mm", font, p.dark_grey, 0);
+    }
+    const int ux = is ? 336 : ik ? 208 : 272;
+    Add_Option_to_View_Area(area, x + ux, y0, "U", font, p.black, 1, &record->result_view, on);
+    Add_Text_to_View_Area(area, x + ux + View_Area_Text_Width_In_Font("U", font), y0 + 4, "j", p.font_small, p.black,
+                          0);
+
+    const int combinations = record->loads.count > 0 ? record->loads.count : 0;
+    std::vector<int> order(static_cast<size_t>(combinations) + 1);
+    const int shown = Get_Typverb_Result_Order(record, order.data(), combinations);
+    result_cells.assign(static_cast<size_t>(shown) * 6 + 1, 0.0);
+    const int view = record->result_view;
+    for (int r = 0; r < shown; ++r, yr += row_step) {
+        const int i = order[static_cast<size_t>(r)];
+        const TypverbResult &res = record->results[i];
+        double *cell = &result_cells[static_cast<size_t>(r) * 6];
+        cell[0] = i + 1;
+        cell[1] = 0.001 * std::fabs(record->loads.rows_b[i].V1z);
+        const double u = ik ? res.section_util : res.util;
+        Add_Float_to_View_Area(area, x + 5, yr, &cell[0], "%3.0f", font, p.black, off);
+        Add_Float_to_View_Area(area, x + 50, yr, &cell[1], "%6.1f", font, p.black, off);
+        const bool failed = view == 1 ? !(u > 0.001) : !(std::fabs(u) >= 0.001);
+        int col = x + 114;
+        if (failed) {
+            Add_Text_to_View_Area(area, col, yr, "---  Fehler, s. Druckliste ---", font, p.red, 0);
+        } else {
+            cell[2] = 0.001 * res.capacity;
+            Add_Float_to_View_Area(area, col, yr, &cell[2], ik ? "%6.2f" : "%6.1f", font, p.black, off);
+            if (!ik) {
+                cell[3] = res.web_t;
+                Add_Float_to_View_Area(area, col += 64, yr, &cell[3], "%6.1f", font, p.black, off);
+            }
+            if (is) {
+                cell[4] = record->weld_a;
+                Add_Float_to_View_Area(area, col += 64, yr, &cell[4], "%6.1f", font, p.black, off);
+            }
+            cell[5] = u;
+            const bool over = view == 1 ? u > 1.001 : u >= 1.001;
+            Add_Float_to_View_Area(area, col += 64, yr, &cell[5], "%6.3f", font, over ? p.red : p.black, off);
+        }
+        if (view == 1 && r == 0) {
+            const int bx = x + ux + 60;
+            Add_Filled_Rect_to_View_Area(area, bx - 5, yr - 14, bx + 170, yr + 5, p.khaki);
+            if (quick_view)
+                Add_Action_Button(area, bx + 10, yr, "maßgeb. Lk anzeigen", 0, quick_view);
+        }
+    }
+    *y = yr;
+}
