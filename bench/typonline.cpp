@@ -8,7 +8,7 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "stahl_ec3/typverb/typsheetstub.h"
+#include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typverb.h"
 
 #include <benchmark/benchmark.h>

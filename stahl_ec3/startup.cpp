@@ -19,7 +19,7 @@
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "stahl_ec3/typverb/typsheetstub.h"
+#include "stahl_ec3/typverb/typpage.h"
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"

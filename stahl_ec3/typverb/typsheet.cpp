@@ -15,7 +15,8 @@
 #include "nad/nadset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
-#include "stahl_ec3/typverb/typsheetstub.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/typverb/typpage.h"
 #include "vyrlib/vyrerror.h"
 
 namespace {
@@ -131,12 +132,13 @@ void setup_sheet(void)
 void build_page(void)
 {
     const int x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+    TypverbRecord *rec = Get_Typverb_Record();
     switch (sheet.page) {
-    case 1: Draw_Typverb_Page(sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
-    case 2: Draw_Empty_Page_2(sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
-    case 3: Draw_Empty_Page_3(sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
-    case 4: Draw_Gelenklasten_Page(sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
-    case 5: Draw_Empty_Page_5(sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 1: Draw_Typverb_Page(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 2: Draw_Empty_Page_2(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 3: Draw_Empty_Page_3(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 4: Draw_Gelenklasten_Page(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 5: Draw_Empty_Page_5(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
     default: break;
     }
 }

@@ -13,7 +13,7 @@
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "stahl_ec3/typverb/typsheetstub.h"
+#include "stahl_ec3/typverb/typpage.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrtool.h"
 

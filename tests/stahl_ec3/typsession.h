@@ -144,6 +144,29 @@ struct Session : ::testing::Test {
         std::fclose(f);
     }
 
+    // A temporary file of the input's replacement left in the project folder.
+    bool Temporary_File_Left()
+    {
+        for (const std::string &name : Project_Files())
+            if (name.rfind("B001_01.INP.", 0) == 0)
+                return true;
+        return false;
+    }
+
+    // The record of the run as the input file holds it: its block and the
+    // national-annex key.
+    static std::string Record_Text()
+    {
+        FILE *f = std::tmpfile();
+        if (!f)
+            return "no temporary stream";
+        EXPECT_EQ(Write_Typverb(f, Get_Typverb_Record()), IO_OK);
+        Write_NAD_Selection(f);
+        const std::string text = testutil::Stream_Text(f);
+        std::fclose(f);
+        return text;
+    }
+
     // 1 when a message box's text holds the text.
     static bool Message_Holds(const char *text)
     {

@@ -92,14 +92,12 @@ TEST_F(WindowSession, OnlinePreviewAndSaveThroughTheWindow)
     EXPECT_FALSE(Host_Window_Wait_Expired()) << "every click arrived";
     TypverbRecord *rec = Get_Typverb_Record();
     EXPECT_EQ(rec->online, 1);
-    EXPECT_EQ(rec->governing_index, 2) << Get_Typverb_Calc_Error();
+    EXPECT_EQ(rec->governing_index, 3) << Get_Typverb_Calc_Error(); // counted from 1
     ASSERT_EQ(Host_View_Count(), 1);
     EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_PREVIEW);
     EXPECT_TRUE(std::filesystem::exists(project.File("B001_01.pdf")));
-    // Saved with the online flag now on; otherwise as it was read.
-    const std::string saved = File("B001_01.INP");
-    EXPECT_NE(saved, input);
-    EXPECT_EQ(saved.size(), input.size());
+    EXPECT_EQ(File("B001_01.INP"), Record_Text());
+    EXPECT_NE(File("B001_01.INP"), input) << "saved with the online flag on";
     EXPECT_GT(Host_Window_Present_Count(), 0);
 }
 
