@@ -878,33 +878,29 @@ void symbol(cairo_t *cr, double x, double y, const char *name, const char *index
     cairo_show_text(cr, index);
 }
 
-// The head of the load table of a connection to both sides with shear forces
-// only (715 x 65): the row number (47), the shear and transverse forces of the
-// right and the left beam (82 each) and the name (340).
+// The head of the load table as the program shows it (715 x 65): the list
+// starts 5 pixels right of the head with the row numbers (47), then the shear
+// force of the right beam (82) and the name (340).
 int write_load_table_pictures(const std::string &dir)
 {
     int ok = 1;
     Canvas h = make_canvas(715, 65, FACE);
     cairo_t *cr = h.cr;
     frame(cr, 0, 0, 715, 65, WHITE, GREY);
-    const char *index[4] = {"1z,Ed", "1y,Ed", "2z,Ed", "2y,Ed"};
-    box(cr, 48, 2, 163, 18, FACE_LIGHT);
-    box(cr, 212, 2, 163, 18, FACE_LIGHT);
-    text(cr, 88, 15, 11, "Tr\xC3\xA4ger rechts", DARK);
-    text(cr, 256, 15, 11, "Tr\xC3\xA4ger links", DARK);
-    text(cr, 10, 42, 11, "Lk", DARK);
-    for (int k = 0; k < 4; k++) {
-        double x = 47 + 82 * k;
-        box(cr, x, 20, 1, 45, GREY);
-        symbol(cr, x + 22, 42, "V", index[k], DARK);
-        text(cr, x + 28, 59, 10, "[kN]", GREY);
-    }
-    box(cr, 375, 2, 1, 63, GREY);
-    text(cr, 500, 42, 11, "Bezeichnung", DARK);
+    const double value_x = 5 + 47, name_x = value_x + 82, end_x = name_x + 340;
+    box(cr, value_x + 1, 2, 81, 18, FACE_LIGHT);
+    text(cr, value_x + 4, 15, 10, "Tr\xC3\xA4ger rechts", DARK);
+    text(cr, 14, 42, 11, "Lk", DARK);
+    box(cr, value_x, 20, 1, 45, GREY);
+    symbol(cr, value_x + 22, 42, "V", "1z,Ed", DARK);
+    text(cr, value_x + 28, 59, 10, "[kN]", GREY);
+    box(cr, name_x, 2, 1, 63, GREY);
+    text(cr, name_x + 130, 42, 11, "Bezeichnung", DARK);
+    box(cr, end_x, 2, 1, 63, GREY);
     ok &= save_canvas(h, dir + "/EC3_gelenkiglasten_1a.bmp");
 
     // The sketch beside the table (341 x 231): the main beam in section with
-    // a secondary beam at each side and the forces acting on them.
+    // the secondary beam at its right and the shear force acting on it.
     Canvas s = make_canvas(341, 231, WHITE);
     cr = s.cr;
     box(cr, 150, 40, 40, 8, STEEL); // main beam: flanges and web
@@ -913,19 +909,9 @@ int write_load_table_pictures(const std::string &dir)
     box(cr, 190, 70, 120, 6, STEEL); // right beam
     box(cr, 190, 76, 120, 48, FACE_LIGHT);
     box(cr, 190, 124, 120, 6, STEEL);
-    box(cr, 30, 70, 120, 6, STEEL); // left beam
-    box(cr, 30, 76, 120, 48, FACE_LIGHT);
-    box(cr, 30, 124, 120, 6, STEEL);
     arrow(cr, 230, 20, 230, 66, RED);
     symbol(cr, 238, 30, "V", "1z,Ed", RED);
-    arrow(cr, 110, 20, 110, 66, RED);
-    symbol(cr, 60, 30, "V", "2z,Ed", RED);
-    arrow(cr, 300, 150, 270, 175, RED);
-    symbol(cr, 280, 200, "V", "1y,Ed", RED);
-    arrow(cr, 40, 150, 70, 175, RED);
-    symbol(cr, 20, 200, "V", "2y,Ed", RED);
     text(cr, 250, 110, 11, "rechts", DARK);
-    text(cr, 50, 110, 11, "links", DARK);
     ok &= save_canvas(s, dir + "/EC3_gelenkiglasten_1a_pic.bmp");
     return ok;
 }

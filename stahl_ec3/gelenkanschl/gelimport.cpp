@@ -107,8 +107,7 @@ int append_row(int list, const GelenklastenListRow *row)
 void note_left_out(int n, int placed)
 {
     if (placed < n)
-        PrintMessage("Die Tabelle fasst höchstens %d Lastkombinationen.\n%d Lastkombinationen wurden nicht "
-                     "übernommen.",
+        PrintMessage("Die Tabelle fasst höchstens %d Lastkombinationen.\nNicht übernommen: %d.",
                      GELENKLASTEN_MAX_ROWS, n - placed);
 }
 

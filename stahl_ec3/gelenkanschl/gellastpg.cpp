@@ -282,13 +282,15 @@ void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_k
     (void)width; // the page's width; the list's width follows from its columns
     if (!table || !y)
         return;
+    // The pictures have no transparent parts: a colour they never use is the key.
+    const int key = Nearest_RGB_Color(255, 0, 255);
     int header_width = 0;
     const char *header = Gelenklasten_Header_Picture(sides, hide_n, hide_v, &header_width);
     if (header[0])
-        (void)Add_Bitmap_to_View_Area(area, header, x, *y, x + header_width - 1, *y + HEADER_HEIGHT - 1, -1);
+        (void)Add_Bitmap_to_View_Area(area, header, x, *y, x + header_width - 1, *y + HEADER_HEIGHT - 1, key);
     const char *sketch = Gelenklasten_Sketch_Picture(sides, picture_kind, hide_n, hide_v);
     if (sketch[0])
-        (void)Add_Bitmap_to_View_Area(area, sketch, 590, 400, 930, 630, -1);
+        (void)Add_Bitmap_to_View_Area(area, sketch, 590, 400, 930, 630, key);
 
     const int top = *y + LIST_BELOW_HEADER, left = x + LIST_INDENT;
     const int right = x + Gelenklasten_Value_Columns_Width(sides, hide_n, hide_v) + GELENKLASTEN_NAME_COLUMN;

@@ -1,0 +1,365 @@
+// The load-table editor page: the list built from a table (kN on the screen,
+// N in the table) and written back, rows edited, appended, duplicated,
+// deleted and cleared through the mouse and keys, the pictures and columns of
+// each layout, and a picture of the page for a reviewer.
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+
+#include "host/hostevent.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "kvixextr/rowtab.h"
+#include "kvixextr/vadraw.h"
+#include "kvixextr/viewarea.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "tests/testutil.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int ESCAPE = 100;
+// The view area of the page on the screen and the editor's place in it.
+const int AX = 20, AY = 60, AX2 = 1000, AY2 = 700;
+const int X = 10, Y = 10;
+const int LEFT = X + 5, TOP = Y + 70;
+
+std::string Trimmed(const char *s)
+{
+    std::string t(s);
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+struct LoadPage : ::testing::Test {
+    int area = -1;
+    GelenklastenTable table{};
+    void SetUp() override
+    {
+        ASSERT_EQ(Init_Grafik_Mode(), 1);
+        ASSERT_EQ(Init_Prop_Sheets(), 1);
+        ASSERT_EQ(Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, "", 10, 1), 0);
+        (void)Add_Escape_Area_to_PS(AX, AY, AX2, AY2, 1, ESCAPE);
+        area = Add_View_Area_to_PS(AX, AY, AX2, AY2, 0, 1);
+        ASSERT_GE(area, 0);
+        // Forces at the hinge: two combinations.
+        Alloc_Gelenklasten(&table, 2, GELENKLASTEN_MODE_HINGE);
+        std::snprintf(table.rows_b[0].name, GELENKLASTEN_NAME_SIZE, "LK 1");
+        table.rows_b[0].V1z = 12500.0;
+        table.rows_b[0].N1 = 4000.0; // not shown in this layout, kept all the same
+        std::snprintf(table.rows_b[1].name, GELENKLASTEN_NAME_SIZE, "Wind");
+        table.rows_b[1].V1z = -3250.0;
+    }
+    void TearDown() override
+    {
+        Free_Gelenklasten(&table);
+        Exit_Prop_Sheets();
+    }
+    // One pass of the main loop over the page in this program's layout.
+    void Pass(int sides = GELENKLASTEN_SIDES_RIGHT, int hide_n = 1, int hide_v = 0)
+    {
+        Clear_View_Area(area);
+        int y = Y;
+        Draw_Gelenklasten_Editor(&table, sides, 0, hide_n, hide_v, area, X, &y, 900);
+        Activate_Gelenklasten_List();
+        Update_View_Area(area);
+    }
+    // A click at a content point of the area as the page's loop sees it.
+    int Click(int x, int y)
+    {
+        Host_Script_Click(AX + x, AY + y);
+        EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE);
+        return Handle_Gelenklasten_Event();
+    }
+    std::vector<GelenklastenListRow *> Rows()
+    {
+        std::vector<GelenklastenListRow *> rows;
+        const int list = Get_Gelenklasten_Active_List();
+        for (void *r = Get_First_Table_Row(list); r; r = Get_Next_Table_Row(list))
+            rows.push_back(static_cast<GelenklastenListRow *>(r));
+        return rows;
+    }
+    std::vector<const ViewAreaItem *> Items(int kind)
+    {
+        std::vector<const ViewAreaItem *> items;
+        for (const ViewAreaItem *it = View_Area_Slot(area)->head; it; it = it->next)
+            if (it->kind == kind)
+                items.push_back(it);
+        return items;
+    }
+};
+
+// The table's rows appear in kN with their names padded to 40 characters; an
+// edit of the shear force goes back as N, and the normal force the list does
+// not show survives the round trip.
+TEST_F(LoadPage, ListShowsKilonewtonsAndStoresNewtons)
+{
+    Pass();
+    const int list = Get_Gelenklasten_List_B();
+    ASSERT_GE(list, 0);
+    EXPECT_EQ(Get_Gelenklasten_Active_List(), list);
+    EXPECT_EQ(Get_Gelenklasten_List_A(), -1);
+    EXPECT_EQ(Get_Row_Table(list)->row_limit, GELENKLASTEN_MAX_ROWS);
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->V1z, 12.5);
+    EXPECT_EQ(rows[0]->N1, 4.0);
+    EXPECT_EQ(rows[1]->V1z, -3.25);
+    EXPECT_EQ(std::strlen(rows[0]->name), 40u);
+    EXPECT_EQ(Trimmed(rows[0]->name), "LK 1");
+
+    // The shear force of the first row is the first field: x + 47, row top + 10.
+    Host_Script_Click(AX + LEFT + 47 + 5, AY + TOP + 10 - 4);
+    Host_Script_Text("7.25");
+    Host_Script_Key(HOST_KEY_ENTER);
+    ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE);
+    EXPECT_EQ(Handle_Gelenklasten_Event(), -1) << "a changed cell is answered with -1";
+    EXPECT_EQ(Rows()[0]->V1z, 7.25);
+
+    Store_Gelenklasten_Lists(&table);
+    EXPECT_EQ(Get_Gelenklasten_Active_List(), -1);
+    EXPECT_EQ(Get_Gelenklasten_List_B(), -1);
+    EXPECT_EQ(Get_Row_Table(list), nullptr) << "the list is deleted after storing";
+    ASSERT_EQ(table.count, 2);
+    EXPECT_EQ(table.rows_b[0].V1z, 7250.0);
+    EXPECT_EQ(table.rows_b[0].N1, 4000.0);
+    EXPECT_EQ(table.rows_b[1].V1z, -3250.0);
+    EXPECT_EQ(Trimmed(table.rows_b[1].name), "Wind");
+    // list A does not exist in this layout: rows_a is blank, row for row
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(std::string(table.rows_a[i].name), std::string(40, ' '));
+        EXPECT_EQ(table.rows_a[i].N1, 0.0);
+    }
+    // The stored table writes and reads back as it is.
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Gelenklasten(f, &table), IO_OK);
+    std::rewind(f);
+    GelenklastenTable back{};
+    ASSERT_EQ(Read_Gelenklasten(f, &back), IO_OK);
+    std::fclose(f);
+    EXPECT_EQ(back.count, 2);
+    EXPECT_EQ(back.rows_b[0].V1z, 7250.0);
+    EXPECT_STREQ(back.rows_b[1].name, "Wind");
+    Free_Gelenklasten(&back);
+
+    // The next pass builds the list anew from the table.
+    Pass();
+    EXPECT_EQ(Rows()[0]->V1z, 7.25);
+}
+
+// The row buttons: duplicate, delete and append change the rows (result 2);
+// the list keeps its rows between passes of the loop.
+TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
+{
+    Pass();
+    auto names = [&] {
+        std::string s;
+        for (auto *r : Rows())
+            s += (s.empty() ? "" : "|") + Trimmed(r->name);
+        return s;
+    };
+    // duplicate row 1 (button at 19, -2 from the row's top left)
+    EXPECT_EQ(Click(LEFT + 19 + 3, TOP - 2 + 3), ROW_EDIT_ROWS);
+    Pass();
+    EXPECT_EQ(names(), "LK 1|LK 1|Wind");
+    // delete row 2 (button at 0, -2)
+    EXPECT_EQ(Click(LEFT + 3, TOP + 22 - 2 + 3), ROW_EDIT_ROWS);
+    Pass();
+    EXPECT_EQ(names(), "LK 1|Wind");
+    // append below the last row (button at 3, -2 of the row after it): a blank row
+    EXPECT_EQ(Click(LEFT + 3 + 3, TOP + 2 * 22 - 2 + 3), ROW_EDIT_ROWS);
+    Pass();
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(std::string(rows[2]->name), std::string(40, ' '));
+    EXPECT_EQ(rows[2]->V1z, 0.0);
+    EXPECT_EQ(rows[2]->sides, GELENKLASTEN_SIDES_RIGHT);
+    // a click beside the list changes nothing
+    EXPECT_EQ(Click(LEFT + 600, TOP + 300), ROW_EDIT_NOTHING);
+
+    Store_Gelenklasten_Lists(&table);
+    EXPECT_EQ(table.count, 3);
+    EXPECT_EQ(table.rows_b[1].V1z, -3250.0);
+}
+
+// "Tabelle löschen" leaves a list without rows at the same place; stored it
+// is one empty row. No active list: no event is handled and nothing stored.
+TEST_F(LoadPage, ClearingTheTableAndNoActiveList)
+{
+    EXPECT_EQ(Handle_Gelenklasten_Event(), 0);
+    Store_Gelenklasten_Lists(&table);
+    EXPECT_EQ(table.count, 2) << "nothing stored without an active list";
+    EXPECT_EQ(table.rows_b[0].V1z, 12500.0);
+
+    Pass();
+    Get_Gelenklasten_Requests()->clear_table = 1;
+    EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
+    EXPECT_EQ(Get_Gelenklasten_Requests()->clear_table, 0) << "the request is cleared";
+    const int list = Get_Gelenklasten_Active_List();
+    ASSERT_GE(list, 0);
+    EXPECT_EQ(Get_Gelenklasten_List_B(), list);
+    const RowTable *t = Get_Row_Table(list);
+    EXPECT_EQ(t->count, 0);
+    EXPECT_EQ(t->top_y, TOP);
+    EXPECT_EQ(t->left_x, LEFT);
+    EXPECT_EQ(t->row_limit, GELENKLASTEN_MAX_ROWS);
+    Store_Gelenklasten_Lists(&table);
+    ASSERT_EQ(table.count, 1);
+    EXPECT_EQ(std::string(table.rows_b[0].name), std::string(40, ' '));
+    EXPECT_EQ(table.rows_b[0].V1z, 0.0);
+    EXPECT_EQ(table.rows_b[0].N1, 0.0);
+}
+
+// Another layout takes the list's rows back first: no edit is lost, and both
+// arrays of the table keep the same length.
+TEST_F(LoadPage, ALayoutChangeKeepsTheEdits)
+{
+    Pass();
+    Rows()[1]->V1z = 8.0;
+    Get_Row_Table(Get_Gelenklasten_List_B())->append_request = 1;
+    ASSERT_EQ(Handle_Row_Table_Requests(Get_Gelenklasten_List_B()), ROW_EDIT_ROWS);
+    Pass(GELENKLASTEN_SIDES_BOTH, 0, 0);
+    EXPECT_EQ(table.count, 3);
+    EXPECT_EQ(table.rows_b[1].V1z, 8000.0);
+    EXPECT_STREQ(table.rows_a[2].name, " ");
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->sides, GELENKLASTEN_SIDES_BOTH);
+    EXPECT_EQ(rows[1]->V1z, 8.0);
+    // Copy_Gelenklasten reads every row of both arrays.
+    GelenklastenTable copy{};
+    Copy_Gelenklasten(&table, &copy);
+    EXPECT_EQ(copy.rows_b[1].V1z, 8000.0);
+    Free_Gelenklasten(&copy);
+}
+
+// The fields of a row in the order of the columns, 82 pixels apart from x +
+// 47, each bound to its force; then the name. A transverse force whose shear
+// force is below 0.01 kN is grey.
+TEST_F(LoadPage, ColumnsOfEachLayout)
+{
+    GelenklastenListRow row{};
+    std::snprintf(row.name, sizeof row.name, "%-40s", "r");
+    row.V1z = 5.0;
+    row.V2z = 0.005;
+    struct Case {
+        int sides, hide_n, hide_v, vy_shown;
+        std::vector<double *> fields;
+    } cases[] = {
+        {GELENKLASTEN_SIDES_RIGHT, 1, 0, 0, {&row.V1z}},
+        {GELENKLASTEN_SIDES_RIGHT, 0, 1, 0, {&row.N1}},
+        {GELENKLASTEN_SIDES_RIGHT, 0, 0, 1, {&row.N1, &row.V1z, &row.V1y}},
+        {GELENKLASTEN_SIDES_LEFT, 0, 0, 0, {&row.N2, &row.V2z}},
+        {GELENKLASTEN_SIDES_BOTH, 0, 0, 0, {&row.N2, &row.V2z, &row.N1, &row.V1z}},
+        {GELENKLASTEN_SIDES_BOTH, 0, 0, 1, {&row.N2, &row.V2z, &row.V2y, &row.N1, &row.V1z, &row.V1y}},
+        {GELENKLASTEN_SIDES_BOTH, 1, 1, 1, {}},
+    };
+    const int blue = Nearest_RGB_Color(0, 0, 255), grey = Nearest_RGB_Color(192, 192, 192);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sides << c.hide_n << c.hide_v << c.vy_shown);
+        Set_Gelenklasten_Hide_Vy(!c.vy_shown);
+        row.sides = c.sides;
+        row.hide_n = c.hide_n;
+        row.hide_v = c.hide_v;
+        Clear_View_Area(area);
+        EXPECT_EQ(Draw_Gelenklasten_Row(area, 100, 200, &row), 1);
+        auto fields = Items(VA_NUMBER_FIELD);
+        ASSERT_EQ(fields.size(), c.fields.size());
+        for (size_t i = 0; i < fields.size(); i++) {
+            EXPECT_EQ(fields[i]->number, c.fields[i]) << i;
+            EXPECT_EQ(fields[i]->x1, 100 + 47 + 82 * (int)i) << i;
+            EXPECT_EQ(fields[i]->y1, 210) << i;
+            EXPECT_STREQ(fields[i]->text, "%8.2f");
+            EXPECT_EQ(fields[i]->colour, fields[i]->number == &row.V2y ? grey : blue) << i;
+        }
+        auto names = Items(VA_TEXT_FIELD);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0]->text, row.name);
+        EXPECT_EQ(names[0]->x1, 100 + 47 + 82 * (int)c.fields.size());
+        EXPECT_EQ(Gelenklasten_Value_Columns_Width(c.sides, c.hide_n, c.hide_v), 47 + 82 * (int)c.fields.size());
+    }
+}
+
+// The header picture and the sketch of every layout, and where the page puts
+// them and the list.
+TEST_F(LoadPage, PicturesMatchTheLayout)
+{
+    struct Case {
+        int sides, hide_n, hide_v, vy_shown, kind;
+        const char *header;
+        int width;
+        const char *sketch;
+    } cases[] = {
+        {1, 0, 0, 0, 3, "EC3_gelenkiglasten.bmp", 715, "EC3_gelenkiglasten_f_pic.bmp"},
+        {1, 0, 0, 0, 1, "EC3_gelenkiglasten.bmp", 715, "EC3_gelenkiglasten_s_pic.bmp"},
+        {1, 0, 0, 1, 3, "EC3_gelenkiglasten_x.bmp", 875, "EC3_gelenkiglasten_fx_pic.bmp"},
+        {2, 1, 0, 0, 3, "EC3_gelenkiglasten_1a.bmp", 715, "EC3_gelenkiglasten_1a_pic.bmp"},
+        {2, 1, 0, 1, 0, "EC3_gelenkiglasten_1a.bmp", 715, "EC3_gelenkiglasten_1a_pic.bmp"},
+        {2, 0, 1, 0, 0, "EC3_gelenkiglasten_1b.bmp", 715, "EC3_gelenkiglasten_1b_pic.bmp"},
+        {2, 0, 0, 0, 3, "EC3_gelenkiglasten_1.bmp", 715, "EC3_gelenkiglasten_f1_pic.bmp"},
+        {2, 1, 1, 0, 0, "EC3_gelenkiglasten_1.bmp", 715, "EC3_gelenkiglasten_s1_pic.bmp"},
+        {2, 0, 0, 1, 0, "EC3_gelenkiglasten_1x.bmp", 875, "EC3_gelenkiglasten_s1x_pic.bmp"},
+        {3, 0, 0, 0, 3, "EC3_gelenkiglasten_2.bmp", 715, "EC3_gelenkiglasten_f2_pic.bmp"},
+        {3, 1, 0, 1, 0, "EC3_gelenkiglasten_2x.bmp", 875, "EC3_gelenkiglasten_s2x_pic.bmp"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sides << c.hide_n << c.hide_v << c.vy_shown << c.kind);
+        Set_Gelenklasten_Hide_Vy(!c.vy_shown);
+        Reset_Gelenklasten_Page_State();
+        Reset_Row_Table_State();
+        Clear_View_Area(area);
+        int y = Y;
+        Draw_Gelenklasten_Editor(&table, c.sides, c.kind, c.hide_n, c.hide_v, area, X, &y, 900);
+        EXPECT_EQ(y, Y);
+        auto bitmaps = Items(VA_BITMAP);
+        ASSERT_EQ(bitmaps.size(), 2u);
+        EXPECT_STREQ(bitmaps[0]->text, c.header);
+        EXPECT_EQ(bitmaps[0]->x1, X);
+        EXPECT_EQ(bitmaps[0]->y1, Y);
+        EXPECT_EQ(bitmaps[0]->x2, X + c.width - 1);
+        EXPECT_EQ(bitmaps[0]->y2, Y + 64);
+        EXPECT_STREQ(bitmaps[1]->text, c.sketch);
+        EXPECT_EQ(bitmaps[1]->x1, 590);
+        EXPECT_EQ(bitmaps[1]->y1, 400);
+        EXPECT_EQ(bitmaps[1]->x2, 930);
+        EXPECT_EQ(bitmaps[1]->y2, 630);
+        const RowTable *t = Get_Row_Table(Get_Gelenklasten_List_B());
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->left_x, LEFT);
+        EXPECT_EQ(t->top_y, TOP);
+        EXPECT_EQ(t->right_x, X + Gelenklasten_Value_Columns_Width(c.sides, c.hide_n, c.hide_v) + 340);
+        EXPECT_EQ(t->row_height, 22);
+    }
+}
+
+// The page of this program drawn for a reviewer (gallery/gellastpg.png): the
+// head and the sketch come from the shipped bitmaps, the rows show their
+// values.
+TEST_F(LoadPage, GalleryPicture)
+{
+    testutil::EnvGuard exec{"EXEC", STAHL_BINARY_DIR "/data"};
+    Pass();
+    Redraw_View_Area(area);
+    std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    mkdir(dir.c_str(), 0755);
+    EXPECT_EQ(Host_Save_PNG((dir + "/gellastpg.png").c_str()), 1);
+    // The head picture covers its box: not the area's background.
+    int r, g, b, br, bg, bb;
+    pxQCR(Get_View_Area_Background(area), &br, &bg, &bb);
+    int drawn = 0;
+    for (int x = AX + X; x < AX + X + 715; x += 5)
+        for (int y = AY + Y; y < AY + Y + 65; y += 5) {
+            Host_Get_Pixel(x, y, &r, &g, &b);
+            drawn += !(r == br && g == bg && b == bb);
+        }
+    EXPECT_GT(drawn, 143 * 13 / 2);
+}
+
+} // namespace
