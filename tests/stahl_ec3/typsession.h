@@ -177,7 +177,23 @@ struct Session : ::testing::Test {
     }
 };
 
-// --- the user's actions, as clicks in the script queue ---
+// --- the user's actions ---
+
+// Where the user's input goes: the script queue of the headless host (the
+// start), or a window's event queue. pending counts what is not yet taken.
+struct UserInput {
+    void (*click)(int x, int y);
+    void (*move)(int x, int y);
+    void (*text)(const char *text);
+    void (*key)(int key);
+    int (*pending)(void);
+};
+inline UserInput &User()
+{
+    static UserInput input = {Host_Script_Click, Host_Script_Move, Host_Script_Text, Host_Script_Key,
+                              Host_Script_Pending};
+    return input;
+}
 
 // The toolbar button of an action: its order in the bar and its x in it.
 inline void Toolbar_Button_Centre(int action, int *x, int *y)
@@ -196,15 +212,15 @@ inline void Toolbar_Click(int action)
 {
     int x = 0, y = 0;
     Toolbar_Button_Centre(action, &x, &y);
-    Host_Script_Move(x, y);
-    Host_Script_Click(x, y);
+    User().move(x, y);
+    User().click(x, y);
 }
 
 // A tab of the register: 10001 over x 4 to 74, 10004 over 75 to 145, in
 // the 50 pixels below the register's top (6).
 inline void Register_Click(int member)
 {
-    Host_Script_Click(member == TYPSHEET_PAGE_LOADS ? 110 : 40, 30);
+    User().click(member == TYPSHEET_PAGE_LOADS ? 110 : 40, 30);
 }
 
 // The end dialog "BEARBEITUNG BEENDEN": 260 x 155 pixels, its top 77 above
@@ -214,17 +230,17 @@ inline void Register_Click(int member)
 inline void End_Dialog_Ok()
 {
     const int x2 = NPIXEL_X / 2 - 130 + 259, y2 = NPIXEL_Y / 2 - 77 + 154;
-    Host_Script_Click(x2 - 50 + 5, y2 - 28 + 5);
+    User().click(x2 - 50 + 5, y2 - 28 + 5);
 }
 inline void End_Dialog_Cancel()
 {
     const int x1 = NPIXEL_X / 2 - 130, y2 = NPIXEL_Y / 2 - 77 + 154;
-    Host_Script_Click(x1 + 30 + 5, y2 - 28 + 5);
+    User().click(x1 + 30 + 5, y2 - 28 + 5);
 }
 inline void End_Dialog_Choose(int option_y)
 {
     const int x1 = NPIXEL_X / 2 - 130, y1 = NPIXEL_Y / 2 - 77;
-    Host_Script_Click(x1 + 10 + 40 - 15, y1 + 40 + option_y - 4);
+    User().click(x1 + 10 + 40 - 15, y1 + 40 + option_y - 4);
     End_Dialog_Ok();
 }
 
@@ -247,7 +263,7 @@ inline void Question_Answer(int ok)
 {
     const int w = 390 + 20, h = 115 + 85;
     const int x1 = NPIXEL_X / 2 - w / 2, x2 = x1 + w - 1, y2 = NPIXEL_Y / 2 - h / 2 + h - 1;
-    Host_Script_Click(ok ? x2 - 50 + 5 : x1 + 30 + 5, y2 - 28 + 5);
+    User().click(ok ? x2 - 50 + 5 : x1 + 30 + 5, y2 - 28 + 5);
 }
 
 } // namespace typsession

@@ -18,7 +18,7 @@
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
-#include "tests/stahl_ec3/typsession.h"
+#include "tests/stahl_ec3/fullsession.h"
 
 namespace {
 
@@ -71,6 +71,34 @@ struct WindowSession : typsession::Session {
         push_move(x, y);
         push_click(x, y);
     }
+    static void push_text(const char *text)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        snprintf(e.text.text, sizeof e.text.text, "%s", text);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    static void push_key(int key)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key == HOST_KEY_ENTER ? SDLK_RETURN : SDLK_ESCAPE;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    // Events not yet taken: in the host's queue and still in the window's.
+    static int pending(void)
+    {
+        SDL_PumpEvents();
+        return Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override
+    {
+        typsession::User() = {Host_Script_Click, Host_Script_Move, Host_Script_Text, Host_Script_Key,
+                              Host_Script_Pending};
+        Set_CallSometimesFunc_to_PS(nullptr);
+    }
+
     // The end dialog's OK, with the choice it starts with: save and end.
     static void end_dialog_ok()
     {
@@ -99,6 +127,17 @@ TEST_F(WindowSession, OnlinePreviewAndSaveThroughTheWindow)
     EXPECT_EQ(File("B001_01.INP"), Record_Text());
     EXPECT_NE(File("B001_01.INP"), input) << "saved with the online flag on";
     EXPECT_GT(Host_Window_Present_Count(), 0);
+}
+
+// The whole session of an engineer, every click and key through the
+// window: the selection, the loads, online, a preview and saving.
+TEST_F(WindowSession, WholeSessionThroughTheWindow)
+{
+    typsession::User() = {push_click, push_move, push_text, push_key, pending};
+    typsession::Add_Full_Session_Steps();
+    EXPECT_EQ(typsession::Run_Full_Session(*this), STAHL_EXIT_OK) << err;
+    EXPECT_FALSE(Host_Window_Wait_Expired()) << "every step arrived";
+    typsession::Check_Full_Session(*this);
 }
 
 } // namespace
