@@ -4,6 +4,7 @@
 #include "stahl_ec3/typverb/typsel.h"
 
 #include "itools/scrpal.h"
+#include "material/stprof.h"
 
 #include <cmath>
 #include <cstdio>
@@ -196,7 +197,19 @@ void choices_from_profile(const char *name)
     const size_t n = std::strlen(name);
     int series = -1;
     const char *digits = nullptr;
-    if (name[0] == 'H' && n >= 3) {
+    if (name[0] == 'H' && name[1] == 'E' && name[2] >= '0' && name[2] <= '9') {
+        // The library's form, the letters after the height (HE300A, HE300AA,
+        // HE300B, HE300M).
+        const char *suffix = name + 2;
+        while (*suffix >= '0' && *suffix <= '9')
+            ++suffix;
+        series = std::strcmp(suffix, "A") == 0    ? TYPSEL_HEA
+                 : std::strcmp(suffix, "AA") == 0 ? TYPSEL_HEAA
+                 : std::strcmp(suffix, "B") == 0  ? TYPSEL_HEB
+                 : std::strcmp(suffix, "M") == 0  ? TYPSEL_HEM
+                                                  : -1;
+        digits = name + 2;
+    } else if (name[0] == 'H' && n >= 3) {
         if (name[2] == 'M' || name[2] == 'B') {
             series = name[2] == 'M' ? TYPSEL_HEM : TYPSEL_HEB;
             digits = name + 3;
@@ -284,6 +297,25 @@ unsigned allowed_gauges(const TypverbEntry &e)
         }
     }
     return 0;
+}
+
+// The entry's profile name: the catalogue's form (series letters before the
+// height, "HEA300"); when the catalogue holds no entry of that name for the
+// type and grade but one in the library's form ("HE300A"), that form.
+void set_profile_name(TypverbEntry *entry, const char *name)
+{
+    std::snprintf(entry->profile, sizeof entry->profile, "%s", name);
+    if (Find_Typverb_Entries(entry, 0))
+        return;
+    char library[sizeof entry->profile];
+    std::snprintf(library, sizeof library, "%s", name);
+    Normalize_Profile_Name(library);
+    if (std::strcmp(library, name) == 0)
+        return;
+    TypverbEntry probe = *entry;
+    std::snprintf(probe.profile, sizeof probe.profile, "%s", library);
+    if (Find_Typverb_Entries(&probe, 0))
+        std::snprintf(entry->profile, sizeof entry->profile, "%s", library);
 }
 
 // Step 1 of the narrowing: series and heights the catalogue's profiles lack.
@@ -413,6 +445,13 @@ void Build_Typverb_Candidates(TypverbEntry *entry)
             c.chosen = chosen;
     }
     state.count = n;
+    // The entry's own candidate is the selected one, so that taking the
+    // page into the record again keeps the entry.
+    for (int i = 0; i < n; ++i)
+        if (state.candidates[i].number == entry->number) {
+            state.selected = i;
+            break;
+        }
 }
 
 void Take_Typverb_Candidate(TypverbEntry *entry)
@@ -436,6 +475,7 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     make_lists();
     const ScreenPalette &p = Screen_Palette;
     const int type = Get_Typverb_Type_Code(entry);
+    const int taken = entry->number; // the candidate taken from the page
 
     correct_series_and_height();
     if (state.subtype < 0 || state.subtype >= SUBTYPE_COUNT)
@@ -455,7 +495,6 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     std::snprintf(name, sizeof name, "%s%-4d", series_names[state.series], height_values[state.height]);
     for (size_t k = std::strlen(name); k > 0 && name[k - 1] == ' '; --k)
         name[k - 1] = '\0';
-    std::snprintf(entry->profile, sizeof entry->profile, "%s", name);
 
     entry->subtype = state.subtype + 1;
     entry->number = 0;
@@ -471,6 +510,8 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                 colour_one(TYPSEL_LIST_HEIGHT, height_index(140), p.red);
         }
     }
+
+    set_profile_name(entry, name);
 
     static int found[TYPVERB_SEARCH_MAX];
     int n = search(entry, 0, found);
@@ -532,15 +573,21 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     }
 
     // The first match of the narrowest search that finds anything.
+    // The candidate taken from the page stays when it is among the matches
+    // of all choices.
     int number = 0;
     for (int flags : {7, 3, 1, 0}) {
-        if (search(entry, flags, found) > 0) {
+        const int count = search(entry, flags, found);
+        if (count > 0) {
             number = found[0];
+            for (int i = 0; flags == 7 && i < count; ++i)
+                if (found[i] == taken)
+                    number = taken;
             break;
         }
     }
     if (number == 0) {
-        std::snprintf(entry->profile, sizeof entry->profile, "%s", "HEA160");
+        set_profile_name(entry, "HEA160");
         number = search(entry, 0, found) > 0 ? found[0] : 1;
     }
     TypverbEntry scratch = *entry;

@@ -75,8 +75,10 @@ double Get_Typverb_Notch_Depth_Value(int index);
 
 // Sets the page's choices from the entry and rebuilds the candidate list
 // (the catalogue's entries that match the entry in type, profile, bolt
-// grade, subtype, bolt size and rows, or for IK notch depth). Nothing for no
-// entry.
+// grade, subtype, bolt size and rows, or for IK notch depth); the entry's
+// own candidate becomes the selected one (the first when it is not listed).
+// A value that lies outside its list (bolt rows, bolt size, gauge, notch)
+// leaves that choice as it was. Nothing for no entry.
 void Build_Typverb_Candidates(TypverbEntry *entry);
 // Takes the selected candidate into the entry: its running number, filled
 // from the catalogue, with the chosen dimension of the page (IS the gauge,
@@ -84,9 +86,12 @@ void Build_Typverb_Candidates(TypverbEntry *entry);
 void Take_Typverb_Candidate(TypverbEntry *entry);
 // After the engineer changed a choice: corrects impossible combinations,
 // writes the choices into the entry, colours the choice lists by
-// availability and fills the entry with the first matching catalogue entry.
-// Returns the fill's answer (Fill_Typverb_Entry: 0 found, 1 not); 1 for no
-// entry.
+// availability and fills the entry with the first matching catalogue entry
+// (the entry's own, taken from the candidates, when it matches all choices).
+// Profile names are written in the catalogue's form ("HEA300"), or in the
+// library's ("HE300A") when the catalogue holds only that. The entry keeps
+// the page's chosen dimension (IS gauge, IK notch length). Returns the fill's
+// answer (Fill_Typverb_Entry: 0 found, 1 not); 1 for no entry.
 [[nodiscard]] int Update_Typverb_Choice(TypverbEntry *entry);
 
 // Draws the input block (heads, choice lists, candidate rows) into the view
