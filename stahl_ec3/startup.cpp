@@ -145,6 +145,10 @@ static int read_input_file(void)
     FILE *f = Open_Prefixed_File(state.suffix[0], "r");
     if (!f) {
         Init_Typverb(&typed);
+        // A new component: the selection page chooses from the catalogue,
+        // which the block reader would otherwise have read.
+        if (!state.refresh && Read_Typverb_Catalog() != 0)
+            Show_Typverb_Catalog_Error();
         return STAHL_INPUT_MISSING;
     }
     if (Read_Typverb(f, &typed) != IO_OK) {

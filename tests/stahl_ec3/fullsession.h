@@ -141,6 +141,14 @@ inline void append_load_row(void)
     User().click(s->x1 + (it->x1 + it->x2) / 2 - ox, s->y1 + (it->y1 + it->y2) / 2 - oy);
 }
 
+// The screen as it stands, for a reviewer: build/gallery/<name>.
+inline void Save_Gallery_Screen(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
 // The steps of the session: online off (a new component starts with it
 // on), series IPEa and height 1000 on the selection page (they become IPE
 // and 600), the load page with three combinations of V_z (40, 80 and 120
@@ -189,10 +197,18 @@ inline void Add_Full_Session_Steps()
         EXPECT_EQ(rec->governing_index, 3) << Get_Typverb_Calc_Error();
         EXPECT_TRUE(find_item([](const ViewAreaItem *i) { return i->kind == VA_TEXT && i->text && !std::strcmp(i->text, "U"); }))
             << "the column of the utilisations";
+        Save_Gallery_Screen("session_loads_online.png");
         // 6. The preview, then save and end.
         Toolbar_Click(TYPSHEET_PREVIEW);
     });
     steps.push_back([] {
+        Register_Click(TYPSHEET_PAGE_TYPVERB);
+    });
+    steps.push_back([] {
+        EXPECT_TRUE(find_item([](const ViewAreaItem *i) {
+            return i->kind == VA_TEXT && i->text && !std::strcmp(i->text, "Tragfähigkeit:");
+        })) << "online, page 10001 shows the capacities";
+        Save_Gallery_Screen("session_typverb_online.png");
         Toolbar_Click(TYPSHEET_END);
         End_Dialog_Ok();
     });
