@@ -122,6 +122,7 @@
 #include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typverb.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
@@ -138,6 +139,7 @@ void Reset_All_State(void)
 
     // stahl_ec3: start-up and the typed connection's calculation and export
     Reset_Startup_State();
+    Reset_Typverb_Sheet_State();
     Reset_Typverb_Calc_State();
     Reset_Typverb_Export_State();
     // stahl_ec3: steel profiles

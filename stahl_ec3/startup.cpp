@@ -9,6 +9,7 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
+#include "host/hostsheet.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 #include "itools/verdict.h"
@@ -18,6 +19,8 @@
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "stahl_ec3/typverb/typpage.h"
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrstdio.h"
@@ -136,12 +139,17 @@ static void read_nad_selection(FILE *f)
         Read_NAD_Name_Key(f);
 }
 
-int Read_Input_File(void)
+// Reads the input file into the record and the national-annex selection.
+static int read_input_file(void)
 {
     state.read_error[0] = '\0';
     FILE *f = Open_Prefixed_File(state.suffix[0], "r");
     if (!f) {
         Init_Typverb(&typed);
+        // A new component: the selection page chooses from the catalogue,
+        // which the block reader would otherwise have read.
+        if (!state.refresh && Read_Typverb_Catalog() != 0)
+            Show_Typverb_Catalog_Error();
         return STAHL_INPUT_MISSING;
     }
     if (Read_Typverb(f, &typed) != IO_OK) {
@@ -165,6 +173,14 @@ int Read_Input_File(void)
     return STAHL_INPUT_READ;
 }
 
+int Read_Input_File(void)
+{
+    const int result = read_input_file();
+    if (!state.refresh)
+        Copy_Typverb_To_Sheet(&typed);
+    return result;
+}
+
 // Opens the print list with its head: none when it cannot be created.
 static FILE *open_print_list(void)
 {
@@ -174,11 +190,17 @@ static FILE *open_print_list(void)
 
 int Write_Print_List(void)
 {
+    if (!state.refresh)
+        Copy_Sheet_To_Typverb(&typed);
     FILE *file = open_print_list();
-    if (!file)
-        return 1;
-    Calc_Typverb(&typed, file);
-    return Close_OLI_File(file) == PRINT_OK ? 0 : 1;
+    int result = 1;
+    if (file) {
+        Calc_Typverb(&typed, file);
+        result = Close_OLI_File(file) == PRINT_OK ? 0 : 1;
+    }
+    if (!state.refresh)
+        Copy_Typverb_To_Sheet(&typed);
+    return result;
 }
 
 // The print list of a refresh whose input cannot be read: its head and the
@@ -197,9 +219,12 @@ int Confirm_Close_Sheet(void)
     if (state.refresh)
         return 0x8000;
     Init_Message();
-    Set_Message_Title("Ende");
-    Fill_Message("Soll das Programm beendet werden?");
-    return Answer_is_Yes(0) ? 0x8000 : 0;
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1))
+        return 0; // the editing goes on
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000; // nothing is saved
 }
 
 static int refresh(void)
@@ -261,9 +286,5 @@ int Run_Stahl_Ec3(int argc, char **argv)
 
     if (state.refresh)
         return refresh();
-    // The interactive sheet comes with the page set; until then an
-    // interactive start reads its input and ends without saving.
-    (void)Read_Input_File();
-    report("Das Eingabeblatt ist in dieser Ausgabe nicht enthalten; mit -refresh wird die Ausgabeliste erneuert.");
-    return STAHL_EXIT_NOT_SAVED;
+    return Run_Typverb_Sheet();
 }

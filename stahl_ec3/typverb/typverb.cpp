@@ -164,7 +164,7 @@ static bool read_int_in(FILE *file, int *value, int low, int high)
     return Read_Int(file, value) && *value >= low && *value <= high;
 }
 
-static void show_catalog_error(void)
+void Show_Typverb_Catalog_Error(void)
 {
     if (Host_Get_Refresh_Mode())
         return;
@@ -186,7 +186,7 @@ IoResult Read_Typverb(FILE *file, TypverbRecord *record)
     TypverbRecord &r = *record;
     Init_Typverb(&r);
     if (Read_Typverb_Catalog() != 0)
-        show_catalog_error();
+        Show_Typverb_Catalog_Error();
 
     int version;
     if (!Read_Int(file, &version))

@@ -89,6 +89,9 @@ void Alloc_Typverb_Results(TypverbRecord *record, int count);
 // Get_Typverb_Read_Error. The entry's cleat name is set from its type,
 // subtype and bolt size, so that a refresh run can load the cleat.
 [[nodiscard]] IoResult Read_Typverb(FILE *file, TypverbRecord *record);
+// The "Lesefehler" box of a catalogue that cannot be read (the reason of
+// Get_Typverb_Catalog_Error in its last line); none in refresh mode.
+void Show_Typverb_Catalog_Error(void);
 // Why the last Read_Typverb failed; empty after a good read.
 const char *Get_Typverb_Read_Error(void);
 // The start of a run: no read error recorded.

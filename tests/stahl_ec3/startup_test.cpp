@@ -182,9 +182,9 @@ TEST_F(Startup, UnknownProfileIsNotASuccess)
 TEST_F(Startup, InteractiveStartEndsWithoutSaving)
 {
     testutil::EnvGuard headless{"STAHL_EC3_HEADLESS", "1"};
+    Host_Script_Answer(0); // nobody at the screen: the close is refused, and the sheet ends unsaved
     EXPECT_EQ(Run({"B001", "1", "1", "1"}), STAHL_EXIT_NOT_SAVED);
     EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.INP")));
-    EXPECT_EQ(Confirm_Close_Sheet(), 0); // the headless box answers its default: no
 }
 
 

@@ -1,0 +1,257 @@
+// The interactive sheet: set-up, the main loop and the toolbar's table.
+#include "stahl_ec3/typverb/typsheet.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "host/hostwin.h"
+#include "itools/scrpal.h"
+#include "kvixextr/vaedit.h"
+#include "kvixextr/viewarea.h"
+#include "nad/nadset.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/typverb/typpage.h"
+#include "vyrlib/vyrerror.h"
+
+namespace {
+
+enum { BUTTON_COUNT = 8 };
+
+struct SheetState {
+    int page;         // 1 typed connection, 4 section forces, 2, 3, 5 empty
+    int area;         // view area of the page content, -1 none
+    int content;      // the content escape area
+    int register_id;  // the register of the two pages
+    int disp_x, disp_y; // displacement kept up to date by the host
+    int pass_x, pass_y; // what the page builders get: 0, 0 at first
+    int ask_many;     // ask once before printing many load combinations
+    ToolbarButton buttons[BUTTON_COUNT];
+    Toolbar bar;
+};
+
+SheetState sheet = {1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}};
+
+// One row of the toolbar's table.
+struct ButtonRow {
+    int action;
+    const char *tooltip;
+    int x;        // in the bar
+    int sprite_x; // column of the four sprites in the bitmap
+};
+
+const ButtonRow button_rows[BUTTON_COUNT] = {
+    {TYPSHEET_ONLINE, "Online-Berechnung an/aus", 45, TYPSHEET_ONLINE_OFF_X},
+    {TYPSHEET_NAD, "nationaler Anhang zum EC", 100, 302},
+    {TYPSHEET_PRINT_OPTIONS, "Druckeinstellung", 155, 259},
+    {TYPSHEET_PREVIEW, "Vorschau", 200, 216},
+    {TYPSHEET_PRINT, "drucken", 245, 1},
+    {TYPSHEET_PLOT, "plotten", 290, 44},
+    {TYPSHEET_HELP, "Hilfe", 335, 130},
+    {TYPSHEET_END, "Ende", 380, 173},
+};
+
+void set_sprite_column(ToolbarButton *b, int x)
+{
+    b->normal_x = b->hover_x = b->disabled_x = b->pressed_x = x;
+}
+
+void make_toolbar(int screen_w)
+{
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        ToolbarButton &b = sheet.buttons[i];
+        b = ToolbarButton{};
+        b.width = i == 0 ? 45 : 42;
+        b.height = 37;
+        set_sprite_column(&b, button_rows[i].sprite_x);
+        b.normal_y = 51;
+        b.hover_y = 89;
+        b.disabled_y = 127;
+        b.pressed_y = 165;
+        b.x = button_rows[i].x;
+        b.y = 6;
+        b.enabled = 1;
+        b.action = button_rows[i].action;
+        b.tooltip = button_rows[i].tooltip;
+        b.child = nullptr;
+    }
+    sheet.bar = Toolbar{BUTTON_COUNT, screen_w - 428, 3, screen_w - 6, 42, "Buttons.bmp", sheet.buttons};
+}
+
+// The frame title: "Position <number>: <title>", the ": " always.
+void set_frame_title(void)
+{
+    char title[128];
+    std::snprintf(title, sizeof title, "Position %s: %s", Get_Position_Number(), Get_Position_Title());
+    VYRSetFrameTitle(title);
+}
+
+void setup_sheet(void)
+{
+    (void)Init_Grafik_Mode();
+    (void)Init_Prop_Sheets();
+    set_frame_title();
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, w - 1, h - 1);
+    Init_Mouse_Position(w / 2, h / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, w - 10, h - 10);
+    Init_NAD_Hook(4);
+    VYRSetCloseFct(Confirm_Close_Sheet);
+    Init_Helpview(Get_Private_Data_Path(), "KRVA_406.HLP");
+
+    Set_NoFrameFlag_to_Next_PropSheet();
+    (void)Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, "", 120, 1);
+    pxFgc(GetVYRColor(-1));
+    pxRect(0, 0, w - 1, h - 1);
+    (void)pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+
+    sheet.register_id = Add_Register_to_PS(4, 6, w - 6, h - 6, 50);
+    (void)Add_Member_to_Register(sheet.register_id, 4, 74, 1, TYPSHEET_PAGE_TYPVERB);
+    (void)Add_Member_to_Register(sheet.register_id, 75, 145, 1, TYPSHEET_PAGE_LOADS);
+    Set_Selected_Register_Member(sheet.register_id, sheet.page == 4 ? TYPSHEET_PAGE_LOADS : TYPSHEET_PAGE_TYPVERB);
+
+    make_toolbar(w);
+    const int bar_area = Add_Escape_Area_to_PS(sheet.bar.left, 3, sheet.bar.right, 42, 1, TYPSHEET_CODE_TOOLBAR);
+    Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
+
+    sheet.content = Add_Escape_Area_to_PS(9, 55, w - 26, h - 26, 1, TYPSHEET_CODE_CONTENT);
+    sheet.area = Add_View_Area_to_PS(9, 55, w - 14, h - 14, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(sheet.content, 1);
+    Set_View_Area_Activity(sheet.area, 0);
+
+    Init_Screen_Palette();
+}
+
+// Builds the current page into the content area.
+void build_page(void)
+{
+    const int x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+    TypverbRecord *rec = Get_Typverb_Record();
+    switch (sheet.page) {
+    case 1: Draw_Typverb_Page(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 2: Draw_Empty_Page_2(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 3: Draw_Empty_Page_3(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 4: Draw_Gelenklasten_Page(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    case 5: Draw_Empty_Page_5(rec, sheet.area, sheet.pass_x, sheet.pass_y, x1, y1); break;
+    default: break;
+    }
+}
+
+// After an edit in the page: the page into the record, and the connection
+// recomputed when online.
+void take_edit(TypverbRecord *rec)
+{
+    Apply_Sheet_Edit(rec);
+    if (rec->online)
+        Recompute_Typverb_Sheet();
+}
+
+// An event in the page content.
+void content_event(TypverbRecord *rec)
+{
+    if (sheet.page == 4) {
+        const int loads = Handle_Gelenklasten_Event();
+        if (loads == 1)
+            return;
+        if (loads != 0) { // the load table changed
+            if (rec->online)
+                Recompute_Typverb_Sheet();
+            return;
+        }
+    }
+    if (!Edit_View_Area(sheet.area))
+        return;
+    // The page is built again so that the edited items are the ones the
+    // record takes (page 1 and the load page; the empty pages hold nothing).
+    if (sheet.page == 1 || sheet.page == 4) {
+        Clear_View_Area(sheet.area);
+        build_page();
+    }
+    take_edit(rec);
+}
+
+// Nobody is left at the screen: the script is used up, or the window's wait
+// for the user ran out.
+int user_gone(void)
+{
+    if (Host_Window_Is_Open())
+        return Host_Window_Wait_Expired();
+    return Host_Script_Pending() == 0;
+}
+
+int run_loop(void)
+{
+    TypverbRecord *rec = Get_Typverb_Record();
+    for (;;) {
+        (void)Draw_Toolbar(&sheet.bar);
+        Set_View_Area_Activity(sheet.area, 1);
+        Clear_View_Area(sheet.area);
+        build_page();
+        (void)Change_Activity_PS(sheet.content, 1);
+        Update_View_Area(sheet.area);
+        const int code = Edit_Prop_Sheet();
+        sheet.pass_x = sheet.disp_x;
+        sheet.pass_y = sheet.disp_y;
+        if (code >= TYPSHEET_PAGE_TYPVERB && code <= TYPSHEET_PAGE_TYPVERB + 4) {
+            sheet.page = code - 10000;
+        } else if (code == TYPSHEET_CODE_TOOLBAR) {
+            const int result = Do_Typverb_Sheet_Action(Track_Toolbar(&sheet.bar));
+            if (result != TYPSHEET_GO_ON)
+                return result;
+        } else if (code == TYPSHEET_CODE_CONTENT) {
+            content_event(rec);
+        } else if (user_gone()) {
+            // The close handler was asked and kept the run going, yet
+            // nobody is there to go on with it.
+            Leave_Typverb_Sheet();
+            return TYPSHEET_LEAVE_NOT_SAVED;
+        }
+    }
+}
+
+} // namespace
+
+void Set_Online_Button(int online)
+{
+    set_sprite_column(&sheet.buttons[0], online ? TYPSHEET_ONLINE_ON_X : TYPSHEET_ONLINE_OFF_X);
+}
+
+int Get_Typverb_Sheet_Page(void) { return sheet.page; }
+Toolbar *Get_Typverb_Toolbar(void) { return &sheet.bar; }
+int Get_Typverb_Sheet_Area(void) { return sheet.area; }
+int Get_Many_Combinations_Flag(void) { return sheet.ask_many; }
+void Clear_Many_Combinations_Flag(void) { sheet.ask_many = 0; }
+
+void Leave_Typverb_Sheet(void)
+{
+    if (sheet.area >= 0)
+        Delete_View_Area(sheet.area);
+    sheet.area = -1;
+    Undefine_Prop_Sheet();
+}
+
+int Run_Typverb_Sheet(void)
+{
+    setup_sheet();
+    TypverbRecord *rec = Get_Typverb_Record();
+    (void)Read_Input_File(); // a missing or unreadable file leaves the record set up, the reader told the user
+    Apply_Sheet_Edit(rec);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&sheet.disp_x, &sheet.disp_y);
+    sheet.pass_x = sheet.pass_y = 0;
+    Set_Online_Button(rec->online);
+    if (rec->online)
+        Recompute_Typverb_Sheet();
+    return run_loop();
+}
+
+void Reset_Typverb_Sheet_State(void)
+{
+    sheet = SheetState{1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}};
+}

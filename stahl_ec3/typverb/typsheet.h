@@ -1,0 +1,88 @@
+// The interactive sheet: one frameless sheet over the whole screen with the
+// toolbar, the register of the two pages (10001 typed connection, 10004
+// section forces at the joint) and the view area of the page content, and
+// the main loop that builds the current page, lets the host's sheet editor
+// wait for the user and carries out what the user chose: a page change, an
+// edit in the page (recomputed at once when the online switch is on) or one
+// of the toolbar's actions.
+//
+// Toolbar actions (the button's action code):
+//     9 online on/off, 8 national annex, 1 print options, 2 preview,
+//     3 print, 4 plot, 6 help, 7 end.
+//
+// Unlike the plain form of the loop:
+// - saving ("speichern und beenden") writes the input file through a
+//   temporary file that is renamed over the old one only when every write
+//   succeeded; when it fails, a box says so, the old file stays as it was
+//   and the loop goes on (it never ends with "saved" when nothing was saved);
+// - a print list that cannot be written is reported in a box and no viewer,
+//   printer or plan tool is started on the old one;
+// - when the host's sheet editor comes back because nobody is left at the
+//   screen (headless with the script used up, or a window whose wait limit
+//   ran out) and the close handler did not end the run, the loop ends
+//   without saving.
+#pragma once
+
+#include "kvixextr/toolbar.h"
+
+// Action codes of the toolbar.
+enum {
+    TYPSHEET_PRINT_OPTIONS = 1,
+    TYPSHEET_PREVIEW = 2,
+    TYPSHEET_PRINT = 3,
+    TYPSHEET_PLOT = 4,
+    TYPSHEET_HELP = 6,
+    TYPSHEET_END = 7,
+    TYPSHEET_NAD = 8,
+    TYPSHEET_ONLINE = 9
+};
+
+// Register members and the codes of the sheet's areas.
+enum {
+    TYPSHEET_PAGE_TYPVERB = 10001,
+    TYPSHEET_PAGE_LOADS = 10004,
+    TYPSHEET_CODE_TOOLBAR = 1,
+    TYPSHEET_CODE_CONTENT = 100
+};
+
+// Sprite columns of the online button.
+enum { TYPSHEET_ONLINE_ON_X = 345, TYPSHEET_ONLINE_OFF_X = 391 };
+
+// Results of one action or one pass: go on, or leave the loop with 0 (not
+// saved) or 1 (saved).
+enum { TYPSHEET_GO_ON = -1, TYPSHEET_LEAVE_NOT_SAVED = 0, TYPSHEET_LEAVE_SAVED = 1 };
+
+// Sets up the sheet (after the start-up has read the command line and the
+// environment), reads the input file and runs the loop until the user ends
+// the work: 1 when the input was saved, 0 otherwise.
+int Run_Typverb_Sheet(void);
+
+// Carries out a toolbar action on the record of the run; TYPSHEET_GO_ON, or
+// the loop's result when the action ends it. Codes 0, 5 and above 9 do
+// nothing.
+int Do_Typverb_Sheet_Action(int action);
+
+// The content of the question before printing many load combinations: five
+// lines from x on at the running y, which ends at the top of the last line.
+void Draw_Many_Combinations_Hint(int area, int x, int *y, void *user);
+
+// The state of the loop: the current page (1 typed connection, 4 section
+// forces; 2, 3 and 5 empty pages), the toolbar, the view area of the page
+// content (-1 none) and the ask-once flag of the question about many load
+// combinations.
+int Get_Typverb_Sheet_Page(void);
+Toolbar *Get_Typverb_Toolbar(void);
+int Get_Typverb_Sheet_Area(void);
+int Get_Many_Combinations_Flag(void);
+
+// Pieces the loop and its actions share: the recomputation without a print
+// list (page into record, calculation, record back into the page), the
+// online button's sprites, the ask-once flag cleared, and the sheet taken
+// down when the loop ends.
+void Recompute_Typverb_Sheet(void);
+void Set_Online_Button(int online);
+void Clear_Many_Combinations_Flag(void);
+void Leave_Typverb_Sheet(void);
+
+// The start of a run: page 1, no sheet, the question not yet asked.
+void Reset_Typverb_Sheet_State(void);

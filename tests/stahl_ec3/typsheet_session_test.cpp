@@ -1,0 +1,310 @@
+// The interactive sheet driven through the script queue: the toolbar's
+// actions, the question before printing many load combinations, saving
+// through a temporary file, ending without saving, the close handler and
+// the frame title.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "host/hostenv.h"
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "itools/scrpal.h"
+#include "kvixextr/viewarea.h"
+#include "nad/nadset.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "tests/stahl_ec3/typsession.h"
+#include "tests/testutil.h"
+
+namespace {
+
+using namespace typsession;
+
+TEST_F(Session, SavingWritesTheInputWholeAndEndsWithOne)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok(); // the dialog's choice starts at "speichern und beenden"
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK);
+    // The file holds the whole record as the program ended: the block and
+    // then the national-annex key.
+    EXPECT_EQ(File("B001_01.INP"), Record_Text());
+    EXPECT_NE(File("B001_01.INP").find("ACTIV_NADNAME"), std::string::npos);
+    EXPECT_EQ(Get_Typverb_Record()->loads.count, 2);
+    EXPECT_NE(File("B001_01.OLI").find("Typisierter IS-Anschluss"), std::string::npos);
+    EXPECT_FALSE(Temporary_File_Left());
+    EXPECT_EQ(Host_View_Count(), 0);
+}
+
+TEST_F(Session, AnInputThatCannotBeWrittenIsNeverReportedAsSaved)
+{
+    // The input file's name is taken by a folder: the temporary file cannot
+    // be renamed over it.
+    ASSERT_EQ(mkdir(project.File("B001_01.INP").c_str(), 0755), 0);
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok();
+    // The loop goes on after the failure: the user ends without saving.
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Choose(56);
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_TRUE(std::filesystem::is_directory(project.File("B001_01.INP")));
+    EXPECT_TRUE(Message_Holds("Die Eingabedaten können nicht gespeichert werden:"));
+    EXPECT_FALSE(Temporary_File_Left());
+}
+
+TEST_F(Session, EndingWithoutSavingOrCancellingLeavesTheInputAlone)
+{
+    const std::string input = Write_Input({{"LK 1", 40.0}});
+    struct stat before {};
+    ASSERT_EQ(stat(project.File("B001_01.INP").c_str(), &before), 0);
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Cancel();
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Choose(56); // "beenden ohne zu speichern"
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_EQ(File("B001_01.INP"), input);
+    EXPECT_EQ(Project_Files(), std::vector<std::string>{"B001_01.INP"}) << "no print list written";
+    EXPECT_EQ(Get_Typverb_Sheet_Area(), -1) << "the view area was freed";
+}
+
+TEST_F(Session, PreviewPrintAndPlotHandOnTheNewPrintList)
+{
+    Write_Input({{"LK 1", 40.0}});
+    Plan_Tool();
+    Toolbar_Click(TYPSHEET_PREVIEW);
+    Toolbar_Click(TYPSHEET_PRINT);
+    Toolbar_Click(TYPSHEET_PLOT);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    ASSERT_EQ(Host_View_Count(), 2);
+    const std::string list = "B001_01.OLI"; // through the prefix, in the project folder
+    EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_PREVIEW);
+    EXPECT_EQ(Host_Get_View(1)->kind, HOST_VIEW_PRINT);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_STREQ(Host_Get_View(i)->code, "B001");
+        EXPECT_EQ(Host_Get_View(i)->file, list);
+    }
+    EXPECT_TRUE(std::filesystem::exists(project.File("B001_01.pdf")));
+    EXPECT_EQ(testutil::File_Text(temp.File("args.txt")), "B001\n") << "the plan tool got the component code";
+    EXPECT_NE(File("B001_01.OLI").find("Typisierter IS-Anschluss"), std::string::npos);
+}
+
+TEST_F(Session, APrintListThatCannotBeWrittenIsReportedAndNotShown)
+{
+    Write_Input({{"LK 1", 40.0}});
+    Plan_Tool();
+    ASSERT_EQ(mkdir(project.File("B001_01.OLI").c_str(), 0755), 0);
+    Toolbar_Click(TYPSHEET_PREVIEW);
+    Toolbar_Click(TYPSHEET_PRINT);
+    Toolbar_Click(TYPSHEET_PLOT);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_EQ(Host_View_Count(), 0) << "neither viewer nor printer on an old list";
+    EXPECT_FALSE(std::filesystem::exists(temp.File("args.txt"))) << "no plan tool";
+    int reports = 0;
+    for (int i = 0; i < Host_Message_Count(); ++i)
+        reports += std::string(Host_Get_Message(i)->text).find("Die Ausgabeliste kann nicht geschrieben werden:") == 0;
+    EXPECT_EQ(reports, 3);
+}
+
+TEST_F(Session, SavingWithAPrintListThatCannotBeWrittenStillSavesTheInput)
+{
+    const std::string input = Write_Input({{"LK 1", 40.0}});
+    ASSERT_EQ(mkdir(project.File("B001_01.OLI").c_str(), 0755), 0);
+    std::filesystem::remove(project.File("B001_01.INP")); // saved anew from the record
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok();
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK);
+    EXPECT_TRUE(Message_Holds("Die Ausgabeliste kann nicht geschrieben werden:"));
+    EXPECT_TRUE(std::filesystem::exists(project.File("B001_01.INP")));
+}
+
+// Eleven load combinations in the standard results mode: the question
+// before the first preview or print, then never again in the run.
+TEST_F(Session, ManyLoadCombinationsAreAskedAboutOnce)
+{
+    std::vector<std::pair<std::string, double>> loads;
+    for (int i = 1; i <= 11; ++i)
+        loads.push_back({"Kombi " + std::to_string(i), 10.0 * i});
+    struct Case {
+        const char *what;
+        int results_mode;
+        int load_mode;
+        int rows;
+        int ok; // 1 OK, 0 cancel in the question, -1 not asked
+    };
+    const Case cases[] = {
+        {"standard mode, OK", OLI_RESULTS_STANDARD, GELENKLASTEN_MODE_HINGE, 11, 1},
+        {"standard mode, cancel", OLI_RESULTS_STANDARD, GELENKLASTEN_MODE_HINGE, 11, 0},
+        {"tabular", OLI_RESULTS_TABULAR, GELENKLASTEN_MODE_HINGE, 11, -1},
+        {"governing only", OLI_RESULTS_GOVERNING, GELENKLASTEN_MODE_HINGE, 11, -1},
+        {"ten combinations", OLI_RESULTS_STANDARD, GELENKLASTEN_MODE_HINGE, 10, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_For_Next_Run();
+        Write_Input({loads.begin(), loads.begin() + c.rows}, c.results_mode);
+        Toolbar_Click(TYPSHEET_PREVIEW);
+        if (c.ok >= 0)
+            Question_Answer(c.ok);
+        Toolbar_Click(TYPSHEET_PREVIEW); // never asked a second time
+        Toolbar_Click(TYPSHEET_PRINT);
+        End_Without_Saving();
+        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+        EXPECT_EQ(Get_Many_Combinations_Flag(), c.ok < 0 ? 1 : 0) << "the flag stays set while nothing was asked";
+        EXPECT_EQ(Host_View_Count(), c.ok == 0 ? 2 : 3) << "a cancelled question shows nothing";
+        if (c.ok == 1) {
+            EXPECT_NE(File("B001_01.OLI").find("Kombi 11"), std::string::npos) << "all combinations printed";
+        }
+    }
+}
+
+TEST_F(Session, PlottingNeverAsksAboutManyCombinations)
+{
+    std::vector<std::pair<std::string, double>> loads;
+    for (int i = 1; i <= 11; ++i)
+        loads.push_back({"Kombi " + std::to_string(i), 10.0 * i});
+    Write_Input(loads, OLI_RESULTS_STANDARD);
+    Plan_Tool();
+    Toolbar_Click(TYPSHEET_PLOT);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_EQ(Get_Many_Combinations_Flag(), 1);
+    EXPECT_TRUE(std::filesystem::exists(temp.File("args.txt")));
+}
+
+TEST_F(Session, OnlineSwitchRecomputesOnlyWhenSwitchedOn)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 150.0}}, OLI_RESULTS_GOVERNING, /*online*/ 0);
+    Toolbar_Click(TYPSHEET_ONLINE);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    TypverbRecord *rec = Get_Typverb_Record();
+    EXPECT_EQ(rec->online, 1);
+    EXPECT_EQ(Get_Typverb_Toolbar()->buttons[0].normal_x, TYPSHEET_ONLINE_ON_X);
+    ASSERT_EQ(rec->error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+    EXPECT_EQ(rec->governing_index, 2) << "the larger shear force governs (counted from 1)";
+    EXPECT_GT(rec->results[1].util, rec->results[0].util);
+
+    // Switched off again: no computation, the old results stay.
+    Reset_All_For_Next_Run();
+    Write_Input({{"LK 1", 40.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
+    Toolbar_Click(TYPSHEET_ONLINE);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    rec = Get_Typverb_Record();
+    EXPECT_EQ(rec->online, 0);
+    EXPECT_EQ(Get_Typverb_Toolbar()->buttons[0].normal_x, TYPSHEET_ONLINE_OFF_X);
+    EXPECT_EQ(Get_Typverb_Toolbar()->buttons[0].pressed_x, TYPSHEET_ONLINE_OFF_X) << "all four sprites";
+    EXPECT_GT(rec->results[0].util, 0.0) << "computed at start-up from the stored online flag";
+}
+
+TEST_F(Session, HelpTopicFollowsThePageAndNothingElseHappens)
+{
+    Write_Input({{"LK 1", 40.0}});
+    Register_Click(TYPSHEET_PAGE_LOADS);
+    Toolbar_Click(TYPSHEET_HELP);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_STREQ(Host_Get_Help_Topic(), "mv415_register2");
+    EXPECT_EQ(Get_Typverb_Sheet_Page(), 4);
+    EXPECT_EQ(std::string(Host_Get_Help_File()), std::string(STAHL_BINARY_DIR "/data/KRVA_406.HLP"));
+
+    Reset_All_For_Next_Run();
+    Write_Input({{"LK 1", 40.0}});
+    Register_Click(TYPSHEET_PAGE_LOADS);
+    Register_Click(TYPSHEET_PAGE_TYPVERB);
+    Toolbar_Click(TYPSHEET_HELP);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_STREQ(Host_Get_Help_Topic(), "mv415_register1");
+    EXPECT_EQ(Project_Files(), std::vector<std::string>{"B001_01.INP"});
+}
+
+TEST_F(Session, FrameTitleWithAndWithoutPositionFile)
+{
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_STREQ(Host_Get_Frame_Title(), "Position : ");
+
+    Reset_All_For_Next_Run();
+    Write_File("B001_01.TXT", "kopf\n12\nDeckenträger\n");
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_STREQ(Host_Get_Frame_Title(), "Position 12: Deckenträger");
+}
+
+// The window's close request asks "Aktuelle Bearbeitung abbrechen?": no
+// goes on with the work, and a user who is gone afterwards ends the run
+// without saving.
+TEST_F(Session, CloseRequestAsksAndNobodyLeftEndsWithoutSaving)
+{
+    const std::string input = Write_Input({{"LK 1", 40.0}});
+    Host_Script_Close();
+    Host_Script_Answer(0);
+    Toolbar_Click(TYPSHEET_PREVIEW);
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    EXPECT_EQ(Host_View_Count(), 1) << "the work went on after the refusal";
+    EXPECT_TRUE(Message_Holds("Aktuelle Bearbeitung abbrechen?"));
+    EXPECT_EQ(File("B001_01.INP"), input);
+    // The handler itself: yes closes (0x8000), no keeps editing (0).
+    Host_Script_Answer(1);
+    EXPECT_EQ(Confirm_Close_Sheet(), 0x8000);
+    Host_Script_Answer(0);
+    EXPECT_EQ(Confirm_Close_Sheet(), 0);
+}
+
+TEST_F(Session, HintBeforePrintingManyCombinations)
+{
+    ASSERT_EQ(Init_Grafik_Mode(), 1);
+    Init_Screen_Palette();
+    ASSERT_EQ(Init_Prop_Sheets(), 1);
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 799, 599, 1, 0, "", 10, 1), 0);
+    const int area = Add_View_Area_to_PS(10, 10, 700, 500, 0, 0);
+    ASSERT_GE(area, 0);
+    int y = 20;
+    Draw_Many_Combinations_Hint(area, 30, &y, nullptr);
+    EXPECT_EQ(y, 20 + 22 + 22 + 18 + 22) << "the running y ends at the top of the last line";
+    const ScreenPalette &p = Screen_Palette;
+    struct Line {
+        const char *text;
+        int y, bold, font, colour;
+    };
+    const Line expected[] = {
+        {"Es sind mehr als 10 Lastkollektive zu berechnen.", 20, 0, p.font_normal, p.brown},
+        {"Sollen wirklich alle Lastkollektive ausgedruckt werden ?", 42, 1, p.font_normal, p.brown},
+        {"Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", 64, 0, p.font_normal, p.brown},
+        {"'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", 82, 0, p.font_normal, p.brown},
+        {"Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", 104, 0, p.font_small, p.dark_grey},
+    };
+    int i = 0;
+    for (const ViewAreaItem *it = View_Area_Slot(area)->head; it; it = it->next, ++i) {
+        ASSERT_LT(i, 5);
+        EXPECT_EQ(it->kind, VA_TEXT);
+        EXPECT_STREQ(it->text, expected[i].text);
+        EXPECT_EQ(it->x1, 30);
+        EXPECT_EQ(it->y1, expected[i].y);
+        EXPECT_EQ(it->x2, expected[i].bold ? VA_STYLE_BOLD : VA_STYLE_PLAIN) << i;
+        EXPECT_EQ(it->font, expected[i].font) << i;
+        EXPECT_EQ(it->colour, expected[i].colour) << i;
+    }
+    EXPECT_EQ(i, 5);
+    Exit_Prop_Sheets();
+}
+
+} // namespace
