@@ -19,6 +19,7 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
+#include "tests/window/wintest.h"
 
 namespace {
 
@@ -27,43 +28,14 @@ struct WindowSession : typsession::Session {
 
     void SetUp() override
     {
-        const char *display = getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run (Debian package xvfb) to test the window";
-        Host_Window_Enable(1);
-        // A lost event ends the wait instead of hanging the test.
-        Host_Window_Set_Wait_Limit(5000);
-        ASSERT_EQ(Init_Grafik_Mode(), 1);
-        if (!Host_Window_Is_Open())
-            GTEST_SKIP() << "no window could be opened: " << Host_Window_Headless_Reason();
-        for (int i = 0; i < 50 && Host_Window_Pump(100) > 0; i++) {
-        }
-        Host_Clear_Script();
+        const std::string why = wintest::Open_Test_Window();
+        if (!why.empty())
+            GTEST_SKIP() << why;
     }
 
     // Events at screen pixels, sent where the window shows them.
-    static void push_move(int x, int y)
-    {
-        ASSERT_TRUE(Host_Window_From_Screen(x, y, &x, &y));
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    static void push_click(int x, int y)
-    {
-        ASSERT_TRUE(Host_Window_From_Screen(x, y, &x, &y));
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-    }
+    static void push_move(int x, int y) { wintest::Push_Move(x, y); }
+    static void push_click(int x, int y) { wintest::Push_Click(x, y); }
     static void toolbar_click(int action)
     {
         int x = 0, y = 0;
@@ -71,21 +43,8 @@ struct WindowSession : typsession::Session {
         push_move(x, y);
         push_click(x, y);
     }
-    static void push_text(const char *text)
-    {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        snprintf(e.text.text, sizeof e.text.text, "%s", text);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    static void push_key(int key)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = key == HOST_KEY_ENTER ? SDLK_RETURN : SDLK_ESCAPE;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    static void push_text(const char *text) { wintest::Push_Text(text); }
+    static void push_key(int key) { wintest::Push_Key(key == HOST_KEY_ENTER ? SDLK_RETURN : SDLK_ESCAPE); }
     // Events not yet taken: in the host's queue and still in the window's.
     static int pending(void)
     {

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "host/hostevent.h"
@@ -13,6 +14,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
+#include "tests/window/wintest.h"
 #include "kvixextr/vaedit.h"
 #include "kvixextr/viewarea.h"
 
@@ -21,54 +23,19 @@ namespace {
 struct ViewAreaWindow : ::testing::Test {
     void SetUp() override
     {
-        const char *display = getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run (Debian package xvfb)";
         const char *headless = getenv("STAHL_EC3_HEADLESS");
         if (headless && *headless)
             GTEST_SKIP() << "STAHL_EC3_HEADLESS is set";
         Host_Set_Message_Echo(0);
-        Host_Window_Enable(1);
-        Host_Window_Set_Wait_Limit(5000); // a lost event ends the wait
-        ASSERT_EQ(Init_Grafik_Mode(), 1);
-        if (!Host_Window_Is_Open())
-            GTEST_SKIP() << "no window could be opened: " << Host_Window_Headless_Reason();
-        for (int i = 0; i < 50 && Host_Window_Pump(100) > 0; i++) {
-        }
-        Host_Clear_Script();
+        const std::string why = wintest::Open_Test_Window();
+        if (!why.empty())
+            GTEST_SKIP() << why;
     }
 
-    static void send(Uint32 type, int x, int y)
-    {
-        ASSERT_TRUE(Host_Window_From_Screen(x, y, &x, &y));
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    static void click(int x, int y)
-    {
-        send(SDL_MOUSEBUTTONDOWN, x, y);
-        send(SDL_MOUSEBUTTONUP, x, y);
-    }
-    static void key(SDL_Keycode k)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = k;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    static void text(const char *utf8)
-    {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    static void send(Uint32 type, int x, int y) { wintest::Push_Button(type, x, y); }
+    static void click(int x, int y) { wintest::Push_Click(x, y); }
+    static void key(SDL_Keycode k) { wintest::Push_Key(k); }
+    static void text(const char *utf8) { wintest::Push_Text(utf8); }
 };
 
 TEST_F(ViewAreaWindow, ToggleAndNumberFieldThroughTheWindow)

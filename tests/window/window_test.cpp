@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
+#include "tests/window/wintest.h"
 
 namespace {
 
@@ -24,58 +26,19 @@ class Window : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        const char *display = getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run (Debian package xvfb) to test the window";
         const char *headless = getenv("STAHL_EC3_HEADLESS");
         if (headless && *headless)
             GTEST_SKIP() << "STAHL_EC3_HEADLESS is set";
         Host_Set_Message_Echo(0);
-        Host_Window_Enable(1);
-        // A lost event ends the wait instead of hanging the test.
-        Host_Window_Set_Wait_Limit(5000);
-        ASSERT_EQ(Init_Grafik_Mode(), 1);
-        if (!Host_Window_Is_Open())
-            GTEST_SKIP() << "no window could be opened: " << Host_Window_Headless_Reason();
-        // Events of the opening (exposure, focus, the size the display gives
-        // the window) are not the test's: wait until the window is quiet.
-        for (int i = 0; i < 50 && Host_Window_Pump(100) > 0; i++) {
-        }
-        Host_Clear_Script();
+        const std::string why = wintest::Open_Test_Window();
+        if (!why.empty())
+            GTEST_SKIP() << why;
     }
 
     // A click at screen pixel (x, y), sent where the window shows it.
-    static void push_click(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
-    {
-        ASSERT_TRUE(Host_Window_From_Screen(x, y, &x, &y));
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = button;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-    }
-
-    static void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = mod;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-
-    static void push_text(const char *utf8)
-    {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    static void push_click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) { wintest::Push_Click(x, y, button); }
+    static void push_key(SDL_Keycode key, Uint16 mod = KMOD_NONE) { wintest::Push_Key(key, mod); }
+    static void push_text(const char *utf8) { wintest::Push_Text(utf8); }
 
     static void push_close()
     {
