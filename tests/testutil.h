@@ -80,6 +80,21 @@ struct EnvGuard {
     EnvGuard &operator=(const EnvGuard &) = delete;
 };
 
+// Works in a folder for the life of the guard; the old working folder comes
+// back at its end.
+struct ChdirGuard {
+    std::string old;
+    explicit ChdirGuard(const std::string &dir)
+    {
+        char buf[4096];
+        old = getcwd(buf, sizeof buf) ? buf : ".";
+        EXPECT_EQ(chdir(dir.c_str()), 0) << dir;
+    }
+    ~ChdirGuard() { (void)!chdir(old.c_str()); }
+    ChdirGuard(const ChdirGuard &) = delete;
+    ChdirGuard &operator=(const ChdirGuard &) = delete;
+};
+
 // --- text in and out of stdio streams ---
 
 // The lines of a text without their line ends.

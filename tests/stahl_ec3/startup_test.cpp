@@ -5,12 +5,14 @@
 
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "host/hostmsg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
+#include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -24,30 +26,12 @@ protected:
     testutil::EnvGuard temp{"TEMP", project.path.c_str()};
     testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
     testutil::EnvGuard dram{"DRAM", project.path.c_str()};
-    std::string cwd;
+    testutil::ChdirGuard in_project{project.path};
     std::string err;
 
-    Startup()
-    {
-        char buf[4096];
-        cwd = getcwd(buf, sizeof buf) ? buf : ".";
-        EXPECT_EQ(chdir(project.path.c_str()), 0);
-        Host_Set_Message_Echo(0);
-    }
-    ~Startup() override { (void)!chdir(cwd.c_str()); }
+    Startup() { Host_Set_Message_Echo(0); }
 
-    int Run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), "stahl_ec3");
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        testing::internal::CaptureStderr();
-        int rc = Run_Stahl_Ec3((int)args.size(), argv.data());
-        err = testing::internal::GetCapturedStderr();
-        return rc;
-    }
+    int Run(std::vector<std::string> args) { return typsession::Run_Program(std::move(args), &err); }
     std::string File(const char *name) { return testutil::File_Text(project.File(name)); }
     void Write(const char *name, const std::string &text)
     {

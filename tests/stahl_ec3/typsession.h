@@ -26,6 +26,21 @@
 
 namespace typsession {
 
+// The program run from its command line (the program name is put first);
+// its exit code, what it wrote on stderr in *err.
+inline int Run_Program(std::vector<std::string> args, std::string *err)
+{
+    args.insert(args.begin(), "stahl_ec3");
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    const int rc = Run_Stahl_Ec3((int)args.size(), argv.data());
+    *err = testing::internal::GetCapturedStderr();
+    return rc;
+}
+
 using Loads = std::vector<std::pair<std::string, double>>; // name, V_z of side 1 in kN
 
 struct Session : ::testing::Test {
@@ -39,31 +54,16 @@ struct Session : ::testing::Test {
     testutil::EnvGuard dram{"DRAM", temp.path.c_str()};
     testutil::EnvGuard headless{"STAHL_EC3_HEADLESS", "1"};
     testutil::EnvGuard viewer{"STAHL_EC3_PDF_VIEWER", nullptr};
-    std::string cwd;
+    testutil::ChdirGuard in_project{project.path};
     std::string err;
 
-    Session()
-    {
-        char buf[4096];
-        cwd = getcwd(buf, sizeof buf) ? buf : ".";
-        EXPECT_EQ(chdir(project.path.c_str()), 0);
-        Host_Set_Message_Echo(0);
-    }
-    ~Session() override { (void)!chdir(cwd.c_str()); }
+    Session() { Host_Set_Message_Echo(0); }
 
     // The program started interactively for the component B001, file 1,
     // position 1: its exit code.
     int Run_Interactive()
     {
-        std::vector<std::string> args = {"stahl_ec3", "B001", "1", "1", "1"};
-        std::vector<char *> argv;
-        for (std::string &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        testing::internal::CaptureStderr();
-        const int rc = Run_Stahl_Ec3((int)args.size(), argv.data());
-        err = testing::internal::GetCapturedStderr();
-        return rc;
+        return Run_Program({"B001", "1", "1", "1"}, &err);
     }
 
     // A fresh run in an empty project folder within the same test.
