@@ -79,48 +79,6 @@ double style_points(int style)
 
 // --- text: code page 850 and the print font's own codes ---
 
-// The real symbol of a byte that the print font draws as a symbol; 0 for the
-// bytes it draws as code page 850 characters.
-unsigned print_font_symbol(unsigned char c)
-{
-    // clang-format off
-    static const struct {
-        unsigned char byte;
-        unsigned symbol;
-    } symbols[] = {
-        {0xB2, 0x03A3}, // Σ
-        {0xC9, 0x03C0}, // π
-        {0xBA, 0x03B1}, // α
-        {0xBB, 0x03B2}, // β
-        {0xC0, 0x03B3}, // γ
-        {0xEC, 0x221E}, // ∞
-        {0xF3, 0x2264}, // ≤
-        {0xF2, 0x2265}, // ≥
-        {0x88, 0x21D2}, // ⇒
-        {0xCC, 0x03C3}, // σ
-        {0xD6, 0x03C4}, // τ
-        {0xD2, 0x03C8}, // ψ
-        {0xBE, 0x03B5}, // ε
-        {0xC1, 0x03B7}, // η
-        {0xD3, 0x03B6}, // ζ
-        {0xD0, 0x03C9}, // ω
-        {0xBD, 0x03C9}, // ω of the weighting factors
-        {0xA3, 0x0394}, // Δ
-        {0x8C, 0x2300}, // diameter
-        {0x89, 0x2030}, // per mille
-        {0xCA, 0x03D1}, // ϑ, the twist
-        {0xC5, 0x03BB}, // λ
-        {0xCB, 0x03BB}, // λ
-        {0xFA, 0x00B3}, // the raised 3
-        {0xE8, 0x03C6}, // φ, the rotation
-    };
-    // clang-format on
-    for (const auto &s : symbols)
-        if (s.byte == c)
-            return s.symbol;
-    return 0;
-}
-
 // The character shown for a byte: a control byte becomes the replacement
 // character, a tab a blank.
 unsigned shown_codepoint(unsigned char c, bool convert)
@@ -130,7 +88,7 @@ unsigned shown_codepoint(unsigned char c, bool convert)
     if (c < 0x20 || c == 0x7F)
         return 0xFFFD;
     if (convert) {
-        unsigned u = print_font_symbol(c);
+        unsigned u = Host_Print_Font_Symbol(c);
         if (u)
             return u;
     }

@@ -798,6 +798,9 @@ static FontSpec font_spec(int font)
     return {"DejaVu Sans", 0, 12.0};
 }
 
+// 1 when the current font draws the print font's symbol bytes as symbols.
+static bool symbol_font() { return (current_font & 0xFFFF) != 0; }
+
 static cairo_t *text_context(cairo_surface_t *target, const FontSpec &f)
 {
     cairo_t *cr = cairo_create(target);
@@ -822,14 +825,18 @@ static cairo_surface_t *measure_surface(void)
     return s;
 }
 
-static std::string utf8_of(const char *text, int len)
+// Text of the current font in UTF-8: the dialog and reporting fonts belong to
+// the print font's family and draw its symbol bytes as symbols (γ, λ, χ ...);
+// the edit font and the scalable font show plain code page 850.
+static std::string utf8_of(const char *text, int len, bool print_font = false)
 {
     if (!text)
         return std::string();
     // A length beyond the text's end stops at its terminator.
     len = len < 0 ? (int)strlen(text) : (int)strnlen(text, (size_t)len);
     std::string out((size_t)len * 3 + 1, '\0');
-    int n = Host_CP850_To_UTF8(text, len, &out[0], (int)out.size());
+    int n = print_font ? Host_Print_Font_To_UTF8(text, len, &out[0], (int)out.size())
+                       : Host_CP850_To_UTF8(text, len, &out[0], (int)out.size());
     out.resize((size_t)n);
     return out;
 }
@@ -988,14 +995,14 @@ void pxText(int x, int y, const char *text, int len)
 {
     PX_LOCK;
     HostPxLogScope log_scope("pxText", {x, y}, fg, text, len);
-    draw_utf8(x, y, font_spec(current_font), utf8_of(text, len), 0.0, 1.0);
+    draw_utf8(x, y, font_spec(current_font), utf8_of(text, len, symbol_font()), 0.0, 1.0);
 }
 
 void pxQTxX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
 {
     PX_LOCK;
     double adv, asc, desc;
-    measure(font_spec(current_font), utf8_of(text, len), &adv, &asc, &desc);
+    measure(font_spec(current_font), utf8_of(text, len, symbol_font()), &adv, &asc, &desc);
     if (x1)
         *x1 = 0;
     if (y1)
@@ -1046,7 +1053,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code)
     PX_LOCK;
     HostPxLogScope log_scope("pxBTxt", {x1, y1, x2, y2, code}, fg, text, len);
     FontSpec f = font_spec(current_font);
-    std::string s = utf8_of(text, len);
+    std::string s = utf8_of(text, len, symbol_font());
     double adv, asc, desc, x, y, angle;
     measure(f, s, &adv, &asc, &desc);
     box_text_origin(x1, y1, x2, y2, code, adv, asc, desc, &x, &y, &angle);

@@ -26,7 +26,50 @@ unsigned Host_CP850_Codepoint(unsigned char c)
     return c < 0x80 ? c : cp850_high[c - 0x80];
 }
 
-int Host_CP850_To_UTF8(const char *in, int len, char *out, int size)
+// The real symbol of a byte that the print font draws as a symbol; 0 for the
+// bytes it draws as code page 850 characters.
+unsigned Host_Print_Font_Symbol(unsigned char c)
+{
+    // clang-format off
+    static const struct {
+        unsigned char byte;
+        unsigned symbol;
+    } symbols[] = {
+        {0xB2, 0x03A3}, // Σ
+        {0xC9, 0x03C0}, // π
+        {0xBA, 0x03B1}, // α
+        {0xBB, 0x03B2}, // β
+        {0xBC, 0x03C7}, // χ
+        {0xC0, 0x03B3}, // γ
+        {0xEC, 0x221E}, // ∞
+        {0xF3, 0x2264}, // ≤
+        {0xF2, 0x2265}, // ≥
+        {0x88, 0x21D2}, // ⇒
+        {0xCC, 0x03C3}, // σ
+        {0xD6, 0x03C4}, // τ
+        {0xD2, 0x03C8}, // ψ
+        {0xBE, 0x03B5}, // ε
+        {0xC1, 0x03B7}, // η
+        {0xD3, 0x03B6}, // ζ
+        {0xD0, 0x03C9}, // ω
+        {0xBD, 0x03C9}, // ω of the weighting factors
+        {0xA3, 0x0394}, // Δ
+        {0x8C, 0x2300}, // diameter
+        {0x89, 0x2030}, // per mille
+        {0xCA, 0x03D1}, // ϑ, the twist
+        {0xC5, 0x03BB}, // λ
+        {0xCB, 0x03BB}, // λ
+        {0xFA, 0x00B3}, // the raised 3
+        {0xE8, 0x03C6}, // φ, the rotation
+    };
+    // clang-format on
+    for (const auto &s : symbols)
+        if (s.byte == c)
+            return s.symbol;
+    return 0;
+}
+
+static int to_utf8(const char *in, int len, char *out, int size, bool print_font)
 {
     if (!out || size <= 0)
         return 0;
@@ -38,7 +81,9 @@ int Host_CP850_To_UTF8(const char *in, int len, char *out, int size)
     if (len < 0)
         len = (int)strlen(in);
     for (int i = 0; i < len; i++) {
-        unsigned cp = Host_CP850_Codepoint((unsigned char)in[i]);
+        unsigned cp = print_font ? Host_Print_Font_Symbol((unsigned char)in[i]) : 0;
+        if (!cp)
+            cp = Host_CP850_Codepoint((unsigned char)in[i]);
         char buf[3];
         int k;
         if (cp < 0x80) {
@@ -61,6 +106,16 @@ int Host_CP850_To_UTF8(const char *in, int len, char *out, int size)
     }
     out[n] = 0;
     return n;
+}
+
+int Host_CP850_To_UTF8(const char *in, int len, char *out, int size)
+{
+    return to_utf8(in, len, out, size, false);
+}
+
+int Host_Print_Font_To_UTF8(const char *in, int len, char *out, int size)
+{
+    return to_utf8(in, len, out, size, true);
 }
 
 void Host_Copy_Text(char *dst, const char *src, int size)

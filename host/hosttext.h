@@ -7,6 +7,15 @@
 // without the terminator; a character that does not fit is left out whole.
 int Host_CP850_To_UTF8(const char *in, int len, char *out, int size);
 
+// The same for text in the print font and the screen fonts of its family: the
+// bytes that font draws as symbols (0xC0 gamma, 0xC5 lambda, 0xBB beta, 0xBC
+// chi, 0xC1 eta, 0xB2 Sigma ...) become those symbols, the rest is CP850.
+int Host_Print_Font_To_UTF8(const char *in, int len, char *out, int size);
+
+// The symbol that the print font draws for a byte; 0 for the bytes it draws
+// as CP850 characters.
+unsigned Host_Print_Font_Symbol(unsigned char c);
+
 // Unicode code point of one CP850 byte.
 unsigned Host_CP850_Codepoint(unsigned char c);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <iconv.h>
 
 namespace {
@@ -38,6 +39,36 @@ TEST(HostText, ConversionStopsAtTheBufferEndWithWholeCharacters)
     EXPECT_STREQ(copy, "abc");
     Host_Copy_Text(copy, nullptr, (int)sizeof copy);
     EXPECT_STREQ(copy, "");
+}
+
+// The print font draws some bytes as symbols; the screen's dialog and
+// reporting fonts belong to its family, the edit font does not.
+TEST(HostText, PrintFontBytesBecomeTheirSymbols)
+{
+    char out[32];
+    Host_Print_Font_To_UTF8("\xC0M0 \xC5 \xBB \xBC \xC1", -1, out, (int)sizeof out);
+    EXPECT_STREQ(out, "\xce\xb3M0 \xce\xbb \xce\xb2 \xcf\x87 \xce\xb7");
+    // Umlauts and plain letters stay code page 850.
+    Host_Print_Font_To_UTF8("\x84\x94\x81\xE1" "a", -1, out, (int)sizeof out);
+    EXPECT_STREQ(out, "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f" "a");
+    EXPECT_EQ(Host_Print_Font_Symbol('a'), 0u);
+
+    // On the screen: the reporting font shows a gamma where code page 850
+    // has a box corner, so ten of them no longer measure like ten of the
+    // sibling corner 0xDA; the edit font keeps the corner.
+    ASSERT_EQ(Init_RFont(), 1);
+    int x1, y1, y2, gamma_w, corner_w, edit_a, edit_b;
+    Set_RFont(0x1000);
+    const std::string gammas(10, '\xC0'), corners(10, '\xDA');
+    pxQTxX(gammas.c_str(), 10, &x1, &y1, &gamma_w, &y2);
+    pxQTxX(corners.c_str(), 10, &x1, &y1, &corner_w, &y2);
+    Set_RFont(0);
+    pxQTxX(gammas.c_str(), 10, &x1, &y1, &edit_a, &y2);
+    pxQTxX(corners.c_str(), 10, &x1, &y1, &edit_b, &y2);
+    Set_RFont(0x1000);
+    EXPECT_GT(gamma_w, 0);
+    EXPECT_NE(gamma_w, corner_w);
+    EXPECT_EQ(edit_a, edit_b);
 }
 
 } // namespace
