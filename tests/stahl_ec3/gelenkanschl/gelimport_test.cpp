@@ -516,7 +516,7 @@ struct ComponentImport : ImportPage {
     }
 };
 
-// One cut: the spec's first row (compression, shear, a moment) and a second
+// One cut: a first row with compression, shear and a moment, and a second
 // one; the list's empty first row takes the first combination.
 TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
 {
