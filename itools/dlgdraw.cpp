@@ -1,13 +1,13 @@
 // Dialog kit: drawing aids in the caller's own coordinates.
 #include "itools/dlgdraw.h"
 
-#include <climits>
 #include <cmath>
 
 #include "host/consts.h"
 #include "itools/dlgport.h"
 #include "itools/dlgtext.h"
 #include "itools/geo2d.h"
+#include "itools/ubrosort.h"
 #include "itools/ubro.h"
 
 static double offset_x = 0, offset_y = 0, angle = 0, scale = 1;
@@ -73,24 +73,12 @@ double Calc_Dialog_Distance(double x1, double y1, double x2, double y2)
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-static int to_pixel(double v)
-{
-    double r = v >= 0 ? v + 0.5 : v - 0.5;
-    if (!(r == r))
-        return 0;
-    if (r >= (double)INT_MAX)
-        return INT_MAX;
-    if (r <= (double)INT_MIN)
-        return INT_MIN;
-    return (int)r;
-}
-
 // One line item between the transformed points, whatever the switch.
 static void line_item(double x1, double y1, double x2, double y2)
 {
     Transform_Dialog_Point(&x1, &y1);
     Transform_Dialog_Point(&x2, &y2);
-    Dlg_Add_Line(Get_Dialog_Area(), to_pixel(x1), to_pixel(y1), to_pixel(x2), to_pixel(y2), Get_Dialog_Text_Colour());
+    Dlg_Add_Line(Get_Dialog_Area(), Round_Half_Away(x1), Round_Half_Away(y1), Round_Half_Away(x2), Round_Half_Away(y2), Get_Dialog_Text_Colour());
 }
 
 void Add_Dialog_Line(double x1, double y1, double x2, double y2)
@@ -111,7 +99,7 @@ void Add_Dialog_Filled_Rect(double x1, double y1, double x2, double y2)
 {
     Transform_Dialog_Point(&x1, &y1);
     Transform_Dialog_Point(&x2, &y2);
-    Dlg_Add_Filled_Rect(Get_Dialog_Area(), to_pixel(x1), to_pixel(y1), to_pixel(x2), to_pixel(y2),
+    Dlg_Add_Filled_Rect(Get_Dialog_Area(), Round_Half_Away(x1), Round_Half_Away(y1), Round_Half_Away(x2), Round_Half_Away(y2),
                         Get_Dialog_Fill_Colour());
 }
 
@@ -187,8 +175,8 @@ void Add_Dialog_Filled_Polygon(int n, const double *x, const double *y)
     for (int i = 0; i < n; i++) {
         double px = x[i], py = y[i];
         Transform_Dialog_Point(&px, &py);
-        poly_x[i] = to_pixel(px);
-        poly_y[i] = to_pixel(py);
+        poly_x[i] = Round_Half_Away(px);
+        poly_y[i] = Round_Half_Away(py);
         if (poly_x[i] < least_x)
             least_x = poly_x[i];
         if (poly_y[i] < least_y)

@@ -1,7 +1,7 @@
 // Dialog kit: shared state, binding tables, kept values and area records.
 #include "itools/dlgstate.h"
+#include "itools/ubrosort.h"
 
-#include <climits>
 #include <cstring>
 
 #include "host/hostpx.h"
@@ -188,17 +188,7 @@ void Drop_Dialog_Range_Bindings(int level)
     drop_bindings(k->range, &k->range_count, level);
 }
 
-int Round_Dialog_Shadow(double shadow)
-{
-    if (!(shadow == shadow))
-        return 0;
-    double r = shadow >= 0 ? shadow + 0.5 : shadow - 0.5;
-    if (r >= (double)INT_MAX)
-        return INT_MAX;
-    if (r <= (double)INT_MIN)
-        return INT_MIN;
-    return (int)r;
-}
+int Round_Dialog_Shadow(double shadow) { return Round_Half_Away(shadow); }
 
 void Save_Dialog_Value(void *value, int size)
 {

@@ -448,8 +448,7 @@ int Add_Density_Item(int x, int y, double *value, int *enable)
     DialogKitState *k = kit();
     if (k->area < 0 || !value)
         return 0;
-    char format[16];
-    std::snprintf(format, sizeof format, "%%%d.%df", 8, 1);
+    char format[] = "%8.1f";
     if (!Find_Dialog_Range_Binding(value))
         (void)Add_Dialog_Range_Binding(value, DENSITY_MIN, DENSITY_MAX); // a full table says so itself
     if (!enable || *enable)

@@ -78,24 +78,12 @@ double Get_Screen_Distance(double x1, double y1, double x2, double y2)
     return hypot(x2 - x1, y2 - y1);
 }
 
-// Half away from zero, within the int range (0 for no number).
-static int round_pixel(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= (double)INT_MAX)
-        return INT_MAX;
-    if (v <= (double)INT_MIN)
-        return INT_MIN;
-    return (int)(v < 0.0 ? v - 0.5 : v + 0.5);
-}
-
 // The rounded screen point of a world point.
 static void screen_point(double x, double y, int *px, int *py)
 {
     World_To_Screen(&x, &y);
-    *px = round_pixel(x);
-    *py = round_pixel(y);
+    *px = Round_Half_Away(x);
+    *py = Round_Half_Away(y);
 }
 
 void Set_World_Pen_Width(int width) { world.pen_width = width < 0 ? 0 : width; }
@@ -155,19 +143,19 @@ void Draw_World_Line(double x1, double y1, double x2, double y2)
 
 void Draw_World_Dot(double x, double y)
 {
-    int r = round_pixel(world.pen_width * 0.5);
+    int r = Round_Half_Away(world.pen_width * 0.5);
     double sx = x, sy = y;
     World_To_Screen(&sx, &sy);
     if (r <= 1) {
         pxDot((int)sx, (int)sy);
         return;
     }
-    int cx = round_pixel(sx), cy = round_pixel(sy);
+    int cx = Round_Half_Away(sx), cy = Round_Half_Away(sy);
     int px[WORLD_CIRCLE_POINTS], py[WORLD_CIRCLE_POINTS];
     for (int k = 0; k < WORLD_CIRCLE_POINTS; k++) {
         double a = 5.0 * k * DEG_TO_RAD;
-        px[k] = round_pixel(cx + r * cos(a));
-        py[k] = round_pixel(cy + r * sin(a));
+        px[k] = Round_Half_Away(cx + r * cos(a));
+        py[k] = Round_Half_Away(cy + r * sin(a));
     }
     pxFill(WORLD_CIRCLE_POINTS, px, py);
 }

@@ -299,6 +299,18 @@ int Round_To_Int(double x)
     return x < 0.0 ? -n : n;
 }
 
+int Round_Half_Away(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    double r = x >= 0 ? x + 0.5 : x - 0.5;
+    if (r >= (double)INT_MAX)
+        return INT_MAX;
+    if (r <= (double)INT_MIN)
+        return INT_MIN;
+    return (int)r;
+}
+
 double Snap_Unit_Value(double x)
 {
     if (fabs(x) < TOL_PRESENT)

@@ -15,6 +15,9 @@ int Find_Extreme_Index(int n, const double v[], int largest);
 double Round_To_Decimals(double x, int n);
 // |x| + 5/9 truncated, with the sign of x: 0.45 gives 1, 0.44 gives 0.
 int Round_To_Int(double x);
+// Half away from zero: 2.5 gives 3, -2.5 gives -3; no number gives 0 and
+// values beyond the int range stop at its ends.
+int Round_Half_Away(double x);
 // Exactly 0, 1 or -1 within 0.001 of it (tested in this order), else x.
 double Snap_Unit_Value(double x);
 double Calc_Power(double a, double b);
