@@ -45,12 +45,6 @@ int row_is_empty(const GelenklastenListRow *r)
     return 1;
 }
 
-void pad_name(char *dst, const char *src)
-{
-    std::snprintf(dst, GELENKLASTEN_NAME_SIZE, "%-*.*s", GELENKLASTEN_NAME_WIDTH, GELENKLASTEN_NAME_WIDTH,
-                  src ? src : "");
-}
-
 template <typename T> T *alloc_block(const char *name, int n)
 {
     T *block = static_cast<T *>(Alloc_Zeroed_Block(__FILE__, __LINE__, name, static_cast<size_t>(n), sizeof(T)));
@@ -97,9 +91,7 @@ int append_row(int list, const GelenklastenListRow *row)
     const int before = Get_Table_Row_Count(list);
     if (before >= GELENKLASTEN_MAX_ROWS)
         return 0;
-    Append_Table_Row(list, row);
-    if (Get_Table_Row_Count(list) != before + 1)
-        Abort_Session_No_Memory();
+    Append_Gelenklasten_List_Row(list, row);
     return 1;
 }
 
@@ -355,7 +347,7 @@ int Import_Gelenklasten(void)
         imported[i] = layout;
         char name[GELENKLASTEN_IMPORT_NAME];
         std::snprintf(name, sizeof name, "Import Lk %d", i + 1);
-        pad_name(imported[i].name, name);
+        Pad_Gelenklasten_Name(imported[i].name, name);
         Convert_Imported_Forces(forces, cuts, i + 1, &imported[i], &check);
     }
     if (bad_row) {
@@ -430,7 +422,7 @@ int Import_Gelenklasten_Text_File(void)
             row = layout;
             char *name = names + (size_t)k * GELENKLASTEN_IMPORT_NAME;
             name[GELENKLASTEN_IMPORT_NAME - 1] = 0;
-            pad_name(row.name, name);
+            Pad_Gelenklasten_Name(row.name, name);
             int j = 0;
             const int first = layout.sides == GELENKLASTEN_SIDES_LEFT ? 2 : 1;
             const int last = layout.sides == GELENKLASTEN_SIDES_BOTH ? 2 : first;

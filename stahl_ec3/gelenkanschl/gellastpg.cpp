@@ -43,8 +43,7 @@ int Get_Gelenklasten_Active_List(void) { return page.active; }
 int Get_Gelenklasten_List_A(void) { return page.list_a; }
 int Get_Gelenklasten_List_B(void) { return page.list_b; }
 
-// The name cut at 40 characters and padded with blanks to exactly 40.
-static void pad_name(char *dst, const char *src)
+void Pad_Gelenklasten_Name(char *dst, const char *src)
 {
     std::snprintf(dst, GELENKLASTEN_NAME_SIZE, "%-*.*s", GELENKLASTEN_NAME_WIDTH, GELENKLASTEN_NAME_WIDTH,
                   src ? src : "");
@@ -159,8 +158,7 @@ static void list_cell(int, int area, int left_x, int row_y, void *record)
     (void)Draw_Gelenklasten_Row(area, left_x, row_y, static_cast<GelenklastenListRow *>(record));
 }
 
-// Appends the row; the out-of-memory stop when the table could not take it.
-static void append_row(int list, const GelenklastenListRow *row)
+void Append_Gelenklasten_List_Row(int list, const GelenklastenListRow *row)
 {
     const int before = Get_Table_Row_Count(list);
     Append_Table_Row(list, row);
@@ -175,7 +173,7 @@ int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x,
     if (list < 0)
         return -1;
     GelenklastenListRow blank{};
-    pad_name(blank.name, "");
+    Pad_Gelenklasten_Name(blank.name, "");
     blank.sides = sides;
     blank.hide_n = hide_n;
     blank.hide_v = hide_v;
@@ -198,14 +196,14 @@ int Create_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int c
     const GelenklastenListRow *blank = static_cast<const GelenklastenListRow *>(Get_Row_Table(list)->template_row->record);
     for (int i = 0; i < count; i++) {
         GelenklastenListRow row = *blank;
-        pad_name(row.name, rows[i].name);
+        Pad_Gelenklasten_Name(row.name, rows[i].name);
         row.N1 = rows[i].N1 * 0.001;
         row.N2 = rows[i].N2 * 0.001;
         row.V1z = rows[i].V1z * 0.001;
         row.V2z = rows[i].V2z * 0.001;
         row.V1y = rows[i].V1y * 0.001;
         row.V2y = rows[i].V2y * 0.001;
-        append_row(list, &row);
+        Append_Gelenklasten_List_Row(list, &row);
     }
     return list;
 }
@@ -217,7 +215,7 @@ static GelenklastenRow *alloc_rows(int n, int name_width)
     if (!rows)
         Abort_Session_No_Memory();
     for (int i = 0; i < n; i++)
-        pad_name(rows[i].name, "");
+        Pad_Gelenklasten_Name(rows[i].name, "");
     if (name_width < GELENKLASTEN_NAME_WIDTH)
         for (int i = 0; i < n; i++)
             rows[i].name[name_width] = 0;

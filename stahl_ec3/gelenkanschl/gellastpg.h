@@ -73,6 +73,12 @@ void Activate_Gelenklasten_List_A(void);
 int Create_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int count, const GelenklastenRow *rows,
                              int sides, int hide_n, int hide_v);
 int Create_Empty_Gelenklasten_List(int area, int top_y, int left_x, int right_x, int sides, int hide_n, int hide_v);
+// A row name cut at 40 characters and padded with blanks to exactly 40 (dst
+// holds GELENKLASTEN_NAME_SIZE bytes).
+void Pad_Gelenklasten_Name(char *dst, const char *src);
+// Appends a row to a list; the out-of-memory stop when the table could not
+// take it.
+void Append_Gelenklasten_List_Row(int list, const GelenklastenListRow *row);
 // The cell callback: the row's value fields ("%8.2f", 82 pixels apart from
 // x + 47) in the layout's order, then the name as a text field; 1.
 int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row);
