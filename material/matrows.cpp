@@ -15,10 +15,9 @@
 
 namespace {
 
-// Label mode and field column of the plate rows, band mode of the material rows.
+// Label mode and field column of the plate rows.
 int plate_label_mode = PLATE_LABELS_LONG;
 int plate_column = 110;
-int band_mode = 0;
 
 // Choice-list tables: the 26 table grades with the five stainless rows after
 // them, the eleven catalogue entries, the 97 aluminium alloys.
@@ -238,8 +237,10 @@ static void add_band_rows(MaterialRecord *m, int area, int x, int *y, int step, 
     }
 }
 
-void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int step, int block_gap, int editable,
-                               int colour, int flags)
+// The material rows; by_thickness: a table grade shows its strengths per
+// thickness band.
+static void add_material_rows(MaterialRecord *m, int area, int x, int *y, int step, int block_gap, int editable,
+                              int colour, int flags, bool by_thickness)
 {
     if (!m || !y)
         return;
@@ -287,7 +288,7 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
     if (m->user_values) {
         int row_colour = editable ? colour : pal.dark_grey;
         int unit_colour = editable ? pal.grey_160 : pal.silver;
-        if (band_mode && m->kind == MATERIAL_STEEL_TABLE && m->grade < STEEL_GRADE_COUNT) {
+        if (by_thickness && m->kind == MATERIAL_STEEL_TABLE && m->grade < STEEL_GRADE_COUNT) {
             add_band_rows(m, area, x, y, step, block_gap, editable, row_colour, unit_colour);
         } else {
             add_strength_row(area, x, *y, aluminium ? "0,2%-Dehngrenze" : "char. Streckgrenze", aluminium ? "o" : "y",
@@ -330,13 +331,16 @@ void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int s
     (void)Take_Row_Field_Cell(editable);
 }
 
+void Add_Material_Rows_To_Mask(MaterialRecord *m, int area, int x, int *y, int step, int block_gap, int editable,
+                               int colour, int flags)
+{
+    add_material_rows(m, area, x, y, step, block_gap, editable, colour, flags, false);
+}
+
 void Add_Material_Rows_By_Thickness(MaterialRecord *m, int area, int x, int *y, int step, int block_gap, int editable,
                                     int colour, int flags)
 {
-    int old = band_mode;
-    band_mode = 1;
-    Add_Material_Rows_To_Mask(m, area, x, y, step, block_gap, editable, colour, flags);
-    band_mode = old;
+    add_material_rows(m, area, x, y, step, block_gap, editable, colour, flags, true);
 }
 
 // --- partial factors ---
@@ -427,6 +431,5 @@ void Reset_Material_Rows_State(void)
 {
     plate_label_mode = PLATE_LABELS_LONG;
     plate_column = 110;
-    band_mode = 0;
     accepted.clear();
 }
