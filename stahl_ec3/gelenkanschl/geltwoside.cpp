@@ -61,6 +61,7 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
                            "%sU╬\\b╬r = V╬\\Ed╬r/V╬\\Rd,%d,links╬r + V╬\\Ed╬r/V╬\\Rd,%d,rechts╬r = %.3lf + %.3lf = %.3lf\n",
                            P, m->side[1].ht_bearing_number, m->side[0].ht_bearing_number, u_left, u_right, max_u);
     } else {
+        const bool eccs = m->eccs_design != 0;
         const int rows = m->side[0].ht_n_z, per_row = m->side[0].ht_n_x / 2;
         const int n = rows > 0 && per_row > 0 ? rows * per_row : 0;
         for (int i = 0; i < n; ++i) {
@@ -72,10 +73,13 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
                 uy = bolt_sum(result->bolt_bearing_y[0][i], result->bolt_bearing_y[1][i]);
             }
             const bool bad = uz < 0.0 || uy < 0.0;
+            // Under the ECCS rules the two directions of a bolt combine as in
+            // the one-sided check; otherwise each direction is judged alone.
+            const double u = bad ? -1.0 : eccs ? Round_Utilisation(std::hypot(uz, uy)) : std::fmax(uz, uy);
             if (bad)
                 max_u = -1.0;
             else if (max_u >= 0.0)
-                max_u = std::fmax(max_u, std::fmax(uz, uy));
+                max_u = std::fmax(max_u, u);
             if (!file || level < 1)
                 continue;
             Print_OLI_Text(file, "%sSchraube %d: ", P, k);
@@ -84,6 +88,8 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
                     Print_OLI_Text(file, "╬tU╬\\b,z,%d╬r = %.3lf", k, uz);
                 if (uy > 0.001)
                     Print_OLI_Text(file, "╬tU╬\\b,y,%d╬r = %.3lf", k, uy);
+                if (eccs && !bad && uz > 0.001 && uy > 0.001)
+                    Print_OLI_Text(file, "╬tU╬\\b,%d╬r = %.3lf", k, u);
                 if (bad)
                     Print_OLI_Text(file, "╬t%s", Get_OLI_Not_Ok());
                 Print_OLI_Text(file, "\n");
@@ -95,6 +101,9 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
                 if (uy > 0.001)
                     Print_OLI_Text(file, "%shorizontal: ╬tU╬\\b,y,%d╬r = %.3lf + %.3lf = %.3lf\n", P, k,
                                    result->bolt_bearing_y[0][i], result->bolt_bearing_y[1][i], uy);
+                if (eccs && uz > 0.001 && uy > 0.001)
+                    Print_OLI_Text(file, "%sgesamt: ╬tU╬\\b,%d╬r = (U╬\\b,z,%d╬r² + U╬\\b,y,%d╬r²)╬/1/2╬r = %.3lf\n", P,
+                                   k, k, k, u);
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "stahl_ec3/gelenkanschl/geltwoside.h"
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
+#include <cmath>
+
 namespace {
 
 struct TwoSided : GelenkSideFixture {
@@ -104,4 +106,40 @@ TEST_F(TwoSided, DoesNotApply)
         EXPECT_TRUE(Lines().empty()) << c.what;
     }
     EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, nullptr, out.f, 2), 0);
+}
+
+TEST_F(TwoSided, EccsCleatsCombineBothDirectionsPerBolt)
+{
+    // One bolt per side in one row, each side leaving U_z = U_y = 0.45 at it.
+    M().kind = GELENKANSCHL_CLEATS_BOLTED;
+    M().side[0].ht_n_z = 1;
+    M().side[0].ht_n_x = 2;
+    for (int s = 0; s < 2; ++s)
+        r.bolt_bearing_z[s][0] = r.bolt_bearing_y[s][0] = 0.45;
+    // Under the ECCS rules as in the one-sided check: ((0.45 + 0.45)² + (0.45 + 0.45)²)^1/2 = 1.273.
+    M().eccs_design = 1;
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0);
+    EXPECT_NEAR(r.u_ht_extra, 0.9 * std::sqrt(2.0), 1e-12);
+    std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "vertikal: \xCEtU\xCE\\b,z,1\xCEr = 0.450 + 0.450 = 0.900")) << Joined(lines);
+    EXPECT_TRUE(
+        Has(lines,
+            "gesamt: \xCEtU\xCE\\b,1\xCEr = (U\xCE\\b,z,1\xCEr\xFD + U\xCE\\b,y,1\xCEr\xFD)\xCE/1/2\xCEr = 1.273"))
+        << Joined(lines);
+    EXPECT_TRUE(Has(lines, "max U\xCE\\b\xCEr = 1.273  >  1  " + std::string(Get_OLI_Not_Ok()))) << Joined(lines);
+    // At level 1 the bolt's line ends with its combined value.
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
+    lines = Lines();
+    EXPECT_TRUE(
+        Has(lines,
+            "Schraube 1: \xCEtU\xCE\\b,z,1\xCEr = 0.900\xCEtU\xCE\\b,y,1\xCEr = 0.900\xCEtU\xCE\\b,1\xCEr = 1.273"))
+        << Joined(lines);
+
+    // Without the ECCS rules each direction is judged alone: 0.900, ok.
+    M().eccs_design = 0;
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0);
+    EXPECT_NEAR(r.u_ht_extra, 0.9, 1e-12);
+    lines = Lines();
+    EXPECT_FALSE(Has(lines, "gesamt:")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "max U\xCE\\b\xCEr = 0.900  <  1  " + std::string(Get_OLI_Ok()))) << Joined(lines);
 }
