@@ -1145,7 +1145,7 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
             print_total(c, true, take(nu), nullptr, nu);
         } else {
             begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.web);
-            double np = plate_axial(c, &s->nt_profile.material, c.tw, c.h, compression);
+            double np = plate_axial(c, &s->nt_profile.material, c.tw, height, compression);
             print_total(c, true, take(np), nullptr, np);
         }
     }

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -416,4 +417,26 @@ TEST(NtBoltedResistance, ThePrintDoesNotChangeTheResult)
                 EXPECT_EQ(quiet.result.u_normal[0], loud.result.u_normal[0]) << eccs << level << intermediate;
                 EXPECT_EQ(level > 0, Contains(b.text, "Querkrafttragfähigkeit")) << eccs << level << intermediate;
             }
+}
+
+// A web notched at the top and the bottom keeps only h - e_o - e_u in
+// compression, as in tension: IPE 300 with e_o = e_u = 30 mm, S235:
+// N_c,Rd = 7.1 · 240 · 235 = 400.4 kN (the full height would give 500.6).
+TEST(NtBoltedResistance, WebNotchedTopAndBottomInCompression)
+{
+    Side t;
+    fill_side(t, GELENKANSCHL_FIN_PLATE);
+    GelenkanschlSide &s = t.model.side[0];
+    s.e_o = s.e_u = 30.0;
+    s.a_o = s.a_u = 120.0;
+    s.notch_top_print = s.notch_bottom_print = 1;
+    t.result.n_ed[0] = -50e3;
+    CheckOutcome out = run(t);
+    const size_t at = out.text.find("Trägersteg (NT) mit Druck");
+    ASSERT_NE(at, std::string::npos) << out.text;
+    const std::string web = out.text.substr(at);
+    const size_t key = web.find("gesamt:  N╬\\Rd,");
+    ASSERT_NE(key, std::string::npos) << web;
+    const int k = std::atoi(web.c_str() + key + std::strlen("gesamt:  N╬\\Rd,"));
+    EXPECT_NEAR(total(out.text, "N", k), 7.1 * 240 * 235 * 0.001, 0.051) << out.text;
 }
