@@ -55,6 +55,11 @@ double Round_HT_Utilisation(double u)
     return Round_Utilisation(u);
 }
 
+bool Has_HT_Transverse_Force(const HtCheck *c)
+{
+    return c->result && fabs(c->result->vy_ed[c->side]) > 0.01;
+}
+
 void Update_HT_Utilisation(double *s, double u)
 {
     if (u < 0.0 || (*s > -0.1 && u > *s))
@@ -376,10 +381,13 @@ void calc_bolts_in_shear(HtCheck *c)
         v_rd = c->k_b * c->n_z * c->n_x * c->F_v;
         int k = Add_HT_Shear_Resistance(c, v_rd);
         if (c->part == HT_PART_END_PLATE && c->result && v_rd > 0.001) {
-            double u = Round_HT_Utilisation(fabs(c->result->vz_ed[c->side]) / v_rd);
+            // The bolts carry the resultant of V_z and V_y.
+            double u = Round_HT_Utilisation(c->V_Ed / v_rd);
             c->result->u_bolt_shear[c->side] = u;
-            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = V╬\\z,Ed╬r / V╬\\Rd,%d╬r = %.1lf / %.1lf = %.3lf\n",
-                           P, k, fabs(c->result->vz_ed[c->side]) * 0.001, v_rd * 0.001, u);
+            Update_HT_Utilisation(&c->result->u_shear[c->side], u);
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s / V╬\\Rd,%d╬r = %.1lf / %.1lf = %.3lf\n", P,
+                           Has_HT_Transverse_Force(c) ? "(V╬\\z,Ed╬r² + V╬\\y,Ed╬r²)╬/1/2╬r" : "V╬\\z,Ed╬r", k,
+                           c->V_Ed * 0.001, v_rd * 0.001, u);
         }
         Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ", P, k);
         if (c->eccs)
@@ -388,7 +396,7 @@ void calc_bolts_in_shear(HtCheck *c)
         return;
     }
 
-    // A tee or angle legs under load: bolt by bolt under V_z.
+    // A tee or angle legs under load: bolt by bolt under V_z and V_y.
     if (c->level == 1 && c->inter)
         Print_OLI_Text(out, "%sBeanspruchung V╬\\%d,Ed╬r = %.1lf kN\n", P, c->digit, c->V_Ed * 0.001);
     double u_sum = 0.0, u_max = 0.0;
@@ -396,7 +404,7 @@ void calc_bolts_in_shear(HtCheck *c)
     if (c->F_v > 0.0) {
         for (int i = 0; i < c->n; ++i) {
             double ty = 0.0, tz = 0.0;
-            double t = Calc_HT_Bolt_Force(c, i, 0.0, c->V_z, &ty, &tz);
+            double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &ty, &tz);
             if (t < 0.001)
                 continue;
             double u = Round_HT_Utilisation(t / c->F_v);
@@ -522,7 +530,7 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
             Gelenkanschl_Heading_Level = level_in;
             return CHECK_FAILED;
         }
-        c.V_Ed = fabs(c.V_z);
+        c.V_Ed = std::hypot(c.V_y, c.V_z);
         if (!c.eccs && fabs(c.V_y) < 0.01 && fabs(c.V_z) < 0.01)
             shear = false;
         if (c.part == HT_PART_CLEATS) {

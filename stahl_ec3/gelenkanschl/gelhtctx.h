@@ -39,7 +39,7 @@ struct HtCheck {
     double y_F, z_F, y_0;
     int loaded;                      // design forces given
     double V_y, V_z;                 // as the analysed group takes them (halved for cleats)
-    double V_Ed;                     // |V_z,Ed|
+    double V_Ed;                     // (V_z,Ed² + V_y,Ed²)^1/2, the resultant the bolts carry
     int contact;                     // contact pressure present
     double h_D;
     int torsion;                     // a moment the bolt group cannot carry
@@ -64,6 +64,8 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
 // CHECK_FAILED with *fb 0.
 [[nodiscard]] CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1,
                                                double e2, double p2, FILE *file, int level, double *fb);
+// A transverse force V_y,Ed acts on the side (with a result).
+bool Has_HT_Transverse_Force(const HtCheck *c);
 // S takes U when U < 0, or when S > -0.1 and U > S.
 void Update_HT_Utilisation(double *s, double u);
 // Rounds a utilisation (1 between 1 and 1.001).

@@ -53,9 +53,9 @@ struct Distances {
     double e1, p1, e2, p2;
 };
 
-// The bolt-by-bolt bearing on a plate under V_z; max U, or -1 when a bolt's
-// bearing could not be determined. With store the main beam's per-bolt
-// utilisations go into the result.
+// The bolt-by-bolt bearing on a plate under V_z and V_y; max U, or -1 when a
+// bolt's bearing could not be determined. With store the main beam's
+// per-bolt utilisations go into the result.
 double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam, bool store)
 {
     const char *P = OLI_Line_Prefix;
@@ -78,7 +78,7 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
     for (int i = 0; i < c->n; ++i) {
         const int r = i / c->per_row, j = i % c->per_row;
         double ty = 0.0, tz = 0.0;
-        double t = Calc_HT_Bolt_Force(c, i, 0.0, c->V_z, &ty, &tz);
+        double t = Calc_HT_Bolt_Force(c, i, c->V_y, c->V_z, &ty, &tz);
         if (t < 0.001)
             continue;
         Distances v;
@@ -200,6 +200,36 @@ double finish_bolt_by_bolt(HtCheck *c, double max_u)
     return v;
 }
 
+// The bolts of an end plate in bearing under V_z and a transverse V_y: the
+// horizontal resistance n·F_b,y,Rd with the distances exchanged, and
+// U_b = (U_z² + U_y²)^1/2 under the ECCS rules, else max(U_z, U_y), which
+// raises u_shear.
+void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2,
+                             double v_z, int k)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    double fb = 0.0;
+    if (Calc_HT_Bolt_Bearing(c, plate, e2, p2, e1, p1, nullptr, 0, &fb))
+        c->failed = 1;
+    const double v_y = c->n_z * c->n_x * fb;
+    const double vz = fabs(c->result->vz_ed[c->side]), vy = fabs(c->result->vy_ed[c->side]);
+    double u = -1.0;
+    if (v_z > 0.001 && v_y > 0.001) {
+        const double u_z = vz / v_z, u_y = vy / v_y;
+        u = Round_HT_Utilisation(c->eccs ? std::hypot(u_z, u_y) : std::fmax(u_z, u_y));
+    } else {
+        c->failed = 1;
+    }
+    Update_HT_Utilisation(&c->result->u_shear[c->side], u);
+    Print_OLI_Text(c->out, "%smit V╬\\y,Ed╬r:  n%sF╬\\b,y,Rd╬r = %.1lf kN,  U╬\\b╬r = ", P, D, v_y * 0.001);
+    if (c->eccs)
+        Print_OLI_Text(c->out, "((V╬\\z,Ed╬r/V╬\\Rd,%d╬r)² + (V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))²)╬/1/2╬r", k, D);
+    else
+        Print_OLI_Text(c->out, "max(V╬\\z,Ed╬r/V╬\\Rd,%d╬r, V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))", k, D);
+    Print_OLI_Text(c->out, " = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f),
+                   u < -0.1 || u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
 // n·F_b,Rd of one bolt with the given distances for all bolts; its number.
 int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2, double p2, double *v)
 {
@@ -210,6 +240,8 @@ int bearing_all_bolts(HtCheck *c, const PlateRecord *plate, double e1, double p1
     int k = Add_HT_Shear_Resistance(c, *v);
     Print_OLI_Text(c->out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = n%sF╬\\b,Rd╬r = %.1lf kN\n", OLI_Line_Prefix, k,
                    OLI_Mult_Dot, *v * 0.001);
+    if (c->part == HT_PART_END_PLATE && Has_HT_Transverse_Force(c))
+        bearing_with_transverse(c, plate, e1, p1, e2, p2, *v, k);
     return k;
 }
 

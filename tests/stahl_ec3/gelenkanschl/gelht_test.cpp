@@ -3,6 +3,8 @@
 // governing values, the ECCS rules, the required thickness and what cannot
 // be judged.
 #include "stahl_ec3/gelenkanschl/gelht.h"
+
+#include "host/consts.h"
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
 #include <cmath>
@@ -371,4 +373,66 @@ TEST_F(HtFixture, EndPlatePrintLines)
         if (at == lines.size())
             break;
     }
+}
+
+TEST_F(HtFixture, TransverseForceEntersTheEndPlateBolts)
+{
+    // Two rows of two M24 4.6 bolts with the shank in the shear plane:
+    // n·F_v,Rd = 4 · 0.6 · 400 · (π·24²/4) / 1.25 = 347.4 kN. V_z,Ed = 300 kN
+    // and V_y,Ed = 200 kN: the bolts carry (300² + 200²)^1/2 = 360.6 kN,
+    // U = 360.6 / 347.4 = 1.038 (V_z alone: 300 / 347.4 = 0.863).
+    GelenkanschlSide &s = m.side[0];
+    s.ht_fastener.size = 8; // M24
+    ASSERT_EQ(Check_Fastener(&s.ht_fastener, nullptr, 0), CHECK_PASSED);
+    s.ht_bolt_option = 0;
+    s.ht_n_z = 2;
+    s.ht_p_z[0] = 120;
+    s.ht_p_z[1] = 0;
+    const double v_rd1 = 4 * 0.6 * 400 * (PI * 24 * 24 / 4) / 1.25;
+    Load(0, 0, 300000, 200000);
+    (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+    std::vector<std::string> lines = Lines();
+    ASSERT_NEAR(Totals(lines, "Querkrafttragfähigkeit", 'V').at(0), v_rd1 * 0.001, 0.05) << Joined(lines);
+    EXPECT_NEAR(r.u_bolt_shear[0], std::hypot(300000.0, 200000.0) / v_rd1, 1e-9);
+    EXPECT_NEAR(r.u_bolt_shear[0], 1.038, 0.0005);
+    EXPECT_GE(r.u_shear[0], r.u_bolt_shear[0]); // the side fails
+    EXPECT_TRUE(Has(lines,
+                    "U\xCE\\v\xCEr = (V\xCE\\z,Ed\xCEr\xFD + V\xCE\\y,Ed\xCEr\xFD)\xCE/1/2\xCEr / V\xCE\\Rd,1\xCEr = "
+                    "360.6 / 347.4 = 1.038"))
+        << Joined(lines);
+    // The main beam's web in bearing takes V_y with the distances exchanged.
+    EXPECT_TRUE(Has(lines, "mit V\xCE\\y,Ed\xCEr:  n")) << Joined(lines);
+
+    // Without V_y the bolts see V_z alone, and the line keeps its form.
+    std::memset(&r, 0, sizeof r);
+    Load(0, 0, 300000);
+    (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+    lines = Lines();
+    EXPECT_NEAR(r.u_bolt_shear[0], 300000 / v_rd1, 1e-9);
+    EXPECT_TRUE(Has(lines, "U\xCE\\v\xCEr = V\xCE\\z,Ed\xCEr / V\xCE\\Rd,1\xCEr = 300.0 / 347.4 = 0.863"))
+        << Joined(lines);
+    EXPECT_FALSE(Has(lines, "mit V\xCE\\y,Ed")) << Joined(lines);
+}
+
+TEST_F(HtFixture, TransverseForceEntersTheCleatBolts)
+{
+    // Each leg takes half: V_z = 50 kN at y_F = t_w/2 = 3.55 mm, V_y = 25 kN
+    // level with the bolts' centroid. The bolts (2 rows at 70 mm) sit at
+    // w = 100 + 3.55 - 40 = 63.55 mm: M = 50 kN · 60 mm = 3 kNm gives
+    // T_y = 3e6 · 35 / (2 · 35²) = 42.86 kN, T_z = 25 kN; V_y adds 12.5 kN
+    // to T_y of each bolt: T = ((42.86 + 12.5)² + 25²)^1/2 = 60.74 kN against
+    // F_v,Rd = 0.6 · 400 · 314.16 / 1.25 = 60.32 kN: U = 1.007 (V_z alone:
+    // 49.62 / 60.32 = 0.823).
+    Cleats();
+    const double f_v = 0.6 * 400 * (PI * 20 * 20 / 4) / 1.25, t_y = 3e6 * 35 / (2 * 35.0 * 35.0);
+    Load(0, 0, 100000);
+    (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+    (void)Lines();
+    EXPECT_NEAR(r.u_bolt_shear[0], std::hypot(t_y, 25000.0) / f_v, 1e-3);
+    std::memset(&r, 0, sizeof r);
+    Load(0, 0, 100000, 50000);
+    (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+    (void)Lines();
+    EXPECT_NEAR(r.u_bolt_shear[0], std::hypot(t_y + 12500.0, 25000.0) / f_v, 1e-3);
+    EXPECT_GT(r.u_shear[0], 1.0);
 }
