@@ -13,6 +13,7 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/gelenkanschl/gelforce.h"
 #include "stahl_ec3/plotcol.h"
 #include "stahl_ec3/profelast.h"
 #include "stahl_ec3/profsketch.h"
@@ -317,7 +318,8 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                 result->u_section[s] = -1.0;
                 failed = true;
             } else {
-                result->u_section[s] = std::max(result->u_section[s], u);
+                // A failure of an earlier section stays for the combination.
+                Update_Gelenkanschl_Utilisation(&result->u_section[s], u);
                 result->u_ct[s] = std::max(result->u_ct[s], u_ct);
                 if (result->u_section[s] < -TOL_PRESENT || result->u_ct[s] < -TOL_PRESENT)
                     failed = true;

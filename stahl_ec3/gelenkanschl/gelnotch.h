@@ -43,7 +43,8 @@ struct NotchSection {
 // nt_section_plastic) stress check of the profile and raises
 // u_section (the stress utilisations) and u_ct (c/t, full section only) of
 // the result by their maximum; a section that cannot be checked sets
-// u_section to -1 (a later section of the side raises it again). level is
+// u_section to -1, and that failure mark stays for the combination (a later
+// section of the side does not raise it again). level is
 // the results mode of the print, sketch (bit 0) draws each section's profile.
 // The plastic check is the partial-internal-forces method of the section
 // check; sections it cannot take (the web strip between two notches is a

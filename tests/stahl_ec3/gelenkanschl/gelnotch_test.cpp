@@ -9,6 +9,7 @@
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/oliprops.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -220,14 +221,19 @@ TEST_F(Notch, NothingToCheck)
 
 TEST_F(Notch, SectionsThatCannotBeChecked)
 {
-    // The notches leave no web: that section cannot be checked, the full
-    // section still raises u_section, and the call fails.
+    // The notches leave no web: that section cannot be checked. The full
+    // section behind it is still checked and printed, but the failure mark
+    // stays for the combination, and the call fails.
     Top(150, 80);
     Bottom(150, 80);
     Load(0, 0, 50000);
     EXPECT_EQ(Check_Notched_Beam(&r, out.f, 1, 0), CHECK_FAILED);
-    EXPECT_GT(r.u_section[0], 0.0);
-    EXPECT_TRUE(Has(Lines(), "Der Nachweis kann nicht geführt werden"));
+    EXPECT_EQ(r.u_section[0], -1.0);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Has(lines, "Der Nachweis kann nicht geführt werden")) << Joined(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Nachweis bei \xA3x = 94.3 mm (bez. auf die HT-Achse)"),
+              lines.end())
+        << Joined(lines);
 
     // Forces that are not numbers are never passed.
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
