@@ -282,6 +282,40 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
                    Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
 }
 
+// Under the ECCS rules shear and normal force of an end plate are verified
+// apart, as a tying force would be; a combination that holds both checks the
+// secondary beam's web beside the weld for both together:
+// (σ² + 3·τ²)^1/2 ≤ f_y/γM0 with σ = N_Ed/(l_p·t_w) and τ = V_Ed/(l_p·t_w).
+// The utilisation (-1 when the web cannot be judged) joins u_shear_tension.
+static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResult *r, int s, FILE *file, int level)
+{
+    const GelenkanschlSide &sd = m.side[s];
+    const double l = Get_Connector_Length_Z(m.kind, &sd), t_w = sd.nt_profile.t_w;
+    const double f_y = sd.nt_profile.material.fy, g = m.partial_factors.gamma_M0;
+    const double a = l * t_w, f_d = g > 0.001 ? f_y / g : 0.0;
+    double sigma = 0.0, tau = 0.0, u = -1.0;
+    if (l > 0.001 && t_w > 0.001 && f_d > 0.001 && std::isfinite(a) && std::isfinite(f_d)) {
+        sigma = std::fabs(r->n_ed[s]) / a;
+        tau = std::fabs(r->vz_ed[s]) / a;
+        u = round_band(std::sqrt(sigma * sigma + 3.0 * tau * tau) / f_d);
+        if (!std::isfinite(u))
+            u = -1.0;
+    }
+    Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], u);
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    if (level > 1)
+        Print_OLI_Text(file,
+                       "%sTrägersteg (NT) neben der Schweißnaht:  ╠ = N╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.1lf N/mm²,  Í = "
+                       "V╬\\Ed╬r/(l╬\\p╬r%st╬\\w╬r) = %.1lf N/mm²,  l╬\\p╬r = %.1lf mm,  t╬\\w╬r = %.1lf mm\n",
+                       P, D, sigma, D, tau, l, t_w);
+    if (level > 0)
+        Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
+    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = %.1lf / %.1lf = %.3lf  %s  1  %s\n", D,
+                   std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, u, Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+}
+
 static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int s, FILE *file, int level)
 {
     const GelenkanschlModel &m = w->model;
@@ -299,6 +333,9 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         if (file)
             print_force_check(file, level, "N", r->n_ed[s], u);
     }
+    if (m.kind == GELENKANSCHL_END_PLATE && m.eccs_design && std::fabs(r->vz_ed[s]) > 0.01 &&
+        std::fabs(r->n_ed[s]) > 0.01)
+        check_web_under_n_and_v(m, r, s, file, level);
     const double uv = r->u_bolt_shear[s], ut = r->u_bolt_tension[s];
     if (uv > 0.001 && ut > 0.001) {
         const double u = round_band(uv + ut * 0.7142857142857143);

@@ -22,7 +22,10 @@ struct GelenkanschlResult;
 // The verification of both sides against the design forces and the two-sided
 // check of the main beam's web; the utilisations of shear, normal force and
 // shear with tension of the main-beam bolts and each side's governing one go
-// into the result. CHECK_FAILED when a side verification could not be made
+// into the result. Under the ECCS rules an end plate whose combination holds
+// both N and V also gets the secondary beam's web beside the weld checked
+// for both together ((σ² + 3·τ²)^1/2 ≤ f_y/γM0); that utilisation joins the
+// shear with tension. CHECK_FAILED when a side verification could not be made
 // (its u_side is then -1). Nothing for connection kinds without such a check.
 [[nodiscard]] CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level);
 

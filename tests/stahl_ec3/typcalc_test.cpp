@@ -82,6 +82,7 @@ TEST(CapacitySearch, EndsOfTheSearch)
 
 #include "host/hostmsg.h"
 #include "itools/ioliwrt.h"
+#include "itools/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/typverb/typconv.h"
@@ -229,6 +230,37 @@ TEST_F(TypedCalc, EveryEntryOfTheSampleHasACapacity)
     }
     for (int t = 0; t < 4; ++t)
         EXPECT_GT(types[t], 0) << t;
+}
+
+// Normal and shear force in one combination load the secondary beam's web
+// beside the end plate's weld together. Entry 123 (HE 300 A, t_w = 8.5 mm,
+// S235, end plate 180 mm long) with N = V = 200 kN: σ = τ = 200000 / (180 ·
+// 8.5) = 130.7 N/mm², (σ² + 3·τ²)^1/2 = 261.4 N/mm², U = 261.4 / 235 = 1.112,
+// while N and V apart stay below 1 (0.963 and 0.626).
+TEST_F(TypedCalc, NormalAndShearForceTogetherLoadTheWebBesideTheWeld)
+{
+    Sample_Catalog();
+    Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+    Loads({200});
+    rec.loads.rows_b[0].N1 = 200000.0;
+    rec.props.results_mode = 2;
+    const std::string text = Print();
+    const double sigma = 200000.0 / (180 * 8.5), u = 2.0 * sigma / 235.0;
+    EXPECT_NEAR(u, 261.4 / 235.0, 0.001);
+    EXPECT_NEAR(rec.governing, u, 0.0005) << text;
+    EXPECT_NE(text.find("╠ = N╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 130.7 N/mm²,  Í = V╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
+    const size_t at = text.find("(╠² + 3");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(line.find("= 261.4 / 235.0 = 1.11"), std::string::npos) << line;
+    EXPECT_NE(line.find(Get_OLI_Not_Ok()), std::string::npos) << line;
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+
+    // Shear alone: the check does not apply.
+    Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+    Loads({200});
+    EXPECT_EQ(Print().find("(╠² + 3"), std::string::npos);
 }
 
 // A cleat with one bolt in the secondary beam's leg cannot take the moment of
