@@ -494,21 +494,22 @@ int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type)
     SteelProfile beam;
     if (look_up_profile(name, &beam))
         return 1;
+    // The cleat's leg on the main beam, as the conversion takes it; the
+    // large-gap cleat of IG subtype 2 is not in the library and is built
+    // there with a 90 mm leg.
     double leg;
-    if (e.subtype == 2) {
-        leg = 180.0;
-    } else {
-        SteelProfile cleat;
-        if (look_up_profile(e.cleat, &cleat))
-            return 1;
+    SteelProfile cleat;
+    if (!look_up_profile(e.cleat, &cleat))
         leg = 2.0 * cleat.b_fo;
-    }
+    else if (type == TYPVERB_IG && e.subtype == 2)
+        leg = 180.0;
+    else
+        return 1;
     const double w = Round_Typverb_Gauge(leg + beam.t_w - 2.0 * e.layout[TV_EX_HT]);
     if (type == TYPVERB_IW) {
-        if (std::fabs(w - e.dim1) > 0.1)
-            return 1;
+        const bool agrees = std::fabs(w - e.dim1) <= 0.1;
         e.dim1 = w;
-        return 0;
+        return agrees ? 0 : 1;
     }
     e.dim1 = w;
     e.gap = e.subtype == 1 ? 100.0 : 150.0;

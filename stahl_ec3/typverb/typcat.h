@@ -105,7 +105,12 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags);
 [[nodiscard]] int Calc_Typverb_Bolt_Layout(TypverbEntry *entry);
 // The gauge and the gap of the record's entry for the record's connection
 // type; 0, or 1 when a profile is not in the library or an IW gauge does not
-// agree with the catalogue's within 0.1 mm.
+// agree with the catalogue's within 0.1 mm. The gauge is the one the checks
+// use: twice the leg of the cleat on the main beam (for every subtype; 180
+// only for the large-gap cleat of IG subtype 2, which the library lacks) plus
+// the beam's web less twice e_x,HT. An IW entry takes the derived gauge also
+// when the catalogue's disagrees (the result is then 1), so that the print
+// shows the gauge the checks use.
 [[nodiscard]] int Calc_Typverb_Gauge(TypverbRecord *record);
 // The same for an entry and a connection type (TYPVERB_*).
 [[nodiscard]] int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type);

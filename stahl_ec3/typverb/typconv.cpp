@@ -168,7 +168,7 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
     Init_Gelenkanschl(hinged);
     if (!typed || typed->type < TYPVERB_IS || typed->type > TYPVERB_IK)
         return TYPVERB_CONVERT_NO_CONNECTION;
-    (void)Calc_Typverb_Gauge(typed); // a gauge that disagrees with the catalogue: the catalogue's stands
+    (void)Calc_Typverb_Gauge(typed); // a gauge that disagrees with the catalogue: the derived one stands
     const TypverbEntry &e = typed->entry;
     const int type = typed->type;
     GelenkanschlRecord &r = *hinged;

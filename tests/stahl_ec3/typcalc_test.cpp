@@ -263,6 +263,24 @@ TEST_F(TypedCalc, NormalAndShearForceTogetherLoadTheWebBesideTheWeld)
     EXPECT_EQ(Print().find("(╠² + 3"), std::string::npos);
 }
 
+// The catalogue prints the gauge of the bolts in the main beam that the
+// checks use: entry 75 (IPE 160, t_w = 5 mm, L 150 x 75 x 9 with its 75 mm
+// leg on the main beam, e_x,HT = 25 mm): w_t = 2·75 + 5 - 2·25 = 105 mm.
+TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
+{
+    Sample_Catalog();
+    Use(75, 0.0, 6);
+    ASSERT_STREQ(rec.entry.cleat, "L150X75X9");
+    Loads({10});
+    const std::string text = Print();
+    EXPECT_NE(text.find("Winkelprofil:  L150X75X9,  h╬\\wi╬r = 100 mm,  w╬\\t╬r = 105 mm"), std::string::npos) << text;
+    GelenkanschlRecord h{};
+    ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+    const GelenkanschlSide &s = h.model.side[0];
+    EXPECT_NEAR(2.0 * (Get_Connector_Half_Width_Y(h.model.kind, &s) - s.ht_e_x0), 105.0, 1e-9);
+    Free_Gelenkanschl(&h);
+}
+
 // A cleat with one bolt in the secondary beam's leg cannot take the moment of
 // the shear force about the main beam's bolt line: the print list says so
 // also without details, and the connection never reads as carried.

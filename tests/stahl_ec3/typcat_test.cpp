@@ -294,13 +294,20 @@ TEST(Gauge, FromBeamAndCleat)
     EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 0);
     EXPECT_EQ(e.dim1, 107.0);
     EXPECT_EQ(e.gap, 10.0);
+    // A catalogue gauge that disagrees: the derived one, which the checks
+    // use, stands.
     e = entry(1, "M16", "L90X9", 108.0);
-    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1); // disagrees with the catalogue
-    EXPECT_EQ(e.dim1, 108.0);
-    // Unequal cleats: the leg term 180; e_x,HT 30 for M20: 180 + 7.1 - 60 -> 127.
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1);
+    EXPECT_EQ(e.dim1, 107.0);
+    // Unequal cleats: twice the short leg on the main beam; e_x,HT 30 for
+    // M20: 2 * 90 + 7.1 - 60 -> 127; e_x,HT 25 for M16: 2 * 75 + 7.1 - 50 ->
+    // 107 (not 180 + 7.1 - 50 -> 137).
     e = entry(2, "M20", "L180X90X10", 127.0);
     EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 0);
     EXPECT_EQ(e.dim1, 127.0);
+    e = entry(2, "M16", "L150X75X9", 137.0);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1);
+    EXPECT_EQ(e.dim1, 107.0);
     // IG, L 200 x 100 x 12 (short leg 100 on the main beam), e_x,HT 50:
     // 200 + 7.1 - 100 -> 107, gap 100; subtype 2 with e_x,HT 40 and the leg
     // term 180: 180 + 7.1 - 80 -> 107, gap 150.
@@ -311,6 +318,7 @@ TEST(Gauge, FromBeamAndCleat)
     EXPECT_EQ(e.dim1, 107.0);
     EXPECT_EQ(e.gap, 100.0);
     e.subtype = 2;
+    std::snprintf(e.cleat, sizeof e.cleat, "L250x90x12"); // not in the library: built with its 90 mm leg
     (void)Calc_Typverb_Bolt_Layout(&e);
     EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IG), 0);
     EXPECT_EQ(e.dim1, 107.0);
