@@ -6,7 +6,6 @@
 #include "kvixextr/profil.h"
 #include "kvixextr/secbuf.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -62,8 +61,8 @@ Shape shape_of_class(int c)
 
 Shape shape_of_name(const char *name)
 {
-    const unsigned char c0 = static_cast<unsigned char>(name[0]);
-    const int first = std::toupper(c0);
+    // The first letter counts as written: a lower-case name is no shape.
+    const unsigned char first = static_cast<unsigned char>(name[0]);
     if (starts(name, "Q23")) return Q23;
     if (starts(name, "Q24")) return Q24;
     if (starts(name, "Q22")) return Q22;
@@ -72,7 +71,7 @@ Shape shape_of_name(const char *name)
     if (first == 'C' || first == 'U') return CHANNEL;
     if (first == 'L') return ANGLE;
     if (first == 'Z') return Z_SECTION;
-    if (starts(name, "1/2I") || starts(name, "TB") || first == 'T' || c0 == 0xAB) return T_SECTION;
+    if (starts(name, "1/2I") || starts(name, "TB") || first == 'T' || first == 0xAB) return T_SECTION;
     if (starts(name, "MSH") || starts(name, "QR") || starts(name, "RR") || first == 'M') return RHS;
     if (first == 'R') return CHS;
     return NONE;

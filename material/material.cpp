@@ -364,7 +364,7 @@ void Init_Material_Defaults(MaterialRecord *m)
 CheckResult Check_Material(MaterialRecord *m, double t, FILE *file, int screen, const char *label)
 {
     if (!m)
-        return CHECK_PASSED;
+        return CHECK_FAILED;   // no record: nothing that could pass
     CheckOutput o = {file, screen, label ? label : "", 0};
     return Apply_Material(m, t, o);
 }

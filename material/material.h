@@ -57,7 +57,7 @@ extern const SteelGradeRow Steel_Grade_Table[31];
 
 // The record family answers in the sense of host/results.h: the check
 // CheckResult (1 failed; it also sets the strengths in force for t; without a
-// record there is nothing to check: 0), the compare SameResult (1 equal within
+// record there is nothing to judge: 1), the compare SameResult (1 equal within
 // 0.01), the file block's writer and reader IoResult (1 failed; a failed read
 // leaves the record as it was).
 void Init_Material(MaterialRecord *m);

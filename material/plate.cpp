@@ -42,7 +42,7 @@ void Init_Plate(PlateRecord *p)
 CheckResult Check_Plate(PlateRecord *p, FILE *file, int screen, int bits, const char *label)
 {
     if (!p)
-        return CHECK_PASSED;
+        return CHECK_FAILED;   // no record: nothing that could pass
     if (!label)
         label = "";
     CheckResult r = CHECK_PASSED;

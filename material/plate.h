@@ -31,7 +31,8 @@ struct PlateRecord {
 };
 
 // The record family answers as the material's (material.h): the check
-// CheckResult (1 failed: a selected dimension below 1 mm or the material),
+// CheckResult (1 failed: a selected dimension below 1 mm or the material, or
+// no record),
 // the compare SameResult (1 equal within 0.01), the file block IoResult
 // (1 failed).
 void Init_Plate(PlateRecord *p);

@@ -77,8 +77,10 @@ int classify_section(const SteelProfile *profile, double N, double M_y, double M
             if (wanted_class > 0)
                 Print_OLI_Text(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", wanted_class);
             Print_OLI_Text(file, ": ");
-            // A round bar is always of class 1; its line says so.
-            Print_OLI_Text(file, p.type == PROFILE_ROUND ? "Q-Klasse 1\n" : "\n");
+            // A round bar has no plate parts: its heading stays open for
+            // what its caller writes after it.
+            if (p.type != PROFILE_ROUND)
+                Print_OLI_Text(file, "\n");
         }
     }
     if (p.type == PROFILE_ROUND) {

@@ -274,9 +274,9 @@ static void print_torsion_share(const PlasticWork &w, char axis, const TorsionSh
             Print_OLI_Text(w.file, "%sÍ╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²", P, s.tau);
             Print_OLI_Text(w.file, ",  W╬\\t╬r = %.2lf cm·", s.W * 0.001);
             Print_OLI_Text(w.file, "\n%s  ", P);
-            Print_OLI_Text(w.file, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", s.f);
-            Print_OLI_Text(w.file, "  ê  ");
         }
+        Print_OLI_Text(w.file, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", s.f);
+        Print_OLI_Text(w.file, "  ê  ");
         Print_OLI_Text(w.file, "V╬\\%sRd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN\n", label, D, V_Rd * 0.001);
         return;
     }
@@ -285,22 +285,22 @@ static void print_torsion_share(const PlasticWork &w, char axis, const TorsionSh
         Print_OLI_Text(w.file, "%sÍ╬\\t,%c,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%c╬r = %.2lf N/mm²", P, axis, axis, s.tau);
         Print_OLI_Text(w.file, ",  W╬\\t,%c╬r = %.2lf cm·", axis, s.W * 0.001);
         Print_OLI_Text(w.file, "\n%s  ", P);
-        if (w.rhs) {
-            Print_OLI_Text(w.file, "f╬\\T,%c╬r = 1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", axis, axis, s.f);
-        } else {
-            Print_OLI_Text(w.file, "f╬\\T,%c╬r = ", axis);
-            if (s.f > 0.001) {
-                char limit[32];
-                if (w.i_like && axis == 'z')
-                    std::snprintf(limit, sizeof limit, "(1.25%sÍ╬\\Rd╬r)", D);
-                else
-                    std::snprintf(limit, sizeof limit, "Í╬\\Rd╬r");
-                Print_OLI_Text(w.file, "(1 - Í╬\\t,%c,Ed╬r/%s)╬/1/2╬r", axis, limit);
-            }
-            Print_OLI_Text(w.file, " = %.3lf", s.f);
-        }
-        Print_OLI_Text(w.file, "  ê  ");
     }
+    if (w.rhs) {
+        Print_OLI_Text(w.file, "f╬\\T,%c╬r = 1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r╬r = %.3lf", axis, axis, s.f);
+    } else {
+        Print_OLI_Text(w.file, "f╬\\T,%c╬r = ", axis);
+        if (s.f > 0.001) {
+            char limit[32];
+            if (w.i_like && axis == 'z')
+                std::snprintf(limit, sizeof limit, "(1.25%sÍ╬\\Rd╬r)", D);
+            else
+                std::snprintf(limit, sizeof limit, "Í╬\\Rd╬r");
+            Print_OLI_Text(w.file, "(1 - Í╬\\t,%c,Ed╬r/%s)╬/1/2╬r", axis, limit);
+        }
+        Print_OLI_Text(w.file, " = %.3lf", s.f);
+    }
+    Print_OLI_Text(w.file, "  ê  ");
     Print_OLI_Text(w.file, "V╬\\%s%c,Rd╬r = V╬\\pl,%c,Rd╬r%sf╬\\T,%c╬r = %.2lf kN\n", label, axis, axis, D, axis,
                    V_Rd * 0.001);
 }
@@ -770,11 +770,13 @@ static void reduce_bending_for_axial(PlasticWork &w)
         double f = 1.0, N_c_lim = 0.0, A_w = 0.0, a_f = 0.0;
         bool limit_holds = false;
         if (w.rhs) {
-            A_w = (1.0 - w.rho_z) * h_w * 2.0 * p.t_w;
+            // EN 1993-1-1 (6.40): the webs over the whole height, a_f = (A - 2ht)/A.
+            A_w = (1.0 - w.rho_z) * p.h * 2.0 * p.t_w;
             a_f = std::min((w.A_red - A_w) / w.A_red, 0.5);
             f = std::max(0.0, (1.0 - n) / (1.0 - 0.5 * a_f));
         } else {
-            A_w = (1.0 - w.rho_y) * p.t_w * h_w;
+            // The web carries V_z: its share is reduced by rho_z (6.2.10).
+            A_w = (1.0 - w.rho_z) * p.t_w * h_w;
             N_c_lim = A_w * w.fy / w.gamma;
             limit_holds = N <= N_c_lim + 0.001 || n <= a + 0.001;
             if (!limit_holds) {
@@ -791,7 +793,7 @@ static void reduce_bending_for_axial(PlasticWork &w)
             } else {
                 if (w.rhs) {
                     char web_area[48];
-                    std::snprintf(web_area, sizeof web_area, "2%sh╬\\w╬r%st╬\\w╬r", D, D);
+                    std::snprintf(web_area, sizeof web_area, "2%sh%st╬\\w╬r", D, D);
                     Print_OLI_Text(w.file, "f╬\\N,z╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", D, f, sign_1(f));
                     if (f > 1.001)
                         Print_OLI_Text(w.file, " ê f╬\\N,z╬r = 1");
@@ -800,8 +802,8 @@ static void reduce_bending_for_axial(PlasticWork &w)
                 } else {
                     Print_OLI_Text(w.file, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", D, N_c_lim * 0.001);
                     Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
-                    if (w.rho_y > 0.001)
-                        Print_OLI_Text(w.file, "%s(1-╦╬\\y╬r)", D);
+                    if (w.rho_z > 0.001)
+                        Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
                     Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
                     Print_OLI_Text(w.file, "\n");
                     if (limit_holds) {

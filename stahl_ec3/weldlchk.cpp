@@ -158,17 +158,19 @@ void print_design_forces(WeldLineWork *w)
         }
         Print_OLI_Text(f, "\n");
         if (torsion && !(w->W_wt > TOL_PRESENT))
-            Print_OLI_Text(f,
-                           "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden  ê  %sM╬\\x,Ed╬r wird "
-                           "ignoriert !!%s\n",
-                           OLI_Line_Prefix, Get_OLI_Red(), Get_OLI_Color_Reset());
+            Print_OLI_Text(f, "%sOffener Nahtanschluss: M╬\\x,Ed╬r wird über das polare Trägheitsmoment I╬\\w,p╬r "
+                              "der Nähte verteilt\n",
+                           OLI_Line_Prefix);
         else if (torsion && !w->s->all_round)
             Print_OLI_Text(f, "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil ermittelt %s\n",
                            OLI_Line_Prefix, Get_OLI_Alert_Blue());
         if (w->level >= 2)
             Set_OLI_Indent(Get_OLI_Indent() - 0.3);
     }
-    if (!(w->W_wt > TOL_PRESENT) || !torsion)
+    // An open group (no torsion modulus) shares M_x by the polar moment of
+    // its lines.
+    w->polar = torsion && !(w->W_wt > TOL_PRESENT);
+    if (!torsion)
         w->Mx = w->W_wt = 0.0;
 }
 
@@ -189,6 +191,7 @@ CheckResult section_values(WeldLineWork *w)
     }
     if (w->half)
         w->A_wy = 0.0;
+    w->I_wp = w->I_wy + w->I_wz;
     if (!(w->A_w > TOL_PRESENT) && !(w->A_wz > TOL_PRESENT) && !(w->W_wt > TOL_PRESENT) && !(w->I_wy > TOL_PRESENT)
         && !(w->I_wz > TOL_PRESENT) && !(w->A_wy > TOL_PRESENT)) {
         // No line left: the check cannot be made.
@@ -199,6 +202,13 @@ CheckResult section_values(WeldLineWork *w)
         if (f)
             Add_OLI_Space_Before(0.3);
         return CHECK_FAILED;
+    }
+    if (w->polar && !(w->I_wp > TOL_PRESENT)) {
+        // Lines without a polar moment carry no torsion.
+        if (f)
+            Print_OLI_Text(f, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",
+                           OLI_Line_Prefix, Get_OLI_Not_Ok());
+        return forces_not_carried(w);
     }
     if (!(f && w->level >= 1))
         return CHECK_PASSED;
@@ -222,7 +232,7 @@ CheckResult section_values(WeldLineWork *w)
         }
         Print_OLI_Text(f, "▓l╬\\w╬r = %.1lf cm\n", w->total_length * 0.1);
     }
-    if (w->I_wy > TOL_PRESENT || w->I_wz > TOL_PRESENT || w->W_wt > TOL_PRESENT) {
+    if (w->I_wy > TOL_PRESENT || w->I_wz > TOL_PRESENT || w->W_wt > TOL_PRESENT || w->polar) {
         Print_OLI_Text(f, "%s", OLI_Line_Prefix);
         if (w->I_wy > TOL_PRESENT)
             Print_OLI_Text(f, "I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", w->I_wy * 0.0001);
@@ -232,6 +242,8 @@ CheckResult section_values(WeldLineWork *w)
             Print_OLI_Text(f, "I╬\\w,yz╬r = %.2lf cm╬/4╬r,  ", w->I_wyz * 0.0001);
         if (w->W_wt > TOL_PRESENT)
             Print_OLI_Text(f, "W╬\\w,t╬r = %.2lf cm·,  ", w->W_wt * 0.001);
+        if (w->polar)
+            Print_OLI_Text(f, "I╬\\w,p╬r = I╬\\w,y╬r + I╬\\w,z╬r = %.2lf cm╬/4╬r,  ", w->I_wp * 0.0001);
         auto shown = [](double v) { return std::fabs(v) > 0.01 ? v : 0.0; };
         if (!w->half)
             Print_OLI_Text(f, "úy╬\\w╬r = %.1lf mm,  ", shown(w->y_w));
@@ -527,7 +539,8 @@ void end_point_stresses(WeldLineWork *w)
     auto quotient = [](double a, double b) { return b > TOL_PRESENT ? a / b : 0.0; };
     const double sigma_N = quotient(w->N, w->A_w), tau_zc = quotient(w->Vz, w->A_wz), tau_yc = quotient(w->Vy, w->A_wy);
     w->tau_T = quotient(w->Mx, w->W_wt);
-    const bool torsion = present(w->tau_T);
+    w->tau_T_max = 0.0;
+    const bool torsion = present(w->tau_T) || w->polar;
     if (s->contact_share > 0.75)
         s->contact_share = 0.75;
     const double c = s->contact_share;
@@ -570,6 +583,22 @@ void end_point_stresses(WeldLineWork *w)
                     }
                 }
             }
+            // Torsional shear stress of the point: a closed group carries
+            // tau_T as a flow circulating along its lines, an open one
+            // tau = M_x r / I_w,p about the centroid of its lines.
+            double ty_T = 0.0, tz_T = 0.0;
+            if (w->polar) {
+                ty_T = -w->Mx * (z - p.z_s - w->z_w) / w->I_wp;
+                tz_T = w->Mx * (y - w->y_w) / w->I_wp;
+            } else if (round) {
+                tz_T = w->tau_T;
+            } else if (w->dir[i] == WELD_DIR_Y) {
+                ty_T = w->flow[i] * w->tau_T;
+            } else if (w->dir[i] == WELD_DIR_Z) {
+                tz_T = w->flow[i] * w->tau_T;
+            }
+            const double tau_T_point = w->polar ? std::hypot(ty_T, tz_T) : w->tau_T;
+            w->tau_T_max = std::max(w->tau_T_max, tau_T_point);
             if (print && (has_stress(w, i, q) || torsion) && !(twin >= 0 && !first)) {
                 if (round) {
                     Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
@@ -602,27 +631,15 @@ void end_point_stresses(WeldLineWork *w)
                         else if (vz || torsion)
                             Print_OLI_Text(f, "╬t ");
                         if (torsion)
-                            Print_OLI_Text(f, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", w->tau_T);
+                            Print_OLI_Text(f, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", tau_T_point);
                     }
                     if (w->contact[i][q])
                         Print_OLI_Text(f, "  (Druckkontakt)");
                 }
                 Print_OLI_Text(f, "\n");
             }
-            if (torsion) {
-                if (round) {
-                    tz += w->tau_T;
-                } else if (p.type == PROFILE_FLAT || p.type == PROFILE_RHS) {
-                    if (i == 0)
-                        ty += w->tau_T;
-                    else if (i == 3)
-                        ty -= w->tau_T;
-                    else if (i == 1)
-                        tz += w->tau_T;
-                    else if (i == 2)
-                        tz -= w->tau_T;
-                }
-            }
+            ty += ty_T;
+            tz += tz_T;
         }
     }
     // Extreme stresses.
@@ -756,7 +773,9 @@ CheckResult verify_welds(WeldLineWork *w)
                            OLI_Line_Prefix);
         if (s->contact_share > TOL_PRESENT)
             Print_OLI_Text(f, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix, s->contact_share * 100.0);
-        if (level == 1 && present(w->tau_T))
+        if (level == 1 && w->polar && present(w->tau_T_max))
+            Print_OLI_Text(f, "%saus Torsion:  max Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, w->tau_T_max);
+        else if (level == 1 && present(w->tau_T))
             Print_OLI_Text(f, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, w->tau_T);
     }
     const bool normal = present(w->N * 0.001) || present(w->My * 1e-6) || present(w->Mz * 1e-6);

@@ -26,6 +26,7 @@ struct LineGeo {
     int web;          // a line on a web face
     int hollow;       // a face of a hollow section
     double full;      // full length
+    int flow;         // sense of the circulating shear flow along the line
 };
 
 enum { PART_TOP = 0, PART_WEB = 2, PART_BOTTOM = 3 };
@@ -60,6 +61,42 @@ int all_round_part(int type, int slot)
     return PART_TOP;
 }
 
+// Sense of the shear flow that circulates round the outline of a closed
+// group, along the line's direction: the outline is walked with the face at
+// z = 0 in the +y sense, so that a line whose outside faces -z or +y
+// takes +1 and one whose outside faces +z or -y takes -1.
+int flow_sense(int type, int slot)
+{
+    static const struct {
+        int slot, sense;
+    } flat[] = {{0, 1}, {3, -1}, {1, 1}, {2, -1}},
+      angle[] = {{0, -1}, {1, 1}, {8, -1}, {2, 1}, {6, -1}, {9, 1}},
+      i_like[] = {{0, 1}, {12, 1}, {1, -1}, {5, -1}, {8, 1}, {10, -1}, {2, 1}, {6, -1},
+                  {3, -1}, {13, -1}, {4, 1}, {7, 1}, {9, 1}, {11, -1}},
+      channel[] = {{0, 1}, {1, -1}, {8, -1}, {2, 1}, {6, -1}, {3, -1}, {4, 1}, {9, -1}},
+      tee[] = {{0, 1}, {12, 1}, {1, -1}, {5, -1}, {8, 1}, {10, -1}, {2, 1}, {6, -1}, {9, -1}},
+      zed[] = {{0, 1}, {1, -1}, {8, 1}, {2, 1}, {6, -1}, {3, -1}, {4, 1}, {9, -1}};
+    auto find = [slot](const auto &table) {
+        for (const auto &e : table)
+            if (e.slot == slot)
+                return e.sense;
+        return 0;
+    };
+    if (type == PROFILE_FLAT || type == PROFILE_RHS)
+        return find(flat);
+    if (type == PROFILE_ANGLE)
+        return find(angle);
+    if (is_i_like(type))
+        return find(i_like);
+    if (type == PROFILE_C || type == PROFILE_U)
+        return find(channel);
+    if (is_tee(type))
+        return find(tee);
+    if (type == PROFILE_Z)
+        return find(zed);
+    return 0;
+}
+
 // Geometry of a slot of the profile's type; false for a slot the type has
 // not.
 bool line_geometry(const WeldLineWork *w, int slot, const double full[WELD_LINE_SLOTS], LineGeo *g)
@@ -67,7 +104,7 @@ bool line_geometry(const WeldLineWork *w, int slot, const double full[WELD_LINE_
     const SteelProfile &p = w->s->profile;
     const double s_o = w->s_o, s_u = w->s_u, s_2 = w->s_2;
     const bool mid = w->line_mode && w->full_butt;   // mid-plane lines of a full-penetration butt weld
-    *g = LineGeo{WELD_DIR_NONE, 0.0, 0.0, ANCHOR_CENTRED, 0.0, 0, 0, full[slot]};
+    *g = LineGeo{WELD_DIR_NONE, 0.0, 0.0, ANCHOR_CENTRED, 0.0, 0, 0, full[slot], flow_sense(p.type, slot)};
     auto along_y = [g](double z, double anchor, int kind, double t) {
         g->dir = WELD_DIR_Y, g->fixed = z, g->anchor = anchor, g->anchor_kind = kind, g->part_t = t;
     };
@@ -231,6 +268,7 @@ void add_line(WeldLineWork *w, int slot, const LineGeo &g, double a, double L, b
     else
         z0 = s0, z1 = s1, y0 = y1 = g.fixed;
     w->dir[slot] = g.dir;
+    w->flow[slot] = g.flow;
     w->end_of_part[slot] = end_of_part;
     w->part_t[slot] = g.part_t;
     w->a[slot] = a;
@@ -406,8 +444,10 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
                     L = given > 0.1 ? (split_half ? given / 2.0 : given) : half_width;
                 else
                     L = given > 0.1 ? given : g.full;
+                // A split half has one end crater: the other end runs on
+                // into its twin.
                 if (s->weld_type == WELD_FILLET && s->deduct_end_craters)
-                    L -= split_half ? a : 2.0 * a;
+                    L -= split ? a : 2.0 * a;
             }
             if (!dropped && !end && !s->all_round && !s->skip_length_check) {
                 FILE *lf = w->level >= 1 && twin < 0 ? f : nullptr;

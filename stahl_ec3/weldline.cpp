@@ -198,6 +198,9 @@ int Init_Weld_Line_Section_Example(WeldLineSection *section)
     const int plate_failed = Check_Plate(&section->plate, nullptr, 0, PLATE_SEL_T_MATERIAL, "");
     section->deduct_end_craters = 0;
     section->all_round = 1;
+    // The lines are numbered as every all-round weld is; the lengths stay 0
+    // (whole faces).
+    (void)Get_All_Round_Weld_Lines(p, nullptr, section->weld_number);
     const double throats[5] = {10.0, 10.0, 5.0, 10.0, 10.0};
     for (int i = 0; i < 5; ++i)
         section->throat[i] = throats[i];

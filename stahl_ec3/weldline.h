@@ -89,6 +89,14 @@ int Reset_Weld_Line_Section(WeldLineSection *section);
 // be made, and, unlike a bare utilisation, an end point whose weld is
 // overloaded (U above 1 beyond the tolerance 1.001): U_w then holds that
 // utilisation. The verdict texts judge U_w with the same tolerance.
+//
+// Torsion M_x is never ignored: a closed group (one with a torsion modulus
+// W_w,t) carries tau_T = M_x / W_w,t as a shear flow circulating along every
+// one of its lines; an open group shares M_x by the polar moment of its lines
+// about their centroid, I_w,p = I_w,y + I_w,z (tau = M_x r / I_w,p at every
+// end point); lines without a polar moment cannot carry it: CHECK_FAILED
+// with U_w -1. A fillet weld with end craters deducted loses 2 a, a half of
+// a flange split at the web axis a (its other end runs on into its twin).
 [[nodiscard]] CheckResult Check_Weld_Line_Section(WeldLineSection *section, FILE *file, int level, int limits,
                                                   int sketch, int details);
 

@@ -25,6 +25,9 @@ struct WeldLineWork {
     double N, My, Mz, Vy, Vz, Mx;
     // per slot
     int dir[WELD_LINE_SLOTS];
+    // sense of the shear flow that circulates round a closed group, along
+    // the line's direction: +1 or -1 (0 for a slot without a line)
+    int flow[WELD_LINE_SLOTS];
     int end_of_part[WELD_LINE_SLOTS];
     double part_t[WELD_LINE_SLOTS];
     double a[WELD_LINE_SLOTS];
@@ -46,6 +49,10 @@ struct WeldLineWork {
     int count;
     double y_w, z_w;
     double tau_T;
+    // torsion of an open group, shared by the polar moment I_wp of the lines
+    // about their centroid; tau_T_max its largest shear stress at a point
+    int polar;
+    double I_wp, tau_T_max;
     // slot of each number 1..12 (index 0 unused), -1 none
     int order[WELD_LINE_MAX_NUMBER + 1];
     // printed number of each slot; an unnumbered half of a split flange

@@ -262,6 +262,25 @@ TEST(ShapeLineModel, ShapesByNameAndTheirRows)
     EXPECT_NEAR(DWQB_Header.arrays.node_y[1], 20 - 0.001, 1e-5); // node 2 at -u
 }
 
+TEST(ShapeLineModel, TheFirstLetterOfANameIsComparedAsWritten)
+{
+    // "IPE-frei" is an I-section of five lines; the same name in lower case
+    // names no shape and leaves the model empty.
+    struct Case {
+        const char *name;
+        int lines;
+    } cases[] = {{"IPE-frei", 5}, {"ipe-frei", 0}, {"l-Querschnitt", 0}, {"u-Profil", 0}, {"r-Rohr", 0}};
+    for (const Case &c : cases) {
+        Reset_DWQB_Model();
+        float p[DWQB_KEY_PARAMS] = {30, 15, 0.71f, 1.07f};
+        int flag = 0;
+        ASSERT_EQ(Build_Shape_Line_Model(0, c.name, p, &flag), 0);
+        EXPECT_EQ(flag, 1);
+        EXPECT_EQ(DWQB_Header.n_lines, c.lines) << c.name;
+        EXPECT_EQ(DWQB_Model.node_head == nullptr, c.lines == 0) << c.name;
+    }
+}
+
 TEST(ShapeLineModel, RootRadiusAboveOneHundredthEntersTheRatios)
 {
     struct Case {

@@ -168,6 +168,19 @@ TEST_F(PlateTest, CheckPlateDimensionsAndMaterial)
     EXPECT_DOUBLE_EQ(p.mat.fy, 275);
 }
 
+// Without a record there is nothing to judge: the checks fail, whatever the
+// selection, and print nothing.
+TEST_F(PlateTest, NoRecordFails)
+{
+    for (int bits : {0, 0x41, 0x70, 0x71}) {
+        EXPECT_EQ(Check_Plate(nullptr, out.f, 0, bits, "Stirnblech: "), CHECK_FAILED) << bits;
+        EXPECT_EQ(Check_Plate(nullptr, nullptr, 0, bits, nullptr), CHECK_FAILED) << bits;
+    }
+    for (double t : {0.0, 20.0})
+        EXPECT_EQ(Check_Material(nullptr, t, out.f, 0, ""), CHECK_FAILED) << t;
+    EXPECT_TRUE(Para_Lines(out).empty());
+}
+
 TEST_F(PlateTest, FileBlockAndCopy)
 {
     PlateRecord p, q, r;

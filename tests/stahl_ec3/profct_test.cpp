@@ -202,6 +202,16 @@ TEST(SectionClass, SpecialTypesAndPrint)
     EXPECT_EQ(Calc_Section_Class(&r, 1e4, 1e6, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 3, &u, nullptr, 0, ""), 1);
     EXPECT_EQ(c3, 1);
     EXPECT_EQ(u, 0.0);
+    // Its heading names no class and ends without a line end.
+    {
+        testutil::Capture round_out;
+        EXPECT_EQ(Calc_Section_Class(&r, 1e4, 1e6, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 3, &u, round_out.f, 2, ""),
+                  1);
+        Print_OLI_Text(round_out.f, "|");
+        auto l = Para_Lines(round_out);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0], "Querschnittsklasse (¥ = 1.00),  c/t-Ausnutzung bzgl. Q-Klasse 3: |");
+    }
 
     SteelProfile t;
     Reset_Profile(&t);

@@ -174,6 +174,72 @@ TEST(PlasticStress, TubeAndBoxFactors)
     }
 }
 
+TEST(PlasticStress, SquareHollowSectionUnderAxialForceIsReducedAlikeAboutBothAxes)
+{
+    // SHS 150 x 150 x 6.3 S355, hot finished (outer radius 1.5 t, inner t):
+    // A = 2t(b + h - 2t) - (4 - pi)(r_o² - r_i²) = 3578.65 mm².
+    SteelProfile r;
+    Reset_Profile(&r);
+    Init_Material_Defaults(&r.material);
+    r.material.grade = 2;   // S355
+    ASSERT_EQ(Check_Material(&r.material, 6.3, nullptr, 0, nullptr), CHECK_PASSED);
+    ASSERT_DOUBLE_EQ(r.material.fy, 355);
+    r.type = PROFILE_RHS;
+    r.rolled = 1;
+    r.h = r.b_fo = r.b_fu = 150;
+    r.t_w = r.t_fo = r.t_fu = 6.3;
+    r.r = 1.5 * 6.3;
+    r.r2 = 6.3;
+    ASSERT_EQ(Calc_Profile_Values(&r, nullptr, 0, nullptr), CHECK_PASSED);
+    const double A = 2 * 6.3 * (300 - 2 * 6.3) - (4 - PI) * (9.45 * 9.45 - 6.3 * 6.3);
+    EXPECT_NEAR(r.A, A, 0.01);
+    // N_Ed = 600 kN: n = 0.4723; (6.39) and (6.40) with a_w = a_f = (A - 2·150·6.3)/A = 0.4719:
+    // M_N,Rd/M_pl,Rd = (1 - n)/(1 - 0.5 a) = 0.6907 about either axis.
+    Outs o;
+    testutil::Capture out;
+    check(r, -600, 0, 20, 0, 0, o, out.f, 2);
+    const double M_pl_z = r.W_pl_z * 355;
+    EXPECT_NEAR(20e6 / (o.U_check * M_pl_z), 0.6907, 0.00005);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(l, "f╬\\N,z╬r = (1-n)/(1-0.5╬/.╬ra) = 0.691  <  1,  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.472,  "
+                            "a = (A╬\\╬r-A╬\\w╬r)/A╬\\╬r = 0.472 ¾ 0.5"))
+        << line_with(l, "f╬\\N,z");
+    EXPECT_TRUE(Has_Text(l, "  A╬\\w╬r = 2╬/.╬rh╬/.╬rt╬\\w╬r = 18.90 cm²")) << line_with(l, "A╬\\w");
+    check(r, -600, 20, 0, 0, 0, o);
+    EXPECT_NEAR(20e6 / (o.U_check * r.W_pl_y * 355), 0.6907, 0.00005);
+}
+
+TEST(PlasticStress, WebOfAnIUnderShearAndAxialForceCarriesLessMinorAxisBending)
+{
+    // IPE 300 S235, N = -400 kN, M_z = 25 kNm. A = 5381.2 mm², A_vz = 2568.2 mm²,
+    // V_pl,z = 348.45 kN. The web area of the limit N_c,lim = h_w t_w f_y is reduced
+    // by rho_z of V_z (6.2.10): at V_z = 0.9999 V_pl,z nearly nothing of it is left,
+    // n = 0.530 > a and M_N,z = M_pl,z (1 - ((n - a)/(1 - a))²): u = 1.18;
+    // at V_z = 0.9 V_pl,z, rho_z = 0.64: u = 0.926.
+    SteelProfile p = Rolled_I(PROFILE_I, 300, 150, 7.1, 10.7, 15);
+    const double A = 2 * 150 * 10.7 + 7.1 * (300 - 2 * 10.7) + (4 - PI) * 15 * 15;
+    const double A_vz = A - 2 * 150 * 10.7 + (7.1 + 30) * 10.7;
+    EXPECT_NEAR(p.A, A, 1e-6);
+    EXPECT_NEAR(p.A_vz, A_vz, 1e-6);
+    const double V_pl = A_vz * FY / SQRT3;
+    struct Case {
+        double share, u;
+        const char *rho;
+    } cases[] = {{0.9999, 1.18, "(1-╦╬\\z╬r) = 0.01 cm²"}, {0.9, 0.926, "(1-╦╬\\z╬r) = 7.12 cm²"}};
+    testutil::Capture out;
+    for (const Case &c : cases) {
+        Outs o;
+        check(p, -400, 0, 25, 0, c.share * V_pl * 1e-3, o, out.f, 2);
+        EXPECT_NEAR(o.U_check, c.u, c.u == 1.18 ? 0.005 : 0.0005) << c.share;
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Text(l, std::string("N╬\\c,lim╬r = A╬\\w╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = ")))
+            << line_with(l, "c,lim");
+        EXPECT_TRUE(Has_Text(l, std::string(",  A╬\\w╬r = h╬\\w╬r╬/.╬rt╬\\w╬r╬/.╬r") + c.rho))
+            << line_with(l, "c,lim");
+        EXPECT_TRUE(Has_Text(l, "N╬\\Ed╬r > N╬\\c,lim╬r und n > a:")) << c.share;
+    }
+}
+
 TEST(PlasticStress, BiaxialExponentsOfIAndFlatBar)
 {
     SteelProfile p = he280a();
@@ -327,6 +393,21 @@ TEST(PlasticStress, TorsionWithItsTolerance)
     EXPECT_TRUE(Has_Text(lt, text)) << line_with(lt, "T,z");
     EXPECT_TRUE(Has_Text(lt, "  f╬\\T,y╬r = (1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r = 0.707  ê  V╬\\pl,T,y,Rd╬r"));
     EXPECT_TRUE(Has_Text(lt, "Nachweis: |V╬\\y,Ed╬r|/V╬\\pl,T,y,Rd╬r = "));
+    // At level 1 the reduction line keeps its factor, without the stress line.
+    check(p, 0, 0, 0, 20, 250, o, out.f, 1, T * 1e-6);
+    lt = Para_Lines(out);
+    std::snprintf(text, sizeof text, "Abminderung V╬\\z╬r:  f╬\\T,z╬r = (1 - Í╬\\t,z,Ed╬r/(1.25╬/.╬rÍ╬\\Rd╬r))╬/1/2╬r = "
+                  "%.3lf  ê  V╬\\pl,T,z,Rd╬r = V╬\\pl,z,Rd╬r╬/.╬rf╬\\T,z╬r = %.2lf kN", f_z, V_pl_z * f_z * 1e-3);
+    EXPECT_TRUE(Has_Text(lt, text)) << line_with(lt, "T,z");
+    EXPECT_FALSE(Has_Text(lt, "|T╬\\t,Ed╬r|/W╬\\t,z╬r"));
+    // A tube: f_T = 1 - tau_t/tau_Rd = 0.5 at level 1 too.
+    SteelProfile t = shape(PROFILE_TUBE, 219.1, 8);
+    const double W_t_tube = 2 * PI * 8 * std::pow((219.1 - 8) / 2, 2);
+    check(t, 0, 0, 0, 0, 20, o, out.f, 1, 0.5 * tau_Rd * W_t_tube * 1e-6);
+    lt = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(lt, "Abminderung:  f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = 0.500  ê  V╬\\pl,T,Rd╬r = "
+                             "V╬\\pl,Rd╬r╬/.╬rf╬\\T╬r = "))
+        << line_with(lt, "Abminderung");
     // Torsion beside a moment reduces through rho = 1 - (1 - (tau/tau_Rd)²)^1/2, here 0.134.
     check(p, 0, 100, 0, 0, 0, o, out.f, 2, 0.5 * tau_Rd * W_t * 1e-6);
     auto l = Para_Lines(out);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -167,6 +168,16 @@ TEST_F(WeldLineTest, ExampleSectionAllRound)
     EXPECT_DOUBLE_EQ(s.profile.h, 390.0);
     EXPECT_DOUBLE_EQ(s.plate.t, 24.0);
     EXPECT_DOUBLE_EQ(s.gamma_M2, 1.25);
+    // The example numbers its lines as every all-round weld: it checks as it
+    // stands and gives U_w = 0.879.
+    double lengths[WELD_LINE_SLOTS];
+    int numbers[WELD_LINE_SLOTS];
+    ASSERT_EQ(Get_All_Round_Weld_Lines(&s.profile, lengths, numbers), 12);
+    EXPECT_EQ(std::vector<int>(s.weld_number, s.weld_number + WELD_LINE_SLOTS),
+              std::vector<int>(numbers, numbers + WELD_LINE_SLOTS));
+    EXPECT_EQ(Run(), CHECK_PASSED);
+    EXPECT_NEAR(s.U_w, 0.879, 0.0005);
+    out.clear();
     ASSERT_EQ(Get_All_Round_Weld_Lines(&s.profile, s.length, s.weld_number), 12);
     s.Mx_Ed = 5e6;   // torsion present, so that W_w,t is printed
     (void)Run();     // the verdict is not the point here
@@ -197,16 +208,123 @@ TEST_F(WeldLineTest, TorsionSignsOfTheFlatBar)
     // tau_par only: sigma_1 = sqrt 3 x 12.5
     EXPECT_NEAR(s.U_w, SQRT3 * 12.5 / F1, 1e-12);
 
-    // An open group (two faces) cannot carry it: reported and ignored.
-    Reset_Weld_Line_Section(&s);
-    SetUp();
+}
+
+// An open group (two fillet welds a = 4 on the long faces of the flat bar
+// 200 x 10) shares M_x = 20 kNm by the polar moment of its lines about their
+// centroid: I_p = I_w,y + I_w,z = 2 x 4 x 200³/12 + 2 x 800 x 5² = 537.33 cm⁴.
+// At an end point (5 mm and 100 mm off the centroid) tau_y = M_x 100 / I_p =
+// 372.2 N/mm² across the weld and tau_z = M_x 5 / I_p = 18.6 N/mm² along it;
+// with sigma = 10000 / 1600 = 6.25 N/mm² from N = 10 kN:
+// sigma_perp = (6.25 - 372.2)/sqrt 2, tau_perp = (6.25 + 372.2)/sqrt 2,
+// sigma_1 = (sigma_perp² + 3 (tau_perp² + tau_par²))^1/2 = 531.8 N/mm²,
+// U = 531.8 / 360 = 1.48: the weld fails (it used to pass with U = 0.025).
+TEST_F(WeldLineTest, TorsionOnAnOpenGroupIsSharedByThePolarMoment)
+{
     Flat_Two_Faces();
-    s.Mx_Ed = 200000;
     s.N_Ed = 10000;
-    out.clear();
-    ASSERT_EQ(Run(), CHECK_PASSED);
-    EXPECT_TRUE(Has(Para_Lines(out), "Das Torsionsmoment kann von diesem Profil nicht aufgenommen werden"));
-    EXPECT_NEAR(s.sigma_wx, 10000 / 1600.0, 1e-9);
+    s.Mx_Ed = 20e6;
+    EXPECT_EQ(Run(1), CHECK_FAILED);
+    const double I_p = 2 * 4 * 200.0 * 200 * 200 / 12 + 2 * 800 * 25.0;
+    const double t_across = 20e6 * 100 / I_p, t_along = 20e6 * 5 / I_p, sigma = 10000 / 1600.0;
+    double U = 0;
+    for (double sign : {1.0, -1.0}) {
+        const double sperp = (sigma - sign * t_across) / SQRT2, tperp = (sigma + sign * t_across) / SQRT2;
+        const double s1 = std::sqrt(sperp * sperp + 3 * (tperp * tperp + t_along * t_along));
+        U = std::max({U, s1 / F1, std::fabs(sperp) / F2});
+    }
+    EXPECT_NEAR(U, 1.48, 0.005);
+    EXPECT_NEAR(s.U_w, U, 1e-9);
+    EXPECT_NEAR(std::fabs(s.tau_par), t_along, 1e-9);
+    const auto l = Para_Lines(out);
+    EXPECT_TRUE(Has(l, "Offener Nahtanschluss: M╬\\x,Ed╬r wird über das polare Trägheitsmoment I╬\\w,p╬r der Nähte "
+                       "verteilt"));
+    EXPECT_TRUE(Has(l, "I╬\\w,p╬r = I╬\\w,y╬r + I╬\\w,z╬r = 537.33 cm╬/4╬r,  "));
+    char max_line[80];
+    std::snprintf(max_line, sizeof max_line, "aus Torsion:  max Í╬\\w,T╬r = %.2lf N/mm²", std::hypot(t_across, t_along));
+    EXPECT_TRUE(Has(l, max_line)) << max_line;
+    EXPECT_FALSE(Has(l, "ignoriert"));
+    EXPECT_TRUE(Has(l, "U╬\\w╬r = 1.477  >  1  " + std::string(Get_OLI_Not_Ok())));
+}
+
+// The HE 400 A welded all round (flanges a = 10, web a = 5 mm): the closed
+// group carries M_x as a shear flow circulating along every line, tau_T =
+// M_x / (2 A a_min) with A = 15897.8 mm² of the rolled section: M_x = 40 kNm
+// gives tau_par = 251.6 N/mm² and U = sqrt 3 x 251.6 / 360 = 1.21. V_z =
+// 100 kN adds V_z / (2 x 298 x 5) = 33.56 N/mm² on the web line whose flow
+// runs downwards: U = sqrt 3 x 285.2 / 360 = 1.37.
+TEST_F(WeldLineTest, TorsionOfAnAllRoundWeldOnAnOpenProfileCirculates)
+{
+    Profile(PROFILE_H, 390, 11, 300, 19, 27);
+    s.all_round = 1;
+    s.throat[0] = s.throat[3] = 10;
+    s.throat[2] = 5;
+    ASSERT_EQ(Get_All_Round_Weld_Lines(&s.profile, s.length, s.weld_number), 12);
+    const double A = 2 * 300 * 19 + 352 * 11 + (4 - PI) * 27 * 27;
+    const double tau_T = 40e6 / (2 * A * 5);
+    EXPECT_NEAR(tau_T, 251.6, 0.05);
+    s.Mx_Ed = 40e6;
+    EXPECT_EQ(Run(1), CHECK_FAILED);
+    EXPECT_NEAR(s.U_w, SQRT3 * tau_T / F1, 1e-9);
+    EXPECT_NEAR(s.U_w, 1.21, 0.005);
+    EXPECT_NEAR(std::fabs(s.tau_par), tau_T, 1e-9);
+    // The sense of the flow: along +y on the top face, down the web face and the
+    // flange end on the +y side, along -y on the bottom face and under the top
+    // flange, up on the -y side.
+    const auto l = Para_Lines(out);
+    struct Line {
+        int number;
+        const char *axis;
+        int sign;
+    } lines[] = {{1, "y", 1}, {2, "y", -1}, {3, "y", -1}, {4, "z", 1}, {5, "z", -1}, {6, "y", 1},
+                 {7, "y", 1},  {8, "y", -1}, {9, "z", 1},  {10, "z", -1}, {11, "z", 1}, {12, "z", -1}};
+    for (const Line &ln : lines) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Naht %d, ╬tPkt. 0: ╬tÍ╬\\w,%s╬r = %.2lf N/mm² ╬tê", ln.number, ln.axis,
+                      ln.sign * tau_T);
+        EXPECT_TRUE(Has(l, text)) << text;
+    }
+
+    s.Vz_Ed = 100000;
+    EXPECT_EQ(Run(1), CHECK_FAILED);
+    const double tau_web = tau_T + 100000 / (2 * 298 * 5.0);
+    EXPECT_NEAR(s.U_w, SQRT3 * tau_web / F1, 1e-9);
+    EXPECT_NEAR(s.U_w, 1.37, 0.005);
+    EXPECT_NEAR(s.tau_wz, tau_web, 1e-9);
+}
+
+// An H 390 x 300 x 11 x 19 (r 27) with a = 7 on both halves of the split top
+// flange and a = 5 on the web faces, elastic shear split, end craters
+// deducted: each half has one end crater, l_w = 150 - 7 = 143.0 mm, and the
+// web lines 298 - 2 x 5 = 288 mm. The group is symmetric about the web, so
+// V_z = 100 kN gives the two halves the shear forces V_y,i = V_z A_i dy_i
+// dz_i / I_w,y, equal and opposite.
+TEST_F(WeldLineTest, SplitFlangeHalvesLoseOneEndCraterEach)
+{
+    Profile(PROFILE_H, 390, 11, 300, 19, 27);
+    s.shear_split = WELD_SHEAR_ELASTIC;
+    s.deduct_end_craters = 1;
+    s.throat[0] = s.throat[12] = 7;
+    s.throat[2] = s.throat[6] = 5;
+    s.weld_number[0] = 1, s.weld_number[12] = 2, s.weld_number[2] = 3, s.weld_number[6] = 4;
+    s.Vz_Ed = 100000;
+    ASSERT_EQ(Run(1, 0, 0, 1), CHECK_PASSED);
+    const auto l = Para_Lines(out);
+    EXPECT_TRUE(Has(l, "Naht 1: ╬ta╬\\w╬r = 7.0 mm╬tl╬\\w╬r = 143.0 mm"));
+    EXPECT_TRUE(Has(l, "Naht 2: ╬ta╬\\w╬r = 7.0 mm╬tl╬\\w╬r = 143.0 mm"));
+    EXPECT_TRUE(Has(l, "Naht 3: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 288.0 mm"));
+    // By hand: flange halves A = 1001 mm² at dy = +-71.5 mm, webs A = 1440 mm²;
+    // the flange lies 195 mm above the profile's centroid, the centroid of the
+    // lines z_w = -195 x 2002 / 4882 mm.
+    const double A_f = 143 * 7.0, A_w = 288 * 5.0, z_w = -195 * 2 * A_f / (2 * A_f + 2 * A_w);
+    const double dz_f = -195 - z_w, dz_w = -z_w;
+    const double I_wy = 2 * 5 * 288.0 * 288 * 288 / 12 + 2 * A_f * dz_f * dz_f + 2 * A_w * dz_w * dz_w;
+    const double V_y = 100000 * A_f * 71.5 * dz_f / I_wy;
+    char half[2][80];
+    std::snprintf(half[0], sizeof half[0], "Naht 1: ╬tV╬\\y,w╬r = %.2lf kN ", V_y * 0.001);
+    std::snprintf(half[1], sizeof half[1], "Naht 2: ╬tV╬\\y,w╬r = %.2lf kN ", -V_y * 0.001);
+    EXPECT_TRUE(Has(l, half[0])) << half[0];
+    EXPECT_TRUE(Has(l, half[1])) << half[1];
 }
 
 // Contact: a share c of a compressive end stress is carried by contact.
