@@ -36,9 +36,9 @@ TEST_F(HtFixture, EndPlateAgreesWithTheHandCalculation)
         6 * Bearing(2.5, 40.0 / 66, 10),
         // 3 web of the main beam in bearing (t_w = 8.6, e_1 = e_2 = 0): α_b = 60/66 - 1/4, k_1 = 2.5
         6 * Bearing(2.5, 60.0 / 66 - 0.25, 8.6),
-        // 4 block tearing, both halves: A_nt = 2·t·(e_x,0 - d_0/2) = 480 mm²,
+        // 4 block tearing, one block beside each bolt line: A_nt = t·(e_x,0 - d_0/2) = 240 mm²,
         //   A_nv = t·(l_p - e_z,0 - 2.5·d_0) = 1050 mm²: 2·(A_nt·f_u/γM2 + A_nv·f_y/(√3·γM0))
-        2 * (480 * 360 / 1.25 + 1050 * 235 / SQ3),
+        2 * (240 * 360 / 1.25 + 1050 * 235 / SQ3),
         // 5 bending with shear: b' = (2w - t_w,NT)/2 = 36.45 mm; V_σ = f_y·W_el/b' with W_el = t·l_p²/6,
         //   V_τ = f_y·(2/3·l_p·t)/√3; both halves: 2·min
         2 * std::fmin(235 * (10 * 200.0 * 200 / 6) / 36.45, 235 * (2.0 / 3 * 200 * 10) / SQ3),
@@ -349,7 +349,7 @@ TEST_F(HtFixture, EndPlatePrintLines)
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 523.6 kN",
         "\xCE" "HTrägersteg (HT) mit Lochleibung\xCEr",
         "\xCE" "HStirnplatte mit Zug und Schub (Blockversagen)\xCEr",
-        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 561.4 kN",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 423.2 kN",
         "\xCE" "HStirnplatte mit Biegung und Schub\xCEr",
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,5\xCEr = 2" + D + "min(V\xCE\\Rd,\xCC\xCEr,V\xCE\\Rd,\xD6\xCEr) = 2" + D +
             "min(429.81,180.90) = 361.8 kN",
