@@ -33,7 +33,7 @@ enum { HT_MAX_ROWS = 21 };
 // not-finite or negative lengths, partial factors at or below 0.001): each
 // with a red line in the print list. Rows of more than two bolts count as
 // rows of four.
-// Beyond the rules of old: in tension the end plate (tee flange, angle legs)
+// In tension the end plate (tee flange, angle legs)
 // is one unstiffened T-stub whose ends are free edges (EN 1993-1-8 Table
 // 6.4, e_1 = e_z,0 above the first row and e_z,u below the last), its
 // resistance the smaller of the sum of the rows alone and the group of all
