@@ -36,8 +36,9 @@ enum { HT_MAX_ROWS = 21 };
 // In tension the end plate (tee flange, angle legs) is one unstiffened
 // T-stub whose ends are free edges (EN 1993-1-8 Table 6.4, e_1 = e_z,0 above
 // the first row and e_z,u below the last), its resistance the smaller of the
-// sum of the rows alone and the group of all rows (at most 20), no length
-// above l_p; rows of four count with their inner bolts. The
+// sum of the rows alone and the group of all rows, no length above l_p
+// (a group of 21 rows is beyond the T-stub and fails); rows of four count
+// with their inner bolts. The
 // secondary beam's web in tension takes the group's length once; the bolts
 // in tension keep k_2 = 0.9 (the tying rule changes only gamma). A T-stub
 // that cannot be formed prints its reason; after any failure no governing
