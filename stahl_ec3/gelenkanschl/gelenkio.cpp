@@ -4,6 +4,7 @@
 
 #include "material/matfile.h"
 #include "material/stprofio.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/filever.h"
 
@@ -343,6 +344,9 @@ GelenkanschlReadResult Read_Gelenkanschl(FILE *file, GelenkanschlRecord *record)
 {
     if (!record)
         return GELENKANSCHL_READ_FAILED;
+    // Every read ends with the load page's transverse forces hidden, also
+    // after a failure; nothing below asks for the switch.
+    Set_Gelenklasten_Hide_Vy(1);
     Reset_Gelenklasten_State();
     BlockReader in{file, "Blockversion"};
     int outer = 0;

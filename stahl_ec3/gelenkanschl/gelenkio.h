@@ -33,5 +33,7 @@ enum [[nodiscard]] GelenkanschlReadResult : int {
 // original reader, which kept the fields read so far, a failed read leaves
 // the record exactly as it was; the reason and the place where the block
 // broke go to standard error and to Get_Gelenklasten_Read_Error. A null file
-// fails; a null record fails without reading.
+// fails; a null record fails without reading. Every read with a record, also
+// a failed one, leaves the load page's transverse forces hidden
+// (Set_Gelenklasten_Hide_Vy(1)).
 GelenkanschlReadResult Read_Gelenkanschl(FILE *file, GelenkanschlRecord *record);

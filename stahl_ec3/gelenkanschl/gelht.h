@@ -33,6 +33,18 @@ enum { HT_MAX_ROWS = 21 };
 // not-finite or negative lengths, partial factors at or below 0.001): each
 // with a red line in the print list. Rows of more than two bolts count as
 // rows of four.
+// In tension the end plate (tee flange, angle legs) is one unstiffened
+// T-stub whose ends are free edges (EN 1993-1-8 Table 6.4, e_1 = e_z,0 above
+// the first row and e_z,u below the last), its resistance the smaller of the
+// sum of the rows alone and the group of all rows, no length above l_p
+// (a group of 21 rows is beyond the T-stub and fails); rows of four count
+// with their inner bolts. The
+// secondary beam's web in tension takes the group's length once; the bolts
+// in tension keep k_2 = 0.9 (the tying rule changes only gamma). A T-stub
+// that cannot be formed prints its reason; after any failure no governing
+// N_Rd is formed (n_rd_ht stays) and a web without a length is not checked.
+// Block tearing of an end plate counts one block beside each bolt line, each
+// with its own tension area t_p·b_net.
 [[nodiscard]] CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result,
                                                     int no_loads, int side, FILE *file, int level, int intermediate,
                                                     int required_mode);

@@ -6,23 +6,28 @@
 #include "itools/ioliwrthd.h"
 #include "itools/verdict.h"
 #include "material/compbtens.h"
-#include "material/compendpl.h"
 #include "material/compflange.h"
 #include "material/compplate.h"
+#include "material/compmeth.h"
 #include "material/compweb.h"
+#include "material/gammam.h"
+#include "material/tstub.h"
+#include "material/tstubleff.h"
+#include "material/tstubten.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
 struct Normal {
     double N_Rd[6];
     int n;
-    double leff; // effective length found by the end-plate component
+    double leff; // Σl_eff of the connecting part's T-stub (its group of all rows), 0 when none was found
 };
 
 int add_normal(HtCheck *c, Normal *r, double v)
@@ -91,7 +96,7 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     b.n = 1;
     b.tension = 1;
     b.punching = 0;
-    b.rupture = c->eccs;
+    b.rupture = 0; // k_2 = 0.9: the tying rule changes only the partial factor
     Init_Plate(&b.plate);
     if (ht.t_w * ht.material.fu <= c->t * c->fu) {
         Copy_Material(&ht.material, &b.plate.mat);
@@ -120,96 +125,210 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     }
 }
 
-// The row pitches the bending components get: m rows spaced with the first
-// and last pitches (one row: l_p - 2·e_z,0).
-int component_rows(const HtCheck *c, double p[COMPONENT_MAX_ROWS])
+// The flange of the connecting part (the end plate, the tee flange or the
+// two bolted angle legs) as one equivalent T-stub without stiffeners: the
+// end plate is welded to the web only and the tee and the angles end free,
+// so both ends of the flange are free edges. Rows of four count with their
+// two inner bolts.
+struct FlangeStub {
+    PartialFactorRecord psf;
+    TStub t;
+    double width, t_web, w_s; // flange width, web between the halves, 0.8·√2·a
+    double e, m, d_p;         // bolt axis to the flange edge and to the web; washer diameter
+    FILE *file;               // the T-stub's own lines: the print list above level 1
+    char part[48];            // "(Stirnplatte)" ...
+};
+
+void set_up_flange_stub(const HtCheck *c, FlangeStub *f)
 {
     const GelenkanschlSide *sd = c->sd;
-    const int m = c->n_z <= 3 ? 2 : 4;
-    std::fill(p, p + COMPONENT_MAX_ROWS, 0.0);
-    if (c->n_z < 2) {
-        p[0] = c->l_p - 2.0 * sd->ht_e_z0;
-    } else if (m == 2) {
-        p[0] = sd->ht_p_z[0];
+    const SteelProfile &cp = sd->cleat_profile, &nt = sd->nt_profile;
+    Init_Partial_Factors(&f->psf);
+    f->psf.gamma_M0 = c->gM0;
+    f->psf.gamma_M2 = c->gamma_t;
+    TStub &t = f->t;
+    Init_TStub(&t);
+    t.kind = TSTUB_END_PLATE;
+    double outstand, a;
+    if (c->part == HT_PART_END_PLATE) {
+        t.flange.t = sd->end_plate.t;
+        Copy_Material(&sd->end_plate.mat, &t.flange.mat);
+        f->t_web = nt.t_w;
+        a = sd->a_w;
+        outstand = (sd->end_plate.b - nt.t_w) / 2.0;
     } else {
-        double mid = sd->ht_p_z[1];
-        for (int i = 2; i < c->n_z - 2; ++i)
-            mid = std::fmin(mid, sd->ht_p_z[i]);
-        p[0] = sd->ht_p_z[0];
-        p[1] = mid;
-        p[2] = sd->ht_p_z[c->n_z - 2];
+        t.flange.t = cp.t_fo;
+        Copy_Material(&cp.material, &t.flange.mat);
+        a = cp.rolled ? cp.r / SQRT2 : 0.0;
+        outstand = cp.b_fo - cp.t_w;
+        if (c->part == HT_PART_TSTUB) {
+            outstand /= 2.0;
+            f->t_web = cp.t_w;
+        } else {
+            f->t_web = 2.0 * cp.t_w + nt.t_w;
+        }
     }
-    return m;
+    f->width = 2.0 * outstand + f->t_web;
+    f->w_s = COMPONENT_WELD_LEG * a;
+    f->e = sd->ht_e_x0 + (c->four ? sd->ht_p_x : 0.0);
+    t.flange.l = f->width;
+    Copy_Fastener(&sd->ht_fastener, &t.bolt);
+    t.t_w = f->t_web;
+    t.stiffener.t = f->t_web; // the web, for the welds between flange and web
+    Copy_Material(&nt.material, &t.stiffener.mat);
+    t.a_st = a;
+    t.alternative_method = 1;
+    t.partial_factors = &f->psf;
+    f->m = 0.0;
+    f->d_p = Get_TStub_Washer_Diameter(&t);
+    f->file = c->level > 1 ? c->out : nullptr;
+    std::snprintf(f->part, sizeof f->part, "(%s)", c->name);
+}
+
+// The free end beyond row r: e_z,0 above the first row, e_z,u below the
+// last; a single row takes the smaller of the two (the larger when one is
+// missing); inner rows have none.
+double free_end(const HtCheck *c, int r)
+{
+    const double top = c->sd->ht_e_z0, bottom = c->e_zu;
+    if (c->n_z == 1)
+        return top > 0.01 && bottom > 0.01 ? std::fmin(top, bottom) : std::fmax(top, bottom);
+    return r == 0 ? top : r == c->n_z - 1 ? bottom : 0.0;
+}
+
+// Row r on the T-stub, alone or as a member of the group of all rows: its
+// position check and its lengths (a member's unreduced pattern lengths);
+// false after the reason when they cannot be found.
+bool stub_row(const HtCheck *c, FlangeStub *f, int r, bool single)
+{
+    TStub &t = f->t;
+    Reset_TStub_Geometry(&t);
+    t.bolts_per_row = 2;
+    t.rows = 1;
+    t.single_row = single ? 1 : 0;
+    t.inner_row = r > 0 && r < c->n_z - 1 ? 1 : 0;
+    t.e_1 = free_end(c, r);
+    if (!single) {
+        const double *p = c->sd->ht_p_z;
+        t.p = r == 0 ? p[0] : r == c->n_z - 1 ? p[r - 1] : 0.5 * (p[r - 1] + p[r]);
+    }
+    t.e = f->e;
+    t.b_p = f->width;
+    t.m = f->m;
+    t.a_st = f->w_s / COMPONENT_WELD_LEG;
+    if (Check_TStub_Geometry(&t, TSTUB_END_PLATE, f->d_p, c->out, 0)) {
+        Print_TStub_Leff_Undetermined(c->out);
+        return false;
+    }
+    Calc_TStub_Leff(&t, TSTUB_END_PLATE, f->d_p, f->file, c->level, single ? 0 : 1);
+    if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001)) {
+        Print_TStub_Leff_Undetermined(c->out);
+        return false;
+    }
+    return true;
+}
+
+// F_T,Rd of the T-stub of `rows` rows with the lengths l1 (mode 1) and l2
+// (mode 2), neither longer than the flange (l_p); 0 after the reason when it
+// cannot be found. The length it used goes to *leff.
+double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double l2, double e_1, double *leff)
+{
+    if (l1 > c->l_p || l2 > c->l_p) {
+        l1 = std::fmin(l1, c->l_p);
+        l2 = std::fmin(l2, c->l_p);
+        if (f->file)
+            Print_OLI_Text(f->file, "%s▓l╬\\eff╬r ¾ l╬\\p╬r = %.1lf mm\n", OLI_Line_Prefix, c->l_p);
+    }
+    if (Calc_TStub_Group_Tension(&f->t, TSTUB_END_PLATE, f->width, 0.0, rows, l1, l2, f->e, e_1, f->m, f->file,
+                                 c->level) != TSTUB_GROUP_DONE) {
+        Print_TStub_Resistance_Undetermined(c->out);
+        return 0.0;
+    }
+    *leff = f->t.leff_used;
+    return f->t.F_T_Rd;
+}
+
+// The flange's resistance min(Σ of the rows alone, the group of all rows)
+// into *single and *group (the group 0 with one row); Σl_eff of the group
+// (of the row with one row) into *leff. False after the reason when a
+// T-stub cannot be determined.
+bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *group, double *leff)
+{
+    const char *P = OLI_Line_Prefix;
+    FILE *file = f->file;
+    *single = *group = *leff = 0.0;
+    f->m = Calc_TStub_M(TSTUB_END_PLATE, f->width, f->t_web, f->w_s, f->e, 0.0, 0.0, file, c->level > 1 ? 1 : 0);
+    if (!(f->m >= 0.001)) {
+        Print_TStub_Leff_Undetermined(c->out);
+        return false;
+    }
+    if (file)
+        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P);
+    for (int i = 0; i < c->n_z; ++i) {
+        if (file && c->n_z > 1)
+            Print_OLI_Text(file, "%s╬HReihe %d\n", P, i + 1);
+        if (!stub_row(c, f, i, true))
+            return false;
+        double l = 0.0;
+        const double F = stub_tension(c, f, 1, f->t.sum_leff_1, f->t.sum_leff_2, f->t.e_1, &l);
+        if (!(F > 0.0))
+            return false;
+        *single += F;
+        if (c->n_z == 1)
+            *leff = l;
+    }
+    if (c->n_z < 2)
+        return true;
+    if (file) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+        Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d\n", P, c->n_z);
+    }
+    double cp = 0.0, nc = 0.0;
+    for (int i = 0; i < c->n_z; ++i) {
+        if (!stub_row(c, f, i, false))
+            return false;
+        cp += f->t.sum_leff_1;
+        nc += f->t.sum_leff_2;
+    }
+    Print_Group_Leff(file, c->level, f->part, std::fmin(nc, cp), cp, nc);
+    *group = stub_tension(c, f, c->n_z, std::fmin(nc, cp), nc, free_end(c, 0), leff);
+    return *group > 0.0;
 }
 
 // Bending of the end plate, the tee flange or the angle legs.
 void part_bending(HtCheck *c, Normal *r)
 {
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const char *P = OLI_Line_Prefix;
     FILE *out = c->out;
-    const GelenkanschlSide *sd = c->sd;
-    const SteelProfile &cp = sd->cleat_profile, &nt = sd->nt_profile;
     Write_OLI_Heading(out, 0, "%s mit Biegung%s", c->name, c->level > 1 ? " (Gk 5)" : "");
-    EndPlateBendingComponent e;
-    Init_End_Plate_Bending(&e);
-    e.standardised = 0;
-    e.gamma_M0 = c->gM0;
-    e.gamma_M2 = c->gamma_t;
-    Copy_Fastener(&sd->ht_fastener, &e.bolt);
-    double outstand;
-    if (c->part == HT_PART_END_PLATE) {
-        Copy_Plate(&sd->end_plate, &e.end_plate);
-        e.a_w = sd->a_w;
-        e.t_wb = nt.t_w;
-        outstand = (sd->end_plate.b - nt.t_w) / 2.0;
-    } else {
-        Init_Plate(&e.end_plate);
-        Copy_Material(&cp.material, &e.end_plate.mat);
-        e.end_plate.t = cp.t_fo;
-        e.a_w = cp.rolled ? cp.r / SQRT2 : 0.0;
-        outstand = cp.b_fo - cp.t_w;
-        if (c->part == HT_PART_TSTUB) {
-            outstand /= 2.0;
-            e.t_wb = cp.t_w;
-        } else {
-            e.t_wb = 2.0 * cp.t_w + nt.t_w;
-        }
-    }
-    // The plate as wide as the two outstands beside the web between them.
-    e.end_plate.b = 2.0 * outstand + e.t_wb;
-    e.end_plate.l = c->l_p;
-    const int m = component_rows(c, e.p);
-    e.n = e.n_g = m;
-    e.e_1 = sd->ht_e_z0;
-    e.bolts_per_row = c->n_x;
-    e.w_2 = sd->ht_p_x;
-    // The outer bolts' edge distance: the component places the inner bolts w_2 further in.
-    e.e_2 = sd->ht_e_x0;
-    e.h_b = c->l_p;
-    e.t_fb = e.t_fb2 = std::fmax(nt.t_fo, 1.0);
-    e.b_fb = e.end_plate.b;
-    e.h_pu = 0.0;
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
-        e.bolts[i] = c->n_x;
-        e.position[i] = ROW_INNER_BOLTS;
-    }
-    Copy_Material(&nt.material, &e.beam_material);
-    e.profile_source = 0;
-    double f1 = 0.0;
-    if (Check_End_Plate_Bending(&e, c->file, c->level, 0))
-        refused(c);
-    else if (Calc_End_Plate_Bending(&e, c->level > 1 ? out : nullptr, c->level))
+    if (c->four && out)
+        Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
+    FlangeStub f;
+    set_up_flange_stub(c, &f);
+    double single = 0.0, group = 0.0, leff = 0.0;
+    const bool found = flange_resistance(c, &f, &single, &group, &leff);
+    double n = 0.0;
+    if (!found) {
         c->failed = 1;
-    else {
-        f1 = e.F_row[0];
-        r->leff = e.leff_row[0];
+    } else {
+        n = c->n_z > 1 ? std::fmin(single, group) : single;
+        r->leff = leff;
     }
-    const double n = 2.0 * c->n_z / m * f1;
     int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = 2%s", P, k, D);
-    if (c->n_z != m)
-        Print_OLI_Text(out, "%d/%d%s", c->n_z, m, D);
-    Print_OLI_Text(out, "F╬\\t,ep,Rd,1╬r = %.1lf kN\n", n * 0.001);
+    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r", P, k);
+    if (!found) {
+        (void)Print_OLI_Red_Note(out, " nicht ermittelbar");
+        return;
+    }
+    if (c->n_z > 1) {
+        Print_OLI_Text(out, " = min(▓F╬\\t,ep,Rd,i╬r, F╬\\t,ep,Rd,g╬r)");
+        if (c->level > 1)
+            Print_OLI_Text(out, " = min(%.1lf, %.1lf)", single * 0.001, group * 0.001);
+    } else {
+        Print_OLI_Text(out, " = F╬\\t,ep,Rd╬r");
+    }
+    Print_OLI_Text(out, " = %.1lf kN\n", n * 0.001);
 }
 
 // The column flange in bending (the lower flange of the main-beam profile).
@@ -238,8 +357,9 @@ void column_flange(HtCheck *c, Normal *r)
     f.b_ep = width;
     f.t_ep = end_plate ? sd->end_plate.t : sd->cleat_profile.t_fo;
     Copy_Fastener(&sd->ht_fastener, &f.bolt);
-    const int m = component_rows(c, f.p);
-    (void)m;
+    std::fill(f.p, f.p + COMPONENT_MAX_ROWS, 0.0);
+    if (c->n_z < 2)
+        f.p[0] = c->l_p - 2.0 * sd->ht_e_z0; // one row: the rest of the plate serves as its pitch
     f.n = f.n_g = std::min(c->n_z, (int)COMPONENT_MAX_ROWS);
     for (int i = 0; i < f.n - 1; ++i)
         f.p[i] = sd->ht_p_z[i];
@@ -257,7 +377,7 @@ void column_flange(HtCheck *c, Normal *r)
     double n = 0.0;
     if (Check_Column_Flange_Bending(&f, c->file, c->level, 0))
         refused(c);
-    else if (Calc_Column_Flange_Bending(&f, c->level > 1 ? out : nullptr, c->level))
+    else if (Calc_Column_Flange_Bending(&f, out, c->level))
         c->failed = 1;
     else {
         double sum = 0.0;
@@ -287,10 +407,10 @@ void column_flange(HtCheck *c, Normal *r)
     }
 }
 
-// The secondary beam's web in tension beside an end plate.
+// The secondary beam's web in tension beside an end plate, over the
+// effective length of the plate's T-stub (counted once).
 void web_in_tension(HtCheck *c, Normal *r)
 {
-    const char *D = OLI_Mult_Dot;
     FILE *out = c->out;
     const SteelProfile &nt = c->sd->nt_profile;
     Write_OLI_Heading(out, 0, "Trägersteg (NT) mit Zug");
@@ -310,10 +430,10 @@ void web_in_tension(HtCheck *c, Normal *r)
     else if (Calc_Beam_Web_Tension(&w, out, c->level))
         c->failed = 1;
     else
-        n = c->n_z * w.F_t_wb_Rd;
+        n = w.F_t_wb_Rd;
     int k = add_normal(c, r, n);
-    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = n╬\\z╬r%sF╬\\t,wb,Rd╬r = %.1lf kN\n",
-                   OLI_Line_Prefix, k, D, n * 0.001);
+    Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = F╬\\t,wb,Rd╬r = %.1lf kN\n", OLI_Line_Prefix,
+                   k, n * 0.001);
 }
 
 } // namespace
@@ -358,8 +478,13 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
         part_bending(c, &r);
         if (c->model->ht_support == GELENKANSCHL_HT_FLANGE)
             column_flange(c, &r);
-        if (c->part == HT_PART_END_PLATE)
+        if (c->part == HT_PART_END_PLATE && r.leff > 0.001)
             web_in_tension(c, &r);
+    }
+    if (c->failed) {
+        // The governing N_Rd is not formed: n_rd_ht stays.
+        Gelenkanschl_Heading_Level = level_in;
+        return;
     }
     int best = 0;
     for (int i = 0; i < r.n; ++i) {

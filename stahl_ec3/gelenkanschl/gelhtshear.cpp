@@ -149,8 +149,6 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
                 Print_OLI_Text(out, "%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", P, i + 1, i + 1,
                                u_y);
             }
-        } else if (out && c->level > 1) {
-            Print_OLI_Text(out, "\n");
         }
         if (u > max_u)
             max_u = u;
@@ -363,9 +361,10 @@ void block_tearing(HtCheck *c)
     const int m = c->n_x / 2 - 1;
     const double b_net = sd->ht_e_x0 - d0 / 2.0 + m * (sd->ht_p_x - d0);
     const double h_net = c->l_p - sd->ht_e_z0 - (c->n_z - 0.5) * d0;
-    const double a_nt = 2.0 * c->t * b_net, a_nv = c->t * h_net;
+    // One block on each side of the web, each with its own tension area.
+    const double a_nt = c->t * b_net, a_nv = c->t * h_net;
     if (out && c->level > 1) {
-        Print_OLI_Text(out, "%sZug: A╬\\nt╬r = 2%st╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  ", P, D, D, a_nt * 0.01);
+        Print_OLI_Text(out, "%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  ", P, D, a_nt * 0.01);
         if (c->four)
             Print_OLI_Text(out, "b╬\\net╬r = e╬\\x,0╬r + p╬\\x╬r - 3%sd╬\\0╬r/2 = %.1lf mm\n", D, b_net);
         else

@@ -455,14 +455,13 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
     const char *name = web ? c.web : c.part;
     begin_check(c, "%s mit Lochleibung", name);
     const double factor = web ? 1.0 : c.n;
-    const bool root = c.eccs && c.fin;
-    const bool squares = c.eccs && !c.fin;
+    // Under ECCS the bolt's components combine to their resultant, for a
+    // fin plate as for cleats.
+    const bool root = c.eccs;
     if (c.det) {
         Print_OLI_Text(c.file, "%s U╬\\z,i╬r = T╬\\z,i╬r / F╬\\b,z,Rd╬r,  U╬\\y,i╬r = T╬\\y,i╬r / F╬\\b,y,Rd╬r,   ", D);
         if (root)
             Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,  ");
-        else if (squares)
-            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²),  ");
         else
             Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\z,i╬r, U╬\\y,i╬r),  ");
         Print_OLI_Text(c.file, "%s╬\\Rd╬r = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, sym, c.digit);
@@ -494,8 +493,6 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
             u = -1.0;
         else if (root)
             u = Round_Utilisation(std::sqrt(uz * uz + uy * uy));
-        else if (squares)
-            u = Round_Utilisation(uz * uz + uy * uy);
         else
             u = std::max(uz, uy);
         if (show) {
@@ -536,8 +533,6 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
         Print_OLI_Text(c.file, "%sGesamt: ╬t", D);
         if (root)
             Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf", u_max);
-        else if (squares)
-            Print_OLI_Text(c.file, "max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²) = %.3lf", u_max);
         else
             Print_OLI_Text(c.file, "max U╬\\i╬r = %.3lf", u_max);
         if (u_max < 0.0)
@@ -740,7 +735,7 @@ double bending_and_shear(NtCheck &c, int number)
         double w_net, a_net;
         net_section(c, Ap, w_net, a_net);
         if (f && c.det && c.level >= 2)
-            Print_OLI_Text(f, "%sQuerschnittswerte bei Lochabzug:  W╬\\el╬r = %.2lf cm³,  A = %.2lf cm²\n", D,
+            Print_OLI_Text(f, "%sQuerschnittswerte bei Lochabzug:  W╬\\el╬r = %.2lf cm·,  A = %.2lf cm²\n", D,
                            w_net * 0.001, a_net * 0.01);
         v[2] = Calc_Eccentric_Shear_Resistance(f, c.level, c.explain, w_net, b3, 0.0, W_t, h_arm, c.fy, c.gM0,
                                                ",\xCC+\xD6");
@@ -825,7 +820,7 @@ void shear_part(NtCheck &c, ShearList &L)
         double h_net = std::min(c.ez0, e_bot) - c.d0 / 2.0 + (c.sum_pz - (c.nz - 1) * c.d0);
         double veff = block_tearing(c, false, c.t, b_net, h_net, c.fy, c.fu, c.gM2, "t╬\\p╬r", false);
         take(s5, c.n * veff);
-        print_total(c, false, s5, c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "", c.n * veff);
+        print_total(c, false, s5, Format_Static_Text("%sV╬\\eff,Rd╬r", times_n(c)), c.n * veff);
     }
 
     if (c.eccs) {

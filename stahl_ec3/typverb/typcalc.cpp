@@ -178,7 +178,6 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     if (t.count == 1 && !Check_Gelenklasten_Row(&t, 0))
         return;
     const int hinge = t.mode == GELENKLASTEN_MODE_HINGE;
-    const char *label = hinge ? "V╬\\j,Ed╬r" : "V╬\\Ed╬r";
     Print_OLI_Text(file, "%sSchnittgrößen:\n", OLI_Line_Prefix);
     char name[48];
     if (t.count <= 4) {
@@ -192,7 +191,7 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
             else
                 Print_OLI_Text(file, ":");
             if (Check_Gelenklasten_Row(&t, i) && std::fabs(rows[i].V1z) > 0.001)
-                Print_OLI_Text(file, " ╬t%s = %.2lf kN  ", label, rows[i].V1z * 0.001);
+                Print_OLI_Text(file, " ╬tV╬\\Ed╬r = %.2lf kN  ", rows[i].V1z * 0.001);
             Print_OLI_Text(file, "\n");
         }
         return;
@@ -232,6 +231,7 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     Print_To_File(file, "#END_OF_TEXT\n");
     OLI_setYPositionCM(file, 1, -0.5f);
     if (with_value) {
+        const char *label = hinge ? "V╬\\j,Ed╬r" : "V╬\\Ed╬r";
         Set_OLI_Para_Style(3);
         Print_OLI_Text(file, "%s%s: Schnittgrößen im Gelenk\n", OLI_Line_Prefix, label);
         Set_OLI_Para_Style(4);

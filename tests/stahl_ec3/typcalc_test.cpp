@@ -132,8 +132,10 @@ TEST_F(TypedCalc, SectionForcesAsListOrTable)
     Use(TYPVERB_DEFAULT_ENTRY, 100.0);
     Loads({10, 20, 30, 40});
     std::string text = Print();
+    // The short list names the shear force V_Ed, the table below V_j,Ed.
     EXPECT_NE(text.find("Lk 4: ╬t"), std::string::npos) << text;
-    EXPECT_NE(text.find("V╬\\j,Ed╬r = 40.00 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find(" ╬tV╬\\Ed╬r = 40.00 kN  \n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("V╬\\j,Ed╬r"), std::string::npos) << text;
     EXPECT_EQ(text.find("typverb_is.ocm"), std::string::npos);
 
     Use(TYPVERB_DEFAULT_ENTRY, 100.0);

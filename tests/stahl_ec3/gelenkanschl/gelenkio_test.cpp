@@ -1,6 +1,7 @@
 // The hinged-connection block: round trips of every connection kind, the
 // older versions and their conversions, refusals that leave the record as it
 // was.
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
 
@@ -424,3 +425,39 @@ TEST_F(GelenkanschlBlock, WriterRefusesBoltCountsBeyondThePitchArrays)
 }
 
 } // namespace
+
+// Every read leaves the load page's transverse forces V_y hidden, as its final
+// adjustments say, also a read that fails or gives the default connection;
+// the values themselves are read as they stand.
+TEST_F(GelenkanschlBlock, ReadingHidesTheTransverseForces)
+{
+    Record a;
+    make_connection(a.r, GELENKANSCHL_END_PLATE, true);
+    a.r.loads.rows_b[1].V1y = 2500.0;
+    a.r.loads.rows_b[2].V2y = -1250.0;
+    const std::string block = write_text(a.r);
+    struct Case {
+        const char *what;
+        std::string text;
+        GelenkanschlReadResult result;
+    } cases[] = {
+        {"a block with transverse forces", block, GELENKANSCHL_READ_OK},
+        {"a negative version", " -1\n", GELENKANSCHL_READ_DEFAULTS},
+        {"a damaged block", block.substr(0, block.size() / 2), GELENKANSCHL_READ_FAILED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Gelenklasten_Hide_Vy(0);
+        Record b;
+        EXPECT_EQ(read_text(c.text, b.r), c.result);
+        EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 1);
+        if (c.result == GELENKANSCHL_READ_OK) {
+            EXPECT_DOUBLE_EQ(b.r.loads.rows_b[1].V1y, 2500.0);
+            EXPECT_DOUBLE_EQ(b.r.loads.rows_b[2].V2y, -1250.0);
+        }
+    }
+    Set_Gelenklasten_Hide_Vy(0);
+    Record b;
+    EXPECT_EQ(Read_Gelenkanschl(nullptr, &b.r), GELENKANSCHL_READ_FAILED);
+    EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 1);
+}

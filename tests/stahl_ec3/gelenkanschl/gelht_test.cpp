@@ -38,9 +38,9 @@ TEST_F(HtFixture, EndPlateAgreesWithTheHandCalculation)
         6 * Bearing(2.5, 40.0 / 66, 10),
         // 3 web of the main beam in bearing (t_w = 8.6, e_1 = e_2 = 0): α_b = 60/66 - 1/4, k_1 = 2.5
         6 * Bearing(2.5, 60.0 / 66 - 0.25, 8.6),
-        // 4 block tearing, both halves: A_nt = 2·t·(e_x,0 - d_0/2) = 480 mm²,
+        // 4 block tearing, one block beside each bolt line: A_nt = t·(e_x,0 - d_0/2) = 240 mm²,
         //   A_nv = t·(l_p - e_z,0 - 2.5·d_0) = 1050 mm²: 2·(A_nt·f_u/γM2 + A_nv·f_y/(√3·γM0))
-        2 * (480 * 360 / 1.25 + 1050 * 235 / SQ3),
+        2 * (240 * 360 / 1.25 + 1050 * 235 / SQ3),
         // 5 bending with shear: b' = (2w - t_w,NT)/2 = 36.45 mm; V_σ = f_y·W_el/b' with W_el = t·l_p²/6,
         //   V_τ = f_y·(2/3·l_p·t)/√3; both halves: 2·min
         2 * std::fmin(235 * (10 * 200.0 * 200 / 6) / 36.45, 235 * (2.0 / 3 * 200 * 10) / SQ3),
@@ -351,7 +351,7 @@ TEST_F(HtFixture, EndPlatePrintLines)
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,2\xCEr = n" + D + "F\xCE\\b,Rd\xCEr = 523.6 kN",
         "\xCE" "HTrägersteg (HT) mit Lochleibung\xCEr",
         "\xCE" "HStirnplatte mit Zug und Schub (Blockversagen)\xCEr",
-        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 561.4 kN",
+        "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,4\xCEr = 2" + D + "V\xCE\\eff,Rd\xCEr = 423.2 kN",
         "\xCE" "HStirnplatte mit Biegung und Schub\xCEr",
         "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,5\xCEr = 2" + D + "min(V\xCE\\Rd,\xCC\xCEr,V\xCE\\Rd,\xD6\xCEr) = 2" + D +
             "min(429.81,180.90) = 361.8 kN",
@@ -435,4 +435,101 @@ TEST_F(HtFixture, TransverseForceEntersTheCleatBolts)
     (void)Lines();
     EXPECT_NEAR(r.u_bolt_shear[0], std::hypot(t_y + 12500.0, 25000.0) / f_v, 1e-3);
     EXPECT_GT(r.u_shear[0], 1.0);
+}
+
+TEST_F(HtFixture, EndPlateInTensionIsATStubWithFreeEnds)
+{
+    // The plate 200 x 150 x 10 with 3 rows (e_z,0 = e_z,u = 40, p = 60) of M20 4.6: one T-stub
+    // with free ends. m = (b - t_w)/2 - 0.8·√2·a_w - e_x,0, e = n = 35 mm, e_w = d_w/4 = 37/4 mm.
+    Load(0, 100000, 0);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 0, 0), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const double mm = (150 - 7.1) / 2 - 0.8 * std::sqrt(2.0) * 4 - 35, e = 35, n = 35, e_w = 37 / 4.0;
+    const double f_t = 0.9 * 400 * 245 / 1.25; // k_2 = 0.9
+    // F_T,Rd = min(mode 1 with e_w, mode 2, mode 3) of a T-stub of `rows` rows and length l.
+    auto tstub = [&](double l, int rows) {
+        const double M = 0.25 * l * 10 * 10 * 235 / 1.0;
+        const double f1 = (8 * n - 2 * e_w) * M / (2 * mm * n - e_w * (mm + n));
+        const double f2 = (2 * M + n * 2 * rows * f_t) / (mm + n);
+        return std::fmin(f1, std::fmin(f2, 2 * rows * f_t));
+    };
+    // Rows alone: the end rows min(4m + 1.25e, 2m + 0.625e + e_1) (under the circular patterns),
+    // the inner row 4m + 1.25e.
+    const double l_end = std::fmin(4 * mm + 1.25 * e, 2 * mm + 0.625 * e + 40);
+    const double l_inner = 4 * mm + 1.25 * e;
+    const double single = 2 * tstub(l_end, 1) + tstub(l_inner, 1);
+    // The group of all rows: (e_1 + p/2) + p + (e_1 + p/2) = 200 mm = l_p.
+    const double group = tstub(200, 3);
+    ASSERT_LT(group, single);
+    const std::vector<double> t = Totals(lines, "Normalkrafttragfähigkeit", 'N');
+    ASSERT_EQ(t.size(), 3u) << Joined(lines);
+    EXPECT_NEAR(t[0], 6 * f_t * 0.001, 0.05);
+    EXPECT_NEAR(t[1], group * 0.001, 0.05) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = min(\xB2" "F\xCE\\t,ep,Rd,i\xCEr, "
+                           "F\xCE\\t,ep,Rd,g\xCEr)"))
+        << Joined(lines);
+    char end_row[160];
+    std::snprintf(end_row, sizeof end_row,
+                  "\xB2l\xCE\\eff,1\xCEr = l\xCE\\eff,1\xCEr = min(l\xCE\\eff,nc\xCEr, l\xCE\\eff,cp\xCEr) = %.1lf mm", l_end);
+    EXPECT_TRUE(Has(lines, end_row)) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "\xB2l\xCE\\eff,1\xCEr = min(\xB2l\xCE\\eff,nc\xCEr, \xB2l\xCE\\eff,cp\xCEr) = 200.0 mm"))
+        << Joined(lines);
+    // The secondary beam's web over the group's length, once: 200·t_w·f_y/γM0.
+    EXPECT_NEAR(t[2], 200 * 7.1 * 235 * 0.001, 0.05);
+    EXPECT_TRUE(Has(lines, "N\xCE\\Rd,3\xCEr = F\xCE\\t,wb,Rd\xCEr = ")) << Joined(lines);
+    EXPECT_NEAR(m.side[0].n_rd_ht, group, 1.0);
+
+    // A plate too narrow for the washers: m < d_p/2. The reason, no resistance, no web check
+    // and no governing value.
+    m.side[0].end_plate.b = 80;
+    m.side[0].ht_e_x0 = 20;
+    m.side[0].n_rd_ht = 0;
+    EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_FAILED);
+    const std::vector<std::string> bad = Lines();
+    EXPECT_TRUE(Has(bad, "Abstand der Schraubenachse zum Steganschnitt m = ")) << Joined(bad);
+    EXPECT_TRUE(Has(bad, "wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !")) << Joined(bad);
+    EXPECT_TRUE(Has(bad, "N\xCE\\Rd,2\xCEr")) << Joined(bad);
+    EXPECT_FALSE(Has(bad, "Trägersteg (NT) mit Zug")) << Joined(bad);
+    EXPECT_FALSE(Has(bad, "min N\xCE\\Rd")) << Joined(bad);
+    EXPECT_EQ(m.side[0].n_rd_ht, 0.0);
+}
+
+TEST_F(HtFixture, EccentricBlockTearingOfAnEndPlate)
+{
+    // A 400 mm wide plate: w = 200 - 35 = 165 mm, p_22 = 2w = 330 mm, l_p = 200 < 1.36·p_22 with
+    // three rows: eccentric, 0.5·A_nt. A_nt = t·(e_x,0 - d_0/2) = 240 mm², A_nv = 1050 mm².
+    m.eccs_design = 1;
+    m.side[0].end_plate.b = 400;
+    Load(0, 0, 100000);
+    (void)Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 0, 0);
+    const std::vector<std::string> lines = Lines();
+    const std::string D = OLI_Mult_Dot;
+    size_t at = 0;
+    while (at < lines.size() && lines[at].find("Blockversagen") == std::string::npos)
+        ++at;
+    ASSERT_LT(at, lines.size()) << Joined(lines);
+    EXPECT_TRUE(Has(lines, "Zug: A\xCE\\nt\xCEr = t\xCE\\p\xCEr" + D + "b\xCE\\net\xCEr = 2.40 cm²")) << Joined(lines);
+    const double v = 2 * (0.5 * 240 * 360 / 1.25 + 1050 * 235 / SQ3);
+    const std::string head = "Querkrafttragfähigkeit gesamt:  V\xCE\\Rd,";
+    while (at < lines.size() && lines[at].find(head) == std::string::npos)
+        ++at;
+    ASSERT_LT(at, lines.size()) << Joined(lines);
+    EXPECT_NE(lines[at].find("= 2" + D + "V\xCE\\eff,Rd\xCEr = "), std::string::npos) << lines[at];
+    EXPECT_NEAR(std::strtod(lines[at].c_str() + lines[at].rfind(" = ") + 3, nullptr), v * 0.001, 0.05) << lines[at];
+}
+
+TEST_F(HtFixture, BearingBoltsAtLevelTwoWithoutEmptyLines)
+{
+    // Each bolt's lines at level 2 follow the bolt's number without an empty line after them.
+    Cleats();
+    Load(0, 0, 100000);
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 0, 0), CHECK_PASSED);
+    End_OLI_Para(out.f);
+    const std::string text = out.text();
+    const size_t bolt = text.find("Schraube 1: \xCEt\n");
+    ASSERT_NE(bolt, std::string::npos) << text;
+    const size_t end = text.find("Querkrafttragfähigkeit gesamt", bolt);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(text.substr(bolt, end - bolt).find("\n\n"), std::string::npos) << text.substr(bolt, end - bolt);
+    out.clear();
 }

@@ -147,6 +147,7 @@ TEST(NtBoltedResistance, FinPlateByHand)
     EXPECT_NEAR(total(out.text, "V", 2), 94.1, 0.051);
     EXPECT_NEAR(total(out.text, "V", 3), 203.5, 0.051);
     EXPECT_NEAR(total(out.text, "V", 4), 146.2, 0.051);
+    EXPECT_TRUE(Contains(out.text, "V╬\\Rd,4╬r = V╬\\eff,Rd╬r = 146.2 kN\n")) << "one plate: no factor";
     EXPECT_NEAR(total(out.text, "V", 5), 66.2, 0.051);
     EXPECT_NEAR(total(out.text, "V", 6), 66.8, 0.051);
     EXPECT_NEAR(t.model.side[0].v_rd_nt, 66229.9, 1.0);
@@ -179,6 +180,31 @@ TEST(NtBoltedResistance, CleatsByHand)
     EXPECT_NEAR(t.model.side[0].v_rd_nt, 84320.7, 1.0);
     EXPECT_TRUE(Contains(out.text, "min V╬\\Rd,a1╬r╬B = V╬\\Rd,6╬r"));
     EXPECT_TRUE(Contains(out.text, "= 2╬/.╬rV╬\\Rd╬r = 407.0 kN")) << "the print shows the factor of two legs";
+    EXPECT_TRUE(Contains(out.text, "V╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 292.5 kN"));
+    // The net section at the bolt column, cm³ as the print font's raised 3 (byte 0xFA).
+    EXPECT_TRUE(Contains(out.text, "Querschnittswerte bei Lochabzug:  W╬\\el╬r = 30.71 cm\xFA,  A = 12.80 cm²"))
+        << out.text;
+}
+
+TEST(NtBoltedResistance, EccsCleatBearingIsTheResultant)
+{
+    // Under ECCS a bolt's bearing utilisation is (U_z² + U_y²)^1/2 for cleats as for a fin plate
+    // (the forces of the fin plate case): the legs 100/(0.5729²/4 + 1.0525²/4)^1/2 = 2·83.45 =
+    // 166.90 kN, the web 100/(0.6033² + 1.186²)^1/2 = 75.15 kN. Both are resistances: twice
+    // the load gives the same values.
+    for (double v : {100e3, 200e3}) {
+        SCOPED_TRACE(v);
+        Side t;
+        fill_side(t, GELENKANSCHL_CLEATS_BOLTED);
+        t.model.eccs_design = 1;
+        t.result.vz_ed[0] = v;
+        CheckOutcome out = run(t);
+        EXPECT_NEAR(total(out.text, "V", 2), 166.9, 0.051) << out.text;
+        EXPECT_NEAR(total(out.text, "V", 8), 75.2, 0.051) << out.text;
+        EXPECT_TRUE(Contains(out.text, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²)╬/1/2╬r,")) << out.text;
+        EXPECT_FALSE(Contains(out.text, "max U╬\\i╬r = max (U╬\\z,i╬r² + U╬\\y,i╬r²),")) << out.text;
+        EXPECT_NEAR(t.result.u_shear[0], v / 75150.0, 0.001 * v / 75150.0);
+    }
 }
 
 TEST(NtBoltedResistance, EccsFinPlateRedistribution)
