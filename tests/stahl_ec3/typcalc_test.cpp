@@ -237,8 +237,10 @@ TEST_F(TypedCalc, EveryEntryOfTheSampleHasACapacity)
 // Normal and shear force in one combination load the secondary beam's web
 // beside the end plate's weld together. Entry 123 (HE 300 A, t_w = 8.5 mm,
 // S235, end plate 180 mm long) with N = V = 200 kN: σ = τ = 200000 / (180 ·
-// 8.5) = 130.7 N/mm², (σ² + 3·τ²)^1/2 = 261.4 N/mm², U = 261.4 / 235 = 1.112,
-// while N and V apart stay below 1 (0.963 and 0.626).
+// 8.5) = 130.7 N/mm², (σ² + 3·τ²)^1/2 = 261.4 N/mm², U = 261.4 / 235 = 1.112.
+// The web check's line carries that value; the governing utilisation is at
+// least as large (the end plate in tension alone, a T-stub of 127.8 kN, gives
+// 200 / 127.8 = 1.565).
 TEST_F(TypedCalc, NormalAndShearForceTogetherLoadTheWebBesideTheWeld)
 {
     Sample_Catalog();
@@ -249,7 +251,8 @@ TEST_F(TypedCalc, NormalAndShearForceTogetherLoadTheWebBesideTheWeld)
     const std::string text = Print();
     const double sigma = 200000.0 / (180 * 8.5), u = 2.0 * sigma / 235.0;
     EXPECT_NEAR(u, 261.4 / 235.0, 0.001);
-    EXPECT_NEAR(rec.governing, u, 0.0005) << text;
+    EXPECT_GE(rec.governing, u - 0.0005) << text;
+    EXPECT_NEAR(rec.governing, 200.0 / 127.8, 0.002) << text;
     EXPECT_NE(text.find("╠ = N╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
     EXPECT_NE(text.find("= 130.7 N/mm²,  Í = V╬\\Ed╬r/(l╬\\p╬r"), std::string::npos) << text;
     const size_t at = text.find("(╠² + 3");
