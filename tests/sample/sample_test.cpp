@@ -206,4 +206,85 @@ TEST(SampleRun, TextOfEveryTypeStandsClearOfItsDrawings)
     }
 }
 
+// A UTF-8 text of the test source (plain literals are code page 850 bytes here).
+std::string U(const char8_t *s)
+{
+    return reinterpret_cast<const char *>(s);
+}
+
+// The sample input with one text replaced.
+std::string sample_input_with(const std::string &from, const std::string &to)
+{
+    std::string text = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP");
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// What a newcomer gets wrong says so in a sentence on standard error, and
+// the exit code is the one of the README's table.
+TEST(SampleRun, SetUpFaultsAreNamedInASentence)
+{
+    const std::string build = STAHL_BINARY_DIR;
+    const std::string sample = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP");
+    struct Case {
+        const char *name;
+        std::string input;       // the input file TYP1_01.INP; empty: none
+        std::string env;         // settings after the good ones (P: the project folder)
+        std::string args;        // the command line after the program
+        int exit_code;
+        std::string said;        // on standard error (UTF-8)
+        const char *print_list;  // in the print list (CP850), nullptr: not looked at
+    } cases[] = {
+        {"input file missing", "", "", "TYP1 1 1 1 -refresh", 2,
+         U(u8"Die Eingabedatei TYP1_01.INP fehlt im Projektordner"), "Die Eingabedatei TYP1_01.INP fehlt"},
+        {"another file number", sample, "", "TYP1 1 2 1 -refresh", 2, U(u8"Die Eingabedatei TYP1_02.INP fehlt"),
+         nullptr},
+        {"a mistyped code", sample, "", "TPY1 1 1 1 -refresh", 2, U(u8"Die Eingabedatei TPY1_01.INP fehlt"), nullptr},
+        {"DATA unset", sample, "DATA= ", "TYP1 1 1 1 -refresh", 3, U(u8"Die Umgebungsvariable DATA ist nicht gesetzt"),
+         "DATA ist nicht gesetzt"},
+        {"DATA without the profile library", sample, "DATA=P/tmp ", "TYP1 1 1 1 -refresh", 3,
+         U(u8"Die Profilbibliothek PROFIL fehlt im Datenordner DATA"), "PROFIL fehlt"},
+        {"DRAM unset", sample, "DRAM= ", "TYP1 1 1 1 -refresh", 1,
+         U(u8"Die Umgebungsvariable DRAM (Ordner der Benutzerdaten) ist nicht gesetzt"), "╬Hok"},
+        {"DRAM not writable", sample, "DRAM=P/no/such/folder ", "TYP1 1 1 1 -refresh", 1,
+         U(u8"für die eigenen Sätze der nationalen Anhänge kann nicht angelegt werden: DRAM fehlt oder ist nicht "
+         "beschreibbar"),
+         "╬Hok"},
+        {"EXEC a missing folder", sample, "EXEC=P/no/such/folder ", "TYP1 1 1 1 -refresh", 0,
+         U(u8"Der Programmordner EXEC"), nullptr},
+        {"private data folder missing", sample, "STAHL_EC3_PRIVATE=P/no/such/folder ", "TYP1 1 1 1 -refresh", 0,
+         U(u8"Der private Datenordner der Komponente"), nullptr},
+        {"entry and catalogue disagree", sample_input_with(" HE300A~", " HE300B~"), "", "TYP1 1 1 1 -refresh", 3,
+         U(u8"Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Profil HE300B statt "
+         "HE300A)"),
+         "╬HDatencheck"},
+        {"no connection chosen",
+         sample_input_with(" 123\n IS~~ HE300A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~\n 123 1 4",
+                           " 0\n ~~~~ ~~~~ ~~~~ ~~~~\n 0 0 0"),
+         "", "TYP1 1 1 1 -refresh", 3, U(u8"Kein typisierter Anschluss gewählt"), "╬HTypisierter Anschluss\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::TempDir project{"setup"};
+        ASSERT_FALSE(project.path.empty());
+        std::filesystem::create_directory(project.File("tmp"));
+        if (!c.input.empty())
+            std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << c.input;
+        std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+        std::string env = c.env;
+        for (size_t at; (at = env.find("=P/")) != std::string::npos;)
+            env.replace(at + 1, 1, project.path);
+        const std::string line = "cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build + "/data' DRAM='" +
+                                 project.path + "' TEMP='" + project.path + "/tmp' STAHL_EC3_PRIVATE= " + env + "'" +
+                                 build + "/stahl_ec3' " + c.args + " 2>'" + project.File("stderr.txt") + "'";
+        EXPECT_EQ(run("sh -c \"" + line + "\""), c.exit_code);
+        const std::string said = testutil::File_Text(project.File("stderr.txt"));
+        EXPECT_NE(said.find("stahl_ec3: "), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        if (c.print_list)
+            EXPECT_NE(testutil::File_Text(project.File("TYP1_01.OLI")).find(c.print_list), std::string::npos);
+    }
+}
+
 } // namespace
