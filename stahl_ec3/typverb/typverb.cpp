@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/hostmsg.h"
+#include "host/hosttext.h"
 #include "material/fasttab.h"
 #include "material/material.h"
 #include "material/matfile.h"
@@ -115,7 +116,7 @@ int Calc_Typverb_Gauge(TypverbRecord *record)
 // The text padded to width - 1 characters as one word of the block.
 static void padded_word(const char *text, int width, char *buf)
 {
-    std::snprintf(buf, (size_t)width, "%s", text);
+    Host_Copy_Text(buf, text, width);
     (void)Pad_String(buf, width);
     Encode_File_Word(buf);
 }

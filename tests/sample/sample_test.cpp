@@ -82,8 +82,8 @@ int refresh_project(const testutil::TempDir &project, const std::string &input)
 }
 
 // The print list without the texts of its drawings (graphic records that
-// hold a text between « and »): laid out the same, its PDF holds the page's
-// own text alone.
+// hold a text between « and », and the prepared sketches): laid out the
+// same, its PDF holds the page's own text alone.
 std::string without_drawing_texts(const std::string &list)
 {
     std::string out;
@@ -98,7 +98,7 @@ std::string without_drawing_texts(const std::string &list)
             in_drawing = true;
         else if (in_drawing && line.rfind(" -1", 0) == 0 && line.find_first_not_of(" -1\r\n") == std::string::npos)
             in_drawing = false;
-        if (in_drawing && line.find('\xAE') != std::string::npos)
+        if (in_drawing && (line.find('\xAE') != std::string::npos || line.rfind("27 ", 0) == 0))
             continue;
         out += line;
     }
@@ -282,8 +282,9 @@ TEST(SampleRun, SetUpFaultsAreNamedInASentence)
         const std::string said = testutil::File_Text(project.File("stderr.txt"));
         EXPECT_NE(said.find("stahl_ec3: "), std::string::npos) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        if (c.print_list)
+        if (c.print_list) {
             EXPECT_NE(testutil::File_Text(project.File("TYP1_01.OLI")).find(c.print_list), std::string::npos);
+        }
     }
 }
 
