@@ -50,7 +50,7 @@ struct OliPdfReport {
 
 // A drawing of the print list as the renderer places it: its page (from 1)
 // and the area of its frame in cm from the page's top left corner. The
-// drawing stays inside its frame, and the renderer puts no text there.
+// drawing stays inside its frame.
 struct OliPictureArea {
     int page;
     double left, top, right, bottom;

@@ -258,6 +258,19 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
     }
 }
 
+// The largest force the print list can show, 1e7 kN, is taken as written.
+TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
+{
+    Table a;
+    FILE *f = testutil::Stream_Of(" 1\n 1 1 0\n a 1e10 -1e10 0 0 0 0\n b 0 1e10 0 -1e10 1e10 -1e10\n");
+    ASSERT_EQ(Read_Gelenklasten(f, &a.t), IO_OK) << Get_Gelenklasten_Read_Error();
+    std::fclose(f);
+    EXPECT_EQ(a.t.rows_a[0].N1, 1e10);
+    EXPECT_EQ(a.t.rows_a[0].V1z, -1e10);
+    EXPECT_EQ(a.t.rows_b[0].V1z, 1e10);
+    EXPECT_EQ(a.t.rows_b[0].V2y, -1e10);
+}
+
 TEST(Gelenklasten, TenThousandRowsRoundTrip)
 {
     Table a;
