@@ -269,20 +269,53 @@ static void draw_text(Renderer &r, double px, double py, int code, double angle,
     cairo_restore(cr);
 }
 
-// A prepared sketch of the host (record 27) is not at hand here: a diameter
-// mark of the current text height stands in for it, its top left corner on
-// the page at the point.
-static void sketch_mark(Renderer &r, double px, double py)
+// A prepared sketch of the host (record 27) is not at hand here. The picture
+// of where the hinge of a connection lies (hinge: its name is one of the
+// connection sketches) gets a pictogram of its own, filling the block's frame:
+// a main beam at the left, the secondary beam connected to it, the hinge in
+// red at the joint and the shear force V acting there. Other sketches, and
+// frames too small for it, get a diameter mark of the text height, its top
+// left corner on the page at the point.
+static void sketch_mark(Renderer &r, double px, double py, bool hinge)
 {
     cairo_t *cr = r.cr;
-    double d = fmax(r.st.text_height * r.unit, 4.0), cx = page_x(r, px) + d / 2, cy = page_y(r, py) + d / 2;
+    const double w = fabs(r.x2 - r.x1) * r.unit, h = fabs(r.y2 - r.y1) * r.unit;
+    const double x0 = r.left, y0 = r.top;
     cairo_save(cr);
-    cairo_set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
+    cairo_set_line_width(cr, fmax(0.02 * r.unit, 1.0));
     set_colour(cr, r.st.rgb);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
-    cairo_move_to(cr, cx - d / 2, cy + d / 2);
-    cairo_line_to(cr, cx + d / 2, cy - d / 2);
+    if (!hinge || w < 1.0 * r.unit || h < 1.0 * r.unit) {
+        double d = fmax(r.st.text_height * r.unit, 4.0), cx = page_x(r, px) + d / 2, cy = page_y(r, py) + d / 2;
+        cairo_arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
+        cairo_move_to(cr, cx - d / 2, cy + d / 2);
+        cairo_line_to(cr, cx + d / 2, cy - d / 2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        return;
+    }
+    // the main beam's web and flanges, the secondary beam
+    cairo_rectangle(cr, x0 + 0.12 * w, y0 + 0.1 * h, 0.08 * w, 0.8 * h);
+    cairo_rectangle(cr, x0 + 0.24 * w, y0 + 0.42 * h, 0.7 * w, 0.16 * h);
+    cairo_stroke(cr);
+    // the shear force at the hinge
+    const double hx = x0 + 0.34 * w, hy = y0 + 0.5 * h, a = fmin(w, h) * 0.06;
+    cairo_move_to(cr, hx, y0 + 0.08 * h);
+    cairo_line_to(cr, hx, hy - 2.0 * a);
+    cairo_stroke(cr);
+    cairo_move_to(cr, hx, hy - a);
+    cairo_line_to(cr, hx - 0.6 * a, hy - 2.2 * a);
+    cairo_line_to(cr, hx + 0.6 * a, hy - 2.2 * a);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, fmax(0.35 * r.unit, 4.0));
+    cairo_move_to(cr, hx + 0.8 * a, y0 + 0.08 * h + 0.35 * r.unit);
+    cairo_show_text(cr, "V");
+    // the hinge
+    cairo_set_source_rgb(cr, 0.9, 0.0, 0.0);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, hx, hy, a, 0.0, 2 * PI);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -401,7 +434,7 @@ static void record(Renderer &r, const std::string &line)
         break;
     case 27:
         if (n.size() >= 2)
-            sketch_mark(r, n[0], n[1]);
+            sketch_mark(r, n[0], n[1], strstr(line.c_str(), "typverb_") || strstr(line.c_str(), "gelenkanschl_"));
         break;
     default: // 7, 8, 16, 23, 51, 52, 53, 59: no look of their own here
         break;

@@ -62,6 +62,8 @@ constexpr double BLOCK_GAP_CM = 0.5;
 constexpr double MAX_LENGTH_CM = 1000.0;
 constexpr int MAX_TAB_STOPS = 100;
 constexpr int MAX_HEAD_LINES = 50;
+constexpr int MAX_HEAD_ROWS = 10; // head rows of a table
+constexpr int MAX_COLUMNS = 1000; // columns of a table
 
 const unsigned BLACK = 0x000000, RED = 0xE60000;
 
@@ -951,9 +953,16 @@ void table_block(Layout &L, Reader &r)
             set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
         return;
     }
-    int header_rows = (int)(fmax(layout[0], 0.0) + fmax(layout[1], 0.0));
-    int columns = layout.size() >= 5 ? (int)layout[4] + 1 : 1;
-    if (header_rows > 10 || columns < 1 || columns > 1000) {
+    // the counts are checked as read, before they become ints: a damaged
+    // count of any size is refused here
+    const double head_a = layout[0], head_b = layout[1], last_column = layout.size() >= 5 ? layout[4] : 0.0;
+    if (!(head_a <= MAX_HEAD_ROWS && head_b <= MAX_HEAD_ROWS && last_column >= 0 && last_column < MAX_COLUMNS)) {
+        set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
+        return;
+    }
+    const int header_rows = (int)(fmax(head_a, 0.0) + fmax(head_b, 0.0));
+    const int columns = (int)last_column + 1;
+    if (header_rows > MAX_HEAD_ROWS) {
         set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
         return;
     }
@@ -1090,6 +1099,7 @@ void table_block(Layout &L, Reader &r)
         L.page = now;
     }
     L.y += BLOCK_GAP_CM;
+    mark_end(L);
 }
 
 // The caption lines of a drawing, in the paragraph style of the body text.
@@ -1129,7 +1139,10 @@ void graphic_block(Layout &L, Reader &r)
         L.y += h;
         mark_end(L);
         lay_captions(L, placed, placed.captions_above, placed.caption_count);
+        // the room below a drawing belongs to it: a move below the lowest
+        // block (mode 4) lands after it, as the writers' -0.5 cm expects
         L.y += BLOCK_GAP_CM;
+        mark_end(L);
     }
     if (!ok)
         set_damage(L, no_records ? head_line : r.line_no, "Grafik unvollständig");
@@ -1160,10 +1173,10 @@ void layout_record(Layout &L, const std::string &line)
             move_y(L, n[1]);
         }
     } else if (key == "#OLI_STOREY") {
-        if (!n.empty() && n[0] >= 0 && n[0] <= 9) {
+        // the lowest block end is kept: a line of drawings stored after a
+        // return to an earlier position still ends below what stands there
+        if (!n.empty() && n[0] >= 0 && n[0] <= 9)
             L.slots[(int)n[0]] = Pos{L.page, L.y, true};
-            L.lowest = Pos{L.page, L.y, true};
-        }
     } else if (key == "#OLI_RESTOREY") {
         if (!n.empty() && n[0] >= 0 && n[0] <= 9 && L.slots[(int)n[0]].set)
             move_to(L, L.slots[(int)n[0]]);
@@ -1522,6 +1535,25 @@ WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char 
     cairo_surface_destroy(surface);
     fill_report(report, &L, status == CAIRO_STATUS_SUCCESS ? nullptr : "Bild kann nicht geschrieben werden");
     return Write_Ok_If(status == CAIRO_STATUS_SUCCESS);
+}
+
+int Host_OLI_Picture_Areas(const char *oli_path, OliPictureArea *areas, int max)
+{
+    Fonts fonts;
+    Layout L;
+    L.fonts = &fonts;
+    const char *error = nullptr;
+    if (!lay_out_file(oli_path, L, &error))
+        return -1;
+    int n = 0;
+    for (size_t p = 0; p < L.pages.size(); ++p)
+        for (const Item &it : L.pages[p].items)
+            if (it.kind == Item::GRAPHIC) {
+                if (areas && n < max)
+                    areas[n] = OliPictureArea{(int)p + 1, it.x, it.y, it.x2, it.y2};
+                n++;
+            }
+    return n;
 }
 
 int Host_OLI_PDF_Name(const char *oli_path, char *out, int size)

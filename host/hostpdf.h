@@ -48,6 +48,19 @@ struct OliPdfReport {
 [[nodiscard]] WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char *png_path,
                                                    double pixels_per_cm, OliPdfReport *report);
 
+// A drawing of the print list as the renderer places it: its page (from 1)
+// and the area of its frame in cm from the page's top left corner. The
+// drawing stays inside its frame.
+struct OliPictureArea {
+    int page;
+    double left, top, right, bottom;
+};
+
+// The drawings of a print list laid out as for the PDF: up to max of them into
+// areas, in the order of the list. The number of drawings laid out (more than
+// max when areas was too short), -1 when the print list cannot be laid out.
+[[nodiscard]] int Host_OLI_Picture_Areas(const char *oli_path, OliPictureArea *areas, int max);
+
 // The PDF's name beside a print list: its extension (after the last '.' of
 // the file name) replaced by ".pdf", or ".pdf" appended. 0 when it does not
 // fit into size bytes.

@@ -46,7 +46,7 @@ static int store_symbol(const char *name, const char *text)
     int i = Symbols.count++;
     memcpy(Symbols.name[i], cut, sizeof cut);
     snprintf(Symbols.text[i], OLI_SYMBOL_TEXT_SIZE, "%s", text ? text : "");
-    snprintf(Symbols.entry[i], OLI_SYMBOL_ENTRY_SIZE, "%s╬r - %s╬r", Symbols.name[i], Symbols.text[i]);
+    snprintf(Symbols.entry[i], OLI_SYMBOL_ENTRY_SIZE, "%s╬r - %.*s╬r", cut, OLI_SYMBOL_TEXT_SIZE - 1, text ? text : "");
     return (int)strlen(Symbols.entry[i]);
 }
 

@@ -423,9 +423,10 @@ int Replace_Text_In_File(const char *name, const char *pattern, const char *repl
     if (!in)
         return 0;
     // The new file is written beside the old one: "_" before the file name.
-    std::string temp = name;
-    size_t cut = temp.find_last_of("/\\");
-    temp.insert(cut == std::string::npos ? 0 : cut + 1, "_");
+    const std::string file = name;
+    const size_t cut = file.find_last_of("/\\");
+    const size_t base = cut == std::string::npos ? 0 : cut + 1;
+    const std::string temp = file.substr(0, base) + "_" + file.substr(base);
     FILE *out = io->fct_fopen(temp.c_str(), "w");
     if (!out) {
         io->fct_fclose(in);

@@ -20,38 +20,41 @@ int EC3_Condition_Flag = 0;
 static int Verdicts_Off = 0;
 
 enum { FORMAT_LIMIT = 200 };
+// A colour switch, its reset, and a verdict between them: room for the
+// longest colour, word and reset.
+enum { COLOUR_SIZE = 32, RESET_SIZE = 16, VERDICT_SIZE = COLOUR_SIZE + 48 + RESET_SIZE };
 
 const char *Get_OLI_Grey(void)
 {
-    static char buf[32];
+    static char buf[COLOUR_SIZE];
     snprintf(buf, sizeof buf, "╬{C %d 110 110 110}", 1);
     return buf;
 }
 
 const char *Get_OLI_Violet(void)
 {
-    static char buf[32];
+    static char buf[COLOUR_SIZE];
     snprintf(buf, sizeof buf, "╬{C %d 165 75 165}", 1);
     return buf;
 }
 
 const char *Get_OLI_Blue(void)
 {
-    static char buf[32];
+    static char buf[COLOUR_SIZE];
     snprintf(buf, sizeof buf, "╬{C %d 40 140 255}", 1);
     return buf;
 }
 
 const char *Get_OLI_Red(void)
 {
-    static char buf[32];
+    static char buf[COLOUR_SIZE];
     snprintf(buf, sizeof buf, "╬{C %d 230 0 0}", 1);
     return buf;
 }
 
 const char *Get_OLI_Color_Reset(void)
 {
-    static char buf[16];
+    static char buf[RESET_SIZE];
     snprintf(buf, sizeof buf, "╬{C %d}", 768);
     return buf;
 }
@@ -68,31 +71,31 @@ static const char *verdict(char *buf, size_t size, const char *colour, const cha
 
 const char *Get_OLI_Ok(void)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
 }
 
 const char *Get_OLI_Not_Ok(void)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     return verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
 }
 
 const char *Get_OLI_EC3_Condition(void)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     return verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
 }
 
 const char *Get_OLI_Alert(void)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     return verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
 }
 
 const char *Get_OLI_Alert_Blue(void)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
 }
 
@@ -145,7 +148,7 @@ static bool within(double a, double b)
 
 const char *Get_OLI_Sign_Le(double a, double b)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     if (a < b - TOL_PRESENT)
         return "<";
     if (within(a, b))
@@ -156,7 +159,7 @@ const char *Get_OLI_Sign_Le(double a, double b)
 
 const char *Get_OLI_Sign_Ge(double a, double b)
 {
-    static char buf[48];
+    static char buf[VERDICT_SIZE];
     if (a > b + TOL_PRESENT)
         return ">";
     if (within(a, b))
@@ -167,14 +170,14 @@ const char *Get_OLI_Sign_Ge(double a, double b)
 
 const char *Get_OLI_Proof_Done(void)
 {
-    static char buf[64];
+    static char buf[VERDICT_SIZE];
     snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_OLI_Blue(), Get_OLI_Color_Reset());
     return buf;
 }
 
 const char *Get_OLI_Capacity_Failed(void)
 {
-    static char buf[80];
+    static char buf[VERDICT_SIZE];
     snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
 }

@@ -273,7 +273,7 @@ int node_extremes(const DwqbTriangulation *t, const SectionForces *f, int mode, 
     for (int i = 0; i < t->n_nodes; i++) {
         const DwqbTriangulationNode *n = &t->nodes[i];
         if ((mode == 1 && !Is_Triangulation_Node_At_Row(n, key)) || (mode == 2 && n->line_id != key)) continue;
-        double s[3];
+        double s[3] = {0.0, 0.0, 0.0};
         (void)Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(n, f, s); // all arguments given
         for (int k = 0; k < 3; k++) {
             if (!started) {

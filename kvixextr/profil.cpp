@@ -449,8 +449,7 @@ int Get_Profil_Registry_Entry(int id, char *name, int name_size, float *values, 
     if (!e)
         return 0;
     if (name && name_size > 0) {
-        std::strncpy(name, e->name, (size_t)name_size - 1);
-        name[name_size - 1] = 0;
+        std::snprintf(name, (size_t)name_size, "%s", e->name); // cut to the caller's size
     }
     Copy_Registry_Values(e, values, n, profile_class);
     return e->id;

@@ -631,7 +631,7 @@ int Calc_Section_Values(const double *placement, const SectionRequest *request, 
             }
         }
         std::memset(DWQB_Header.name, 0, sizeof DWQB_Header.name);
-        std::strncpy(DWQB_Header.name, key.name, STORE_NAME_MAX);
+        std::memcpy(DWQB_Header.name, key.name, strnlen(key.name, STORE_NAME_MAX)); // at most 27 characters
     }
     double cy = 0.0, cz = 0.0;
     centre_and_place(key, &cy, &cz);

@@ -5,6 +5,7 @@
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hosttext.h"
 #include "itools/ioliwrtpic.h"
 #include "nad/nadio.h"
 #include "vyrlib/names.h"
@@ -37,7 +38,7 @@ const char *Dialog_Filter = "alle Dateien (*.*)";
 
 void Copy_Path(char *dst, const char *src)
 {
-    std::snprintf(dst, PATH_SIZE, "%s", src ? src : "");
+    Host_Copy_Text(dst, src, PATH_SIZE); // cut to the field; none: empty
 }
 
 // Trailing blanks of the path removed.

@@ -3,6 +3,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
+#include "host/hosttext.h"
 #include "itools/scrpal.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/viewarea.h"
@@ -191,7 +192,7 @@ static const ChoiceListEntry *fill_grade_list(int kind, int editable, int *count
     }
     static const int brown[][2] = {{4, 7}, {12, 14}, {18, 21}, {STEEL_GRADE_STAINLESS, STEEL_LIST_ROWS - 1}};
     for (int i = 0; i < STEEL_LIST_ROWS; i++) {
-        std::snprintf(steel_texts[i], sizeof steel_texts[i], "%s", Steel_Grade_Table[i].name);
+        Host_Copy_Text(steel_texts[i], Steel_Grade_Table[i].name, (int)sizeof steel_texts[i]);
         steel_list[i].text = steel_texts[i];
         steel_list[i].colour = !editable ? pal.silver : in_ranges(i, brown, 4) ? pal.brown : pal.green;
     }

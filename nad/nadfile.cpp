@@ -1,10 +1,12 @@
 #include "nad/nadfile.h"
 
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
 #include "host/hostenv.h"
 #include "host/hostfile.h"
+#include "host/hosttext.h"
 #include "nad/nadio.h"
 #include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtext.h"
@@ -197,11 +199,20 @@ static void convert_old_list(FILE *old)
     }
 }
 
+// A sentence about the user's data folder on standard error (CP850 in, UTF-8 out).
+static void report_dram(const char *text)
+{
+    char utf8[2400];
+    (void)Host_CP850_To_UTF8(text, -1, utf8, sizeof utf8); // a text cut short is still said
+    std::fprintf(stderr, "stahl_ec3: %s\n", utf8);
+}
+
 void Safeguard_Proper_Version(void)
 {
     const char *dram = VYRGetEnv("DRAM");
     if (!dram) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        report_dram("Die Umgebungsvariable DRAM (Ordner der Benutzerdaten) ist nicht gesetzt: eigene Sätze der "
+                    "nationalen Anhänge werden weder gelesen noch gespeichert.");
         return;
     }
     char folder[1024], native[1024];
@@ -210,12 +221,13 @@ void Safeguard_Proper_Version(void)
     if (is_folder(folder))
         return;
     Host_Resolve_Path(folder, native, sizeof native);
-    if (mkdir(native, 0777) != 0) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
-        return;
-    }
-    if (!is_folder(folder)) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    if (mkdir(native, 0777) != 0 || !is_folder(folder)) {
+        char text[1200];
+        std::snprintf(text, sizeof text,
+                      "Der Ordner %s für die eigenen Sätze der nationalen Anhänge kann nicht angelegt werden: DRAM "
+                      "fehlt oder ist nicht beschreibbar. Eigene Sätze werden nicht gespeichert.",
+                      native);
+        report_dram(text);
         return;
     }
     char list[1024];

@@ -44,7 +44,8 @@ int Add_NAD_User_Set(const NadParamSet *set);
 
 // Makes sure the folder NADS exists under DRAM; when it has to be created,
 // converts the old list DRAM\NADs-EC2.DEF into numbered set files once.
-// Failures are reported on standard output only.
+// Failures (DRAM unset, the folder not writable) are reported as a
+// sentence on standard error; the run goes on without user sets.
 void Safeguard_Proper_Version(void);
 
 // The path of user set n or of the built-in set of the name (n == 0) into buf;

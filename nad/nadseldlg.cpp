@@ -8,6 +8,7 @@
 #include "host/hostproc.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hosttext.h"
 #include "kvixextr/vaedit.h"
 #include "kvixextr/viewarea.h"
 #include "nad/nadsect.h"
@@ -77,7 +78,7 @@ static void fit_name(const char *name, char *out, size_t size)
         keep--;
         char cut[128];
         std::snprintf(cut, sizeof cut, "%.*s...", (int)keep, name);
-        std::snprintf(out, size, "%s", cut);
+        Host_Copy_Text(out, cut, (int)size);
     }
     Push_RFont();
 }

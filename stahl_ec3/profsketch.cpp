@@ -197,7 +197,8 @@ void draw_hollow(const Sketch &s)
         Build_Sketch_Rounded_Box(s.d.b_fo / 2.0, 0.0, s.d.h, s.d.f_o, &outer);
         Build_Sketch_RHS_Hollow(&s.d, &inner);
     }
-    double ox[PROFILE_SKETCH_POINTS], oy[PROFILE_SKETCH_POINTS], ix[PROFILE_SKETCH_POINTS], iy[PROFILE_SKETCH_POINTS];
+    double ox[PROFILE_SKETCH_POINTS] = {}, oy[PROFILE_SKETCH_POINTS] = {}, ix[PROFILE_SKETCH_POINTS] = {},
+           iy[PROFILE_SKETCH_POINTS] = {};
     contour_to_page(s, outer, ox, oy);
     contour_to_page(s, inner, ix, iy);
     if (rec->fill_slot >= 0) {

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/hostenv.h"
+#include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
@@ -83,6 +86,16 @@ static void report(const char *text)
     char utf8[1024];
     Host_CP850_To_UTF8(text, -1, utf8, sizeof utf8);
     std::fprintf(stderr, "stahl_ec3: %s\n", utf8);
+}
+
+// Whether a folder named by the environment is there.
+static bool folder_exists(const char *path)
+{
+    char native[FILE_NAME_MAX + 1];
+    if (!Host_Resolve_Path(path, native, (int)sizeof native))
+        return false;
+    struct stat st;
+    return stat(native, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // A file or position number: decimal digits only, 0 to STAHL_NUMBER_MAX.
@@ -227,9 +240,24 @@ int Confirm_Close_Sheet(void)
     return 0x8000; // nothing is saved
 }
 
+// The reason of a refresh without its input file: the file's name and the
+// project folder it was looked for in.
+static void name_missing_input(void)
+{
+    char folder[FILE_NAME_MAX + 1];
+    if (!getcwd(folder, sizeof folder))
+        std::snprintf(folder, sizeof folder, "%s", ".");
+    std::snprintf(state.read_error, sizeof state.read_error,
+                  "Die Eingabedatei %s fehlt im Projektordner %.250s (Bauteilkennung und File-Id prüfen)",
+                  Get_Prefixed_File_Name(state.suffix[0]), folder);
+}
+
 static int refresh(void)
 {
-    if (Read_Input_File() == STAHL_INPUT_UNREADABLE) {
+    const int input = Read_Input_File();
+    if (input == STAHL_INPUT_MISSING)
+        name_missing_input();
+    if (input != STAHL_INPUT_READ) {
         report(state.read_error);
         if (write_unreadable_print_list())
             report("Die Ausgabeliste kann nicht geschrieben werden.");
@@ -271,10 +299,22 @@ int Run_Stahl_Ec3(int argc, char **argv)
         report("Die Umgebungsvariable EXEC ist nicht gesetzt.");
         return STAHL_EXIT_NOT_SAVED;
     }
+    char text[FILE_NAME_MAX + 120];
+    if (!folder_exists(exec)) {
+        std::snprintf(text, sizeof text, "Der Programmordner EXEC %s ist nicht vorhanden.", exec);
+        report(text);
+        return STAHL_EXIT_NOT_SAVED;
+    }
     std::snprintf(state.exec, sizeof state.exec, "%s", exec);
     const char *private_path = CurOb_Privat_Datapath();
     if (!private_path) {
         report("Der private Datenpfad der Komponente fehlt.");
+        return STAHL_EXIT_NOT_SAVED;
+    }
+    if (!folder_exists(private_path)) {
+        std::snprintf(text, sizeof text, "Der private Datenordner der Komponente %s ist nicht vorhanden.",
+                      private_path);
+        report(text);
         return STAHL_EXIT_NOT_SAVED;
     }
     std::snprintf(state.private_path, sizeof state.private_path, "%s", private_path);

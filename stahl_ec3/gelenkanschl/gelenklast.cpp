@@ -159,11 +159,21 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
               Read_Double(file, &row->V2z);
     if (ok && version > 0)
         ok = Read_Double(file, &row->V1y) && Read_Double(file, &row->V2y);
-    if (!ok)
+    if (!ok) {
         Set_Gelenklasten_Read_Error(
             "Lastfalltabelle (%s), Zeile %d: Schnittgrößen fehlen oder sind keine endlichen Zahlen",
             array_label(array), index + 1);
-    return ok;
+        return false;
+    }
+    const double forces[6] = {row->N1, row->V1z, row->V1y, row->N2, row->V2z, row->V2y};
+    for (double f : forces)
+        if (std::fabs(f) > GELENKLASTEN_MAX_FORCE) {
+            Set_Gelenklasten_Read_Error("Lastfalltabelle (%s), Zeile %d: Schnittgröße %.6g kN liegt außerhalb von "
+                                        "±%.0f kN",
+                                        array_label(array), index + 1, f * 0.001, GELENKLASTEN_MAX_FORCE * 0.001);
+            return false;
+        }
+    return true;
 }
 
 IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table)

@@ -15,6 +15,9 @@ struct GelenkanschlRecord;
 #define GELENKLASTEN_NAME_WIDTH 40  // characters of a name that are stored
 #define GELENKLASTEN_MAX_ROWS 10000 // rows a table may hold in a file or a page
 #define GELENKLASTEN_BLOCK_VERSION 1
+// The largest force a row may hold, in N (1e7 kN): the print list's fields
+// show no more, and no joint carries it.
+#define GELENKLASTEN_MAX_FORCE 1e10
 
 // Which row array is active.
 enum GelenklastenMode {
@@ -60,8 +63,8 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
 [[nodiscard]] IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table);
 // Reads a block into a scratch table and takes it over only when the whole
 // block was read: a refused version, a count above 10000, a mode other than
-// 0, 1 or 3, a missing or non-finite number or a name longer than 47
-// characters gives IO_FAILED and leaves the table as it was (the Part's
+// 0, 1 or 3, a missing or non-finite number, a force beyond
+// GELENKLASTEN_MAX_FORCE or a name longer than 47 characters gives IO_FAILED and leaves the table as it was (the Part's
 // reader kept the rows read so far). The reason, with the row where the
 // block broke, is written to standard error and kept for
 // Get_Gelenklasten_Read_Error. A stored count of 0 or less reads as one blank

@@ -921,11 +921,12 @@ void draw_headings(const Sk &k, double scale_n)
     double x = -k.cm(k.lm), y = -k.cm(k.tm);
     bool heading = md.kind != GELENKANSCHL_SEATED && !md.connection_plate && !md.required_thickness_mode;
     Set_Plot_Colour_Slot(black());
+    // the texts hang below the frame's top edge: the frame holds them
     if (heading)
-        Plot_Aligned_Text(x, y, V_BOTTOM, H_LEFT, "%s", "Hauptträger:");
+        Plot_Aligned_Text(x, y, V_TOP, H_LEFT, "%s", "Hauptträger:");
     if (scale_n > 0.001) {
         Set_Plot_Colour_Slot(Plot_Colour_Table.green);
-        Plot_Aligned_Text(x, heading ? y + k.cm(0.3) : y, V_BOTTOM, H_LEFT, "Maßstab 1:%.1lf", k.u * 0.1);
+        Plot_Aligned_Text(x, heading ? y + k.cm(0.4) : y, V_TOP, H_LEFT, "Maßstab 1:%.1lf", k.u * 0.1);
         Set_Plot_Colour_Slot(black());
     }
 }

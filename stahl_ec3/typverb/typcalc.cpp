@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include "host/consts.h"
+#include "host/hostenv.h"
 #include "host/hostoli.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrthd.h"
 #include "itools/ubro.h"
 #include "itools/verdict.h"
+#include "kvixextr/profil.h"
 #include "material/fasttab.h"
 #include "material/material.h"
 #include "nad/nadnorm.h"
@@ -19,6 +21,7 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/olihead.h"
+#include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typconv.h"
 
 // The calculation record: lives for the run, initialised again by every
@@ -323,7 +326,10 @@ static void print_preface(FILE *file, const TypverbRecord &rec)
     const TypverbEntry &e = rec.entry;
     const char *p = OLI_Line_Prefix;
     OLI_setFlags(file, 896);
-    Print_OLI_Text(file, "╬HTypisierter %s-Anschluss\n", e.type_code);
+    if (e.type_code[0])
+        Print_OLI_Text(file, "╬HTypisierter %s-Anschluss\n", e.type_code);
+    else
+        Print_OLI_Text(file, "%s", "╬HTypisierter Anschluss\n"); // none chosen
     Print_OLI_Text(file, "╬SGelenkiger Trägeranschluss");
     Print_OLI_Text(file, "  ╬S%s, NA: %s", Get_Norm_Name(13, 1, 1), Get_NAD_Display_Name());
     Print_OLI_Text(file, "\n");
@@ -468,6 +474,77 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
         print_final_result(file, rec);
 }
 
+// Why the profile library cannot serve, into out: DATA unset or without the
+// library file; false when the library is there (the profile itself is
+// missing from it).
+static bool library_missing(char *out, size_t size)
+{
+    const char *data = VYRGetEnv("DATA");
+    if (!data || !*data) {
+        std::snprintf(out, size, "%s",
+                      "Die Umgebungsvariable DATA ist nicht gesetzt: ohne sie ist die Profilbibliothek PROFIL nicht "
+                      "zu finden");
+        return true;
+    }
+    FILE *library = Open_Profil_Data_File("PROFIL");
+    if (!library) {
+        std::snprintf(out, size, "Die Profilbibliothek PROFIL fehlt im Datenordner DATA (%.200s)", data);
+        return true;
+    }
+    std::fclose(library);
+    return false;
+}
+
+// The data check of the entry against the catalogue: the input file's entry
+// must be the catalogue's entry of its running number (type, profile, bolts,
+// subtype, rows and dimensions). 0 when it is, or when there is no catalogue
+// to compare with (then a note says so); 1 with the reason in calc_error
+// when they disagree.
+static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
+{
+    const TypverbEntry &e = rec.entry;
+    if (e.number <= 0)
+        return 0;
+    const TypverbEntry *c = Get_Typverb_Catalog_Entry(e.number);
+    if (!c) {
+        if (file)
+            (void)Print_OLI_Violet_Note(file, Get_Typverb_Catalog_Count() > 0
+                                                  ? "Der Katalog hat keinen Eintrag dieser Nummer: der Eintrag wird "
+                                                    "nicht mit ihm verglichen"
+                                                  : "Der Katalog ist nicht gelesen: der Eintrag wird nicht mit ihm "
+                                                    "verglichen");
+        return 0;
+    }
+    TypverbEntry cat = e; // the catalogue's entry in the form of the input
+    if (Fill_Typverb_Entry(&cat) != 0)
+        return 0; // it was found above
+    auto differs = [](double a, double b) { return !(std::fabs(a - b) <= 0.05); };
+    char what[160] = "";
+    if (std::strcmp(cat.type_code, e.type_code) != 0)
+        std::snprintf(what, sizeof what, "Typ %s statt %s", e.type_code, cat.type_code);
+    else if (std::strcmp(cat.profile, e.profile) != 0)
+        std::snprintf(what, sizeof what, "Profil %s statt %s", e.profile, cat.profile);
+    else if (std::strcmp(cat.bolt_size, e.bolt_size) != 0 || std::strcmp(cat.bolt_grade, e.bolt_grade) != 0)
+        std::snprintf(what, sizeof what, "Schrauben %s %s statt %s %s", e.bolt_size, e.bolt_grade, cat.bolt_size,
+                      cat.bolt_grade);
+    else if (cat.subtype != e.subtype || cat.bolt_rows != e.bolt_rows)
+        std::snprintf(what, sizeof what, "Anschlusstyp %d mit %d Schraubenreihen statt %d mit %d", e.subtype,
+                      e.bolt_rows, cat.subtype, cat.bolt_rows);
+    else if (differs(cat.dim1, e.dim1) || differs(cat.dim2, e.dim2))
+        std::snprintf(what, sizeof what, "Maße %.1lf und %.1lf mm statt %.1lf und %.1lf mm", e.dim1, e.dim2,
+                      cat.dim1, cat.dim2);
+    if (!what[0])
+        return 0;
+    set_calc_error("Datencheck: der Eintrag %d der Eingabe und der Katalog stimmen nicht überein (%s)", e.number,
+                   what);
+    if (file) {
+        Print_OLI_Text(file, "%s╬HDatencheck\n", OLI_Line_Prefix);
+        (void)Print_OLI_Red_Note(file, calc_error);
+        End_OLI_Para(file);
+    }
+    return 1;
+}
+
 void Calc_Typverb(TypverbRecord *record, FILE *file)
 {
     if (!record)
@@ -481,6 +558,10 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     rec.governing = rec.capacity = rec.web_t = rec.weld_a = 0.0;
     if (file)
         print_preface(file, rec);
+    if (check_entry_against_catalogue(rec, file)) {
+        rec.error = TYPVERB_CALC_DATA_ERROR;
+        return;
+    }
     const int converted = Convert_Typverb_To_Gelenkanschl(&rec, &calc_record);
     if (converted != TYPVERB_CONVERT_OK) {
         if (converted == TYPVERB_CONVERT_DATA_ERROR) {
@@ -488,8 +569,11 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
             set_calc_error("Fehler beim Datencheck des Anschlusses %s", rec.entry.profile);
         } else {
             rec.error = TYPVERB_CALC_NO_PROFILE;
+            char library[300];
             if (converted == TYPVERB_CONVERT_NO_CONNECTION || !rec.entry.profile[0])
                 set_calc_error("%s", "Kein typisierter Anschluss gewählt");
+            else if (library_missing(library, sizeof library))
+                set_calc_error("%s", library);
             else
                 set_calc_error("Profil nicht verfügbar: %s%s%s", rec.entry.profile, rec.entry.cleat[0] ? " / " : "",
                                rec.entry.cleat);

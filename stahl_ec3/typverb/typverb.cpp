@@ -1,10 +1,12 @@
 // The typed-connection record and its input-file block.
 #include "stahl_ec3/typverb/typverb.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
 #include "host/hostmsg.h"
+#include "host/hosttext.h"
 #include "material/fasttab.h"
 #include "material/material.h"
 #include "material/matfile.h"
@@ -114,7 +116,7 @@ int Calc_Typverb_Gauge(TypverbRecord *record)
 // The text padded to width - 1 characters as one word of the block.
 static void padded_word(const char *text, int width, char *buf)
 {
-    std::snprintf(buf, (size_t)width, "%s", text);
+    Host_Copy_Text(buf, text, width);
     (void)Pad_String(buf, width);
     Encode_File_Word(buf);
 }
@@ -213,6 +215,17 @@ IoResult Read_Typverb(FILE *file, TypverbRecord *record)
         !read_int_in(file, &e.bolt_rows, 0, TYPVERB_MAX_BOLT_ROWS) || !Read_Double(file, &e.chosen) ||
         !Read_Double(file, &e.dim1) || !Read_Double(file, &e.dim2) || !Read_Doubles(file, v, 0, TV_LAYOUT_COUNT))
         return refuse("Maße der Verbindung %d nicht lesbar", e.number);
+    const struct {
+        const char *name;
+        double value;
+    } dimensions[] = {{"gewähltes Maß", e.chosen},      {"Maß 1", e.dim1},          {"Maß 2", e.dim2},
+                      {"e_z,HT", v[TV_EZ_HT]},          {"p_z,HT", v[TV_PZ_HT]},    {"e_x,HT", v[TV_EX_HT]},
+                      {"e_z,NT", v[TV_EZ_NT]},          {"p_z,NT", v[TV_PZ_NT]},    {"e_x,NT", v[TV_EX_NT]},
+                      {"p_x,NT", v[TV_PX_NT]}};
+    for (const auto &d : dimensions)
+        if (std::fabs(d.value) > TYPVERB_MAX_DIMENSION)
+            return refuse("Maß %s = %.6g mm der Verbindung %d liegt außerhalb von ±%.0f mm", d.name, d.value,
+                          e.number, TYPVERB_MAX_DIMENSION);
     char *texts[] = {e.type_code, e.profile, e.bolt_size, e.bolt_grade};
     for (char *text : texts) {
         Decode_File_Word(text);

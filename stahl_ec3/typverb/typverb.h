@@ -83,12 +83,16 @@ void Alloc_Typverb_Results(TypverbRecord *record, int count);
 // A first number below 0 gives the default connection. IO_FAILED for a newer
 // version, a field that cannot be read or is out of range (connection type 0
 // to 3, bolt class 0 to 9, steel grade 0 to 25, result view, online and
-// mirrored 0 or 1, bolt rows 0 to 50, no text longer than its field), rows
-// that would coincide, or a failing inner block; the record is then partly
+// mirrored 0 or 1, bolt rows 0 to 50, no text longer than its field, a
+// dimension beyond ±TYPVERB_MAX_DIMENSION mm), rows that would coincide, or
+// a failing inner block (also a force beyond 1e7 kN); the record is then partly
 // filled and the caller resets it. The reason is kept for
 // Get_Typverb_Read_Error. The entry's cleat name is set from its type,
 // subtype and bolt size, so that a refresh run can load the cleat.
 [[nodiscard]] IoResult Read_Typverb(FILE *file, TypverbRecord *record);
+// The largest dimension of an entry in mm (100 m): the print list's fields
+// show no more, and no connection has it.
+constexpr double TYPVERB_MAX_DIMENSION = 1e5;
 // The "Lesefehler" box of a catalogue that cannot be read (the reason of
 // Get_Typverb_Catalog_Error in its last line); none in refresh mode.
 void Show_Typverb_Catalog_Error(void);

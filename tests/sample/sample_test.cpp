@@ -1,14 +1,19 @@
 // The sample run of scripts/run-sample.sh: the program refreshes a copy of
 // the sample project in batch mode as the script does, and the print list
 // (and, where pdftotext is installed, its PDF) holds the typed connection's
-// headings and verdicts in order.
+// headings and verdicts in order. The samples of the other connection types
+// (scripts/sample/entries) are rendered with their drawings clear of the text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "host/hostpdf.h"
 #include "tests/testutil.h"
 
 namespace {
@@ -62,6 +67,225 @@ TEST(SampleRun, RefreshWritesTheVerdictsOfTheSampleProject)
     ASSERT_EQ(run("pdftotext -layout '" + pdf + "' '" + text_file + "'"), 0);
     expect_in_order(testutil::File_Text(text_file),
                     {"Typisierter IS-Anschluss", "HE300A", "Datencheck", "Lk 1", "ok", "Lk 2", "ok", "Lk 3", "ok"});
+}
+
+// A project folder with the sample's position text and the given input
+// file, refreshed in batch mode; the program's exit code.
+int refresh_project(const testutil::TempDir &project, const std::string &input)
+{
+    std::filesystem::copy_file(input, project.File("TYP1_01.INP"));
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    const std::string build = STAHL_BINARY_DIR;
+    const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
+                            project.path + "' STAHL_EC3_PRIVATE= ";
+    return run("sh -c \"cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh\"");
+}
+
+// The print list without the texts of its drawings (graphic records that
+// hold a text between « and », and the prepared sketches): laid out the
+// same, its PDF holds the page's own text alone.
+std::string without_drawing_texts(const std::string &list)
+{
+    std::string out;
+    bool in_drawing = false;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find('\n', at);
+        end = end == std::string::npos ? list.size() : end + 1;
+        const std::string line = list.substr(at, end - at);
+        at = end;
+        if (line.rfind("#SHOWGRAFIC", 0) == 0)
+            in_drawing = true;
+        else if (in_drawing && line.rfind(" -1", 0) == 0 && line.find_first_not_of(" -1\r\n") == std::string::npos)
+            in_drawing = false;
+        if (in_drawing && (line.find('\xAE') != std::string::npos || line.rfind("27 ", 0) == 0))
+            continue;
+        out += line;
+    }
+    return out;
+}
+
+struct WordBox {
+    int page;
+    double left, top, right, bottom; // cm from the page's top left
+    std::string text;
+};
+
+// The words of a PDF with their boxes (pdftotext -bbox-layout).
+std::vector<WordBox> pdf_words(const std::string &pdf)
+{
+    const std::string html = pdf + ".html";
+    EXPECT_EQ(run("pdftotext -bbox-layout '" + pdf + "' '" + html + "'"), 0);
+    const std::string text = testutil::File_Text(html);
+    std::vector<WordBox> words;
+    const double cm_per_pt = 2.54 / 72.0;
+    int page = 0;
+    std::regex item("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].length() == 0) {
+            page++;
+            continue;
+        }
+        words.push_back(WordBox{page, std::stod((*it)[1]) * cm_per_pt, std::stod((*it)[2]) * cm_per_pt,
+                                std::stod((*it)[3]) * cm_per_pt, std::stod((*it)[4]) * cm_per_pt, (*it)[5]});
+    }
+    return words;
+}
+
+struct TypedSample {
+    const char *name;  // the input file under scripts/sample/
+    const char *title; // the print list's heading of the type
+};
+
+// Every typed connection's print list keeps its text off its drawings: the
+// drawings take the room the print list gives them and the text goes on
+// below or beside them. Page 1 of each goes into the gallery.
+TEST(SampleRun, TextOfEveryTypeStandsClearOfItsDrawings)
+{
+    if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
+        GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    const TypedSample samples[] = {{"entries/IS-123.INP", "Typisierter IS-Anschluss"},
+                                   {"entries/IW-155.INP", "Typisierter IW-Anschluss"},
+                                   {"entries/IG-242.INP", "Typisierter IG-Anschluss"},
+                                   {"entries/IK-302.INP", "Typisierter IK-Anschluss"}};
+    const std::string gallery = std::string(STAHL_BINARY_DIR) + "/gallery";
+    mkdir(gallery.c_str(), 0755);
+    for (const TypedSample &sample : samples) {
+        SCOPED_TRACE(sample.name);
+        testutil::TempDir project{"typed"};
+        ASSERT_FALSE(project.path.empty());
+        ASSERT_EQ(refresh_project(project, std::string(STAHL_SOURCE_DIR "/scripts/sample/") + sample.name), 1);
+        const std::string list = project.File("TYP1_01.OLI");
+        const std::string text = testutil::File_Text(list);
+        EXPECT_NE(text.find(sample.title), std::string::npos);
+        EXPECT_EQ(text.find("nicht ok"), std::string::npos);
+
+        // the drawings as the renderer places them: the sketch and its sections
+        // stand on page 1
+        OliPictureArea areas[64];
+        const int n = Host_OLI_Picture_Areas(list.c_str(), areas, 64);
+        ASSERT_GE(n, 2);
+        ASSERT_LE(n, 64);
+        EXPECT_EQ(areas[0].page, 1);
+
+        // the page's own text, without the drawings' labels, laid out the same
+        const std::string bare = project.File("bare.OLI");
+        std::ofstream(bare, std::ios::binary) << without_drawing_texts(text);
+        OliPictureArea bare_areas[64];
+        ASSERT_EQ(Host_OLI_Picture_Areas(bare.c_str(), bare_areas, 64), n);
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(bare_areas[k].top, areas[k].top) << "drawing " << k;
+        const std::string pdf = project.File("bare.pdf");
+        ASSERT_EQ(Host_Render_OLI_PDF(bare.c_str(), pdf.c_str(), nullptr), WRITE_OK);
+        const std::vector<WordBox> words = pdf_words(pdf);
+        ASSERT_GT(words.size(), 100u);
+        // a word box is the font's full height: it may reach 0.05 cm into
+        // the gap that a drawing leaves above and below itself
+        const double slack = 0.05;
+        int overlaps = 0;
+        for (const WordBox &w : words)
+            for (int k = 0; k < n; ++k) {
+                const OliPictureArea &a = areas[k];
+                if (w.page == a.page && w.left < a.right - slack && w.right > a.left + slack &&
+                    w.top < a.bottom - slack && w.bottom > a.top + slack) {
+                    ADD_FAILURE() << "\"" << w.text << "\" on page " << w.page << " at " << w.left << ", " << w.top
+                                  << " cm lies on drawing " << k << " (" << a.left << ", " << a.top << " to "
+                                  << a.right << ", " << a.bottom << ")";
+                    overlaps++;
+                }
+            }
+        EXPECT_EQ(overlaps, 0);
+
+        std::string name = sample.name;
+        name = name.substr(name.find('/') + 1, name.size() - name.find('/') - 5);
+        const std::string png = gallery + "/typed-" + name + "-page1.png";
+        std::remove(png.c_str());
+        ASSERT_EQ(Host_Render_OLI_Page_PNG(list.c_str(), 1, png.c_str(), 40.0, nullptr), WRITE_OK);
+        struct stat st;
+        EXPECT_EQ(stat(png.c_str(), &st), 0);
+    }
+}
+
+// A UTF-8 text of the test source (plain literals are code page 850 bytes here).
+std::string U(const char8_t *s)
+{
+    return reinterpret_cast<const char *>(s);
+}
+
+// The sample input with one text replaced.
+std::string sample_input_with(const std::string &from, const std::string &to)
+{
+    std::string text = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP");
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// What a newcomer gets wrong says so in a sentence on standard error, and
+// the exit code is the one of the README's table.
+TEST(SampleRun, SetUpFaultsAreNamedInASentence)
+{
+    const std::string build = STAHL_BINARY_DIR;
+    const std::string sample = testutil::File_Text(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.INP");
+    struct Case {
+        const char *name;
+        std::string input;       // the input file TYP1_01.INP; empty: none
+        std::string env;         // settings after the good ones (P: the project folder)
+        std::string args;        // the command line after the program
+        int exit_code;
+        std::string said;        // on standard error (UTF-8)
+        const char *print_list;  // in the print list (CP850), nullptr: not looked at
+    } cases[] = {
+        {"input file missing", "", "", "TYP1 1 1 1 -refresh", 2,
+         U(u8"Die Eingabedatei TYP1_01.INP fehlt im Projektordner"), "Die Eingabedatei TYP1_01.INP fehlt"},
+        {"another file number", sample, "", "TYP1 1 2 1 -refresh", 2, U(u8"Die Eingabedatei TYP1_02.INP fehlt"),
+         nullptr},
+        {"a mistyped code", sample, "", "TPY1 1 1 1 -refresh", 2, U(u8"Die Eingabedatei TPY1_01.INP fehlt"), nullptr},
+        {"DATA unset", sample, "DATA= ", "TYP1 1 1 1 -refresh", 3, U(u8"Die Umgebungsvariable DATA ist nicht gesetzt"),
+         "DATA ist nicht gesetzt"},
+        {"DATA without the profile library", sample, "DATA=P/tmp ", "TYP1 1 1 1 -refresh", 3,
+         U(u8"Die Profilbibliothek PROFIL fehlt im Datenordner DATA"), "PROFIL fehlt"},
+        {"DRAM unset", sample, "DRAM= ", "TYP1 1 1 1 -refresh", 1,
+         U(u8"Die Umgebungsvariable DRAM (Ordner der Benutzerdaten) ist nicht gesetzt"), "╬Hok"},
+        {"DRAM not writable", sample, "DRAM=P/no/such/folder ", "TYP1 1 1 1 -refresh", 1,
+         U(u8"für die eigenen Sätze der nationalen Anhänge kann nicht angelegt werden: DRAM fehlt oder ist nicht "
+         "beschreibbar"),
+         "╬Hok"},
+        {"EXEC a missing folder", sample, "EXEC=P/no/such/folder ", "TYP1 1 1 1 -refresh", 0,
+         U(u8"Der Programmordner EXEC"), nullptr},
+        {"private data folder missing", sample, "STAHL_EC3_PRIVATE=P/no/such/folder ", "TYP1 1 1 1 -refresh", 0,
+         U(u8"Der private Datenordner der Komponente"), nullptr},
+        {"entry and catalogue disagree", sample_input_with(" HE300A~", " HE300B~"), "", "TYP1 1 1 1 -refresh", 3,
+         U(u8"Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Profil HE300B statt "
+         "HE300A)"),
+         "╬HDatencheck"},
+        {"no connection chosen",
+         sample_input_with(" 123\n IS~~ HE300A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~\n 123 1 4",
+                           " 0\n ~~~~ ~~~~ ~~~~ ~~~~\n 0 0 0"),
+         "", "TYP1 1 1 1 -refresh", 3, U(u8"Kein typisierter Anschluss gewählt"), "╬HTypisierter Anschluss\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::TempDir project{"setup"};
+        ASSERT_FALSE(project.path.empty());
+        std::filesystem::create_directory(project.File("tmp"));
+        if (!c.input.empty())
+            std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << c.input;
+        std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+        std::string env = c.env;
+        for (size_t at; (at = env.find("=P/")) != std::string::npos;)
+            env.replace(at + 1, 1, project.path);
+        const std::string line = "cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build + "/data' DRAM='" +
+                                 project.path + "' TEMP='" + project.path + "/tmp' STAHL_EC3_PRIVATE= " + env + "'" +
+                                 build + "/stahl_ec3' " + c.args + " 2>'" + project.File("stderr.txt") + "'";
+        EXPECT_EQ(run("sh -c \"" + line + "\""), c.exit_code);
+        const std::string said = testutil::File_Text(project.File("stderr.txt"));
+        EXPECT_NE(said.find("stahl_ec3: "), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        if (c.print_list) {
+            EXPECT_NE(testutil::File_Text(project.File("TYP1_01.OLI")).find(c.print_list), std::string::npos);
+        }
+    }
 }
 
 } // namespace

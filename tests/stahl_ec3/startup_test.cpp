@@ -113,13 +113,14 @@ TEST_F(Startup, MissingPrivateDataPathEndsAtOnce)
     EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.OLI")));
 }
 
-TEST_F(Startup, RefreshWithoutInputFileSaysNoConnectionWasChosen)
+TEST_F(Startup, RefreshWithoutInputFileNamesTheFileItLookedFor)
 {
-    EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_NOT_CALCULATED);
-    EXPECT_NE(err.find("Kein typisierter Anschluss"), std::string::npos) << err;
+    EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_INPUT_UNREADABLE);
+    EXPECT_NE(err.find("Die Eingabedatei B001_01.INP fehlt im Projektordner"), std::string::npos) << err;
     const std::string list = File("B001_01.OLI");
     EXPECT_NE(list.find("#CONTENTS"), std::string::npos);
-    EXPECT_NE(list.find("Kein typisierter Anschluss"), std::string::npos);
+    EXPECT_NE(list.find("Die Eingabedatei B001_01.INP fehlt"), std::string::npos);
+    EXPECT_EQ(list.find("Kein typisierter Anschluss"), std::string::npos);
     EXPECT_EQ(Host_Message_Count(), 0);
 }
 

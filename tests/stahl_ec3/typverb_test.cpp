@@ -218,4 +218,34 @@ TEST_F(TypverbBlock, DamagedBlocksAreRefused)
     }
 }
 
+// Dimensions beyond what the print list can show are refused, each with a
+// message that names it; the largest that is taken reads as written.
+TEST_F(TypverbBlock, DimensionsBeyondTheBoundAreRefusedByName)
+{
+    Cleats(&a);
+    const std::string good = Block(&a);
+    struct Case {
+        std::string from, to;
+        const char *error_part;
+    } cases[] = {
+        {" 12 1 2 0.000000\n", " 12 1 2 1e300\n", "gewähltes Maß = 1e+300 mm der Verbindung 77"},
+        {" 127.000000 150.000000", " 127.000000 -100000.5", "Maß 2 = -100000 mm"},
+        {" 127.000000 150.000000 40.000000", " 127.000000 150.000000 2e5", "e_z,HT = 200000 mm"},
+        {" 40.000000 0.000000\n", " 40.000000 1e9\n", "p_x,NT = 1e+09 mm der Verbindung 77 liegt außerhalb von ±100000 mm"},
+    };
+    for (const Case &c : cases) {
+        std::string text = good;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        EXPECT_EQ(Read(text, &b), IO_FAILED) << text;
+        EXPECT_NE(std::string(Get_Typverb_Read_Error()).find(c.error_part), std::string::npos)
+            << Get_Typverb_Read_Error();
+    }
+    std::string text = good;
+    text.replace(text.find(" 127.000000"), 11, " 100000.000000");
+    ASSERT_EQ(Read(text, &b), IO_OK) << Get_Typverb_Read_Error();
+    EXPECT_EQ(b.entry.dim1, 1e5);
+}
+
 } // namespace

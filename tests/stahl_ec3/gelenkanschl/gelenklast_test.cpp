@@ -234,6 +234,10 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
         {" 1\n 0 2 0\n a 1 2 3 4 5 6\n b 1 2 3\n", "(Bezugspunkt), Zeile 2"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 nan 4 5 6\n", "(Gelenk), Zeile 1"},
         {" 1\n 0 1 0\n a 1 2 3 4 5 inf\n", "(Bezugspunkt), Zeile 1"},
+        // forces beyond 1e7 kN, which the print list cannot show
+        {" 1\n 0 2 0\n a 1 2 3 4 5 6\n b 1 1e300 3 4 5 6\n", "(Bezugspunkt), Zeile 2: Schnittgröße 1e+297 kN"},
+        {" 1\n 0 1 0\n a 1 2 3 4 5 6\n b 1 2 3 4 5 -1.00001e10\n", "(Gelenk), Zeile 1: Schnittgröße -1.00001e+07 kN"},
+        {" 1\n 0 1 0\n a -2e10 2 3 4 5 6\n", "außerhalb von ±10000000 kN"},
         {" 1\n 0 1 0\n", "(Bezugspunkt), Zeile 1: Name"},
         {" 1\n 0 1 0\n " + std::string(48, 'n') + " 1 2 3 4 5 6\n", "länger als 47"},
     };
@@ -252,6 +256,19 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
         EXPECT_NE(std::string(Get_Gelenklasten_Read_Error()).find(c.error_part), std::string::npos)
             << block << " -> " << Get_Gelenklasten_Read_Error();
     }
+}
+
+// The largest force the print list can show, 1e7 kN, is taken as written.
+TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
+{
+    Table a;
+    FILE *f = testutil::Stream_Of(" 1\n 1 1 0\n a 1e10 -1e10 0 0 0 0\n b 0 1e10 0 -1e10 1e10 -1e10\n");
+    ASSERT_EQ(Read_Gelenklasten(f, &a.t), IO_OK) << Get_Gelenklasten_Read_Error();
+    std::fclose(f);
+    EXPECT_EQ(a.t.rows_a[0].N1, 1e10);
+    EXPECT_EQ(a.t.rows_a[0].V1z, -1e10);
+    EXPECT_EQ(a.t.rows_b[0].V1z, 1e10);
+    EXPECT_EQ(a.t.rows_b[0].V2y, -1e10);
 }
 
 TEST(Gelenklasten, TenThousandRowsRoundTrip)
