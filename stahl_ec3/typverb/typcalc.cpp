@@ -502,10 +502,10 @@ static bool library_missing(char *out, size_t size)
 // when they disagree.
 static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
 {
-    const TypverbEntry &e = rec.entry;
-    if (e.number <= 0)
+    const int number = rec.entry.number;
+    if (number <= 0)
         return 0;
-    const TypverbEntry *c = Get_Typverb_Catalog_Entry(e.number);
+    const TypverbEntry *c = Get_Typverb_Catalog_Entry(number);
     if (!c) {
         if (file)
             (void)Print_OLI_Violet_Note(file, Get_Typverb_Catalog_Count() > 0
@@ -515,9 +515,16 @@ static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
                                                     "verglichen");
         return 0;
     }
-    TypverbEntry cat = e; // the catalogue's entry in the form of the input
+    TypverbEntry cat = rec.entry; // the catalogue's entry in the form of the input
     if (Fill_Typverb_Entry(&cat) != 0)
         return 0; // it was found above
+    // Dimensions the calculation derives (the gauge from the chosen dimension
+    // or from the cleat) are compared as derived on both sides, so that a
+    // chosen gauge is not taken for a disagreement.
+    TypverbEntry e = rec.entry;
+    cat.chosen = e.chosen;
+    (void)Calc_Typverb_Entry_Gauge(&e, rec.type);
+    (void)Calc_Typverb_Entry_Gauge(&cat, rec.type);
     auto differs = [](double a, double b) { return !(std::fabs(a - b) <= 0.05); };
     char what[160] = "";
     if (std::strcmp(cat.type_code, e.type_code) != 0)
