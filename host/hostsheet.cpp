@@ -401,6 +401,9 @@ void Activate_Prop_Sheet(void)
     Sheet *s = current_sheet();
     if (!s)
         return;
+    // A dialog comes into view in a window smaller than the screen.
+    if (s->frame)
+        Host_Window_Show_Rect(s->x1, s->y1, s->x2, s->y2);
     if (s->frame) {
         Draw_Prop_Sheet_Box(s->x1, s->y1, s->x2, s->y2);
         if (!s->title.empty()) {
@@ -731,6 +734,7 @@ void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy)
     if (Element *e = find(handle)) {
         M_XPOS = e->x1 + dx;
         M_YPOS = e->y1 + dy;
+        Host_Window_Warp_Pointer(M_XPOS, M_YPOS); // the real pointer too, in a window
     }
 }
 
@@ -1179,6 +1183,9 @@ int Edit_Prop_Sheet(void)
     if (!s)
         return 0;
     save_screenshot();
+    // Keys pressed before this wait that nobody took are gone: they belonged
+    // to what had the focus then.
+    Host_Drop_Pending_Keys();
     for (;;) {
         if (call_always && call_always_on)
             call_always();

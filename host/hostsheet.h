@@ -104,6 +104,8 @@ void Reset_Button_Frame(int handle);
 void Snap_Colored_Layout_of_Single_Button(int handle);
 void Set_Comment_to_Button_PS(int handle, const char *comment);
 const char *Host_Button_Comment(int handle); // null when none
+// Puts the mouse at the button's corner plus dx, dy; in a window the real
+// pointer goes there too (scrolled into view).
 void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
 // Element rectangle (for tests and front ends); 0 when the handle is unknown.
 int Host_Element_Rect(int handle, int *x1, int *y1, int *x2, int *y2);

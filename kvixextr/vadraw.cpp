@@ -62,7 +62,15 @@ int View_Area_Number_Text(const ViewAreaItem *item, char *buf)
     int n = std::snprintf(full, sizeof full, item->text ? item->text : "%g", item->number ? *item->number : 0.0);
     if (n < 0)
         full[0] = 0;
-    cut_copy(buf, full, item->param);
+    const int width = std::clamp(item->param, 0, 511);
+    if ((int)std::strlen(full) > width) {
+        // A value that does not fit shows that it does not: cut, it would
+        // look like another number.
+        std::memset(buf, '*', (size_t)width);
+        buf[width] = 0;
+    } else {
+        cut_copy(buf, full, width);
+    }
     return round_up_even(View_Area_Text_Width_In_Font(buf, item->font));
 }
 

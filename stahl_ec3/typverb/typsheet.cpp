@@ -152,19 +152,33 @@ void take_edit(TypverbRecord *rec)
         Recompute_Typverb_Sheet();
 }
 
+// The load page's event handling: 1 when it took the event (the load table
+// changed: recomputed when online), 0 when the event is the view area's.
+int load_page_event(TypverbRecord *rec)
+{
+    const int loads = Handle_Gelenklasten_Event();
+    if (loads == 1)
+        return 1;
+    if (loads != 0) { // the load table changed
+        if (rec->online)
+            Recompute_Typverb_Sheet();
+        return 1;
+    }
+    return 0;
+}
+
+// A click latched a request of the load page (import, clear the table).
+int load_request_latched(void)
+{
+    const GelenklastenRequests *q = Get_Gelenklasten_Requests();
+    return q->import_component || q->import_info || q->import_text || q->clear_table;
+}
+
 // An event in the page content.
 void content_event(TypverbRecord *rec)
 {
-    if (sheet.page == 4) {
-        const int loads = Handle_Gelenklasten_Event();
-        if (loads == 1)
-            return;
-        if (loads != 0) { // the load table changed
-            if (rec->online)
-                Recompute_Typverb_Sheet();
-            return;
-        }
-    }
+    if (sheet.page == 4 && load_page_event(rec))
+        return;
     if (!Edit_View_Area(sheet.area))
         return;
     // The page is built again so that the edited items are the ones the
@@ -174,6 +188,9 @@ void content_event(TypverbRecord *rec)
         build_page();
     }
     take_edit(rec);
+    // A button of the load page acts on its click, not on the next event.
+    if (sheet.page == 4 && load_request_latched())
+        (void)load_page_event(rec);
 }
 
 // Nobody is left at the screen: the script is used up, or the window's wait

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
@@ -99,4 +100,168 @@ TEST_F(WindowSession, WholeSessionThroughTheWindow)
     typsession::Check_Full_Session(*this);
 }
 
+// The steps of a test whose person acts from a thread: the next step runs
+// when the sheet waits, the person's actions are over and the window holds
+// nothing unread.
+std::vector<std::function<void()>> person_steps;
+size_t person_next = 0;
+wintest::Person *person = nullptr;
+
+void person_drive(void)
+{
+    SDL_PumpEvents();
+    const int unread = Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (unread == 0 && (!person || person->done) && person_next < person_steps.size())
+        person_steps[person_next++]();
+}
+
+// The close handler of these tests: asks the program's own question and
+// notes the answer and when it was asked, and never ends the process.
+std::vector<int> close_answers;
+long close_asked_at = 0;
+int recording_close_handler(void)
+{
+    close_asked_at = Host_Clock_Ms();
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    close_answers.push_back(Answer_is_Yes(1));
+    return 0;
+}
+
+// A point of the typed-connection page below the choice lists, where nothing
+// of the page is.
+const int PAGE_X = 300, PAGE_Y = 900;
+
+struct WindowFocus : WindowSession {
+    wintest::Person p;
+    void SetUp() override
+    {
+        WindowSession::SetUp();
+        person_steps.clear();
+        person_next = 0;
+        person = &p;
+        close_answers.clear();
+        close_asked_at = 0;
+    }
+    void TearDown() override
+    {
+        if (p.thread.joinable())
+            p.thread.join();
+        person = nullptr;
+        WindowSession::TearDown();
+    }
+    // Runs the program with the steps; its exit code.
+    int Run_Steps()
+    {
+        Set_CallSometimesFunc_to_PS(person_drive);
+        const int rc = Run_Interactive();
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(person_next, person_steps.size()) << "every step was taken";
+        EXPECT_FALSE(Host_Window_Wait_Expired()) << "nothing waited for an event that was lost";
+        return rc;
+    }
+    // The end: "beenden ohne zu speichern" of the end dialog.
+    static void end_without_saving()
+    {
+        toolbar_click(TYPSHEET_END);
+        const int x1 = NPIXEL_X / 2 - 130, y1 = NPIXEL_Y / 2 - 77;
+        push_click(x1 + 10 + 40 - 15, y1 + 40 + 56 - 4);
+        end_dialog_ok();
+    }
+};
+
 } // namespace
+
+// Keys pressed while the pointer rests on the page go to the sheet or are
+// dropped; they never answer a later question. The close of the window is
+// answered at once, also while the pointer rests on the page, and the first
+// "j" answers it.
+TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static long closed_at = 0;
+    closed_at = 0;
+    person_steps.push_back([this] {
+        VYRSetCloseFct(recording_close_handler);
+        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
+        p.Then(300, [] { wintest::Push_Key(SDLK_ESCAPE); });
+        p.Then(100, [] { wintest::Push_Key(SDLK_ESCAPE); });
+        p.Then(100, [] { wintest::Push_Key(SDLK_TAB); });
+        p.Then(100, [] { wintest::Push_Key(SDLK_F1); });
+        p.Then(300, [] {
+            closed_at = Host_Clock_Ms();
+            wintest::Push_Close();
+        });
+        p.Then(700, [] { push_text("j"); });
+        p.Start();
+    });
+    person_steps.push_back([] {
+        ASSERT_EQ(close_answers.size(), 1u) << "one question, answered by the first j";
+        EXPECT_EQ(close_answers[0], 1);
+        EXPECT_LT(close_asked_at - closed_at, 2000) << "the close is answered at once, with the pointer on the page";
+        end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// Alt+F4 is the window's close as well.
+TEST_F(WindowFocus, AltF4ClosesAtOnceWithThePointerOnThePage)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static long closed_at = 0;
+    person_steps.push_back([this] {
+        VYRSetCloseFct(recording_close_handler);
+        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
+        p.Then(300, [] {
+            closed_at = Host_Clock_Ms();
+            wintest::Push_Key(SDLK_F4, KMOD_LALT);
+        });
+        p.Then(700, [] { wintest::Push_Key(SDLK_ESCAPE); }); // no: the work goes on
+        p.Start();
+    });
+    person_steps.push_back([] {
+        ASSERT_EQ(close_answers.size(), 1u);
+        EXPECT_EQ(close_answers[0], 0);
+        EXPECT_LT(close_asked_at - closed_at, 2000);
+        end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// Esc with the pointer over a dialog's content leaves the dialog.
+TEST_F(WindowFocus, EscOverADialogsContentLeavesIt)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([] { toolbar_click(TYPSHEET_PRINT_OPTIONS); });
+    person_steps.push_back([this] {
+        // The dialog "Ausdrucksteuerung" is open: the pointer onto its page.
+        p.Then(0, [] { push_move(NPIXEL_X / 2, NPIXEL_Y / 2); });
+        p.Then(400, [] { wintest::Push_Key(SDLK_ESCAPE); });
+        p.Start();
+    });
+    person_steps.push_back([] { end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The first click after the pointer came from the page onto the toolbar
+// counts.
+TEST_F(WindowFocus, FirstClickAfterMovingOntoTheToolbarCounts)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([this] {
+        EXPECT_EQ(Get_Typverb_Record()->online, 0);
+        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
+        p.Then(400, [] {
+            int x = 0, y = 0;
+            typsession::Toolbar_Button_Centre(TYPSHEET_ONLINE, &x, &y);
+            push_move(x, y);
+            push_click(x, y);
+        });
+        p.Start();
+    });
+    person_steps.push_back([] {
+        EXPECT_EQ(Get_Typverb_Record()->online, 1) << "the one click switched online on";
+        end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
