@@ -202,7 +202,7 @@ static BoxRect draw_box(const char *title, const char *text, int buttons)
         pxRect(r.x1, r.y1, r.x2, r.y2);
         Draw_Funny_Area_to_PS(1, r.x1, r.y1, r.x2, r.y2, 0);
         pxFgc(BLACK_CI);
-        pxBTxt(r.x1, r.y1, r.x2, r.y2, labels[buttons - 1][i], -1, 0);
+        pxBTxt(r.x1, r.y1, r.x2, r.y2, labels[buttons - 1][i], -1, HOST_TEXT_CENTRED);
         bx += BOX_BUTTON_W + BOX_MARGIN;
     }
     Push_RFont();
@@ -275,6 +275,7 @@ static int ask_user(const char *text, int question, int default_answer)
         // still logged and echoed, and answered by its default.
         return question ? default_answer : 1;
     }
+    Host_Save_Wait_Screenshot();
     // Keys pressed before the box was there do not answer it.
     Host_Drop_Pending_Keys();
     int answer = wait_answer(question, default_answer);

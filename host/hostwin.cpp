@@ -7,6 +7,8 @@
 #include "host/hostsdl.h"
 #include "host/hosttext.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -492,17 +494,17 @@ static void update_title(void)
     SDL_SetWindowTitle(window, utf8);
 }
 
-// The window's scroll bars: a track in the button colour with a sunken edge
-// and a raised thumb.
+// The window's scroll bars: a grey track and a raised thumb in the button
+// colour.
 static void draw_bars(void)
 {
     for (int which = 1; which <= 2; which++) {
         SDL_Rect track, thumb;
         if (!Host_Sdl_Bar_Rect(&input, which, &track, &thumb))
             continue;
-        SDL_SetRenderDrawColor(renderer, 236, 233, 216, 255);
+        SDL_SetRenderDrawColor(renderer, 160, 160, 160, 255);
         SDL_RenderFillRect(renderer, &track);
-        SDL_SetRenderDrawColor(renderer, 128, 128, 128, 255);
+        SDL_SetRenderDrawColor(renderer, 96, 96, 96, 255);
         SDL_RenderDrawRect(renderer, &track);
         SDL_SetRenderDrawColor(renderer, 212, 208, 200, 255);
         SDL_RenderFillRect(renderer, &thumb);
@@ -594,6 +596,31 @@ int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *
         rgb[3 * i + 2] = (unsigned char)px[i];
     }
     return 1;
+}
+
+int Host_Window_Save_PNG(const char *path)
+{
+    if (!window_open.load() || !path || std::this_thread::get_id() != window_thread)
+        return 0;
+    if (!render_screen())
+        return 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return 0;
+    cairo_surface_t *png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(png);
+        return 0;
+    }
+    cairo_surface_flush(png);
+    // Cairo's 32-bit pixels are SDL's ARGB8888 in the machine's order.
+    int ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(png),
+                                  cairo_image_surface_get_stride(png)) == 0;
+    SDL_RenderPresent(renderer);
+    cairo_surface_mark_dirty(png);
+    ok = ok && cairo_surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(png);
+    return ok;
 }
 
 int Host_Window_Show_Rect(int x1, int y1, int x2, int y2)

@@ -45,6 +45,9 @@ int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height);
 // Reads back what the window shows of the screen rectangle (edges included)
 // into rgb, 3 bytes a pixel; 0 when not all of it is in view.
 int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *rgb);
+// Writes the window as it is shown (the part of the screen in view and the
+// scroll bars) as a PNG; 1 on success.
+int Host_Window_Save_PNG(const char *path);
 // The window pixel that shows screen pixel (x, y) as the window stands; 0
 // without a window or when the pixel is scrolled out of the window.
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
@@ -206,6 +207,7 @@ int run_loop(void)
 {
     TypverbRecord *rec = Get_Typverb_Record();
     for (;;) {
+        Set_Annex_Button(Get_NAD_Name()); // the set in force may have changed
         (void)Draw_Toolbar(&sheet.bar);
         Set_View_Area_Activity(sheet.area, 1);
         Clear_View_Area(sheet.area);
@@ -237,6 +239,12 @@ int run_loop(void)
 void Set_Online_Button(int online)
 {
     set_sprite_column(&sheet.buttons[0], online ? TYPSHEET_ONLINE_ON_X : TYPSHEET_ONLINE_OFF_X);
+}
+
+void Set_Annex_Button(const char *set_name)
+{
+    const int german = set_name && strcasecmp(set_name, "Deutschland") == 0;
+    set_sprite_column(&sheet.buttons[1], german ? TYPSHEET_ANNEX_GERMAN_X : TYPSHEET_ANNEX_OTHER_X);
 }
 
 int Get_Typverb_Sheet_Page(void) { return sheet.page; }
