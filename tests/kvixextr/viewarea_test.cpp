@@ -427,8 +427,16 @@ TEST_F(ViewArea, DisabledItemsTurnGrey)
     EXPECT_GT(Count(140 - 7, 80 - 13, 200, 80 - 13, 0, 0, 0), 5);
     EXPECT_EQ(Count(40 - 7, 80 - 13, 100, 80 - 13, 0, 0, 0), 0);
     EXPECT_GT(Count(40 - 7, 80 - 13, 100, 80 - 13, 190, 190, 190), 5);
-    // The text stays in the item's colour.
-    EXPECT_GT(Count(40, 80 - 10, 80, 80 + 2, 0, 0, 0), 5);
+    // A disabled field's black digits turn grey, so that it does not look
+    // like one to type into; an enabled field's stay black.
+    EXPECT_EQ(Count(40, 80 - 10, 80, 80 + 2, 0, 0, 0), 0);
+    EXPECT_GT(Count(40, 80 - 10, 80, 80 + 2, 112, 112, 112), 5);
+    EXPECT_GT(Count(140, 80 - 10, 180, 80 + 2, 0, 0, 0), 5);
+    // A disabled field in a colour of its own (a verdict) keeps it.
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    Add_Float_to_View_Area(a, 40, 130, &v, "%6.2f", 0x1000, red, &disabled);
+    Redraw_View_Area(a);
+    EXPECT_GT(Count(40, 130 - 10, 80, 130 + 2, 255, 0, 0), 5);
 }
 
 struct Bitmaps : ViewArea {
