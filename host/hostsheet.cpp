@@ -270,27 +270,19 @@ static int slider_geometry(const Element &a, int vertical, SliderGeometry *g)
     if (!sl || sl->kind != EL_SLIDER)
         return 0;
     g->vertical = vertical;
-    if (vertical) {
-        g->x1 = a.x2 + 3;
-        g->x2 = a.x2 + 17;
-        g->y1 = a.y1 - 2;
-        g->y2 = a.y2 + 2;
-        g->t1 = g->y1 + SLIDER_ARROW;
-        g->t2 = g->y2 - SLIDER_ARROW;
-        g->shown = a.y2 - a.y1;
-        g->extent = a.ey;
-        g->origin = a.oy;
-    } else {
-        g->x1 = a.x1 - 2;
-        g->x2 = a.x2 + 2;
-        g->y1 = a.y2 + 3;
-        g->y2 = a.y2 + 17;
-        g->t1 = g->x1 + SLIDER_ARROW;
-        g->t2 = g->x2 - SLIDER_ARROW;
-        g->shown = a.x2 - a.x1;
-        g->extent = a.ex;
-        g->origin = a.ox;
-    }
+    // Along the slider (y of the vertical one, x of the horizontal one) it
+    // spans the area with its frame; across it lies beside the frame.
+    const int along1 = (vertical ? a.y1 : a.x1) - 2, along2 = (vertical ? a.y2 : a.x2) + 2;
+    const int across1 = (vertical ? a.x2 : a.y2) + 3, across2 = across1 + 14;
+    g->x1 = vertical ? across1 : along1;
+    g->x2 = vertical ? across2 : along2;
+    g->y1 = vertical ? along1 : across1;
+    g->y2 = vertical ? along2 : across2;
+    g->t1 = along1 + SLIDER_ARROW;
+    g->t2 = along2 - SLIDER_ARROW;
+    g->shown = vertical ? a.y2 - a.y1 : a.x2 - a.x1;
+    g->extent = vertical ? a.ey : a.ex;
+    g->origin = vertical ? a.oy : a.ox;
     const int track = std::max(1, g->t2 - g->t1 + 1);
     const int room = std::max(0, g->extent - g->shown);
     const int size = room > 0 ? std::clamp((int)((long)track * g->shown / std::max(1, g->extent)), 12, track) : track;

@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
@@ -174,6 +176,39 @@ struct WindowFocus : WindowSession {
 
 } // namespace
 
+namespace {
+
+// The steps of a close with the pointer resting on the page: the pointer
+// there, the keys (each 100 ms after the one before), the close, the answer
+// 700 ms later; then one question must have been asked, and answered as
+// expected, and the run ends without saving.
+void close_on_the_page(WindowFocus &t, std::vector<std::function<void()>> keys, std::function<void()> close,
+                       std::function<void()> answer, int expected)
+{
+    static long closed_at = 0;
+    closed_at = 0;
+    person_steps.push_back([&t, keys, close, answer] {
+        VYRSetCloseFct(recording_close_handler);
+        t.p.Then(0, [] { wintest::Push_Move(PAGE_X, PAGE_Y); });
+        for (size_t i = 0; i < keys.size(); i++)
+            t.p.Then(i ? 100 : 300, keys[i]);
+        t.p.Then(300, [close] {
+            closed_at = Host_Clock_Ms();
+            close();
+        });
+        t.p.Then(700, answer);
+        t.p.Start();
+    });
+    person_steps.push_back([expected] {
+        ASSERT_EQ(close_answers.size(), 1u) << "one question, answered by the first key for it";
+        EXPECT_EQ(close_answers[0], expected);
+        EXPECT_GE(close_asked_at, closed_at);
+        WindowFocus::end_without_saving();
+    });
+}
+
+} // namespace
+
 // Keys pressed while the pointer rests on the page go to the sheet or are
 // dropped; they never answer a later question. The close of the window is
 // answered at once, also while the pointer rests on the page (nothing moves
@@ -181,52 +216,20 @@ struct WindowFocus : WindowSession {
 TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
 {
     Write_Input({{"LK 1", 40.0}});
-    static long closed_at = 0;
-    closed_at = 0;
-    person_steps.push_back([this] {
-        VYRSetCloseFct(recording_close_handler);
-        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
-        p.Then(300, [] { wintest::Push_Key(SDLK_ESCAPE); });
-        p.Then(100, [] { wintest::Push_Key(SDLK_ESCAPE); });
-        p.Then(100, [] { wintest::Push_Key(SDLK_TAB); });
-        p.Then(100, [] { wintest::Push_Key(SDLK_F1); });
-        p.Then(300, [] {
-            closed_at = Host_Clock_Ms();
-            wintest::Push_Close();
-        });
-        p.Then(700, [] { push_text("j"); });
-        p.Start();
-    });
-    person_steps.push_back([] {
-        ASSERT_EQ(close_answers.size(), 1u) << "one question, answered by the first j";
-        EXPECT_EQ(close_answers[0], 1);
-        EXPECT_GE(close_asked_at, closed_at);
-        end_without_saving();
-    });
+    close_on_the_page(
+        *this,
+        {[] { wintest::Push_Key(SDLK_ESCAPE); }, [] { wintest::Push_Key(SDLK_ESCAPE); },
+         [] { wintest::Push_Key(SDLK_TAB); }, [] { wintest::Push_Key(SDLK_F1); }},
+        [] { wintest::Push_Close(); }, [] { push_text("j"); }, 1);
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
-// Alt+F4 is the window's close as well.
+// Alt+F4 is the window's close as well; Esc answers its question no.
 TEST_F(WindowFocus, AltF4ClosesAtOnceWithThePointerOnThePage)
 {
     Write_Input({{"LK 1", 40.0}});
-    static long closed_at = 0;
-    person_steps.push_back([this] {
-        VYRSetCloseFct(recording_close_handler);
-        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
-        p.Then(300, [] {
-            closed_at = Host_Clock_Ms();
-            wintest::Push_Key(SDLK_F4, KMOD_LALT);
-        });
-        p.Then(700, [] { wintest::Push_Key(SDLK_ESCAPE); }); // no: the work goes on
-        p.Start();
-    });
-    person_steps.push_back([] {
-        ASSERT_EQ(close_answers.size(), 1u);
-        EXPECT_EQ(close_answers[0], 0);
-        EXPECT_GE(close_asked_at, closed_at);
-        end_without_saving();
-    });
+    close_on_the_page(*this, {}, [] { wintest::Push_Key(SDLK_F4, KMOD_LALT); },
+                      [] { wintest::Push_Key(SDLK_ESCAPE); }, 0);
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
