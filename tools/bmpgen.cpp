@@ -210,28 +210,30 @@ void icon_end(cairo_t *cr, double x, double y, Rgb ink)
     cairo_fill(cr);
 }
 
-void icon_annex(cairo_t *cr, double x, double y, Rgb ink)
+// The pole of an annex flag; the flag's cloth is the caller's; "NA" below.
+void annex_pole_and_label(cairo_t *cr, double x, double y, Rgb ink)
 {
     colour(cr, ink);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, x + 5, y + 27);
     cairo_line_to(cr, x + 5, y + 2);
     cairo_stroke(cr);
-    box(cr, x + 6, y + 3, 22, 5, ink);
-    box(cr, x + 6, y + 8, 22, 5, RED);
-    box(cr, x + 6, y + 13, 22, 5, GOLD);
     text(cr, x + 13, y + 27, 9, "NA", ink);
 }
 
+void icon_annex(cairo_t *cr, double x, double y, Rgb ink)
+{
+    annex_pole_and_label(cr, x, y, ink);
+    box(cr, x + 6, y + 3, 22, 5, ink);
+    box(cr, x + 6, y + 8, 22, 5, RED);
+    box(cr, x + 6, y + 13, 22, 5, GOLD);
+}
+
 // Another annex set (the recommended values or a set of the user's): a blue
-// flag with a ring of gold dots over "NA".
+// flag with a ring of gold dots.
 void icon_annex_other(cairo_t *cr, double x, double y, Rgb ink)
 {
-    colour(cr, ink);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, x + 5, y + 27);
-    cairo_line_to(cr, x + 5, y + 2);
-    cairo_stroke(cr);
+    annex_pole_and_label(cr, x, y, ink);
     const Rgb blue = {0, 0.2, 0.6};
     box(cr, x + 6, y + 3, 22, 15, blue);
     colour(cr, GOLD);
@@ -239,7 +241,6 @@ void icon_annex_other(cairo_t *cr, double x, double y, Rgb ink)
         cairo_arc(cr, x + 17 + 5 * cos(i * PI / 4), y + 10.5 + 5 * sin(i * PI / 4), 0.9, 0, 2 * PI);
         cairo_fill(cr);
     }
-    text(cr, x + 13, y + 27, 9, "NA", ink);
 }
 
 void icon_online(cairo_t *cr, double x, double y, Rgb ink, int on)

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <strings.h>
 #include <string>
 
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "kvixextr/toolbar.h"
 #include "kvixextr/vadraw.h"
+#include "nad/nadset.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "tests/stahl_ec3/fullsession.h"
 
@@ -255,6 +258,37 @@ TEST_F(SheetLook, TheQuestionAboutManyCombinationsShowsAllItsLines)
     EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_EQ(next_step, steps.size());
     keep(2, "dialog_question_many_combinations.png");
+}
+
+// The annex button shows the flag of the set in force.
+TEST_F(SheetLook, TheAnnexButtonFollowsTheSetInForce)
+{
+    Write_Input({{"LK 1", 40.0}});
+    steps.clear();
+    next_step = 0;
+    steps.push_back([] {
+        const ToolbarButton &b = Get_Typverb_Toolbar()->buttons[1];
+        EXPECT_EQ(b.action, TYPSHEET_NAD);
+        const int german = !strcasecmp(Get_NAD_Name(), "Deutschland");
+        EXPECT_EQ(b.normal_x, german ? TYPSHEET_ANNEX_GERMAN_X : TYPSHEET_ANNEX_OTHER_X) << Get_NAD_Name();
+        End_Without_Saving();
+    });
+    Set_CallSometimesFunc_to_PS(drive);
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    const struct {
+        const char *set;
+        int column;
+    } cases[] = {{"Deutschland", TYPSHEET_ANNEX_GERMAN_X},
+                 {"deutschland", TYPSHEET_ANNEX_GERMAN_X},
+                 {"Standard", TYPSHEET_ANNEX_OTHER_X},
+                 {"Meine Werte", TYPSHEET_ANNEX_OTHER_X}};
+    for (const auto &c : cases) {
+        Set_Annex_Button(c.set);
+        const ToolbarButton &b = Get_Typverb_Toolbar()->buttons[1];
+        EXPECT_EQ(b.normal_x, c.column) << c.set;
+        EXPECT_EQ(b.hover_x, c.column) << c.set;
+        EXPECT_EQ(b.pressed_x, c.column) << c.set;
+    }
 }
 
 } // namespace
