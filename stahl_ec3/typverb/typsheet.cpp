@@ -188,10 +188,11 @@ void content_event(TypverbRecord *rec)
         Clear_View_Area(sheet.area);
         build_page();
     }
-    take_edit(rec);
-    // A button of the load page acts on its click, not on the next event.
+    // A button of the load page acts on its click, not on the next event
+    // (while its lists are the page's; the edit below takes them).
     if (sheet.page == 4 && load_request_latched())
-        (void)load_page_event(rec);
+        (void)Handle_Gelenklasten_Event(); // whatever it did, the record takes the page next
+    take_edit(rec);
 }
 
 // Nobody is left at the screen: the script is used up, or the window's wait

@@ -291,4 +291,36 @@ TEST_F(SheetLook, TheAnnexButtonFollowsTheSetInForce)
     }
 }
 
+// One click on "Tabelle löschen" clears the load table at once, not at the
+// next event in the page.
+TEST_F(SheetLook, OneClickClearsTheLoadTable)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}, {"LK 3", 120.0}});
+    steps.clear();
+    next_step = 0;
+    steps.push_back([] { Register_Click(TYPSHEET_PAGE_LOADS); });
+    steps.push_back([] {
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 3);
+        const ViewAreaItem *it = find_item(
+            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && i->text && !std::strcmp(i->text, "Tabelle löschen"); });
+        ASSERT_NE(it, nullptr);
+        int x, y;
+        item_screen(it, &x, &y);
+        User().click(x + 5, y - 4);
+    });
+    steps.push_back([] {
+        // Cleared by the one click: at most the blank row of an empty table.
+        const int rows = Get_Table_Row_Count(Get_Gelenklasten_Active_List());
+        EXPECT_LE(rows, 1) << "cleared by the one click";
+        if (rows == 1) {
+            const GelenklastenListRow *r = load_row(0);
+            EXPECT_TRUE(r && r->V1z == 0.0) << "the blank row";
+        }
+        End_Without_Saving();
+    });
+    Set_CallSometimesFunc_to_PS(drive);
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(next_step, steps.size());
+}
+
 } // namespace
