@@ -1,5 +1,7 @@
 #include "host/hostenv.h"
 
+#include "host/hostfile.h"
+#include "host/hostmsg.h"
 #include "host/hosttext.h"
 
 #include <cstdio>
@@ -123,7 +125,19 @@ void Init_Helpview(const char *path, const char *file)
     snprintf(help_file, sizeof help_file, "%s/%s", path ? path : "", file ? file : "");
 }
 
-void Helpview(const char *topic) { Host_Copy_Text(help_topic, topic, (int)sizeof help_topic); }
+void Helpview(const char *topic)
+{
+    Host_Copy_Text(help_topic, topic, (int)sizeof help_topic);
+    if (Host_Get_Refresh_Mode())
+        return;
+    // No viewer of the help file's format is installed: the person learns what
+    // is missing and where the help was looked for.
+    char found[sizeof help_file];
+    const int there = help_file[0] && Host_Resolve_Path(help_file, found, (int)sizeof found);
+    PrintMessage("Die Hilfe zum Thema \"%s\" kann nicht angezeigt werden:\n"
+                 "es ist kein Hilfeprogramm installiert.\nHilfedatei: %s%s",
+                 help_topic, help_file[0] ? help_file : "(keine)", there || !help_file[0] ? "" : " (fehlt)");
+}
 const char *Host_Get_Help_File(void) { return help_file; }
 const char *Host_Get_Help_Topic(void) { return help_topic; }
 

@@ -95,6 +95,9 @@ void VYRSetClipboardText(const char *text);
 
 // --- help viewer: calls are recorded ---
 void Init_Helpview(const char *path, const char *file);
+// Records the topic; outside refresh mode a box then says that no help viewer is
+// installed, with the topic and the help file (marked "(fehlt)" when it is
+// not there).
 void Helpview(const char *topic);
 const char *Host_Get_Help_File(void);   // path and file of Init_Helpview, joined by '/'
 const char *Host_Get_Help_Topic(void);  // last topic asked for, empty before

@@ -58,6 +58,18 @@ void Host_Script_Sheet_Move(int dx, int dy) { push_event(HOST_EV_SHEET_MOVE, dx,
 void Host_Script_Close(void) { push_event(HOST_EV_CLOSE, 0, 0, 0); }
 int Host_Script_Pending(void) { return (int)script_queue.size(); }
 
+void Host_Drop_Pending_Keys(void) { pending_keys.clear(); }
+
+int Host_Sheet_Input_Waiting(void)
+{
+    if (close_request)
+        return 1;
+    if (script_queue.empty())
+        return 0;
+    const int kind = script_queue.front().kind;
+    return kind == HOST_EV_KEY || kind == HOST_EV_CLOSE;
+}
+
 void Host_Queue_Input(const HostEvent *ev)
 {
     if (!ev)
@@ -266,6 +278,15 @@ int GetVYRMessage(int mask, VYRMessage *rec)
                 }
                 continue;
             }
+        }
+        if ((mask & VYR_EV_SHEET_INPUT) && Host_Sheet_Input_Waiting() &&
+            (close_request || !(mask & VYR_EV_KEY) || script_queue.front().kind != HOST_EV_KEY)) {
+            if (rec) {
+                rec->type = VYR_EV_SHEET_INPUT;
+                rec->x = M_XPOS;
+                rec->y = M_YPOS;
+            }
+            return VYR_EV_SHEET_INPUT;
         }
         if (!Host_Next_Event(&ev)) {
             int bit = user_gone(mask);

@@ -51,6 +51,11 @@ enum {
     VYR_EV_KEY = 0x10000,
     VYR_EV_TIMER = 0x80000,
     VYR_EV_TIMEOUT = 0x40000000,
+    // Asked for by loops that follow the mouse (hover, toolbar): a key the
+    // mask does not take, or a close request of the window, ends the wait
+    // with this bit and stays in the queue for the sheet editor, which has
+    // the focus; the loop is to end then.
+    VYR_EV_SHEET_INPUT = 0x20000000,
 };
 
 // Kinds of scripted events.
@@ -114,6 +119,14 @@ int Host_Wait_Event(int timeout_ms);
 // State of the shift keys as the window reports it (getkeymask).
 void Host_Set_Key_Mask(int mask);
 int Host_Script_Pending(void);                 // events not yet taken
+// Drops the keys that were taken from the queue but that nobody read: a key
+// goes to what has the focus when it is pressed, or is lost; it never
+// answers a later question. The sheet editor and the message boxes call it
+// when they start waiting.
+void Host_Drop_Pending_Keys(void);
+// 1 when the next input belongs to the sheet editor and not to a loop that
+// follows the mouse: a close request, or a key first in the queue.
+int Host_Sheet_Input_Waiting(void);
 void Host_Clear_Script(void);                  // drops events and pending keys, resets state
 // The start of a run: Host_Clear_Script, the default cursor shown, the wheel
 // off, no saved mouse position, the timer off.
@@ -140,7 +153,8 @@ void InitVYRMessage(VYRMessage *rec);
 // VYR_EV_TIMEOUT, or with VYR_EV_TIMER while the host timer is on, waits at
 // most rec->wait ms (100 when not set) and then returns the masked
 // VYR_EV_TIMER | VYR_EV_TIMEOUT when the timer is on (one tick), else
-// VYR_EV_TIMEOUT.
+// VYR_EV_TIMEOUT. With VYR_EV_SHEET_INPUT in the mask (see there) the call
+// returns that bit at once when Host_Sheet_Input_Waiting says so.
 int GetVYRMessage(int mask, VYRMessage *rec);
 // Takes the next mouse event (press, release, move, wheel) when one is first
 // in the queue and updates M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL; returns

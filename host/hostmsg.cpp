@@ -202,11 +202,13 @@ static BoxRect draw_box(const char *title, const char *text, int buttons)
         pxRect(r.x1, r.y1, r.x2, r.y2);
         Draw_Funny_Area_to_PS(1, r.x1, r.y1, r.x2, r.y2, 0);
         pxFgc(BLACK_CI);
-        pxBTxt(r.x1, r.y1, r.x2, r.y2, labels[buttons - 1][i], -1, 0);
+        pxBTxt(r.x1, r.y1, r.x2, r.y2, labels[buttons - 1][i], -1, HOST_TEXT_CENTRED);
         bx += BOX_BUTTON_W + BOX_MARGIN;
     }
     Push_RFont();
     pxFgc(fg);
+    // In a window smaller than the screen the box comes into view.
+    Host_Window_Show_Rect(b.x1, b.y1, b.x2, b.y2);
     Host_Window_Present();
     return b;
 }
@@ -229,7 +231,8 @@ static int wait_answer(int question, int default_answer)
         HostEvent ev;
         if (!Host_Wait_Event(-1) || !Host_Next_Event(&ev))
             return question ? default_answer : 1;
-        Host_Apply_Event(&ev);
+        if (ev.kind != HOST_EV_KEY) // a key answers this box and no one else
+            Host_Apply_Event(&ev);
         switch (ev.kind) {
         case HOST_EV_PRESS:
             armed = -1;
@@ -244,7 +247,7 @@ static int wait_answer(int question, int default_answer)
             armed = -1;
             break;
         case HOST_EV_KEY: {
-            int k = getkey();
+            const int k = ev.value;
             if (k == HOST_KEY_ENTER)
                 return question ? default_answer : 1;
             if (k == HOST_KEY_ESC)
@@ -272,6 +275,9 @@ static int ask_user(const char *text, int question, int default_answer)
         // still logged and echoed, and answered by its default.
         return question ? default_answer : 1;
     }
+    Host_Save_Wait_Screenshot();
+    // Keys pressed before the box was there do not answer it.
+    Host_Drop_Pending_Keys();
     int answer = wait_answer(question, default_answer);
     remove_box(b);
     return answer;

@@ -3,6 +3,7 @@
 #include "host/hosttext.h"
 
 #include "host/hostenv.h"
+#include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hostpdf.h"
 #include "host/hostproc.h"
@@ -380,7 +381,13 @@ int Quick_OLI_Print(const char *code, const char *file)
 {
     log_view(HOST_VIEW_PRINT, code, file, 0);
     char pdf[1024];
-    return write_pdf(file, pdf, (int)sizeof pdf);
+    const int r = write_pdf(file, pdf, (int)sizeof pdf);
+    // No printer is driven: the person learns where the print went.
+    if (r == 0 && !Host_Get_Refresh_Mode()) {
+        char full[1024];
+        PrintMessage("Der Ausdruck ist als PDF geschrieben:\n%s", _fullpath(full, pdf, sizeof full) ? full : pdf);
+    }
+    return r;
 }
 
 int Host_View_Count(void) { return (int)view_log.size(); }

@@ -114,7 +114,8 @@ struct HostViewRecord {
 // opens the PDF with the desktop's viewer when one is configured
 // (STAHL_EC3_PDF_VIEWER; started with an argument vector, never waited for,
 // never in refresh mode); without one it only writes it. Quick_OLI_Print
-// writes the PDF for printing. 0 when the PDF was written (a damaged list
+// writes the PDF for printing and, but in refresh mode, says in a box where
+// it is ("Der Ausdruck ist als PDF geschrieben:" and its path). 0 when the PDF was written (a damaged list
 // too, up to its damage, with a message box), -1 when it could not be
 // written (with a message box saying why).
 int Quick_OLI_View(const char *code, const char *file);

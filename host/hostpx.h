@@ -110,6 +110,8 @@ void pxText(int x, int y, const char *text, int len);
 // without 0xC0 is a direction: the text starts at (x1, y1) on its baseline
 // and runs to the right (0), up (256), to the left (512) or down (1024).
 void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int len, int code);
+// The box code of a caption in the middle of its box (centred, middle).
+enum { HOST_TEXT_CENTRED = 2 | 16 };
 // Extent box of the text in the current font relative to its drawing point:
 // left 0, right its advance width, top -ascent, bottom descent.
 void pxQTxX(const char *text, int len, int *x1, int *y1, int *x2, int *y2);

@@ -5,28 +5,55 @@
 
 #include <SDL2/SDL.h>
 
-// Where the screen lies in the window: a window pixel (wx, wy) is the screen
-// pixel ((wx - offset_x) / scale, (wy - offset_y) / scale).
+// Where the screen lies in the window. The screen is never scaled, so that
+// every glyph is shown as it was drawn: a screen smaller than the window is
+// centred; of a larger one the window shows a part, and scroll bars of
+// HOST_SDL_BAR pixels at its right and bottom edges move that part. A window
+// pixel (wx, wy) left of and above the bars is the screen pixel
+// (wx - offset_x, wy - offset_y).
+enum { HOST_SDL_BAR = 16 };
 struct HostSdlView {
-    double scale;
+    double scale; // always 1
     int offset_x, offset_y;
+    int shown_w, shown_h; // window pixels that show the screen (the bars excluded)
+    int bar_h, bar_v;     // 1 when the horizontal (bottom) or vertical (right) bar is there
+    int window_w, window_h;
 };
 
 // State the translation keeps between events: the last mouse position in
-// screen pixels (the wheel reports none of its own).
+// screen pixels (the wheel reports none of its own), the screen's size, the
+// scroll position (screen pixel at the top left of the shown part) and a
+// drag of a scroll bar's thumb.
 struct HostSdlInput {
     HostSdlView view;
     int mouse_x, mouse_y;
+    int screen_w, screen_h;
+    int scroll_x, scroll_y;
+    int drag;        // 0 none, 1 the horizontal thumb, 2 the vertical thumb
+    int drag_from;   // window coordinate where the drag started
+    int drag_scroll; // scroll position then
 };
 
+// Sets up the view of a screen of screen_w x screen_h pixels in a window of
+// window_w x window_h pixels, scrolled to the top left.
 void Host_Sdl_Input_Init(HostSdlInput *in, int screen_w, int screen_h, int window_w, int window_h);
-// The view that shows a screen of sw x sh pixels whole and centred in a window
-// of ww x wh pixels (scale 1 when it fits, else smaller).
-HostSdlView Host_Sdl_Fit_View(int sw, int sh, int ww, int wh);
+// The view of a screen of sw x sh pixels in a window of ww x wh pixels
+// scrolled to (scroll_x, scroll_y) (kept within the screen).
+HostSdlView Host_Sdl_Fit_View(int sw, int sh, int ww, int wh, int scroll_x, int scroll_y);
+// The window got a new size: the view is fitted again, the scroll position kept
+// where it can be.
+void Host_Sdl_Resize(HostSdlInput *in, int window_w, int window_h);
+// Scrolls so that the screen rectangle is shown (as much of it as fits, its
+// top left first); 1 when the view moved.
+int Host_Sdl_Show_Rect(HostSdlInput *in, int x1, int y1, int x2, int y2);
+// The track and the thumb of a scroll bar in window pixels (which: 1 the
+// horizontal bar, 2 the vertical one); 0 when the view has no such bar.
+int Host_Sdl_Bar_Rect(const HostSdlInput *in, int which, SDL_Rect *track, SDL_Rect *thumb);
 
 enum {
     HOST_SDL_EXPOSED = 1, // the window must be drawn again
     HOST_SDL_RESIZED = 2, // the window changed its size (view to be fitted again)
+    HOST_SDL_SCROLLED = 4, // a scroll bar moved the view (drawn again)
 };
 
 // Translates one SDL event into at most max host events in out; returns how
@@ -35,7 +62,10 @@ enum {
 // plus their scan code, Shift+Tab 0x10f); printable characters come from the
 // text input, converted to code page 850 (a character CP850 lacks is left
 // out). Left and right buttons are buttons 1 and 2; the close button of the
-// window is HOST_EV_CLOSE. *flags receives HOST_SDL_* bits (may be null).
+// window, and Alt+F4, are HOST_EV_CLOSE. Mouse buttons and moves on the
+// scroll bars (and moves while a thumb is dragged) scroll the view and give no
+// host event: a click on a thumb drags it, a click on the track beside it
+// moves the view by the shown size less 40 pixels. *flags receives HOST_SDL_* bits (may be null).
 int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, int max, int *flags);
 
 // Host code of a key with its modifiers (KMOD_*), -1 when the key gives none

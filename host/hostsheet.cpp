@@ -64,6 +64,10 @@ struct Sheet {
     int has_ok, has_break, has_outside;
     int *dx, *dy;       // the caller's displacement, kept up to date
     int moved_x, moved_y; // displacement so far
+    // A framed sheet: the screen under it, saved when it is first shown, so
+    // that it can be moved by the user.
+    std::vector<unsigned char> under;
+    int under_x1, under_y1, under_x2, under_y2;
 };
 
 static std::vector<Sheet> sheets;
@@ -242,6 +246,105 @@ static int text_width(const char *text, int font)
     return x2 - x1;
 }
 
+// --- sliders of scrollable areas ---
+//
+// A slider lies in the 17 pixels that the caller left beside its area: the
+// vertical one right of the area's frame, the horizontal one below it. It has
+// an arrow button at each end and a thumb whose length is the shown part of
+// the content and whose place is the origin. A slider that is not active
+// (the content fits) is not drawn and its strip is cleared.
+
+enum { SLIDER_ARROW = 15 };
+
+struct SliderGeometry {
+    int x1, y1, x2, y2;   // the strip
+    int t1, t2;           // the track between the arrows (along the slider)
+    int k1, k2;           // the thumb (along the slider)
+    int vertical;
+    int shown, extent, origin;
+};
+
+static int slider_geometry(const Element &a, int vertical, SliderGeometry *g)
+{
+    const Element *sl = find(vertical ? a.vslider : a.hslider);
+    if (!sl || sl->kind != EL_SLIDER)
+        return 0;
+    g->vertical = vertical;
+    // Along the slider (y of the vertical one, x of the horizontal one) it
+    // spans the area with its frame; across it lies beside the frame.
+    const int along1 = (vertical ? a.y1 : a.x1) - 2, along2 = (vertical ? a.y2 : a.x2) + 2;
+    const int across1 = (vertical ? a.x2 : a.y2) + 3, across2 = across1 + 14;
+    g->x1 = vertical ? across1 : along1;
+    g->x2 = vertical ? across2 : along2;
+    g->y1 = vertical ? along1 : across1;
+    g->y2 = vertical ? along2 : across2;
+    g->t1 = along1 + SLIDER_ARROW;
+    g->t2 = along2 - SLIDER_ARROW;
+    g->shown = vertical ? a.y2 - a.y1 : a.x2 - a.x1;
+    g->extent = vertical ? a.ey : a.ex;
+    g->origin = vertical ? a.oy : a.ox;
+    const int track = std::max(1, g->t2 - g->t1 + 1);
+    const int room = std::max(0, g->extent - g->shown);
+    const int size = room > 0 ? std::clamp((int)((long)track * g->shown / std::max(1, g->extent)), 12, track) : track;
+    const int pos = room > 0 ? (int)((long)(track - size) * std::clamp(g->origin, 0, room) / room) : 0;
+    g->k1 = g->t1 + pos;
+    g->k2 = g->k1 + size - 1;
+    return 1;
+}
+
+static int slider_active(const Element &a, int vertical)
+{
+    const Element *sl = find(vertical ? a.vslider : a.hslider);
+    return sl && sl->active == 1;
+}
+
+static void draw_arrow_button(int x1, int y1, int x2, int y2, int direction)
+{
+    pxFgc(BUTTON_CI);
+    pxRect(x1, y1, x2, y2);
+    Draw_Funny_Area_to_PS(1, x1, y1, x2, y2, 0);
+    pxFgc(BLACK_CI);
+    const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    for (int i = 0; i < 4; i++) // a small triangle pointing its way
+        switch (direction) {
+        case 0: pxLine(cx - i, cy - 2 + i, cx + i, cy - 2 + i); break; // up
+        case 1: pxLine(cx - i, cy + 2 - i, cx + i, cy + 2 - i); break; // down
+        case 2: pxLine(cx - 2 + i, cy - i, cx - 2 + i, cy + i); break; // left
+        default: pxLine(cx + 2 - i, cy - i, cx + 2 - i, cy + i); break; // right
+        }
+}
+
+static void draw_slider(const Element &a, int vertical)
+{
+    SliderGeometry g;
+    if (!slider_geometry(a, vertical, &g))
+        return;
+    const int fg = pxQFgc();
+    if (!slider_active(a, vertical) || a.active != 1) {
+        const Sheet *s = a.depth < (int)sheets.size() ? &sheets[(size_t)a.depth] : nullptr;
+        pxFgc(s && s->frame ? BUTTON_CI : GetVYRColor(-1));
+        pxRect(g.x1, g.y1, g.x2, g.y2);
+        pxFgc(fg);
+        return;
+    }
+    pxFgc(MENUE_CI);
+    pxRect(g.x1, g.y1, g.x2, g.y2);
+    if (vertical) {
+        draw_arrow_button(g.x1, g.y1, g.x2, g.t1 - 1, 0);
+        draw_arrow_button(g.x1, g.t2 + 1, g.x2, g.y2, 1);
+        pxFgc(BUTTON_CI);
+        pxRect(g.x1, g.k1, g.x2, g.k2);
+        Draw_Funny_Area_to_PS(1, g.x1, g.k1, g.x2, g.k2, 0);
+    } else {
+        draw_arrow_button(g.x1, g.y1, g.t1 - 1, g.y2, 2);
+        draw_arrow_button(g.t2 + 1, g.y1, g.x2, g.y2, 3);
+        pxFgc(BUTTON_CI);
+        pxRect(g.k1, g.y1, g.k2, g.y2);
+        Draw_Funny_Area_to_PS(1, g.k1, g.y1, g.k2, g.y2, 0);
+    }
+    pxFgc(fg);
+}
+
 static void draw_element(const Element &e)
 {
     if (e.active < 0)
@@ -258,7 +361,7 @@ static void draw_element(const Element &e)
             draw_symbol(e.symbol, (e.x1 + e.x2 + 1 - e.symbol->width) / 2, (e.y1 + e.y2 + 1 - e.symbol->height) / 2);
         else if (!e.text.empty()) {
             Pop_RFont(0x1000);
-            pxBTxt(e.x1, e.y1, e.x2, e.y2, e.text.c_str(), -1, 0);
+            pxBTxt(e.x1, e.y1, e.x2, e.y2, e.text.c_str(), -1, HOST_TEXT_CENTRED);
             Push_RFont();
         }
         break;
@@ -268,15 +371,27 @@ static void draw_element(const Element &e)
         Draw_Funny_Area_to_PS(1, e.x1, e.y1, e.x2, e.y2, 0);
         pxFgc(BLACK_CI);
         Pop_RFont(0x1000);
-        pxBTxt(e.x1, e.y1, e.x2, e.y2, "?", 1, 0);
+        pxBTxt(e.x1, e.y1, e.x2, e.y2, "?", 1, HOST_TEXT_CENTRED);
         Push_RFont();
         break;
     case EL_MEMBER: {
+        // The tab's caption and picture are the program's (drawn before the
+        // register, as the sheet's bitmap): the tab draws only its edge and
+        // is not filled. The chosen tab stands raised with a coloured band
+        // along its top; the others have a flat grey edge.
         const Element *reg = find(e.reg);
-        int selected = reg && reg->reg == e.code;
-        pxFgc(selected ? GetVYRColor(-1) : BUTTON_CI);
-        pxRect(e.x1, e.y1, e.x2, e.y2);
-        Draw_Funny_Area_to_PS(1, e.x1, e.y1, e.x2, e.y2, 0);
+        const int selected = reg && reg->reg == e.code;
+        const int bg = GetVYRColor(-1), grey = GetVYRColor(-15);
+        if (selected) {
+            frame_rect(e.x1, e.y1, e.x2, e.y2, WHITE_CI, GetVYRColor(-2));
+            frame_rect(e.x1 + 1, e.y1 + 1, e.x2 - 1, e.y2 - 1, WHITE_CI, grey);
+            pxFgc(Nearest_RGB_Color(255, 160, 0));
+        } else {
+            frame_rect(e.x1, e.y1, e.x2, e.y2, grey, grey);
+            frame_rect(e.x1 + 1, e.y1 + 1, e.x2 - 1, e.y2 - 1, bg, bg);
+            pxFgc(bg);
+        }
+        pxRect(e.x1 + 2, e.y1 + 2, e.x2 - 2, e.y1 + 4);
         break;
     }
     case EL_TEXT:
@@ -303,6 +418,8 @@ static void draw_element(const Element &e)
             Draw_Funny_Area_to_PS(4, e.x1 - 2, e.y1 - 2, e.x2 + 2, e.y2 + 2, 0);
         if (e.active == 1 && e.fct)
             e.fct(e.handle, e.ox, e.oy, e.x1, e.y1, e.x2, e.y2, e.user);
+        draw_slider(e, 1);
+        draw_slider(e, 0);
         break;
     default:
         break;
@@ -401,6 +518,20 @@ void Activate_Prop_Sheet(void)
     Sheet *s = current_sheet();
     if (!s)
         return;
+    // A dialog comes into view in a window smaller than the screen.
+    if (s->frame)
+        Host_Window_Show_Rect(s->x1, s->y1, s->x2, s->y2);
+    if (s->frame && s->under.empty()) {
+        const int size = pxQSvR(s->x1, s->y1, s->x2, s->y2);
+        if (size > 0) {
+            s->under.resize((size_t)size);
+            pxSvRc(s->x1, s->y1, s->x2, s->y2, s->under.data());
+            s->under_x1 = s->x1;
+            s->under_y1 = s->y1;
+            s->under_x2 = s->x2;
+            s->under_y2 = s->y2;
+        }
+    }
     if (s->frame) {
         Draw_Prop_Sheet_Box(s->x1, s->y1, s->x2, s->y2);
         if (!s->title.empty()) {
@@ -469,6 +600,55 @@ static void move_sheet(Sheet *s, int dx, int dy)
         *s->dx = s->moved_x;
     if (s->dy)
         *s->dy = s->moved_y;
+}
+
+// Waits for the next mouse event of a drag: 1 while the left button stays
+// down, 0 once it is released (headless: when the script has no more).
+static int drag_goes_on(void)
+{
+    while (M_LEFT) {
+        if (Get_Mouse_Event())
+            return M_LEFT;
+        if (!Host_Window_Is_Open())
+            return 0;
+    }
+    return 0;
+}
+
+// The user moved the current sheet by dx, dy: a shown framed sheet gives the
+// screen under it back and is drawn at its new place.
+static void relocate_sheet(Sheet *s, int dx, int dy)
+{
+    if (!dx && !dy)
+        return;
+    const int shown = !s->under.empty();
+    if (shown) {
+        pxStRc(s->under_x1, s->under_y1, s->under_x2, s->under_y2, s->under.data());
+        s->under.clear();
+    }
+    move_sheet(s, dx, dy);
+    if (shown)
+        Activate_Prop_Sheet();
+}
+
+// A left press at x, y in the title band of a framed sheet that hits none of
+// its elements drags the sheet: it follows the mouse until the button is
+// released (and is kept on the screen). 1 when the press was such a drag.
+static int drag_sheet(Sheet *s, int x, int y)
+{
+    enum { TITLE_BAND = 30 };
+    if (!s->frame || y > s->y1 + TITLE_BAND)
+        return 0;
+    while (drag_goes_on()) {
+    }
+    M_LEFT = 0;
+    if (M_XPOS < 0 || M_YPOS < 0)
+        return 1; // let go off the window: the sheet stays
+    const int dx = std::clamp(M_XPOS - x, -s->x1, NPIXEL_X - 1 - s->x2);
+    const int dy = std::clamp(M_YPOS - y, -s->y1, NPIXEL_Y - 1 - s->y2);
+    relocate_sheet(s, dx, dy);
+    Host_Window_Present();
+    return 1;
 }
 
 void Set_Windows_OK_Button(int code)
@@ -731,6 +911,7 @@ void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy)
     if (Element *e = find(handle)) {
         M_XPOS = e->x1 + dx;
         M_YPOS = e->y1 + dy;
+        Host_Window_Warp_Pointer(M_XPOS, M_YPOS); // the real pointer too, in a window
     }
 }
 
@@ -1152,18 +1333,74 @@ static Element *hit(int x, int y, unsigned kinds)
 
 #define KIND(k) (1u << (k))
 
+// The area's origin along a slider moved to v (kept within the content) and
+// the area drawn again with its sliders.
+static void set_origin_along(Element *a, int vertical, int v)
+{
+    (vertical ? a->oy : a->ox) = v;
+    clamp_origin(a);
+    draw_element(*a);
+    Host_Window_Present();
+}
+
+// A left press at x, y on a slider of an area of the current sheet: the
+// arrows scroll by the slider's step, the track beside the thumb by the
+// shown size, and the thumb follows the mouse until the button is released.
+// 1 when the press was a slider's.
+static int press_on_slider(int x, int y)
+{
+    const int depth = (int)sheets.size() - 1;
+    for (size_t i = elements.size(); i-- > 0;) {
+        if (elements[i].kind != EL_SCROLL || elements[i].depth != depth || elements[i].active != 1)
+            continue;
+        for (int vertical = 1; vertical >= 0; vertical--) {
+            const int handle = elements[i].handle;
+            SliderGeometry g;
+            if (!slider_active(elements[i], vertical) || !slider_geometry(elements[i], vertical, &g) ||
+                x < g.x1 || x > g.x2 || y < g.y1 || y > g.y2)
+                continue;
+            const Element *sl = find(vertical ? elements[i].vslider : elements[i].hslider);
+            const int step = std::max(1, (int)(g.shown * (sl ? sl->speed : 0.1)));
+            const int at = vertical ? y : x;
+            if (at < g.t1) {
+                set_origin_along(&elements[i], vertical, g.origin - step);
+            } else if (at > g.t2) {
+                set_origin_along(&elements[i], vertical, g.origin + step);
+            } else if (at < g.k1) {
+                set_origin_along(&elements[i], vertical, g.origin - g.shown);
+            } else if (at > g.k2) {
+                set_origin_along(&elements[i], vertical, g.origin + g.shown);
+            } else {
+                const int room = std::max(0, g.extent - g.shown), free = (g.t2 - g.t1 + 1) - (g.k2 - g.k1 + 1);
+                for (;;) {
+                    const int more = drag_goes_on();
+                    Element *a = find(handle);
+                    if (a && free > 0 && M_XPOS >= 0 && M_YPOS >= 0) {
+                        const int moved = (vertical ? M_YPOS : M_XPOS) - at;
+                        const int v = g.origin + (int)((long)moved * room / free);
+                        if (v != (vertical ? a->oy : a->ox))
+                            set_origin_along(a, vertical, v);
+                    }
+                    if (!more)
+                        break;
+                }
+            }
+            return 1;
+        }
+    }
+    return 0;
+}
+
 static void scroll_area(Element *a, int notches)
 {
     Element *slider = find(a->vslider);
     int step = slider ? std::max(1, (int)((a->y2 - a->y1) * slider->speed)) : 30;
-    a->oy -= notches * step;
-    clamp_origin(a);
-    draw_element(*a);
+    set_origin_along(a, 1, a->oy - notches * step);
 }
 
 // With STAHL_EC3_SCREENSHOTS naming a folder, the screen is saved there as
 // screen-NNNN.png each time a sheet waits for the user.
-static void save_screenshot(void)
+void Host_Save_Wait_Screenshot(void)
 {
     const char *dir = getenv("STAHL_EC3_SCREENSHOTS");
     if (!dir || !*dir)
@@ -1178,7 +1415,10 @@ int Edit_Prop_Sheet(void)
     Sheet *s = current_sheet();
     if (!s)
         return 0;
-    save_screenshot();
+    Host_Save_Wait_Screenshot();
+    // Keys pressed before this wait that nobody took are gone: they belonged
+    // to what had the focus then.
+    Host_Drop_Pending_Keys();
     for (;;) {
         if (call_always && call_always_on)
             call_always();
@@ -1210,6 +1450,10 @@ int Edit_Prop_Sheet(void)
             // Nobody is left to click: the window is closed.
             if (Host_Get_Close_Fct()) {
                 if (Host_Request_Close()) {
+                    // Whoever started the run learns why it ended.
+                    fprintf(stderr, "host: nobody is at the screen (%s) - the run ends without saving\n",
+                            Host_Window_Is_Open() ? "the wait for the user ran out"
+                                                  : Host_Window_Headless_Reason());
                     fflush(nullptr);
                     exit(0);
                 }
@@ -1226,6 +1470,8 @@ int Edit_Prop_Sheet(void)
                     return s->outside_code;
                 continue;
             }
+            if (ev.value == 1 && press_on_slider(x, y))
+                continue;
             if (ev.value == 2) {
                 Element *e = hit(x, y, KIND(EL_ESCAPE));
                 if (e)
@@ -1235,8 +1481,10 @@ int Edit_Prop_Sheet(void)
             Element *e = hit(x, y,
                              KIND(EL_BUTTON) | KIND(EL_TOGGLE) | KIND(EL_HELP) | KIND(EL_MEMBER) | KIND(EL_TEXT) |
                                  KIND(EL_FLOAT) | KIND(EL_ESCAPE));
-            if (!e)
+            if (!e) {
+                (void)drag_sheet(s, x, y); // the title band moves the sheet
                 continue;
+            }
             switch (e->kind) {
             case EL_TOGGLE:
                 if (e->state)
@@ -1248,8 +1496,14 @@ int Edit_Prop_Sheet(void)
                 continue;
             case EL_MEMBER: {
                 Element *r = find(e->reg);
-                if (r)
+                if (r) {
                     r->reg = e->code;
+                    // Every tab of the register shows the new choice at once.
+                    for (const Element &m : elements)
+                        if (m.kind == EL_MEMBER && m.reg == r->handle)
+                            draw_element(m);
+                    Host_Window_Present();
+                }
                 return e->code;
             }
             case EL_TEXT: {
@@ -1304,7 +1558,7 @@ int Edit_Prop_Sheet(void)
             continue;
         }
         case HOST_EV_SHEET_MOVE:
-            move_sheet(s, ev.x, ev.y);
+            relocate_sheet(s, ev.x, ev.y);
             continue;
         case HOST_EV_CLOSE:
             continue; // a close request now, answered at the top of the loop

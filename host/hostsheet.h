@@ -18,9 +18,22 @@
 //   LAST_SHEET_EDIT_KEY) and return the code of the escape area under the
 //   mouse, if any;
 // - a wheel turn over a scrollable area with sliders scrolls it and redraws it;
+//   a left press on an active slider (drawn in the 17 pixels beside the area,
+//   with arrows at its ends and a thumb as long as the shown part) scrolls it:
+//   an arrow by the slider's step, the track beside the thumb by the shown
+//   size, the thumb follows the mouse until the button is released;
+// - a register's members are drawn as the edges of tabs (their captions are
+//   the caller's drawing under them); the chosen one is raised with a
+//   coloured band along its top, and a click redraws the tabs at once;
+// - keys taken from the queue before the editor starts waiting that nobody
+//   read are dropped;
 // - a click outside the sheet returns the code of Set_ClickOutsideEvent_to_PS;
-// - a scripted drag of the sheet (Host_Script_Sheet_Move) moves the sheet and
-//   its elements and updates the displacement, and the editor goes on.
+// - a scripted drag of the sheet (Host_Script_Sheet_Move), or a left press
+//   in the top 30 pixels of a framed sheet that hits none of its elements
+//   and the mouse dragged to where the button is released, moves the sheet
+//   and its elements (kept on the screen) and updates the displacement; a
+//   sheet already shown gives the screen under it back and is drawn at its
+//   new place; the editor goes on.
 // With the queue empty the host's window is closed: the close handler
 // (VYRSetCloseFct) is asked and the process ends with 0 when it agrees; else
 // the break code is returned, or 0 when there is none. With a window
@@ -104,7 +117,13 @@ void Reset_Button_Frame(int handle);
 void Snap_Colored_Layout_of_Single_Button(int handle);
 void Set_Comment_to_Button_PS(int handle, const char *comment);
 const char *Host_Button_Comment(int handle); // null when none
+// Puts the mouse at the button's corner plus dx, dy; in a window the real
+// pointer goes there too (scrolled into view).
 void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
+// With STAHL_EC3_SCREENSHOTS naming a folder, saves the screen there as
+// screen-NNNN.png (the sheet editor and the message boxes call it each time
+// they wait for the user).
+void Host_Save_Wait_Screenshot(void);
 // Element rectangle (for tests and front ends); 0 when the handle is unknown.
 int Host_Element_Rect(int handle, int *x1, int *y1, int *x2, int *y2);
 

@@ -7,6 +7,8 @@
 #include "host/hostsdl.h"
 #include "host/hosttext.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -18,34 +20,169 @@
 
 // --- translation of SDL events -------------------------------------------------
 
-HostSdlView Host_Sdl_Fit_View(int sw, int sh, int ww, int wh)
+HostSdlView Host_Sdl_Fit_View(int sw, int sh, int ww, int wh, int scroll_x, int scroll_y)
 {
-    HostSdlView v = {1.0, 0, 0};
-    if (sw <= 0 || sh <= 0 || ww <= 0 || wh <= 0)
+    HostSdlView v{};
+    v.scale = 1.0;
+    v.window_w = std::max(0, ww);
+    v.window_h = std::max(0, wh);
+    if (sw <= 0 || sh <= 0 || ww <= 0 || wh <= 0) {
+        v.shown_w = v.window_w;
+        v.shown_h = v.window_h;
         return v;
-    v.scale = std::min(1.0, std::min((double)ww / sw, (double)wh / sh));
-    v.offset_x = (ww - (int)lround(sw * v.scale)) / 2;
-    v.offset_y = (wh - (int)lround(sh * v.scale)) / 2;
-    if (v.offset_x < 0)
-        v.offset_x = 0;
-    if (v.offset_y < 0)
-        v.offset_y = 0;
+    }
+    // A bar takes room from the other direction, which may then need one too.
+    v.bar_h = sw > ww;
+    v.bar_v = sh > wh - (v.bar_h ? HOST_SDL_BAR : 0);
+    v.bar_h = sw > ww - (v.bar_v ? HOST_SDL_BAR : 0);
+    v.shown_w = std::max(1, ww - (v.bar_v ? HOST_SDL_BAR : 0));
+    v.shown_h = std::max(1, wh - (v.bar_h ? HOST_SDL_BAR : 0));
+    if (sw <= v.shown_w)
+        v.offset_x = (v.shown_w - sw) / 2;
+    else
+        v.offset_x = -std::clamp(scroll_x, 0, sw - v.shown_w);
+    if (sh <= v.shown_h)
+        v.offset_y = (v.shown_h - sh) / 2;
+    else
+        v.offset_y = -std::clamp(scroll_y, 0, sh - v.shown_h);
     return v;
+}
+
+static void refit(HostSdlInput *in)
+{
+    in->view = Host_Sdl_Fit_View(in->screen_w, in->screen_h, in->view.window_w, in->view.window_h, in->scroll_x,
+                                 in->scroll_y);
+    // The scroll position is what the view shows.
+    in->scroll_x = in->view.offset_x < 0 ? -in->view.offset_x : 0;
+    in->scroll_y = in->view.offset_y < 0 ? -in->view.offset_y : 0;
 }
 
 void Host_Sdl_Input_Init(HostSdlInput *in, int screen_w, int screen_h, int window_w, int window_h)
 {
     if (!in)
         return;
-    in->view = Host_Sdl_Fit_View(screen_w, screen_h, window_w, window_h);
+    *in = HostSdlInput{};
+    in->screen_w = screen_w;
+    in->screen_h = screen_h;
+    in->view.window_w = window_w;
+    in->view.window_h = window_h;
+    refit(in);
     in->mouse_x = in->mouse_y = -1;
+}
+
+void Host_Sdl_Resize(HostSdlInput *in, int window_w, int window_h)
+{
+    if (!in)
+        return;
+    in->view.window_w = window_w;
+    in->view.window_h = window_h;
+    in->drag = 0;
+    refit(in);
+}
+
+int Host_Sdl_Show_Rect(HostSdlInput *in, int x1, int y1, int x2, int y2)
+{
+    if (!in)
+        return 0;
+    const int old_x = in->scroll_x, old_y = in->scroll_y;
+    const HostSdlView &v = in->view;
+    // Far enough to show the right and bottom edges, not so far that the
+    // left and top edges go.
+    if (x2 >= in->scroll_x + v.shown_w)
+        in->scroll_x = x2 - v.shown_w + 1;
+    if (x1 < in->scroll_x)
+        in->scroll_x = x1;
+    if (y2 >= in->scroll_y + v.shown_h)
+        in->scroll_y = y2 - v.shown_h + 1;
+    if (y1 < in->scroll_y)
+        in->scroll_y = y1;
+    refit(in);
+    return in->scroll_x != old_x || in->scroll_y != old_y;
+}
+
+int Host_Sdl_Bar_Rect(const HostSdlInput *in, int which, SDL_Rect *track, SDL_Rect *thumb)
+{
+    if (!in)
+        return 0;
+    const HostSdlView &v = in->view;
+    const int horizontal = which == 1;
+    if (horizontal ? !v.bar_h : !v.bar_v)
+        return 0;
+    SDL_Rect t = horizontal ? SDL_Rect{0, v.shown_h, v.shown_w, HOST_SDL_BAR}
+                            : SDL_Rect{v.shown_w, 0, HOST_SDL_BAR, v.shown_h};
+    const int length = horizontal ? t.w : t.h;
+    const int screen = std::max(1, horizontal ? in->screen_w : in->screen_h);
+    const int shown = horizontal ? v.shown_w : v.shown_h;
+    const int scroll = horizontal ? in->scroll_x : in->scroll_y;
+    const int size = std::clamp((int)((long)length * shown / screen), std::min(20, length), length);
+    const int room = screen - shown;
+    const int pos = room > 0 ? (int)((long)(length - size) * scroll / room) : 0;
+    SDL_Rect k = horizontal ? SDL_Rect{pos, t.y, size, t.h} : SDL_Rect{t.x, pos, t.w, size};
+    if (track)
+        *track = t;
+    if (thumb)
+        *thumb = k;
+    return 1;
 }
 
 static void to_screen(const HostSdlView &v, int wx, int wy, int *x, int *y)
 {
-    double s = v.scale > 0 ? v.scale : 1.0;
-    *x = (int)floor((wx - v.offset_x) / s);
-    *y = (int)floor((wy - v.offset_y) / s);
+    *x = wx - v.offset_x;
+    *y = wy - v.offset_y;
+}
+
+static int in_sdl_rect(const SDL_Rect &r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+
+// A mouse event of the scroll bars: 1 when it was theirs (the view may have
+// moved: *scrolled), 0 when it belongs to the screen.
+static int bar_event(HostSdlInput *in, const SDL_Event *ev, int *scrolled)
+{
+    *scrolled = 0;
+    const int old_x = in->scroll_x, old_y = in->scroll_y;
+    if (ev->type == SDL_MOUSEMOTION && in->drag) {
+        const int horizontal = in->drag == 1;
+        SDL_Rect track, thumb;
+        if (Host_Sdl_Bar_Rect(in, in->drag, &track, &thumb)) {
+            const int length = horizontal ? track.w - thumb.w : track.h - thumb.h;
+            const int room = horizontal ? in->screen_w - in->view.shown_w : in->screen_h - in->view.shown_h;
+            const int moved = (horizontal ? ev->motion.x : ev->motion.y) - in->drag_from;
+            const int to = in->drag_scroll + (length > 0 ? (int)((long)moved * room / length) : 0);
+            (horizontal ? in->scroll_x : in->scroll_y) = to;
+            refit(in);
+        }
+        *scrolled = in->scroll_x != old_x || in->scroll_y != old_y;
+        return 1;
+    }
+    if (ev->type == SDL_MOUSEBUTTONUP && in->drag && ev->button.button == SDL_BUTTON_LEFT) {
+        in->drag = 0;
+        return 1;
+    }
+    if (ev->type != SDL_MOUSEBUTTONDOWN && ev->type != SDL_MOUSEBUTTONUP)
+        return 0;
+    const int wx = ev->button.x, wy = ev->button.y;
+    for (int which = 1; which <= 2; which++) {
+        SDL_Rect track, thumb;
+        if (!Host_Sdl_Bar_Rect(in, which, &track, &thumb) || !in_sdl_rect(track, wx, wy))
+            continue;
+        if (ev->type == SDL_MOUSEBUTTONDOWN && ev->button.button == SDL_BUTTON_LEFT) {
+            const int horizontal = which == 1;
+            const int at = horizontal ? wx : wy;
+            if (in_sdl_rect(thumb, wx, wy)) {
+                in->drag = which;
+                in->drag_from = at;
+                in->drag_scroll = horizontal ? in->scroll_x : in->scroll_y;
+            } else {
+                const int page = std::max(1, (horizontal ? in->view.shown_w : in->view.shown_h) - 40);
+                const int before = at < (horizontal ? thumb.x : thumb.y);
+                (horizontal ? in->scroll_x : in->scroll_y) += before ? -page : page;
+                refit(in);
+            }
+        }
+        *scrolled = in->scroll_x != old_x || in->scroll_y != old_y;
+        return 1;
+    }
+    // The corner between the two bars belongs to neither the screen nor them.
+    return (in->view.bar_v && wx >= in->view.shown_w) || (in->view.bar_h && wy >= in->view.shown_h);
 }
 
 int Host_Sdl_Key_Code(SDL_Keycode key, Uint16 mod)
@@ -117,9 +254,17 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
     if (!in || !ev || !out || max <= 0)
         return 0;
     int x, y;
+    int scrolled = 0;
+    if (bar_event(in, ev, &scrolled)) {
+        if (flags && scrolled)
+            *flags = HOST_SDL_SCROLLED | HOST_SDL_EXPOSED;
+        return 0;
+    }
     switch (ev->type) {
     case SDL_MOUSEMOTION:
         to_screen(in->view, ev->motion.x, ev->motion.y, &x, &y);
+        if (ev->motion.x >= in->view.shown_w || ev->motion.y >= in->view.shown_h)
+            x = y = -1; // on the scroll bars: over nothing of the screen
         in->mouse_x = x;
         in->mouse_y = y;
         return put(out, max, 0, HOST_EV_MOVE, x, y, 0);
@@ -142,6 +287,10 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
         return put(out, max, 0, HOST_EV_WHEEL, in->mouse_x, in->mouse_y, notches);
     }
     case SDL_KEYDOWN: {
+        // Alt+F4 closes the window, as on every desktop (a window manager
+        // that takes it itself sends the close instead).
+        if (ev->key.keysym.sym == SDLK_F4 && (ev->key.keysym.mod & KMOD_ALT) && !(ev->key.keysym.mod & KMOD_CTRL))
+            return put(out, max, 0, HOST_EV_CLOSE, 0, 0, 0);
         int code = Host_Sdl_Key_Code(ev->key.keysym.sym, ev->key.keysym.mod);
         return code < 0 ? 0 : put(out, max, 0, HOST_EV_KEY, 0, 0, code);
     }
@@ -216,11 +365,15 @@ static void stay_headless(const char *why)
     snprintf(headless_reason, sizeof headless_reason, "%s", why);
 }
 
+// The view of the screen in the window as it now is, scrolled as before.
 static void fit_view(void)
 {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    Host_Sdl_Input_Init(&input, NPIXEL_X, NPIXEL_Y, ww, wh);
+    if (input.screen_w != NPIXEL_X || input.screen_h != NPIXEL_Y)
+        Host_Sdl_Input_Init(&input, NPIXEL_X, NPIXEL_Y, ww, wh);
+    else
+        Host_Sdl_Resize(&input, ww, wh);
 }
 
 static void close_at_exit(void) { Host_Window_Close(); }
@@ -276,10 +429,10 @@ int Host_Window_Open(void)
     int w = NPIXEL_X, h = NPIXEL_Y;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        // The window shows the whole screen, smaller when the display is.
-        HostSdlView v = Host_Sdl_Fit_View(NPIXEL_X, NPIXEL_Y, usable.w, usable.h);
-        w = std::max(1, (int)lround(NPIXEL_X * v.scale));
-        h = std::max(1, (int)lround(NPIXEL_Y * v.scale));
+        // The window shows the whole screen; a smaller display shows a part
+        // of it unscaled, with scroll bars.
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
     }
     window = SDL_CreateWindow("stahl_ec3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE);
@@ -297,6 +450,7 @@ int Host_Window_Open(void)
     }
     window_thread = std::this_thread::get_id();
     window_open.store(1);
+    input = HostSdlInput{};
     shown_serial = -1;
     shown_title[0] = 0;
     headless_reason[0] = 0;
@@ -340,6 +494,34 @@ static void update_title(void)
     SDL_SetWindowTitle(window, utf8);
 }
 
+// The window's scroll bars: a grey track and a raised thumb in the button
+// colour.
+static void draw_bars(void)
+{
+    for (int which = 1; which <= 2; which++) {
+        SDL_Rect track, thumb;
+        if (!Host_Sdl_Bar_Rect(&input, which, &track, &thumb))
+            continue;
+        SDL_SetRenderDrawColor(renderer, 160, 160, 160, 255);
+        SDL_RenderFillRect(renderer, &track);
+        SDL_SetRenderDrawColor(renderer, 96, 96, 96, 255);
+        SDL_RenderDrawRect(renderer, &track);
+        SDL_SetRenderDrawColor(renderer, 212, 208, 200, 255);
+        SDL_RenderFillRect(renderer, &thumb);
+        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        SDL_RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x + thumb.w - 1, thumb.y);
+        SDL_RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x, thumb.y + thumb.h - 1);
+        SDL_SetRenderDrawColor(renderer, 64, 64, 64, 255);
+        SDL_RenderDrawLine(renderer, thumb.x + thumb.w - 1, thumb.y, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
+        SDL_RenderDrawLine(renderer, thumb.x, thumb.y + thumb.h - 1, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
+    }
+    if (input.view.bar_h && input.view.bar_v) {
+        SDL_Rect corner = {input.view.shown_w, input.view.shown_h, HOST_SDL_BAR, HOST_SDL_BAR};
+        SDL_SetRenderDrawColor(renderer, 212, 208, 200, 255);
+        SDL_RenderFillRect(renderer, &corner);
+    }
+}
+
 // Copies the screen into the texture and draws it at its place in the window.
 static int render_screen(void)
 {
@@ -363,11 +545,15 @@ static int render_screen(void)
     if (!ok)
         return 0;
     shown_serial = serial;
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 96, 96, 96, 255);
     SDL_RenderClear(renderer);
-    SDL_Rect dst = {input.view.offset_x, input.view.offset_y, (int)lround(w * input.view.scale),
-                    (int)lround(h * input.view.scale)};
+    const SDL_Rect shown = {0, 0, input.view.shown_w, input.view.shown_h};
+    SDL_RenderSetClipRect(renderer, &shown);
+    SDL_Rect dst = {input.view.offset_x, input.view.offset_y, w, h};
     SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    draw_bars();
     return 1;
 }
 
@@ -384,13 +570,22 @@ void Host_Window_Present(void)
 
 int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height)
 {
-    if (!window_open.load() || !rgb || std::this_thread::get_id() != window_thread || width != NPIXEL_X ||
-        height != NPIXEL_Y || input.view.scale != 1.0)
+    if (width != NPIXEL_X || height != NPIXEL_Y)
+        return 0;
+    return Host_Window_Read_Screen_Rect(0, 0, width - 1, height - 1, rgb);
+}
+
+int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *rgb)
+{
+    if (!window_open.load() || !rgb || std::this_thread::get_id() != window_thread || x2 < x1 || y2 < y1)
         return 0;
     if (!render_screen())
         return 0;
+    const int width = x2 - x1 + 1, height = y2 - y1 + 1;
+    SDL_Rect r = {input.view.offset_x + x1, input.view.offset_y + y1, width, height};
+    if (r.x < 0 || r.y < 0 || r.x + r.w > input.view.shown_w || r.y + r.h > input.view.shown_h)
+        return 0; // not all of it is shown
     std::vector<uint32_t> px((size_t)width * height);
-    SDL_Rect r = {input.view.offset_x, input.view.offset_y, width, height};
     int ok = SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, px.data(), width * 4) == 0;
     SDL_RenderPresent(renderer);
     if (!ok)
@@ -401,6 +596,64 @@ int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height)
         rgb[3 * i + 2] = (unsigned char)px[i];
     }
     return 1;
+}
+
+int Host_Window_Save_PNG(const char *path)
+{
+    if (!window_open.load() || !path || std::this_thread::get_id() != window_thread)
+        return 0;
+    if (!render_screen())
+        return 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return 0;
+    cairo_surface_t *png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(png);
+        return 0;
+    }
+    cairo_surface_flush(png);
+    // Cairo's 32-bit pixels are SDL's ARGB8888 in the machine's order.
+    int ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(png),
+                                  cairo_image_surface_get_stride(png)) == 0;
+    SDL_RenderPresent(renderer);
+    cairo_surface_mark_dirty(png);
+    ok = ok && cairo_surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(png);
+    return ok;
+}
+
+int Host_Window_Show_Rect(int x1, int y1, int x2, int y2)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return 0;
+    if (Host_Sdl_Show_Rect(&input, x1, y1, x2, y2))
+        Host_Window_Present();
+    return 1;
+}
+
+int Host_Window_Set_Size(int width, int height)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread || width <= 0 || height <= 0)
+        return 0;
+    SDL_SetWindowSize(window, width, height);
+    fit_view();
+    Host_Window_Present();
+    return 1;
+}
+
+void Host_Window_Warp_Pointer(int x, int y)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return;
+    Host_Window_Show_Rect(x, y, x, y);
+    int wx, wy;
+    if (!Host_Window_From_Screen(x, y, &wx, &wy))
+        return;
+    SDL_WarpMouseInWindow(window, wx, wy);
+    // The wheel reports at the new place until the motion of the warp comes.
+    input.mouse_x = x;
+    input.mouse_y = y;
 }
 
 // Translates and queues one event; returns the number of host events queued.
@@ -466,10 +719,13 @@ int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
 {
     if (!window)
         return 0;
+    const int px = input.view.offset_x + x, py = input.view.offset_y + y;
+    if (px < 0 || py < 0 || px >= input.view.shown_w || py >= input.view.shown_h)
+        return 0; // scrolled out of the window
     if (wx)
-        *wx = input.view.offset_x + (int)floor(x * input.view.scale);
+        *wx = px;
     if (wy)
-        *wy = input.view.offset_y + (int)floor(y * input.view.scale);
+        *wy = py;
     return 1;
 }
 

@@ -39,10 +39,26 @@ void Host_Window_Set_Wait_Limit(int ms);
 // 1 when the last wait ran into the limit.
 int Host_Window_Wait_Expired(void);
 // Reads the window's shown picture back into rgb (width * height * 3 bytes,
-// rows top to bottom) when it has the screen's size; 1 on success.
+// rows top to bottom) when it has the screen's size and all of it is shown;
+// 1 on success.
 int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height);
+// Reads back what the window shows of the screen rectangle (edges included)
+// into rgb, 3 bytes a pixel; 0 when not all of it is in view.
+int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *rgb);
+// Writes the window as it is shown (the part of the screen in view and the
+// scroll bars) as a PNG; 1 on success.
+int Host_Window_Save_PNG(const char *path);
 // The window pixel that shows screen pixel (x, y) as the window stands; 0
-// without a window.
+// without a window or when the pixel is scrolled out of the window.
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy);
+// The screen is shown unscaled (every glyph as it was drawn); a window
+// smaller than the screen shows a part of it with scroll bars. Show_Rect
+// scrolls so that the screen rectangle is in view (boxes, dialogs and the
+// pointer moved by the program come into view this way); 0 without a window.
+int Host_Window_Show_Rect(int x1, int y1, int x2, int y2);
+// Gives the window a new size (tests, and a person's resize does the same).
+int Host_Window_Set_Size(int width, int height);
+// Puts the real pointer on screen pixel (x, y), scrolled into view.
+void Host_Window_Warp_Pointer(int x, int y);
 // The start of a run: the window closed, not enabled, no wait limit.
 void Host_Reset_Window_State(void);

@@ -23,6 +23,9 @@ int white_ci = -1;
 int grey_ci = -1;
 
 const int TRACK_EVENTS = VYR_EV_TIMEOUT | VYR_EV_MOVE | VYR_EV_LEFT_DOWN; // 0x40000022
+// A key or a close request of the window ends the tracking: it belongs to the
+// sheet, which has the focus.
+const int TRACK_WAIT = TRACK_EVENTS | VYR_EV_SHEET_INPUT;
 
 } // namespace
 
@@ -212,8 +215,8 @@ static int hover_button(Toolbar *bar, ToolbarButton *b, VYRMessage *msg)
             }
         }
         // A button already down is the event waited for.
-        if (!M_LEFT)
-            (void)GetVYRMessage(TRACK_EVENTS, msg); // the state is read from the mouse variables
+        if (!M_LEFT && GetVYRMessage(TRACK_WAIT, msg) == VYR_EV_SHEET_INPUT)
+            break; // else the state is read from the mouse variables
         const int moved = M_XPOS != px || M_YPOS != py;
         const int left = !inside_with_edges(bx1, by1, bx2, by2, M_XPOS, M_YPOS);
         if (b->child && !sub_open) {
@@ -272,7 +275,10 @@ int Track_Toolbar(Toolbar *bar)
             wait_release();
             break;
         }
-        (void)GetVYRMessage(TRACK_EVENTS, &msg); // the state is read from the mouse variables
+        // The click that brought the sheet editor here (a press on the bar
+        // before the mouse moved on it) is the event waited for.
+        if (!M_LEFT && GetVYRMessage(TRACK_WAIT, &msg) == VYR_EV_SHEET_INPUT)
+            break; // else the state is read from the mouse variables
         ToolbarButton *b = button_under_mouse(bar);
         if (!b) {
             if (M_LEFT) {

@@ -41,7 +41,11 @@ void Draw_Toolbar_Button(int bar_left, int bar_top, const ToolbarButton *button,
 // Follows the mouse on the bar until it leaves the bar or a click ends the
 // tracking; returns the clicked button's action code, or 0. The mouse leaving
 // the screen (the host's sign that nobody is at it) ends the tracking too,
-// also while a clicked sub-bar is held open.
+// also while a clicked sub-bar is held open. A key or a close request of the
+// window ends it with 0 and stays queued for the sheet editor (the sheet has
+// the focus); a left button already down when the tracking starts (the press
+// that made the sheet editor report the bar) is the click looked for, not
+// waited for again.
 int Track_Toolbar(Toolbar *bar);
 // Sets the background flag (buttons are filled with the host's background
 // colour before their sprite is drawn) and returns it.

@@ -30,18 +30,19 @@ const unsigned char VA_MASK_DROP_ARROW[26] = {
     0x8f, 0x88, 0x87, 0x08, 0x82, 0x08, 0x80, 0x08, 0x80, 0x08, 0xff, 0xf8};
 // clang-format on
 
-static int grey_ci = -1, black_ci = -1, white_ci = -1;
+static int grey_ci = -1, black_ci = -1, white_ci = -1, dim_text_ci = -1;
 
 static void look_up_colours(void)
 {
     if (grey_ci >= 0)
         return;
     grey_ci = Nearest_Color_Index(190, 190, 190);
+    dim_text_ci = Nearest_Color_Index(112, 112, 112); // readable, yet plainly not black
     black_ci = Nearest_Color_Index(0, 0, 0);
     white_ci = Nearest_Color_Index(255, 255, 255);
 }
 
-void Reset_View_Area_Draw_State(void) { grey_ci = black_ci = white_ci = -1; }
+void Reset_View_Area_Draw_State(void) { grey_ci = black_ci = white_ci = dim_text_ci = -1; }
 
 static int round_up_even(int v) { return v + (v & 1); }
 
@@ -62,7 +63,15 @@ int View_Area_Number_Text(const ViewAreaItem *item, char *buf)
     int n = std::snprintf(full, sizeof full, item->text ? item->text : "%g", item->number ? *item->number : 0.0);
     if (n < 0)
         full[0] = 0;
-    cut_copy(buf, full, item->param);
+    const int width = std::clamp(item->param, 0, 511);
+    if ((int)std::strlen(full) > width) {
+        // A value that does not fit shows that it does not: cut, it would
+        // look like another number.
+        std::memset(buf, '*', (size_t)width);
+        buf[width] = 0;
+    } else {
+        cut_copy(buf, full, width);
+    }
     return round_up_even(View_Area_Text_Width_In_Font(buf, item->font));
 }
 
@@ -194,7 +203,9 @@ static void draw_field(const ViewAreaItem *it, int sx, int sy)
         Set_RFont(4096);
         cut_copy(buf, it->text2, 511);
     }
-    pxFgc(it->colour);
+    // A field that cannot be edited shows its digits grey, unless it has a
+    // colour of its own (a verdict's red or green).
+    pxFgc(!enabled && it->colour == black_ci ? dim_text_ci : it->colour);
     styled_text(sx, sy, buf, it->x2);
     Push_RFont();
     pxFgc(enabled ? black_ci : grey_ci);

@@ -31,7 +31,9 @@ extern const unsigned char VA_MASK_RADIO_ON[24], VA_MASK_RADIO_OFF[24];
 extern const unsigned char VA_MASK_DROP_ARROW[26];
 
 // Display width in pixels of the text a number field shows, and that text
-// (at most its display width in characters) in buf of 512 bytes.
+// (at most its display width in characters) in buf of 512 bytes. A value
+// whose text is longer than the display width shows as that many '*': a cut
+// text would read as another number.
 int View_Area_Number_Text(const ViewAreaItem *item, char *buf);
 // The text a text field shows (its buffer cut to the visible width).
 int View_Area_Field_Text(const ViewAreaItem *item, char *buf);

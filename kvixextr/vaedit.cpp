@@ -147,6 +147,7 @@ struct HoverCtx {
     int zx1, zy1, zx2, zy2; // the zone that keeps the loop running
     int mask;
     VYRMessage rec;
+    int sheet_input; // a key or a close request waits for the sheet editor
 };
 
 // 1 when a pending key ends the hover loop.
@@ -162,6 +163,8 @@ static int key_ends_hover(const ScrollableViewArea *s, int key)
 
 static int hover_ends(HoverCtx &c)
 {
+    if (c.sheet_input)
+        return 1;
     if (M_LEFT || !inside(M_XPOS, M_YPOS, c.zx1, c.zy1, c.zx2, c.zy2) || M_SCROLL != 0 || getkeymask() == 1)
         return 1;
     if (M_RIGHT && c.s->right_breaks_hover)
@@ -176,7 +179,13 @@ static int hover_ends(HoverCtx &c)
     return 0;
 }
 
-static void wait_event(HoverCtx &c) { (void)GetVYRMessage(c.mask, &c.rec); }
+// A key that the loop does not take, or a close request, ends the loop and
+// stays for the sheet editor: the sheet has the focus, not the mouse.
+static void wait_event(HoverCtx &c)
+{
+    if (GetVYRMessage(c.mask | VYR_EV_SHEET_INPUT, &c.rec) == VYR_EV_SHEET_INPUT)
+        c.sheet_input = 1;
+}
 
 // Reacts to the mouse over a sprite button or a hot zone until it leaves the
 // item; 1 when the loop must end (wheel or key mask), else 0.
@@ -220,7 +229,7 @@ static int hover_item(int area, HoverCtx &c, const ViewAreaItem *it)
     if (cursor)
         setMouseCursor(0);
     (void)area;
-    return M_SCROLL != 0 || getkeymask() == 1;
+    return M_SCROLL != 0 || getkeymask() == 1 || c.sheet_input;
 }
 
 static void track_hover(int area, const ScrollableViewArea *s)

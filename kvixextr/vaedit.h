@@ -9,7 +9,9 @@
 // (0: the content moved, no value changed).
 int Edit_View_Area(int area);
 // Runs the hover loop alone until the mouse leaves the area, a button goes
-// down or a breaking key or wheel event comes.
+// down or a breaking key or wheel event comes, or a key it does not take or
+// a close request of the window waits for the sheet editor (left queued for
+// it: the sheet has the focus, whatever the mouse hovers over).
 void Track_View_Area_Hover(int area);
 // A tooltip box below the mouse (lines end at newlines); it stays until
 // Hide_Tooltip.

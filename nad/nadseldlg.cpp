@@ -11,6 +11,7 @@
 #include "host/hosttext.h"
 #include "kvixextr/vaedit.h"
 #include "kvixextr/viewarea.h"
+#include "vyrlib/vyrtool.h"
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
 #include "vyrlib/vyrtext.h"
@@ -134,8 +135,10 @@ static void run_editor(void)
     std::snprintf(name, sizeof name, "%s", Get_NAD_Name());
     const char *argv[] = {program, name, nullptr};
     const int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, program, argv);
-    if (pid < 0)
+    if (pid < 0) {
+        Show_Tool_Missing("Quelvar", program);
         return;
+    }
     int status = 0;
     if (Host_Wait_Tool(pid, Host_Get_Person_Wait_Limit(), &status) == HOST_WAIT_TIMED_OUT)
         PrintMessage("Der Editor der Anwendungsdokumente hat nach %d min nicht geantwortet und wurde beendet.",

@@ -192,6 +192,11 @@ void Draw_Oliprops_Dialog(void)
     if (app == 162) {
         y += 18;
         option(55, y, "maßgebender Kerbpunkt", OLI_RESULTS_GOVERNING, &p->results_mode);
+    } else if (app == 150) {
+        // The typed connections start with the governing combination: the
+        // choice is offered, so that one of the results options is selected.
+        y += 18;
+        option(55, y, "maßgebende Lastkombination", OLI_RESULTS_GOVERNING, &p->results_mode);
     } else if (!in_list(app, {150, 152})) {
         y += 18;
         option(55, y, "tabellarisch", OLI_RESULTS_TABULAR, &p->results_mode);

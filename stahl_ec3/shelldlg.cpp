@@ -242,6 +242,7 @@ int Show_End_Dialog(void)
     const int ok = Add_Single_Button_to_PS(f.x2 - 50, f.y2 - 28, 0, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
     (void)Add_Help_to_PS((f.x1 + f.x2) / 2 - 10, f.y2 - 28, 0, 0, 0, "FINISH_BTN_000");
     Set_Windows_Break_Button(1);
+    Set_Windows_OK_Button(2); // Enter confirms the choice, as OK does
     Move_Mouse_Cursor_to_Button_of_PS(ok, 10, 10);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
     add_content_area(&f, width, height, slider);

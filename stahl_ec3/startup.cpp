@@ -158,11 +158,12 @@ static int read_input_file(void)
     state.read_error[0] = '\0';
     FILE *f = Open_Prefixed_File(state.suffix[0], "r");
     if (!f) {
-        Init_Typverb(&typed);
         // A new component: the selection page chooses from the catalogue,
-        // which the block reader would otherwise have read.
+        // which the block reader would otherwise have read, and starts on
+        // its default entry (with that entry's bolt grade).
         if (!state.refresh && Read_Typverb_Catalog() != 0)
             Show_Typverb_Catalog_Error();
+        Reset_Typverb(&typed);
         return STAHL_INPUT_MISSING;
     }
     if (Read_Typverb(f, &typed) != IO_OK) {

@@ -45,7 +45,10 @@ enum { STAHL_INPUT_READ = 0, STAHL_INPUT_MISSING = 1, STAHL_INPUT_UNREADABLE = 2
 int Run_Stahl_Ec3(int argc, char **argv);
 
 // Reads the input file into the typed record and the national-annex
-// selection. A missing file initialises the record (STAHL_INPUT_MISSING). An
+// selection. A missing file (STAHL_INPUT_MISSING) gives a new component: the
+// catalogue is read (but in refresh mode) and the record starts on the
+// default connection (Reset_Typverb: a catalogue entry with its own bolt
+// grade, not the initial 8.8 that the catalogue has no entry for). An
 // unreadable one (STAHL_INPUT_UNREADABLE) interactively gives the "Lesefehler"
 // box and the default connection; in refresh mode no box, and the record is
 // left for the caller to report (Get_Input_Read_Error says why).

@@ -210,17 +210,37 @@ void icon_end(cairo_t *cr, double x, double y, Rgb ink)
     cairo_fill(cr);
 }
 
-void icon_annex(cairo_t *cr, double x, double y, Rgb ink)
+// The pole of an annex flag; the flag's cloth is the caller's; "NA" below.
+void annex_pole_and_label(cairo_t *cr, double x, double y, Rgb ink)
 {
     colour(cr, ink);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, x + 5, y + 27);
     cairo_line_to(cr, x + 5, y + 2);
     cairo_stroke(cr);
+    text(cr, x + 13, y + 27, 9, "NA", ink);
+}
+
+void icon_annex(cairo_t *cr, double x, double y, Rgb ink)
+{
+    annex_pole_and_label(cr, x, y, ink);
     box(cr, x + 6, y + 3, 22, 5, ink);
     box(cr, x + 6, y + 8, 22, 5, RED);
     box(cr, x + 6, y + 13, 22, 5, GOLD);
-    text(cr, x + 13, y + 27, 9, "NA", ink);
+}
+
+// Another annex set (the recommended values or a set of the user's): a blue
+// flag with a ring of gold dots.
+void icon_annex_other(cairo_t *cr, double x, double y, Rgb ink)
+{
+    annex_pole_and_label(cr, x, y, ink);
+    const Rgb blue = {0, 0.2, 0.6};
+    box(cr, x + 6, y + 3, 22, 15, blue);
+    colour(cr, GOLD);
+    for (int i = 0; i < 8; i++) {
+        cairo_arc(cr, x + 17 + 5 * cos(i * PI / 4), y + 10.5 + 5 * sin(i * PI / 4), 0.9, 0, 2 * PI);
+        cairo_fill(cr);
+    }
 }
 
 void icon_online(cairo_t *cr, double x, double y, Rgb ink, int on)
@@ -302,7 +322,7 @@ void banner(cairo_t *cr)
         cairo_arc(cr, 18, 14.5 + 11 * i, 1.5, 0, 2 * PI);
         cairo_fill(cr);
     }
-    text(cr, 6, 45, 10, "Typ", DARK);
+    text(cr, 6, 42, 10, "Typ", DARK);
     // Tab 2 (screen x 75 to 145): forces at the joint.
     box(cr, 80, 18, 40, 4, STEEL);
     colour(cr, RED);
@@ -323,7 +343,7 @@ void banner(cairo_t *cr)
     cairo_line_to(cr, 132, 24);
     cairo_close_path(cr);
     cairo_fill(cr);
-    text(cr, 76, 45, 10, "Lasten", DARK);
+    text(cr, 76, 42, 10, "Lasten", DARK);
 }
 
 int write_buttons(const std::string &dir)
@@ -336,7 +356,8 @@ int write_buttons(const std::string &dir)
         int online;
     } cols[] = {{1, 42, icon_print, 0},    {44, 42, icon_plot, 0},    {130, 42, icon_help, 0},
                 {173, 42, icon_end, 0},    {216, 42, icon_preview, 0}, {259, 42, icon_options, 0},
-                {302, 42, icon_annex, 0},  {345, 45, nullptr, 1},      {391, 45, nullptr, 0}};
+                {302, 42, icon_annex, 0},  {345, 45, nullptr, 1},      {391, 45, nullptr, 0},
+                {437, 42, icon_annex_other, 0}};
     const int rows[4] = {51, 89, 127, 165}; // normal, hover, disabled, pressed
     for (const Column &col : cols)
         for (int s = 0; s < 4; s++)

@@ -36,6 +36,15 @@ static void show_lines(const char *title, const char *const *lines, int n)
     (void)Draw_Message(); // an information only: no answer is asked for
 }
 
+void Show_Tool_Missing(const char *tool, const char *program)
+{
+    char name[80], where[HOST_COMPONENT_PATH + 32];
+    snprintf(name, sizeof name, "- %s -", tool ? tool : "");
+    snprintf(where, sizeof where, "Gesucht als: %s", program ? program : "");
+    const char *const lines[] = {"Das VYR-Werkzeug", name, "ist nicht installiert!", where};
+    show_lines("Installationsproblem", lines, 4);
+}
+
 static void draw_square(int x, int y, int fill, int frame)
 {
     pxFgc(fill);
@@ -221,8 +230,10 @@ int Run_Plan_Editor_Args(const char *first, const char *second)
     const char *argv[] = {program, first ? first : "", second, nullptr};
     _flushall();
     int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, program, argv);
-    if (pid < 0)
+    if (pid < 0) {
+        Show_Tool_Missing("Torvane", program);
         return 0;
+    }
     return Show_Tool_Wait_Box("Warte auf Ende des Planerstellungsmoduls", 40, PLAN_TITLE, (int)strlen(PLAN_TITLE), pid,
                               -130);
 }
@@ -246,8 +257,7 @@ int Show_Photo_Viewer(const char *file)
     }
     char program[HOST_COMPONENT_PATH];
     if (!compose(program, (int)sizeof program, exec, "LUMOSKAP.EXE") || _access(program, 1) != 0) {
-        static const char *const lines[] = {"Das VYR-Werkzeug", "- LUMOSKAP -", "ist nicht installiert!"};
-        show_lines("Installationsproblem", lines, 3);
+        Show_Tool_Missing("LUMOSKAP", program);
         return -1;
     }
     const char *argv[] = {program, file ? file : "", nullptr};

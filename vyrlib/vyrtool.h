@@ -49,9 +49,13 @@ int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title
 HostComponentInfo *Select_Host_Component(int mode);
 // Reads a picker result file into info (cleared first): 1 read, 0 no file.
 [[nodiscard]] int Read_Host_Component_File(const char *path, HostComponentInfo *info);
+// The box "Das VYR-Werkzeug", "- <tool> -", "ist nicht installiert!" and
+// where the program looked for it ("Gesucht als: <program>").
+void Show_Tool_Missing(const char *tool, const char *program);
 // 1 when the plan tool was started and its window has gone; 0 when it was
-// already open, EXEC is not set, the tool did not start or it was stopped at
-// the wait limit.
+// already open, EXEC is not set, the tool did not start (a box says that it
+// is missing and where it was looked for) or it was stopped at the wait
+// limit.
 int Run_Plan_Editor_Args(const char *first, const char *second);
 int Run_Plan_Editor(const char *prefix);
 // The viewer's process number, or -1 when a viewer still runs, a message was

@@ -183,7 +183,9 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
     Add_Line_to_View_Area(area, 10, line2, w - 50, line2, p.dark_grey);
     const int top = line2 + 5;
     const int height = (w - 540 < 340 ? w - 540 : 340) - 40;
-    Add_Drawn_Box_to_View_Area(area, x0 + 530, top, w - 50, top + height, record, Draw_Typverb_Picture);
+    // The picture starts right of the result table and its button "maßgeb. Lk
+    // anzeigen" (IS: up to x0 + 596).
+    Add_Drawn_Box_to_View_Area(area, x0 + TYPPAGE_PICTURE_X, top, w - 50, top + height, record, Draw_Typverb_Picture);
 
     if (record->online) {
         y = line2 + 27;
@@ -257,10 +259,13 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         return;
 
     int ey = ye + 10;
-    Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 1, 0, area, x0 + 10, &ey,
+    // The table stands far enough right that the row numbers ("1:" right
+    // aligned before it) stay in the area.
+    const int lx = x0 + TYPPAGE_LOAD_TABLE_X;
+    Draw_Gelenklasten_Editor(&t, GELENKLASTEN_SIDES_RIGHT, record->type == TYPVERB_IS ? 2 : 1, 1, 0, area, lx, &ey,
                              x1 - x0 - 40);
     if (record->online) {
-        Add_Text_to_View_Area(area, x0 + 519, ye + 65, "U", bold, p.black, 0);
+        Add_Text_to_View_Area(area, lx + 509, ye + 65, "U", bold, p.black, 0);
         const int n = t.count < record->result_count ? t.count : record->result_count;
         load_utils.assign(n > 0 ? static_cast<size_t>(n) : 0, 0.0);
         int *off = Take_Field_Id_Cell(0);
@@ -270,7 +275,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
             int colour = p.black;
             if (std::fabs(load_utils[i] - record->governing) <= 0.001)
                 colour = record->governing > 1.001 ? p.red : p.green;
-            Add_Float_to_View_Area(area, x0 + 489, ye + 90 + 22 * i, &load_utils[i], "%8.3f", p.font_normal, colour,
+            Add_Float_to_View_Area(area, lx + 479, ye + 90 + 22 * i, &load_utils[i], "%8.3f", p.font_normal, colour,
                                    off);
         }
     }

@@ -44,6 +44,12 @@ void Copy_Typverb_To_Sheet(TypverbRecord *record);
 // page. Nothing for no record.
 void Apply_Sheet_Edit(TypverbRecord *record);
 
+// Left edges on the pages, from the page's x0: the connection's picture on
+// page 10001 (right of the result table and its button "maßgeb. Lk
+// anzeigen", which reaches x0 + 596), and the load table on page 10004 (its
+// row numbers stand right aligned before it, inside the area).
+enum { TYPPAGE_PICTURE_X = 600, TYPPAGE_LOAD_TABLE_X = 24 };
+
 // Page 10001 and page 10004 into the view area (see above).
 void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);
 void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int x1, int y1);

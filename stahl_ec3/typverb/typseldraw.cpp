@@ -2,10 +2,14 @@
 #include "stahl_ec3/typverb/typsel.h"
 
 #include "itools/scrpal.h"
+#include "material/stprof.h"
 #include "stahl_ec3/shelldlg.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,6 +69,83 @@ bool head_has_value(const DimHead &h, int type, const TypverbEntry &c)
     if (h.layout == TV_PX_NT)
         return type == TYPVERB_IW && c.subtype == 2;
     return true;
+}
+
+const char *const type_codes[TYPE_COUNT] = {"IS", "IW", "IG", "IK"};
+
+// A profile name in the library's form ("HEA300" and "HE300A" both give
+// "HE300A").
+std::string library_name(const char *name)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s", name ? name : "");
+    Normalize_Profile_Name(buf);
+    return buf;
+}
+
+// The profile that the page's series and height name, in the library's form
+// ("IPE300", "HE160A"), empty without both.
+std::string chosen_profile(const TypverbSelectState &s, const ChoiceListEntry *series)
+{
+    if (!series || s.series < 0 || s.series >= TYPSEL_SERIES_COUNT || s.height < 0 || s.height >= TYPSEL_HEIGHT_COUNT)
+        return std::string();
+    std::string name;
+    for (const char *c = series[s.series].text; c && *c; ++c)
+        name += (char)std::toupper((unsigned char)*c);
+    return library_name((name + std::to_string(Get_Typverb_Height_Value(s.height))).c_str());
+}
+
+// Adds the text to the list unless it is there; at most 12 texts.
+void add_once(std::vector<std::string> &list, const std::string &text)
+{
+    for (const std::string &t : list)
+        if (t == text)
+            return;
+    if (list.size() < 12)
+        list.push_back(text);
+}
+
+std::string joined(const std::vector<std::string> &list)
+{
+    std::string all;
+    for (const std::string &t : list)
+        all += (all.empty() ? "" : ", ") + t;
+    return all;
+}
+
+// The choices match no catalogue entry: two red lines on the page say so and
+// name what the catalogue holds for the type and profile (bolt grades and
+// sizes, for IK the subtypes), or else the profiles it holds for the type,
+// so that the person sees where to go on. Advances *y.
+void note_no_entry(int area, int x, int *y, const TypverbSelectState &s, const ChoiceListEntry *series, int row_step)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int type = shown_type(s.type);
+    const std::string profile = chosen_profile(s, series);
+    std::vector<std::string> here, profiles;
+    const int n = Get_Typverb_Catalog_Count();
+    for (int i = 1; i <= n; ++i) {
+        const TypverbEntry *e = Get_Typverb_Catalog_Entry(i);
+        if (!e || std::strcmp(e->type_code, type_codes[type]) != 0)
+            continue;
+        add_once(profiles, e->profile);
+        if (profile != library_name(e->profile))
+            continue;
+        add_once(here, type == TYPVERB_IK ? "Typ " + std::to_string(e->subtype)
+                                          : std::string(e->bolt_grade) + " " + e->bolt_size);
+    }
+    std::string second;
+    if (!here.empty())
+        second = std::string("Im Katalog für ") + type_codes[type] + " " + profile + ": " + joined(here);
+    else if (!profiles.empty())
+        second = std::string("Im Katalog für ") + type_codes[type] + ": " + joined(profiles) +
+                 (profiles.size() >= 12 ? " ..." : "");
+    else
+        second = std::string("Der Katalog enthält keinen Anschluss ") + type_codes[type] + ".";
+    Add_Text_to_View_Area(area, x + 10, *y, "Kein Katalogeintrag für diese Auswahl.", p.font_normal | VA_FONT_BOLD,
+                          p.red, 0);
+    Add_Text_to_View_Area(area, x + 10, *y + row_step - 4, second.c_str(), p.font_normal, p.red, 0);
+    *y += 2 * row_step;
 }
 
 } // namespace
@@ -145,6 +226,8 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
         }
     }
     *y = yl + (count > 1 ? count : 1) * row_step;
+    if (count == 0)
+        note_no_entry(area, x, y, s, lists[TYPSEL_LIST_SERIES], row_step);
 }
 
 void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int row_step, int head_step, int width,

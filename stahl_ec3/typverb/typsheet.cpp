@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
@@ -152,19 +153,33 @@ void take_edit(TypverbRecord *rec)
         Recompute_Typverb_Sheet();
 }
 
+// The load page's event handling: 1 when it took the event (the load table
+// changed: recomputed when online), 0 when the event is the view area's.
+int load_page_event(TypverbRecord *rec)
+{
+    const int loads = Handle_Gelenklasten_Event();
+    if (loads == 1)
+        return 1;
+    if (loads != 0) { // the load table changed
+        if (rec->online)
+            Recompute_Typverb_Sheet();
+        return 1;
+    }
+    return 0;
+}
+
+// A click latched a request of the load page (import, clear the table).
+int load_request_latched(void)
+{
+    const GelenklastenRequests *q = Get_Gelenklasten_Requests();
+    return q->import_component || q->import_info || q->import_text || q->clear_table;
+}
+
 // An event in the page content.
 void content_event(TypverbRecord *rec)
 {
-    if (sheet.page == 4) {
-        const int loads = Handle_Gelenklasten_Event();
-        if (loads == 1)
-            return;
-        if (loads != 0) { // the load table changed
-            if (rec->online)
-                Recompute_Typverb_Sheet();
-            return;
-        }
-    }
+    if (sheet.page == 4 && load_page_event(rec))
+        return;
     if (!Edit_View_Area(sheet.area))
         return;
     // The page is built again so that the edited items are the ones the
@@ -173,6 +188,10 @@ void content_event(TypverbRecord *rec)
         Clear_View_Area(sheet.area);
         build_page();
     }
+    // A button of the load page acts on its click, not on the next event
+    // (while its lists are the page's; the edit below takes them).
+    if (sheet.page == 4 && load_request_latched())
+        (void)Handle_Gelenklasten_Event(); // whatever it did, the record takes the page next
     take_edit(rec);
 }
 
@@ -189,6 +208,7 @@ int run_loop(void)
 {
     TypverbRecord *rec = Get_Typverb_Record();
     for (;;) {
+        Set_Annex_Button(Get_NAD_Name()); // the set in force may have changed
         (void)Draw_Toolbar(&sheet.bar);
         Set_View_Area_Activity(sheet.area, 1);
         Clear_View_Area(sheet.area);
@@ -220,6 +240,12 @@ int run_loop(void)
 void Set_Online_Button(int online)
 {
     set_sprite_column(&sheet.buttons[0], online ? TYPSHEET_ONLINE_ON_X : TYPSHEET_ONLINE_OFF_X);
+}
+
+void Set_Annex_Button(const char *set_name)
+{
+    const int german = set_name && strcasecmp(set_name, "Deutschland") == 0;
+    set_sprite_column(&sheet.buttons[1], german ? TYPSHEET_ANNEX_GERMAN_X : TYPSHEET_ANNEX_OTHER_X);
 }
 
 int Get_Typverb_Sheet_Page(void) { return sheet.page; }

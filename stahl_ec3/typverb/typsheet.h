@@ -47,6 +47,12 @@ enum {
 
 // Sprite columns of the online button.
 enum { TYPSHEET_ONLINE_ON_X = 345, TYPSHEET_ONLINE_OFF_X = 391 };
+// Content of the question before printing more than 10 load combinations:
+// wide enough for its longest line ("'Ausdrucksteuerung' den Button für die
+// tabellarische Ausgabe.", 377 pixels from x 20).
+enum { TYPSHEET_MANY_BOX_W = 420, TYPSHEET_MANY_BOX_H = 115 };
+// Sprite columns of the annex button: the German annex, any other set.
+enum { TYPSHEET_ANNEX_GERMAN_X = 302, TYPSHEET_ANNEX_OTHER_X = 437 };
 
 // Results of one action or one pass: go on, or leave the loop with 0 (not
 // saved) or 1 (saved).
@@ -81,6 +87,9 @@ int Get_Many_Combinations_Flag(void);
 // down when the loop ends.
 void Recompute_Typverb_Sheet(void);
 void Set_Online_Button(int online);
+// Shows on the annex button the flag of the set in force: the German flag for
+// a set named "Deutschland" (any case), the other annex icon for every other.
+void Set_Annex_Button(const char *set_name);
 void Clear_Many_Combinations_Flag(void);
 void Leave_Typverb_Sheet(void);
 

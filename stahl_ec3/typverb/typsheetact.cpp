@@ -68,7 +68,8 @@ static int many_combinations_accepted(TypverbRecord *rec)
         Copy_Typverb_To_Sheet(rec);
         return 1;
     }
-    const int ok = Show_Question_Box(0, 390, 115, nullptr, nullptr, Draw_Many_Combinations_Hint);
+    const int ok = Show_Question_Box(0, TYPSHEET_MANY_BOX_W, TYPSHEET_MANY_BOX_H, nullptr, nullptr,
+                                      Draw_Many_Combinations_Hint);
     Clear_Many_Combinations_Flag();
     Copy_Typverb_To_Sheet(rec);
     return ok == 1;

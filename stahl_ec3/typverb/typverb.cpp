@@ -96,6 +96,9 @@ static void set_default_connection(TypverbRecord *record)
     (void)Fill_Typverb_Entry(&record->entry);
     Set_Typverb_Entry_Cleat(&record->entry);
     record->entry.chosen = 100.0;
+    // A new component starts on an entry of the catalogue: with its bolt
+    // grade (4.6 or 10.9), not with a class the catalogue has no entry for.
+    record->bolt_class = std::strcmp(record->entry.bolt_grade, "10.9") == 0 ? 6 : 0;
 }
 
 void Reset_Typverb(TypverbRecord *record)

@@ -67,7 +67,9 @@ struct TypverbRecord {
 void Init_Typverb(TypverbRecord *record);
 // Init_Typverb, then the default connection: catalogue entry 123 (filled
 // from the catalogue in memory, its cleat by its own type) with the chosen
-// dimension 100.0.
+// dimension 100.0, and the bolt class of that entry's grade (10.9: 6, else
+// 4.6: 0) in place of Init_Typverb's 8.8, which the catalogue has no entry
+// for: a new component starts on a catalogue entry.
 void Reset_Typverb(TypverbRecord *record);
 // Frees the result rows, the load table and the preface.
 void Free_Typverb(TypverbRecord *record);

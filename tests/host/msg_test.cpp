@@ -55,6 +55,57 @@ TEST_F(MsgTest, QuestionsTakeScriptedAnswersElseTheDefault)
     EXPECT_STREQ(Host_Get_Message(3)->text, "Aktuelle Bearbeitung abbrechen?");
 }
 
+// Keys that a wait for the mouse took from the queue and nobody read (keys
+// pressed while the pointer rested on a page) do not answer the next box:
+// its first own key does.
+TEST_F(MsgTest, KeysNobodyReadDoNotAnswerALaterBox)
+{
+    Host_Set_Message_Wait(1);
+    Init_Prop_Sheets();
+    Host_Script_Key(HOST_KEY_ESC);
+    Host_Script_Key(HOST_KEY_ESC);
+    Host_Script_Move(10, 10);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_MOVE, nullptr), VYR_EV_MOVE);
+    EXPECT_EQ(hitkey(), HOST_KEY_ESC) << "taken from the queue, not read";
+    Host_Script_Key('j');
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    EXPECT_EQ(Answer_is_Yes(0), 1) << "the j, not the Esc pressed before the box";
+    EXPECT_EQ(hitkey(), -1) << "the Esc keys are gone";
+    // The same for a key that reached a sheet over an escape area and that
+    // its handler did not read: the next wait of the sheet drops it.
+    Define_Prop_Sheet(0, 0, 400, 300, 0, 0, "", 1, 1);
+    const int area = Add_Escape_Area_to_PS(10, 10, 100, 100, 0, 100);
+    ASSERT_GT(area, 0);
+    Set_Windows_Break_Button(2);
+    Host_Script_Move(50, 50);
+    Host_Script_Key('x');
+    EXPECT_EQ(Edit_Prop_Sheet(), 100) << "the key went to the area under the pointer";
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(hitkey(), -1) << "the x nobody read is gone";
+    Exit_Prop_Sheets();
+}
+
+// A loop that follows the mouse leaves a key it does not take, and a close of
+// the window, in the queue for the sheet editor and ends.
+TEST_F(MsgTest, MouseLoopsLeaveKeysAndClosesToTheSheet)
+{
+    const int hover = VYR_EV_MOVE | VYR_EV_LEFT_DOWN | VYR_EV_SHEET_INPUT;
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(GetVYRMessage(hover, nullptr), VYR_EV_SHEET_INPUT);
+    EXPECT_EQ(Host_Script_Pending(), 1) << "the Esc waits for the sheet";
+    EXPECT_EQ(GetVYRMessage(hover | VYR_EV_KEY, nullptr), VYR_EV_KEY) << "a loop that takes keys gets it";
+    EXPECT_EQ(getkey(), HOST_KEY_ESC);
+    Host_Script_Close();
+    EXPECT_EQ(GetVYRMessage(hover | VYR_EV_KEY, nullptr), VYR_EV_SHEET_INPUT);
+    EXPECT_TRUE(Host_Sheet_Input_Waiting());
+    Host_Script_Move(5, 5);
+    EXPECT_EQ(GetVYRMessage(VYR_EV_MOVE, nullptr), VYR_EV_MOVE) << "without the bit the close waits";
+    EXPECT_EQ(Host_Take_Close_Request(), 1);
+    EXPECT_FALSE(Host_Sheet_Input_Waiting());
+}
+
 TEST_F(MsgTest, RefreshModeAnswersAtOnceAndLogs)
 {
     Host_Set_Refresh_Mode(1);

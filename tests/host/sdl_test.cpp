@@ -110,50 +110,102 @@ TEST(SdlTranslate, TextArrivesAsCodePage850)
     EXPECT_STREQ(cp, "ab\x81");
 }
 
-TEST(SdlTranslate, MouseButtonsWheelAndScaledWindow)
+TEST(SdlTranslate, MouseButtonsWheelAndAWindowSmallerThanTheScreen)
 {
-    // A 1280 x 1024 screen in a window of 640 x 600: scale 0.5, 44 pixels of
-    // border above and below.
+    // A 1280 x 1024 screen in a window of 640 x 600 is not scaled (every glyph
+    // stays as drawn): the window shows a part of it, with a scroll bar at the
+    // right and at the bottom.
     HostSdlInput in;
     Host_Sdl_Input_Init(&in, 1280, 1024, 640, 600);
-    EXPECT_DOUBLE_EQ(in.view.scale, 0.5);
+    EXPECT_DOUBLE_EQ(in.view.scale, 1.0);
     EXPECT_EQ(in.view.offset_x, 0);
-    EXPECT_EQ(in.view.offset_y, 44);
+    EXPECT_EQ(in.view.offset_y, 0);
+    EXPECT_EQ(in.view.shown_w, 640 - HOST_SDL_BAR);
+    EXPECT_EQ(in.view.shown_h, 600 - HOST_SDL_BAR);
+    EXPECT_TRUE(in.view.bar_h && in.view.bar_v);
 
     HostEvent out[2];
     SDL_Event e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 144);
     ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 1);
     EXPECT_EQ(out[0].kind, HOST_EV_PRESS);
     EXPECT_EQ(out[0].value, 2);
-    EXPECT_EQ(out[0].x, 200);
-    EXPECT_EQ(out[0].y, 200);
+    EXPECT_EQ(out[0].x, 100);
+    EXPECT_EQ(out[0].y, 144);
+    // A click on the vertical track below the thumb moves the view down by
+    // the shown height less 40 pixels; the screen's pixels move with it.
+    SDL_Rect track, thumb;
+    ASSERT_TRUE(Host_Sdl_Bar_Rect(&in, 2, &track, &thumb));
+    EXPECT_EQ(track.x, 640 - HOST_SDL_BAR);
+    EXPECT_EQ(thumb.y, 0);
+    EXPECT_EQ(thumb.h, track.h * (600 - HOST_SDL_BAR) / 1024);
+    int flags = 0;
+    e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, track.x + 5, track.h - 5);
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, &flags), 0) << "the bar's, not the screen's";
+    EXPECT_TRUE(flags & HOST_SDL_SCROLLED);
+    EXPECT_EQ(in.scroll_y, 1024 - (600 - HOST_SDL_BAR)) << "544 pixels, held at the screen's end";
     e = button_event(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 44);
     ASSERT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 1);
     EXPECT_EQ(out[0].kind, HOST_EV_RELEASE);
     EXPECT_EQ(out[0].value, 1);
-    EXPECT_EQ(out[0].x, 20);
-    EXPECT_EQ(out[0].y, 0);
+    EXPECT_EQ(out[0].x, 10);
+    EXPECT_EQ(out[0].y, 44 + in.scroll_y);
+    // Dragging the horizontal thumb by half the free track scrolls half the way.
+    ASSERT_TRUE(Host_Sdl_Bar_Rect(&in, 1, &track, &thumb));
+    e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, thumb.x + 3, thumb.y + 3);
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 0);
+    SDL_Event drag{};
+    drag.type = SDL_MOUSEMOTION;
+    drag.motion.x = thumb.x + 3 + (track.w - thumb.w) / 2;
+    drag.motion.y = 2; // far off the bar: the drag goes on
+    EXPECT_EQ(Host_Sdl_Translate(&in, &drag, out, 2, &flags), 0);
+    EXPECT_TRUE(flags & HOST_SDL_SCROLLED);
+    EXPECT_NEAR(in.scroll_x, (1280 - (640 - HOST_SDL_BAR)) / 2, 2);
+    e = button_event(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, drag.motion.x, 2);
+    EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 0) << "the end of the drag";
+    // Showing a rectangle scrolls just far enough; the top left wins.
+    EXPECT_EQ(Host_Sdl_Show_Rect(&in, 0, 0, 10, 10), 1);
+    EXPECT_EQ(in.scroll_x, 0);
+    EXPECT_EQ(in.scroll_y, 0);
+    EXPECT_EQ(Host_Sdl_Show_Rect(&in, 900, 500, 1000, 700), 1);
+    EXPECT_EQ(in.scroll_x, 1000 - (640 - HOST_SDL_BAR) + 1);
+    EXPECT_EQ(in.scroll_y, 700 - (600 - HOST_SDL_BAR) + 1);
+    EXPECT_EQ(Host_Sdl_Show_Rect(&in, 900, 500, 1000, 700), 0) << "already in view";
+    // A window as large as the screen, or larger, shows it whole and centred.
+    Host_Sdl_Resize(&in, 1300, 1024);
+    EXPECT_FALSE(in.view.bar_h || in.view.bar_v);
+    EXPECT_EQ(in.view.offset_x, 10);
+    EXPECT_EQ(in.view.offset_y, 0);
+    Host_Sdl_Resize(&in, 640, 600);
+    // A move over a bar is over nothing of the screen.
+    SDL_Event over{};
+    over.type = SDL_MOUSEMOTION;
+    over.motion.x = 640 - 4;
+    over.motion.y = 100;
+    ASSERT_EQ(Host_Sdl_Translate(&in, &over, out, 2, nullptr), 1);
+    EXPECT_EQ(out[0].x, -1);
+    EXPECT_EQ(out[0].y, -1);
     // The middle button means nothing to the host.
     e = button_event(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 10, 10);
     EXPECT_EQ(Host_Sdl_Translate(&in, &e, out, 2, nullptr), 0);
 
     // The wheel reports at the last mouse position; a flipped wheel turns back.
+    Host_Sdl_Show_Rect(&in, 0, 0, 0, 0);
     SDL_Event m{};
     m.type = SDL_MOUSEMOTION;
     m.motion.x = 300;
-    m.motion.y = 20; // in the border above the screen
+    m.motion.y = 20;
     ASSERT_EQ(Host_Sdl_Translate(&in, &m, out, 2, nullptr), 1);
     EXPECT_EQ(out[0].kind, HOST_EV_MOVE);
-    EXPECT_EQ(out[0].x, 600);
-    EXPECT_EQ(out[0].y, -48);
+    EXPECT_EQ(out[0].x, 300);
+    EXPECT_EQ(out[0].y, 20);
     SDL_Event w{};
     w.type = SDL_MOUSEWHEEL;
     w.wheel.y = -2;
     ASSERT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 1);
     EXPECT_EQ(out[0].kind, HOST_EV_WHEEL);
     EXPECT_EQ(out[0].value, -2);
-    EXPECT_EQ(out[0].x, 600);
-    EXPECT_EQ(out[0].y, -48);
+    EXPECT_EQ(out[0].x, 300);
+    EXPECT_EQ(out[0].y, 20);
     w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
     ASSERT_EQ(Host_Sdl_Translate(&in, &w, out, 2, nullptr), 1);
     EXPECT_EQ(out[0].value, 2);
@@ -183,6 +235,14 @@ TEST(SdlTranslate, WindowEvents)
     EXPECT_EQ(out[0].kind, HOST_EV_MOVE);
     EXPECT_EQ(out[0].x, -1);
     EXPECT_EQ(out[0].y, -1);
+    // Alt+F4 closes the window as on every desktop; F4 alone is a key.
+    SDL_Event alt_f4 = key_event(SDLK_F4, KMOD_LALT);
+    ASSERT_EQ(Host_Sdl_Translate(&in, &alt_f4, out, 2, &flags), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_CLOSE);
+    SDL_Event f4 = key_event(SDLK_F4, KMOD_NONE);
+    ASSERT_EQ(Host_Sdl_Translate(&in, &f4, out, 2, &flags), 1);
+    EXPECT_EQ(out[0].kind, HOST_EV_KEY);
+    EXPECT_EQ(out[0].value, 0x13e);
     SDL_Event q{};
     q.type = SDL_QUIT;
     ASSERT_EQ(Host_Sdl_Translate(&in, &q, out, 2, &flags), 1);

@@ -331,6 +331,85 @@ TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
     EXPECT_EQ(draw_log.oy, oy);
 }
 
+// The vertical slider of an area of 200 pixels over 1000 of content lies in
+// the 17 pixels right of it (x 412 to 426, y 48 to 251 with the frame):
+// arrows of 15 pixels at its ends, a track of 174 pixels between them and a
+// thumb of 174 * 199 / 1000 = 34 pixels. It is drawn, and answers clicks
+// and a drag.
+TEST_F(SheetTest, SlidersAreDrawnAndServed)
+{
+    draw_log = DrawLog{};
+    Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "", 1, 1);
+    int a = Add_Scrollable_Area_to_PS(10, 50, 409, 249, 1, 0, 10, 10, record_draw, 7, 1);
+    int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Set_VSlider_Speed(v, 0.1, 0.0);
+    Resize_Origin_of_Scrollable_Area_PS(a, 1000, 1000);
+    Change_Activity_PS(a, 1);
+    auto pixel = [](int x, int y) {
+        int r, g, b;
+        Host_Get_Pixel(x, y, &r, &g, &b);
+        return std::vector<int>{r, g, b};
+    };
+    EXPECT_EQ(pixel(419, 63 + 17), (std::vector<int>{212, 208, 200})) << "the thumb at the top of the track";
+    EXPECT_EQ(pixel(419, 200), (std::vector<int>{236, 233, 216})) << "the track below it";
+    int ox, oy;
+    struct Step {
+        const char *what;
+        int press_y, release_y, oy;
+    } steps[] = {
+        {"down arrow: one step of a tenth", 245, 245, 19},
+        {"track below the thumb: a page", 200, 200, 19 + 199},
+        // The thumb lies at 63 + 140 * 218 / 801 = 101; dragged by 70 of the
+        // 140 free pixels: half the 801 of room more.
+        {"thumb dragged", 110, 180, 218 + 70 * 801 / 140},
+        {"up arrow", 55, 55, 618 - 19},
+    };
+    for (const Step &st : steps) {
+        Host_Script_Press(419, st.press_y, 1);
+        Host_Script_Move(419, st.release_y);
+        Host_Script_Release(419, st.release_y, 1);
+        Edit_Prop_Sheet();
+        Inquire_Scrollable_Area_PS(a, &ox, &oy);
+        EXPECT_EQ(oy, st.oy) << st.what;
+        EXPECT_EQ(draw_log.oy, oy) << st.what << ": drawn again";
+    }
+    // A slider that is not active (the content fits) is not there.
+    Change_Activity_PS(v, -1);
+    Change_Activity_PS(a, 1);
+    EXPECT_EQ(pixel(419, 63 + 17), pixel(600, 400)) << "its strip is the sheet's background";
+    Host_Script_Click(419, 245);
+    Edit_Prop_Sheet();
+    Inquire_Scrollable_Area_PS(a, &ox, &oy);
+    EXPECT_EQ(oy, 618 - 19);
+}
+
+// A framed sheet is dragged by its title band: it and its elements move, the
+// displacement follows, and the screen under its old place comes back.
+TEST_F(SheetTest, FramedSheetsAreDraggedByTheirTitle)
+{
+    pxFgc(12);
+    pxRect(0, 0, 799, 599); // the screen under the sheet: red
+    int dx = 0, dy = 0;
+    Define_Prop_Sheet(100, 100, 299, 249, 1, 0, "Titel", 1, 1);
+    const int button = Add_Single_Button_to_PS(120, 200, 0, 5, "OK", nullptr, 0);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+    Host_Script_Press(150, 110, 1);
+    Host_Script_Move(200, 150);
+    Host_Script_Release(250, 170, 1);
+    int x1, y1, x2, y2;
+    ASSERT_TRUE(Host_Element_Rect(button, &x1, &y1, &x2, &y2));
+    Host_Script_Click(x1 + 100 + 5, y1 + 60 + 5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5) << "the button clicked at its new place";
+    EXPECT_EQ(dx, 100);
+    EXPECT_EQ(dy, 60);
+    int r, g, b;
+    Host_Get_Pixel(110, 110, &r, &g, &b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{255, 0, 0})) << "the old place shows what was under it";
+    Host_Get_Pixel(200 + 3, 160 + 3, &r, &g, &b);
+    EXPECT_NE((std::vector<int>{r, g, b}), (std::vector<int>{255, 0, 0})) << "the sheet at its new place";
+}
+
 TEST_F(SheetTest, EmptyQueueClosesTheWindowThroughTheCloseHandler)
 {
     // The close handler says no: the editor returns the break code.

@@ -379,6 +379,8 @@ TEST_F(ViewArea, OnlyAnActiveAreaIsDrawn)
     EXPECT_EQ(Rgb(205, 150), (std::vector<int>{255, 0, 0})); // clipped to the area and its frame
 }
 
+// A number field shows at most its width; a value whose text is longer shows
+// stars, never the first digits of it (they would read as another number).
 TEST_F(ViewArea, NumberFieldShowsAtMostItsWidth)
 {
     int a = Add_View_Area_to_PS(10, 10, 300, 200, 0, 0);
@@ -386,11 +388,20 @@ TEST_F(ViewArea, NumberFieldShowsAtMostItsWidth)
     Add_Float_to_View_Area(a, 20, 20, &v, "%8.2f", 0, 0, nullptr);
     char buf[512];
     int w = View_Area_Number_Text(View_Area_Slot(a)->last, buf);
-    EXPECT_STREQ(buf, "12345678");
+    EXPECT_STREQ(buf, "********");
     EXPECT_EQ(w % 2, 0);
-    v = 3.5;
-    (void)View_Area_Number_Text(View_Area_Slot(a)->last, buf);
-    EXPECT_STREQ(buf, "    3.50");
+    const struct {
+        double v;
+        const char *shown;
+    } cases[] = {
+        {3.5, "    3.50"}, {-9999.99, "-9999.99"}, {99999.99, "99999.99"}, {100000.0, "********"},
+        {-10000.0, "********"}, {1e14, "********"}, {372243.0, "********"},
+    };
+    for (const auto &c : cases) {
+        v = c.v;
+        (void)View_Area_Number_Text(View_Area_Slot(a)->last, buf);
+        EXPECT_STREQ(buf, c.shown) << c.v;
+    }
 }
 
 TEST_F(ViewArea, DisabledItemsTurnGrey)
@@ -416,8 +427,16 @@ TEST_F(ViewArea, DisabledItemsTurnGrey)
     EXPECT_GT(Count(140 - 7, 80 - 13, 200, 80 - 13, 0, 0, 0), 5);
     EXPECT_EQ(Count(40 - 7, 80 - 13, 100, 80 - 13, 0, 0, 0), 0);
     EXPECT_GT(Count(40 - 7, 80 - 13, 100, 80 - 13, 190, 190, 190), 5);
-    // The text stays in the item's colour.
-    EXPECT_GT(Count(40, 80 - 10, 80, 80 + 2, 0, 0, 0), 5);
+    // A disabled field's black digits turn grey, so that it does not look
+    // like one to type into; an enabled field's stay black.
+    EXPECT_EQ(Count(40, 80 - 10, 80, 80 + 2, 0, 0, 0), 0);
+    EXPECT_GT(Count(40, 80 - 10, 80, 80 + 2, 112, 112, 112), 5);
+    EXPECT_GT(Count(140, 80 - 10, 180, 80 + 2, 0, 0, 0), 5);
+    // A disabled field in a colour of its own (a verdict) keeps it.
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    Add_Float_to_View_Area(a, 40, 130, &v, "%6.2f", 0x1000, red, &disabled);
+    Redraw_View_Area(a);
+    EXPECT_GT(Count(40, 130 - 10, 80, 130 + 2, 255, 0, 0), 5);
 }
 
 struct Bitmaps : ViewArea {

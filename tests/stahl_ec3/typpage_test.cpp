@@ -147,7 +147,9 @@ TEST_F(Pages, RecordAndPageExchangeRoundTrips)
 TEST_F(Pages, EightEightIsShownAndKeptUntilAnotherClassIsChosen)
 {
     Default_Connection();
-    ASSERT_EQ(rec.bolt_class, 5);
+    EXPECT_EQ(rec.bolt_class, 0) << "the default entry's grade 4.6";
+    rec.bolt_class = 5; // a record of an older file with 8.8
+    Copy_Typverb_To_Sheet(&rec);
     Build_Page(1);
     const ViewAreaItem *list = nullptr;
     for (const ViewAreaItem *it : Items(VA_CHOICE_LIST))
@@ -236,7 +238,7 @@ TEST_F(Pages, TypedConnectionPageItems)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->draw, Draw_Typverb_Picture);
     EXPECT_EQ(boxes[0]->user, &rec);
-    EXPECT_EQ(boxes[0]->x1, 530);
+    EXPECT_EQ(boxes[0]->x1, TYPPAGE_PICTURE_X) << "right of the result table and its button";
     EXPECT_EQ(boxes[0]->x2, W - 1 - 50);
     EXPECT_EQ(boxes[0]->y2 - boxes[0]->y1, 300) << "min(w - 540, 340) - 40";
 
@@ -316,7 +318,7 @@ TEST_F(Pages, LoadPageUtilisationsMarkTheGoverningCombination)
         EXPECT_NE(Text("U"), nullptr);
         std::vector<const ViewAreaItem *> shown;
         for (const ViewAreaItem *it : Items(VA_NUMBER_FIELD))
-            if (it->x1 == 489)
+            if (it->x1 == TYPPAGE_LOAD_TABLE_X + 479)
                 shown.push_back(it);
         ASSERT_EQ(shown.size(), 3u);
         for (int i = 0; i < 3; ++i) {

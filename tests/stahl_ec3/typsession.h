@@ -256,12 +256,13 @@ inline void End_Without_Saving()
     Refuse_Close();
 }
 
-// The question before printing many load combinations: a box of 390 x 115
-// pixels of content (410 x 200 in all) at the screen centre; OK at its
-// right - 50 and cancel at its left + 30, 28 above its bottom.
+// The question before printing many load combinations: a box of
+// TYPSHEET_MANY_BOX_W x TYPSHEET_MANY_BOX_H pixels of content (20 wider and
+// 85 higher in all) at the screen centre; OK at its right - 50 and cancel at
+// its left + 30, 28 above its bottom.
 inline void Question_Answer(int ok)
 {
-    const int w = 390 + 20, h = 115 + 85;
+    const int w = TYPSHEET_MANY_BOX_W + 20, h = TYPSHEET_MANY_BOX_H + 85;
     const int x1 = NPIXEL_X / 2 - w / 2, x2 = x1 + w - 1, y2 = NPIXEL_Y / 2 - h / 2 + h - 1;
     User().click(ok ? x2 - 50 + 5 : x1 + 30 + 5, y2 - 28 + 5);
 }

@@ -8,12 +8,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostpx.h"
+#include "host/hostpxlog.h"
+#include "kvixextr/vadraw.h"
 #include "host/hostwin.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
@@ -99,4 +104,315 @@ TEST_F(WindowSession, WholeSessionThroughTheWindow)
     typsession::Check_Full_Session(*this);
 }
 
+// The steps of a test whose person acts from a thread: the next step runs
+// when the sheet waits, the person's actions are over and the window holds
+// nothing unread.
+std::vector<std::function<void()>> person_steps;
+size_t person_next = 0;
+wintest::Person *person = nullptr;
+
+void person_drive(void)
+{
+    SDL_PumpEvents();
+    const int unread = Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (unread == 0 && (!person || person->done) && person_next < person_steps.size())
+        person_steps[person_next++]();
+}
+
+// The close handler of these tests: asks the program's own question and
+// notes the answer and when it was asked, and never ends the process.
+std::vector<int> close_answers;
+long close_asked_at = 0;
+int recording_close_handler(void)
+{
+    close_asked_at = Host_Clock_Ms();
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    close_answers.push_back(Answer_is_Yes(1));
+    return 0;
+}
+
+// A point of the typed-connection page below the choice lists, where nothing
+// of the page is.
+const int PAGE_X = 300, PAGE_Y = 900;
+
+struct WindowFocus : WindowSession {
+    wintest::Person p;
+    void SetUp() override
+    {
+        WindowSession::SetUp();
+        person_steps.clear();
+        person_next = 0;
+        person = &p;
+        close_answers.clear();
+        close_asked_at = 0;
+    }
+    void TearDown() override
+    {
+        if (p.thread.joinable())
+            p.thread.join();
+        person = nullptr;
+        WindowSession::TearDown();
+    }
+    // Runs the program with the steps; its exit code.
+    int Run_Steps()
+    {
+        Set_CallSometimesFunc_to_PS(person_drive);
+        const int rc = Run_Interactive();
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(person_next, person_steps.size()) << "every step was taken";
+        EXPECT_FALSE(Host_Window_Wait_Expired()) << "nothing waited for an event that was lost";
+        return rc;
+    }
+    // The end: "beenden ohne zu speichern" of the end dialog.
+    static void end_without_saving()
+    {
+        toolbar_click(TYPSHEET_END);
+        const int x1 = NPIXEL_X / 2 - 130, y1 = NPIXEL_Y / 2 - 77;
+        push_click(x1 + 10 + 40 - 15, y1 + 40 + 56 - 4);
+        end_dialog_ok();
+    }
+};
+
 } // namespace
+
+namespace {
+
+// The steps of a close with the pointer resting on the page: the pointer
+// there, the keys (each 100 ms after the one before), the close, the answer
+// 700 ms later; then one question must have been asked, and answered as
+// expected, and the run ends without saving.
+void close_on_the_page(WindowFocus &t, std::vector<std::function<void()>> keys, std::function<void()> close,
+                       std::function<void()> answer, int expected)
+{
+    static long closed_at = 0;
+    closed_at = 0;
+    person_steps.push_back([&t, keys, close, answer] {
+        VYRSetCloseFct(recording_close_handler);
+        t.p.Then(0, [] { wintest::Push_Move(PAGE_X, PAGE_Y); });
+        for (size_t i = 0; i < keys.size(); i++)
+            t.p.Then(i ? 100 : 300, keys[i]);
+        t.p.Then(300, [close] {
+            closed_at = Host_Clock_Ms();
+            close();
+        });
+        t.p.Then(700, answer);
+        t.p.Start();
+    });
+    person_steps.push_back([expected] {
+        ASSERT_EQ(close_answers.size(), 1u) << "one question, answered by the first key for it";
+        EXPECT_EQ(close_answers[0], expected);
+        EXPECT_GE(close_asked_at, closed_at);
+        WindowFocus::end_without_saving();
+    });
+}
+
+} // namespace
+
+// Keys pressed while the pointer rests on the page go to the sheet or are
+// dropped; they never answer a later question. The close of the window is
+// answered at once, also while the pointer rests on the page (nothing moves
+// it after the close, and no wait runs out), and the first "j" answers it.
+TEST_F(WindowFocus, KeysOnThePageNeverAnswerALaterQuestion)
+{
+    Write_Input({{"LK 1", 40.0}});
+    close_on_the_page(
+        *this,
+        {[] { wintest::Push_Key(SDLK_ESCAPE); }, [] { wintest::Push_Key(SDLK_ESCAPE); },
+         [] { wintest::Push_Key(SDLK_TAB); }, [] { wintest::Push_Key(SDLK_F1); }},
+        [] { wintest::Push_Close(); }, [] { push_text("j"); }, 1);
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// Alt+F4 is the window's close as well; Esc answers its question no.
+TEST_F(WindowFocus, AltF4ClosesAtOnceWithThePointerOnThePage)
+{
+    Write_Input({{"LK 1", 40.0}});
+    close_on_the_page(*this, {}, [] { wintest::Push_Key(SDLK_F4, KMOD_LALT); },
+                      [] { wintest::Push_Key(SDLK_ESCAPE); }, 0);
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// Esc with the pointer over a dialog's content leaves the dialog.
+TEST_F(WindowFocus, EscOverADialogsContentLeavesIt)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([] { toolbar_click(TYPSHEET_PRINT_OPTIONS); });
+    person_steps.push_back([this] {
+        // The dialog "Ausdrucksteuerung" is open: the pointer onto its page.
+        p.Then(0, [] { push_move(NPIXEL_X / 2, NPIXEL_Y / 2); });
+        p.Then(400, [] { wintest::Push_Key(SDLK_ESCAPE); });
+        p.Start();
+    });
+    person_steps.push_back([] { end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The first click after the pointer came from the page onto the toolbar
+// counts.
+TEST_F(WindowFocus, FirstClickAfterMovingOntoTheToolbarCounts)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([this] {
+        EXPECT_EQ(Get_Typverb_Record()->online, 0);
+        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
+        p.Then(400, [] {
+            int x = 0, y = 0;
+            typsession::Toolbar_Button_Centre(TYPSHEET_ONLINE, &x, &y);
+            push_move(x, y);
+            push_click(x, y);
+        });
+        p.Start();
+    });
+    person_steps.push_back([] {
+        EXPECT_EQ(Get_Typverb_Record()->online, 1) << "the one click switched online on";
+        end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+namespace {
+
+// The window as it is shown, for a reviewer: build/gallery/<name>.
+void save_window_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+// Every number field of the page in its area: the text the drawing hands
+// over at its place (the drawing's text record) is the field's value in its
+// format, and the window shows exactly the glyphs drawn there (read back
+// from the window, scrolled into view where it is smaller than the screen).
+// Returns the number of fields checked.
+int check_number_fields_as_shown(const char *where)
+{
+    const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());
+    if (!s)
+        return 0;
+    Host_Px_Log_Start();
+    Update_View_Area(Get_Typverb_Sheet_Area());
+    Host_Px_Log_Stop();
+    int checked = 0;
+    for (const ViewAreaItem *it = s->head; it; it = it->next) {
+        if (it->kind != VA_NUMBER_FIELD || !it->number || !it->text)
+            continue;
+        int sx, sy;
+        typsession::item_screen(it, &sx, &sy);
+        if (sy - 13 < s->y1 || sy + 5 > s->y2)
+            continue; // scrolled out of the area
+        char value[512];
+        std::snprintf(value, sizeof value, it->text, *it->number);
+        int drawn = 0;
+        for (const PxLogCall &c : Host_Px_Log())
+            if (c.name == "pxText" && c.args.size() >= 2 && c.args[0] == sx && c.args[1] == sy) {
+                EXPECT_EQ(c.text, value) << where;
+                drawn++;
+            }
+        EXPECT_GE(drawn, 1) << where << ": the field at " << sx << ", " << sy << " was drawn";
+        char shown[512];
+        const int w = View_Area_Number_Text(it, shown);
+        const int x1 = sx - 6, y1 = sy - 13, x2 = sx + w + 6, y2 = sy + 5;
+        Host_Window_Show_Rect(x1, y1, x2, y2);
+        std::vector<unsigned char> rgb((size_t)(x2 - x1 + 1) * (y2 - y1 + 1) * 3);
+        EXPECT_EQ(Host_Window_Read_Screen_Rect(x1, y1, x2, y2, rgb.data()), 1) << where;
+        int differ = 0;
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++) {
+                int r, g, b;
+                Host_Get_Pixel(x, y, &r, &g, &b);
+                const unsigned char *p = &rgb[((size_t)(y - y1) * (x2 - x1 + 1) + (x - x1)) * 3];
+                differ += p[0] != r || p[1] != g || p[2] != b;
+            }
+        EXPECT_EQ(differ, 0) << where << ": the window shows the field " << value << " as drawn";
+        checked++;
+    }
+    return checked;
+}
+
+} // namespace
+
+// At 900 x 700 (a screen smaller than 1280 x 1024 gets such a window from the
+// start) the window shows every digit of the sheet as it is in its field,
+// as at full size: unscaled, with scroll bars.
+TEST_F(WindowFocus, EveryDigitShownIsTheFieldsAtAnyWindowSize)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}, {"LK 3", 120.0}});
+    person_steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    person_steps.push_back([] {
+        EXPECT_EQ(check_number_fields_as_shown("full size"), 3) << "V_z,Ed of the three combinations";
+        ASSERT_EQ(Host_Window_Set_Size(900, 700), 1);
+        for (int i = 0; i < 5 && Host_Window_Pump(50) >= 0; i++) {
+        }
+        EXPECT_EQ(check_number_fields_as_shown("900 x 700"), 3);
+        Host_Window_Show_Rect(0, 0, 0, 0);
+        save_window_gallery("window_900x700_loads.png");
+        // Back to the top left, where the toolbar's end button needs a
+        // scroll to the right.
+        int x, y;
+        typsession::Toolbar_Button_Centre(TYPSHEET_END, &x, &y);
+        Host_Window_Show_Rect(x - 30, 0, x + 30, 50);
+        end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+namespace {
+
+// Where the real pointer is, in screen pixels.
+void pointer_on_screen(int *x, int *y)
+{
+    SDL_PumpEvents();
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    int ox = 0, oy = 0;
+    Host_Window_From_Screen(0, 0, &ox, &oy);
+    *x = wx - ox;
+    *y = wy - oy;
+}
+
+// The end dialog's OK button as placed when the dialog was not moved.
+const int END_OK_X = NPIXEL_X / 2 - 130 + 259 - 50 + 10, END_OK_Y = NPIXEL_Y / 2 - 77 + 154 - 28 + 10;
+
+} // namespace
+
+// A dialog puts the real pointer on its default button, can be dragged by
+// its title, and opens again where the user dragged it.
+TEST_F(WindowFocus, DialogsMoveThePointerAndCanBeDragged)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([] { toolbar_click(TYPSHEET_END); });
+    person_steps.push_back([this] {
+        int x, y;
+        pointer_on_screen(&x, &y);
+        EXPECT_EQ(x, END_OK_X) << "the pointer went to OK";
+        EXPECT_EQ(y, END_OK_Y);
+        // Drag the title band by 100 to the right and 60 down, then Esc.
+        const int tx = NPIXEL_X / 2 - 100, ty = NPIXEL_Y / 2 - 77 + 10;
+        p.Then(0, [=] {
+            push_move(tx, ty);
+            wintest::Push_Button(SDL_MOUSEBUTTONDOWN, tx, ty);
+        });
+        p.Then(200, [=] { push_move(tx + 50, ty + 30); });
+        p.Then(200, [=] {
+            push_move(tx + 100, ty + 60);
+            wintest::Push_Button(SDL_MOUSEBUTTONUP, tx + 100, ty + 60);
+        });
+        p.Then(300, [] { wintest::Push_Key(SDLK_ESCAPE); });
+        p.Start();
+    });
+    person_steps.push_back([] { toolbar_click(TYPSHEET_END); });
+    person_steps.push_back([] {
+        int x, y;
+        pointer_on_screen(&x, &y);
+        EXPECT_EQ(x, END_OK_X + 100) << "opened where it was dragged, the pointer on OK";
+        EXPECT_EQ(y, END_OK_Y + 60);
+        save_window_gallery("dialog_end_dragged.png");
+        // "beenden ohne zu speichern" and OK at the dragged place.
+        const int x1 = NPIXEL_X / 2 - 130 + 100, y1 = NPIXEL_Y / 2 - 77 + 60;
+        push_click(x1 + 10 + 40 - 15, y1 + 40 + 56 - 4);
+        push_click(x + 5 - 10, y + 5 - 10);
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}

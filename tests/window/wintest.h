@@ -7,9 +7,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "host/hostevent.h"
 #include "host/hostpx.h"
@@ -85,6 +91,43 @@ inline void Push_Text(const char *utf8)
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+    Push_Event(e);
+}
+
+// A person at the window: actions given one after another, each after the
+// pause before it, from a thread of its own while the program runs (SDL's
+// event queue takes events from any thread), so that the program meets them
+// wherever it is waiting, as a person's keys and clicks meet it.
+struct Person {
+    std::vector<std::pair<int, std::function<void()>>> actions; // pause in ms, action
+    std::thread thread;
+    std::atomic<int> done{1}; // nothing to do before Start
+
+    void Then(int pause_ms, std::function<void()> action) { actions.emplace_back(pause_ms, std::move(action)); }
+    void Start()
+    {
+        done = 0;
+        thread = std::thread([this] {
+            for (auto &a : actions) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(a.first));
+                a.second();
+            }
+            done = 1;
+        });
+    }
+    ~Person()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+// The window's close button (or the window manager's close).
+inline void Push_Close()
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
     Push_Event(e);
 }
 
