@@ -84,17 +84,20 @@ template <class T> void put_signed(std::string &out, const Spec &s, T v)
     put_integer(out, s, true, negative, magnitude);
 }
 
-// false for a value the C library must write (infinite, NaN, too long).
-bool put_fixed(std::string &out, const Spec &s, double v)
+// %f (fixed) or %g (general); false for a value the C library must write
+// (infinite, NaN, too long).
+bool put_double(std::string &out, const Spec &s, double v, std::chars_format style)
 {
     if (!std::isfinite(v))
         return false;
-    const int precision = s.precision < 0 ? 6 : s.precision;
+    int precision = s.precision < 0 ? 6 : s.precision;
+    if (style == std::chars_format::general && precision == 0)
+        precision = 1;
     if (precision > 60 || std::fabs(v) >= 1e300)
         return false;
     char digits[400];
     const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(v), std::chars_format::fixed, precision);
+        std::to_chars(digits, digits + sizeof digits, std::fabs(v), style, precision);
     if (r.ec != std::errc())
         return false;
     put_number(out, s, sign_of(std::signbit(v), s), digits, (size_t)(r.ptr - digits), true);
@@ -194,9 +197,31 @@ bool format_into(std::string &out, const char *f, va_list ap)
             break;
         case 'f':
         case 'F':
-            if (longs == 2 || size_t_arg || !put_fixed(out, s, va_arg(ap, double)))
+            if (longs == 2 || size_t_arg || !put_double(out, s, va_arg(ap, double), std::chars_format::fixed))
                 return false;
             break;
+        case 'g':
+            if (longs == 2 || size_t_arg || !put_double(out, s, va_arg(ap, double), std::chars_format::general))
+                return false;
+            break;
+        case 'x':
+        case 'X': {
+            if (longs || size_t_arg || s.plus || s.blank)
+                return false;
+            const unsigned v = va_arg(ap, unsigned);
+            char digits[16];
+            char *end = digits;
+            if (!(s.precision == 0 && v == 0))
+                end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
+            if (*f == 'X')
+                for (char *c = digits; c < end; ++c)
+                    if (*c >= 'a' && *c <= 'f')
+                        *c = (char)(*c - 'a' + 'A');
+            if (s.precision > (int)(end - digits))
+                return false;
+            put_number(out, s, "", digits, (size_t)(end - digits), s.precision < 0);
+            break;
+        }
         case 's': {
             if (longs || size_t_arg || s.zero)
                 return false;

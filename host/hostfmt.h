@@ -1,9 +1,10 @@
 // printf-style formatting for the print list and the plot files. The
-// conversions they use (d i u with l, ll or z; f F with any precision; s c %;
-// the flags - + blank 0; widths and precisions, also *) are made here with
-// std::to_chars, several times faster than the C library and with the same
-// bytes (both convert a double exactly and round half to even). A format
-// with any other conversion, length, flag or argument (x, e, g, p, h, L, #,
+// conversions they use (d i u with l, ll or z; x X; f F g with any precision;
+// s c %; the flags - + blank 0; widths and precisions, also *) are made here
+// with std::to_chars, several times faster than the C library and with the
+// same bytes (to_chars is defined as printf's conversion: both convert a
+// double exactly and round half to even). A format with any other
+// conversion, length, flag or argument (o, e, G, a, p, h, L, #,
 // positional arguments, a null string, infinities and NaNs) is handed whole
 // to the C library, so that the result is always the C library's.
 #pragma once

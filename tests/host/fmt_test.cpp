@@ -51,6 +51,17 @@ TEST(HostFormat, RandomDoublesAsTheCLibrary)
     }
 }
 
+TEST(HostFormat, GeneralFormAndHexadecimalAsTheCLibrary)
+{
+    const double values[] = {0.0, -0.0, 1.0, 0.0001234, 123456.5, 1234567.0, 1e-5, -2.5e10, 0.1, 100.0, 999999.5,
+                             3.14159265358979};
+    for (double v : values)
+        EXPECT_SAME_AS_LIBC("%g|%.6g|%.0g|%.1g|%.12g|%12.3g|%-12g|%012.4g", v, v, v, v, v, v, v, v);
+    const unsigned hex[] = {0u, 1u, 0x1004u, 0xabcdefu, 0xffffffffu};
+    for (unsigned v : hex)
+        EXPECT_SAME_AS_LIBC("0x%x|%X|%8x|%-8X|%08x|%.0x", v, v, v, v, v, v);
+}
+
 TEST(HostFormat, IntegersTextsAndCharactersAsTheCLibrary)
 {
     const long long ints[] = {0, 1, -1, 7, -42, 99999, 2147483647, -2147483647 - 1};
@@ -70,7 +81,7 @@ TEST(HostFormat, IntegersTextsAndCharactersAsTheCLibrary)
 
 TEST(HostFormat, OtherConversionsGoToTheCLibrary)
 {
-    EXPECT_SAME_AS_LIBC("%x %X %o %#x %e %g %G %a", 255u, 255u, 8u, 255u, 1234.5, 0.0001234, 1e20, 1.0);
+    EXPECT_SAME_AS_LIBC("%o %#x %e %G %a %+x", 8u, 255u, 1234.5, 1e20, 1.0, 7u);
     EXPECT_SAME_AS_LIBC("%hd %hhu %Lf", (short)-3, (unsigned char)200, (long double)2.5);
     EXPECT_SAME_AS_LIBC("%f %f %f %5.1f %-6f|", INFINITY, -INFINITY, NAN, INFINITY, NAN);
     EXPECT_SAME_AS_LIBC("%2$d %1$d", 1, 2);
