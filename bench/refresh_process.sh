@@ -45,17 +45,23 @@ refresh() {
     fi
 }
 
-# Median wall time in ms of $runs refreshes in folder $1.
+# Medians of $runs refreshes in folder $1: the wall time and the processor
+# time (user + system) in ms. On a busy machine the processor time is the
+# steadier figure: the wall time then includes the waits for a processor.
 median_ms() {
-    local t=()
+    local wall=() cpu=()
     for _ in $(seq "$runs"); do
-        local s e
-        s=$(date +%s%N)
-        refresh "$1"
-        e=$(date +%s%N)
-        t+=($(( (e - s) / 1000 )))
+        local times
+        (cd "$1" && /usr/bin/time -o "$work/time" -f "%e %U %S" timeout 300 "$build/stahl_ec3" TYP1 1 1 1 \
+            -refresh >/dev/null 2>&1) || true
+        times=$(tail -n 1 "$work/time")
+        wall+=("$(echo "$times" | awk '{printf "%d", $1 * 1000000}')")
+        cpu+=("$(echo "$times" | awk '{printf "%d", ($2 + $3) * 1000000}')")
     done
-    printf '%s\n' "${t[@]}" | sort -n | awk '{a[NR]=$1} END {m=a[int((NR+1)/2)]; printf "%.1f", m/1000}'
+    local m_wall m_cpu
+    m_wall=$(printf '%s\n' "${wall[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')
+    m_cpu=$(printf '%s\n' "${cpu[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}')
+    echo "$m_wall ms wall, $m_cpu ms processor"
 }
 
 project() { mkdir -p "$work/$1"; echo "$work/$1"; }
@@ -67,8 +73,10 @@ many="$(project many)"
 sample="$(project sample)"
 cp "$here/scripts/sample/TYP1_01.INP" "$here/scripts/sample/TYP1_01.TXT" "$sample/"
 
-echo "refresh, 1 combination:      $(median_ms "$one") ms (median of $runs)"
-echo "refresh, 10000 combinations: $(median_ms "$many") ms (median of $runs)"
+refresh "$one"
+refresh "$many"
+echo "refresh, 1 combination:      $(median_ms "$one") (medians of $runs)"
+echo "refresh, 10000 combinations: $(median_ms "$many") (medians of $runs)"
 
 [ -n "$lists" ] || exit 0
 refresh "$sample"
