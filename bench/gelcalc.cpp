@@ -47,11 +47,12 @@ bool Make_Connection(GelenkanschlRecord *r, bool all_checks = false)
     return r->input_error == 0 && r->governing_lc == COMBINATIONS;
 }
 
-void BM_Calc_Without_Print(benchmark::State &state)
+// The calculation without a print list; all_checks as Make_Connection takes it.
+void calc_without_print(benchmark::State &state, bool all_checks)
 {
     GelenkanschlRecord r{};
     Init_Gelenkanschl(&r);
-    if (!Make_Connection(&r)) {
+    if (!Make_Connection(&r, all_checks)) {
         state.SkipWithError("the connection of the benchmark does not pass");
         Free_Gelenkanschl(&r);
         return;
@@ -61,7 +62,15 @@ void BM_Calc_Without_Print(benchmark::State &state)
         benchmark::DoNotOptimize(r.max_util);
     }
     state.SetItemsProcessed(state.iterations() * COMBINATIONS);
+    // combinations a second, inverted: the time of one combination
+    state.counters["combination"] = benchmark::Counter(
+        (double)COMBINATIONS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Free_Gelenkanschl(&r);
+}
+
+void BM_Calc_Without_Print(benchmark::State &state)
+{
+    calc_without_print(state, false);
 }
 BENCHMARK(BM_Calc_Without_Print)->Unit(benchmark::kMillisecond);
 
@@ -97,20 +106,7 @@ BENCHMARK(BM_Calc_With_Print)->Unit(benchmark::kMillisecond);
 
 void BM_Calc_All_Checks(benchmark::State &state)
 {
-    GelenkanschlRecord r{};
-    Init_Gelenkanschl(&r);
-    if (!Make_Connection(&r, true)) {
-        state.SkipWithError("the connection of the benchmark does not pass");
-        Free_Gelenkanschl(&r);
-        return;
-    }
-    for (auto _ : state) {
-        Calc_Gelenkanschl(&r, nullptr);
-        benchmark::DoNotOptimize(r.max_util);
-    }
-    state.counters["combination"] = benchmark::Counter(
-        (double)COMBINATIONS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    Free_Gelenkanschl(&r);
+    calc_without_print(state, true);
 }
 BENCHMARK(BM_Calc_All_Checks)->Unit(benchmark::kMillisecond);
 
