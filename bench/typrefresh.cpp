@@ -1,7 +1,8 @@
 // The typed connection at its limits: a batch refresh of the default
 // connection with 10,000 load combinations, print list included (goal: the
 // whole refresh under 1 s), and the capacity search of every entry of the
-// sample catalogue (goal: all of them under 1 s).
+// sample catalogue and of the full-size catalogue that typgen --full makes
+// (goal: under 0.3 ms a catalogue entry, the counter "entry").
 #include "stahl_ec3/reset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
@@ -89,36 +90,60 @@ void BM_Typverb_Refresh_10000(benchmark::State &state)
 }
 BENCHMARK(BM_Typverb_Refresh_10000)->Unit(benchmark::kMillisecond);
 
-void BM_Typverb_Capacity_All_Entries(benchmark::State &state)
+// The capacity search of every entry of the catalogue read last, as the
+// selection page runs it; the number of entries with a capacity.
+int search_all_entries(TypverbRecord &rec)
+{
+    const int count = Get_Typverb_Catalog_Count();
+    int found = 0;
+    for (int i = 1; i <= count; ++i) {
+        Init_Typverb(&rec);
+        rec.entry.number = i;
+        (void)Fill_Typverb_Entry(&rec.entry);
+        Set_Typverb_Entry_Cleat(&rec.entry);
+        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        rec.entry.chosen = 100.0;
+        // The bolt grade the selection page sets with the entry.
+        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+        Calc_Typverb(&rec, nullptr);
+        found += rec.error == TYPVERB_CALC_OK && rec.capacity > 0.0;
+    }
+    return found;
+}
+
+void capacity_benchmark(benchmark::State &state, bool full)
 {
     Reset_All_State();
     Project p;
-    if (Read_Typverb_Catalog() != 0) {
+    const std::string path = p.dir + "/EC3_TypVIS.dat";
+    const std::string typgen = "'" STAHL_BINARY_DIR "/typgen' '" STAHL_BINARY_DIR "/data' '" + path + "' --full";
+    if (full ? (std::system(typgen.c_str()) != 0 || Read_Typverb_Catalog_File(path.c_str()) != 0)
+             : Read_Typverb_Catalog() != 0) {
         state.SkipWithError("no catalogue");
         return;
     }
     const int count = Get_Typverb_Catalog_Count();
     TypverbRecord rec{};
     int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (int i = 1; i <= count; ++i) {
-            Init_Typverb(&rec);
-            rec.entry.number = i;
-            (void)Fill_Typverb_Entry(&rec.entry);
-            Set_Typverb_Entry_Cleat(&rec.entry);
-            rec.type = Get_Typverb_Type_Code(&rec.entry);
-            rec.entry.chosen = 100.0;
-            // The bolt grade the selection page sets with the entry.
-            rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
-            Calc_Typverb(&rec, nullptr);
-            found += rec.error == TYPVERB_CALC_OK && rec.capacity > 0.0;
-        }
-    }
+    for (auto _ : state)
+        found = search_all_entries(rec);
     state.counters["entries"] = count;
     state.counters["capacities_found"] = found;
+    state.counters["entry"] =
+        benchmark::Counter((double)count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Free_Typverb(&rec);
 }
+
+void BM_Typverb_Capacity_All_Entries(benchmark::State &state)
+{
+    capacity_benchmark(state, false);
+}
 BENCHMARK(BM_Typverb_Capacity_All_Entries)->Unit(benchmark::kMillisecond);
+
+void BM_Typverb_Capacity_Full_Catalogue(benchmark::State &state)
+{
+    capacity_benchmark(state, true);
+}
+BENCHMARK(BM_Typverb_Capacity_Full_Catalogue)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 
 #include "host/hosttext.h"
@@ -26,13 +27,13 @@ static void put(FILE *file, const char *format, ...)
     va_list ap, again;
     va_start(ap, format);
     va_copy(again, ap);
-    int n = vsnprintf(small, sizeof small, format, ap);
+    int n = Host_Vsnprintf(small, sizeof small, format, ap);
     va_end(ap);
     std::string big;
     const char *text = small;
     if (n >= (int)sizeof small) {
         big.resize((size_t)n + 1);
-        vsnprintf(big.data(), (size_t)n + 1, format, again);
+        Host_Vsnprintf(big.data(), (size_t)n + 1, format, again);
         text = big.c_str();
     }
     va_end(again);

@@ -23,7 +23,6 @@
 
 int NPIXEL_X = 1280, NPIXEL_Y = 1024;
 int BLACK_CI = 0, WHITE_CI = 15, BUTTON_CI = 16, MENUE_CI = 17;
-int RFONT_WIDTH = 7, RFONT_HEIGHT = 14, RFONT_SPACE = 1;
 
 // The busy animation draws from a thread of its own: every entry point that
 // touches the screen or the drawing state holds this lock.
@@ -866,17 +865,30 @@ static cairo_scaled_font_t *scaled_font(const FontSpec &f)
     return sf;
 }
 
+static const HostFontMetrics DEFAULT_METRICS = {7, 14, 1};
+static HostFontMetrics font_metrics = DEFAULT_METRICS;
+static bool metrics_stale = false; // the current font changed since they were measured
+
+// The current font changed: its metrics are measured when next read.
 static void update_metrics(void)
 {
-    FontSpec f = font_spec(current_font);
-    cairo_scaled_font_t *sf = scaled_font(f);
-    cairo_font_extents_t fe;
-    cairo_scaled_font_extents(sf, &fe);
-    cairo_text_extents_t te;
-    cairo_scaled_font_text_extents(sf, "0", &te);
-    RFONT_WIDTH = (int)lround(te.x_advance);
-    RFONT_HEIGHT = (int)lround(fe.ascent + fe.descent);
-    RFONT_SPACE = 1;
+    metrics_stale = true;
+}
+
+const HostFontMetrics *Host_Font_Metrics(void)
+{
+    PX_LOCK;
+    if (metrics_stale) {
+        metrics_stale = false;
+        FontSpec f = font_spec(current_font);
+        cairo_scaled_font_t *sf = scaled_font(f);
+        cairo_font_extents_t fe;
+        cairo_scaled_font_extents(sf, &fe);
+        cairo_text_extents_t te;
+        cairo_scaled_font_text_extents(sf, "0", &te);
+        font_metrics = {(int)lround(te.x_advance), (int)lround(fe.ascent + fe.descent), 1};
+    }
+    return &font_metrics;
 }
 
 static int check_fonts(void)
@@ -915,13 +927,20 @@ int Host_Check_Fonts(void)
     return check_fonts();
 }
 
-int Init_RFont(void)
+void Reset_RFont(void)
 {
     PX_LOCK;
     font_stack.clear();
     current_font = 0x1000;
-    int ok = check_fonts();
     update_metrics();
+}
+
+int Init_RFont(void)
+{
+    PX_LOCK;
+    Reset_RFont();
+    int ok = check_fonts();
+    (void)Host_Font_Metrics();
     return ok;
 }
 
@@ -1382,9 +1401,8 @@ void Host_Reset_Px_State(void)
     text_expansion = 1.0;
     text_spacing = 0.0;
     text_angle = 0.0;
-    RFONT_WIDTH = 7;
-    RFONT_HEIGHT = 14;
-    RFONT_SPACE = 1;
+    font_metrics = DEFAULT_METRICS;
+    metrics_stale = false;
     lineal_type = lineal_c1 = lineal_c2 = 0;
     lineal_w = 1;
     lineal_x1 = lineal_y1 = lineal_x2 = lineal_y2 = 0;

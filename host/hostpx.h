@@ -92,8 +92,22 @@ void pxStRc(int x1, int y1, int x2, int y2, const void *buffer);
 // 0 the edit font (DejaVu Sans Mono, 12 px), 0x1000 the dialog and reporting
 // font (DejaVu Sans, 12 px), a number whose two low bits are 2 the small size
 // (10 px), 1 bold; other numbers the dialog font.
-extern int RFONT_WIDTH, RFONT_HEIGHT, RFONT_SPACE; // of the current font
+// The metrics of the current font. They are measured when first read after
+// the font changed, so that a run that draws and measures nothing (a batch
+// refresh) never sets up the fonts; 7, 14 and 1 before any font was made
+// current.
+struct HostFontMetrics {
+    int width, height, space;
+};
+const HostFontMetrics *Host_Font_Metrics(void);
+#define RFONT_WIDTH (Host_Font_Metrics()->width)
+#define RFONT_HEIGHT (Host_Font_Metrics()->height)
+#define RFONT_SPACE (Host_Font_Metrics()->space)
 int Init_RFont(void);        // loads the fonts and makes the reporting font current; 1 on success
+// The reporting font current and the font stack empty, as Init_RFont leaves
+// them, without setting up the fonts: fontconfig is loaded when a text is
+// first drawn or measured or a font metric is read.
+void Reset_RFont(void);
 // 1 when fontconfig finds DejaVu Sans and DejaVu Sans Mono (checked once a run).
 int Host_Check_Fonts(void);
 void Set_RFont(int font);    // makes a font current

@@ -5,6 +5,7 @@
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsdl.h"
+#include "host/hostsdlapi.h"
 #include "host/hosttext.h"
 
 #include <cairo.h>
@@ -336,6 +337,7 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
 // --- the window ------------------------------------------------------------------
 
 static int enabled = 0;
+static const HostSdlApi *sdl = nullptr; // loaded when the first window opens
 static SDL_Window *window = nullptr;
 static SDL_Renderer *renderer = nullptr;
 static SDL_Texture *texture = nullptr;
@@ -369,7 +371,7 @@ static void stay_headless(const char *why)
 static void fit_view(void)
 {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
+    sdl->GetWindowSize(window, &ww, &wh);
     if (input.screen_w != NPIXEL_X || input.screen_h != NPIXEL_Y)
         Host_Sdl_Input_Init(&input, NPIXEL_X, NPIXEL_Y, ww, wh);
     else
@@ -402,47 +404,54 @@ int Host_Window_Open(void)
         stay_headless("no display (DISPLAY is not set)");
         return 0;
     }
+    char no_sdl[sizeof headless_reason];
+    sdl = Host_Sdl_Api(no_sdl, sizeof no_sdl);
+    if (!sdl) {
+        stay_headless(no_sdl);
+        fprintf(stderr, "host: %s - running without a window\n", no_sdl);
+        return 0;
+    }
     // Ctrl+C in the terminal ends the program as always; closing the window is
     // a close request of its own, not the end of SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // SDL's video stays up once started (closing a window keeps it, the end
     // of the process ends it), so that a window opened again finds it, and
     // the libraries it loads stay loaded.
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!sdl->WasInit(SDL_INIT_VIDEO) && sdl->InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         char why[160];
-        snprintf(why, sizeof why, "no display: %s", SDL_GetError());
+        snprintf(why, sizeof why, "no display: %s", sdl->GetError());
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
     // A driver that shows nothing is no window for a person.
-    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *driver = sdl->GetCurrentVideoDriver();
     if (!driver || !strcmp(driver, "offscreen") || !strcmp(driver, "dummy") || !strcmp(driver, "evdev")) {
         char why[160];
         snprintf(why, sizeof why, "no display: SDL found only the video driver %s", driver ? driver : "(none)");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        sdl->QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
     int w = NPIXEL_X, h = NPIXEL_Y;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         // The window shows the whole screen; a smaller display shows a part
         // of it unscaled, with scroll bars.
         w = std::min(w, usable.w);
         h = std::min(h, usable.h);
     }
-    window = SDL_CreateWindow("stahl_ec3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    window = sdl->CreateWindow("stahl_ec3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE);
     if (window)
-        renderer = SDL_CreateRenderer(window, -1, 0);
+        renderer = sdl->CreateRenderer(window, -1, 0);
     if (!window || !renderer) {
         char why[160];
-        snprintf(why, sizeof why, "no window: %s", SDL_GetError());
+        snprintf(why, sizeof why, "no window: %s", sdl->GetError());
         if (window)
-            SDL_DestroyWindow(window);
+            sdl->DestroyWindow(window);
         window = nullptr;
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
@@ -455,7 +464,7 @@ int Host_Window_Open(void)
     shown_title[0] = 0;
     headless_reason[0] = 0;
     fit_view();
-    SDL_StartTextInput();
+    sdl->StartTextInput();
     static int exit_hook = 0;
     if (!exit_hook && atexit(close_at_exit) == 0)
         exit_hook = 1;
@@ -468,17 +477,17 @@ void Host_Window_Close(void)
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return;
     window_open.store(0);
-    SDL_StopTextInput();
+    sdl->StopTextInput();
     if (texture)
-        SDL_DestroyTexture(texture);
+        sdl->DestroyTexture(texture);
     texture = nullptr;
     texture_w = texture_h = 0;
-    SDL_DestroyRenderer(renderer);
+    sdl->DestroyRenderer(renderer);
     renderer = nullptr;
-    SDL_DestroyWindow(window);
+    sdl->DestroyWindow(window);
     window = nullptr;
     // Events still pending belong to the window that is gone.
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    sdl->FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     stay_headless("window closed");
 }
 
@@ -491,7 +500,7 @@ static void update_title(void)
     Host_Copy_Text(shown_title, title, (int)sizeof shown_title);
     char utf8[sizeof shown_title * 3];
     Host_CP850_To_UTF8(title, -1, utf8, (int)sizeof utf8);
-    SDL_SetWindowTitle(window, utf8);
+    sdl->SetWindowTitle(window, utf8);
 }
 
 // The window's scroll bars: a grey track and a raised thumb in the button
@@ -502,23 +511,23 @@ static void draw_bars(void)
         SDL_Rect track, thumb;
         if (!Host_Sdl_Bar_Rect(&input, which, &track, &thumb))
             continue;
-        SDL_SetRenderDrawColor(renderer, 160, 160, 160, 255);
-        SDL_RenderFillRect(renderer, &track);
-        SDL_SetRenderDrawColor(renderer, 96, 96, 96, 255);
-        SDL_RenderDrawRect(renderer, &track);
-        SDL_SetRenderDrawColor(renderer, 212, 208, 200, 255);
-        SDL_RenderFillRect(renderer, &thumb);
-        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-        SDL_RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x + thumb.w - 1, thumb.y);
-        SDL_RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x, thumb.y + thumb.h - 1);
-        SDL_SetRenderDrawColor(renderer, 64, 64, 64, 255);
-        SDL_RenderDrawLine(renderer, thumb.x + thumb.w - 1, thumb.y, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
-        SDL_RenderDrawLine(renderer, thumb.x, thumb.y + thumb.h - 1, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
+        sdl->SetRenderDrawColor(renderer, 160, 160, 160, 255);
+        sdl->RenderFillRect(renderer, &track);
+        sdl->SetRenderDrawColor(renderer, 96, 96, 96, 255);
+        sdl->RenderDrawRect(renderer, &track);
+        sdl->SetRenderDrawColor(renderer, 212, 208, 200, 255);
+        sdl->RenderFillRect(renderer, &thumb);
+        sdl->SetRenderDrawColor(renderer, 255, 255, 255, 255);
+        sdl->RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x + thumb.w - 1, thumb.y);
+        sdl->RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x, thumb.y + thumb.h - 1);
+        sdl->SetRenderDrawColor(renderer, 64, 64, 64, 255);
+        sdl->RenderDrawLine(renderer, thumb.x + thumb.w - 1, thumb.y, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
+        sdl->RenderDrawLine(renderer, thumb.x, thumb.y + thumb.h - 1, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
     }
     if (input.view.bar_h && input.view.bar_v) {
         SDL_Rect corner = {input.view.shown_w, input.view.shown_h, HOST_SDL_BAR, HOST_SDL_BAR};
-        SDL_SetRenderDrawColor(renderer, 212, 208, 200, 255);
-        SDL_RenderFillRect(renderer, &corner);
+        sdl->SetRenderDrawColor(renderer, 212, 208, 200, 255);
+        sdl->RenderFillRect(renderer, &corner);
     }
 }
 
@@ -534,25 +543,25 @@ static int render_screen(void)
     }
     if (!texture || texture_w != w || texture_h != h) {
         if (texture)
-            SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            sdl->DestroyTexture(texture);
+        texture = sdl->CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
         texture_w = texture ? w : 0;
         texture_h = texture ? h : 0;
         fit_view();
     }
-    int ok = texture && SDL_UpdateTexture(texture, nullptr, data, stride) == 0;
+    int ok = texture && sdl->UpdateTexture(texture, nullptr, data, stride) == 0;
     Host_Unlock_Screen();
     if (!ok)
         return 0;
     shown_serial = serial;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 96, 96, 96, 255);
-    SDL_RenderClear(renderer);
+    sdl->RenderSetClipRect(renderer, nullptr);
+    sdl->SetRenderDrawColor(renderer, 96, 96, 96, 255);
+    sdl->RenderClear(renderer);
     const SDL_Rect shown = {0, 0, input.view.shown_w, input.view.shown_h};
-    SDL_RenderSetClipRect(renderer, &shown);
+    sdl->RenderSetClipRect(renderer, &shown);
     SDL_Rect dst = {input.view.offset_x, input.view.offset_y, w, h};
-    SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    sdl->RenderCopy(renderer, texture, nullptr, &dst);
+    sdl->RenderSetClipRect(renderer, nullptr);
     draw_bars();
     return 1;
 }
@@ -563,7 +572,7 @@ void Host_Window_Present(void)
         return; // another thread: the next wait shows its drawing (serial)
     update_title();
     if (render_screen()) {
-        SDL_RenderPresent(renderer);
+        sdl->RenderPresent(renderer);
         present_count++;
     }
 }
@@ -586,8 +595,8 @@ int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *
     if (r.x < 0 || r.y < 0 || r.x + r.w > input.view.shown_w || r.y + r.h > input.view.shown_h)
         return 0; // not all of it is shown
     std::vector<uint32_t> px((size_t)width * height);
-    int ok = SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, px.data(), width * 4) == 0;
-    SDL_RenderPresent(renderer);
+    int ok = sdl->RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, px.data(), width * 4) == 0;
+    sdl->RenderPresent(renderer);
     if (!ok)
         return 0;
     for (size_t i = 0; i < px.size(); i++) {
@@ -605,7 +614,7 @@ int Host_Window_Save_PNG(const char *path)
     if (!render_screen())
         return 0;
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+    if (sdl->GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
         return 0;
     cairo_surface_t *png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
@@ -614,9 +623,9 @@ int Host_Window_Save_PNG(const char *path)
     }
     cairo_surface_flush(png);
     // Cairo's 32-bit pixels are SDL's ARGB8888 in the machine's order.
-    int ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(png),
+    int ok = sdl->RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(png),
                                   cairo_image_surface_get_stride(png)) == 0;
-    SDL_RenderPresent(renderer);
+    sdl->RenderPresent(renderer);
     cairo_surface_mark_dirty(png);
     ok = ok && cairo_surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(png);
@@ -636,7 +645,7 @@ int Host_Window_Set_Size(int width, int height)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread || width <= 0 || height <= 0)
         return 0;
-    SDL_SetWindowSize(window, width, height);
+    sdl->SetWindowSize(window, width, height);
     fit_view();
     Host_Window_Present();
     return 1;
@@ -650,7 +659,7 @@ void Host_Window_Warp_Pointer(int x, int y)
     int wx, wy;
     if (!Host_Window_From_Screen(x, y, &wx, &wy))
         return;
-    SDL_WarpMouseInWindow(window, wx, wy);
+    sdl->WarpMouseInWindow(window, wx, wy);
     // The wheel reports at the new place until the motion of the warp comes.
     input.mouse_x = x;
     input.mouse_y = y;
@@ -667,7 +676,7 @@ static int take_event(const SDL_Event *e)
     if (flags & HOST_SDL_EXPOSED)
         Host_Window_Present();
     if (e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) {
-        SDL_Keymod mod = SDL_GetModState();
+        SDL_Keymod mod = sdl->GetModState();
         Host_Set_Key_Mask(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0));
     }
     for (int i = 0; i < n; i++)
@@ -688,7 +697,7 @@ int Host_Window_Pump(int timeout_ms)
     }
     int queued = 0;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (sdl->PollEvent(&e))
         queued += take_event(&e);
     if (queued || timeout_ms == 0)
         return queued;
@@ -703,9 +712,9 @@ int Host_Window_Pump(int timeout_ms)
         if (left <= 0)
             return queued;
         // In slices, so that drawing of other threads shows while we wait.
-        if (SDL_WaitEventTimeout(&e, (int)std::min(left, 50L))) {
+        if (sdl->WaitEventTimeout(&e, (int)std::min(left, 50L))) {
             queued += take_event(&e);
-            while (SDL_PollEvent(&e))
+            while (sdl->PollEvent(&e))
                 queued += take_event(&e);
             if (queued)
                 return queued;

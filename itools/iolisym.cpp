@@ -1,6 +1,7 @@
 // Symbol explanations and the literature list.
 #include "itools/iolisym.h"
 
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioliwrtlay.h"
 #include "itools/ioliwrtln.h"
@@ -56,7 +57,7 @@ int Add_OLI_Symbol(const char *name, const char *format, ...)
     if (format) {
         va_list ap;
         va_start(ap, format);
-        if (vsnprintf(text, sizeof text, format, ap) < 0)
+        if (Host_Vsnprintf(text, sizeof text, format, ap) < 0)
             text[0] = '\0';
         va_end(ap);
     }

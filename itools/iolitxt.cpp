@@ -1,6 +1,7 @@
 // Text blocks and framed blocks.
 #include "itools/iolitxt.h"
 
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplprim.h"
@@ -102,7 +103,7 @@ void Add_OLI_Text_Block_Line(unsigned slot, const char *format, ...)
     char *line = b->text[b->lines + b->blanks];
     va_list ap;
     va_start(ap, format);
-    if (vsnprintf(line, OLI_TEXT_BLOCK_LINE_SIZE, format, ap) < 0)
+    if (Host_Vsnprintf(line, OLI_TEXT_BLOCK_LINE_SIZE, format, ap) < 0)
         line[0] = '\0';
     va_end(ap);
     b->blank[b->lines + b->blanks] = is_blank(format, BLANK_PATTERN);

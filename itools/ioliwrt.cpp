@@ -2,6 +2,7 @@
 #include "itools/ioliwrt.h"
 
 #include "host/hostenv.h"
+#include "host/hostfmt.h"
 #include "vyrlib/vyrstdio.h"
 
 #include <cstdarg>
@@ -470,7 +471,7 @@ PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
     char text[OLI_MAX_TEXT];
     va_list ap;
     va_start(ap, format);
-    int n = vsnprintf(text, sizeof text, format, ap);
+    int n = Host_Vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     if (n < 0 || n >= OLI_MAX_TEXT)
         return PRINT_FAILED;

@@ -1,6 +1,7 @@
 // Numbered headings and bookmarks.
 #include "itools/ioliwrthd.h"
 
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtlay.h"
@@ -133,7 +134,7 @@ static void number_text(int m, char *number, size_t size)
     size_t len = 0;
     number[0] = '\0';
     for (int i = 0; i < m && len < size; ++i) {
-        int n = snprintf(number + len, size - len, "%d.", H.counters[i]);
+        int n = Host_Snprintf(number + len, size - len, "%d.", H.counters[i]);
         if (n < 0)
             break;
         len += (size_t)n;
@@ -163,11 +164,11 @@ static void paragraph_form(FILE *file, int level, int m, const char *text, const
     char line[TEXT_SIZE], mark[TEXT_SIZE];
     bool tab_mode = !H.hide_numbers && !H.blank_separator;
     if (H.hide_numbers) {
-        snprintf(line, sizeof line, "%s", text);
-        snprintf(mark, sizeof mark, "%s", text);
+        Host_Snprintf(line, sizeof line, "%s", text);
+        Host_Snprintf(mark, sizeof mark, "%s", text);
     } else {
-        snprintf(line, sizeof line, "╬@%s%s%s", H.number, H.blank_separator ? " " : "╬t", text);
-        snprintf(mark, sizeof mark, "╬@%s %s", H.number, text);
+        Host_Snprintf(line, sizeof line, "╬@%s%s%s", H.number, H.blank_separator ? " " : "╬t", text);
+        Host_Snprintf(mark, sizeof mark, "╬@%s %s", H.number, text);
     }
     if (bm.wanted && m <= H.bookmark_level)
         set_bookmark(file, bm, mark);
@@ -216,18 +217,18 @@ static void drawing_form(FILE *file, int level, int m, const char *text, const H
     Print_To_File(file, " 7 %d\n", size);
     char last[TEXT_SIZE];
     if (H.hide_numbers) {
-        snprintf(last, sizeof last, "%s", text);
+        Host_Snprintf(last, sizeof last, "%s", text);
         text_record(file, 0.0, y, last, bold);
     } else if (H.blank_separator) {
-        snprintf(last, sizeof last, "%s %s", H.number, text);
+        Host_Snprintf(last, sizeof last, "%s %s", H.number, text);
         text_record(file, 0.0, y, last, bold);
     } else {
         for (int i = 0; i < m; ++i) {
             char number[16];
-            snprintf(number, sizeof number, "%d.", H.counters[i]);
+            Host_Snprintf(number, sizeof number, "%d.", H.counters[i]);
             text_record(file, i * H.indent_widths[i], y, number, bold);
         }
-        snprintf(last, sizeof last, "%s", text);
+        Host_Snprintf(last, sizeof last, "%s", text);
         text_record(file, column, y, last, bold);
     }
     Print_To_File(file, " -1\n");
@@ -295,7 +296,7 @@ static void write_heading(FILE *file, int level, int mode, int code, const char 
     do {                                                                                                               \
         va_list ap;                                                                                                    \
         va_start(ap, format);                                                                                          \
-        if (vsnprintf(text, sizeof text, format, ap) < 0)                                                              \
+        if (Host_Vsnprintf(text, sizeof text, format, ap) < 0)                                                              \
             text[0] = '\0';                                                                                            \
         va_end(ap);                                                                                                    \
     } while (0)

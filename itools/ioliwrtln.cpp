@@ -1,6 +1,7 @@
 // Print-list text lines, tabbed lists and mark-up tools.
 #include "itools/ioliwrtln.h"
 
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioliwrt.h"
 #include "itools/ioliwrtlay.h"
@@ -45,7 +46,7 @@ static bool paragraph_form(void)
 
 static void vformat(char *text, size_t size, const char *format, va_list ap)
 {
-    if (!format || vsnprintf(text, size, format, ap) < 0)
+    if (!format || Host_Vsnprintf(text, size, format, ap) < 0)
         text[0] = '\0';
 }
 

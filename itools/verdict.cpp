@@ -2,6 +2,7 @@
 #include "itools/verdict.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "itools/ioliwrt.h"
 
 #include <cstring>
@@ -27,35 +28,35 @@ enum { COLOUR_SIZE = 32, RESET_SIZE = 16, VERDICT_SIZE = COLOUR_SIZE + 48 + RESE
 const char *Get_OLI_Grey(void)
 {
     static char buf[COLOUR_SIZE];
-    snprintf(buf, sizeof buf, "╬{C %d 110 110 110}", 1);
+    Host_Snprintf(buf, sizeof buf, "╬{C %d 110 110 110}", 1);
     return buf;
 }
 
 const char *Get_OLI_Violet(void)
 {
     static char buf[COLOUR_SIZE];
-    snprintf(buf, sizeof buf, "╬{C %d 165 75 165}", 1);
+    Host_Snprintf(buf, sizeof buf, "╬{C %d 165 75 165}", 1);
     return buf;
 }
 
 const char *Get_OLI_Blue(void)
 {
     static char buf[COLOUR_SIZE];
-    snprintf(buf, sizeof buf, "╬{C %d 40 140 255}", 1);
+    Host_Snprintf(buf, sizeof buf, "╬{C %d 40 140 255}", 1);
     return buf;
 }
 
 const char *Get_OLI_Red(void)
 {
     static char buf[COLOUR_SIZE];
-    snprintf(buf, sizeof buf, "╬{C %d 230 0 0}", 1);
+    Host_Snprintf(buf, sizeof buf, "╬{C %d 230 0 0}", 1);
     return buf;
 }
 
 const char *Get_OLI_Color_Reset(void)
 {
     static char buf[RESET_SIZE];
-    snprintf(buf, sizeof buf, "╬{C %d}", 768);
+    Host_Snprintf(buf, sizeof buf, "╬{C %d}", 768);
     return buf;
 }
 
@@ -65,7 +66,7 @@ static const char *verdict(char *buf, size_t size, const char *colour, const cha
     if (Verdicts_Off)
         buf[0] = '\0';
     else
-        snprintf(buf, size, "%s%s%s", colour, word, Get_OLI_Color_Reset());
+        Host_Snprintf(buf, size, "%s%s%s", colour, word, Get_OLI_Color_Reset());
     return buf;
 }
 
@@ -119,7 +120,7 @@ static const char *format_coloured(char *buf, size_t size, const char *colour, c
         text = "";
     if (strlen(text) > FORMAT_LIMIT)
         return Get_OLI_Not_Ok();
-    snprintf(buf, size, "%s%s%s%s%s", colour, mark, text, tail, Get_OLI_Color_Reset());
+    Host_Snprintf(buf, size, "%s%s%s%s%s", colour, mark, text, tail, Get_OLI_Color_Reset());
     return buf;
 }
 
@@ -153,7 +154,7 @@ const char *Get_OLI_Sign_Le(double a, double b)
         return "<";
     if (within(a, b))
         return "=";
-    snprintf(buf, sizeof buf, "%s╬H>╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    Host_Snprintf(buf, sizeof buf, "%s╬H>╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
 }
 
@@ -164,21 +165,21 @@ const char *Get_OLI_Sign_Ge(double a, double b)
         return ">";
     if (within(a, b))
         return "=";
-    snprintf(buf, sizeof buf, "%s╬H<╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    Host_Snprintf(buf, sizeof buf, "%s╬H<╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
 }
 
 const char *Get_OLI_Proof_Done(void)
 {
     static char buf[VERDICT_SIZE];
-    snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_OLI_Blue(), Get_OLI_Color_Reset());
+    Host_Snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_OLI_Blue(), Get_OLI_Color_Reset());
     return buf;
 }
 
 const char *Get_OLI_Capacity_Failed(void)
 {
     static char buf[VERDICT_SIZE];
-    snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    Host_Snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     return buf;
 }
 

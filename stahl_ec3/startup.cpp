@@ -321,7 +321,7 @@ int Run_Stahl_Ec3(int argc, char **argv)
     std::snprintf(state.private_path, sizeof state.private_path, "%s", private_path);
     Init_Host_Interface();
     Install_NAD_Selection_Dialog();
-    (void)Init_RFont(); // without the fonts the print list is written all the same
+    Reset_RFont(); // the fonts are set up when something is drawn or measured
     Free_Typverb(&typed);
     std::memset(&typed, 0, sizeof typed);
 

@@ -1,10 +1,13 @@
 // typgen: writes the sample catalogue of typed connections (data/EC3_TypVIS.dat)
 // in the catalogue's file format.
 //
-//     typgen <library folder> <catalogue file>
+//     typgen <library folder> <catalogue file> [--full]
 //
 // The library folder holds the generated profile library (build/data). For
-// every beam of the list below (IPE, HE A and HE B of the usual heights) the
+// every beam of the list below (IPE, HE A and HE B of the usual heights; with
+// --full every I and H section of the library: IPE, IPE A, IPE O, HE AA,
+// HE A, HE B and HE M of all heights, a full-size catalogue for timing the
+// capacity search over a thousand and more entries) the
 // tool makes the connections whose bolt group fits the beam's straight web
 // (h - 2 t_f - 2 r): end plates (IS) and angle cleats (IW, subtypes 1 and 2)
 // with M16, M20 and M24 bolts of the grades 4.6 and 10.9, cleats with a large
@@ -222,22 +225,41 @@ void notches(const Beam &b)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: typgen <library folder> <catalogue file>\n");
+    const bool full = argc == 4 && std::strcmp(argv[3], "--full") == 0;
+    if (argc != 3 && !full) {
+        std::fprintf(stderr, "usage: typgen <library folder> <catalogue file> [--full]\n");
         return 2;
     }
     setenv("DATA", argv[1], 1);
-    const int ipe[] = {160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500, 550, 600};
-    const int he[] = {160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400, 450, 500};
+    const std::vector<int> ipe = full ? std::vector<int>{80, 100, 120, 140, 160, 180, 200, 220, 240, 270, 300, 330, 360,
+                                                         400, 450, 500, 550, 600}
+                                      : std::vector<int>{160, 180, 200, 220, 240, 270, 300, 330, 360, 400, 450, 500,
+                                                         550, 600};
+    const std::vector<int> he = full ? std::vector<int>{100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320,
+                                                        340, 360, 400, 450, 500, 550, 600, 650, 700, 800, 900, 1000}
+                                     : std::vector<int>{160, 180, 200, 220, 240, 260, 280, 300, 320, 340, 360, 400,
+                                                        450, 500};
     std::vector<std::string> names;
     for (int h : ipe)
         names.push_back("IPE" + std::to_string(h));
     for (const char *series : {"A", "B"})
         for (int h : he)
             names.push_back("HE" + std::to_string(h) + series);
+    if (full) {
+        // The series of the library that the sample catalogue leaves out;
+        // a height the library lacks is passed over.
+        for (int h : ipe)
+            for (const char *series : {"IPEA", "IPEO"})
+                names.push_back(series + std::to_string(h));
+        for (int h : he)
+            for (const char *series : {"AA", "M"})
+                names.push_back("HE" + std::to_string(h) + series);
+    }
     for (const std::string &name : names) {
         Beam b;
         if (!look_up(name, &b)) {
+            if (full && name.compare(0, 3, "IPE") == 0 && name.size() > 3 && (name[3] == 'A' || name[3] == 'O'))
+                continue;
             std::fprintf(stderr, "typgen: %s not in the library under %s\n", name.c_str(), argv[1]);
             return 1;
         }

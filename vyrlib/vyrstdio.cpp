@@ -9,6 +9,7 @@
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostfile.h"
+#include "host/hostfmt.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ FILE *Stdio_Fopen(const char *name, const char *mode)
 
 int Stdio_Vfprintf(FILE *fp, const char *format, va_list ap)
 {
-    return vfprintf(fp, format, ap);
+    return Host_Vfprintf(fp, format, ap);
 }
 
 int Stdio_Fprintf(FILE *fp, const char *format, ...)

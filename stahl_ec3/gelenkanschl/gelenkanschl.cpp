@@ -107,15 +107,22 @@ void Reset_Gelenkanschl_Results(GelenkanschlRecord *record)
     if (!record)
         return;
     GelenkanschlRecord &r = *record;
-    if (r.results)
-        Free_Block(__FILE__, __LINE__, "GelenkanschlResult", r.results);
-    r.results = nullptr;
     if (r.loads.count < 1)
         r.loads.count = 1;
-    r.results = static_cast<GelenkanschlResult *>(Alloc_Zeroed_Block(
-        __FILE__, __LINE__, "GelenkanschlResult", static_cast<size_t>(r.loads.count), sizeof(GelenkanschlResult)));
-    if (!r.results)
-        Abort_Session_No_Memory();
+    if (r.results && r.results_capacity >= r.loads.count) {
+        // The arrays of the last calculation, zeroed as a new block is:
+        // every calculation resets its results, and a new block each time
+        // would cost fresh memory and its page faults.
+        std::memset(static_cast<void *>(r.results), 0, static_cast<size_t>(r.loads.count) * sizeof(GelenkanschlResult));
+    } else {
+        if (r.results)
+            Free_Block(__FILE__, __LINE__, "GelenkanschlResult", r.results);
+        r.results = static_cast<GelenkanschlResult *>(Alloc_Zeroed_Block(
+            __FILE__, __LINE__, "GelenkanschlResult", static_cast<size_t>(r.loads.count), sizeof(GelenkanschlResult)));
+        if (!r.results)
+            Abort_Session_No_Memory();
+        r.results_capacity = r.loads.count;
+    }
     for (GelenkanschlSide &s : r.model.side) {
         clear_side_results(&s);
         s.side_max_util = 0.0;
@@ -159,6 +166,7 @@ void Free_Gelenkanschl(GelenkanschlRecord *record)
     if (record->results)
         Free_Block(__FILE__, __LINE__, "GelenkanschlResult", record->results);
     record->results = nullptr;
+    record->results_capacity = 0;
     Free_Gelenklasten(&record->loads);
     Free_Oliprops(&record->print_options);
 }

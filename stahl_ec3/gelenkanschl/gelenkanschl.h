@@ -169,6 +169,7 @@ struct GelenkanschlRecord {
     GelenklastenTable loads;
     OliProps print_options;
     GelenkanschlResult *results; // one per load combination, owned
+    int results_capacity;        // results allocated; a reset reuses them when they suffice
     double max_util;             // governing utilisation
     double max_ct_util;          // governing c/t utilisation
     int governing_lc;            // governing combination counted from 1, -1 none

@@ -40,6 +40,14 @@ void Set_Gelenklasten_Read_Error(const char *format, ...)
     std::fprintf(stderr, "%s\n", utf8);
 }
 
+// n rows as a new table has them: zeroed, the names " ".
+static void clear_rows(GelenklastenRow *rows, int n)
+{
+    std::memset(static_cast<void *>(rows), 0, static_cast<size_t>(n) * sizeof(GelenklastenRow));
+    for (int i = 0; i < n; ++i)
+        rows[i].name[0] = ' ';
+}
+
 static GelenklastenRow *alloc_rows(int n)
 {
     GelenklastenRow *rows = static_cast<GelenklastenRow *>(
@@ -62,17 +70,25 @@ void Free_Gelenklasten(GelenklastenTable *table)
     table->rows_a = nullptr;
     table->rows_b = nullptr;
     table->count = 0;
+    table->capacity = 0;
 }
 
 void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode)
 {
     if (!table)
         return;
-    Free_Gelenklasten(table);
-    table->count = n < 1 ? 1 : n;
+    const int rows = n < 1 ? 1 : n;
+    if (table->rows_a && table->rows_b && table->capacity >= rows) {
+        clear_rows(table->rows_a, rows);
+        clear_rows(table->rows_b, rows);
+    } else {
+        Free_Gelenklasten(table);
+        table->rows_a = alloc_rows(rows);
+        table->rows_b = alloc_rows(rows);
+        table->capacity = rows;
+    }
+    table->count = rows;
     table->mode = mode;
-    table->rows_a = alloc_rows(table->count);
-    table->rows_b = alloc_rows(table->count);
 }
 
 static void copy_row(const GelenklastenRow *src, GelenklastenRow *dst)
@@ -204,7 +220,7 @@ IoResult Read_Gelenklasten(FILE *file, GelenklastenTable *table)
                                     GELENKLASTEN_MAX_ROWS);
         return IO_FAILED;
     }
-    GelenklastenTable scratch = {0, 0, nullptr, nullptr};
+    GelenklastenTable scratch = {0, 0, nullptr, nullptr, 0};
     Alloc_Gelenklasten(&scratch, count, mode);
     for (int array = 0; array < 2 && count > 0; ++array) {
         GelenklastenRow *rows = array == 0 ? scratch.rows_a : scratch.rows_b;

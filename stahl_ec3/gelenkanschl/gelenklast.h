@@ -41,11 +41,13 @@ struct GelenklastenTable {
     int mode;                  // GelenklastenMode
     GelenklastenRow *rows_a;   // count rows of mode 0
     GelenklastenRow *rows_b;   // count rows of mode 1
+    int capacity;              // rows allocated in each array (count or more)
 };
 
-// Frees both arrays and allocates them anew with n zeroed rows (1 when n is
-// below 1) whose names are " "; the previous rows are lost. Nothing for a
-// null table; out of memory ends the session.
+// Gives both arrays n zeroed rows (1 when n is below 1) whose names are " ";
+// the previous rows are lost. Arrays that hold n rows already are reused
+// (a calculation copies its table every time), else they are allocated anew.
+// Nothing for a null table; out of memory ends the session.
 void Alloc_Gelenklasten(GelenklastenTable *table, int n, int mode);
 // Frees both arrays; the table is then empty (count 0, no rows). A table in
 // zeroed storage needs no call before its first allocation.

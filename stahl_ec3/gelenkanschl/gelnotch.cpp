@@ -222,7 +222,7 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
         return CHECK_FAILED;
     const GelenkanschlModel &m = record->model;
     const char *P = OLI_Line_Prefix;
-    const int T = Check_Transverse_Loads(record);
+    const int T = Get_Gelenkanschl_Transverse_Loads();
     bool notched = false;
     for (const GelenkanschlSide &side : m.side)
         notched = notched || (side.present && (side.notch_top_print || side.notch_bottom_print));

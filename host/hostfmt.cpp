@@ -1,0 +1,333 @@
+#include "host/hostfmt.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The text made so far; the buffer of the calling thread is reused.
+std::string &out_buffer()
+{
+    static thread_local std::string buffer;
+    buffer.clear();
+    return buffer;
+}
+
+struct Spec {
+    bool left = false, plus = false, blank = false, zero = false;
+    int width = 0;
+    int precision = -1; // none
+};
+
+void pad(std::string &out, size_t n, char c)
+{
+    if (n > 0)
+        out.append(n, c);
+}
+
+// sign: "", "-", "+" or " "; digits: the number without its sign.
+void put_number(std::string &out, const Spec &s, const char *sign, const char *digits, size_t n, bool zero_ok)
+{
+    const size_t sign_n = std::strlen(sign);
+    const size_t len = sign_n + n;
+    const size_t fill = s.width > 0 && (size_t)s.width > len ? (size_t)s.width - len : 0;
+    if (s.left) {
+        out.append(sign, sign_n);
+        out.append(digits, n);
+        pad(out, fill, ' ');
+    } else if (s.zero && zero_ok) {
+        out.append(sign, sign_n);
+        pad(out, fill, '0');
+        out.append(digits, n);
+    } else {
+        pad(out, fill, ' ');
+        out.append(sign, sign_n);
+        out.append(digits, n);
+    }
+}
+
+const char *sign_of(bool negative, const Spec &s)
+{
+    return negative ? "-" : s.plus ? "+" : s.blank ? " " : "";
+}
+
+// A signed conversion writes its sign (or the + or blank its flags ask for);
+// an unsigned one has none.
+template <class U> void put_integer(std::string &out, const Spec &s, bool is_signed, bool negative, U magnitude)
+{
+    char digits[80];
+    char *end = digits;
+    if (!(s.precision == 0 && magnitude == 0))
+        end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    size_t n = (size_t)(end - digits);
+    char padded[160];
+    const char *text = digits;
+    if (s.precision > 0 && (size_t)s.precision > n) {
+        const size_t zeros = (size_t)s.precision - n;
+        if (zeros + n > sizeof padded)
+            return put_number(out, s, is_signed ? sign_of(negative, s) : "", digits, n, false);
+        std::memset(padded, '0', zeros);
+        std::memcpy(padded + zeros, digits, n);
+        text = padded;
+        n += zeros;
+    }
+    put_number(out, s, is_signed ? sign_of(negative, s) : "", text, n, s.precision < 0);
+}
+
+template <class T> void put_signed(std::string &out, const Spec &s, T v)
+{
+    using U = std::make_unsigned_t<T>;
+    const bool negative = v < 0;
+    const U magnitude = negative ? (U)(U(0) - (U)v) : (U)v;
+    put_integer(out, s, true, negative, magnitude);
+}
+
+// %f (fixed) or %g (general); false for a value the C library must write
+// (infinite, NaN, too long).
+bool put_double(std::string &out, const Spec &s, double v, std::chars_format style)
+{
+    if (!std::isfinite(v))
+        return false;
+    int precision = s.precision < 0 ? 6 : s.precision;
+    if (style == std::chars_format::general && precision == 0)
+        precision = 1;
+    if (precision > 60 || std::fabs(v) >= 1e300)
+        return false;
+    char digits[400];
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(v), style, precision);
+    if (r.ec != std::errc())
+        return false;
+    put_number(out, s, sign_of(std::signbit(v), s), digits, (size_t)(r.ptr - digits), true);
+    return true;
+}
+
+// Formats into out; false when the format needs the C library.
+bool format_into(std::string &out, const char *f, va_list ap)
+{
+    for (;;) {
+        const char *pct = std::strchr(f, '%');
+        if (!pct) {
+            out.append(f);
+            return true;
+        }
+        out.append(f, (size_t)(pct - f));
+        f = pct + 1;
+        Spec s;
+        for (;; ++f) {
+            if (*f == '-')
+                s.left = true;
+            else if (*f == '+')
+                s.plus = true;
+            else if (*f == ' ')
+                s.blank = true;
+            else if (*f == '0')
+                s.zero = true;
+            else
+                break;
+        }
+        if (*f == '*') {
+            const int w = va_arg(ap, int);
+            if (w < 0) {
+                s.left = true;
+                s.width = w == -2147483647 - 1 ? 0 : -w;
+            } else {
+                s.width = w;
+            }
+            ++f;
+        } else {
+            while (*f >= '0' && *f <= '9') {
+                if (s.width > 100000)
+                    return false;
+                s.width = s.width * 10 + (*f++ - '0');
+            }
+            if (*f == '$')
+                return false; // a positional argument
+        }
+        if (*f == '.') {
+            ++f;
+            if (*f == '*') {
+                const int p = va_arg(ap, int);
+                s.precision = p < 0 ? -1 : p;
+                ++f;
+            } else {
+                s.precision = 0;
+                while (*f >= '0' && *f <= '9') {
+                    if (s.precision > 100000)
+                        return false;
+                    s.precision = s.precision * 10 + (*f++ - '0');
+                }
+            }
+        }
+        int longs = 0;
+        bool size_t_arg = false;
+        if (*f == 'l') {
+            longs = 1;
+            if (*++f == 'l') {
+                longs = 2;
+                ++f;
+            }
+        } else if (*f == 'z') {
+            size_t_arg = true;
+            ++f;
+        }
+        switch (*f) {
+        case 'd':
+        case 'i':
+            if (size_t_arg)
+                put_signed(out, s, (long)va_arg(ap, size_t));
+            else if (longs == 2)
+                put_signed(out, s, va_arg(ap, long long));
+            else if (longs == 1)
+                put_signed(out, s, va_arg(ap, long));
+            else
+                put_signed(out, s, va_arg(ap, int));
+            break;
+        case 'u':
+            if (size_t_arg)
+                put_integer(out, s, false, false, va_arg(ap, size_t));
+            else if (longs == 2)
+                put_integer(out, s, false, false, va_arg(ap, unsigned long long));
+            else if (longs == 1)
+                put_integer(out, s, false, false, va_arg(ap, unsigned long));
+            else
+                put_integer(out, s, false, false, va_arg(ap, unsigned int));
+            break;
+        case 'f':
+        case 'F':
+            if (longs == 2 || size_t_arg || !put_double(out, s, va_arg(ap, double), std::chars_format::fixed))
+                return false;
+            break;
+        case 'g':
+            if (longs == 2 || size_t_arg || !put_double(out, s, va_arg(ap, double), std::chars_format::general))
+                return false;
+            break;
+        case 'x':
+        case 'X': {
+            if (longs || size_t_arg || s.plus || s.blank)
+                return false;
+            const unsigned v = va_arg(ap, unsigned);
+            char digits[16];
+            char *end = digits;
+            if (!(s.precision == 0 && v == 0))
+                end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
+            if (*f == 'X')
+                for (char *c = digits; c < end; ++c)
+                    if (*c >= 'a' && *c <= 'f')
+                        *c = (char)(*c - 'a' + 'A');
+            if (s.precision > (int)(end - digits))
+                return false;
+            put_number(out, s, "", digits, (size_t)(end - digits), s.precision < 0);
+            break;
+        }
+        case 's': {
+            if (longs || size_t_arg || s.zero)
+                return false;
+            const char *text = va_arg(ap, const char *);
+            if (!text)
+                return false;
+            const size_t n = s.precision >= 0 ? strnlen(text, (size_t)s.precision) : std::strlen(text);
+            const size_t fill = s.width > 0 && (size_t)s.width > n ? (size_t)s.width - n : 0;
+            if (!s.left)
+                pad(out, fill, ' ');
+            out.append(text, n);
+            if (s.left)
+                pad(out, fill, ' ');
+            break;
+        }
+        case 'c': {
+            if (longs || size_t_arg || s.zero)
+                return false;
+            const char c = (char)va_arg(ap, int);
+            const size_t fill = s.width > 1 ? (size_t)s.width - 1 : 0;
+            if (!s.left)
+                pad(out, fill, ' ');
+            out.push_back(c);
+            if (s.left)
+                pad(out, fill, ' ');
+            break;
+        }
+        case '%':
+            if (s.left || s.plus || s.blank || s.zero || s.width || s.precision >= 0 || longs || size_t_arg)
+                return false;
+            out.push_back('%');
+            break;
+        default:
+            return false;
+        }
+        ++f;
+    }
+}
+
+// The text of the format into out, by the C library where it must be;
+// false when the C library fails.
+bool format(std::string &out, const char *format, va_list ap)
+{
+    va_list fast;
+    va_copy(fast, ap);
+    const bool done = format_into(out, format, fast);
+    va_end(fast);
+    if (done)
+        return true;
+    out.clear();
+    va_list again;
+    va_copy(again, ap);
+    char small[512];
+    const int n = std::vsnprintf(small, sizeof small, format, again);
+    va_end(again);
+    if (n < 0)
+        return false;
+    if ((size_t)n < sizeof small) {
+        out.assign(small, (size_t)n);
+        return true;
+    }
+    out.resize((size_t)n + 1);
+    va_copy(again, ap);
+    std::vsnprintf(out.data(), out.size(), format, again);
+    va_end(again);
+    out.resize((size_t)n);
+    return true;
+}
+
+} // namespace
+
+int Host_Vsnprintf(char *buf, size_t size, const char *fmt, va_list ap)
+{
+    if (!fmt)
+        return -1;
+    std::string &out = out_buffer();
+    if (!format(out, fmt, ap)) {
+        if (buf && size > 0)
+            buf[0] = '\0';
+        return -1;
+    }
+    if (buf && size > 0) {
+        const size_t n = out.size() < size - 1 ? out.size() : size - 1;
+        std::memcpy(buf, out.data(), n);
+        buf[n] = '\0';
+    }
+    return (int)out.size();
+}
+
+int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    const int n = Host_Vsnprintf(buf, size, fmt, ap);
+    va_end(ap);
+    return n;
+}
+
+int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)
+{
+    if (!fp || !fmt)
+        return -1;
+    std::string &out = out_buffer();
+    if (!format(out, fmt, ap))
+        return -1;
+    if (out.empty())
+        return 0;
+    return std::fwrite(out.data(), 1, out.size(), fp) == out.size() ? (int)out.size() : -1;
+}

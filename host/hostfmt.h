@@ -1,0 +1,20 @@
+// printf-style formatting for the print list and the plot files. The
+// conversions they use (d i u with l, ll or z; x X; f F g with any precision;
+// s c %; the flags - + blank 0; widths and precisions, also *) are made here
+// with std::to_chars, several times faster than the C library and with the
+// same bytes (to_chars is defined as printf's conversion: both convert a
+// double exactly and round half to even). A format with any other
+// conversion, length, flag or argument (o, e, G, a, p, h, L, #,
+// positional arguments, a null string, infinities and NaNs) is handed whole
+// to the C library, so that the result is always the C library's.
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+
+// As vsnprintf: at most size - 1 bytes and a terminator into buf (nothing
+// when size is 0); returns the length of the whole text, negative on error.
+int Host_Vsnprintf(char *buf, size_t size, const char *format, va_list ap);
+int Host_Snprintf(char *buf, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
+// As vfprintf: the bytes written, negative on a write error.
+int Host_Vfprintf(FILE *fp, const char *format, va_list ap);

@@ -1,0 +1,36 @@
+// The program starts fast in batch mode: SDL2 and the libraries it pulls in
+// are loaded only when a window opens, so the program must not name SDL2 among
+// the libraries the dynamic loader loads at its start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The NEEDED entries of an executable's dynamic section as readelf lists
+// them; empty when readelf is missing or fails.
+std::string needed_libraries(const std::string &path)
+{
+    std::string out;
+    FILE *p = popen(("timeout 60 readelf -d '" + path + "' 2>/dev/null").c_str(), "r");
+    if (!p)
+        return out;
+    char line[512];
+    while (std::fgets(line, sizeof line, p))
+        if (std::string(line).find("(NEEDED)") != std::string::npos)
+            out += line;
+    pclose(p);
+    return out;
+}
+
+TEST(Startup, TheProgramDoesNotLinkSdl2)
+{
+    const std::string needed = needed_libraries(STAHL_BINARY_DIR "/stahl_ec3");
+    if (needed.empty())
+        GTEST_SKIP() << "readelf is not installed or the program is not built";
+    EXPECT_NE(needed.find("libcairo"), std::string::npos) << needed; // the listing is the one expected
+    EXPECT_EQ(needed.find("libSDL2"), std::string::npos) << needed;
+}
+
+} // namespace

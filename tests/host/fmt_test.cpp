@@ -1,0 +1,124 @@
+// The print list's formatting gives the C library's bytes: every case is
+// compared with snprintf, which is the independent reference here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "host/hostfmt.h"
+
+namespace {
+
+#define EXPECT_SAME_AS_LIBC(...)                                                                                       \
+    do {                                                                                                               \
+        char expected[512], actual[512];                                                                               \
+        const int n_expected = std::snprintf(expected, sizeof expected, __VA_ARGS__);                                  \
+        const int n_actual = Host_Snprintf(actual, sizeof actual, __VA_ARGS__);                                        \
+        EXPECT_EQ(n_actual, n_expected) << #__VA_ARGS__;                                                               \
+        EXPECT_STREQ(actual, expected) << #__VA_ARGS__;                                                                \
+    } while (0)
+
+TEST(HostFormat, FixedPointAsTheCLibrary)
+{
+    // Halves of the last digit that a double holds exactly round to even;
+    // those it does not hold round by the exact value.
+    const double values[] = {0.0,     -0.0,    0.5,       1.5,        2.5,        -2.5,         0.125,
+                             0.375,   -0.125,  1.005,     2.675,      -0.0004,    -0.04,        9.9999995,
+                             999.995, 1e15,    123456789.987654321, 1e-7, 5e-324, 1.7976931348623157e300,
+                             -69.985, 0.045,   1234.5678};
+    for (double v : values) {
+        EXPECT_SAME_AS_LIBC("%lf", v);
+        EXPECT_SAME_AS_LIBC("%f|%.0lf|%.1lf|%.2lf|%.3f|%.4f", v, v, v, v, v, v);
+        EXPECT_SAME_AS_LIBC("[%9.2lf][%-9.2lf][%09.2lf][%+.1lf][% .1lf][%-+8.0f][%012f]", v, v, v, v, v, v, v);
+        EXPECT_SAME_AS_LIBC("%*.*f|%-*.*f|%.*f", 12, 3, v, 10, 2, v, -1, v);
+    }
+}
+
+TEST(HostFormat, RandomDoublesAsTheCLibrary)
+{
+    std::mt19937_64 rng(20261215);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 14), precision(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        double v = std::ldexp(mantissa(rng), 0) * std::pow(10.0, exponent(rng));
+        if (i % 3 == 0) // values on a short decimal grid, where the ties are
+            v = std::round(v * 1000.0) / 1000.0 + (i % 2 ? 0.0005 : 0.005);
+        const int p = precision(rng);
+        EXPECT_SAME_AS_LIBC("%.*lf", p, v);
+    }
+}
+
+TEST(HostFormat, GeneralFormAndHexadecimalAsTheCLibrary)
+{
+    const double values[] = {0.0, -0.0, 1.0, 0.0001234, 123456.5, 1234567.0, 1e-5, -2.5e10, 0.1, 100.0, 999999.5,
+                             3.14159265358979};
+    for (double v : values)
+        EXPECT_SAME_AS_LIBC("%g|%.6g|%.0g|%.1g|%.12g|%12.3g|%-12g|%012.4g", v, v, v, v, v, v, v, v);
+    const unsigned hex[] = {0u, 1u, 0x1004u, 0xabcdefu, 0xffffffffu};
+    for (unsigned v : hex)
+        EXPECT_SAME_AS_LIBC("0x%x|%X|%8x|%-8X|%08x|%.0x", v, v, v, v, v, v);
+}
+
+TEST(HostFormat, IntegersTextsAndCharactersAsTheCLibrary)
+{
+    const long long ints[] = {0, 1, -1, 7, -42, 99999, 2147483647, -2147483647 - 1};
+    for (long long v : ints) {
+        const int i = (int)v;
+        EXPECT_SAME_AS_LIBC("%d|%i|%5d|%-5d|%05d|%+d|% d|%.3d|%8.3d|%-8.3d|%.0d|%0*d", i, i, i, i, i, i, i, i, i, i, i,
+                            6, i);
+        EXPECT_SAME_AS_LIBC("%ld|%lld|%-12lld|%u|%lu|%zu|%zd", (long)v, v, v, (unsigned)i, (unsigned long)v,
+                            (size_t)v, (ssize_t)v);
+    }
+    EXPECT_SAME_AS_LIBC("%s|%10s|%-10s|%.3s|%.41s|%*s|%-*s.", "Lk 12", "abc", "abc", "abcdef", "x", 4, "ab", -4, "ab");
+    // The print list's own bytes (code page 850) pass unchanged.
+    EXPECT_SAME_AS_LIBC("\xce\\Ed\xcer = %.1lf kN: %c%3c%-3c| 100%% ok", 70.0, 'a', 'b', 'c');
+    EXPECT_SAME_AS_LIBC("no conversion at all");
+    EXPECT_SAME_AS_LIBC("%s", "");
+}
+
+TEST(HostFormat, OtherConversionsGoToTheCLibrary)
+{
+    EXPECT_SAME_AS_LIBC("%o %#x %e %G %a %+x", 8u, 255u, 1234.5, 1e20, 1.0, 7u);
+    EXPECT_SAME_AS_LIBC("%hd %hhu %Lf", (short)-3, (unsigned char)200, (long double)2.5);
+    EXPECT_SAME_AS_LIBC("%f %f %f %5.1f %-6f|", INFINITY, -INFINITY, NAN, INFINITY, NAN);
+    EXPECT_SAME_AS_LIBC("%2$d %1$d", 1, 2);
+    EXPECT_SAME_AS_LIBC("%#.0f|%'d", 3.0, 1234567);
+    // A mix: the conversions before the one the C library must make are not
+    // written twice.
+    EXPECT_SAME_AS_LIBC("%d %.2f %s %e %d", 5, 2.5, "x", 3.0, 9);
+}
+
+TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
+{
+    char buf[8];
+    std::memset(buf, 'z', sizeof buf);
+    EXPECT_EQ(Host_Snprintf(buf, sizeof buf, "%s=%.2f", "value", 12.345), 11);
+    EXPECT_STREQ(buf, "value=1");
+    EXPECT_EQ(Host_Snprintf(buf, 0, "%d", 12345), 5);
+    EXPECT_EQ(buf[0], 'v'); // size 0 writes nothing
+    EXPECT_EQ(Host_Snprintf(nullptr, 0, "%d", -7), 2);
+
+    std::string long_text(3000, 'q');
+    char *mem = nullptr;
+    size_t mem_size = 0;
+    FILE *f = open_memstream(&mem, &mem_size);
+    ASSERT_NE(f, nullptr);
+    auto write = [f](const char *format, ...) {
+        va_list ap;
+        va_start(ap, format);
+        const int n = Host_Vfprintf(f, format, ap);
+        va_end(ap);
+        return n;
+    };
+    EXPECT_EQ(write(" %d %lf\n", 3, -0.5), 13);
+    EXPECT_EQ(write("%s|%e\n", long_text.c_str(), 1.0), 3000 + 14);
+    ASSERT_EQ(std::fclose(f), 0);
+    const std::string written(mem, mem_size);
+    std::free(mem);
+    EXPECT_EQ(written, " 3 -0.500000\n" + long_text + "|1.000000e+00\n");
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// typinp: writes input files of the typed connection for timing runs and for
+// comparing print lists (bench/refresh_process.sh).
+//
+//     typinp loads <input file> <n>
+//         the default connection (catalogue entry 123) with n load
+//         combinations at the hinge, the full print list (standard results,
+//         sketches and input echo as the sample project has them); the forces
+//         vary from row to row (shear, normal and transverse forces of both
+//         signs), so that every number format of the list is used;
+//     typinp entry <input file> <k>
+//         catalogue entry k without loads: its capacity search, with the
+//         bolt grade that the selection page sets with the entry.
+//
+// The catalogue is read from the component's private data folder (EXEC or
+// STAHL_EC3_PRIVATE, as the program reads it). Exit code 0 when the file was
+// written, 1 when it could not be, 2 for a wrong command line.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: typinp loads <input file> <n> | typinp entry <input file> <catalogue entry>\n");
+    return 2;
+}
+
+void set_loads(TypverbRecord *rec, int n)
+{
+    Alloc_Gelenklasten(&rec->loads, n, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < n; ++i) {
+        GelenklastenRow &r = rec->loads.rows_b[i];
+        if (i % 7 != 3)
+            std::snprintf(r.name, sizeof r.name, "LK %d", i + 1);
+        r.V1z = 20000.0 + 10.0 * (i % 5000) + 0.37 * (i % 11);
+        if (i % 13 == 5)
+            r.V1z = -r.V1z;
+        r.N1 = (i % 4 == 1) ? 1500.0 * (i % 9) : 0.0; // tension
+        r.V1y = (i % 6 == 2) ? 250.0 * (i % 5) : 0.0;
+    }
+    rec->props.results_mode = 1;        // every combination with its checks
+    rec->props.graphics = 1;
+    rec->props.partial_factors = 1;
+    rec->props.input_data = 1;
+    rec->props.regulations = 1;
+    rec->props.design_values = 1;
+    rec->props.explanatory_sketches = 1;
+    rec->props.tabular_detail = 1;
+}
+
+bool set_entry(TypverbRecord *rec, int k)
+{
+    rec->entry.number = k;
+    if (Fill_Typverb_Entry(&rec->entry) != 0)
+        return false;
+    Set_Typverb_Entry_Cleat(&rec->entry);
+    rec->type = Get_Typverb_Type_Code(&rec->entry);
+    rec->entry.chosen = 100.0;
+    rec->bolt_class = std::strcmp(rec->entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4)
+        return usage();
+    const bool loads = std::strcmp(argv[1], "loads") == 0;
+    if (!loads && std::strcmp(argv[1], "entry") != 0)
+        return usage();
+    char *end = nullptr;
+    const long number = std::strtol(argv[3], &end, 10);
+    if (!end || *end || number < 1 || number > 100000)
+        return usage();
+    if (Read_Typverb_Catalog() != 0) {
+        std::fprintf(stderr, "typinp: no catalogue: %s\n", Get_Typverb_Catalog_Error());
+        return 1;
+    }
+    TypverbRecord rec{};
+    Reset_Typverb(&rec);
+    bool ok = true;
+    if (loads) {
+        if (number > GELENKLASTEN_MAX_ROWS)
+            return usage();
+        set_loads(&rec, (int)number);
+    } else if (!set_entry(&rec, (int)number)) {
+        std::fprintf(stderr, "typinp: no catalogue entry %ld\n", number);
+        ok = false;
+    }
+    FILE *f = ok ? std::fopen(argv[2], "w") : nullptr;
+    ok = f && Write_Typverb(f, &rec) == IO_OK;
+    if (f)
+        ok = std::fclose(f) == 0 && ok;
+    Free_Typverb(&rec);
+    if (!ok)
+        std::fprintf(stderr, "typinp: %s not written\n", argv[2]);
+    return ok ? 0 : 1;
+}
