@@ -81,7 +81,7 @@ TEST(HostFormat, IntegersTextsAndCharactersAsTheCLibrary)
 
 TEST(HostFormat, OtherConversionsGoToTheCLibrary)
 {
-    EXPECT_SAME_AS_LIBC("%o %#x %e %G %a %+x", 8u, 255u, 1234.5, 1e20, 1.0, 7u);
+    EXPECT_SAME_AS_LIBC("%o %#x %e %G %a %X", 8u, 255u, 1234.5, 1e20, 1.0, 0xabu);
     EXPECT_SAME_AS_LIBC("%hd %hhu %Lf", (short)-3, (unsigned char)200, (long double)2.5);
     EXPECT_SAME_AS_LIBC("%f %f %f %5.1f %-6f|", INFINITY, -INFINITY, NAN, INFINITY, NAN);
     EXPECT_SAME_AS_LIBC("%2$d %1$d", 1, 2);
