@@ -235,8 +235,9 @@ int Copy_Param_List(VYRParamList *dst, const VYRParamList *src)
 }
 
 // The counts a file claims against the stated limit and against the bytes
-// left in it (ints and doubles at least one byte each, texts two quotes): a
-// damaged count is refused before anything is allocated or read for it.
+// left in it (ints and doubles at least two bytes each, a blank and a digit;
+// texts their two quotes): a damaged count is refused before anything is
+// allocated or read for it.
 static bool counts_fit_file(FILE *fp, const int counts[3])
 {
     static const char *const what[3] = {"Ganzzahlen", "Zahlen", "Texte"};
@@ -248,7 +249,7 @@ static bool counts_fit_file(FILE *fp, const int counts[3])
             return false;
         }
     const long left = Get_Stream_Bytes_Left(fp);
-    const long need = (long)counts[0] + counts[1] + 2L * counts[2];
+    const long need = 2L * counts[0] + 2L * counts[1] + 2L * counts[2];
     if (left >= 0 && need > left) {
         PrintMessage("Parameterliste beschädigt: %d Ganzzahlen, %d Zahlen und %d Texte angegeben,\n"
                      "die restlichen %ld Bytes der Datei fassen sie nicht.\nDie Datei wird nicht gelesen.",

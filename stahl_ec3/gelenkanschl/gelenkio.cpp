@@ -298,7 +298,12 @@ bool read_block(BlockReader &in, GelenkanschlRecord &r, int outer)
     }
     if (!in.ok)
         return false;
-    (void)Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
+    // The silent check derives and adjusts the connection. A connection it
+    // refuses keeps the values read: its adjustments stop wherever the check
+    // failed, so that the block written from them would read back otherwise.
+    GelenkanschlModel checked = m;
+    if (Check_Gelenkanschl_Data(r.design_code, &checked, nullptr, 0, 0) == CHECK_PASSED)
+        m = checked;
     return true;
 }
 

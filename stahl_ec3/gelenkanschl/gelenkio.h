@@ -26,7 +26,8 @@ enum [[nodiscard]] GelenkanschlReadResult : int {
 [[nodiscard]] IoResult Write_Gelenkanschl(FILE *file, GelenkanschlRecord *record);
 // Reads a block into a scratch record: GELENKANSCHL_READ_OK with the record
 // replaced by the block's connection (after the silent input data check and
-// the final adjustments), GELENKANSCHL_READ_DEFAULTS for a negative outer
+// the final adjustments; a connection the check refuses keeps its values as
+// read, so that a block written from it reads back the same), GELENKANSCHL_READ_DEFAULTS for a negative outer
 // version (the record then holds the default connection),
 // GELENKANSCHL_READ_FAILED for a refused version, a missing or non-finite
 // number, a bolt count outside 0 to 20 or a failing nested block. Unlike the

@@ -455,8 +455,10 @@ TEST_F(ImpossibleInput, DesignStrengths)
 // divide.
 TEST_F(ImpossibleInput, PreloadDesign)
 {
+    // gamma_M7 = 0 is PRELOAD_WITHOUT_GAMMA: every other value but a usable
+    // factor is refused.
     Expect_No_Resistance_From_Bad_Input(
-        {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}, {"gamma_M7", 1.1, POSITIVE}},
+        {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}, {"gamma_M7", 1.1, NON_NEGATIVE}},
         [&](const std::vector<double> &x) { return Calc_Bolt_Preload_Design(x[0], x[1], x[2], out.f, 2); });
     Expect_No_Resistance_From_Bad_Input(
         {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}},
@@ -481,9 +483,9 @@ TEST_F(ImpossibleInput, FastenerTensionOfAPreloadedBolt)
     b.kind = FASTENER_BOLT;
     b.size = 6;
     b.bolt_class = 6;
+    ASSERT_EQ(Check_Fastener(&b, nullptr, 0), 0);
     b.slip_resistant = 1;
     b.preloaded = 1;
-    ASSERT_EQ(Check_Fastener(&b, nullptr, 0), 0);
     EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&b, 0, 1.25, 1.1, nullptr, 0), 0.7 * 1000 * 245 / 1.1, 1e-6);
     Expect_No_Resistance_From_Bad_Input(
         {{"f_ub", 1000, NON_NEGATIVE},

@@ -8,6 +8,7 @@
 #include "material/stprofio.h"
 #include "tests/testutil.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -140,6 +141,48 @@ TEST_F(GelenkanschlBlock, EveryKindSurvivesWriteAndRead)
             for (int k = 0; k < 2; ++k)
                 for (int i = 0; i < 4; ++i)
                     EXPECT_NEAR(c.r.model.side[k].ecc[i], a.r.model.side[k].ecc[i], 1e-6) << k << " " << i;
+        }
+}
+
+// A block whose connection the silent check refuses (a plate above the
+// notch, a pitch below its minimum, a centred connector over a plate too
+// long) is accepted as read; read, written and read again it gives the same
+// record and the same block: the check's adjustments of a refused connection
+// never reach the record, so a second read cannot adjust further.
+TEST_F(GelenkanschlBlock, RefusedConnectionsReadBackAfterWriting)
+{
+    struct Mutation {
+        const char *what;
+        std::function<void(GelenkanschlRecord &)> change;
+    };
+    const Mutation mutations[] = {
+        {"u_o -50", [](GelenkanschlRecord &r) { r.model.side[0].ue_o = -50.0; }},
+        {"pitch 155 at 8 rows",
+         [](GelenkanschlRecord &r) {
+             GelenkanschlSide &s = r.model.side[0];
+             s.ht_n_z = 8;
+             for (int i = 0; i < 8; ++i)
+                 s.ht_p_z[i] = 155.0;
+         }},
+        {"centre connector and a long plate",
+         [](GelenkanschlRecord &r) {
+             r.model.side[0].centre_connector = 1;
+             r.model.side[0].end_plate.l = 900.0;
+         }},
+        {"no secondary beam", [](GelenkanschlRecord &r) { r.model.side[0].present = 0; }},
+    };
+    for (int kind = 0; kind <= 4; ++kind)
+        for (const auto &mu : mutations) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << mu.what);
+            Record a, b, c;
+            make_connection(a.r, kind, kind % 2 == 1);
+            mu.change(a.r);
+            ASSERT_EQ(read_text(write_text(a.r), b.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
+            const std::string text = write_text(b.r);
+            ASSERT_EQ(read_text(text, c.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
+            EXPECT_EQ(write_text(c.r), text);
+            EXPECT_EQ(c.r.model.side[0].ue_o, b.r.model.side[0].ue_o);
+            EXPECT_EQ(c.r.model.side[0].ht_p_z[1], b.r.model.side[0].ht_p_z[1]);
         }
 }
 
