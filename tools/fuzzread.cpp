@@ -5,7 +5,10 @@
 // Each round takes a seed block of one reader (written by its own writer
 // from a default record), damages it (bytes flipped, numbers replaced by
 // huge, negative, NaN or cut values, lines doubled or dropped, the text cut
-// short) and feeds it to the reader in this process. A crash or a sanitizer
+// short) and feeds it to the reader in this process: the blocks above, the
+// typed input file and the catalogue (from STAHL_EC3_PRIVATE, by default the
+// data folder beside the program), parameter lists, export objects, the
+// section-force result files and the '#S' import. A crash or a sanitizer
 // report ends the program; a reader that takes longer than a few seconds is
 // a hang (the alarm ends the program and names the reader). Every block a
 // reader accepts is written again, read again and written once more: the two
@@ -14,12 +17,16 @@
 // code is the number of findings (at most 100).
 #include "host/hostmsg.h"
 #include "material/fastener.h"
+#include "material/keyfile.h"
 #include "material/material.h"
 #include "material/plate.h"
 #include "material/tstubrec.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
 #include "stahl_ec3/reset.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrparam.h"
@@ -79,8 +86,17 @@ FILE *stream_of(const std::string &bytes)
 // (an empty text when the reader refused it).
 struct Reader {
     const char *name;
-    std::string seed;
+    std::vector<std::string> seeds;
     std::function<std::string(const std::string &)> read_write;
+
+    Reader(const char *n, std::vector<std::string> s, std::function<std::string(const std::string &)> rw)
+        : name(n), seeds(std::move(s)), read_write(std::move(rw))
+    {
+    }
+    Reader(const char *n, const std::string &seed, std::function<std::string(const std::string &)> rw)
+        : Reader(n, std::vector<std::string>{seed}, std::move(rw))
+    {
+    }
 };
 
 // Reads with a record type's family: init, read, write, free.
@@ -157,11 +173,26 @@ std::vector<Reader> readers()
             Init_Gelenkanschl(&g);
             (void)Set_Gelenkanschl_Defaults(&g);
         };
-        GelenkanschlRecord g{};
-        init(g);
-        const std::string seed = written([&](FILE *f) { (void)Write_Gelenkanschl(f, &g); });
-        Free_Gelenkanschl(&g);
-        list.push_back({"hinged connection", seed, [=](const std::string &t) {
+        // Every kind, on one side and on both, with and without a centred
+        // connector.
+        std::vector<std::string> seeds;
+        for (int kind = 0; kind <= 4; ++kind)
+            for (int variant = 0; variant < 3; ++variant) {
+                GelenkanschlRecord g{};
+                init(g);
+                GelenkanschlModel &m = g.model;
+                m.kind = kind;
+                if (variant > 0) {
+                    Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
+                    m.side[1].present = 1;
+                }
+                m.side[0].centre_connector = variant == 2;
+                (void)Copy_Common_Material_And_Bolts(&m);
+                (void)Check_Gelenkanschl_Data(g.design_code, &m, nullptr, 0, 0);
+                seeds.push_back(written([&](FILE *f) { (void)Write_Gelenkanschl(f, &g); }));
+                Free_Gelenkanschl(&g);
+            }
+        list.push_back({"hinged connection", seeds, [=](const std::string &t) {
                             return read_and_write<GelenkanschlRecord>(
                                 t, init,
                                 [](FILE *f, GelenkanschlRecord &r) {
@@ -230,6 +261,60 @@ std::vector<Reader> readers()
                             return std::string();
                         }});
     }
+    {
+        // The '#S' block of section forces: no writer; the read must stay
+        // within its columns.
+        list.push_back({"'#S' section-force import", "#S Schnittgrößen\n10;20,5;0\n-5 7 8\n1e3 2 3\n#E\n",
+                        [](const std::string &t) {
+                            FILE *f = stream_of(t);
+                            static double c1[KEYWORD_COLUMN_BUFFER], c2[KEYWORD_COLUMN_BUFFER],
+                                c3[KEYWORD_COLUMN_BUFFER];
+                            int count = 0;
+                            (void)Read_Keyword_Columns(f, c1, c2, c3, 3, 100, &count, 'S');
+                            std::fclose(f);
+                            if (count < 0 || count > 100)
+                                std::fprintf(stderr, "fuzzread: '#S' import read %d records\n", count);
+                            return std::string();
+                        }});
+    }
+    {
+        // The catalogue of typed connections, read from a file.
+        const char *priv = std::getenv("STAHL_EC3_PRIVATE");
+        const std::string path = std::string(priv ? priv : "data") + "/EC3_TypVIS.dat";
+        std::string seed;
+        if (FILE *f = std::fopen(path.c_str(), "rb")) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF)
+                seed.push_back((char)c);
+            std::fclose(f);
+        }
+        if (!seed.empty()) {
+            list.push_back({"typed-connection catalogue", seed, [](const std::string &t) {
+                                char name[] = "/tmp/fuzzcatXXXXXX";
+                                const int fd = mkstemp(name);
+                                if (fd < 0)
+                                    return std::string();
+                                (void)!write(fd, t.data(), t.size());
+                                close(fd);
+                                (void)Read_Typverb_Catalog_File(name);
+                                unlink(name);
+                                return std::string();
+                            }});
+            // The typed input file over the sample catalogue.
+            TypverbRecord rec{};
+            (void)Read_Typverb_Catalog();
+            Reset_Typverb(&rec);
+            const std::string input = written([&](FILE *f) { (void)Write_Typverb(f, &rec); });
+            Free_Typverb(&rec);
+            list.push_back({"typed input file", input, [](const std::string &t) {
+                                return read_and_write<TypverbRecord>(
+                                    t, [](TypverbRecord &r) { Reset_Typverb(&r); },
+                                    [](FILE *f, TypverbRecord &r) { return Read_Typverb(f, &r) == IO_OK; },
+                                    [](FILE *f, TypverbRecord &r) { (void)Write_Typverb(f, &r); },
+                                    [](TypverbRecord &r) { Free_Typverb(&r); });
+                            }});
+        }
+    }
     return list;
 }
 
@@ -238,7 +323,8 @@ std::string mutate(const std::string &seed, std::mt19937 &rng)
 {
     std::string s = seed;
     static const char *const numbers[] = {"2147483647", "-2147483648", "268435457", "-1", "0", "nan", "inf",
-                                          "-inf",       "1e308",       "-50",       "155", "3", "99999999999"};
+                                          "-inf",       "1e308",       "-50",       "155", "3", "99999999999",
+                                          "1",          "2",           "10",        "85",  "0.5"};
     const int edits = 1 + (int)(rng() % 4);
     for (int e = 0; e < edits && !s.empty(); ++e) {
         const size_t at = rng() % s.size();
@@ -280,6 +366,12 @@ int main(int argc, char **argv)
 {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     const unsigned seed = argc > 2 ? (unsigned)std::strtoul(argv[2], nullptr, 10) : 1u;
+    // The catalogue and the profile library of a build folder (the
+    // program's own data beside it) unless the environment names others.
+    const std::string here = argc > 0 && std::strrchr(argv[0], '/') ?
+                                 std::string(argv[0], std::strrchr(argv[0], '/')) : std::string(".");
+    setenv("STAHL_EC3_PRIVATE", (here + "/data").c_str(), 0);
+    setenv("DATA", (here + "/data").c_str(), 0);
     Host_Set_Refresh_Mode(1);      // no box ever waits
     Host_Set_Message_Echo(0);
     Reset_All_State();
@@ -292,7 +384,7 @@ int main(int argc, char **argv)
     while (std::chrono::steady_clock::now() < end && findings < 100) {
         for (size_t k = 0; k < list.size(); ++k) {
             const Reader &r = list[k];
-            const std::string input = mutate(r.seed, rng);
+            const std::string input = mutate(r.seeds[rng() % r.seeds.size()], rng);
             current_reader = r.name;
             alarm(10);
             const std::string first = r.read_write(input);

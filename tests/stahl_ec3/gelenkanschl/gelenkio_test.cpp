@@ -144,32 +144,28 @@ TEST_F(GelenkanschlBlock, EveryKindSurvivesWriteAndRead)
         }
 }
 
-// A block whose connection the silent check refuses (a plate above the
-// notch, a pitch below its minimum, a centred connector over a plate too
-// long) is accepted as read; read, written and read again it gives the same
-// record and the same block: the check's adjustments of a refused connection
-// never reach the record, so a second read cannot adjust further.
-TEST_F(GelenkanschlBlock, RefusedConnectionsReadBackAfterWriting)
+// A block that the final adjustments change (a secondary beam or cleat of a
+// section the receiving program does not take, a grade above the first
+// stainless one, the main beam on a plate): read, written and read again it
+// gives the same record and the same block. The silent check derived the
+// plates and strengths from the values before the adjustments, so a second
+// read derived them anew (a plate 207.1 mm wide became 208.0 mm).
+TEST_F(GelenkanschlBlock, AdjustedConnectionsReadBackAfterWriting)
 {
     struct Mutation {
         const char *what;
         std::function<void(GelenkanschlRecord &)> change;
     };
     const Mutation mutations[] = {
-        {"u_o -50", [](GelenkanschlRecord &r) { r.model.side[0].ue_o = -50.0; }},
-        {"pitch 155 at 8 rows",
+        {"secondary beam of another section", [](GelenkanschlRecord &r) { r.model.side[0].nt_profile.type = 56; }},
+        {"cleat of another section", [](GelenkanschlRecord &r) { r.model.side[0].cleat_profile.type = 56; }},
+        {"stainless grade",
          [](GelenkanschlRecord &r) {
-             GelenkanschlSide &s = r.model.side[0];
-             s.ht_n_z = 8;
-             for (int i = 0; i < 8; ++i)
-                 s.ht_p_z[i] = 155.0;
+             r.model.side[0].end_plate.mat.grade = 30;
+             r.model.side[0].fin_plate.mat.grade = 30;
+             r.model.common_material.grade = 30;
          }},
-        {"centre connector and a long plate",
-         [](GelenkanschlRecord &r) {
-             r.model.side[0].centre_connector = 1;
-             r.model.side[0].end_plate.l = 900.0;
-         }},
-        {"no secondary beam", [](GelenkanschlRecord &r) { r.model.side[0].present = 0; }},
+        {"main beam on a plate", [](GelenkanschlRecord &r) { r.model.ht_support = GELENKANSCHL_HT_PLATE; }},
     };
     for (int kind = 0; kind <= 4; ++kind)
         for (const auto &mu : mutations) {
@@ -181,9 +177,26 @@ TEST_F(GelenkanschlBlock, RefusedConnectionsReadBackAfterWriting)
             const std::string text = write_text(b.r);
             ASSERT_EQ(read_text(text, c.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
             EXPECT_EQ(write_text(c.r), text);
-            EXPECT_EQ(c.r.model.side[0].ue_o, b.r.model.side[0].ue_o);
-            EXPECT_EQ(c.r.model.side[0].ht_p_z[1], b.r.model.side[0].ht_p_z[1]);
+            EXPECT_EQ(Compare_Gelenkanschl(&b.r.model, &c.r.model), COMPARE_SAME);
         }
+}
+
+// A cleat 1e308 mm wide is a finite number, but the plate the check derives
+// from it is not: the block written from such a record could not be read.
+// The block is refused, and the record stays as it was.
+TEST_F(GelenkanschlBlock, DerivedValuesWithoutAFiniteNumberAreRefused)
+{
+    Record a, b;
+    make_connection(a.r, GELENKANSCHL_CLEATS_WELDED, true);
+    a.r.model.side[1].cleat_profile.b_fo = 1e308;
+    const std::string text = write_text(a.r);
+    ASSERT_EQ(Set_Gelenkanschl_Defaults(&b.r), CHECK_PASSED);
+    const std::string before = write_text(b.r);
+    EXPECT_EQ(read_text(text, b.r), GELENKANSCHL_READ_FAILED);
+    EXPECT_NE(std::string(Get_Gelenklasten_Read_Error()).find("abgeleitete Maße ohne endlichen Zahlenwert"),
+              std::string::npos)
+        << Get_Gelenklasten_Read_Error();
+    EXPECT_EQ(write_text(b.r), before);
 }
 
 TEST_F(GelenkanschlBlock, LayoutOfTheFirstLinesAndThePitches)
