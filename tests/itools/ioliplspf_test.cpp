@@ -6,11 +6,9 @@
 #include "host/consts.h"
 
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <cstdio>
 #include <iterator>
-#include <sys/resource.h>
 
 // An empty plot file of a 300 x 200 frame at 1:2000 against the file layout
 // written out by hand.
@@ -197,15 +195,12 @@ TEST_F(GrafTest, PlotFileReplacesTheOldOneOnlyWhenWrittenWhole)
             n += e.is_regular_file() ? 1 : 0;
         return n;
     };
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 300;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int cut = draw();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, old_handler);
+    int cut;
+    {
+        testutil::FileSizeLimit full(300);
+        ASSERT_TRUE(full.set);
+        cut = draw();
+    }
     EXPECT_NE(cut, 0) << "the failed write is reported";
     EXPECT_EQ(text(), "ALT\n");
     EXPECT_EQ(files(), 1);

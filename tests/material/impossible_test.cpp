@@ -228,6 +228,14 @@ TEST_F(ImpossibleInput, BoltResistances)
     // gives none (0).
     auto finite = [](double v) { return std::isfinite(v) && v > 0.0; };
     using J = BoltedJointRecord;
+    // Fields that shear and bearing read alike.
+    const Field<J> packing = {"t_p (packing)",
+                              [](J &j, double v) {
+                                  j.packing = 1;
+                                  j.t_packing = v;
+                              },
+                              NON_NEGATIVE};
+    const Field<J> gamma_M2 = {"gamma_M2", [this](J &, double v) { psf.gamma_M2 = v; }, POSITIVE};
     struct Run {
         const char *name;
         std::function<bool(BoltedJointRecord &, FILE *)> passes;
@@ -246,13 +254,7 @@ TEST_F(ImpossibleInput, BoltResistances)
           {"A", [](BoltedJointRecord &j, double v) { j.fastener.A = v; }, true},
           {"f_ub", [](BoltedJointRecord &j, double v) { j.fastener.fub = v; }, true},
           {"L_j", [](J &j, double v) { j.L_j = v; }, NON_NEGATIVE},
-          {"t_p (packing)",
-           [](J &j, double v) {
-               j.packing = 1;
-               j.t_packing = v;
-           },
-           NON_NEGATIVE},
-          {"gamma_M2", [this](J &, double v) { psf.gamma_M2 = v; }, POSITIVE}}},
+          packing, gamma_M2}},
         {"bearing",
          [&](BoltedJointRecord &j, FILE *f) {
              return Calc_Joint_Bearing_Resistance(&j, f, 1, 1) == 0 && finite(j.results.Fb_Rd1);
@@ -265,13 +267,7 @@ TEST_F(ImpossibleInput, BoltResistances)
           {"p_2", [](J &j, double v) { j.p2 = v; }, NON_NEGATIVE},
           {"f_u1", [](J &j, double v) { j.plate1.mat.fu = v; }, NON_NEGATIVE},
           {"f_ub", [](J &j, double v) { j.fastener.fub = v; }, NON_NEGATIVE},
-          {"t_p (packing)",
-           [](J &j, double v) {
-               j.packing = 1;
-               j.t_packing = v;
-           },
-           NON_NEGATIVE},
-          {"gamma_M2", [this](J &, double v) { psf.gamma_M2 = v; }, POSITIVE}}},
+          packing, gamma_M2}},
         {"tension",
          [&](BoltedJointRecord &j, FILE *f) {
              return Calc_Joint_Tension_Resistance(&j, f, 1) == 0 && finite(j.results.Ft_Rd);

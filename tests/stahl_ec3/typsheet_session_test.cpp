@@ -6,8 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -81,15 +79,12 @@ TEST_F(Session, AFullDiskNeverReplacesThePrintListOrThePlotFilesByCutOnes)
     Toolbar_Click(TYPSHEET_END);
     End_Dialog_Ok();
     End_Without_Saving();
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 200;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int exit_code = Run_Interactive();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, old_handler);
+    int exit_code;
+    {
+        testutil::FileSizeLimit full(200);
+        ASSERT_TRUE(full.set);
+        exit_code = Run_Interactive();
+    }
     EXPECT_EQ(exit_code, STAHL_EXIT_NOT_SAVED);
     EXPECT_TRUE(Message_Holds("Die Ausgabeliste kann nicht geschrieben werden:"));
     EXPECT_TRUE(Message_Holds("Die Eingabedaten können nicht gespeichert werden:"));
