@@ -5,6 +5,7 @@
 #include "itools/ioliplot.h"
 #include "itools/ubro.h"
 #include "itools/ubrosort.h"
+#include "vyrlib/vyrfile.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -178,7 +179,12 @@ int End_SPF_Plot(void)
         return 0;
     Print_To_File(f, "*EOI\n\n");
     Oliplot_State.plot_file = nullptr;
-    return fclose(f);
+    return Close_Tracked_File(f, 1) == WRITE_OK ? 0 : EOF;
+}
+
+FILE *Open_SPF_Plot_File(const char *name)
+{
+    return name && *name ? Replace_File_Open_Tracked(name) : nullptr;
 }
 
 FILE *Get_SPF_File(void)

@@ -24,7 +24,13 @@ void Write_SPF_Header(FILE *file, const char *title, double origin_x, double ori
                       double height);
 void Write_SPF_Header_Grey(FILE *file, const char *title, double origin_x, double origin_y,
                            double width, double height);
-// Writes the end and closes the plot file; the result of the close, 0 without one.
+// Opens a plot file for Begin_SPF_Plot through a temporary file that
+// End_SPF_Plot renames over the old one only when it was written whole; none
+// when it cannot be created.
+FILE *Open_SPF_Plot_File(const char *name);
+// Writes the end and closes the plot file; the result of the close, 0 without
+// one: nonzero when a write or the close failed (a plot file of
+// Open_SPF_Plot_File then leaves the old one as it was).
 int End_SPF_Plot(void);
 FILE *Get_SPF_File(void);
 

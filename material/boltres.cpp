@@ -101,8 +101,29 @@ int Store(FILE *file, double *slot, double F)
                            OLI_Line_Prefix, Get_OLI_Red(), F * 0.001, Get_OLI_Color_Reset());
         return 1;
     }
+    if (F < -0.001) {
+        *slot = 0.0;   // a negative resistance is none
+        return 1;
+    }
     *slot = F;
-    return F < -0.001 ? 1 : 0;
+    return 0;
+}
+
+// Refuses a resistance formed from numbers it cannot judge (NaN, an
+// infinity, a negative length, area or strength): each gets its line in the
+// print list, the slot 0, and the result 1.
+int Refuse_Inputs(FILE *file, const CheckedInput *values, int n, double *slot)
+{
+    if (Check_Input_Values(values, n, file, 0, "") == CHECK_PASSED)
+        return 0;
+    *slot = 0.0;
+    return 1;
+}
+
+// The thickness of a packing plate when one lies in the shear plane, else 0.
+double Packing_Thickness(const BoltedJointRecord *j)
+{
+    return j->packing ? j->t_packing : 0.0;
 }
 
 } // namespace
@@ -136,6 +157,19 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
         return Store(file, &j->results.Fv_Rd, 0.0) | 1;
+    const bool thread_area = (j->options & JOINT_OPT_THREAD_IN_SHEAR) != 0;
+    const CheckedInput inputs[] = {
+        {"f╬\\ub╬r", "fub", f->fub, 0.0},
+        {"A", "A", thread_area ? f->As : f->A, 0.0},
+        {"d", "d", f->d, 0.0},
+        {"d╬\\0╬r", "d0", f->d0, 0.0},
+        {"d╬\\p╬r", "dp", f->pin_d, 0.0},
+        {"f╬\\u╬r", "fu", f->mat.fu, 0.0},
+        {"L╬\\j╬r", "Lj", j->L_j, 0.0},
+        {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Fv_Rd))
+        return 1;
     const bool out = file && level >= 1, values = file && level > 1;
     const char *dot = OLI_Mult_Dot;
     const bool bolt_like = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
@@ -235,6 +269,20 @@ int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
 
 namespace {
 
+// The numbers of a pin's bearing: the yield strengths of pin and plate (the
+// smaller one counts, and fmin would pass over a NaN), the pin's diameter
+// and the plate's thickness.
+int Refuse_Pin_Inputs(BoltedJointRecord *j, const PlateRecord *pl, FILE *file, double *slot)
+{
+    const CheckedInput inputs[] = {
+        {"f╬\\y,p╬r", "fy,p", j->fastener.mat.fy, 0.0},
+        {"f╬\\y╬r", "fy", pl->mat.fy, 0.0},
+        {"d", "d", j->fastener.pin_d, 0.0},
+        {"t", "t", pl->t, 0.0},
+    };
+    return Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, slot);
+}
+
 // F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
 int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *slot, FILE *file, int level)
 {
@@ -242,6 +290,8 @@ int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *
     double gM0;
     if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
         return Store(file, slot, 0.0) | 1;
+    if (Refuse_Pin_Inputs(j, pl, file, slot))
+        return 1;
     const double fy = std::fmin(pl->mat.fy, f->mat.fy), t = pl->t;
     const double F = 1.5 * t * fy * f->pin_d / gM0;
     if (file && level >= 1) {
@@ -281,14 +331,15 @@ double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastene
 {
     const char *dot = OLI_Mult_Dot;
     const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1, d0 = b.d0;
-    double alpha_b = 1.0;
+    // EN 1993-1-8 Table 3.4: f_ub/f_u stays in the minimum also when no end
+    // distance or spacing is given.
+    double alpha_b = std::fmin(b.fub / b.fu, 1.0);
     const bool inner = p1 > 0.1, edge = e1 > 0.1;
     if (!inner && !edge) {
         if (b.values)
             Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, alpha_b);
         return alpha_b;
     }
-    alpha_b = std::fmin(b.fub / b.fu, 1.0);
     if (inner) {
         const double a = p1 / (3.0 * d0) - 0.25;
         alpha_b = std::fmin(alpha_b, a);
@@ -434,7 +485,20 @@ int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, i
     const double d = rivet ? f->d0 : f->d;
     BearingFastener b = {rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f), rivet ? f->mat.fu : f->fub,
                          pl->mat.fu, rivet ? "r Niet" : " Schraube", values};
-    if (d <= 0.001 || b.d0 <= 0.001)
+    const CheckedInput inputs[] = {
+        {"f╬\\ub╬r", "fub", b.fub, 0.0},
+        {"f╬\\u╬r", "fu", pl->mat.fu, 0.0},
+        {"f╬\\y╬r", "fy", pl->mat.fy, 0.0},
+        {"t", "t", pl->t, 0.0},
+        {"e╬\\1╬r", "e1", plate == 2 ? j->e1_2 : j->e1, 0.0},
+        {"p╬\\1╬r", "p1", j->p1, 0.0},
+        {"e╬\\2╬r", "e2", j->e2, 0.0},
+        {"p╬\\2╬r", "p2", j->p2, 0.0},
+        {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, slot))
+        return 1;
+    if (!(d > 0.001) || !(b.d0 > 0.001) || !std::isfinite(d) || !std::isfinite(b.d0))
         return Store(file, slot, 0.0) | 1;   // an unchecked fastener without a diameter
     const double depth = countersink_depth(j, plate);
     const bool countersink = depth > 0.001;
@@ -489,7 +553,19 @@ int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
         return Store(file, &j->results.Ft_Rd, 0.0) | 1;
+    // A preload that caps the resistance is divided by gamma_M7: without a
+    // usable one there is no resistance.
     const double gM7 = j->partial_factors->gamma_M7;
+    if (Is_Preload_Capped_Bolt(f) && Check_Partial_Factor(file, "M7", gM7))
+        return Store(file, &j->results.Ft_Rd, 0.0) | 1;
+    const bool rivet = f->kind == FASTENER_RIVET;
+    const CheckedInput inputs[] = {
+        {rivet ? "f╬\\ur╬r" : "f╬\\ub╬r", rivet ? "fur" : "fub", rivet ? f->mat.fu : f->fub, 0.0},
+        {rivet ? "d╬\\0╬r" : "A╬\\s╬r", rivet ? "d0" : "As", rivet ? f->d0 : f->As, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", Is_Preload_Capped_Bolt(f) ? f->given_preload : 0.0, 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Ft_Rd))
+        return 1;
     if (file) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (level >= 1)
@@ -513,6 +589,13 @@ int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
     double gM2;
     if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
         return Store(file, &j->results.Bp_Rd, 0.0) | 1;
+    const CheckedInput inputs[] = {
+        {"t╬\\1╬r", "t1", j->plate1.t, 0.0}, {"f╬\\u1╬r", "fu1", j->plate1.mat.fu, 0.0},
+        {"t╬\\2╬r", "t2", j->plate2.t, 0.0}, {"f╬\\u2╬r", "fu2", j->plate2.mat.fu, 0.0},
+        {"s", "s", f->s, 0.0},                 {"e", "e", f->e, 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Bp_Rd))
+        return 1;
     double tp = j->plate2.t, fu = j->plate2.mat.fu;
     if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < tp * fu) {
         tp = j->plate1.t;
@@ -547,15 +630,16 @@ int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
         Print_OLI_Red_Note(file, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
         return 1;
     }
-    if (j->loads_given) {
-        // The tension reduces the slip resistance: a load that is no number
-        // must not skip it.
-        const CheckedInput load = {"F╬\\t,Ed╬r", "Ft,Ed", j->Ft_Ed, -INFINITY};
-        if (Check_Input_Values(&load, 1, file, 0, "")) {
-            j->results.Fs_Rd = 0.0;
-            return 1;
-        }
-    }
+    // The tension reduces the slip resistance: a load that is no number
+    // must not skip it.
+    const CheckedInput inputs[] = {
+        {"F╬\\t,Ed╬r", "Ft,Ed", j->loads_given ? j->Ft_Ed : 0.0, -INFINITY},
+        {"f╬\\ub╬r", "fub", f->fub, 0.0},
+        {"A╬\\s╬r", "As", f->As, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", f->given_preload, 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Fs_Rd))
+        return 1;
     double gM3;
     if (!Gamma(j, &PartialFactorRecord::gamma_M3, "M3", file, &gM3)) {
         j->results.Fs_Rd = 0.0;
@@ -587,13 +671,13 @@ int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
     }
     if (out)
         Print_OLI_Text(file, "%sVorspannkraft ", OLI_Line_Prefix);
-    double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, nullptr, level);
+    double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, nullptr, level);
     if (f->given_preload > 0.001 && f->given_preload < FpC + 0.1) {
         FpC = f->given_preload;
         if (out)
             Print_OLI_Text(file, "F╬\\p,C╬r = %.1lf kN", FpC * 0.001);
     } else if (out) {
-        Calc_Bolt_Preload_Design(f->fub, f->As, 0.0, file, level);
+        Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, file, level);
     }
     if (out)
         Print_OLI_Text(file, "\n");
@@ -631,6 +715,8 @@ int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level,
     double g;
     if (!Gamma(j, &PartialFactorRecord::gamma_M6_ser, "M6,ser", file, &g))
         return Store(file, slot, 0.0) | 1;
+    if (Refuse_Pin_Inputs(j, pl, file, slot))
+        return 1;
     const double fy = std::fmin(f->mat.fy, pl->mat.fy);
     const double F = 0.6 * fy * f->pin_d * pl->t / g;
     if (file && level >= 1) {
@@ -657,6 +743,14 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
     const bool halved = plate == 2 && j->shear_planes == 2;
     const double F = halved ? j->F_Ed_ser / 2.0 : j->F_Ed_ser;
     const double t = pl->t, d = f->pin_d, E = pl->mat.E;
+    const CheckedInput inputs[] = {
+        {"F╬\\b,Ed,ser╬r", "Fb,Ed,ser", F, -INFINITY}, {"t", "t", t, 0.0}, {"d", "d", d, 0.0},
+        {"d╬\\0╬r", "d0", f->d0, 0.0},                 {"E", "E", E, 0.0},
+    };
+    if (Check_Input_Values(inputs, sizeof inputs / sizeof *inputs, file, 0, "") != CHECK_PASSED) {
+        *slot = -1.0;
+        return 1;
+    }
     const double c = t * d * d;
     const double x = c > 0.001 ? F * (f->d0 - d) * E / c : -1.0;
     if (!(c > 0.001) || !Is_Judgeable(x, -0.001)) {
@@ -687,6 +781,15 @@ double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double 
     FILE *verdicts = level >= 1 ? file : nullptr;
     const CheckResult factors = Check_Partial_Factor(verdicts, "M0", gamma_M0);
     if ((factors | Check_Partial_Factor(verdicts, "M2", gamma_M2)) != CHECK_PASSED)
+        return 0.0;
+    const CheckedInput inputs[] = {
+        {"t", "t", m, 0.0},
+        {"A╬\\nt╬r", "Ant", a_nt, 0.0},
+        {"A╬\\nv╬r", "Anv", a_nv, 0.0},
+        {"f╬\\y╬r", "fy", fy, 0.0},
+        {"f╬\\u╬r", "fu", fu, 0.0},
+    };
+    if (Check_Input_Values(inputs, sizeof inputs / sizeof *inputs, verdicts, 0, "") != CHECK_PASSED)
         return 0.0;
     const double Ant = m * a_nt, Anv = m * a_nv;
     const double V = (centric ? 1.0 : 0.5) * Ant * fu / gamma_M2 + Anv * fy / (SQRT3 * gamma_M0);

@@ -10,8 +10,14 @@
 #include <cstdio>
 
 // Each returns 1 when its resistance cannot be formed (no partial-factor
-// record, or a factor of 0.001 or less, with a red line in the print list)
-// or comes out negative, else 0.
+// record, or a factor that is NaN, infinite or 0.001 or less, with a red line
+// in the print list) or comes out negative, NaN or infinite, else 0.
+// Contract: each also refuses the numbers it reads from the joint when one
+// is NaN or infinite, or negative where it cannot be (a length, area,
+// strength, distance or the joint length L_j; a load may be negative), with
+// a line for each in the print list; a refused or negative resistance is
+// stored as 0. Zero distances e_1, p_1, e_2, p_2 are "not given" (the rows
+// and edges they stand for are absent).
 int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level);
 int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate);
 int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level);
@@ -27,7 +33,9 @@ int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int
 [[nodiscard]] int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor);
 
 // V_eff,Rd of EN 1993-1-8 3.10.2 with A_nt = m a_nt and A_nv = m a_nv (m the
-// thickness for net lengths, 1 for net areas); 0 for gamma_M0 or gamma_M2
-// below 0.001.
+// thickness for net lengths, 1 for net areas). Contract: 0 (no resistance)
+// for gamma_M0 or gamma_M2 NaN, infinite or 0.001 or less, and for m, a_nt,
+// a_nv, f_y or f_u NaN, infinite or negative; at a level of 1 or more the
+// refused value gets its line in the print list.
 double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
                                      double gamma_M0, double gamma_M2, FILE *file, int level);

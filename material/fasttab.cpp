@@ -2,8 +2,10 @@
 #include "material/fasttab.h"
 
 #include "host/consts.h"
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
+#include "material/gammam.h"
 #include "material/preload.h"
 
 #include <cmath>
@@ -254,12 +256,25 @@ double Calc_Min_Spacing_P2(const FastenerRecord *f)
     return 2.4 * Calc_Fastener_Hole_Diameter(f);
 }
 
+int Is_Preload_Capped_Bolt(const FastenerRecord *f)
+{
+    return f && f->kind == FASTENER_BOLT && f->preloaded && f->slip_resistant ? 1 : 0;
+}
+
 double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
                                         FILE *file, int level)
 {
-    if (!f || gamma_M2 < 0.001)
+    if (!f)
         return 0.0;
-    const bool rivet = f->kind == FASTENER_RIVET;
+    const bool rivet = f->kind == FASTENER_RIVET, capped_bolt = Is_Preload_Capped_Bolt(f) != 0;
+    const double strength = rivet ? f->mat.fu : f->fub, area = rivet ? f->d0 : f->As;
+    if (!Is_Usable_Partial_Factor(gamma_M2) || (capped_bolt && !Is_Usable_Partial_Factor(gamma_M7)) ||
+        !Is_Judgeable(strength, 0.0) || !Is_Judgeable(area, 0.0) ||
+        (capped_bolt && !Is_Judgeable(f->given_preload, 0.0))) {
+        if (file)
+            Print_OLI_Text(file, "F╬\\t,Rd╬r = 0.00 kN");
+        return 0.0;
+    }
     double A0 = PI_4_BOLT * f->d0 * f->d0, k2 = 0.0, F;
     if (rivet) {
         F = 0.6 * f->mat.fu * A0 / gamma_M2;
@@ -271,7 +286,7 @@ double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, do
     // tension than its design preload F_p,C / gamma_M7.
     double cap = 0.0;
     const bool given = f->given_preload > 0.01;
-    if (f->kind == FASTENER_BOLT && f->preloaded && f->slip_resistant && gamma_M7 > 0.01)
+    if (capped_bolt)
         cap = given ? f->given_preload / gamma_M7 : Calc_Bolt_Preload_Design(f->fub, f->As, gamma_M7, nullptr, 0);
     const bool capped = cap > 0.001 && cap < F - 0.001;
     const double result = capped ? cap : F;

@@ -72,8 +72,14 @@ double Calc_Min_Edge_Distance(const FastenerRecord *f);
 double Calc_Min_Spacing_P1(const FastenerRecord *f);
 double Calc_Min_Spacing_P2(const FastenerRecord *f);
 
-// F_t,Rd of a bolt or rivet; 0 for gamma_M2 below 0.001. The print text has
-// no closing line break: the caller ends the line.
+// 1 for a bolt whose tension resistance its design preload caps: preloaded
+// and slip-resistant.
+[[nodiscard]] int Is_Preload_Capped_Bolt(const FastenerRecord *f);
+// F_t,Rd of a bolt or rivet. The print text has no closing line break: the
+// caller ends the line. Contract: 0 (no resistance, printed as 0) when
+// gamma_M2 is no usable partial factor (NaN, infinite, 0.001 or less), when
+// the preload caps the bolt and gamma_M7 is none, and when a strength, area,
+// hole or given preload it uses is NaN, infinite or negative.
 double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, double gamma_M2, double gamma_M7,
                                         FILE *file, int level);
 // L_b of EN 1993-1-8 Table 6.2 for the grip length t_ges.

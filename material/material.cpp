@@ -9,6 +9,7 @@
 #include "itools/verdict.h"
 #include "kvixextr/alguete.h"
 #include "kvixextr/stguete.h"
+#include "material/gammam.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
@@ -489,14 +490,15 @@ double Get_Grade_Limit(int user_values, int grade, double value)
 
 double Calc_Design_Strength(double f, double gamma)
 {
-    // A partial factor of 0.001 or less gives no design strength, never an
-    // infinite one.
-    return gamma > TOL_PRESENT ? f / gamma : 0.0;
+    // A strength that is no finite non-negative number or a partial factor
+    // that cannot divide gives no design strength, never an infinite, NaN or
+    // negative one.
+    return Is_Judgeable(f, 0.0) && Is_Usable_Partial_Factor(gamma) ? f / gamma : 0.0;
 }
 
 double Calc_Shear_Design_Strength(double f, double gamma)
 {
-    return gamma > TOL_PRESENT ? f / (SQRT3 * gamma) : 0.0;
+    return Calc_Design_Strength(f, gamma) / SQRT3;
 }
 
 namespace {

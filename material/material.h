@@ -88,6 +88,9 @@ int Get_Grade_Of_Stguete_Id(int id);
 [[nodiscard]] int Check_Grade_S460_Family(int grade);
 [[nodiscard]] int Check_Weathering_Grade(int grade);
 double Get_Grade_Limit(int user_values, int grade, double value);
+// f / gamma and f / (sqrt(3) gamma). Contract: 0 (no design strength) when
+// f is NaN, infinite or negative or gamma is no usable partial factor (NaN,
+// infinite, 0.001 or less); never a NaN, infinite or negative value.
 double Calc_Design_Strength(double f, double gamma);
 double Calc_Shear_Design_Strength(double f, double gamma);
 

@@ -1,8 +1,10 @@
 // Bolt preload formulas.
 #include "material/preload.h"
 
+#include "host/hostnum.h"
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
+#include "material/gammam.h"
 
 namespace {
 
@@ -15,14 +17,20 @@ void Print_Preload_Value(FILE *file, double F, int level, const char *strength, 
         Print_OLI_Text(file, ",  f╬\\%s╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", strength, f, As);
 }
 
+// 0.7 f A_s, or 0 when f or A_s is no finite non-negative number.
+double seventy_percent(double f, double As)
+{
+    return Is_Judgeable(f, 0.0) && Is_Judgeable(As, 0.0) ? 0.7 * f * As : 0.0;
+}
+
 } // namespace
 
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level)
 {
-    double F = 0.7 * fub * As;
-    bool divided = gamma_M7 > 0.001;
+    double F = seventy_percent(fub, As);
+    const bool divided = gamma_M7 != PRELOAD_WITHOUT_GAMMA;
     if (divided)
-        F /= gamma_M7;
+        F = Is_Usable_Partial_Factor(gamma_M7) ? F / gamma_M7 : 0.0;
     if (file) {
         Print_OLI_Text(file, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r%s", divided ? "d" : "", OLI_Mult_Dot, OLI_Mult_Dot,
                        divided ? " / └╬\\M7╬r" : "");
@@ -33,7 +41,7 @@ double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *fi
 
 double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level)
 {
-    double F = 0.7 * fyb * As;
+    const double F = seventy_percent(fyb, As);
     if (file) {
         Print_OLI_Text(file, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
         Print_Preload_Value(file, F, level, "yb", fyb, As);
@@ -43,7 +51,7 @@ double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level)
 
 double Calc_Bolt_Preload_Loosening(double fyb, double As, FILE *file, int level)
 {
-    double F = 0.7 * fyb * As;
+    const double F = seventy_percent(fyb, As);
     if (file) {
         Print_OLI_Text(file, "0.5%sF╬\\p,C╬r*", OLI_Mult_Dot);
         Print_OLI_Text(file, " = %.1lf kN", 0.5 * F / 1000.0);

@@ -6,6 +6,15 @@
 #pragma once
 #include <cstdio>
 
+// The gamma_M7 of a design preload without the partial factor: F_p,C =
+// 0.7 f_ub A_s of EN 1993-1-8 (3.7).
+constexpr double PRELOAD_WITHOUT_GAMMA = 0.0;
+
+// 0.7 f_ub A_s, divided by gamma_M7 unless that is PRELOAD_WITHOUT_GAMMA.
+// Contract: any other gamma_M7 must be a usable partial factor (finite and
+// above 0.001); for one that is not, and for f_ub or A_s NaN, infinite or
+// negative, there is no preload: 0, printed as 0.
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level);
+// 0.7 f_yb A_s and its half; 0 for f_yb or A_s NaN, infinite or negative.
 double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level);
 double Calc_Bolt_Preload_Loosening(double fyb, double As, FILE *file, int level);

@@ -162,7 +162,10 @@ IoResult Read_TStub(FILE *f, TStub *t)
     else if (!Read_Double(f, &s.t_2))
         return IO_FAILED;
     if (v < 5) {
+        // The stiffener the older block lacks, as a read of the block the
+        // writer makes of it gives it back: its default grade in force.
         Init_Plate(&s.stiffener);
+        Init_Material_Defaults(&s.stiffener.mat);
         s.stiffener.l = s.b_st;
         s.ih2_connection = 0;
     } else if (Read_Plate(f, &s.stiffener) || !Read_Double(f, &s.t_w) || !Read_Int(f, &s.ih2_connection)) {

@@ -108,7 +108,9 @@ FILE *Open_OLI_File_As(const char *suffix, const char *number, const char *title
 {
     if (!suffix)
         return nullptr;
-    FILE *file = Open_Prefixed_File(suffix, "w");
+    // Through a temporary file renamed over the old list when it is closed
+    // whole: a failed write never leaves a cut print list behind.
+    FILE *file = Replace_File_Open_Tracked(Get_Prefixed_File_Name(suffix));
     if (!file)
         return nullptr;
     Init_OLI_Headings(0, 0, no_numbering ? 3u : 1u);
@@ -149,9 +151,7 @@ PrintResult Close_OLI_File(FILE *file)
     if (!file)
         return PRINT_OK;
     (void)End_OLI_Para(file); // fails only when no paragraph was open
-    bool ok = !std::ferror(file);
-    ok = std::fclose(file) == 0 && ok;
-    return Print_Ok_If(ok);
+    return Print_Ok_If(Close_Tracked_File(file, 1) == WRITE_OK);
 }
 
 // --- Sketches and lists ------------------------------------------------------

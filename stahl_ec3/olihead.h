@@ -33,7 +33,8 @@ FILE *Open_OLI_File_As(const char *suffix, const char *number, const char *title
                        int no_numbering);
 // Ends the open paragraph and closes the print list. PRINT_FAILED when a
 // write to the stream had failed or it does not close; PRINT_OK otherwise and
-// without a stream. (Returns a result where the print list's close had none,
+// without a stream. The list is written to a temporary file that replaces
+// the old print list only here and only when it was written whole. (Returns a result where the print list's close had none,
 // so that a failed write is not reported as success.)
 PrintResult Close_OLI_File(FILE *file);
 

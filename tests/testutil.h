@@ -6,6 +6,7 @@
 // programs (tests/testmain.cpp) calls Reset_All_State before each test, so a
 // fixture sets up only what its tests need beyond that.
 #pragma once
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +27,32 @@
 #include "vyrlib/vyrstdio.h"
 
 namespace testutil {
+
+// A full disk for the files this process writes while the guard lives: the
+// file-size limit lowered to bytes, with SIGXFSZ ignored so that a write past
+// it fails (EFBIG) instead of ending the process; both restored at the end.
+struct FileSizeLimit {
+    struct rlimit old {};
+    void (*old_handler)(int) = SIG_DFL;
+    bool set = false;
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (getrlimit(RLIMIT_FSIZE, &old) != 0)
+            return;
+        old_handler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = bytes;
+        set = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (set)
+            setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, old_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+};
 
 // A fresh folder under the temporary directory ($TMPDIR, else /tmp) whose
 // name starts with prefix, removed with all it holds at the end; the path is

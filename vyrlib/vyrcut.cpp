@@ -125,9 +125,8 @@ static int read_rows(FILE *fp, int rows, int values)
     return 1;
 }
 
-int Read_Cut_Multi_Results(FILE *fp, int n)
+static int read_cut_multi_results(FILE *fp, int n)
 {
-    Free_Cut_Import();
     if (!fp || n < 1 || n > CUT_MAX_CUTS)
         return 0;
     int unused = 0;
@@ -157,9 +156,17 @@ int Read_Cut_Multi_Results(FILE *fp, int n)
     return state.row_count;
 }
 
-int Read_Cut_Results(FILE *fp)
+int Read_Cut_Multi_Results(FILE *fp, int n)
 {
     Free_Cut_Import();
+    const int rows = read_cut_multi_results(fp, n);
+    if (!state.valid)
+        Free_Cut_Import();   // a refused file leaves no cuts, rows or counts behind
+    return rows;
+}
+
+static int read_cut_results(FILE *fp)
+{
     if (!fp)
         return 0;
     int unused = 0, rows = 0, values = 0;
@@ -179,6 +186,15 @@ int Read_Cut_Results(FILE *fp)
             if (!read_row_text(fp, &info))
                 return state.row_count; // keeps what was read
     return state.row_count;
+}
+
+int Read_Cut_Results(FILE *fp)
+{
+    Free_Cut_Import();
+    const int rows = read_cut_results(fp);
+    if (!state.valid)
+        Free_Cut_Import();
+    return rows;
 }
 
 static void show_lines(const char *const *lines, int n)

@@ -33,7 +33,9 @@ int Import_BeamCutMultiResults_Ask(int a, int b, int c, int d, int n, const char
 int Import_BeamCutResults0(HostComponentInfo *component, int a, int b, int c, int d);
 int Import_BeamCutResults_Ask(int a, int b, int c, int d);
 
-// The result-file parsers (the import calls them after the tool): rows read, 0 on failure.
+// The result-file parsers (the import calls them after the tool): rows read,
+// 0 on failure; a refused file leaves the results empty (no rows, cuts or
+// row counts).
 [[nodiscard]] int Read_Cut_Multi_Results(FILE *fp, int n);
 [[nodiscard]] int Read_Cut_Results(FILE *fp);
 

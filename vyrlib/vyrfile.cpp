@@ -303,11 +303,17 @@ int Close_Temp_File(FILE *fp)
     return 0;
 }
 
+// The replaced files whose streams are open (Replace_File_Open_Tracked).
+static FileReplace g_tracked[REPLACE_TRACKED_MAX];
+
 void Reset_File_Prefix_State(void)
 {
     for (TempFileSlot &slot : g_temp)
         if (slot.fp)
             Close_Temp_File(slot.fp);
+    for (FileReplace &r : g_tracked)
+        if (r.f)
+            (void)Replace_File_Commit(&r, 0);   // an unfinished file never replaces the old one
     g_prefix = FilePrefix{0, "", ""};
     g_name[0] = '\0';
 }
@@ -375,4 +381,24 @@ WriteResult Replace_File_Commit(FileReplace *r, int ok)
         return WRITE_FAILED;
     }
     return WRITE_OK;
+}
+
+FILE *Replace_File_Open_Tracked(const char *path)
+{
+    for (FileReplace &r : g_tracked)
+        if (!r.f)
+            return Replace_File_Open(&r, path);
+    return nullptr;
+}
+
+WriteResult Close_Tracked_File(FILE *f, int ok)
+{
+    if (!f)
+        return WRITE_OK;
+    for (FileReplace &r : g_tracked)
+        if (r.f == f)
+            return Replace_File_Commit(&r, ok);
+    ok = !ferror(f) && ok;
+    ok = fclose(f) == 0 && ok;
+    return ok ? WRITE_OK : WRITE_FAILED;
 }

@@ -57,6 +57,17 @@ FILE *Replace_File_Open(FileReplace *r, const char *path);
 // the file was replaced.
 [[nodiscard]] WriteResult Replace_File_Commit(FileReplace *r, int ok);
 
+// The same for a file whose stream is handed on as a plain FILE * and closed
+// elsewhere (the print list, plot files): the module keeps the FileReplace
+// of each such stream (at most REPLACE_TRACKED_MAX at once; none beyond).
+enum { REPLACE_TRACKED_MAX = 8 };
+FILE *Replace_File_Open_Tracked(const char *path);
+// Closes the stream: one of Replace_File_Open_Tracked is committed as by
+// Replace_File_Commit (renamed over the old file when ok is nonzero and every
+// write succeeded, else removed, the old file kept); any other stream is
+// closed. WRITE_OK when the file was written whole, WRITE_OK without a stream.
+[[nodiscard]] WriteResult Close_Tracked_File(FILE *f, int ok);
+
 // Readers of number lines. Read_Double_Line and Read_Int_Line read one line
 // of at most 199 bytes and convert up to count numbers from it; conversion
 // stops at the first word that is not a number ("nan" and "inf" are none) and

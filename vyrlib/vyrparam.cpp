@@ -1,6 +1,7 @@
 // Parameter lists and the object header line of the host's export blocks.
 #include "vyrlib/vyrparam.h"
 
+#include "host/hostmsg.h"
 #include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrmem.h"
 #include "vyrlib/vyrstdio.h"
@@ -233,6 +234,31 @@ int Copy_Param_List(VYRParamList *dst, const VYRParamList *src)
     return 1;
 }
 
+// The counts a file claims against the stated limit and against the bytes
+// left in it (ints and doubles at least two bytes each, a blank and a digit;
+// texts their two quotes): a damaged count is refused before anything is
+// allocated or read for it.
+static bool counts_fit_file(FILE *fp, const int counts[3])
+{
+    static const char *const what[3] = {"Ganzzahlen", "Zahlen", "Texte"};
+    for (int k = 0; k < 3; k++)
+        if (counts[k] > PARAM_LIST_MAX_ENTRIES) {
+            PrintMessage("Parameterliste beschädigt: %d %s angegeben, höchstens %d zulässig.\n"
+                         "Die Datei wird nicht gelesen.",
+                         counts[k], what[k], (int)PARAM_LIST_MAX_ENTRIES);
+            return false;
+        }
+    const long left = Get_Stream_Bytes_Left(fp);
+    const long need = 2L * counts[0] + 2L * counts[1] + 2L * counts[2];
+    if (left >= 0 && need > left) {
+        PrintMessage("Parameterliste beschädigt: %d Ganzzahlen, %d Zahlen und %d Texte angegeben,\n"
+                     "die restlichen %ld Bytes der Datei fassen sie nicht.\nDie Datei wird nicht gelesen.",
+                     counts[0], counts[1], counts[2], left);
+        return false;
+    }
+    return true;
+}
+
 ReadResult Read_Param_List(FILE *fp, int ni, int nd, int ns, VYRParamList *list, int take_file_counts)
 {
     if (!fp || !list)
@@ -248,6 +274,8 @@ ReadResult Read_Param_List(FILE *fp, int ni, int nd, int ns, VYRParamList *list,
         if (counts[k] < 0)
             counts[k] = 0;
     }
+    if (!counts_fit_file(fp, counts))
+        return READ_FAILED;
     const int *sizes = (take_file_counts & 1) ? counts : args;
     if (!Resize_Param_List(list, sizes[0], sizes[1], sizes[2]))
         return READ_FAILED;

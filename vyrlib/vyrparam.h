@@ -34,7 +34,15 @@ int Init_Param_List(VYRParamList *list);
 void Free_Param_List(VYRParamList *list);
 void Clear_Param_List(VYRParamList *list);
 [[nodiscard]] int Copy_Param_List(VYRParamList *dst, const VYRParamList *src);
+// The most entries of one table that a list read from a file may claim.
+enum { PARAM_LIST_MAX_ENTRIES = 1000000 };
+
 // The list must own nothing; a negative count argument is not read.
+// Contract: counts from the file are bounded: a count above
+// PARAM_LIST_MAX_ENTRIES, or more entries than the rest of the file can hold
+// (a number takes at least two bytes, a blank and a digit, and a text its
+// two quotes), is refused at once with a message, before anything is
+// allocated; the list is then empty.
 [[nodiscard]] ReadResult Read_Param_List(FILE *fp, int ni, int nd, int ns, VYRParamList *list, int take_file_counts);
 [[nodiscard]] WriteResult Write_Param_List(FILE *fp, const VYRParamList *list);
 int Get_Param_Int(const VYRParamList *list, int i);

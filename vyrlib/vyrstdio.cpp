@@ -243,6 +243,19 @@ int Skip_Rest_Of_Line(FILE *fp)
     return c == EOF ? -1 : c;
 }
 
+long Get_Stream_Bytes_Left(FILE *fp)
+{
+    if (!fp)
+        return -1;
+    const long here = ftell(fp);
+    if (here < 0 || fseek(fp, 0, SEEK_END) != 0)
+        return -1;
+    const long end = ftell(fp);
+    if (fseek(fp, here, SEEK_SET) != 0 || end < here)
+        return -1;
+    return end - here;
+}
+
 int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start)
 {
     if (!fp || !keyword || !*keyword)

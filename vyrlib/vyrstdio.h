@@ -43,6 +43,9 @@ int Skip_Stream_Blanks(FILE *fp);
 int Trim_String(char *text, int flags);
 int Copy_Trimmed_String(const char *src, char *buf, int size, int flags);
 int Find_Keyword_Line(FILE *fp, const char *keyword, int from_start);
+// The bytes between the file's position and its end; -1 when the stream
+// cannot tell (not seekable). The position is kept.
+long Get_Stream_Bytes_Left(FILE *fp);
 int Skip_Rest_Of_Line(FILE *fp);
 // One line without its end, cut to size - 1 (the rest is skipped): the bytes
 // kept plus 1; 1 without a file, -1 without a buffer.

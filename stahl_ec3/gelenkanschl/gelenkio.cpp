@@ -7,6 +7,7 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/filever.h"
+#include "vyrlib/names.h"
 
 #include <cstdio>
 #include <cstring>
@@ -297,16 +298,21 @@ bool read_block(BlockReader &in, GelenkanschlRecord &r, int outer)
         r.check_nt_section = 1;
         r.extra_option = 1;
     }
-    if (!in.ok)
-        return false;
-    (void)Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
-    return true;
+    return in.ok;
 }
 
 void lower_grade(MaterialRecord &mat)
 {
     if (mat.grade > HIGHEST_EXPORT_GRADE)
         mat.grade = HIGHEST_EXPORT_GRADE;
+}
+
+// A default profile in place of one the sibling program does not take, its
+// name padded as the profile reader leaves it.
+void replace_profile(SteelProfile &p, void (*init)(SteelProfile *))
+{
+    init(&p);
+    Pad_String(p.name, PROFILE_NAME_SIZE);
 }
 
 // What the sibling program takes: I-like main beams on a web or flange, I-like
@@ -320,22 +326,52 @@ void final_adjustments(GelenkanschlRecord &r)
     if (m.ht_support == GELENKANSCHL_HT_PLATE) {
         m.ht_support = GELENKANSCHL_HT_WEB;
         if (!Is_Profile_Type_Family(4, m.ht_profile.type))
-            Init_Profile_HE280A(&m.ht_profile);
+            replace_profile(m.ht_profile, Init_Profile_HE280A);
     }
     lower_grade(m.common_material);
     lower_grade(m.ht_profile.material);
     m.common_fastener.hole_type = 0;
     for (GelenkanschlSide &s : m.side) {
         if (!Is_Profile_Type_Family(4, s.nt_profile.type) && s.nt_profile.type != PROFILE_FLAT)
-            Init_Profile_HE280A(&s.nt_profile);
+            replace_profile(s.nt_profile, Init_Profile_HE280A);
         if (s.cleat_profile.type != PROFILE_ANGLE)
-            Init_Profile_L150x100x10(&s.cleat_profile);
+            replace_profile(s.cleat_profile, Init_Profile_L150x100x10);
         lower_grade(s.nt_profile.material);
         lower_grade(s.cleat_profile.material);
         lower_grade(s.end_plate.mat);
         lower_grade(s.fin_plate.mat);
         s.nt_fastener.hole_type = 0;
     }
+}
+
+// The silent check derives what follows from the connection (plates from
+// their profiles and lengths, distances from the plates, strengths from the
+// grades), from what the final adjustments left. One pass can derive a value
+// from one that a later step of the same pass changes, so it runs until the
+// connection stays as it is (a few passes at most): only then does the block
+// written from the record read back the same. False when the record cannot
+// be written as a block that reads (a derived value that is no finite number).
+bool settle_and_verify(GelenkanschlRecord &r)
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        const GelenkanschlModel before = r.model;
+        (void)Check_Gelenkanschl_Data(r.design_code, &r.model, nullptr, 0, 0);
+        if (Compare_Gelenkanschl(&before, &r.model) == COMPARE_SAME)
+            break;
+    }
+    FILE *f = std::tmpfile();
+    if (!f)
+        return true;   // nothing to verify against; the record is as read
+    bool ok = Write_Gelenkanschl(f, &r) == IO_OK;
+    std::rewind(f);
+    GelenkanschlRecord again{};
+    Init_Gelenkanschl_Record(&again);
+    BlockReader in{f, ""};
+    int outer = 0;
+    ok = ok && Read_Int(f, &outer) && read_block(in, again, outer);
+    Free_Gelenkanschl(&again);
+    std::fclose(f);
+    return ok;
 }
 
 } // namespace
@@ -372,6 +408,12 @@ GelenkanschlReadResult Read_Gelenkanschl(FILE *file, GelenkanschlRecord *record)
         return GELENKANSCHL_READ_FAILED;
     }
     final_adjustments(scratch);
+    if (result == GELENKANSCHL_READ_OK && !settle_and_verify(scratch)) {
+        Set_Gelenklasten_Read_Error("Gelenkanschluss-Block nicht lesbar: %s",
+                                    "abgeleitete Maße ohne endlichen Zahlenwert");
+        Free_Gelenkanschl(&scratch);
+        return GELENKANSCHL_READ_FAILED;
+    }
     Free_Gelenkanschl(record);
     *record = scratch;
     return result;

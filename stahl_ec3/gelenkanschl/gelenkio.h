@@ -25,8 +25,11 @@ enum [[nodiscard]] GelenkanschlReadResult : int {
 // as a reader could not take it. Writing leaves the load names trimmed.
 [[nodiscard]] IoResult Write_Gelenkanschl(FILE *file, GelenkanschlRecord *record);
 // Reads a block into a scratch record: GELENKANSCHL_READ_OK with the record
-// replaced by the block's connection (after the silent input data check and
-// the final adjustments), GELENKANSCHL_READ_DEFAULTS for a negative outer
+// replaced by the block's connection (after the final adjustments and then
+// the silent input data check, repeated until the connection stays as it
+// is, so that a block written from it reads back the same; a connection
+// whose derived values cannot be written as a readable block, such as an
+// infinite plate width from a section 1e308 mm wide, is refused), GELENKANSCHL_READ_DEFAULTS for a negative outer
 // version (the record then holds the default connection),
 // GELENKANSCHL_READ_FAILED for a refused version, a missing or non-finite
 // number, a bolt count outside 0 to 20 or a failing nested block. Unlike the

@@ -115,16 +115,22 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
     }
 }
 
+// A control character of a name (a tab or a line break from an import)
+// would split its token: it counts as a blank, in the writer and the reader
+// alike, so that a name read back is the name written.
+static void blank_control_characters(char *name)
+{
+    for (char *c = name; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f)
+            *c = ' ';
+}
+
 // One row: the name as a blank-free token of 40 characters, then the forces.
-// A control character of the name (a tab or a line break from an import)
-// would split the token; it is written as a blank like the blanks.
 static bool write_row(FILE *file, GelenklastenRow *row)
 {
     char *name = row->name;
     name[GELENKLASTEN_NAME_SIZE - 1] = '\0';
-    for (char *c = name; *c; ++c)
-        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f)
-            *c = ' ';
+    blank_control_characters(name);
     Pad_String(name, GELENKLASTEN_NAME_WIDTH + 1);
     Convert_Blank_To_Tilde(name);
     bool ok = std::fprintf(file, " %s\n", name) >= 0;
@@ -169,6 +175,8 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
         return false;
     }
     Convert_Tilde_To_Blank(name);
+    blank_control_characters(name);
+    name[GELENKLASTEN_NAME_WIDTH] = '\0';   // the characters a name keeps, as the writer keeps them
     Trim_Both_Ends(name);
     Host_Copy_Text(row->name, name, GELENKLASTEN_NAME_SIZE);
     bool ok = Read_Double(file, &row->N1) && Read_Double(file, &row->V1z) && Read_Double(file, &row->N2) &&

@@ -90,7 +90,7 @@ int Begin_Gelenkanschl_View(FILE *file, double x1, double y1, double x2, double 
     Save_Plot_State();
     int plot = 0;
     if (plot_files && plot_name && plot_name[0] != '\0') {
-        FILE *f = Stdio_Fopen(plot_name, "w");
+        FILE *f = Open_SPF_Plot_File(plot_name);
         if (f) {
             char title[SPF_TITLE_MAX + 1];
             snprintf(title, sizeof title, "%s: %s (%s)", Get_Position_Number(), Get_Position_Title(), label);

@@ -6,6 +6,7 @@
 #include "host/consts.h"
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <iterator>
 
@@ -161,4 +162,49 @@ TEST_F(GrafTest, GreyHeadVariant)
                                    fprintf(f, "[%s %g %g]\n", title, w, h);
                                });
     EXPECT_EQ(spf.text(), "[%d 10 10]\n*ENTITIES\n-setcoorsys 0\n-setlayer 0\n");
+}
+
+// A plot file opened by Open_SPF_Plot_File goes through a temporary file: a
+// write that fails part-way (the file-size limit stands in for a full disk)
+// leaves the old plot file whole with nothing beside it; a whole one
+// replaces it at the end.
+TEST_F(GrafTest, PlotFileReplacesTheOldOneOnlyWhenWrittenWhole)
+{
+    testutil::TempDir dir("spfreplace");
+    const std::string name = dir.path + "/B0010001.SPF";
+    {
+        std::ofstream(name, std::ios::binary) << "ALT\n";
+    }
+    auto draw = [&] {
+        FILE *f = Open_SPF_Plot_File(name.c_str());
+        if (!f)
+            return -2;
+        Begin(0, 0, 300, 200, 0.05, 0.05);
+        Begin_SPF_Plot(f, 0, 0, 300, 200, 0.05, 0.0, "%s", "Pos 1");
+        for (int i = 0; i < 50; ++i)
+            Plot_Line(0, 0, 6.0 * i, 100);
+        return End_SPF_Plot();
+    };
+    auto text = [&] {
+        std::ifstream in(name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto files = [&] {
+        int n = 0;
+        for (const auto &e : std::filesystem::directory_iterator(dir.path))
+            n += e.is_regular_file() ? 1 : 0;
+        return n;
+    };
+    int cut;
+    {
+        testutil::FileSizeLimit full(300);
+        ASSERT_TRUE(full.set);
+        cut = draw();
+    }
+    EXPECT_NE(cut, 0) << "the failed write is reported";
+    EXPECT_EQ(text(), "ALT\n");
+    EXPECT_EQ(files(), 1);
+    EXPECT_EQ(draw(), 0);
+    EXPECT_NE(text().find("*EOI"), std::string::npos);
+    EXPECT_EQ(files(), 1);
 }

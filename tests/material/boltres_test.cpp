@@ -203,8 +203,11 @@ TEST_F(ResTest, BearingByHand)
         // M20 4.6 in S355: alpha_b = f_ub / f_u = 400/490 = 0.81633 below e1/3d0 = 60/66 = 0.90909
         //   2.5 * 0.81633 * 490 * 20 * 10 / 1.25 = 160000
         {"M20 4.6 S355 f_ub/f_u", 6, 0, 2, 10, 60, 0, 0, 0, 160000.0},
-        // No distances: alpha_b = 1, k1 = 2.5: 2.5 * 360 * 20 * 10 / 1.25 = 144000
+        // No distances: alpha_b = min(f_ub/f_u = 800/360, 1) = 1, k1 = 2.5: 2.5 * 360 * 20 * 10 / 1.25 = 144000
         {"M20 8.8 none", 6, 5, 0, 10, 0, 0, 0, 0, 144000.0},
+        // No end distance or spacing: f_ub/f_u stays in the minimum, alpha_b = 400/490, k1 = 2.5:
+        //   2.5 * (400/490) * 490 * 20 * 20 / 1.25 = 320000 (not 2.5 * 490 * 20 * 20 / 1.25 = 392000)
+        {"M20 4.6 S355 t 20 none", 6, 0, 2, 20, 0, 0, 0, 0, 320000.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

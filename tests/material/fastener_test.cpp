@@ -129,8 +129,9 @@ TEST_F(FastenerTest, TensionResistanceByHand)
         {"M20 10.9 preloaded", 6, 6, 0, 0, 1, 0, 1.25, 1.1, 171500.0 / 1.1},
         // given preload 150 kN: 150000 / 1.1
         {"M20 10.9 given preload", 6, 6, 0, 0, 1, 150000.0, 1.25, 1.1, 150000.0 / 1.1},
-        // no gamma_M7: no cap
-        {"M20 10.9 no gamma_M7", 6, 6, 0, 0, 1, 0, 1.25, 0.0, 176400.0},
+        // no gamma_M7: the cap cannot be formed, and no resistance either
+        // (not the uncapped 176400)
+        {"M20 10.9 no gamma_M7", 6, 6, 0, 0, 1, 0, 1.25, 0.0, 0.0},
         // cap 0.7 * 800 * 84.3 / 1.1 = 42916.4 below 0.9 * 800 * 84.3 / 1.25 = 48556.8
         {"M12 8.8 preloaded", 4, 5, 0, 0, 1, 0, 1.25, 1.1, 0.7 * 800 * 84.3 / 1.1},
         {"no gamma_M2", 6, 6, 0, 0, 0, 0, 0.0, 1.1, 0.0},

@@ -6,8 +6,10 @@
 #include "host/hostnum.h"
 #include "material/boltres.h"
 #include "material/fastener.h"
+#include "material/fasttab.h"
 #include "material/material.h"
 #include "material/plate.h"
+#include "material/preload.h"
 #include "material/tstubten.h"
 #include "material/weldchk.h"
 #include "tests/material/matworld.h"
@@ -27,22 +29,31 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
 
-// A bad value and whether it is bad for every field (NaN, ±inf) or only for
-// a field that cannot be negative (-5).
+// What a field can hold: any finite value (a load), no negative one (a
+// thickness, a strength), or only a positive one (a partial factor).
+enum FieldRange { ANY_FINITE = 0, NON_NEGATIVE = 1, POSITIVE = 2 };
+
+// A bad value and the fields it is bad for: NaN and the infinities for every
+// field, -5 for those that cannot be negative, 0 for those that must be
+// positive.
 struct BadValue {
     const char *name;
     double value;
-    bool only_non_negative;
+    int bad_from;   // the least FieldRange for which the value is impossible
 };
-const BadValue BAD_VALUES[] = {{"nan", NaN, false}, {"+inf", INF, false}, {"-inf", -INF, false}, {"-5", -5.0, true}};
+const BadValue BAD_VALUES[] = {{"nan", NaN, ANY_FINITE},
+                               {"+inf", INF, ANY_FINITE},
+                               {"-inf", -INF, ANY_FINITE},
+                               {"-5", -5.0, NON_NEGATIVE},
+                               {"0", 0.0, POSITIVE}};
 
-// A field of the checked record: its name, where the value goes, and
-// whether it cannot be negative (a thickness, a strength) or may (a load).
+// A field of the checked record: its name, where the value goes, and its
+// FieldRange (true: NON_NEGATIVE, false: ANY_FINITE).
 template <class Record>
 struct Field {
     const char *name;
     std::function<void(Record &, double)> set;
-    bool non_negative;
+    int range;
 };
 
 std::string Text_Of(testutil::Capture &out)
@@ -65,7 +76,7 @@ void Expect_None_Passes(const std::function<void(Record &)> &init, const std::ve
     Para_Lines(out);
     for (const auto &f : fields)
         for (const auto &b : BAD_VALUES) {
-            if (b.only_non_negative && !f.non_negative)
+            if (f.range < b.bad_from)
                 continue;
             SCOPED_TRACE(std::string(f.name) + " = " + b.name);
             init(r);
@@ -199,6 +210,7 @@ TEST_F(ImpossibleInput, BoltResistances)
         j.partial_factors = &psf;
         psf.gamma_M2 = 1.25;
         psf.gamma_M3 = 1.25;
+        psf.gamma_M7 = 1.1;
         j.fastener.size = 6;
         j.fastener.bolt_class = 6;
         j.fastener.large_width = 1;
@@ -212,7 +224,18 @@ TEST_F(ImpossibleInput, BoltResistances)
         j.loads_given = 1;
         j.Ft_Ed = 50000;
     };
-    auto finite = [](double v) { return std::isfinite(v) && v >= 0.0; };
+    // A resistance passes only as a finite positive number: a refused input
+    // gives none (0).
+    auto finite = [](double v) { return std::isfinite(v) && v > 0.0; };
+    using J = BoltedJointRecord;
+    // Fields that shear and bearing read alike.
+    const Field<J> packing = {"t_p (packing)",
+                              [](J &j, double v) {
+                                  j.packing = 1;
+                                  j.t_packing = v;
+                              },
+                              NON_NEGATIVE};
+    const Field<J> gamma_M2 = {"gamma_M2", [this](J &, double v) { psf.gamma_M2 = v; }, POSITIVE};
     struct Run {
         const char *name;
         std::function<bool(BoltedJointRecord &, FILE *)> passes;
@@ -229,26 +252,60 @@ TEST_F(ImpossibleInput, BoltResistances)
            },
            true},
           {"A", [](BoltedJointRecord &j, double v) { j.fastener.A = v; }, true},
-          {"f_ub", [](BoltedJointRecord &j, double v) { j.fastener.fub = v; }, true}}},
+          {"f_ub", [](BoltedJointRecord &j, double v) { j.fastener.fub = v; }, true},
+          {"L_j", [](J &j, double v) { j.L_j = v; }, NON_NEGATIVE},
+          packing, gamma_M2}},
         {"bearing",
          [&](BoltedJointRecord &j, FILE *f) {
              return Calc_Joint_Bearing_Resistance(&j, f, 1, 1) == 0 && finite(j.results.Fb_Rd1);
          },
          {{"t1", [](BoltedJointRecord &j, double v) { j.plate1.t = v; }, true},
-          {"d", [](BoltedJointRecord &j, double v) { j.fastener.d = v; }, true}}},
+          {"d", [](BoltedJointRecord &j, double v) { j.fastener.d = v; }, true},
+          {"e_1", [](J &j, double v) { j.e1 = v; }, NON_NEGATIVE},
+          {"p_1", [](J &j, double v) { j.p1 = v; }, NON_NEGATIVE},
+          {"e_2", [](J &j, double v) { j.e2 = v; }, NON_NEGATIVE},
+          {"p_2", [](J &j, double v) { j.p2 = v; }, NON_NEGATIVE},
+          {"f_u1", [](J &j, double v) { j.plate1.mat.fu = v; }, NON_NEGATIVE},
+          {"f_ub", [](J &j, double v) { j.fastener.fub = v; }, NON_NEGATIVE},
+          packing, gamma_M2}},
         {"tension",
          [&](BoltedJointRecord &j, FILE *f) {
              return Calc_Joint_Tension_Resistance(&j, f, 1) == 0 && finite(j.results.Ft_Rd);
          },
          {{"A_s", [](BoltedJointRecord &j, double v) { j.fastener.As = v; }, true},
-          {"gamma_M2", [this](BoltedJointRecord &, double v) { psf.gamma_M2 = v; }, true}}},
+          {"gamma_M2", [this](BoltedJointRecord &, double v) { psf.gamma_M2 = v; }, POSITIVE},
+          {"f_ub", [](J &j, double v) { j.fastener.fub = v; }, NON_NEGATIVE},
+          {"gamma_M7 (preloaded)",
+           [this](J &j, double v) {
+               j.fastener.preloaded = 1;
+               psf.gamma_M7 = v;
+           },
+           POSITIVE},
+          {"F_p,C (preloaded)",
+           [](J &j, double v) {
+               j.fastener.preloaded = 1;
+               j.fastener.given_preload = v;
+           },
+           NON_NEGATIVE}}},
+        {"punching",
+         [&](BoltedJointRecord &j, FILE *f) {
+             return Calc_Joint_Punching_Resistance(&j, f, 1) == 0 && finite(j.results.Bp_Rd);
+         },
+         {{"t1", [](J &j, double v) { j.plate1.t = v; }, NON_NEGATIVE},
+          {"t2", [](J &j, double v) { j.plate2.t = v; }, NON_NEGATIVE},
+          {"f_u2", [](J &j, double v) { j.plate2.mat.fu = v; }, NON_NEGATIVE},
+          {"s", [](J &j, double v) { j.fastener.s = v; }, NON_NEGATIVE},
+          {"e", [](J &j, double v) { j.fastener.e = v; }, NON_NEGATIVE},
+          {"gamma_M2", [this](J &, double v) { psf.gamma_M2 = v; }, POSITIVE}}},
         {"slip",
          [&](BoltedJointRecord &j, FILE *f) {
              return Calc_Joint_Slip_Resistance(&j, f, 1) == 0 && finite(j.results.Fs_Rd);
          },
          {{"F_t,Ed", [](BoltedJointRecord &j, double v) { j.Ft_Ed = v; }, false},
           {"A_s", [](BoltedJointRecord &j, double v) { j.fastener.As = v; }, true},
-          {"gamma_M3", [this](BoltedJointRecord &, double v) { psf.gamma_M3 = v; }, true}}},
+          {"f_ub", [](J &j, double v) { j.fastener.fub = v; }, NON_NEGATIVE},
+          {"F_p,C", [](J &j, double v) { j.fastener.given_preload = v; }, NON_NEGATIVE},
+          {"gamma_M3", [this](BoltedJointRecord &, double v) { psf.gamma_M3 = v; }, POSITIVE}}},
     };
     for (auto &r : runs) {
         SCOPED_TRACE(r.name);
@@ -322,4 +379,119 @@ TEST_F(ImpossibleInput, MaterialPlateAndFastenerChecks)
          {"f_yb (own strengths)", [](FastenerRecord &b, double v) { b.user_strengths = 1; b.fub = 800; b.fyb = v; }, true},
          {"F_p,C", [](FastenerRecord &b, double v) { b.given_preload = v; }, true}},
         [](FastenerRecord &b, FILE *f) { return Check_Fastener(&b, f, 0) == 0; }, out);
+}
+
+namespace {
+
+// One input of a resistance formula: its name, sound value and FieldRange.
+struct FormulaInput {
+    const char *name;
+    double sound;
+    int range;
+};
+
+// Puts each bad value into each input of the formula (the others sound): the
+// formula must give no resistance (0), never a number formed from it. The
+// sound inputs must give a finite positive one.
+void Expect_No_Resistance_From_Bad_Input(const std::vector<FormulaInput> &inputs,
+                                         const std::function<double(const std::vector<double> &)> &formula)
+{
+    std::vector<double> x;
+    for (const auto &in : inputs)
+        x.push_back(in.sound);
+    const double sound = formula(x);
+    ASSERT_TRUE(std::isfinite(sound) && sound > 0.0) << sound;
+    for (size_t i = 0; i < inputs.size(); ++i)
+        for (const auto &b : BAD_VALUES) {
+            if (inputs[i].range < b.bad_from)
+                continue;
+            SCOPED_TRACE(std::string(inputs[i].name) + " = " + b.name);
+            std::vector<double> y = x;
+            y[i] = b.value;
+            EXPECT_EQ(formula(y), 0.0);
+        }
+}
+
+} // namespace
+
+// V_eff,Rd of a bolt group: t = 10 mm, A_nt = 10 x 100, A_nv = 10 x 200, S235.
+TEST_F(ImpossibleInput, BlockTearingResistance)
+{
+    for (int centric : {0, 1}) {
+        SCOPED_TRACE(centric);
+        Expect_No_Resistance_From_Bad_Input(
+            {{"t", 10, NON_NEGATIVE},
+             {"a_nt", 100, NON_NEGATIVE},
+             {"a_nv", 200, NON_NEGATIVE},
+             {"f_y", 235, NON_NEGATIVE},
+             {"f_u", 360, NON_NEGATIVE},
+             {"gamma_M0", 1.0, POSITIVE},
+             {"gamma_M2", 1.25, POSITIVE}},
+            [&](const std::vector<double> &x) {
+                return Calc_Block_Tearing_Resistance(centric, x[0], x[1], x[2], x[3], x[4], x[5], x[6], out.f, 1);
+            });
+    }
+    // The refused value is named in the print list.
+    (void)Para_Lines(out);
+    EXPECT_EQ(Calc_Block_Tearing_Resistance(1, 10, -100, 200, 235, 360, 1.0, 1.25, out.f, 1), 0.0);
+    EXPECT_NE(Text_Of(out).find("A╬\\nt╬r = -100.0 < 0.0: unzulässiger Wert"), std::string::npos);
+}
+
+TEST_F(ImpossibleInput, DesignStrengths)
+{
+    const std::vector<FormulaInput> inputs = {{"f", 355, NON_NEGATIVE}, {"gamma", 1.1, POSITIVE}};
+    Expect_No_Resistance_From_Bad_Input(inputs,
+                                        [](const std::vector<double> &x) { return Calc_Design_Strength(x[0], x[1]); });
+    Expect_No_Resistance_From_Bad_Input(
+        inputs, [](const std::vector<double> &x) { return Calc_Shear_Design_Strength(x[0], x[1]); });
+}
+
+// F_p,Cd = 0.7 f_ub A_s / gamma_M7 of an M20 10.9 bolt; without the factor
+// (PRELOAD_WITHOUT_GAMMA) 0.7 f_ub A_s, but no other gamma_M7 that cannot
+// divide.
+TEST_F(ImpossibleInput, PreloadDesign)
+{
+    // gamma_M7 = 0 is PRELOAD_WITHOUT_GAMMA: every other value but a usable
+    // factor is refused.
+    Expect_No_Resistance_From_Bad_Input(
+        {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}, {"gamma_M7", 1.1, NON_NEGATIVE}},
+        [&](const std::vector<double> &x) { return Calc_Bolt_Preload_Design(x[0], x[1], x[2], out.f, 2); });
+    Expect_No_Resistance_From_Bad_Input(
+        {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}},
+        [](const std::vector<double> &x) { return Calc_Bolt_Preload_Design(x[0], x[1], PRELOAD_WITHOUT_GAMMA, nullptr, 0); });
+    EXPECT_DOUBLE_EQ(Calc_Bolt_Preload_Design(1000, 245, PRELOAD_WITHOUT_GAMMA, nullptr, 0), 171500.0);
+    EXPECT_EQ(Calc_Bolt_Preload_Design(1000, 245, 0.0005, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Bolt_Preload_Design(1000, 245, -1.1, nullptr, 0), 0.0);
+    Expect_No_Resistance_From_Bad_Input({{"f_yb", 900, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}},
+                                        [](const std::vector<double> &x) {
+                                            return Calc_Bolt_Preload_Yield(x[0], x[1], nullptr, 0) +
+                                                   Calc_Bolt_Preload_Loosening(x[0], x[1], nullptr, 0);
+                                        });
+}
+
+// F_t,Rd of a preloaded slip-resistant M20 10.9 bolt: 0.9 x 1000 x 245 / 1.25
+// = 176.4 kN capped by F_p,Cd = 0.7 x 1000 x 245 / 1.1 = 155.9 kN. A gamma_M7
+// that cannot divide gave the uncapped value; now it gives none.
+TEST_F(ImpossibleInput, FastenerTensionOfAPreloadedBolt)
+{
+    FastenerRecord b;
+    Init_Fastener(&b);
+    b.kind = FASTENER_BOLT;
+    b.size = 6;
+    b.bolt_class = 6;
+    ASSERT_EQ(Check_Fastener(&b, nullptr, 0), 0);
+    b.slip_resistant = 1;
+    b.preloaded = 1;
+    EXPECT_NEAR(Calc_Fastener_Tension_Resistance(&b, 0, 1.25, 1.1, nullptr, 0), 0.7 * 1000 * 245 / 1.1, 1e-6);
+    Expect_No_Resistance_From_Bad_Input(
+        {{"f_ub", 1000, NON_NEGATIVE},
+         {"A_s", 245, NON_NEGATIVE},
+         {"gamma_M2", 1.25, POSITIVE},
+         {"gamma_M7", 1.1, POSITIVE}},
+        [&](const std::vector<double> &x) {
+            FastenerRecord c = b;
+            c.fub = x[0];
+            c.As = x[1];
+            return Calc_Fastener_Tension_Resistance(&c, 0, x[2], x[3], out.f, 1);
+        });
 }

@@ -10,13 +10,11 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -378,15 +376,12 @@ TEST_F(KeyFileTest, RingSectionTemplateThatCannotBeWrittenWholeChangesNothing)
     std::string path = dir + "/ring.txt";
     std::ofstream(path, std::ios::binary) << "alt\n";
     Pick(path);
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 500;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int written = Write_Ring_Section_Template(50, 20, 5, 3, 1, 32);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, old_handler);
+    int written;
+    {
+        testutil::FileSizeLimit full(500);
+        ASSERT_TRUE(full.set);
+        written = Write_Ring_Section_Template(50, 20, 5, 3, 1, 32);
+    }
     EXPECT_EQ(written, 0);
     std::ifstream in(path, std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

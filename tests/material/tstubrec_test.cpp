@@ -286,6 +286,35 @@ TEST_F(TStubRecTest, OlderBlocksConvert)
     EXPECT_EQ(testutil::Written([&](FILE *f) { EXPECT_EQ(Write_TStub(f, &t), IO_OK); }), Old_Block(t, 8, 5, 0));
 }
 
+// A block of every version read, written and read again gives the same
+// record: the writer's block of the second read is the first one's. The
+// stiffener that blocks before version 5 lack holds its default grade S235 in
+// force (f_y = 235 / 215, f_u = 360 by thickness band) already after the first
+// read, not only after the second.
+TEST_F(TStubRecTest, EveryVersionReadsBackAfterWriting)
+{
+    for (int v = 0; v <= 8; ++v)
+        for (int g : {0, 5}) {
+            SCOPED_TRACE(testing::Message() << "version " << v << ", geometry " << g);
+            TStub first, second;
+            Init_TStub(&first);
+            ASSERT_EQ(Read_Text(Old_Block(t, v, g, 250), &first), 0);
+            const std::string text = testutil::Written([&](FILE *f) { EXPECT_EQ(Write_TStub(f, &first), IO_OK); });
+            Init_TStub(&second);
+            ASSERT_EQ(Read_Text(text, &second), 0);
+            EXPECT_EQ(testutil::Written([&](FILE *f) { EXPECT_EQ(Write_TStub(f, &second), IO_OK); }), text);
+            const MaterialRecord &a = first.stiffener.mat, &b = second.stiffener.mat;
+            EXPECT_EQ(a.fy1, b.fy1);
+            EXPECT_EQ(a.fu3, b.fu3);
+            EXPECT_EQ(a.fy, b.fy);
+            if (v < 5) {
+                EXPECT_EQ(a.fy1, 235.0);
+                EXPECT_EQ(a.fu1, 360.0);
+                EXPECT_EQ(a.fy2, 215.0);
+            }
+        }
+}
+
 TEST_F(TStubRecTest, RefusedBlocks)
 {
     TStub r;

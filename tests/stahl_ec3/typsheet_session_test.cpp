@@ -64,6 +64,50 @@ TEST_F(Session, AnInputThatCannotBeWrittenIsNeverReportedAsSaved)
     EXPECT_FALSE(Temporary_File_Left());
 }
 
+// "speichern und beenden" on a full disk (the file-size limit stands in for
+// it): the print list and the plot files go through temporary files like the
+// input, so the old ones stay whole and nothing is left beside them; the
+// input cannot be saved either, a box says so, and the user ends without
+// saving.
+TEST_F(Session, AFullDiskNeverReplacesThePrintListOrThePlotFilesByCutOnes)
+{
+    const std::string input = Write_Input({{"LK 1", 40.0}});
+    const char *const old_files[] = {"B001_01.OLI", "B0010001.SPF", "B001001a.SPF", "B001001b.SPF"};
+    for (const char *name : old_files)
+        Write_File(name, std::string("ALT ") + name + "\n");
+    const std::vector<std::string> before = Project_Files();
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok();
+    End_Without_Saving();
+    int exit_code;
+    {
+        testutil::FileSizeLimit full(200);
+        ASSERT_TRUE(full.set);
+        exit_code = Run_Interactive();
+    }
+    EXPECT_EQ(exit_code, STAHL_EXIT_NOT_SAVED);
+    EXPECT_TRUE(Message_Holds("Die Ausgabeliste kann nicht geschrieben werden:"));
+    EXPECT_TRUE(Message_Holds("Die Eingabedaten können nicht gespeichert werden:"));
+    for (const char *name : old_files)
+        EXPECT_EQ(File(name), std::string("ALT ") + name + "\n") << name;
+    EXPECT_EQ(File("B001_01.INP"), input);
+    EXPECT_EQ(Project_Files(), before) << "no temporary file left beside them";
+}
+
+// The same save with room on the disk replaces the old print list whole.
+TEST_F(Session, SavingReplacesTheOldPrintListWhole)
+{
+    Write_Input({{"LK 1", 40.0}});
+    Write_File("B001_01.OLI", "ALT\n");
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok();
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK);
+    EXPECT_NE(File("B001_01.OLI").find("Typisierter IS-Anschluss"), std::string::npos);
+    for (const std::string &name : Project_Files())
+        EXPECT_EQ(name.find(".OLI."), std::string::npos) << name;
+}
+
 TEST_F(Session, EndingWithoutSavingOrCancellingLeavesTheInputAlone)
 {
     const std::string input = Write_Input({{"LK 1", 40.0}});

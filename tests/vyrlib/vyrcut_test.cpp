@@ -106,6 +106,30 @@ TEST(CutResults, RefusedFiles)
     Free_Cut_Import();
 }
 
+// A damaged result file: the parameter list of its second cut claims
+// 2,147,483,647 entries (refused at once, nothing allocated for them) and
+// its row count of that cut is negative. The refused file leaves the results
+// empty: no cut objects, no rows, no row counts.
+TEST(CutResults, DamagedCountsLeaveNoResults)
+{
+    std::string f = Multi_File(2);
+    const std::string second = "\xAEKontrollpunkt 2\xAF 0 0\n0\n0 0 0\n";
+    f.replace(f.find(second), second.size(), "\xAEKontrollpunkt 2\xAF 0 0\n0\n2147483647 0 0\n");
+    f.replace(f.find("RESULTS\n3 3\n"), 12, "RESULTS\n3 -959327\n");
+    Host_Clear_Messages();
+    FILE *fp = Stream_Of(f);
+    EXPECT_EQ(Read_Cut_Multi_Results(fp, 2), 0);
+    fclose(fp);
+    EXPECT_EQ(Host_Message_Count(), 1);   // the refused count names itself
+    for (int k = 0; k < 2; k++) {
+        EXPECT_EQ(Get_Cut_Row_Count(k), 0) << k;
+        EXPECT_EQ(Get_Cut_Object(k), nullptr) << k;
+    }
+    float v[12];
+    EXPECT_EQ(Get_Cut_Result_Forces(0, v, 12), 0);
+    EXPECT_EQ(Get_Cut_Values_Per_Row(), 0);
+}
+
 TEST(CutResults, OneCutFileWithAndWithoutInfo)
 {
     std::string rows = " 1 2 3 4 5 6 7 8.5 \xAE" + std::string(300, 'a') + "\xAF \xAE" "b\xAF\n"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "host/hostmsg.h"
 #include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrparam.h"
 
@@ -170,4 +171,43 @@ TEST(ObjectHeader, CommentRoundTrip)
     fclose(fp);
     Free_Export_Object_Header(&back);
     Free_Export_Object_Header(&obj);
+}
+
+// Counts read from a file are bounded: a count above the stated limit, or
+// more entries than the rest of the file can hold, is refused at once (no
+// reading, no allocation for it) with a message that says why.
+TEST(ParamList, CountsBeyondTheFileAreRefusedAtOnce)
+{
+    struct {
+        const char *what;
+        std::string file;
+    } cases[] = {
+        {"268,435,457 texts", "0 0 268435457\n\xAE" "a\xAF\n"},
+        {"2,147,483,647 ints", "2147483647 0 0\n 1 2 3\n"},
+        {"the limit and one", "0 1000001 0\n 1.0\n"},
+        {"three ints in two bytes", "3 0 0\n 1"},
+        {"two texts in three bytes", "0 0 2\n\xAE\xAF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Host_Clear_Messages();
+        FILE *fp = Stream_Of(c.file);
+        VYRParamList back{};
+        EXPECT_EQ(Read_Param_List(fp, 0, 0, 0, &back, 1), READ_FAILED);
+        EXPECT_EQ(back.ni + back.nd + back.ns, 0);
+        EXPECT_EQ(back.ints, nullptr);
+        EXPECT_EQ(back.texts, nullptr);
+        ASSERT_EQ(Host_Message_Count(), 1);
+        EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Parameterliste besch"), std::string::npos);
+        Free_Param_List(&back);
+        fclose(fp);
+    }
+    // As many entries as the bytes can hold are read.
+    FILE *fp = Stream_Of("3 0 1\n1 2 3\xAE\xAF");
+    VYRParamList back{};
+    EXPECT_EQ(Read_Param_List(fp, 0, 0, 0, &back, 1), READ_OK);
+    EXPECT_EQ(Get_Param_Int(&back, 2), 3);
+    EXPECT_EQ(back.ns, 1);
+    Free_Param_List(&back);
+    fclose(fp);
 }

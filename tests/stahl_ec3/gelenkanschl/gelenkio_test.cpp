@@ -9,6 +9,7 @@
 #include "material/stprofio.h"
 #include "tests/testutil.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -142,6 +143,61 @@ TEST_F(GelenkanschlBlock, EveryKindSurvivesWriteAndRead)
                 for (int i = 0; i < 4; ++i)
                     EXPECT_NEAR(c.r.model.side[k].ecc[i], a.r.model.side[k].ecc[i], 1e-6) << k << " " << i;
         }
+}
+
+// A block that the final adjustments change (a secondary beam or cleat of a
+// section the receiving program does not take, a grade above the first
+// stainless one, the main beam on a plate): read, written and read again it
+// gives the same record and the same block. The silent check derived the
+// plates and strengths from the values before the adjustments, so a second
+// read derived them anew (a plate 207.1 mm wide became 208.0 mm).
+TEST_F(GelenkanschlBlock, AdjustedConnectionsReadBackAfterWriting)
+{
+    struct Mutation {
+        const char *what;
+        std::function<void(GelenkanschlRecord &)> change;
+    };
+    const Mutation mutations[] = {
+        {"secondary beam of another section", [](GelenkanschlRecord &r) { r.model.side[0].nt_profile.type = 56; }},
+        {"cleat of another section", [](GelenkanschlRecord &r) { r.model.side[0].cleat_profile.type = 56; }},
+        {"stainless grade",
+         [](GelenkanschlRecord &r) {
+             r.model.side[0].end_plate.mat.grade = 30;
+             r.model.side[0].fin_plate.mat.grade = 30;
+             r.model.common_material.grade = 30;
+         }},
+        {"main beam on a plate", [](GelenkanschlRecord &r) { r.model.ht_support = GELENKANSCHL_HT_PLATE; }},
+    };
+    for (int kind = 0; kind <= 4; ++kind)
+        for (const auto &mu : mutations) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << mu.what);
+            Record a, b, c;
+            make_connection(a.r, kind, kind % 2 == 1);
+            mu.change(a.r);
+            ASSERT_EQ(read_text(write_text(a.r), b.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
+            const std::string text = write_text(b.r);
+            ASSERT_EQ(read_text(text, c.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
+            EXPECT_EQ(write_text(c.r), text);
+            EXPECT_EQ(Compare_Gelenkanschl(&b.r.model, &c.r.model), COMPARE_SAME);
+        }
+}
+
+// A cleat 1e308 mm wide is a finite number, but the plate the check derives
+// from it is not: the block written from such a record could not be read.
+// The block is refused, and the record stays as it was.
+TEST_F(GelenkanschlBlock, DerivedValuesWithoutAFiniteNumberAreRefused)
+{
+    Record a, b;
+    make_connection(a.r, GELENKANSCHL_CLEATS_WELDED, true);
+    a.r.model.side[1].cleat_profile.b_fo = 1e308;
+    const std::string text = write_text(a.r);
+    ASSERT_EQ(Set_Gelenkanschl_Defaults(&b.r), CHECK_PASSED);
+    const std::string before = write_text(b.r);
+    EXPECT_EQ(read_text(text, b.r), GELENKANSCHL_READ_FAILED);
+    EXPECT_NE(std::string(Get_Gelenklasten_Read_Error()).find("abgeleitete Maße ohne endlichen Zahlenwert"),
+              std::string::npos)
+        << Get_Gelenklasten_Read_Error();
+    EXPECT_EQ(write_text(b.r), before);
 }
 
 TEST_F(GelenkanschlBlock, LayoutOfTheFirstLinesAndThePitches)

@@ -189,6 +189,30 @@ TEST(Gelenklasten, LongNamesAreCutAtFortyAndControlCharactersWrittenAsBlanks)
     EXPECT_STREQ(b.t.rows_b[0].name, "A B C");
 }
 
+// A block from outside whose name holds a control character or is longer
+// than 40 characters: the reader takes the name as the writer keeps it (the
+// control character a blank, 40 characters), so read, written and read again
+// it is the same table (before, "~~~\x05~~ï" read as "\x05  ï", was
+// written as "~~~~~ï" and read the second time as "ï").
+TEST(Gelenklasten, NamesFromOutsideReadBackAfterWriting)
+{
+    const std::string text = std::string(" 1\n 0 1 0\n ~~~\x05~~X") + std::string(34, '~') +
+                             "\n 1 2 3 4 5 6\n " + std::string(45, 'y') + "\n 0 0 0 0 0 0\n";
+    Table b, c;
+    FILE *f = testutil::Stream_Of(text);
+    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
+    std::fclose(f);
+    EXPECT_STREQ(b.t.rows_a[0].name, "X");
+    EXPECT_EQ(std::string(b.t.rows_b[0].name), std::string(40, 'y'));
+    const std::string written = testutil::Written([&](FILE *g) { ASSERT_EQ(Write_Gelenklasten(g, &b.t), IO_OK); });
+    f = testutil::Stream_Of(written);
+    ASSERT_EQ(Read_Gelenklasten(f, &c.t), IO_OK);
+    std::fclose(f);
+    EXPECT_STREQ(c.t.rows_a[0].name, b.t.rows_a[0].name);
+    EXPECT_STREQ(c.t.rows_b[0].name, b.t.rows_b[0].name);
+    EXPECT_EQ(testutil::Written([&](FILE *g) { ASSERT_EQ(Write_Gelenklasten(g, &c.t), IO_OK); }), written);
+}
+
 TEST(Gelenklasten, VersionZeroBlockHasNoTransverseForces)
 {
     Table b;

@@ -1,0 +1,410 @@
+// A small fuzzer of the readers of outside input, not run by the tests:
+//
+//   build/fuzzread [seconds] [seed]
+//
+// Each round takes a seed block of one reader (written by its own writer
+// from a default record), damages it (bytes flipped, numbers replaced by
+// huge, negative, NaN or cut values, lines doubled or dropped, the text cut
+// short) and feeds it to the reader in this process: the blocks above, the
+// typed input file and the catalogue (from STAHL_EC3_PRIVATE, by default the
+// data folder beside the program), parameter lists, export objects, the
+// section-force result files and the '#S' import. A crash or a sanitizer
+// report ends the program; a reader that takes longer than a few seconds is
+// a hang (the alarm ends the program and names the reader). Every block a
+// reader accepts is written again, read again and written once more: the two
+// written blocks must be the same (read -> write -> read gives the same
+// record); a difference is printed with the input that caused it. The exit
+// code is the number of findings (at most 100).
+#include "host/hostmsg.h"
+#include "material/fastener.h"
+#include "material/keyfile.h"
+#include "material/material.h"
+#include "material/plate.h"
+#include "material/tstubrec.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenkchk.h"
+#include "stahl_ec3/gelenkanschl/gelenkio.h"
+#include "stahl_ec3/reset.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
+#include "vyrlib/vyrcut.h"
+#include "vyrlib/vyrexport.h"
+#include "vyrlib/vyrparam.h"
+
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char *current_reader = "";
+
+void on_alarm(int)
+{
+    static const char text[] = "fuzzread: hang in the reader ";
+    (void)!write(2, text, sizeof text - 1);
+    (void)!write(2, current_reader, std::strlen(current_reader));
+    (void)!write(2, "\n", 1);
+    _exit(101);
+}
+
+std::string written(const std::function<void(FILE *)> &write_block)
+{
+    FILE *f = std::tmpfile();
+    if (!f)
+        return {};
+    write_block(f);
+    std::fflush(f);
+    std::string s;
+    std::rewind(f);
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        s.push_back((char)c);
+    std::fclose(f);
+    return s;
+}
+
+FILE *stream_of(const std::string &bytes)
+{
+    FILE *f = std::tmpfile();
+    if (f) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::rewind(f);
+    }
+    return f;
+}
+
+// A reader: its name, a seed block, and the read-and-write of one block
+// (an empty text when the reader refused it).
+struct Reader {
+    const char *name;
+    std::vector<std::string> seeds;
+    std::function<std::string(const std::string &)> read_write;
+
+    Reader(const char *n, std::vector<std::string> s, std::function<std::string(const std::string &)> rw)
+        : name(n), seeds(std::move(s)), read_write(std::move(rw))
+    {
+    }
+    Reader(const char *n, const std::string &seed, std::function<std::string(const std::string &)> rw)
+        : Reader(n, std::vector<std::string>{seed}, std::move(rw))
+    {
+    }
+};
+
+// Reads with a record type's family: init, read, write, free.
+template <class R>
+std::string read_and_write(const std::string &text, const std::function<void(R &)> &init,
+                  const std::function<bool(FILE *, R &)> &read, const std::function<void(FILE *, R &)> &write,
+                  const std::function<void(R &)> &release)
+{
+    R r{};
+    init(r);
+    FILE *f = stream_of(text);
+    const bool ok = f && read(f, r);
+    if (f)
+        std::fclose(f);
+    std::string out = ok ? written([&](FILE *g) { write(g, r); }) : std::string();
+    release(r);
+    return out;
+}
+
+std::vector<Reader> readers()
+{
+    std::vector<Reader> list;
+    auto nothing = [](auto &) {};
+
+    {
+        auto init = [](PlateRecord &p) {
+            Init_Plate(&p);
+            Init_Material_Defaults(&p.mat);
+            p.t = 10;
+            p.b = 100;
+            p.l = 200;
+        };
+        PlateRecord p;
+        init(p);
+        list.push_back({"plate", written([&](FILE *f) { (void)Write_Plate(f, &p); }), [=](const std::string &t) {
+                            return read_and_write<PlateRecord>(
+                                t, init, [](FILE *f, PlateRecord &r) { return Read_Plate(f, &r) == IO_OK; },
+                                [](FILE *f, PlateRecord &r) { (void)Write_Plate(f, &r); }, nothing);
+                        }});
+    }
+    {
+        auto init = [](FastenerRecord &b) {
+            Init_Fastener(&b);
+            b.kind = FASTENER_BOLT;
+            b.size = 6;
+            b.bolt_class = 5;
+            (void)Check_Fastener(&b, nullptr, 0);
+        };
+        FastenerRecord b;
+        init(b);
+        list.push_back({"fastener", written([&](FILE *f) { (void)Write_Fastener(f, &b); }),
+                        [=](const std::string &t) {
+                            return read_and_write<FastenerRecord>(
+                                t, init, [](FILE *f, FastenerRecord &r) { return Read_Fastener(f, &r) == IO_OK; },
+                                [](FILE *f, FastenerRecord &r) { (void)Write_Fastener(f, &r); }, nothing);
+                        }});
+    }
+    {
+        auto init = [](TStub &s) {
+            Init_TStub(&s);
+            s.rows = 2;
+            s.bolts_per_row = 2;
+        };
+        TStub s;
+        init(s);
+        list.push_back({"T-stub", written([&](FILE *f) { (void)Write_TStub(f, &s); }), [=](const std::string &t) {
+                            return read_and_write<TStub>(
+                                t, init, [](FILE *f, TStub &r) { return Read_TStub(f, &r) == IO_OK; },
+                                [](FILE *f, TStub &r) { (void)Write_TStub(f, &r); }, nothing);
+                        }});
+    }
+    {
+        auto init = [](GelenkanschlRecord &g) {
+            Init_Gelenkanschl(&g);
+            (void)Set_Gelenkanschl_Defaults(&g);
+        };
+        // Every kind, on one side and on both, with and without a centred
+        // connector.
+        std::vector<std::string> seeds;
+        for (int kind = 0; kind <= 4; ++kind)
+            for (int variant = 0; variant < 3; ++variant) {
+                GelenkanschlRecord g{};
+                init(g);
+                GelenkanschlModel &m = g.model;
+                m.kind = kind;
+                if (variant > 0) {
+                    Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
+                    m.side[1].present = 1;
+                }
+                m.side[0].centre_connector = variant == 2;
+                (void)Copy_Common_Material_And_Bolts(&m);
+                (void)Check_Gelenkanschl_Data(g.design_code, &m, nullptr, 0, 0);
+                seeds.push_back(written([&](FILE *f) { (void)Write_Gelenkanschl(f, &g); }));
+                Free_Gelenkanschl(&g);
+            }
+        list.push_back({"hinged connection", seeds, [=](const std::string &t) {
+                            return read_and_write<GelenkanschlRecord>(
+                                t, init,
+                                [](FILE *f, GelenkanschlRecord &r) {
+                                    return Read_Gelenkanschl(f, &r) == GELENKANSCHL_READ_OK;
+                                },
+                                [](FILE *f, GelenkanschlRecord &r) { (void)Write_Gelenkanschl(f, &r); },
+                                [](GelenkanschlRecord &r) { Free_Gelenkanschl(&r); });
+                        }});
+    }
+    {
+        VYRParamList p{};
+        const int ints[3] = {1, 150, 7};
+        const double d[2] = {1.5, -2.25};
+        const char *texts[2] = {"a", "bc"};
+        (void)Set_Param_Values(&p, ints, nullptr, 3, nullptr, d, nullptr, 2, nullptr, texts, nullptr, 2, nullptr);
+        const std::string seed = written([&](FILE *f) { (void)Write_Param_List(f, &p); });
+        Free_Param_List(&p);
+        list.push_back({"parameter list", seed, [](const std::string &t) {
+                            return read_and_write<VYRParamList>(
+                                t, [](VYRParamList &) {},
+                                [](FILE *f, VYRParamList &r) { return Read_Param_List(f, 0, 0, 0, &r, 1) == READ_OK; },
+                                [](FILE *f, VYRParamList &r) { (void)Write_Param_List(f, &r); },
+                                [](VYRParamList &r) { Free_Param_List(&r); });
+                        }});
+    }
+    {
+        VYRExportObject *obj = Create_Export_Object(3, 1, 0, "Kontrollpunkt", 0, nullptr);
+        const std::string seed = written([&](FILE *f) { (void)Write_Export_Object(f, obj); });
+        Free_Export_Object(obj);
+        list.push_back({"export object", seed, [](const std::string &t) {
+                            FILE *f = stream_of(t);
+                            VYRExportObject *o = Read_Export_Object(f);
+                            std::fclose(f);
+                            std::string out = o ? written([&](FILE *g) { (void)Write_Export_Object(g, o); }) : "";
+                            Free_Export_Object(o);
+                            return out;
+                        }});
+    }
+    {
+        std::string seed = "Kelvrin 3.1\nMULTICUT 1\n2\n\n0x3 1 \xAEK1\xAF 0 0\n0\n0 0 0\n"
+                           "\n0x3 2 \xAEK2\xAF 0 0\n0\n1 0 1\n 5\n\xAEx\xAF\nRESULTS\n1 1\n";
+        for (int r = 0; r < 2; r++) {
+            for (int v = 0; v < 12; v++)
+                seed += " " + std::to_string(r * 100 + v) + ".5";
+            seed += " 1 1.35 \xAELK\xAF \xAE\xAF\n";
+        }
+        // The result files have no writer: a read must leave either results
+        // or none, with row counts that are no negative numbers.
+        list.push_back({"section-force result (multi)", seed, [](const std::string &t) {
+                            FILE *f = stream_of(t);
+                            const int rows = Read_Cut_Multi_Results(f, 2);
+                            std::fclose(f);
+                            if (Get_Cut_Row_Count(0) < 0 || Get_Cut_Row_Count(1) < 0 || (rows == 0 && Get_Cut_Object(0)))
+                                std::fprintf(stderr, "fuzzread: a refused result file left results behind\n");
+                            Free_Cut_Import();
+                            return std::string();
+                        }});
+        list.push_back({"section-force result (one cut)", "V:1\n2 6\n 1 2 3 4 5 6 7 8.5 \xAEx\xAF \xAE\xAF\n"
+                                                          " 6 5 4 3 2 1 9 0.5 \xAE" "c\xAF \xAE\xAF\n2 Info\n"
+                                                          "\xAEK1\xAF \xAE\xAF \xAEi3\xAF \xAEi4\xAF \xAEi5\xAF\n",
+                        [](const std::string &t) {
+                            FILE *f = stream_of(t);
+                            (void)Read_Cut_Results(f);
+                            std::fclose(f);
+                            Free_Cut_Import();
+                            return std::string();
+                        }});
+    }
+    {
+        // The '#S' block of section forces: no writer; the read must stay
+        // within its columns.
+        list.push_back({"'#S' section-force import", "#S Schnittgrößen\n10;20,5;0\n-5 7 8\n1e3 2 3\n#E\n",
+                        [](const std::string &t) {
+                            FILE *f = stream_of(t);
+                            static double c1[KEYWORD_COLUMN_BUFFER], c2[KEYWORD_COLUMN_BUFFER],
+                                c3[KEYWORD_COLUMN_BUFFER];
+                            int count = 0;
+                            (void)Read_Keyword_Columns(f, c1, c2, c3, 3, 100, &count, 'S');
+                            std::fclose(f);
+                            if (count < 0 || count > 100)
+                                std::fprintf(stderr, "fuzzread: '#S' import read %d records\n", count);
+                            return std::string();
+                        }});
+    }
+    {
+        // The catalogue of typed connections, read from a file.
+        const char *priv = std::getenv("STAHL_EC3_PRIVATE");
+        const std::string path = std::string(priv ? priv : "data") + "/EC3_TypVIS.dat";
+        std::string seed;
+        if (FILE *f = std::fopen(path.c_str(), "rb")) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF)
+                seed.push_back((char)c);
+            std::fclose(f);
+        }
+        if (!seed.empty()) {
+            list.push_back({"typed-connection catalogue", seed, [](const std::string &t) {
+                                char name[] = "/tmp/fuzzcatXXXXXX";
+                                const int fd = mkstemp(name);
+                                if (fd < 0)
+                                    return std::string();
+                                (void)!write(fd, t.data(), t.size());
+                                close(fd);
+                                (void)Read_Typverb_Catalog_File(name);
+                                unlink(name);
+                                return std::string();
+                            }});
+            // The typed input file over the sample catalogue.
+            TypverbRecord rec{};
+            (void)Read_Typverb_Catalog();
+            Reset_Typverb(&rec);
+            const std::string input = written([&](FILE *f) { (void)Write_Typverb(f, &rec); });
+            Free_Typverb(&rec);
+            list.push_back({"typed input file", input, [](const std::string &t) {
+                                return read_and_write<TypverbRecord>(
+                                    t, [](TypverbRecord &r) { Reset_Typverb(&r); },
+                                    [](FILE *f, TypverbRecord &r) { return Read_Typverb(f, &r) == IO_OK; },
+                                    [](FILE *f, TypverbRecord &r) { (void)Write_Typverb(f, &r); },
+                                    [](TypverbRecord &r) { Free_Typverb(&r); });
+                            }});
+        }
+    }
+    return list;
+}
+
+// One damaged copy of the text.
+std::string mutate(const std::string &seed, std::mt19937 &rng)
+{
+    std::string s = seed;
+    static const char *const numbers[] = {"2147483647", "-2147483648", "268435457", "-1", "0", "nan", "inf",
+                                          "-inf",       "1e308",       "-50",       "155", "3", "99999999999",
+                                          "1",          "2",           "10",        "85",  "0.5"};
+    const int edits = 1 + (int)(rng() % 4);
+    for (int e = 0; e < edits && !s.empty(); ++e) {
+        const size_t at = rng() % s.size();
+        switch (rng() % 6) {
+        case 0: s[at] = (char)(rng() & 0xFF); break;
+        case 1: { // a number replaced
+            size_t b = at;
+            while (b > 0 && (std::isdigit((unsigned char)s[b - 1]) || s[b - 1] == '.' || s[b - 1] == '-'))
+                --b;
+            size_t end = at;
+            while (end < s.size() && (std::isdigit((unsigned char)s[end]) || s[end] == '.' || s[end] == '-'))
+                ++end;
+            s.replace(b, end - b, numbers[rng() % (sizeof numbers / sizeof *numbers)]);
+            break;
+        }
+        case 2: s.resize(at); break;
+        case 3: { // a line doubled
+            const size_t b = s.rfind('\n', at), end = s.find('\n', at);
+            const size_t from = b == std::string::npos ? 0 : b + 1;
+            const std::string line = s.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
+            s.insert(from, line);
+            break;
+        }
+        case 4: { // a line dropped
+            const size_t b = s.rfind('\n', at), end = s.find('\n', at);
+            const size_t from = b == std::string::npos ? 0 : b + 1;
+            s.erase(from, end == std::string::npos ? std::string::npos : end - from + 1);
+            break;
+        }
+        default: s.insert(at, 1, (char)(rng() & 0xFF)); break;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    const unsigned seed = argc > 2 ? (unsigned)std::strtoul(argv[2], nullptr, 10) : 1u;
+    // The catalogue and the profile library of a build folder (the
+    // program's own data beside it) unless the environment names others.
+    const std::string here = argc > 0 && std::strrchr(argv[0], '/') ?
+                                 std::string(argv[0], std::strrchr(argv[0], '/')) : std::string(".");
+    setenv("STAHL_EC3_PRIVATE", (here + "/data").c_str(), 0);
+    setenv("DATA", (here + "/data").c_str(), 0);
+    Host_Set_Refresh_Mode(1);      // no box ever waits
+    Host_Set_Message_Echo(0);
+    Reset_All_State();
+    std::signal(SIGALRM, on_alarm);
+    std::mt19937 rng(seed);
+    const std::vector<Reader> list = readers();
+    std::vector<long> runs(list.size(), 0), accepted(list.size(), 0);
+    int findings = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end && findings < 100) {
+        for (size_t k = 0; k < list.size(); ++k) {
+            const Reader &r = list[k];
+            const std::string input = mutate(r.seeds[rng() % r.seeds.size()], rng);
+            current_reader = r.name;
+            alarm(10);
+            const std::string first = r.read_write(input);
+            std::string second;
+            if (!first.empty()) {
+                ++accepted[k];
+                second = r.read_write(first);
+            }
+            alarm(0);
+            Host_Clear_Messages();
+            ++runs[k];
+            if (!first.empty() && second != first) {
+                ++findings;
+                std::printf("fuzzread: %s does not read back.\n--- input\n%s\n--- written\n%s\n--- written again\n%s\n",
+                            r.name, input.c_str(), first.c_str(), second.c_str());
+            }
+        }
+    }
+    for (size_t k = 0; k < list.size(); ++k)
+        std::printf("%-32s %8ld inputs, %8ld accepted\n", list[k].name, runs[k], accepted[k]);
+    std::printf("%d findings\n", findings);
+    return findings;
+}
