@@ -42,10 +42,12 @@ cd "$build"
 
 # The window's tests need a display: a virtual one when there is one. Each
 # shard gets its own server; -a looks for a free number from its own start, so
-# that shards started together do not race for the same one.
-runner() { # name shard
+# that shards started together do not race for the same one. Sets the array
+# wrap to the command that goes before the program (empty for the others).
+wrapper() { # name shard
+    wrap=()
     if [ "$1" = test_window ] && command -v xvfb-run >/dev/null; then
-        echo xvfb-run -a -n "$((300 + 20 * $2))" -s "-screen 0 1600x1200x24 -nolisten tcp"
+        wrap=(xvfb-run -a -n "$((300 + 20 * $2))" -s "-screen 0 1600x1200x24 -nolisten tcp")
     fi
 }
 
@@ -68,10 +70,10 @@ echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time;" \
      "shuffled with --gtest_random_seed=$seed (STAHL_SHUFFLE_SEED=$seed repeats the order)"
 
 run_shard() { # name index total
-    local name="$1" index="$2" total="$3" rc=0 start="$SECONDS"
-    # shellcheck disable=SC2046
+    local name="$1" index="$2" total="$3" rc=0 start="$SECONDS" wrap
+    wrapper "$name" "$index"
     GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
-        timeout -k 10 "$shard_timeout" $(runner "$name" "$index") "./$name" \
+        timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
         --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
     echo "$rc" >"$logs/$name.$index.rc"
     echo "$((SECONDS - start))" >"$logs/$name.$index.seconds"
@@ -133,8 +135,9 @@ for task in "${tasks[@]}"; do
         why="exit code $rc"
         [ "$rc" != 124 ] || why="timed out after $shard_timeout s"
         echo "FAILED: $name shard $index of $total ($why): $log"
+        wrapper "$name" "$index"
         echo "repeat: cd $build && GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index" \
-             $(runner "$name" "$index") "./$name --gtest_shuffle --gtest_random_seed=$seed"
+             "${wrap[@]@Q}" "./$name --gtest_shuffle --gtest_random_seed=$seed"
         failure_excerpt "$log"
     fi
     passed=$((passed + ok))
