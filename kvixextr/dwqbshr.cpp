@@ -120,6 +120,23 @@ double Eval_DWQB_Line_Values(const double q[6], double xi)
                          8.138020833333336 * (0.36 - x2) * ((0.2 - xi) * q[3] + (xi + 0.2) * q[4]));
 }
 
+double Eval_DWQB_Line_Samples(const double q[6], double xi)
+{
+    static const double x[6] = {-1.0, -0.6, -0.2, 0.2, 0.6, 1.0};
+    double sample[6] = {q[0], 0.0, 0.0, 0.0, 0.0, q[1]};
+    for (int j = 1; j <= 4; j++)
+        sample[j] = 0.5 * ((1.0 - x[j]) * q[0] + (1.0 + x[j]) * q[1]) + q[j + 1];
+    double sum = 0.0;
+    for (int j = 0; j < 6; j++) {
+        double w = 1.0;
+        for (int k = 0; k < 6; k++)
+            if (k != j)
+                w *= (xi - x[k]) / (x[j] - x[k]);
+        sum += w * sample[j];
+    }
+    return sum;
+}
+
 int Begin_DWQB_Shear_Pass(DwqbPartResult *section, void *record)
 {
     DwqbPassOneRecord *rec = static_cast<DwqbPassOneRecord *>(record);
@@ -217,10 +234,10 @@ int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record)
         R->int_q2_t = li[LI_Q2T];
         R->int_ds_t = li[LI_DST];
     }
-    Calc_DWQB_Part_Warping(part);
+    Calc_Part_Warping(part);
     int n = Close_DWQB_Part_Cells(part, 3);
     if (n > 0)
-        Calc_DWQB_Part_Warping(part);
+        Calc_Part_Warping(part);
     if (n < 0)
         n = 0;
     part->head.n_cells = n;
@@ -270,6 +287,14 @@ int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record)
 
 int Calc_DWQB_Line_Shear_Flow_At(const DwqbLine *l, int mode, double xi, double angle, int stress, double out[5])
 {
+    return Calc_DWQB_Line_Shear_Flow_With(l, mode, xi, angle, stress, Eval_DWQB_Line_Values, out);
+}
+
+int Calc_DWQB_Line_Shear_Flow_With(const DwqbLine *l, int mode, double xi, double angle, int stress,
+                                   DwqbLineValuesEval eval, double out[5])
+{
+    if (!eval)
+        eval = Eval_DWQB_Line_Values;
     if (!out)
         return 1;
     for (int k = 0; k < 5; k++)
@@ -277,7 +302,7 @@ int Calc_DWQB_Line_Shear_Flow_At(const DwqbLine *l, int mode, double xi, double 
     if (!l || !l->result)
         return 1;
     const DwqbLineResult *R = l->result;
-    double q1 = Eval_DWQB_Line_Values(R->q[0], xi), q2 = Eval_DWQB_Line_Values(R->q[1], xi), qT = R->q_T;
+    double q1 = eval(R->q[0], xi), q2 = eval(R->q[1], xi), qT = R->q_T;
     const double t = Calc_DWQB_Line_Thickness(l, xi), inv_t = t != 0.0 ? 1.0 / t : 0.0;
     double beta = angle;
     const DwqbPartValues *cur = Get_DWQB_Current_Part_Values();
@@ -317,7 +342,7 @@ int Update_DWQB_Shear_Flow_Extremes(DwqbLine *l, int, void *state)
     const int n = st->n < 2 ? 2 : st->n;
     for (int i = 0; i < n; i++) {
         double f[5];
-        Calc_DWQB_Line_Shear_Flow_At(l, st->mode, -1.0 + 2.0 * i / (n - 1), st->angle, st->stress, f);
+        Calc_DWQB_Line_Shear_Flow_With(l, st->mode, -1.0 + 2.0 * i / (n - 1), st->angle, st->stress, st->eval, f);
         for (int k = 0; k < 5; k++) {
             if (!st->started || f[k] < st->min[k])
                 st->min[k] = f[k];
@@ -332,7 +357,7 @@ int Update_DWQB_Shear_Flow_Extremes(DwqbLine *l, int, void *state)
 int Calc_DWQB_Shear_Flow_Extremes(int mode, int n, double angle, int stress, double *min5, double *max5)
 {
     double lo[5] = {}, hi[5] = {};
-    DwqbShearExtremesState st = {0, mode, n < 2 ? 11 : n, stress, angle, lo, hi};
+    DwqbShearExtremesState st = {0, mode, n < 2 ? 11 : n, stress, angle, lo, hi, nullptr};
     DwqbPartWalker w = {};
     w.on_line = Update_DWQB_Shear_Flow_Extremes;
     w.user_line = &st;

@@ -11,6 +11,11 @@ struct DwqbLine;
 // q at xi from six values: start, end and the deviations from the straight
 // interpolation at -0.6, -0.2, 0.2, 0.6.
 double Eval_DWQB_Line_Values(const double values[6], double xi);
+// The same curve evaluated from the six samples it passes through (the
+// values at xi = -1, -0.6, -0.2, 0.2, 0.6, 1) by Lagrange's form.
+double Eval_DWQB_Line_Samples(const double values[6], double xi);
+// An evaluation of six stored values of a line at xi (one of the two above).
+typedef double (*DwqbLineValuesEval)(const double values[6], double xi);
 
 // User record of the first pass.
 enum {
@@ -47,6 +52,9 @@ int Finish_DWQB_Part_Shear(DwqbPartResult *part, void *record);
 // stress flag the flows divided by t. The fourth value is left 0 unless the
 // section's I_T is positive, the fifth 0 for zero thickness. Returns 1.
 int Calc_DWQB_Line_Shear_Flow_At(const DwqbLine *line, int mode, double xi, double angle, int stress, double out[5]);
+// The same with the flows evaluated by eval (Eval_DWQB_Line_Values when none).
+int Calc_DWQB_Line_Shear_Flow_With(const DwqbLine *line, int mode, double xi, double angle, int stress,
+                                   DwqbLineValuesEval eval, double out[5]);
 
 struct DwqbShearExtremesState {
     int started;
@@ -56,6 +64,7 @@ struct DwqbShearExtremesState {
     double angle;
     double *min; // five values
     double *max;
+    DwqbLineValuesEval eval; // none: Eval_DWQB_Line_Values
 };
 int Update_DWQB_Shear_Flow_Extremes(DwqbLine *line, int kind, void *state);
 // Extremes of the five values over n points of every line (n < 2: 11); each

@@ -180,7 +180,7 @@ double Calc_DWQB_Warping_Ordinate_At(const DwqbLine *l, double xi)
     return omega;
 }
 
-int Calc_DWQB_Part_Warping(DwqbPartResult *part)
+int Calc_Part_Warping(DwqbPartResult *part)
 {
     if (!part || !part->head.shear || part->head.n_shear < 1)
         return 1;
@@ -560,6 +560,14 @@ int Walk_DWQB_Warping_Pass(DwqbPassTwoRecord *record)
 
 int Calc_DWQB_Warping_Values_At(const DwqbLine *l, int mode, double xi, double y, double z, int flag, double out[5])
 {
+    return Calc_DWQB_Warping_Values_With(l, mode, xi, y, z, flag, Eval_DWQB_Line_Values, out);
+}
+
+int Calc_DWQB_Warping_Values_With(const DwqbLine *l, int mode, double xi, double y, double z, int flag,
+                                  DwqbLineValuesEval eval, double out[5])
+{
+    if (!eval)
+        eval = Eval_DWQB_Line_Values;
     if (!out)
         return 1;
     for (int k = 0; k < 5; k++)
@@ -567,7 +575,7 @@ int Calc_DWQB_Warping_Values_At(const DwqbLine *l, int mode, double xi, double y
     if (!l)
         return 1;
     const DwqbLineResult *R = l->result;
-    const double q = R ? Eval_DWQB_Line_Values(R->q[2], xi) : 0.0;
+    const double q = R ? eval(R->q[2], xi) : 0.0;
     const double den = l->t_a * (1.0 - xi) + l->t_b * (1.0 + xi), inv_t = den != 0.0 ? 2.0 / den : 0.0;
     const double omega = Calc_DWQB_Warping_Ordinate_At(l, xi);
     double py, pz;
@@ -606,7 +614,7 @@ int Update_DWQB_Warping_Extremes(DwqbLine *l, int, void *state)
     const int n = st->n < 2 ? 2 : st->n;
     for (int i = 0; i < n; i++) {
         double f[5];
-        Calc_DWQB_Warping_Values_At(l, st->mode, -1.0 + 2.0 * i / (n - 1), st->y, st->z, st->flag, f);
+        Calc_DWQB_Warping_Values_With(l, st->mode, -1.0 + 2.0 * i / (n - 1), st->y, st->z, st->flag, st->eval, f);
         if (!st->started) {
             for (int k = 0; k < 5; k++)
                 st->min[k] = st->max[k] = f[k];

@@ -4,6 +4,7 @@
 // and secondary shear flows).
 #pragma once
 #include "kvixextr/dwqbrbuf.h"
+#include "kvixextr/dwqbshr.h"
 #include "kvixextr/dwqbtree.h"
 
 struct DwqbLine;
@@ -19,7 +20,7 @@ double Calc_DWQB_Warping_Ordinate_At(const DwqbLine *line, double xi);
 // Returns 1, or 0 when lines of the part stay unreached (traced "mlines !=
 // nlines" and left in the error word as 14 unless it holds an earlier
 // problem; their ω stays).
-int Calc_DWQB_Part_Warping(DwqbPartResult *part);
+int Calc_Part_Warping(DwqbPartResult *part);
 
 // on_shear_entry callback: moves the line's ω by -d with its sectorial
 // integrals, and those of the section's block when it is given, and records
@@ -75,6 +76,9 @@ int Walk_DWQB_Warping_Pass(DwqbPassTwoRecord *record);
 // and 1/t (0 for zero thickness). With flag 1 Q is the shear centre, the
 // first value ω/I_w (0 unless I_w > 0) and the fourth q_ω/t. Returns 1.
 int Calc_DWQB_Warping_Values_At(const DwqbLine *line, int mode, double xi, double y, double z, int flag, double out[5]);
+// The same with q_ω evaluated by eval (Eval_DWQB_Line_Values when none).
+int Calc_DWQB_Warping_Values_With(const DwqbLine *line, int mode, double xi, double y, double z, int flag,
+                                  DwqbLineValuesEval eval, double out[5]);
 // on_line callback: extremes of ω, q_ω and 1/t over n points of each line.
 struct DwqbWarpingExtremesState {
     int started;
@@ -84,5 +88,6 @@ struct DwqbWarpingExtremesState {
     double y, z;
     double *min; // five values
     double *max;
+    DwqbLineValuesEval eval; // none: Eval_DWQB_Line_Values
 };
 int Update_DWQB_Warping_Extremes(DwqbLine *line, int kind, void *state);

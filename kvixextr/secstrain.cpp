@@ -564,6 +564,22 @@ PloPartResult *Find_PLO_Part_Result(PloPartList *parts, int id)
     return nullptr;
 }
 
+int Match_PLO_Part_Kind(const void *record, const void *context)
+{
+    if (!record || !context) return 0;
+    return static_cast<const PloPartResult *>(record)->kind == *static_cast<const int *>(context);
+}
+
+int Match_PLO_Part_Leaf_Id(const void *record, const void *context)
+{
+    if (!record || !context) return 0;
+    return static_cast<const PloPartResult *>(record)->leaf.id == *static_cast<const int *>(context);
+}
+
+void Prepare_PLO_Module(void) {}
+
+void Release_PLO_Module(void) {}
+
 void Free_PLO_Part_List(PloPartList *parts)
 {
     if (!parts) return;

@@ -93,6 +93,18 @@ struct PloCheckOptions {
 int Set_DWQB_PLO_Check_Data(const PloCheckOptions *options, const SectionRequest *request, SectionCheckData *data,
                             const char *profile_name);
 PloPartResult *Find_PLO_Part_Result(PloPartList *parts, int id);
+// Match functions of list searches (Find_PtrArr_Item over PloPartResult
+// records): non-zero when the record's kind (its second int) or the id of
+// its leaf record (its third int) equals the int that context points to; 0
+// without a record or a context.
+int Match_PLO_Part_Kind(const void *record, const void *context);
+int Match_PLO_Part_Leaf_Id(const void *record, const void *context);
+// The module keeps no state between calls (each computation builds and frees
+// its own parts, leaf list and part list; the strain-analysis section is the
+// solver's cache), so there is nothing to prepare before the first
+// computation or to release after the last: both functions do nothing.
+void Prepare_PLO_Module(void);
+void Release_PLO_Module(void);
 void Free_PLO_Part_List(PloPartList *parts);
 int Print_DWQB_PLO_Result(FILE *file, int unused, const char *indent, const PloForces *forces,
                           const PloResult *result, const PloPartList *parts);

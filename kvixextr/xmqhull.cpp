@@ -98,23 +98,14 @@ struct Collect {
     double ymin, ymax; // range of the concrete points
 };
 
-int add_hull_point(XmasqueHullPoint *list, int *count, int capacity, double y, double limit, XmasqueNode *node,
-                   XmasqueGroup *group)
-{
-    if (*count >= capacity)
-        return 0;
-    list[(*count)++] = XmasqueHullPoint{y, limit, node, group};
-    return 1;
-}
-
 // Takes the node into the group's slice of the compression list; the limits
 // follow once the slice holds each node once (finish_group).
-int add_hull_node(Collect &c, XmasqueNode *node, XmasqueGroup *group)
+int Add_Xmasque_Hull_Node(Collect &c, XmasqueNode *node, XmasqueGroup *group)
 {
     if (!node)
         return 0;
     XmasqueHull *h = c.h;
-    return add_hull_point(h->compression, &h->compression_count, h->capacity, 0.0, 0.0, node, group);
+    return Add_Xmasque_Hull_Point(h->compression, &h->compression_count, h->capacity, 0.0, 0.0, node, group);
 }
 
 // Each node of the group once, with its limits; the points of steel-like laws
@@ -136,7 +127,7 @@ int finish_group(Collect &c)
         p->y = node->yl;
         p->limit = c.comp_limit - pre;
         if (c.steel) {
-            if (!add_hull_point(h->tension, &h->tension_count, h->capacity, node->yl, c.tens_limit - pre, p->node,
+            if (!Add_Xmasque_Hull_Point(h->tension, &h->tension_count, h->capacity, node->yl, c.tens_limit - pre, p->node,
                                 p->group))
                 return 0;
             continue;
@@ -152,7 +143,14 @@ int finish_group(Collect &c)
 
 int add_edge_nodes(Collect &c, const XmasqueEdge *edge, XmasqueGroup *group)
 {
-    return edge && add_hull_node(c, edge->start, group) && add_hull_node(c, edge->end, group);
+    return edge && Add_Xmasque_Hull_Node(c, edge->start, group) && Add_Xmasque_Hull_Node(c, edge->end, group);
+}
+
+// The two nodes of a line of a group of lines; 0 when the member is no line.
+int Add_Xmasque_Line_Group_Hull_Points(Collect &c, const XmasqueGroupMember *member, XmasqueGroup *group)
+{
+    XmasqueElement *e = member->element;
+    return e && e->type == &Xmasque_Edge_Type && add_edge_nodes(c, reinterpret_cast<XmasqueEdge *>(e), group);
 }
 
 int add_group_points(Collect &c, XmasqueGroup *g)
@@ -165,7 +163,7 @@ int add_group_points(Collect &c, XmasqueGroup *g)
         switch (g->kind) {
         case XMASQUE_GROUP_POINTS: {
             XmasqueElement *e = static_cast<XmasqueGroupMember *>(item)->element;
-            if (!e || e->type != &Xmasque_Node_Type || !add_hull_node(c, reinterpret_cast<XmasqueNode *>(e), g))
+            if (!e || e->type != &Xmasque_Node_Type || !Add_Xmasque_Hull_Node(c, reinterpret_cast<XmasqueNode *>(e), g))
                 return 0;
             break;
         }
@@ -173,12 +171,10 @@ int add_group_points(Collect &c, XmasqueGroup *g)
             if (!add_edge_nodes(c, static_cast<XmasqueEdge *>(item), g))
                 return 0;
             break;
-        case XMASQUE_GROUP_LINES: {
-            XmasqueElement *e = static_cast<XmasqueGroupMember *>(item)->element;
-            if (!e || e->type != &Xmasque_Edge_Type || !add_edge_nodes(c, reinterpret_cast<XmasqueEdge *>(e), g))
+        case XMASQUE_GROUP_LINES:
+            if (!Add_Xmasque_Line_Group_Hull_Points(c, static_cast<XmasqueGroupMember *>(item), g))
                 return 0;
             break;
-        }
         default:
             break;
         }
@@ -348,7 +344,7 @@ int collect_points(XmasqueSection *section, XmasqueHull *h)
     if (pivot_law && c.concrete_points && U < 0.0 && U < D) {
         const double r = (U - D) / U;
         const double y = c.ymin * (1.0 - r) + c.ymax * r;
-        if (!add_hull_point(h->compression, &h->compression_count, h->capacity, y, D, nullptr, nullptr))
+        if (!Add_Xmasque_Hull_Point(h->compression, &h->compression_count, h->capacity, y, D, nullptr, nullptr))
             return 0;
     }
     return 1;
@@ -395,6 +391,15 @@ double tension_pivot_eps0(const XmasqueHull *h, double kappa)
 }
 
 } // namespace
+
+int Add_Xmasque_Hull_Point(XmasqueHullPoint *list, int *count, int capacity, double y, double limit, XmasqueNode *node,
+                           XmasqueGroup *group)
+{
+    if (!list || !count || *count >= capacity)
+        return 0;
+    list[(*count)++] = XmasqueHullPoint{y, limit, node, group};
+    return 1;
+}
 
 void Free_Xmasque_Hull(XmasqueHull *hull)
 {

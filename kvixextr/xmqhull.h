@@ -46,6 +46,12 @@ struct XmasqueLimitPoint {
 
 void Free_Xmasque_Hull(XmasqueHull *hull);
 
+// Appends the point {y, limit, node, group} to a list of hull points that has
+// room for capacity points; 0 (the list unchanged) when it is full or no list
+// or count is given, else 1.
+int Add_Xmasque_Hull_Point(XmasqueHullPoint *list, int *count, int capacity, double y, double limit, XmasqueNode *node,
+                           XmasqueGroup *group);
+
 // Orders hull points by y, then by limit (qsort callback).
 OrderResult Compare_Xmasque_Hull_Points(const void *a, const void *b);
 

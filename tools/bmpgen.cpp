@@ -5,6 +5,7 @@
 // draws. Sizes and sprite places are those the program cuts them at.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "host/consts.h"
@@ -936,6 +938,156 @@ int write_load_table_pictures(const std::string &dir)
     ok &= save_canvas(s, dir + "/EC3_gelenkiglasten_1a_pic.bmp");
     return ok;
 }
+
+// --- the material panels' formula pictures -----------------------------------
+
+const Rgb PANEL_GREEN = {239 / 255.0, 253 / 255.0, 238 / 255.0}; // the panels' background, drawn transparent
+
+// Width of a symbol with its index as symbol() draws it.
+double symbol_width(cairo_t *cr, const char *name, const char *index)
+{
+    cairo_text_extents_t e;
+    cairo_set_font_size(cr, 13);
+    cairo_text_extents(cr, name, &e);
+    double w = e.x_advance;
+    cairo_set_font_size(cr, 9);
+    cairo_text_extents(cr, index, &e);
+    return w + e.x_advance;
+}
+
+// A design value as a fraction: "name_index =" at the height of the bar,
+// the numerator's symbols (name, index pairs joined by a dot) above it and
+// the partial factor below it.
+void design_formula(cairo_t *cr, double x, double y, const char *name, const char *index,
+                    std::initializer_list<std::pair<const char *, const char *>> numerator, const char *factor,
+                    const char *factor_index)
+{
+    symbol(cr, x, y + 4, name, index, DARK);
+    double left = x + symbol_width(cr, name, index) + 4;
+    text(cr, left, y + 4, 13, "=", DARK);
+    left += 16;
+    double w = 0;
+    for (const auto &s : numerator)
+        w += symbol_width(cr, s.first, s.second) + (w > 0 ? 12 : 0);
+    double nx = left;
+    for (const auto &s : numerator) {
+        if (nx > left) {
+            text(cr, nx + 3, y - 9, 13, "\xC2\xB7", DARK);
+            nx += 12;
+        }
+        symbol(cr, nx, y - 9, s.first, s.second, DARK);
+        nx += symbol_width(cr, s.first, s.second);
+    }
+    box(cr, left, y, w + 2, 1, DARK);
+    symbol(cr, left + (w - symbol_width(cr, factor, factor_index)) / 2, y + 17, factor, factor_index, DARK);
+}
+
+// Concrete (220 x 192) and reinforcing steel (216 x 141): the design values
+// the panels' inputs lead to, drawn as formulas.
+int write_material_pictures(const std::string &dir)
+{
+    int ok = 1;
+    Canvas c = make_canvas(220, 192, PANEL_GREEN);
+    text(c.cr, 8, 16, 10, "Beton: Bemessungswerte", STEEL);
+    design_formula(c.cr, 12, 52, "f", "cd", {{"\xCE\xB1", "cc"}, {"f", "ck"}}, "\xCE\xB3", "c");
+    design_formula(c.cr, 12, 104, "f", "ctd", {{"\xCE\xB1", "ct"}, {"f", "ctk;0,05"}}, "\xCE\xB3", "c");
+    text(c.cr, 8, 150, 10, "Rechenwert der Festigkeit", GREY);
+    text(c.cr, 8, 164, 10, "aus dem charakteristischen Wert", GREY);
+    text(c.cr, 8, 178, 10, "und dem Teilsicherheitsbeiwert", GREY);
+    ok &= save_canvas(c, dir + "/tools/bemop_fcd.bmp");
+
+    Canvas s = make_canvas(216, 141, PANEL_GREEN);
+    text(s.cr, 8, 16, 10, "Betonstahl: Bemessungswerte", STEEL);
+    design_formula(s.cr, 12, 50, "f", "yd", {{"f", "yk"}}, "\xCE\xB3", "s");
+    design_formula(s.cr, 110, 50, "k", "", {{"f", "tk"}}, "f", "yk");
+    symbol(s.cr, 12, 104, "\xCE\xB5", "yd", DARK);
+    text(s.cr, 12 + symbol_width(s.cr, "\xCE\xB5", "yd") + 4, 104, 13, "=", DARK);
+    symbol(s.cr, 40 + symbol_width(s.cr, "\xCE\xB5", "yd"), 93, "f", "yd", DARK);
+    box(s.cr, 38 + symbol_width(s.cr, "\xCE\xB5", "yd"), 100, symbol_width(s.cr, "f", "yd") + 4, 1, DARK);
+    symbol(s.cr, 41 + symbol_width(s.cr, "\xCE\xB5", "yd"), 116, "E", "s", DARK);
+    symbol(s.cr, 110, 104, "\xCE\xB5", "ud", DARK);
+    text(s.cr, 110 + symbol_width(s.cr, "\xCE\xB5", "ud") + 4, 104, 13, "\xE2\x89\xA4", DARK);
+    symbol(s.cr, 130 + symbol_width(s.cr, "\xCE\xB5", "ud"), 104, "\xCE\xB5", "uk", DARK);
+    ok &= save_canvas(s, dir + "/tools/bemop_fyk.bmp");
+    return ok;
+}
+
+// --- the annex pages' formula pictures ----------------------------------------
+
+// A line of a formula: text with "_{...}" for an index and "^{...}" for an
+// exponent, drawn from x on the base line y; returns the x where it ends.
+double formula_line(cairo_t *cr, double x, double y, const std::string &f, Rgb c)
+{
+    colour(cr, c);
+    size_t i = 0;
+    while (i < f.size()) {
+        double size = 12, dy = 0;
+        std::string run;
+        if ((f[i] == '_' || f[i] == '^') && i + 1 < f.size() && f[i + 1] == '{') {
+            const size_t end = f.find('}', i);
+            run = f.substr(i + 2, end - i - 2);
+            size = 8;
+            dy = f[i] == '_' ? 3 : -6;
+            i = end + 1;
+        } else {
+            const size_t end = std::min(f.find("_{", i), f.find("^{", i));
+            run = f.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            i = end == std::string::npos ? f.size() : end;
+        }
+        cairo_set_font_size(cr, size);
+        cairo_move_to(cr, x, y + dy);
+        cairo_show_text(cr, run.c_str());
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, run.c_str(), &e);
+        x += e.x_advance;
+    }
+    return x;
+}
+
+// The annex pages draw a formula picture of 176 x 56 beside a value that is
+// a function of other values (the meaning column, on white): the formula of
+// the recommended value, one or two lines.
+int write_annex_formulas(const std::string &dir)
+{
+    const char *const nu = "\xCE\xBD", *const eta = "\xCE\xB7", *const eps = "\xCE\xB5", *const rho = "\xCF\x81";
+    const char *const lambda = "\xCE\xBB", *const theta = "\xCE\xB8", *const ge = " \xE2\x89\xA5 ";
+    const char *const dot = " \xC2\xB7 ", *const minus = " \xE2\x88\x92 ", *const root = "\xE2\x88\x9A";
+    const std::string N(nu), E(eta), S(" = ");
+    const struct {
+        const char *file;
+        std::string line1, line2;
+    } pictures[] = {
+        {"NAD_Func1.bmp", "k_{2} = k_{4} =", std::string("1,25 (0,6 + 0,0014 / ") + eps + "_{cu2})"},
+        {"NAD_Func2a.bmp", N + "_{min}" + S + "0,035" + dot + "k^{3/2}" + dot + "f_{ck}^{1/2}", ""},
+        {"NAD_Func2b.bmp", N + S + "0,6 (1" + minus + "f_{ck} / 250)", "(f_{ck} in MN/m\xC2\xB2)"},
+        {"NAD_Func2c.bmp", N + "_{l,min}" + S + "0,028" + dot + "k^{3/2}" + dot + "f_{lck}^{1/2}", ""},
+        {"NAD_Func2d.bmp", N + "_{l}" + S + "0,5" + dot + E + "_{1}" + dot + "(1" + minus + "f_{lck} / 250)", ""},
+        {"NAD_Func3a.bmp", "A_{s,min}" + S + "0,10 N_{Ed} / f_{yd}", std::string(ge) + "0,002 A_{c}"},
+        {"NAD_Func3b.bmp", "A_{s,vmin}" + S + "0,002 A_{c}", ""},
+        {"NAD_Func4.bmp", std::string(lambda) + "_{c}" + S + "2" + minus + "0,2451 (" + theta + "/100)",
+         std::string("        + 0,0107 (") + theta + "/100)\xC2\xB2"},
+        {"NAD_Func5.bmp", "A_{s,min}" + S + "0,26 (f_{ctm} / f_{yk}) b_{t} d", std::string(ge) + "0,0013 b_{t} d"},
+        {"NAD_Func6.bmp", std::string(rho) + "_{w,min}" + S + "0,08 " + root + "f_{ck} / f_{yk}", ""},
+        {"NAD_Func7a.bmp", N + "_{1}" + S + N + S + "0,6 (1" + minus + "f_{ck} / 250)", ""},
+        {"NAD_Func7b.bmp", N + "_{1l}" + S + "0,5" + dot + E + "_{1}" + dot + "(1" + minus + "f_{lck} / 250)", ""},
+        {"NAD_Func8.bmp", std::string(lambda) + "_{lim}" + S + "20" + dot + "A" + dot + "B" + dot + "C / " + root +
+                              "n",
+         ""},
+    };
+    int ok = 1;
+    for (const auto &p : pictures) {
+        Canvas c = make_canvas(176, 56, WHITE);
+        cairo_select_font_face(c.cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        if (p.line2.empty()) {
+            formula_line(c.cr, 4, 33, p.line1, DARK);
+        } else {
+            formula_line(c.cr, 4, 23, p.line1, DARK);
+            formula_line(c.cr, 4, 45, p.line2, DARK);
+        }
+        ok &= save_canvas(c, dir + "/NAD/" + p.file);
+    }
+    return ok;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -945,7 +1097,7 @@ int main(int argc, char **argv)
         return 2;
     }
     std::string dir = argv[1];
-    for (const char *sub : {"/NAD", "/bmp_t"})
+    for (const char *sub : {"/NAD", "/bmp_t", "/tools"})
         if (mkdir((dir + sub).c_str(), 0777) != 0 && errno != EEXIST) {
             fprintf(stderr, "bmpgen: cannot make %s%s\n", dir.c_str(), sub);
             return 1;
@@ -953,6 +1105,7 @@ int main(int argc, char **argv)
     int ok = write_buttons(dir) & write_small_buttons(dir) & write_strips(dir) & write_animations(dir) &
              write_annex_buttons(dir) & write_flags(dir) & write_comment_picture(dir) & write_family_logo(dir) &
              write_desk_buttons(dir) & write_text_button_backgrounds(dir) & write_notes_button(dir) &
-             write_profile_manager(dir) & write_load_table_pictures(dir);
+             write_profile_manager(dir) & write_load_table_pictures(dir) & write_material_pictures(dir) &
+             write_annex_formulas(dir);
     return ok ? 0 : 1;
 }

@@ -46,6 +46,13 @@ TEST(Bitmaps, ShippedFilesAreWhatTheGeneratorDraws)
         {"but_hinweise_reaktivieren.bmp", 4 * 212, 21},
         {"bmp_t/Prof_ManagerS.bmp", 76, 49},  {"bmp_t/but_options.bmp", 4 * 50, 24},
         {"EC3_gelenkiglasten_1a.bmp", 715, 65}, {"EC3_gelenkiglasten_1a_pic.bmp", 341, 231},
+        {"tools/bemop_fcd.bmp", 220, 192},      {"tools/bemop_fyk.bmp", 216, 141}, // the material panels' boxes
+        // the annex pages' formula pictures: 176 x 56 in the meaning column
+        {"NAD/NAD_Func1.bmp", 176, 56},  {"NAD/NAD_Func2a.bmp", 176, 56}, {"NAD/NAD_Func2b.bmp", 176, 56},
+        {"NAD/NAD_Func2c.bmp", 176, 56}, {"NAD/NAD_Func2d.bmp", 176, 56}, {"NAD/NAD_Func3a.bmp", 176, 56},
+        {"NAD/NAD_Func3b.bmp", 176, 56}, {"NAD/NAD_Func4.bmp", 176, 56},  {"NAD/NAD_Func5.bmp", 176, 56},
+        {"NAD/NAD_Func6.bmp", 176, 56},  {"NAD/NAD_Func7a.bmp", 176, 56}, {"NAD/NAD_Func7b.bmp", 176, 56},
+        {"NAD/NAD_Func8.bmp", 176, 56},
     };
     std::set<std::string> known;
     for (const auto &f : files) {

@@ -36,7 +36,8 @@ std::vector<std::string> upward_includes(const fs::path &root)
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
                 std::smatch m;
-                if (!std::regex_search(line, m, include))
+                // The regular expression is slow; only lines with an include can match.
+                if (line.find("include") == std::string::npos || !std::regex_search(line, m, include))
                     continue;
                 std::string target = m[2].str();
                 if (m[1].str() == "\"") {

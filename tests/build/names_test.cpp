@@ -31,10 +31,19 @@ std::vector<std::string> reserved_names(const std::string &text)
     std::vector<std::string> found;
     std::istringstream in(srctree::Code_Only(text));
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number)
+    for (int number = 1; std::getline(in, line); ++number) {
+        // The regular expression is slow; most lines have no word that
+        // begins with "_X" at all.
+        bool candidate = false;
+        for (size_t i = line.find('_'); i != std::string::npos && !candidate; i = line.find('_', i + 1))
+            candidate = (i == 0 || !(std::isalnum((unsigned char)line[i - 1]) || line[i - 1] == '_')) &&
+                        i + 1 < line.size() && line[i + 1] >= 'A' && line[i + 1] <= 'Z';
+        if (!candidate)
+            continue;
         for (std::sregex_iterator m(line.begin(), line.end(), name), end; m != end; ++m)
             if (!LIBRARY_NAMES.count((*m)[2].str()))
                 found.push_back(std::to_string(number) + ": " + (*m)[2].str());
+    }
     return found;
 }
 

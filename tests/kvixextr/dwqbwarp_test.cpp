@@ -265,7 +265,7 @@ TEST(DwqbWarp, WarpingValuesAtAPointReferToTheChosenPole)
     EXPECT_NEAR(n[3], m[3] / tw, 1e-15);
 
     double lo[5] = {}, hi[5] = {};
-    DwqbWarpingExtremesState st = {0, 2, 11, 0, 0, 0, lo, hi};
+    DwqbWarpingExtremesState st = {0, 2, 11, 0, 0, 0, lo, hi, nullptr};
     DwqbPartWalker w = {};
     w.on_line = Update_DWQB_Warping_Extremes;
     w.user_line = &st;
@@ -308,6 +308,34 @@ TEST(DwqbWarp, PlatesOfSeparatePartsShareTheShearCentreOfTheirLines)
     EXPECT_NEAR(r.Iw, 0.0, 1e-9);
 }
 
+TEST(DwqbWarp, PartWarpingJoinsTheLinesAtTheirNodes)
+{
+    // A channel after a run: each line moved by its own constant loses the
+    // continuity of ω; one pass over the part brings every line's ends back
+    // onto the ω of its nodes, and the jumps of ω along each line stay.
+    build_channel(20, 8, 0.6, 1.0);
+    ASSERT_EQ(run_outline_steps(), 0);
+    DwqbPartResult *part = Get_DWQB_Result_Root()->head.children[0];
+    std::vector<double> jump;
+    double moved = 1.0;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next, moved *= -2.5) {
+        jump.push_back(l->result->omega_b - l->result->omega_a);
+        l->result->omega_a += moved;
+        l->result->omega_b += moved;
+    }
+    EXPECT_EQ(Calc_Part_Warping(part), 1);
+    size_t k = 0;
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next, ++k) {
+        EXPECT_NEAR(l->result->omega_b - l->result->omega_a, jump[k], 1e-12);
+        EXPECT_NEAR(l->result->omega_a, l->node_a->omega, 1e-12);
+        EXPECT_NEAR(l->result->omega_b, l->node_b->omega, 1e-12);
+    }
+    EXPECT_EQ(k, 3u);
+    // A part without a shear order has nothing to join.
+    DwqbPartResult empty = {};
+    EXPECT_EQ(Calc_Part_Warping(&empty), 1);
+}
+
 TEST(DwqbWarp, AnUnreachedLineIsAnErrorOfTheRun)
 {
     build_box(10, 8, 0.5);
@@ -317,7 +345,7 @@ TEST(DwqbWarp, AnUnreachedLineIsAnErrorOfTheRun)
     DwqbPartResult *part = Get_DWQB_Result_Root()->head.children[0];
     part->head.shear[0].flags &= ~DWQB_SO_AT_JUNCTION;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(Calc_DWQB_Part_Warping(part), 0);
+    EXPECT_EQ(Calc_Part_Warping(part), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
     EXPECT_EQ(DWQB_Error, DWQB_ERR_WARPING);
 }

@@ -12,6 +12,7 @@
 #include "kvixextr/dwqbtri.h"
 #include "kvixextr/dwqbtsg.h"
 #include "kvixextr/secstrain.h"
+#include "vyrlib/ptrarr.h"
 #include "kvixextr/xmasque.h"
 #include "tests/testutil.h"
 
@@ -425,3 +426,43 @@ TEST(PloCheckData, SetsTheBlockForSectionsThatQualify)
 }
 
 } // namespace
+
+TEST(PloPartSearch, MatchByKindAndByLeafId)
+{
+    PloPartResult records[3] = {};
+    records[0].id = 10, records[0].kind = 0, records[0].leaf.id = 7;
+    records[1].id = 11, records[1].kind = 1, records[1].leaf.id = 3;
+    records[2].id = 12, records[2].kind = 1, records[2].leaf.id = 10;
+    PtrArr list = {};
+    ASSERT_EQ(Init_PtrArr(&list, 3), 1);
+    for (auto &r : records)
+        Insert_PtrArr_Item(&list, Get_PtrArr_Count(&list), &r);
+    struct Case {
+        PtrArrMatch match;
+        int key;
+        int index; // of the first match, -1 for none
+    } cases[] = {
+        {Match_PLO_Part_Kind, 1, 1},     // a weld line: the first of two
+        {Match_PLO_Part_Kind, 0, 0},
+        {Match_PLO_Part_Kind, 2, -1},
+        {Match_PLO_Part_Leaf_Id, 10, 2}, // the leaf id, not the part's own id 10
+        {Match_PLO_Part_Leaf_Id, 3, 1},
+        {Match_PLO_Part_Leaf_Id, 11, -1},
+    };
+    for (const auto &c : cases) {
+        int index = -1;
+        void *found = Find_PtrArr_Item(&list, &c.key, c.match, &index);
+        if (c.index < 0) {
+            EXPECT_EQ(found, nullptr) << c.key;
+        } else {
+            EXPECT_EQ(found, &records[c.index]) << c.key;
+            EXPECT_EQ(index, c.index);
+        }
+    }
+    EXPECT_EQ(Match_PLO_Part_Kind(nullptr, &cases[0].key), 0);
+    EXPECT_EQ(Match_PLO_Part_Leaf_Id(&records[0], nullptr), 0);
+    Clear_PtrArr(&list);
+    // Nothing to prepare or release: the module works as before.
+    Prepare_PLO_Module();
+    Release_PLO_Module();
+}

@@ -422,3 +422,24 @@ TEST(XmqHullEmpty, SectionWithoutPointsGivesTheZeroPlane)
 }
 
 } // namespace
+
+TEST(XmasqueHullPoints, AddedUntilTheListIsFull)
+{
+    XmasqueHullPoint list[2] = {};
+    int count = 0;
+    XmasqueNode node = {};
+    EXPECT_EQ(Add_Xmasque_Hull_Point(list, &count, 2, 1.5, -0.0035, &node, nullptr), 1);
+    EXPECT_EQ(Add_Xmasque_Hull_Point(list, &count, 2, -2.0, 0.01, nullptr, nullptr), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(list[0].y, 1.5);
+    EXPECT_EQ(list[0].limit, -0.0035);
+    EXPECT_EQ(list[0].node, &node);
+    EXPECT_EQ(list[1].y, -2.0);
+    EXPECT_EQ(list[1].node, nullptr);
+    // Full: refused, nothing changes.
+    EXPECT_EQ(Add_Xmasque_Hull_Point(list, &count, 2, 9.0, 9.0, nullptr, nullptr), 0);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(list[1].y, -2.0);
+    EXPECT_EQ(Add_Xmasque_Hull_Point(nullptr, &count, 5, 0, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(Add_Xmasque_Hull_Point(list, nullptr, 5, 0, 0, nullptr, nullptr), 0);
+}

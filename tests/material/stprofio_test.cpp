@@ -6,6 +6,7 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/proflib.h"
+#include "stahl_ec3/reset.h"
 #include "tests/material/paralines.h"
 #include "tests/testutil.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -228,6 +230,52 @@ TEST_F(ProfileLibraryBlock, DatabaseProfilesGoOnParametrisedWithOneNote)
     ASSERT_EQ(Host_Message_Count(), 1);
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("Der neue Profilmanager ist nicht verfügbar."),
               std::string::npos);
+}
+
+// With the profile manager's database in use (the newer manager installed in
+// EXEC), a library profile of a file written before the database was stored
+// with it gets one note per run, and none in batch mode; a profile of a file
+// that stored the flag, or a parametrised one, gets none.
+TEST_F(ProfileLibraryBlock, NoteOnceWhenTheDatabaseIsNewToTheFile)
+{
+    testutil::TempDir exec;
+    std::FILE *manager = std::fopen(exec.File("Palvenor.exe").c_str(), "w");
+    ASSERT_NE(manager, nullptr);
+    std::fclose(manager);
+    ASSERT_EQ(chmod(exec.File("Palvenor.exe").c_str(), 0755), 0); // the manager must be a program
+    testutil::EnvGuard exec_env("EXEC", exec.path.c_str());
+    ASSERT_EQ(Init_Profile_Library(nullptr), 1);
+    Host_Set_Message_Echo(0);
+    const std::string note = "!! Der neue Profilmanager ist verfügbar !!\nBitte kontrollieren Sie die gewählten Profile.";
+    struct Case {
+        int version, source, refresh;
+        int notes; // messages after the block was read twice
+    } cases[] = {
+        {3, 1, 0, 1}, // an older file with a library profile: one note, not two
+        {2, 1, 0, 1},
+        {3, 1, 1, 0}, // batch mode never shows it
+        {3, 0, 0, 0}, // a parametrised profile
+        {4, 1, 0, 0}, // the file stored the flag: nothing new
+    };
+    for (const auto &c : cases) {
+        Reset_All_State();
+        ASSERT_EQ(Init_Profile_Library(nullptr), 1);
+        Host_Set_Message_Echo(0);
+        Host_Set_Refresh_Mode(c.refresh);
+        Host_Clear_Messages();
+        for (int i = 0; i < 2; ++i) {
+            SteelProfile p;
+            Reset_Profile(&p);
+            ASSERT_EQ(Read_Text(Old_Block(c.version, c.source, 5, "HE280A"), &p), IO_OK);
+            EXPECT_EQ(p.database, 1);
+            EXPECT_EQ(p.source, c.source);
+        }
+        ASSERT_EQ(Host_Message_Count(), c.notes) << "version " << c.version << ", source " << c.source;
+        if (c.notes) {
+            EXPECT_EQ(std::string(Host_Get_Message(0)->text), note);
+        }
+    }
+    Host_Set_Refresh_Mode(0);
 }
 
 // --- print list -----------------------------------------------------------
