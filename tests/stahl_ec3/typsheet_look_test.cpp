@@ -81,7 +81,7 @@ void expect_tabs(int chosen)
 
 TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
 {
-    Write_Input({{"LK 1", 40.0}, {"LK 2", 1e14}});
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 9.9e6}});
     Host_Set_Message_Wait(1);
     steps.clear();
     next_step = 0;
@@ -91,7 +91,8 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
     });
     steps.push_back([] {
         expect_tabs(1);
-        // A load of 1e14 kN does not fit its field: stars, not another number.
+        // A load of 9.9e6 kN (the reader takes up to 1e7 kN) does not fit its
+        // field: stars, not another number.
         const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());
         int fields = 0, stars = 0;
         for (const ViewAreaItem *it = s ? s->head : nullptr; it; it = it->next)
@@ -99,7 +100,7 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
                 char shown[512];
                 (void)View_Area_Number_Text(it, shown);
                 fields++;
-                if (*it->number == 1e14 * 1000.0 || *it->number == 1e14) {
+                if (*it->number == 9.9e6 * 1000.0 || *it->number == 9.9e6) {
                     EXPECT_EQ(std::string(shown), std::string(std::strlen(shown), '*'));
                     EXPECT_GE(std::strlen(shown), 6u);
                     stars++;
@@ -108,7 +109,7 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
                 }
             }
         EXPECT_GE(fields, 2);
-        EXPECT_EQ(stars, 1) << "the one load of 1e14 kN";
+        EXPECT_EQ(stars, 1) << "the one load of 9.9e6 kN";
         Toolbar_Click(TYPSHEET_END);
     });
     steps.push_back([] {
