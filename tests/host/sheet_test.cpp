@@ -296,7 +296,10 @@ void record_draw(int, int ox, int oy, int x1, int y1, int, int, int user)
     draw_log.user = user;
 }
 
-TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
+// A sheet with one scrollable area of 400 x 200 pixels over 1000 x 1000 of
+// content, drawn through record_draw, with a vertical slider of a tenth of
+// the height a step. Returns the area; the slider into *slider when asked.
+static int area_with_slider(int *slider = nullptr)
 {
     draw_log = DrawLog{};
     Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "", 1, 1);
@@ -304,6 +307,14 @@ TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
     int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
     Set_VSlider_Speed(v, 0.1, 0.0);
     Resize_Origin_of_Scrollable_Area_PS(a, 1000, 1000);
+    if (slider)
+        *slider = v;
+    return a;
+}
+
+TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
+{
+    int a = area_with_slider();
 
     // The origin stays within the extent.
     Set_Scrollable_Area_PS(a, -5, 5000);
@@ -338,12 +349,8 @@ TEST_F(SheetTest, ScrollableAreasDrawThroughTheirCallbackAndScroll)
 // and a drag.
 TEST_F(SheetTest, SlidersAreDrawnAndServed)
 {
-    draw_log = DrawLog{};
-    Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "", 1, 1);
-    int a = Add_Scrollable_Area_to_PS(10, 50, 409, 249, 1, 0, 10, 10, record_draw, 7, 1);
-    int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
-    Set_VSlider_Speed(v, 0.1, 0.0);
-    Resize_Origin_of_Scrollable_Area_PS(a, 1000, 1000);
+    int v = 0;
+    int a = area_with_slider(&v);
     Change_Activity_PS(a, 1);
     auto pixel = [](int x, int y) {
         int r, g, b;
