@@ -26,19 +26,21 @@ static NadParamSet nad_set = unloaded_set;
 static int ec1_defs_pending = 1;
 
 // The list of selectable sets: the two built-in sets, then the user sets in
-// the order of their file numbers.
-static struct {
+// the order of their file numbers, with the chosen set's name (quoted names
+// of up to 99 characters) and the flag row of its list entry (-1 until a set
+// is loaded).
+struct NadSetList {
     int count;
     char names[NAD_SET_LIST_SIZE][100];
     int flag_indexes[NAD_SET_LIST_SIZE];
     int file_numbers[NAD_SET_LIST_SIZE];
-} nad_list;
+    char active_name[100];
+    int active_flag_index;
+};
+static NadSetList nad_list = {0, {}, {}, {}, "", -1};
 
-// The chosen set's name (quoted names of up to 99 characters), whether a set
-// has been chosen at all, and the flag row of its list entry.
-static char nad_active_name[100];
+// Whether a set has been chosen at all.
 static int nad_name_chosen = 0;
-static int nad_active_flag_index = -1;
 
 // 1 while the values in force are those of the chosen set; 0 when the chosen
 // user set's file could not be read and the recommended values stand in.
@@ -118,7 +120,7 @@ static void reset_in_force(void)
 
 static void choose_name(const char *name)
 {
-    std::snprintf(nad_active_name, sizeof nad_active_name, "%s", name);
+    std::snprintf(nad_list.active_name, sizeof nad_list.active_name, "%s", name);
     nad_name_chosen = 1;
 }
 
@@ -167,7 +169,7 @@ const char *Read_NAD_Set_List(void)
     }
     if (!nad_name_chosen)
         choose_name(NAD_NAME_GERMAN);
-    return nad_active_name;
+    return nad_list.active_name;
 }
 
 int Get_NAD_Set_Count(void) { return nad_list.count; }
@@ -255,17 +257,17 @@ ReadResult Read_Active_NAD_Set(void)
     int index = -1;
     if (nad_name_chosen)
         for (int i = 0; i < nad_list.count && index < 0; i++)
-            if (std::strcmp(nad_list.names[i], nad_active_name) == 0)
+            if (std::strcmp(nad_list.names[i], nad_list.active_name) == 0)
                 index = i;
     if (index < 0) {
         choose_name(NAD_NAME_GERMAN);
         index = 1;
     }
-    nad_active_flag_index = nad_list.flag_indexes[index];
+    nad_list.active_flag_index = nad_list.flag_indexes[index];
     int file_number = nad_list.file_numbers[index];
     const char *file_name = file_number != 0 ? nullptr : index == 0 ? "Standard" : "Deutschland";
     if (nad_verbose)
-        std::printf("\nSET: Preparing %s ...\n", nad_active_name);
+        std::printf("\nSET: Preparing %s ...\n", nad_list.active_name);
     reset_in_force();
     nad_read_failure[0] = '\0';
     const ReadResult read = Read_NAD_Set_File(file_number, file_name, &nad_set);
@@ -273,7 +275,7 @@ ReadResult Read_Active_NAD_Set(void)
     if (!read) {
         char path[1024];
         if (!NAD_Set_File_Path(file_number, file_name, path, sizeof path))
-            std::snprintf(path, sizeof path, "%s.NAD", file_name ? file_name : nad_active_name);
+            std::snprintf(path, sizeof path, "%s.NAD", file_name ? file_name : nad_list.active_name);
         // Nothing of a file read in part stays in force.
         reset_in_force();
         const int damaged = file_opens(path);
@@ -285,7 +287,7 @@ ReadResult Read_Active_NAD_Set(void)
                 (void)Check_NAD_EC2_Options(&nad_set.ec2, 0);   // as Init_NAD_Set_DE
             }
             if (damaged)
-                report_damaged(path, nad_active_name);
+                report_damaged(path, nad_list.active_name);
             else
                 note_built_in_missing(path);
         } else {
@@ -312,11 +314,11 @@ int Set_NAD_By_Name(const char *name)
     // A set whose file cannot be read is in force with its fallback values and
     // reported by the reader; what counts here is which name is in force.
     (void)Read_Active_NAD_Set();
-    if (std::strcmp(nad_active_name, requested) == 0)
+    if (std::strcmp(nad_list.active_name, requested) == 0)
         return 0;
     if (nad_verbose)
         std::printf("Can't find %s, taking Deutschland instead\n", requested);
-    if (Show_NAD_Name_Warning(requested, nad_active_name) && nad_selection_dialog)
+    if (Show_NAD_Name_Warning(requested, nad_list.active_name) && nad_selection_dialog)
         return nad_selection_dialog();
     return 0;
 }
@@ -345,7 +347,7 @@ static NadParamSet *set_in_force(void)
         // A set file with a negative flag row: its values give way to the
         // recommended values, and the print list names those.
         reset_in_force();
-        if (std::strcmp(nad_active_name, NAD_NAME_RECOMMENDED) != 0)
+        if (std::strcmp(nad_list.active_name, NAD_NAME_RECOMMENDED) != 0)
             nad_values_of_choice = 0;
     }
     return &nad_set;
@@ -354,13 +356,13 @@ static NadParamSet *set_in_force(void)
 const char *Get_NAD_Name(void)
 {
     preamble();
-    return nad_active_name;
+    return nad_list.active_name;
 }
 
 const char *Get_NAD_Print_Name(void)
 {
     preamble();
-    return nad_values_of_choice ? nad_active_name : NAD_NAME_RECOMMENDED;
+    return nad_values_of_choice ? nad_list.active_name : NAD_NAME_RECOMMENDED;
 }
 
 const char *Get_NAD_Display_Name(void)
@@ -376,7 +378,7 @@ const char *Get_NAD_Display_Name(void)
 int Get_NAD_Flag_Index(void)
 {
     preamble();
-    return nad_active_flag_index;
+    return nad_list.active_flag_index;
 }
 
 int Get_NAD_National_Code(void) { return set_in_force()->national_code; }
@@ -407,7 +409,7 @@ void Write_NAD_Name_Key(FILE *f)
 {
     choose_if_none();
     if (f)
-        std::fprintf(f, "\n\nACTIV_NADNAME\n«%s»\n", nad_active_name);
+        std::fprintf(f, "\n\nACTIV_NADNAME\n«%s»\n", nad_list.active_name);
 }
 
 WriteResult Write_Active_NAD_File(const char *base)
@@ -477,9 +479,9 @@ void Unload_NAD_Set(void)
     nad_set.national_code = -1;
     nad_set.name[0] = '\0';
     nad_list.count = 0;
-    nad_active_name[0] = '\0';
+    nad_list.active_name[0] = '\0';
     nad_name_chosen = 0;
-    nad_active_flag_index = -1;
+    nad_list.active_flag_index = -1;
     nad_values_of_choice = 1;
     nad_read_failure[0] = '\0';
 }
@@ -490,6 +492,7 @@ void Reset_NAD_Set_State(void)
     Free_NAD_EC1_Tables(&nad_set.ec1);
     nad_set = unloaded_set;
     std::memset(&nad_list, 0, sizeof nad_list);
+    nad_list.active_flag_index = -1;
     ec1_defs_pending = 1;
     nad_selection_dialog = nullptr;
     noted_missing[0] = '\0';
