@@ -126,14 +126,14 @@ void Restore_Dialog_Page_Scroll(int area, DialogPage *page)
 void Write_Dialog_Level_Values(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    for (int i = 0; i < k->scale_count; i++) {
-        DialogScaleBinding &b = k->scale[i];
+    for (int i = 0; i < k->scale.count; i++) {
+        DialogScaleBinding &b = k->scale.entries[i];
         if (b.level == level && b.value)
             *b.value /= b.factor;
     }
     Drop_Dialog_Scale_Bindings(level);
-    for (int i = 0; i < k->int_count; i++) {
-        DialogIntBinding &b = k->ints[i];
+    for (int i = 0; i < k->ints.count; i++) {
+        DialogIntBinding &b = k->ints.entries[i];
         if (b.level == level && b.value && b.shadow == b.shadow)
             *b.value = Round_Dialog_Shadow(b.shadow);
     }

@@ -87,47 +87,47 @@ static void table_full(const char *what)
 // The entry of the current level for the address in one of the binding
 // tables (the level's entries are the last ones), or null.
 template <typename Binding, typename Value>
-static Binding *find_binding(Binding *table, int count, const Value *value)
+static Binding *find_binding(DialogBindingTable<Binding> &table, const Value *value)
 {
     int level = Get_Dialog_Level();
-    for (int i = count - 1; i >= 0 && table[i].level == level; i--)
-        if (table[i].value == value)
-            return &table[i];
+    for (int i = table.count - 1; i >= 0 && table.entries[i].level == level; i--)
+        if (table.entries[i].value == value)
+            return &table.entries[i];
     return nullptr;
 }
 
 // A new entry at the end of a binding table for the current level, or null
 // (with the message) when the table is full.
 template <typename Binding>
-static Binding *new_binding(Binding *table, int *count, const char *what)
+static Binding *new_binding(DialogBindingTable<Binding> &table, const char *what)
 {
-    if (*count >= DIALOG_MAX_BINDINGS) {
+    if (table.count >= DIALOG_MAX_BINDINGS) {
         table_full(what);
         return nullptr;
     }
-    Binding *b = &table[(*count)++];
+    Binding *b = &table.entries[table.count++];
     b->level = Get_Dialog_Level();
     return b;
 }
 
 // Drops the entries the level and the levels inside it registered.
 template <typename Binding>
-static void drop_bindings(const Binding *table, int *count, int level)
+static void drop_bindings(DialogBindingTable<Binding> &table, int level)
 {
-    while (*count > 0 && table[*count - 1].level >= level)
-        (*count)--;
+    while (table.count > 0 && table.entries[table.count - 1].level >= level)
+        table.count--;
 }
 
 DialogScaleBinding *Find_Dialog_Scale_Binding(const double *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    return find_binding(k->scale, k->scale_count, value);
+    return find_binding(k->scale, value);
 }
 
 DialogScaleBinding *Add_Dialog_Scale_Binding(double *value, double factor)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    DialogScaleBinding *b = new_binding(k->scale, &k->scale_count, "Felder in anderen Einheiten");
+    DialogScaleBinding *b = new_binding(k->scale, "Felder in anderen Einheiten");
     if (b) {
         b->value = value;
         b->factor = factor;
@@ -138,13 +138,13 @@ DialogScaleBinding *Add_Dialog_Scale_Binding(double *value, double factor)
 DialogIntBinding *Find_Dialog_Int_Binding(const int *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    return find_binding(k->ints, k->int_count, value);
+    return find_binding(k->ints, value);
 }
 
 DialogIntBinding *Add_Dialog_Int_Binding(int *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    DialogIntBinding *b = new_binding(k->ints, &k->int_count, "Ganzzahlfelder");
+    DialogIntBinding *b = new_binding(k->ints, "Ganzzahlfelder");
     if (b) {
         b->value = value;
         b->shadow = *value;
@@ -155,13 +155,13 @@ DialogIntBinding *Add_Dialog_Int_Binding(int *value)
 DialogRangeBinding *Find_Dialog_Range_Binding(const double *value)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    return find_binding(k->range, k->range_count, value);
+    return find_binding(k->range, value);
 }
 
 DialogRangeBinding *Add_Dialog_Range_Binding(double *value, double min, double max)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    DialogRangeBinding *b = new_binding(k->range, &k->range_count, "Felder mit Wertebereich");
+    DialogRangeBinding *b = new_binding(k->range, "Felder mit Wertebereich");
     if (b) {
         b->value = value;
         b->min = min;
@@ -173,19 +173,19 @@ DialogRangeBinding *Add_Dialog_Range_Binding(double *value, double min, double m
 void Drop_Dialog_Scale_Bindings(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    drop_bindings(k->scale, &k->scale_count, level);
+    drop_bindings(k->scale, level);
 }
 
 void Drop_Dialog_Int_Bindings(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    drop_bindings(k->ints, &k->int_count, level);
+    drop_bindings(k->ints, level);
 }
 
 void Drop_Dialog_Range_Bindings(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
-    drop_bindings(k->range, &k->range_count, level);
+    drop_bindings(k->range, level);
 }
 
 int Round_Dialog_Shadow(double shadow) { return Round_Half_Away(shadow); }

@@ -58,6 +58,23 @@ struct DialogIntBinding {
     int level;
 };
 
+// A binding table (one for the process each): new entries go to the end and
+// count for the dialog level that added them, so a level's entries are the
+// last ones; at most DIALOG_MAX_BINDINGS entries over all levels.
+template <typename Binding>
+struct DialogBindingTable {
+    int count;
+    Binding entries[DIALOG_MAX_BINDINGS];
+};
+// Density fields: the value is clamped to [min, max] on each change.
+using DialogRangeTable = DialogBindingTable<DialogRangeBinding>;
+// Scaled number fields: the value is divided by the factor at confirmation
+// and at closing.
+using DialogScaleTable = DialogBindingTable<DialogScaleBinding>;
+// Int fields: the shadow rounded half away from zero is written to the int at
+// confirmation and at closing.
+using DialogIntTable = DialogBindingTable<DialogIntBinding>;
+
 // A bound value as it was when its level first showed it: a cancel puts it
 // back.
 struct DialogSavedValue {
@@ -115,12 +132,9 @@ struct DialogKitState {
 
     int depth; // open dialogs
 
-    int range_count;
-    DialogRangeBinding range[DIALOG_MAX_BINDINGS];
-    int scale_count;
-    DialogScaleBinding scale[DIALOG_MAX_BINDINGS];
-    int int_count;
-    DialogIntBinding ints[DIALOG_MAX_BINDINGS];
+    DialogRangeTable range;
+    DialogScaleTable scale;
+    DialogIntTable ints;
 
     int saved_count;
     DialogSavedValue saved[DIALOG_MAX_SAVED];

@@ -554,9 +554,9 @@ int Get_Value_Colour_B(int value)
 static DialogIntBinding *any_int_binding(const int *value)
 {
     DialogKitState *k = kit();
-    for (int i = k->int_count - 1; i >= 0; i--)
-        if (k->ints[i].value == value)
-            return &k->ints[i];
+    for (int i = k->ints.count - 1; i >= 0; i--)
+        if (k->ints.entries[i].value == value)
+            return &k->ints.entries[i];
     return nullptr;
 }
 

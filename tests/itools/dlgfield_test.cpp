@@ -6,6 +6,7 @@
 #include "tests/itools/dlgtest.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(FieldTest, FullScaleTableRefusesTheFactorWithAnError)
         x = 5000;
     for (double &x : v)
         Add_Scaled_Number_Item(0, 20, &x, 0.001, 8, 3, nullptr);
-    EXPECT_EQ(Get_Dialog_Kit_State()->scale_count, DIALOG_MAX_BINDINGS);
+    EXPECT_EQ(Get_Dialog_Kit_State()->scale.count, DIALOG_MAX_BINDINGS);
     EXPECT_EQ(v[DIALOG_MAX_BINDINGS - 1], 5);
     EXPECT_EQ(v[DIALOG_MAX_BINDINGS], 5000); // shown unscaled, never divided back
     EXPECT_NE(Messages().find("FEHLER"), std::string::npos);
@@ -156,8 +157,71 @@ TEST_F(FieldTest, FullIntTableAddsNoField)
     for (int &x : n)
         added += Add_Int_Item(0, 20, &x, 5, nullptr) > 0;
     EXPECT_EQ(added, DIALOG_MAX_BINDINGS);
-    EXPECT_EQ(Get_Dialog_Kit_State()->int_count, DIALOG_MAX_BINDINGS);
+    EXPECT_EQ(Get_Dialog_Kit_State()->ints.count, DIALOG_MAX_BINDINGS);
     EXPECT_NE(Messages().find("FEHLER"), std::string::npos);
+}
+
+TEST_F(FieldTest, IntTableWritesShadowsBackRoundedHalfAwayFromZero)
+{
+    const struct {
+        double shadow;
+        int written;
+    } cases[] = {{2.5, 3}, {-2.5, -3}, {2.49, 2}, {-0.5, -1}, {0.4, 0}, {7.0, 7}};
+    int n[std::size(cases)] = {};
+    for (size_t i = 0; i < std::size(cases); i++) {
+        n[i] = 100;
+        DialogIntBinding *b = Add_Dialog_Int_Binding(&n[i]);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->shadow, 100.0); // the shadow starts at the int's value
+        b->shadow = cases[i].shadow;
+    }
+    const DialogIntTable &t = Get_Dialog_Kit_State()->ints;
+    ASSERT_EQ(t.count, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(t.entries[0].value, &n[0]);
+    EXPECT_EQ(t.entries[0].level, 0);
+    Write_Dialog_Level_Values(0);
+    for (size_t i = 0; i < std::size(cases); i++)
+        EXPECT_EQ(n[i], cases[i].written) << cases[i].shadow;
+}
+
+TEST_F(FieldTest, ScaleTableDividesBackAndDropsOnlyTheInnerLevel)
+{
+    double outer = 5, inner = 7;
+    ASSERT_NE(Add_Dialog_Scale_Binding(&outer, 0.001), nullptr);
+    Get_Dialog_Kit_State()->depth = 2; // a second dialog opens
+    ASSERT_NE(Add_Dialog_Scale_Binding(&inner, 100), nullptr);
+    const DialogScaleTable &t = Get_Dialog_Kit_State()->scale;
+    ASSERT_EQ(t.count, 2);
+    EXPECT_EQ(t.entries[1].level, 1);
+    // The finders see the current level's entries only.
+    EXPECT_EQ(Find_Dialog_Scale_Binding(&inner), &t.entries[1]);
+    EXPECT_EQ(Find_Dialog_Scale_Binding(&outer), nullptr);
+    Write_Dialog_Level_Values(1);
+    EXPECT_DOUBLE_EQ(inner, 0.07);
+    EXPECT_DOUBLE_EQ(outer, 5); // the outer level's value stays in display units
+    EXPECT_EQ(t.count, 1);
+    Get_Dialog_Kit_State()->depth = 1;
+    Write_Dialog_Level_Values(0);
+    EXPECT_DOUBLE_EQ(outer, 5000);
+    EXPECT_EQ(t.count, 0);
+}
+
+TEST_F(FieldTest, RangeTableKeepsTheDensityInItsBounds)
+{
+    double rho = 0;
+    ASSERT_NE(Add_Dialog_Range_Binding(&rho, 1.0, 8.0), nullptr);
+    const DialogRangeTable &t = Get_Dialog_Kit_State()->range;
+    ASSERT_EQ(t.count, 1);
+    EXPECT_EQ(Find_Dialog_Range_Binding(&rho), &t.entries[0]);
+    const double in[] = {0.5, 1.0, 4.2, 8.0, 9.5};
+    const double out[] = {1.0, 1.0, 4.2, 8.0, 8.0};
+    for (size_t i = 0; i < std::size(in); i++) {
+        rho = in[i];
+        Clamp_Density_Value(&rho);
+        EXPECT_DOUBLE_EQ(rho, out[i]) << in[i];
+    }
+    Drop_Dialog_Range_Bindings(0);
+    EXPECT_EQ(t.count, 0);
 }
 
 TEST_F(FieldTest, BoundedIntClampsItsShadow)

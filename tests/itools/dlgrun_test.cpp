@@ -95,8 +95,8 @@ TEST_F(DialogRunTest, ConfirmStoresScaledAndRoundedValuesInTheCallersUnits)
     EXPECT_DOUBLE_EQ(session.force, 25500);      // stored in N
     EXPECT_EQ(session.count, 8);                 // 7.6 rounded half away from zero
     EXPECT_EQ(Get_Dialog_Depth(), 0);
-    EXPECT_EQ(Get_Dialog_Kit_State()->scale_count, 0);
-    EXPECT_EQ(Get_Dialog_Kit_State()->int_count, 0);
+    EXPECT_EQ(Get_Dialog_Kit_State()->scale.count, 0);
+    EXPECT_EQ(Get_Dialog_Kit_State()->ints.count, 0);
     EXPECT_EQ(Get_Dialog_Kit_State()->saved_count, 0);
 }
 
@@ -250,7 +250,7 @@ TEST_F(DialogRunTest, NestedDialogSeesItsOwnBindingsAndReturnsToItsParent)
     session.on_code = [&](int code) {
         if (code != 2000 || inner_result != -1)
             return 0;
-        outer_scale_entries = Get_Dialog_Kit_State()->scale_count;
+        outer_scale_entries = Get_Dialog_Kit_State()->scale.count;
         // The inner dialog opens from the outer one's code callback; its page
         // shows its own force, its confirmation writes only its own values.
         inner_frame.preset_code = 200;

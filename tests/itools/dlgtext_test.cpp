@@ -247,7 +247,7 @@ TEST_F(TextItemTest, DensityFieldKeepsItsRangeOncePerLevel)
     double rho = 2500;
     EXPECT_EQ(Add_Density_Item(0, 20, &rho, nullptr), 79);
     Add_Density_Item(0, 20, &rho, nullptr);
-    EXPECT_EQ(Get_Dialog_Kit_State()->range_count, 1);
+    EXPECT_EQ(Get_Dialog_Kit_State()->range.count, 1);
     auto f = Items(REC_FLOAT);
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0]->text, "%8.1f");
