@@ -29,7 +29,8 @@ bool counts(const XmasqueGroup *g)
 }
 
 // Extreme strains of the plane; kinds gets bit 1 for concrete-like and bit 2
-// for steel-like groups with a range.
+// for steel-like groups with a range. The file's own form of
+// Calc_Xmasque_Extreme_Strains, without its argument checks.
 int extreme_strains(XmasqueSection *section, const XmasqueStrainPlane &plane, XmasqueExtremeStrains &out,
                     int *kinds)
 {
