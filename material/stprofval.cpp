@@ -161,7 +161,7 @@ void add_tapered_tee(const Dims &d, Pieces *ps)
     const double zc = d.to + sf * (d.bo / 4.0 - uc);
     const double z_tip = d.to - sf * d.bo / 4.0, u_toe = d.tw / 2.0 + sw * (zm - d.h);
     const double outline[8][2] = {{-d.bo / 2.0, 0.0}, {d.bo / 2.0, 0.0}, {d.bo / 2.0, z_tip}, {uc, zc},
-                                  {u_toe, d.h},       {-u_toe, d.h},     {-uc, zc},          {-d.bo / 2.0, z_tip}};
+                                  {u_toe, d.h},       {-u_toe, d.h},     {-uc, zc},           {-d.bo / 2.0, z_tip}};
     add_polygon(ps, outline, 8);
     for (double side : {1.0, -1.0}) {
         add_spandrel(ps, side * uc, zc, -side * sw, 1.0, side, -sf, d.r, 1.0);

@@ -52,14 +52,14 @@ std::vector<Point> Tapered_Tee_Outline(double h, double b, double tw, double tf)
     // (thickness tw + delta) to h (tw - delta).
     auto flange_face = [&](double y) { return 2.0 * (z_root + (z_tip - z_root) * y / l); };
     auto web_half = [&](double z) { return (tw + delta - 2.0 * delta * (z - z_root) / (h - z_root)) / 2.0; };
-    double lo = z_root, hi = h;  // web face below (lo) and above (hi) the flange face
+    double lo = z_root, hi = h; // web face below (lo) and above (hi) the flange face
     for (int i = 0; i < 200; i++) {
         const double mid = (lo + hi) / 2.0;
         (flange_face(web_half(mid)) > mid ? lo : hi) = mid;
     }
     const double zc = (lo + hi) / 2.0, yc = web_half(zc);
-    return {{-l, 0.0},          {l, 0.0},        {l, 2.0 * z_tip},  {yc, zc},
-            {web_half(h), h},   {-web_half(h), h}, {-yc, zc},       {-l, 2.0 * z_tip}};
+    return {{-l, 0.0},        {l, 0.0},          {l, 2.0 * z_tip}, {yc, zc},
+            {web_half(h), h}, {-web_half(h), h}, {-yc, zc},        {-l, 2.0 * z_tip}};
 }
 
 class LibraryTee : public ::testing::Test {
