@@ -111,21 +111,52 @@ double Calc_Trapezoid_Area(double height, double width_1, double width_2)
     return height * width_1;
 }
 
+namespace {
+
+// A rolled library profile whose name, without blanks and in capitals, is
+// the series letters followed by the size.
+bool library_series(const SteelProfile &p, const char *letters)
+{
+    if (p.source != PROFILE_SOURCE_LIBRARY || !p.rolled)
+        return false;
+    char name[PROFILE_NAME_SIZE];
+    std::memcpy(name, p.name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    (void)Remove_Blanks(name);
+    Convert_To_Upper(name);
+    size_t n = std::strlen(letters);
+    return std::strncmp(name, letters, n) == 0 && std::isdigit((unsigned char)name[n]);
+}
+
+} // namespace
+
+int Get_Profile_Tee_Taper(const SteelProfile *profile, double *flange_slope, double *web_slope, double *web_mid)
+{
+    double fs = 0.0, ws = 0.0, mid = 0.0;
+    if (profile && profile->type == PROFILE_T && library_series(*profile, "T")) {
+        const SteelProfile &p = *profile;
+        const double phi = std::atan(0.02) / 2.0;
+        fs = 2.0 * std::tan(phi);
+        ws = 0.02;
+        // The flange's mid-line at the web's axis, b/4 from where t_fo holds.
+        const double z_root = p.t_fo / 2.0 + p.b_fo / 4.0 * std::tan(phi);
+        mid = (z_root + p.h) / 2.0;
+    }
+    if (flange_slope)
+        *flange_slope = fs;
+    if (web_slope)
+        *web_slope = ws;
+    if (web_mid)
+        *web_mid = mid;
+    return fs > 0.0;
+}
+
 int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double *from_tip)
 {
     double s = 0.0, d = 0.0;
     if (profile && profile->source == PROFILE_SOURCE_LIBRARY && profile->rolled) {
         const SteelProfile &p = *profile;
-        char name[PROFILE_NAME_SIZE];
-        std::memcpy(name, p.name, sizeof name);
-        name[sizeof name - 1] = '\0';
-        (void)Remove_Blanks(name);
-        Convert_To_Upper(name);
-        // The series letters, then the size.
-        auto series = [&name](const char *letters) {
-            size_t n = std::strlen(letters);
-            return std::strncmp(name, letters, n) == 0 && std::isdigit((unsigned char)name[n]);
-        };
+        auto series = [&p](const char *letters) { return library_series(p, letters); };
         if ((p.type == PROFILE_U || p.type == PROFILE_C) && (series("UPN") || series("U"))) {
             // Up to 300 mm high: 8 %, t at half the flange width; above:
             // 5 %, t at the middle of the flange's free width (b - t_w)/2.

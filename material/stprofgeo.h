@@ -31,6 +31,17 @@ double Calc_Trapezoid_Area(double height, double width_1, double width_2);
 // outputs 0, for every other profile (parametrised ones, welded ones and all
 // other series have parallel flanges). Any output may be none.
 int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double *from_tip);
+// Tapered flange and web of the rolled library tees (T100 ...): the flange's
+// inner face slopes by `flange_slope` (2 tan(atan(0.02)/2), the 2 % of the
+// tables with the flange's mid-line inclined by half the angle), and t_fo
+// holds b_fo/4 from the tip, so the face lies t_fo + flange_slope (b_fo/4 - u)
+// below the top at the distance u from the web's axis; each face of the web
+// slopes by `web_slope` (2 %) and t_w holds at `web_mid`, the middle between
+// the flange's mid-line at the web's axis and the stem's tip, so the web is
+// t_w + 2 web_slope (web_mid - z) thick at the depth z. Returns 1 for such a
+// profile; 0, with all outputs 0, for every other one (parametrised and welded
+// tees and the half I-sections have parallel faces). Any output may be none.
+int Get_Profile_Tee_Taper(const SteelProfile *profile, double *flange_slope, double *web_slope, double *web_mid);
 // Area factor of the spandrel between two faces that meet at the angle
 // theta (radians, inside the spandrel) and a fillet of radius 1 tangent to
 // both: cot(theta/2) - (pi - theta)/2 (1 - pi/4 at a right angle).

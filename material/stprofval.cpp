@@ -31,6 +31,9 @@ struct Dims {
     // Tapered flanges (library UPN and IPN): slope of the inner faces and
     // the distance from the tip where t_fo holds.
     double slope, from_tip;
+    // Tapered tees (library T): slope of the flange's inner face and of
+    // each web face, and the depth where t_w holds (Get_Profile_Tee_Taper).
+    double tee_flange_slope, tee_web_slope, tee_web_mid;
 };
 
 Dims dims_of(const SteelProfile &p)
@@ -54,6 +57,7 @@ Dims dims_of(const SteelProfile &p)
     d.cos_a = std::cos(alpha);
     d.tan_a = std::tan(alpha);
     (void)Get_Profile_Flange_Taper(&p, &d.slope, &d.from_tip);
+    (void)Get_Profile_Tee_Taper(&p, &d.tee_flange_slope, &d.tee_web_slope, &d.tee_web_mid);
     return d;
 }
 
@@ -121,6 +125,48 @@ void add_spandrel(Pieces *ps, double u0, double z0, double au, double az, double
     const double lm = std::hypot(au + bu, az + bz);
     const double x = Calc_Spandrel_Centroid_Factor(theta) * r;
     ps->add(sign * Calc_Spandrel_Area_Factor(theta) * r * r, u0 + (au + bu) / lm * x, z0 + (az + bz) / lm * x);
+}
+
+// A polygon (u, z corners in order, either sense) as one piece: its area,
+// centroid and own second moments by the polygon formulas.
+void add_polygon(Pieces *ps, const double (*pt)[2], int n)
+{
+    double a = 0.0, su = 0.0, sz = 0.0, uu = 0.0, zz = 0.0;
+    for (int i = 0; i < n; i++) {
+        const double u0 = pt[i][0], z0 = pt[i][1], u1 = pt[(i + 1) % n][0], z1 = pt[(i + 1) % n][1];
+        const double c = u0 * z1 - u1 * z0;
+        a += c;
+        su += (u0 + u1) * c;
+        sz += (z0 + z1) * c;
+        uu += (u0 * u0 + u0 * u1 + u1 * u1) * c;
+        zz += (z0 * z0 + z0 * z1 + z1 * z1) * c;
+    }
+    if (std::fabs(a) < 1e-12)
+        return;
+    a /= 2.0;
+    const double uc = su / (6.0 * a), zc = sz / (6.0 * a);
+    ps->add(std::fabs(a), uc, zc, std::fabs(zz / 12.0 - a * zc * zc), std::fabs(uu / 12.0 - a * uc * uc));
+}
+
+// The rolled tee with tapered flange and web (Get_Profile_Tee_Taper), u from
+// the web's axis: the outline's polygon, the root fillets in the obtuse
+// corners between web and flange faces and the toe roundings between the
+// flange's sloping face and its end faces.
+void add_tapered_tee(const Dims &d, Pieces *ps)
+{
+    const double sf = d.tee_flange_slope, sw = d.tee_web_slope, zm = d.tee_web_mid;
+    // The flange's inner face z = t_f + sf (b/4 - u) and the web's face
+    // u = t_w/2 + sw (zm - z) meet at (uc, zc).
+    const double uc = (d.tw / 2.0 + sw * (zm - d.to - sf * d.bo / 4.0)) / (1.0 - sw * sf);
+    const double zc = d.to + sf * (d.bo / 4.0 - uc);
+    const double z_tip = d.to - sf * d.bo / 4.0, u_toe = d.tw / 2.0 + sw * (zm - d.h);
+    const double outline[8][2] = {{-d.bo / 2.0, 0.0}, {d.bo / 2.0, 0.0}, {d.bo / 2.0, z_tip}, {uc, zc},
+                                  {u_toe, d.h},       {-u_toe, d.h},     {-uc, zc},           {-d.bo / 2.0, z_tip}};
+    add_polygon(ps, outline, 8);
+    for (double side : {1.0, -1.0}) {
+        add_spandrel(ps, side * uc, zc, -side * sw, 1.0, side, -sf, d.r, 1.0);
+        add_spandrel(ps, side * d.bo / 2.0, z_tip, 0.0, -1.0, -side, sf, d.s2, -1.0);
+    }
 }
 
 // The tapered flange of length L from the web face to the tip against the
@@ -227,6 +273,10 @@ Pieces pieces_of(const SteelProfile &p)
         break;
     }
     case PROFILE_T: case PROFILE_HALF_I: {
+        if (f && d.tee_flange_slope > 0.0) {
+            add_tapered_tee(d, &ps);
+            break;
+        }
         double web = d.h - d.to;
         ps.add(d.bo * d.to, 0.0, d.to / 2.0, d.bo * cube(d.to) / 12.0);
         ps.add(d.tw * web, 0.0, d.to + web / 2.0, d.tw * cube(web) / 12.0);
@@ -327,8 +377,8 @@ double area_of(const SteelProfile &p)
 {
     Dims d = dims_of(p);
     const double f = d.rolled ? 1.0 : 0.0;
-    if (d.slope > 0.0) {
-        // Tapered flanges: the sum of the pieces.
+    if (d.slope > 0.0 || (d.rolled && d.tee_flange_slope > 0.0)) {
+        // Tapered flanges (and tapered tee webs): the sum of the pieces.
         const Pieces ps = pieces_of(p);
         double area = 0.0;
         for (int i = 0; i < ps.n; i++)
@@ -812,6 +862,8 @@ double Calc_Profile_I_z(const SteelProfile *profile)
         return cube(d.bo) * d.to / 6.0 + 2.0 * d.tw * (d.h - 2.0 * d.to) * (sq(u_s - d.tw / 2.0) + sq(d.tw) / 12.0) +
                f * 4.0 * K * sq(d.s2) * sq(u_s - d.tw - E * d.s2) - f * 4.0 * K * sq(d.so) * sq(u_s - E * d.so);
     case PROFILE_T: case PROFILE_HALF_I:
+        if (d.rolled && d.tee_flange_slope > 0.0)
+            return pieces_I_z(pieces_of(p), 0.0);
         return d.to * cube(d.bo) / 12.0 + (d.h - d.to) * cube(d.tw) / 12.0 +
                f * 2.0 * K * sq(d.r) * sq(d.tw / 2.0 + E * d.r) - f * 2.0 * K * sq(d.s2) * sq(d.bo / 2.0 - E * d.s2);
     case PROFILE_Z: {

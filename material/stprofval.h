@@ -11,6 +11,8 @@
 // spandrel with its own area and its centroid on the corner's bisector
 // (Calc_Spandrel_Area_Factor, Calc_Spandrel_Centroid_Factor). An IPN keeps
 // the toe radius r2 of the library (every other I-section has r2 cleared).
+// The library tees (Get_Profile_Tee_Taper) are their tapered outline as one
+// polygon, with the root fillets and toe roundings in its obtuse corners.
 #pragma once
 #include <cstdio>
 

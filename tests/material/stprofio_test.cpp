@@ -474,8 +474,8 @@ TEST_F(DefaultProfiles, LibraryDefaultsHaveTheirTableValues)
         {Init_Profile_L150x100x10, "L150X100X10", PROFILE_ANGLE, 150, 100, 10, 10, 24.2},
         {Init_Profile_L120x10, "L120X10", PROFILE_ANGLE, 120, 120, 10, 10, 23.2},
         {Init_Profile_L100x10, "L100X10", PROFILE_ANGLE, 100, 100, 10, 10, 19.2},
-        // The tee's tapered toes are not modelled: the area lies 1.3 % above the table's.
-        {Init_Profile_T100, "T100", PROFILE_T, 100, 100, 11, 11, 21.18},
+        // The tee with its tapered flange and web (the table's 20.9 cm²).
+        {Init_Profile_T100, "T100", PROFILE_T, 100, 100, 11, 11, 20.9},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
