@@ -14,6 +14,7 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/rowtab.h"
 #include "kvixextr/vadrop.h"
@@ -139,6 +140,19 @@ inline void append_load_row(void)
     int ox = 0, oy = 0;
     Inquire_Scrollable_Area_PS(s->handle, &ox, &oy);
     User().click(s->x1 + (it->x1 + it->x2) / 2 - ox, s->y1 + (it->y1 + it->y2) / 2 - oy);
+}
+
+// Pixels in the rectangle whose colour is within 90 of black in every channel.
+inline int dark_pixels(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) {
+            int r, g, b;
+            if (Host_Get_Pixel(x, y, &r, &g, &b) && r < 90 && g < 90 && b < 90)
+                n++;
+        }
+    return n;
 }
 
 // The screen as it stands, for a reviewer: build/gallery/<name>.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -95,19 +96,21 @@ struct Session : ::testing::Test {
         return names;
     }
 
-    // The input file of the default typed connection (catalogue entry 123,
-    // bolts 4.6, S 235) with load combinations of the shear force at the
-    // hinge, or capacities only without any; returns its text.
-    std::string Write_Input(const Loads &loads, int results_mode = OLI_RESULTS_GOVERNING, int online = 0)
+    // The input file of a typed connection (by default catalogue entry 123,
+    // bolts 4.6; its grade from the entry; S 235) with load combinations of the
+    // shear force at the hinge, or capacities only without any; returns its
+    // text.
+    std::string Write_Input(const Loads &loads, int results_mode = OLI_RESULTS_GOVERNING, int online = 0,
+                            int entry = TYPVERB_DEFAULT_ENTRY)
     {
         EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
         TypverbRecord rec{};
         Init_Typverb(&rec);
-        rec.entry.number = TYPVERB_DEFAULT_ENTRY;
+        rec.entry.number = entry;
         EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
         rec.type = Get_Typverb_Type_Code(&rec.entry);
         rec.entry.chosen = 100.0;
-        rec.bolt_class = 0;
+        rec.bolt_class = !std::strcmp(rec.entry.bolt_grade, "10.9") ? 6 : 0;
         rec.online = online;
         rec.props.results_mode = results_mode;
         if (!loads.empty()) {

@@ -39,19 +39,6 @@ struct SheetLook : Session {
     }
 };
 
-// Pixels in the rectangle whose colour is within 90 of black in every channel.
-int dark_pixels(int x1, int y1, int x2, int y2)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) {
-            int r, g, b;
-            if (Host_Get_Pixel(x, y, &r, &g, &b) && r < 90 && g < 90 && b < 90)
-                n++;
-        }
-    return n;
-}
-
 int pixels_of(int x1, int y1, int x2, int y2, int rr, int gg, int bb)
 {
     int n = 0;
