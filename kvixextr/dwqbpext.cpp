@@ -16,12 +16,19 @@ void clear(double *v, int n)
         v[k] = 0.0;
 }
 
-int shear_flows(int id, double xi, int kind, double angle, DwqbLineValuesEval eval, double out[5])
+// The line of id for a point function, with its five outputs cleared first;
+// null when there is no output or no such line.
+const DwqbLine *line_for_point(int id, double out[5])
 {
     if (!out)
-        return 0;
+        return nullptr;
     clear(out, 5);
-    const DwqbLine *l = Find_DWQB_Line(id);
+    return Find_DWQB_Line(id);
+}
+
+int shear_flows(int id, double xi, int kind, double angle, DwqbLineValuesEval eval, double out[5])
+{
+    const DwqbLine *l = line_for_point(id, out);
     if (!l)
         return 0;
     Calc_DWQB_Line_Shear_Flow_With(l, kind == 1 ? 1 : 0, xi, angle, 0, eval, out);
@@ -30,10 +37,7 @@ int shear_flows(int id, double xi, int kind, double angle, DwqbLineValuesEval ev
 
 int point_warping(int id, double xi, int kind, double y, double z, DwqbLineValuesEval eval, double out[5])
 {
-    if (!out)
-        return 0;
-    clear(out, 5);
-    const DwqbLine *l = Find_DWQB_Line(id);
+    const DwqbLine *l = line_for_point(id, out);
     if (!l)
         return 0;
     Calc_DWQB_Warping_Values_With(l, kind, xi, y, z, 0, eval, out);
