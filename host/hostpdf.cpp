@@ -1322,18 +1322,136 @@ void set_rgb(cairo_t *cr, unsigned rgb)
     cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
-void draw_text(cairo_t *cr, Fonts &fonts, double s, double x, double y, int font, double pt, unsigned rgb,
-               const std::string &text)
-{
-    cairo_set_font_face(cr, fonts.face[font & (FONT_FACES - 1)]);
-    cairo_set_font_size(cr, pt * s / PT_PER_CM);
-    set_rgb(cr, rgb);
-    cairo_move_to(cr, x * s, y * s);
-    cairo_show_text(cr, text.c_str());
-}
+// The words of a page that follow each other in one font, size and colour,
+// drawn with one call. cairo records, analyses and replays every call of a
+// page, so that a call per word made most of the cost of a page. The glyphs,
+// their places and the text they stand for are those of a call per word, and
+// a PDF gets the same text operators: it joins the glyphs of such calls into
+// one text run as well.
+class PageText {
+  public:
+    PageText(cairo_t *cr, Fonts &fonts, double s)
+        : cr_(cr), fonts_(fonts), s_(s), with_text_(cairo_surface_has_show_text_glyphs(cairo_get_target(cr)) != 0)
+    {
+    }
+    ~PageText()
+    {
+        for (Face &f : faces_)
+            cairo_scaled_font_destroy(f.scaled);
+    }
+    PageText(const PageText &) = delete;
+    PageText &operator=(const PageText &) = delete;
+
+    // A text whose baseline starts at (x, y) cm, drawn at the next flush()
+    // at the latest.
+    void add(double x, double y, int font, double pt, unsigned rgb, const std::string &text)
+    {
+        if (text.empty())
+            return;
+        font &= FONT_FACES - 1;
+        double size = pt * s_ / PT_PER_CM;
+        if (!glyphs_.empty() && !(font == font_ && size == size_ && rgb == rgb_))
+            flush();
+        font_ = font;
+        size_ = size;
+        rgb_ = rgb;
+        cairo_scaled_font_t *scaled = scaled_font(font, size);
+        // the start as the context keeps it: a point of a path
+        double gx, gy;
+        cairo_move_to(cr_, x * s_, y * s_);
+        cairo_get_current_point(cr_, &gx, &gy);
+        if (glyph_room_.size() < text.size()) {
+            glyph_room_.resize(text.size());
+            cluster_room_.resize(text.size());
+        }
+        cairo_glyph_t *glyphs = glyph_room_.data();
+        int num_glyphs = (int)glyph_room_.size();
+        cairo_text_cluster_t *clusters = cluster_room_.data();
+        int num_clusters = (int)cluster_room_.size();
+        cairo_text_cluster_flags_t flags = (cairo_text_cluster_flags_t)0;
+        cairo_status_t status =
+            cairo_scaled_font_text_to_glyphs(scaled, gx, gy, text.data(), (int)text.size(), &glyphs, &num_glyphs,
+                                             with_text_ ? &clusters : nullptr, &num_clusters, &flags);
+        if (status == CAIRO_STATUS_SUCCESS && flags == 0) {
+            glyphs_.insert(glyphs_.end(), glyphs, glyphs + num_glyphs);
+            if (with_text_) {
+                utf8_ += text;
+                clusters_.insert(clusters_.end(), clusters, clusters + num_clusters);
+            }
+        } else {
+            // the word's own call, which reports what is wrong with it
+            flush();
+            select();
+            cairo_move_to(cr_, x * s_, y * s_);
+            cairo_show_text(cr_, text.c_str());
+        }
+        if (glyphs != glyph_room_.data())
+            cairo_glyph_free(glyphs);
+        if (clusters != cluster_room_.data())
+            cairo_text_cluster_free(clusters);
+    }
+
+    // Draws the texts added so far.
+    void flush()
+    {
+        if (glyphs_.empty())
+            return;
+        select();
+        if (with_text_)
+            cairo_show_text_glyphs(cr_, utf8_.data(), (int)utf8_.size(), glyphs_.data(), (int)glyphs_.size(),
+                                   clusters_.data(), (int)clusters_.size(), (cairo_text_cluster_flags_t)0);
+        else
+            cairo_show_glyphs(cr_, glyphs_.data(), (int)glyphs_.size());
+        glyphs_.clear();
+        utf8_.clear();
+        clusters_.clear();
+    }
+
+  private:
+    struct Face {
+        int font;
+        double size;
+        cairo_scaled_font_t *scaled;
+    };
+
+    void select()
+    {
+        cairo_set_font_face(cr_, fonts_.face[font_]);
+        cairo_set_font_size(cr_, size_);
+        set_rgb(cr_, rgb_);
+    }
+
+    // The scaled font the context makes of a face and a size.
+    cairo_scaled_font_t *scaled_font(int font, double size)
+    {
+        for (const Face &f : faces_)
+            if (f.font == font && f.size == size)
+                return f.scaled;
+        cairo_set_font_face(cr_, fonts_.face[font]);
+        cairo_set_font_size(cr_, size);
+        faces_.push_back(Face{font, size, cairo_scaled_font_reference(cairo_get_scaled_font(cr_))});
+        return faces_.back().scaled;
+    }
+
+    cairo_t *cr_;
+    Fonts &fonts_;
+    double s_;
+    bool with_text_; // the surface keeps the text of its glyphs (a PDF does)
+    std::vector<Face> faces_;
+    // the text waiting to be drawn, in one font, size and colour
+    int font_ = 0;
+    double size_ = 0;
+    unsigned rgb_ = BLACK;
+    std::string utf8_;
+    std::vector<cairo_glyph_t> glyphs_;
+    std::vector<cairo_text_cluster_t> clusters_;
+    std::vector<cairo_glyph_t> glyph_room_;
+    std::vector<cairo_text_cluster_t> cluster_room_;
+};
 
 // One page at s device units per cm.
-void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, const std::string &name)
+void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int index, double s,
+               const std::string &name)
 {
     const Page &p = L.pages[(size_t)index];
     const double right = text_right(p.landscape);
@@ -1341,18 +1459,24 @@ void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, 
     cairo_save(cr);
     cairo_set_font_options(cr, fonts.options);
     // header and footer
-    draw_text(cr, fonts, s, TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
+    text.add(TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
     double w = fonts.width(0, HEADING_TEXT_PT, name);
-    draw_text(cr, fonts, s, right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
+    text.add(right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
+    text.flush();
     set_rgb(cr, BLACK);
     cairo_set_line_width(cr, 0.02 * s);
     cairo_move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
     cairo_line_to(cr, right * s, HEADER_RULE * s);
     cairo_stroke(cr);
     for (const Item &it : p.items) {
+        if (it.kind == Item::TEXT) {
+            text.add(it.x, it.y, it.font, it.size, it.rgb, it.text);
+            continue;
+        }
+        // what is drawn after a text stays above it
+        text.flush();
         switch (it.kind) {
         case Item::TEXT:
-            draw_text(cr, fonts, s, it.x, it.y, it.font, it.size, it.rgb, it.text);
             break;
         case Item::LINE:
             set_rgb(cr, it.rgb);
@@ -1374,7 +1498,8 @@ void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, 
     char footer[64];
     snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
     w = fonts.width(0, HEADING_TEXT_PT, footer);
-    draw_text(cr, fonts, s, (TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer);
+    text.add((TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer);
+    text.flush();
     cairo_restore(cr);
 }
 
@@ -1471,10 +1596,11 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
     cairo_t *cr = cairo_create(surface);
+    PageText text(cr, fonts, s);
     for (int p = 0; p < (int)L.pages.size(); ++p) {
         bool landscape = L.pages[(size_t)p].landscape;
         cairo_pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
-        draw_page(cr, fonts, L, p, s, name);
+        draw_page(cr, fonts, text, L, p, s, name);
         cairo_show_page(cr);
     }
     std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
@@ -1527,7 +1653,10 @@ WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char 
     cairo_t *cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    draw_page(cr, fonts, L, page - 1, s, shown_name(oli_path));
+    {
+        PageText text(cr, fonts, s);
+        draw_page(cr, fonts, text, L, page - 1, s, shown_name(oli_path));
+    }
     cairo_destroy(cr);
     char target[1024];
     (void)Host_Resolve_Path(png_path, target, (int)sizeof target); // a new file: the folder's case is found
