@@ -1,10 +1,15 @@
-// Rendering a long print list into a PDF: the print list of 10,000 load
-// combinations in the shape the hinged connection writes it. Each combination
-// opens its sections (bookmark 19), has its level-1 heading "Lk n" that opens
-// a bookmark group, level-2 headings, formula lines with subscripts,
-// print-font symbols and verdicts, a small framed table, and closes its group
-// and its sections (bookmarks 17 and 20); a final result follows.
-// Goal: under 100 ms a page (the counter time_per_page).
+// Rendering a long print list into a PDF (goal: under 0.5 ms a page, the
+// counter time_per_page):
+// - BM_Render_Long_List: the print list of 10,000 load combinations in the
+//   shape the hinged connection writes it. Each combination opens its
+//   sections (bookmark 19), has its level-1 heading "Lk n" that opens a
+//   bookmark group, level-2 headings, formula lines with subscripts,
+//   print-font symbols and verdicts, a small framed table, and closes its
+//   group and its sections (bookmarks 17 and 20); a final result follows;
+// - BM_Render_Refresh_List: the print list a batch refresh of the typed
+//   connection writes with 10,000 load combinations (typinp loads, then
+//   stahl_ec3 -refresh, both of the build);
+// - BM_Lay_Out_*: the layout of the same lists without the drawing.
 #include "host/hostoli.h"
 #include "host/hostpdf.h"
 #include "itools/ioliwrt.h"
@@ -15,9 +20,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
-static void write_combination(FILE *f, int lc)
+namespace {
+
+void write_combination(FILE *f, int lc)
 {
     double v = 40.0 + lc % 50, u = 0.5 + 0.6 * (lc % 7) / 7.0;
     End_OLI_Para(f);
@@ -43,7 +51,7 @@ static void write_combination(FILE *f, int lc)
     OLI_setBookmark(f, 20, nullptr);
 }
 
-static std::string long_list(int combinations)
+std::string long_list(int combinations)
 {
     char path[] = "/tmp/bench_oliXXXXXX";
     int fd = mkstemp(path);
@@ -71,9 +79,31 @@ static std::string long_list(int combinations)
     return path;
 }
 
-static void BM_Render_Long_List(benchmark::State &state)
+// The print list of a batch refresh with n load combinations, in a folder
+// of its own under TEMP (set by the benchmark environment) and made once;
+// "" when it cannot be made.
+std::string refresh_list(int combinations)
 {
-    std::string oli = long_list((int)state.range(0));
+    const char *temp = getenv("TEMP");
+    const std::string dir = std::string(temp && *temp ? temp : "/tmp") + "/refresh" + std::to_string(combinations);
+    const std::string oli = dir + "/TYP1_01.OLI";
+    if (access(oli.c_str(), R_OK) == 0)
+        return oli;
+    std::string command = "mkdir -p '" + dir + "' && '" STAHL_BINARY_DIR "/typinp' loads '" + dir + "/TYP1_01.INP' " +
+                          std::to_string(combinations) + " && cd '" + dir + "' && timeout 300 '" STAHL_BINARY_DIR
+                          "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1";
+    // a refresh ends with exit code 1 when it has written its print list
+    int rc = std::system(command.c_str());
+    return rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 1 && access(oli.c_str(), R_OK) == 0 ? oli : "";
+}
+
+// The PDF of a print list, written again in every iteration.
+void render(benchmark::State &state, const std::string &oli)
+{
+    if (oli.empty()) {
+        state.SkipWithError("no print list");
+        return;
+    }
     std::string pdf = oli + ".pdf";
     OliPdfReport report{};
     for (auto _ : state) {
@@ -87,7 +117,46 @@ static void BM_Render_Long_List(benchmark::State &state)
     // pages a second, inverted: the time of a page (shown as "3.2ms")
     state.counters["time_per_page"] =
         benchmark::Counter(report.pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    unlink(oli.c_str());
     unlink(pdf.c_str());
 }
+
+// The layout of a print list alone (the drawings' places are its result).
+void lay_out(benchmark::State &state, const std::string &oli)
+{
+    if (oli.empty()) {
+        state.SkipWithError("no print list");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Host_OLI_Picture_Areas(oli.c_str(), nullptr, 0));
+}
+
+void BM_Render_Long_List(benchmark::State &state)
+{
+    std::string oli = long_list((int)state.range(0));
+    render(state, oli);
+    unlink(oli.c_str());
+}
 BENCHMARK(BM_Render_Long_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Render_Refresh_List(benchmark::State &state)
+{
+    render(state, refresh_list((int)state.range(0)));
+}
+BENCHMARK(BM_Render_Refresh_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Lay_Out_Long_List(benchmark::State &state)
+{
+    std::string oli = long_list((int)state.range(0));
+    lay_out(state, oli);
+    unlink(oli.c_str());
+}
+BENCHMARK(BM_Lay_Out_Long_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Lay_Out_Refresh_List(benchmark::State &state)
+{
+    lay_out(state, refresh_list((int)state.range(0)));
+}
+BENCHMARK(BM_Lay_Out_Refresh_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -325,20 +326,66 @@ struct Fonts {
 
 // --- the laid-out pages ---
 
+// A line, a fill or a drawing.
 struct Item {
-    enum Kind { TEXT, LINE, RECT, GRAPHIC } kind;
-    double x, y, x2, y2; // TEXT: start and baseline; LINE: ends; RECT: corners
-    double size;         // TEXT: points; LINE: width in cm
-    int font;
+    enum Kind { LINE, RECT, GRAPHIC } kind;
+    double x, y, x2, y2; // LINE: ends; RECT, GRAPHIC: corners
+    double size;         // LINE: width in cm
     unsigned rgb;
-    std::string text;
-    int graphic;
+    int graphic; // GRAPHIC: index in Layout::graphics
+};
+
+struct TextStyle {
+    int font;
+    double pt;
+    unsigned rgb;
+};
+
+// The styles of the words, each once.
+class TextStyles {
+  public:
+    unsigned find(int font, double pt, unsigned rgb)
+    {
+        // the words of a line mostly share their style
+        if (last_ < list_.size() && list_[last_].font == font && list_[last_].pt == pt && list_[last_].rgb == rgb)
+            return last_;
+        auto it = index_.emplace(std::make_tuple(font, pt, rgb), (unsigned)list_.size()).first;
+        if (it->second == list_.size())
+            list_.push_back(TextStyle{font, pt, rgb});
+        last_ = it->second;
+        return last_;
+    }
+    const TextStyle &operator[](unsigned k) const
+    {
+        return list_[k];
+    }
+
+  private:
+    std::vector<TextStyle> list_;
+    std::map<std::tuple<int, double, unsigned>, unsigned> index_;
+    unsigned last_ = 0;
+};
+
+// A word on a page: a long print list has hundreds of thousands of them, so
+// a word is small and keeps its text in its page's text.
+struct Word {
+    double x, y;            // start and baseline
+    unsigned style;         // index in Layout::styles
+    unsigned start, length; // its UTF-8 in Page::text
+    unsigned after;         // the number of the page's items drawn before it
 };
 
 struct Page {
     std::vector<Item> items;
     std::string contents; // the position line of the header, UTF-8
     bool landscape = false;
+    std::vector<Word> words = {};
+    std::string text = {}; // of the words
+
+    bool empty() const
+    {
+        return items.empty() && words.empty();
+    }
 };
 
 struct OutlineEntry {
@@ -371,6 +418,7 @@ struct Layout {
     Fonts *fonts;
     std::vector<Page> pages;
     std::vector<OliGraphic> graphics;
+    TextStyles styles; // of the words
     std::vector<OutlineEntry> outline;
     std::vector<int> groups;  // open bookmark groups
     std::vector<int> pending; // bookmarks waiting for the next block's position
@@ -470,18 +518,20 @@ void move_to(Layout &L, const Pos &p)
 
 void add_text(Layout &L, double x, double baseline, int font, double pt, unsigned rgb, const std::string &text)
 {
-    Item it{Item::TEXT, x, baseline, 0, 0, pt, font, rgb, text, -1};
-    current(L).items.push_back(std::move(it));
+    Page &p = current(L);
+    p.words.push_back(Word{x, baseline, L.styles.find(font, pt, rgb), (unsigned)p.text.size(), (unsigned)text.size(),
+                           (unsigned)p.items.size()});
+    p.text += text;
 }
 
 void add_line(Layout &L, double x1, double y1, double x2, double y2, double width, unsigned rgb)
 {
-    current(L).items.push_back(Item{Item::LINE, x1, y1, x2, y2, width, 0, rgb, {}, -1});
+    current(L).items.push_back(Item{Item::LINE, x1, y1, x2, y2, width, rgb, -1});
 }
 
 void add_rect(Layout &L, double x1, double y1, double x2, double y2, unsigned rgb)
 {
-    current(L).items.push_back(Item{Item::RECT, x1, y1, x2, y2, 0, 0, rgb, {}, -1});
+    current(L).items.push_back(Item{Item::RECT, x1, y1, x2, y2, 0, rgb, -1});
 }
 
 // --- lines of text ---
@@ -825,7 +875,7 @@ void move_y(Layout &L, double cm)
 
 bool page_empty(Layout &L)
 {
-    return current(L).items.empty() && L.y <= BODY_TOP + 1e-9;
+    return current(L).empty() && L.y <= BODY_TOP + 1e-9;
 }
 
 void layout_record(Layout &L, const std::string &line);
@@ -1135,7 +1185,7 @@ void graphic_block(Layout &L, Reader &r)
         L.graphics.push_back(std::move(g));
         const OliGraphic &placed = L.graphics.back();
         current(L).items.push_back(
-            Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, 0, {}, (int)L.graphics.size() - 1});
+            Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, (int)L.graphics.size() - 1});
         L.y += h;
         mark_end(L);
         lay_captions(L, placed, placed.captions_above, placed.caption_count);
@@ -1311,7 +1361,7 @@ void lay_out(Layout &L, FILE *in)
     }
     // pages restored to and left empty at the end are still pages: drop a
     // trailing page that holds nothing
-    while (L.pages.size() > 1 && L.pages.back().items.empty())
+    while (L.pages.size() > 1 && L.pages.back().empty())
         L.pages.pop_back();
 }
 
@@ -1346,7 +1396,11 @@ class PageText {
     // at the latest.
     void add(double x, double y, int font, double pt, unsigned rgb, const std::string &text)
     {
-        if (text.empty())
+        add(x, y, font, pt, rgb, text.data(), text.size());
+    }
+    void add(double x, double y, int font, double pt, unsigned rgb, const char *text, size_t length)
+    {
+        if (length == 0)
             return;
         font &= FONT_FACES - 1;
         double size = pt * s_ / PT_PER_CM;
@@ -1360,9 +1414,9 @@ class PageText {
         double gx, gy;
         cairo_move_to(cr_, x * s_, y * s_);
         cairo_get_current_point(cr_, &gx, &gy);
-        if (glyph_room_.size() < text.size()) {
-            glyph_room_.resize(text.size());
-            cluster_room_.resize(text.size());
+        if (glyph_room_.size() < length) {
+            glyph_room_.resize(length);
+            cluster_room_.resize(length);
         }
         cairo_glyph_t *glyphs = glyph_room_.data();
         int num_glyphs = (int)glyph_room_.size();
@@ -1370,12 +1424,12 @@ class PageText {
         int num_clusters = (int)cluster_room_.size();
         cairo_text_cluster_flags_t flags = (cairo_text_cluster_flags_t)0;
         cairo_status_t status =
-            cairo_scaled_font_text_to_glyphs(scaled, gx, gy, text.data(), (int)text.size(), &glyphs, &num_glyphs,
+            cairo_scaled_font_text_to_glyphs(scaled, gx, gy, text, (int)length, &glyphs, &num_glyphs,
                                              with_text_ ? &clusters : nullptr, &num_clusters, &flags);
         if (status == CAIRO_STATUS_SUCCESS && flags == 0) {
             glyphs_.insert(glyphs_.end(), glyphs, glyphs + num_glyphs);
             if (with_text_) {
-                utf8_ += text;
+                utf8_.append(text, length);
                 clusters_.insert(clusters_.end(), clusters, clusters + num_clusters);
             }
         } else {
@@ -1383,7 +1437,7 @@ class PageText {
             flush();
             select();
             cairo_move_to(cr_, x * s_, y * s_);
-            cairo_show_text(cr_, text.c_str());
+            cairo_show_text(cr_, std::string(text, length).c_str());
         }
         if (glyphs != glyph_room_.data())
             cairo_glyph_free(glyphs);
@@ -1468,16 +1522,21 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
     cairo_move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
     cairo_line_to(cr, right * s, HEADER_RULE * s);
     cairo_stroke(cr);
-    for (const Item &it : p.items) {
-        if (it.kind == Item::TEXT) {
-            text.add(it.x, it.y, it.font, it.size, it.rgb, it.text);
-            continue;
+    // the words and the items in the order they were laid out
+    auto add_words = [&](size_t &w, size_t items) {
+        for (; w < p.words.size() && p.words[w].after <= items; ++w) {
+            const Word &word = p.words[w];
+            const TextStyle &style = L.styles[word.style];
+            text.add(word.x, word.y, style.font, style.pt, style.rgb, p.text.data() + word.start, word.length);
         }
+    };
+    size_t next = 0;
+    for (size_t k = 0; k < p.items.size(); ++k) {
+        add_words(next, k);
         // what is drawn after a text stays above it
         text.flush();
+        const Item &it = p.items[k];
         switch (it.kind) {
-        case Item::TEXT:
-            break;
         case Item::LINE:
             set_rgb(cr, it.rgb);
             cairo_set_line_width(cr, fmax(it.size * s, 0.3));
@@ -1495,6 +1554,7 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
             break;
         }
     }
+    add_words(next, p.items.size());
     char footer[64];
     snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
     w = fonts.width(0, HEADING_TEXT_PT, footer);
