@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
+#include <unordered_map>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -282,9 +283,43 @@ std::string plain_text(const std::string &cp850)
 // --- fonts ---
 
 struct Fonts {
+    // A font at a size, with the advances of the characters measured so far.
+    struct Sized {
+        cairo_scaled_font_t *scaled;
+        std::vector<double> latin;                  // below U+0100; NaN: not measured yet
+        std::unordered_map<unsigned, double> other; // the others
+
+        // The advance of a character in points.
+        double advance(unsigned cp)
+        {
+            double *a = nullptr;
+            if (cp < 0x100) {
+                if (latin.empty())
+                    latin.assign(0x100, NAN);
+                a = &latin[cp];
+                if (!std::isnan(*a))
+                    return *a;
+            } else {
+                auto it = other.find(cp);
+                if (it != other.end())
+                    return it->second;
+            }
+            std::string one;
+            append_utf8(one, cp);
+            cairo_text_extents_t e;
+            cairo_scaled_font_text_extents(scaled, one.c_str(), &e);
+            if (a)
+                *a = e.x_advance;
+            else
+                other.emplace(cp, e.x_advance);
+            return e.x_advance;
+        }
+    };
     cairo_font_face_t *face[FONT_FACES] = {};
     cairo_font_options_t *options = nullptr;
-    std::map<std::pair<int, long>, cairo_scaled_font_t *> scaled;
+    std::map<std::pair<int, long>, Sized> scaled;
+    std::pair<int, long> last_key{-1, 0};
+    Sized *last = nullptr;
 
     Fonts()
     {
@@ -299,7 +334,7 @@ struct Fonts {
     ~Fonts()
     {
         for (auto &s : scaled)
-            cairo_scaled_font_destroy(s.second);
+            cairo_scaled_font_destroy(s.second.scaled);
         for (cairo_font_face_t *f : face)
             cairo_font_face_destroy(f);
         cairo_font_options_destroy(options);
@@ -307,20 +342,51 @@ struct Fonts {
     Fonts(const Fonts &) = delete;
     Fonts &operator=(const Fonts &) = delete;
 
-    // Width of a text in cm.
+    // Width of a text in cm: the sum of the advances of its characters,
+    // added up from the left as cairo places the glyphs of a text.
     double width(int font, double pt, const std::string &utf8)
     {
         auto key = std::make_pair(font, lround(pt * 100.0));
-        auto it = scaled.find(key);
-        if (it == scaled.end()) {
-            cairo_matrix_t m, ctm;
-            cairo_matrix_init_scale(&m, pt, pt);
-            cairo_matrix_init_identity(&ctm);
-            it = scaled.emplace(key, cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)).first;
+        if (!last || key != last_key) {
+            auto it = scaled.find(key);
+            if (it == scaled.end()) {
+                cairo_matrix_t m, ctm;
+                cairo_matrix_init_scale(&m, pt, pt);
+                cairo_matrix_init_identity(&ctm);
+                it = scaled
+                         .emplace(key, Sized{cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options),
+                                             {}, {}})
+                         .first;
+            }
+            last_key = key;
+            last = &it->second;
         }
-        cairo_text_extents_t e;
-        cairo_scaled_font_text_extents(it->second, utf8.c_str(), &e);
-        return e.x_advance / PT_PER_CM;
+        double x = 0;
+        const unsigned char *p = (const unsigned char *)utf8.c_str();
+        while (*p) {
+            unsigned cp = 0;
+            bool valid = false; // in the shortest form
+            if (p[0] < 0x80) {
+                cp = *p++;
+                valid = true;
+            } else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
+                cp = (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+                p += 2;
+                valid = cp >= 0x80;
+            } else if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+                cp = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+                p += 3;
+                valid = cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+            }
+            if (!valid) {
+                // not written by append_utf8: cairo measures it
+                cairo_text_extents_t e;
+                cairo_scaled_font_text_extents(last->scaled, utf8.c_str(), &e);
+                return e.x_advance / PT_PER_CM;
+            }
+            x += last->advance(cp);
+        }
+        return x / PT_PER_CM;
     }
 };
 
@@ -1372,12 +1438,12 @@ void set_rgb(cairo_t *cr, unsigned rgb)
     cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
-// The words of a page that follow each other in one font, size and colour,
-// drawn with one call. cairo records, analyses and replays every call of a
-// page, so that a call per word made most of the cost of a page. The glyphs,
-// their places and the text they stand for are those of a call per word, and
-// a PDF gets the same text operators: it joins the glyphs of such calls into
-// one text run as well.
+// The words of a PDF page that follow each other in one font, size and
+// colour, drawn with one call. cairo records, analyses and replays every
+// call of a page, so that a call per word made most of the cost of a page.
+// The glyphs, their places and the text they stand for are those of a call
+// per word, and the PDF gets the same text operators: cairo joins the glyphs
+// of such calls into one text run as well.
 class PageText {
   public:
     PageText(cairo_t *cr, Fonts &fonts, double s)
@@ -1443,6 +1509,11 @@ class PageText {
             cairo_glyph_free(glyphs);
         if (clusters != cluster_room_.data())
             cairo_text_cluster_free(clusters);
+        // an image gets a call per word: the glyphs of one call are laid
+        // into one mask, which shades the pixels where the glyphs of two
+        // words meet a little differently
+        if (!with_text_)
+            flush();
     }
 
     // Draws the texts added so far.
