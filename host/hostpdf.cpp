@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -111,6 +112,29 @@ void append_utf8(std::string &out, unsigned cp)
         out.push_back((char)(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back((char)(0x80 | (cp & 0x3F)));
     }
+}
+
+// The next character of a UTF-8 text of up to three bytes a character, as
+// append_utf8 writes it, and the place behind it. false at anything else (a
+// longer or an overlong form, a surrogate, a cut sequence).
+bool next_codepoint(const unsigned char *&p, const unsigned char *end, unsigned &cp)
+{
+    size_t left = (size_t)(end - p);
+    if (left >= 1 && p[0] < 0x80) {
+        cp = *p++;
+        return true;
+    }
+    if (left >= 2 && (p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
+        cp = (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+        p += 2;
+        return cp >= 0x80;
+    }
+    if (left >= 3 && (p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        cp = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+        p += 3;
+        return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
+    }
+    return false;
 }
 
 // Numbers of a record or a brace group; a number that is not finite ends them.
@@ -282,44 +306,78 @@ std::string plain_text(const std::string &cp850)
 
 // --- fonts ---
 
-struct Fonts {
-    // A font at a size, with the advances of the characters measured so far.
-    struct Sized {
-        cairo_scaled_font_t *scaled;
-        std::vector<double> latin;                  // below U+0100; NaN: not measured yet
-        std::unordered_map<unsigned, double> other; // the others
-
-        // The advance of a character in points.
-        double advance(unsigned cp)
-        {
-            double *a = nullptr;
-            if (cp < 0x100) {
-                if (latin.empty())
-                    latin.assign(0x100, NAN);
-                a = &latin[cp];
-                if (!std::isnan(*a))
-                    return *a;
-            } else {
-                auto it = other.find(cp);
-                if (it != other.end())
-                    return it->second;
-            }
-            std::string one;
-            append_utf8(one, cp);
-            cairo_text_extents_t e;
-            cairo_scaled_font_text_extents(scaled, one.c_str(), &e);
-            if (a)
-                *a = e.x_advance;
-            else
-                other.emplace(cp, e.x_advance);
-            return e.x_advance;
-        }
+// The glyphs of a scaled font, looked up once for each character. A text
+// becomes the glyphs cairo would make of it: the glyph of each character,
+// placed at the sum of the advances before it.
+class GlyphCache {
+  public:
+    struct Glyph {
+        unsigned long index = 0;
+        double x_advance = 0, y_advance = 0;
+        bool known = false; // looked up
+        bool valid = false; // cairo made one glyph of the character
     };
+
+    explicit GlyphCache(cairo_scaled_font_t *scaled) : scaled_(scaled) {}
+    ~GlyphCache()
+    {
+        cairo_scaled_font_destroy(scaled_);
+    }
+    GlyphCache(const GlyphCache &) = delete;
+    GlyphCache &operator=(const GlyphCache &) = delete;
+
+    cairo_scaled_font_t *scaled() const
+    {
+        return scaled_;
+    }
+
+    const Glyph &glyph(unsigned cp)
+    {
+        Glyph *g;
+        if (cp < 0x100) {
+            if (latin_.empty())
+                latin_.resize(0x100);
+            g = &latin_[cp];
+        } else {
+            g = &other_[cp];
+        }
+        if (!g->known)
+            look_up(cp, *g);
+        return *g;
+    }
+
+  private:
+    void look_up(unsigned cp, Glyph &g)
+    {
+        g.known = true;
+        std::string one;
+        append_utf8(one, cp);
+        cairo_glyph_t *glyphs = nullptr;
+        int n = 0;
+        if (cairo_scaled_font_text_to_glyphs(scaled_, 0, 0, one.data(), (int)one.size(), &glyphs, &n, nullptr,
+                                             nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+            n == 1) {
+            cairo_text_extents_t e;
+            cairo_scaled_font_glyph_extents(scaled_, glyphs, 1, &e);
+            g.index = glyphs[0].index;
+            g.x_advance = e.x_advance;
+            g.y_advance = e.y_advance;
+            g.valid = cairo_scaled_font_status(scaled_) == CAIRO_STATUS_SUCCESS;
+        }
+        cairo_glyph_free(glyphs);
+    }
+
+    cairo_scaled_font_t *scaled_;
+    std::vector<Glyph> latin_;                    // below U+0100
+    std::unordered_map<unsigned, Glyph> other_; // the others
+};
+
+struct Fonts {
     cairo_font_face_t *face[FONT_FACES] = {};
     cairo_font_options_t *options = nullptr;
-    std::map<std::pair<int, long>, Sized> scaled;
+    std::map<std::pair<int, long>, GlyphCache> scaled;
     std::pair<int, long> last_key{-1, 0};
-    Sized *last = nullptr;
+    GlyphCache *last = nullptr;
 
     Fonts()
     {
@@ -333,8 +391,6 @@ struct Fonts {
     }
     ~Fonts()
     {
-        for (auto &s : scaled)
-            cairo_scaled_font_destroy(s.second.scaled);
         for (cairo_font_face_t *f : face)
             cairo_font_face_destroy(f);
         cairo_font_options_destroy(options);
@@ -354,37 +410,26 @@ struct Fonts {
                 cairo_matrix_init_scale(&m, pt, pt);
                 cairo_matrix_init_identity(&ctm);
                 it = scaled
-                         .emplace(key, Sized{cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options),
-                                             {}, {}})
+                         .emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                                  std::forward_as_tuple(
+                                      cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)))
                          .first;
             }
             last_key = key;
             last = &it->second;
         }
         double x = 0;
-        const unsigned char *p = (const unsigned char *)utf8.c_str();
-        while (*p) {
-            unsigned cp = 0;
-            bool valid = false; // in the shortest form
-            if (p[0] < 0x80) {
-                cp = *p++;
-                valid = true;
-            } else if ((p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
-                cp = (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
-                p += 2;
-                valid = cp >= 0x80;
-            } else if ((p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-                cp = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-                p += 3;
-                valid = cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
-            }
-            if (!valid) {
+        const unsigned char *p = (const unsigned char *)utf8.data(), *end = p + utf8.size();
+        while (p < end) {
+            unsigned cp;
+            const GlyphCache::Glyph *g = nullptr;
+            if (!next_codepoint(p, end, cp) || cp == 0 || !(g = &last->glyph(cp))->valid) {
                 // not written by append_utf8: cairo measures it
                 cairo_text_extents_t e;
-                cairo_scaled_font_text_extents(last->scaled, utf8.c_str(), &e);
+                cairo_scaled_font_text_extents(last->scaled(), utf8.c_str(), &e);
                 return e.x_advance / PT_PER_CM;
             }
-            x += last->advance(cp);
+            x += g->x_advance;
         }
         return x / PT_PER_CM;
     }
@@ -1450,11 +1495,6 @@ class PageText {
         : cr_(cr), fonts_(fonts), s_(s), with_text_(cairo_surface_has_show_text_glyphs(cairo_get_target(cr)) != 0)
     {
     }
-    ~PageText()
-    {
-        for (Face &f : faces_)
-            cairo_scaled_font_destroy(f.scaled);
-    }
     PageText(const PageText &) = delete;
     PageText &operator=(const PageText &) = delete;
 
@@ -1475,45 +1515,41 @@ class PageText {
         font_ = font;
         size_ = size;
         rgb_ = rgb;
-        cairo_scaled_font_t *scaled = scaled_font(font, size);
+        GlyphCache &cache = glyph_cache(font, size);
         // the start as the context keeps it: a point of a path
         double gx, gy;
         cairo_move_to(cr_, x * s_, y * s_);
         cairo_get_current_point(cr_, &gx, &gy);
-        if (glyph_room_.size() < length) {
-            glyph_room_.resize(length);
-            cluster_room_.resize(length);
-        }
-        cairo_glyph_t *glyphs = glyph_room_.data();
-        int num_glyphs = (int)glyph_room_.size();
-        cairo_text_cluster_t *clusters = cluster_room_.data();
-        int num_clusters = (int)cluster_room_.size();
-        cairo_text_cluster_flags_t flags = (cairo_text_cluster_flags_t)0;
-        cairo_status_t status =
-            cairo_scaled_font_text_to_glyphs(scaled, gx, gy, text, (int)length, &glyphs, &num_glyphs,
-                                             with_text_ ? &clusters : nullptr, &num_clusters, &flags);
-        if (status == CAIRO_STATUS_SUCCESS && flags == 0) {
-            glyphs_.insert(glyphs_.end(), glyphs, glyphs + num_glyphs);
-            if (with_text_) {
-                utf8_.append(text, length);
-                clusters_.insert(clusters_.end(), clusters, clusters + num_clusters);
+        const size_t glyphs_before = glyphs_.size(), clusters_before = clusters_.size();
+        const unsigned char *p = (const unsigned char *)text, *end = p + length;
+        while (p < end) {
+            const unsigned char *start = p;
+            unsigned cp;
+            const GlyphCache::Glyph *g = nullptr;
+            if (!next_codepoint(p, end, cp) || cp == 0 || !(g = &cache.glyph(cp))->valid) {
+                // not written by append_utf8: the word's own call, which
+                // reports what is wrong with it
+                glyphs_.resize(glyphs_before);
+                clusters_.resize(clusters_before);
+                flush();
+                select();
+                cairo_move_to(cr_, x * s_, y * s_);
+                cairo_show_text(cr_, std::string(text, length).c_str());
+                return;
             }
-        } else {
-            // the word's own call, which reports what is wrong with it
-            flush();
-            select();
-            cairo_move_to(cr_, x * s_, y * s_);
-            cairo_show_text(cr_, std::string(text, length).c_str());
+            glyphs_.push_back(cairo_glyph_t{g->index, gx, gy});
+            gx += g->x_advance;
+            gy += g->y_advance;
+            clusters_.push_back(cairo_text_cluster_t{(int)(p - start), 1});
         }
-        if (glyphs != glyph_room_.data())
-            cairo_glyph_free(glyphs);
-        if (clusters != cluster_room_.data())
-            cairo_text_cluster_free(clusters);
-        // an image gets a call per word: the glyphs of one call are laid
-        // into one mask, which shades the pixels where the glyphs of two
-        // words meet a little differently
-        if (!with_text_)
+        if (with_text_) {
+            utf8_.append(text, length);
+        } else {
+            // an image gets a call per word: the glyphs of one call are laid
+            // into one mask, which shades the pixels where the glyphs of two
+            // words meet a little differently
             flush();
+        }
     }
 
     // Draws the texts added so far.
@@ -1536,7 +1572,7 @@ class PageText {
     struct Face {
         int font;
         double size;
-        cairo_scaled_font_t *scaled;
+        std::unique_ptr<GlyphCache> glyphs;
     };
 
     void select()
@@ -1546,16 +1582,17 @@ class PageText {
         set_rgb(cr_, rgb_);
     }
 
-    // The scaled font the context makes of a face and a size.
-    cairo_scaled_font_t *scaled_font(int font, double size)
+    // The glyphs of the scaled font the context makes of a face and a size.
+    GlyphCache &glyph_cache(int font, double size)
     {
         for (const Face &f : faces_)
             if (f.font == font && f.size == size)
-                return f.scaled;
+                return *f.glyphs;
         cairo_set_font_face(cr_, fonts_.face[font]);
         cairo_set_font_size(cr_, size);
-        faces_.push_back(Face{font, size, cairo_scaled_font_reference(cairo_get_scaled_font(cr_))});
-        return faces_.back().scaled;
+        faces_.push_back(
+            Face{font, size, std::make_unique<GlyphCache>(cairo_scaled_font_reference(cairo_get_scaled_font(cr_)))});
+        return *faces_.back().glyphs;
     }
 
     cairo_t *cr_;
@@ -1570,8 +1607,6 @@ class PageText {
     std::string utf8_;
     std::vector<cairo_glyph_t> glyphs_;
     std::vector<cairo_text_cluster_t> clusters_;
-    std::vector<cairo_glyph_t> glyph_room_;
-    std::vector<cairo_text_cluster_t> cluster_room_;
 };
 
 // One page at s device units per cm.
