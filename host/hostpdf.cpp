@@ -1498,6 +1498,15 @@ class PageText {
     PageText(const PageText &) = delete;
     PageText &operator=(const PageText &) = delete;
 
+    // Whether drawing calls are joined: for a PDF, which records them. An
+    // image gets a call for each word and line as it comes: the glyphs or
+    // lines of one call are laid into one mask, which shades the pixels
+    // where two words or lines meet a little differently.
+    bool joined() const
+    {
+        return with_text_;
+    }
+
     // A text whose baseline starts at (x, y) cm, drawn at the next flush()
     // at the latest.
     void add(double x, double y, int font, double pt, unsigned rgb, const std::string &text)
@@ -1542,14 +1551,10 @@ class PageText {
             gy += g->y_advance;
             clusters_.push_back(cairo_text_cluster_t{(int)(p - start), 1});
         }
-        if (with_text_) {
+        if (with_text_)
             utf8_.append(text, length);
-        } else {
-            // an image gets a call per word: the glyphs of one call are laid
-            // into one mask, which shades the pixels where the glyphs of two
-            // words meet a little differently
+        else
             flush();
-        }
     }
 
     // Draws the texts added so far.
@@ -1609,6 +1614,11 @@ class PageText {
     std::vector<cairo_text_cluster_t> clusters_;
 };
 
+bool same_stroke(const Item &a, const Item &b)
+{
+    return a.kind == Item::LINE && b.kind == Item::LINE && a.size == b.size && a.rgb == b.rgb;
+}
+
 // One page at s device units per cm.
 void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int index, double s,
                const std::string &name)
@@ -1637,19 +1647,29 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
         }
     };
     size_t next = 0;
+    bool open_path = false; // lines waiting for their stroke
     for (size_t k = 0; k < p.items.size(); ++k) {
         add_words(next, k);
         // what is drawn after a text stays above it
         text.flush();
         const Item &it = p.items[k];
         switch (it.kind) {
-        case Item::LINE:
-            set_rgb(cr, it.rgb);
-            cairo_set_line_width(cr, fmax(it.size * s, 0.3));
+        case Item::LINE: {
+            // in a PDF, lines that follow each other in one width and
+            // colour, such as the frame of a table, are one path
+            if (!open_path) {
+                set_rgb(cr, it.rgb);
+                cairo_set_line_width(cr, fmax(it.size * s, 0.3));
+            }
             cairo_move_to(cr, it.x * s, it.y * s);
             cairo_line_to(cr, it.x2 * s, it.y2 * s);
-            cairo_stroke(cr);
+            // words between two lines stand above the first one
+            open_path = text.joined() && k + 1 < p.items.size() && same_stroke(it, p.items[k + 1]) &&
+                        !(next < p.words.size() && p.words[next].after == k + 1);
+            if (!open_path)
+                cairo_stroke(cr);
             break;
+        }
         case Item::RECT:
             set_rgb(cr, it.rgb);
             cairo_rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
