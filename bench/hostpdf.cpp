@@ -90,8 +90,8 @@ std::string refresh_list(int combinations)
     if (access(oli.c_str(), R_OK) == 0)
         return oli;
     std::string command = "mkdir -p '" + dir + "' && '" STAHL_BINARY_DIR "/typinp' loads '" + dir + "/TYP1_01.INP' " +
-                          std::to_string(combinations) + " && cd '" + dir + "' && timeout 300 '" STAHL_BINARY_DIR
-                          "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1";
+                          std::to_string(combinations) + " && cd '" + dir +
+                          "' && timeout 300 '" STAHL_BINARY_DIR "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1";
     // a refresh ends with exit code 1 when it has written its print list
     int rc = std::system(command.c_str());
     return rc != -1 && WIFEXITED(rc) && WEXITSTATUS(rc) == 1 && access(oli.c_str(), R_OK) == 0 ? oli : "";
@@ -131,11 +131,17 @@ void lay_out(benchmark::State &state, const std::string &oli)
         benchmark::DoNotOptimize(Host_OLI_Picture_Areas(oli.c_str(), nullptr, 0));
 }
 
-void BM_Render_Long_List(benchmark::State &state)
+// A benchmark on the list long_list writes, removed afterwards.
+void on_long_list(benchmark::State &state, void (*run)(benchmark::State &, const std::string &))
 {
     std::string oli = long_list((int)state.range(0));
-    render(state, oli);
+    run(state, oli);
     unlink(oli.c_str());
+}
+
+void BM_Render_Long_List(benchmark::State &state)
+{
+    on_long_list(state, render);
 }
 BENCHMARK(BM_Render_Long_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -147,9 +153,7 @@ BENCHMARK(BM_Render_Refresh_List)->Arg(10000)->Unit(benchmark::kMillisecond)->It
 
 void BM_Lay_Out_Long_List(benchmark::State &state)
 {
-    std::string oli = long_list((int)state.range(0));
-    lay_out(state, oli);
-    unlink(oli.c_str());
+    on_long_list(state, lay_out);
 }
 BENCHMARK(BM_Lay_Out_Long_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

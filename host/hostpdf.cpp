@@ -21,8 +21,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -310,7 +310,7 @@ std::string plain_text(const std::string &cp850)
 // becomes the glyphs cairo would make of it: the glyph of each character,
 // placed at the sum of the advances before it.
 class GlyphCache {
-  public:
+public:
     struct Glyph {
         unsigned long index = 0;
         double x_advance = 0, y_advance = 0;
@@ -346,7 +346,7 @@ class GlyphCache {
         return *g;
     }
 
-  private:
+private:
     void look_up(unsigned cp, Glyph &g)
     {
         g.known = true;
@@ -354,8 +354,8 @@ class GlyphCache {
         append_utf8(one, cp);
         cairo_glyph_t *glyphs = nullptr;
         int n = 0;
-        if (cairo_scaled_font_text_to_glyphs(scaled_, 0, 0, one.data(), (int)one.size(), &glyphs, &n, nullptr,
-                                             nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        if (cairo_scaled_font_text_to_glyphs(scaled_, 0, 0, one.data(), (int)one.size(), &glyphs, &n, nullptr, nullptr,
+                                             nullptr) == CAIRO_STATUS_SUCCESS &&
             n == 1) {
             cairo_text_extents_t e;
             cairo_scaled_font_glyph_extents(scaled_, glyphs, 1, &e);
@@ -368,7 +368,7 @@ class GlyphCache {
     }
 
     cairo_scaled_font_t *scaled_;
-    std::vector<Glyph> latin_;                    // below U+0100
+    std::vector<Glyph> latin_;                  // below U+0100
     std::unordered_map<unsigned, Glyph> other_; // the others
 };
 
@@ -454,7 +454,7 @@ struct TextStyle {
 
 // The styles of the words, each once.
 class TextStyles {
-  public:
+public:
     unsigned find(int font, double pt, unsigned rgb)
     {
         // the words of a line mostly share their style
@@ -471,7 +471,7 @@ class TextStyles {
         return list_[k];
     }
 
-  private:
+private:
     std::vector<TextStyle> list_;
     std::map<std::tuple<int, double, unsigned>, unsigned> index_;
     unsigned last_ = 0;
@@ -1490,7 +1490,7 @@ void set_rgb(cairo_t *cr, unsigned rgb)
 // per word, and the PDF gets the same text operators: cairo joins the glyphs
 // of such calls into one text run as well.
 class PageText {
-  public:
+public:
     PageText(cairo_t *cr, Fonts &fonts, double s)
         : cr_(cr), fonts_(fonts), s_(s), with_text_(cairo_surface_has_show_text_glyphs(cairo_get_target(cr)) != 0)
     {
@@ -1573,7 +1573,7 @@ class PageText {
         clusters_.clear();
     }
 
-  private:
+private:
     struct Face {
         int font;
         double size;
@@ -1620,8 +1620,7 @@ bool same_stroke(const Item &a, const Item &b)
 }
 
 // One page at s device units per cm.
-void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int index, double s,
-               const std::string &name)
+void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int index, double s, const std::string &name)
 {
     const Page &p = L.pages[(size_t)index];
     const double right = text_right(p.landscape);
