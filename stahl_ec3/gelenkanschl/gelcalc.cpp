@@ -37,6 +37,13 @@ GelenkanschlRecord *Get_Gelenkanschl_Work(void)
     return &work;
 }
 
+static unsigned calc_number = 0; // counts on across resets: no number is ever reused for another record
+
+unsigned Get_Gelenkanschl_Calc_Number(void)
+{
+    return calc_number;
+}
+
 int Get_Gelenkanschl_Transverse_Loads(void)
 {
     return transverse_loads >= 0 ? transverse_loads : Check_Transverse_Loads(&work);
@@ -703,6 +710,7 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
 {
     if (!record)
         return;
+    ++calc_number;
     calc_record(record, file);
     transverse_loads = -1;
 }
