@@ -38,10 +38,11 @@ GelenkanschlRecord *Get_Gelenkanschl_Work(void)
 }
 
 static unsigned calc_number = 0; // counts on across resets: no number is ever reused for another record
+static bool calc_running = false;
 
 unsigned Get_Gelenkanschl_Calc_Number(void)
 {
-    return calc_number;
+    return calc_running ? calc_number : 0;
 }
 
 int Get_Gelenkanschl_Transverse_Loads(void)
@@ -710,7 +711,10 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
 {
     if (!record)
         return;
-    ++calc_number;
+    if (++calc_number == 0)
+        ++calc_number; // 0 stands for no calculation
+    calc_running = true;
     calc_record(record, file);
+    calc_running = false;
     transverse_loads = -1;
 }

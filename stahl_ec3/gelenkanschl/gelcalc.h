@@ -54,9 +54,10 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 // next calculation.
 GelenkanschlRecord *Get_Gelenkanschl_Work(void);
 
-// A number that changes with every calculation (Calc_Gelenkanschl): values
-// that hold for the working record of one calculation (component
-// resistances that do not depend on the loads) are kept under it.
+// A number that changes with every calculation (Calc_Gelenkanschl), 0
+// outside one: values that hold for the working record of one calculation
+// (component resistances that do not depend on the loads) are kept under it,
+// and nothing is kept under 0.
 [[nodiscard]] unsigned Get_Gelenkanschl_Calc_Number(void);
 
 // Check_Transverse_Loads of the working record: while a calculation runs the

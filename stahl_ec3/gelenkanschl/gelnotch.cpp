@@ -165,19 +165,28 @@ NotchMemo notch_memo[2][NOTCH_SECTION_FULL - NOTCH_SECTION_BOTH + 1][2];
 
 // Section kind k of side s, its web reduced by the holes with net (when its
 // values could be computed); as Build_Notch_Section answers.
+int build_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool net, NotchSection *sec, int *valid)
+{
+    const int built = Build_Notch_Section(&m, s, k, notch_only, sec, valid);
+    if (built && net && *valid)
+        *valid = reduce_web(&sec->profile, m.side[s]);
+    return built;
+}
+
+// build_section, kept for the calculation that runs (outside one built each time).
 int notch_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool net, NotchSection *sec, int *valid)
 {
     NotchMemo &memo = notch_memo[s][k - NOTCH_SECTION_BOTH][net ? 1 : 0];
     const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    if (calc == 0)
+        return build_section(m, s, k, notch_only, net, sec, valid);
     const NotchInputs in = notch_inputs(m, s, notch_only);
     if (memo.used && memo.calc == calc && std::memcmp(&memo.inputs, &in, sizeof in) == 0) {
         *sec = memo.section;
         *valid = memo.valid;
         return memo.built;
     }
-    const int built = Build_Notch_Section(&m, s, k, notch_only, sec, valid);
-    if (built && net && *valid)
-        *valid = reduce_web(&sec->profile, m.side[s]);
+    const int built = build_section(m, s, k, notch_only, net, sec, valid);
     memo.used = true;
     memo.calc = calc;
     std::memcpy(static_cast<void *>(&memo.inputs), &in, sizeof in);

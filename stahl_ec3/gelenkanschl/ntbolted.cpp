@@ -456,7 +456,8 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         comp.p_2 = p1;
     }
     const unsigned calc = Get_Gelenkanschl_Calc_Number();
-    BearingMemo *memo = file ? nullptr : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
+    BearingMemo *memo =
+        file || calc == 0 ? nullptr : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
     const bool known = memo && memo->used && memo->calc == calc &&
                        std::memcmp(&memo->component, &comp, sizeof comp) == 0;
     if (memo && !known) {
