@@ -106,6 +106,8 @@ void Free_DWQB_Model(void)
     Forget_DWQB_Shear_Order_Line();
     // The result tree referred to the lines just recycled.
     Set_DWQB_Result_Roots(nullptr, nullptr);
+    // The stored section key stood for the model just freed.
+    Invalidate_Section_Values_Cache();
 }
 
 void Reset_DWQB_Model(void)

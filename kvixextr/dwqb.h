@@ -140,6 +140,8 @@ extern SectionValues DWQB_Values;
 // Release hook of the cached strain-analysis sections (installed by their owner).
 extern void (*DWQB_Release_PLO_Section)(void *section);
 
+// Both forget the stored section key (Invalidate_Section_Values_Cache): a
+// section computed again after them is solved anew.
 void Reset_DWQB_Model(void);
 void Free_DWQB_Model(void);
 // Releases the kept strain-analysis sections and forgets failed builds (the

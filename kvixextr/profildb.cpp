@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,50 @@ ReadResult Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 }
 
 } // namespace
+
+// The records of the library file read last, with the first record of each
+// name (in capitals), and what tells the file: the library is read again when
+// it is another file or the file has changed.
+struct LibraryIndex {
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    std::vector<ProfilRecord> records;
+    std::unordered_map<std::string, size_t> first;
+};
+static LibraryIndex library_index;
+
+// The index of the open library file, read from it unless it stands already;
+// false when the file cannot be told.
+static bool index_library(FILE *file)
+{
+    struct stat st;
+    if (fstat(fileno(file), &st) != 0) {
+        library_index = LibraryIndex{};
+        return false;
+    }
+    LibraryIndex &x = library_index;
+    if (x.valid && x.device == st.st_dev && x.inode == st.st_ino && x.size == st.st_size &&
+        x.modified.tv_sec == st.st_mtim.tv_sec && x.modified.tv_nsec == st.st_mtim.tv_nsec)
+        return true;
+    x = LibraryIndex{};
+    ProfilRecord rec;
+    while (Read_Next_Profil_Record(file, &rec)) {
+        std::string name;
+        for (size_t j = 0; j < sizeof rec.name && rec.name[j]; j++)
+            name.push_back((char)Upper(rec.name[j]));
+        (void)x.first.emplace(name, x.records.size());
+        x.records.push_back(rec);
+    }
+    x.device = st.st_dev;
+    x.inode = st.st_ino;
+    x.size = st.st_size;
+    x.modified = st.st_mtim;
+    x.valid = true;
+    return true;
+}
 
 int Stricmp_Ascii(const char *a, const char *b)
 {
@@ -224,6 +272,7 @@ const ProfilDataRecord *Find_ProfilData_Record(const char *key)
 
 void Clear_ProfilData_Cache(void)
 {
+    library_index = LibraryIndex{};
     while (cache_head) {
         ProfilDataRecord *next = cache_head->next;
         Free_ProfilData_Record(cache_head);
@@ -249,6 +298,7 @@ int Copy_ProfilData_Values(const char *key, ProfilLibraryEntry *entry)
     return 1;
 }
 
+
 const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
 {
     if (!name)
@@ -266,21 +316,17 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
     FILE *file = Open_Profil_Data_File("PROFIL");
     if (!file)
         return nullptr;
+    const bool indexed = index_library(file);
+    std::fclose(file);
+    if (!indexed)
+        return nullptr;
     // A record matches when its name (up to its first blank or NUL) equals the
     // key: a key that is only the beginning of a longer name matches nothing.
-    ProfilRecord rec;
-    int found = 0;
-    while (!found) {
-        if (!Read_Next_Profil_Record(file, &rec))
-            break;
-        int j = 0;
-        while (j < len && Upper(rec.name[j]) == (unsigned char)key[j])
-            j++;
-        found = j == len && rec.name[len] == 0;
-    }
-    std::fclose(file);
-    if (!found)
+    // The first record of the name in the file counts.
+    const auto it = library_index.first.find(key);
+    if (it == library_index.first.end())
         return nullptr;
+    const ProfilRecord &rec = library_index.records[it->second];
     library_entry.code = rec.code[3];
     std::snprintf(library_entry.name, sizeof library_entry.name, "%s", Format_Padded_String(key, 15));
     for (int i = 0; i < PROFIL_ENTRY_VALUE_COUNT; i++)

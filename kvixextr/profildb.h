@@ -62,7 +62,9 @@ ProfilDataRecord *Search_ProfilData_File(const char *key);
 const ProfilDataRecord *Find_ProfilData_Record(const char *key);
 // 1 and the entry filled, 0 when the key is not found.
 int Copy_ProfilData_Values(const char *key, ProfilLibraryEntry *entry);
-// The profile lookup of the member code: the static entry, or none.
+// The profile lookup of the member code: the static entry, or none. The
+// library file's records are read once and kept while the file is the same
+// and unchanged (device, inode, size and modification time).
 [[nodiscard]] const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name);
 // Web area and shear areas (cm²) by the record's series code; 1 when the code is known.
 int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, double *a_vy, double *a_vz);
@@ -78,5 +80,6 @@ int Encode_ProfilData_Record(int letter, int series, int rotation, const char *n
                              const float stored[PROFILDATA_VALUE_COUNT], unsigned char out[PROFILDATA_RECORD_SIZE]);
 // Case-insensitive comparison that folds ASCII letters to lower case.
 int Stricmp_Ascii(const char *a, const char *b);
-// Empties the lookup cache (the records are released).
+// Empties the lookup cache (the records are released) and forgets the
+// library file's records (Read_Profil_Record_By_Name).
 void Clear_ProfilData_Cache(void);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 static const int FILL_LINE_MISSING = 10; // an exported line no longer in the model
 
@@ -28,15 +29,47 @@ SectionValuesBuffer *Get_Section_Values_Buffer(void)
     return &buffer;
 }
 
+// The leading point slots that may hold values since the buffer was last
+// cleared: every writer stays below the point count it sets (a given-values
+// section below 4), so the slots behind them are still 0 and clearing the
+// point and flow arrays up to here clears them whole.
+static int points_used = 0;
+
+static void note_points_used(void)
+{
+    int n = buffer.point_count < 4 ? 4 : buffer.point_count;
+    if (n > SECBUF_MAX_POINTS)
+        n = SECBUF_MAX_POINTS;
+    if (n > points_used)
+        points_used = n;
+}
+
 int Clear_Section_Values_Buffer(void)
 {
+    note_points_used();
+    const size_t points = static_cast<size_t>(points_used);
+    size_t flows = (points + SECBUF_POINTS_PER_ROW - 1) / SECBUF_POINTS_PER_ROW * SECBUF_POSITIONS;
+    if (flows > SECBUF_MAX_FLOWS)
+        flows = SECBUF_MAX_FLOWS;
     buffer.kind = buffer.row_count = buffer.position_count = buffer.point_count = 0;
     std::memset(buffer.part_class, 0, sizeof buffer.part_class);
     std::memset(buffer.end_points, 0, sizeof buffer.end_points);
-    char *from = reinterpret_cast<char *>(&buffer.alpha);
-    char *to = reinterpret_cast<char *>(&buffer) + sizeof buffer;
-    std::memset(from, 0, static_cast<size_t>(to - from));
+    buffer.alpha = buffer.y_s = buffer.z_s = buffer.y_m = buffer.z_m = 0.0;
+    std::memset(buffer.ct, 0, sizeof buffer.ct);
+    std::memset(buffer.end_weights, 0, sizeof buffer.end_weights);
+    std::memset(buffer.circulatory, 0, sizeof buffer.circulatory);
+    std::memset(buffer.omega_a, 0, sizeof buffer.omega_a);
+    std::memset(buffer.omega_b, 0, sizeof buffer.omega_b);
+    for (double *a : {buffer.y, buffer.z, buffer.omega, buffer.t, buffer.c_n, buffer.c_my, buffer.c_mz, buffer.c_b,
+                      buffer.c_vy, buffer.c_vz, buffer.c_tt, buffer.c_tw, buffer.sigma, buffer.tau, buffer.sigma_v})
+        std::memset(a, 0, points * sizeof(double));
+    for (double *a : {buffer.q_y, buffer.q_z, buffer.q_w})
+        std::memset(a, 0, flows * sizeof(double));
     buffer.cos_alpha = 1.0;
+    buffer.sin_alpha = 0.0;
+    std::memset(buffer.extremes, 0, sizeof buffer.extremes);
+    std::memset(buffer.extreme_points, 0, sizeof buffer.extreme_points);
+    points_used = 0;
     return 0;
 }
 
@@ -231,6 +264,7 @@ int Fill_Section_Values_Buffer(void)
     buffer.row_count = rows;
     buffer.position_count = SECBUF_POSITIONS * rows;
     buffer.point_count = SECBUF_POINTS_PER_ROW * rows;
+    note_points_used();
     const int outline = Is_DWQB_Outline_Mode();
     const DwqbPartValues *before = Get_DWQB_Current_Part_Values();
     DwqbPartValues working = working_part_values();

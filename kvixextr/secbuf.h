@@ -66,6 +66,9 @@ struct SectionValuesBuffer {
 SectionValuesBuffer *Get_Section_Values_Buffer(void);
 
 // Counts and kind 0, every value from alpha to the extreme points 0, cos 1. 0.
+// Writers of the point and flow arrays stay below the point count they set
+// (at least 4 slots are free to a given-values section): the clear zeroes
+// only the slots used since the last one.
 int Clear_Section_Values_Buffer(void);
 // Header, rows and points from the solved current model (outline mode when
 // the solver runs in it, else line mode): 0, or 10 when an exported line is

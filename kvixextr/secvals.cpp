@@ -24,6 +24,9 @@ int GivenValuesOptions = GIVEN_VALUES_DEFAULT;
 // The last computation of the stored key succeeded (a mode 0 leaves the
 // buffer kind 0, which alone cannot tell).
 static int last_ok = 0;
+// The driver's options the stored key was computed under: a key asked for
+// under other options is computed anew.
+static int stored_options = GIVEN_VALUES_DEFAULT;
 
 enum { FAILED = 1, IMPORT_FAILED = 99, KEY_KIND_VALUES = -1, KIND_IMPORTED = 99, KIND_TURNED_I = 14 };
 // Bounds of the imported-section store: one block and its lines.
@@ -32,8 +35,10 @@ enum { STORE_LINE = 100, STORE_LONG_LINE = 200, STORE_BLOCK_MAX = 1 << 18, STORE
 void Reset_Section_Values_State(void)
 {
     GivenValuesOptions = GIVEN_VALUES_DEFAULT;
+    stored_options = GIVEN_VALUES_DEFAULT;
     last_ok = 0;
     (void)Clear_Section_Values_Buffer();
+    Invalidate_Section_Values_Cache(); // the buffer no longer holds the stored section
 }
 
 static void message(FILE *print, const char *text)
@@ -587,19 +592,21 @@ int Calc_Section_Values(const double *placement, const SectionRequest *request, 
     }
     DwqbInputKey *stored = Get_DWQB_Stored_Input();
     SectionValuesBuffer *buf = Get_Section_Values_Buffer();
-    if (Compare_DWQB_Input(&key, stored) == 0) {
+    if (stored_options == GivenValuesOptions && Compare_DWQB_Input(&key, stored) == 0) {
         if (!last_ok)
             return FAILED;
         buf->kind = mode;
         return 0;
     }
     last_ok = 0;
+    // The model is reset first: resetting it forgets the stored key.
+    Reset_DWQB_Model();
+    (void)Clear_Section_Values_Buffer();
     if (!Copy_DWQB_Input(stored, &key)) {
         stored->kind = DWQB_KEY_INVALID;
         return FAILED;
     }
-    Reset_DWQB_Model();
-    (void)Clear_Section_Values_Buffer();
+    stored_options = GivenValuesOptions;
 
     if (key.kind < 0) {
         // Values that cannot be judged make no section.

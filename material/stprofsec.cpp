@@ -15,6 +15,31 @@ static int definition_ready = 0;
 static int user_grade_steel = -1;     // kind 0, 101 once registered
 static int user_grade_catalogue = -1; // kind 1, 100 once registered
 
+// The grade the last section was computed with: its id and its row.
+struct GradeUsed {
+    int grade = -1;
+    bool has_row = false;
+    double row[9] = {};
+};
+static GradeUsed last_grade;
+
+static GradeUsed grade_used(int grade)
+{
+    GradeUsed g;
+    g.grade = grade;
+    if (const StgueteGrade *r = Get_Stguete_Row(grade)) {
+        g.has_row = true;
+        const double row[9] = {r->E, r->G, r->nu, r->alpha_T, r->fy1, r->fy2, r->t1, r->fu, r->alpha_w};
+        std::memcpy(g.row, row, sizeof row);
+    }
+    return g;
+}
+
+static bool same_grade(const GradeUsed &a, const GradeUsed &b)
+{
+    return a.grade == b.grade && a.has_row == b.has_row && std::memcmp(a.row, b.row, sizeof a.row) == 0;
+}
+
 static const int USER_GRADE_STEEL = 101;
 static const int USER_GRADE_CATALOGUE = 100;
 static const int EN_SET_USER = 0x18000;
@@ -22,6 +47,7 @@ static const int EN_SET_USER = 0x18000;
 void Reset_Profile_Section_State(void)
 {
     definition_ready = 0;
+    last_grade = GradeUsed{};
     user_grade_steel = -1;
     user_grade_catalogue = -1;
 }
@@ -185,12 +211,15 @@ SectionDefinition *Calc_Profile_Section_Definition(const SteelProfile *p, int fl
     if (!p)
         return nullptr;
     GivenValuesOptions = GIVEN_VALUES_PROFILE;
-    // The grade of a user material may have changed under the same section.
-    if (definition_ready)
-        Invalidate_Section_Values_Cache();
     SectionDefinition *def = Make_Profile_Section_Definition(p, flat_bar_mode);
     if (!def)
         return nullptr;
+    // The grade of a user material may have changed under the same section:
+    // then it is solved anew, else the solver keeps its values.
+    const GradeUsed now = grade_used(Get_Material_Section_Grade_Id(&p->material));
+    if (!same_grade(now, last_grade))
+        Invalidate_Section_Values_Cache();
+    last_grade = now;
     return Calc_Section_Definition_Values(def, 0.5, nullptr, 2) ? def : nullptr;
 }
 

@@ -73,12 +73,14 @@ CheckResult check_inputs(const WeldLineSection *s, FILE *file)
     };
     CheckResult r = Check_Input_Values(values, (int)(sizeof values / sizeof values[0]), file, 0, "");
     for (int i = 0; i < WELD_LINE_SLOTS; ++i) {
-        char label[24];
-        std::snprintf(label, sizeof label, "Linie %d: ", i + 1);
         const CheckedInput slot[] = {
             {"a", "a", s->throat[i], 0.0},
             {"l", "l", s->length[i], any},   // 0.1 mm or less: the whole face
         };
+        if (Check_Input_Values(slot, 2, nullptr, 0, "") == CHECK_PASSED)
+            continue; // the label is written only for a slot to report
+        char label[24];
+        std::snprintf(label, sizeof label, "Linie %d: ", i + 1);
         r |= Check_Input_Values(slot, 2, file, 0, label);
     }
     return r;

@@ -37,6 +37,14 @@ GelenkanschlRecord *Get_Gelenkanschl_Work(void)
     return &work;
 }
 
+static unsigned calc_number = 0; // counts on across resets: no number is ever reused for another record
+static bool calc_running = false;
+
+unsigned Get_Gelenkanschl_Calc_Number(void)
+{
+    return calc_running ? calc_number : 0;
+}
+
 int Get_Gelenkanschl_Transverse_Loads(void)
 {
     return transverse_loads >= 0 ? transverse_loads : Check_Transverse_Loads(&work);
@@ -703,6 +711,10 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file)
 {
     if (!record)
         return;
+    if (++calc_number == 0)
+        ++calc_number; // 0 stands for no calculation
+    calc_running = true;
     calc_record(record, file);
+    calc_running = false;
     transverse_loads = -1;
 }

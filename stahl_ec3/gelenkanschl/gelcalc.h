@@ -54,6 +54,12 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 // next calculation.
 GelenkanschlRecord *Get_Gelenkanschl_Work(void);
 
+// A number that changes with every calculation (Calc_Gelenkanschl), 0
+// outside one: values that hold for the working record of one calculation
+// (component resistances that do not depend on the loads) are kept under it,
+// and nothing is kept under 0.
+[[nodiscard]] unsigned Get_Gelenkanschl_Calc_Number(void);
+
 // Check_Transverse_Loads of the working record: while a calculation runs the
 // answer it took once at its start (the table does not change during it),
 // else the answer of the record as it stands.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -123,6 +124,76 @@ bool reduce_web(SteelProfile *p, const GelenkanschlSide &side)
         return false;
     p->t_w = t * (a_w - t * d0 * side.nt_n_z) / a_w;
     return p->t_w > 0.0 && values_ok(p);
+}
+
+// What the sections of a side are built from (Build_Notch_Section and the
+// web reduced by the bolt holes).
+struct NotchInputs {
+    SteelProfile nt;
+    double cleat_t_w, r_notch, e_o, e_u, a_o, a_u, d, dd;
+    int top, bottom, bore, reinforcement, n_z, kind, notch_only;
+};
+
+NotchInputs notch_inputs(const GelenkanschlModel &m, int s, int notch_only)
+{
+    NotchInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in); // no stray bytes in the comparison
+    const GelenkanschlSide &side = m.side[s];
+    std::memcpy(static_cast<void *>(&in.nt), &side.nt_profile, sizeof in.nt);
+    in.cleat_t_w = side.cleat_profile.t_w;
+    in.r_notch = side.r_notch;
+    in.e_o = side.e_o, in.e_u = side.e_u, in.a_o = side.a_o, in.a_u = side.a_u;
+    in.d = side.nt_fastener.d, in.dd = side.nt_fastener.dd;
+    in.top = side.notch_top_print, in.bottom = side.notch_bottom_print, in.bore = side.notch_bore;
+    in.reinforcement = side.web_reinforcement, in.n_z = side.nt_n_z, in.kind = m.kind;
+    in.notch_only = notch_only;
+    return in;
+}
+
+// The sections of one calculation without print, by side, kind and whether
+// the web is reduced by the holes: built once, as they do not depend on the
+// loads.
+struct NotchMemo {
+    unsigned calc = 0;
+    bool used = false;
+    NotchInputs inputs;
+    int built = 0;
+    NotchSection section;
+    int valid = 0;
+};
+NotchMemo notch_memo[2][NOTCH_SECTION_FULL - NOTCH_SECTION_BOTH + 1][2];
+
+// Section kind k of side s, its web reduced by the holes with net (when its
+// values could be computed); as Build_Notch_Section answers.
+int build_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool net, NotchSection *sec, int *valid)
+{
+    const int built = Build_Notch_Section(&m, s, k, notch_only, sec, valid);
+    if (built && net && *valid)
+        *valid = reduce_web(&sec->profile, m.side[s]);
+    return built;
+}
+
+// build_section, kept for the calculation that runs (outside one built each time).
+int notch_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool net, NotchSection *sec, int *valid)
+{
+    NotchMemo &memo = notch_memo[s][k - NOTCH_SECTION_BOTH][net ? 1 : 0];
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    if (calc == 0)
+        return build_section(m, s, k, notch_only, net, sec, valid);
+    const NotchInputs in = notch_inputs(m, s, notch_only);
+    if (memo.used && memo.calc == calc && std::memcmp(&memo.inputs, &in, sizeof in) == 0) {
+        *sec = memo.section;
+        *valid = memo.valid;
+        return memo.built;
+    }
+    const int built = build_section(m, s, k, notch_only, net, sec, valid);
+    memo.used = true;
+    memo.calc = calc;
+    std::memcpy(static_cast<void *>(&memo.inputs), &in, sizeof in);
+    memo.built = built;
+    memo.section = *sec;
+    memo.valid = *valid;
+    return built;
 }
 
 } // namespace
@@ -256,7 +327,10 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
         for (int k = NOTCH_SECTION_BOTH; k <= NOTCH_SECTION_FULL; ++k) {
             NotchSection sec;
             int valid = 0;
-            if (!Build_Notch_Section(&m, s, k, record->nt_section_notch_only, &sec, &valid))
+            // Without print the sections come built, their webs reduced.
+            const bool kept = !file;
+            if (!(kept ? notch_section(m, s, k, record->nt_section_notch_only, net, &sec, &valid)
+                       : Build_Notch_Section(&m, s, k, record->nt_section_notch_only, &sec, &valid)))
                 continue;
             SteelProfile &p = sec.profile;
             if (sec.reinforcement > 0.0 && file && level >= 2)
@@ -266,7 +340,7 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
             SectionForces f{ed.N, ed.My + dx * ed.Vz - ed.N * sec.dz, ed.Mz + dx * ed.Vy, ed.Vy, ed.Vz};
             if (all_small(f))
                 continue;
-            if (net && valid)
+            if (net && valid && !kept)
                 valid = reduce_web(&p, side);
             if (file) {
                 if (level > 0) {

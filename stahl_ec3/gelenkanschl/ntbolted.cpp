@@ -12,6 +12,7 @@
 #include "material/plate.h"
 #include "stahl_ec3/gelenkanschl/finplast.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 #include "stahl_ec3/numeric.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -395,9 +397,34 @@ int bearing_hole_type(int hole, bool vertical)
 
 // F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
 // component gives nothing.
+// The bearing resistances of one calculation without print, by side, part
+// (web or connecting part), direction and bolt: the component they were
+// computed from (compared byte for byte), whether its data check passed and
+// the resistance. They do not depend on the loads, so every combination after
+// the first takes them from here.
+struct BearingMemo {
+    unsigned calc = 0;
+    bool used = false;
+    PlateBearingComponent component;
+    bool passed = false;
+    double result = 0.0;
+};
+std::vector<BearingMemo> bearing_memo;
+
+BearingMemo *bearing_memo_slot(const NtCheck &c, bool web, bool vertical, int bolt)
+{
+    if (c.count < 1 || bolt < 0 || bolt >= c.count)
+        return nullptr;
+    const size_t slot = (size_t)(((c.side * 2 + (web ? 1 : 0)) * 2 + (vertical ? 1 : 0)) * c.count + bolt);
+    if (bearing_memo.size() < 8 * (size_t)c.count)
+        bearing_memo.resize(8 * (size_t)c.count);
+    return &bearing_memo[slot];
+}
+
 double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file)
 {
     PlateBearingComponent comp;
+    std::memset(static_cast<void *>(&comp), 0, sizeof comp); // no stray bytes in the memo's comparison
     Init_Plate_Bearing(&comp);
     comp.standardised = 0;
     comp.gamma_M2 = c.gM2;
@@ -428,13 +455,35 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         comp.e_2 = e1;
         comp.p_2 = p1;
     }
-    if (Check_Plate_Bearing(&comp, file, c.level, 0) != CHECK_PASSED) {
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    BearingMemo *memo =
+        file || calc == 0 ? nullptr : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
+    const bool known = memo && memo->used && memo->calc == calc &&
+                       std::memcmp(&memo->component, &comp, sizeof comp) == 0;
+    if (memo && !known) {
+        memo->used = false;
+        std::memcpy(static_cast<void *>(&memo->component), &comp, sizeof comp);
+    }
+    bool passed = known && memo->passed;
+    double result = known ? memo->result : 0.0;
+    if (!known) {
+        passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
+        if (passed)
+            (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
+        result = comp.result;
+        if (memo) {
+            memo->calc = calc;
+            memo->used = true;
+            memo->passed = passed;
+            memo->result = result;
+        }
+    }
+    if (!passed) {
         print_datacheck(c);
         c.failed = true;
         return 0.0;
     }
-    (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
-    return comp.result > PRESENT ? comp.result : -1.0;
+    return result > PRESENT ? result : -1.0;
 }
 
 // Utilisation of one direction: |T| / (n·F_b,Rd), -1 without a resistance.

@@ -273,6 +273,35 @@ TEST_F(ProfilDbTest, MemberLookupFromTheTableMatchesWholeNamesOnly)
     EXPECT_NE(std::memcmp(e->values, table["HE300AA"].values, sizeof e->values), 0);
 }
 
+TEST_F(ProfilDbTest, MemberLookupFollowsTheLibraryFileWhenItChanges)
+{
+    TempDir dir, other;
+    EnvGuard data("DATA", dir.path.c_str());
+    // Two records of one name: the first in the file answers.
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 100, "000D"}, {"IPE300", 200, "000D"}, {"ipe300", 300, "000U"}});
+    const ProfilLibraryEntry *e = Read_Profil_Record_By_Name("IPE300");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->values[0], 200.0f);
+    EXPECT_EQ(e->code, 'D');
+    // The file rewritten with other records: the lookup reads the new ones.
+    Write_Table(dir.File("PROFIL"), {{"IPE300", 400, "000D"}});
+    e = Read_Profil_Record_By_Name("IPE300");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->values[0], 400.0f);
+    EXPECT_EQ(Read_Profil_Record_By_Name("HE200A"), nullptr);
+    // Another data folder: its own library.
+    Write_Table(other.File("PROFIL"), {{"IPE300", 500, "000D"}});
+    {
+        EnvGuard moved("DATA", other.path.c_str());
+        e = Read_Profil_Record_By_Name("IPE300");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->values[0], 500.0f);
+    }
+    // Without the file there is no answer, even for a name read before.
+    std::remove(dir.File("PROFIL").c_str());
+    EXPECT_EQ(Read_Profil_Record_By_Name("IPE300"), nullptr);
+}
+
 TEST_F(ProfilDbTest, ShearAreasBySeriesCode)
 {
     ProfilDataRecord r;

@@ -107,6 +107,31 @@ TEST_F(SectionValuesTest, RepeatedRequestIsACacheHitUntilInvalidated)
     EXPECT_DOUBLE_EQ(SV[SV_A], area);
 }
 
+TEST_F(SectionValuesTest, FreedModelOrOtherOptionsComputeTheSectionAgain)
+{
+    SectionDefinition d = By_Shape(0, IPE300);
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 2), 1);
+    const double area = SV[SV_A];
+    // A model built in the solver in between (resetting it first) leaves no
+    // stored section behind.
+    Reset_DWQB_Model();
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 2), 1);
+    EXPECT_DOUBLE_EQ(SV[SV_A], area);
+    EXPECT_GT(Get_Section_Values_Buffer()->row_count, 0);
+    // Other driver options: computed anew, then kept under them.
+    DWQB_Values.v[SV_A] = -1;
+    const int options = GivenValuesOptions;
+    GivenValuesOptions = options ^ 0x2;
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 2), 1);
+    EXPECT_DOUBLE_EQ(SV[SV_A], area);
+    DWQB_Values.v[SV_A] = -1;
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 2), 1);
+    EXPECT_EQ(SV[SV_A], -1);
+    GivenValuesOptions = options;
+    ASSERT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 2), 1);
+    EXPECT_DOUBLE_EQ(SV[SV_A], area);
+}
+
 TEST_F(SectionValuesTest, FailedInputFailsAtOnceAndIsRetriedWhenItChanges)
 {
     SectionDefinition bad = By_Shape(0, {30, 15, 0, 0, 0, 0, 0, 0, 0, 0}); // no thicknesses
@@ -408,6 +433,45 @@ TEST(SectionForces, ModesRotationsAndTransfers)
     double m[8] = {10, 0, 0, 0, 0, 0, 0, 0};
     Transfer_Section_Forces(0, 0, 0, 0, 0, 2, 0, 0, m);
     EXPECT_DOUBLE_EQ(m[4], -20);
+}
+
+// Every point and flow slot of the buffer is 0 (cos alpha 1) after a clear,
+// also behind a larger section computed before a smaller one.
+TEST_F(SectionValuesTest, ClearLeavesNoValueOfAnEarlierSection)
+{
+    SectionValuesBuffer *b = Get_Section_Values_Buffer();
+    auto all_clear = [b] {
+        for (const double *a : {b->y, b->z, b->omega, b->t, b->c_n, b->c_my, b->c_mz, b->c_b, b->c_vy, b->c_vz,
+                                b->c_tt, b->c_tw, b->sigma, b->tau, b->sigma_v})
+            for (int p = 0; p < SECBUF_MAX_POINTS; ++p)
+                if (a[p] != 0.0)
+                    return false;
+        for (const double *a : {b->q_y, b->q_z, b->q_w})
+            for (int q = 0; q < SECBUF_MAX_FLOWS; ++q)
+                if (a[q] != 0.0)
+                    return false;
+        for (int i = 0; i < SECBUF_MAX_ROWS; ++i)
+            if (b->ct[i] != 0.0 || b->circulatory[i] != 0.0 || b->omega_a[i] != 0.0 || b->omega_b[i] != 0.0)
+                return false;
+        return b->cos_alpha == 1.0 && b->sin_alpha == 0.0 && b->alpha == 0.0 && b->point_count == 0;
+    };
+    // An I-beam by name (with its root fillets) has more rows than a tee.
+    SectionDefinition larger = By_Name("IPE300"), smaller = By_Shape(3, {30, 15, 0.71, 1.07, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(Calc_Section_Definition_Values(&larger, 0.5, nullptr, 2), 1);
+    const int large = b->point_count;
+    ASSERT_EQ(Calc_Section_Stresses(10, 1, 2, 0.5, 3, 4, 0, 0), 0);
+    ASSERT_EQ(Calc_Section_Definition_Values(&smaller, 0.5, nullptr, 2), 1);
+    ASSERT_LT(b->point_count, large);
+    ASSERT_GT(b->point_count, 0);
+    for (int p = b->point_count; p < large; ++p)
+        ASSERT_EQ(b->c_n[p], 0.0) << p;
+    ASSERT_EQ(Clear_Section_Values_Buffer(), 0);
+    EXPECT_TRUE(all_clear());
+    // Slots written by hand below the count set with them are cleared too.
+    b->point_count = 40;
+    b->sigma[39] = b->c_tw[39] = b->q_w[12] = 7;
+    ASSERT_EQ(Clear_Section_Values_Buffer(), 0);
+    EXPECT_TRUE(all_clear());
 }
 
 TEST(SectionBuffer, EmptyBufferRowsAndTies)

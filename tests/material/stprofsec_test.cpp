@@ -2,6 +2,7 @@
 // the shape of each profile type.
 #include "material/stprofsec.h"
 
+#include "kvixextr/dwqb.h"
 #include "kvixextr/secbuf.h"
 #include "kvixextr/secvals.h"
 #include "kvixextr/stguete.h"
@@ -54,6 +55,35 @@ TEST(ProfileSection, UserGradeIsRegisteredAndReplaced)
     EXPECT_EQ(Get_Material_Section_Grade_Id(&m), (Get_Stguete_Id_Of_Grade(0) & 0xFFFF) | 0x10000);
     m.kind = MATERIAL_ALUMINIUM;
     EXPECT_EQ(Get_Material_Section_Grade_Id(&m), -1);
+}
+
+// A section asked for again keeps the solver's values; another grade, or a
+// user grade whose row changed, has it solved anew.
+TEST(ProfileSection, SectionIsSolvedOncePerSectionAndGrade)
+{
+    SteelProfile p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7);
+    p.material.user_values = 1;
+    p.material.fy = 240;
+    p.material.fu = 360;
+    ASSERT_NE(Calc_Profile_Section_Definition(&p, 0), nullptr);
+    const double area = DWQB_Values.v[SV_A];
+    // 2·15·1.07 + (30 - 2·1.07)·0.71 cm² by the centre lines, within the model's share of the corners.
+    EXPECT_NEAR(area, 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71, 1.0);
+    DWQB_Values.v[SV_A] = -1; // a new solution would overwrite it
+    ASSERT_NE(Calc_Profile_Section_Definition(&p, 0), nullptr);
+    EXPECT_EQ(DWQB_Values.v[SV_A], -1);
+    p.material.fy = 250; // the user grade's row changes
+    ASSERT_NE(Calc_Profile_Section_Definition(&p, 0), nullptr);
+    EXPECT_DOUBLE_EQ(DWQB_Values.v[SV_A], area);
+    DWQB_Values.v[SV_A] = -1;
+    p.material.user_values = 0; // a table grade
+    p.material.grade = 0;
+    ASSERT_NE(Calc_Profile_Section_Definition(&p, 0), nullptr);
+    EXPECT_DOUBLE_EQ(DWQB_Values.v[SV_A], area);
+    p.t_w = 8.0; // another section
+    DWQB_Values.v[SV_A] = -1;
+    ASSERT_NE(Calc_Profile_Section_Definition(&p, 0), nullptr);
+    EXPECT_NEAR(DWQB_Values.v[SV_A], area + (30 - 2 * 1.07) * 0.09, 0.05);
 }
 
 TEST(ProfileSection, ShapesOfTheProfileTypes)

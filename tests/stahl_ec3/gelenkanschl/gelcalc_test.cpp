@@ -140,6 +140,54 @@ TEST_F(GelCalc, EveryKindRunsItsCombinationsAndFindsTheGoverningOne)
         }
 }
 
+// Resistances and sections that do not depend on the loads are kept for one
+// calculation: every combination gets the results it gets alone, with and
+// without print, also after the connection changed.
+TEST_F(GelCalc, KeptValuesGiveEveryCombinationItsOwnResults)
+{
+    auto results_alone = [](const GelenkanschlRecord &all, int i, FILE *file) {
+        Record one;
+        Copy_Gelenkanschl(&all, &one.r);
+        Alloc_Gelenklasten(&one.r.loads, 1, GELENKLASTEN_MODE_HINGE);
+        one.r.loads.rows_b[0] = all.loads.rows_b[i];
+        Calc_Gelenkanschl(&one.r, file);
+        return one.r.results[0];
+    };
+    for (int kind : {GELENKANSCHL_CLEATS_BOLTED, GELENKANSCHL_FIN_PLATE})
+        for (double t : {10.0, 8.0}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", t = " << t);
+            Record b;
+            make_connection(b.r, kind, true);
+            if (HasFatalFailure())
+                return;
+            b.r.check_welds = 1;
+            b.r.check_nt_section = 1;
+            GelenkanschlSide &s = b.r.model.side[0];
+            s.notch_top = 1, s.e_o = 40.0, s.a_o = 120.0;
+            s.fin_plate.t = t;
+            // A normal force (the web reduced by the holes) and a transverse force vary.
+            b.r.loads.rows_b[0].N1 = 8000.0;
+            b.r.loads.rows_b[1].V1y = 3000.0;
+            Calc_Gelenkanschl(&b.r, nullptr);
+            ASSERT_EQ(b.r.input_error, 0);
+            for (int i = 0; i < 3; ++i) {
+                for (FILE *file : {(FILE *)nullptr, out.f}) {
+                    const GelenkanschlResult x = results_alone(b.r, i, file);
+                    const GelenkanschlResult &y = b.r.results[i];
+                    for (int side = 0; side < 2; ++side) {
+                        EXPECT_EQ(x.u_side[side], y.u_side[side]) << i << " " << side;
+                        EXPECT_EQ(x.u_section[side], y.u_section[side]) << i << " " << side;
+                        EXPECT_EQ(x.u_ct[side], y.u_ct[side]) << i << " " << side;
+                        EXPECT_EQ(x.u_weld[side], y.u_weld[side]) << i << " " << side;
+                        EXPECT_EQ(x.min_v_rd[side], y.min_v_rd[side]) << i << " " << side;
+                    }
+                }
+            }
+            EXPECT_GT(b.r.results[0].u_section[0], 0.0);
+            EXPECT_GT(b.r.results[0].u_side[0], 0.0);
+        }
+}
+
 TEST_F(GelCalc, ThePrintListHoldsEveryCombinationWithItsChecks)
 {
     make_connection(r, GELENKANSCHL_END_PLATE, true);
