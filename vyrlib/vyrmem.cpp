@@ -1,8 +1,11 @@
 // Memory wrappers of the host-framework client.
 #include "vyrlib/vyrmem.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 namespace {
 int g_fail_after = -1;
@@ -33,11 +36,26 @@ void *Alloc_Block(const char *, int, const char *, size_t size)
     return std::malloc(size);
 }
 
+// Zeroed blocks from this size on (a table of many load combinations or
+// their results) lie in huge pages where the system gives them on request:
+// one page fault for 2 MB in place of 512, which is most of the cost of
+// fresh memory in a large batch run.
+constexpr size_t HUGE_PAGE = size_t{2} << 20;
+constexpr size_t HUGE_BLOCK_MIN = size_t{768} << 10;
+
 void *Alloc_Zeroed_Block(const char *, int, const char *, size_t count, size_t size)
 {
     if (Injected_Failure())
         return nullptr;
-    return std::calloc(count, size);
+    if (size == 0 || count < HUGE_BLOCK_MIN / size || count > SIZE_MAX / size)
+        return std::calloc(count, size);
+    const size_t bytes = (count * size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void *block = nullptr;
+    if (posix_memalign(&block, HUGE_PAGE, bytes) != 0)
+        return std::calloc(count, size);
+    (void)madvise(block, bytes, MADV_HUGEPAGE); // a hint: without it the block is as good
+    std::memset(block, 0, bytes);
+    return block;
 }
 
 void *Realloc_Block(const char *, int, const char *, void *block, size_t size)
