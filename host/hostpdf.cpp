@@ -1,6 +1,7 @@
 // The print-list renderer: layout of the blocks on pages, then drawing of the
 // pages into a PDF (or one page into a PNG).
 #include "host/hostpdf.h"
+#include "host/hostcairoapi.h"
 
 #include "host/hostfile.h"
 #include "host/hostgraf.h"
@@ -8,7 +9,6 @@
 #include "host/hostpx.h"
 #include "host/hosttext.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cerrno>
@@ -287,21 +287,21 @@ struct Fonts {
 
     Fonts()
     {
-        options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        options = Host_Cairo().font_options_create();
+        Host_Cairo().font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        Host_Cairo().font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         for (int f = 0; f < FONT_FACES; ++f)
-            face[f] = cairo_toy_font_face_create(f & FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+            face[f] = Host_Cairo().toy_font_face_create(f & FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
                                                  f & FONT_ITALIC ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                                  f & FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     }
     ~Fonts()
     {
         for (auto &s : scaled)
-            cairo_scaled_font_destroy(s.second);
+            Host_Cairo().scaled_font_destroy(s.second);
         for (cairo_font_face_t *f : face)
-            cairo_font_face_destroy(f);
-        cairo_font_options_destroy(options);
+            Host_Cairo().font_face_destroy(f);
+        Host_Cairo().font_options_destroy(options);
     }
     Fonts(const Fonts &) = delete;
     Fonts &operator=(const Fonts &) = delete;
@@ -313,12 +313,12 @@ struct Fonts {
         auto it = scaled.find(key);
         if (it == scaled.end()) {
             cairo_matrix_t m, ctm;
-            cairo_matrix_init_scale(&m, pt, pt);
-            cairo_matrix_init_identity(&ctm);
-            it = scaled.emplace(key, cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)).first;
+            Host_Cairo().matrix_init_scale(&m, pt, pt);
+            Host_Cairo().matrix_init_identity(&ctm);
+            it = scaled.emplace(key, Host_Cairo().scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)).first;
         }
         cairo_text_extents_t e;
-        cairo_scaled_font_text_extents(it->second, utf8.c_str(), &e);
+        Host_Cairo().scaled_font_text_extents(it->second, utf8.c_str(), &e);
         return e.x_advance / PT_PER_CM;
     }
 };
@@ -1319,17 +1319,17 @@ void lay_out(Layout &L, FILE *in)
 
 void set_rgb(cairo_t *cr, unsigned rgb)
 {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+    Host_Cairo().set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
 void draw_text(cairo_t *cr, Fonts &fonts, double s, double x, double y, int font, double pt, unsigned rgb,
                const std::string &text)
 {
-    cairo_set_font_face(cr, fonts.face[font & (FONT_FACES - 1)]);
-    cairo_set_font_size(cr, pt * s / PT_PER_CM);
+    Host_Cairo().set_font_face(cr, fonts.face[font & (FONT_FACES - 1)]);
+    Host_Cairo().set_font_size(cr, pt * s / PT_PER_CM);
     set_rgb(cr, rgb);
-    cairo_move_to(cr, x * s, y * s);
-    cairo_show_text(cr, text.c_str());
+    Host_Cairo().move_to(cr, x * s, y * s);
+    Host_Cairo().show_text(cr, text.c_str());
 }
 
 // One page at s device units per cm.
@@ -1338,17 +1338,17 @@ void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, 
     const Page &p = L.pages[(size_t)index];
     const double right = text_right(p.landscape);
     const double footer_baseline = page_height(p.landscape) - (PAGE_HEIGHT - FOOTER_BASELINE);
-    cairo_save(cr);
-    cairo_set_font_options(cr, fonts.options);
+    Host_Cairo().save(cr);
+    Host_Cairo().set_font_options(cr, fonts.options);
     // header and footer
     draw_text(cr, fonts, s, TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
     double w = fonts.width(0, HEADING_TEXT_PT, name);
     draw_text(cr, fonts, s, right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
     set_rgb(cr, BLACK);
-    cairo_set_line_width(cr, 0.02 * s);
-    cairo_move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
-    cairo_line_to(cr, right * s, HEADER_RULE * s);
-    cairo_stroke(cr);
+    Host_Cairo().set_line_width(cr, 0.02 * s);
+    Host_Cairo().move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
+    Host_Cairo().line_to(cr, right * s, HEADER_RULE * s);
+    Host_Cairo().stroke(cr);
     for (const Item &it : p.items) {
         switch (it.kind) {
         case Item::TEXT:
@@ -1356,15 +1356,15 @@ void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, 
             break;
         case Item::LINE:
             set_rgb(cr, it.rgb);
-            cairo_set_line_width(cr, fmax(it.size * s, 0.3));
-            cairo_move_to(cr, it.x * s, it.y * s);
-            cairo_line_to(cr, it.x2 * s, it.y2 * s);
-            cairo_stroke(cr);
+            Host_Cairo().set_line_width(cr, fmax(it.size * s, 0.3));
+            Host_Cairo().move_to(cr, it.x * s, it.y * s);
+            Host_Cairo().line_to(cr, it.x2 * s, it.y2 * s);
+            Host_Cairo().stroke(cr);
             break;
         case Item::RECT:
             set_rgb(cr, it.rgb);
-            cairo_rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
-            cairo_fill(cr);
+            Host_Cairo().rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
+            Host_Cairo().fill(cr);
             break;
         case Item::GRAPHIC:
             Draw_OLI_Graphic(cr, &L.graphics[(size_t)it.graphic], it.x * s, it.y * s, s);
@@ -1375,7 +1375,7 @@ void draw_page(cairo_t *cr, Fonts &fonts, const Layout &L, int index, double s, 
     snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
     w = fonts.width(0, HEADING_TEXT_PT, footer);
     draw_text(cr, fonts, s, (TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer);
-    cairo_restore(cr);
+    Host_Cairo().restore(cr);
 }
 
 void fill_report(OliPdfReport *report, const Layout *L, const char *error)
@@ -1466,16 +1466,16 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     (void)fchmod(fd, 0666 & ~mask); // a PDF only its owner may read is still a PDF
     close(fd);
     const double s = PT_PER_CM;
-    cairo_surface_t *surface = cairo_pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
+    cairo_surface_t *surface = Host_Cairo().pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
     std::string name = shown_name(oli_path);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
-    cairo_t *cr = cairo_create(surface);
+    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
+    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+    cairo_t *cr = Host_Cairo().create(surface);
     for (int p = 0; p < (int)L.pages.size(); ++p) {
         bool landscape = L.pages[(size_t)p].landscape;
-        cairo_pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
+        Host_Cairo().pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
         draw_page(cr, fonts, L, p, s, name);
-        cairo_show_page(cr);
+        Host_Cairo().show_page(cr);
     }
     std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
     for (size_t k = 0; k < L.outline.size(); ++k) {
@@ -1483,15 +1483,15 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
         char dest[96];
         snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
         int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-        ids[k] = cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
+        ids[k] = Host_Cairo().pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
                                                e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
     }
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
+    cairo_status_t status = Host_Cairo().status(cr);
+    Host_Cairo().destroy(cr);
+    Host_Cairo().surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+        status = Host_Cairo().surface_status(surface);
+    Host_Cairo().surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS || rename(temp.c_str(), target) != 0) {
         unlink(temp.c_str());
         fill_report(report, &L, "PDF kann nicht geschrieben werden");
@@ -1522,17 +1522,17 @@ WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char 
     }
     const double s = pixels_per_cm;
     bool landscape = L.pages[(size_t)page - 1].landscape;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(page_width(landscape) * s),
+    cairo_surface_t *surface = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(page_width(landscape) * s),
                                                           (int)ceil(page_height(landscape) * s));
-    cairo_t *cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    cairo_t *cr = Host_Cairo().create(surface);
+    Host_Cairo().set_source_rgb(cr, 1, 1, 1);
+    Host_Cairo().paint(cr);
     draw_page(cr, fonts, L, page - 1, s, shown_name(oli_path));
-    cairo_destroy(cr);
+    Host_Cairo().destroy(cr);
     char target[1024];
     (void)Host_Resolve_Path(png_path, target, (int)sizeof target); // a new file: the folder's case is found
-    cairo_status_t status = cairo_surface_write_to_png(surface, target);
-    cairo_surface_destroy(surface);
+    cairo_status_t status = Host_Cairo().surface_write_to_png(surface, target);
+    Host_Cairo().surface_destroy(surface);
     fill_report(report, &L, status == CAIRO_STATUS_SUCCESS ? nullptr : "Bild kann nicht geschrieben werden");
     return Write_Ok_If(status == CAIRO_STATUS_SUCCESS);
 }
