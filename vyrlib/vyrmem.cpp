@@ -41,7 +41,7 @@ void *Alloc_Block(const char *, int, const char *, size_t size)
 // one page fault for 2 MB in place of 512, which is most of the cost of
 // fresh memory in a large batch run.
 constexpr size_t HUGE_PAGE = size_t{2} << 20;
-constexpr size_t HUGE_BLOCK_MIN = size_t{768} << 10;
+constexpr size_t HUGE_BLOCK_MIN = HUGE_PAGE; // a smaller block would zero more than it holds
 
 void *Alloc_Zeroed_Block(const char *, int, const char *, size_t count, size_t size)
 {

@@ -24,8 +24,8 @@ TEST(VyrMem, ZeroedBlocksOfEverySizeAreZeroedAndUsable)
     } cases[] = {
         {1, 1},             // the smallest
         {100, 96},          // a few rows
-        {8191, 96},         // just below the huge-page size limit
-        {8192, 96},         // at it (768 KB)
+        {21845, 96},        // just below the huge-page size (2 MB)
+        {21846, 96},        // just above it
         {10000, 304},       // results of many combinations, not a multiple of 2 MB
         {3, (2u << 20)},    // exactly three huge pages
     };
