@@ -52,7 +52,7 @@ constexpr size_t POPULATE_BLOCK_MIN = size_t{256} << 10;
 // cannot, the first writes map them as before).
 static void populate(void *block, size_t bytes)
 {
-    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t page = static_cast<uintptr_t>(getpagesize());
     const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
     const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / page * page;
     if (page > 1 && end > begin)
