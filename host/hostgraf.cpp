@@ -2,6 +2,7 @@
 #include "host/hostgraf.h"
 
 #include "host/consts.h"
+#include "host/hostcairoapi.h"
 #include "host/hosttext.h"
 
 #include <cmath>
@@ -139,27 +140,27 @@ static double page_y(const Renderer &r, double py)
 
 static void set_colour(cairo_t *cr, const double *rgb)
 {
-    cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
+    Host_Cairo().set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
 }
 
 static void stroke_line(Renderer &r, double ax, double ay, double bx, double by)
 {
     cairo_t *cr = r.cr;
-    cairo_save(cr);
-    cairo_set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Host_Cairo().save(cr);
+    Host_Cairo().set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
+    Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (r.st.dash_count > 0) {
         double d[8];
         for (int i = 0; i < r.st.dash_count; ++i)
             d[i] = fmax(r.st.dash[i] * r.unit, 0.5);
-        cairo_set_dash(cr, d, r.st.dash_count, 0.0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        Host_Cairo().set_dash(cr, d, r.st.dash_count, 0.0);
+        Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     }
     set_colour(cr, r.st.rgb);
-    cairo_move_to(cr, page_x(r, ax), page_y(r, ay));
-    cairo_line_to(cr, page_x(r, bx), page_y(r, by));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    Host_Cairo().move_to(cr, page_x(r, ax), page_y(r, ay));
+    Host_Cairo().line_to(cr, page_x(r, bx), page_y(r, by));
+    Host_Cairo().stroke(cr);
+    Host_Cairo().restore(cr);
 }
 
 // Fills the current path in the current pattern; the path is consumed.
@@ -168,18 +169,18 @@ static void fill_path(Renderer &r)
     cairo_t *cr = r.cr;
     int p = r.st.fill;
     const double *rgb = r.st.indexed ? r.st.fill_rgb : r.st.rgb;
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Host_Cairo().save(cr);
+    Host_Cairo().set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     if (p <= 0) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        Host_Cairo().set_source_rgb(cr, 1, 1, 1);
+        Host_Cairo().fill(cr);
     } else if (p >= 64) {
         set_colour(cr, rgb);
-        cairo_fill(cr);
+        Host_Cairo().fill(cr);
     } else if (p >= 49) {
         double grey = (240.0 - (p - 49) * 14.0) / 255.0;
-        cairo_set_source_rgb(cr, grey, grey, grey);
-        cairo_fill(cr);
+        Host_Cairo().set_source_rgb(cr, grey, grey, grey);
+        Host_Cairo().fill(cr);
     } else {
         // hatchings: eight directions or crossings in six spacings
         static const double angle[8][2] = {{0, -1}, {45, -1}, {90, -1}, {135, -1},
@@ -187,12 +188,12 @@ static void fill_path(Renderer &r)
         static const double spacing[6] = {0.05, 0.08, 0.12, 0.16, 0.22, 0.3};
         int family = (p - 1) % 8, density = (p - 1) / 8;
         double x1, y1, x2, y2;
-        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-        cairo_clip_preserve(cr);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        Host_Cairo().fill_extents(cr, &x1, &y1, &x2, &y2);
+        Host_Cairo().clip_preserve(cr);
+        Host_Cairo().set_source_rgb(cr, 1, 1, 1);
+        Host_Cairo().fill(cr);
         set_colour(cr, rgb);
-        cairo_set_line_width(cr, fmax(0.01 * r.unit, 1.0));
+        Host_Cairo().set_line_width(cr, fmax(0.01 * r.unit, 1.0));
         double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, half = hypot(x2 - x1, y2 - y1) / 2 + 1;
         double gap = fmax(spacing[density] * r.unit, 3.0);
         for (double a : angle[family]) {
@@ -201,24 +202,24 @@ static void fill_path(Renderer &r)
             double ux = cos(a * PI / 180), uy = -sin(a * PI / 180);
             for (double o = -half; o <= half; o += gap) {
                 double px = cx - uy * o, py = cy + ux * o;
-                cairo_move_to(cr, px - ux * half, py - uy * half);
-                cairo_line_to(cr, px + ux * half, py + uy * half);
+                Host_Cairo().move_to(cr, px - ux * half, py - uy * half);
+                Host_Cairo().line_to(cr, px + ux * half, py + uy * half);
             }
         }
-        cairo_stroke(cr);
+        Host_Cairo().stroke(cr);
     }
-    cairo_restore(cr);
+    Host_Cairo().restore(cr);
 }
 
 static void polygon(Renderer &r, const std::vector<double> &v)
 {
     if (v.size() < 4)
         return;
-    cairo_new_path(r.cr);
-    cairo_move_to(r.cr, page_x(r, v[0]), page_y(r, v[1]));
+    Host_Cairo().new_path(r.cr);
+    Host_Cairo().move_to(r.cr, page_x(r, v[0]), page_y(r, v[1]));
     for (size_t i = 2; i + 1 < v.size(); i += 2)
-        cairo_line_to(r.cr, page_x(r, v[i]), page_y(r, v[i + 1]));
-    cairo_close_path(r.cr);
+        Host_Cairo().line_to(r.cr, page_x(r, v[i]), page_y(r, v[i + 1]));
+    Host_Cairo().close_path(r.cr);
     fill_path(r);
 }
 
@@ -253,20 +254,20 @@ static void draw_text(Renderer &r, double px, double py, int code, double angle,
     else if (angle > 270.0)
         angle -= 360.0;
     cairo_t *cr = r.cr;
-    cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Host_Cairo().save(cr);
+    Host_Cairo().select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     double cap = r.st.text_height * r.unit;
-    cairo_set_font_size(cr, fmax(cap * 1.4, 4.0));
+    Host_Cairo().set_font_size(cr, fmax(cap * 1.4, 4.0));
     cairo_text_extents_t e;
-    cairo_text_extents(cr, utf8, &e);
+    Host_Cairo().text_extents(cr, utf8, &e);
     double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
     double dy = v == 8 ? cap / 2 : v == 24 ? cap : 0.0;
-    cairo_translate(cr, page_x(r, px), page_y(r, py));
-    cairo_rotate(cr, -angle * PI / 180.0);
+    Host_Cairo().translate(cr, page_x(r, px), page_y(r, py));
+    Host_Cairo().rotate(cr, -angle * PI / 180.0);
     set_colour(cr, r.st.rgb);
-    cairo_move_to(cr, dx, dy);
-    cairo_show_text(cr, utf8);
-    cairo_restore(cr);
+    Host_Cairo().move_to(cr, dx, dy);
+    Host_Cairo().show_text(cr, utf8);
+    Host_Cairo().restore(cr);
 }
 
 // A prepared sketch of the host (record 27) is not at hand here. The picture
@@ -281,43 +282,43 @@ static void sketch_mark(Renderer &r, double px, double py, bool hinge)
     cairo_t *cr = r.cr;
     const double w = fabs(r.x2 - r.x1) * r.unit, h = fabs(r.y2 - r.y1) * r.unit;
     const double x0 = r.left, y0 = r.top;
-    cairo_save(cr);
-    cairo_set_line_width(cr, fmax(0.02 * r.unit, 1.0));
+    Host_Cairo().save(cr);
+    Host_Cairo().set_line_width(cr, fmax(0.02 * r.unit, 1.0));
     set_colour(cr, r.st.rgb);
-    cairo_new_path(cr);
+    Host_Cairo().new_path(cr);
     if (!hinge || w < 1.0 * r.unit || h < 1.0 * r.unit) {
         double d = fmax(r.st.text_height * r.unit, 4.0), cx = page_x(r, px) + d / 2, cy = page_y(r, py) + d / 2;
-        cairo_arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
-        cairo_move_to(cr, cx - d / 2, cy + d / 2);
-        cairo_line_to(cr, cx + d / 2, cy - d / 2);
-        cairo_stroke(cr);
-        cairo_restore(cr);
+        Host_Cairo().arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
+        Host_Cairo().move_to(cr, cx - d / 2, cy + d / 2);
+        Host_Cairo().line_to(cr, cx + d / 2, cy - d / 2);
+        Host_Cairo().stroke(cr);
+        Host_Cairo().restore(cr);
         return;
     }
     // the main beam's web and flanges, the secondary beam
-    cairo_rectangle(cr, x0 + 0.12 * w, y0 + 0.1 * h, 0.08 * w, 0.8 * h);
-    cairo_rectangle(cr, x0 + 0.24 * w, y0 + 0.42 * h, 0.7 * w, 0.16 * h);
-    cairo_stroke(cr);
+    Host_Cairo().rectangle(cr, x0 + 0.12 * w, y0 + 0.1 * h, 0.08 * w, 0.8 * h);
+    Host_Cairo().rectangle(cr, x0 + 0.24 * w, y0 + 0.42 * h, 0.7 * w, 0.16 * h);
+    Host_Cairo().stroke(cr);
     // the shear force at the hinge
     const double hx = x0 + 0.34 * w, hy = y0 + 0.5 * h, a = fmin(w, h) * 0.06;
-    cairo_move_to(cr, hx, y0 + 0.08 * h);
-    cairo_line_to(cr, hx, hy - 2.0 * a);
-    cairo_stroke(cr);
-    cairo_move_to(cr, hx, hy - a);
-    cairo_line_to(cr, hx - 0.6 * a, hy - 2.2 * a);
-    cairo_line_to(cr, hx + 0.6 * a, hy - 2.2 * a);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, fmax(0.35 * r.unit, 4.0));
-    cairo_move_to(cr, hx + 0.8 * a, y0 + 0.08 * h + 0.35 * r.unit);
-    cairo_show_text(cr, "V");
+    Host_Cairo().move_to(cr, hx, y0 + 0.08 * h);
+    Host_Cairo().line_to(cr, hx, hy - 2.0 * a);
+    Host_Cairo().stroke(cr);
+    Host_Cairo().move_to(cr, hx, hy - a);
+    Host_Cairo().line_to(cr, hx - 0.6 * a, hy - 2.2 * a);
+    Host_Cairo().line_to(cr, hx + 0.6 * a, hy - 2.2 * a);
+    Host_Cairo().close_path(cr);
+    Host_Cairo().fill(cr);
+    Host_Cairo().select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Host_Cairo().set_font_size(cr, fmax(0.35 * r.unit, 4.0));
+    Host_Cairo().move_to(cr, hx + 0.8 * a, y0 + 0.08 * h + 0.35 * r.unit);
+    Host_Cairo().show_text(cr, "V");
     // the hinge
-    cairo_set_source_rgb(cr, 0.9, 0.0, 0.0);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, hx, hy, a, 0.0, 2 * PI);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    Host_Cairo().set_source_rgb(cr, 0.9, 0.0, 0.0);
+    Host_Cairo().new_sub_path(cr);
+    Host_Cairo().arc(cr, hx, hy, a, 0.0, 2 * PI);
+    Host_Cairo().stroke(cr);
+    Host_Cairo().restore(cr);
 }
 
 // The numbers of a record. A number that is not finite ends them (the record
@@ -454,12 +455,12 @@ void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *g, double left, double top,
     r.y2 = g->frame[3];
     r.st = RenderState{0.018, 0, {0}, 0.3, 0.0, 0, {0, 0, 0}, {0, 0, 0}, 0};
     r.depth = 0;
-    cairo_save(cr);
-    cairo_rectangle(cr, left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
-    cairo_clip(cr);
+    Host_Cairo().save(cr);
+    Host_Cairo().rectangle(cr, left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
+    Host_Cairo().clip(cr);
     for (const std::string &line : g->records)
         record(r, line);
-    cairo_restore(cr);
+    Host_Cairo().restore(cr);
 }
 
 int Render_OLI_Graphics_PNG(const char *oli_path, const char *png_path, double pixels_per_cm)
@@ -489,23 +490,23 @@ int Render_OLI_Graphics_PNG(const char *oli_path, const char *png_path, double p
     double unit = pixels_per_cm;
     if (fmax(width, height) * unit > 8000.0)
         unit = 8000.0 / fmax(width, height);
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(width * unit),
+    cairo_surface_t *surface = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(width * unit),
                                                           (int)ceil(height * unit));
-    cairo_t *cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    cairo_t *cr = Host_Cairo().create(surface);
+    Host_Cairo().set_source_rgb(cr, 1, 1, 1);
+    Host_Cairo().paint(cr);
     double top = margin;
     for (const OliGraphic &g : blocks) {
         double w = Get_OLI_Graphic_Width(&g), h = Get_OLI_Graphic_Height(&g);
-        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-        cairo_set_line_width(cr, 1.0);
-        cairo_rectangle(cr, margin * unit - 0.5, top * unit - 0.5, w * unit + 1, h * unit + 1);
-        cairo_stroke(cr);
+        Host_Cairo().set_source_rgb(cr, 0.85, 0.85, 0.85);
+        Host_Cairo().set_line_width(cr, 1.0);
+        Host_Cairo().rectangle(cr, margin * unit - 0.5, top * unit - 0.5, w * unit + 1, h * unit + 1);
+        Host_Cairo().stroke(cr);
         Draw_OLI_Graphic(cr, &g, margin * unit, top * unit, unit);
         top += h + margin;
     }
-    cairo_destroy(cr);
-    cairo_status_t status = cairo_surface_write_to_png(surface, png_path);
-    cairo_surface_destroy(surface);
+    Host_Cairo().destroy(cr);
+    cairo_status_t status = Host_Cairo().surface_write_to_png(surface, png_path);
+    Host_Cairo().surface_destroy(surface);
     return status == CAIRO_STATUS_SUCCESS ? (int)blocks.size() : -1;
 }

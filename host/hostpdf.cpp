@@ -1,6 +1,7 @@
 // The print-list renderer: layout of the blocks on pages, then drawing of the
 // pages into a PDF (or one page into a PNG).
 #include "host/hostpdf.h"
+#include "host/hostcairoapi.h"
 
 #include "host/hostfile.h"
 #include "host/hostgraf.h"
@@ -8,7 +9,6 @@
 #include "host/hostpx.h"
 #include "host/hosttext.h"
 
-#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cerrno>
@@ -321,7 +321,7 @@ public:
     explicit GlyphCache(cairo_scaled_font_t *scaled) : scaled_(scaled) {}
     ~GlyphCache()
     {
-        cairo_scaled_font_destroy(scaled_);
+        Host_Cairo().scaled_font_destroy(scaled_);
     }
     GlyphCache(const GlyphCache &) = delete;
     GlyphCache &operator=(const GlyphCache &) = delete;
@@ -354,17 +354,17 @@ private:
         append_utf8(one, cp);
         cairo_glyph_t *glyphs = nullptr;
         int n = 0;
-        if (cairo_scaled_font_text_to_glyphs(scaled_, 0, 0, one.data(), (int)one.size(), &glyphs, &n, nullptr, nullptr,
+        if (Host_Cairo().scaled_font_text_to_glyphs(scaled_, 0, 0, one.data(), (int)one.size(), &glyphs, &n, nullptr, nullptr,
                                              nullptr) == CAIRO_STATUS_SUCCESS &&
             n == 1) {
             cairo_text_extents_t e;
-            cairo_scaled_font_glyph_extents(scaled_, glyphs, 1, &e);
+            Host_Cairo().scaled_font_glyph_extents(scaled_, glyphs, 1, &e);
             g.index = glyphs[0].index;
             g.x_advance = e.x_advance;
             g.y_advance = e.y_advance;
-            g.valid = cairo_scaled_font_status(scaled_) == CAIRO_STATUS_SUCCESS;
+            g.valid = Host_Cairo().scaled_font_status(scaled_) == CAIRO_STATUS_SUCCESS;
         }
-        cairo_glyph_free(glyphs);
+        Host_Cairo().glyph_free(glyphs);
     }
 
     cairo_scaled_font_t *scaled_;
@@ -381,19 +381,19 @@ struct Fonts {
 
     Fonts()
     {
-        options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        options = Host_Cairo().font_options_create();
+        Host_Cairo().font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        Host_Cairo().font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         for (int f = 0; f < FONT_FACES; ++f)
-            face[f] = cairo_toy_font_face_create(f & FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
+            face[f] = Host_Cairo().toy_font_face_create(f & FONT_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
                                                  f & FONT_ITALIC ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                                  f & FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     }
     ~Fonts()
     {
         for (cairo_font_face_t *f : face)
-            cairo_font_face_destroy(f);
-        cairo_font_options_destroy(options);
+            Host_Cairo().font_face_destroy(f);
+        Host_Cairo().font_options_destroy(options);
     }
     Fonts(const Fonts &) = delete;
     Fonts &operator=(const Fonts &) = delete;
@@ -407,12 +407,12 @@ struct Fonts {
             auto it = scaled.find(key);
             if (it == scaled.end()) {
                 cairo_matrix_t m, ctm;
-                cairo_matrix_init_scale(&m, pt, pt);
-                cairo_matrix_init_identity(&ctm);
+                Host_Cairo().matrix_init_scale(&m, pt, pt);
+                Host_Cairo().matrix_init_identity(&ctm);
                 it = scaled
                          .emplace(std::piecewise_construct, std::forward_as_tuple(key),
                                   std::forward_as_tuple(
-                                      cairo_scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)))
+                                      Host_Cairo().scaled_font_create(face[font & (FONT_FACES - 1)], &m, &ctm, options)))
                          .first;
             }
             last_key = key;
@@ -426,7 +426,7 @@ struct Fonts {
             if (!next_codepoint(p, end, cp) || cp == 0 || !(g = &last->glyph(cp))->valid) {
                 // not written by append_utf8: cairo measures it
                 cairo_text_extents_t e;
-                cairo_scaled_font_text_extents(last->scaled(), utf8.c_str(), &e);
+                Host_Cairo().scaled_font_text_extents(last->scaled(), utf8.c_str(), &e);
                 return e.x_advance / PT_PER_CM;
             }
             x += g->x_advance;
@@ -1480,7 +1480,7 @@ void lay_out(Layout &L, FILE *in)
 
 void set_rgb(cairo_t *cr, unsigned rgb)
 {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+    Host_Cairo().set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
 // The words of a PDF page that follow each other in one font, size and
@@ -1492,7 +1492,7 @@ void set_rgb(cairo_t *cr, unsigned rgb)
 class PageText {
 public:
     PageText(cairo_t *cr, Fonts &fonts, double s)
-        : cr_(cr), fonts_(fonts), s_(s), with_text_(cairo_surface_has_show_text_glyphs(cairo_get_target(cr)) != 0)
+        : cr_(cr), fonts_(fonts), s_(s), with_text_(Host_Cairo().surface_has_show_text_glyphs(Host_Cairo().get_target(cr)) != 0)
     {
     }
     PageText(const PageText &) = delete;
@@ -1527,8 +1527,8 @@ public:
         GlyphCache &cache = glyph_cache(font, size);
         // the start as the context keeps it: a point of a path
         double gx, gy;
-        cairo_move_to(cr_, x * s_, y * s_);
-        cairo_get_current_point(cr_, &gx, &gy);
+        Host_Cairo().move_to(cr_, x * s_, y * s_);
+        Host_Cairo().get_current_point(cr_, &gx, &gy);
         const size_t glyphs_before = glyphs_.size(), clusters_before = clusters_.size();
         const unsigned char *p = (const unsigned char *)text, *end = p + length;
         while (p < end) {
@@ -1542,8 +1542,8 @@ public:
                 clusters_.resize(clusters_before);
                 flush();
                 select();
-                cairo_move_to(cr_, x * s_, y * s_);
-                cairo_show_text(cr_, std::string(text, length).c_str());
+                Host_Cairo().move_to(cr_, x * s_, y * s_);
+                Host_Cairo().show_text(cr_, std::string(text, length).c_str());
                 return;
             }
             glyphs_.push_back(cairo_glyph_t{g->index, gx, gy});
@@ -1564,10 +1564,10 @@ public:
             return;
         select();
         if (with_text_)
-            cairo_show_text_glyphs(cr_, utf8_.data(), (int)utf8_.size(), glyphs_.data(), (int)glyphs_.size(),
+            Host_Cairo().show_text_glyphs(cr_, utf8_.data(), (int)utf8_.size(), glyphs_.data(), (int)glyphs_.size(),
                                    clusters_.data(), (int)clusters_.size(), (cairo_text_cluster_flags_t)0);
         else
-            cairo_show_glyphs(cr_, glyphs_.data(), (int)glyphs_.size());
+            Host_Cairo().show_glyphs(cr_, glyphs_.data(), (int)glyphs_.size());
         glyphs_.clear();
         utf8_.clear();
         clusters_.clear();
@@ -1582,8 +1582,8 @@ private:
 
     void select()
     {
-        cairo_set_font_face(cr_, fonts_.face[font_]);
-        cairo_set_font_size(cr_, size_);
+        Host_Cairo().set_font_face(cr_, fonts_.face[font_]);
+        Host_Cairo().set_font_size(cr_, size_);
         set_rgb(cr_, rgb_);
     }
 
@@ -1593,10 +1593,10 @@ private:
         for (const Face &f : faces_)
             if (f.font == font && f.size == size)
                 return *f.glyphs;
-        cairo_set_font_face(cr_, fonts_.face[font]);
-        cairo_set_font_size(cr_, size);
+        Host_Cairo().set_font_face(cr_, fonts_.face[font]);
+        Host_Cairo().set_font_size(cr_, size);
         faces_.push_back(
-            Face{font, size, std::make_unique<GlyphCache>(cairo_scaled_font_reference(cairo_get_scaled_font(cr_)))});
+            Face{font, size, std::make_unique<GlyphCache>(Host_Cairo().scaled_font_reference(Host_Cairo().get_scaled_font(cr_)))});
         return *faces_.back().glyphs;
     }
 
@@ -1625,18 +1625,18 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
     const Page &p = L.pages[(size_t)index];
     const double right = text_right(p.landscape);
     const double footer_baseline = page_height(p.landscape) - (PAGE_HEIGHT - FOOTER_BASELINE);
-    cairo_save(cr);
-    cairo_set_font_options(cr, fonts.options);
+    Host_Cairo().save(cr);
+    Host_Cairo().set_font_options(cr, fonts.options);
     // header and footer
     text.add(TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
     double w = fonts.width(0, HEADING_TEXT_PT, name);
     text.add(right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
     text.flush();
     set_rgb(cr, BLACK);
-    cairo_set_line_width(cr, 0.02 * s);
-    cairo_move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
-    cairo_line_to(cr, right * s, HEADER_RULE * s);
-    cairo_stroke(cr);
+    Host_Cairo().set_line_width(cr, 0.02 * s);
+    Host_Cairo().move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
+    Host_Cairo().line_to(cr, right * s, HEADER_RULE * s);
+    Host_Cairo().stroke(cr);
     // the words and the items in the order they were laid out
     auto add_words = [&](size_t &w, size_t items) {
         for (; w < p.words.size() && p.words[w].after <= items; ++w) {
@@ -1658,21 +1658,21 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
             // colour, such as the frame of a table, are one path
             if (!open_path) {
                 set_rgb(cr, it.rgb);
-                cairo_set_line_width(cr, fmax(it.size * s, 0.3));
+                Host_Cairo().set_line_width(cr, fmax(it.size * s, 0.3));
             }
-            cairo_move_to(cr, it.x * s, it.y * s);
-            cairo_line_to(cr, it.x2 * s, it.y2 * s);
+            Host_Cairo().move_to(cr, it.x * s, it.y * s);
+            Host_Cairo().line_to(cr, it.x2 * s, it.y2 * s);
             // words between two lines stand above the first one
             open_path = text.joined() && k + 1 < p.items.size() && same_stroke(it, p.items[k + 1]) &&
                         !(next < p.words.size() && p.words[next].after == k + 1);
             if (!open_path)
-                cairo_stroke(cr);
+                Host_Cairo().stroke(cr);
             break;
         }
         case Item::RECT:
             set_rgb(cr, it.rgb);
-            cairo_rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
-            cairo_fill(cr);
+            Host_Cairo().rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
+            Host_Cairo().fill(cr);
             break;
         case Item::GRAPHIC:
             Draw_OLI_Graphic(cr, &L.graphics[(size_t)it.graphic], it.x * s, it.y * s, s);
@@ -1685,7 +1685,7 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
     w = fonts.width(0, HEADING_TEXT_PT, footer);
     text.add((TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer);
     text.flush();
-    cairo_restore(cr);
+    Host_Cairo().restore(cr);
 }
 
 void fill_report(OliPdfReport *report, const Layout *L, const char *error)
@@ -1776,17 +1776,17 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     (void)fchmod(fd, 0666 & ~mask); // a PDF only its owner may read is still a PDF
     close(fd);
     const double s = PT_PER_CM;
-    cairo_surface_t *surface = cairo_pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
+    cairo_surface_t *surface = Host_Cairo().pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
     std::string name = shown_name(oli_path);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
-    cairo_t *cr = cairo_create(surface);
+    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
+    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+    cairo_t *cr = Host_Cairo().create(surface);
     PageText text(cr, fonts, s);
     for (int p = 0; p < (int)L.pages.size(); ++p) {
         bool landscape = L.pages[(size_t)p].landscape;
-        cairo_pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
+        Host_Cairo().pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
         draw_page(cr, fonts, text, L, p, s, name);
-        cairo_show_page(cr);
+        Host_Cairo().show_page(cr);
     }
     std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
     for (size_t k = 0; k < L.outline.size(); ++k) {
@@ -1794,15 +1794,15 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
         char dest[96];
         snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
         int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-        ids[k] = cairo_pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
+        ids[k] = Host_Cairo().pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
                                                e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
     }
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
+    cairo_status_t status = Host_Cairo().status(cr);
+    Host_Cairo().destroy(cr);
+    Host_Cairo().surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+        status = Host_Cairo().surface_status(surface);
+    Host_Cairo().surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS || rename(temp.c_str(), target) != 0) {
         unlink(temp.c_str());
         fill_report(report, &L, "PDF kann nicht geschrieben werden");
@@ -1833,20 +1833,20 @@ WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char 
     }
     const double s = pixels_per_cm;
     bool landscape = L.pages[(size_t)page - 1].landscape;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(page_width(landscape) * s),
+    cairo_surface_t *surface = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, (int)ceil(page_width(landscape) * s),
                                                           (int)ceil(page_height(landscape) * s));
-    cairo_t *cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    cairo_t *cr = Host_Cairo().create(surface);
+    Host_Cairo().set_source_rgb(cr, 1, 1, 1);
+    Host_Cairo().paint(cr);
     {
         PageText text(cr, fonts, s);
         draw_page(cr, fonts, text, L, page - 1, s, shown_name(oli_path));
     }
-    cairo_destroy(cr);
+    Host_Cairo().destroy(cr);
     char target[1024];
     (void)Host_Resolve_Path(png_path, target, (int)sizeof target); // a new file: the folder's case is found
-    cairo_status_t status = cairo_surface_write_to_png(surface, target);
-    cairo_surface_destroy(surface);
+    cairo_status_t status = Host_Cairo().surface_write_to_png(surface, target);
+    Host_Cairo().surface_destroy(surface);
     fill_report(report, &L, status == CAIRO_STATUS_SUCCESS ? nullptr : "Bild kann nicht geschrieben werden");
     return Write_Ok_If(status == CAIRO_STATUS_SUCCESS);
 }

@@ -1,4 +1,5 @@
 #include "host/hostpx.h"
+#include "host/hostcairoapi.h"
 
 #include "host/consts.h"
 #include "host/hostbmp.h"
@@ -9,7 +10,6 @@
 #include "host/hostwin.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <atomic>
@@ -94,15 +94,15 @@ static void reset_clip(void)
 
 static void fill_screen(uint32_t colour)
 {
-    cairo_surface_flush(screen);
-    unsigned char *data = cairo_image_surface_get_data(screen);
-    int stride = cairo_image_surface_get_stride(screen);
+    Host_Cairo().surface_flush(screen);
+    unsigned char *data = Host_Cairo().image_surface_get_data(screen);
+    int stride = Host_Cairo().image_surface_get_stride(screen);
     for (int y = 0; y < NPIXEL_Y; y++) {
         uint32_t *row = (uint32_t *)(data + (size_t)y * stride);
         for (int x = 0; x < NPIXEL_X; x++)
             row[x] = colour;
     }
-    cairo_surface_mark_dirty(screen);
+    Host_Cairo().surface_mark_dirty(screen);
 }
 
 static int ensure_screen(void)
@@ -110,9 +110,9 @@ static int ensure_screen(void)
     if (screen)
         return 1;
     init_palette();
-    screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
-    if (cairo_surface_status(screen) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(screen);
+    screen = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, NPIXEL_X, NPIXEL_Y);
+    if (Host_Cairo().surface_status(screen) != CAIRO_STATUS_SUCCESS) {
+        Host_Cairo().surface_destroy(screen);
         screen = nullptr;
         return 0;
     }
@@ -127,7 +127,7 @@ void Host_Set_Screen_Size(int width, int height)
     if (width < 1 || height < 1 || width > 8192 || height > 8192)
         return;
     if (screen) {
-        cairo_surface_destroy(screen);
+        Host_Cairo().surface_destroy(screen);
         screen = nullptr;
     }
     saved_rects.clear();
@@ -156,14 +156,14 @@ const unsigned char *Host_Lock_Screen(int *width, int *height, int *stride)
     px_mutex.lock();
     if (!screen)
         return nullptr;
-    cairo_surface_flush(screen);
+    Host_Cairo().surface_flush(screen);
     if (width)
         *width = NPIXEL_X;
     if (height)
         *height = NPIXEL_Y;
     if (stride)
-        *stride = cairo_image_surface_get_stride(screen);
-    return cairo_image_surface_get_data(screen);
+        *stride = Host_Cairo().image_surface_get_stride(screen);
+    return Host_Cairo().image_surface_get_data(screen);
 }
 
 void Host_Unlock_Screen(void) { px_mutex.unlock(); }
@@ -190,14 +190,14 @@ int Host_Save_PNG(const char *path)
     PX_LOCK;
     if (!path || !ensure_screen())
         return 0;
-    cairo_surface_flush(screen);
-    return cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
+    Host_Cairo().surface_flush(screen);
+    return Host_Cairo().surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
 }
 
 static uint32_t *pixel_ptr(int x, int y)
 {
-    unsigned char *data = cairo_image_surface_get_data(screen);
-    int stride = cairo_image_surface_get_stride(screen);
+    unsigned char *data = Host_Cairo().image_surface_get_data(screen);
+    int stride = Host_Cairo().image_surface_get_stride(screen);
     return (uint32_t *)(data + (size_t)y * stride) + x;
 }
 
@@ -206,7 +206,7 @@ int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
     PX_LOCK;
     if (!ensure_screen() || x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y)
         return 0;
-    cairo_surface_flush(screen);
+    Host_Cairo().surface_flush(screen);
     uint32_t v = *pixel_ptr(x, y);
     if (r)
         *r = (int)((v >> 16) & 0xFF);
@@ -386,10 +386,10 @@ static inline int fill_bit(int x, int y)
 static void begin_pixels(void)
 {
     ensure_screen();
-    cairo_surface_flush(screen);
+    Host_Cairo().surface_flush(screen);
 }
 
-static void end_pixels(void) { cairo_surface_mark_dirty(screen); }
+static void end_pixels(void) { Host_Cairo().surface_mark_dirty(screen); }
 
 static void fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patterned)
 {
@@ -523,29 +523,29 @@ static void fill_shape(PathFct path, const void *data, int stroke, double width,
     int w = mx2 - mx1 + 1, h = my2 - my1 + 1;
     if (w <= 0 || h <= 0)
         return;
-    cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t *cr = cairo_create(mask);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_translate(cr, -mx1, -my1);
+    cairo_surface_t *mask = Host_Cairo().image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t *cr = Host_Cairo().create(mask);
+    Host_Cairo().set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    Host_Cairo().translate(cr, -mx1, -my1);
     path(cr, data);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    Host_Cairo().set_source_rgba(cr, 0, 0, 0, 1);
     if (stroke) {
-        cairo_set_line_width(cr, width);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_stroke(cr);
+        Host_Cairo().set_line_width(cr, width);
+        Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        Host_Cairo().stroke(cr);
     } else {
-        cairo_fill(cr);
+        Host_Cairo().fill(cr);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(mask);
-    const unsigned char *m = cairo_image_surface_get_data(mask);
-    int stride = cairo_image_surface_get_stride(mask);
+    Host_Cairo().destroy(cr);
+    Host_Cairo().surface_flush(mask);
+    const unsigned char *m = Host_Cairo().image_surface_get_data(mask);
+    int stride = Host_Cairo().image_surface_get_stride(mask);
     uint32_t colour = rgb_of(fg);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++)
             if (m[(size_t)y * stride + x] >= 128 && (stroke || fill_bit(x + mx1, y + my1)))
                 put_pixel(x + mx1, y + my1, colour);
-    cairo_surface_destroy(mask);
+    Host_Cairo().surface_destroy(mask);
     end_pixels();
 }
 
@@ -560,11 +560,11 @@ static void poly_path(cairo_t *cr, const void *d)
     // Pixel centres: a polygon covers the pixels whose centres lie inside.
     for (int i = 0; i < p->n; i++) {
         if (i == 0)
-            cairo_move_to(cr, p->x[i] + 0.5, p->y[i] + 0.5);
+            Host_Cairo().move_to(cr, p->x[i] + 0.5, p->y[i] + 0.5);
         else
-            cairo_line_to(cr, p->x[i] + 0.5, p->y[i] + 0.5);
+            Host_Cairo().line_to(cr, p->x[i] + 0.5, p->y[i] + 0.5);
     }
-    cairo_close_path(cr);
+    Host_Cairo().close_path(cr);
 }
 
 void pxFill(int n, const int *x, const int *y)
@@ -604,8 +604,8 @@ struct SegData {
 static void seg_path(cairo_t *cr, const void *d)
 {
     const SegData *s = (const SegData *)d;
-    cairo_move_to(cr, s->x1, s->y1);
-    cairo_line_to(cr, s->x2, s->y2);
+    Host_Cairo().move_to(cr, s->x1, s->y1);
+    Host_Cairo().line_to(cr, s->x2, s->y2);
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width)
@@ -630,14 +630,14 @@ static void arc_path(cairo_t *cr, const void *d)
     const ArcData *a = (const ArcData *)d;
     if (a->rx <= 0 || a->ry <= 0)
         return;
-    cairo_save(cr);
-    cairo_translate(cr, a->cx, a->cy);
-    cairo_scale(cr, a->rx, a->ry);
-    cairo_new_sub_path(cr);
+    Host_Cairo().save(cr);
+    Host_Cairo().translate(cr, a->cx, a->cy);
+    Host_Cairo().scale(cr, a->rx, a->ry);
+    Host_Cairo().new_sub_path(cr);
     // Screen y runs downwards: anticlockwise on the screen is a negative
     // angle in cairo's space.
-    cairo_arc_negative(cr, 0, 0, 1, a->a1, a->a2);
-    cairo_restore(cr);
+    Host_Cairo().arc_negative(cr, 0, 0, 1, a->a1, a->a2);
+    Host_Cairo().restore(cr);
 }
 
 void pxCrcl(int x, int y, int r)
@@ -802,16 +802,16 @@ static bool symbol_font() { return (current_font & 0xFFFF) != 0; }
 
 static cairo_t *text_context(cairo_surface_t *target, const FontSpec &f)
 {
-    cairo_t *cr = cairo_create(target);
-    cairo_select_font_face(cr, f.family, CAIRO_FONT_SLANT_NORMAL,
+    cairo_t *cr = Host_Cairo().create(target);
+    Host_Cairo().select_font_face(cr, f.family, CAIRO_FONT_SLANT_NORMAL,
                            f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, f.size);
-    cairo_font_options_t *opt = cairo_font_options_create();
-    cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, opt);
-    cairo_font_options_destroy(opt);
+    Host_Cairo().set_font_size(cr, f.size);
+    cairo_font_options_t *opt = Host_Cairo().font_options_create();
+    Host_Cairo().font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
+    Host_Cairo().font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
+    Host_Cairo().font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
+    Host_Cairo().set_font_options(cr, opt);
+    Host_Cairo().font_options_destroy(opt);
     return cr;
 }
 
@@ -820,7 +820,7 @@ static cairo_surface_t *measure_surface(void)
 {
     static cairo_surface_t *s = nullptr;
     if (!s)
-        s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        s = Host_Cairo().image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     return s;
 }
 
@@ -855,10 +855,10 @@ static cairo_scaled_font_t *scaled_font(const FontSpec &f)
         if (s.family == f.family && s.bold == f.bold && s.size == f.size)
             return s.font;
     cairo_t *cr = text_context(measure_surface(), f);
-    cairo_scaled_font_t *sf = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-    cairo_destroy(cr);
+    cairo_scaled_font_t *sf = Host_Cairo().scaled_font_reference(Host_Cairo().get_scaled_font(cr));
+    Host_Cairo().destroy(cr);
     if (scaled_fonts.size() >= 32) {
-        cairo_scaled_font_destroy(scaled_fonts.front().font);
+        Host_Cairo().scaled_font_destroy(scaled_fonts.front().font);
         scaled_fonts.erase(scaled_fonts.begin());
     }
     scaled_fonts.push_back({f.family, f.bold, f.size, sf});
@@ -883,9 +883,9 @@ const HostFontMetrics *Host_Font_Metrics(void)
         FontSpec f = font_spec(current_font);
         cairo_scaled_font_t *sf = scaled_font(f);
         cairo_font_extents_t fe;
-        cairo_scaled_font_extents(sf, &fe);
+        Host_Cairo().scaled_font_extents(sf, &fe);
         cairo_text_extents_t te;
-        cairo_scaled_font_text_extents(sf, "0", &te);
+        Host_Cairo().scaled_font_text_extents(sf, "0", &te);
         font_metrics = {(int)lround(te.x_advance), (int)lround(fe.ascent + fe.descent), 1};
     }
     return &font_metrics;
@@ -899,24 +899,24 @@ static int check_fonts(void)
     fonts_ok = 1;
     const char *families[] = {"DejaVu Sans", "DejaVu Sans Mono"};
     for (const char *fam : families) {
-        FcPattern *pat = FcNameParse((const FcChar8 *)fam);
+        FcPattern *pat = Host_Cairo().FcNameParse((const FcChar8 *)fam);
         if (!pat) {
             fonts_ok = 0;
             continue;
         }
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
+        Host_Cairo().FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        Host_Cairo().FcDefaultSubstitute(pat);
         FcResult res;
-        FcPattern *match = FcFontMatch(nullptr, pat, &res);
+        FcPattern *match = Host_Cairo().FcFontMatch(nullptr, pat, &res);
         FcChar8 *got = nullptr;
-        if (!match || FcPatternGetString(match, FC_FAMILY, 0, &got) != FcResultMatch ||
+        if (!match || Host_Cairo().FcPatternGetString(match, FC_FAMILY, 0, &got) != FcResultMatch ||
             strcmp((const char *)got, fam) != 0) {
             fprintf(stderr, "host: font \"%s\" not found through fontconfig\n", fam);
             fonts_ok = 0;
         }
         if (match)
-            FcPatternDestroy(match);
-        FcPatternDestroy(pat);
+            Host_Cairo().FcPatternDestroy(match);
+        Host_Cairo().FcPatternDestroy(pat);
     }
     return fonts_ok;
 }
@@ -982,9 +982,9 @@ static void measure(const FontSpec &f, const std::string &s, double *advance, do
 {
     cairo_scaled_font_t *sf = scaled_font(f);
     cairo_font_extents_t fe;
-    cairo_scaled_font_extents(sf, &fe);
+    Host_Cairo().scaled_font_extents(sf, &fe);
     cairo_text_extents_t te;
-    cairo_scaled_font_text_extents(sf, s.c_str(), &te);
+    Host_Cairo().scaled_font_text_extents(sf, s.c_str(), &te);
     *advance = te.x_advance;
     *ascent = fe.ascent;
     *descent = fe.descent;
@@ -996,18 +996,18 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
         return;
     ensure_screen();
     cairo_t *cr = text_context(screen, f);
-    cairo_rectangle(cr, clip_x1, clip_y1, clip_x2 - clip_x1 + 1, clip_y2 - clip_y1 + 1);
-    cairo_clip(cr);
+    Host_Cairo().rectangle(cr, clip_x1, clip_y1, clip_x2 - clip_x1 + 1, clip_y2 - clip_y1 + 1);
+    Host_Cairo().clip(cr);
     uint32_t c = rgb_of(fg);
-    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-    cairo_translate(cr, x, y);
+    Host_Cairo().set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    Host_Cairo().translate(cr, x, y);
     if (angle != 0.0)
-        cairo_rotate(cr, -angle);
+        Host_Cairo().rotate(cr, -angle);
     if (expansion != 1.0 && expansion > 0)
-        cairo_scale(cr, expansion, 1.0);
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, s.c_str());
-    cairo_destroy(cr);
+        Host_Cairo().scale(cr, expansion, 1.0);
+    Host_Cairo().move_to(cr, 0, 0);
+    Host_Cairo().show_text(cr, s.c_str());
+    Host_Cairo().destroy(cr);
 }
 
 void pxText(int x, int y, const char *text, int len)
@@ -1378,7 +1378,7 @@ void Host_Reset_Px_State(void)
 {
     PX_LOCK;
     if (screen) {
-        cairo_surface_destroy(screen);
+        Host_Cairo().surface_destroy(screen);
         screen = nullptr;
     }
     saved_rects.clear();

@@ -1,4 +1,5 @@
 #include "host/hostwin.h"
+#include "host/hostcairoapi.h"
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
@@ -616,19 +617,19 @@ int Host_Window_Save_PNG(const char *path)
     int w = 0, h = 0;
     if (sdl->GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
         return 0;
-    cairo_surface_t *png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(png);
+    cairo_surface_t *png = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (Host_Cairo().surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        Host_Cairo().surface_destroy(png);
         return 0;
     }
-    cairo_surface_flush(png);
+    Host_Cairo().surface_flush(png);
     // Cairo's 32-bit pixels are SDL's ARGB8888 in the machine's order.
-    int ok = sdl->RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(png),
-                                  cairo_image_surface_get_stride(png)) == 0;
+    int ok = sdl->RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, Host_Cairo().image_surface_get_data(png),
+                                  Host_Cairo().image_surface_get_stride(png)) == 0;
     sdl->RenderPresent(renderer);
-    cairo_surface_mark_dirty(png);
-    ok = ok && cairo_surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(png);
+    Host_Cairo().surface_mark_dirty(png);
+    ok = ok && Host_Cairo().surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
+    Host_Cairo().surface_destroy(png);
     return ok;
 }
 

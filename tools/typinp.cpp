@@ -1,8 +1,8 @@
 // typinp: writes input files of the typed connection for timing runs and for
 // comparing print lists (bench/refresh_process.sh).
 //
-//     typinp loads <input file> <n>
-//         the default connection (catalogue entry 123) with n load
+//     typinp loads <input file> <n> [k]
+//         the default connection (catalogue entry 123, or entry k) with n load
 //         combinations at the hinge, the full print list (standard results,
 //         sketches and input echo as the sample project has them); the forces
 //         vary from row to row (shear, normal and transverse forces of both
@@ -25,7 +25,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: typinp loads <input file> <n> | typinp entry <input file> <catalogue entry>\n");
+    std::fprintf(stderr, "usage: typinp loads <input file> <n> [catalogue entry] | typinp entry <input file> "
+                         "<catalogue entry>\n");
     return 2;
 }
 
@@ -64,18 +65,28 @@ bool set_entry(TypverbRecord *rec, int k)
     return true;
 }
 
+// A number of 1 to 100000, or 0 when the text is none.
+long positive(const char *text)
+{
+    char *end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    return end && !*end && n >= 1 && n <= 100000 ? n : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4)
+    if (argc < 4)
         return usage();
     const bool loads = std::strcmp(argv[1], "loads") == 0;
     if (!loads && std::strcmp(argv[1], "entry") != 0)
         return usage();
-    char *end = nullptr;
-    const long number = std::strtol(argv[3], &end, 10);
-    if (!end || *end || number < 1 || number > 100000)
+    if (argc != 4 && !(loads && argc == 5))
+        return usage();
+    const long number = positive(argv[3]);
+    const long entry = argc == 5 ? positive(argv[4]) : 0;
+    if (number < 1 || (argc == 5 && entry < 1))
         return usage();
     if (Read_Typverb_Catalog() != 0) {
         std::fprintf(stderr, "typinp: no catalogue: %s\n", Get_Typverb_Catalog_Error());
@@ -87,6 +98,10 @@ int main(int argc, char **argv)
     if (loads) {
         if (number > GELENKLASTEN_MAX_ROWS)
             return usage();
+        if (entry > 0 && !set_entry(&rec, (int)entry)) {
+            std::fprintf(stderr, "typinp: no catalogue entry %ld\n", entry);
+            ok = false;
+        }
         set_loads(&rec, (int)number);
     } else if (!set_entry(&rec, (int)number)) {
         std::fprintf(stderr, "typinp: no catalogue entry %ld\n", number);

@@ -305,6 +305,10 @@ int Close_Temp_File(FILE *fp)
 
 // The replaced files whose streams are open (Replace_File_Open_Tracked).
 static FileReplace g_tracked[REPLACE_TRACKED_MAX];
+// Their stream buffers: a print list runs to megabytes, and the default
+// buffer (a disk block) would take a system call for every 4 KB.
+enum { TRACKED_BUFFER_SIZE = 1 << 16 };
+static char g_tracked_buffer[REPLACE_TRACKED_MAX][TRACKED_BUFFER_SIZE];
 
 void Reset_File_Prefix_State(void)
 {
@@ -346,8 +350,12 @@ FILE *Replace_File_Open(FileReplace *r, const char *path)
     r->temp[0] = '\0';
     if (!path || Stdio_Resolve_Path(path, r->real, sizeof r->real) < 0)
         return nullptr;
-    if (snprintf(r->temp, sizeof r->temp, "%s.XXXXXX", r->real) >= (int)sizeof r->temp)
+    static const char pattern[] = ".XXXXXX";
+    const size_t n = strlen(r->real);
+    if (n + sizeof pattern > sizeof r->temp)
         return nullptr;
+    memcpy(r->temp, r->real, n);
+    memcpy(r->temp + n, pattern, sizeof pattern);
     int fd = mkstemp(r->temp);
     if (fd < 0) {
         r->temp[0] = '\0';
@@ -385,9 +393,15 @@ WriteResult Replace_File_Commit(FileReplace *r, int ok)
 
 FILE *Replace_File_Open_Tracked(const char *path)
 {
-    for (FileReplace &r : g_tracked)
-        if (!r.f)
-            return Replace_File_Open(&r, path);
+    for (int i = 0; i < REPLACE_TRACKED_MAX; ++i) {
+        FileReplace &r = g_tracked[i];
+        if (r.f)
+            continue;
+        FILE *f = Replace_File_Open(&r, path);
+        if (f)
+            (void)setvbuf(f, g_tracked_buffer[i], _IOFBF, sizeof g_tracked_buffer[i]); // else the default one
+        return f;
+    }
     return nullptr;
 }
 

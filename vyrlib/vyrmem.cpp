@@ -1,8 +1,12 @@
 // Memory wrappers of the host-framework client.
 #include "vyrlib/vyrmem.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 int g_fail_after = -1;
@@ -33,11 +37,45 @@ void *Alloc_Block(const char *, int, const char *, size_t size)
     return std::malloc(size);
 }
 
+// Zeroed blocks from this size on (a table of many load combinations or
+// their results) lie in huge pages where the system gives them on request:
+// one page fault for 2 MB in place of 512, which is most of the cost of
+// fresh memory in a large batch run.
+constexpr size_t HUGE_PAGE = size_t{2} << 20;
+constexpr size_t HUGE_BLOCK_MIN = HUGE_PAGE; // a smaller block would zero more than it holds
+
+// Zeroed blocks from this size on up to a huge page come with their pages
+// mapped in one call, not a fault each at the first write.
+constexpr size_t POPULATE_BLOCK_MIN = size_t{256} << 10;
+
+// Maps the whole pages of a fresh block at once (a hint: where the system
+// cannot, the first writes map them as before).
+static void populate(void *block, size_t bytes)
+{
+    const uintptr_t page = static_cast<uintptr_t>(getpagesize());
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + page - 1) / page * page;
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) / page * page;
+    if (page > 1 && end > begin)
+        (void)madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+}
+
 void *Alloc_Zeroed_Block(const char *, int, const char *, size_t count, size_t size)
 {
     if (Injected_Failure())
         return nullptr;
-    return std::calloc(count, size);
+    if (size == 0 || count < HUGE_BLOCK_MIN / size || count > SIZE_MAX / size) {
+        void *block = std::calloc(count, size);
+        if (block && size > 0 && count >= POPULATE_BLOCK_MIN / size && count <= SIZE_MAX / size)
+            populate(block, count * size);
+        return block;
+    }
+    const size_t bytes = (count * size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void *block = nullptr;
+    if (posix_memalign(&block, HUGE_PAGE, bytes) != 0)
+        return std::calloc(count, size);
+    (void)madvise(block, bytes, MADV_HUGEPAGE); // a hint: without it the block is as good
+    std::memset(block, 0, bytes);
+    return block;
 }
 
 void *Realloc_Block(const char *, int, const char *, void *block, size_t size)

@@ -24,6 +24,8 @@ static void clear_side_results(GelenkanschlSide *s)
     for (double &v : s->side_extra_results)
         v = 0.0;
     s->ht_bearing_number = 0;
+    for (int i = 0; i < GELENKANSCHL_BEARING_BOLTS; ++i)
+        s->bolt_bearing_y[i] = s->bolt_bearing_z[i] = 0.0;
 }
 
 // A side at its initial state; side_max_util, t_req and ecc keep their values.

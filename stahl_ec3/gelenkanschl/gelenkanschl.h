@@ -93,6 +93,12 @@ struct GelenkanschlSide {
     int ht_bearing_number;       // printed number k of that bearing resistance
     double side_max_util;        // running maximum of the side's utilisation
     double t_req;                // required plate thickness (at least 3 mm)
+    // Per-bolt bearing utilisations of the main beam in the combination being
+    // checked (vertical, horizontal; -1 where a bolt cannot be judged), for
+    // the check of a two-sided connection: one set a side, not one a
+    // combination, as no result needs them after the combination's checks.
+    double bolt_bearing_y[GELENKANSCHL_BEARING_BOLTS];
+    double bolt_bearing_z[GELENKANSCHL_BEARING_BOLTS];
 };
 
 struct GelenkanschlModel {
@@ -139,8 +145,6 @@ struct GelenkanschlResult {
     double u_weld[2];
     double u_weld_hollow[2];     // weld of the tee at a hollow secondary beam
     double u_side[2];            // governing utilisation of the side; -1 when its check failed
-    double bolt_bearing_y[2][GELENKANSCHL_BEARING_BOLTS];
-    double bolt_bearing_z[2][GELENKANSCHL_BEARING_BOLTS];
     double u_bolt_shear[2];
     double u_bolt_tension[2];
     double t_req[2];

@@ -370,6 +370,11 @@ CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, 
         }
     } else if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||
                kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE) {
+        // The per-bolt bearing of this combination only: an unloaded side
+        // leaves its bolts at 0 for the two-sided check.
+        for (GelenkanschlSide &sd : m.side)
+            for (int i = 0; i < GELENKANSCHL_BEARING_BOLTS; ++i)
+                sd.bolt_bearing_y[i] = sd.bolt_bearing_z[i] = 0.0;
         if (!verify_sides(w, result, file, level))
             return CHECK_FAILED;
     } else {

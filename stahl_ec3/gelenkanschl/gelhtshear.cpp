@@ -55,7 +55,7 @@ struct Distances {
 
 // The bolt-by-bolt bearing on a plate under V_z and V_y; max U, or -1 when a
 // bolt's bearing could not be determined. With store the main beam's
-// per-bolt utilisations go into the result.
+// per-bolt utilisations go into the side (c->sd).
 double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam, bool store)
 {
     const char *P = OLI_Line_Prefix;
@@ -72,7 +72,7 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
     const double two_w = 2.0 * c->w_i;
     if (store)
         for (int i = 0; i < GELENKANSCHL_BEARING_BOLTS; ++i)
-            c->result->bolt_bearing_y[c->side][i] = c->result->bolt_bearing_z[c->side][i] = 0.0;
+            c->sd->bolt_bearing_y[i] = c->sd->bolt_bearing_z[i] = 0.0;
     double max_u = 0.0;
     bool undetermined = false;
     for (int i = 0; i < c->n; ++i) {
@@ -131,8 +131,8 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
                 u_y = -1.0;
         }
         if (store && i < GELENKANSCHL_BEARING_BOLTS) {
-            c->result->bolt_bearing_z[c->side][i] = u_z;
-            c->result->bolt_bearing_y[c->side][i] = u_y;
+            c->sd->bolt_bearing_z[i] = u_z;
+            c->sd->bolt_bearing_y[i] = u_y;
         }
         if (out && c->inter) {
             if (c->level == 1) {

@@ -69,8 +69,8 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
             double uz = -1.0, uy = -1.0;
             if (i < GELENKANSCHL_BEARING_BOLTS) {
                 // Bolts beyond the stored ones cannot be judged.
-                uz = bolt_sum(result->bolt_bearing_z[0][i], result->bolt_bearing_z[1][i]);
-                uy = bolt_sum(result->bolt_bearing_y[0][i], result->bolt_bearing_y[1][i]);
+                uz = bolt_sum(m->side[0].bolt_bearing_z[i], m->side[1].bolt_bearing_z[i]);
+                uy = bolt_sum(m->side[0].bolt_bearing_y[i], m->side[1].bolt_bearing_y[i]);
             }
             const bool bad = uz < 0.0 || uy < 0.0;
             // Under the ECCS rules the two directions of a bolt combine as in
@@ -97,10 +97,10 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
                 Print_OLI_Text(file, "\n");
                 if (uz > 0.001)
                     Print_OLI_Text(file, "%svertikal: ╬tU╬\\b,z,%d╬r = %.3lf + %.3lf = %.3lf\n", P, k,
-                                   result->bolt_bearing_z[0][i], result->bolt_bearing_z[1][i], uz);
+                                   m->side[0].bolt_bearing_z[i], m->side[1].bolt_bearing_z[i], uz);
                 if (uy > 0.001)
                     Print_OLI_Text(file, "%shorizontal: ╬tU╬\\b,y,%d╬r = %.3lf + %.3lf = %.3lf\n", P, k,
-                                   result->bolt_bearing_y[0][i], result->bolt_bearing_y[1][i], uy);
+                                   m->side[0].bolt_bearing_y[i], m->side[1].bolt_bearing_y[i], uy);
                 if (eccs && uz > 0.001 && uy > 0.001)
                     Print_OLI_Text(file, "%sgesamt: ╬tU╬\\b,%d╬r = (U╬\\b,z,%d╬r² + U╬\\b,y,%d╬r²)╬/1/2╬r = %.3lf\n", P,
                                    k, k, k, u);

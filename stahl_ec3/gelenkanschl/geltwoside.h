@@ -10,7 +10,8 @@ struct GelenkanschlResult;
 
 // Adds the two sides' bearing utilisations of the main-beam web (an end
 // plate: V_z,Ed / V_Rd,k of each side; angle cleats: per bolt, vertical and
-// horizontal; under the ECCS rules the two directions of a bolt combine as
+// horizontal, as the sides' bolt_bearing_y/z of the combination just checked
+// hold them; under the ECCS rules the two directions of a bolt combine as
 // ((U_z,0 + U_z,1)² + (U_y,0 + U_y,1)²)^1/2, as in the one-sided check,
 // otherwise each is judged alone) and stores the largest utilisation (-1
 // when one cannot be determined) in the result's u_ht_extra, with the

@@ -404,9 +404,13 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
     GelenkanschlRecord &r = calc_record;
     Copy_Gelenklasten(&rec.loads, &r.loads);
     r.check_loads = 1;
-    Calc_Gelenkanschl(&r, nullptr);
-    if (rec.type != TYPVERB_IK)
+    // The printed checks read the main beam's web at the thickness that all
+    // combinations together require, so that thickness takes a pass of its
+    // own first. A notched beam keeps its web: one pass.
+    if (rec.type != TYPVERB_IK) {
+        Calc_Gelenkanschl(&r, nullptr);
         raise_web(r);
+    }
     Calc_Gelenkanschl(&r, file);
     rec.weld_a = r.model.side[0].a_w;
     rec.governing = r.max_util;

@@ -1,6 +1,8 @@
 // The program starts fast in batch mode: SDL2 and the libraries it pulls in
-// are loaded only when a window opens, so the program must not name SDL2 among
-// the libraries the dynamic loader loads at its start.
+// are loaded only when a window opens, cairo and fontconfig (with X11,
+// freetype, png, pixman, ...) only when something is drawn, measured or
+// printed to PDF; so the program names none of them among the libraries the
+// dynamic loader loads at its start.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,13 +26,14 @@ std::string needed_libraries(const std::string &path)
     return out;
 }
 
-TEST(Startup, TheProgramDoesNotLinkSdl2)
+TEST(Startup, TheProgramLinksNoLibraryThatABatchRunDoesNotUse)
 {
     const std::string needed = needed_libraries(STAHL_BINARY_DIR "/stahl_ec3");
     if (needed.empty())
         GTEST_SKIP() << "readelf is not installed or the program is not built";
-    EXPECT_NE(needed.find("libcairo"), std::string::npos) << needed; // the listing is the one expected
-    EXPECT_EQ(needed.find("libSDL2"), std::string::npos) << needed;
+    EXPECT_NE(needed.find("libc.so"), std::string::npos) << needed; // the listing is the one expected
+    for (const char *lib : {"libSDL2", "libcairo", "libfontconfig", "libX11", "libfreetype"})
+        EXPECT_EQ(needed.find(lib), std::string::npos) << lib << "\n" << needed;
 }
 
 } // namespace

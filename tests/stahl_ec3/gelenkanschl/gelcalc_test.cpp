@@ -188,6 +188,38 @@ TEST_F(GelCalc, KeptValuesGiveEveryCombinationItsOwnResults)
         }
 }
 
+TEST_F(GelCalc, TheTwoSidedBearingOfACombinationTakesNothingFromTheOneBefore)
+{
+    // Bolted cleats on both sides; the second combination (40 kN) loads the
+    // right side only, after a first one that loads both: the main beam's web
+    // then carries the right side's bolts alone, as in a table of that one
+    // combination, not the left side's bolts of the combination before.
+    Record both;
+    make_connection(both.r, GELENKANSCHL_CLEATS_BOLTED, true);
+    if (HasFatalFailure())
+        return;
+    both.r.loads.rows_b[1].V2z = 0.0;
+    Calc_Gelenkanschl(&both.r, nullptr);
+    ASSERT_EQ(both.r.input_error, 0);
+    const double u_second = Get_Gelenkanschl_Work()->results[1].u_ht_extra;
+    const double u_first = Get_Gelenkanschl_Work()->results[0].u_ht_extra;
+
+    Record alone;
+    make_connection(alone.r, GELENKANSCHL_CLEATS_BOLTED, true);
+    if (HasFatalFailure())
+        return;
+    Alloc_Gelenklasten(&alone.r.loads, 1, GELENKLASTEN_MODE_HINGE);
+    alone.r.loads.rows_b[0].V1z = 40000.0;
+    Calc_Gelenkanschl(&alone.r, nullptr);
+    ASSERT_EQ(alone.r.input_error, 0);
+    const double u_alone = Get_Gelenkanschl_Work()->results[0].u_ht_extra;
+
+    EXPECT_GT(u_alone, 0.0);
+    EXPECT_DOUBLE_EQ(u_second, u_alone);
+    // The first combination (20 kN a side) loads the web from both sides.
+    EXPECT_GT(u_first, 0.0);
+}
+
 TEST_F(GelCalc, ThePrintListHoldsEveryCombinationWithItsChecks)
 {
     make_connection(r, GELENKANSCHL_END_PLATE, true);

@@ -126,8 +126,8 @@ TEST_F(HtFixture, AngleCleatsAgreeWithTheHandCalculation)
     EXPECT_NEAR(r.u_shear[0], t / f_v, 1e-9); // raised to the bolts' utilisation
     // Per-bolt bearing of the main beam's web for the two-sided check.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NEAR(r.bolt_bearing_z[0][i], tz / fb_web_z, 1e-9) << i;
-        EXPECT_NEAR(r.bolt_bearing_y[0][i], ty / fb_web_y, 1e-9) << i;
+        EXPECT_NEAR(m.side[0].bolt_bearing_z[i], tz / fb_web_z, 1e-9) << i;
+        EXPECT_NEAR(m.side[0].bolt_bearing_y[i], ty / fb_web_y, 1e-9) << i;
     }
     EXPECT_TRUE(Has(lines, "Winkelschenkel am Hauptträger")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "Winkelschenkel 2 mit Lochleibung")) << Joined(lines);

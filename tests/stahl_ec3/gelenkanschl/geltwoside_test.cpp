@@ -63,11 +63,11 @@ TEST_F(TwoSided, CleatsAddBoltByBolt)
     M().side[0].ht_n_x = 4;
     const double z0[] = {0.3, 0.2, 0.1, 0.45}, z1[] = {0.3, 0.2, 0.1, 0.5505};
     for (int i = 0; i < 4; ++i) {
-        r.bolt_bearing_z[0][i] = z0[i];
-        r.bolt_bearing_z[1][i] = z1[i];
-        r.bolt_bearing_y[0][i] = r.bolt_bearing_y[1][i] = 0.1;
+        M().side[0].bolt_bearing_z[i] = z0[i];
+        M().side[1].bolt_bearing_z[i] = z1[i];
+        M().side[0].bolt_bearing_y[i] = M().side[1].bolt_bearing_y[i] = 0.1;
     }
-    r.bolt_bearing_z[0][4] = 5; // beyond the connection's bolts: not read
+    M().side[0].bolt_bearing_z[4] = 5; // beyond the connection's bolts: not read
     EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0);
     EXPECT_EQ(r.u_ht_extra, 1.0); // 0.45 + 0.5505 counts as 1
     std::vector<std::string> lines = Lines();
@@ -77,7 +77,7 @@ TEST_F(TwoSided, CleatsAddBoltByBolt)
     EXPECT_TRUE(Has(lines, "\xCE" "B\xCE_beidseitiger Anschluss am Hauptträger\xCEr:")) << Joined(lines);
 
     // One bolt that cannot be judged from one side makes the whole check fail.
-    r.bolt_bearing_y[1][2] = -1;
+    M().side[1].bolt_bearing_y[2] = -1;
     EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
     EXPECT_EQ(r.u_ht_extra, -1.0);
     lines = Lines();
@@ -115,7 +115,7 @@ TEST_F(TwoSided, EccsCleatsCombineBothDirectionsPerBolt)
     M().side[0].ht_n_z = 1;
     M().side[0].ht_n_x = 2;
     for (int s = 0; s < 2; ++s)
-        r.bolt_bearing_z[s][0] = r.bolt_bearing_y[s][0] = 0.45;
+        M().side[s].bolt_bearing_z[0] = M().side[s].bolt_bearing_y[0] = 0.45;
     // Under the ECCS rules as in the one-sided check: ((0.45 + 0.45)² + (0.45 + 0.45)²)^1/2 = 1.273.
     M().eccs_design = 1;
     EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0);
