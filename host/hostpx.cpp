@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,72 @@ struct SavedRect {
     std::vector<uint32_t> pixels;
 };
 static std::vector<SavedRect> saved_rects;
+
+// The parts of the screen drawn since the window last took them: a few
+// rectangles, merged where there would be more.
+enum { MAX_CHANGES = 32 };
+static HostScreenRect changes[MAX_CHANGES];
+static int change_count = 0;
+
+static long rect_area(const HostScreenRect &r) { return (long)(r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1); }
+
+static HostScreenRect rect_union(const HostScreenRect &a, const HostScreenRect &b)
+{
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+// Marks the rectangle (edges included, in any order) as changed, cut at the
+// rectangle (cx1, cy1)-(cx2, cy2).
+static void mark_within(int x1, int y1, int x2, int y2, int cx1, int cy1, int cx2, int cy2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    HostScreenRect r = {std::max(x1, cx1), std::max(y1, cy1), std::min(x2, cx2), std::min(y2, cy2)};
+    if (r.x1 > r.x2 || r.y1 > r.y2)
+        return;
+    // Taken in by a rectangle already marked, or taking some in.
+    for (int i = 0; i < change_count; i++) {
+        const HostScreenRect &c = changes[i];
+        if (c.x1 <= r.x1 && c.y1 <= r.y1 && c.x2 >= r.x2 && c.y2 >= r.y2)
+            return;
+    }
+    int kept = 0;
+    for (int i = 0; i < change_count; i++) {
+        const HostScreenRect &c = changes[i];
+        if (!(r.x1 <= c.x1 && r.y1 <= c.y1 && r.x2 >= c.x2 && r.y2 >= c.y2))
+            changes[kept++] = c;
+    }
+    change_count = kept;
+    if (change_count < MAX_CHANGES) {
+        changes[change_count++] = r;
+        return;
+    }
+    // Full: joined to the rectangle that grows least by it.
+    int best = 0;
+    long best_growth = -1;
+    for (int i = 0; i < change_count; i++) {
+        long growth = rect_area(rect_union(changes[i], r)) - rect_area(changes[i]);
+        if (best_growth < 0 || growth < best_growth) {
+            best_growth = growth;
+            best = i;
+        }
+    }
+    changes[best] = rect_union(changes[best], r);
+}
+
+// Drawing through the viewport: nothing outside it changes.
+static void mark_drawn(int x1, int y1, int x2, int y2) { mark_within(x1, y1, x2, y2, clip_x1, clip_y1, clip_x2, clip_y2); }
+
+// Pixels copied in whatever the viewport.
+static void mark_copied(int x1, int y1, int x2, int y2) { mark_within(x1, y1, x2, y2, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }
+
+static void mark_all_changed(void)
+{
+    changes[0] = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    change_count = 1;
+}
 
 static void init_palette(void)
 {
@@ -103,6 +170,7 @@ static void fill_screen(uint32_t colour)
             row[x] = colour;
     }
     cairo_surface_mark_dirty(screen);
+    mark_all_changed();
 }
 
 static int ensure_screen(void)
@@ -167,6 +235,24 @@ const unsigned char *Host_Lock_Screen(int *width, int *height, int *stride)
 }
 
 void Host_Unlock_Screen(void) { px_mutex.unlock(); }
+
+int Host_Take_Screen_Changes(HostScreenRect *out, int max)
+{
+    // Taking them draws nothing: the serial stays.
+    std::lock_guard<std::recursive_mutex> guard(px_mutex);
+    if (!out || max <= 0)
+        return 0;
+    int n = change_count;
+    if (n > max) {
+        // Fewer asked for: all in one.
+        for (int i = 1; i < n; i++)
+            changes[0] = rect_union(changes[0], changes[i]);
+        n = 1;
+    }
+    std::copy(changes, changes + n, out);
+    change_count = 0;
+    return n;
+}
 
 long Host_Screen_Serial(void) { return screen_serial.load(); }
 
@@ -401,6 +487,7 @@ static void fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patter
     y1 = std::max(y1, clip_y1);
     x2 = std::min(x2, clip_x2);
     y2 = std::min(y2, clip_y2);
+    mark_drawn(x1, y1, x2, y2);
     for (int y = y1; y <= y2; y++)
         for (int x = x1; x <= x2; x++)
             if (!patterned || fill_bit(x, y))
@@ -464,11 +551,13 @@ void pxDot(int x, int y)
     HostPxLogScope log_scope("pxDot", {x, y}, fg);
     begin_pixels();
     put_pixel(x, y, rgb_of(fg));
+    mark_drawn(x, y, x, y);
     end_pixels();
 }
 
 static void line_pixels(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    mark_drawn(x1, y1, x2, y2);
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -541,6 +630,7 @@ static void fill_shape(PathFct path, const void *data, int stroke, double width,
     const unsigned char *m = cairo_image_surface_get_data(mask);
     int stride = cairo_image_surface_get_stride(mask);
     uint32_t colour = rgb_of(fg);
+    mark_drawn(mx1, my1, mx2, my2);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++)
             if (m[(size_t)y * stride + x] >= 128 && (stroke || fill_bit(x + mx1, y + my1)))
@@ -678,6 +768,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
     int w = std::min(x2 - x1 + 1, bytes_per_row * 8);
     begin_pixels();
     uint32_t colour = rgb_of(fg);
+    mark_drawn(x1, y1, x1 + w - 1, y2);
     for (int row = 0; row <= y2 - y1; row++)
         for (int col = 0; col < w; col++)
             if ((bits[(size_t)row * bytes_per_row + col / 8] >> (7 - col % 8)) & 1)
@@ -708,6 +799,7 @@ static void copy_out(int x1, int y1, int x2, int y2, uint32_t *dst)
 
 static void copy_in(int x1, int y1, int x2, int y2, const uint32_t *src)
 {
+    mark_copied(x1, y1, x2, y2);
     for (int y = y1; y <= y2; y++)
         for (int x = x1; x <= x2; x++)
             *pixel_ptr(x, y) = *src++;
@@ -1005,6 +1097,25 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
         cairo_rotate(cr, -angle);
     if (expansion != 1.0 && expansion > 0)
         cairo_scale(cr, expansion, 1.0);
+    // The ink of the glyphs, in screen pixels (with a margin for the
+    // shading of their edges), is what changes.
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, s.c_str(), &te);
+    double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    for (int corner = 0; corner < 4; corner++) {
+        double cx = te.x_bearing + ((corner & 1) ? te.width : 0.0);
+        double cy = te.y_bearing + ((corner & 2) ? te.height : 0.0);
+        cairo_user_to_device(cr, &cx, &cy);
+        bx1 = corner ? std::min(bx1, cx) : cx;
+        by1 = corner ? std::min(by1, cy) : cy;
+        bx2 = corner ? std::max(bx2, cx) : cx;
+        by2 = corner ? std::max(by2, cy) : cy;
+    }
+    if (std::isfinite(bx1) && std::isfinite(by1) && std::isfinite(bx2) && std::isfinite(by2))
+        mark_drawn((int)std::max(-1e6, floor(bx1)) - 2, (int)std::max(-1e6, floor(by1)) - 2,
+                   (int)std::min(1e6, ceil(bx2)) + 2, (int)std::min(1e6, ceil(by2)) + 2);
+    else
+        mark_drawn(clip_x1, clip_y1, clip_x2, clip_y2);
     cairo_move_to(cr, 0, 0);
     cairo_show_text(cr, s.c_str());
     cairo_destroy(cr);
@@ -1173,34 +1284,84 @@ void pxQGTX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
 
 // --- bitmaps ---
 
-static int load_bitmap(const char *file, HostBitmap *bmp)
+// Pictures read before, kept while their file stays as it was (size, time of
+// the last change and file number): the toolbar draws all its buttons from
+// one file on every pass. At most 8, the one used last at the end.
+struct CachedBitmap {
+    std::string path;
+    off_t size;
+    struct timespec changed;
+    ino_t inode;
+    HostBitmap bmp;
+};
+static std::vector<CachedBitmap> bitmap_cache;
+
+static void clear_bitmap_cache(void)
+{
+    for (CachedBitmap &c : bitmap_cache)
+        Host_Free_BMP(&c.bmp);
+    bitmap_cache.clear();
+}
+
+// The picture of the file (a resolved path); null when it cannot be read.
+static const HostBitmap *read_bitmap(const char *path)
+{
+    struct stat st;
+    if (stat(path, &st) != 0)
+        return nullptr;
+    for (size_t i = 0; i < bitmap_cache.size(); i++) {
+        CachedBitmap &c = bitmap_cache[i];
+        if (c.path != path)
+            continue;
+        if (c.size == st.st_size && c.inode == st.st_ino && c.changed.tv_sec == st.st_mtim.tv_sec &&
+            c.changed.tv_nsec == st.st_mtim.tv_nsec) {
+            std::rotate(bitmap_cache.begin() + (long)i, bitmap_cache.begin() + (long)i + 1, bitmap_cache.end());
+            return &bitmap_cache.back().bmp;
+        }
+        Host_Free_BMP(&c.bmp);
+        bitmap_cache.erase(bitmap_cache.begin() + (long)i);
+        break;
+    }
+    HostBitmap bmp;
+    if (Host_Read_BMP(path, &bmp) != READ_OK)
+        return nullptr;
+    if (bitmap_cache.size() >= 8) {
+        Host_Free_BMP(&bitmap_cache.front().bmp);
+        bitmap_cache.erase(bitmap_cache.begin());
+    }
+    bitmap_cache.push_back({path, st.st_size, st.st_mtim, st.st_ino, bmp});
+    return &bitmap_cache.back().bmp;
+}
+
+static const HostBitmap *load_bitmap(const char *file)
 {
     if (!file || !*file)
-        return 0;
+        return nullptr;
     char path[4096];
     if (Host_Resolve_Path(file, path, (int)sizeof path))
-        return Host_Read_BMP(path, bmp);
+        return read_bitmap(path);
     // a name with a folder ("NAD\\Buttons.bmp") is looked for below the data
     // folders as well; an absolute one only where it says
     if (file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':'))
-        return 0;
+        return nullptr;
     const char *dirs[3] = {CurOb_Privat_Datapath(), VYRGetEnv("EXEC"), VYRGetEnv("DATA")};
     for (const char *d : dirs) {
         if (!d)
             continue;
         std::string p = std::string(d) + "/" + file;
         if (Host_Resolve_Path(p.c_str(), path, (int)sizeof path))
-            return Host_Read_BMP(path, bmp);
+            return read_bitmap(path);
     }
-    return 0;
+    return nullptr;
 }
 
 static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
                        int mode, int r, int g, int b)
 {
-    HostBitmap bmp;
-    if (!load_bitmap(file, &bmp))
+    const HostBitmap *picture = load_bitmap(file);
+    if (!picture)
         return 0;
+    const HostBitmap &bmp = *picture;
     if (sx2 < 0)
         sx2 = bmp.width - 1;
     if (sy2 < 0)
@@ -1215,10 +1376,8 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
         std::swap(y1, y2);
     int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
     int dw = x2 - x1 + 1, dh = y2 - y1 + 1;
-    if (sw <= 0 || sh <= 0) {
-        Host_Free_BMP(&bmp);
+    if (sw <= 0 || sh <= 0)
         return 0;
-    }
     double scale = 1.0;
     int ox = x1, oy = y1, w = std::min(sw, dw), h = std::min(sh, dh);
     if (mode == 210) {
@@ -1231,6 +1390,7 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
     begin_pixels();
     int op = raster_op;
     raster_op = 0;
+    mark_drawn(ox, oy, ox + w - 1, oy + h - 1);
     for (int y = 0; y < h; y++) {
         int syy = sy1 + std::min(sh - 1, (int)(y / scale));
         for (int x = 0; x < w; x++) {
@@ -1243,7 +1403,6 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
     }
     raster_op = op;
     end_pixels();
-    Host_Free_BMP(&bmp);
     return 1;
 }
 
@@ -1382,6 +1541,7 @@ void Host_Reset_Px_State(void)
         screen = nullptr;
     }
     saved_rects.clear();
+    clear_bitmap_cache();
     NPIXEL_X = 1280;
     NPIXEL_Y = 1024;
     palette_ready = 0;
