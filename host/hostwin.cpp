@@ -440,6 +440,13 @@ int Host_Window_Open(void)
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
+    // X11 takes the changed rectangles of the window's pixels straight from
+    // shared memory. Through a 3D renderer (SDL's choice where it finds one)
+    // every change would draw the whole window again, on a machine without
+    // graphics hardware all of it in software. Drivers without pixels of
+    // their own (Wayland) keep SDL's choice.
+    if (!strcmp(driver, "x11"))
+        sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = NPIXEL_X, h = NPIXEL_Y;
     SDL_Rect usable;
     if (sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
