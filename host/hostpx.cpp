@@ -1292,76 +1292,73 @@ struct CachedBitmap {
     off_t size;
     struct timespec changed;
     ino_t inode;
-    HostBitmap bmp;
+    int width, height;
+    std::vector<unsigned char> rgb;
 };
 static std::vector<CachedBitmap> bitmap_cache;
 
-static void clear_bitmap_cache(void)
-{
-    for (CachedBitmap &c : bitmap_cache)
-        Host_Free_BMP(&c.bmp);
-    bitmap_cache.clear();
-}
-
-// The picture of the file (a resolved path); null when it cannot be read.
-static const HostBitmap *read_bitmap(const char *path)
+// The picture of the file (a resolved path) into *view, which stays valid
+// until the next picture is read; 0 when it cannot be read.
+static int read_bitmap(const char *path, HostBitmap *view)
 {
     struct stat st;
     if (stat(path, &st) != 0)
-        return nullptr;
-    for (size_t i = 0; i < bitmap_cache.size(); i++) {
-        CachedBitmap &c = bitmap_cache[i];
-        if (c.path != path)
-            continue;
-        if (c.size == st.st_size && c.inode == st.st_ino && c.changed.tv_sec == st.st_mtim.tv_sec &&
-            c.changed.tv_nsec == st.st_mtim.tv_nsec) {
-            std::rotate(bitmap_cache.begin() + (long)i, bitmap_cache.begin() + (long)i + 1, bitmap_cache.end());
-            return &bitmap_cache.back().bmp;
-        }
-        Host_Free_BMP(&c.bmp);
-        bitmap_cache.erase(bitmap_cache.begin() + (long)i);
-        break;
+        return 0;
+    auto same_file = [&](const CachedBitmap &c) {
+        return c.size == st.st_size && c.inode == st.st_ino && c.changed.tv_sec == st.st_mtim.tv_sec &&
+               c.changed.tv_nsec == st.st_mtim.tv_nsec;
+    };
+    auto kept = std::find_if(bitmap_cache.begin(), bitmap_cache.end(),
+                             [&](const CachedBitmap &c) { return c.path == path; });
+    if (kept != bitmap_cache.end() && !same_file(*kept)) {
+        bitmap_cache.erase(kept);
+        kept = bitmap_cache.end();
     }
-    HostBitmap bmp;
-    if (Host_Read_BMP(path, &bmp) != READ_OK)
-        return nullptr;
-    if (bitmap_cache.size() >= 8) {
-        Host_Free_BMP(&bitmap_cache.front().bmp);
-        bitmap_cache.erase(bitmap_cache.begin());
+    if (kept != bitmap_cache.end()) {
+        std::rotate(kept, kept + 1, bitmap_cache.end());
+    } else {
+        HostBitmap bmp;
+        if (Host_Read_BMP(path, &bmp) != READ_OK)
+            return 0;
+        if (bitmap_cache.size() >= 8)
+            bitmap_cache.erase(bitmap_cache.begin());
+        bitmap_cache.push_back({path, st.st_size, st.st_mtim, st.st_ino, bmp.width, bmp.height,
+                                std::vector<unsigned char>(bmp.rgb, bmp.rgb + (size_t)bmp.width * bmp.height * 3)});
+        Host_Free_BMP(&bmp);
     }
-    bitmap_cache.push_back({path, st.st_size, st.st_mtim, st.st_ino, bmp});
-    return &bitmap_cache.back().bmp;
+    CachedBitmap &c = bitmap_cache.back();
+    *view = HostBitmap{c.width, c.height, c.rgb.data()};
+    return 1;
 }
 
-static const HostBitmap *load_bitmap(const char *file)
+static int load_bitmap(const char *file, HostBitmap *view)
 {
     if (!file || !*file)
-        return nullptr;
+        return 0;
     char path[4096];
     if (Host_Resolve_Path(file, path, (int)sizeof path))
-        return read_bitmap(path);
+        return read_bitmap(path, view);
     // a name with a folder ("NAD\\Buttons.bmp") is looked for below the data
     // folders as well; an absolute one only where it says
     if (file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':'))
-        return nullptr;
+        return 0;
     const char *dirs[3] = {CurOb_Privat_Datapath(), VYRGetEnv("EXEC"), VYRGetEnv("DATA")};
     for (const char *d : dirs) {
         if (!d)
             continue;
         std::string p = std::string(d) + "/" + file;
         if (Host_Resolve_Path(p.c_str(), path, (int)sizeof path))
-            return read_bitmap(path);
+            return read_bitmap(path, view);
     }
-    return nullptr;
+    return 0;
 }
 
 static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
                        int mode, int r, int g, int b)
 {
-    const HostBitmap *picture = load_bitmap(file);
-    if (!picture)
+    HostBitmap bmp;
+    if (!load_bitmap(file, &bmp))
         return 0;
-    const HostBitmap &bmp = *picture;
     if (sx2 < 0)
         sx2 = bmp.width - 1;
     if (sy2 < 0)
@@ -1541,7 +1538,7 @@ void Host_Reset_Px_State(void)
         screen = nullptr;
     }
     saved_rects.clear();
-    clear_bitmap_cache();
+    bitmap_cache.clear();
     NPIXEL_X = 1280;
     NPIXEL_Y = 1024;
     palette_ready = 0;
