@@ -34,6 +34,9 @@ static std::atomic<long> screen_serial{0};
     screen_serial++
 
 static cairo_surface_t *screen = nullptr;
+// Its pixels, set when it is made.
+static unsigned char *screen_data = nullptr;
+static int screen_stride = 0;
 
 struct PaletteEntry {
     unsigned char r, g, b, used;
@@ -184,6 +187,8 @@ static int ensure_screen(void)
         screen = nullptr;
         return 0;
     }
+    screen_data = cairo_image_surface_get_data(screen);
+    screen_stride = cairo_image_surface_get_stride(screen);
     reset_clip();
     fill_screen(rgb_of(BACKGROUND_CI));
     return 1;
@@ -280,12 +285,7 @@ int Host_Save_PNG(const char *path)
     return cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
 }
 
-static uint32_t *pixel_ptr(int x, int y)
-{
-    unsigned char *data = cairo_image_surface_get_data(screen);
-    int stride = cairo_image_surface_get_stride(screen);
-    return (uint32_t *)(data + (size_t)y * stride) + x;
-}
+static inline uint32_t *pixel_ptr(int x, int y) { return (uint32_t *)(screen_data + (size_t)y * screen_stride) + x; }
 
 int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
 {
@@ -488,10 +488,19 @@ static void fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patter
     x2 = std::min(x2, clip_x2);
     y2 = std::min(y2, clip_y2);
     mark_drawn(x1, y1, x2, y2);
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
+    if (x1 > x2)
+        return;
+    const int plain = !(patterned && fill_style) && raster_op != 3;
+    for (int y = y1; y <= y2; y++) {
+        uint32_t *row = pixel_ptr(x1, y);
+        if (plain) {
+            std::fill_n(row, x2 - x1 + 1, colour);
+            continue;
+        }
+        for (int x = x1; x <= x2; x++, row++)
             if (!patterned || fill_bit(x, y))
-                put_pixel(x, y, colour);
+                *row = raster_op == 3 ? (*row ^ colour) & 0xFFFFFFu : colour;
+    }
 }
 
 void pxCls(void)
