@@ -589,7 +589,11 @@ static int render_screen(void)
     int n = 0;
     const int whole = redraw_whole;
     if (whole) {
-        fill_rect(surface, 0, 0, surface->w, surface->h, 96, 96, 96);
+        // Grey around a screen smaller than the window.
+        const HostSdlView &v = input.view;
+        if (v.offset_x > 0 || v.offset_y > 0 || v.offset_x + w < std::min(v.shown_w, surface->w) ||
+            v.offset_y + h < std::min(v.shown_h, surface->h))
+            fill_rect(surface, 0, 0, surface->w, surface->h, 96, 96, 96);
         n = copy_to_window(surface, data, stride, HostScreenRect{0, 0, w - 1, h - 1}, rects, 0);
     } else {
         for (int i = 0; i < count; i++)
