@@ -66,7 +66,10 @@ enum { MAX_CHANGES = 32 };
 static HostScreenRect changes[MAX_CHANGES];
 static int change_count = 0;
 
-static long rect_area(const HostScreenRect &r) { return (long)(r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1); }
+static long rect_area(const HostScreenRect &r)
+{
+    return (long)(r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+}
 
 static HostScreenRect rect_union(const HostScreenRect &a, const HostScreenRect &b)
 {
@@ -115,10 +118,16 @@ static void mark_within(int x1, int y1, int x2, int y2, int cx1, int cy1, int cx
 }
 
 // Drawing through the viewport: nothing outside it changes.
-static void mark_drawn(int x1, int y1, int x2, int y2) { mark_within(x1, y1, x2, y2, clip_x1, clip_y1, clip_x2, clip_y2); }
+static void mark_drawn(int x1, int y1, int x2, int y2)
+{
+    mark_within(x1, y1, x2, y2, clip_x1, clip_y1, clip_x2, clip_y2);
+}
 
 // Pixels copied in whatever the viewport.
-static void mark_copied(int x1, int y1, int x2, int y2) { mark_within(x1, y1, x2, y2, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }
+static void mark_copied(int x1, int y1, int x2, int y2)
+{
+    mark_within(x1, y1, x2, y2, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
 
 static void mark_all_changed(void)
 {
@@ -285,7 +294,10 @@ int Host_Save_PNG(const char *path)
     return cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
 }
 
-static inline uint32_t *pixel_ptr(int x, int y) { return (uint32_t *)(screen_data + (size_t)y * screen_stride) + x; }
+static inline uint32_t *pixel_ptr(int x, int y)
+{
+    return (uint32_t *)(screen_data + (size_t)y * screen_stride) + x;
+}
 
 int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
 {
@@ -1317,8 +1329,8 @@ static int read_bitmap(const char *path, HostBitmap *view)
         return c.size == st.st_size && c.inode == st.st_ino && c.changed.tv_sec == st.st_mtim.tv_sec &&
                c.changed.tv_nsec == st.st_mtim.tv_nsec;
     };
-    auto kept = std::find_if(bitmap_cache.begin(), bitmap_cache.end(),
-                             [&](const CachedBitmap &c) { return c.path == path; });
+    auto kept =
+        std::find_if(bitmap_cache.begin(), bitmap_cache.end(), [&](const CachedBitmap &c) { return c.path == path; });
     if (kept != bitmap_cache.end() && !same_file(*kept)) {
         bitmap_cache.erase(kept);
         kept = bitmap_cache.end();

@@ -554,10 +554,10 @@ static int copy_to_window(SDL_Surface *surface, const unsigned char *data, int s
     if (wx1 > wx2 || wy1 > wy2)
         return n;
     const unsigned char *from = data + (size_t)(wy1 - v.offset_y) * stride + (size_t)(wx1 - v.offset_x) * 4;
-    unsigned char *to = (unsigned char *)surface->pixels + (size_t)wy1 * surface->pitch +
-                        (size_t)wx1 * surface->format->BytesPerPixel;
-    if (sdl->ConvertPixels(wx2 - wx1 + 1, wy2 - wy1 + 1, SDL_PIXELFORMAT_RGB888, from, stride,
-                           surface->format->format, to, surface->pitch) != 0)
+    unsigned char *to =
+        (unsigned char *)surface->pixels + (size_t)wy1 * surface->pitch + (size_t)wx1 * surface->format->BytesPerPixel;
+    if (sdl->ConvertPixels(wx2 - wx1 + 1, wy2 - wy1 + 1, SDL_PIXELFORMAT_RGB888, from, stride, surface->format->format,
+                           to, surface->pitch) != 0)
         return n;
     rects[n] = SDL_Rect{wx1, wy1, wx2 - wx1 + 1, wy2 - wy1 + 1};
     return n + 1;
@@ -672,9 +672,9 @@ int Host_Window_Save_PNG(const char *path)
     }
     cairo_surface_flush(png);
     // Cairo's 32-bit pixels are SDL's ARGB8888 in the machine's order.
-    int ok = sdl->ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
-                                SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(png),
-                                cairo_image_surface_get_stride(png)) == 0;
+    int ok =
+        sdl->ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                           cairo_image_surface_get_data(png), cairo_image_surface_get_stride(png)) == 0;
     cairo_surface_mark_dirty(png);
     ok = ok && cairo_surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(png);

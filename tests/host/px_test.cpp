@@ -486,7 +486,10 @@ std::vector<uint32_t> screen_pixels(void)
     return px;
 }
 
-Rgb green_pixel(int, int) { return {0, 200, 0}; }
+Rgb green_pixel(int, int)
+{
+    return {0, 200, 0};
+}
 
 TEST_F(PxTest, ChangedRectanglesCoverEveryPixelDrawnAndLittleMore)
 {
@@ -505,7 +508,13 @@ TEST_F(PxTest, ChangedRectanglesCoverEveryPixelDrawnAndLittleMore)
     } cases[] = {
         {"dot", [] { pxDot(5, 7); }, 1},
         {"line", [] { pxLine(300, 10, 200, 150); }, 101 * 141},
-        {"dashed line", [] { pxSLn(1); pxLine(10, 190, 300, 190); pxSLn(0); }, 291},
+        {"dashed line",
+         [] {
+             pxSLn(1);
+             pxLine(10, 190, 300, 190);
+             pxSLn(0);
+         },
+         291},
         {"box", [] { pxRect(20, 30, 60, 50); }, 41 * 21},
         {"polygon", [] { pxFill(4, px_x, px_y); }, 75 * 85},
         {"thick line", [] { pxTkLn(50, 50, 150, 100, 5); }, 130 * 80},
@@ -514,11 +523,38 @@ TEST_F(PxTest, ChangedRectanglesCoverEveryPixelDrawnAndLittleMore)
         {"mask", [] { pxMask(250, 150, 265, 153, mask, 2); }, 16 * 4},
         {"text", [] { pxText(40, 150, "Tragf\x84higkeit", -1); }, 100 * 25},
         {"text upwards", [] { pxBTxt(300, 190, 300, 190, "Schnitt", -1, 256); }, 25 * 70},
-        {"text at an angle", [] { pxChH(20); pxOrnt(0.5, 0); pxGBTt(100, 80, 200, 120, "Winkel", -1, 2 | 16); pxOrnt(0, 0); pxChH(12); }, 150 * 110},
-        {"exclusive or", [] { int old = pxSBop(3); pxRect(0, 0, 9, 9); pxSBop(old); }, 100},
+        {"text at an angle",
+         [] {
+             pxChH(20);
+             pxOrnt(0.5, 0);
+             pxGBTt(100, 80, 200, 120, "Winkel", -1, 2 | 16);
+             pxOrnt(0, 0);
+             pxChH(12);
+         },
+         150 * 110},
+        {"exclusive or",
+         [] {
+             int old = pxSBop(3);
+             pxRect(0, 0, 9, 9);
+             pxSBop(old);
+         },
+         100},
         {"picture", [bmp] { pxDrawDIB(bmp.c_str(), 200, 20, 219, 39, 0, 0); }, 6 * 5},
-        {"viewport cleared", [] { pxView(10, 10, 29, 19); pxBgc(4); pxCls(); pxView(0, 0, 319, 199); }, 20 * 10},
-        {"drawing cut at the viewport", [] { pxView(100, 100, 109, 109); pxRect(0, 0, 319, 199); pxView(0, 0, 319, 199); }, 100},
+        {"viewport cleared",
+         [] {
+             pxView(10, 10, 29, 19);
+             pxBgc(4);
+             pxCls();
+             pxView(0, 0, 319, 199);
+         },
+         20 * 10},
+        {"drawing cut at the viewport",
+         [] {
+             pxView(100, 100, 109, 109);
+             pxRect(0, 0, 319, 199);
+             pxView(0, 0, 319, 199);
+         },
+         100},
         {"tree mark", [] { Draw_TreeViewImage(1, 50, 100, 12); }, 81},
     };
     HostScreenRect r[32];
@@ -614,7 +650,10 @@ TEST_F(PxTest, ChangedRectanglesAreTakenOnceAndJoinedWhenMoreThanAsked)
     EXPECT_EQ(r[0].y2, 110);
 }
 
-Rgb blue_pixel(int, int) { return {0, 0, 255}; }
+Rgb blue_pixel(int, int)
+{
+    return {0, 0, 255};
+}
 
 TEST_F(PxTest, APictureRewrittenUnderItsNameIsReadAgain)
 {

@@ -8,9 +8,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
-#include <cstring>
 #include <vector>
 
 #include "host/hostenv.h"
