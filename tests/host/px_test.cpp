@@ -13,6 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace px_test { namespace {
+
 namespace {
 
 std::string temp_dir()
@@ -472,3 +475,5 @@ TEST_F(PxTest, BoxCodesPlaceTheText)
 }
 
 } // namespace
+
+} } // namespace px_test
