@@ -12,6 +12,9 @@
 #include "host/hostbmp.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace bitmaps_test { namespace {
+
 namespace {
 
 std::string file_bytes(const std::string &path)
@@ -123,3 +126,5 @@ TEST(Bitmaps, WriterAndReaderAgree)
     EXPECT_EQ(Host_Write_BMP((dir.path + "/nicht/da.bmp").c_str(), &out), WRITE_FAILED);
     EXPECT_EQ(file_bytes(path).size(), 54u + 2 * 12);
 }
+
+} } // namespace bitmaps_test

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace charset_test { namespace {
+
 TEST(Charset, LiteralsAreCodePage850)
 {
     const unsigned char *s = reinterpret_cast<const unsigned char *>("äöüÄÖÜß╬└▓¾‗«»");
@@ -11,3 +14,5 @@ TEST(Charset, LiteralsAreCodePage850)
     for (size_t i = 0; i + 1 < sizeof(expected); ++i)
         EXPECT_EQ(s[i], expected[i]) << "at " << i;
 }
+
+} } // namespace charset_test

@@ -8,6 +8,9 @@
 
 #include <regex>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace layers_test { namespace {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -117,3 +120,5 @@ TEST(Layers, CheckFindsEveryIncludeThatGoesUpOrSideways)
         EXPECT_EQ(found.find(at) == std::string::npos, c.down) << c.file << ": " << c.line << "\n" << found;
     }
 }
+
+} } // namespace layers_test

@@ -8,6 +8,9 @@
 #include <regex>
 #include <set>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace names_test { namespace {
+
 namespace {
 
 // Reserved names of the compiler and the C and C++ libraries that the code
@@ -90,3 +93,5 @@ TEST(ReservedNames, FoundInCodeButNotInTextsOrComments)
         EXPECT_EQ(got, c.found) << c.text;
     }
 }
+
+} } // namespace names_test

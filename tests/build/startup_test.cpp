@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace startup_test { namespace {
+
 namespace {
 
 // The NEEDED entries of an executable's dynamic section as readelf lists
@@ -37,3 +40,5 @@ TEST(Startup, TheProgramLinksNoLibraryThatABatchRunDoesNotUse)
 }
 
 } // namespace
+
+} } // namespace startup_test

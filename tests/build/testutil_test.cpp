@@ -7,6 +7,9 @@
 
 #include "host/hostoli.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace testutil_test { namespace {
+
 namespace {
 
 TEST(TestHelpers, GoldenFilesCatchADifferenceAndAMissingFile)
@@ -47,3 +50,5 @@ TEST(TestHelpers, StreamTextLeavesThePositionAlone)
 }
 
 } // namespace
+
+} } // namespace testutil_test

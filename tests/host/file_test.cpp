@@ -9,6 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace file_test { namespace {
+
 namespace {
 
 struct TempDir {
@@ -213,3 +216,5 @@ TEST(RunTime, VsnprintfReportsTruncation)
 }
 
 } // namespace
+
+} } // namespace file_test

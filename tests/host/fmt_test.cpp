@@ -10,6 +10,9 @@
 
 #include "host/hostfmt.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace fmt_test { namespace {
+
 namespace {
 
 #define EXPECT_SAME_AS_LIBC(...)                                                                                       \
@@ -122,3 +125,5 @@ TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
 }
 
 } // namespace
+
+} } // namespace fmt_test

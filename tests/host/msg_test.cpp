@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace msg_test { namespace {
+
 namespace {
 
 struct MsgTest : ::testing::Test {
@@ -209,3 +212,5 @@ TEST(HostServices, TimerRunsOnlyWhileOn)
 }
 
 } // namespace
+
+} } // namespace msg_test

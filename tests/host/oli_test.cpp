@@ -11,6 +11,9 @@
 #include <sstream>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace oli_test { namespace {
+
 namespace {
 
 using testutil::Written;
@@ -201,3 +204,5 @@ TEST(OliViewer, PreviewAndPrintAreRecorded)
 }
 
 } // namespace
+
+} } // namespace oli_test

@@ -11,11 +11,15 @@
 #include <new>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its
+// own, but for the allocation operators, which belong to the whole program.
+namespace oom_test { namespace {
+int g_fail_new = 0;
+} } // namespace oom_test
+
 // The allocation operators of this test program; while g_fail_new is set every
 // request fails, as when the machine has no memory left.
-namespace {
-int g_fail_new = 0;
-}
+using oom_test::g_fail_new;
 
 void *operator new(std::size_t n)
 {
@@ -37,7 +41,7 @@ void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
 void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
 
-namespace {
+namespace oom_test { namespace {
 
 TEST(NoMemory, BoxIsEchoedWhenTheLogCannotGrow)
 {
@@ -81,4 +85,4 @@ TEST(NoMemoryDeathTest, StopsNeedNoNewMemory)
     EXPECT_EXIT(session_stop(), ::testing::ExitedWithCode(0), "Sitzung mu");
 }
 
-} // namespace
+} } // namespace oom_test

@@ -28,6 +28,9 @@
 
 extern char **environ;
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace pdf_test { namespace {
+
 namespace {
 
 // A UTF-8 text of the test source (plain literals are code page 850 bytes here).
@@ -808,3 +811,5 @@ TEST_F(Pdf, SpacingRecordInsideAParagraphMovesTheTextAndIsNotPrinted)
     // 2 cm = 56.7 pt more than the ordinary line step
     EXPECT_NEAR((y3 - y2) - (y2 - y1), 2.0 / 2.54 * 72.0, 1.0);
 }
+
+} } // namespace pdf_test

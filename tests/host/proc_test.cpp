@@ -12,6 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace proc_test { namespace {
+
 namespace {
 
 struct ExecDir {
@@ -189,3 +192,5 @@ TEST(Thread, BeginthreadRunsTheFunction)
 }
 
 } // namespace
+
+} } // namespace proc_test

@@ -14,6 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace px_test { namespace {
+
 namespace {
 
 std::string temp_dir()
@@ -679,3 +682,5 @@ TEST_F(PxTest, APictureRewrittenUnderItsNameIsReadAgain)
 }
 
 } // namespace
+
+} } // namespace px_test

@@ -11,6 +11,9 @@
 #include "host/hostwin.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace sdl_test { namespace {
+
 namespace {
 
 SDL_Event key_event(SDL_Keycode key, Uint16 mod)
@@ -370,3 +373,5 @@ TEST(HostMessageBox, WaitsForTheUsersAnswer)
     EXPECT_EQ(Answer_is_Yes(1), 1);
     EXPECT_EQ(Host_Script_Pending(), 1);
 }
+
+} } // namespace sdl_test

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace sheet_test { namespace {
+
 namespace {
 
 struct SheetTest : ::testing::Test {
@@ -547,3 +550,5 @@ TEST_F(SheetTest, MenuRunsTheHandlerOfTheScriptedChoice)
 }
 
 } // namespace
+
+} } // namespace sheet_test

@@ -7,6 +7,9 @@
 #include <string>
 #include <iconv.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace text_test { namespace {
+
 namespace {
 
 TEST(HostText, Cp850AgreesWithIconv)
@@ -72,3 +75,5 @@ TEST(HostText, PrintFontBytesBecomeTheirSymbols)
 }
 
 } // namespace
+
+} } // namespace text_test

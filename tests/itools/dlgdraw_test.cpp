@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgdraw_test { namespace {
+
 namespace {
 
 using DrawAidTest = DialogKitTest;
@@ -163,3 +166,5 @@ TEST_F(DrawAidTest, FilledPolygonIsStoredInPixels)
 }
 
 } // namespace
+
+} } // namespace dlgdraw_test

@@ -5,6 +5,9 @@
 
 #include "itools/ubro.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgfact_test { namespace {
+
 namespace {
 
 TEST(FactorTable, ColumnsStandSideBySide)
@@ -73,3 +76,5 @@ TEST(FactorTable, ArrayInitKeepsMarginAndHandsOutColumns)
 }
 
 } // namespace
+
+} } // namespace dlgfact_test

@@ -12,6 +12,9 @@
 #include "itools/ubrotext.h"
 #include "tests/itools/dlgrecport.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgfacthd_test { namespace {
+
 namespace {
 
 struct FactorDrawTest : ::testing::Test {
@@ -148,3 +151,5 @@ TEST_F(HintsPanelTest, ButtonRequestSwitchesAllHintsOnAtTheNextBuild)
 }
 
 } // namespace
+
+} } // namespace dlgfacthd_test

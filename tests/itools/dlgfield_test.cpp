@@ -9,6 +9,9 @@
 #include <iterator>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgfield_test { namespace {
+
 namespace {
 
 struct FieldTest : DialogKitTest {
@@ -295,3 +298,5 @@ TEST_F(FieldTest, FramedLabels)
 }
 
 } // namespace
+
+} } // namespace dlgfield_test

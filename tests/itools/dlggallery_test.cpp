@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlggallery_test { namespace {
+
 namespace {
 
 struct GalleryValues {
@@ -152,3 +155,5 @@ TEST_F(DialogGalleryTest, OneDialogOfEachType)
 }
 
 } // namespace
+
+} } // namespace dlggallery_test

@@ -9,6 +9,9 @@
 
 #include "host/hostpx.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlggrade_test { namespace {
+
 namespace {
 
 std::string text_at(const GradeList *l, int i)
@@ -153,3 +156,5 @@ TEST(GradeList, EntriesStandForTheirGrades)
 }
 
 } // namespace
+
+} } // namespace dlggrade_test

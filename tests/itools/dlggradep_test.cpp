@@ -14,6 +14,9 @@
 #include "itools/dlgstate.h"
 #include "tests/itools/dlgrecport.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlggradep_test { namespace {
+
 namespace {
 
 struct GradePanelTest : ::testing::Test {
@@ -203,3 +206,5 @@ TEST_F(FreeGradeDialogTest, LinkClickOpensTheDialogAtTheNextBuild)
 }
 
 } // namespace
+
+} } // namespace dlggradep_test

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlghover_test { namespace {
+
 namespace {
 
 // A sheet with an active escape area over the page area; the area's content
@@ -352,3 +355,5 @@ TEST_F(HoverTest, ComponentImportNeedsTheSelectionTool)
 }
 
 } // namespace
+
+} } // namespace dlghover_test

@@ -18,6 +18,9 @@
 #include "itools/ubromsg.h"
 #include "tests/itools/dlgrecport.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgmsg_test { namespace {
+
 namespace {
 
 struct MessageWindowTest : ::testing::Test {
@@ -196,3 +199,5 @@ TEST_F(MessageWindowTest, MarkupNeverReadsPastTheText)
 }
 
 } // namespace
+
+} } // namespace dlgmsg_test

@@ -14,6 +14,9 @@
 #include "itools/dlgtext.h"
 #include "tests/itools/dlgrecport.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgpage_test { namespace {
+
 namespace {
 
 std::vector<int> g_built;
@@ -188,3 +191,5 @@ TEST_F(PagesTest, SimpleRunnerWalksItsPages)
 }
 
 } // namespace
+
+} } // namespace dlgpage_test

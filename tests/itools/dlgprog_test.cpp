@@ -10,6 +10,9 @@
 #include "tests/itools/dlgrecport.h"
 #include "vyrlib/vyrbusy.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgprog_test { namespace {
+
 namespace {
 
 struct ProgressTest : ::testing::Test {
@@ -148,3 +151,5 @@ TEST(WaitBox, SecondShowOnlyReplacesTheTextLine)
 }
 
 } // namespace
+
+} } // namespace dlgprog_test

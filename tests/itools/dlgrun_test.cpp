@@ -7,6 +7,9 @@
 #include <functional>
 #include <iterator>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgrun_test { namespace {
+
 namespace {
 
 // The values a test page shows and what its callbacks saw.
@@ -400,3 +403,5 @@ TEST_F(DialogRunTest, ApplyBindingsAsksEachPagesCheck)
 }
 
 } // namespace
+
+} } // namespace dlgrun_test

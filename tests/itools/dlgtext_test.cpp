@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgtext_test { namespace {
+
 namespace {
 
 using TextItemTest = DialogKitTest;
@@ -311,3 +314,5 @@ TEST_F(TextItemTest, StoredPolygonBoxFillsThePolygonAtTheBox)
 }
 
 } // namespace
+
+} } // namespace dlgtext_test

@@ -6,6 +6,9 @@
 #include <climits>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geo2d_test { namespace {
+
 namespace {
 
 TEST(GeoTransform, RoundTripAndSegmentOntoXAxis)
@@ -176,3 +179,5 @@ TEST(GeoLines, OffsetProjectDistanceExtent)
 }
 
 }  // namespace
+
+} } // namespace geo2d_test

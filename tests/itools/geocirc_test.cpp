@@ -8,6 +8,9 @@
 
 #include "itools/ubro.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geocirc_test { namespace {
+
 namespace {
 
 TEST(GeoCircle, LineCircle)
@@ -185,3 +188,5 @@ TEST(GeoCircle, OverlapOfTwoCircles)
 }
 
 }  // namespace
+
+} } // namespace geocirc_test

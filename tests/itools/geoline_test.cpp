@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geoline_test { namespace {
+
 namespace {
 
 TEST(GeoLineCross, LinesSegmentsAndRays)
@@ -148,3 +151,5 @@ TEST(GeoLineCross, SelfIntersections)
 }
 
 }  // namespace
+
+} } // namespace geoline_test

@@ -11,6 +11,9 @@
 #include "itools/ubro.h"
 #include "tests/itools/geotest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geopoly_test { namespace {
+
 namespace {
 
 using Pts = GeoPts;
@@ -208,3 +211,5 @@ TEST(GeoPolygon, RemoveReflexAndDuplicateVertices)
 }
 
 }  // namespace
+
+} } // namespace geopoly_test

@@ -10,6 +10,9 @@
 #include "itools/ubro.h"
 #include "tests/itools/geotest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geopolyx_test { namespace {
+
 namespace {
 
 using Pts = GeoPts;
@@ -214,3 +217,5 @@ TEST(GeoPolygonContain, OverlapOnAGrid)
 }
 
 }  // namespace
+
+} } // namespace geopolyx_test

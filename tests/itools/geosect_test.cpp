@@ -9,6 +9,9 @@
 
 #include "itools/geopoly.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geosect_test { namespace {
+
 namespace {
 
 struct Values
@@ -195,3 +198,5 @@ TEST(GeoSection, EmptyPolygon)
 }
 
 }  // namespace
+
+} } // namespace geosect_test

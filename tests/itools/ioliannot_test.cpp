@@ -5,6 +5,9 @@
 #include "itools/ioliplspf.h"
 #include "tests/itools/drawtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliannot_test { namespace {
+
 using AnnotTest = DrawTest;
 
 TEST_F(AnnotTest, RebarLabel)
@@ -192,3 +195,5 @@ TEST_F(AnnotTest, LeaderTexts)
     EXPECT_POINT(p[0][1].first, p[0][1].second, 12.92, 5.2);
     EXPECT_POINT(p[0][2].first, p[0][2].second, 11.92, 6.2);
 }
+
+} } // namespace ioliannot_test

@@ -4,6 +4,9 @@
 #include "itools/ioliplot.h"
 #include "tests/itools/drawtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliarrow_test { namespace {
+
 using ArrowTest = DrawTest;
 
 TEST_F(ArrowTest, LabelledArrowSizesOnThePage)
@@ -192,3 +195,5 @@ TEST_F(ArrowTest, ForceArrows)
     EXPECT_LINE(l[0], 0.3, 5, 2, 5);
     Set_Plot_Fill_Flag(1);
 }
+
+} } // namespace ioliarrow_test

@@ -4,6 +4,9 @@
 #include "tests/itools/drawtest.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolichain_test { namespace {
+
 using ChainTest = DrawTest;
 
 // Value texts (record 10) and second texts (record 3) of the drawn dimensions.
@@ -188,3 +191,5 @@ TEST_F(ChainTest, AddingPointsWithoutMemory)
     Free_Block(__FILE__, __LINE__, "DimensionPoint", Get_PtrArr_Item(&arr, 0));
     Clear_PtrArr(&arr);
 }
+
+} } // namespace iolichain_test

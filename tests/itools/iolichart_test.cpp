@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolichart_test { namespace {
+
 using ChartTest = DrawTest;
 
 TEST_F(ChartTest, FrameWithDefaults)
@@ -232,3 +235,5 @@ TEST_F(ChartTest, ValueCurveEdgeCases)
     EXPECT_EQ(t.back().code, 9);
     EXPECT_POINT(t.back().x, t.back().y, 5.23, 0.175);
 }
+
+} } // namespace iolichart_test

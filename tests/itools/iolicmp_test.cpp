@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolicmp_test { namespace {
+
 namespace {
 
 struct Comparisons : ::testing::Test {
@@ -130,3 +133,5 @@ TEST_F(Comparisons, FailedCheckIsBoldWithMarkInTheMargin)
     EXPECT_EQ(Print_OLI_Check_Line(out.f, "a", 2.0, "<", 1.0, 0, "%s", "ok", nullptr), 0);
     EXPECT_EQ(out.text(), Free_Text("a ╬b2 > 1╬r %s ╬b"));
 }
+
+} } // namespace iolicmp_test

@@ -5,6 +5,9 @@
 #include "itools/ubro.h"
 #include "tests/itools/drawtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolidiag_test { namespace {
+
 using DiagTest = DrawTest;
 
 // A diagram on the axis (0, 0)-(10, 0) with stations at 0, 5 and 10.
@@ -159,3 +162,5 @@ TEST_F(DiagTest, DiagonalAxisAndRefusals)
     }
     Plot_Diagram(nullptr);
 }
+
+} } // namespace iolidiag_test

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolidraw_gallery_test { namespace {
+
 namespace {
 
 // One drawing of a gallery sheet: frame, scales and what to draw.
@@ -193,3 +196,5 @@ TEST_F(GalleryTest, DiagramAndCharts)
           });
     Free_Plot_Diagram(&d);
 }
+
+} } // namespace iolidraw_gallery_test

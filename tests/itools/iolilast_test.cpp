@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolilast_test { namespace {
+
 namespace {
 
 struct Combinations : ::testing::Test {
@@ -199,3 +202,5 @@ TEST_F(Combinations, CallersAllocatedColumnsStayInForce)
     EXPECT_EQ(Get_OLI_Table_Allocated_Columns(), 10);
     Free_OLI_Table_Columns(&own);
 }
+
+} } // namespace iolilast_test

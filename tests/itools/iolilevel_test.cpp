@@ -4,6 +4,9 @@
 #include "itools/ioliplot.h"
 #include "tests/itools/drawtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolilevel_test { namespace {
+
 using LevelTest = DrawTest;
 
 TEST_F(LevelTest, LevelMarkOnBothAxisDirections)
@@ -123,3 +126,5 @@ TEST_F(LevelTest, SupportsTurnClockwise)
     EXPECT_LINE(l[0], 0.85, 2, 1.15, 2);
     EXPECT_LINE(l[1], 1.1, 2, 1.15, 1.9);
 }
+
+} } // namespace iolilevel_test

@@ -4,6 +4,9 @@
 #include "itools/ioliplot.h"
 #include "tests/itools/drawtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliload_test { namespace {
+
 using LoadTest = DrawTest;
 
 TEST_F(LoadTest, UniformLoadStandsOnItsStations)
@@ -162,3 +165,5 @@ TEST_F(LoadTest, ValueArrowsPointAtTheBaseLine)
     Plot_Value_Arrows_Y(0, 0, 100, 0, 10, 10);
     EXPECT_EQ(Lines().size(), 2u);
 }
+
+} } // namespace ioliload_test

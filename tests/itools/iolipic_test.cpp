@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolipic_test { namespace {
+
 namespace {
 
 struct Pictures : ::testing::Test {
@@ -78,3 +81,5 @@ TEST_F(Pictures, BraceGroups)
         EXPECT_EQ(out.text(), c.text) << c.what;
     }
 }
+
+} } // namespace iolipic_test

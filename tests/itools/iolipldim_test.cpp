@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolipldim_test { namespace {
+
 // Page position of the value text (the first record 10).
 static std::vector<double> Value_Text_Place(GrafTest &t)
 {
@@ -173,3 +176,5 @@ TEST_F(GrafTest, DimensionKeepsTheDrawingState)
     EXPECT_NEAR(line[3], -102 * 0.05, 1e-9); // ... down to -102: a quarter turn clockwise
     EXPECT_EQ(Records_With(14)[0], " 14 270.000000 0");
 }
+
+} } // namespace iolipldim_test

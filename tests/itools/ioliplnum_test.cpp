@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliplnum_test { namespace {
+
 struct Label {
     std::string main, second;
 };
@@ -227,3 +230,5 @@ TEST_F(GrafTest, ArrowDimension)
     EXPECT_EQ(Records_With(10)[1], " 10 5.000000 4.800000 5.000000 4.800000 210 «b»");
     EXPECT_EQ(Oliplot_State.text_rotation, 0.0);
 }
+
+} } // namespace ioliplnum_test

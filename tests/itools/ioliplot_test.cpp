@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliplot_test { namespace {
+
 TEST_F(GrafTest, BeginSetsAxesAndWritesHead)
 {
     struct Case {
@@ -314,3 +317,5 @@ TEST(FormatVersion, StartsAtTheProgramsVersion)
     Reset_Plot_State();
     EXPECT_EQ(Get_OLI_Format_Version(), 338);
 }
+
+} } // namespace ioliplot_test

@@ -16,6 +16,9 @@
 #include <cmath>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliplotdraw_test { namespace {
+
 static std::string Gallery(const char *name)
 {
     std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
@@ -203,3 +206,5 @@ TEST_F(GrafTest, FillPatternLegendPicture)
     png.rgb((int)(15 + 30 * 0.3), (int)(15 + 30 * 0.3), &r, &g, &b);
     EXPECT_EQ(r + g + b, 3 * 255);
 }
+
+} } // namespace ioliplotdraw_test

@@ -6,6 +6,9 @@
 #include <climits>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliplprim_test { namespace {
+
 // Distance of a page point from a world centre (cx, cy) in world units.
 static double Radius_Of(double px, double py, double cx, double cy, double xs, double ys)
 {
@@ -331,3 +334,5 @@ TEST_F(GrafTest, OblongsAreWidthByHeight)
         Oliplot_State.plot_file = nullptr;
     }
 }
+
+} } // namespace ioliplprim_test

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <iterator>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliplspf_test { namespace {
+
 // An empty plot file of a 300 x 200 frame at 1:2000 against the file layout
 // written out by hand.
 TEST_F(GrafTest, EmptyPlotFileByteForByte)
@@ -208,3 +211,5 @@ TEST_F(GrafTest, PlotFileReplacesTheOldOneOnlyWhenWrittenWhole)
     EXPECT_NE(text().find("*EOI"), std::string::npos);
     EXPECT_EQ(files(), 1);
 }
+
+} } // namespace ioliplspf_test

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolipltext_test { namespace {
+
 TEST(PlotTextCodes, AlignmentTable)
 {
     struct Case {
@@ -235,3 +238,5 @@ TEST_F(GrafTest, LegendShownFromATemporaryPrintList)
     EXPECT_EQ(Host_View_Count(), 0);
     rmdir(dir);
 }
+
+} } // namespace iolipltext_test

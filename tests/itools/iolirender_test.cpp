@@ -6,6 +6,9 @@
 #include <cairo.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolirender_test { namespace {
+
 TEST(OliRender, ReadsBlocksBack)
 {
     testutil::Capture in;
@@ -150,3 +153,5 @@ TEST(OliRender, SketchRecordLeavesAMark)
     EXPECT_FALSE(ink_at(sketch, 30, 25)); // nothing elsewhere
     EXPECT_FALSE(ink_at("", 15, 15));
 }
+
+} } // namespace iolirender_test

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolisym_test { namespace {
+
 namespace {
 
 struct Symbols : ::testing::Test {
@@ -139,3 +142,5 @@ TEST_F(Symbols, LiteratureTable)
                           "#SHOWTABLE\n 0 0 2\n  [1] DIN EN 1993-1-8\n  [2] Schneider, 100 % Bautabellen\n"
                           "0 0 -1 -1\n#END_OF_TEXT\n#OLI_CONVERT 0\n");
 }
+
+} } // namespace iolisym_test

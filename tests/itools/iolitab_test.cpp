@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolitab_test { namespace {
+
 namespace {
 
 struct Table : ::testing::Test {
@@ -550,3 +553,5 @@ TEST_F(Table, ValuesReadThroughTheStride)
     EXPECT_EQ(rows[0], "    1   2.50  erste ");
     EXPECT_EQ(rows[1], "    2  -1.25  zweite");
 }
+
+} } // namespace iolitab_test

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace iolitxt_test { namespace {
+
 namespace {
 
 struct TextBlocks : ::testing::Test {
@@ -177,3 +180,5 @@ TEST_F(TextBlocks, SmallFramedBlockTakesItsWidthFromTheLines)
     EXPECT_EQ(out.text(), "");
     EXPECT_EQ(Is_OLI_Text_Block_Open(5), 0);
 }
+
+} } // namespace iolitxt_test

@@ -9,6 +9,9 @@
 
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliwrap_test { namespace {
+
 TEST(WrappedText, BreaksAtBlanksAndKeepsEmptyLines)
 {
     Set_Wrap_Width(600);
@@ -37,3 +40,5 @@ TEST(WrappedText, BreaksAtBlanksAndKeepsEmptyLines)
     EXPECT_NE(out.find("Wort3 Wort4 Wort5 \n"), std::string::npos);
     Set_Wrap_Width(600);
 }
+
+} } // namespace ioliwrap_test

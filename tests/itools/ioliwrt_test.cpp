@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliwrt_test { namespace {
+
 namespace {
 
 // Every test starts from a closed paragraph and the default format.
@@ -299,3 +302,5 @@ TEST_F(ParaWriter, WritesThroughTheTableTheHostHolds)
     Print_OLI_Text(out.f, "y\n");
     EXPECT_EQ(calls, before);
 }
+
+} } // namespace ioliwrt_test

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliwrthd_test { namespace {
+
 namespace {
 
 // The settings of the print-list header: bookmarks down to level 6, groups at 1.
@@ -175,3 +178,5 @@ TEST_F(Headings, LongTextIsCut)
     // 255 characters of the text, and the line is cut to 255 with its mark-up and number
     EXPECT_NE(text.find("#OLI_BOOKMARK 0 \xCE@0.1. " + std::string(255 - 7, 'x') + "\n"), std::string::npos);
 }
+
+} } // namespace ioliwrthd_test

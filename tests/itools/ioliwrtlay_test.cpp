@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliwrtlay_test { namespace {
+
 namespace {
 
 struct Layout : ::testing::Test {
@@ -80,3 +83,5 @@ TEST_F(Layout, StoredPositionSlots)
     EXPECT_EQ(Store_OLI_Y_Position(out.f), 5);
     EXPECT_EQ(Store_OLI_Y_Position(nullptr), -1);
 }
+
+} } // namespace ioliwrtlay_test

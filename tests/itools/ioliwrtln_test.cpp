@@ -12,6 +12,9 @@
 #include <string>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliwrtln_test { namespace {
+
 namespace {
 
 const std::string Tail = "#END_OF_TEXT\n0x0\n-1\n";
@@ -227,3 +230,5 @@ TEST_F(Lines, PrintedLengths)
     EXPECT_EQ(Get_Trimmed_Length(" a"), 2);
     EXPECT_EQ(Get_Trimmed_Length(nullptr), 0);
 }
+
+} } // namespace ioliwrtln_test

@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ioliwrtpic_test { namespace {
+
 TEST(PlainSigns, ExactComparisonInSinglePrecision)
 {
     struct Case {
@@ -273,3 +276,5 @@ TEST(Picture, InformationFromTheHostTool)
     EXPECT_EQ(rmdir(temp), 0);
     unsetenv("TEMP");
 }
+
+} } // namespace ioliwrtpic_test

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <functional>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrprim_test { namespace {
+
 using ScreenPrimitives = PxLogTest;
 
 TEST(ScreenPalette, ColoursFlagsAndFonts)
@@ -280,3 +283,5 @@ TEST_F(ScreenPrimitives, ColourInForceIsKept)
         [] { Draw_Arc_Polygon(100, 100, 30, 10.0, 400.0, 2, 1); },
     });
 }
+
+} } // namespace scrprim_test

@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrutil_test { namespace {
+
 using ScreenUtilities = PxLogTest;
 
 TEST_F(ScreenUtilities, ZoomAnimationEndsAtItsTarget)
@@ -217,3 +220,5 @@ TEST_F(Pickers, VisualCheckButton)
     EXPECT_EQ(Edit_Prop_Sheet(), 55);
     Undefine_Prop_Sheet();
 }
+
+} } // namespace scrutil_test

@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrworld_test { namespace {
+
 using WorldDrawing = PxLogTest;
 
 TEST(WorldTransform, MapsTheExamplePoints)
@@ -257,3 +260,5 @@ TEST_F(WorldDrawing, DimensionTextIsReadable)
     };
     EXPECT_GT(ink_in_row(bottom), ink_in_row(top));
 }
+
+} } // namespace scrworld_test

@@ -12,6 +12,9 @@
 #include "tests/testutil.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubro_test { namespace {
+
 namespace {
 
 struct UbroMem : ::testing::Test {};
@@ -179,3 +182,5 @@ TEST(UbroOutput, ConsoleSwitch)
     Set_Console_Output(reinterpret_cast<const void *>(1));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "x=5\n");
 }
+
+} } // namespace ubro_test

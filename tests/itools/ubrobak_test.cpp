@@ -8,6 +8,9 @@
 #include "itools/ubrobak.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrobak_test { namespace {
+
 using testutil::TempDir;
 
 namespace {
@@ -307,3 +310,5 @@ TEST_F(BackupTest, CopyTextFile)
     EXPECT_EQ(File_Exists(dir.File("fehlt").c_str()), 0);
     EXPECT_EQ(File_Exists(nullptr), 0);
 }
+
+} } // namespace ubrobak_test

@@ -8,6 +8,9 @@
 #include "itools/ubrobar.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrobar_test { namespace {
+
 namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 // Area of one bar, by hand: π d² / 4.
@@ -137,3 +140,5 @@ TEST(RebarTest, AreaSheet)
     EXPECT_EQ(Edit_Rebar_Area_Dialog(), -1.0);
     EXPECT_EQ(Get_Rebar_Area_Counts()[8], 3.0);
 }
+
+} } // namespace ubrobar_test

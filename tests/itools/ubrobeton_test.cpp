@@ -10,6 +10,9 @@
 #include "itools/ubrodata.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrobeton_test { namespace {
+
 using testutil::Capture;
 using testutil::Stream_Of;
 
@@ -385,3 +388,5 @@ TEST(GradeFileTest, RebarRecordRoundTrips)
     EXPECT_EQ(Read_Grade(" 1.0\n 2.0\n B500B 5e5 5.25e5 0.025 2e8 0\n", &back, Read_Rebar_Grade), IO_FAILED);
     EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0);
 }
+
+} } // namespace ubrobeton_test

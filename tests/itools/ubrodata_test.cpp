@@ -10,6 +10,9 @@
 #include "itools/ubrodata.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrodata_test { namespace {
+
 using testutil::Capture;
 using testutil::Stream_Of;
 
@@ -370,3 +373,5 @@ TEST(DataFileTest, WithoutAFileNothingIsWrittenOrRead)
     EXPECT_EQ(Read_Data_Field(&i, 'i', 0.0, 0.0), IO_FAILED);
     EXPECT_EQ(Tell_Data_Read(), -1L);
 }
+
+} } // namespace ubrodata_test

@@ -7,6 +7,10 @@
 #include "itools/iolitxt.h"
 #include "itools/ubromsg.h"
 #include "tests/testutil.h"
+#include "host/hostmsg.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubromsg_test { namespace {
 
 using testutil::Written;
 
@@ -128,7 +132,6 @@ TEST_F(UbroMsg, PrefixWrappersAndSwitchOff)
     EXPECT_EQ(Get_Message_Slot_Count(0), 3);
 }
 
-#include "host/hostmsg.h"
 
 TEST_F(UbroMsg, HostModeHandsTextWithoutCodesToMessageLine)
 {
@@ -203,3 +206,5 @@ TEST_F(UbroMsg, SlotInPrintList)
     EXPECT_EQ(Written([](FILE *f) { Print_Message_Slot(f); }), "");
     Print_Message_Slot(nullptr);
 }
+
+} } // namespace ubromsg_test

@@ -6,6 +6,9 @@
 #include "itools/ubro.h"
 #include "itools/ubrosort.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrosort_test { namespace {
+
 TEST(UbroRound, HalvesGoUpAndStoredDoublesDecide)
 {
     struct {
@@ -147,3 +150,5 @@ TEST(UbroNumbers, PowerAndDigits)
     for (const auto &c : cases)
         EXPECT_EQ(Count_Digits(c.a), c.digits) << c.a;
 }
+
+} } // namespace ubrosort_test

@@ -12,6 +12,9 @@
 #include "itools/ubrotext.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrotext_test { namespace {
+
 namespace fs = std::filesystem;
 
 TEST(UbroNumberWords, FullWords)
@@ -164,3 +167,5 @@ TEST(UbroText, VanoCheckedOnceUnderExec)
     else
         unsetenv("EXEC");
 }
+
+} } // namespace ubrotext_test

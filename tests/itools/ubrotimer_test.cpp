@@ -5,6 +5,10 @@
 #include <string>
 
 #include "itools/ubrotimer.h"
+#include "host/hostsheet.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ubrotimer_test { namespace {
 
 TEST(UbroTimer, PrintsOnlyWhileTimingIsOn)
 {
@@ -31,7 +35,6 @@ TEST(UbroTimer, PrintsOnlyWhileTimingIsOn)
     EXPECT_EQ(Get_False(), 0);
 }
 
-#include "host/hostsheet.h"
 
 namespace {
 int g_f_calls = 0, g_g_calls = 0;
@@ -74,3 +77,5 @@ TEST(UbroCallbackStack, InstallsTheTopEntry)
     EXPECT_EQ(calls_after_edit(), std::make_pair(0, 0));
     Undefine_Prop_Sheet();
 }
+
+} } // namespace ubrotimer_test

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace verdict_test { namespace {
+
 namespace {
 
 const std::string Red = "\xCE{C 1 230 0 0}";
@@ -163,3 +166,5 @@ TEST(Verdict, SharedTextsAndPageSize)
     EXPECT_EQ(w, 18.0);
     EXPECT_EQ(h, 24.0);
 }
+
+} } // namespace verdict_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace alguete_test { namespace {
+
 namespace {
 
 TEST(Alguete, DefaultRowAnswersUnknownIds)
@@ -113,3 +116,5 @@ TEST_F(AlgueteUser, ClassTextsAndLifecycle)
     EXPECT_EQ(Add_Alguete_User_Grade(nullptr), 0);
 }
 } // namespace
+
+} } // namespace alguete_test

@@ -11,6 +11,9 @@
 #include "kvixextr/dwqbcell.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbcell_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -233,3 +236,5 @@ TEST(DwqbLineModeCells, IteratorGivesTheLinesAndTheirSenses)
 }
 
 } // namespace
+
+} } // namespace dwqbcell_test

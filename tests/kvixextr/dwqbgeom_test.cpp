@@ -7,6 +7,9 @@
 #include "kvixextr/dwqb.h"
 #include "host/consts.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbgeom_test { namespace {
+
 namespace {
 
 TEST(DwqbGeom, StraightOrArcByRise)
@@ -380,3 +383,5 @@ TEST(DwqbGeom, ShearConstantsReportAGap)
 }
 
 }  // namespace
+
+} } // namespace dwqbgeom_test

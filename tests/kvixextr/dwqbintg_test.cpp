@@ -7,6 +7,9 @@
 #include "dwqbfix.h"
 #include "kvixextr/dwqbpval.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbintg_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -152,3 +155,5 @@ TEST(DwqbPartValues, OutlineExtremesGiveTheElasticModuli)
 }
 
 } // namespace
+
+} } // namespace dwqbintg_test

@@ -6,6 +6,9 @@
 #include "kvixextr/dwqb.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbmodel_test { namespace {
+
 namespace {
 
 TEST(DwqbModel, LineBeforeItsNodesHasNoEndsAndStaysBroken)
@@ -186,3 +189,5 @@ TEST(DwqbModel, RebuildingReusesRecords)
 }
 
 }  // namespace
+
+} } // namespace dwqbmodel_test

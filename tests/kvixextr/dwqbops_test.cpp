@@ -9,6 +9,9 @@
 #include "kvixextr/dwqbops.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbops_test { namespace {
+
 namespace {
 
 struct OpsLog {
@@ -206,3 +209,5 @@ TEST(DwqbNchw, ContainerLayout)
 }
 
 }  // namespace
+
+} } // namespace dwqbops_test

@@ -10,6 +10,9 @@
 #include "kvixextr/dwqbqry.h"
 #include "host/consts.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqboutl_test { namespace {
+
 namespace {
 
 struct Built {
@@ -442,3 +445,5 @@ TEST(DwqbOutl, TaperedPlateIsATrapezoid)
 }
 
 }  // namespace
+
+} } // namespace dwqboutl_test

@@ -8,6 +8,9 @@
 #include "kvixextr/dwqbpext.h"
 #include "kvixextr/dwqbwarp.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbpext_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -151,3 +154,5 @@ TEST(DwqbOutsidePoints, LineStressScanCrossesTheWall)
     EXPECT_EQ(first[0], 0.0);
     EXPECT_EQ(second[5], 0.0);
 }
+
+} } // namespace dwqbpext_test

@@ -8,6 +8,9 @@
 #include "kvixextr/dwqbpnt.h"
 #include "kvixextr/dwqbres.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbpnt_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -142,3 +145,5 @@ TEST(DwqbStressPoint, ReferenceConversions)
 }
 
 } // namespace
+
+} } // namespace dwqbpnt_test

@@ -10,6 +10,9 @@
 #include "kvixextr/dwqbtree.h"
 #include "host/consts.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbqry_test { namespace {
+
 namespace {
 
 TEST(DwqbQry, StraightSegmentPointsAndWalks)
@@ -195,3 +198,5 @@ TEST(DwqbQry, ScanLineOutlineKeepsExtremes)
 }
 
 }  // namespace
+
+} } // namespace dwqbqry_test

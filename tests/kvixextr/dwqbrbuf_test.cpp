@@ -6,6 +6,9 @@
 #include "dwqbfix.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbrbuf_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -99,3 +102,5 @@ TEST(DwqbResultBuffer, FailedGrowthIsAnError)
 }
 
 } // namespace
+
+} } // namespace dwqbrbuf_test

@@ -18,6 +18,9 @@
 #include "kvixextr/dwqbsval.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbres_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -791,3 +794,5 @@ TEST(DwqbSummary, TinyAreaHasNoRadii)
 }
 
 } // namespace
+
+} } // namespace dwqbres_test

@@ -8,6 +8,9 @@
 #include "dwqbfix.h"
 #include "kvixextr/dwqbshr.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbshr_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -112,3 +115,5 @@ TEST(DwqbShearFlows, ExtremesUseElevenPointsByDefault)
 }
 
 } // namespace
+
+} } // namespace dwqbshr_test

@@ -8,6 +8,9 @@
 #include "kvixextr/dwqbtree.h"
 #include "host/consts.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbtree_test { namespace {
+
 namespace {
 
 // A hand-built result tree: one section with parts of the given line kinds.
@@ -261,3 +264,5 @@ TEST(DwqbTree, ResetForgetsTheResultTree)
 }
 
 }  // namespace
+
+} } // namespace dwqbtree_test

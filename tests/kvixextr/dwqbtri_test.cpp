@@ -9,6 +9,9 @@
 #include "kvixextr/dwqbtri.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbtri_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -218,3 +221,5 @@ TEST(DwqbTriangulation, DegenerateModelsAreRefused)
 }
 
 } // namespace
+
+} } // namespace dwqbtri_test

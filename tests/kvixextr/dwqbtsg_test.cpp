@@ -7,6 +7,9 @@
 #include "kvixextr/dwqbres.h"
 #include "kvixextr/dwqbtsg.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbtsg_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -182,3 +185,5 @@ TEST(DwqbTsgList, SortByIdAndInit)
 }
 
 } // namespace
+
+} } // namespace dwqbtsg_test

@@ -12,6 +12,9 @@
 #include "kvixextr/dwqbcell.h"
 #include "kvixextr/dwqbwarp.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbwarp_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -386,3 +389,5 @@ TEST(DwqbWarp, ShearCentreValuesOfEmptyAndShiftedBlocks)
 }
 
 } // namespace
+
+} } // namespace dwqbwarp_test

@@ -9,6 +9,9 @@
 #include "kvixextr/dwqbwing.h"
 #include "host/consts.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbwing_test { namespace {
+
 namespace {
 
 struct Built {
@@ -168,3 +171,5 @@ TEST(DwqbWing, AnglesCompareByLeavingDirection)
 }
 
 }  // namespace
+
+} } // namespace dwqbwing_test

@@ -7,6 +7,9 @@
 #include "kvixextr/dwqbcell.h"
 #include "kvixextr/dwqbwlin.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbwlin_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -88,3 +91,5 @@ TEST(DwqbLineModeWarping, SquareBoxWithItsCellDoesNotWarp)
 }
 
 } // namespace
+
+} } // namespace dwqbwlin_test

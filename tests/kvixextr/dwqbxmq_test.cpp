@@ -10,6 +10,9 @@
 #include "kvixextr/stguete.h"
 #include "kvixextr/xmasque.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dwqbxmq_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -186,3 +189,5 @@ TEST(DwqbCapacity, LineWithoutAreaGetsAnEmptyGroup)
 }
 
 } // namespace
+
+} } // namespace dwqbxmq_test

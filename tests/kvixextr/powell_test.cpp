@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace powell_test { namespace {
+
 namespace {
 
 // ---------------------------------------------------------------- problems
@@ -684,3 +687,5 @@ TEST(PowellDifferenceJacobian, BandedAndDenseMatchTheAnalyticJacobian)
 }
 
 }  // namespace
+
+} } // namespace powell_test

@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profil_test { namespace {
+
 using namespace proftest;
 
 namespace {
@@ -472,3 +475,5 @@ TEST_F(ProfilTest, ShippedTableAgreesWithClosedForms)
     EXPECT_EQ(e[PV_W_PL_Y], e[PV_W_PL_Y2]);
     EXPECT_FLOAT_EQ(e[PV_W_PL_Z2], 305.8f);
 }
+
+} } // namespace profil_test

@@ -10,6 +10,9 @@
 #include <map>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profildb_test { namespace {
+
 using namespace proftest;
 
 namespace {
@@ -343,3 +346,5 @@ TEST_F(ProfilDbTest, ShearAreasBySeriesCode)
 }
 
 } // namespace
+
+} } // namespace profildb_test

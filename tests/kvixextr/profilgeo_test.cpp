@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profilgeo_test { namespace {
+
 namespace {
 
 TEST(ProfilGeo, AngleWithoutRadiiByHand)
@@ -191,3 +194,5 @@ TEST(ProfilGeo, TubeValuesAreExactClosedForms)
 }
 
 } // namespace
+
+} } // namespace profilgeo_test

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profilkat_test { namespace {
+
 using namespace proftest;
 
 namespace {
@@ -201,3 +204,5 @@ TEST_F(ProfilKatTest, CatalogueNamesOfTheShippedFamiliesAreInTheTable)
 }
 
 } // namespace
+
+} } // namespace profilkat_test

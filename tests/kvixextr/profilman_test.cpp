@@ -10,6 +10,9 @@
 #include "host/hostevent.h"
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profilman_test { namespace {
+
 using namespace proftest;
 
 namespace {
@@ -206,3 +209,5 @@ TEST_F(ProfilManTest, InstalledStatesAreTestedOnce)
 }
 
 } // namespace
+
+} } // namespace profilman_test

@@ -25,6 +25,9 @@
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace qimport_test { namespace {
+
 namespace {
 
 using testutil::EnvGuard;
@@ -778,3 +781,5 @@ TEST(QimportPrint, ExtendedPrintWithTheSectionModel)
     QimportSection *plain = Angle_Section(false);
     EXPECT_EQ(testutil::Written([&](FILE *f) { Print_Qimport_Thin_Section_Ex(f, plain, 0); }), Printed(plain, 0));
 }
+
+} } // namespace qimport_test

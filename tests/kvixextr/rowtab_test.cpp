@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace rowtab_test { namespace {
+
 namespace {
 
 struct Row {
@@ -518,3 +521,5 @@ TEST_F(RowTableSheet, ColumnMenuSortsAndFillsThroughTheDialog)
 }
 
 } // namespace
+
+} } // namespace rowtab_test

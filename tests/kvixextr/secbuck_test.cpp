@@ -13,6 +13,9 @@
 #include "kvixextr/profil.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secbuck_test { namespace {
+
 namespace {
 
 // chi of EN 1993-1-1 Figure 6.4 to four decimals, rows a0, a, b, c, d.
@@ -227,3 +230,5 @@ TEST_F(WeldedI, TurnedLibraryProfileSwapsTheColumns)
 }
 
 } // namespace
+
+} } // namespace secbuck_test

@@ -21,6 +21,9 @@
 #include "tests/kvixextr/secchktest.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace seccheck_test { namespace {
+
 namespace {
 
 using secchktest::Format;
@@ -274,3 +277,5 @@ TEST_F(Check, SymbolSetsByCodeSet)
 }
 
 } // namespace
+
+} } // namespace seccheck_test

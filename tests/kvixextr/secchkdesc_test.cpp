@@ -17,6 +17,9 @@
 #include "tests/kvixextr/secchktest.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secchkdesc_test { namespace {
+
 namespace {
 
 // The records the hook hands out for object 7.
@@ -266,3 +269,5 @@ TEST_F(Description, PlateModelOfPartialInternalForces)
 }
 
 } // namespace
+
+} } // namespace secchkdesc_test

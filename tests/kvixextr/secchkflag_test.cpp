@@ -5,6 +5,9 @@
 
 #include "kvixextr/dwqbnchw.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secchkflag_test { namespace {
+
 namespace {
 
 struct KindCase {
@@ -53,3 +56,5 @@ TEST(CheckKindFlags, NoRecordOrObject)
 }
 
 } // namespace
+
+} } // namespace secchkflag_test

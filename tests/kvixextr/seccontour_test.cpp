@@ -11,6 +11,9 @@
 #include <cmath>
 #include <sstream>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace seccontour_test { namespace {
+
 using secfix::ModelGuard;
 using secfix::Record;
 
@@ -337,3 +340,5 @@ TEST(SecSolid, RefusesPlacementsItCannotUse)
 }
 
 } // namespace
+
+} } // namespace seccontour_test

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <memory>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secctlim_test { namespace {
+
 namespace {
 
 constexpr int EN = 1, DIN = 0, ALU = 2;
@@ -316,3 +319,5 @@ TEST(CtLimits, Ipe300InCompression)
 }
 
 } // namespace
+
+} } // namespace secctlim_test

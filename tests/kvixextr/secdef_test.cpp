@@ -12,6 +12,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secdef_test { namespace {
+
 namespace {
 
 using testutil::Stream_Of;
@@ -410,3 +413,5 @@ TEST(QimportList, MergeAndPositions)
 }
 
 } // namespace
+
+} } // namespace secdef_test

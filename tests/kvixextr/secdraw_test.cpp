@@ -11,6 +11,9 @@
 #include <cstring>
 #include <fstream>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secdraw_test { namespace {
+
 using secfix::ModelGuard;
 using secfix::Record;
 
@@ -241,3 +244,5 @@ TEST(SecOliDraw, DatabaseNamesByTheirLetter)
 }
 
 } // namespace
+
+} } // namespace secdraw_test

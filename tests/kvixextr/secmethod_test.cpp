@@ -15,6 +15,9 @@
 #include <cmath>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secmethod_test { namespace {
+
 namespace {
 
 constexpr int en(int bits)
@@ -226,3 +229,5 @@ TEST(SectionCheckParts, ScaleSectionForces)
 }
 
 } // namespace
+
+} } // namespace secmethod_test

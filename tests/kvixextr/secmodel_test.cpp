@@ -11,6 +11,9 @@
 #include <cmath>
 #include <limits>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secmodel_test { namespace {
+
 using secfix::ModelGuard;
 using secfix::Record;
 
@@ -388,3 +391,5 @@ TEST(SecParamModel, GirderVariantsByOverhangAndFlangeWidth)
 }
 
 } // namespace
+
+} } // namespace secmodel_test

@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secparam_test { namespace {
+
 namespace {
 
 TEST(RectTorsion, SeriesValuesAndDegenerateSides)
@@ -135,3 +138,5 @@ TEST(ClosedForm, AnglePrincipalAxesAndRefusedKinds)
 }
 
 } // namespace
+
+} } // namespace secparam_test

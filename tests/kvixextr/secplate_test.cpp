@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secplate_test { namespace {
+
 namespace {
 
 PlateStresses plate_stresses(double d, PlateForces f)
@@ -318,3 +321,5 @@ TEST(SectionCornerStresses, RectangleAgainstNOverAPlusMOverW)
 }
 
 } // namespace
+
+} } // namespace secplate_test

@@ -16,6 +16,9 @@
 #include "kvixextr/xmasque.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secstrain_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -466,3 +469,5 @@ TEST(PloPartSearch, MatchByKindAndByLeafId)
     Prepare_PLO_Module();
     Release_PLO_Module();
 }
+
+} } // namespace secstrain_test

@@ -17,6 +17,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace secvals_test { namespace {
+
 namespace {
 
 const double *SV = DWQB_Values.v;
@@ -500,3 +503,5 @@ TEST(SectionBuffer, EmptyBufferRowsAndTies)
 }
 
 } // namespace
+
+} } // namespace secvals_test

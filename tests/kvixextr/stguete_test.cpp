@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
+#include "host/hostsheet.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stguete_test { namespace {
 
 namespace {
 
@@ -183,7 +187,6 @@ TEST_F(StgueteUser, FailedAllocationsChangeNothing)
 }
 } // namespace
 
-#include "host/hostsheet.h"
 
 namespace {
 TEST(Stguete, FillStringlist)
@@ -202,3 +205,5 @@ TEST(Stguete, FillStringlist)
     Free_Stringlist_of_PS(&list);
 }
 } // namespace
+
+} } // namespace stguete_test

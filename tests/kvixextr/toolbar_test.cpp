@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace toolbar_test { namespace {
+
 namespace {
 
 // Sprites of the application's bitmap: column x, rows for the four states.
@@ -277,3 +280,5 @@ TEST_F(ToolbarTest, GalleryPicture)
 }
 
 } // namespace
+
+} } // namespace toolbar_test

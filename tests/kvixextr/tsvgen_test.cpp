@@ -12,6 +12,9 @@
 #include "tests/testutil.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tsvgen_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -250,3 +253,5 @@ TEST(TsvEx, LineList)
 }
 
 } // namespace
+
+} } // namespace tsvgen_test

@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tsvparts_test { namespace {
+
 namespace {
 
 class TsvPartsTest : public ::testing::Test {
@@ -253,3 +256,5 @@ TEST_F(TsvPartsTest, PredicatesAnswerWithoutLookingUpValues)
     EXPECT_EQ(Check_TSV_Section_Parts(&request, 1, name, 1), 1);
     EXPECT_EQ(Check_TSV_Section_Parts_Unturned(&request, 1, nullptr), 0);
 }
+
+} } // namespace tsvparts_test

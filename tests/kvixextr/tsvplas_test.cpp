@@ -12,6 +12,9 @@
 #include <limits>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tsvplas_test { namespace {
+
 namespace {
 
 constexpr double FY = 23.5; // kN/cm²
@@ -423,3 +426,5 @@ TEST(TsvLoadIncrease, ResidualAndTraceLine)
     EXPECT_GT(r.u, 0.99e6);
     EXPECT_EQ(out, "tsv: result->U > 0.99e6\n");
 }
+
+} } // namespace tsvplas_test

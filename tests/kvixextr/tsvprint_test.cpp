@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tsvprint_test { namespace {
+
 namespace {
 
 constexpr double FY = 23.5;
@@ -127,3 +130,5 @@ TEST(TsvPrint, TubeAndRectangle)
     EXPECT_EQ(lines[2].rfind("Ausnutzung aus y/z-Biegung:  M╬\\z╬r = 3.00 kNm,  U╬\\My╬r = ", 0), 0u);
     EXPECT_EQ(lines[3].rfind("Ausnutzung aus Schub und Biegung:  U╬\\╠╬r = ", 0), 0u);
 }
+
+} } // namespace tsvprint_test

@@ -11,6 +11,9 @@
 #include "kvixextr/dwqbtsg.h"
 #include "kvixextr/tsvtree.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tsvtree_test { namespace {
+
 using namespace dwqbfix;
 
 namespace {
@@ -170,3 +173,5 @@ TEST(TsgTree, DistributionByLeavesOfATube)
 }
 
 } // namespace
+
+} } // namespace tsvtree_test

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vacomment_test { namespace {
+
 namespace {
 
 struct Comment : ViewAreaFixture {
@@ -107,3 +110,5 @@ TEST_F(Comment, WrappedTextAddsOneItemALine)
 }
 
 } // namespace
+
+} } // namespace vacomment_test

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vaedit_test { namespace {
+
 namespace {
 
 enum { ESCAPE_CODE = 7 };
@@ -631,3 +634,5 @@ TEST_F(Session, PictureListPickedWithTheMouse)
 }
 
 } // namespace
+
+} } // namespace vaedit_test

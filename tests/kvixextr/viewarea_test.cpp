@@ -9,6 +9,9 @@
 #include <cstring>
 #include <functional>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace viewarea_test { namespace {
+
 namespace {
 
 struct ViewArea : ViewAreaFixture {};
@@ -582,3 +585,5 @@ TEST_F(Bitmaps, GalleryOfItemKinds)
 }
 
 } // namespace
+
+} } // namespace viewarea_test

@@ -11,6 +11,9 @@
 #include "vyrlib/vyrmem.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmasque_test { namespace {
+
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -319,3 +322,5 @@ TEST(XmqModelMemory, FailedAllocationsLeaveNothingHalfBuilt)
 }
 
 } // namespace
+
+} } // namespace xmasque_test

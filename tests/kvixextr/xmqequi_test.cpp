@@ -11,6 +11,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqequi_test { namespace {
+
 namespace {
 
 const XmasqueIterCtl CTL = {1e-6, 100};
@@ -218,3 +221,5 @@ TEST_F(XmqEquilibrium, SectionsInTurnAndCounters)
 }
 
 } // namespace
+
+} } // namespace xmqequi_test

@@ -11,6 +11,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqforce_test { namespace {
+
 namespace {
 
 // Modulus of "BSt 500 S" below its yield strain 2.381.
@@ -278,3 +281,5 @@ TEST_F(RcSection, LawPrestrainIndependentOfThePlaneDirection)
 }
 
 } // namespace
+
+} } // namespace xmqforce_test

@@ -10,6 +10,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqint_test { namespace {
+
 namespace {
 
 const double F = XMASQUE_FLT_MAX;
@@ -351,3 +354,5 @@ TEST(XmqLawEvaluation, AddIntegrals)
 }
 
 } // namespace
+
+} } // namespace xmqint_test

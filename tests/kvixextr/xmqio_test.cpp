@@ -15,6 +15,9 @@
 #include "tests/testutil.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqio_test { namespace {
+
 namespace {
 
 std::string write_section(const XmasqueSection *s, int *result = nullptr)
@@ -506,3 +509,5 @@ TEST(XmqIo, Dump)
 }
 
 } // namespace
+
+} } // namespace xmqio_test

@@ -12,6 +12,9 @@
 #include "kvixextr/xmasque.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqlaw_test { namespace {
+
 namespace {
 
 const double F = XMASQUE_FLT_MAX;
@@ -481,3 +484,5 @@ TEST(XmqLaw, CopiesAndReferencesKeepTheUseCounts)
 }
 
 } // namespace
+
+} } // namespace xmqlaw_test

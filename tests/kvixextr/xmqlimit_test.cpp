@@ -11,6 +11,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqlimit_test { namespace {
+
 namespace {
 
 XmasqueStrainPlane limit_plane(XmasqueSection *s, double angle, double d)
@@ -181,3 +184,5 @@ TEST(XmqLimit, SensitivityOfADisc)
 }
 
 } // namespace
+
+} } // namespace xmqlimit_test

@@ -11,6 +11,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqplane_test { namespace {
+
 namespace {
 
 XmasqueStrainPlane plane(double a, double b, double c, double d)
@@ -205,3 +208,5 @@ TEST(XmqPlane, PointStressAndNodeBounds)
 }
 
 } // namespace
+
+} } // namespace xmqplane_test

@@ -11,6 +11,9 @@
 #include "host/consts.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqrc_test { namespace {
+
 namespace {
 
 const XmasqueIterCtl CTL = {1e-6, 100};
@@ -487,3 +490,5 @@ TEST(XmqDesignFactor, FactorCaseOfTheDispatcher)
 }
 
 } // namespace
+
+} } // namespace xmqrc_test

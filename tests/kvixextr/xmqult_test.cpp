@@ -12,6 +12,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqult_test { namespace {
+
 namespace {
 
 const XmasqueIterCtl CTL = {1e-6, 100};
@@ -521,3 +524,5 @@ TEST(XmqStrainState, DIN1045SafetyFactor)
 }
 
 } // namespace
+
+} } // namespace xmqult_test

@@ -12,6 +12,9 @@
 #include "kvixextr/xmqhull.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqupd_test { namespace {
+
 namespace {
 
 const double F = XMASQUE_FLT_MAX;
@@ -443,3 +446,5 @@ TEST(XmasqueHullPoints, AddedUntilTheListIsFull)
     EXPECT_EQ(Add_Xmasque_Hull_Point(nullptr, &count, 5, 0, 0, nullptr, nullptr), 0);
     EXPECT_EQ(Add_Xmasque_Hull_Point(list, nullptr, 5, 0, 0, nullptr, nullptr), 0);
 }
+
+} } // namespace xmqupd_test

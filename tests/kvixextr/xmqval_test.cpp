@@ -9,6 +9,9 @@
 #include "kvixextr/xmqupd.h"
 #include "xmqfix.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace xmqval_test { namespace {
+
 namespace {
 
 struct XmqValues : testing::Test {
@@ -167,3 +170,5 @@ TEST_F(XmqValues, MeanPrestrainAndMissingSection)
 }
 
 } // namespace
+
+} } // namespace xmqval_test

@@ -9,6 +9,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace boltchk_test { namespace {
+
 namespace {
 
 using BoltCheckTest = LapJointFixture;
@@ -546,3 +549,5 @@ TEST_F(BoltCheckTest, ResinBearingOfInjectionBolts)
 }
 
 } // namespace
+
+} } // namespace boltchk_test

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace boltinp_test { namespace {
+
 namespace {
 
 using BoltInputTest = LapJointFixture;
@@ -205,3 +208,5 @@ TEST_F(BoltInputTest, IndentRestored)
 }
 
 } // namespace
+
+} } // namespace boltinp_test

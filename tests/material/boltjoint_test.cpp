@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace boltjoint_test { namespace {
+
 namespace {
 
 struct JointTest : ::testing::Test {
@@ -337,3 +340,5 @@ TEST_F(JointTest, CategoryEOfAJointReadBack)
 }
 
 } // namespace
+
+} } // namespace boltjoint_test

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace boltpin_test { namespace {
+
 namespace {
 
 // The test pin: d = 29, d0 = 30, f_yp = 340, f_up = 420; t1 = 20, t2 = 10, S235.
@@ -248,3 +251,5 @@ TEST_F(PinTest, CapacitiesOnly)
 }
 
 } // namespace
+
+} } // namespace boltpin_test

@@ -13,6 +13,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace boltres_test { namespace {
+
 namespace {
 
 const double PI_4 = 0.785398163397448;
@@ -522,3 +525,5 @@ TEST_F(ResTest, BlockTearing)
 }
 
 } // namespace
+
+} } // namespace boltres_test

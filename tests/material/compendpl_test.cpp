@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace compendpl_test { namespace {
+
 namespace {
 
 const double WELD_LEG = 0.8 * std::sqrt(2.0);
@@ -364,3 +367,5 @@ TEST(CheckEndPlateBendingNull, AMissingComponentIsNeverJudgedOk)
 {
     EXPECT_EQ(Check_End_Plate_Bending(nullptr, nullptr, 0, 0), CHECK_FAILED);
 }
+
+} } // namespace compendpl_test

@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace compflange_test { namespace {
+
 namespace {
 
 // Σl_eff,1 = Σl_eff,2 = l_eff.
@@ -523,3 +526,5 @@ TEST(CheckColumnFlangeBendingNull, AMissingComponentIsNeverJudgedOk)
 {
     EXPECT_EQ(Check_Column_Flange_Bending(nullptr, nullptr, 0, 0), CHECK_FAILED);
 }
+
+} } // namespace compflange_test

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace compmeth_test { namespace {
+
 namespace {
 
 struct CompMethTest : ::testing::Test {
@@ -219,3 +222,5 @@ TEST_F(CompMethTest, ComponentNamesAndUndeterminedLines)
 }
 
 } // namespace
+
+} } // namespace compmeth_test

@@ -26,6 +26,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace components_test { namespace {
+
 namespace {
 
 struct ComponentTest : ::testing::Test {
@@ -784,3 +787,5 @@ TEST_F(ComponentTest, InputPrints)
 }
 
 } // namespace
+
+} } // namespace components_test

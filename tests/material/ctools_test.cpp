@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ctools_test { namespace {
+
 namespace {
 
 struct InterpCase {
@@ -303,3 +306,5 @@ TEST(Ctools, SmallOperations)
     EXPECT_EQ(x2, 0);
 }
 } // namespace
+
+} } // namespace ctools_test

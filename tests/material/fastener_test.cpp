@@ -15,6 +15,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace fastener_test { namespace {
+
 namespace {
 
 struct FastenerTest : ::testing::Test {
@@ -608,3 +611,5 @@ TEST_F(FastenerTest, PrintOfRivetsAndPins)
 }
 
 } // namespace
+
+} } // namespace fastener_test

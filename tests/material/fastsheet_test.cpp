@@ -13,6 +13,9 @@
 #include <string>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace fastsheet_test { namespace {
+
 namespace {
 
 struct FastSheet : RowFixture {
@@ -523,3 +526,5 @@ TEST(InputRowState, ResetForgetsTheModuleState)
 }
 
 } // namespace
+
+} } // namespace fastsheet_test

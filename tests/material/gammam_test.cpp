@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gammam_test { namespace {
+
 namespace {
 
 struct Gammas : ::testing::Test {
@@ -189,3 +192,5 @@ TEST_F(Gammas, FactorsThatCannotDivideFailTheCheck)
     EXPECT_EQ(Check_Partial_Factor(nullptr, nullptr, 0.0), 1);
 }
 } // namespace
+
+} } // namespace gammam_test

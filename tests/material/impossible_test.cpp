@@ -24,6 +24,9 @@
 #include <limits>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace impossible_test { namespace {
+
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -495,3 +498,5 @@ TEST_F(ImpossibleInput, FastenerTensionOfAPreloadedBolt)
             return Calc_Fastener_Tension_Resistance(&c, 0, x[2], x[3], out.f, 1);
         });
 }
+
+} } // namespace impossible_test

@@ -18,6 +18,9 @@
 #include <unistd.h>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace keyfile_test { namespace {
+
 namespace {
 
 struct KeyFileTest : ::testing::Test {
@@ -409,3 +412,5 @@ TEST_F(KeyFileTest, LineReader)
 }
 
 } // namespace
+
+} } // namespace keyfile_test

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace material_test { namespace {
+
 namespace {
 
 struct MaterialTest : ::testing::Test {
@@ -465,3 +468,5 @@ TEST_F(MaterialTest, PrintLines)
     EXPECT_TRUE(Para_Lines(out).empty());
 }
 } // namespace
+
+} } // namespace material_test

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace matrows_test { namespace {
+
 namespace {
 
 struct MatRows : RowFixture {
@@ -501,3 +504,5 @@ TEST_F(MatRows, RowsGallery)
 }
 
 } // namespace
+
+} } // namespace matrows_test

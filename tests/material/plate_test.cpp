@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace plate_test { namespace {
+
 namespace {
 
 struct PlateTest : ::testing::Test {
@@ -275,3 +278,5 @@ TEST_F(PlateTest, ThicknessLimit)
     EXPECT_EQ(Check_Plate_Thickness_Limit(&p, "", 1), 0);   // user values: nothing to do
 }
 } // namespace
+
+} } // namespace plate_test

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace preload_test { namespace {
+
 namespace {
 
 struct Preload : ::testing::Test {
@@ -50,3 +53,5 @@ TEST_F(Preload, GermanStandardPreloadAndLoosening)
     EXPECT_EQ(Line(), "0.5╬/.╬rF╬\\p,C╬r* = 35.2 kN");
 }
 } // namespace
+
+} } // namespace preload_test

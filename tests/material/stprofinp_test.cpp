@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprofinp_test { namespace {
+
 namespace {
 
 enum { ESCAPE_CODE = 7, X0 = 10, Y0 = 30, ROW = 20, OPTION = 16 };
@@ -916,3 +919,5 @@ TEST_F(ProfileBlockTest, GalleryOfThreeBlocks)
 }
 
 } // namespace
+
+} } // namespace stprofinp_test

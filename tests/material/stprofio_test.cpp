@@ -17,6 +17,9 @@
 #include <string>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprofio_test { namespace {
+
 namespace {
 
 using testutil::Capture;
@@ -564,3 +567,5 @@ TEST(ProfileHelpers, PlateAndAngleNetArea)
 }
 
 } // namespace
+
+} } // namespace stprofio_test

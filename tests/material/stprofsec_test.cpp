@@ -13,6 +13,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprofsec_test { namespace {
+
 namespace {
 
 SteelProfile Parametric(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu)
@@ -153,3 +156,5 @@ TEST(ProfileSection, StressesOfALibraryProfileAreMOverW)
 }
 
 } // namespace
+
+} } // namespace stprofsec_test

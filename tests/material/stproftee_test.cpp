@@ -10,6 +10,9 @@
 #include <cmath>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stproftee_test { namespace {
+
 namespace {
 
 struct Point {
@@ -100,3 +103,5 @@ TEST_F(LibraryTee, T100HasTheTablesArea)
 }
 
 } // namespace
+
+} } // namespace stproftee_test

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tstub_test { namespace {
+
 namespace {
 
 bool Has_Line(const std::vector<std::string> &lines, const std::string &line)
@@ -740,3 +743,5 @@ TEST_F(TStubTest, InputErrors)
 }
 
 } // namespace
+
+} } // namespace tstub_test

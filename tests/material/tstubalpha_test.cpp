@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tstubalpha_test { namespace {
+
 namespace {
 
 // The curve of Figure 6.11 for alpha, written out independently:
@@ -200,3 +203,5 @@ TEST_F(TStubAlphaTest, NoWayGivesAValue)
 }
 
 } // namespace
+
+} } // namespace tstubalpha_test

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tstubcomp_test { namespace {
+
 namespace {
 
 // A base plate of 300 x 400 x 20 mm in S235 under a column plate of 200 x 20
@@ -329,3 +332,5 @@ TEST_F(TStubCompressionTest, InputPrint)
 }
 
 } // namespace
+
+} } // namespace tstubcomp_test

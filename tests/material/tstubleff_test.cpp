@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tstubleff_test { namespace {
+
 namespace {
 
 struct TStubRowTest : ::testing::Test {
@@ -348,3 +351,5 @@ TEST_F(TStubRowTest, FourBoltRowInTheExtendedPart)
 }
 
 } // namespace
+
+} } // namespace tstubleff_test

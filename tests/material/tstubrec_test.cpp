@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace tstubrec_test { namespace {
+
 namespace {
 
 using testutil::Stream_Text;
@@ -499,3 +502,5 @@ TEST_F(TStubRecTest, FourBoltNote)
 }
 
 } // namespace
+
+} } // namespace tstubrec_test

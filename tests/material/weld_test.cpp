@@ -11,6 +11,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace weld_test { namespace {
+
 namespace {
 
 struct WeldTest : WeldJointFixture {
@@ -373,3 +376,5 @@ TEST_F(WeldTest, PrintLine)
 }
 
 } // namespace
+
+} } // namespace weld_test

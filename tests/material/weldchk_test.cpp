@@ -13,6 +13,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace weldchk_test { namespace {
+
 namespace {
 
 struct WeldCheckTest : WeldJointFixture {
@@ -328,3 +331,5 @@ TEST_F(WeldCheckTest, FullyPenetratedButtWeld)
 }
 
 } // namespace
+
+} } // namespace weldchk_test

@@ -12,6 +12,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace weldjnt_test { namespace {
+
 namespace {
 
 using WeldJointTest = WeldJointFixture;
@@ -318,3 +321,5 @@ TEST_F(WeldJointTest, InputPrint)
 }
 
 } // namespace
+
+} } // namespace weldjnt_test

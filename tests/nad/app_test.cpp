@@ -7,6 +7,9 @@
 #include "nad/nadapp.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace app_test { namespace {
+
 namespace {
 
 class AppRegistryTest : public ::testing::Test {
@@ -166,3 +169,5 @@ TEST_F(AppRegistryTest, DisplayOptions)
     EXPECT_EQ(Get_App_Part_Mask(), 8);
     Host_Clear_Script(); // the last click's release
 }
+
+} } // namespace app_test

@@ -6,6 +6,9 @@
 #include "nad/nadsect.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec0_test { namespace {
+
 namespace {
 
 int Read_Section(FILE *f, NadEC0Params *p) { return Read_NAD_EC0(f, p, 1); }
@@ -188,3 +191,5 @@ TEST(NadEC0, CompareAndCopy)
     EXPECT_EQ(c.version, 77);
     EXPECT_EQ(Compare_NAD_EC0(&c, &b), 0);
 }
+
+} } // namespace ec0_test

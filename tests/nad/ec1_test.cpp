@@ -10,6 +10,9 @@
 #include "nad/nadio.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec1_test { namespace {
+
 namespace {
 
 class NadEC1 : public ::testing::Test {
@@ -205,3 +208,5 @@ TEST_F(NadEC1, CompareAndCopy)
     d.tables[2] = t3;
     Free_NAD_EC1_Tables(&d);
 }
+
+} } // namespace ec1_test

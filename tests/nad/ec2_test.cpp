@@ -7,6 +7,9 @@
 #include "nad/nadsect.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec2_test { namespace {
+
 static int Read_Fixture(const char *name, NadEC2Params *p)
 {
     return Read_Text(Fixture_Text(std::string("nad/") + name), p, Read_NAD_EC2);
@@ -282,3 +285,5 @@ TEST(NadEC2, OlderGermanStandardByNormCode)
     EXPECT_DOUBLE_EQ(old.joint_nu[1], 0.5);
     Set_Norm_Name_Variant(variant);
 }
+
+} } // namespace ec2_test

@@ -6,6 +6,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec2fac_test { namespace {
+
 namespace {
 class EC2FactorCacheTest : public NadWorldTest {};
 } // namespace
@@ -74,3 +77,5 @@ TEST_F(EC2FactorCacheTest, UnknownSituationsAndBadFactors)
     Get_NAD_EC2_Params()->gamma_c[0] = NAN;
     EXPECT_TRUE(std::isnan(Calc_EC2_Design_Strength(30.0, 0)));
 }
+
+} } // namespace ec2fac_test

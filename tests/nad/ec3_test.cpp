@@ -7,6 +7,9 @@
 #include "nad/nadsect.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec3_test { namespace {
+
 namespace {
 
 const char *const kRecommendedBlock =
@@ -311,3 +314,5 @@ TEST(NadEC3, CopyKeepsCodeAndVersions)
     Set_NAD_EC3_Code(&dst, 5);
     EXPECT_EQ(dst.national_code, 5);
 }
+
+} } // namespace ec3_test

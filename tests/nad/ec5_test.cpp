@@ -6,6 +6,9 @@
 #include "nad/nadsect.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec5_test { namespace {
+
 namespace {
 
 int Read_Section(FILE *f, NadEC5Params *p) { return Read_NAD_EC5(f, p, 1); }
@@ -170,3 +173,5 @@ TEST(NadEC5, CompareAndCopy)
     Set_NAD_EC5_Code(&a, 1);
     EXPECT_EQ(a.national_code, 1);
 }
+
+} } // namespace ec5_test

@@ -6,6 +6,9 @@
 #include "nad/nadio.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ec69_test { namespace {
+
 TEST(NadEC6, ValuesBlockAndVersions)
 {
     NadEC6Params ec, de;
@@ -117,3 +120,5 @@ TEST(NadEC9, CompareAndCopy)
     Set_NAD_EC9_Code(&a, 1);
     EXPECT_EQ(Compare_NAD_EC9(&a, &b), 0);
 }
+
+} } // namespace ec69_test

@@ -10,6 +10,9 @@
 #include "nad/nadprt2.h"
 #include "pagetest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace edit_test { namespace {
+
 namespace {
 
 class NadEditTest : public NadPageTest {
@@ -160,3 +163,5 @@ TEST_F(NadEditTest, RefusedSaveInTheEditorSaysWhy)
     EXPECT_STREQ(Host_Get_Message(0)->text, NAD_Save_Text(NAD_SAVE_BUILT_IN_NAME));
     EXPECT_TRUE(User_Files().empty());
 }
+
+} } // namespace edit_test

@@ -8,6 +8,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace file_test { namespace {
+
 namespace {
 
 // Sets are large; tests keep them in static storage.
@@ -401,3 +404,5 @@ TEST(NadFile, OldListConvertedOnce)
     Safeguard_Proper_Version();
     EXPECT_FALSE(dram.Has("NADS/2.NAD"));
 }
+
+} } // namespace file_test

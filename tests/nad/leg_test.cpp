@@ -9,6 +9,9 @@
 #include "vyrlib/vyrmem.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace leg_test { namespace {
+
 namespace {
 
 struct OldParts {
@@ -196,3 +199,5 @@ TEST(NadLegacy, LoadFactorBlock)
     EXPECT_EQ(Read_Legacy_Load_Factors(f, lf), 0);
     std::fclose(f);
 }
+
+} } // namespace leg_test

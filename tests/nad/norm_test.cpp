@@ -7,6 +7,9 @@
 #include "nadtest.h"
 #include "vyrlib/vyrvers.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace norm_test { namespace {
+
 TEST(NadNorm, Designations)
 {
     ASSERT_EQ(Get_Norm_Name_Variant(), 1);
@@ -119,3 +122,5 @@ TEST(NadNorm, QuotedCitations)
     l13.pop_back();
     EXPECT_EQ(Literature(13), l13);
 }
+
+} } // namespace norm_test

@@ -22,6 +22,9 @@
 #include "nad/nadprt69.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace pages_test { namespace {
+
 namespace {
 
 enum { PAGE_CODE = 7, AREA_X = 10, AREA_Y = 10 };
@@ -422,3 +425,5 @@ TEST_F(NadPartPageTest, EditedUserSetIsSavedAndPrinted)
     const std::string table6 = Written([](FILE *f) { Print_NAD_EC6_Table(f); });
     EXPECT_NE(table6.find("└╬\\M╬r = 1.70 "), std::string::npos) << table6;
 }
+
+} } // namespace pages_test

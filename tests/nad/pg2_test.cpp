@@ -6,6 +6,9 @@
 #include "nad/nadprt2.h"
 #include "pagetest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace pg2_test { namespace {
+
 namespace {
 
 class Ec2PageTest : public NadPageTest {
@@ -205,3 +208,5 @@ TEST_F(Ec2PageGallery, EveryGroupOnThePage)
     ASSERT_EQ(Build_NAD_EC2_Page(area, &p, 1), 1);
     Save_Gallery("nad-ec2-page");
 }
+
+} } // namespace pg2_test

@@ -7,6 +7,9 @@
 #include "nad/nadprt.h"
 #include "pagetest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace pg3_test { namespace {
+
 namespace {
 
 class Ec3PageTest : public NadPageTest {
@@ -282,3 +285,5 @@ TEST_F(Ec3PageGallery, EveryRowOnThePage)
     Host_Get_Pixel(Sx(300), Sy(15), &r, &g, &b);
     EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({205, 254, 244}));
 }
+
+} } // namespace pg3_test

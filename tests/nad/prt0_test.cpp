@@ -8,6 +8,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace prt0_test { namespace {
+
 namespace {
 
 class NadEC0PrintTest : public NadWorldTest {
@@ -427,3 +430,5 @@ TEST_F(NadEC0PrintTest, PartsByRuleWords)
     }
     EXPECT_EQ(Print_NAD_EC0_Table(nullptr), 0);
 }
+
+} } // namespace prt0_test

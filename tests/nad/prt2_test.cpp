@@ -10,6 +10,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace prt2_test { namespace {
+
 namespace {
 
 class NadEC2PrintTest : public NadWorldTest {
@@ -141,3 +144,5 @@ TEST_F(NadEC2PrintTest, RowForms)
                        "thermische Leitfähigkeit des Betons\n"));
     EXPECT_EQ(Written([](FILE *) { Print_NAD_EC2_Table(nullptr); }), "");
 }
+
+} } // namespace prt2_test

@@ -7,6 +7,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace prt5_test { namespace {
+
 namespace {
 
 class NadEC5PrintTest : public NadWorldTest {};
@@ -212,3 +215,5 @@ TEST_F(NadEC5PrintTest, SingleBlocks)
                            " quasiständiger Kombination\n gemäß NAD Deutschland Änderung A1, (NA.A1)\n0 0 0 0 0\n");
     EXPECT_EQ(Written([](FILE *) { Print_NAD_EC5_Table(nullptr); }), "");
 }
+
+} } // namespace prt5_test

@@ -12,6 +12,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace prt69_test { namespace {
+
 namespace {
 
 class NadEC69PrintTest : public NadWorldTest {};
@@ -169,3 +172,5 @@ TEST_F(NadEC69PrintTest, ForwardingEntries)
     EXPECT_EQ(Select_NAD_Set(), 7);
     EXPECT_EQ(Exit_NAD_Hook(), 0);
 }
+
+} } // namespace prt69_test

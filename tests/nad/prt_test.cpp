@@ -10,6 +10,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace prt_test { namespace {
+
 namespace {
 
 class NadPrintTest : public NadWorldTest {
@@ -193,3 +196,5 @@ TEST_F(NadPrintTest, RuleWordsAndBucklingRows)
     EXPECT_EQ(Written(Print_NAD_EC3_1_Table), Header(EC3_1, "Deutschland") + "#END_OF_TEXT\n");
     EXPECT_EQ(Written(Print_NAD_EC3_8_Table), "");
 }
+
+} } // namespace prt_test

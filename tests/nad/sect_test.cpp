@@ -2,6 +2,9 @@
 #include "nad/nadsect.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace sect_test { namespace {
+
 TEST(NadSection, FindStopAndEnd)
 {
     const std::string text =
@@ -60,3 +63,5 @@ TEST(NadSection, NormNameVariantSwitch)
     EXPECT_EQ(Get_Norm_Name_Variant(), 0);
     Set_Norm_Name_Variant(old);
 }
+
+} } // namespace sect_test

@@ -16,6 +16,9 @@
 #include "vyrlib/vyrtext.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace seldlg_test { namespace {
+
 namespace {
 
 // The dialog stands at the centre of a 1280 x 1024 screen: its top left.
@@ -282,3 +285,5 @@ TEST_F(NadSelectionTest, Flags)
     Draw_NAD_Flag(600, 100);
     EXPECT_TRUE(Same_Pixels(600, 100, 700, 100, 25, 19));
 }
+
+} } // namespace seldlg_test

@@ -13,6 +13,9 @@
 #include "nad/nadset.h"
 #include "nadtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace set_test { namespace {
+
 namespace {
 
 NadParamSet Work;
@@ -344,3 +347,5 @@ TEST(NadSet, ResetAndGermanHeaders)
     EXPECT_STREQ(s.name, "Deutschland");
     EXPECT_DOUBLE_EQ(s.ec3.ec3_1.gamma_M2_acc, 1.15);
 }
+
+} } // namespace set_test

@@ -12,6 +12,9 @@
 
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace golden_test { namespace {
+
 namespace {
 
 // The print list that a refresh of the input files (copied into a fresh
@@ -77,3 +80,5 @@ TEST(GoldenList, TheNotchedBeamsListIsUnchanged)
 }
 
 } // namespace
+
+} } // namespace golden_test

@@ -16,6 +16,9 @@
 #include "host/hostpdf.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace sample_test { namespace {
+
 namespace {
 
 // Runs a shell command line with a time limit; its exit code, -1 when it
@@ -289,3 +292,5 @@ TEST(SampleRun, SetUpFaultsAreNamedInASentence)
 }
 
 } // namespace
+
+} } // namespace sample_test

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace dlgwire_test { namespace {
+
 namespace {
 
 double force = 25000; // N, shown in kN
@@ -66,3 +69,5 @@ TEST_F(DialogWireTest, CancelKeepsTheCallersValues)
 }
 
 } // namespace
+
+} } // namespace dlgwire_test

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace numeric_test { namespace {
+
 namespace {
 
 const std::string Head = "\n#SHOWPARA\n0x0\n4\n-1\n";
@@ -210,3 +213,5 @@ TEST(Numeric, EpsilonAndItsFormula)
     EXPECT_EQ(Calc_Epsilon(-235, 210000, nullptr), 0);
     EXPECT_EQ(out.text(), "");
 }
+
+} } // namespace numeric_test

@@ -13,6 +13,9 @@
 #include "tests/testutil.h"
 #include "vyrlib/vyrfile.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace olihead_test { namespace {
+
 namespace {
 
 std::string File_Text(const std::string &path)
@@ -197,3 +200,5 @@ TEST(PrintListPaths, DirectoryAndCopy)
 }
 
 } // namespace
+
+} } // namespace olihead_test

@@ -18,6 +18,9 @@
 #include <vector>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace oliprdlg_test { namespace {
+
 namespace {
 
 TEST(PrefaceWrap, LongLinesBreakAtTheLastBlankBeforeTheLimit)
@@ -364,3 +367,5 @@ TEST_F(OlipropsDialogTest, GalleryPictures)
 }
 
 } // namespace
+
+} } // namespace oliprdlg_test

@@ -11,6 +11,9 @@
 #include "stahl_ec3/oliprops.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace oliprops_test { namespace {
+
 namespace {
 
 struct Props {
@@ -196,3 +199,5 @@ TEST(OliProps, RemarksPrintTheHeadingAndTheText)
 }
 
 } // namespace
+
+} } // namespace oliprops_test

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace plotbolt_test { namespace {
+
 namespace {
 
 // Smallest and largest x and y of a filled polygon.
@@ -202,3 +205,5 @@ TEST_F(SketchTest, SlottedHole)
     EXPECT_POINT(p[0][4].first, p[0][4].second, 0, -2);
     EXPECT_EQ(Lines().size(), 0u);
 }
+
+} } // namespace plotbolt_test

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace plotcol_test { namespace {
+
 TEST(PlotColourTable, PresetsAndLookups)
 {
     Init_Plot_Colour_Table();
@@ -112,3 +115,5 @@ TEST_F(SketchTest, ColouredRingCutsItsHoleWithOnePolygon)
     EXPECT_EQ(Lines().size(), 16u);
     EXPECT_EQ(Records_With(4), Stream({" 4 2"}));
 }
+
+} } // namespace plotcol_test

@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace plotshape_test { namespace {
+
 TEST(RotatePlotPoints, SnapsOnlyNearTheQuarterTurns)
 {
     struct Case {
@@ -225,3 +228,5 @@ TEST_F(SketchTest, ShapesRefuseNumbersThatAreNotFinite)
     Plot_Right_Triangle(0, 0, 1, 1, NAN, 0, 2, 0);
     EXPECT_TRUE(Take().empty());
 }
+
+} } // namespace plotshape_test

@@ -17,6 +17,9 @@
 #include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profct_test { namespace {
+
 namespace {
 
 double eps_of(double fy, double E = 210000.0)
@@ -283,3 +286,5 @@ TEST(Buckling, ShearBucklingLimit)
 }
 
 } // namespace
+
+} } // namespace profct_test

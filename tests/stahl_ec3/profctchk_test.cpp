@@ -12,6 +12,9 @@
 #include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profctchk_test { namespace {
+
 namespace {
 
 SteelProfile ipe300()
@@ -85,3 +88,5 @@ TEST(ProfileCtCheck, TubeWordsMethodClassAndNoSection)
 }
 
 } // namespace
+
+} } // namespace profctchk_test

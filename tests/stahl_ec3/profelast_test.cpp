@@ -15,6 +15,9 @@
 #include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profelast_test { namespace {
+
 namespace {
 
 SteelProfile flat_bar(double h, double t)
@@ -251,3 +254,5 @@ TEST(ElasticStress, FlatBarAsHollowRectangleHalvesItsCt)
 }
 
 } // namespace
+
+} } // namespace profelast_test

@@ -12,6 +12,9 @@
 #include "material/stprof.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace proflib_test { namespace {
+
 namespace {
 
 class LibraryUnits : public ::testing::Test {
@@ -87,3 +90,5 @@ TEST_F(LibraryUnits, UnequalAngleProductMoment)
 }
 
 } // namespace
+
+} } // namespace proflib_test

@@ -9,6 +9,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profoutline_test { namespace {
+
 namespace {
 
 struct Outline {
@@ -178,3 +181,5 @@ TEST(ProfileOutline, RefusesWhatItCannotWriteOrTurn)
     EXPECT_EQ(o.x[0], -1);
     EXPECT_EQ(px, 1);
 }
+
+} } // namespace profoutline_test

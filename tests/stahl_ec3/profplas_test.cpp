@@ -15,6 +15,9 @@
 #include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profplas_test { namespace {
+
 namespace {
 
 constexpr double FY = 235.0;  // default material
@@ -499,3 +502,5 @@ TEST(PlasticStress, PrintOfAFullCheck)
 }
 
 } // namespace
+
+} } // namespace profplas_test

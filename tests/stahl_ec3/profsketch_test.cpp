@@ -14,6 +14,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profsketch_test { namespace {
+
 namespace {
 
 // A parametric profile with its centroid in the middle of its box.
@@ -416,3 +419,5 @@ TEST(QuarterArcPoints, InteriorPointsOfAQuadrant)
     EXPECT_NEAR(x[0], ex[2], 1e-12);
     EXPECT_NEAR(y[0], 3.8268343236508978, 1e-12);
 }
+
+} } // namespace profsketch_test

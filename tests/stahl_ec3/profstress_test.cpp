@@ -9,6 +9,9 @@
 #include "tests/material/paralines.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace profstress_test { namespace {
+
 namespace {
 
 void flat_model(ProfileStressModel *m, double h, double t)
@@ -80,3 +83,5 @@ TEST(ProfileStressModel, SectionValuesPrint)
 }
 
 } // namespace
+
+} } // namespace profstress_test

@@ -46,6 +46,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace reset_test { namespace {
+
 namespace {
 
 int Denying_Part_Use(int) { return 0; }
@@ -182,3 +185,5 @@ TEST(ResetAllState, CachedAnswersAreAskedAgain)
 }
 
 } // namespace
+
+} } // namespace reset_test

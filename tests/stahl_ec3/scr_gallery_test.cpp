@@ -16,6 +16,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scr_gallery_test { namespace {
+
 namespace {
 
 struct ScreenGallery : ::testing::Test {
@@ -247,3 +250,5 @@ TEST_F(ScreenGallery, ShapesAndBolts)
     });
     Save("screen-shapes-and-bolts");
 }
+
+} } // namespace scr_gallery_test

@@ -9,6 +9,9 @@
 
 #include <functional>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrbolt_test { namespace {
+
 using ScreenBolts = PxLogTest;
 
 namespace {
@@ -196,3 +199,5 @@ TEST_F(ScreenBolts, ColourInForceIsKept)
         [] { Draw_Screen_Rotated_Rectangle(50, 50, 20, 10, 0.5, 2, 1, 4); },
     });
 }
+
+} } // namespace scrbolt_test

@@ -14,6 +14,9 @@
 
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrprof_gallery_test { namespace {
+
 namespace {
 
 struct Dim {
@@ -194,3 +197,5 @@ TEST(ScreenProfileGallery, VariantsAtAScale)
     EXPECT_EQ(Host_Save_PNG(Gallery("screen_profiles_variants.png").c_str()), 1);
     EXPECT_GT(Share_Of(Screen_Palette.lavender), 0.03);
 }
+
+} } // namespace scrprof_gallery_test

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrprof_test { namespace {
+
 namespace {
 
 SteelProfile Welded_I(double h, double b, double t_w, double t_f, double a)
@@ -575,3 +578,5 @@ TEST_F(ScreenProfile, NearQuarterTurnIsExact)
     EXPECT_EQ(xs, (std::set<int>{200, 300}));
     EXPECT_EQ(ys, (std::set<int>{180, 200}));
 }
+
+} } // namespace scrprof_test

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace scrshape_test { namespace {
+
 using ScreenShapes = PxLogTest;
 
 TEST(ScreenRotation, AnglesNearQuarterTurnsAreExact)
@@ -187,3 +190,5 @@ TEST_F(ScreenShapes, ColourInForceIsKept)
         [] { Draw_Screen_Bolt_Side_View_Rotated(200, 200, 50, 5, 9, 10, 10, 3, 2, 8, 2.0, 2, -1, 4); },
     });
 }
+
+} } // namespace scrshape_test

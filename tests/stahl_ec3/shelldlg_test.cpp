@@ -17,6 +17,9 @@
 #include <string>
 #include <sys/stat.h>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace shelldlg_test { namespace {
+
 namespace {
 
 TEST(InputClamps, RulesOfTheFiveChecks)
@@ -348,3 +351,5 @@ TEST_F(ExpFileTest, OutsideInputIsReadInBoundedPieces)
 }
 
 } // namespace
+
+} } // namespace shelldlg_test

@@ -21,6 +21,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace sketch_gallery_test { namespace {
+
 namespace {
 
 std::string Gallery_Path(const char *name)
@@ -180,3 +183,5 @@ TEST(SketchGallery, WeldMarksAndShapes)
         });
     });
 }
+
+} } // namespace sketch_gallery_test

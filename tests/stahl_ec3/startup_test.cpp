@@ -15,6 +15,9 @@
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace startup_test { namespace {
+
 namespace {
 
 // Runs the program's start-up in a fresh project folder.
@@ -233,3 +236,5 @@ TEST_F(Startup, EveryTypeRefreshedBelowAndAboveItsResistance)
 }
 
 } // namespace
+
+} } // namespace startup_test

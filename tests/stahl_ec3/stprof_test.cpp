@@ -12,6 +12,9 @@
 #include "material/stprof.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprof_test { namespace {
+
 namespace {
 
 std::string Name_Of(const char *text, int width = PROFILE_NAME_SIZE)
@@ -290,3 +293,5 @@ TEST_F(ProfileLibrary, FillConvertsToMillimetres)
 }
 
 } // namespace
+
+} } // namespace stprof_test

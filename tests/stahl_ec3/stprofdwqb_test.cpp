@@ -16,6 +16,9 @@
 #include "material/stprofval.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprofdwqb_test { namespace {
+
 namespace {
 
 struct ModelLine {
@@ -836,3 +839,5 @@ TEST(ProfileValuesMemory, ShapesInUseOutlastManyPassingOnes)
 }
 
 } // namespace
+
+} } // namespace stprofdwqb_test

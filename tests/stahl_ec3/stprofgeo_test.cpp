@@ -7,6 +7,9 @@
 #include "host/consts.h"
 #include "material/stprofgeo.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprofgeo_test { namespace {
+
 namespace {
 
 SteelProfile Profile(int type, int rolled, double b_fo = 200, double b_fu = 200)
@@ -159,3 +162,5 @@ TEST(ProfileFlangeTaper, LibraryChannelsAndIPNOnly)
 }
 
 } // namespace
+
+} } // namespace stprofgeo_test

@@ -21,6 +21,9 @@
 #include "vyrlib/names.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace stprofval_test { namespace {
+
 namespace {
 
 SteelProfile Parametric(int type, double h, double t_w, double b_fo = 0, double t_fo = 0, double b_fu = 0,
@@ -568,3 +571,5 @@ TEST(ProfileValues, ClosedFormulasAgreeWithTheThinWalledModel)
 }
 
 } // namespace
+
+} } // namespace stprofval_test

@@ -7,6 +7,17 @@
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
+#include <string>
+#include "host/hostmsg.h"
+#include "itools/ioliwrt.h"
+#include "itools/verdict.h"
+#include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/typverb/typconv.h"
+#include "tests/stahl_ec3/typtest.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typcalc_test { namespace {
 
 namespace {
 
@@ -78,15 +89,7 @@ TEST(CapacitySearch, EndsOfTheSearch)
 
 } // namespace
 
-#include <string>
 
-#include "host/hostmsg.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
-#include "stahl_ec3/gelenkanschl/gelcalc.h"
-#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
-#include "stahl_ec3/typverb/typconv.h"
-#include "tests/stahl_ec3/typtest.h"
 
 namespace {
 
@@ -307,3 +310,5 @@ TEST_F(TypedCalc, OneBoltInTheBeamLegNamesTheMomentItCannotTake)
 }
 
 } // namespace
+
+} } // namespace typcalc_test

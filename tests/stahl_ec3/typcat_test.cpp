@@ -17,6 +17,9 @@
 #include "tests/stahl_ec3/typtest.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typcat_test { namespace {
+
 namespace {
 
 std::string File_Bytes(const std::string &path)
@@ -448,3 +451,5 @@ TEST(SampleCatalog, NoPrivateFolderNoCatalog)
 }
 
 } // namespace
+
+} } // namespace typcat_test

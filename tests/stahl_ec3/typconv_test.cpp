@@ -9,6 +9,9 @@
 #include "stahl_ec3/typverb/typconv.h"
 #include "tests/stahl_ec3/typtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typconv_test { namespace {
+
 namespace {
 
 // One line per type and the subtypes the sample lacks.
@@ -221,3 +224,5 @@ TEST(TypverbBoltSize, IndexOfTheFastenerTables)
 }
 
 } // namespace
+
+} } // namespace typconv_test

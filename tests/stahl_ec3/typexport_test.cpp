@@ -15,6 +15,9 @@
 #include "tests/stahl_ec3/typtest.h"
 #include "vyrlib/names.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typexport_test { namespace {
+
 namespace {
 
 class Export : public typtest::TypedFixture {
@@ -191,3 +194,5 @@ TEST_F(Export, FailuresAreReportedAndLoseNothing)
 }
 
 } // namespace
+
+} } // namespace typexport_test

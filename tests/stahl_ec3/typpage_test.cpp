@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typpage_test { namespace {
+
 namespace {
 
 enum { W = 1280, H = 900 };
@@ -458,3 +461,5 @@ TEST_F(Pages, GalleryOfBothPages)
 }
 
 } // namespace
+
+} } // namespace typpage_test

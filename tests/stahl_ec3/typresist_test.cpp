@@ -16,6 +16,9 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "tests/stahl_ec3/typtest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typresist_test { namespace {
+
 namespace {
 
 class TypedResistance : public typtest::TypedFixture {
@@ -160,3 +163,5 @@ TEST_F(TypedResistance, CleatBearingIsAResistance)
 }
 
 } // namespace
+
+} } // namespace typresist_test

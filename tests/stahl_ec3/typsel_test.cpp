@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typsel_test { namespace {
+
 namespace {
 
 // Three end plates of one kind (different numbers and heights), one of another.
@@ -472,3 +475,5 @@ TEST_F(InputBlock, ResultTableRowsAndTheGoverningButton)
 }
 
 } // namespace
+
+} } // namespace typsel_test

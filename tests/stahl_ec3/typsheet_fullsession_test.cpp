@@ -5,6 +5,9 @@
 // that ends without saving.
 #include "tests/stahl_ec3/fullsession.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typsheet_fullsession_test { namespace {
+
 namespace {
 
 using namespace typsession;
@@ -41,3 +44,5 @@ TEST_F(FullSession, PickLoadComputePreviewSaveAndQuit)
 }
 
 } // namespace
+
+} } // namespace typsheet_fullsession_test

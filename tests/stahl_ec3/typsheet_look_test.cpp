@@ -18,6 +18,9 @@
 #include "stahl_ec3/typverb/typsel.h"
 #include "tests/stahl_ec3/fullsession.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typsheet_look_test { namespace {
+
 namespace {
 
 using namespace typsession;
@@ -312,3 +315,5 @@ TEST_F(SheetLook, OneClickClearsTheLoadTable)
 }
 
 } // namespace
+
+} } // namespace typsheet_look_test

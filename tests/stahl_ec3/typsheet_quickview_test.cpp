@@ -15,6 +15,9 @@
 #include "stahl_ec3/typverb/typpage.h"
 #include "tests/stahl_ec3/fullsession.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typsheet_quickview_test { namespace {
+
 namespace {
 
 using namespace typsession;
@@ -147,3 +150,5 @@ TEST_F(Session, TheGoverningCombinationButtonStaysLeftOfThePicture)
 }
 
 } // namespace
+
+} } // namespace typsheet_quickview_test

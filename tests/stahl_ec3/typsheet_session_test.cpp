@@ -26,6 +26,9 @@
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typsheet_session_test { namespace {
+
 namespace {
 
 using namespace typsession;
@@ -352,3 +355,5 @@ TEST_F(Session, HintBeforePrintingManyCombinations)
 }
 
 } // namespace
+
+} } // namespace typsheet_session_test

@@ -9,6 +9,9 @@
 #include "stahl_ec3/typverb/typverb.h"
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typverb_test { namespace {
+
 namespace {
 
 class TypverbBlock : public ::testing::Test {
@@ -249,3 +252,5 @@ TEST_F(TypverbBlock, DimensionsBeyondTheBoundAreRefusedByName)
 }
 
 } // namespace
+
+} } // namespace typverb_test

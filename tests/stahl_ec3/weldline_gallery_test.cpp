@@ -20,6 +20,9 @@
 #include <cstdio>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace weldline_gallery_test { namespace {
+
 namespace {
 
 // A rolled profile of the sketch tests with its section values.
@@ -80,3 +83,5 @@ TEST(WeldLineGallery, CalculationSections)
     EXPECT_EQ(Render_OLI_Graphics_PNG(oli.c_str(), png.c_str(), 60.0), 14);
     EXPECT_GT(Ink_Share(png), 0.005);
 }
+
+} } // namespace weldline_gallery_test

@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace weldline_test { namespace {
+
 namespace {
 
 constexpr double F1 = 360.0, F2 = 259.2;
@@ -667,3 +670,5 @@ TEST(WeldLineRecord, ResetAndJointAdapter)
 }
 
 } // namespace
+
+} } // namespace weldline_test

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace filever_test { namespace {
+
 TEST(FileVersion, NewerDataIsRefusedWithItsMessage)
 {
     const std::string input = "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
@@ -41,3 +44,5 @@ TEST(FileVersion, NewerDataIsRefusedWithItsMessage)
     Host_Set_Refresh_Mode(0);
     Host_Clear_Messages();
 }
+
+} } // namespace filever_test

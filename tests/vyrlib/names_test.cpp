@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace names_test { namespace {
+
 namespace {
 
 struct NameCase {
@@ -114,3 +117,5 @@ TEST(Names, FileWordsKeepTheirTilde)
     Encode_File_Word(nullptr);
     Decode_File_Word(nullptr);
 }
+
+} } // namespace names_test

@@ -6,6 +6,9 @@
 #include "vyrlib/ptrarr.h"
 #include "vyrlib/vyrmem.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ptrarr_test { namespace {
+
 namespace {
 
 int Compare_Ints(const void *a, const void *b)
@@ -188,3 +191,5 @@ TEST_F(PtrArrTest, CapacityCutDropsItemsAndFailedGrowthKeepsArray)
     EXPECT_EQ(arr->items, nullptr);
     EXPECT_EQ(Get_PtrArr_Count(arr), 0);
 }
+
+} } // namespace ptrarr_test

@@ -8,6 +8,9 @@
 #include "host/hostpx.h"
 #include "vyrlib/vyrbusy.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrbusy_test { namespace {
+
 namespace {
 
 bool Pixel_Is(int x, int y, int r, int g, int b)
@@ -116,3 +119,5 @@ TEST(ScreenServices, SandClockDrawsOneFrameIn50Ms)
     Step_Sand_Clock();
     EXPECT_EQ(Get_Sand_Clock_Frame(), 2);
 }
+
+} } // namespace vyrbusy_test

@@ -16,6 +16,9 @@
 #include "host/hostproc.h"
 #include "vyrlib/vyrcut.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrcut_test { namespace {
+
 using testutil::Stream_Of;
 using testutil::Rest_Of;
 using testutil::EnvGuard;
@@ -235,3 +238,5 @@ TEST_F(ToolRun, OneCutToolAndTheSameComponentAgain)
     EXPECT_NE(std::string(Host_Get_Message(0)->text).find("(Pos 1)"), std::string::npos);
     EXPECT_STREQ(Get_Cut_Result_Text1(0), "r");
 }
+
+} } // namespace vyrcut_test

@@ -11,6 +11,11 @@
 
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrerror_test { namespace {
 
 using testutil::Stream_Text;
 
@@ -111,8 +116,6 @@ TEST(QuotedText, ReadAndWriteLine)
     fclose(fp);
 }
 
-#include "host/hostmsg.h"
-#include "host/hostoli.h"
 
 TEST_F(PositionFile, ShowErrorListAppendsEndMarkAndShowsTable)
 {
@@ -166,3 +169,5 @@ TEST_F(PositionFile, PlainPrintListHeader)
     EXPECT_EQ(text8.find("#NEWPAGE"), std::string::npos);
     Set_File_Prefix(nullptr);
 }
+
+} } // namespace vyrerror_test

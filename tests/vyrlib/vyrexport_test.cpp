@@ -10,6 +10,9 @@
 #include "host/hostenv.h"
 #include "vyrlib/vyrexport.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrexport_test { namespace {
+
 using testutil::Stream_Of;
 using testutil::Rest_Of;
 using testutil::Written;
@@ -233,3 +236,5 @@ TEST(ExportObject, CoordinateFrames)
     EXPECT_EQ(Get_Export_Object_Frame(nullptr, &f, 0, 0), 0);
     Free_Export_Object(obj);
 }
+
+} } // namespace vyrexport_test

@@ -12,6 +12,9 @@
 
 #include "vyrlib/vyrfile.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrfile_test { namespace {
+
 using testutil::Stream_Of;
 
 namespace fs = std::filesystem;
@@ -231,3 +234,5 @@ TEST_F(ProjectDir, CopyThroughTheHost)
     EXPECT_EQ(Copy_Prefixed_File("_09.INP", "_09.BAK", 0), 0);
     EXPECT_EQ(Copy_Prefixed_File(std::string(300, 'x').c_str(), "_01.BAK", 0), 0);
 }
+
+} } // namespace vyrfile_test

@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrmem_test { namespace {
+
 namespace {
 
 // True when every byte of the block is 0.
@@ -58,3 +61,5 @@ TEST(VyrMem, FailureHookFailsLargeAndSmallBlocksAlike)
 }
 
 } // namespace
+
+} } // namespace vyrmem_test

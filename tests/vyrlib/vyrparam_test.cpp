@@ -9,6 +9,9 @@
 #include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrparam.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrparam_test { namespace {
+
 using testutil::Stream_Of;
 using testutil::Rest_Of;
 using testutil::Written;
@@ -211,3 +214,5 @@ TEST(ParamList, CountsBeyondTheFileAreRefusedAtOnce)
     Free_Param_List(&back);
     fclose(fp);
 }
+
+} } // namespace vyrparam_test

@@ -9,6 +9,10 @@
 #include <filesystem>
 
 #include "vyrlib/vyrstdio.h"
+#include "host/hostenv.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrstdio_test { namespace {
 
 using testutil::Stream_Of;
 using testutil::Rest_Of;
@@ -195,10 +199,11 @@ TEST(TextRoutines, ReadLineCutsAndSkipsRest)
     fclose(fp);
 }
 
-#include "host/hostenv.h"
 
 TEST(StdioTable, RegisteredWithTheHost)
 {
     Init_Host_Interface();
     EXPECT_EQ(VYR_STDIO_FCT, Get_Stdio_Table());
 }
+
+} } // namespace vyrstdio_test

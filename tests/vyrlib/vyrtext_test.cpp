@@ -8,6 +8,11 @@
 #include <string>
 
 #include "vyrlib/vyrtext.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrtext_test { namespace {
 
 using testutil::Stream_Of;
 
@@ -80,8 +85,6 @@ TEST(TextServices, InPlaceAndLengths)
     EXPECT_EQ(Length_Without_Trailing_Blanks(nullptr), 0);
 }
 
-#include "host/hostmsg.h"
-#include "host/hostpx.h"
 
 TEST(TextServices, FileNameCheck)
 {
@@ -107,3 +110,5 @@ TEST(TextServices, WidthsFollowTheFont)
     EXPECT_GT(Get_Text_Width_In_Font("Kopfplatte", 0x1001), 0);
     EXPECT_EQ(Get_Text_Width("Kopfplatte"), w); // the font is restored
 }
+
+} } // namespace vyrtext_test

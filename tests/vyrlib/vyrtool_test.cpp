@@ -17,6 +17,9 @@
 #include "tests/vyrlib/standin.h"
 #include "vyrlib/vyrtool.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrtool_test { namespace {
+
 using testutil::EnvGuard;
 using testutil::TempDir;
 
@@ -153,3 +156,5 @@ TEST_F(Tools, PhotoViewerMissingIsReported)
     Host_Wait_All_Tools();
     EXPECT_EQ(Lines(temp.File("args.txt")), std::vector<std::string>{"mein bild.jpg"});
 }
+
+} } // namespace vyrtool_test

@@ -7,6 +7,9 @@
 
 #include "vyrlib/vyrtxb.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrtxb_test { namespace {
+
 using testutil::Stream_Of;
 using testutil::Stream_Text;
 
@@ -114,3 +117,5 @@ TEST(TextBlock, CopiesAndSizes)
     EXPECT_EQ(Get_Text_Size(nullptr), 0);
     Free_Text(nullptr);
 }
+
+} } // namespace vyrtxb_test

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vyrvers_test { namespace {
+
 TEST(VersionFile, FirstLineWithPatches)
 {
     testutil::TempDir exec("vyrvers");
@@ -38,3 +41,5 @@ TEST(VersionFile, FirstLineWithPatches)
     testutil::EnvGuard no_exec("EXEC", nullptr);
     EXPECT_EQ(Read_Version_File("prog"), nullptr);
 }
+
+} } // namespace vyrvers_test

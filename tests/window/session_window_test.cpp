@@ -26,6 +26,9 @@
 #include "tests/stahl_ec3/fullsession.h"
 #include "tests/window/wintest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace session_window_test { namespace {
+
 namespace {
 
 struct WindowSession : typsession::Session {
@@ -416,3 +419,5 @@ TEST_F(WindowFocus, DialogsMoveThePointerAndCanBeDragged)
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
+
+} } // namespace session_window_test

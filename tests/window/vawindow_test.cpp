@@ -18,6 +18,9 @@
 #include "kvixextr/vaedit.h"
 #include "kvixextr/viewarea.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace vawindow_test { namespace {
+
 namespace {
 
 struct ViewAreaWindow : ::testing::Test {
@@ -72,3 +75,5 @@ TEST_F(ViewAreaWindow, ToggleAndNumberFieldThroughTheWindow)
 }
 
 } // namespace
+
+} } // namespace vawindow_test

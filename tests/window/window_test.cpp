@@ -21,6 +21,9 @@
 #include "host/hostwin.h"
 #include "tests/window/wintest.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace window_test { namespace {
+
 namespace {
 
 class Window : public ::testing::Test {
@@ -318,3 +321,5 @@ TEST_F(Window, WaitsOfTheToolbarAndDragLoops)
     EXPECT_EQ(M_XPOS, 310);
     EXPECT_EQ(getkey(), HOST_KEY_DEL);
 }
+
+} } // namespace window_test

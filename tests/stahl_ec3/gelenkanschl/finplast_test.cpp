@@ -11,6 +11,9 @@
 
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace finplast_test { namespace {
+
 namespace {
 
 // A fin plate with one bolt column whose plate bearing governs: V_Rd,2 =
@@ -170,3 +173,5 @@ TEST(FinPlateRedistribution, NoRecordFails)
 {
     EXPECT_EQ(Check_Fin_Plate_Redistribution(nullptr, "F", nullptr, 0, 0), CHECK_FAILED);
 }
+
+} } // namespace finplast_test

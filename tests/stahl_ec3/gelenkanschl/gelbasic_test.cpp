@@ -11,6 +11,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelbasic_test { namespace {
+
 namespace {
 
 // A plate 10 mm thick and 200 mm long, S235, γM0 = 1.0:
@@ -282,3 +285,5 @@ TEST(GelenkBasic, ContactBoltGroupPrintLines)
     EXPECT_FALSE(Has(out, "Querschnittsfläche")) << out;
     EXPECT_TRUE(Has(out, " Maximale Beanspruchung  T╬\\max╬r = 74.36 kN\n")) << out;
 }
+
+} } // namespace gelbasic_test

@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelcalc_test { namespace {
+
 namespace {
 
 struct Record {
@@ -680,3 +683,5 @@ TEST_F(GelSummary, TheFirstFailedCtValueStays)
 }
 
 } // namespace
+
+} } // namespace gelcalc_test

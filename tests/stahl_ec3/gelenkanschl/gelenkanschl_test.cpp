@@ -4,6 +4,9 @@
 
 #include "tests/testutil.h"
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelenkanschl_test { namespace {
+
 namespace {
 
 // A record in zeroed storage, freed at the end.
@@ -375,3 +378,5 @@ TEST_F(GelenkanschlDefaults, DefaultConnectionIsTwoBoltedCleatsOnTheRightAndPass
 }
 
 } // namespace
+
+} } // namespace gelenkanschl_test

@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelenkchk_test { namespace {
+
 namespace {
 
 struct Record {
@@ -357,3 +360,5 @@ TEST_F(GelenkanschlCheck, RefreshModeShowsNoBoxButWritesTheFindingsToStandardErr
 }
 
 } // namespace
+
+} } // namespace gelenkchk_test

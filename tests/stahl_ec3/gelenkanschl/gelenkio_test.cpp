@@ -12,6 +12,9 @@
 #include <functional>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelenkio_test { namespace {
+
 namespace {
 
 struct Record {
@@ -517,3 +520,5 @@ TEST_F(GelenkanschlBlock, ReadingHidesTheTransverseForces)
     EXPECT_EQ(Read_Gelenkanschl(nullptr, &b.r), GELENKANSCHL_READ_FAILED);
     EXPECT_EQ(Get_Gelenklasten_Hide_Vy(), 1);
 }
+
+} } // namespace gelenkio_test

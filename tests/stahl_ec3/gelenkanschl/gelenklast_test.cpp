@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelenklast_test { namespace {
+
 namespace {
 
 struct Table {
@@ -358,3 +361,5 @@ TEST(Gelenklasten, TransverseLoadsCountOnlyForEc3FinPlatesWithoutEccs)
 }
 
 } // namespace
+
+} } // namespace gelenklast_test

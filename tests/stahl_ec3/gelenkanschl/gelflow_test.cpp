@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelflow_test { namespace {
+
 namespace {
 
 // The default cleats with three combinations of growing shear, the last far
@@ -100,3 +103,5 @@ TEST_F(Flow, TheCommonBoltsAreTheBoltsOfTheChecks)
     EXPECT_GT(found, 0);
     EXPECT_EQ(p.r.model.side[0].ht_fastener.d, p.r.model.common_fastener.d);
 }
+
+} } // namespace gelflow_test

@@ -7,6 +7,9 @@
 
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelhead_test { namespace {
+
 namespace {
 
 std::string Header_And_Echo(PrintRecord &p)
@@ -308,3 +311,5 @@ TEST(GelHead, NothingWithoutAFile)
 }
 
 } // namespace
+
+} } // namespace gelhead_test

@@ -9,6 +9,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelht_test { namespace {
+
 namespace {
 
 using HtFixture = GelenkSideFixture;
@@ -533,3 +536,5 @@ TEST_F(HtFixture, BearingBoltsAtLevelTwoWithoutEmptyLines)
     EXPECT_EQ(text.substr(bolt, end - bolt).find("\n\n"), std::string::npos) << text.substr(bolt, end - bolt);
     out.clear();
 }
+
+} } // namespace gelht_test

@@ -29,6 +29,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelimport_test { namespace {
+
 using testutil::EnvGuard;
 using testutil::TempDir;
 
@@ -631,3 +634,5 @@ TEST_F(ComponentImport, FailedImportsLeaveListAndLogAlone)
 }
 
 } // namespace
+
+} } // namespace gelimport_test

@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gellastpg_test { namespace {
+
 namespace {
 
 const int ESCAPE = 100;
@@ -363,3 +366,5 @@ TEST_F(LoadPage, GalleryPicture)
 }
 
 } // namespace
+
+} } // namespace gellastpg_test

@@ -13,6 +13,9 @@
 #include <cmath>
 #include <limits>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelnotch_test { namespace {
+
 namespace {
 
 // A welded I 300 x 150 x 7.1 x 10.7 without flange welds: plain rectangles.
@@ -309,3 +312,5 @@ TEST_F(InCalculation, WeldsAndNotchOfEveryKind)
         }
     }
 }
+
+} } // namespace gelnotch_test

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelprint_test { namespace {
+
 namespace {
 
 std::string Side_Geometry(PrintRecord &p, int side = 0, int level = 1)
@@ -397,3 +400,5 @@ TEST(GelPrint, UtilisationCellOfATotalShowsAFailedSideAsFailed)
 }
 
 } // namespace
+
+} } // namespace gelprint_test

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelresult_test { namespace {
+
 namespace {
 
 struct Verdict : ::testing::Test {
@@ -166,3 +169,5 @@ TEST(GelResult, TypedConnectionsCiteTheirCatalogueAndTheAnnexTableIsOptional)
 }
 
 } // namespace
+
+} } // namespace gelresult_test

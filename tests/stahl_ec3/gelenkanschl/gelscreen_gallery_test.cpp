@@ -15,6 +15,9 @@
 
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelscreen_gallery_test { namespace {
+
 TEST(GelScreenGallery, FrontAndSideViewsOfEveryKind)
 {
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
@@ -61,3 +64,5 @@ TEST(GelScreenGallery, FrontAndSideViewsOfEveryKind)
             EXPECT_GT(web, 2000);
         }
 }
+
+} } // namespace gelscreen_gallery_test

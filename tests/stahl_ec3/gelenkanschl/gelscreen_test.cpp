@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelscreen_test { namespace {
+
 namespace {
 
 struct GelScreen : ::testing::Test {
@@ -245,3 +248,5 @@ TEST_F(GelScreen, BoltsByKind)
     EXPECT_EQ(side, 1);
     EXPECT_EQ(end, 0);
 }
+
+} } // namespace gelscreen_test

@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelside_test { namespace {
+
 namespace {
 
 using SideFixture = GelenkSideFixture;
@@ -202,3 +205,5 @@ TEST_F(SideFixture, KindsBoltedAtTheSecondaryBeam)
         alone = alone || l == expected;
     EXPECT_TRUE(alone) << Joined(lines);
 }
+
+} } // namespace gelside_test

@@ -17,6 +17,9 @@
 #include <cstdio>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelsketch_gallery_test { namespace {
+
 TEST(GelSketchGallery, EveryKind)
 {
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
@@ -50,3 +53,5 @@ TEST(GelSketchGallery, EveryKind)
         EXPECT_GT(Ink_Share(png), 0.01);
     }
 }
+
+} } // namespace gelsketch_gallery_test

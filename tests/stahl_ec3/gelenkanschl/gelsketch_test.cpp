@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelsketch_test { namespace {
+
 namespace {
 
 struct GelSketch : ::testing::Test {
@@ -404,3 +407,5 @@ TEST_F(GelSketch, CalculationDrawsTheViews)
     EXPECT_TRUE(Blocks_Of(out.text()).empty() || out.text().find("Schnitt A-A:") == std::string::npos);
     EXPECT_TRUE(Plot("EC30007.SPF").empty());
 }
+
+} } // namespace gelsketch_test

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace geltwoside_test { namespace {
+
 namespace {
 
 struct TwoSided : GelenkSideFixture {
@@ -143,3 +146,5 @@ TEST_F(TwoSided, EccsCleatsCombineBothDirectionsPerBolt)
     EXPECT_FALSE(Has(lines, "gesamt:")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "max U\xCE\\b\xCEr = 0.900  <  1  " + std::string(Get_OLI_Ok()))) << Joined(lines);
 }
+
+} } // namespace geltwoside_test

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <limits>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace gelweld_test { namespace {
+
 namespace {
 
 // S235 on both sides of every weld: f_u = 360 N/mm², β_w = 0.8, γM2 = 1.25.
@@ -328,3 +331,5 @@ TEST_F(Welds, InputThatCannotBeJudgedFails)
         rec = saved;
     }
 }
+
+} } // namespace gelweld_test

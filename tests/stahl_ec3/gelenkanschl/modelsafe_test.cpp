@@ -14,6 +14,9 @@
 #include <cmath>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace modelsafe_test { namespace {
+
 namespace {
 
 // An end plate 15 mm of S235 with bolts M20 10.9 on the web (8.6 mm, S235) of
@@ -353,3 +356,5 @@ TEST(ModelSafetyOfASide, ReadsThePartsOfTheConnection)
     EXPECT_EQ(absent.result, CHECK_PASSED);
     EXPECT_TRUE(absent.text.empty());
 }
+
+} } // namespace modelsafe_test

@@ -17,6 +17,9 @@
 #include <cstring>
 #include <string>
 
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace ntbolted_test { namespace {
+
 namespace {
 
 // Hand calculation shared by the cases (N, mm): S235 (f_y 235, f_u 360),
@@ -466,3 +469,5 @@ TEST(NtBoltedResistance, WebNotchedTopAndBottomInCompression)
     const int k = std::atoi(web.c_str() + key + std::strlen("gesamt:  N╬\\Rd,"));
     EXPECT_NEAR(total(out.text, "N", k), 7.1 * 240 * 235 * 0.001, 0.051) << out.text;
 }
+
+} } // namespace ntbolted_test
