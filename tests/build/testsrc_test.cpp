@@ -21,9 +21,12 @@ std::string unit_rule_broken(const std::string &file, const std::string &text)
     const size_t at = code.find(open);
     if (at == std::string::npos)
         return "no \"" + open + "\"";
-    // Past the closing line of that namespace stands nothing but blanks.
-    static const std::regex close(R"(\}\s*\}\s*$)");
-    if (!std::regex_search(code, close))
+    // It closes on its own line, and past that stands nothing but blanks.
+    const std::string closing = "} } // namespace " + stem;
+    const size_t end = text.rfind(closing);
+    if (end == std::string::npos || end < at)
+        return "no \"" + closing + "\"";
+    if (code.find_first_not_of(" \t\r\n", end + 3) != std::string::npos)
         return "code after the end of namespace " + stem;
     // Before it: the preprocessor, declarations of the whole program
     // (extern, the allocation operators and what they use) and nothing else.
@@ -49,19 +52,25 @@ TEST(TestSources, EachKeepsItsNamesInANamespaceOfItsOwn)
 TEST(TestSources, RuleFindsTheFaults)
 {
     const std::string head = "#include <gtest/gtest.h>\n";
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\nTEST(A, B) {}\n} }\n"), "");
+    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\nTEST(A, B) {}\n} } // namespace a_test\n"), "");
     EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace {\nTEST(A, B) {}\n}\n"),
               "no \"namespace a_test { namespace {\"");
     EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace b_test { namespace {\nTEST(A, B) {}\n} }\n"),
               "no \"namespace a_test { namespace {\"");
     EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp",
-                               head + "namespace a_test { namespace {\n} }\nint helper() { return 1; }\n"),
+                               head + "namespace a_test { namespace {\n} } // namespace a_test\nint helper() { return 1; }\n"),
               "code after the end of namespace a_test");
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "TEST(A, C) {}\nnamespace a_test { namespace {\n} }\n"),
+    // A test of its own after the end, closed like the namespace
+    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\n} } // namespace a_test\n"
+                                                            "namespace x {\nTEST(A, B) { f(); }\n}\n"),
+              "code after the end of namespace a_test");
+    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\nTEST(A, B) {}\n} }\n"),
+              "no \"} } // namespace a_test\"");
+    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "TEST(A, C) {}\nnamespace a_test { namespace {\n} } // namespace a_test\n"),
               "a test before namespace a_test");
     // The comment and the literal do not count.
     EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp",
-                               head + "namespace a_test { namespace {\nconst char *t = \"}\";\n} } // end\n"),
+                               head + "namespace a_test { namespace {\nconst char *t = \"}\";\n} } // namespace a_test\n// end\n"),
               "");
 }
 
