@@ -4,7 +4,10 @@
 #include "vyrlib/filever.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 ReadResult Read_Block_Version(FILE *f, int program_version, int *version)
 {
@@ -13,15 +16,34 @@ ReadResult Read_Block_Version(FILE *f, int program_version, int *version)
     return Read_Ok_If(Check_File_Version(*version, program_version, FILE_VERSION_INPUT) == VERSION_ACCEPTED);
 }
 
+// The next blank-separated word of a number (at most 63 characters).
+static bool read_number_word(FILE *f, char (&word)[64])
+{
+    return Read_Token(f, word, (int)sizeof word);
+}
+
 ReadResult Read_Int(FILE *f, int *value)
 {
-    return Read_Ok_If(std::fscanf(f, "%d", value) == 1);
+    char word[64];
+    if (!read_number_word(f, word))
+        return READ_FAILED;
+    char *end;
+    errno = 0;
+    const long v = std::strtol(word, &end, 10);
+    if (end == word || *end || errno || v < INT_MIN || v > INT_MAX)
+        return READ_FAILED;
+    *value = (int)v;
+    return READ_OK;
 }
 
 ReadResult Read_Double(FILE *f, double *value)
 {
-    double v;
-    if (std::fscanf(f, "%lf", &v) != 1 || !std::isfinite(v))
+    char word[64];
+    if (!read_number_word(f, word))
+        return READ_FAILED;
+    char *end;
+    const double v = std::strtod(word, &end);
+    if (end == word || *end || !std::isfinite(v))
         return READ_FAILED;
     *value = v;
     return READ_OK;

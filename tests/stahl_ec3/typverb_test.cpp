@@ -208,6 +208,9 @@ TEST_F(TypverbBlock, DamagedBlocksAreRefused)
         replaced(" 12 1 2 0.000000\n", " 12 1 99 0.000000\n"),       // too many rows
         replaced(" M20~ 4.6~\n", " M20~ 10.9\n").replace(good.find(" 12 1 2"), 7, " 12 2 2"), // rows coincide
         replaced(" 0 1\n", " 5 1\n"),                                // online neither 0 nor 1
+        replaced(" 0 1\n", " 0 1e308\n"),                            // a flag with an exponent, was read as 1
+        replaced(" 0 1\n", " 0.5 1\n"),                              // a flag with a fraction
+        replaced(" 1 0 2 0\n", " 1 0 4294967298 0\n"),              // beyond an int, was read as grade 2
         good.substr(0, good.size() - 3),                             // the mirrored flag missing
         good.substr(0, good.find(" 7\n 1 0 1 1 4")),                 // the print options missing
         "",
