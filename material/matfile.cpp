@@ -80,5 +80,9 @@ ReadResult Read_Doubles(FILE *f, double *v, int from, int to)
 
 ReadResult Read_Count(FILE *f, int *count, int max)
 {
-    return Read_Int(f, count) && *count <= max ? READ_OK : READ_FAILED;
+    int n;
+    if (!Read_Int(f, &n) || n < 0 || n > max)
+        return READ_FAILED;
+    *count = n;
+    return READ_OK;
 }

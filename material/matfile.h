@@ -22,5 +22,6 @@
 [[nodiscard]] ReadResult Read_Token(FILE *f, char *buf, int size);
 // The values v[from] to v[to - 1] (none when to <= from).
 [[nodiscard]] ReadResult Read_Doubles(FILE *f, double *v, int from, int to);
-// A count of at most max; a larger one is refused.
+// A count from 0 to max; a negative or a larger one is refused (and *count
+// is left as it was).
 [[nodiscard]] ReadResult Read_Count(FILE *f, int *count, int max);

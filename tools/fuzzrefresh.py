@@ -74,9 +74,15 @@ def seeds(work):
 
 
 def impossible(data):
-    """What makes the input impossible to calculate, or None."""
-    for no, line in enumerate(data.split(b"\n"), 1):
-        for token in line.split():
+    """What makes the input impossible to calculate, or None. The dimension
+    chosen on the sheet (line 5, field 4) counts only for the types that use
+    it (0 IS, 3 IK)."""
+    lines = data.split(b"\n")
+    unused_chosen = len(lines) > 1 and lines[1].split()[:1] in ([b"1"], [b"2"])
+    for no, line in enumerate(lines, 1):
+        for field, token in enumerate(line.split(), 1):
+            if no == 5 and field == 4 and unused_chosen:
+                continue
             if not NUMBER.match(token):
                 continue
             try:

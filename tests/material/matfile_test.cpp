@@ -58,6 +58,21 @@ TEST(MatFile, DoubleIsAFiniteWholeWord)
     }
 }
 
+TEST(MatFile, CountIsFromZeroToItsBound)
+{
+    const struct {
+        const char *text;
+        bool taken;
+    } cases[] = {{"0", true}, {"12", true}, {"13", false}, {"-1", false}, {"-2147483648", false}, {"1e1", false}};
+    for (const auto &c : cases) {
+        FILE *f = testutil::Stream_Of(c.text);
+        int n = 99;
+        EXPECT_EQ(Read_Count(f, &n, 12), c.taken ? READ_OK : READ_FAILED) << c.text;
+        EXPECT_EQ(n, c.taken ? std::stoi(c.text) : 99) << c.text;
+        std::fclose(f);
+    }
+}
+
 // The words after a number are read as they stand, the next field starts
 // after the blank.
 TEST(MatFile, FieldsFollowOneAnother)
