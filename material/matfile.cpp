@@ -16,15 +16,19 @@ ReadResult Read_Block_Version(FILE *f, int program_version, int *version)
     return Read_Ok_If(Check_File_Version(*version, program_version, FILE_VERSION_INPUT) == VERSION_ACCEPTED);
 }
 
-// The next blank-separated word of a number (at most 63 characters).
-static bool read_number_word(FILE *f, char (&word)[64])
+// The longest word of a number: any double as the writers' "%lf" writes it
+// (up to 309 digits before the point).
+constexpr int NUMBER_WORD_SIZE = 400;
+
+// The next blank-separated word of a number.
+static bool read_number_word(FILE *f, char (&word)[NUMBER_WORD_SIZE])
 {
-    return Read_Token(f, word, (int)sizeof word);
+    return Read_Token(f, word, NUMBER_WORD_SIZE);
 }
 
 ReadResult Read_Int(FILE *f, int *value)
 {
-    char word[64];
+    char word[NUMBER_WORD_SIZE];
     if (!read_number_word(f, word))
         return READ_FAILED;
     char *end;
@@ -38,7 +42,7 @@ ReadResult Read_Int(FILE *f, int *value)
 
 ReadResult Read_Double(FILE *f, double *value)
 {
-    char word[64];
+    char word[NUMBER_WORD_SIZE];
     if (!read_number_word(f, word))
         return READ_FAILED;
     char *end;

@@ -49,6 +49,14 @@ TEST(MatFile, DoubleIsAFiniteWholeWord)
         {"1e400", false, 0},        {"nan", false, 0},        {"-inf", false, 0},    {"1.5abc", false, 0},
         {"1,5", false, 0},          {"", false, 0},
     };
+    // the largest double as "%lf" writes it is a number too
+    char largest[400];
+    std::snprintf(largest, sizeof largest, "%lf", -1.7e308);
+    FILE *f = testutil::Stream_Of(largest);
+    double v = 0;
+    EXPECT_EQ(Read_Double(f, &v), READ_OK);
+    EXPECT_EQ(v, -1.7e308);
+    std::fclose(f);
     for (const Case &c : cases) {
         FILE *f = testutil::Stream_Of(c.text);
         double v = -5;
