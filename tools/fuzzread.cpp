@@ -2,7 +2,7 @@
 //
 //   build/fuzzread [seconds] [seed]
 //   build/fuzzread --lists <seconds> <seed> <print list>...
-//   build/fuzzread --mutate <seed> <file>
+//   build/fuzzread --mutate <seed> <file> [numbers]
 //
 // The first form fuzzes the readers of files in this process. Each round
 // takes a seed block of one reader (written by its own writer from a default
@@ -31,8 +31,8 @@
 // $TMPDIR/fuzzlist-<pid>-<n>.oli.
 //
 // --mutate writes one damaged copy of the file to standard output, with the
-// damages of the first form (the whole-program campaign
-// tools/fuzzrefresh.py uses it).
+// damages of the first form, or with numbers replaced only (the
+// whole-program campaign tools/fuzzrefresh.py uses it).
 //
 // The exit code is the number of findings (at most 100).
 #include "host/hostmsg.h"
@@ -343,8 +343,8 @@ std::vector<Reader> readers()
     return list;
 }
 
-// One damaged copy of the text.
-std::string mutate(const std::string &seed, std::mt19937 &rng)
+// One damaged copy of the text; numbers_only: only numbers are replaced.
+std::string mutate(const std::string &seed, std::mt19937 &rng, bool numbers_only = false)
 {
     std::string s = seed;
     static const char *const numbers[] = {"2147483647", "-2147483648", "268435457", "-1",     "0",   "nan",
@@ -354,7 +354,7 @@ std::string mutate(const std::string &seed, std::mt19937 &rng)
     const int edits = 1 + (int)(rng() % 4);
     for (int e = 0; e < edits && !s.empty(); ++e) {
         const size_t at = rng() % s.size();
-        switch (rng() % 6) {
+        switch (numbers_only ? 1 : rng() % 6) {
         case 0: s[at] = (char)(rng() & 0xFF); break;
         case 1: { // a number replaced
             size_t b = at;
@@ -552,12 +552,12 @@ int fuzz_lists(double seconds, unsigned seed, const std::vector<std::string> &pa
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--mutate") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--mutate") == 0) {
         std::mt19937 rng((unsigned)std::strtoul(argv[2], nullptr, 10));
         const std::string bytes = file_bytes(argv[3]);
         if (bytes.empty())
             return 1;
-        const std::string damaged = mutate(bytes, rng);
+        const std::string damaged = mutate(bytes, rng, argc == 5 && std::strcmp(argv[4], "numbers") == 0);
         return std::fwrite(damaged.data(), 1, damaged.size(), stdout) == damaged.size() ? 0 : 1;
     }
     // The catalogue and the profile library of a build folder (the
