@@ -235,6 +235,11 @@ TEST_F(TypverbBlock, DimensionsBeyondTheBoundAreRefusedByName)
         {" 127.000000 150.000000", " 127.000000 -100000.5", "Maß 2 = -100000 mm"},
         {" 127.000000 150.000000 40.000000", " 127.000000 150.000000 2e5", "e_z,HT = 200000 mm"},
         {" 40.000000 0.000000\n", " 40.000000 1e9\n", "p_x,NT = 1e+09 mm der Verbindung 77 liegt außerhalb von ±100000 mm"},
+        // negative lengths: the cleat's gauge w_t of IW was shown as -1 mm
+        // in the print list's head beside the verdicts of the derived gauge
+        {" 127.000000 150.000000", " -1 150.000000", "Maß 1 = -1 mm der Verbindung 77 ist negativ"},
+        {" 40.000000 0.000000\n", " 40.000000 -50\n", "p_x,NT = -50 mm der Verbindung 77 ist negativ"},
+        {" 12 1 2 0.000000\n", " 12 1 2 -0.5\n", "gewähltes Maß = -0.5 mm der Verbindung 77 ist negativ"},
     };
     for (const Case &c : cases) {
         std::string text = good;
