@@ -474,10 +474,13 @@ bool put_file(const std::string &path, const std::string &bytes)
 // Resident memory of this process in MB.
 long resident_mb()
 {
-    std::ifstream in("/proc/self/statm");
-    long pages = 0, resident = 0;
-    in >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (in >> key)
+        if (key == "VmRSS:" && in >> kb)
+            break;
+    return kb / 1024;
 }
 
 // The print-list campaign (see the head of the file).
