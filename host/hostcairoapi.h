@@ -12,6 +12,7 @@
     X(arc)                                                                                                             \
     X(arc_negative)                                                                                                    \
     X(clip)                                                                                                            \
+    X(clip_extents)                                                                                                    \
     X(clip_preserve)                                                                                                   \
     X(close_path)                                                                                                      \
     X(create)                                                                                                          \

@@ -119,14 +119,77 @@ struct RenderState {
     int indexed;        // inside a colour block with an index
 };
 
+// A rectangle in device units.
+struct Box {
+    double x1, y1, x2, y2;
+};
+
 struct Renderer {
     cairo_t *cr;
     double left, top, unit;
     double x1, x2, y1, y2; // frame
+    Box seen;              // the part of the surface the drawing can reach (its clip)
     RenderState st;
     RenderState stack[32];
     int depth;
 };
+
+// Cuts the segment a-b (device units) to the box; false when no part of it
+// lies inside. *from: where the part starts, as a fraction of the segment.
+// Lines and fills far beyond the drawing's frame (a damaged record) are thus
+// drawn only where they can be seen, in a bounded time and within the range
+// of cairo's coordinates.
+static bool clip_segment(const Box &b, double &ax, double &ay, double &bx, double &by, double *from)
+{
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - b.x1, b.x2 - ax, ay - b.y1, b.y2 - ay};
+    double t0 = 0.0, t1 = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = fmax(t0, t);
+        else
+            t1 = fmin(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax += t0 * dx;
+    ay += t0 * dy;
+    *from = t0;
+    return true;
+}
+
+// The polygon (device units) cut to the box, edge by edge. Inside the box
+// every point keeps its winding, so that an even-odd fill of the cut polygon
+// looks as that of the whole one.
+static std::vector<double> clip_polygon(const Box &b, std::vector<double> v)
+{
+    for (int edge = 0; edge < 4 && v.size() >= 6; ++edge) {
+        const int axis = edge % 2;
+        const double bound = edge == 0 ? b.x1 : edge == 1 ? b.y1 : edge == 2 ? b.x2 : b.y2;
+        auto inside = [&](size_t i) { return edge < 2 ? v[i + (size_t)axis] >= bound : v[i + (size_t)axis] <= bound; };
+        std::vector<double> out;
+        const size_t n = v.size();
+        for (size_t i = 0; i < n; i += 2) {
+            const size_t j = (i + 2) % n;
+            if (inside(i))
+                out.insert(out.end(), {v[i], v[i + 1]});
+            if (inside(i) != inside(j)) {
+                const double t = (bound - v[i + (size_t)axis]) / (v[j + (size_t)axis] - v[i + (size_t)axis]);
+                out.insert(out.end(), {v[i] + t * (v[j] - v[i]), v[i + 1] + t * (v[j + 1] - v[i + 1])});
+            }
+        }
+        v = std::move(out);
+    }
+    return v.size() >= 6 ? v : std::vector<double>();
+}
 
 static double page_x(const Renderer &r, double px)
 {
@@ -146,19 +209,26 @@ static void set_colour(cairo_t *cr, const double *rgb)
 static void stroke_line(Renderer &r, double ax, double ay, double bx, double by)
 {
     cairo_t *cr = r.cr;
+    const double width = fmax(r.st.line_width * r.unit, 1.0);
+    double x1 = page_x(r, ax), y1 = page_y(r, ay), x2 = page_x(r, bx), y2 = page_y(r, by), from = 0.0;
+    const double length = hypot(x2 - x1, y2 - y1);
+    if (!clip_segment(Box{r.seen.x1 - width, r.seen.y1 - width, r.seen.x2 + width, r.seen.y2 + width}, x1, y1, x2,
+                      y2, &from))
+        return;
     Host_Cairo().save(cr);
-    Host_Cairo().set_line_width(cr, fmax(r.st.line_width * r.unit, 1.0));
+    Host_Cairo().set_line_width(cr, width);
     Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if (r.st.dash_count > 0) {
         double d[8];
         for (int i = 0; i < r.st.dash_count; ++i)
             d[i] = fmax(r.st.dash[i] * r.unit, 0.5);
-        Host_Cairo().set_dash(cr, d, r.st.dash_count, 0.0);
+        // the pattern goes on where the cut line starts
+        Host_Cairo().set_dash(cr, d, r.st.dash_count, from * length);
         Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     }
     set_colour(cr, r.st.rgb);
-    Host_Cairo().move_to(cr, page_x(r, ax), page_y(r, ay));
-    Host_Cairo().line_to(cr, page_x(r, bx), page_y(r, by));
+    Host_Cairo().move_to(cr, x1, y1);
+    Host_Cairo().line_to(cr, x2, y2);
     Host_Cairo().stroke(cr);
     Host_Cairo().restore(cr);
 }
@@ -215,10 +285,16 @@ static void polygon(Renderer &r, const std::vector<double> &v)
 {
     if (v.size() < 4)
         return;
+    std::vector<double> device;
+    for (size_t i = 0; i + 1 < v.size(); i += 2)
+        device.insert(device.end(), {page_x(r, v[i]), page_y(r, v[i + 1])});
+    device = clip_polygon(Box{r.seen.x1 - 1.0, r.seen.y1 - 1.0, r.seen.x2 + 1.0, r.seen.y2 + 1.0}, device);
+    if (device.empty())
+        return;
     Host_Cairo().new_path(r.cr);
-    Host_Cairo().move_to(r.cr, page_x(r, v[0]), page_y(r, v[1]));
-    for (size_t i = 2; i + 1 < v.size(); i += 2)
-        Host_Cairo().line_to(r.cr, page_x(r, v[i]), page_y(r, v[i + 1]));
+    Host_Cairo().move_to(r.cr, device[0], device[1]);
+    for (size_t i = 2; i + 1 < device.size(); i += 2)
+        Host_Cairo().line_to(r.cr, device[i], device[i + 1]);
     Host_Cairo().close_path(r.cr);
     fill_path(r);
 }
@@ -458,6 +534,7 @@ void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *g, double left, double top,
     Host_Cairo().save(cr);
     Host_Cairo().rectangle(cr, left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
     Host_Cairo().clip(cr);
+    Host_Cairo().clip_extents(cr, &r.seen.x1, &r.seen.y1, &r.seen.x2, &r.seen.y2);
     for (const std::string &line : g->records)
         record(r, line);
     Host_Cairo().restore(cr);

@@ -152,6 +152,13 @@ std::vector<double> numbers_of(const char *p, size_t limit = 4096)
     return v;
 }
 
+// A code (a unit, a fill, a mode) read as a number, cut to its whole part;
+// -1, a code of no meaning, when it lies beyond an int (a damaged number).
+int code_of(double v)
+{
+    return v > -2147483649.0 && v < 2147483648.0 ? (int)v : -1;
+}
+
 // --- mark-up ---
 
 struct Span {
@@ -208,7 +215,7 @@ void brace_group(const std::string &group, Span &span, unsigned &colour, std::ve
         Frag f{kind == 'L' ? Frag::RULE : Frag::FILL, span, {}};
         for (int k = 0; k < 4; ++k)
             f.v[k] = n[(size_t)k + 1];
-        f.fill = kind == 'R' ? fill_colour((int)n[0]) : 0;
+        f.fill = kind == 'R' ? fill_colour(code_of(n[0])) : 0;
         out.push_back(f);
     }
 }
@@ -896,7 +903,7 @@ bool read_lengths(const std::string &s, int pairs, double *out, bool tab = false
     if ((int)n.size() < 2 * pairs)
         return false;
     for (int k = 0; k < pairs; ++k) {
-        int unit = (int)n[(size_t)(2 * k)];
+        int unit = code_of(n[(size_t)(2 * k)]);
         double v = n[(size_t)(2 * k + 1)];
         if (!sane(v))
             return false;
@@ -1326,9 +1333,9 @@ void layout_record(Layout &L, const std::string &line)
     } else if (key == "#OLI_YPOS") {
         if (n.size() < 2 || !sane(n[1]))
             return;
-        if ((int)n[0] == 1) {
+        if (code_of(n[0]) == 1) {
             move_y(L, n[1]);
-        } else if ((int)n[0] == 4) {
+        } else if (code_of(n[0]) == 4) {
             if (later(L.lowest, Pos{L.page, L.y, true}))
                 move_to(L, L.lowest);
             move_y(L, n[1]);
@@ -1373,7 +1380,7 @@ void layout_record(Layout &L, const std::string &line)
     } else if (key == "#OLI_BOOKMARK") {
         if (n.empty())
             return;
-        int code = (int)n[0];
+        int code = code_of(n[0]);
         const char *text = rest;
         while (*text && *text != ' ')
             text++;

@@ -4,7 +4,10 @@
 #include "vyrlib/filever.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 ReadResult Read_Block_Version(FILE *f, int program_version, int *version)
 {
@@ -13,15 +16,38 @@ ReadResult Read_Block_Version(FILE *f, int program_version, int *version)
     return Read_Ok_If(Check_File_Version(*version, program_version, FILE_VERSION_INPUT) == VERSION_ACCEPTED);
 }
 
+// The longest word of a number: any double as the writers' "%lf" writes it
+// (up to 309 digits before the point).
+constexpr int NUMBER_WORD_SIZE = 400;
+
+// The next blank-separated word of a number.
+static bool read_number_word(FILE *f, char (&word)[NUMBER_WORD_SIZE])
+{
+    return Read_Token(f, word, NUMBER_WORD_SIZE);
+}
+
 ReadResult Read_Int(FILE *f, int *value)
 {
-    return Read_Ok_If(std::fscanf(f, "%d", value) == 1);
+    char word[NUMBER_WORD_SIZE];
+    if (!read_number_word(f, word))
+        return READ_FAILED;
+    char *end;
+    errno = 0;
+    const long v = std::strtol(word, &end, 10);
+    if (end == word || *end || errno || v < INT_MIN || v > INT_MAX)
+        return READ_FAILED;
+    *value = (int)v;
+    return READ_OK;
 }
 
 ReadResult Read_Double(FILE *f, double *value)
 {
-    double v;
-    if (std::fscanf(f, "%lf", &v) != 1 || !std::isfinite(v))
+    char word[NUMBER_WORD_SIZE];
+    if (!read_number_word(f, word))
+        return READ_FAILED;
+    char *end;
+    const double v = std::strtod(word, &end);
+    if (end == word || *end || !std::isfinite(v))
         return READ_FAILED;
     *value = v;
     return READ_OK;
@@ -58,5 +84,9 @@ ReadResult Read_Doubles(FILE *f, double *v, int from, int to)
 
 ReadResult Read_Count(FILE *f, int *count, int max)
 {
-    return Read_Int(f, count) && *count <= max ? READ_OK : READ_FAILED;
+    int n;
+    if (!Read_Int(f, &n) || n < 0 || n > max)
+        return READ_FAILED;
+    *count = n;
+    return READ_OK;
 }

@@ -4,6 +4,8 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 
+#include <cstdio>
+
 // Centre of the sheet, kept between calls; the screen centre the first time.
 static int warn_cx = -1, warn_cy = -1;
 
@@ -41,12 +43,24 @@ static void draw_content(int x0, int y0, const char *requested, const char *in_f
 
 int Show_NAD_Name_Warning(const char *requested, const char *in_force)
 {
-    if (Host_Get_Refresh_Mode())
-        return 0;
     if (!requested)
         requested = "";
     if (!in_force)
         in_force = "";
+    if (Host_Get_Refresh_Mode()) {
+        // no sheet, and nobody to choose: the switch is told in a box that
+        // does not wait (logged and echoed on stderr)
+        char line[2][200];
+        std::snprintf(line[0], sizeof line[0], "Das mit dem Programm verknüpfte NAD «%.100s»", requested);
+        std::snprintf(line[1], sizeof line[1], "kann nicht gefunden werden: gerechnet wird mit dem NAD «%.100s».",
+                      in_force);
+        Init_Message();
+        Set_Message_Title("Warnung");
+        Fill_Message(line[0]);
+        Fill_Message(line[1]);
+        (void)Draw_Message();
+        return 0;
+    }
     if (warn_cx < 0) {
         warn_cx = NPIXEL_X / 2;
         warn_cy = NPIXEL_Y / 2;

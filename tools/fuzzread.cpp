@@ -1,21 +1,42 @@
-// A small fuzzer of the readers of outside input, not run by the tests:
+// A small fuzzer of outside input, not run by the tests:
 //
 //   build/fuzzread [seconds] [seed]
+//   build/fuzzread --lists <seconds> <seed> <print list>...
+//   build/fuzzread --mutate <seed> <file> [numbers]
 //
-// Each round takes a seed block of one reader (written by its own writer
-// from a default record), damages it (bytes flipped, numbers replaced by
-// huge, negative, NaN or cut values, lines doubled or dropped, the text cut
-// short) and feeds it to the reader in this process: the blocks above, the
-// typed input file and the catalogue (from STAHL_EC3_PRIVATE, by default the
-// data folder beside the program), parameter lists, export objects, the
-// section-force result files and the '#S' import. A crash or a sanitizer
-// report ends the program; a reader that takes longer than a few seconds is
-// a hang (the alarm ends the program and names the reader). Every block a
-// reader accepts is written again, read again and written once more: the two
-// written blocks must be the same (read -> write -> read gives the same
-// record); a difference is printed with the input that caused it. The exit
-// code is the number of findings (at most 100).
+// The first form fuzzes the readers of files in this process. Each round
+// takes a seed block of one reader (written by its own writer from a default
+// record), damages it (bytes flipped, numbers replaced by huge, negative, NaN
+// or cut values, lines doubled or dropped, the text cut short) and feeds it
+// to the reader: the blocks above, the typed input file and the catalogue
+// (from STAHL_EC3_PRIVATE, by default the data folder beside the program),
+// parameter lists, export objects, the section-force result files and the
+// '#S' import. A crash or a sanitizer report ends the program; a reader that
+// takes longer than a few seconds is a hang (the alarm ends the program and
+// names the reader). Every block a reader accepts is written again, read
+// again and written once more: the two written blocks must be the same
+// (read -> write -> read gives the same record); a difference is printed
+// with the input that caused it.
+//
+// --lists damages the given print lists (besides the damages above: control
+// bytes, mark-up with damaged numbers, table heads with huge counts, drawing
+// records and picture heads, blocks cut short) and renders each damaged list
+// into a PDF (every eighth also its first page into a PNG) in this process,
+// as the print does. The list being rendered stands in
+// $TMPDIR/fuzzlist-<pid>.oli, so that a crash or a hang leaves it behind.
+// Findings: a rendering that fails (the list is there and readable), a
+// damage without its line or its text, a PDF that is not one, a rendering
+// that takes longer than 20 s (a hang ends the program) or leaves the
+// process with more than 1 GB resident; each finding's input is kept as
+// $TMPDIR/fuzzlist-<pid>-<n>.oli.
+//
+// --mutate writes one damaged copy of the file to standard output, with the
+// damages of the first form, or with numbers replaced only (the
+// whole-program campaign tools/fuzzrefresh.py uses it).
+//
+// The exit code is the number of findings (at most 100).
 #include "host/hostmsg.h"
+#include "host/hostpdf.h"
 #include "material/fastener.h"
 #include "material/keyfile.h"
 #include "material/material.h"
@@ -32,13 +53,17 @@
 #include "vyrlib/vyrparam.h"
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -318,17 +343,18 @@ std::vector<Reader> readers()
     return list;
 }
 
-// One damaged copy of the text.
-std::string mutate(const std::string &seed, std::mt19937 &rng)
+// One damaged copy of the text; numbers_only: only numbers are replaced.
+std::string mutate(const std::string &seed, std::mt19937 &rng, bool numbers_only = false)
 {
     std::string s = seed;
-    static const char *const numbers[] = {"2147483647", "-2147483648", "268435457", "-1", "0", "nan", "inf",
-                                          "-inf",       "1e308",       "-50",       "155", "3", "99999999999",
-                                          "1",          "2",           "10",        "85",  "0.5"};
+    static const char *const numbers[] = {"2147483647", "-2147483648", "268435457", "-1",     "0",   "nan",
+                                          "inf",        "-inf",        "1e308",     "-50",    "155", "3",
+                                          "99999999999", "1",          "2",         "10",     "85",  "0.5",
+                                          "4294967297", "-1e300",      "0x7fffffff", "1e-320"};
     const int edits = 1 + (int)(rng() % 4);
     for (int e = 0; e < edits && !s.empty(); ++e) {
         const size_t at = rng() % s.size();
-        switch (rng() % 6) {
+        switch (numbers_only ? 1 : rng() % 6) {
         case 0: s[at] = (char)(rng() & 0xFF); break;
         case 1: { // a number replaced
             size_t b = at;
@@ -360,22 +386,204 @@ std::string mutate(const std::string &seed, std::mt19937 &rng)
     return s;
 }
 
+// Pieces of print lists that the writers never put there: blocks with
+// damaged heads and counts, drawing records with huge or absurd numbers,
+// picture heads, layout records beyond the page.
+const char *const list_lines[] = {
+    "#SHOWTABLE\n 2147483647 0 0\n",
+    "#SHOWTABLE\n 0 0 0\n 1e9 -1e9 -1 -1 99999999\n 5 12\n a\n#END_OF_TEXT\n",
+    "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 4\n 1e300 -1e300 nan 4294967297 5\n \xCE{R 3903 0 1 0 1}a\n#END_OF_TEXT\n",
+    "#SHOWTABLE\n 1 2 3\n",
+    "#SHOWPARA\n0x40\n4\n0x0 2147483647\n",
+    "#SHOWPARA\n0xFFFFFFFF\n4\n",
+    "#SHOWPARA\n0x7f0\n-2147483648\n4 1e300\n4 -1e300 2 1e9\n0x0 3\n2 1\n2 -5\n2 1e5\n-1e300\n4 1\n1 2\n-1\n x\n"
+    "#END_OF_TEXT\n0x1004\n4 -1e300\n",
+    "#SHOWGRAFIC\n 1 1 1\n a\n b\n c\n 1 1 1\n d\n e\n f\n-999 65536 3\n w\n0 1e4 0 1e4\n t\n"
+    " 18 4 -1e6 -1e6 1e6 -1e6 1e6 1e6 -1e6 1e6\n 20 5\n 24 -1e6 -1e6 1e6 1e6\n -1\n",
+    "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 0.001 0 0.001\n 27 0 0 \xAEgelenkanschl_x\xAF\n -1\n",
+    "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n2147483647\n-1e4 1e4 -1e4 1e4\n",
+    " 38 8 0 0 0 0 0 0 0 0\n 6 10\n 1 -1e6 -1e6 1e6 1e6\n",
+    " 27 0 0 \xAEtypverb_x\xAF\n",
+    " 10 0 0 0 0 2147483647 \xAE\xCE{C 1 2 3}x\xAF\n",
+    " 13 -50\n 14 1e300\n 3 0 0 \xAEy\xAF\n",
+    " 62 -2147483648\n 20 2147483647\n 61\n 18 1e6 0 0 1 1 2 0\n",
+    " 20 1\n 24 -1e6 -1e6 1e6 1e6\n 20 48\n 18 3 0 0 1e6 0 0 1e6\n",
+    " 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n"
+    " 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 30\n 31\n",
+    " 31\n 31\n 50 -1 1e300 nan\n",
+    "#OLI_YPOS 4 -1e300\n#OLI_YPOS 1 -2147483648\n",
+    "#OLI_BOOKMARK 16 \xCE{C 1 2 3}\n#OLI_BOOKMARK 2147483647 x\n#OLI_BOOKMARK 15\n",
+    "#OLI_LAYOUT 0x7fffffff\n#OLI_LAYOUT -1\n",
+    "#OLI_STOREY 9\n#OLI_RESTOREY 9\n#OLI_STOREY -1\n#OLI_RESTOREY 10\n#OLI_RESTOREY nan\n",
+    "#OLI_PUSHMARGINS\n#OLI_MARGINS 1 1e300 -1e300\n#OLI_POPMARGINS 0x100000\n#OLI_POPMARGINS 0x100000\n",
+    "#OLI_FLAGS 0xFFFFFFFFFFFF\n#OLI_FLAGS -1\n#OLI_CONVERT 1\n",
+    "#OLI_RESERVE 1e300\n#OLI_RESERVE 29.6\n#OLI_RESERVE -1\n",
+    "#CONTENTS\n",
+    "#NEWPAGE\n#NEWPAGE\n",
+    "#END_OF_TEXT\n",
+    "-1\n",
+};
+
+// Mark-up and bytes within a text line.
+const char *const list_inserts[] = {
+    "\xCE{L 1e300 -1 2 0 1}", "\xCE{R 3903 0 1 0 1}", "\xCE{R -2147483648 nan 1 -1e300 1e300}",
+    "\xCE{C 1 -5 300 1e9}",   "\xCE{C 2147483647}",   "\xCE",
+    "\xCE{",                  "\xCEt\xCEt\xCEt",      "\xCE/\xCE\\\xCEs\xCEu\xCE" "b",
+    "\xCE@",                  "\x01",                 "\x1b",
+    "\x7f",                   "\r",                   "\x0c",
+    "\xAE",                   "\xAF",                 "\t\t\t",
+};
+
+// One damaged copy of a print list: the damages of mutate, pieces of lists
+// at line starts and mark-up or control bytes within lines, a NUL byte.
+std::string mutate_list(const std::string &seed, std::mt19937 &rng)
+{
+    std::string s = rng() % 2 ? mutate(seed, rng) : seed;
+    const int edits = 1 + (int)(rng() % 3);
+    for (int e = 0; e < edits && !s.empty(); ++e) {
+        const size_t at = rng() % s.size();
+        switch (rng() % 4) {
+        case 0:
+        case 1: { // a piece at the start of a line
+            const size_t b = s.rfind('\n', at);
+            s.insert(b == std::string::npos ? 0 : b + 1, list_lines[rng() % (sizeof list_lines / sizeof *list_lines)]);
+            break;
+        }
+        case 2: s.insert(at, list_inserts[rng() % (sizeof list_inserts / sizeof *list_inserts)]); break;
+        default: s.insert(at, 1, '\0'); break;
+        }
+    }
+    return s;
+}
+
+std::string file_bytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool put_file(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return (bool)out;
+}
+
+// Resident memory of this process in MB.
+long resident_mb()
+{
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (in >> key)
+        if (key == "VmRSS:" && in >> kb)
+            break;
+    return kb / 1024;
+}
+
+// The print-list campaign (see the head of the file).
+int fuzz_lists(double seconds, unsigned seed, const std::vector<std::string> &paths)
+{
+    std::vector<std::string> seeds;
+    for (const std::string &p : paths) {
+        std::string b = file_bytes(p);
+        if (b.empty())
+            std::fprintf(stderr, "fuzzread: no print list %s\n", p.c_str());
+        else
+            seeds.push_back(std::move(b));
+    }
+    if (seeds.empty())
+        return 1;
+    const char *tmp = std::getenv("TMPDIR");
+    const std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzzlist-" + std::to_string(getpid());
+    const std::string list = base + ".oli", pdf = base + ".pdf", png = base + ".png";
+    std::printf("fuzzread: the list being rendered is %s\n", list.c_str());
+    std::fflush(stdout);
+    current_reader = "print list renderer";
+    std::mt19937 rng(seed);
+    long runs = 0, damaged = 0;
+    int findings = 0;
+    double slowest = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end && findings < 100) {
+        const std::string input = mutate_list(seeds[rng() % seeds.size()], rng);
+        if (!put_file(list, input))
+            return 1;
+        const auto start = std::chrono::steady_clock::now();
+        alarm(20);
+        OliPdfReport report;
+        const WriteResult written = Host_Render_OLI_PDF(list.c_str(), pdf.c_str(), &report);
+        OliPdfReport page_report = report;
+        const bool png_done = runs % 8 != 0 ||
+                              Host_Render_OLI_Page_PNG(list.c_str(), 1, png.c_str(), 20.0, &page_report) == WRITE_OK;
+        alarm(0);
+        slowest = std::fmax(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++runs;
+        damaged += report.damaged;
+        std::string why;
+        if (!written || !png_done)
+            why = std::string("nothing written: ") + (written ? page_report.error : report.error);
+        else if (report.damaged && (report.damage_line < 1 || !report.damage[0]))
+            why = "a damage without its line or text";
+        else if (!report.damaged && report.damage[0])
+            why = "a damage text on an intact list";
+        else if (file_bytes(pdf).compare(0, 5, "%PDF-") != 0)
+            why = "the PDF is no PDF";
+        else if (report.pages < 1)
+            why = "no page";
+        else if (resident_mb() > 1024)
+            why = "more than 1 GB resident";
+        if (!why.empty()) {
+            const std::string kept = base + "-" + std::to_string(++findings) + ".oli";
+            (void)put_file(kept, input);
+            std::printf("fuzzread: %s (input %s)\n", why.c_str(), kept.c_str());
+            std::fflush(stdout);
+        }
+    }
+    unlink(list.c_str());
+    unlink(pdf.c_str());
+    unlink(png.c_str());
+    std::printf("print lists: %ld inputs, %ld of them damaged, slowest %.1f s, %ld MB resident\n", runs, damaged,
+                slowest, resident_mb());
+    std::printf("%d findings\n", findings);
+    return findings;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
-    const unsigned seed = argc > 2 ? (unsigned)std::strtoul(argv[2], nullptr, 10) : 1u;
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "--mutate") == 0) {
+        std::mt19937 rng((unsigned)std::strtoul(argv[2], nullptr, 10));
+        const std::string bytes = file_bytes(argv[3]);
+        if (bytes.empty())
+            return 1;
+        const std::string damaged = mutate(bytes, rng, argc == 5 && std::strcmp(argv[4], "numbers") == 0);
+        return std::fwrite(damaged.data(), 1, damaged.size(), stdout) == damaged.size() ? 0 : 1;
+    }
     // The catalogue and the profile library of a build folder (the
     // program's own data beside it) unless the environment names others.
     const std::string here = argc > 0 && std::strrchr(argv[0], '/') ?
                                  std::string(argv[0], std::strrchr(argv[0], '/')) : std::string(".");
+    const bool lists = argc > 1 && std::strcmp(argv[1], "--lists") == 0;
+    if (lists)
+        argv++, argc--;
+    if (lists && argc < 4) {
+        std::fprintf(stderr, "usage: fuzzread --lists <seconds> <seed> <print list>...\n");
+        return 1;
+    }
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    const unsigned seed = argc > 2 ? (unsigned)std::strtoul(argv[2], nullptr, 10) : 1u;
     setenv("STAHL_EC3_PRIVATE", (here + "/data").c_str(), 0);
     setenv("DATA", (here + "/data").c_str(), 0);
     Host_Set_Refresh_Mode(1);      // no box ever waits
     Host_Set_Message_Echo(0);
     Reset_All_State();
     std::signal(SIGALRM, on_alarm);
+    if (lists)
+        return fuzz_lists(seconds, seed, std::vector<std::string>(argv + 3, argv + argc));
     std::mt19937 rng(seed);
     const std::vector<Reader> list = readers();
     std::vector<long> runs(list.size(), 0), accepted(list.size(), 0);

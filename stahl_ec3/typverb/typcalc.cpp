@@ -501,7 +501,7 @@ static bool library_missing(char *out, size_t size)
 
 // The data check of the entry against the catalogue: the input file's entry
 // must be the catalogue's entry of its running number (type, profile, bolts,
-// subtype, rows and dimensions). 0 when it is, or when there is no catalogue
+// subtype, rows, dimensions and catalogue number). 0 when it is, or when there is no catalogue
 // to compare with (then a note says so); 1 with the reason in calc_error
 // when they disagree.
 static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
@@ -544,6 +544,8 @@ static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
     else if (differs(cat.dim1, e.dim1) || differs(cat.dim2, e.dim2))
         std::snprintf(what, sizeof what, "Maße %.1lf und %.1lf mm statt %.1lf und %.1lf mm", e.dim1, e.dim2,
                       cat.dim1, cat.dim2);
+    else if (cat.catalog_number != e.catalog_number) // the print list names the entry by it
+        std::snprintf(what, sizeof what, "Katalognummer %d statt %d", e.catalog_number, cat.catalog_number);
     if (!what[0])
         return 0;
     set_calc_error("Datencheck: der Eintrag %d der Eingabe und der Katalog stimmen nicht überein (%s)", e.number,

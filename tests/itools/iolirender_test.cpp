@@ -154,4 +154,40 @@ TEST(OliRender, SketchRecordLeavesAMark)
     EXPECT_FALSE(ink_at("", 15, 15));
 }
 
+// Records of a damaged drawing that reach far beyond its frame (and beyond
+// cairo's coordinates) are drawn where they cross the frame, and only there:
+// a solid fill, a hatching and lines with dashes of no length, 10 km long.
+TEST(OliRender, RecordsFarBeyondTheFrameAreDrawnWhereTheyCrossIt)
+{
+    auto ink = [](cairo_surface_t *s, int x, int y) { return (Pixel_At(s, x, y) & 0xFF) < 200; };
+    // a red fill of everything below 1.5 cm: the lower half of the 3 cm frame
+    cairo_surface_t *s = Rendered_Block("0 4 0 3", "50 255 0 0\n 20  64\n 24  -1e6 -1e6 1e6 1.5\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Pixel_At(s, 20, 25), 0xFF0000u);
+    EXPECT_EQ(Pixel_At(s, 2, 17), 0xFF0000u);
+    EXPECT_EQ(Pixel_At(s, 20, 5), 0xFFFFFFu);
+    cairo_surface_destroy(s);
+    // a horizontal hatching (every 3 px) of the same area: lines in the lower
+    // half, none in the upper
+    s = Rendered_Block("0 4 0 3", " 20  1\n 18 4 -1e6 -1e6 1e6 -1e6 1e6 1.5 -1e6 1.5\n");
+    ASSERT_NE(s, nullptr);
+    int lower = 0, upper = 0;
+    for (int y = 0; y < 30; ++y)
+        (y < 14 ? upper : lower) += ink(s, 20, y);
+    EXPECT_GE(lower, 3);
+    EXPECT_EQ(upper, 0);
+    cairo_surface_destroy(s);
+    // the diagonal y = x from (-1e6, -1e6) to (1e6, 1e6) passes (1, 1) and
+    // (2, 2) cm; a dashed line of dashes of no length along y = 2.5 cm is
+    // drawn with dashes of half a pixel (grey)
+    s = Rendered_Block("0 4 0 3", " 6 0.1\n 1  -1e6 -1e6 1e6 1e6\n 38 2 0 0\n 1  -1e6 2.5 1e6 2.5\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(ink(s, 10, 19) || ink(s, 10, 20));
+    EXPECT_TRUE(ink(s, 20, 9) || ink(s, 20, 10));
+    EXPECT_FALSE(ink(s, 30, 20));
+    EXPECT_TRUE((Pixel_At(s, 20, 5) & 0xFF) < 0xFF);
+    EXPECT_FALSE(ink(s, 20, 25));
+    cairo_surface_destroy(s);
+}
+
 } } // namespace iolirender_test

@@ -262,6 +262,10 @@ TEST(SampleRun, SetUpFaultsAreNamedInASentence)
          U(u8"Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Profil HE300B statt "
          "HE300A)"),
          "╬HDatencheck"},
+        {"catalogue number damaged", sample_input_with(" 123 1 4", " -1 1 4"), "", "TYP1 1 1 1 -refresh", 3,
+         U(u8"Datencheck: der Eintrag 123 der Eingabe und der Katalog stimmen nicht überein (Katalognummer -1 statt "
+         "123)"),
+         "╬HDatencheck"},
         {"no connection chosen",
          sample_input_with(" 123\n IS~~ HE300A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~\n 123 1 4",
                            " 0\n ~~~~ ~~~~ ~~~~ ~~~~\n 0 0 0"),

@@ -211,6 +211,9 @@ TEST_F(TypverbBlock, DamagedBlocksAreRefused)
         replaced(" 12 1 2 0.000000\n", " 12 1 99 0.000000\n"),       // too many rows
         replaced(" M20~ 4.6~\n", " M20~ 10.9\n").replace(good.find(" 12 1 2"), 7, " 12 2 2"), // rows coincide
         replaced(" 0 1\n", " 5 1\n"),                                // online neither 0 nor 1
+        replaced(" 0 1\n", " 0 1e308\n"),                            // a flag with an exponent, was read as 1
+        replaced(" 0 1\n", " 0.5 1\n"),                              // a flag with a fraction
+        replaced(" 1 0 2 0\n", " 1 0 4294967298 0\n"),              // beyond an int, was read as grade 2
         good.substr(0, good.size() - 3),                             // the mirrored flag missing
         good.substr(0, good.find(" 7\n 1 0 1 1 4")),                 // the print options missing
         "",
@@ -235,6 +238,11 @@ TEST_F(TypverbBlock, DimensionsBeyondTheBoundAreRefusedByName)
         {" 127.000000 150.000000", " 127.000000 -100000.5", "Maß 2 = -100000 mm"},
         {" 127.000000 150.000000 40.000000", " 127.000000 150.000000 2e5", "e_z,HT = 200000 mm"},
         {" 40.000000 0.000000\n", " 40.000000 1e9\n", "p_x,NT = 1e+09 mm der Verbindung 77 liegt außerhalb von ±100000 mm"},
+        // negative lengths: the cleat's gauge w_t of IW was shown as -1 mm
+        // in the print list's head beside the verdicts of the derived gauge
+        {" 127.000000 150.000000", " -1 150.000000", "Maß 1 = -1 mm der Verbindung 77 ist negativ"},
+        {" 40.000000 0.000000\n", " 40.000000 -50\n", "p_x,NT = -50 mm der Verbindung 77 ist negativ"},
+        {" 12 1 2 0.000000\n", " 12 1 2 -0.5\n", "gewähltes Maß = -0.5 mm der Verbindung 77 ist negativ"},
     };
     for (const Case &c : cases) {
         std::string text = good;
