@@ -51,27 +51,24 @@ TEST(TestSources, EachKeepsItsNamesInANamespaceOfItsOwn)
 
 TEST(TestSources, RuleFindsTheFaults)
 {
-    const std::string head = "#include <gtest/gtest.h>\n";
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\nTEST(A, B) {}\n} } // namespace a_test\n"), "");
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace {\nTEST(A, B) {}\n}\n"),
-              "no \"namespace a_test { namespace {\"");
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace b_test { namespace {\nTEST(A, B) {}\n} }\n"),
-              "no \"namespace a_test { namespace {\"");
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp",
-                               head + "namespace a_test { namespace {\n} } // namespace a_test\nint helper() { return 1; }\n"),
-              "code after the end of namespace a_test");
-    // A test of its own after the end, closed like the namespace
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\n} } // namespace a_test\n"
-                                                            "namespace x {\nTEST(A, B) { f(); }\n}\n"),
-              "code after the end of namespace a_test");
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "namespace a_test { namespace {\nTEST(A, B) {}\n} }\n"),
-              "no \"} } // namespace a_test\"");
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", head + "TEST(A, C) {}\nnamespace a_test { namespace {\n} } // namespace a_test\n"),
-              "a test before namespace a_test");
-    // The comment and the literal do not count.
-    EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp",
-                               head + "namespace a_test { namespace {\nconst char *t = \"}\";\n} } // namespace a_test\n// end\n"),
-              "");
+    const std::string ok_open = "namespace a_test { namespace {\n", ok_close = "} } // namespace a_test\n";
+    const struct {
+        std::string body, broken;
+    } cases[] = {
+        {ok_open + "TEST(A, B) {}\n" + ok_close, ""},
+        // the comment and the literal do not count
+        {ok_open + "const char *t = \"}\";\n" + ok_close + "// end\n", ""},
+        {"namespace {\nTEST(A, B) {}\n}\n", "no \"namespace a_test { namespace {\""},
+        {"namespace b_test { namespace {\nTEST(A, B) {}\n} } // namespace b_test\n",
+         "no \"namespace a_test { namespace {\""},
+        {ok_open + "TEST(A, B) {}\n} }\n", "no \"} } // namespace a_test\""},
+        {ok_open + ok_close + "int helper() { return 1; }\n", "code after the end of namespace a_test"},
+        // a test of its own after the end, closed like the namespace
+        {ok_open + ok_close + "namespace x {\nTEST(A, B) { f(); }\n}\n", "code after the end of namespace a_test"},
+        {"TEST(A, C) {}\n" + ok_open + ok_close, "a test before namespace a_test"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(unit_rule_broken("tests/x/a_test.cpp", "#include <gtest/gtest.h>\n" + c.body), c.broken) << c.body;
 }
 
 } } // namespace testsrc_test
