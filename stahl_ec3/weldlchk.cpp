@@ -786,6 +786,7 @@ CheckResult verify_welds(WeldLineWork *w)
     Decisive dec;
     int slots[WELD_LINE_SLOTS];
     const int n = Weld_Line_Visit_Order(w, slots);
+    bool plate2_set = false;
     for (int k = 0; k < n; ++k) {
         const int i = slots[k];
         const bool mirrored = Weld_Line_Twin(w, i) >= 0;
@@ -796,8 +797,13 @@ CheckResult verify_welds(WeldLineWork *w)
                 continue;
             const bool shown = !mirrored && !(first_only && !first);
             const double sx = w->sx[i][q], ty = w->ty[i][q], tz = w->tz[i][q];
-            j.plate2.t = w->part_t[i];
-            Copy_Material_For_Thickness(&p.material, &j.plate2.mat, w->part_t[i]);
+            // The weld check only reads the second plate's grade: it is
+            // taken again only when the part's thickness changes.
+            if (!plate2_set || j.plate2.t != w->part_t[i]) {
+                j.plate2.t = w->part_t[i];
+                Copy_Material_For_Thickness(&p.material, &j.plate2.mat, w->part_t[i]);
+                plate2_set = true;
+            }
             j.weld.a = w->a[i];
             j.weld.l_w = 0.0;
             const bool along_y = w->dir[i] == WELD_DIR_Y;

@@ -327,6 +327,16 @@ void add_circle(WeldLineWork *w, double a)
 // The label of a line ("Naht 3: ") on its own line when the rules print;
 // the rules' messages follow on the same line, further in. Returns whether
 // the indent was raised.
+// The label of a weld's lines in the print list ("Naht 3: "). Without a print
+// list it stays empty: the limit checks then print nothing and raise no
+// message, so the label would go unread.
+void slot_label(const WeldLineWork *w, int slot, char (&label)[64])
+{
+    label[0] = '\0';
+    if (w->file)
+        std::snprintf(label, sizeof label, "%s %d: ", w->word, w->number[slot]);
+}
+
 bool print_label(WeldLineWork *w, char *label)
 {
     FILE *f = w->file;
@@ -368,7 +378,7 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
         const double a = s->throat[0];
         if (a > 0.1) {
             char label[64];
-            std::snprintf(label, sizeof label, "%s %d: ", w->word, w->number[0]);
+            slot_label(w, 0, label);
             const bool raised = print_label(w, label);
             bool dropped = false;
             if (!s->skip_thickness_check) {
@@ -417,7 +427,7 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
             const bool split_half = slot == 12 || slot == 13;
             const int twin = Weld_Line_Twin(w, slot);
             char label[64];
-            std::snprintf(label, sizeof label, "%s %d: ", w->word, w->number[slot]);
+            slot_label(w, slot, label);
             bool raised = false, dropped = false;
             if (!end) {
                 if (twin < 0)

@@ -421,17 +421,29 @@ BearingMemo *bearing_memo_slot(const NtCheck &c, bool web, bool vertical, int bo
     return &bearing_memo[slot];
 }
 
+// The bearing component as Init_Plate_Bearing leaves it, on zeroed bytes (no
+// stray bytes in the memo's comparison): built once, copied for every bolt.
+const PlateBearingComponent &blank_bearing()
+{
+    static PlateBearingComponent blank;
+    static const bool built = [] {
+        std::memset(static_cast<void *>(&blank), 0, sizeof blank);
+        Init_Plate_Bearing(&blank);
+        return true;
+    }();
+    (void)built;
+    return blank;
+}
+
 double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file)
 {
     PlateBearingComponent comp;
-    std::memset(static_cast<void *>(&comp), 0, sizeof comp); // no stray bytes in the memo's comparison
-    Init_Plate_Bearing(&comp);
+    std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
     comp.standardised = 0;
     comp.gamma_M2 = c.gM2;
     Copy_Fastener(&c.s->nt_fastener, &comp.bolt);
     comp.bolt.hole_type = web ? HOLE_NORMAL : bearing_hole_type(c.hole, vertical);
     comp.t_p = 0.0;
-    Init_Plate(&comp.plate);
     Copy_Material(web ? &c.s->nt_profile.material : c.mat, &comp.plate.mat);
     comp.plate.t = web ? c.tw : c.t;
     comp.rows = 1;
