@@ -75,6 +75,30 @@ int on_inner_outline(const DwqbLine *l, int place)
     return head && (side & DWQB_SIDE_CELL);
 }
 
+// An arc segment's region integrals (its n_arc chords) and its length (the
+// 2 n_arc chords that Calc_DWQB_Outline_Segment_Length sums) from one walk:
+// every second point of the fine walk is, bit for bit, a point of the coarse
+// one (the same parameter, i * (2 / n) equals 2i * (2 / 2n)).
+struct RegionAndLength {
+    DwqbRegionAccumulator *acc;
+    double length;
+    int step;
+    double y0, z0;
+};
+
+int region_and_length(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user)
+{
+    RegionAndLength &w = *static_cast<RegionAndLength *>(user);
+    (void)Accumulate_DWQB_Segment_Length(y1, z1, y2, z2, xi1, xi2, &w.length);
+    if (w.step++ % 2 == 0) {
+        w.y0 = y1;
+        w.z0 = z1;
+    } else {
+        (void)Accumulate_DWQB_Region_Segment(w.y0, w.z0, y2, z2, xi1, xi2, w.acc);
+    }
+    return 1;
+}
+
 void add_outline(DwqbLineResult *R, const DwqbLine *l)
 {
     DwqbRegionIntegrals ri = {};
@@ -85,16 +109,22 @@ void add_outline(DwqbLineResult *R, const DwqbLine *l)
         const DwqbOutlineSegment *s = &l->seg[place];
         if (!Is_DWQB_Segment_Used(s))
             continue;
+        const int end_cut_a = place == 0 || place == 9, end_cut_b = place == 4 || place == 5;
+        const int counted =
+            with_length && !((end_cut_a && linked_at_a(l)) || (end_cut_b && linked_at_b(l)));
+        double *length = &v[on_inner_outline(l, place) ? DWQB_RV_LEN_INNER : DWQB_RV_LEN_OUTER];
+        if ((s->type & DWQB_SEG_ARC) && counted && s->n_arc >= 1) {
+            RegionAndLength w{&acc, 0.0, 0, 0.0, 0.0};
+            Walk_DWQB_Outline_Segment(s, 2 * s->n_arc, region_and_length, &w);
+            *length += w.length;
+            continue;
+        }
         if (s->type & DWQB_SEG_ARC)
             Walk_DWQB_Outline_Segment(s, -1, Accumulate_DWQB_Region_Segment, &acc);
         else
             Accumulate_DWQB_Region_Integrals(&ri, &acc.started, s->y0, s->z0, s->y1, s->z1);
-        if (!with_length)
-            continue;
-        const int end_cut_a = place == 0 || place == 9, end_cut_b = place == 4 || place == 5;
-        if ((end_cut_a && linked_at_a(l)) || (end_cut_b && linked_at_b(l)))
-            continue;
-        v[on_inner_outline(l, place) ? DWQB_RV_LEN_INNER : DWQB_RV_LEN_OUTER] += Calc_DWQB_Outline_Segment_Length(s);
+        if (counted)
+            *length += Calc_DWQB_Outline_Segment_Length(s);
     }
     for (int k = 0; k < DWQB_RV_TMIN; k++)
         v[k] = ri.v[k];
