@@ -82,8 +82,7 @@
     X(surface_write_to_png)                                                                                            \
     X(text_extents)                                                                                                    \
     X(toy_font_face_create)                                                                                            \
-    X(translate)                                                                                                       \
-    X(user_to_device)
+    X(translate)
 
 // The fontconfig functions the host uses (with their prefix Fc).
 #define HOST_FC_FUNCTIONS(X)                                                                                           \
