@@ -92,13 +92,15 @@ done
 wait
 
 # The tests of a log: passed, failed (a test that began and never ended, as
-# in a crash, failed too) and skipped.
+# in a crash, failed too) and skipped. A test's marks need not start their
+# line: text on the standard error, which is not buffered, can stand before
+# them.
 tally() {
     awk '
-        /^\[ RUN      \] /                   { run++ }
-        /^\[       OK \] .*\([0-9]+ ms\)$/   { ok++ }
-        /^\[  FAILED  \] .*\([0-9]+ ms\)$/   { bad++ }
-        /^\[  SKIPPED \] .*\([0-9]+ ms\)$/   { skip++ }
+        /\[ RUN      \] /                   { run++ }
+        /\[       OK \] .*\([0-9]+ ms\)$/   { ok++ }
+        /\[  FAILED  \] .*\([0-9]+ ms\)$/   { bad++ }
+        /\[  SKIPPED \] .*\([0-9]+ ms\)$/   { skip++ }
         END { printf "%d %d %d\n", ok, run - ok - skip, skip }' "$1"
 }
 
@@ -106,10 +108,10 @@ tally() {
 # a test that never ended, and what the process wrote outside its tests.
 failure_excerpt() {
     awk '
-        /^\[ RUN      \] /                   { inside = 1; block = $0 "\n"; next }
-        inside && /^\[       OK \] .*\([0-9]+ ms\)$/ { inside = 0; next }
-        inside && /^\[  SKIPPED \] .*\([0-9]+ ms\)$/ { inside = 0; next }
-        inside && /^\[  FAILED  \] .*\([0-9]+ ms\)$/ { inside = 0; printf "%s%s\n", block, $0; next }
+        /\[ RUN      \] /                   { inside = 1; block = $0 "\n"; next }
+        inside && /\[       OK \] .*\([0-9]+ ms\)$/ { inside = 0; next }
+        inside && /\[  SKIPPED \] .*\([0-9]+ ms\)$/ { inside = 0; next }
+        inside && /\[  FAILED  \] .*\([0-9]+ ms\)$/ { inside = 0; printf "%s%s\n", block, $0; next }
         inside                               { block = block $0 "\n"; next }
         /^\[----------\] / || /^$/            { next }
         { print }
