@@ -353,6 +353,18 @@ public:
         return *g;
     }
 
+    // The glyph of the character at p, p moved behind it; nullptr where the
+    // text is not as append_utf8 writes it or cairo makes no single glyph of
+    // the character: such a text goes to cairo whole.
+    const Glyph *next(const unsigned char *&p, const unsigned char *end)
+    {
+        unsigned cp;
+        if (!next_codepoint(p, end, cp) || cp == 0)
+            return nullptr;
+        const Glyph &g = glyph(cp);
+        return g.valid ? &g : nullptr;
+    }
+
 private:
     void look_up(unsigned cp, Glyph &g)
     {
@@ -428,9 +440,8 @@ struct Fonts {
         double x = 0;
         const unsigned char *p = (const unsigned char *)utf8.data(), *end = p + utf8.size();
         while (p < end) {
-            unsigned cp;
-            const GlyphCache::Glyph *g = nullptr;
-            if (!next_codepoint(p, end, cp) || cp == 0 || !(g = &last->glyph(cp))->valid) {
+            const GlyphCache::Glyph *g = last->next(p, end);
+            if (!g) {
                 // not written by append_utf8: cairo measures it
                 cairo_text_extents_t e;
                 Host_Cairo().scaled_font_text_extents(last->scaled(), utf8.c_str(), &e);
@@ -1540,9 +1551,8 @@ public:
         const unsigned char *p = (const unsigned char *)text, *end = p + length;
         while (p < end) {
             const unsigned char *start = p;
-            unsigned cp;
-            const GlyphCache::Glyph *g = nullptr;
-            if (!next_codepoint(p, end, cp) || cp == 0 || !(g = &cache.glyph(cp))->valid) {
+            const GlyphCache::Glyph *g = cache.next(p, end);
+            if (!g) {
                 // not written by append_utf8: the word's own call, which
                 // reports what is wrong with it
                 glyphs_.resize(glyphs_before);
