@@ -82,7 +82,8 @@
     X(surface_write_to_png)                                                                                            \
     X(text_extents)                                                                                                    \
     X(toy_font_face_create)                                                                                            \
-    X(translate)
+    X(translate)                                                                                                       \
+    X(user_to_device)
 
 // The fontconfig functions the host uses (with their prefix Fc).
 #define HOST_FC_FUNCTIONS(X)                                                                                           \

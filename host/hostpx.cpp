@@ -10,6 +10,7 @@
 #include "host/hostwin.h"
 
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +34,9 @@ static std::atomic<long> screen_serial{0};
     screen_serial++
 
 static cairo_surface_t *screen = nullptr;
+// Its pixels, set when it is made.
+static unsigned char *screen_data = nullptr;
+static int screen_stride = 0;
 
 struct PaletteEntry {
     unsigned char r, g, b, used;
@@ -55,6 +59,81 @@ struct SavedRect {
     std::vector<uint32_t> pixels;
 };
 static std::vector<SavedRect> saved_rects;
+
+// The parts of the screen drawn since the window last took them: a few
+// rectangles, merged where there would be more.
+enum { MAX_CHANGES = 32 };
+static HostScreenRect changes[MAX_CHANGES];
+static int change_count = 0;
+
+static long rect_area(const HostScreenRect &r)
+{
+    return (long)(r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+}
+
+static HostScreenRect rect_union(const HostScreenRect &a, const HostScreenRect &b)
+{
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+// Marks the rectangle (edges included, in any order) as changed, cut at the
+// rectangle (cx1, cy1)-(cx2, cy2).
+static void mark_within(int x1, int y1, int x2, int y2, int cx1, int cy1, int cx2, int cy2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    HostScreenRect r = {std::max(x1, cx1), std::max(y1, cy1), std::min(x2, cx2), std::min(y2, cy2)};
+    if (r.x1 > r.x2 || r.y1 > r.y2)
+        return;
+    // Taken in by a rectangle already marked, or taking some in.
+    for (int i = 0; i < change_count; i++) {
+        const HostScreenRect &c = changes[i];
+        if (c.x1 <= r.x1 && c.y1 <= r.y1 && c.x2 >= r.x2 && c.y2 >= r.y2)
+            return;
+    }
+    int kept = 0;
+    for (int i = 0; i < change_count; i++) {
+        const HostScreenRect &c = changes[i];
+        if (!(r.x1 <= c.x1 && r.y1 <= c.y1 && r.x2 >= c.x2 && r.y2 >= c.y2))
+            changes[kept++] = c;
+    }
+    change_count = kept;
+    if (change_count < MAX_CHANGES) {
+        changes[change_count++] = r;
+        return;
+    }
+    // Full: joined to the rectangle that grows least by it.
+    int best = 0;
+    long best_growth = -1;
+    for (int i = 0; i < change_count; i++) {
+        long growth = rect_area(rect_union(changes[i], r)) - rect_area(changes[i]);
+        if (best_growth < 0 || growth < best_growth) {
+            best_growth = growth;
+            best = i;
+        }
+    }
+    changes[best] = rect_union(changes[best], r);
+}
+
+// Drawing through the viewport: nothing outside it changes.
+static void mark_drawn(int x1, int y1, int x2, int y2)
+{
+    mark_within(x1, y1, x2, y2, clip_x1, clip_y1, clip_x2, clip_y2);
+}
+
+// Pixels copied in whatever the viewport.
+static void mark_copied(int x1, int y1, int x2, int y2)
+{
+    mark_within(x1, y1, x2, y2, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
+
+static void mark_all_changed(void)
+{
+    changes[0] = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1};
+    change_count = 1;
+}
 
 static void init_palette(void)
 {
@@ -103,6 +182,7 @@ static void fill_screen(uint32_t colour)
             row[x] = colour;
     }
     Host_Cairo().surface_mark_dirty(screen);
+    mark_all_changed();
 }
 
 static int ensure_screen(void)
@@ -116,6 +196,8 @@ static int ensure_screen(void)
         screen = nullptr;
         return 0;
     }
+    screen_data = Host_Cairo().image_surface_get_data(screen);
+    screen_stride = Host_Cairo().image_surface_get_stride(screen);
     reset_clip();
     fill_screen(rgb_of(BACKGROUND_CI));
     return 1;
@@ -168,6 +250,24 @@ const unsigned char *Host_Lock_Screen(int *width, int *height, int *stride)
 
 void Host_Unlock_Screen(void) { px_mutex.unlock(); }
 
+int Host_Take_Screen_Changes(HostScreenRect *out, int max)
+{
+    // Taking them draws nothing: the serial stays.
+    std::lock_guard<std::recursive_mutex> guard(px_mutex);
+    if (!out || max <= 0)
+        return 0;
+    int n = change_count;
+    if (n > max) {
+        // Fewer asked for: all in one.
+        for (int i = 1; i < n; i++)
+            changes[0] = rect_union(changes[0], changes[i]);
+        n = 1;
+    }
+    std::copy(changes, changes + n, out);
+    change_count = 0;
+    return n;
+}
+
 long Host_Screen_Serial(void) { return screen_serial.load(); }
 
 void Host_Reset_Screen(void)
@@ -194,11 +294,9 @@ int Host_Save_PNG(const char *path)
     return Host_Cairo().surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
 }
 
-static uint32_t *pixel_ptr(int x, int y)
+static inline uint32_t *pixel_ptr(int x, int y)
 {
-    unsigned char *data = Host_Cairo().image_surface_get_data(screen);
-    int stride = Host_Cairo().image_surface_get_stride(screen);
-    return (uint32_t *)(data + (size_t)y * stride) + x;
+    return (uint32_t *)(screen_data + (size_t)y * screen_stride) + x;
 }
 
 int Host_Get_Pixel(int x, int y, int *r, int *g, int *b)
@@ -401,10 +499,20 @@ static void fill_box(int x1, int y1, int x2, int y2, uint32_t colour, int patter
     y1 = std::max(y1, clip_y1);
     x2 = std::min(x2, clip_x2);
     y2 = std::min(y2, clip_y2);
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
+    mark_drawn(x1, y1, x2, y2);
+    if (x1 > x2)
+        return;
+    const int plain = !(patterned && fill_style) && raster_op != 3;
+    for (int y = y1; y <= y2; y++) {
+        uint32_t *row = pixel_ptr(x1, y);
+        if (plain) {
+            std::fill_n(row, x2 - x1 + 1, colour);
+            continue;
+        }
+        for (int x = x1; x <= x2; x++, row++)
             if (!patterned || fill_bit(x, y))
-                put_pixel(x, y, colour);
+                *row = raster_op == 3 ? (*row ^ colour) & 0xFFFFFFu : colour;
+    }
 }
 
 void pxCls(void)
@@ -464,11 +572,13 @@ void pxDot(int x, int y)
     HostPxLogScope log_scope("pxDot", {x, y}, fg);
     begin_pixels();
     put_pixel(x, y, rgb_of(fg));
+    mark_drawn(x, y, x, y);
     end_pixels();
 }
 
 static void line_pixels(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    mark_drawn(x1, y1, x2, y2);
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -541,6 +651,7 @@ static void fill_shape(PathFct path, const void *data, int stroke, double width,
     const unsigned char *m = Host_Cairo().image_surface_get_data(mask);
     int stride = Host_Cairo().image_surface_get_stride(mask);
     uint32_t colour = rgb_of(fg);
+    mark_drawn(mx1, my1, mx2, my2);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++)
             if (m[(size_t)y * stride + x] >= 128 && (stroke || fill_bit(x + mx1, y + my1)))
@@ -678,6 +789,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned char *bits, int bytes
     int w = std::min(x2 - x1 + 1, bytes_per_row * 8);
     begin_pixels();
     uint32_t colour = rgb_of(fg);
+    mark_drawn(x1, y1, x1 + w - 1, y2);
     for (int row = 0; row <= y2 - y1; row++)
         for (int col = 0; col < w; col++)
             if ((bits[(size_t)row * bytes_per_row + col / 8] >> (7 - col % 8)) & 1)
@@ -708,6 +820,7 @@ static void copy_out(int x1, int y1, int x2, int y2, uint32_t *dst)
 
 static void copy_in(int x1, int y1, int x2, int y2, const uint32_t *src)
 {
+    mark_copied(x1, y1, x2, y2);
     for (int y = y1; y <= y2; y++)
         for (int x = x1; x <= x2; x++)
             *pixel_ptr(x, y) = *src++;
@@ -1005,6 +1118,25 @@ static void draw_utf8(double x, double y, const FontSpec &f, const std::string &
         Host_Cairo().rotate(cr, -angle);
     if (expansion != 1.0 && expansion > 0)
         Host_Cairo().scale(cr, expansion, 1.0);
+    // The ink of the glyphs, in screen pixels (with a margin for the
+    // shading of their edges), is what changes.
+    cairo_text_extents_t te;
+    Host_Cairo().text_extents(cr, s.c_str(), &te);
+    double bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    for (int corner = 0; corner < 4; corner++) {
+        double cx = te.x_bearing + ((corner & 1) ? te.width : 0.0);
+        double cy = te.y_bearing + ((corner & 2) ? te.height : 0.0);
+        Host_Cairo().user_to_device(cr, &cx, &cy);
+        bx1 = corner ? std::min(bx1, cx) : cx;
+        by1 = corner ? std::min(by1, cy) : cy;
+        bx2 = corner ? std::max(bx2, cx) : cx;
+        by2 = corner ? std::max(by2, cy) : cy;
+    }
+    if (std::isfinite(bx1) && std::isfinite(by1) && std::isfinite(bx2) && std::isfinite(by2))
+        mark_drawn((int)std::max(-1e6, floor(bx1)) - 2, (int)std::max(-1e6, floor(by1)) - 2,
+                   (int)std::min(1e6, ceil(bx2)) + 2, (int)std::min(1e6, ceil(by2)) + 2);
+    else
+        mark_drawn(clip_x1, clip_y1, clip_x2, clip_y2);
     Host_Cairo().move_to(cr, 0, 0);
     Host_Cairo().show_text(cr, s.c_str());
     Host_Cairo().destroy(cr);
@@ -1173,13 +1305,60 @@ void pxQGTX(const char *text, int len, int *x1, int *y1, int *x2, int *y2)
 
 // --- bitmaps ---
 
-static int load_bitmap(const char *file, HostBitmap *bmp)
+// Pictures read before, kept while their file stays as it was (size, time of
+// the last change and file number): the toolbar draws all its buttons from
+// one file on every pass. At most 8, the one used last at the end.
+struct CachedBitmap {
+    std::string path;
+    off_t size;
+    struct timespec changed;
+    ino_t inode;
+    int width, height;
+    std::vector<unsigned char> rgb;
+};
+static std::vector<CachedBitmap> bitmap_cache;
+
+// The picture of the file (a resolved path) into *view, which stays valid
+// until the next picture is read; 0 when it cannot be read.
+static int read_bitmap(const char *path, HostBitmap *view)
+{
+    struct stat st;
+    if (stat(path, &st) != 0)
+        return 0;
+    auto same_file = [&](const CachedBitmap &c) {
+        return c.size == st.st_size && c.inode == st.st_ino && c.changed.tv_sec == st.st_mtim.tv_sec &&
+               c.changed.tv_nsec == st.st_mtim.tv_nsec;
+    };
+    auto kept =
+        std::find_if(bitmap_cache.begin(), bitmap_cache.end(), [&](const CachedBitmap &c) { return c.path == path; });
+    if (kept != bitmap_cache.end() && !same_file(*kept)) {
+        bitmap_cache.erase(kept);
+        kept = bitmap_cache.end();
+    }
+    if (kept != bitmap_cache.end()) {
+        std::rotate(kept, kept + 1, bitmap_cache.end());
+    } else {
+        HostBitmap bmp;
+        if (Host_Read_BMP(path, &bmp) != READ_OK)
+            return 0;
+        if (bitmap_cache.size() >= 8)
+            bitmap_cache.erase(bitmap_cache.begin());
+        bitmap_cache.push_back({path, st.st_size, st.st_mtim, st.st_ino, bmp.width, bmp.height,
+                                std::vector<unsigned char>(bmp.rgb, bmp.rgb + (size_t)bmp.width * bmp.height * 3)});
+        Host_Free_BMP(&bmp);
+    }
+    CachedBitmap &c = bitmap_cache.back();
+    *view = HostBitmap{c.width, c.height, c.rgb.data()};
+    return 1;
+}
+
+static int load_bitmap(const char *file, HostBitmap *view)
 {
     if (!file || !*file)
         return 0;
     char path[4096];
     if (Host_Resolve_Path(file, path, (int)sizeof path))
-        return Host_Read_BMP(path, bmp);
+        return read_bitmap(path, view);
     // a name with a folder ("NAD\\Buttons.bmp") is looked for below the data
     // folders as well; an absolute one only where it says
     if (file[0] == '/' || file[0] == '\\' || (file[0] && file[1] == ':'))
@@ -1190,7 +1369,7 @@ static int load_bitmap(const char *file, HostBitmap *bmp)
             continue;
         std::string p = std::string(d) + "/" + file;
         if (Host_Resolve_Path(p.c_str(), path, (int)sizeof path))
-            return Host_Read_BMP(path, bmp);
+            return read_bitmap(path, view);
     }
     return 0;
 }
@@ -1215,10 +1394,8 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
         std::swap(y1, y2);
     int sw = sx2 - sx1 + 1, sh = sy2 - sy1 + 1;
     int dw = x2 - x1 + 1, dh = y2 - y1 + 1;
-    if (sw <= 0 || sh <= 0) {
-        Host_Free_BMP(&bmp);
+    if (sw <= 0 || sh <= 0)
         return 0;
-    }
     double scale = 1.0;
     int ox = x1, oy = y1, w = std::min(sw, dw), h = std::min(sh, dh);
     if (mode == 210) {
@@ -1231,6 +1408,7 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
     begin_pixels();
     int op = raster_op;
     raster_op = 0;
+    mark_drawn(ox, oy, ox + w - 1, oy + h - 1);
     for (int y = 0; y < h; y++) {
         int syy = sy1 + std::min(sh - 1, (int)(y / scale));
         for (int x = 0; x < w; x++) {
@@ -1243,7 +1421,6 @@ static int draw_bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int
     }
     raster_op = op;
     end_pixels();
-    Host_Free_BMP(&bmp);
     return 1;
 }
 
@@ -1382,6 +1559,7 @@ void Host_Reset_Px_State(void)
         screen = nullptr;
     }
     saved_rects.clear();
+    bitmap_cache.clear();
     NPIXEL_X = 1280;
     NPIXEL_Y = 1024;
     palette_ready = 0;

@@ -35,6 +35,15 @@ void Host_Unlock_Screen(void);
 // Grows with every drawing call: the window shows the screen again when it
 // has changed since it was last shown.
 long Host_Screen_Serial(void);
+// The screen rectangles drawn since the last call (edges included, within
+// the screen): at most max of them, covering every pixel that changed (more
+// changes are joined into fewer, larger rectangles); the window copies only
+// these. Returns their number, 0 when nothing was drawn; the list starts
+// empty again. The whole screen counts as changed when it is made or cleared.
+struct HostScreenRect {
+    int x1, y1, x2, y2;
+};
+int Host_Take_Screen_Changes(HostScreenRect *out, int max);
 
 // --- colours ---
 // Colour indices 0 to 255: 0 to 15 the standard colours (0 black, 15 white),

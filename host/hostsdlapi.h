@@ -19,27 +19,18 @@
     X(DestroyWindow)                                                                                                   \
     X(GetWindowSize)                                                                                                   \
     X(SetWindowTitle)                                                                                                  \
-    X(CreateRenderer)                                                                                                  \
-    X(DestroyRenderer)                                                                                                 \
-    X(CreateTexture)                                                                                                   \
-    X(DestroyTexture)                                                                                                  \
-    X(UpdateTexture)                                                                                                   \
-    X(SetRenderDrawColor)                                                                                              \
-    X(RenderClear)                                                                                                     \
-    X(RenderCopy)                                                                                                      \
-    X(RenderPresent)                                                                                                   \
-    X(RenderReadPixels)                                                                                                \
+    X(GetWindowSurface)                                                                                                \
+    X(UpdateWindowSurface)                                                                                             \
+    X(UpdateWindowSurfaceRects)                                                                                        \
+    X(ConvertPixels)                                                                                                   \
+    X(FillRect)                                                                                                        \
+    X(MapRGB)                                                                                                          \
     X(StartTextInput)                                                                                                  \
     X(StopTextInput)                                                                                                   \
     X(PollEvent)                                                                                                       \
     X(WaitEventTimeout)                                                                                                \
     X(FlushEvents)                                                                                                     \
     X(GetModState)                                                                                                     \
-    X(GetRendererOutputSize)                                                                                           \
-    X(RenderDrawLine)                                                                                                  \
-    X(RenderDrawRect)                                                                                                  \
-    X(RenderFillRect)                                                                                                  \
-    X(RenderSetClipRect)                                                                                               \
     X(SetWindowSize)                                                                                                   \
     X(WarpMouseInWindow)
 

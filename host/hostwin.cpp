@@ -340,9 +340,13 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
 static int enabled = 0;
 static const HostSdlApi *sdl = nullptr; // loaded when the first window opens
 static SDL_Window *window = nullptr;
-static SDL_Renderer *renderer = nullptr;
-static SDL_Texture *texture = nullptr;
-static int texture_w = 0, texture_h = 0;
+// The window's own pixels, which the screen is copied into; the window is
+// drawn from them. shown_surface is the one last drawn whole: a new one (a
+// resize makes one) and a moved view are drawn whole again, otherwise only
+// what the screen changed is copied and shown.
+static SDL_Surface *shown_surface = nullptr;
+static int shown_w = 0, shown_h = 0;
+static int redraw_whole = 1;
 static HostSdlInput input;
 static std::thread::id window_thread;
 // Read by other threads (the busy animation's flushes): set once the window
@@ -377,6 +381,7 @@ static void fit_view(void)
         Host_Sdl_Input_Init(&input, NPIXEL_X, NPIXEL_Y, ww, wh);
     else
         Host_Sdl_Resize(&input, ww, wh);
+    redraw_whole = 1;
 }
 
 static void close_at_exit(void) { Host_Window_Close(); }
@@ -436,6 +441,13 @@ int Host_Window_Open(void)
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
+    // X11 takes the changed rectangles of the window's pixels straight from
+    // shared memory. Through a 3D renderer (SDL's choice where it finds one)
+    // every change would draw the whole window again, on a machine without
+    // graphics hardware all of it in software. Drivers without pixels of
+    // their own (Wayland) keep SDL's choice.
+    if (!strcmp(driver, "x11"))
+        sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = NPIXEL_X, h = NPIXEL_Y;
     SDL_Rect usable;
     if (sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -446,9 +458,7 @@ int Host_Window_Open(void)
     }
     window = sdl->CreateWindow("stahl_ec3", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE);
-    if (window)
-        renderer = sdl->CreateRenderer(window, -1, 0);
-    if (!window || !renderer) {
+    if (!window || !sdl->GetWindowSurface(window)) {
         char why[160];
         snprintf(why, sizeof why, "no window: %s", sdl->GetError());
         if (window)
@@ -461,6 +471,8 @@ int Host_Window_Open(void)
     window_thread = std::this_thread::get_id();
     window_open.store(1);
     input = HostSdlInput{};
+    shown_surface = nullptr;
+    redraw_whole = 1;
     shown_serial = -1;
     shown_title[0] = 0;
     headless_reason[0] = 0;
@@ -479,12 +491,7 @@ void Host_Window_Close(void)
         return;
     window_open.store(0);
     sdl->StopTextInput();
-    if (texture)
-        sdl->DestroyTexture(texture);
-    texture = nullptr;
-    texture_w = texture_h = 0;
-    sdl->DestroyRenderer(renderer);
-    renderer = nullptr;
+    shown_surface = nullptr; // the window's, freed with it
     sdl->DestroyWindow(window);
     window = nullptr;
     // Events still pending belong to the window that is gone.
@@ -504,37 +511,67 @@ static void update_title(void)
     sdl->SetWindowTitle(window, utf8);
 }
 
+static void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Rect rect = {x, y, w, h};
+    sdl->FillRect(surface, &rect, sdl->MapRGB(surface->format, r, g, b));
+}
+
 // The window's scroll bars: a grey track and a raised thumb in the button
 // colour.
-static void draw_bars(void)
+static void draw_bars(SDL_Surface *surface)
 {
     for (int which = 1; which <= 2; which++) {
         SDL_Rect track, thumb;
         if (!Host_Sdl_Bar_Rect(&input, which, &track, &thumb))
             continue;
-        sdl->SetRenderDrawColor(renderer, 160, 160, 160, 255);
-        sdl->RenderFillRect(renderer, &track);
-        sdl->SetRenderDrawColor(renderer, 96, 96, 96, 255);
-        sdl->RenderDrawRect(renderer, &track);
-        sdl->SetRenderDrawColor(renderer, 212, 208, 200, 255);
-        sdl->RenderFillRect(renderer, &thumb);
-        sdl->SetRenderDrawColor(renderer, 255, 255, 255, 255);
-        sdl->RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x + thumb.w - 1, thumb.y);
-        sdl->RenderDrawLine(renderer, thumb.x, thumb.y, thumb.x, thumb.y + thumb.h - 1);
-        sdl->SetRenderDrawColor(renderer, 64, 64, 64, 255);
-        sdl->RenderDrawLine(renderer, thumb.x + thumb.w - 1, thumb.y, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
-        sdl->RenderDrawLine(renderer, thumb.x, thumb.y + thumb.h - 1, thumb.x + thumb.w - 1, thumb.y + thumb.h - 1);
+        fill_rect(surface, track.x, track.y, track.w, track.h, 160, 160, 160);
+        // The track's outline.
+        fill_rect(surface, track.x, track.y, track.w, 1, 96, 96, 96);
+        fill_rect(surface, track.x, track.y + track.h - 1, track.w, 1, 96, 96, 96);
+        fill_rect(surface, track.x, track.y, 1, track.h, 96, 96, 96);
+        fill_rect(surface, track.x + track.w - 1, track.y, 1, track.h, 96, 96, 96);
+        // The thumb, lit from the top left.
+        fill_rect(surface, thumb.x, thumb.y, thumb.w, thumb.h, 212, 208, 200);
+        fill_rect(surface, thumb.x, thumb.y, thumb.w, 1, 255, 255, 255);
+        fill_rect(surface, thumb.x, thumb.y, 1, thumb.h, 255, 255, 255);
+        fill_rect(surface, thumb.x + thumb.w - 1, thumb.y, 1, thumb.h, 64, 64, 64);
+        fill_rect(surface, thumb.x, thumb.y + thumb.h - 1, thumb.w, 1, 64, 64, 64);
     }
-    if (input.view.bar_h && input.view.bar_v) {
-        SDL_Rect corner = {input.view.shown_w, input.view.shown_h, HOST_SDL_BAR, HOST_SDL_BAR};
-        sdl->SetRenderDrawColor(renderer, 212, 208, 200, 255);
-        sdl->RenderFillRect(renderer, &corner);
-    }
+    if (input.view.bar_h && input.view.bar_v)
+        fill_rect(surface, input.view.shown_w, input.view.shown_h, HOST_SDL_BAR, HOST_SDL_BAR, 212, 208, 200);
 }
 
-// Copies the screen into the texture and draws it at its place in the window.
+// Copies the screen rectangle (edges included) into the window where it is
+// shown; adds the window rectangle it took to rects (0 when none of it is
+// shown).
+static int copy_to_window(SDL_Surface *surface, const unsigned char *data, int stride, const HostScreenRect &r,
+                          SDL_Rect *rects, int n)
+{
+    const HostSdlView &v = input.view;
+    const int wx1 = std::max(r.x1 + v.offset_x, 0), wy1 = std::max(r.y1 + v.offset_y, 0);
+    const int wx2 = std::min(r.x2 + v.offset_x, std::min(v.shown_w, surface->w) - 1);
+    const int wy2 = std::min(r.y2 + v.offset_y, std::min(v.shown_h, surface->h) - 1);
+    if (wx1 > wx2 || wy1 > wy2)
+        return n;
+    const unsigned char *from = data + (size_t)(wy1 - v.offset_y) * stride + (size_t)(wx1 - v.offset_x) * 4;
+    unsigned char *to =
+        (unsigned char *)surface->pixels + (size_t)wy1 * surface->pitch + (size_t)wx1 * surface->format->BytesPerPixel;
+    if (sdl->ConvertPixels(wx2 - wx1 + 1, wy2 - wy1 + 1, SDL_PIXELFORMAT_RGB888, from, stride, surface->format->format,
+                           to, surface->pitch) != 0)
+        return n;
+    rects[n] = SDL_Rect{wx1, wy1, wx2 - wx1 + 1, wy2 - wy1 + 1};
+    return n + 1;
+}
+
+// Brings the window's pixels up to date with the screen and shows what
+// changed: only what was drawn since, or all of it after the window or its
+// view changed. 0 without a screen or when the window has no pixels.
 static int render_screen(void)
 {
+    SDL_Surface *surface = sdl->GetWindowSurface(window);
+    if (!surface || !surface->pixels)
+        return 0;
     int w = 0, h = 0, stride = 0;
     long serial = Host_Screen_Serial();
     const unsigned char *data = Host_Lock_Screen(&w, &h, &stride);
@@ -542,29 +579,39 @@ static int render_screen(void)
         Host_Unlock_Screen();
         return 0;
     }
-    if (!texture || texture_w != w || texture_h != h) {
-        if (texture)
-            sdl->DestroyTexture(texture);
-        texture = sdl->CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        texture_w = texture ? w : 0;
-        texture_h = texture ? h : 0;
+    if (w != input.screen_w || h != input.screen_h)
         fit_view();
+    if (surface != shown_surface || surface->w != shown_w || surface->h != shown_h)
+        redraw_whole = 1;
+    enum { MAX_RECTS = 32 };
+    HostScreenRect changed[MAX_RECTS];
+    int count = Host_Take_Screen_Changes(changed, MAX_RECTS);
+    SDL_Rect rects[MAX_RECTS];
+    int n = 0;
+    const int whole = redraw_whole;
+    if (whole) {
+        // Grey around a screen smaller than the window.
+        const HostSdlView &v = input.view;
+        if (v.offset_x > 0 || v.offset_y > 0 || v.offset_x + w < std::min(v.shown_w, surface->w) ||
+            v.offset_y + h < std::min(v.shown_h, surface->h))
+            fill_rect(surface, 0, 0, surface->w, surface->h, 96, 96, 96);
+        n = copy_to_window(surface, data, stride, HostScreenRect{0, 0, w - 1, h - 1}, rects, 0);
+    } else {
+        for (int i = 0; i < count; i++)
+            n = copy_to_window(surface, data, stride, changed[i], rects, n);
     }
-    int ok = texture && sdl->UpdateTexture(texture, nullptr, data, stride) == 0;
     Host_Unlock_Screen();
-    if (!ok)
-        return 0;
     shown_serial = serial;
-    sdl->RenderSetClipRect(renderer, nullptr);
-    sdl->SetRenderDrawColor(renderer, 96, 96, 96, 255);
-    sdl->RenderClear(renderer);
-    const SDL_Rect shown = {0, 0, input.view.shown_w, input.view.shown_h};
-    sdl->RenderSetClipRect(renderer, &shown);
-    SDL_Rect dst = {input.view.offset_x, input.view.offset_y, w, h};
-    sdl->RenderCopy(renderer, texture, nullptr, &dst);
-    sdl->RenderSetClipRect(renderer, nullptr);
-    draw_bars();
-    return 1;
+    if (whole) {
+        draw_bars(surface);
+        shown_surface = surface;
+        shown_w = surface->w;
+        shown_h = surface->h;
+        redraw_whole = 0;
+    }
+    if (whole)
+        return sdl->UpdateWindowSurface(window) == 0;
+    return n == 0 || sdl->UpdateWindowSurfaceRects(window, rects, n) == 0;
 }
 
 void Host_Window_Present(void)
@@ -572,10 +619,8 @@ void Host_Window_Present(void)
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return; // another thread: the next wait shows its drawing (serial)
     update_title();
-    if (render_screen()) {
-        sdl->RenderPresent(renderer);
+    if (render_screen())
         present_count++;
-    }
 }
 
 int Host_Window_Read_Pixels(unsigned char *rgb, int width, int height)
@@ -591,14 +636,17 @@ int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *
         return 0;
     if (!render_screen())
         return 0;
+    SDL_Surface *surface = sdl->GetWindowSurface(window);
     const int width = x2 - x1 + 1, height = y2 - y1 + 1;
     SDL_Rect r = {input.view.offset_x + x1, input.view.offset_y + y1, width, height};
-    if (r.x < 0 || r.y < 0 || r.x + r.w > input.view.shown_w || r.y + r.h > input.view.shown_h)
+    if (r.x < 0 || r.y < 0 || r.x + r.w > input.view.shown_w || r.y + r.h > input.view.shown_h ||
+        r.x + r.w > surface->w || r.y + r.h > surface->h)
         return 0; // not all of it is shown
     std::vector<uint32_t> px((size_t)width * height);
-    int ok = sdl->RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGB888, px.data(), width * 4) == 0;
-    sdl->RenderPresent(renderer);
-    if (!ok)
+    const unsigned char *from = (const unsigned char *)surface->pixels + (size_t)r.y * surface->pitch +
+                                (size_t)r.x * surface->format->BytesPerPixel;
+    if (sdl->ConvertPixels(width, height, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_RGB888,
+                           px.data(), width * 4) != 0)
         return 0;
     for (size_t i = 0; i < px.size(); i++) {
         rgb[3 * i] = (unsigned char)(px[i] >> 16);
@@ -614,8 +662,9 @@ int Host_Window_Save_PNG(const char *path)
         return 0;
     if (!render_screen())
         return 0;
-    int w = 0, h = 0;
-    if (sdl->GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+    SDL_Surface *surface = sdl->GetWindowSurface(window);
+    const int w = surface->w, h = surface->h;
+    if (w <= 0 || h <= 0)
         return 0;
     cairo_surface_t *png = Host_Cairo().image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     if (Host_Cairo().surface_status(png) != CAIRO_STATUS_SUCCESS) {
@@ -624,9 +673,9 @@ int Host_Window_Save_PNG(const char *path)
     }
     Host_Cairo().surface_flush(png);
     // Cairo's 32-bit pixels are SDL's ARGB8888 in the machine's order.
-    int ok = sdl->RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, Host_Cairo().image_surface_get_data(png),
-                                  Host_Cairo().image_surface_get_stride(png)) == 0;
-    sdl->RenderPresent(renderer);
+    int ok =
+        sdl->ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                           Host_Cairo().image_surface_get_data(png), Host_Cairo().image_surface_get_stride(png)) == 0;
     Host_Cairo().surface_mark_dirty(png);
     ok = ok && Host_Cairo().surface_write_to_png(png, path) == CAIRO_STATUS_SUCCESS;
     Host_Cairo().surface_destroy(png);
@@ -637,8 +686,10 @@ int Host_Window_Show_Rect(int x1, int y1, int x2, int y2)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return 0;
-    if (Host_Sdl_Show_Rect(&input, x1, y1, x2, y2))
+    if (Host_Sdl_Show_Rect(&input, x1, y1, x2, y2)) {
+        redraw_whole = 1;
         Host_Window_Present();
+    }
     return 1;
 }
 
@@ -674,8 +725,11 @@ static int take_event(const SDL_Event *e)
     int n = Host_Sdl_Translate(&input, e, out, (int)(sizeof out / sizeof out[0]), &flags);
     if (flags & HOST_SDL_RESIZED)
         fit_view();
-    if (flags & HOST_SDL_EXPOSED)
+    if (flags & HOST_SDL_EXPOSED) {
+        // Uncovered or scrolled: all of it drawn again.
+        redraw_whole = 1;
         Host_Window_Present();
+    }
     if (e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) {
         SDL_Keymod mod = sdl->GetModState();
         Host_Set_Key_Mask(((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 4 : 0) | ((mod & KMOD_ALT) ? 8 : 0));

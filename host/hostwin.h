@@ -24,6 +24,9 @@ const char *Host_Window_Headless_Reason(void);
 void Host_Window_Close(void);
 // Shows the screen surface in the window now (on the window's thread; from
 // another thread it marks the window out of date). Nothing without a window.
+// Only the parts of the screen drawn since the last showing are copied into
+// the window and sent to the display (Host_Take_Screen_Changes); all of it
+// after the window was opened, resized, uncovered or scrolled.
 void Host_Window_Present(void);
 // Number of times the surface was shown (for tests and benchmarks).
 long Host_Window_Present_Count(void);

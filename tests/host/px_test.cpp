@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -472,6 +473,212 @@ TEST_F(PxTest, BoxCodesPlaceTheText)
             EXPECT_EQ(d.dy > 0 ? k.y1 >= 98 : k.y2 <= 102, true) << d.code;
         }
     }
+}
+
+// The screen's pixels as they are now (0x00RRGGBB, rows top to bottom).
+std::vector<uint32_t> screen_pixels(void)
+{
+    int w = 0, h = 0, stride = 0;
+    const unsigned char *data = Host_Lock_Screen(&w, &h, &stride);
+    std::vector<uint32_t> px;
+    if (data)
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                px.push_back(*(const uint32_t *)(data + (size_t)y * stride + (size_t)x * 4));
+    Host_Unlock_Screen();
+    return px;
+}
+
+Rgb green_pixel(int, int)
+{
+    return {0, 200, 0};
+}
+
+TEST_F(PxTest, ChangedRectanglesCoverEveryPixelDrawnAndLittleMore)
+{
+    // Each drawing on a screen with the changes taken before it: every pixel
+    // that changed lies in a rectangle handed over, and the rectangles cover
+    // no more than the drawing's neighbourhood (area at most `most`).
+    std::string dir = temp_dir();
+    write_bmp24(dir + "/Gruen.bmp", 6, 5, green_pixel);
+    const std::string bmp = dir + "/Gruen.bmp";
+    static const unsigned char mask[2 * 4] = {0xF0, 0x0F, 0x81, 0x18, 0xFF, 0xFF, 0x01, 0x80};
+    static const int px_x[] = {100, 160, 130, 90}, px_y[] = {40, 60, 120, 90};
+    struct Case {
+        const char *what;
+        std::function<void()> draw;
+        long most;
+    } cases[] = {
+        {"dot", [] { pxDot(5, 7); }, 1},
+        {"line", [] { pxLine(300, 10, 200, 150); }, 101 * 141},
+        {"dashed line",
+         [] {
+             pxSLn(1);
+             pxLine(10, 190, 300, 190);
+             pxSLn(0);
+         },
+         291},
+        {"box", [] { pxRect(20, 30, 60, 50); }, 41 * 21},
+        {"polygon", [] { pxFill(4, px_x, px_y); }, 75 * 85},
+        {"thick line", [] { pxTkLn(50, 50, 150, 100, 5); }, 130 * 80},
+        {"circle", [] { pxCrcl(160, 100, 30); }, 70 * 70},
+        {"arc", [] { pxArc(40, 20, 200, 100, 240, 100, 160, 100, 3); }, 100 * 60},
+        {"mask", [] { pxMask(250, 150, 265, 153, mask, 2); }, 16 * 4},
+        {"text", [] { pxText(40, 150, "Tragf\x84higkeit", -1); }, 100 * 25},
+        {"text upwards", [] { pxBTxt(300, 190, 300, 190, "Schnitt", -1, 256); }, 25 * 70},
+        {"text at an angle",
+         [] {
+             pxChH(20);
+             pxOrnt(0.5, 0);
+             pxGBTt(100, 80, 200, 120, "Winkel", -1, 2 | 16);
+             pxOrnt(0, 0);
+             pxChH(12);
+         },
+         150 * 110},
+        {"exclusive or",
+         [] {
+             int old = pxSBop(3);
+             pxRect(0, 0, 9, 9);
+             pxSBop(old);
+         },
+         100},
+        {"picture", [bmp] { pxDrawDIB(bmp.c_str(), 200, 20, 219, 39, 0, 0); }, 6 * 5},
+        {"viewport cleared",
+         [] {
+             pxView(10, 10, 29, 19);
+             pxBgc(4);
+             pxCls();
+             pxView(0, 0, 319, 199);
+         },
+         20 * 10},
+        {"drawing cut at the viewport",
+         [] {
+             pxView(100, 100, 109, 109);
+             pxRect(0, 0, 319, 199);
+             pxView(0, 0, 319, 199);
+         },
+         100},
+        {"tree mark", [] { Draw_TreeViewImage(1, 50, 100, 12); }, 81},
+    };
+    HostScreenRect r[32];
+    for (const Case &c : cases) {
+        Host_Reset_Screen();
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, 319, 199);
+        pxFgc(Nearest_RGB_Color(200, 0, 0));
+        const std::vector<uint32_t> before = screen_pixels();
+        (void)Host_Take_Screen_Changes(r, 32);
+        c.draw();
+        const std::vector<uint32_t> after = screen_pixels();
+        const int n = Host_Take_Screen_Changes(r, 32);
+        long changed = 0, outside = 0, area = 0;
+        for (int y = 0; y < 200; y++)
+            for (int x = 0; x < 320; x++) {
+                if (before[(size_t)y * 320 + x] == after[(size_t)y * 320 + x])
+                    continue;
+                changed++;
+                bool in = false;
+                for (int i = 0; i < n && !in; i++)
+                    in = x >= r[i].x1 && x <= r[i].x2 && y >= r[i].y1 && y <= r[i].y2;
+                outside += !in;
+            }
+        for (int i = 0; i < n; i++)
+            area += (long)(r[i].x2 - r[i].x1 + 1) * (r[i].y2 - r[i].y1 + 1);
+        EXPECT_GT(changed, 0) << c.what;
+        EXPECT_EQ(outside, 0) << c.what;
+        EXPECT_LE(area, c.most) << c.what;
+    }
+    unlink(bmp.c_str());
+    rmdir(dir.c_str());
+}
+
+TEST_F(PxTest, ChangedRectanglesAreTakenOnceAndJoinedWhenMoreThanAsked)
+{
+    HostScreenRect r[4];
+    // A cleared screen is all changed.
+    Host_Reset_Screen();
+    ASSERT_EQ(Host_Take_Screen_Changes(r, 4), 1);
+    EXPECT_EQ(r[0].x1, 0);
+    EXPECT_EQ(r[0].y1, 0);
+    EXPECT_EQ(r[0].x2, 319);
+    EXPECT_EQ(r[0].y2, 199);
+    // Taken: nothing left; setting colours and measuring draws nothing.
+    EXPECT_EQ(Host_Take_Screen_Changes(r, 4), 0);
+    pxFgc(12);
+    int x1, y1, x2, y2;
+    pxQTxX("Nichts", -1, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(Host_Take_Screen_Changes(r, 4), 0);
+    // A box within another is not handed over twice.
+    pxRect(10, 10, 50, 50);
+    pxRect(20, 20, 30, 30);
+    ASSERT_EQ(Host_Take_Screen_Changes(r, 4), 1);
+    EXPECT_EQ(r[0].x1, 10);
+    EXPECT_EQ(r[0].y2, 50);
+    // Three apart, two asked for: one rectangle around all.
+    pxDot(5, 5);
+    pxDot(300, 10);
+    pxDot(100, 190);
+    ASSERT_EQ(Host_Take_Screen_Changes(r, 2), 1);
+    EXPECT_EQ(r[0].x1, 5);
+    EXPECT_EQ(r[0].y1, 5);
+    EXPECT_EQ(r[0].x2, 300);
+    EXPECT_EQ(r[0].y2, 190);
+    // Many apart: never more than the host keeps, still covering all.
+    for (int i = 0; i < 100; i++)
+        pxDot(3 * i, 2 * (i % 90));
+    HostScreenRect all[64];
+    const int n = Host_Take_Screen_Changes(all, 64);
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 32);
+    for (int i = 0; i < 100; i++) {
+        bool in = false;
+        for (int k = 0; k < n && !in; k++)
+            in = 3 * i >= all[k].x1 && 3 * i <= all[k].x2 && 2 * (i % 90) >= all[k].y1 && 2 * (i % 90) <= all[k].y2;
+        EXPECT_TRUE(in) << i;
+    }
+    // A rectangle given back is changed whatever the viewport.
+    pxView(0, 0, 9, 9);
+    Save_Screen_Rectangle(100, 100, 120, 110);
+    pxFgc(3);
+    pxView(0, 0, 319, 199);
+    pxRect(100, 100, 120, 110);
+    (void)Host_Take_Screen_Changes(r, 4);
+    pxView(0, 0, 9, 9);
+    Restore_Screen_Rectangle(100, 100, 120, 110);
+    pxView(0, 0, 319, 199);
+    ASSERT_EQ(Host_Take_Screen_Changes(r, 4), 1);
+    EXPECT_EQ(r[0].x1, 100);
+    EXPECT_EQ(r[0].y1, 100);
+    EXPECT_EQ(r[0].x2, 120);
+    EXPECT_EQ(r[0].y2, 110);
+}
+
+Rgb blue_pixel(int, int)
+{
+    return {0, 0, 255};
+}
+
+TEST_F(PxTest, APictureRewrittenUnderItsNameIsReadAgain)
+{
+    // Pictures are kept once read; a file written anew (or gone) is not
+    // drawn from the kept copy.
+    std::string dir = temp_dir();
+    const std::string bmp = dir + "/Knopf.bmp";
+    write_bmp24(bmp, 4, 4, green_pixel);
+    int r, g, b;
+    ASSERT_EQ(pxDrawDIB(bmp.c_str(), 10, 10, 13, 13, 0, 0), 1);
+    Host_Get_Pixel(11, 11, &r, &g, &b);
+    EXPECT_EQ(g, 200);
+    // The same size and written within the same second: still told apart.
+    write_bmp24(bmp + ".neu", 4, 4, blue_pixel);
+    ASSERT_EQ(rename((bmp + ".neu").c_str(), bmp.c_str()), 0);
+    ASSERT_EQ(pxDrawDIB(bmp.c_str(), 10, 10, 13, 13, 0, 0), 1);
+    Host_Get_Pixel(11, 11, &r, &g, &b);
+    EXPECT_EQ(b, 255);
+    EXPECT_EQ(g, 0);
+    unlink(bmp.c_str());
+    EXPECT_EQ(pxDrawDIB(bmp.c_str(), 10, 10, 13, 13, 0, 0), 0);
+    rmdir(dir.c_str());
 }
 
 } // namespace

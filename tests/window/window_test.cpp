@@ -8,8 +8,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
-#include <string>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "host/hostenv.h"
@@ -79,6 +80,26 @@ struct TestSheet {
     }
 };
 
+// Pixels of the screen rectangle (edges included) that the window shows
+// otherwise than the screen holds them; -1 when it does not show all of it.
+long pixels_not_shown(int x1, int y1, int x2, int y2)
+{
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    std::vector<unsigned char> shown((size_t)w * h * 3);
+    if (!Host_Window_Read_Screen_Rect(x1, y1, x2, y2, shown.data()))
+        return -1;
+    long differ = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) {
+            int r, g, b;
+            Host_Get_Pixel(x, y, &r, &g, &b);
+            const unsigned char *p = &shown[((size_t)(y - y1) * w + (x - x1)) * 3];
+            if (p[0] != r || p[1] != g || p[2] != b)
+                differ++;
+        }
+    return differ;
+}
+
 } // namespace
 
 TEST_F(Window, EventsOfTheWindowReachTheSheetEditor)
@@ -132,6 +153,70 @@ TEST_F(Window, TheWindowShowsTheHeadlessScreen)
         }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(Host_Window_Present_Count(), 0);
+}
+
+// A field drawn as the sheet draws a number field: white, sunken, a value.
+void draw_field(int x, int y, const char *value)
+{
+    pxFgc(WHITE_CI);
+    pxRect(x, y, x + 88, y + 19);
+    Draw_Funny_Area_to_PS(2, x, y, x + 88, y + 19, 0);
+    pxFgc(BLACK_CI);
+    Pop_RFont(0);
+    pxText(x + 3, y + 15, value, -1);
+    Push_RFont();
+}
+
+TEST_F(Window, SmallChangesAndScrolledViewsShowTheScreen)
+{
+    // The window copies only what was drawn since it was last shown: every
+    // kind of drawing, each shown on its own, leaves it showing the screen.
+    TestSheet s;
+    pxFlsh();
+    const std::vector<std::function<void()>> changes = {
+        [] { draw_field(400, 300, "  12.50"); },
+        [] { draw_field(400, 300, "1234.75"); },
+        [] { draw_field(20, 700, "-3.00"); },
+        [] {
+            pxFgc(12);
+            pxLine(900, 50, 1100, 400);
+        },
+        [] {
+            pxFgc(BLACK_CI);
+            pxBTxt(1000, 600, 1000, 600, "senkrecht", -1, 256);
+        },
+        [] {
+            int old = pxSBop(3);
+            pxFgc(9);
+            pxRect(390, 290, 500, 330); // across the field
+            pxSBop(old);
+        },
+        [] {
+            pxFgc(10);
+            pxCrcl(640, 512, 100);
+        },
+    };
+    for (size_t i = 0; i < changes.size(); i++) {
+        changes[i]();
+        pxFlsh();
+        EXPECT_EQ(pixels_not_shown(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0) << "change " << i;
+    }
+    // A smaller window shows a part; a change out of view comes with the
+    // view scrolled to it, and the part shown before stays right.
+    ASSERT_EQ(Host_Window_Set_Size(600, 400), 1);
+    draw_field(1100, 950, "   7.00");
+    pxFlsh();
+    EXPECT_EQ(pixels_not_shown(0, 0, 500, 300), 0);
+    // Scrolled so that the field's bottom right corner is the last pixel shown.
+    ASSERT_EQ(Host_Window_Show_Rect(1100, 950, 1188, 969), 1);
+    EXPECT_EQ(pixels_not_shown(1000, 900, 1188, 969), 0);
+    draw_field(1000, 900, "   8.00");
+    pxFlsh();
+    EXPECT_EQ(pixels_not_shown(1000, 900, 1188, 969), 0);
+    ASSERT_EQ(Host_Window_Show_Rect(0, 0, 0, 0), 1);
+    EXPECT_EQ(pixels_not_shown(0, 0, 500, 300), 0);
+    ASSERT_EQ(Host_Window_Set_Size(NPIXEL_X, NPIXEL_Y), 1);
+    EXPECT_EQ(pixels_not_shown(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0);
 }
 
 TEST_F(Window, TypedUmlautsReachATextFieldInCodePage850)
