@@ -116,9 +116,13 @@ wintest::Person *person = nullptr;
 
 void person_drive(void)
 {
+    // The person first: once it is done, all its events are sent, and what
+    // the program has not taken of them is counted below.
+    if ((person && !person->Done()) || person_next >= person_steps.size())
+        return;
     SDL_PumpEvents();
     const int unread = Host_Script_Pending() + SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (unread == 0 && (!person || person->done) && person_next < person_steps.size())
+    if (unread == 0)
         person_steps[person_next++]();
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -101,25 +102,44 @@ inline void Push_Text(const char *utf8)
 struct Person {
     std::vector<std::pair<int, std::function<void()>>> actions; // pause in ms, action
     std::thread thread;
-    std::atomic<int> done{1}; // nothing to do before Start
 
     void Then(int pause_ms, std::function<void()> action) { actions.emplace_back(pause_ms, std::move(action)); }
     void Start()
     {
         done = 0;
         thread = std::thread([this] {
-            for (auto &a : actions) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(a.first));
-                a.second();
+            for (size_t i = 0; i < actions.size(); i++) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(actions[i].first));
+                // The action's events and the end of the last action are one
+                // step for Done: the program can take the last event the
+                // moment it is sent, before this thread runs on.
+                std::lock_guard<std::mutex> acting(lock);
+                actions[i].second();
+                if (i + 1 == actions.size())
+                    done = 1;
             }
-            done = 1;
+            if (actions.empty()) {
+                std::lock_guard<std::mutex> acting(lock);
+                done = 1;
+            }
         });
+    }
+    // 1 when every action was taken, also when the program has already seen
+    // the events of the last one (it waits for an action being taken).
+    int Done()
+    {
+        std::lock_guard<std::mutex> acting(lock);
+        return done;
     }
     ~Person()
     {
         if (thread.joinable())
             thread.join();
     }
+
+  private:
+    std::mutex lock;
+    int done = 1; // nothing to do before Start
 };
 
 // The window's close button (or the window manager's close).
