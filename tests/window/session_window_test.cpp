@@ -6,10 +6,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/hostenv.h"
@@ -215,6 +218,27 @@ void close_on_the_page(WindowFocus &t, std::vector<std::function<void()>> keys, 
 }
 
 } // namespace
+
+// The person's thread may be stopped right after it sent its last event,
+// while the program has taken that event already: it asks Done then, and
+// must hear "done" only once the action is over, or it waits for a next step
+// that nobody gives.
+TEST(WindowPerson, DoneOnlyOnceTheLastActionIsOver)
+{
+    wintest::Person p;
+    std::atomic<int> sent{0}, over{0};
+    p.Then(0, [&sent, &over] {
+        sent = 1; // as an event the program takes at once
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        over = 1;
+    });
+    p.Start();
+    while (!sent.load())
+        std::this_thread::yield();
+    EXPECT_EQ(p.Done(), 1);
+    EXPECT_EQ(over.load(), 1) << "Done answered while the action was still going on";
+    p.thread.join();
+}
 
 // Keys pressed while the pointer rests on the page go to the sheet or are
 // dropped; they never answer a later question. The close of the window is
