@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -50,21 +51,31 @@ const char *verdict_of(double u)
 // with kept lines checks them alone.
 enum { INPUT_VALUES = 19, INPUT_FORCES_FIRST = 4, INPUT_FORCES = 6 };
 
-void input_values(const WeldLineSection *s, CheckedInput (&values)[INPUT_VALUES])
+void force_values(const WeldLineSection *s, CheckedInput *values)
 {
     const double any = -INFINITY;
-    const SteelProfile &p = s->profile;
-    const CheckedInput table[INPUT_VALUES] = {
-        {"└╬\\M2╬r", "gamma_M2", s->gamma_M2, any},
-        {"t", "t", s->plate.t, 0.0},
-        {"┌", "theta", s->weld_angle, 0.0},
-        {"Druckkontakt", "contact", s->contact_share, 0.0},
+    const CheckedInput forces[INPUT_FORCES] = {
         {"N╬\\Ed╬r", "N_Ed", s->N_Ed, any},
         {"M╬\\y,Ed╬r", "My_Ed", s->My_Ed, any},
         {"M╬\\z,Ed╬r", "Mz_Ed", s->Mz_Ed, any},
         {"V╬\\y,Ed╬r", "Vy_Ed", s->Vy_Ed, any},
         {"V╬\\z,Ed╬r", "Vz_Ed", s->Vz_Ed, any},
         {"M╬\\x,Ed╬r", "Mx_Ed", s->Mx_Ed, any},
+    };
+    std::copy(forces, forces + INPUT_FORCES, values);
+}
+
+void input_values(const WeldLineSection *s, CheckedInput (&values)[INPUT_VALUES])
+{
+    const double any = -INFINITY;
+    const SteelProfile &p = s->profile;
+    const CheckedInput before[INPUT_FORCES_FIRST] = {
+        {"└╬\\M2╬r", "gamma_M2", s->gamma_M2, any},
+        {"t", "t", s->plate.t, 0.0},
+        {"┌", "theta", s->weld_angle, 0.0},
+        {"Druckkontakt", "contact", s->contact_share, 0.0},
+    };
+    const CheckedInput after[INPUT_VALUES - INPUT_FORCES_FIRST - INPUT_FORCES] = {
         {"h", "h", p.h, 0.0},
         {"t╬\\w╬r", "t_w", p.t_w, 0.0},
         {"b╬\\fo╬r", "b_fo", p.b_fo, 0.0},
@@ -75,7 +86,9 @@ void input_values(const WeldLineSection *s, CheckedInput (&values)[INPUT_VALUES]
         {"y╬\\s╬r", "y_s", p.y_s, any},
         {"z╬\\s╬r", "z_s", p.z_s, any},
     };
-    std::copy(table, table + INPUT_VALUES, values);
+    CheckedInput *v = std::copy(std::begin(before), std::end(before), values);
+    force_values(s, v);
+    std::copy(std::begin(after), std::end(after), v + INPUT_FORCES);
 }
 
 // The throat and length of slot i.
@@ -108,9 +121,9 @@ CheckResult check_inputs(const WeldLineSection *s, FILE *file)
 // but the forces.
 CheckResult check_forces(const WeldLineSection *s)
 {
-    CheckedInput values[INPUT_VALUES];
-    input_values(s, values);
-    return Check_Input_Values(values + INPUT_FORCES_FIRST, INPUT_FORCES, nullptr, 0, "");
+    CheckedInput values[INPUT_FORCES];
+    force_values(s, values);
+    return Check_Input_Values(values, INPUT_FORCES, nullptr, 0, "");
 }
 
 CheckResult check_inputs_but_forces(const WeldLineSection *s)

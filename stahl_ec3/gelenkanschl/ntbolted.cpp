@@ -395,17 +395,25 @@ int bearing_hole_type(int hole, bool vertical)
     return hole;
 }
 
-// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
-// component gives nothing.
+// What the bearing component of a bolt is built from besides the bolts and the
+// part's grade: compared byte for byte (zeroed first).
+struct BearingInputs {
+    double gamma_M2, t, slot_share, e_1, p_1, e_2, p_2;
+    int hole_type, shear_planes, single_lap;
+};
+
 // The bearing resistances of one calculation without print, by side, part
-// (web or connecting part), direction and bolt: the component they were
-// computed from (compared byte for byte), whether its data check passed and
-// the resistance. They do not depend on the loads, so every combination after
-// the first takes them from here.
+// (web or connecting part), direction and bolt: what the component was built
+// from (the bolts and the grade as the model holds them, compared byte for
+// byte, and its other inputs), whether its data check passed and the
+// resistance. They do not depend on the loads, so every combination after the
+// first takes them from here without building the component.
 struct BearingMemo {
     unsigned calc = 0;
     bool used = false;
-    PlateBearingComponent component;
+    BearingInputs inputs;
+    FastenerRecord bolt;
+    MaterialRecord grade;
     bool passed = false;
     double result = 0.0;
 };
@@ -435,50 +443,64 @@ const PlateBearingComponent &blank_bearing()
     return blank;
 }
 
+// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
+// component gives nothing.
 double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file)
 {
-    PlateBearingComponent comp;
-    std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
-    comp.standardised = 0;
-    comp.gamma_M2 = c.gM2;
-    Copy_Fastener(&c.s->nt_fastener, &comp.bolt);
-    comp.bolt.hole_type = web ? HOLE_NORMAL : bearing_hole_type(c.hole, vertical);
-    comp.t_p = 0.0;
-    Copy_Material(web ? &c.s->nt_profile.material : c.mat, &comp.plate.mat);
-    comp.plate.t = web ? c.tw : c.t;
-    comp.rows = 1;
-    comp.per_row = 1;
-    comp.shear_planes = c.fin ? 1 : 2;
-    comp.single_lap = c.fin && !c.eccs;
-    comp.slot_share = c.model->slot_bearing_percent;
+    BearingInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    in.gamma_M2 = c.gM2;
+    in.hole_type = web ? HOLE_NORMAL : bearing_hole_type(c.hole, vertical);
+    in.t = web ? c.tw : c.t;
+    in.shear_planes = c.fin ? 1 : 2;
+    in.single_lap = c.fin && !c.eccs;
+    in.slot_share = c.model->slot_bearing_percent;
     double e_top, e_bot, e1, p1;
     vertical_edges(c, web, e_top, e_bot);
     row_distances(c, row, e_top, e_bot, e1, p1);
     double e_side = web ? c.Lx - c.s->s - c.ex0 - c.sum_px : c.ex0;
     double p_col = column_pitch(c, col);
     if (vertical) {
-        comp.e_1 = e1;
-        comp.p_1 = p1;
-        comp.e_2 = e_side;
-        comp.p_2 = p_col;
+        in.e_1 = e1;
+        in.p_1 = p1;
+        in.e_2 = e_side;
+        in.p_2 = p_col;
     } else {
-        comp.e_1 = e_side;
-        comp.p_1 = p_col;
-        comp.e_2 = e1;
-        comp.p_2 = p1;
+        in.e_1 = e_side;
+        in.p_1 = p_col;
+        in.e_2 = e1;
+        in.p_2 = p1;
     }
+    const FastenerRecord &bolt = c.s->nt_fastener;
+    const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
     const unsigned calc = Get_Gelenkanschl_Calc_Number();
     BearingMemo *memo =
         file || calc == 0 ? nullptr : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
     const bool known = memo && memo->used && memo->calc == calc &&
-                       std::memcmp(&memo->component, &comp, sizeof comp) == 0;
-    if (memo && !known) {
-        memo->used = false;
-        std::memcpy(static_cast<void *>(&memo->component), &comp, sizeof comp);
-    }
+                       std::memcmp(&memo->inputs, &in, sizeof in) == 0 &&
+                       std::memcmp(&memo->bolt, &bolt, sizeof bolt) == 0 &&
+                       std::memcmp(&memo->grade, &grade, sizeof grade) == 0;
     bool passed = known && memo->passed;
     double result = known ? memo->result : 0.0;
     if (!known) {
+        PlateBearingComponent comp;
+        std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
+        comp.standardised = 0;
+        comp.gamma_M2 = in.gamma_M2;
+        Copy_Fastener(&bolt, &comp.bolt);
+        comp.bolt.hole_type = in.hole_type;
+        comp.t_p = 0.0;
+        Copy_Material(&grade, &comp.plate.mat);
+        comp.plate.t = in.t;
+        comp.rows = 1;
+        comp.per_row = 1;
+        comp.shear_planes = in.shear_planes;
+        comp.single_lap = in.single_lap;
+        comp.slot_share = in.slot_share;
+        comp.e_1 = in.e_1;
+        comp.p_1 = in.p_1;
+        comp.e_2 = in.e_2;
+        comp.p_2 = in.p_2;
         passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
         if (passed)
             (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
@@ -486,6 +508,9 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         if (memo) {
             memo->calc = calc;
             memo->used = true;
+            std::memcpy(static_cast<void *>(&memo->inputs), &in, sizeof in);
+            std::memcpy(static_cast<void *>(&memo->bolt), &bolt, sizeof bolt);
+            std::memcpy(static_cast<void *>(&memo->grade), &grade, sizeof grade);
             memo->passed = passed;
             memo->result = result;
         }
