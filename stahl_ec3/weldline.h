@@ -50,8 +50,8 @@ struct WeldLineStore {
     void Clear();
     enum { SIZE = 4 };
     WeldLineKept *kept[SIZE] = {};
-    int next = 0;                   // the place the next section takes
-    WeldLineWork *scratch = nullptr;         // the working arrays of a run with the store
+    int next = 0;                    // the place the next section takes
+    WeldLineWork *scratch = nullptr; // the working arrays of a run with the store
 };
 
 struct WeldLineSection {
