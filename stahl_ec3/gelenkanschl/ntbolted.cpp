@@ -402,18 +402,51 @@ struct BearingInputs {
     int hole_type, shear_planes, single_lap;
 };
 
+// The bolts and the part's grade of the bearing resistances kept for one
+// calculation, by side and part (web or connecting part), with a number that
+// is new whenever they change: a check compares them once for all its bolts.
+struct BearingSources {
+    unsigned calc = 0;
+    unsigned number = 0; // 0: none
+    FastenerRecord bolt;
+    MaterialRecord grade;
+};
+BearingSources bearing_sources[2][2];
+unsigned bearing_sources_count = 0;
+
+// The number of the side's bolts and the part's grade as they stand (compared
+// byte for byte with the last ones); 0 outside a calculation: nothing kept.
+unsigned bearing_sources_number(const NtCheck &c, bool web)
+{
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    if (calc == 0 || c.side < 0 || c.side > 1)
+        return 0;
+    BearingSources &b = bearing_sources[c.side][web ? 1 : 0];
+    const FastenerRecord &bolt = c.s->nt_fastener;
+    const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
+    if (b.number == 0 || b.calc != calc || std::memcmp(&b.bolt, &bolt, sizeof bolt) != 0 ||
+        std::memcmp(&b.grade, &grade, sizeof grade) != 0) {
+        b.calc = calc;
+        std::memcpy(static_cast<void *>(&b.bolt), &bolt, sizeof bolt);
+        std::memcpy(static_cast<void *>(&b.grade), &grade, sizeof grade);
+        if (++bearing_sources_count == 0)
+            ++bearing_sources_count;
+        b.number = bearing_sources_count;
+    }
+    return b.number;
+}
+
 // The bearing resistances of one calculation without print, by side, part
 // (web or connecting part), direction and bolt: what the component was built
-// from (the bolts and the grade as the model holds them, compared byte for
-// byte, and its other inputs), whether its data check passed and the
-// resistance. They do not depend on the loads, so every combination after the
-// first takes them from here without building the component.
+// from (the number of the bolts and the grade, and its other inputs compared
+// byte for byte), whether its data check passed and the resistance. They do
+// not depend on the loads, so every combination after the first takes them
+// from here without building the component.
 struct BearingMemo {
     unsigned calc = 0;
     bool used = false;
+    unsigned sources = 0;
     BearingInputs inputs;
-    FastenerRecord bolt;
-    MaterialRecord grade;
     bool passed = false;
     double result = 0.0;
 };
@@ -444,8 +477,9 @@ const PlateBearingComponent &blank_bearing()
 }
 
 // F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
-// component gives nothing.
-double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file)
+// component gives nothing. sources: bearing_sources_number of the side and
+// part (0: nothing kept).
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources)
 {
     BearingInputs in;
     std::memset(static_cast<void *>(&in), 0, sizeof in);
@@ -474,12 +508,11 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
     const FastenerRecord &bolt = c.s->nt_fastener;
     const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
     const unsigned calc = Get_Gelenkanschl_Calc_Number();
-    BearingMemo *memo =
-        file || calc == 0 ? nullptr : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
-    const bool known = memo && memo->used && memo->calc == calc &&
-                       std::memcmp(&memo->inputs, &in, sizeof in) == 0 &&
-                       std::memcmp(&memo->bolt, &bolt, sizeof bolt) == 0 &&
-                       std::memcmp(&memo->grade, &grade, sizeof grade) == 0;
+    BearingMemo *memo = file || calc == 0 || sources == 0
+                            ? nullptr
+                            : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
+    const bool known = memo && memo->used && memo->calc == calc && memo->sources == sources &&
+                       std::memcmp(&memo->inputs, &in, sizeof in) == 0;
     bool passed = known && memo->passed;
     double result = known ? memo->result : 0.0;
     if (!known) {
@@ -508,9 +541,8 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         if (memo) {
             memo->calc = calc;
             memo->used = true;
+            memo->sources = sources;
             std::memcpy(static_cast<void *>(&memo->inputs), &in, sizeof in);
-            std::memcpy(static_cast<void *>(&memo->bolt), &bolt, sizeof bolt);
-            std::memcpy(static_cast<void *>(&memo->grade), &grade, sizeof grade);
             memo->passed = passed;
             memo->result = result;
         }
@@ -561,6 +593,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
     bool undetermined = false;
     const int mode = c.slot_mode;
+    const unsigned sources = bearing_sources_number(c, web);
     for (int i = 0; i < c.count; i++) {
         BoltForce b = bolt_force(c, g, i, mode);
         if (b.t < PRESENT)
@@ -570,8 +603,8 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
         FILE *comp_file = c.level >= 2 ? c.file : nullptr;
         if (show)
             Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, i + 1);
-        double fbz = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, comp_file) : 0.0;
-        double fby = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, comp_file) : 0.0;
+        double fbz = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, comp_file, sources) : 0.0;
+        double fby = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, comp_file, sources) : 0.0;
         double uz = bearing_util(b.tz, factor, fbz);
         double uy = bearing_util(b.ty, factor, fby);
         double u;
