@@ -86,7 +86,7 @@ const Case CASES[] = {
      [](WeldLineSection &s) {
          Flat_All_Round(s);
          s.skip_thickness_check = 0;
-         s.plate.t = 60; // a = 4 mm below the least throat of a 60 mm plate
+         s.plate.t = 60; // the throat rules judge a = 4 mm against a 60 mm plate
          s.N_Ed = 100000;
      }},
     {"flat all round, contact", [](WeldLineSection &s) { Flat_All_Round(s); s.contact_share = 0.9; s.N_Ed = -100000; }},
