@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -45,22 +47,35 @@ const char *verdict_of(double u)
 }
 
 // The section's numbers a check can judge: finite, thicknesses, throats,
-// angle and share not negative.
-CheckResult check_inputs(const WeldLineSection *s, FILE *file)
+// angle and share not negative. The forces stand together, so that a run
+// with kept lines checks them alone.
+enum { INPUT_VALUES = 19, INPUT_FORCES_FIRST = 4, INPUT_FORCES = 6 };
+
+void force_values(const WeldLineSection *s, CheckedInput *values)
 {
     const double any = -INFINITY;
-    const SteelProfile &p = s->profile;
-    const CheckedInput values[] = {
-        {"└╬\\M2╬r", "gamma_M2", s->gamma_M2, any},
-        {"t", "t", s->plate.t, 0.0},
-        {"┌", "theta", s->weld_angle, 0.0},
-        {"Druckkontakt", "contact", s->contact_share, 0.0},
+    const CheckedInput forces[INPUT_FORCES] = {
         {"N╬\\Ed╬r", "N_Ed", s->N_Ed, any},
         {"M╬\\y,Ed╬r", "My_Ed", s->My_Ed, any},
         {"M╬\\z,Ed╬r", "Mz_Ed", s->Mz_Ed, any},
         {"V╬\\y,Ed╬r", "Vy_Ed", s->Vy_Ed, any},
         {"V╬\\z,Ed╬r", "Vz_Ed", s->Vz_Ed, any},
         {"M╬\\x,Ed╬r", "Mx_Ed", s->Mx_Ed, any},
+    };
+    std::copy(forces, forces + INPUT_FORCES, values);
+}
+
+void input_values(const WeldLineSection *s, CheckedInput (&values)[INPUT_VALUES])
+{
+    const double any = -INFINITY;
+    const SteelProfile &p = s->profile;
+    const CheckedInput before[INPUT_FORCES_FIRST] = {
+        {"└╬\\M2╬r", "gamma_M2", s->gamma_M2, any},
+        {"t", "t", s->plate.t, 0.0},
+        {"┌", "theta", s->weld_angle, 0.0},
+        {"Druckkontakt", "contact", s->contact_share, 0.0},
+    };
+    const CheckedInput after[INPUT_VALUES - INPUT_FORCES_FIRST - INPUT_FORCES] = {
         {"h", "h", p.h, 0.0},
         {"t╬\\w╬r", "t_w", p.t_w, 0.0},
         {"b╬\\fo╬r", "b_fo", p.b_fo, 0.0},
@@ -71,18 +86,55 @@ CheckResult check_inputs(const WeldLineSection *s, FILE *file)
         {"y╬\\s╬r", "y_s", p.y_s, any},
         {"z╬\\s╬r", "z_s", p.z_s, any},
     };
-    CheckResult r = Check_Input_Values(values, (int)(sizeof values / sizeof values[0]), file, 0, "");
-    for (int i = 0; i < WELD_LINE_SLOTS; ++i) {
-        const CheckedInput slot[] = {
-            {"a", "a", s->throat[i], 0.0},
-            {"l", "l", s->length[i], any},   // 0.1 mm or less: the whole face
-        };
-        if (Check_Input_Values(slot, 2, nullptr, 0, "") == CHECK_PASSED)
-            continue; // the label is written only for a slot to report
-        char label[24];
-        std::snprintf(label, sizeof label, "Linie %d: ", i + 1);
-        r |= Check_Input_Values(slot, 2, file, 0, label);
-    }
+    CheckedInput *v = std::copy(std::begin(before), std::end(before), values);
+    force_values(s, v);
+    std::copy(std::begin(after), std::end(after), v + INPUT_FORCES);
+}
+
+// The throat and length of slot i.
+CheckResult check_slot_inputs(const WeldLineSection *s, int i, FILE *file)
+{
+    const CheckedInput slot[] = {
+        {"a", "a", s->throat[i], 0.0},
+        {"l", "l", s->length[i], -INFINITY},   // 0.1 mm or less: the whole face
+    };
+    if (Check_Input_Values(slot, 2, nullptr, 0, "") == CHECK_PASSED)
+        return CHECK_PASSED;
+    if (!file)
+        return CHECK_FAILED;
+    char label[24]; // written only for a slot to report
+    std::snprintf(label, sizeof label, "Linie %d: ", i + 1);
+    return Check_Input_Values(slot, 2, file, 0, label);
+}
+
+CheckResult check_inputs(const WeldLineSection *s, FILE *file)
+{
+    CheckedInput values[INPUT_VALUES];
+    input_values(s, values);
+    CheckResult r = Check_Input_Values(values, INPUT_VALUES, file, 0, "");
+    for (int i = 0; i < WELD_LINE_SLOTS; ++i)
+        r |= check_slot_inputs(s, i, file);
+    return r;
+}
+
+// check_inputs without a print list, split: the forces alone, or every value
+// but the forces.
+CheckResult check_forces(const WeldLineSection *s)
+{
+    CheckedInput values[INPUT_FORCES];
+    force_values(s, values);
+    return Check_Input_Values(values, INPUT_FORCES, nullptr, 0, "");
+}
+
+CheckResult check_inputs_but_forces(const WeldLineSection *s)
+{
+    CheckedInput values[INPUT_VALUES];
+    input_values(s, values);
+    const int after = INPUT_FORCES_FIRST + INPUT_FORCES;
+    CheckResult r = Check_Input_Values(values, INPUT_FORCES_FIRST, nullptr, 0, "");
+    r |= Check_Input_Values(values + after, INPUT_VALUES - after, nullptr, 0, "");
+    for (int i = 0; i < WELD_LINE_SLOTS; ++i)
+        r |= check_slot_inputs(s, i, nullptr);
     return r;
 }
 
@@ -787,6 +839,11 @@ CheckResult verify_welds(WeldLineWork *w)
     int slots[WELD_LINE_SLOTS];
     const int n = Weld_Line_Visit_Order(w, slots);
     bool plate2_set = false;
+    // The joint's input check without the loads, made again only when the
+    // weld or the second plate changes: a point with finite stresses whose
+    // check prints nothing then skips the input check, which would pass.
+    bool joint_checked = false, joint_ok = false;
+    double checked_a = 0.0, checked_t2 = 0.0;
     for (int k = 0; k < n; ++k) {
         const int i = slots[k];
         const bool mirrored = Weld_Line_Twin(w, i) >= 0;
@@ -820,6 +877,17 @@ CheckResult verify_welds(WeldLineWork *w)
             const bool block = f && level >= 2 && shown;
             if (block)
                 print_point_block(w, i, q, theta, tperp_w, sperp, tperp, tpar, resultant);
+            j.input_checked = 0;
+            if (!block) {
+                if (!joint_checked || j.weld.a != checked_a || j.plate2.t != checked_t2) {
+                    j.check_loads = 0;
+                    joint_ok = Check_Weld_Joint_Input(&j, nullptr, 0, 0) == CHECK_PASSED;
+                    j.check_loads = 1;
+                    joint_checked = true, checked_a = j.weld.a, checked_t2 = j.plate2.t;
+                }
+                j.input_checked = joint_ok && std::isfinite(sperp) && std::isfinite(tperp) && std::isfinite(tpar)
+                                  && std::isfinite(resultant);
+            }
             const WeldCheckResult r = Check_Weld_Joint(&j, block ? f : nullptr, level >= 2 ? 1 : 0, 0, "");
             double U = j.U_max;
             // Overloaded or not checkable: both fail the run.
@@ -948,23 +1016,23 @@ void close_section(const WeldLineWork *w)
     End_OLI_Para(w->file);
 }
 
-CheckResult run_check(WeldLineWork *w)
+// The lines: fillets, the half model (which clears V_y, M_z and M_x), the
+// lines and their rules.
+CheckResult build_lines(WeldLineWork *w)
 {
     WeldLineSection *s = w->s;
-    FILE *f = w->file;
-    if (check_inputs(s, f)) {
-        if (f)
-            Print_OLI_Text(f, "%sFehler in den Eingabedaten der Schweißnähte  ê  Nachweis nicht möglich %s\n",
-                           OLI_Line_Prefix, Get_OLI_Not_Ok());
-        s->U_w = -1.0;
-        return CHECK_FAILED;
-    }
     Get_Profile_Fillets(&s->profile, &w->s_o, &w->s_u, &w->s_2);
     w->half = use_half_model(s);
     if (w->half)
         w->Vy = w->Mz = w->Mx = 0.0;
-    if (Build_Weld_Lines(w))
-        return CHECK_FAILED;
+    return Build_Weld_Lines(w);
+}
+
+// The stages after the lines, which read the forces.
+CheckResult run_forces(WeldLineWork *w)
+{
+    WeldLineSection *s = w->s;
+    FILE *f = w->file;
     Print_Weld_Line_Section_Sketch(w);
     print_design_forces(w);
     if (section_values(w))
@@ -999,6 +1067,126 @@ CheckResult run_check(WeldLineWork *w)
     const CheckResult r = verify_welds(w);
     close_section(w);
     return r;
+}
+
+CheckResult run_check(WeldLineWork *w)
+{
+    WeldLineSection *s = w->s;
+    FILE *f = w->file;
+    if (check_inputs(s, f)) {
+        if (f)
+            Print_OLI_Text(f, "%sFehler in den Eingabedaten der Schweißnähte  ê  Nachweis nicht möglich %s\n",
+                           OLI_Line_Prefix, Get_OLI_Not_Ok());
+        s->U_w = -1.0;
+        return CHECK_FAILED;
+    }
+    if (build_lines(w))
+        return CHECK_FAILED;
+    return run_forces(w);
+}
+
+// The working arrays of a run, before the lines: all zero but the settings,
+// the forces, the unused points (-1) and the numbers of the slots.
+void start_work(WeldLineWork *w, WeldLineSection *s, FILE *file, int level, int limits, int sketch, int details)
+{
+    *w = WeldLineWork{};
+    w->s = s;
+    w->file = file;
+    w->level = level, w->limits = limits, w->sketch = sketch, w->details = details;
+    w->line_mode = s->mode < 0;
+    w->word = w->line_mode ? "Linie" : "Naht";
+    w->full_butt = s->full_butt;
+    w->N = s->N_Ed, w->My = s->My_Ed, w->Mz = s->Mz_Ed, w->Vy = s->Vy_Ed, w->Vz = s->Vz_Ed, w->Mx = s->Mx_Ed;
+    for (int i = 0; i < WELD_LINE_SLOTS; ++i)
+        for (int k = 0; k < WELD_LINE_POINTS; ++k)
+            w->pz[i][k] = -1.0;
+    for (int number = 0; number <= WELD_LINE_MAX_NUMBER; ++number)
+        w->order[number] = -1;
+    for (int i = 0; i < WELD_LINE_SLOTS; ++i) {
+        const int number = s->weld_number[i];
+        w->number[i] = number;
+        if (number >= 1 && number <= WELD_LINE_MAX_NUMBER && w->order[number] < 0)
+            w->order[number] = i;
+    }
+    // A flange split at the web axis: a half without a number of its own
+    // (as the all-round lines leave it) follows its other half, so that it
+    // takes its share of the forces and is checked.
+    const int type = s->profile.type;
+    if (s->shear_split == WELD_SHEAR_ELASTIC && (Is_Profile_I_Like(type) || type == PROFILE_T || type == PROFILE_HALF_I))
+        for (int half : {12, 13}) {
+            const int other = half - 12 == 0 ? 0 : 3, number = s->weld_number[half];
+            const bool own = number >= 1 && number <= WELD_LINE_MAX_NUMBER && w->order[number] == half;
+            if (!own && (half == 12 || Is_Profile_I_Like(type))) {
+                w->follows_twin[half] = 1;
+                w->number[half] = s->weld_number[other];
+            }
+        }
+}
+
+} // namespace
+
+// The section's bytes before its forces (everything the lines read of it)
+// and the settings of the run, with the lines built from them.
+struct WeldLineKept {
+    unsigned char section[offsetof(WeldLineSection, N_Ed)];
+    int settings[5];
+    WeldLineWork lines;
+};
+
+WeldLineStore::~WeldLineStore()
+{
+    Clear();
+    delete scratch;
+}
+
+void WeldLineStore::Clear()
+{
+    for (WeldLineKept *&k : kept) {
+        delete k;
+        k = nullptr;
+    }
+    next = 0;
+}
+
+namespace {
+
+// A run with a store and without a file: the lines of a kept section, else
+// built and kept.
+CheckResult run_kept(WeldLineStore *store, WeldLineSection *s, int level, int limits, int sketch, int details)
+{
+    if (check_forces(s)) {
+        s->U_w = -1.0;
+        return CHECK_FAILED;
+    }
+    const int settings[5] = {use_half_model(s) ? 1 : 0, level, limits, sketch, details};
+    if (!store->scratch)
+        store->scratch = new WeldLineWork;
+    WeldLineWork *w = store->scratch;
+    for (WeldLineKept *k : store->kept)
+        if (k && std::memcmp(k->settings, settings, sizeof settings) == 0
+            && std::memcmp(k->section, s, sizeof k->section) == 0) {
+            *w = k->lines;
+            w->s = s;
+            w->N = s->N_Ed, w->My = s->My_Ed, w->Mz = s->Mz_Ed, w->Vy = s->Vy_Ed, w->Vz = s->Vz_Ed, w->Mx = s->Mx_Ed;
+            if (w->half)
+                w->Vy = w->Mz = w->Mx = 0.0;
+            return run_forces(w);
+        }
+    start_work(w, s, nullptr, level, limits, sketch, details);
+    if (check_inputs_but_forces(s)) {
+        s->U_w = -1.0;
+        return CHECK_FAILED;
+    }
+    if (build_lines(w))
+        return CHECK_FAILED;
+    WeldLineKept *&k = store->kept[store->next];
+    store->next = (store->next + 1) % WeldLineStore::SIZE;
+    if (!k)
+        k = new WeldLineKept;
+    std::memcpy(k->section, s, sizeof k->section);
+    std::memcpy(k->settings, settings, sizeof settings);
+    k->lines = *w;
+    return run_forces(w);
 }
 
 } // namespace
@@ -1058,53 +1246,26 @@ int Weld_Line_Visit_Order(const WeldLineWork *w, int slots[WELD_LINE_SLOTS])
 }
 
 CheckResult Check_Weld_Line_Section(WeldLineSection *section, FILE *file, int level, int limits, int sketch,
-                                    int details)
+                                    int details, WeldLineStore *store)
 {
     if (!section)
         return CHECK_FAILED;
     WeldLineSection *s = section;
     const int caller_full_butt = s->full_butt;
     s->full_butt = s->weld_type == WELD_BUTT && s->through_welded == 1;
-    // The working arrays of one run, all zero.
-    std::unique_ptr<WeldLineWork> work = std::make_unique<WeldLineWork>();
-    WeldLineWork *w = work.get();
-    w->s = s;
-    w->file = file;
-    w->level = level, w->limits = limits, w->sketch = sketch, w->details = details;
-    w->line_mode = s->mode < 0;
-    w->word = w->line_mode ? "Linie" : "Naht";
-    w->full_butt = s->full_butt;
-    w->N = s->N_Ed, w->My = s->My_Ed, w->Mz = s->Mz_Ed, w->Vy = s->Vy_Ed, w->Vz = s->Vz_Ed, w->Mx = s->Mx_Ed;
-    for (int i = 0; i < WELD_LINE_SLOTS; ++i)
-        for (int k = 0; k < WELD_LINE_POINTS; ++k)
-            w->pz[i][k] = -1.0;
-    for (int number = 0; number <= WELD_LINE_MAX_NUMBER; ++number)
-        w->order[number] = -1;
-    for (int i = 0; i < WELD_LINE_SLOTS; ++i) {
-        const int number = s->weld_number[i];
-        w->number[i] = number;
-        if (number >= 1 && number <= WELD_LINE_MAX_NUMBER && w->order[number] < 0)
-            w->order[number] = i;
-    }
-    // A flange split at the web axis: a half without a number of its own
-    // (as the all-round lines leave it) follows its other half, so that it
-    // takes its share of the forces and is checked.
-    const int type = s->profile.type;
-    if (s->shear_split == WELD_SHEAR_ELASTIC && (Is_Profile_I_Like(type) || type == PROFILE_T || type == PROFILE_HALF_I))
-        for (int half : {12, 13}) {
-            const int other = half - 12 == 0 ? 0 : 3, number = s->weld_number[half];
-            const bool own = number >= 1 && number <= WELD_LINE_MAX_NUMBER && w->order[number] == half;
-            if (!own && (half == 12 || Is_Profile_I_Like(type))) {
-                w->follows_twin[half] = 1;
-                w->number[half] = s->weld_number[other];
-            }
-        }
     s->U_w = 0.0;
     s->sigma_perp = s->tau_perp = s->tau_par = 0.0;
     s->sigma_1w = s->f_1wd = s->sigma_2w = s->f_2wd = 0.0;
     s->sigma_wx = s->tau_wy = s->tau_wz = 0.0;
     s->F_wEd = s->F_wRd = 0.0;
-    const CheckResult r = run_check(w);
+    CheckResult r;
+    if (store && !file && s->profile.type != PROFILE_ROUND && s->profile.type != PROFILE_TUBE) {
+        r = run_kept(store, s, level, limits, sketch, details);
+    } else {
+        const std::unique_ptr<WeldLineWork> work = std::make_unique<WeldLineWork>();
+        start_work(work.get(), s, file, level, limits, sketch, details);
+        r = run_check(work.get());
+    }
     s->full_butt = caller_full_butt;
     return r;
 }

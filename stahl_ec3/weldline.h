@@ -33,6 +33,27 @@ enum {
     WELD_SHEAR_ELASTIC = 2        // elastically, second moments about the line section's centroid
 };
 
+// The lines of a few weld line sections, kept by Check_Weld_Line_Section for
+// checks of the same sections under other forces (the load combinations of
+// one calculation). The lines read the section alone, and the grade tables
+// and weld rules in force: the owner clears the store when those may have
+// changed. The lines of a round bar or a tube follow the forces and are never
+// kept.
+struct WeldLineKept; // the lines of one section (weldlchk.cpp)
+struct WeldLineWork; // the working arrays of a run (weldlwork.h)
+struct WeldLineStore {
+    WeldLineStore() = default;
+    ~WeldLineStore();
+    WeldLineStore(const WeldLineStore &) = delete;
+    WeldLineStore &operator=(const WeldLineStore &) = delete;
+    // Every kept section dropped.
+    void Clear();
+    enum { SIZE = 4 };
+    WeldLineKept *kept[SIZE] = {};
+    int next = 0;                    // the place the next section takes
+    WeldLineWork *scratch = nullptr; // the working arrays of a run with the store
+};
+
 struct WeldLineSection {
     double gamma_M2;           // partial factor of welds
     PlateRecord plate;         // the plate the member is welded to (first joined part of every weld)
@@ -97,8 +118,13 @@ int Reset_Weld_Line_Section(WeldLineSection *section);
 // end point); lines without a polar moment cannot carry it: CHECK_FAILED
 // with U_w -1. A fillet weld with end craters deducted loses 2 a, a half of
 // a flange split at the web axis a (its other end runs on into its twin).
+//
+// With a store and without a file the check keeps the lines it built (with
+// the input checks that only read the section) and takes them again when a
+// later section equals a kept one in everything but its forces and results;
+// the answers are those of a check without a store.
 [[nodiscard]] CheckResult Check_Weld_Line_Section(WeldLineSection *section, FILE *file, int level, int limits,
-                                                  int sketch, int details);
+                                                  int sketch, int details, WeldLineStore *store = nullptr);
 
 // Full lengths and numbers of the all-round weld lines of the profile's type
 // (arrays cleared first). Returns the highest slot used plus one, -1 for type

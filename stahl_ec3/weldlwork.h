@@ -1,7 +1,8 @@
 // Working data of one run of the weld line section check, shared by its
 // stages: the lines (weldlgeo.cpp), the calculation section sketch and line
 // table (weldlsk.cpp), and the section values, stresses and weld checks
-// (weldlchk.cpp). Lives on the stack of Check_Weld_Line_Section.
+// (weldlchk.cpp). Allocated by Check_Weld_Line_Section for its run, or the
+// scratch of a store (a run with kept lines starts from a copy of them).
 #pragma once
 #include "material/gammam.h"
 #include "material/weldjnt.h"

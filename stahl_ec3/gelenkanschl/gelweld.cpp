@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -98,6 +99,77 @@ bool fill_section(WeldLineSection *w, const GelenkanschlRecord &rec, double h, d
     return profile_ok && plate_ok;
 }
 
+// The weld groups of a side.
+enum { GROUP_ANGLE = 0, GROUP_ANGLE_HOLLOW = 1, GROUP_END_PLATE = 2, GROUP_FIN_PLATE = 3, GROUPS = 4 };
+
+// What fill_section reads.
+struct SectionInputs {
+    double h, t, t_plate, gamma_M2;
+    int mode, directional;
+    MaterialRecord mat, plate_mat;
+};
+
+// A group's section in the running calculation: as fill_section left it,
+// with the inputs it was filled from, and the copy a combination works on.
+struct KeptSection {
+    unsigned calc = 0;
+    SectionInputs inputs;
+    bool valid = false;
+    WeldLineSection filled;
+    WeldLineSection section;
+};
+
+KeptSection kept_sections[GROUPS][2];
+WeldLineStore kept_lines; // the lines of the running calculation's groups
+unsigned kept_lines_calc = 0;
+
+// The section a weld group of a combination works on, filled as
+// fill_section fills it, and the store of its lines. Within a calculation
+// the filled section and its lines are kept while the inputs stay the same,
+// so that the flat bar's values, the plate's grade and the lines are found
+// once; outside one the section is filled each time and nothing is kept.
+struct GroupSection {
+    WeldLineSection *w = nullptr;
+    WeldLineStore *store = nullptr;
+    bool valid = false;
+    std::unique_ptr<WeldLineSection> owned;
+};
+
+void group_section(GroupSection &g, int group, int s, const GelenkanschlRecord &rec, double h, double t,
+                   const MaterialRecord *mat, const MaterialRecord *plate_mat, double t_plate)
+{
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    if (calc == 0) {
+        g.owned = std::make_unique<WeldLineSection>();
+        g.w = g.owned.get();
+        g.valid = fill_section(g.w, rec, h, t, mat, plate_mat, t_plate);
+        return;
+    }
+    if (kept_lines_calc != calc) {
+        kept_lines.Clear();
+        kept_lines_calc = calc;
+    }
+    SectionInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    in.h = h, in.t = t, in.t_plate = t_plate;
+    in.gamma_M2 = rec.model.partial_factors.gamma_M2;
+    in.mode = rec.loads_verified;
+    in.directional = rec.model.weld_method;
+    std::memcpy(static_cast<void *>(&in.mat), mat, sizeof in.mat);
+    std::memcpy(static_cast<void *>(&in.plate_mat), plate_mat, sizeof in.plate_mat);
+    KeptSection &k = kept_sections[group][s];
+    if (k.calc != calc || std::memcmp(&k.inputs, &in, sizeof in) != 0) {
+        k.calc = 0;
+        k.valid = fill_section(&k.filled, rec, h, t, mat, plate_mat, t_plate);
+        std::memcpy(static_cast<void *>(&k.inputs), &in, sizeof in);
+        k.calc = calc;
+    }
+    k.section = k.filled;
+    g.w = &k.section;
+    g.store = &kept_lines;
+    g.valid = k.valid;
+}
+
 void set_forces(WeldLineSection *w, const GroupForces &f)
 {
     w->N_Ed = f.N;
@@ -118,15 +190,17 @@ const char *verdict_of(double u)
 // group failed: the weld line check failed, the group could not be built, or
 // U_w lies outside -0.001 .. 1.001. quiet_zero: no result line for U_w up to
 // 0.001.
-bool run_section(WeldLineSection *w, bool valid, const GelenkanschlRecord &rec, FILE *file, int level,
-                 int calc_section, int details, bool quiet_zero, double *u_w)
+bool run_section(const GroupSection &g, const GelenkanschlRecord &rec, FILE *file, int level, int calc_section,
+                 int details, bool quiet_zero, double *u_w)
 {
+    WeldLineSection *w = g.w;
+    const bool valid = g.valid;
     const int limits = rec.print_options.extra_info;
     CheckResult r;
     if (level < 1) {
-        r = Check_Weld_Line_Section(w, nullptr, 0, limits, calc_section, details);
+        r = Check_Weld_Line_Section(w, nullptr, 0, limits, calc_section, details, g.store);
     } else {
-        r = Check_Weld_Line_Section(w, file, level - 1, limits, calc_section, details);
+        r = Check_Weld_Line_Section(w, file, level - 1, limits, calc_section, details, g.store);
     }
     double u = Round_Utilisation(w->U_w);
     if (!valid && u >= 0.0)
@@ -233,9 +307,10 @@ bool angle_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE
             const double top = side.notch_top_print ? r_b + side.a_o : 0.0;
             t -= std::max(bottom, top);
         }
-        auto w = std::make_unique<WeldLineSection>();
-        const bool valid = fill_section(w.get(), rec, side.b_a, t, &side.cleat_profile.material,
-                                        &side.nt_profile.material, side.nt_profile.t_w);
+        GroupSection g;
+        group_section(g, hollow ? GROUP_ANGLE_HOLLOW : GROUP_ANGLE, s, rec, side.b_a, t, &side.cleat_profile.material,
+                      &side.nt_profile.material, side.nt_profile.t_w);
+        WeldLineSection *w = g.w;
         // Positions 1 to 4 are the slots 0 to 3, numbered 1, 4, 2, 3.
         if (hollow) {
             w->throat[0] = w->throat[3] = side.a_w_h;
@@ -267,9 +342,9 @@ bool angle_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE
              std::fabs(f.Mz) > 0.1))
             print_angle_forces(file, f, d.n, d.vy, d.vz, d.my, d.mz, e, e_z);
         // The two angles share the forces.
-        set_forces(w.get(), GroupForces{f.N / 2, f.My / 2, f.Mz / 2, f.Vy / 2, f.Vz / 2, f.Mx / 2});
+        set_forces(w, GroupForces{f.N / 2, f.My / 2, f.Mz / 2, f.Vy / 2, f.Vz / 2, f.Mx / 2});
         double u = 0.0;
-        if (run_section(w.get(), valid, rec, file, level, calc_section, details, true, &u))
+        if (run_section(g, rec, file, level, calc_section, details, true, &u))
             failed = true;
         if (result) {
             (hollow ? result->u_weld_hollow : result->u_weld)[s] = u;
@@ -327,9 +402,9 @@ bool store_plate_weld(const GelenkanschlRecord &rec, GelenkanschlResult *result,
 }
 
 // The end plate's welds on the secondary beam's web of side s: two welds
-// a_w along the web between the flanges and the notches. False when the
-// group cannot be built.
-bool end_plate_group(WeldLineSection *w, const GelenkanschlRecord &rec, int s, const SideForces &d)
+// a_w along the web between the flanges and the notches (g.valid false when
+// the group cannot be built).
+void end_plate_group(GroupSection &g, const GelenkanschlRecord &rec, int s, const SideForces &d)
 {
     const GelenkanschlModel &m = rec.model;
     const GelenkanschlSide &side = m.side[s];
@@ -343,26 +418,27 @@ bool end_plate_group(WeldLineSection *w, const GelenkanschlRecord &rec, int s, c
         L += side.ue_u - bottom;
     // The weld starts where the plate meets the clear web.
     const double weld_top = std::max(side.ue_o, top);
-    const bool valid = fill_section(w, rec, L, nt.t_w, &nt.material, &side.end_plate.mat, side.end_plate.t);
+    group_section(g, GROUP_END_PLATE, s, rec, L, nt.t_w, &nt.material, &side.end_plate.mat, side.end_plate.t);
+    WeldLineSection *w = g.w;
     for (int i = 0; i < 4; ++i)
         w->weld_number[i] = i + 1;
     w->throat[1] = w->throat[2] = side.a_w;
     const double e = m.face_distance + side.end_plate.t;
     const double dz = nt.z_s - weld_top - L / 2.0;
     set_forces(w, GroupForces{d.n, d.my + d.vz * e + d.n * dz, d.mz + d.vy * e, d.vy, d.vz, 0.0});
-    return valid;
 }
 
 // The fin plate of side s welded all round with a_w to the main beam's web
-// (or flange). False when the group cannot be built.
-bool fin_plate_group(WeldLineSection *w, const GelenkanschlRecord &rec, int s, const SideForces &d)
+// (or flange); g.valid false when the group cannot be built.
+void fin_plate_group(GroupSection &g, const GelenkanschlRecord &rec, int s, const SideForces &d)
 {
     const GelenkanschlModel &m = rec.model;
     const GelenkanschlSide &side = m.side[s];
     const SteelProfile &ht = m.ht_profile;
     const PlateRecord &fin = side.fin_plate;
     const double t_face = m.ht_support == GELENKANSCHL_HT_WEB ? ht.t_w : s == 0 ? ht.t_fu : ht.t_fo;
-    const bool valid = fill_section(w, rec, fin.b, fin.t, &fin.mat, &ht.material, t_face);
+    group_section(g, GROUP_FIN_PLATE, s, rec, fin.b, fin.t, &fin.mat, &ht.material, t_face);
+    WeldLineSection *w = g.w;
     w->all_round = 1;
     for (int i = 0; i < 4; ++i) {
         w->weld_number[i] = i + 1;
@@ -373,7 +449,6 @@ bool fin_plate_group(WeldLineSection *w, const GelenkanschlRecord &rec, int s, c
     const double x = m.face_distance;
     set_forces(w, GroupForces{d.n, d.my + d.vz * x + d.n * dz, d.mz + d.vy * x + d.n * e_y, d.vy, d.vz,
                               -(d.vy * dz + d.vz * e_y)});
-    return valid;
 }
 
 // The end plate's (fin: the fin plate's) welds of all present, loaded
@@ -389,11 +464,14 @@ bool plate_welds(const GelenkanschlRecord &rec, GelenkanschlResult *result, FILE
         print_side_header(file, rec.model, s, level);
         if (no_weld(file, side.a_w, level))
             continue;
-        auto w = std::make_unique<WeldLineSection>();
+        GroupSection g;
         const SideForces d = side_forces(result, s);
-        const bool valid = fin ? fin_plate_group(w.get(), rec, s, d) : end_plate_group(w.get(), rec, s, d);
+        if (fin)
+            fin_plate_group(g, rec, s, d);
+        else
+            end_plate_group(g, rec, s, d);
         double u = 0.0;
-        if (run_section(w.get(), valid, rec, file, level, level >= 2 ? calc_section : 0, details, false, &u))
+        if (run_section(g, rec, file, level, level >= 2 ? calc_section : 0, details, false, &u))
             failed = true;
         if (store_plate_weld(rec, result, s, file, level, u, fin))
             failed = true;

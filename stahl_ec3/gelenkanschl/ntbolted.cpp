@@ -395,17 +395,58 @@ int bearing_hole_type(int hole, bool vertical)
     return hole;
 }
 
-// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
-// component gives nothing.
+// What the bearing component of a bolt is built from besides the bolts and the
+// part's grade: compared byte for byte (zeroed first).
+struct BearingInputs {
+    double gamma_M2, t, slot_share, e_1, p_1, e_2, p_2;
+    int hole_type, shear_planes, single_lap;
+};
+
+// The bolts and the part's grade of the bearing resistances kept for one
+// calculation, by side and part (web or connecting part), with a number that
+// is new whenever they change: a check compares them once for all its bolts.
+struct BearingSources {
+    unsigned calc = 0;
+    unsigned number = 0; // 0: none
+    FastenerRecord bolt;
+    MaterialRecord grade;
+};
+BearingSources bearing_sources[2][2];
+unsigned bearing_sources_count = 0;
+
+// The number of the side's bolts and the part's grade as they stand (compared
+// byte for byte with the last ones); 0 outside a calculation: nothing kept.
+unsigned bearing_sources_number(const NtCheck &c, bool web)
+{
+    const unsigned calc = Get_Gelenkanschl_Calc_Number();
+    if (calc == 0 || c.side < 0 || c.side > 1)
+        return 0;
+    BearingSources &b = bearing_sources[c.side][web ? 1 : 0];
+    const FastenerRecord &bolt = c.s->nt_fastener;
+    const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
+    if (b.number == 0 || b.calc != calc || std::memcmp(&b.bolt, &bolt, sizeof bolt) != 0 ||
+        std::memcmp(&b.grade, &grade, sizeof grade) != 0) {
+        b.calc = calc;
+        std::memcpy(static_cast<void *>(&b.bolt), &bolt, sizeof bolt);
+        std::memcpy(static_cast<void *>(&b.grade), &grade, sizeof grade);
+        if (++bearing_sources_count == 0)
+            ++bearing_sources_count;
+        b.number = bearing_sources_count;
+    }
+    return b.number;
+}
+
 // The bearing resistances of one calculation without print, by side, part
-// (web or connecting part), direction and bolt: the component they were
-// computed from (compared byte for byte), whether its data check passed and
-// the resistance. They do not depend on the loads, so every combination after
-// the first takes them from here.
+// (web or connecting part), direction and bolt: what the component was built
+// from (the number of the bolts and the grade, and its other inputs compared
+// byte for byte), whether its data check passed and the resistance. They do
+// not depend on the loads, so every combination after the first takes them
+// from here without building the component.
 struct BearingMemo {
     unsigned calc = 0;
     bool used = false;
-    PlateBearingComponent component;
+    unsigned sources = 0;
+    BearingInputs inputs;
     bool passed = false;
     double result = 0.0;
 };
@@ -435,50 +476,64 @@ const PlateBearingComponent &blank_bearing()
     return blank;
 }
 
-double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file)
+// F_b,Rd of one bolt; 0 with a refused input (remembered), negative when the
+// component gives nothing. sources: bearing_sources_number of the side and
+// part (0: nothing kept).
+double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col, FILE *file, unsigned sources)
 {
-    PlateBearingComponent comp;
-    std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
-    comp.standardised = 0;
-    comp.gamma_M2 = c.gM2;
-    Copy_Fastener(&c.s->nt_fastener, &comp.bolt);
-    comp.bolt.hole_type = web ? HOLE_NORMAL : bearing_hole_type(c.hole, vertical);
-    comp.t_p = 0.0;
-    Copy_Material(web ? &c.s->nt_profile.material : c.mat, &comp.plate.mat);
-    comp.plate.t = web ? c.tw : c.t;
-    comp.rows = 1;
-    comp.per_row = 1;
-    comp.shear_planes = c.fin ? 1 : 2;
-    comp.single_lap = c.fin && !c.eccs;
-    comp.slot_share = c.model->slot_bearing_percent;
+    BearingInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    in.gamma_M2 = c.gM2;
+    in.hole_type = web ? HOLE_NORMAL : bearing_hole_type(c.hole, vertical);
+    in.t = web ? c.tw : c.t;
+    in.shear_planes = c.fin ? 1 : 2;
+    in.single_lap = c.fin && !c.eccs;
+    in.slot_share = c.model->slot_bearing_percent;
     double e_top, e_bot, e1, p1;
     vertical_edges(c, web, e_top, e_bot);
     row_distances(c, row, e_top, e_bot, e1, p1);
     double e_side = web ? c.Lx - c.s->s - c.ex0 - c.sum_px : c.ex0;
     double p_col = column_pitch(c, col);
     if (vertical) {
-        comp.e_1 = e1;
-        comp.p_1 = p1;
-        comp.e_2 = e_side;
-        comp.p_2 = p_col;
+        in.e_1 = e1;
+        in.p_1 = p1;
+        in.e_2 = e_side;
+        in.p_2 = p_col;
     } else {
-        comp.e_1 = e_side;
-        comp.p_1 = p_col;
-        comp.e_2 = e1;
-        comp.p_2 = p1;
+        in.e_1 = e_side;
+        in.p_1 = p_col;
+        in.e_2 = e1;
+        in.p_2 = p1;
     }
+    const FastenerRecord &bolt = c.s->nt_fastener;
+    const MaterialRecord &grade = web ? c.s->nt_profile.material : *c.mat;
     const unsigned calc = Get_Gelenkanschl_Calc_Number();
-    BearingMemo *memo =
-        file || calc == 0 ? nullptr : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
-    const bool known = memo && memo->used && memo->calc == calc &&
-                       std::memcmp(&memo->component, &comp, sizeof comp) == 0;
-    if (memo && !known) {
-        memo->used = false;
-        std::memcpy(static_cast<void *>(&memo->component), &comp, sizeof comp);
-    }
+    BearingMemo *memo = file || calc == 0 || sources == 0
+                            ? nullptr
+                            : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
+    const bool known = memo && memo->used && memo->calc == calc && memo->sources == sources &&
+                       std::memcmp(&memo->inputs, &in, sizeof in) == 0;
     bool passed = known && memo->passed;
     double result = known ? memo->result : 0.0;
     if (!known) {
+        PlateBearingComponent comp;
+        std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
+        comp.standardised = 0;
+        comp.gamma_M2 = in.gamma_M2;
+        Copy_Fastener(&bolt, &comp.bolt);
+        comp.bolt.hole_type = in.hole_type;
+        comp.t_p = 0.0;
+        Copy_Material(&grade, &comp.plate.mat);
+        comp.plate.t = in.t;
+        comp.rows = 1;
+        comp.per_row = 1;
+        comp.shear_planes = in.shear_planes;
+        comp.single_lap = in.single_lap;
+        comp.slot_share = in.slot_share;
+        comp.e_1 = in.e_1;
+        comp.p_1 = in.p_1;
+        comp.e_2 = in.e_2;
+        comp.p_2 = in.p_2;
         passed = Check_Plate_Bearing(&comp, file, c.level, 0) == CHECK_PASSED;
         if (passed)
             (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
@@ -486,6 +541,8 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         if (memo) {
             memo->calc = calc;
             memo->used = true;
+            memo->sources = sources;
+            std::memcpy(static_cast<void *>(&memo->inputs), &in, sizeof in);
             memo->passed = passed;
             memo->result = result;
         }
@@ -536,6 +593,7 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
     double u_max = 0.0, uy_gov = 0.0, uz_gov = 0.0;
     bool undetermined = false;
     const int mode = c.slot_mode;
+    const unsigned sources = bearing_sources_number(c, web);
     for (int i = 0; i < c.count; i++) {
         BoltForce b = bolt_force(c, g, i, mode);
         if (b.t < PRESENT)
@@ -545,8 +603,8 @@ BoltResistance bearing(NtCheck &c, bool web, const GroupLoad &g, double load, bo
         FILE *comp_file = c.level >= 2 ? c.file : nullptr;
         if (show)
             Print_OLI_Text(c.file, "%sSchraube %d: ╬t", D, i + 1);
-        double fbz = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, comp_file) : 0.0;
-        double fby = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, comp_file) : 0.0;
+        double fbz = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, comp_file, sources) : 0.0;
+        double fby = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, comp_file, sources) : 0.0;
         double uz = bearing_util(b.tz, factor, fbz);
         double uy = bearing_util(b.ty, factor, fby);
         double u;

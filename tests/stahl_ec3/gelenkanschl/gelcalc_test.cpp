@@ -143,9 +143,10 @@ TEST_F(GelCalc, EveryKindRunsItsCombinationsAndFindsTheGoverningOne)
         }
 }
 
-// Resistances and sections that do not depend on the loads are kept for one
-// calculation: every combination gets the results it gets alone, with and
-// without print, also after the connection changed.
+// Resistances, sections and weld lines that do not depend on the loads are
+// kept for one calculation: every combination gets the results it gets
+// alone, with and without print, also after the connection changed (the
+// plate and the welds).
 TEST_F(GelCalc, KeptValuesGiveEveryCombinationItsOwnResults)
 {
     auto results_alone = [](const GelenkanschlRecord &all, int i, FILE *file) {
@@ -156,7 +157,8 @@ TEST_F(GelCalc, KeptValuesGiveEveryCombinationItsOwnResults)
         Calc_Gelenkanschl(&one.r, file);
         return one.r.results[0];
     };
-    for (int kind : {GELENKANSCHL_CLEATS_BOLTED, GELENKANSCHL_FIN_PLATE})
+    for (int kind : {GELENKANSCHL_CLEATS_BOLTED, GELENKANSCHL_CLEATS_WELDED, GELENKANSCHL_END_PLATE,
+                     GELENKANSCHL_FIN_PLATE})
         for (double t : {10.0, 8.0}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << ", t = " << t);
             Record b;
@@ -168,6 +170,7 @@ TEST_F(GelCalc, KeptValuesGiveEveryCombinationItsOwnResults)
             GelenkanschlSide &s = b.r.model.side[0];
             s.notch_top = 1, s.e_o = 40.0, s.a_o = 120.0;
             s.fin_plate.t = t;
+            s.a_w = t / 2.0;
             // A normal force (the web reduced by the holes) and a transverse force vary.
             b.r.loads.rows_b[0].N1 = 8000.0;
             b.r.loads.rows_b[1].V1y = 3000.0;
@@ -188,6 +191,9 @@ TEST_F(GelCalc, KeptValuesGiveEveryCombinationItsOwnResults)
             }
             EXPECT_GT(b.r.results[0].u_section[0], 0.0);
             EXPECT_GT(b.r.results[0].u_side[0], 0.0);
+            if (kind != GELENKANSCHL_CLEATS_BOLTED) { // the welds were checked
+                EXPECT_GT(b.r.results[0].u_weld[0], 0.0);
+            }
         }
 }
 
