@@ -30,5 +30,4 @@
 // check outside the trial mode. Off at the start and after
 // Reset_Gelenkanschl_Data_State.
 void Set_Gelenkanschl_Data_Trial_Mode(int on);
-int Get_Gelenkanschl_Data_Trial_Mode(void);
 void Reset_Gelenkanschl_Data_State(void);
