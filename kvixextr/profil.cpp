@@ -187,16 +187,26 @@ int Class_Of_Name(const char *name)
 
 } // namespace
 
-FILE *Open_Profil_Data_File(const char *file_name)
+// DATA + "\\" + file_name into path; false without DATA or when it does not fit.
+static bool data_file_name(const char *file_name, char (&path)[1024])
 {
     const char *dir = VYRGetEnv("DATA");
     if (!dir || !file_name)
-        return nullptr;
-    char path[1024];
+        return false;
     int n = std::snprintf(path, sizeof path, "%s\\%s", dir, file_name);
-    if (n < 0 || n >= (int)sizeof path)
-        return nullptr;
-    return Stdio_Fopen(path, "rb");
+    return n >= 0 && n < (int)sizeof path;
+}
+
+FILE *Open_Profil_Data_File(const char *file_name)
+{
+    char path[1024];
+    return data_file_name(file_name, path) ? Stdio_Fopen(path, "rb") : nullptr;
+}
+
+bool Get_Profil_Data_File_Path(const char *file_name, char *out, size_t size)
+{
+    char path[1024];
+    return data_file_name(file_name, path) && Stdio_Resolve_Path(path, out, size) >= 0;
 }
 
 int Get_Profil_Record_Count(FILE *file)

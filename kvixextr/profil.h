@@ -98,6 +98,9 @@ void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUN
 // Opens DATA + "\\" + file_name for binary reading; none without DATA, for a
 // path that does not fit, or when the file cannot be opened.
 FILE *Open_Profil_Data_File(const char *file_name);
+// The path that Open_Profil_Data_File opens, as the file system knows it,
+// into out; false without DATA or for a path that does not fit.
+bool Get_Profil_Data_File_Path(const char *file_name, char *out, size_t size);
 
 // --- Lookup ---------------------------------------------------------------
 // The section values of a profile name: its record number in the table, or

@@ -83,6 +83,14 @@ struct LibraryIndex {
 };
 static LibraryIndex library_index;
 
+// The index stands for the file of these attributes.
+static bool index_stands_for(const struct stat &st)
+{
+    const LibraryIndex &x = library_index;
+    return x.valid && x.device == st.st_dev && x.inode == st.st_ino && x.size == st.st_size &&
+           x.modified.tv_sec == st.st_mtim.tv_sec && x.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
 // The index of the open library file, read from it unless it stands already;
 // false when the file cannot be told.
 static bool index_library(FILE *file)
@@ -92,10 +100,9 @@ static bool index_library(FILE *file)
         library_index = LibraryIndex{};
         return false;
     }
-    LibraryIndex &x = library_index;
-    if (x.valid && x.device == st.st_dev && x.inode == st.st_ino && x.size == st.st_size &&
-        x.modified.tv_sec == st.st_mtim.tv_sec && x.modified.tv_nsec == st.st_mtim.tv_nsec)
+    if (index_stands_for(st))
         return true;
+    LibraryIndex &x = library_index;
     x = LibraryIndex{};
     ProfilRecord rec;
     while (Read_Next_Profil_Record(file, &rec)) {
@@ -313,13 +320,21 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
         return nullptr;
     for (int i = 0; i < len; i++)
         key[i] = (char)Upper(key[i]);
-    FILE *file = Open_Profil_Data_File("PROFIL");
-    if (!file)
+    // The library file is opened only when the index does not stand for it:
+    // the same file (device and inode) of the same size and modification time.
+    char path[1024];
+    struct stat st;
+    if (!Get_Profil_Data_File_Path("PROFIL", path, sizeof path) || stat(path, &st) != 0)
         return nullptr;
-    const bool indexed = index_library(file);
-    std::fclose(file);
-    if (!indexed)
-        return nullptr;
+    if (!index_stands_for(st)) {
+        FILE *file = Open_Profil_Data_File("PROFIL");
+        if (!file)
+            return nullptr;
+        const bool indexed = index_library(file);
+        std::fclose(file);
+        if (!indexed)
+            return nullptr;
+    }
     // A record matches when its name (up to its first blank or NUL) equals the
     // key: a key that is only the beginning of a longer name matches nothing.
     // The first record of the name in the file counts.

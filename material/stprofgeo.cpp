@@ -113,27 +113,33 @@ double Calc_Trapezoid_Area(double height, double width_1, double width_2)
 
 namespace {
 
-// A rolled library profile whose name, without blanks and in capitals, is
-// the series letters followed by the size.
-bool library_series(const SteelProfile &p, const char *letters)
-{
-    if (p.source != PROFILE_SOURCE_LIBRARY || !p.rolled)
-        return false;
-    char name[PROFILE_NAME_SIZE];
-    std::memcpy(name, p.name, sizeof name);
-    name[sizeof name - 1] = '\0';
-    (void)Remove_Blanks(name);
-    Convert_To_Upper(name);
-    size_t n = std::strlen(letters);
-    return std::strncmp(name, letters, n) == 0 && std::isdigit((unsigned char)name[n]);
-}
+// The name of a rolled library profile without blanks and in capitals;
+// empty for any other profile.
+struct SeriesName {
+    char text[PROFILE_NAME_SIZE] = "";
+    explicit SeriesName(const SteelProfile &p)
+    {
+        if (p.source != PROFILE_SOURCE_LIBRARY || !p.rolled)
+            return;
+        std::memcpy(text, p.name, sizeof text);
+        text[sizeof text - 1] = '\0';
+        (void)Remove_Blanks(text);
+        Convert_To_Upper(text);
+    }
+    // The name is the series letters followed by the size.
+    bool in(const char *letters) const
+    {
+        size_t n = std::strlen(letters);
+        return std::strncmp(text, letters, n) == 0 && std::isdigit((unsigned char)text[n]);
+    }
+};
 
 } // namespace
 
 int Get_Profile_Tee_Taper(const SteelProfile *profile, double *flange_slope, double *web_slope, double *web_mid)
 {
     double fs = 0.0, ws = 0.0, mid = 0.0;
-    if (profile && profile->type == PROFILE_T && library_series(*profile, "T")) {
+    if (profile && profile->type == PROFILE_T && SeriesName(*profile).in("T")) {
         const SteelProfile &p = *profile;
         const double phi = std::atan(0.02) / 2.0;
         fs = 2.0 * std::tan(phi);
@@ -156,16 +162,19 @@ int Get_Profile_Flange_Taper(const SteelProfile *profile, double *slope, double 
     double s = 0.0, d = 0.0;
     if (profile && profile->source == PROFILE_SOURCE_LIBRARY && profile->rolled) {
         const SteelProfile &p = *profile;
-        auto series = [&p](const char *letters) { return library_series(p, letters); };
-        if ((p.type == PROFILE_U || p.type == PROFILE_C) && (series("UPN") || series("U"))) {
-            // Up to 300 mm high: 8 %, t at half the flange width; above:
-            // 5 %, t at the middle of the flange's free width (b - t_w)/2.
-            const int deep = p.h > 300.0 + 1e-6;
-            s = deep ? 0.05 : 0.08;
-            d = deep ? (p.b_fo - p.t_w) / 2.0 : p.b_fo / 2.0;
-        } else if (Is_Profile_I_Like(p.type) && (series("IPN") || series("I"))) {
-            s = 0.14;
-            d = p.b_fo / 4.0;
+        const bool channel = p.type == PROFILE_U || p.type == PROFILE_C, i_like = Is_Profile_I_Like(p.type);
+        if (channel || i_like) {
+            const SeriesName name(p);
+            if (channel && (name.in("UPN") || name.in("U"))) {
+                // Up to 300 mm high: 8 %, t at half the flange width; above:
+                // 5 %, t at the middle of the flange's free width (b - t_w)/2.
+                const int deep = p.h > 300.0 + 1e-6;
+                s = deep ? 0.05 : 0.08;
+                d = deep ? (p.b_fo - p.t_w) / 2.0 : p.b_fo / 2.0;
+            } else if (i_like && (name.in("IPN") || name.in("I"))) {
+                s = 0.14;
+                d = p.b_fo / 4.0;
+            }
         }
     }
     if (slope)

@@ -890,7 +890,9 @@ double Calc_Profile_I_z(const SteelProfile *profile)
     }
 }
 
-CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, const char *prefix)
+namespace {
+
+CheckResult calc_values(SteelProfile *profile, FILE *file, int message, const char *prefix, bool with_model)
 {
     if (!profile || profile->source == PROFILE_SOURCE_IMPORTED || profile->type == PROFILE_DEFAULT)
         return CHECK_PASSED;
@@ -925,7 +927,8 @@ CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, 
     // principal angle and plastic moduli; what it says about itself is not
     // needed here, as the values are cleared when it fails. A shape computed
     // shortly before takes the values of that run.
-    (void)Recall_Profile_DWQB_Values(&p);
+    if (with_model)
+        (void)Recall_Profile_DWQB_Values(&p);
 
     p.A = area_of(p);
     p.U = perimeter_of(p);
@@ -941,4 +944,16 @@ CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, 
     p.I_w = 0.0;
 
     return Check_Material(&p.material, Get_Profile_Max_Thickness(&p), file, message, prefix);
+}
+
+} // namespace
+
+CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, const char *prefix)
+{
+    return calc_values(profile, file, message, prefix, true);
+}
+
+CheckResult Calc_Profile_Plain_Values(SteelProfile *profile, FILE *file, int message, const char *prefix)
+{
+    return calc_values(profile, file, message, prefix, false);
 }

@@ -39,6 +39,15 @@ constexpr double PROFILE_MIN_THROAT = 3.0;
 // (Recall_Profile_DWQB_Values): the solver's current model is not a result
 // of this function; code that reads it builds it itself.
 [[nodiscard]] CheckResult Calc_Profile_Values(SteelProfile *profile, FILE *file, int message, const char *prefix);
+// Calc_Profile_Values without the thin-walled model, for a caller that reads
+// no more than the dimensions, the material, the area, the perimeter and the
+// shear areas. What only the model gives (the shear centre y_M/z_M, the
+// torsion constant I_T, the principal angle alpha, the plastic moduli
+// W_pl_y/W_pl_z, and the centroid y_s/z_s where no closed form sets it)
+// keeps its old contents, and the second moments of area are taken about
+// that centroid; I_w is cleared as there.
+[[nodiscard]] CheckResult Calc_Profile_Plain_Values(SteelProfile *profile, FILE *file, int message,
+                                                    const char *prefix);
 // One flange outstand without fillet or weld: the top (top 1) or the bottom one.
 double Calc_Profile_Flange_Outstand(const SteelProfile *profile, int top);
 // Shear area for shear in z from the current A.

@@ -94,6 +94,7 @@
 #include "material/proflib.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "material/stprofdwqb.h"
@@ -161,6 +162,7 @@ void Reset_All_State(void)
     Reset_Gelenklasten_Page_State();
     Reset_Gelenklasten_Import_State();
     Reset_Gelenkanschl_Calc_State();
+    Reset_Gelenkanschl_Data_State();
     Reset_Gelenkanschl_Sketch_State();
     Reset_Gelenkanschl_View_State();
     // stahl_ec3: hinged-connection verification

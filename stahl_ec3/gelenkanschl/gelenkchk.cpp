@@ -866,6 +866,18 @@ void derive_eccentricities(GelenkanschlModel &m, GelenkanschlSide &s)
 
 } // namespace
 
+static int trial_mode = 0;
+
+void Set_Gelenkanschl_Data_Trial_Mode(int on)
+{
+    trial_mode = on;
+}
+
+void Reset_Gelenkanschl_Data_State(void)
+{
+    trial_mode = 0;
+}
+
 CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, FILE *file, int level, int interactive)
 {
     if (!model)
@@ -881,7 +893,8 @@ CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, F
     normalise_for_design_code(design_code, m);
 
     out.label = "Hauptträger: ";
-    result |= Calc_Profile_Values(&m.ht_profile, file, interactive, out.label);
+    result |= trial_mode ? Calc_Profile_Plain_Values(&m.ht_profile, file, interactive, out.label)
+                         : Calc_Profile_Values(&m.ht_profile, file, interactive, out.label);
     out.label = "";
     if (!m.side[0].present && !m.side[1].present) {
         if (file)

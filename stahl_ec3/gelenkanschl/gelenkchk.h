@@ -22,3 +22,12 @@
 // 0 to 20 (the pitch arrays) or bolt groups of more than 100 bolts.
 [[nodiscard]] CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, FILE *file, int level,
                                                   int interactive);
+
+// The trial mode of a search that varies the loads and the main beam's web
+// thickness and reads only the utilisation: the check then gives the main
+// beam only the section values that do not need the thin-walled model
+// (Calc_Profile_Plain_Values); the others keep their old contents until a
+// check outside the trial mode. Off at the start and after
+// Reset_Gelenkanschl_Data_State.
+void Set_Gelenkanschl_Data_Trial_Mode(int on);
+void Reset_Gelenkanschl_Data_State(void);

@@ -439,7 +439,13 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     GelenkanschlRecord &r = calc_record;
     SearchContext c{&r, r.model.ht_profile.t_w, rec.type};
     Alloc_Gelenklasten(&r.loads, 1, GELENKLASTEN_MODE_HINGE);
+    // The trials read only the utilisation, and nothing of the main beam but
+    // its dimensions and material: its web, raised to a thickness that
+    // differs from trial to trial, needs no thin-walled model there. The
+    // final calculation below checks the data outside the trial mode.
+    Set_Gelenkanschl_Data_Trial_Mode(1);
     const TypverbSearch s = Search_Typverb_Capacity(capacity_trial, &c);
+    Set_Gelenkanschl_Data_Trial_Mode(0);
     GelenklastenRow *rows = active_rows(r.loads);
     for (int i = 0; rows && i < r.loads.count; ++i)
         rows[i].V1z = s.force;

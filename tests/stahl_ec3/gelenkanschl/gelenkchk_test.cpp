@@ -359,6 +359,35 @@ TEST_F(GelenkanschlCheck, RefreshModeShowsNoBoxButWritesTheFindingsToStandardErr
               std::string::npos);
 }
 
+// The trial mode of a search: the main beam's raised web gets its plain
+// section values (the area by hand for the IPE400 of the defaults, h = 400,
+// b = 180, t_f = 13.5, r = 21 mm, with t_w = 11 mm: 2 b t_f + (h - 2 t_f)
+// t_w + (4 - pi) r² = 9341.56 mm²), the thin-walled model's values stay as
+// they were, and the check's verdict and derived values are those of a check
+// outside the trial mode.
+TEST_F(GelenkanschlCheck, TrialModeKeepsTheMainBeamsModelValuesOnly)
+{
+    ASSERT_EQ(Check_Gelenkanschl_Data(a.r.design_code, &m, nullptr, 0, 0), CHECK_PASSED);
+    const SteelProfile before = m.ht_profile;
+    GelenkanschlModel full = m;
+    m.ht_profile.t_w = full.ht_profile.t_w = 11.0;
+    Set_Gelenkanschl_Data_Trial_Mode(1);
+    EXPECT_EQ(Check_Gelenkanschl_Data(a.r.design_code, &m, nullptr, 0, 0), CHECK_PASSED);
+    Set_Gelenkanschl_Data_Trial_Mode(0);
+    EXPECT_EQ(Check_Gelenkanschl_Data(a.r.design_code, &full, nullptr, 0, 0), CHECK_PASSED);
+
+    EXPECT_NEAR(m.ht_profile.A, 9341.56, 0.05);
+    EXPECT_FLOAT_EQ(m.face_distance, 5.5f);
+    EXPECT_EQ(m.ht_profile.I_T, before.I_T);
+    EXPECT_EQ(m.ht_profile.y_M, before.y_M);
+    EXPECT_GT(full.ht_profile.I_T, before.I_T); // the model of the thicker web
+    EXPECT_EQ(m.ht_profile.A, full.ht_profile.A);
+    EXPECT_EQ(m.face_distance, full.face_distance);
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(m.side[k].ecc[j], full.side[k].ecc[j]) << k << " " << j;
+}
+
 } // namespace
 
 } } // namespace gelenkchk_test
