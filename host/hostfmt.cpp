@@ -3,14 +3,78 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
-// The text made so far; the buffer of the calling thread is reused.
-std::string &out_buffer()
+// The text made so far: a growing byte buffer whose appends are inline
+// (a print line is a few pieces of a few bytes each).
+class Text {
+  public:
+    Text() = default;
+    Text(const Text &) = delete;
+    Text &operator=(const Text &) = delete;
+    ~Text() { std::free(bytes); }
+    void clear() { used = 0; }
+    const char *data() const { return bytes; }
+    size_t size() const { return used; }
+    bool empty() const { return used == 0; }
+    void append(const char *s, size_t n)
+    {
+        if (n == 0)
+            return;
+        if (n > room - used)
+            grow(n);
+        std::memcpy(bytes + used, s, n);
+        used += n;
+    }
+    void append(size_t n, char c)
+    {
+        if (n == 0)
+            return;
+        if (n > room - used)
+            grow(n);
+        std::memset(bytes + used, c, n);
+        used += n;
+    }
+    void push_back(char c) { append(1, c); }
+    // n bytes at the end to be written by the caller (a conversion of the C
+    // library with its terminator).
+    char *extend(size_t n)
+    {
+        if (n > room - used)
+            grow(n);
+        used += n;
+        return bytes + used - n;
+    }
+    void resize(size_t n)
+    {
+        if (n > used)
+            (void)extend(n - used);
+        used = n;
+    }
+
+  private:
+    void grow(size_t n)
+    {
+        size_t want = room < 256 ? 256 : room;
+        while (want - used < n)
+            want *= 2;
+        char *p = static_cast<char *>(std::realloc(bytes, want));
+        if (!p)
+            throw std::bad_alloc();
+        bytes = p;
+        room = want;
+    }
+    char *bytes = nullptr;
+    size_t used = 0, room = 0;
+};
+
+// The buffer of the calling thread, emptied: reused from call to call.
+Text &out_buffer()
 {
-    static thread_local std::string buffer;
+    static thread_local Text buffer;
     buffer.clear();
     return buffer;
 }
@@ -21,16 +85,16 @@ struct Spec {
     int precision = -1; // none
 };
 
-void pad(std::string &out, size_t n, char c)
+void pad(Text &out, size_t n, char c)
 {
     if (n > 0)
         out.append(n, c);
 }
 
 // sign: "", "-", "+" or " "; digits: the number without its sign.
-void put_number(std::string &out, const Spec &s, const char *sign, const char *digits, size_t n, bool zero_ok)
+void put_number(Text &out, const Spec &s, const char *sign, const char *digits, size_t n, bool zero_ok)
 {
-    const size_t sign_n = std::strlen(sign);
+    const size_t sign_n = sign[0] ? 1 : 0; // signs are one character
     const size_t len = sign_n + n;
     const size_t fill = s.width > 0 && (size_t)s.width > len ? (size_t)s.width - len : 0;
     if (s.left) {
@@ -55,7 +119,7 @@ const char *sign_of(bool negative, const Spec &s)
 
 // A signed conversion writes its sign (or the + or blank its flags ask for);
 // an unsigned one has none.
-template <class U> void put_integer(std::string &out, const Spec &s, bool is_signed, bool negative, U magnitude)
+template <class U> void put_integer(Text &out, const Spec &s, bool is_signed, bool negative, U magnitude)
 {
     char digits[80];
     char *end = digits;
@@ -76,7 +140,7 @@ template <class U> void put_integer(std::string &out, const Spec &s, bool is_sig
     put_number(out, s, is_signed ? sign_of(negative, s) : "", text, n, s.precision < 0);
 }
 
-template <class T> void put_signed(std::string &out, const Spec &s, T v)
+template <class T> void put_signed(Text &out, const Spec &s, T v)
 {
     using U = std::make_unsigned_t<T>;
     const bool negative = v < 0;
@@ -86,7 +150,7 @@ template <class T> void put_signed(std::string &out, const Spec &s, T v)
 
 // %f (fixed) or %g (general); false for a value the C library must write
 // (infinite, NaN, too long).
-bool put_double(std::string &out, const Spec &s, double v, std::chars_format style)
+bool put_double(Text &out, const Spec &s, double v, std::chars_format style)
 {
     if (!std::isfinite(v))
         return false;
@@ -105,15 +169,13 @@ bool put_double(std::string &out, const Spec &s, double v, std::chars_format sty
 }
 
 // Formats into out; false when the format needs the C library.
-bool format_into(std::string &out, const char *f, va_list ap)
+bool format_into(Text &out, const char *f, va_list ap)
 {
     for (;;) {
-        const char *pct = std::strchr(f, '%');
-        if (!pct) {
-            out.append(f);
-            return true;
-        }
+        const char *pct = strchrnul(f, '%');
         out.append(f, (size_t)(pct - f));
+        if (!*pct)
+            return true;
         f = pct + 1;
         Spec s;
         for (;; ++f) {
@@ -263,7 +325,7 @@ bool format_into(std::string &out, const char *f, va_list ap)
 
 // The text of the format into out, by the C library where it must be;
 // false when the C library fails.
-bool format(std::string &out, const char *format, va_list ap)
+bool format(Text &out, const char *format, va_list ap)
 {
     va_list fast;
     va_copy(fast, ap);
@@ -280,12 +342,12 @@ bool format(std::string &out, const char *format, va_list ap)
     if (n < 0)
         return false;
     if ((size_t)n < sizeof small) {
-        out.assign(small, (size_t)n);
+        out.append(small, (size_t)n);
         return true;
     }
-    out.resize((size_t)n + 1);
+    char *whole = out.extend((size_t)n + 1);
     va_copy(again, ap);
-    std::vsnprintf(out.data(), out.size(), format, again);
+    std::vsnprintf(whole, (size_t)n + 1, format, again);
     va_end(again);
     out.resize((size_t)n);
     return true;
@@ -297,7 +359,7 @@ int Host_Vsnprintf(char *buf, size_t size, const char *fmt, va_list ap)
 {
     if (!fmt)
         return -1;
-    std::string &out = out_buffer();
+    Text &out = out_buffer();
     if (!format(out, fmt, ap)) {
         if (buf && size > 0)
             buf[0] = '\0';
@@ -320,11 +382,34 @@ int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
     return n;
 }
 
+// The bytes of text to the stream, as vfprintf returns them.
+static int write_bytes(FILE *fp, const char *text, size_t n)
+{
+    if (n == 0)
+        return 0;
+    return std::fwrite(text, 1, n, fp) == n ? (int)n : -1;
+}
+
 int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)
 {
     if (!fp || !fmt)
         return -1;
-    std::string &out = out_buffer();
+    // The writer's most frequent formats need no formatting: a text without
+    // a conversion, and a text alone ("%s", "%.*s"), go straight to the
+    // stream.
+    const char *pct = strchrnul(fmt, '%');
+    if (!*pct)
+        return write_bytes(fp, fmt, (size_t)(pct - fmt));
+    if (pct == fmt && (std::strcmp(fmt, "%s") == 0 || std::strcmp(fmt, "%.*s") == 0)) {
+        va_list args;
+        va_copy(args, ap);
+        const int precision = fmt[1] == '.' ? va_arg(args, int) : -1;
+        const char *text = va_arg(args, const char *);
+        va_end(args);
+        if (text)
+            return write_bytes(fp, text, precision >= 0 ? strnlen(text, (size_t)precision) : std::strlen(text));
+    }
+    Text &out = out_buffer();
     if (!format(out, fmt, ap))
         return -1;
     if (out.empty())

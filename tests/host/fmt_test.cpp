@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -122,6 +125,65 @@ TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
     const std::string written(mem, mem_size);
     std::free(mem);
     EXPECT_EQ(written, " 3 -0.500000\n" + long_text + "|1.000000e+00\n");
+}
+
+// The stream's bytes and the count of a format written by Host_Vfprintf and
+// by the C library's vfprintf.
+struct Written {
+    std::string text;
+    int count;
+};
+
+Written written_by(bool host, const char *format, ...)
+{
+    char *mem = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&mem, &size);
+    if (!f)
+        return {"", -99};
+    va_list ap;
+    va_start(ap, format);
+    const int n = host ? Host_Vfprintf(f, format, ap) : std::vfprintf(f, format, ap);
+    va_end(ap);
+    std::fclose(f);
+    Written w{std::string(mem, size), n};
+    std::free(mem);
+    return w;
+}
+
+TEST(HostFormat, PlainTextsReachTheStreamAsTheCLibraryWritesThem)
+{
+    // Texts without a conversion and texts alone, written without being
+    // formatted: each as vfprintf writes it, with its count.
+    const std::string long_text(5000, 'w');
+    const char *l = long_text.c_str();
+    struct Case {
+        const char *format;
+        int precision; // for %.*s
+        const char *text;
+    };
+    const Case cases[] = {
+        {"#END_OF_TEXT\n", 0, nullptr}, {"", 0, nullptr},          {"-1\n", 0, nullptr},
+        {"%s", 0, "Lk 7: \xce\\Ed"},   {"%s", 0, ""},             {"%s", 0, l},
+        {"%.*s", 3, "abcdef"},          {"%.*s", 0, "abc"},        {"%.*s", 9, "ab"},
+        {"%.*s", -1, "negative: whole"}, {"%.*s", 4000, l},         {"%s%%", 0, "x"},
+        {"%s|%s", 0, "two"},
+    };
+    for (const Case &c : cases) {
+        const bool star = std::strstr(c.format, "*") != nullptr;
+        const bool two = std::strstr(c.format, "|") != nullptr;
+        const Written host = star  ? written_by(true, c.format, c.precision, c.text)
+                             : two ? written_by(true, c.format, c.text, c.text)
+                                   : written_by(true, c.format, c.text);
+        const Written libc = star  ? written_by(false, c.format, c.precision, c.text)
+                             : two ? written_by(false, c.format, c.text, c.text)
+                                   : written_by(false, c.format, c.text);
+        EXPECT_EQ(host.text, libc.text) << c.format;
+        EXPECT_EQ(host.count, libc.count) << c.format;
+    }
+    // A null text is the C library's affair.
+    EXPECT_EQ(written_by(true, "%s", (const char *)nullptr).text,
+              written_by(false, "%s", (const char *)nullptr).text);
 }
 
 } // namespace
