@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 #include <new>
@@ -148,6 +149,115 @@ template <class T> void put_signed(Text &out, const Spec &s, T v)
     put_integer(out, s, true, negative, magnitude);
 }
 
+// The print list's numbers are small and have few decimals: they are
+// converted here in integers, as exactly as to_chars converts them and
+// several times faster; anything else goes to to_chars.
+
+const uint64_t POWERS_OF_TEN[] = {1ull,         10ull,         100ull,         1000ull,
+                                  10000ull,     100000ull,     1000000ull,     10000000ull,
+                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull};
+const int SCALE_LIMIT = 9;       // decimals of the integer conversion
+const double VALUE_LIMIT = 1e9; // magnitudes it converts (below)
+
+// v · 10^p as an integer, rounded as printf rounds (the exact binary value,
+// a tie to even) or, with truncate set, cut; for 0 <= v < VALUE_LIMIT and
+// 0 <= p <= SCALE_LIMIT the result is below 10^18.
+uint64_t scaled(double v, int p, bool truncate)
+{
+    if (v == 0.0)
+        return 0;
+    int e = 0;
+    const double m = std::frexp(v, &e);                // v = m · 2^e, 0.5 <= m < 1
+    const uint64_t mantissa = (uint64_t)std::ldexp(m, 53); // exact
+    const int shift = 53 - e;                          // v = mantissa / 2^shift, shift >= 23
+    if (shift >= 100)
+        return 0; // below 2^-46 · 10^9: less than half a unit
+    const unsigned __int128 one = 1;
+    const unsigned __int128 n = (unsigned __int128)mantissa * POWERS_OF_TEN[p];
+    uint64_t whole = (uint64_t)(n >> shift);
+    if (!truncate) {
+        const unsigned __int128 rest = n & ((one << shift) - 1), half = one << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1)))
+            ++whole;
+    }
+    return whole;
+}
+
+// q as a number with p decimals ("0.005" for 5 and 3) into out; the count.
+size_t put_scaled(char *out, uint64_t q, int p)
+{
+    char digits[24];
+    char *end = std::to_chars(digits, digits + sizeof digits, q).ptr;
+    size_t n = (size_t)(end - digits);
+    char *o = out;
+    if (n <= (size_t)p) { // a leading "0" and zeros after the point
+        *o++ = '0';
+        *o++ = '.';
+        std::memset(o, '0', (size_t)p - n);
+        o += (size_t)p - n;
+        std::memcpy(o, digits, n);
+        return (size_t)(o + n - out);
+    }
+    std::memcpy(o, digits, n - (size_t)p);
+    o += n - (size_t)p;
+    if (p > 0) {
+        *o++ = '.';
+        std::memcpy(o, end - p, (size_t)p);
+        o += p;
+    }
+    return (size_t)(o - out);
+}
+
+// %.pf of a magnitude v into out; 0 when the integer conversion cannot.
+size_t fixed_digits(char *out, double v, int p)
+{
+    if (!(v < VALUE_LIMIT) || p > SCALE_LIMIT)
+        return 0;
+    return put_scaled(out, scaled(v, p, false), p);
+}
+
+// %.pg (p at least 1) of a magnitude v into out; 0 when the integer
+// conversion cannot (the exponent form among others).
+size_t general_digits(char *out, double v, int p)
+{
+    if (!(v < VALUE_LIMIT) || p > SCALE_LIMIT + 1)
+        return 0;
+    if (v == 0.0) {
+        *out = '0';
+        return 1;
+    }
+    // The decimal exponent of v, then of v rounded to p digits.
+    int x = 0;
+    if (v >= 1.0) {
+        for (uint64_t whole = (uint64_t)v; whole >= 10; whole /= 10)
+            ++x;
+    } else {
+        x = 1;
+        for (int j = 1; j <= 4 && x > 0; ++j)
+            if (scaled(v, j, true) >= 1)
+                x = -j;
+        if (x > 0)
+            return 0; // below 10^-4: the exponent form
+    }
+    if (x >= p || p - 1 - x > SCALE_LIMIT)
+        return 0;
+    uint64_t q = scaled(v, p - 1 - x, false);
+    if (q >= POWERS_OF_TEN[p]) { // rounded up to the next power of ten
+        ++x;
+        if (x >= p)
+            return 0;
+        q = scaled(v, p - 1 - x, false);
+    }
+    size_t n = put_scaled(out, q, p - 1 - x);
+    if (p - 1 - x > 0) { // without the trailing zeros of the fraction, nor a bare point
+        while (out[n - 1] == '0')
+            --n;
+        if (out[n - 1] == '.')
+            --n;
+    }
+    return n;
+}
+
 // %f (fixed) or %g (general); false for a value the C library must write
 // (infinite, NaN, too long).
 bool put_double(Text &out, const Spec &s, double v, std::chars_format style)
@@ -160,11 +270,16 @@ bool put_double(Text &out, const Spec &s, double v, std::chars_format style)
     if (precision > 60 || std::fabs(v) >= 1e300)
         return false;
     char digits[400];
-    const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(v), style, precision);
-    if (r.ec != std::errc())
-        return false;
-    put_number(out, s, sign_of(std::signbit(v), s), digits, (size_t)(r.ptr - digits), true);
+    const double magnitude = std::fabs(v);
+    size_t n = style == std::chars_format::fixed ? fixed_digits(digits, magnitude, precision)
+                                                 : general_digits(digits, magnitude, precision);
+    if (n == 0) {
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, magnitude, style, precision);
+        if (r.ec != std::errc())
+            return false;
+        n = (size_t)(r.ptr - digits);
+    }
+    put_number(out, s, sign_of(std::signbit(v), s), digits, n, true);
     return true;
 }
 

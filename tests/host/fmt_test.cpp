@@ -57,6 +57,26 @@ TEST(HostFormat, RandomDoublesAsTheCLibrary)
     }
 }
 
+TEST(HostFormat, RandomGeneralFormsAsTheCLibrary)
+{
+    // Both sides of the switch to the exponent form (10^-4 and 10^precision),
+    // ties and carries to the next power of ten among them.
+    std::mt19937_64 rng(1215);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-7, 11), precision(0, 12);
+    for (int i = 0; i < 20000; ++i) {
+        double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (i % 3 == 0)
+            v = std::round(v * 100.0) / 100.0 + (i % 2 ? 0.005 : 0.5);
+        const int p = precision(rng);
+        EXPECT_SAME_AS_LIBC("%.*g|%g", p, v, v);
+    }
+    const double edges[] = {1e-4, 0.0001, 9.99995e-5, 0.000099999, 0.00099999995, 999999.5, 9999995.0, 99999.95,
+                            0.5, 1e9, 999999999.9, 1e9 - 0.5, 4.9e-324, 123456.0, 12345.65, 0.30000000000000004};
+    for (double v : edges)
+        EXPECT_SAME_AS_LIBC("%g|%.1g|%.3g|%.6g|%.9g|%.10g|%-12.4g|%+g", v, v, v, v, v, v, v, -v);
+}
+
 TEST(HostFormat, GeneralFormAndHexadecimalAsTheCLibrary)
 {
     const double values[] = {0.0, -0.0, 1.0, 0.0001234, 123456.5, 1234567.0, 1e-5, -2.5e10, 0.1, 100.0, 999999.5,
