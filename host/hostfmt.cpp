@@ -166,10 +166,15 @@ uint64_t scaled(double v, int p, bool truncate)
 {
     if (v == 0.0)
         return 0;
-    int e = 0;
-    const double m = std::frexp(v, &e);                // v = m · 2^e, 0.5 <= m < 1
-    const uint64_t mantissa = (uint64_t)std::ldexp(m, 53); // exact
-    const int shift = 53 - e;                          // v = mantissa / 2^shift, shift >= 23
+    // v = mantissa / 2^shift, from the bits of the double (shift >= 23 below
+    // VALUE_LIMIT).
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = (int)(bits >> 52) & 0x7ff;
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    if (biased != 0)
+        mantissa |= 1ull << 52; // a normal number's leading bit
+    const int shift = 1075 - (biased != 0 ? biased : 1);
     if (shift >= 100)
         return 0; // below 2^-46 · 10^9: less than half a unit
     const unsigned __int128 one = 1;
