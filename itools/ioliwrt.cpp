@@ -337,29 +337,43 @@ void Force_OLI_New_Para(void)
 
 // --- end records ---------------------------------------------------------
 
-static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
+// The lines of an end record into buf (of size bytes): its flags, then the
+// space after it when there is one; the length.
+static size_t end_record_text(char *buf, size_t size, uint32_t flags, double space, int unit_code)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
     if (space != 0.0)
         flags |= OLI_END_SPACE;
     else
         flags &= ~(uint32_t)OLI_END_SPACE;
-    if (out(stream, "0x%x\n", flags) < 0)
-        return PRINT_FAILED;
-    if (space != 0.0 && out(stream, "%d %.6g\n", unit_code, space) < 0)
-        return PRINT_FAILED;
-    return PRINT_OK;
+    const int n = space != 0.0 ? Host_Snprintf(buf, size, "0x%x\n%d %.6g\n", flags, unit_code, space)
+                               : Host_Snprintf(buf, size, "0x%x\n", flags);
+    return n < 0 ? 0 : (size_t)n < size ? (size_t)n : size - 1;
 }
 
-// End record of the writer's own paragraphs.
-static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
+enum { END_RECORD_SIZE = 64 }; // flags and a space: two short lines
+
+static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
+{
+    char text[END_RECORD_SIZE];
+    (void)end_record_text(text, sizeof text, flags, space, unit_code);
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "%s", text) >= 0);
+}
+
+// The flags of the writer's own end records.
+static uint32_t writer_end_flags(bool format_follows)
 {
     uint32_t flags = format_follows ? OLI_END_FORMAT_FOLLOWS : 0;
     if ((W.current.flags & OLI_PF_USER_80) && (W.written.flags & OLI_PF_USER_80))
         flags |= OLI_END_USER_80_BOTH;
     if (W.written.flags & OLI_PF_FORCED)
         flags |= OLI_END_FORCED;
-    return end_record(stream, flags, space, 2);
+    return flags;
+}
+
+// End record of the writer's own paragraphs.
+static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
+{
+    return end_record(stream, writer_end_flags(format_follows), space, 2);
 }
 
 PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
@@ -440,28 +454,32 @@ static PrintResult open_paragraph(FILE *stream)
     return PRINT_OK;
 }
 
+// The lines of a text (of at most OLI_MAX_TEXT characters): a blank before a
+// line's first piece, the line ends as they stand; written at once.
 static PrintResult write_text(FILE *stream, const char *text)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
+    char lines[2 * OLI_MAX_TEXT + 2]; // every character a line end: a blank before each
+    size_t n = 0;
     const char *p = text;
     while (*p) {
         const char *lf = strchr(p, '\n');
         size_t len = lf ? (size_t)(lf - p) : strlen(p);
         if (W.state != 3) {
-            if (out(stream, " ") < 0)
-                return PRINT_FAILED;
+            lines[n++] = ' ';
             W.state = 3;
         }
-        if (out(stream, "%.*s", (int)len, p) < 0)
-            return PRINT_FAILED;
+        std::memcpy(lines + n, p, len);
+        n += len;
         if (!lf)
             break;
-        if (out(stream, "\n") < 0)
-            return PRINT_FAILED;
+        lines[n++] = '\n';
         W.state = 2;
         p = lf + 1;
     }
-    return PRINT_OK;
+    if (n == 0)
+        return PRINT_OK;
+    lines[n] = '\0';
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "%s", lines) >= 0);
 }
 
 PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
@@ -492,11 +510,18 @@ PrintResult End_OLI_Para(FILE *stream)
     } else if (!stream) {
         result = PRINT_FAILED;
     } else {
-        OliFprintfFct out = Get_OLI_Fprintf();
+        // The open line's end, the end of the text, its end record and the
+        // terminator: written at once.
+        static const char end_of_text[] = "#END_OF_TEXT\n";
+        char text[1 + sizeof end_of_text + END_RECORD_SIZE + 4];
+        size_t n = 0;
         if (W.state == 3)
-            (void)out(stream, "\n");
-        if (out(stream, "#END_OF_TEXT\n") < 0 ||
-            writer_end_record(stream, false, W.current.space_before) != PRINT_OK || out(stream, "%d\n", -1) < 0)
+            text[n++] = '\n';
+        std::memcpy(text + n, end_of_text, sizeof end_of_text - 1);
+        n += sizeof end_of_text - 1;
+        n += end_record_text(text + n, END_RECORD_SIZE, writer_end_flags(false), W.current.space_before, 2);
+        std::memcpy(text + n, "-1\n", 4); // with the terminator
+        if (Get_OLI_Fprintf()(stream, "%s", text) < 0)
             result = PRINT_FAILED;
     }
     W.current = OLI_Default_Para_Format;
