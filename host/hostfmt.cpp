@@ -493,6 +493,24 @@ int Host_Vsnprintf(char *buf, size_t size, const char *fmt, va_list ap)
     return (int)out.size();
 }
 
+int Host_Format_Fixed(char *buf, size_t size, double v, int precision)
+{
+    char digits[40];
+    const size_t n = std::isfinite(v) && precision >= 0 ? fixed_digits(digits + 1, std::fabs(v), precision) : 0;
+    if (n == 0)
+        return Host_Snprintf(buf, size, "%.*f", precision, v);
+    const size_t sign = std::signbit(v) ? 1 : 0;
+    digits[0] = '-';
+    const char *text = digits + 1 - sign;
+    const size_t length = n + sign;
+    if (buf && size > 0) {
+        const size_t k = length < size - 1 ? length : size - 1;
+        std::memcpy(buf, text, k);
+        buf[k] = '\0';
+    }
+    return (int)length;
+}
+
 int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
 {
     va_list ap;

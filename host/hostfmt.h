@@ -18,3 +18,6 @@ int Host_Vsnprintf(char *buf, size_t size, const char *format, va_list ap);
 int Host_Snprintf(char *buf, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // As vfprintf: the bytes written, negative on a write error.
 int Host_Vfprintf(FILE *fp, const char *format, va_list ap);
+// As snprintf(buf, size, "%.*f", precision, v), without reading a format:
+// the records of the print list write their lengths so.
+int Host_Format_Fixed(char *buf, size_t size, double v, int precision);

@@ -117,6 +117,25 @@ TEST(HostFormat, OtherConversionsGoToTheCLibrary)
     EXPECT_SAME_AS_LIBC("%d %.2f %s %e %d", 5, 2.5, "x", 3.0, 9);
 }
 
+TEST(HostFormat, FixedWithoutAFormatAsTheCLibrary)
+{
+    const double values[] = {0.0,  -0.0,   0.0005, -0.0005, 2.675,  1e9 - 0.0005, 1e9,    -1e15, 1.7976931348623157e308,
+                             5e-324, 0.125, 999.9995, NAN,    -NAN,   INFINITY,     -INFINITY};
+    for (double v : values) {
+        for (int p : {0, 1, 3, 9, 10, 17}) {
+            char expected[400], actual[400];
+            const int n_expected = std::snprintf(expected, sizeof expected, "%.*f", p, v);
+            EXPECT_EQ(Host_Format_Fixed(actual, sizeof actual, v, p), n_expected) << v << " " << p;
+            EXPECT_STREQ(actual, expected) << v << " " << p;
+        }
+    }
+    // Cut as snprintf cuts, counted whole.
+    char small[4];
+    EXPECT_EQ(Host_Format_Fixed(small, sizeof small, -12.5, 2), 6);
+    EXPECT_STREQ(small, "-12");
+    EXPECT_EQ(Host_Format_Fixed(nullptr, 0, 0.5, 0), 1);
+}
+
 TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
 {
     char buf[8];
