@@ -511,6 +511,59 @@ int Host_Format_Fixed(char *buf, size_t size, double v, int precision)
     return (int)length;
 }
 
+void HostLine::append(const char *piece, size_t n)
+{
+    if (n > HOST_LINE_ROOM - used)
+        n = HOST_LINE_ROOM - used;
+    std::memcpy(bytes + used, piece, n);
+    used += n;
+    bytes[used] = '\0';
+}
+
+HostLine &HostLine::text(const char *s)
+{
+    append(s, std::strlen(s));
+    return *this;
+}
+
+HostLine &HostLine::integer(long long v)
+{
+    char digits[24];
+    append(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
+    return *this;
+}
+
+HostLine &HostLine::hex(unsigned v)
+{
+    char digits[16];
+    append(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v, 16).ptr - digits));
+    return *this;
+}
+
+HostLine &HostLine::fixed(double v, int precision)
+{
+    char digits[HOST_LINE_ROOM + 1];
+    const int n = Host_Format_Fixed(digits, sizeof digits, v, precision);
+    if (n > 0)
+        append(digits, std::strlen(digits));
+    return *this;
+}
+
+HostLine &HostLine::general(double v, int precision)
+{
+    char digits[HOST_LINE_ROOM + 1];
+    const int p = precision == 0 ? 1 : precision;
+    size_t n = std::isfinite(v) && p > 0 ? general_digits(digits + 1, std::fabs(v), p) : 0;
+    if (n > 0) {
+        const size_t sign = std::signbit(v) ? 1 : 0;
+        digits[0] = '-';
+        append(digits + 1 - sign, n + sign);
+    } else if (Host_Snprintf(digits, sizeof digits, "%.*g", precision, v) > 0) {
+        append(digits, std::strlen(digits));
+    }
+    return *this;
+}
+
 int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
 {
     va_list ap;

@@ -9,7 +9,6 @@
 #include "host/hostpdf.h"
 #include "host/hostproc.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -59,38 +58,25 @@ static void put(FILE *file, const char *format, ...)
 namespace {
 class Record {
   public:
-    explicit Record(const char *keyword) { append(keyword, std::strlen(keyword)); }
+    explicit Record(const char *keyword) { line.text(keyword); }
     Record &number(int value)
     {
-        char digits[16] = " ";
-        const char *end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
-        append(digits, (size_t)(end - digits));
+        line.text(" ").integer(value);
         return *this;
     }
     Record &cm(float value)
     {
-        char digits[64] = " ";
-        const int n = Host_Format_Fixed(digits + 1, sizeof digits - 1, (double)value, 3);
-        append(digits, n > 0 ? std::strlen(digits) : 1);
+        line.text(" ").fixed((double)value, 3);
         return *this;
     }
     void write(FILE *file)
     {
-        append("\n", 1);
-        send(file, text);
+        line.text("\n");
+        send(file, line.c_str());
     }
 
   private:
-    void append(const char *piece, size_t n)
-    {
-        if (n > sizeof text - 1 - used)
-            n = sizeof text - 1 - used; // beyond any keyword and three numbers
-        std::memcpy(text + used, piece, n);
-        used += n;
-        text[used] = '\0';
-    }
-    char text[256];
-    size_t used = 0;
+    HostLine line;
 };
 } // namespace
 

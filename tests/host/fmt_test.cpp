@@ -136,6 +136,40 @@ TEST(HostFormat, FixedWithoutAFormatAsTheCLibrary)
     EXPECT_EQ(Host_Format_Fixed(nullptr, 0, 0.5, 0), 1);
 }
 
+TEST(HostFormat, LinePiecesAsTheCLibrary)
+{
+    std::mt19937_64 rng(4711);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 12), precision(0, 11);
+    std::uniform_int_distribution<long long> whole(-5000000000LL, 5000000000LL);
+    for (int i = 0; i < 5000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        const int p = precision(rng);
+        const long long k = whole(rng);
+        const unsigned x = (unsigned)k;
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "#K %lld 0x%x %.*g|%.*f|%.6g\n", k, x, p, v, p, v, v);
+        HostLine line;
+        line.text("#K ").integer(k).text(" 0x").hex(x).text(" ").general(v, p).text("|").fixed(v, p).text("|");
+        line.general(v, 6).text("\n");
+        EXPECT_EQ(std::string(line.c_str(), line.size()), expected) << v << " " << p;
+    }
+    const double others[] = {0.0, -0.0, INFINITY, -INFINITY, NAN, 1e20, -5e-324, 0.0001, 999999.5};
+    for (double v : others) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%g %.0g %.1f", v, v, v);
+        HostLine line;
+        line.general(v, 6).text(" ").general(v, 0).text(" ").fixed(v, 1);
+        EXPECT_STREQ(line.c_str(), expected) << v;
+    }
+    // A line keeps its room: what goes beyond is cut.
+    HostLine full;
+    const std::string long_text(400, 'a');
+    full.text(long_text.c_str()).integer(7);
+    EXPECT_EQ(full.size(), (size_t)HOST_LINE_ROOM);
+    EXPECT_EQ(std::string(full.c_str()), long_text.substr(0, HOST_LINE_ROOM));
+}
+
 TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
 {
     char buf[8];
