@@ -2,15 +2,80 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <string>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
-// The text made so far; the buffer of the calling thread is reused.
-std::string &out_buffer()
+// The text made so far: a growing byte buffer whose appends are inline
+// (a print line is a few pieces of a few bytes each).
+class Text {
+  public:
+    Text() = default;
+    Text(const Text &) = delete;
+    Text &operator=(const Text &) = delete;
+    ~Text() { std::free(bytes); }
+    void clear() { used = 0; }
+    const char *data() const { return bytes; }
+    size_t size() const { return used; }
+    bool empty() const { return used == 0; }
+    void append(const char *s, size_t n)
+    {
+        if (n == 0)
+            return;
+        if (n > room - used)
+            grow(n);
+        std::memcpy(bytes + used, s, n);
+        used += n;
+    }
+    void append(size_t n, char c)
+    {
+        if (n == 0)
+            return;
+        if (n > room - used)
+            grow(n);
+        std::memset(bytes + used, c, n);
+        used += n;
+    }
+    void push_back(char c) { append(1, c); }
+    // n bytes at the end to be written by the caller (a conversion of the C
+    // library with its terminator).
+    char *extend(size_t n)
+    {
+        if (n > room - used)
+            grow(n);
+        used += n;
+        return bytes + used - n;
+    }
+    void resize(size_t n)
+    {
+        if (n > used)
+            (void)extend(n - used);
+        used = n;
+    }
+
+  private:
+    void grow(size_t n)
+    {
+        size_t want = room < 256 ? 256 : room;
+        while (want - used < n)
+            want *= 2;
+        char *p = static_cast<char *>(std::realloc(bytes, want));
+        if (!p)
+            throw std::bad_alloc();
+        bytes = p;
+        room = want;
+    }
+    char *bytes = nullptr;
+    size_t used = 0, room = 0;
+};
+
+// The buffer of the calling thread, emptied: reused from call to call.
+Text &out_buffer()
 {
-    static thread_local std::string buffer;
+    static thread_local Text buffer;
     buffer.clear();
     return buffer;
 }
@@ -21,16 +86,16 @@ struct Spec {
     int precision = -1; // none
 };
 
-void pad(std::string &out, size_t n, char c)
+void pad(Text &out, size_t n, char c)
 {
     if (n > 0)
         out.append(n, c);
 }
 
 // sign: "", "-", "+" or " "; digits: the number without its sign.
-void put_number(std::string &out, const Spec &s, const char *sign, const char *digits, size_t n, bool zero_ok)
+void put_number(Text &out, const Spec &s, const char *sign, const char *digits, size_t n, bool zero_ok)
 {
-    const size_t sign_n = std::strlen(sign);
+    const size_t sign_n = sign[0] ? 1 : 0; // signs are one character
     const size_t len = sign_n + n;
     const size_t fill = s.width > 0 && (size_t)s.width > len ? (size_t)s.width - len : 0;
     if (s.left) {
@@ -55,7 +120,7 @@ const char *sign_of(bool negative, const Spec &s)
 
 // A signed conversion writes its sign (or the + or blank its flags ask for);
 // an unsigned one has none.
-template <class U> void put_integer(std::string &out, const Spec &s, bool is_signed, bool negative, U magnitude)
+template <class U> void put_integer(Text &out, const Spec &s, bool is_signed, bool negative, U magnitude)
 {
     char digits[80];
     char *end = digits;
@@ -76,7 +141,7 @@ template <class U> void put_integer(std::string &out, const Spec &s, bool is_sig
     put_number(out, s, is_signed ? sign_of(negative, s) : "", text, n, s.precision < 0);
 }
 
-template <class T> void put_signed(std::string &out, const Spec &s, T v)
+template <class T> void put_signed(Text &out, const Spec &s, T v)
 {
     using U = std::make_unsigned_t<T>;
     const bool negative = v < 0;
@@ -84,9 +149,123 @@ template <class T> void put_signed(std::string &out, const Spec &s, T v)
     put_integer(out, s, true, negative, magnitude);
 }
 
+// The print list's numbers are small and have few decimals: they are
+// converted here in integers, as exactly as to_chars converts them and
+// several times faster; anything else goes to to_chars.
+
+const uint64_t POWERS_OF_TEN[] = {1ull,         10ull,         100ull,         1000ull,
+                                  10000ull,     100000ull,     1000000ull,     10000000ull,
+                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull};
+const int SCALE_LIMIT = 9;       // decimals of the integer conversion
+const double VALUE_LIMIT = 1e9; // magnitudes it converts (below)
+
+// v · 10^p as an integer, rounded as printf rounds (the exact binary value,
+// a tie to even) or, with truncate set, cut; for 0 <= v < VALUE_LIMIT and
+// 0 <= p <= SCALE_LIMIT the result is below 10^18.
+uint64_t scaled(double v, int p, bool truncate)
+{
+    if (v == 0.0)
+        return 0;
+    // v = mantissa / 2^shift, from the bits of the double (shift >= 23 below
+    // VALUE_LIMIT).
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = (int)(bits >> 52) & 0x7ff;
+    uint64_t mantissa = bits & ((1ull << 52) - 1);
+    if (biased != 0)
+        mantissa |= 1ull << 52; // a normal number's leading bit
+    const int shift = 1075 - (biased != 0 ? biased : 1);
+    if (shift >= 100)
+        return 0; // below 2^-46 · 10^9: less than half a unit
+    const unsigned __int128 one = 1;
+    const unsigned __int128 n = (unsigned __int128)mantissa * POWERS_OF_TEN[p];
+    uint64_t whole = (uint64_t)(n >> shift);
+    if (!truncate) {
+        const unsigned __int128 rest = n & ((one << shift) - 1), half = one << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1)))
+            ++whole;
+    }
+    return whole;
+}
+
+// q as a number with p decimals ("0.005" for 5 and 3) into out; the count.
+size_t put_scaled(char *out, uint64_t q, int p)
+{
+    char digits[24];
+    char *end = std::to_chars(digits, digits + sizeof digits, q).ptr;
+    size_t n = (size_t)(end - digits);
+    char *o = out;
+    if (n <= (size_t)p) { // a leading "0" and zeros after the point
+        *o++ = '0';
+        *o++ = '.';
+        std::memset(o, '0', (size_t)p - n);
+        o += (size_t)p - n;
+        std::memcpy(o, digits, n);
+        return (size_t)(o + n - out);
+    }
+    std::memcpy(o, digits, n - (size_t)p);
+    o += n - (size_t)p;
+    if (p > 0) {
+        *o++ = '.';
+        std::memcpy(o, end - p, (size_t)p);
+        o += p;
+    }
+    return (size_t)(o - out);
+}
+
+// %.pf of a magnitude v into out; 0 when the integer conversion cannot.
+size_t fixed_digits(char *out, double v, int p)
+{
+    if (!(v < VALUE_LIMIT) || p > SCALE_LIMIT)
+        return 0;
+    return put_scaled(out, scaled(v, p, false), p);
+}
+
+// %.pg (p at least 1) of a magnitude v into out; 0 when the integer
+// conversion cannot (the exponent form among others).
+size_t general_digits(char *out, double v, int p)
+{
+    if (!(v < VALUE_LIMIT) || p > SCALE_LIMIT + 1)
+        return 0;
+    if (v == 0.0) {
+        *out = '0';
+        return 1;
+    }
+    // The decimal exponent of v, then of v rounded to p digits.
+    int x = 0;
+    if (v >= 1.0) {
+        for (uint64_t whole = (uint64_t)v; whole >= 10; whole /= 10)
+            ++x;
+    } else {
+        x = 1;
+        for (int j = 1; j <= 4 && x > 0; ++j)
+            if (scaled(v, j, true) >= 1)
+                x = -j;
+        if (x > 0)
+            return 0; // below 10^-4: the exponent form
+    }
+    if (x >= p || p - 1 - x > SCALE_LIMIT)
+        return 0;
+    uint64_t q = scaled(v, p - 1 - x, false);
+    if (q >= POWERS_OF_TEN[p]) { // rounded up to the next power of ten
+        ++x;
+        if (x >= p)
+            return 0;
+        q = scaled(v, p - 1 - x, false);
+    }
+    size_t n = put_scaled(out, q, p - 1 - x);
+    if (p - 1 - x > 0) { // without the trailing zeros of the fraction, nor a bare point
+        while (out[n - 1] == '0')
+            --n;
+        if (out[n - 1] == '.')
+            --n;
+    }
+    return n;
+}
+
 // %f (fixed) or %g (general); false for a value the C library must write
 // (infinite, NaN, too long).
-bool put_double(std::string &out, const Spec &s, double v, std::chars_format style)
+bool put_double(Text &out, const Spec &s, double v, std::chars_format style)
 {
     if (!std::isfinite(v))
         return false;
@@ -96,24 +275,27 @@ bool put_double(std::string &out, const Spec &s, double v, std::chars_format sty
     if (precision > 60 || std::fabs(v) >= 1e300)
         return false;
     char digits[400];
-    const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(v), style, precision);
-    if (r.ec != std::errc())
-        return false;
-    put_number(out, s, sign_of(std::signbit(v), s), digits, (size_t)(r.ptr - digits), true);
+    const double magnitude = std::fabs(v);
+    size_t n = style == std::chars_format::fixed ? fixed_digits(digits, magnitude, precision)
+                                                 : general_digits(digits, magnitude, precision);
+    if (n == 0) {
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, magnitude, style, precision);
+        if (r.ec != std::errc())
+            return false;
+        n = (size_t)(r.ptr - digits);
+    }
+    put_number(out, s, sign_of(std::signbit(v), s), digits, n, true);
     return true;
 }
 
 // Formats into out; false when the format needs the C library.
-bool format_into(std::string &out, const char *f, va_list ap)
+bool format_into(Text &out, const char *f, va_list ap)
 {
     for (;;) {
-        const char *pct = std::strchr(f, '%');
-        if (!pct) {
-            out.append(f);
-            return true;
-        }
+        const char *pct = strchrnul(f, '%');
         out.append(f, (size_t)(pct - f));
+        if (!*pct)
+            return true;
         f = pct + 1;
         Spec s;
         for (;; ++f) {
@@ -263,7 +445,7 @@ bool format_into(std::string &out, const char *f, va_list ap)
 
 // The text of the format into out, by the C library where it must be;
 // false when the C library fails.
-bool format(std::string &out, const char *format, va_list ap)
+bool format(Text &out, const char *format, va_list ap)
 {
     va_list fast;
     va_copy(fast, ap);
@@ -280,12 +462,12 @@ bool format(std::string &out, const char *format, va_list ap)
     if (n < 0)
         return false;
     if ((size_t)n < sizeof small) {
-        out.assign(small, (size_t)n);
+        out.append(small, (size_t)n);
         return true;
     }
-    out.resize((size_t)n + 1);
+    char *whole = out.extend((size_t)n + 1);
     va_copy(again, ap);
-    std::vsnprintf(out.data(), out.size(), format, again);
+    std::vsnprintf(whole, (size_t)n + 1, format, again);
     va_end(again);
     out.resize((size_t)n);
     return true;
@@ -297,7 +479,7 @@ int Host_Vsnprintf(char *buf, size_t size, const char *fmt, va_list ap)
 {
     if (!fmt)
         return -1;
-    std::string &out = out_buffer();
+    Text &out = out_buffer();
     if (!format(out, fmt, ap)) {
         if (buf && size > 0)
             buf[0] = '\0';
@@ -311,6 +493,77 @@ int Host_Vsnprintf(char *buf, size_t size, const char *fmt, va_list ap)
     return (int)out.size();
 }
 
+int Host_Format_Fixed(char *buf, size_t size, double v, int precision)
+{
+    char digits[40];
+    const size_t n = std::isfinite(v) && precision >= 0 ? fixed_digits(digits + 1, std::fabs(v), precision) : 0;
+    if (n == 0)
+        return Host_Snprintf(buf, size, "%.*f", precision, v);
+    const size_t sign = std::signbit(v) ? 1 : 0;
+    digits[0] = '-';
+    const char *text = digits + 1 - sign;
+    const size_t length = n + sign;
+    if (buf && size > 0) {
+        const size_t k = length < size - 1 ? length : size - 1;
+        std::memcpy(buf, text, k);
+        buf[k] = '\0';
+    }
+    return (int)length;
+}
+
+void HostLine::append(const char *piece, size_t n)
+{
+    if (n > HOST_LINE_ROOM - used)
+        n = HOST_LINE_ROOM - used;
+    std::memcpy(bytes + used, piece, n);
+    used += n;
+    bytes[used] = '\0';
+}
+
+HostLine &HostLine::text(const char *s)
+{
+    append(s, std::strlen(s));
+    return *this;
+}
+
+HostLine &HostLine::integer(long long v)
+{
+    char digits[24];
+    append(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
+    return *this;
+}
+
+HostLine &HostLine::hex(unsigned v)
+{
+    char digits[16];
+    append(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v, 16).ptr - digits));
+    return *this;
+}
+
+HostLine &HostLine::fixed(double v, int precision)
+{
+    char digits[HOST_LINE_ROOM + 1];
+    const int n = Host_Format_Fixed(digits, sizeof digits, v, precision);
+    if (n > 0)
+        append(digits, std::strlen(digits));
+    return *this;
+}
+
+HostLine &HostLine::general(double v, int precision)
+{
+    char digits[HOST_LINE_ROOM + 1];
+    const int p = precision == 0 ? 1 : precision;
+    size_t n = std::isfinite(v) && p > 0 ? general_digits(digits + 1, std::fabs(v), p) : 0;
+    if (n > 0) {
+        const size_t sign = std::signbit(v) ? 1 : 0;
+        digits[0] = '-';
+        append(digits + 1 - sign, n + sign);
+    } else if (Host_Snprintf(digits, sizeof digits, "%.*g", precision, v) > 0) {
+        append(digits, std::strlen(digits));
+    }
+    return *this;
+}
+
 int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
 {
     va_list ap;
@@ -320,11 +573,34 @@ int Host_Snprintf(char *buf, size_t size, const char *fmt, ...)
     return n;
 }
 
+// The bytes of text to the stream, as vfprintf returns them.
+static int write_bytes(FILE *fp, const char *text, size_t n)
+{
+    if (n == 0)
+        return 0;
+    return std::fwrite(text, 1, n, fp) == n ? (int)n : -1;
+}
+
 int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)
 {
     if (!fp || !fmt)
         return -1;
-    std::string &out = out_buffer();
+    // The writer's most frequent formats need no formatting: a text without
+    // a conversion, and a text alone ("%s", "%.*s"), go straight to the
+    // stream.
+    const char *pct = strchrnul(fmt, '%');
+    if (!*pct)
+        return write_bytes(fp, fmt, (size_t)(pct - fmt));
+    if (pct == fmt && (std::strcmp(fmt, "%s") == 0 || std::strcmp(fmt, "%.*s") == 0)) {
+        va_list args;
+        va_copy(args, ap);
+        const int precision = fmt[1] == '.' ? va_arg(args, int) : -1;
+        const char *text = va_arg(args, const char *);
+        va_end(args);
+        if (text)
+            return write_bytes(fp, text, precision >= 0 ? strnlen(text, (size_t)precision) : std::strlen(text));
+    }
+    Text &out = out_buffer();
     if (!format(out, fmt, ap))
         return -1;
     if (out.empty())

@@ -18,3 +18,28 @@ int Host_Vsnprintf(char *buf, size_t size, const char *format, va_list ap);
 int Host_Snprintf(char *buf, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // As vfprintf: the bytes written, negative on a write error.
 int Host_Vfprintf(FILE *fp, const char *format, va_list ap);
+// As snprintf(buf, size, "%.*f", precision, v), without reading a format:
+// the records of the print list write their lengths so.
+int Host_Format_Fixed(char *buf, size_t size, double v, int precision);
+
+// A line of the print list's records built in place from its pieces,
+// without reading a format: each piece gives the bytes of its conversion.
+// A line holds at most HOST_LINE_ROOM bytes: pieces beyond are cut (the
+// records are a keyword and a few numbers).
+enum { HOST_LINE_ROOM = 255 };
+class HostLine {
+  public:
+    HostLine() { bytes[0] = '\0'; }
+    HostLine &text(const char *s);              // "%s"
+    HostLine &integer(long long v);             // "%lld"
+    HostLine &hex(unsigned v);                  // "%x"
+    HostLine &fixed(double v, int precision);   // "%.*f"
+    HostLine &general(double v, int precision); // "%.*g"
+    const char *c_str() const { return bytes; }
+    size_t size() const { return used; }
+
+  private:
+    void append(const char *piece, size_t n);
+    char bytes[HOST_LINE_ROOM + 1];
+    size_t used = 0;
+};

@@ -17,9 +17,19 @@
 #include <string>
 #include <vector>
 
-// Writes one piece of a record. The program's streams are written through the
+// Writes a record's text. The program's streams are written through the
 // stdio table that it handed over (VYRSetStdioFctPtr), the run-time's own
 // functions serving only while none is registered.
+static void send(FILE *file, const char *text)
+{
+    const StdioFctTable *io = VYR_STDIO_FCT;
+    if (io && io->fct_fprintf)
+        io->fct_fprintf(file, "%s", text);
+    else
+        fputs(text, file);
+}
+
+// Writes one piece of a record.
 static void put(FILE *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 static void put(FILE *file, const char *format, ...)
 {
@@ -39,22 +49,41 @@ static void put(FILE *file, const char *format, ...)
     va_end(again);
     if (n < 0)
         return;
-    const StdioFctTable *io = VYR_STDIO_FCT;
-    if (io && io->fct_fprintf)
-        io->fct_fprintf(file, "%s", text);
-    else
-        fputs(text, file);
+    send(file, text);
 }
 
-static void put_cm(FILE *file, const char *keyword, float cm)
-{
-    put(file, "%s %.3f\n", keyword, (double)cm);
-}
+// A record of the most frequent kind, built in place: its keyword, then
+// whole numbers and lengths in cm ("%.3f"), the line end. Without reading
+// a format: the same bytes as put's.
+namespace {
+class Record {
+  public:
+    explicit Record(const char *keyword) { line.text(keyword); }
+    Record &number(int value)
+    {
+        line.text(" ").integer(value);
+        return *this;
+    }
+    Record &cm(float value)
+    {
+        line.text(" ").fixed((double)value, 3);
+        return *this;
+    }
+    void write(FILE *file)
+    {
+        line.text("\n");
+        send(file, line.c_str());
+    }
+
+  private:
+    HostLine line;
+};
+} // namespace
 
 void OLI_reserveSpaceCM(FILE *file, float cm)
 {
     if (file)
-        put_cm(file, "#OLI_RESERVE", cm);
+        Record("#OLI_RESERVE").cm(cm).write(file);
 }
 
 void OLI_setFlags(FILE *file, int flags)
@@ -66,7 +95,7 @@ void OLI_setFlags(FILE *file, int flags)
 void OLI_setYPositionCM(FILE *file, int mode, float cm)
 {
     if (file)
-        put(file, "#OLI_YPOS %d %.3f\n", mode, (double)cm);
+        Record("#OLI_YPOS").number(mode).cm(cm).write(file);
 }
 
 void OLI_storeYPosition(FILE *file, int slot)
@@ -84,7 +113,7 @@ void OLI_restoreYPosition(FILE *file, int slot)
 void OLI_setMarginsCM(FILE *file, int mode, float left, float right)
 {
     if (file)
-        put(file, "#OLI_MARGINS %d %.3f %.3f\n", mode, (double)left, (double)right);
+        Record("#OLI_MARGINS").number(mode).cm(left).cm(right).write(file);
 }
 
 void OLI_pushMargins(FILE *file)
@@ -115,7 +144,7 @@ void OLI_setBookmark(FILE *file, int code, const char *text)
         if (c == '\n' || c == '\r')
             c = ' ';
     if (line.empty())
-        put(file, "#OLI_BOOKMARK %d\n", code);
+        Record("#OLI_BOOKMARK").number(code).write(file);
     else
         put(file, "#OLI_BOOKMARK %d %s\n", code, line.c_str());
 }

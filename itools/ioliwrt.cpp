@@ -113,32 +113,49 @@ static uint32_t presence_flags(const OliParaFormat &f)
     return flags;
 }
 
+// A unit code and a length ("%d %.6g") onto line.
+static HostLine &length(HostLine &line, int32_t units, double value)
+{
+    return line.integer(Get_OLI_Unit_Code(units)).text(" ").general(value, 6);
+}
+
+// The line to the stream; false when the write failed.
+static bool write_line(FILE *stream, const HostLine &line)
+{
+    return Get_OLI_Fprintf()(stream, "%s", line.c_str()) >= 0;
+}
+
+// The lines of a paragraph format, those between its writers at once.
 static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
     const OliParaFormat &f = format ? *format : OLI_Default_Para_Format;
     uint32_t flags = presence_flags(f);
-    if (out(stream, "0x%x\n", flags) < 0)
+    HostLine head;
+    if (!write_line(stream, head.text("0x").hex(flags).text("\n")))
         return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER1) && !f.writer1(stream, f.user))
         return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER2) && !f.writer2(stream, f.user))
         return PRINT_FAILED;
-    if (out(stream, "%d\n", f.style) < 0)
-        return PRINT_FAILED;
-    if ((flags & OLI_PF_SPACE) && out(stream, "%d %.6g\n", Get_OLI_Unit_Code(f.space_units), f.space_before) < 0)
-        return PRINT_FAILED;
-    if ((flags & OLI_PF_INDENT) && out(stream, "%d %.6g %d %.6g\n", Get_OLI_Unit_Code(f.indent_units), f.indent,
-                                       Get_OLI_Unit_Code(f.second_indent_units), f.second_indent) < 0)
+    HostLine middle;
+    middle.integer(f.style).text("\n");
+    if (flags & OLI_PF_SPACE)
+        length(middle, f.space_units, f.space_before).text("\n");
+    if (flags & OLI_PF_INDENT)
+        length(length(middle, f.indent_units, f.indent).text(" "), f.second_indent_units, f.second_indent)
+            .text("\n");
+    if (!write_line(stream, middle))
         return PRINT_FAILED;
     if ((flags & OLI_PF_TABS) && !f.tab_writer(stream, f.user))
         return PRINT_FAILED;
-    if ((flags & OLI_PF_FACTOR) && out(stream, "%.6g\n", f.factor) < 0)
-        return PRINT_FAILED;
-    if ((flags & OLI_PF_SPACING2) &&
-        out(stream, "%d %.6g\n", Get_OLI_Unit_Code(f.second_spacing_units), f.second_spacing) < 0)
-        return PRINT_FAILED;
-    if ((flags & OLI_PF_EXTRA) && out(stream, "%d %d\n", f.extra1, f.extra2) < 0)
+    HostLine tail;
+    if (flags & OLI_PF_FACTOR)
+        tail.general(f.factor, 6).text("\n");
+    if (flags & OLI_PF_SPACING2)
+        length(tail, f.second_spacing_units, f.second_spacing).text("\n");
+    if (flags & OLI_PF_EXTRA)
+        tail.integer(f.extra1).text(" ").integer(f.extra2).text("\n");
+    if (tail.size() > 0 && !write_line(stream, tail))
         return PRINT_FAILED;
     return PRINT_OK;
 }
@@ -162,21 +179,23 @@ PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
 
 static WriteResult tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
     if (!stream)
         return WRITE_FAILED;
     if (count == -1) {
-        if (out(stream, "0x%x\n", 2) < 0)
-            return WRITE_FAILED;
-        return Write_Ok_If(out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[0]), positions[0]) >= 0);
+        HostLine step;
+        length(step.text("0x2\n"), units[0], positions[0]).text("\n");
+        return Write_Ok_If(write_line(stream, step));
     }
     if (count < 0)
         count = 0;
-    if (out(stream, "0x%x %d\n", 0, count) < 0)
+    HostLine head;
+    if (!write_line(stream, head.text("0x0 ").integer(count).text("\n")))
         return WRITE_FAILED;
-    for (int i = 0; i < count; ++i)
-        if (out(stream, "%d %.6g\n", Get_OLI_Unit_Code(units[i]), positions[i]) < 0)
+    for (int i = 0; i < count; ++i) {
+        HostLine stop;
+        if (!write_line(stream, length(stop, units[i], positions[i]).text("\n")))
             return WRITE_FAILED;
+    }
     return WRITE_OK;
 }
 
@@ -337,29 +356,41 @@ void Force_OLI_New_Para(void)
 
 // --- end records ---------------------------------------------------------
 
-static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
+// The lines of an end record onto line: its flags, then the space after it
+// when there is one.
+static HostLine &end_record_lines(HostLine &line, uint32_t flags, double space, int unit_code)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
     if (space != 0.0)
         flags |= OLI_END_SPACE;
     else
         flags &= ~(uint32_t)OLI_END_SPACE;
-    if (out(stream, "0x%x\n", flags) < 0)
-        return PRINT_FAILED;
-    if (space != 0.0 && out(stream, "%d %.6g\n", unit_code, space) < 0)
-        return PRINT_FAILED;
-    return PRINT_OK;
+    line.text("0x").hex(flags).text("\n");
+    if (space != 0.0)
+        line.integer(unit_code).text(" ").general(space, 6).text("\n");
+    return line;
 }
 
-// End record of the writer's own paragraphs.
-static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
+static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
+{
+    HostLine line;
+    return Print_Ok_If(write_line(stream, end_record_lines(line, flags, space, unit_code)));
+}
+
+// The flags of the writer's own end records.
+static uint32_t writer_end_flags(bool format_follows)
 {
     uint32_t flags = format_follows ? OLI_END_FORMAT_FOLLOWS : 0;
     if ((W.current.flags & OLI_PF_USER_80) && (W.written.flags & OLI_PF_USER_80))
         flags |= OLI_END_USER_80_BOTH;
     if (W.written.flags & OLI_PF_FORCED)
         flags |= OLI_END_FORCED;
-    return end_record(stream, flags, space, 2);
+    return flags;
+}
+
+// End record of the writer's own paragraphs.
+static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
+{
+    return end_record(stream, writer_end_flags(format_follows), space, 2);
 }
 
 PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
@@ -440,28 +471,32 @@ static PrintResult open_paragraph(FILE *stream)
     return PRINT_OK;
 }
 
+// The lines of a text (of at most OLI_MAX_TEXT characters): a blank before a
+// line's first piece, the line ends as they stand; written at once.
 static PrintResult write_text(FILE *stream, const char *text)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
+    char lines[2 * OLI_MAX_TEXT + 2]; // every character a line end: a blank before each
+    size_t n = 0;
     const char *p = text;
     while (*p) {
         const char *lf = strchr(p, '\n');
         size_t len = lf ? (size_t)(lf - p) : strlen(p);
         if (W.state != 3) {
-            if (out(stream, " ") < 0)
-                return PRINT_FAILED;
+            lines[n++] = ' ';
             W.state = 3;
         }
-        if (out(stream, "%.*s", (int)len, p) < 0)
-            return PRINT_FAILED;
+        std::memcpy(lines + n, p, len);
+        n += len;
         if (!lf)
             break;
-        if (out(stream, "\n") < 0)
-            return PRINT_FAILED;
+        lines[n++] = '\n';
         W.state = 2;
         p = lf + 1;
     }
-    return PRINT_OK;
+    if (n == 0)
+        return PRINT_OK;
+    lines[n] = '\0';
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "%s", lines) >= 0);
 }
 
 PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
@@ -492,11 +527,14 @@ PrintResult End_OLI_Para(FILE *stream)
     } else if (!stream) {
         result = PRINT_FAILED;
     } else {
-        OliFprintfFct out = Get_OLI_Fprintf();
+        // The open line's end, the end of the text, its end record and the
+        // terminator: written at once.
+        HostLine line;
         if (W.state == 3)
-            (void)out(stream, "\n");
-        if (out(stream, "#END_OF_TEXT\n") < 0 ||
-            writer_end_record(stream, false, W.current.space_before) != PRINT_OK || out(stream, "%d\n", -1) < 0)
+            line.text("\n");
+        end_record_lines(line.text("#END_OF_TEXT\n"), writer_end_flags(false), W.current.space_before, 2)
+            .text("-1\n");
+        if (!write_line(stream, line))
             result = PRINT_FAILED;
     }
     W.current = OLI_Default_Para_Format;

@@ -129,16 +129,16 @@ static void count(int level, int m)
             H.counters[i] = 0;
 }
 
+// The counters of the levels up to m, each with its point ("1.2."), cut to
+// the size of number.
 static void number_text(int m, char *number, size_t size)
 {
-    size_t len = 0;
-    number[0] = '\0';
-    for (int i = 0; i < m && len < size; ++i) {
-        int n = Host_Snprintf(number + len, size - len, "%d.", H.counters[i]);
-        if (n < 0)
-            break;
-        len += (size_t)n;
-    }
+    HostLine line;
+    for (int i = 0; i < m; ++i)
+        line.integer(H.counters[i]).text(".");
+    const size_t n = line.size() < size - 1 ? line.size() : size - 1;
+    std::memcpy(number, line.c_str(), n);
+    number[n] = '\0';
 }
 
 struct HeadingBookmark {
@@ -161,17 +161,20 @@ static void paragraph_form(FILE *file, int level, int m, const char *text, const
         Move_OLI_Y_CM(file, 0.254);
         OLI_reserveSpaceCM(file, 3.0f);
     }
-    char line[TEXT_SIZE], mark[TEXT_SIZE];
+    // The heading's line and its bookmark's text, each cut to TEXT_SIZE - 1
+    // characters.
+    static_assert(HOST_LINE_ROOM == TEXT_SIZE - 1, "a heading's line is cut where its text is");
+    HostLine line, mark;
     bool tab_mode = !H.hide_numbers && !H.blank_separator;
     if (H.hide_numbers) {
-        Host_Snprintf(line, sizeof line, "%s", text);
-        Host_Snprintf(mark, sizeof mark, "%s", text);
+        line.text(text);
+        mark.text(text);
     } else {
-        Host_Snprintf(line, sizeof line, "╬@%s%s%s", H.number, H.blank_separator ? " " : "╬t", text);
-        Host_Snprintf(mark, sizeof mark, "╬@%s %s", H.number, text);
+        line.text("╬@").text(H.number).text(H.blank_separator ? " " : "╬t").text(text);
+        mark.text("╬@").text(H.number).text(" ").text(text);
     }
     if (bm.wanted && m <= H.bookmark_level)
-        set_bookmark(file, bm, mark);
+        set_bookmark(file, bm, mark.c_str());
     if (!H.print)
         return;
     double column = Get_OLI_Heading_Text_Column();
@@ -179,12 +182,12 @@ static void paragraph_form(FILE *file, int level, int m, const char *text, const
     if (tab_mode)
         Set_OLI_Tab_Stops(17, nullptr, &column, 1);
     if (level == 1) {
-        Print_OLI_Text(file, "%s\n", line);
+        Print_OLI_Text(file, "%s\n", line.c_str());
         Add_OLI_Space_Before(0.1);
         End_OLI_Para(file);
         Move_OLI_Y_CM(file, 0.1);
     } else {
-        Print_OLI_Text(file, "╬H%s╬r\n", line);
+        Print_OLI_Text(file, "╬H%s╬r\n", line.c_str());
         End_OLI_Para(file);
     }
     Set_OLI_Left_Margin(file, tab_mode ? column : 0.0);

@@ -25,79 +25,68 @@ enum { FORMAT_LIMIT = 200 };
 // longest colour, word and reset.
 enum { COLOUR_SIZE = 32, RESET_SIZE = 16, VERDICT_SIZE = COLOUR_SIZE + 48 + RESET_SIZE };
 
+// The colour switches as the print list writes them (colour mode 1), the
+// reset (768), and the verdicts between them: constant texts.
+#define OLI_GREY "╬{C 1 110 110 110}"
+#define OLI_VIOLET "╬{C 1 165 75 165}"
+#define OLI_BLUE "╬{C 1 40 140 255}"
+#define OLI_RED "╬{C 1 230 0 0}"
+#define OLI_RESET "╬{C 768}"
+
 const char *Get_OLI_Grey(void)
 {
-    static char buf[COLOUR_SIZE];
-    Host_Snprintf(buf, sizeof buf, "╬{C %d 110 110 110}", 1);
-    return buf;
+    return OLI_GREY;
 }
 
 const char *Get_OLI_Violet(void)
 {
-    static char buf[COLOUR_SIZE];
-    Host_Snprintf(buf, sizeof buf, "╬{C %d 165 75 165}", 1);
-    return buf;
+    return OLI_VIOLET;
 }
 
 const char *Get_OLI_Blue(void)
 {
-    static char buf[COLOUR_SIZE];
-    Host_Snprintf(buf, sizeof buf, "╬{C %d 40 140 255}", 1);
-    return buf;
+    return OLI_BLUE;
 }
 
 const char *Get_OLI_Red(void)
 {
-    static char buf[COLOUR_SIZE];
-    Host_Snprintf(buf, sizeof buf, "╬{C %d 230 0 0}", 1);
-    return buf;
+    return OLI_RED;
 }
 
 const char *Get_OLI_Color_Reset(void)
 {
-    static char buf[RESET_SIZE];
-    Host_Snprintf(buf, sizeof buf, "╬{C %d}", 768);
-    return buf;
+    return OLI_RESET;
 }
 
-// colour + word + reset, or the empty text while the verdicts are off.
-static const char *verdict(char *buf, size_t size, const char *colour, const char *word)
+// The verdict, or the empty text while the verdicts are off.
+static const char *verdict(const char *text)
 {
-    if (Verdicts_Off)
-        buf[0] = '\0';
-    else
-        Host_Snprintf(buf, size, "%s%s%s", colour, word, Get_OLI_Color_Reset());
-    return buf;
+    return Verdicts_Off ? "" : text;
 }
 
 const char *Get_OLI_Ok(void)
 {
-    static char buf[VERDICT_SIZE];
-    return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬Hok");
+    return verdict(OLI_BLUE "╬Hok" OLI_RESET);
 }
 
 const char *Get_OLI_Not_Ok(void)
 {
-    static char buf[VERDICT_SIZE];
-    return verdict(buf, sizeof buf, Get_OLI_Red(), "╬Hnicht ok !!");
+    return verdict(OLI_RED "╬Hnicht ok !!" OLI_RESET);
 }
 
 const char *Get_OLI_EC3_Condition(void)
 {
-    static char buf[VERDICT_SIZE];
-    return verdict(buf, sizeof buf, Get_OLI_Red(), "EC 3-Bedingung !!");
+    return verdict(OLI_RED "EC 3-Bedingung !!" OLI_RESET);
 }
 
 const char *Get_OLI_Alert(void)
 {
-    static char buf[VERDICT_SIZE];
-    return verdict(buf, sizeof buf, Get_OLI_Red(), "╬H!!");
+    return verdict(OLI_RED "╬H!!" OLI_RESET);
 }
 
 const char *Get_OLI_Alert_Blue(void)
 {
-    static char buf[VERDICT_SIZE];
-    return verdict(buf, sizeof buf, Get_OLI_Blue(), "╬H!!");
+    return verdict(OLI_BLUE "╬H!!" OLI_RESET);
 }
 
 void Reset_Verdict_State(void)

@@ -3,11 +3,12 @@
 
 #include "vyrlib/filever.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 ReadResult Read_Block_Version(FILE *f, int program_version, int *version)
 {
@@ -45,28 +46,47 @@ ReadResult Read_Double(FILE *f, double *value)
     char word[NUMBER_WORD_SIZE];
     if (!read_number_word(f, word))
         return READ_FAILED;
-    char *end;
-    const double v = std::strtod(word, &end);
-    if (end == word || *end || !std::isfinite(v))
+    // A plain decimal word is converted by from_chars (the same correctly
+    // rounded value as strtod's, without its locale); strtod takes the rest
+    // (a leading '+', hexadecimal, beyond the range of a double).
+    const char *last = word + std::strlen(word);
+    double v = 0.0;
+    const std::from_chars_result r = std::from_chars(word, last, v);
+    if (r.ec != std::errc() || r.ptr != last) {
+        char *end;
+        v = std::strtod(word, &end);
+        if (end == word || *end)
+            return READ_FAILED;
+    }
+    if (!std::isfinite(v))
         return READ_FAILED;
     *value = v;
     return READ_OK;
 }
 
+// A separator between words: the blanks of the "C" locale, the program's
+// only one (it never sets another).
+static inline bool separator(int c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Input files are read by one thread at a time: the stream's lock is not
+// taken for every character of the file.
 ReadResult Read_Token(FILE *f, char *buf, int size)
 {
     if (size < 2)
         return READ_FAILED;
     int c;
     do
-        c = std::fgetc(f);
-    while (c != EOF && std::isspace(c));
+        c = getc_unlocked(f);
+    while (c != EOF && separator(c));
     int n = 0;
-    while (c != EOF && !std::isspace(c)) {
+    while (c != EOF && !separator(c)) {
         if (n >= size - 1)
             return READ_FAILED;
         buf[n++] = static_cast<char>(c);
-        c = std::fgetc(f);
+        c = getc_unlocked(f);
     }
     if (c != EOF)
         std::ungetc(c, f);

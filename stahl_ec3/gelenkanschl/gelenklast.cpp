@@ -106,12 +106,25 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst)
 {
     if (!src || !dst || src == dst)
         return;
-    Alloc_Gelenklasten(dst, src->count, src->mode);
-    for (int i = 0; i < src->count && i < dst->count; ++i) {
-        if (src->rows_a)
-            copy_row(&src->rows_a[i], &dst->rows_a[i]);
-        if (src->rows_b)
-            copy_row(&src->rows_b[i], &dst->rows_b[i]);
+    const int rows = src->count < 1 ? 1 : src->count;
+    if (dst->rows_a && dst->rows_b && dst->capacity >= rows) {
+        dst->count = rows; // the arrays are reused: every row is written below
+        dst->mode = src->mode;
+    } else {
+        Alloc_Gelenklasten(dst, src->count, src->mode);
+    }
+    // Each row as a new table has it, then the source's values: one sweep
+    // over the rows (a calculation copies its table every time).
+    const GelenklastenRow *from[2] = {src->rows_a, src->rows_b};
+    GelenklastenRow *to[2] = {dst->rows_a, dst->rows_b};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < rows; ++i) {
+            GelenklastenRow row;
+            clear_rows(&row, 1);
+            if (from[k] && i < src->count)
+                copy_row(&from[k][i], &row);
+            to[k][i] = row;
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -54,6 +57,26 @@ TEST(HostFormat, RandomDoublesAsTheCLibrary)
     }
 }
 
+TEST(HostFormat, RandomGeneralFormsAsTheCLibrary)
+{
+    // Both sides of the switch to the exponent form (10^-4 and 10^precision),
+    // ties and carries to the next power of ten among them.
+    std::mt19937_64 rng(1215);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-7, 11), precision(0, 12);
+    for (int i = 0; i < 20000; ++i) {
+        double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (i % 3 == 0)
+            v = std::round(v * 100.0) / 100.0 + (i % 2 ? 0.005 : 0.5);
+        const int p = precision(rng);
+        EXPECT_SAME_AS_LIBC("%.*g|%g", p, v, v);
+    }
+    const double edges[] = {1e-4, 0.0001, 9.99995e-5, 0.000099999, 0.00099999995, 999999.5, 9999995.0, 99999.95,
+                            0.5, 1e9, 999999999.9, 1e9 - 0.5, 4.9e-324, 123456.0, 12345.65, 0.30000000000000004};
+    for (double v : edges)
+        EXPECT_SAME_AS_LIBC("%g|%.1g|%.3g|%.6g|%.9g|%.10g|%-12.4g|%+g", v, v, v, v, v, v, v, -v);
+}
+
 TEST(HostFormat, GeneralFormAndHexadecimalAsTheCLibrary)
 {
     const double values[] = {0.0, -0.0, 1.0, 0.0001234, 123456.5, 1234567.0, 1e-5, -2.5e10, 0.1, 100.0, 999999.5,
@@ -94,6 +117,59 @@ TEST(HostFormat, OtherConversionsGoToTheCLibrary)
     EXPECT_SAME_AS_LIBC("%d %.2f %s %e %d", 5, 2.5, "x", 3.0, 9);
 }
 
+TEST(HostFormat, FixedWithoutAFormatAsTheCLibrary)
+{
+    const double values[] = {0.0,  -0.0,   0.0005, -0.0005, 2.675,  1e9 - 0.0005, 1e9,    -1e15, 1.7976931348623157e308,
+                             5e-324, 0.125, 999.9995, NAN,    -NAN,   INFINITY,     -INFINITY};
+    for (double v : values) {
+        for (int p : {0, 1, 3, 9, 10, 17}) {
+            char expected[400], actual[400];
+            const int n_expected = std::snprintf(expected, sizeof expected, "%.*f", p, v);
+            EXPECT_EQ(Host_Format_Fixed(actual, sizeof actual, v, p), n_expected) << v << " " << p;
+            EXPECT_STREQ(actual, expected) << v << " " << p;
+        }
+    }
+    // Cut as snprintf cuts, counted whole.
+    char small[4];
+    EXPECT_EQ(Host_Format_Fixed(small, sizeof small, -12.5, 2), 6);
+    EXPECT_STREQ(small, "-12");
+    EXPECT_EQ(Host_Format_Fixed(nullptr, 0, 0.5, 0), 1);
+}
+
+TEST(HostFormat, LinePiecesAsTheCLibrary)
+{
+    std::mt19937_64 rng(4711);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 12), precision(0, 11);
+    std::uniform_int_distribution<long long> whole(-5000000000LL, 5000000000LL);
+    for (int i = 0; i < 5000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        const int p = precision(rng);
+        const long long k = whole(rng);
+        const unsigned x = (unsigned)k;
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "#K %lld 0x%x %.*g|%.*f|%.6g\n", k, x, p, v, p, v, v);
+        HostLine line;
+        line.text("#K ").integer(k).text(" 0x").hex(x).text(" ").general(v, p).text("|").fixed(v, p).text("|");
+        line.general(v, 6).text("\n");
+        EXPECT_EQ(std::string(line.c_str(), line.size()), expected) << v << " " << p;
+    }
+    const double others[] = {0.0, -0.0, INFINITY, -INFINITY, NAN, 1e20, -5e-324, 0.0001, 999999.5};
+    for (double v : others) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%g %.0g %.1f", v, v, v);
+        HostLine line;
+        line.general(v, 6).text(" ").general(v, 0).text(" ").fixed(v, 1);
+        EXPECT_STREQ(line.c_str(), expected) << v;
+    }
+    // A line keeps its room: what goes beyond is cut.
+    HostLine full;
+    const std::string long_text(400, 'a');
+    full.text(long_text.c_str()).integer(7);
+    EXPECT_EQ(full.size(), (size_t)HOST_LINE_ROOM);
+    EXPECT_EQ(std::string(full.c_str()), long_text.substr(0, HOST_LINE_ROOM));
+}
+
 TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
 {
     char buf[8];
@@ -122,6 +198,65 @@ TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
     const std::string written(mem, mem_size);
     std::free(mem);
     EXPECT_EQ(written, " 3 -0.500000\n" + long_text + "|1.000000e+00\n");
+}
+
+// The stream's bytes and the count of a format written by Host_Vfprintf and
+// by the C library's vfprintf.
+struct Written {
+    std::string text;
+    int count;
+};
+
+Written written_by(bool host, const char *format, ...)
+{
+    char *mem = nullptr;
+    size_t size = 0;
+    FILE *f = open_memstream(&mem, &size);
+    if (!f)
+        return {"", -99};
+    va_list ap;
+    va_start(ap, format);
+    const int n = host ? Host_Vfprintf(f, format, ap) : std::vfprintf(f, format, ap);
+    va_end(ap);
+    std::fclose(f);
+    Written w{std::string(mem, size), n};
+    std::free(mem);
+    return w;
+}
+
+TEST(HostFormat, PlainTextsReachTheStreamAsTheCLibraryWritesThem)
+{
+    // Texts without a conversion and texts alone, written without being
+    // formatted: each as vfprintf writes it, with its count.
+    const std::string long_text(5000, 'w');
+    const char *l = long_text.c_str();
+    struct Case {
+        const char *format;
+        int precision; // for %.*s
+        const char *text;
+    };
+    const Case cases[] = {
+        {"#END_OF_TEXT\n", 0, nullptr}, {"", 0, nullptr},          {"-1\n", 0, nullptr},
+        {"%s", 0, "Lk 7: \xce\\Ed"},   {"%s", 0, ""},             {"%s", 0, l},
+        {"%.*s", 3, "abcdef"},          {"%.*s", 0, "abc"},        {"%.*s", 9, "ab"},
+        {"%.*s", -1, "negative: whole"}, {"%.*s", 4000, l},         {"%s%%", 0, "x"},
+        {"%s|%s", 0, "two"},
+    };
+    for (const Case &c : cases) {
+        const bool star = std::strstr(c.format, "*") != nullptr;
+        const bool two = std::strstr(c.format, "|") != nullptr;
+        const Written host = star  ? written_by(true, c.format, c.precision, c.text)
+                             : two ? written_by(true, c.format, c.text, c.text)
+                                   : written_by(true, c.format, c.text);
+        const Written libc = star  ? written_by(false, c.format, c.precision, c.text)
+                             : two ? written_by(false, c.format, c.text, c.text)
+                                   : written_by(false, c.format, c.text);
+        EXPECT_EQ(host.text, libc.text) << c.format;
+        EXPECT_EQ(host.count, libc.count) << c.format;
+    }
+    // A null text is the C library's affair.
+    EXPECT_EQ(written_by(true, "%s", (const char *)nullptr).text,
+              written_by(false, "%s", (const char *)nullptr).text);
 }
 
 } // namespace

@@ -56,6 +56,30 @@ TEST(OliRecords, LayoutCallsWriteOneRecordLineEach)
                                          "#OLI_BOOKMARK 20\n");
 }
 
+TEST(OliRecords, LengthsAndNumbersAsTheCLibraryWritesThem)
+{
+    // Rounding, signs, the largest float and values that are no numbers: as
+    // snprintf writes the records' formats.
+    const float lengths[] = {0.0005f, -0.0005f, 2.5e-4f, -0.0f, 1234567.875f, -29.7f, 3.4e38f, -3.4e38f,
+                             1e-30f,  0.1f,     __builtin_inff(), __builtin_nanf("")};
+    const int modes[] = {0, -1, 2147483647, -2147483647 - 1};
+    for (float cm : lengths) {
+        for (int mode : modes) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "#OLI_RESERVE %.3f\n#OLI_YPOS %d %.3f\n#OLI_MARGINS %d %.3f %.3f\n"
+                                                     "#OLI_BOOKMARK %d\n",
+                          (double)cm, mode, (double)cm, mode, (double)cm, (double)-cm, mode);
+            const std::string written = Written([cm, mode](FILE *f) {
+                OLI_reserveSpaceCM(f, cm);
+                OLI_setYPositionCM(f, mode, cm);
+                OLI_setMarginsCM(f, mode, cm, -cm);
+                OLI_setBookmark(f, mode, nullptr);
+            });
+            EXPECT_EQ(written, expected) << cm << " " << mode;
+        }
+    }
+}
+
 void other_calls(FILE *f)
 {
     OLI_pushMargins(f);

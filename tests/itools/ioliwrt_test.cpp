@@ -172,6 +172,26 @@ TEST_F(ParaWriter, AtMostHundredTabStops)
     EXPECT_EQ(text.find("\n2 101\n"), std::string::npos);
 }
 
+TEST_F(ParaWriter, EndOfAnOpenLineWithSpaceAfterIt)
+{
+    // The open line's end, the end record with its space, the terminator.
+    Print_OLI_Text(out.f, "a");
+    Add_OLI_Space_Before(0.25);
+    End_OLI_Para(out.f);
+    EXPECT_EQ(out.text(), std::string(Block_Head) + " a\n#END_OF_TEXT\n0x1000\n2 0.25\n-1\n");
+}
+
+TEST_F(ParaWriter, LongestTextOfEmptyLines)
+{
+    // 999 line feeds: every one an empty line of its own blank.
+    EXPECT_EQ(Print_OLI_Text(out.f, "%s", std::string(999, '\n').c_str()), 0);
+    End_OLI_Para(out.f);
+    std::string lines;
+    for (int i = 0; i < 999; ++i)
+        lines += " \n";
+    EXPECT_EQ(out.text(), std::string(Block_Head) + lines + Block_End);
+}
+
 TEST_F(ParaWriter, TextOfThousandCharactersIsRefused)
 {
     std::string t999(999, 'x'), t1000(1000, 'x');

@@ -51,6 +51,11 @@ TEST(MatFile, DoubleIsAFiniteWholeWord)
         {" 1.500000\n", true, 1.5}, {"-1e300", true, -1e300}, {"2E3", true, 2000.0}, {"1e-320", true, 1e-320},
         {"1e400", false, 0},        {"nan", false, 0},        {"-inf", false, 0},    {"1.5abc", false, 0},
         {"1,5", false, 0},          {"", false, 0},
+        // the forms beyond plain decimals are read as strtod reads them
+        {"+2.25", true, 2.25},      {"0x1p3", true, 8.0},     {"-0X.8", true, -0.5}, {"1e-400", true, 0.0},
+        {"\v\f\r 0.1\t", true, 0.1}, {".5", true, 0.5},       {"5.", true, 5.0},     {"1.5e", false, 0},
+        {"--1", false, 0},          {"+-1", false, 0},        {"1e5x", false, 0},    {"infinity", false, 0},
+        {"20012.370000", true, 20012.37},
     };
     // the largest double as "%lf" writes it is a number too
     char largest[400];

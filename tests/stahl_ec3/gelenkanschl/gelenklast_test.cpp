@@ -130,14 +130,30 @@ TEST(Gelenklasten, CopyTakesBothArraysAndIsIndependent)
     Alloc_Gelenklasten(&a.t, 2, 1);
     set_row(&a.t.rows_a[1], "A2", 1, 2, 3, 4, 5, 6);
     set_row(&a.t.rows_b[0], "B1", -1, -2, -3, -4, -5, -6);
+    // The arrays of the larger table are reused; nothing of their old rows
+    // stays: every byte is that of a new row with the source's values.
     Alloc_Gelenklasten(&b.t, 5, 0);
+    GelenklastenRow *const reused = b.t.rows_a;
+    std::memset(static_cast<void *>(b.t.rows_a), 0x5a, 5 * sizeof(GelenklastenRow));
+    std::memset(static_cast<void *>(b.t.rows_b), 0x5a, 5 * sizeof(GelenklastenRow));
     Copy_Gelenklasten(&a.t, &b.t);
     ASSERT_EQ(b.t.count, 2);
     EXPECT_EQ(b.t.mode, 1);
-    EXPECT_STREQ(b.t.rows_a[1].name, "A2");
-    EXPECT_EQ(b.t.rows_a[1].V2y, 6.0);
-    EXPECT_STREQ(b.t.rows_b[0].name, "B1");
-    EXPECT_EQ(b.t.rows_b[0].V1y, -3.0);
+    EXPECT_EQ(b.t.rows_a, reused);
+    auto row = [](const char *name, double n1, double v1z, double v1y, double n2, double v2z, double v2y) {
+        GelenklastenRow r;
+        std::memset(static_cast<void *>(&r), 0, sizeof r);
+        std::memcpy(r.name, name, std::strlen(name));
+        r.N1 = n1, r.V1z = v1z, r.V1y = v1y, r.N2 = n2, r.V2z = v2z, r.V2y = v2y;
+        return r;
+    };
+    const GelenklastenRow expected[2][2] = {{row(" ", 0, 0, 0, 0, 0, 0), row("A2", 1, 2, 3, 4, 5, 6)},
+                                            {row("B1", -1, -2, -3, -4, -5, -6), row(" ", 0, 0, 0, 0, 0, 0)}};
+    const GelenklastenRow *copied[2] = {b.t.rows_a, b.t.rows_b};
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(std::memcmp(&copied[k][i], &expected[k][i], sizeof(GelenklastenRow)), 0)
+                << "array " << k << ", row " << i;
     EXPECT_NE(b.t.rows_a, a.t.rows_a);
     a.t.rows_a[1].N1 = 99;
     EXPECT_EQ(b.t.rows_a[1].N1, 1.0);
