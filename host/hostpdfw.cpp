@@ -682,9 +682,19 @@ void PdfWriter::set_even_odd(bool even_odd)
     st_.even_odd = even_odd;
 }
 
+void PdfWriter::to_page(double x, double y, double *px, double *py) const
+{
+    const double *m = st_.ctm;
+    *px = m[0] * x + m[2] * y + m[4];
+    *py = m[1] * x + m[3] * y + m[5];
+}
+
 void PdfWriter::translate(double x, double y)
 {
     end_text();
+    double *m = st_.ctm;
+    m[4] += m[0] * x + m[2] * y;
+    m[5] += m[1] * x + m[3] * y;
     content_ += "1 0 0 1 ";
     put_num(content_, x);
     content_ += ' ';
@@ -696,6 +706,12 @@ void PdfWriter::rotate(double radians)
 {
     end_text();
     double c = cos(radians), s = sin(radians);
+    double *m = st_.ctm;
+    const double a = m[0], b = m[1], cc = m[2], d = m[3];
+    m[0] = a * c + cc * s;
+    m[1] = b * c + d * s;
+    m[2] = cc * c - a * s;
+    m[3] = d * c - b * s;
     put_num(content_, c, 6);
     content_ += ' ';
     put_num(content_, s, 6);
@@ -754,8 +770,13 @@ void PdfWriter::emit_stroke_state()
 
 // --- the path ---
 
-void PdfWriter::point(double x, double y)
+void PdfWriter::point(double ux, double uy)
 {
+    put_num(path_, ux);
+    path_ += ' ';
+    put_num(path_, uy);
+    double x, y;
+    to_page(ux, uy, &x, &y);
     if (!has_ext_) {
         ext_[0] = ext_[2] = x;
         ext_[1] = ext_[3] = y;
@@ -766,9 +787,6 @@ void PdfWriter::point(double x, double y)
         ext_[2] = fmax(ext_[2], x);
         ext_[3] = fmax(ext_[3], y);
     }
-    put_num(path_, x);
-    path_ += ' ';
-    put_num(path_, y);
 }
 
 void PdfWriter::new_path()
@@ -849,10 +867,14 @@ void PdfWriter::rectangle(double x, double y, double width, double height)
     path_ += ' ';
     put_num(path_, height);
     path_ += " re\n";
-    ext_[0] = fmin(ext_[0], x + width);
-    ext_[1] = fmin(ext_[1], y + height);
-    ext_[2] = fmax(ext_[2], x + width);
-    ext_[3] = fmax(ext_[3], y + height);
+    for (int k = 0; k < 3; ++k) {
+        double px, py;
+        to_page(x + (k != 1 ? width : 0), y + (k != 0 ? height : 0), &px, &py);
+        ext_[0] = fmin(ext_[0], px);
+        ext_[1] = fmin(ext_[1], py);
+        ext_[2] = fmax(ext_[2], px);
+        ext_[3] = fmax(ext_[3], py);
+    }
     cx_ = sx_ = x;
     cy_ = sy_ = y;
     has_point_ = true;
@@ -939,9 +961,11 @@ void PdfWriter::show_text(const char *utf8)
     size_t length = strlen(utf8);
     if (!has_point_ || !length)
         return;
-    emit_fill_colour(st_.rgb);
-    glyphs(st_.face, st_.font_size, cx_, cy_, utf8, length);
     double a = advance(st_.face, utf8, length);
+    if (a >= 0 && visible(st_.face, st_.font_size, cx_, cy_, a)) {
+        emit_fill_colour(st_.rgb);
+        glyphs(st_.face, st_.font_size, cx_, cy_, utf8, length);
+    }
     double x = cx_ + (a < 0 ? 0 : a * st_.font_size), y = cy_;
     new_path();
     cx_ = x;
@@ -953,14 +977,35 @@ void PdfWriter::text_run(double x, double y, int f, double size, unsigned rgb, c
 {
     if (!length)
         return;
+    f &= HOST_FACES - 1;
     double c[3] = {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
     emit_fill_colour(c);
-    glyphs(f & (HOST_FACES - 1), size, x, y, utf8, length);
+    glyphs(f, size, x, y, utf8, length);
 }
 
 void PdfWriter::flush_text()
 {
     end_text();
+}
+
+// Whether a text of an advance (at size 1) may show inside the clip: its
+// box from the start to the advance, between the face's ascent and descent,
+// on the page.
+bool PdfWriter::visible(int f, double size, double x, double y, double advance) const
+{
+    const HostTrueType *tt = true_type(f);
+    double top = y - size * tt->ascent / tt->units, bottom = y - size * tt->descent / tt->units;
+    double left = x, right = x + size * advance;
+    double box[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (int k = 0; k < 4; ++k) {
+        double px, py;
+        to_page(k & 1 ? right : left, k & 2 ? bottom : top, &px, &py);
+        box[0] = fmin(box[0], px);
+        box[1] = fmin(box[1], py);
+        box[2] = fmax(box[2], px);
+        box[3] = fmax(box[3], py);
+    }
+    return box[2] >= st_.clip[0] && box[0] <= st_.clip[2] && box[3] >= st_.clip[1] && box[1] <= st_.clip[3];
 }
 
 // The glyphs of a text with the baseline starting at (x, y).
@@ -1057,11 +1102,7 @@ void PdfWriter::write_font(int f)
     write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
           std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W " + w + " >>\nendobj\n");
-    auto scaled = [&](int v) {
-        std::string s;
-        put_num(s, v * 1000.0 / tt.units);
-        return s;
-    };
+    auto scaled = [&](int v) { return std::to_string((long)(v * 1000.0 / tt.units)); };
     begin_object(descriptor);
     write("<< /Type /FontDescriptor /FontName /" + name + " /Flags " + std::to_string(tt.fixed_pitch ? 5 : 4) +
           " /FontBBox [" + scaled(tt.bbox[0]) + " " + scaled(tt.bbox[1]) + " " + scaled(tt.bbox[2]) + " " +

@@ -10,7 +10,10 @@
 // placed at the sum of the unhinted advances before it (the advance widths of
 // the font scaled by the size), as the layout measured them.
 //
-// Coordinates are points from the page's top left corner, y downwards.
+// Coordinates are points from the page's top left corner, y downwards. The
+// extents of a path and of the clip are given on the page (the same as in
+// user space while it is neither moved nor turned). A text wholly outside
+// the clip is left out, as cairo leaves it out.
 #pragma once
 #include "host/hostdraw.h"
 
@@ -90,6 +93,7 @@ private:
         double clip[4] = {0, 0, 0, 0};
         int face = 0;
         double font_size = 10.0;
+        double ctm[6] = {1, 0, 0, 1, 0, 0}; // user space to the page
     };
     // what the content stream has set
     struct Emitted {
@@ -119,6 +123,8 @@ private:
     void emit_fill_colour(const double *rgb);
     void emit_stroke_state();
     void point(double x, double y);
+    void to_page(double x, double y, double *px, double *py) const;
+    bool visible(int face, double size, double x, double y, double advance) const;
     void glyphs(int face, double size, double x, double y, const char *utf8, size_t length);
     int new_object();
     void begin_object(int id);
