@@ -600,8 +600,15 @@ void switch_page(Layout &L, int page, bool landscape)
 void new_page(Layout &L)
 {
     int next = L.page + 1;
-    if (next >= (int)L.pages.size())
-        L.pages.push_back(Page{{}, L.contents, L.landscape});
+    if (next >= (int)L.pages.size()) {
+        // a page holds about as much as the one before: its room is taken at once
+        const Page &before = L.pages.back();
+        Page page{{}, L.contents, L.landscape};
+        page.items.reserve(before.items.size());
+        page.words.reserve(before.words.size());
+        page.text.reserve(before.text.size());
+        L.pages.push_back(std::move(page));
+    }
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
 }
@@ -749,6 +756,7 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
     double blank = fonts.width(ls.font, ls.pt, " ");
     std::vector<Placed> placed;
     std::vector<const Frag *> marks;
+    std::vector<Placed> word; // the parts of a word in their spans
     double x = first, start = first;
     bool wrapped = false;
     size_t i = 0;
@@ -778,7 +786,7 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
         }
         size_t j = i;
         double w = 0;
-        std::vector<Placed> word;
+        word.clear();
         while (j < frags.size() && frags[j].kind == Frag::WORD) {
             double pt = frag_points(ls, frags[j]);
             int font = ls.font | frags[j].span.font;
