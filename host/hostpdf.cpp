@@ -1511,8 +1511,8 @@ void set_rgb(HostDraw &d, unsigned rgb)
     d.set_rgb(((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
-// The words of a PDF page that follow each other in one font, size and
-// colour, drawn with one call. cairo records, analyses and replays every
+// The words of a page drawn by cairo (cairo's PDF surface) that follow each
+// other in one font, size and colour, drawn with one call. cairo records, analyses and replays every
 // call of a page, so that a call per word made most of the cost of a page.
 // The glyphs, their places and the text they stand for are those of a call
 // per word, and the PDF gets the same text operators: cairo joins the glyphs

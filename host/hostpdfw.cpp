@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <dlfcn.h>
+#include <initializer_list>
 #include <mutex>
 #include <zlib.h>
 
@@ -303,6 +304,27 @@ void put_num(std::string &out, double v, int decimals = 3)
     }
 }
 
+// Numbers separated by blanks.
+void put_nums(std::string &out, std::initializer_list<double> values, int decimals = 3)
+{
+    bool first = true;
+    for (double v : values) {
+        if (!first)
+            out.push_back(' ');
+        first = false;
+        put_num(out, v, decimals);
+    }
+}
+
+// A box (x1, y1, x2, y2) grown to hold a point.
+void grow(double *box, double x, double y)
+{
+    box[0] = fmin(box[0], x);
+    box[1] = fmin(box[1], y);
+    box[2] = fmax(box[2], x);
+    box[3] = fmax(box[3], y);
+}
+
 void put_int(std::string &out, long long v)
 {
     char buf[24];
@@ -585,9 +607,7 @@ void PdfWriter::end_page()
     page_heights_.push_back(page_h_);
     begin_object(page);
     std::string s = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
-    put_num(s, page_w_);
-    s += ' ';
-    put_num(s, page_h_);
+    put_nums(s, {page_w_, page_h_});
     s += "] /Contents ";
     put_int(s, contents);
     s += " 0 R /Resources 3 0 R >>\nendobj\n";
@@ -696,9 +716,7 @@ void PdfWriter::translate(double x, double y)
     m[4] += m[0] * x + m[2] * y;
     m[5] += m[1] * x + m[3] * y;
     content_ += "1 0 0 1 ";
-    put_num(content_, x);
-    content_ += ' ';
-    put_num(content_, y);
+    put_nums(content_, {x, y});
     content_ += " cm\n";
 }
 
@@ -712,13 +730,7 @@ void PdfWriter::rotate(double radians)
     m[1] = b * c + d * s;
     m[2] = cc * c - a * s;
     m[3] = d * c - b * s;
-    put_num(content_, c, 6);
-    content_ += ' ';
-    put_num(content_, s, 6);
-    content_ += ' ';
-    put_num(content_, -s, 6);
-    content_ += ' ';
-    put_num(content_, c, 6);
+    put_nums(content_, {c, s, -s, c}, 6);
     content_ += " 0 0 cm\n";
 }
 
@@ -727,22 +739,16 @@ void PdfWriter::emit_fill_colour(const double *rgb)
     if (memcmp(em_.fill, rgb, sizeof em_.fill) == 0)
         return;
     memcpy(em_.fill, rgb, sizeof em_.fill);
-    for (int k = 0; k < 3; ++k) {
-        put_num(content_, rgb[k]);
-        content_ += ' ';
-    }
-    content_ += "rg\n";
+    put_nums(content_, {rgb[0], rgb[1], rgb[2]});
+    content_ += " rg\n";
 }
 
 void PdfWriter::emit_stroke_state()
 {
     if (memcmp(em_.stroke, st_.rgb, sizeof em_.stroke) != 0) {
         memcpy(em_.stroke, st_.rgb, sizeof em_.stroke);
-        for (int k = 0; k < 3; ++k) {
-            put_num(content_, st_.rgb[k]);
-            content_ += ' ';
-        }
-        content_ += "RG\n";
+        put_nums(content_, {st_.rgb[0], st_.rgb[1], st_.rgb[2]});
+        content_ += " RG\n";
     }
     if (em_.width != st_.width) {
         em_.width = st_.width;
@@ -772,21 +778,15 @@ void PdfWriter::emit_stroke_state()
 
 void PdfWriter::point(double ux, double uy)
 {
-    put_num(path_, ux);
-    path_ += ' ';
-    put_num(path_, uy);
+    put_nums(path_, {ux, uy});
     double x, y;
     to_page(ux, uy, &x, &y);
     if (!has_ext_) {
         ext_[0] = ext_[2] = x;
         ext_[1] = ext_[3] = y;
         has_ext_ = true;
-    } else {
-        ext_[0] = fmin(ext_[0], x);
-        ext_[1] = fmin(ext_[1], y);
-        ext_[2] = fmax(ext_[2], x);
-        ext_[3] = fmax(ext_[3], y);
     }
+    grow(ext_, x, y);
 }
 
 void PdfWriter::new_path()
@@ -863,17 +863,12 @@ void PdfWriter::rectangle(double x, double y, double width, double height)
 {
     point(x, y);
     path_ += ' ';
-    put_num(path_, width);
-    path_ += ' ';
-    put_num(path_, height);
+    put_nums(path_, {width, height});
     path_ += " re\n";
     for (int k = 0; k < 3; ++k) {
         double px, py;
         to_page(x + (k != 1 ? width : 0), y + (k != 0 ? height : 0), &px, &py);
-        ext_[0] = fmin(ext_[0], px);
-        ext_[1] = fmin(ext_[1], py);
-        ext_[2] = fmax(ext_[2], px);
-        ext_[3] = fmax(ext_[3], py);
+        grow(ext_, px, py);
     }
     cx_ = sx_ = x;
     cy_ = sy_ = y;
@@ -1000,10 +995,7 @@ bool PdfWriter::visible(int f, double size, double x, double y, double advance) 
     for (int k = 0; k < 4; ++k) {
         double px, py;
         to_page(k & 1 ? right : left, k & 2 ? bottom : top, &px, &py);
-        box[0] = fmin(box[0], px);
-        box[1] = fmin(box[1], py);
-        box[2] = fmax(box[2], px);
-        box[3] = fmax(box[3], py);
+        grow(box, px, py);
     }
     return box[2] >= st_.clip[0] && box[0] <= st_.clip[2] && box[3] >= st_.clip[1] && box[1] <= st_.clip[3];
 }
@@ -1034,9 +1026,7 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
         content_ += " Tf\n";
     }
     content_ += "1 0 0 -1 ";
-    put_num(content_, x);
-    content_ += ' ';
-    put_num(content_, y);
+    put_nums(content_, {x, y});
     content_ += " Tm <";
     const unsigned char *p = (const unsigned char *)utf8, *end = p + length;
     while (p < end) {
