@@ -13,6 +13,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -88,7 +89,7 @@ double style_points(int style)
 
 // The character shown for a byte: a control byte becomes the replacement
 // character, a tab a blank.
-unsigned shown_codepoint(unsigned char c, bool convert)
+unsigned looked_up_codepoint(unsigned char c, bool convert)
 {
     if (c == '\t')
         return ' ';
@@ -100,6 +101,19 @@ unsigned shown_codepoint(unsigned char c, bool convert)
             return u;
     }
     return Host_CP850_Codepoint(c);
+}
+
+// The same from a table made at the first call (a text is shown byte by byte).
+unsigned shown_codepoint(unsigned char c, bool convert)
+{
+    static const auto table = [] {
+        std::array<std::array<unsigned, 256>, 2> t;
+        for (int k = 0; k < 256; ++k)
+            for (int conv = 0; conv < 2; ++conv)
+                t[(size_t)conv][(size_t)k] = looked_up_codepoint((unsigned char)k, conv != 0);
+        return t;
+    }();
+    return table[convert ? 1 : 0][c];
 }
 
 void append_utf8(std::string &out, unsigned cp)
@@ -601,12 +615,14 @@ void new_page(Layout &L)
 {
     int next = L.page + 1;
     if (next >= (int)L.pages.size()) {
-        // a page holds about as much as the one before: its room is taken at once
+        // a page holds about as much as the one before: its room is taken at
+        // once, with a quarter more, so that it is seldom moved while it fills
         const Page &before = L.pages.back();
+        auto room = [](size_t n) { return n + n / 4 + 16; };
         Page page{{}, L.contents, L.landscape};
-        page.items.reserve(before.items.size());
-        page.words.reserve(before.words.size());
-        page.text.reserve(before.text.size());
+        page.items.reserve(room(before.items.size()));
+        page.words.reserve(room(before.words.size()));
+        page.text.reserve(room(before.text.size()));
         L.pages.push_back(std::move(page));
     }
     switch_page(L, next, L.pages[(size_t)next].landscape);

@@ -251,21 +251,25 @@ const HostTrueType *true_type(int face)
     return fonts[face].get();
 }
 
-// The system's zlib, loaded at the first PDF: null without it.
-using Compress2 = int (*)(Bytef *, uLongf *, const Bytef *, uLong, int);
-using CompressBound = uLong (*)(uLong);
+// The system's zlib, loaded at the first PDF; its functions are null without it.
 struct Zlib {
-    Compress2 compress2 = nullptr;
-    CompressBound bound = nullptr;
+    decltype(&::deflateInit_) init = nullptr;
+    decltype(&::deflate) deflate = nullptr;
+    decltype(&::deflateReset) reset = nullptr;
+    decltype(&::deflateEnd) end = nullptr;
+    decltype(&::deflateBound) bound = nullptr;
 };
 const Zlib &zlib()
 {
     static const Zlib z = [] {
         Zlib r;
         if (void *lib = dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL)) {
-            r.compress2 = (Compress2)dlsym(lib, "compress2");
-            r.bound = (CompressBound)dlsym(lib, "compressBound");
-            if (!r.compress2 || !r.bound)
+            r.init = (decltype(r.init))dlsym(lib, "deflateInit_");
+            r.deflate = (decltype(r.deflate))dlsym(lib, "deflate");
+            r.reset = (decltype(r.reset))dlsym(lib, "deflateReset");
+            r.end = (decltype(r.end))dlsym(lib, "deflateEnd");
+            r.bound = (decltype(r.bound))dlsym(lib, "deflateBound");
+            if (!r.init || !r.deflate || !r.reset || !r.end || !r.bound)
                 r = Zlib();
         }
         return r;
@@ -281,7 +285,8 @@ void put_num(std::string &out, double v, int decimals = 3)
         v = 0;
     v = std::clamp(v, -1e9, 1e9);
     long long p = scale[decimals];
-    long long n = llround(v * (double)p);
+    double scaled = v * (double)p;
+    long long n = (long long)(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
     if (n < 0) {
         out.push_back('-');
         n = -n;
@@ -494,6 +499,41 @@ std::string subset_font(const HostTrueType &tt, std::vector<bool> &used)
 
 } // namespace
 
+// One deflate stream for the file's streams, set up at the first (zlib's
+// fastest level: the contents are text of few kinds of operators).
+struct PdfDeflater {
+    z_stream zs{};
+    bool ready = false;
+    ~PdfDeflater()
+    {
+        if (ready)
+            zlib().end(&zs);
+    }
+    // data deflated into out; false when it cannot be
+    bool run(const std::string &data, std::string &out)
+    {
+        const Zlib &z = zlib();
+        if (!z.init)
+            return false;
+        if (!ready) {
+            if (z.init(&zs, 1, ZLIB_VERSION, (int)sizeof zs) != Z_OK)
+                return false;
+            ready = true;
+        } else if (z.reset(&zs) != Z_OK) {
+            return false;
+        }
+        out.resize(z.bound(&zs, (uLong)data.size()));
+        zs.next_in = (Bytef *)data.data();
+        zs.avail_in = (uInt)data.size();
+        zs.next_out = (Bytef *)out.data();
+        zs.avail_out = (uInt)out.size();
+        if (z.deflate(&zs, Z_FINISH) != Z_STREAM_END)
+            return false;
+        out.resize(zs.total_out);
+        return true;
+    }
+};
+
 // --- the writer ---
 
 PdfWriter::PdfWriter() = default;
@@ -554,14 +594,12 @@ void PdfWriter::begin_object(int id)
 // dict_extra, the data (deflated when asked and zlib is at hand), the end.
 void PdfWriter::write_stream(const std::string &dict_extra, const std::string &data, bool compress)
 {
-    const Zlib &z = zlib();
     std::string head = "<< " + dict_extra;
     const std::string *body = &data;
-    if (compress && z.compress2 && data.size() > 64) {
-        uLongf n = z.bound((uLong)data.size());
-        zbuf_.resize(n);
-        if (z.compress2((Bytef *)zbuf_.data(), &n, (const Bytef *)data.data(), (uLong)data.size(), 1) == Z_OK) {
-            zbuf_.resize(n);
+    if (compress && data.size() > 64 && data.size() < 0x40000000) {
+        if (!deflater_)
+            deflater_ = std::make_unique<PdfDeflater>();
+        if (deflater_->run(data, zbuf_)) {
             body = &zbuf_;
             head += " /Filter /FlateDecode";
         }
@@ -627,10 +665,14 @@ int PdfWriter::add_outline(int parent, const char *title, int page, double x, do
 
 const HostTrueType *PdfWriter::face(int f)
 {
-    const HostTrueType *tt = true_type(f);
-    if (!tt)
+    FaceUse &use = faces_[f & (HOST_FACES - 1)];
+    if (!use.looked_up) {
+        use.looked_up = true;
+        use.font = true_type(f);
+    }
+    if (!use.font)
         face_missing_ = true;
-    return tt;
+    return use.font;
 }
 
 double PdfWriter::advance(int f, const char *utf8, size_t length)
@@ -988,7 +1030,7 @@ void PdfWriter::flush_text()
 // on the page.
 bool PdfWriter::visible(int f, double size, double x, double y, double advance) const
 {
-    const HostTrueType *tt = true_type(f);
+    const HostTrueType *tt = faces_[f].font;
     double top = y - size * tt->ascent / tt->units, bottom = y - size * tt->descent / tt->units;
     double left = x, right = x + size * advance;
     double box[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -1043,8 +1085,8 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
 
 void PdfWriter::write_font(int f)
 {
-    const HostTrueType &tt = *true_type(f);
     FaceUse &use = faces_[f];
+    const HostTrueType &tt = *use.font;
     std::vector<bool> used(tt.glyphs, false);
     used[0] = true;
     for (unsigned g = 0; g < tt.glyphs; ++g)

@@ -23,6 +23,7 @@
 #include <vector>
 
 struct HostTrueType;
+struct PdfDeflater;
 
 class PdfWriter : public HostDraw {
 public:
@@ -104,6 +105,8 @@ private:
         std::string dash = "[] 0";
     };
     struct FaceUse {
+        const HostTrueType *font = nullptr;
+        bool looked_up = false;
         std::vector<unsigned> unicode; // of each glyph used, 0 for one not used
         bool used = false;
         int object = 0; // the Type0 font's object
@@ -162,4 +165,5 @@ private:
     FaceUse faces_[HOST_FACES];
     bool face_missing_ = false;
     std::string zbuf_;
+    std::unique_ptr<PdfDeflater> deflater_;
 };
