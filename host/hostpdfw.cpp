@@ -277,16 +277,22 @@ const Zlib &zlib()
     return z;
 }
 
-// A number with up to decimals places, without trailing zeros.
-void put_num(std::string &out, double v, int decimals = 3)
+const long long Decimal_Scale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// A number in units of 10^-decimals, rounded (within +-1e9 and 0 for one
+// that is not finite).
+long long scaled_int(double v, int decimals)
 {
-    static const long long scale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     if (!std::isfinite(v))
         v = 0;
-    v = std::clamp(v, -1e9, 1e9);
-    long long p = scale[decimals];
-    double scaled = v * (double)p;
-    long long n = (long long)(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    double scaled = std::clamp(v, -1e9, 1e9) * (double)Decimal_Scale[decimals];
+    return (long long)(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+// A number given in units of 10^-decimals, without trailing zeros.
+void put_scaled(std::string &out, long long n, int decimals)
+{
+    const long long p = Decimal_Scale[decimals];
     if (n < 0) {
         out.push_back('-');
         n = -n;
@@ -307,6 +313,12 @@ void put_num(std::string &out, double v, int decimals = 3)
         out.push_back('.');
         out.append(digits, (size_t)len);
     }
+}
+
+// A number with up to decimals places, without trailing zeros.
+void put_num(std::string &out, double v, int decimals = 3)
+{
+    put_scaled(out, scaled_int(v, decimals), decimals);
 }
 
 // Numbers separated by blanks.
@@ -1056,6 +1068,7 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
     if (!in_text_) {
         content_ += "BT\n";
         in_text_ = true;
+        text_placed_ = false;
         text_face_ = -1;
     }
     if (text_face_ != f || text_size_ != size) {
@@ -1067,9 +1080,24 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
         put_num(content_, size, 4);
         content_ += " Tf\n";
     }
-    content_ += "1 0 0 -1 ";
-    put_nums(content_, {x, y});
-    content_ += " Tm <";
+    // the first text of a text object is placed on the page, the others from
+    // the one before in whole thousandths of a point, so that no rounding adds up
+    const long long tx = scaled_int(x, 3), ty = scaled_int(y, 3);
+    if (!text_placed_) {
+        content_ += "1 0 0 -1 ";
+        put_scaled(content_, tx, 3);
+        content_ += ' ';
+        put_scaled(content_, ty, 3);
+        content_ += " Tm <";
+        text_placed_ = true;
+    } else {
+        put_scaled(content_, tx - text_x_, 3);
+        content_ += ' ';
+        put_scaled(content_, text_y_ - ty, 3); // text space goes upwards
+        content_ += " Td <";
+    }
+    text_x_ = tx;
+    text_y_ = ty;
     const unsigned char *p = (const unsigned char *)utf8, *end = p + length;
     while (p < end) {
         unsigned cp = next_char(p, end);

@@ -160,6 +160,8 @@ private:
     Emitted em_;
     std::vector<std::pair<State, Emitted>> stack_;
     bool in_text_ = false;
+    bool text_placed_ = false;        // the text object has placed its first text
+    long long text_x_ = 0, text_y_ = 0; // where the last text of the text object starts, 1/1000 pt
     int text_face_ = -1;
     double text_size_ = 0;
     FaceUse faces_[HOST_FACES];
