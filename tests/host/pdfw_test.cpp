@@ -3,6 +3,9 @@
 // advances against the font's own metrics, and write failures.
 #include "host/hostpdfw.h"
 
+#include "host/hostpdf.h"
+#include "host/hostproc.h"
+
 #include "tests/testutil.h"
 
 #include <cairo.h>
@@ -11,8 +14,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <csignal>
+#include <dirent.h>
 #include <regex>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -364,6 +370,47 @@ TEST_F(PdfWriterTest, FailedWritesAreReported)
     full.text_run(10, 50, 0, 10, 0, "full", 4);
     full.end_page();
     EXPECT_FALSE(full.finish());
+}
+
+// The renderer on a disk that fills up while it writes (a file size limit
+// in a child process): the rendering fails with its reason, the PDF that was
+// there is left as it was and no temporary file stays behind.
+TEST_F(PdfWriterTest, FullDiskLeavesTheOldPdfAndNoTemporaryFile)
+{
+    const std::string pdf = dir.File("list.pdf");
+    const std::string old = "%PDF-1.4 an older rendering\n";
+    {
+        FILE *f = fopen(pdf.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fputs(old.c_str(), f);
+        fclose(f);
+    }
+    const std::string list = testutil::Fixture_Path("oli/boltgroup.oli");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead
+        struct rlimit limit = {8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        OliPdfReport report{};
+        WriteResult r = Host_Render_OLI_PDF(list.c_str(), pdf.c_str(), &report);
+        _exit(r == WRITE_FAILED && std::string(report.error) == "PDF kann nicht geschrieben werden" ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(Host_Wait_Tool((int)pid, 60000, &status), HOST_WAIT_ENDED);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(testutil::File_Text(pdf), old);
+    int files = 0;
+    if (DIR *d = opendir(dir.path.c_str())) {
+        while (dirent *e = readdir(d))
+            files += e->d_name[0] != '.';
+        closedir(d);
+    }
+    EXPECT_EQ(files, 1);
+    // without the limit the same list is written
+    OliPdfReport report{};
+    EXPECT_EQ(Host_Render_OLI_PDF(list.c_str(), pdf.c_str(), &report), WRITE_OK) << report.error;
+    EXPECT_GT(testutil::File_Text(pdf).size(), 8192u);
 }
 
 } } // namespace pdfw_test
