@@ -25,6 +25,8 @@ struct HostTrueType {
     unsigned units = 2048; // per em
     unsigned glyphs = 0;
     std::vector<uint16_t> advances; // of each glyph, font units
+    uint32_t hmtx = 0;              // the table of advances and left side bearings
+    unsigned metrics = 0;           // glyphs with an advance of their own
     std::vector<uint32_t> loca;     // glyphs + 1 offsets into glyf
     uint32_t glyf = 0, glyf_length = 0;
     std::vector<uint16_t> cmap; // U+0000 to U+FFFF to glyphs
@@ -95,9 +97,9 @@ bool HostTrueType::read(const char *path)
             return false;
         tables.push_back(t);
     }
-    const Table *head = table("head"), *hhea = table("hhea"), *maxp = table("maxp"), *hmtx = table("hmtx"),
+    const Table *head = table("head"), *hhea = table("hhea"), *maxp = table("maxp"), *hmtx_t = table("hmtx"),
                 *loca_t = table("loca"), *glyf_t = table("glyf"), *cmap_t = table("cmap");
-    if (!head || !hhea || !maxp || !hmtx || !loca_t || !glyf_t || !cmap_t || head->length < 54 || hhea->length < 36 ||
+    if (!head || !hhea || !maxp || !hmtx_t || !loca_t || !glyf_t || !cmap_t || head->length < 54 || hhea->length < 36 ||
         maxp->length < 6)
         return false;
     units = u16(head->offset + 18);
@@ -109,12 +111,13 @@ bool HostTrueType::read(const char *path)
     glyphs = u16(maxp->offset + 4);
     ascent = s16(hhea->offset + 4);
     descent = s16(hhea->offset + 6);
-    unsigned metrics = u16(hhea->offset + 34);
-    if (metrics == 0 || metrics > glyphs || (size_t)metrics * 4 > hmtx->length)
+    metrics = u16(hhea->offset + 34);
+    hmtx = hmtx_t->offset;
+    if (metrics == 0 || metrics > glyphs || (size_t)metrics * 4 + (size_t)(glyphs - metrics) * 2 > hmtx_t->length)
         return false;
     advances.resize(glyphs);
     for (unsigned g = 0; g < glyphs; ++g)
-        advances[g] = (uint16_t)u16(hmtx->offset + 4 * (size_t)std::min(g, metrics - 1));
+        advances[g] = (uint16_t)u16(hmtx + 4 * (size_t)std::min(g, metrics - 1));
     if ((size_t)(glyphs + 1) * (long_loca ? 4 : 2) > loca_t->length)
         return false;
     loca.resize(glyphs + 1);
@@ -423,11 +426,28 @@ void put_be(std::string &out, uint32_t v, int bytes)
         out.push_back((char)(v >> (8 * k)));
 }
 
-// The font file with only the glyphs marked in used (glyph numbers kept, the
-// others empty); the parts of composite glyphs are marked as well.
-std::string subset_font(const HostTrueType &tt, std::vector<bool> &used)
+// Calls part(place of the part's glyph number in the file, glyph number)
+// for each part of a composite glyph.
+template <class Part> void composite_parts(const HostTrueType &tt, unsigned g, Part part)
 {
-    // parts of composite glyphs, and their parts
+    size_t at = tt.glyf + tt.loca[g], end = tt.glyf + tt.loca[g + 1];
+    if (end - at < 10 || tt.s16(at) >= 0)
+        return;
+    at += 10;
+    while (at + 4 <= end) {
+        unsigned flags = tt.u16(at);
+        part(at + 2, tt.u16(at + 2));
+        at += 4 + (flags & 1 ? 4 : 2) + (flags & 8 ? 2 : flags & 0x40 ? 4 : flags & 0x80 ? 8 : 0);
+        if (!(flags & 0x20))
+            break;
+    }
+}
+
+// The font file with only the glyphs marked in used, and the parts of
+// composite glyphs (marked as well), numbered anew in their order: number[g]
+// is the new number of glyph g.
+std::string subset_font(const HostTrueType &tt, std::vector<bool> &used, std::vector<unsigned> &number)
+{
     std::vector<unsigned> todo;
     for (unsigned g = 0; g < tt.glyphs; ++g)
         if (used[g])
@@ -435,31 +455,35 @@ std::string subset_font(const HostTrueType &tt, std::vector<bool> &used)
     while (!todo.empty()) {
         unsigned g = todo.back();
         todo.pop_back();
-        size_t at = tt.glyf + tt.loca[g], end = tt.glyf + tt.loca[g + 1];
-        if (end - at < 10 || tt.s16(at) >= 0)
-            continue;
-        at += 10;
-        for (;;) {
-            if (at + 4 > end)
-                break;
-            unsigned flags = tt.u16(at), part = tt.u16(at + 2);
+        composite_parts(tt, g, [&](size_t, unsigned part) {
             if (part < tt.glyphs && !used[part]) {
                 used[part] = true;
                 todo.push_back(part);
             }
-            at += 4 + (flags & 1 ? 4 : 2) + (flags & 8 ? 2 : flags & 0x40 ? 4 : flags & 0x80 ? 8 : 0);
-            if (!(flags & 0x20))
-                break;
-        }
+        });
     }
-    std::string glyf, loca;
+    number.assign(tt.glyphs, 0);
+    unsigned kept = 0;
+    for (unsigned g = 0; g < tt.glyphs; ++g)
+        if (used[g])
+            number[g] = kept++;
+    std::string glyf, loca, hmtx;
     for (unsigned g = 0; g < tt.glyphs; ++g) {
+        if (!used[g])
+            continue;
         put_be(loca, (uint32_t)glyf.size(), 4);
-        if (used[g]) {
-            glyf.append(tt.data, tt.glyf + tt.loca[g], tt.loca[g + 1] - tt.loca[g]);
-            while (glyf.size() % 4)
-                glyf.push_back(0);
-        }
+        const size_t start = tt.glyf + tt.loca[g], base = glyf.size();
+        glyf.append(tt.data, start, tt.loca[g + 1] - tt.loca[g]);
+        composite_parts(tt, g, [&](size_t at, unsigned part) {
+            unsigned n = part < tt.glyphs ? number[part] : 0;
+            glyf[base + at - start] = (char)(n >> 8);
+            glyf[base + at - start + 1] = (char)n;
+        });
+        while (glyf.size() % 4)
+            glyf.push_back(0);
+        size_t lsb = g < tt.metrics ? tt.hmtx + 4 * (size_t)g + 2 : tt.hmtx + 4 * (size_t)tt.metrics + 2 * (size_t)(g - tt.metrics);
+        put_be(hmtx, tt.advances[g], 2);
+        put_be(hmtx, tt.u16(lsb), 2);
     }
     put_be(loca, (uint32_t)glyf.size(), 4);
     struct Out {
@@ -472,12 +496,20 @@ std::string subset_font(const HostTrueType &tt, std::vector<bool> &used)
             out.push_back({tag, glyf});
         } else if (!strcmp(tag, "loca")) {
             out.push_back({tag, loca});
+        } else if (!strcmp(tag, "hmtx")) {
+            out.push_back({tag, hmtx});
         } else if (const HostTrueType::Table *t = tt.table(tag)) {
             std::string d = tt.data.substr(t->offset, t->length);
             if (!strcmp(tag, "head")) {
                 memset(&d[8], 0, 4); // the whole file's check sum: not kept
                 d[50] = 0;           // long offsets in loca
                 d[51] = 1;
+            } else if (!strcmp(tag, "hhea")) {
+                d[34] = (char)(kept >> 8); // every glyph has its advance
+                d[35] = (char)kept;
+            } else if (!strcmp(tag, "maxp")) {
+                d[4] = (char)(kept >> 8);
+                d[5] = (char)kept;
             }
             out.push_back({tag, d});
         }
@@ -1064,6 +1096,7 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
     if (!use.used) {
         use.used = true;
         use.unicode.assign(tt->glyphs, 0);
+        use.shown.assign(tt->glyphs, false);
     }
     if (!in_text_) {
         content_ += "BT\n";
@@ -1102,8 +1135,9 @@ void PdfWriter::glyphs(int f, double size, double x, double y, const char *utf8,
     while (p < end) {
         unsigned cp = next_char(p, end);
         unsigned g = tt->glyph(cp);
-        if (g && !use.unicode[g])
+        if (!use.unicode[g])
             use.unicode[g] = cp;
+        use.shown[g] = true;
         put_hex4(content_, g);
     }
     content_ += "> Tj\n";
@@ -1115,16 +1149,19 @@ void PdfWriter::write_font(int f)
 {
     FaceUse &use = faces_[f];
     const HostTrueType &tt = *use.font;
-    std::vector<bool> used(tt.glyphs, false);
+    std::vector<bool> used = use.shown;
     used[0] = true;
-    for (unsigned g = 0; g < tt.glyphs; ++g)
-        used[g] = used[g] || use.unicode[g] != 0;
-    // the glyphs shown, before the parts of composites are added
+    // the glyphs shown (their numbers are the CIDs of the contents), before
+    // the parts of composites are added
     std::vector<unsigned> shown;
     for (unsigned g = 0; g < tt.glyphs; ++g)
         if (used[g])
             shown.push_back(g);
-    std::string file = subset_font(tt, used);
+    std::vector<unsigned> number;
+    std::string file = subset_font(tt, used, number);
+    std::string cid_to_gid;
+    for (unsigned g = 0; g <= shown.back(); ++g)
+        put_be(cid_to_gid, use.shown[g] ? number[g] : 0, 2);
     // a tag of six capitals from the glyphs used
     uint32_t hash = 2166136261u;
     for (unsigned g : shown)
@@ -1137,7 +1174,8 @@ void PdfWriter::write_font(int f)
     }
     name += "+" + tt.name;
 
-    int cid = new_object(), descriptor = new_object(), font_file = new_object(), to_unicode = new_object();
+    int cid = new_object(), descriptor = new_object(), font_file = new_object(), to_unicode = new_object(),
+        gid_map = new_object();
     begin_object(use.object);
     write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
           std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(to_unicode) + " 0 R >>\nendobj\n");
@@ -1161,7 +1199,10 @@ void PdfWriter::write_font(int f)
     begin_object(cid);
     write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-          std::to_string(descriptor) + " 0 R /CIDToGIDMap /Identity /W " + w + " >>\nendobj\n");
+          std::to_string(descriptor) + " 0 R /CIDToGIDMap " + std::to_string(gid_map) + " 0 R /W " + w +
+          " >>\nendobj\n");
+    begin_object(gid_map);
+    write_stream("", cid_to_gid, true);
     auto scaled = [&](int v) { return std::to_string((long)(v * 1000.0 / tt.units)); };
     begin_object(descriptor);
     write("<< /Type /FontDescriptor /FontName /" + name + " /Flags " + std::to_string(tt.fixed_pitch ? 5 : 4) +

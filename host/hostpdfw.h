@@ -5,10 +5,12 @@
 // without it they are stored as they are). Texts are set in the DejaVu faces
 // that fontconfig finds, as cairo's toy faces find them; each face used is
 // embedded once per file as a TrueType subset (the glyphs used and the parts
-// of composite glyphs, glyph numbers kept) with its widths and a map back to
-// Unicode, so that a reader extracts the words that were drawn. A glyph is
-// placed at the sum of the unhinted advances before it (the advance widths of
-// the font scaled by the size), as the layout measured them.
+// of composite glyphs, numbered anew; the contents give a glyph by its number
+// in the font file, and a map leads from the one to the other) with its
+// widths and a map back to Unicode, so that a reader extracts the words that
+// were drawn. A glyph is placed at the sum of the unhinted advances before it
+// (the advance widths of the font scaled by the size), as the layout measured
+// them.
 //
 // Coordinates are points from the page's top left corner, y downwards. The
 // extents of a path and of the clip are given on the page (the same as in
@@ -107,7 +109,8 @@ private:
     struct FaceUse {
         const HostTrueType *font = nullptr;
         bool looked_up = false;
-        std::vector<unsigned> unicode; // of each glyph used, 0 for one not used
+        std::vector<bool> shown;       // the glyphs the contents show
+        std::vector<unsigned> unicode; // the character of each glyph shown (the first one)
         bool used = false;
         int object = 0; // the Type0 font's object
     };
