@@ -9,7 +9,9 @@
 // - BM_Render_Refresh_List: the print list a batch refresh of the typed
 //   connection writes with 10,000 load combinations (typinp loads, then
 //   stahl_ec3 -refresh, both of the build);
-// - BM_Lay_Out_*: the layout of the same lists without the drawing.
+// - BM_Lay_Out_*: the layout of the same lists without the drawing;
+// - BM_Render_*_Cairo: the same PDFs written through cairo's PDF surface
+//   (STAHL_EC3_PDF_WRITER=cairo) instead of the host's own PDF writer.
 #include "host/hostoli.h"
 #include "host/hostpdf.h"
 #include "itools/ioliwrt.h"
@@ -120,6 +122,14 @@ void render(benchmark::State &state, const std::string &oli)
     unlink(pdf.c_str());
 }
 
+// The same through cairo's PDF surface.
+void render_cairo(benchmark::State &state, const std::string &oli)
+{
+    setenv("STAHL_EC3_PDF_WRITER", "cairo", 1);
+    render(state, oli);
+    unsetenv("STAHL_EC3_PDF_WRITER");
+}
+
 // The layout of a print list alone (the drawings' places are its result).
 void lay_out(benchmark::State &state, const std::string &oli)
 {
@@ -150,6 +160,18 @@ void BM_Render_Refresh_List(benchmark::State &state)
     render(state, refresh_list((int)state.range(0)));
 }
 BENCHMARK(BM_Render_Refresh_List)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Render_Long_List_Cairo(benchmark::State &state)
+{
+    on_long_list(state, render_cairo);
+}
+BENCHMARK(BM_Render_Long_List_Cairo)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Render_Refresh_List_Cairo(benchmark::State &state)
+{
+    render_cairo(state, refresh_list((int)state.range(0)));
+}
+BENCHMARK(BM_Render_Refresh_List_Cairo)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Lay_Out_Long_List(benchmark::State &state)
 {

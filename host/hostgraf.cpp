@@ -1,4 +1,4 @@
-// Drawing the print list's graphic blocks with cairo.
+// Drawing the print list's graphic blocks with the host's drawing calls.
 #include "host/hostgraf.h"
 
 #include "host/consts.h"
@@ -125,7 +125,7 @@ struct Box {
 };
 
 struct Renderer {
-    cairo_t *cr;
+    HostDraw *d;
     double left, top, unit;
     double x1, x2, y1, y2; // frame
     Box seen;              // the part of the surface the drawing can reach (its clip)
@@ -201,56 +201,56 @@ static double page_y(const Renderer &r, double py)
     return r.top + (r.y2 >= r.y1 ? r.y2 - py : py - r.y2) * r.unit;
 }
 
-static void set_colour(cairo_t *cr, const double *rgb)
+static void set_colour(HostDraw &dr, const double *rgb)
 {
-    Host_Cairo().set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
+    dr.set_rgb(rgb[0], rgb[1], rgb[2]);
 }
 
 static void stroke_line(Renderer &r, double ax, double ay, double bx, double by)
 {
-    cairo_t *cr = r.cr;
+    HostDraw &dr = *r.d;
     const double width = fmax(r.st.line_width * r.unit, 1.0);
     double x1 = page_x(r, ax), y1 = page_y(r, ay), x2 = page_x(r, bx), y2 = page_y(r, by), from = 0.0;
     const double length = hypot(x2 - x1, y2 - y1);
     if (!clip_segment(Box{r.seen.x1 - width, r.seen.y1 - width, r.seen.x2 + width, r.seen.y2 + width}, x1, y1, x2,
                       y2, &from))
         return;
-    Host_Cairo().save(cr);
-    Host_Cairo().set_line_width(cr, width);
-    Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    dr.save();
+    dr.set_line_width(width);
+    dr.set_line_cap(HOST_CAP_ROUND);
     if (r.st.dash_count > 0) {
         double d[8];
         for (int i = 0; i < r.st.dash_count; ++i)
             d[i] = fmax(r.st.dash[i] * r.unit, 0.5);
         // the pattern goes on where the cut line starts
-        Host_Cairo().set_dash(cr, d, r.st.dash_count, from * length);
-        Host_Cairo().set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        dr.set_dash(d, r.st.dash_count, from * length);
+        dr.set_line_cap(HOST_CAP_BUTT);
     }
-    set_colour(cr, r.st.rgb);
-    Host_Cairo().move_to(cr, x1, y1);
-    Host_Cairo().line_to(cr, x2, y2);
-    Host_Cairo().stroke(cr);
-    Host_Cairo().restore(cr);
+    set_colour(dr, r.st.rgb);
+    dr.move_to(x1, y1);
+    dr.line_to(x2, y2);
+    dr.stroke();
+    dr.restore();
 }
 
 // Fills the current path in the current pattern; the path is consumed.
 static void fill_path(Renderer &r)
 {
-    cairo_t *cr = r.cr;
+    HostDraw &dr = *r.d;
     int p = r.st.fill;
     const double *rgb = r.st.indexed ? r.st.fill_rgb : r.st.rgb;
-    Host_Cairo().save(cr);
-    Host_Cairo().set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    dr.save();
+    dr.set_even_odd(true);
     if (p <= 0) {
-        Host_Cairo().set_source_rgb(cr, 1, 1, 1);
-        Host_Cairo().fill(cr);
+        dr.set_rgb(1, 1, 1);
+        dr.fill();
     } else if (p >= 64) {
-        set_colour(cr, rgb);
-        Host_Cairo().fill(cr);
+        set_colour(dr, rgb);
+        dr.fill();
     } else if (p >= 49) {
         double grey = (240.0 - (p - 49) * 14.0) / 255.0;
-        Host_Cairo().set_source_rgb(cr, grey, grey, grey);
-        Host_Cairo().fill(cr);
+        dr.set_rgb(grey, grey, grey);
+        dr.fill();
     } else {
         // hatchings: eight directions or crossings in six spacings
         static const double angle[8][2] = {{0, -1}, {45, -1}, {90, -1}, {135, -1},
@@ -258,12 +258,12 @@ static void fill_path(Renderer &r)
         static const double spacing[6] = {0.05, 0.08, 0.12, 0.16, 0.22, 0.3};
         int family = (p - 1) % 8, density = (p - 1) / 8;
         double x1, y1, x2, y2;
-        Host_Cairo().fill_extents(cr, &x1, &y1, &x2, &y2);
-        Host_Cairo().clip_preserve(cr);
-        Host_Cairo().set_source_rgb(cr, 1, 1, 1);
-        Host_Cairo().fill(cr);
-        set_colour(cr, rgb);
-        Host_Cairo().set_line_width(cr, fmax(0.01 * r.unit, 1.0));
+        dr.path_extents(&x1, &y1, &x2, &y2);
+        dr.clip_preserve();
+        dr.set_rgb(1, 1, 1);
+        dr.fill();
+        set_colour(dr, rgb);
+        dr.set_line_width(fmax(0.01 * r.unit, 1.0));
         double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, half = hypot(x2 - x1, y2 - y1) / 2 + 1;
         double gap = fmax(spacing[density] * r.unit, 3.0);
         for (double a : angle[family]) {
@@ -272,13 +272,13 @@ static void fill_path(Renderer &r)
             double ux = cos(a * PI / 180), uy = -sin(a * PI / 180);
             for (double o = -half; o <= half; o += gap) {
                 double px = cx - uy * o, py = cy + ux * o;
-                Host_Cairo().move_to(cr, px - ux * half, py - uy * half);
-                Host_Cairo().line_to(cr, px + ux * half, py + uy * half);
+                dr.move_to(px - ux * half, py - uy * half);
+                dr.line_to(px + ux * half, py + uy * half);
             }
         }
-        Host_Cairo().stroke(cr);
+        dr.stroke();
     }
-    Host_Cairo().restore(cr);
+    dr.restore();
 }
 
 static void polygon(Renderer &r, const std::vector<double> &v)
@@ -291,11 +291,11 @@ static void polygon(Renderer &r, const std::vector<double> &v)
     device = clip_polygon(Box{r.seen.x1 - 1.0, r.seen.y1 - 1.0, r.seen.x2 + 1.0, r.seen.y2 + 1.0}, device);
     if (device.empty())
         return;
-    Host_Cairo().new_path(r.cr);
-    Host_Cairo().move_to(r.cr, device[0], device[1]);
+    r.d->new_path();
+    r.d->move_to(device[0], device[1]);
     for (size_t i = 2; i + 1 < device.size(); i += 2)
-        Host_Cairo().line_to(r.cr, device[i], device[i + 1]);
-    Host_Cairo().close_path(r.cr);
+        r.d->line_to(device[i], device[i + 1]);
+    r.d->close_path();
     fill_path(r);
 }
 
@@ -329,21 +329,19 @@ static void draw_text(Renderer &r, double px, double py, int code, double angle,
         angle -= 180.0;
     else if (angle > 270.0)
         angle -= 360.0;
-    cairo_t *cr = r.cr;
-    Host_Cairo().save(cr);
-    Host_Cairo().select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    double cap = r.st.text_height * r.unit;
-    Host_Cairo().set_font_size(cr, fmax(cap * 1.4, 4.0));
-    cairo_text_extents_t e;
-    Host_Cairo().text_extents(cr, utf8, &e);
-    double dx = h == 2 ? -e.x_advance / 2 : h == 4 ? -e.x_advance : 0.0;
+    HostDraw &dr = *r.d;
+    dr.save();
+        double cap = r.st.text_height * r.unit;
+    dr.set_font(0, fmax(cap * 1.4, 4.0));
+    const double advance = dr.text_advance(utf8);
+    double dx = h == 2 ? -advance / 2 : h == 4 ? -advance : 0.0;
     double dy = v == 8 ? cap / 2 : v == 24 ? cap : 0.0;
-    Host_Cairo().translate(cr, page_x(r, px), page_y(r, py));
-    Host_Cairo().rotate(cr, -angle * PI / 180.0);
-    set_colour(cr, r.st.rgb);
-    Host_Cairo().move_to(cr, dx, dy);
-    Host_Cairo().show_text(cr, utf8);
-    Host_Cairo().restore(cr);
+    dr.translate(page_x(r, px), page_y(r, py));
+    dr.rotate(-angle * PI / 180.0);
+    set_colour(dr, r.st.rgb);
+    dr.move_to(dx, dy);
+    dr.show_text(utf8);
+    dr.restore();
 }
 
 // A prepared sketch of the host (record 27) is not at hand here. The picture
@@ -355,46 +353,45 @@ static void draw_text(Renderer &r, double px, double py, int code, double angle,
 // left corner on the page at the point.
 static void sketch_mark(Renderer &r, double px, double py, bool hinge)
 {
-    cairo_t *cr = r.cr;
+    HostDraw &dr = *r.d;
     const double w = fabs(r.x2 - r.x1) * r.unit, h = fabs(r.y2 - r.y1) * r.unit;
     const double x0 = r.left, y0 = r.top;
-    Host_Cairo().save(cr);
-    Host_Cairo().set_line_width(cr, fmax(0.02 * r.unit, 1.0));
-    set_colour(cr, r.st.rgb);
-    Host_Cairo().new_path(cr);
+    dr.save();
+    dr.set_line_width(fmax(0.02 * r.unit, 1.0));
+    set_colour(dr, r.st.rgb);
+    dr.new_path();
     if (!hinge || w < 1.0 * r.unit || h < 1.0 * r.unit) {
         double d = fmax(r.st.text_height * r.unit, 4.0), cx = page_x(r, px) + d / 2, cy = page_y(r, py) + d / 2;
-        Host_Cairo().arc(cr, cx, cy, d * 0.4, 0.0, 2 * PI);
-        Host_Cairo().move_to(cr, cx - d / 2, cy + d / 2);
-        Host_Cairo().line_to(cr, cx + d / 2, cy - d / 2);
-        Host_Cairo().stroke(cr);
-        Host_Cairo().restore(cr);
+        dr.arc(cx, cy, d * 0.4, 0.0, 2 * PI);
+        dr.move_to(cx - d / 2, cy + d / 2);
+        dr.line_to(cx + d / 2, cy - d / 2);
+        dr.stroke();
+        dr.restore();
         return;
     }
     // the main beam's web and flanges, the secondary beam
-    Host_Cairo().rectangle(cr, x0 + 0.12 * w, y0 + 0.1 * h, 0.08 * w, 0.8 * h);
-    Host_Cairo().rectangle(cr, x0 + 0.24 * w, y0 + 0.42 * h, 0.7 * w, 0.16 * h);
-    Host_Cairo().stroke(cr);
+    dr.rectangle(x0 + 0.12 * w, y0 + 0.1 * h, 0.08 * w, 0.8 * h);
+    dr.rectangle(x0 + 0.24 * w, y0 + 0.42 * h, 0.7 * w, 0.16 * h);
+    dr.stroke();
     // the shear force at the hinge
     const double hx = x0 + 0.34 * w, hy = y0 + 0.5 * h, a = fmin(w, h) * 0.06;
-    Host_Cairo().move_to(cr, hx, y0 + 0.08 * h);
-    Host_Cairo().line_to(cr, hx, hy - 2.0 * a);
-    Host_Cairo().stroke(cr);
-    Host_Cairo().move_to(cr, hx, hy - a);
-    Host_Cairo().line_to(cr, hx - 0.6 * a, hy - 2.2 * a);
-    Host_Cairo().line_to(cr, hx + 0.6 * a, hy - 2.2 * a);
-    Host_Cairo().close_path(cr);
-    Host_Cairo().fill(cr);
-    Host_Cairo().select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    Host_Cairo().set_font_size(cr, fmax(0.35 * r.unit, 4.0));
-    Host_Cairo().move_to(cr, hx + 0.8 * a, y0 + 0.08 * h + 0.35 * r.unit);
-    Host_Cairo().show_text(cr, "V");
+    dr.move_to(hx, y0 + 0.08 * h);
+    dr.line_to(hx, hy - 2.0 * a);
+    dr.stroke();
+    dr.move_to(hx, hy - a);
+    dr.line_to(hx - 0.6 * a, hy - 2.2 * a);
+    dr.line_to(hx + 0.6 * a, hy - 2.2 * a);
+    dr.close_path();
+    dr.fill();
+        dr.set_font(0, fmax(0.35 * r.unit, 4.0));
+    dr.move_to(hx + 0.8 * a, y0 + 0.08 * h + 0.35 * r.unit);
+    dr.show_text("V");
     // the hinge
-    Host_Cairo().set_source_rgb(cr, 0.9, 0.0, 0.0);
-    Host_Cairo().new_sub_path(cr);
-    Host_Cairo().arc(cr, hx, hy, a, 0.0, 2 * PI);
-    Host_Cairo().stroke(cr);
-    Host_Cairo().restore(cr);
+    dr.set_rgb(0.9, 0.0, 0.0);
+    dr.new_sub_path();
+    dr.arc(hx, hy, a, 0.0, 2 * PI);
+    dr.stroke();
+    dr.restore();
 }
 
 // The numbers of a record. A number that is not finite ends them (the record
@@ -520,8 +517,14 @@ static void record(Renderer &r, const std::string &line)
 
 void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *g, double left, double top, double unit)
 {
+    HostCairoDraw dr(cr);
+    Draw_OLI_Graphic_On(dr, g, left, top, unit);
+}
+
+void Draw_OLI_Graphic_On(HostDraw &dr, const OliGraphic *g, double left, double top, double unit)
+{
     Renderer r;
-    r.cr = cr;
+    r.d = &dr;
     r.left = left;
     r.top = top;
     r.unit = unit;
@@ -531,13 +534,13 @@ void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *g, double left, double top,
     r.y2 = g->frame[3];
     r.st = RenderState{0.018, 0, {0}, 0.3, 0.0, 0, {0, 0, 0}, {0, 0, 0}, 0};
     r.depth = 0;
-    Host_Cairo().save(cr);
-    Host_Cairo().rectangle(cr, left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
-    Host_Cairo().clip(cr);
-    Host_Cairo().clip_extents(cr, &r.seen.x1, &r.seen.y1, &r.seen.x2, &r.seen.y2);
+    dr.save();
+    dr.rectangle(left, top, Get_OLI_Graphic_Width(g) * unit, Get_OLI_Graphic_Height(g) * unit);
+    dr.clip();
+    dr.clip_extents(&r.seen.x1, &r.seen.y1, &r.seen.x2, &r.seen.y2);
     for (const std::string &line : g->records)
         record(r, line);
-    Host_Cairo().restore(cr);
+    dr.restore();
 }
 
 int Render_OLI_Graphics_PNG(const char *oli_path, const char *png_path, double pixels_per_cm)

@@ -9,6 +9,7 @@
 // solid fill in the drawing colour, and pattern 0 fills white (a background).
 // docs/grafic-records.md lists the records and how they are drawn here.
 #pragma once
+#include "host/hostdraw.h"
 #include "host/results.h"
 
 #include <cairo.h>
@@ -35,6 +36,8 @@ double Get_OLI_Graphic_Height(const OliGraphic *graphic);
 // Draws the block with the top left corner of its frame at (left, top) device
 // units, unit device units per cm. The cairo state is left as it was.
 void Draw_OLI_Graphic(cairo_t *cr, const OliGraphic *graphic, double left, double top, double unit);
+// The same with the host's drawing calls (cairo or the PDF writer).
+void Draw_OLI_Graphic_On(HostDraw &draw, const OliGraphic *graphic, double left, double top, double unit);
 // Every graphic block of a print-list file, one under the other, into a PNG
 // file. Returns the number of blocks drawn, -1 when a file failed.
 int Render_OLI_Graphics_PNG(const char *oli_path, const char *png_path, double pixels_per_cm);

@@ -2,6 +2,8 @@
 // pages into a PDF (or one page into a PNG).
 #include "host/hostpdf.h"
 #include "host/hostcairoapi.h"
+#include "host/hostdraw.h"
+#include "host/hostpdfw.h"
 
 #include "host/hostfile.h"
 #include "host/hostgraf.h"
@@ -11,6 +13,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -86,7 +89,7 @@ double style_points(int style)
 
 // The character shown for a byte: a control byte becomes the replacement
 // character, a tab a blank.
-unsigned shown_codepoint(unsigned char c, bool convert)
+unsigned looked_up_codepoint(unsigned char c, bool convert)
 {
     if (c == '\t')
         return ' ';
@@ -98,6 +101,19 @@ unsigned shown_codepoint(unsigned char c, bool convert)
             return u;
     }
     return Host_CP850_Codepoint(c);
+}
+
+// The same from a table made at the first call (a text is shown byte by byte).
+unsigned shown_codepoint(unsigned char c, bool convert)
+{
+    static const auto table = [] {
+        std::array<std::array<unsigned, 256>, 2> t;
+        for (int k = 0; k < 256; ++k)
+            for (int conv = 0; conv < 2; ++conv)
+                t[(size_t)conv][(size_t)k] = looked_up_codepoint((unsigned char)k, conv != 0);
+        return t;
+    }();
+    return table[convert ? 1 : 0][c];
 }
 
 void append_utf8(std::string &out, unsigned cp)
@@ -598,8 +614,17 @@ void switch_page(Layout &L, int page, bool landscape)
 void new_page(Layout &L)
 {
     int next = L.page + 1;
-    if (next >= (int)L.pages.size())
-        L.pages.push_back(Page{{}, L.contents, L.landscape});
+    if (next >= (int)L.pages.size()) {
+        // a page holds about as much as the one before: its room is taken at
+        // once, with a quarter more, so that it is seldom moved while it fills
+        const Page &before = L.pages.back();
+        auto room = [](size_t n) { return n + n / 4 + 16; };
+        Page page{{}, L.contents, L.landscape};
+        page.items.reserve(room(before.items.size()));
+        page.words.reserve(room(before.words.size()));
+        page.text.reserve(room(before.text.size()));
+        L.pages.push_back(std::move(page));
+    }
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
 }
@@ -747,6 +772,7 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
     double blank = fonts.width(ls.font, ls.pt, " ");
     std::vector<Placed> placed;
     std::vector<const Frag *> marks;
+    std::vector<Placed> word; // the parts of a word in their spans
     double x = first, start = first;
     bool wrapped = false;
     size_t i = 0;
@@ -776,7 +802,7 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
         }
         size_t j = i;
         double w = 0;
-        std::vector<Placed> word;
+        word.clear();
         while (j < frags.size() && frags[j].kind == Frag::WORD) {
             double pt = frag_points(ls, frags[j]);
             int font = ls.font | frags[j].span.font;
@@ -1496,21 +1522,21 @@ void lay_out(Layout &L, FILE *in)
 
 // --- drawing ---
 
-void set_rgb(cairo_t *cr, unsigned rgb)
+void set_rgb(HostDraw &d, unsigned rgb)
 {
-    Host_Cairo().set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+    d.set_rgb(((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
-// The words of a PDF page that follow each other in one font, size and
-// colour, drawn with one call. cairo records, analyses and replays every
+// The words of a page drawn by cairo (cairo's PDF surface) that follow each
+// other in one font, size and colour, drawn with one call. cairo records, analyses and replays every
 // call of a page, so that a call per word made most of the cost of a page.
 // The glyphs, their places and the text they stand for are those of a call
 // per word, and the PDF gets the same text operators: cairo joins the glyphs
 // of such calls into one text run as well.
 class PageText {
 public:
-    PageText(cairo_t *cr, Fonts &fonts, double s)
-        : cr_(cr), fonts_(fonts), s_(s), with_text_(Host_Cairo().surface_has_show_text_glyphs(Host_Cairo().get_target(cr)) != 0)
+    PageText(cairo_t *cr, Fonts &fonts)
+        : cr_(cr), fonts_(fonts), with_text_(Host_Cairo().surface_has_show_text_glyphs(Host_Cairo().get_target(cr)) != 0)
     {
     }
     PageText(const PageText &) = delete;
@@ -1527,16 +1553,13 @@ public:
 
     // A text whose baseline starts at (x, y) cm, drawn at the next flush()
     // at the latest.
-    void add(double x, double y, int font, double pt, unsigned rgb, const std::string &text)
-    {
-        add(x, y, font, pt, rgb, text.data(), text.size());
-    }
-    void add(double x, double y, int font, double pt, unsigned rgb, const char *text, size_t length)
+    // A text whose baseline starts at (x, y) device units, of size device
+    // units, drawn at the next flush() at the latest.
+    void add(double x, double y, int font, double size, unsigned rgb, const char *text, size_t length)
     {
         if (length == 0)
             return;
         font &= FONT_FACES - 1;
-        double size = pt * s_ / PT_PER_CM;
         if (!glyphs_.empty() && !(font == font_ && size == size_ && rgb == rgb_))
             flush();
         font_ = font;
@@ -1545,7 +1568,7 @@ public:
         GlyphCache &cache = glyph_cache(font, size);
         // the start as the context keeps it: a point of a path
         double gx, gy;
-        Host_Cairo().move_to(cr_, x * s_, y * s_);
+        Host_Cairo().move_to(cr_, x, y);
         Host_Cairo().get_current_point(cr_, &gx, &gy);
         const size_t glyphs_before = glyphs_.size(), clusters_before = clusters_.size();
         const unsigned char *p = (const unsigned char *)text, *end = p + length;
@@ -1559,7 +1582,7 @@ public:
                 clusters_.resize(clusters_before);
                 flush();
                 select();
-                Host_Cairo().move_to(cr_, x * s_, y * s_);
+                Host_Cairo().move_to(cr_, x, y);
                 Host_Cairo().show_text(cr_, std::string(text, length).c_str());
                 return;
             }
@@ -1601,7 +1624,7 @@ private:
     {
         Host_Cairo().set_font_face(cr_, fonts_.face[font_]);
         Host_Cairo().set_font_size(cr_, size_);
-        set_rgb(cr_, rgb_);
+        Host_Cairo().set_source_rgb(cr_, ((rgb_ >> 16) & 255) / 255.0, ((rgb_ >> 8) & 255) / 255.0, (rgb_ & 255) / 255.0);
     }
 
     // The glyphs of the scaled font the context makes of a face and a size.
@@ -1619,7 +1642,6 @@ private:
 
     cairo_t *cr_;
     Fonts &fonts_;
-    double s_;
     bool with_text_; // the surface keeps the text of its glyphs (a PDF does)
     std::vector<Face> faces_;
     // the text waiting to be drawn, in one font, size and colour
@@ -1631,35 +1653,62 @@ private:
     std::vector<cairo_text_cluster_t> clusters_;
 };
 
+// The cairo back end of a page: the host's drawing calls with the words
+// joined as PageText joins them.
+class CairoPage : public HostCairoDraw {
+public:
+    CairoPage(cairo_t *cr, Fonts &fonts) : HostCairoDraw(cr), text_(cr, fonts)
+    {
+        Host_Cairo().set_font_options(cr, fonts.options);
+    }
+    void text_run(double x, double y, int face, double size, unsigned rgb, const char *utf8, size_t length) override
+    {
+        text_.add(x, y, face, size, rgb, utf8, length);
+    }
+    void flush_text() override
+    {
+        text_.flush();
+    }
+    bool joins_lines() const override
+    {
+        return text_.joined();
+    }
+
+private:
+    PageText text_;
+};
+
 bool same_stroke(const Item &a, const Item &b)
 {
     return a.kind == Item::LINE && b.kind == Item::LINE && a.size == b.size && a.rgb == b.rgb;
 }
 
 // One page at s device units per cm.
-void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int index, double s, const std::string &name)
+void draw_page(HostDraw &d, Fonts &fonts, const Layout &L, int index, double s, const std::string &name)
 {
     const Page &p = L.pages[(size_t)index];
     const double right = text_right(p.landscape);
     const double footer_baseline = page_height(p.landscape) - (PAGE_HEIGHT - FOOTER_BASELINE);
-    Host_Cairo().save(cr);
-    Host_Cairo().set_font_options(cr, fonts.options);
+    auto text = [&](double x, double y, int font, double pt, unsigned rgb, const char *utf8, size_t length) {
+        d.text_run(x * s, y * s, font, pt * s / PT_PER_CM, rgb, utf8, length);
+    };
+    d.save();
     // header and footer
-    text.add(TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents);
+    text(TEXT_LEFT, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, p.contents.data(), p.contents.size());
     double w = fonts.width(0, HEADING_TEXT_PT, name);
-    text.add(right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name);
-    text.flush();
-    set_rgb(cr, BLACK);
-    Host_Cairo().set_line_width(cr, 0.02 * s);
-    Host_Cairo().move_to(cr, TEXT_LEFT * s, HEADER_RULE * s);
-    Host_Cairo().line_to(cr, right * s, HEADER_RULE * s);
-    Host_Cairo().stroke(cr);
+    text(right - w, HEADER_BASELINE, 0, HEADING_TEXT_PT, BLACK, name.data(), name.size());
+    d.flush_text();
+    d.set_rgb(0, 0, 0);
+    d.set_line_width(0.02 * s);
+    d.move_to(TEXT_LEFT * s, HEADER_RULE * s);
+    d.line_to(right * s, HEADER_RULE * s);
+    d.stroke();
     // the words and the items in the order they were laid out
     auto add_words = [&](size_t &w, size_t items) {
         for (; w < p.words.size() && p.words[w].after <= items; ++w) {
             const Word &word = p.words[w];
             const TextStyle &style = L.styles[word.style];
-            text.add(word.x, word.y, style.font, style.pt, style.rgb, p.text.data() + word.start, word.length);
+            text(word.x, word.y, style.font, style.pt, style.rgb, p.text.data() + word.start, word.length);
         }
     };
     size_t next = 0;
@@ -1667,42 +1716,42 @@ void draw_page(cairo_t *cr, Fonts &fonts, PageText &text, const Layout &L, int i
     for (size_t k = 0; k < p.items.size(); ++k) {
         add_words(next, k);
         // what is drawn after a text stays above it
-        text.flush();
+        d.flush_text();
         const Item &it = p.items[k];
         switch (it.kind) {
         case Item::LINE: {
             // in a PDF, lines that follow each other in one width and
             // colour, such as the frame of a table, are one path
             if (!open_path) {
-                set_rgb(cr, it.rgb);
-                Host_Cairo().set_line_width(cr, fmax(it.size * s, 0.3));
+                set_rgb(d, it.rgb);
+                d.set_line_width(fmax(it.size * s, 0.3));
             }
-            Host_Cairo().move_to(cr, it.x * s, it.y * s);
-            Host_Cairo().line_to(cr, it.x2 * s, it.y2 * s);
+            d.move_to(it.x * s, it.y * s);
+            d.line_to(it.x2 * s, it.y2 * s);
             // words between two lines stand above the first one
-            open_path = text.joined() && k + 1 < p.items.size() && same_stroke(it, p.items[k + 1]) &&
+            open_path = d.joins_lines() && k + 1 < p.items.size() && same_stroke(it, p.items[k + 1]) &&
                         !(next < p.words.size() && p.words[next].after == k + 1);
             if (!open_path)
-                Host_Cairo().stroke(cr);
+                d.stroke();
             break;
         }
         case Item::RECT:
-            set_rgb(cr, it.rgb);
-            Host_Cairo().rectangle(cr, it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
-            Host_Cairo().fill(cr);
+            set_rgb(d, it.rgb);
+            d.rectangle(it.x * s, it.y * s, (it.x2 - it.x) * s, (it.y2 - it.y) * s);
+            d.fill();
             break;
         case Item::GRAPHIC:
-            Draw_OLI_Graphic(cr, &L.graphics[(size_t)it.graphic], it.x * s, it.y * s, s);
+            Draw_OLI_Graphic_On(d, &L.graphics[(size_t)it.graphic], it.x * s, it.y * s, s);
             break;
         }
     }
     add_words(next, p.items.size());
     char footer[64];
-    snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
+    int n = snprintf(footer, sizeof footer, "Seite %d von %d", index + 1, (int)L.pages.size());
     w = fonts.width(0, HEADING_TEXT_PT, footer);
-    text.add((TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer);
-    text.flush();
-    Host_Cairo().restore(cr);
+    text((TEXT_LEFT + right - w) / 2, footer_baseline, 0, HEADING_TEXT_PT, BLACK, footer, (size_t)n);
+    d.flush_text();
+    d.restore();
 }
 
 void fill_report(OliPdfReport *report, const Layout *L, const char *error)
@@ -1757,6 +1806,69 @@ bool lay_out_file(const char *oli_path, Layout &L, const char **error)
     return true;
 }
 
+// The PDF through cairo's PDF surface, kept for comparisons: chosen by
+// STAHL_EC3_PDF_WRITER=cairo.
+bool use_cairo_pdf()
+{
+    const char *v = getenv("STAHL_EC3_PDF_WRITER");
+    return v && strcmp(v, "cairo") == 0;
+}
+
+bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
+{
+    const double s = PT_PER_CM;
+    cairo_surface_t *surface = Host_Cairo().pdf_surface_create(path, PAGE_WIDTH * s, PAGE_HEIGHT * s);
+    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
+    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
+    cairo_t *cr = Host_Cairo().create(surface);
+    CairoPage page(cr, fonts);
+    for (int p = 0; p < (int)L.pages.size(); ++p) {
+        bool landscape = L.pages[(size_t)p].landscape;
+        Host_Cairo().pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
+        draw_page(page, fonts, L, p, s, name);
+        Host_Cairo().show_page(cr);
+    }
+    std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
+    for (size_t k = 0; k < L.outline.size(); ++k) {
+        const OutlineEntry &e = L.outline[k];
+        char dest[96];
+        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
+        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
+        ids[k] = Host_Cairo().pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
+                                               e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
+    }
+    cairo_status_t status = Host_Cairo().status(cr);
+    Host_Cairo().destroy(cr);
+    Host_Cairo().surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = Host_Cairo().surface_status(surface);
+    Host_Cairo().surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS;
+}
+
+// The PDF through the host's own writer; false when it could not be written.
+bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
+{
+    const double s = PT_PER_CM;
+    PdfWriter pdf;
+    if (!pdf.open(path))
+        return false;
+    pdf.set_info(name.c_str(), "stahl_ec3");
+    for (int p = 0; p < (int)L.pages.size(); ++p) {
+        bool landscape = L.pages[(size_t)p].landscape;
+        pdf.begin_page(page_width(landscape) * s, page_height(landscape) * s);
+        draw_page(pdf, fonts, L, p, s, name);
+        pdf.end_page();
+    }
+    std::vector<int> ids(L.outline.size(), -1);
+    for (size_t k = 0; k < L.outline.size(); ++k) {
+        const OutlineEntry &e = L.outline[k];
+        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : -1;
+        ids[k] = pdf.add_outline(parent, e.title.c_str(), e.page, TEXT_LEFT * s, e.y * s, e.group);
+    }
+    return pdf.finish();
+}
+
 } // namespace
 
 WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliPdfReport *report)
@@ -1792,35 +1904,9 @@ WriteResult Host_Render_OLI_PDF(const char *oli_path, const char *pdf_path, OliP
     umask(mask);
     (void)fchmod(fd, 0666 & ~mask); // a PDF only its owner may read is still a PDF
     close(fd);
-    const double s = PT_PER_CM;
-    cairo_surface_t *surface = Host_Cairo().pdf_surface_create(temp.c_str(), PAGE_WIDTH * s, PAGE_HEIGHT * s);
     std::string name = shown_name(oli_path);
-    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
-    Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
-    cairo_t *cr = Host_Cairo().create(surface);
-    PageText text(cr, fonts, s);
-    for (int p = 0; p < (int)L.pages.size(); ++p) {
-        bool landscape = L.pages[(size_t)p].landscape;
-        Host_Cairo().pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
-        draw_page(cr, fonts, text, L, p, s, name);
-        Host_Cairo().show_page(cr);
-    }
-    std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
-    for (size_t k = 0; k < L.outline.size(); ++k) {
-        const OutlineEntry &e = L.outline[k];
-        char dest[96];
-        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
-        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-        ids[k] = Host_Cairo().pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
-                                               e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
-    }
-    cairo_status_t status = Host_Cairo().status(cr);
-    Host_Cairo().destroy(cr);
-    Host_Cairo().surface_finish(surface);
-    if (status == CAIRO_STATUS_SUCCESS)
-        status = Host_Cairo().surface_status(surface);
-    Host_Cairo().surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS || rename(temp.c_str(), target) != 0) {
+    bool written = use_cairo_pdf() ? write_pdf_cairo(L, fonts, temp.c_str(), name) : write_pdf(L, fonts, temp.c_str(), name);
+    if (!written || rename(temp.c_str(), target) != 0) {
         unlink(temp.c_str());
         fill_report(report, &L, "PDF kann nicht geschrieben werden");
         return WRITE_FAILED;
@@ -1856,8 +1942,8 @@ WriteResult Host_Render_OLI_Page_PNG(const char *oli_path, int page, const char 
     Host_Cairo().set_source_rgb(cr, 1, 1, 1);
     Host_Cairo().paint(cr);
     {
-        PageText text(cr, fonts, s);
-        draw_page(cr, fonts, text, L, page - 1, s, shown_name(oli_path));
+        CairoPage d(cr, fonts);
+        draw_page(d, fonts, L, page - 1, s, shown_name(oli_path));
     }
     Host_Cairo().destroy(cr);
     char target[1024];

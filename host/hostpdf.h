@@ -1,6 +1,9 @@
 // The print-list renderer of the host: it lays a print list (paragraph,
 // table and graphic blocks with the layout records of docs/oli-records.md)
-// out on A4 pages and writes them as a PDF with cairo, or one page as a PNG.
+// out on A4 pages and writes them as a PDF with the host's own PDF writer
+// (host/hostpdfw.h), or one page as a PNG with cairo. The environment
+// variable STAHL_EC3_PDF_WRITER=cairo has the PDF written through cairo's
+// PDF surface instead (the same pages; kept to compare the two).
 //
 // Pages have the host's header (the position line of "#CONTENTS" and the
 // print list's name) and a footer with the page number; paragraphs keep their
