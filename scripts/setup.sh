@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libcairo2-dev libfontconfig-dev fonts-dejavu-core libcminpack-dev
-      poppler-utils  # the tests read the PDFs of the print-list renderer
+      zlib1g-dev  # the PDF writer compresses its streams (loaded at run time)
+      poppler-utils qpdf  # the tests read and check the PDFs of the print-list renderer
       libsdl2-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
