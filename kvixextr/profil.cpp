@@ -231,12 +231,17 @@ ReadResult Read_Next_Profil_Record(FILE *file, ProfilRecord *rec)
         return READ_FAILED;
     if (std::fread(raw, 1, sizeof raw, file) != sizeof raw)
         return READ_FAILED;
+    Decode_Profil_Record(raw, rec);
+    return READ_OK;
+}
+
+void Decode_Profil_Record(const unsigned char raw[PROFIL_RECORD_SIZE], ProfilRecord *rec)
+{
     Cut_Record_Name(raw, rec->name);
     for (int i = 0; i < PROFIL_VALUE_COUNT; i++)
         rec->values[i] = Get_Float_LE(raw + PROFIL_NAME_SIZE + 4 * i);
     std::memcpy(rec->code, raw + PROFIL_RECORD_SIZE - PROFIL_CODE_SIZE, PROFIL_CODE_SIZE);
     rec->code[PROFIL_CODE_SIZE] = 0;
-    return READ_OK;
 }
 
 void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUNT], const char *code,

@@ -69,22 +69,26 @@ ReadResult Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 
 } // namespace
 
-// The records of the library file read last, with the first record of each
-// name (in capitals), and what tells the file: the library is read again when
-// it is another file or the file has changed.
+// What tells the library file read last (it is another file or it has
+// changed when one of them differs), and the answers for the names looked up
+// in it so far: the first record of the name, or none. A name is looked for in
+// the file only when it is first asked for, and only up to its first record.
 struct LibraryIndex {
+    struct Answer {
+        bool found = false;
+        ProfilRecord record;
+    };
     bool valid = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     struct timespec modified = {};
-    std::vector<ProfilRecord> records;
-    std::unordered_map<std::string, size_t> first;
+    std::unordered_map<std::string, Answer> first;
 };
 static LibraryIndex library_index;
 
-// The index of the open library file, read from it unless it stands already;
-// false when the file cannot be told.
+// Makes the index that of the open library file: the answers are forgotten
+// when the file is another or has changed. False when the file cannot be told.
 static bool index_library(FILE *file)
 {
     struct stat st;
@@ -97,20 +101,47 @@ static bool index_library(FILE *file)
         x.modified.tv_sec == st.st_mtim.tv_sec && x.modified.tv_nsec == st.st_mtim.tv_nsec)
         return true;
     x = LibraryIndex{};
-    ProfilRecord rec;
-    while (Read_Next_Profil_Record(file, &rec)) {
-        std::string name;
-        for (size_t j = 0; j < sizeof rec.name && rec.name[j]; j++)
-            name.push_back((char)Upper(rec.name[j]));
-        (void)x.first.emplace(name, x.records.size());
-        x.records.push_back(rec);
-    }
     x.device = st.st_dev;
     x.inode = st.st_ino;
     x.size = st.st_size;
     x.modified = st.st_mtim;
     x.valid = true;
     return true;
+}
+
+// True when the name of the record raw, cut at its first blank or NUL and in
+// capitals, is key (capitals, at most 15 characters).
+static bool record_name_is(const unsigned char *raw, const char *key)
+{
+    for (int j = 0; j < PROFIL_NAME_SIZE - 1; j++) {
+        if (raw[j] == ' ' || raw[j] == 0)
+            return key[j] == 0;
+        if (Upper(raw[j]) != (unsigned char)key[j])
+            return false;
+    }
+    return key[PROFIL_NAME_SIZE - 1] == 0;
+}
+
+// The answer for key from the open library file (read from its start, whole
+// records only, up to the first record of the name), kept in the index.
+static const LibraryIndex::Answer &first_record_named(FILE *file, const char *key)
+{
+    const auto [it, added] = library_index.first.try_emplace(key);
+    if (!added)
+        return it->second;
+    unsigned char chunk[PROFIL_RECORD_SIZE * 64];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) >= PROFIL_RECORD_SIZE) {
+        for (size_t i = 0; i + PROFIL_RECORD_SIZE <= got; i += PROFIL_RECORD_SIZE)
+            if (record_name_is(chunk + i, key)) {
+                it->second.found = true;
+                Decode_Profil_Record(chunk + i, &it->second.record);
+                return it->second;
+            }
+        if (got < sizeof chunk)
+            break;
+    }
+    return it->second;
 }
 
 int Stricmp_Ascii(const char *a, const char *b)
@@ -316,17 +347,18 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
     FILE *file = Open_Profil_Data_File("PROFIL");
     if (!file)
         return nullptr;
-    const bool indexed = index_library(file);
-    std::fclose(file);
-    if (!indexed)
+    if (!index_library(file)) {
+        std::fclose(file);
         return nullptr;
+    }
     // A record matches when its name (up to its first blank or NUL) equals the
     // key: a key that is only the beginning of a longer name matches nothing.
     // The first record of the name in the file counts.
-    const auto it = library_index.first.find(key);
-    if (it == library_index.first.end())
+    const LibraryIndex::Answer &answer = first_record_named(file, key);
+    std::fclose(file);
+    if (!answer.found)
         return nullptr;
-    const ProfilRecord &rec = library_index.records[it->second];
+    const ProfilRecord &rec = answer.record;
     library_entry.code = rec.code[3];
     std::snprintf(library_entry.name, sizeof library_entry.name, "%s", Format_Padded_String(key, 15));
     for (int i = 0; i < PROFIL_ENTRY_VALUE_COUNT; i++)
