@@ -62,11 +62,10 @@ const char *Get_Typverb_Catalog_Error(void)
 
 namespace {
 
-// Words of the catalogue file (its bytes, read whole) with the number of the
-// line they stand on.
+// Words of the catalogue file with the number of the line they stand on. The
+// file is the reader's alone: its characters are taken without stdio's lock.
 struct CatalogReader {
-    const char *at;   // reading position
-    const char *end;  // end of the bytes
+    FILE *file;
     int line;         // line of the last word read
     int next_line;    // line of the reading position
     const char *name; // file name for the messages
@@ -91,25 +90,29 @@ static int refuse(const CatalogReader &r, int line, const char *format, ...)
 // does not fit (the reason recorded), else 1.
 static int next_word(CatalogReader &r, char *buf, int size, const char *what)
 {
-    while (r.at < r.end && std::isspace((unsigned char)*r.at)) {
-        if (*r.at == '\n')
+    int c;
+    do {
+        c = getc_unlocked(r.file);
+        if (c == '\n')
             r.next_line++;
-        r.at++;
-    }
-    if (r.at == r.end) { // named by the line of the last word
+    } while (c != EOF && std::isspace(c));
+    if (c == EOF) { // named by the line of the last word
         refuse(r, r.line, "%s fehlt (Dateiende)", what);
         return 0;
     }
     r.line = r.next_line;
     int n = 0;
-    while (r.at < r.end && !std::isspace((unsigned char)*r.at)) {
+    while (c != EOF && !std::isspace(c)) {
         if (n >= size - 1) {
             buf[n] = '\0';
             refuse(r, r.line, "%s zu lang (höchstens %d Zeichen): %s...", what, size - 1, buf);
             return 0;
         }
-        buf[n++] = *r.at++;
+        buf[n++] = (char)c;
+        c = getc_unlocked(r.file);
     }
+    if (c != EOF)
+        std::ungetc(c, r.file);
     buf[n] = '\0';
     return 1;
 }
@@ -203,37 +206,37 @@ int Read_Typverb_Catalog_File(const char *path)
     const char *bs = path ? std::strrchr(path, '\\') : nullptr;
     if (bs > base)
         base = bs;
-    CatalogReader r{nullptr, nullptr, 1, 1, base ? base + 1 : (path ? path : CATALOG_FILE_NAME)};
-    FILE *file = path ? Stdio_Fopen(path, "r") : nullptr;
-    if (!file) {
+    CatalogReader r{nullptr, 1, 1, base ? base + 1 : (path ? path : CATALOG_FILE_NAME)};
+    r.file = path ? Stdio_Fopen(path, "r") : nullptr;
+    if (!r.file) {
         std::snprintf(catalog_error, sizeof catalog_error, "%s kann nicht geöffnet werden", r.name);
         return 1;
     }
-    std::string bytes;
-    char chunk[16384];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.append(chunk, got);
-    std::fclose(file);
-    r.at = bytes.data();
-    r.end = bytes.data() + bytes.size();
     int count;
-    if (!next_int(r, &count, "Anzahl der Einträge"))
+    if (!next_int(r, &count, "Anzahl der Einträge")) {
+        std::fclose(r.file);
         return 1;
-    if (count < 1 || count > TYPVERB_CATALOG_MAX)
+    }
+    if (count < 1 || count > TYPVERB_CATALOG_MAX) {
+        std::fclose(r.file);
         return refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
+    }
     TypverbEntry *entries =
         (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
-    if (!entries)
+    if (!entries) {
+        std::fclose(r.file);
         Abort_Session_No_Memory();
+    }
     for (int i = 0; i < count; ++i) {
         entries[i].number = i + 1;
         int first_line = r.line;
         if (!read_entry(r, &entries[i], &first_line) || complete_entry(r, first_line, &entries[i])) {
+            std::fclose(r.file);
             free_entries(&entries);
             return 1;
         }
     }
+    std::fclose(r.file);
     for (int i = 0; i < count; ++i) {
         Convert_To_Upper(entries[i].profile);
         Convert_To_Upper(entries[i].bolt_size);
