@@ -41,16 +41,6 @@ void Put_Float_LE(unsigned char *p, float f)
     p[3] = (unsigned char)(u >> 24);
 }
 
-// The name of a record: up to the first blank or NUL, at most 15 characters.
-void Cut_Record_Name(const unsigned char *raw, char name[PROFIL_NAME_SIZE])
-{
-    int n = 0;
-    while (n < PROFIL_NAME_SIZE - 1 && raw[n] != ' ' && raw[n] != 0) {
-        name[n] = (char)raw[n];
-        n++;
-    }
-    name[n] = 0;
-}
 
 // Reads the name of record number (1-based); an unreadable record has the empty name.
 void Read_Record_Name(FILE *file, int number, char name[PROFIL_NAME_SIZE])
@@ -186,6 +176,16 @@ int Class_Of_Name(const char *name)
 }
 
 } // namespace
+
+void Cut_Record_Name(const unsigned char *raw, char name[PROFIL_NAME_SIZE])
+{
+    int n = 0;
+    while (n < PROFIL_NAME_SIZE - 1 && raw[n] != ' ' && raw[n] != 0) {
+        name[n] = (char)raw[n];
+        n++;
+    }
+    name[n] = 0;
+}
 
 FILE *Open_Profil_Data_File(const char *file_name)
 {

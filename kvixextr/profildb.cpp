@@ -71,8 +71,10 @@ ReadResult Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 
 // What tells the library file read last (it is another file or it has
 // changed when one of them differs), and the answers for the names looked up
-// in it so far: the first record of the name, or none. A name is looked for in
-// the file only when it is first asked for, and only up to its first record.
+// in it so far: the first record of the name, or none. The first few names are
+// looked for in the file itself, each read only up to its first record (a run
+// that needs a profile or two reads little); a run that asks for more names
+// reads the file once whole and indexes the first record of every name.
 struct LibraryIndex {
     struct Answer {
         bool found = false;
@@ -84,6 +86,10 @@ struct LibraryIndex {
     off_t size = 0;
     struct timespec modified = {};
     std::unordered_map<std::string, Answer> first;
+    int scans = 0;                  // names looked for in the file itself
+    bool indexed = false;           // bytes and names hold the whole file
+    std::vector<unsigned char> bytes; // its whole records
+    std::unordered_map<std::string, size_t> names; // first record of each name
 };
 static LibraryIndex library_index;
 
@@ -122,26 +128,66 @@ static bool record_name_is(const unsigned char *raw, const char *key)
     return key[PROFIL_NAME_SIZE - 1] == 0;
 }
 
-// The answer for key from the open library file (read from its start, whole
-// records only, up to the first record of the name), kept in the index.
-static const LibraryIndex::Answer &first_record_named(FILE *file, const char *key)
+// The names looked for in the library file itself before it is read whole.
+static const int LIBRARY_SCANS = 4;
+
+// The first record of key in the open library file (read from its start,
+// whole records only, up to that record); false when none.
+static bool scan_library(FILE *file, const char *key, ProfilRecord *record)
 {
-    const auto [it, added] = library_index.first.try_emplace(key);
-    if (!added)
-        return it->second;
     unsigned char chunk[PROFIL_RECORD_SIZE * 64];
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) >= PROFIL_RECORD_SIZE) {
         for (size_t i = 0; i + PROFIL_RECORD_SIZE <= got; i += PROFIL_RECORD_SIZE)
             if (record_name_is(chunk + i, key)) {
-                it->second.found = true;
-                Decode_Profil_Record(chunk + i, &it->second.record);
-                return it->second;
+                Decode_Profil_Record(chunk + i, record);
+                return true;
             }
         if (got < sizeof chunk)
             break;
     }
-    return it->second;
+    return false;
+}
+
+// Reads the open library file whole (from its start) and indexes the first
+// record of every name.
+static void read_library_whole(FILE *file)
+{
+    LibraryIndex &x = library_index;
+    x.bytes.resize(x.size > 0 ? (size_t)x.size : 0);
+    const size_t got = x.bytes.empty() ? 0 : std::fread(x.bytes.data(), 1, x.bytes.size(), file);
+    x.bytes.resize(got / PROFIL_RECORD_SIZE * PROFIL_RECORD_SIZE);
+    for (size_t i = 0; i < x.bytes.size(); i += PROFIL_RECORD_SIZE) {
+        char name[PROFIL_NAME_SIZE];
+        Cut_Record_Name(x.bytes.data() + i, name);
+        for (char *c = name; *c; c++)
+            *c = (char)Upper(*c);
+        (void)x.names.emplace(name, i);
+    }
+    x.indexed = true;
+}
+
+// The answer for key (capitals) from the open library file, kept in the index.
+static const LibraryIndex::Answer &first_record_named(FILE *file, const char *key)
+{
+    LibraryIndex &x = library_index;
+    const auto [it, added] = x.first.try_emplace(key);
+    if (!added)
+        return it->second;
+    LibraryIndex::Answer &answer = it->second;
+    if (!x.indexed && x.scans < LIBRARY_SCANS) {
+        x.scans++;
+        answer.found = scan_library(file, key, &answer.record);
+        return answer;
+    }
+    if (!x.indexed)
+        read_library_whole(file);
+    const auto name = x.names.find(key);
+    if (name != x.names.end()) {
+        answer.found = true;
+        Decode_Profil_Record(x.bytes.data() + name->second, &answer.record);
+    }
+    return answer;
 }
 
 int Stricmp_Ascii(const char *a, const char *b)

@@ -310,8 +310,9 @@ TEST_F(ProfilDbTest, MemberLookupReadsLongLibrariesToTheFirstRecordOfTheName)
     TempDir dir;
     EnvGuard data("DATA", dir.path.c_str());
     // 300 records P0 .. P299 (first value i), then P10 once more and part of a
-    // record TAIL: the file is read in pieces, the first P10 counts and the
-    // part record is none.
+    // record TAIL. The first names are looked for in the file read in pieces
+    // (P64 stands in the second), the later ones in the file read whole: either
+    // way the first P10 counts and the part record is none.
     std::vector<std::string> names;
     for (int i = 0; i < 300; i++)
         names.push_back("P" + std::to_string(i));
