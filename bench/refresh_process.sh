@@ -47,17 +47,20 @@ refresh() {
 
 # One refresh in folder $1, timed by the shell (milliseconds; /usr/bin/time
 # rounds to 10 ms): "wall user system" in seconds into $work/time. The shell
-# waits for the program itself, so that the times are its own and not also a
-# wrapper's; a watchdog ends it after 300 s. The watchdog reads a pipe that the
-# subshell holds open until the program has ended: the end of the pipe ends it.
+# starts and waits for the program itself, so that the times are its own and
+# not also a wrapper's. A watchdog ends it after 300 s: it reads a pipe that
+# the subshell holds open until the program has ended (the end of the pipe
+# ends the watchdog).
 timed_refresh() {
     (
         cd "$1" || exit 1
-        "$build/stahl_ec3" TYP1 1 1 1 -refresh >/dev/null 2>&1 &
-        pid=$!
-        exec 3> >(rc=0; read -r -t 300 || rc=$?; [ "$rc" -le 128 ] || kill -KILL "$pid")
+        exec 3> >(rc=0; read -r -t 300 || rc=$?; [ "$rc" -le 128 ] || kill -KILL "$(cat "$work/pid")")
         TIMEFORMAT='%3R %3U %3S'
-        { time wait "$pid"; } 2>"$work/time"
+        { time {
+            "$build/stahl_ec3" TYP1 1 1 1 -refresh >/dev/null 2>&1 3>&- &
+            echo $! >"$work/pid"
+            wait $! || true
+        }; } 2>"$work/time"
     ) || true
 }
 
