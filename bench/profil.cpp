@@ -1,5 +1,6 @@
 // Profile lookups of the shipped library: by name from the table (a search
-// per lookup, and the cached repeat), and from the profile database by name
+// per lookup, and the cached repeat), the member lookup (kept, and the first
+// of a run), and from the profile database by name
 // (binary search) and by alias (a pass over the file).
 #include <benchmark/benchmark.h>
 
@@ -79,5 +80,18 @@ void BM_MemberLookupFromTable(benchmark::State &state)
         benchmark::DoNotOptimize(Read_Profil_Record_By_Name(NAMES[i++ % 7]));
 }
 BENCHMARK(BM_MemberLookupFromTable);
+
+// The first member lookup of a run (what a refresh of one connection pays):
+// nothing kept, the library file read up to the name.
+void BM_MemberLookupFirstOfARun(benchmark::State &state)
+{
+    Use_Built_Library();
+    size_t i = 0;
+    for (auto _ : state) {
+        Clear_ProfilData_Cache();
+        benchmark::DoNotOptimize(Read_Profil_Record_By_Name(NAMES[i++ % 7]));
+    }
+}
+BENCHMARK(BM_MemberLookupFirstOfARun);
 
 } // namespace

@@ -45,6 +45,25 @@ refresh() {
     fi
 }
 
+# One refresh in folder $1, timed by the shell (milliseconds; /usr/bin/time
+# rounds to 10 ms): "wall user system" in seconds into $work/time. The shell
+# starts and waits for the program itself, so that the times are its own and
+# not also a wrapper's. A watchdog ends it after 300 s: it reads a pipe that
+# the subshell holds open until the program has ended (the end of the pipe
+# ends the watchdog).
+timed_refresh() {
+    (
+        cd "$1" || exit 1
+        exec 3> >(rc=0; read -r -t 300 || rc=$?; [ "$rc" -le 128 ] || kill -KILL "$(cat "$work/pid")")
+        TIMEFORMAT='%3R %3U %3S'
+        { time {
+            "$build/stahl_ec3" TYP1 1 1 1 -refresh >/dev/null 2>&1 3>&- &
+            echo $! >"$work/pid"
+            wait $! || true
+        }; } 2>"$work/time"
+    ) || true
+}
+
 # Medians of $runs refreshes in folder $1: the wall time and the processor
 # time (user + system) in ms. On a busy machine the processor time is the
 # steadier figure: the wall time then includes the waits for a processor.
@@ -52,8 +71,7 @@ median_ms() {
     local wall=() cpu=()
     for _ in $(seq "$runs"); do
         local times
-        (cd "$1" && /usr/bin/time -o "$work/time" -f "%e %U %S" timeout 300 "$build/stahl_ec3" TYP1 1 1 1 \
-            -refresh >/dev/null 2>&1) || true
+        timed_refresh "$1"
         times=$(tail -n 1 "$work/time")
         wall+=("$(echo "$times" | awk '{printf "%d", $1 * 1000000}')")
         cpu+=("$(echo "$times" | awk '{printf "%d", ($2 + $3) * 1000000}')")

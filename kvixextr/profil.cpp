@@ -41,16 +41,6 @@ void Put_Float_LE(unsigned char *p, float f)
     p[3] = (unsigned char)(u >> 24);
 }
 
-// The name of a record: up to the first blank or NUL, at most 15 characters.
-void Cut_Record_Name(const unsigned char *raw, char name[PROFIL_NAME_SIZE])
-{
-    int n = 0;
-    while (n < PROFIL_NAME_SIZE - 1 && raw[n] != ' ' && raw[n] != 0) {
-        name[n] = (char)raw[n];
-        n++;
-    }
-    name[n] = 0;
-}
 
 // Reads the name of record number (1-based); an unreadable record has the empty name.
 void Read_Record_Name(FILE *file, int number, char name[PROFIL_NAME_SIZE])
@@ -187,6 +177,16 @@ int Class_Of_Name(const char *name)
 
 } // namespace
 
+void Cut_Record_Name(const unsigned char *raw, char name[PROFIL_NAME_SIZE])
+{
+    int n = 0;
+    while (n < PROFIL_NAME_SIZE - 1 && raw[n] != ' ' && raw[n] != 0) {
+        name[n] = (char)raw[n];
+        n++;
+    }
+    name[n] = 0;
+}
+
 // DATA + "\\" + file_name into path; false without DATA or when it does not fit.
 static bool data_file_name(const char *file_name, char (&path)[1024])
 {
@@ -241,12 +241,17 @@ ReadResult Read_Next_Profil_Record(FILE *file, ProfilRecord *rec)
         return READ_FAILED;
     if (std::fread(raw, 1, sizeof raw, file) != sizeof raw)
         return READ_FAILED;
+    Decode_Profil_Record(raw, rec);
+    return READ_OK;
+}
+
+void Decode_Profil_Record(const unsigned char raw[PROFIL_RECORD_SIZE], ProfilRecord *rec)
+{
     Cut_Record_Name(raw, rec->name);
     for (int i = 0; i < PROFIL_VALUE_COUNT; i++)
         rec->values[i] = Get_Float_LE(raw + PROFIL_NAME_SIZE + 4 * i);
     std::memcpy(rec->code, raw + PROFIL_RECORD_SIZE - PROFIL_CODE_SIZE, PROFIL_CODE_SIZE);
     rec->code[PROFIL_CODE_SIZE] = 0;
-    return READ_OK;
 }
 
 void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUNT], const char *code,

@@ -90,6 +90,10 @@ int Find_Profil_Record(char *name, FILE *file, int count, float values[PROFIL_VA
 [[nodiscard]] ReadResult Read_Profil_Record(FILE *file, int number, ProfilRecord *rec);
 // Reads the record at the file's position; 1 on success.
 [[nodiscard]] ReadResult Read_Next_Profil_Record(FILE *file, ProfilRecord *rec);
+// The name of the record raw: up to its first blank or NUL, at most 15 characters.
+void Cut_Record_Name(const unsigned char *raw, char name[PROFIL_NAME_SIZE]);
+// The record held in the 160 bytes raw (name cut at its first blank or NUL).
+void Decode_Profil_Record(const unsigned char raw[PROFIL_RECORD_SIZE], ProfilRecord *rec);
 // The 160 bytes of a record: name (at most 15 characters, padded with blanks),
 // values (little-endian) and the 4-character code (padded with blanks).
 void Encode_Profil_Record(const char *name, const float values[PROFIL_VALUE_COUNT], const char *code,

@@ -69,17 +69,27 @@ ReadResult Read_Record_At(FILE *file, long pos, ProfilDataRecord *rec)
 
 } // namespace
 
-// The records of the library file read last, with the first record of each
-// name (in capitals), and what tells the file: the library is read again when
-// it is another file or the file has changed.
+// What tells the library file read last (it is another file or it has
+// changed when one of them differs), and the answers for the names looked up
+// in it so far: the first record of the name, or none. The first few names are
+// looked for in the file itself, each read only up to its first record (a run
+// that needs a profile or two reads little); a run that asks for more names
+// reads the file once whole and indexes the first record of every name.
 struct LibraryIndex {
+    struct Answer {
+        bool found = false;
+        ProfilRecord record;
+    };
     bool valid = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     struct timespec modified = {};
-    std::vector<ProfilRecord> records;
-    std::unordered_map<std::string, size_t> first;
+    std::unordered_map<std::string, Answer> first;
+    int scans = 0;                  // names looked for in the file itself
+    bool indexed = false;           // bytes and names hold the whole file
+    std::vector<unsigned char> bytes; // its whole records
+    std::unordered_map<std::string, size_t> names; // first record of each name
 };
 static LibraryIndex library_index;
 
@@ -91,8 +101,8 @@ static bool index_stands_for(const struct stat &st)
            x.modified.tv_sec == st.st_mtim.tv_sec && x.modified.tv_nsec == st.st_mtim.tv_nsec;
 }
 
-// The index of the open library file, read from it unless it stands already;
-// false when the file cannot be told.
+// Makes the index that of the open library file: the answers are forgotten
+// when the file is another or has changed. False when the file cannot be told.
 static bool index_library(FILE *file)
 {
     struct stat st;
@@ -104,20 +114,87 @@ static bool index_library(FILE *file)
         return true;
     LibraryIndex &x = library_index;
     x = LibraryIndex{};
-    ProfilRecord rec;
-    while (Read_Next_Profil_Record(file, &rec)) {
-        std::string name;
-        for (size_t j = 0; j < sizeof rec.name && rec.name[j]; j++)
-            name.push_back((char)Upper(rec.name[j]));
-        (void)x.first.emplace(name, x.records.size());
-        x.records.push_back(rec);
-    }
     x.device = st.st_dev;
     x.inode = st.st_ino;
     x.size = st.st_size;
     x.modified = st.st_mtim;
     x.valid = true;
     return true;
+}
+
+// True when the name of the record raw, cut at its first blank or NUL and in
+// capitals, is key (capitals, at most 15 characters).
+static bool record_name_is(const unsigned char *raw, const char *key)
+{
+    for (int j = 0; j < PROFIL_NAME_SIZE - 1; j++) {
+        if (raw[j] == ' ' || raw[j] == 0)
+            return key[j] == 0;
+        if (Upper(raw[j]) != (unsigned char)key[j])
+            return false;
+    }
+    return key[PROFIL_NAME_SIZE - 1] == 0;
+}
+
+// The names looked for in the library file itself before it is read whole.
+static const int LIBRARY_SCANS = 4;
+
+// The first record of key in the open library file (read from its start,
+// whole records only, up to that record); false when none.
+static bool scan_library(FILE *file, const char *key, ProfilRecord *record)
+{
+    unsigned char chunk[PROFIL_RECORD_SIZE * 64];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) >= PROFIL_RECORD_SIZE) {
+        for (size_t i = 0; i + PROFIL_RECORD_SIZE <= got; i += PROFIL_RECORD_SIZE)
+            if (record_name_is(chunk + i, key)) {
+                Decode_Profil_Record(chunk + i, record);
+                return true;
+            }
+        if (got < sizeof chunk)
+            break;
+    }
+    return false;
+}
+
+// Reads the open library file whole (from its start) and indexes the first
+// record of every name.
+static void read_library_whole(FILE *file)
+{
+    LibraryIndex &x = library_index;
+    x.bytes.resize(x.size > 0 ? (size_t)x.size : 0);
+    const size_t got = x.bytes.empty() ? 0 : std::fread(x.bytes.data(), 1, x.bytes.size(), file);
+    x.bytes.resize(got / PROFIL_RECORD_SIZE * PROFIL_RECORD_SIZE);
+    for (size_t i = 0; i < x.bytes.size(); i += PROFIL_RECORD_SIZE) {
+        char name[PROFIL_NAME_SIZE];
+        Cut_Record_Name(x.bytes.data() + i, name);
+        for (char *c = name; *c; c++)
+            *c = (char)Upper(*c);
+        (void)x.names.emplace(name, i);
+    }
+    x.indexed = true;
+}
+
+// The answer for key (capitals) from the open library file, kept in the index.
+static const LibraryIndex::Answer &first_record_named(FILE *file, const char *key)
+{
+    LibraryIndex &x = library_index;
+    const auto [it, added] = x.first.try_emplace(key);
+    if (!added)
+        return it->second;
+    LibraryIndex::Answer &answer = it->second;
+    if (!x.indexed && x.scans < LIBRARY_SCANS) {
+        x.scans++;
+        answer.found = scan_library(file, key, &answer.record);
+        return answer;
+    }
+    if (!x.indexed)
+        read_library_whole(file);
+    const auto name = x.names.find(key);
+    if (name != x.names.end()) {
+        answer.found = true;
+        Decode_Profil_Record(x.bytes.data() + name->second, &answer.record);
+    }
+    return answer;
 }
 
 int Stricmp_Ascii(const char *a, const char *b)
@@ -320,28 +397,37 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
         return nullptr;
     for (int i = 0; i < len; i++)
         key[i] = (char)Upper(key[i]);
-    // The library file is opened only when the index does not stand for it:
-    // the same file (device and inode) of the same size and modification time.
+    // A record matches when its name (up to its first blank or NUL) equals the
+    // key: a key that is only the beginning of a longer name matches nothing.
+    // The first record of the name in the file counts. The library file is
+    // opened only when the index does not stand for it (the same file, device
+    // and inode, of the same size and modification time) or the name has not
+    // been asked for yet.
     char path[1024];
     struct stat st;
     if (!Get_Profil_Data_File_Path("PROFIL", path, sizeof path) || stat(path, &st) != 0)
         return nullptr;
-    if (!index_stands_for(st)) {
+    const LibraryIndex::Answer *kept = nullptr;
+    if (index_stands_for(st)) {
+        const auto it = library_index.first.find(key);
+        if (it != library_index.first.end())
+            kept = &it->second;
+    }
+    if (!kept) {
         FILE *file = Open_Profil_Data_File("PROFIL");
         if (!file)
             return nullptr;
-        const bool indexed = index_library(file);
-        std::fclose(file);
-        if (!indexed)
+        if (!index_library(file)) {
+            std::fclose(file);
             return nullptr;
+        }
+        kept = &first_record_named(file, key);
+        std::fclose(file);
     }
-    // A record matches when its name (up to its first blank or NUL) equals the
-    // key: a key that is only the beginning of a longer name matches nothing.
-    // The first record of the name in the file counts.
-    const auto it = library_index.first.find(key);
-    if (it == library_index.first.end())
+    const LibraryIndex::Answer &answer = *kept;
+    if (!answer.found)
         return nullptr;
-    const ProfilRecord &rec = library_index.records[it->second];
+    const ProfilRecord &rec = answer.record;
     library_entry.code = rec.code[3];
     std::snprintf(library_entry.name, sizeof library_entry.name, "%s", Format_Padded_String(key, 15));
     for (int i = 0; i < PROFIL_ENTRY_VALUE_COUNT; i++)

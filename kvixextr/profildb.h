@@ -62,9 +62,11 @@ ProfilDataRecord *Search_ProfilData_File(const char *key);
 const ProfilDataRecord *Find_ProfilData_Record(const char *key);
 // 1 and the entry filled, 0 when the key is not found.
 int Copy_ProfilData_Values(const char *key, ProfilLibraryEntry *entry);
-// The profile lookup of the member code: the static entry, or none. The
-// library file's records are read once and kept while the file is the same
-// and unchanged (device, inode, size and modification time).
+// The profile lookup of the member code: the static entry, or none. A name is
+// looked for in the library file once: the first few names each in the file
+// read from its start up to the name's first record, later ones in the file
+// read whole once and indexed. The answers are kept while the file is the
+// same and unchanged (device, inode, size and modification time).
 [[nodiscard]] const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name);
 // Web area and shear areas (cm²) by the record's series code; 1 when the code is known.
 int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, double *a_vy, double *a_vz);

@@ -62,7 +62,8 @@ const char *Get_Typverb_Catalog_Error(void)
 
 namespace {
 
-// Words of the catalogue file with the number of the line they stand on.
+// Words of the catalogue file with the number of the line they stand on. The
+// file is the reader's alone: its characters are taken without stdio's lock.
 struct CatalogReader {
     FILE *file;
     int line;         // line of the last word read
@@ -91,7 +92,7 @@ static int next_word(CatalogReader &r, char *buf, int size, const char *what)
 {
     int c;
     do {
-        c = std::fgetc(r.file);
+        c = getc_unlocked(r.file);
         if (c == '\n')
             r.next_line++;
     } while (c != EOF && std::isspace(c));
@@ -108,7 +109,7 @@ static int next_word(CatalogReader &r, char *buf, int size, const char *what)
             return 0;
         }
         buf[n++] = (char)c;
-        c = std::fgetc(r.file);
+        c = getc_unlocked(r.file);
     }
     if (c != EOF)
         std::ungetc(c, r.file);

@@ -305,6 +305,47 @@ TEST_F(ProfilDbTest, MemberLookupFollowsTheLibraryFileWhenItChanges)
     EXPECT_EQ(Read_Profil_Record_By_Name("IPE300"), nullptr);
 }
 
+TEST_F(ProfilDbTest, MemberLookupReadsLongLibrariesToTheFirstRecordOfTheName)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    // 300 records P0 .. P299 (first value i), then P10 once more and part of a
+    // record TAIL. The first names are looked for in the file read in pieces
+    // (P64 stands in the second), the later ones in the file read whole: either
+    // way the first P10 counts and the part record is none.
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; i++)
+        names.push_back("P" + std::to_string(i));
+    std::vector<FixtureProfile> profiles;
+    for (int i = 0; i < 300; i++)
+        profiles.push_back({names[(size_t)i].c_str(), (float)i, "000D"});
+    profiles.push_back({"P10", 999, "000U"});
+    profiles.push_back({"TAIL", 7, "000D"});
+    Write_Table(dir.File("PROFIL"), profiles);
+    std::vector<unsigned char> bytes = Read_Bytes(dir.File("PROFIL"));
+    Write_Bytes(dir.File("PROFIL"), bytes.data(), bytes.size() - 60);
+    const struct {
+        const char *name;
+        float first; // -1: none
+        char code;
+    } cases[] = {
+        {"NONE", -1, 0}, {"P0", 0, 'D'}, {"p63", 63, 'D'}, {"P64", 64, 'D'}, {"P127", 127, 'D'},
+        {"P128", 128, 'D'}, {"P299", 299, 'D'}, {"P10", 10, 'D'}, {"P3000", -1, 0}, {"TAIL", -1, 0},
+        {"P64", 64, 'D'}, {"NONE", -1, 0},
+    };
+    for (const auto &c : cases) {
+        const ProfilLibraryEntry *e = Read_Profil_Record_By_Name(c.name);
+        if (c.first < 0) {
+            EXPECT_EQ(e, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(e, nullptr) << c.name;
+        EXPECT_EQ(e->values[0], c.first) << c.name;
+        EXPECT_EQ(e->values[26], c.first + 26) << c.name;
+        EXPECT_EQ(e->code, c.code) << c.name;
+    }
+}
+
 TEST_F(ProfilDbTest, ShearAreasBySeriesCode)
 {
     ProfilDataRecord r;
