@@ -18,7 +18,8 @@ class Text {
     Text &operator=(const Text &) = delete;
     ~Text() { std::free(bytes); }
     void clear() { used = 0; }
-    const char *data() const { return bytes; }
+    // Never null: an empty text that has never held a byte is "".
+    const char *data() const { return bytes ? bytes : ""; }
     size_t size() const { return used; }
     bool empty() const { return used == 0; }
     void append(const char *s, size_t n)

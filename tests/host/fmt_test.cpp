@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "host/hostfmt.h"
 
@@ -257,6 +258,19 @@ TEST(HostFormat, PlainTextsReachTheStreamAsTheCLibraryWritesThem)
     // A null text is the C library's affair.
     EXPECT_EQ(written_by(true, "%s", (const char *)nullptr).text,
               written_by(false, "%s", (const char *)nullptr).text);
+}
+
+// A thread's first text may be empty: its working buffer has then never held a
+// byte, and the copy into the caller's buffer must not read from nowhere (the
+// sanitizer build stops on it).
+TEST(HostFormat, AnEmptyFirstTextOfAThreadIsCopiedWhole)
+{
+    char out[8] = "xxxxxxx";
+    int n = -2;
+    std::thread first([&] { n = Host_Snprintf(out, sizeof out, "%s", ""); });
+    first.join();
+    EXPECT_EQ(n, 0);
+    EXPECT_STREQ(out, "");
 }
 
 } // namespace
