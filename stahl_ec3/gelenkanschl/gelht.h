@@ -49,6 +49,16 @@ enum { HT_MAX_ROWS = 21 };
                                                     int no_loads, int side, FILE *file, int level, int intermediate,
                                                     int required_mode);
 
+// While on, a check without a print-list file takes a bolt's shear
+// resistance F_v,Rd and its bearing resistances F_b,Rd over from an earlier
+// one with the same inputs (the bolt record and the plate's grade compared
+// byte for byte; the threads option, gamma_M2, the plate's dimensions, the
+// distances and the shear planes), instead of working them out again: for a
+// search that repeats the check under other forces (and other web
+// thicknesses, which are inputs) with the national annex unchanged. Switching
+// on or off forgets what was kept. Off at the start.
+void Keep_HT_Bolt_Resistances(int on);
+
 // The smallest row pitch at the main beam (entries 0 to n_z-2; a running
 // value below 0.001 is replaced by the next pitch); 0 with one row.
 double Get_HT_Min_Pitch(const GelenkanschlSide *side);
