@@ -89,6 +89,7 @@ struct BearingMemo {
     FastenerRecord bolt;
     MaterialRecord grade;
     CheckResult outcome;
+    bool refused;
     double fb;
 };
 
@@ -105,14 +106,16 @@ KeptResistances kept;
 
 } // namespace
 
-CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
-                                 double p2, FILE *file, int level, double *fb)
+CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
+                                          int shear_planes, double e1, double p1, double e2, double p2, FILE *file,
+                                          FILE *out, int level, double *fb, bool *refused)
 {
     *fb = 0.0;
-    const FastenerRecord &bolt = c->sd->ht_fastener;
+    if (refused)
+        *refused = false;
     BearingInputs in;
     std::memset(static_cast<void *>(&in), 0, sizeof in);
-    in.gamma_M2 = c->gM2;
+    in.gamma_M2 = gamma_M2;
     in.t = plate->t;
     in.b = plate->b;
     in.l = plate->l;
@@ -120,14 +123,16 @@ CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, dou
     in.p1 = p1;
     in.e2 = e2;
     in.p2 = p2;
-    in.shear_planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
-    const bool keep = kept.on && !file;
+    in.shear_planes = shear_planes;
+    const bool keep = kept.on && !file && !out;
     if (keep)
         for (int i = 0; i < kept.bearings; ++i) {
             const BearingMemo &e = kept.bearing[i];
-            if (std::memcmp(&e.inputs, &in, sizeof in) == 0 && std::memcmp(&e.bolt, &bolt, sizeof bolt) == 0 &&
+            if (std::memcmp(&e.inputs, &in, sizeof in) == 0 && std::memcmp(&e.bolt, bolt, sizeof *bolt) == 0 &&
                 std::memcmp(&e.grade, &plate->mat, sizeof e.grade) == 0) {
                 *fb = e.fb;
+                if (refused)
+                    *refused = e.refused;
                 return e.outcome;
             }
         }
@@ -135,7 +140,7 @@ CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, dou
     Init_Plate_Bearing(&b);
     b.standardised = 0;
     b.gamma_M2 = in.gamma_M2;
-    Copy_Fastener(&bolt, &b.bolt);
+    Copy_Fastener(bolt, &b.bolt);
     b.t_p = 0.0;
     Copy_Plate(plate, &b.plate);
     b.rows = 1;
@@ -147,24 +152,37 @@ CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, dou
     b.e_2 = e2;
     b.p_2 = p2;
     CheckResult outcome = CHECK_FAILED;
-    if (Check_Plate_Bearing(&b, file, level, 0))
+    bool refusal = false;
+    if (Check_Plate_Bearing(&b, file, level, 0)) {
         (void)Print_OLI_Datacheck_Error(file, "");
-    else if (!Calc_Plate_Bearing(&b, file, level)) {
+        refusal = true;
+    } else if (!Calc_Plate_Bearing(&b, out, level)) {
         *fb = b.result;
         outcome = CHECK_PASSED;
     }
+    if (refused)
+        *refused = refusal;
     if (keep) {
         BearingMemo &e = kept.bearing[kept.next_bearing];
         e.inputs = in;
-        std::memcpy(static_cast<void *>(&e.bolt), &bolt, sizeof bolt);
+        std::memcpy(static_cast<void *>(&e.bolt), bolt, sizeof *bolt);
         std::memcpy(static_cast<void *>(&e.grade), &plate->mat, sizeof e.grade);
         e.outcome = outcome;
+        e.refused = refusal;
         e.fb = *fb;
         kept.next_bearing = (kept.next_bearing + 1) % KEPT_BEARINGS;
         if (kept.bearings < KEPT_BEARINGS)
             ++kept.bearings;
     }
     return outcome;
+}
+
+CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
+                                 double p2, FILE *file, int level, double *fb)
+{
+    const int planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
+    return Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, planes, e1, p1, e2, p2, file, file,
+                                          level, fb, nullptr);
 }
 
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)

@@ -12,9 +12,11 @@
 
 #include <cstdio>
 
+struct FastenerRecord;
 struct GelenkanschlModel;
 struct GelenkanschlResult;
 struct GelenkanschlSide;
+struct PlateRecord;
 
 // The most bolt rows at the main beam (the pitch table holds 20 entries).
 enum { HT_MAX_ROWS = 21 };
@@ -58,6 +60,17 @@ enum { HT_MAX_ROWS = 21 };
 // thicknesses, which are inputs) with the national annex unchanged. Switching
 // on or off forgets what was kept. Off at the start.
 void Keep_HT_Bolt_Resistances(int on);
+
+// F_b,Rd of one bolt (single row, single bolt) in bearing on a plate with the
+// given distances into *fb; the data check prints to file, the calculation to
+// out at level. CHECK_FAILED with *fb 0 when the check refuses the input
+// (the red data-check line in file, *refused set when given) or the
+// calculation fails. Kept as described above when neither file nor out is
+// given.
+[[nodiscard]] CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate,
+                                                         double gamma_M2, int shear_planes, double e1, double p1,
+                                                         double e2, double p2, FILE *file, FILE *out, int level,
+                                                         double *fb, bool *refused);
 
 // The smallest row pitch at the main beam (entries 0 to n_z-2; a running
 // value below 0.001 is replaced by the next pitch); 0 with one row.
