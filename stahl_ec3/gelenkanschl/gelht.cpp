@@ -75,33 +75,114 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
                                   BOLT_GROUP_POLAR, ty, tz, nullptr, nullptr, 0);
 }
 
-CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
-                                 double p2, FILE *file, int level, double *fb)
+namespace {
+
+// The inputs of one bolt's bearing resistance besides the bolt and the
+// plate's grade, on zeroed bytes so that they compare byte for byte.
+struct BearingInputs {
+    double gamma_M2, t, b, l, e1, p1, e2, p2;
+    int shear_planes, spare;
+};
+
+struct BearingMemo {
+    BearingInputs inputs;
+    FastenerRecord bolt;
+    MaterialRecord grade;
+    CheckResult outcome;
+    bool refused;
+    double fb;
+};
+
+// What a search keeps of the main-beam side while keeping is on: the bolts'
+// bearing and shear resistances (see Keep_HT_Bolt_Resistances). The
+// oldest entry makes room.
+enum { KEPT_BEARINGS = 64 };
+struct KeptResistances {
+    bool on;
+    int bearings, next_bearing;
+    BearingMemo bearing[KEPT_BEARINGS];
+};
+KeptResistances kept;
+
+} // namespace
+
+CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate, double gamma_M2,
+                                          int shear_planes, double e1, double p1, double e2, double p2, FILE *file,
+                                          FILE *out, int level, double *fb, bool *refused)
 {
     *fb = 0.0;
+    if (refused)
+        *refused = false;
+    BearingInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    in.gamma_M2 = gamma_M2;
+    in.t = plate->t;
+    in.b = plate->b;
+    in.l = plate->l;
+    in.e1 = e1;
+    in.p1 = p1;
+    in.e2 = e2;
+    in.p2 = p2;
+    in.shear_planes = shear_planes;
+    const bool keep = kept.on && !file && !out;
+    if (keep)
+        for (int i = 0; i < kept.bearings; ++i) {
+            const BearingMemo &e = kept.bearing[i];
+            if (std::memcmp(&e.inputs, &in, sizeof in) == 0 && std::memcmp(&e.bolt, bolt, sizeof *bolt) == 0 &&
+                std::memcmp(&e.grade, &plate->mat, sizeof e.grade) == 0) {
+                *fb = e.fb;
+                if (refused)
+                    *refused = e.refused;
+                return e.outcome;
+            }
+        }
     PlateBearingComponent b;
     Init_Plate_Bearing(&b);
     b.standardised = 0;
-    b.gamma_M2 = c->gM2;
-    Copy_Fastener(&c->sd->ht_fastener, &b.bolt);
+    b.gamma_M2 = in.gamma_M2;
+    Copy_Fastener(bolt, &b.bolt);
     b.t_p = 0.0;
     Copy_Plate(plate, &b.plate);
     b.rows = 1;
     b.per_row = 1;
     b.single_lap = 0;
-    b.shear_planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
+    b.shear_planes = in.shear_planes;
     b.e_1 = e1;
     b.p_1 = p1;
     b.e_2 = e2;
     b.p_2 = p2;
+    CheckResult outcome = CHECK_FAILED;
+    bool refusal = false;
     if (Check_Plate_Bearing(&b, file, level, 0)) {
         (void)Print_OLI_Datacheck_Error(file, "");
-        return CHECK_FAILED;
+        refusal = true;
+    } else if (!Calc_Plate_Bearing(&b, out, level)) {
+        *fb = b.result;
+        outcome = CHECK_PASSED;
     }
-    if (Calc_Plate_Bearing(&b, file, level))
-        return CHECK_FAILED;
-    *fb = b.result;
-    return CHECK_PASSED;
+    if (refused)
+        *refused = refusal;
+    if (keep) {
+        BearingMemo &e = kept.bearing[kept.next_bearing];
+        e.inputs = in;
+        std::memcpy(static_cast<void *>(&e.bolt), bolt, sizeof *bolt);
+        std::memcpy(static_cast<void *>(&e.grade), &plate->mat, sizeof e.grade);
+        e.outcome = outcome;
+        e.refused = refusal;
+        e.fb = *fb;
+        kept.next_bearing = (kept.next_bearing + 1) % KEPT_BEARINGS;
+        if (kept.bearings < KEPT_BEARINGS)
+            ++kept.bearings;
+    }
+    return outcome;
+}
+
+CheckResult Calc_HT_Bolt_Bearing(const HtCheck *c, const PlateRecord *plate, double e1, double p1, double e2,
+                                 double p2, FILE *file, int level, double *fb)
+{
+    const int planes = (c->model->side[0].present ? 1 : 0) + (c->model->side[1].present ? 1 : 0);
+    return Calc_Gelenkanschl_Bolt_Bearing(&c->sd->ht_fastener, plate, c->gM2, planes, e1, p1, e2, p2, file, file,
+                                          level, fb, nullptr);
 }
 
 void Print_HT_Governing(const HtCheck *c, const char *what, const char *symbol, int k, double value)
@@ -351,6 +432,69 @@ void print_shear_formula_line(const HtCheck *c)
         Print_OLI_Text(c->out, ",  V╬\\Rd╬r = min V╬\\Rd,i╬r\n");
 }
 
+// The inputs and the outcome of one bolt's shear resistance.
+struct BoltShearMemo {
+    FastenerRecord bolt;
+    int threads;
+    double gamma_M2;
+    CheckResult outcome;
+    double f_v;
+};
+
+// The bolts' shear resistances kept while keeping is on (the sides may hold
+// different bolts); the oldest makes room.
+struct BoltShearStore {
+    int count, next;
+    BoltShearMemo entry[4];
+};
+BoltShearStore bolt_shear_store;
+
+// F_v,Rd of one bolt in single shear into *f_v; CHECK_FAILED when the
+// component refuses the bolt or cannot work it out. Without a print-list file
+// and while keeping is on, a result is taken over when the bolt record
+// (byte for byte), the threads option and gamma_M2 are those of a kept one.
+CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
+{
+    const FastenerRecord &bolt = c->sd->ht_fastener;
+    const int threads = (c->sd->ht_bolt_option & 1) ? 1 : 0;
+    BoltShearStore &store = bolt_shear_store;
+    const bool keep = kept.on && !c->file;
+    if (keep)
+        for (int i = 0; i < store.count; ++i) {
+            const BoltShearMemo &e = store.entry[i];
+            if (e.threads == threads && std::memcmp(&e.gamma_M2, &c->gM2, sizeof e.gamma_M2) == 0 &&
+                std::memcmp(&e.bolt, &bolt, sizeof bolt) == 0) {
+                *f_v = e.f_v;
+                return e.outcome;
+            }
+        }
+    BoltsShearComponent b;
+    Init_Bolts_Shear(&b);
+    b.standardised = 0;
+    b.gamma_M2 = c->gM2;
+    Copy_Fastener(&bolt, &b.bolt);
+    b.options = threads ? BOLTS_SHEAR_THREADS : 0;
+    b.shear_planes = 1;
+    b.n = 1;
+    const CheckResult outcome =
+        (Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, c->out, c->level))
+            ? CHECK_FAILED
+            : CHECK_PASSED;
+    *f_v = b.shear_result;
+    if (keep) {
+        BoltShearMemo &e = store.entry[store.next];
+        std::memcpy(static_cast<void *>(&e.bolt), &bolt, sizeof bolt);
+        e.threads = threads;
+        e.gamma_M2 = c->gM2;
+        e.outcome = outcome;
+        e.f_v = *f_v;
+        store.next = (store.next + 1) % 4;
+        if (store.count < 4)
+            ++store.count;
+    }
+    return outcome;
+}
+
 // V_Rd,1: the bolts in shear.
 void calc_bolts_in_shear(HtCheck *c)
 {
@@ -360,20 +504,13 @@ void calc_bolts_in_shear(HtCheck *c)
     if (c->level == 1 && c->inter && c->result && !plate_form)
         print_shear_formula_line(c);
 
-    BoltsShearComponent b;
-    Init_Bolts_Shear(&b);
-    b.standardised = 0;
-    b.gamma_M2 = c->gM2;
-    Copy_Fastener(&c->sd->ht_fastener, &b.bolt);
-    b.options = (c->sd->ht_bolt_option & 1) ? BOLTS_SHEAR_THREADS : 0;
-    b.shear_planes = 1;
-    b.n = 1;
     c->F_v = 0.0;
-    if (Check_Bolts_Shear(&b, c->file, c->inter ? c->level : 0, 0) || Calc_Bolts_Shear(&b, out, c->level)) {
+    double f_v = 0.0;
+    if (bolt_shear_resistance(c, &f_v) != CHECK_PASSED) {
         (void)Print_OLI_Datacheck_Error(c->file, "");
         c->failed = 1;
-    } else if (std::isfinite(b.shear_result) && b.shear_result >= 0.001) {
-        c->F_v = b.shear_result;
+    } else if (std::isfinite(f_v) && f_v >= 0.001) {
+        c->F_v = f_v;
     }
 
     double v_rd = 0.0;
@@ -448,6 +585,13 @@ void calc_bolts_in_shear(HtCheck *c)
 }
 
 } // namespace
+
+void Keep_HT_Bolt_Resistances(int on)
+{
+    kept.on = on != 0;
+    kept.bearings = kept.next_bearing = 0;
+    bolt_shear_store.count = bolt_shear_store.next = 0;
+}
 
 CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int no_loads, int side,
                                       FILE *file, int level, int intermediate, int required_mode)

@@ -12,9 +12,11 @@
 
 #include <cstdio>
 
+struct FastenerRecord;
 struct GelenkanschlModel;
 struct GelenkanschlResult;
 struct GelenkanschlSide;
+struct PlateRecord;
 
 // The most bolt rows at the main beam (the pitch table holds 20 entries).
 enum { HT_MAX_ROWS = 21 };
@@ -48,6 +50,27 @@ enum { HT_MAX_ROWS = 21 };
 [[nodiscard]] CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result,
                                                     int no_loads, int side, FILE *file, int level, int intermediate,
                                                     int required_mode);
+
+// While on, a check without a print-list file takes a bolt's shear
+// resistance F_v,Rd and its bearing resistances F_b,Rd over from an earlier
+// one with the same inputs (the bolt record and the plate's grade compared
+// byte for byte; the threads option, gamma_M2, the plate's dimensions, the
+// distances and the shear planes), instead of working them out again: for a
+// search that repeats the check under other forces (and other web
+// thicknesses, which are inputs) with the national annex unchanged. Switching
+// on or off forgets what was kept. Off at the start.
+void Keep_HT_Bolt_Resistances(int on);
+
+// F_b,Rd of one bolt (single row, single bolt) in bearing on a plate with the
+// given distances into *fb; the data check prints to file, the calculation to
+// out at level. CHECK_FAILED with *fb 0 when the check refuses the input
+// (the red data-check line in file, *refused set when given) or the
+// calculation fails. Kept as described above when neither file nor out is
+// given.
+[[nodiscard]] CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const PlateRecord *plate,
+                                                         double gamma_M2, int shear_planes, double e1, double p1,
+                                                         double e2, double p2, FILE *file, FILE *out, int level,
+                                                         double *fb, bool *refused);
 
 // The smallest row pitch at the main beam (entries 0 to n_z-2; a running
 // value below 0.001 is replaced by the next pitch); 0 with one row.

@@ -88,23 +88,13 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
     const double y = Get_Connector_Half_Width_Y(GELENKANSCHL_END_PLATE, sd);
     const double w = y - sd->ht_e_x0 - (four ? sd->ht_p_x : 0.0);
 
-    PlateBearingComponent b;
-    Init_Plate_Bearing(&b);
-    b.standardised = 0;
-    b.gamma_M2 = model->partial_factors.gamma_M2;
-    Copy_Fastener(&sd->ht_fastener, &b.bolt);
-    b.t_p = 0.0;
-    Init_Plate(&b.plate);
-    Copy_Material(&ht.material, &b.plate.mat);
-    b.plate.t = !flange ? ht.t_w : side == 0 ? ht.t_fu : ht.t_fo;
-    b.rows = 1;
-    b.per_row = 1;
-    b.single_lap = 0;
-    b.shear_planes = (model->side[0].present ? 1 : 0) + (model->side[1].present ? 1 : 0);
-    b.e_1 = 0.0;
-    b.e_2 = flange ? (side == 0 ? ht.b_fu : ht.b_fo) / 2.0 - w - (four ? sd->ht_p_x : 0.0) : 0.0;
-    b.p_1 = Get_HT_Min_Pitch(sd);
-    b.p_2 = four ? std::fmin(2.0 * w, sd->ht_p_x) : 2.0 * w;
+    PlateRecord plate;
+    Init_Plate(&plate);
+    Copy_Material(&ht.material, &plate.mat);
+    plate.t = !flange ? ht.t_w : side == 0 ? ht.t_fu : ht.t_fo;
+    const int planes = (model->side[0].present ? 1 : 0) + (model->side[1].present ? 1 : 0);
+    const double e_2 = flange ? (side == 0 ? ht.b_fu : ht.b_fo) / 2.0 - w - (four ? sd->ht_p_x : 0.0) : 0.0;
+    const double p_2 = four ? std::fmin(2.0 * w, sd->ht_p_x) : 2.0 * w;
 
     if (out) {
         Add_OLI_Space_Before(0.3);
@@ -113,20 +103,21 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
                        : model->ht_support == GELENKANSCHL_HT_PLATE ? "Blech"
                                                                     : "Trägersteg");
     }
-    if (Check_Plate_Bearing(&b, file, level, 0)) {
-        (void)Print_OLI_Datacheck_Error(file, "");
+    double fb = 0.0;
+    bool refused = false;
+    const CheckResult calc = Calc_Gelenkanschl_Bolt_Bearing(&sd->ht_fastener, &plate, model->partial_factors.gamma_M2,
+                                                            planes, 0.0, Get_HT_Min_Pitch(sd), e_2, p_2, file, out,
+                                                            level, &fb, &refused);
+    if (refused)
         return;
-    }
-    const CheckResult calc = Calc_Plate_Bearing(&b, out, level);
     const int n = sd->ht_n_z * (four ? 4 : 2);
-    const double fb = b.result;
     if (calc || !(fb >= 0.001) || n < 1 || !std::isfinite(v)) {
         // No bearing resistance: the quotient has no meaning, t_req stays.
         if (out)
             Print_OLI_Calc_Error(out, "der erforderlichen Blechdicke");
         return;
     }
-    const double t_calc = v * b.plate.t / (n * fb);
+    const double t_calc = v * plate.t / (n * fb);
     sd->t_req = t_calc < 3.0 ? 3.0 : t_calc;
     if (!out)
         return;

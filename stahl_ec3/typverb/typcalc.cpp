@@ -20,6 +20,7 @@
 #include "nad/nadset.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
+#include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typconv.h"
@@ -442,9 +443,13 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     // The trials read only the utilisation, and nothing of the main beam but
     // its dimensions and material: its web, raised to a thickness that
     // differs from trial to trial, needs no thin-walled model there. The
-    // final calculation below checks the data outside the trial mode.
+    // final calculation below checks the data outside the trial mode. The
+    // resistances of the bolts at the main beam do not depend on the force:
+    // the trials work each out once for its inputs.
     Set_Gelenkanschl_Data_Trial_Mode(1);
+    Keep_HT_Bolt_Resistances(1);
     const TypverbSearch s = Search_Typverb_Capacity(capacity_trial, &c);
+    Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);
     GelenklastenRow *rows = active_rows(r.loads);
     for (int i = 0; rows && i < r.loads.count; ++i)

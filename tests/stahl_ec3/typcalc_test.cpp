@@ -13,6 +13,7 @@
 #include "itools/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/typverb/typconv.h"
 #include "tests/stahl_ec3/typtest.h"
 
@@ -307,6 +308,49 @@ TEST_F(TypedCalc, OneBoltInTheBeamLegNamesTheMomentItCannotTake)
     Calc_Typverb(&rec, nullptr);
     EXPECT_NE(rec.error, TYPVERB_CALC_OK);
     EXPECT_EQ(rec.capacity, 0.0);
+}
+
+
+// The main-beam side's bolt resistances kept during a search follow their
+// inputs: after a change of the plate or of the bolts the kept calculation
+// gives what a calculation without keeping gives, and not what it gave before.
+TEST_F(TypedCalc, KeptBoltResistancesFollowAChangedInput)
+{
+    struct Result {
+        double v_rd, util;
+    };
+    const auto calc = [](GelenkanschlRecord &h) {
+        Calc_Gelenkanschl(&h, nullptr);
+        EXPECT_FALSE(h.input_error);
+        return Result{h.model.side[0].v_rd_ht, h.max_util};
+    };
+    const struct Case {
+        const char *what;
+        void (*change)(GelenkanschlModel &m);
+    } cases[] = {
+        {"end plate 4 mm thick", [](GelenkanschlModel &m) { m.side[0].end_plate.t = 4.0; }},
+        {"bolts M12", [](GelenkanschlModel &m) { m.common_fastener.size = m.side[0].ht_fastener.size = 4; }},
+    };
+    Sample_Catalog();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Use(TYPVERB_DEFAULT_ENTRY, 100.0); // an end plate with 2 x 2 M24 4.6
+        GelenkanschlRecord h{};
+        ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+        Alloc_Gelenklasten(&h.loads, 1, GELENKLASTEN_MODE_HINGE);
+        h.loads.rows_b[0].V1z = 10000.0;
+        Keep_HT_Bolt_Resistances(1);
+        const Result before = calc(h);
+        c.change(h.model);
+        const Result kept = calc(h);
+        Keep_HT_Bolt_Resistances(0);
+        const Result fresh = calc(h);
+        EXPECT_EQ(kept.v_rd, fresh.v_rd);
+        EXPECT_EQ(kept.util, fresh.util);
+        EXPECT_NE(fresh.v_rd, before.v_rd);
+        EXPECT_NE(fresh.util, before.util);
+        Free_Gelenkanschl(&h);
+    }
 }
 
 } // namespace
