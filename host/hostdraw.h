@@ -101,11 +101,6 @@ public:
         return false;
     }
 
-    cairo_t *context() const
-    {
-        return cr_;
-    }
-
 protected:
     cairo_t *cr_;
 };

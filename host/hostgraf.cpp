@@ -331,7 +331,7 @@ static void draw_text(Renderer &r, double px, double py, int code, double angle,
         angle -= 360.0;
     HostDraw &dr = *r.d;
     dr.save();
-        double cap = r.st.text_height * r.unit;
+    double cap = r.st.text_height * r.unit;
     dr.set_font(0, fmax(cap * 1.4, 4.0));
     const double advance = dr.text_advance(utf8);
     double dx = h == 2 ? -advance / 2 : h == 4 ? -advance : 0.0;
@@ -383,7 +383,7 @@ static void sketch_mark(Renderer &r, double px, double py, bool hinge)
     dr.line_to(hx + 0.6 * a, hy - 2.2 * a);
     dr.close_path();
     dr.fill();
-        dr.set_font(0, fmax(0.35 * r.unit, 4.0));
+    dr.set_font(0, fmax(0.35 * r.unit, 4.0));
     dr.move_to(hx + 0.8 * a, y0 + 0.08 * h + 0.35 * r.unit);
     dr.show_text("V");
     // the hinge

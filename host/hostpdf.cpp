@@ -1551,8 +1551,6 @@ public:
         return with_text_;
     }
 
-    // A text whose baseline starts at (x, y) cm, drawn at the next flush()
-    // at the latest.
     // A text whose baseline starts at (x, y) device units, of size device
     // units, drawn at the next flush() at the latest.
     void add(double x, double y, int font, double size, unsigned rgb, const char *text, size_t length)

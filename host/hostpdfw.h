@@ -14,8 +14,9 @@
 //
 // Coordinates are points from the page's top left corner, y downwards. The
 // extents of a path and of the clip are given on the page (the same as in
-// user space while it is neither moved nor turned). A text wholly outside
-// the clip is left out, as cairo leaves it out.
+// user space while it is neither moved nor turned). A text drawn with
+// show_text wholly outside the clip is left out, as cairo leaves it out; the
+// words of text_run are the page's own and are never clipped.
 #pragma once
 #include "host/hostdraw.h"
 

@@ -1016,6 +1016,15 @@ void close_section(const WeldLineWork *w)
     End_OLI_Para(w->file);
 }
 
+// The section's forces into the work; the half model takes no Vy, Mz or Mx.
+void take_forces(WeldLineWork *w)
+{
+    const WeldLineSection *s = w->s;
+    w->N = s->N_Ed, w->My = s->My_Ed, w->Mz = s->Mz_Ed, w->Vy = s->Vy_Ed, w->Vz = s->Vz_Ed, w->Mx = s->Mx_Ed;
+    if (w->half)
+        w->Vy = w->Mz = w->Mx = 0.0;
+}
+
 // The lines: fillets, the half model (which clears V_y, M_z and M_x), the
 // lines and their rules.
 CheckResult build_lines(WeldLineWork *w)
@@ -1023,8 +1032,7 @@ CheckResult build_lines(WeldLineWork *w)
     WeldLineSection *s = w->s;
     Get_Profile_Fillets(&s->profile, &w->s_o, &w->s_u, &w->s_2);
     w->half = use_half_model(s);
-    if (w->half)
-        w->Vy = w->Mz = w->Mx = 0.0;
+    take_forces(w);
     return Build_Weld_Lines(w);
 }
 
@@ -1167,9 +1175,7 @@ CheckResult run_kept(WeldLineStore *store, WeldLineSection *s, int level, int li
             && std::memcmp(k->section, s, sizeof k->section) == 0) {
             *w = k->lines;
             w->s = s;
-            w->N = s->N_Ed, w->My = s->My_Ed, w->Mz = s->Mz_Ed, w->Vy = s->Vy_Ed, w->Vz = s->Vz_Ed, w->Mx = s->Mx_Ed;
-            if (w->half)
-                w->Vy = w->Mz = w->Mx = 0.0;
+            take_forces(w);
             return run_forces(w);
         }
     start_work(w, s, nullptr, level, limits, sketch, details);

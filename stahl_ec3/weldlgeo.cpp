@@ -324,9 +324,6 @@ void add_circle(WeldLineWork *w, double a)
     w->A_wz += PI * R * a;
 }
 
-// The label of a line ("Naht 3: ") on its own line when the rules print;
-// the rules' messages follow on the same line, further in. Returns whether
-// the indent was raised.
 // The label of a weld's lines in the print list ("Naht 3: "). Without a print
 // list it stays empty: the limit checks then print nothing and raise no
 // message, so the label would go unread.
@@ -337,6 +334,9 @@ void slot_label(const WeldLineWork *w, int slot, char (&label)[64])
         std::snprintf(label, sizeof label, "%s %d: ", w->word, w->number[slot]);
 }
 
+// The label of a line ("Naht 3: ") on its own line when the rules print;
+// the rules' messages follow on the same line, further in. Returns whether
+// the indent was raised.
 bool print_label(WeldLineWork *w, char *label)
 {
     FILE *f = w->file;

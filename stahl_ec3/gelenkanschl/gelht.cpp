@@ -94,9 +94,9 @@ struct BearingMemo {
 };
 
 // What a search keeps of the main-beam side while keeping is on: the bolts'
-// bearing and shear resistances (see Keep_HT_Bolt_Resistances). The
-// oldest entry makes room.
-enum { KEPT_BEARINGS = 64 };
+// bearing resistances here, their shear resistances in the shear store
+// further down (see Keep_HT_Bolt_Resistances). The oldest entry makes room.
+enum { KEPT_BEARINGS = 64, KEPT_SHEARS = 4 };
 struct KeptResistances {
     bool on;
     int bearings, next_bearing;
@@ -445,7 +445,7 @@ struct BoltShearMemo {
 // different bolts); the oldest makes room.
 struct BoltShearStore {
     int count, next;
-    BoltShearMemo entry[4];
+    BoltShearMemo entry[KEPT_SHEARS];
 };
 BoltShearStore bolt_shear_store;
 
@@ -488,8 +488,8 @@ CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
         e.gamma_M2 = c->gM2;
         e.outcome = outcome;
         e.f_v = *f_v;
-        store.next = (store.next + 1) % 4;
-        if (store.count < 4)
+        store.next = (store.next + 1) % KEPT_SHEARS;
+        if (store.count < KEPT_SHEARS)
             ++store.count;
     }
     return outcome;
