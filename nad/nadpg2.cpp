@@ -195,6 +195,17 @@ static int choice(Cursor *c, const char *chapter, const Choice &ch)
     return y;
 }
 
+// A strength reduction factor nu: a row for its meaning, then the choice
+// between a plain value and the factor x of its formula picture.
+static void nu_choice(Cursor *c, const char *chapter, const Lines &m, int *option, const char *subscript, double *value,
+                      const char *picture, int *option_enable = nullptr)
+{
+    row(c, PARAM, chapter, m);
+    choice(c, nullptr,
+           Choice{option, "   " NAD_GLYPH_NU "     ", subscript, value, "%5.3f", 0, "= Funktion von x", picture, 0,
+                  option_enable, nullptr, 0});
+}
+
 // The partial factors gamma_c and gamma_s of the four situations and of the
 // serviceability limit state.
 static void gamma_rows(Cursor *c, const char *chapter, const char *meaning2, double *gc, double *gs,
@@ -263,18 +274,16 @@ static void shear_with_reinforcement(Cursor *c, double *cot_min, double *cot_max
     row(c, PARAM, nullptr, Lines{{"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"}});
     param_row(c, nullptr, NAD_GLYPH_ALPHA, "   cw", alpha_cw,
               Lines{{"Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"}});
-    row(c, PARAM, nullptr, Lines{{"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}});
-    choice(c, nullptr,
-           Choice{opt_nu_1, "   " NAD_GLYPH_NU "     ", "1", nu_1, "%5.3f", 0, "= Funktion von x",
-                  "NAD\\NAD_Func7a.bmp", 0, nullptr, nullptr, 0});
+    nu_choice(c, nullptr, Lines{{"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}}, opt_nu_1,
+              "1", nu_1, "NAD\\NAD_Func7a.bmp");
 }
 
 static const Lines fatigue_k1_lines = {{"Nachweis gegen Ermüdung des", "Betons unter Druck- oder", "Querkraftbeanspruchung",
                                         "Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons"}};
 
-static void building_section(Cursor *c, NadEC2Params *p, const int *r)
+// The partial factors and the reduction factors of the concrete strengths.
+static void building_materials(Cursor *c, NadEC2Params *p, const int *r)
 {
-    const int area = c->area;
     if (r[NAD_EC2_RULE_GAMMA_C_S])
         gamma_rows(c, "2.4.2.4", "Beton und Betonstahl", p->gamma_c, p->gamma_s, &p->gamma_c_sls, &p->gamma_s_sls, r);
     if (r[NAD_EC2_RULE_BUILDING] && (r[NAD_EC2_RULE_ALPHA_CC] || r[NAD_EC2_RULE_ALPHA_CT])) {
@@ -296,6 +305,12 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
         param_row(c, nullptr, NAD_GLYPH_ALPHA, "ct,pl", &p->alpha_ct_pl,
                   Lines{{"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"}});
     }
+}
+
+// The minimum concrete cover by exposure class and its allowances.
+static void concrete_cover(Cursor *c, NadEC2Params *p, const int *r)
+{
+    const int area = c->area;
     if (r[NAD_EC2_RULE_COVER]) {
         head(c, "4.4.1.2", Lines{{"Mindestbetondeckung"}});
         int y = row(c, 2 * LINE, "(5)", Lines{{"Mindestbetondeckung in Abhängig-", "keit von der Expositionsklasse [cm]"}});
@@ -319,6 +334,12 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
         param_row(c, nullptr, NAD_GLYPH_DELTA "c", "     dev", &p->dc_dev,
                   Lines{{"Vorhaltemaß für die", "Betondeckung [cm]"}});
     }
+}
+
+// Imperfections, redistribution, slenderness limits and the second-order method.
+static void structural_analysis(Cursor *c, NadEC2Params *p, const int *r)
+{
+    const int area = c->area;
     if (r[NAD_EC2_RULE_THETA_0]) {
         head(c, "5.2", Lines{{"Imperfektionen"}});
         int y = row(c, PARAM, nullptr, Lines{{"Grundwert der Schiefstellung"}});
@@ -359,21 +380,23 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
         param_row(c, "(3)", NAD_GLYPH_GAMMA, "   cE", &p->gamma_cE,
                   Lines{{"Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen"}});
     }
+}
+
+// Shear and torsion, of normal, lightweight and plain concrete, and the shear at joints.
+static void shear_and_torsion(Cursor *c, NadEC2Params *p, const int *r)
+{
+    const int area = c->area;
     if (r[NAD_EC2_RULE_SHEAR]) {
         head(c, "6.2.2", Lines{{"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}});
         if (r[NAD_EC2_RULE_BUILDING])
             shear_without_reinforcement(c, &p->c_rd_c, &p->opt_v_min, &p->v_min, &p->k1_shear);
-        row(c, PARAM, "(6)", Lines{{"Festigkeitsabminderungsbeiwert", "für Querkraft"}});
-        choice(c, nullptr,
-               Choice{&p->opt_nu_v, "   " NAD_GLYPH_NU "     ", "V", &p->nu_v, "%5.3f", 0, "= Funktion von x",
-                      "NAD\\NAD_Func2b.bmp", 0, nullptr, nullptr, 0});
+        nu_choice(c, "(6)", Lines{{"Festigkeitsabminderungsbeiwert", "für Querkraft"}}, &p->opt_nu_v, "V", &p->nu_v,
+                  "NAD\\NAD_Func2b.bmp");
     }
     if (r[NAD_EC2_RULE_NU_T]) {
         // The options show what the nu_V choice set; only the value is edited here.
-        row(c, PARAM, "6.3.2(4)", Lines{{"Festigkeitsabminderungsbeiwert", "für Torsion"}});
-        choice(c, nullptr,
-               Choice{&p->opt_nu_v, "   " NAD_GLYPH_NU "     ", "T", &p->nu_t, "%5.3f", 0, "= Funktion von x",
-                      "NAD\\NAD_Func2b.bmp", 0, &style.always_off, nullptr, 0});
+        nu_choice(c, "6.3.2(4)", Lines{{"Festigkeitsabminderungsbeiwert", "für Torsion"}}, &p->opt_nu_v, "T", &p->nu_t,
+                  "NAD\\NAD_Func2b.bmp", &style.always_off);
     }
     if (r[NAD_EC2_RULE_LIGHTWEIGHT_SHEAR]) {
         head(c, "11.6.1", Lines{{"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"}});
@@ -383,16 +406,12 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
                Choice{&p->opt_v_l_min, "   " NAD_GLYPH_NU "     ", "l,min", &p->v_l_min, "%6.4f", 121,
                       "= Funkt. von x", "NAD\\NAD_Func2c.bmp", 0, nullptr, nullptr, 1});
         param_row(c, nullptr, "k", "   l1", &p->k_l1, Lines{});
-        row(c, PARAM, nullptr, Lines{{"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"}});
-        choice(c, nullptr,
-               Choice{&p->opt_nu_l, "   " NAD_GLYPH_NU "     ", "l", &p->nu_l_shear, "%5.3f", 0, "= Funktion von x",
-                      "NAD\\NAD_Func2d.bmp", 0, nullptr, nullptr, 0});
+        nu_choice(c, nullptr, Lines{{"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"}}, &p->opt_nu_l,
+                  "l", &p->nu_l_shear, "NAD\\NAD_Func2d.bmp");
     }
     if (r[NAD_EC2_RULE_LIGHTWEIGHT_TORSION]) {
-        row(c, PARAM, "11.6.1(2)", Lines{{"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"}});
-        choice(c, nullptr,
-               Choice{&p->opt_nu_l, "   " NAD_GLYPH_NU "     ", "l", &p->nu_l_torsion, "%5.3f", 0,
-                      "= Funktion von x", "NAD\\NAD_Func2d.bmp", 0, &style.always_off, nullptr, 0});
+        nu_choice(c, "11.6.1(2)", Lines{{"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"}},
+                  &p->opt_nu_l, "l", &p->nu_l_torsion, "NAD\\NAD_Func2d.bmp", &style.always_off);
     }
     if (r[NAD_EC2_RULE_PLAIN_KP]) {
         head(c, "12.6.3", Lines{{"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"}});
@@ -407,10 +426,8 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
         shear_with_reinforcement(c, &p->cot_theta_min, &p->cot_theta_max, &p->alpha_cw, &p->opt_nu_1, &p->nu_1);
     if (r[NAD_EC2_RULE_LIGHTWEIGHT_SHEAR]) {
         head(c, "11.6.2", Lines{{"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"}});
-        row(c, PARAM, nullptr, Lines{{"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"}});
-        choice(c, nullptr,
-               Choice{&p->opt_nu_1l, "   " NAD_GLYPH_NU "     ", "1l", &p->nu_1l, "%5.3f", 0, "= Funktion von x",
-                      "NAD\\NAD_Func7b.bmp", 0, nullptr, nullptr, 0});
+        nu_choice(c, nullptr, Lines{{"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"}},
+                  &p->opt_nu_1l, "1l", &p->nu_1l, "NAD\\NAD_Func7b.bmp");
     }
     if (r[NAD_EC2_RULE_FLANGE_JOINTS]) {
         head(c, "6.2.4", Lines{{"Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)"}});
@@ -437,6 +454,12 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
             field(area, 158, y, &p->joint_nu[i], "%4.2f");
         }
     }
+}
+
+// Fatigue, crack widths and deflections.
+static void serviceability_and_fatigue(Cursor *c, NadEC2Params *p, const int *r)
+{
+    const int area = c->area;
     if (r[NAD_EC2_RULE_FATIGUE]) {
         head(c, "6.8.4", Lines{{"Nachweis gegen Ermüdung für", "Beton- und Spannstahl"}});
         param_row(c, "(1)", NAD_GLYPH_GAMMA, "   F,fat", &p->gamma_F_fat,
@@ -464,6 +487,11 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
             field(area, 141, y, &p->K_system[i]);
         }
     }
+}
+
+// Bar spacing and the minimum reinforcement of the members.
+static void detailing(Cursor *c, NadEC2Params *p, const int *r)
+{
     if (r[NAD_EC2_RULE_BOND_K1]) {
         head(c, "8.2", Lines{{"Stababstände von Betonstählen"}});
         param_row(c, "(2)", "k", "   1", &p->k1_spacing,
@@ -500,6 +528,17 @@ static void building_section(Cursor *c, NadEC2Params *p, const int *r)
                Choice{&p->opt_as_vmin_wall, "   A     ", "s,vmin", &p->as_vmin_wall, "%5.3f", 0, "= Funktion von x",
                       "NAD\\NAD_Func3b.bmp", 1, nullptr, nullptr, 0});
     }
+}
+
+// The EN 1992-1-1 section: its groups of parameters in the order of the standard.
+static void building_section(Cursor *c, NadEC2Params *p, const int *r)
+{
+    building_materials(c, p, r);
+    concrete_cover(c, p, r);
+    structural_analysis(c, p, r);
+    shear_and_torsion(c, p, r);
+    serviceability_and_fatigue(c, p, r);
+    detailing(c, p, r);
 }
 
 static void fire_section(Cursor *c, NadEC2Params *p, const int *r)

@@ -1,6 +1,8 @@
 // EN 1990 print tables of the national-annex set: which parts are printed,
 // and the exact text of the building and bridge tables.
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "host/hostoli.h"
 #include "nad/nadapp.h"
@@ -12,6 +14,10 @@
 namespace prt0_test { namespace {
 
 namespace {
+
+// The marks of the factors: see NadEC0PrintTest::Mark_Values.
+double Gamma(int s, int a, int k) { return s + 0.1 * (a % 10) + 0.01 * k + (a >= 10 ? 5.0 : 0.0); }
+double Psi(int r, int j) { return r * 0.1 + j * 0.01; }
 
 class NadEC0PrintTest : public NadWorldTest {
 protected:
@@ -45,8 +51,6 @@ protected:
         p->rail_a[1] = 2.22;
         p->rail_a[2] = 3.33;
     }
-    static double Gamma(int s, int a, int k) { return s + 0.1 * (a % 10) + 0.01 * k + (a >= 10 ? 5.0 : 0.0); }
-    static double Psi(int r, int j) { return r * 0.1 + j * 0.01; }
 };
 
 std::string Heading(const std::string &title, bool general)
@@ -64,83 +68,93 @@ std::string Heading(const std::string &title, bool general)
            });
 }
 
+// A row of a situation table: its label and the action whose marked
+// factors (Gamma) it shows.
+struct ActionRow {
+    const char *label;
+    int action;
+};
+using ActionRows = std::vector<ActionRow>;
+
+const char *const situation_titles[4] = {
+    "der ständigen und vorübergehenden Bemessungssituation", "der außergewöhnlichen Bemessungssituation",
+    "der Erdbebenbemessungssituation", "der Gebrauchstauglichkeits- und Ermüdungsnachweise"};
+
+// The building tables list five actions, the accidental and the earthquake
+// situation one more each.
+const ActionRows building_actions = {{"ständige Lasten", 0},
+                                     {"veränderliche Lasten", 1},
+                                     {"Flüssigkeitsdruck/Maschinenlasten", 2},
+                                     {"Zwang", 3},
+                                     {"Vorspannung", 4}};
+const ActionRow building_extra[4] = {{nullptr, 0}, {"außergewöhnliche Einwirkungen", 5}, {"Erdbeben", 6}, {nullptr, 0}};
+
+// Every bridge table lists the same twelve actions; 11, 13 and 14 are never printed.
+const ActionRows bridge_actions = {{"ständige Lasten", 0},
+                                   {"Vorspannung linear", 1},
+                                   {"Vorspannung nichtlinear", 2},
+                                   {"Vorspannung lokal", 3},
+                                   {"Setzung linear", 4},
+                                   {"Setzung nichtlinear", 5},
+                                   {"Straßenverkehr", 6},
+                                   {"Fußgängerverkehr", 7},
+                                   {"Schienenverkehr Lastgruppe 11 bis 31", 8},
+                                   {"Schienenverkehr Lastgr. 16, 17, SW/2", 9},
+                                   {"veränderliche Lasten", 10},
+                                   {"Temperatur", 12}};
+
+// The table of situation s: its title, the column stops, the head and a row
+// of the marked sup and inf factors per action, labels in label_width places.
+std::string Situation_Table(int s, const char *stops, size_t label_width, const ActionRows &rows)
+{
+    std::string t = "#SHOWTABLE\n0 1 1\n ╬HTeilsicherheitsfaktoren für Einwirkungen\n  " +
+                    std::string(situation_titles[s]) + "\n1 0 -1 -1 2\n" + stops + "\n " +
+                    Pad("Einwirkungsart", label_width) + "└╬\\Fsup╬r └╬\\Finf╬r\n";
+    for (const ActionRow &row : rows) {
+        char values[16];
+        std::snprintf(values, sizeof values, "%.2f  %.2f", Gamma(s, row.action, 0),
+                      Gamma(s, row.action, 1));
+        t += " " + Pad(row.label, label_width) + values + "\n";
+    }
+    return t + "#END_OF_TEXT\n";
+}
+
+// The four situation tables: the first two side by side (the second at
+// right_margin), then the next two likewise below them; what follows the
+// fourth is the caller's.
+std::string Situation_Tables(const char *stops, size_t label_width, const ActionRows (&rows)[4], float right_margin)
+{
+    std::string t;
+    for (int s = 0; s < 4; s++) {
+        t += Situation_Table(s, stops, label_width, rows[s]);
+        if (s % 2 == 0)
+            t += Written([&](FILE *f) {
+                OLI_restoreYPosition(f, 4);
+                OLI_setMarginsCM(f, 0x10001, right_margin, 0.0f);
+            });
+        else if (s == 1)
+            t += Written([](FILE *f) {
+                OLI_setYPositionCM(f, 4, 0.0f);
+                OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+                OLI_reserveSpaceCM(f, 5.0f);
+                OLI_storeYPosition(f, 4);
+            });
+    }
+    return t;
+}
+
 // The building part as printed with the marked values: the four situation
 // tables in pairs side by side, then the combination factors.
 std::string Building_Part()
 {
+    ActionRows rows[4];
+    for (int s = 0; s < 4; s++) {
+        rows[s] = building_actions;
+        if (building_extra[s].label)
+            rows[s].push_back(building_extra[s]);
+    }
     std::string t = Heading("Lastfaktoren (Hochbau) des nationalen Anhangs", false);
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der ständigen und vorübergehenden Bemessungssituation\n"
-        "1 0 -1 -1 2\n"
-        " 34 40\n"
-        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                    0.00  0.01\n"
-        " veränderliche Lasten               0.10  0.11\n"
-        " Flüssigkeitsdruck/Maschinenlasten  0.20  0.21\n"
-        " Zwang                              0.30  0.31\n"
-        " Vorspannung                        0.40  0.41\n"
-        "#END_OF_TEXT\n";
-    t += Written([](FILE *f) {
-        OLI_restoreYPosition(f, 4);
-        OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
-    });
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der außergewöhnlichen Bemessungssituation\n"
-        "1 0 -1 -1 2\n"
-        " 34 40\n"
-        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                    1.00  1.01\n"
-        " veränderliche Lasten               1.10  1.11\n"
-        " Flüssigkeitsdruck/Maschinenlasten  1.20  1.21\n"
-        " Zwang                              1.30  1.31\n"
-        " Vorspannung                        1.40  1.41\n"
-        " außergewöhnliche Einwirkungen      1.50  1.51\n"
-        "#END_OF_TEXT\n";
-    t += Written([](FILE *f) {
-        OLI_setYPositionCM(f, 4, 0.0f);
-        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-        OLI_reserveSpaceCM(f, 5.0f);
-        OLI_storeYPosition(f, 4);
-    });
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der Erdbebenbemessungssituation\n"
-        "1 0 -1 -1 2\n"
-        " 34 40\n"
-        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                    2.00  2.01\n"
-        " veränderliche Lasten               2.10  2.11\n"
-        " Flüssigkeitsdruck/Maschinenlasten  2.20  2.21\n"
-        " Zwang                              2.30  2.31\n"
-        " Vorspannung                        2.40  2.41\n"
-        " Erdbeben                           2.60  2.61\n"
-        "#END_OF_TEXT\n";
-    t += Written([](FILE *f) {
-        OLI_restoreYPosition(f, 4);
-        OLI_setMarginsCM(f, 0x10001, 9.5f, 0.0f);
-    });
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"
-        "1 0 -1 -1 2\n"
-        " 34 40\n"
-        " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                    3.00  3.01\n"
-        " veränderliche Lasten               3.10  3.11\n"
-        " Flüssigkeitsdruck/Maschinenlasten  3.20  3.21\n"
-        " Zwang                              3.30  3.31\n"
-        " Vorspannung                        3.40  3.41\n"
-        "#END_OF_TEXT\n";
+    t += Situation_Tables(" 34 40", 35, rows, 9.5f);
     t += Written([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -184,104 +198,7 @@ std::string Building_Part()
 std::string Bridge_Part(bool general)
 {
     std::string t = Heading("Lastfaktoren (Brückenbau) des nationalen Anhangs", general);
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der ständigen und vorübergehenden Bemessungssituation\n"
-        "1 0 -1 -1 2\n"
-        " 38 44\n"
-        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                        0.00  0.01\n"
-        " Vorspannung linear                     0.10  0.11\n"
-        " Vorspannung nichtlinear                0.20  0.21\n"
-        " Vorspannung lokal                      0.30  0.31\n"
-        " Setzung linear                         0.40  0.41\n"
-        " Setzung nichtlinear                    0.50  0.51\n"
-        " Straßenverkehr                         0.60  0.61\n"
-        " Fußgängerverkehr                       0.70  0.71\n"
-        " Schienenverkehr Lastgruppe 11 bis 31   0.80  0.81\n"
-        " Schienenverkehr Lastgr. 16, 17, SW/2   0.90  0.91\n"
-        " veränderliche Lasten                   5.00  5.01\n"
-        " Temperatur                             5.20  5.21\n"
-        "#END_OF_TEXT\n";
-    t += Written([](FILE *f) {
-        OLI_restoreYPosition(f, 4);
-        OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
-    });
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der außergewöhnlichen Bemessungssituation\n"
-        "1 0 -1 -1 2\n"
-        " 38 44\n"
-        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                        1.00  1.01\n"
-        " Vorspannung linear                     1.10  1.11\n"
-        " Vorspannung nichtlinear                1.20  1.21\n"
-        " Vorspannung lokal                      1.30  1.31\n"
-        " Setzung linear                         1.40  1.41\n"
-        " Setzung nichtlinear                    1.50  1.51\n"
-        " Straßenverkehr                         1.60  1.61\n"
-        " Fußgängerverkehr                       1.70  1.71\n"
-        " Schienenverkehr Lastgruppe 11 bis 31   1.80  1.81\n"
-        " Schienenverkehr Lastgr. 16, 17, SW/2   1.90  1.91\n"
-        " veränderliche Lasten                   6.00  6.01\n"
-        " Temperatur                             6.20  6.21\n"
-        "#END_OF_TEXT\n";
-    t += Written([](FILE *f) {
-        OLI_setYPositionCM(f, 4, 0.0f);
-        OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
-        OLI_reserveSpaceCM(f, 5.0f);
-        OLI_storeYPosition(f, 4);
-    });
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der Erdbebenbemessungssituation\n"
-        "1 0 -1 -1 2\n"
-        " 38 44\n"
-        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                        2.00  2.01\n"
-        " Vorspannung linear                     2.10  2.11\n"
-        " Vorspannung nichtlinear                2.20  2.21\n"
-        " Vorspannung lokal                      2.30  2.31\n"
-        " Setzung linear                         2.40  2.41\n"
-        " Setzung nichtlinear                    2.50  2.51\n"
-        " Straßenverkehr                         2.60  2.61\n"
-        " Fußgängerverkehr                       2.70  2.71\n"
-        " Schienenverkehr Lastgruppe 11 bis 31   2.80  2.81\n"
-        " Schienenverkehr Lastgr. 16, 17, SW/2   2.90  2.91\n"
-        " veränderliche Lasten                   7.00  7.01\n"
-        " Temperatur                             7.20  7.21\n"
-        "#END_OF_TEXT\n";
-    t += Written([](FILE *f) {
-        OLI_restoreYPosition(f, 4);
-        OLI_setMarginsCM(f, 0x10001, 9.0f, 0.0f);
-    });
-    t +=
-        "#SHOWTABLE\n"
-        "0 1 1\n"
-        " ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
-        "  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"
-        "1 0 -1 -1 2\n"
-        " 38 44\n"
-        " Einwirkungsart                         └╬\\Fsup╬r └╬\\Finf╬r\n"
-        " ständige Lasten                        3.00  3.01\n"
-        " Vorspannung linear                     3.10  3.11\n"
-        " Vorspannung nichtlinear                3.20  3.21\n"
-        " Vorspannung lokal                      3.30  3.31\n"
-        " Setzung linear                         3.40  3.41\n"
-        " Setzung nichtlinear                    3.50  3.51\n"
-        " Straßenverkehr                         3.60  3.61\n"
-        " Fußgängerverkehr                       3.70  3.71\n"
-        " Schienenverkehr Lastgruppe 11 bis 31   3.80  3.81\n"
-        " Schienenverkehr Lastgr. 16, 17, SW/2   3.90  3.91\n"
-        " veränderliche Lasten                   8.00  8.01\n"
-        " Temperatur                             8.20  8.21\n"
-        "#END_OF_TEXT\n";
+    t += Situation_Tables(" 38 44", 39, {bridge_actions, bridge_actions, bridge_actions, bridge_actions}, 9.0f);
     t += Written([](FILE *f) {
         OLI_setYPositionCM(f, 4, 0.0f);
         OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
