@@ -210,10 +210,15 @@ int Check_App_Rule_Words(void)
     return app_table[app.entry_index].has_rule_words ? 1 : 0;
 }
 
-int Set_Rule_Flags_From_Words(int part, int *flags, int count)
+void Set_All_Rule_Flags(int *flags, int count, int value)
 {
     for (int i = 0; i < count; i++)
-        flags[i] = 0;
+        flags[i] = value;
+}
+
+int Set_Rule_Flags_From_Words(int part, int *flags, int count)
+{
+    Set_All_Rule_Flags(flags, count, 0);
     if (!Check_App_Rule_Words())
         return 0;
     for (int i = 0; i < count; i++)

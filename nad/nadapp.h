@@ -33,6 +33,8 @@ int Get_App_Number(void);
 // sets flag i to Check_NAD_Rule of the part and rule i and returns 1, else
 // returns 0 and the caller decides by the application number.
 int Set_Rule_Flags_From_Words(int part, int *flags, int count);
+// Sets all count rule flags to value.
+void Set_All_Rule_Flags(int *flags, int count, int value);
 // 1 when all rules of all parts are to be shown (no entry for the program).
 int App_All_Rules_Flag(void);
 // The current part mask.

@@ -140,6 +140,14 @@ int read_doubles(FILE *f, double *const *fields, int n)
     return 1;
 }
 
+// The six joint factors of an EC3-8 sub-record, in their written order.
+int read_joint_factors(FILE *f, NadEC3_8Params *e)
+{
+    double *const joints[] = {&e->gamma_M3, &e->gamma_M4, &e->gamma_M5,
+                              &e->gamma_M6_ser, &e->gamma_M7, &e->gamma_M3_ser};
+    return read_doubles(f, joints, 6);
+}
+
 // The sub-record readers work on a scratch copy and report the outcome; they
 // do not trace.
 NadReadResult read_ec3_1(FILE *f, NadEC3_1Params *s)
@@ -189,9 +197,7 @@ NadReadResult read_ec3_8(FILE *f, NadEC3_8Params *s)
         return NAD_READ_FAILED;
     if (v > NAD_EC3_VERSION)
         return NAD_READ_NEWER;
-    double *const joints[] = {&s->gamma_M3, &s->gamma_M4, &s->gamma_M5,
-                              &s->gamma_M6_ser, &s->gamma_M7, &s->gamma_M3_ser};
-    if (!read_doubles(f, joints, 6))
+    if (!read_joint_factors(f, s))
         return NAD_READ_FAILED;
     if (v >= 2 && (Nad_Scan_Int(f, &s->shear_lag_note) != NAD_SCAN_OK ||
                    Nad_Scan_Double(f, &s->eta) != NAD_SCAN_OK))
@@ -218,6 +224,21 @@ void trace(const char *which, int result, int version)
         std::printf(" %s:              (failed)\n", which);
 }
 
+// Reads a sub-record into a scratch copy with reader, traces the outcome
+// under which and takes the copy only when it was read whole.
+template <typename Params>
+NadReadResult read_traced(FILE *f, Params *p, const char *which, NadReadResult (*reader)(FILE *, Params *))
+{
+    if (!f || !p)
+        return NAD_READ_FAILED;
+    Params s;
+    NadReadResult r = reader(f, &s);
+    trace(which, r, s.version);
+    if (r == NAD_READ_OK)
+        *p = s;
+    return r;
+}
+
 int find(FILE *f, const char *title)
 {
     return Find_NAD_Section(f, title, "#NAD", nullptr) == NAD_SECTION_FOUND;
@@ -227,26 +248,12 @@ int find(FILE *f, const char *title)
 
 NadReadResult Read_NAD_EC3_1(FILE *f, NadEC3_1Params *p)
 {
-    if (!f || !p)
-        return NAD_READ_FAILED;
-    NadEC3_1Params s;
-    NadReadResult r = read_ec3_1(f, &s);
-    trace("EC3_1", r, s.version);
-    if (r == NAD_READ_OK)
-        *p = s;
-    return r;
+    return read_traced(f, p, "EC3_1", read_ec3_1);
 }
 
 NadReadResult Read_NAD_EC3_8(FILE *f, NadEC3_8Params *p)
 {
-    if (!f || !p)
-        return NAD_READ_FAILED;
-    NadEC3_8Params s;
-    NadReadResult r = read_ec3_8(f, &s);
-    trace("EC3_8", r, s.version);
-    if (r == NAD_READ_OK)
-        *p = s;
-    return r;
+    return read_traced(f, p, "EC3_8", read_ec3_8);
 }
 
 NadReadResult Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
@@ -273,10 +280,7 @@ NadReadResult Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
             r = Read_NAD_EC3_1(f, &s.ec3_1);
             if (r != NAD_READ_OK)
                 return r;
-            NadEC3_8Params *e = &s.ec3_8;
-            double *const joints[] = {&e->gamma_M3, &e->gamma_M4, &e->gamma_M5,
-                                      &e->gamma_M6_ser, &e->gamma_M7, &e->gamma_M3_ser};
-            if (!read_doubles(f, joints, 6))
+            if (!read_joint_factors(f, &s.ec3_8))
                 return NAD_READ_FAILED;
         } else {
             // No EC3 part in this entry: it gets the recommended values.
@@ -303,6 +307,16 @@ NadReadResult Read_NAD_EC3(FILE *f, NadEC3Params *p, int in_section)
 
 // ---------------------------------------------------------------- compare and copy
 
+// 1 when a and b differ in one of the n double fields.
+template <typename Params>
+static int any_field_differs(const Params *a, const Params *b, double Params::*const *fields, unsigned n)
+{
+    for (unsigned i = 0; i < n; i++)
+        if (Nad_Differs(a->*fields[i], b->*fields[i]))
+            return 1;
+    return 0;
+}
+
 DiffResult Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b)
 {
     if (!a || !b)
@@ -310,15 +324,12 @@ DiffResult Compare_NAD_EC3_1(const NadEC3_1Params *a, const NadEC3_1Params *b)
     // Sub-records of versions 0 and 1 carry too little to tell sets apart.
     if (a->version < 2 || b->version < 2)
         return DIFF_NONE;
-    const double da[] = {a->gamma_M0, a->gamma_M1, a->gamma_M2, a->gamma_M0_acc,
-                         a->gamma_M1_acc, a->gamma_M2_acc, a->gamma_M_fi, a->lambda_LT0,
-                         a->beta_LT, a->f_value, a->kc};
-    const double db[] = {b->gamma_M0, b->gamma_M1, b->gamma_M2, b->gamma_M0_acc,
-                         b->gamma_M1_acc, b->gamma_M2_acc, b->gamma_M_fi, b->lambda_LT0,
-                         b->beta_LT, b->f_value, b->kc};
-    for (unsigned i = 0; i < sizeof da / sizeof da[0]; i++)
-        if (Nad_Differs(da[i], db[i]))
-            return DIFF_FOUND;
+    using P = NadEC3_1Params;
+    static double P::*const compared[] = {&P::gamma_M0,     &P::gamma_M1,     &P::gamma_M2,   &P::gamma_M0_acc,
+                                          &P::gamma_M1_acc, &P::gamma_M2_acc, &P::gamma_M_fi, &P::lambda_LT0,
+                                          &P::beta_LT,      &P::f_value,      &P::kc};
+    if (any_field_differs(a, b, compared, sizeof compared / sizeof compared[0]))
+        return DIFF_FOUND;
     return Diff_If(a->use_f_general_case != b->use_f_general_case || a->f_given != b->f_given ||
                    a->kc_from_table != b->kc_from_table);
 }
@@ -329,17 +340,13 @@ DiffResult Compare_NAD_EC3_8(const NadEC3_8Params *a, const NadEC3_8Params *b)
         return DIFF_FOUND;
     if (a->version <= 0 || b->version <= 0)
         return DIFF_NONE;
-    const double da[] = {a->gamma_M3, a->gamma_M4, a->gamma_M5, a->gamma_M6_ser,
-                         a->gamma_M7, a->gamma_M3_ser, a->eta, a->gamma_Mf_dt_low,
-                         a->gamma_Mf_sl_low, a->gamma_Mf_dt_high, a->gamma_Mf_sl_high,
-                         a->gamma_M_ser};
-    const double db[] = {b->gamma_M3, b->gamma_M4, b->gamma_M5, b->gamma_M6_ser,
-                         b->gamma_M7, b->gamma_M3_ser, b->eta, b->gamma_Mf_dt_low,
-                         b->gamma_Mf_sl_low, b->gamma_Mf_dt_high, b->gamma_Mf_sl_high,
-                         b->gamma_M_ser};
-    for (unsigned i = 0; i < sizeof da / sizeof da[0]; i++)
-        if (Nad_Differs(da[i], db[i]))
-            return DIFF_FOUND;
+    using P = NadEC3_8Params;
+    static double P::*const compared[] = {&P::gamma_M3,        &P::gamma_M4,         &P::gamma_M5,
+                                          &P::gamma_M6_ser,    &P::gamma_M7,         &P::gamma_M3_ser,
+                                          &P::eta,             &P::gamma_Mf_dt_low,  &P::gamma_Mf_sl_low,
+                                          &P::gamma_Mf_dt_high, &P::gamma_Mf_sl_high, &P::gamma_M_ser};
+    if (any_field_differs(a, b, compared, sizeof compared / sizeof compared[0]))
+        return DIFF_FOUND;
     return Diff_If(a->shear_lag_note != b->shear_lag_note);
 }
 

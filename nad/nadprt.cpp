@@ -10,8 +10,7 @@ int NadEC3RuleFlags[NAD_EC3_RULE_COUNT];
 
 void Reset_NAD_EC3_Rule_Flags(void)
 {
-    for (int &flag : NadEC3RuleFlags)
-        flag = 0;
+    Set_All_Rule_Flags(NadEC3RuleFlags, NAD_EC3_RULE_COUNT, 0);
 }
 
 void Set_NAD_EC3_Rule_Flags(void)
@@ -43,8 +42,7 @@ void Set_NAD_EC3_Rule_Flags(void)
         break;
     }
     if (App_All_Rules_Flag())
-        for (int i = 0; i < NAD_EC3_RULE_COUNT; i++)
-            r[i] = 1;
+        Set_All_Rule_Flags(r, NAD_EC3_RULE_COUNT, 1);
 }
 
 void Print_NAD_Heading_Text(FILE *f, const char *title)

@@ -35,8 +35,7 @@ static const Ec2AppRules ec2_app_rules[] = {
 
 void Reset_NAD_EC2_Rule_Flags(void)
 {
-    for (int &flag : NadEC2RuleFlags)
-        flag = 0;
+    Set_All_Rule_Flags(NadEC2RuleFlags, NAD_EC2_RULE_COUNT, 0);
 }
 
 void Set_NAD_EC2_Rule_Flags(void)

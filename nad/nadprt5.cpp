@@ -10,8 +10,7 @@ int NadEC5RuleFlags[NAD_EC5_RULE_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 void Reset_NAD_EC5_Rule_Flags(void)
 {
-    for (int &flag : NadEC5RuleFlags)
-        flag = 1;
+    Set_All_Rule_Flags(NadEC5RuleFlags, NAD_EC5_RULE_COUNT, 1);
 }
 
 void Set_NAD_EC5_Rule_Flags(void)
@@ -19,8 +18,7 @@ void Set_NAD_EC5_Rule_Flags(void)
     int *r = NadEC5RuleFlags;
     if (Set_Rule_Flags_From_Words(5, r, NAD_EC5_RULE_COUNT))
         return;
-    for (int i = 0; i < NAD_EC5_RULE_COUNT; i++)
-        r[i] = 1;
+    Set_All_Rule_Flags(r, NAD_EC5_RULE_COUNT, 1);
     if (App_All_Rules_Flag())
         return;
     int n = Get_App_Number();

@@ -11,10 +11,8 @@ int NadEC9RuleFlags[NAD_EC9_RULE_COUNT];
 
 void Reset_NAD_EC69_Rule_Flags(void)
 {
-    for (int &flag : NadEC6RuleFlags)
-        flag = 0;
-    for (int &flag : NadEC9RuleFlags)
-        flag = 0;
+    Set_All_Rule_Flags(NadEC6RuleFlags, NAD_EC6_RULE_COUNT, 0);
+    Set_All_Rule_Flags(NadEC9RuleFlags, NAD_EC9_RULE_COUNT, 0);
 }
 
 void Set_NAD_EC6_Rule_Flags(void)
@@ -32,8 +30,7 @@ void Set_NAD_EC9_Rule_Flags(void)
     int *r = NadEC9RuleFlags;
     if (Set_Rule_Flags_From_Words(9, r, NAD_EC9_RULE_COUNT))
         return;
-    for (int i = 0; i < NAD_EC9_RULE_COUNT; i++)
-        r[i] = 1;
+    Set_All_Rule_Flags(r, NAD_EC9_RULE_COUNT, 1);
 }
 
 void Print_NAD_EC6_Table(FILE *f)
