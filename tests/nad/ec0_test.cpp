@@ -163,11 +163,9 @@ TEST(NadEC0, RefusedBlocksLeaveTheRecord)
         good.substr(0, good.rfind(' ')),           // the last psi2E missing
         std::string(" 1.35 x\n"),
     };
-    for (const std::string &text : cases) {
-        NadEC0Params p = Scrambled(), before = p;
-        EXPECT_NE(Read_Text(text, &p, Read_Section), NAD_READ_OK);
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
-    }
+    const NadEC0Params p = Scrambled();
+    for (const std::string &text : cases)
+        EXPECT_NE(Read_Leaves_Record(text, p, Read_Section), NAD_READ_OK);
 }
 
 TEST(NadEC0, CompareAndCopy)

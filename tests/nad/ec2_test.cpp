@@ -168,13 +168,10 @@ TEST(NadEC2, RefusedBlocksLeaveTheRecord)
         {good.substr(0, good.rfind(" 200")), NAD_READ_FAILED},
         {good.substr(0, good.find("\n 18\n")), NAD_READ_FAILED},
     };
-    for (const auto &c : cases) {
-        NadEC2Params p;
-        Init_NAD_EC2_For_Norm(1, &p);
-        NadEC2Params before = p;
-        EXPECT_EQ(Read_Text(c.text, &p, Read_NAD_EC2), c.result);
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
-    }
+    NadEC2Params p;
+    Init_NAD_EC2_For_Norm(1, &p);
+    for (const auto &c : cases)
+        EXPECT_EQ(Read_Leaves_Record(c.text, p, Read_NAD_EC2), c.result);
 }
 
 TEST(NadEC2, CheckOptions)

@@ -154,35 +154,27 @@ TEST(NadEC3, RefusedBlocksLeaveTheRecord)
         {" 4 1 1.1 1.25 1 1 1.15 1 1\n", NAD_READ_FAILED},  // ends before the last line
         {"", NAD_READ_FAILED},
     };
-    for (const Case &c : ec3_1) {
-        NadEC3_1Params a, before;
-        Init_NAD_EC3_1_DE(&a);
-        a.gamma_M0 = 0.5;
-        before = a;
-        EXPECT_EQ(Read_Text(c.text, &a, Read_NAD_EC3_1), c.result) << c.text;
-        EXPECT_EQ(std::memcmp(&a, &before, sizeof a), 0) << c.text;
-    }
+    NadEC3_1Params a;
+    Init_NAD_EC3_1_DE(&a);
+    a.gamma_M0 = 0.5;
+    for (const Case &c : ec3_1)
+        EXPECT_EQ(Read_Leaves_Record(c.text, a, Read_NAD_EC3_1), c.result) << c.text;
     const Case ec3_8[] = {
         {" 5 1 1 1 1 1 1 3 1.2 1 1 1 1 1 7\n", NAD_READ_NEWER},
         {" 2 1 1 1 1 1 1 3\n", NAD_READ_FAILED},
         {" 4 1 1 1 1 1 1 3 1.2 1 1 1 1\n", NAD_READ_FAILED},
     };
-    for (const Case &c : ec3_8) {
-        NadEC3_8Params b, before;
-        Init_NAD_EC3_8(&b);
-        b.eta = 1.0;
-        before = b;
-        EXPECT_EQ(Read_Text(c.text, &b, Read_NAD_EC3_8), c.result) << c.text;
-        EXPECT_EQ(std::memcmp(&b, &before, sizeof b), 0) << c.text;
-    }
+    NadEC3_8Params b;
+    Init_NAD_EC3_8(&b);
+    b.eta = 1.0;
+    for (const Case &c : ec3_8)
+        EXPECT_EQ(Read_Leaves_Record(c.text, b, Read_NAD_EC3_8), c.result) << c.text;
     // A damaged EC3-8 sub-record refuses the whole part.
     std::string text = kRecommendedBlock;
     text.resize(text.size() - 10);
-    NadEC3Params p, before;
+    NadEC3Params p;
     Init_NAD_EC3_DE(&p);
-    before = p;
-    EXPECT_EQ(Read_Text(text, &p, Read3), NAD_READ_FAILED);
-    EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+    EXPECT_EQ(Read_Leaves_Record(text, p, Read3), NAD_READ_FAILED);
 }
 
 TEST(NadEC3, SectionWithoutEC3_8Block)

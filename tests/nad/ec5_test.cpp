@@ -133,14 +133,11 @@ TEST(NadEC5, RefusedBlocksLeaveTheRecord)
         {good.substr(0, good.rfind(" 1.300000")), NAD_READ_FAILED},
         {" 17\n", NAD_READ_FAILED},
     };
-    for (const auto &c : cases) {
-        NadEC5Params p;
-        Init_NAD_EC5(&p);
-        p.gamma_M_clt = 2.0;
-        NadEC5Params before = p;
-        EXPECT_EQ(Read_Text(c.text, &p, Read_Section), c.result);
-        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
-    }
+    NadEC5Params p;
+    Init_NAD_EC5(&p);
+    p.gamma_M_clt = 2.0;
+    for (const auto &c : cases)
+        EXPECT_EQ(Read_Leaves_Record(c.text, p, Read_Section), c.result);
 }
 
 TEST(NadEC5, CompareAndCopy)

@@ -31,13 +31,10 @@ TEST(NadEC6, ValuesBlockAndVersions)
     EXPECT_EQ(back.national_code, 1);
     EXPECT_DOUBLE_EQ(back.gamma_M_masonry[2], 1.5);
 
-    for (const char *text : {" 2\n 1\n 1.5 1.3 1.2 1.0\n", " 1\n 1\n 1.5 1.3\n", " 1\n"}) {
-        Init_NAD_EC6_DE(&back);
-        back.gamma_M_masonry_sls = 1.1;
-        NadEC6Params before = back;
-        EXPECT_NE(Read_Text(text, &back, Read_NAD_EC6), NAD_READ_OK) << text;
-        EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0) << text;
-    }
+    Init_NAD_EC6_DE(&back);
+    back.gamma_M_masonry_sls = 1.1;
+    for (const char *text : {" 2\n 1\n 1.5 1.3 1.2 1.0\n", " 1\n 1\n 1.5 1.3\n", " 1\n"})
+        EXPECT_NE(Read_Leaves_Record(text, back, Read_NAD_EC6), NAD_READ_OK) << text;
 }
 
 // The compare answers 1 for EQUAL records.
@@ -95,13 +92,10 @@ TEST(NadEC9, ValuesBlockAndVersions)
     EXPECT_DOUBLE_EQ(back.gamma_Mp_ser, 1.9);
     EXPECT_DOUBLE_EQ(back.c_constant, 1.1);
 
-    for (const char *text : {" 5 1 1 1 1 1 1 1 1 1 1 1\n", " 4 1 1.1 1.1 1.25\n", ""}) {
-        Init_NAD_EC9(&back);
-        back.gamma_Ma = 2.5;
-        NadEC9Params before = back;
-        EXPECT_NE(Read_Text(text, &back, Read_NAD_EC9), NAD_READ_OK) << text;
-        EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0) << text;
-    }
+    Init_NAD_EC9(&back);
+    back.gamma_Ma = 2.5;
+    for (const char *text : {" 5 1 1 1 1 1 1 1 1 1 1 1\n", " 4 1 1.1 1.1 1.25\n", ""})
+        EXPECT_NE(Read_Leaves_Record(text, back, Read_NAD_EC9), NAD_READ_OK) << text;
 }
 
 TEST(NadEC9, CompareAndCopy)

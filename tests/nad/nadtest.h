@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 #include <fstream>
@@ -51,6 +52,17 @@ int Read_Text(const std::string &text, R *rec, Fn read)
         return -1;
     int r = read(f, rec);
     std::fclose(f);
+    return r;
+}
+
+// Reads text with read into a copy of start, which a refused read must leave
+// byte for byte as it was; returns the read's result.
+template <typename R, typename Fn>
+int Read_Leaves_Record(const std::string &text, const R &start, Fn read)
+{
+    R rec = start;
+    int r = Read_Text(text, &rec, read);
+    EXPECT_EQ(std::memcmp(&rec, &start, sizeof rec), 0) << "record changed by '" << text << "'";
     return r;
 }
 

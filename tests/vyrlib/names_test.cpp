@@ -16,14 +16,17 @@ struct NameCase {
     int result;
 };
 
-template <typename F> void Check(const NameCase *cases, size_t n, F fn, const char *what)
+// Each case through fn in place: its result and the changed name; a null
+// name is refused with 0.
+template <size_t N, typename F> void Check(const NameCase (&cases)[N], F fn, const char *what)
 {
-    for (size_t i = 0; i < n; ++i) {
+    for (const NameCase &c : cases) {
         char buf[64];
-        strcpy(buf, cases[i].in);
-        EXPECT_EQ(fn(buf), cases[i].result) << what << " '" << cases[i].in << "'";
-        EXPECT_STREQ(buf, cases[i].out) << what << " '" << cases[i].in << "'";
+        strcpy(buf, c.in);
+        EXPECT_EQ(fn(buf), c.result) << what << " '" << c.in << "'";
+        EXPECT_STREQ(buf, c.out) << what << " '" << c.in << "'";
     }
+    EXPECT_EQ(fn(nullptr), 0) << what << " of null";
 }
 
 } // namespace
@@ -36,14 +39,12 @@ TEST(Names, TildeAndBlank)
         {"HEA~200", "HEA 200", 1},
         {"~x~", " x ", 1},
     };
-    Check(to_blank, std::size(to_blank), Convert_Tilde_To_Blank, "tilde to blank");
+    Check(to_blank, Convert_Tilde_To_Blank, "tilde to blank");
     const NameCase to_tilde[] = {
         {"IPE 300 S", "IPE~300~S", 1},
         {"", "", 1},
     };
-    Check(to_tilde, std::size(to_tilde), Convert_Blank_To_Tilde, "blank to tilde");
-    EXPECT_EQ(Convert_Tilde_To_Blank(nullptr), 0);
-    EXPECT_EQ(Convert_Blank_To_Tilde(nullptr), 0);
+    Check(to_tilde, Convert_Blank_To_Tilde, "blank to tilde");
 }
 
 TEST(Names, TrimmingAndRemoving)
@@ -54,15 +55,13 @@ TEST(Names, TrimmingAndRemoving)
         {"", "", 0},
         {"   ", "", 1},
     };
-    Check(trim, std::size(trim), Trim_Both_Ends, "trim");
+    Check(trim, Trim_Both_Ends, "trim");
     const NameCase remove[] = {
         {"  Lk 12  ", "Lk12", 1},
         {"   ", "", 0},
         {"", "", 0},
     };
-    Check(remove, std::size(remove), Remove_Blanks, "remove");
-    EXPECT_EQ(Trim_Both_Ends(nullptr), 0);
-    EXPECT_EQ(Remove_Blanks(nullptr), 0);
+    Check(remove, Remove_Blanks, "remove");
 }
 
 TEST(Names, PaddingToAFixedWidth)

@@ -24,13 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct PositionFile : ::testing::Test {
-    fs::path dir;
-    void SetUp() override
-    {
-        char templ[] = "/tmp/vyrposXXXXXX";
-        dir = mkdtemp(templ);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testutil::TempDir tmp{"vyrpos"};
+    fs::path dir{tmp.path};
     std::string Write(const std::string &bytes)
     {
         fs::path p = dir / "ABC1_07.TXT";

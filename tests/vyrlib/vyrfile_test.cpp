@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 
@@ -22,14 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ProjectDir : ::testing::Test {
-    fs::path dir;
-    void SetUp() override
-    {
-        char templ[] = "/tmp/vyrfileXXXXXX";
-        dir = mkdtemp(templ);
-        Set_File_Prefix((dir / "ABC1").c_str());
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testutil::TempDir tmp{"vyrfile"};
+    fs::path dir{tmp.path};
+    void SetUp() override { Set_File_Prefix((dir / "ABC1").c_str()); }
     void Touch(const char *name) { std::ofstream(dir / name) << "x"; }
 };
 
@@ -114,11 +110,9 @@ TEST_F(ProjectDir, MatchingRemovalTakesOnlyMatches)
 
 TEST(TempFiles, SixthIsRefusedAndSlotReused)
 {
-    char templ[] = "/tmp/vyrtempXXXXXX";
-    fs::path dir = mkdtemp(templ);
-    const char *old = getenv("TEMP");
-    std::string saved = old ? old : "";
-    setenv("TEMP", dir.c_str(), 1);
+    testutil::TempDir tmp{"vyrtemp"};
+    const fs::path dir = tmp.path;
+    testutil::EnvGuard temp("TEMP", dir.c_str());
 
     FILE *fp[5];
     for (int i = 0; i < 5; ++i) {
@@ -145,12 +139,16 @@ TEST(TempFiles, SixthIsRefusedAndSlotReused)
     ASSERT_NE(Get_Temp_File_Name(other), nullptr);
     EXPECT_STRNE(name, other);
     EXPECT_EQ(Get_Temp_File_Name(nullptr), nullptr);
+}
 
-    if (old)
-        setenv("TEMP", saved.c_str(), 1);
-    else
-        unsetenv("TEMP");
-    fs::remove_all(dir);
+// The first items of got are want, one by one.
+template <typename T> void Expect_Items(const T *got, std::initializer_list<T> want, const char *what)
+{
+    size_t i = 0;
+    for (T w : want) {
+        EXPECT_EQ(got[i], w) << what << "[" << i << "]";
+        ++i;
+    }
 }
 
 TEST(NumberLines, LinesAndStreams)
@@ -158,48 +156,35 @@ TEST(NumberLines, LinesAndStreams)
     FILE *fp = Stream_Of("1 2 x 4\n010 0x10 7abc 9\n");
     double d[4] = {9, 9, 9, 9};
     EXPECT_EQ(Read_Double_Line(fp, d, 4), 1);
-    EXPECT_EQ(d[0], 1);
-    EXPECT_EQ(d[1], 2);
-    EXPECT_EQ(d[2], 0);
-    EXPECT_EQ(d[3], 0);
+    Expect_Items(d, {1.0, 2.0, 0.0, 0.0}, "d");
     int v[4];
     EXPECT_EQ(Read_Int_Line(fp, v, 4), 1);
-    EXPECT_EQ(v[0], 8);
-    EXPECT_EQ(v[1], 16);
-    EXPECT_EQ(v[2], 7);
-    EXPECT_EQ(v[3], 9);
+    Expect_Items(v, {8, 16, 7, 9}, "v");
     EXPECT_EQ(Read_Int_Line(fp, v, 2), 0);
-    EXPECT_EQ(v[0], 0);
+    Expect_Items(v, {0}, "v at the end");
     EXPECT_EQ(Read_Double_Line(nullptr, d, 2), 0);
     fclose(fp);
 
     fp = Stream_Of("1.5\n-2e3\nWort 4\n");
     double r[3] = {9, 9, 9};
     EXPECT_EQ(Read_Doubles(fp, r, 3), 2);
-    EXPECT_EQ(r[0], 1.5);
-    EXPECT_EQ(r[1], -2000);
-    EXPECT_EQ(r[2], 0);
+    Expect_Items(r, {1.5, -2000.0, 0.0}, "r");
     EXPECT_EQ(Read_Doubles(fp, r, 0), 0);
     fclose(fp);
     // "nan" and "inf" scan as doubles but are no numbers: reading stops there.
     fp = Stream_Of("1 nan 3\n-inf 4\n5 inf nan 6\n");
     double n[3] = {9, 9, 9};
     EXPECT_EQ(Read_Double_Line(fp, n, 3), 1);
-    EXPECT_EQ(n[0], 1);
-    EXPECT_EQ(n[1], 0);
-    EXPECT_EQ(n[2], 0);
+    Expect_Items(n, {1.0, 0.0, 0.0}, "n of line 1");
     EXPECT_EQ(Read_Double_Line(fp, n, 2), 1);
-    EXPECT_EQ(n[0], 0);
-    EXPECT_EQ(n[1], 0);
+    Expect_Items(n, {0.0, 0.0}, "n of line 2");
     EXPECT_EQ(Read_Doubles(fp, n, 3), 1);
-    EXPECT_EQ(n[0], 5);
-    EXPECT_EQ(n[1], 0);
+    Expect_Items(n, {5.0, 0.0}, "n of the stream");
     fclose(fp);
     fp = Stream_Of(" 010\n0x1f ");
     int w[2];
     EXPECT_EQ(Read_Ints(fp, w, 2), 2);
-    EXPECT_EQ(w[0], 8);
-    EXPECT_EQ(w[1], 31);
+    Expect_Items(w, {8, 31}, "w");
     fclose(fp);
 }
 

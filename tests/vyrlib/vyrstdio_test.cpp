@@ -21,14 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path dir;
-    TempDir()
-    {
-        char templ[] = "/tmp/vyrstdioXXXXXX";
-        dir = mkdtemp(templ);
-    }
-    ~TempDir() { fs::remove_all(dir); }
+// A fresh folder for a test, removed with all it holds at its end.
+struct TempDir : testutil::TempDir {
+    fs::path dir{path};
+    TempDir() : testutil::TempDir("vyrstdio") {}
 };
 
 } // namespace
