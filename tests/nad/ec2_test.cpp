@@ -170,8 +170,7 @@ TEST(NadEC2, RefusedBlocksLeaveTheRecord)
     };
     NadEC2Params p;
     Init_NAD_EC2_For_Norm(1, &p);
-    for (const auto &c : cases)
-        EXPECT_EQ(Read_Leaves_Record(c.text, p, Read_NAD_EC2), c.result);
+    Expect_Read_Results(cases, p, Read_NAD_EC2);
 }
 
 TEST(NadEC2, CheckOptions)

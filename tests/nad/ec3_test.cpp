@@ -157,8 +157,7 @@ TEST(NadEC3, RefusedBlocksLeaveTheRecord)
     NadEC3_1Params a;
     Init_NAD_EC3_1_DE(&a);
     a.gamma_M0 = 0.5;
-    for (const Case &c : ec3_1)
-        EXPECT_EQ(Read_Leaves_Record(c.text, a, Read_NAD_EC3_1), c.result) << c.text;
+    Expect_Read_Results(ec3_1, a, Read_NAD_EC3_1);
     const Case ec3_8[] = {
         {" 5 1 1 1 1 1 1 3 1.2 1 1 1 1 1 7\n", NAD_READ_NEWER},
         {" 2 1 1 1 1 1 1 3\n", NAD_READ_FAILED},
@@ -167,8 +166,7 @@ TEST(NadEC3, RefusedBlocksLeaveTheRecord)
     NadEC3_8Params b;
     Init_NAD_EC3_8(&b);
     b.eta = 1.0;
-    for (const Case &c : ec3_8)
-        EXPECT_EQ(Read_Leaves_Record(c.text, b, Read_NAD_EC3_8), c.result) << c.text;
+    Expect_Read_Results(ec3_8, b, Read_NAD_EC3_8);
     // A damaged EC3-8 sub-record refuses the whole part.
     std::string text = kRecommendedBlock;
     text.resize(text.size() - 10);

@@ -136,8 +136,7 @@ TEST(NadEC5, RefusedBlocksLeaveTheRecord)
     NadEC5Params p;
     Init_NAD_EC5(&p);
     p.gamma_M_clt = 2.0;
-    for (const auto &c : cases)
-        EXPECT_EQ(Read_Leaves_Record(c.text, p, Read_Section), c.result);
+    Expect_Read_Results(cases, p, Read_Section);
 }
 
 TEST(NadEC5, CompareAndCopy)

@@ -66,6 +66,15 @@ int Read_Leaves_Record(const std::string &text, const R &start, Fn read)
     return r;
 }
 
+// Each case's text (a member text) read into a copy of start: the read
+// answers the case's result and leaves the record as it was.
+template <typename Cases, typename R, typename Fn>
+void Expect_Read_Results(const Cases &cases, const R &start, Fn read)
+{
+    for (const auto &c : cases)
+        EXPECT_EQ(Read_Leaves_Record(c.text, start, read), c.result) << c.text;
+}
+
 // Writes a record, reads it back into a record of the same type with read,
 // and writes that again: the two texts must be equal.
 template <typename R>

@@ -1,13 +1,24 @@
 // Stand-in host tools for the tests of this folder: small shell scripts in a
-// temporary EXEC folder, and the files they read and write.
+// temporary EXEC folder, and the files they read and write; and the fixture
+// of a test that works in a temporary folder.
 #pragma once
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/testutil.h"
+
+// A fixture with a fresh temporary folder, dir, for each test; it is
+// removed with all it holds after the test.
+struct TempDirTest : ::testing::Test {
+    testutil::TempDir tmp{"vyrtest"};
+    std::filesystem::path dir{tmp.path};
+};
 
 inline void Write_All(const std::string &path, const std::string &bytes)
 {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/testutil.h"
+#include "tests/vyrlib/standin.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,9 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PositionFile : ::testing::Test {
-    testutil::TempDir tmp{"vyrpos"};
-    fs::path dir{tmp.path};
+struct PositionFile : TempDirTest {
     std::string Write(const std::string &bytes)
     {
         fs::path p = dir / "ABC1_07.TXT";

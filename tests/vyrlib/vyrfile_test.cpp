@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/testutil.h"
+#include "tests/vyrlib/standin.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,9 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ProjectDir : ::testing::Test {
-    testutil::TempDir tmp{"vyrfile"};
-    fs::path dir{tmp.path};
+struct ProjectDir : TempDirTest {
     void SetUp() override { Set_File_Prefix((dir / "ABC1").c_str()); }
     void Touch(const char *name) { std::ofstream(dir / name) << "x"; }
 };
