@@ -13,7 +13,8 @@ enum { BOLT_GROUP_SIZE = 100 };
 // A few results of one kind kept under the inputs they come from: the key is
 // built on zeroed bytes (no stray padding) and compared byte for byte; once
 // all N places are taken the oldest entry makes room.
-template <typename Key, typename Value, int N> struct KeptResults {
+template <typename Key, typename Value, int N>
+struct KeptResults {
     struct Entry {
         Key key;
         Value value;

@@ -1242,8 +1242,8 @@ void print_part_bending(const NtCheck &c, const PartBending &b)
         Set_OLI_Indent(indent);
     }
     if (c.explain) {
-        Print_OLI_Text(c.file, "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n", D,
-                       tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
+        Print_OLI_Text(c.file, "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n",
+                       D, tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
         Print_OLI_Text(c.file, "%sN = N╬\\Rd╬r%s%s  ê  f╬\\y╬r/└╬\\M0╬r = N╬\\Rd╬r%s(%s)  ê  N╬\\Rd╬r\n", D,
                        tz ? Format_Static_Text(",  M╬\\y╬r = N╬\\Rd╬r%se╬\\z╬r", OLI_Mult_Dot) : "",
                        ty ? ",  M╬\\z╬r = N╬\\Rd╬r╬/.╬re╬\\y╬r" : "", OLI_Mult_Dot, terms);
@@ -1442,7 +1442,6 @@ bool any_undetermined(const double *v, int last)
     return false;
 }
 
-
 // The names of the connecting part and of the web, the letter of its
 // resistances, the number of legs and the part's grade by kind; returns the
 // heading of the connecting part (none for a fin plate).
@@ -1582,8 +1581,8 @@ bool shear_resistance(NtCheck &c, ShearList &shear)
         c.failed = true;
     if (k && c.head) {
         Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D, c.letter,
-                       k, kn(vmin));
+        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
+                       c.letter, k, kn(vmin));
     }
     if (k && c.fin && c.eccs)
         return check_redistribution(c, shear, k, vmin);
@@ -1605,8 +1604,8 @@ void normal_resistance(NtCheck &c, const ShearList &shear)
     c.s->n_rd_nt = k ? nmin : 0.0;
     if (k && c.head) {
         Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n",
-                       OLI_Line_Prefix, N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, kn(nmin));
+        Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix,
+                       N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, kn(nmin));
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "host/hostmsg.h"
 #include "material/stprofio.h"
+#include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
 
 #include <functional>
@@ -17,11 +19,7 @@ namespace gelenkio_test { namespace {
 
 namespace {
 
-struct Record {
-    GelenkanschlRecord r{};
-    Record() { Init_Gelenkanschl(&r); }
-    ~Record() { Free_Gelenkanschl(&r); }
-};
+using Record = Test_Gelenkanschl_Record;
 
 class GelenkanschlBlock : public ::testing::Test {
 protected:
@@ -56,12 +54,7 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
         s.a_w_h = 3.0;
         break;
     case GELENKANSCHL_END_PLATE:
-        s.end_plate.t = 12.0;
-        s.end_plate.b = 150.0;
-        s.end_plate.l = 200.0;
-        s.ht_n_z = 3;
-        s.ht_p_z[1] = 60.0;
-        s.ht_e_x0 = 35.0;
+        Set_Test_Default_End_Plate(&m);
         s.notch_top = 0;
         break;
     case GELENKANSCHL_FIN_PLATE:
