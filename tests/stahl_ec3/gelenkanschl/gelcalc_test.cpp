@@ -31,23 +31,9 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
 {
     ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
     GelenkanschlModel &m = r.model;
-    m.kind = kind;
-    GelenkanschlSide &s = m.side[0];
-    switch (kind) {
-    case GELENKANSCHL_CLEATS_WELDED:
-        s.a_w = 5.0;
-        break;
-    case GELENKANSCHL_END_PLATE:
-        Set_Test_Default_End_Plate(&m);
-        break;
-    case GELENKANSCHL_FIN_PLATE:
+    Set_Test_Connection_Kind(&m, kind);
+    if (kind == GELENKANSCHL_FIN_PLATE)
         Set_Test_Fin_Plate(&m);
-        break;
-    case GELENKANSCHL_SEATED:
-        m.ht_support = GELENKANSCHL_HT_FLANGE;
-        break;
-    default: break;
-    }
     if (two_sides) {
         Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
         m.side[1].present = 1;

@@ -18,15 +18,30 @@ inline void Set_Test_Fin_Plate(GelenkanschlModel *m)
     s.a_w = 5.0;
 }
 
-// An end plate 200 x 150 x 12 mm on side 0 with three bolt rows (the second
-// pitch 60 mm) at e_x,0 = 35 mm; the kind is left as it is.
-inline void Set_Test_Default_End_Plate(GelenkanschlModel *m)
+// The kind of connection on side 0 of the default connection with its parts
+// as the calculation and block tests take them: welded cleats with a_w =
+// 5 mm; an end plate 200 x 150 x 12 mm with three bolt rows (the second
+// pitch 60 mm) at e_x,0 = 35 mm; a seat on a column flange. A fin plate is
+// the caller's.
+inline void Set_Test_Connection_Kind(GelenkanschlModel *m, int kind)
 {
+    m->kind = kind;
     GelenkanschlSide &s = m->side[0];
-    s.end_plate.t = 12.0;
-    s.end_plate.b = 150.0;
-    s.end_plate.l = 200.0;
-    s.ht_n_z = 3;
-    s.ht_p_z[1] = 60.0;
-    s.ht_e_x0 = 35.0;
+    switch (kind) {
+    case GELENKANSCHL_CLEATS_WELDED:
+        s.a_w = 5.0;
+        break;
+    case GELENKANSCHL_END_PLATE:
+        s.end_plate.t = 12.0;
+        s.end_plate.b = 150.0;
+        s.end_plate.l = 200.0;
+        s.ht_n_z = 3;
+        s.ht_p_z[1] = 60.0;
+        s.ht_e_x0 = 35.0;
+        break;
+    case GELENKANSCHL_SEATED:
+        m->ht_support = GELENKANSCHL_HT_FLANGE;
+        break;
+    default: break;
+    }
 }

@@ -46,15 +46,13 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
 {
     ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
     GelenkanschlModel &m = r.model;
-    m.kind = kind;
+    Set_Test_Connection_Kind(&m, kind);
     GelenkanschlSide &s = m.side[0];
     switch (kind) {
     case GELENKANSCHL_CLEATS_WELDED:
-        s.a_w = 5.0;
         s.a_w_h = 3.0;
         break;
     case GELENKANSCHL_END_PLATE:
-        Set_Test_Default_End_Plate(&m);
         s.notch_top = 0;
         break;
     case GELENKANSCHL_FIN_PLATE:
@@ -66,9 +64,6 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
         s.nt_p_x[0] = 50.0;
         s.nt_fastener.washers = 2;
         m.fin_hinge_at_face = 0;
-        break;
-    case GELENKANSCHL_SEATED:
-        m.ht_support = GELENKANSCHL_HT_FLANGE;
         break;
     default: break;
     }
