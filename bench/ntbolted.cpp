@@ -7,57 +7,22 @@
 #include "host/hostmsg.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// The side of the bolted-part tests with the ECCS rules on or off, the model
+// safety checked, ü_u 75, a weld of 5 mm and a tension of 20 kN.
 void fill_side(GelenkanschlModel &m, GelenkanschlResult &r, int kind, int eccs)
 {
-    m = GelenkanschlModel{}; // the initialisation leaves the eccentricities alone
-    Init_Gelenkanschl_Model(&m);
-    r = GelenkanschlResult{};
-    m.kind = kind;
+    (void)Set_Test_NT_Side(&m, &r, kind); // the M20 8.8 always passes
     m.eccs_design = eccs;
     m.check_model_safety = 1;
-    m.partial_factors.gamma_M0 = 1.0;
-    m.partial_factors.gamma_M2 = 1.25;
-    m.face_distance = 4.3;
     GelenkanschlSide &s = m.side[0];
-    s.present = 1;
-    s.nt_profile.type = PROFILE_I;
-    s.nt_profile.h = 300.0;
-    s.nt_profile.t_w = 7.1;
-    s.nt_profile.A_vz = 2568.0;
-    s.nt_profile.z_s = 150.0;
-    s.nt_profile.d_w = 248.6;
-    Init_Material_Defaults(&s.nt_profile.material);
-    s.fin_plate.t = 10.0;
-    s.fin_plate.b = 150.0;
-    s.fin_plate.l = 100.0;
-    Init_Material_Defaults(&s.fin_plate.mat);
-    s.cleat_profile.type = PROFILE_ANGLE;
-    s.cleat_profile.h = 100.0;
-    s.cleat_profile.t_w = 10.0;
-    s.cleat_profile.rolled = 1;
-    s.cleat_profile.r = 12.0;
-    Init_Material_Defaults(&s.cleat_profile.material);
-    s.b_a = 150.0;
-    s.ue_o = 75.0;
     s.ue_u = 75.0;
-    s.s = 10.0;
     s.a_w = 5.0;
-    Init_Fastener_Defaults(&s.nt_fastener);
-    s.nt_fastener.bolt_class = 5;
-    s.nt_fastener.large_width = 0;
-    (void)Check_Fastener(&s.nt_fastener, nullptr, 0); // the M20 8.8 always passes
-    s.nt_bolt_option = 1;
-    s.nt_n_z = 2;
-    s.nt_e_z0 = 40.0;
-    s.nt_p_z[0] = 70.0;
-    s.nt_n_x = 1;
-    s.nt_e_x0 = 40.0;
-    r.vz_ed[0] = 100e3;
     r.n_ed[0] = 20e3;
 }
 

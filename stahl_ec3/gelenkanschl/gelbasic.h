@@ -6,8 +6,46 @@
 // kN, kNm, cm² and cm³ and go into the paragraph the caller has opened.
 #pragma once
 #include <cstdio>
+#include <cstring>
 
 enum { BOLT_GROUP_SIZE = 100 };
+
+// A few results of one kind kept under the inputs they come from: the key is
+// built on zeroed bytes (no stray padding) and compared byte for byte; once
+// all N places are taken the oldest entry makes room.
+template <typename Key, typename Value, int N>
+struct KeptResults {
+    struct Entry {
+        Key key;
+        Value value;
+    };
+    int count = 0, next = 0;
+    Entry entry[N];
+
+    // The value kept under key (the earliest of equal keys), null for none.
+    const Value *Find(const Key &key) const
+    {
+        for (int i = 0; i < count; ++i)
+            if (std::memcmp(&entry[i].key, &key, sizeof key) == 0)
+                return &entry[i].value;
+        return nullptr;
+    }
+    // Keeps value under key in the next place.
+    void Keep(const Key &key, const Value &value)
+    {
+        Entry &e = entry[next];
+        std::memcpy(static_cast<void *>(&e.key), &key, sizeof key);
+        e.value = value;
+        next = (next + 1) % N;
+        if (count < N)
+            ++count;
+    }
+    // Everything kept forgotten.
+    void Clear()
+    {
+        count = next = 0;
+    }
+};
 
 // The current heading level of the hinged-connection print sections: the
 // calculation sets it to 1 before each level-1 heading and raises it by one

@@ -77,30 +77,43 @@ double Calc_HT_Bolt_Force(const HtCheck *c, int i, double vy, double vz, double 
 
 namespace {
 
-// The inputs of one bolt's bearing resistance besides the bolt and the
-// plate's grade, on zeroed bytes so that they compare byte for byte.
+// The inputs of one bolt's bearing resistance: the bolt, the plate's grade
+// and the rest, on zeroed bytes so that they compare byte for byte.
 struct BearingInputs {
     double gamma_M2, t, b, l, e1, p1, e2, p2;
     int shear_planes, spare;
-};
-
-struct BearingMemo {
-    BearingInputs inputs;
     FastenerRecord bolt;
     MaterialRecord grade;
+};
+
+// What came of one bolt's bearing resistance.
+struct BearingOutcome {
     CheckResult outcome;
     bool refused;
     double fb;
 };
 
+// The inputs of one bolt's shear resistance.
+struct BoltShearInputs {
+    FastenerRecord bolt;
+    int threads;
+    double gamma_M2;
+};
+
+// What came of one bolt's shear resistance.
+struct BoltShearOutcome {
+    CheckResult outcome;
+    double f_v;
+};
+
 // What a search keeps of the main-beam side while keeping is on: the bolts'
-// bearing resistances here, their shear resistances in the shear store
-// further down (see Keep_HT_Bolt_Resistances). The oldest entry makes room.
+// bearing resistances and their shear resistances (the sides may hold
+// different bolts), see Keep_HT_Bolt_Resistances. The oldest entry makes room.
 enum { KEPT_BEARINGS = 64, KEPT_SHEARS = 4 };
 struct KeptResistances {
     bool on;
-    int bearings, next_bearing;
-    BearingMemo bearing[KEPT_BEARINGS];
+    KeptResults<BearingInputs, BearingOutcome, KEPT_BEARINGS> bearing;
+    KeptResults<BoltShearInputs, BoltShearOutcome, KEPT_SHEARS> shear;
 };
 KeptResistances kept;
 
@@ -124,18 +137,15 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     in.e2 = e2;
     in.p2 = p2;
     in.shear_planes = shear_planes;
+    std::memcpy(static_cast<void *>(&in.bolt), bolt, sizeof in.bolt);
+    std::memcpy(static_cast<void *>(&in.grade), &plate->mat, sizeof in.grade);
     const bool keep = kept.on && !file && !out;
-    if (keep)
-        for (int i = 0; i < kept.bearings; ++i) {
-            const BearingMemo &e = kept.bearing[i];
-            if (std::memcmp(&e.inputs, &in, sizeof in) == 0 && std::memcmp(&e.bolt, bolt, sizeof *bolt) == 0 &&
-                std::memcmp(&e.grade, &plate->mat, sizeof e.grade) == 0) {
-                *fb = e.fb;
-                if (refused)
-                    *refused = e.refused;
-                return e.outcome;
-            }
-        }
+    if (const BearingOutcome *e = keep ? kept.bearing.Find(in) : nullptr) {
+        *fb = e->fb;
+        if (refused)
+            *refused = e->refused;
+        return e->outcome;
+    }
     PlateBearingComponent b;
     Init_Plate_Bearing(&b);
     b.standardised = 0;
@@ -162,18 +172,8 @@ CheckResult Calc_Gelenkanschl_Bolt_Bearing(const FastenerRecord *bolt, const Pla
     }
     if (refused)
         *refused = refusal;
-    if (keep) {
-        BearingMemo &e = kept.bearing[kept.next_bearing];
-        e.inputs = in;
-        std::memcpy(static_cast<void *>(&e.bolt), bolt, sizeof *bolt);
-        std::memcpy(static_cast<void *>(&e.grade), &plate->mat, sizeof e.grade);
-        e.outcome = outcome;
-        e.refused = refusal;
-        e.fb = *fb;
-        kept.next_bearing = (kept.next_bearing + 1) % KEPT_BEARINGS;
-        if (kept.bearings < KEPT_BEARINGS)
-            ++kept.bearings;
-    }
+    if (keep)
+        kept.bearing.Keep(in, BearingOutcome{outcome, refusal, *fb});
     return outcome;
 }
 
@@ -432,23 +432,6 @@ void print_shear_formula_line(const HtCheck *c)
         Print_OLI_Text(c->out, ",  V╬\\Rd╬r = min V╬\\Rd,i╬r\n");
 }
 
-// The inputs and the outcome of one bolt's shear resistance.
-struct BoltShearMemo {
-    FastenerRecord bolt;
-    int threads;
-    double gamma_M2;
-    CheckResult outcome;
-    double f_v;
-};
-
-// The bolts' shear resistances kept while keeping is on (the sides may hold
-// different bolts); the oldest makes room.
-struct BoltShearStore {
-    int count, next;
-    BoltShearMemo entry[KEPT_SHEARS];
-};
-BoltShearStore bolt_shear_store;
-
 // F_v,Rd of one bolt in single shear into *f_v; CHECK_FAILED when the
 // component refuses the bolt or cannot work it out. Without a print-list file
 // and while keeping is on, a result is taken over when the bolt record
@@ -457,17 +440,16 @@ CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
 {
     const FastenerRecord &bolt = c->sd->ht_fastener;
     const int threads = (c->sd->ht_bolt_option & 1) ? 1 : 0;
-    BoltShearStore &store = bolt_shear_store;
+    BoltShearInputs in;
+    std::memset(static_cast<void *>(&in), 0, sizeof in);
+    std::memcpy(static_cast<void *>(&in.bolt), &bolt, sizeof bolt);
+    in.threads = threads;
+    in.gamma_M2 = c->gM2;
     const bool keep = kept.on && !c->file;
-    if (keep)
-        for (int i = 0; i < store.count; ++i) {
-            const BoltShearMemo &e = store.entry[i];
-            if (e.threads == threads && std::memcmp(&e.gamma_M2, &c->gM2, sizeof e.gamma_M2) == 0 &&
-                std::memcmp(&e.bolt, &bolt, sizeof bolt) == 0) {
-                *f_v = e.f_v;
-                return e.outcome;
-            }
-        }
+    if (const BoltShearOutcome *e = keep ? kept.shear.Find(in) : nullptr) {
+        *f_v = e->f_v;
+        return e->outcome;
+    }
     BoltsShearComponent b;
     Init_Bolts_Shear(&b);
     b.standardised = 0;
@@ -481,17 +463,8 @@ CheckResult bolt_shear_resistance(const HtCheck *c, double *f_v)
             ? CHECK_FAILED
             : CHECK_PASSED;
     *f_v = b.shear_result;
-    if (keep) {
-        BoltShearMemo &e = store.entry[store.next];
-        std::memcpy(static_cast<void *>(&e.bolt), &bolt, sizeof bolt);
-        e.threads = threads;
-        e.gamma_M2 = c->gM2;
-        e.outcome = outcome;
-        e.f_v = *f_v;
-        store.next = (store.next + 1) % KEPT_SHEARS;
-        if (store.count < KEPT_SHEARS)
-            ++store.count;
-    }
+    if (keep)
+        kept.shear.Keep(in, BoltShearOutcome{outcome, *f_v});
     return outcome;
 }
 
@@ -589,8 +562,8 @@ void calc_bolts_in_shear(HtCheck *c)
 void Keep_HT_Bolt_Resistances(int on)
 {
     kept.on = on != 0;
-    kept.bearings = kept.next_bearing = 0;
-    bolt_shear_store.count = bolt_shear_store.next = 0;
+    kept.bearing.Clear();
+    kept.shear.Clear();
 }
 
 CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int no_loads, int side,

@@ -67,21 +67,30 @@ int pitch_count(int n)
     return n - 1 > GELENKANSCHL_MAX_PITCHES ? GELENKANSCHL_MAX_PITCHES : n - 1;
 }
 
-void print_row_pitches(BoltLine &line, int n_z, const double *p_z)
+// The pitches p_axis,i-(i+1) of n bolts along one axis, one item each.
+void print_pitches(BoltLine &line, const char *axis, int n, const double *p)
 {
-    for (int i = 0; i < pitch_count(n_z); ++i) {
+    for (int i = 0; i < pitch_count(n); ++i) {
         line.next();
-        Print_OLI_Text(line.file, "p╬\\z,%d-%d╬r = %.1lf mm", i + 1, i + 2, p_z[i]);
+        Print_OLI_Text(line.file, "p╬\\%s,%d-%d╬r = %.1lf mm", axis, i + 1, i + 2, p[i]);
     }
+}
+
+// The opening of a bolt line: the rows n_z with e_z,0 and their pitches, the
+// bolts' place (where) named for cleats bolted at both beams; the line then
+// stands at its next item.
+void print_bolt_rows(BoltLine &line, const char *where, int n_z, double e_z0, const double *p_z)
+{
+    Print_OLI_Text(line.file, "%sSchrauben%s: n╬\\z╬r = %d, e╬\\z,0╬r = %.1lf mm", P, where, n_z, e_z0);
+    print_pitches(line, "z", n_z, p_z);
+    line.next();
 }
 
 void print_ht_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FILE *file, int extra_info)
 {
-    Print_OLI_Text(file, "%sSchrauben%s: n╬\\z╬r = %d, e╬\\z,0╬r = %.1lf mm", P,
-                   kind == GELENKANSCHL_CLEATS_BOLTED ? " am Hauptträger (HT)" : "", s->ht_n_z, s->ht_e_z0);
     BoltLine line{file};
-    print_row_pitches(line, s->ht_n_z, s->ht_p_z);
-    line.next();
+    print_bolt_rows(line, kind == GELENKANSCHL_CLEATS_BOLTED ? " am Hauptträger (HT)" : "", s->ht_n_z, s->ht_e_z0,
+                    s->ht_p_z);
     if (s->ht_n_x == 4)
         Print_OLI_Text(file, "n╬\\x╬r = %d, ", s->ht_n_x);
     Print_OLI_Text(file, "e╬\\x,0╬r = %.1lf mm", s->ht_e_x0);
@@ -94,16 +103,11 @@ void print_ht_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FI
 
 void print_nt_bolts(const GelenkanschlSide *s, int kind, int common_fastener, FILE *file, int extra_info)
 {
-    Print_OLI_Text(file, "%sSchrauben%s: n╬\\z╬r = %d, e╬\\z,0╬r = %.1lf mm", P,
-                   kind == GELENKANSCHL_CLEATS_BOLTED ? " am Nebenträger (NT)" : "", s->nt_n_z, s->nt_e_z0);
     BoltLine line{file};
-    print_row_pitches(line, s->nt_n_z, s->nt_p_z);
-    line.next();
+    print_bolt_rows(line, kind == GELENKANSCHL_CLEATS_BOLTED ? " am Nebenträger (NT)" : "", s->nt_n_z, s->nt_e_z0,
+                    s->nt_p_z);
     Print_OLI_Text(file, "n╬\\x╬r = %d, e╬\\x,0╬r = %.1lf mm", s->nt_n_x, s->nt_e_x0);
-    for (int j = 0; j < pitch_count(s->nt_n_x); ++j) {
-        line.next();
-        Print_OLI_Text(file, "p╬\\x,%d-%d╬r = %.1lf mm", j + 1, j + 2, s->nt_p_x[j]);
-    }
+    print_pitches(line, "x", s->nt_n_x, s->nt_p_x);
     line.end();
     if (!common_fastener)
         Print_Fastener(&s->nt_fastener, s->nt_bolt_option & 1, 22, file, extra_info);

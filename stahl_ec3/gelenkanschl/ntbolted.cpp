@@ -442,14 +442,15 @@ unsigned bearing_sources_number(const NtCheck &c, bool web)
 // byte for byte), whether its data check passed and the resistance. They do
 // not depend on the loads, so every combination after the first takes them
 // from here without building the component.
-struct BearingMemo {
-    unsigned calc = 0;
-    bool used = false;
-    unsigned sources = 0;
+struct BearingKey {
+    unsigned calc, sources;
     BearingInputs inputs;
-    bool passed = false;
-    double result = 0.0;
 };
+struct BearingOutcome {
+    bool passed;
+    double result;
+};
+using BearingMemo = KeptResults<BearingKey, BearingOutcome, 1>;
 std::vector<BearingMemo> bearing_memo;
 
 BearingMemo *bearing_memo_slot(const NtCheck &c, bool web, bool vertical, int bolt)
@@ -511,10 +512,14 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
     BearingMemo *memo = file || calc == 0 || sources == 0
                             ? nullptr
                             : bearing_memo_slot(c, web, vertical, row * std::max(c.nx, 1) + col);
-    const bool known = memo && memo->used && memo->calc == calc && memo->sources == sources &&
-                       std::memcmp(&memo->inputs, &in, sizeof in) == 0;
-    bool passed = known && memo->passed;
-    double result = known ? memo->result : 0.0;
+    BearingKey key;
+    std::memset(static_cast<void *>(&key), 0, sizeof key);
+    key.calc = calc;
+    key.sources = sources;
+    std::memcpy(static_cast<void *>(&key.inputs), &in, sizeof in);
+    const BearingOutcome *known = memo ? memo->Find(key) : nullptr;
+    bool passed = known && known->passed;
+    double result = known ? known->result : 0.0;
     if (!known) {
         PlateBearingComponent comp;
         std::memcpy(static_cast<void *>(&comp), &blank_bearing(), sizeof comp);
@@ -538,14 +543,8 @@ double bearing_resistance(NtCheck &c, bool web, bool vertical, int row, int col,
         if (passed)
             (void)Calc_Plate_Bearing(&comp, file, file ? 1 : 0); // a resistance not above 0 is judged below
         result = comp.result;
-        if (memo) {
-            memo->calc = calc;
-            memo->used = true;
-            memo->sources = sources;
-            std::memcpy(static_cast<void *>(&memo->inputs), &in, sizeof in);
-            memo->passed = passed;
-            memo->result = result;
-        }
+        if (memo)
+            memo->Keep(key, BearingOutcome{passed, result});
     }
     if (!passed) {
         print_datacheck(c);
@@ -1092,25 +1091,44 @@ void bearing_under_normal(NtCheck &c, bool web, double v_shear, const GroupLoad 
     print_total(c, true, take(n), nullptr, n);
 }
 
-void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
+// Numbers the normal-force resistances in the order they are found and keeps
+// each in the list (one past the list's slots is counted, not kept).
+struct NormalTake {
+    NormalList &L;
+    int k = 0;
+    int operator()(double v)
+    {
+        ++k;
+        if (k <= N_SLOTS)
+            L.v[k] = v;
+        L.last = k;
+        return k;
+    }
+};
+
+// The heading of the normal-force part (none for a connection plate) with the
+// ECCS partial factor under tension.
+void print_normal_heading(const NtCheck &c, double N)
 {
-    const char *D = OLI_Line_Prefix;
-    GelenkanschlResult *res = c.result;
-    const GelenkanschlModel *m = c.model;
-    const double N = res->n_ed[c.side], NA = std::fabs(N);
-    const double vz = res->vz_ed[c.side];
-    const bool compression = N < -NO_LOAD;
-    const bool with_vz = std::fabs(vz) >= NO_LOAD;
-    double &u_normal = res->u_normal[c.side];
-    const bool headed = c.head && !m->connection_plate;
+    const bool headed = c.head && !c.model->connection_plate;
     if (headed) {
         End_OLI_Para(c.file);
         Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Normalkrafttragfähigkeit");
         Gelenkanschl_Heading_Level++;
         Add_OLI_Space_Before(0.3);
         if (c.eccs && N > NO_LOAD)
-            Print_OLI_Text(c.file, "%sSicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = %.2lf\n", D, c.gamma_mu);
+            Print_OLI_Text(c.file, "%sSicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = %.2lf\n", OLI_Line_Prefix, c.gamma_mu);
     }
+}
+
+// The forces on the bolt group under the normal force; with the ECCS rules
+// without the shear force, whose eccentricity moment joins M_Ed (said in the
+// details).
+GroupLoad normal_group_load(const NtCheck &c)
+{
+    const GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side];
+    const double vz = res->vz_ed[c.side];
     GroupLoad g{-N, vz, res->my_ed[c.side]};
     if (c.eccs) {
         g.vz = 0.0;
@@ -1120,49 +1138,55 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
             Print_OLI_Text(c.file,
                            "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (V╬\\Ed╬r = 0 "
                            "ê M╬\\Ed╬r = %.2lf kNm).\n",
-                           D, g.mx * 1e-6);
+                           OLI_Line_Prefix, g.mx * 1e-6);
             Add_OLI_Space_Before(0.3);
         }
     }
-    double tabs[5] = {10, 23, 36, 51, 66};
-    if (c.file)
-        Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
-    int k = 0;
-    auto take = [&](double v) {
-        ++k;
-        if (k <= N_SLOTS)
-            L.v[k] = v;
-        L.last = k;
-        return k;
-    };
-    const bool bolts = !c.hollow && c.count > 0;
-    if (bolts) {
-        if (!first_pass(c, g)) {
-            c.failed = true;
-            return;
-        }
-        // Bolts in shear.
-        if (!c.eccs && S.b1.value != 0.0 && with_vz) {
-            begin_check(c, "%sSchrauben mit Abscheren", "");
-            double n1 = -1.0;
-            if (S.b1.value > 0.0) {
-                double u = Round_Utilisation(std::fabs(vz) / S.b1.value);
-                n1 = u > 0.0 ? NA / u : -1.0;
-                raise_util(u_normal, u);
-            } else {
-                raise_util(u_normal, -1.0);
-            }
-            if (c.head)
-                Print_OLI_Text(c.file, "%sBerechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit\n", D);
-            int kk = take(n1);
-            print_total(c, true, kk, c.brief ? "" : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit), n1);
+    return g;
+}
+
+// The bolts in shear and the bearing of the connecting part under the normal
+// force; without the ECCS rules and with a shear force the shear part's bolt
+// resistance scaled to N_Ed. False when the group cannot take the
+// eccentricity moment.
+bool bolts_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, NormalTake &take)
+{
+    const char *D = OLI_Line_Prefix;
+    GelenkanschlResult *res = c.result;
+    const double NA = std::fabs(res->n_ed[c.side]);
+    const double vz = res->vz_ed[c.side];
+    const bool with_vz = std::fabs(vz) >= NO_LOAD;
+    double &u_normal = res->u_normal[c.side];
+    if (!first_pass(c, g))
+        return false;
+    // Bolts in shear.
+    if (!c.eccs && S.b1.value != 0.0 && with_vz) {
+        begin_check(c, "%sSchrauben mit Abscheren", "");
+        double n1 = -1.0;
+        if (S.b1.value > 0.0) {
+            double u = Round_Utilisation(std::fabs(vz) / S.b1.value);
+            n1 = u > 0.0 ? NA / u : -1.0;
+            raise_util(u_normal, u);
         } else {
-            take(0.0);
-            L.v[1] = bolts_in_shear(c, g, NA, true, u_normal).value;
+            raise_util(u_normal, -1.0);
         }
-        // Bearing of the connecting part.
-        bearing_under_normal(c, false, S.b2.value, g, take, L.v);
+        if (c.head)
+            Print_OLI_Text(c.file, "%sBerechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit\n", D);
+        int kk = take(n1);
+        print_total(c, true, kk, c.brief ? "" : Format_Static_Text("N╬\\%d,Ed╬r / max U╬\\i╬r", c.digit), n1);
+    } else {
+        take(0.0);
+        take.L.v[1] = bolts_in_shear(c, g, NA, true, u_normal).value;
     }
+    // Bearing of the connecting part.
+    bearing_under_normal(c, false, S.b2.value, g, take, take.L.v);
+    return true;
+}
+
+// The section of the connecting part in tension (net with bolts) or
+// compression, and its block tearing in tension without the ECCS rules.
+void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &take)
+{
     // Section of the connecting part.
     if (!compression && !c.hollow && bolts) {
         begin_check(c, "%s mit Zug (Netto)", c.part);
@@ -1185,68 +1209,93 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
         print_total(c, true, take(c.n * veff), c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "",
                     c.n * veff);
     }
-    // Bending of the connecting part by the eccentricities of the normal force.
-    if (!c.eccs) {
-        double A = c.t * c.hp, Wy = c.t * c.hp * c.hp / 6.0, Wz = c.hp * c.t * c.t / 6.0;
-        double e_z = c.zs - c.s->ue_o - c.hp / 2.0;
-        double e_y = c.hollow ? 0.0 : (c.t + c.tw) / 2.0;
-        if (!c.fin) {
-            const SteelProfile *cp = &c.s->cleat_profile;
-            double r_c = cp->rolled ? cp->r : cp->a_o * SQRT2;
-            if (c.s->s < c.t + 0.001 + r_c)
-                e_y = 0.0;
-        }
-        if (std::fabs(e_z) > PRESENT || std::fabs(e_y) > PRESENT) {
-            begin_check(c, "%s mit Biegung", c.part);
-            double sum = 0.0;
-            if (A > PRESENT)
-                sum += 1.0 / A;
-            // Either sign of an eccentricity bends the part.
-            if (Wy > PRESENT && std::fabs(e_z) >= PRESENT)
-                sum += std::fabs(e_z) / Wy;
-            if (Wz > PRESENT && std::fabs(e_y) > PRESENT)
-                sum += std::fabs(e_y) / Wz;
-            double nrd = c.gM0 >= 0.001 && sum > 1e-8 ? c.fy / (c.gM0 * sum) : 0.0;
-            if (c.head) {
-                Print_OLI_Text(c.file, "%s╬sNachweis", D);
-                if (std::fabs(e_y) > PRESENT)
-                    Print_OLI_Text(c.file, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r = %.1lf mm", e_y);
-                const bool tz = std::fabs(e_z) >= PRESENT, ty = std::fabs(e_y) > PRESENT;
-                char terms[120];
-                std::snprintf(terms, sizeof terms, "1/A%s%s", tz ? " + e╬\\z╬r/W╬\\y╬r" : "",
-                              ty ? " + e╬\\y╬r/W╬\\z╬r" : "");
-                Print_OLI_Text(c.file, "╬r\n%sNormalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (%s) = %.2lf kN\n",
-                               D, terms, kn(nrd));
-                if (c.level != 1) {
-                    double indent = Get_OLI_Indent();
-                    Set_OLI_Indent(indent + 0.3);
-                    Print_OLI_Text(c.file,
-                                   "%smit  A = %.2lf cm²,  W╬\\y╬r = %.2lf cm³,  e╬\\z╬r = %.1lf mm,  W╬\\z╬r = %.2lf "
-                                   "cm³,  e╬\\y╬r = %.1lf mm\n",
-                                   D, A * 0.01, Wy * 0.001, e_z, Wz * 0.001, e_y);
-                    Set_OLI_Indent(indent);
-                }
-                if (c.explain) {
-                    Print_OLI_Text(
-                        c.file, "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n",
-                        D, tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
-                    Print_OLI_Text(c.file, "%sN = N╬\\Rd╬r%s%s  ê  f╬\\y╬r/└╬\\M0╬r = N╬\\Rd╬r%s(%s)  ê  N╬\\Rd╬r\n", D,
-                                   tz ? Format_Static_Text(",  M╬\\y╬r = N╬\\Rd╬r%se╬\\z╬r", OLI_Mult_Dot) : "",
-                                   ty ? ",  M╬\\z╬r = N╬\\Rd╬r╬/.╬re╬\\y╬r" : "", OLI_Mult_Dot, terms);
-                }
-            }
-            int mult = c.fin ? 1 : 2;
-            if (nrd > PRESENT)
-                print_total(c, true, take(mult * nrd), mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
-                            mult * nrd);
-            else if (c.head)
-                Print_OLI_Text(c.file, "%sNachweis nicht erforderlich %s\n", D, Get_OLI_Alert_Blue());
-        }
+}
+
+// The section values and eccentricities of the connecting part's bending
+// check.
+struct PartBending {
+    double A, Wy, Wz, e_z, e_y, nrd;
+};
+
+// The bending check's lines: the eccentricity moment, N_Rd with its formula
+// and (not in the brief list) the section values, with the explanation on
+// request.
+void print_part_bending(const NtCheck &c, const PartBending &b)
+{
+    const char *D = OLI_Line_Prefix;
+    const double e_z = b.e_z, e_y = b.e_y;
+    Print_OLI_Text(c.file, "%s╬sNachweis", D);
+    if (std::fabs(e_y) > PRESENT)
+        Print_OLI_Text(c.file, " einschl. Exzentrizitätsmoment infolge e╬\\y╬r = %.1lf mm", e_y);
+    const bool tz = std::fabs(e_z) >= PRESENT, ty = std::fabs(e_y) > PRESENT;
+    char terms[120];
+    std::snprintf(terms, sizeof terms, "1/A%s%s", tz ? " + e╬\\z╬r/W╬\\y╬r" : "", ty ? " + e╬\\y╬r/W╬\\z╬r" : "");
+    Print_OLI_Text(c.file, "╬r\n%sNormalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (%s) = %.2lf kN\n", D, terms,
+                   kn(b.nrd));
+    if (c.level != 1) {
+        double indent = Get_OLI_Indent();
+        Set_OLI_Indent(indent + 0.3);
+        Print_OLI_Text(c.file,
+                       "%smit  A = %.2lf cm²,  W╬\\y╬r = %.2lf cm³,  e╬\\z╬r = %.1lf mm,  W╬\\z╬r = %.2lf "
+                       "cm³,  e╬\\y╬r = %.1lf mm\n",
+                       D, b.A * 0.01, b.Wy * 0.001, e_z, b.Wz * 0.001, e_y);
+        Set_OLI_Indent(indent);
     }
+    if (c.explain) {
+        Print_OLI_Text(c.file, "%sErläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = N/A%s%s\n",
+                       D, tz ? " + M╬\\y╬r/W╬\\y╬r" : "", ty ? " + M╬\\z╬r/W╬\\z╬r" : "");
+        Print_OLI_Text(c.file, "%sN = N╬\\Rd╬r%s%s  ê  f╬\\y╬r/└╬\\M0╬r = N╬\\Rd╬r%s(%s)  ê  N╬\\Rd╬r\n", D,
+                       tz ? Format_Static_Text(",  M╬\\y╬r = N╬\\Rd╬r%se╬\\z╬r", OLI_Mult_Dot) : "",
+                       ty ? ",  M╬\\z╬r = N╬\\Rd╬r╬/.╬re╬\\y╬r" : "", OLI_Mult_Dot, terms);
+    }
+}
+
+// Bending of the connecting part by the eccentricities of the normal force
+// (not with the ECCS rules; none without an eccentricity).
+void part_bending_under_normal(NtCheck &c, NormalTake &take)
+{
+    if (c.eccs)
+        return;
+    double A = c.t * c.hp, Wy = c.t * c.hp * c.hp / 6.0, Wz = c.hp * c.t * c.t / 6.0;
+    double e_z = c.zs - c.s->ue_o - c.hp / 2.0;
+    double e_y = c.hollow ? 0.0 : (c.t + c.tw) / 2.0;
+    if (!c.fin) {
+        const SteelProfile *cp = &c.s->cleat_profile;
+        double r_c = cp->rolled ? cp->r : cp->a_o * SQRT2;
+        if (c.s->s < c.t + 0.001 + r_c)
+            e_y = 0.0;
+    }
+    if (!(std::fabs(e_z) > PRESENT || std::fabs(e_y) > PRESENT))
+        return;
+    begin_check(c, "%s mit Biegung", c.part);
+    double sum = 0.0;
+    if (A > PRESENT)
+        sum += 1.0 / A;
+    // Either sign of an eccentricity bends the part.
+    if (Wy > PRESENT && std::fabs(e_z) >= PRESENT)
+        sum += std::fabs(e_z) / Wy;
+    if (Wz > PRESENT && std::fabs(e_y) > PRESENT)
+        sum += std::fabs(e_y) / Wz;
+    double nrd = c.gM0 >= 0.001 && sum > 1e-8 ? c.fy / (c.gM0 * sum) : 0.0;
+    if (c.head)
+        print_part_bending(c, PartBending{A, Wy, Wz, e_z, e_y, nrd});
+    int mult = c.fin ? 1 : 2;
+    if (nrd > PRESENT)
+        print_total(c, true, take(mult * nrd), mult == 2 ? Format_Static_Text("2%sN╬\\Rd╬r", OLI_Mult_Dot) : "",
+                    mult * nrd);
+    else if (c.head)
+        Print_OLI_Text(c.file, "%sNachweis nicht erforderlich %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
+}
+
+// The web of the secondary beam under the normal force: the bearing at its
+// bolts, its section (a flat bar, or notched at top and bottom) and its block
+// tearing in tension without the ECCS rules.
+void web_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, bool compression, NormalTake &take)
+{
     // Bearing of the secondary-beam web.
     const bool web_bolts = !c.hollow && c.nx > 0 && c.nz > 0;
     if (web_bolts)
-        bearing_under_normal(c, true, S.b8.value, g, take, L.v);
+        bearing_under_normal(c, true, S.b8.value, g, take, take.L.v);
     // Section of the web.
     const GelenkanschlSide *s = c.s;
     bool flat = c.ptype == PROFILE_FLAT;
@@ -1269,6 +1318,28 @@ void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
         if (v > PRESENT)
             print_total(c, true, take(v), "V╬\\eff,Rd╬r", v);
     }
+}
+
+// The normal-force resistances of the side into L, numbered in the order of
+// the checks.
+void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
+{
+    const double N = c.result->n_ed[c.side];
+    const bool compression = N < -NO_LOAD;
+    print_normal_heading(c, N);
+    const GroupLoad g = normal_group_load(c);
+    double tabs[5] = {10, 23, 36, 51, 66};
+    if (c.file)
+        Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+    NormalTake take{L};
+    const bool bolts = !c.hollow && c.count > 0;
+    if (bolts && !bolts_under_normal(c, S, g, take)) {
+        c.failed = true;
+        return;
+    }
+    part_under_normal(c, compression, bolts, take);
+    part_bending_under_normal(c, take);
+    web_under_normal(c, S, g, compression, take);
 }
 
 } // namespace
@@ -1371,40 +1442,13 @@ bool any_undetermined(const double *v, int last)
     return false;
 }
 
-} // namespace
-
-CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int side, FILE *file,
-                                      int level, int intermediate, int explanation)
+// The names of the connecting part and of the web, the letter of its
+// resistances, the number of legs and the part's grade by kind; returns the
+// heading of the connecting part (none for a fin plate).
+const char *name_parts(NtCheck &c)
 {
-    if (!model || side < 0 || side > 1 || !model->side[side].present)
-        return CHECK_PASSED;
-    GelenkanschlSide *s = &model->side[side];
-    const bool hollow = Is_Side_Hollow_Section(s) != 0;
-    s->v_rd_nt = 0.0;
-    s->n_rd_nt = 0.0;
-    KindGuard guard{model, model->kind};
-    if (model->kind == GELENKANSCHL_CLEATS_WELDED && hollow)
-        model->kind = GELENKANSCHL_CLEATS_BOLTED;
-    const int kind = model->kind;
-    if (kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_FIN_PLATE)
-        return CHECK_PASSED;
-    const char *D = OLI_Line_Prefix;
-
-    NtCheck c{};
-    c.model = model;
-    c.result = result;
-    c.s = s;
-    c.side = side;
-    c.digit = side + 1;
-    c.file = file;
-    c.level = level;
-    c.explain = explanation;
-    c.head = file && level > 0;
-    c.det = c.head && intermediate;
-    c.brief = level == 1;
-    c.eccs = model->eccs_design != 0;
-    c.hollow = hollow;
-    c.fin = kind == GELENKANSCHL_FIN_PLATE;
+    const GelenkanschlSide *s = c.s;
+    const bool hollow = c.hollow;
     const char *heading = nullptr;
     if (!c.fin) {
         c.part = hollow ? "T-Steg" : "Winkelschenkel 1";
@@ -1414,13 +1458,22 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         c.n = hollow ? 0 : 2;
         c.mat = &s->cleat_profile.material;
     } else {
-        bool plate = model->connection_plate != 0;
+        bool plate = c.model->connection_plate != 0;
         c.part = plate ? "Anschlussblech" : "Fahnenblech";
         c.letter = plate ? "p" : "F";
         c.web = plate ? "Nebenträger" : (hollow ? "Hohlprofil (NT)" : "Trägersteg (NT)");
         c.n = hollow ? 0 : 1;
         c.mat = &s->fin_plate.mat;
     }
+    return heading;
+}
+
+// The partial factors, the connecting part's and the secondary beam's
+// dimensions and grades, and the side's bolt layout with its slot direction.
+void take_dimensions(NtCheck &c, int kind)
+{
+    const GelenkanschlModel *model = c.model;
+    const GelenkanschlSide *s = c.s;
     c.gM0 = model->partial_factors.gamma_M0;
     c.gM2 = model->partial_factors.gamma_M2;
     c.f_red = c.eccs ? ECCS_SHEAR_DIVISOR : 1.0;
@@ -1456,7 +1509,141 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         c.slot_mode = BOLT_GROUP_Y_ONLY;
     else if (c.hole == HOLE_SHORT_SLOT_PAR || c.hole == HOLE_LONG_SLOT_PAR)
         c.slot_mode = BOLT_GROUP_Z_ONLY;
-    c.count = hollow ? 0 : std::max(c.nz, 0) * std::max(c.nx, 0);
+    c.count = c.hollow ? 0 : std::max(c.nz, 0) * std::max(c.nx, 0);
+}
+
+// The fin plate's plastic redistribution under the ECCS rules for the
+// governing shear resistance k; false when it is not given and its conditions
+// are not waived: the side then has no shear resistance and the combination
+// is flagged.
+bool check_redistribution(NtCheck &c, const ShearList &shear, int k, double vmin)
+{
+    FinPlateResistances r{};
+    r.v_min = vmin;
+    r.governing = k;
+    r.v1 = shear.v[1];
+    r.v1h = shear.b1.h;
+    r.v1v = shear.b1.v;
+    r.v2 = shear.v[2];
+    r.v2h = shear.b2.h;
+    r.v2v = shear.b2.v;
+    r.v6 = shear.v[6];
+    r.v7 = shear.v[7];
+    r.v8 = shear.v[8];
+    r.v8h = shear.b8.h;
+    r.v8v = shear.b8.v;
+    if (Check_Fin_Plate_Redistribution(&r, c.letter, c.file, c.head, c.det) != CHECK_PASSED &&
+        !c.model->ignore_eccs_conditions) {
+        c.s->v_rd_nt = -1.0;
+        c.result->u_shear[c.side] = 0.0;
+        c.result->result_flags |= GELENKANSCHL_RESULT_NO_REDISTRIBUTION;
+        return false;
+    }
+    return true;
+}
+
+// The shear part of the side: its heading, the bolt group's first pass, the
+// resistances into shear, the governing one (v_rd_nt) with its line and the
+// fin plate's redistribution; false when the side cannot be verified.
+bool shear_resistance(NtCheck &c, ShearList &shear)
+{
+    const char *D = OLI_Line_Prefix;
+    FILE *file = c.file;
+    const GelenkanschlResult *result = c.result;
+    const int side = c.side;
+    const double N = result->n_ed[side];
+    if (c.head) {
+        End_OLI_Para(file);
+        Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Querkrafttragfähigkeit");
+        Add_OLI_Space_Before(0.3);
+        if (c.eccs && std::fabs(N) > NO_LOAD && c.det && c.level >= 2) {
+            Print_OLI_Text(file,
+                           "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (N╬\\Ed╬r = "
+                           "0 ê M╬\\Ed╬r = %.2lf kNm).\n",
+                           D, result->my_ed[side] * 1e-6);
+            Add_OLI_Space_Before(0.3);
+        }
+    }
+    double first_tabs[5] = {10, 23, 36, 51, 66};
+    if (file)
+        Set_OLI_Tab_Stops(2, nullptr, first_tabs, 5);
+    GroupLoad g{c.eccs ? 0.0 : -N, result->vz_ed[side], result->my_ed[side]};
+    if (!first_pass(c, g))
+        return false;
+    double tabs[5] = {10, 25, 40, 55, 70};
+    if (file)
+        Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
+    shear_part(c, shear);
+    double vmin;
+    int k = governing_of(shear.v, shear.last, vmin);
+    c.s->v_rd_nt = vmin;
+    if (any_undetermined(shear.v, shear.last))
+        c.failed = true;
+    if (k && c.head) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
+                       c.letter, k, kn(vmin));
+    }
+    if (k && c.fin && c.eccs)
+        return check_redistribution(c, shear, k, vmin);
+    return true;
+}
+
+// The normal-force part of the side: the resistances, the governing one
+// (n_rd_nt, 0 for none) with its line.
+void normal_resistance(NtCheck &c, const ShearList &shear)
+{
+    const double N = c.result->n_ed[c.side];
+    NormalList normal;
+    normal_part(c, shear, normal);
+    double nmin;
+    const int last = std::min(normal.last, N_SLOTS);
+    int k = governing_of(normal.v, last, nmin);
+    if (any_undetermined(normal.v, last))
+        c.failed = true;
+    c.s->n_rd_nt = k ? nmin : 0.0;
+    if (k && c.head) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(c.file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", OLI_Line_Prefix,
+                       N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, kn(nmin));
+    }
+}
+
+} // namespace
+
+CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int side, FILE *file,
+                                      int level, int intermediate, int explanation)
+{
+    if (!model || side < 0 || side > 1 || !model->side[side].present)
+        return CHECK_PASSED;
+    GelenkanschlSide *s = &model->side[side];
+    const bool hollow = Is_Side_Hollow_Section(s) != 0;
+    s->v_rd_nt = 0.0;
+    s->n_rd_nt = 0.0;
+    KindGuard guard{model, model->kind};
+    if (model->kind == GELENKANSCHL_CLEATS_WELDED && hollow)
+        model->kind = GELENKANSCHL_CLEATS_BOLTED;
+    const int kind = model->kind;
+    if (kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_FIN_PLATE)
+        return CHECK_PASSED;
+
+    NtCheck c{};
+    c.model = model;
+    c.result = result;
+    c.s = s;
+    c.side = side;
+    c.digit = side + 1;
+    c.file = file;
+    c.level = level;
+    c.explain = explanation;
+    c.head = file && level > 0;
+    c.det = c.head && intermediate;
+    c.brief = level == 1;
+    c.eccs = model->eccs_design != 0;
+    c.hollow = hollow;
+    c.fin = kind == GELENKANSCHL_FIN_PLATE;
+    const char *heading = name_parts(c);
+    take_dimensions(c, kind);
 
     if (!result || refuse_input(c))
         return CHECK_FAILED;
@@ -1477,82 +1664,12 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
 
     fill_pattern(c);
     ShearList shear;
-    const double V = std::fabs(result->vz_ed[side]);
-    const double N = result->n_ed[side];
-    if (V >= NO_LOAD) {
-        if (c.head) {
-            End_OLI_Para(file);
-            Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Querkrafttragfähigkeit");
-            Add_OLI_Space_Before(0.3);
-            if (c.eccs && std::fabs(N) > NO_LOAD && c.det && level >= 2) {
-                Print_OLI_Text(file,
-                               "%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (N╬\\Ed╬r = "
-                               "0 ê M╬\\Ed╬r = %.2lf kNm).\n",
-                               D, result->my_ed[side] * 1e-6);
-                Add_OLI_Space_Before(0.3);
-            }
-        }
-        double first_tabs[5] = {10, 23, 36, 51, 66};
-        if (file)
-            Set_OLI_Tab_Stops(2, nullptr, first_tabs, 5);
-        GroupLoad g{c.eccs ? 0.0 : -N, result->vz_ed[side], result->my_ed[side]};
-        if (!first_pass(c, g))
-            return finish(true);
-        double tabs[5] = {10, 25, 40, 55, 70};
-        if (file)
-            Set_OLI_Tab_Stops(2, nullptr, tabs, 5);
-        shear_part(c, shear);
-        double vmin;
-        int k = governing_of(shear.v, shear.last, vmin);
-        s->v_rd_nt = vmin;
-        if (any_undetermined(shear.v, shear.last))
-            c.failed = true;
-        if (k && c.head) {
-            Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%s╬BQuerkrafttragfähigkeit: min V╬\\Rd,%s╬r╬B = V╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
-                           c.letter, k, kn(vmin));
-        }
-        if (k && c.fin && c.eccs) {
-            FinPlateResistances r{};
-            r.v_min = vmin;
-            r.governing = k;
-            r.v1 = shear.v[1];
-            r.v1h = shear.b1.h;
-            r.v1v = shear.b1.v;
-            r.v2 = shear.v[2];
-            r.v2h = shear.b2.h;
-            r.v2v = shear.b2.v;
-            r.v6 = shear.v[6];
-            r.v7 = shear.v[7];
-            r.v8 = shear.v[8];
-            r.v8h = shear.b8.h;
-            r.v8v = shear.b8.v;
-            if (Check_Fin_Plate_Redistribution(&r, c.letter, file, c.head, c.det) != CHECK_PASSED &&
-                !model->ignore_eccs_conditions) {
-                s->v_rd_nt = -1.0;
-                result->u_shear[side] = 0.0;
-                result->result_flags |= GELENKANSCHL_RESULT_NO_REDISTRIBUTION;
-                return finish(true);
-            }
-        }
-    }
-
-    if (!(std::fabs(N) >= NO_LOAD)) {
+    if (std::fabs(result->vz_ed[side]) >= NO_LOAD && !shear_resistance(c, shear))
+        return finish(true);
+    if (!(std::fabs(result->n_ed[side]) >= NO_LOAD)) {
         s->n_rd_nt = 0.0;
         return finish(c.failed);
     }
-    NormalList normal;
-    normal_part(c, shear, normal);
-    double nmin;
-    const int last = std::min(normal.last, N_SLOTS);
-    int k = governing_of(normal.v, last, nmin);
-    if (any_undetermined(normal.v, last))
-        c.failed = true;
-    s->n_rd_nt = k ? nmin : 0.0;
-    if (k && c.head) {
-        Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s╬B%stragfähigkeit: min N╬\\Rd,%s╬r╬B = N╬\\Rd,%d╬r╬B = %.1lf kN╬r\n", D,
-                       N < -NO_LOAD ? "Druck" : "Normalkraft", c.letter, k, kn(nmin));
-    }
+    normal_resistance(c, shear);
     return finish(c.failed);
 }

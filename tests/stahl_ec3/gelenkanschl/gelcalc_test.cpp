@@ -8,6 +8,7 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
 #include "tests/testutil.h"
 
@@ -21,11 +22,7 @@ namespace gelcalc_test { namespace {
 
 namespace {
 
-struct Record {
-    GelenkanschlRecord r{};
-    Record() { Init_Gelenkanschl(&r); }
-    ~Record() { Free_Gelenkanschl(&r); }
-};
+using Record = Test_Gelenkanschl_Record;
 
 // A connection of the kind on one or two sides with three load combinations
 // at the hinge: shear forces of 20, 40 and 10 kN on each present side (the
@@ -34,28 +31,9 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
 {
     ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
     GelenkanschlModel &m = r.model;
-    m.kind = kind;
-    GelenkanschlSide &s = m.side[0];
-    switch (kind) {
-    case GELENKANSCHL_CLEATS_WELDED:
-        s.a_w = 5.0;
-        break;
-    case GELENKANSCHL_END_PLATE:
-        s.end_plate.t = 12.0;
-        s.end_plate.b = 150.0;
-        s.end_plate.l = 200.0;
-        s.ht_n_z = 3;
-        s.ht_p_z[1] = 60.0;
-        s.ht_e_x0 = 35.0;
-        break;
-    case GELENKANSCHL_FIN_PLATE:
+    Set_Test_Connection_Kind(&m, kind);
+    if (kind == GELENKANSCHL_FIN_PLATE)
         Set_Test_Fin_Plate(&m);
-        break;
-    case GELENKANSCHL_SEATED:
-        m.ht_support = GELENKANSCHL_HT_FLANGE;
-        break;
-    default: break;
-    }
     if (two_sides) {
         Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
         m.side[1].present = 1;
@@ -481,6 +459,15 @@ struct GelForce : GelCalc {
         Copy_Gelenkanschl(&r, w);
         w->loads_verified = 1;
     }
+
+    // The design forces of the working record's first combination with
+    // their print into out (the paragraph closed).
+    CheckResult Forces()
+    {
+        const CheckResult r = Calc_Design_Forces(&res, 0, out.f, 1);
+        End_OLI_Para(out.f);
+        return r;
+    }
 };
 
 TEST_F(GelForce, ForcesAtTheHingeAreMovedToTheReferencePoint)
@@ -488,8 +475,7 @@ TEST_F(GelForce, ForcesAtTheHingeAreMovedToTheReferencePoint)
     Work(GELENKANSCHL_CLEATS_BOLTED, true, GELENKLASTEN_MODE_HINGE);
     w->loads.rows_b[0].V2z = 10000.0;
     w->model.side[1].ecc[0] = -50.0;
-    ASSERT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_PASSED);
-    End_OLI_Para(out.f);
+    ASSERT_EQ(Forces(), CHECK_PASSED);
     const std::string text = out.text();
     EXPECT_EQ(res.vz_ed[1], -10000.0);
     EXPECT_EQ(res.my_ed[1], -500000.0);
@@ -507,8 +493,7 @@ TEST_F(GelForce, ForcesAtTheReferencePointCarryNoMoment)
     Work(GELENKANSCHL_FIN_PLATE, false, GELENKLASTEN_MODE_REFERENCE);
     w->loads.rows_a[0].V1z = 10000.0;
     w->model.side[0].ecc[0] = -80.0;
-    ASSERT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_PASSED);
-    End_OLI_Para(out.f);
+    ASSERT_EQ(Forces(), CHECK_PASSED);
     const std::string text = out.text();
     EXPECT_EQ(res.vz_ed[0], 10000.0);
     EXPECT_EQ(res.my_ed[0], 0.0);
@@ -522,16 +507,14 @@ TEST_F(GelForce, EccsRefusesCompressionAndIgnoresTransverseForces)
     w->model.eccs_design = 1;
     GelenklastenRow &row = w->loads.rows_b[0];
     row.N2 = -5000.0;
-    EXPECT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_FAILED);
-    End_OLI_Para(out.f);
+    EXPECT_EQ(Forces(), CHECK_FAILED);
     EXPECT_EQ(res.result_flags, GELENKANSCHL_RESULT_COMPRESSION_SIDE1);
     EXPECT_NE(out.text().find("Der Lastfall wird nicht nachgewiesen"), std::string::npos) << out.text();
 
     out.clear();
     res = GelenkanschlResult{};
     row.N2 = -0.05;
-    EXPECT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_FAILED);
-    End_OLI_Para(out.f);
+    EXPECT_EQ(Forces(), CHECK_FAILED);
     EXPECT_EQ(res.result_flags, 0);
     EXPECT_EQ(out.text().find("ECCS"), std::string::npos) << out.text();
 
@@ -540,8 +523,7 @@ TEST_F(GelForce, EccsRefusesCompressionAndIgnoresTransverseForces)
     row.N2 = 0.0;
     row.V1y = 0.05;
     w->model.side[0].ecc[0] = -1.0; // M_z = 0.05 Nmm
-    EXPECT_EQ(Calc_Design_Forces(&res, 0, out.f, 1), CHECK_PASSED);
-    End_OLI_Para(out.f);
+    EXPECT_EQ(Forces(), CHECK_PASSED);
     EXPECT_EQ(res.vy_ed[0], 0.0);
     EXPECT_EQ(res.mz_ed[0], 0.0);
     EXPECT_EQ(out.text().find("ignoriert"), std::string::npos) << out.text();

@@ -2,6 +2,7 @@
 // grade and bolts, accessors.
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -9,12 +10,7 @@ namespace gelenkanschl_test { namespace {
 
 namespace {
 
-// A record in zeroed storage, freed at the end.
-struct Record {
-    GelenkanschlRecord r{};
-    Record() { Init_Gelenkanschl(&r); }
-    ~Record() { Free_Gelenkanschl(&r); }
-};
+using Record = Test_Gelenkanschl_Record;
 
 TEST(Gelenkanschl, InitialisationSetsTheInitialValues)
 {

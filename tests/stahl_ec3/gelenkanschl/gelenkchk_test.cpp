@@ -4,6 +4,7 @@
 
 #include "host/hostmsg.h"
 #include "itools/verdict.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
 
 #include <cmath>
@@ -15,11 +16,7 @@ namespace gelenkchk_test { namespace {
 
 namespace {
 
-struct Record {
-    GelenkanschlRecord r{};
-    Record() { Init_Gelenkanschl(&r); }
-    ~Record() { Free_Gelenkanschl(&r); }
-};
+using Record = Test_Gelenkanschl_Record;
 
 class GelenkanschlCheck : public ::testing::Test {
 protected:

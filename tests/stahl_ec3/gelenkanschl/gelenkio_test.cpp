@@ -7,6 +7,8 @@
 
 #include "host/hostmsg.h"
 #include "material/stprofio.h"
+#include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
 
 #include <functional>
@@ -17,11 +19,7 @@ namespace gelenkio_test { namespace {
 
 namespace {
 
-struct Record {
-    GelenkanschlRecord r{};
-    Record() { Init_Gelenkanschl(&r); }
-    ~Record() { Free_Gelenkanschl(&r); }
-};
+using Record = Test_Gelenkanschl_Record;
 
 class GelenkanschlBlock : public ::testing::Test {
 protected:
@@ -48,20 +46,13 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
 {
     ASSERT_EQ(Set_Gelenkanschl_Defaults(&r), CHECK_PASSED);
     GelenkanschlModel &m = r.model;
-    m.kind = kind;
+    Set_Test_Connection_Kind(&m, kind);
     GelenkanschlSide &s = m.side[0];
     switch (kind) {
     case GELENKANSCHL_CLEATS_WELDED:
-        s.a_w = 5.0;
         s.a_w_h = 3.0;
         break;
     case GELENKANSCHL_END_PLATE:
-        s.end_plate.t = 12.0;
-        s.end_plate.b = 150.0;
-        s.end_plate.l = 200.0;
-        s.ht_n_z = 3;
-        s.ht_p_z[1] = 60.0;
-        s.ht_e_x0 = 35.0;
         s.notch_top = 0;
         break;
     case GELENKANSCHL_FIN_PLATE:
@@ -73,9 +64,6 @@ void make_connection(GelenkanschlRecord &r, int kind, bool two_sides)
         s.nt_p_x[0] = 50.0;
         s.nt_fastener.washers = 2;
         m.fin_hinge_at_face = 0;
-        break;
-    case GELENKANSCHL_SEATED:
-        m.ht_support = GELENKANSCHL_HT_FLANGE;
         break;
     default: break;
     }

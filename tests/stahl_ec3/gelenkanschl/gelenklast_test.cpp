@@ -32,6 +32,15 @@ void set_row(GelenklastenRow *r, const char *name, double n1, double v1z, double
     r->V2y = v2y;
 }
 
+// The block text read into t: the reader's result.
+IoResult read_block(const std::string &text, GelenklastenTable *t)
+{
+    FILE *f = testutil::Stream_Of(text);
+    const IoResult r = Read_Gelenklasten(f, t);
+    std::fclose(f);
+    return r;
+}
+
 TEST(Gelenklasten, AllocGivesAtLeastOneBlankRowAndReallocatesFreshRows)
 {
     Table a;
@@ -176,9 +185,7 @@ TEST(Gelenklasten, BlockPadsNamesWithTildesAndReadsThemBack)
     EXPECT_STREQ(a.t.rows_a[0].name, "LK 1"); // writing leaves the names trimmed
 
     Table b;
-    FILE *f = testutil::Stream_Of(text);
-    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(read_block(text, &b.t), IO_OK);
     ASSERT_EQ(b.t.count, 1);
     EXPECT_STREQ(b.t.rows_a[0].name, "LK 1");
     EXPECT_EQ(b.t.rows_a[0].V1z, -2000.25);
@@ -201,9 +208,7 @@ TEST(Gelenklasten, LongNamesAreCutAtFortyAndControlCharactersWrittenAsBlanks)
     EXPECT_EQ(lines[2], " " + std::string(40, 'x'));
     EXPECT_EQ(lines[4], " A~B~C" + std::string(35, '~'));
     Table b;
-    FILE *f = testutil::Stream_Of(text);
-    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(read_block(text, &b.t), IO_OK);
     EXPECT_EQ(std::string(b.t.rows_a[0].name), std::string(40, 'x'));
     EXPECT_STREQ(b.t.rows_b[0].name, "A B C");
 }
@@ -218,15 +223,11 @@ TEST(Gelenklasten, NamesFromOutsideReadBackAfterWriting)
     const std::string text = std::string(" 1\n 0 1 0\n ~~~\x05~~X") + std::string(34, '~') +
                              "\n 1 2 3 4 5 6\n " + std::string(45, 'y') + "\n 0 0 0 0 0 0\n";
     Table b, c;
-    FILE *f = testutil::Stream_Of(text);
-    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(read_block(text, &b.t), IO_OK);
     EXPECT_STREQ(b.t.rows_a[0].name, "X");
     EXPECT_EQ(std::string(b.t.rows_b[0].name), std::string(40, 'y'));
     const std::string written = testutil::Written([&](FILE *g) { ASSERT_EQ(Write_Gelenklasten(g, &b.t), IO_OK); });
-    f = testutil::Stream_Of(written);
-    ASSERT_EQ(Read_Gelenklasten(f, &c.t), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(read_block(written, &c.t), IO_OK);
     EXPECT_STREQ(c.t.rows_a[0].name, b.t.rows_a[0].name);
     EXPECT_STREQ(c.t.rows_b[0].name, b.t.rows_b[0].name);
     EXPECT_EQ(testutil::Written([&](FILE *g) { ASSERT_EQ(Write_Gelenklasten(g, &c.t), IO_OK); }), written);
@@ -235,9 +236,7 @@ TEST(Gelenklasten, NamesFromOutsideReadBackAfterWriting)
 TEST(Gelenklasten, VersionZeroBlockHasNoTransverseForces)
 {
     Table b;
-    FILE *f = testutil::Stream_Of(" 0\n 1 2 0\n a 1 2 3 4\n b 5 6 7 8\n c 9 10 11 12\n d 13 14 15 16\n");
-    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(read_block(" 0\n 1 2 0\n a 1 2 3 4\n b 5 6 7 8\n c 9 10 11 12\n d 13 14 15 16\n", &b.t), IO_OK);
     ASSERT_EQ(b.t.count, 2);
     EXPECT_EQ(b.t.mode, 1);
     EXPECT_STREQ(b.t.rows_a[1].name, "b");
@@ -253,9 +252,7 @@ TEST(Gelenklasten, VersionZeroBlockHasNoTransverseForces)
 TEST(Gelenklasten, StoredCountOfZeroReadsAsOneBlankRow)
 {
     Table b;
-    FILE *f = testutil::Stream_Of(" 1\n 3 0 0\n");
-    ASSERT_EQ(Read_Gelenklasten(f, &b.t), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(read_block(" 1\n 3 0 0\n", &b.t), IO_OK);
     EXPECT_EQ(b.t.count, 1);
     EXPECT_EQ(b.t.mode, 3);
     EXPECT_STREQ(b.t.rows_a[0].name, " ");
@@ -289,9 +286,7 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
         Table a;
         Alloc_Gelenklasten(&a.t, 2, 1);
         set_row(&a.t.rows_b[1], "alt", 1, 2, 3, 4, 5, 6);
-        FILE *f = testutil::Stream_Of(block);
-        EXPECT_EQ(Read_Gelenklasten(f, &a.t), IO_FAILED) << block;
-        std::fclose(f);
+        EXPECT_EQ(read_block(block, &a.t), IO_FAILED) << block;
         EXPECT_EQ(a.t.count, 2) << block;
         EXPECT_EQ(a.t.mode, 1) << block;
         EXPECT_STREQ(a.t.rows_b[1].name, "alt") << block;
@@ -305,9 +300,8 @@ TEST(Gelenklasten, DamagedBlockLeavesTheTableAsItWasAndSaysWhere)
 TEST(Gelenklasten, ForcesUpToTheBoundAreTaken)
 {
     Table a;
-    FILE *f = testutil::Stream_Of(" 1\n 1 1 0\n a 1e10 -1e10 0 0 0 0\n b 0 1e10 0 -1e10 1e10 -1e10\n");
-    ASSERT_EQ(Read_Gelenklasten(f, &a.t), IO_OK) << Get_Gelenklasten_Read_Error();
-    std::fclose(f);
+    ASSERT_EQ(read_block(" 1\n 1 1 0\n a 1e10 -1e10 0 0 0 0\n b 0 1e10 0 -1e10 1e10 -1e10\n", &a.t), IO_OK)
+        << Get_Gelenklasten_Read_Error();
     EXPECT_EQ(a.t.rows_a[0].N1, 1e10);
     EXPECT_EQ(a.t.rows_a[0].V1z, -1e10);
     EXPECT_EQ(a.t.rows_b[0].V1z, 1e10);

@@ -11,6 +11,16 @@
 
 #include <cstring>
 
+// A hinged-connection record in zeroed storage, initialised for a test and
+// freed at its end.
+struct Test_Gelenkanschl_Record {
+    GelenkanschlRecord r{};
+    Test_Gelenkanschl_Record() { Init_Gelenkanschl(&r); }
+    ~Test_Gelenkanschl_Record() { Free_Gelenkanschl(&r); }
+    Test_Gelenkanschl_Record(const Test_Gelenkanschl_Record &) = delete;
+    Test_Gelenkanschl_Record &operator=(const Test_Gelenkanschl_Record &) = delete;
+};
+
 // A rolled I profile with its section values.
 inline void Init_Test_I_Profile(SteelProfile *p, double h, double b, double tw, double tf, double r)
 {
@@ -90,4 +100,63 @@ inline void Init_Test_Connection(GelenkanschlModel *m)
     s.ht_fastener.bolt_class = 0; // 4.6
     (void)Check_Fastener(&s.ht_fastener, nullptr, 0);
     Set_Test_End_Plate(m);
+}
+
+// Side 0 of a model started afresh, for the parts bolted to the secondary
+// beam (N, mm): S235, γM0 1.0, γM2 1.25; an IPE 300 (t_w 7.1, h 300, A_v
+// 2568 mm², z_s 150, d_w 248.6) with a fin plate 150 x 100 x 10 or angle
+// cleats L 100 x 10 (b_a 150 mm), ü_o 75 (the part centred on the beam), gap
+// s 10, the main-beam face 4.3 mm from its axis; bolts M20 8.8 with the
+// thread in the shear plane in two rows e_z,0 40, p_z 70 and one column
+// e_x,0 40; V_z,Ed = 100 kN and nothing else in the result. Returns the
+// fastener check's result.
+inline CheckResult Set_Test_NT_Side(GelenkanschlModel *m, GelenkanschlResult *r, int kind)
+{
+    // The model's initialisation leaves the eccentricities of the input
+    // check alone: start from zeros.
+    *m = GelenkanschlModel{};
+    Init_Gelenkanschl_Model(m);
+    *r = GelenkanschlResult{};
+    m->kind = kind;
+    m->partial_factors.gamma_M0 = 1.0;
+    m->partial_factors.gamma_M2 = 1.25;
+    m->face_distance = 4.3;
+    GelenkanschlSide &s = m->side[0];
+    s.present = 1;
+    SteelProfile &nt = s.nt_profile;
+    nt.type = PROFILE_I;
+    nt.h = 300.0;
+    nt.t_w = 7.1;
+    nt.A_vz = 2568.0;
+    nt.z_s = 150.0;
+    nt.d_w = 248.6;
+    Init_Material_Defaults(&nt.material);
+    s.fin_plate.t = 10.0;
+    s.fin_plate.b = 150.0;
+    s.fin_plate.l = 100.0;
+    Init_Material_Defaults(&s.fin_plate.mat);
+    SteelProfile &cp = s.cleat_profile;
+    cp.type = PROFILE_ANGLE;
+    cp.h = 100.0;
+    cp.t_w = 10.0;
+    cp.b_fo = 100.0;
+    cp.t_fo = 10.0;
+    cp.rolled = 1;
+    cp.r = 12.0;
+    Init_Material_Defaults(&cp.material);
+    s.b_a = 150.0;
+    s.ue_o = 75.0;
+    s.s = 10.0;
+    Init_Fastener_Defaults(&s.nt_fastener);
+    s.nt_fastener.bolt_class = 5; // 8.8
+    s.nt_fastener.large_width = 0;
+    const CheckResult bolts = Check_Fastener(&s.nt_fastener, nullptr, 0);
+    s.nt_bolt_option = 1;
+    s.nt_n_z = 2;
+    s.nt_e_z0 = 40.0;
+    s.nt_p_z[0] = 70.0;
+    s.nt_n_x = 1;
+    s.nt_e_x0 = 40.0;
+    r->vz_ed[0] = 100e3;
+    return bolts;
 }

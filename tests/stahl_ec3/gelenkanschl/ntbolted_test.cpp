@@ -8,6 +8,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include "tests/stahl_ec3/gelenkanschl/checkout.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
@@ -37,60 +38,9 @@ struct Side {
     GelenkanschlResult result;
 };
 
-void set_material(MaterialRecord *m)
-{
-    Init_Material_Defaults(m); // S235
-}
-
 void fill_side(Side &t, int kind)
 {
-    // The model's initialisation leaves the eccentricities of the input
-    // check alone: start from zeros.
-    t.model = GelenkanschlModel{};
-    Init_Gelenkanschl_Model(&t.model);
-    t.result = GelenkanschlResult{};
-    GelenkanschlModel &m = t.model;
-    m.kind = kind;
-    m.partial_factors.gamma_M0 = 1.0;
-    m.partial_factors.gamma_M2 = 1.25;
-    m.face_distance = 4.3;
-    GelenkanschlSide &s = m.side[0];
-    s.present = 1;
-    SteelProfile &nt = s.nt_profile;
-    nt.type = PROFILE_I;
-    nt.h = 300.0;
-    nt.t_w = 7.1;
-    nt.A_vz = 2568.0;
-    nt.z_s = 150.0;
-    nt.d_w = 248.6;
-    set_material(&nt.material);
-    s.fin_plate.t = 10.0;
-    s.fin_plate.b = 150.0;
-    s.fin_plate.l = 100.0;
-    set_material(&s.fin_plate.mat);
-    SteelProfile &cp = s.cleat_profile;
-    cp.type = PROFILE_ANGLE;
-    cp.h = 100.0;
-    cp.t_w = 10.0;
-    cp.b_fo = 100.0;
-    cp.t_fo = 10.0;
-    cp.rolled = 1;
-    cp.r = 12.0;
-    set_material(&cp.material);
-    s.b_a = 150.0;
-    s.ue_o = 75.0;
-    s.s = 10.0;
-    Init_Fastener_Defaults(&s.nt_fastener);
-    s.nt_fastener.bolt_class = 5; // 8.8
-    s.nt_fastener.large_width = 0;
-    ASSERT_EQ(Check_Fastener(&s.nt_fastener, nullptr, 0), CHECK_PASSED);
-    s.nt_bolt_option = 1;
-    s.nt_n_z = 2;
-    s.nt_e_z0 = 40.0;
-    s.nt_p_z[0] = 70.0;
-    s.nt_n_x = 1;
-    s.nt_e_x0 = 40.0;
-    t.result.vz_ed[0] = 100e3;
+    ASSERT_EQ(Set_Test_NT_Side(&t.model, &t.result, kind), CHECK_PASSED);
 }
 
 CheckOutcome run(Side &t, int level = 2, int intermediate = 1, int explanation = 0)

@@ -9,6 +9,7 @@
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "host/hostoli.h"
 #include "material/stprofval.h"
+#include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,7 @@
 #include <string>
 #include <vector>
 
-struct Sketch_Record {
-    GelenkanschlRecord r{};
-    Sketch_Record() { Init_Gelenkanschl(&r); }
-    ~Sketch_Record() { Free_Gelenkanschl(&r); }
-    Sketch_Record(const Sketch_Record &) = delete;
-    Sketch_Record &operator=(const Sketch_Record &) = delete;
-};
+using Sketch_Record = Test_Gelenkanschl_Record;
 
 enum {
     SKETCH_PLAIN,          // no notches, at the web of a beam
