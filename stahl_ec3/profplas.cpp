@@ -681,6 +681,28 @@ static void print_n_a_block(const PlasticWork &w, double n, double a, const char
     Print_OLI_Text(w.file, ",  A╬\\%s╬r = %.2lf cm²", area, w.A_red * 0.01);
 }
 
+// The relief factor f_N = (1-n)/(1-0.5 a) about the axis, capped at 1, with
+// the derivation of n and a from the area reduced by rho about the same axis.
+static void print_relief_factor(const PlasticWork &w, char axis, double f, double n, double a, const char *area_sym,
+                                double rho, const char *area_formula, double area_value)
+{
+    Print_OLI_Text(w.file, "f╬\\N,%c╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", axis, D, f, sign_1(f));
+    if (f > 1.001)
+        Print_OLI_Text(w.file, " ê f╬\\N,%c╬r = 1", axis);
+    print_n_a_block(w, n, a, w.lab_A, area_sym, axis, rho, area_formula, area_value);
+    Print_OLI_Text(w.file, "  ê  ");
+}
+
+// The web area h_w t_w (1-rho_z) that bounds N_c,lim, ending its line.
+static void print_web_area(const PlasticWork &w, double A_w)
+{
+    Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
+    if (w.rho_z > 0.001)
+        Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
+    Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
+    Print_OLI_Text(w.file, "\n");
+}
+
 // Flat bar: one factor 1 - n² for both axes.
 static void reduce_flat_bar_for_axial(PlasticWork &w, double n)
 {
@@ -755,22 +777,14 @@ static void reduce_bending_for_axial(PlasticWork &w)
                         Print_OLI_Text(w.file,
                                        "N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN",
                                        D, w.lab_N, D, D, N_c_lim * 0.001);
-                        Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
-                        if (w.rho_z > 0.001)
-                            Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
-                        Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
-                        Print_OLI_Text(w.file, "\n");
+                        print_web_area(w, A_w);
                     }
                     if (limit_holds) {
                         Print_OLI_Text(w.file, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1  ê  ", P);
                     } else {
                         if (w.i_like)
                             Print_OLI_Text(w.file, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  ", P);
-                        Print_OLI_Text(w.file, "f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", D, f, sign_1(f));
-                        if (f > 1.001)
-                            Print_OLI_Text(w.file, " ê f╬\\N,y╬r = 1");
-                        print_n_a_block(w, n, a, w.lab_A, "f", 'y', w.rho_y, flange_area, A_f_red);
-                        Print_OLI_Text(w.file, "  ê  ");
+                        print_relief_factor(w, 'y', f, n, a, "f", w.rho_y, flange_area, A_f_red);
                     }
                 }
                 print_reduced_moment(w, 'y');
@@ -806,18 +820,10 @@ static void reduce_bending_for_axial(PlasticWork &w)
                 if (w.rhs) {
                     char web_area[48];
                     std::snprintf(web_area, sizeof web_area, "2%sh%st╬\\w╬r", D, D);
-                    Print_OLI_Text(w.file, "f╬\\N,z╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", D, f, sign_1(f));
-                    if (f > 1.001)
-                        Print_OLI_Text(w.file, " ê f╬\\N,z╬r = 1");
-                    print_n_a_block(w, n, a_f, w.lab_A, "w", 'z', w.rho_z, web_area, A_w);
-                    Print_OLI_Text(w.file, "  ê  ");
+                    print_relief_factor(w, 'z', f, n, a_f, "w", w.rho_z, web_area, A_w);
                 } else {
                     Print_OLI_Text(w.file, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", D, N_c_lim * 0.001);
-                    Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
-                    if (w.rho_z > 0.001)
-                        Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
-                    Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
-                    Print_OLI_Text(w.file, "\n");
+                    print_web_area(w, A_w);
                     if (limit_holds) {
                         Print_OLI_Text(w.file, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  ", P);
                     } else {
