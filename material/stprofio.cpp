@@ -16,6 +16,11 @@
 static int database_gone_shown = 0;
 static int database_new_shown = 0;
 
+int Profile_Shape(int type)
+{
+    return Is_Profile_I_Like(type) ? PROFILE_I : type;
+}
+
 void Reset_Profile_File_State(void)
 {
     database_gone_shown = 0;
@@ -306,7 +311,7 @@ static bool print_short_dimensions(FILE *file, const SteelProfile *p, int with_v
 
 static void print_long_dimensions(FILE *file, const SteelProfile *p)
 {
-    switch (p->type) {
+    switch (Profile_Shape(p->type)) {
     case PROFILE_FLAT:
         Print_OLI_Text(file, "%sHöhe h = %.1lf mm,  Dicke t = %.1lf mm\n", P, p->h, p->t_w);
         break;
@@ -326,10 +331,6 @@ static void print_long_dimensions(FILE *file, const SteelProfile *p)
         }
         break;
     case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
         Print_OLI_Text(file, "%sGesamthöhe h = %.1lf mm,  Stegdicke t╬\\w╬r = %.1lf mm\n", P, p->h, p->t_w);
         if (differ(p->b_fo, p->b_fu) || differ(p->t_fo, p->t_fu)) {
             Print_OLI_Text(file, "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm,  Flanschdicke oben t╬\\fo╬r = %.1lf mm\n",

@@ -36,5 +36,8 @@
 // to the material print). Nothing for a null profile or file. The values are
 // computed on a copy: the caller's profile is not changed.
 void Print_Profile(const SteelProfile *p, FILE *file, int long_form, int with_values, int flags);
+// The type a switch over the profile's shape takes: every I-like type
+// (Is_Profile_I_Like) as PROFILE_I, any other type as it is.
+[[nodiscard]] int Profile_Shape(int type);
 // The start of a run: both notes on a changed profile library not yet shown.
 void Reset_Profile_File_State(void);

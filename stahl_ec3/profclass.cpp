@@ -33,67 +33,35 @@ bool one_sided(int kind)
     return kind == CT_PART_OUTSTAND || kind == CT_PART_ANGLE_H || kind == CT_PART_ANGLE_BH;
 }
 
-// The classification of Calc_Section_Class; u_support (when given) receives
-// the largest utilisations of the parts supported on one side [0] and on both
-// sides [1] (tubes count as supported on both sides).
-int classify_section(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
-                     int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct, FILE *file,
-                     int level, const char *label, double *u_support)
+// The heading of the classification: epsilon and the class the utilisation
+// is taken against; a round bar's stays open for its caller.
+void print_class_heading(const SteelProfile &p, double fy, double E, int wanted_class, FILE *file, int level,
+                         const char *label)
 {
-    int group[3] = {0, 0, 0};
-    double u_max = 0.0, u_side[2] = {0.0, 0.0};
-    auto write_outs = [&](int cls) {
-        if (class_1)
-            *class_1 = group[0];
-        if (class_2)
-            *class_2 = group[1];
-        if (class_3)
-            *class_3 = group[2];
-        if (u_ct)
-            *u_ct = u_max;
-        if (u_support) {
-            u_support[0] = Round_Utilisation(std::max(u_side[0], 0.0));
-            u_support[1] = Round_Utilisation(std::max(u_side[1], 0.0));
-        }
-        return cls;
-    };
-    if (!profile)
-        return write_outs(0);
-    const SteelProfile &p = *profile;
-    if ((N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) || p.source == PROFILE_SOURCE_IMPORTED)
-        return write_outs(0);
-    const double fy = p.material.fy, E = use_E ? p.material.E : 0.0;
-
-    if (file && level > 0) {
-        if (level == 1) {
-            if (wanted_class > 0)
-                Print_OLI_Text(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", OLI_Line_Prefix, wanted_class);
-        } else {
-            const double eps = Calc_Epsilon(fy, E, nullptr);
-            Print_OLI_Text(file, "%sQuerschnittsklasse", OLI_Line_Prefix);
-            if (label && *label)
-                Print_OLI_Text(file, "%s", label);
-            Print_OLI_Text(file, " (¥ = %.2lf)", eps);
-            if (wanted_class > 0)
-                Print_OLI_Text(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", wanted_class);
-            Print_OLI_Text(file, ": ");
-            // A round bar has no plate parts: its heading stays open for
-            // what its caller writes after it.
-            if (p.type != PROFILE_ROUND)
-                Print_OLI_Text(file, "\n");
-        }
+    if (level == 1) {
+        if (wanted_class > 0)
+            Print_OLI_Text(file, "%s╬Sc/t-Ausnutzung bzgl. Q-Klasse %d\n", OLI_Line_Prefix, wanted_class);
+        return;
     }
-    if (p.type == PROFILE_ROUND) {
-        group[2] = 1;
-        return write_outs(1);
-    }
-    if (no_relief)
-        gamma_M0 = 0.0;
-    if (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID)
-        return -1;
-    if (p.type == PROFILE_TRAPEZOID)
-        return write_outs(0);
+    const double eps = Calc_Epsilon(fy, E, nullptr);
+    Print_OLI_Text(file, "%sQuerschnittsklasse", OLI_Line_Prefix);
+    if (label && *label)
+        Print_OLI_Text(file, "%s", label);
+    Print_OLI_Text(file, " (¥ = %.2lf)", eps);
+    if (wanted_class > 0)
+        Print_OLI_Text(file, ",  c/t-Ausnutzung bzgl. Q-Klasse %d", wanted_class);
+    Print_OLI_Text(file, ": ");
+    // A round bar has no plate parts: its heading stays open for what its
+    // caller writes after it.
+    if (p.type != PROFILE_ROUND)
+        Print_OLI_Text(file, "\n");
+}
 
+// The plate parts of the profile's type with their c/t and stresses;
+// returns how many.
+int gather_ct_parts(const SteelProfile &p, double N, double M_y, double M_z, FILE *file, int level,
+                    CtPart (&parts)[5])
+{
     double a_top = 0, a_bot = 0, a_web = 0, s_top = 0, s_bot = 0, s_web = 0;
     if (p.type != PROFILE_Z)
         Calc_Profile_Part_Stresses(&p, &a_top, &a_bot, N, M_y, M_z, &a_web, &s_top, &s_bot, &s_web,
@@ -101,7 +69,6 @@ int classify_section(const SteelProfile *profile, double N, double M_y, double M
     const double web_ct = p.t_w > 0.0 ? p.d_w / p.t_w : 0.0;
     const double top_ct = p.t_fo > 0.0 ? p.c_fo / p.t_fo : 0.0;
     const double bot_ct = p.t_fu > 0.0 ? p.c_fu / p.t_fu : 0.0;
-    CtPart parts[5];
     int n = 0;
     switch (p.type) {
     case PROFILE_FLAT:
@@ -147,50 +114,123 @@ int classify_section(const SteelProfile *profile, double N, double M_y, double M
     default:
         break;
     }
+    return n;
+}
 
+// What the classification has found so far: the class of every group, the
+// largest utilisation, and the largest of the parts supported on one side
+// [0] and on both sides [1].
+struct ClassTally {
+    int group[3] = {0, 0, 0};
+    double u_max = 0.0, u_side[2] = {0.0, 0.0};
+};
+
+// The limits the parts are classified with.
+struct ClassLimits {
+    int wanted_class;
+    double fy, E, gamma_M0;
+    FILE *file;
+    int level;
+};
+
+// Every part classified into the tally; a compressed box flange's overhang
+// beyond its web is classified as an outstand part of the flange's group.
+void classify_parts(const SteelProfile &p, const CtPart *parts, int n, const ClassLimits &c, ClassTally &t)
+{
+    FILE *file = c.file;
     for (int i = 0; i < n; i++) {
         const CtPart &part = parts[i];
         double u = 0.0;
-        const int cls = Calc_Part_Ct_Class(part.kind, wanted_class, &u, part.ct, fy, E, part.alpha, part.sigma,
-                                           gamma_M0, file, level, part.label);
-        if (file && level > 0)
+        const int cls = Calc_Part_Ct_Class(part.kind, c.wanted_class, &u, part.ct, c.fy, c.E, part.alpha,
+                                           part.sigma, c.gamma_M0, file, c.level, part.label);
+        if (file && c.level > 0)
             Print_OLI_Text(file, "\n");
-        group[part.group] = std::max(group[part.group], cls);
-        u_max = std::max(u_max, u);
-        double &side = u_side[one_sided(part.kind) ? 0 : 1];
+        t.group[part.group] = std::max(t.group[part.group], cls);
+        t.u_max = std::max(t.u_max, u);
+        double &side = t.u_side[one_sided(part.kind) ? 0 : 1];
         side = std::max(side, u);
         // The overhang of a box flange beyond its web, when the flange is compressed.
         if (p.type == PROFILE_BOX && part.group < 2 && cls > 0) {
-            const double over = part.group == 0 ? p.b_uo : p.b_uu, t = part.group == 0 ? p.t_fo : p.t_fu;
-            if (over > 0.001 && t > 0.0) {
-                const int c2 = Calc_Part_Ct_Class(CT_PART_OUTSTAND, wanted_class, &u, over / t, fy, E, 1.0,
-                                                  part.sigma, gamma_M0, file, level,
+            const double over = part.group == 0 ? p.b_uo : p.b_uu, th = part.group == 0 ? p.t_fo : p.t_fu;
+            if (over > 0.001 && th > 0.0) {
+                const int c2 = Calc_Part_Ct_Class(CT_PART_OUTSTAND, c.wanted_class, &u, over / th, c.fy, c.E, 1.0,
+                                                  part.sigma, c.gamma_M0, file, c.level,
                                                   part.group == 0 ? "Überstand oben" : "Überstand unten");
-                if (file && level > 0)
+                if (file && c.level > 0)
                     Print_OLI_Text(file, "\n");
-                group[part.group] = std::max(group[part.group], c2);
-                u_max = std::max(u_max, u);
-                u_side[0] = std::max(u_side[0], u);
+                t.group[part.group] = std::max(t.group[part.group], c2);
+                t.u_max = std::max(t.u_max, u);
+                t.u_side[0] = std::max(t.u_side[0], u);
             }
         }
     }
-    const int cls = std::max({group[0], group[1], group[2], 0});
-    u_max = Round_Utilisation(std::max(u_max, 0.0));
+}
 
-    if (file && cls >= 1 && (group[0] >= 1 || group[1] >= 1)) {
-        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+// The line of the whole section's class and its c/t utilisation.
+void print_class_total(FILE *file, int level, int cls, double u_max)
+{
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (level >= 1)
+        Print_OLI_Text(file, "Gesamt: ");
+    Print_OLI_Text(file, "Q-Klasse %d", cls);
+    if (u_max > 0.001) {
+        Print_OLI_Text(file, ",  ");
         if (level >= 1)
-            Print_OLI_Text(file, "Gesamt: ");
-        Print_OLI_Text(file, "Q-Klasse %d", cls);
-        if (u_max > 0.001) {
-            Print_OLI_Text(file, ",  ");
-            if (level >= 1)
-                Print_OLI_Text(file, "c/t-Ausnutzung ");
-            Print_OLI_Text(file, "U╬\\c/t╬r = %.3lf", u_max);
-            Print_OLI_Text(file, "  %s  1  %s╬r", Get_Sign_Le_Plain((float)u_max, 1.0f), verdict_of(u_max));
-        }
-        Print_OLI_Text(file, "\n");
+            Print_OLI_Text(file, "c/t-Ausnutzung ");
+        Print_OLI_Text(file, "U╬\\c/t╬r = %.3lf", u_max);
+        Print_OLI_Text(file, "  %s  1  %s╬r", Get_Sign_Le_Plain((float)u_max, 1.0f), verdict_of(u_max));
     }
+    Print_OLI_Text(file, "\n");
+}
+
+// The classification of Calc_Section_Class; u_support (when given) receives
+// the largest utilisations of the parts supported on one side [0] and on both
+// sides [1] (tubes count as supported on both sides).
+int classify_section(const SteelProfile *profile, double N, double M_y, double M_z, double gamma_M0, int no_relief,
+                     int use_E, int *class_1, int *class_2, int *class_3, int wanted_class, double *u_ct, FILE *file,
+                     int level, const char *label, double *u_support)
+{
+    ClassTally t;
+    auto write_outs = [&](int cls) {
+        if (class_1)
+            *class_1 = t.group[0];
+        if (class_2)
+            *class_2 = t.group[1];
+        if (class_3)
+            *class_3 = t.group[2];
+        if (u_ct)
+            *u_ct = t.u_max;
+        if (u_support) {
+            u_support[0] = Round_Utilisation(std::max(t.u_side[0], 0.0));
+            u_support[1] = Round_Utilisation(std::max(t.u_side[1], 0.0));
+        }
+        return cls;
+    };
+    if (!profile)
+        return write_outs(0);
+    const SteelProfile &p = *profile;
+    if ((N <= 0.01 && std::fabs(M_y) <= 0.0001 && std::fabs(M_z) <= 0.0001) || p.source == PROFILE_SOURCE_IMPORTED)
+        return write_outs(0);
+    const double fy = p.material.fy, E = use_E ? p.material.E : 0.0;
+    if (file && level > 0)
+        print_class_heading(p, fy, E, wanted_class, file, level, label);
+    if (p.type == PROFILE_ROUND) {
+        t.group[2] = 1;
+        return write_outs(1);
+    }
+    if (no_relief)
+        gamma_M0 = 0.0;
+    if (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID)
+        return -1;
+    if (p.type == PROFILE_TRAPEZOID)
+        return write_outs(0);
+    CtPart parts[5];
+    const int n = gather_ct_parts(p, N, M_y, M_z, file, level, parts);
+    classify_parts(p, parts, n, ClassLimits{wanted_class, fy, E, gamma_M0, file, level}, t);
+    const int cls = std::max({t.group[0], t.group[1], t.group[2], 0});
+    t.u_max = Round_Utilisation(std::max(t.u_max, 0.0));
+    if (file && cls >= 1 && (t.group[0] >= 1 || t.group[1] >= 1))
+        print_class_total(file, level, cls, t.u_max);
     return write_outs(cls);
 }
 

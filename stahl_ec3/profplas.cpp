@@ -577,6 +577,34 @@ static void check_axial_force(PlasticWork &w)
     raise_u(w, u);
 }
 
+// One axis of a bending resistance reduced for shear.
+struct ShearReducedAxis {
+    const char *axis, *across;  // "y" and "z", or "z" and "y": the shear's direction is across the axis
+    double W_pl, rho;
+    double *M_Rd;
+    char *label;
+};
+
+// The axis's bending resistance reduced for shear: W_V = W_pl - rho W_part,
+// M_Rd = W_V f_y / gamma_M0 with its "V," mark. A flat prints W_V as
+// (1-rho) W_pl; print_parts(W_V) prints it for the other types.
+template <class PrintParts>
+static void reduce_axis_for_shear(PlasticWork &w, const ShearReducedAxis &a, double W_part, PrintParts print_parts)
+{
+    const double W_V = a.W_pl - a.rho * W_part;
+    *a.M_Rd = W_V * w.fy / w.gamma;
+    append_label(a.label, "V,");
+    if (!full_print(w))
+        return;
+    if (w.flat)
+        Print_OLI_Text(w.file, "%s%s-Ri:  W╬\\V,%s╬r = (1-╦╬\\%s╬r)%sW╬\\pl,%s╬r = %.2lf cm·\n", P, a.across, a.axis,
+                       a.across, D, a.axis, W_V * 0.001);
+    else
+        print_parts(W_V);
+    Print_OLI_Text(w.file, "%s  ê  M╬\\%s%s,Rd╬r = W╬\\V,%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n", P, a.label, a.axis,
+                   a.axis, D, *a.M_Rd * 1e-6);
+}
+
 // Bending resistances reduced for shear.
 static void reduce_bending_for_shear(PlasticWork &w)
 {
@@ -600,38 +628,22 @@ static void reduce_bending_for_shear(PlasticWork &w)
             W_f = p.t_fu * p.b_fu * ((p.h - p.z_s) - p.t_fu / 2.0) + (p.z_s - p.t_fo / 2.0) * p.b_fo * p.t_fo;
             W_w = p.W_pl_y - W_f;
         }
-        const double W_V = p.W_pl_y - w.rho_z * W_w;
-        w.M_y_Rd = W_V * w.fy / w.gamma;
-        append_label(w.lab_My, "V,");
-        if (full_print(w)) {
-            if (w.flat)
-                Print_OLI_Text(w.file, "%sz-Ri:  W╬\\V,y╬r = (1-╦╬\\z╬r)%sW╬\\pl,y╬r = %.2lf cm·\n", P, D, W_V * 0.001);
-            else
-                Print_OLI_Text(w.file,
-                               "%s%sW╬\\V,y╬r = W╬\\pl,y╬r - ╦╬\\z╬r%sW╬\\pl,w╬r = %.2lf cm·,  W╬\\pl,w╬r = "
-                               "W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = "
-                               "%.2lf cm·\n",
-                               P, web, D, W_V * 0.001, W_w * 0.001, D, D, D, W_f * 0.001);
-            Print_OLI_Text(w.file, "%s  ê  M╬\\%sy,Rd╬r = W╬\\V,y╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n", P, w.lab_My, D,
-                           w.M_y_Rd * 1e-6);
-        }
+        reduce_axis_for_shear(w, {"y", "z", p.W_pl_y, w.rho_z, &w.M_y_Rd, w.lab_My}, W_w, [&](double W_V) {
+            Print_OLI_Text(w.file,
+                           "%s%sW╬\\V,y╬r = W╬\\pl,y╬r - ╦╬\\z╬r%sW╬\\pl,w╬r = %.2lf cm·,  W╬\\pl,w╬r = "
+                           "W╬\\pl,y╬r-W╬\\pl,y,f╬r = %.2lf cm·,  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = "
+                           "%.2lf cm·\n",
+                           P, web, D, W_V * 0.001, W_w * 0.001, D, D, D, W_f * 0.001);
+        });
     }
     if (w.rho_y > 0.001) {
         const double W_f = w.flat ? p.W_pl_z : (p.t_fu * p.b_fu * p.b_fu + p.t_fo * p.b_fo * p.b_fo) / 4.0;
-        const double W_V = p.W_pl_z - w.rho_y * W_f;
-        w.M_z_Rd = W_V * w.fy / w.gamma;
-        append_label(w.lab_Mz, "V,");
-        if (full_print(w)) {
-            if (w.flat)
-                Print_OLI_Text(w.file, "%sy-Ri:  W╬\\V,z╬r = (1-╦╬\\y╬r)%sW╬\\pl,z╬r = %.2lf cm·\n", P, D, W_V * 0.001);
-            else
-                Print_OLI_Text(w.file,
-                               "%s%sW╬\\V,z╬r = W╬\\pl,z╬r - ╦╬\\y╬r%sW╬\\pl,z,f╬r = %.2lf cm·,  W╬\\pl,z,f╬r = "
-                               "2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n",
-                               P, flanges, D, W_V * 0.001, D, D, D, W_f * 0.001);
-            Print_OLI_Text(w.file, "%s  ê  M╬\\%sz,Rd╬r = W╬\\V,z╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kNm\n", P, w.lab_Mz, D,
-                           w.M_z_Rd * 1e-6);
-        }
+        reduce_axis_for_shear(w, {"z", "y", p.W_pl_z, w.rho_y, &w.M_z_Rd, w.lab_Mz}, W_f, [&](double W_V) {
+            Print_OLI_Text(w.file,
+                           "%s%sW╬\\V,z╬r = W╬\\pl,z╬r - ╦╬\\y╬r%sW╬\\pl,z,f╬r = %.2lf cm·,  W╬\\pl,z,f╬r = "
+                           "2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n",
+                           P, flanges, D, W_V * 0.001, D, D, D, W_f * 0.001);
+        });
     }
 }
 
@@ -667,6 +679,28 @@ static void print_n_a_block(const PlasticWork &w, double n, double a, const char
         Print_OLI_Text(w.file, "%s(1-╦╬\\%c╬r)", D, rho_axis);
     Print_OLI_Text(w.file, " = %.2lf cm²", area_value * 0.01);
     Print_OLI_Text(w.file, ",  A╬\\%s╬r = %.2lf cm²", area, w.A_red * 0.01);
+}
+
+// The relief factor f_N = (1-n)/(1-0.5 a) about the axis, capped at 1, with
+// the derivation of n and a from the area reduced by rho about the same axis.
+static void print_relief_factor(const PlasticWork &w, char axis, double f, double n, double a, const char *area_sym,
+                                double rho, const char *area_formula, double area_value)
+{
+    Print_OLI_Text(w.file, "f╬\\N,%c╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", axis, D, f, sign_1(f));
+    if (f > 1.001)
+        Print_OLI_Text(w.file, " ê f╬\\N,%c╬r = 1", axis);
+    print_n_a_block(w, n, a, w.lab_A, area_sym, axis, rho, area_formula, area_value);
+    Print_OLI_Text(w.file, "  ê  ");
+}
+
+// The web area h_w t_w (1-rho_z) that bounds N_c,lim, ending its line.
+static void print_web_area(const PlasticWork &w, double A_w)
+{
+    Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
+    if (w.rho_z > 0.001)
+        Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
+    Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
+    Print_OLI_Text(w.file, "\n");
 }
 
 // Flat bar: one factor 1 - n² for both axes.
@@ -743,22 +777,14 @@ static void reduce_bending_for_axial(PlasticWork &w)
                         Print_OLI_Text(w.file,
                                        "N╬\\c,lim╬r = min(0.25%sN╬\\%sRd╬r, 0.5%sA╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r) = %.2lf kN",
                                        D, w.lab_N, D, D, N_c_lim * 0.001);
-                        Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
-                        if (w.rho_z > 0.001)
-                            Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
-                        Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
-                        Print_OLI_Text(w.file, "\n");
+                        print_web_area(w, A_w);
                     }
                     if (limit_holds) {
                         Print_OLI_Text(w.file, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r:  f╬\\N,y╬r = 1  ê  ", P);
                     } else {
                         if (w.i_like)
                             Print_OLI_Text(w.file, "%s  N╬\\Ed╬r > N╬\\c,lim╬r:  ", P);
-                        Print_OLI_Text(w.file, "f╬\\N,y╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", D, f, sign_1(f));
-                        if (f > 1.001)
-                            Print_OLI_Text(w.file, " ê f╬\\N,y╬r = 1");
-                        print_n_a_block(w, n, a, w.lab_A, "f", 'y', w.rho_y, flange_area, A_f_red);
-                        Print_OLI_Text(w.file, "  ê  ");
+                        print_relief_factor(w, 'y', f, n, a, "f", w.rho_y, flange_area, A_f_red);
                     }
                 }
                 print_reduced_moment(w, 'y');
@@ -794,18 +820,10 @@ static void reduce_bending_for_axial(PlasticWork &w)
                 if (w.rhs) {
                     char web_area[48];
                     std::snprintf(web_area, sizeof web_area, "2%sh%st╬\\w╬r", D, D);
-                    Print_OLI_Text(w.file, "f╬\\N,z╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", D, f, sign_1(f));
-                    if (f > 1.001)
-                        Print_OLI_Text(w.file, " ê f╬\\N,z╬r = 1");
-                    print_n_a_block(w, n, a_f, w.lab_A, "w", 'z', w.rho_z, web_area, A_w);
-                    Print_OLI_Text(w.file, "  ê  ");
+                    print_relief_factor(w, 'z', f, n, a_f, "w", w.rho_z, web_area, A_w);
                 } else {
                     Print_OLI_Text(w.file, "N╬\\c,lim╬r = A╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", D, N_c_lim * 0.001);
-                    Print_OLI_Text(w.file, ",  A╬\\w╬r = h╬\\w╬r%st╬\\w╬r", D);
-                    if (w.rho_z > 0.001)
-                        Print_OLI_Text(w.file, "%s(1-╦╬\\z╬r)", D);
-                    Print_OLI_Text(w.file, " = %.2lf cm²", A_w * 0.01);
-                    Print_OLI_Text(w.file, "\n");
+                    print_web_area(w, A_w);
                     if (limit_holds) {
                         Print_OLI_Text(w.file, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  ", P);
                     } else {

@@ -3,6 +3,7 @@
 
 #include "host/consts.h"
 #include "material/stprofgeo.h"
+#include "material/stprofio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,7 +257,7 @@ void Get_Profile_Sketch_Frame(const ProfileSketchDims *d, int mirror_top_bottom,
                               double *y_r, double *w, double *depth)
 {
     double xr = 0.0, yr = 0.0, ww = 0.0, dd = d->h;
-    switch (d->type) {
+    switch (Profile_Shape(d->type)) {
     case PROFILE_FLAT:
         xr = mirror_left_right ? d->t_w : 0.0;
         ww = d->t_w;
@@ -272,10 +273,6 @@ void Get_Profile_Sketch_Frame(const ProfileSketchDims *d, int mirror_top_bottom,
         dd = d->b_fo;
         break;
     case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
     case PROFILE_TRAPEZOID:
     case PROFILE_BOX:
         ww = Get_Sketch_Width(d);

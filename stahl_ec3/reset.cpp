@@ -133,11 +133,11 @@
 #include "vyrlib/vyrtext.h"
 #include "vyrlib/vyrtool.h"
 
-void Reset_All_State(void)
-{
-    // No injected allocation failure while the modules let go.
-    Vyr_Set_Alloc_Failure(-1);
+namespace {
 
+// The program's own modules: start-up, profiles, connections, print list and drawings.
+void reset_stahl_ec3()
+{
     // stahl_ec3: start-up and the typed connection's calculation and export
     Reset_Startup_State();
     Reset_Typverb_Sheet_State();
@@ -178,16 +178,22 @@ void Reset_All_State(void)
     Reset_World_Drawing();
     Reset_Screen_Utilities();
     Reset_Profile_Sketch_State();
+}
 
-    // material
+// The material layer: keyword files, grades, rows, fasteners and component names.
+void reset_material()
+{
     Reset_Keyword_Read_State();
     Reset_Keyword_Sheet_State();
     Forget_Stguete_Name_List();
     Reset_Material_Rows_State();
     Reset_Fastener_Sheet_State();
     Reset_Component_Name_State();
+}
 
-    // nad
+// The national annex layer: settings, rule flags, sections and pages.
+void reset_nad()
+{
     Reset_NAD_Set_State();
     Reset_NAD_App_State();
     Free_Legacy_NAD_List();
@@ -206,8 +212,11 @@ void Reset_All_State(void)
     Reset_NAD_EC2_Page_State();
     Reset_NAD_EC3_Page_State();
     Set_Literature_Variant(0);
+}
 
-    // kvixextr
+// The section layer: profiles, imports, section values and checks, drawings and tools.
+void reset_kvixextr()
+{
     Reset_DWQB_State();
     Reset_Profil_State();
     Clear_ProfilData_Cache();
@@ -236,8 +245,11 @@ void Reset_All_State(void)
     Reset_Xmasque_RC_State();
     Reset_Toolbar_State();
     Reset_Row_Table_State();
+}
 
-    // itools
+// The tools layer: dialogs, plots, the print list writer, texts and files; the allocation count last.
+void reset_itools()
+{
     Reset_Dialog_Kit();
     Install_Dialog_View_Area_Port();
     Reset_Dialog_Page_State();
@@ -268,16 +280,22 @@ void Reset_All_State(void)
     Reset_Backup_State();
     Reset_Rebar_Area_Dialog();
     Reset_Alloc_State(); // last: the blocks freed above are counted first
+}
 
-    // vyrlib
+// The library layer: cut import, export, busy animation, errors and file prefixes.
+void reset_vyrlib()
+{
     Reset_Cut_Import(); // before the export blocks: it frees its cut objects
     Reset_Host_Tools();
     Reset_VXP_Export();
     Reset_Busy_State(); // before the screen: the animation draws on it
     Reset_Error_List_State();
     Reset_File_Prefix_State();
+}
 
-    // host
+// The host layer: windows, pixels, sheets, events, messages, print list, processes, environment.
+void reset_host()
+{
     Host_Reset_Window_State(); // before the screen it shows
     Host_Reset_Px_State();
     Reset_Host_Px_Log();
@@ -287,4 +305,20 @@ void Reset_All_State(void)
     Host_Reset_Oli_State();
     Host_Reset_Proc_State();
     Host_Reset_Env_State();
+}
+
+} // namespace
+
+void Reset_All_State(void)
+{
+    // No injected allocation failure while the modules let go.
+    Vyr_Set_Alloc_Failure(-1);
+
+    reset_stahl_ec3();
+    reset_material();
+    reset_nad();
+    reset_kvixextr();
+    reset_itools();
+    reset_vyrlib();
+    reset_host();
 }

@@ -527,37 +527,47 @@ Extremes find_extremes(const WeldLineWork *w, int first, int last)
     return {largest(smax), smin > 10000.0 ? 0.0 : smin, largest(tymax), largest(tzmax)};
 }
 
-// Stresses at the end points of the lines; prints them and the extremes.
-void end_point_stresses(WeldLineWork *w)
+// The heading of the stress list: the end points first, then the tab stops.
+void open_stress_list(WeldLineWork *w, bool round)
 {
-    WeldLineSection *s = w->s;
-    const SteelProfile &p = s->profile;
+    const SteelProfile &p = w->s->profile;
     FILE *f = w->file;
-    const bool round = Weld_Line_Round(w) != 0;
     const int level = w->level;
     if (f && level >= 2 && w->limits && w->details && !round)
         print_end_points(w);
-    if (f) {
-        const double c = (Get_OLI_Indent() + (level >= 2 ? 0.3 : 0.0)) / OLI_Tab_Column_Width;
-        const double d = round || level < 1 ? c + 24.0 : c + 13.0;
-        const double pos[5] = {c + 7.0, d, d + 17.0, d + 34.0, d + 51.0};
-        Set_OLI_Tab_Stops(2, nullptr, pos, 5);
-        if (level >= 2) {
-            Add_OLI_Space_Before(0.3);
-            if (p.type == PROFILE_TUBE)
-                Print_OLI_Text(f, "%s╬HMaximale Spannungen im Linienquerschnitt:\n", OLI_Line_Prefix);
-            else
-                Print_OLI_Text(f, "%s╬HSpannungen in den Endpunkten der %s:\n", OLI_Line_Prefix,
-                               w->line_mode ? "Linien" : "Nähte");
-            Set_OLI_Indent(Get_OLI_Indent() + 0.3);
-        }
+    if (!f)
+        return;
+    const double c = (Get_OLI_Indent() + (level >= 2 ? 0.3 : 0.0)) / OLI_Tab_Column_Width;
+    const double d = round || level < 1 ? c + 24.0 : c + 13.0;
+    const double pos[5] = {c + 7.0, d, d + 17.0, d + 34.0, d + 51.0};
+    Set_OLI_Tab_Stops(2, nullptr, pos, 5);
+    if (level >= 2) {
+        Add_OLI_Space_Before(0.3);
+        if (p.type == PROFILE_TUBE)
+            Print_OLI_Text(f, "%s╬HMaximale Spannungen im Linienquerschnitt:\n", OLI_Line_Prefix);
+        else
+            Print_OLI_Text(f, "%s╬HSpannungen in den Endpunkten der %s:\n", OLI_Line_Prefix,
+                           w->line_mode ? "Linien" : "Nähte");
+        Set_OLI_Indent(Get_OLI_Indent() + 0.3);
     }
-    // Moments at the centroid of the line section (kN, kNm).
+}
+
+// The normal force (kN) and the moments at the centroid of the line section
+// (kNm).
+struct CentroidMoments {
+    double N_kN, Mwy, Mwz;
+};
+
+// The moments at the centroid of the line section; prints those that differ
+// from the profile's.
+CentroidMoments centroid_moments(const WeldLineWork *w)
+{
+    FILE *f = w->file;
     const double N_kN = w->N * 0.001, My = w->My * 1e-6, Mz = w->Mz * 1e-6;
     const double Mwy = std::fabs(w->z_w) > TOL_PRESENT ? My - N_kN * w->z_w * 0.001 : My;
     const double Mwz = std::fabs(w->y_w) > TOL_PRESENT ? Mz - N_kN * w->y_w * 0.001 : Mz;
     const bool dMy = present(Mwy - My), dMz = present(Mwz - Mz);
-    if (f && level >= 2 && (dMy || dMz)) {
+    if (f && w->level >= 2 && (dMy || dMz)) {
         Print_OLI_Text(f, "%s", OLI_Line_Prefix);
         if (dMy) {
             Print_OLI_Text(f, "M╬\\w,y╬r");
@@ -573,8 +583,21 @@ void end_point_stresses(WeldLineWork *w)
         }
         Print_OLI_Text(f, "\n");
     }
-    // Base stresses.
-    const bool n_present = present(N_kN), my_present = present(Mwy), mz_present = present(Mwz);
+    return {N_kN, Mwy, Mwz};
+}
+
+// The stresses every point starts from, and which of them the section has.
+struct BaseStresses {
+    double sigma_N, tau_zc, tau_yc, ky, kz, contact;
+    bool vy, vz, torsion, normal, whole, conventional;
+};
+
+// The base stresses of the line section; section values without a force to
+// carry are cleared, the contact share is capped at 75 %.
+BaseStresses base_stresses(WeldLineWork *w, const CentroidMoments &m)
+{
+    WeldLineSection *s = w->s;
+    const bool n_present = present(m.N_kN), my_present = present(m.Mwy), mz_present = present(m.Mwz);
     const bool vy = present(w->Vy * 0.001), vz = present(w->Vz * 0.001);
     if (!n_present)
         w->A_w = 0.0;
@@ -591,18 +614,128 @@ void end_point_stresses(WeldLineWork *w)
     if (!present(w->Mx * 1e-6))
         w->W_wt = 0.0;
     auto quotient = [](double a, double b) { return b > TOL_PRESENT ? a / b : 0.0; };
-    const double sigma_N = quotient(w->N, w->A_w), tau_zc = quotient(w->Vz, w->A_wz), tau_yc = quotient(w->Vy, w->A_wy);
+    BaseStresses b;
+    b.sigma_N = quotient(w->N, w->A_w), b.tau_zc = quotient(w->Vz, w->A_wz), b.tau_yc = quotient(w->Vy, w->A_wy);
     w->tau_T = quotient(w->Mx, w->W_wt);
     w->tau_T_max = 0.0;
-    const bool torsion = present(w->tau_T) || w->polar;
+    b.torsion = present(w->tau_T) || w->polar;
     if (s->contact_share > 0.75)
         s->contact_share = 0.75;
-    const double c = s->contact_share;
-    const double ky = quotient(Mwy * 1e6, w->I_wy), kz = quotient(Mwz * 1e6, w->I_wz);
-    const bool normal = n_present || my_present || mz_present;
-    const bool whole = w->A_w > TOL_PRESENT || w->I_wy > TOL_PRESENT || w->I_wz > TOL_PRESENT;
-    const bool conventional = w->A_wy > TOL_PRESENT || w->A_wz > TOL_PRESENT;
-    const bool print = f && level >= 2;
+    b.contact = s->contact_share;
+    b.ky = quotient(m.Mwy * 1e6, w->I_wy), b.kz = quotient(m.Mwz * 1e6, w->I_wz);
+    b.normal = n_present || my_present || mz_present;
+    b.whole = w->A_w > TOL_PRESENT || w->I_wy > TOL_PRESENT || w->I_wz > TOL_PRESENT;
+    b.conventional = w->A_wy > TOL_PRESENT || w->A_wz > TOL_PRESENT;
+    b.vy = vy, b.vz = vz;
+    return b;
+}
+
+// Normal and conventional shear stress of point q of slot i, without torsion;
+// a compressed point gives its contact share away.
+void point_stresses(WeldLineWork *w, int i, int q, const BaseStresses &b, bool round)
+{
+    const SteelProfile &p = w->s->profile;
+    const double y = w->py[i][q], z = w->pz[i][q];
+    double &sx = w->sx[i][q], &ty = w->ty[i][q], &tz = w->tz[i][q];
+    if (b.whole) {
+        sx = b.sigma_N;
+        if (w->I_wy > TOL_PRESENT)
+            sx += b.ky * (z - p.z_s - w->z_w);
+        if (w->I_wz > TOL_PRESENT)
+            sx -= b.kz * (y - w->y_w);
+    }
+    if (b.contact > TOL_PRESENT && sx < -TOL_PRESENT) {
+        sx *= 1.0 - b.contact;
+        w->contact[i][q] = 1;
+    }
+    if (b.conventional) {
+        if (round) {
+            tz = (b.tau_zc * y - b.tau_yc * (z - p.z_s)) / (p.h / 2.0);
+            ty = 0.0;
+        } else {
+            const int d = shear_direction(w, i);
+            if (i < 8 || i > 11) {
+                tz = d == WELD_DIR_Z ? b.tau_zc : 0.0;
+                ty = d == WELD_DIR_Y ? b.tau_yc : 0.0;
+            }
+        }
+    }
+}
+
+// The torsional shear stress of a point along y and z.
+struct PointTorsion {
+    double ty_T, tz_T;
+};
+
+// Torsional shear stress of point q of slot i: a closed group carries tau_T
+// as a flow circulating along its lines, an open one tau = M_x r / I_w,p
+// about the centroid of its lines.
+PointTorsion point_torsion(const WeldLineWork *w, int i, int q, bool round)
+{
+    const SteelProfile &p = w->s->profile;
+    const double y = w->py[i][q], z = w->pz[i][q];
+    double ty_T = 0.0, tz_T = 0.0;
+    if (w->polar) {
+        ty_T = -w->Mx * (z - p.z_s - w->z_w) / w->I_wp;
+        tz_T = w->Mx * (y - w->y_w) / w->I_wp;
+    } else if (round) {
+        tz_T = w->tau_T;
+    } else if (w->dir[i] == WELD_DIR_Y) {
+        ty_T = w->flow[i] * w->tau_T;
+    } else if (w->dir[i] == WELD_DIR_Z) {
+        tz_T = w->flow[i] * w->tau_T;
+    }
+    return {ty_T, tz_T};
+}
+
+// The stresses of one point, or the twin it is shown with, in the stress list.
+void print_point_stresses(const WeldLineWork *w, int i, int q, const BaseStresses &b, bool round, bool first,
+                          double tau_T_point)
+{
+    FILE *f = w->file;
+    const double sx = w->sx[i][q], ty = w->ty[i][q], tz = w->tz[i][q];
+    if (round) {
+        Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
+    } else {
+        if (first)
+            Print_OLI_Text(f, "%s%s %d, ", OLI_Line_Prefix, w->word, w->number[i]);
+        Print_OLI_Text(f, "╬tPkt. %d: ", q);
+    }
+    if (Weld_Line_Twin(w, i) >= 0) {
+        print_see_twin(w, i);
+    } else {
+        if (present(sx))
+            Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm² ", sx);
+        else if (b.normal)
+            Print_OLI_Text(f, "╬t ");
+        const char *V = b.torsion ? "V" : "";
+        if (round) {
+            Print_OLI_Text(f, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² ", V, tz);
+            if (b.torsion)
+                Print_OLI_Text(f, "╬tÍ╬\\w,T╬r = %.2lf N/mm² ╬tê  Í╬\\w,t+T╬r = %.2lf N/mm²", w->tau_T, tz + w->tau_T);
+        } else {
+            if (present(ty))
+                Print_OLI_Text(f, "╬tÍ╬\\w,%sy╬r = %.2lf N/mm² ", V, ty);
+            else if (b.vy || b.torsion)
+                Print_OLI_Text(f, "╬t ");
+            if (present(tz))
+                Print_OLI_Text(f, "╬tÍ╬\\w,%sz╬r = %.2lf N/mm² ", V, tz);
+            else if (b.vz || b.torsion)
+                Print_OLI_Text(f, "╬t ");
+            if (b.torsion)
+                Print_OLI_Text(f, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", tau_T_point);
+        }
+        if (w->contact[i][q])
+            Print_OLI_Text(f, "  (Druckkontakt)");
+    }
+    Print_OLI_Text(f, "\n");
+}
+
+// The stresses of every used end point, torsion included; prints them at
+// level 2.
+void stresses_of_points(WeldLineWork *w, const BaseStresses &b, bool round)
+{
+    const bool print = w->file && w->level >= 2;
     int slots[WELD_LINE_SLOTS];
     const int n = Weld_Line_Visit_Order(w, slots);
     for (int k = 0; k < n; ++k) {
@@ -612,114 +745,59 @@ void end_point_stresses(WeldLineWork *w)
         for (int q = 0; q < WELD_LINE_POINTS; ++q) {
             if (!(w->pz[i][q] > -TOL_PRESENT))
                 continue;
-            const double y = w->py[i][q], z = w->pz[i][q];
-            double &sx = w->sx[i][q], &ty = w->ty[i][q], &tz = w->tz[i][q];
-            if (whole) {
-                sx = sigma_N;
-                if (w->I_wy > TOL_PRESENT)
-                    sx += ky * (z - p.z_s - w->z_w);
-                if (w->I_wz > TOL_PRESENT)
-                    sx -= kz * (y - w->y_w);
-            }
-            if (c > TOL_PRESENT && sx < -TOL_PRESENT) {
-                sx *= 1.0 - c;
-                w->contact[i][q] = 1;
-            }
-            if (conventional) {
-                if (round) {
-                    tz = (tau_zc * y - tau_yc * (z - p.z_s)) / (p.h / 2.0);
-                    ty = 0.0;
-                } else {
-                    const int d = shear_direction(w, i);
-                    if (i < 8 || i > 11) {
-                        tz = d == WELD_DIR_Z ? tau_zc : 0.0;
-                        ty = d == WELD_DIR_Y ? tau_yc : 0.0;
-                    }
-                }
-            }
-            // Torsional shear stress of the point: a closed group carries
-            // tau_T as a flow circulating along its lines, an open one
-            // tau = M_x r / I_w,p about the centroid of its lines.
-            double ty_T = 0.0, tz_T = 0.0;
-            if (w->polar) {
-                ty_T = -w->Mx * (z - p.z_s - w->z_w) / w->I_wp;
-                tz_T = w->Mx * (y - w->y_w) / w->I_wp;
-            } else if (round) {
-                tz_T = w->tau_T;
-            } else if (w->dir[i] == WELD_DIR_Y) {
-                ty_T = w->flow[i] * w->tau_T;
-            } else if (w->dir[i] == WELD_DIR_Z) {
-                tz_T = w->flow[i] * w->tau_T;
-            }
-            const double tau_T_point = w->polar ? std::hypot(ty_T, tz_T) : w->tau_T;
+            point_stresses(w, i, q, b, round);
+            const PointTorsion t = point_torsion(w, i, q, round);
+            const double tau_T_point = w->polar ? std::hypot(t.ty_T, t.tz_T) : w->tau_T;
             w->tau_T_max = std::max(w->tau_T_max, tau_T_point);
-            if (print && (has_stress(w, i, q) || torsion) && !(twin >= 0 && !first)) {
-                if (round) {
-                    Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
-                } else {
-                    if (first)
-                        Print_OLI_Text(f, "%s%s %d, ", OLI_Line_Prefix, w->word, w->number[i]);
-                    Print_OLI_Text(f, "╬tPkt. %d: ", q);
-                }
+            if (print && (has_stress(w, i, q) || b.torsion) && !(twin >= 0 && !first)) {
+                print_point_stresses(w, i, q, b, round, first, tau_T_point);
                 first = false;
-                if (twin >= 0) {
-                    print_see_twin(w, i);
-                } else {
-                    if (present(sx))
-                        Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm² ", sx);
-                    else if (normal)
-                        Print_OLI_Text(f, "╬t ");
-                    const char *V = torsion ? "V" : "";
-                    if (round) {
-                        Print_OLI_Text(f, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² ", V, tz);
-                        if (torsion)
-                            Print_OLI_Text(f, "╬tÍ╬\\w,T╬r = %.2lf N/mm² ╬tê  Í╬\\w,t+T╬r = %.2lf N/mm²", w->tau_T,
-                                           tz + w->tau_T);
-                    } else {
-                        if (present(ty))
-                            Print_OLI_Text(f, "╬tÍ╬\\w,%sy╬r = %.2lf N/mm² ", V, ty);
-                        else if (vy || torsion)
-                            Print_OLI_Text(f, "╬t ");
-                        if (present(tz))
-                            Print_OLI_Text(f, "╬tÍ╬\\w,%sz╬r = %.2lf N/mm² ", V, tz);
-                        else if (vz || torsion)
-                            Print_OLI_Text(f, "╬t ");
-                        if (torsion)
-                            Print_OLI_Text(f, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", tau_T_point);
-                    }
-                    if (w->contact[i][q])
-                        Print_OLI_Text(f, "  (Druckkontakt)");
-                }
-                Print_OLI_Text(f, "\n");
             }
-            ty += ty_T;
-            tz += tz_T;
+            w->ty[i][q] += t.ty_T;
+            w->tz[i][q] += t.tz_T;
         }
     }
-    // Extreme stresses.
-    if (f && level >= 1 && w->limits) {
-        const Extremes e = find_extremes(w, 0, WELD_LINE_SLOTS - 1);
-        if (level == 1) {
-            Print_OLI_Text(f, "%s╬HExtremale Spannungen:\n", OLI_Line_Prefix);
-            Print_OLI_Text(f, "%s", OLI_Line_Prefix);
-        } else {
-            Set_OLI_Indent(Get_OLI_Indent() - 0.3);
-            Print_OLI_Text(f, "%sExtremale Spannungen  ", OLI_Line_Prefix);
-        }
-        Print_OLI_Text(f, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", e.sigma_max, e.sigma_min);
-        if (round) {
-            Print_OLI_Text(f, "  Í╬\\w,t,max╬r = %.1lf N/mm²", e.tau_z_max);
-        } else {
-            if (vy)
-                Print_OLI_Text(f, "  Í╬\\w,y,max╬r = %.1lf N/mm²", e.tau_y_max);
-            if (vz)
-                Print_OLI_Text(f, "  Í╬\\w,z,max╬r = %.1lf N/mm²", e.tau_z_max);
-        }
-        Print_OLI_Text(f, "\n");
-        if (level >= 2)
-            Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+}
+
+// The extreme stresses over all points.
+void print_extremes(const WeldLineWork *w, const BaseStresses &b, bool round)
+{
+    FILE *f = w->file;
+    const int level = w->level;
+    const Extremes e = find_extremes(w, 0, WELD_LINE_SLOTS - 1);
+    if (level == 1) {
+        Print_OLI_Text(f, "%s╬HExtremale Spannungen:\n", OLI_Line_Prefix);
+        Print_OLI_Text(f, "%s", OLI_Line_Prefix);
+    } else {
+        Set_OLI_Indent(Get_OLI_Indent() - 0.3);
+        Print_OLI_Text(f, "%sExtremale Spannungen  ", OLI_Line_Prefix);
     }
-    if (f && level >= 2)
+    Print_OLI_Text(f, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", e.sigma_max, e.sigma_min);
+    if (round) {
+        Print_OLI_Text(f, "  Í╬\\w,t,max╬r = %.1lf N/mm²", e.tau_z_max);
+    } else {
+        if (b.vy)
+            Print_OLI_Text(f, "  Í╬\\w,y,max╬r = %.1lf N/mm²", e.tau_y_max);
+        if (b.vz)
+            Print_OLI_Text(f, "  Í╬\\w,z,max╬r = %.1lf N/mm²", e.tau_z_max);
+    }
+    Print_OLI_Text(f, "\n");
+    if (level >= 2)
+        Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+}
+
+// Stresses at the end points of the lines; prints them and the extremes.
+void end_point_stresses(WeldLineWork *w)
+{
+    FILE *f = w->file;
+    const bool round = Weld_Line_Round(w) != 0;
+    open_stress_list(w, round);
+    const CentroidMoments m = centroid_moments(w);
+    const BaseStresses b = base_stresses(w, m);
+    stresses_of_points(w, b, round);
+    if (f && w->level >= 1 && w->limits)
+        print_extremes(w, b, round);
+    if (f && w->level >= 2)
         Set_OLI_Indent(Get_OLI_Indent() - 0.3);
 }
 
@@ -795,55 +873,283 @@ void print_point_block(const WeldLineWork *w, int i, int q, double theta, double
     }
 }
 
-// Every end point with a stress checked as a weld; the result block.
-CheckResult verify_welds(WeldLineWork *w)
+// The joint every end point is checked with: the plate, the options and the
+// load as stresses.
+void init_point_joint(const WeldLineWork *w, WeldJointRecord *j, PartialFactorRecord *psf)
 {
     WeldLineSection *s = w->s;
-    const SteelProfile &p = s->profile;
+    Init_Weld_Line_Joint(s, j, psf);
+    Copy_Plate(&s->plate, &j->plate1);
+    Copy_Material_For_Thickness(&s->plate.mat, &j->plate1.mat, s->plate.t);
+    j->options = WELD_OPT_NO_RULES | (s->directional ? WELD_OPT_DIRECTIONAL : 0);
+    j->load_kind = WELD_LOAD_STRESS;
+}
+
+// The heading of the check with its notes: butt welds checked as fillets,
+// contact share, torsion.
+void print_check_heading(const WeldLineWork *w, bool round)
+{
+    const WeldLineSection *s = w->s;
     FILE *f = w->file;
     const int level = w->level;
-    const bool round = Weld_Line_Round(w) != 0;
-    WeldJointRecord j;
-    PartialFactorRecord psf;
-    Init_Weld_Line_Joint(s, &j, &psf);
-    Copy_Plate(&s->plate, &j.plate1);
-    Copy_Material_For_Thickness(&s->plate.mat, &j.plate1.mat, s->plate.t);
-    j.options = WELD_OPT_NO_RULES | (s->directional ? WELD_OPT_DIRECTIONAL : 0);
-    j.load_kind = WELD_LOAD_STRESS;
-    const double theta = w->full_butt ? 0.0 : s->weld_angle * PI / 360.0;
-    const double ct = std::cos(theta), st = std::sin(theta);
+    if (level >= 2)
+        Add_OLI_Space_Before(0.3);
+    if (round)
+        Print_OLI_Text(f, "%s╬HNachweis des Linienquerschnitts:\n", OLI_Line_Prefix);
+    else
+        Print_OLI_Text(f, "%s╬HNachweise in den Endpunkten der Nähte:\n", OLI_Line_Prefix);
+    if (level >= 2)
+        Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+    if (s->weld_type == WELD_BUTT && !s->through_welded)
+        Print_OLI_Text(f, "%s╬SEine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n",
+                       OLI_Line_Prefix);
+    if (s->contact_share > TOL_PRESENT)
+        Print_OLI_Text(f, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix, s->contact_share * 100.0);
+    if (level == 1 && w->polar && present(w->tau_T_max))
+        Print_OLI_Text(f, "%saus Torsion:  max Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, w->tau_T_max);
+    else if (level == 1 && present(w->tau_T))
+        Print_OLI_Text(f, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, w->tau_T);
+}
 
-    if (f && level >= 1) {
-        if (level >= 2)
-            Add_OLI_Space_Before(0.3);
-        if (round)
-            Print_OLI_Text(f, "%s╬HNachweis des Linienquerschnitts:\n", OLI_Line_Prefix);
-        else
-            Print_OLI_Text(f, "%s╬HNachweise in den Endpunkten der Nähte:\n", OLI_Line_Prefix);
-        if (level >= 2)
-            Set_OLI_Indent(Get_OLI_Indent() + 0.3);
-        if (s->weld_type == WELD_BUTT && !s->through_welded)
-            Print_OLI_Text(f, "%s╬SEine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n",
-                           OLI_Line_Prefix);
-        if (s->contact_share > TOL_PRESENT)
-            Print_OLI_Text(f, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix, s->contact_share * 100.0);
-        if (level == 1 && w->polar && present(w->tau_T_max))
-            Print_OLI_Text(f, "%saus Torsion:  max Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, w->tau_T_max);
-        else if (level == 1 && present(w->tau_T))
-            Print_OLI_Text(f, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, w->tau_T);
-    }
-    const bool normal = present(w->N * 0.001) || present(w->My * 1e-6) || present(w->Mz * 1e-6);
-    const bool vy = present(w->Vy * 0.001), vz = present(w->Vz * 0.001);
+// The state of the check over the points: the joint, the weld's angle, what
+// the section carries, the outcome so far and the joint's input check.
+struct WeldPointRun {
+    WeldJointRecord *j;
+    double theta, ct, st;
+    bool round, normal, vy, vz;
     bool failed = false, failed_before = false;
     Decisive dec;
-    int slots[WELD_LINE_SLOTS];
-    const int n = Weld_Line_Visit_Order(w, slots);
     bool plate2_set = false;
     // The joint's input check without the loads, made again only when the
     // weld or the second plate changes: a point with finite stresses whose
     // check prints nothing then skips the input check, which would pass.
     bool joint_checked = false, joint_ok = false;
     double checked_a = 0.0, checked_t2 = 0.0;
+};
+
+// The stresses of a point on the weld's effective throat: the components
+// across and along the weld, or their resultant.
+struct ThroatStresses {
+    double tperp_w, sperp, tperp, tpar, resultant;
+};
+
+// The joint takes the weld, the second plate and the stresses of point q of
+// slot i.
+ThroatStresses load_point_joint(const WeldLineWork *w, WeldPointRun &run, int i, int q)
+{
+    const WeldLineSection *s = w->s;
+    WeldJointRecord &j = *run.j;
+    const double sx = w->sx[i][q], ty = w->ty[i][q], tz = w->tz[i][q];
+    // The weld check only reads the second plate's grade: it is taken again
+    // only when the part's thickness changes.
+    if (!run.plate2_set || j.plate2.t != w->part_t[i]) {
+        j.plate2.t = w->part_t[i];
+        Copy_Material_For_Thickness(&s->profile.material, &j.plate2.mat, w->part_t[i]);
+        run.plate2_set = true;
+    }
+    j.weld.a = w->a[i];
+    j.weld.l_w = 0.0;
+    const bool along_y = w->dir[i] == WELD_DIR_Y;
+    ThroatStresses t{along_y ? tz : ty, 0.0, 0.0, 0.0, 0.0};
+    const double tpar_w = along_y ? ty : tz;
+    if (s->directional) {
+        t.sperp = sx * run.ct - t.tperp_w * run.st;
+        t.tperp = sx * run.st + t.tperp_w * run.ct;
+        t.tpar = tpar_w;
+    } else {
+        t.resultant = std::sqrt(sx * sx + ty * ty + tz * tz);
+    }
+    j.sigma_perp = t.sperp, j.tau_perp = t.tperp, j.tau_par = t.tpar, j.sigma_w_Ed = t.resultant;
+    return t;
+}
+
+// The joint's input check for a point checked without a print: the joint's
+// own values once per weld and plate, the stresses finite.
+void check_point_input(WeldPointRun &run, const ThroatStresses &t)
+{
+    WeldJointRecord &j = *run.j;
+    if (!run.joint_checked || j.weld.a != run.checked_a || j.plate2.t != run.checked_t2) {
+        j.check_loads = 0;
+        run.joint_ok = Check_Weld_Joint_Input(&j, nullptr, 0, 0) == CHECK_PASSED;
+        j.check_loads = 1;
+        run.joint_checked = true, run.checked_a = j.weld.a, run.checked_t2 = j.plate2.t;
+    }
+    j.input_checked = run.joint_ok && std::isfinite(t.sperp) && std::isfinite(t.tperp) && std::isfinite(t.tpar)
+                      && std::isfinite(t.resultant);
+}
+
+// The utilisation of point q of slot i into the line's and the section's
+// largest; the section's decisive point keeps its stresses.
+void record_utilisation(WeldLineWork *w, WeldPointRun &run, int i, int q, double U)
+{
+    WeldLineSection *s = w->s;
+    const WeldJointRecord &j = *run.j;
+    double &lu = s->line_U[i];
+    if (lu > -TOL_PRESENT && (U < -TOL_PRESENT || U > lu))
+        lu = U;
+    if (s->U_w > -TOL_PRESENT && (U < -TOL_PRESENT || U > s->U_w)) {
+        s->U_w = U;
+        s->sigma_perp = j.sigma_perp, s->tau_perp = j.tau_perp, s->tau_par = j.tau_par;
+        s->sigma_1w = j.sigma_1_w_Ed, s->f_1wd = j.f_1w_d, s->sigma_2w = j.sigma_2_w_Ed, s->f_2wd = j.f_2w_d;
+        s->F_wEd = j.F_w_Ed, s->F_wRd = j.F_w_Rd;
+        s->sigma_wx = w->sx[i][q], s->tau_wy = w->ty[i][q], s->tau_wz = w->tz[i][q];
+        run.dec.slot = i, run.dec.point = q;
+    }
+}
+
+// The one line of a point at level 1: its stresses and utilisation.
+void print_point_line(const WeldLineWork *w, const WeldPointRun &run, int i, int q, bool first, double U)
+{
+    FILE *f = w->file;
+    const double sx = w->sx[i][q], ty = w->ty[i][q], tz = w->tz[i][q];
+    if (run.round)
+        Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
+    else {
+        if (first)
+            Print_OLI_Text(f, "%sNaht %d, ", OLI_Line_Prefix, w->number[i]);
+        Print_OLI_Text(f, "╬tPkt. %d: ", q);
+    }
+    if (present(sx))
+        Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm² ", sx);
+    else if (run.normal)
+        Print_OLI_Text(f, "╬t ");
+    if (run.round) {
+        Print_OLI_Text(f, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", tz);
+    } else {
+        if (present(ty))
+            Print_OLI_Text(f, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "y", ty);
+        else if (run.vy)
+            Print_OLI_Text(f, "╬t ");
+        if (present(tz))
+            Print_OLI_Text(f, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "z", tz);
+        else if (run.vz)
+            Print_OLI_Text(f, "╬t ");
+    }
+    // A point that could not be checked; a tiny utilisation is no failure.
+    if (U < -TOL_PRESENT)
+        Print_OLI_Text(f, "╬t%snicht ok !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
+    else
+        Print_OLI_Text(f, "╬tê  U╬\\w╬r = %.3lf  %s  1  %s", U, Get_Sign_Le_Plain(Round_Utilisation(U), 1.0),
+                       verdict_of(U));
+    Print_OLI_Text(f, "\n");
+}
+
+// Point q of slot i checked as a weld; shown: whether the point is printed
+// (a mirrored twin or a half model's second point is not).
+void check_point(WeldLineWork *w, WeldPointRun &run, int i, int q, bool shown, bool first)
+{
+    FILE *f = w->file;
+    const int level = w->level;
+    WeldJointRecord &j = *run.j;
+    const ThroatStresses t = load_point_joint(w, run, i, q);
+    const bool block = f && level >= 2 && shown;
+    if (block)
+        print_point_block(w, i, q, run.theta, t.tperp_w, t.sperp, t.tperp, t.tpar, t.resultant);
+    j.input_checked = 0;
+    if (!block)
+        check_point_input(run, t);
+    const WeldCheckResult r = Check_Weld_Joint(&j, block ? f : nullptr, level >= 2 ? 1 : 0, 0, "");
+    double U = j.U_max;
+    // Overloaded or not checkable: both fail the run.
+    if (r != WELD_CHECK_OK || run.failed_before) {
+        if (U < TOL_PRESENT)
+            U = -1.0;
+        run.failed = true;
+    }
+    if (r == WELD_CHECK_FAILED)
+        run.failed_before = true;
+    record_utilisation(w, run, i, q, U);
+    if (f && level >= 1) {
+        if (block)
+            Set_OLI_Indent(Get_OLI_Indent() - 0.3);
+        else if (level == 1 && shown)
+            print_point_line(w, run, i, q, first, U);
+    }
+}
+
+// The decisive point of the result block and its stresses.
+void print_decisive_point(const WeldLineWork *w, const Decisive &dec, bool round)
+{
+    const WeldLineSection *s = w->s;
+    FILE *f = w->file;
+    if (w->level >= 2) {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(f, "%s╬HErgebnis:\n", OLI_Line_Prefix);
+        Set_OLI_Indent(Get_OLI_Indent() + 0.3);
+        if (round)
+            Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, dec.point);
+        else
+            Print_OLI_Text(f, "%sNaht %d, Pkt. %d: ", OLI_Line_Prefix, w->number[dec.slot], dec.point);
+    } else {
+        Print_OLI_Text(f, "%s╬HErgebnis:\n", OLI_Line_Prefix);
+        if (round)
+            Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, dec.point);
+        else
+            Print_OLI_Text(f, "%sNaht %d, ╬tPkt. %d: ", OLI_Line_Prefix, w->number[dec.slot], dec.point);
+    }
+    if (present(s->sigma_wx))
+        Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm²", s->sigma_wx);
+    if (round) {
+        Print_OLI_Text(f, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", s->tau_wz);
+    } else {
+        if (present(s->tau_wy))
+            Print_OLI_Text(f, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", s->tau_wy);
+        if (present(s->tau_wz))
+            Print_OLI_Text(f, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", s->tau_wz);
+    }
+    Print_OLI_Text(f, "\n");
+}
+
+// The "Max:" line of the result block: the decisive stresses against the
+// strengths, or the force per length against its resistance, and U_w.
+void print_maximum(const WeldLineWork *w)
+{
+    const WeldLineSection *s = w->s;
+    FILE *f = w->file;
+    Print_OLI_Text(f, "%sMax:  ╬t", OLI_Line_Prefix);
+    if (s->f_1wd > TOL_PRESENT || s->f_2wd > TOL_PRESENT) {
+        bool sigma1 = false;
+        if (s->f_1wd > TOL_PRESENT) {
+            Print_OLI_Text(f, "╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²", s->sigma_1w,
+                           Get_Sign_Le_Plain(s->sigma_1w, s->f_1wd), s->f_1wd);
+            sigma1 = true;
+        }
+        if (s->f_2wd > TOL_PRESENT && s->sigma_2w > TOL_PRESENT) {
+            if (sigma1)
+                Print_OLI_Text(f, ",\n%s ╬t", OLI_Line_Prefix);
+            Print_OLI_Text(f, "╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²", s->sigma_2w,
+                           Get_Sign_Le_Plain(s->sigma_2w, s->f_2wd), s->f_2wd);
+        }
+        Print_OLI_Text(f, "  ê  ");
+    } else if (s->F_wRd > TOL_PRESENT) {
+        Print_OLI_Text(f, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", s->F_wEd * 0.00001,
+                       Get_Sign_Le_Plain(s->F_wEd * 0.00001, s->F_wRd * 0.00001), s->F_wRd * 0.00001);
+        Print_OLI_Text(f, "  ê  ");
+    }
+    Print_OLI_Text(f, "U╬\\w╬r = %.3lf  %s  1", s->U_w, Get_Sign_Le_Plain(Round_Utilisation(s->U_w), 1.0));
+    Print_OLI_Text(f, "  %s\n", verdict_of(s->U_w));
+}
+
+// Every end point with a stress checked as a weld; the result block.
+CheckResult verify_welds(WeldLineWork *w)
+{
+    WeldLineSection *s = w->s;
+    FILE *f = w->file;
+    const int level = w->level;
+    WeldJointRecord j;
+    PartialFactorRecord psf;
+    init_point_joint(w, &j, &psf);
+    WeldPointRun run;
+    run.j = &j;
+    run.round = Weld_Line_Round(w) != 0;
+    run.theta = w->full_butt ? 0.0 : s->weld_angle * PI / 360.0;
+    run.ct = std::cos(run.theta), run.st = std::sin(run.theta);
+    if (f && level >= 1)
+        print_check_heading(w, run.round);
+    run.normal = present(w->N * 0.001) || present(w->My * 1e-6) || present(w->Mz * 1e-6);
+    run.vy = present(w->Vy * 0.001), run.vz = present(w->Vz * 0.001);
+    int slots[WELD_LINE_SLOTS];
+    const int n = Weld_Line_Visit_Order(w, slots);
     for (int k = 0; k < n; ++k) {
         const int i = slots[k];
         const bool mirrored = Weld_Line_Twin(w, i) >= 0;
@@ -852,158 +1158,18 @@ CheckResult verify_welds(WeldLineWork *w)
         for (int q = 0; q < WELD_LINE_POINTS; ++q) {
             if (!point_used(w, i, q) || !has_stress(w, i, q))
                 continue;
-            const bool shown = !mirrored && !(first_only && !first);
-            const double sx = w->sx[i][q], ty = w->ty[i][q], tz = w->tz[i][q];
-            // The weld check only reads the second plate's grade: it is
-            // taken again only when the part's thickness changes.
-            if (!plate2_set || j.plate2.t != w->part_t[i]) {
-                j.plate2.t = w->part_t[i];
-                Copy_Material_For_Thickness(&p.material, &j.plate2.mat, w->part_t[i]);
-                plate2_set = true;
-            }
-            j.weld.a = w->a[i];
-            j.weld.l_w = 0.0;
-            const bool along_y = w->dir[i] == WELD_DIR_Y;
-            const double tperp_w = along_y ? tz : ty, tpar_w = along_y ? ty : tz;
-            double sperp = 0.0, tperp = 0.0, tpar = 0.0, resultant = 0.0;
-            if (s->directional) {
-                sperp = sx * ct - tperp_w * st;
-                tperp = sx * st + tperp_w * ct;
-                tpar = tpar_w;
-            } else {
-                resultant = std::sqrt(sx * sx + ty * ty + tz * tz);
-            }
-            j.sigma_perp = sperp, j.tau_perp = tperp, j.tau_par = tpar, j.sigma_w_Ed = resultant;
-            const bool block = f && level >= 2 && shown;
-            if (block)
-                print_point_block(w, i, q, theta, tperp_w, sperp, tperp, tpar, resultant);
-            j.input_checked = 0;
-            if (!block) {
-                if (!joint_checked || j.weld.a != checked_a || j.plate2.t != checked_t2) {
-                    j.check_loads = 0;
-                    joint_ok = Check_Weld_Joint_Input(&j, nullptr, 0, 0) == CHECK_PASSED;
-                    j.check_loads = 1;
-                    joint_checked = true, checked_a = j.weld.a, checked_t2 = j.plate2.t;
-                }
-                j.input_checked = joint_ok && std::isfinite(sperp) && std::isfinite(tperp) && std::isfinite(tpar)
-                                  && std::isfinite(resultant);
-            }
-            const WeldCheckResult r = Check_Weld_Joint(&j, block ? f : nullptr, level >= 2 ? 1 : 0, 0, "");
-            double U = j.U_max;
-            // Overloaded or not checkable: both fail the run.
-            if (r != WELD_CHECK_OK || failed_before) {
-                if (U < TOL_PRESENT)
-                    U = -1.0;
-                failed = true;
-            }
-            if (r == WELD_CHECK_FAILED)
-                failed_before = true;
-            double &lu = s->line_U[i];
-            if (lu > -TOL_PRESENT && (U < -TOL_PRESENT || U > lu))
-                lu = U;
-            if (s->U_w > -TOL_PRESENT && (U < -TOL_PRESENT || U > s->U_w)) {
-                s->U_w = U;
-                s->sigma_perp = j.sigma_perp, s->tau_perp = j.tau_perp, s->tau_par = j.tau_par;
-                s->sigma_1w = j.sigma_1_w_Ed, s->f_1wd = j.f_1w_d, s->sigma_2w = j.sigma_2_w_Ed, s->f_2wd = j.f_2w_d;
-                s->F_wEd = j.F_w_Ed, s->F_wRd = j.F_w_Rd;
-                s->sigma_wx = sx, s->tau_wy = ty, s->tau_wz = tz;
-                dec.slot = i, dec.point = q;
-            }
-            if (f && level >= 1) {
-                if (block) {
-                    Set_OLI_Indent(Get_OLI_Indent() - 0.3);
-                } else if (level == 1 && shown) {
-                    if (round)
-                        Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, q);
-                    else {
-                        if (first)
-                            Print_OLI_Text(f, "%sNaht %d, ", OLI_Line_Prefix, w->number[i]);
-                        Print_OLI_Text(f, "╬tPkt. %d: ", q);
-                    }
-                    if (present(sx))
-                        Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm² ", sx);
-                    else if (normal)
-                        Print_OLI_Text(f, "╬t ");
-                    if (round) {
-                        Print_OLI_Text(f, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", tz);
-                    } else {
-                        if (present(ty))
-                            Print_OLI_Text(f, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "y", ty);
-                        else if (vy)
-                            Print_OLI_Text(f, "╬t ");
-                        if (present(tz))
-                            Print_OLI_Text(f, "╬tÍ╬\\w,%s╬r = %.2lf N/mm² ", "z", tz);
-                        else if (vz)
-                            Print_OLI_Text(f, "╬t ");
-                    }
-                    // A point that could not be checked; a tiny utilisation is no failure.
-                    if (U < -TOL_PRESENT)
-                        Print_OLI_Text(f, "╬t%snicht ok !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
-                    else
-                        Print_OLI_Text(f, "╬tê  U╬\\w╬r = %.3lf  %s  1  %s", U, Get_Sign_Le_Plain(Round_Utilisation(U), 1.0),
-                                       verdict_of(U));
-                    Print_OLI_Text(f, "\n");
-                }
-            }
+            check_point(w, run, i, q, !mirrored && !(first_only && !first), first);
             first = false;
         }
     }
-    // Result block.
-    if (f && s->U_w > TOL_PRESENT && dec.slot >= 0) {
-        if (level >= 1) {
-            if (level >= 2) {
-                Add_OLI_Space_Before(0.3);
-                Print_OLI_Text(f, "%s╬HErgebnis:\n", OLI_Line_Prefix);
-                Set_OLI_Indent(Get_OLI_Indent() + 0.3);
-                if (round)
-                    Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, dec.point);
-                else
-                    Print_OLI_Text(f, "%sNaht %d, Pkt. %d: ", OLI_Line_Prefix, w->number[dec.slot], dec.point);
-            } else {
-                Print_OLI_Text(f, "%s╬HErgebnis:\n", OLI_Line_Prefix);
-                if (round)
-                    Print_OLI_Text(f, "%sPkt. %d: ", OLI_Line_Prefix, dec.point);
-                else
-                    Print_OLI_Text(f, "%sNaht %d, ╬tPkt. %d: ", OLI_Line_Prefix, w->number[dec.slot], dec.point);
-            }
-            if (present(s->sigma_wx))
-                Print_OLI_Text(f, "╬t╠╬\\w,x╬r = %.2lf N/mm²", s->sigma_wx);
-            if (round) {
-                Print_OLI_Text(f, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", s->tau_wz);
-            } else {
-                if (present(s->tau_wy))
-                    Print_OLI_Text(f, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", s->tau_wy);
-                if (present(s->tau_wz))
-                    Print_OLI_Text(f, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", s->tau_wz);
-            }
-            Print_OLI_Text(f, "\n");
-        }
-        Print_OLI_Text(f, "%sMax:  ╬t", OLI_Line_Prefix);
-        if (s->f_1wd > TOL_PRESENT || s->f_2wd > TOL_PRESENT) {
-            bool sigma1 = false;
-            if (s->f_1wd > TOL_PRESENT) {
-                Print_OLI_Text(f, "╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²", s->sigma_1w,
-                               Get_Sign_Le_Plain(s->sigma_1w, s->f_1wd), s->f_1wd);
-                sigma1 = true;
-            }
-            if (s->f_2wd > TOL_PRESENT && s->sigma_2w > TOL_PRESENT) {
-                if (sigma1)
-                    Print_OLI_Text(f, ",\n%s ╬t", OLI_Line_Prefix);
-                Print_OLI_Text(f, "╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²", s->sigma_2w,
-                               Get_Sign_Le_Plain(s->sigma_2w, s->f_2wd), s->f_2wd);
-            }
-            Print_OLI_Text(f, "  ê  ");
-        } else if (s->F_wRd > TOL_PRESENT) {
-            Print_OLI_Text(f, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", s->F_wEd * 0.00001,
-                           Get_Sign_Le_Plain(s->F_wEd * 0.00001, s->F_wRd * 0.00001), s->F_wRd * 0.00001);
-            Print_OLI_Text(f, "  ê  ");
-        }
-        Print_OLI_Text(f, "U╬\\w╬r = %.3lf  %s  1", s->U_w, Get_Sign_Le_Plain(Round_Utilisation(s->U_w), 1.0));
-        Print_OLI_Text(f, "  %s\n", verdict_of(s->U_w));
+    if (f && s->U_w > TOL_PRESENT && run.dec.slot >= 0) {
+        if (level >= 1)
+            print_decisive_point(w, run.dec, run.round);
+        print_maximum(w);
         if (level >= 2)
             Set_OLI_Indent(Get_OLI_Indent() - 0.3);
     }
-    return Fail_If(failed);
+    return Fail_If(run.failed);
 }
 
 // The paragraph closed at the end of a run that printed.

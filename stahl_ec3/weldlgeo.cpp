@@ -352,6 +352,211 @@ bool print_label(WeldLineWork *w, char *label)
     return true;
 }
 
+// The line's sums enter the line section: area, static and inertia moments,
+// length and throat.
+void sum_straight_line(WeldLineWork *w, int slot, double a, double L)
+{
+    w->A_w += w->Ai[slot];
+    w->S_y += w->Ai[slot] * w->zi[slot];
+    w->S_z += w->Ai[slot] * w->yi[slot];
+    w->I_wy += w->Iyi[slot] + w->Ai[slot] * w->zi[slot] * w->zi[slot];
+    w->I_wz += w->Izi[slot] + w->Ai[slot] * w->yi[slot] * w->yi[slot];
+    w->I_wyz += w->Ai[slot] * w->yi[slot] * w->zi[slot];
+    w->total_length += L;
+    w->a_min = std::min(w->a_min, a);
+}
+
+// The circle of a round section, after the rule on its throat.
+void build_round_line(WeldLineWork *w, WeldRecord *weld)
+{
+    WeldLineSection *s = w->s;
+    const SteelProfile &p = s->profile;
+    const double a = s->throat[0];
+    if (!(a > 0.1))
+        return;
+    char label[64];
+    slot_label(w, 0, label);
+    const bool raised = print_label(w, label);
+    bool dropped = false;
+    if (!s->skip_thickness_check) {
+        weld->theta = s->weld_angle;
+        weld->a = a;
+        const int tube = p.type == PROFILE_TUBE;
+        dropped = Check_Weld_Thickness(weld, s->plate.t, tube ? p.t_w : p.h, 0, tube, w->file, 0, label, w->limits)
+                  != CHECK_PASSED;
+    }
+    if (raised)
+        Set_OLI_Indent(Get_OLI_Indent() - 1.3);
+    if (!dropped && p.h / 2.0 > TOL_PRESENT) {
+        add_circle(w, a);
+        const int slot = 0;
+        w->A_w += w->Ai[slot];
+        w->I_wy += w->Iyi[slot];
+        w->I_wz += w->Izi[slot];
+        w->total_length += w->L[slot];
+        w->a_min = std::min(w->a_min, a);
+        w->count++;
+    }
+}
+
+// Whether a slot the type has takes no line: an end of a part that is not
+// welded, or the wrong sides of a flat welded all round by a butt weld.
+bool slot_left_out(const WeldLineWork *w, int slot)
+{
+    const WeldLineSection *s = w->s;
+    const SteelProfile &p = s->profile;
+    const bool web_end = is_tee(p.type) && slot == 9;
+    if (is_end_of_part(p.type, slot) && !(s->all_round && (!w->full_butt || web_end)))
+        return true;
+    if (s->all_round && w->full_butt && p.type == PROFILE_FLAT) {
+        const bool ends = slot == 0 || slot == 3;
+        if ((ends && p.h > p.t_w + 0.001) || (!ends && p.h <= p.t_w - 0.001))
+            return true;
+    }
+    return false;
+}
+
+// The throat of a slot: its own, or welded all round that of its part.
+double slot_throat(const WeldLineSection *s, int slot)
+{
+    const SteelProfile &p = s->profile;
+    double a = s->throat[slot];
+    if (s->all_round && !(slot == 2 && (is_i_like(p.type) || is_tee(p.type))) && !(slot == 3 && is_i_like(p.type)))
+        a = s->throat[all_round_part(p.type, slot)];
+    return a;
+}
+
+// Whether the shear is split elastically over the two halves of a flange
+// line of an I-like or tee section.
+bool split_flange_line(const WeldLineSection *s, int slot)
+{
+    const SteelProfile &p = s->profile;
+    const bool split_half = slot == 12 || slot == 13;
+    return s->shear_split == WELD_SHEAR_ELASTIC && (slot == 0 || slot == 3 || split_half)
+           && (is_i_like(p.type) || is_tee(p.type));
+}
+
+// The effective length of a line: the face's full length or the given one,
+// halved for a split half, less the end craters of a fillet.
+double line_length(const WeldLineSection *s, int slot, const LineGeo &g, double a)
+{
+    const SteelProfile &p = s->profile;
+    const bool split_half = slot == 12 || slot == 13;
+    const bool split = split_flange_line(s, slot);
+    const double half_width = slot == 3 || slot == 13 ? p.b_fu / 2.0 : p.b_fo / 2.0;
+    if (s->all_round)
+        return split ? half_width : g.full;
+    const double given = s->length[slot];
+    double L;
+    if (split)
+        L = given > 0.1 ? (split_half ? given / 2.0 : given) : half_width;
+    else
+        L = given > 0.1 ? given : g.full;
+    // A split half has one end crater: the other end runs on into its twin.
+    if (s->weld_type == WELD_FILLET && s->deduct_end_craters)
+        L -= split ? a : 2.0 * a;
+    return L;
+}
+
+// The rules on one straight weld: its label, throat and effective length.
+// Returns whether the weld is dropped; *thickness_failed is set when its
+// throat breaks the rules.
+bool check_line_rules(WeldLineWork *w, WeldRecord *weld, int slot, const LineGeo &g, double a, double L,
+                      bool *thickness_failed)
+{
+    WeldLineSection *s = w->s;
+    FILE *f = w->file;
+    const int twin = Weld_Line_Twin(w, slot);
+    char label[64];
+    slot_label(w, slot, label);
+    bool raised = false, dropped = false;
+    if (twin < 0)
+        raised = print_label(w, label);
+    if (!s->skip_thickness_check) {
+        weld->theta = s->weld_angle;
+        weld->a = a;
+        if (Check_Weld_Thickness(weld, s->plate.t, g.part_t, g.web, g.hollow, f, 0, label, w->limits)) {
+            dropped = true;
+            *thickness_failed = true;
+        }
+    }
+    if (!dropped && !s->all_round && !s->skip_length_check) {
+        FILE *lf = w->level >= 1 && twin < 0 ? f : nullptr;
+        if (Check_Weld_Effective_Length(s->weld_type, s->through_welded, a, L, lf, label, w->limits))
+            dropped = true;
+    }
+    if (raised)
+        Set_OLI_Indent(Get_OLI_Indent() - 1.3);
+    return dropped;
+}
+
+// The straight lines of the type in build order, each after its rules.
+// Returns whether a throat broke the rules.
+bool build_straight_lines(WeldLineWork *w, WeldRecord *weld, const double full[WELD_LINE_SLOTS])
+{
+    const WeldLineSection *s = w->s;
+    const SteelProfile &p = s->profile;
+    bool thickness_failed = false;
+    int order[WELD_LINE_SLOTS];
+    const int n = build_order(p.type, order);
+    for (int k = 0; k < n; ++k) {
+        const int slot = order[k];
+        LineGeo g;
+        if (!line_geometry(w, slot, full, &g) || slot_left_out(w, slot))
+            continue;
+        const bool end = is_end_of_part(p.type, slot);
+        const double a = slot_throat(s, slot);
+        if (!(a > 0.1))
+            continue;
+        const double L = line_length(s, slot, g, a);
+        const bool dropped = !end && check_line_rules(w, weld, slot, g, a, L, &thickness_failed);
+        if (dropped || !(L > TOL_PRESENT))
+            continue;
+        add_line(w, slot, g, a, L, end);
+        sum_straight_line(w, slot, a, L);
+        if (!end && !(slot == 12 || slot == 13))
+            w->count++;
+    }
+    return thickness_failed;
+}
+
+// The torsion modulus of the line section: of the circle, of a welded
+// hollow section, or of a closed group by its profile's area.
+void torsion_modulus(WeldLineWork *w)
+{
+    const WeldLineSection *s = w->s;
+    const SteelProfile &p = s->profile;
+    if (Weld_Line_Round(w)) {
+        const double R = p.h / 2.0;
+        w->W_wt = w->count ? TWO_PI * R * R * w->a[0] : 0.0;
+        return;
+    }
+    w->W_wt = 0.0;
+    if (p.type == PROFILE_RHS) {
+        const double a = s->all_round ? s->throat[0] : s->throat[2];
+        w->W_wt = w->count ? 2.0 * p.b_fo * p.h * a : 0.0;
+    }
+    if (!(w->W_wt > TOL_PRESENT) && (s->all_round || (w->count > 0 && w->count == closed_count(p.type))))
+        w->W_wt = w->count ? 2.0 * p.A * w->a_min : 0.0;
+}
+
+// End points outside the profile's height are unused (-1); those just
+// outside are put on its edge.
+void clip_points(WeldLineWork *w)
+{
+    const double h = w->s->profile.h;
+    for (int slot = 0; slot < WELD_LINE_SLOTS; ++slot)
+        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
+            double &z = w->pz[slot][k];
+            if (z < -0.1 || z > h + 0.1)
+                z = -1.0;
+            else if (z < 0.0)
+                z = 0.0;
+            else if (z > h)
+                z = h;
+        }
+}
+
 } // namespace
 
 CheckResult Build_Weld_Lines(WeldLineWork *w)
@@ -373,130 +578,13 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
     weld.full_pen = s->through_welded;
     bool thickness_failed = false;
     w->a_min = 1.7976931348623157e308;
-
-    if (Weld_Line_Round(w)) {
-        const double a = s->throat[0];
-        if (a > 0.1) {
-            char label[64];
-            slot_label(w, 0, label);
-            const bool raised = print_label(w, label);
-            bool dropped = false;
-            if (!s->skip_thickness_check) {
-                weld.theta = s->weld_angle;
-                weld.a = a;
-                const int tube = p.type == PROFILE_TUBE;
-                dropped = Check_Weld_Thickness(&weld, s->plate.t, tube ? p.t_w : p.h, 0, tube, f, 0, label,
-                                               w->limits) != CHECK_PASSED;
-            }
-            if (raised)
-                Set_OLI_Indent(Get_OLI_Indent() - 1.3);
-            if (!dropped && p.h / 2.0 > TOL_PRESENT) {
-                add_circle(w, a);
-                const int slot = 0;
-                w->A_w += w->Ai[slot];
-                w->I_wy += w->Iyi[slot];
-                w->I_wz += w->Izi[slot];
-                w->total_length += w->L[slot];
-                w->a_min = std::min(w->a_min, a);
-                w->count++;
-            }
-        }
-    } else {
-        int order[WELD_LINE_SLOTS];
-        const int n = build_order(p.type, order);
-        for (int k = 0; k < n; ++k) {
-            const int slot = order[k];
-            LineGeo g;
-            if (!line_geometry(w, slot, full, &g))
-                continue;
-            const bool end = is_end_of_part(p.type, slot);
-            const bool web_end = is_tee(p.type) && slot == 9;
-            if (end && !(s->all_round && (!w->full_butt || web_end)))
-                continue;
-            if (s->all_round && w->full_butt && p.type == PROFILE_FLAT) {
-                const bool ends = slot == 0 || slot == 3;
-                if ((ends && p.h > p.t_w + 0.001) || (!ends && p.h <= p.t_w - 0.001))
-                    continue;
-            }
-            double a = s->throat[slot];
-            if (s->all_round && !(slot == 2 && (is_i_like(p.type) || is_tee(p.type)))
-                && !(slot == 3 && is_i_like(p.type)))
-                a = s->throat[all_round_part(p.type, slot)];
-            if (!(a > 0.1))
-                continue;
-            const bool split_half = slot == 12 || slot == 13;
-            const int twin = Weld_Line_Twin(w, slot);
-            char label[64];
-            slot_label(w, slot, label);
-            bool raised = false, dropped = false;
-            if (!end) {
-                if (twin < 0)
-                    raised = print_label(w, label);
-                if (!s->skip_thickness_check) {
-                    weld.theta = s->weld_angle;
-                    weld.a = a;
-                    if (Check_Weld_Thickness(&weld, s->plate.t, g.part_t, g.web, g.hollow, f, 0, label, w->limits)) {
-                        dropped = true;
-                        thickness_failed = true;
-                    }
-                }
-            }
-            // Length.
-            const bool split = s->shear_split == WELD_SHEAR_ELASTIC && (slot == 0 || slot == 3 || split_half)
-                               && (is_i_like(p.type) || is_tee(p.type));
-            const double half_width = slot == 3 || slot == 13 ? p.b_fu / 2.0 : p.b_fo / 2.0;
-            double L;
-            if (s->all_round) {
-                L = split ? half_width : g.full;
-            } else {
-                const double given = s->length[slot];
-                if (split)
-                    L = given > 0.1 ? (split_half ? given / 2.0 : given) : half_width;
-                else
-                    L = given > 0.1 ? given : g.full;
-                // A split half has one end crater: the other end runs on
-                // into its twin.
-                if (s->weld_type == WELD_FILLET && s->deduct_end_craters)
-                    L -= split ? a : 2.0 * a;
-            }
-            if (!dropped && !end && !s->all_round && !s->skip_length_check) {
-                FILE *lf = w->level >= 1 && twin < 0 ? f : nullptr;
-                if (Check_Weld_Effective_Length(s->weld_type, s->through_welded, a, L, lf, label, w->limits))
-                    dropped = true;
-            }
-            if (raised)
-                Set_OLI_Indent(Get_OLI_Indent() - 1.3);
-            if (dropped || !(L > TOL_PRESENT))
-                continue;
-            add_line(w, slot, g, a, L, end);
-            w->A_w += w->Ai[slot];
-            w->S_y += w->Ai[slot] * w->zi[slot];
-            w->S_z += w->Ai[slot] * w->yi[slot];
-            w->I_wy += w->Iyi[slot] + w->Ai[slot] * w->zi[slot] * w->zi[slot];
-            w->I_wz += w->Izi[slot] + w->Ai[slot] * w->yi[slot] * w->yi[slot];
-            w->I_wyz += w->Ai[slot] * w->yi[slot] * w->zi[slot];
-            w->total_length += L;
-            w->a_min = std::min(w->a_min, a);
-            if (!end && !split_half)
-                w->count++;
-        }
-    }
+    if (Weld_Line_Round(w))
+        build_round_line(w, &weld);
+    else
+        thickness_failed = build_straight_lines(w, &weld, full);
     if (w->a_min > 1e300)
         w->a_min = 0.0;
-
-    // Torsion modulus.
-    if (Weld_Line_Round(w)) {
-        const double R = p.h / 2.0;
-        w->W_wt = w->count ? TWO_PI * R * R * w->a[0] : 0.0;
-    } else {
-        w->W_wt = 0.0;
-        if (p.type == PROFILE_RHS) {
-            const double a = s->all_round ? s->throat[0] : s->throat[2];
-            w->W_wt = w->count ? 2.0 * p.b_fo * p.h * a : 0.0;
-        }
-        if (!(w->W_wt > TOL_PRESENT) && (s->all_round || (w->count > 0 && w->count == closed_count(p.type))))
-            w->W_wt = w->count ? 2.0 * p.A * w->a_min : 0.0;
-    }
+    torsion_modulus(w);
 
     if (f && w->level >= 2)
         Add_OLI_Space_Before(0.3);
@@ -506,15 +594,6 @@ CheckResult Build_Weld_Lines(WeldLineWork *w)
         s->U_w = -1.0;
         return CHECK_FAILED;
     }
-    for (int slot = 0; slot < WELD_LINE_SLOTS; ++slot)
-        for (int k = 0; k < WELD_LINE_POINTS; ++k) {
-            double &z = w->pz[slot][k];
-            if (z < -0.1 || z > p.h + 0.1)
-                z = -1.0;
-            else if (z < 0.0)
-                z = 0.0;
-            else if (z > p.h)
-                z = p.h;
-        }
+    clip_points(w);
     return CHECK_PASSED;
 }

@@ -7,6 +7,7 @@
 #include "material/gammam.h"
 #include "material/stprofdef.h"
 #include "material/stprofgeo.h"
+#include "material/stprofio.h"
 #include "material/stprofval.h"
 #include "material/weld.h"
 #include "material/weldchk.h"
@@ -42,7 +43,7 @@ int type_slots(const SteelProfile *p, SlotEntry e[WELD_LINE_SLOTS])
     Get_Profile_Fillets(p, &s_o, nullptr, &s_2);
     int n = 0;
     auto add = [&](int slot, double length, int number) { e[n++] = {slot, length, number}; };
-    switch (p->type) {
+    switch (Profile_Shape(p->type)) {
     case PROFILE_FLAT:
         add(0, p->t_w, 1), add(1, p->h, 2), add(2, p->h, 3), add(3, p->t_w, 4);
         break;
@@ -55,10 +56,6 @@ int type_slots(const SteelProfile *p, SlotEntry e[WELD_LINE_SLOTS])
         add(2, p->h, 1), add(6, p->d_w - s_2, 2), add(9, p->t_w - s_2, 6);
         break;
     case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
         add(0, p->b_fo, 1), add(1, p->c_fo - s_2, 2), add(5, p->c_fo - s_2, 3);
         add(8, p->t_fo - s_2, 9), add(10, p->t_fo - s_2, 10);
         add(2, p->d_w, 4), add(6, p->d_w, 5);

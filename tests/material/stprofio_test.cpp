@@ -566,6 +566,20 @@ TEST(ProfileHelpers, PlateAndAngleNetArea)
     EXPECT_EQ(Calc_Angle_Net_Area(nullptr, 0, 1, 22, 10), 0.0);
 }
 
+// Every I-like type switches as an I-section; the tee and the half I, the
+// channels and every other type keep their own code.
+TEST(ProfileHelpers, ShapeOfATypeForASwitch)
+{
+    const int i_like[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W};
+    for (int type : i_like)
+        EXPECT_EQ(Profile_Shape(type), PROFILE_I) << type;
+    const int others[] = {PROFILE_DEFAULT, PROFILE_FLAT, PROFILE_ROUND, PROFILE_ANGLE, PROFILE_C,
+                          PROFILE_RHS, PROFILE_TUBE, PROFILE_T, PROFILE_U, PROFILE_Z,
+                          PROFILE_HALF_I, PROFILE_BOX, PROFILE_TRAPEZOID, -1, 99};
+    for (int type : others)
+        EXPECT_EQ(Profile_Shape(type), type) << type;
+}
+
 } // namespace
 
 } } // namespace stprofio_test

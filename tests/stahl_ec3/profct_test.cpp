@@ -194,12 +194,8 @@ TEST(SectionClass, RolledIUnderCompressionAndBending)
 
 TEST(SectionClass, SpecialTypesAndPrint)
 {
-    SteelProfile r;
-    Reset_Profile(&r);
-    Init_Material_Defaults(&r.material);
-    r.type = PROFILE_ROUND;
-    r.h = 30;
-    ASSERT_EQ(Calc_Profile_Values(&r, nullptr, 0, nullptr), CHECK_PASSED);
+    SteelProfile r = Parametric_Profile(PROFILE_ROUND, 30);
+    ASSERT_TRUE(Profile_Computed(&r));
     int c3 = 0;
     double u = -1;
     EXPECT_EQ(Calc_Section_Class(&r, 1e4, 1e6, 0, 1.0, 0, 0, nullptr, nullptr, &c3, 3, &u, nullptr, 0, ""), 1);

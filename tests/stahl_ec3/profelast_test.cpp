@@ -74,12 +74,8 @@ TEST(ElasticStress, FlatBarClosedFormByHand)
 
 TEST(ElasticStress, RoundBarResultants)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = PROFILE_ROUND;
-    p.h = 60;
-    ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
+    SteelProfile p = Parametric_Profile(PROFILE_ROUND, 60);
+    ASSERT_TRUE(Profile_Computed(&p));
     Outs o;
     testutil::Capture out;
     EXPECT_EQ(check(p, 0, 0, 3, 4, 6, 8, 0, o, out.f, 2), 0x100);

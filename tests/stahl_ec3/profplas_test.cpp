@@ -34,14 +34,7 @@ constexpr double HE_AVZ = HE_A - 2 * 280 * 13 + (8 + 48) * 13;
 
 SteelProfile shape(int type, double h, double t_w, double b = 0, double t_f = 0)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b;
-    p.t_fo = t_f;
+    SteelProfile p = Parametric_Profile(type, h, t_w, b, t_f);
     EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
     return p;
 }

@@ -26,14 +26,7 @@ namespace {
 
 SteelProfile Welded_I(double h, double b, double t_w, double t_f, double a)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = PROFILE_I;
-    p.h = h;
-    p.b_fo = p.b_fu = b;
-    p.t_w = t_w;
-    p.t_fo = p.t_fu = t_f;
+    SteelProfile p = Parametric_Profile(PROFILE_I, h, t_w, b, t_f, b, t_f);
     p.a_o = p.a_u = a;
     EXPECT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
     return p;
@@ -58,6 +51,25 @@ ScreenProfileSketch At_Scale(const SteelProfile *p, int x, int y, double scale)
     s.line_colour = Screen_Palette.black;
     s.profile = p;
     return s;
+}
+
+// The sketch of p at the scale in the box (x1, y1)-(x2, y2).
+ScreenProfileSketch In_Box(const SteelProfile *p, int x1, int y1, int x2, int y2, double scale)
+{
+    ScreenProfileSketch s = At_Scale(p, x1, y1, scale);
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
+}
+
+// Whether the sketch is placed; pl receives the place.
+::testing::AssertionResult Placed(const ScreenProfileSketch *s, ScreenProfilePlace *pl)
+{
+    SteelProfile values;
+    const CheckResult r = Place_Screen_Profile_Sketch(s, &values, pl);
+    if (r == CHECK_PASSED)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "Place_Screen_Profile_Sketch gave " << r;
 }
 
 struct ScreenProfile : ::testing::Test {
@@ -105,12 +117,9 @@ TEST_F(ScreenProfile, ClearedRecordIsNeutral)
 TEST_F(ScreenProfile, FitIntoBoxShrinksItToTheSection)
 {
     SteelProfile p = Rolled_I(PROFILE_I, 300, 200, 10, 15, 18);
-    ScreenProfileSketch s = At_Scale(&p, 0, 0, 0.0);
-    s.x2 = 300;
-    s.y2 = 200;
-    SteelProfile values;
+    ScreenProfileSketch s = In_Box(&p, 0, 0, 300, 200, 0.0);
     ScreenProfilePlace pl;
-    ASSERT_EQ(Place_Screen_Profile_Sketch(&s, &values, &pl), CHECK_PASSED);
+    ASSERT_TRUE(Placed(&s, &pl));
     EXPECT_DOUBLE_EQ(pl.scale, 0.6);
     EXPECT_EQ(pl.fitted, 1);
     EXPECT_EQ(pl.x2, 140);
@@ -136,38 +145,30 @@ TEST_F(ScreenProfile, FitIntoBoxShrinksItToTheSection)
 TEST_F(ScreenProfile, ScaleLimitAndFitReferencePoints)
 {
     SteelProfile p = Rolled_I(PROFILE_I, 300, 200, 10, 15, 18);
-    ScreenProfileSketch s = At_Scale(&p, 5, 7, 0.001);
-    s.x2 = 305;
-    s.y2 = 207;
-    SteelProfile values;
+    ScreenProfileSketch s = In_Box(&p, 5, 7, 305, 207, 0.001);
     ScreenProfilePlace pl;
-    ASSERT_EQ(Place_Screen_Profile_Sketch(&s, &values, &pl), CHECK_PASSED);
+    ASSERT_TRUE(Placed(&s, &pl));
     EXPECT_EQ(pl.fitted, 0);
     EXPECT_EQ(pl.x_r, 5);
     EXPECT_EQ(pl.y_r, 7);
     s.scale = 0.0009;
-    ASSERT_EQ(Place_Screen_Profile_Sketch(&s, &values, &pl), CHECK_PASSED);
+    ASSERT_TRUE(Placed(&s, &pl));
     EXPECT_EQ(pl.fitted, 1);
 
     // the reference points of the other kinds of types at s = 1
-    SteelProfile angle;
-    Reset_Profile(&angle);
-    Init_Material_Defaults(&angle.material);
-    angle.type = PROFILE_ANGLE;
+    SteelProfile angle = Parametric_Profile(PROFILE_ANGLE);
     angle.h = 100;
     angle.b_fo = 50;
     angle.t_w = angle.t_fo = 10;
     angle.rolled = 1;
-    ASSERT_EQ(Calc_Profile_Values(&angle, nullptr, 0, nullptr), CHECK_PASSED);
-    s = At_Scale(&angle, 0, 0, 0.0);
-    s.x2 = 120;
-    s.y2 = 70; // s_x = 100/100 = s_y = 50/50
-    ASSERT_EQ(Place_Screen_Profile_Sketch(&s, &values, &pl), CHECK_PASSED);
+    ASSERT_TRUE(Profile_Computed(&angle));
+    s = In_Box(&angle, 0, 0, 120, 70, 0.0); // s_x = 100/100 = s_y = 50/50
+    ASSERT_TRUE(Placed(&s, &pl));
     EXPECT_DOUBLE_EQ(pl.scale, 1.0);
     EXPECT_EQ(pl.x_r, 10); // the heel at the bottom left
     EXPECT_EQ(pl.y_r, 60);
     s.mirror_top_bottom = 1;
-    ASSERT_EQ(Place_Screen_Profile_Sketch(&s, &values, &pl), CHECK_PASSED);
+    ASSERT_TRUE(Placed(&s, &pl));
     EXPECT_EQ(pl.y_r, 10);
 }
 
@@ -178,12 +179,7 @@ TEST_F(ScreenProfile, NothingIsDrawnForWhatCannotBeDrawn)
     none.type = PROFILE_DEFAULT;
     SteelProfile negative = i;
     negative.t_w = -10;
-    SteelProfile thin;
-    Reset_Profile(&thin);
-    Init_Material_Defaults(&thin.material);
-    thin.type = PROFILE_FLAT;
-    thin.h = 100;
-    thin.t_w = 0.5; // narrower than 1 mm: no fit
+    SteelProfile thin = Parametric_Profile(PROFILE_FLAT, 100, 0.5); // narrower than 1 mm: no fit
     struct Case {
         const char *what;
         const SteelProfile *p;
@@ -198,9 +194,7 @@ TEST_F(ScreenProfile, NothingIsDrawnForWhatCannotBeDrawn)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ScreenProfileSketch s = At_Scale(c.p, 0, 0, c.scale);
-        s.x2 = c.x2;
-        s.y2 = c.y2;
+        ScreenProfileSketch s = In_Box(c.p, 0, 0, c.x2, c.y2, c.scale);
         int drawn = -1;
         EXPECT_TRUE(Logged(&s, 0, &drawn).empty());
         EXPECT_EQ(drawn, 0);
@@ -448,13 +442,8 @@ TEST_F(ScreenProfile, WebPlatesDefaultToWebThicknessAndDepth)
 // the exact outline in black with width 1.
 TEST_F(ScreenProfile, WideLineLiesOutsideTheSection)
 {
-    SteelProfile bar;
-    Reset_Profile(&bar);
-    Init_Material_Defaults(&bar.material);
-    bar.type = PROFILE_FLAT;
-    bar.h = 100;
-    bar.t_w = 20;
-    ASSERT_EQ(Calc_Profile_Values(&bar, nullptr, 0, nullptr), CHECK_PASSED);
+    SteelProfile bar = Parametric_Profile(PROFILE_FLAT, 100, 20);
+    ASSERT_TRUE(Profile_Computed(&bar));
     ScreenProfileSketch s = At_Scale(&bar, 100, 100, 1.0);
     s.line_width = 3;
     s.line_colour = Screen_Palette.red;
@@ -484,17 +473,14 @@ TEST_F(ScreenProfile, WideLineLiesOutsideTheSection)
 TEST_F(ScreenProfile, MarksShowTheShearCentreOnlyOffTheCentroid)
 {
     SteelProfile i = Rolled_I(PROFILE_I, 300, 200, 10, 15, 18);
-    SteelProfile u;
-    Reset_Profile(&u);
-    Init_Material_Defaults(&u.material);
-    u.type = PROFILE_U;
+    SteelProfile u = Parametric_Profile(PROFILE_U);
     u.h = 200;
     u.b_fo = u.b_fu = 75;
     u.t_w = 8.5;
     u.t_fo = u.t_fu = 11.5;
     u.rolled = 1;
     u.r = 11.5;
-    ASSERT_EQ(Calc_Profile_Values(&u, nullptr, 0, nullptr), CHECK_PASSED);
+    ASSERT_TRUE(Profile_Computed(&u));
     ASSERT_GT(std::fabs(u.y_M), 0.1);
     for (const SteelProfile *p : {&i, &u}) {
         ScreenProfileSketch s = At_Scale(p, 200, 50, 1.0);
@@ -516,16 +502,13 @@ TEST_F(ScreenProfile, MarksShowTheShearCentreOnlyOffTheCentroid)
 
 TEST_F(ScreenProfile, LegNumbersOnlyOnParametrisedAngles)
 {
-    SteelProfile a;
-    Reset_Profile(&a);
-    Init_Material_Defaults(&a.material);
-    a.type = PROFILE_ANGLE;
+    SteelProfile a = Parametric_Profile(PROFILE_ANGLE);
     a.h = 100;
     a.b_fo = 60;
     a.t_w = a.t_fo = 10;
     a.rolled = 1;
     a.r = 12;
-    ASSERT_EQ(Calc_Profile_Values(&a, nullptr, 0, nullptr), CHECK_PASSED);
+    ASSERT_TRUE(Profile_Computed(&a));
     ScreenProfileSketch s = At_Scale(&a, 50, 150, 1.0);
     std::vector<PxLogCall> numbers = Named(Logged(&s, SCREEN_PROFILE_LEG_NUMBERS), "pxBTxt");
     ASSERT_EQ(numbers.size(), 2u);
@@ -541,15 +524,12 @@ TEST_F(ScreenProfile, LegNumbersOnlyOnParametrisedAngles)
 
 TEST_F(ScreenProfile, HollowSectionsWithoutInnerOutline)
 {
-    SteelProfile rhs;
-    Reset_Profile(&rhs);
-    Init_Material_Defaults(&rhs.material);
-    rhs.type = PROFILE_RHS;
+    SteelProfile rhs = Parametric_Profile(PROFILE_RHS);
     rhs.h = 100;
     rhs.t_w = 10;
     rhs.b_fo = rhs.b_fu = 60;
     rhs.t_fo = rhs.t_fu = 10;
-    ASSERT_EQ(Calc_Profile_Values(&rhs, nullptr, 0, nullptr), CHECK_PASSED);
+    ASSERT_TRUE(Profile_Computed(&rhs));
 
     ScreenProfileSketch s = At_Scale(&rhs, 100, 20, 1.0);
     std::vector<PxLogCall> fills = Named(Logged(&s, 0), "pxFill");
@@ -563,13 +543,8 @@ TEST_F(ScreenProfile, HollowSectionsWithoutInnerOutline)
 // A rotation of 90.03 degrees turns by exactly π/2: a flat bar stays axis-parallel.
 TEST_F(ScreenProfile, NearQuarterTurnIsExact)
 {
-    SteelProfile bar;
-    Reset_Profile(&bar);
-    Init_Material_Defaults(&bar.material);
-    bar.type = PROFILE_FLAT;
-    bar.h = 100;
-    bar.t_w = 20;
-    ASSERT_EQ(Calc_Profile_Values(&bar, nullptr, 0, nullptr), CHECK_PASSED);
+    SteelProfile bar = Parametric_Profile(PROFILE_FLAT, 100, 20);
+    ASSERT_TRUE(Profile_Computed(&bar));
     ScreenProfileSketch s = At_Scale(&bar, 200, 200, 1.0);
     s.rotation = 90.03;
     std::vector<PxLogCall> fills = Named(Logged(&s, 0), "pxFill");

@@ -5,6 +5,7 @@
 #include "itools/ioliplot.h"
 #include "material/stprof.h"
 #include "tests/itools/drawtest.h"
+#include "tests/stahl_ec3/profhelp.h"
 
 #include <string>
 #include <vector>
@@ -40,17 +41,7 @@ inline std::vector<std::string> Stream(std::initializer_list<const char *> lines
 inline SteelProfile Sketch_Profile(int type, double h, double t_w, double b_fo, double t_fo, double b_fu, double t_fu,
                                    int rolled, double r = 0, double r2 = 0)
 {
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.source = PROFILE_SOURCE_PARAMETRIC;
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
+    SteelProfile p = Parametric_Profile(type, h, t_w, b_fo, t_fo, b_fu, t_fu);
     p.rolled = rolled;
     p.r = r;
     p.r2 = r2;

@@ -36,13 +36,7 @@ protected:
 
     int Run(std::vector<std::string> args) { return typsession::Run_Program(std::move(args), &err); }
     std::string File(const char *name) { return testutil::File_Text(project.File(name)); }
-    void Write(const char *name, const std::string &text)
-    {
-        FILE *f = std::fopen(project.File(name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    void Write(const char *name, const std::string &text) { typsession::Write_Folder_File(project, name, text); }
 };
 
 TEST_F(Startup, UsageWithFewerThanFourArguments)

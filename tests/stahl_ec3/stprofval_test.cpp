@@ -19,6 +19,7 @@
 #include "material/stprofdwqb.h"
 #include "material/stprofval.h"
 #include "vyrlib/names.h"
+#include "tests/stahl_ec3/profhelp.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -26,25 +27,9 @@ namespace stprofval_test { namespace {
 
 namespace {
 
-SteelProfile Parametric(int type, double h, double t_w, double b_fo = 0, double t_fo = 0, double b_fu = 0,
-                        double t_fu = 0)
-{
-    SteelProfile p;
-    Reset_Profile(&p);
-    Init_Material_Defaults(&p.material);
-    p.type = type;
-    p.h = h;
-    p.t_w = t_w;
-    p.b_fo = b_fo;
-    p.t_fo = t_fo;
-    p.b_fu = b_fu;
-    p.t_fu = t_fu;
-    return p;
-}
-
 TEST(ProfileValues, RoundBarClosedForms)
 {
-    SteelProfile p = Parametric(PROFILE_ROUND, 20, 5, 9, 9);
+    SteelProfile p = Parametric_Profile(PROFILE_ROUND, 20, 5, 9, 9);
     ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_NEAR(p.A, 100 * PI, 1e-9);
     EXPECT_NEAR(p.U, 20 * PI, 1e-9);
@@ -62,7 +47,7 @@ TEST(ProfileValues, RoundBarClosedForms)
 
 TEST(ProfileValues, FlatBarClosedForms)
 {
-    SteelProfile p = Parametric(PROFILE_FLAT, 100, 10, 50, 5);
+    SteelProfile p = Parametric_Profile(PROFILE_FLAT, 100, 10, 50, 5);
     ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(p.A, 1000.0);
     EXPECT_DOUBLE_EQ(p.U, 220.0);
@@ -82,7 +67,7 @@ TEST(ProfileValues, WeldedIClosedForms)
 {
     // A doubly symmetric welded I 400 x 200, plates 10 and 20: no weld area
     // enters, the values are those of three rectangles.
-    SteelProfile p = Parametric(PROFILE_I, 400, 10, 200, 20, 200, 20);
+    SteelProfile p = Parametric_Profile(PROFILE_I, 400, 10, 200, 20, 200, 20);
     p.a_o = p.a_u = 5;
     ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_DOUBLE_EQ(p.A, 2 * 200 * 20 + 10 * 360);
@@ -103,7 +88,7 @@ TEST(ProfileValues, RepairsOfTheDimensions)
 {
     // An I with no bottom flange thickness takes the top one; a flange
     // narrower than the web becomes as wide as the web.
-    SteelProfile p = Parametric(PROFILE_I, 300, 10, 5, 12, 150, 0);
+    SteelProfile p = Parametric_Profile(PROFILE_I, 300, 10, 5, 12, 150, 0);
     ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(p.t_fu, 12.0);
     EXPECT_EQ(p.b_fo, 10.0);
@@ -111,7 +96,7 @@ TEST(ProfileValues, RepairsOfTheDimensions)
 
     // A tee, an angle and a channel take the top throat for the bottom.
     for (int type : {PROFILE_T, PROFILE_ANGLE, PROFILE_U}) {
-        SteelProfile q = Parametric(type, 200, 10, 100, 12);
+        SteelProfile q = Parametric_Profile(type, 200, 10, 100, 12);
         q.a_o = 4;
         q.a_u = 9;
         ASSERT_EQ(Calc_Profile_Values(&q, nullptr, 0, nullptr), CHECK_PASSED) << type;
@@ -119,7 +104,7 @@ TEST(ProfileValues, RepairsOfTheDimensions)
     }
 
     // The trapezoid's top plate is widened until both webs fit under it.
-    SteelProfile t = Parametric(PROFILE_TRAPEZOID, 100, 8, 10, 6, 150);
+    SteelProfile t = Parametric_Profile(PROFILE_TRAPEZOID, 100, 8, 10, 6, 150);
     ASSERT_EQ(Calc_Profile_Values(&t, nullptr, 0, nullptr), CHECK_PASSED);
     double a = std::atan2((t.b_fu - t.b_fo) / 2, t.h);
     EXPECT_GE(t.b_fo, 2 * (t.t_w / std::cos(a) - std::tan(a) * t.t_fo) - 0.001);
@@ -134,7 +119,7 @@ TEST(ProfileValues, RepairsOfTheDimensions)
 
 TEST(ProfileValues, ThinWeldsAreRaisedWithAWarning)
 {
-    SteelProfile p = Parametric(PROFILE_I, 300, 10, 150, 12, 150, 12);
+    SteelProfile p = Parametric_Profile(PROFILE_I, 300, 10, 150, 12, 150, 12);
     p.a_o = 2;
     p.a_u = 2;
     testutil::Capture out;
@@ -148,7 +133,7 @@ TEST(ProfileValues, ThinWeldsAreRaisedWithAWarning)
     EXPECT_EQ(Host_Message_Count(), 0);
 
     // A throat of 0.01 mm or less is no weld; full penetration is half the web.
-    p = Parametric(PROFILE_I, 300, 10, 150, 12, 150, 12);
+    p = Parametric_Profile(PROFILE_I, 300, 10, 150, 12, 150, 12);
     p.a_o = 0.005;
     p.full_pen_u = 2;
     p.a_u = 1;
@@ -164,18 +149,18 @@ TEST(ProfileValues, ErrorsAreReportedAndRefused)
         SteelProfile p;
         const char *text;
     } cases[] = {
-        {"both flange thicknesses 0", Parametric(PROFILE_I, 300, 10, 150, 0, 150, 0),
+        {"both flange thicknesses 0", Parametric_Profile(PROFILE_I, 300, 10, 150, 0, 150, 0),
          "Fehler bei der Querschnittsbeschreibung"},
-        {"flanges thicker than the height", Parametric(PROFILE_I, 30, 10, 150, 20, 150, 20),
+        {"flanges thicker than the height", Parametric_Profile(PROFILE_I, 30, 10, 150, 20, 150, 20),
          "Fehler bei der Querschnittsbeschreibung"},
-        {"tube wall thicker than the radius", Parametric(PROFILE_TUBE, 30, 16),
+        {"tube wall thicker than the radius", Parametric_Profile(PROFILE_TUBE, 30, 16),
          "Fehler bei der Querschnittsbeschreibung"},
-        {"type outside the table", Parametric(18, 300, 10, 150, 10), "Fehler bei der Querschnittsbeschreibung"},
-        {"negative type", Parametric(-1, 300, 10, 150, 10), "Fehler bei der Querschnittsbeschreibung"},
-        {"height not a number", Parametric(PROFILE_FLAT, NAN, 10), "kein endlicher Zahlenwert"},
-        {"infinite web", Parametric(PROFILE_I, 300, INFINITY, 150, 10, 150, 10), "kein endlicher Zahlenwert"},
-        {"negative flange", Parametric(PROFILE_I, 300, 10, 150, -10, 150, 10), "unzulässiger Wert"},
-        {"box too steep", Parametric(PROFILE_BOX, 100, 10, 100, 10, 200, 10), "Fehler bei der Querschnittsbeschreibung"},
+        {"type outside the table", Parametric_Profile(18, 300, 10, 150, 10), "Fehler bei der Querschnittsbeschreibung"},
+        {"negative type", Parametric_Profile(-1, 300, 10, 150, 10), "Fehler bei der Querschnittsbeschreibung"},
+        {"height not a number", Parametric_Profile(PROFILE_FLAT, NAN, 10), "kein endlicher Zahlenwert"},
+        {"infinite web", Parametric_Profile(PROFILE_I, 300, INFINITY, 150, 10, 150, 10), "kein endlicher Zahlenwert"},
+        {"negative flange", Parametric_Profile(PROFILE_I, 300, 10, 150, -10, 150, 10), "unzulässiger Wert"},
+        {"box too steep", Parametric_Profile(PROFILE_BOX, 100, 10, 100, 10, 200, 10), "Fehler bei der Querschnittsbeschreibung"},
     };
     for (Case &c : cases) {
         Host_Reset_Message_State();
@@ -189,7 +174,7 @@ TEST(ProfileValues, ErrorsAreReportedAndRefused)
         EXPECT_STREQ(Host_Get_Message(Host_Message_Count() - 1)->text, "NT: Fehler bei der Querschnittsbeschreibung");
     }
 
-    SteelProfile lib = Parametric(PROFILE_I, 300, 10, 150, 10);
+    SteelProfile lib = Parametric_Profile(PROFILE_I, 300, 10, 150, 10);
     lib.source = PROFILE_SOURCE_LIBRARY;
     std::snprintf(lib.name, sizeof lib.name, " I P ");
     testutil::Capture out;
@@ -198,7 +183,7 @@ TEST(ProfileValues, ErrorsAreReportedAndRefused)
 
     // Nothing to compute: null, imported, type 0.
     EXPECT_EQ(Calc_Profile_Values(nullptr, nullptr, 0, nullptr), CHECK_PASSED);
-    SteelProfile imported = Parametric(PROFILE_I, -5, 10);
+    SteelProfile imported = Parametric_Profile(PROFILE_I, -5, 10);
     imported.source = PROFILE_SOURCE_IMPORTED;
     EXPECT_EQ(Calc_Profile_Values(&imported, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(imported.h, -5.0);
@@ -211,18 +196,18 @@ TEST(ProfileValues, HotFinishedFromTheLibraryName)
         int hot;
     } cases[] = {{"R 88.9 x 5.0(k)", 0}, {"R 88.9 x 5.0(w)", 1}, {"R88.9X5.0", 1}};
     for (const Case &c : cases) {
-        SteelProfile p = Parametric(PROFILE_TUBE, 88.9, 5);
+        SteelProfile p = Parametric_Profile(PROFILE_TUBE, 88.9, 5);
         p.source = PROFILE_SOURCE_LIBRARY;
         std::snprintf(p.name, sizeof p.name, "%s", c.name);
         Pad_String(p.name, PROFILE_NAME_SIZE);
         ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED) << c.name;
         EXPECT_EQ(p.hot_finished, c.hot) << c.name;
     }
-    SteelProfile own = Parametric(PROFILE_RHS, 100, 5, 60, 5);
+    SteelProfile own = Parametric_Profile(PROFILE_RHS, 100, 5, 60, 5);
     own.hot_finished = 1;
     ASSERT_EQ(Calc_Profile_Values(&own, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(own.hot_finished, 1);
-    SteelProfile flat = Parametric(PROFILE_FLAT, 100, 5);
+    SteelProfile flat = Parametric_Profile(PROFILE_FLAT, 100, 5);
     flat.hot_finished = 1;
     ASSERT_EQ(Calc_Profile_Values(&flat, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_EQ(flat.hot_finished, 0);
@@ -231,7 +216,7 @@ TEST(ProfileValues, HotFinishedFromTheLibraryName)
 TEST(ProfileValues, NarrowFlangeDropsItsFillets)
 {
     // Flange 20 wide, web 10, root radius 8: t_w + 2 r > b, no fillets at all.
-    SteelProfile p = Parametric(PROFILE_I, 200, 10, 20, 10, 20, 10);
+    SteelProfile p = Parametric_Profile(PROFILE_I, 200, 10, 20, 10, 20, 10);
     p.rolled = 1;
     p.r = 8;
     ASSERT_EQ(Calc_Profile_Values(&p, nullptr, 0, nullptr), CHECK_PASSED);
@@ -336,7 +321,7 @@ TEST_F(LibraryProfileValues, TorsionConstantsOfRolledAndWeldedI)
     }
     // A welded I takes the model's plain strips (flange halves to the web's
     // axis, the web between the flanges' centre lines), no fillets.
-    SteelProfile w = Parametric(PROFILE_I, 400, 10, 200, 20, 200, 20);
+    SteelProfile w = Parametric_Profile(PROFILE_I, 400, 10, 200, 20, 200, 20);
     ASSERT_EQ(Calc_Profile_Values(&w, nullptr, 0, nullptr), CHECK_PASSED);
     EXPECT_NEAR(w.I_T, 2 * 200 * 8000 / 3.0 + 380 * 1000 / 3.0, 1e-3);
 }
@@ -511,7 +496,7 @@ TEST(ProfileValues, ParallelFlangedChannelByParts)
     const double h = 200, b = 75, tw = 8.5, t = 11.5, r = 11.5, r2 = 6, e = 0.22337;
     // The same dimensions given by the user are a channel with parallel
     // flanges (parts web, flanges, root fillets and toe roundings).
-    SteelProfile q = Parametric(PROFILE_U, h, tw, b, t);
+    SteelProfile q = Parametric_Profile(PROFILE_U, h, tw, b, t);
     q.rolled = 1, q.r = r, q.r2 = r2;
     ASSERT_EQ(Calc_Profile_Values(&q, nullptr, 0, nullptr), CHECK_PASSED);
     const double k = 1 - PI / 4;
@@ -548,7 +533,7 @@ TEST(ProfileValues, ClosedFormulasAgreeWithTheThinWalledModel)
         {"trapezoid", PROFILE_TRAPEZOID, 0, 150, 6, 120, 8, 200, 0, 0, 0, 0, 0, 0.01},
     };
     for (const Case &c : cases) {
-        SteelProfile p = Parametric(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
+        SteelProfile p = Parametric_Profile(c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
         p.rolled = c.rolled;
         p.b_uo = c.b_uo;
         p.b_uu = c.b_uu;

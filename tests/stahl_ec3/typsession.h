@@ -42,6 +42,16 @@ inline int Run_Program(std::vector<std::string> args, std::string *err)
     return rc;
 }
 
+// Writes the bytes into the file of the folder; a file that cannot be
+// opened fails the test.
+inline void Write_Folder_File(const testutil::TempDir &dir, const char *name, const std::string &text)
+{
+    FILE *f = std::fopen(dir.File(name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
 using Loads = std::vector<std::pair<std::string, double>>; // name, V_z of side 1 in kN
 
 struct Session : ::testing::Test {
@@ -79,13 +89,7 @@ struct Session : ::testing::Test {
     }
 
     std::string File(const char *name) { return testutil::File_Text(project.File(name)); }
-    void Write_File(const char *name, const std::string &text)
-    {
-        FILE *f = std::fopen(project.File(name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    void Write_File(const char *name, const std::string &text) { Write_Folder_File(project, name, text); }
     // The names in the project folder, sorted.
     std::vector<std::string> Project_Files()
     {
