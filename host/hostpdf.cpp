@@ -135,22 +135,18 @@ void append_utf8(std::string &out, unsigned cp)
 // longer or an overlong form, a surrogate, a cut sequence).
 bool next_codepoint(const unsigned char *&p, const unsigned char *end, unsigned &cp)
 {
-    size_t left = (size_t)(end - p);
-    if (left >= 1 && p[0] < 0x80) {
-        cp = *p++;
-        return true;
-    }
-    if (left >= 2 && (p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
-        cp = (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
-        p += 2;
+    if (p >= end)
+        return false;
+    const HostUTF8Char c = Host_Read_UTF8(p, end);
+    if (c.length == 0 || c.length > 3 || c.read < c.length)
+        return false;
+    cp = c.cp;
+    p += c.length;
+    if (c.length == 2)
         return cp >= 0x80;
-    }
-    if (left >= 3 && (p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-        cp = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-        p += 3;
+    if (c.length == 3)
         return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
-    }
-    return false;
+    return true;
 }
 
 // Numbers of a record or a brace group; a number that is not finite ends them.
@@ -1879,6 +1875,70 @@ bool use_cairo_pdf()
     return v && strcmp(v, "cairo") == 0;
 }
 
+// A PDF being written, as the loop over the pages and the outline sees it:
+// the drawing surface of the page open now, pages, outline entries.
+class PdfDocument {
+public:
+    virtual ~PdfDocument() = default;
+    virtual HostDraw &page() = 0;
+    // A page of width x height points, drawn on until end_page.
+    virtual void begin_page(double width, double height) = 0;
+    virtual void end_page() = 0;
+    // An outline entry below parent (an entry's id, -1 for the root) pointing
+    // at (x, y) in points on page (from 0); an open entry shows its
+    // children. The entry's id.
+    virtual int add_outline(int parent, const std::string &title, int page, double x, double y, bool open) = 0;
+};
+
+// Draws every page of the layout into the document, then its outline.
+void write_pages_and_outline(PdfDocument &doc, Fonts &fonts, const Layout &L, const std::string &name)
+{
+    const double s = PT_PER_CM;
+    for (int p = 0; p < (int)L.pages.size(); ++p) {
+        bool landscape = L.pages[(size_t)p].landscape;
+        doc.begin_page(page_width(landscape) * s, page_height(landscape) * s);
+        draw_page(doc.page(), fonts, L, p, s, name);
+        doc.end_page();
+    }
+    std::vector<int> ids(L.outline.size(), -1);
+    for (size_t k = 0; k < L.outline.size(); ++k) {
+        const OutlineEntry &e = L.outline[k];
+        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : -1;
+        ids[k] = doc.add_outline(parent, e.title, e.page, TEXT_LEFT * s, e.y * s, e.group);
+    }
+}
+
+// The PDF through cairo's PDF surface.
+class CairoPdfDocument : public PdfDocument {
+public:
+    CairoPdfDocument(cairo_surface_t *surface, cairo_t *cr, Fonts &fonts) : surface_(surface), cr_(cr), page_(cr, fonts) {}
+    HostDraw &page() override
+    {
+        return page_;
+    }
+    void begin_page(double width, double height) override
+    {
+        Host_Cairo().pdf_surface_set_size(surface_, width, height);
+    }
+    void end_page() override
+    {
+        Host_Cairo().show_page(cr_);
+    }
+    int add_outline(int parent, const std::string &title, int page, double x, double y, bool open) override
+    {
+        char dest[96];
+        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", page + 1, x, y);
+        return Host_Cairo().pdf_surface_add_outline(surface_, parent >= 0 ? parent : CAIRO_PDF_OUTLINE_ROOT,
+                                                    title.c_str(), dest,
+                                                    open ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
+    }
+
+private:
+    cairo_surface_t *surface_;
+    cairo_t *cr_;
+    CairoPage page_;
+};
+
 bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
 {
     const double s = PT_PER_CM;
@@ -1886,21 +1946,9 @@ bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std:
     Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
     Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
     cairo_t *cr = Host_Cairo().create(surface);
-    CairoPage page(cr, fonts);
-    for (int p = 0; p < (int)L.pages.size(); ++p) {
-        bool landscape = L.pages[(size_t)p].landscape;
-        Host_Cairo().pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
-        draw_page(page, fonts, L, p, s, name);
-        Host_Cairo().show_page(cr);
-    }
-    std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
-    for (size_t k = 0; k < L.outline.size(); ++k) {
-        const OutlineEntry &e = L.outline[k];
-        char dest[96];
-        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
-        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-        ids[k] = Host_Cairo().pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
-                                               e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
+    {
+        CairoPdfDocument doc(surface, cr, fonts);
+        write_pages_and_outline(doc, fonts, L, name);
     }
     cairo_status_t status = Host_Cairo().status(cr);
     Host_Cairo().destroy(cr);
@@ -1911,26 +1959,40 @@ bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std:
     return status == CAIRO_STATUS_SUCCESS;
 }
 
+// The PDF through the host's own writer.
+class HostPdfDocument : public PdfDocument {
+public:
+    explicit HostPdfDocument(PdfWriter &pdf) : pdf_(pdf) {}
+    HostDraw &page() override
+    {
+        return pdf_;
+    }
+    void begin_page(double width, double height) override
+    {
+        pdf_.begin_page(width, height);
+    }
+    void end_page() override
+    {
+        pdf_.end_page();
+    }
+    int add_outline(int parent, const std::string &title, int page, double x, double y, bool open) override
+    {
+        return pdf_.add_outline(parent, title.c_str(), page, x, y, open);
+    }
+
+private:
+    PdfWriter &pdf_;
+};
+
 // The PDF through the host's own writer; false when it could not be written.
 bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
 {
-    const double s = PT_PER_CM;
     PdfWriter pdf;
     if (!pdf.open(path))
         return false;
     pdf.set_info(name.c_str(), "stahl_ec3");
-    for (int p = 0; p < (int)L.pages.size(); ++p) {
-        bool landscape = L.pages[(size_t)p].landscape;
-        pdf.begin_page(page_width(landscape) * s, page_height(landscape) * s);
-        draw_page(pdf, fonts, L, p, s, name);
-        pdf.end_page();
-    }
-    std::vector<int> ids(L.outline.size(), -1);
-    for (size_t k = 0; k < L.outline.size(); ++k) {
-        const OutlineEntry &e = L.outline[k];
-        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : -1;
-        ids[k] = pdf.add_outline(parent, e.title.c_str(), e.page, TEXT_LEFT * s, e.y * s, e.group);
-    }
+    HostPdfDocument doc(pdf);
+    write_pages_and_outline(doc, fonts, L, name);
     return pdf.finish();
 }
 
