@@ -51,3 +51,24 @@ const HostCairoApi &Host_Cairo(void)
     std::call_once(once, load);
     return api;
 }
+
+bool Host_Font_Match(const char *pattern, const char *property, std::string *value)
+{
+    const HostCairoApi &fc = Host_Cairo();
+    FcPattern *pat = fc.FcNameParse((const FcChar8 *)pattern);
+    if (!pat)
+        return false;
+    fc.FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    fc.FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern *match = fc.FcFontMatch(nullptr, pat, &res);
+    FcChar8 *got = nullptr;
+    if (match && fc.FcPatternGetString(match, property, 0, &got) == FcResultMatch && got)
+        *value = (const char *)got;
+    else
+        value->clear();
+    if (match)
+        fc.FcPatternDestroy(match);
+    fc.FcPatternDestroy(pat);
+    return true;
+}

@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <string>
+
 // The cairo functions the host uses (without their prefix cairo_).
 #define HOST_CAIRO_FUNCTIONS(X)                                                                                        \
     X(arc)                                                                                                             \
@@ -109,3 +111,9 @@ struct HostCairoApi {
 // lacks a function, the reason goes to the standard error and the run ends
 // with exit code 70 (as a program linked to them would not start at all).
 const HostCairoApi &Host_Cairo(void);
+
+// Asks fontconfig for the font that matches a pattern ("DejaVu Sans",
+// "DejaVu Sans Mono:weight=200") and puts a string property of it (FC_FILE,
+// FC_FAMILY) into value: empty when nothing matches or the match lacks it.
+// False when the pattern cannot be parsed (value is left alone).
+bool Host_Font_Match(const char *pattern, const char *property, std::string *value);

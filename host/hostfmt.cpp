@@ -85,6 +85,8 @@ struct Spec {
     bool left = false, plus = false, blank = false, zero = false;
     int width = 0;
     int precision = -1; // none
+    int longs = 0;           // "l" 1, "ll" 2
+    bool size_t_arg = false; // "z"
 };
 
 void pad(Text &out, size_t n, char c)
@@ -128,18 +130,19 @@ template <class U> void put_integer(Text &out, const Spec &s, bool is_signed, bo
     if (!(s.precision == 0 && magnitude == 0))
         end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     size_t n = (size_t)(end - digits);
+    const char *sign = is_signed ? sign_of(negative, s) : "";
     char padded[160];
     const char *text = digits;
     if (s.precision > 0 && (size_t)s.precision > n) {
         const size_t zeros = (size_t)s.precision - n;
         if (zeros + n > sizeof padded)
-            return put_number(out, s, is_signed ? sign_of(negative, s) : "", digits, n, false);
+            return put_number(out, s, sign, digits, n, false);
         std::memset(padded, '0', zeros);
         std::memcpy(padded + zeros, digits, n);
         text = padded;
         n += zeros;
     }
-    put_number(out, s, is_signed ? sign_of(negative, s) : "", text, n, s.precision < 0);
+    put_number(out, s, sign, text, n, s.precision < 0);
 }
 
 template <class T> void put_signed(Text &out, const Spec &s, T v)
@@ -289,157 +292,185 @@ bool put_double(Text &out, const Spec &s, double v, std::chars_format style)
     return true;
 }
 
+// Reads the flags, width, precision and size of a conversion (f after its
+// "%") into s; where the conversion letter stands, or null when the format
+// needs the C library (a positional argument, a width or precision past
+// 100000).
+const char *read_spec(const char *f, va_list *ap, Spec &s)
+{
+    for (;; ++f) {
+        if (*f == '-')
+            s.left = true;
+        else if (*f == '+')
+            s.plus = true;
+        else if (*f == ' ')
+            s.blank = true;
+        else if (*f == '0')
+            s.zero = true;
+        else
+            break;
+    }
+    if (*f == '*') {
+        const int w = va_arg(*ap, int);
+        if (w < 0) {
+            s.left = true;
+            s.width = w == -2147483647 - 1 ? 0 : -w;
+        } else {
+            s.width = w;
+        }
+        ++f;
+    } else {
+        while (*f >= '0' && *f <= '9') {
+            if (s.width > 100000)
+                return nullptr;
+            s.width = s.width * 10 + (*f++ - '0');
+        }
+        if (*f == '$')
+            return nullptr; // a positional argument
+    }
+    if (*f == '.') {
+        ++f;
+        if (*f == '*') {
+            const int p = va_arg(*ap, int);
+            s.precision = p < 0 ? -1 : p;
+            ++f;
+        } else {
+            s.precision = 0;
+            while (*f >= '0' && *f <= '9') {
+                if (s.precision > 100000)
+                    return nullptr;
+                s.precision = s.precision * 10 + (*f++ - '0');
+            }
+        }
+    }
+    if (*f == 'l') {
+        s.longs = 1;
+        if (*++f == 'l') {
+            s.longs = 2;
+            ++f;
+        }
+    } else if (*f == 'z') {
+        s.size_t_arg = true;
+        ++f;
+    }
+    return f;
+}
+
+// %d and %i of the argument in its size.
+void put_signed_arg(Text &out, const Spec &s, va_list *ap)
+{
+    if (s.size_t_arg)
+        put_signed(out, s, (long)va_arg(*ap, size_t));
+    else if (s.longs == 2)
+        put_signed(out, s, va_arg(*ap, long long));
+    else if (s.longs == 1)
+        put_signed(out, s, va_arg(*ap, long));
+    else
+        put_signed(out, s, va_arg(*ap, int));
+}
+
+// %u of the argument in its size.
+void put_unsigned_arg(Text &out, const Spec &s, va_list *ap)
+{
+    if (s.size_t_arg)
+        put_integer(out, s, false, false, va_arg(*ap, size_t));
+    else if (s.longs == 2)
+        put_integer(out, s, false, false, va_arg(*ap, unsigned long long));
+    else if (s.longs == 1)
+        put_integer(out, s, false, false, va_arg(*ap, unsigned long));
+    else
+        put_integer(out, s, false, false, va_arg(*ap, unsigned int));
+}
+
+// %x (X upper) of an unsigned int; false for what the C library must write.
+bool put_hex_arg(Text &out, const Spec &s, bool upper, va_list *ap)
+{
+    if (s.longs || s.size_t_arg || s.plus || s.blank)
+        return false;
+    const unsigned v = va_arg(*ap, unsigned);
+    char digits[16];
+    char *end = digits;
+    if (!(s.precision == 0 && v == 0))
+        end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
+    if (upper)
+        for (char *c = digits; c < end; ++c)
+            if (*c >= 'a' && *c <= 'f')
+                *c = (char)(*c - 'a' + 'A');
+    if (s.precision > (int)(end - digits))
+        return false;
+    put_number(out, s, "", digits, (size_t)(end - digits), s.precision < 0);
+    return true;
+}
+
+// n bytes of text in the width, blanks on the side the flags ask for.
+void put_padded(Text &out, const Spec &s, const char *text, size_t n)
+{
+    const size_t fill = s.width > 0 && (size_t)s.width > n ? (size_t)s.width - n : 0;
+    if (!s.left)
+        pad(out, fill, ' ');
+    out.append(text, n);
+    if (s.left)
+        pad(out, fill, ' ');
+}
+
+// One conversion c of the argument; false for what the C library must write.
+bool put_conversion(Text &out, const Spec &s, char c, va_list *ap)
+{
+    switch (c) {
+    case 'd':
+    case 'i':
+        put_signed_arg(out, s, ap);
+        return true;
+    case 'u':
+        put_unsigned_arg(out, s, ap);
+        return true;
+    case 'f':
+    case 'F':
+    case 'g':
+        if (s.longs == 2 || s.size_t_arg)
+            return false;
+        return put_double(out, s, va_arg(*ap, double), c == 'g' ? std::chars_format::general : std::chars_format::fixed);
+    case 'x':
+    case 'X':
+        return put_hex_arg(out, s, c == 'X', ap);
+    case 's': {
+        if (s.longs || s.size_t_arg || s.zero)
+            return false;
+        const char *text = va_arg(*ap, const char *);
+        if (!text)
+            return false;
+        put_padded(out, s, text, s.precision >= 0 ? strnlen(text, (size_t)s.precision) : std::strlen(text));
+        return true;
+    }
+    case 'c': {
+        if (s.longs || s.size_t_arg || s.zero)
+            return false;
+        const char ch = (char)va_arg(*ap, int);
+        put_padded(out, s, &ch, 1);
+        return true;
+    }
+    case '%':
+        if (s.left || s.plus || s.blank || s.zero || s.width || s.precision >= 0 || s.longs || s.size_t_arg)
+            return false;
+        out.push_back('%');
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Formats into out; false when the format needs the C library.
-bool format_into(Text &out, const char *f, va_list ap)
+bool format_into(Text &out, const char *f, va_list *ap)
 {
     for (;;) {
         const char *pct = strchrnul(f, '%');
         out.append(f, (size_t)(pct - f));
         if (!*pct)
             return true;
-        f = pct + 1;
         Spec s;
-        for (;; ++f) {
-            if (*f == '-')
-                s.left = true;
-            else if (*f == '+')
-                s.plus = true;
-            else if (*f == ' ')
-                s.blank = true;
-            else if (*f == '0')
-                s.zero = true;
-            else
-                break;
-        }
-        if (*f == '*') {
-            const int w = va_arg(ap, int);
-            if (w < 0) {
-                s.left = true;
-                s.width = w == -2147483647 - 1 ? 0 : -w;
-            } else {
-                s.width = w;
-            }
-            ++f;
-        } else {
-            while (*f >= '0' && *f <= '9') {
-                if (s.width > 100000)
-                    return false;
-                s.width = s.width * 10 + (*f++ - '0');
-            }
-            if (*f == '$')
-                return false; // a positional argument
-        }
-        if (*f == '.') {
-            ++f;
-            if (*f == '*') {
-                const int p = va_arg(ap, int);
-                s.precision = p < 0 ? -1 : p;
-                ++f;
-            } else {
-                s.precision = 0;
-                while (*f >= '0' && *f <= '9') {
-                    if (s.precision > 100000)
-                        return false;
-                    s.precision = s.precision * 10 + (*f++ - '0');
-                }
-            }
-        }
-        int longs = 0;
-        bool size_t_arg = false;
-        if (*f == 'l') {
-            longs = 1;
-            if (*++f == 'l') {
-                longs = 2;
-                ++f;
-            }
-        } else if (*f == 'z') {
-            size_t_arg = true;
-            ++f;
-        }
-        switch (*f) {
-        case 'd':
-        case 'i':
-            if (size_t_arg)
-                put_signed(out, s, (long)va_arg(ap, size_t));
-            else if (longs == 2)
-                put_signed(out, s, va_arg(ap, long long));
-            else if (longs == 1)
-                put_signed(out, s, va_arg(ap, long));
-            else
-                put_signed(out, s, va_arg(ap, int));
-            break;
-        case 'u':
-            if (size_t_arg)
-                put_integer(out, s, false, false, va_arg(ap, size_t));
-            else if (longs == 2)
-                put_integer(out, s, false, false, va_arg(ap, unsigned long long));
-            else if (longs == 1)
-                put_integer(out, s, false, false, va_arg(ap, unsigned long));
-            else
-                put_integer(out, s, false, false, va_arg(ap, unsigned int));
-            break;
-        case 'f':
-        case 'F':
-            if (longs == 2 || size_t_arg || !put_double(out, s, va_arg(ap, double), std::chars_format::fixed))
-                return false;
-            break;
-        case 'g':
-            if (longs == 2 || size_t_arg || !put_double(out, s, va_arg(ap, double), std::chars_format::general))
-                return false;
-            break;
-        case 'x':
-        case 'X': {
-            if (longs || size_t_arg || s.plus || s.blank)
-                return false;
-            const unsigned v = va_arg(ap, unsigned);
-            char digits[16];
-            char *end = digits;
-            if (!(s.precision == 0 && v == 0))
-                end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
-            if (*f == 'X')
-                for (char *c = digits; c < end; ++c)
-                    if (*c >= 'a' && *c <= 'f')
-                        *c = (char)(*c - 'a' + 'A');
-            if (s.precision > (int)(end - digits))
-                return false;
-            put_number(out, s, "", digits, (size_t)(end - digits), s.precision < 0);
-            break;
-        }
-        case 's': {
-            if (longs || size_t_arg || s.zero)
-                return false;
-            const char *text = va_arg(ap, const char *);
-            if (!text)
-                return false;
-            const size_t n = s.precision >= 0 ? strnlen(text, (size_t)s.precision) : std::strlen(text);
-            const size_t fill = s.width > 0 && (size_t)s.width > n ? (size_t)s.width - n : 0;
-            if (!s.left)
-                pad(out, fill, ' ');
-            out.append(text, n);
-            if (s.left)
-                pad(out, fill, ' ');
-            break;
-        }
-        case 'c': {
-            if (longs || size_t_arg || s.zero)
-                return false;
-            const char c = (char)va_arg(ap, int);
-            const size_t fill = s.width > 1 ? (size_t)s.width - 1 : 0;
-            if (!s.left)
-                pad(out, fill, ' ');
-            out.push_back(c);
-            if (s.left)
-                pad(out, fill, ' ');
-            break;
-        }
-        case '%':
-            if (s.left || s.plus || s.blank || s.zero || s.width || s.precision >= 0 || longs || size_t_arg)
-                return false;
-            out.push_back('%');
-            break;
-        default:
+        f = read_spec(pct + 1, ap, s);
+        if (!f || !put_conversion(out, s, *f, ap))
             return false;
-        }
         ++f;
     }
 }
@@ -450,7 +481,7 @@ bool format(Text &out, const char *format, va_list ap)
 {
     va_list fast;
     va_copy(fast, ap);
-    const bool done = format_into(out, format, fast);
+    const bool done = format_into(out, format, &fast);
     va_end(fast);
     if (done)
         return true;

@@ -135,22 +135,18 @@ void append_utf8(std::string &out, unsigned cp)
 // longer or an overlong form, a surrogate, a cut sequence).
 bool next_codepoint(const unsigned char *&p, const unsigned char *end, unsigned &cp)
 {
-    size_t left = (size_t)(end - p);
-    if (left >= 1 && p[0] < 0x80) {
-        cp = *p++;
-        return true;
-    }
-    if (left >= 2 && (p[0] & 0xE0) == 0xC0 && (p[1] & 0xC0) == 0x80) {
-        cp = (p[0] & 0x1Fu) << 6 | (p[1] & 0x3Fu);
-        p += 2;
+    if (p >= end)
+        return false;
+    const HostUTF8Char c = Host_Read_UTF8(p, end);
+    if (c.length == 0 || c.length > 3 || c.read < c.length)
+        return false;
+    cp = c.cp;
+    p += c.length;
+    if (c.length == 2)
         return cp >= 0x80;
-    }
-    if (left >= 3 && (p[0] & 0xF0) == 0xE0 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-        cp = (p[0] & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-        p += 3;
+    if (c.length == 3)
         return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF);
-    }
-    return false;
+    return true;
 }
 
 // Numbers of a record or a brace group; a number that is not finite ends them.
@@ -1121,21 +1117,20 @@ void frame_segment(Layout &L, const TableSegment &seg, double x0, double x1, con
         add_line(L, x0, seg.header_bottom, x1, seg.header_bottom, w, BLACK);
 }
 
-// "#SHOWTABLE" up to its "#END_OF_TEXT".
-void table_block(Layout &L, Reader &r)
+// The head lines above a table: its titles, normal and small lines, as many
+// of each as the counts line says. False when the block is damaged (told).
+bool lay_table_head_lines(Layout &L, Reader &r, bool raw)
 {
     int head_line = r.line_no;
     std::vector<double> counts;
     if (!r.next() || (counts = numbers_of(r.line.c_str(), 3)).size() < 3) {
         set_damage(L, head_line + 1, "Tabellenkopf nicht lesbar");
-        return;
+        return false;
     }
-    bool raw = L.convert == 0;
-    // head lines: titles, normal and small lines above the table
     for (int kind = 0; kind < 3; ++kind) {
         if (counts[(size_t)kind] < 0 || counts[(size_t)kind] > MAX_HEAD_LINES) {
             set_damage(L, head_line + 1, "Tabellenkopf nicht lesbar");
-            return;
+            return false;
         }
         ParaFormat pf;
         pf.style = kind == 0 ? 5 : kind == 1 ? 4 : 3;
@@ -1146,40 +1141,57 @@ void table_block(Layout &L, Reader &r)
             size_t n;
             if (r.next_text(&t, &n) != Reader::TEXT_LINE) {
                 set_damage(L, r.line_no, "Tabelle ohne Ende");
-                return;
+                return false;
             }
             parse_markup(t, n, !raw, colour, frags);
             lay_line(L, para_style(pf), pf, {}, frags);
         }
     }
+    return true;
+}
+
+// The shape of a table as its layout line and column line give it.
+struct TableShape {
+    int header_rows = 0, columns = 0;
+    std::vector<double> bounds; // the column bounds in characters
+};
+
+// Reads the layout line and the column bounds of a table. False when the
+// table ends here or is damaged (told).
+bool read_table_shape(Layout &L, Reader &r, TableShape &shape)
+{
     std::vector<double> layout;
     if (!r.next() || (layout = numbers_of(r.line.c_str(), 16)).size() < 2) {
         if (!starts(r.line, "#END_OF_TEXT"))
             set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
-        return;
+        return false;
     }
     // the counts are checked as read, before they become ints: a damaged
     // count of any size is refused here
     const double head_a = layout[0], head_b = layout[1], last_column = layout.size() >= 5 ? layout[4] : 0.0;
     if (!(head_a <= MAX_HEAD_ROWS && head_b <= MAX_HEAD_ROWS && last_column >= 0 && last_column < MAX_COLUMNS)) {
         set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
-        return;
+        return false;
     }
-    const int header_rows = (int)(fmax(head_a, 0.0) + fmax(head_b, 0.0));
-    const int columns = (int)last_column + 1;
-    if (header_rows > MAX_HEAD_ROWS) {
+    shape.header_rows = (int)(fmax(head_a, 0.0) + fmax(head_b, 0.0));
+    shape.columns = (int)last_column + 1;
+    if (shape.header_rows > MAX_HEAD_ROWS) {
         set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
-        return;
+        return false;
     }
-    std::vector<double> bounds;
-    if (columns >= 2) {
+    if (shape.columns >= 2) {
         if (!r.next() || starts(r.line, "#END_OF_TEXT")) {
             set_damage(L, r.line_no, "Tabellenkopf nicht lesbar");
-            return;
+            return false;
         }
-        bounds = numbers_of(r.line.c_str(), (size_t)columns);
+        shape.bounds = numbers_of(r.line.c_str(), (size_t)shape.columns);
     }
-    // the lines of the table
+    return true;
+}
+
+// The lines of a table up to its end line, as fragments.
+std::vector<std::vector<Frag>> read_table_rows(Layout &L, Reader &r, bool raw)
+{
     std::vector<std::vector<Frag>> rows;
     unsigned colour = BLACK;
     const char *t;
@@ -1191,93 +1203,126 @@ void table_block(Layout &L, Reader &r)
     }
     if (got == Reader::TEXT_CUT)
         set_damage(L, r.line_no + 1, "Tabelle ohne Ende");
-    if (rows.empty())
-        return;
+    return rows;
+}
 
-    // the size: the widest line fits between the margins
-    Fonts &fonts = *L.fonts;
+// Where a table stands on the page and in which size its lines are written.
+struct TablePlace {
     LineStyle ls{TABLE_PT, FONT_MONO, 0};
-    auto row_width = [&](const std::vector<Frag> &row, const LineStyle &s) {
-        double w = 0, blank = fonts.width(s.font, s.pt, " ");
-        for (const Frag &f : row)
-            if (f.kind == Frag::WORD)
-                w += fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
-            else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
-                w += f.span.shift ? 0.8 * blank : blank;
-        return w;
-    };
+    bool framed = false;
+    double x0 = 0, text_x = 0, x1 = 0;
+    std::vector<double> bx; // the column rules' x
+};
+
+// The width of a table line in a style, tabs counting as blanks.
+double table_row_width(Fonts &fonts, const std::vector<Frag> &row, const LineStyle &s)
+{
+    double w = 0, blank = fonts.width(s.font, s.pt, " ");
+    for (const Frag &f : row)
+        if (f.kind == Frag::WORD)
+            w += fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
+        else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
+            w += f.span.shift ? 0.8 * blank : blank;
+    return w;
+}
+
+// Sizes a table so that its widest line fits between the margins, and
+// places its frame and column rules.
+TablePlace size_table(Layout &L, const TableShape &shape, const std::vector<std::vector<Frag>> &rows)
+{
+    Fonts &fonts = *L.fonts;
+    TablePlace tp;
     double widest = 0;
     for (const auto &row : rows)
-        widest = fmax(widest, row_width(row, ls));
-    double column = fonts.width(FONT_MONO, ls.pt, "0");
-    if (!bounds.empty())
-        widest = fmax(widest, (bounds.back() + 1) * column);
+        widest = fmax(widest, table_row_width(fonts, row, tp.ls));
+    double column = fonts.width(FONT_MONO, tp.ls.pt, "0");
+    if (!shape.bounds.empty())
+        widest = fmax(widest, (shape.bounds.back() + 1) * column);
     double room = L.right - L.left - 0.2;
     if (widest > room && room > 1.0) {
-        ls.pt = fmax(TABLE_PT * room / widest, 4.0);
-        column = fonts.width(FONT_MONO, ls.pt, "0");
-        widest = widest * ls.pt / TABLE_PT;
+        tp.ls.pt = fmax(TABLE_PT * room / widest, 4.0);
+        column = fonts.width(FONT_MONO, tp.ls.pt, "0");
+        widest = widest * tp.ls.pt / TABLE_PT;
     }
-    ls.height = ls.pt * 1.25 / PT_PER_CM;
-    bool framed = columns >= 2 || header_rows > 0;
-    double x0 = L.left, text_x = L.left + 0.1, x1 = text_x + widest + 0.1;
-    std::vector<double> bx;
-    for (double b : bounds)
+    tp.ls.height = tp.ls.pt * 1.25 / PT_PER_CM;
+    tp.framed = shape.columns >= 2 || shape.header_rows > 0;
+    tp.x0 = L.left;
+    tp.text_x = L.left + 0.1;
+    tp.x1 = tp.text_x + widest + 0.1;
+    for (double b : shape.bounds)
         if (std::isfinite(b) && b > 0)
-            bx.push_back(text_x + b * column - 0.5 * column);
+            tp.bx.push_back(tp.text_x + b * column - 0.5 * column);
+    return tp;
+}
 
-    auto rule_only = [](const std::vector<Frag> &row) {
-        bool rule = false;
-        for (const Frag &f : row) {
-            if (f.kind == Frag::WORD)
-                return false;
-            rule = rule || f.kind == Frag::RULE;
-        }
-        return rule;
-    };
-    // a table that is to be kept together starts on a new page when it fits there
-    double total = 0;
-    for (const auto &row : rows)
-        total += rule_only(row) ? RULE_ROW_CM : ls.height;
-    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP)
-        new_page(L);
+// Whether a table line holds a rule and no word.
+bool rule_only(const std::vector<Frag> &row)
+{
+    bool rule = false;
+    for (const Frag &f : row) {
+        if (f.kind == Frag::WORD)
+            return false;
+        rule = rule || f.kind == Frag::RULE;
+    }
+    return rule;
+}
 
-    // One line of the table: as lay_line without breaks, tabs counting as blanks.
-    auto place_row = [&](size_t k, double h) {
-        if ((int)k < header_rows && framed)
-            add_rect(L, x0, L.y, x1, L.y + h, 0xEEEEEE);
-        std::vector<Placed> placed;
-        std::vector<const Frag *> marks;
-        double x = text_x, blank = fonts.width(FONT_MONO, ls.pt, " ");
-        for (const Frag &f : rows[k]) {
-            if (f.kind == Frag::WORD) {
-                double pt = frag_points(ls, f);
-                double w = fonts.width(FONT_MONO | f.span.font, pt, f.text);
-                placed.push_back(Placed{&f, x, w, pt, FONT_MONO | f.span.font});
-                x += w;
-            } else if (f.kind == Frag::BLANK || f.kind == Frag::TAB) {
-                x += f.span.shift ? 0.8 * blank : blank;
-            } else {
-                marks.push_back(&f);
-            }
+// The height of a table line.
+double table_row_height(const TablePlace &tp, const std::vector<Frag> &row)
+{
+    return rule_only(row) ? RULE_ROW_CM : tp.ls.height;
+}
+
+// One line of the table: as lay_line without breaks, tabs counting as
+// blanks; a head row is filled grey in a framed table.
+void place_table_row(Layout &L, const TablePlace &tp, const std::vector<Frag> &row, bool head, double h)
+{
+    Fonts &fonts = *L.fonts;
+    if (head && tp.framed)
+        add_rect(L, tp.x0, L.y, tp.x1, L.y + h, 0xEEEEEE);
+    std::vector<Placed> placed;
+    std::vector<const Frag *> marks;
+    double x = tp.text_x, blank = fonts.width(FONT_MONO, tp.ls.pt, " ");
+    for (const Frag &f : row) {
+        if (f.kind == Frag::WORD) {
+            double pt = frag_points(tp.ls, f);
+            double w = fonts.width(FONT_MONO | f.span.font, pt, f.text);
+            placed.push_back(Placed{&f, x, w, pt, FONT_MONO | f.span.font});
+            x += w;
+        } else if (f.kind == Frag::BLANK || f.kind == Frag::TAB) {
+            x += f.span.shift ? 0.8 * blank : blank;
+        } else {
+            marks.push_back(&f);
         }
-        emit_line(L, ls, placed, marks, x0, x1, h);
-    };
-    auto row_height = [&](size_t k) { return rule_only(rows[k]) ? RULE_ROW_CM : ls.height; };
+    }
+    emit_line(L, tp.ls, placed, marks, tp.x0, tp.x1, h);
+}
+
+// Frames the part of a table on the page it stood on, from whatever page
+// the layout is on now.
+void frame_segment_on(Layout &L, const TablePlace &tp, const TableSegment &seg, int seg_page)
+{
+    int now = L.page;
+    L.page = seg_page;
+    frame_segment(L, seg, tp.x0, tp.x1, tp.bx);
+    L.page = now;
+}
+
+// Lays the lines of a table down the pages, framing the part on each page
+// and repeating the head rows where the table is broken below them.
+void lay_table_rows(Layout &L, const TablePlace &tp, int header_rows, const std::vector<std::vector<Frag>> &rows)
+{
     TableSegment seg;
     bool open = false;
     int seg_page = -1;
     for (size_t k = 0; k < rows.size(); ++k) {
-        double h = row_height(k);
+        double h = table_row_height(tp, rows[k]);
         int page_before = L.page;
         ensure(L, h);
         bool broken = open && L.page != page_before;
         if (broken) {
-            int now = L.page;
-            L.page = seg_page;
-            if (framed)
-                frame_segment(L, seg, x0, x1, bx);
-            L.page = now;
+            if (tp.framed)
+                frame_segment_on(L, tp, seg, seg_page);
             open = false;
         }
         if (!open) {
@@ -1289,20 +1334,38 @@ void table_block(Layout &L, Reader &r)
         // a table broken below its head rows repeats them on the new page
         if (broken && (int)k >= header_rows && header_rows > 0) {
             for (size_t j = 0; j < (size_t)header_rows && j < rows.size(); ++j)
-                place_row(j, row_height(j));
+                place_table_row(L, tp, rows[j], (int)j < header_rows, table_row_height(tp, rows[j]));
             seg.header_bottom = L.y;
         }
-        place_row(k, h);
+        place_table_row(L, tp, rows[k], (int)k < header_rows, h);
         seg.bottom = L.y;
         if ((int)k == header_rows - 1)
             seg.header_bottom = L.y;
     }
-    if (open && framed) {
-        int now = L.page;
-        L.page = seg_page;
-        frame_segment(L, seg, x0, x1, bx);
-        L.page = now;
-    }
+    if (open && tp.framed)
+        frame_segment_on(L, tp, seg, seg_page);
+}
+
+// "#SHOWTABLE" up to its "#END_OF_TEXT".
+void table_block(Layout &L, Reader &r)
+{
+    bool raw = L.convert == 0;
+    if (!lay_table_head_lines(L, r, raw))
+        return;
+    TableShape shape;
+    if (!read_table_shape(L, r, shape))
+        return;
+    const std::vector<std::vector<Frag>> rows = read_table_rows(L, r, raw);
+    if (rows.empty())
+        return;
+    const TablePlace tp = size_table(L, shape, rows);
+    // a table that is to be kept together starts on a new page when it fits there
+    double total = 0;
+    for (const auto &row : rows)
+        total += table_row_height(tp, row);
+    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP)
+        new_page(L);
+    lay_table_rows(L, tp, shape.header_rows, rows);
     L.y += BLOCK_GAP_CM;
     mark_end(L);
 }
@@ -1812,6 +1875,70 @@ bool use_cairo_pdf()
     return v && strcmp(v, "cairo") == 0;
 }
 
+// A PDF being written, as the loop over the pages and the outline sees it:
+// the drawing surface of the page open now, pages, outline entries.
+class PdfDocument {
+public:
+    virtual ~PdfDocument() = default;
+    virtual HostDraw &page() = 0;
+    // A page of width x height points, drawn on until end_page.
+    virtual void begin_page(double width, double height) = 0;
+    virtual void end_page() = 0;
+    // An outline entry below parent (an entry's id, -1 for the root) pointing
+    // at (x, y) in points on page (from 0); an open entry shows its
+    // children. The entry's id.
+    virtual int add_outline(int parent, const std::string &title, int page, double x, double y, bool open) = 0;
+};
+
+// Draws every page of the layout into the document, then its outline.
+void write_pages_and_outline(PdfDocument &doc, Fonts &fonts, const Layout &L, const std::string &name)
+{
+    const double s = PT_PER_CM;
+    for (int p = 0; p < (int)L.pages.size(); ++p) {
+        bool landscape = L.pages[(size_t)p].landscape;
+        doc.begin_page(page_width(landscape) * s, page_height(landscape) * s);
+        draw_page(doc.page(), fonts, L, p, s, name);
+        doc.end_page();
+    }
+    std::vector<int> ids(L.outline.size(), -1);
+    for (size_t k = 0; k < L.outline.size(); ++k) {
+        const OutlineEntry &e = L.outline[k];
+        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : -1;
+        ids[k] = doc.add_outline(parent, e.title, e.page, TEXT_LEFT * s, e.y * s, e.group);
+    }
+}
+
+// The PDF through cairo's PDF surface.
+class CairoPdfDocument : public PdfDocument {
+public:
+    CairoPdfDocument(cairo_surface_t *surface, cairo_t *cr, Fonts &fonts) : surface_(surface), cr_(cr), page_(cr, fonts) {}
+    HostDraw &page() override
+    {
+        return page_;
+    }
+    void begin_page(double width, double height) override
+    {
+        Host_Cairo().pdf_surface_set_size(surface_, width, height);
+    }
+    void end_page() override
+    {
+        Host_Cairo().show_page(cr_);
+    }
+    int add_outline(int parent, const std::string &title, int page, double x, double y, bool open) override
+    {
+        char dest[96];
+        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", page + 1, x, y);
+        return Host_Cairo().pdf_surface_add_outline(surface_, parent >= 0 ? parent : CAIRO_PDF_OUTLINE_ROOT,
+                                                    title.c_str(), dest,
+                                                    open ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
+    }
+
+private:
+    cairo_surface_t *surface_;
+    cairo_t *cr_;
+    CairoPage page_;
+};
+
 bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
 {
     const double s = PT_PER_CM;
@@ -1819,21 +1946,9 @@ bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std:
     Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
     Host_Cairo().pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stahl_ec3");
     cairo_t *cr = Host_Cairo().create(surface);
-    CairoPage page(cr, fonts);
-    for (int p = 0; p < (int)L.pages.size(); ++p) {
-        bool landscape = L.pages[(size_t)p].landscape;
-        Host_Cairo().pdf_surface_set_size(surface, page_width(landscape) * s, page_height(landscape) * s);
-        draw_page(page, fonts, L, p, s, name);
-        Host_Cairo().show_page(cr);
-    }
-    std::vector<int> ids(L.outline.size(), CAIRO_PDF_OUTLINE_ROOT);
-    for (size_t k = 0; k < L.outline.size(); ++k) {
-        const OutlineEntry &e = L.outline[k];
-        char dest[96];
-        snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", e.page + 1, TEXT_LEFT * s, e.y * s);
-        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : CAIRO_PDF_OUTLINE_ROOT;
-        ids[k] = Host_Cairo().pdf_surface_add_outline(surface, parent, e.title.c_str(), dest,
-                                               e.group ? CAIRO_PDF_OUTLINE_FLAG_OPEN : (cairo_pdf_outline_flags_t)0);
+    {
+        CairoPdfDocument doc(surface, cr, fonts);
+        write_pages_and_outline(doc, fonts, L, name);
     }
     cairo_status_t status = Host_Cairo().status(cr);
     Host_Cairo().destroy(cr);
@@ -1844,26 +1959,40 @@ bool write_pdf_cairo(const Layout &L, Fonts &fonts, const char *path, const std:
     return status == CAIRO_STATUS_SUCCESS;
 }
 
+// The PDF through the host's own writer.
+class HostPdfDocument : public PdfDocument {
+public:
+    explicit HostPdfDocument(PdfWriter &pdf) : pdf_(pdf) {}
+    HostDraw &page() override
+    {
+        return pdf_;
+    }
+    void begin_page(double width, double height) override
+    {
+        pdf_.begin_page(width, height);
+    }
+    void end_page() override
+    {
+        pdf_.end_page();
+    }
+    int add_outline(int parent, const std::string &title, int page, double x, double y, bool open) override
+    {
+        return pdf_.add_outline(parent, title.c_str(), page, x, y, open);
+    }
+
+private:
+    PdfWriter &pdf_;
+};
+
 // The PDF through the host's own writer; false when it could not be written.
 bool write_pdf(const Layout &L, Fonts &fonts, const char *path, const std::string &name)
 {
-    const double s = PT_PER_CM;
     PdfWriter pdf;
     if (!pdf.open(path))
         return false;
     pdf.set_info(name.c_str(), "stahl_ec3");
-    for (int p = 0; p < (int)L.pages.size(); ++p) {
-        bool landscape = L.pages[(size_t)p].landscape;
-        pdf.begin_page(page_width(landscape) * s, page_height(landscape) * s);
-        draw_page(pdf, fonts, L, p, s, name);
-        pdf.end_page();
-    }
-    std::vector<int> ids(L.outline.size(), -1);
-    for (size_t k = 0; k < L.outline.size(); ++k) {
-        const OutlineEntry &e = L.outline[k];
-        int parent = e.parent >= 0 ? ids[(size_t)e.parent] : -1;
-        ids[k] = pdf.add_outline(parent, e.title.c_str(), e.page, TEXT_LEFT * s, e.y * s, e.group);
-    }
+    HostPdfDocument doc(pdf);
+    write_pages_and_outline(doc, fonts, L, name);
     return pdf.finish();
 }
 

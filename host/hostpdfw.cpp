@@ -1,6 +1,7 @@
 // The host's PDF writer.
 #include "host/hostpdfw.h"
 #include "host/hostcairoapi.h"
+#include "host/hosttext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -234,23 +235,12 @@ const HostTrueType *true_type(int face)
     snprintf(pattern, sizeof pattern, "%s:slant=%d:weight=%d", face & HOST_FACE_MONO ? "DejaVu Sans Mono" : "DejaVu Sans",
              face & HOST_FACE_ITALIC ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN,
              face & HOST_FACE_BOLD ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
-    const HostCairoApi &api = Host_Cairo();
-    FcPattern *pat = api.FcNameParse((const FcChar8 *)pattern);
-    if (!pat)
-        return nullptr;
-    api.FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    api.FcDefaultSubstitute(pat);
-    FcResult res;
-    FcPattern *match = api.FcFontMatch(nullptr, pat, &res);
-    FcChar8 *file = nullptr;
-    if (match && api.FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+    std::string file;
+    if (Host_Font_Match(pattern, FC_FILE, &file) && !file.empty()) {
         auto font = std::make_unique<HostTrueType>();
-        if (font->read((const char *)file))
+        if (font->read(file.c_str()))
             fonts[face] = std::move(font);
     }
-    if (match)
-        api.FcPatternDestroy(match);
-    api.FcPatternDestroy(pat);
     return fonts[face].get();
 }
 
@@ -358,23 +348,17 @@ void put_hex4(std::string &out, unsigned v)
     out.append(b, 4);
 }
 
-// The next character of a UTF-8 text; U+FFFD for a byte that starts none.
+// The next character of a UTF-8 text; U+FFFD for a byte that starts none
+// (the text goes on behind that byte).
 unsigned next_char(const unsigned char *&p, const unsigned char *end)
 {
-    unsigned c = *p++;
-    if (c < 0x80)
-        return c;
-    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-    if (more < 0 || end - p < more)
+    const HostUTF8Char c = Host_Read_UTF8(p, end);
+    if (c.length == 0 || c.read < c.length) {
+        ++p;
         return 0xFFFD;
-    unsigned cp = c & (0x3F >> more);
-    for (int k = 0; k < more; ++k) {
-        if ((p[k] & 0xC0) != 0x80)
-            return 0xFFFD;
-        cp = cp << 6 | (p[k] & 0x3F);
     }
-    p += more;
-    return cp;
+    p += c.length;
+    return c.cp;
 }
 
 // A PDF text string: ASCII as it is, anything else in UTF-16 with its mark.

@@ -54,32 +54,7 @@ public:
     // its glyphs; -1 when the face cannot be read.
     double advance(int face, const char *utf8, size_t length);
 
-    void save() override;
-    void restore() override;
-    void set_rgb(double r, double g, double b) override;
-    void set_line_width(double width) override;
-    void set_line_cap(HostLineCap cap) override;
-    void set_dash(const double *dashes, int count, double offset) override;
-    void set_even_odd(bool even_odd) override;
-    void translate(double x, double y) override;
-    void rotate(double radians) override;
-    void new_path() override;
-    void new_sub_path() override;
-    void move_to(double x, double y) override;
-    void line_to(double x, double y) override;
-    void close_path() override;
-    void arc(double xc, double yc, double radius, double a1, double a2) override;
-    void rectangle(double x, double y, double width, double height) override;
-    void path_extents(double *x1, double *y1, double *x2, double *y2) override;
-    void stroke() override;
-    void fill() override;
-    void clip() override;
-    void clip_preserve() override;
-    void clip_extents(double *x1, double *y1, double *x2, double *y2) override;
-    void set_font(int face, double size) override;
-    double text_advance(const char *utf8) override;
-    void show_text(const char *utf8) override;
-    void text_run(double x, double y, int face, double size, unsigned rgb, const char *utf8, size_t length) override;
+    HOST_DRAW_OPERATIONS
     void flush_text() override;
     bool joins_lines() const override
     {

@@ -1012,24 +1012,15 @@ static int check_fonts(void)
     fonts_ok = 1;
     const char *families[] = {"DejaVu Sans", "DejaVu Sans Mono"};
     for (const char *fam : families) {
-        FcPattern *pat = Host_Cairo().FcNameParse((const FcChar8 *)fam);
-        if (!pat) {
+        std::string got;
+        if (!Host_Font_Match(fam, FC_FAMILY, &got)) {
             fonts_ok = 0;
             continue;
         }
-        Host_Cairo().FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        Host_Cairo().FcDefaultSubstitute(pat);
-        FcResult res;
-        FcPattern *match = Host_Cairo().FcFontMatch(nullptr, pat, &res);
-        FcChar8 *got = nullptr;
-        if (!match || Host_Cairo().FcPatternGetString(match, FC_FAMILY, 0, &got) != FcResultMatch ||
-            strcmp((const char *)got, fam) != 0) {
+        if (got != fam) {
             fprintf(stderr, "host: font \"%s\" not found through fontconfig\n", fam);
             fonts_ok = 0;
         }
-        if (match)
-            Host_Cairo().FcPatternDestroy(match);
-        Host_Cairo().FcPatternDestroy(pat);
     }
     return fonts_ok;
 }

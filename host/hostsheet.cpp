@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1410,6 +1411,175 @@ void Host_Save_Wait_Screenshot(void)
         Host_Save_PNG(path);
 }
 
+// The wait finds no event and nobody is left to click: the window is
+// closed (the run ends when the close handler agrees), else the sheet's
+// break code or 0.
+static int answer_nobody_there(void)
+{
+    Host_Note_Idle();
+    M_LEFT = M_RIGHT = 0;
+    // Nobody is left to click: the window is closed.
+    if (Host_Get_Close_Fct()) {
+        if (Host_Request_Close()) {
+            // Whoever started the run learns why it ended.
+            fprintf(stderr, "host: nobody is at the screen (%s) - the run ends without saving\n",
+                    Host_Window_Is_Open() ? "the wait for the user ran out" : Host_Window_Headless_Reason());
+            fflush(nullptr);
+            exit(0);
+        }
+    }
+    Sheet *s = current_sheet();
+    return s && s->has_break ? s->break_code : 0;
+}
+
+// A click on an element of the sheet: its code, after a toggle has turned,
+// a register shown its new choice or a field been edited; none for a help
+// key (its topic is shown and the wait goes on).
+static std::optional<int> answer_element_press(Element *e)
+{
+    switch (e->kind) {
+    case EL_TOGGLE:
+        if (e->state)
+            *e->state = !*e->state;
+        draw_element(*e);
+        return e->code;
+    case EL_HELP:
+        Helpview(e->topic.c_str());
+        return std::nullopt;
+    case EL_MEMBER: {
+        Element *r = find(e->reg);
+        if (r) {
+            r->reg = e->code;
+            // Every tab of the register shows the new choice at once.
+            for (const Element &m : elements)
+                if (m.kind == EL_MEMBER && m.reg == r->handle)
+                    draw_element(m);
+            Host_Window_Present();
+        }
+        return e->code;
+    }
+    case EL_TEXT: {
+        int code = e->code;
+        edit_text_field(e);
+        return code;
+    }
+    case EL_FLOAT: {
+        int code = e->code;
+        edit_float_field(e);
+        return code;
+    }
+    default:
+        return e->code;
+    }
+}
+
+// A mouse button pressed: the code it answers the sheet with, or none when
+// the wait goes on (a slider moved, the sheet dragged, a click outside a
+// sheet that takes none).
+static std::optional<int> answer_press(Sheet *s, const HostEvent &ev)
+{
+    int x = ev.x, y = ev.y;
+    if (x < s->x1 || x > s->x2 || y < s->y1 || y > s->y2) {
+        if (s->has_outside)
+            return s->outside_code;
+        return std::nullopt;
+    }
+    if (ev.value == 1 && press_on_slider(x, y))
+        return std::nullopt;
+    if (ev.value == 2) {
+        Element *e = hit(x, y, KIND(EL_ESCAPE));
+        if (e)
+            return e->code;
+        return std::nullopt;
+    }
+    Element *e = hit(x, y,
+                     KIND(EL_BUTTON) | KIND(EL_TOGGLE) | KIND(EL_HELP) | KIND(EL_MEMBER) | KIND(EL_TEXT) |
+                         KIND(EL_FLOAT) | KIND(EL_ESCAPE));
+    if (!e) {
+        (void)drag_sheet(s, x, y); // the title band moves the sheet
+        return std::nullopt;
+    }
+    return answer_element_press(e);
+}
+
+// A key pressed: Enter and Esc answer with the sheet's ok and break codes,
+// F1 shows the sheet's first help topic, an escape region under the mouse
+// takes any other key; none when the wait goes on.
+static std::optional<int> answer_key(Sheet *s, const HostEvent &ev)
+{
+    LAST_SHEET_EDIT_KEY = ev.value;
+    if (ev.value == HOST_KEY_ENTER && s->has_ok) {
+        getkey();
+        return s->ok_code;
+    }
+    if (ev.value == HOST_KEY_ESC && s->has_break) {
+        getkey();
+        return s->break_code;
+    }
+    if (ev.value == HOST_KEY_F1) {
+        // F1 shows the topic of the sheet's first help key.
+        int depth = (int)sheets.size() - 1;
+        const Element *help = nullptr;
+        for (const Element &h : elements)
+            if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
+                help = &h;
+                break;
+            }
+        if (help) {
+            getkey();
+            Helpview(help->topic.c_str());
+            return std::nullopt;
+        }
+    }
+    Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
+    if (e)
+        return e->code;
+    getkey(); // nobody takes it
+    return std::nullopt;
+}
+
+// The mouse wheel turned: an escape region under the mouse answers with its
+// code, a scrolled area scrolls and the wait goes on.
+static std::optional<int> answer_wheel(const HostEvent &ev)
+{
+    Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
+    if (e)
+        return e->code;
+    Element *a = hit(ev.x, ev.y, KIND(EL_SCROLL));
+    if (a && a->vslider) {
+        scroll_area(a, ev.value);
+        M_SCROLL = 0;
+    }
+    return std::nullopt;
+}
+
+// One event for the sheet: the code it answers with, or none when the wait
+// goes on.
+static std::optional<int> answer_event(Sheet *s, const HostEvent &ev)
+{
+    switch (ev.kind) {
+    case HOST_EV_PRESS:
+        return answer_press(s, ev);
+    case HOST_EV_MOVE: {
+        Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
+        if (e && e->mouse_move)
+            return e->code;
+        return std::nullopt;
+    }
+    case HOST_EV_KEY:
+        return answer_key(s, ev);
+    case HOST_EV_SHEET_MOVE:
+        relocate_sheet(s, ev.x, ev.y);
+        return std::nullopt;
+    case HOST_EV_CLOSE:
+        return std::nullopt; // a close request now, answered at the top of the loop
+    case HOST_EV_WHEEL:
+        return answer_wheel(ev);
+    default:
+        return std::nullopt;
+    }
+}
+
 int Edit_Prop_Sheet(void)
 {
     Sheet *s = current_sheet();
@@ -1444,137 +1614,10 @@ int Edit_Prop_Sheet(void)
         }
         HostEvent ev;
         Host_Wait_Event(-1);
-        if (!Host_Next_Event(&ev)) {
-            Host_Note_Idle();
-            M_LEFT = M_RIGHT = 0;
-            // Nobody is left to click: the window is closed.
-            if (Host_Get_Close_Fct()) {
-                if (Host_Request_Close()) {
-                    // Whoever started the run learns why it ended.
-                    fprintf(stderr, "host: nobody is at the screen (%s) - the run ends without saving\n",
-                            Host_Window_Is_Open() ? "the wait for the user ran out"
-                                                  : Host_Window_Headless_Reason());
-                    fflush(nullptr);
-                    exit(0);
-                }
-            }
-            s = current_sheet();
-            return s && s->has_break ? s->break_code : 0;
-        }
+        if (!Host_Next_Event(&ev))
+            return answer_nobody_there();
         Host_Apply_Event(&ev);
-        switch (ev.kind) {
-        case HOST_EV_PRESS: {
-            int x = ev.x, y = ev.y;
-            if (x < s->x1 || x > s->x2 || y < s->y1 || y > s->y2) {
-                if (s->has_outside)
-                    return s->outside_code;
-                continue;
-            }
-            if (ev.value == 1 && press_on_slider(x, y))
-                continue;
-            if (ev.value == 2) {
-                Element *e = hit(x, y, KIND(EL_ESCAPE));
-                if (e)
-                    return e->code;
-                continue;
-            }
-            Element *e = hit(x, y,
-                             KIND(EL_BUTTON) | KIND(EL_TOGGLE) | KIND(EL_HELP) | KIND(EL_MEMBER) | KIND(EL_TEXT) |
-                                 KIND(EL_FLOAT) | KIND(EL_ESCAPE));
-            if (!e) {
-                (void)drag_sheet(s, x, y); // the title band moves the sheet
-                continue;
-            }
-            switch (e->kind) {
-            case EL_TOGGLE:
-                if (e->state)
-                    *e->state = !*e->state;
-                draw_element(*e);
-                return e->code;
-            case EL_HELP:
-                Helpview(e->topic.c_str());
-                continue;
-            case EL_MEMBER: {
-                Element *r = find(e->reg);
-                if (r) {
-                    r->reg = e->code;
-                    // Every tab of the register shows the new choice at once.
-                    for (const Element &m : elements)
-                        if (m.kind == EL_MEMBER && m.reg == r->handle)
-                            draw_element(m);
-                    Host_Window_Present();
-                }
-                return e->code;
-            }
-            case EL_TEXT: {
-                int code = e->code;
-                edit_text_field(e);
-                return code;
-            }
-            case EL_FLOAT: {
-                int code = e->code;
-                edit_float_field(e);
-                return code;
-            }
-            default:
-                return e->code;
-            }
-        }
-        case HOST_EV_MOVE: {
-            Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
-            if (e && e->mouse_move)
-                return e->code;
-            continue;
-        }
-        case HOST_EV_KEY: {
-            LAST_SHEET_EDIT_KEY = ev.value;
-            if (ev.value == HOST_KEY_ENTER && s->has_ok) {
-                getkey();
-                return s->ok_code;
-            }
-            if (ev.value == HOST_KEY_ESC && s->has_break) {
-                getkey();
-                return s->break_code;
-            }
-            if (ev.value == HOST_KEY_F1) {
-                // F1 shows the topic of the sheet's first help key.
-                int depth = (int)sheets.size() - 1;
-                const Element *help = nullptr;
-                for (const Element &h : elements)
-                    if (h.depth == depth && h.kind == EL_HELP && h.active == 1) {
-                        help = &h;
-                        break;
-                    }
-                if (help) {
-                    getkey();
-                    Helpview(help->topic.c_str());
-                    continue;
-                }
-            }
-            Element *e = hit(M_XPOS, M_YPOS, KIND(EL_ESCAPE));
-            if (e)
-                return e->code;
-            getkey(); // nobody takes it
-            continue;
-        }
-        case HOST_EV_SHEET_MOVE:
-            relocate_sheet(s, ev.x, ev.y);
-            continue;
-        case HOST_EV_CLOSE:
-            continue; // a close request now, answered at the top of the loop
-        case HOST_EV_WHEEL: {
-            Element *e = hit(ev.x, ev.y, KIND(EL_ESCAPE));
-            if (e)
-                return e->code;
-            Element *a = hit(ev.x, ev.y, KIND(EL_SCROLL));
-            if (a && a->vslider) {
-                scroll_area(a, ev.value);
-                M_SCROLL = 0;
-            }
-            continue;
-        }
-        default:
-            continue;
-        }
+        if (const std::optional<int> code = answer_event(s, ev))
+            return *code;
     }
 }

@@ -141,46 +141,44 @@ unsigned char Host_Codepoint_To_CP850(unsigned cp)
     return 0;
 }
 
+HostUTF8Char Host_Read_UTF8(const unsigned char *p, const unsigned char *end)
+{
+    HostUTF8Char c{*p, 1, false, 1};
+    if (*p < 0x80)
+        return c;
+    const int more = *p >= 0xF0 ? 3 : *p >= 0xE0 ? 2 : *p >= 0xC0 ? 1 : -1;
+    if (more < 0) {
+        c.length = 0;
+        return c;
+    }
+    c.length = more + 1;
+    c.odd_lead = *p >= 0xF8;
+    c.cp = *p & (0x3Fu >> more);
+    while (c.read < c.length && p + c.read < end && (p[c.read] & 0xC0) == 0x80) {
+        c.cp = c.cp << 6 | (p[c.read] & 0x3Fu);
+        ++c.read;
+    }
+    return c;
+}
+
 int Host_UTF8_To_CP850(const char *in, char *out, int size)
 {
     if (!out || size <= 0)
         return 0;
     int n = 0;
-    const unsigned char *p = (const unsigned char *)(in ? in : "");
-    while (*p && n < size - 1) {
-        unsigned cp;
-        int extra;
-        if (*p < 0x80) {
-            cp = *p;
-            extra = 0;
-        } else if ((*p & 0xE0) == 0xC0) {
-            cp = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            cp = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            cp = *p & 0x07;
-            extra = 3;
-        } else {
+    const unsigned char *p = (const unsigned char *)(in ? in : ""), *end = p + strlen((const char *)p);
+    while (p < end && n < size - 1) {
+        const HostUTF8Char c = Host_Read_UTF8(p, end);
+        if (c.length == 0 || c.odd_lead) {
             p++; // a stray continuation byte or an invalid lead
             continue;
         }
-        p++;
-        int ok = 1;
-        for (int k = 0; k < extra; k++) {
-            if ((*p & 0xC0) != 0x80) {
-                ok = 0;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-            p++;
-        }
-        if (!ok)
+        p += c.read; // a sequence cut short is left out up to the byte that cut it
+        if (c.read < c.length)
             continue;
-        unsigned char c = Host_Codepoint_To_CP850(cp);
-        if (c)
-            out[n++] = (char)c;
+        unsigned char b = Host_Codepoint_To_CP850(c.cp);
+        if (b)
+            out[n++] = (char)b;
     }
     out[n] = 0;
     return n;

@@ -23,6 +23,18 @@ unsigned Host_CP850_Codepoint(unsigned char c);
 // that CP850 lacks.
 unsigned char Host_Codepoint_To_CP850(unsigned cp);
 
+// One UTF-8 sequence as its lead byte announces it, read no further than
+// end. Overlong forms and surrogates are read as they stand: a caller that
+// refuses them checks the code point.
+struct HostUTF8Char {
+    unsigned cp;   // the code point of the bytes read (a byte that leads none: itself)
+    int length;    // the bytes the lead announces, 1 to 4; 0 for a byte that leads none (0x80 to 0xBF)
+    bool odd_lead; // a lead 0xF8 to 0xFF, read as if it led four bytes
+    int read;      // the bytes read: length where the sequence is whole, fewer where it is cut or a
+                   // byte continues none (a byte that leads none: 1)
+};
+HostUTF8Char Host_Read_UTF8(const unsigned char *p, const unsigned char *end);
+
 // Converts UTF-8 text into CP850 in out (size bytes, always terminated):
 // characters that CP850 lacks and malformed bytes are left out. Returns the
 // bytes written without the terminator.

@@ -198,39 +198,32 @@ int Host_Sdl_Key_Code(SDL_Keycode key, Uint16 mod)
         int base = ctrl ? 0x89 : shift ? 0x87 : alt ? 0x8b : 0x85;
         return 0x100 + base + (key == SDLK_F12 ? 1 : 0);
     }
-    switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return ctrl ? 10 : HOST_KEY_ENTER;
-    case SDLK_ESCAPE:
+    if (key == SDLK_ESCAPE)
         return HOST_KEY_ESC;
-    case SDLK_TAB:
+    if (key == SDLK_TAB)
         return ctrl ? 0x194 : shift ? HOST_KEY_SHIFT_TAB : HOST_KEY_TAB;
-    case SDLK_BACKSPACE:
-        return ctrl ? 127 : HOST_KEY_BACKSPACE;
-    case SDLK_HOME:
-        return ctrl ? HOST_KEY_CTRL_HOME : HOST_KEY_HOME;
-    case SDLK_END:
-        return ctrl ? HOST_KEY_CTRL_END : HOST_KEY_END;
-    case SDLK_UP:
-        return ctrl ? 0x18d : HOST_KEY_UP;
-    case SDLK_DOWN:
-        return ctrl ? 0x191 : HOST_KEY_DOWN;
-    case SDLK_LEFT:
-        return ctrl ? HOST_KEY_CTRL_LEFT : HOST_KEY_LEFT;
-    case SDLK_RIGHT:
-        return ctrl ? HOST_KEY_CTRL_RIGHT : HOST_KEY_RIGHT;
-    case SDLK_PAGEUP:
-        return ctrl ? HOST_KEY_CTRL_PGUP : HOST_KEY_PGUP;
-    case SDLK_PAGEDOWN:
-        return ctrl ? HOST_KEY_CTRL_PGDN : HOST_KEY_PGDN;
-    case SDLK_INSERT:
-        return ctrl ? 0x192 : HOST_KEY_INS;
-    case SDLK_DELETE:
-        return ctrl ? 0x193 : HOST_KEY_DEL;
-    default:
-        break;
-    }
+    // The editing and moving keys: their codes alone and with Ctrl.
+    static const struct {
+        SDL_Keycode key;
+        int alone, with_ctrl;
+    } keys[] = {
+        {SDLK_RETURN, HOST_KEY_ENTER, 10},
+        {SDLK_KP_ENTER, HOST_KEY_ENTER, 10},
+        {SDLK_BACKSPACE, HOST_KEY_BACKSPACE, 127},
+        {SDLK_HOME, HOST_KEY_HOME, HOST_KEY_CTRL_HOME},
+        {SDLK_END, HOST_KEY_END, HOST_KEY_CTRL_END},
+        {SDLK_UP, HOST_KEY_UP, 0x18d},
+        {SDLK_DOWN, HOST_KEY_DOWN, 0x191},
+        {SDLK_LEFT, HOST_KEY_LEFT, HOST_KEY_CTRL_LEFT},
+        {SDLK_RIGHT, HOST_KEY_RIGHT, HOST_KEY_CTRL_RIGHT},
+        {SDLK_PAGEUP, HOST_KEY_PGUP, HOST_KEY_CTRL_PGUP},
+        {SDLK_PAGEDOWN, HOST_KEY_PGDN, HOST_KEY_CTRL_PGDN},
+        {SDLK_INSERT, HOST_KEY_INS, 0x192},
+        {SDLK_DELETE, HOST_KEY_DEL, 0x193},
+    };
+    for (const auto &k : keys)
+        if (k.key == key)
+            return ctrl ? k.with_ctrl : k.alone;
     // Ctrl with a letter: 1 (A) to 26 (Z); AltGr, which some desktops report
     // as Ctrl and Alt, types its character through the text input instead.
     if (ctrl && !alt && key >= SDLK_a && key <= SDLK_z)

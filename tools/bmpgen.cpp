@@ -110,6 +110,23 @@ void frame(cairo_t *cr, double x, double y, double w, double h, Rgb light, Rgb d
     cairo_fill(cr);
 }
 
+// A raised square: the button face, lit at the top left and shaded at the
+// bottom right.
+void raised(cairo_t *cr, double x, double y, double w, double h)
+{
+    box(cr, x, y, w, h, FACE);
+    frame(cr, x, y, w, h, WHITE, DARK);
+}
+
+// A closed triangle added to the path, to be filled or stroked.
+void triangle(cairo_t *cr, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_line_to(cr, x3, y3);
+    cairo_close_path(cr);
+}
+
 void text(cairo_t *cr, double x, double y, double size, const char *s, Rgb c)
 {
     colour(cr, c);
@@ -205,10 +222,7 @@ void icon_end(cairo_t *cr, double x, double y, Rgb ink)
     cairo_move_to(cr, x + 12, y + 14);
     cairo_line_to(cr, x + 27, y + 14);
     cairo_stroke(cr);
-    cairo_move_to(cr, x + 22, y + 8);
-    cairo_line_to(cr, x + 30, y + 14);
-    cairo_line_to(cr, x + 22, y + 20);
-    cairo_close_path(cr);
+    triangle(cr, x + 22, y + 8, x + 30, y + 14, x + 22, y + 20);
     cairo_fill(cr);
 }
 
@@ -332,18 +346,12 @@ void banner(cairo_t *cr)
     cairo_move_to(cr, 118, 4);
     cairo_line_to(cr, 118, 15);
     cairo_stroke(cr);
-    cairo_move_to(cr, 114, 11);
-    cairo_line_to(cr, 118, 17);
-    cairo_line_to(cr, 122, 11);
-    cairo_close_path(cr);
+    triangle(cr, 114, 11, 118, 17, 122, 11);
     cairo_fill(cr);
     cairo_move_to(cr, 126, 20);
     cairo_line_to(cr, 136, 20);
     cairo_stroke(cr);
-    cairo_move_to(cr, 132, 16);
-    cairo_line_to(cr, 138, 20);
-    cairo_line_to(cr, 132, 24);
-    cairo_close_path(cr);
+    triangle(cr, 132, 16, 138, 20, 132, 24);
     cairo_fill(cr);
     text(cr, 76, 42, 10, "Lasten", DARK);
 }
@@ -374,37 +382,24 @@ int write_small_buttons(const std::string &dir)
     int ok = 1;
     // Action button: 14 x 14 on white, a raised square with an arrow.
     Canvas a = make_canvas(14, 14, WHITE);
-    box(a.cr, 0, 0, 14, 14, FACE);
-    frame(a.cr, 0, 0, 14, 14, WHITE, DARK);
+    raised(a.cr, 0, 0, 14, 14);
     colour(a.cr, STEEL);
-    cairo_move_to(a.cr, 4, 3);
-    cairo_line_to(a.cr, 11, 7);
-    cairo_line_to(a.cr, 4, 11);
-    cairo_close_path(a.cr);
+    triangle(a.cr, 4, 3, 11, 7, 4, 11);
     cairo_fill(a.cr);
     ok &= save_canvas(a, dir + "/act_but.bmp");
     // Work button: the same square with three dots.
     Canvas w = make_canvas(14, 14, WHITE);
-    box(w.cr, 0, 0, 14, 14, FACE);
-    frame(w.cr, 0, 0, 14, 14, WHITE, DARK);
+    raised(w.cr, 0, 0, 14, 14);
     for (int i = 0; i < 3; i++)
         box(w.cr, 3 + 3 * i, 6, 2, 2, DARK);
     ok &= save_canvas(w, dir + "/work_but.bmp");
     // Up and down: 16 x 18, the upper zone 10 rows, the lower 8.
     Canvas u = make_canvas(16, 18, KEY_GREY);
-    box(u.cr, 0, 0, 16, 9, FACE);
-    frame(u.cr, 0, 0, 16, 9, WHITE, DARK);
-    box(u.cr, 0, 9, 16, 9, FACE);
-    frame(u.cr, 0, 9, 16, 9, WHITE, DARK);
+    raised(u.cr, 0, 0, 16, 9);
+    raised(u.cr, 0, 9, 16, 9);
     colour(u.cr, DARK);
-    cairo_move_to(u.cr, 4, 7);
-    cairo_line_to(u.cr, 8, 2);
-    cairo_line_to(u.cr, 12, 7);
-    cairo_close_path(u.cr);
-    cairo_move_to(u.cr, 4, 11);
-    cairo_line_to(u.cr, 8, 16);
-    cairo_line_to(u.cr, 12, 11);
-    cairo_close_path(u.cr);
+    triangle(u.cr, 4, 7, 8, 2, 12, 7);
+    triangle(u.cr, 4, 11, 8, 16, 12, 11);
     cairo_fill(u.cr);
     ok &= save_canvas(u, dir + "/updown_but.bmp");
     // Browse button of the file-name sheet: 18 x 18 on white (its transparent
@@ -458,10 +453,7 @@ void icon_import(cairo_t *cr, double x, double y, Rgb ink)
     cairo_move_to(cr, x + 28, y + 4);
     cairo_line_to(cr, x + 28, y + 22);
     cairo_stroke(cr);
-    cairo_move_to(cr, x + 23, y + 18);
-    cairo_line_to(cr, x + 28, y + 26);
-    cairo_line_to(cr, x + 33, y + 18);
-    cairo_close_path(cr);
+    triangle(cr, x + 23, y + 18, x + 28, y + 26, x + 33, y + 18);
     cairo_fill(cr);
     (void)ink;
 }
@@ -566,19 +558,13 @@ int write_animations(const std::string &dir)
         box(cr, x + 4, 56, 24, 4, DARK);
         double top = 10 + 18 * f / 11.0; // the upper sand sinks
         colour(cr, GOLD);
-        cairo_move_to(cr, x + 7 + (top - 8) * 0.4, top);
-        cairo_line_to(cr, x + 25 - (top - 8) * 0.4, top);
-        cairo_line_to(cr, x + 16, 30);
-        cairo_close_path(cr);
+        triangle(cr, x + 7 + (top - 8) * 0.4, top, x + 25 - (top - 8) * 0.4, top, x + 16, 30);
         if (f < 11)
             cairo_fill(cr);
         else
             cairo_new_path(cr);
         double bottom = 54 - 20 * f / 11.0; // the lower heap grows
-        cairo_move_to(cr, x + 7, 54);
-        cairo_line_to(cr, x + 25, 54);
-        cairo_line_to(cr, x + 16, bottom);
-        cairo_close_path(cr);
+        triangle(cr, x + 7, 54, x + 25, 54, x + 16, bottom);
         cairo_fill(cr);
         colour(cr, DARK);
         cairo_set_line_width(cr, 1);
@@ -644,10 +630,7 @@ int write_annex_buttons(const std::string &dir)
     });
     sprite_row(c.cr, 587, 9, 7, [](cairo_t *cr, double x, double y, int, int, Rgb ink) {
         colour(cr, ink);
-        cairo_move_to(cr, x + 3, y + 1);
-        cairo_line_to(cr, x + 7, y + 3.5);
-        cairo_line_to(cr, x + 3, y + 6);
-        cairo_close_path(cr);
+        triangle(cr, x + 3, y + 1, x + 7, y + 3.5, x + 3, y + 6);
         cairo_fill(cr);
     });
     sprite_row(c.cr, 598, 40, 41, [](cairo_t *cr, double x, double y, int w, int h, Rgb ink) {
@@ -761,10 +744,7 @@ int write_comment_picture(const std::string &dir)
     cairo_close_path(cr);
     cairo_fill(cr);
     colour(cr, DARK);
-    cairo_move_to(cr, 31, 58);
-    cairo_line_to(cr, 33, 54);
-    cairo_line_to(cr, 35, 56);
-    cairo_close_path(cr);
+    triangle(cr, 31, 58, 33, 54, 35, 56);
     cairo_fill(cr);
     return save_canvas(c, dir + "/UComment.bmp");
 }
@@ -880,10 +860,7 @@ void arrow(cairo_t *cr, double x1, double y1, double x2, double y2, Rgb c)
     cairo_line_to(cr, x2, y2);
     cairo_stroke(cr);
     double a = atan2(y2 - y1, x2 - x1);
-    cairo_move_to(cr, x2, y2);
-    cairo_line_to(cr, x2 - 9 * cos(a - 0.4), y2 - 9 * sin(a - 0.4));
-    cairo_line_to(cr, x2 - 9 * cos(a + 0.4), y2 - 9 * sin(a + 0.4));
-    cairo_close_path(cr);
+    triangle(cr, x2, y2, x2 - 9 * cos(a - 0.4), y2 - 9 * sin(a - 0.4), x2 - 9 * cos(a + 0.4), y2 - 9 * sin(a + 0.4));
     cairo_fill(cr);
 }
 

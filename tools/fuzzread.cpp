@@ -81,6 +81,17 @@ void on_alarm(int)
     _exit(101);
 }
 
+// The bytes of a stream from where it stands to its end; closes it.
+std::string rest_of(FILE *f)
+{
+    std::string s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        s.push_back((char)c);
+    std::fclose(f);
+    return s;
+}
+
 std::string written(const std::function<void(FILE *)> &write_block)
 {
     FILE *f = std::tmpfile();
@@ -88,13 +99,8 @@ std::string written(const std::function<void(FILE *)> &write_block)
         return {};
     write_block(f);
     std::fflush(f);
-    std::string s;
     std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s.push_back((char)c);
-    std::fclose(f);
-    return s;
+    return rest_of(f);
 }
 
 FILE *stream_of(const std::string &bytes)
@@ -141,92 +147,94 @@ std::string read_and_write(const std::string &text, const std::function<void(R &
     return out;
 }
 
-std::vector<Reader> readers()
+// A reader of a record family whose blocks read back as written: its seed is
+// the block of a record that init set up.
+template <class R>
+void add_record_reader(std::vector<Reader> &list, const char *name, const std::function<void(R &)> &init,
+                       const std::function<bool(FILE *, R &)> &read, const std::function<void(FILE *, R &)> &write)
 {
-    std::vector<Reader> list;
-    auto nothing = [](auto &) {};
+    R seed;
+    init(seed);
+    list.push_back({name, written([&](FILE *f) { write(f, seed); }), [=](const std::string &t) {
+                        return read_and_write<R>(t, init, read, write, [](R &) {});
+                    }});
+}
 
-    {
-        auto init = [](PlateRecord &p) {
+// The readers of the parts: plates, fasteners, T-stubs.
+void add_part_readers(std::vector<Reader> &list)
+{
+    add_record_reader<PlateRecord>(
+        list, "plate",
+        [](PlateRecord &p) {
             Init_Plate(&p);
             Init_Material_Defaults(&p.mat);
             p.t = 10;
             p.b = 100;
             p.l = 200;
-        };
-        PlateRecord p;
-        init(p);
-        list.push_back({"plate", written([&](FILE *f) { (void)Write_Plate(f, &p); }), [=](const std::string &t) {
-                            return read_and_write<PlateRecord>(
-                                t, init, [](FILE *f, PlateRecord &r) { return Read_Plate(f, &r) == IO_OK; },
-                                [](FILE *f, PlateRecord &r) { (void)Write_Plate(f, &r); }, nothing);
-                        }});
-    }
-    {
-        auto init = [](FastenerRecord &b) {
+        },
+        [](FILE *f, PlateRecord &r) { return Read_Plate(f, &r) == IO_OK; },
+        [](FILE *f, PlateRecord &r) { (void)Write_Plate(f, &r); });
+    add_record_reader<FastenerRecord>(
+        list, "fastener",
+        [](FastenerRecord &b) {
             Init_Fastener(&b);
             b.kind = FASTENER_BOLT;
             b.size = 6;
             b.bolt_class = 5;
             (void)Check_Fastener(&b, nullptr, 0);
-        };
-        FastenerRecord b;
-        init(b);
-        list.push_back({"fastener", written([&](FILE *f) { (void)Write_Fastener(f, &b); }),
-                        [=](const std::string &t) {
-                            return read_and_write<FastenerRecord>(
-                                t, init, [](FILE *f, FastenerRecord &r) { return Read_Fastener(f, &r) == IO_OK; },
-                                [](FILE *f, FastenerRecord &r) { (void)Write_Fastener(f, &r); }, nothing);
-                        }});
-    }
-    {
-        auto init = [](TStub &s) {
+        },
+        [](FILE *f, FastenerRecord &r) { return Read_Fastener(f, &r) == IO_OK; },
+        [](FILE *f, FastenerRecord &r) { (void)Write_Fastener(f, &r); });
+    add_record_reader<TStub>(
+        list, "T-stub",
+        [](TStub &s) {
             Init_TStub(&s);
             s.rows = 2;
             s.bolts_per_row = 2;
-        };
-        TStub s;
-        init(s);
-        list.push_back({"T-stub", written([&](FILE *f) { (void)Write_TStub(f, &s); }), [=](const std::string &t) {
-                            return read_and_write<TStub>(
-                                t, init, [](FILE *f, TStub &r) { return Read_TStub(f, &r) == IO_OK; },
-                                [](FILE *f, TStub &r) { (void)Write_TStub(f, &r); }, nothing);
-                        }});
-    }
-    {
-        auto init = [](GelenkanschlRecord &g) {
-            Init_Gelenkanschl(&g);
-            (void)Set_Gelenkanschl_Defaults(&g);
-        };
-        // Every kind, on one side and on both, with and without a centred
-        // connector.
-        std::vector<std::string> seeds;
-        for (int kind = 0; kind <= 4; ++kind)
-            for (int variant = 0; variant < 3; ++variant) {
-                GelenkanschlRecord g{};
-                init(g);
-                GelenkanschlModel &m = g.model;
-                m.kind = kind;
-                if (variant > 0) {
-                    Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
-                    m.side[1].present = 1;
-                }
-                m.side[0].centre_connector = variant == 2;
-                (void)Copy_Common_Material_And_Bolts(&m);
-                (void)Check_Gelenkanschl_Data(g.design_code, &m, nullptr, 0, 0);
-                seeds.push_back(written([&](FILE *f) { (void)Write_Gelenkanschl(f, &g); }));
-                Free_Gelenkanschl(&g);
+        },
+        [](FILE *f, TStub &r) { return Read_TStub(f, &r) == IO_OK; },
+        [](FILE *f, TStub &r) { (void)Write_TStub(f, &r); });
+}
+
+// The reader of the hinged-connection block, seeded with every kind, on one
+// side and on both, with and without a centred connector.
+void add_hinged_connection_reader(std::vector<Reader> &list)
+{
+    auto init = [](GelenkanschlRecord &g) {
+        Init_Gelenkanschl(&g);
+        (void)Set_Gelenkanschl_Defaults(&g);
+    };
+    std::vector<std::string> seeds;
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int variant = 0; variant < 3; ++variant) {
+            GelenkanschlRecord g{};
+            init(g);
+            GelenkanschlModel &m = g.model;
+            m.kind = kind;
+            if (variant > 0) {
+                Copy_Gelenkanschl_Side(&m.side[0], &m.side[1]);
+                m.side[1].present = 1;
             }
-        list.push_back({"hinged connection", seeds, [=](const std::string &t) {
-                            return read_and_write<GelenkanschlRecord>(
-                                t, init,
-                                [](FILE *f, GelenkanschlRecord &r) {
-                                    return Read_Gelenkanschl(f, &r) == GELENKANSCHL_READ_OK;
-                                },
-                                [](FILE *f, GelenkanschlRecord &r) { (void)Write_Gelenkanschl(f, &r); },
-                                [](GelenkanschlRecord &r) { Free_Gelenkanschl(&r); });
-                        }});
-    }
+            m.side[0].centre_connector = variant == 2;
+            (void)Copy_Common_Material_And_Bolts(&m);
+            (void)Check_Gelenkanschl_Data(g.design_code, &m, nullptr, 0, 0);
+            seeds.push_back(written([&](FILE *f) { (void)Write_Gelenkanschl(f, &g); }));
+            Free_Gelenkanschl(&g);
+        }
+    list.push_back({"hinged connection", seeds, [=](const std::string &t) {
+                        return read_and_write<GelenkanschlRecord>(
+                            t, init,
+                            [](FILE *f, GelenkanschlRecord &r) {
+                                return Read_Gelenkanschl(f, &r) == GELENKANSCHL_READ_OK;
+                            },
+                            [](FILE *f, GelenkanschlRecord &r) { (void)Write_Gelenkanschl(f, &r); },
+                            [](GelenkanschlRecord &r) { Free_Gelenkanschl(&r); });
+                    }});
+}
+
+// The readers of the exchange blocks: parameter lists and export objects.
+void add_exchange_readers(std::vector<Reader> &list)
+{
     {
         VYRParamList p{};
         const int ints[3] = {1, 150, 7};
@@ -243,103 +251,113 @@ std::vector<Reader> readers()
                                 [](VYRParamList &r) { Free_Param_List(&r); });
                         }});
     }
-    {
-        VYRExportObject *obj = Create_Export_Object(3, 1, 0, "Kontrollpunkt", 0, nullptr);
-        const std::string seed = written([&](FILE *f) { (void)Write_Export_Object(f, obj); });
-        Free_Export_Object(obj);
-        list.push_back({"export object", seed, [](const std::string &t) {
-                            FILE *f = stream_of(t);
-                            VYRExportObject *o = Read_Export_Object(f);
-                            std::fclose(f);
-                            std::string out = o ? written([&](FILE *g) { (void)Write_Export_Object(g, o); }) : "";
-                            Free_Export_Object(o);
-                            return out;
-                        }});
+    VYRExportObject *obj = Create_Export_Object(3, 1, 0, "Kontrollpunkt", 0, nullptr);
+    const std::string seed = written([&](FILE *f) { (void)Write_Export_Object(f, obj); });
+    Free_Export_Object(obj);
+    list.push_back({"export object", seed, [](const std::string &t) {
+                        FILE *f = stream_of(t);
+                        VYRExportObject *o = Read_Export_Object(f);
+                        std::fclose(f);
+                        std::string out = o ? written([&](FILE *g) { (void)Write_Export_Object(g, o); }) : "";
+                        Free_Export_Object(o);
+                        return out;
+                    }});
+}
+
+// The readers of section forces, which have no writers: the result files
+// (several cuts, one cut) and the '#S' block.
+void add_section_force_readers(std::vector<Reader> &list)
+{
+    std::string seed = "Kelvrin 3.1\nMULTICUT 1\n2\n\n0x3 1 \xAEK1\xAF 0 0\n0\n0 0 0\n"
+                       "\n0x3 2 \xAEK2\xAF 0 0\n0\n1 0 1\n 5\n\xAEx\xAF\nRESULTS\n1 1\n";
+    for (int r = 0; r < 2; r++) {
+        for (int v = 0; v < 12; v++)
+            seed += " " + std::to_string(r * 100 + v) + ".5";
+        seed += " 1 1.35 \xAELK\xAF \xAE\xAF\n";
     }
-    {
-        std::string seed = "Kelvrin 3.1\nMULTICUT 1\n2\n\n0x3 1 \xAEK1\xAF 0 0\n0\n0 0 0\n"
-                           "\n0x3 2 \xAEK2\xAF 0 0\n0\n1 0 1\n 5\n\xAEx\xAF\nRESULTS\n1 1\n";
-        for (int r = 0; r < 2; r++) {
-            for (int v = 0; v < 12; v++)
-                seed += " " + std::to_string(r * 100 + v) + ".5";
-            seed += " 1 1.35 \xAELK\xAF \xAE\xAF\n";
-        }
-        // The result files have no writer: a read must leave either results
-        // or none, with row counts that are no negative numbers.
-        list.push_back({"section-force result (multi)", seed, [](const std::string &t) {
-                            FILE *f = stream_of(t);
-                            const int rows = Read_Cut_Multi_Results(f, 2);
-                            std::fclose(f);
-                            if (Get_Cut_Row_Count(0) < 0 || Get_Cut_Row_Count(1) < 0 || (rows == 0 && Get_Cut_Object(0)))
-                                std::fprintf(stderr, "fuzzread: a refused result file left results behind\n");
-                            Free_Cut_Import();
-                            return std::string();
-                        }});
-        list.push_back({"section-force result (one cut)", "V:1\n2 6\n 1 2 3 4 5 6 7 8.5 \xAEx\xAF \xAE\xAF\n"
-                                                          " 6 5 4 3 2 1 9 0.5 \xAE" "c\xAF \xAE\xAF\n2 Info\n"
-                                                          "\xAEK1\xAF \xAE\xAF \xAEi3\xAF \xAEi4\xAF \xAEi5\xAF\n",
-                        [](const std::string &t) {
-                            FILE *f = stream_of(t);
-                            (void)Read_Cut_Results(f);
-                            std::fclose(f);
-                            Free_Cut_Import();
-                            return std::string();
-                        }});
-    }
-    {
-        // The '#S' block of section forces: no writer; the read must stay
-        // within its columns.
-        list.push_back({"'#S' section-force import", "#S Schnittgrößen\n10;20,5;0\n-5 7 8\n1e3 2 3\n#E\n",
-                        [](const std::string &t) {
-                            FILE *f = stream_of(t);
-                            static double c1[KEYWORD_COLUMN_BUFFER], c2[KEYWORD_COLUMN_BUFFER],
-                                c3[KEYWORD_COLUMN_BUFFER];
-                            int count = 0;
-                            (void)Read_Keyword_Columns(f, c1, c2, c3, 3, 100, &count, 'S');
-                            std::fclose(f);
-                            if (count < 0 || count > 100)
-                                std::fprintf(stderr, "fuzzread: '#S' import read %d records\n", count);
-                            return std::string();
-                        }});
-    }
-    {
-        // The catalogue of typed connections, read from a file.
-        const char *priv = std::getenv("STAHL_EC3_PRIVATE");
-        const std::string path = std::string(priv ? priv : "data") + "/EC3_TypVIS.dat";
-        std::string seed;
-        if (FILE *f = std::fopen(path.c_str(), "rb")) {
-            int c;
-            while ((c = std::fgetc(f)) != EOF)
-                seed.push_back((char)c);
-            std::fclose(f);
-        }
-        if (!seed.empty()) {
-            list.push_back({"typed-connection catalogue", seed, [](const std::string &t) {
-                                char name[] = "/tmp/fuzzcatXXXXXX";
-                                const int fd = mkstemp(name);
-                                if (fd < 0)
-                                    return std::string();
-                                (void)!write(fd, t.data(), t.size());
-                                close(fd);
-                                (void)Read_Typverb_Catalog_File(name);
-                                unlink(name);
+    // The result files have no writer: a read must leave either results
+    // or none, with row counts that are no negative numbers.
+    list.push_back({"section-force result (multi)", seed, [](const std::string &t) {
+                        FILE *f = stream_of(t);
+                        const int rows = Read_Cut_Multi_Results(f, 2);
+                        std::fclose(f);
+                        if (Get_Cut_Row_Count(0) < 0 || Get_Cut_Row_Count(1) < 0 || (rows == 0 && Get_Cut_Object(0)))
+                            std::fprintf(stderr, "fuzzread: a refused result file left results behind\n");
+                        Free_Cut_Import();
+                        return std::string();
+                    }});
+    list.push_back({"section-force result (one cut)", "V:1\n2 6\n 1 2 3 4 5 6 7 8.5 \xAEx\xAF \xAE\xAF\n"
+                                                      " 6 5 4 3 2 1 9 0.5 \xAE" "c\xAF \xAE\xAF\n2 Info\n"
+                                                      "\xAEK1\xAF \xAE\xAF \xAEi3\xAF \xAEi4\xAF \xAEi5\xAF\n",
+                    [](const std::string &t) {
+                        FILE *f = stream_of(t);
+                        (void)Read_Cut_Results(f);
+                        std::fclose(f);
+                        Free_Cut_Import();
+                        return std::string();
+                    }});
+    // The '#S' block of section forces: no writer; the read must stay
+    // within its columns.
+    list.push_back({"'#S' section-force import", "#S Schnittgrößen\n10;20,5;0\n-5 7 8\n1e3 2 3\n#E\n",
+                    [](const std::string &t) {
+                        FILE *f = stream_of(t);
+                        static double c1[KEYWORD_COLUMN_BUFFER], c2[KEYWORD_COLUMN_BUFFER],
+                            c3[KEYWORD_COLUMN_BUFFER];
+                        int count = 0;
+                        (void)Read_Keyword_Columns(f, c1, c2, c3, 3, 100, &count, 'S');
+                        std::fclose(f);
+                        if (count < 0 || count > 100)
+                            std::fprintf(stderr, "fuzzread: '#S' import read %d records\n", count);
+                        return std::string();
+                    }});
+}
+
+// The readers of the typed connections' catalogue and of the typed input
+// file over it, where the catalogue file is there.
+void add_catalogue_readers(std::vector<Reader> &list)
+{
+    // The catalogue of typed connections, read from a file.
+    const char *priv = std::getenv("STAHL_EC3_PRIVATE");
+    const std::string path = std::string(priv ? priv : "data") + "/EC3_TypVIS.dat";
+    std::string seed;
+    if (FILE *f = std::fopen(path.c_str(), "rb"))
+        seed = rest_of(f);
+    if (!seed.empty()) {
+        list.push_back({"typed-connection catalogue", seed, [](const std::string &t) {
+                            char name[] = "/tmp/fuzzcatXXXXXX";
+                            const int fd = mkstemp(name);
+                            if (fd < 0)
                                 return std::string();
-                            }});
-            // The typed input file over the sample catalogue.
-            TypverbRecord rec{};
-            (void)Read_Typverb_Catalog();
-            Reset_Typverb(&rec);
-            const std::string input = written([&](FILE *f) { (void)Write_Typverb(f, &rec); });
-            Free_Typverb(&rec);
-            list.push_back({"typed input file", input, [](const std::string &t) {
-                                return read_and_write<TypverbRecord>(
-                                    t, [](TypverbRecord &r) { Reset_Typverb(&r); },
-                                    [](FILE *f, TypverbRecord &r) { return Read_Typverb(f, &r) == IO_OK; },
-                                    [](FILE *f, TypverbRecord &r) { (void)Write_Typverb(f, &r); },
-                                    [](TypverbRecord &r) { Free_Typverb(&r); });
-                            }});
-        }
+                            (void)!write(fd, t.data(), t.size());
+                            close(fd);
+                            (void)Read_Typverb_Catalog_File(name);
+                            unlink(name);
+                            return std::string();
+                        }});
+        // The typed input file over the sample catalogue.
+        TypverbRecord rec{};
+        (void)Read_Typverb_Catalog();
+        Reset_Typverb(&rec);
+        const std::string input = written([&](FILE *f) { (void)Write_Typverb(f, &rec); });
+        Free_Typverb(&rec);
+        list.push_back({"typed input file", input, [](const std::string &t) {
+                            return read_and_write<TypverbRecord>(
+                                t, [](TypverbRecord &r) { Reset_Typverb(&r); },
+                                [](FILE *f, TypverbRecord &r) { return Read_Typverb(f, &r) == IO_OK; },
+                                [](FILE *f, TypverbRecord &r) { (void)Write_Typverb(f, &r); },
+                                [](TypverbRecord &r) { Free_Typverb(&r); });
+                        }});
     }
+}
+
+std::vector<Reader> readers()
+{
+    std::vector<Reader> list;
+    add_part_readers(list);
+    add_hinged_connection_reader(list);
+    add_exchange_readers(list);
+    add_section_force_readers(list);
+    add_catalogue_readers(list);
     return list;
 }
 

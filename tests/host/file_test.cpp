@@ -1,5 +1,6 @@
 // Paths, temporary names, directory search and the run-time calls.
 #include "host/host.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +15,9 @@ namespace file_test { namespace {
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir()
-    {
-        char tmpl[] = "/tmp/hostfileXXXXXX";
-        const char *d = mkdtemp(tmpl);
-        path = d ? d : "";
-    }
-    ~TempDir()
-    {
-        // Remove what the tests made (two levels at most).
-        DOSFindRecord r;
-        std::vector<std::string> dirs = {path + "/Sub", path};
-        for (const std::string &d : dirs) {
-            if (DOSFindFirstFile((d + "/*").c_str(), &r) == 0) {
-                do
-                    unlink((d + "/" + r.name).c_str());
-                while (DOSFindNext(&r) == 0);
-            }
-            DOSFindClose(&r);
-            rmdir(d.c_str());
-        }
-    }
+// A temporary folder, removed with what the tests made in it.
+struct TempDir : testutil::TempDir {
+    TempDir() : testutil::TempDir("hostfile") {}
     void touch(const std::string &name, const char *text = "x") const
     {
         FILE *f = fopen((path + "/" + name).c_str(), "w");

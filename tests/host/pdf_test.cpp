@@ -689,10 +689,10 @@ TEST_F(Pdf, CaptionsStandAboveAndBelowTheirDrawingAndMoveWithIt)
     }
 }
 
-TEST_F(Pdf, LoadCombinationsStandAtTheOutlinesRootWithTheirSections)
+// A print list of two load combinations between an input and a result
+// heading, each combination a bookmark group with a section.
+void write_load_combination_list(const std::string &oli)
 {
-    NEED_POPPLER();
-    std::string oli = dir.File("lk.oli");
     FILE *f = open_list(oli, 4); // the bookmark level of the hinged connection
     Write_OLI_Heading(f, 1, "Eingabedaten"); // opens a group that it leaves open
     Write_OLI_Heading(f, 2, "Profile");
@@ -709,12 +709,41 @@ TEST_F(Pdf, LoadCombinationsStandAtTheOutlinesRootWithTheirSections)
     Write_OLI_Heading_Bookmark(f, 1, 0, "Endergebnis");
     End_OLI_Para(f);
     fclose(f);
+}
+
+TEST_F(Pdf, LoadCombinationsStandAtTheOutlinesRootWithTheirSections)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("lk.oli");
+    write_load_combination_list(oli);
     OliPdfReport report;
     std::string pdf = render(oli, &report);
     EXPECT_EQ(pdf_outline(pdf), (std::vector<std::string>{"1. Eingabedaten", " 1.1. Profile", "2. Lk 1",
                                                           " 2.1. Schrauben", "3. Lk 2", " 3.1. Schrauben",
                                                           "4. Endergebnis"}));
     EXPECT_EQ(report.outline, 7);
+}
+
+// The host's writer and cairo's PDF surface get the same pages and the same
+// outline, pointing at the same pages.
+TEST_F(Pdf, BothWritersGiveTheSameOutlineOnTheSamePages)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("lk.oli");
+    write_load_combination_list(oli);
+    const std::vector<std::string> outline{"1. Eingabedaten", " 1.1. Profile", "2. Lk 1", " 2.1. Schrauben",
+                                           "3. Lk 2",         " 3.1. Schrauben", "4. Endergebnis"};
+    std::vector<int> pages[2];
+    const char *writers[2] = {nullptr, "cairo"};
+    for (int k = 0; k < 2; ++k) {
+        testutil::EnvGuard writer("STAHL_EC3_PDF_WRITER", writers[k]);
+        OliPdfReport report;
+        std::string pdf = render(oli, &report);
+        EXPECT_EQ(pdf_outline(pdf), outline) << (writers[k] ? writers[k] : "host");
+        pages[k] = pdf_outline_pages(pdf);
+        EXPECT_EQ(pages[k].size(), outline.size()) << (writers[k] ? writers[k] : "host");
+    }
+    EXPECT_EQ(pages[0], pages[1]);
 }
 
 TEST_F(Pdf, HeadingDrawnAsAGraphicKeepsItsBookmark)

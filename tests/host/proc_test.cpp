@@ -1,5 +1,6 @@
 // Host tools started as processes, and the worker thread.
 #include "host/host.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,9 @@ namespace proc_test { namespace {
 
 namespace {
 
-struct ExecDir {
-    std::string path;
-    ExecDir()
-    {
-        char tmpl[] = "/tmp/hostexecXXXXXX";
-        const char *d = mkdtemp(tmpl);
-        path = d ? d : "";
-    }
-    ~ExecDir()
-    {
-        for (const char *f : {"Kelvrin.exe", "Torvane.exe", "args.txt", "go", "pwned", "pwned2"})
-            unlink((path + "/" + f).c_str());
-        rmdir(path.c_str());
-    }
+// A temporary folder of tools, removed with what the tests made in it.
+struct ExecDir : testutil::TempDir {
+    ExecDir() : testutil::TempDir("hostexec") {}
     void tool(const std::string &name, const std::string &body) const
     {
         std::string p = path + "/" + name;

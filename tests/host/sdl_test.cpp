@@ -72,6 +72,11 @@ TEST(SdlTranslate, KeysGiveTheHostCodes)
         {SDLK_HOME, ctrl, 0x177},        {SDLK_LEFT, ctrl, 0x173},       {SDLK_RIGHT, ctrl, 0x174},
         {SDLK_a, ctrl, 1},               {SDLK_c, ctrl, 3},              {SDLK_v, KMOD_RCTRL, 22},
         {SDLK_x, ctrl, 24},              {SDLK_z, ctrl, 26},
+        // Every editing and moving key with Ctrl.
+        {SDLK_RETURN, ctrl, 10},         {SDLK_KP_ENTER, ctrl, 10},      {SDLK_BACKSPACE, ctrl, 127},
+        {SDLK_UP, ctrl, 0x18d},          {SDLK_DOWN, ctrl, 0x191},       {SDLK_PAGEUP, ctrl, 0x184},
+        {SDLK_PAGEDOWN, ctrl, 0x176},    {SDLK_INSERT, ctrl, 0x192},     {SDLK_DELETE, ctrl, 0x193},
+        {SDLK_TAB, ctrl, 0x194},         {SDLK_ESCAPE, ctrl, 27},
         // Printable keys come as text; AltGr (Ctrl and Alt) types a character.
         {SDLK_a, none, -1},              {SDLK_SPACE, none, -1},         {SDLK_q, ctrl | alt, -1},
         {SDLK_LSHIFT, shift, -1},

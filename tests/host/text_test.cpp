@@ -74,6 +74,48 @@ TEST(HostText, PrintFontBytesBecomeTheirSymbols)
     EXPECT_EQ(edit_a, edit_b);
 }
 
+// One UTF-8 sequence: the code point, the length its lead announces and the
+// bytes read, for whole, cut, broken and odd sequences.
+TEST(HostText, Utf8SequencesAreReadAsTheirLeadAnnounces)
+{
+    struct Case {
+        const char *bytes;
+        size_t size;
+        unsigned cp;
+        int length, read;
+        bool odd_lead;
+    } cases[] = {
+        {"A", 1, 0x41, 1, 1, false},
+        {"\xC3\xBC", 2, 0xFC, 2, 2, false},             // ü
+        {"\xE2\x82\xAC", 3, 0x20AC, 3, 3, false},       // the euro sign
+        {"\xF0\x9F\x98\x80", 4, 0x1F600, 4, 4, false}, // beyond the 16-bit plane
+        {"\xC0\x80", 2, 0, 2, 2, false},                 // an overlong form stands as read
+        {"\xBC", 1, 0xBC, 0, 1, false},                   // a byte that leads none
+        {"\xE2\x82", 2, 0x82, 3, 2, false},              // cut by the end
+        {"\xE2" "A", 2, 0x2, 3, 1, false},               // a byte that continues none
+        {"\xF8\x80\x80\x80", 4, 0, 4, 4, true},        // an odd lead
+    };
+    for (const Case &c : cases) {
+        const unsigned char *p = (const unsigned char *)c.bytes;
+        const HostUTF8Char got = Host_Read_UTF8(p, p + c.size);
+        EXPECT_EQ(got.cp, c.cp) << c.bytes;
+        EXPECT_EQ(got.length, c.length) << c.bytes;
+        EXPECT_EQ(got.read, c.read) << c.bytes;
+        EXPECT_EQ(got.odd_lead, c.odd_lead) << c.bytes;
+    }
+}
+
+// To code page 850: malformed bytes and odd leads are left out, a broken
+// sequence up to the byte that breaks it, which is read again.
+TEST(HostText, Utf8ToCp850LeavesMalformedBytesOut)
+{
+    char out[32];
+    // ä, x, y and z: the stray byte, the odd lead with the bytes behind it,
+    // the sequence broken by z and the one cut by the end are left out.
+    EXPECT_EQ(Host_UTF8_To_CP850("\xC3\xA4\xBCx\xF8\x80\x80\x80y\xE2\x82z\xC3", out, (int)sizeof out), 4);
+    EXPECT_STREQ(out, "\x84xyz");
+}
+
 } // namespace
 
 } } // namespace text_test
