@@ -617,9 +617,13 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
     // The caller's record: the common grade and bolts in every part (a
     // record filled by hand may not have them there yet, and the checks read
     // the parts' own), derived values up to date, the load table compacted,
-    // the results reset.
+    // the results reset. A trial of a search without a print list leaves the
+    // caller's derived values as they are: the working copy is checked below,
+    // and the trial reads only its results.
     (void)Copy_Common_Material_And_Bolts(&record->model);
-    const CheckResult caller_check = Check_Gelenkanschl_Data(record->design_code, &record->model, nullptr, 0, 0);
+    const CheckResult caller_check = !file && Get_Gelenkanschl_Data_Trial_Mode()
+                                         ? CHECK_PASSED
+                                         : Check_Gelenkanschl_Data(record->design_code, &record->model, nullptr, 0, 0);
     const int bad_row = first_bad_row(record->loads);
     if (!bad_row)
         Compact_Gelenklasten(&record->loads);

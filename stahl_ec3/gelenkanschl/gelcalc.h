@@ -34,7 +34,10 @@ enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
 // determined"); governing_lc is -1 when no combination was checked, else the
 // last refused one. A combination that fails a check sets input_error
 // and keeps its failure marks; the others still run. Nothing for a null
-// record.
+// record. In the data check's trial mode (Set_Gelenkanschl_Data_Trial_Mode)
+// a run without a print list checks only its working copy: the caller's
+// record keeps its derived values (section values, eccentricities) as they
+// were.
 void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
 
 // The summary of the record's results over all its combinations: the

@@ -873,6 +873,11 @@ void Set_Gelenkanschl_Data_Trial_Mode(int on)
     trial_mode = on;
 }
 
+int Get_Gelenkanschl_Data_Trial_Mode(void)
+{
+    return trial_mode;
+}
+
 void Reset_Gelenkanschl_Data_State(void)
 {
     trial_mode = 0;

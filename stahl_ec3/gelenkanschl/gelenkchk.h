@@ -27,7 +27,9 @@
 // thickness and reads only the utilisation: the check then gives the main
 // beam only the section values that do not need the thin-walled model
 // (Calc_Profile_Plain_Values); the others keep their old contents until a
-// check outside the trial mode. Off at the start and after
-// Reset_Gelenkanschl_Data_State.
+// check outside the trial mode. A calculation without a print list checks
+// only its working copy then, not the caller's record (Calc_Gelenkanschl).
+// Off at the start and after Reset_Gelenkanschl_Data_State.
 void Set_Gelenkanschl_Data_Trial_Mode(int on);
+int Get_Gelenkanschl_Data_Trial_Mode(void);
 void Reset_Gelenkanschl_Data_State(void);

@@ -13,6 +13,7 @@
 #include "itools/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/typverb/typconv.h"
 #include "tests/stahl_ec3/typtest.h"
@@ -351,6 +352,55 @@ TEST_F(TypedCalc, KeptBoltResistancesFollowAChangedInput)
         EXPECT_NE(fresh.util, before.util);
         Free_Gelenkanschl(&h);
     }
+}
+
+// A trial of the search checks only the working copy: its results follow a
+// changed web thickness and force as a calculation outside the trial mode
+// gives them, the working copy's face distance is half the web it was given,
+// and the caller's record keeps the face distance of its last full check.
+TEST_F(TypedCalc, TrialCalculationChecksOnlyItsWorkingCopy)
+{
+    struct Result {
+        double util, t_req, face;
+    };
+    const auto calc = [](GelenkanschlRecord &h) {
+        Calc_Gelenkanschl(&h, nullptr);
+        EXPECT_FALSE(h.input_error);
+        return Result{h.max_util, h.results[0].t_req[0], Get_Gelenkanschl_Work()->model.face_distance};
+    };
+    Sample_Catalog();
+    Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+    GelenkanschlRecord h{};
+    ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+    Alloc_Gelenklasten(&h.loads, 1, GELENKLASTEN_MODE_HINGE);
+    const double tw0 = h.model.ht_profile.t_w;
+    ASSERT_GT(tw0, 0.0);
+    h.loads.rows_b[0].V1z = 100000.0;
+    (void)calc(h); // the full check of the caller's record
+    ASSERT_NEAR(h.model.face_distance, tw0 / 2.0, 1e-6);
+    const struct Case {
+        double force, extra_t_w; // N, mm over the profile's web
+    } cases[] = {{100000.0, 0.0}, {300000.0, 0.0}, {300000.0, 5.5}, {100000.0, 12.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.force);
+        SCOPED_TRACE(c.extra_t_w);
+        const double t_w = tw0 + c.extra_t_w;
+        h.loads.rows_b[0].V1z = c.force;
+        h.model.ht_profile.t_w = t_w;
+        Set_Gelenkanschl_Data_Trial_Mode(1);
+        const Result trial = calc(h);
+        Set_Gelenkanschl_Data_Trial_Mode(0);
+        EXPECT_NEAR(trial.face, t_w / 2.0, 1e-6);
+        EXPECT_NEAR(h.model.face_distance, tw0 / 2.0, 1e-6); // not checked again
+        GelenkanschlRecord full{};
+        Copy_Gelenkanschl(&h, &full);
+        const Result outside = calc(full);
+        EXPECT_NEAR(full.model.face_distance, t_w / 2.0, 1e-6);
+        EXPECT_EQ(trial.util, outside.util);
+        EXPECT_EQ(trial.t_req, outside.t_req);
+        Free_Gelenkanschl(&full);
+    }
+    Free_Gelenkanschl(&h);
 }
 
 } // namespace
