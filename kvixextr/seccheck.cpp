@@ -461,6 +461,26 @@ void take_plastic_utilisation(CheckRun &s, double u, double m)
     set_out(s.out_values, 5, std::fabs(m) * 0.01);
 }
 
+// The outcome of a plastic method with its own print (print, where it was
+// computed): its utilisation taken where it found a valid limit state, else
+// "Unbekannter Fehler" with the method's name and the fallback.
+template <class Print>
+void take_plastic_outcome(CheckRun &s, int ok, bool valid, double u_pl, double m, int method_bit, const char *method,
+                          Print print)
+{
+    if (!ok || !valid || !std::isfinite(u_pl) || u_pl < 0.0) {
+        if (ok)
+            print();
+        out("%s╬bUnbekannter Fehler╬r %s !!!\n", PREFIX, method);
+        fall_back(s, method_bit);
+        return;
+    }
+    print();
+    if (u_pl > 990000.0)
+        std::puts("  pl: U > 0.99e6");
+    take_plastic_utilisation(s, u_pl, m);
+}
+
 // The plate-part interaction of plane sections, its limit moment and
 // utilisation; on a refusal the reason.
 void check_plate_interaction(CheckRun &s)
@@ -524,17 +544,9 @@ void check_strain_iteration(CheckRun &s, bool want_lists)
     const int ok = Calc_DWQB_PLO_Result(&pf, &material, &opts, &pr, want_lists ? &plo_list : nullptr);
     if (ok && s.context)
         s.context->plo = pr;
-    if (!ok || !(pr.flags & PLO_LIMIT_FOUND) || !std::isfinite(pr.u_pl) || pr.u_pl < 0.0) {
-        if (ok)
-            (void)Print_DWQB_PLO_Result(check_stream, 0, PREFIX, &pf, &pr, plo_list);
-        out("%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", PREFIX);
-        fall_back(s, SECMETH_PLO);
-    } else {
-        (void)Print_DWQB_PLO_Result(check_stream, 0, PREFIX, &pf, &pr, plo_list);
-        if (pr.u_pl > 990000.0)
-            std::puts("  pl: U > 0.99e6");
-        take_plastic_utilisation(s, pr.u_pl, pr.m_y);
-    }
+    take_plastic_outcome(s, ok, pr.flags & PLO_LIMIT_FOUND, pr.u_pl, pr.m_y, SECMETH_PLO,
+                         "im Verfahren der Dehnungsiteration",
+                         [&] { (void)Print_DWQB_PLO_Result(check_stream, 0, PREFIX, &pf, &pr, plo_list); });
     if (s.kept)
         s.kept->plo = plo_list;
     else
@@ -551,17 +563,9 @@ void check_tsv_general(CheckRun &s, const TsvStrength &strength, bool want_lists
         Calc_TSV_Ex_Section(&s.f, &strength, s.request, s.data, 0, &xr, want_lists ? &tsv_ex_list : nullptr);
     if (ok && s.context)
         s.context->tsv_ex = xr;
-    if (!ok || !(xr.state & TSV_EX_STATE_VALID) || !std::isfinite(xr.u_pl) || xr.u_pl < 0.0) {
-        if (ok)
-            (void)Print_TSV_Ex_Result(check_stream, 0, PREFIX, &s.f, &xr, tsv_ex_list);
-        out("%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n", PREFIX);
-        fall_back(s, SECMETH_TSV_EX);
-    } else {
-        (void)Print_TSV_Ex_Result(check_stream, 0, PREFIX, &s.f, &xr, tsv_ex_list);
-        if (xr.u_pl > 990000.0)
-            std::puts("  pl: U > 0.99e6");
-        take_plastic_utilisation(s, xr.u_pl, xr.m_y);
-    }
+    take_plastic_outcome(s, ok, xr.state & TSV_EX_STATE_VALID, xr.u_pl, xr.m_y, SECMETH_TSV_EX,
+                         "im Teilschnittgrößen-Verfahren",
+                         [&] { (void)Print_TSV_Ex_Result(check_stream, 0, PREFIX, &s.f, &xr, tsv_ex_list); });
     if (s.kept)
         s.kept->tsv_ex = tsv_ex_list;
     else
