@@ -112,6 +112,12 @@ int Walk_DWQB_Pass(int (*on_section_begin)(DwqbPartResult *, void *), int (*on_p
     return Walk_DWQB_Parts(&w);
 }
 
+DwqbLine *Get_DWQB_Entry_Line(const DwqbShearOrderEntry *e)
+{
+    DwqbLine *l = e ? e->line : nullptr;
+    return l && l->result && l->node_a && l->node_b ? l : nullptr;
+}
+
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user)
 {
     if (!g || !cb) return 0;
