@@ -294,7 +294,8 @@ int fail_plo_result(PloResult *result, PloPartList **part_list)
 // stiffness and weight.
 bool plo_input_valid(const PloForces *forces, const PloMaterial *material)
 {
-    const double fv[8] = {forces->n, forces->v_y, forces->v_z, forces->t_t, forces->m_y, forces->m_z, forces->t_w, forces->b};
+    const double fv[8] = {forces->n,   forces->v_y, forces->v_z, forces->t_t,
+                          forces->m_y, forces->m_z, forces->t_w, forces->b};
     for (double v : fv)
         if (!std::isfinite(v)) return false;
     return material->f_y > 0.0 && material->E > 0.0 && std::isfinite(material->weight) && material->weight > 0.0;
