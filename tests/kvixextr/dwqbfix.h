@@ -30,6 +30,15 @@ inline void build_line(double y_a, double z_a, double y_b, double z_b, double t)
     Add_DWQB_Line_Const_Thickness(1, 1, 2, t);
 }
 
+// The same line with the geometry g.
+inline void build_line(double y_a, double z_a, double y_b, double z_b, const DwqbLineGeometry &g)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, y_a, z_a);
+    Add_DWQB_Node(2, y_b, z_b);
+    Add_DWQB_Line(1, 0, 1, 2, &g);
+}
+
 // Rolled I section in the profile code's axes (z downwards from the top
 // edge): flange centre lines at z = tf/2 and h - tf/2, the web between the
 // flange junction nodes, root fillets of radius r.

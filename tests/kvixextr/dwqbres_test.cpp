@@ -67,12 +67,9 @@ TEST(DwqbResults, ErrorCodesLeaveTheGivenValuesInPlace)
          OUTLINE, 2},
         {"mean thickness 0",
          [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, 0, 5);
              DwqbLineGeometry g = geometry(1.0);
              g.t_b = -1.0;
-             Add_DWQB_Line(1, 0, 1, 2, &g);
+             dwqbfix::build_line(0, 0, 0, 5, g);
          },
          LINE, 3},
         {"NaN thickness",
@@ -86,12 +83,9 @@ TEST(DwqbResults, ErrorCodesLeaveTheGivenValuesInPlace)
          LINE, 15},
         {"fillet radius not finite",
          [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, 0, 5);
              DwqbLineGeometry g = geometry(1.0);
              g.radius[DWQB_RAD_B_NEG] = INFINITY;
-             Add_DWQB_Line(1, 0, 1, 2, &g);
+             dwqbfix::build_line(0, 0, 0, 5, g);
          },
          OUTLINE, 15},
         {"missing node",
