@@ -52,6 +52,27 @@ int Set_Line_Outlines(void);
 
 typedef int (*DwqbSegmentCallback)(double y1, double z1, double y2, double z2, double xi1, double xi2, void *user);
 
+// Walks a curve in n pieces from (y0, z0) at the parameter p0: piece i
+// (xi = -1 + 2i/n, exactly 1 for the last) ends where
+// end(last, xi, &y, &z, &p) puts it, and cb gets each piece. 0 as soon as cb
+// answers 0, else its last answer.
+template <class End>
+int Walk_DWQB_Pieces(int n, double y0, double z0, double p0, End end, DwqbSegmentCallback cb, void *user)
+{
+    int ret = 1;
+    for (int i = 1; i <= n; i++) {
+        const double xi = i == n ? 1.0 : i * (2.0 / n) - 1.0;
+        double y, z, p;
+        end(i == n, xi, &y, &z, &p);
+        ret = cb(y0, z0, y, z, p0, p, user);
+        if (!ret) return 0;
+        y0 = y;
+        z0 = z;
+        p0 = p;
+    }
+    return ret;
+}
+
 struct DwqbClipRecord {
     int state;
     double xi_lim;

@@ -49,26 +49,18 @@ int Walk_DWQB_Outline_Segment(const DwqbOutlineSegment *s, int n, DwqbSegmentCal
     };
     double y0, z0;
     point(-1.0, &y0, &z0);
-    double p0 = curved && s->line ? s->xi0 : -1.0;
-    int ret = 1;
-    for (int i = 1; i <= n; i++) {
-        double xi = i == n ? 1.0 : i * (2.0 / n) - 1.0;
-        double y, z;
-        if (i == n) {
-            y = s->y1;
-            z = s->z1;
-            if (curved && s->line) Calc_DWQB_Outline_Segment_Point(1.0, s, &y, &z);
+    const double p0 = curved && s->line ? s->xi0 : -1.0;
+    auto end = [&](bool last, double xi, double *y, double *z, double *p) {
+        if (last) {
+            *y = s->y1;
+            *z = s->z1;
+            if (curved && s->line) Calc_DWQB_Outline_Segment_Point(1.0, s, y, z);
         } else {
-            point(xi, &y, &z);
+            point(xi, y, z);
         }
-        double p1 = curved && s->line ? ((1.0 - xi) * s->xi0 + (1.0 + xi) * s->xi1) * 0.5 : xi;
-        ret = cb(y0, z0, y, z, p0, p1, user);
-        if (!ret) return 0;
-        y0 = y;
-        z0 = z;
-        p0 = p1;
-    }
-    return ret;
+        *p = curved && s->line ? ((1.0 - xi) * s->xi0 + (1.0 + xi) * s->xi1) * 0.5 : xi;
+    };
+    return Walk_DWQB_Pieces(n, y0, z0, p0, end, cb, user);
 }
 
 int Walk_DWQB_Outline_Segment_Checked(const DwqbOutlineSegment *s, int n, DwqbSegmentCallback cb, void *user)

@@ -183,9 +183,9 @@ int Begin_DWQB_Part_Shear_Pass(DwqbPartResult *part, void *record)
 int Calc_DWQB_Entry_Shear_Flows(DwqbShearOrderEntry *e, void *record)
 {
     DwqbPassOneRecord *rec = static_cast<DwqbPassOneRecord *>(record);
-    if (!rec || !e || !e->line || !e->line->result || !e->line->node_a || !e->line->node_b)
+    DwqbLine *l = Get_DWQB_Entry_Line(e);
+    if (!rec || !l)
         return 1;
-    DwqbLine *l = e->line;
     DwqbLineResult *R = l->result;
     std::memset(R->q, 0, sizeof R->q);
     R->q_T = R->psi = 0.0;

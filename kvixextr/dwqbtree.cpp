@@ -112,30 +112,27 @@ int Walk_DWQB_Pass(int (*on_section_begin)(DwqbPartResult *, void *), int (*on_p
     return Walk_DWQB_Parts(&w);
 }
 
+DwqbLine *Get_DWQB_Entry_Line(const DwqbShearOrderEntry *e)
+{
+    DwqbLine *l = e ? e->line : nullptr;
+    return l && l->result && l->node_a && l->node_b ? l : nullptr;
+}
+
 int Walk_DWQB_Line_Geometry(const DwqbLineShape *g, int n, DwqbSegmentCallback cb, void *user)
 {
     if (!g || !cb) return 0;
     if (n < 0) n = g->n_seg;
     if (n < 1) n = 1;
-    double y0 = g->y_a, z0 = g->z_a, xi0 = -1.0;
-    int ret = 1;
-    for (int i = 1; i <= n; i++) {
-        double xi, y, z;
-        if (i == n) {
-            xi = 1.0;
-            y = g->y_b;
-            z = g->z_b;
+    auto end = [&](bool last, double xi, double *y, double *z, double *p) {
+        if (last) {
+            *y = g->y_b;
+            *z = g->z_b;
         } else {
-            xi = i * (2.0 / n) - 1.0;
-            Calc_DWQB_Line_Point(g, xi, &y, &z);
+            Calc_DWQB_Line_Point(g, xi, y, z);
         }
-        ret = cb(y0, z0, y, z, xi0, xi, user);
-        if (!ret) return 0;
-        y0 = y;
-        z0 = z;
-        xi0 = xi;
-    }
-    return ret;
+        *p = xi;
+    };
+    return Walk_DWQB_Pieces(n, g->y_a, g->z_a, -1.0, end, cb, user);
 }
 
 int Accumulate_DWQB_Segment_Length(double y1, double z1, double y2, double z2, double, double, void *user)

@@ -22,6 +22,9 @@ struct DwqbShearOrderEntry {
     int flags;
     DwqbLine *line;
 };
+// The line of an entry when it has its result and both nodes; null when the
+// entry or any of them is missing.
+DwqbLine *Get_DWQB_Entry_Line(const DwqbShearOrderEntry *e);
 
 // The block of fifty doubles of every result record.
 enum {

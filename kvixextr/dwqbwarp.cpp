@@ -433,9 +433,9 @@ int Begin_DWQB_Part_Warping_Pass(DwqbPartResult *part, void *record)
 int Calc_DWQB_Line_Sectorial_Moments(DwqbShearOrderEntry *e, void *record)
 {
     DwqbPassTwoRecord *rec = static_cast<DwqbPassTwoRecord *>(record);
-    if (!rec || !e || !e->line || !e->line->result || !e->line->node_a || !e->line->node_b)
+    DwqbLine *l = Get_DWQB_Entry_Line(e);
+    if (!rec || !l)
         return 1;
-    DwqbLine *l = e->line;
     DwqbLineResult *R = l->result;
     DwqbGaussPoint pts[DWQB_GAUSS_MAX];
     double out[5];

@@ -122,17 +122,13 @@ static bool index_library(FILE *file)
     return true;
 }
 
-// True when the name of the record raw, cut at its first blank or NUL and in
-// capitals, is key (capitals, at most 15 characters).
-static bool record_name_is(const unsigned char *raw, const char *key)
+// The name of the record raw as the lookups key it: cut at its first blank
+// or NUL (at most 15 characters), in capitals.
+static void record_key(const unsigned char *raw, char name[PROFIL_NAME_SIZE])
 {
-    for (int j = 0; j < PROFIL_NAME_SIZE - 1; j++) {
-        if (raw[j] == ' ' || raw[j] == 0)
-            return key[j] == 0;
-        if (Upper(raw[j]) != (unsigned char)key[j])
-            return false;
-    }
-    return key[PROFIL_NAME_SIZE - 1] == 0;
+    Cut_Record_Name(raw, name);
+    for (char *c = name; *c; c++)
+        *c = (char)Upper(*c);
 }
 
 // The names looked for in the library file itself before it is read whole.
@@ -145,11 +141,14 @@ static bool scan_library(FILE *file, const char *key, ProfilRecord *record)
     unsigned char chunk[PROFIL_RECORD_SIZE * 64];
     size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) >= PROFIL_RECORD_SIZE) {
-        for (size_t i = 0; i + PROFIL_RECORD_SIZE <= got; i += PROFIL_RECORD_SIZE)
-            if (record_name_is(chunk + i, key)) {
+        for (size_t i = 0; i + PROFIL_RECORD_SIZE <= got; i += PROFIL_RECORD_SIZE) {
+            char name[PROFIL_NAME_SIZE];
+            record_key(chunk + i, name);
+            if (std::strcmp(name, key) == 0) {
                 Decode_Profil_Record(chunk + i, record);
                 return true;
             }
+        }
         if (got < sizeof chunk)
             break;
     }
@@ -166,9 +165,7 @@ static void read_library_whole(FILE *file)
     x.bytes.resize(got / PROFIL_RECORD_SIZE * PROFIL_RECORD_SIZE);
     for (size_t i = 0; i < x.bytes.size(); i += PROFIL_RECORD_SIZE) {
         char name[PROFIL_NAME_SIZE];
-        Cut_Record_Name(x.bytes.data() + i, name);
-        for (char *c = name; *c; c++)
-            *c = (char)Upper(*c);
+        record_key(x.bytes.data() + i, name);
         (void)x.names.emplace(name, i);
     }
     x.indexed = true;

@@ -277,67 +277,59 @@ int Calc_DWQB_PLO_Limit_State(const PloForces *forces, const PloMaterial *materi
            result->load_factor > 0.0;
 }
 
-int Calc_DWQB_PLO_Result(const PloForces *forces, const PloMaterial *material, const PloOptions *options,
-                         PloResult *result, PloPartList **part_list)
-{
-    if (!result) return 0;
-    clear_result(result);
-    auto fail = [&](void) {
-        if (part_list && *part_list) {
-            Free_PLO_Part_List(*part_list);
-            *part_list = nullptr;
-        }
-        clear_result(result);
-        return 0;
-    };
-    if (!forces || !material) return fail();
-    const double fv[8] = {forces->n, forces->v_y, forces->v_z, forces->t_t, forces->m_y, forces->m_z, forces->t_w, forces->b};
-    for (double v : fv)
-        if (!std::isfinite(v)) return fail();
-    if (!(material->f_y > 0.0) || !(material->E > 0.0) || !std::isfinite(material->weight) ||
-        !(material->weight > 0.0))
-        return fail();
-    const DwqbPloMaterial m = plo_material(material);
-    XmasqueSection *section = Make_DWQB_PLO_Section(&m);
-    if (!section) return fail();
-    TsgPartList *parts = nullptr;
-    if (!Build_DWQB_TSG_Parts(&parts, 0)) {
-        Free_DWQB_TSG_Parts(parts);
-        return fail();
-    }
-    (void)Sort_DWQB_TSG_Parts(parts); // the list exists
-    SavedState saved;
-    save_state(section, &saved);
-    TsgLeafList *leaves = nullptr;
-    unsigned flags = PLO_RESULT_PRESENT;
+namespace {
 
-    // Options and warping.
-    PloOptions opt = {};
-    if (options) {
-        opt = *options;
-    } else {
-        opt = default_options();
+// Clears the result and frees the caller's part list; 0.
+int fail_plo_result(PloResult *result, PloPartList **part_list)
+{
+    if (part_list && *part_list) {
+        Free_PLO_Part_List(*part_list);
+        *part_list = nullptr;
     }
+    clear_result(result);
+    return 0;
+}
+
+// Whether the forces are finite and the material has a positive strength,
+// stiffness and weight.
+bool plo_input_valid(const PloForces *forces, const PloMaterial *material)
+{
+    const double fv[8] = {forces->n,   forces->v_y, forces->v_z, forces->t_t,
+                          forces->m_y, forces->m_z, forces->t_w, forces->b};
+    for (double v : fv)
+        if (!std::isfinite(v)) return false;
+    return material->f_y > 0.0 && material->E > 0.0 && std::isfinite(material->weight) && material->weight > 0.0;
+}
+
+// Whether the warping is left out (asked for, or the warping constant is
+// small against the torsion constant over the length); the law options,
+// the component factors and the mode set to match, the solver flags
+// returned in *solver_flags.
+int choose_warping(XmasqueSection *section, const SavedState &saved, const PloOptions &opt, int *solver_flags)
+{
     const double I_T = DWQB_Values.v[SV_IT], I_w = DWQB_Values.v[SV_IW];
     const int no_warping =
         (opt.flags & PLO_OPT_NO_WARPING) ||
         (!(opt.flags & PLO_OPT_WARPING) && I_w <= opt.length * opt.length * I_T * WARPING_TEST);
-    int solver_flags = 0;
+    *solver_flags = 0;
     if (no_warping) {
         set_law_option_flag(section, XMASQUE_LO_INITIAL_STRAINS, false);
         const XmasqueForces c = {{1.0, 1.0, 1.0, 0.0}};
         (void)Set_Xmasque_Component_Factors(&c); // finite
         Set_Xmasque_Mode(saved.mode & ~XMASQUE_MODE_INITIAL_STRAINS);
-        flags |= PLO_NO_WARPING;
     } else {
         set_law_option_flag(section, XMASQUE_LO_INITIAL_STRAINS, true);
         (void)Set_Xmasque_Component_Factors(nullptr);
         Set_Xmasque_Mode(saved.mode | XMASQUE_MODE_INITIAL_STRAINS);
-        solver_flags = XMASQUE_ULT_NO_LIMIT;
+        *solver_flags = XMASQUE_ULT_NO_LIMIT;
     }
+    return no_warping;
+}
 
-    // The forces in the section's axes, the moments about its origin.
-    PloForces f = *forces;
+// The forces in the section's axes, the moments about its origin.
+PloForces forces_in_section_axes(const PloForces &forces, const PloOptions &opt)
+{
+    PloForces f = forces;
     const double a = opt.angle;
     if (a != 0.0) {
         rotate(&f.v_y, &f.v_z, a);
@@ -345,168 +337,244 @@ int Calc_DWQB_PLO_Result(const PloForces *forces, const PloMaterial *material, c
     }
     f.m_y += opt.z_ref * f.n;
     f.m_z -= opt.y_ref * f.n;
+    return f;
+}
 
-    int ok = 0;
-    State kept = {};
-    double f_tau = 0.0, x_final = 0.0;
-    int combined = 0;
-    const Solve sv = {&f, material, !no_warping, nullptr, solver_flags};
-    Solve solve = sv;
-    double u = 0.0, tol = 0.0, tol_s = 0.0;
-    if (!Distribute_TSG_Forces(&f, parts, material->f_y, &leaves, 0, 0)) goto done;
-    solve.leaves = leaves;
-    u = leaves->max_utilisation;
-    tol = opt.tolerance > 1e-6 ? opt.tolerance : 1e-6;
-    tol_s = 0.01 * tol;
+// Where the iteration of the shear utilisation ended: the state kept, the
+// shear factor, the final x, whether shear and normal stresses were
+// combined, and the flags it set.
+struct ShearIteration {
+    State kept;
+    double f_tau, x_final;
+    int combined;
+    unsigned flags;
+};
 
-    // Without iteration of the shear utilisation.
-    if (opt.flags & PLO_OPT_NO_SHEAR_ITERATION) {
-        State st;
-        if (u >= tol_s) {
-            double x0 = 1.0 / u;
-            if (x0 > 1.0) x0 = 1.0 + (std::sqrt(x0) - 1.0) / 2.0;
-            if (solve_at(&solve, x0, &st, nullptr) && st.r.load_factor >= 1.0) {
-                kept = st;
-                f_tau = has_normal_stresses(&st) ? x0 : 1.0 / u;
-                x_final = x0;
-                combined = 1;
-            }
-        } else if (solve_at(&solve, 0.0, &st, nullptr)) {
-            kept = st;
-            f_tau = 100.0 / tol;
-            flags |= PLO_NO_SHEAR;
-            combined = 1;
+// One solve at a fixed shear factor, without iteration; the state counts
+// (combined) when it carries the forces.
+void solve_without_shear_iteration(const Solve *solve, double u, double tol, double tol_s, ShearIteration &it)
+{
+    State st;
+    if (u >= tol_s) {
+        double x0 = 1.0 / u;
+        if (x0 > 1.0) x0 = 1.0 + (std::sqrt(x0) - 1.0) / 2.0;
+        if (solve_at(solve, x0, &st, nullptr) && st.r.load_factor >= 1.0) {
+            it.kept = st;
+            it.f_tau = has_normal_stresses(&st) ? x0 : 1.0 / u;
+            it.x_final = x0;
+            it.combined = 1;
         }
+    } else if (solve_at(solve, 0.0, &st, nullptr)) {
+        it.kept = st;
+        it.f_tau = 100.0 / tol;
+        it.flags |= PLO_NO_SHEAR;
+        it.combined = 1;
     }
+}
 
-    if (!combined) {
-        State s0;
-        if (!solve_at(&solve, 0.0, &s0, nullptr)) goto done;
-        const double lf0 = s0.r.load_factor;
-        kept = s0;
-        if (has_normal_stresses(&s0) && lf0 <= 100.0 / tol) {
-            if (u < tol_s) {
-                flags |= PLO_NO_SHEAR;
-                f_tau = 100.0 / tol;
-                x_final = 0.0;
-            } else {
-                State lo = s0, hi = {}, cur;
-                hi.x = 1.0 / u;
-                bool bracketed = false, found = false;
-                double x = lf0 < 0.9 / u ? lf0 : 0.9 / u;
-                if (x > 1.0) tol *= x;
-                for (int step = 0; step < 30 && !found && !bracketed; step++) {
-                    if (!solve_at(&solve, x, &cur, nullptr)) goto done;
-                    const double g = x - cur.r.load_factor;
-                    if (std::fabs(g) <= tol) {
-                        found = true;
-                        kept = cur;
-                    } else if (g > 0.0) {
-                        hi = cur;
-                        bracketed = true;
-                    } else {
-                        lo = cur;
-                        const double d = 1.0 / u - x;
-                        if (d <= tol) {
-                            found = true;
-                            kept = cur;
-                        } else {
-                            x += 0.9 * d;
-                        }
-                    }
-                }
-                if (!found && bracketed && brent(&solve, &lo, &hi, tol, tol_s, &cur)) {
-                    found = true;
-                    kept = cur;
-                }
-                if (!found) {
-                    while (hi.x - lo.x > tol) {
-                        const double mid = 0.5 * (lo.x + hi.x);
-                        if (!solve_at(&solve, mid, &cur, nullptr)) goto done;
-                        const double g = mid - cur.r.load_factor;
-                        if (std::fabs(g) <= tol) {
-                            lo = cur;
-                            break;
-                        }
-                        if (g <= 0.0)
-                            lo = cur;
-                        else
-                            hi = cur;
-                    }
-                    kept = lo;
-                }
-                x_final = kept.x;
-                f_tau = x_final;
-            }
-        } else if (u >= tol_s) {
-            f_tau = 1.0 / u;
-            flags |= PLO_NO_NORMAL;
-            x_final = 1.0 / u;
+// Halves the bracket lo..hi until it is narrower than tol or a state meets
+// x = LF(x); the lower end into *kept. 0 when a solve failed.
+int bisect_shear_factor(const Solve *solve, State lo, State hi, double tol, State *kept)
+{
+    State cur;
+    while (hi.x - lo.x > tol) {
+        const double mid = 0.5 * (lo.x + hi.x);
+        if (!solve_at(solve, mid, &cur, nullptr)) return 0;
+        const double g = mid - cur.r.load_factor;
+        if (std::fabs(g) <= tol) {
+            lo = cur;
+            break;
+        }
+        if (g <= 0.0)
+            lo = cur;
+        else
+            hi = cur;
+    }
+    *kept = lo;
+    return 1;
+}
+
+// The shear factor x with x = LF(x) between 0 (the state s0) and 1/u: steps
+// towards 1/u until the root is bracketed, then Brent's method, then
+// halving; the state of the root into *kept. 0 when a solve failed.
+int find_shear_factor(const Solve *solve, const State &s0, double u, double tol, double tol_s, State *kept)
+{
+    const double lf0 = s0.r.load_factor;
+    State lo = s0, hi = {}, cur;
+    hi.x = 1.0 / u;
+    bool bracketed = false;
+    double x = lf0 < 0.9 / u ? lf0 : 0.9 / u;
+    if (x > 1.0) tol *= x;
+    for (int step = 0; step < 30 && !bracketed; step++) {
+        if (!solve_at(solve, x, &cur, nullptr)) return 0;
+        const double g = x - cur.r.load_factor;
+        if (std::fabs(g) <= tol) {
+            *kept = cur;
+            return 1;
+        }
+        if (g > 0.0) {
+            hi = cur;
+            bracketed = true;
         } else {
-            flags |= PLO_NO_NORMAL | PLO_NO_SHEAR;
-            f_tau = 100.0 / tol;
-            x_final = 0.0;
+            lo = cur;
+            const double d = 1.0 / u - x;
+            if (d <= tol) {
+                *kept = cur;
+                return 1;
+            }
+            x += 0.9 * d;
         }
     }
-
-    {
-        // The section of the final x, so that point stresses read its laws.
-        if (!Get_DWQB_PLO_TSG_Querschnitt(material, leaves, x_final)) goto done;
-        result->flags = flags | static_cast<unsigned>(kept.status);
-        result->f_tau_pl = f_tau;
-        result->f_sigma_pl = kept.r.load_factor;
-        result->f_min = f_tau < result->f_sigma_pl ? f_tau : result->f_sigma_pl;
-        result->u_pl = result->f_min > 0.0 ? 1.0 / result->f_min : 1e6;
-        if (!(result->flags & PLO_NO_NORMAL)) {
-            for (int k = 0; k < 4; k++) result->plane[k] = kept.r.plane.v[k];
-            XmasqueNeutralAxis na = {};
-            if (Calc_Xmasque_Neutral_Axis(section, &kept.r.plane, &na)) {
-                result->axis_angle = na.direction;
-                result->y0 = na.y * 100.0;
-                result->z0 = na.z * 100.0;
-            }
-            XmasqueForces pf = {};
-            int got;
-            if (no_warping) {
-                set_law_option_flag(section, XMASQUE_LO_INITIAL_STRAINS, true);
-                Set_Xmasque_Mode(saved.mode | XMASQUE_MODE_INITIAL_STRAINS);
-                (void)Set_Xmasque_Component_Factors(nullptr);
-                got = Calc_Xmasque_Section_Forces(section, &kept.r.plane, 1.0, &pf);
-            } else {
-                got = Calc_Xmasque_Section_Forces(section, &kept.r.plane, 1.0, &pf);
-            }
-            if (!got) goto done;
-            result->n = pf.v[XMASQUE_F_N];
-            double My = 100.0 * pf.v[XMASQUE_F_MY] - opt.z_ref * result->n;
-            double Mz = 100.0 * pf.v[XMASQUE_F_MZ] + opt.y_ref * result->n;
-            if (a != 0.0) rotate(&My, &Mz, -a);
-            result->m_y = My;
-            result->m_z = Mz;
-            result->b = 10000.0 * pf.v[XMASQUE_F_B];
-        }
-        if (!(result->flags & PLO_NO_SHEAR)) {
-            result->v_y = forces->v_y * f_tau;
-            result->v_z = forces->v_z * f_tau;
-            result->t_t = forces->t_t * f_tau;
-            result->t_w = forces->t_w * f_tau;
-        }
-        if (combined) {
-            const double u1 = f_tau > 0.0 ? 1.0 / f_tau : 1e6;
-            double u2 = result->f_sigma_pl > 0.0 ? 1.0 / result->f_sigma_pl : 1e6;
-            if (u1 < 1.0 && u2 < 1.0) u2 = std::sqrt(u1 * u1 + u2 * u2 * (1.0 - u1 * u1));
-            result->u_pl = u1 > u2 ? u1 : u2;
-            result->flags |= PLO_COMBINED;
-        }
-        if (result->u_pl > 990000.0) std::puts("  pl: U > 0.99e6");
-        if (part_list && !fill_part_list(part_list, parts, leaves)) goto done;
-        ok = 1;
+    if (bracketed && brent(solve, &lo, &hi, tol, tol_s, &cur)) {
+        *kept = cur;
+        return 1;
     }
+    return bisect_shear_factor(solve, lo, hi, tol, kept);
+}
 
-done:
+// The iteration of the shear utilisation from the state without shear: the
+// root x = LF(x), or the shear or the normal stresses alone where the other
+// does not take part. 0 when a solve failed.
+int iterate_shear_factor(const Solve *solve, double u, double tol, double tol_s, ShearIteration &it)
+{
+    State s0;
+    if (!solve_at(solve, 0.0, &s0, nullptr)) return 0;
+    const double lf0 = s0.r.load_factor;
+    it.kept = s0;
+    if (has_normal_stresses(&s0) && lf0 <= 100.0 / tol) {
+        if (u < tol_s) {
+            it.flags |= PLO_NO_SHEAR;
+            it.f_tau = 100.0 / tol;
+            it.x_final = 0.0;
+        } else {
+            if (!find_shear_factor(solve, s0, u, tol, tol_s, &it.kept)) return 0;
+            it.x_final = it.kept.x;
+            it.f_tau = it.x_final;
+        }
+    } else if (u >= tol_s) {
+        it.f_tau = 1.0 / u;
+        it.flags |= PLO_NO_NORMAL;
+        it.x_final = 1.0 / u;
+    } else {
+        it.flags |= PLO_NO_NORMAL | PLO_NO_SHEAR;
+        it.f_tau = 100.0 / tol;
+        it.x_final = 0.0;
+    }
+    return 1;
+}
+
+// The strain plane of the kept state, its neutral axis and the section
+// forces it gives (initial strains on), back in the given axes; 0 when the
+// forces cannot be taken.
+int take_plane_forces(XmasqueSection *section, const SavedState &saved, int no_warping, const PloOptions &opt,
+                      const State &kept, PloResult *result)
+{
+    for (int k = 0; k < 4; k++) result->plane[k] = kept.r.plane.v[k];
+    XmasqueNeutralAxis na = {};
+    if (Calc_Xmasque_Neutral_Axis(section, &kept.r.plane, &na)) {
+        result->axis_angle = na.direction;
+        result->y0 = na.y * 100.0;
+        result->z0 = na.z * 100.0;
+    }
+    XmasqueForces pf = {};
+    if (no_warping) {
+        set_law_option_flag(section, XMASQUE_LO_INITIAL_STRAINS, true);
+        Set_Xmasque_Mode(saved.mode | XMASQUE_MODE_INITIAL_STRAINS);
+        (void)Set_Xmasque_Component_Factors(nullptr);
+    }
+    if (!Calc_Xmasque_Section_Forces(section, &kept.r.plane, 1.0, &pf)) return 0;
+    result->n = pf.v[XMASQUE_F_N];
+    double My = 100.0 * pf.v[XMASQUE_F_MY] - opt.z_ref * result->n;
+    double Mz = 100.0 * pf.v[XMASQUE_F_MZ] + opt.y_ref * result->n;
+    if (opt.angle != 0.0) rotate(&My, &Mz, -opt.angle);
+    result->m_y = My;
+    result->m_z = Mz;
+    result->b = 10000.0 * pf.v[XMASQUE_F_B];
+    return 1;
+}
+
+// The result of the iteration's end: the factors and the utilisation, the
+// plane forces, the shear forces carried and the combined utilisation; 0
+// when the plane forces cannot be taken.
+int fill_plo_result(XmasqueSection *section, const SavedState &saved, int no_warping, const PloOptions &opt,
+                    const PloForces *forces, const ShearIteration &it, PloResult *result)
+{
+    const double f_tau = it.f_tau;
+    result->flags = it.flags | static_cast<unsigned>(it.kept.status);
+    result->f_tau_pl = f_tau;
+    result->f_sigma_pl = it.kept.r.load_factor;
+    result->f_min = f_tau < result->f_sigma_pl ? f_tau : result->f_sigma_pl;
+    result->u_pl = result->f_min > 0.0 ? 1.0 / result->f_min : 1e6;
+    if (!(result->flags & PLO_NO_NORMAL) && !take_plane_forces(section, saved, no_warping, opt, it.kept, result))
+        return 0;
+    if (!(result->flags & PLO_NO_SHEAR)) {
+        result->v_y = forces->v_y * f_tau;
+        result->v_z = forces->v_z * f_tau;
+        result->t_t = forces->t_t * f_tau;
+        result->t_w = forces->t_w * f_tau;
+    }
+    if (it.combined) {
+        const double u1 = f_tau > 0.0 ? 1.0 / f_tau : 1e6;
+        double u2 = result->f_sigma_pl > 0.0 ? 1.0 / result->f_sigma_pl : 1e6;
+        if (u1 < 1.0 && u2 < 1.0) u2 = std::sqrt(u1 * u1 + u2 * u2 * (1.0 - u1 * u1));
+        result->u_pl = u1 > u2 ? u1 : u2;
+        result->flags |= PLO_COMBINED;
+    }
+    return 1;
+}
+
+// The parts' forces distributed, the shear iteration, the section of the
+// final x (so that point stresses read its laws), the result and the part
+// list; 0 on any failure.
+int solve_plo(const PloForces *forces, const PloMaterial *material, XmasqueSection *section, const SavedState &saved,
+              const PloOptions &opt, TsgPartList *parts, TsgLeafList **leaves, PloResult *result,
+              PloPartList **part_list)
+{
+    int solver_flags = 0;
+    const int no_warping = choose_warping(section, saved, opt, &solver_flags);
+    ShearIteration it = {};
+    it.flags = PLO_RESULT_PRESENT;
+    if (no_warping) it.flags |= PLO_NO_WARPING;
+    PloForces f = forces_in_section_axes(*forces, opt);
+    if (!Distribute_TSG_Forces(&f, parts, material->f_y, leaves, 0, 0)) return 0;
+    const Solve solve = {&f, material, !no_warping, *leaves, solver_flags};
+    const double u = (*leaves)->max_utilisation;
+    const double tol = opt.tolerance > 1e-6 ? opt.tolerance : 1e-6;
+    const double tol_s = 0.01 * tol;
+    if (opt.flags & PLO_OPT_NO_SHEAR_ITERATION) solve_without_shear_iteration(&solve, u, tol, tol_s, it);
+    if (!it.combined && !iterate_shear_factor(&solve, u, tol, tol_s, it)) return 0;
+    if (!Get_DWQB_PLO_TSG_Querschnitt(material, *leaves, it.x_final)) return 0;
+    if (!fill_plo_result(section, saved, no_warping, opt, forces, it, result)) return 0;
+    if (result->u_pl > 990000.0) std::puts("  pl: U > 0.99e6");
+    return !part_list || fill_part_list(part_list, parts, *leaves);
+}
+
+} // namespace
+
+int Calc_DWQB_PLO_Result(const PloForces *forces, const PloMaterial *material, const PloOptions *options,
+                         PloResult *result, PloPartList **part_list)
+{
+    if (!result) return 0;
+    clear_result(result);
+    if (!forces || !material || !plo_input_valid(forces, material)) return fail_plo_result(result, part_list);
+    const DwqbPloMaterial m = plo_material(material);
+    XmasqueSection *section = Make_DWQB_PLO_Section(&m);
+    if (!section) return fail_plo_result(result, part_list);
+    TsgPartList *parts = nullptr;
+    if (!Build_DWQB_TSG_Parts(&parts, 0)) {
+        Free_DWQB_TSG_Parts(parts);
+        return fail_plo_result(result, part_list);
+    }
+    (void)Sort_DWQB_TSG_Parts(parts); // the list exists
+    SavedState saved;
+    save_state(section, &saved);
+    TsgLeafList *leaves = nullptr;
+    const PloOptions opt = options ? *options : default_options();
+    const int ok = solve_plo(forces, material, section, saved, opt, parts, &leaves, result, part_list);
     restore_state(&saved);
     Free_DWQB_TSG_Parts(parts);
     Free_TSG_Leaf_List(leaves);
-    if (!ok) return fail();
+    if (!ok) return fail_plo_result(result, part_list);
     return 1;
 }
 

@@ -57,6 +57,27 @@ int area_moments(const XmasqueGroup *g, XmasqueIntegrals &r)
     return kernel(g, unit_block(false, 1.0, 0.0), nullptr, g->weight.weight, r);
 }
 
+// Hands every group the mask selects, with its area moments r, to
+// step(g, r); 0 when the moments of a group cannot be taken (that group is
+// left out).
+template <class Step> int for_selected_area_moments(XmasqueSection *section, int mask, Step step)
+{
+    int ok = 1;
+    const int n = Get_Xmasque_Group_Count(section);
+    for (int i = 0; i < n; i++) {
+        const XmasqueGroup *g = Get_Xmasque_Group(section, i);
+        if (!Is_Xmasque_Group_Selected(g, mask))
+            continue;
+        XmasqueIntegrals r;
+        if (!area_moments(g, r)) {
+            ok = 0;
+            continue;
+        }
+        step(g, r);
+    }
+    return ok;
+}
+
 // The section's axes turned by an angle for one integration, put back (with
 // the nodes) on every path.
 struct TurnedAxes {
@@ -133,29 +154,19 @@ int Calc_Xmasque_Section_Values(XmasqueSection *section, int mask, int option, X
     // working coordinates matter here, and they are applied first.
     (void)Update_Xmasque_Section(section, 0);
     XmasqueSectionValues sv = {};
-    int ok = 1;
     const XmasqueLawBlock linear = unit_block(true, 0.0, 1.0);
-    const int n = Get_Xmasque_Group_Count(section);
-    for (int i = 0; i < n; i++) {
-        const XmasqueGroup *g = Get_Xmasque_Group(section, i);
-        if (!Is_Xmasque_Group_Selected(g, mask))
-            continue;
-        const double w = g->weight.weight;
-        XmasqueIntegrals r;
-        if (!area_moments(g, r)) {
-            ok = 0;
-            continue;
-        }
+    const int ok = for_selected_area_moments(section, mask, [&](const XmasqueGroup *g, XmasqueIntegrals &r) {
         sv.v[XMASQUE_SV_A] += r.v[XMASQUE_I_N];
         sv.v[XMASQUE_SV_YC] -= r.v[XMASQUE_I_MZ];
         sv.v[XMASQUE_SV_ZC] += r.v[XMASQUE_I_MY];
         if (option == 1)
-            continue;
+            return;
         r = XmasqueIntegrals{};
-        (void)kernel(g, linear, nullptr, w, r); // the kind was accepted above
+        (void)kernel(g, linear, nullptr, g->weight.weight, r); // the kind was accepted above
         sv.v[XMASQUE_SV_YY] -= r.v[XMASQUE_I_MZ];
         sv.v[XMASQUE_SV_YZ] += r.v[XMASQUE_I_MY];
-    }
+    });
+    const int n = Get_Xmasque_Group_Count(section);
     if (option != 1) {
         // A quarter turn makes the old z the local y: ∫z² dA.
         TurnedAxes turn(section, HALF_PI);
@@ -212,22 +223,11 @@ int Calc_Xmasque_Mean_Prestrain(XmasqueSection *section, int mask, XmasqueStrain
     *out = XmasqueStrainPlane{};
     (void)Update_Xmasque_Section(section, 0); // only the nodes' coordinates are used
     double area = 0.0, sn = 0.0, smy = 0.0, smz = 0.0;
-    int ok = 1;
-    const int n = Get_Xmasque_Group_Count(section);
-    for (int i = 0; i < n; i++) {
-        const XmasqueGroup *g = Get_Xmasque_Group(section, i);
-        if (!Is_Xmasque_Group_Selected(g, mask))
-            continue;
-        const double w = g->weight.weight;
-        XmasqueIntegrals r;
-        if (!area_moments(g, r)) {
-            ok = 0;
-            continue;
-        }
+    const int ok = for_selected_area_moments(section, mask, [&](const XmasqueGroup *g, XmasqueIntegrals &r) {
         area += r.v[XMASQUE_I_N];
         const XmasqueStrainPlane &lp = g->law->block.prestrain;
         if (lp.v[XMASQUE_POLAR_EPS0] == 0.0 && lp.v[XMASQUE_POLAR_KAPPA] == 0.0)
-            continue;
+            return;
         // The pre-strain plane is given in section coordinates.
         XmasqueStrainPlane q;
         (void)Transform_Xmasque_Plane_To_Axes_Record(&lp, &section->axes, &q, 0); // 1: all given
@@ -238,7 +238,7 @@ int Calc_Xmasque_Mean_Prestrain(XmasqueSection *section, int mask, XmasqueStrain
         {
             TurnedAxes turn(section, angle);
             const XmasqueLawBlock pre = unit_block(true, q.v[XMASQUE_POLAR_EPS0], q.v[XMASQUE_POLAR_KAPPA]);
-            (void)kernel(g, pre, nullptr, w, r); // the kind was accepted above
+            (void)kernel(g, pre, nullptr, g->weight.weight, r); // the kind was accepted above
         }
         // Back into the current axes.
         const double c = std::cos(angle), s = std::sin(angle);
@@ -246,7 +246,7 @@ int Calc_Xmasque_Mean_Prestrain(XmasqueSection *section, int mask, XmasqueStrain
         sn += r.v[XMASQUE_I_N];
         smy += c * my - s * mz;
         smz += s * my + c * mz;
-    }
+    });
     if (!(area > 0.0))
         return 0;
     const double a = -smz / area, b = smy / area;

@@ -20,6 +20,25 @@ inline DwqbLineGeometry geometry(double t, double rise = 0.0)
     return g;
 }
 
+// One line 1 of constant thickness t from node 1 at (y_a, z_a) to node 2 at
+// (y_b, z_b).
+inline void build_line(double y_a, double z_a, double y_b, double z_b, double t)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, y_a, z_a);
+    Add_DWQB_Node(2, y_b, z_b);
+    Add_DWQB_Line_Const_Thickness(1, 1, 2, t);
+}
+
+// The same line with the geometry g.
+inline void build_line(double y_a, double z_a, double y_b, double z_b, const DwqbLineGeometry &g)
+{
+    Reset_DWQB_Model();
+    Add_DWQB_Node(1, y_a, z_a);
+    Add_DWQB_Node(2, y_b, z_b);
+    Add_DWQB_Line(1, 0, 1, 2, &g);
+}
+
 // Rolled I section in the profile code's axes (z downwards from the top
 // edge): flange centre lines at z = tf/2 and h - tf/2, the web between the
 // flange junction nodes, root fillets of radius r.
@@ -33,19 +52,17 @@ inline void build_i(double h, double b, double tw, double tf, double r)
     Add_DWQB_Node(4, -b / 2, zb);
     Add_DWQB_Node(5, 0, zb);
     Add_DWQB_Node(6, b / 2, zb);
-    DwqbLineGeometry g = geometry(tf);
-    g.radius[DWQB_RAD_B_POS] = r;
-    Add_DWQB_Line(1, 0, 1, 2, &g);
-    g = geometry(tf);
-    g.radius[DWQB_RAD_A_POS] = r;
-    Add_DWQB_Line(2, 0, 2, 3, &g);
-    g = geometry(tf);
-    g.radius[DWQB_RAD_B_NEG] = r;
-    Add_DWQB_Line(3, 0, 4, 5, &g);
-    g = geometry(tf);
-    g.radius[DWQB_RAD_A_NEG] = r;
-    Add_DWQB_Line(4, 0, 5, 6, &g);
-    g = geometry(tw);
+    // A flange half with the fillet at its web end.
+    auto flange = [&](int id, int a, int b, int fillet) {
+        DwqbLineGeometry g = geometry(tf);
+        g.radius[fillet] = r;
+        Add_DWQB_Line(id, 0, a, b, &g);
+    };
+    flange(1, 1, 2, DWQB_RAD_B_POS);
+    flange(2, 2, 3, DWQB_RAD_A_POS);
+    flange(3, 4, 5, DWQB_RAD_B_NEG);
+    flange(4, 5, 6, DWQB_RAD_A_NEG);
+    DwqbLineGeometry g = geometry(tw);
     for (double &x : g.radius) x = r;
     Add_DWQB_Line(5, 0, 2, 5, &g);
 }

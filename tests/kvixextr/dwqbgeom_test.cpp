@@ -296,10 +296,7 @@ TEST(DwqbGeom, LineModeSecondMomentsOfAnI)
 
 TEST(DwqbGeom, LineModeSecondMomentsFlagErrorFiveAndGivenValues)
 {
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 10, 0);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+    dwqbfix::build_line(0, 0, 10, 0, 1.0);
     DWQB_Values.v[SV_YS] = 5;
     Calc_DWQB_Second_Moments();  // a single line has no moment about its own axis
     EXPECT_EQ(DWQB_Error, DWQB_ERR_PRINCIPAL);
@@ -307,10 +304,7 @@ TEST(DwqbGeom, LineModeSecondMomentsFlagErrorFiveAndGivenValues)
     EXPECT_EQ(DWQB_Values.v[SV_W1MAX], 0);  // distance 0 on that side
 
     // Given values (settings 0x2): the moments follow from A, centroid, angle, I_1, I_2.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 10, 0);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+    dwqbfix::build_line(0, 0, 10, 0, 1.0);
     DWQB_Header.settings = 0x2;
     double *sv = DWQB_Values.v;
     sv[SV_A] = 10, sv[SV_YS] = 1, sv[SV_ZS] = 2, sv[SV_ALPHA] = 0.25, sv[SV_I1] = 8, sv[SV_I2] = 3;

@@ -53,10 +53,7 @@ TEST(DwqbOutlineIntegrals, CentreLineThirdMomentsOfAStraightLine)
 {
     // ∫y³ t ds and its kin along (1, 2) -> (7, 10) with t = 0.5: y = 1 + 6u,
     // z = 2 + 8u, ds = 10 du.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 1, 2);
-    Add_DWQB_Node(2, 7, 10);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.5);
+    dwqbfix::build_line(1, 2, 7, 10, 0.5);
     ASSERT_EQ(run_outline_steps(), 0);
     auto integral = [](int p, int q) {
         double s = 0; // Simpson on a polynomial of degree 3 is exact
@@ -128,10 +125,7 @@ TEST(DwqbPartValues, OutlineExtremesGiveTheElasticModuli)
     // A plate b x t along y centred at (2, 3): W = b t²/6 about y, and the
     // principal extremes ±b/2, ±t/2.
     const double b = 10, t = 0.6;
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 2 - b / 2, 3);
-    Add_DWQB_Node(2, 2 + b / 2, 3);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, t);
+    dwqbfix::build_line(2 - b / 2, 3, 2 + b / 2, 3, t);
     ASSERT_EQ(run_outline_steps(), 0);
     DwqbPartValues pv;
     ASSERT_EQ(Calc_DWQB_Part_Values(&pv, section_block(), 1), 1);

@@ -67,10 +67,7 @@ TEST(DwqbQry, FilletSegmentFollowsItsCircle)
 
 TEST(DwqbQry, LinePointsAcrossTheThickness)
 {
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 10, 0);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 2.0);
+    dwqbfix::build_line(0, 0, 10, 0, 2.0);
     ASSERT_EQ(dwqbfix::build_outlines(), 0);
     const DwqbLine *l = Find_DWQB_Line(1);
     struct Case {
@@ -181,10 +178,7 @@ TEST(DwqbQry, PlateStripValuesAndRangeWalk)
 
 TEST(DwqbQry, ScanLineOutlineKeepsExtremes)
 {
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 0, 10);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 2.0);
+    dwqbfix::build_line(0, 0, 0, 10, 2.0);
     ASSERT_EQ(dwqbfix::build_outlines(), 0);
     DwqbOutlineScan scan = {1, 0.0, 0.0, 3, 0, 0, 0, 0, 0};
     EXPECT_EQ(Scan_DWQB_Line_Outline(Find_DWQB_Line(1), DWQB_KIND_LINE, &scan), 1);

@@ -63,55 +63,29 @@ TEST(DwqbResults, ErrorCodesLeaveTheGivenValuesInPlace)
         {"nodes without lines", [] { Reset_DWQB_Model(); Add_DWQB_Node(1, 0, 0); Add_DWQB_Node(2, 1, 0); },
          LINE, 1},
         {"zero length",
-         [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 2, 3);
-             Add_DWQB_Node(2, 2, 3);
-             Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.5);
-         },
+         [] { dwqbfix::build_line(2, 3, 2, 3, 0.5); },
          OUTLINE, 2},
         {"mean thickness 0",
          [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, 0, 5);
              DwqbLineGeometry g = geometry(1.0);
              g.t_b = -1.0;
-             Add_DWQB_Line(1, 0, 1, 2, &g);
+             dwqbfix::build_line(0, 0, 0, 5, g);
          },
          LINE, 3},
         {"NaN thickness",
-         [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, 0, 5);
-             Add_DWQB_Line_Const_Thickness(1, 1, 2, std::nan(""));
-         },
+         [] { dwqbfix::build_line(0, 0, 0, 5, std::nan("")); },
          OUTLINE, 3},
         {"infinite thickness",
-         [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, 0, 5);
-             Add_DWQB_Line_Const_Thickness(1, 1, 2, INFINITY);
-         },
+         [] { dwqbfix::build_line(0, 0, 0, 5, INFINITY); },
          LINE, 3},
         {"coordinate not finite",
-         [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, std::nan(""), 5);
-             Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
-         },
+         [] { dwqbfix::build_line(0, 0, std::nan(""), 5, 1.0); },
          LINE, 15},
         {"fillet radius not finite",
          [] {
-             Reset_DWQB_Model();
-             Add_DWQB_Node(1, 0, 0);
-             Add_DWQB_Node(2, 0, 5);
              DwqbLineGeometry g = geometry(1.0);
              g.radius[DWQB_RAD_B_NEG] = INFINITY;
-             Add_DWQB_Line(1, 0, 1, 2, &g);
+             dwqbfix::build_line(0, 0, 0, 5, g);
          },
          OUTLINE, 15},
         {"missing node",
@@ -183,10 +157,7 @@ TEST(DwqbResults, NoMemoryNeverPassesForAResult)
 TEST(DwqbResults, TinyPrincipalMomentMarksTheValuesButPasses)
 {
     // A flat plate in line mode has no second moment about its own line.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 12, 0);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
+    dwqbfix::build_line(0, 0, 12, 0, 0.8);
     EXPECT_EQ(calc(LINE), 0);
     EXPECT_EQ(DWQB_Error, DWQB_ERR_PRINCIPAL);
     EXPECT_NEAR(sv[SV_IZ], 0.8 * 12 * 12 * 12 / 12, 1e-9);
@@ -207,10 +178,7 @@ TEST(DwqbResults, UpdateInvalidatesTheSectionValuesCache)
 // A plate strip b x h standing along z (one line of thickness b).
 void build_plate(double b, double h)
 {
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 0, h);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, b);
+    dwqbfix::build_line(0, 0, 0, h, b);
 }
 
 TEST(DwqbResults, PlateValuesInBothModes)
@@ -412,10 +380,7 @@ TEST(DwqbResults, LineModeFlowsAndCentroidSnap)
     EXPECT_NEAR(std::fabs(web->samples[DWQB_LS_QZ][5]), (b * tf * hm / 2 + tw * hm * hm / 8) / Iy, 1e-12);
 
     // A centroid 1e-12 off the axis is put on it.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 1e-12, 0);
-    Add_DWQB_Node(2, 1e-12, 10);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+    dwqbfix::build_line(1e-12, 0, 1e-12, 10, 1.0);
     ASSERT_EQ(calc(LINE), 0);
     EXPECT_EQ(sv[SV_YS], 0.0);
     EXPECT_EQ(sv[SV_AYS], 0.0);
@@ -559,10 +524,7 @@ TEST(DwqbPlastic, TeeAxisBalancesTheAreasNotTheMoments)
 
 TEST(DwqbPlastic, FlatPlateAlongYHasNoModulusAboutY)
 {
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 12, 0);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
+    dwqbfix::build_line(0, 0, 12, 0, 0.8);
     ASSERT_EQ(calc(LINE), 0);
     EXPECT_NEAR(sv[SV_PL31], 0.0, 1e-9);
     EXPECT_EQ(sv[SV_PL34], 0.0);

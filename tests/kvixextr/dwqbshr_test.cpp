@@ -86,10 +86,7 @@ TEST(DwqbShearFlows, IFlowVanishesAtFreeEndsAndPeaksAtTheNeutralAxis)
 TEST(DwqbShearFlows, RectangleShearFactorIsSixFifths)
 {
     // A single plate strip: A ∫q²/t ds = 6/5 for the shear along it.
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 2, -3);
-    Add_DWQB_Node(2, 2, 9);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.8);
+    dwqbfix::build_line(2, -3, 2, 9, 0.8);
     ASSERT_EQ(run_outline_steps(), 0);
     EXPECT_NEAR(section_block()[DWQB_RV_K22], 1.2, 1e-12);
     EXPECT_NEAR(section_block()[DWQB_RV_K11], 0.0, 1e-12);

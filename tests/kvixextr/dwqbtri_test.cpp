@@ -177,17 +177,11 @@ TEST(DwqbTriangulation, DegenerateModelsAreRefused)
     EXPECT_EQ(nullptr, build(nullptr));
     DWQB_Force_Outline = 1;
 
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 0, 0);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+    dwqbfix::build_line(0, 0, 0, 0, 1.0);
     EXPECT_NE(0, Update_DWQB_Results());
     EXPECT_EQ(nullptr, build(nullptr));
 
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 0, 5);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.0);
+    dwqbfix::build_line(0, 0, 0, 5, 0.0);
     EXPECT_NE(0, Update_DWQB_Results());
     EXPECT_EQ(nullptr, build(nullptr));
 

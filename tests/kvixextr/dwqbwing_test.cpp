@@ -28,10 +28,7 @@ static Built build(void)
 
 TEST(DwqbWing, SingleLineIsOneOuterLoop)
 {
-    Reset_DWQB_Model();
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 3, 1);
-    Add_DWQB_Line_Const_Thickness(1, 1, 2, 0.2);
+    dwqbfix::build_line(0, 0, 3, 1, 0.2);
     Built b = build();
     EXPECT_EQ(b.rc, 0);
     EXPECT_EQ(b.out, "");
