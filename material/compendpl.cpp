@@ -344,10 +344,7 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
             c->position[i] = ROW_OUTER_BOLTS;
         }
     }
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i) {
-        c->bolts[i] = c->bolts_per_row;
-        c->position[i] = ROW_OUTER_BOLTS;
-    }
+    Reset_Unused_Bolt_Rows(c->bolts, c->position, n, c->bolts_per_row);
     return r;
 }
 
@@ -361,10 +358,7 @@ void Copy_End_Plate_Bending(const EndPlateBendingComponent *src, EndPlateBending
     *dst = *src;
     Copy_Profile(&src->profile, &dst->profile);
     const int n = bounded(src->n);
-    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
-        dst->p[i] = 0.0;
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i)
-        dst->bolts[i] = dst->position[i] = 0;
+    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, n);
     Clear_End_Plate_Bending_Results(dst);
 }
 

@@ -309,10 +309,7 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
             c->position[i] = ROW_INNER_BOLTS;
         }
     }
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i) {
-        c->bolts[i] = c->bolts_per_row;
-        c->position[i] = ROW_OUTER_BOLTS;
-    }
+    Reset_Unused_Bolt_Rows(c->bolts, c->position, n, c->bolts_per_row);
     return r;
 }
 
@@ -327,12 +324,9 @@ void Copy_Column_Flange_Bending(const ColumnFlangeBendingComponent *src, ColumnF
     Copy_Profile(&src->profile, &dst->profile);
     // Only the distances and rows in use; no results.
     const int n = bounded(src->n), n_st = bounded(src->n_st);
-    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
-        dst->p[i] = 0.0;
+    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, n);
     for (int j = std::max(n_st - 1, 0); j < COMPONENT_MAX_ROWS; ++j)
         dst->p_st[j] = 0.0;
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i)
-        dst->bolts[i] = dst->position[i] = 0;
     Clear_Column_Flange_Bending_Results(dst);
     for (double &m : dst->m_row)
         m = 0.0;
