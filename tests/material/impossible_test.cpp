@@ -12,6 +12,7 @@
 #include "material/preload.h"
 #include "material/tstubten.h"
 #include "material/weldchk.h"
+#include "tests/material/boltex.h"
 #include "tests/material/matworld.h"
 #include "tests/material/paralines.h"
 #include "tests/material/weldfix.h"

@@ -6,6 +6,7 @@
 #include "material/tstubrec.h"
 #include "material/tstubten.h"
 #include "tests/material/paralines.h"
+#include "tests/material/boltex.h"
 #include "tests/material/matworld.h"
 
 #include "host/consts.h"
