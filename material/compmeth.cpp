@@ -10,6 +10,7 @@
 #include "material/epsilon.h"
 #include "material/fastener.h"
 #include "material/fasttab.h"
+#include "material/tstub4b.h"
 
 #include <algorithm>
 #include <cmath>
@@ -768,6 +769,48 @@ void Print_Row_Capacities(FILE *file, int level, const char *heading, const char
         Print_OLI_Text(file, "\n");
     }
     Shift_OLI_Indent(-0.3);
+}
+
+void Print_Group_Options(FILE *file, int automatic, int group_mode, bool four)
+{
+    if (!automatic)
+        return;
+    Print_OLI_Text(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
+    if (four)
+        Print_OLI_Text(file, " (nicht bei 4 Schrauben je Reihe)");
+    Print_OLI_Text(file, ", Berücks. ");
+    Print_OLI_Text(file, group_mode != GROUPS_GOVERNING ? "aller Gruppen" : "der maßgebenden Gruppe");
+    Print_OLI_Text(file, "\n");
+}
+
+bool Print_Four_Bolt_Count(FILE *file, const int bolts[], int n)
+{
+    bool all_four = true;
+    for (int i = 0; i < n; ++i)
+        all_four = all_four && bolts[i] == 4;
+    Print_OLI_Text(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", OLI_Line_Prefix, 4);
+    if (!all_four)
+        Print_OLI_Text(file, " (maximal)");
+    Print_OLI_Text(file, "\n");
+    return all_four;
+}
+
+void Print_Four_Bolt_Method(FILE *file, int method)
+{
+    Print_OLI_Text(file, "%sBerechnungsmethode nach ", OLI_Line_Prefix);
+    Print_OLI_Text(file, "%s", Get_TStub_Four_Bolt_Source(method));
+    Print_OLI_Text(file, "\n");
+}
+
+const char *Get_Row_Bolt_Kind(int bolts, int position, int *count)
+{
+    *count = bolts;
+    if (bolts == 4 || position == ROW_NO_BOLTS) {
+        if (position == ROW_NO_BOLTS)
+            *count = 0;
+        return "S";
+    }
+    return position == ROW_INNER_BOLTS ? "Innens" : "Außens";
 }
 
 void Close_Leff_Min_Rows(double leff_min_row[])

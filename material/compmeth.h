@@ -140,6 +140,22 @@ void Print_Governing_Group(FILE *file, int level, const char *what, const char *
 void Print_Row_Capacities(FILE *file, int level, const char *heading, const char *symbol, const double F_row[],
                           const double leff_row[], int first, int end);
 
+// The group options of a T-stub component's input print, only when groups
+// are formed automatically: "Schraubengruppen automatisch bilden", the note
+// for four bolts per row and the groups considered.
+void Print_Group_Options(FILE *file, int automatic, int group_mode, bool four);
+
+// "Anzahl Schrauben je Schraubenreihe n_sr = 4", "(maximal)" unless each of
+// the n rows has four bolts; true when each has.
+bool Print_Four_Bolt_Count(FILE *file, const int bolts[], int n);
+
+// The line of the four-bolt method's source.
+void Print_Four_Bolt_Method(FILE *file, int method);
+
+// The bolts a row shows in the layout of the input print (*count) and the
+// start of their name: "Außens", "Innens" or "S" (every bolt of the row).
+const char *Get_Row_Bolt_Kind(int bolts, int position, int *count);
+
 // The row minima of the effective lengths still open (above 1e9) set to 0.
 void Close_Leff_Min_Rows(double leff_min_row[]);
 
