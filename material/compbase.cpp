@@ -6,7 +6,10 @@
 #include "itools/ioliwrt.h"
 #include "itools/verdict.h"
 #include "material/boltjoint.h"
+#include "material/fastener.h"
 #include "material/gammam.h"
+#include "material/material.h"
+#include "material/plate.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -88,6 +91,25 @@ void Set_Component_Tension_Category(BoltedJointRecord *j, FILE *file, int level)
     j->tension_category = slip ? JOINT_TENSION_E : JOINT_TENSION_D;
     if (file && level > 1)
         Print_OLI_Text(file, "%sSchraubenkategorie %s:\n", OLI_Line_Prefix, slip ? "E" : "D");
+}
+
+void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
+{
+    Init_Fastener_Defaults(bolt);
+    if (!plate)
+        return;
+    plate->t = 20.0;
+    Init_Material_Defaults(&plate->mat);
+}
+
+CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file, int boxes)
+{
+    CheckResult r = CHECK_PASSED;
+    if (Check_Fastener(bolt, file, boxes))
+        r = CHECK_FAILED;
+    if (Check_Plate(plate, file, boxes, bits, "Anschlussblech: "))
+        r = CHECK_FAILED;
+    return r;
 }
 
 void Shift_OLI_Indent(double by)

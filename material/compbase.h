@@ -51,6 +51,17 @@ void Show_Component_Message(int interactive, const char *format, ...) __attribut
 struct BoltedJointRecord;
 struct FastenerRecord;
 struct PartialFactorRecord;
+struct PlateRecord;
+
+// The example values of a bolted component: the default bolt and, with a
+// plate, 20 mm of the default material.
+void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate);
+
+// The check of a component's bolt and of its plate (the plate fields in
+// bits, labelled "Anschlussblech: "): failed when either fails, both always
+// checked.
+[[nodiscard]] CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file,
+                                                         int boxes);
 
 // A bolted joint built for one calculation of a component: initialised, its
 // partial-factor record initialised (all factors 0, not following the

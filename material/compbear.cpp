@@ -176,9 +176,7 @@ void Init_Plate_Bearing_Example(PlateBearingComponent *c)
     if (!c)
         return;
     Init_Plate_Bearing(c);
-    Init_Fastener_Defaults(&c->bolt);
-    c->plate.t = 20.0;
-    Init_Material_Defaults(&c->plate.mat);
+    Init_Component_Example_Joint(&c->bolt, &c->plate);
     c->rows = 2;
     c->per_row = 2;
     c->e_1 = 40.0;
@@ -199,9 +197,7 @@ CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level,
         c->rows = 1;
     if (c->per_row < 1)
         c->per_row = 1;
-    if (Check_Fastener(&c->bolt, file, boxes))
-        r = CHECK_FAILED;
-    if (Check_Plate(&c->plate, file, boxes, BEARING_PLATE_BITS, "Anschlussblech: "))
+    if (Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, BEARING_PLATE_BITS, file, boxes))
         r = CHECK_FAILED;
     if (c->rows > 1 && !(c->p_1 >= 0.01))
         r = CHECK_FAILED;

@@ -136,9 +136,7 @@ void Init_Bolts_Tension_Example(BoltsTensionComponent *c)
     if (!c)
         return;
     Init_Bolts_Tension(c);
-    Init_Fastener_Defaults(&c->bolt);
-    c->plate.t = 20.0;
-    Init_Material_Defaults(&c->plate.mat);
+    Init_Component_Example_Joint(&c->bolt, &c->plate);
     Set_Bolts_Tension_NAD_Gammas(c);
 }
 
@@ -151,9 +149,7 @@ CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level,
     CheckResult r = CHECK_PASSED;
     if (c->n < 1)
         c->n = 1;
-    if (Check_Fastener(&c->bolt, file, boxes))
-        r = CHECK_FAILED;
-    if (Check_Plate(&c->plate, file, boxes, TENSION_PLATE_BITS, "Anschlussblech: "))
+    if (Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, TENSION_PLATE_BITS, file, boxes))
         r = CHECK_FAILED;
     if (check_gammas(c, file, interactive))
         r = CHECK_FAILED;

@@ -48,15 +48,8 @@ void print_row_layout(const EndPlateBendingComponent *c, FILE *file, int n)
 {
     const char *P = OLI_Line_Prefix;
     for (int i = 0; i < n; ++i) {
-        int count = c->bolts[i];
-        const char *text = "Außens";
-        if (count == 4 || c->position[i] == ROW_NO_BOLTS) {
-            text = "S";
-            if (c->position[i] == ROW_NO_BOLTS)
-                count = 0;
-        } else if (c->position[i] == ROW_INNER_BOLTS) {
-            text = "Innens";
-        }
+        int count = 0;
+        const char *text = Get_Row_Bolt_Kind(c->bolts[i], c->position[i], &count);
         Print_OLI_Text(file, i % 3 == 0 ? "%s" : ",  ", P);
         Print_OLI_Text(file, "Reihe %d: %d %schrauben", i + 1, count, text);
         if (i % 3 == 2 && i != n - 1)
@@ -344,10 +337,7 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
             c->position[i] = ROW_OUTER_BOLTS;
         }
     }
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i) {
-        c->bolts[i] = c->bolts_per_row;
-        c->position[i] = ROW_OUTER_BOLTS;
-    }
+    Reset_Unused_Bolt_Rows(c->bolts, c->position, n, c->bolts_per_row);
     return r;
 }
 
@@ -361,10 +351,7 @@ void Copy_End_Plate_Bending(const EndPlateBendingComponent *src, EndPlateBending
     *dst = *src;
     Copy_Profile(&src->profile, &dst->profile);
     const int n = bounded(src->n);
-    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
-        dst->p[i] = 0.0;
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i)
-        dst->bolts[i] = dst->position[i] = 0;
+    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, n);
     Clear_End_Plate_Bending_Results(dst);
 }
 
@@ -538,27 +525,11 @@ void Print_End_Plate_Bending_Input(const EndPlateBendingComponent *c, FILE *file
     if (!four)
         Print_OLI_Text(file, ", davon maximal %d Schraubenreihen für die Gruppenbildung", c->n_g);
     Print_OLI_Text(file, "\n");
-    if (c->automatic_groups) {
-        Print_OLI_Text(file, "%sSchraubengruppen automatisch bilden", P);
-        if (four)
-            Print_OLI_Text(file, " (nicht bei 4 Schrauben je Reihe)");
-        Print_OLI_Text(file, ", Berücks. ");
-        Print_OLI_Text(file, c->group_mode != GROUPS_GOVERNING ? "aller Gruppen" : "der maßgebenden Gruppe");
-        Print_OLI_Text(file, "\n");
-    }
+    Print_Group_Options(file, c->automatic_groups, c->group_mode, four);
     if (four) {
-        bool all_four = true;
-        for (int i = 0; i < n; ++i)
-            all_four = all_four && c->bolts[i] == 4;
-        Print_OLI_Text(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", P, 4);
-        if (!all_four)
-            Print_OLI_Text(file, " (maximal)");
-        Print_OLI_Text(file, "\n");
-        if (!all_four)
+        if (!Print_Four_Bolt_Count(file, c->bolts, n))
             print_row_layout(c, file, n);
-        Print_OLI_Text(file, "%sBerechnungsmethode nach ", P);
-        Print_OLI_Text(file, "%s", Get_TStub_Four_Bolt_Source(c->four_bolt_method));
-        Print_OLI_Text(file, "\n");
+        Print_Four_Bolt_Method(file, c->four_bolt_method);
     }
     Print_OLI_Text(file, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm", P,
                    c->e_2);

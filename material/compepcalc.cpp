@@ -348,30 +348,8 @@ RowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max, dou
         return ROW_SKIPPED;
     }
     double p;
-    if (r == start)
-        p = c->p[r];
-    else if (r == last)
-        p = c->p[r - 1];
-    else
-        p = 0.5 * (c->p[r - 1] + c->p[r]);
-    bool closed = false;
-    if (r != start && r != last && std::fabs(c->p[r - 1] - c->p[r]) > p_diff) {
-        closed = true;
-        if (file && k.level > 0)
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = "
-                           "%.1lf mm)  ê  Gruppe geschlossen\n",
-                           P, r, r + 1, c->p[r - 1], r + 1, r + 2, c->p[r]);
-    } else if (p > p_max) {
-        closed = true;
-        if (file && k.level > 0)
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp╬\\max╬r = %.1lf mm)  "
-                           "ê  Gruppe geschlossen\n",
-                           P, p, p_max);
-    } else if (headed) {
-        Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
-    }
+    const bool closed = Group_Row_Closes(file, k.level, headed, c->p, r, start, last,
+                                         {p_diff, p_max, p_max, "úp╬\\max╬r", true}, &p);
     if (closed) {
         if (headed)
             indent(file, -0.3);
@@ -390,18 +368,7 @@ RowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max, dou
 // every row has one of its own).
 double capped_group_resistance(PlateCalc &k, int start, int last, double F)
 {
-    double sum = 0.0;
-    for (int r = start; r <= last; ++r) {
-        if (!k.computed[r])
-            return F;
-        sum += k.c->F_row[r];
-    }
-    if (!(F > sum + 0.001))
-        return F;
-    if (k.file && k.level > 0)
-        Print_OLI_Text(k.file, "%sTragfähigkeit der Gruppe > ▓F╬\\ep,Rd,i╬r der Reihen  ê  F╬\\t,ep,Rd╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, sum * 0.001);
-    return sum;
+    return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "ep", "t,ep");
 }
 
 enum GroupOutcome { GROUP_DONE, GROUP_CLOSED, GROUP_UNDETERMINED, GROUP_NO_RESISTANCE };
@@ -447,7 +414,6 @@ CheckResult groups(PlateCalc &k, bool *failed)
     EndPlateBendingComponent *c = k.c;
     FILE *file = k.file;
     const int level = k.level;
-    const char *P = OLI_Line_Prefix;
     const bool automatic = c->automatic_groups != 0;
     double p_min = NO_LENGTH;
     for (int i = k.start; i <= k.n_g - 2; ++i)
@@ -475,13 +441,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
         if (last > last_row)
             break;
         if (file && level > 0) {
-            if (level > 1 || g == 0)
-                Add_OLI_Space_Before(0.3);
-            if (automatic)
-                Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, g + 1);
-            else
-                Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
-            Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", P, size);
+            Print_Group_Heading(file, level, automatic ? g + 1 : 0, size, level > 1 || g == 0);
             if (level == 1) {
                 Print_OLI_Text(file, " (");
                 for (int r = start; r <= last; ++r)
@@ -510,25 +470,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
         c->leff_group = k.t.leff_used;
         c->n_group = k.t.rows;
         if (!automatic) {
-            if (file && c->leff_group > 0.001) {
-                if (level == 0) {
-                    Print_Capacity_Heading(file, false, false, true);
-                    Print_OLI_Text(file, " eines Stirnblechs mit Biegung (Schraubengruppe)\n");
-                    indent(file, 0.3);
-                    Print_OLI_Text(file, "%s", P);
-                    Print_OLI_Text(file, "F╬\\t,ep,Rd╬r = %.2lf kN,", F * 0.001);
-                    Print_OLI_Text(file, "  ▓l╬\\eff╬r = %.1lf mm", c->leff_group);
-                } else {
-                    indent(file, 0.3);
-                    Print_OLI_Text(file, "%s", P);
-                    Print_OLI_Text(file, "effektive Länge:");
-                    Print_OLI_Text(file, "  ▓l╬\\eff╬r = %.1lf mm", c->leff_group);
-                    if (level > 0)
-                        Print_OLI_Text(file, ",  %d Reihen", c->n_group);
-                }
-                Print_OLI_Text(file, "\n");
-                indent(file, -0.3);
-            }
+            Print_Single_Group(file, level, "eines Stirnblechs", "ep", F, c->leff_group, c->n_group);
             if (verdict_line(file, F))
                 *failed = true;
             return CHECK_PASSED;
@@ -555,20 +497,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
         c->F_group = c->F_grp[governing];
         c->leff_group = c->leff_grp[governing];
         c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
-        if (file) {
-            if (level > 1)
-                Add_OLI_Space_Before(0.3);
-            Print_Capacity_Heading(file, level > 0, false, c->leff_group > 0.001);
-            Print_OLI_Text(file, " eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n");
-            indent(file, 0.3);
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "F╬\\t,ep,Rd╬r = %.2lf kN", c->F_group * 0.001);
-            if (c->leff_group > 0.001)
-                Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", c->leff_group);
-            Print_OLI_Text(file, ",  %d Reihen", c->n_group);
-            Print_OLI_Text(file, "\n");
-            indent(file, -0.3);
-        }
+        Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group, c->n_group);
         return CHECK_PASSED;
     }
     c->n_group = 0;
@@ -652,9 +581,7 @@ CheckResult calc_plate(PlateCalc &k)
             return CHECK_FAILED;
         k.start = 1;
         if (k.n_p < 2 || c->row_selector == 0) {
-            for (double &l : c->leff_min_row)
-                if (l > 1e9)
-                    l = 0.0;
+            Close_Leff_Min_Rows(c->leff_min_row);
             return failed ? CHECK_FAILED : CHECK_PASSED;
         }
     }
@@ -700,23 +627,10 @@ CheckResult calc_plate(PlateCalc &k)
             any = true;
         }
     }
-    if (file) {
-        bool lengths = false;
-        for (int i = k.start; i < k.n_p; ++i)
-            lengths = lengths || c->leff_row[i] > 0.001;
-        Print_Capacity_Heading(file, level > 0, true, lengths);
-        Print_OLI_Text(file, " eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n",
-                       level == 0 && k.extension ? "weitere " : "");
-        indent(file, 0.3);
-        for (int i = k.start; i < k.n_p; ++i) {
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, c->F_row[i] * 0.001);
-            if (c->leff_row[i] > 0.001)
-                Print_OLI_Text(file, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, c->leff_row[i]);
-            Print_OLI_Text(file, "\n");
-        }
-        indent(file, -0.3);
-    }
+    Print_Row_Capacities(file, level,
+                         level == 0 && k.extension ? " eines Stirnblechs mit Biegung (je weitere Schraubenreihe):\n"
+                                                   : " eines Stirnblechs mit Biegung (je Schraubenreihe):\n",
+                         "ep,Rd", c->F_row, c->leff_row, k.start, k.n_p);
     // No row between the flanges computed: nothing there to judge.
     if (any && verdict_line(file, F_min))
         failed = true;
@@ -727,9 +641,7 @@ CheckResult calc_plate(PlateCalc &k)
     }
     if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && groups_allowed && k.n_g > (k.extension ? 2 : 1))
         Print_Distributed_Rows(file, level, "eines Stirnblechs", "ep", c->F_row, k.n_p);
-    for (double &l : c->leff_min_row)
-        if (l > 1e9)
-            l = 0.0;
+    Close_Leff_Min_Rows(c->leff_min_row);
     return failed ? CHECK_FAILED : CHECK_PASSED;
 }
 

@@ -309,10 +309,7 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
             c->position[i] = ROW_INNER_BOLTS;
         }
     }
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i) {
-        c->bolts[i] = c->bolts_per_row;
-        c->position[i] = ROW_OUTER_BOLTS;
-    }
+    Reset_Unused_Bolt_Rows(c->bolts, c->position, n, c->bolts_per_row);
     return r;
 }
 
@@ -327,12 +324,9 @@ void Copy_Column_Flange_Bending(const ColumnFlangeBendingComponent *src, ColumnF
     Copy_Profile(&src->profile, &dst->profile);
     // Only the distances and rows in use; no results.
     const int n = bounded(src->n), n_st = bounded(src->n_st);
-    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
-        dst->p[i] = 0.0;
+    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, n);
     for (int j = std::max(n_st - 1, 0); j < COMPONENT_MAX_ROWS; ++j)
         dst->p_st[j] = 0.0;
-    for (int i = n; i < COMPONENT_MAX_ROWS; ++i)
-        dst->bolts[i] = dst->position[i] = 0;
     Clear_Column_Flange_Bending_Results(dst);
     for (double &m : dst->m_row)
         m = 0.0;
@@ -485,33 +479,12 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
         Print_OLI_Text(file, "%sInsgesamt %d Schraubenreihen", P, c->n);
         Print_OLI_Text(file, ", davon maximal %d Schraubenreihen für die Gruppenbildung", c->n_g);
         Print_OLI_Text(file, "\n");
-        if (c->automatic_groups) {
-            Print_OLI_Text(file, "%sSchraubengruppen automatisch bilden", P);
-            if (four)
-                Print_OLI_Text(file, " (nicht bei 4 Schrauben je Reihe)");
-            Print_OLI_Text(file, ", Berücks. ");
-            Print_OLI_Text(file, c->group_mode != GROUPS_GOVERNING ? "aller Gruppen" : "der maßgebenden Gruppe");
-            Print_OLI_Text(file, "\n");
-        }
+        Print_Group_Options(file, c->automatic_groups, c->group_mode, four);
         if (four) {
-            bool all_four = true;
-            for (int i = 0; i < n; ++i)
-                all_four = all_four && c->bolts[i] == 4;
-            Print_OLI_Text(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", P, 4);
-            if (!all_four)
-                Print_OLI_Text(file, " (maximal)");
-            Print_OLI_Text(file, "\n");
-            if (!all_four) {
+            if (!Print_Four_Bolt_Count(file, c->bolts, n)) {
                 for (int i = 0; i < n; ++i) {
-                    int count = c->bolts[i];
-                    const char *text = "Außens";
-                    if (count == 4 || c->position[i] == ROW_NO_BOLTS) {
-                        text = "S";
-                        if (c->position[i] == ROW_NO_BOLTS)
-                            count = 0;
-                    } else if (c->position[i] == ROW_INNER_BOLTS) {
-                        text = "Innens";
-                    }
+                    int count = 0;
+                    const char *text = Get_Row_Bolt_Kind(c->bolts[i], c->position[i], &count);
                     const bool first_of_line = i == 0 || i == 4 || (i > 4 && (i - 4) % 3 == 0);
                     Print_OLI_Text(file, first_of_line ? "%s" : ",  ", P);
                     Print_OLI_Text(file, "Reihe %d: %d %schrauben", i + 1, count, text);
@@ -519,9 +492,7 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
                         Print_OLI_Text(file, "\n");
                 }
             }
-            Print_OLI_Text(file, "%sBerechnungsmethode nach ", P);
-            Print_OLI_Text(file, "%s", Get_TStub_Four_Bolt_Source(c->four_bolt_method));
-            Print_OLI_Text(file, "\n");
+            Print_Four_Bolt_Method(file, c->four_bolt_method);
         }
         if (c->e_1s > 0.001)
             Print_OLI_Text(file, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n",

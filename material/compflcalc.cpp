@@ -254,30 +254,8 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     t.m = m;
 
     double p;
-    if (r == start)
-        p = c->p[r];
-    else if (r == last)
-        p = c->p[r - 1];
-    else
-        p = 0.5 * (c->p[r - 1] + c->p[r]);
-    bool closed = false;
-    if (r != start && r != last && std::fabs(c->p[r - 1] - c->p[r]) > p_half + 0.001) {
-        closed = true;
-        if (file && k.level > 0)
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = "
-                           "%.1lf mm)  ê  Gruppe geschlossen\n",
-                           P, r, r + 1, c->p[r - 1], r + 1, r + 2, c->p[r]);
-    } else if (p > 3.0 * p_half + 0.001) {
-        closed = true;
-        if (file && k.level > 0)
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  "
-                           "Gruppe geschlossen\n",
-                           P, p, 3.0 * p_half);
-    } else if (headed && p > 0.001) {
-        Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
-    }
+    const bool closed = Group_Row_Closes(file, k.level, headed, c->p, r, start, last,
+                                         {p_half + 0.001, 3.0 * p_half + 0.001, 3.0 * p_half, "úp", false}, &p);
     if (closed) {
         if (headed)
             indent(file, -0.3);
@@ -342,19 +320,7 @@ GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool
 // every row has one of its own); the note says so when it is lowered.
 double capped_group_resistance(FlangeCalc &k, int start, int last, double F)
 {
-    double sum = 0.0;
-    for (int r = start; r <= last; ++r) {
-        if (!k.computed[r])
-            return F;
-        sum += k.c->F_row[r];
-    }
-    if (!(F > sum + 0.001))
-        return F;
-    if (k.file && k.level > 0)
-        Print_OLI_Text(k.file,
-                       "%sTragfähigkeit der Gruppe > ▓F╬\\t,fc,Rd,i╬r der Reihen  ê  F╬\\t,fc,Rd╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, sum * 0.001);
-    return sum;
+    return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "t,fc", "t,fc");
 }
 
 void group_heading(FlangeCalc &k, int number, int rows, const char *where, bool space)
@@ -362,14 +328,7 @@ void group_heading(FlangeCalc &k, int number, int rows, const char *where, bool 
     FILE *file = k.file;
     if (!file || k.level <= 0)
         return;
-    const char *P = OLI_Line_Prefix;
-    if (space)
-        Add_OLI_Space_Before(0.3);
-    if (number > 0)
-        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, number);
-    else
-        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
-    Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", P, rows);
+    Print_Group_Heading(file, k.level, number, rows, space);
     Print_OLI_Text(file, "%s", where);
     Print_OLI_Text(file, "\n");
 }
@@ -427,7 +386,6 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
 {
     ColumnFlangeBendingComponent *c = k.c;
     FILE *file = k.file;
-    const char *P = OLI_Line_Prefix;
     const bool automatic = c->automatic_groups != 0;
     double p_min = NO_LENGTH;
     for (int i = r0; i <= k.n_g - 2; ++i)
@@ -468,25 +426,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         c->last_row_grp[g] = last;
         c->F_grp[g] = F;
         if (!automatic) {
-            if (file && k.t.leff_used > 0.001) {
-                if (k.level == 0) {
-                    Print_Capacity_Heading(file, false, false, c->leff_group > 0.001);
-                    Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (Schraubengruppe)\n");
-                    indent(file, 0.3);
-                    Print_OLI_Text(file, "%s", P);
-                    Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = %.2lf kN,", F * 0.001);
-                    Print_OLI_Text(file, "  ▓l╬\\eff╬r = %.1lf mm", c->leff_group);
-                } else {
-                    indent(file, 0.3);
-                    Print_OLI_Text(file, "%s", P);
-                    Print_OLI_Text(file, "effektive Länge:");
-                    Print_OLI_Text(file, "  ▓l╬\\eff╬r = %.1lf mm", c->leff_group);
-                    if (k.level > 0)
-                        Print_OLI_Text(file, ",  %d Reihen", c->n_group);
-                }
-                Print_OLI_Text(file, "\n");
-                indent(file, -0.3);
-            }
+            Print_Single_Group(file, k.level, "eines Stützenflanschs", "fc", F, c->leff_group, c->n_group);
             if (Check_Component_Resistance(file, c->F_group))
                 *failed = true;
             return CHECK_PASSED;
@@ -513,25 +453,8 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         c->F_group = c->F_grp[governing];
         c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
         c->leff_group = c->leff_grp[governing];
-        if (file) {
-            if (k.level > 1)
-                Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%s", P);
-            if (k.level > 0)
-                Print_OLI_Text(file, "╬H");
-            Print_OLI_Text(file, "Tragfähigkeit");
-            if (c->leff_group > 0.001)
-                Print_OLI_Text(file, " und effektive Länge");
-            Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n");
-            indent(file, 0.3);
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = %.1lf kN", c->F_group * 0.001);
-            if (c->leff_group > 0.001)
-                Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", c->leff_group);
-            Print_OLI_Text(file, ",  %d Reihen", c->n_group);
-            Print_OLI_Text(file, "\n");
-            indent(file, -0.3);
-        }
+        Print_Governing_Group(file, k.level, "eines Stützenflanschs", "fc", 1, c->F_group, c->leff_group,
+                              c->n_group);
         if (Check_Component_Resistance(file, c->F_group))
             *failed = true;
         return CHECK_PASSED;
@@ -628,22 +551,8 @@ CheckResult calc_bolted(FlangeCalc &k)
     if (first < 0)
         first = k.n_eff; // no row computed: nothing to judge
 
-    if (file) {
-        bool lengths = false;
-        for (int i = first; i < k.n_eff; ++i)
-            lengths = lengths || c->leff_row[i] > 0.001;
-        Print_Capacity_Heading(file, level > 0, true, lengths);
-        Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (je Schraubenreihe)\n");
-        indent(file, 0.3);
-        for (int i = first; i < k.n_eff; ++i) {
-            Print_OLI_Text(file, "%s", P);
-            Print_OLI_Text(file, "F╬\\t,fc,Rd,%d╬r = %.2lf kN", i + 1, c->F_row[i] * 0.001);
-            if (c->leff_row[i] > 0.001)
-                Print_OLI_Text(file, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, c->leff_row[i]);
-            Print_OLI_Text(file, "\n");
-        }
-        indent(file, -0.3);
-    }
+    Print_Row_Capacities(file, level, " eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", "t,fc,Rd", c->F_row,
+                         c->leff_row, first, k.n_eff);
     double F_min = first < k.n_eff ? NO_LENGTH : 0.0;
     for (int i = first; i < k.n_eff; ++i)
         F_min = std::min(F_min, k.computed[i] ? c->F_row[i] : 0.0);
@@ -684,9 +593,7 @@ CheckResult calc_bolted(FlangeCalc &k)
             return CHECK_FAILED;
     }
 
-    for (double &l : c->leff_min_row)
-        if (l > 1e9)
-            l = 0.0;
+    Close_Leff_Min_Rows(c->leff_min_row);
     if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && k.n_g >= 2 && groups_allowed)
         Print_Distributed_Rows(file, level, "eines Stützenflanschs", "fc", c->F_row, k.n_eff);
     return failed ? CHECK_FAILED : CHECK_PASSED;

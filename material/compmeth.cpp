@@ -6,9 +6,11 @@
 #include "itools/ioliwrtpic.h"
 #include "itools/verdict.h"
 #include "material/compbase.h"
+#include "material/compflange.h"
 #include "material/epsilon.h"
 #include "material/fastener.h"
 #include "material/fasttab.h"
+#include "material/tstub4b.h"
 
 #include <algorithm>
 #include <cmath>
@@ -639,14 +641,207 @@ void Print_TStub_Resistance_Undetermined(FILE *file)
                        Get_OLI_Red(), Get_OLI_Color_Reset());
 }
 
+void Print_Group_Heading(FILE *file, int level, int number, int rows, bool space)
+{
+    if (!file || level <= 0)
+        return;
+    const char *P = OLI_Line_Prefix;
+    if (space)
+        Add_OLI_Space_Before(0.3);
+    if (number > 0)
+        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, number);
+    else
+        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
+    Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", P, rows);
+}
+
+bool Group_Row_Closes(FILE *file, int level, bool headed, const double p[], int r, int start, int last,
+                      const GroupSpacing &limits, double *p_row)
+{
+    const char *P = OLI_Line_Prefix;
+    double d;
+    if (r == start)
+        d = p[r];
+    else if (r == last)
+        d = p[r - 1];
+    else
+        d = 0.5 * (p[r - 1] + p[r]);
+    *p_row = d;
+    if (r != start && r != last && std::fabs(p[r - 1] - p[r]) > limits.diff) {
+        if (file && level > 0)
+            Print_OLI_Text(file,
+                           "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = "
+                           "%.1lf mm)  ê  Gruppe geschlossen\n",
+                           P, r, r + 1, p[r - 1], r + 1, r + 2, p[r]);
+        return true;
+    }
+    if (d > limits.p_limit) {
+        if (file && level > 0)
+            Print_OLI_Text(file,
+                           "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > %s = %.1lf mm)  ê  "
+                           "Gruppe geschlossen\n",
+                           P, d, limits.symbol, limits.shown);
+        return true;
+    }
+    if (headed && (limits.show_zero || d > 0.001))
+        Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, d);
+    return false;
+}
+
+double Cap_Group_Resistance(FILE *file, int level, const bool computed[], const double F_row[], int start, int last,
+                            double F, const char *row_symbol, const char *group_symbol)
+{
+    double sum = 0.0;
+    for (int r = start; r <= last; ++r) {
+        if (!computed[r])
+            return F;
+        sum += F_row[r];
+    }
+    if (!(F > sum + 0.001))
+        return F;
+    if (file && level > 0)
+        Print_OLI_Text(file, "%sTragfähigkeit der Gruppe > ▓F╬\\%s,Rd,i╬r der Reihen  ê  F╬\\%s,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, row_symbol, group_symbol, sum * 0.001);
+    return sum;
+}
+
+void Print_Single_Group(FILE *file, int level, const char *what, const char *symbol, double F, double leff, int rows)
+{
+    if (!file || !(leff > 0.001))
+        return;
+    const char *P = OLI_Line_Prefix;
+    if (level == 0) {
+        Print_Capacity_Heading(file, false, false, true);
+        Print_OLI_Text(file, " %s mit Biegung (Schraubengruppe)\n", what);
+        Shift_OLI_Indent(0.3);
+        Print_OLI_Text(file, "%s", P);
+        Print_OLI_Text(file, "F╬\\t,%s,Rd╬r = %.2lf kN,", symbol, F * 0.001);
+        Print_OLI_Text(file, "  ▓l╬\\eff╬r = %.1lf mm", leff);
+    } else {
+        Shift_OLI_Indent(0.3);
+        Print_OLI_Text(file, "%s", P);
+        Print_OLI_Text(file, "effektive Länge:");
+        Print_OLI_Text(file, "  ▓l╬\\eff╬r = %.1lf mm", leff);
+        if (level > 0)
+            Print_OLI_Text(file, ",  %d Reihen", rows);
+    }
+    Print_OLI_Text(file, "\n");
+    Shift_OLI_Indent(-0.3);
+}
+
+void Print_Governing_Group(FILE *file, int level, const char *what, const char *symbol, int decimals, double F,
+                           double leff, int rows)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    if (level > 1)
+        Add_OLI_Space_Before(0.3);
+    Print_Capacity_Heading(file, level > 0, false, leff > 0.001);
+    Print_OLI_Text(file, " %s mit Biegung (maßgebende Schraubengruppe)\n", what);
+    Shift_OLI_Indent(0.3);
+    Print_OLI_Text(file, "%s", P);
+    Print_OLI_Text(file, "F╬\\t,%s,Rd╬r = %.*lf kN", symbol, decimals, F * 0.001);
+    if (leff > 0.001)
+        Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", leff);
+    Print_OLI_Text(file, ",  %d Reihen", rows);
+    Print_OLI_Text(file, "\n");
+    Shift_OLI_Indent(-0.3);
+}
+
+void Print_Row_Capacities(FILE *file, int level, const char *heading, const char *symbol, const double F_row[],
+                          const double leff_row[], int first, int end)
+{
+    if (!file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    bool lengths = false;
+    for (int i = first; i < end; ++i)
+        lengths = lengths || leff_row[i] > 0.001;
+    Print_Capacity_Heading(file, level > 0, true, lengths);
+    Print_OLI_Text(file, "%s", heading);
+    Shift_OLI_Indent(0.3);
+    for (int i = first; i < end; ++i) {
+        Print_OLI_Text(file, "%s", P);
+        Print_OLI_Text(file, "F╬\\%s,%d╬r = %.2lf kN", symbol, i + 1, F_row[i] * 0.001);
+        if (leff_row[i] > 0.001)
+            Print_OLI_Text(file, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, leff_row[i]);
+        Print_OLI_Text(file, "\n");
+    }
+    Shift_OLI_Indent(-0.3);
+}
+
+void Print_Group_Options(FILE *file, int automatic, int group_mode, bool four)
+{
+    if (!automatic)
+        return;
+    Print_OLI_Text(file, "%sSchraubengruppen automatisch bilden", OLI_Line_Prefix);
+    if (four)
+        Print_OLI_Text(file, " (nicht bei 4 Schrauben je Reihe)");
+    Print_OLI_Text(file, ", Berücks. ");
+    Print_OLI_Text(file, group_mode != GROUPS_GOVERNING ? "aller Gruppen" : "der maßgebenden Gruppe");
+    Print_OLI_Text(file, "\n");
+}
+
+bool Print_Four_Bolt_Count(FILE *file, const int bolts[], int n)
+{
+    bool all_four = true;
+    for (int i = 0; i < n; ++i)
+        all_four = all_four && bolts[i] == 4;
+    Print_OLI_Text(file, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", OLI_Line_Prefix, 4);
+    if (!all_four)
+        Print_OLI_Text(file, " (maximal)");
+    Print_OLI_Text(file, "\n");
+    return all_four;
+}
+
+void Print_Four_Bolt_Method(FILE *file, int method)
+{
+    Print_OLI_Text(file, "%sBerechnungsmethode nach ", OLI_Line_Prefix);
+    Print_OLI_Text(file, "%s", Get_TStub_Four_Bolt_Source(method));
+    Print_OLI_Text(file, "\n");
+}
+
+const char *Get_Row_Bolt_Kind(int bolts, int position, int *count)
+{
+    *count = bolts;
+    if (bolts == 4 || position == ROW_NO_BOLTS) {
+        if (position == ROW_NO_BOLTS)
+            *count = 0;
+        return "S";
+    }
+    return position == ROW_INNER_BOLTS ? "Innens" : "Außens";
+}
+
+void Close_Leff_Min_Rows(double leff_min_row[])
+{
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i)
+        if (leff_min_row[i] > 1e9)
+            leff_min_row[i] = 0.0;
+}
+
+void Reset_Unused_Bolt_Rows(int bolts[], int position[], int n, int bolts_per_row)
+{
+    for (int i = n; i < COMPONENT_MAX_ROWS; ++i) {
+        bolts[i] = bolts_per_row;
+        position[i] = ROW_OUTER_BOLTS;
+    }
+}
+
+void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n)
+{
+    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
+        p[i] = 0.0;
+    for (int i = n; i < COMPONENT_MAX_ROWS; ++i)
+        bolts[i] = position[i] = 0;
+}
+
 CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[])
 {
     if (resistance)
         Print_TStub_Resistance_Undetermined(file);
     else
         Print_TStub_Leff_Undetermined(file);
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i)
-        if (leff_min_row[i] > 1e9)
-            leff_min_row[i] = 0.0;
+    Close_Leff_Min_Rows(leff_min_row);
     return CHECK_FAILED;
 }

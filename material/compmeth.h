@@ -96,6 +96,77 @@ void Print_Group_List(FILE *file, int level, const char *what, const double F_gr
 // line and four on each further one; symbol names the resistance ("fc").
 void Print_Distributed_Rows(FILE *file, int level, const char *what, const char *symbol, const double F_row[], int n);
 
+// The heading of a group of rows as one T-stub (level above 0): numbered
+// "Schraubengruppe <number>" or, for number 0, "Gruppe von Schraubenreihen",
+// and "hier: Anzahl Schraubenreihen n_b = <rows>", after a space when asked;
+// the caller continues and ends the line.
+void Print_Group_Heading(FILE *file, int level, int number, int rows, bool space);
+
+// The spacing of row r in the group start..last and whether it closes the
+// group (true, with the note at level above 0): the first row takes the
+// spacing below, the last the one above, the others the mean of both. The
+// group closes at an inner row whose spacings above and below differ by more
+// than diff, or at a spacing above p_limit; shown is the limit as printed
+// under the symbol. With headed the spacing is printed when it stays, a
+// spacing of 0.001 or less only with show_zero.
+struct GroupSpacing {
+    double diff, p_limit, shown;
+    const char *symbol;
+    bool show_zero;
+};
+[[nodiscard]] bool Group_Row_Closes(FILE *file, int level, bool headed, const double p[], int r, int start, int last,
+                                    const GroupSpacing &limits, double *p_row);
+
+// A group's resistance F, never above the sum of its rows' resistances when
+// every row start..last has one of its own (computed); the note with the row
+// symbol ("ep") and the group symbol ("t,ep") when it is lowered (level
+// above 0).
+[[nodiscard]] double Cap_Group_Resistance(FILE *file, int level, const bool computed[], const double F_row[],
+                                          int start, int last, double F, const char *row_symbol,
+                                          const char *group_symbol);
+
+// The resistance and effective length of the one group of rows when groups
+// are not automatic; what names the component ("eines Stirnblechs"), symbol
+// the resistance ("ep"). Nothing without a file or a length.
+void Print_Single_Group(FILE *file, int level, const char *what, const char *symbol, double F, double leff, int rows);
+
+// The resistance of the governing group (F, leff, rows) with `decimals`
+// decimals of kN; what and symbol as for Print_Single_Group.
+void Print_Governing_Group(FILE *file, int level, const char *what, const char *symbol, int decimals, double F,
+                           double leff, int rows);
+
+// The resistances of the rows first..end-1 of a T-stub component (symbol
+// "ep,Rd"), under the heading of the capacities continued by heading.
+void Print_Row_Capacities(FILE *file, int level, const char *heading, const char *symbol, const double F_row[],
+                          const double leff_row[], int first, int end);
+
+// The group options of a T-stub component's input print, only when groups
+// are formed automatically: "Schraubengruppen automatisch bilden", the note
+// for four bolts per row and the groups considered.
+void Print_Group_Options(FILE *file, int automatic, int group_mode, bool four);
+
+// "Anzahl Schrauben je Schraubenreihe n_sr = 4", "(maximal)" unless each of
+// the n rows has four bolts; true when each has.
+bool Print_Four_Bolt_Count(FILE *file, const int bolts[], int n);
+
+// The line of the four-bolt method's source.
+void Print_Four_Bolt_Method(FILE *file, int method);
+
+// The bolts a row shows in the layout of the input print (*count) and the
+// start of their name: "Außens", "Innens" or "S" (every bolt of the row).
+const char *Get_Row_Bolt_Kind(int bolts, int position, int *count);
+
+// The row minima of the effective lengths still open (above 1e9) set to 0.
+void Close_Leff_Min_Rows(double leff_min_row[]);
+
+// The bolts and positions of the rows from n on, as a fresh row: bolts per
+// row, the outer bolts.
+void Reset_Unused_Bolt_Rows(int bolts[], int position[], int n, int bolts_per_row);
+
+// A copy keeps the rows in use only: distances from n - 1 on and the bolts
+// and positions from n on cleared.
+void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n);
+
 void Print_TStub_Leff_Undetermined(FILE *file);
 // Ends a component's calculation at a T-stub that cannot be determined: the
 // red line for the effective length or (resistance) for the resistance, the

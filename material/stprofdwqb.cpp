@@ -623,6 +623,174 @@ int Update_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet 
     return Calc_Profile_DWQB_Values(profile, stiffeners, holes, mirror, point_count, points);
 }
 
+namespace {
+
+// Builds the thin-walled model of the profile's shape from its lines.
+void build_model(Builder *b, const SteelProfile &p, const ProfileStiffenerSet *stiffeners,
+                 const ProfileHoleSet *holes, int mirror)
+{
+    switch (p.type) {
+    case PROFILE_FLAT:
+        build_flat(b, p, stiffeners, holes);
+        break;
+    case PROFILE_ROUND: case PROFILE_TUBE:
+        build_circle(b, p);
+        break;
+    case PROFILE_ANGLE:
+        build_angle(b, p, mirror);
+        break;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+        build_i(b, p, stiffeners, holes);
+        break;
+    case PROFILE_C: case PROFILE_U:
+        build_channel(b, p);
+        break;
+    case PROFILE_RHS:
+        build_rhs(b, p, holes);
+        break;
+    case PROFILE_T: case PROFILE_HALF_I:
+        build_tee(b, p);
+        break;
+    case PROFILE_Z:
+        build_z(b, p);
+        break;
+    case PROFILE_BOX:
+        build_box(b, p, stiffeners, holes);
+        break;
+    case PROFILE_TRAPEZOID:
+        build_trapezoid(b, p);
+        break;
+    default:
+        break;
+    }
+}
+
+// Writes the closed-form values of a flat bar or a round bar; false for any
+// other shape.
+bool closed_form_values(SteelProfile &p)
+{
+    if (p.type == PROFILE_FLAT) {
+        p.A = p.h * p.t_w;
+        p.y_s = -p.t_w / 2.0;
+        p.z_s = p.h / 2.0;
+        p.I_y = p.A * p.h * p.h / 12.0;
+        p.I_z = p.A * p.t_w * p.t_w / 12.0;
+        p.I_T = Calc_Rect_Torsion_Constant(p.t_w, p.h, nullptr);
+        p.I_w = 0.0;
+        if (plastic_mode) {
+            p.W_pl_y = p.A * p.h / 4.0;
+            p.W_pl_z = p.A * p.t_w / 4.0;
+        }
+        return true;
+    }
+    if (p.type == PROFILE_ROUND) {
+        double rho = p.h / 2.0, rho4 = rho * rho * rho * rho;
+        p.A = PI * rho * rho;
+        p.y_s = -rho;
+        p.z_s = rho;
+        p.I_y = p.I_z = PI / 4.0 * rho4;
+        p.I_T = PI / 2.0 * rho4;
+        p.I_w = 0.0;
+        if (plastic_mode)
+            p.W_pl_y = p.W_pl_z = 4.0 / 3.0 * rho * rho * rho;
+        return true;
+    }
+    return false;
+}
+
+// Takes the solver's section values into the profile, in mm and degrees;
+// rolled profiles without stiffeners or holes take the tabled torsion constant.
+void take_solver_values(SteelProfile &p, const double *v, int line_count, const ProfileStiffenerSet *stiffeners,
+                        const ProfileHoleSet *holes)
+{
+    p.A = 100.0 * v[SV_A];
+    p.y_s = 10.0 * v[SV_YS];
+    p.z_s = 10.0 * v[SV_ZS];
+    p.y_M = 10.0 * (v[SV_YM] - v[SV_YS]);
+    p.z_M = 10.0 * (v[SV_ZM] - v[SV_ZS]);
+    p.I_y = 10000.0 * v[SV_IY];
+    p.I_z = 10000.0 * v[SV_IZ];
+    p.I_yz = 10000.0 * v[SV_IYZ];
+    p.I_T = 10000.0 * (p.rolled ? fillet_corrected_torsion(v[SV_IT], line_count) : v[SV_IT]);
+    p.I_w = 1000000.0 * v[SV_IW];
+    p.alpha = v[SV_ALPHA] * 57.29577951308232;
+    // Rolled I-sections and channels as built from the table: the torsion
+    // constant of the section tables, with the bulk of the root fillets.
+    const int extended = (stiffeners && stiffeners->count != 0) || holes_present(holes);
+    const double tabled = extended ? -1.0 : Calc_Rolled_Profile_Torsion_Constant(&p);
+    if (tabled >= 0.0)
+        p.I_T = tabled;
+}
+
+// Measures the centroid's y from the profile's middle in place of the
+// model's origin (y_c: the solver's centroid, cm).
+void centre_y(SteelProfile &p, double y_c, int mirror)
+{
+    switch (p.type) {
+    case PROFILE_FLAT:
+        p.y_s = 10.0 * y_c - p.t_w / 2.0;
+        break;
+    case PROFILE_ROUND: case PROFILE_TUBE:
+        p.y_s = -p.h / 2.0;
+        p.z_s = p.h / 2.0;
+        break;
+    case PROFILE_ANGLE:
+        p.y_s = (mirror ? -10.0 * y_c : 10.0 * y_c) - p.b_fo / 2.0;
+        break;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+        p.y_s = 10.0 * y_c - std::max(p.b_fo, p.b_fu) / 2.0;
+        break;
+    case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_Z: case PROFILE_HALF_I: case PROFILE_RHS:
+        p.y_s = 10.0 * y_c - p.b_fo / 2.0;
+        break;
+    case PROFILE_BOX:
+        p.y_s = 10.0 * y_c - std::max(p.b_fu + 2.0 * p.b_uu, p.b_fo + 2.0 * p.b_uo) / 2.0;
+        break;
+    default:
+        break;  // the trapezoid keeps the solver's centroid
+    }
+}
+
+// Sets the rounding noise of the section values to zero.
+void zero_small_values(SteelProfile &p)
+{
+    p.A = zero_small(p.A);
+    p.y_s = zero_small(p.y_s);
+    p.z_s = zero_small(p.z_s);
+    p.I_y = zero_small(p.I_y);
+    p.I_z = zero_small(p.I_z);
+    p.I_yz = zero_small(p.I_yz);
+    p.I_T = zero_small(p.I_T);
+    p.I_w = zero_small(p.I_w);
+    p.alpha = zero_small(p.alpha);
+    p.y_M = zero_small(p.y_M);
+    p.z_M = zero_small(p.z_M);
+}
+
+// Writes the solver's results into the profile; the result code of the run.
+int write_solver_results(SteelProfile &p, int solver_code, int line_count, const ProfileStiffenerSet *stiffeners,
+                         const ProfileHoleSet *holes, int mirror)
+{
+    const double *v = DWQB_Values.v;
+    if (!(v[SV_A] >= MIN_DIM))
+        return PROFILE_DWQB_FAILED;
+    if (solver_code != 0)
+        return solver_code;
+    take_solver_values(p, v, line_count, stiffeners, holes);
+    centre_y(p, v[SV_YS], mirror);
+    zero_small_values(p);
+    if (plastic_mode) {
+        double wy = 0.0, wz = 0.0;
+        if (!plastic_moduli(&wy, &wz))
+            return PROFILE_DWQB_FAILED;
+        p.W_pl_y = zero_small(wy);
+        p.W_pl_z = zero_small(wz);
+    }
+    return PROFILE_DWQB_OK;
+}
+
+} // namespace
+
 int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *stiffeners,
                              const ProfileHoleSet *holes, int mirror, int point_count, ProfileStressPoint *points)
 {
@@ -646,145 +814,13 @@ int Calc_Profile_DWQB_Values(SteelProfile *profile, const ProfileStiffenerSet *s
     if (!p.rolled)
         b.r_top = b.r_bot = 0.0;
     (void)Get_Profile_Flange_Taper(&p, &b.slope, &b.from_tip);
-
-    switch (p.type) {
-    case PROFILE_FLAT:
-        build_flat(&b, p, stiffeners, holes);
-        break;
-    case PROFILE_ROUND: case PROFILE_TUBE:
-        build_circle(&b, p);
-        break;
-    case PROFILE_ANGLE:
-        build_angle(&b, p, mirror);
-        break;
-    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
-        build_i(&b, p, stiffeners, holes);
-        break;
-    case PROFILE_C: case PROFILE_U:
-        build_channel(&b, p);
-        break;
-    case PROFILE_RHS:
-        build_rhs(&b, p, holes);
-        break;
-    case PROFILE_T: case PROFILE_HALF_I:
-        build_tee(&b, p);
-        break;
-    case PROFILE_Z:
-        build_z(&b, p);
-        break;
-    case PROFILE_BOX:
-        build_box(&b, p, stiffeners, holes);
-        break;
-    case PROFILE_TRAPEZOID:
-        build_trapezoid(&b, p);
-        break;
-    default:
-        break;
-    }
+    build_model(&b, p, stiffeners, holes, mirror);
 
     int c = Update_DWQB_Results();
+    if (closed_form_values(p) && point_count == 0)
+        return c;
 
-    if (p.type == PROFILE_FLAT) {
-        p.A = p.h * p.t_w;
-        p.y_s = -p.t_w / 2.0;
-        p.z_s = p.h / 2.0;
-        p.I_y = p.A * p.h * p.h / 12.0;
-        p.I_z = p.A * p.t_w * p.t_w / 12.0;
-        p.I_T = Calc_Rect_Torsion_Constant(p.t_w, p.h, nullptr);
-        p.I_w = 0.0;
-        if (plastic_mode) {
-            p.W_pl_y = p.A * p.h / 4.0;
-            p.W_pl_z = p.A * p.t_w / 4.0;
-        }
-        if (point_count == 0)
-            return c;
-    } else if (p.type == PROFILE_ROUND) {
-        double rho = p.h / 2.0, rho4 = rho * rho * rho * rho;
-        p.A = PI * rho * rho;
-        p.y_s = -rho;
-        p.z_s = rho;
-        p.I_y = p.I_z = PI / 4.0 * rho4;
-        p.I_T = PI / 2.0 * rho4;
-        p.I_w = 0.0;
-        if (plastic_mode)
-            p.W_pl_y = p.W_pl_z = 4.0 / 3.0 * rho * rho * rho;
-        if (point_count == 0)
-            return c;
-    }
-
-    const double *v = DWQB_Values.v;
-    int result = PROFILE_DWQB_OK;
-    if (!(v[SV_A] >= MIN_DIM)) {
-        result = PROFILE_DWQB_FAILED;
-    } else if (c != 0) {
-        result = c;
-    } else {
-        const double y_c = v[SV_YS];
-        p.A = 100.0 * v[SV_A];
-        p.y_s = 10.0 * y_c;
-        p.z_s = 10.0 * v[SV_ZS];
-        p.y_M = 10.0 * (v[SV_YM] - v[SV_YS]);
-        p.z_M = 10.0 * (v[SV_ZM] - v[SV_ZS]);
-        p.I_y = 10000.0 * v[SV_IY];
-        p.I_z = 10000.0 * v[SV_IZ];
-        p.I_yz = 10000.0 * v[SV_IYZ];
-        p.I_T = 10000.0 * (p.rolled ? fillet_corrected_torsion(v[SV_IT], b.next_line) : v[SV_IT]);
-        p.I_w = 1000000.0 * v[SV_IW];
-        p.alpha = v[SV_ALPHA] * 57.29577951308232;
-        // Rolled I-sections and channels as built from the table: the torsion
-        // constant of the section tables, with the bulk of the root fillets.
-        const int extended = (stiffeners && stiffeners->count != 0) || holes_present(holes);
-        const double tabled = extended ? -1.0 : Calc_Rolled_Profile_Torsion_Constant(&p);
-        if (tabled >= 0.0)
-            p.I_T = tabled;
-
-        switch (p.type) {
-        case PROFILE_FLAT:
-            p.y_s = 10.0 * y_c - p.t_w / 2.0;
-            break;
-        case PROFILE_ROUND: case PROFILE_TUBE:
-            p.y_s = -p.h / 2.0;
-            p.z_s = p.h / 2.0;
-            break;
-        case PROFILE_ANGLE:
-            p.y_s = (mirror ? -10.0 * y_c : 10.0 * y_c) - p.b_fo / 2.0;
-            break;
-        case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
-            p.y_s = 10.0 * y_c - std::max(p.b_fo, p.b_fu) / 2.0;
-            break;
-        case PROFILE_C: case PROFILE_T: case PROFILE_U: case PROFILE_Z: case PROFILE_HALF_I: case PROFILE_RHS:
-            p.y_s = 10.0 * y_c - p.b_fo / 2.0;
-            break;
-        case PROFILE_BOX:
-            p.y_s = 10.0 * y_c - std::max(p.b_fu + 2.0 * p.b_uu, p.b_fo + 2.0 * p.b_uo) / 2.0;
-            break;
-        default:
-            break;  // the trapezoid keeps the solver's centroid
-        }
-
-        p.A = zero_small(p.A);
-        p.y_s = zero_small(p.y_s);
-        p.z_s = zero_small(p.z_s);
-        p.I_y = zero_small(p.I_y);
-        p.I_z = zero_small(p.I_z);
-        p.I_yz = zero_small(p.I_yz);
-        p.I_T = zero_small(p.I_T);
-        p.I_w = zero_small(p.I_w);
-        p.alpha = zero_small(p.alpha);
-        p.y_M = zero_small(p.y_M);
-        p.z_M = zero_small(p.z_M);
-
-        if (plastic_mode) {
-            double wy = 0.0, wz = 0.0;
-            if (!plastic_moduli(&wy, &wz)) {
-                result = PROFILE_DWQB_FAILED;
-            } else {
-                p.W_pl_y = zero_small(wy);
-                p.W_pl_z = zero_small(wz);
-            }
-        }
-    }
-
+    const int result = write_solver_results(p, c, b.next_line, stiffeners, holes, mirror);
     for (int i = 0; i < point_count; i++)
         if (points[i].id >= 0 && points[i].line_id == 0)
             return PROFILE_DWQB_FAILED;

@@ -762,14 +762,19 @@ double Calc_Profile_Shear_Area_Z(const SteelProfile *profile)
     const SteelProfile &p = *profile;
     Dims d = dims_of(p);
     const double A = p.A;
+    // Shapes whose shear area is the same rolled or welded.
+    switch (p.type) {
+    case PROFILE_TUBE:
+        return 2.0 * A / PI;
+    case PROFILE_FLAT: case PROFILE_ROUND:
+        return A;
+    case PROFILE_TRAPEZOID:
+        return 2.0 * d.tw * (d.h - d.to);
+    default:
+        break;
+    }
     if (p.rolled) {
         switch (p.type) {
-        case PROFILE_TUBE:
-            return 2.0 * A / PI;
-        case PROFILE_FLAT: case PROFILE_ROUND:
-            return A;
-        case PROFILE_TRAPEZOID:
-            return 2.0 * d.tw * (d.h - d.to);
         case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
             return std::max(d.tw * (d.h - d.to - d.tu),
                             A - d.bo * d.to - d.bu * d.tu + (d.tw / 2.0 + d.so) * d.to + (d.tw / 2.0 + d.su) * d.tu);
@@ -786,12 +791,6 @@ double Calc_Profile_Shear_Area_Z(const SteelProfile *profile)
         }
     }
     switch (p.type) {
-    case PROFILE_TUBE:
-        return 2.0 * A / PI;
-    case PROFILE_FLAT: case PROFILE_ROUND:
-        return A;
-    case PROFILE_TRAPEZOID:
-        return 2.0 * d.tw * (d.h - d.to);
     case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: case PROFILE_ANGLE:
     case PROFILE_Z:
         return d.tw * (d.h - d.to - d.tu);

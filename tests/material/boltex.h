@@ -3,19 +3,26 @@
 #pragma once
 #include "material/boltjoint.h"
 
-// gamma_M0 = 1.0, gamma_M2 = 1.25, gamma_M3 = 1.25, gamma_M3,ser = 1.1,
-// gamma_M4 = 1.0, gamma_M6,ser = 1.0, gamma_M7 = 1.1 as the user's values.
-inline void Init_Test_Partial_Factors(PartialFactorRecord *pf)
+// A partial-factor record of its own, not following the annex:
+// gamma_M0 = 1.0, gamma_M2 = 1.25, gamma_M7 = 1.1, the others 0.
+inline void Init_Basic_Partial_Factors(PartialFactorRecord *pf)
 {
     Init_Partial_Factors(pf);
     pf->from_annex = 0;
     pf->gamma_M0 = 1.0;
     pf->gamma_M2 = 1.25;
+    pf->gamma_M7 = 1.1;
+}
+
+// gamma_M0 = 1.0, gamma_M2 = 1.25, gamma_M3 = 1.25, gamma_M3,ser = 1.1,
+// gamma_M4 = 1.0, gamma_M6,ser = 1.0, gamma_M7 = 1.1 as the user's values.
+inline void Init_Test_Partial_Factors(PartialFactorRecord *pf)
+{
+    Init_Basic_Partial_Factors(pf);
     pf->gamma_M3 = 1.25;
     pf->gamma_M3_ser = 1.1;
     pf->gamma_M4 = 1.0;
     pf->gamma_M6_ser = 1.0;
-    pf->gamma_M7 = 1.1;
 }
 
 // Two S235 plates of 10 mm (f_y = 235, f_u = 360 N/mm²) joined by four bolts

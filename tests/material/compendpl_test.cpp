@@ -280,9 +280,7 @@ TEST_F(EndPlateTest, FileBlock)
     const std::string block = testutil::Written([&](FILE *f) { ASSERT_EQ(Write_End_Plate_Bending(f, &c), IO_OK); });
     EndPlateBendingComponent r;
     Init_End_Plate_Bending(&r);
-    FILE *f = testutil::Stream_Of(block);
-    ASSERT_EQ(Read_End_Plate_Bending(f, &r), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(Read_From(block, Read_End_Plate_Bending, &r), IO_OK);
     EXPECT_EQ(r.n, 3);
     EXPECT_EQ(r.n_g, 2);
     EXPECT_EQ(r.p[0], 95.0);
@@ -300,12 +298,9 @@ TEST_F(EndPlateTest, FileBlock)
 
     // Version 14: the last line holds only the group mode; a stored 1 reads
     // as 2, the other flange and its weld take the tension flange's.
-    const size_t last_line = block.rfind('\n', block.size() - 2) + 1;
-    const std::string body = block.substr(block.find('\n') + 1, last_line - block.find('\n') - 1);
+    const std::string body = Block_Body(block);
     Init_End_Plate_Bending(&r);
-    FILE *g = testutil::Stream_Of(" 14\n" + body + " 1\n");
-    ASSERT_EQ(Read_End_Plate_Bending(g, &r), IO_OK);
-    std::fclose(g);
+    ASSERT_EQ(Read_From(" 14\n" + body + " 1\n", Read_End_Plate_Bending, &r), IO_OK);
     EXPECT_EQ(r.group_mode, GROUPS_ALL);
     EXPECT_EQ(r.t_fb2, 13.0);
     EXPECT_EQ(r.a_f2, 7.0);
@@ -319,9 +314,7 @@ TEST_F(EndPlateTest, FileBlock)
     });
     Init_End_Plate_Bending(&r);
     r.n = 5;
-    FILE *one = testutil::Stream_Of(v1);
-    ASSERT_EQ(Read_End_Plate_Bending(one, &r), IO_OK);
-    std::fclose(one);
+    ASSERT_EQ(Read_From(v1, Read_End_Plate_Bending, &r), IO_OK);
     EXPECT_EQ(r.n_g, 3);
     EXPECT_EQ(r.p[1], 85.0);
     EXPECT_EQ(r.h_pu, 70.0);
@@ -336,9 +329,7 @@ TEST_F(EndPlateTest, FileBlock)
         Init_End_Plate_Bending(&r);
         r.e_2 = 11.0;
         r.rupture = 1;
-        FILE *h = testutil::Stream_Of(bad);
-        EXPECT_EQ(Read_End_Plate_Bending(h, &r), IO_FAILED);
-        std::fclose(h);
+        EXPECT_EQ(Read_From(bad, Read_End_Plate_Bending, &r), IO_FAILED);
         EXPECT_EQ(r.e_2, 11.0);
         EXPECT_EQ(r.rupture, 0);
     }

@@ -411,9 +411,7 @@ TEST_F(ColumnFlangeTest, FileBlock)
     const std::string block = testutil::Written([&](FILE *f) { ASSERT_EQ(Write_Column_Flange_Bending(f, &c), IO_OK); });
     ColumnFlangeBendingComponent r;
     Init_Column_Flange_Bending(&r);
-    FILE *f = testutil::Stream_Of(block);
-    ASSERT_EQ(Read_Column_Flange_Bending(f, &r), IO_OK);
-    std::fclose(f);
+    ASSERT_EQ(Read_From(block, Read_Column_Flange_Bending, &r), IO_OK);
     EXPECT_EQ(r.n, 3);
     EXPECT_EQ(r.n_g, 3);
     EXPECT_EQ(r.p[1], 80.0);
@@ -433,8 +431,7 @@ TEST_F(ColumnFlangeTest, FileBlock)
     // Older versions: the same block cut back. Version 13 ends before the last
     // line (group mode 0, a_st,1 = a_st); version 14 holds the group mode, a
     // stored 1 read as 2.
-    const size_t last_line = block.rfind('\n', block.size() - 2) + 1;
-    const std::string body = block.substr(block.find('\n') + 1, last_line - block.find('\n') - 1);
+    const std::string body = Block_Body(block);
     struct {
         const char *head, *tail;
         int mode;
@@ -443,9 +440,7 @@ TEST_F(ColumnFlangeTest, FileBlock)
     for (auto &v : versions) {
         Init_Column_Flange_Bending(&r);
         r.group_mode = 7;
-        FILE *g = testutil::Stream_Of(v.head + body + v.tail);
-        ASSERT_EQ(Read_Column_Flange_Bending(g, &r), IO_OK) << v.head;
-        std::fclose(g);
+        ASSERT_EQ(Read_From(v.head + body + v.tail, Read_Column_Flange_Bending, &r), IO_OK) << v.head;
         EXPECT_EQ(r.group_mode, v.mode) << v.head;
         EXPECT_EQ(r.a_st_1, v.a_st_1) << v.head;
         EXPECT_EQ(r.stored_length, 1234.5);
@@ -462,9 +457,7 @@ TEST_F(ColumnFlangeTest, FileBlock)
     Init_Column_Flange_Bending(&r);
     r.n = 5;
     r.group_mode = GROUPS_ALL;
-    FILE *one = testutil::Stream_Of(v1);
-    ASSERT_EQ(Read_Column_Flange_Bending(one, &r), IO_OK);
-    std::fclose(one);
+    ASSERT_EQ(Read_From(v1, Read_Column_Flange_Bending, &r), IO_OK);
     EXPECT_EQ(r.n_g, 2);
     EXPECT_EQ(r.p[0], 90.0);
     EXPECT_EQ(r.gamma_M2, 1.3);
@@ -480,15 +473,11 @@ TEST_F(ColumnFlangeTest, FileBlock)
     for (const std::string &bad : {std::string(" 18\n") + body, block.substr(0, block.size() / 2)}) {
         Init_Column_Flange_Bending(&r);
         r.e_2s = 11.0;
-        FILE *g = testutil::Stream_Of(bad);
-        EXPECT_EQ(Read_Column_Flange_Bending(g, &r), IO_FAILED);
-        std::fclose(g);
+        EXPECT_EQ(Read_From(bad, Read_Column_Flange_Bending, &r), IO_FAILED);
         EXPECT_EQ(r.e_2s, 11.0);
     }
     // Version 0 reads nothing and succeeds.
-    FILE *z = testutil::Stream_Of(" 0\n");
-    EXPECT_EQ(Read_Column_Flange_Bending(z, &r), IO_OK);
-    std::fclose(z);
+    EXPECT_EQ(Read_From(" 0\n", Read_Column_Flange_Bending, &r), IO_OK);
 }
 
 TEST_F(ColumnFlangeTest, CopyTakesInputNotResults)

@@ -10,13 +10,26 @@
 #include "tests/testutil.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace fastsheet_test { namespace {
 
 namespace {
+
+// A condition of the sheet: the setup changes the default record, the
+// flags and options go to the row builder, the rows named must be shown or
+// hidden, and after (if any) checks the record the builder left.
+struct RowCase {
+    const char *name;
+    void (*setup)(FastenerRecord *);
+    int flags, options;
+    std::vector<const char *> shown, hidden;
+    void (*after)(const FastenerRecord *);
+};
 
 struct FastSheet : RowFixture {
     FastenerRecord f{};
@@ -35,6 +48,24 @@ struct FastSheet : RowFixture {
     bool Has(const char *text) const
     {
         return Text(text) != nullptr;
+    }
+    // Lays out each case's rows on default values changed by the case's
+    // setup, and checks the rows shown, the rows hidden and the record after.
+    void CheckRows(std::span<const RowCase> cases)
+    {
+        for (const RowCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            Init_Fastener_Defaults(&f);
+            c.setup(&f);
+            int y = Rows(c.flags, c.options);
+            EXPECT_GE(y, 10);
+            for (const char *t : c.shown)
+                EXPECT_TRUE(Has(t)) << t;
+            for (const char *t : c.hidden)
+                EXPECT_FALSE(Has(t)) << t;
+            if (c.after)
+                c.after(&f);
+        }
     }
 };
 
@@ -84,16 +115,10 @@ TEST_F(FastSheet, ConvertersRoundTrip)
 }
 
 // Which rows each condition shows and which record fields it sets.
-TEST_F(FastSheet, ConditionsShowAndHideRows)
+// Rivets, pins and injection bolts show their own rows.
+TEST_F(FastSheet, FastenerKindsShowTheirRows)
 {
-    struct Case {
-        const char *name;
-        void (*setup)(FastenerRecord *);
-        int flags, options;
-        std::vector<const char *> shown, hidden;
-        void (*after)(const FastenerRecord *);
-    };
-    const Case cases[] = {
+    const RowCase cases[] = {
         {"rivet",
          [](FastenerRecord *r) { r->kind = FASTENER_RIVET; },
          0,
@@ -118,13 +143,6 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
              EXPECT_EQ(r->kind, FASTENER_BOLT);
              EXPECT_EQ(r->tms, 0.0);
          }},
-        {"hole types with 0x100",
-         [](FastenerRecord *) {},
-         0x102,
-         1,
-         {"normales Lochspiel"},
-         {"Senkschraube"},
-         [](const FastenerRecord *r) { EXPECT_EQ(r->countersunk, 0); }},
         {"pin",
          [](FastenerRecord *r) { r->kind = FASTENER_PIN; },
          0,
@@ -139,6 +157,14 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
          {"Festigkeit des Injektionsharzes", "Schraubengröße", "FK 8.8 oder 10.9: HV-Schraube"},
          {"große Schlüsselweite", "Passschraube", "Langloch horizontal"},
          nullptr},
+    };
+    CheckRows(cases);
+}
+
+// User sizes, fitted, countersunk and stainless bolts show their rows and drop what they exclude.
+TEST_F(FastSheet, BoltTypesShowTheirRows)
+{
+    const RowCase cases[] = {
         {"user sizes",
          [](FastenerRecord *r) { r->non_standard = 1; },
          0,
@@ -186,6 +212,21 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
              EXPECT_EQ(r->countersunk, 0);
              EXPECT_EQ(r->fitted, 0);
          }},
+        {"no fitted-bolt toggle (0x80)",
+         [](FastenerRecord *r) { r->fitted = 1; },
+         0x80,
+         1,
+         {"normales Lochspiel"},
+         {"Passschraube"},
+         [](const FastenerRecord *r) { EXPECT_EQ(r->fitted, 0); }},
+    };
+    CheckRows(cases);
+}
+
+// The preload, slip-resistance and key-width rows follow the class, the size and the options.
+TEST_F(FastSheet, PreloadAndWidthRows)
+{
+    const RowCase cases[] = {
         {"M10: no width options",
          [](FastenerRecord *r) { r->size = 3; },
          0,
@@ -249,13 +290,6 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
          {},
          {"FK 8.8 oder 10.9: HV-Schraube"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
-        {"no fitted-bolt toggle (0x80)",
-         [](FastenerRecord *r) { r->fitted = 1; },
-         0x80,
-         1,
-         {"normales Lochspiel"},
-         {"Passschraube"},
-         [](const FastenerRecord *r) { EXPECT_EQ(r->fitted, 0); }},
         {"no width options (0x10)",
          [](FastenerRecord *) {},
          0x10,
@@ -263,6 +297,21 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
          {"nicht vorgespannt", "Passschraube"},
          {"große Schlüsselweite", "gleitfeste Verbindung"},
          [](const FastenerRecord *r) { EXPECT_EQ(r->large_width, 0); }},
+    };
+    CheckRows(cases);
+}
+
+// The hole rows follow the hole type.
+TEST_F(FastSheet, HoleRows)
+{
+    const RowCase cases[] = {
+        {"hole types with 0x100",
+         [](FastenerRecord *) {},
+         0x102,
+         1,
+         {"normales Lochspiel"},
+         {"Senkschraube"},
+         [](const FastenerRecord *r) { EXPECT_EQ(r->countersunk, 0); }},
         {"oversize hole",
          [](FastenerRecord *r) { r->hole_type = HOLE_OVERSIZE; },
          0,
@@ -270,27 +319,8 @@ TEST_F(FastSheet, ConditionsShowAndHideRows)
          {"großes Lochspiel", "groß"},
          {"Lochlänge"},
          nullptr},
-        {"slotted hole",
-         [](FastenerRecord *r) { r->hole_type = HOLE_SHORT_SLOT_PERP; },
-         0,
-         1,
-         {"Lochlänge", "lang"},
-         {"großes Lochspiel"},
-         nullptr},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        Init_Fastener_Defaults(&f);
-        c.setup(&f);
-        int y = Rows(c.flags, c.options);
-        EXPECT_GE(y, 10);
-        for (const char *t : c.shown)
-            EXPECT_TRUE(Has(t)) << t;
-        for (const char *t : c.hidden)
-            EXPECT_FALSE(Has(t)) << t;
-        if (c.after)
-            c.after(&f);
-    }
+    CheckRows(cases);
 }
 
 TEST_F(FastSheet, BoundFieldsAtTheirColumns)

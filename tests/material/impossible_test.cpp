@@ -12,6 +12,7 @@
 #include "material/preload.h"
 #include "material/tstubten.h"
 #include "material/weldchk.h"
+#include "tests/material/boltex.h"
 #include "tests/material/matworld.h"
 #include "tests/material/paralines.h"
 #include "tests/material/weldfix.h"
@@ -95,12 +96,8 @@ struct ImpossibleInput : ::testing::Test {
     void SetUp() override
     {
         Reset_Material_World();
-        Init_Partial_Factors(&psf);
-        psf.from_annex = 0;
-        psf.gamma_M0 = 1.0;
-        psf.gamma_M2 = 1.25;
+        Init_Basic_Partial_Factors(&psf);
         psf.gamma_M3 = 1.25;
-        psf.gamma_M7 = 1.1;
     }
     void TearDown() override { Reset_Material_World(); }
 };

@@ -6,6 +6,7 @@
 #include "material/tstubrec.h"
 #include "material/tstubten.h"
 #include "tests/material/paralines.h"
+#include "tests/material/boltex.h"
 #include "tests/material/matworld.h"
 
 #include "host/consts.h"
@@ -35,11 +36,7 @@ struct TStubTest : ::testing::Test {
     void SetUp() override
     {
         Reset_Material_World();
-        Init_Partial_Factors(&psf);
-        psf.from_annex = 0;
-        psf.gamma_M0 = 1.0;
-        psf.gamma_M2 = 1.25;
-        psf.gamma_M7 = 1.1;
+        Init_Basic_Partial_Factors(&psf);
         Flange_TStub(&t, 10.0);
     }
     // Column flange with given lengths l_eff,1 = l_eff,2 = 200 mm, m = 40,
@@ -58,6 +55,23 @@ struct TStubTest : ::testing::Test {
         s->bolt.size = 6;
         s->bolt.bolt_class = 6;
         s->partial_factors = &psf;
+    }
+    // An inner row of four bolts next to a stiffener 200 mm long (thickness
+    // t_st) of an end plate 300 mm wide: e = e_min = 30, w = 50, m_2 = 45,
+    // t_w = 8, by the four-bolt method given.
+    void Four_Bolt_Inner_Row(TStub *s, int method, double t_st)
+    {
+        s->bolts_per_row = 4;
+        s->four_bolt_method = method;
+        s->inner_row = 1;
+        s->next_to_stiffener = 1;
+        s->e = s->e_min = 30;
+        s->w = 50;
+        s->m_2 = 45;
+        s->b_p = 300;
+        s->t_w = 8;
+        s->stiffener.t = t_st;
+        s->stiffener.l = 200;
     }
 };
 
@@ -501,17 +515,7 @@ TEST_F(TStubTest, FourBoltMethods)
     };
     for (auto &c : cases) {
         Flange_TStub(&t, c.t_f);
-        t.bolts_per_row = 4;
-        t.four_bolt_method = c.method;
-        t.inner_row = 1;
-        t.next_to_stiffener = 1;
-        t.e = t.e_min = 30;
-        t.w = 50;
-        t.m_2 = 45;
-        t.b_p = 300;
-        t.t_w = 8;
-        t.stiffener.t = 12;
-        t.stiffener.l = 200;
+        Four_Bolt_Inner_Row(&t, c.method, 12);
         EXPECT_EQ(Calc_TStub_Tension(&t, out.f, 2, 0), 0) << c.method << " " << c.t_f;
         EXPECT_EQ(t.kind, TSTUB_END_PLATE);
         EXPECT_NEAR(t.F_T_Rd, c.F, 1e-6) << c.method << " " << c.t_f;
@@ -649,19 +653,9 @@ TEST_F(TStubTest, MethodCombinationsByHand)
         SCOPED_TRACE(c.what);
         Flange_TStub(&t, c.t_f);
         if (c.setup != TWO_BOLTS) {
-            t.bolts_per_row = 4;
-            t.four_bolt_method = c.method;
+            Four_Bolt_Inner_Row(&t, c.method, c.t_st);
             t.alternative_method = c.method2;
             t.ih2_connection = c.ih2;
-            t.inner_row = 1;
-            t.next_to_stiffener = 1;
-            t.e = t.e_min = 30;
-            t.w = 50;
-            t.m_2 = 45;
-            t.b_p = 300;
-            t.t_w = 8;
-            t.stiffener.t = c.t_st;
-            t.stiffener.l = 200;
         }
         if (c.setup == FOUR_EXTENDED) {
             t.leff_given = 0;
