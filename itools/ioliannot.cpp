@@ -284,9 +284,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double e, in
 // The formatted text of a leader, cut to 255 characters and trimmed at its end.
 static int leader_format(char text[PLOT_TEXT_MAX + 1], const char *format, va_list ap)
 {
-    text[0] = '\0';
-    if (format)
-        vsnprintf(text, PLOT_TEXT_MAX + 1, format, ap);
+    Format_Plot_Text(text, PLOT_TEXT_MAX + 1, format, ap);
     int n = (int)strlen(text);
     while (n > 0 && text[n - 1] == ' ')
         text[--n] = '\0';
