@@ -136,47 +136,6 @@ int add_type_buttons(const DialogFrame *f, int type, int x1, int x2, int y2)
     return type == 5 ? confirm : cancel;
 }
 
-void draw_status(const DialogFrame *f, int help_x, int centre, int y2, int dx, int dy)
-{
-    if (!f->status)
-        return;
-    char buffer[200] = {};
-    f->status(buffer);
-    buffer[sizeof buffer - 1] = '\0';
-    Dlg_Draw_Text_Box(help_x + 30 + dx, y2 - 26 + dy, centre - 20 + dx, y2 - 9 + dy, buffer, 209, 1, 0x1000,
-                      BLACK_CI, BUTTON_CI);
-}
-
-// Builds page p of the level (area begun, fill callback, row table, scroll).
-void build_page(DialogLevel *l, int p)
-{
-    DialogPage &page = l->pages[p];
-    int area = l->area[p];
-    if (area < 0 || !page.fill)
-        return;
-    Dlg_Clear_View_Area(area);
-    Begin_Dialog_Area(area);
-    page.fill(area, l->row_table[p]);
-    if (l->row_table_shown[p] && l->row_table[p] >= 0)
-        Dlg_Show_Row_Table(l->row_table[p]);
-    if (page.scroll_x > 0 || page.scroll_y > 0)
-        Restore_Dialog_Page_Scroll(area, &page);
-    Dlg_Set_View_Area_Activity(area, 1);
-    Dlg_Update_View_Area(area);
-    if (l->escape_area[p] > 0)
-        Change_Activity_PS(l->escape_area[p], 1);
-}
-
-void hide_page(DialogLevel *l, int p)
-{
-    if (!valid_page(l, p))
-        return;
-    if (l->area[p] >= 0)
-        Dlg_Set_View_Area_Activity(l->area[p], 0);
-    if (l->escape_area[p] > 0)
-        Change_Activity_PS(l->escape_area[p], 0);
-}
-
 // 1 for the dialogs whose leave button is a cancel.
 bool leave_cancels(const PageLayout &lay)
 {
@@ -441,7 +400,7 @@ void show_current_page(PageRun &r)
     PageLevelExtra &ex = *r.ex;
     if (l->current_page != l->shown_page) {
         int old = l->shown_page;
-        hide_page(l, old);
+        Hide_Dialog_Page(l, old);
         bool agreed = ex.agreed_from == old && ex.agreed_to == l->current_page;
         ex.agreed_from = ex.agreed_to = -1;
         if (old >= 0 && !agreed && r.f->page_change && r.f->page_change(old, l->current_page) != 0) {
@@ -452,10 +411,10 @@ void show_current_page(PageRun &r)
         }
     }
     int p = l->shown_page;
-    build_page(l, p);
+    Build_Dialog_Page(l, p);
     if (r.st->refill_request) {
         r.st->refill_request = 0;
-        build_page(l, p);
+        Build_Dialog_Page(l, p);
     }
 }
 
@@ -519,19 +478,10 @@ void close_page_level(PageRun &r, int *centre_x, int *centre_y, int result)
     *centre_x += r.ex->dx;
     *centre_y += r.ex->dy;
     close_bindings(r.level, result, leave_cancels(lay));
-    for (int p = 0; p < r.n; ++p) {
-        if (l->area[p] < 0)
-            continue;
-        Dlg_Get_View_Area_Origin(l->area[p], &r.pages[p].scroll_x, &r.pages[p].scroll_y);
-        Dlg_Delete_Row_Tables_of_View_Area(l->area[p]);
-        Dlg_Delete_View_Area(l->area[p]);
-        if (lay.simple || (lay.type != 1 && lay.type != 3))
-            Unregister_Dialog_Area();
-    }
-    if (r.f->end)
-        r.f->end();
-    r.f->last_page = l->shown_page;
-    Undefine_Prop_Sheet();
+    for (int p = 0; p < r.n; ++p)
+        if (l->area[p] >= 0)
+            Delete_Dialog_Page_Area(l->area[p], &r.pages[p], lay.simple || (lay.type != 1 && lay.type != 3));
+    End_Dialog_Frame(r.f, l->shown_page);
     *r.ex = PageLevelExtra{};
     Pop_Dialog_Level();
     r.st->leave_request = r.st->confirm_request = 0;
@@ -580,7 +530,7 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
     int result = 0;
     for (;;) {
         st->leave_request = st->confirm_request = 0;
-        draw_status(f, help_x, (r.x1 + r.x2) / 2, r.y2, ex.dx, ex.dy);
+        Draw_Dialog_Status(f, help_x, (r.x1 + r.x2) / 2, r.y2, ex.dx, ex.dy);
         if (default_button > 0)
             Change_Activity_PS(default_button, 1);
         int pass_buffer = pxBuff(-1);

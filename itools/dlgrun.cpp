@@ -123,6 +123,23 @@ void Restore_Dialog_Page_Scroll(int area, DialogPage *page)
     page->scroll_x = page->scroll_y = -1;
 }
 
+void Delete_Dialog_Page_Area(int area, DialogPage *page, bool registered)
+{
+    Dlg_Get_View_Area_Origin(area, &page->scroll_x, &page->scroll_y);
+    Dlg_Delete_Row_Tables_of_View_Area(area);
+    Dlg_Delete_View_Area(area);
+    if (registered)
+        Unregister_Dialog_Area();
+}
+
+void End_Dialog_Frame(DialogFrame *frame, int shown_page)
+{
+    if (frame->end)
+        frame->end();
+    frame->last_page = shown_page;
+    Undefine_Prop_Sheet();
+}
+
 void Write_Dialog_Level_Values(int level)
 {
     DialogKitState *k = Get_Dialog_Kit_State();
@@ -197,21 +214,43 @@ static int has_confirm(int type)
 
 static const char WEITER[] = "Weiter      ";
 
-// Builds the shown page of the level.
-static void build_page(DialogLevel *lv, int page)
+void Build_Dialog_Page(DialogLevel *l, int p)
 {
-    int area = lv->area[page];
-    DialogPage *pg = &lv->pages[page];
+    DialogPage &page = l->pages[p];
+    int area = l->area[p];
+    if (area < 0 || !page.fill)
+        return;
     Dlg_Clear_View_Area(area);
     Begin_Dialog_Area(area);
-    pg->fill(area, lv->row_table[page]);
-    if (lv->row_table_shown[page] && lv->row_table[page] >= 0)
-        Dlg_Show_Row_Table(lv->row_table[page]);
-    Restore_Dialog_Page_Scroll(area, pg);
+    page.fill(area, l->row_table[p]);
+    if (l->row_table_shown[p] && l->row_table[p] >= 0)
+        Dlg_Show_Row_Table(l->row_table[p]);
+    Restore_Dialog_Page_Scroll(area, &page);
     Dlg_Set_View_Area_Activity(area, 1);
     (void)Dlg_Update_View_Area(area); // the host's activity answer is of no use here
-    if (lv->escape_area[page] > 0)
-        Change_Activity_PS(lv->escape_area[page], 1);
+    if (l->escape_area[p] > 0)
+        Change_Activity_PS(l->escape_area[p], 1);
+}
+
+void Hide_Dialog_Page(DialogLevel *l, int p)
+{
+    if (!l || p < 0 || p >= l->page_count)
+        return;
+    if (l->area[p] >= 0)
+        Dlg_Set_View_Area_Activity(l->area[p], 0);
+    if (l->escape_area[p] > 0)
+        Change_Activity_PS(l->escape_area[p], 0);
+}
+
+void Draw_Dialog_Status(const DialogFrame *f, int help_x, int centre, int y2, int dx, int dy)
+{
+    if (!f->status)
+        return;
+    char buffer[200] = {};
+    f->status(buffer);
+    buffer[sizeof buffer - 1] = '\0';
+    Dlg_Draw_Text_Box(help_x + 30 + dx, y2 - 26 + dy, centre - 20 + dx, y2 - 9 + dy, buffer, 209, 1, DIALOG_FONT,
+                      BLACK_CI, BUTTON_CI);
 }
 
 // What one run of a dialog works with: frame, page, the sheet's corners, the
@@ -349,20 +388,6 @@ static int add_dialog_buttons(const DialogRun &r)
     return default_button;
 }
 
-// Draws the owner's status text beside the help button.
-static void draw_dialog_status(const DialogRun &r)
-{
-    if (!r.frame->status)
-        return;
-    const DialogLevel *lv = r.lv;
-    char buf[200];
-    std::memset(buf, 0, sizeof buf);
-    r.frame->status(buf);
-    buf[sizeof buf - 1] = '\0';
-    Dlg_Draw_Text_Box(r.help_x + 30 + lv->dx, r.y2 - 26 + lv->dy, r.centre - 20 + lv->dx, r.y2 - 9 + lv->dy, buf, 209,
-                      1, DIALOG_FONT, BLACK_CI, BUTTON_CI);
-}
-
 // Hides the page shown before a change (unless the owner refuses it) and
 // builds the shown page, twice when a refill was asked for.
 static void show_dialog_page(DialogRun &r)
@@ -370,10 +395,7 @@ static void show_dialog_page(DialogRun &r)
     DialogLevel *lv = r.lv;
     if (lv->current_page != lv->shown_page) {
         int shown = lv->shown_page;
-        if (lv->area[shown] >= 0)
-            Dlg_Set_View_Area_Activity(lv->area[shown], 0);
-        if (lv->escape_area[shown] > 0)
-            Change_Activity_PS(lv->escape_area[shown], 0);
+        Hide_Dialog_Page(lv, shown);
         if (r.frame->page_change && r.frame->page_change(shown, lv->current_page))
             lv->current_page = shown;
         else
@@ -381,10 +403,10 @@ static void show_dialog_page(DialogRun &r)
     }
     int sp = lv->shown_page;
     if (sp >= 0 && sp < lv->page_count && lv->area[sp] >= 0 && r.pages[sp].fill) {
-        build_page(lv, sp);
+        Build_Dialog_Page(lv, sp);
         if (r.rs->refill_request) {
             r.rs->refill_request = 0;
-            build_page(lv, sp);
+            Build_Dialog_Page(lv, sp);
         }
     }
 }
@@ -448,7 +470,6 @@ static void close_dialog(DialogRun &r, int result)
 {
     DialogLevel *lv = r.lv;
     const int level = r.level;
-    DialogPage *pg = &r.pages[0];
     r.rs->centre_x += lv->dx;
     r.rs->centre_y += lv->dy;
     if (result == 1) {
@@ -463,17 +484,9 @@ static void close_dialog(DialogRun &r, int result)
     Drop_Dialog_Scale_Bindings(level);
     Drop_Dialog_Int_Bindings(level);
     Drop_Dialog_Range_Bindings(level);
-    if (lv->area[0] >= 0) {
-        Dlg_Get_View_Area_Origin(lv->area[0], &pg->scroll_x, &pg->scroll_y);
-        Dlg_Delete_Row_Tables_of_View_Area(lv->area[0]);
-        Dlg_Delete_View_Area(lv->area[0]);
-        if (r.registered)
-            Unregister_Dialog_Area();
-    }
-    if (r.frame->end)
-        r.frame->end();
-    r.frame->last_page = lv->shown_page;
-    Undefine_Prop_Sheet();
+    if (lv->area[0] >= 0)
+        Delete_Dialog_Page_Area(lv->area[0], &r.pages[0], r.registered != 0);
+    End_Dialog_Frame(r.frame, lv->shown_page);
     Pop_Dialog_Level();
 }
 
@@ -540,7 +553,7 @@ int Run_Dialog(DialogFrame *frame, DialogPage *pages)
     for (;;) {
         // 7. the pass, 8. page change, 9. the page
         rs->leave_request = rs->confirm_request = 0;
-        draw_dialog_status(r);
+        Draw_Dialog_Status(frame, r.help_x, r.centre, r.y2, lv->dx, lv->dy);
         if (default_button > 0)
             Change_Activity_PS(default_button, 1);
         int pass_buff = pxBuff(-1);
