@@ -136,47 +136,6 @@ int add_type_buttons(const DialogFrame *f, int type, int x1, int x2, int y2)
     return type == 5 ? confirm : cancel;
 }
 
-void draw_status(const DialogFrame *f, int help_x, int centre, int y2, int dx, int dy)
-{
-    if (!f->status)
-        return;
-    char buffer[200] = {};
-    f->status(buffer);
-    buffer[sizeof buffer - 1] = '\0';
-    Dlg_Draw_Text_Box(help_x + 30 + dx, y2 - 26 + dy, centre - 20 + dx, y2 - 9 + dy, buffer, 209, 1, 0x1000,
-                      BLACK_CI, BUTTON_CI);
-}
-
-// Builds page p of the level (area begun, fill callback, row table, scroll).
-void build_page(DialogLevel *l, int p)
-{
-    DialogPage &page = l->pages[p];
-    int area = l->area[p];
-    if (area < 0 || !page.fill)
-        return;
-    Dlg_Clear_View_Area(area);
-    Begin_Dialog_Area(area);
-    page.fill(area, l->row_table[p]);
-    if (l->row_table_shown[p] && l->row_table[p] >= 0)
-        Dlg_Show_Row_Table(l->row_table[p]);
-    if (page.scroll_x > 0 || page.scroll_y > 0)
-        Restore_Dialog_Page_Scroll(area, &page);
-    Dlg_Set_View_Area_Activity(area, 1);
-    Dlg_Update_View_Area(area);
-    if (l->escape_area[p] > 0)
-        Change_Activity_PS(l->escape_area[p], 1);
-}
-
-void hide_page(DialogLevel *l, int p)
-{
-    if (!valid_page(l, p))
-        return;
-    if (l->area[p] >= 0)
-        Dlg_Set_View_Area_Activity(l->area[p], 0);
-    if (l->escape_area[p] > 0)
-        Change_Activity_PS(l->escape_area[p], 0);
-}
-
 // 1 for the dialogs whose leave button is a cancel.
 bool leave_cancels(const PageLayout &lay)
 {
@@ -210,124 +169,135 @@ void close_bindings(int level, int result, bool cancels)
     Drop_Dialog_Values(level);
 }
 
-// The common loop of both runners.
-int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, int *centre_x, int *centre_y,
-              int content_height, int content_width)
+// What one run of the page loop works with: the frame and pages, the sheet's
+// corners, the open level and the frame of the register and its pages.
+struct PageRun {
+    DialogFrame *f;
+    int n;
+    DialogPage *pages;
+    const PageLayout &lay;
+    DialogRunnerState *st;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int level = -1;
+    DialogLevel *l = nullptr;
+    PageLevelExtra *ex = nullptr;
+    int rx1 = 0, rx2 = 0, ry1 = 0;
+    int top = 0, bottom = 0;
+};
+
+// Places and defines the prop sheet (full screen or centred); false when the
+// host refuses it.
+bool define_page_sheet(PageRun &r, int centre_x, int centre_y, int content_height, int content_width)
 {
-    DialogRunnerState *st = Get_Dialog_Runner_State();
-    Track_Dialog_Hover();
-    int buffered = pxBuff(-1);
-    const bool multi = n > 1;
+    const PageLayout &lay = r.lay;
+    const DialogFrame *f = r.f;
     const int side = lay.side;
     const int band = lay.register_band;
     const bool full = !lay.simple && (lay.type == 4 || lay.type == 8);
-
-    int x1, y1, x2, y2;
     if (full) {
         Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
         Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-        x1 = 0, y1 = 0, x2 = NPIXEL_X - 1, y2 = NPIXEL_Y - 1;
+        r.x1 = 0, r.y1 = 0, r.x2 = NPIXEL_X - 1, r.y2 = NPIXEL_Y - 1;
         Set_NoFrameFlag_to_Next_PropSheet();
         if (lay.type == 8) {
             pxBgc(MENUE_CI);
             pxCls();
         }
-        if (Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "", lay.sheet_number, 1) < 0)
-            return 0;
-    } else {
-        int W, H;
-        if (lay.simple) {
-            W = content_width + 4 * side;
-            H = lay.extra_height + content_height + side + lay.title_band + lay.button_row;
-        } else {
-            W = f->left_margin + content_width + 2 * side + f->right_margin;
-            int room = NPIXEL_Y - lay.title_band - band - f->top_margin - f->bottom_margin - lay.button_row - side - 30;
-            H = lay.title_band + band + f->top_margin + std::min(content_height, room) + f->bottom_margin + side +
-                lay.button_row;
-        }
-        x1 = *centre_x - W / 2;
-        y1 = *centre_y - H / 2;
-        x2 = x1 + W - 1;
-        y2 = y1 + H - 1;
-        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-        if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, f->title, lay.sheet_number, 1) < 0)
-            return 0;
+        return Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 0, 0, "", lay.sheet_number, 1) >= 0;
     }
-    // Esc leaves the dialog; Enter presses its confirm button.
+    int W, H;
+    if (lay.simple) {
+        W = content_width + 4 * side;
+        H = lay.extra_height + content_height + side + lay.title_band + lay.button_row;
+    } else {
+        W = f->left_margin + content_width + 2 * side + f->right_margin;
+        int room = NPIXEL_Y - lay.title_band - band - f->top_margin - f->bottom_margin - lay.button_row - side - 30;
+        H = lay.title_band + band + f->top_margin + std::min(content_height, room) + f->bottom_margin + side +
+            lay.button_row;
+    }
+    r.x1 = centre_x - W / 2;
+    r.y1 = centre_y - H / 2;
+    r.x2 = r.x1 + W - 1;
+    r.y2 = r.y1 + H - 1;
+    Check_Prop_Sheet_Frames(&r.x1, &r.y1, &r.x2, &r.y2);
+    return Define_Prop_Sheet(r.x1, r.y1, r.x2, r.y2, 1, 0, f->title, lay.sheet_number, 1) >= 0;
+}
+
+// Esc leaves the dialog; Enter presses its confirm button.
+void set_sheet_keys(const PageLayout &lay)
+{
     Set_Windows_Break_Button(lay.leave_code);
     if (lay.simple || (lay.type != 1 && lay.type != 2 && lay.type != 4 && lay.type != 7))
         Set_Windows_OK_Button(lay.confirm_code);
     else if (lay.type == 1)
         Set_Windows_OK_Button(lay.leave_code);
-    int level = Push_Dialog_Level(f, pages, n);
-    if (level < 0) {
-        Undefine_Prop_Sheet();
-        return 0;
-    }
-    DialogLevel *l = innermost();
-    PageLevelExtra &ex = g_extra[level];
-    ex = PageLevelExtra{};
-    st->sheet_x1 = x1;
-    st->sheet_y1 = y1;
+}
 
-    const int left = lay.simple ? side : f->left_margin;
-    const int right = lay.simple ? side : f->right_margin;
-    const int top = lay.simple ? 0 : f->top_margin;
-    const int bottom = lay.simple ? side : f->bottom_margin;
-    const int rx1 = x1 + left, rx2 = x2 - right;
-    const int ry1 = y1 + lay.title_band;
-
-    // Register with one tab per existing page.
-    if (multi && band > 0) {
-        int v = 0;
-        for (int p = 0; p < n; ++p)
-            v += existing(pages[p]);
-        int tab = !lay.simple && f->tab_width > 0 ? f->tab_width : (content_width + 2 * side - v + 1) / std::max(v, 1);
-        pxFgc(GetVYRColor(-1));
-        pxRect(rx1, ry1, rx2, ry1 + band - 1);
-        bool picture = !lay.simple && f->register_picture[0];
-        if (picture)
-            pxDrawTransparentDIB(f->register_picture, rx1, ry1, rx2, ry1 + band - 1, 201, 0, 192, 192, 192);
-        ex.reg = Add_Register_to_PS(rx1, ry1, rx2, y2 - bottom - lay.button_row, lay.tab_height);
-        int k = 0;
-        for (int p = 0; p < n && p < 64; ++p) {
-            if (!existing(pages[p]))
-                continue;
-            int tx1 = rx1 + k * tab, tx2 = k == v - 1 ? rx2 : tx1 + tab - 1;
-            ex.tab_x[p] = tx1 + 8;
-            if (!picture) {
-                int foot = ry1 + lay.tab_height;
-                ex.caption_y = foot - 10;
-                if (lay.simple) {
-                    Draw_Screen_Text(tx1 + 8, foot - 10, pages[p].name, 0, GetVYRColor(pages[p].caption_colour[pages[p].kind == 0]),
-                                     0);
-                } else if (pages[p].second_caption[0]) {
-                    Draw_Funny_Text_to_PS(tx1 + 8, foot - 18, pages[p].second_caption, 0x1002, 0);
-                    Draw_Funny_Text_to_PS(tx1 + 8, foot - 6, pages[p].name, 0x1000, 0);
-                } else {
-                    Draw_Funny_Text_to_PS(tx1 + 8, foot - 10, pages[p].name, 0x1000, 0);
-                }
+// Draws the register with one tab per existing page and its captions.
+void add_page_register(PageRun &r, int content_width)
+{
+    const PageLayout &lay = r.lay;
+    const DialogFrame *f = r.f;
+    DialogPage *pages = r.pages;
+    PageLevelExtra &ex = *r.ex;
+    const int n = r.n;
+    const int band = lay.register_band;
+    const int rx1 = r.rx1, rx2 = r.rx2, ry1 = r.ry1;
+    int v = 0;
+    for (int p = 0; p < n; ++p)
+        v += existing(pages[p]);
+    int tab = !lay.simple && f->tab_width > 0 ? f->tab_width : (content_width + 2 * lay.side - v + 1) / std::max(v, 1);
+    pxFgc(GetVYRColor(-1));
+    pxRect(rx1, ry1, rx2, ry1 + band - 1);
+    bool picture = !lay.simple && f->register_picture[0];
+    if (picture)
+        pxDrawTransparentDIB(f->register_picture, rx1, ry1, rx2, ry1 + band - 1, 201, 0, 192, 192, 192);
+    ex.reg = Add_Register_to_PS(rx1, ry1, rx2, r.y2 - r.bottom - lay.button_row, lay.tab_height);
+    int k = 0;
+    for (int p = 0; p < n && p < 64; ++p) {
+        if (!existing(pages[p]))
+            continue;
+        int tx1 = rx1 + k * tab, tx2 = k == v - 1 ? rx2 : tx1 + tab - 1;
+        ex.tab_x[p] = tx1 + 8;
+        if (!picture) {
+            int foot = ry1 + lay.tab_height;
+            ex.caption_y = foot - 10;
+            if (lay.simple) {
+                Draw_Screen_Text(tx1 + 8, foot - 10, pages[p].name, 0, GetVYRColor(pages[p].caption_colour[pages[p].kind == 0]),
+                                 0);
+            } else if (pages[p].second_caption[0]) {
+                Draw_Funny_Text_to_PS(tx1 + 8, foot - 18, pages[p].second_caption, 0x1002, 0);
+                Draw_Funny_Text_to_PS(tx1 + 8, foot - 6, pages[p].name, 0x1000, 0);
+            } else {
+                Draw_Funny_Text_to_PS(tx1 + 8, foot - 10, pages[p].name, 0x1000, 0);
             }
-            ex.member[p] = Add_Member_to_Register(ex.reg, tx1, tx2, 0, DIALOG_CODE_REGISTER + p);
-            if (pages[p].kind == DIALOG_PAGE_GREYED && ex.member[p] > 0)
-                Change_Activity_PS(ex.member[p], 0);
-            ++k;
         }
-        ex.member_count = std::min(n, 64);
+        ex.member[p] = Add_Member_to_Register(ex.reg, tx1, tx2, 0, DIALOG_CODE_REGISTER + p);
+        if (pages[p].kind == DIALOG_PAGE_GREYED && ex.member[p] > 0)
+            Change_Activity_PS(ex.member[p], 0);
+        ++k;
     }
+    ex.member_count = std::min(n, 64);
+}
 
-    // Page areas.
+// Adds each existing page's escape area, view area and row table.
+void add_page_areas(PageRun &r)
+{
+    const PageLayout &lay = r.lay;
+    DialogLevel *l = r.l;
+    const bool multi = r.n > 1;
+    const int side = lay.side;
     const int inset = multi ? side : 0;
-    for (int p = 0; p < n; ++p) {
+    for (int p = 0; p < r.n; ++p) {
         l->area[p] = l->escape_area[p] = l->row_table[p] = -1;
         l->row_table_shown[p] = 1;
-        DialogPage &page = pages[p];
+        DialogPage &page = r.pages[p];
         if (!existing(page) || !page.fill)
             continue;
-        int ax1 = rx1 + inset, ax2 = rx2 - inset;
-        int ay1 = ry1 + band + top, ay2 = y2 - bottom - lay.button_row - (multi ? side : 0);
+        int ax1 = r.rx1 + inset, ax2 = r.rx2 - inset;
+        int ay1 = r.ry1 + lay.register_band + r.top, ay2 = r.y2 - r.bottom - lay.button_row - (multi ? side : 0);
         if (lay.simple)
-            ay2 = y2 - bottom - lay.button_row;
+            ay2 = r.y2 - r.bottom - lay.button_row;
         if (page.x >= 0 && page.width > 0) {
             ax1 += page.x;
             ax2 = std::min(ax2, ax1 + page.width);
@@ -343,136 +313,234 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
         l->area[p] = Dlg_Add_View_Area(ax1, ay1, ax2, ay2, page.hslider, page.vslider);
         Dlg_Set_View_Area_Activity(l->area[p], 0);
         if (lay.simple || (lay.type != 1 && lay.type != 3))
-            Register_Dialog_Area(l->escape_area[p], l->area[p], ax1, ay1, ax2, ay2, &ex.dx, &ex.dy);
+            Register_Dialog_Area(l->escape_area[p], l->area[p], ax1, ay1, ax2, ay2, &r.ex->dx, &r.ex->dy);
         int right_x = page.row_table_width > 0 ? page.row_table_x + page.row_table_width : (ax2 - ax1) - 10 - vs;
         l->row_table[p] = Dlg_Create_Row_Table(l->area[p], page.row_table_y, page.row_table_x, right_x, 20,
                                                page.row_size, page.cell);
         if (page.table)
             page.table(l->row_table[p]);
     }
+}
 
-    // Buttons.
+// Adds the buttons of the runner (or of the dialog type); returns the
+// default button (or -1).
+int add_page_buttons(PageRun &r)
+{
+    const PageLayout &lay = r.lay;
+    DialogFrame *f = r.f;
     int default_button;
     if (lay.simple) {
-        int row = y2 - 29;
-        default_button = add_button(x1 + side - 3, row, lay.leave_code, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
-        Add_Help_to_PS(f->status ? x1 + side + 30 : (x1 + x2) / 2, row, 1, 0, 0, f->help_topic);
-        add_button(x2 - side - 20, row, lay.confirm_code, nullptr, SYMBOLIC_OK_RASTER, "bestätigen");
+        const int side = lay.side;
+        int row = r.y2 - 29;
+        default_button = add_button(r.x1 + side - 3, row, lay.leave_code, nullptr, SYMBOLIC_BREAK_RASTER, "abbrechen");
+        Add_Help_to_PS(f->status ? r.x1 + side + 30 : (r.x1 + r.x2) / 2, row, 1, 0, 0, f->help_topic);
+        add_button(r.x2 - side - 20, row, lay.confirm_code, nullptr, SYMBOLIC_OK_RASTER, "bestätigen");
         Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
     } else {
-        default_button = add_type_buttons(f, lay.type, x1, x2, y2);
+        default_button = add_type_buttons(f, lay.type, r.x1, r.x2, r.y2);
         if (f->placed)
-            f->placed(x1, y1, x2, y2);
-        if (st->mouse_to_button && default_button > 0)
+            f->placed(r.x1, r.y1, r.x2, r.y2);
+        if (r.st->mouse_to_button && default_button > 0)
             Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
     }
+    return default_button;
+}
+
+// Makes the last page shown (or the nearest selectable one) current.
+void select_start_page(PageRun &r)
+{
+    int start = r.f->last_page < 0 ? 0 : r.f->last_page;
+    if (start >= r.n)
+        start = r.n - 1;
+    start = nearest_selectable(r.pages, r.n, start);
+    r.l->current_page = start;
+    r.l->shown_page = -1;
+    if (r.lay.simple || (r.lay.type != 4 && r.lay.type != 8))
+        select_member(r.level, start);
+}
+
+// Keeps the current page selectable and the tabs' captions and activity in
+// step with the pages' kinds.
+void refresh_register(PageRun &r)
+{
+    const PageLayout &lay = r.lay;
+    DialogLevel *l = r.l;
+    DialogPage *pages = r.pages;
+    PageLevelExtra &ex = *r.ex;
+    // A greyed or absent page never stays current.
+    if (!selectable(pages[l->current_page])) {
+        // The multi-page runner takes the first page that can be current;
+        // the simple one the page before (the second for the first).
+        int p = nearest_selectable(pages, r.n, 0);
+        if (lay.simple) {
+            int q = l->current_page > 0 ? l->current_page - 1 : 1;
+            if (q < r.n && selectable(pages[q]))
+                p = q;
+        }
+        l->current_page = p;
+        select_member(r.level, p);
+    }
+    // Greyed tabs get their caption in the second colour again.
+    if (!lay.simple && ex.caption_y > 0)
+        for (int p = 0; p < ex.member_count; ++p)
+            if (pages[p].kind == DIALOG_PAGE_GREYED)
+                Draw_Screen_Text(ex.tab_x[p], ex.caption_y, pages[p].name, 0, GetVYRColor(pages[p].caption_colour[1]),
+                                          0);
+    // Tabs whose kind changed since the register was made.
+    for (int p = 0; p < ex.member_count; ++p)
+        if (ex.member[p] > 0)
+            Change_Activity_PS(ex.member[p], pages[p].kind == DIALOG_PAGE_GREYED ? 0 : 1);
+}
+
+// Hides the page shown before a change (unless the owner refuses the change)
+// and builds the shown page, twice when a refill was asked for.
+void show_current_page(PageRun &r)
+{
+    DialogLevel *l = r.l;
+    PageLevelExtra &ex = *r.ex;
+    if (l->current_page != l->shown_page) {
+        int old = l->shown_page;
+        Hide_Dialog_Page(l, old);
+        bool agreed = ex.agreed_from == old && ex.agreed_to == l->current_page;
+        ex.agreed_from = ex.agreed_to = -1;
+        if (old >= 0 && !agreed && r.f->page_change && r.f->page_change(old, l->current_page) != 0) {
+            l->current_page = old;
+            select_member(r.level, old);
+        } else {
+            l->shown_page = l->current_page;
+        }
+    }
+    int p = l->shown_page;
+    Build_Dialog_Page(l, p);
+    if (r.st->refill_request) {
+        r.st->refill_request = 0;
+        Build_Dialog_Page(l, p);
+    }
+}
+
+// The next code: the preset one or the sheet's answer. The sheet's corner
+// follows its displacement.
+int next_page_code(PageRun &r)
+{
+    int code;
+    if (!r.lay.simple && r.f->preset_code >= 0) {
+        code = r.f->preset_code;
+        r.f->preset_code = -1;
+    } else {
+        code = Edit_Prop_Sheet();
+    }
+    r.st->sheet_x1 = r.x1 + r.ex->dx;
+    r.st->sheet_y1 = r.y1 + r.ex->dy;
+    return code;
+}
+
+// Handles a code: the owner's callback, a tab or a page area. Returns
+// 1 to leave, 2 to confirm, 0 to go on.
+int handle_page_code(PageRun &r, int code)
+{
+    const PageLayout &lay = r.lay;
+    DialogLevel *l = r.l;
+    if (code == lay.leave_code)
+        return 1;
+    if (code == lay.confirm_code)
+        return 2;
+    int handled = 0;
+    if (!lay.simple && r.f->code_callback) {
+        Activate_Call_Allways_Function(0);
+        handled = r.f->code_callback(code);
+        if (Get_Dialog_Hover_Installed())
+            Activate_Call_Allways_Function(1);
+    }
+    if (!handled) {
+        if (r.n > 1 && code >= DIALOG_CODE_REGISTER && code < DIALOG_CODE_REGISTER + 1000) {
+            int q = code - DIALOG_CODE_REGISTER;
+            if (q < r.n && selectable(r.pages[q]))
+                l->current_page = q;
+        } else if (code >= DIALOG_CODE_PAGE_AREA && code < DIALOG_CODE_PAGE_AREA + 1000) {
+            int q = code - DIALOG_CODE_PAGE_AREA;
+            if (q < r.n && !(l->row_table[q] >= 0 && Dlg_Edit_Row_Table(l->row_table[q]) != 0) && l->area[q] >= 0)
+                Dlg_Edit_View_Area(l->area[q]);
+        }
+    }
+    if (r.st->leave_request)
+        return 1;
+    if (r.st->confirm_request)
+        return 2;
+    return 0;
+}
+
+// Closes the level: the centre follows the sheet, the bindings are settled,
+// the page areas go (keeping their scroll), then the sheet and the level.
+void close_page_level(PageRun &r, int *centre_x, int *centre_y, int result)
+{
+    const PageLayout &lay = r.lay;
+    DialogLevel *l = r.l;
+    *centre_x += r.ex->dx;
+    *centre_y += r.ex->dy;
+    close_bindings(r.level, result, leave_cancels(lay));
+    for (int p = 0; p < r.n; ++p)
+        if (l->area[p] >= 0)
+            Delete_Dialog_Page_Area(l->area[p], &r.pages[p], lay.simple || (lay.type != 1 && lay.type != 3));
+    End_Dialog_Frame(r.f, l->shown_page);
+    *r.ex = PageLevelExtra{};
+    Pop_Dialog_Level();
+    r.st->leave_request = r.st->confirm_request = 0;
+}
+
+// The common loop of both runners.
+int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, int *centre_x, int *centre_y,
+              int content_height, int content_width)
+{
+    PageRun r{f, n, pages, lay, Get_Dialog_Runner_State()};
+    DialogRunnerState *st = r.st;
+    Track_Dialog_Hover();
+    int buffered = pxBuff(-1);
+    if (!define_page_sheet(r, *centre_x, *centre_y, content_height, content_width))
+        return 0;
+    set_sheet_keys(lay);
+    r.level = Push_Dialog_Level(f, pages, n);
+    if (r.level < 0) {
+        Undefine_Prop_Sheet();
+        return 0;
+    }
+    r.l = innermost();
+    r.ex = &g_extra[r.level];
+    PageLevelExtra &ex = *r.ex;
+    ex = PageLevelExtra{};
+    st->sheet_x1 = r.x1;
+    st->sheet_y1 = r.y1;
+
+    const int left = lay.simple ? lay.side : f->left_margin;
+    const int right = lay.simple ? lay.side : f->right_margin;
+    r.top = lay.simple ? 0 : f->top_margin;
+    r.bottom = lay.simple ? lay.side : f->bottom_margin;
+    r.rx1 = r.x1 + left, r.rx2 = r.x2 - right;
+    r.ry1 = r.y1 + lay.title_band;
+
+    if (n > 1 && lay.register_band > 0)
+        add_page_register(r, content_width);
+    add_page_areas(r);
+    const int default_button = add_page_buttons(r);
     Activate_Prop_Sheet();
     pxBuff(buffered);
     Prop_Sheet_Displacement(&ex.dx, &ex.dy);
+    select_start_page(r);
 
-    // Start page.
-    int start = f->last_page < 0 ? 0 : f->last_page;
-    if (start >= n)
-        start = n - 1;
-    start = nearest_selectable(pages, n, start);
-    l->current_page = start;
-    l->shown_page = -1;
-    if (lay.simple || (lay.type != 4 && lay.type != 8))
-        select_member(level, start);
-
-    const int help_x = f->status ? x1 + left + 32 : (x1 + x2) / 2 - 23;
+    const int help_x = f->status ? r.x1 + left + 32 : (r.x1 + r.x2) / 2 - 23;
     int result = 0;
     for (;;) {
         st->leave_request = st->confirm_request = 0;
-        draw_status(f, help_x, (x1 + x2) / 2, y2, ex.dx, ex.dy);
+        Draw_Dialog_Status(f, help_x, (r.x1 + r.x2) / 2, r.y2, ex.dx, ex.dy);
         if (default_button > 0)
             Change_Activity_PS(default_button, 1);
         int pass_buffer = pxBuff(-1);
         if (f->pass)
-            f->pass(l->current_page);
-        // A greyed or absent page never stays current.
-        if (!selectable(pages[l->current_page])) {
-            // The multi-page runner takes the first page that can be current;
-            // the simple one the page before (the second for the first).
-            int p = nearest_selectable(pages, n, 0);
-            if (lay.simple) {
-                int q = l->current_page > 0 ? l->current_page - 1 : 1;
-                if (q < n && selectable(pages[q]))
-                    p = q;
-            }
-            l->current_page = p;
-            select_member(level, p);
-        }
-        // Greyed tabs get their caption in the second colour again.
-        if (!lay.simple && ex.caption_y > 0)
-            for (int p = 0; p < ex.member_count; ++p)
-                if (pages[p].kind == DIALOG_PAGE_GREYED)
-                    Draw_Screen_Text(ex.tab_x[p], ex.caption_y, pages[p].name, 0, GetVYRColor(pages[p].caption_colour[1]),
-                                              0);
-        // Tabs whose kind changed since the register was made.
-        for (int p = 0; p < ex.member_count; ++p)
-            if (ex.member[p] > 0)
-                Change_Activity_PS(ex.member[p], pages[p].kind == DIALOG_PAGE_GREYED ? 0 : 1);
-        if (l->current_page != l->shown_page) {
-            int old = l->shown_page;
-            hide_page(l, old);
-            bool agreed = ex.agreed_from == old && ex.agreed_to == l->current_page;
-            ex.agreed_from = ex.agreed_to = -1;
-            if (old >= 0 && !agreed && f->page_change && f->page_change(old, l->current_page) != 0) {
-                l->current_page = old;
-                select_member(level, old);
-            } else {
-                l->shown_page = l->current_page;
-            }
-        }
-        int p = l->shown_page;
-        build_page(l, p);
-        if (st->refill_request) {
-            st->refill_request = 0;
-            build_page(l, p);
-        }
+            f->pass(r.l->current_page);
+        refresh_register(r);
+        show_current_page(r);
         pxBuff(pass_buffer);
 
-        int code;
-        if (!lay.simple && f->preset_code >= 0) {
-            code = f->preset_code;
-            f->preset_code = -1;
-        } else {
-            code = Edit_Prop_Sheet();
-        }
-        st->sheet_x1 = x1 + ex.dx;
-        st->sheet_y1 = y1 + ex.dy;
-
-        int action = 0; // 1 leave, 2 confirm
-        if (code == lay.leave_code) {
-            action = 1;
-        } else if (code == lay.confirm_code) {
-            action = 2;
-        } else {
-            int handled = 0;
-            if (!lay.simple && f->code_callback) {
-                Activate_Call_Allways_Function(0);
-                handled = f->code_callback(code);
-                if (Get_Dialog_Hover_Installed())
-                    Activate_Call_Allways_Function(1);
-            }
-            if (!handled) {
-                if (multi && code >= DIALOG_CODE_REGISTER && code < DIALOG_CODE_REGISTER + 1000) {
-                    int q = code - DIALOG_CODE_REGISTER;
-                    if (q < n && selectable(pages[q]))
-                        l->current_page = q;
-                } else if (code >= DIALOG_CODE_PAGE_AREA && code < DIALOG_CODE_PAGE_AREA + 1000) {
-                    int q = code - DIALOG_CODE_PAGE_AREA;
-                    if (q < n && !(l->row_table[q] >= 0 && Dlg_Edit_Row_Table(l->row_table[q]) != 0) &&
-                        l->area[q] >= 0)
-                        Dlg_Edit_View_Area(l->area[q]);
-                }
-            }
-            if (st->leave_request)
-                action = 1;
-            else if (st->confirm_request)
-                action = 2;
-        }
+        const int action = handle_page_code(r, next_page_code(r)); // 1 leave, 2 confirm
         if (action == 1) {
             if (f->leave_check && f->leave_check() != 0)
                 continue;
@@ -480,7 +548,7 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
             break;
         }
         if (action == 2) {
-            if (Apply_Dialog_Bindings(level) != 0)
+            if (Apply_Dialog_Bindings(r.level) != 0)
                 continue;
             if (f->confirm_check && f->confirm_check() != 0)
                 continue;
@@ -488,27 +556,7 @@ int run_pages(DialogFrame *f, int n, DialogPage *pages, const PageLayout &lay, i
             break;
         }
     }
-
-    // Close.
-    *centre_x += ex.dx;
-    *centre_y += ex.dy;
-    close_bindings(level, result, leave_cancels(lay));
-    for (int p = 0; p < n; ++p) {
-        if (l->area[p] < 0)
-            continue;
-        Dlg_Get_View_Area_Origin(l->area[p], &pages[p].scroll_x, &pages[p].scroll_y);
-        Dlg_Delete_Row_Tables_of_View_Area(l->area[p]);
-        Dlg_Delete_View_Area(l->area[p]);
-        if (lay.simple || (lay.type != 1 && lay.type != 3))
-            Unregister_Dialog_Area();
-    }
-    if (f->end)
-        f->end();
-    f->last_page = l->shown_page;
-    Undefine_Prop_Sheet();
-    ex = PageLevelExtra{};
-    Pop_Dialog_Level();
-    st->leave_request = st->confirm_request = 0;
+    close_page_level(r, centre_x, centre_y, result);
     return result;
 }
 

@@ -132,3 +132,18 @@ void Pop_Dialog_Level(void);
 // Converts a scroll origin into the fractions Set_View_Area_Scroll_Fraction
 // takes, from the area's extent.
 void Restore_Dialog_Page_Scroll(int area, DialogPage *page);
+// Takes a page's view area away: its scroll origin kept in page, its row
+// tables and the area deleted, its registration dropped when it has one.
+void Delete_Dialog_Page_Area(int area, DialogPage *page, bool registered);
+// The frame's end callback, the shown page kept for the next run, the sheet
+// undefined.
+void End_Dialog_Frame(DialogFrame *frame, int shown_page);
+// Builds page p of the level (area cleared and begun, fill callback, row
+// table, scroll, activity); nothing for a page without area or fill.
+void Build_Dialog_Page(DialogLevel *l, int p);
+// Makes page p of the level (when it is one) inactive: its view area and
+// its escape area.
+void Hide_Dialog_Page(DialogLevel *l, int p);
+// Draws the frame's status text (when it has one) beside the help button at
+// help_x, up to the centre, in the button row above y2, displaced by dx, dy.
+void Draw_Dialog_Status(const DialogFrame *f, int help_x, int centre, int y2, int dx, int dy);

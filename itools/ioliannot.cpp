@@ -284,9 +284,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double e, in
 // The formatted text of a leader, cut to 255 characters and trimmed at its end.
 static int leader_format(char text[PLOT_TEXT_MAX + 1], const char *format, va_list ap)
 {
-    text[0] = '\0';
-    if (format)
-        vsnprintf(text, PLOT_TEXT_MAX + 1, format, ap);
+    Format_Plot_Text(text, PLOT_TEXT_MAX + 1, format, ap);
     int n = (int)strlen(text);
     while (n > 0 && text[n - 1] == ' ')
         text[--n] = '\0';
@@ -303,11 +301,15 @@ static int leader_lines(double x1, double y1, double x2, double y2, double ex)
     return to_end;
 }
 
-static void leader_settings(void)
+// The formatted text of a leader (as leader_format) with the plot state saved
+// and the leader's line settings made; returns the text's length.
+static int begin_leader(char text[PLOT_TEXT_MAX + 1], const char *format, va_list ap)
 {
+    int n = leader_format(text, format, ap);
     Save_Plot_State();
     Print_To_File(Oliplot_State.graphic_file, " 4 %d\n", 1);
     Set_Plot_Dash_Pattern(0);
+    return n;
 }
 
 void Plot_Leader_Text(double x1, double y1, double x2, double y2, double h, const char *format, ...)
@@ -316,9 +318,8 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double h, cons
     char text[PLOT_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    int n = leader_format(text, format, ap);
+    int n = begin_leader(text, format, ap);
     va_end(ap);
-    leader_settings();
     if (s.plot_file) {
         Set_SPF_Linetype(0);
         Set_SPF_Pen(0);
@@ -343,9 +344,8 @@ void Plot_Leader_Text_Flag(double x1, double y1, double x2, double y2, int no_fl
     char text[PLOT_TEXT_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    int n = leader_format(text, format, ap);
+    int n = begin_leader(text, format, ap);
     va_end(ap);
-    leader_settings();
     Print_To_File(s.graphic_file, " 13 %lf\n", h);
     double u = h / s.y_scale;
     leader_lines(x1, y1, x2, y2, x2 + (n + 2) * 0.82 * u);

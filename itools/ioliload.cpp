@@ -116,6 +116,31 @@ static int row_stations(double x1, double y1, double x2, double y2, double *step
     return n;
 }
 
+// One station of a row: its number i, the value q there (straight between the
+// row's end values), its drawn place x, y and the row's step and spacing.
+struct RowStation {
+    int i;
+    double q;
+    double x, y;
+    double s, dx, dy;
+};
+
+// Calls at(station) for each station of the row from (x1, y1) to (x2, y2)
+// with the values q1 to q2, until at returns false.
+template <typename At>
+static void each_row_station(double x1, double y1, double x2, double y2, double q1, double q2, At at)
+{
+    double s, dx, dy;
+    int n = row_stations(x1, y1, x2, y2, &s, &dx, &dy);
+    if (n < 1)
+        return;
+    for (int i = 0; i <= n; ++i) {
+        double q = q1 - i * (q1 - q2) / n;
+        if (!at(RowStation{i, q, x1 + i * dx, -y1 + i * dy, s, dx, dy}))
+            break;
+    }
+}
+
 // An open arrow with its tip at (x, y) in the direction angle: three lines
 // from the tip to the tail and to both head corners.
 static void open_arrow(double x, double y, double angle, double L, double hl, double half_width)
@@ -132,21 +157,17 @@ static void open_arrow(double x, double y, double angle, double L, double hl, do
 void Plot_Segment_Flow_Arrows(double x1, double y1, double x2, double y2, double q1, double q2)
 {
     Plot_Line(x1, -y1, x2, -y2);
-    double s, dx, dy;
-    int n = row_stations(x1, y1, x2, y2, &s, &dx, &dy);
-    if (n < 1)
-        return;
-    for (int i = 0; i <= n; ++i) {
-        double q = q1 - i * (q1 - q2) / n;
-        if (fabs(q) <= 0.000001 && q2 == 0.0)
-            break;
-        double ax = x1 + i * dx, ay = -y1 + i * dy;             // station i
-        double bx = x1 + (i + 1) * dx, by = -y1 + (i + 1) * dy; // station i + 1
-        if (q > 0.0)
-            open_arrow(bx, by, atan2(by - ay, bx - ax), s, 0.35 * s, 0.1 * s);
+    each_row_station(x1, y1, x2, y2, q1, q2, [&](const RowStation &st) {
+        if (fabs(st.q) <= 0.000001 && q2 == 0.0)
+            return false;
+        double ax = st.x, ay = st.y;                                          // station i
+        double bx = x1 + (st.i + 1) * st.dx, by = -y1 + (st.i + 1) * st.dy; // station i + 1
+        if (st.q > 0.0)
+            open_arrow(bx, by, atan2(by - ay, bx - ax), st.s, 0.35 * st.s, 0.1 * st.s);
         else
-            open_arrow(ax, ay, atan2(ay - by, ax - bx), s, 0.35 * s, 0.1 * s);
-    }
+            open_arrow(ax, ay, atan2(ay - by, ax - bx), st.s, 0.35 * st.s, 0.1 * st.s);
+        return true;
+    });
 }
 
 enum { VALUES_X, VALUES_Y, VALUES_NORMAL };
@@ -175,22 +196,17 @@ static void value_arrows(int kind, double x1, double y1, double x2, double y2, d
     value_offset(kind, b, q2, &ox2, &oy2);
     Plot_Line(x1, -y1, x2, -y2);
     Plot_Line(x1 + ox1, -y1 + oy1, x2 + ox2, -y2 + oy2);
-    double s, dx, dy;
-    int n = row_stations(x1, y1, x2, y2, &s, &dx, &dy);
-    if (n < 1)
-        return;
-    for (int i = 0; i <= n; ++i) {
-        double q = q1 - i * (q1 - q2) / n;
-        double sx = x1 + i * dx, sy = -y1 + i * dy;
+    each_row_station(x1, y1, x2, y2, q1, q2, [&](const RowStation &st) {
         // Direction from the value point (tail) to the station (tip); the head
         // length is signed for x and the normal, so that a negative value turns
         // the head round.
         double ox, oy;
-        value_offset(kind, b, q >= 0.0 ? 1.0 : -1.0, &ox, &oy);
+        value_offset(kind, b, st.q >= 0.0 ? 1.0 : -1.0, &ox, &oy);
         double angle = atan2(-oy, -ox);
-        double hl = kind == VALUES_Y ? 0.35 * fabs(q) : 0.35 * q;
-        open_arrow(sx, sy, angle, fabs(q), hl, 0.1 * s);
-    }
+        double hl = kind == VALUES_Y ? 0.35 * fabs(st.q) : 0.35 * st.q;
+        open_arrow(st.x, st.y, angle, fabs(st.q), hl, 0.1 * st.s);
+        return true;
+    });
 }
 
 void Plot_Value_Arrows_X(double x1, double y1, double x2, double y2, double q1, double q2)

@@ -291,27 +291,37 @@ static int open_arc_angles(double start, double sweep, double *angle)
     return arc_angles(start, sweep, STEP16, 64, angle);
 }
 
+// Opens (1) or closes (0) a group in the plot file while one is open.
+static void plot_file_group(int open)
+{
+    if (Oliplot_State.plot_file)
+        Write_SPF_Group(open);
+}
+
+// The vertices of an open arc; its group in the plot file begins.
+static int begin_open_arc(double start, double sweep, double *angle)
+{
+    int n = open_arc_angles(start, sweep, angle);
+    plot_file_group(1);
+    return n;
+}
+
 void Plot_Arc(double x, double y, double diameter, double start, double sweep)
 {
     double r = diameter / 2.0;
     double angle[ARC_MAX_ANGLES];
-    int n = open_arc_angles(start, sweep, angle);
-    if (Oliplot_State.plot_file)
-        Write_SPF_Group(1);
+    int n = begin_open_arc(start, sweep, angle);
     for (int i = 1; i < n; ++i)
         Plot_Line(x + r * cos(angle[i - 1]), y + r * sin(angle[i - 1]), x + r * cos(angle[i]),
                   y + r * sin(angle[i]));
-    if (Oliplot_State.plot_file)
-        Write_SPF_Group(0);
+    plot_file_group(0);
 }
 
 void Plot_Round_Arc(double x, double y, double diameter, double start, double sweep)
 {
     double r = diameter / 2.0;
     double angle[ARC_MAX_ANGLES];
-    int n = open_arc_angles(start, sweep, angle);
-    if (Oliplot_State.plot_file)
-        Write_SPF_Group(1);
+    int n = begin_open_arc(start, sweep, angle);
     double cx, cy;
     Turn_Plot_Point(x, y, &cx, &cy);
     for (int i = 1; i < n; ++i) {
@@ -323,8 +333,7 @@ void Plot_Round_Arc(double x, double y, double diameter, double start, double sw
         Print_To_File(graphic(), " 1  %lf %lf %lf %lf\n", scale_x(cx + ox[0]), scale_x(oy[0]) + scale_y(cy), scale_x(cx + ox[1]),
                       scale_x(oy[1]) + scale_y(cy));
     }
-    if (Oliplot_State.plot_file)
-        Write_SPF_Group(0);
+    plot_file_group(0);
 }
 
 static void filled_circle(double x, double y, double diameter, int round)
@@ -379,16 +388,14 @@ void Plot_Filled_Sector(double x, double y, double diameter, double start, doubl
     Widen_Plot_Bounding_Box(x - diameter, y - diameter, x + diameter, y + diameter);
     double angle[ARC_MAX_ANGLES];
     int n = arc_angles(start, sweep, STEP16, 65, angle);
-    if (Oliplot_State.plot_file)
-        Write_SPF_Group(1);
+    plot_file_group(1);
     if (n > 0) {
         Print_To_File(graphic(), " 18 %d %lf %lf", n + 1, scale_x(x), scale_y(y));
         for (int i = 0; i < n; ++i)
             Print_To_File(graphic(), " %lf %lf", scale_x(x + r * cos(angle[i])), scale_y(y + r * sin(angle[i])));
         Print_To_File(graphic(), "\n");
     }
-    if (Oliplot_State.plot_file)
-        Write_SPF_Group(0);
+    plot_file_group(0);
 }
 
 // Lines along a half circle about (x, y) from angle a, 16 steps of pi/16.

@@ -3,6 +3,7 @@
 
 #include "itools/geo2d.h"
 #include "itools/ioliplot.h"
+#include "itools/iolipltext.h"
 #include "itools/ubro.h"
 #include "itools/ubrosort.h"
 #include "vyrlib/vyrfile.h"
@@ -146,30 +147,33 @@ int Begin_SPF_Plot_With_Header(FILE *file, double x1, double y1, double x2, doub
     return 1;
 }
 
+// Begins a plot under the given header, its title a format and its arguments.
+static int begin_formatted_plot(FILE *file, double x1, double y1, double x2, double y2, double scale,
+                                double rotation, SpfHeaderWriter header, const char *format, va_list ap)
+{
+    char title[SPF_TITLE_MAX + 1];
+    Format_Plot_Text(title, sizeof title, format, ap);
+    return Begin_SPF_Plot_With_Header(file, x1, y1, x2, y2, scale, rotation, title, header);
+}
+
 int Begin_SPF_Plot(FILE *file, double x1, double y1, double x2, double y2, double scale,
                    double rotation, const char *format, ...)
 {
-    char title[SPF_TITLE_MAX + 1] = "";
-    if (format) {
-        va_list ap;
-        va_start(ap, format);
-        vsnprintf(title, sizeof title, format, ap);
-        va_end(ap);
-    }
-    return Begin_SPF_Plot_With_Header(file, x1, y1, x2, y2, scale, rotation, title, Write_SPF_Header);
+    va_list ap;
+    va_start(ap, format);
+    int result = begin_formatted_plot(file, x1, y1, x2, y2, scale, rotation, Write_SPF_Header, format, ap);
+    va_end(ap);
+    return result;
 }
 
 int Begin_SPF_Plot_Grey(FILE *file, double x1, double y1, double x2, double y2, double scale,
                         double rotation, const char *format, ...)
 {
-    char title[SPF_TITLE_MAX + 1] = "";
-    if (format) {
-        va_list ap;
-        va_start(ap, format);
-        vsnprintf(title, sizeof title, format, ap);
-        va_end(ap);
-    }
-    return Begin_SPF_Plot_With_Header(file, x1, y1, x2, y2, scale, rotation, title, Write_SPF_Header_Grey);
+    va_list ap;
+    va_start(ap, format);
+    int result = begin_formatted_plot(file, x1, y1, x2, y2, scale, rotation, Write_SPF_Header_Grey, format, ap);
+    va_end(ap);
+    return result;
 }
 
 int End_SPF_Plot(void)

@@ -96,15 +96,20 @@ void Plot_Vertical_Text(double x, double y, const char *text)
     plain_text(x, y, 466, 5, ANGLE_NINETY, 0.0, text);
 }
 
+void Format_Plot_Text(char *text, size_t size, const char *format, va_list ap)
+{
+    text[0] = '\0';
+    if (format)
+        vsnprintf(text, size, format, ap);
+}
+
 void Plot_Aligned_Text(double x, double y, int v, int h, const char *format, ...)
 {
-    char text[PLOT_TEXT_MAX + 1] = "";
-    if (format) {
-        va_list ap;
-        va_start(ap, format);
-        vsnprintf(text, sizeof text, format, ap);
-        va_end(ap);
-    }
+    char text[PLOT_TEXT_MAX + 1];
+    va_list ap;
+    va_start(ap, format);
+    Format_Plot_Text(text, sizeof text, format, ap);
+    va_end(ap);
     const OliplotState &s = Oliplot_State;
     plain_text(x, y, Get_Plot_Text_Code(v, h), Get_SPF_Text_Alignment(v, h), ANGLE_VALUE,
                (s.base_rotation + s.text_rotation) * RAD_TO_DEG, text);
@@ -117,13 +122,11 @@ void Plot_Centred_Text_Rotated(double x, double y, const char *text)
 
 void Plot_Aligned_Text_Rotated(double x, double y, int v, int h, const char *format, ...)
 {
-    char text[PLOT_TEXT_MAX + 1] = "";
-    if (format) {
-        va_list ap;
-        va_start(ap, format);
-        vsnprintf(text, sizeof text, format, ap);
-        va_end(ap);
-    }
+    char text[PLOT_TEXT_MAX + 1];
+    va_list ap;
+    va_start(ap, format);
+    Format_Plot_Text(text, sizeof text, format, ap);
+    va_end(ap);
     rotated_text(x, y, Get_Plot_Text_Code(v, h), Get_SPF_Text_Alignment(v, h), text);
 }
 

@@ -7,9 +7,15 @@
 // Alignment: vertical v 0 (anchor below the text), 4 (middle), 2 (anchor
 // above); horizontal h 3 (left), 4 (centred), 1 (right).
 #pragma once
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 enum { PLOT_TEXT_MAX = 255 };
+
+// The text of a format and its arguments into text (size bytes, cut to fit);
+// the empty text without a format.
+void Format_Plot_Text(char *text, size_t size, const char *format, va_list ap);
 
 // Record code 200 + 1/2/4 + 0/8/24 and the plot file's keypad alignment.
 int Get_Plot_Text_Code(int v, int h);

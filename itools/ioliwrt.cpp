@@ -268,78 +268,80 @@ void Clear_OLI_Tab_Stops(void)
 
 // --- setters -------------------------------------------------------------
 
-void Reset_OLI_Para_Format(void)
+// The format the next paragraph gets, the writer set up first.
+static OliParaFormat &current_format(void)
 {
     ensure_init();
+    return W.current;
+}
+
+// The next paragraph gets the default format and no tab stops.
+static void reset_current_format(void)
+{
     W.current = OLI_Default_Para_Format;
     W.tab_count = 0;
     W.version++;
 }
 
-void Set_OLI_Para_Style(int style)
+void Reset_OLI_Para_Format(void)
 {
     ensure_init();
-    W.current.style = style;
+    reset_current_format();
+}
+
+void Set_OLI_Para_Style(int style)
+{
+    current_format().style = style;
 }
 
 int Get_OLI_Para_Style(void)
 {
-    ensure_init();
-    return W.current.style;
+    return current_format().style;
 }
 
 void Add_OLI_Space_Before(double length)
 {
-    ensure_init();
-    W.current.space_before += length;
+    current_format().space_before += length;
 }
 
 void Set_OLI_Indent(double length)
 {
-    ensure_init();
-    W.current.indent = length;
+    current_format().indent = length;
 }
 
 double Get_OLI_Indent(void)
 {
-    ensure_init();
-    return W.current.indent;
+    return current_format().indent;
 }
 
 void Set_OLI_Second_Indent(double length)
 {
-    ensure_init();
-    W.current.second_indent = length;
+    current_format().second_indent = length;
 }
 
 double Get_OLI_Second_Indent(void)
 {
-    ensure_init();
-    return W.current.second_indent;
+    return current_format().second_indent;
 }
 
 void Set_OLI_Second_Spacing(double length)
 {
-    ensure_init();
-    W.current.second_spacing = length;
+    current_format().second_spacing = length;
 }
 
 double Get_OLI_Second_Spacing(void)
 {
-    ensure_init();
-    return W.current.second_spacing;
+    return current_format().second_spacing;
 }
 
 void Set_OLI_Para_Factor(double value)
 {
-    ensure_init();
-    W.current.factor = value;
+    current_format().factor = value;
 }
 
 double Get_OLI_Para_Factor(void)
 {
-    ensure_init();
-    return W.current.factor;
+    return current_format().factor;
 }
 
 void Set_OLI_Para_Flags(uint32_t bits)
@@ -387,10 +389,11 @@ static uint32_t writer_end_flags(bool format_follows)
     return flags;
 }
 
-// End record of the writer's own paragraphs.
-static PrintResult writer_end_record(FILE *stream, bool format_follows, double space)
+// The end of the text of the writer's own paragraph and its end record
+// onto line.
+static HostLine &writer_end_lines(HostLine &line, bool format_follows, double space)
 {
-    return end_record(stream, writer_end_flags(format_follows), space, 2);
+    return end_record_lines(line.text("#END_OF_TEXT\n"), writer_end_flags(format_follows), space, 2);
 }
 
 PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
@@ -463,8 +466,9 @@ static PrintResult open_paragraph(FILE *stream)
     }
     double space = W.current.space_before;
     W.current.space_before = 0.0;
-    if (out(stream, "#END_OF_TEXT\n") < 0 || writer_end_record(stream, true, space) != PRINT_OK ||
-        format_lines(stream, &W.current) != PRINT_OK || out(stream, "-1\n") < 0)
+    HostLine end;
+    if (!write_line(stream, writer_end_lines(end, true, space)) || format_lines(stream, &W.current) != PRINT_OK ||
+        out(stream, "-1\n") < 0)
         return PRINT_FAILED;
     W.written = W.current;
     W.written_version = W.version;
@@ -532,14 +536,11 @@ PrintResult End_OLI_Para(FILE *stream)
         HostLine line;
         if (W.state == 3)
             line.text("\n");
-        end_record_lines(line.text("#END_OF_TEXT\n"), writer_end_flags(false), W.current.space_before, 2)
-            .text("-1\n");
+        writer_end_lines(line, false, W.current.space_before).text("-1\n");
         if (!write_line(stream, line))
             result = PRINT_FAILED;
     }
-    W.current = OLI_Default_Para_Format;
-    W.tab_count = 0;
-    W.version++;
+    reset_current_format();
     W.state = 1;
     return result;
 }

@@ -21,9 +21,6 @@ int EC3_Condition_Flag = 0;
 static int Verdicts_Off = 0;
 
 enum { FORMAT_LIMIT = 200 };
-// A colour switch, its reset, and a verdict between them: room for the
-// longest colour, word and reset.
-enum { COLOUR_SIZE = 32, RESET_SIZE = 16, VERDICT_SIZE = COLOUR_SIZE + 48 + RESET_SIZE };
 
 // The colour switches as the print list writes them (colour mode 1), the
 // reset (768), and the verdicts between them: constant texts.
@@ -138,38 +135,31 @@ static bool within(double a, double b)
 
 const char *Get_OLI_Sign_Le(double a, double b)
 {
-    static char buf[VERDICT_SIZE];
     if (a < b - TOL_PRESENT)
         return "<";
     if (within(a, b))
         return "=";
-    Host_Snprintf(buf, sizeof buf, "%s╬H>╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
-    return buf;
+    return OLI_RED "╬H>╬r" OLI_RESET;
 }
 
 const char *Get_OLI_Sign_Ge(double a, double b)
 {
-    static char buf[VERDICT_SIZE];
     if (a > b + TOL_PRESENT)
         return ">";
     if (within(a, b))
         return "=";
-    Host_Snprintf(buf, sizeof buf, "%s╬H<╬r%s", Get_OLI_Red(), Get_OLI_Color_Reset());
-    return buf;
+    return OLI_RED "╬H<╬r" OLI_RESET;
 }
 
+// The closing verdicts stand whether the verdicts are off or not.
 const char *Get_OLI_Proof_Done(void)
 {
-    static char buf[VERDICT_SIZE];
-    Host_Snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_OLI_Blue(), Get_OLI_Color_Reset());
-    return buf;
+    return OLI_BLUE "Nachweis erbracht" OLI_RESET;
 }
 
 const char *Get_OLI_Capacity_Failed(void)
 {
-    static char buf[VERDICT_SIZE];
-    Host_Snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
-    return buf;
+    return OLI_RED "Tragfähigkeit nicht gewährleistet !!" OLI_RESET;
 }
 
 static const char *or_empty(const char *text)

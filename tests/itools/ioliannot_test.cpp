@@ -115,8 +115,7 @@ TEST_F(AnnotTest, DetailSymbols)
 
 TEST_F(AnnotTest, HatchedStripEnds)
 {
-    Begin(-20, -20, 20, 20, 1, 1);
-    Open_Plot(-20, -20, 20, 20, 1);
+    Begin_With_Plot(-20, -20, 20, 20, 1);
     // No side or no width: nothing to hatch, and no endless hatching.
     Plot_Hatched_Strip(0, 0, 10, 0, 2, 4);
     Plot_Hatched_Strip(0, 0, 10, 0, 2, -1);

@@ -68,6 +68,12 @@ struct GrafTest : ::testing::Test {
         Begin_SPF_Plot(spf.f, x1, y1, x2, y2, scale, 0.0, "%s", "Test");
         spf.clear();
     }
+    // A block and the plot file on the same frame, one scale for both axes.
+    void Begin_With_Plot(double x1, double y1, double x2, double y2, double scale)
+    {
+        Begin(x1, y1, x2, y2, scale, scale);
+        Open_Plot(x1, y1, x2, y2, scale);
+    }
     std::vector<std::string> Records()
     {
         return Lines_Of(out.text());

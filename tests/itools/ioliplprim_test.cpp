@@ -17,8 +17,7 @@ static double Radius_Of(double px, double py, double cx, double cy, double xs, d
 
 TEST_F(GrafTest, LineInPageUnitsAndPlotFile)
 {
-    Begin(0, 0, 100, 100, 0.1, 0.1);
-    Open_Plot(0, 0, 100, 100, 0.1);
+    Begin_With_Plot(0, 0, 100, 100, 0.1);
     Plot_Line(0, 0, 10, 5);
     EXPECT_EQ(out.text(), " 1  0.000000 0.000000 1.000000 0.500000\n");
     EXPECT_EQ(spf.text(), "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 10.000000 5.000000\n");
@@ -56,8 +55,7 @@ TEST_F(GrafTest, FilledRectangleFollowsTheAxes)
         EXPECT_EQ(out.text(), std::string(c.record) + "\n") << c.record;
     }
     // The plot-file area: four segments, the last with four decimals.
-    Begin(0, 0, 20, 20, 1, 1);
-    Open_Plot(0, 0, 20, 20, 1);
+    Begin_With_Plot(0, 0, 20, 20, 1);
     Plot_Filled_Centred_Rectangle(5, 5, 10, 10);
     EXPECT_EQ(spf.text(), "-area / 0 0\n"
                           " 4 0 ( @1 ( @1 0.000000 0.000000 ) #2 0 0 0 0.0 )\n"
@@ -68,8 +66,7 @@ TEST_F(GrafTest, FilledRectangleFollowsTheAxes)
 
 TEST_F(GrafTest, RectangleWithHole)
 {
-    Begin(0, 0, 20, 20, 1, 1);
-    Open_Plot(0, 0, 20, 20, 1);
+    Begin_With_Plot(0, 0, 20, 20, 1);
     Plot_Filled_Rectangle_With_Hole(0, 0, 10, 10, 7, 6, 2, 3);
     EXPECT_EQ(out.text(), " 24  0.000000 10.000000 10.000000 0.000000\n 20  0\n 24  2.000000 6.000000 7.000000 3.000000\n");
     EXPECT_EQ(spf.text(), "-area / 1 0\n"
@@ -196,8 +193,7 @@ TEST_F(GrafTest, ArcWalksTheFixedGrid)
         }
     }
     // group marks only with a plot file
-    Begin(-10, -10, 10, 10, 1, 1);
-    Open_Plot(-10, -10, 10, 10, 1);
+    Begin_With_Plot(-10, -10, 10, 10, 1);
     Plot_Arc(0, 0, 10, 0, 90);
     std::vector<std::string> p = Lines_Of(spf.text());
     EXPECT_EQ(p.front(), "-opengroup");
@@ -230,8 +226,7 @@ TEST_F(GrafTest, RoundShapesStayRoundOnThePage)
 
 TEST_F(GrafTest, CircleRingAndSectorRecords)
 {
-    Begin(-10, -10, 10, 10, 1, 1);
-    Open_Plot(-10, -10, 10, 10, 1);
+    Begin_With_Plot(-10, -10, 10, 10, 1);
     Plot_Filled_Circle(1, 2, 4);
     std::vector<double> c = Numbers_Of(Records()[0]);
     ASSERT_EQ(c.size(), 65u);
@@ -273,8 +268,7 @@ TEST_F(GrafTest, CircleRingAndSectorRecords)
 
 TEST_F(GrafTest, PolygonWithHoles)
 {
-    Begin(-10, -10, 10, 10, 1, 1);
-    Open_Plot(-10, -10, 10, 10, 1);
+    Begin_With_Plot(-10, -10, 10, 10, 1);
     double x[4] = {0, 6, 6, 0}, y[4] = {0, 0, 6, 6};
     int sizes[2] = {3, 0};
     double hx[3] = {1, 2, 1}, hy[3] = {1, 1, 2};

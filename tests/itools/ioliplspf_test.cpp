@@ -110,8 +110,7 @@ TEST_F(GrafTest, SettersClampToTheirTables)
 
 TEST_F(GrafTest, LineAndTriangleTakeTheirIds)
 {
-    Begin(0, 0, 100, 100, 0.1, 0.1);
-    Open_Plot(0, 0, 100, 100, 0.1);
+    Begin_With_Plot(0, 0, 100, 100, 0.1);
     Set_SPF_Pen(8);
     Set_SPF_Linetype(3);
     Plot_Line(0, 0, 10, 5);
@@ -139,8 +138,7 @@ TEST_F(GrafTest, LineAndTriangleTakeTheirIds)
 
 TEST_F(GrafTest, DownwardAxisMirrorsPlotY)
 {
-    Begin(0, 26, 15, 0, 1, 1);
-    Open_Plot(0, 26, 15, 0, 1);
+    Begin_With_Plot(0, 26, 15, 0, 1);
     Plot_Line(1, 6, 2, 26);
     EXPECT_EQ(spf.text(), "-line @1 ( @1 1.000000 20.000000 ) #2 0 0 1 0.0\n-point @2 2.000000 0.000000\n");
     // the graphic record keeps the world y

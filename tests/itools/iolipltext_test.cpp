@@ -31,8 +31,7 @@ TEST(PlotTextCodes, AlignmentTable)
 
 TEST_F(GrafTest, TextRecordsAndEntities)
 {
-    Begin(0, 0, 100, 100, 0.1, 0.1);
-    Open_Plot(0, 0, 100, 100, 0.1);
+    Begin_With_Plot(0, 0, 100, 100, 0.1);
     Set_SPF_Font(4);
     struct Case {
         void (*draw)(void);
@@ -100,8 +99,7 @@ TEST_F(GrafTest, RotatedTextsAndAngles)
 
 TEST_F(GrafTest, DownwardAxisMirrorsTextAnchors)
 {
-    Begin(0, 26, 15, 0, 1, 1);
-    Open_Plot(0, 26, 15, 0, 1);
+    Begin_With_Plot(0, 26, 15, 0, 1);
     Plot_Centred_Text(2, 3, "A");
     EXPECT_EQ(Lines_Of(spf.text())[0], "-text / 1 2 0 2 1 5 2.000000 23.000000 0. 1.2 0. 0.");
     EXPECT_EQ(out.text(), " 9 2.000000 3.000000 2.000000 3.000000 210 «A»\n");
@@ -214,8 +212,7 @@ TEST_F(GrafTest, LegendShownFromATemporaryPrintList)
     Set_File_Prefix(prefix.c_str());
     Host_Clear_Views();
     // a drawing in progress with a plot file stays untouched
-    Begin(0, 0, 10, 10, 0.5, 0.5);
-    Open_Plot(0, 0, 10, 10, 0.5);
+    Begin_With_Plot(0, 0, 10, 10, 0.5);
     Show_Fill_Pattern_Legend();
     EXPECT_EQ(Oliplot_State.graphic_file, out.f);
     EXPECT_EQ(Oliplot_State.x_scale, 0.5);
