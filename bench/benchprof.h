@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdlib>
 
-#include "material/stprof.h"
-#include "material/stprofdef.h"
+#include "material/stprof/stprof.h"
+#include "material/stprof/stprofdef.h"
 
 inline SteelProfile Library_Profile(const char *name, int type)
 {

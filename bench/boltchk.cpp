@@ -2,9 +2,9 @@
 // per load combination: the input check with its distances, a category A
 // shear joint with category D tension, the interaction, block tearing and an
 // angle; and a pin joint with its eye-bar geometry and serviceability checks.
-#include "material/boltchk.h"
+#include "material/bolt/boltchk.h"
 #include "host/hostmsg.h"
-#include "tests/material/boltex.h"
+#include "tests/material/bolt/boltex.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 // it per load combination: the input check and the calculation of the
 // component's example, without a print list; and the T-stub in compression.
 #include "host/hostmsg.h"
-#include "material/compbear.h"
-#include "material/compbshear.h"
-#include "material/compbtens.h"
-#include "material/compplate.h"
-#include "material/compweb.h"
-#include "material/compweld.h"
-#include "material/tstubcomp.h"
+#include "material/comp/compbear.h"
+#include "material/comp/compbshear.h"
+#include "material/comp/compbtens.h"
+#include "material/comp/compplate.h"
+#include "material/comp/compweb.h"
+#include "material/comp/compweld.h"
+#include "material/comp/tstubcomp.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Thin-walled models that the solver benchmarks share.
 #pragma once
-#include "kvixextr/dwqb.h"
+#include "kvixextr/dwqb/dwqb.h"
 
 // A rolled I of 300 x 300 mm (web 11, flanges 19, root radius 27) in cm.
 inline void build_rolled_i(void)

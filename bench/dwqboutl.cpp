@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dwqbmodels.h"
-#include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbwing.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/dwqb/dwqbwing.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dwqbmodels.h"
-#include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbres.h"
-#include "kvixextr/dwqbxmq.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/dwqb/dwqbres.h"
+#include "kvixextr/dwqb/dwqbxmq.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dwqbmodels.h"
-#include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbres.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/dwqb/dwqbres.h"
 
 namespace {
 

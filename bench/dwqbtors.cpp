@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dwqbmodels.h"
-#include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbintg.h"
-#include "kvixextr/dwqboutl.h"
-#include "kvixextr/dwqbrbuf.h"
-#include "kvixextr/dwqbshr.h"
-#include "kvixextr/dwqbwing.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/dwqb/dwqbintg.h"
+#include "kvixextr/dwqb/dwqboutl.h"
+#include "kvixextr/dwqb/dwqbrbuf.h"
+#include "kvixextr/dwqb/dwqbshr.h"
+#include "kvixextr/dwqb/dwqbwing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // as the verification of a connection runs it per load combination: the
 // input check and the calculation, without a print list.
 #include "host/hostmsg.h"
-#include "material/compendpl.h"
+#include "material/comp/compendpl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // the secondary beam's section, a notch at the top), given per combination
 // (goal: under 5 µs a combination).
 #include "host/hostmsg.h"
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"

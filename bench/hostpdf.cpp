@@ -14,9 +14,9 @@
 //   (STAHL_EC3_PDF_WRITER=cairo) instead of the host's own PDF writer.
 #include "host/hostoli.h"
 #include "host/hostpdf.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrthd.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/verdict.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Throughput of the print-list graphics: a dimension line with dots (two
 // filled circles, two arcs, texts) and a filled circle, into the print list
 // and a plot file at the same time.
-#include "itools/iolipldim.h"
-#include "itools/ioliplnum.h"
-#include "itools/ioliplot.h"
-#include "itools/ioliplprim.h"
-#include "itools/ioliplspf.h"
+#include "itools/ioli/iolipldim.h"
+#include "itools/ioli/ioliplnum.h"
+#include "itools/ioli/ioliplot.h"
+#include "itools/ioli/ioliplprim.h"
+#include "itools/ioli/ioliplspf.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // into a print list, through the table writer.
 #include <benchmark/benchmark.h>
 
-#include "itools/iolilast.h"
+#include "itools/ioli/iolilast.h"
 
 #include <cstdio>
 

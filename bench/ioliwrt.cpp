@@ -1,7 +1,7 @@
 // Throughput of the print-list paragraph writer: formula lines as the checks
 // write them, with a format change every few lines.
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

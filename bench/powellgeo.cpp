@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "itools/geopoly.h"
-#include "itools/geosect.h"
+#include "itools/geo/geopoly.h"
+#include "itools/geo/geosect.h"
 #include "kvixextr/powell.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "bench/benchprof.h"
-#include "material/stprofval.h"
-#include "stahl_ec3/profelast.h"
+#include "material/stprof/stprofval.h"
+#include "stahl_ec3/profile/profelast.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "kvixextr/profil.h"
-#include "kvixextr/profildb.h"
-#include "kvixextr/profilman.h"
+#include "kvixextr/profil/profil.h"
+#include "kvixextr/profil/profildb.h"
+#include "kvixextr/profil/profilman.h"
 
 namespace {
 

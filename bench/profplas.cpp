@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchprof.h"
-#include "material/stprofval.h"
-#include "stahl_ec3/profplas.h"
+#include "material/stprof/stprofval.h"
+#include "stahl_ec3/profile/profplas.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Speed of the profile sketch: a rolled I-section with dimension lines and
 // marks, into a caller's graphic and as a self-fitted sketch, and the outline
 // polygon alone.
-#include "itools/ioliplot.h"
-#include "stahl_ec3/plotcol.h"
-#include "stahl_ec3/profoutline.h"
-#include "stahl_ec3/profsketch.h"
+#include "itools/ioli/ioliplot.h"
+#include "stahl_ec3/sketch/plotcol.h"
+#include "stahl_ec3/sketch/profoutline.h"
+#include "stahl_ec3/sketch/profsketch.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

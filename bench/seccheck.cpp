@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "kvixextr/seccheck.h"
-#include "kvixextr/secdef.h"
-#include "kvixextr/tsvparts.h"
+#include "kvixextr/seccheck/seccheck.h"
+#include "kvixextr/seccheck/secdef.h"
+#include "kvixextr/seccheck/tsvparts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Classification of a section by the c/t limits of its lines after the
 // stresses of a load: run once per member and load combination.
-#include "kvixextr/secbuf.h"
-#include "kvixextr/secctlim.h"
-#include "kvixextr/secvals.h"
+#include "kvixextr/seccheck/secbuf.h"
+#include "kvixextr/seccheck/secctlim.h"
+#include "kvixextr/seccheck/secvals.h"
 #include "stahl_ec3/reset.h"
 
 #include <benchmark/benchmark.h>

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dwqbmodels.h"
-#include "kvixextr/dwqb.h"
-#include "kvixextr/dwqbres.h"
-#include "kvixextr/secstrain.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/dwqb/dwqbres.h"
+#include "kvixextr/seccheck/secstrain.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The section-values driver: a request answered from its cache, and one
 // computed afresh (model, solver and stress buffer) each time.
-#include "kvixextr/dwqbops.h"
-#include "kvixextr/secbuf.h"
-#include "kvixextr/secvals.h"
+#include "kvixextr/dwqb/dwqbops.h"
+#include "kvixextr/seccheck/secbuf.h"
+#include "kvixextr/seccheck/secvals.h"
 #include "stahl_ec3/reset.h"
 
 #include <benchmark/benchmark.h>

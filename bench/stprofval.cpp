@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "bench/benchprof.h"
-#include "material/proflib.h"
-#include "material/stprofdwqb.h"
-#include "material/stprofval.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprofdwqb.h"
+#include "material/stprof/stprofval.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // it per bolt row: m, e_min, the position check, the effective lengths (with
 // alpha) and F_T,Rd; and the slowest way to alpha, the scan of the curves.
 #include "host/hostmsg.h"
-#include "material/fastener.h"
-#include "material/tstubalpha.h"
-#include "material/tstubleff.h"
-#include "material/tstubten.h"
+#include "material/bolt/fastener.h"
+#include "material/comp/tstubalpha.h"
+#include "material/comp/tstubleff.h"
+#include "material/comp/tstubten.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // model of the section, and the plate model with its shape factors.
 #include <benchmark/benchmark.h>
 
-#include "kvixextr/secdef.h"
-#include "kvixextr/secvals.h"
-#include "kvixextr/tsvparts.h"
-#include "kvixextr/tsvplas.h"
+#include "kvixextr/seccheck/secdef.h"
+#include "kvixextr/seccheck/secvals.h"
+#include "kvixextr/seccheck/tsvparts.h"
+#include "kvixextr/seccheck/tsvplas.h"
 
 #include <cstdlib>
 

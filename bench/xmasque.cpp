@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "host/consts.h"
-#include "kvixextr/xmqequi.h"
-#include "kvixextr/xmqhull.h"
-#include "kvixextr/xmqupd.h"
+#include "kvixextr/xmasque/xmqequi.h"
+#include "kvixextr/xmasque/xmqhull.h"
+#include "kvixextr/xmasque/xmqupd.h"
 
 namespace {
 

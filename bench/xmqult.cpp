@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "host/consts.h"
-#include "kvixextr/xmqrc.h"
+#include "kvixextr/xmasque/xmqrc.h"
 
 namespace {
 

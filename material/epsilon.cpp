@@ -1,8 +1,8 @@
 // The steel factor epsilon.
 #include "material/epsilon.h"
 
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 
 #include <cmath>
 

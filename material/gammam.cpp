@@ -2,8 +2,8 @@
 #include "material/gammam.h"
 
 #include "host/consts.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "material/matfile.h"
 #include "nad/nadset.h"
 

@@ -3,8 +3,8 @@
 
 #include "host/hostmsg.h"
 #include "host/hostnum.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 
 CheckResult Check_Input_Values(const CheckedInput *values, int n, FILE *file, int message, const char *label)
 {

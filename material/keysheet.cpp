@@ -6,7 +6,7 @@
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hosttext.h"
-#include "itools/ioliwrtpic.h"
+#include "itools/ioli/ioliwrtpic.h"
 #include "nad/nadio.h"
 #include "vyrlib/names.h"
 #include "vyrlib/vyrstdio.h"

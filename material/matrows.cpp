@@ -4,9 +4,9 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
-#include "itools/scrpal.h"
+#include "itools/screen/scrpal.h"
 #include "kvixextr/alguete.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 
 #include <cmath>
 #include <cstdio>

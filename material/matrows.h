@@ -1,5 +1,5 @@
 // Input rows of the material, plate and partial-factor records on a view area
-// (kvixextr/viewarea.h): labels, choice lists, toggles and number fields
+// (kvixextr/widgets/viewarea.h): labels, choice lists, toggles and number fields
 // bound directly to the record fields they edit, so that an edit on the sheet
 // changes the record at once.
 //
@@ -7,7 +7,7 @@
 // current line y (in and out: the rows are added below it and y comes back
 // past them), the line step, the editable flag, the text colour of editable
 // rows (a palette index) and the selection bits of plate.h and material.h.
-// Every input field takes the next cell of the field ring (itools/scrpal.h)
+// Every input field takes the next cell of the field ring (itools/screen/scrpal.h)
 // as its enabling int, and each function takes one more cell after its rows.
 //
 // Number fields of lengths, areas, strengths, E and alpha_T refuse a negative

@@ -4,8 +4,8 @@
 #include "host/consts.h"
 #include "host/hostmsg.h"
 #include "host/hostnum.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
 

@@ -10,8 +10,8 @@
 
 #include "host/hostmsg.h"
 #include "host/hostsheet.h"
-#include "kvixextr/vaedit.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nad/nadfile.h"
 #include "nad/nadpg2.h"
 #include "nad/nadpg3.h"

@@ -2,7 +2,7 @@
 #include "nad/nadpage.h"
 
 #include "host/hostpx.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 
 void Init_NAD_Page_Style(NadPageStyle *s, int editable)
 {

@@ -1,7 +1,7 @@
 // Editor pages of the national-annex parts: what every page shares.
 //
 // A page shows one part record of a national-annex set on a view area
-// (kvixextr/viewarea.h) and lets the user edit its values in place: number
+// (kvixextr/widgets/viewarea.h) and lets the user edit its values in place: number
 // fields are bound to the record's doubles, toggles and options to its ints.
 // A page computes nothing from the values; the owner of the area hands clicks
 // to Edit_View_Area and builds the page again after a change.

@@ -1,7 +1,7 @@
 #include "nad/nadpg0.h"
 
 #include "host/hostpx.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nad/nadapp.h"
 #include "nad/nadprt0.h"
 

@@ -2,7 +2,7 @@
 #include "nad/nadpg3.h"
 
 #include "host/hostpx.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nad/nadpage.h"
 #include "nad/nadprt.h"
 

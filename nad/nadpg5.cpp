@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host/hostpx.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nad/nadpage.h"
 #include "nad/nadprt5.h"
 

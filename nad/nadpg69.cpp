@@ -1,7 +1,7 @@
 #include "nad/nadpg69.h"
 
 #include "host/hostpx.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nad/nadpage.h"
 #include "nad/nadprt69.h"
 

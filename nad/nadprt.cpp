@@ -1,7 +1,7 @@
 #include "nad/nadprt.h"
 
 #include "host/hostoli.h"
-#include "itools/ubro.h"
+#include "itools/ubro/ubro.h"
 #include "nad/nadapp.h"
 #include "nad/nadnorm.h"
 #include "nad/nadset.h"

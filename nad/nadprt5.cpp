@@ -1,7 +1,7 @@
 #include "nad/nadprt5.h"
 
 #include "host/hostoli.h"
-#include "itools/ubro.h"
+#include "itools/ubro/ubro.h"
 #include "nad/nadapp.h"
 #include "nad/nadprt.h"
 #include "nad/nadset.h"

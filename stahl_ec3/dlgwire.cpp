@@ -3,11 +3,11 @@
 
 #include <cstddef>
 
-#include "itools/dlgport.h"
-#include "kvixextr/rowtab.h"
-#include "kvixextr/vadraw.h"
-#include "kvixextr/vaedit.h"
-#include "kvixextr/viewarea.h"
+#include "itools/dlg/dlgport.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/vadraw.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/viewarea.h"
 
 static_assert(sizeof(DialogChoiceEntry) == sizeof(ChoiceListEntry) &&
                   offsetof(DialogChoiceEntry, colour) == offsetof(ChoiceListEntry, colour) &&

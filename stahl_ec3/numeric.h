@@ -3,7 +3,7 @@
 // group (the steel factor epsilon lives in material/epsilon.h). Lengths in mm,
 // forces in N, moments in Nmm; the print list shows kN, kNm and cm².
 #pragma once
-#include "itools/ubrosort.h" // Round_To_Int, Snap_Unit_Value
+#include "itools/ubro/ubrosort.h" // Round_To_Int, Snap_Unit_Value
 #include "material/epsilon.h"
 
 #include <cstdio>

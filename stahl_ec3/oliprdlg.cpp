@@ -3,9 +3,9 @@
 #include "host/hostenv.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/vacomment.h"
-#include "kvixextr/vaedit.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/vacomment.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/shelldlg.h"
 #include "vyrlib/vyrtxb.h"
 

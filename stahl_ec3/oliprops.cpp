@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/hostenv.h"
-#include "itools/ioliwrap.h"
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrap.h"
+#include "itools/ioli/ioliwrt.h"
 #include "material/matfile.h"
 #include "vyrlib/names.h"
 #include "vyrlib/vyrbusy.h"

@@ -15,7 +15,7 @@
 #include "host/hostsheet.h"
 #include "host/hosttext.h"
 #include "host/hostwin.h"
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 #include "nad/nadleg.h"
 #include "nad/nadseldlg.h"
 #include "nad/nadset.h"

@@ -37,11 +37,11 @@
 // The exit code is the number of findings (at most 100).
 #include "host/hostmsg.h"
 #include "host/hostpdf.h"
-#include "material/fastener.h"
+#include "material/bolt/fastener.h"
 #include "material/keyfile.h"
 #include "material/material.h"
 #include "material/plate.h"
-#include "material/tstubrec.h"
+#include "material/comp/tstubrec.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelenkio.h"

@@ -9,7 +9,7 @@
 // IPEA, IPEO, HEA, HEAA, HEB, HEM, IPN, UPN, L, T, CHS, RHS, SHS.
 //
 // The published values of a row are taken as they stand; the other values of
-// the 35 (see kvixextr/profil.h) are computed from the dimensions:
+// the 35 (see kvixextr/profil/profil.h) are computed from the dimensions:
 //   - I and H sections: centroid at h/2, b/2; principal axes = y, z;
 //     W at both fibres = Wel; I_w = t_f b³ (h - t_f)² / 24 (IPN with its
 //     mean flange thickness).
@@ -43,10 +43,10 @@
 // R168.3X8.0, MSH100X60X8.0. The database holds one record per profile,
 // named as the profile manager shows it ("IPE 300", "HE 300 A",
 // "L 150 X 100 X 10") with the table's name as alias.
-#include "kvixextr/profil.h"
-#include "kvixextr/profildb.h"
-#include "kvixextr/profilgeo.h"
-#include "kvixextr/profilkat.h"
+#include "kvixextr/profil/profil.h"
+#include "kvixextr/profil/profildb.h"
+#include "kvixextr/profil/profilgeo.h"
+#include "kvixextr/profil/profilkat.h"
 
 #include <algorithm>
 #include <set>

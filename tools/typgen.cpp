@@ -41,8 +41,8 @@
 #include <string>
 #include <vector>
 
-#include "material/proflib.h"
-#include "material/stprof.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // texts in files, static-buffer copies (512 bytes, at most 511 characters, one
 // buffer per function, overwritten by the next call), code-page conversions of
 // the German letters, pixel widths and file-name checks. Word-wrapped texts of
-// the print list are in itools/ioliwrap.h.
+// the print list are in itools/ioli/ioliwrap.h.
 #pragma once
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 
 #include "host/consts.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/numeric.h"
 
 #include <cmath>

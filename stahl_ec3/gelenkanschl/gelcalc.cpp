@@ -3,9 +3,9 @@
 
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrthd.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"

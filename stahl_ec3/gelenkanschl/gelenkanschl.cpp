@@ -2,8 +2,8 @@
 // common steel grade and bolts, and the accessors by connection kind.
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
-#include "material/proflib.h"
-#include "material/stprofval.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrmem.h"

@@ -11,11 +11,11 @@
 // first.
 #pragma once
 #include "host/results.h"
-#include "material/fastener.h"
+#include "material/bolt/fastener.h"
 #include "material/gammam.h"
 #include "material/material.h"
 #include "material/plate.h"
-#include "material/stprof.h"
+#include "material/stprof/stprof.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/oliprops.h"
 

@@ -5,14 +5,14 @@
 
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "material/ctools.h"
 #include "material/inputchk.h"
-#include "material/stprofgeo.h"
-#include "material/stprofio.h"
-#include "material/stprofval.h"
-#include "material/weld.h"
+#include "material/stprof/stprofgeo.h"
+#include "material/stprof/stprofio.h"
+#include "material/stprof/stprofval.h"
+#include "material/weld/weld.h"
 #include "stahl_ec3/numeric.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
 
 #include "material/matfile.h"
-#include "material/stprofio.h"
+#include "material/stprof/stprofio.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/filever.h"

@@ -3,12 +3,12 @@
 // bending with shear, the secondary beam's web beside the weld, the
 // governing V_Rd, and the required plate thickness from bearing.
 #include "host/consts.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrthd.h"
-#include "itools/ioliwrtpic.h"
-#include "itools/verdict.h"
-#include "material/boltres.h"
-#include "material/fasttab.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "material/bolt/boltres.h"
+#include "material/bolt/fasttab.h"
 #include "material/plate.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"

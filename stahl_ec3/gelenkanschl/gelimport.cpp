@@ -2,8 +2,8 @@
 
 #include "host/hostmsg.h"
 #include "host/hostpx.h"
-#include "kvixextr/rowtab.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "material/keyfile.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/shelldlg.h"

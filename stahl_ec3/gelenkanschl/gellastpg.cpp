@@ -1,8 +1,8 @@
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
 #include "host/hostpx.h"
-#include "kvixextr/rowtab.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelimport.h"
 #include "vyrlib/vyrbusy.h"

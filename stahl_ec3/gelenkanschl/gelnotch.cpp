@@ -5,18 +5,18 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrthd.h"
-#include "itools/ubro.h"
-#include "itools/verdict.h"
-#include "material/stprofval.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ubro/ubro.h"
+#include "itools/ioli/verdict.h"
+#include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
-#include "stahl_ec3/plotcol.h"
-#include "stahl_ec3/profelast.h"
-#include "stahl_ec3/profsketch.h"
+#include "stahl_ec3/sketch/plotcol.h"
+#include "stahl_ec3/profile/profelast.h"
+#include "stahl_ec3/sketch/profsketch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 
 #include "host/consts.h"
 #include "host/hostpx.h"
-#include "itools/scrpal.h"
-#include "stahl_ec3/scrbolt.h"
-#include "stahl_ec3/scrprof.h"
-#include "stahl_ec3/scrprofgeo.h"
-#include "stahl_ec3/scrshape.h"
+#include "itools/screen/scrpal.h"
+#include "stahl_ec3/sketch/scrbolt.h"
+#include "stahl_ec3/sketch/scrprof.h"
+#include "stahl_ec3/sketch/scrprofgeo.h"
+#include "stahl_ec3/sketch/scrshape.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // "Ansicht links"). Integer pixels, x to the right and y downward; every
 // length is scaled and rounded by itself (Scale_Screen_Length), a position
 // is a sum of such lengths. Colours come from Screen_Palette
-// (itools/scrpal.h). Nothing goes into the print list.
+// (itools/screen/scrpal.h). Nothing goes into the print list.
 //
 // Draw_Gelenkanschl_View fits a scale into its box and keeps it (one view
 // state for the program); the front view and the side views draw at the

@@ -2,11 +2,11 @@
 // secondary beam towards the main beam, at the scale the front view kept.
 #include "host/consts.h"
 #include "host/hostpx.h"
-#include "itools/scrpal.h"
-#include "itools/scrprim.h"
+#include "itools/screen/scrpal.h"
+#include "itools/screen/scrprim.h"
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
-#include "stahl_ec3/scrbolt.h"
-#include "stahl_ec3/scrshape.h"
+#include "stahl_ec3/sketch/scrbolt.h"
+#include "stahl_ec3/sketch/scrshape.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 #include "stahl_ec3/gelenkanschl/geltwoside.h"
 
 #include "host/consts.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrtpic.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include <cmath>

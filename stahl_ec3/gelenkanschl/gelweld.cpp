@@ -4,16 +4,16 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrthd.h"
-#include "itools/ioliwrtpic.h"
-#include "itools/verdict.h"
-#include "material/stprofval.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
-#include "stahl_ec3/weldline.h"
+#include "stahl_ec3/profile/weldline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrtpic.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "host/hostenv.h"
-#include "material/proflib.h"
-#include "material/stprof.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprof.h"
 #include "vyrlib/names.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrmem.h"

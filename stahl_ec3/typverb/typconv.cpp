@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "material/stprofdef.h"
+#include "material/stprof/stprofdef.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "vyrlib/names.h"
 

@@ -3,8 +3,8 @@
 // of a candidate into the record's entry.
 #include "stahl_ec3/typverb/typsel.h"
 
-#include "itools/scrpal.h"
-#include "material/stprof.h"
+#include "itools/screen/scrpal.h"
+#include "material/stprof/stprof.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,7 +13,7 @@
 // that exist only for IPE or only for HE profiles) change with every
 // Update_Typverb_Choice and are never reset during a run.
 #pragma once
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/typverb/typverb.h"
 
 // The choice lists of the page.

@@ -1,8 +1,8 @@
 // The input block and the result table of the typed-connection page.
 #include "stahl_ec3/typverb/typsel.h"
 
-#include "itools/scrpal.h"
-#include "material/stprof.h"
+#include "itools/screen/scrpal.h"
+#include "material/stprof/stprof.h"
 #include "stahl_ec3/shelldlg.h"
 
 #include <cctype>

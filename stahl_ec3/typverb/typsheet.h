@@ -23,7 +23,7 @@
 //   without saving.
 #pragma once
 
-#include "kvixextr/toolbar.h"
+#include "kvixextr/widgets/toolbar.h"
 
 // Action codes of the toolbar.
 enum {

@@ -7,7 +7,7 @@
 
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
-#include "material/fasttab.h"
+#include "material/bolt/fasttab.h"
 #include "material/material.h"
 #include "material/matfile.h"
 #include "vyrlib/filever.h"

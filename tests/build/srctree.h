@@ -25,6 +25,74 @@ inline const std::vector<Folder> &Folders()
     return folders;
 }
 
+// The families of the layered folders: each subfolder of a folder is a family,
+// and the files at the top of the folder are one more ("" below). A family
+// includes its own headers and those of the siblings named here, nothing else
+// of its folder; a folder with no subfolders is one family. Kept in step with
+// the README's map of the folders.
+struct Family {
+    const char *folder;             // the layered folder
+    const char *name;               // its subfolder, "" for its top
+    std::vector<std::string> uses;  // the sibling families it may include
+};
+inline const std::vector<Family> &Families()
+{
+    static const std::vector<Family> families = {
+        // print list, dialog kit, geometry, screen aids and tools: the tools
+        // are below the rest, but their message collector shows its messages
+        // in a dialog and writes them into the print list
+        {"itools", "ubro", {"dlg", "ioli"}},
+        {"itools", "geo", {"ubro"}},
+        {"itools", "screen", {"geo", "ubro"}},
+        {"itools", "dlg", {"geo", "screen", "ubro"}},
+        {"itools", "ioli", {"geo", "screen", "ubro"}},
+        // the top holds the numerics (the Powell solvers, root finding) and the
+        // grade tables that the solvers share; the widgets use none of them
+        {"kvixextr", "", {}},
+        {"kvixextr", "xmasque", {""}},
+        {"kvixextr", "dwqb", {"", "xmasque"}},
+        {"kvixextr", "profil", {"", "dwqb"}},
+        // the import draws its picture with the section checks' drawing
+        {"kvixextr", "qimport", {"", "dwqb", "seccheck"}},
+        {"kvixextr", "seccheck", {"", "dwqb", "profil", "qimport", "xmasque"}},
+        {"kvixextr", "widgets", {}},
+        // the top holds materials, plates, partial factors and the key files
+        {"material", "", {}},
+        {"material", "bolt", {""}},
+        {"material", "weld", {""}},
+        {"material", "stprof", {""}},
+        {"material", "comp", {"", "bolt", "stprof", "weld"}},
+        // the top is the shell: it starts, resets and wires up everything
+        {"stahl_ec3", "", {"gelenkanschl", "profile", "sketch", "typverb"}},
+        {"stahl_ec3", "sketch", {""}},
+        {"stahl_ec3", "profile", {"sketch"}},
+        {"stahl_ec3", "gelenkanschl", {"", "profile", "sketch"}},
+        {"stahl_ec3", "typverb", {"", "gelenkanschl"}},
+    };
+    return families;
+}
+
+// The family of a path relative to the root ("folder/sub/file.h" gives
+// "sub", "folder/file.h" gives "").
+inline std::string Family_Of(const std::string &path)
+{
+    size_t first = path.find('/');
+    if (first == std::string::npos)
+        return "";
+    size_t second = path.find('/', first + 1);
+    return second == std::string::npos ? "" : path.substr(first + 1, second - first - 1);
+}
+
+// The entry of a family, or null when the table does not name it (a folder
+// without subfolders is not in the table).
+inline const Family *Find_Family(const std::string &folder, const std::string &name)
+{
+    for (const auto &f : Families())
+        if (folder == f.folder && name == f.name)
+            return &f;
+    return nullptr;
+}
+
 // The sources (.cpp, .h) under root/folder, sorted, as paths relative to root.
 inline std::vector<std::string> Sources(const std::filesystem::path &root, const std::string &folder)
 {

@@ -1,7 +1,7 @@
 // Boxes shown when the memory has run out.
 #include "host/host.h"
-#include "itools/ubro.h"
-#include "itools/ubromsg.h"
+#include "itools/ubro/ubro.h"
+#include "itools/ubro/ubromsg.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrmem.h"
 

@@ -6,12 +6,12 @@
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
 #include "host/hostproc.h"
-#include "itools/ioliplot.h"
-#include "itools/ioliplprim.h"
-#include "itools/ioliwrt.h"
-#include "itools/ioliwrthd.h"
-#include "itools/ioliwrtver.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliplot.h"
+#include "itools/ioli/ioliplprim.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/ioliwrtver.h"
+#include "itools/ioli/verdict.h"
 #include "tests/testutil.h"
 
 #include <cairo.h>

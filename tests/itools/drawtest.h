@@ -1,8 +1,8 @@
 // Shared by the tests of the structural drawing functions: the records of a
 // drawing read back in world coordinates (rotation 0).
 #pragma once
-#include "itools/geo2d.h"
-#include "tests/itools/ioliplottest.h"
+#include "itools/geo/geo2d.h"
+#include "tests/itools/ioli/ioliplottest.h"
 
 #include <cairo.h>
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "host/hostpx.h"
 #include "host/hostpxlog.h"
-#include "itools/scrpal.h"
+#include "itools/screen/scrpal.h"
 
 #include <gtest/gtest.h>
 

@@ -4,20 +4,20 @@
 // each bad value, and its print list never says the proof was made.
 #include "host/consts.h"
 #include "host/hostnum.h"
-#include "material/boltres.h"
-#include "material/fastener.h"
-#include "material/fasttab.h"
+#include "material/bolt/boltres.h"
+#include "material/bolt/fastener.h"
+#include "material/bolt/fasttab.h"
 #include "material/material.h"
 #include "material/plate.h"
-#include "material/preload.h"
-#include "material/tstubten.h"
-#include "material/weldchk.h"
-#include "tests/material/boltex.h"
+#include "material/bolt/preload.h"
+#include "material/comp/tstubten.h"
+#include "material/weld/weldchk.h"
+#include "tests/material/bolt/boltex.h"
 #include "tests/material/matworld.h"
 #include "tests/material/paralines.h"
-#include "tests/material/weldfix.h"
+#include "tests/material/weld/weldfix.h"
 
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 
 #include <cmath>
 #include <functional>

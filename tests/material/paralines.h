@@ -1,7 +1,7 @@
 // Text lines that the print-list writer put into a captured stream: the lines
 // of the paragraph blocks, without the blank that starts each of them.
 #pragma once
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "tests/testutil.h"
 
 #include <string>

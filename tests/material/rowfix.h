@@ -4,9 +4,9 @@
 #pragma once
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "itools/scrpal.h"
-#include "kvixextr/vaedit.h"
-#include "tests/kvixextr/vafix.h"
+#include "itools/screen/scrpal.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "tests/kvixextr/widgets/vafix.h"
 
 #include <string>
 #include <vector>

@@ -8,9 +8,9 @@
 
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/vadraw.h"
-#include "kvixextr/vaedit.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/vadraw.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nadtest.h"
 
 class NadPageTest : public NadWorldTest {

@@ -10,7 +10,7 @@
 #include "host/hostproc.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "nad/nadfile.h"
 #include "nad/nadseldlg.h"
 #include "vyrlib/vyrtext.h"

@@ -2,7 +2,7 @@
 // the click into a field to the confirmed value.
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
-#include "itools/dlgkit.h"
+#include "itools/dlg/dlgkit.h"
 #include "stahl_ec3/dlgwire.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Numeric helpers: rounding, snapping, point groups, bolt groups, epsilon.
 #include "stahl_ec3/numeric.h"
 
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>

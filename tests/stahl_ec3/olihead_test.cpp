@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/hostenv.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/olihead.h"
 #include "tests/testutil.h"
 #include "vyrlib/vyrfile.h"

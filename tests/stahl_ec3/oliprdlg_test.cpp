@@ -6,7 +6,7 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/shelldlg.h"
 #include "vyrlib/vyrtxb.h"
 #include "tests/testutil.h"

@@ -5,8 +5,8 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/vaedit.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "vyrlib/vyrfile.h"
 #include "tests/testutil.h"
 

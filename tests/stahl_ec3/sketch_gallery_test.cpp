@@ -2,14 +2,14 @@
 // sketch, the bolt views and the weld marks, written into print-list files
 // and rendered by the test renderer into PNG sheets under the build folder
 // (gallery/) for a reviewer to look at.
-#include "itools/iolipldim.h"
-#include "itools/ioliplot.h"
+#include "itools/ioli/iolipldim.h"
+#include "itools/ioli/ioliplot.h"
 #include "host/hostgraf.h"
-#include "stahl_ec3/plotbolt.h"
-#include "stahl_ec3/plotcol.h"
-#include "stahl_ec3/plotshape.h"
-#include "stahl_ec3/profsketch.h"
-#include "material/stprofval.h"
+#include "stahl_ec3/sketch/plotbolt.h"
+#include "stahl_ec3/sketch/plotcol.h"
+#include "stahl_ec3/sketch/plotshape.h"
+#include "stahl_ec3/sketch/profsketch.h"
+#include "material/stprof/stprofval.h"
 #include "tests/stahl_ec3/sketchtest.h"
 
 #include <gtest/gtest.h>

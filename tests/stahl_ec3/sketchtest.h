@@ -2,10 +2,10 @@
 // (records in world units, y up) with colour records on, and the record
 // stream compared line by line.
 #pragma once
-#include "itools/ioliplot.h"
-#include "material/stprof.h"
+#include "itools/ioli/ioliplot.h"
+#include "material/stprof/stprof.h"
 #include "tests/itools/drawtest.h"
-#include "tests/stahl_ec3/profhelp.h"
+#include "tests/stahl_ec3/profile/profhelp.h"
 
 #include <string>
 #include <vector>

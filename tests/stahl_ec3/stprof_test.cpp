@@ -7,9 +7,9 @@
 #include <string>
 
 #include "host/consts.h"
-#include "kvixextr/dwqb.h"
-#include "material/proflib.h"
-#include "material/stprof.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprof.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "host/consts.h"
-#include "kvixextr/dwqb.h"
-#include "material/proflib.h"
-#include "material/stprofdef.h"
-#include "material/stprofdwqb.h"
-#include "material/stprofval.h"
+#include "kvixextr/dwqb/dwqb.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprofdef.h"
+#include "material/stprof/stprofdwqb.h"
+#include "material/stprof/stprofval.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "host/consts.h"
-#include "material/stprofgeo.h"
+#include "material/stprof/stprofgeo.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace stprofgeo_test { namespace {

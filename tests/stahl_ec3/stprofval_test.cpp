@@ -14,12 +14,12 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
-#include "material/proflib.h"
-#include "material/stprofdef.h"
-#include "material/stprofdwqb.h"
-#include "material/stprofval.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprofdef.h"
+#include "material/stprof/stprofdwqb.h"
+#include "material/stprof/stprofval.h"
 #include "vyrlib/names.h"
-#include "tests/stahl_ec3/profhelp.h"
+#include "tests/stahl_ec3/profile/profhelp.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

@@ -9,8 +9,8 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include <string>
 #include "host/hostmsg.h"
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"

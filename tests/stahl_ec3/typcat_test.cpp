@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "material/proflib.h"
-#include "material/stprof.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "tests/stahl_ec3/typtest.h"

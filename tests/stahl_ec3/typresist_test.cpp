@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/hostmsg.h"
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "tests/stahl_ec3/typtest.h"
 

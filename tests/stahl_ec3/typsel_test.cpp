@@ -5,8 +5,8 @@
 
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "itools/scrpal.h"
-#include "kvixextr/viewarea.h"
+#include "itools/screen/scrpal.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "tests/stahl_ec3/typtest.h"
 
 #include <string>

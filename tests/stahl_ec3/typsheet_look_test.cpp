@@ -12,8 +12,8 @@
 
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/toolbar.h"
-#include "kvixextr/vadraw.h"
+#include "kvixextr/widgets/toolbar.h"
+#include "kvixextr/widgets/vadraw.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/typverb/typsel.h"
 #include "tests/stahl_ec3/fullsession.h"

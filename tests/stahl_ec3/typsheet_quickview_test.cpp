@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/hostpx.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typpage.h"
 #include "tests/stahl_ec3/fullsession.h"

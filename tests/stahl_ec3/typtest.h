@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "material/proflib.h"
-#include "material/stprof.h"
+#include "material/stprof/proflib.h"
+#include "material/stprof/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "tests/testutil.h"

@@ -21,7 +21,7 @@
 #include "host/hostoli.h"
 #include "host/hostpx.h"
 #include "host/hostpxlog.h"
-#include "kvixextr/vadraw.h"
+#include "kvixextr/widgets/vadraw.h"
 #include "host/hostwin.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"

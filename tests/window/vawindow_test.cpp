@@ -15,8 +15,8 @@
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
 #include "tests/window/wintest.h"
-#include "kvixextr/vaedit.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/vaedit.h"
+#include "kvixextr/widgets/viewarea.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace vawindow_test { namespace {

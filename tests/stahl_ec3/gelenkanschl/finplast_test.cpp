@@ -2,7 +2,7 @@
 // alternatives and the bolts against the bearing, with their tolerances.
 #include "stahl_ec3/gelenkanschl/finplast.h"
 
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 
 #include "tests/stahl_ec3/gelenkanschl/checkout.h"
 #include "tests/testutil.h"

@@ -3,8 +3,8 @@
 // bolt forces of a group turning about a contact point.
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // verdicts of an overload, the refusal of DIN 18800, the design forces at the
 // reference point, the summary rules and the edge cases of the input.
 #include "host/hostmsg.h"
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"

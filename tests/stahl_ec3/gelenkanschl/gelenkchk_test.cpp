@@ -3,7 +3,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 
 #include "host/hostmsg.h"
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 #include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"
 

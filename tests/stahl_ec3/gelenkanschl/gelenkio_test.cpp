@@ -6,7 +6,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
 
 #include "host/hostmsg.h"
-#include "material/stprofio.h"
+#include "material/stprof/stprofio.h"
 #include "tests/stahl_ec3/gelenkanschl/gelcalcfix.h"
 #include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 #include "tests/testutil.h"

@@ -6,9 +6,9 @@
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 
-#include "itools/ioliwrt.h"
-#include "itools/verdict.h"
-#include "material/fastener.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
+#include "material/bolt/fastener.h"
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // governing combination, and the table of the tabular results mode.
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 #include "tests/stahl_ec3/gelenkanschl/gelprintfix.h"
 
 #include <cstdlib>

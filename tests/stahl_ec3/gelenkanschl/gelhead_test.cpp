@@ -1,7 +1,7 @@
 // Header, input echo and notes of the print list of a hinged connection.
 #include "stahl_ec3/gelenkanschl/gelhead.h"
 
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "tests/stahl_ec3/gelenkanschl/gelprintfix.h"
 

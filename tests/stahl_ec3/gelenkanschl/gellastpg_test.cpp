@@ -7,9 +7,9 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
-#include "kvixextr/rowtab.h"
-#include "kvixextr/vadraw.h"
-#include "kvixextr/viewarea.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/vadraw.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "tests/testutil.h"
 

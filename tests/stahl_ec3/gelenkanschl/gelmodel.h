@@ -5,8 +5,8 @@
 // angle cleats L 100 x 10 (b_a = 150 mm, 2 rows at 40 + 70, one bolt per
 // leg, e_x,0 = 40 mm, shank in the shear plane, without contact pressure).
 #pragma once
-#include "material/fastener.h"
-#include "material/stprofval.h"
+#include "material/bolt/fastener.h"
+#include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "stahl_ec3/gelenkanschl/gelnotch.h"
 #include "tests/stahl_ec3/gelenkanschl/gelwork.h"
 
-#include "stahl_ec3/profelast.h"
+#include "stahl_ec3/profile/profelast.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/oliprops.h"
 

@@ -3,7 +3,7 @@
 // and the result and utilisation tables.
 #include "stahl_ec3/gelenkanschl/gelprint.h"
 
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 #include "tests/stahl_ec3/gelenkanschl/gelprintfix.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "tests/testutil.h"
 
 #include <string>

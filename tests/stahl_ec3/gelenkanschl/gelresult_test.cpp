@@ -2,7 +2,7 @@
 // the final result and the closing sections.
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 
-#include "itools/verdict.h"
+#include "itools/ioli/verdict.h"
 #include "nad/nadnorm.h"
 #include "tests/stahl_ec3/gelenkanschl/gelprintfix.h"
 

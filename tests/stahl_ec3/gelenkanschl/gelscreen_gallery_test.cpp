@@ -5,7 +5,7 @@
 #include "stahl_ec3/gelenkanschl/gelscreen.h"
 
 #include "host/hostpx.h"
-#include "itools/scrpal.h"
+#include "itools/screen/scrpal.h"
 #include "tests/stahl_ec3/gelenkanschl/sketchcheck.h"
 #include "tests/testutil.h"
 

@@ -5,7 +5,7 @@
 
 #include "host/hostpx.h"
 #include "host/hostpxlog.h"
-#include "itools/scrpal.h"
+#include "itools/screen/scrpal.h"
 #include "tests/stahl_ec3/gelenkanschl/sketchcheck.h"
 #include "tests/testutil.h"
 

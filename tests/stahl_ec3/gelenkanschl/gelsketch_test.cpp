@@ -6,8 +6,8 @@
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 
 #include "host/hostmsg.h"
-#include "itools/ioliplot.h"
-#include "itools/ioliplspf.h"
+#include "itools/ioli/ioliplot.h"
+#include "itools/ioli/ioliplspf.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "tests/stahl_ec3/gelenkanschl/sketchcheck.h"

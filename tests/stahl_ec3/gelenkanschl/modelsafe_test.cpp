@@ -3,7 +3,7 @@
 // values worked out by hand.
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include "tests/stahl_ec3/gelenkanschl/checkout.h"

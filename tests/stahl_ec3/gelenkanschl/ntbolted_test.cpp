@@ -4,7 +4,7 @@
 // and the input the checks refuse.
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
 
-#include "itools/ioliwrt.h"
+#include "itools/ioli/ioliwrt.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 
 #include "tests/stahl_ec3/gelenkanschl/checkout.h"

@@ -8,7 +8,7 @@
 #include "stahl_ec3/gelenkanschl/gelplot.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "host/hostoli.h"
-#include "material/stprofval.h"
+#include "material/stprof/stprofval.h"
 #include "tests/stahl_ec3/gelenkanschl/gelmodel.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,546 @@
+// Print-list paragraph writer.
+#include "itools/ioli/ioliwrt.h"
+
+#include "host/hostenv.h"
+#include "host/hostfmt.h"
+#include "vyrlib/vyrstdio.h"
+
+#include <cstdarg>
+#include <cstring>
+
+const OliParaFormat OLI_Default_Para_Format = {
+    0,       // flags
+    nullptr, // writer1
+    nullptr, // writer2
+    4,       // style
+    0.0,     // space before
+    0.0,     // second spacing
+    2,       // unit flags of the space before
+    2,       // unit flags of the second spacing
+    0.0,     // indent
+    0.0,     // second indent
+    2,       // unit flags of the indent
+    2,       // unit flags of the second indent
+    1.0,     // factor
+    0,       // extra1
+    0,       // extra2
+    nullptr, // tab writer
+    nullptr  // user
+};
+
+static OliWriterState W;
+
+OliFprintfFct Get_OLI_Fprintf(void)
+{
+    const StdioFctTable *table = VYR_STDIO_FCT ? VYR_STDIO_FCT : Get_Stdio_Table();
+    return table && table->fct_fprintf ? table->fct_fprintf : fprintf;
+}
+
+int Get_OLI_Unit_Code(int32_t unit_flags)
+{
+    if (unit_flags & 2)
+        return 2;
+    if (unit_flags & 1)
+        return 1;
+    return 4;
+}
+
+static void init_writer(void)
+{
+    W.current = OLI_Default_Para_Format;
+    W.written = OLI_Default_Para_Format;
+    W.state = 1;
+    W.tab_count = 0;
+    W.version = 0;
+    W.written_version = 0;
+}
+
+static void ensure_init(void)
+{
+    if (W.state == 0)
+        init_writer();
+}
+
+void Restart_OLI_Writer(void)
+{
+    memset(&W, 0, sizeof W);
+}
+
+const OliWriterState *Get_OLI_Writer_State(void)
+{
+    return &W;
+}
+
+// --- formats -------------------------------------------------------------
+
+static bool same_double(double a, double b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Field by field, doubles by their bits: the record as one block of memory.
+static bool same_format(const OliParaFormat &a, const OliParaFormat &b)
+{
+    return a.flags == b.flags && a.writer1 == b.writer1 && a.writer2 == b.writer2 && a.style == b.style &&
+           same_double(a.space_before, b.space_before) && same_double(a.second_spacing, b.second_spacing) &&
+           a.space_units == b.space_units && a.second_spacing_units == b.second_spacing_units &&
+           same_double(a.indent, b.indent) && same_double(a.second_indent, b.second_indent) &&
+           a.indent_units == b.indent_units && a.second_indent_units == b.second_indent_units &&
+           same_double(a.factor, b.factor) && a.extra1 == b.extra1 && a.extra2 == b.extra2 &&
+           a.tab_writer == b.tab_writer && a.user == b.user;
+}
+
+static uint32_t presence_flags(const OliParaFormat &f)
+{
+    uint32_t flags = f.flags & ~(uint32_t)(OLI_PF_WRITER1 | OLI_PF_WRITER2 | OLI_PF_SPACE | OLI_PF_INDENT |
+                                           OLI_PF_TABS | OLI_PF_EXTRA | OLI_PF_FACTOR | OLI_PF_SPACING2);
+    if (f.writer1)
+        flags |= OLI_PF_WRITER1;
+    if (f.writer2)
+        flags |= OLI_PF_WRITER2;
+    if (f.space_before != 0.0)
+        flags |= OLI_PF_SPACE;
+    if (f.indent != 0.0 || f.second_indent != 0.0)
+        flags |= OLI_PF_INDENT;
+    if (f.tab_writer)
+        flags |= OLI_PF_TABS;
+    if (f.extra1 != 0 || f.extra2 != 0)
+        flags |= OLI_PF_EXTRA;
+    if (f.factor != 1.0)
+        flags |= OLI_PF_FACTOR;
+    if (f.second_spacing != 0.0)
+        flags |= OLI_PF_SPACING2;
+    return flags;
+}
+
+// A unit code and a length ("%d %.6g") onto line.
+static HostLine &length(HostLine &line, int32_t units, double value)
+{
+    return line.integer(Get_OLI_Unit_Code(units)).text(" ").general(value, 6);
+}
+
+// The line to the stream; false when the write failed.
+static bool write_line(FILE *stream, const HostLine &line)
+{
+    return Get_OLI_Fprintf()(stream, "%s", line.c_str()) >= 0;
+}
+
+// The lines of a paragraph format, those between its writers at once.
+static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
+{
+    const OliParaFormat &f = format ? *format : OLI_Default_Para_Format;
+    uint32_t flags = presence_flags(f);
+    HostLine head;
+    if (!write_line(stream, head.text("0x").hex(flags).text("\n")))
+        return PRINT_FAILED;
+    if ((flags & OLI_PF_WRITER1) && !f.writer1(stream, f.user))
+        return PRINT_FAILED;
+    if ((flags & OLI_PF_WRITER2) && !f.writer2(stream, f.user))
+        return PRINT_FAILED;
+    HostLine middle;
+    middle.integer(f.style).text("\n");
+    if (flags & OLI_PF_SPACE)
+        length(middle, f.space_units, f.space_before).text("\n");
+    if (flags & OLI_PF_INDENT)
+        length(length(middle, f.indent_units, f.indent).text(" "), f.second_indent_units, f.second_indent)
+            .text("\n");
+    if (!write_line(stream, middle))
+        return PRINT_FAILED;
+    if ((flags & OLI_PF_TABS) && !f.tab_writer(stream, f.user))
+        return PRINT_FAILED;
+    HostLine tail;
+    if (flags & OLI_PF_FACTOR)
+        tail.general(f.factor, 6).text("\n");
+    if (flags & OLI_PF_SPACING2)
+        length(tail, f.second_spacing_units, f.second_spacing).text("\n");
+    if (flags & OLI_PF_EXTRA)
+        tail.integer(f.extra1).text(" ").integer(f.extra2).text("\n");
+    if (tail.size() > 0 && !write_line(stream, tail))
+        return PRINT_FAILED;
+    return PRINT_OK;
+}
+
+PrintResult Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int with_header)
+{
+    ensure_init();
+    if (!stream)
+        return PRINT_FAILED;
+    if (with_header && Get_OLI_Fprintf()(stream, "\n#SHOWPARA\n") < 0)
+        return PRINT_FAILED;
+    return format_lines(stream, format);
+}
+
+PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
+{
+    return Write_OLI_Para_Format(stream, format, 1);
+}
+
+// --- tab stops -----------------------------------------------------------
+
+static WriteResult tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
+{
+    if (!stream)
+        return WRITE_FAILED;
+    if (count == -1) {
+        HostLine step;
+        length(step.text("0x2\n"), units[0], positions[0]).text("\n");
+        return Write_Ok_If(write_line(stream, step));
+    }
+    if (count < 0)
+        count = 0;
+    HostLine head;
+    if (!write_line(stream, head.text("0x0 ").integer(count).text("\n")))
+        return WRITE_FAILED;
+    for (int i = 0; i < count; ++i) {
+        HostLine stop;
+        if (!write_line(stream, length(stop, units[i], positions[i]).text("\n")))
+            return WRITE_FAILED;
+    }
+    return WRITE_OK;
+}
+
+WriteResult Write_OLI_Tab_Stops(FILE *stream, void *user)
+{
+    (void)user;
+    ensure_init();
+    return tab_lines(stream, W.tab_count, W.tab_pos, W.tab_units);
+}
+
+WriteResult Write_OLI_Tab_List(FILE *stream, int32_t unit_flags, const int32_t *stop_units, const double *positions,
+                               int count)
+{
+    if (count > OLI_MAX_TAB_STOPS)
+        count = OLI_MAX_TAB_STOPS;
+    if (count < 0 || !positions)
+        count = 0;
+    int32_t units[OLI_MAX_TAB_STOPS];
+    for (int i = 0; i < count; ++i)
+        units[i] = stop_units ? stop_units[i] : unit_flags;
+    return tab_lines(stream, count, positions, units);
+}
+
+WriteResult Write_OLI_Tab_Step(FILE *stream, int32_t unit_flags, double step)
+{
+    return tab_lines(stream, -1, &step, &unit_flags);
+}
+
+static void tabs_changed(void)
+{
+    W.version++;
+    W.current.tab_writer = Write_OLI_Tab_Stops;
+}
+
+void Set_OLI_Tab_Stops(int32_t unit_flags, const int32_t *stop_units, const double *positions, int count)
+{
+    if (count <= 0 || !positions) {
+        Clear_OLI_Tab_Stops();
+        return;
+    }
+    if (count > OLI_MAX_TAB_STOPS)
+        count = OLI_MAX_TAB_STOPS;
+    for (int i = 0; i < count; ++i) {
+        W.tab_pos[i] = positions[i];
+        W.tab_units[i] = stop_units ? stop_units[i] : unit_flags;
+    }
+    W.tab_count = count;
+    tabs_changed();
+}
+
+void Set_OLI_Tab_Step(int32_t unit_flags, double step)
+{
+    if (!(step > 0.0)) {
+        Clear_OLI_Tab_Stops();
+        return;
+    }
+    W.tab_count = -1;
+    W.tab_pos[0] = step;
+    W.tab_units[0] = unit_flags;
+    tabs_changed();
+}
+
+void Clear_OLI_Tab_Stops(void)
+{
+    if (W.tab_count == 0)
+        return;
+    W.tab_count = 0;
+    tabs_changed();
+}
+
+// --- setters -------------------------------------------------------------
+
+// The format the next paragraph gets, the writer set up first.
+static OliParaFormat &current_format(void)
+{
+    ensure_init();
+    return W.current;
+}
+
+// The next paragraph gets the default format and no tab stops.
+static void reset_current_format(void)
+{
+    W.current = OLI_Default_Para_Format;
+    W.tab_count = 0;
+    W.version++;
+}
+
+void Reset_OLI_Para_Format(void)
+{
+    ensure_init();
+    reset_current_format();
+}
+
+void Set_OLI_Para_Style(int style)
+{
+    current_format().style = style;
+}
+
+int Get_OLI_Para_Style(void)
+{
+    return current_format().style;
+}
+
+void Add_OLI_Space_Before(double length)
+{
+    current_format().space_before += length;
+}
+
+void Set_OLI_Indent(double length)
+{
+    current_format().indent = length;
+}
+
+double Get_OLI_Indent(void)
+{
+    return current_format().indent;
+}
+
+void Set_OLI_Second_Indent(double length)
+{
+    current_format().second_indent = length;
+}
+
+double Get_OLI_Second_Indent(void)
+{
+    return current_format().second_indent;
+}
+
+void Set_OLI_Second_Spacing(double length)
+{
+    current_format().second_spacing = length;
+}
+
+double Get_OLI_Second_Spacing(void)
+{
+    return current_format().second_spacing;
+}
+
+void Set_OLI_Para_Factor(double value)
+{
+    current_format().factor = value;
+}
+
+double Get_OLI_Para_Factor(void)
+{
+    return current_format().factor;
+}
+
+void Set_OLI_Para_Flags(uint32_t bits)
+{
+    ensure_init();
+    W.current.flags = (W.current.flags & ~(uint32_t)OLI_PF_USER_BITS) | (bits & OLI_PF_USER_BITS);
+}
+
+void Force_OLI_New_Para(void)
+{
+    ensure_init();
+    W.written.flags |= OLI_PF_FORCED;
+}
+
+// --- end records ---------------------------------------------------------
+
+// The lines of an end record onto line: its flags, then the space after it
+// when there is one.
+static HostLine &end_record_lines(HostLine &line, uint32_t flags, double space, int unit_code)
+{
+    if (space != 0.0)
+        flags |= OLI_END_SPACE;
+    else
+        flags &= ~(uint32_t)OLI_END_SPACE;
+    line.text("0x").hex(flags).text("\n");
+    if (space != 0.0)
+        line.integer(unit_code).text(" ").general(space, 6).text("\n");
+    return line;
+}
+
+static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
+{
+    HostLine line;
+    return Print_Ok_If(write_line(stream, end_record_lines(line, flags, space, unit_code)));
+}
+
+// The flags of the writer's own end records.
+static uint32_t writer_end_flags(bool format_follows)
+{
+    uint32_t flags = format_follows ? OLI_END_FORMAT_FOLLOWS : 0;
+    if ((W.current.flags & OLI_PF_USER_80) && (W.written.flags & OLI_PF_USER_80))
+        flags |= OLI_END_USER_80_BOTH;
+    if (W.written.flags & OLI_PF_FORCED)
+        flags |= OLI_END_FORCED;
+    return flags;
+}
+
+// The end of the text of the writer's own paragraph and its end record
+// onto line.
+static HostLine &writer_end_lines(HostLine &line, bool format_follows, double space)
+{
+    return end_record_lines(line.text("#END_OF_TEXT\n"), writer_end_flags(format_follows), space, 2);
+}
+
+PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const OliParaFormat *format)
+{
+    ensure_init();
+    if (!stream)
+        return PRINT_FAILED;
+    uint32_t flags = (brk ? brk->flags : 0u) | OLI_END_FORMAT_FOLLOWS;
+    double space = brk ? brk->space : 0.0;
+    int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
+    if (end_record(stream, flags, space, unit) != PRINT_OK)
+        return PRINT_FAILED;
+    return format_lines(stream, format);
+}
+
+PrintResult Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
+{
+    ensure_init();
+    if (!stream)
+        return PRINT_FAILED;
+    uint32_t flags = brk ? brk->flags & ~(uint32_t)OLI_END_FORMAT_FOLLOWS : 0;
+    double space = brk ? brk->space : 0.0;
+    int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
+    if (end_record(stream, flags, space, unit) != PRINT_OK)
+        return PRINT_FAILED;
+    return Write_OLI_Terminator(stream);
+}
+
+PrintResult Write_OLI_Terminator(FILE *stream)
+{
+    ensure_init();
+    if (!stream)
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "-1\n") >= 0);
+}
+
+PrintResult Write_OLI_End_Of_Text(FILE *stream)
+{
+    ensure_init();
+    if (!stream)
+        return PRINT_FAILED;
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "#END_OF_TEXT\n") >= 0);
+}
+
+// --- texts ---------------------------------------------------------------
+
+// Opens a block or a new paragraph as the state and the format demand.
+static PrintResult open_paragraph(FILE *stream)
+{
+    OliFprintfFct out = Get_OLI_Fprintf();
+    if (W.state == 1) {
+        if (out(stream, "\n#SHOWPARA\n") < 0 || format_lines(stream, &W.current) != PRINT_OK ||
+            out(stream, "-1\n") < 0)
+            return PRINT_FAILED;
+        W.current.space_before = 0.0;
+        W.state = 2;
+        W.version = 0;
+        W.written_version = 0;
+        W.written = W.current;
+        return PRINT_OK;
+    }
+    if (W.state != 2 && W.state != 3)
+        return PRINT_FAILED;
+    if (same_format(W.current, W.written) && W.version == W.written_version)
+        return PRINT_OK;
+    if (W.state == 3) {
+        if (out(stream, "\n") < 0)
+            return PRINT_FAILED;
+        W.state = 2;
+    }
+    double space = W.current.space_before;
+    W.current.space_before = 0.0;
+    HostLine end;
+    if (!write_line(stream, writer_end_lines(end, true, space)) || format_lines(stream, &W.current) != PRINT_OK ||
+        out(stream, "-1\n") < 0)
+        return PRINT_FAILED;
+    W.written = W.current;
+    W.written_version = W.version;
+    return PRINT_OK;
+}
+
+// The lines of a text (of at most OLI_MAX_TEXT characters): a blank before a
+// line's first piece, the line ends as they stand; written at once.
+static PrintResult write_text(FILE *stream, const char *text)
+{
+    char lines[2 * OLI_MAX_TEXT + 2]; // every character a line end: a blank before each
+    size_t n = 0;
+    const char *p = text;
+    while (*p) {
+        const char *lf = strchr(p, '\n');
+        size_t len = lf ? (size_t)(lf - p) : strlen(p);
+        if (W.state != 3) {
+            lines[n++] = ' ';
+            W.state = 3;
+        }
+        std::memcpy(lines + n, p, len);
+        n += len;
+        if (!lf)
+            break;
+        lines[n++] = '\n';
+        W.state = 2;
+        p = lf + 1;
+    }
+    if (n == 0)
+        return PRINT_OK;
+    lines[n] = '\0';
+    return Print_Ok_If(Get_OLI_Fprintf()(stream, "%s", lines) >= 0);
+}
+
+PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
+{
+    if (!stream || !format)
+        return PRINT_FAILED;
+    char text[OLI_MAX_TEXT];
+    va_list ap;
+    va_start(ap, format);
+    int n = Host_Vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (n < 0 || n >= OLI_MAX_TEXT)
+        return PRINT_FAILED;
+    ensure_init();
+    if (open_paragraph(stream) != PRINT_OK)
+        return PRINT_FAILED;
+    return write_text(stream, text);
+}
+
+PrintResult End_OLI_Para(FILE *stream)
+{
+    PrintResult result = PRINT_OK;
+    if (W.state == 0) {
+        init_writer();
+        result = PRINT_FAILED;
+    } else if (W.state == 1) {
+        result = PRINT_FAILED;
+    } else if (!stream) {
+        result = PRINT_FAILED;
+    } else {
+        // The open line's end, the end of the text, its end record and the
+        // terminator: written at once.
+        HostLine line;
+        if (W.state == 3)
+            line.text("\n");
+        writer_end_lines(line, false, W.current.space_before).text("-1\n");
+        if (!write_line(stream, line))
+            result = PRINT_FAILED;
+    }
+    reset_current_format();
+    W.state = 1;
+    return result;
+}

@@ -1,0 +1,581 @@
+// Editing in a view area: the hover loop with cursor shapes, button
+// highlights and tooltips, the short keys of an area, and the handling of a
+// click on an item (toggles, options, labels, hot zones, sprite buttons, the
+// host's field editors, drop-down lists and the multi-line text editor).
+#include "kvixextr/widgets/vaedit.h"
+
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "kvixextr/widgets/vadraw.h"
+#include "kvixextr/widgets/vadrop.h"
+#include "kvixextr/widgets/vatext.h"
+#include "kvixextr/widgets/viewarea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+static int tip_shown = 0;
+static int tip_x1, tip_y1, tip_x2, tip_y2;
+static int tip_white = -1, tip_black = -1;
+
+void Reset_View_Area_Edit_State(void)
+{
+    tip_shown = 0;
+    tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
+    tip_white = tip_black = -1;
+}
+
+// Screen rectangle and the host's origin of a placed area.
+struct AreaView {
+    int X1, Y1, X2, Y2, ox, oy;
+};
+
+static AreaView area_view(int area, const ScrollableViewArea *s)
+{
+    AreaView v{};
+    View_Area_Screen_Rect(area, &v.X1, &v.Y1, &v.X2, &v.Y2);
+    Inquire_Scrollable_Area_PS(s->handle, &v.ox, &v.oy);
+    return v;
+}
+
+static int item_sx(const AreaView &v, int x) { return v.X1 + x - v.ox; }
+static int item_sy(const AreaView &v, int y) { return v.Y1 + y - v.oy; }
+
+static int inside(int x, int y, int x1, int y1, int x2, int y2)
+{
+    return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2);
+}
+
+// --- tooltips ---
+
+void Draw_Tooltip_Box(const char *text, int margin, int white, int black, int *bx1, int *by1, int *bx2, int *by2)
+{
+    Pop_RFont(4096);
+    int w = 0, n = 0;
+    for (const char *p = text;;) {
+        const char *e = std::strchr(p, '\n');
+        int len = e ? (int)(e - p) : (int)std::strlen(p);
+        int x1, y1, x2, y2;
+        pxQTxX(p, len, &x1, &y1, &x2, &y2);
+        w = std::max(w, x2 - x1);
+        n++;
+        if (!e)
+            break;
+        p = e + 1;
+    }
+    int h = RFONT_HEIGHT;
+    int x1 = M_XPOS, y1 = M_YPOS + 20;
+    int x2 = x1 + w + 10, y2 = y1 + n * h + 5;
+    if (x2 >= NPIXEL_X - margin) {
+        x2 = NPIXEL_X - margin - 1;
+        x1 = x2 - w - 10;
+    }
+    if (y2 >= NPIXEL_Y - margin) {
+        y2 = NPIXEL_Y - margin - 1;
+        y1 = y2 - n * h - 5;
+    }
+    Save_Screen_Rectangle(x1, y1, x2, y2);
+    int colour = pxQFgc();
+    pxFgc(white);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(black);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x1, y1, x1, y2);
+    pxLine(x2, y1, x2, y2);
+    int k = 1;
+    for (const char *p = text;; k++) {
+        const char *e = std::strchr(p, '\n');
+        int len = e ? (int)(e - p) : (int)std::strlen(p);
+        pxText(x1 + 5, y1 + k * h, p, len);
+        if (!e)
+            break;
+        p = e + 1;
+    }
+    pxFgc(colour);
+    Push_RFont();
+    *bx1 = x1;
+    *by1 = y1;
+    *bx2 = x2;
+    *by2 = y2;
+}
+
+void Show_Tooltip(const char *text)
+{
+    if (!text)
+        return;
+    Hide_Tooltip();
+    if (tip_white < 0) {
+        tip_white = Nearest_RGB_Color(255, 255, 255);
+        tip_black = Nearest_RGB_Color(0, 0, 0);
+    }
+    Draw_Tooltip_Box(text, 8, tip_white, tip_black, &tip_x1, &tip_y1, &tip_x2, &tip_y2);
+    tip_shown = 1;
+}
+
+void Hide_Tooltip(void)
+{
+    if (!tip_shown)
+        return;
+    Restore_Screen_Rectangle(tip_x1, tip_y1, tip_x2, tip_y2);
+    tip_shown = 0;
+}
+
+int Tooltip_Shown(int *x1, int *y1, int *x2, int *y2)
+{
+    if (tip_shown) {
+        if (x1)
+            *x1 = tip_x1;
+        if (y1)
+            *y1 = tip_y1;
+        if (x2)
+            *x2 = tip_x2;
+        if (y2)
+            *y2 = tip_y2;
+    }
+    return tip_shown;
+}
+
+// --- hover loop ---
+
+struct HoverCtx {
+    const ScrollableViewArea *s;
+    AreaView v;
+    int zx1, zy1, zx2, zy2; // the zone that keeps the loop running
+    int mask;
+    VYRMessage rec;
+    int sheet_input; // a key or a close request waits for the sheet editor
+};
+
+// 1 when a pending key ends the hover loop.
+static int key_ends_hover(const ScrollableViewArea *s, int key)
+{
+    if (key == -1)
+        return 0;
+    if (s->key_breaks_hover)
+        return 1;
+    return (key == HOST_KEY_ESC && View_Area_Break_Setting()) || (key == HOST_KEY_ENTER && View_Area_Ok_Setting()) ||
+           (key == HOST_KEY_F1 && View_Area_Help_Setting());
+}
+
+static int hover_ends(HoverCtx &c)
+{
+    if (c.sheet_input)
+        return 1;
+    if (M_LEFT || !inside(M_XPOS, M_YPOS, c.zx1, c.zy1, c.zx2, c.zy2) || M_SCROLL != 0 || getkeymask() == 1)
+        return 1;
+    if (M_RIGHT && c.s->right_breaks_hover)
+        return 1;
+    if ((c.mask & VYR_EV_KEY) && hitkey() != -1) {
+        if (key_ends_hover(c.s, hitkey()))
+            return 1;
+        // A key that does not end the loop stays for the host; waiting on
+        // keys would only see it again.
+        c.mask &= ~VYR_EV_KEY;
+    }
+    return 0;
+}
+
+// A key that the loop does not take, or a close request, ends the loop and
+// stays for the sheet editor: the sheet has the focus, not the mouse.
+static void wait_event(HoverCtx &c)
+{
+    if (GetVYRMessage(c.mask | VYR_EV_SHEET_INPUT, &c.rec) == VYR_EV_SHEET_INPUT)
+        c.sheet_input = 1;
+}
+
+// Reacts to the mouse over a sprite button or a hot zone until it leaves the
+// item; 1 when the loop must end (wheel or key mask), else 0.
+static int hover_item(int area, HoverCtx &c, const ViewAreaItem *it)
+{
+    int sx1 = item_sx(c.v, it->x1), sy1 = item_sy(c.v, it->y1);
+    int sx2 = item_sx(c.v, it->x2), sy2 = item_sy(c.v, it->y2);
+    if (!inside(M_XPOS, M_YPOS, sx1, sy1, sx2, sy2))
+        return 0;
+    int vx1, vy1, vx2, vy2;
+    const char *tip;
+    int cursor;
+    if (it->kind == VA_SPRITE_BUTTON) {
+        pxQVwp(&vx1, &vy1, &vx2, &vy2);
+        pxView(c.v.X1, c.v.Y1, c.v.X2, c.v.Y2);
+        Draw_Sprite_Button_Frame(it, 2, sx1, sy1, sx2, sy2);
+        pxView(vx1, vy1, vx2, vy2);
+        cursor = it->colour;
+        tip = it->text2;
+    } else {
+        cursor = it->param;
+        tip = it->text;
+    }
+    if (cursor)
+        setMouseCursor(cursor);
+    if (tip)
+        Show_Tooltip(tip);
+    for (;;) {
+        wait_event(c);
+        if (hover_ends(c) || !inside(M_XPOS, M_YPOS, sx1, sy1, sx2, sy2) ||
+            !inside(M_XPOS, M_YPOS, c.v.X1, c.v.Y1, c.v.X2, c.v.Y2))
+            break;
+    }
+    Hide_Tooltip();
+    if (it->kind == VA_SPRITE_BUTTON) {
+        pxQVwp(&vx1, &vy1, &vx2, &vy2);
+        pxView(c.v.X1, c.v.Y1, c.v.X2, c.v.Y2);
+        Draw_Sprite_Button_Frame(it, 1, sx1, sy1, sx2, sy2);
+        pxView(vx1, vy1, vx2, vy2);
+    }
+    if (cursor)
+        setMouseCursor(0);
+    (void)area;
+    return M_SCROLL != 0 || getkeymask() == 1 || c.sheet_input;
+}
+
+static void track_hover(int area, const ScrollableViewArea *s)
+{
+    HoverCtx c{};
+    c.s = s;
+    InitVYRMessage(&c.rec);
+    if (s->hover_stop)
+        c.rec.wait = 100;
+    c.v = area_view(area, s);
+    if (s->hover_zone) {
+        c.zx1 = item_sx(c.v, s->zone_x1);
+        c.zy1 = item_sy(c.v, s->zone_y1);
+        c.zx2 = item_sx(c.v, s->zone_x2);
+        c.zy2 = item_sy(c.v, s->zone_y2);
+    } else {
+        c.zx1 = c.v.X1;
+        c.zy1 = c.v.Y1;
+        c.zx2 = c.v.X2;
+        c.zy2 = c.v.Y2;
+    }
+    c.mask = 0x84022;
+    if (View_Area_Any_Short_Key() || s->key_breaks_hover)
+        c.mask |= VYR_EV_KEY;
+    if (s->right_breaks_hover)
+        c.mask |= VYR_EV_RIGHT_DOWN;
+    if (s->hover_stop)
+        c.mask |= VYR_EV_TIMEOUT;
+    for (;;) {
+        if (s->hover_stop && *s->hover_stop)
+            return;
+        wait_event(c);
+        if (hover_ends(c))
+            return;
+        for (const ViewAreaItem *it = s->head; it; it = it->next) {
+            int reacts = (it->kind == VA_SPRITE_BUTTON && View_Area_Item_Enabled(it)) ||
+                         (it->kind == VA_HOT_ZONE && (it->param || it->text));
+            if (reacts && hover_item(area, c, it))
+                return;
+        }
+    }
+}
+
+// A placed area (not reserved) in use.
+static const ScrollableViewArea *edit_slot(int area)
+{
+    const ScrollableViewArea *s = View_Area_Slot(area);
+    return s && s->handle >= 0 && s->handle != VIEW_AREA_RESERVED ? s : nullptr;
+}
+
+void Track_View_Area_Hover(int area)
+{
+    if (const ScrollableViewArea *s = edit_slot(area))
+        track_hover(area, s);
+}
+
+// --- clicks ---
+
+static void wait_release(void)
+{
+    while (M_LEFT && Get_Mouse_Event()) {
+    }
+    M_LEFT = 0;
+}
+
+// Waits for the release; keys typed while the button is down are dropped.
+static void wait_release_dropping_keys(void)
+{
+    while (M_LEFT) {
+        if (hitkey() != -1)
+            (void)getkey();
+        else if (!Get_Mouse_Event())
+            break;
+    }
+    M_LEFT = 0;
+}
+
+static int label_width(const ViewAreaItem *it) { return View_Area_Text_Width_In_Font(it->text, it->font); }
+
+// Width of the text a number field shows now, in pixels.
+static int number_width(const ViewAreaItem *it)
+{
+    char buf[512];
+    (void)View_Area_Number_Text(it, buf);
+    return View_Area_Text_Width_In_Font(buf, it->font);
+}
+
+static int text_field_width(const ViewAreaItem *it) { return it->y2 * (View_Area_Text_Width_In_Font("X", it->font) + 1); }
+
+static int is_field(const ViewAreaItem *it)
+{
+    return it->kind == VA_NUMBER_FIELD || it->kind == VA_TEXT_FIELD || it->kind == VA_CHOICE_LIST ||
+           it->kind == VA_PICTURE_LIST;
+}
+
+// Runs the editor of a field at its screen position; its result (non-zero:
+// go on to the next field).
+static int edit_field(const AreaView &v, ViewAreaItem *it)
+{
+    int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
+    char work[512];
+    if (it->kind == VA_TEXT_FIELD) {
+        int n = std::clamp(it->param, 0, (int)sizeof work - 1);
+        std::strncpy(work, it->text, (size_t)n);
+        work[n] = 0;
+    }
+    wait_release_dropping_keys();
+    int result = 0;
+    switch (it->kind) {
+    case VA_PICTURE_LIST:
+        result = Run_Picture_List_Popup(v.Y1, v.Y2, sx, sy, it);
+        break;
+    case VA_CHOICE_LIST:
+        result = Run_Choice_List_Popup(sx, sy, it);
+        break;
+    case VA_NUMBER_FIELD: {
+        double old = *it->number;
+        result = Short_Edit_Float(sx - 8, sy - 14, it->text, it->number);
+        if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
+            *it->number = old;
+        if (Host_Short_Edit_Float_Refused())
+            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0e).\nDer bisherige Wert bleibt.",
+                         HOST_FIELD_NUMBER_LIMIT);
+        break;
+    }
+    case VA_TEXT_FIELD: {
+        int max_length = std::clamp(it->param, 0, (int)sizeof work - 1);
+        if (it->y2 < max_length)
+            Set_Short_Edit_Text_Scrollmode(max_length);
+        result = Short_Edit_Text(sx - 8, sy - 14, work, it->y2, 0);
+        // Never more than the buffer held when the field was made.
+        size_t n = std::min(std::strlen(work), (size_t)max_length);
+        std::memcpy(it->text, work, n);
+        it->text[n] = 0;
+        break;
+    }
+    default:
+        break;
+    }
+    if (it->callback) {
+        if (it->kind == VA_NUMBER_FIELD)
+            it->callback(0, it->number);
+        else if (it->kind == VA_CHOICE_LIST || it->kind == VA_PICTURE_LIST)
+            it->callback(it->value ? *it->value : 0, nullptr);
+    }
+    M_XPOS = sx;
+    M_YPOS = sy - 8;
+    return result;
+}
+
+// Width of a field for scrolling it into view.
+static int chain_width(const ViewAreaItem *it)
+{
+    switch (it->kind) {
+    case VA_CHOICE_LIST:
+        return it->param + 18;
+    case VA_PICTURE_LIST:
+        return it->x2 + 20;
+    case VA_TEXT_FIELD:
+        return text_field_width(it);
+    default: {
+        int w = number_width(it) + 2;
+        return w + (w & 1);
+    }
+    }
+}
+
+// Scrolls the field into view (9 pixels left, 13 above it).
+static void scroll_field_into_view(int area, ScrollableViewArea *s, AreaView &v, const ViewAreaItem *it)
+{
+    int w = chain_width(it);
+    int ox = v.ox, oy = v.oy;
+    if (it->x1 - ox < 9)
+        ox = it->x1 - 9;
+    if (it->y1 - oy < 13)
+        oy = it->y1 - 13;
+    if (v.X1 + it->x1 - ox + w + 5 >= v.X2)
+        ox = it->x1 + v.X1 + 6 + w - v.X2;
+    if (v.Y1 + it->y1 - oy + 4 >= v.Y2)
+        oy = it->y1 + v.Y1 + 5 - v.Y2;
+    ox = std::max(ox, 0);
+    oy = std::max(oy, 0);
+    if (ox == v.ox && oy == v.oy)
+        return;
+    s->origin_x = ox;
+    s->origin_y = oy;
+    Set_Scrollable_Area_PS(s->handle, ox, oy);
+    if (s->vslider)
+        (void)Change_Activity_PS(s->vslider, s->y2 - s->y1 < s->extent_y ? 1 : -1);
+    if (s->hslider)
+        (void)Change_Activity_PS(s->hslider, s->x2 - s->x1 < s->extent_x ? 1 : -1);
+    v = area_view(area, s);
+}
+
+static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaItem *first)
+{
+    int result = edit_field(v, first);
+    Redraw_View_Area(area);
+    if (!result)
+        return 1;
+    for (ViewAreaItem *it = first->next; it; it = it->next) {
+        if (!is_field(it) || !View_Area_Item_Enabled(it))
+            continue;
+        scroll_field_into_view(area, s, v, it);
+        Redraw_View_Area(area);
+        if (!edit_field(v, it))
+            break;
+    }
+    Redraw_View_Area(area);
+    return 1;
+}
+
+static int short_keys(ScrollableViewArea *s)
+{
+    if (!View_Area_Any_Short_Key())
+        return 0;
+    int key = hitkey();
+    if (key == -1)
+        return 0;
+    const ViewAreaKeyBinding *b = nullptr;
+    if (key == HOST_KEY_ESC && View_Area_Break_Setting() && s->break_key.target)
+        b = &s->break_key;
+    else if (key == HOST_KEY_ENTER && View_Area_Ok_Setting()) {
+        if (!s->ok_key.target)
+            return 0; // the key stays for the host
+        b = &s->ok_key;
+    } else if (key == HOST_KEY_F1 && View_Area_Help_Setting() && s->help_key.target)
+        b = &s->help_key;
+    if (!b)
+        return 0;
+    *b->target = b->value;
+    (void)getkey();
+    return 1;
+}
+
+// A wheel turn that ended the hover scrolls an area with a vertical slider
+// by a tenth of its height a notch, as the host scrolls its own areas.
+static void wheel_scroll(int area, ScrollableViewArea *s)
+{
+    int notches = M_SCROLL;
+    M_SCROLL = 0;
+    if (!s->vslider || notches == 0)
+        return;
+    int dx = 0, dy = -notches * std::max(1, (s->y2 - s->y1) / 10);
+    Scroll_View_Area_By(area, &dx, &dy);
+    Update_View_Area(area);
+}
+
+int Edit_View_Area(int area)
+{
+    ScrollableViewArea *s = const_cast<ScrollableViewArea *>(edit_slot(area));
+    if (!s)
+        return 0;
+    if (!M_LEFT)
+        track_hover(area, s);
+    if (!M_LEFT && M_SCROLL != 0) {
+        wheel_scroll(area, s);
+        return 0;
+    }
+    if (getkeymask() == 1)
+        return 0;
+    if (!M_LEFT)
+        return short_keys(s);
+    AreaView v = area_view(area, s);
+    int cleared = 0;
+    for (ViewAreaItem *it = s->head; it; it = it->next)
+        if (it->kind == VA_SELECTABLE_LABEL && it->data_target && *it->data_target != 0) {
+            *it->data_target = 0;
+            cleared = 1;
+        }
+    int mx = M_XPOS, my = M_YPOS;
+    for (ViewAreaItem *it = s->head; it; it = it->next) {
+        int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
+        int enabled = View_Area_Item_Enabled(it);
+        switch (it->kind) {
+        case VA_TOGGLE:
+        case VA_OPTION: {
+            int w = it->text ? label_width(it) : -9;
+            if (!enabled || !it->value || mx < sx - 20 || my < sy - 10 || my > sy + 2 || mx > sx + w)
+                continue;
+            if (it->kind == VA_TOGGLE)
+                *it->value = *it->value == 0 ? 1 : 0;
+            else
+                *it->value = it->param;
+            if (it->callback)
+                it->callback(*it->value, nullptr);
+            break;
+        }
+        case VA_SPRITE_BUTTON: {
+            int sx2 = item_sx(v, it->x2), sy2 = item_sy(v, it->y2);
+            if (!enabled || !inside(mx, my, sx, sy, sx2, sy2))
+                continue;
+            int vx1, vy1, vx2, vy2;
+            pxQVwp(&vx1, &vy1, &vx2, &vy2);
+            pxView(v.X1, v.Y1, v.X2, v.Y2);
+            Draw_Sprite_Button_Frame(it, 3, sx, sy, sx2, sy2);
+            wait_release();
+            Draw_Sprite_Button_Frame(it, 1, sx, sy, sx2, sy2);
+            pxView(vx1, vy1, vx2, vy2);
+            if (it->value)
+                *it->value = it->font;
+            break;
+        }
+        case VA_SELECTABLE_LABEL: {
+            int w = label_width(it);
+            if (mx < sx - 2 || my < sy - 9 || my > sy + 2 || mx > sx + w + 2)
+                continue;
+            if (it->data_target)
+                *it->data_target = it->data_value;
+            break;
+        }
+        case VA_HOT_ZONE:
+            if (!inside(mx, my, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
+                continue;
+            if (it->data_target)
+                *it->data_target = it->data_value;
+            break;
+        case VA_TEXT_AREA:
+            if (!inside(mx, my, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
+                continue;
+            // The caller reads its buffer; a changed text is reported.
+            return Edit_Text_Area(area, it);
+        case VA_NUMBER_FIELD:
+        case VA_TEXT_FIELD:
+        case VA_CHOICE_LIST: {
+            if (!enabled)
+                continue;
+            int w = it->kind == VA_CHOICE_LIST ? it->param + 18
+                    : it->kind == VA_TEXT_FIELD ? text_field_width(it)
+                                                : number_width(it);
+            if (mx < sx - 6 || my < sy - 13 || my > sy + 5 || it->y1 - v.oy <= 11 || sy + 2 >= v.Y2 || mx > sx + w + 6)
+                continue;
+            return field_chain(area, s, v, it);
+        }
+        case VA_PICTURE_LIST:
+            if (!enabled || mx < sx || mx > sx + it->x2 + 20 || my < sy || my > sy + it->y2 + 5)
+                continue;
+            return field_chain(area, s, v, it);
+        default:
+            continue;
+        }
+        // A toggle, option, button, label or hot zone was hit.
+        Redraw_View_Area(area);
+        wait_release();
+        return 1;
+    }
+    wait_release();
+    return cleared;
+}

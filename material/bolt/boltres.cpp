@@ -1,0 +1,817 @@
+// Single-fastener resistances of a bolted joint.
+#include "material/bolt/boltres.h"
+
+#include "host/consts.h"
+#include "host/hostnum.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "material/bolt/fasttab.h"
+#include "material/inputchk.h"
+#include "material/bolt/preload.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// "" at level 1, ": " above: the text behind a resistance's name.
+const char *Colon(int level)
+{
+    return level > 1 ? ": " : "";
+}
+
+// The partial factor a resistance divides by; false (with the red line of a
+// missing factor) when the joint has no partial-factor record or the factor
+// is 0.001 or less.
+bool Gamma(const BoltedJointRecord *j, double PartialFactorRecord::*which, const char *subscript, FILE *file,
+           double *gamma)
+{
+    const double g = j->partial_factors ? j->partial_factors->*which : 0.0;
+    if (Check_Partial_Factor(file, subscript, g))
+        return false;
+    *gamma = g;
+    return true;
+}
+
+// The class by which the rules of the tables go: the derived one once the
+// fastener was checked.
+int Rule_Class(const FastenerRecord *f)
+{
+    return f->derived_class >= 0 ? f->derived_class : f->bolt_class;
+}
+
+// alpha_v of a thread in the shear plane: 0.6 for 4.6, 5.6 and 8.8, 0.5 else.
+double Thread_Alpha(const FastenerRecord *f)
+{
+    const int c = Rule_Class(f);
+    return c == 0 || c == 2 || c == 5 ? 0.6 : 0.5;
+}
+
+// The diameter of a packing-plate reduction: the shank of a bolt, the hole
+// of a rivet (filled by the driven rivet), the diameter of a pin.
+double Packing_Diameter(const FastenerRecord *f)
+{
+    if (f->kind == FASTENER_RIVET)
+        return f->d0;
+    if (f->kind == FASTENER_PIN)
+        return f->pin_d;
+    return f->d;
+}
+
+// Oversize hole whose clearance exceeds the nominal one.
+bool Large_Clearance(const FastenerRecord *f)
+{
+    return f->hole_type == HOLE_OVERSIZE && f->hole_extra > f->dd + 0.01;
+}
+
+// beta_p of EN 1993-1-8 3.6.1(12) applied to F; the label names the layer.
+double Apply_Packing(const BoltedJointRecord *j, double F, const char *label, const char *resistance, FILE *file,
+                     int level)
+{
+    const double d = Packing_Diameter(&j->fastener), tp = j->t_packing;
+    if (tp <= d / 3.0 + 0.001) {
+        if (file && level > 1)
+            Print_OLI_Text(file,
+                           "%s%s mit t╬\\p╬r ¾ d/3 = %.1lf mm:  Schertragfähigkeit muss nicht abgemindert werden!\n",
+                           OLI_Line_Prefix, label, d / 3.0);
+        return F;
+    }
+    double beta = 9.0 * d / (8.0 * d + 3.0 * tp);
+    if (beta > 1.0)
+        beta = 1.0;
+    F *= beta;
+    if (file && level >= 1)
+        Print_OLI_Text(file,
+                       "%s%s mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r = "
+                       "9%sd/(8%sd+3%st╬\\p╬r) = %.2lf  ê  F╬\\%s,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, label, tp, d / 3.0, OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, beta, resistance,
+                       F * 0.001);
+    return F;
+}
+
+// Stores a resistance; 1 when it cannot be used: negative, or NaN or
+// infinite (stored as 0, with a red line in the print list).
+int Store(FILE *file, double *slot, double F)
+{
+    if (!std::isfinite(F)) {
+        *slot = 0.0;
+        if (file)
+            Print_OLI_Text(file, "%s%sTragfähigkeit = %g: kein endlicher Zahlenwert, Nachweis nicht möglich !!%s\n",
+                           OLI_Line_Prefix, Get_OLI_Red(), F * 0.001, Get_OLI_Color_Reset());
+        return 1;
+    }
+    if (F < -0.001) {
+        *slot = 0.0;   // a negative resistance is none
+        return 1;
+    }
+    *slot = F;
+    return 0;
+}
+
+// Refuses a resistance formed from numbers it cannot judge (NaN, an
+// infinity, a negative length, area or strength): each gets its line in the
+// print list, the slot 0, and the result 1.
+int Refuse_Inputs(FILE *file, const CheckedInput *values, int n, double *slot)
+{
+    if (Check_Input_Values(values, n, file, 0, "") == CHECK_PASSED)
+        return 0;
+    *slot = 0.0;
+    return 1;
+}
+
+// The thickness of a packing plate when one lies in the shear plane, else 0.
+double Packing_Thickness(const BoltedJointRecord *j)
+{
+    return j->packing ? j->t_packing : 0.0;
+}
+
+} // namespace
+
+int Check_M12_Clearance_Hole(const FastenerRecord *f, double *factor)
+{
+    double k = 1.0;
+    int applies = 0;
+    if (f && f->kind == FASTENER_BOLT && f->derived_size == 4) {
+        const double clearance = Calc_Fastener_Hole_Clearance(f);
+        if (clearance > 1.001 && clearance < 2.001) {
+            // Deliberate rule of this system beside EN 1993-1-8 3.6.1(5): an M12
+            // in a hole of up to 2 mm clearance keeps its shear resistance, times
+            // 0.85 for 4.8, 5.8, 6.8, 8.8 and 10.9 only, and its bearing
+            // resistance without the 0.8 of other oversize holes.
+            const int c = Rule_Class(f);
+            applies = 1;
+            k = c == 1 || c == 3 || c == 4 || c == 5 || c == 6 ? 0.85 : 1.0;
+        }
+    }
+    if (factor)
+        *factor = k;
+    return applies;
+}
+
+int Calc_Joint_Shear_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(file, &j->results.Fv_Rd, 0.0) | 1;
+    const bool thread_area = (j->options & JOINT_OPT_THREAD_IN_SHEAR) != 0;
+    const CheckedInput inputs[] = {
+        {"f╬\\ub╬r", "fub", f->fub, 0.0},
+        {"A", "A", thread_area ? f->As : f->A, 0.0},
+        {"d", "d", f->d, 0.0},
+        {"d╬\\0╬r", "d0", f->d0, 0.0},
+        {"d╬\\p╬r", "dp", f->pin_d, 0.0},
+        {"f╬\\u╬r", "fu", f->mat.fu, 0.0},
+        {"L╬\\j╬r", "Lj", j->L_j, 0.0},
+        {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Fv_Rd))
+        return 1;
+    const bool out = file && level >= 1, values = file && level > 1;
+    const char *dot = OLI_Mult_Dot;
+    const bool bolt_like = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
+    const bool pin_bolt = f->kind == FASTENER_PIN && (j->options & JOINT_OPT_PIN_IS_BOLT);
+    double m12 = 1.0;
+    const bool m12_rule = Check_M12_Clearance_Hole(f, &m12) != 0;
+    if (bolt_like && !m12_rule && Large_Clearance(f)) {
+        if (out)
+            Print_OLI_Text(file, "%sEine Abschertragfähigkeit wird bei Schraubenlöchern mit großem Lochspiel nicht "
+                                 "angesetzt.\n",
+                           OLI_Line_Prefix);
+        return Store(file, &j->results.Fv_Rd, 0.0);
+    }
+    double F = 0.0;
+    if (bolt_like) {
+        const bool thread = (j->options & JOINT_OPT_THREAD_IN_SHEAR) != 0;
+        const double alpha = thread ? Thread_Alpha(f) : 0.6, A = thread ? f->As : f->A;
+        if (values) {
+            if (thread) {
+                Print_OLI_Text(file, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", OLI_Line_Prefix, alpha);
+                if (!f->user_strengths)
+                    Print_OLI_Text(file, " für FK %s", Get_Bolt_Class_Name(f->bolt_class));
+                Print_OLI_Text(file, ",  A = %.2lf cm²\n", A * 0.01);
+            } else {
+                Print_OLI_Text(file, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", OLI_Line_Prefix,
+                               alpha, A * 0.01);
+            }
+        }
+        double beta = 1.0;
+        if (j->L_j > 15.0 * f->d + 0.001 && f->d > 0.001) {
+            beta = 1.0 - (j->L_j - 15.0 * f->d) / (200.0 * f->d);
+            if (beta < 0.75)
+                beta = 0.75;
+            if (values)
+                Print_OLI_Text(file,
+                               "%slanger Anschluss:  ╗╬\\Lf╬r = 1 - (L╬\\j╬r-15%sd)/(200%sd) = %.2lf ‗ 0.75,  "
+                               "L╬\\j╬r = %.1lf mm\n",
+                               OLI_Line_Prefix, dot, dot, beta, j->L_j);
+        }
+        F = beta * alpha * f->fub * A / gM2;
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = ", OLI_Line_Prefix, Colon(level));
+            if (beta < 0.99)
+                Print_OLI_Text(file, "╗╬\\Lf╬r%s", dot);
+            Print_OLI_Text(file, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", dot, dot, F * 0.001);
+            if (level == 1) {
+                Print_OLI_Text(file, ",  ║╬\\v╬r = %.2lf", alpha);
+                if (beta < 0.99)
+                    Print_OLI_Text(file, ",  ╗╬\\Lf╬r = %.2lf", beta);
+            } else {
+                Print_OLI_Text(file, ",  f╬\\ub╬r = %.1lf N/mm²", f->fub);
+            }
+            Print_OLI_Text(file, "\n");
+        }
+    } else if (f->kind == FASTENER_RIVET) {
+        const double A0 = PI_4_BOLT * f->d0 * f->d0;
+        if (values)
+            Print_OLI_Text(file, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
+                           OLI_Line_Prefix, dot, A0 * 0.01);
+        F = 0.6 * f->mat.fu * A0 / gM2;
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), dot, dot, F * 0.001);
+            if (values)
+                Print_OLI_Text(file, ",  f╬\\ur╬r = %.1lf N/mm²", f->mat.fu);
+            Print_OLI_Text(file, "\n");
+        }
+    } else if (f->kind == FASTENER_PIN) {
+        const double A = PI_4_BOLT * f->pin_d * f->pin_d;
+        const double alpha = pin_bolt && (j->options & JOINT_OPT_THREAD_IN_SHEAR) ? Thread_Alpha(f) : 0.6;
+        if (values)
+            Print_OLI_Text(file, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
+                           pin_bolt ? "der Schraube" : "des Bolzens", dot, A * 0.01);
+        F = alpha * A * f->mat.fu / gM2;
+        if (out) {
+            Print_OLI_Text(file, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), alpha, dot, dot, F * 0.001);
+            if (values)
+                Print_OLI_Text(file, ",  f╬\\up╬r = %.1lf N/mm²", f->mat.fu);
+            Print_OLI_Text(file, "\n");
+        }
+    } else {
+        return Store(file, &j->results.Fv_Rd, 0.0) | 1;
+    }
+    if (j->packing && (f->kind != FASTENER_PIN || pin_bolt))
+        F = Apply_Packing(j, F, pin_bolt ? "Trennschicht" : "Futterblech", "v", file, level);
+    if (m12_rule) {
+        F *= m12;
+        if (m12 < 0.999 && out)
+            Print_OLI_Text(file,
+                           "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  Abminderungsfaktor %.2lf  ê  "
+                           "F╬\\v,Rd╬r = %.2lf kN\n",
+                           OLI_Line_Prefix, m12, F * 0.001);
+    }
+    return Store(file, &j->results.Fv_Rd, F);
+}
+
+namespace {
+
+// The numbers of a pin's bearing: the yield strengths of pin and plate (the
+// smaller one counts, and fmin would pass over a NaN), the pin's diameter
+// and the plate's thickness.
+int Refuse_Pin_Inputs(BoltedJointRecord *j, const PlateRecord *pl, FILE *file, double *slot)
+{
+    const CheckedInput inputs[] = {
+        {"f╬\\y,p╬r", "fy,p", j->fastener.mat.fy, 0.0},
+        {"f╬\\y╬r", "fy", pl->mat.fy, 0.0},
+        {"d", "d", j->fastener.pin_d, 0.0},
+        {"t", "t", pl->t, 0.0},
+    };
+    return Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, slot);
+}
+
+// F_b,Rd of a pin (EN 1993-1-8 Table 3.10).
+int pin_bearing_resistance(BoltedJointRecord *j, const PlateRecord *pl, double *slot, FILE *file, int level)
+{
+    const FastenerRecord *f = &j->fastener;
+    double gM0;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M0, "M0", file, &gM0))
+        return Store(file, slot, 0.0) | 1;
+    if (Refuse_Pin_Inputs(j, pl, file, slot))
+        return 1;
+    const double fy = std::fmin(pl->mat.fy, f->mat.fy), t = pl->t;
+    const double F = 1.5 * t * fy * f->pin_d / gM0;
+    if (file && level >= 1) {
+        Print_OLI_Text(file, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), OLI_Mult_Dot, OLI_Mult_Dot, OLI_Mult_Dot, F * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, t);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(file, slot, F);
+}
+
+// Countersink depth of a countersunk bolt in the plate (with two shear planes
+// only the outer plate 2 has one).
+double countersink_depth(const BoltedJointRecord *j, int plate)
+{
+    const FastenerRecord *f = &j->fastener;
+    if (!f->countersunk || f->kind == FASTENER_RIVET)
+        return 0.0;
+    if (j->shear_planes == 2) {
+        const double deeper = std::fmax(f->tks, f->tms);
+        return deeper > 0.001 && plate == 2 ? deeper : 0.0;
+    }
+    return plate == 2 ? f->tms : f->tks;
+}
+
+// What the bearing factors of a fastener read: hole, strengths and the word
+// of its lines.
+struct BearingFastener {
+    double d0, fub, fu;
+    const char *who;   // "r Niet" or " Schraube"
+    bool values;       // formula lines above level 1
+};
+
+// alpha_b in the direction of the force.
+double bearing_alpha(const BoltedJointRecord *j, int plate, const BearingFastener &b, FILE *file)
+{
+    const char *dot = OLI_Mult_Dot;
+    const double p1 = j->p1, e1 = plate == 2 ? j->e1_2 : j->e1, d0 = b.d0;
+    // EN 1993-1-8 Table 3.4: f_ub/f_u stays in the minimum also when no end
+    // distance or spacing is given.
+    double alpha_b = std::fmin(b.fub / b.fu, 1.0);
+    const bool inner = p1 > 0.1, edge = e1 > 0.1;
+    if (!inner && !edge) {
+        if (b.values)
+            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, alpha_b);
+        return alpha_b;
+    }
+    if (inner) {
+        const double a = p1 / (3.0 * d0) - 0.25;
+        alpha_b = std::fmin(alpha_b, a);
+        if (b.values)
+            Print_OLI_Text(file,
+                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen liegende%s)\n",
+                           OLI_Line_Prefix, dot, a, b.who);
+    }
+    if (edge) {
+        const double a = e1 / (3.0 * d0);
+        alpha_b = std::fmin(alpha_b, a);
+        if (b.values)
+            Print_OLI_Text(file, "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand liegende%s)\n",
+                           OLI_Line_Prefix, dot, a, b.who);
+    }
+    if (b.values)
+        Print_OLI_Text(file,
+                       "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                       OLI_Line_Prefix, alpha_b, b.fub / b.fu);
+    return alpha_b;
+}
+
+// k1 across the force.
+double bearing_k1(const BoltedJointRecord *j, const BearingFastener &b, FILE *file)
+{
+    const char *dot = OLI_Mult_Dot;
+    const double p2 = j->p2, e2 = j->e2, d0 = b.d0;
+    double k1i = 0.0, k1a = 0.0;
+    const bool has_i = p2 > 0.001, has_a = e2 > 0.001;
+    if (has_i) {
+        k1i = 1.4 * p2 / d0 - 1.7;
+        if (b.values)
+            Print_OLI_Text(file,
+                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
+                           OLI_Line_Prefix, dot, k1i, b.who);
+    }
+    if (has_a) {
+        k1a = 2.8 * e2 / d0 - 1.7;
+        if (has_i && k1i < k1a)
+            k1a = k1i;
+        if (b.values) {
+            char terms[96];
+            if (has_i)
+                std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot, dot);
+            else
+                std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
+            Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+                           OLI_Line_Prefix, terms, k1a, b.who);
+        }
+    }
+    double k1 = 2.5;
+    if (p2 > 0.1 || e2 > 0.1) {
+        if (has_i)
+            k1 = std::fmin(k1, k1i);
+        if (has_a)
+            k1 = std::fmin(k1, k1a);
+        if (b.values)
+            Print_OLI_Text(file, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
+                           k1);
+    } else if (b.values) {
+        Print_OLI_Text(file, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, k1);
+    }
+    return k1;
+}
+
+// k1 alpha_b of a single-lap joint with one bolt row: at most 1.5; *limited
+// when the limit applied.
+double limit_single_lap(double k1ab, bool values, FILE *file, bool *limited)
+{
+    const double before = k1ab;
+    *limited = before > 1.5;
+    if (*limited)
+        k1ab = 1.5;
+    if (values) {
+        Print_OLI_Text(file, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe:  k╬\\1╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                       OLI_Line_Prefix, OLI_Mult_Dot, before, Get_Sign_Le_Plain((float)before, 1.5f));
+        if (*limited)
+            Print_OLI_Text(file, "  ê  k╬\\1╬r%s║╬\\b╬r = %.2lf", OLI_Mult_Dot, k1ab);
+        Print_OLI_Text(file, "\n");
+    }
+    return k1ab;
+}
+
+// Reductions of slotted and oversize holes.
+double reduce_for_hole(const BoltedJointRecord *j, double F, bool out, FILE *file)
+{
+    const FastenerRecord *f = &j->fastener;
+    const int h = f->hole_type;
+    if (h == HOLE_SHORT_SLOT_PERP || h == HOLE_LONG_SLOT_PERP) {
+        F *= 0.6;
+        if (out)
+            Print_OLI_Text(file,
+                           "%sLangloch quer zur Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit 0.6 abgemindert "
+                           "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                           OLI_Line_Prefix, F * 0.001);
+    } else if (h == HOLE_SHORT_SLOT_PAR || h == HOLE_LONG_SLOT_PAR) {
+        const double share = j->slot_bearing_share;
+        if (share > 99.9) {
+            if (out)
+                Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird voll angesetzt\n",
+                               OLI_Line_Prefix);
+        } else if (share >= 0.1) {
+            F *= share / 100.0;
+            if (out)
+                Print_OLI_Text(file,
+                               "%sLangloch in Kraftrichtung  ê  Lochleibungstragfähigkeit wird mit %.1lf abgemindert "
+                               "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                               OLI_Line_Prefix, share / 100.0, F * 0.001);
+        } else {
+            F = 0.0;
+            if (out)
+                Print_OLI_Text(file, "%sLangloch in Kraftrichtung  ê  keine Lochleibungstragfähigkeit (F╬\\b,Rd╬r = 0)\n",
+                               OLI_Line_Prefix);
+        }
+    } else if (Large_Clearance(f) && !Check_M12_Clearance_Hole(f, nullptr)) {
+        F *= 0.8;
+        if (out)
+            Print_OLI_Text(file,
+                           "%sGroßes Lochspiel  ê  Lochleibungstragfähigkeit wird mit 0.8 abgemindert (F╬\\b,Rd╬r = "
+                           "%.2lf kN)\n",
+                           OLI_Line_Prefix, F * 0.001);
+    }
+    return F;
+}
+
+} // namespace
+
+int Calc_Joint_Bearing_Resistance(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.Fb_Rd2 : &j->results.Fb_Rd1;
+    if (f->kind == FASTENER_PIN)
+        return pin_bearing_resistance(j, pl, slot, file, level);
+    const bool out = file && level >= 1, values = file && level > 1;
+    const char *dot = OLI_Mult_Dot;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(file, slot, 0.0) | 1;
+    const bool rivet = f->kind == FASTENER_RIVET;
+    const double d = rivet ? f->d0 : f->d;
+    BearingFastener b = {rivet ? f->d0 : f->d + Calc_Fastener_Hole_Clearance(f), rivet ? f->mat.fu : f->fub,
+                         pl->mat.fu, rivet ? "r Niet" : " Schraube", values};
+    const CheckedInput inputs[] = {
+        {"f╬\\ub╬r", "fub", b.fub, 0.0},
+        {"f╬\\u╬r", "fu", pl->mat.fu, 0.0},
+        {"f╬\\y╬r", "fy", pl->mat.fy, 0.0},
+        {"t", "t", pl->t, 0.0},
+        {"e╬\\1╬r", "e1", plate == 2 ? j->e1_2 : j->e1, 0.0},
+        {"p╬\\1╬r", "p1", j->p1, 0.0},
+        {"e╬\\2╬r", "e2", j->e2, 0.0},
+        {"p╬\\2╬r", "p2", j->p2, 0.0},
+        {"t╬\\p╬r", "tp", Packing_Thickness(j), 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, slot))
+        return 1;
+    if (!(d > 0.001) || !(b.d0 > 0.001) || !std::isfinite(d) || !std::isfinite(b.d0))
+        return Store(file, slot, 0.0) | 1;   // an unchecked fastener without a diameter
+    const double depth = countersink_depth(j, plate);
+    const bool countersink = depth > 0.001;
+    const double t = countersink ? pl->t - depth / 2.0 : pl->t;
+    const bool stainless = !rivet && Rule_Class(f) >= BOLT_CLASS_FIRST_STAINLESS && Rule_Class(f) < BOLT_CLASS_COUNT;
+    if (stainless)
+        b.fu = std::fmin(b.fu, 0.5 * pl->mat.fy + 0.6 * pl->mat.fu);
+    if (b.fu <= 0.001)
+        return Store(file, slot, 0.0) | 1;   // a plate without strength
+    const double alpha_b = bearing_alpha(j, plate, b, file);
+    if (stainless && values)
+        Print_OLI_Text(file, "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² ¾ f╬\\u╬r  (Edelstahl)\n",
+                       OLI_Line_Prefix, dot, dot, b.fu);
+    const double k1 = bearing_k1(j, b, file);
+    double k1ab = k1 * alpha_b;
+    bool limited = false;
+    if (!rivet && j->p1 < 0.001 && j->shear_planes == 1 && (j->options & JOINT_OPT_SINGLE_LAP_ONE_ROW))
+        k1ab = limit_single_lap(k1ab, values, file, &limited);
+    double F = k1ab * b.fu * d * t / gM2;
+    if (out) {
+        Print_OLI_Text(file,
+                       "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\1╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, F * 0.001);
+        if (level == 1) {
+            if (limited)
+                Print_OLI_Text(file, ",  k╬\\1╬r%s║╬\\b╬r = %.2lf", dot, k1ab);
+            else
+                Print_OLI_Text(file, ",  k╬\\1╬r = %.2lf,  ║╬\\b╬r = %.2lf", k1, alpha_b);
+        } else {
+            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", b.fu, stainless ? " (s.o.)" : "", t);
+            if (countersink)
+                Print_OLI_Text(file, " (Senkschraube)");
+            else
+                Print_OLI_Text(file, ",  d = %.1lf mm", d);
+        }
+        Print_OLI_Text(file, "\n");
+    }
+    if (!rivet)
+        F = reduce_for_hole(j, F, out, file);
+    if (j->packing)
+        F = Apply_Packing(j, F, "Futterblech", "b", file, level);
+    return Store(file, slot, F);
+}
+
+int Calc_Joint_Tension_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_INJECTION_BOLT)
+        return 0;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(file, &j->results.Ft_Rd, 0.0) | 1;
+    // A preload that caps the resistance is divided by gamma_M7: without a
+    // usable one there is no resistance.
+    const double gM7 = j->partial_factors->gamma_M7;
+    if (Is_Preload_Capped_Bolt(f) && Check_Partial_Factor(file, "M7", gM7))
+        return Store(file, &j->results.Ft_Rd, 0.0) | 1;
+    const bool rivet = f->kind == FASTENER_RIVET;
+    const CheckedInput inputs[] = {
+        {rivet ? "f╬\\ur╬r" : "f╬\\ub╬r", rivet ? "fur" : "fub", rivet ? f->mat.fu : f->fub, 0.0},
+        {rivet ? "d╬\\0╬r" : "A╬\\s╬r", rivet ? "d0" : "As", rivet ? f->d0 : f->As, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", Is_Preload_Capped_Bolt(f) ? f->given_preload : 0.0, 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Ft_Rd))
+        return 1;
+    if (file) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        if (level >= 1)
+            Print_OLI_Text(file, f->kind == FASTENER_RIVET ? "Zugtragfähigkeit eines Niets%s " :
+                                                             "Zugtragfähigkeit einer Schraube%s ",
+                           Colon(level));
+    }
+    const double F = Calc_Fastener_Tension_Resistance(f, j->rupture, gM2, gM7, file, level);
+    if (file)
+        Print_OLI_Text(file, "\n");
+    return Store(file, &j->results.Ft_Rd, F);
+}
+
+int Calc_Joint_Punching_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_RIVET)
+        return 0;
+    double gM2;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M2, "M2", file, &gM2))
+        return Store(file, &j->results.Bp_Rd, 0.0) | 1;
+    const CheckedInput inputs[] = {
+        {"t╬\\1╬r", "t1", j->plate1.t, 0.0}, {"f╬\\u1╬r", "fu1", j->plate1.mat.fu, 0.0},
+        {"t╬\\2╬r", "t2", j->plate2.t, 0.0}, {"f╬\\u2╬r", "fu2", j->plate2.mat.fu, 0.0},
+        {"s", "s", f->s, 0.0},                 {"e", "e", f->e, 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Bp_Rd))
+        return 1;
+    double tp = j->plate2.t, fu = j->plate2.mat.fu;
+    if (j->shear_planes != 2 && j->plate1.t * j->plate1.mat.fu < tp * fu) {
+        tp = j->plate1.t;
+        fu = j->plate1.mat.fu;
+    }
+    double dm = (f->s + f->e) / 2.0;
+    if (f->countersunk && dm > f->countersunk_head)
+        dm = f->countersunk_head;
+    const double B = 0.6 * PI * dm * tp * fu / gM2;
+    if (file && level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sDurchstanztragfähigkeit%s B╬\\p,Rd╬r = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, B * 0.001);
+        if (level == 1)
+            Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", tp);
+        else
+            Print_OLI_Text(file, ",  d╬\\m╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm,  f╬\\u╬r = %.1lf N/mm²", dm, tp, fu);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(file, &j->results.Bp_Rd, B);
+}
+
+int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind == FASTENER_RIVET)
+        return 0;
+    if (!f->slip_resistant) {
+        Print_OLI_Red_Note(file, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+        return 1;
+    }
+    // The tension reduces the slip resistance: a load that is no number
+    // must not skip it.
+    const CheckedInput inputs[] = {
+        {"F╬\\t,Ed╬r", "Ft,Ed", j->loads_given ? j->Ft_Ed : 0.0, -INFINITY},
+        {"f╬\\ub╬r", "fub", f->fub, 0.0},
+        {"A╬\\s╬r", "As", f->As, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", f->given_preload, 0.0},
+    };
+    if (Refuse_Inputs(file, inputs, sizeof inputs / sizeof *inputs, &j->results.Fs_Rd))
+        return 1;
+    double gM3;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M3, "M3", file, &gM3)) {
+        j->results.Fs_Rd = 0.0;
+        return 1;
+    }
+    const double ks = Get_Hole_Slip_Factor(f->hole_type, 1.0);
+    const double mu = Get_Friction_Class_Factor(j->friction_class, 0.0);
+    const int n = j->shear_planes;
+    const bool out = file && level >= 1;
+    const char *dot = OLI_Mult_Dot;
+    if (file && level > 1) {
+        Print_OLI_Text(file, "%sBemessungswert des Gleitwiderstands:\n", OLI_Line_Prefix);
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        switch (f->hole_type) {
+        case HOLE_NORMAL: Print_OLI_Text(file, "Normales Lochspiel"); break;
+        case HOLE_OVERSIZE: Print_OLI_Text(file, "Übergroßes Loch"); break;
+        case HOLE_SHORT_SLOT_PERP:
+        case HOLE_SHORT_SLOT_PAR:
+            Print_OLI_Text(file, "Kurzes Langloch %s zur Kraftrichtung",
+                           f->hole_type == HOLE_SHORT_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
+            break;
+        default:
+            Print_OLI_Text(file, "Großes Langloch %s zur Kraftrichtung",
+                           f->hole_type == HOLE_LONG_SLOT_PERP ? OLI_Perp_Text : OLI_Par_Text);
+            break;
+        }
+        Print_OLI_Text(file, "  ê  Beiwert k╬\\s╬r = %.2lf\n", ks);
+        Print_OLI_Text(file, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
+    }
+    if (out)
+        Print_OLI_Text(file, "%sVorspannkraft ", OLI_Line_Prefix);
+    double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, nullptr, level);
+    if (f->given_preload > 0.001 && f->given_preload < FpC + 0.1) {
+        FpC = f->given_preload;
+        if (out)
+            Print_OLI_Text(file, "F╬\\p,C╬r = %.1lf kN", FpC * 0.001);
+    } else if (out) {
+        Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, file, level);
+    }
+    if (out)
+        Print_OLI_Text(file, "\n");
+    j->results.Fp_C = FpC;
+    double F;
+    if (f->kind == FASTENER_BOLT && j->loads_given && j->Ft_Ed > 0.001 && j->tension_category != JOINT_TENSION_NONE) {
+        F = ks * n * mu * (FpC - 0.8 * j->Ft_Ed) / gM3;
+        if (out) {
+            Print_OLI_Text(file, "%sGleitwiderstand im GZT (kombinierte Scher- und Zugbeanspr.)%s\n", OLI_Line_Prefix,
+                           Colon(level));
+            Print_OLI_Text(file, "%s  F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed╬r)) / └╬\\M3╬r = %.2lf kN",
+                           OLI_Line_Prefix, dot, dot, dot, dot, F * 0.001);
+        }
+    } else {
+        F = ks * n * mu * FpC / gM3;
+        if (out)
+            Print_OLI_Text(file, "%sGleitwiderstand im GZT%s F╬\\s,Rd╬r = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / └╬\\M3╬r = %.2lf kN",
+                           OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
+    }
+    if (out) {
+        if (level == 1)
+            Print_OLI_Text(file, ",  k╬\\s╬r = %.2lf,  n = %d", ks, n);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(file, &j->results.Fs_Rd, F);
+}
+
+int Calc_Pin_Bearing_Resistance_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.Fb_Rd_ser2 : &j->results.Fb_Rd_ser1;
+    double g;
+    if (!Gamma(j, &PartialFactorRecord::gamma_M6_ser, "M6,ser", file, &g))
+        return Store(file, slot, 0.0) | 1;
+    if (Refuse_Pin_Inputs(j, pl, file, slot))
+        return 1;
+    const double fy = std::fmin(f->mat.fy, pl->mat.fy);
+    const double F = 0.6 * fy * f->pin_d * pl->t / g;
+    if (file && level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / └╬\\M6,ser╬r = %.2lf kN",
+                       OLI_Line_Prefix, Colon(level), dot, dot, dot, F * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy, pl->t);
+        Print_OLI_Text(file, "\n");
+    }
+    return Store(file, slot, F);
+}
+
+int Calc_Pin_Bearing_Stress_SLS(BoltedJointRecord *j, FILE *file, int level, int plate)
+{
+    if (!j)
+        return 1;
+    const FastenerRecord *f = &j->fastener;
+    if (f->kind != FASTENER_PIN)
+        return 0;
+    const PlateRecord *pl = plate == 2 ? &j->plate2 : &j->plate1;
+    double *slot = plate == 2 ? &j->results.sigma_h_Ed2 : &j->results.sigma_h_Ed1;
+    const bool halved = plate == 2 && j->shear_planes == 2;
+    const double F = halved ? j->F_Ed_ser / 2.0 : j->F_Ed_ser;
+    const double t = pl->t, d = f->pin_d, E = pl->mat.E;
+    const CheckedInput inputs[] = {
+        {"F╬\\b,Ed,ser╬r", "Fb,Ed,ser", F, -INFINITY}, {"t", "t", t, 0.0}, {"d", "d", d, 0.0},
+        {"d╬\\0╬r", "d0", f->d0, 0.0},                 {"E", "E", E, 0.0},
+    };
+    if (Check_Input_Values(inputs, sizeof inputs / sizeof *inputs, file, 0, "") != CHECK_PASSED) {
+        *slot = -1.0;
+        return 1;
+    }
+    const double c = t * d * d;
+    const double x = c > 0.001 ? F * (f->d0 - d) * E / c : -1.0;
+    if (!(c > 0.001) || !Is_Judgeable(x, -0.001)) {
+        *slot = -1.0;
+        return 1;
+    }
+    const double sigma = x < 0.001 ? 0.0 : 0.591 * std::sqrt(x);
+    *slot = sigma;
+    if (file) {
+        if (level >= 1) {
+            const char *dot = OLI_Mult_Dot;
+            Print_OLI_Text(file,
+                           "%sLochleibungsspannung%s ╠╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r = "
+                           "%.1lf N/mm²",
+                           OLI_Line_Prefix, Colon(level), dot, dot, dot, dot, sigma);
+            if (level > 1 && halved)
+                Print_OLI_Text(file, ", F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2");
+        }
+        Print_OLI_Text(file, "\n");
+    }
+    return 0;
+}
+
+double Calc_Block_Tearing_Resistance(int centric, double m, double a_nt, double a_nv, double fy, double fu,
+                                     double gamma_M0, double gamma_M2, FILE *file, int level)
+{
+    // Both factors are checked (each prints its red line), then both must pass.
+    FILE *verdicts = level >= 1 ? file : nullptr;
+    const CheckResult factors = Check_Partial_Factor(verdicts, "M0", gamma_M0);
+    if ((factors | Check_Partial_Factor(verdicts, "M2", gamma_M2)) != CHECK_PASSED)
+        return 0.0;
+    const CheckedInput inputs[] = {
+        {"t", "t", m, 0.0},
+        {"A╬\\nt╬r", "Ant", a_nt, 0.0},
+        {"A╬\\nv╬r", "Anv", a_nv, 0.0},
+        {"f╬\\y╬r", "fy", fy, 0.0},
+        {"f╬\\u╬r", "fu", fu, 0.0},
+    };
+    if (Check_Input_Values(inputs, sizeof inputs / sizeof *inputs, verdicts, 0, "") != CHECK_PASSED)
+        return 0.0;
+    const double Ant = m * a_nt, Anv = m * a_nv;
+    const double V = (centric ? 1.0 : 0.5) * Ant * fu / gamma_M2 + Anv * fy / (SQRT3 * gamma_M0);
+    if (file && level >= 1) {
+        const char *dot = OLI_Mult_Dot;
+        if (level > 1)
+            Print_OLI_Text(file, centric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung:\n"
+                                         : "%sSchraubengruppe unter exzentrischer Belastung:\n",
+                           OLI_Line_Prefix);
+        if (centric)
+            Print_OLI_Text(file,
+                           "%sSchubwiderstand V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / "
+                           "└╬\\M0╬r = %.2lf kN",
+                           OLI_Line_Prefix, dot, dot, V * 0.001);
+        else
+            Print_OLI_Text(file,
+                           "%sSchubwiderstand V╬\\eff,Rd╬r = (0.5%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) "
+                           "/ └╬\\M0╬r = %.2lf kN",
+                           OLI_Line_Prefix, dot, dot, dot, V * 0.001);
+        if (level > 1)
+            Print_OLI_Text(file, ",  f╬\\u╬r = %.1lf N/mm²,  f╬\\y╬r = %.1lf N/mm²", fu, fy);
+        Print_OLI_Text(file, "\n");
+    }
+    return V;
+}

@@ -1,0 +1,593 @@
+// Fastener record: init, defaults, check, spacing check, copy, compare and
+// the file block.
+#include "material/bolt/fastener.h"
+
+#include "host/consts.h"
+#include "host/hostmsg.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "host/hostnum.h"
+#include "material/bolt/fasttab.h"
+#include "material/inputchk.h"
+#include "material/matfile.h"
+#include "nad/nadset.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+
+int German_Rules(void)
+{
+    return Get_NAD_EC3_Params()->national_code != 0;
+}
+
+// One rule broken: a box (its text, with a closing line break when asked)
+// and a print-list line of the same text with the red alert mark.
+void Report(FILE *file, int show_messages, bool box_newline, const char *format, ...)
+    __attribute__((format(printf, 4, 5)));
+void Report(FILE *file, int show_messages, bool box_newline, const char *format, ...)
+{
+    char text[256];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (show_messages)
+        PrintMessage(box_newline ? "%s\n" : "%s", text);
+    if (file)
+        Print_OLI_Text(file, "%s%s %s\n", OLI_Line_Prefix, text, Get_OLI_Alert());
+}
+
+// The bolt's size for a message: "M20", or "d = 22.0 mm" for a size of the user's.
+const char *Size_Text(const FastenerRecord *f)
+{
+    static char buf[32];
+    if (f->non_standard)
+        std::snprintf(buf, sizeof buf, "d = %.1lf mm", f->d);
+    else
+        std::snprintf(buf, sizeof buf, "M%.0lf", f->d);
+    return buf;
+}
+
+CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
+{
+    const bool rivet = f->kind == FASTENER_RIVET;
+    CheckResult r = CHECK_PASSED;
+    f->hole_type = HOLE_NORMAL;
+    f->fitted = 0;
+    f->countersunk = 0;
+    MaterialRecord *m = &f->mat;
+    if (f->material_index == 2) {
+        if (Check_Material(m, rivet ? f->d0 : f->pin_d, file, show_messages, ""))
+            r = CHECK_FAILED;
+        if (rivet && !m->user_values && Check_Grade_S235_Family(m->grade))
+            m->fu = 400.0;
+        if (German_Rules() && !m->user_values) {
+            bool refused = rivet ? !Check_Grade_S235_Family(m->grade)
+                                 : !Check_Grade_S235_Family(m->grade) && !Check_Grade_S355_Family(m->grade);
+            if (refused) {
+                Report(file, show_messages, !rivet, "NA-DE: Stahlgüte %s nicht zugelassen",
+                       Get_Steel_Grade_Name(m->user_values, m->grade));
+                r = CHECK_FAILED;
+            }
+        }
+    } else if (f->material_index == 0 || f->material_index == 1) {
+        if (!German_Rules() && file) {
+            Print_OLI_Text(file,
+                           rivet ? "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n"
+                                 : "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n",
+                           OLI_Line_Prefix);
+            Add_OLI_Space_Before(0.3);
+        }
+        m->fy = rivet ? Get_Rivet_Material_Fyr(f->material_index, m->fy) : Get_Pin_Material_Fyp(f->material_index, m->fy);
+        m->fu = rivet ? Get_Rivet_Material_Fur(f->material_index, m->fu) : Get_Pin_Material_Fup(f->material_index, m->fu);
+    }
+    if (rivet) {
+        if (f->d0 < 0.001) {
+            Report(file, show_messages, false, "Nietlochdurchmesser = %.1lf mm", f->d0);
+            r = CHECK_FAILED;
+        }
+        return r;
+    }
+    if (f->pin_d < 0.001) {
+        if (show_messages)
+            PrintMessage("Bolzendurchmesser = %.1lf mm", f->pin_d);
+        if (!file) {
+            if (f->d0 < f->pin_d)
+                f->d0 = f->pin_d;
+            return CHECK_FAILED;
+        }
+        Print_OLI_Text(file, "%sBolzendurchmesser = %.1lf mm %s\n", OLI_Line_Prefix, f->pin_d, Get_OLI_Alert());
+        r = CHECK_FAILED;
+    }
+    if (f->d0 < f->pin_d)
+        f->d0 = f->pin_d;
+    return r;
+}
+
+// The class whose f_ub lies nearest to the given one (the earlier one on equal distance).
+int Nearest_Class(int class_index, double fub)
+{
+    static const int plain[] = {0, 2, 4, 5, 6};
+    static const int stainless[] = {7, 8, 9};
+    const int *list = class_index < BOLT_CLASS_FIRST_STAINLESS ? plain : stainless;
+    int n = class_index < BOLT_CLASS_FIRST_STAINLESS ? 5 : 3, best = list[0];
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(Bolt_Class_Table[list[i]].fub - fub) < std::fabs(Bolt_Class_Table[best].fub - fub))
+            best = list[i];
+    return best;
+}
+
+int Nearest_Size(double d)
+{
+    int best = 0;
+    for (int i = 1; i < BOLT_SIZE_COUNT; ++i)
+        if (std::fabs(Bolt_Size_Table[i].d - d) < std::fabs(Bolt_Size_Table[best].d - d))
+            best = i;
+    return best;
+}
+
+// The hole and the options each kind of bolt admits.
+void normalise_bolt_options(FastenerRecord *f, bool injection)
+{
+    if (injection) {
+        f->large_width = 1;
+        f->fitted = 0;
+        f->countersunk = 0;
+        if (f->hole_type > HOLE_OVERSIZE)
+            f->hole_type = HOLE_OVERSIZE;
+    } else {
+        if (f->non_standard)
+            f->fitted = 0;
+        if (f->fitted)
+            f->hole_type = HOLE_NORMAL;
+        if (!f->slip_resistant) {
+            if (f->hole_type == HOLE_LONG_SLOT_PERP)
+                f->hole_type = HOLE_SHORT_SLOT_PERP;
+            else if (f->hole_type == HOLE_LONG_SLOT_PAR)
+                f->hole_type = HOLE_SHORT_SLOT_PAR;
+        }
+        if (f->countersunk)
+            f->hole_type = HOLE_NORMAL;
+    }
+    if (f->hole_type < HOLE_NORMAL || f->hole_type > HOLE_LONG_SLOT_PAR)
+        f->hole_type = HOLE_NORMAL;
+}
+
+// The dimensions of a standard size from the size table, the washers; a
+// bolt of the user's size needs a shank. Fails when the size is refused.
+CheckResult set_bolt_dimensions(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+{
+    CheckResult r = CHECK_PASSED;
+    if (f->non_standard) {
+        if (!Is_Judgeable(f->d, 0.001)) {
+            // A bolt of the user's size needs a shank: the hole and every
+            // resistance are formed from it.
+            Report(file, show_messages, false, "Schaftdurchmesser d = %.1lf mm", f->d);
+            r = CHECK_FAILED;
+        }
+        return r;
+    }
+    const int i = f->size;
+    if (i < 0 || i >= BOLT_SIZE_COUNT) {
+        // An index outside the size table has no dimensions to use.
+        Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", "");
+        r = CHECK_FAILED;
+    } else {
+        if (injection && i <= 3) {
+            Report(file, show_messages, true, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(i));
+            r = CHECK_FAILED;
+        }
+        f->d = Get_Bolt_Shank_Diameter(i, f->d, f->fitted);
+        f->dd = Get_Bolt_Clearance(i, f->dd, f->fitted);
+        f->A = PI_4_BOLT * f->d * f->d;
+        f->As = Get_Bolt_Stress_Area(i, f->As);
+        f->s = Get_Bolt_Width_Across_Flats(i, f->s, f->large_width);
+        f->e = Get_Bolt_Width_Across_Corners(i, f->e, f->large_width);
+        f->tp = Get_Washer_Thickness(i, f->tp, f->large_width);
+        f->dp = Get_Washer_Diameter(i, f->dp, f->large_width);
+        f->tk = Get_Bolt_Head_Height(i, f->tk, f->large_width);
+        f->tm = Get_Nut_Height(i, f->tm, f->large_width);
+    }
+    f->washers = 1;
+    if (f->countersunk) {
+        if (f->tks > 0.001)
+            f->tk = f->tks;
+        if (f->tms > 0.001)
+            f->tm = f->tms;
+    }
+    if (f->hole_type > HOLE_NORMAL)
+        f->washers = 2;
+    return r;
+}
+
+// The hole extension and the bearing diameter of a countersunk head.
+void set_hole_extension(FastenerRecord *f)
+{
+    if (f->hole_type == HOLE_OVERSIZE) {
+        if (f->hole_extra < f->dd)
+            f->hole_extra = f->dd;
+    } else if (f->hole_type >= HOLE_SHORT_SLOT_PERP && f->hole_extra < 0.0) {
+        f->hole_extra = 0.0;
+    }
+    if (f->countersunk && f->countersunk_head < f->d + f->dd)
+        f->countersunk_head = (f->s + f->e) / 2.0;
+}
+
+// f_yb and f_ub: the user's (f_yb at most f_ub) or the class's, with the
+// classes and sizes the kind and the annex admit. Fails when one is refused.
+CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, int show_messages)
+{
+    CheckResult r = CHECK_PASSED;
+    if (f->user_strengths) {
+        if (!Is_Judgeable(f->fyb, 0.0) || !Is_Judgeable(f->fub, 0.0)) {
+            Report(file, show_messages, false, "Streckgrenze oder Zugfestigkeit kein endlicher Zahlenwert");
+            return CHECK_FAILED;
+        }
+        if (f->fyb > f->fub) {
+            if (f->fyb - f->fub < 0.1) {
+                f->fyb = f->fub;
+            } else {
+                Report(file, show_messages, false, "Streckgrenze > Zugfestigkeit");
+                r = CHECK_FAILED;
+            }
+        }
+        return r;
+    }
+    const int c = f->bolt_class;
+    if (c < 0 || c >= BOLT_CLASS_COUNT) {
+        // An index outside the class table has no strengths to use.
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", "");
+        return CHECK_FAILED;
+    }
+    if (injection && c != 5 && c != 6) {
+        Report(file, show_messages, false, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+        r = CHECK_FAILED;
+    } else if (!injection && (c == 1 || c == 3 || c == 4) && German_Rules()) {
+        Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(c));
+        r = CHECK_FAILED;
+    }
+    if (c >= BOLT_CLASS_FIRST_STAINLESS)
+        f->countersunk = 0;
+    f->fyb = Bolt_Class_Table[c].fyb;
+    f->fub = Bolt_Class_Table[c].fub;
+    if (c < BOLT_CLASS_FIRST_STAINLESS)
+        f->elongation = Bolt_Class_Table[c].elongation;
+    if (!injection && c >= BOLT_CLASS_FIRST_STAINLESS) {
+        static const double limit[3] = {39.1, 24.1, 20.1};
+        if (f->d > limit[c - BOLT_CLASS_FIRST_STAINLESS]) {
+            Report(file, show_messages, false, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen",
+                   Get_Bolt_Class_Name(c), Size_Text(f));
+            r = CHECK_FAILED;
+        }
+    }
+    return r;
+}
+
+// Preload: large width across flats and a high-strength class; a countersunk
+// bolt is taken without it.
+void set_bolt_preload(FastenerRecord *f, FILE *file, int show_messages)
+{
+    const int c = f->bolt_class;
+    f->preloaded = f->large_width && (f->user_strengths ? f->fub > 700.1 : (c == 5 || c == 6 || c == 9));
+    if (f->preloaded && f->countersunk) {
+        // The bolt is taken as it can be built: countersunk without preload.
+        if (show_messages)
+            PrintMessage("Senkschraube: Vorspannung der Schraube nicht möglich");
+        if (file)
+            Print_OLI_Text(file, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", OLI_Line_Prefix);
+        f->large_width = 0;
+        f->preloaded = 0;
+        f->slip_resistant = 0;
+    }
+    if (f->preloaded && !f->non_standard)
+        f->washers = 2;
+    if (!f->preloaded)
+        f->slip_resistant = 0;
+}
+
+CheckResult Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
+{
+    const bool injection = f->kind == FASTENER_INJECTION_BOLT;
+    CheckResult r = CHECK_PASSED;
+    normalise_bolt_options(f, injection);
+    if (set_bolt_dimensions(f, injection, file, show_messages))
+        r = CHECK_FAILED;
+    set_hole_extension(f);
+    if (set_bolt_strengths(f, injection, file, show_messages))
+        r = CHECK_FAILED;
+    set_bolt_preload(f, file, show_messages);
+    // The derived indexes.
+    if (f->user_strengths)
+        f->bolt_class = Nearest_Class(f->bolt_class, f->fub);
+    f->derived_class = f->bolt_class;
+    if (f->non_standard)
+        f->size = Nearest_Size(f->d);
+    f->derived_size = f->size;
+    return r;
+}
+
+// The label of a distance line: none given: "Randabstand: " or
+// "Lochabstand: " and a tab; an empty one: nothing; else the label and a tab.
+const char *Distance_Label(char *buf, size_t size, const char *label, const char *what)
+{
+    if (!label)
+        std::snprintf(buf, size, "%s%s: ╬t", OLI_Line_Prefix, what);
+    else if (!label[0])
+        std::snprintf(buf, size, "%s", OLI_Line_Prefix);
+    else
+        std::snprintf(buf, size, "%s%s ╬t", OLI_Line_Prefix, label);
+    return buf;
+}
+
+// One edge distance or spacing against its minimum k d0 and, where it
+// applies, its maximum; bit 0 for a shortfall, bit 1 for an excess.
+struct Distance {
+    double value;
+    double k;
+    const char *what;       // the default label
+    const char *min_line;   // label, index, value, sign, k, dot, minimum
+    const char *box;        // "Schraubenabstand ", index, k, minimum
+    bool has_max;
+    double max;
+    const char *max_line;   // lead, index, value, sign, dot, maximum
+};
+
+int Check_Distance(const Distance &d, double d0, const char *index, const char *label, FILE *file, int show_messages,
+                   int print_always)
+{
+    char text[160];
+    const double min = d.k * d0;
+    const bool short_of = d.value < min - 0.001;
+    const bool over = d.has_max && d.value > d.max + 0.001;
+    const bool min_line = short_of || print_always;
+    const bool max_line = d.has_max && (over || print_always);
+    if (short_of && show_messages)
+        PrintMessage(d.box, "Schraubenabstand ", index, d.k, min);
+    if (file && min_line)
+        Print_OLI_Text(file, d.min_line, Distance_Label(text, sizeof text, label, d.what), index, d.value,
+                       Get_OLI_Sign_Ge(d.value, min), d.k, OLI_Mult_Dot, min);
+    if (file && max_line)
+        Print_OLI_Text(file, d.max_line, min_line ? ",  " : Distance_Label(text, sizeof text, label, d.what), index,
+                       d.value, Get_Sign_Le_Plain((float)d.value, (float)d.max), OLI_Mult_Dot, d.max);
+    if (file && (min_line || max_line)) {
+        if (short_of)
+            Print_OLI_Text(file, "  %s\n", Get_OLI_Alert());
+        else if (over)
+            Print_OLI_Text(file, "  %s\n", Get_OLI_Alert_Blue());
+        else
+            Print_OLI_Text(file, "\n");
+    }
+    return (short_of ? FASTENER_SPACING_SHORT : 0) | (over ? FASTENER_SPACING_OVER : 0);
+}
+
+} // namespace
+
+int Init_Fastener(FastenerRecord *f)
+{
+    if (!f)
+        return 0;
+    std::memset(f, 0, sizeof *f);
+    Init_Material(&f->mat);
+    f->derived_class = -1;
+    f->derived_size = -1;
+    return 0;
+}
+
+int Init_Fastener_Defaults(FastenerRecord *f)
+{
+    if (!f)
+        return 0;
+    Init_Fastener(f);
+    f->kind = FASTENER_BOLT;
+    f->size = 6;
+    f->bolt_class = 6;
+    f->large_width = 1;
+    f->hole_type = HOLE_NORMAL;
+    f->fb_resin = 150.0;
+    f->d = 20.0;
+    f->dd = 2.0;
+    f->A = 314.1592653589793;
+    f->As = 245.0;
+    f->s = 32.0;
+    f->e = 35.03;
+    f->tp = 4.0;
+    f->dp = 37.0;
+    f->tk = 12.5;
+    f->tm = 16.0;
+    f->fyb = 900.0;
+    f->fub = 1000.0;
+    f->elongation = 9.0;
+    f->preloaded = 1;
+    f->washers = 2;
+    f->derived_class = 6;
+    f->derived_size = 6;
+    return f->derived_size;
+}
+
+CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages)
+{
+    if (!f)
+        return CHECK_FAILED;
+    const double any = -INFINITY;
+    const CheckedInput v[] = {
+        {"d", "d", f->d, 0.0},
+        {"d╬\\0╬r", "d0", f->d0, 0.0},
+        {"d╬\\pin╬r", "dpin", f->pin_d, 0.0},
+        {"Îd", "dd", f->dd, any},
+        {"f╬\\yb╬r", "fyb", f->fyb, 0.0},
+        {"f╬\\ub╬r", "fub", f->fub, 0.0},
+        {"f╬\\b,resin╬r", "fb,resin", f->fb_resin, 0.0},
+        {"F╬\\p,C╬r", "Fp,C", f->given_preload, 0.0},
+        {"t╬\\ks╬r", "tks", f->tks, 0.0},
+        {"t╬\\ms╬r", "tms", f->tms, 0.0},
+        {"d╬\\s╬r", "ds", f->countersunk_head, any},
+        {"Îd╬\\L╬r", "hole extension", f->hole_extra, any},
+        {"A", "A", f->A, any},
+        {"A╬\\s╬r", "As", f->As, any},
+        {"s", "s", f->s, any},
+        {"e", "e", f->e, any},
+        {"t╬\\p╬r", "tp", f->tp, any},
+        {"d╬\\p╬r", "dp", f->dp, any},
+        {"t╬\\k╬r", "tk", f->tk, any},
+        {"t╬\\m╬r", "tm", f->tm, any},
+        {"A╬\\5╬r", "elongation", f->elongation, any},
+    };
+    return Check_Input_Values(v, (int)(sizeof v / sizeof v[0]), file, show_messages, "");
+}
+
+CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages)
+{
+    if (!f)
+        return CHECK_PASSED;
+    if (Check_Fastener_Values(f, file, show_messages))
+        return CHECK_FAILED;
+    switch (f->kind) {
+    case FASTENER_RIVET:
+    case FASTENER_PIN:
+        return Check_Rivet_Or_Pin(f, file, show_messages);
+    case FASTENER_BOLT:
+    case FASTENER_INJECTION_BOLT:
+        return Check_Bolt(f, file, show_messages);
+    default:
+        // No such fastener: nothing of the record can be used.
+        Report(file, show_messages, false, "Verbindungsmittel %d nicht zugelassen", f->kind);
+        return CHECK_FAILED;
+    }
+}
+
+int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction, int weathering,
+                           const char *label, FILE *file, int show_messages, int print_always, int check_maximum)
+{
+    if (!f)
+        return 0;
+    if (file)
+        Set_OLI_Tab_Step(2, 3.0);
+    const double d0 = Calc_Fastener_Hole_Diameter(f);
+    const char *index = label && !label[0] ? "" : (first_direction ? "1" : "2");
+    const Distance edge = {e,
+                           f->hole_type <= HOLE_OVERSIZE ? 1.2 : 1.5,
+                           "Randabstand",
+                           "%se╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+                           "%se%s < %.1lf*d0 = %.1lf mm",
+                           check_maximum && f->hole_type <= HOLE_OVERSIZE,
+                           weathering ? std::fmax(8.0 * t, 125.0) : 4.0 * t + 40.0,
+                           weathering ? "%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
+                                      : "%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"};
+    const Distance spacing = {p,
+                              first_direction ? 2.2 : 2.4,
+                              "Lochabstand",
+                              "%sp╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm",
+                              "%sp%s < %.1lf*d0 = %.1lf mm",
+                              check_maximum != 0,
+                              std::fmin(14.0 * t, weathering ? 175.0 : 200.0),
+                              weathering ? "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
+                                         : "%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"};
+    int bits = 0;
+    const Distance *both[2] = {&edge, &spacing};
+    for (const Distance *d : both)
+        if (std::fabs(d->value) > 0.01)
+            bits |= Check_Distance(*d, d0, index, label, file, show_messages, print_always);
+    return bits;
+}
+
+void Copy_Fastener(const FastenerRecord *src, FastenerRecord *dst)
+{
+    if (!src || !dst)
+        return;
+    double spare = dst->spare;
+    *dst = *src;
+    dst->spare = spare;
+}
+
+SameResult Compare_Fastener(const FastenerRecord *a, const FastenerRecord *b)
+{
+    if (!a || !b)
+        return COMPARE_DIFFERENT;
+    const int ia[] = {a->kind, a->size, a->bolt_class, a->hole_type, a->large_width, a->fitted, a->slip_resistant,
+                      a->countersunk, a->material_index, a->pin_replaceable, a->user_strengths, a->non_standard};
+    const int ib[] = {b->kind, b->size, b->bolt_class, b->hole_type, b->large_width, b->fitted, b->slip_resistant,
+                      b->countersunk, b->material_index, b->pin_replaceable, b->user_strengths, b->non_standard};
+    const double da[] = {a->hole_extra, a->tks, a->tms, a->countersunk_head, a->d0, a->pin_d, a->fb_resin,
+                         a->given_preload, a->fyb, a->fub, a->elongation, a->d, a->dd, a->A, a->As, a->s, a->e,
+                         a->tp, a->dp, a->tk, a->tm};
+    const double db[] = {b->hole_extra, b->tks, b->tms, b->countersunk_head, b->d0, b->pin_d, b->fb_resin,
+                         b->given_preload, b->fyb, b->fub, b->elongation, b->d, b->dd, b->A, b->As, b->s, b->e,
+                         b->tp, b->dp, b->tk, b->tm};
+    for (size_t i = 0; i < sizeof ia / sizeof ia[0]; ++i)
+        if (ia[i] != ib[i])
+            return COMPARE_DIFFERENT;
+    for (size_t i = 0; i < sizeof da / sizeof da[0]; ++i)
+        if (!(std::fabs(da[i] - db[i]) <= 0.01))
+            return COMPARE_DIFFERENT;
+    return Compare_Material(&a->mat, &b->mat);
+}
+
+IoResult Write_Fastener(FILE *file, const FastenerRecord *f)
+{
+    if (!file || !f)
+        return IO_FAILED;
+    if (std::fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0)
+        return IO_FAILED;
+    if (std::fprintf(file,
+                     " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
+                     " %d %d %d %lf %lf %lf %lf %d\n",
+                     f->kind, f->bolt_class, f->slip_resistant, f->hole_type, f->tks, f->large_width, f->fitted, f->size,
+                     f->user_strengths, f->non_standard, f->fyb, f->fub, f->d, f->dd, f->d0, f->A, f->As, f->s, f->e,
+                     f->tp, f->dp, f->tk, f->tm, f->fb_resin, f->hole_extra, f->pin_d, f->pin_replaceable,
+                     f->material_index, f->countersunk, f->tms, f->countersunk_head, f->elongation, f->given_preload,
+                     f->washers)
+        < 0)
+        return IO_FAILED;
+    return Write_Material(file, &f->mat);
+}
+
+IoResult Read_Fastener(FILE *file, FastenerRecord *f)
+{
+    if (!file || !f)
+        return IO_FAILED;
+    FastenerRecord s = *f;   // committed only when the block was read whole
+    int version;
+    if (!Read_Block_Version(file, FASTENER_BLOCK_VERSION, &version))
+        return IO_FAILED;
+    int *const ints1[] = {&s.kind, &s.bolt_class, &s.slip_resistant, &s.hole_type};
+    int *const ints2[] = {&s.large_width, &s.fitted, &s.size, &s.user_strengths, &s.non_standard};
+    double *const dbls[] = {&s.fyb, &s.fub, &s.d, &s.dd, &s.d0, &s.A, &s.As, &s.s, &s.e, &s.tp, &s.dp,
+                            &s.tk, &s.tm, &s.fb_resin, &s.hole_extra, &s.pin_d};
+    for (int *v : ints1)
+        if (!Read_Int(file, v))
+            return IO_FAILED;
+    if (!Read_Double(file, &s.tks))
+        return IO_FAILED;
+    for (int *v : ints2)
+        if (!Read_Int(file, v))
+            return IO_FAILED;
+    for (double *v : dbls)
+        if (!Read_Double(file, v))
+            return IO_FAILED;
+    if (!Read_Int(file, &s.pin_replaceable) || !Read_Int(file, &s.material_index))
+        return IO_FAILED;
+    if (version <= 0) {
+        // The oldest files counted the sizes from M12; a size that names no
+        // row of the table is refused before it is shifted.
+        if (s.size < 0 || s.size > BOLT_SIZE_COUNT - 5)
+            return IO_FAILED;
+        s.size += 4;
+    }
+    if (version >= 2
+        && (!Read_Int(file, &s.countersunk) || !Read_Double(file, &s.tms) || !Read_Double(file, &s.countersunk_head)))
+        return IO_FAILED;
+    if (version >= 3 && !Read_Double(file, &s.elongation))
+        return IO_FAILED;
+    if (version >= 4 && !Read_Double(file, &s.given_preload))
+        return IO_FAILED;
+    if (version >= 5 && !Read_Int(file, &s.washers))
+        return IO_FAILED;
+    if (Read_Material(file, &s.mat))
+        return IO_FAILED;
+    *f = s;
+    return IO_OK;
+}

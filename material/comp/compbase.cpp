@@ -1,0 +1,118 @@
+// Shared pieces of the basic components of the component method.
+#include "material/comp/compbase.h"
+
+#include "host/consts.h"
+#include "host/hostmsg.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
+#include "material/bolt/boltjoint.h"
+#include "material/bolt/fastener.h"
+#include "material/gammam.h"
+#include "material/material.h"
+#include "material/plate.h"
+
+#include <cmath>
+#include <cstdarg>
+
+double Get_Component_NAD_Gamma(int index)
+{
+    double factors[PSF_JOINT_FACTORS] = {};
+    Get_NAD_Partial_Factors(PSF_SET_STEEL, factors);
+    return index >= 0 && index < PSF_JOINT_FACTORS ? factors[index] : 0.0;
+}
+
+CheckResult Check_Component_Gamma(FILE *file, int interactive, const char *subscript, double gamma)
+{
+    if (!Check_Partial_Factor(file, subscript, gamma))
+        return CHECK_PASSED;
+    Show_Component_Message(interactive, "Teilsicherheitsbeiwert gamma_%s fehlt oder ist <= 0.001",
+                           subscript ? subscript : "M");
+    return CHECK_FAILED;
+}
+
+CheckResult Check_Component_Resistance(FILE *file, double R)
+{
+    if (std::isfinite(R) && R >= TOL_PRESENT)
+        return CHECK_PASSED;
+    if (file) {
+        if (!std::isfinite(R))
+            Print_OLI_Text(file, "%s╬HWiderstand nicht ermittelbar %s\n", OLI_Line_Prefix, Get_OLI_Alert());
+        else if (R < -TOL_PRESENT)
+            Print_OLI_Text(file, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert());
+        else
+            Print_OLI_Text(file, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_OLI_Alert_Blue());
+    }
+    return CHECK_FAILED;
+}
+
+void Print_Component_Gamma_Tag(FILE *file, int standardised)
+{
+    if (file)
+        Print_OLI_Text(file, "%s\n", standardised ? "  (genormt)" : "  (benutzerdefiniert)");
+}
+
+int Get_Component_Interactive(int interactive)
+{
+    return interactive && !Host_Get_Refresh_Mode() ? 1 : 0;
+}
+
+void Show_Component_Message(int interactive, const char *format, ...)
+{
+    if (!Get_Component_Interactive(interactive) || !format)
+        return;
+    char text[512];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    PrintMessage("%s", text);
+}
+
+void Init_Component_Joint(BoltedJointRecord *j, PartialFactorRecord *psf, const FastenerRecord *bolt)
+{
+    if (!j)
+        return;
+    Init_Bolted_Joint(j);
+    Init_Partial_Factors(psf);
+    j->partial_factors = psf;
+    Copy_Fastener(bolt, &j->fastener);
+}
+
+bool Is_Component_Slip_Bolt(const FastenerRecord *bolt)
+{
+    return bolt && bolt->preloaded && bolt->slip_resistant;
+}
+
+void Set_Component_Tension_Category(BoltedJointRecord *j, FILE *file, int level)
+{
+    if (!j)
+        return;
+    const int slip = Is_Component_Slip_Bolt(&j->fastener);
+    j->tension_category = slip ? JOINT_TENSION_E : JOINT_TENSION_D;
+    if (file && level > 1)
+        Print_OLI_Text(file, "%sSchraubenkategorie %s:\n", OLI_Line_Prefix, slip ? "E" : "D");
+}
+
+void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
+{
+    Init_Fastener_Defaults(bolt);
+    if (!plate)
+        return;
+    plate->t = 20.0;
+    Init_Material_Defaults(&plate->mat);
+}
+
+CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file, int boxes)
+{
+    CheckResult r = CHECK_PASSED;
+    if (Check_Fastener(bolt, file, boxes))
+        r = CHECK_FAILED;
+    if (Check_Plate(plate, file, boxes, bits, "Anschlussblech: "))
+        r = CHECK_FAILED;
+    return r;
+}
+
+void Shift_OLI_Indent(double by)
+{
+    Set_OLI_Indent(Get_OLI_Indent() + by);
+}

@@ -1,0 +1,50 @@
+// Basic component 12 of EN 1993-1-8 table 6.1, bolts in bearing on a plate:
+// the sum of the single-bolt bearing resistances (Table 3.4) of a field of
+// rows in the direction of the force and bolts per row across it, each bolt
+// with the end and edge distances of its place in the field. Lengths in mm,
+// stresses in N/mm², forces in N.
+#pragma once
+#include "material/bolt/fastener.h"
+#include "material/plate.h"
+
+#include "host/results.h"
+
+#include <cstdio>
+
+#define PLATE_BEARING_BLOCK_VERSION 7
+
+struct PlateBearingComponent {
+    int standardised;          // 1: the partial factors of the national-annex set in force
+    double gamma_M2;
+    FastenerRecord bolt;
+    double t_p;                // packing plate thickness; counts above 0.001
+    PlateRecord plate;         // the plate in bearing ("Anschlussblech")
+    int rows;                  // n_s1, in the direction of the force
+    int per_row;               // n_s2, bolts per row
+    double e_1;                // end distance of the first row
+    double e_2;                // edge distance across the force
+    double p_1;                // spacing of the rows
+    double p_2;                // spacing of the bolts in a row
+    int single_lap;            // rule for single-lap joints with one bolt row
+    int shear_planes;
+    int label;                 // above 0: index behind F_b,Rd in the short print
+    double slot_share;         // percent of bearing that counts in slots along the force; not in the file
+    double result;             // bearing resistance of all bolts
+};
+
+// 1 when a single-bolt resistance failed (the other rows are computed all
+// the same) or the result is not positive.
+[[nodiscard]] CheckResult Calc_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level);
+PlateBearingComponent *Clear_Plate_Bearing_Results(PlateBearingComponent *c);
+void Init_Plate_Bearing(PlateBearingComponent *c);
+void Set_Plate_Bearing_NAD_Gammas(PlateBearingComponent *c);
+void Init_Plate_Bearing_Example(PlateBearingComponent *c);
+// Also refuses a missing gamma_M2 and distances that are not finite.
+[[nodiscard]] CheckResult Check_Plate_Bearing(PlateBearingComponent *c, FILE *file, int level, int interactive);
+void Copy_Plate_Bearing(const PlateBearingComponent *src, PlateBearingComponent *dst);
+[[nodiscard]] IoResult Write_Plate_Bearing(FILE *f, const PlateBearingComponent *c);
+// A block that cannot be read whole leaves the input as it was. Blocks
+// before version 6 get their rows from p_1 (with a note in a message box,
+// never in refresh mode).
+[[nodiscard]] IoResult Read_Plate_Bearing(FILE *f, PlateBearingComponent *c);
+void Print_Plate_Bearing_Input(const PlateBearingComponent *c, FILE *file, int level);

@@ -1,0 +1,49 @@
+// Basic component 11 of EN 1993-1-8 table 6.1, bolts in shear: n equal bolts
+// with one or more shear planes, bearing-type (category A) or, preloaded and
+// slip-resistant, by their slip resistance (category C); optionally also
+// their tension resistance. Lengths in mm, stresses in N/mm², forces in N.
+#pragma once
+#include "material/bolt/fastener.h"
+
+#include "host/results.h"
+
+#include <cstdio>
+
+#define BOLTS_SHEAR_BLOCK_VERSION 8
+
+// Option bits.
+enum { BOLTS_SHEAR_THREADS = 4 };   // the threads lie in the shear plane
+
+struct BoltsShearComponent {
+    int standardised;          // 1: the partial factors of the national-annex set in force
+    double gamma_M2, gamma_M3;
+    int options;               // BOLTS_SHEAR_THREADS; other bits make the check fail
+    FastenerRecord bolt;
+    int shear_planes;          // per bolt
+    double t_p;                // packing plate thickness; counts above 0.001
+    int n;                     // number of bolts
+    int slip_class;            // 0..3 = A..D
+    int tension;               // 1: F_t,Rd is computed as well
+    double L_j;                // length of a long joint; 0 for none
+    double shear_result;       // F_v,Rd or F_s,Rd of the group
+    double tension_result;     // F_t,Rd of the group
+};
+
+// 1 when a resistance failed or is not positive. A resistance per bolt below
+// 0.001 N ends the calculation with the verdict "Widerstand = 0" (or "< 0"),
+// both results staying 0, and gives 1 whatever the single-bolt routine
+// returned.
+[[nodiscard]] CheckResult Calc_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level);
+BoltsShearComponent *Clear_Bolts_Shear_Results(BoltsShearComponent *c);
+void Init_Bolts_Shear(BoltsShearComponent *c);
+void Set_Bolts_Shear_NAD_Gammas(BoltsShearComponent *c);
+void Init_Bolts_Shear_Example(BoltsShearComponent *c);
+// Also refuses a missing gamma_M2 (bearing-type bolts, or with the tension
+// flag), a missing gamma_M3 (preloaded slip-resistant bolts) and lengths that
+// are not finite.
+[[nodiscard]] CheckResult Check_Bolts_Shear(BoltsShearComponent *c, FILE *file, int level, int interactive);
+void Copy_Bolts_Shear(const BoltsShearComponent *src, BoltsShearComponent *dst);
+[[nodiscard]] IoResult Write_Bolts_Shear(FILE *f, const BoltsShearComponent *c);
+// A block that cannot be read whole leaves the input as it was.
+[[nodiscard]] IoResult Read_Bolts_Shear(FILE *f, BoltsShearComponent *c);
+void Print_Bolts_Shear_Input(const BoltsShearComponent *c, FILE *file, int level);

@@ -1,0 +1,211 @@
+// Bolts in tension and punching.
+#include "material/comp/compbtens.h"
+
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
+#include "material/bolt/boltres.h"
+#include "material/comp/compbase.h"
+#include "material/bolt/fastprt.h"
+#include "material/matfile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const int TENSION_PLATE_BITS = PLATE_SEL_T_MATERIAL;
+
+// The preload of a slip-resistant bolt caps its tension resistance, divided
+// by gamma_M7: then that factor is needed as well.
+bool needs_gamma_M7(const BoltsTensionComponent *c)
+{
+    return c->tension && c->bolt.kind == FASTENER_BOLT && Is_Component_Slip_Bolt(&c->bolt);
+}
+
+CheckResult check_gammas(const BoltsTensionComponent *c, FILE *file, int interactive)
+{
+    CheckResult r = CHECK_PASSED;
+    if ((c->tension || c->punching) && Check_Component_Gamma(file, interactive, "M2", c->gamma_M2))
+        r = CHECK_FAILED;
+    if (needs_gamma_M7(c) && Check_Component_Gamma(file, interactive, "M7", c->gamma_M7))
+        r = CHECK_FAILED;
+    return r;
+}
+
+void print_result(const BoltsTensionComponent *c, FILE *file, int level)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double kN = c->result * 0.001;
+    const bool both = c->tension && c->punching;
+    if (level <= 0) {
+        if (both)
+            Print_OLI_Text(file, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN\n", P, kN);
+        else if (c->punching)
+            Print_OLI_Text(file, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN\n", P, kN);
+        else
+            Print_OLI_Text(file, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN\n", P, kN);
+    } else if (c->n < 2) {
+        if (both)
+            Print_OLI_Text(file, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
+                           P, kN);
+    } else if (both) {
+        Print_OLI_Text(file,
+                       "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  ▓F╬\\tp,Rd╬r = %d%smin(F╬\\t,Rd╬r, "
+                       "B╬\\p,Rd╬r) = %.2lf kN\n",
+                       P, c->n, c->n, D, kN);
+    } else if (c->tension) {
+        Print_OLI_Text(file, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n", P, c->n,
+                       c->n, D, kN);
+    } else {
+        Print_OLI_Text(file, "%sDurchstanztragfähigkeit für %d Schrauben:  ▓B╬\\p,Rd╬r = %d%sB╬\\p,Rd╬r = %.2lf kN\n", P,
+                       c->n, c->n, D, kN);
+    }
+}
+
+} // namespace
+
+CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level)
+{
+    if (!c)
+        return CHECK_FAILED;
+    Clear_Bolts_Tension_Results(c);
+    if (check_gammas(c, file, 0))
+        return CHECK_FAILED;
+    BoltedJointRecord j;
+    PartialFactorRecord psf;
+    Init_Component_Joint(&j, &psf, &c->bolt);
+    psf.gamma_M2 = c->gamma_M2;
+    psf.gamma_M7 = c->gamma_M7;
+    Copy_Plate(&c->plate, &j.plate1);
+    Copy_Plate(&c->plate, &j.plate2);
+    j.rupture = c->rupture;
+    Set_Component_Tension_Category(&j, file, level);
+    int failed = 0;
+    if (c->tension && Calc_Joint_Tension_Resistance(&j, file, level))
+        failed = 1;
+    if (c->punching && Calc_Joint_Punching_Resistance(&j, file, level))
+        failed = 1;
+    if (failed) {
+        (void)Check_Component_Resistance(file, c->result);   // on the zero result
+        return CHECK_FAILED;
+    }
+    double per_bolt;
+    if (c->tension && c->punching)
+        per_bolt = std::isnan(j.results.Bp_Rd) ? j.results.Bp_Rd : std::min(j.results.Ft_Rd, j.results.Bp_Rd);
+    else if (c->tension)
+        per_bolt = j.results.Ft_Rd;
+    else
+        per_bolt = j.results.Bp_Rd;
+    c->result = per_bolt * c->n;
+    if (file)
+        print_result(c, file, level);
+    return Check_Component_Resistance(file, c->result);
+}
+
+BoltsTensionComponent *Clear_Bolts_Tension_Results(BoltsTensionComponent *c)
+{
+    if (c)
+        c->result = 0.0;
+    return c;
+}
+
+void Init_Bolts_Tension(BoltsTensionComponent *c)
+{
+    if (!c)
+        return;
+    c->standardised = 1;
+    c->gamma_M2 = c->gamma_M7 = 0.0;
+    Init_Fastener(&c->bolt);
+    c->n = 1;
+    Init_Plate(&c->plate);
+    c->rupture = 0;
+    c->tension = c->punching = 1;
+    Clear_Bolts_Tension_Results(c);
+}
+
+void Set_Bolts_Tension_NAD_Gammas(BoltsTensionComponent *c)
+{
+    if (!c || !c->standardised)
+        return;
+    c->gamma_M2 = Get_Component_NAD_Gamma(COMPONENT_GAMMA_M2);
+    c->gamma_M7 = Get_Component_NAD_Gamma(COMPONENT_GAMMA_M7);
+}
+
+void Init_Bolts_Tension_Example(BoltsTensionComponent *c)
+{
+    if (!c)
+        return;
+    Init_Bolts_Tension(c);
+    Init_Component_Example_Joint(&c->bolt, &c->plate);
+    Set_Bolts_Tension_NAD_Gammas(c);
+}
+
+CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive)
+{
+    (void)level;
+    if (!c)
+        return CHECK_FAILED; // nothing to judge
+    const int boxes = Get_Component_Interactive(interactive);
+    CheckResult r = CHECK_PASSED;
+    if (c->n < 1)
+        c->n = 1;
+    if (Check_Component_Bolt_And_Plate(&c->bolt, &c->plate, TENSION_PLATE_BITS, file, boxes))
+        r = CHECK_FAILED;
+    if (check_gammas(c, file, interactive))
+        r = CHECK_FAILED;
+    return r;
+}
+
+void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent *dst)
+{
+    Copy_Component(src, dst, Init_Bolts_Tension, Clear_Bolts_Tension_Results);
+}
+
+IoResult Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c)
+{
+    if (!f || !c)
+        return IO_FAILED;
+    if (std::fprintf(f, " %d\n", BOLTS_TENSION_BLOCK_VERSION) < 0 || std::fprintf(f, " %lf\n", c->gamma_M2) < 0 ||
+        Write_Fastener(f, &c->bolt) || std::fprintf(f, " %d", c->standardised) < 0 ||
+        std::fprintf(f, " %d\n", c->n) < 0 || Write_Plate(f, &c->plate) || std::fprintf(f, " %lf\n", c->gamma_M7) < 0)
+        return IO_FAILED;
+    return IO_OK;
+}
+
+IoResult Read_Bolts_Tension(FILE *f, BoltsTensionComponent *c)
+{
+    if (!f || !c)
+        return IO_FAILED;
+    int v;
+    if (!Read_Block_Version(f, BOLTS_TENSION_BLOCK_VERSION, &v))
+        return IO_FAILED;
+    if (v <= 0)
+        return IO_OK;
+    BoltsTensionComponent s = *c;   // committed only when the block was read whole
+    if (!Read_Double(f, &s.gamma_M2) || Read_Fastener(f, &s.bolt) || (v >= 2 && !Read_Int(f, &s.standardised)) ||
+        (v >= 3 && !Read_Int(f, &s.n)) || (v >= 4 && Read_Plate(f, &s.plate)) ||
+        (v >= 5 && !Read_Double(f, &s.gamma_M7)))
+        return IO_FAILED;
+    *c = s;
+    return IO_OK;
+}
+
+void Print_Bolts_Tension_Input(const BoltsTensionComponent *c, FILE *file, int level)
+{
+    if (!c || !file)
+        return;
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%sVerbindungsmittel:\n", P);
+    Shift_OLI_Indent(0.3);
+    Print_Fastener(&c->bolt, -1, 5, file, level);
+    Shift_OLI_Indent(-0.3);
+    Print_OLI_Text(file, "%sAnschlussblech:\n", P);
+    Shift_OLI_Indent(0.3);
+    Print_Plate(&c->plate, file, TENSION_PLATE_BITS, level, "");
+    Shift_OLI_Indent(-0.3);
+    if (c->n > 1)
+        Print_OLI_Text(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n", P, c->n);
+    Print_OLI_Text(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", P, c->gamma_M2,
+                   c->gamma_M7);
+    Print_Component_Gamma_Tag(file, c->standardised);
+}

@@ -1,0 +1,41 @@
+// Basic component 10 of EN 1993-1-8 table 6.1, bolts in tension: n equal
+// bolts, each limited by its tension resistance F_t,Rd and, where asked, by
+// the punching shear resistance B_p,Rd of the connected plate (Table 3.4).
+// Lengths in mm, stresses in N/mm², forces in N.
+#pragma once
+#include "material/bolt/fastener.h"
+#include "material/plate.h"
+
+#include "host/results.h"
+
+#include <cstdio>
+
+#define BOLTS_TENSION_BLOCK_VERSION 5
+
+struct BoltsTensionComponent {
+    int standardised;          // 1: the partial factors of the national-annex set in force
+    double gamma_M2, gamma_M7;
+    FastenerRecord bolt;
+    int n;                     // number of bolts
+    PlateRecord plate;         // the connected plate ("Anschlussblech")
+    int rupture;               // 1: k_2 = 1.0 (failure by rupture); not in the file
+    int tension;               // F_t,Rd counts
+    int punching;              // B_p,Rd counts
+    double result;             // tension resistance of all n bolts
+};
+
+// 1 when a single-bolt resistance failed or the result is not positive.
+[[nodiscard]] CheckResult Calc_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level);
+BoltsTensionComponent *Clear_Bolts_Tension_Results(BoltsTensionComponent *c);
+void Init_Bolts_Tension(BoltsTensionComponent *c);
+void Set_Bolts_Tension_NAD_Gammas(BoltsTensionComponent *c);
+void Init_Bolts_Tension_Example(BoltsTensionComponent *c);
+// Also refuses a missing gamma_M2 and, for a preloaded slip-resistant bolt
+// in tension (whose resistance is capped by the design preload), a missing
+// gamma_M7.
+[[nodiscard]] CheckResult Check_Bolts_Tension(BoltsTensionComponent *c, FILE *file, int level, int interactive);
+void Copy_Bolts_Tension(const BoltsTensionComponent *src, BoltsTensionComponent *dst);
+[[nodiscard]] IoResult Write_Bolts_Tension(FILE *f, const BoltsTensionComponent *c);
+// A block that cannot be read whole leaves the input as it was.
+[[nodiscard]] IoResult Read_Bolts_Tension(FILE *f, BoltsTensionComponent *c);
+void Print_Bolts_Tension_Input(const BoltsTensionComponent *c, FILE *file, int level);

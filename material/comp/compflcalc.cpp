@@ -1,0 +1,761 @@
+// Column flange in bending: the calculation. Bolted: one equivalent T-stub
+// for every bolt row alone, then for groups of rows (above the first
+// stiffener, between stiffeners, or automatic groups of growing size).
+// Welded: the effective width of an unstiffened flange.
+#include "material/comp/compflange.h"
+
+#include "host/consts.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "material/comp/compbase.h"
+#include "material/comp/tstub.h"
+#include "material/comp/tstub4b.h"
+#include "material/comp/tstubleff.h"
+#include "material/comp/tstubrec.h"
+#include "material/comp/tstubten.h"
+#include "material/weld/weldjnt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double NO_LENGTH = 1e10;
+
+// How a row of a T-stub ended.
+enum RowOutcome { ROW_DONE, ROW_SKIPPED, ROW_CLOSED, ROW_UNDETERMINED, ROW_NO_RESISTANCE };
+
+struct FlangeCalc {
+    ColumnFlangeBendingComponent *c;
+    FILE *file;
+    int level;
+    PartialFactorRecord psf;
+    TStub t;
+    double y[COMPONENT_MAX_ROWS];      // row positions
+    double s[COMPONENT_MAX_ROWS];      // stiffener positions
+    double h[COMPONENT_MAX_ROWS];      // stiffener half bands
+    bool computed[COMPONENT_MAX_ROWS]; // the row has a resistance of its own
+    int n, n_g, n_eff, n_st;
+    bool four, stiffened;
+    double w_s, d_p, b_fc;
+    double e; // the current row's edge distance
+};
+
+void indent(FILE *file, double by)
+{
+    if (file)
+        Shift_OLI_Indent(by);
+}
+
+CheckResult undetermined(FlangeCalc &k, bool resistance)
+{
+    return End_Undetermined_TStub(k.file, resistance, k.c->leff_min_row);
+}
+
+// Bolts, w and e of row i; false for a bolt count the methods do not know.
+bool set_row_bolts(FlangeCalc &k, int i)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    TStub &t = k.t;
+    if (!k.four) {
+        t.bolts_per_row = 2;
+        t.w = 0.0;
+        k.e = c->e_2s;
+        return true;
+    }
+    t.bolts_per_row = c->bolts[i];
+    if (c->bolts[i] == 4) {
+        t.w = c->w_2;
+        t.four_bolt_method = c->four_bolt_method;
+        k.e = c->e_2s;
+        return true;
+    }
+    if (c->bolts[i] == 2) {
+        t.w = 0.0;
+        k.e = c->e_2s + (c->position[i] != ROW_OUTER_BOLTS ? c->w_2 : 0.0);
+        return true;
+    }
+    if (k.file && k.level > 0)
+        Print_OLI_Text(k.file, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", OLI_Line_Prefix,
+                       c->bolts[i], i + 1);
+    return false;
+}
+
+// m_2 of row i and whether the row counts as next to a stiffener.
+void set_stiffener_distance(FlangeCalc &k, int i)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    TStub &t = k.t;
+    if (!k.stiffened || (i == k.n_eff - 1 && c->last_row_flag))
+        return;
+    const double m1 = Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s,
+                                   c->e_2s + (t.bolts_per_row == 4 ? c->w_2 : 0.0), 0.0, 0.0, nullptr, 0);
+    double m2 = Calc_Row_Stiffener_Distance(i, k.n_eff, k.y, k.h, k.n_st, k.s);
+    if (m2 > 0.001) {
+        const bool show = k.file && k.level > 1;
+        if (show)
+            Print_OLI_Text(k.file, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", OLI_Line_Prefix,
+                           m2);
+        if (m1 > 0.001 && m2 > 2.0 * m1 + 0.001) {
+            if (show)
+                Print_OLI_Text(k.file, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", OLI_Mult_Dot, 2.0 * m1);
+            m2 = 0.0;
+        } else {
+            t.next_to_stiffener = 1;
+        }
+        if (show)
+            Print_OLI_Text(k.file, "\n");
+    }
+    c->m2_row[i] = m2;
+    t.m_2 = m2;
+}
+
+// A row of four bolts away from a stiffener counts with two (unless the
+// textbook method takes all four); the record keeps 2 for it.
+void reduce_four_bolts(FlangeCalc &k, int i)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    TStub &t = k.t;
+    if (t.bolts_per_row != 4 || t.next_to_stiffener || c->four_bolt_method == TSTUB_FOUR_BOLT_TEXTBOOK)
+        return;
+    const bool inner = c->position[i] != ROW_OUTER_BOLTS;
+    t.bolts_per_row = 2;
+    t.w = 0.0;
+    k.e = c->e_2s + (inner ? c->w_2 : 0.0);
+    if (k.file && k.level > 1)
+        Print_OLI_Text(k.file, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
+                       OLI_Line_Prefix, inner ? "Innen" : "Außen");
+    c->bolts[i] = 2;
+}
+
+// An end row next to a stiffener without a free end counts as an inner row.
+void end_row_at_stiffener(FlangeCalc &k)
+{
+    TStub &t = k.t;
+    if (!t.inner_row && t.next_to_stiffener && (t.e_1 < 0.001 || k.c->e_st < 0.001))
+        t.inner_row = 1;
+}
+
+// The position check and the effective lengths of the row's T-stub (alone or
+// as a member of a group); false when undeterminable.
+bool row_lengths(FlangeCalc &k, int i, FILE *leff_file, int pattern)
+{
+    TStub &t = k.t;
+    t.position_check = k.c->geometry_check;
+    if (Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, k.d_p, k.file, 0))
+        return false;
+    Calc_TStub_Leff(&t, TSTUB_COLUMN_FLANGE, k.d_p, leff_file, k.level, pattern);
+    if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001))
+        return false;
+    double &l = k.c->leff_min_row[i];
+    l = std::min({l, t.sum_leff_1, t.sum_leff_2});
+    return true;
+}
+
+// Part B: row i as a T-stub of its own.
+RowOutcome single_row(FlangeCalc &k, int i)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    TStub &t = k.t;
+    FILE *file = k.file;
+    const char *P = OLI_Line_Prefix;
+    const bool headed = k.n_eff != 1 && k.level > 0 && file;
+    if (headed) {
+        Print_OLI_Text(file, "%s", P);
+        if (k.level > 1)
+            Print_OLI_Text(file, "╬H");
+        Print_OLI_Text(file, "Reihe %d\n", i + 1);
+        indent(file, 0.3);
+    }
+    Reset_TStub_Geometry(&t);
+    t.rows = 1;
+    t.single_row = 1;
+    if (!set_row_bolts(k, i)) {
+        if (headed)
+            indent(file, -0.3);
+        return ROW_SKIPPED;
+    }
+    set_stiffener_distance(k, i);
+    reduce_four_bolts(k, i);
+    if (i == 0) {
+        t.e_1 = c->e_1s > 0.1 ? c->e_1s : 0.0;
+        t.inner_row = 0;
+    } else if (i == k.n_g - 1) {
+        t.e_1 = 0.0;
+        t.inner_row = 0;
+    } else {
+        t.e_1 = 0.0;
+        t.inner_row = 1;
+    }
+    end_row_at_stiffener(k);
+    t.e = k.e;
+    t.b_p = k.b_fc;
+    if (t.next_to_stiffener)
+        t.b_st = k.b_fc;
+    if (file && k.level > 1)
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, k.e);
+    const double m =
+        Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
+    if (!(m >= 0.001))
+        return ROW_UNDETERMINED;
+    t.m = m;
+    c->m_row[i] = m;
+    if (!row_lengths(k, i, file, 0))
+        return ROW_UNDETERMINED;
+    const double e_min = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, k.e, t.e_1, file, 0);
+    if (!(e_min >= 0.001))
+        return ROW_UNDETERMINED;
+    t.e_min = e_min;
+    t.m_calc = m;
+    if (Calc_TStub_Tension(&t, file, k.level, 1))
+        return ROW_NO_RESISTANCE;
+    c->F_row[i] = t.F_T_Rd;
+    c->leff_row[i] = t.leff_used;
+    c->omega_F_row[i] = t.omega_F;
+    k.computed[i] = true;
+    if (headed && k.n_eff >= 2)
+        indent(file, -0.3);
+    return ROW_DONE;
+}
+
+// Part C, step 4: row r of the group start..last; closes the group when the
+// spacings do not suit a group.
+RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, bool above)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    TStub &t = k.t;
+    FILE *file = k.file;
+    const char *P = OLI_Line_Prefix;
+    const bool headed = k.level > 1 && file;
+    if (headed) {
+        Print_OLI_Text(file, "%s╬HReihe %d\n", P, r + 1);
+        indent(file, 0.3);
+    }
+    Reset_TStub_Geometry(&t);
+    if (!set_row_bolts(k, r)) {
+        if (headed)
+            indent(file, -0.3);
+        return ROW_SKIPPED;
+    }
+    t.single_row = 0;
+    if (r == start || r == last) {
+        t.inner_row = 0;
+        t.e_1 = r == 0 && c->e_1s > 0.1 ? c->e_1s : 0.0;
+    } else {
+        t.inner_row = 1;
+    }
+    if (headed)
+        Print_OLI_Text(file, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, k.e);
+    const double m =
+        Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
+    if (!(m >= 0.001))
+        return ROW_UNDETERMINED;
+    t.m = m;
+
+    double p;
+    const bool closed = Group_Row_Closes(file, k.level, headed, c->p, r, start, last,
+                                         {p_half + 0.001, 3.0 * p_half + 0.001, 3.0 * p_half, "úp", false}, &p);
+    if (closed) {
+        if (headed)
+            indent(file, -0.3);
+        return ROW_CLOSED;
+    }
+    t.p = p;
+    if (!above || r == last)
+        set_stiffener_distance(k, r);
+    end_row_at_stiffener(k);
+    reduce_four_bolts(k, r);
+    t.e = k.e;
+    t.b_p = k.b_fc;
+    if (t.next_to_stiffener)
+        t.b_st = k.b_fc;
+    if (!row_lengths(k, r, above && k.level <= 1 ? nullptr : file, 1))
+        return ROW_UNDETERMINED;
+    if (headed)
+        indent(file, -0.3);
+    return ROW_DONE;
+}
+
+enum GroupOutcome { GROUP_DONE, GROUP_CLOSED, GROUP_UNDETERMINED };
+
+// The rows start..last as one group; on GROUP_CLOSED *closing is the row
+// that closed it. The T-stub holds the group's resistance after GROUP_DONE.
+GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool above, int *closing,
+                         bool *resistance_failed)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    TStub &t = k.t;
+    FILE *file = k.file;
+    double sum_cp = 0.0, sum_nc = 0.0, e = 0.0, e_1 = 0.0, m = 0.0;
+    for (int r = start; r <= last; ++r) {
+        const RowOutcome o = group_row(k, r, start, last, p_half, above);
+        if (o == ROW_CLOSED) {
+            *closing = r;
+            return GROUP_CLOSED;
+        }
+        if (o == ROW_UNDETERMINED)
+            return GROUP_UNDETERMINED;
+        if (o == ROW_DONE) {
+            sum_cp += t.sum_leff_1;
+            sum_nc += t.sum_leff_2;
+            e = t.e;
+            e_1 = t.e_1;
+            m = t.m;
+        }
+    }
+    const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
+    Print_Group_Leff(file, k.level, "(Stützenflansch)", l1, sum_cp, l2);
+    switch (Calc_TStub_Group_Tension(&t, TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, last - start + 1, l1, l2, e, e_1, m,
+                                     file, k.level)) {
+    case TSTUB_GROUP_DONE: return GROUP_DONE;
+    case TSTUB_GROUP_NO_E_MIN: return GROUP_UNDETERMINED;
+    case TSTUB_GROUP_TENSION_FAILED: break;
+    }
+    *resistance_failed = true;
+    return GROUP_UNDETERMINED;
+}
+
+// A group's resistance never exceeds the sum of its rows' resistances (when
+// every row has one of its own); the note says so when it is lowered.
+double capped_group_resistance(FlangeCalc &k, int start, int last, double F)
+{
+    return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "t,fc", "t,fc");
+}
+
+void group_heading(FlangeCalc &k, int number, int rows, const char *where, bool space)
+{
+    FILE *file = k.file;
+    if (!file || k.level <= 0)
+        return;
+    Print_Group_Heading(file, k.level, number, rows, space);
+    Print_OLI_Text(file, "%s", where);
+    Print_OLI_Text(file, "\n");
+}
+
+// Part C, step 1: the group of the rows above the first stiffener.
+CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    FILE *file = k.file;
+    const char *P = OLI_Line_Prefix;
+    int n_above = k.n_g;
+    for (int i = 0; i < k.n_g; ++i) {
+        if (k.y[i] > k.s[0]) {
+            n_above = i;
+            break;
+        }
+    }
+    if (n_above < 2) {
+        c->n_above = n_above;
+        return CHECK_PASSED;
+    }
+    double p_min = c->p[0];
+    for (int i = 1; i <= n_above - 2; ++i)
+        p_min = std::min(p_min, c->p[i]);
+    group_heading(k, 0, n_above, " (oberhalb einer Steife)", true);
+    int closing = 0;
+    bool resistance = false;
+    const GroupOutcome o = group_tstub(k, 0, n_above - 1, 0.5 * p_min, true, &closing, &resistance);
+    if (o == GROUP_UNDETERMINED)
+        return undetermined(k, resistance);
+    if (o == GROUP_CLOSED)
+        return CHECK_PASSED;
+    const double F = capped_group_resistance(k, 0, n_above - 1, k.t.F_T_Rd);
+    c->F_min_row = F;
+    c->n_above = n_above;
+    c->leff_above = k.t.leff_used;
+    if (file) {
+        Print_Capacity_Heading(file, k.level > 0, false, c->leff_above > 0.001);
+        Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", n_above);
+        indent(file, 0.3);
+        Print_OLI_Text(file, "%s", P);
+        Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = %.2lf kN", F * 0.001);
+        if (c->leff_above > 0.001)
+            Print_OLI_Text(file, ",  l╬\\eff╬r = %.1lf mm", c->leff_above);
+        Print_OLI_Text(file, "\n");
+        indent(file, -0.3);
+    }
+    if (Check_Component_Resistance(file, F))
+        *failed = true;
+    return CHECK_PASSED;
+}
+
+// Part C, steps 3 to 6: the groups of the field of N rows from r0.
+CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    FILE *file = k.file;
+    const bool automatic = c->automatic_groups != 0;
+    double p_min = NO_LENGTH;
+    for (int i = r0; i <= k.n_g - 2; ++i)
+        p_min = std::min(p_min, c->p[i]);
+    const double p_half = 0.5 * p_min;
+    const int count = automatic ? N - 1 : 1;
+    const int field_last = r0 + N - 1;
+    int start = r0, size = automatic ? 2 : N;
+    int governing = -1;
+    double governing_per_row = 0.0;
+    for (int g = 0; g < count; ++g) {
+        const int last = start + size - 1;
+        if (last > field_last)
+            break;
+        group_heading(k, automatic ? g + 1 : 0, size, k.stiffened ? " (zwischen den Steifen)" : "",
+                      g == 0 || k.level > 1);
+        c->leff_grp[g] = 0.0;
+        c->n_group = 0;
+        c->leff_group = c->F_group = 0.0;
+        int closing = 0;
+        bool resistance = false;
+        const GroupOutcome o = group_tstub(k, start, last, p_half, false, &closing, &resistance);
+        if (o == GROUP_UNDETERMINED)
+            return undetermined(k, resistance);
+        if (o == GROUP_CLOSED) {
+            if (closing >= k.n_g - 2)
+                break;
+            start = closing + 1;
+            size = 2;
+            continue;
+        }
+        const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
+        c->F_group = F;
+        c->n_group = k.t.rows;
+        c->leff_group = k.t.leff_used;
+        c->leff_grp[g] = k.t.leff_used;
+        c->first_row_grp[g] = start;
+        c->last_row_grp[g] = last;
+        c->F_grp[g] = F;
+        if (!automatic) {
+            Print_Single_Group(file, k.level, "eines Stützenflanschs", "fc", F, c->leff_group, c->n_group);
+            if (Check_Component_Resistance(file, c->F_group))
+                *failed = true;
+            return CHECK_PASSED;
+        }
+        if (c->group_mode <= GROUPS_GOVERNING) {
+            const double per_row = F / k.t.rows;
+            if (governing < 0 || (per_row > 0.001 && per_row < governing_per_row)) {
+                governing = g;
+                governing_per_row = per_row;
+            }
+        } else if (c->group_mode == GROUPS_DISTRIBUTE) {
+            Distribute_Group_Excess(c->F_row, start, last, F);
+        }
+        ++size;
+    }
+    if (!automatic)
+        return CHECK_PASSED;
+    if (c->group_mode <= GROUPS_GOVERNING) {
+        if (governing < 0) {
+            c->n_group = 0;
+            c->F_group = c->leff_group = 0.0;
+            return CHECK_PASSED; // every group closed: the rows stand alone
+        }
+        c->F_group = c->F_grp[governing];
+        c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
+        c->leff_group = c->leff_grp[governing];
+        Print_Governing_Group(file, k.level, "eines Stützenflanschs", "fc", 1, c->F_group, c->leff_group,
+                              c->n_group);
+        if (Check_Component_Resistance(file, c->F_group))
+            *failed = true;
+        return CHECK_PASSED;
+    }
+    c->n_group = 0;
+    c->leff_group = c->F_group = 0.0;
+    Print_Group_List(file, k.level, "eines Stützenflanschs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp,
+                     0.001, 1);
+    return CHECK_PASSED;
+}
+
+CheckResult calc_bolted(FlangeCalc &k)
+{
+    ColumnFlangeBendingComponent *c = k.c;
+    FILE *file = k.file;
+    const int level = k.level;
+    const char *P = OLI_Line_Prefix;
+    TStub &t = k.t;
+
+    k.n = std::clamp(c->n, 0, COMPONENT_MAX_ROWS);
+    k.n_g = std::clamp(c->n_g, 0, k.n);
+    k.w_s = 0.8 * c->s_c;
+    k.b_fc = c->column_flange.b;
+    k.four = c->bolts_per_row == 4;
+    k.stiffened = c->stiffened != 0;
+    for (int i = 0; i < k.n; ++i)
+        c->leff_min_row[i] = NO_LENGTH;
+    int connection = -1;
+    if (k.four) {
+        if (c->four_bolt_method == TSTUB_FOUR_BOLT_DISSERTATION)
+            connection = c->e_st < -0.001 ? TSTUB_CONNECTION_IH2 : TSTUB_CONNECTION_IH4;
+        Print_TStub_Four_Bolt_Note(c->four_bolt_method, connection, file, level);
+    }
+    const bool groups_allowed = !k.four || c->four_bolt_method == TSTUB_FOUR_BOLT_TEXTBOOK;
+
+    Init_TStub(&t);
+    Copy_Plate(&c->column_flange, &t.flange);
+    t.backing_plate = c->backing_plate_flag;
+    t.t_bp = c->backing_plate.t;
+    Copy_Fastener(&c->bolt, &t.bolt);
+    k.d_p = Get_TStub_Washer_Diameter(&t);
+
+    Calc_Cumulative_Positions(k.n, k.y, c->e_1s, c->p);
+    k.n_eff = k.n;
+    if (k.stiffened) {
+        if (c->n_st < 2) {
+            c->n_st = 2;
+            c->a_st_1 = c->a_st;
+        }
+        k.n_st = std::min(c->n_st, COMPONENT_MAX_ROWS);
+        Calc_Cumulative_Positions(k.n_st, k.s, c->e_1s + c->e_st, c->p_st);
+        double th[COMPONENT_MAX_ROWS], aw[COMPONENT_MAX_ROWS];
+        Fill_Column_Flange_Stiffeners(c, th, aw);
+        Count_Rows_Above_Last_Stiffener(&k.n_eff, c->p, c->e_1s, k.n_st, c->p_st, c->e_st, th, aw, k.d_p);
+        if (k.n_eff < k.n && level > 0 && file) {
+            Print_OLI_Text(file, "%swirksame Anzahl Schraubenreihen n = %d\n", P, k.n_eff);
+            Add_OLI_Space_Before(0.3);
+        }
+        for (int j = 0; j < k.n_st; ++j)
+            k.h[j] = Is_Thin_Thickness(th[j]) ? 0.0 : 0.5 * th[j] + COMPONENT_WELD_LEG * aw[j];
+    }
+
+    t.t_2 = c->t_ep;
+    t.ih2_connection = connection;
+    t.t_w = c->t_wc;
+    if (k.stiffened) {
+        double t_st = c->stiffener.t;
+        if (k.n_st > 2 && c->t_st_z > 0.001 && c->t_st_z < t_st)
+            t_st = c->t_st_z;
+        t.stiffener.t = t_st;
+        t.stiffener.l = k.b_fc;
+        Copy_Material(&c->stiffener.mat, &t.stiffener.mat);
+    }
+    t.kind = TSTUB_COLUMN_FLANGE;
+    t.alternative_method = k.four ? 1 : c->alternative_method;
+    t.owner_flag = t.loads_given = 0;
+    t.partial_factors = &k.psf;
+    t.rupture = c->ultimate;
+
+    if (file && level > 0) {
+        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P);
+        Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", P);
+    }
+    int first = -1;
+    for (int i = 0; i < k.n_eff; ++i) {
+        if (c->bolts[i] <= 0 || (c->single_row_index >= 0 && c->single_row_index != i))
+            continue;
+        const RowOutcome o = single_row(k, i);
+        if (o == ROW_UNDETERMINED || o == ROW_NO_RESISTANCE)
+            return undetermined(k, o == ROW_NO_RESISTANCE);
+        if (first < 0)
+            first = i;
+    }
+    if (first < 0)
+        first = k.n_eff; // no row computed: nothing to judge
+
+    Print_Row_Capacities(file, level, " eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", "t,fc,Rd", c->F_row,
+                         c->leff_row, first, k.n_eff);
+    double F_min = first < k.n_eff ? NO_LENGTH : 0.0;
+    for (int i = first; i < k.n_eff; ++i)
+        F_min = std::min(F_min, k.computed[i] ? c->F_row[i] : 0.0);
+    bool failed = Check_Component_Resistance(file, F_min) != CHECK_PASSED;
+    c->F_min_row = 0.0;
+
+    if (k.n_g >= 2 && groups_allowed) {
+        if (k.stiffened && k.s[0] - 0.001 > k.y[0]) {
+            if (group_above_stiffener(k, &failed))
+                return CHECK_FAILED;
+        }
+        int r0 = 0, end = k.n_g;
+        bool field = true;
+        if (k.stiffened) {
+            field = false;
+            for (int j = 0; j + 1 < k.n_st && !field; ++j) {
+                int lo = k.n_g, hi = k.n_g;
+                for (int i = 0; i < k.n_g; ++i) {
+                    if (k.y[i] >= k.s[j]) {
+                        lo = i;
+                        break;
+                    }
+                }
+                for (int i = 0; i < k.n_g; ++i) {
+                    if (k.y[i] > k.s[j + 1]) {
+                        hi = i;
+                        break;
+                    }
+                }
+                if (hi - lo >= 2) {
+                    r0 = lo;
+                    end = hi;
+                    field = true;
+                }
+            }
+        }
+        if (field && groups_of_field(k, r0, end - r0, &failed))
+            return CHECK_FAILED;
+    }
+
+    Close_Leff_Min_Rows(c->leff_min_row);
+    if (c->group_mode == GROUPS_DISTRIBUTE && c->automatic_groups && k.n_g >= 2 && groups_allowed)
+        Print_Distributed_Rows(file, level, "eines Stützenflanschs", "fc", c->F_row, k.n_eff);
+    return failed ? CHECK_FAILED : CHECK_PASSED;
+}
+
+// Part D: a beam flange welded to an unstiffened column flange.
+CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double t_f = c->column_flange.t, f_yf = c->column_flange.mat.fy;
+    const PlateRecord &bf = c->beam_flange;
+    const double t_p = bf.t, b_p = bf.b, f_yp = bf.mat.fy, f_up = bf.mat.fu;
+    const double s = c->s_c, t_w = c->t_wc, a = c->a;
+    const double f = c->ultimate ? f_up : f_yp;
+
+    const double k0 = (t_f / t_p) * (f_yf / f_yp);
+    const double k = std::min(k0, 1.0);
+    if (file && level > 1) {
+        Print_OLI_Text(file, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\y,f╬r/f╬\\y,p╬r) = %.2lf %s 1.0  ê  k = %.2lf", P,
+                       D, k0, Get_Sign_Le_Plain((float)k0, 1.0f), k);
+        Print_OLI_Text(file, ",  f╬\\y,f╬r = %.1lf N/mm²,  f╬\\y,p╬r = %.1lf N/mm²", f_yf, f_yp);
+        Print_OLI_Text(file, ",  t╬\\p╬r = %.1lf mm", t_p);
+        Print_OLI_Text(file, "\n");
+    }
+    double b_eff = t_w + 2.0 * s + 7.0 * k * t_f;
+    if (file && level > 0) {
+        Print_OLI_Text(file,
+                       "%swirksame Breite für steifenlose Anschlüsse an Flansche b╬\\eff╬r = t╬\\w╬r + 2%ss + "
+                       "7%sk%st╬\\f╬r = %.1lf mm",
+                       P, D, D, D, b_eff);
+        Print_OLI_Text(file, ",  s = %.1lf mm", s);
+        if (level == 1)
+            Print_OLI_Text(file, ",  k = %.2lf", k);
+        Print_OLI_Text(file, "\n");
+    }
+    if (b_eff > b_p) {
+        b_eff = b_p;
+        if (file && level > 0) {
+            indent(file, 0.3);
+            Print_OLI_Text(file, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", P, b_p);
+            indent(file, -0.3);
+        }
+    }
+    const double b_min = (f_yp / f_up) * b_p;
+    if (b_eff < b_min - 0.001) {
+        if (file) {
+            Print_OLI_Text(file, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)%sb╬\\p╬r = %.1lf mm", P, b_eff, D,
+                           b_min);
+            if (level > 1) {
+                Print_OLI_Text(file, ",  f╬\\u,p╬r = %.1lf N/mm²", f_up);
+                Print_OLI_Text(file, ",  b╬\\p╬r = %.1lf mm", b_p);
+            }
+            Print_OLI_Text(file, "  ê  Verfahren nicht anwendbar %s\n", Get_OLI_Alert());
+        }
+        c->b_eff_welded = 0.0;
+        (void)Print_OLI_Red_Note(file, "Der Anschluss ist auszusteifen (Stegsteifen)"); // note only; failed below
+        return CHECK_FAILED;
+    }
+    if (a > 0.1 && c->gamma_M0 > 0.1 && c->gamma_M2 > 0.1) {
+        const double F_Ed = b_p * t_p * f_yp / c->gamma_M0;
+        if (file && level > 0) {
+            Print_OLI_Text(file, "%s", P);
+            if (level != 1)
+                Print_OLI_Text(file, "╬H");
+            Print_OLI_Text(file, "Nachweis der Schweißnähte\n");
+            Print_OLI_Text(
+                file,
+                "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\p╬r%st╬\\p╬r%sf╬\\yp╬r/└╬\\M0╬r = %.2lf "
+                "kN\n",
+                P, D, D, F_Ed * 0.001);
+        }
+        const double f_w = Calc_Weld_Design_Strength(&bf, &bf, c->gamma_M2, level > 0 ? file : nullptr, level);
+        const double F_Rd = SQRT2 * a * b_p * f_w;
+        double U = F_Rd > 0.001 ? Round_Utilisation(F_Ed / F_Rd) : -1.0;
+        if (std::isnan(U))
+            U = -1.0;
+        if (file && level > 0) {
+            Print_OLI_Text(file, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r", P);
+            Print_OLI_Text(file, " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r", D, D, D);
+            Print_OLI_Text(file, " = %.2lf kN", F_Rd * 0.001);
+            if (level != 1)
+                Print_OLI_Text(file, ",  l╬\\eff╬r = b╬\\p╬r = %.1lf mm,  a = %.1lf mm", b_p, a);
+            Print_OLI_Text(file, "\n");
+            Print_OLI_Text(file, "%sNachweis: ", P);
+            Print_OLI_Text(file, "F╬\\Ed╬r/F╬\\Rd╬r");
+            Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", U, Get_Sign_Le_Plain((float)U, 1.0f),
+                           U >= 0.0 && U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+        }
+        // A weld that cannot be judged (no capacity) fails as an overloaded one.
+        if (U > 1.0 || U < 0.0) {
+            if (file) {
+                Print_OLI_Text(file, "%sU > 1", P);
+                Print_OLI_Text(file, "  ê  Verfahren nicht anwendbar %s\n", Get_OLI_Alert());
+            }
+            c->b_eff_welded = 0.0;
+            (void)Print_OLI_Red_Note(file, "Der Anschluss ist auszusteifen (Stegsteifen)"); // note; failed below
+            return CHECK_FAILED;
+        }
+    }
+    c->b_eff_welded = b_eff;
+    if (!(b_eff > 0.001)) {
+        (void)Print_OLI_Red_Note(file, "Der Anschluss ist auszusteifen (Stegsteifen)"); // note; failed below
+        return CHECK_FAILED;
+    }
+    c->F_welded = b_eff * t_p * f / c->gamma_M0;
+    if (file) {
+        Print_OLI_Text(file, "%s", P);
+        if (level <= 0) {
+            Print_OLI_Text(file, "Tragfähigkeit");
+            Print_OLI_Text(file, " eines Stützenflanschs mit Biegung╬r  ");
+            Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = ");
+            Print_OLI_Text(file, "%.1lf kN", c->F_welded * 0.001);
+            Print_OLI_Text(file, "\n");
+        } else {
+            Print_OLI_Text(file, "╬H");
+            Print_OLI_Text(file, "Tragfähigkeit");
+            if (level > 1)
+                Print_OLI_Text(file, " und effektive Länge");
+            Print_OLI_Text(file, " eines Stützenflanschs mit Biegung╬r  ");
+            Print_OLI_Text(file, "\n");
+            indent(file, 0.3);
+            Print_OLI_Text(file, "%s", P);
+            Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = ");
+            if (c->ultimate)
+                Print_OLI_Text(file, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\u,fb╬r) / └╬\\Mu╬r = ", D, D);
+            else
+                Print_OLI_Text(file, "(b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / └╬\\M0╬r = ", D, D);
+            Print_OLI_Text(file, "%.1lf kN", c->F_welded * 0.001);
+            if (level >= 2)
+                Print_OLI_Text(file, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
+            Print_OLI_Text(file, "\n");
+            indent(file, -0.3);
+        }
+    }
+    return Check_Component_Resistance(file, c->F_welded);
+}
+
+} // namespace
+
+CheckResult Calc_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *file, int level)
+{
+    if (!c)
+        return CHECK_FAILED;
+    Clear_Column_Flange_Bending_Results(c);
+    if (Check_Column_Flange_Bending_Values(c, file, 0))
+        return CHECK_FAILED;
+    const double base = Get_OLI_Indent();
+    CheckResult r;
+    if (!c->bolted) {
+        r = calc_welded(c, file, level);
+    } else {
+        FlangeCalc k{};
+        k.c = c;
+        k.file = file;
+        k.level = level;
+        Init_Partial_Factors(&k.psf);
+        k.psf.gamma_M0 = c->gamma_M0;
+        k.psf.gamma_M2 = c->gamma_M2;
+        k.psf.gamma_M7 = c->gamma_M7;
+        r = calc_bolted(k);
+    }
+    if (file)
+        Set_OLI_Indent(base);
+    return r;
+}

@@ -1,0 +1,90 @@
+// Equivalent T-stub of EN 1993-1-8 6.2.4: one record per bolt row or group of
+// rows of a column flange or an end plate, its initialisation, the distances
+// m and e_min and the bolt position check. Lengths in mm, forces in N.
+#pragma once
+#include "material/bolt/fastener.h"
+#include "material/gammam.h"
+#include "material/plate.h"
+
+#include <cstdio>
+
+// Where the T-stub lies.
+enum {
+    TSTUB_COLUMN_FLANGE = 0,    // column flange
+    TSTUB_END_PLATE = 1,        // end plate between the beam flanges
+    TSTUB_END_PLATE_EXTENDED = 2 // extended part of the end plate
+};
+
+// Bolt position check.
+enum { TSTUB_POSITION_NONE = 0, TSTUB_POSITION_CHECK = 1, TSTUB_POSITION_REPORT = 2 };
+
+#define TSTUB_MAX_ROWS 20
+
+struct TStub {
+    int bolts_per_row;          // n_sr: 2, or 4 for the four-bolt methods; others count as 2
+    int rows;                   // n_b: 1 a single row, 2 or more a group
+    int single_row;             // 1: the row alone; 0: as part of a group of rows
+    int inner_row;              // 1: inner row; 0: end row
+    int next_to_stiffener;      // next to a stiffener (column) or the beam tension flange (end plate)
+    int extension_stiffened;    // the extended part of the end plate is stiffened
+    double e;                   // bolt axis to the free edge of the flange
+    double p;                   // spacing of the rows
+    double m;                   // bolt axis to the web
+    double m_2;                 // bolt axis to the stiffener or the beam flange
+    double e_1;                 // end row to the free end (0.1 or less: none); extended part: e_x
+    double m_x;                 // extended part: bolt axis to the beam tension flange (m_1)
+    double w_x;                 // extended part: distance of the two bolts when given (above 0.1)
+    double b_p;                 // width of the end plate
+    double w;                   // distance of the bolt axes in a row (four bolts: inner to outer)
+    double b_st;                // width of the tension stiffener or beam flange (four bolts)
+    double a_st;                // weld throat at the beam tension flange or stiffener
+    int four_bolt_method;       // 0 research report, 1 dissertation, 2 textbook
+    int leff_given;             // 1: sum_leff_1 and sum_leff_2 are input
+    int position_check;         // TSTUB_POSITION_*
+    double sum_leff_1;          // effective length of mode 1
+    double sum_leff_2;          // effective length of mode 2
+    PlateRecord flange;         // t_f, l_f (extended part), material
+    PlateRecord stiffener;      // t_st, length b_st, material f_y,st
+    int backing_plate;          // backing plates on the column flange
+    double t_bp;                // their thickness
+    FastenerRecord bolt;
+    int kind;                   // TSTUB_COLUMN_FLANGE ...
+    int alternative_method;     // 0 method 1, 1 method 2 (with e_w) of Table 6.2
+    double t_2;                 // plate clamped with the flange; 0.1 or less: none
+    double t_w;                 // web thickness (four bolts per row)
+    int ih2_connection;         // four bolts: 1 flush (IH2), 0 extended (IH4)
+    int no_weld_check;          // skip the weld capacity
+    int l_stub;                 // L-stub: resistances halved
+    int one_bolt_in_extension;  // check one bolt in the extended part
+    double F_t_Ed[TSTUB_MAX_ROWS]; // design tension per bolt of each row, N
+    int owner_flag;             // kept for the owning record
+    int loads_given;            // check the loads against the resistance
+    int print_utilisation;      // print the largest utilisation and the verdict
+    PartialFactorRecord *partial_factors; // owned by the caller; refreshed from the annex set when it follows it
+    double e_min;               // e_min of Table 6.2, set by the caller
+    double m_calc;              // m of Table 6.2, set by the caller
+    int rupture;                // plastic moments with f_u and gamma_M2
+    int weld_kind;              // 1: weld capacity from f_vw,d; 0: from f_1w,d
+    // Results of Calc_TStub_Tension.
+    int status;                 // bit 0: the check failed
+    double F_T_Rd;
+    double leff_used;
+    double omega_F;
+    double U_max;               // -1 when no resistance could be found
+};
+
+void Init_TStub(TStub *t);
+TStub *Reset_TStub_Geometry(TStub *t);
+double Calc_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m_1, double m_given, FILE *file,
+                    int level);
+double Calc_TStub_E_Min(int kind, double b_1, double b_2, double e, double e_1, FILE *file, int level);
+// The position and row checks of the geometry (CheckResult: 1 failed; a
+// position check set to "report only" prints and passes).
+[[nodiscard]] CheckResult Check_TStub_Geometry(TStub *t, int kind, double d_p, FILE *file, int interactive);
+
+// Shared by the checks of the T-stub: the row flags normalised by kind (a
+// bolts_per_row other than 2 or 4 becomes 2; kind 0 gets two bolts per row).
+void Normalise_TStub_Rows(TStub *t, int kind);
+// The distance limits of the position check for computed lengths, without
+// any message: fails when a distance lies below its limit.
+[[nodiscard]] CheckResult Check_TStub_Distances_Quiet(const TStub *t, int kind, double d_p);

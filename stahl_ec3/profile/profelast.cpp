@@ -1,0 +1,340 @@
+// Elastic stress check of a steel profile.
+#include "stahl_ec3/profile/profelast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "host/consts.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "kvixextr/stguete.h"
+#include "material/material.h"
+#include "material/stprof/stprofgeo.h"
+#include "material/stprof/stprofsec.h"
+#include "stahl_ec3/profile/profclass.h"
+#include "stahl_ec3/profile/profsect.h"
+
+namespace {
+
+int suffix_number = 0;
+char suffix_text[12];
+
+// Zero limits of the eight forces N, M_y, M_z, V_y, V_z, T_t, T_w, B.
+constexpr double ZERO_LIMITS[8] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0001, 0.000001};
+
+const char *verdict_of(double u)
+{
+    return u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok();
+}
+
+const char *sign_1(double u)
+{
+    return Get_Sign_Le_Plain((float)u, 1.0f);
+}
+
+void set_outs(double *const outs[8], const double values[8])
+{
+    for (int i = 0; i < 8; i++)
+        if (outs[i])
+            *outs[i] = values[i];
+}
+
+// f_y of the grade table for the profile's material at thickness t; false
+// when the material has no row there (aluminium, a grade without an id).
+bool grade_table_fy(const MaterialRecord &m, double t, double *fy)
+{
+    if ((m.kind == MATERIAL_STEEL_TABLE || m.kind == MATERIAL_STEEL_CATALOGUE) &&
+        (m.user_values || m.grade == STEEL_GRADE_STAINLESS)) {
+        *fy = m.fy;  // a free grade: its row is the material itself
+        return true;
+    }
+    int id = -1;
+    if (m.kind == MATERIAL_STEEL_TABLE || m.kind == MATERIAL_STEEL_CATALOGUE)
+        id = Get_Stguete_Id_Of_Grade(m.grade);
+    if (id < 0)
+        return false;
+    id &= 0xFFFF;
+    if (m.kind == MATERIAL_STEEL_TABLE)
+        id |= 0x10000;
+    if (!Get_Stguete_Row(id))
+        return false;
+    *fy = Get_Stguete_Fy(id, t);
+    return true;
+}
+
+void warping_warning(const SteelProfile &p, double *T_w, double *B, FILE *file, int level)
+{
+    const char *what = p.type == PROFILE_TUBE ? "Hohlprofil" : p.type == PROFILE_FLAT ? "Flachstahl"
+                       : p.type == PROFILE_ROUND ? "Rundstahl" : nullptr;
+    if (!what || !(std::fabs(*T_w) > 0.0001 || std::fabs(*B) > 0.000001))
+        return;
+    if (file && level > 0)
+        Print_OLI_Text(file, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+                       OLI_Line_Prefix, what);
+    *T_w = 0.0;
+    *B = 0.0;
+}
+
+struct ClosedForm {
+    double sigma_1, sigma_2, tau, sigma_v, sigma_rd, u_sigma, u_ct;
+    double M_y, M_z, V_y, V_z;  // as printed (a round bar's resultants in M_y, V_z)
+};
+
+// The force line and the stresses (level above 0).
+void print_closed_form_stresses(FILE *file, int level, const SteelProfile &p, double N, double T_t,
+                                const ClosedForm &c)
+{
+    const bool round = p.type == PROFILE_ROUND;
+    const char *ay = round ? "" : "y", *az = round ? "" : "z";
+    if (level > 0) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        Print_OLI_Text(file, "elastischer Spannungsnachweis");
+        Print_OLI_Text(file, " für  ");
+        struct Item {
+            int kind;
+            const char *axis;
+            double v;
+        } items[6] = {{0, "", N}, {1, ay, c.M_y}, {2, az, c.V_z}, {1, az, c.M_z}, {2, ay, c.V_y}, {3, "", T_t}};
+        int n = 0;
+        for (const Item &it : items) {
+            if (!(std::fabs(it.v) > 0.001))
+                continue;
+            const char *sep = n == 0 ? "" : ", ";
+            if (n == 4) {
+                Print_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
+                sep = "";
+            }
+            switch (it.kind) {
+            case 0: Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN", sep, it.v); break;
+            case 1: Print_OLI_Text(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", sep, it.axis, it.v); break;
+            case 2: Print_OLI_Text(file, "%sV╬\\%s,Ed╬r = %.2lf kN", sep, it.axis, it.v); break;
+            default: Print_OLI_Text(file, "%sT╬\\t,Ed╬r = %.2lf kNm", sep, it.v); break;
+            }
+            n++;
+        }
+        Print_OLI_Text(file, "\n");
+        if (level != 1) {
+            Print_OLI_Text(file, "%selastische Spannungen: ", OLI_Line_Prefix);
+            Print_OLI_Text(file,
+                           "min / max ╠╬\\x╬r = %.2lf / %.2lf N/mm², max Í = %.2lf N/mm²,  max ╠╬\\v╬r = %.2lf "
+                           "N/mm²\n",
+                           c.sigma_2, c.sigma_1, c.tau, c.sigma_v);
+        }
+    }
+}
+
+// The design strength, the check line and the utilisations.
+void print_closed_form_check(FILE *file, int level, int check, const ClosedForm &c)
+{
+    const double tab = 8.0;
+    Set_OLI_Tab_Stops(1, nullptr, &tab, 1);
+    if (level > 1 && check) {
+        Print_OLI_Text(file, "%szul. ", OLI_Line_Prefix);
+        Print_OLI_Text(file, "Vergleichsspannung: ");
+        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", c.sigma_rd);
+    }
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (level >= 1)
+        Print_OLI_Text(file, "Nachweis: ╬t");
+    Print_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", c.sigma_v,
+                   Get_Sign_Le_Plain((float)c.sigma_v, (float)c.sigma_rd), c.sigma_rd, level > 1 ? "╬\\╠v╬r" : "",
+                   c.u_sigma, sign_1(c.u_sigma), verdict_of(c.u_sigma));
+    if (c.u_sigma > 0.001 && c.u_ct > 0.001) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        if (level > 0) {
+            Print_OLI_Text(file, "Ausnutzungen: ");
+            Print_OLI_Text(file, "Tragfähigkeit ");
+        }
+        Print_OLI_Text(file, "U╬\\╠╬r = %.3lf", c.u_sigma);
+        Print_OLI_Text(file, "  %s  1  %s╬r", sign_1(c.u_sigma), verdict_of(c.u_sigma));
+        Print_OLI_Text(file, ",  ");
+        if (level > 0)
+            Print_OLI_Text(file, "c/t-Verhältnis ");
+        Print_OLI_Text(file, "U╬\\c/t╬r = %.3lf", c.u_ct);
+        Print_OLI_Text(file, "  %s  1  %s╬r", sign_1(c.u_ct), verdict_of(c.u_ct));
+        Print_OLI_Text(file, "\n");
+    }
+    Clear_OLI_Tab_Stops();
+}
+
+// Closed-form check of a flat bar (type 1) or a solid round bar (type 2).
+int closed_form_check(const SteelProfile &p, double gamma, int no_relief, int use_E, int check, const double f[8],
+                      double *const outs[8], FILE *file, int level)
+{
+    ClosedForm c{};
+    const bool round = p.type == PROFILE_ROUND;
+    const double N = f[0], T_t = f[5];
+    c.M_y = f[1];
+    c.M_z = f[2];
+    c.V_y = f[3];
+    c.V_z = f[4];
+    c.sigma_rd = Calc_Design_Strength(p.material.fy, gamma);
+    const double s_n = p.A > 0.0 ? 1000.0 * N / p.A : 0.0;
+    double s_m = 0.0, tau_v = 0.0, W_t = 0.0;
+    if (round) {
+        const double M = std::sqrt(c.M_y * c.M_y + c.M_z * c.M_z), V = std::sqrt(c.V_y * c.V_y + c.V_z * c.V_z);
+        s_m = p.I_y > 0.0 ? 1e6 * M * p.h / (2.0 * p.I_y) : 0.0;
+        tau_v = p.A > 0.0 ? 1333.3333333333333 * V / p.A : 0.0;
+        const double rho = p.h / 2.0;
+        W_t = rho * rho * rho * 1.5707963267948966;
+        c.M_y = M;
+        c.V_z = V;
+        c.M_z = c.V_y = 0.0;
+    } else {
+        s_m = 1e6 * ((p.I_y > 0.0 ? std::fabs(c.M_y) * p.h / (2.0 * p.I_y) : 0.0) +
+                     (p.I_z > 0.0 ? std::fabs(c.M_z) * p.t_w / (2.0 * p.I_z) : 0.0));
+        tau_v = p.A > 0.0 ? 1500.0 * std::sqrt(c.V_y * c.V_y + c.V_z * c.V_z) / p.A : 0.0;
+        (void)Calc_Rect_Torsion_Constant(p.t_w, p.h, &W_t);
+    }
+    c.sigma_1 = s_n + s_m;
+    c.sigma_2 = s_n - s_m;
+    const double s_x = std::max(std::fabs(c.sigma_1), std::fabs(c.sigma_2));
+    const double tau_t = W_t > 0.001 ? 1e6 * std::fabs(T_t) / W_t : 0.0;
+    c.tau = tau_v + tau_t;
+    c.sigma_v = std::sqrt(s_x * s_x + 3.0 * c.tau * c.tau);
+    if (file)
+        print_closed_form_stresses(file, level, p, N, T_t, c);
+    if (outs[2])
+        (void)Calc_Section_Class(&p, -1000.0 * N, -1e6 * f[1], -1e6 * f[2], gamma, no_relief, use_E, nullptr,
+                                 nullptr, nullptr, 3, &c.u_ct, file, level, "");
+    c.u_sigma = Round_Utilisation(c.sigma_v / c.sigma_rd);
+    c.u_ct = Round_Utilisation(c.u_ct);
+    const double values[8] = {std::max(std::max(c.u_sigma, 0.0), c.u_ct), c.u_sigma, c.u_ct, c.sigma_1,
+                              c.sigma_2, c.tau, c.sigma_v, 0.0};
+    set_outs(outs, values);
+    if (file)
+        print_closed_form_check(file, level, check, c);
+    return ELASTIC_CHECK_MADE;
+}
+
+// The flat-bar mode of the general way.
+int section_mode(const SteelProfile &p, int method, const double f[8])
+{
+    if (method != 0)
+        return SECTION_FLAT_MODE_PLASTIC;
+    if (p.type != PROFILE_FLAT)
+        return SECTION_FLAT_MODE_ELASTIC;
+    if (std::fabs(f[2]) < 0.01 && std::fabs(f[3]) < 0.01 && 0.25 * p.h > p.t_w)
+        return SECTION_FLAT_MODE_UPRIGHT;
+    if (std::fabs(f[1]) < 0.01 && std::fabs(f[4]) < 0.01 && 0.25 * p.t_w > p.h)
+        return SECTION_FLAT_MODE_LYING;
+    return SECTION_FLAT_MODE_ELASTIC;
+}
+
+int general_way(const SteelProfile &p, int mode, double gamma, int check, int method, const double f[8],
+                double *const outs[8], FILE *file, int level)
+{
+    if (p.source != PROFILE_SOURCE_IMPORTED && (p.type <= PROFILE_DEFAULT || p.type > PROFILE_TRAPEZOID))
+        return 0;  // no section of its own
+    const SectionDefinition *definition = Calc_Profile_Section_Definition(&p, mode);
+    if (!definition)
+        return 0;
+    const double t = Get_Profile_Max_Thickness(&p);
+    double fy_table = 0.0;
+    const bool has_row = grade_table_fy(p.material, t, &fy_table);
+    if (!has_row || std::fabs(fy_table - p.material.fy) > 1.0) {
+        if (file && level > 0) {
+            if (!has_row)
+                Print_OLI_Text(file, "%sDer Werkstoff ist in der Stahlgütetabelle nicht enthalten %s\n",
+                               OLI_Line_Prefix, Get_OLI_Alert());
+            else
+                Print_OLI_Text(file,
+                               "%sf╬\\y╬r = %.1lf N/mm² des Werkstoffs weicht von der Stahlgütetabelle ab "
+                               "(f╬\\y╬r = %.1lf N/mm² für t = %.1lf mm) %s\n",
+                               OLI_Line_Prefix, p.material.fy, fy_table, t, Get_OLI_Alert());
+        }
+        return ELASTIC_CHECK_GRADE_MISMATCH;
+    }
+    const StressCheckContext context{method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
+    return Check_Section_Stress(definition, &context, check, gamma, p.type == PROFILE_TUBE, f[0], f[1], f[2], f[3],
+                                f[4], f[5], f[6], f[7], outs[0], outs[1], outs[2], outs[3], outs[4], outs[5],
+                                outs[6], outs[7], file, level);
+}
+
+} // namespace
+
+int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int no_relief, int use_E, int check,
+                                 int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
+                                 double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
+                                 double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
+                                 double *out_m_pl, FILE *file, int level)
+{
+    double *const outs[8] = {out_u, out_u_sigma, out_u_ct, out_sigma_max, out_sigma_min, out_tau, out_sigma_v,
+                             out_m_pl};
+    double f[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
+    if (!profile)
+        return 0;
+    const SteelProfile &p = *profile;
+    bool finite = std::isfinite(gamma);
+    for (int i = 0; i < 8; i++) {
+        finite = finite && std::isfinite(f[i]);
+        if (std::fabs(f[i]) < ZERO_LIMITS[i])
+            f[i] = 0.0;
+    }
+    // Input that cannot be judged never passes.
+    if (!finite || (check && !(gamma > 0.0)) || (check && !(p.material.fy > 0.0))) {
+        const double values[8] = {UTILISATION_UNJUDGED, UTILISATION_UNJUDGED, UTILISATION_UNJUDGED, 0, 0, 0, 0, 0};
+        set_outs(outs, values);
+        if (file)
+            Print_OLI_Text(file, "%sSchnittgrößen, Teilsicherheitsbeiwert oder Festigkeit nicht auswertbar %s\n",
+                           OLI_Line_Prefix, Get_OLI_Alert());
+        return ELASTIC_CHECK_MADE | ELASTIC_CHECK_NOT_VERIFIABLE;
+    }
+    if (check) {
+        bool zero = true;
+        for (double v : f)
+            zero = zero && std::fabs(v) < 0.001;
+        if (zero) {
+            if (file && level > 0)
+                Print_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
+                               Get_OLI_Alert_Blue());
+            return 0;
+        }
+    }
+    const bool imported = p.source == PROFILE_SOURCE_IMPORTED;
+    if (method >= 1) {
+        if (imported) {
+            if (method == 1) {
+                if (file && level > 0)
+                    Print_OLI_Text(file, "%s7K-VANO-Profil: Nachweis nicht möglich %s\n", OLI_Line_Prefix,
+                                   Get_OLI_Alert());
+                return 0;
+            }
+        } else if (p.type == PROFILE_FLAT || p.type == PROFILE_ROUND ||
+                   (method == 1 && Is_Profile_Type_Family(9, p.type))) {
+            if (file && level > 0)
+                Print_OLI_Text(file, "%splastischer Nachweis für dieses Profil nicht möglich %s\n", OLI_Line_Prefix,
+                               Get_OLI_Alert());
+            return 0;
+        } else if (method >= 2) {
+            warping_warning(p, &f[6], &f[7], file, level);
+        }
+    } else if (!imported) {
+        warping_warning(p, &f[6], &f[7], file, level);
+        if (method == 0 && (p.type == PROFILE_ROUND ||
+                            (p.type == PROFILE_FLAT && p.t_w > 0.0 && p.h > 0.0 && p.h / p.t_w < 5.001 &&
+                             p.t_w / p.h < 5.001)))
+            return closed_form_check(p, gamma, no_relief, use_E, check, f, outs, file, level);
+    }
+    return general_way(p, section_mode(p, method, f), gamma, check, method, f, outs, file, level);
+}
+
+int Set_Stress_Suffix_Number(int n)
+{
+    suffix_number = n;
+    return n;
+}
+
+const char *Get_Stress_Suffix(void)
+{
+    std::snprintf(suffix_text, sizeof suffix_text, "_%d", suffix_number);
+    return suffix_text;
+}
+
+void Reset_Stress_Suffix_State(void)
+{
+    suffix_number = 0;
+    suffix_text[0] = 0;
+}

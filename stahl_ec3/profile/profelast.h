@@ -1,0 +1,45 @@
+// Elastic stress check of a steel profile under eight section forces: flat
+// and round bars under the elastic method with closed-form stresses and their
+// c/t check, every other profile (and every profile under the plastic method)
+// through the general section stress check (profsect.h).
+//
+// Units: forces kN, moments kNm, bimoment kNm²; stresses N/mm².
+#pragma once
+#include <cstdio>
+
+#include "material/stprof/stprof.h"
+
+// Answer bits.
+enum {
+    ELASTIC_CHECK_MADE = 0x100,
+    ELASTIC_CHECK_PLASTIC_RESULT = 0x4000,
+    ELASTIC_CHECK_NOT_VERIFIABLE = 0x8000,
+    ELASTIC_CHECK_GRADE_MISMATCH = 0x80000
+};
+
+// Checks the profile (gamma: partial factor of the resistance; no_relief and
+// use_E go to the section class; check 0: stresses only; method 0 elastic, 1
+// plastic, below 0 elastic, above 1 plastic) under N, M_y, M_z, V_y, V_z,
+// T_t, T_w, B. Outs (each may be none): U, U_sigma, U_c/t, sigma_x,max,
+// sigma_x,min, tau, sigma_v, M_pl,N,Q. Answer: 0 no check made (nothing to
+// check, a profile the method cannot handle, no section); ELASTIC_CHECK_MADE
+// with the further bits of the general check; ELASTIC_CHECK_GRADE_MISMATCH
+// alone when the grade table's f_y at the profile's largest thickness differs
+// from the material's by more than 1 N/mm² (the reason is printed with a
+// file at level above 0). Forces or a partial factor that are not finite
+// numbers, and a partial factor or strength that is not positive, cannot be
+// judged: ELASTIC_CHECK_MADE | ELASTIC_CHECK_NOT_VERIFIABLE, utilisations
+// UTILISATION_UNJUDGED, with a line that says so.
+// The comparison stress of the closed form is sqrt(sigma_x² + 3·tau²).
+int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int no_relief, int use_E, int check,
+                                 int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
+                                 double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
+                                 double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
+                                 double *out_m_pl, FILE *file, int level);
+
+// The suffix number of stress names: stores n and returns it.
+int Set_Stress_Suffix_Number(int n);
+// "_<n>" of the stored number (a static buffer of 12 characters).
+const char *Get_Stress_Suffix(void);
+// The start of a run: suffix number 0.
+void Reset_Stress_Suffix_State(void);

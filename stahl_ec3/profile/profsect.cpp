@@ -1,0 +1,517 @@
+// General stress check of a profile section through the section check of
+// the section library.
+#include "stahl_ec3/profile/profsect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "host/consts.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/ioliwrtpic.h"
+#include "itools/ioli/verdict.h"
+#include "kvixextr/seccheck/seccheck.h"
+#include "kvixextr/seccheck/tsvparts.h"
+#include "stahl_ec3/profile/profclass.h"
+
+namespace {
+
+// What the print and the outputs take from the section check: stresses in
+// N/mm², coordinates in mm, moments in kNm.
+struct StressAt {
+    double y, z, sigma, tau, sigma_v;
+};
+
+struct SectionStressResult {
+    int methods;       // method word after the run
+    int result;        // result word
+    int class_index;   // 0-based class of the section, -1 none
+    StressAt s_min, s_max, t_min, t_max, v_max;
+    double sx_rd, tau_rd, sv_rd;
+    double u_sx, u_tau, u_sv, u_sigma;
+    double u_ct_both, u_ct_one, u_stress, u_ct, u;
+    const TsvResult *tsv;
+};
+
+StressAt point_of(const SectionCheckStressPoint &p)
+{
+    return StressAt{10.0 * p.y, 10.0 * p.z, 10.0 * p.sigma, 10.0 * p.tau, 10.0 * p.sigma_v};
+}
+
+// The option value of both halves (DIN in the low, EN in the high 16 bits).
+int both_halves(int v)
+{
+    return v * 65536 + v;
+}
+
+const char *verdict_of(double u)
+{
+    return u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok();
+}
+
+const char *sign_1(double u)
+{
+    return Get_Sign_Le_Plain((float)u, 1.0f);
+}
+
+void set_tab(double cm)
+{
+    Set_OLI_Tab_Stops(1, nullptr, &cm, 1);
+}
+
+void print_heading(FILE *file, const StressCheckContext *context, int check, const double forces[8])
+{
+    set_tab(1.5);
+    Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+    Print_OLI_Text(file, "%s", context->method >= 1 ? "p" : "e");
+    Print_OLI_Text(file, "lastische");
+    Print_OLI_Text(file, "%s", check ? "r Spannungsnachweis" : " Spannungen");
+    Print_OLI_Text(file, " für  ");
+    // Order of the items: N, M_y, V_z, M_z, V_y, T_t, T_w, B.
+    static const int order[8] = {0, 1, 4, 2, 3, 5, 6, 7};
+    int items = 0;
+    for (int i = 0; i < 8; i++) {
+        const int k = order[i];
+        const double v = forces[k];
+        if (!(std::fabs(v) > 0.01))
+            continue;
+        const char *sep = items == 0 ? "" : ", ";
+        if (items == 4) {
+            Print_OLI_Text(file, "\n╬t");
+            sep = "";
+        }
+        switch (k) {
+        case 0: Print_OLI_Text(file, "%sN = %.2lf kN", sep, v); break;
+        case 1: Print_OLI_Text(file, "%sM╬\\%s╬r = %.2lf kNm", sep, "y", v); break;
+        case 2: Print_OLI_Text(file, "%sM╬\\%s╬r = %.2lf kNm", sep, "z", v); break;
+        case 3: Print_OLI_Text(file, "%sV╬\\%s╬r = %.2lf kN", sep, "y", v); break;
+        case 4: Print_OLI_Text(file, "%sV╬\\%s╬r = %.2lf kN", sep, "z", v); break;
+        case 5: Print_OLI_Text(file, "%sT╬\\t╬r = %.2lf kNm", sep, v); break;
+        case 6: Print_OLI_Text(file, "%sT╬\\ð╬r = %.2lf kNm", sep, v); break;
+        default: Print_OLI_Text(file, "%sB = %.2lf kNm²", sep, v); break;
+        }
+        items++;
+    }
+    Print_OLI_Text(file, "\n");
+}
+
+void print_point(FILE *file, const char *what, const StressAt &s, double tau)
+{
+    Print_OLI_Text(file,
+                   "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², ╠╬\\v╬r = "
+                   "%.2lf N/mm²\n",
+                   OLI_Line_Prefix, what, s.y, s.z, s.sigma, tau, s.sigma_v);
+}
+
+void print_elastic_detail(FILE *file, int level, int with_points, const SectionStressResult &r)
+{
+    const double tabs[2] = {9.0, 35.0};
+    Set_OLI_Tab_Stops(1, nullptr, tabs, 2);
+    const double indent = Get_OLI_Indent();
+    Set_OLI_Indent(indent + 0.3);
+    if (with_points && level != 1) {
+        if (std::fabs(r.s_max.sigma) > 0.001)
+            print_point(file, "max ╠╬\\x╬r", r.s_max, r.s_max.tau);
+        if (std::fabs(r.s_min.sigma) > 0.001)
+            print_point(file, "min ╠╬\\x╬r", r.s_min, r.s_min.tau);
+        const double hi = std::fabs(r.t_max.tau), lo = std::fabs(r.t_min.tau);
+        if (hi > 0.001 && hi > lo)
+            print_point(file, "max Í", r.t_max, r.t_max.tau);
+        else if (lo > 0.001 && lo > hi)
+            print_point(file, "max Í", r.t_min, -r.t_min.tau);
+        print_point(file, "max ╠╬\\v╬r", r.v_max, r.v_max.tau);
+    }
+    Set_OLI_Indent(indent);
+    const double sx = std::max(std::fabs(r.s_min.sigma), std::fabs(r.s_max.sigma));
+    const double tx = std::max(std::fabs(r.t_min.tau), std::fabs(r.t_max.tau));
+    bool ab = false;
+    if (level == 1) {
+        set_tab(8.0);
+        Print_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
+    } else {
+        Print_OLI_Text(file, "%szul. ", OLI_Line_Prefix);
+        if (r.u_sx > 0.001)
+            Print_OLI_Text(file, "Normal-, ");
+        if (r.u_tau > 0.001)
+            Print_OLI_Text(file, "Schub-, ");
+        Print_OLI_Text(file, "Vergleichsspannung: ");
+        if (r.u_sx > 0.001)
+            Print_OLI_Text(file, "╠╬\\x,Rd╬r = %.1lf N/mm²,  ", r.sx_rd);
+        if (r.u_tau > 0.001)
+            Print_OLI_Text(file, "Í╬\\Rd╬r = %.1lf N/mm²,  ", r.tau_rd);
+        Print_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", r.sv_rd);
+        set_tab(8.0);
+        Print_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
+        if (r.u_sx > 0.001) {
+            Print_OLI_Text(file,
+                           "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  "
+                           "%s\n",
+                           sx, Get_Sign_Le_Plain((float)sx, (float)r.sx_rd), r.sx_rd, r.u_sx, sign_1(r.u_sx),
+                           verdict_of(r.u_sx));
+            ab = true;
+        }
+        if (r.u_tau > 0.001) {
+            Print_OLI_Text(file,
+                           "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tx,
+                           Get_Sign_Le_Plain((float)tx, (float)r.tau_rd), r.tau_rd, r.u_tau, sign_1(r.u_tau),
+                           verdict_of(r.u_tau));
+            ab = true;
+        }
+    }
+    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
+                   r.v_max.sigma_v, Get_Sign_Le_Plain((float)r.v_max.sigma_v, (float)r.sv_rd), r.sv_rd,
+                   ab ? "v" : "", r.u_sv, sign_1(r.u_sv), verdict_of(r.u_sv));
+    if (ab)
+        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", r.u_sigma, sign_1(r.u_sigma),
+                       verdict_of(r.u_sigma));
+    Clear_OLI_Tab_Stops();
+}
+
+void print_ct_lines(FILE *file, int level, int tube, const SectionStressResult &r)
+{
+    set_tab(10.0);
+    if (level == 1) {
+        Print_OLI_Text(file, "%sc/t-Verhältnis", OLI_Line_Prefix);
+        Print_OLI_Text(file, ": ");
+    } else {
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(file, "%sc/t-Verhältnis", OLI_Line_Prefix);
+        if (r.class_index >= 0)
+            Print_OLI_Text(file, " bzgl. Q-Klasse %d:\n", r.class_index + 1);
+        else
+            Print_OLI_Text(file, ": ");
+    }
+    if (r.u_ct_one > 0.01)
+        Print_Ct_Utilisation_Line(file, tube ? "" : "einseitig gestützt: ", r.u_ct_one);
+    if (r.u_ct_both > 0.01) {
+        Print_Ct_Utilisation_Line(file, tube ? "" : "beidseitig gestützt: ", r.u_ct_both);
+        if (r.u_ct_one > 0.01 && r.u_ct > 0.01 && level != 1)
+            Print_Ct_Utilisation_Line(file, tube ? "" : "gesamt: ", r.u_ct);
+    }
+    Clear_OLI_Tab_Stops();
+}
+
+// One plate block of the partial-internal-forces detail: top flange (O),
+// bottom flange (U) or web (S).
+void print_plate_block(FILE *file, const char *name, const char *ix, double V, double T_p, double u_tau, double tau_rd,
+                       const double *bending, double eta, double u_ms, double sx_rd, double n_max, double n_min)
+{
+    const double small = 0.001;
+    const bool bend = bending && std::fabs(*bending) > small;
+    const bool limits = bending && (std::fabs(n_max) > small || std::fabs(n_min) > small);
+    const bool web = !bending;
+    if (!(std::fabs(V) > small || std::fabs(T_p) > small || (web && u_tau > small) || bend || limits))
+        return;
+    Print_OLI_Text(file, "%s%s: ╬t", OLI_Line_Prefix, name);
+    int items = 0;
+    if (std::fabs(V) > small) {
+        Print_OLI_Text(file, "Querkraft V╬\\%s╬r = %.2lf kN", ix, V);
+        items++;
+    }
+    if (std::fabs(T_p) > small) {
+        Print_OLI_Text(file, "%sTorsion T╬\\p%s╬r = %.2lf kNm", items ? ", " : "", ix, 0.01 * T_p);
+        items++;
+    }
+    if ((items || web) && u_tau > small) {
+        Print_OLI_Text(file, "%sSchubspg. Í╬\\%s╬r = %.2lf N/mm²", items ? ", " : "", ix, 10.0 * u_tau * tau_rd);
+        Print_OLI_Text(file, "  ê  U╬\\Í,%s╬r = %.3lf", ix, u_tau);
+        items++;
+    }
+    if (bend) {
+        if (items)
+            Print_OLI_Text(file, "\n%s ╬t", OLI_Line_Prefix);
+        Print_OLI_Text(file, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm", ix, 0.01 * *bending);
+        if (!(u_ms > small)) {
+            Print_OLI_Text(file, ", ");
+            Print_OLI_Text(file, "keine weitere Lastaufnahme möglich %s", Get_OLI_Alert());
+        } else {
+            Print_OLI_Text(file, ", ");
+            Print_OLI_Text(file, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²", ix, 10.0 * eta * u_ms * sx_rd);
+            Print_OLI_Text(file, "  ê  U╬\\╠,%s╬r = %.3lf", ix, u_ms);
+        }
+        items++;
+    }
+    if (limits) {
+        if (items)
+            Print_OLI_Text(file, "\n%s ╬t", OLI_Line_Prefix);
+        Print_OLI_Text(file, "Grenznormalkräfte N╬\\max,%s╬r = %.2lf kN, N╬\\min,%s╬r = %.2lf kN", ix, n_max, ix, n_min);
+    }
+    Print_OLI_Text(file, "\n");
+}
+
+// The partial-internal-forces detail; main_only: only the main bending and the total.
+void print_partial_forces(FILE *file, const SectionStressResult &r, bool main_only)
+{
+    const TsvResult &t = *r.tsv;
+    const double small = 0.001;
+    set_tab(10.0);
+    if (!main_only) {
+        Print_OLI_Text(file, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
+                       OLI_Line_Prefix, 10.0 * t.f_y_d, 10.0 * t.tau_r);
+        print_plate_block(file, "Obergurt", "O", t.v_o, t.m_xp_o, t.u_tau_o, t.tau_r, &t.m_sa_o, t.eta_o, t.u_ms_o,
+                          t.f_y_d, t.n_o_max, t.n_o_min);
+        print_plate_block(file, "Untergurt", "U", t.v_u, t.m_xp_u, t.u_tau_u, t.tau_r, &t.m_sa_u, t.eta_u, t.u_ms_u,
+                          t.f_y_d, t.n_u_max, t.n_u_min);
+        print_plate_block(file, "Steg", "S", t.v_s, t.m_xp_s, t.u_tau_s, t.tau_r, nullptr, t.eta_s, 0.0, t.f_y_d,
+                          t.n_s_max, t.n_s_min);
+    }
+    const bool has_n = std::fabs(t.n) > small, has_m = std::fabs(t.m_y_s) > small;
+    if (has_n || has_m) {
+        Print_OLI_Text(file, "%sHauptbieg.: ╬t", OLI_Line_Prefix);
+        if (has_n) {
+            Print_OLI_Text(file, "N = %.2lf kN", t.n);
+            if (std::fabs(t.n_max) > small || std::fabs(t.n_min) > small) {
+                Print_OLI_Text(file, ", ");
+                Print_OLI_Text(file, "Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN", t.n_max, t.n_min);
+                if (t.u_n > small)
+                    Print_OLI_Text(file, "  ê  U╬\\N╬r = %.3lf", t.u_n);
+            }
+        }
+        if (has_m) {
+            if (has_n)
+                Print_OLI_Text(file, "\n ╬t");
+            Print_OLI_Text(file, "M╬\\y╬r = %.2lf kNm", 0.01 * t.m_y_s);
+            if (std::fabs(t.m_max) > small || std::fabs(t.m_min) > small) {
+                Print_OLI_Text(file, ", ");
+                Print_OLI_Text(file, "Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm", 0.01 * t.m_max,
+                               0.01 * t.m_min);
+                if (t.u_my > small)
+                    Print_OLI_Text(file, "  ê  U╬\\My╬r = %.3lf", t.u_my);
+            } else {
+                Print_OLI_Text(file, ", ");
+                Print_OLI_Text(file, "keine weitere Lastaufnahme möglich %s", Get_OLI_Alert());
+            }
+        }
+        Print_OLI_Text(file, "\n");
+    }
+    Print_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", OLI_Line_Prefix, t.u);
+    Print_OLI_Text(file, "  %s  1  %s", sign_1(t.u), verdict_of(t.u));
+    Print_OLI_Text(file, "\n");
+    Clear_OLI_Tab_Stops();
+}
+
+// The section check's own account, written into a scratch stream and then
+// into the print list line by line.
+void replay_account(FILE *file, FILE *scratch)
+{
+    std::fflush(scratch);
+    std::rewind(scratch);
+    char line[1024];
+    while (std::fgets(line, sizeof line, scratch)) {
+        const size_t n = std::strlen(line);
+        if (n && line[n - 1] == '\n')
+            line[n - 1] = 0;
+        Print_OLI_Text(file, "%s\n", line);
+    }
+}
+
+void set_out(double *p, double v)
+{
+    if (p)
+        *p = v;
+}
+
+double round_u(double u)
+{
+    return Round_Utilisation(u);
+}
+
+// Sets up the request and the check data of the definition and runs the
+// section check; the answer of the section check.
+int run_check(const SectionDefinition *definition, const StressCheckContext *context, double gamma,
+              const double forces[8], double r[9], SectionCheckContext *ctx, FILE *account)
+{
+    SectionRequest request{};
+    SectionCheckData data{};
+    char name[SECTION_REQUEST_NAME_SIZE] = {};
+    request.mode = -1;
+    request.kind = -1;
+    request.plate_kind = 4;
+    if (Get_Section_Definition_Request(definition, 0.5, &request, &data.dims, name)) {
+        int plastic = context->method < 1 ? 2 : 3;
+        if (plastic == 3) {
+            const int code = Set_TSV_Section_Parts_Checked(1, &request, &data, name);
+            if (code != 3)
+                plastic = code;
+        }
+        data.options[SECCHK_OPT_PLASTIC] = both_halves(plastic);
+        data.options[SECCHK_OPT_CT] = both_halves(context->check_code);
+        data.options[SECCHK_OPT_ELASTIC] = both_halves(4 + (context->option_a ? 1 : 0) + (context->option_b ? 2 : 0));
+        data.options[SECCHK_OPT_ELEMENTS] = both_halves(4096);
+        request.mode = 2;
+    }
+    const int options[2] = {1, 0};
+    double *outs[9];
+    for (int i = 0; i < 9; i++) {
+        r[i] = 0.0;
+        outs[i] = &r[i];
+    }
+    FILE *old = account ? Set_Section_Check_Print_Stream(account) : nullptr;
+    const int ret = Check_Section_With_Context(options, forces[0], forces[3], forces[4], forces[5], forces[1],
+                                               forces[2], forces[6], forces[7], &request, name, &data, gamma, outs, 0,
+                                               1, nullptr, nullptr, ctx);
+    if (account)
+        (void)Set_Section_Check_Print_Stream(old);
+    return ret;
+}
+
+// The results of the section check as the print and the outputs take them.
+void take_results(const SectionCheckContext &c, int ret, SectionStressResult *r)
+{
+    *r = SectionStressResult{};
+    r->methods = c.method;
+    r->result = ret;
+    r->class_index = c.class_position;
+    r->s_min = point_of(c.points[SECCHK_POINT_SIGMA_MIN]);
+    r->s_max = point_of(c.points[SECCHK_POINT_SIGMA_MAX]);
+    r->t_min = point_of(c.points[SECCHK_POINT_TAU_MIN]);
+    r->t_max = point_of(c.points[SECCHK_POINT_TAU_MAX]);
+    r->v_max = point_of(c.points[SECCHK_POINT_SIGMA_V]);
+    r->sx_rd = 10.0 * c.f_y_d;
+    r->tau_rd = 10.0 * c.tau_r_d;
+    r->sv_rd = 10.0 * c.sigma_v_r_d;
+    r->u_sx = round_u(c.u_sigma);
+    r->u_tau = round_u(c.u_tau);
+    r->u_sv = round_u(c.u_sigma_v);
+    r->u_sigma = round_u(c.u_elastic);
+    r->u_ct_both = c.ct_internal;
+    r->u_ct_one = c.ct_outstand;
+    r->u_stress = c.u;
+    r->u_ct = c.ct_max;
+    r->u = c.u_overall;
+    r->tsv = &c.tsv;
+}
+
+} // namespace
+
+int Check_Section_Stress(const SectionDefinition *definition, const StressCheckContext *context, int check,
+                         double gamma, int tube, double N, double M_y, double M_z, double V_y, double V_z,
+                         double T_t, double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
+                         double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
+                         double *out_m_pl, FILE *file, int level)
+{
+    const double forces[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
+    if (file && level > 0 && context)
+        print_heading(file, context, check, forces);
+    if (!definition || !context) {
+        if (file)
+            Print_OLI_Text(file, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
+        return 0;
+    }
+    static SectionCheckContext ctx;  // large; one check at a time
+    double r[9];
+    FILE *account = file && level >= 2 ? std::tmpfile() : nullptr;
+    const int ret = run_check(definition, context, gamma, forces, r, &ctx, account);
+    if (account) {
+        replay_account(file, account);
+        std::fclose(account);
+    }
+    if (!(ret & SECTION_CHECK_MADE)) {
+        if (file)
+            Print_OLI_Text(file, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
+        return 0;
+    }
+    SectionStressResult res;
+    take_results(ctx, ret, &res);
+    const int flags = ctx.method;
+    const bool partial = flags & SECTION_CHECK_PARTIAL_FORCES;
+    if (partial) {
+        // The utilisations of the partial-internal-forces result, rounded where they pass 1 by a hair.
+        TsvResult &t = ctx.tsv;
+        for (double *u : {&t.u_tau_max, &t.u_tau_o, &t.u_tau_u, &t.u_tau_s, &t.u_ms, &t.u_ms_o, &t.u_ms_u, &t.u_n,
+                          &t.u_my, &t.u})
+            *u = round_u(*u);
+    }
+
+    // c/t of flat bars as hollow rectangles with webs of half the thickness,
+    // and of box girders without outstands.
+    SectionShapeValues shape{}, shape_end{};
+    (void)Get_Section_Definition_Shape(definition, &shape, &shape_end);
+    if (!(ret & SECTION_CHECK_PLASTIC_RESULT) && definition->type == 1 &&
+        (std::fabs(20.0 * shape.t_w - 10.0 * shape.b) < 0.001 || std::fabs(20.0 * shape.t_w - 10.0 * shape.h) < 0.001)) {
+        res.u_ct_both *= 0.5;
+        res.u_ct_one *= 0.5;
+        res.u_ct *= 0.5;
+    } else if (definition->type == 9 && 10.0 * shape.t_w < 5.0 * shape.e_2 + 10.0 * shape.b_1 - 0.001) {
+        res.u_ct_one = 0.0;
+    }
+    for (double *u : {&res.u_ct_both, &res.u_ct_one, &res.u_stress, &res.u_ct, &res.u})
+        *u = round_u(*u);
+
+    if (!out_u_sigma)
+        res.u_stress = 0.0;
+    if (!out_u_ct)
+        res.u_ct_both = res.u_ct_one = res.u_ct = 0.0;
+    double r1 = r[SECCHK_OUT_SIGMA_O], r2 = r[SECCHK_OUT_SIGMA_U], r3 = r[SECCHK_OUT_TAU_MAX],
+           r4 = r[SECCHK_OUT_SIGMA_V_MAX];
+    if (!check) {
+        res.u_ct = res.u_stress = res.u = 0.0;
+        r1 = r2 = r3 = r4 = 0.0;
+    }
+    set_out(out_u, res.u);
+    set_out(out_u_sigma, res.u_stress);
+    set_out(out_u_ct, res.u_ct);
+    set_out(out_sigma_max, std::max(r1, r2));
+    set_out(out_sigma_min, std::min(r1, r2));
+    set_out(out_tau, r3);
+    set_out(out_sigma_v, r4);
+    set_out(out_m_pl, r[SECCHK_OUT_M_GR]);
+    int answer = ret;
+    if (context->method > 0 && !(answer & SECTION_CHECK_PLASTIC_RESULT) && (flags & SECTION_CHECK_PLASTIC_FAILURE))
+        answer |= SECTION_CHECK_PLASTIC_RESULT;
+
+    if (!file)
+        return answer;
+    if (ret & SECTION_CHECK_NOT_VERIFIABLE) {
+        Print_OLI_Text(file, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", OLI_Line_Prefix,
+                       Get_OLI_Alert());
+        return answer;
+    }
+    if (context->method != 0 && !(flags & SECTION_CHECK_PLASTIC_FOUND)) {
+        Print_OLI_Text(file, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", OLI_Line_Prefix);
+        const bool failure = flags & SECTION_CHECK_PLASTIC_FAILURE;
+        if (failure)
+            Print_OLI_Text(file, " %s", Get_OLI_Alert());
+        Print_OLI_Text(file, "\n");
+        if (!failure)
+            return answer;
+    }
+    if (!check) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        if (answer & SECTION_CHECK_PLASTIC_RESULT) {
+            if (level > 0)
+                Print_OLI_Text(file, "plastisches Grenzmoment: ");
+            Print_OLI_Text(file, "M╬\\pl,N,Q╬r = %.2lf kNm\n", r[SECCHK_OUT_M_GR]);
+        }
+        return answer;
+    }
+    if (level > 0) {
+        if (!(answer & SECTION_CHECK_PLASTIC_RESULT) && level != 1) {
+            Print_OLI_Text(file, "%selastische Spannungen: ", OLI_Line_Prefix);
+            Print_OLI_Text(file, "max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²",
+                           std::max(std::fabs(r1), std::fabs(r2)), r3);
+            Print_OLI_Text(file, ",  max ╠╬\\v╬r = %.2lf N/mm²", r4);
+            Print_OLI_Text(file, "\n");
+            Clear_OLI_Tab_Stops();
+        }
+        if (partial) {
+            print_partial_forces(file, res, level == 1);
+        } else {
+            const int with_points = definition->type != 10 && definition->type != 1;
+            print_elastic_detail(file, level, with_points, res);
+        }
+        if (res.u_ct_both > 0.01 || res.u_ct_one > 0.01)
+            print_ct_lines(file, level, tube, res);
+    } else if (res.u_stress > 0.001 || res.u_ct > 0.001) {
+        Print_OLI_Text(file, "%s", OLI_Line_Prefix);
+        if (res.u_stress > 0.001)
+            Print_OLI_Text(file, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", res.u_stress, sign_1(res.u_stress),
+                           verdict_of(res.u_stress));
+        if (res.u_stress > 0.001 && res.u_ct > 0.001)
+            Print_OLI_Text(file, ",  ");
+        if (res.u_ct > 0.001)
+            Print_OLI_Text(file, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", res.u_ct, sign_1(res.u_ct), verdict_of(res.u_ct));
+        Print_OLI_Text(file, "\n");
+    }
+    return answer;
+}

@@ -1,0 +1,226 @@
+// Shared routines of the component method: positions of rows and
+// stiffeners, the checks of rows against stiffeners, m_2, the column-web
+// formulas of EN 1993-1-8 6.2.6 against hand calculations, the minimum
+// length, the web-plate rules and the names of the components.
+#include "material/comp/compmeth.h"
+#include "tests/material/matworld.h"
+#include "tests/material/paralines.h"
+
+#include "host/hostmsg.h"
+#include "itools/ioli/verdict.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace compmeth_test { namespace {
+
+namespace {
+
+struct CompMethTest : ::testing::Test {
+    testutil::Capture out;
+    void SetUp() override
+    {
+        Reset_Material_World();
+    }
+};
+
+TEST_F(CompMethTest, PositionsAndThinStiffeners)
+{
+    const double d[] = {95.0, 80.0, 70.0};
+    double y[4] = {-1, -1, -1, -1};
+    Calc_Cumulative_Positions(4, y, 40.0, d);
+    EXPECT_EQ(y[0], 40.0);
+    EXPECT_EQ(y[1], 135.0);
+    EXPECT_EQ(y[2], 215.0);
+    EXPECT_EQ(y[3], 285.0);
+    double z[2] = {-1, -1};
+    Calc_Cumulative_Positions(0, z, 40.0, d);
+    EXPECT_EQ(z[0], -1.0);
+
+    struct {
+        double x;
+        int thin;
+    } cases[] = {{2.5, 0}, {2.4, 1}, {0.0, 0}, {0.0011, 1}, {2.4985, 1}, {2.4995, 0}, {-1.0, 0}};
+    for (auto &c : cases)
+        EXPECT_EQ(Is_Thin_Thickness(c.x), c.thin) << c.x;
+}
+
+TEST_F(CompMethTest, RowStiffenerDistance)
+{
+    // Stiffeners at 0 and 300 with half bands 10; rows at 40, 120, 250.
+    const double s[] = {0.0, 300.0}, h[] = {10.0, 10.0};
+    const double y[] = {40.0, 120.0, 250.0};
+    // Row 1: above 40 - 0 - 10 = 30; below: another row lies between (260 > 80): 0.
+    EXPECT_DOUBLE_EQ(Calc_Row_Stiffener_Distance(0, 3, y, h, 2, s), 30.0);
+    // Row 2: both sides have a row between them and the stiffener.
+    EXPECT_EQ(Calc_Row_Stiffener_Distance(1, 3, y, h, 2, s), 0.0);
+    // Row 3: below 300 - 250 - 10 = 40, above blocked by row 2.
+    EXPECT_DOUBLE_EQ(Calc_Row_Stiffener_Distance(2, 3, y, h, 2, s), 40.0);
+    // A single row between the two takes the smaller clear distance.
+    const double one[] = {100.0};
+    EXPECT_DOUBLE_EQ(Calc_Row_Stiffener_Distance(0, 1, one, h, 2, s), 90.0);
+    // Below the lowest stiffener, at a stiffener and without stiffeners: 0.
+    const double low[] = {350.0}, at[] = {300.0005};
+    EXPECT_EQ(Calc_Row_Stiffener_Distance(0, 1, low, h, 2, s), 0.0);
+    EXPECT_EQ(Calc_Row_Stiffener_Distance(0, 1, at, h, 2, s), 0.0);
+    EXPECT_EQ(Calc_Row_Stiffener_Distance(0, 1, one, h, 0, s), 0.0);
+    // A thin stiffener (half band 0) gives no distance on its side.
+    const double thin[] = {0.0, 10.0};
+    EXPECT_DOUBLE_EQ(Calc_Row_Stiffener_Distance(0, 1, one, thin, 2, s), 190.0);
+}
+
+TEST_F(CompMethTest, RowsAboveTheLastStiffener)
+{
+    const double p[] = {80.0, 80.0, 80.0}, p_st[] = {200.0};
+    const double t[] = {10.0, 10.0}, a[] = {5.0, 5.0};
+    // Stiffeners at 0 + 50 = 50 and 250; the band of the last one starts at
+    // 250 - 5 - 5 - 37/2 = 221.5: rows at 0, 80, 160 count, 240 does not.
+    int n = 4;
+    Count_Rows_Above_Last_Stiffener(&n, p, 0.0, 2, p_st, 50.0, t, a, 37.0);
+    EXPECT_EQ(n, 3);
+    int all = 3;
+    Count_Rows_Above_Last_Stiffener(&all, p, 0.0, 2, p_st, 50.0, t, a, 37.0);
+    EXPECT_EQ(all, 3);
+    int one = 1;
+    Count_Rows_Above_Last_Stiffener(&one, p, 500.0, 2, p_st, 50.0, t, a, 37.0);
+    EXPECT_EQ(one, 1); // a single row stays
+}
+
+TEST_F(CompMethTest, RowsAgainstStiffeners)
+{
+    const double p[] = {60.0, 70.0, 60.0}, p_st[] = {300.0};
+    const double t[] = {10.0, 10.0}, a[] = {5.0, 5.0};
+    // Band of the first stiffener at 150: 150 ± (5 + 18.5 + 5). Rows at 0 and
+    // 60 lie above it, the row at 130 in it.
+    int n = 3;
+    EXPECT_EQ(Check_Rows_Against_Stiffeners(&n, p, 0.0, 2, p_st, 150.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
+    auto lines = Para_Lines(out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              std::string("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  ") +
+                  Get_OLI_Not_Ok());
+    EXPECT_EQ(lines[1],
+              std::string("Schraubenreihe 3 befindet sich in Höhe einer Steife (eines Flanschs)  ") + Get_OLI_Not_Ok());
+    // One row above the band, the next well below it: no fault.
+    const double q[] = {200.0};
+    int two = 2;
+    EXPECT_EQ(Check_Rows_Against_Stiffeners(&two, q, 0.0, 2, p_st, 100.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
+    // The first row in the band of the first stiffener.
+    EXPECT_EQ(Check_Rows_Against_Stiffeners(&two, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_FAILED);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "Die erste Schraubenreihe befindet sich in Höhe einer Steife"));
+    int none = 0;
+    EXPECT_EQ(Check_Rows_Against_Stiffeners(&none, q, 0.0, 2, p_st, 10.0, t, a, 37.0, out.f, 0), CHECK_PASSED);
+}
+
+TEST_F(CompMethTest, WebShearInteractionOmega)
+{
+    // b_eff t_w / A_v = 200·10/4000 = 0.5: omega_1 = 1/sqrt(1.325), omega_2 = 1/sqrt(2.3).
+    const double w1 = 1.0 / std::sqrt(1.325), w2 = 1.0 / std::sqrt(2.3);
+    struct {
+        double beta, omega;
+    } cases[] = {
+        {0.0, 1.0},  {0.5005, 1.0}, {0.75, w1 + 0.5 * (1.0 - w1)}, {1.0005, w1}, {1.5, w1 + 0.5 * (w2 - w1)}, {2.0, w2},
+        {2.5, -1.0}, {-0.5, -1.0}};
+    for (auto &c : cases)
+        EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, c.beta, nullptr, 0), c.omega, 1e-12) << c.beta;
+    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 0.0, 1.0, nullptr, 0), -1.0);
+    EXPECT_EQ(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, NAN, nullptr, 0), -1.0);
+    EXPECT_NEAR(Calc_Web_Shear_Omega(200.0, 10.0, 4000.0, 1.0, out.f, 1), w1, 1e-12);
+    EXPECT_EQ(Para_Lines(out),
+              (std::vector<std::string>{
+                  "Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung ╗ = 1  ê  ð = 0.869"}));
+}
+
+TEST_F(CompMethTest, WebBucklingAndShearArea)
+{
+    // lambda_p = 0.932 sqrt(200·300·235 / (210000·8²)) = 0.954610
+    const double lambda = 0.932 * std::sqrt(200.0 * 300.0 * 235.0 / (210000.0 * 64.0));
+    EXPECT_NEAR(lambda, 0.954610, 1e-6);
+    EXPECT_NEAR(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 8.0, 235.0, nullptr, 0),
+                (lambda - 0.2) / (lambda * lambda), 1e-12);
+    // lambda_p up to 0.72: rho = 1 (d_w = 150 gives 0.675).
+    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 150.0, 210000.0, 8.0, 235.0, nullptr, 0), 1.0);
+    EXPECT_EQ(Calc_Web_Buckling_Rho(200.0, 300.0, 210000.0, 0.0, 235.0, nullptr, 0), 0.0);
+
+    // One web plate counts, with at most the web's thickness: 2000 + 200·8.
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 2, 200.0, 12.0, 8.0, out.f, 2), 3600.0);
+    auto lines = Para_Lines(out);
+    EXPECT_EQ(lines.front(), "Anordnung von zusätzlichen Stegblechen (nur ein Stegblech zulässig):");
+    EXPECT_TRUE(Has_Text(lines, "t╬\\s╬r = t╬\\wc╬r = 8.0 mm"));
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 1, 200.0, 6.0, 8.0, nullptr, 0), 3200.0);
+    EXPECT_DOUBLE_EQ(Calc_Web_Shear_Area_With_Plate(2000.0, 0, 200.0, 6.0, 8.0, nullptr, 0), 2000.0);
+}
+
+TEST_F(CompMethTest, MinimumLength)
+{
+    PlateRecord plate;
+    Init_Plate(&plate);
+    // l_min = 0.5·100000 / (235/sqrt(3) · 10) + 5 = 41.85 mm
+    const double l_min = 0.5 * 100000.0 / (235.0 / std::sqrt(3.0) * 10.0) + 5.0;
+    plate.l = 41.0;
+    EXPECT_EQ(Check_Min_Length(1, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s", out.f, 0), 1);
+    auto lines = Para_Lines(out);
+    ASSERT_EQ(lines.size(), 1u);
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "l╬\\st,min╬r + r╬\\st╬r = %.1lf mm  >  41.0 mm = l╬\\st╬r  %s", l_min,
+                  Get_OLI_Not_Ok());
+    EXPECT_EQ(lines[0], expected);
+    plate.l = 42.0;
+    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 1.0, "s", nullptr, 0), 0);
+    // Missing inputs cannot pass.
+    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 0.0, 100000.0, 235.0, 1.0, "s", nullptr, 0), 1);
+    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, 235.0, 0.0, "s", nullptr, 0), 1);
+    EXPECT_EQ(Check_Min_Length(0, &plate, 5.0, 10.0, 100000.0, NAN, 1.0, "s", nullptr, 0), 1);
+}
+
+TEST_F(CompMethTest, WebPlateRules)
+{
+    MaterialRecord column;
+    Init_Material_Defaults(&column);
+    PlateRecord plate;
+    Init_Plate(&plate);
+    Init_Material_Defaults(&plate.mat);
+    plate.t = 10.0;
+    plate.b = 300.0; // within 40·epsilon·t = 400 mm, but below the web depth of 350 mm
+    plate.l = 500.0;
+    (void)Check_Material(&plate.mat, plate.t, nullptr, 0, nullptr);
+    (void)Check_Material(&column, 10.0, nullptr, 0, nullptr);
+    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 1);
+    auto lines = Para_Lines(out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::string("Stegblechbreite b╬\\s╬r = 300.0 mm < Stützensteghöhe zwischen den Ausrundungen "
+                                    "d╬\\c╬r = 350.0 mm  ") +
+                            Get_OLI_Not_Ok());
+    // Without the verdict flag the broken rule is a note only.
+    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 0, out.f, 0, 0), 0);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "Abmessungen des Stegblechs überprüfen"));
+    // Every rule kept.
+    plate.b = 360.0;
+    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 0);
+    EXPECT_TRUE(Para_Lines(out).empty());
+}
+
+TEST_F(CompMethTest, ComponentNamesAndUndeterminedLines)
+{
+    EXPECT_STREQ(Get_Component_Name(4, 0), "Stützenflansch mit Biegung");
+    EXPECT_STREQ(Get_Component_Name(1, 0), "Stützenstegfeld mit Schubbeanspruchung");
+    EXPECT_STREQ(Get_Component_Name(1, 1), "Stützenstegfeld mit Schub");
+    EXPECT_STREQ(Get_Component_Name(20, 5), "Gevouteter Träger mit Druck");
+    EXPECT_STREQ(Get_Component_Name(13, 0), "Grundkomponente 13");
+
+    Print_TStub_Leff_Undetermined(out.f);
+    Print_TStub_Resistance_Undetermined(out.f);
+    Print_TStub_Resistance_Undetermined(nullptr);
+    EXPECT_EQ(Para_Lines(out),
+              (std::vector<std::string>{std::string(Get_OLI_Red()) +
+                                            "wirksame Länge des äquivalenten T-Stummels nicht ermittelbar !" +
+                                            Get_OLI_Color_Reset(),
+                                        std::string(Get_OLI_Red()) +
+                                            "Tragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !" +
+                                            Get_OLI_Color_Reset()}));
+}
+
+} // namespace
+
+} } // namespace compmeth_test

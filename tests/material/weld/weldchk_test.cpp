@@ -1,0 +1,335 @@
+// Weld resistance check of a weld joint, against hand calculations to
+// EN 1993-1-8 4.5.3 (directional method 4.5.3.2, simplified method 4.5.3.3).
+#include "material/weld/weldchk.h"
+#include "tests/material/paralines.h"
+#include "tests/material/weld/weldfix.h"
+
+#include "host/consts.h"
+#include "host/hostmsg.h"
+#include "itools/ioli/verdict.h"
+#include "nad/nadset.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace weldchk_test { namespace {
+
+namespace {
+
+struct WeldCheckTest : WeldJointFixture {
+    void SetUp() override
+    {
+        WeldJointFixture::SetUp();
+        j.check_loads = 1;
+    }
+    // The S235 strengths of the test joint with gamma_M2 = 1.25.
+    static constexpr double f1 = 360.0;            // f_u / (beta_w gamma_M2)
+    static constexpr double f2 = 0.9 * 360 / 1.25; // 259.2
+    static double fvw() { return 360.0 / SQRT3; }  // 207.846
+};
+
+// Two fillet welds (a = 4 mm, l_eff = 100 mm) at 90° carry N = 100 kN across:
+// per weld length 100000 / 200 = 500 N/mm on a throat at 45°, so
+// sigma_perp = tau_perp = 500 / (sqrt 2 * 4) = 88.39 N/mm² and
+// sigma_1 = sqrt(88.39² + 3 * 88.39²) = 176.78 N/mm²;
+// U_1 = 176.78 / 360 = 0.491, U_2 = 88.39 / 259.2 = 0.341.
+TEST_F(WeldCheckTest, DirectionalMethodExample)
+{
+    j.options = WELD_OPT_DIRECTIONAL;
+    j.N_Ed = 100000;
+    j.print_summary = 1;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
+    const double s = 500 / (SQRT2 * 4);
+    EXPECT_NEAR(j.F_sigma_perp, 353553.39, 0.01);
+    EXPECT_NEAR(j.F_tau_perp, 353553.39, 0.01);
+    EXPECT_NEAR(j.sigma_perp, s, 1e-9);
+    EXPECT_NEAR(j.tau_perp, s, 1e-9);
+    EXPECT_NEAR(j.sigma_1_w_Ed, 2 * s, 1e-9);
+    EXPECT_NEAR(j.f_1w_d, f1, 1e-9);
+    EXPECT_NEAR(j.f_2w_d, f2, 1e-9);
+    EXPECT_NEAR(j.U_max, 2 * s / f1, 1e-12);
+    EXPECT_EQ(j.result_bits, 0);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "bezogen auf 2 Nähte  ê  l╬\\eff╬r = 200.0 mm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 5.00 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3.54 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²))╬/1/2╬r = 176.78 N/mm²"));
+    EXPECT_TRUE(Has_Line(l, std::string("╠╬\\1,w,Ed╬r = 176.78 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U╬\\╬r = 0.491  <  1  ")
+                           + Get_OLI_Ok()));
+    EXPECT_TRUE(Has_Line(l, "╠╬\\2,w,Ed╬r = 88.39 N/mm²  <  f╬\\2w,d╬r = 259.20 N/mm²  ê  U╬\\╬r = 0.341"));
+    EXPECT_TRUE(Has_Line(l, std::string("╬B") + Get_OLI_Proof_Done()));
+    // The check can be repeated without a file and gives the same values.
+    double U = j.U_max;
+    EXPECT_EQ(Check_Weld_Joint(&j, nullptr, 0, 0, ""), WELD_CHECK_OK);
+    EXPECT_EQ(j.U_max, U);
+}
+
+// A two-sided weld at 60° is checked at 60° and at 120° (N = 100 kN, l = 200 mm):
+//   60°:  psi = 30°: sigma = 500 sin30 / 4 = 62.5, tau = 500 cos30 / 4 = 108.25,
+//         sigma_1 = sqrt(62.5² + 3 * 108.25²) = 197.64 N/mm²
+//   120°: psi = 60°: sigma_1 = sqrt(108.25² + 3 * 62.5²) = 153.09 N/mm²
+TEST_F(WeldCheckTest, ObliqueWeldCheckedAtBothAngles)
+{
+    j.options = WELD_OPT_DIRECTIONAL;
+    j.N_Ed = 100000;
+    j.weld.theta = 60;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_OK);
+    EXPECT_EQ(j.weld.theta, 60.0);
+    double s = 250.0, t = 250.0 * SQRT3;   // 500 sin 30°, 500 cos 30° (N/mm)
+    EXPECT_NEAR(j.U_max, std::sqrt((s * s + 3 * t * t) / 16) / f1, 1e-9);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "Schweißnahtwinkel ┌ = 60.0°:"));
+    EXPECT_TRUE(Has_Line(l, "Schweißnahtwinkel ┌ = 120.0°:"));
+    EXPECT_TRUE(Has_Line(l, "U╬\\╬r = 0.549"));
+    EXPECT_TRUE(Has_Line(l, "U╬\\╬r = 0.425"));   // 153.09 / 360
+
+    // A failing run (no throat under a force) restores the angle as well.
+    j.weld.a = 0;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED);
+    EXPECT_EQ(j.weld.theta, 60.0);
+    EXPECT_EQ(j.U_max, -1.0);
+    EXPECT_EQ(j.result_bits, WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED);
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar"));
+}
+
+// Fillet welds against EN 1993-1-8 4.5.3 by hand (S235, gamma_M2 = 1.25):
+//   two welds across, N = 200 kN, a = 5, l = 150 (per weld):
+//     directional: sigma_1 = N / (sqrt 2 * 2 * 150 * 5) * 2 = 188.56 N/mm², U = 0.524
+//     simplified:  F = 200000 / 300 = 666.67 N/mm, F_Rd = 207.846 * 5 = 1039.23, U = 0.642
+//   two welds along, V = 150 kN, a = 4, l = 120: tau = 150000 / (240 * 4) = 156.25,
+//     sigma_1 = sqrt 3 * 156.25 = 270.63, U = 0.752 by both methods
+//   one weld of a pair along, V = 60 kN, a = 3, l = 80: F = 750 N/mm, F_Rd = 623.54, U = 1.203
+TEST_F(WeldCheckTest, FilletWeldResistancesByHand)
+{
+    struct {
+        int side, options;
+        double a, l_w, N, V;
+        double U;
+        int result;
+    } cases[] = {
+        {0, WELD_OPT_DIRECTIONAL, 5, 150, 200000, 0, 200000 / (SQRT2 * 300 * 5) * 2 / 360, WELD_CHECK_OK},
+        {0, 0, 5, 150, 200000, 0, (200000.0 / 300) / (fvw() * 5), WELD_CHECK_OK},
+        {0, WELD_OPT_DIRECTIONAL, 4, 120, 0, 150000, SQRT3 * 156.25 / 360, WELD_CHECK_OK},
+        {0, 0, 4, 120, 0, 150000, 625 / (fvw() * 4), WELD_CHECK_OK},
+        {1, 0, 3, 80, 0, 60000, 750 / (fvw() * 3), WELD_CHECK_OVERLOADED},
+    };
+    for (auto &c : cases) {
+        Init_Test_Joint(&j, &psf);
+        j.check_loads = 1;
+        j.side = c.side;
+        j.options = c.options;
+        j.weld.a = c.a;
+        j.weld.l_w = c.l_w;
+        j.N_Ed = c.N;
+        j.V_par_Ed = c.V;
+        EXPECT_EQ(Check_Weld_Joint(&j, nullptr, 0, 0, ""), c.result) << c.a;
+        EXPECT_NEAR(j.U_max, c.U, 1e-9) << c.a;
+    }
+}
+
+// U = 1.0005 counts as 1 ("ok"); above 1.001 the weld is overloaded, which
+// every caller sees: result 2 and the result bits, and the summary says so.
+TEST_F(WeldCheckTest, UtilisationLimit)
+{
+    const double F_Rd = fvw() * 4 * 1000;   // N/m
+    j.load_kind = WELD_LOAD_PER_LENGTH;
+    j.print_summary = 1;
+    struct {
+        double ratio;
+        int result;
+        double U;
+        const char *print;
+    } cases[] = {
+        {0.5, WELD_CHECK_OK, 0.5, "U╬\\╬r = 0.500  <  1"},
+        {1.0005, WELD_CHECK_OK, 1.0, "U╬\\╬r = 1.000  ¾  1"},
+        {1.0015, WELD_CHECK_OVERLOADED, 1.0015, "U╬\\╬r = 1.002  >  1"},
+        {1.2, WELD_CHECK_OVERLOADED, 1.2, "U╬\\╬r = 1.200  >  1"},
+    };
+    for (auto &c : cases) {
+        j.F_w_Ed_input = c.ratio * F_Rd;
+        EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), c.result) << c.ratio;
+        EXPECT_NEAR(j.U_max, c.U, 1e-9);
+        bool over = c.result == WELD_CHECK_OVERLOADED;
+        EXPECT_EQ(j.result_bits, over ? WELD_RESULT_FAILED | WELD_RESULT_OVERLOADED : 0);
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Line(l, std::string(c.print) + "  " + (over ? Get_OLI_Not_Ok() : Get_OLI_Ok()))) << c.ratio;
+        EXPECT_TRUE(Has_Line(l, std::string("╬B") + (over ? Get_OLI_Capacity_Failed() : Get_OLI_Proof_Done())));
+    }
+}
+
+TEST_F(WeldCheckTest, PartialFactorsAndZeroResistance)
+{
+    j.N_Ed = 100000;
+    j.print_summary = 1;
+    struct {
+        double gamma;
+        bool record;
+        const char *line;
+    } cases[] = {
+        {0.0, true, "Teilsicherheitsbeiwert └╬\\M2╬r = 0.000 ¾ 0.001: Nachweis nicht möglich !!"},
+        {1.25, false, "Teilsicherheitsbeiwert └╬\\M2╬r = 0.000 ¾ 0.001: Nachweis nicht möglich !!"},
+        {0.005, true, "F╬\\w,Rd╬r = 0  ê  Widerstand = 0, Nachweis nicht möglich"},
+    };
+    for (auto &c : cases) {
+        psf.gamma_M2 = c.gamma;
+        j.psf = c.record ? &psf : nullptr;
+        EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED) << c.gamma;
+        EXPECT_EQ(j.U_max, -1.0);
+        auto l = Para_Lines(out);
+        EXPECT_TRUE(Has_Line(l, c.line)) << c.gamma;
+        EXPECT_TRUE(Has_Line(l, Get_OLI_Capacity_Failed()));
+    }
+    // Without loads a zero resistance is only noted.
+    j.psf = &psf;
+    j.check_loads = 0;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 0, 0, ""), WELD_CHECK_OK);
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "Tragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = 0.00 kN/cm"));
+}
+
+TEST_F(WeldCheckTest, CheckFailures)
+{
+    j.print_summary = 1;
+    // Unusable input: a 3 mm plate.
+    j.plate2.t = 3;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED);
+    EXPECT_EQ(j.result_bits, WELD_RESULT_FAILED);
+    EXPECT_EQ(j.U_max, -1.0);
+    EXPECT_TRUE(Has_Line(Para_Lines(out), std::string("╬B") + Get_OLI_Capacity_Failed()));
+    // No effective length under section forces.
+    j.plate2.t = 20;
+    j.weld.l_w = 0;
+    j.N_Ed = 1000;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_FAILED);
+    EXPECT_EQ(j.result_bits, WELD_RESULT_FAILED | WELD_RESULT_CALC_FAILED);
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "wirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar"));
+    // Only the summary.
+    j.weld.l_w = 100;
+    j.options = WELD_OPT_NO_CHECK;
+    EXPECT_EQ(Check_Weld_Joint(&j, nullptr, 1, 0, ""), WELD_CHECK_OK);
+    EXPECT_EQ(j.U_max, 0.0);
+}
+
+// A slot weld carries shear only: no sigma_perp, no condition 2. Slot 40 x
+// 100 mm in a 10 mm plate: l_eff = 2 (100 - 40) = 120 mm; V = 60 kN gives
+// 500 N/mm, tau_par = 500 / 5 = 100 N/mm², sigma_1 = sqrt 3 * 100.
+TEST_F(WeldCheckTest, SlotWeld)
+{
+    j.weld.type = WELD_SLOT;
+    j.weld.a = 5;
+    j.weld.d = 40;
+    j.weld.l = 100;
+    j.plate1.t = 10;
+    j.N_Ed = 50000;
+    j.V_par_Ed = 60000;
+    j.options = WELD_OPT_DIRECTIONAL;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
+    EXPECT_EQ(j.l_eff, 120.0);
+    EXPECT_EQ(j.sigma_perp, 0.0);
+    EXPECT_NEAR(j.sigma_1_w_Ed, SQRT3 * 100, 1e-9);
+    EXPECT_EQ(j.f_2w_d, 0.0);
+    auto l = Para_Lines(out);
+    EXPECT_FALSE(Has_Line(l, "Bedingung 2"));
+    EXPECT_TRUE(Has_Line(l, "Schlitznähte können nur Schubkräfte"));
+    // Simplified: the resultant without a sigma_perp term.
+    j.options = 0;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\s╬r)² + F╬\\Ed╬r(Í╬\\p╬r)²)╬/1/2╬r = 5.00 kN/cm"));
+    EXPECT_NEAR(j.F_w_Ed, 500000, 1e-6);
+}
+
+// Plug weld d = 20, l = 40: A_w = pi 20²/4 + 20 * 20 = 714.16 mm² over a
+// perimeter of pi 20 + 40 = 102.83 mm: F_w,Rd = 207.846 * 714.16 / 102.83.
+TEST_F(WeldCheckTest, PlugWeld)
+{
+    j.weld.type = WELD_PLUG;
+    j.weld.a = 10;
+    j.weld.d = 20;
+    j.weld.l = 40;
+    j.plate1.t = 10;
+    j.load_kind = WELD_LOAD_PER_LENGTH;
+    j.F_w_Ed_input = 1000000;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_OK);
+    const double A = PI * 100 + 400, per = PI * 20 + 40;
+    EXPECT_NEAR(j.A_w, A, 1e-9);
+    EXPECT_NEAR(A, 714.16, 0.005);
+    EXPECT_NEAR(per, 102.83, 0.005);
+    EXPECT_NEAR(j.F_w_Rd, fvw() * A / per * 1000, 1e-6);
+    EXPECT_NEAR(j.U_max, 1000000 / j.F_w_Rd, 1e-12);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "wirksame Schweißnahtfläche:  A╬\\w╬r = ╔╬/.╬rd²/4 + (l-d)╬/.╬rd = 7.14 cm²"));
+    EXPECT_TRUE(Has_Line(l, "= 14.43 kN/cm,  f╬\\vw,d╬r = 207.85 N/mm²"));
+}
+
+// Packing plate t_p = 4 mm, 90°, U_max = 0.5, a = 4 mm: a_erf = 2 mm, raised to
+// 3 mm; leg a_1 = 3 / cos 45° = 4.24 mm > t_p, so the weld bridges the packing:
+// a_erf = (4.24 + 4) cos 45° = 5.83 mm > a.
+TEST_F(WeldCheckTest, PackingPlate)
+{
+    j.packing = 1;
+    j.t_p = 4;
+    j.load_kind = WELD_LOAD_PER_LENGTH;
+    j.F_w_Ed_input = 0.5 * fvw() * 4 * 1000;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OVERLOADED);
+    const double a_erf = (3 * SQRT2 + 4) / SQRT2;
+    EXPECT_NEAR(j.U_max, a_erf / 4, 1e-9);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "erforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = 4.2 mm,  cos(┌/2) = 0.707"));
+    EXPECT_TRUE(Has_Line(l, "  erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(┌/2) = 5.8 mm"));
+    EXPECT_TRUE(Has_Line(l, std::string("Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 5.8 mm  ") + Get_OLI_Not_Ok()));
+    EXPECT_NEAR(Get_OLI_Indent(), 0.0, 1e-12);
+    // A packing plate thicker than the leg: separate welds of 2 x a_erf.
+    j.t_p = 6;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 1, 0, ""), WELD_CHECK_OK);
+    EXPECT_NEAR(j.U_max, 0.75, 1e-9);   // a_erf = 3 mm against a = 4 mm
+    EXPECT_TRUE(Has_Line(Para_Lines(out),
+                    "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 3.0 mm."));
+}
+
+// A weld on one side of plate 2 (t2 = 10 mm) under N = 10 kN: the eccentricity
+// moment N t2/2 - M = 50 Nm - M. With M = 0.1 kNm it is negative and dropped
+// (F_N = 10000 / 100 = 100 N/mm); with M = 0 it adds 50000 / a = 12500 N:
+// F_N = 22500 / 100 = 225 N/mm.
+TEST_F(WeldCheckTest, OneSidedWeldEccentricity)
+{
+    Init_Test_Joint(&j, &psf, 20, 10);
+    j.check_loads = 1;
+    j.options = WELD_OPT_DIRECTIONAL | WELD_OPT_ONE_SIDED;
+    j.side = WELD_SIDE_LEFT;
+    j.N_Ed = 10000;
+    j.M_par_Ed = 100;
+    j.weld.a = 4;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "Zusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)"));
+    EXPECT_NEAR(j.F_sigma_perp, 100 * std::sin(PI / 4) * 1000, 1e-6);
+    j.M_par_Ed = 0;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
+    l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.25 kN/cm"));
+}
+
+// Fully penetrated butt weld of a 10 mm plate 2, N = 100 kN over 100 mm:
+// F = 1000 N/mm against f_vw,d t = 2078.5 N/mm by the simplified method.
+TEST_F(WeldCheckTest, FullyPenetratedButtWeld)
+{
+    Init_Test_Joint(&j, &psf, 20, 10);
+    j.check_loads = 1;
+    j.weld.type = WELD_BUTT;
+    j.weld.full_pen = 1;
+    j.weld.a = 4;
+    j.N_Ed = 100000;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
+    EXPECT_NEAR(j.F_w_Rd, fvw() * 10 * 1000, 1e-6);
+    EXPECT_NEAR(j.U_max, 1000 / (fvw() * 10), 1e-12);
+    EXPECT_EQ(j.weld.a, 4.0);
+    EXPECT_EQ(j.side, WELD_SIDE_BOTH);
+    EXPECT_EQ(j.weld.theta, 90.0);
+    EXPECT_TRUE(Has_Line(Para_Lines(out), "╬HTragfähigkeit einer durchgeschweißten Stumpfnaht"));
+}
+
+} // namespace
+
+} } // namespace weldchk_test
