@@ -7,6 +7,7 @@
 #include "itools/verdict.h"
 #include "material/boltjoint.h"
 #include "material/fastener.h"
+#include "material/fastprt.h"
 #include "material/gammam.h"
 #include "material/material.h"
 #include "material/plate.h"
@@ -110,6 +111,26 @@ CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *pl
     if (Check_Plate(plate, file, boxes, bits, "Anschlussblech: "))
         r = CHECK_FAILED;
     return r;
+}
+
+void Print_Component_Bolt_And_Plate(const FastenerRecord *bolt, const PlateRecord *plate, int bits, FILE *file,
+                                    int level)
+{
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%sVerbindungsmittel:\n", P);
+    Shift_OLI_Indent(0.3);
+    Print_Fastener(bolt, -1, 5, file, level);
+    Shift_OLI_Indent(-0.3);
+    Print_Component_Plate(plate, "Anschlussblech", bits, file, level, "");
+}
+
+void Print_Component_Plate(const PlateRecord *plate, const char *heading, int bits, FILE *file, int level,
+                           const char *suffix)
+{
+    Print_OLI_Text(file, "%s%s:\n", OLI_Line_Prefix, heading);
+    Shift_OLI_Indent(0.3);
+    Print_Plate(plate, file, bits, level, suffix);
+    Shift_OLI_Indent(-0.3);
 }
 
 void Shift_OLI_Indent(double by)

@@ -23,9 +23,6 @@ namespace {
 
 const double NO_LENGTH = 1e10;
 
-// How a row of a T-stub ended.
-enum RowOutcome { ROW_DONE, ROW_SKIPPED, ROW_CLOSED, ROW_UNDETERMINED, ROW_NO_RESISTANCE };
-
 struct FlangeCalc {
     ColumnFlangeBendingComponent *c;
     FILE *file;
@@ -154,7 +151,7 @@ bool row_lengths(FlangeCalc &k, int i, FILE *leff_file, int pattern)
 }
 
 // Part B: row i as a T-stub of its own.
-RowOutcome single_row(FlangeCalc &k, int i)
+TStubRowOutcome single_row(FlangeCalc &k, int i)
 {
     ColumnFlangeBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -174,7 +171,7 @@ RowOutcome single_row(FlangeCalc &k, int i)
     if (!set_row_bolts(k, i)) {
         if (headed)
             indent(file, -0.3);
-        return ROW_SKIPPED;
+        return TSTUB_ROW_SKIPPED;
     }
     set_stiffener_distance(k, i);
     reduce_four_bolts(k, i);
@@ -198,30 +195,30 @@ RowOutcome single_row(FlangeCalc &k, int i)
     const double m =
         Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.m = m;
     c->m_row[i] = m;
     if (!row_lengths(k, i, file, 0))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     const double e_min = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, k.e, t.e_1, file, 0);
     if (!(e_min >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.e_min = e_min;
     t.m_calc = m;
     if (Calc_TStub_Tension(&t, file, k.level, 1))
-        return ROW_NO_RESISTANCE;
+        return TSTUB_ROW_NO_RESISTANCE;
     c->F_row[i] = t.F_T_Rd;
     c->leff_row[i] = t.leff_used;
     c->omega_F_row[i] = t.omega_F;
     k.computed[i] = true;
     if (headed && k.n_eff >= 2)
         indent(file, -0.3);
-    return ROW_DONE;
+    return TSTUB_ROW_DONE;
 }
 
 // Part C, step 4: row r of the group start..last; closes the group when the
 // spacings do not suit a group.
-RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, bool above)
+TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, bool above)
 {
     ColumnFlangeBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -236,7 +233,7 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     if (!set_row_bolts(k, r)) {
         if (headed)
             indent(file, -0.3);
-        return ROW_SKIPPED;
+        return TSTUB_ROW_SKIPPED;
     }
     t.single_row = 0;
     if (r == start || r == last) {
@@ -250,7 +247,7 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     const double m =
         Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.m = m;
 
     double p;
@@ -259,7 +256,7 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     if (closed) {
         if (headed)
             indent(file, -0.3);
-        return ROW_CLOSED;
+        return TSTUB_ROW_CLOSED;
     }
     t.p = p;
     if (!above || r == last)
@@ -271,49 +268,20 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     if (t.next_to_stiffener)
         t.b_st = k.b_fc;
     if (!row_lengths(k, r, above && k.level <= 1 ? nullptr : file, 1))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     if (headed)
         indent(file, -0.3);
-    return ROW_DONE;
+    return TSTUB_ROW_DONE;
 }
 
-enum GroupOutcome { GROUP_DONE, GROUP_CLOSED, GROUP_UNDETERMINED };
-
-// The rows start..last as one group; on GROUP_CLOSED *closing is the row
-// that closed it. The T-stub holds the group's resistance after GROUP_DONE.
-GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool above, int *closing,
-                         bool *resistance_failed)
+// The rows start..last as one group; on TSTUB_GROUP_CLOSED *closing is the
+// row that closed it. The T-stub holds the group's resistance after
+// TSTUB_GROUP_RESISTANCE.
+TStubGroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool above, int *closing)
 {
-    ColumnFlangeBendingComponent *c = k.c;
-    TStub &t = k.t;
-    FILE *file = k.file;
-    double sum_cp = 0.0, sum_nc = 0.0, e = 0.0, e_1 = 0.0, m = 0.0;
-    for (int r = start; r <= last; ++r) {
-        const RowOutcome o = group_row(k, r, start, last, p_half, above);
-        if (o == ROW_CLOSED) {
-            *closing = r;
-            return GROUP_CLOSED;
-        }
-        if (o == ROW_UNDETERMINED)
-            return GROUP_UNDETERMINED;
-        if (o == ROW_DONE) {
-            sum_cp += t.sum_leff_1;
-            sum_nc += t.sum_leff_2;
-            e = t.e;
-            e_1 = t.e_1;
-            m = t.m;
-        }
-    }
-    const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
-    Print_Group_Leff(file, k.level, "(Stützenflansch)", l1, sum_cp, l2);
-    switch (Calc_TStub_Group_Tension(&t, TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, last - start + 1, l1, l2, e, e_1, m,
-                                     file, k.level)) {
-    case TSTUB_GROUP_DONE: return GROUP_DONE;
-    case TSTUB_GROUP_NO_E_MIN: return GROUP_UNDETERMINED;
-    case TSTUB_GROUP_TENSION_FAILED: break;
-    }
-    *resistance_failed = true;
-    return GROUP_UNDETERMINED;
+    return Calc_Group_TStub(
+        &k.t, k.file, k.level, start, last, {TSTUB_COLUMN_FLANGE, k.b_fc, k.c->b_ep, "(Stützenflansch)", false},
+        [&](int r) { return group_row(k, r, start, last, p_half, above); }, closing);
 }
 
 // A group's resistance never exceeds the sum of its rows' resistances (when
@@ -355,11 +323,10 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
         p_min = std::min(p_min, c->p[i]);
     group_heading(k, 0, n_above, " (oberhalb einer Steife)", true);
     int closing = 0;
-    bool resistance = false;
-    const GroupOutcome o = group_tstub(k, 0, n_above - 1, 0.5 * p_min, true, &closing, &resistance);
-    if (o == GROUP_UNDETERMINED)
-        return undetermined(k, resistance);
-    if (o == GROUP_CLOSED)
+    const TStubGroupOutcome o = group_tstub(k, 0, n_above - 1, 0.5 * p_min, true, &closing);
+    if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+        return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+    if (o == TSTUB_GROUP_CLOSED)
         return CHECK_PASSED;
     const double F = capped_group_resistance(k, 0, n_above - 1, k.t.F_T_Rd);
     c->F_min_row = F;
@@ -406,11 +373,10 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         c->n_group = 0;
         c->leff_group = c->F_group = 0.0;
         int closing = 0;
-        bool resistance = false;
-        const GroupOutcome o = group_tstub(k, start, last, p_half, false, &closing, &resistance);
-        if (o == GROUP_UNDETERMINED)
-            return undetermined(k, resistance);
-        if (o == GROUP_CLOSED) {
+        const TStubGroupOutcome o = group_tstub(k, start, last, p_half, false, &closing);
+        if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+            return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+        if (o == TSTUB_GROUP_CLOSED) {
             if (closing >= k.n_g - 2)
                 break;
             start = closing + 1;
@@ -542,9 +508,9 @@ CheckResult calc_bolted(FlangeCalc &k)
     for (int i = 0; i < k.n_eff; ++i) {
         if (c->bolts[i] <= 0 || (c->single_row_index >= 0 && c->single_row_index != i))
             continue;
-        const RowOutcome o = single_row(k, i);
-        if (o == ROW_UNDETERMINED || o == ROW_NO_RESISTANCE)
-            return undetermined(k, o == ROW_NO_RESISTANCE);
+        const TStubRowOutcome o = single_row(k, i);
+        if (o == TSTUB_ROW_UNDETERMINED || o == TSTUB_ROW_NO_RESISTANCE)
+            return undetermined(k, o == TSTUB_ROW_NO_RESISTANCE);
         if (first < 0)
             first = i;
     }
