@@ -432,13 +432,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
             continue;
         }
         const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
-        c->F_grp[g] = F;
-        c->leff_grp[g] = k.t.leff_used;
-        c->first_row_grp[g] = start;
-        c->last_row_grp[g] = last;
-        c->F_group = F;
-        c->leff_group = k.t.leff_used;
-        c->n_group = k.t.rows;
+        Keep_Group_Result(c, g, start, last, F, k.t);
         if (!automatic) {
             Print_Single_Group(file, level, "eines Stirnblechs", "ep", F, c->leff_group, c->n_group);
             if (verdict_line(file, F))
@@ -459,19 +453,12 @@ CheckResult groups(PlateCalc &k, bool *failed)
     if (!automatic)
         return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
-        if (governing < 0) {
-            c->n_group = 0;
-            c->F_group = c->leff_group = 0.0;
+        if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // no group: the rows stand alone
-        }
-        c->F_group = c->F_grp[governing];
-        c->leff_group = c->leff_grp[governing];
-        c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
         Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group, c->n_group);
         return CHECK_PASSED;
     }
-    c->n_group = 0;
-    c->F_group = c->leff_group = 0.0;
+    Clear_Group_In_Force(c);
     Print_Group_List(file, level, "eines Stirnblechs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp, 1e-300,
                      0);
     return CHECK_PASSED;

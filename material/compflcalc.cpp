@@ -370,8 +370,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         group_heading(k, automatic ? g + 1 : 0, size, k.stiffened ? " (zwischen den Steifen)" : "",
                       g == 0 || k.level > 1);
         c->leff_grp[g] = 0.0;
-        c->n_group = 0;
-        c->leff_group = c->F_group = 0.0;
+        Clear_Group_In_Force(c);
         int closing = 0;
         const TStubGroupOutcome o = group_tstub(k, start, last, p_half, false, &closing);
         if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
@@ -384,13 +383,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
             continue;
         }
         const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
-        c->F_group = F;
-        c->n_group = k.t.rows;
-        c->leff_group = k.t.leff_used;
-        c->leff_grp[g] = k.t.leff_used;
-        c->first_row_grp[g] = start;
-        c->last_row_grp[g] = last;
-        c->F_grp[g] = F;
+        Keep_Group_Result(c, g, start, last, F, k.t);
         if (!automatic) {
             Print_Single_Group(file, k.level, "eines Stützenflanschs", "fc", F, c->leff_group, c->n_group);
             if (Check_Component_Resistance(file, c->F_group))
@@ -411,22 +404,15 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
     if (!automatic)
         return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
-        if (governing < 0) {
-            c->n_group = 0;
-            c->F_group = c->leff_group = 0.0;
+        if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // every group closed: the rows stand alone
-        }
-        c->F_group = c->F_grp[governing];
-        c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
-        c->leff_group = c->leff_grp[governing];
         Print_Governing_Group(file, k.level, "eines Stützenflanschs", "fc", 1, c->F_group, c->leff_group,
                               c->n_group);
         if (Check_Component_Resistance(file, c->F_group))
             *failed = true;
         return CHECK_PASSED;
     }
-    c->n_group = 0;
-    c->leff_group = c->F_group = 0.0;
+    Clear_Group_In_Force(c);
     Print_Group_List(file, k.level, "eines Stützenflanschs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp,
                      0.001, 1);
     return CHECK_PASSED;
