@@ -88,13 +88,9 @@ void Clear_End_Plate_Bending_Results(EndPlateBendingComponent *c)
 {
     if (!c)
         return;
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
-        c->F_row[i] = c->leff_row[i] = c->leff_min_row[i] = c->omega_F_row[i] = 0.0;
-        c->m2_row[i] = c->m_row[i] = c->leff_grp[i] = c->F_grp[i] = 0.0;
-        c->first_row_grp[i] = c->last_row_grp[i] = -1;
-    }
-    c->n_group = 0;
-    c->F_group = c->leff_group = 0.0;
+    Clear_TStub_Row_Results(c);
+    for (double &m : c->m_row)
+        m = 0.0;
 }
 
 void Init_End_Plate_Bending(EndPlateBendingComponent *c)

@@ -105,13 +105,9 @@ void Clear_Column_Flange_Bending_Results(ColumnFlangeBendingComponent *c)
 {
     if (!c)
         return;
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
-        c->F_row[i] = c->leff_row[i] = c->leff_min_row[i] = c->omega_F_row[i] = c->m2_row[i] = 0.0;
-        c->leff_grp[i] = c->F_grp[i] = 0.0;
-        c->first_row_grp[i] = c->last_row_grp[i] = -1;
-    }
-    c->n_above = c->n_group = 0;
-    c->F_min_row = c->leff_above = c->F_group = c->leff_group = c->F_welded = c->b_eff_welded = 0.0;
+    Clear_TStub_Row_Results(c);
+    c->n_above = 0;
+    c->F_min_row = c->leff_above = c->F_welded = c->b_eff_welded = 0.0;
 }
 
 void Init_Column_Flange_Bending(ColumnFlangeBendingComponent *c)

@@ -905,6 +905,17 @@ void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, boo
     Reset_Unused_Bolt_Rows(bolts, position, n, bolts_per_row);
 }
 
+void Clear_TStub_Row_Results(TStubRowResults *r)
+{
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
+        r->F_row[i] = r->leff_row[i] = r->leff_min_row[i] = r->omega_F_row[i] = r->m2_row[i] = 0.0;
+        r->leff_grp[i] = r->F_grp[i] = 0.0;
+        r->first_row_grp[i] = r->last_row_grp[i] = -1;
+    }
+    r->n_group = 0;
+    r->F_group = r->leff_group = 0.0;
+}
+
 CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[])
 {
     if (resistance)

@@ -271,6 +271,27 @@ bool Copy_Bolt_Row_Component(const Record *src, Record *dst, void (*init)(Record
 void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, bool four, int four_bolt_method,
                       bool could_group, int *automatic, FILE *file);
 
+// The results per row and per group that the T-stub components of a plate
+// with bolt rows (end plate, column flange) share.
+struct TStubRowResults {
+    int n_group; // rows of the group in force
+    double F_row[COMPONENT_MAX_ROWS];
+    double leff_row[COMPONENT_MAX_ROWS];
+    double F_group, leff_group;
+    double leff_min_row[COMPONENT_MAX_ROWS];
+    double omega_F_row[COMPONENT_MAX_ROWS];
+    double m2_row[COMPONENT_MAX_ROWS];
+    double m_row[COMPONENT_MAX_ROWS];
+    double leff_grp[COMPONENT_MAX_ROWS];
+    double F_grp[COMPONENT_MAX_ROWS];
+    int first_row_grp[COMPONENT_MAX_ROWS];
+    int last_row_grp[COMPONENT_MAX_ROWS];
+};
+
+// Every result cleared but m_row: the values 0, the groups' first and last
+// rows -1.
+void Clear_TStub_Row_Results(TStubRowResults *r);
+
 // Group g of the rows start..last of a record of bolt rows (end plate,
 // column flange) with the resistance F and the length and rows of the
 // T-stub t, kept in the group lists and as the group in force.
