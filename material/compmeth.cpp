@@ -916,6 +916,35 @@ void Clear_TStub_Row_Results(TStubRowResults *r)
     r->F_group = r->leff_group = 0.0;
 }
 
+void Keep_Group_Result(TStubRowResults *c, int g, int start, int last, double F, const TStub &t)
+{
+    c->F_grp[g] = F;
+    c->leff_grp[g] = t.leff_used;
+    c->first_row_grp[g] = start;
+    c->last_row_grp[g] = last;
+    c->F_group = F;
+    c->leff_group = t.leff_used;
+    c->n_group = t.rows;
+}
+
+void Clear_Group_In_Force(TStubRowResults *c)
+{
+    c->n_group = 0;
+    c->F_group = c->leff_group = 0.0;
+}
+
+bool Take_Governing_Group(TStubRowResults *c, int governing)
+{
+    if (governing < 0) {
+        Clear_Group_In_Force(c);
+        return false;
+    }
+    c->F_group = c->F_grp[governing];
+    c->leff_group = c->leff_grp[governing];
+    c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
+    return true;
+}
+
 CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[])
 {
     if (resistance)

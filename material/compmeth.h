@@ -292,43 +292,16 @@ struct TStubRowResults {
 // rows -1.
 void Clear_TStub_Row_Results(TStubRowResults *r);
 
-// Group g of the rows start..last of a record of bolt rows (end plate,
-// column flange) with the resistance F and the length and rows of the
-// T-stub t, kept in the group lists and as the group in force.
-template <typename Record>
-void Keep_Group_Result(Record *c, int g, int start, int last, double F, const TStub &t)
-{
-    c->F_grp[g] = F;
-    c->leff_grp[g] = t.leff_used;
-    c->first_row_grp[g] = start;
-    c->last_row_grp[g] = last;
-    c->F_group = F;
-    c->leff_group = t.leff_used;
-    c->n_group = t.rows;
-}
+// Group g of the rows start..last with the resistance F and the length and
+// rows of the T-stub t, kept in the group lists and as the group in force.
+void Keep_Group_Result(TStubRowResults *c, int g, int start, int last, double F, const TStub &t);
 
 // No group in force: the rows stand alone.
-template <typename Record>
-void Clear_Group_In_Force(Record *c)
-{
-    c->n_group = 0;
-    c->F_group = c->leff_group = 0.0;
-}
+void Clear_Group_In_Force(TStubRowResults *c);
 
 // The kept group governing (below 0: none) as the group in force; false
 // without one (no group in force).
-template <typename Record>
-bool Take_Governing_Group(Record *c, int governing)
-{
-    if (governing < 0) {
-        Clear_Group_In_Force(c);
-        return false;
-    }
-    c->F_group = c->F_grp[governing];
-    c->leff_group = c->leff_grp[governing];
-    c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
-    return true;
-}
+bool Take_Governing_Group(TStubRowResults *c, int governing);
 
 void Print_TStub_Leff_Undetermined(FILE *file);
 // Ends a component's calculation at a T-stub that cannot be determined: the
