@@ -137,3 +137,9 @@ void Shift_OLI_Indent(double by)
 {
     Set_OLI_Indent(Get_OLI_Indent() + by);
 }
+
+void Shift_OLI_Indent_If(FILE *file, double by)
+{
+    if (file)
+        Shift_OLI_Indent(by);
+}

@@ -124,3 +124,5 @@ IoResult Read_Component_Block(FILE *f, Record *c, int program_version, bool (*re
 
 // Raises (or, negative, lowers) the left indent of the print list.
 void Shift_OLI_Indent(double by);
+// The same only when there is a print list (file).
+void Shift_OLI_Indent_If(FILE *file, double by);

@@ -37,12 +37,6 @@ struct PlateCalc {
     double row_e; // the current row's edge distance
 };
 
-void indent(FILE *file, double by)
-{
-    if (file)
-        Shift_OLI_Indent(by);
-}
-
 CheckResult undetermined(PlateCalc &k, bool resistance)
 {
     return End_Undetermined_TStub(k.file, resistance, k.c->leff_min_row);
@@ -162,13 +156,13 @@ CheckResult extension_row(PlateCalc &k, bool *failed)
     if (file) {
         Print_Capacity_Heading(file, level > 1, false, c->leff_row[0] > 0.001);
         Print_OLI_Text(file, " eines Stirnblechs mit Biegung (Überstand)\n");
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
         Print_OLI_Text(file, "%s", P);
         Print_OLI_Text(file, "F╬\\t,ep,Rd,%d╬r = %.2lf kN", 1, c->F_row[0] * 0.001);
         if (c->leff_row[0] > 0.001)
             Print_OLI_Text(file, ",  l╬\\eff,%d╬r = %.1lf mm", 1, c->leff_row[0]);
         Print_OLI_Text(file, "\n");
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     }
     if (verdict_line(file, c->F_row[0]))
         *failed = true;
@@ -295,14 +289,14 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
         if (k.four)
             Print_OLI_Text(file, "  ╬r╬S(%d Schrauben je Reihe)", c->bolts[i]);
         Print_OLI_Text(file, "\n");
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     t.rows = 1;
     t.single_row = 1;
     if (!set_row_bolts(k, i, 0)) {
         if (headed)
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_SKIPPED;
     }
     row_position(k, i, i == k.n_p - 1,
@@ -321,7 +315,7 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
     c->omega_F_row[i] = t.omega_F;
     k.computed[i] = true;
     if (headed)
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     return TSTUB_ROW_DONE;
 }
 
@@ -335,14 +329,14 @@ TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max
     const bool headed = file && k.level > 1;
     if (headed) {
         Print_OLI_Text(file, "%s╬HReihe %d\n", P, r + 1);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     t.rows = 1;
     t.single_row = 0;
     if (!set_row_bolts(k, r, 0)) {
         if (headed)
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_SKIPPED;
     }
     double p;
@@ -350,7 +344,7 @@ TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max
                                          {p_diff, p_max, p_max, "úp╬\\max╬r", true}, &p);
     if (closed) {
         if (headed)
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_CLOSED;
     }
     t.p = p;
@@ -358,7 +352,7 @@ TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max
     if (!row_lengths(k, r, 1))
         return TSTUB_ROW_UNDETERMINED;
     if (headed)
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     return TSTUB_ROW_DONE;
 }
 

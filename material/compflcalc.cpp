@@ -39,12 +39,6 @@ struct FlangeCalc {
     double e; // the current row's edge distance
 };
 
-void indent(FILE *file, double by)
-{
-    if (file)
-        Shift_OLI_Indent(by);
-}
-
 CheckResult undetermined(FlangeCalc &k, bool resistance)
 {
     return End_Undetermined_TStub(k.file, resistance, k.c->leff_min_row);
@@ -163,14 +157,14 @@ TStubRowOutcome single_row(FlangeCalc &k, int i)
         if (k.level > 1)
             Print_OLI_Text(file, "╬H");
         Print_OLI_Text(file, "Reihe %d\n", i + 1);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     t.rows = 1;
     t.single_row = 1;
     if (!set_row_bolts(k, i)) {
         if (headed)
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_SKIPPED;
     }
     set_stiffener_distance(k, i);
@@ -212,7 +206,7 @@ TStubRowOutcome single_row(FlangeCalc &k, int i)
     c->omega_F_row[i] = t.omega_F;
     k.computed[i] = true;
     if (headed && k.n_eff >= 2)
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     return TSTUB_ROW_DONE;
 }
 
@@ -227,12 +221,12 @@ TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_ha
     const bool headed = k.level > 1 && file;
     if (headed) {
         Print_OLI_Text(file, "%s╬HReihe %d\n", P, r + 1);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     if (!set_row_bolts(k, r)) {
         if (headed)
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_SKIPPED;
     }
     t.single_row = 0;
@@ -255,7 +249,7 @@ TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_ha
                                          {p_half + 0.001, 3.0 * p_half + 0.001, 3.0 * p_half, "úp", false}, &p);
     if (closed) {
         if (headed)
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_CLOSED;
     }
     t.p = p;
@@ -270,7 +264,7 @@ TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_ha
     if (!row_lengths(k, r, above && k.level <= 1 ? nullptr : file, 1))
         return TSTUB_ROW_UNDETERMINED;
     if (headed)
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     return TSTUB_ROW_DONE;
 }
 
@@ -335,13 +329,13 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
     if (file) {
         Print_Capacity_Heading(file, k.level > 0, false, c->leff_above > 0.001);
         Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", n_above);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
         Print_OLI_Text(file, "%s", P);
         Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = %.2lf kN", F * 0.001);
         if (c->leff_above > 0.001)
             Print_OLI_Text(file, ",  l╬\\eff╬r = %.1lf mm", c->leff_above);
         Print_OLI_Text(file, "\n");
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     }
     if (Check_Component_Resistance(file, F))
         *failed = true;
@@ -584,9 +578,9 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
     if (b_eff > b_p) {
         b_eff = b_p;
         if (file && level > 0) {
-            indent(file, 0.3);
+            Shift_OLI_Indent_If(file, 0.3);
             Print_OLI_Text(file, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", P, b_p);
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         }
     }
     const double b_min = (f_yp / f_up) * b_p;
@@ -666,7 +660,7 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
                 Print_OLI_Text(file, " und effektive Länge");
             Print_OLI_Text(file, " eines Stützenflanschs mit Biegung╬r  ");
             Print_OLI_Text(file, "\n");
-            indent(file, 0.3);
+            Shift_OLI_Indent_If(file, 0.3);
             Print_OLI_Text(file, "%s", P);
             Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = ");
             if (c->ultimate)
@@ -677,7 +671,7 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
             if (level >= 2)
                 Print_OLI_Text(file, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
             Print_OLI_Text(file, "\n");
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         }
     }
     return Check_Component_Resistance(file, c->F_welded);
