@@ -9,6 +9,7 @@
 #include "material/comp/compweb.h"
 #include "material/comp/compweld.h"
 #include "material/comp/tstubcomp.h"
+#include "tests/material/comp/tstubhand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,14 +82,7 @@ void BM_TStub_Compression(benchmark::State &state)
     owner.owner_setting = 0;
     owner.check = 1;
     TStubCompression *t = &owner.tstub;
-    Init_TStub_Compression(t);
-    t->plate.t = 20.0;
-    t->plate.b = 300.0;
-    t->plate.l = 400.0;
-    Init_Material_Defaults(&t->plate.mat);
-    t->c_1 = 50.0;
-    t->t_s = 20.0;
-    t->b_s = 200.0;
+    Init_Base_Plate_Example(t);
     t->F_C_Ed = 250000.0;
     Link_TStub_Compression(&owner);
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "itools/ioli/verdict.h"
 #include "material/bolt/boltjoint.h"
 #include "material/bolt/fastener.h"
+#include "material/bolt/fastprt.h"
 #include "material/gammam.h"
 #include "material/material.h"
 #include "material/plate.h"
@@ -112,7 +113,33 @@ CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *pl
     return r;
 }
 
+void Print_Component_Bolt_And_Plate(const FastenerRecord *bolt, const PlateRecord *plate, int bits, FILE *file,
+                                    int level)
+{
+    const char *P = OLI_Line_Prefix;
+    Print_OLI_Text(file, "%sVerbindungsmittel:\n", P);
+    Shift_OLI_Indent(0.3);
+    Print_Fastener(bolt, -1, 5, file, level);
+    Shift_OLI_Indent(-0.3);
+    Print_Component_Plate(plate, "Anschlussblech", bits, file, level, "");
+}
+
+void Print_Component_Plate(const PlateRecord *plate, const char *heading, int bits, FILE *file, int level,
+                           const char *suffix)
+{
+    Print_OLI_Text(file, "%s%s:\n", OLI_Line_Prefix, heading);
+    Shift_OLI_Indent(0.3);
+    Print_Plate(plate, file, bits, level, suffix);
+    Shift_OLI_Indent(-0.3);
+}
+
 void Shift_OLI_Indent(double by)
 {
     Set_OLI_Indent(Get_OLI_Indent() + by);
+}
+
+void Shift_OLI_Indent_If(FILE *file, double by)
+{
+    if (file)
+        Shift_OLI_Indent(by);
 }

@@ -63,6 +63,16 @@ void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate);
 [[nodiscard]] CheckResult Check_Component_Bolt_And_Plate(FastenerRecord *bolt, PlateRecord *plate, int bits, FILE *file,
                                                          int boxes);
 
+// A plate of a component's input print under its heading ("Stirnblech"
+// prints "Stirnblech:"): the plate fields in bits, their symbols with suffix.
+void Print_Component_Plate(const PlateRecord *plate, const char *heading, int bits, FILE *file, int level,
+                           const char *suffix);
+
+// The input print of a component's bolt and of its plate (the plate fields
+// in bits), each under its heading ("Verbindungsmittel:", "Anschlussblech:").
+void Print_Component_Bolt_And_Plate(const FastenerRecord *bolt, const PlateRecord *plate, int bits, FILE *file,
+                                    int level);
+
 // A bolted joint built for one calculation of a component: initialised, its
 // partial-factor record initialised (all factors 0, not following the
 // annex) and referenced by the joint, and the bolt copied into it.
@@ -114,3 +124,5 @@ IoResult Read_Component_Block(FILE *f, Record *c, int program_version, bool (*re
 
 // Raises (or, negative, lowers) the left indent of the print list.
 void Shift_OLI_Indent(double by);
+// The same only when there is a print list (file).
+void Shift_OLI_Indent_If(FILE *file, double by);

@@ -271,15 +271,8 @@ void Print_Plate_Bearing_Input(const PlateBearingComponent *c, FILE *file, int l
 {
     if (!c || !file)
         return;
+    Print_Component_Bolt_And_Plate(&c->bolt, &c->plate, BEARING_PLATE_BITS, file, level);
     const char *P = OLI_Line_Prefix;
-    Print_OLI_Text(file, "%sVerbindungsmittel:\n", P);
-    Shift_OLI_Indent(0.3);
-    Print_Fastener(&c->bolt, -1, 5, file, level);
-    Shift_OLI_Indent(-0.3);
-    Print_OLI_Text(file, "%sAnschlussblech:\n", P);
-    Shift_OLI_Indent(0.3);
-    Print_Plate(&c->plate, file, BEARING_PLATE_BITS, level, "");
-    Shift_OLI_Indent(-0.3);
     Print_OLI_Text(file, "%s%d-schnittige Verbindung", P, c->shear_planes);
     if (c->t_p != 0.0) {
         Print_OLI_Text(file, " mit Futterblech, Blechdicke");

@@ -5,7 +5,6 @@
 #include "itools/ioli/verdict.h"
 #include "material/bolt/boltres.h"
 #include "material/comp/compbase.h"
-#include "material/bolt/fastprt.h"
 #include "material/matfile.h"
 
 #include <algorithm>
@@ -194,15 +193,8 @@ void Print_Bolts_Tension_Input(const BoltsTensionComponent *c, FILE *file, int l
 {
     if (!c || !file)
         return;
+    Print_Component_Bolt_And_Plate(&c->bolt, &c->plate, TENSION_PLATE_BITS, file, level);
     const char *P = OLI_Line_Prefix;
-    Print_OLI_Text(file, "%sVerbindungsmittel:\n", P);
-    Shift_OLI_Indent(0.3);
-    Print_Fastener(&c->bolt, -1, 5, file, level);
-    Shift_OLI_Indent(-0.3);
-    Print_OLI_Text(file, "%sAnschlussblech:\n", P);
-    Shift_OLI_Indent(0.3);
-    Print_Plate(&c->plate, file, TENSION_PLATE_BITS, level, "");
-    Shift_OLI_Indent(-0.3);
     if (c->n > 1)
         Print_OLI_Text(file, "%sAnzahl Schrauben n╬\\s╬r = %d\n", P, c->n);
     Print_OLI_Text(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", P, c->gamma_M2,

@@ -88,13 +88,9 @@ void Clear_End_Plate_Bending_Results(EndPlateBendingComponent *c)
 {
     if (!c)
         return;
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
-        c->F_row[i] = c->leff_row[i] = c->leff_min_row[i] = c->omega_F_row[i] = 0.0;
-        c->m2_row[i] = c->m_row[i] = c->leff_grp[i] = c->F_grp[i] = 0.0;
-        c->first_row_grp[i] = c->last_row_grp[i] = -1;
-    }
-    c->n_group = 0;
-    c->F_group = c->leff_group = 0.0;
+    Clear_TStub_Row_Results(c);
+    for (double &m : c->m_row)
+        m = 0.0;
 }
 
 void Init_End_Plate_Bending(EndPlateBendingComponent *c)
@@ -236,31 +232,16 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
     const int n = bounded(c->n);
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
     if (four) {
-        if (d_p > c->w_2) {
+        if (Check_Four_Bolt_Spacing(c->w_2, d_p, file, interactive))
             r = CHECK_FAILED;
-            Print_OLI_Text(file,
-                           "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P,
-                           c->w_2, d_p);
-            Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
-                                   c->w_2, d_p);
-        }
         if (!(c->b_fb >= 0.01))
             r = CHECK_FAILED;
     }
     // The beam's material is that of the T-stubs' stiffeners in every layout.
     if (Check_Material(&c->beam_material, c->end_plate.t, file, box, "Stirnblech: "))
         r = CHECK_FAILED;
-    for (int i = 0; i < n - 1; ++i) {
-        if (c->p[i] < d_p) {
-            r = CHECK_FAILED;
-            Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                           P, i + 1, i + 2, c->p[i], d_p);
-            Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
-                                   i + 1, i + 2, c->p[i], d_p);
-        }
-    }
-    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
-        c->p[i] = 0.0;
+    if (Check_Row_Spacings(c->p, n, d_p, file, interactive))
+        r = CHECK_FAILED;
     if (Check_Fastener(&c->bolt, file, box))
         r = CHECK_FAILED;
 
@@ -317,42 +298,16 @@ CheckResult Check_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int
                                    limit);
         }
     }
-    if (four) {
-        for (int i = 0; i < n; ++i)
-            if (c->bolts[i] == 4)
-                c->position[i] = ROW_INNER_BOLTS;
-        if (c->four_bolt_method != TSTUB_FOUR_BOLT_TEXTBOOK) {
-            const bool extension = c->h_pu > c->e_1;
-            const bool could_group = c->n_g > (extension ? 2 : 1);
-            if (c->automatic_groups || could_group)
-                Print_OLI_Text(file,
-                               "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
-                               P);
-            c->automatic_groups = 0;
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            if (c->bolts[i] > 0)
-                c->bolts[i] = 2;
-            c->position[i] = ROW_OUTER_BOLTS;
-        }
-    }
-    Reset_Unused_Bolt_Rows(c->bolts, c->position, n, c->bolts_per_row);
+    const bool extension = c->h_pu > c->e_1;
+    Settle_Row_Bolts(c->bolts, c->position, n, c->bolts_per_row, four, c->four_bolt_method,
+                     c->n_g > (extension ? 2 : 1), &c->automatic_groups, file);
     return r;
 }
 
 void Copy_End_Plate_Bending(const EndPlateBendingComponent *src, EndPlateBendingComponent *dst)
 {
-    if (!dst)
-        return;
-    Init_End_Plate_Bending(dst);
-    if (!src)
-        return;
-    *dst = *src;
-    Copy_Profile(&src->profile, &dst->profile);
-    const int n = bounded(src->n);
-    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, n);
-    Clear_End_Plate_Bending_Results(dst);
+    if (Copy_Bolt_Row_Component(src, dst, Init_End_Plate_Bending))
+        Clear_End_Plate_Bending_Results(dst);
 }
 
 IoResult Write_End_Plate_Bending(FILE *f, const EndPlateBendingComponent *c)
@@ -461,10 +416,7 @@ void Print_End_Plate_Bending_Input(const EndPlateBendingComponent *c, FILE *file
     const bool four = c->bolts_per_row == 4;
     const int n = bounded(c->n);
     const double l_ep = c->end_plate.l;
-    Print_OLI_Text(file, "%sStirnblech:\n", P);
-    Shift_OLI_Indent(0.3);
-    Print_Plate(&c->end_plate, file, END_PLATE_BITS, level, "ep");
-    Shift_OLI_Indent(-0.3);
+    Print_Component_Plate(&c->end_plate, "Stirnblech", END_PLATE_BITS, file, level, "ep");
     Print_OLI_Text(file, "%sTräger:\n", P);
     Shift_OLI_Indent(0.3);
     if (c->profile_source == 1) {

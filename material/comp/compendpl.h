@@ -15,7 +15,8 @@
 
 #define END_PLATE_BENDING_BLOCK_VERSION 16
 
-struct EndPlateBendingComponent {
+// The results (n_group, F_row and the others) are those of TStubRowResults.
+struct EndPlateBendingComponent : TStubRowResults {
     int standardised; // 1: the partial factors of the national-annex set in force
     double gamma_M0, gamma_M2, gamma_M7;
     PlateRecord end_plate; // index "ep": t_ep, b_ep, l_ep, material
@@ -47,19 +48,6 @@ struct EndPlateBendingComponent {
     int group_mode; // GROUPS_*
     int bolts[COMPONENT_MAX_ROWS];
     int position[COMPONENT_MAX_ROWS];
-    // Results.
-    int n_group; // rows of the governing group
-    double F_row[COMPONENT_MAX_ROWS];
-    double leff_row[COMPONENT_MAX_ROWS];
-    double F_group, leff_group;
-    double leff_min_row[COMPONENT_MAX_ROWS];
-    double omega_F_row[COMPONENT_MAX_ROWS];
-    double m2_row[COMPONENT_MAX_ROWS];
-    double m_row[COMPONENT_MAX_ROWS];
-    double leff_grp[COMPONENT_MAX_ROWS];
-    double F_grp[COMPONENT_MAX_ROWS];
-    int first_row_grp[COMPONENT_MAX_ROWS];
-    int last_row_grp[COMPONENT_MAX_ROWS];
     // Set by the caller; the reader sets 0, 1 and -1.
     int rupture;
     int weld_kind;

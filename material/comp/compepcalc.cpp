@@ -20,8 +20,6 @@ namespace {
 
 const double NO_LENGTH = 1e10;
 
-enum RowOutcome { ROW_DONE, ROW_SKIPPED, ROW_CLOSED, ROW_UNDETERMINED, ROW_NO_RESISTANCE };
-
 struct PlateCalc {
     EndPlateBendingComponent *c;
     FILE *file;
@@ -38,12 +36,6 @@ struct PlateCalc {
     double d_p;
     double row_e; // the current row's edge distance
 };
-
-void indent(FILE *file, double by)
-{
-    if (file)
-        Shift_OLI_Indent(by);
-}
 
 CheckResult undetermined(PlateCalc &k, bool resistance)
 {
@@ -164,13 +156,13 @@ CheckResult extension_row(PlateCalc &k, bool *failed)
     if (file) {
         Print_Capacity_Heading(file, level > 1, false, c->leff_row[0] > 0.001);
         Print_OLI_Text(file, " eines Stirnblechs mit Biegung (Überstand)\n");
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
         Print_OLI_Text(file, "%s", P);
         Print_OLI_Text(file, "F╬\\t,ep,Rd,%d╬r = %.2lf kN", 1, c->F_row[0] * 0.001);
         if (c->leff_row[0] > 0.001)
             Print_OLI_Text(file, ",  l╬\\eff,%d╬r = %.1lf mm", 1, c->leff_row[0]);
         Print_OLI_Text(file, "\n");
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     }
     if (verdict_line(file, c->F_row[0]))
         *failed = true;
@@ -282,7 +274,7 @@ bool row_lengths(PlateCalc &k, int i, int pattern)
 }
 
 // Step 7: row i between the flanges alone.
-RowOutcome single_row(PlateCalc &k, int i)
+TStubRowOutcome single_row(PlateCalc &k, int i)
 {
     EndPlateBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -297,38 +289,38 @@ RowOutcome single_row(PlateCalc &k, int i)
         if (k.four)
             Print_OLI_Text(file, "  ╬r╬S(%d Schrauben je Reihe)", c->bolts[i]);
         Print_OLI_Text(file, "\n");
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     t.rows = 1;
     t.single_row = 1;
     if (!set_row_bolts(k, i, 0)) {
         if (headed)
-            indent(file, -0.3);
-        return ROW_SKIPPED;
+            Shift_OLI_Indent_If(file, -0.3);
+        return TSTUB_ROW_SKIPPED;
     }
     row_position(k, i, i == k.n_p - 1,
                  "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (!row_lengths(k, i, 0))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     const double e_min = Calc_TStub_E_Min(TSTUB_END_PLATE, k.b_p, c->b_fc, t.e, t.e_1, file, 0);
     if (!(e_min >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.e_min = e_min;
     t.m_calc = t.m;
     if (Calc_TStub_Tension(&t, file, k.level, 1))
-        return ROW_NO_RESISTANCE;
+        return TSTUB_ROW_NO_RESISTANCE;
     c->F_row[i] = t.F_T_Rd;
     c->leff_row[i] = t.leff_used;
     c->omega_F_row[i] = t.omega_F;
     k.computed[i] = true;
     if (headed)
-        indent(file, -0.3);
-    return ROW_DONE;
+        Shift_OLI_Indent_If(file, -0.3);
+    return TSTUB_ROW_DONE;
 }
 
 // Step 9: row r of the group start..last.
-RowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max, double p_diff)
+TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max, double p_diff)
 {
     EndPlateBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -337,31 +329,31 @@ RowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max, dou
     const bool headed = file && k.level > 1;
     if (headed) {
         Print_OLI_Text(file, "%s╬HReihe %d\n", P, r + 1);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     t.rows = 1;
     t.single_row = 0;
     if (!set_row_bolts(k, r, 0)) {
         if (headed)
-            indent(file, -0.3);
-        return ROW_SKIPPED;
+            Shift_OLI_Indent_If(file, -0.3);
+        return TSTUB_ROW_SKIPPED;
     }
     double p;
     const bool closed = Group_Row_Closes(file, k.level, headed, c->p, r, start, last,
                                          {p_diff, p_max, p_max, "úp╬\\max╬r", true}, &p);
     if (closed) {
         if (headed)
-            indent(file, -0.3);
-        return ROW_CLOSED;
+            Shift_OLI_Indent_If(file, -0.3);
+        return TSTUB_ROW_CLOSED;
     }
     t.p = p;
     row_position(k, r, r == last, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (!row_lengths(k, r, 1))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     if (headed)
-        indent(file, -0.3);
-    return ROW_DONE;
+        Shift_OLI_Indent_If(file, -0.3);
+    return TSTUB_ROW_DONE;
 }
 
 // A group's resistance never exceeds the sum of its rows' resistances (when
@@ -371,41 +363,13 @@ double capped_group_resistance(PlateCalc &k, int start, int last, double F)
     return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "ep", "t,ep");
 }
 
-enum GroupOutcome { GROUP_DONE, GROUP_CLOSED, GROUP_UNDETERMINED, GROUP_NO_RESISTANCE };
-
-GroupOutcome group_tstub(PlateCalc &k, int start, int last, double p_max, double p_diff, int *closing)
+// The rows start..last as one group; on TSTUB_GROUP_CLOSED *closing is the
+// row that closed it.
+TStubGroupOutcome group_tstub(PlateCalc &k, int start, int last, double p_max, double p_diff, int *closing)
 {
-    EndPlateBendingComponent *c = k.c;
-    TStub &t = k.t;
-    FILE *file = k.file;
-    double sum_1 = 0.0, sum_2 = 0.0, e = 0.0, e_1 = 0.0, m = 0.0, p = 0.0;
-    for (int r = start; r <= last; ++r) {
-        const RowOutcome o = group_row(k, r, start, last, p_max, p_diff);
-        if (o == ROW_CLOSED) {
-            *closing = r;
-            return GROUP_CLOSED;
-        }
-        if (o == ROW_UNDETERMINED)
-            return GROUP_UNDETERMINED;
-        if (o == ROW_DONE) {
-            sum_1 += t.sum_leff_1;
-            sum_2 += t.sum_leff_2;
-            e = t.e;
-            e_1 = t.e_1;
-            m = t.m;
-            p = t.p;
-        }
-    }
-    const double l1 = std::min(sum_1, sum_2), l2 = sum_2;
-    Print_Group_Leff(file, k.level, "(Stirnblech)", l1, sum_1, l2);
-    t.p = p;
-    switch (Calc_TStub_Group_Tension(&t, TSTUB_END_PLATE, k.b_p, c->b_fc, last - start + 1, l1, l2, e, e_1, m, file,
-                                     k.level)) {
-    case TSTUB_GROUP_DONE: return GROUP_DONE;
-    case TSTUB_GROUP_NO_E_MIN: return GROUP_UNDETERMINED;
-    case TSTUB_GROUP_TENSION_FAILED: break;
-    }
-    return GROUP_NO_RESISTANCE;
+    return Calc_Group_TStub(
+        &k.t, k.file, k.level, start, last, {TSTUB_END_PLATE, k.b_p, k.c->b_fc, "(Stirnblech)", true},
+        [&](int r) { return group_row(k, r, start, last, p_max, p_diff); }, closing);
 }
 
 // Steps 9 and 10: the groups of rows between the flanges.
@@ -451,10 +415,10 @@ CheckResult groups(PlateCalc &k, bool *failed)
             Print_OLI_Text(file, "\n");
         }
         int closing = 0;
-        const GroupOutcome o = group_tstub(k, start, last, p_max, p_diff, &closing);
-        if (o == GROUP_UNDETERMINED || o == GROUP_NO_RESISTANCE)
-            return undetermined(k, o == GROUP_NO_RESISTANCE);
-        if (o == GROUP_CLOSED) {
+        const TStubGroupOutcome o = group_tstub(k, start, last, p_max, p_diff, &closing);
+        if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+            return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+        if (o == TSTUB_GROUP_CLOSED) {
             if (closing + 2 > last_row)
                 break;
             start = closing + 1;
@@ -462,13 +426,7 @@ CheckResult groups(PlateCalc &k, bool *failed)
             continue;
         }
         const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
-        c->F_grp[g] = F;
-        c->leff_grp[g] = k.t.leff_used;
-        c->first_row_grp[g] = start;
-        c->last_row_grp[g] = last;
-        c->F_group = F;
-        c->leff_group = k.t.leff_used;
-        c->n_group = k.t.rows;
+        Keep_Group_Result(c, g, start, last, F, k.t);
         if (!automatic) {
             Print_Single_Group(file, level, "eines Stirnblechs", "ep", F, c->leff_group, c->n_group);
             if (verdict_line(file, F))
@@ -489,19 +447,12 @@ CheckResult groups(PlateCalc &k, bool *failed)
     if (!automatic)
         return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
-        if (governing < 0) {
-            c->n_group = 0;
-            c->F_group = c->leff_group = 0.0;
+        if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // no group: the rows stand alone
-        }
-        c->F_group = c->F_grp[governing];
-        c->leff_group = c->leff_grp[governing];
-        c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
         Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group, c->n_group);
         return CHECK_PASSED;
     }
-    c->n_group = 0;
-    c->F_group = c->leff_group = 0.0;
+    Clear_Group_In_Force(c);
     Print_Group_List(file, level, "eines Stirnblechs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp, 1e-300,
                      0);
     return CHECK_PASSED;
@@ -612,11 +563,11 @@ CheckResult calc_plate(PlateCalc &k)
     for (int i = k.start; i < k.n_p; ++i) {
         if (c->bolts[i] <= 0 || (c->row_selector >= 0 && c->row_selector != i))
             continue;
-        const RowOutcome o = single_row(k, i);
-        if (o == ROW_SKIPPED)
+        const TStubRowOutcome o = single_row(k, i);
+        if (o == TSTUB_ROW_SKIPPED)
             break;
-        if (o == ROW_UNDETERMINED || o == ROW_NO_RESISTANCE)
-            return undetermined(k, o == ROW_NO_RESISTANCE);
+        if (o == TSTUB_ROW_UNDETERMINED || o == TSTUB_ROW_NO_RESISTANCE)
+            return undetermined(k, o == TSTUB_ROW_NO_RESISTANCE);
     }
 
     double F_min = NO_LENGTH;

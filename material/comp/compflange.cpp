@@ -105,13 +105,9 @@ void Clear_Column_Flange_Bending_Results(ColumnFlangeBendingComponent *c)
 {
     if (!c)
         return;
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
-        c->F_row[i] = c->leff_row[i] = c->leff_min_row[i] = c->omega_F_row[i] = c->m2_row[i] = 0.0;
-        c->leff_grp[i] = c->F_grp[i] = 0.0;
-        c->first_row_grp[i] = c->last_row_grp[i] = -1;
-    }
-    c->n_above = c->n_group = 0;
-    c->F_min_row = c->leff_above = c->F_group = c->leff_group = c->F_welded = c->b_eff_welded = 0.0;
+    Clear_TStub_Row_Results(c);
+    c->n_above = 0;
+    c->F_min_row = c->leff_above = c->F_welded = c->b_eff_welded = 0.0;
 }
 
 void Init_Column_Flange_Bending(ColumnFlangeBendingComponent *c)
@@ -213,24 +209,10 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
     const int n = bounded(c->n);
     const double d_p = Get_Bolt_Washer_Diameter(&c->bolt);
 
-    if (four && c->w_2 < d_p) {
+    if (four && Check_Four_Bolt_Spacing(c->w_2, d_p, file, interactive))
         r = CHECK_FAILED;
-        Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", P,
-                       c->w_2, d_p);
-        Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm",
-                               c->w_2, d_p);
-    }
-    for (int i = 0; i < n - 1; ++i) {
-        if (c->p[i] < d_p) {
-            r = CHECK_FAILED;
-            Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                           P, i + 1, i + 2, c->p[i], d_p);
-            Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
-                                   i + 1, i + 2, c->p[i], d_p);
-        }
-    }
-    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
-        c->p[i] = 0.0;
+    if (Check_Row_Spacings(c->p, n, d_p, file, interactive))
+        r = CHECK_FAILED;
 
     if (Check_Plate(&c->column_flange, file, box, PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL,
                     "Stützenflansch: "))
@@ -294,37 +276,17 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
         }
     }
 
-    if (four && c->four_bolt_method != TSTUB_FOUR_BOLT_TEXTBOOK) {
-        if (c->automatic_groups)
-            Print_OLI_Text(file,
-                           "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
-        c->automatic_groups = 0;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (!four) {
-            if (c->bolts[i] > 0)
-                c->bolts[i] = 2;
-            c->position[i] = ROW_OUTER_BOLTS;
-        } else if (c->bolts[i] == 4) {
-            c->position[i] = ROW_INNER_BOLTS;
-        }
-    }
-    Reset_Unused_Bolt_Rows(c->bolts, c->position, n, c->bolts_per_row);
+    Settle_Row_Bolts(c->bolts, c->position, n, c->bolts_per_row, four, c->four_bolt_method, false,
+                     &c->automatic_groups, file);
     return r;
 }
 
 void Copy_Column_Flange_Bending(const ColumnFlangeBendingComponent *src, ColumnFlangeBendingComponent *dst)
 {
-    if (!dst)
+    if (!Copy_Bolt_Row_Component(src, dst, Init_Column_Flange_Bending))
         return;
-    Init_Column_Flange_Bending(dst);
-    if (!src)
-        return;
-    *dst = *src;
-    Copy_Profile(&src->profile, &dst->profile);
-    // Only the distances and rows in use; no results.
-    const int n = bounded(src->n), n_st = bounded(src->n_st);
-    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, n);
+    // Only the stiffener distances in use; no results.
+    const int n_st = bounded(src->n_st);
     for (int j = std::max(n_st - 1, 0); j < COMPONENT_MAX_ROWS; ++j)
         dst->p_st[j] = 0.0;
     Clear_Column_Flange_Bending_Results(dst);
@@ -450,10 +412,7 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
         Print_Profile(&c->profile, file, 1, level, 1);
         Shift_OLI_Indent(-0.3);
     } else {
-        Print_OLI_Text(file, "%sStützenflansch:\n", P);
-        Shift_OLI_Indent(0.3);
-        Print_Plate(&c->column_flange, file, PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, level, "fc");
-        Shift_OLI_Indent(-0.3);
+        Print_Component_Plate(&c->column_flange, "Stützenflansch", PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, file, level, "fc");
         Print_OLI_Text(file, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", P, c->t_wc);
         Print_OLI_Text(file, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P,
                        c->s_c);
@@ -539,10 +498,7 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
         Print_OLI_Text(file, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
                        c->alternative_method ? "alternativen " : "Standard-");
     } else {
-        Print_OLI_Text(file, "%sTrägerflansch:\n", P);
-        Shift_OLI_Indent(0.3);
-        Print_Plate(&c->beam_flange, file, PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, level, "b");
-        Shift_OLI_Indent(-0.3);
+        Print_Component_Plate(&c->beam_flange, "Trägerflansch", PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, file, level, "b");
         Print_OLI_Text(file, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n", P, c->a);
     }
     Print_OLI_Text(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", P,

@@ -20,7 +20,8 @@ enum { GROUPS_GOVERNING = 0, GROUPS_DISTRIBUTE = 1, GROUPS_ALL = 2 };
 // Bolt position codes of a row.
 enum { ROW_OUTER_BOLTS = 0, ROW_INNER_BOLTS = 1, ROW_NO_BOLTS = 2 };
 
-struct ColumnFlangeBendingComponent {
+// The results per row and group are those of TStubRowResults.
+struct ColumnFlangeBendingComponent : TStubRowResults {
     int standardised; // 1: the partial factors of the national-annex set in force
     double gamma_M0, gamma_M2, gamma_M7;
     double t_wc;               // column web thickness
@@ -60,19 +61,9 @@ struct ColumnFlangeBendingComponent {
     double stored_length;             // kept for the caller, used by no operation
     PlateRecord beam_flange;          // index "b": welded kind
     double a;                         // weld throat beam flange to column
-    // Results.
-    int n_above, n_group;
-    double F_row[COMPONENT_MAX_ROWS];
-    double leff_row[COMPONENT_MAX_ROWS];
-    double F_min_row, leff_above, F_group, leff_group, F_welded, b_eff_welded;
-    double leff_min_row[COMPONENT_MAX_ROWS];
-    double omega_F_row[COMPONENT_MAX_ROWS];
-    double m2_row[COMPONENT_MAX_ROWS];
-    double m_row[COMPONENT_MAX_ROWS];
-    double leff_grp[COMPONENT_MAX_ROWS];
-    double F_grp[COMPONENT_MAX_ROWS];
-    int first_row_grp[COMPONENT_MAX_ROWS];
-    int last_row_grp[COMPONENT_MAX_ROWS];
+    // Results besides those of TStubRowResults.
+    int n_above;
+    double F_min_row, leff_above, F_welded, b_eff_welded;
     // Set by the caller, not in the file.
     int ultimate;         // F_t,fc,Rd with f_u (the T-stub's rupture)
     int single_row_index; // -1 every row, else only this row

@@ -23,9 +23,6 @@ namespace {
 
 const double NO_LENGTH = 1e10;
 
-// How a row of a T-stub ended.
-enum RowOutcome { ROW_DONE, ROW_SKIPPED, ROW_CLOSED, ROW_UNDETERMINED, ROW_NO_RESISTANCE };
-
 struct FlangeCalc {
     ColumnFlangeBendingComponent *c;
     FILE *file;
@@ -41,12 +38,6 @@ struct FlangeCalc {
     double w_s, d_p, b_fc;
     double e; // the current row's edge distance
 };
-
-void indent(FILE *file, double by)
-{
-    if (file)
-        Shift_OLI_Indent(by);
-}
 
 CheckResult undetermined(FlangeCalc &k, bool resistance)
 {
@@ -154,7 +145,7 @@ bool row_lengths(FlangeCalc &k, int i, FILE *leff_file, int pattern)
 }
 
 // Part B: row i as a T-stub of its own.
-RowOutcome single_row(FlangeCalc &k, int i)
+TStubRowOutcome single_row(FlangeCalc &k, int i)
 {
     ColumnFlangeBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -166,15 +157,15 @@ RowOutcome single_row(FlangeCalc &k, int i)
         if (k.level > 1)
             Print_OLI_Text(file, "╬H");
         Print_OLI_Text(file, "Reihe %d\n", i + 1);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     t.rows = 1;
     t.single_row = 1;
     if (!set_row_bolts(k, i)) {
         if (headed)
-            indent(file, -0.3);
-        return ROW_SKIPPED;
+            Shift_OLI_Indent_If(file, -0.3);
+        return TSTUB_ROW_SKIPPED;
     }
     set_stiffener_distance(k, i);
     reduce_four_bolts(k, i);
@@ -198,30 +189,30 @@ RowOutcome single_row(FlangeCalc &k, int i)
     const double m =
         Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s, k.e + t.w, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.m = m;
     c->m_row[i] = m;
     if (!row_lengths(k, i, file, 0))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     const double e_min = Calc_TStub_E_Min(TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, k.e, t.e_1, file, 0);
     if (!(e_min >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.e_min = e_min;
     t.m_calc = m;
     if (Calc_TStub_Tension(&t, file, k.level, 1))
-        return ROW_NO_RESISTANCE;
+        return TSTUB_ROW_NO_RESISTANCE;
     c->F_row[i] = t.F_T_Rd;
     c->leff_row[i] = t.leff_used;
     c->omega_F_row[i] = t.omega_F;
     k.computed[i] = true;
     if (headed && k.n_eff >= 2)
-        indent(file, -0.3);
-    return ROW_DONE;
+        Shift_OLI_Indent_If(file, -0.3);
+    return TSTUB_ROW_DONE;
 }
 
 // Part C, step 4: row r of the group start..last; closes the group when the
 // spacings do not suit a group.
-RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, bool above)
+TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, bool above)
 {
     ColumnFlangeBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -230,13 +221,13 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     const bool headed = k.level > 1 && file;
     if (headed) {
         Print_OLI_Text(file, "%s╬HReihe %d\n", P, r + 1);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
     }
     Reset_TStub_Geometry(&t);
     if (!set_row_bolts(k, r)) {
         if (headed)
-            indent(file, -0.3);
-        return ROW_SKIPPED;
+            Shift_OLI_Indent_If(file, -0.3);
+        return TSTUB_ROW_SKIPPED;
     }
     t.single_row = 0;
     if (r == start || r == last) {
@@ -250,7 +241,7 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     const double m =
         Calc_TStub_M(TSTUB_COLUMN_FLANGE, k.b_fc, c->t_wc, k.w_s + t.w, k.e, 0.0, 0.0, file, k.level > 1 ? 1 : 0);
     if (!(m >= 0.001))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     t.m = m;
 
     double p;
@@ -258,8 +249,8 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
                                          {p_half + 0.001, 3.0 * p_half + 0.001, 3.0 * p_half, "úp", false}, &p);
     if (closed) {
         if (headed)
-            indent(file, -0.3);
-        return ROW_CLOSED;
+            Shift_OLI_Indent_If(file, -0.3);
+        return TSTUB_ROW_CLOSED;
     }
     t.p = p;
     if (!above || r == last)
@@ -271,49 +262,20 @@ RowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, b
     if (t.next_to_stiffener)
         t.b_st = k.b_fc;
     if (!row_lengths(k, r, above && k.level <= 1 ? nullptr : file, 1))
-        return ROW_UNDETERMINED;
+        return TSTUB_ROW_UNDETERMINED;
     if (headed)
-        indent(file, -0.3);
-    return ROW_DONE;
+        Shift_OLI_Indent_If(file, -0.3);
+    return TSTUB_ROW_DONE;
 }
 
-enum GroupOutcome { GROUP_DONE, GROUP_CLOSED, GROUP_UNDETERMINED };
-
-// The rows start..last as one group; on GROUP_CLOSED *closing is the row
-// that closed it. The T-stub holds the group's resistance after GROUP_DONE.
-GroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool above, int *closing,
-                         bool *resistance_failed)
+// The rows start..last as one group; on TSTUB_GROUP_CLOSED *closing is the
+// row that closed it. The T-stub holds the group's resistance after
+// TSTUB_GROUP_RESISTANCE.
+TStubGroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool above, int *closing)
 {
-    ColumnFlangeBendingComponent *c = k.c;
-    TStub &t = k.t;
-    FILE *file = k.file;
-    double sum_cp = 0.0, sum_nc = 0.0, e = 0.0, e_1 = 0.0, m = 0.0;
-    for (int r = start; r <= last; ++r) {
-        const RowOutcome o = group_row(k, r, start, last, p_half, above);
-        if (o == ROW_CLOSED) {
-            *closing = r;
-            return GROUP_CLOSED;
-        }
-        if (o == ROW_UNDETERMINED)
-            return GROUP_UNDETERMINED;
-        if (o == ROW_DONE) {
-            sum_cp += t.sum_leff_1;
-            sum_nc += t.sum_leff_2;
-            e = t.e;
-            e_1 = t.e_1;
-            m = t.m;
-        }
-    }
-    const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
-    Print_Group_Leff(file, k.level, "(Stützenflansch)", l1, sum_cp, l2);
-    switch (Calc_TStub_Group_Tension(&t, TSTUB_COLUMN_FLANGE, k.b_fc, c->b_ep, last - start + 1, l1, l2, e, e_1, m,
-                                     file, k.level)) {
-    case TSTUB_GROUP_DONE: return GROUP_DONE;
-    case TSTUB_GROUP_NO_E_MIN: return GROUP_UNDETERMINED;
-    case TSTUB_GROUP_TENSION_FAILED: break;
-    }
-    *resistance_failed = true;
-    return GROUP_UNDETERMINED;
+    return Calc_Group_TStub(
+        &k.t, k.file, k.level, start, last, {TSTUB_COLUMN_FLANGE, k.b_fc, k.c->b_ep, "(Stützenflansch)", false},
+        [&](int r) { return group_row(k, r, start, last, p_half, above); }, closing);
 }
 
 // A group's resistance never exceeds the sum of its rows' resistances (when
@@ -355,11 +317,10 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
         p_min = std::min(p_min, c->p[i]);
     group_heading(k, 0, n_above, " (oberhalb einer Steife)", true);
     int closing = 0;
-    bool resistance = false;
-    const GroupOutcome o = group_tstub(k, 0, n_above - 1, 0.5 * p_min, true, &closing, &resistance);
-    if (o == GROUP_UNDETERMINED)
-        return undetermined(k, resistance);
-    if (o == GROUP_CLOSED)
+    const TStubGroupOutcome o = group_tstub(k, 0, n_above - 1, 0.5 * p_min, true, &closing);
+    if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+        return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+    if (o == TSTUB_GROUP_CLOSED)
         return CHECK_PASSED;
     const double F = capped_group_resistance(k, 0, n_above - 1, k.t.F_T_Rd);
     c->F_min_row = F;
@@ -368,13 +329,13 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
     if (file) {
         Print_Capacity_Heading(file, k.level > 0, false, c->leff_above > 0.001);
         Print_OLI_Text(file, " eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", n_above);
-        indent(file, 0.3);
+        Shift_OLI_Indent_If(file, 0.3);
         Print_OLI_Text(file, "%s", P);
         Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = %.2lf kN", F * 0.001);
         if (c->leff_above > 0.001)
             Print_OLI_Text(file, ",  l╬\\eff╬r = %.1lf mm", c->leff_above);
         Print_OLI_Text(file, "\n");
-        indent(file, -0.3);
+        Shift_OLI_Indent_If(file, -0.3);
     }
     if (Check_Component_Resistance(file, F))
         *failed = true;
@@ -403,14 +364,12 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         group_heading(k, automatic ? g + 1 : 0, size, k.stiffened ? " (zwischen den Steifen)" : "",
                       g == 0 || k.level > 1);
         c->leff_grp[g] = 0.0;
-        c->n_group = 0;
-        c->leff_group = c->F_group = 0.0;
+        Clear_Group_In_Force(c);
         int closing = 0;
-        bool resistance = false;
-        const GroupOutcome o = group_tstub(k, start, last, p_half, false, &closing, &resistance);
-        if (o == GROUP_UNDETERMINED)
-            return undetermined(k, resistance);
-        if (o == GROUP_CLOSED) {
+        const TStubGroupOutcome o = group_tstub(k, start, last, p_half, false, &closing);
+        if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+            return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+        if (o == TSTUB_GROUP_CLOSED) {
             if (closing >= k.n_g - 2)
                 break;
             start = closing + 1;
@@ -418,13 +377,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
             continue;
         }
         const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
-        c->F_group = F;
-        c->n_group = k.t.rows;
-        c->leff_group = k.t.leff_used;
-        c->leff_grp[g] = k.t.leff_used;
-        c->first_row_grp[g] = start;
-        c->last_row_grp[g] = last;
-        c->F_grp[g] = F;
+        Keep_Group_Result(c, g, start, last, F, k.t);
         if (!automatic) {
             Print_Single_Group(file, k.level, "eines Stützenflanschs", "fc", F, c->leff_group, c->n_group);
             if (Check_Component_Resistance(file, c->F_group))
@@ -445,22 +398,15 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
     if (!automatic)
         return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
-        if (governing < 0) {
-            c->n_group = 0;
-            c->F_group = c->leff_group = 0.0;
+        if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // every group closed: the rows stand alone
-        }
-        c->F_group = c->F_grp[governing];
-        c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
-        c->leff_group = c->leff_grp[governing];
         Print_Governing_Group(file, k.level, "eines Stützenflanschs", "fc", 1, c->F_group, c->leff_group,
                               c->n_group);
         if (Check_Component_Resistance(file, c->F_group))
             *failed = true;
         return CHECK_PASSED;
     }
-    c->n_group = 0;
-    c->leff_group = c->F_group = 0.0;
+    Clear_Group_In_Force(c);
     Print_Group_List(file, k.level, "eines Stützenflanschs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp,
                      0.001, 1);
     return CHECK_PASSED;
@@ -542,9 +488,9 @@ CheckResult calc_bolted(FlangeCalc &k)
     for (int i = 0; i < k.n_eff; ++i) {
         if (c->bolts[i] <= 0 || (c->single_row_index >= 0 && c->single_row_index != i))
             continue;
-        const RowOutcome o = single_row(k, i);
-        if (o == ROW_UNDETERMINED || o == ROW_NO_RESISTANCE)
-            return undetermined(k, o == ROW_NO_RESISTANCE);
+        const TStubRowOutcome o = single_row(k, i);
+        if (o == TSTUB_ROW_UNDETERMINED || o == TSTUB_ROW_NO_RESISTANCE)
+            return undetermined(k, o == TSTUB_ROW_NO_RESISTANCE);
         if (first < 0)
             first = i;
     }
@@ -632,9 +578,9 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
     if (b_eff > b_p) {
         b_eff = b_p;
         if (file && level > 0) {
-            indent(file, 0.3);
+            Shift_OLI_Indent_If(file, 0.3);
             Print_OLI_Text(file, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", P, b_p);
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         }
     }
     const double b_min = (f_yp / f_up) * b_p;
@@ -714,7 +660,7 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
                 Print_OLI_Text(file, " und effektive Länge");
             Print_OLI_Text(file, " eines Stützenflanschs mit Biegung╬r  ");
             Print_OLI_Text(file, "\n");
-            indent(file, 0.3);
+            Shift_OLI_Indent_If(file, 0.3);
             Print_OLI_Text(file, "%s", P);
             Print_OLI_Text(file, "F╬\\t,fc,Rd╬r = ");
             if (c->ultimate)
@@ -725,7 +671,7 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
             if (level >= 2)
                 Print_OLI_Text(file, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
             Print_OLI_Text(file, "\n");
-            indent(file, -0.3);
+            Shift_OLI_Indent_If(file, -0.3);
         }
     }
     return Check_Component_Resistance(file, c->F_welded);

@@ -11,6 +11,7 @@
 #include "material/bolt/fastener.h"
 #include "material/bolt/fasttab.h"
 #include "material/comp/tstub4b.h"
+#include "material/comp/tstubten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -561,6 +562,22 @@ void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, do
     Shift_OLI_Indent(-0.3);
 }
 
+TStubGroupOutcome Calc_Group_TStub_Resistance(TStub *t, FILE *file, int level, int rows, const GroupTStubKind &kind,
+                                              const GroupRowSums &sums)
+{
+    const double l1 = std::min(sums.sum_1, sums.sum_2), l2 = sums.sum_2;
+    Print_Group_Leff(file, level, kind.part, l1, sums.sum_1, l2);
+    if (kind.keep_spacing)
+        t->p = sums.p;
+    switch (Calc_TStub_Group_Tension(t, kind.kind, kind.b_1, kind.b_2, rows, l1, l2, sums.e, sums.e_1, sums.m, file,
+                                     level)) {
+    case TSTUB_GROUP_DONE: return TSTUB_GROUP_RESISTANCE;
+    case TSTUB_GROUP_NO_E_MIN: return TSTUB_GROUP_UNDETERMINED;
+    case TSTUB_GROUP_TENSION_FAILED: break;
+    }
+    return TSTUB_GROUP_NO_RESISTANCE;
+}
+
 void Print_Capacity_Heading(FILE *file, bool bold, bool plural, bool lengths)
 {
     Print_OLI_Text(file, "%s", OLI_Line_Prefix);
@@ -834,6 +851,98 @@ void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n)
         p[i] = 0.0;
     for (int i = n; i < COMPONENT_MAX_ROWS; ++i)
         bolts[i] = position[i] = 0;
+}
+
+CheckResult Check_Four_Bolt_Spacing(double w_2, double d_p, FILE *file, int interactive)
+{
+    if (!(d_p > w_2))
+        return CHECK_PASSED;
+    Print_OLI_Text(file, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, w_2, d_p);
+    Show_Component_Message(interactive, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", w_2, d_p);
+    return CHECK_FAILED;
+}
+
+CheckResult Check_Row_Spacings(double p[], int n, double d_p, FILE *file, int interactive)
+{
+    const char *P = OLI_Line_Prefix;
+    CheckResult r = CHECK_PASSED;
+    for (int i = 0; i < n - 1; ++i) {
+        if (p[i] < d_p) {
+            r = CHECK_FAILED;
+            Print_OLI_Text(file, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                           P, i + 1, i + 2, p[i], d_p);
+            Show_Component_Message(interactive, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm",
+                                   i + 1, i + 2, p[i], d_p);
+        }
+    }
+    for (int i = std::max(n - 1, 0); i < COMPONENT_MAX_ROWS; ++i)
+        p[i] = 0.0;
+    return r;
+}
+
+void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, bool four, int four_bolt_method,
+                      bool could_group, int *automatic, FILE *file)
+{
+    if (four) {
+        for (int i = 0; i < n; ++i)
+            if (bolts[i] == 4)
+                position[i] = ROW_INNER_BOLTS;
+        if (four_bolt_method != TSTUB_FOUR_BOLT_TEXTBOOK) {
+            if (*automatic || could_group)
+                Print_OLI_Text(file,
+                               "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                               OLI_Line_Prefix);
+            *automatic = 0;
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (bolts[i] > 0)
+                bolts[i] = 2;
+            position[i] = ROW_OUTER_BOLTS;
+        }
+    }
+    Reset_Unused_Bolt_Rows(bolts, position, n, bolts_per_row);
+}
+
+void Clear_TStub_Row_Results(TStubRowResults *r)
+{
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
+        r->F_row[i] = r->leff_row[i] = r->leff_min_row[i] = r->omega_F_row[i] = r->m2_row[i] = 0.0;
+        r->leff_grp[i] = r->F_grp[i] = 0.0;
+        r->first_row_grp[i] = r->last_row_grp[i] = -1;
+    }
+    r->n_group = 0;
+    r->F_group = r->leff_group = 0.0;
+}
+
+void Keep_Group_Result(TStubRowResults *c, int g, int start, int last, double F, const TStub &t)
+{
+    c->F_grp[g] = F;
+    c->leff_grp[g] = t.leff_used;
+    c->first_row_grp[g] = start;
+    c->last_row_grp[g] = last;
+    c->F_group = F;
+    c->leff_group = t.leff_used;
+    c->n_group = t.rows;
+}
+
+void Clear_Group_In_Force(TStubRowResults *c)
+{
+    c->n_group = 0;
+    c->F_group = c->leff_group = 0.0;
+}
+
+bool Take_Governing_Group(TStubRowResults *c, int governing)
+{
+    if (governing < 0) {
+        Clear_Group_In_Force(c);
+        return false;
+    }
+    c->F_group = c->F_grp[governing];
+    c->leff_group = c->leff_grp[governing];
+    c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
+    return true;
 }
 
 CheckResult End_Undetermined_TStub(FILE *file, bool resistance, double leff_min_row[])

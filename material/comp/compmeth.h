@@ -15,7 +15,10 @@
 #pragma once
 #include "host/results.h"
 #include "material/plate.h"
+#include "material/stprof/stprof.h"
+#include "material/comp/tstub.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #define COMPONENT_MAX_ROWS 20
@@ -166,6 +169,139 @@ void Reset_Unused_Bolt_Rows(int bolts[], int position[], int n, int bolts_per_ro
 // A copy keeps the rows in use only: distances from n - 1 on and the bolts
 // and positions from n on cleared.
 void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n);
+
+// How one row of a group of rows as one T-stub ended: its lengths in the
+// T-stub, left out (no bolts the methods know), closing the group, or a
+// T-stub that cannot be determined or has no resistance.
+enum TStubRowOutcome {
+    TSTUB_ROW_DONE,
+    TSTUB_ROW_SKIPPED,
+    TSTUB_ROW_CLOSED,
+    TSTUB_ROW_UNDETERMINED,
+    TSTUB_ROW_NO_RESISTANCE
+};
+
+// How a group of rows as one T-stub ended: its resistance in the T-stub, a
+// row that closed the group, a T-stub that cannot be determined, or a T-stub
+// without a resistance.
+enum TStubGroupOutcome { TSTUB_GROUP_RESISTANCE, TSTUB_GROUP_CLOSED, TSTUB_GROUP_UNDETERMINED, TSTUB_GROUP_NO_RESISTANCE };
+
+// The summed lengths of a group's rows (modes 1 and 2) and the geometry of
+// its last row that counted.
+struct GroupRowSums {
+    double sum_1 = 0.0, sum_2 = 0.0, e = 0.0, e_1 = 0.0, m = 0.0, p = 0.0;
+};
+
+// What a group of rows stands on: the T-stub kind and the widths of its two
+// parts, the part named in the lengths' heading ("(Stirnblech)"), and whether
+// the T-stub takes the spacing of the last row that counted.
+struct GroupTStubKind {
+    int kind;
+    double b_1, b_2;
+    const char *part;
+    bool keep_spacing;
+};
+
+// The group's lengths printed and its resistance in *t from the row sums.
+[[nodiscard]] TStubGroupOutcome Calc_Group_TStub_Resistance(TStub *t, FILE *file, int level, int rows,
+                                                            const GroupTStubKind &kind, const GroupRowSums &sums);
+
+// The rows start..last as one T-stub: row(r) sets row r up in *t and says how
+// it ended; the lengths of the rows that counted are summed. On
+// TSTUB_GROUP_CLOSED *closing is the row that closed the group; after
+// TSTUB_GROUP_RESISTANCE *t holds the group's resistance.
+template <typename Row>
+[[nodiscard]] TStubGroupOutcome Calc_Group_TStub(TStub *t, FILE *file, int level, int start, int last,
+                                                 const GroupTStubKind &kind, Row row, int *closing)
+{
+    GroupRowSums s;
+    for (int r = start; r <= last; ++r) {
+        const TStubRowOutcome o = row(r);
+        if (o == TSTUB_ROW_CLOSED) {
+            *closing = r;
+            return TSTUB_GROUP_CLOSED;
+        }
+        if (o == TSTUB_ROW_UNDETERMINED)
+            return TSTUB_GROUP_UNDETERMINED;
+        if (o == TSTUB_ROW_DONE) {
+            s.sum_1 += t->sum_leff_1;
+            s.sum_2 += t->sum_leff_2;
+            s.e = t->e;
+            s.e_1 = t->e_1;
+            s.m = t->m;
+            s.p = t->p;
+        }
+    }
+    return Calc_Group_TStub_Resistance(t, file, level, last - start + 1, kind, s);
+}
+
+// The copy of a record of bolt rows on a plate (end plate, column flange):
+// nothing without a destination; the destination initialised; with a source
+// every field, the profile copied as a profile, and the rows in use only (as
+// Clear_Rows_Beyond). True when a source was copied; the caller clears the
+// results.
+template <typename Record>
+bool Copy_Bolt_Row_Component(const Record *src, Record *dst, void (*init)(Record *))
+{
+    if (!dst)
+        return false;
+    init(dst);
+    if (!src)
+        return false;
+    *dst = *src;
+    Copy_Profile(&src->profile, &dst->profile);
+    Clear_Rows_Beyond(dst->p, dst->bolts, dst->position, std::clamp(src->n, 0, COMPONENT_MAX_ROWS));
+    return true;
+}
+
+// Failed (a line and, when interactive, a box) where the spacing w_2 of the
+// outer and inner bolt of a row of four lies below the washer diameter d_p.
+[[nodiscard]] CheckResult Check_Four_Bolt_Spacing(double w_2, double d_p, FILE *file, int interactive);
+
+// Failed (a line each and, when interactive, a box) where a spacing of the
+// rows p[0..n-2] lies below the washer diameter d_p; the spacings from n - 1
+// on are cleared.
+[[nodiscard]] CheckResult Check_Row_Spacings(double p[], int n, double d_p, FILE *file, int interactive);
+
+// The bolts of the n rows as the calculation takes them, then the rows from
+// n on as fresh rows (Reset_Unused_Bolt_Rows). With four bolts per row the
+// rows of four become inner rows and, unless by the textbook method, groups
+// are not formed (the note when *automatic or could_group); otherwise every
+// row with bolts has two outer bolts.
+void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, bool four, int four_bolt_method,
+                      bool could_group, int *automatic, FILE *file);
+
+// The results per row and per group that the T-stub components of a plate
+// with bolt rows (end plate, column flange) share.
+struct TStubRowResults {
+    int n_group; // rows of the group in force
+    double F_row[COMPONENT_MAX_ROWS];
+    double leff_row[COMPONENT_MAX_ROWS];
+    double F_group, leff_group;
+    double leff_min_row[COMPONENT_MAX_ROWS];
+    double omega_F_row[COMPONENT_MAX_ROWS];
+    double m2_row[COMPONENT_MAX_ROWS];
+    double m_row[COMPONENT_MAX_ROWS];
+    double leff_grp[COMPONENT_MAX_ROWS];
+    double F_grp[COMPONENT_MAX_ROWS];
+    int first_row_grp[COMPONENT_MAX_ROWS];
+    int last_row_grp[COMPONENT_MAX_ROWS];
+};
+
+// Every result cleared but m_row: the values 0, the groups' first and last
+// rows -1.
+void Clear_TStub_Row_Results(TStubRowResults *r);
+
+// Group g of the rows start..last with the resistance F and the length and
+// rows of the T-stub t, kept in the group lists and as the group in force.
+void Keep_Group_Result(TStubRowResults *c, int g, int start, int last, double F, const TStub &t);
+
+// No group in force: the rows stand alone.
+void Clear_Group_In_Force(TStubRowResults *c);
+
+// The kept group governing (below 0: none) as the group in force; false
+// without one (no group in force).
+bool Take_Governing_Group(TStubRowResults *c, int governing);
 
 void Print_TStub_Leff_Undetermined(FILE *file);
 // Ends a component's calculation at a T-stub that cannot be determined: the

@@ -31,6 +31,18 @@ IoResult Read_From(const std::string &bytes, IoResult (*read)(FILE *, Record *),
     return result;
 }
 
+// The block that write makes of c (*block) read back into *r, fresh from
+// init; writing and reading must both answer IO_OK (call it under
+// ASSERT_NO_FATAL_FAILURE).
+template <typename Record>
+void Write_And_Read_Back(const Record &c, IoResult (*write)(FILE *, const Record *), void (*init)(Record *),
+                         IoResult (*read)(FILE *, Record *), Record *r, std::string *block)
+{
+    *block = testutil::Written([&](FILE *f) { ASSERT_EQ(write(f, &c), IO_OK); });
+    init(r);
+    ASSERT_EQ(Read_From(*block, read, r), IO_OK);
+}
+
 // The lines of a written block between its version line and its last line.
 inline std::string Block_Body(const std::string &block)
 {

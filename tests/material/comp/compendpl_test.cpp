@@ -277,10 +277,9 @@ TEST_F(EndPlateTest, FileBlock)
     c.corresponding_row_control = 0;
     c.rupture = 1;
     c.row_selector = 1;
-    const std::string block = testutil::Written([&](FILE *f) { ASSERT_EQ(Write_End_Plate_Bending(f, &c), IO_OK); });
+    std::string block;
     EndPlateBendingComponent r;
-    Init_End_Plate_Bending(&r);
-    ASSERT_EQ(Read_From(block, Read_End_Plate_Bending, &r), IO_OK);
+    ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(c, Write_End_Plate_Bending, Init_End_Plate_Bending, Read_End_Plate_Bending, &r, &block));
     EXPECT_EQ(r.n, 3);
     EXPECT_EQ(r.n_g, 2);
     EXPECT_EQ(r.p[0], 95.0);

@@ -408,10 +408,9 @@ TEST_F(ColumnFlangeTest, FileBlock)
     c.stored_length = 1234.5;
     c.a = 7.0;
     c.ultimate = 1;
-    const std::string block = testutil::Written([&](FILE *f) { ASSERT_EQ(Write_Column_Flange_Bending(f, &c), IO_OK); });
+    std::string block;
     ColumnFlangeBendingComponent r;
-    Init_Column_Flange_Bending(&r);
-    ASSERT_EQ(Read_From(block, Read_Column_Flange_Bending, &r), IO_OK);
+    ASSERT_NO_FATAL_FAILURE(Write_And_Read_Back(c, Write_Column_Flange_Bending, Init_Column_Flange_Bending, Read_Column_Flange_Bending, &r, &block));
     EXPECT_EQ(r.n, 3);
     EXPECT_EQ(r.n_g, 3);
     EXPECT_EQ(r.p[1], 80.0);

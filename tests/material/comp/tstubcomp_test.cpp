@@ -3,6 +3,7 @@
 // verdict, the refusals of its input and its file block.
 #include "material/comp/tstubcomp.h"
 #include "tests/material/paralines.h"
+#include "tests/material/comp/tstubhand.h"
 #include "tests/material/matworld.h"
 #include "tests/testutil.h"
 
@@ -36,14 +37,7 @@ struct TStubCompressionTest : ::testing::Test {
         owner.partial_factors.gamma_M0 = 1.0;
         owner.owner_setting = 7;
         owner.check = 1;
-        Init_TStub_Compression(t);
-        t->plate.t = 20.0;
-        t->plate.b = 300.0;
-        t->plate.l = 400.0;
-        Init_Material_Defaults(&t->plate.mat);
-        t->c_1 = 50.0;
-        t->t_s = 20.0;
-        t->b_s = 200.0;
+        Init_Base_Plate_Example(t);
         Link_TStub_Compression(&owner);
     }
     // The concrete factors of the EC2 part of the set in force.
