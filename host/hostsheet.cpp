@@ -1418,7 +1418,6 @@ static int answer_nobody_there(void)
 {
     Host_Note_Idle();
     M_LEFT = M_RIGHT = 0;
-    // Nobody is left to click: the window is closed.
     if (Host_Get_Close_Fct()) {
         if (Host_Request_Close()) {
             // Whoever started the run learns why it ended.

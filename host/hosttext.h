@@ -24,7 +24,7 @@ unsigned Host_CP850_Codepoint(unsigned char c);
 unsigned char Host_Codepoint_To_CP850(unsigned cp);
 
 // One UTF-8 sequence as its lead byte announces it, read no further than
-// end. Overlong forms and surrogates are read as they stand: a caller that
+// end (p must stand before end). Overlong forms and surrogates are read as they stand: a caller that
 // refuses them checks the code point.
 struct HostUTF8Char {
     unsigned cp;   // the code point of the bytes read (a byte that leads none: itself)

@@ -198,8 +198,8 @@ int Calc_Part_Warping(DwqbPartResult *part)
         int progress = 0;
         for (int k = 0; k < count; k++) {
             DwqbShearOrderEntry *e = &part->head.shear[k];
-            DwqbLine *l = e->line;
-            if ((e->flags & ENTRY_DONE) || !l || !l->result || !l->node_a || !l->node_b)
+            DwqbLine *l = Get_DWQB_Entry_Line(e);
+            if ((e->flags & ENTRY_DONE) || !l)
                 continue;
             DwqbLineResult *R = l->result;
             DwqbNode *A = l->node_a, *B = l->node_b;

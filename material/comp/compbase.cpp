@@ -97,8 +97,6 @@ void Set_Component_Tension_Category(BoltedJointRecord *j, FILE *file, int level)
 void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate)
 {
     Init_Fastener_Defaults(bolt);
-    if (!plate)
-        return;
     plate->t = 20.0;
     Init_Material_Defaults(&plate->mat);
 }

@@ -53,8 +53,8 @@ struct FastenerRecord;
 struct PartialFactorRecord;
 struct PlateRecord;
 
-// The example values of a bolted component: the default bolt and, with a
-// plate, 20 mm of the default material.
+// The example values of a bolted component: the default bolt and a plate of
+// 20 mm of the default material.
 void Init_Component_Example_Joint(FastenerRecord *bolt, PlateRecord *plate);
 
 // The check of a component's bolt and of its plate (the plate fields in

@@ -5,11 +5,11 @@
 #include "host/consts.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
-#include "material/comp/compbase.h"
 #include "material/bolt/fastprt.h"
+#include "material/comp/compbase.h"
+#include "material/comp/tstub4b.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
-#include "material/comp/tstub4b.h"
 
 #include <algorithm>
 #include <cmath>

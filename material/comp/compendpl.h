@@ -5,9 +5,9 @@
 // Lengths in mm, stresses in N/mm², forces in N.
 #pragma once
 #include "host/results.h"
+#include "material/bolt/fastener.h"
 #include "material/comp/compflange.h"
 #include "material/comp/compmeth.h"
-#include "material/bolt/fastener.h"
 #include "material/plate.h"
 #include "material/stprof/stprofio.h"
 

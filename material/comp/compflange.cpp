@@ -5,11 +5,11 @@
 #include "host/consts.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
-#include "material/comp/compbase.h"
 #include "material/bolt/fastprt.h"
+#include "material/comp/compbase.h"
+#include "material/comp/tstub4b.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
-#include "material/comp/tstub4b.h"
 
 #include <algorithm>
 #include <cmath>
@@ -276,8 +276,8 @@ CheckResult Check_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *f
         }
     }
 
-    Settle_Row_Bolts(c->bolts, c->position, n, c->bolts_per_row, four, c->four_bolt_method, false,
-                     &c->automatic_groups, file);
+    Settle_Row_Bolts(c->bolts, c->position, n, c->bolts_per_row, four, c->four_bolt_method, false, &c->automatic_groups,
+                     file);
     return r;
 }
 
@@ -412,7 +412,8 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
         Print_Profile(&c->profile, file, 1, level, 1);
         Shift_OLI_Indent(-0.3);
     } else {
-        Print_Component_Plate(&c->column_flange, "Stützenflansch", PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, file, level, "fc");
+        Print_Component_Plate(&c->column_flange, "Stützenflansch", PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL,
+                              file, level, "fc");
         Print_OLI_Text(file, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", P, c->t_wc);
         Print_OLI_Text(file, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", P,
                        c->s_c);
@@ -498,7 +499,8 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
         Print_OLI_Text(file, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
                        c->alternative_method ? "alternativen " : "Standard-");
     } else {
-        Print_Component_Plate(&c->beam_flange, "Trägerflansch", PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, file, level, "b");
+        Print_Component_Plate(&c->beam_flange, "Trägerflansch", PLATE_SEL_T | PLATE_SEL_B | MATERIAL_SEL_MATERIAL, file,
+                              level, "b");
         Print_OLI_Text(file, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n", P, c->a);
     }
     Print_OLI_Text(file, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", P,

@@ -6,8 +6,8 @@
 // Lengths in mm, stresses in N/mm², forces in N.
 #pragma once
 #include "host/results.h"
-#include "material/comp/compmeth.h"
 #include "material/bolt/fastener.h"
+#include "material/comp/compmeth.h"
 #include "material/plate.h"
 #include "material/stprof/stprofio.h"
 

@@ -5,13 +5,13 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
-#include "material/comp/compbase.h"
-#include "material/comp/compflange.h"
-#include "material/epsilon.h"
 #include "material/bolt/fastener.h"
 #include "material/bolt/fasttab.h"
+#include "material/comp/compbase.h"
+#include "material/comp/compflange.h"
 #include "material/comp/tstub4b.h"
 #include "material/comp/tstubten.h"
+#include "material/epsilon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -571,9 +571,12 @@ TStubGroupOutcome Calc_Group_TStub_Resistance(TStub *t, FILE *file, int level, i
         t->p = sums.p;
     switch (Calc_TStub_Group_Tension(t, kind.kind, kind.b_1, kind.b_2, rows, l1, l2, sums.e, sums.e_1, sums.m, file,
                                      level)) {
-    case TSTUB_GROUP_DONE: return TSTUB_GROUP_RESISTANCE;
-    case TSTUB_GROUP_NO_E_MIN: return TSTUB_GROUP_UNDETERMINED;
-    case TSTUB_GROUP_TENSION_FAILED: break;
+    case TSTUB_GROUP_DONE:
+        return TSTUB_GROUP_RESISTANCE;
+    case TSTUB_GROUP_NO_E_MIN:
+        return TSTUB_GROUP_UNDETERMINED;
+    case TSTUB_GROUP_TENSION_FAILED:
+        break;
     }
     return TSTUB_GROUP_NO_RESISTANCE;
 }

@@ -14,9 +14,9 @@
 // COMPONENT_MAX_ROWS values: counts above it are taken as that many.
 #pragma once
 #include "host/results.h"
+#include "material/comp/tstub.h"
 #include "material/plate.h"
 #include "material/stprof/stprof.h"
-#include "material/comp/tstub.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,13 +83,15 @@ void Distribute_Group_Excess(double F_row[], int start, int last, double F);
 // separated by commas, four to a line, and ends it.
 void Print_Component_Distances(FILE *file, const char *index, const double d[], int n);
 
-// The effective lengths of a group of rows (level above 0): the heading
-// "wirksame Länge des T-Stummelflanschs (<part>)" and the lines of modes 1
-// and 2.
 // The start of a capacity heading: "Tragfähigkeit(en)", bold when asked, with
 // " und effektive Länge(n)" when lengths are given; the caller ends the line.
 void Print_Capacity_Heading(FILE *file, bool bold, bool plural, bool lengths);
+
+// The effective lengths of a group of rows (level above 0): the heading
+// "wirksame Länge des T-Stummelflanschs (<part>)" and the lines of modes 1
+// and 2.
 void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, double sum_cp, double leff_2);
+
 // The list of the groups with a resistance F_grp[g] of at least min_F, their
 // lengths and, at a level above rows_level, their row counts; what names the
 // component ("eines Stützenflanschs").
@@ -124,9 +126,8 @@ struct GroupSpacing {
 // every row start..last has one of its own (computed); the note with the row
 // symbol ("ep") and the group symbol ("t,ep") when it is lowered (level
 // above 0).
-[[nodiscard]] double Cap_Group_Resistance(FILE *file, int level, const bool computed[], const double F_row[],
-                                          int start, int last, double F, const char *row_symbol,
-                                          const char *group_symbol);
+[[nodiscard]] double Cap_Group_Resistance(FILE *file, int level, const bool computed[], const double F_row[], int start,
+                                          int last, double F, const char *row_symbol, const char *group_symbol);
 
 // The resistance and effective length of the one group of rows when groups
 // are not automatic; what names the component ("eines Stirnblechs"), symbol
@@ -184,7 +185,12 @@ enum TStubRowOutcome {
 // How a group of rows as one T-stub ended: its resistance in the T-stub, a
 // row that closed the group, a T-stub that cannot be determined, or a T-stub
 // without a resistance.
-enum TStubGroupOutcome { TSTUB_GROUP_RESISTANCE, TSTUB_GROUP_CLOSED, TSTUB_GROUP_UNDETERMINED, TSTUB_GROUP_NO_RESISTANCE };
+enum TStubGroupOutcome {
+    TSTUB_GROUP_RESISTANCE,
+    TSTUB_GROUP_CLOSED,
+    TSTUB_GROUP_UNDETERMINED,
+    TSTUB_GROUP_NO_RESISTANCE
+};
 
 // The summed lengths of a group's rows (modes 1 and 2) and the geometry of
 // its last row that counted.

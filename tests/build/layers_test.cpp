@@ -28,10 +28,6 @@ const srctree::Folder *folder_of(const std::string &path)
     return nullptr;
 }
 
-// Every include of the library's sources under root that does not go down,
-// as "file:line: text". A quoted include is looked for beside its file first,
-// then from the root; an include in angle brackets counts only when it names
-// a header of a library folder.
 // Whether a file of a folder may include a header of the same folder: the
 // same family, or a sibling its entry in the table names.
 bool family_may_include(const std::string &folder, const std::string &file, const std::string &target)
@@ -43,6 +39,10 @@ bool family_may_include(const std::string &folder, const std::string &file, cons
     return f && std::find(f->uses.begin(), f->uses.end(), to) != f->uses.end();
 }
 
+// Every include of the library's sources under root that does not go down,
+// as "file:line: text". A quoted include is looked for beside its file first,
+// then from the root; an include in angle brackets counts only when it names
+// a header of a library folder.
 std::vector<std::string> upward_includes(const fs::path &root)
 {
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
@@ -99,14 +99,16 @@ TEST(Layers, IncludesOnlyGoDown)
 
 TEST(Layers, TheTableNamesEveryFamilyOnDisk)
 {
-    // A new subfolder gets its entry (and its line in the README's map); an
-    // entry whose folder went is dropped.
+    // A new subfolder gets its entry (its lines in the README are kept by
+    // hand); an entry whose folder went is dropped.
     for (const auto &folder : srctree::Folders()) {
         std::error_code ec;
-        for (const auto &e : fs::directory_iterator(fs::path(STAHL_SOURCE_DIR) / folder.name, ec))
-            if (e.is_directory())
+        for (const auto &e : fs::directory_iterator(fs::path(STAHL_SOURCE_DIR) / folder.name, ec)) {
+            if (e.is_directory()) {
                 EXPECT_NE(srctree::Find_Family(folder.name, e.path().filename().string()), nullptr)
                     << folder.name << "/" << e.path().filename().string() << " is not in the table of families";
+            }
+        }
     }
     for (const auto &f : srctree::Families()) {
         fs::path dir = fs::path(STAHL_SOURCE_DIR) / f.folder / f.name;

@@ -51,9 +51,9 @@ inline const std::vector<Family> &Families()
         {"kvixextr", "", {}},
         {"kvixextr", "xmasque", {""}},
         {"kvixextr", "dwqb", {"", "xmasque"}},
-        {"kvixextr", "profil", {"", "dwqb"}},
+        {"kvixextr", "profil", {"dwqb"}},
         // the import draws its picture with the section checks' drawing
-        {"kvixextr", "qimport", {"", "dwqb", "seccheck"}},
+        {"kvixextr", "qimport", {"dwqb", "seccheck"}},
         {"kvixextr", "seccheck", {"", "dwqb", "profil", "qimport", "xmasque"}},
         {"kvixextr", "widgets", {}},
         // the top holds materials, plates, partial factors and the key files
