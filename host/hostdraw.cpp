@@ -114,7 +114,8 @@ void HostCairoDraw::show_text(const char *utf8)
 void HostCairoDraw::text_run(double x, double y, int face, double size, unsigned rgb, const char *utf8, size_t length)
 {
     set_font(face, size);
-    set_rgb(((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+    const HostRGB c = Host_RGB_Fractions(rgb);
+    set_rgb(c.r, c.g, c.b);
     move_to(x, y);
     show_text(std::string(utf8, length).c_str());
 }

@@ -12,6 +12,15 @@
 enum { HOST_FACE_BOLD = 1, HOST_FACE_ITALIC = 2, HOST_FACE_MONO = 4, HOST_FACES = 8 };
 enum HostLineCap { HOST_CAP_BUTT, HOST_CAP_ROUND, HOST_CAP_SQUARE };
 
+// The red, green and blue fractions (0 to 1) of a colour 0xRRGGBB.
+struct HostRGB {
+    double r, g, b;
+};
+inline HostRGB Host_RGB_Fractions(unsigned rgb)
+{
+    return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
+}
+
 class HostDraw {
 public:
     virtual ~HostDraw() = default;

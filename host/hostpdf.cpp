@@ -1587,7 +1587,8 @@ void lay_out(Layout &L, FILE *in)
 
 void set_rgb(HostDraw &d, unsigned rgb)
 {
-    d.set_rgb(((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+    const HostRGB c = Host_RGB_Fractions(rgb);
+    d.set_rgb(c.r, c.g, c.b);
 }
 
 // The words of a page drawn by cairo (cairo's PDF surface) that follow each
@@ -1685,7 +1686,8 @@ private:
     {
         Host_Cairo().set_font_face(cr_, fonts_.face[font_]);
         Host_Cairo().set_font_size(cr_, size_);
-        Host_Cairo().set_source_rgb(cr_, ((rgb_ >> 16) & 255) / 255.0, ((rgb_ >> 8) & 255) / 255.0, (rgb_ & 255) / 255.0);
+        const HostRGB c = Host_RGB_Fractions(rgb_);
+        Host_Cairo().set_source_rgb(cr_, c.r, c.g, c.b);
     }
 
     // The glyphs of the scaled font the context makes of a face and a size.

@@ -1043,7 +1043,8 @@ void PdfWriter::text_run(double x, double y, int f, double size, unsigned rgb, c
     if (!length)
         return;
     f &= HOST_FACES - 1;
-    double c[3] = {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0};
+    const HostRGB rgb_c = Host_RGB_Fractions(rgb);
+    double c[3] = {rgb_c.r, rgb_c.g, rgb_c.b};
     emit_fill_colour(c);
     glyphs(f, size, x, y, utf8, length);
 }

@@ -62,8 +62,7 @@ static std::vector<SavedRect> saved_rects;
 
 // The parts of the screen drawn since the window last took them: a few
 // rectangles, merged where there would be more.
-enum { MAX_CHANGES = 32 };
-static HostScreenRect changes[MAX_CHANGES];
+static HostScreenRect changes[HOST_SCREEN_CHANGES_MAX];
 static int change_count = 0;
 
 static long rect_area(const HostScreenRect &r)
@@ -100,7 +99,7 @@ static void mark_within(int x1, int y1, int x2, int y2, int cx1, int cy1, int cx
             changes[kept++] = c;
     }
     change_count = kept;
-    if (change_count < MAX_CHANGES) {
+    if (change_count < HOST_SCREEN_CHANGES_MAX) {
         changes[change_count++] = r;
         return;
     }

@@ -43,6 +43,8 @@ long Host_Screen_Serial(void);
 struct HostScreenRect {
     int x1, y1, x2, y2;
 };
+// The rectangles the screen keeps apart before it joins them.
+enum { HOST_SCREEN_CHANGES_MAX = 32 };
 int Host_Take_Screen_Changes(HostScreenRect *out, int max);
 
 // --- colours ---

@@ -576,10 +576,9 @@ static int render_screen(void)
         fit_view();
     if (surface != shown_surface || surface->w != shown_w || surface->h != shown_h)
         redraw_whole = 1;
-    enum { MAX_RECTS = 32 };
-    HostScreenRect changed[MAX_RECTS];
-    int count = Host_Take_Screen_Changes(changed, MAX_RECTS);
-    SDL_Rect rects[MAX_RECTS];
+    HostScreenRect changed[HOST_SCREEN_CHANGES_MAX];
+    int count = Host_Take_Screen_Changes(changed, HOST_SCREEN_CHANGES_MAX);
+    SDL_Rect rects[HOST_SCREEN_CHANGES_MAX];
     int n = 0;
     const int whole = redraw_whole;
     if (whole) {
@@ -601,9 +600,8 @@ static int render_screen(void)
         shown_w = surface->w;
         shown_h = surface->h;
         redraw_whole = 0;
-    }
-    if (whole)
         return sdl->UpdateWindowSurface(window) == 0;
+    }
     return n == 0 || sdl->UpdateWindowSurfaceRects(window, rects, n) == 0;
 }
 
