@@ -52,12 +52,10 @@ __attribute__((format(printf, 1, 2))) static void set_calc_error(const char *for
 
 // --- capacity search -----------------------------------------------------------
 
-TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
+// The stepping search itself, from the accepted force s.force and the step
+// size step on: every trial in turn.
+static TypverbSearch step_search(TypverbSearch s, double step, TypverbTrialFct trial, void *user)
 {
-    TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
-    if (!trial)
-        return s;
-    double step = 10000.0;
     for (;;) {
         const double t = s.force + step;
         if (t > TYPVERB_SEARCH_MAX_FORCE) {
@@ -87,6 +85,161 @@ TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
             return s;
         }
         step *= 0.1;
+    }
+}
+
+namespace {
+
+// The trials of a search that skips ahead: the forces and utilisations
+// computed so far, to predict the next force and to see whether the
+// utilisation fell anywhere as the force rose.
+struct SkipSearch {
+    TypverbTrialFct trial;
+    void *user;
+    int trials = 0;
+    double last_force = -1.0; // the force of the last trial made
+    double force[64];
+    double util[64];
+    int count = 0;
+    bool falling = false; // a larger force gave a smaller utilisation
+};
+
+// One trial at force t into *u: TYPVERB_SEARCH_CALC_ERROR or _NO_RESULT
+// where the stepping search would have ended at it (the calculation failed,
+// no finite utilisation, or -0.1 or less), -1 when the utilisation fell
+// somewhere as the force rose, else 0.
+int skip_trial(SkipSearch &k, double t, double *u)
+{
+    ++k.trials;
+    k.last_force = t;
+    if (k.trial(t, k.user, u) != 0 || !std::isfinite(*u))
+        return TYPVERB_SEARCH_CALC_ERROR;
+    if (*u <= -0.1)
+        return TYPVERB_SEARCH_NO_RESULT;
+    for (int i = 0; i < k.count; ++i)
+        if ((k.force[i] < t && k.util[i] > *u) || (k.force[i] > t && k.util[i] < *u))
+            k.falling = true;
+    if (k.count < 64) {
+        k.force[k.count] = t;
+        k.util[k.count] = *u;
+        ++k.count;
+    }
+    return k.falling ? -1 : 0;
+}
+
+// The step number (from base, in steps of step) at which the utilisation is
+// expected to reach 1 - 0.0001, from the two known points (f0, u0) and
+// (f1, u1): between them (bracket) along the power of the force through both
+// where both are positive (a check proportional to the force, or to its
+// square, is met exactly), beyond them along the line through them (a
+// utilisation with a part that does not depend on the force is met
+// exactly); through the origin when only the second is known (u0 < 0); at
+// the far end when nothing rises.
+long predict_step(double base, double step, double f0, double u0, double f1, double u1, bool bracket, long far)
+{
+    const double target = 1.0 - TOL_GOVERNING;
+    double f = -1.0;
+    if (u0 < 0.0) {
+        if (u1 > 0.0)
+            f = f1 * target / u1;
+    } else if (u1 > u0 && f1 > f0) {
+        if (bracket && u0 > 0.0 && f0 > 0.0)
+            f = f0 * std::pow(target / u0, std::log(f1 / f0) / std::log(u1 / u0));
+        else
+            f = f0 + (target - u0) * (f1 - f0) / (u1 - u0);
+    }
+    if (!std::isfinite(f) || f < 0.0)
+        return far;
+    if (f <= base)
+        return 1;
+    const double j = std::ceil((f - base) / step);
+    return j > (double)far ? far : (long)j;
+}
+
+} // namespace
+
+TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
+{
+    TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
+    if (!trial)
+        return s;
+    SkipSearch k;
+    k.trial = trial;
+    k.user = user;
+    double step = 10000.0;
+    // The known points below and above the step being sought: the accepted
+    // force (its utilisation unknown at the start) and the first overshoot.
+    double u_lo = -1.0, f_hi = 0.0, u_hi = -1.0;
+    for (;;) {
+        const long far = (long)((TYPVERB_SEARCH_MAX_FORCE - s.force) / step);
+        long lo = 0, hi = u_hi < 0.0 ? far + 1 : 10, rounds = 0;
+        // The smallest step number hi whose trial reaches 1 - 0.0001: each
+        // trial at the step just below the predicted one, so that the
+        // overshoot itself comes last when the prediction holds.
+        while (hi - lo > 1) {
+            const double f_lo = s.force + (double)lo * step;
+            long j;
+            if (k.count == 0)
+                j = 1;
+            else if (++rounds % 3 == 0)
+                j = lo + (hi - lo) / 2;
+            else {
+                if (hi <= far)
+                    j = predict_step(s.force, step, f_lo, u_lo, f_hi, u_hi, true, far);
+                else if (k.count >= 2)
+                    j = predict_step(s.force, step, k.force[k.count - 2], k.util[k.count - 2],
+                                     k.force[k.count - 1], k.util[k.count - 1], false, far);
+                else
+                    j = predict_step(s.force, step, 0.0, -1.0, k.force[0], k.util[0], false, far);
+                if (j - 1 > lo)
+                    --j;
+            }
+            j = j <= lo ? lo + 1 : j >= hi ? hi - 1 : j;
+            const double t = s.force + (double)j * step;
+            double u = 0.0;
+            const int ended = skip_trial(k, t, &u);
+            if (ended != 0) {
+                s.trials = k.trials;
+                // The very next step of the accepted force: the stepping
+                // search ends there too. Otherwise it takes every step.
+                if (ended > 0 && lo == 0 && j == 1) {
+                    s.outcome = ended;
+                    return s;
+                }
+                return step_search(s, step, trial, user);
+            }
+            if (u < 1.0 - TOL_GOVERNING) {
+                lo = j;
+                u_lo = u;
+            } else {
+                hi = j;
+                f_hi = t;
+                u_hi = u;
+            }
+        }
+        s.force += (double)lo * step;
+        const double last = s.force + (hi > far ? 0.0 : step);
+        if (hi > far)
+            s.outcome = TYPVERB_SEARCH_FORCE_LIMIT;
+        else if (u_hi <= 1.0 + TOL_GOVERNING)
+            s.outcome = TYPVERB_SEARCH_IN_BAND;
+        else if (step <= 10.0 + 1e-9)
+            s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
+        else {
+            step *= 0.1;
+            continue;
+        }
+        // The stepping search's last trial was at the overshoot (at the
+        // last accepted force when the force ran out): the trial made
+        // last leaves its working state to the caller, so it is made
+        // again where it was another.
+        if (k.last_force != last) {
+            double u = 0.0;
+            ++k.trials;
+            (void)trial(last, user, &u);
+        }
+        s.trials = k.trials;
+        return s;
     }
 }
 

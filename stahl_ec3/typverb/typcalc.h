@@ -56,11 +56,21 @@ struct TypverbSearch {
     int outcome;   // TYPVERB_SEARCH_*
 };
 
-// Steps the force up by 10 kN, and after an overshoot by 1 kN, 0.1 kN and
-// 0.01 kN from the last force whose utilisation stayed below 0.9999, until a
-// trial lands within 0.9999 to 1.0001, a 10 N step overshoots, the
-// calculation fails or answers -0.1 or less, or the next trial would exceed
-// TYPVERB_SEARCH_MAX_FORCE.
+// The force of the stepping search: it steps the force up by 10 kN, and
+// after an overshoot by 1 kN, 0.1 kN and 0.01 kN from the last force whose
+// utilisation stayed below 0.9999, until a trial lands within 0.9999 to
+// 1.0001, a 10 N step overshoots, the calculation fails or answers -0.1 or
+// less, or the next trial would exceed TYPVERB_SEARCH_MAX_FORCE.
+// It does not make every one of those trials: it predicts along the
+// utilisations found so far the step at which 0.9999 is reached and tries the
+// step below it and that step, which gives the stepping search's outcome and
+// force wherever the utilisation does not fall as the force rises. When a
+// trial shows the utilisation falling, or a trial fails or answers -0.1 or
+// less, it goes on by plain steps from the last accepted force, as the
+// stepping search does. Its last trial is the stepping search's last (the
+// trial is made again at the end where another came last), so that what a
+// trial leaves behind for the caller is the same. trials counts the trials
+// made.
 TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user);
 
 // The start of a run: the calculation record freed, no error text.

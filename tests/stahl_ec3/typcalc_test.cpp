@@ -2,6 +2,7 @@
 // shape, and the typed calculation on the hinged calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -26,7 +27,7 @@ namespace {
 // A curve U(F) and the trials it was asked for.
 struct Curve {
     double (*u)(double force);
-    int fail_at; // trial number (from 1) whose calculation fails; 0 none
+    double fail_above; // forces above it fail the calculation; 0 none
     std::vector<double> forces;
 };
 
@@ -34,59 +35,117 @@ int trial(double force, void *user, double *util)
 {
     Curve &c = *(Curve *)user;
     c.forces.push_back(force);
-    if (c.fail_at && (int)c.forces.size() == c.fail_at)
+    if (c.fail_above > 0.0 && force > c.fail_above)
         return 1;
     *util = c.u(force);
     return 0;
 }
 
-TEST(CapacitySearch, ProportionalUtilisationIsFoundToTenNewtons)
+// The search as the stepping rule states it, every trial in turn: 10 kN steps
+// and, after an overshoot, 1 kN, 0.1 kN and 0.01 kN from the last force below
+// 0.9999; the end at a trial within 0.9999 to 1.0001, at an overshoot of a
+// 10 N step, at a failure, at -0.1 or less, or at 10 000 kN.
+TypverbSearch stepping_rule(Curve &c)
 {
-    // U reaches 1 at 234.567 kN.
-    Curve c{[](double f) { return f / 234567.0; }, 0, {}};
-    TypverbSearch s = Search_Typverb_Capacity(trial, &c);
-    EXPECT_EQ(s.outcome, TYPVERB_SEARCH_IN_BAND);
-    EXPECT_EQ(s.trials, 40);
-    ASSERT_EQ(c.forces.size(), 40u);
-    EXPECT_NEAR(s.force, 234540.0, 1e-6);          // the final run's force
-    EXPECT_NEAR(c.forces[22], 230000.0, 1e-6);     // 10 kN steps up to 230 kN
-    EXPECT_NEAR(c.forces[23], 240000.0, 1e-6);     // the first overshoot
-    EXPECT_NEAR(c.forces[24], 231000.0, 1e-6);     // 1 kN steps from 230 kN
-    EXPECT_NEAR(c.forces[39], 234550.0, 1e-6);     // lands at 0.99993
+    TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
+    const double steps[] = {10000.0, 1000.0, 100.0, 10.0};
+    for (double step : steps) {
+        for (;;) {
+            const double t = s.force + step;
+            if (t > 1.0e7) {
+                s.outcome = TYPVERB_SEARCH_FORCE_LIMIT;
+                return s;
+            }
+            double u = 0.0;
+            ++s.trials;
+            if (trial(t, &c, &u) != 0 || !std::isfinite(u)) {
+                s.outcome = TYPVERB_SEARCH_CALC_ERROR;
+                return s;
+            }
+            if (u <= -0.1) {
+                s.outcome = TYPVERB_SEARCH_NO_RESULT;
+                return s;
+            }
+            if (u >= 0.9999)
+                break;
+            s.force = t;
+        }
+        if (c.u(s.force + step) <= 1.0001) {
+            s.outcome = TYPVERB_SEARCH_IN_BAND;
+            return s;
+        }
+    }
+    s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
+    return s;
 }
 
-TEST(CapacitySearch, EndsOfTheSearch)
+TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
 {
+    // For each curve: the outcome and force of the stepping rule, the force
+    // of its last trial (the caller keeps that trial's working state), and
+    // the trials the search may make at most.
     struct Case {
         const char *what;
         Curve curve;
-        int outcome;
-        int trials;
-        double force;
+        int max_trials;
     } cases[] = {
-        {"a trial within the band ends at once, the accepted force stays",
-         {[](double) { return 1.00005; }, 0, {}}, TYPVERB_SEARCH_IN_BAND, 1, 0.0},
-        {"nothing below 0.9999 down to 10 N",
-         {[](double) { return 5.0; }, 0, {}}, TYPVERB_SEARCH_STEP_LIMIT, 4, 0.0},
-        {"nothing could be checked",
-         {[](double) { return -1.0; }, 0, {}}, TYPVERB_SEARCH_NO_RESULT, 1, 0.0},
-        {"a utilisation that is not a number",
-         {[](double f) { return f > 25000.0 ? NAN : 0.1; }, 0, {}}, TYPVERB_SEARCH_CALC_ERROR, 3, 20000.0},
-        {"the calculation fails at the third trial",
-         {[](double) { return 0.5; }, 3, {}}, TYPVERB_SEARCH_CALC_ERROR, 3, 20000.0},
-        {"the utilisation never reaches 1",
-         {[](double) { return 0.0; }, 0, {}}, TYPVERB_SEARCH_FORCE_LIMIT, 1000, 1.0e7},
+        {"proportional, 1 at 234.567 kN", {[](double f) { return f / 234567.0; }, 0.0, {}}, 12},
+        {"proportional, 1 at 3.21 kN (below the first step)", {[](double f) { return f / 3210.0; }, 0.0, {}}, 10},
+        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 14},
+        {"with an offset", {[](double f) { return 0.35 + f / 412345.0; }, 0.0, {}}, 10},
+        {"quadratic", {[](double f) { return f * f / (155555.0 * 155555.0); }, 0.0, {}}, 14},
+        {"square root", {[](double f) { return std::sqrt(f / 876543.0); }, 0.0, {}}, 16},
+        {"a kink: a second check governs from 120 kN",
+         {[](double f) { return std::max(f / 400000.0, 0.3 + (f - 120000.0) / 50000.0); }, 0.0, {}}, 16},
+        {"in steps of 0.05", {[](double f) { return std::floor(f / 20000.0) * 0.05; }, 0.0, {}}, 20},
+        {"lands in the band on a 10 kN step", {[](double f) { return f / 200000.0; }, 0.0, {}}, 10},
+        {"lands in the band at once", {[](double) { return 1.00005; }, 0.0, {}}, 1},
+        {"nothing below 0.9999 down to 10 N", {[](double) { return 5.0; }, 0.0, {}}, 4},
+        {"nothing could be checked", {[](double) { return -1.0; }, 0.0, {}}, 1},
+        {"not a number above 25 kN",
+         {[](double f) { return f > 25000.0 ? NAN : f / 234567.0; }, 0.0, {}}, 6},
+        {"the calculation fails above 25 kN", {[](double f) { return f / 234567.0; }, 25000.0, {}}, 6},
+        {"cubic, and the calculation fails above 600 kN, beyond the capacity",
+         {[](double f) { return std::pow(f / 234567.0, 3.0); }, 600000.0, {}}, 60},
+        {"the utilisation never reaches 1", {[](double) { return 0.0; }, 0.0, {}}, 6},
+        {"slowly, not up to 10 000 kN", {[](double f) { return f / 2.0e7; }, 0.0, {}}, 6},
+        {"falls behind a peak, then a spike at 300 kN",
+         {[](double f) { return f < 95000.0 ? f / 100000.0 : f < 300000.0 ? f / 600000.0 : f < 305000.0 ? 1.5 : f / 500000.0; },
+          0.0, {}},
+         200},
     };
     for (Case &c : cases) {
         SCOPED_TRACE(c.what);
-        TypverbSearch s = Search_Typverb_Capacity(trial, &c.curve);
-        EXPECT_EQ(s.outcome, c.outcome);
-        EXPECT_EQ(s.trials, c.trials);
-        EXPECT_NEAR(s.force, c.force, 1e-6);
+        Curve rule = c.curve;
+        const TypverbSearch want = stepping_rule(rule);
+        const TypverbSearch s = Search_Typverb_Capacity(trial, &c.curve);
+        EXPECT_EQ(s.outcome, want.outcome);
+        EXPECT_EQ(s.force, want.force);
+        ASSERT_FALSE(c.curve.forces.empty());
+        EXPECT_EQ(c.curve.forces.back(), rule.forces.back());
+        EXPECT_EQ(s.trials, (int)c.curve.forces.size());
+        EXPECT_LE(s.trials, c.max_trials);
         for (double f : c.curve.forces)
             EXPECT_LE(f, TYPVERB_SEARCH_MAX_FORCE);
     }
     EXPECT_EQ(Search_Typverb_Capacity(nullptr, nullptr).outcome, TYPVERB_SEARCH_CALC_ERROR);
+}
+
+TEST(CapacitySearch, HandWorkedEnds)
+{
+    // U = F / 234.567 kN: 10 kN steps to 230 kN, 1 kN to 234 kN, 0.1 kN to
+    // 234.5 kN, 0.01 kN to 234.54 kN; 234.55 kN gives 0.99993, in the band.
+    Curve c{[](double f) { return f / 234567.0; }, 0.0, {}};
+    TypverbSearch s = Search_Typverb_Capacity(trial, &c);
+    EXPECT_EQ(s.outcome, TYPVERB_SEARCH_IN_BAND);
+    EXPECT_EQ(s.force, 234540.0);
+    EXPECT_EQ(c.forces.back(), 234550.0);
+    // Nothing reaches 1 up to 10 000 kN: the last trial is at 10 000 kN.
+    Curve never{[](double) { return 0.0; }, 0.0, {}};
+    s = Search_Typverb_Capacity(trial, &never);
+    EXPECT_EQ(s.outcome, TYPVERB_SEARCH_FORCE_LIMIT);
+    EXPECT_EQ(s.force, 1.0e7);
+    EXPECT_EQ(never.forces.back(), 1.0e7);
 }
 
 } // namespace
