@@ -599,11 +599,16 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     // final calculation below checks the data outside the trial mode. The
     // resistances of the bolts at the main beam do not depend on the force:
     // the trials work each out once for its inputs.
+    // Without a print list the final calculation gives only the capacity,
+    // the web and the weld, which read nothing more than a trial does: it
+    // stays in the trial mode.
     Set_Gelenkanschl_Data_Trial_Mode(1);
     Keep_HT_Bolt_Resistances(1);
     const TypverbSearch s = Search_Typverb_Capacity(capacity_trial, &c);
-    Keep_HT_Bolt_Resistances(0);
-    Set_Gelenkanschl_Data_Trial_Mode(0);
+    if (file) {
+        Keep_HT_Bolt_Resistances(0);
+        Set_Gelenkanschl_Data_Trial_Mode(0);
+    }
     GelenklastenRow *rows = active_rows(r.loads);
     for (int i = 0; rows && i < r.loads.count; ++i)
         rows[i].V1z = s.force;
@@ -611,6 +616,8 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
         r.print_options.results_mode = OLI_RESULTS_MINIMAL;
     r.check_loads = 0;
     Calc_Gelenkanschl(&r, file);
+    Keep_HT_Bolt_Resistances(0);
+    Set_Gelenkanschl_Data_Trial_Mode(0);
     rec.weld_a = r.model.side[0].a_w;
     rec.web_t = r.results ? r.results[0].t_req[0] : 0.0;
     if (rec.type == TYPVERB_IK)

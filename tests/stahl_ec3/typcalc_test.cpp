@@ -272,7 +272,9 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
 // Every entry of the shipped catalogue carries a load: the capacity search
 // ends with a positive, finite capacity, which no connection can raise above
 // the plastic shear resistance of the beam's whole web (h t_w f_y / sqrt(3),
-// S235, gamma_M0 = 1.0).
+// S235, gamma_M0 = 1.0). A search without a print list (as the selection page
+// runs it) finds what the printed one finds, to the bit: every seventh entry
+// is printed as well.
 TEST_F(TypedCalc, EveryEntryOfTheSampleHasACapacity)
 {
     Sample_Catalog();
@@ -293,6 +295,14 @@ TEST_F(TypedCalc, EveryEntryOfTheSampleHasACapacity)
         ASSERT_TRUE(typtest::Library_Profile(e.profile, &beam));
         EXPECT_LT(rec.capacity, beam.h * beam.t_w * 235.0 / std::sqrt(3.0) * 0.001);
         ++types[rec.type];
+        if (n % 7 == 0) {
+            const double capacity = rec.capacity, web_t = rec.web_t, weld_a = rec.weld_a;
+            (void)Print();
+            EXPECT_EQ(rec.error, TYPVERB_CALC_OK);
+            EXPECT_EQ(rec.capacity, capacity);
+            EXPECT_EQ(rec.web_t, web_t);
+            EXPECT_EQ(rec.weld_a, weld_a);
+        }
     }
     for (int t = 0; t < 4; ++t)
         EXPECT_GT(types[t], 0) << t;
