@@ -382,11 +382,17 @@ static int find_first(const char *pattern, DOSFindRecord *rec, int want_dirs)
             continue;
         if (fnmatch(mask.c_str(), e->d_name, FNM_CASEFOLD | FNM_NOESCAPE) != 0)
             continue;
-        struct stat st;
-        std::string full = std::string(real_dir) + "/" + e->d_name;
-        if (stat(full.c_str(), &st) != 0)
-            continue;
-        if (want_dirs ? !S_ISDIR(st.st_mode) : S_ISDIR(st.st_mode))
+        // The entry's kind as the folder gives it; links (followed) and
+        // kinds the file system does not give are asked of the entry.
+        bool is_dir = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            std::string full = std::string(real_dir) + "/" + e->d_name;
+            if (stat(full.c_str(), &st) != 0)
+                continue;
+            is_dir = S_ISDIR(st.st_mode);
+        }
+        if (want_dirs ? !is_dir : is_dir)
             continue;
         if (strlen(e->d_name) > MAX_PATH)
             continue;

@@ -156,6 +156,27 @@ TEST(HostFiles, DirectorySearchListsMatchesInOrder)
     DOSFindClose(&r);
     EXPECT_NE(DOSFindFirstFile("/keine/mappe/*.*", &r), 0);
     DOSFindClose(&r);
+
+    // Links count as what they lead to; a link that leads nowhere is neither.
+    ASSERT_EQ(symlink((t.path + "/Sub").c_str(), (t.path + "/ZuSub").c_str()), 0);
+    ASSERT_EQ(symlink((t.path + "/readme.txt").c_str(), (t.path + "/zu_readme.txt").c_str()), 0);
+    ASSERT_EQ(symlink((t.path + "/fehlt").c_str(), (t.path + "/nirgends").c_str()), 0);
+    found.clear();
+    if (DOSFindFirstDirectory((t.path + "/*.*").c_str(), &r) == 0) {
+        do
+            found.push_back(r.name);
+        while (DOSFindNext(&r) == 0);
+    }
+    DOSFindClose(&r);
+    EXPECT_EQ(found, (std::vector<std::string>{"Sub", "ZuSub"}));
+    found.clear();
+    if (DOSFindFirstFile((t.path + "/*.*").c_str(), &r) == 0) {
+        do
+            found.push_back(r.name);
+        while (DOSFindNext(&r) == 0);
+    }
+    DOSFindClose(&r);
+    EXPECT_EQ(found, (std::vector<std::string>{"APP150.DEF", "app7.def", "readme.txt", "zu_readme.txt"}));
 }
 
 TEST(HostFiles, CopyAndRemove)
