@@ -93,6 +93,11 @@ struct LibraryIndex {
 };
 static LibraryIndex library_index;
 
+// Spans of lookups that trust one check of the library file: open spans, and
+// whether a lookup of the outermost open span has checked the file.
+static int check_spans = 0;
+static bool checked_in_span = false;
+
 // The index stands for the file of these attributes.
 static bool index_stands_for(const struct stat &st)
 {
@@ -400,12 +405,17 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
     // opened only when the index does not stand for it (the same file, device
     // and inode, of the same size and modification time) or the name has not
     // been asked for yet.
-    char path[1024];
-    struct stat st;
-    if (!Get_Profil_Data_File_Path("PROFIL", path, sizeof path) || stat(path, &st) != 0)
-        return nullptr;
+    // Within a span the first lookup's check stands for the rest.
+    bool fresh = checked_in_span && library_index.valid;
+    if (!fresh) {
+        char path[1024];
+        struct stat st;
+        if (!Get_Profil_Data_File_Path("PROFIL", path, sizeof path) || stat(path, &st) != 0)
+            return nullptr;
+        fresh = index_stands_for(st);
+    }
     const LibraryIndex::Answer *kept = nullptr;
-    if (index_stands_for(st)) {
+    if (fresh) {
         const auto it = library_index.first.find(key);
         if (it != library_index.first.end())
             kept = &it->second;
@@ -421,6 +431,7 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
         kept = &first_record_named(file, key);
         std::fclose(file);
     }
+    checked_in_span = check_spans > 0;
     const LibraryIndex::Answer &answer = *kept;
     if (!answer.found)
         return nullptr;
@@ -430,6 +441,18 @@ const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name)
     for (int i = 0; i < PROFIL_ENTRY_VALUE_COUNT; i++)
         library_entry.values[i] = rec.values[i];
     return &library_entry;
+}
+
+void Begin_Profil_Library_Span(void)
+{
+    if (check_spans++ == 0)
+        checked_in_span = false;
+}
+
+void End_Profil_Library_Span(void)
+{
+    if (check_spans > 0 && --check_spans == 0)
+        checked_in_span = false;
 }
 
 int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, double *a_vy, double *a_vz)

@@ -66,8 +66,17 @@ int Copy_ProfilData_Values(const char *key, ProfilLibraryEntry *entry);
 // looked for in the library file once: the first few names each in the file
 // read from its start up to the name's first record, later ones in the file
 // read whole once and indexed. The answers are kept while the file is the
-// same and unchanged (device, inode, size and modification time).
+// same and unchanged (device, inode, size and modification time), checked
+// at every lookup, or once in a span (Begin_Profil_Library_Span).
 [[nodiscard]] const ProfilLibraryEntry *Read_Profil_Record_By_Name(const char *name);
+// A span of lookups that belong together (the profiles of one calculation):
+// within it the library file is checked (found, the same and unchanged) by
+// the first lookup only, and the later ones trust that check; a name not yet
+// asked for still opens the file and is read anew when the file has changed.
+// A file changed within the span is seen by the next span. Spans nest: the
+// outermost one counts. Every Begin has its End.
+void Begin_Profil_Library_Span(void);
+void End_Profil_Library_Span(void);
 // Web area and shear areas (cm²) by the record's series code; 1 when the code is known.
 int Calc_ProfilData_Shear_Areas(const ProfilDataRecord *rec, double *web_area, double *a_vy, double *a_vz);
 

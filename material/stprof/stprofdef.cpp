@@ -102,22 +102,16 @@ int Load_Library_Profile(SteelProfile *p, const char *name, int type)
 {
     if (!p)
         return 0;
-    Reset_Profile(p);
-    p->source = PROFILE_SOURCE_LIBRARY;
+    const int found = Fill_Library_Profile(p, name);
     p->type = type;
-    ProfileLookup lookup;
-    p->database = Init_Profile_Library(&lookup);
-    Find_Profile_In_Library(&lookup, name ? name : "");
-    Fill_Profile_From_Library(&lookup, p);
     Init_Material_Defaults(&p->material);
-    return lookup.record ? 1 : 0;
+    return found;
 }
 
-IoResult Set_Profile_From_Library(SteelProfile *p, const char *name)
+int Fill_Library_Profile(SteelProfile *p, const char *name)
 {
     if (!p)
-        return IO_FAILED;
-    MaterialRecord material = p->material;
+        return 0;
     char wanted[PROFILE_NAME_SIZE];
     std::snprintf(wanted, sizeof wanted, "%s", name ? name : "");
     Reset_Profile(p);
@@ -126,6 +120,24 @@ IoResult Set_Profile_From_Library(SteelProfile *p, const char *name)
     p->database = Init_Profile_Library(&lookup);
     Find_Profile_In_Library(&lookup, wanted);
     Fill_Profile_From_Library(&lookup, p);
+    return lookup.record ? 1 : 0;
+}
+
+IoResult Set_Profile_From_Library(SteelProfile *p, const char *name)
+{
+    if (!p)
+        return IO_FAILED;
+    SteelProfile filled;
+    (void)Fill_Library_Profile(&filled, name);
+    return Set_Profile_From_Filled(p, &filled);
+}
+
+IoResult Set_Profile_From_Filled(SteelProfile *p, const SteelProfile *filled)
+{
+    if (!p || !filled)
+        return IO_FAILED;
+    MaterialRecord material = p->material;
+    *p = *filled;
     char found[PROFILE_NAME_SIZE];
     std::memcpy(found, p->name, sizeof found);
     found[PROFILE_NAME_SIZE - 1] = '\0';

@@ -34,6 +34,18 @@ int Load_Library_Profile(SteelProfile *p, const char *name, int type);
 // name of no supported section type (the profile is then left reset and
 // filled as far as the lookup went, type 0, with an initial material).
 [[nodiscard]] IoResult Set_Profile_From_Library(SteelProfile *p, const char *name);
+// The lookup half of Set_Profile_From_Library: the profile reset and filled
+// from the library entry of the name, as a library profile (source and
+// library flag set), type 0, the initial material, its values not computed.
+// 1 when the library holds the name, else 0 (the name "???", zero values);
+// 0 for a null profile.
+int Fill_Library_Profile(SteelProfile *p, const char *name);
+// The other half: the profile becomes the filled one (Fill_Library_Profile)
+// with the caller's material kept, its type from the name and its values
+// computed. Set_Profile_From_Library(p, name) is Fill_Library_Profile into a
+// profile f, then this with f; so one lookup can serve several profiles.
+// Answers as Set_Profile_From_Library; IO_FAILED also without filled.
+[[nodiscard]] IoResult Set_Profile_From_Filled(SteelProfile *p, const SteelProfile *filled);
 // The type rule of the library: with *type 0, sets it from the name's section
 // type and first letter and answers 1; with a type set, 1 when it fits the
 // name's section type, else 0; 0 for a name of no known section type (and for

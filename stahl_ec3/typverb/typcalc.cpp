@@ -675,7 +675,7 @@ static bool library_missing(char *out, size_t size)
 // subtype, rows, dimensions and catalogue number). 0 when it is, or when there is no catalogue
 // to compare with (then a note says so); 1 with the reason in calc_error
 // when they disagree.
-static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
+static int check_entry_against_catalogue(const TypverbRecord &rec, TypverbProfiles &profiles, FILE *file)
 {
     const int number = rec.entry.number;
     if (number <= 0)
@@ -698,8 +698,8 @@ static int check_entry_against_catalogue(const TypverbRecord &rec, FILE *file)
     // chosen gauge is not taken for a disagreement.
     TypverbEntry e = rec.entry;
     cat.chosen = e.chosen;
-    (void)Calc_Typverb_Entry_Gauge(&e, rec.type);
-    (void)Calc_Typverb_Entry_Gauge(&cat, rec.type);
+    (void)Calc_Typverb_Entry_Gauge(&e, rec.type, &profiles);
+    (void)Calc_Typverb_Entry_Gauge(&cat, rec.type, &profiles);
     auto differs = [](double a, double b) { return !(std::fabs(a - b) <= 0.05); };
     char what[160] = "";
     if (std::strcmp(cat.type_code, e.type_code) != 0)
@@ -742,11 +742,12 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     rec.governing = rec.capacity = rec.web_t = rec.weld_a = 0.0;
     if (file)
         print_preface(file, rec);
-    if (check_entry_against_catalogue(rec, file)) {
+    TypverbProfiles profiles; // the entry's library profiles, each looked up once
+    if (check_entry_against_catalogue(rec, profiles, file)) {
         rec.error = TYPVERB_CALC_DATA_ERROR;
         return;
     }
-    const int converted = Convert_Typverb_To_Gelenkanschl(&rec, &calc_record);
+    const int converted = Convert_Typverb_To_Gelenkanschl(&rec, &calc_record, &profiles);
     if (converted != TYPVERB_CONVERT_OK) {
         if (converted == TYPVERB_CONVERT_DATA_ERROR) {
             rec.error = TYPVERB_CALC_DATA_ERROR;

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "host/hostenv.h"
-#include "material/stprof/proflib.h"
+#include "kvixextr/profil/profildb.h"
 #include "material/stprof/stprof.h"
+#include "material/stprof/stprofdef.h"
 #include "vyrlib/names.h"
 #include "vyrlib/vyrbusy.h"
 #include "vyrlib/vyrmem.h"
@@ -462,23 +463,48 @@ double Round_Typverb_Gauge(double c)
     return c < 0.0 ? -w : w;
 }
 
-// The library profile of the name into profile; 0 when the library holds it.
-static int look_up_profile(const char *name, SteelProfile *profile)
+TypverbProfiles::TypverbProfiles()
 {
-    ProfileLookup look;
-    (void)Init_Profile_Library(&look);
-    Find_Profile_In_Library(&look, name);
-    if (!look.record)
-        return 1;
-    Reset_Profile(profile);
-    Fill_Profile_From_Library(&look, profile);
-    return 0;
+    Begin_Profil_Library_Span();
 }
 
-int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type)
+TypverbProfiles::~TypverbProfiles()
+{
+    End_Profil_Library_Span();
+}
+
+const TypverbProfiles::Slot &TypverbProfiles::slot(const char *name)
+{
+    char key[PROFILE_NAME_SIZE];
+    std::snprintf(key, sizeof key, "%s", name ? name : "");
+    for (const Slot &s : slots)
+        if (std::strcmp(s.name, key) == 0)
+            return s;
+    Slot &s = slots.emplace_back();
+    std::memcpy(s.name, key, sizeof s.name);
+    s.found = Fill_Library_Profile(&s.profile, key);
+    return s;
+}
+
+const SteelProfile &TypverbProfiles::Filled(const char *name)
+{
+    return slot(name).profile;
+}
+
+const SteelProfile *TypverbProfiles::Find(const char *name)
+{
+    const Slot &s = slot(name);
+    return s.found ? &s.profile : nullptr;
+}
+
+int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *profiles)
 {
     if (!entry)
         return 0;
+    if (!profiles) {
+        TypverbProfiles own;
+        return Calc_Typverb_Entry_Gauge(entry, type, &own);
+    }
     TypverbEntry &e = *entry;
     if (type == TYPVERB_IS) {
         e.dim1 = e.chosen;
@@ -492,21 +518,20 @@ int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type)
     char name[sizeof e.profile];
     std::snprintf(name, sizeof name, "%s", e.profile);
     Normalize_Profile_Name(name);
-    SteelProfile beam;
-    if (look_up_profile(name, &beam))
+    const SteelProfile *beam = profiles->Find(name);
+    if (!beam)
         return 1;
     // The cleat's leg on the main beam, as the conversion takes it; the
     // large-gap cleat of IG subtype 2 is not in the library and is built
     // there with a 90 mm leg.
     double leg;
-    SteelProfile cleat;
-    if (!look_up_profile(e.cleat, &cleat))
-        leg = 2.0 * cleat.b_fo;
+    if (const SteelProfile *cleat = profiles->Find(e.cleat))
+        leg = 2.0 * cleat->b_fo;
     else if (type == TYPVERB_IG && e.subtype == 2)
         leg = 180.0;
     else
         return 1;
-    const double w = Round_Typverb_Gauge(leg + beam.t_w - 2.0 * e.layout[TV_EX_HT]);
+    const double w = Round_Typverb_Gauge(leg + beam->t_w - 2.0 * e.layout[TV_EX_HT]);
     if (type == TYPVERB_IW) {
         const bool agrees = std::fabs(w - e.dim1) <= 0.1;
         e.dim1 = w;

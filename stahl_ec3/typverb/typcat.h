@@ -23,6 +23,9 @@
 // whole, with a message naming its line (Get_Typverb_Catalog_Error).
 #pragma once
 #include "host/results.h"
+#include "material/stprof/stprof.h"
+
+#include <deque>
 
 enum {
     TYPVERB_CATALOG_MAX = 100000, // entries a catalogue may hold
@@ -59,6 +62,35 @@ struct TypverbEntry {
 };
 
 struct TypverbRecord; // typverb.h
+
+// The library profiles of one entry's calculation, each name looked up once:
+// the beam and the cleat serve the gauges, the comparison with the catalogue
+// and the conversion alike. The set holds a span of the profile library
+// (Begin_Profil_Library_Span) while it lives, so that the library file is
+// checked once for the entry. A set lives for one entry (one calculation):
+// a library file changed between two entries is read anew.
+class TypverbProfiles {
+public:
+    TypverbProfiles();
+    ~TypverbProfiles();
+    TypverbProfiles(const TypverbProfiles &) = delete;
+    TypverbProfiles &operator=(const TypverbProfiles &) = delete;
+    // The profile of the name as Fill_Library_Profile fills it (its values
+    // not computed; the name "???" when the library lacks it), kept by the
+    // name (cut to 39 characters) while the set lives.
+    const SteelProfile &Filled(const char *name);
+    // The same, none when the library lacks the name.
+    const SteelProfile *Find(const char *name);
+
+private:
+    struct Slot {
+        char name[PROFILE_NAME_SIZE];
+        int found;
+        SteelProfile profile;
+    };
+    const Slot &slot(const char *name);
+    std::deque<Slot> slots; // a deque: the profiles handed out stay where they are
+};
 
 // Reads the catalogue file into memory (the old catalogue stays when the
 // read fails). 0 on success; 1 when the private data folder is unknown, the
@@ -111,9 +143,10 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags);
 // the beam's web less twice e_x,HT. An IW entry takes the derived gauge also
 // when the catalogue's disagrees (the result is then 1), so that the print
 // shows the gauge the checks use.
-[[nodiscard]] int Calc_Typverb_Gauge(TypverbRecord *record);
+// The profiles come from the given set (a set of its own without one).
+[[nodiscard]] int Calc_Typverb_Gauge(TypverbRecord *record, TypverbProfiles *profiles = nullptr);
 // The same for an entry and a connection type (TYPVERB_*).
-[[nodiscard]] int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type);
+[[nodiscard]] int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *profiles = nullptr);
 // The gauge w of the bolts in the main beam for c = leg term + t_w - 2 e_x,HT:
 // the sign of c times |c| + 5/9 with its fraction dropped.
 double Round_Typverb_Gauge(double c);

@@ -22,11 +22,11 @@ int Get_Typverb_Bolt_Size_Index(const char *bolt_size)
     return -1;
 }
 
-// The profile named by the library; 0 when found. The name is trimmed in the
-// profile afterwards.
-static int load_library_profile(SteelProfile *profile, const char *name)
+// The profile named by the library, looked up through the entry's set; 0
+// when found. The name is trimmed in the profile afterwards.
+static int load_library_profile(TypverbProfiles &profiles, SteelProfile *profile, const char *name)
 {
-    if (Set_Profile_From_Library(profile, name) != IO_OK)
+    if (Set_Profile_From_Filled(profile, &profiles.Filled(name)) != IO_OK)
         return 1;
     profile->name[PROFILE_NAME_SIZE - 1] = '\0';
     Trim_Both_Ends(profile->name);
@@ -139,11 +139,11 @@ static void convert_end_plate(GelenkanschlModel &m, const TypverbEntry &e)
 }
 
 // The angle cleats (IW, IG); 1 when the cleat is not in the library.
-static int convert_cleats(GelenkanschlModel &m, const TypverbEntry &e, int type)
+static int convert_cleats(GelenkanschlModel &m, const TypverbEntry &e, int type, TypverbProfiles &profiles)
 {
     GelenkanschlSide &s = m.side[0];
-    if (load_library_profile(&s.cleat_profile, e.cleat)) {
-        if (type != TYPVERB_IG || e.subtype != 2 || load_library_profile(&s.cleat_profile, "L200X100X12"))
+    if (load_library_profile(profiles, &s.cleat_profile, e.cleat)) {
+        if (type != TYPVERB_IG || e.subtype != 2 || load_library_profile(profiles, &s.cleat_profile, "L200X100X12"))
             return 1;
         // The long-legged cleat of the large gap, made from the nearest angle
         // of the library.
@@ -161,14 +161,18 @@ static int convert_cleats(GelenkanschlModel &m, const TypverbEntry &e, int type)
     return 0;
 }
 
-int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged)
+int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged, TypverbProfiles *profiles)
 {
     if (!hinged)
         return TYPVERB_CONVERT_NO_CONNECTION;
+    if (!profiles) {
+        TypverbProfiles own;
+        return Convert_Typverb_To_Gelenkanschl(typed, hinged, &own);
+    }
     Init_Gelenkanschl(hinged);
     if (!typed || typed->type < TYPVERB_IS || typed->type > TYPVERB_IK)
         return TYPVERB_CONVERT_NO_CONNECTION;
-    (void)Calc_Typverb_Gauge(typed); // a gauge that disagrees with the catalogue: the derived one stands
+    (void)Calc_Typverb_Gauge(typed, profiles); // a gauge that disagrees with the catalogue: the derived one stands
     const TypverbEntry &e = typed->entry;
     const int type = typed->type;
     GelenkanschlRecord &r = *hinged;
@@ -217,7 +221,7 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
     char name[PROFILE_NAME_SIZE];
     std::snprintf(name, sizeof name, "%s", e.profile);
     Normalize_Profile_Name(name);
-    if (load_library_profile(&s.nt_profile, name))
+    if (load_library_profile(*profiles, &s.nt_profile, name))
         return TYPVERB_CONVERT_NO_PROFILE;
     Copy_Profile(&s.nt_profile, &m.ht_profile);
     m.ht_profile.source = PROFILE_SOURCE_PARAMETRIC;
@@ -232,7 +236,7 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
             m.ht_profile.h = 1.5 * s.nt_profile.h;
         if (type == TYPVERB_IS)
             convert_end_plate(m, e);
-        else if (convert_cleats(m, e, type))
+        else if (convert_cleats(m, e, type, *profiles))
             return TYPVERB_CONVERT_NO_PROFILE;
     }
 

@@ -29,10 +29,15 @@ enum {
 // record or a type outside 0 to 3 (the hinged record only initialised). No
 // hinged record: nothing is done and the answer is _NO_CONNECTION.
 //
+// The library profiles come from the given set (the calculation's, so that
+// the entry's profiles are looked up once); without one, from a set of the
+// conversion's own.
+//
 // (The first conversion told a missing profile and a refused data check
 // apart only by the value 1 against the check's error flags and reported a
 // missing connection as success; the answers above keep them apart.)
-[[nodiscard]] int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged);
+[[nodiscard]] int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hinged,
+                                                  TypverbProfiles *profiles = nullptr);
 
 // The size index of the fastener tables for a bolt size "M12" ... "M30" (4
 // to 10), -1 for any other text.

@@ -109,9 +109,9 @@ void Reset_Typverb(TypverbRecord *record)
     set_default_connection(record);
 }
 
-int Calc_Typverb_Gauge(TypverbRecord *record)
+int Calc_Typverb_Gauge(TypverbRecord *record, TypverbProfiles *profiles)
 {
-    return record ? Calc_Typverb_Entry_Gauge(&record->entry, record->type) : 0;
+    return record ? Calc_Typverb_Entry_Gauge(&record->entry, record->type, profiles) : 0;
 }
 
 // --- Writing -------------------------------------------------------------------

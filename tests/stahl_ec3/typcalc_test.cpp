@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
@@ -267,6 +268,31 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     EXPECT_NEAR(u, 1.0, 0.0001 + 10.0 / (rec.capacity * 1000.0)) << rec.capacity;
     EXPECT_EQ(rec.governing_index, -1); // a capacity run leaves the result rows cleared
     EXPECT_GT(rec.web_t, 0.0);
+}
+
+// The library file changed between two entries that a person chooses is
+// read anew: the default entry's web made 9.0 mm thick (from 8.5 mm) gives
+// the capacity h_p t_w f_y / sqrt(3) = 180 x 9.0 x 235 / sqrt(3) N =
+// 219.80 kN in place of 207.59 kN.
+TEST_F(TypedCalc, TheNextEntryReadsAChangedProfileLibrary)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = dir.File("data");
+    fs::create_directory(data);
+    for (const fs::directory_entry &f : fs::directory_iterator(STAHL_BINARY_DIR "/data"))
+        if (f.path().filename() != "PROFIL")
+            fs::create_symlink(f.path(), data / f.path().filename());
+    testutil::EnvGuard moved{"DATA", data.c_str()};
+    Sample_Catalog();
+    const double webs[] = {8.5, 9.0, 8.5};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(webs[i]);
+        typtest::Write_Library_With_Web(data.string(), "HE300A", (float)(0.1 * webs[i]), i % 2);
+        Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+        Calc_Typverb(&rec, nullptr);
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_NEAR(rec.capacity, 180.0 * webs[i] * 235.0 / std::sqrt(3.0) * 0.001, 0.05);
+    }
 }
 
 // Every entry of the shipped catalogue carries a load: the capacity search

@@ -276,22 +276,25 @@ TEST(Gauge, RoundsHalvesUpByFiveNinths)
     EXPECT_EQ(Round_Typverb_Gauge(0.0), 0.0);
 }
 
+// An IW entry of the beam IPE300 (t_w 7.1), bolts of grade 4.6, two rows.
+TypverbEntry entry(int subtype, const char *size, const char *cleat, double dim1)
+{
+    TypverbEntry e{};
+    std::snprintf(e.profile, sizeof e.profile, "IPE300");
+    std::snprintf(e.bolt_size, sizeof e.bolt_size, "%s", size);
+    std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "4.6");
+    std::snprintf(e.cleat, sizeof e.cleat, "%s", cleat);
+    std::snprintf(e.type_code, sizeof e.type_code, "IW");
+    e.subtype = subtype;
+    e.bolt_rows = 2;
+    e.dim1 = dim1;
+    (void)Calc_Typverb_Bolt_Layout(&e);
+    return e;
+}
+
 TEST(Gauge, FromBeamAndCleat)
 {
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
-    auto entry = [](int subtype, const char *size, const char *cleat, double dim1) {
-        TypverbEntry e{};
-        std::snprintf(e.profile, sizeof e.profile, "IPE300"); // t_w 7.1
-        std::snprintf(e.bolt_size, sizeof e.bolt_size, "%s", size);
-        std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "4.6");
-        std::snprintf(e.cleat, sizeof e.cleat, "%s", cleat);
-        std::snprintf(e.type_code, sizeof e.type_code, "IW");
-        e.subtype = subtype;
-        e.bolt_rows = 2;
-        e.dim1 = dim1;
-        (void)Calc_Typverb_Bolt_Layout(&e);
-        return e;
-    };
     // IW, L 90 x 9, e_x,HT 40: 2 * 90 + 7.1 - 80 = 107.1 -> 107.
     TypverbEntry e = entry(1, "M16", "L90X9", 107.08);
     EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 0);
@@ -339,6 +342,54 @@ TEST(Gauge, FromBeamAndCleat)
     EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IS), 0);
     EXPECT_EQ(e.dim1, 100.0);
     EXPECT_EQ(e.gap, 12.0);
+}
+
+// The profiles of one entry's calculation: each name is looked up once and
+// kept by its name while the set lives; a library file changed meanwhile is
+// read by the next set, as for the next entry that a person chooses.
+TEST(Gauge, TheEntrysProfilesAreKeptByNameForTheEntry)
+{
+    testutil::TempDir lib{"typlib"};
+    testutil::EnvGuard data{"DATA", lib.path.c_str()};
+    typtest::Write_Library_With_Web(lib.path, "IPE300", 0.71f, 0);
+    TypverbEntry e = entry(1, "M16", "L90X9", 107.0);
+    ASSERT_EQ(e.layout[TV_EX_HT], 40.0);
+    {
+        TypverbProfiles set;
+        const SteelProfile *beam = set.Find("IPE300");
+        ASSERT_NE(beam, nullptr);
+        EXPECT_NEAR(beam->t_w, 7.1, 1e-9);
+        EXPECT_EQ(set.Find("IPE300"), beam);
+        EXPECT_EQ(set.Find("IPE299"), nullptr);
+        EXPECT_EQ(std::strncmp(set.Filled("IPE299").name, "???", 3), 0);
+        // 2 * 90 + 7.1 - 2 * 40 = 107.1 -> 107.
+        EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW, &set), 0);
+        EXPECT_EQ(e.dim1, 107.0);
+        // Another cleat is looked up by its own name: 2 * 100 + 7.1 - 80 -> 127.
+        std::snprintf(e.cleat, sizeof e.cleat, "L100X10");
+        EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW, &set), 1);
+        EXPECT_EQ(e.dim1, 127.0);
+        // The file changed (another web, another size) while the set lives:
+        // the entry keeps the profiles it began with.
+        typtest::Write_Library_With_Web(lib.path, "IPE300", 1.21f, 1);
+        std::snprintf(e.cleat, sizeof e.cleat, "L90X9");
+        EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW, &set), 1);
+        EXPECT_EQ(e.dim1, 107.0);
+    }
+    // The next entry's set reads the changed file: 2 * 90 + 12.1 - 80 =
+    // 112.1 -> 112; a gauge without a set (one of its own) the file as it is
+    // written last.
+    {
+        TypverbProfiles next;
+        const SteelProfile *beam = next.Find("IPE300");
+        ASSERT_NE(beam, nullptr);
+        EXPECT_NEAR(beam->t_w, 12.1, 1e-9);
+        EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW, &next), 1);
+        EXPECT_EQ(e.dim1, 112.0);
+    }
+    typtest::Write_Library_With_Web(lib.path, "IPE300", 0.71f, 0);
+    EXPECT_EQ(Calc_Typverb_Entry_Gauge(&e, TYPVERB_IW), 1);
+    EXPECT_EQ(e.dim1, 107.0);
 }
 
 // --- The shipped sample --------------------------------------------------------

@@ -4,10 +4,12 @@
 #pragma once
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "kvixextr/profil/profil.h"
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprof.h"
 #include "stahl_ec3/typverb/typcat.h"
@@ -27,6 +29,32 @@ inline bool Library_Profile(const char *name, SteelProfile *p)
     Reset_Profile(p);
     Fill_Profile_From_Library(&look, p);
     return true;
+}
+
+// Writes the build's profile library into the folder as PROFIL, the web of
+// the named profile set to t_w (library value 3, cm), with extra further
+// records (copies of the first), so that two versions can differ in size.
+inline void Write_Library_With_Web(const std::string &folder, const char *name, float t_w, int extra)
+{
+    std::ifstream in(STAHL_BINARY_DIR "/data/PROFIL", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), (size_t)PROFIL_RECORD_SIZE);
+    bytes.resize(bytes.size() / PROFIL_RECORD_SIZE * PROFIL_RECORD_SIZE);
+    bool changed = false;
+    for (size_t at = 0; at < bytes.size() && !changed; at += PROFIL_RECORD_SIZE) {
+        unsigned char *raw = (unsigned char *)bytes.data() + at;
+        ProfilRecord r;
+        Decode_Profil_Record(raw, &r);
+        if (std::strcmp(r.name, name) != 0)
+            continue;
+        r.values[2] = t_w;
+        Encode_Profil_Record(r.name, r.values, r.code, raw);
+        changed = true;
+    }
+    ASSERT_TRUE(changed) << name;
+    for (int i = 0; i < extra; ++i)
+        bytes.append(bytes, 0, PROFIL_RECORD_SIZE);
+    std::ofstream(folder + "/PROFIL", std::ios::binary) << bytes;
 }
 
 class TypedFixture : public ::testing::Test {

@@ -305,6 +305,45 @@ TEST_F(ProfilDbTest, MemberLookupFollowsTheLibraryFileWhenItChanges)
     EXPECT_EQ(Read_Profil_Record_By_Name("IPE300"), nullptr);
 }
 
+// A span of lookups checks the library file at its first lookup; a name
+// asked before keeps its answer within the span, a name not yet asked reads
+// the file as it is, and the next span (or a lookup outside one) checks the
+// file again. Spans nest: the outermost counts.
+TEST_F(ProfilDbTest, MemberLookupChecksTheLibraryOnceASpan)
+{
+    TempDir dir;
+    EnvGuard data("DATA", dir.path.c_str());
+    auto first_value = [](const char *name) {
+        const ProfilLibraryEntry *e = Read_Profil_Record_By_Name(name);
+        return e ? e->values[0] : -1.0f;
+    };
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 100, "000D"}, {"IPE300", 200, "000D"}});
+    Begin_Profil_Library_Span();
+    EXPECT_EQ(first_value("IPE300"), 200.0f);
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 300, "000D"}, {"IPE300", 400, "000D"}, {"UPE200", 500, "000U"}});
+    EXPECT_EQ(first_value("IPE300"), 200.0f);
+    EXPECT_EQ(first_value("HE200A"), 300.0f);
+    End_Profil_Library_Span();
+    EXPECT_EQ(first_value("IPE300"), 400.0f);
+    Begin_Profil_Library_Span();
+    Begin_Profil_Library_Span();
+    EXPECT_EQ(first_value("UPE200"), 500.0f);
+    End_Profil_Library_Span();
+    Write_Table(dir.File("PROFIL"), {{"UPE200", 600, "000U"}});
+    EXPECT_EQ(first_value("UPE200"), 500.0f);
+    End_Profil_Library_Span();
+    EXPECT_EQ(first_value("UPE200"), 600.0f);
+    // A span without the file: no answer, and none kept for the span.
+    std::remove(dir.File("PROFIL").c_str());
+    Begin_Profil_Library_Span();
+    EXPECT_EQ(first_value("UPE200"), -1.0f);
+    Write_Table(dir.File("PROFIL"), {{"HE200A", 800, "000D"}, {"UPE200", 700, "000U"}});
+    EXPECT_EQ(first_value("UPE200"), 700.0f);
+    End_Profil_Library_Span();
+    End_Profil_Library_Span(); // an End too many is harmless
+    EXPECT_EQ(first_value("UPE200"), 700.0f);
+}
+
 TEST_F(ProfilDbTest, MemberLookupReadsLongLibrariesToTheFirstRecordOfTheName)
 {
     TempDir dir;
