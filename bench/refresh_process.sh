@@ -5,9 +5,10 @@
 #   bench/refresh_process.sh [build folder] --lists D  also keeps every print
 #                                                      list in folder D
 #
-# Needs the build's stahl_ec3, typinp, typgen and data folder (targets
-# stahl_ec3 typinp typgen profildata). Sets its own folders: EXEC at the
-# build, DATA at the build's data, DRAM and TEMP in a fresh project folder.
+# Needs the build's stahl_ec3, typinp, typgen, proctime and data folder
+# (targets stahl_ec3 typinp typgen proctime profildata). Sets its own
+# folders: EXEC at the build, DATA at the build's data, DRAM and TEMP in a
+# fresh project folder.
 # Runs (each a whole process, the median of RUNS runs, default 11):
 #   one combination     start-up of a refresh      (goal: under 15 ms)
 #   10000 combinations  the full print list        (goal: under 150 ms)
@@ -27,8 +28,8 @@ if [ "${2:-}" = "--lists" ]; then
     lists="$(mkdir -p "$3" && cd "$3" && pwd)"
 fi
 runs="${RUNS:-11}"
-for f in stahl_ec3 typinp typgen data/ProfilData.bin; do
-    [ -e "$build/$f" ] || { echo "refresh_process: $build/$f missing (build stahl_ec3 typinp typgen profildata)" >&2; exit 1; }
+for f in stahl_ec3 typinp typgen proctime data/ProfilData.bin; do
+    [ -e "$build/$f" ] || { echo "refresh_process: $build/$f missing (build stahl_ec3 typinp typgen proctime profildata)" >&2; exit 1; }
 done
 work="$(mktemp -d "${TMPDIR:-/tmp}/refreshXXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -45,23 +46,13 @@ refresh() {
     fi
 }
 
-# One refresh in folder $1, timed by the shell (milliseconds; /usr/bin/time
-# rounds to 10 ms): "wall user system" in seconds into $work/time. The shell
-# starts and waits for the program itself, so that the times are its own and
-# not also a wrapper's. A watchdog ends it after 300 s: it reads a pipe that
-# the subshell holds open until the program has ended (the end of the pipe
-# ends the watchdog).
+# One refresh in folder $1, timed by proctime, which starts the program
+# itself (no shell in between, whose start would be counted) and ends it
+# after 300 s: "wall user system" in seconds into $work/time.
 timed_refresh() {
-    (
-        cd "$1" || exit 1
-        exec 3> >(rc=0; read -r -t 300 || rc=$?; [ "$rc" -le 128 ] || kill -KILL "$(cat "$work/pid")")
-        TIMEFORMAT='%3R %3U %3S'
-        { time {
-            "$build/stahl_ec3" TYP1 1 1 1 -refresh >/dev/null 2>&1 3>&- &
-            echo $! >"$work/pid"
-            wait $! || true
-        }; } 2>"$work/time"
-    ) || true
+    rm -f "$work/time"
+    (cd "$1" && "$build/proctime" "$work/time" 300 "$build/stahl_ec3" TYP1 1 1 1 -refresh >/dev/null 2>&1) || true
+    [ -s "$work/time" ] || { echo "refresh_process: no time of the refresh in $1" >&2; exit 1; }
 }
 
 # Medians of $runs refreshes in folder $1: the wall time and the processor
