@@ -119,8 +119,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "proctime: the time file %s cannot be written\n", argv[1]);
         return 2;
     }
-    std::fprintf(f, "%.6f %.6f %.6f\n", seconds_between(start, end), seconds(usage.ru_utime),
-                 seconds(usage.ru_stime));
+    std::fprintf(f, "%.6f %.6f %.6f\n", seconds_between(start, end), seconds(usage.ru_utime), seconds(usage.ru_stime));
     const bool written = std::fclose(f) == 0;
     if (!written) {
         std::fprintf(stderr, "proctime: the time file %s cannot be written\n", argv[1]);
