@@ -1,6 +1,7 @@
 // Plot file: header, tables, entities and end.
 #include "itools/ioli/ioliplspf.h"
 
+#include "host/hostfmt.h"
 #include "itools/geo/geo2d.h"
 #include "itools/ioli/ioliplot.h"
 #include "itools/ioli/iolipltext.h"
@@ -8,6 +9,7 @@
 #include "itools/ubro/ubrosort.h"
 #include "vyrlib/vyrfile.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -237,14 +239,34 @@ static double mirrored_y(double y)
     return Oliplot_State.y_axis_mode == 2 ? Oliplot_State.mirror_reference - y : y;
 }
 
+// Coordinates whose "%lf" a built line holds: finite and below 1e9 in
+// magnitude (17 bytes at most).
+static bool fits_built_line(double a, double b, double c, double d)
+{
+    const double limit = 1e9;
+    return std::fabs(a) < limit && std::fabs(b) < limit && std::fabs(c) < limit && std::fabs(d) < limit;
+}
+
 void Write_SPF_Line(double x1, double y1, double x2, double y2)
 {
     OliplotState &s = Oliplot_State;
     if (!s.plot_file)
         return;
-    Print_To_File(s.plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.element_id, s.point_id, x1,
-                  mirrored_y(y1), s.point_id + 1, s.pen, s.line_type);
-    Print_To_File(s.plot_file, "-point @%d %lf %lf\n", s.point_id + 1, x2, mirrored_y(y2));
+    const double my1 = mirrored_y(y1), my2 = mirrored_y(y2);
+    if (fits_built_line(x1, my1, x2, my2)) {
+        // A sketch has thousands of lines: both records are built in place,
+        // byte for byte as the formats below write them.
+        HostLine line;
+        line.text("-line @").integer(s.element_id).text(" ( @").integer(s.point_id).text(" ");
+        line.fixed(x1, 6).text(" ").fixed(my1, 6).text(" ) #").integer(s.point_id + 1).text(" ");
+        line.integer(s.pen).text(" ").integer(s.line_type).text(" 1 0.0\n-point @").integer(s.point_id + 1);
+        line.text(" ").fixed(x2, 6).text(" ").fixed(my2, 6).text("\n");
+        Print_To_File(s.plot_file, "%s", line.c_str());
+    } else {
+        Print_To_File(s.plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.element_id, s.point_id, x1,
+                      my1, s.point_id + 1, s.pen, s.line_type);
+        Print_To_File(s.plot_file, "-point @%d %lf %lf\n", s.point_id + 1, x2, my2);
+    }
     s.element_id += 1;
     s.point_id += 2;
 }

@@ -136,6 +136,26 @@ TEST_F(GrafTest, LineAndTriangleTakeTheirIds)
     EXPECT_EQ(spf.text().substr(0, 8), "-line @5");
 }
 
+// The line records are written as the C library writes "%lf": negative
+// values, ties and values too long for a built line (far, infinite, NaN).
+TEST_F(GrafTest, LineRecordsWriteTheirNumbersAsPrintfDoes)
+{
+    const double cases[][4] = {{-0.0, -1e-9, 0.0000005, -0.0000005},
+                               {123456.7890125, -999999999.9999994, 1.0000005, 2.5e-7},
+                               {1e9, -3e12, 1e300, 0.1},
+                               {INFINITY, -INFINITY, NAN, 7}};
+    for (const auto &c : cases) {
+        spf.clear();
+        Begin_With_Plot(0, 0, 100, 100, 1);
+        const int element = Oliplot_State.element_id, point = Oliplot_State.point_id;
+        Write_SPF_Line(c[0], c[1], c[2], c[3]);
+        char want[2048];
+        std::snprintf(want, sizeof want, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n-point @%d %lf %lf\n", element,
+                      point, c[0], c[1], point + 1, Oliplot_State.pen, Oliplot_State.line_type, point + 1, c[2], c[3]);
+        EXPECT_EQ(spf.text(), want);
+    }
+}
+
 TEST_F(GrafTest, DownwardAxisMirrorsPlotY)
 {
     Begin_With_Plot(0, 26, 15, 0, 1);
