@@ -8,7 +8,9 @@
 # Needs the build's stahl_ec3, typinp, typgen, proctime and data folder
 # (targets stahl_ec3 typinp typgen proctime profildata). Sets its own
 # folders: EXEC at the build, DATA at the build's data, DRAM and TEMP in a
-# fresh project folder.
+# fresh project folder under TMPDIR (default /tmp; on a disk the timings
+# include the durable writes of the print list and sketch files, on a tmpfs
+# such as /dev/shm they do not).
 # Runs (each a whole process, the median of RUNS runs, default 11):
 #   one combination     start-up of a refresh      (goal: under 15 ms)
 #   10000 combinations  the full print list        (goal: under 150 ms)
