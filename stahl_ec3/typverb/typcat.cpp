@@ -4,12 +4,14 @@
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 #include "host/hostenv.h"
 #include "kvixextr/profil/profildb.h"
@@ -64,15 +66,37 @@ const char *Get_Typverb_Catalog_Error(void)
 namespace {
 
 // Words of the catalogue file with the number of the line they stand on. The
-// file is the reader's alone: its characters are taken without stdio's lock.
+// file is read whole first; a word ends at a character std::isspace takes for
+// a blank (as it does in the locale in force), or at the end of the file.
 struct CatalogReader {
-    FILE *file;
+    std::string text;
+    size_t pos;       // reading position in text
     int line;         // line of the last word read
     int next_line;    // line of the reading position
     const char *name; // file name for the messages
+    bool blank[256];  // std::isspace of each character
+    bool point;       // the locale's decimal point is '.'
 };
 
 } // namespace
+
+// The whole file into r.text; a read error ends the text where it happened.
+static void read_text(CatalogReader &r, FILE *file)
+{
+    struct stat st;
+    if (fstat(fileno(file), &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+        r.text.resize((size_t)st.st_size);
+        r.text.resize(std::fread(r.text.data(), 1, r.text.size(), file));
+    }
+    char chunk[512]; // what the file gained since
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        r.text.append(chunk, n);
+    for (int c = 0; c < 256; ++c)
+        r.blank[c] = std::isspace(c) != 0;
+    const char *point = std::localeconv()->decimal_point;
+    r.point = point && point[0] == '.' && point[1] == '\0';
+}
 
 // Records why the read failed, with the line.
 static int refuse(const CatalogReader &r, int line, const char *format, ...) __attribute__((format(printf, 3, 4)));
@@ -91,31 +115,50 @@ static int refuse(const CatalogReader &r, int line, const char *format, ...)
 // does not fit (the reason recorded), else 1.
 static int next_word(CatalogReader &r, char *buf, int size, const char *what)
 {
-    int c;
-    do {
-        c = getc_unlocked(r.file);
-        if (c == '\n')
+    const unsigned char *text = (const unsigned char *)r.text.data();
+    const size_t length = r.text.size();
+    size_t i = r.pos;
+    while (i < length && r.blank[text[i]]) {
+        if (text[i] == '\n')
             r.next_line++;
-    } while (c != EOF && std::isspace(c));
-    if (c == EOF) { // named by the line of the last word
+        ++i;
+    }
+    if (i == length) { // named by the line of the last word
+        r.pos = i;
         refuse(r, r.line, "%s fehlt (Dateiende)", what);
         return 0;
     }
     r.line = r.next_line;
     int n = 0;
-    while (c != EOF && !std::isspace(c)) {
+    while (i < length && !r.blank[text[i]]) {
         if (n >= size - 1) {
             buf[n] = '\0';
+            r.pos = i;
             refuse(r, r.line, "%s zu lang (höchstens %d Zeichen): %s...", what, size - 1, buf);
             return 0;
         }
-        buf[n++] = (char)c;
-        c = getc_unlocked(r.file);
+        buf[n++] = (char)text[i++];
     }
-    if (c != EOF)
-        std::ungetc(c, r.file);
+    r.pos = i;
     buf[n] = '\0';
     return 1;
+}
+
+// An optional sign and 1 to 9 digits (the usual words) are converted here;
+// any other word goes to strtol.
+static bool plain_int(const char *word, int *value)
+{
+    const char *p = word + (*word == '-' || *word == '+');
+    int v = 0, digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++digits > 9)
+            return false;
+        v = v * 10 + (*p - '0');
+    }
+    if (*p || digits == 0)
+        return false;
+    *value = *word == '-' ? -v : v;
+    return true;
 }
 
 static int next_int(CatalogReader &r, int *value, const char *what)
@@ -123,6 +166,8 @@ static int next_int(CatalogReader &r, int *value, const char *what)
     char word[32];
     if (!next_word(r, word, sizeof word, what))
         return 0;
+    if (plain_int(word, value))
+        return 1;
     errno = 0;
     char *end;
     long v = std::strtol(word, &end, 10);
@@ -134,11 +179,43 @@ static int next_int(CatalogReader &r, int *value, const char *what)
     return 1;
 }
 
+// An optional sign and at most 15 digits with or without a point ("180.0",
+// "-2.95", "5.", ".5") are converted here: the digits as an integer (exact
+// below 2^53) divided by a power of ten (exact up to 10^22) is the correctly
+// rounded value, as strtod gives it. Any other word goes to strtod.
+static bool plain_double(const char *word, double *value)
+{
+    static const double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = word + (*word == '-' || *word == '+');
+    long long m = 0;
+    int digits = 0, decimals = -1;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            m = m * 10 + (*p - '0');
+            if (++digits > 15)
+                return false;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (*p || digits == 0)
+        return false;
+    const double v = decimals > 0 ? (double)m / tens[decimals] : (double)m;
+    *value = *word == '-' ? -v : v;
+    return true;
+}
+
 static int next_double(CatalogReader &r, double *value, const char *what)
 {
     char word[64];
     if (!next_word(r, word, sizeof word, what))
         return 0;
+    if (r.point && plain_double(word, value))
+        return 1;
     char *end;
     double v = std::strtod(word, &end);
     if (*end || !std::isfinite(v)) {
@@ -207,37 +284,34 @@ int Read_Typverb_Catalog_File(const char *path)
     const char *bs = path ? std::strrchr(path, '\\') : nullptr;
     if (bs > base)
         base = bs;
-    CatalogReader r{nullptr, 1, 1, base ? base + 1 : (path ? path : CATALOG_FILE_NAME)};
-    r.file = path ? Stdio_Fopen(path, "r") : nullptr;
-    if (!r.file) {
+    CatalogReader r;
+    r.pos = 0;
+    r.line = r.next_line = 1;
+    r.name = base ? base + 1 : (path ? path : CATALOG_FILE_NAME);
+    FILE *file = path ? Stdio_Fopen(path, "r") : nullptr;
+    if (!file) {
         std::snprintf(catalog_error, sizeof catalog_error, "%s kann nicht geöffnet werden", r.name);
         return 1;
     }
+    read_text(r, file);
+    std::fclose(file);
     int count;
-    if (!next_int(r, &count, "Anzahl der Einträge")) {
-        std::fclose(r.file);
+    if (!next_int(r, &count, "Anzahl der Einträge"))
         return 1;
-    }
-    if (count < 1 || count > TYPVERB_CATALOG_MAX) {
-        std::fclose(r.file);
+    if (count < 1 || count > TYPVERB_CATALOG_MAX)
         return refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
-    }
     TypverbEntry *entries =
         (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
-    if (!entries) {
-        std::fclose(r.file);
+    if (!entries)
         Abort_Session_No_Memory();
-    }
     for (int i = 0; i < count; ++i) {
         entries[i].number = i + 1;
         int first_line = r.line;
         if (!read_entry(r, &entries[i], &first_line) || complete_entry(r, first_line, &entries[i])) {
-            std::fclose(r.file);
             free_entries(&entries);
             return 1;
         }
     }
-    std::fclose(r.file);
     for (int i = 0; i < count; ++i) {
         Convert_To_Upper(entries[i].profile);
         Convert_To_Upper(entries[i].bolt_size);
