@@ -340,9 +340,14 @@ void Plot_Arc(double x, double y, double diameter, double start, double sweep)
     double r = diameter / 2.0;
     double angle[ARC_MAX_ANGLES];
     int n = begin_open_arc(start, sweep, angle);
-    for (int i = 1; i < n; ++i)
-        Plot_Line(x + r * cos(angle[i - 1]), y + r * sin(angle[i - 1]), x + r * cos(angle[i]),
-                  y + r * sin(angle[i]));
+    // Each segment begins where the one before ended: its point is taken once.
+    double x0 = n > 0 ? x + r * cos(angle[0]) : 0.0, y0 = n > 0 ? y + r * sin(angle[0]) : 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double x1 = x + r * cos(angle[i]), y1 = y + r * sin(angle[i]);
+        Plot_Line(x0, y0, x1, y1);
+        x0 = x1;
+        y0 = y1;
+    }
     plot_file_group(0);
 }
 

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 #include "host/hostenv.h"
 #include "kvixextr/profil/profildb.h"
@@ -66,11 +65,12 @@ const char *Get_Typverb_Catalog_Error(void)
 namespace {
 
 // Words of the catalogue file with the number of the line they stand on. The
-// file is read whole first; a word ends at a character std::isspace takes for
-// a blank (as it does in the locale in force), or at the end of the file.
+// file is the reader's alone: its characters are taken without stdio's lock.
+// A word ends at a character std::isspace takes for a blank (as it does in
+// the locale in force), or at the end of the file.
 struct CatalogReader {
-    std::string text;
-    size_t pos;       // reading position in text
+    FILE *file;
+    int after;        // the character read after the last word, EOF at the end
     int line;         // line of the last word read
     int next_line;    // line of the reading position
     const char *name; // file name for the messages
@@ -80,18 +80,9 @@ struct CatalogReader {
 
 } // namespace
 
-// The whole file into r.text; a read error ends the text where it happened.
-static void read_text(CatalogReader &r, FILE *file)
+// The tables of the locale in force.
+static void take_locale(CatalogReader &r)
 {
-    struct stat st;
-    if (fstat(fileno(file), &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
-        r.text.resize((size_t)st.st_size);
-        r.text.resize(std::fread(r.text.data(), 1, r.text.size(), file));
-    }
-    char chunk[512]; // what the file gained since
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        r.text.append(chunk, n);
     for (int c = 0; c < 256; ++c)
         r.blank[c] = std::isspace(c) != 0;
     const char *point = std::localeconv()->decimal_point;
@@ -115,31 +106,29 @@ static int refuse(const CatalogReader &r, int line, const char *format, ...)
 // does not fit (the reason recorded), else 1.
 static int next_word(CatalogReader &r, char *buf, int size, const char *what)
 {
-    const unsigned char *text = (const unsigned char *)r.text.data();
-    const size_t length = r.text.size();
-    size_t i = r.pos;
-    while (i < length && r.blank[text[i]]) {
-        if (text[i] == '\n')
+    int c = r.after;
+    while (c != EOF && r.blank[c]) {
+        if (c == '\n')
             r.next_line++;
-        ++i;
+        c = getc_unlocked(r.file);
     }
-    if (i == length) { // named by the line of the last word
-        r.pos = i;
+    if (c == EOF) { // named by the line of the last word
+        r.after = EOF;
         refuse(r, r.line, "%s fehlt (Dateiende)", what);
         return 0;
     }
     r.line = r.next_line;
     int n = 0;
-    while (i < length && !r.blank[text[i]]) {
+    while (c != EOF && !r.blank[c]) {
         if (n >= size - 1) {
             buf[n] = '\0';
-            r.pos = i;
             refuse(r, r.line, "%s zu lang (höchstens %d Zeichen): %s...", what, size - 1, buf);
             return 0;
         }
-        buf[n++] = (char)text[i++];
+        buf[n++] = (char)c;
+        c = getc_unlocked(r.file);
     }
-    r.pos = i;
+    r.after = c;
     buf[n] = '\0';
     return 1;
 }
@@ -277,6 +266,39 @@ static int complete_entry(const CatalogReader &r, int line, TypverbEntry *e)
     return 0;
 }
 
+// The entries of the open file into *entries (allocated); their count, 0
+// when the file is refused (the reason recorded).
+static int read_entries(CatalogReader &r, TypverbEntry **entries_out)
+{
+    int count;
+    if (!next_int(r, &count, "Anzahl der Einträge"))
+        return 0;
+    if (count < 1 || count > TYPVERB_CATALOG_MAX) {
+        refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
+        return 0;
+    }
+    TypverbEntry *entries =
+        (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
+    if (!entries) {
+        std::fclose(r.file);
+        Abort_Session_No_Memory();
+    }
+    for (int i = 0; i < count; ++i) {
+        entries[i].number = i + 1;
+        int first_line = r.line;
+        if (!read_entry(r, &entries[i], &first_line) || complete_entry(r, first_line, &entries[i])) {
+            free_entries(&entries);
+            return 0;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        Convert_To_Upper(entries[i].profile);
+        Convert_To_Upper(entries[i].bolt_size);
+    }
+    *entries_out = entries;
+    return count;
+}
+
 int Read_Typverb_Catalog_File(const char *path)
 {
     catalog_error[0] = '\0';
@@ -285,37 +307,20 @@ int Read_Typverb_Catalog_File(const char *path)
     if (bs > base)
         base = bs;
     CatalogReader r;
-    r.pos = 0;
     r.line = r.next_line = 1;
     r.name = base ? base + 1 : (path ? path : CATALOG_FILE_NAME);
-    FILE *file = path ? Stdio_Fopen(path, "r") : nullptr;
-    if (!file) {
+    r.file = path ? Stdio_Fopen(path, "r") : nullptr;
+    if (!r.file) {
         std::snprintf(catalog_error, sizeof catalog_error, "%s kann nicht geöffnet werden", r.name);
         return 1;
     }
-    read_text(r, file);
-    std::fclose(file);
-    int count;
-    if (!next_int(r, &count, "Anzahl der Einträge"))
+    take_locale(r);
+    r.after = ' '; // a blank before the first word
+    TypverbEntry *entries = nullptr;
+    const int count = read_entries(r, &entries);
+    std::fclose(r.file);
+    if (count == 0)
         return 1;
-    if (count < 1 || count > TYPVERB_CATALOG_MAX)
-        return refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
-    TypverbEntry *entries =
-        (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
-    if (!entries)
-        Abort_Session_No_Memory();
-    for (int i = 0; i < count; ++i) {
-        entries[i].number = i + 1;
-        int first_line = r.line;
-        if (!read_entry(r, &entries[i], &first_line) || complete_entry(r, first_line, &entries[i])) {
-            free_entries(&entries);
-            return 1;
-        }
-    }
-    for (int i = 0; i < count; ++i) {
-        Convert_To_Upper(entries[i].profile);
-        Convert_To_Upper(entries[i].bolt_size);
-    }
     free_entries(&catalog);
     catalog = entries;
     catalog_count = count;
