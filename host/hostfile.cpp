@@ -39,6 +39,26 @@ static std::string find_caseblind(const std::string &dir, const std::string &nam
     return found;
 }
 
+// A path with a folder and a name whose parts are all names: no empty part
+// (a doubled or a trailing '/'), no "." nor ".."; *last: its last '/'.
+static bool is_plain(const std::string &p, size_t *last)
+{
+    *last = p.rfind('/');
+    if (*last == std::string::npos || *last + 1 == p.size())
+        return false;
+    size_t start = p[0] == '/' ? 1 : 0;
+    while (start <= p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string::npos)
+            end = p.size();
+        const size_t n = end - start;
+        if (n == 0 || (n == 1 && p[start] == '.') || (n == 2 && p[start] == '.' && p[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 int Host_Resolve_Path(const char *path, char *out, int size)
 {
     if (out && size > 0)
@@ -48,8 +68,17 @@ int Host_Resolve_Path(const char *path, char *out, int size)
     std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
     int ok = 0;
+    size_t last = std::string::npos;
     if (exists(p)) {
         ok = 1;
+    } else if (is_plain(p, &last) && exists(last == 0 ? "/" : p.substr(0, last))) {
+        // The folder exists as written: only the last name is looked up in it.
+        std::string dir = last == 0 ? "/" : p.substr(0, last);
+        std::string real = find_caseblind(dir, p.substr(last + 1));
+        if (!real.empty()) {
+            p = (last == 0 ? "/" : dir + "/") + real;
+            ok = exists(p);
+        }
     } else {
         // Walk the components, matching each case-blind where needed.
         std::string done;

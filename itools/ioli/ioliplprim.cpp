@@ -3,6 +3,7 @@
 
 #include "itools/geo/geo2d.h"
 #include "itools/ioli/ioliplot.h"
+#include "itools/ioli/ioliplrec.h"
 #include "itools/ioli/ioliplspf.h"
 #include "itools/ubro/ubro.h"
 #include "itools/ubro/ubrosort.h"
@@ -40,11 +41,28 @@ static void widen_by_points(int n, const double x[], const double y[])
                             x[Find_Extreme_Index(n, x, 1)], y[Find_Extreme_Index(n, y, 1)]);
 }
 
+// " %lf %lf" of a point, built in place while it fits.
+static void write_point(PlotRecord &record, double x, double y)
+{
+    if (PlotRecord::Fits(x) && PlotRecord::Fits(y)) {
+        record.text(" ").fixed(x).text(" ").fixed(y);
+        if (!record.has_room())
+            record.flush(graphic());
+    } else {
+        record.flush(graphic());
+        Print_To_File(graphic(), " %lf %lf", x, y);
+    }
+}
+
 static void write_points(int n, const double x[], const double y[], const char *end)
 {
     Print_To_File(graphic(), " 18 %d", n);
-    for (int i = 0; i < n; ++i)
-        Print_To_File(graphic(), " %lf %lf", scale_x(x[i]), scale_y(y[i]));
+    if (graphic()) {
+        PlotRecord record;
+        for (int i = 0; i < n; ++i)
+            write_point(record, scale_x(x[i]), scale_y(y[i]));
+        record.flush(graphic());
+    }
     Print_To_File(graphic(), "%s", end);
 }
 
@@ -53,7 +71,14 @@ void Plot_Line(double x1, double y1, double x2, double y2)
     Widen_Plot_Bounding_Box(fmin(x1, x2), fmin(y1, y2), fmax(x1, x2), fmax(y1, y2));
     Turn_Plot_Point(x1, y1, &x1, &y1);
     Turn_Plot_Point(x2, y2, &x2, &y2);
-    Print_To_File(graphic(), " 1  %lf %lf %lf %lf\n", scale_x(x1), scale_y(y1), scale_x(x2), scale_y(y2));
+    const double a = scale_x(x1), b = scale_y(y1), c = scale_x(x2), d = scale_y(y2);
+    if (graphic() && PlotRecord::Fits(a) && PlotRecord::Fits(b) && PlotRecord::Fits(c) && PlotRecord::Fits(d)) {
+        PlotRecord line; // as the format below
+        line.text(" 1  ").fixed(a).text(" ").fixed(b).text(" ").fixed(c).text(" ").fixed(d).text("\n");
+        line.flush(graphic());
+    } else {
+        Print_To_File(graphic(), " 1  %lf %lf %lf %lf\n", a, b, c, d);
+    }
     Write_SPF_Line(x1, y1, x2, y2);
 }
 
@@ -185,12 +210,16 @@ void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, i
 // round: the radius counts in page units of x along both axes.
 static void write_circle_record(double x, double y, double r, int round)
 {
+    if (!graphic())
+        return;
     Print_To_File(graphic(), " 18 %d", 32);
+    PlotRecord record;
     for (int k = 0; k < 32; ++k) {
         double t = k * STEP16;
         double py = round ? scale_y(y) + scale_x(r * sin(t)) : scale_y(y + r * sin(t));
-        Print_To_File(graphic(), " %lf %lf", scale_x(x + r * cos(t)), py);
+        write_point(record, scale_x(x + r * cos(t)), py);
     }
+    record.flush(graphic());
     Print_To_File(graphic(), "\n");
 }
 
@@ -311,9 +340,14 @@ void Plot_Arc(double x, double y, double diameter, double start, double sweep)
     double r = diameter / 2.0;
     double angle[ARC_MAX_ANGLES];
     int n = begin_open_arc(start, sweep, angle);
-    for (int i = 1; i < n; ++i)
-        Plot_Line(x + r * cos(angle[i - 1]), y + r * sin(angle[i - 1]), x + r * cos(angle[i]),
-                  y + r * sin(angle[i]));
+    // Each segment begins where the one before ended: its point is taken once.
+    double x0 = n > 0 ? x + r * cos(angle[0]) : 0.0, y0 = n > 0 ? y + r * sin(angle[0]) : 0.0;
+    for (int i = 1; i < n; ++i) {
+        const double x1 = x + r * cos(angle[i]), y1 = y + r * sin(angle[i]);
+        Plot_Line(x0, y0, x1, y1);
+        x0 = x1;
+        y0 = y1;
+    }
     plot_file_group(0);
 }
 

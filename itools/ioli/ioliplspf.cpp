@@ -4,6 +4,7 @@
 #include "host/hostfmt.h"
 #include "itools/geo/geo2d.h"
 #include "itools/ioli/ioliplot.h"
+#include "itools/ioli/ioliplrec.h"
 #include "itools/ioli/iolipltext.h"
 #include "itools/ubro/ubro.h"
 #include "itools/ubro/ubrosort.h"
@@ -239,29 +240,21 @@ static double mirrored_y(double y)
     return Oliplot_State.y_axis_mode == 2 ? Oliplot_State.mirror_reference - y : y;
 }
 
-// Coordinates whose "%lf" a built line holds: finite and below 1e9 in
-// magnitude (17 bytes at most).
-static bool fits_built_line(double a, double b, double c, double d)
-{
-    const double limit = 1e9;
-    return std::fabs(a) < limit && std::fabs(b) < limit && std::fabs(c) < limit && std::fabs(d) < limit;
-}
-
 void Write_SPF_Line(double x1, double y1, double x2, double y2)
 {
     OliplotState &s = Oliplot_State;
     if (!s.plot_file)
         return;
     const double my1 = mirrored_y(y1), my2 = mirrored_y(y2);
-    if (fits_built_line(x1, my1, x2, my2)) {
+    if (PlotRecord::Fits(x1) && PlotRecord::Fits(my1) && PlotRecord::Fits(x2) && PlotRecord::Fits(my2)) {
         // A sketch has thousands of lines: both records are built in place,
         // byte for byte as the formats below write them.
-        HostLine line;
+        PlotRecord line;
         line.text("-line @").integer(s.element_id).text(" ( @").integer(s.point_id).text(" ");
-        line.fixed(x1, 6).text(" ").fixed(my1, 6).text(" ) #").integer(s.point_id + 1).text(" ");
+        line.fixed(x1).text(" ").fixed(my1).text(" ) #").integer(s.point_id + 1).text(" ");
         line.integer(s.pen).text(" ").integer(s.line_type).text(" 1 0.0\n-point @").integer(s.point_id + 1);
-        line.text(" ").fixed(x2, 6).text(" ").fixed(my2, 6).text("\n");
-        Print_To_File(s.plot_file, "%s", line.c_str());
+        line.text(" ").fixed(x2).text(" ").fixed(my2).text("\n");
+        line.flush(s.plot_file);
     } else {
         Print_To_File(s.plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.element_id, s.point_id, x1,
                       my1, s.point_id + 1, s.pen, s.line_type);
@@ -305,8 +298,19 @@ void Write_SPF_Circle_Boundary(double x, double y, double r)
     OliplotState &s = Oliplot_State;
     double cy = mirrored_y(y);
     const char *format = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n";
-    Print_To_File(s.plot_file, format, s.element_id, s.point_id, x, cy + r, s.point_id + 1, s.pen, r);
-    Print_To_File(s.plot_file, format, s.element_id + 1, s.point_id + 1, x, cy - r, s.point_id, s.pen, r);
+    if (s.plot_file && PlotRecord::Fits(x) && PlotRecord::Fits(cy + r) && PlotRecord::Fits(cy - r) &&
+        PlotRecord::Fits(r)) {
+        PlotRecord half; // both records as the format writes them
+        half.text(" 0 ( @").integer(s.element_id).text(" ( @").integer(s.point_id).text(" ").fixed(x).text(" ");
+        half.fixed(cy + r).text(" ) #").integer(s.point_id + 1).text(" ").integer(s.pen).text(" 0 0 ").fixed(r);
+        half.text(" )\n 0 ( @").integer(s.element_id + 1).text(" ( @").integer(s.point_id + 1).text(" ");
+        half.fixed(x).text(" ").fixed(cy - r).text(" ) #").integer(s.point_id).text(" ").integer(s.pen);
+        half.text(" 0 0 ").fixed(r).text(" )\n");
+        half.flush(s.plot_file);
+    } else {
+        Print_To_File(s.plot_file, format, s.element_id, s.point_id, x, cy + r, s.point_id + 1, s.pen, r);
+        Print_To_File(s.plot_file, format, s.element_id + 1, s.point_id + 1, x, cy - r, s.point_id, s.pen, r);
+    }
     s.element_id += 2;
     s.point_id += 2;
 }

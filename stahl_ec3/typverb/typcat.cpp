@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -65,14 +66,28 @@ namespace {
 
 // Words of the catalogue file with the number of the line they stand on. The
 // file is the reader's alone: its characters are taken without stdio's lock.
+// A word ends at a character std::isspace takes for a blank (as it does in
+// the locale in force), or at the end of the file.
 struct CatalogReader {
     FILE *file;
+    int after;        // the character read after the last word, EOF at the end
     int line;         // line of the last word read
     int next_line;    // line of the reading position
     const char *name; // file name for the messages
+    bool blank[256];  // std::isspace of each character
+    bool point;       // the locale's decimal point is '.'
 };
 
 } // namespace
+
+// The tables of the locale in force.
+static void take_locale(CatalogReader &r)
+{
+    for (int c = 0; c < 256; ++c)
+        r.blank[c] = std::isspace(c) != 0;
+    const char *point = std::localeconv()->decimal_point;
+    r.point = point && point[0] == '.' && point[1] == '\0';
+}
 
 // Records why the read failed, with the line.
 static int refuse(const CatalogReader &r, int line, const char *format, ...) __attribute__((format(printf, 3, 4)));
@@ -91,19 +106,20 @@ static int refuse(const CatalogReader &r, int line, const char *format, ...)
 // does not fit (the reason recorded), else 1.
 static int next_word(CatalogReader &r, char *buf, int size, const char *what)
 {
-    int c;
-    do {
-        c = getc_unlocked(r.file);
+    int c = r.after;
+    while (c != EOF && r.blank[c]) {
         if (c == '\n')
             r.next_line++;
-    } while (c != EOF && std::isspace(c));
+        c = getc_unlocked(r.file);
+    }
     if (c == EOF) { // named by the line of the last word
+        r.after = EOF;
         refuse(r, r.line, "%s fehlt (Dateiende)", what);
         return 0;
     }
     r.line = r.next_line;
     int n = 0;
-    while (c != EOF && !std::isspace(c)) {
+    while (c != EOF && !r.blank[c]) {
         if (n >= size - 1) {
             buf[n] = '\0';
             refuse(r, r.line, "%s zu lang (höchstens %d Zeichen): %s...", what, size - 1, buf);
@@ -112,10 +128,26 @@ static int next_word(CatalogReader &r, char *buf, int size, const char *what)
         buf[n++] = (char)c;
         c = getc_unlocked(r.file);
     }
-    if (c != EOF)
-        std::ungetc(c, r.file);
+    r.after = c;
     buf[n] = '\0';
     return 1;
+}
+
+// An optional sign and 1 to 9 digits (the usual words) are converted here;
+// any other word goes to strtol.
+static bool plain_int(const char *word, int *value)
+{
+    const char *p = word + (*word == '-' || *word == '+');
+    int v = 0, digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++digits > 9)
+            return false;
+        v = v * 10 + (*p - '0');
+    }
+    if (*p || digits == 0)
+        return false;
+    *value = *word == '-' ? -v : v;
+    return true;
 }
 
 static int next_int(CatalogReader &r, int *value, const char *what)
@@ -123,6 +155,8 @@ static int next_int(CatalogReader &r, int *value, const char *what)
     char word[32];
     if (!next_word(r, word, sizeof word, what))
         return 0;
+    if (plain_int(word, value))
+        return 1;
     errno = 0;
     char *end;
     long v = std::strtol(word, &end, 10);
@@ -134,11 +168,43 @@ static int next_int(CatalogReader &r, int *value, const char *what)
     return 1;
 }
 
+// An optional sign and at most 15 digits with or without a point ("180.0",
+// "-2.95", "5.", ".5") are converted here: the digits as an integer (exact
+// below 2^53) divided by a power of ten (exact up to 10^22) is the correctly
+// rounded value, as strtod gives it. Any other word goes to strtod.
+static bool plain_double(const char *word, double *value)
+{
+    static const double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = word + (*word == '-' || *word == '+');
+    long long m = 0;
+    int digits = 0, decimals = -1;
+    for (;; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            m = m * 10 + (*p - '0');
+            if (++digits > 15)
+                return false;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (*p || digits == 0)
+        return false;
+    const double v = decimals > 0 ? (double)m / tens[decimals] : (double)m;
+    *value = *word == '-' ? -v : v;
+    return true;
+}
+
 static int next_double(CatalogReader &r, double *value, const char *what)
 {
     char word[64];
     if (!next_word(r, word, sizeof word, what))
         return 0;
+    if (r.point && plain_double(word, value))
+        return 1;
     char *end;
     double v = std::strtod(word, &end);
     if (*end || !std::isfinite(v)) {
@@ -200,27 +266,16 @@ static int complete_entry(const CatalogReader &r, int line, TypverbEntry *e)
     return 0;
 }
 
-int Read_Typverb_Catalog_File(const char *path)
+// The entries of the open file into *entries (allocated); their count, 0
+// when the file is refused (the reason recorded).
+static int read_entries(CatalogReader &r, TypverbEntry **entries_out)
 {
-    catalog_error[0] = '\0';
-    const char *base = path ? std::strrchr(path, '/') : nullptr;
-    const char *bs = path ? std::strrchr(path, '\\') : nullptr;
-    if (bs > base)
-        base = bs;
-    CatalogReader r{nullptr, 1, 1, base ? base + 1 : (path ? path : CATALOG_FILE_NAME)};
-    r.file = path ? Stdio_Fopen(path, "r") : nullptr;
-    if (!r.file) {
-        std::snprintf(catalog_error, sizeof catalog_error, "%s kann nicht geöffnet werden", r.name);
-        return 1;
-    }
     int count;
-    if (!next_int(r, &count, "Anzahl der Einträge")) {
-        std::fclose(r.file);
-        return 1;
-    }
+    if (!next_int(r, &count, "Anzahl der Einträge"))
+        return 0;
     if (count < 1 || count > TYPVERB_CATALOG_MAX) {
-        std::fclose(r.file);
-        return refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
+        refuse(r, r.line, "Anzahl der Einträge %d (1 bis %d)", count, (int)TYPVERB_CATALOG_MAX);
+        return 0;
     }
     TypverbEntry *entries =
         (TypverbEntry *)Alloc_Zeroed_Block(__FILE__, __LINE__, "TypverbCatalog", (size_t)count, sizeof(TypverbEntry));
@@ -232,16 +287,40 @@ int Read_Typverb_Catalog_File(const char *path)
         entries[i].number = i + 1;
         int first_line = r.line;
         if (!read_entry(r, &entries[i], &first_line) || complete_entry(r, first_line, &entries[i])) {
-            std::fclose(r.file);
             free_entries(&entries);
-            return 1;
+            return 0;
         }
     }
-    std::fclose(r.file);
     for (int i = 0; i < count; ++i) {
         Convert_To_Upper(entries[i].profile);
         Convert_To_Upper(entries[i].bolt_size);
     }
+    *entries_out = entries;
+    return count;
+}
+
+int Read_Typverb_Catalog_File(const char *path)
+{
+    catalog_error[0] = '\0';
+    const char *base = path ? std::strrchr(path, '/') : nullptr;
+    const char *bs = path ? std::strrchr(path, '\\') : nullptr;
+    if (bs > base)
+        base = bs;
+    CatalogReader r;
+    r.line = r.next_line = 1;
+    r.name = base ? base + 1 : (path ? path : CATALOG_FILE_NAME);
+    r.file = path ? Stdio_Fopen(path, "r") : nullptr;
+    if (!r.file) {
+        std::snprintf(catalog_error, sizeof catalog_error, "%s kann nicht geöffnet werden", r.name);
+        return 1;
+    }
+    take_locale(r);
+    r.after = ' '; // a blank before the first word
+    TypverbEntry *entries = nullptr;
+    const int count = read_entries(r, &entries);
+    std::fclose(r.file);
+    if (count == 0)
+        return 1;
     free_entries(&catalog);
     catalog = entries;
     catalog_count = count;

@@ -31,7 +31,9 @@ TEST(HostPath, BackslashesAndCaseAreResolved)
 {
     TempDir t;
     mkdir((t.path + "/Sub").c_str(), 0755);
+    mkdir((t.path + "/Sub/Deep").c_str(), 0755);
     t.touch("Sub/Buttons.bmp");
+    t.touch("Sub/Deep/File.TXT");
     char out[512];
     struct Case {
         std::string in;
@@ -42,6 +44,17 @@ TEST(HostPath, BackslashesAndCaseAreResolved)
         {t.path + "/SUB/BUTTONS.BMP", 1, t.path + "/Sub/Buttons.bmp"},
         {t.path + "\\sub\\neu.dat", 0, t.path + "/Sub/neu.dat"},
         {t.path + "/fehlt/neu.dat", 0, t.path + "/fehlt/neu.dat"},
+        // Only the last name differs, in a folder written as it is.
+        {t.path + "/Sub/buttons.BMP", 1, t.path + "/Sub/Buttons.bmp"},
+        {t.path + "/Sub/Deep/file.txt", 1, t.path + "/Sub/Deep/File.TXT"},
+        {t.path + "/Sub/deep/file.txt", 1, t.path + "/Sub/Deep/File.TXT"},
+        {t.path + "/Sub/neu.dat", 0, t.path + "/Sub/neu.dat"},
+        {t.path + "/Sub/Buttons.bmp/x", 0, t.path + "/Sub/Buttons.bmp/x"}, // a file is no folder
+        // Doubled and trailing separators, "." and "..": the parts are kept.
+        {t.path + "//Sub/./BUTTONS.bmp", 1, t.path + "/Sub/./Buttons.bmp"},
+        {t.path + "/Sub/../Sub/buttons.bmp", 1, t.path + "/Sub/../Sub/Buttons.bmp"},
+        {t.path + "/sub/", 1, t.path + "/Sub/"},
+        {t.path + "/Sub//buttons.bmp", 1, t.path + "/Sub/Buttons.bmp"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Host_Resolve_Path(c.in.c_str(), out, (int)sizeof out), c.exists) << c.in;

@@ -3,6 +3,7 @@
 // entry by entry against EN 1993-1-8 Table 3.3.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -137,6 +138,131 @@ TEST_F(Catalog, DamagedFilesAreRefusedNamingTheLine)
     }
     EXPECT_EQ(Read_Typverb_Catalog_File(dir.File("none.dat").c_str()), 1);
     EXPECT_EQ(Get_Typverb_Catalog_Count(), 3);
+}
+
+// Number words are taken as the C library's strtol and strtod take them: the
+// value of a word they read whole, else the refusal quoting the word.
+TEST_F(Catalog, NumberWordsReadAsTheCLibraryReadsThem)
+{
+    const char *const ints[] = {"4",          "+4",          "-4",         "007",         "-0",
+                                "2147483647", "-2147483647", "2147483648", "-2147483648", "999999999",
+                                "1000000000", "0000000004",  "4.0",        "4x",          "+",
+                                "-",          "--4",         "0x10",       "1e2"};
+    for (const char *w : ints) {
+        const int rc = Read(std::string("1\n ") + w + " IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\n");
+        errno = 0;
+        char *end;
+        const long v = std::strtol(w, &end, 10);
+        if (*end == '\0' && errno == 0 && v >= -2147483647L && v <= 2147483647L) {
+            ASSERT_EQ(rc, 0) << w << ": " << Get_Typverb_Catalog_Error();
+            EXPECT_EQ(Entry(1).catalog_number, v) << w;
+        } else {
+            EXPECT_EQ(rc, 1) << w;
+            EXPECT_EQ(std::string(Get_Typverb_Catalog_Error()),
+                      std::string("EC3_TypVIS.dat, Zeile 2: Katalognummer: ganze Zahl erwartet, gelesen \"") + w +
+                          "\"");
+        }
+    }
+    const char *const reals[] = {"120",
+                                 "120.0",
+                                 "+120.5",
+                                 "-0.0",
+                                 "0",
+                                 ".5",
+                                 "5.",
+                                 "-.5",
+                                 ".",
+                                 "+",
+                                 "1.2.3",
+                                 "1e2",
+                                 "1E-2",
+                                 "0x1p3",
+                                 "inf",
+                                 "nan",
+                                 "1e999",
+                                 "1e-999",
+                                 "0.1",
+                                 "0.30000000000000004",
+                                 "2.95",
+                                 "0.000000000000001",
+                                 "0.0000000000000001",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 "99999999999999.9",
+                                 "9007199254740993",
+                                 "00000000000000120.5",
+                                 "3.14159265358979",
+                                 "180.00000000000000000001",
+                                 "1,5"};
+    for (const char *w : reals) {
+        const int rc = Read(std::string("1\n 1 IPE300 1 M16 4.6 4 0.0 ") + w + " IS 0 0\n");
+        char *end;
+        const double v = std::strtod(w, &end);
+        if (*end == '\0' && std::isfinite(v) && v >= 0.0) {
+            ASSERT_EQ(rc, 0) << w << ": " << Get_Typverb_Catalog_Error();
+            const double read = Entry(1).dim2;
+            EXPECT_EQ(std::memcmp(&read, &v, sizeof v), 0)
+                << w << ": " << read << " " << v; // every bit, the sign of 0 too
+        } else if (*end == '\0' && std::isfinite(v)) {
+            EXPECT_EQ(rc, 1) << w;
+            EXPECT_EQ(std::string(Get_Typverb_Catalog_Error()).rfind("EC3_TypVIS.dat, Zeile 2: negatives Maß", 0), 0u)
+                << w << " -> " << Get_Typverb_Catalog_Error();
+        } else {
+            EXPECT_EQ(rc, 1) << w;
+            EXPECT_EQ(std::string(Get_Typverb_Catalog_Error()),
+                      std::string("EC3_TypVIS.dat, Zeile 2: zweites Maß: Zahl erwartet, gelesen \"") + w + "\"");
+        }
+    }
+}
+
+// Words end at any blank of std::isspace; only a line feed counts a line; a
+// byte outside ASCII or a zero byte is part of a word.
+TEST_F(Catalog, BlanksAndLinesBetweenWords)
+{
+    const std::string tail = "1 M20 10.9 7 2.95 80.0 IG 0 0";
+    const struct {
+        std::string text;
+        const char *error; // the whole message, empty when the file is read
+    } cases[] = {
+        {"2\t1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\t2 HE200A\t" + tail, ""},
+        {"2\r\n1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\r\n2 HE200A\r\n" + tail, ""},
+        {"2\v1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\f2 HE200A\v" + tail, ""},
+        {"2\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\n\n\n 2 HE200A 1 M20 10.9 7 2.95 80.0 IG 0\n\n\n",
+         "EC3_TypVIS.dat, Zeile 5: Kennzahl fehlt (Dateiende)"},
+        {"2\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\n\r 2 HE200A 1 M20 10.9 7 2.95 80.0 IG 0\r",
+         "EC3_TypVIS.dat, Zeile 3: Kennzahl fehlt (Dateiende)"},
+        {"2\xa0"
+         "1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\n",
+         "EC3_TypVIS.dat, Zeile 1: Anzahl der Einträge: ganze Zahl "
+         "erwartet, gelesen \"2\xa0"
+         "1\""},
+        {std::string("2\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\n\0 2", 44) + " HE200A " + tail,
+         "EC3_TypVIS.dat, Zeile 3: Anschlusstyp: ganze Zahl erwartet, gelesen \"HE200A\""}, // the zero byte reads 0
+        {std::string("1\n 1\0x IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0", 42), ""}, // strtol stops at the zero byte
+        {"1\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0", ""},
+        {"1\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 \n\n\n", "EC3_TypVIS.dat, Zeile 2: Kennzahl fehlt (Dateiende)"},
+        {"   \n\n", "EC3_TypVIS.dat, Zeile 1: Anzahl der Einträge fehlt (Dateiende)"},
+        {"\xef\xbb\xbf"
+         "1\n 1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0",
+         "EC3_TypVIS.dat, Zeile 1: Anzahl der Einträge: ganze Zahl erwartet, gelesen \"\xef\xbb\xbf"
+         "1\""},
+        {"1\n 1 IPE300 1 M16 4.6 " + std::string(32, '1') + " 0.0 120 IS 0 0",
+         "EC3_TypVIS.dat, Zeile 2: Schraubenanzahl zu lang (höchstens 31 Zeichen): 1111111111111111111111111111111..."},
+        {"1\n 1 IPE300 1 M16 4.6 4 0.0 120.0 ISXXXXX 0 0",
+         "EC3_TypVIS.dat, Zeile 2: Typ zu lang (höchstens 5 Zeichen): ISXXX..."},
+    };
+    for (const auto &c : cases) {
+        const int rc = Read(c.text);
+        EXPECT_STREQ(Get_Typverb_Catalog_Error(), c.error) << c.text;
+        EXPECT_EQ(rc, *c.error ? 1 : 0) << c.text;
+    }
+    // The zero byte inside the first word: the number before it.
+    ASSERT_EQ(Read(std::string("1\n 1\0x IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0", 42)), 0);
+    EXPECT_EQ(Entry(1).catalog_number, 1);
+    ASSERT_EQ(Read("2\v1 IPE300 1 M16 4.6 4 0.0 120.0 IS 0 0\f2 HE200A\v" + tail), 0);
+    EXPECT_STREQ(Entry(2).profile, "HE200A");
+    EXPECT_EQ(Entry(2).ig_number, 7);
+    EXPECT_EQ(Entry(2).bolt_rows, 3);
 }
 
 TEST_F(Catalog, FillTakesTheEntryAndTheCleatOfTheTypeBeforeTheFill)

@@ -6,9 +6,10 @@
 #include "host/consts.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
+#include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace ioliplspf_test { namespace {
@@ -154,6 +155,60 @@ TEST_F(GrafTest, LineRecordsWriteTheirNumbersAsPrintfDoes)
                       point, c[0], c[1], point + 1, Oliplot_State.pen, Oliplot_State.line_type, point + 1, c[2], c[3]);
         EXPECT_EQ(spf.text(), want);
     }
+}
+
+// Every record built in place (lines of the graphic, points of a filled
+// polygon, the half circles of a filled circle) writes its numbers as the C
+// library writes "%lf", also around numbers too long to be built.
+TEST_F(GrafTest, BuiltRecordsWriteTheirNumbersAsPrintfDoes)
+{
+    const double cases[][4] = {{-0.0, -1e-9, 0.0000005, -0.0000005},
+                               {123456.7890125, -999999999.9999994, 1.0000005, 2.5e-7},
+                               {1e9, -3e12, 1e300, 0.1},
+                               {INFINITY, -INFINITY, NAN, 7}};
+    char want[4096];
+    for (const auto &c : cases) {
+        Begin_With_Plot(0, 0, 100, 100, 1);
+        Plot_Line(c[0], c[1], c[2], c[3]);
+        double t[4]; // the points turned by the block's rotation (none): infinities give NaN
+        Turn_Plot_Point(c[0], c[1], &t[0], &t[1]);
+        Turn_Plot_Point(c[2], c[3], &t[2], &t[3]);
+        std::snprintf(want, sizeof want, " 1  %lf %lf %lf %lf\n", t[0], t[1], t[2], t[3]);
+        EXPECT_EQ(out.text(), want);
+
+        spf.clear();
+        const int element = Oliplot_State.element_id, point = Oliplot_State.point_id;
+        Write_SPF_Circle_Boundary(c[0], c[1], c[3]);
+        const char *half = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n";
+        std::string both;
+        std::snprintf(want, sizeof want, half, element, point, c[0], c[1] + c[3], point + 1, Oliplot_State.pen, c[3]);
+        both = want;
+        std::snprintf(want, sizeof want, half, element + 1, point + 1, c[0], c[1] - c[3], point, Oliplot_State.pen,
+                      c[3]);
+        both += want;
+        EXPECT_EQ(spf.text(), both);
+        EXPECT_EQ(Oliplot_State.element_id, element + 2);
+        EXPECT_EQ(Oliplot_State.point_id, point + 2);
+    }
+    // A polygon of 40 points, longer than one built piece, with numbers too
+    // long to be built among them.
+    double x[40], y[40];
+    for (int i = 0; i < 40; ++i) {
+        x[i] = std::isfinite(cases[i % 4][i % 3]) ? cases[i % 4][i % 3] * (i + 1) : 5.5 * i;
+        y[i] = -123.4567891 * i + 0.0000005;
+    }
+    x[17] = -1e300;
+    y[23] = 2e15;
+    Begin(0, 0, 100, 100, 1, 1);
+    std::string record = " 18 40";
+    for (int i = 0; i < 40; ++i) { // the points as given, turned (the polygon turns them back after)
+        double tx, ty;
+        Turn_Plot_Point(x[i], y[i], &tx, &ty);
+        std::snprintf(want, sizeof want, " %lf %lf", tx, ty);
+        record += want;
+    }
+    Plot_Filled_Polygon(40, x, y);
+    EXPECT_EQ(out.text(), record + " \n");
 }
 
 TEST_F(GrafTest, DownwardAxisMirrorsPlotY)

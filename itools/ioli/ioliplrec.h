@@ -1,0 +1,58 @@
+// Records of the print-list graphics and of the plot files built in place,
+// without reading a format: a sketch writes thousands of lines, and each
+// piece here gives the bytes its printf conversion gives ("%lf" through
+// Host_Format_Fixed, "%d" through to_chars).
+#pragma once
+#include "host/hostfmt.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+class PlotRecord {
+public:
+    // Whether a "%lf" of v fits the room a record keeps for a number: finite
+    // and below 1e9 in magnitude (17 bytes at most). A caller writes other
+    // values through the format.
+    static bool Fits(double v)
+    {
+        return std::fabs(v) < 1e9;
+    }
+
+    // A text of at most 40 bytes.
+    template <size_t N>
+    PlotRecord &text(const char (&s)[N])
+    {
+        static_assert(N - 1 <= 40, "a record's text is short");
+        std::memcpy(bytes + used, s, N - 1);
+        used += N - 1;
+        return *this;
+    }
+    // "%d".
+    PlotRecord &integer(int v)
+    {
+        used = (size_t)(std::to_chars(bytes + used, bytes + used + 12, v).ptr - bytes);
+        return *this;
+    }
+    // "%lf" of a value for which Fits holds. The drawings repeat their
+    // coordinates (a corner ends one line and begins the next): the last
+    // numbers written are kept by their bits, and one of them is copied.
+    PlotRecord &fixed(double v);
+    // Room for the next pieces: true while at least a number and a text fit.
+    bool has_room() const
+    {
+        return used + 64 <= sizeof bytes;
+    }
+    // Writes the record and starts a new one; nothing without a stream.
+    void flush(FILE *f)
+    {
+        if (f && used)
+            (void)std::fwrite(bytes, 1, used, f);
+        used = 0;
+    }
+
+private:
+    char bytes[512];
+    size_t used = 0;
+};
