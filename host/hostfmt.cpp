@@ -157,9 +157,27 @@ template <class T> void put_signed(Text &out, const Spec &s, T v)
 // converted here in integers, as exactly as to_chars converts them and
 // several times faster; anything else goes to to_chars.
 
-const uint64_t POWERS_OF_TEN[] = {1ull,         10ull,         100ull,         1000ull,
-                                  10000ull,     100000ull,     1000000ull,     10000000ull,
-                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull};
+const uint64_t POWERS_OF_TEN[] = {1ull,
+                                  10ull,
+                                  100ull,
+                                  1000ull,
+                                  10000ull,
+                                  100000ull,
+                                  1000000ull,
+                                  10000000ull,
+                                  100000000ull,
+                                  1000000000ull,
+                                  10000000000ull,
+                                  100000000000ull,
+                                  1000000000000ull,
+                                  10000000000000ull,
+                                  100000000000000ull,
+                                  1000000000000000ull,
+                                  10000000000000000ull,
+                                  100000000000000000ull,
+                                  1000000000000000000ull,
+                                  10000000000000000000ull};
+const int POWERS_COUNT = (int)(sizeof POWERS_OF_TEN / sizeof POWERS_OF_TEN[0]);
 const int SCALE_LIMIT = 9;       // decimals of the integer conversion
 const double VALUE_LIMIT = 1e9; // magnitudes it converts (below)
 
@@ -193,28 +211,25 @@ uint64_t scaled(double v, int p, bool truncate)
 }
 
 // q as a number with p decimals ("0.005" for 5 and 3) into out; the count.
+// The digits are written from the last, straight into their places.
 size_t put_scaled(char *out, uint64_t q, int p)
 {
-    char digits[24];
-    char *end = std::to_chars(digits, digits + sizeof digits, q).ptr;
-    size_t n = (size_t)(end - digits);
-    char *o = out;
-    if (n <= (size_t)p) { // a leading "0" and zeros after the point
-        *o++ = '0';
-        *o++ = '.';
-        std::memset(o, '0', (size_t)p - n);
-        o += (size_t)p - n;
-        std::memcpy(o, digits, n);
-        return (size_t)(o + n - out);
+    const uint64_t whole = q / POWERS_OF_TEN[p];
+    uint64_t fraction = q - whole * POWERS_OF_TEN[p];
+    size_t whole_digits = 1;
+    while ((int)whole_digits < POWERS_COUNT && whole >= POWERS_OF_TEN[whole_digits])
+        ++whole_digits;
+    const size_t n = whole_digits + (p > 0 ? (size_t)p + 1 : 0);
+    char *o = out + n;
+    for (int i = 0; i < p; ++i) {
+        *--o = (char)('0' + fraction % 10);
+        fraction /= 10;
     }
-    std::memcpy(o, digits, n - (size_t)p);
-    o += n - (size_t)p;
-    if (p > 0) {
-        *o++ = '.';
-        std::memcpy(o, end - p, (size_t)p);
-        o += p;
-    }
-    return (size_t)(o - out);
+    if (p > 0)
+        *--o = '.';
+    for (uint64_t rest = whole; o > out; rest /= 10)
+        *--o = (char)('0' + rest % 10);
+    return n;
 }
 
 // %.pf of a magnitude v into out; 0 when the integer conversion cannot.
@@ -543,7 +558,7 @@ int Host_Format_Fixed(char *buf, size_t size, double v, int precision)
     return (int)length;
 }
 
-void HostLine::append(const char *piece, size_t n)
+void HostLine::append_cut(const char *piece, size_t n)
 {
     if (n > HOST_LINE_ROOM - used)
         n = HOST_LINE_ROOM - used;
@@ -552,46 +567,119 @@ void HostLine::append(const char *piece, size_t n)
     bytes[used] = '\0';
 }
 
-HostLine &HostLine::text(const char *s)
-{
-    append(s, std::strlen(s));
-    return *this;
-}
-
 HostLine &HostLine::integer(long long v)
 {
-    char digits[24];
-    append(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
-    return *this;
+    if (v >= 0 && v < 10 && used < HOST_LINE_ROOM) { // codes, modes and counts
+        bytes[used++] = (char)('0' + v);
+        bytes[used] = '\0';
+        return *this;
+    }
+    char digits[24]; // the longest: "-9223372036854775808"
+    const size_t n = (size_t)(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+    if (HOST_LINE_ROOM - used >= sizeof digits) { // a move of a known size, cheaper than one of n bytes
+        std::memcpy(bytes + used, digits, sizeof digits);
+        used += n;
+        bytes[used] = '\0';
+        return *this;
+    }
+    return text(digits, n);
 }
 
 HostLine &HostLine::hex(unsigned v)
 {
     char digits[16];
-    append(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v, 16).ptr - digits));
-    return *this;
+    return text(digits, (size_t)(std::to_chars(digits, digits + sizeof digits, v, 16).ptr - digits));
 }
+
+namespace {
+
+// The latest pieces of numbers made for lines, by the bits of the value,
+// the precision and the kind of conversion: the records repeat a few
+// lengths over and over (3.000 cm, 0.3 cm). Each thread has its own; an
+// entry that was never filled has kind 0 and is never found.
+struct RecentPiece {
+    uint64_t bits;
+    int precision;
+    char kind; // 'f' or 'g'
+    unsigned char size;
+    char text[32];
+};
+enum { RECENT_PIECES = 64 };
+thread_local RecentPiece recent_pieces[RECENT_PIECES];
+
+RecentPiece &recent_piece(double v, int precision, char kind, uint64_t &bits)
+{
+    std::memcpy(&bits, &v, sizeof bits);
+    // Every bit of the key stirred into the low ones (the values' low bits
+    // are often all zero).
+    uint64_t key = bits ^ ((uint64_t)(unsigned)precision << 40) ^ ((uint64_t)(unsigned char)kind << 48);
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdull;
+    key ^= key >> 33;
+    key *= 0xc4ceb9fe1a85ec53ull;
+    key ^= key >> 33;
+    return recent_pieces[key % RECENT_PIECES];
+}
+
+bool is_recent(const RecentPiece &r, uint64_t bits, int precision, char kind)
+{
+    return r.kind == kind && r.bits == bits && r.precision == precision;
+}
+
+void keep_recent(RecentPiece &r, uint64_t bits, int precision, char kind, const char *text, size_t n)
+{
+    if (n > sizeof r.text)
+        return;
+    r.bits = bits;
+    r.precision = precision;
+    r.kind = kind;
+    r.size = (unsigned char)n;
+    std::memcpy(r.text, text, n);
+}
+
+} // namespace
 
 HostLine &HostLine::fixed(double v, int precision)
 {
+    uint64_t bits = 0;
+    RecentPiece &recent = recent_piece(v, precision, 'f', bits);
+    if (is_recent(recent, bits, precision, 'f'))
+        return text(recent.text, recent.size);
+    // The integer conversion (at most a sign, ten whole digits, the point and
+    // nine decimals).
+    if (precision >= 0 && std::isfinite(v)) {
+        char digits[40];
+        const size_t sign = std::signbit(v) ? 1 : 0;
+        const size_t n = fixed_digits(digits + 1, std::fabs(v), precision);
+        if (n > 0) {
+            digits[0] = '-';
+            keep_recent(recent, bits, precision, 'f', digits + 1 - sign, n + sign);
+            return text(digits + 1 - sign, n + sign);
+        }
+    }
     char digits[HOST_LINE_ROOM + 1];
     const int n = Host_Format_Fixed(digits, sizeof digits, v, precision);
     if (n > 0)
-        append(digits, std::strlen(digits));
+        text(digits);
     return *this;
 }
 
 HostLine &HostLine::general(double v, int precision)
 {
+    uint64_t bits = 0;
+    RecentPiece &recent = recent_piece(v, precision, 'g', bits);
+    if (is_recent(recent, bits, precision, 'g'))
+        return text(recent.text, recent.size);
     char digits[HOST_LINE_ROOM + 1];
     const int p = precision == 0 ? 1 : precision;
     size_t n = std::isfinite(v) && p > 0 ? general_digits(digits + 1, std::fabs(v), p) : 0;
     if (n > 0) {
         const size_t sign = std::signbit(v) ? 1 : 0;
         digits[0] = '-';
-        append(digits + 1 - sign, n + sign);
+        keep_recent(recent, bits, precision, 'g', digits + 1 - sign, n + sign);
+        text(digits + 1 - sign, n + sign);
     } else if (Host_Snprintf(digits, sizeof digits, "%.*g", precision, v) > 0) {
-        append(digits, std::strlen(digits));
+        text(digits);
     }
     return *this;
 }
@@ -620,18 +708,26 @@ int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)
     // The writer's most frequent formats need no formatting: a text without
     // a conversion, and a text alone ("%s", "%.*s"), go straight to the
     // stream.
-    const char *pct = strchrnul(fmt, '%');
-    if (!*pct)
-        return write_bytes(fp, fmt, (size_t)(pct - fmt));
-    if (pct == fmt && (std::strcmp(fmt, "%s") == 0 || std::strcmp(fmt, "%.*s") == 0)) {
+    if (fmt[0] == '%' && fmt[1] == 's' && fmt[2] == '\0') {
         va_list args;
         va_copy(args, ap);
-        const int precision = fmt[1] == '.' ? va_arg(args, int) : -1;
+        const char *text = va_arg(args, const char *);
+        va_end(args);
+        if (text)
+            return write_bytes(fp, text, std::strlen(text));
+    }
+    if (fmt[0] == '%' && fmt[1] == '.' && fmt[2] == '*' && fmt[3] == 's' && fmt[4] == '\0') {
+        va_list args;
+        va_copy(args, ap);
+        const int precision = va_arg(args, int);
         const char *text = va_arg(args, const char *);
         va_end(args);
         if (text)
             return write_bytes(fp, text, precision >= 0 ? strnlen(text, (size_t)precision) : std::strlen(text));
     }
+    const char *pct = strchrnul(fmt, '%');
+    if (!*pct)
+        return write_bytes(fp, fmt, (size_t)(pct - fmt));
     Text &out = out_buffer();
     if (!format(out, fmt, ap))
         return -1;

@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 // As vsnprintf: at most size - 1 bytes and a terminator into buf (nothing
 // when size is 0); returns the length of the whole text, negative on error.
@@ -30,7 +31,19 @@ enum { HOST_LINE_ROOM = 255 };
 class HostLine {
   public:
     HostLine() { bytes[0] = '\0'; }
-    HostLine &text(const char *s);              // "%s"
+    // "%s"; inline, so that a literal's length is known where it is written.
+    HostLine &text(const char *s) { return text(s, std::strlen(s)); }
+    HostLine &text(const char *s, size_t n) // "%.*s" of the first n bytes of s
+    {
+        if (n <= HOST_LINE_ROOM - used) {
+            std::memcpy(bytes + used, s, n);
+            used += n;
+            bytes[used] = '\0';
+        } else {
+            append_cut(s, n);
+        }
+        return *this;
+    }
     HostLine &integer(long long v);             // "%lld"
     HostLine &hex(unsigned v);                  // "%x"
     HostLine &fixed(double v, int precision);   // "%.*f"
@@ -39,7 +52,7 @@ class HostLine {
     size_t size() const { return used; }
 
   private:
-    void append(const char *piece, size_t n);
+    void append_cut(const char *piece, size_t n);
     char bytes[HOST_LINE_ROOM + 1];
     size_t used = 0;
 };

@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
-// Writes a record's text. The program's streams are written through the
-// stdio table that it handed over (VYRSetStdioFctPtr), the run-time's own
-// functions serving only while none is registered.
-static void send(FILE *file, const char *text)
+// Writes a record's text, its n bytes. The program's streams are written
+// through the stdio table that it handed over (VYRSetStdioFctPtr), the
+// run-time's own functions serving only while none is registered.
+static void send(FILE *file, const char *text, size_t n)
 {
     const StdioFctTable *io = VYR_STDIO_FCT;
     if (io && io->fct_fprintf)
-        io->fct_fprintf(file, "%s", text);
+        io->fct_fprintf(file, "%.*s", (int)n, text);
     else
-        fputs(text, file);
+        std::fwrite(text, 1, n, file);
 }
 
 // Writes one piece of a record.
@@ -49,7 +49,7 @@ static void put(FILE *file, const char *format, ...)
     va_end(again);
     if (n < 0)
         return;
-    send(file, text);
+    send(file, text, (size_t)n);
 }
 
 // A record of the most frequent kind, built in place: its keyword, then
@@ -72,7 +72,7 @@ class Record {
     void write(FILE *file)
     {
         line.text("\n");
-        send(file, line.c_str());
+        send(file, line.c_str(), line.size());
     }
 
   private:
@@ -139,6 +139,16 @@ void OLI_setBookmark(FILE *file, int code, const char *text)
     if (!file)
         return;
     // The record is one line: line ends inside the text become blanks.
+    const size_t n = text ? std::strlen(text) : 0;
+    if (n > 0 && n < HOST_LINE_ROOM - 40) { // the usual short text: built in place
+        char one_line[HOST_LINE_ROOM];
+        for (size_t i = 0; i < n; ++i)
+            one_line[i] = text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
+        HostLine record;
+        record.text("#OLI_BOOKMARK ").integer(code).text(" ").text(one_line, n).text("\n");
+        send(file, record.c_str(), record.size());
+        return;
+    }
     std::string line = text ? text : "";
     for (char &c : line)
         if (c == '\n' || c == '\r')

@@ -119,19 +119,84 @@ static HostLine &length(HostLine &line, int32_t units, double value)
     return line.integer(Get_OLI_Unit_Code(units)).text(" ").general(value, 6);
 }
 
+// n bytes of text (no terminator needed) to the stream, through the
+// table's fprintf as every write; false when the write failed.
+static bool write_bytes(FILE *stream, const char *text, size_t n)
+{
+    if (n == 0)
+        return true;
+    return Get_OLI_Fprintf()(stream, "%.*s", (int)n, text) >= 0;
+}
+
 // The line to the stream; false when the write failed.
 static bool write_line(FILE *stream, const HostLine &line)
 {
-    return Get_OLI_Fprintf()(stream, "%s", line.c_str()) >= 0;
+    return write_bytes(stream, line.c_str(), line.size());
 }
 
-// The lines of a paragraph format, those between its writers at once.
-static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
+namespace {
+// The lines of one step of the writer gathered and written at once, in
+// their order. Whoever else writes to the stream in between (a format's
+// own writers) gets it flushed first.
+class Batch {
+  public:
+    explicit Batch(FILE *s) : stream(s) {}
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+    FILE *file() const { return stream; }
+    void add(const char *text, size_t n)
+    {
+        if (n > sizeof bytes - used) {
+            spill(text, n);
+            return;
+        }
+        std::memcpy(bytes + used, text, n);
+        used += n;
+    }
+    void add(const HostLine &line) { add(line.c_str(), line.size()); }
+    void add(const char *text) { add(text, std::strlen(text)); }
+    // Writes what is gathered; false when this or an earlier write failed
+    // (nothing more is written then).
+    bool flush()
+    {
+        if (!failed && !write_bytes(stream, bytes, used))
+            failed = true;
+        used = 0;
+        return !failed;
+    }
+
+  private:
+    void spill(const char *text, size_t n)
+    {
+        if (!flush())
+            return;
+        if (n > sizeof bytes) {
+            if (!write_bytes(stream, text, n))
+                failed = true;
+            return;
+        }
+        std::memcpy(bytes, text, n);
+        used = n;
+    }
+    FILE *stream;
+    bool failed = false;
+    size_t used = 0;
+    char bytes[512];
+};
+} // namespace
+
+static void tab_lines(Batch &out, int32_t count, const double *positions, const int32_t *units);
+
+// The lines of a paragraph format onto out; its writers, when it has any,
+// write between them.
+static PrintResult format_lines(Batch &out, const OliParaFormat *format)
 {
     const OliParaFormat &f = format ? *format : OLI_Default_Para_Format;
+    FILE *stream = out.file();
     uint32_t flags = presence_flags(f);
     HostLine head;
-    if (!write_line(stream, head.text("0x").hex(flags).text("\n")))
+    out.add(head.text("0x").hex(flags).text("\n"));
+    if ((flags & (OLI_PF_WRITER1 | OLI_PF_WRITER2)) && !out.flush())
         return PRINT_FAILED;
     if ((flags & OLI_PF_WRITER1) && !f.writer1(stream, f.user))
         return PRINT_FAILED;
@@ -144,10 +209,15 @@ static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
     if (flags & OLI_PF_INDENT)
         length(length(middle, f.indent_units, f.indent).text(" "), f.second_indent_units, f.second_indent)
             .text("\n");
-    if (!write_line(stream, middle))
-        return PRINT_FAILED;
-    if ((flags & OLI_PF_TABS) && !f.tab_writer(stream, f.user))
-        return PRINT_FAILED;
+    out.add(middle);
+    if (flags & OLI_PF_TABS) {
+        if (f.tab_writer == Write_OLI_Tab_Stops) { // the writer's own stops: gathered with the rest
+            ensure_init();
+            tab_lines(out, W.tab_count, W.tab_pos, W.tab_units);
+        } else if (!out.flush() || !f.tab_writer(stream, f.user)) {
+            return PRINT_FAILED;
+        }
+    }
     HostLine tail;
     if (flags & OLI_PF_FACTOR)
         tail.general(f.factor, 6).text("\n");
@@ -155,8 +225,7 @@ static PrintResult format_lines(FILE *stream, const OliParaFormat *format)
         length(tail, f.second_spacing_units, f.second_spacing).text("\n");
     if (flags & OLI_PF_EXTRA)
         tail.integer(f.extra1).text(" ").integer(f.extra2).text("\n");
-    if (tail.size() > 0 && !write_line(stream, tail))
-        return PRINT_FAILED;
+    out.add(tail);
     return PRINT_OK;
 }
 
@@ -165,9 +234,11 @@ PrintResult Write_OLI_Para_Format(FILE *stream, const OliParaFormat *format, int
     ensure_init();
     if (!stream)
         return PRINT_FAILED;
-    if (with_header && Get_OLI_Fprintf()(stream, "\n#SHOWPARA\n") < 0)
-        return PRINT_FAILED;
-    return format_lines(stream, format);
+    Batch out(stream);
+    if (with_header)
+        out.add("\n#SHOWPARA\n");
+    const PrintResult lines = format_lines(out, format);
+    return Print_Ok_If(out.flush() && lines == PRINT_OK);
 }
 
 PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
@@ -177,26 +248,30 @@ PrintResult Write_OLI_Para_Header(FILE *stream, const OliParaFormat *format)
 
 // --- tab stops -----------------------------------------------------------
 
-static WriteResult tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
+static void tab_lines(Batch &out, int32_t count, const double *positions, const int32_t *units)
 {
-    if (!stream)
-        return WRITE_FAILED;
     if (count == -1) {
         HostLine step;
-        length(step.text("0x2\n"), units[0], positions[0]).text("\n");
-        return Write_Ok_If(write_line(stream, step));
+        out.add(length(step.text("0x2\n"), units[0], positions[0]).text("\n"));
+        return;
     }
     if (count < 0)
         count = 0;
     HostLine head;
-    if (!write_line(stream, head.text("0x0 ").integer(count).text("\n")))
-        return WRITE_FAILED;
+    out.add(head.text("0x0 ").integer(count).text("\n"));
     for (int i = 0; i < count; ++i) {
         HostLine stop;
-        if (!write_line(stream, length(stop, units[i], positions[i]).text("\n")))
-            return WRITE_FAILED;
+        out.add(length(stop, units[i], positions[i]).text("\n"));
     }
-    return WRITE_OK;
+}
+
+static WriteResult tab_lines(FILE *stream, int32_t count, const double *positions, const int32_t *units)
+{
+    if (!stream)
+        return WRITE_FAILED;
+    Batch out(stream);
+    tab_lines(out, count, positions, units);
+    return Write_Ok_If(out.flush());
 }
 
 WriteResult Write_OLI_Tab_Stops(FILE *stream, void *user)
@@ -372,12 +447,6 @@ static HostLine &end_record_lines(HostLine &line, uint32_t flags, double space, 
     return line;
 }
 
-static PrintResult end_record(FILE *stream, uint32_t flags, double space, int unit_code)
-{
-    HostLine line;
-    return Print_Ok_If(write_line(stream, end_record_lines(line, flags, space, unit_code)));
-}
-
 // The flags of the writer's own end records.
 static uint32_t writer_end_flags(bool format_follows)
 {
@@ -404,9 +473,11 @@ PrintResult Write_OLI_Para_Break(FILE *stream, const OliParaBreak *brk, const Ol
     uint32_t flags = (brk ? brk->flags : 0u) | OLI_END_FORMAT_FOLLOWS;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
-    if (end_record(stream, flags, space, unit) != PRINT_OK)
-        return PRINT_FAILED;
-    return format_lines(stream, format);
+    Batch out(stream);
+    HostLine end;
+    out.add(end_record_lines(end, flags, space, unit));
+    const PrintResult lines = format_lines(out, format);
+    return Print_Ok_If(out.flush() && lines == PRINT_OK);
 }
 
 PrintResult Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
@@ -417,9 +488,8 @@ PrintResult Write_OLI_Para_End(FILE *stream, const OliParaBreak *brk)
     uint32_t flags = brk ? brk->flags & ~(uint32_t)OLI_END_FORMAT_FOLLOWS : 0;
     double space = brk ? brk->space : 0.0;
     int unit = brk ? Get_OLI_Unit_Code(brk->space_units) : 2;
-    if (end_record(stream, flags, space, unit) != PRINT_OK)
-        return PRINT_FAILED;
-    return Write_OLI_Terminator(stream);
+    HostLine end;
+    return Print_Ok_If(write_line(stream, end_record_lines(end, flags, space, unit).text("-1\n")));
 }
 
 PrintResult Write_OLI_Terminator(FILE *stream)
@@ -427,7 +497,7 @@ PrintResult Write_OLI_Terminator(FILE *stream)
     ensure_init();
     if (!stream)
         return PRINT_FAILED;
-    return Print_Ok_If(Get_OLI_Fprintf()(stream, "-1\n") >= 0);
+    return Print_Ok_If(write_bytes(stream, "-1\n", 3));
 }
 
 PrintResult Write_OLI_End_Of_Text(FILE *stream)
@@ -435,19 +505,20 @@ PrintResult Write_OLI_End_Of_Text(FILE *stream)
     ensure_init();
     if (!stream)
         return PRINT_FAILED;
-    return Print_Ok_If(Get_OLI_Fprintf()(stream, "#END_OF_TEXT\n") >= 0);
+    return Print_Ok_If(write_bytes(stream, "#END_OF_TEXT\n", 13));
 }
 
 // --- texts ---------------------------------------------------------------
 
-// Opens a block or a new paragraph as the state and the format demand.
-static PrintResult open_paragraph(FILE *stream)
+// Opens a block or a new paragraph as the state and the format demand: its
+// lines onto out (written by the caller with the text that follows).
+static PrintResult open_paragraph(Batch &out)
 {
-    OliFprintfFct out = Get_OLI_Fprintf();
     if (W.state == 1) {
-        if (out(stream, "\n#SHOWPARA\n") < 0 || format_lines(stream, &W.current) != PRINT_OK ||
-            out(stream, "-1\n") < 0)
+        out.add("\n#SHOWPARA\n", 11);
+        if (format_lines(out, &W.current) != PRINT_OK)
             return PRINT_FAILED;
+        out.add("-1\n", 3);
         W.current.space_before = 0.0;
         W.state = 2;
         W.version = 0;
@@ -460,48 +531,52 @@ static PrintResult open_paragraph(FILE *stream)
     if (same_format(W.current, W.written) && W.version == W.written_version)
         return PRINT_OK;
     if (W.state == 3) {
-        if (out(stream, "\n") < 0)
-            return PRINT_FAILED;
+        out.add("\n", 1);
         W.state = 2;
     }
     double space = W.current.space_before;
     W.current.space_before = 0.0;
     HostLine end;
-    if (!write_line(stream, writer_end_lines(end, true, space)) || format_lines(stream, &W.current) != PRINT_OK ||
-        out(stream, "-1\n") < 0)
+    out.add(writer_end_lines(end, true, space));
+    if (format_lines(out, &W.current) != PRINT_OK)
         return PRINT_FAILED;
+    out.add("-1\n", 3);
     W.written = W.current;
     W.written_version = W.version;
     return PRINT_OK;
 }
 
-// The lines of a text (of at most OLI_MAX_TEXT characters): a blank before a
-// line's first piece, the line ends as they stand; written at once.
-static PrintResult write_text(FILE *stream, const char *text)
+// The lines of a text of n bytes (less than OLI_MAX_TEXT) onto out: a blank
+// before a line's first piece, the line ends as they stand.
+static void text_lines(Batch &out, const char *text, size_t n)
 {
     char lines[2 * OLI_MAX_TEXT + 2]; // every character a line end: a blank before each
-    size_t n = 0;
-    const char *p = text;
-    while (*p) {
-        const char *lf = strchr(p, '\n');
-        size_t len = lf ? (size_t)(lf - p) : strlen(p);
+    size_t used = 0;
+    const char *p = text, *const end = text + n;
+    while (p < end) {
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', (size_t)(end - p)));
+        const size_t len = (size_t)((lf ? lf : end) - p);
         if (W.state != 3) {
-            lines[n++] = ' ';
+            lines[used++] = ' ';
             W.state = 3;
         }
-        std::memcpy(lines + n, p, len);
-        n += len;
+        std::memcpy(lines + used, p, len);
+        used += len;
         if (!lf)
             break;
-        lines[n++] = '\n';
+        lines[used++] = '\n';
         W.state = 2;
         p = lf + 1;
     }
-    if (n == 0)
-        return PRINT_OK;
-    lines[n] = '\0';
-    return Print_Ok_If(Get_OLI_Fprintf()(stream, "%s", lines) >= 0);
+    out.add(lines, used);
 }
+
+// What opening a paragraph changes of the writer's state.
+struct OpenState {
+    int state, version, written_version;
+    double space_before;
+    OliParaFormat written;
+};
 
 PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
 {
@@ -515,9 +590,21 @@ PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
     if (n < 0 || n >= OLI_MAX_TEXT)
         return PRINT_FAILED;
     ensure_init();
-    if (open_paragraph(stream) != PRINT_OK)
+    // The paragraph's opening lines and the text written at once; when the
+    // write fails, the paragraph counts as not opened.
+    const OpenState before = {W.state, W.version, W.written_version, W.current.space_before, W.written};
+    Batch out(stream);
+    if (open_paragraph(out) != PRINT_OK)
         return PRINT_FAILED;
-    return write_text(stream, text);
+    text_lines(out, text, strnlen(text, (size_t)n)); // up to a null character that %c made
+    if (out.flush())
+        return PRINT_OK;
+    W.state = before.state;
+    W.version = before.version;
+    W.written_version = before.written_version;
+    W.current.space_before = before.space_before;
+    W.written = before.written;
+    return PRINT_FAILED;
 }
 
 PrintResult End_OLI_Para(FILE *stream)

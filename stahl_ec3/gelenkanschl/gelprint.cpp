@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gelprint.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "host/hostoli.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
@@ -190,6 +191,37 @@ bool is_transverse_column(int column)
     return column == COL_V1Y || column == COL_V2Y;
 }
 
+// A row of the load table (" %-4d", " %8.2lf" for each column used, "  %s"
+// for a name, the line end) built in place, without reading a format;
+// false, with nothing written, for a row with a number too long for a line.
+bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bool (&used)[LOAD_COLUMNS])
+{
+    HostLine line;
+    line.text(" ", 1).integer(number);
+    while (line.size() < 5)
+        line.text(" ", 1);
+    for (int c = 0; c < LOAD_COLUMNS; ++c) {
+        if (!used[c])
+            continue;
+        const double kn = load_value(row, c) * 0.001;
+        if (std::fabs(kn) >= 1e15 && std::isfinite(kn))
+            return false;
+        HostLine value;
+        value.fixed(kn, 2);
+        line.text(" ", 1);
+        for (size_t k = value.size(); k < 8; ++k)
+            line.text(" ", 1);
+        line.text(value.c_str(), value.size());
+    }
+    char name[GELENKLASTEN_NAME_SIZE];
+    trimmed_name(row, name);
+    if (*name)
+        line.text("  ", 2).text(name);
+    line.text("\n", 1);
+    Print_To_File(file, "%s", line.c_str());
+    return true;
+}
+
 void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transverse)
 {
     const GelenklastenTable *t = &record->loads;
@@ -226,7 +258,7 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
             Print_To_File(file, "    kN   ");
     Print_To_File(file, "\n");
     for (int i = 0; i < t->count; ++i) {
-        if (!Check_Gelenklasten_Row(t, i))
+        if (!Check_Gelenklasten_Row(t, i) || print_load_row(file, i + 1, &rows[i], used))
             continue;
         Print_To_File(file, " %-4d", i + 1);
         for (int c = 0; c < LOAD_COLUMNS; ++c)

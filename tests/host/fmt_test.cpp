@@ -171,6 +171,44 @@ TEST(HostFormat, LinePiecesAsTheCLibrary)
     EXPECT_EQ(std::string(full.c_str()), long_text.substr(0, HOST_LINE_ROOM));
 }
 
+TEST(HostFormat, LinePiecesOfAwkwardValuesAsTheCLibrary)
+{
+    // Built in place after a keyword, and in the last bytes of a nearly
+    // full line, where the piece is made aside and cut.
+    const double values[] = {0.0,        -0.0,         0.5,      -0.5,      2.5,        0.125,   -0.0005,
+                             1.0005,     2.675,        0.254,    -20.005,   999999999.4, 999999999.5,
+                             1e9 - 1e-7, 1e9,          -1e9,     4294967296.5, 1e15 + 0.5, 5e-324, 1e-10,
+                             1.7976931348623157e308,   NAN,      -NAN,      INFINITY,   -INFINITY};
+    const int precisions[] = {0, 1, 2, 3, 6, 9, 10, 17, 40};
+    const std::string filler(HOST_LINE_ROOM - 6, 'f');
+    // Twice: the second time the line's recent pieces are met again (the
+    // same value in both signs, other precisions and kinds among them).
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double v : values) {
+            for (int p : precisions) {
+                char expected[1024];
+                std::snprintf(expected, sizeof expected, "#KEY %.*f %lld|%.*g", p, v, (long long)p * -1234567, p, v);
+                HostLine line;
+                line.text("#KEY ", 5).fixed(v, p).text(" ").integer((long long)p * -1234567).text("|").general(v, p);
+                EXPECT_EQ(std::string(line.c_str(), line.size()), std::string(expected).substr(0, HOST_LINE_ROOM))
+                    << v << " " << p;
+
+                char whole[1024];
+                const int n = std::snprintf(whole, sizeof whole, "%s%.*f", filler.c_str(), p, v);
+                HostLine full;
+                full.text(filler.c_str()).fixed(v, p);
+                const size_t kept = n < HOST_LINE_ROOM ? (size_t)n : (size_t)HOST_LINE_ROOM;
+                EXPECT_EQ(std::string(full.c_str(), full.size()), std::string(whole, kept)) << v << " " << p;
+            }
+        }
+    }
+    // A piece of a given length: the bytes up to it, a line end among them.
+    HostLine piece;
+    piece.text("ab\ncd", 4).text("xyz", 0).text("-");
+    EXPECT_STREQ(piece.c_str(), "ab\nc-");
+    EXPECT_EQ(piece.size(), 5u);
+}
+
 TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
 {
     char buf[8];

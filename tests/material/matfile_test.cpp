@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -70,6 +72,35 @@ TEST(MatFile, DoubleIsAFiniteWholeWord)
         double v = -5;
         EXPECT_EQ(Read_Double(f, &v), c.taken ? READ_OK : READ_FAILED) << c.text;
         EXPECT_EQ(v, c.taken ? c.value : -5.0) << c.text;
+        std::fclose(f);
+    }
+}
+
+TEST(MatFile, ShortDecimalsAsStrtodReadsThem)
+{
+    // The load rows' words: every one read to the same bits as strtod's,
+    // the short ones and those just beyond them.
+    const char *words[] = {"0",       "-0",        "-0.0",        "0.000",         "20.01",          "-20.05",
+                           "0.1",     "0.3",       "2.675",       "1.005",         "69.99",          "1234.5678",
+                           "007.50",  "99999.999", "123456789012345", "1234567890.12345", "0.000000000000001",
+                           "1234567890123456", "9007199254740993", "0.1000000000000000055511151231257827",
+                           "12345678.901234567", "-999999999999999",  "5e-324",   "1.5E2"};
+    for (const char *w : words) {
+        char *end = nullptr;
+        const double expected = std::strtod(w, &end);
+        ASSERT_EQ(*end, '\0') << w;
+        FILE *f = testutil::Stream_Of((std::string(" ") + w + "\n").c_str());
+        double v = -5;
+        EXPECT_EQ(Read_Double(f, &v), READ_OK) << w;
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << w << " " << v << " " << expected;
+        std::fclose(f);
+    }
+    // Near misses of the short form are still refused.
+    for (const char *w : {"1.2.3", "-", "-.", ".", "1-2", "12..5", "1.5-", "0.1x", "- 1"}) {
+        FILE *f = testutil::Stream_Of(w);
+        double v = -5;
+        EXPECT_EQ(Read_Double(f, &v), READ_FAILED) << w;
+        EXPECT_EQ(v, -5.0) << w;
         std::fclose(f);
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/testutil.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -256,6 +257,40 @@ TEST_F(ParaWriter, FormatLinesOfAllFields)
     f.extra2 = 7;
     EXPECT_EQ(Write_OLI_Para_Header(out.f, &f), 0);
     EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x10e3b\nW1 u\nW2\n3\n1 0.25\n4 0 2 1.5\n0.5\n1 0.1\n0 7\n");
+}
+
+TEST_F(ParaWriter, FormatLinesInTheirOrderAroundTheCallersTabWriter)
+{
+    // The caller's tab writer writes to the stream itself: its lines stand
+    // between the style and the factor, as the order of the record asks.
+    OliParaFormat f = OLI_Default_Para_Format;
+    f.tab_writer = [](FILE *s, void *) { return Write_Ok_If(fprintf(s, "T\n") > 0); };
+    f.style = 6;
+    f.factor = 2.0;
+    EXPECT_EQ(Write_OLI_Para_Header(out.f, &f), 0);
+    EXPECT_EQ(out.text(), "\n#SHOWPARA\n0x440\n6\nT\n2\n");
+    out.clear();
+    f.tab_writer = [](FILE *, void *) { return WRITE_FAILED; };
+    EXPECT_EQ(Write_OLI_Para_Header(out.f, &f), -1);
+}
+
+TEST_F(ParaWriter, HundredTabStopsOfAParagraphByteForByte)
+{
+    // More lines than the writer gathers at once: written whole, in order.
+    double pos[100];
+    std::string stops = "0x0 100\n";
+    for (int i = 0; i < 100; ++i) {
+        pos[i] = -0.000123456789 * (i + 1);
+        char line[64];
+        std::snprintf(line, sizeof line, "2 %.6g\n", pos[i]);
+        stops += line;
+    }
+    Print_OLI_Text(out.f, "a\n");
+    Set_OLI_Tab_Stops(2, nullptr, pos, 100);
+    Print_OLI_Text(out.f, "b\n");
+    End_OLI_Para(out.f);
+    EXPECT_EQ(out.text(), std::string(Block_Head) + " a\n#END_OF_TEXT\n0x4\n0x40\n4\n" + stops + "-1\n b\n" +
+                              Block_End);
 }
 
 TEST_F(ParaWriter, HandWrittenRecords)

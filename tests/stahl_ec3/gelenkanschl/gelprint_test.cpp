@@ -171,6 +171,38 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
     EXPECT_NE(oli.find("#END_OF_TEXT\n#OLI_YPOS 1 -0.500"), std::string::npos);
 }
 
+TEST(GelPrint, TableRowsOfAwkwardValuesAsTheCLibraryWritesThem)
+{
+    // Each row as " %-4d %8.2lf %8.2lf" and "  %s" of its name writes it:
+    // ties, negative zero, a value wider than its column, one too long for
+    // a built line, one that is not a number, and a name.
+    const struct {
+        const char *name;
+        double n1, v1z;
+    } rows[] = {
+        {"", -0.0001, 12345.0},         {"Wind", 2e21, 1000.0},    {"", NAN, 5000.0},
+        {" Schnee ", -1e13, 1.0},       {"", 5.0, 0.5e3},          {"", 125.0, -0.005},
+        {"Name mit vierzig Zeichen 1234567890123", 2675.0, 1005.0},
+    };
+    const int n = (int)(sizeof rows / sizeof rows[0]);
+    PrintRecord p;
+    GelenklastenTable *t = &p.r.loads;
+    Alloc_Gelenklasten(t, n, GELENKLASTEN_MODE_HINGE);
+    for (int i = 0; i < n; ++i)
+        Set_Row(t, i, rows[i].name, rows[i].n1, rows[i].v1z);
+    const auto table = Table_Lines(Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); }));
+    ASSERT_EQ(table.size(), 5u + n);
+    for (int i = 0; i < n; ++i) {
+        std::string name = rows[i].name;
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
+        char expected[512];
+        std::snprintf(expected, sizeof expected, " %-4d %8.2lf %8.2lf%s%s", i + 1, rows[i].n1 * 0.001,
+                      rows[i].v1z * 0.001, name.empty() ? "" : "  ", name.c_str());
+        EXPECT_EQ(table[5 + i], expected) << i;
+    }
+}
+
 TEST(GelPrint, TransverseLoadsOfAFinPlateGetTheirColumnsAndTheirSketch)
 {
     PrintRecord p;
