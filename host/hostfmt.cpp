@@ -604,7 +604,7 @@ struct RecentPiece {
     unsigned char size;
     char text[32];
 };
-enum { RECENT_PIECES = 64 };
+enum { RECENT_PIECES = 256 };
 thread_local RecentPiece recent_pieces[RECENT_PIECES];
 
 RecentPiece &recent_piece(double v, int precision, char kind, uint64_t &bits)
@@ -639,27 +639,36 @@ void keep_recent(RecentPiece &r, uint64_t bits, int precision, char kind, const 
 
 } // namespace
 
-HostLine &HostLine::fixed(double v, int precision)
+size_t Host_Fixed_Piece(char *out, double v, int precision)
 {
     uint64_t bits = 0;
     RecentPiece &recent = recent_piece(v, precision, 'f', bits);
-    if (is_recent(recent, bits, precision, 'f'))
-        return text(recent.text, recent.size);
+    if (is_recent(recent, bits, precision, 'f')) {
+        std::memcpy(out, recent.text, recent.size);
+        return recent.size;
+    }
     // The integer conversion (at most a sign, ten whole digits, the point and
     // nine decimals).
-    if (precision >= 0 && std::isfinite(v)) {
-        char digits[40];
-        const size_t sign = std::signbit(v) ? 1 : 0;
-        const size_t n = fixed_digits(digits + 1, std::fabs(v), precision);
-        if (n > 0) {
-            digits[0] = '-';
-            keep_recent(recent, bits, precision, 'f', digits + 1 - sign, n + sign);
-            return text(digits + 1 - sign, n + sign);
-        }
-    }
-    char digits[HOST_LINE_ROOM + 1];
-    const int n = Host_Format_Fixed(digits, sizeof digits, v, precision);
+    if (precision < 0 || !std::isfinite(v))
+        return 0;
+    const size_t sign = std::signbit(v) ? 1 : 0;
+    const size_t n = fixed_digits(out + sign, std::fabs(v), precision);
+    if (n == 0)
+        return 0;
+    if (sign)
+        out[0] = '-';
+    keep_recent(recent, bits, precision, 'f', out, n + sign);
+    return n + sign;
+}
+
+HostLine &HostLine::fixed(double v, int precision)
+{
+    char piece[HOST_FIXED_PIECE_ROOM];
+    const size_t n = Host_Fixed_Piece(piece, v, precision);
     if (n > 0)
+        return text(piece, n);
+    char digits[HOST_LINE_ROOM + 1];
+    if (Host_Format_Fixed(digits, sizeof digits, v, precision) > 0)
         text(digits);
     return *this;
 }

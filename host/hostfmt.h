@@ -22,6 +22,14 @@ int Host_Vfprintf(FILE *fp, const char *format, va_list ap);
 // As snprintf(buf, size, "%.*f", precision, v), without reading a format:
 // the records of the print list write their lengths so.
 int Host_Format_Fixed(char *buf, size_t size, double v, int precision);
+// The bytes of "%.*f" of v into out, which has room for
+// HOST_FIXED_PIECE_ROOM bytes (no terminator), for a finite v below 1e9 in
+// magnitude and a precision from 0 to 9; their count, or 0 (nothing
+// written) for any other value or precision, which the caller then formats
+// otherwise. The latest pieces of the calling thread are kept by the value's
+// bits: the records repeat their lengths and coordinates.
+enum { HOST_FIXED_PIECE_ROOM = 32 };
+size_t Host_Fixed_Piece(char *out, double v, int precision);
 
 // A line of the print list's records built in place from its pieces,
 // without reading a format: each piece gives the bytes of its conversion.

@@ -1,10 +1,11 @@
 // Records of the print-list graphics and of the plot files built in place,
 // without reading a format: a sketch writes thousands of lines, and each
 // piece here gives the bytes its printf conversion gives ("%lf" through
-// Host_Format_Fixed, "%d" through to_chars).
+// Host_Fixed_Piece, "%d" through to_chars).
 #pragma once
 #include "host/hostfmt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -35,10 +36,18 @@ public:
         used = (size_t)(std::to_chars(bytes + used, bytes + used + 12, v).ptr - bytes);
         return *this;
     }
-    // "%lf" of a value for which Fits holds. The drawings repeat their
-    // coordinates (a corner ends one line and begins the next): the last
-    // numbers written are kept by their bits, and one of them is copied.
-    PlotRecord &fixed(double v);
+    // "%lf" of a value for which Fits holds (the drawings repeat their
+    // coordinates: Host_Fixed_Piece copies the ones it has made lately).
+    PlotRecord &fixed(double v)
+    {
+        size_t n = Host_Fixed_Piece(bytes + used, v, 6);
+        if (n == 0) { // not for a value that fits; cut to the room if it comes
+            const int m = Host_Format_Fixed(bytes + used, HOST_FIXED_PIECE_ROOM, v, 6);
+            n = m > 0 ? std::min((size_t)m, (size_t)HOST_FIXED_PIECE_ROOM - 1) : 0;
+        }
+        used += n;
+        return *this;
+    }
     // Room for the next pieces: true while at least a number and a text fit.
     bool has_room() const
     {
