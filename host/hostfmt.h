@@ -57,6 +57,11 @@ class HostLine {
     HostLine &fixed(double v, int precision);   // "%.*f"
     HostLine &general(double v, int precision); // "%.*g"
     const char *c_str() const { return bytes; }
+    void clear()
+    {
+        used = 0;
+        bytes[0] = '\0';
+    }
     size_t size() const { return used; }
 
   private:

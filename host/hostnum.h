@@ -5,6 +5,7 @@
 #pragma once
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 // 1 when the value is finite and not below the lower limit (no limit: pass
@@ -29,5 +30,36 @@ inline bool Parse_Finite_Double(const char *word, double *value)
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
         return false;
     *value = v;
+    return true;
+}
+
+// A plain decimal word (an optional sign, at most 15 digits with or without
+// a point: "180.0", "-2.95", "5.", ".5") read as strtod reads it in the C
+// locale, without strtod: its digits as a whole number (exact below 2^53)
+// divided by a power of ten (exact up to 10^22) is rounded once, to the
+// nearest double. False for any other word, and *value is then left alone:
+// the caller converts such words its own way (exponents, more digits,
+// hexadecimal, refusals).
+inline bool Parse_Plain_Decimal(const char *word, double *value)
+{
+    static const double tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = word + (*word == '-' || *word == '+');
+    const char *const first = p;
+    uint64_t m = 0; // wraps for a long word, which is then refused below
+    for (; *p >= '0' && *p <= '9'; ++p)
+        m = m * 10 + (uint64_t)(*p - '0');
+    const long whole = p - first;
+    long decimals = 0;
+    if (*p == '.') {
+        const char *const fraction = ++p;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            m = m * 10 + (uint64_t)(*p - '0');
+        decimals = p - fraction;
+    }
+    if (*p || whole + decimals == 0 || whole + decimals > 15)
+        return false;
+    const double v = decimals > 0 ? (double)m / tens[decimals] : (double)m;
+    *value = *word == '-' ? -v : v;
     return true;
 }

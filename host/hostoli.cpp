@@ -9,6 +9,7 @@
 #include "host/hostpdf.h"
 #include "host/hostproc.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -138,25 +139,22 @@ void OLI_setBookmark(FILE *file, int code, const char *text)
 {
     if (!file)
         return;
-    // The record is one line: line ends inside the text become blanks.
-    const size_t n = text ? std::strlen(text) : 0;
-    if (n > 0 && n < HOST_LINE_ROOM - 40) { // the usual short text: built in place
-        char one_line[HOST_LINE_ROOM];
-        for (size_t i = 0; i < n; ++i)
-            one_line[i] = text[i] == '\n' || text[i] == '\r' ? ' ' : text[i];
-        HostLine record;
-        record.text("#OLI_BOOKMARK ").integer(code).text(" ").text(one_line, n).text("\n");
-        send(file, record.c_str(), record.size());
-        return;
+    // The record is one line: line ends inside the text become blanks. Its
+    // room is kept from record to record.
+    static thread_local std::string line;
+    char number[16];
+    const size_t digits = (size_t)(std::to_chars(number, number + sizeof number, code).ptr - number);
+    line.assign("#OLI_BOOKMARK ", 14).append(number, digits);
+    if (text && *text) {
+        line += ' ';
+        const size_t first = line.size();
+        line.append(text);
+        for (size_t i = first; i < line.size(); ++i)
+            if (line[i] == '\n' || line[i] == '\r')
+                line[i] = ' ';
     }
-    std::string line = text ? text : "";
-    for (char &c : line)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    if (line.empty())
-        Record("#OLI_BOOKMARK").number(code).write(file);
-    else
-        put(file, "#OLI_BOOKMARK %d %s\n", code, line.c_str());
+    line += '\n';
+    send(file, line.data(), line.size());
 }
 
 void OLI_setLayout(FILE *file, int layout)

@@ -1,13 +1,13 @@
 // Field readers of the material library's file blocks.
 #include "material/matfile.h"
 
+#include "host/hostnum.h"
 #include "vyrlib/filever.h"
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <charconv>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,47 +42,12 @@ ReadResult Read_Int(FILE *f, int *value)
     return READ_OK;
 }
 
-// The powers of ten that a double holds exactly.
-static const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// A short decimal word ("-12.50": an optional '-', digits, optionally a
-// point and digits; at most 15 digits) into v, correctly rounded: its digits
-// as a whole number and a power of ten both are exact doubles, so that their
-// quotient is rounded once. False for any other word (v untouched).
-static bool short_decimal(const char *word, double *v)
-{
-    const char *p = word;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++count)
-        digits = digits * 10 + (uint64_t)(*p - '0');
-    if (count == 0)
-        return false;
-    if (*p == '.') {
-        ++p;
-        for (; *p >= '0' && *p <= '9'; ++p, ++decimals)
-            digits = digits * 10 + (uint64_t)(*p - '0');
-        if (decimals == 0)
-            return false;
-    }
-    if (*p != '\0' || count + decimals > 15)
-        return false;
-    const double magnitude = (double)digits / EXACT_POWERS_OF_TEN[decimals];
-    *v = negative ? -magnitude : magnitude;
-    return true;
-}
-
 ReadResult Read_Double(FILE *f, double *value)
 {
     char word[NUMBER_WORD_SIZE];
     if (!read_number_word(f, word))
         return READ_FAILED;
-    if (short_decimal(word, value))
+    if (Parse_Plain_Decimal(word, value))
         return READ_OK;
     // Any other decimal word is converted by from_chars (the same correctly
     // rounded value as strtod's, without its locale); strtod takes the rest

@@ -42,14 +42,14 @@ static void widen_by_points(int n, const double x[], const double y[])
 }
 
 // " %lf %lf" of a point, built in place while it fits.
-static void write_point(PlotRecord &record, double x, double y)
+static void write_point(HostLine &record, double x, double y)
 {
-    if (PlotRecord::Fits(x) && PlotRecord::Fits(y)) {
-        record.text(" ").fixed(x).text(" ").fixed(y);
-        if (!record.has_room())
-            record.flush(graphic());
+    if (Plot_Number_Fits(x) && Plot_Number_Fits(y)) {
+        record.text(" ").fixed(x, 6).text(" ").fixed(y, 6);
+        if (!Plot_Line_Has_Room(record))
+            Flush_Plot_Line(record, graphic());
     } else {
-        record.flush(graphic());
+        Flush_Plot_Line(record, graphic());
         Print_To_File(graphic(), " %lf %lf", x, y);
     }
 }
@@ -58,10 +58,10 @@ static void write_points(int n, const double x[], const double y[], const char *
 {
     Print_To_File(graphic(), " 18 %d", n);
     if (graphic()) {
-        PlotRecord record;
+        HostLine record;
         for (int i = 0; i < n; ++i)
             write_point(record, scale_x(x[i]), scale_y(y[i]));
-        record.flush(graphic());
+        Flush_Plot_Line(record, graphic());
     }
     Print_To_File(graphic(), "%s", end);
 }
@@ -72,10 +72,10 @@ void Plot_Line(double x1, double y1, double x2, double y2)
     Turn_Plot_Point(x1, y1, &x1, &y1);
     Turn_Plot_Point(x2, y2, &x2, &y2);
     const double a = scale_x(x1), b = scale_y(y1), c = scale_x(x2), d = scale_y(y2);
-    if (graphic() && PlotRecord::Fits(a) && PlotRecord::Fits(b) && PlotRecord::Fits(c) && PlotRecord::Fits(d)) {
-        PlotRecord line; // as the format below
-        line.text(" 1  ").fixed(a).text(" ").fixed(b).text(" ").fixed(c).text(" ").fixed(d).text("\n");
-        line.flush(graphic());
+    if (graphic() && Plot_Number_Fits(a) && Plot_Number_Fits(b) && Plot_Number_Fits(c) && Plot_Number_Fits(d)) {
+        HostLine line; // as the format below
+        line.text(" 1  ").fixed(a, 6).text(" ").fixed(b, 6).text(" ").fixed(c, 6).text(" ").fixed(d, 6).text("\n");
+        Flush_Plot_Line(line, graphic());
     } else {
         Print_To_File(graphic(), " 1  %lf %lf %lf %lf\n", a, b, c, d);
     }
@@ -213,13 +213,13 @@ static void write_circle_record(double x, double y, double r, int round)
     if (!graphic())
         return;
     Print_To_File(graphic(), " 18 %d", 32);
-    PlotRecord record;
+    HostLine record;
     for (int k = 0; k < 32; ++k) {
         double t = k * STEP16;
         double py = round ? scale_y(y) + scale_x(r * sin(t)) : scale_y(y + r * sin(t));
         write_point(record, scale_x(x + r * cos(t)), py);
     }
-    record.flush(graphic());
+    Flush_Plot_Line(record, graphic());
     Print_To_File(graphic(), "\n");
 }
 

@@ -246,15 +246,15 @@ void Write_SPF_Line(double x1, double y1, double x2, double y2)
     if (!s.plot_file)
         return;
     const double my1 = mirrored_y(y1), my2 = mirrored_y(y2);
-    if (PlotRecord::Fits(x1) && PlotRecord::Fits(my1) && PlotRecord::Fits(x2) && PlotRecord::Fits(my2)) {
+    if (Plot_Number_Fits(x1) && Plot_Number_Fits(my1) && Plot_Number_Fits(x2) && Plot_Number_Fits(my2)) {
         // A sketch has thousands of lines: both records are built in place,
         // byte for byte as the formats below write them.
-        PlotRecord line;
+        HostLine line;
         line.text("-line @").integer(s.element_id).text(" ( @").integer(s.point_id).text(" ");
-        line.fixed(x1).text(" ").fixed(my1).text(" ) #").integer(s.point_id + 1).text(" ");
+        line.fixed(x1, 6).text(" ").fixed(my1, 6).text(" ) #").integer(s.point_id + 1).text(" ");
         line.integer(s.pen).text(" ").integer(s.line_type).text(" 1 0.0\n-point @").integer(s.point_id + 1);
-        line.text(" ").fixed(x2).text(" ").fixed(my2).text("\n");
-        line.flush(s.plot_file);
+        line.text(" ").fixed(x2, 6).text(" ").fixed(my2, 6).text("\n");
+        Flush_Plot_Line(line, s.plot_file);
     } else {
         Print_To_File(s.plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", s.element_id, s.point_id, x1,
                       my1, s.point_id + 1, s.pen, s.line_type);
@@ -298,15 +298,15 @@ void Write_SPF_Circle_Boundary(double x, double y, double r)
     OliplotState &s = Oliplot_State;
     double cy = mirrored_y(y);
     const char *format = " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n";
-    if (s.plot_file && PlotRecord::Fits(x) && PlotRecord::Fits(cy + r) && PlotRecord::Fits(cy - r) &&
-        PlotRecord::Fits(r)) {
-        PlotRecord half; // both records as the format writes them
-        half.text(" 0 ( @").integer(s.element_id).text(" ( @").integer(s.point_id).text(" ").fixed(x).text(" ");
-        half.fixed(cy + r).text(" ) #").integer(s.point_id + 1).text(" ").integer(s.pen).text(" 0 0 ").fixed(r);
+    if (s.plot_file && Plot_Number_Fits(x) && Plot_Number_Fits(cy + r) && Plot_Number_Fits(cy - r) &&
+        Plot_Number_Fits(r)) {
+        HostLine half; // both records as the format writes them
+        half.text(" 0 ( @").integer(s.element_id).text(" ( @").integer(s.point_id).text(" ").fixed(x, 6).text(" ");
+        half.fixed(cy + r, 6).text(" ) #").integer(s.point_id + 1).text(" ").integer(s.pen).text(" 0 0 ").fixed(r, 6);
         half.text(" )\n 0 ( @").integer(s.element_id + 1).text(" ( @").integer(s.point_id + 1).text(" ");
-        half.fixed(x).text(" ").fixed(cy - r).text(" ) #").integer(s.point_id).text(" ").integer(s.pen);
-        half.text(" 0 0 ").fixed(r).text(" )\n");
-        half.flush(s.plot_file);
+        half.fixed(x, 6).text(" ").fixed(cy - r, 6).text(" ) #").integer(s.point_id).text(" ").integer(s.pen);
+        half.text(" 0 0 ").fixed(r, 6).text(" )\n");
+        Flush_Plot_Line(half, s.plot_file);
     } else {
         Print_To_File(s.plot_file, format, s.element_id, s.point_id, x, cy + r, s.point_id + 1, s.pen, r);
         Print_To_File(s.plot_file, format, s.element_id + 1, s.point_id + 1, x, cy - r, s.point_id, s.pen, r);

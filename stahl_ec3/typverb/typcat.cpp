@@ -13,6 +13,7 @@
 #include <string>
 
 #include "host/hostenv.h"
+#include "host/hostnum.h"
 #include "kvixextr/profil/profildb.h"
 #include "material/stprof/stprof.h"
 #include "material/stprof/stprofdef.h"
@@ -168,42 +169,12 @@ static int next_int(CatalogReader &r, int *value, const char *what)
     return 1;
 }
 
-// An optional sign and at most 15 digits with or without a point ("180.0",
-// "-2.95", "5.", ".5") are converted here: the digits as an integer (exact
-// below 2^53) divided by a power of ten (exact up to 10^22) is the correctly
-// rounded value, as strtod gives it. Any other word goes to strtod.
-static bool plain_double(const char *word, double *value)
-{
-    static const double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char *p = word + (*word == '-' || *word == '+');
-    long long m = 0;
-    int digits = 0, decimals = -1;
-    for (;; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            m = m * 10 + (*p - '0');
-            if (++digits > 15)
-                return false;
-            if (decimals >= 0)
-                ++decimals;
-        } else if (*p == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            break;
-        }
-    }
-    if (*p || digits == 0)
-        return false;
-    const double v = decimals > 0 ? (double)m / tens[decimals] : (double)m;
-    *value = *word == '-' ? -v : v;
-    return true;
-}
-
 static int next_double(CatalogReader &r, double *value, const char *what)
 {
     char word[64];
     if (!next_word(r, word, sizeof word, what))
         return 0;
-    if (r.point && plain_double(word, value))
+    if (r.point && Parse_Plain_Decimal(word, value))
         return 1;
     char *end;
     double v = std::strtod(word, &end);
