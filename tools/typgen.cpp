@@ -25,9 +25,10 @@
 // A connection is also made only where the program can verify it, as the
 // catalogue lists only connections that carry a load:
 // - an end plate of one row is made only where the plate, 2 e_z long, is at
-//   least 0.6 h long, as every plate of two and more rows is: the small
+//   least 0.6 h long (the plates of more rows are as long as the web takes
+//   them, most of them longer, some shorter, and stay so): the small
 //   beams whose web takes one row of the layout (IPE 160 to 240, HE 160 to
-//   260 A and B; with --full also the smaller and the other series);
+//   260 A, HE 160 to 240 B; with --full also IPE 140 and the other series);
 // - the leg at the secondary beam holds at least two bolts: one bolt cannot
 //   take the moment of the shear force about the bolt line at the main beam;
 // - the first row of an end plate clears the beam flange: the tension check
@@ -37,8 +38,8 @@
 //   thinner of plate and web): the program sizes it to the web's strength,
 //   a = beta_w/2^1/2 f_y/f_u gamma_M2/gamma_M0 t_w, at least 3 mm, with the
 //   S235 of the generator's other rules and the partial factors of the
-//   German annex; a heavier web (HE M, the thickest HE B and HE AA of --full)
-//   has no end plate.
+//   German annex; a heavier web (with --full: HE 900 A and up, HE 600 B and
+//   up, HE 1000 AA, HE 340 M and up) has no end plate.
 // The program's default connection, running number 123, is the end plate of
 // HE300A with M24 4.6 bolts: the generator puts it at that place.
 // Reports and input files name entries by their running numbers, so the
@@ -58,8 +59,8 @@
 
 #include "material/material.h"
 #include "material/stprof/proflib.h"
-#include "nad/nadec3.h"
 #include "material/stprof/stprof.h"
+#include "nad/nadec3.h"
 #include "stahl_ec3/typverb/typcat.h"
 
 namespace {
