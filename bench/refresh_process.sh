@@ -97,12 +97,16 @@ cp "$many/TYP1_01.OLI" "$lists/loads10000.OLI"
 # The capacity search of every entry of a catalogue ($1: the private data
 # folder, $2: the folder of the lists).
 entries() {
-    local private="$1" out="$2" count k p
+    local private="$1" out="$2" count k p rc
     mkdir -p "$out"
     count=$(head -n 1 "$private/EC3_TypVIS.dat" | tr -d ' \r')
     p="$(project entry)"
     for k in $(seq "$count"); do
-        STAHL_EC3_PRIVATE="$private" "$build/typinp" entry "$p/TYP1_01.INP" "$k"
+        # An empty place of the catalogue (typinp's exit code 3) has no list.
+        rc=0
+        STAHL_EC3_PRIVATE="$private" "$build/typinp" entry "$p/TYP1_01.INP" "$k" 2>/dev/null || rc=$?
+        [ "$rc" -eq 3 ] && continue
+        [ "$rc" -eq 0 ] || { echo "refresh_process: typinp entry $k ended with $rc" >&2; exit 1; }
         rm -f "$p/TYP1_01.OLI"
         (cd "$p" && STAHL_EC3_PRIVATE="$private" timeout 300 "$build/stahl_ec3" TYP1 1 1 1 -refresh \
             >/dev/null 2>&1) || true

@@ -24,16 +24,32 @@
 // M24, the cleats only 10.9 bolts, the gap cleats (12 mm) only M20 and M24.
 // A connection is also made only where the program can verify it, as the
 // catalogue lists only connections that carry a load:
-// - an end plate has at least two rows: the plate of one row is 2 e_z long,
-//   and the tension check spreads one row over two at the pitch l_p - 2 e_z,
-//   which must take a washer (d_p);
+// - an end plate of one row is made only where the plate, 2 e_z long, is at
+//   least 0.6 h long (the plates of more rows are as long as the web takes
+//   them, most of them longer, some shorter, and stay so): the small
+//   beams whose web takes one row of the layout (IPE 160 to 240, HE 160 to
+//   260 A, HE 160 to 240 B; with --full also IPE 140 and the other series);
 // - the leg at the secondary beam holds at least two bolts: one bolt cannot
 //   take the moment of the shear force about the bolt line at the main beam;
 // - the first row of an end plate clears the beam flange: the tension check
 //   takes the flanges at the plate's ends and wants the washer of the first
-//   row below the flange (e_z > t_f + d_p/2).
+//   row below the flange (e_z > t_f + d_p/2);
+// - the weld of an end plate to the beam web keeps a <= 0.7 t_min (t_min the
+//   thinner of plate and web): the program sizes it to the web's strength,
+//   a = beta_w/2^1/2 f_y/f_u gamma_M2/gamma_M0 t_w, at least 3 mm, with the
+//   S235 of the generator's other rules and the partial factors of the
+//   German annex; a heavier web (with --full: HE 900 A and up, HE 600 B and
+//   up, HE 1000 AA, HE 340 M and up) has no end plate.
 // The program's default connection, running number 123, is the end plate of
 // HE300A with M24 4.6 bolts: the generator puts it at that place.
+// Reports and input files name entries by their running numbers, so the
+// numbers stay as the catalogue has them: the end plates of one row follow
+// the last entry of the other connections (the notched beams), and an end
+// plate the weld rule leaves out keeps its place as an empty one (type code
+// "--", no profile, no bolts): the catalogue reads it, the selection page
+// never lists it, and an input file that names it is refused by the data
+// check, as the entry there differs from the catalogue's.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +57,10 @@
 #include <string>
 #include <vector>
 
+#include "material/material.h"
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprof.h"
+#include "nad/nadec3.h"
 #include "stahl_ec3/typverb/typcat.h"
 
 namespace {
@@ -125,6 +143,14 @@ void add_line(int type, const char *profile, int subtype, const char *size, cons
     lines.push_back(Line{line});
 }
 
+// The place of an entry left out: the catalogue reads it (type code "--",
+// which no search matches), and it keeps the running numbers of the entries
+// after it.
+void add_empty_place()
+{
+    lines.push_back(Line{" -        0 -   -     0    0.0    0.0 -- 0 0"});
+}
+
 TypverbEntry layout_of(int type, const Beam &b, int subtype, const char *size, const char *grade, int rows)
 {
     static const char *const codes[] = {"IS", "IW", "IG", "IK"};
@@ -164,18 +190,52 @@ int nt_bolts(const TypverbEntry &e, int n)
 const char *const sizes[] = {"M16", "M20", "M24"};
 const char *const grades[] = {"4.6", "10.9"};
 
-void end_plates(const Beam &b)
+// Fraction of 0.7 (the largest weld a of a plate t: a <= 0.7 t) that sets
+// the weld throat of the end plate to the beam web, per mm of web: the
+// program's full-strength weld beta_w/2^1/2 f_y/f_u gamma_M2/gamma_M0 t_w with
+// S235 (the larger f_y/f_u of the two thickness bands) and the partial
+// factors of the German annex.
+double weld_per_web_mm()
+{
+    const SteelGradeRow &s235 = Steel_Grade_Table[0];
+    NadEC3_1Params nad;
+    Init_NAD_EC3_1_DE(&nad);
+    const double ratio = std::max(s235.fy40 / s235.fu40, s235.fy80 / s235.fu80);
+    return s235.beta_w / std::sqrt(2.0) * ratio * nad.gamma_M2 / nad.gamma_M0;
+}
+
+// The end plate's weld to the web keeps a <= 0.7 t_min (the program's rule
+// of welding, t_min the thinner of plate and web); the weld is at least 3 mm.
+bool weld_fits(const Beam &b, double t_p)
+{
+    const double a = std::max(weld_per_web_mm() * b.t_w, 3.0);
+    return a <= 0.7 * std::min(t_p, b.t_w);
+}
+
+// The end plates of the beam with as many rows as its web takes, the
+// rows given: one (only_one_row) or two and more (otherwise). An end plate
+// that fails only the weld rule leaves an empty place in the second case.
+void end_plates(const Beam &b, bool only_one_row)
 {
     for (const char *grade : grades)
         for (const char *size : sizes) {
             TypverbEntry e = layout_of(TYPVERB_IS, b, 1, size, grade, 2);
-            int n = rows_in(b.web(), e.layout[TV_EZ_HT], e.layout[TV_PZ_HT]);
-            if (n < 2 || !ductile(size, grade, e.plate_t) || e.layout[TV_EZ_HT] <= b.t_f + washer(size) / 2.0)
+            const double e_z = e.layout[TV_EZ_HT];
+            const int n = rows_in(b.web(), e_z, e.layout[TV_PZ_HT]);
+            if (n < 1 || (n == 1) != only_one_row || !ductile(size, grade, e.plate_t) ||
+                e_z <= b.t_f + washer(size) / 2.0)
                 continue;
+            const double length = 2.0 * e_z + (n - 1) * e.layout[TV_PZ_HT];
+            if (n == 1 && length < 0.6 * b.h)
+                continue;
+            if (!weld_fits(b, e.plate_t)) {
+                if (!only_one_row)
+                    add_empty_place();
+                continue;
+            }
             if (b.name == "HE300A" && std::strcmp(size, "M24") == 0 && std::strcmp(grade, "4.6") == 0)
                 default_line = (int)lines.size();
-            add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n, 0.0,
-                     2.0 * e.layout[TV_EZ_HT] + (n - 1) * e.layout[TV_PZ_HT]);
+            add_line(TYPVERB_IS, b.name.c_str(), 1, size, grade, 2 * n, 0.0, length);
         }
 }
 
@@ -266,7 +326,7 @@ int main(int argc, char **argv)
         beams.push_back(b);
     }
     for (const Beam &b : beams)
-        end_plates(b);
+        end_plates(b, false);
     for (const Beam &b : beams)
         cleats(b);
     int ig_number = 0;
@@ -281,6 +341,9 @@ int main(int argc, char **argv)
     Line d = lines[default_line];
     lines.erase(lines.begin() + default_line);
     lines.insert(lines.begin() + (DEFAULT_NUMBER - 1), d);
+    // The end plates of one row follow the last entry of the others.
+    for (const Beam &b : beams)
+        end_plates(b, true);
 
     FILE *out = std::fopen(argv[2], "w");
     if (!out) {

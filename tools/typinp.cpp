@@ -13,7 +13,9 @@
 //
 // The catalogue is read from the component's private data folder (EXEC or
 // STAHL_EC3_PRIVATE, as the program reads it). Exit code 0 when the file was
-// written, 1 when it could not be, 2 for a wrong command line.
+// written, 1 when it could not be, 2 for a wrong command line, 3 when the
+// entry is an empty place of the catalogue (type code "--", an entry left
+// out that keeps the numbers of those after it): no file is written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,6 +108,12 @@ int main(int argc, char **argv)
     } else if (!set_entry(&rec, (int)number)) {
         std::fprintf(stderr, "typinp: no catalogue entry %ld\n", number);
         ok = false;
+    }
+    if (ok && rec.type < 0) {
+        std::fprintf(stderr, "typinp: catalogue entry %d is an empty place (type code %s)\n", rec.entry.number,
+                     rec.entry.type_code);
+        Free_Typverb(&rec);
+        return 3;
     }
     FILE *f = ok ? std::fopen(argv[2], "w") : nullptr;
     ok = f && Write_Typverb(f, &rec) == IO_OK;

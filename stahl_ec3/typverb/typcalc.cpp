@@ -442,12 +442,16 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
         if (code == TYPVERB_IS) {
             Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
             Print_OLI_Text(file, ",  Schraubengröße %s", e.bolt_size);
-            Print_OLI_Text(file, ",  %d Schraubenreihen", e.bolt_rows / 2);
+            const int rows = e.bolt_rows / 2;
+            Print_OLI_Text(file, rows == 1 ? ",  %d Schraubenreihe" : ",  %d Schraubenreihen", rows);
             Print_OLI_Text(file, "\n");
             Print_OLI_Text(file,
                            "%s ╬tStirnplatte:  t╬\\p╬r = %.0lf mm,  h╬\\p╬r = %.0lf mm,  b╬\\p╬r = %.0lf mm,  w = %.0lf mm",
                            p, e.plate_t, e.dim2, e.chosen + 2.0 * l[TV_EX_HT], e.chosen);
-            if (detailed)
+            // One row has no pitch.
+            if (detailed && rows == 1)
+                Print_OLI_Text(file, ",  e╬\\z╬r = %.0lf mm,  e╬\\x╬r = %.0lf mm", l[TV_EZ_HT], l[TV_EX_HT]);
+            else if (detailed)
                 Print_OLI_Text(file, ",  e╬\\z╬r = %.0lf mm,  p╬\\z╬r = %.0lf mm,  e╬\\x╬r = %.0lf mm", l[TV_EZ_HT],
                                l[TV_PZ_HT], l[TV_EX_HT]);
             Print_OLI_Text(file, "\n");
@@ -456,7 +460,7 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
             Print_OLI_Text(file, "%s%3d: ╬tTrägerprofil %s", p, e.catalog_number, e.profile);
             Print_OLI_Text(file, ",  Anschlusstyp %d", e.subtype);
             Print_OLI_Text(file, ",  Schraubengröße %s", e.bolt_size);
-            Print_OLI_Text(file, ",  %d Schraubenreihen", e.bolt_rows);
+            Print_OLI_Text(file, e.bolt_rows == 1 ? ",  %d Schraubenreihe" : ",  %d Schraubenreihen", e.bolt_rows);
             Print_OLI_Text(file, "\n");
             Print_OLI_Text(file, "%s ╬tWinkelprofil:  %s,  h╬\\wi╬r = %.0lf mm", p, e.cleat, e.dim2);
             if (code == TYPVERB_IW)

@@ -251,6 +251,28 @@ double utilisation_at(TypverbRecord &rec, double force)
     return u;
 }
 
+// The preface names the rows of the entry, one in the singular.
+TEST_F(TypedCalc, PrefaceNamesOneRowInTheSingular)
+{
+    Sample_Catalog();
+    const struct {
+        int entry, bolt_class;
+        const char *rows;
+    } cases[] = {
+        {75, 6, "IPE160,  Anschlusstyp 2,  Schraubengröße M16,  1 Schraubenreihe\n"},  // IW, two columns
+        {155, 6, "HE300A,  Anschlusstyp 1,  Schraubengröße M16,  2 Schraubenreihen\n"}, // IW
+        {123, 0, "HE300A,  Schraubengröße M24,  2 Schraubenreihen\n"},                  // IS
+        {359, 0, "HE160B,  Schraubengröße M24,  1 Schraubenreihe\n"},                   // IS
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        Use(c.entry, 100.0, c.bolt_class);
+        Loads({10});
+        const std::string text = Print();
+        EXPECT_NE(text.find(std::to_string(c.entry) + ": ╬tTrägerprofil " + c.rows), std::string::npos) << text;
+    }
+}
+
 TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
 {
     Sample_Catalog();

@@ -3,6 +3,7 @@
 // entry by entry against EN 1993-1-8 Table 3.3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprof.h"
@@ -616,6 +618,96 @@ TEST(SampleCatalog, ShippedFileIsTheGeneratorsOutput)
     EXPECT_TRUE(File_Bytes(made) == shipped)
         << "data/EC3_TypVIS.dat is not what tools/typgen makes: run build/typgen build/data data/EC3_TypVIS.dat";
     EXPECT_TRUE(File_Bytes(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat") == shipped) << "the build's copy is stale";
+}
+
+// The end plates the generator makes, in the sample and in the full-size
+// catalogue, against hand rules: the weld the program sizes to the beam web
+// (beta_w/2^1/2 f_y/f_u gamma_M2/gamma_M0 t_w = 0.8/2^1/2 235/360 1.25/1.0
+// t_w, at least 3 mm) keeps a <= 0.7 t_min; the first row's washer clears
+// the flange (e_z > t_f + d_p/2); a plate of one row is at least 0.6 h long. The
+// entries of before keep their numbers: an end plate left out for the weld
+// is an empty place ("--"), and the end plates of one row follow the last
+// entry of before.
+TEST(SampleCatalog, GeneratedEndPlatesKeepTheWeldTheFlangeAndTheNumbers)
+{
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    testutil::TempDir dir("typgen");
+    const std::string full = dir.File("EC3_TypVIS.dat");
+    const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    struct Kept {
+        int number;
+        const char *type, *profile, *size, *grade;
+        int bolt_rows;
+    };
+    struct Case {
+        std::string path;
+        int count, before, empty, one_row; // before: the entries of before, the last a notched beam
+        std::vector<Kept> kept;
+    };
+    const Case cases[] = {
+        {STAHL_SOURCE_DIR "/data/EC3_TypVIS.dat", 364, 343, 0, 21,
+         {{72, "IS", "HE500B", "M16", "10.9", 6},
+          {123, "IS", "HE300A", "M24", "4.6", 4},
+          {155, "IW", "HE300A", "M16", "10.9", 2},
+          {242, "IG", "IPE200", "M20", "10.9", 2},
+          {302, "IK", "IPE160", "", "", 0},
+          {343, "IK", "HE500B", "", "", 0},
+          {344, "IS", "IPE160", "M24", "4.6", 2}}},
+        {full, 1199, 1158, 40, 41,
+         {{72, "IS", "HE800A", "M24", "10.9", 8},
+          {73, "--", "-", "-", "-", 0},
+          {122, "IS", "IPEA270", "M16", "10.9", 4},
+          {123, "IS", "HE300A", "M24", "4.6", 4},
+          {1017, "IK", "IPE120", "", "", 0},
+          {1158, "IK", "HE1000M", "", "", 0},
+          {1159, "IS", "IPE140", "M24", "4.6", 2}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_EQ(Read_Typverb_Catalog_File(c.path.c_str()), 0) << Get_Typverb_Catalog_Error();
+        ASSERT_EQ(Get_Typverb_Catalog_Count(), c.count);
+        for (const Kept &k : c.kept) {
+            const TypverbEntry &e = *Get_Typverb_Catalog_Entry(k.number);
+            EXPECT_STREQ(e.type_code, k.type) << k.number;
+            EXPECT_STREQ(e.profile, k.profile) << k.number;
+            EXPECT_STREQ(e.bolt_size, k.size) << k.number;
+            EXPECT_STREQ(e.bolt_grade, k.grade) << k.number;
+            EXPECT_EQ(e.bolt_rows, k.bolt_rows) << k.number;
+            EXPECT_EQ(e.catalog_number, k.number);
+        }
+        EXPECT_EQ(Get_Typverb_Type_Code(Get_Typverb_Catalog_Entry(c.before)), TYPVERB_IK);
+        int empty = 0, one_row = 0;
+        for (int n = 1; n <= c.count; ++n) {
+            const TypverbEntry &e = *Get_Typverb_Catalog_Entry(n);
+            const int type = Get_Typverb_Type_Code(&e);
+            if (type < 0) {
+                EXPECT_STREQ(e.type_code, "--") << n;
+                EXPECT_LE(n, c.before) << n;
+                ++empty;
+                continue;
+            }
+            if (type != TYPVERB_IS) {
+                EXPECT_LE(n, c.before) << n;
+                continue;
+            }
+            const int rows = e.bolt_rows / 2;
+            EXPECT_EQ(rows == 1, n > c.before) << n << " " << e.profile << " rows " << rows;
+            one_row += rows == 1;
+            SteelProfile beam;
+            ASSERT_TRUE(Library_Profile(e.profile, &beam)) << n << " " << e.profile;
+            const int d = std::atoi(e.bolt_size + 1);
+            const double d_p = d == 16 ? 30.0 : d == 20 ? 37.0 : 44.0; // washers of EN ISO 7089
+            EXPECT_GT(e.layout[TV_EZ_HT], beam.t_fo + d_p / 2.0) << n << " " << e.profile;
+            if (rows == 1) { // the plates of more rows are the catalogue's of before, some shorter
+                EXPECT_GE(e.dim2, 0.6 * beam.h) << n << " " << e.profile;
+            }
+            const double a = std::max(0.8 / std::sqrt(2.0) * 235.0 / 360.0 * 1.25 * beam.t_w, 3.0);
+            EXPECT_LE(a, 0.7 * std::min(e.plate_t, beam.t_w)) << n << " " << e.profile << " t_w = " << beam.t_w;
+        }
+        EXPECT_EQ(empty, c.empty);
+        EXPECT_EQ(one_row, c.one_row);
+    }
 }
 
 TEST(SampleCatalog, NoPrivateFolderNoCatalog)

@@ -162,6 +162,70 @@ TEST_F(TypedResistance, CleatBearingIsAResistance)
     EXPECT_NEAR(rec.capacity, v8, 0.05);
 }
 
+// End plates of one row (the small beams of the sample, appended after its
+// last entry): the plate is 2 e_z long, the row in its middle, and both ends
+// of the T-stub are free. Hand values, S235, gamma_M0 = 1.0, gamma_M2 = 1.25,
+// gauge w = 100 mm:
+// - the beam's web in shear along the plate governs the shear force:
+//   V_Rd,7 = h_p t_w f_y / sqrt(3) (every other shear resistance is larger);
+// - the plate in tension, mode 1 with e_w: l_eff = h_p (a row with free ends
+//   on both sides takes no more than the plate), m = w/2 - t_w/2 - 0.8 sqrt(2) a
+//   with the weld a = max(0.46 t_w, 3 mm), n = min(e_x, 1.25 m), e_w = d_w/4,
+//   M_pl,1 = 0.25 h_p t_p^2 f_y, F_1 = (8n - 2e_w) M_pl,1 / (2mn - e_w (m + n)).
+TEST_F(TypedResistance, OneRowEndPlates)
+{
+    struct Row {
+        int entry;
+        const char *profile, *bolts;
+        int bolt_class;
+        double h_p, t_w, t_p, e_x, d_w;
+    };
+    const Row rows[] = {
+        {344, "IPE160", "M24", 0, 100.0, 5.0, 10.0, 50.0, 44.0},
+        {346, "IPE160", "M20", 6, 120.0, 5.0, 10.0, 40.0, 37.0},
+        {356, "HE220A", "M24", 6, 150.0, 7.0, 12.0, 50.0, 44.0},
+        {362, "HE200B", "M20", 6, 120.0, 9.0, 10.0, 40.0, 37.0},
+    };
+    Sample_Catalog();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.entry);
+        const double v7 = r.h_p * r.t_w * 235.0 / SQ3 * 0.001;
+        const double a = std::max(0.8 / std::sqrt(2.0) * 235.0 / 360.0 * 1.25 * r.t_w, 3.0);
+        const double m = 50.0 - r.t_w / 2.0 - 0.8 * std::sqrt(2.0) * a, n = std::min(r.e_x, 1.25 * m);
+        const double e_w = r.d_w / 4.0, M = 0.25 * r.h_p * r.t_p * r.t_p * 235.0;
+        const double f1 = (8.0 * n - 2.0 * e_w) * M / (2.0 * m * n - e_w * (m + n)) * 0.001;
+
+        Use(r.entry, 100.0, r.bolt_class);
+        ASSERT_STREQ(rec.entry.profile, r.profile);
+        ASSERT_STREQ(rec.entry.bolt_size, r.bolts);
+        ASSERT_EQ(rec.entry.bolt_rows, 2);
+        Loads({{0.0, 0.9 * v7}});
+        const std::string text = Print(OLI_RESULTS_DETAILED);
+        EXPECT_NEAR(rec.results[0].capacity * 0.001, v7, 0.05) << text;
+        EXPECT_NE(text.find("min V╬\\Rd,p╬r╬B = V╬\\Rd,7╬r╬B"), std::string::npos) << text;
+        EXPECT_NEAR(value_after(text, "Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r"), f1, 0.1) << text;
+        EXPECT_NE(text.find("min N╬\\Rd,p╬r╬B = N╬\\Rd,2╬r╬B"), std::string::npos) << text;
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
+        EXPECT_EQ(text.find("nicht ok"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Schweisstechnik"), std::string::npos) << text; // a <= 0.7 t_min
+        // The preface: one row, and no pitch.
+        EXPECT_NE(text.find(std::to_string(r.entry) + ": ╬tTrägerprofil " + r.profile + ",  Schraubengröße " +
+                            r.bolts + ",  1 Schraubenreihe\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("e╬\\z╬r = " + std::to_string((int)(r.h_p / 2.0)) + " mm,  e╬\\x╬r = "),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("p╬\\z╬r ="), std::string::npos) << text;
+
+        // The capacity search ends at the web's resistance.
+        Use(r.entry, 100.0, r.bolt_class);
+        Calc_Typverb(&rec, nullptr);
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_NEAR(rec.capacity, v7, 0.05);
+    }
+}
+
 } // namespace
 
 } } // namespace typresist_test

@@ -172,8 +172,11 @@ TEST_F(Selection, NarrowingOnTheSampleCatalogue)
         // Nothing of IPE 100 with angle cleats: the fallback HEA160 (its
         // first entry of the type).
         {"IW", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 138},
-        // An end plate without a fallback profile: running number 1.
-        {"IS", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 1},
+        // Nothing of IPE 100 with an end plate either: the fallback HEA160,
+        // whose first end plate in 10.9 is one of one row (entry 353).
+        {"IS", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 353},
+        // Gap cleats without a fallback profile (none of HEA160): running number 1.
+        {"IG", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 1},
     };
     for (const Case &c : cases) {
         Reset_Typverb_Select_State();
