@@ -140,7 +140,8 @@ TEST_F(PlateTest, TorsionResistance)
         {200, 10, 876023.19}, // the sides either way round
     };
     for (const Case &c : cases)
-        EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, c.t, c.h, 1.0, nullptr, 2, "h"), c.M, 0.1) << c.t << " x " << c.h;
+        EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, c.t, c.h, 1.0, nullptr, 2, "h"), c.M, 0.1)
+            << c.t << " x " << c.h;
     EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 2, "h"), 876023.19, 0.1);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
