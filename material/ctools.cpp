@@ -628,6 +628,41 @@ void Intersect_Polygons(int na, const double *xa, const double *ya, int nb, cons
         Free_Block("ctools", __LINE__, "polygon flags", p);
 }
 
+// Torsion coefficients of a rectangle by its side ratio.
+static const double RECT_RATIO[] = {1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 10.0};
+static const double RECT_BETA[] = {0.14, 0.171, 0.196, 0.229, 0.263, 0.281, 0.299, 0.313};
+static const double RECT_GAMMA[] = {0.208, 0.221, 0.231, 0.246, 0.267, 0.282, 0.299, 0.313};
+static const int RECT_POINTS = 8;
+
+double Calc_Rect_Torsion_Constant(double a, double b, double *modulus)
+{
+    if (!(a >= 0.001) || !(b >= 0.001) || !std::isfinite(a) || !std::isfinite(b))
+        return 0.0;
+    double L = a > b ? a : b;
+    double S = a > b ? b : a;
+    double n = L / S;
+    double beta = 0.0, gamma = 0.0;
+    if (n > 10.001) {
+        // A long strip: b t³/3 (1 - 0.63 t/b), its modulus the same over t.
+        beta = gamma = (1.0 - 0.63 / n) / 3.0;
+    } else if (n >= 10.0) {
+        beta = gamma = 0.313;
+    } else {
+        for (int i = 0; i + 1 < RECT_POINTS; i++) {
+            if (n >= RECT_RATIO[i] && n < RECT_RATIO[i + 1]) {
+                (void)Interpolate_Linear_In_Range(RECT_RATIO[i], RECT_BETA[i], RECT_RATIO[i + 1], RECT_BETA[i + 1], n,
+                                                  &beta);
+                (void)Interpolate_Linear_In_Range(RECT_RATIO[i], RECT_GAMMA[i], RECT_RATIO[i + 1], RECT_GAMMA[i + 1],
+                                                  n, &gamma);
+                break;
+            }
+        }
+    }
+    if (modulus)
+        *modulus = gamma * L * S * S;
+    return beta * L * S * S * S;
+}
+
 double Calc_Square(double x)
 {
     return x * x;

@@ -34,6 +34,15 @@ void Intersect_Polygons(int na, const double *xa, const double *ya, int nb, cons
                         const double *yb, double *xo, double *yo, int *count, int capacity);
 double Integrate_Simpson(double a, double b, int n, const double *y);
 
+// St Venant torsion constant of a solid rectangle a x b, beta L S³ (L the
+// longer, S the shorter side, n = L/S), with the torsional section modulus
+// gamma L S² to modulus when it is given. Up to n = 10 beta and gamma are read
+// from the table of ratios 1 ... 10 (0.313 up to n = 10.001); above that both
+// are (1 - 0.63/n)/3, the thin-strip series, so a flat bar never counts more
+// than its own stiffness. 0 when a side is below 0.001 or not a number (the
+// modulus is then left alone).
+double Calc_Rect_Torsion_Constant(double a, double b, double *modulus);
+
 double Calc_Square(double x);
 double Calc_Cube(double x);
 double Calc_Point_Distance(double x1, double y1, double x2, double y2);

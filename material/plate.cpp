@@ -6,6 +6,7 @@
 #include "host/hostnum.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "material/ctools.h"
 #include "material/inputchk.h"
 #include "material/matfile.h"
 
@@ -237,19 +238,30 @@ double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma
     if (gamma_M0 <= 0.01)
         return 0.0;
     double fvd = fy / (SQRT3 * gamma_M0);
-    if (fvd <= 0.01)
+    if (!(fvd > 0.01) || !std::isfinite(fvd))
         return 0.0;
-    // The resisting moment of the plate section in Nmm: its modulus
-    // W_t = t h² / 6 times the design shear strength.
-    double Wt = t * h * h / 6.0;
+    // The resisting moment of the plate section in Nmm: its torsional
+    // modulus (a thin strip h t²/3 (1 - 0.63 t/h)) times the design shear
+    // strength.
+    double Wt = 0.0;
+    if (Calc_Rect_Torsion_Constant(t, h, &Wt) <= 0.0)
+        return 0.0;
     double M = Wt * fvd;
     if (file && level >= 1) {
         const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
         Print_OLI_Text(file, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kNm",
                        OLI_Line_Prefix, OLI_Mult_Dot, OLI_Mult_Dot, M * 1e-6);
-        if (level >= 2)
-            Print_OLI_Text(file, "  mit W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", OLI_Mult_Dot, s, Wt * 0.001, s,
-                           h);
+        if (level >= 2) {
+            // W_t = k L S² with L the longer side of the section.
+            const bool long_h = h >= t;
+            const double k = Wt / (long_h ? h * t * t : t * h * h);
+            if (long_h)
+                Print_OLI_Text(file, "  mit W╬\\t╬r = k%s%s%st² = %.2lf cm·,  k = %.3lf,  %s = %.1lf mm", OLI_Mult_Dot, s,
+                               OLI_Mult_Dot, Wt * 0.001, k, s, h);
+            else
+                Print_OLI_Text(file, "  mit W╬\\t╬r = k%st%s%s² = %.2lf cm·,  k = %.3lf,  %s = %.1lf mm", OLI_Mult_Dot,
+                               OLI_Mult_Dot, s, Wt * 0.001, k, s, h);
+        }
         Print_OLI_Text(file, "\n");
     }
     return M;

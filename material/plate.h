@@ -50,5 +50,10 @@ double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, dou
                                    double gamma_M2, FILE *file, int level, const char *symbol);
 double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
                                      double gamma_M2, FILE *file, int level);
+// The torsional moment (Nmm) the plate section t x h takes at the design shear
+// strength f_y/(sqrt(3) gamma_M0): the torsional section modulus of the solid
+// rectangle (Calc_Rect_Torsion_Constant, h t²/3 (1 - 0.63 t/h) for a thin
+// strip), not its in-plane modulus t h²/6. 0 without a resistance (gamma_M0
+// up to 0.01, a strength up to 0.01 or not a number, a side below 0.001).
 double Calc_Plate_Torsion_Resistance(double fy, double t, double h, double gamma_M0, FILE *file, int level,
                                      const char *symbol);

@@ -64,7 +64,8 @@ int Calc_Weld_Component(WeldComponent *c, FILE *file, int level)
     Copy_Weld(&c->weld, &j.weld);
     Copy_Plate(&c->plate1, &j.plate1);
     Copy_Plate(&c->plate2, &j.plate2);
-    j.weld.full_length = 1;
+    // The weld keeps its own full-length flag: without it the effective length
+    // is l_w - 2a here as everywhere else.
     j.side = c->side;
     if (c->packing && c->t_p > 0.1) {
         j.packing = 1;

@@ -31,6 +31,9 @@ struct WeldComponent {
 // (WELD_RESULT_FAILED 1, WELD_RESULT_CALC_FAILED 2, WELD_RESULT_OVERLOADED 4,
 // weldjnt.h), with bit 1 set as well when the joint check reported a failure
 // or the resistance is not positive. Test for non-zero, never for 1 alone.
+// The resistance of a weld with a length counts its effective length by the
+// weld's own full-length flag (l_w, or l_w - 2a for a fillet weld without
+// it), as the weld record does everywhere.
 [[nodiscard]] int Calc_Weld_Component(WeldComponent *c, FILE *file, int level);
 // Sets all three results to 0.
 WeldComponent *Clear_Weld_Component_Results(WeldComponent *c);

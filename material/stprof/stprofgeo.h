@@ -3,6 +3,7 @@
 // and trapezoid sections, the St Venant torsion of a solid rectangle and the
 // area of a trapezoid. None of them changes the profile.
 #pragma once
+#include "material/ctools.h"
 #include "material/stprof/stprof.h"
 
 // Fillet sizes at the top and bottom flange-to-web junctions and the second
@@ -12,10 +13,8 @@ void Get_Profile_Fillets(const SteelProfile *profile, double *top, double *botto
 // Web inclination (radians) of a box girder or trapezoid, 0 for the other
 // types and for flanges of one width.
 double Get_Profile_Web_Angle(const SteelProfile *profile);
-// St Venant torsion constant of a solid rectangle a x b (0 when a side is
-// below 0.001 or not a number; the modulus is then left alone); the torsional
-// section modulus goes to modulus when it is given.
-double Calc_Rect_Torsion_Constant(double a, double b, double *modulus);
+// The St Venant torsion of a solid rectangle, Calc_Rect_Torsion_Constant,
+// lives in material/ctools.h, where the plate resistances reach it too.
 // height (width_1 + width_2) / 2 when width_2 exceeds width_1 by more than
 // 0.001, else height width_1.
 double Calc_Trapezoid_Area(double height, double width_1, double width_2);

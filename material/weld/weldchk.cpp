@@ -95,6 +95,8 @@ struct RootForces {
     bool dM_negative;    // it was negative: no tension at the root
     double psi;          // angle of the throat plane, degrees
     double Fs, Ft;       // F_N and F_V,perp on the throat plane
+    bool both_throats;   // welds on both sides: F_V,perp turns the two throats opposite ways
+    bool second_throat;  // the throat with F_N sin - F_V cos, F_N cos + F_V sin governs
 };
 
 // F_N, F_V,par and F_V,perp per length from the section forces of plate 2.
@@ -108,7 +110,9 @@ void calc_section_forces(const WeldJointRecord *j, FILE *file, int level, RootFo
     r->dM_negative = false;
     if (w->type == WELD_BUTT && w->full_pen) {
         r->form = FORM_FULL;
-        r->F_N = (std::fabs(N + 6.0 * M_par / t2) + 6.0 * std::fabs(M_perp) / l_eff) / l_eff;
+        // Tension from N and the bending stress of M_par add on one face,
+        // whatever their signs: only the other face is relieved.
+        r->F_N = (std::fabs(N) + 6.0 * std::fabs(M_par) / t2 + 6.0 * std::fabs(M_perp) / l_eff) / l_eff;
         r->F_Vpar = std::fabs(j->V_par_Ed) / l_eff;
         r->F_Vperp = std::fabs(j->V_perp_Ed) / l_eff;
         return;
@@ -139,23 +143,54 @@ void calc_section_forces(const WeldJointRecord *j, FILE *file, int level, RootFo
     }
     r->F_Vpar = std::fabs(j->V_par_Ed) / l;
     r->F_Vperp = std::fabs(j->V_perp_Ed) / l;
-    r->F_N = w->type == WELD_SLOT || w->type == WELD_PLUG ? 0.0 : (F_N0 + 6.0 * std::fabs(M_perp) / l) / l;
+    // M_perp bends the weld lines in their own plane: side by side, the two
+    // welds of both sides have the modulus 2 l_eff²/6, so the end force is
+    // 6 M_perp / l_eff over 2 l_eff (12 M_perp / l² with l = 2 l_eff).
+    const double M_perp_term = 6.0 * std::fabs(M_perp) / l_eff;
+    r->F_N = w->type == WELD_SLOT || w->type == WELD_PLUG ? 0.0 : (F_N0 + M_perp_term) / l;
 }
 
-// F_N and F_V,perp turned onto the throat plane.
-void calc_throat_forces(const WeldRecord *w, RootForces *r)
+// The larger utilisation of the directional method that the throat forces
+// give, up to the common factor 1/(a f_1w,d): condition 1 against condition 2
+// (f_2w,d/f_1w,d = 0.9 beta_w).
+double directional_measure(double Fs, double Ft, double F_Vpar, double beta_w)
 {
+    const double cond1 = std::sqrt(Fs * Fs + 3.0 * (Ft * Ft + F_Vpar * F_Vpar));
+    if (!(beta_w > 0.001) || !std::isfinite(beta_w))
+        return cond1;
+    return std::max(cond1, std::fabs(Fs) / (0.9 * beta_w));
+}
+
+// F_N and F_V,perp turned onto the throat plane. The welds on both sides of
+// plate 2 face opposite ways: F_V,perp adds to the normal force on one
+// throat and to the shear on the other, so both pairs are formed and the one
+// that loads its weld more (by the directional method, beta_w given) is kept.
+void calc_throat_forces(const WeldJointRecord *j, RootForces *r)
+{
+    const WeldRecord *w = &j->weld;
     double psi = w->type == WELD_BUTT ? w->theta : w->theta / 2.0;
     if (w->theta < 0.1)
         psi = 90.0;
     r->psi = psi;
+    r->both_throats = r->second_throat = false;
     if (w->theta < 0.1) {
         r->Fs = r->F_N;
         r->Ft = -r->F_Vperp;
-    } else {
-        double s = std::sin(psi * DEG_TO_RAD), c = std::cos(psi * DEG_TO_RAD);
-        r->Fs = r->F_N * s + r->F_Vperp * c;
-        r->Ft = r->F_N * c - r->F_Vperp * s;
+        return;
+    }
+    double s = std::sin(psi * DEG_TO_RAD), c = std::cos(psi * DEG_TO_RAD);
+    r->Fs = r->F_N * s + r->F_Vperp * c;
+    r->Ft = r->F_N * c - r->F_Vperp * s;
+    if (j->side != WELD_SIDE_BOTH || !Nonzero(r->F_Vperp) || !Nonzero(r->F_N))
+        return;
+    r->both_throats = true;
+    const double Fs2 = r->F_N * s - r->F_Vperp * c, Ft2 = r->F_N * c + r->F_Vperp * s;
+    double fu = 0.0, bw = 0.0;
+    Get_Weld_Governing_Strength(&j->plate1, &j->plate2, &fu, &bw);
+    if (directional_measure(Fs2, Ft2, r->F_Vpar, bw) > directional_measure(r->Fs, r->Ft, r->F_Vpar, bw)) {
+        r->Fs = Fs2;
+        r->Ft = Ft2;
+        r->second_throat = true;
     }
 }
 
@@ -199,7 +234,7 @@ void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
         }
     }
     if (Nonzero(M_perp))
-        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/l╬\\eff╬r", sp, dot);
+        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s%s/l╬\\eff╬r", sp, dot, r.form == FORM_BOTH ? "12" : "6");
     Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
 }
 
@@ -233,8 +268,11 @@ void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file
         Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, r.F_Vperp * 0.01);
     Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
                    r.psi);
-    print_throat_force(file, "╠", "sin", " + ", "cos", r.Fs, r.F_Vperp);
-    print_throat_force(file, "Í", "cos", " - ", "sin", r.Ft, r.F_Vperp);
+    if (r.both_throats)
+        Print_OLI_Text(file, "%sbeidseitige Naht: F╬\\V%s,Ed╬r belastet die beiden Nähte gegensinnig, maßgebend ist die "
+                             "ungünstigere\n", p, sp);
+    print_throat_force(file, "╠", "sin", r.second_throat ? " - " : " + ", "cos", r.Fs, r.F_Vperp);
+    print_throat_force(file, "Í", "cos", r.second_throat ? " + " : " - ", "sin", r.Ft, r.F_Vperp);
     if (Nonzero(r.F_Vpar))
         Print_OLI_Text(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
     else
@@ -276,7 +314,7 @@ int Section_Root_Forces(WeldJointRecord *j, FILE *file, int level)
     }
     RootForces r;
     calc_section_forces(j, file, level, &r);
-    calc_throat_forces(&j->weld, &r);
+    calc_throat_forces(j, &r);
     j->F_sigma_perp = r.Fs * 1000.0;
     j->F_tau_perp = r.Ft * 1000.0;
     j->F_tau_par = r.F_Vpar * 1000.0;

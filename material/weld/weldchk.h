@@ -24,4 +24,16 @@ enum [[nodiscard]] WeldCheckResult : int {
 // weld): CheckResult, 1 when a check failed or could not be made.
 [[nodiscard]] CheckResult Check_Weld_Directional(WeldJointRecord *j, FILE *file, int level, const char *label);
 [[nodiscard]] CheckResult Check_Weld_Butt(WeldJointRecord *j, FILE *file, int level, const char *label);
+// Forces per length at the weld root (N/m) from the given force, stress or
+// the section forces of plate 2; 1 when they cannot be determined. From the
+// section forces:
+// - a fully penetrated butt weld adds N and both moments on the worse face,
+//   F_N = (|N| + 6 |M_par|/t2 + 6 |M_perp|/l_eff) / l_eff, so a moment
+//   against N never relieves the weld;
+// - the welds on both sides of plate 2 carry M_perp together with the modulus
+//   2 l_eff²/6: F_N = (|N| + 2 |M_par|/t2 + 6 |M_perp|/l_eff) / (2 l_eff);
+// - for them F_V,perp loads the two throats opposite ways (sigma = F_N sin psi
+//   -/+ F_V,perp cos psi, tau = F_N cos psi +/- F_V,perp sin psi); the pair that
+//   loads its weld more by the directional method is kept, in each run of an
+//   oblique weld.
 int Calc_Weld_Root_Forces(WeldJointRecord *j, FILE *file, int level);

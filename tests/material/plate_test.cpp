@@ -124,16 +124,34 @@ TEST_F(PlateTest, TensionResistanceGrossAndNet)
     EXPECT_TRUE(Para_Lines(out).empty());
 }
 
-// Plate section 200 x 10 mm, S235, gamma_M0 = 1.0: W = 10 * 200² / 6 = 66666.7 mm³,
-// f_y / sqrt(3) = 135.68 N/mm², M_Rd = 9045154 Nmm = 9.05 kNm.
+// Plate section 200 x 10 mm, S235, gamma_M0 = 1.0, twisted about its axis:
+// a thin strip, W_t = h t²/3 (1 - 0.63 t/h) = 200 * 100/3 * 0.9685 = 6456.67 mm³
+// (not the in-plane modulus t h²/6 = 66666.7 mm³, ten times that),
+// f_y / sqrt(3) = 135.68 N/mm², M_Rd = 876023 Nmm = 0.88 kNm.
+// A square 100 x 100 mm: W_t = 0.208 a³ = 208000 mm³, M_Rd = 28.22 kNm.
 TEST_F(PlateTest, TorsionResistance)
 {
-    EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 2, "h"), 9045154.2, 0.1);
+    struct Case {
+        double t, h, M;
+    } cases[] = {
+        {10, 200, 876023.19},
+        {10, 100, 424669.99}, // n = 10: 0.313 h t²
+        {100, 100, 28220881.16},
+        {200, 10, 876023.19}, // the sides either way round
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, c.t, c.h, 1.0, nullptr, 2, "h"), c.M, 0.1)
+            << c.t << " x " << c.h;
+    EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 2, "h"), 876023.19, 0.1);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_NE(l[0].find("= 9.05 kNm  mit W╬\\t╬r = t╬/.╬rh²/6 = 66.67 cm·,  h = 200.0 mm"), std::string::npos);
+    EXPECT_EQ(l[0], "Schubtragfähigkeit infolge Torsion M╬\\Rd╬r = W╬\\t╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 0.88 kNm"
+                    "  mit W╬\\t╬r = k╬/.╬rh╬/.╬rt² = 6.46 cm·,  k = 0.323,  h = 200.0 mm");
+    // No resistance: a zero partial factor or strength, a strength that is not a number, a missing side.
     EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 10, 200, 0.01, out.f, 2, "h"), 0.0);
     EXPECT_EQ(Calc_Plate_Torsion_Resistance(0, 10, 200, 1.0, out.f, 2, "h"), 0.0);
+    EXPECT_EQ(Calc_Plate_Torsion_Resistance(NAN, 10, 200, 1.0, out.f, 2, "h"), 0.0);
+    EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 0, 200, 1.0, out.f, 2, "h"), 0.0);
     Calc_Plate_Torsion_Resistance(235, 10, 200, 1.0, out.f, 0, "h");
     EXPECT_TRUE(Para_Lines(out).empty());
 }

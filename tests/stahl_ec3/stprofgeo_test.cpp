@@ -95,16 +95,11 @@ TEST(RectTorsion, TableValuesAndInterpolation)
     EXPECT_NEAR(Calc_Rect_Torsion_Constant(100, 10, nullptr), 31300.0, 1e-9);
     EXPECT_NEAR(Calc_Rect_Torsion_Constant(10, 10, &w), 1400.0, 1e-9);
     EXPECT_NEAR(w, 208.0, 1e-9);
-    EXPECT_NEAR(Calc_Rect_Torsion_Constant(10, 200, &w), 0.333 * 200 * 1000, 1e-9);
-    EXPECT_NEAR(w, 0.333 * 200 * 100, 1e-9);
     // n = 1.25 lies in the interval from 1.25 on; n = 2.5 halfway from 2 to 3.
     EXPECT_NEAR(Calc_Rect_Torsion_Constant(12.5, 10, &w), 0.171 * 12.5 * 1000, 1e-9);
     EXPECT_NEAR(Calc_Rect_Torsion_Constant(25, 10, &w), 0.246 * 25 * 1000, 1e-9);
     EXPECT_NEAR(w, 0.2565 * 25 * 100, 1e-9);
     EXPECT_NEAR(Calc_Rect_Torsion_Constant(100.005, 10, nullptr), 0.313 * 100.005 * 1000, 1e-6);
-    // Thick-walled limit against the series solution of a long strip: b t³/3 (1 - 0.63 t/b).
-    double exact = 1000.0 * 10 * 10 * 10 / 3.0 * (1 - 0.63 * 10 / 1000.0);
-    EXPECT_NEAR(Calc_Rect_Torsion_Constant(1000, 10, nullptr) / exact, 1.0, 0.01);
     // Sides that cannot be judged give 0 and leave the modulus alone.
     w = 7;
     EXPECT_EQ(Calc_Rect_Torsion_Constant(0.0005, 10, &w), 0.0);
@@ -112,6 +107,31 @@ TEST(RectTorsion, TableValuesAndInterpolation)
     EXPECT_EQ(Calc_Rect_Torsion_Constant(INFINITY, 10, &w), 0.0);
     EXPECT_EQ(Calc_Rect_Torsion_Constant(-20, 10, &w), 0.0);
     EXPECT_EQ(w, 7.0);
+}
+
+// Above a side ratio of 10 a strip counts b t³/3 (1 - 0.63 t/b) and its
+// modulus b t²/3 (1 - 0.63 t/b), not the full 1/3 (hand values; the last row
+// against the closed-form series sum of St Venant's solution for n = 20,
+// I_T = 0.32283 b t³ to five places).
+TEST(RectTorsion, LongStripsFollowTheThinStripSeries)
+{
+    struct Case {
+        double a, b, I_T, W_t;
+    } cases[] = {
+        {101, 10, 31566.67, 3156.667},   // n = 10.1: (1 - 0.06238)/3 = 0.312541 (was 0.333: 33633)
+        {10, 150, 47900.0, 4790.0},      // fin plate 150 x 10: (1 - 0.042)/3 = 0.319333
+        {200, 10, 64566.67, 6456.667},   // fin plate 200 x 10 (was 66600)
+        {1000, 10, 331233.33, 33123.333}, // n = 100
+    };
+    for (const Case &c : cases) {
+        double w = -1;
+        EXPECT_NEAR(Calc_Rect_Torsion_Constant(c.a, c.b, &w), c.I_T, 0.01) << c.a << " x " << c.b;
+        EXPECT_NEAR(w, c.W_t, 0.001) << c.a << " x " << c.b;
+    }
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(200, 10, nullptr) / (0.32283 * 200 * 1000), 1.0, 0.00005);
+    // No jump at n = 10: just above the table's end the strip value lies within 0.3 %.
+    EXPECT_NEAR(Calc_Rect_Torsion_Constant(100.02, 10, nullptr) / Calc_Rect_Torsion_Constant(100, 10, nullptr), 1.0,
+                0.003);
 }
 
 TEST(TrapezoidArea, OnlyAWiderBottomCounts)

@@ -711,6 +711,13 @@ TEST_F(ComponentTest, WeldComponent)
     c.side = WELD_SIDE_LEFT;
     ASSERT_EQ(Calc_Weld_Component(&c, nullptr, 0), 0);
     EXPECT_NEAR(c.F_w_Rd, per_weld * 0.150, 1e-6);
+    // A fillet weld without the full-length flag loses its end craters here as
+    // everywhere: l_eff = 150 - 2 * 4 = 142 mm, 831.38 N/mm * 142 mm = 118.1 kN.
+    c.weld.full_length = 0;
+    ASSERT_EQ(Calc_Weld_Component(&c, out.f, 2), 0);
+    EXPECT_NEAR(c.F_w_Rd, per_weld * 0.142, 1e-6);
+    EXPECT_TRUE(Has_Text(Para_Lines(out), "Nahtlänge l╬\\eff╬r = 142.0 mm  ê  F╬\\w,Rd╬r╬/.╬rl╬\\eff╬r = 118.1 kN"));
+    c.weld.full_length = 1;
     // The directional method takes over the strengths of conditions 1 and 2:
     // f_u / (beta_w gamma_M2) = 360 and 0.9 f_u / gamma_M2 = 259.2.
     c.side = WELD_SIDE_BOTH;

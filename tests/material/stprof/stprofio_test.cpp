@@ -550,6 +550,9 @@ TEST(ProfileHelpers, PlateAndAngleNetArea)
     EXPECT_EQ(p.t_w, 12.0);
     EXPECT_EQ(p.material.grade, 2);
     EXPECT_DOUBLE_EQ(p.A, 2400.0);
+    // St Venant torsion of the strip n = 16.7: b t³/3 (1 - 0.63 t/b) =
+    // 115200 * 0.9622 = 110845.44 mm⁴, not the full 115200 of 1/3.
+    EXPECT_NEAR(p.I_T, 110845.44, 0.01);
     // Holes: 2 x 22 mm in 12 mm.
     EXPECT_DOUBLE_EQ(Calc_Angle_Net_Area(&p, 1, 2, 22, 12), 2400.0 - 528.0);
 

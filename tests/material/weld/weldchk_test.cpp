@@ -330,6 +330,77 @@ TEST_F(WeldCheckTest, FullyPenetratedButtWeld)
     EXPECT_TRUE(Has_Line(Para_Lines(out), "╬HTragfähigkeit einer durchgeschweißten Stumpfnaht"));
 }
 
+// Moments and transverse forces by the directional method, S235 (f_1w,d = 360,
+// f_2w,d = 259.2 N/mm²), by hand:
+// - butt weld through plate 2 (t2 = 10, l = 100 mm), N = 200 kN and
+//   M_par = -/+ 0.3333 kNm: one face takes N/(t l) + 6 M/(t² l) = 200 + 200 =
+//   400 N/mm², whichever the moment's sign; U = 400/259.2 = 1.543;
+// - two fillet welds (a = 4, l = 100 mm) at 90°, M_perp = 5 kNm: the weld
+//   lines side by side have the modulus 2 l²/6, so the end force is
+//   6 M/(2 l²) = 1500 N/mm, sigma = tau = 1500 / (sqrt 2 * 4) = 265.17 N/mm²,
+//   sigma_1 = 530.33, U = 1.473;
+// - the same welds under N = 125 kN and V_perp = 125 kN: 625 N/mm each way;
+//   on one throat V_perp adds to the normal force (sigma = 220.97, tau = 0),
+//   on the other to the shear (sigma = 0, tau = 220.97 N/mm²), which governs:
+//   U = sqrt 3 * 220.97 / 360 = 1.063;
+// - those at 60° (runs at psi = 30° and 60°): the worse throat has
+//   tau = 625 (cos 30 + sin 30) / 4 = 213.44, sigma = 625 (cos 30 - sin 30) / 4
+//   = 57.19 N/mm², sigma_1 = 374.09, U = 1.039 in both runs.
+TEST_F(WeldCheckTest, MomentsAndTransverseForcesLoadTheWorseFace)
+{
+    struct {
+        const char *name;
+        bool butt;
+        double theta, N, M_par, M_perp, V_perp;
+        double sigma, tau, U;
+    } cases[] = {
+        {"butt, M against N", true, 90, 200000, -333.3333, 0, 0, 400.0, 0.0, 400.0 / 259.2},
+        {"butt, M with N", true, 90, 200000, 333.3333, 0, 0, 400.0, 0.0, 400.0 / 259.2},
+        {"both sides, M_perp", false, 90, 0, 0, 5000, 0, 265.165, 265.165, 530.330 / 360},
+        {"both sides, N and V_perp", false, 90, 125000, 0, 0, 125000, 0.0, 220.971, SQRT3 * 220.971 / 360},
+        {"both sides at 60°, N and V_perp", false, 60, 125000, 0, 0, 125000, 57.19, 213.44, 374.09 / 360},
+    };
+    for (auto &c : cases) {
+        Init_Test_Joint(&j, &psf, 20, 10);
+        j.check_loads = 1;
+        j.options = WELD_OPT_DIRECTIONAL;
+        if (c.butt) {
+            j.weld.type = WELD_BUTT;
+            j.weld.full_pen = 1;
+        }
+        j.weld.theta = c.theta;
+        j.N_Ed = c.N;
+        j.M_par_Ed = c.M_par;
+        j.M_perp_Ed = c.M_perp;
+        j.V_perp_Ed = c.V_perp;
+        EXPECT_EQ(Check_Weld_Joint(&j, nullptr, 0, 0, ""), WELD_CHECK_OVERLOADED) << c.name;
+        // The stresses of the last run (at 120° for the oblique weld).
+        EXPECT_NEAR(j.sigma_perp, c.sigma, 0.01) << c.name;
+        EXPECT_NEAR(j.tau_perp, c.tau, 0.01) << c.name;
+        EXPECT_NEAR(j.U_max, c.U, 0.0005) << c.name;
+    }
+}
+
+// The print list shows the modulus of the two welds and the throat that governs.
+TEST_F(WeldCheckTest, WeldsOnBothSidesPrintTheirForces)
+{
+    Init_Test_Joint(&j, &psf, 20, 10);
+    j.check_loads = 1;
+    j.options = WELD_OPT_DIRECTIONAL;
+    j.N_Ed = 125000;
+    j.M_perp_Ed = 1000;
+    j.V_perp_Ed = 125000;
+    // F_N = (125000 + 12 * 1e6 / 200) / 200 = 925 N/mm, F_V = 625 N/mm.
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OVERLOADED);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\s,Ed╬r╬/.╬r12/l╬\\eff╬r) / l╬\\eff╬r = 9.25 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "beidseitige Naht: F╬\\Vs,Ed╬r belastet die beiden Nähte gegensinnig, maßgebend ist die "
+                            "ungünstigere"));
+    // (925 - 625) sin 45° = 212.13 N/mm, (925 + 625) cos 45° = 1096.0 N/mm.
+    EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) - F╬\\Vs,Ed╬r╬/.╬rcos(║) = 2.12 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(Í╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) + F╬\\Vs,Ed╬r╬/.╬rsin(║) = 10.96 kN/cm"));
+}
+
 } // namespace
 
 } } // namespace weldchk_test
