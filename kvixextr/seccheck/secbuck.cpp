@@ -36,9 +36,9 @@ const char *const SYM_AXIS[2] = {"┴", "Ë"};
 // phi = 0.5 (1 + alpha (lambda - lambda_0) + lambda²), its name in the print
 // list, and whether the curve of Table 6.2 is chosen per axis.
 struct CurveChoice {
-    bool per_axis;       // steel, cold: the curve of Table 6.2
+    bool per_axis; // steel, cold: the curve of Table 6.2
     double alpha, lambda_0;
-    const char *name;    // the fire curve "fi", the aluminium class "A" or "B"
+    const char *name; // the fire curve "fi", the aluminium class "A" or "B"
 };
 
 int high_strength(int grade_id)
@@ -49,8 +49,8 @@ int high_strength(int grade_id)
 
 // One axis: U of the check, or -1 when it cannot be made (the reason printed).
 double check_axis(const SectionBucklingInput &in, const CurveChoice &choice, int axis, int turned, int profile_class,
-                  double h_b, double I, double A, double fy, double E, double n_pl_d, double beta, double L, FILE *print,
-                  const char *P)
+                  double h_b, double I, double A, double fy, double E, double n_pl_d, double beta, double L,
+                  FILE *print, const char *P)
 {
     const double *v = in.values->v;
     if (in.three_d)

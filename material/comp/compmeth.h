@@ -167,20 +167,11 @@ void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n);
 // How one row of a group of rows as one T-stub ended: its lengths in the
 // T-stub, left out (no bolts the methods know), or a T-stub that cannot be
 // determined or has no resistance.
-enum TStubRowOutcome {
-    TSTUB_ROW_DONE,
-    TSTUB_ROW_SKIPPED,
-    TSTUB_ROW_UNDETERMINED,
-    TSTUB_ROW_NO_RESISTANCE
-};
+enum TStubRowOutcome { TSTUB_ROW_DONE, TSTUB_ROW_SKIPPED, TSTUB_ROW_UNDETERMINED, TSTUB_ROW_NO_RESISTANCE };
 
 // How a group of rows as one T-stub ended: its resistance in the T-stub, a
 // T-stub that cannot be determined, or a T-stub without a resistance.
-enum TStubGroupOutcome {
-    TSTUB_GROUP_RESISTANCE,
-    TSTUB_GROUP_UNDETERMINED,
-    TSTUB_GROUP_NO_RESISTANCE
-};
+enum TStubGroupOutcome { TSTUB_GROUP_RESISTANCE, TSTUB_GROUP_UNDETERMINED, TSTUB_GROUP_NO_RESISTANCE };
 
 // The summed lengths of a group's rows (modes 1 and 2) and the geometry of
 // its last row that counted.
