@@ -79,11 +79,12 @@ struct SectionBucklingInput {
 // L_cr/(i·lambda_1), chi of the curve, N_b,Rd = chi·A·f_y/gamma_M1, U =
 // -N/N_b,Rd; U_b the larger of both. Contract: the curve is that of the
 // material and the situation, not always Table 6.2: in fire (0x400, steel)
-// the curve of EN 1993-1-2 4.2.3.2 with f_y·k_y,theta and E·k_E,theta (the
-// caller passes gamma_M,fi as gamma_M1), printed "alpha[fi]"; aluminium
-// (code set 2) the curve of its alloy's buckling class A or B, printed
-// "alpha[A]" or "alpha[B]"; aluminium in fire, or an alloy of neither class,
-// is refused as a check that cannot be made. Answer: the result bits;
+// the curve of EN 1993-1-2 4.2.3.2 with f_y·k_y,theta and E·k_E,theta
+// (gamma_M1 is divided as given: the caller's factor of the situation),
+// printed "alpha[fi]"; aluminium (code set 2) the curve of its alloy's
+// buckling class A or B, printed "alpha[A]" or "alpha[B]"; aluminium in
+// fire, or an alloy of neither class, is refused as a check that cannot be
+// made. Answer: the result bits;
 // BUCKLING_RESULT_FAILED with *u_b = BUCKLING_UNJUDGED when the check cannot
 // be made. print (may be none) gets the account, each line beginning with
 // prefix.
