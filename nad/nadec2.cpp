@@ -160,6 +160,7 @@ void Init_NAD_EC2_DE(NadEC2Params *p)
     // Every call starts from the recommended values, so that a record never
     // keeps values of another set when the German set cannot be read.
     Init_NAD_EC2(p);
+    p->alpha_cc = NAD_EC2_GERMAN_ALPHA_CC;
     if (german_state == 0) {
         Reset_NAD_Set(&german_set);
         german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german_set) ? 1 : -1;

@@ -89,8 +89,11 @@ struct NadEC2Params {
 
 // The recommended values, version 1, national code 0.
 void Init_NAD_EC2(NadEC2Params *p);
-// The EC2 part of the built-in German set (the recommended values while that
-// set cannot be read).
+// alpha_cc of the German annex (DIN EN 1992-1-1/NA 3.1.6(1)P), in the
+// shipped German set and in its built-in values; the recommended value is 1.0.
+constexpr double NAD_EC2_GERMAN_ALPHA_CC = 0.85;
+// The EC2 part of the built-in German set (while that set cannot be read the
+// recommended values with the German alpha_cc).
 // Init_NAD_EC2_DE reads the German values again at its next call.
 void Forget_NAD_EC2_German_Values(void);
 void Init_NAD_EC2_DE(NadEC2Params *p);

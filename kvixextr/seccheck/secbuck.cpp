@@ -2,6 +2,7 @@
 #include "kvixextr/seccheck/secbuck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -31,6 +32,15 @@ const char *const SYM_CHI = "╝";
 const char *const SYM_ARROW = "ê";
 const char *const SYM_AXIS[2] = {"┴", "Ë"};
 
+// The curve a check takes: alpha and the end of the plateau lambda_0 of
+// phi = 0.5 (1 + alpha (lambda - lambda_0) + lambda²), its name in the print
+// list, and whether the curve of Table 6.2 is chosen per axis.
+struct CurveChoice {
+    bool per_axis; // steel, cold: the curve of Table 6.2
+    double alpha, lambda_0;
+    const char *name; // the fire curve "fi", the aluminium class "A" or "B"
+};
+
 int high_strength(int grade_id)
 {
     const int row = grade_id & 0xffff;
@@ -38,8 +48,9 @@ int high_strength(int grade_id)
 }
 
 // One axis: U of the check, or -1 when it cannot be made (the reason printed).
-double check_axis(const SectionBucklingInput &in, int axis, int turned, int profile_class, double h_b, double I,
-                  double A, double fy, double E, double n_pl_d, double beta, double L, FILE *print, const char *P)
+double check_axis(const SectionBucklingInput &in, const CurveChoice &choice, int axis, int turned, int profile_class,
+                  double h_b, double I, double A, double fy, double E, double n_pl_d, double beta, double L,
+                  FILE *print, const char *P)
 {
     const double *v = in.values->v;
     if (in.three_d)
@@ -50,23 +61,28 @@ double check_axis(const SectionBucklingInput &in, int axis, int turned, int prof
         Print_Check_Stream(print, ":  ╬bFehler╬r: Trägheitsmoment I = %.3g cm╬/4╬r, Nachweis nicht möglich !!!\n", I);
         return -1.0;
     }
-    const int second = (axis == 1) != (turned != 0);
-    const int curve = Select_Buckling_Curve(second, in.grade, profile_class, h_b, v[SV_TMAX] * 10.0, in.library_row);
-    const double alpha = Get_Buckling_Curve_Alpha(curve);
+    int curve = BUCKLING_CURVE_UNKNOWN;
+    double alpha = choice.alpha, lambda_0 = choice.lambda_0;
+    const char *name = choice.name;
+    if (choice.per_axis) {
+        const int second = (axis == 1) != (turned != 0);
+        curve = Select_Buckling_Curve(second, in.grade, profile_class, h_b, v[SV_TMAX] * 10.0, in.library_row);
+        alpha = Get_Buckling_Curve_Alpha(curve);
+        name = Get_Buckling_Curve_Name(curve);
+    }
     const double L_cr = beta * L * 100.0;
     const double lambda_1 = PI * std::sqrt(E / fy);
     const double lambda_bar = L_cr / (std::sqrt(I / A) * lambda_1);
     Print_Check_Stream(print, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n",
-                       SYM_BETA, beta, L * 100.0, L_cr, SYM_LAMBDA, lambda_bar, SYM_ALPHA,
-                       Get_Buckling_Curve_Name(curve), alpha);
-    if (curve == BUCKLING_CURVE_UNKNOWN) {
+                       SYM_BETA, beta, L * 100.0, L_cr, SYM_LAMBDA, lambda_bar, SYM_ALPHA, name, alpha);
+    if (choice.per_axis && curve == BUCKLING_CURVE_UNKNOWN) {
         Print_Check_Stream(print,
                            "%s    ╬bFehler╬r: keine Knicklinie für diesen Querschnitt, Nachweis nicht möglich !!!\n",
                            P);
         return -1.0;
     }
-    const double phi = 0.5 * (1.0 + alpha * (lambda_bar - 0.2) + lambda_bar * lambda_bar);
-    const double chi = Calc_Buckling_Reduction(lambda_bar, alpha);
+    const double phi = 0.5 * (1.0 + alpha * (lambda_bar - lambda_0) + lambda_bar * lambda_bar);
+    const double chi = Calc_Buckling_Reduction_Plateau(lambda_bar, alpha, lambda_0);
     if (!(chi > 0.0)) {
         Print_Check_Stream(print, "%s    ╬bFehler╬r: Schlankheit nicht auswertbar, Nachweis nicht möglich !!!\n", P);
         return -1.0;
@@ -144,13 +160,23 @@ const char *Get_Buckling_Curve_Name(int curve)
 
 double Calc_Buckling_Reduction(double lambda_bar, double alpha)
 {
-    if (!Check_Values_Finite({lambda_bar, alpha}) || lambda_bar < 0.0 || alpha < 0.0)
+    return Calc_Buckling_Reduction_Plateau(lambda_bar, alpha, 0.2);
+}
+
+double Calc_Buckling_Reduction_Plateau(double lambda_bar, double alpha, double lambda_0)
+{
+    if (!Check_Values_Finite({lambda_bar, alpha, lambda_0}) || lambda_bar < 0.0 || alpha < 0.0 || lambda_0 < 0.0)
         return -1.0;
-    const double phi = 0.5 * (1.0 + alpha * (lambda_bar - 0.2) + lambda_bar * lambda_bar);
+    const double phi = 0.5 * (1.0 + alpha * (lambda_bar - lambda_0) + lambda_bar * lambda_bar);
     if (phi < lambda_bar)
         return 1.0;
     const double chi = 1.0 / (phi + std::sqrt(phi * phi - lambda_bar * lambda_bar));
     return chi > 1.0 ? 1.0 : chi;
+}
+
+double Get_Fire_Buckling_Alpha(double fy)
+{
+    return Check_Values_Finite({fy}) && fy > 0.0 ? 0.65 * std::sqrt(235.0 / fy) : -1.0;
 }
 
 int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *print, const char *prefix)
@@ -204,7 +230,31 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
         fy = Get_Stguete_Fy(grade, t_max);
         E = Get_Stguete_E_G(grade, nullptr);
     }
-    if (in->methods & 0x400) {
+    const bool fire = (in->methods & 0x400) != 0;
+    // The curve: steel the curves of Table 6.2 (EN 1993-1-1 6.3.1.2), in fire
+    // the one curve of EN 1993-1-2 4.2.3.2 (alpha = 0.65 sqrt(235/f_y) with
+    // the f_y of 20 °C, no plateau); aluminium the class of its alloy (EN
+    // 1999-1-1 6.3.1.2: A alpha 0.20, lambda_0 0.10; B 0.32, 0). Aluminium in
+    // fire has no curve here.
+    CurveChoice choice{true, 0.0, 0.2, ""};
+    if (code_set == 2) {
+        if (fire)
+            return failed("keine Knicklinie für Aluminium im Brandfall");
+        const char *cls = Get_Alguete_Row(grade)->buckling_class;
+        const char c = cls ? static_cast<char>(std::toupper(static_cast<unsigned char>(cls[0]))) : '\0';
+        if (c == 'A')
+            choice = {false, 0.20, 0.10, "A"};
+        else if (c == 'B')
+            choice = {false, 0.32, 0.0, "B"};
+        else
+            return failed("keine Knickklasse der Legierung");
+    } else if (fire) {
+        const double alpha_fi = Get_Fire_Buckling_Alpha(fy);
+        if (!(alpha_fi > 0.0))
+            return failed("Fläche, Festigkeit oder E-Modul nicht auswertbar");
+        choice = {false, alpha_fi, 0.0, "fi"};
+    }
+    if (fire) {
         fy *= in->k_y_theta;
         E *= in->k_e_theta;
     }
@@ -233,7 +283,7 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
     bool bad = false;
     if (want & BUCKLING_RESULT_FIRST) {
         const double u1 =
-            check_axis(*in, 0, turned, profile_class, h_b, I1, A, fy, E, n_pl_d, in->beta_y, in->l_y, print, P);
+            check_axis(*in, choice, 0, turned, profile_class, h_b, I1, A, fy, E, n_pl_d, in->beta_y, in->l_y, print, P);
         if (u1 < 0.0)
             bad = true;
         else {
@@ -243,7 +293,7 @@ int Check_Section_Buckling(const SectionBucklingInput *in, double *u_b, FILE *pr
     }
     if (want & BUCKLING_RESULT_SECOND) {
         const double u2 =
-            check_axis(*in, 1, turned, profile_class, h_b, I2, A, fy, E, n_pl_d, in->beta_z, in->l_z, print, P);
+            check_axis(*in, choice, 1, turned, profile_class, h_b, I2, A, fy, E, n_pl_d, in->beta_z, in->l_z, print, P);
         if (u2 < 0.0)
             bad = true;
         else {

@@ -47,6 +47,14 @@ const char *Get_Buckling_Curve_Name(int curve);
 // chi of the relative slenderness for alpha (6.49), at most 1; -1 for a
 // slenderness or alpha that is negative or not finite.
 double Calc_Buckling_Reduction(double lambda_bar, double alpha);
+// The same with phi = 0.5 (1 + alpha (lambda_bar - lambda_0) + lambda_bar²):
+// lambda_0 0.2 the steel curves, 0 the fire curve of EN 1993-1-2 4.2.3.2 and
+// the aluminium class B, 0.1 class A (EN 1999-1-1 6.3.1.2); -1 for a value
+// that is negative or not finite.
+double Calc_Buckling_Reduction_Plateau(double lambda_bar, double alpha, double lambda_0);
+// alpha of the fire curve, 0.65 sqrt(235/f_y) with f_y (N/mm²) at 20 °C; -1
+// for an f_y that is not positive or not finite.
+double Get_Fire_Buckling_Alpha(double fy);
 
 // What the check takes from the section check.
 struct SectionBucklingInput {
@@ -69,7 +77,14 @@ struct SectionBucklingInput {
 // checks nothing). N >= 0 needs no check: U_b = 0 and the method word's
 // buckling bits. Otherwise per axis: L_cr = beta·L, lambda_bar =
 // L_cr/(i·lambda_1), chi of the curve, N_b,Rd = chi·A·f_y/gamma_M1, U =
-// -N/N_b,Rd; U_b the larger of both. Answer: the result bits;
+// -N/N_b,Rd; U_b the larger of both. Contract: the curve is that of the
+// material and the situation, not always Table 6.2: in fire (0x400, steel)
+// the curve of EN 1993-1-2 4.2.3.2 with f_y·k_y,theta and E·k_E,theta
+// (gamma_M1 is divided as given: the caller's factor of the situation),
+// printed "alpha[fi]"; aluminium (code set 2) the curve of its alloy's
+// buckling class A or B, printed "alpha[A]" or "alpha[B]"; aluminium in
+// fire, or an alloy of neither class, is refused as a check that cannot be
+// made. Answer: the result bits;
 // BUCKLING_RESULT_FAILED with *u_b = BUCKLING_UNJUDGED when the check cannot
 // be made. print (may be none) gets the account, each line beginning with
 // prefix.

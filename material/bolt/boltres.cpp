@@ -671,13 +671,13 @@ int Calc_Joint_Slip_Resistance(BoltedJointRecord *j, FILE *file, int level)
     }
     if (out)
         Print_OLI_Text(file, "%sVorspannkraft ", OLI_Line_Prefix);
-    double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, nullptr, level);
+    double FpC = Calc_Bolt_Preload(f->fub, f->As, nullptr, level);
     if (f->given_preload > 0.001 && f->given_preload < FpC + 0.1) {
         FpC = f->given_preload;
         if (out)
             Print_OLI_Text(file, "F╬\\p,C╬r = %.1lf kN", FpC * 0.001);
     } else if (out) {
-        Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, file, level);
+        Calc_Bolt_Preload(f->fub, f->As, file, level);
     }
     if (out)
         Print_OLI_Text(file, "\n");

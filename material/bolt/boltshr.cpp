@@ -116,10 +116,10 @@ int calc_slip_sls(BoltedJointRecord *j, FILE *file, int level, double *R)
     if (file && level >= 1) {
         Print_OLI_Text(file, "%sVorspannkraft ", p);
         // Its formula; the value follows.
-        (void)Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, file, level);
+        (void)Calc_Bolt_Preload(f->fub, f->As, file, level);
         Print_OLI_Text(file, "\n");
     }
-    const double FpC = Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, nullptr, level);
+    const double FpC = Calc_Bolt_Preload(f->fub, f->As, nullptr, level);
     j->results.Fp_C = FpC;
     double g;
     if (!Get_Joint_Gamma(j, &PartialFactorRecord::gamma_M3_ser, "M3,ser", file, &g)) {

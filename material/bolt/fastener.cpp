@@ -108,16 +108,34 @@ CheckResult Check_Rivet_Or_Pin(FastenerRecord *f, FILE *file, int show_messages)
     return r;
 }
 
-// The class whose f_ub lies nearest to the given one (the earlier one on equal distance).
-int Nearest_Class(int class_index, double fub)
+// The class a user's f_yb and f_ub stand for. Stainless: the class whose f_ub
+// lies nearest. Carbon steel: among the classes whose f_ub lies nearest, the
+// one whose f_yb/f_ub lies nearest (0.6 for x.6, 0.8 for x.8, 0.9 for 10.9),
+// so that 320/400 is 4.8 and not 4.6; the earlier one on equal distance.
+int Nearest_Class(int class_index, double fyb, double fub)
 {
-    static const int plain[] = {0, 2, 4, 5, 6};
-    static const int stainless[] = {7, 8, 9};
-    const int *list = class_index < BOLT_CLASS_FIRST_STAINLESS ? plain : stainless;
-    int n = class_index < BOLT_CLASS_FIRST_STAINLESS ? 5 : 3, best = list[0];
-    for (int i = 1; i < n; ++i)
-        if (std::fabs(Bolt_Class_Table[list[i]].fub - fub) < std::fabs(Bolt_Class_Table[best].fub - fub))
-            best = list[i];
+    if (class_index >= BOLT_CLASS_FIRST_STAINLESS) {
+        static const int stainless[] = {7, 8, 9};
+        int best = stainless[0];
+        for (int i : stainless)
+            if (std::fabs(Bolt_Class_Table[i].fub - fub) < std::fabs(Bolt_Class_Table[best].fub - fub))
+                best = i;
+        return best;
+    }
+    double fub_best = Bolt_Class_Table[0].fub;
+    for (int i = 1; i < BOLT_CLASS_FIRST_STAINLESS; ++i)
+        if (std::fabs(Bolt_Class_Table[i].fub - fub) < std::fabs(fub_best - fub))
+            fub_best = Bolt_Class_Table[i].fub;
+    const double ratio = fub > 0.0 ? fyb / fub : 0.0;
+    int best = -1;
+    for (int i = 0; i < BOLT_CLASS_FIRST_STAINLESS; ++i) {
+        if (Bolt_Class_Table[i].fub != fub_best)
+            continue;
+        const double r = Bolt_Class_Table[i].fyb / Bolt_Class_Table[i].fub;
+        if (best < 0 ||
+            std::fabs(r - ratio) < std::fabs(Bolt_Class_Table[best].fyb / Bolt_Class_Table[best].fub - ratio))
+            best = i;
+    }
     return best;
 }
 
@@ -235,6 +253,14 @@ CheckResult set_bolt_strengths(FastenerRecord *f, bool injection, FILE *file, in
                 r = CHECK_FAILED;
             }
         }
+        // The class the strengths stand for sets alpha_v and the other rules
+        // of the tables, and the German annex refuses 4.8, 5.8 and 6.8 here too.
+        f->bolt_class = Nearest_Class(f->bolt_class, f->fyb, f->fub);
+        const int d = f->bolt_class;
+        if (!injection && (d == 1 || d == 3 || d == 4) && German_Rules()) {
+            Report(file, show_messages, false, "NA-DE: Schraubenklasse %s nicht zugelassen", Get_Bolt_Class_Name(d));
+            r = CHECK_FAILED;
+        }
         return r;
     }
     const int c = f->bolt_class;
@@ -300,9 +326,7 @@ CheckResult Check_Bolt(FastenerRecord *f, FILE *file, int show_messages)
     if (set_bolt_strengths(f, injection, file, show_messages))
         r = CHECK_FAILED;
     set_bolt_preload(f, file, show_messages);
-    // The derived indexes.
-    if (f->user_strengths)
-        f->bolt_class = Nearest_Class(f->bolt_class, f->fub);
+    // The derived indexes (the class of user strengths was set with them).
     f->derived_class = f->bolt_class;
     if (f->non_standard)
         f->size = Nearest_Size(f->d);

@@ -84,6 +84,10 @@ int Init_Fastener_Defaults(FastenerRecord *f);
 // diameters, strengths, preload and countersink depths not negative; fails
 // (with a line per value) when one is not. Check_Fastener runs it first.
 [[nodiscard]] CheckResult Check_Fastener_Values(const FastenerRecord *f, FILE *file, int show_messages);
+// User strengths of a carbon-steel bolt stand for the class of the nearest
+// f_ub and, among equal f_ub, of the nearest f_yb/f_ub (320/400 is 4.8,
+// 640/800 is 8.8); that class sets alpha_v and the M12 factor, and under the
+// German annex a derived 4.8, 5.8 or 6.8 is refused as the chosen class is.
 [[nodiscard]] CheckResult Check_Fastener(FastenerRecord *f, FILE *file, int show_messages);
 [[nodiscard]] int Check_Fastener_Spacing(const FastenerRecord *f, double t, double e, double p, int first_direction,
                                          int weathering, const char *label, FILE *file, int show_messages,

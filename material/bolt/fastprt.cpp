@@ -65,16 +65,16 @@ void Print_Width_And_Preload(const FastenerRecord *f, FILE *file, int level)
     if (CurOb_Application_Number() == 161) {
         Print_OLI_Text(file, ", vorgespannt (s. Parameter zur thermischen Trennschicht)");
     } else if (f->slip_resistant && f->given_preload > 0.1) {
-        const double computed = Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, nullptr, 0);
+        const double computed = Calc_Bolt_Preload(f->fub, f->As, nullptr, 0);
         Print_OLI_Text(file, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
         Print_OLI_Text(file, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", OLI_Line_Prefix,
                        f->given_preload * 0.001, Get_Sign_Le_Plain((float)f->given_preload, (float)(computed + 0.1)));
-        Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, file, level);
+        Calc_Bolt_Preload(f->fub, f->As, file, level);
         Print_OLI_Text(file, "  %s", computed + 0.1 > f->given_preload ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     } else if (f->slip_resistant) {
         Print_OLI_Text(file, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
         Print_OLI_Text(file, "\n%sVorspannkraft ", OLI_Line_Prefix);
-        Calc_Bolt_Preload_Design(f->fub, f->As, PRELOAD_WITHOUT_GAMMA, file, level);
+        Calc_Bolt_Preload(f->fub, f->As, file, level);
     } else if (f->preloaded) {
         Print_OLI_Text(file, ", vorgespannt");
         if (!stainless) {

@@ -296,11 +296,8 @@ double Calc_Fastener_Tension_Resistance(const FastenerRecord *f, int rupture, do
     if (capped) {
         Print_OLI_Text(file, "F╬\\t,Rd╬r = ");
         if (given) {
-            const bool divided = gamma_M7 > 0.1;
-            Print_OLI_Text(file, "F╬\\p,C%s╬r = %.1lf", divided ? "d" : "", f->given_preload * 0.001);
-            if (divided)
-                Print_OLI_Text(file, " / └╬\\M7╬r");
-            Print_OLI_Text(file, " = %.1lf kN", cap * 0.001);
+            // gamma_M7 is a usable factor here (refused above otherwise).
+            Print_OLI_Text(file, "F╬\\p,Cd╬r = %.1lf / └╬\\M7╬r = %.1lf kN", f->given_preload * 0.001, cap * 0.001);
         } else {
             Calc_Bolt_Preload_Design(f->fub, f->As, gamma_M7, file, level);
         }

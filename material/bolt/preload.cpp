@@ -25,15 +25,21 @@ double seventy_percent(double f, double As)
 
 } // namespace
 
+double Calc_Bolt_Preload(double fub, double As, FILE *file, int level)
+{
+    const double F = seventy_percent(fub, As);
+    if (file) {
+        Print_OLI_Text(file, "F╬\\p,C╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+        Print_Preload_Value(file, F, level, "ub", fub, As);
+    }
+    return F;
+}
+
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level)
 {
-    double F = seventy_percent(fub, As);
-    const bool divided = gamma_M7 != PRELOAD_WITHOUT_GAMMA;
-    if (divided)
-        F = Is_Usable_Partial_Factor(gamma_M7) ? F / gamma_M7 : 0.0;
+    const double F = Is_Usable_Partial_Factor(gamma_M7) ? seventy_percent(fub, As) / gamma_M7 : 0.0;
     if (file) {
-        Print_OLI_Text(file, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r%s", divided ? "d" : "", OLI_Mult_Dot, OLI_Mult_Dot,
-                       divided ? " / └╬\\M7╬r" : "");
+        Print_OLI_Text(file, "F╬\\p,Cd╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r / └╬\\M7╬r", OLI_Mult_Dot, OLI_Mult_Dot);
         Print_Preload_Value(file, F, level, "ub", fub, As);
     }
     return F;

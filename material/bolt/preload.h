@@ -6,14 +6,14 @@
 #pragma once
 #include <cstdio>
 
-// The gamma_M7 of a design preload without the partial factor: F_p,C =
-// 0.7 f_ub A_s of EN 1993-1-8 (3.7).
-constexpr double PRELOAD_WITHOUT_GAMMA = 0.0;
-
-// 0.7 f_ub A_s, divided by gamma_M7 unless that is PRELOAD_WITHOUT_GAMMA.
-// Contract: any other gamma_M7 must be a usable partial factor (finite and
-// above 0.001); for one that is not, and for f_ub or A_s NaN, infinite or
-// negative, there is no preload: 0, printed as 0.
+// F_p,C = 0.7 f_ub A_s of EN 1993-1-8 (3.7), without a partial factor; 0 for
+// f_ub or A_s NaN, infinite or negative.
+double Calc_Bolt_Preload(double fub, double As, FILE *file, int level);
+// F_p,Cd = 0.7 f_ub A_s / gamma_M7. Contract: gamma_M7 must be a usable
+// partial factor (finite and above 0.001); a zero or any other unusable one
+// is refused, never read as "no factor": there is no preload, 0, printed as
+// 0 with the divided formula. The same for f_ub or A_s NaN, infinite or
+// negative. A preload without the factor is Calc_Bolt_Preload.
 double Calc_Bolt_Preload_Design(double fub, double As, double gamma_M7, FILE *file, int level);
 // 0.7 f_yb A_s and its half; 0 for f_yb or A_s NaN, infinite or negative.
 double Calc_Bolt_Preload_Yield(double fyb, double As, FILE *file, int level);

@@ -320,7 +320,7 @@ TStubRowOutcome single_row(PlateCalc &k, int i)
 }
 
 // Step 9: row r of the group start..last.
-TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max, double p_diff)
+TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last)
 {
     EndPlateBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -339,15 +339,7 @@ TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last, double p_max
             Shift_OLI_Indent_If(file, -0.3);
         return TSTUB_ROW_SKIPPED;
     }
-    double p;
-    const bool closed = Group_Row_Closes(file, k.level, headed, c->p, r, start, last,
-                                         {p_diff, p_max, p_max, "úp╬\\max╬r", true}, &p);
-    if (closed) {
-        if (headed)
-            Shift_OLI_Indent_If(file, -0.3);
-        return TSTUB_ROW_CLOSED;
-    }
-    t.p = p;
+    t.p = Group_Row_Spacing(file, headed, c->p, r, start, last, true);
     row_position(k, r, r == last, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
     if (!row_lengths(k, r, 1))
         return TSTUB_ROW_UNDETERMINED;
@@ -363,13 +355,12 @@ double capped_group_resistance(PlateCalc &k, int start, int last, double F)
     return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "ep", "t,ep");
 }
 
-// The rows start..last as one group; on TSTUB_GROUP_CLOSED *closing is the
-// row that closed it.
-TStubGroupOutcome group_tstub(PlateCalc &k, int start, int last, double p_max, double p_diff, int *closing)
+// The rows start..last as one group.
+TStubGroupOutcome group_tstub(PlateCalc &k, int start, int last)
 {
-    return Calc_Group_TStub(
-        &k.t, k.file, k.level, start, last, {TSTUB_END_PLATE, k.b_p, k.c->b_fc, "(Stirnblech)", true},
-        [&](int r) { return group_row(k, r, start, last, p_max, p_diff); }, closing);
+    return Calc_Group_TStub(&k.t, k.file, k.level, start, last,
+                            {TSTUB_END_PLATE, k.b_p, k.c->b_fc, "(Stirnblech)", true},
+                            [&](int r) { return group_row(k, r, start, last); });
 }
 
 // Steps 9 and 10: the groups of rows between the flanges.
@@ -379,11 +370,6 @@ CheckResult groups(PlateCalc &k, bool *failed)
     FILE *file = k.file;
     const int level = k.level;
     const bool automatic = c->automatic_groups != 0;
-    double p_min = NO_LENGTH;
-    for (int i = k.start; i <= k.n_g - 2; ++i)
-        p_min = std::min(p_min, c->p[i]);
-    const double p_max = 1.5 * p_min + 0.001, p_diff = 0.5 * p_min + 0.001;
-
     // The last row for groups: above an intermediate stiffener, if there is one.
     int last_row = k.n_g - 1;
     if (c->intermediate_stiffener && k.bands.count > 1) {
@@ -397,7 +383,8 @@ CheckResult groups(PlateCalc &k, bool *failed)
         return CHECK_PASSED;
 
     const int count = automatic ? last_row - k.start : 1;
-    int start = k.start, size = automatic ? 2 : last_row - k.start + 1;
+    const int start = k.start;
+    int size = automatic ? 2 : last_row - k.start + 1;
     int governing = -1;
     double governing_per_row = 0.0;
     for (int g = 0; g < count; ++g) {
@@ -414,17 +401,9 @@ CheckResult groups(PlateCalc &k, bool *failed)
             }
             Print_OLI_Text(file, "\n");
         }
-        int closing = 0;
-        const TStubGroupOutcome o = group_tstub(k, start, last, p_max, p_diff, &closing);
+        const TStubGroupOutcome o = group_tstub(k, start, last);
         if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
             return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
-        if (o == TSTUB_GROUP_CLOSED) {
-            if (closing + 2 > last_row)
-                break;
-            start = closing + 1;
-            size = 2;
-            continue;
-        }
         const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
         Keep_Group_Result(c, g, start, last, F, k.t);
         if (!automatic) {

@@ -210,9 +210,8 @@ TStubRowOutcome single_row(FlangeCalc &k, int i)
     return TSTUB_ROW_DONE;
 }
 
-// Part C, step 4: row r of the group start..last; closes the group when the
-// spacings do not suit a group.
-TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_half, bool above)
+// Part C, step 4: row r of the group start..last.
+TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, bool above)
 {
     ColumnFlangeBendingComponent *c = k.c;
     TStub &t = k.t;
@@ -244,15 +243,7 @@ TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_ha
         return TSTUB_ROW_UNDETERMINED;
     t.m = m;
 
-    double p;
-    const bool closed = Group_Row_Closes(file, k.level, headed, c->p, r, start, last,
-                                         {p_half + 0.001, 3.0 * p_half + 0.001, 3.0 * p_half, "úp", false}, &p);
-    if (closed) {
-        if (headed)
-            Shift_OLI_Indent_If(file, -0.3);
-        return TSTUB_ROW_CLOSED;
-    }
-    t.p = p;
+    t.p = Group_Row_Spacing(file, headed, c->p, r, start, last, false);
     if (!above || r == last)
         set_stiffener_distance(k, r);
     end_row_at_stiffener(k);
@@ -268,14 +259,13 @@ TStubRowOutcome group_row(FlangeCalc &k, int r, int start, int last, double p_ha
     return TSTUB_ROW_DONE;
 }
 
-// The rows start..last as one group; on TSTUB_GROUP_CLOSED *closing is the
-// row that closed it. The T-stub holds the group's resistance after
-// TSTUB_GROUP_RESISTANCE.
-TStubGroupOutcome group_tstub(FlangeCalc &k, int start, int last, double p_half, bool above, int *closing)
+// The rows start..last as one group. The T-stub holds the group's resistance
+// after TSTUB_GROUP_RESISTANCE.
+TStubGroupOutcome group_tstub(FlangeCalc &k, int start, int last, bool above)
 {
-    return Calc_Group_TStub(
-        &k.t, k.file, k.level, start, last, {TSTUB_COLUMN_FLANGE, k.b_fc, k.c->b_ep, "(Stützenflansch)", false},
-        [&](int r) { return group_row(k, r, start, last, p_half, above); }, closing);
+    return Calc_Group_TStub(&k.t, k.file, k.level, start, last,
+                            {TSTUB_COLUMN_FLANGE, k.b_fc, k.c->b_ep, "(Stützenflansch)", false},
+                            [&](int r) { return group_row(k, r, start, last, above); });
 }
 
 // A group's resistance never exceeds the sum of its rows' resistances (when
@@ -312,16 +302,10 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
         c->n_above = n_above;
         return CHECK_PASSED;
     }
-    double p_min = c->p[0];
-    for (int i = 1; i <= n_above - 2; ++i)
-        p_min = std::min(p_min, c->p[i]);
     group_heading(k, 0, n_above, " (oberhalb einer Steife)", true);
-    int closing = 0;
-    const TStubGroupOutcome o = group_tstub(k, 0, n_above - 1, 0.5 * p_min, true, &closing);
+    const TStubGroupOutcome o = group_tstub(k, 0, n_above - 1, true);
     if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
         return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
-    if (o == TSTUB_GROUP_CLOSED)
-        return CHECK_PASSED;
     const double F = capped_group_resistance(k, 0, n_above - 1, k.t.F_T_Rd);
     c->F_min_row = F;
     c->n_above = n_above;
@@ -348,13 +332,10 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
     ColumnFlangeBendingComponent *c = k.c;
     FILE *file = k.file;
     const bool automatic = c->automatic_groups != 0;
-    double p_min = NO_LENGTH;
-    for (int i = r0; i <= k.n_g - 2; ++i)
-        p_min = std::min(p_min, c->p[i]);
-    const double p_half = 0.5 * p_min;
     const int count = automatic ? N - 1 : 1;
     const int field_last = r0 + N - 1;
-    int start = r0, size = automatic ? 2 : N;
+    const int start = r0;
+    int size = automatic ? 2 : N;
     int governing = -1;
     double governing_per_row = 0.0;
     for (int g = 0; g < count; ++g) {
@@ -365,17 +346,9 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
                       g == 0 || k.level > 1);
         c->leff_grp[g] = 0.0;
         Clear_Group_In_Force(c);
-        int closing = 0;
-        const TStubGroupOutcome o = group_tstub(k, start, last, p_half, false, &closing);
+        const TStubGroupOutcome o = group_tstub(k, start, last, false);
         if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
             return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
-        if (o == TSTUB_GROUP_CLOSED) {
-            if (closing >= k.n_g - 2)
-                break;
-            start = closing + 1;
-            size = 2;
-            continue;
-        }
         const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
         Keep_Group_Result(c, g, start, last, F, k.t);
         if (!automatic) {
@@ -399,7 +372,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
         return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
         if (!Take_Governing_Group(c, governing))
-            return CHECK_PASSED; // every group closed: the rows stand alone
+            return CHECK_PASSED; // no group: the rows stand alone
         Print_Governing_Group(file, k.level, "eines Stützenflanschs", "fc", 1, c->F_group, c->leff_group,
                               c->n_group);
         if (Check_Component_Resistance(file, c->F_group))

@@ -675,10 +675,8 @@ void Print_Group_Heading(FILE *file, int level, int number, int rows, bool space
     Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", P, rows);
 }
 
-bool Group_Row_Closes(FILE *file, int level, bool headed, const double p[], int r, int start, int last,
-                      const GroupSpacing &limits, double *p_row)
+double Group_Row_Spacing(FILE *file, bool headed, const double p[], int r, int start, int last, bool show_zero)
 {
-    const char *P = OLI_Line_Prefix;
     double d;
     if (r == start)
         d = p[r];
@@ -686,26 +684,9 @@ bool Group_Row_Closes(FILE *file, int level, bool headed, const double p[], int 
         d = p[r - 1];
     else
         d = 0.5 * (p[r - 1] + p[r]);
-    *p_row = d;
-    if (r != start && r != last && std::fabs(p[r - 1] - p[r]) > limits.diff) {
-        if (file && level > 0)
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = "
-                           "%.1lf mm)  ê  Gruppe geschlossen\n",
-                           P, r, r + 1, p[r - 1], r + 1, r + 2, p[r]);
-        return true;
-    }
-    if (d > limits.p_limit) {
-        if (file && level > 0)
-            Print_OLI_Text(file,
-                           "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > %s = %.1lf mm)  ê  "
-                           "Gruppe geschlossen\n",
-                           P, d, limits.symbol, limits.shown);
-        return true;
-    }
-    if (headed && (limits.show_zero || d > 0.001))
-        Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, d);
-    return false;
+    if (headed && file && (show_zero || d > 0.001))
+        Print_OLI_Text(file, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", OLI_Line_Prefix, d);
+    return d;
 }
 
 double Cap_Group_Resistance(FILE *file, int level, const bool computed[], const double F_row[], int start, int last,

@@ -107,20 +107,13 @@ void Print_Distributed_Rows(FILE *file, int level, const char *what, const char 
 // the caller continues and ends the line.
 void Print_Group_Heading(FILE *file, int level, int number, int rows, bool space);
 
-// The spacing of row r in the group start..last and whether it closes the
-// group (true, with the note at level above 0): the first row takes the
-// spacing below, the last the one above, the others the mean of both. The
-// group closes at an inner row whose spacings above and below differ by more
-// than diff, or at a spacing above p_limit; shown is the limit as printed
-// under the symbol. With headed the spacing is printed when it stays, a
-// spacing of 0.001 or less only with show_zero.
-struct GroupSpacing {
-    double diff, p_limit, shown;
-    const char *symbol;
-    bool show_zero;
-};
-[[nodiscard]] bool Group_Row_Closes(FILE *file, int level, bool headed, const double p[], int r, int start, int last,
-                                    const GroupSpacing &limits, double *p_row);
+// The spacing p of row r in the group start..last (EN 1993-1-8 6.2.6.4.1(2),
+// Table 6.4): the first row takes the spacing below, the last the one above,
+// a row between the mean of both, however uneven they are; no spacing closes
+// a group. With headed the spacing is printed, one of 0.001 or less only
+// with show_zero.
+[[nodiscard]] double Group_Row_Spacing(FILE *file, bool headed, const double p[], int r, int start, int last,
+                                       bool show_zero);
 
 // A group's resistance F, never above the sum of its rows' resistances when
 // every row start..last has one of its own (computed); the note with the row
@@ -172,25 +165,13 @@ void Reset_Unused_Bolt_Rows(int bolts[], int position[], int n, int bolts_per_ro
 void Clear_Rows_Beyond(double p[], int bolts[], int position[], int n);
 
 // How one row of a group of rows as one T-stub ended: its lengths in the
-// T-stub, left out (no bolts the methods know), closing the group, or a
-// T-stub that cannot be determined or has no resistance.
-enum TStubRowOutcome {
-    TSTUB_ROW_DONE,
-    TSTUB_ROW_SKIPPED,
-    TSTUB_ROW_CLOSED,
-    TSTUB_ROW_UNDETERMINED,
-    TSTUB_ROW_NO_RESISTANCE
-};
+// T-stub, left out (no bolts the methods know), or a T-stub that cannot be
+// determined or has no resistance.
+enum TStubRowOutcome { TSTUB_ROW_DONE, TSTUB_ROW_SKIPPED, TSTUB_ROW_UNDETERMINED, TSTUB_ROW_NO_RESISTANCE };
 
 // How a group of rows as one T-stub ended: its resistance in the T-stub, a
-// row that closed the group, a T-stub that cannot be determined, or a T-stub
-// without a resistance.
-enum TStubGroupOutcome {
-    TSTUB_GROUP_RESISTANCE,
-    TSTUB_GROUP_CLOSED,
-    TSTUB_GROUP_UNDETERMINED,
-    TSTUB_GROUP_NO_RESISTANCE
-};
+// T-stub that cannot be determined, or a T-stub without a resistance.
+enum TStubGroupOutcome { TSTUB_GROUP_RESISTANCE, TSTUB_GROUP_UNDETERMINED, TSTUB_GROUP_NO_RESISTANCE };
 
 // The summed lengths of a group's rows (modes 1 and 2) and the geometry of
 // its last row that counted.
@@ -213,20 +194,15 @@ struct GroupTStubKind {
                                                             const GroupTStubKind &kind, const GroupRowSums &sums);
 
 // The rows start..last as one T-stub: row(r) sets row r up in *t and says how
-// it ended; the lengths of the rows that counted are summed. On
-// TSTUB_GROUP_CLOSED *closing is the row that closed the group; after
+// it ended; the lengths of the rows that counted are summed. After
 // TSTUB_GROUP_RESISTANCE *t holds the group's resistance.
 template <typename Row>
 [[nodiscard]] TStubGroupOutcome Calc_Group_TStub(TStub *t, FILE *file, int level, int start, int last,
-                                                 const GroupTStubKind &kind, Row row, int *closing)
+                                                 const GroupTStubKind &kind, Row row)
 {
     GroupRowSums s;
     for (int r = start; r <= last; ++r) {
         const TStubRowOutcome o = row(r);
-        if (o == TSTUB_ROW_CLOSED) {
-            *closing = r;
-            return TSTUB_GROUP_CLOSED;
-        }
         if (o == TSTUB_ROW_UNDETERMINED)
             return TSTUB_GROUP_UNDETERMINED;
         if (o == TSTUB_ROW_DONE) {

@@ -193,6 +193,8 @@ double Read_TStub_Alpha_Chart(double l1, double l2)
     return -1.0;
 }
 
+constexpr double ALPHA_MAX = 8.0;
+
 double Calc_TStub_Alpha_Way(FILE *file, int level, double m, double e, double m_2, int *way)
 {
     if (way)
@@ -224,6 +226,10 @@ double Calc_TStub_Alpha_Way(FILE *file, int level, double m, double e, double m_
         if (alpha < 0.0)
             found = TSTUB_ALPHA_NONE;
     }
+    // The chart ends at alpha = 8: a scan beyond its curves (a point below
+    // the alpha = 8 curve) takes that bound, as the chart does.
+    if (alpha > ALPHA_MAX)
+        alpha = ALPHA_MAX;
 
     if (file) {
         if (found != TSTUB_ALPHA_NONE) {

@@ -9,8 +9,9 @@
 enum { TSTUB_ALPHA_NONE = 0, TSTUB_ALPHA_FORMULA = 1, TSTUB_ALPHA_CHART = 2, TSTUB_ALPHA_SCAN = 3 };
 
 // alpha of the row with the distances m, e and m_2 (mm), or -1 when it cannot
-// be determined (e or m below 0.001, or no way yields a value). Writes its
-// line into the caller's block of the print list.
+// be determined (e or m below 0.001, or no way yields a value). Contract: at
+// most 8, the bound of the chart; a scan that finds a curve beyond it gives 8.
+// Writes its line into the caller's block of the print list.
 double Calc_TStub_Alpha(FILE *file, int level, double m, double e, double m_2);
 // The same, telling the way that found the value (TSTUB_ALPHA_*); way may be
 // none.

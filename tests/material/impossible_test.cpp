@@ -446,20 +446,17 @@ TEST_F(ImpossibleInput, DesignStrengths)
         inputs, [](const std::vector<double> &x) { return Calc_Shear_Design_Strength(x[0], x[1]); });
 }
 
-// F_p,Cd = 0.7 f_ub A_s / gamma_M7 of an M20 10.9 bolt; without the factor
-// (PRELOAD_WITHOUT_GAMMA) 0.7 f_ub A_s, but no other gamma_M7 that cannot
-// divide.
+// F_p,Cd = 0.7 f_ub A_s / gamma_M7 of an M20 10.9 bolt, with no gamma_M7
+// that cannot divide (zero included); F_p,C = 0.7 f_ub A_s without it.
 TEST_F(ImpossibleInput, PreloadDesign)
 {
-    // gamma_M7 = 0 is PRELOAD_WITHOUT_GAMMA: every other value but a usable
-    // factor is refused.
     Expect_No_Resistance_From_Bad_Input(
-        {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}, {"gamma_M7", 1.1, NON_NEGATIVE}},
+        {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}, {"gamma_M7", 1.1, POSITIVE}},
         [&](const std::vector<double> &x) { return Calc_Bolt_Preload_Design(x[0], x[1], x[2], out.f, 2); });
     Expect_No_Resistance_From_Bad_Input(
         {{"f_ub", 1000, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}},
-        [](const std::vector<double> &x) { return Calc_Bolt_Preload_Design(x[0], x[1], PRELOAD_WITHOUT_GAMMA, nullptr, 0); });
-    EXPECT_DOUBLE_EQ(Calc_Bolt_Preload_Design(1000, 245, PRELOAD_WITHOUT_GAMMA, nullptr, 0), 171500.0);
+        [](const std::vector<double> &x) { return Calc_Bolt_Preload(x[0], x[1], nullptr, 0); });
+    EXPECT_DOUBLE_EQ(Calc_Bolt_Preload(1000, 245, nullptr, 0), 171500.0);
     EXPECT_EQ(Calc_Bolt_Preload_Design(1000, 245, 0.0005, nullptr, 0), 0.0);
     EXPECT_EQ(Calc_Bolt_Preload_Design(1000, 245, -1.1, nullptr, 0), 0.0);
     Expect_No_Resistance_From_Bad_Input({{"f_yb", 900, NON_NEGATIVE}, {"A_s", 245, NON_NEGATIVE}},

@@ -244,6 +244,33 @@ TEST(NadFile, GermanEC2PartFromTheBuiltInSet)
     EXPECT_EQ(Compare_NAD_EC2(&p, &de), 0);
 }
 
+// DIN EN 1992-1-1/NA 3.1.6(1)P: alpha_cc = 0.85 in the German set, shipped
+// and built in (recommended: 1.0). A user set is the user's: one written with
+// 1.0 keeps it when it is read again.
+TEST(NadFile, GermanAlphaCcAndUserSetsKeepTheirOwn)
+{
+    SetFolders dirs;
+    Reset_NAD_Set(&Set_A);
+    ASSERT_EQ(Read_Set_Text(Shipped_NAD("Deutschland.NAD"), &Set_A), 1);
+    EXPECT_DOUBLE_EQ(Set_A.ec2.alpha_cc, 0.85);
+    Init_NAD_Set_DE(&Set_B);
+    EXPECT_DOUBLE_EQ(Set_B.ec2.alpha_cc, 0.85);
+    NadEC2Params p;
+    Init_NAD_EC2_DE(&p);
+    EXPECT_DOUBLE_EQ(p.alpha_cc, 0.85);
+    Reset_NAD_Set(&Set_B);
+    EXPECT_DOUBLE_EQ(Set_B.ec2.alpha_cc, 1.0);
+
+    // A user's copy of the German set from before, with 1.0.
+    Set_A.ec2.alpha_cc = 1.0;
+    std::snprintf(Set_A.name, sizeof Set_A.name, "%s", "Mein Satz");
+    Set_A.flag_index = 7;
+    Reset_NAD_Set(&Set_B);
+    ASSERT_EQ(Read_Set_Text(Set_Text(Set_A), &Set_B), 1);
+    EXPECT_DOUBLE_EQ(Set_B.ec2.alpha_cc, 1.0);
+    EXPECT_EQ(Set_B.national_code, 1);
+}
+
 TEST(NadFile, SectionsInAnyOrderAndMissingSections)
 {
     Init_NAD_Set_DE(&Set_A);

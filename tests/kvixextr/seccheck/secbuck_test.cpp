@@ -48,6 +48,37 @@ TEST(Buckling, ReductionFactorFollowsTheFiveCurves)
     EXPECT_LT(Calc_Buckling_Reduction(-0.5, 0.34), 0.0);
 }
 
+// The curves without the 0.2 plateau and the aluminium classes, by hand:
+// phi = 0.5 (1 + alpha (lambda - lambda_0) + lambda²), chi = 1/(phi +
+// sqrt(phi² - lambda²)).
+//   fire, S235 (alpha 0.65), lambda 1.0: phi 1.325, chi 0.45573 (not 0.5970 of curve b);
+//   fire, S355 (alpha 0.65 sqrt(235/355) = 0.52885): phi 1.26443, chi 0.49062;
+//   aluminium class B (0.32, 0), lambda 1.0: phi 1.16, chi 0.57212;
+//   aluminium class A (0.20, 0.10), lambda 1.0: phi 1.09, chi 0.65630;
+//   class A at lambda_0 = 0.1 and the fire curve at 0: no reduction.
+TEST(Buckling, ReductionWithoutThePlateauAndForAluminium)
+{
+    EXPECT_DOUBLE_EQ(Get_Fire_Buckling_Alpha(235.0), 0.65);
+    EXPECT_NEAR(Get_Fire_Buckling_Alpha(355.0), 0.528851, 1e-6);
+    EXPECT_LT(Get_Fire_Buckling_Alpha(0.0), 0.0);
+    EXPECT_LT(Get_Fire_Buckling_Alpha(std::numeric_limits<double>::quiet_NaN()), 0.0);
+    struct {
+        double lambda, alpha, lambda_0, chi;
+        const char *what;
+    } cases[] = {
+        {1.0, 0.65, 0.0, 0.455733, "fire S235"},
+        {1.0, 0.528851, 0.0, 0.490622, "fire S355"},
+        {1.0, 0.32, 0.0, 0.572122, "aluminium B"},
+        {1.0, 0.20, 0.1, 0.656295, "aluminium A"},
+        {0.1, 0.20, 0.1, 1.0, "aluminium A at lambda_0"},
+        {0.0, 0.65, 0.0, 1.0, "fire at 0"},
+        {1.0, 0.34, 0.2, 0.597023, "curve b as before"},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(Calc_Buckling_Reduction_Plateau(c.lambda, c.alpha, c.lambda_0), c.chi, 1e-6) << c.what;
+    EXPECT_LT(Calc_Buckling_Reduction_Plateau(1.0, 0.32, -0.1), 0.0);
+}
+
 struct CurveCase {
     int second, grade, cls;
     double h_b, t;
@@ -168,16 +199,40 @@ TEST_F(WeldedI, NoCompressionNeedsNoCheck)
     }
 }
 
-TEST_F(WeldedI, FireReducesStrengthAndModulus)
+// The check takes the curve of the material and the situation, about z
+// (L 300 cm, i = sqrt(20) cm), N = 1000 kN, gamma_M1 1.1:
+//   fire, S235, k_y,theta = k_E,theta = 0.5: lambda_theta = 0.7143 as cold,
+//     alpha 0.65, phi 0.98726, chi 0.59924, N_pl = 100·23.5·0.5/1.1 =
+//     1068.18 kN, U = 1.5623 (curve c would give chi 0.71582);
+//   aluminium 3004 H14 (f_o 180, E 70000, class B): lambda_1 = pi
+//     sqrt(7000/18) = 61.954, lambda = 1.0828, phi 1.25946, chi 0.52556,
+//     N_pl = 100·18/1.1 = 1636.36 kN, U = 1.1628;
+//   aluminium 6061 T6/T651 (f_o 240, class A): lambda 1.2503, phi 1.39665,
+//     chi 0.49528, N_pl = 2181.82 kN, U = 0.92540.
+TEST_F(WeldedI, CurveOfTheMaterialAndTheSituation)
 {
-    double u0 = 0.0, u1 = 0.0;
-    in.methods = 0x20000;
-    EXPECT_EQ(Check_Section_Buckling(&in, &u0, nullptr, ""), 0x20000);
-    in.methods = 0x20400;
-    in.k_y_theta = 0.5;
-    in.k_e_theta = 0.5;  // same slenderness, half the resistance
-    EXPECT_EQ(Check_Section_Buckling(&in, &u1, nullptr, ""), 0x20000);
-    EXPECT_NEAR(u1, 2.0 * u0, 1e-9);
+    struct {
+        int code_set, grade, methods;
+        double k_theta, u;
+        const char *curve;
+    } cases[] = {
+        {1, 5, 0x20400, 0.5, 1.5622536, "║[fi] = 0.65"},
+        {2, 0, 0x20000, 1.0, 1.1627882, "║[B] = 0.32"},
+        {2, 37, 0x20000, 1.0, 0.9254013, "║[A] = 0.20"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.curve);
+        SetUp();
+        in.code_set = c.code_set;
+        in.grade = c.grade;
+        in.methods = c.methods;
+        in.k_y_theta = in.k_e_theta = c.k_theta;
+        double u = 0.0;
+        testutil::Capture cap;
+        EXPECT_EQ(Check_Section_Buckling(&in, &u, cap.f, ""), 0x20000);
+        EXPECT_NEAR(u, c.u, 1e-6);
+        EXPECT_NE(cap.text().find(c.curve), std::string::npos) << cap.text();
+    }
 }
 
 TEST_F(WeldedI, ChecksThatCannotBeMadeFail)
@@ -196,6 +251,8 @@ TEST_F(WeldedI, ChecksThatCannotBeMadeFail)
         {[](SectionBucklingInput &i, SectionValues &) { i.gamma_M1 = 0.0; }, "gamma_M1 0"},
         {[](SectionBucklingInput &, SectionValues &s) { s.v[SV_A] = 0.0; }, "area 0"},
         {[](SectionBucklingInput &i, SectionValues &) { i.methods |= 0x400, i.k_y_theta = 0.0; }, "f_y,theta 0"},
+        {[](SectionBucklingInput &i, SectionValues &) { i.code_set = 2, i.grade = 0, i.methods |= 0x400; },
+         "aluminium in fire: no curve"},
     };
     for (const Case &c : cases) {
         SetUp();

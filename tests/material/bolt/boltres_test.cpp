@@ -89,6 +89,45 @@ TEST_F(ResTest, ShearByHand)
     }
 }
 
+struct UserStrengthCase {
+    const char *what;
+    int size;
+    double fyb, fub, clearance;   // clearance 0: the normal hole
+    double expected;              // thread in the shear plane
+};
+
+// User strengths take the rules of the class they stand for, from f_ub and
+// f_yb/f_ub: alpha_v = 0.5 for the thread of an x.8 class below 8.8 and of
+// 10.9, and the 0.85 of an M12 in a hole of up to 2 mm clearance.
+TEST_F(ResTest, UserStrengthsTakeTheirClassRules)
+{
+    const UserStrengthCase cases[] = {
+        {"M20 320/400 (4.8)", 6, 320, 400, 0, 0.5 * 400 * 245 / 1.25},           // 39200
+        {"M20 240/400 (4.6)", 6, 240, 400, 0, 0.6 * 400 * 245 / 1.25},           // 47040
+        {"M20 640/800 (8.8)", 6, 640, 800, 0, 0.6 * 800 * 245 / 1.25},           // 94080
+        {"M20 480/600 (6.8)", 6, 480, 600, 0, 0.5 * 600 * 245 / 1.25},           // 58800
+        {"M20 900/1000 (10.9)", 6, 900, 1000, 0, 0.5 * 1000 * 245 / 1.25},       // 98000
+        {"M12 320/400 (4.8), 2 mm", 4, 320, 400, 2, 0.85 * 0.5 * 400 * 84.3 / 1.25},   // 11465
+        {"M12 240/400 (4.6), 2 mm", 4, 240, 400, 2, 0.6 * 400 * 84.3 / 1.25},          // 16185.6
+    };
+    Set_NAD_By_Name(NAD_NAME_RECOMMENDED);   // the German annex refuses the x.8 classes below 8.8
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Joint(c.size, 5);
+        j.fastener.user_strengths = 1;
+        j.fastener.fyb = c.fyb;
+        j.fastener.fub = c.fub;
+        if (c.clearance > 0) {
+            j.fastener.hole_type = HOLE_OVERSIZE;
+            j.fastener.hole_extra = c.clearance;
+        }
+        ASSERT_EQ(Check_Fastener(&j.fastener, nullptr, 0), CHECK_PASSED);
+        j.options = JOINT_OPT_THREAD_IN_SHEAR;
+        EXPECT_EQ(Calc_Joint_Shear_Resistance(&j, nullptr, 1), 0);
+        EXPECT_NEAR(j.results.Fv_Rd, c.expected, 1e-6 * c.expected);
+    }
+}
+
 TEST_F(ResTest, ShearFormulaLines)
 {
     Joint(6, 6);

@@ -348,11 +348,13 @@ TEST_F(FastenerTest, UserStrengthsDeriveTheNearestClass)
     f.user_strengths = 1;
     f.fyb = 700.05;
     f.fub = 700.0;
+    Set_NAD_By_Name(NAD_NAME_RECOMMENDED);
     EXPECT_EQ(Check_Fastener(&f, nullptr, 1), 0);
     EXPECT_EQ(f.fyb, 700.0);
     EXPECT_EQ(Host_Message_Count(), 0);
     // 700 lies as near to 600 as to 800: the earlier class, 6.8.
     EXPECT_EQ(f.derived_class, 4);
+    Set_NAD_By_Name(NAD_NAME_GERMAN);
     f.fub = 750;
     f.fyb = 600;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
@@ -371,6 +373,48 @@ TEST_F(FastenerTest, UserStrengthsDeriveTheNearestClass)
     f.d = 18;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_EQ(f.derived_size, 5);
+}
+
+// The class of user strengths goes by f_ub and f_yb/f_ub, and the German
+// annex refuses a derived 4.8, 5.8 or 6.8 as it refuses the chosen class.
+TEST_F(FastenerTest, UserStrengthsUnderTheGermanAnnex)
+{
+    struct Case {
+        double fyb, fub;
+        int cls;
+        const char *box;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {320, 400, 1, "NA-DE: Schraubenklasse 4.8 nicht zugelassen"},
+        {240, 400, 0, nullptr},
+        {400, 500, 3, "NA-DE: Schraubenklasse 5.8 nicht zugelassen"},
+        {300, 500, 2, nullptr},
+        {480, 600, 4, "NA-DE: Schraubenklasse 6.8 nicht zugelassen"},
+        {640, 800, 5, nullptr},
+        {900, 1000, 6, nullptr},
+    };
+    Set_NAD_By_Name(NAD_NAME_GERMAN);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fub);
+        SCOPED_TRACE(c.fyb);
+        Host_Clear_Messages();
+        Init_Fastener(&f);
+        f.size = 6;
+        f.bolt_class = 0;
+        f.user_strengths = 1;
+        f.fyb = c.fyb;
+        f.fub = c.fub;
+        EXPECT_EQ(Check_Fastener(&f, out.f, 1), c.box ? CHECK_FAILED : CHECK_PASSED);
+        EXPECT_EQ(f.derived_class, c.cls);
+        const std::string lines = All();
+        if (c.box) {
+            ASSERT_EQ(Host_Message_Count(), 1);
+            EXPECT_STREQ(Host_Get_Message(0)->text, c.box);
+            EXPECT_NE(lines.find("!!"), std::string::npos) << lines;
+        } else {
+            EXPECT_EQ(Host_Message_Count(), 0);
+        }
+    }
 }
 
 TEST_F(FastenerTest, RivetsAndPins)

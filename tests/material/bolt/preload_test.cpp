@@ -23,14 +23,15 @@ struct Preload : ::testing::Test {
 //   F_p,C = 0.7 * 1000 * 245 = 171500 N; with gamma_M7 = 1.1: 155909.09 N.
 TEST_F(Preload, DesignPreloadOfAnM20Bolt)
 {
-    EXPECT_DOUBLE_EQ(Calc_Bolt_Preload_Design(1000, 245, PRELOAD_WITHOUT_GAMMA, out.f, 1), 171500.0);
+    EXPECT_DOUBLE_EQ(Calc_Bolt_Preload(1000, 245, out.f, 1), 171500.0);
     EXPECT_EQ(Line(), "F╬\\p,C╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 171.5 kN");
     EXPECT_NEAR(Calc_Bolt_Preload_Design(1000, 245, 1.1, out.f, 2), 155909.0909, 1e-4);
     EXPECT_EQ(Line(), "F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN"
                       ",  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²");
-    // Only PRELOAD_WITHOUT_GAMMA gives the undivided preload; a factor of
-    // 0.001 or less (or NaN, infinite) cannot divide and gives no preload.
-    EXPECT_DOUBLE_EQ(Calc_Bolt_Preload_Design(1000, 245, PRELOAD_WITHOUT_GAMMA, nullptr, 1), 171500.0);
+    // A zero gamma_M7 is no factor to leave out: like 0.001 or less it
+    // cannot divide, and there is no design preload (not F_p,C = 171.5 kN).
+    EXPECT_EQ(Calc_Bolt_Preload_Design(1000, 245, 0.0, out.f, 1), 0.0);
+    EXPECT_EQ(Line(), "F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 0.0 kN");
     EXPECT_EQ(Calc_Bolt_Preload_Design(1000, 245, 0.001, nullptr, 1), 0.0);
 }
 

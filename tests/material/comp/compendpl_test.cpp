@@ -195,6 +195,39 @@ TEST_F(EndPlateTest, FlushPlateGroups)
     EXPECT_LE(sum, c.F_grp[2] + 1e-6);
 }
 
+// Uneven spacings 80, 120 and 40 mm close no group (the rows at 60, 140, 260
+// and 300 mm; rows 1 and 4 next to the flanges as before): every group from
+// the first row is formed, the inner rows taking the mean of their spacings
+// (Table 6.6): the group of all rows has
+//   sum nc = (0.5·80 + alpha_1 m - (2m + 0.625e)) + (80 + 120)/2 + (120 + 40)/2
+//            + (0.5·40 + alpha_4 m - (2m + 0.625e)),
+//   sum cp = (pi m + 80) + 2·100 + 2·80 + (pi m + 40).
+TEST_F(EndPlateTest, UnevenSpacingsCloseNoGroup)
+{
+    Flush();
+    c.p[0] = 80.0;
+    c.p[1] = 120.0;
+    c.p[2] = 40.0;
+    c.automatic_groups = 1;
+    c.group_mode = GROUPS_ALL;
+    ASSERT_EQ(Calc_End_Plate_Bending(&c, out.f, 1), CHECK_PASSED);
+    const double m = M_ROW, e = 70.0, band = 6.5 + WELD_LEG * 7.0;
+    const double m2_1 = 60.0 - 6.5 - band, m2_4 = 393.5 - 300.0 - band;
+    EXPECT_NEAR(c.m2_row[0], m2_1, 1e-9);
+    EXPECT_EQ(c.m2_row[1], 0.0);
+    EXPECT_EQ(c.m2_row[2], 0.0);
+    EXPECT_NEAR(c.m2_row[3], m2_4, 1e-9);
+    const double a1 = Calc_TStub_Alpha(nullptr, 0, m, e, m2_1), a4 = Calc_TStub_Alpha(nullptr, 0, m, e, m2_4);
+    const double nc = (40.0 + a1 * m - (2.0 * m + 0.625 * e)) + 100.0 + 80.0 + (20.0 + a4 * m - (2.0 * m + 0.625 * e));
+    const double cp = 2.0 * PI * m + 80.0 + 200.0 + 160.0 + 40.0;
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(c.first_row_grp[g], 0) << g;
+        EXPECT_EQ(c.last_row_grp[g], g + 1) << g;
+    }
+    EXPECT_NEAR(c.F_grp[2], Hand_TStub(std::min(nc, cp), nc, m, e, 20.0, 235.0, 4), 1e-6);
+    EXPECT_FALSE(Has_Text(Para_Lines(out), "Gruppe geschlossen"));
+}
+
 TEST_F(EndPlateTest, FourBoltRowAwayFromTheFlangesCountsWithTwo)
 {
     Flush();

@@ -175,30 +175,56 @@ TEST_F(ColumnFlangeTest, FourEqualRowsFormTheGroupsFromTheFirstRow)
     EXPECT_NEAR(c.leff_group, 2.0 * nc_end + 2.0 * p, 1e-9);
 }
 
-TEST_F(ColumnFlangeTest, WideSpacingsCloseGroups)
+// Uneven spacings close no group: every group from the first row is formed,
+// its inner rows taking the mean of their two spacings (Table 6.4). Three
+// rows at 60 and 100 mm, alternative method of Table 6.2 (e_w = d_w/4 =
+// 37/4 for the M20 washer): the group of all rows has
+//   sum nc = (2m + 0.625e + 0.5·60) + (60 + 100)/2 + (2m + 0.625e + 0.5·100)
+//          = 4m + 1.25e + 160 = 420.95 mm (sum cp = 2 pi m + 320 is larger),
+//   M_pl,1 = 0.25·420.95·13²·235 = 4179.5 kNmm, n = min(e, 1.25m) = 52.25,
+//   mode 1: (8n - 2e_w) M_pl,1 / (2mn - e_w(m + n)) = 477.3 kN,
+// below mode 2 (676.9 kN) and mode 3 (6·176.4 = 1058.4 kN); the same as
+// with even spacings of 80 mm, whose lengths sum alike. The group of rows 1
+// and 2 (end rows at 60 mm): sum nc = 4m + 1.25e + 60 = 320.95 mm.
+TEST_F(ColumnFlangeTest, UnevenSpacingsCloseNoGroup)
 {
+    const double m = M_HE280A, e = 75.0, n = std::min(e, 1.25 * m), e_w = 37.0 / 4.0;
+    auto mode_1 = [&](double leff) {
+        const double M = 0.25 * leff * 13.0 * 13.0 * 235.0;
+        return (8.0 * n - 2.0 * e_w) * M / (2.0 * m * n - e_w * (m + n));
+    };
+    const double all_rows = mode_1(4.0 * m + 1.25 * e + 160.0);
+    EXPECT_NEAR(all_rows, 477.3e3, 0.1e3);
     struct {
-        double p[3];
-        int first[3], last[3];
+        double p[2];
+        int groups;   // groups from the first row
+        double first_group;
     } cases[] = {
-        // 200 > 1.5·80: the group reaching over it closes; no further start.
-        {{80.0, 80.0, 200.0}, {0, 0, -1}, {1, 2, -1}},
-        // The middle row of 1-3 has spacings 80 and 200: the group closes and
-        // the next one starts below it with two rows.
-        {{80.0, 200.0, 80.0}, {0, -1, 2}, {1, -1, 3}},
+        {{60.0, 100.0}, 2, mode_1(4.0 * m + 1.25 * e + 60.0)},
+        {{100.0, 60.0}, 2, mode_1(4.0 * m + 1.25 * e + 100.0)},
+        {{80.0, 80.0}, 2, mode_1(4.0 * m + 1.25 * e + 80.0)},
     };
     for (auto &k : cases) {
-        Column(4, 80.0);
-        for (int i = 0; i < 3; ++i)
-            c.p[i] = k.p[i];
+        SCOPED_TRACE(k.p[0]);
+        Column(3, 80.0);
+        c.p[0] = k.p[0];
+        c.p[1] = k.p[1];
+        c.alternative_method = 1;
         c.automatic_groups = 1;
         c.group_mode = GROUPS_ALL;
         ASSERT_EQ(Calc_Column_Flange_Bending(&c, out.f, 1), CHECK_PASSED);
-        for (int g = 0; g < 3; ++g) {
-            EXPECT_EQ(c.first_row_grp[g], k.first[g]) << g;
-            EXPECT_EQ(c.last_row_grp[g], k.last[g]) << g;
-        }
-        EXPECT_TRUE(Has_Text(Para_Lines(out), "Gruppe geschlossen"));
+        EXPECT_EQ(c.first_row_grp[0], 0);
+        EXPECT_EQ(c.last_row_grp[0], 1);
+        EXPECT_EQ(c.first_row_grp[1], 0);
+        EXPECT_EQ(c.last_row_grp[1], 2);
+        EXPECT_NEAR(c.F_grp[0], k.first_group, 1e-6 * k.first_group);
+        EXPECT_NEAR(c.F_grp[1], all_rows, 1e-6 * all_rows);
+        EXPECT_FALSE(Has_Text(Para_Lines(out), "Gruppe geschlossen"));
+        // One group of all rows without automatic groups.
+        c.automatic_groups = 0;
+        ASSERT_EQ(Calc_Column_Flange_Bending(&c, nullptr, 0), CHECK_PASSED);
+        EXPECT_EQ(c.n_group, 3);
+        EXPECT_NEAR(c.F_group, all_rows, 1e-6 * all_rows);
     }
 }
 

@@ -128,20 +128,6 @@ TEST_F(TStubAlphaTest, PointBelowTheLargestCurveTakesItsAlpha)
     EXPECT_EQ(way, TSTUB_ALPHA_CHART);
 }
 
-// lambda_2 = 0.05 has no chart row and lambda_1 = 0.7 lies below the alpha = 8
-// curve (0.80 there): the scan of the curves beyond 8 decides.
-TEST_F(TStubAlphaTest, ScanDecidesWhereTheChartEnds)
-{
-    int way = -1;
-    double a = Calc_TStub_Alpha_Way(out.f, 1, 70, 30, 5, &way);
-    EXPECT_EQ(way, TSTUB_ALPHA_SCAN);
-    EXPECT_GT(a, 8.0);
-    EXPECT_LT(std::fabs(Figure_Curve(a, 0.05) - 0.7), 0.001);
-    auto l = Para_Lines(out);
-    ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0].rfind("Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = ", 0), 0u);
-}
-
 // The scan as EN 1993-1-8's curves are scanned by hand: every alpha from 2.76
 // in steps of 0.0001, the power form only below lambda_2,lim - 0.001, the
 // first candidate within 0.0001 or else the nearest within 0.001.
@@ -164,7 +150,32 @@ double Reference_Scan(double l1, double l2)
     return best_error < 0.001 ? best : -1.0;
 }
 
-// Wherever the scan decides, it finds what the full scan finds: below the
+// Points below the alpha = 8 curve where the chart has no value: the scan
+// finds a curve beyond 8, and alpha takes the chart's bound 8.
+//   lambda_2 = 0.05 has no chart row, lambda_1 = 0.7 lies below the alpha = 8
+//   curve (0.80 there); m 20, e 70, m_2 130 lies beyond the chart's last row
+//   (lambda_2 = 1.444), where the curves give 8.373.
+TEST_F(TStubAlphaTest, ScanBeyondTheChartIsBoundedBy8)
+{
+    struct {
+        double m, e, m_2;
+    } cases[] = {{70, 30, 5}, {20, 70, 130}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.m_2);
+        const double l1 = c.m / (c.m + c.e), l2 = c.m_2 / (c.m + c.e);
+        ASSERT_GT(Reference_Scan(l1, l2), 8.0);
+        int way = -1;
+        EXPECT_EQ(Calc_TStub_Alpha_Way(out.f, 1, c.m, c.e, c.m_2, &way), 8.0);
+        EXPECT_EQ(way, TSTUB_ALPHA_SCAN);
+        auto l = Para_Lines(out);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0], "Beiwert für ausgesteifte Stützenflansche/Stirnbleche ║ = 8.00 (Suchlauf über die Kurvengleichung)");
+    }
+    EXPECT_NEAR(Reference_Scan(20.0 / 90, 130.0 / 90), 8.373, 0.001);
+}
+
+// Wherever the scan decides, it finds what the full scan finds (bounded by
+// 8): below the
 // chart, beyond its end (lambda_2 above 1.4) and with a negative m_2, where
 // the curves below alpha = 4 come under lambda_1 = 1.
 TEST_F(TStubAlphaTest, ScanAgreesWithTheFullScan)
@@ -178,7 +189,8 @@ TEST_F(TStubAlphaTest, ScanAgreesWithTheFullScan)
             if (way != TSTUB_ALPHA_SCAN && way != TSTUB_ALPHA_NONE)
                 continue;
             ++scanned;
-            EXPECT_EQ(a, Reference_Scan(m / 100, l2)) << m << " " << l2;
+            const double ref = Reference_Scan(m / 100, l2);
+            EXPECT_EQ(a, ref > 8.0 ? 8.0 : ref) << m << " " << l2;
         }
     }
     EXPECT_GT(scanned, 60);

@@ -86,6 +86,22 @@ TEST_F(TStubCompressionTest, BearingStrengthAndWidthByHand)
     EXPECT_TRUE(Has_Text(Para_Lines(out), "Teilsicherheitsbeiwert └╬\\c╬r = 0.000"));
 }
 
+// The German set in force as it is read, without factors set by the test:
+// alpha_cc = 0.85 and gamma_c = 1.5 of DIN EN 1992-1-1/NA, so the hand value
+// above, F_C,Rd = 304,634.7 N (with the recommended alpha_cc = 1.0: f_jd =
+// 8.8889 N/mm², c = 20 sqrt(235/26.6667) = 59.372 mm, F_C,Rd = 8.8889 ·
+// 129.372 · 300 = 344,991.2 N).
+TEST_F(TStubCompressionTest, GermanSetGivesAlphaCc085)
+{
+    Set_NAD_By_Name(NAD_NAME_GERMAN);
+    double gamma_c = 0.0, alpha_cc = 0.0;
+    Get_TStub_Concrete_Factors(&gamma_c, &alpha_cc);
+    EXPECT_DOUBLE_EQ(alpha_cc, 0.85);
+    EXPECT_DOUBLE_EQ(gamma_c, 1.5);
+    ASSERT_EQ(Calc_TStub_Compression(t, nullptr, 0), 0);
+    EXPECT_NEAR(t->F_C_Rd, 304634.7, 0.1);
+}
+
 TEST_F(TStubCompressionTest, PrintListOfTheBasePlate)
 {
     t->F_C_Ed = 250000.0;   // U = 250 / 304.635 = 0.821
