@@ -164,8 +164,8 @@ enum {
     // Open checks: the combination is verified, but not completely. They
     // refuse nothing; the final result names each of them and never reads as
     // a plain "Nachweis erbracht" while one is set.
-    GELENKANSCHL_RESULT_VY_IGNORED = 16,     // V_y and M_z ignored (ECCS): verified for V_z and N only
-    GELENKANSCHL_RESULT_BUCKLING_OPEN = 32,  // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
+    GELENKANSCHL_RESULT_VY_IGNORED = 16,    // V_y and M_z ignored (ECCS): verified for V_z and N only
+    GELENKANSCHL_RESULT_BUCKLING_OPEN = 32, // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
     GELENKANSCHL_RESULT_OPEN_CHECKS = 48
 };
 

@@ -28,7 +28,7 @@ const int GAP_STEP = 23;
 // The largest force an import takes, in kN: what the load table's reader
 // takes back from the stored file.
 const double MAX_IMPORT_FORCE_KN = GELENKLASTEN_MAX_FORCE * 0.001;
-#define TOO_LARGE_MESSAGE                                                                                             \
+#define TOO_LARGE_MESSAGE                                                                                              \
     "%s %d: Eine Schnittgröße überschreitet den zulässigen Betrag von %.0lf kN.\nEs wurden keine Daten übernommen."
 
 // The layout of the active list, from its template row; 0 without one.

@@ -240,7 +240,8 @@ TEST_F(Startup, ChosenDimensionOutsideItsRangeIsNotCalculated)
         int number;
         const char *reason;
     } cases[] = {
-        {(int)TYPVERB_DEFAULT_ENTRY, "Datencheck: Schraubenabstand w = 400.0 mm außerhalb des Bereichs von 60 bis 200 mm"},
+        {(int)TYPVERB_DEFAULT_ENTRY,
+         "Datencheck: Schraubenabstand w = 400.0 mm außerhalb des Bereichs von 60 bis 200 mm"},
         {302, "Datencheck: Ausklinkungslänge a = 400.0 mm außerhalb des Bereichs von 40 bis 150 mm"},
     };
     for (const auto &c : cases) {

@@ -237,7 +237,7 @@ TEST_F(TypedCalc, TransverseForceIsNamedInItsCombinationAndTheFinalResult)
 {
     Sample_Catalog();
     const std::string combination_note = "ECCS: Nur einachsige Beanspruchung. " + std::string(Get_OLI_Violet()) +
-                                          "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert !";
+                                         "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert !";
     const std::string final_note = "Lk 1: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der "
                                    "Anschluss ist nur für V╬\\z╬r und N nachgewiesen !";
     for (int design_values : {1, 0}) {

@@ -139,20 +139,17 @@ TEST(ImportForces, ConversionAndRefusals)
         int moments, ignored, negative, ignored_vy;
     } cases[] = {
         // This program: normal forces hidden, one cut, no transverse forces.
-        {"hidden compression is ignored, not refused", 2, 1, 0, 1, 1, {-5, 0, 20, 0, 3, 0}, 0, 20, 0, 0, 0, 0, 1, 1, 0, 0},
-        {"small hidden normal force never reaches the table", 2, 1, 0, 1, 1, {0.8f, 0.5f, 7.5f, 0, 0, 1}, 0, 7.5, 0, 0, 0, 0,
-         0, 0, 0, 0},
-        {"transverse force dropped while the V_y flag is on: said", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 0, 0, 0, 0, 0, 0, 0,
-         1},
-        {"transverse force of 1 kN dropped without a word", 2, 1, 0, 1, 1, {0, -1, 6, 0, 0, 0}, 0, 6, 0, 0, 0, 0, 0, 0, 0,
-         0},
+        {"hidden compression ignored, not refused", 2, 1, 0, 1, 1, {-5, 0, 20, 0, 3, 0}, 0, 20, 0, 0, 0, 0, 1, 1, 0, 0},
+        {"tiny hidden N dropped", 2, 1, 0, 1, 1, {0.8f, 0.5f, 7.5f, 0, 0, 1}, 0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"V_y dropped, flag on: said", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 0, 0, 0, 0, 0, 0, 0, 1},
+        {"V_y of 1 kN dropped without a word", 2, 1, 0, 1, 1, {0, -1, 6, 0, 0, 0}, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
         {"normal forces shown: tension kept", 2, 0, 0, 1, 1, {12, 0, 3, 0, 0, 0}, 12, 3, 0, 0, 0, 0, 0, 0, 0, 0},
         {"slight compression: 0 without a word", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0},
         {"compression: 0 and noted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0},
         {"shear hidden: both shear forces 0", 2, 0, 1, 0, 1, {3, 5, 0.5f, -1.5f, 0, 0}, 3, 0, 0, 0, 0, 0, 1, 0, 0, 0},
         {"transverse forces shown", 2, 0, 0, 0, 1, {0, 4, 6, 0, 0, 0}, 0, 6, 4, 0, 0, 0, 0, 0, 0, 0},
         {"one cut to side 2", 3, 1, 0, 1, 1, {0, 0, 9, 0, 0, 0}, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0},
-        {"two cuts: right then left", 1, 1, 0, 1, 2, {0, 0, 9, 0, 0, 0, -3, 0, 4, 0, 0, 2}, 0, 9, 0, 0, 4, 0, 1, 1, 0, 0},
+        {"two cuts: right, left", 1, 1, 0, 1, 2, {0, 0, 9, 0, 0, 0, -3, 0, 4, 0, 0, 2}, 0, 9, 0, 0, 4, 0, 1, 1, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -414,9 +411,9 @@ TEST_F(ImportPage, BadTextFilesChangeNothing)
         // Beyond 1e7 kN, which the stored load table could not be read back
         // with: refused, naming the record.
         {"#S\n4294967296 a\n", "Kombination 1: Eine Schnittgröße überschreitet den zulässigen Betrag von 10000000 kN."
-                                "\nEs wurden keine Daten übernommen."},
+                               "\nEs wurden keine Daten übernommen."},
         {"#S\n5 a\n-10000001 b\n", "Kombination 2: Eine Schnittgröße überschreitet den zulässigen Betrag von "
-                                      "10000000 kN.\nEs wurden keine Daten übernommen."},
+                                   "10000000 kN.\nEs wurden keine Daten übernommen."},
     };
     Page({4});
     for (const Case &c : cases) {

@@ -309,8 +309,9 @@ TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
     const std::string done = std::string("╬B") + Get_OLI_Proof_Done();
     const std::string failed = std::string("╬B") + Get_OLI_Capacity_Failed();
     const std::string incomplete = std::string("╬B") + Get_OLI_Violet() + "Nachweis nicht vollständig erbracht";
-    const std::string vy_note = "Lk 2: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der Anschluss ist "
-                                "nur für V╬\\z╬r und N nachgewiesen !";
+    const std::string vy_note =
+        "Lk 2: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der Anschluss ist "
+        "nur für V╬\\z╬r und N nachgewiesen !";
     const std::string buckling_note = "Lk 2: Das Beulen des Winkelschenkels (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht "
                                       "nachgewiesen !";
     const int vy = GELENKANSCHL_RESULT_VY_IGNORED, buckling = GELENKANSCHL_RESULT_BUCKLING_OPEN;
