@@ -1,6 +1,7 @@
 // Print options record: defaults, copy, file block and the preface section.
 #include "stahl_ec3/oliprops.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -125,6 +126,7 @@ IoResult Read_Oliprops(FILE *file, OliProps *props)
         return IO_FAILED;
     if (s.results_mode < OLI_RESULTS_MINIMAL || s.results_mode > OLI_RESULTS_GOVERNING)
         return IO_FAILED;
+    s.tolerance = std::clamp(s.tolerance, 0.0, OLIPROPS_TOLERANCE_MAX);
     if (version > 4) {
         int length;
         if (!Read_Int(file, &length) || length < 0 || length > OLIPROPS_PREFACE_MAX)

@@ -34,6 +34,11 @@ enum {
     OLI_RESULTS_GOVERNING = 4 // the governing load combination only
 };
 
+// The tolerance of the final result ("Toleranz im Endergebnis") lies within
+// 0 to this many percent, as the print-options dialog allows; the reader
+// clamps a stored value into that range.
+#define OLIPROPS_TOLERANCE_MAX 10.0
+
 // Longest preface a block may hold; a longer length in a file is refused
 // before anything is allocated.
 enum { OLIPROPS_PREFACE_MAX = 100000 };
@@ -79,7 +84,10 @@ void Set_Oliprops_Preface(OliProps *props, const char *text);
 // finite, a results mode outside 0 to 4, a negative preface length or one
 // above OLIPROPS_PREFACE_MAX (refused before anything is allocated), or a
 // preface cut short; the record is then left as it was. Fields that the
-// block's version lacks keep their values.
+// block's version lacks keep their values. A tolerance outside 0 to
+// OLIPROPS_TOLERANCE_MAX percent is clamped into it (a file with 30 % reads
+// as 10 %), so that the final result never passes a utilisation the dialog
+// could not have allowed.
 [[nodiscard]] IoResult Read_Oliprops(FILE *file, OliProps *props);
 
 // The preface as its own section: the heading "Vorbemerkungen", the text

@@ -113,13 +113,21 @@ template <class F> static void for_each_row(GelenklastenTable &t, F f)
                 f(rows[i]);
 }
 
-// Transverse forces count only for a fin plate to EN 1993-1-8 without the
-// ECCS rules, and only together with a shear force of at least 10 N.
+// Transverse forces count for a fin plate to EN 1993-1-8 without the ECCS
+// rules, and there only together with a shear force of at least 10 N. Under
+// the ECCS rules they stay in the rows: the design-force step states that it
+// ignores them (the combination is then verified for V_z and N only) and
+// clears them there. The load editor's switch that hides the transverse
+// columns is a matter of the page alone: a V_y that a file holds is never
+// dropped here unseen.
 static void clean_transverse_forces(GelenkanschlRecord &w)
 {
     const GelenkanschlModel &m = w.model;
-    const bool allowed = !hide_vy && w.design_code == GELENKANSCHL_DESIGN_EC3 && !m.eccs_design &&
-                         m.kind == GELENKANSCHL_FIN_PLATE;
+    const bool en = w.design_code == GELENKANSCHL_DESIGN_EC3;
+    const bool stated = en && m.eccs_design;
+    const bool allowed = en && !m.eccs_design && m.kind == GELENKANSCHL_FIN_PLATE;
+    if (stated)
+        return;
     for_each_row(w.loads, [allowed](GelenklastenRow &r) {
         if (!allowed || std::fabs(r.V1z) * 0.001 < 0.01)
             r.V1y = 0.0;
@@ -472,8 +480,7 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record)
     bool ct_stopped = false;
     for (int k = 1; k <= w.loads.count; ++k) {
         const GelenkanschlResult &r = w.results[k - 1];
-        if (r.result_flags & (GELENKANSCHL_RESULT_NO_REDISTRIBUTION | GELENKANSCHL_RESULT_COMPRESSION_SIDE1 |
-                              GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_WELD_OVER_PLATE)) {
+        if (r.result_flags & GELENKANSCHL_RESULT_REFUSED) {
             total.value = 0.0;
             total.lc = k;
             w.input_error = 1; // a flagged combination never reads as passed
@@ -498,6 +505,16 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record)
     w.governing_lc = total.lc;
     for (int s = 0; s < 2; ++s)
         w.model.side[s].side_max_util = side[s].value;
+}
+
+// The open checks of all combinations of the working record: what the final
+// result must name besides the utilisation.
+static int collect_open_checks(void)
+{
+    int open = 0;
+    for (int i = 0; work.results && i < work.loads.count; ++i)
+        open |= work.results[i].result_flags & GELENKANSCHL_RESULT_OPEN_CHECKS;
+    return open;
 }
 
 // Nothing could be verified: the summary must not read as passed.
@@ -547,6 +564,7 @@ static void copy_back(GelenkanschlRecord *record)
         }
         d.result_flags = w.result_flags;
     }
+    r.open_checks = work.open_checks;
 }
 
 // The input data check of the working copy with its print; false when it
@@ -696,6 +714,7 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
         run_pass(file, deferred ? nullptr : file, 0, false);
         if (work.loads_verified)
             Calc_Gelenkanschl_Summary(&work);
+        work.open_checks = collect_open_checks();
     }
     if (work.governing_lc < 1)
         mark_nothing_verified(&work);

@@ -22,7 +22,9 @@ enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
 // print list it also writes the connection's sections and the plot files.
 // Afterwards the caller's record holds its cleaned load table, the results of
 // every combination and the summary (max_util, max_ct_util, governing_lc,
-// input_error, the sides' running maxima). Bad input (the input data check,
+// input_error, the sides' running maxima, open_checks: the checks a
+// combination could not make or the forces it ignored, which the final result
+// names). Bad input (the input data check,
 // a force that is not a finite number, too many combinations) prints "Fehler
 // in den Eingabedaten !!" and computes nothing; a table with a force that is
 // not a number is not compacted, so that no row is lost.
@@ -69,7 +71,13 @@ GelenkanschlRecord *Get_Gelenkanschl_Work(void);
 [[nodiscard]] int Get_Gelenkanschl_Transverse_Loads(void);
 
 // The load editor's transverse-force switch: while it is on (as at the start
-// of a run), the transverse forces V1y and V2y of every row count as 0.
+// of a run and after every block read) the page and the imports show and
+// take no transverse forces V1y, V2y. The calculation does not read it: a
+// V_y that a stored table holds is verified (EN fin plate) or named as
+// ignored in the combination and the final result (ECCS).
+//
+// Deviation: the original calculation cleared every V_y while the switch was
+// on, which it always is, so a stored V_y vanished without a word.
 void Set_Gelenklasten_Hide_Vy(int on);
 int Get_Gelenklasten_Hide_Vy(void);
 

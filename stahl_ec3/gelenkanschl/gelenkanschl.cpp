@@ -135,6 +135,7 @@ void Reset_Gelenkanschl_Results(GelenkanschlRecord *record)
     r.input_error = 0;
     r.loaded_count = 0;
     r.loads_verified = 0;
+    r.open_checks = 0;
     r.governing_lc = -1;
 }
 

@@ -158,7 +158,15 @@ enum {
     GELENKANSCHL_RESULT_NO_REDISTRIBUTION = 1, // plastic redistribution of a fin plate not ensured
     GELENKANSCHL_RESULT_COMPRESSION_SIDE1 = 2, // compression refused on side 1 (ECCS)
     GELENKANSCHL_RESULT_COMPRESSION_SIDE0 = 4, // compression refused on side 0 (ECCS)
-    GELENKANSCHL_RESULT_WELD_OVER_PLATE = 8    // the weld resistance exceeds the plate resistance
+    GELENKANSCHL_RESULT_WELD_OVER_PLATE = 8,   // the weld resistance exceeds the plate resistance
+    // A combination with one of these bits is refused: it stops the summary.
+    GELENKANSCHL_RESULT_REFUSED = 15,
+    // Open checks: the combination is verified, but not completely. They
+    // refuse nothing; the final result names each of them and never reads as
+    // a plain "Nachweis erbracht" while one is set.
+    GELENKANSCHL_RESULT_VY_IGNORED = 16,    // V_y and M_z ignored (ECCS): verified for V_z and N only
+    GELENKANSCHL_RESULT_BUCKLING_OPEN = 32, // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
+    GELENKANSCHL_RESULT_OPEN_CHECKS = 48
 };
 
 struct GelenkanschlRecord {
@@ -181,6 +189,7 @@ struct GelenkanschlRecord {
     int extra_option;            // stored and read back; no calculation reads it
     int loaded_count;            // combinations that carry a load
     int loads_verified;          // the driver's copy of check_loads
+    int open_checks;             // GELENKANSCHL_RESULT_OPEN_CHECKS bits of any combination of the last calculation
 };
 
 // Records live in zeroed storage before their first initialisation (or hold

@@ -195,14 +195,20 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
         if (n[1] < -0.1)
             result->result_flags |= GELENKANSCHL_RESULT_COMPRESSION_SIDE1;
     }
+    // V_y and M_z are ignored, and said so in the combination (also where
+    // the design values are not printed) and, through the result flag, in
+    // the final result.
     double largest = 0.0;
     for (int s = 0; s < 2; ++s)
         largest = std::fmax(largest, std::fmax(std::fabs(vy[s]), std::fabs(mz[s])));
     if (largest > 0.01) {
-        if (printing && largest > 0.1) {
-            Print_OLI_Text(file, "%sECCS: Nur einachsige Beanspruchung. ", OLI_Line_Prefix);
-            Print_OLI_Violet_Note(file, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert");
-            Add_OLI_Space_Before(0.3);
+        if (largest > 0.1) {
+            result->result_flags |= GELENKANSCHL_RESULT_VY_IGNORED;
+            if (file && level > 0 && w->design_code != GELENKANSCHL_DESIGN_DIN18800) {
+                Print_OLI_Text(file, "%sECCS: Nur einachsige Beanspruchung. ", OLI_Line_Prefix);
+                Print_OLI_Violet_Note(file, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert");
+                Add_OLI_Space_Before(0.3);
+            }
         }
         for (int s = 0; s < 2; ++s)
             result->vy_ed[s] = result->mz_ed[s] = 0.0;

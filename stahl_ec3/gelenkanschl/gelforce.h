@@ -16,7 +16,11 @@ struct GelenkanschlResult;
 // print option and a level above 0 the section "Bemessungsgrößen" is written.
 // CHECK_PASSED when the combination is to be verified; CHECK_FAILED when it
 // is not (ECCS rules with compression; also for a combination index outside
-// the table, which is then given zero forces).
+// the table, which is then given zero forces). Under the ECCS rules a V_y or
+// M_z above 0.1 N (Nmm) is cleared in the result and sets
+// GELENKANSCHL_RESULT_VY_IGNORED; with a file and a level above 0 the note
+// "ECCS: Nur einachsige Beanspruchung. Die Schnittgrößen V_y und M_z werden
+// ignoriert !" is printed, also when the design values are not.
 [[nodiscard]] CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, int level);
 
 // The verification of both sides against the design forces and the two-sided

@@ -25,6 +25,12 @@ const int EMPHASIS_FONT = NORMAL_FONT | VA_FONT_BOLD;
 const int LINE_STEP = 18;
 const int GAP_STEP = 23;
 
+// The largest force an import takes, in kN: what the load table's reader
+// takes back from the stored file.
+const double MAX_IMPORT_FORCE_KN = GELENKLASTEN_MAX_FORCE * 0.001;
+#define TOO_LARGE_MESSAGE                                                                                              \
+    "%s %d: Eine Schnittgröße überschreitet den zulässigen Betrag von %.0lf kN.\nEs wurden keine Daten übernommen."
+
 // The layout of the active list, from its template row; 0 without one.
 int active_layout(GelenklastenListRow *layout)
 {
@@ -211,11 +217,13 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
         }
         *s.n = tension_only(n, &check->negative_n);
         double vz = f[2], vy = f[1];
-        if (row->hide_v) {
-            vz = vy = 0.0;
-        } else if (vy_hidden) {
+        if (row->hide_v || vy_hidden) {
+            if (vy_hidden && std::fabs(vy) > GELENKLASTEN_IMPORT_LIMIT)
+                check->ignored_vy = 1;
             vy = 0.0;
         }
+        if (row->hide_v)
+            vz = 0.0;
         *s.vz = vz;
         *s.vy = vy;
         const double m[3] = {f[3], f[4], f[5]};
@@ -264,7 +272,7 @@ int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, in
 
 void Show_Import_Refusals(const GelenklastenImportCheck *check)
 {
-    if (!check || !(check->moments || check->ignored_n || check->negative_n))
+    if (!check || !(check->moments || check->ignored_n || check->negative_n || check->ignored_vy))
         return;
     Init_Message();
     if (check->moments) {
@@ -283,11 +291,17 @@ void Show_Import_Refusals(const GelenklastenImportCheck *check)
             Fill_Message("*****************");
             Fill_Message("Negative Normalkräfte (Druckkräfte) werden ignoriert.");
         }
+        if (check->ignored_vy) {
+            Fill_Message("*****************");
+            Fill_Message("Querkräfte V_y werden ignoriert.");
+        }
     } else {
         if (check->ignored_n)
             Fill_Message("Normalkräfte werden ignoriert.");
         if (check->negative_n)
             Fill_Message("Negative Normalkräfte (Druckkräfte) werden ignoriert.");
+        if (check->ignored_vy)
+            Fill_Message("Querkräfte V_y werden ignoriert.");
     }
     (void)Draw_Message(); // an information: no answer is asked for
 }
@@ -337,24 +351,29 @@ int Import_Gelenklasten(void)
     const int n = std::min(rows, (int)GELENKLASTEN_IMPORT_MAX);
     auto *imported = alloc_block<GelenklastenListRow>("GelenklastenListRow", n);
     GelenklastenImportCheck check{};
-    int bad_row = 0;
-    for (int i = 0; i < n && !bad_row; i++) {
+    int bad_row = 0, too_large_row = 0;
+    for (int i = 0; i < n && !bad_row && !too_large_row; i++) {
         float forces[CUT_VALUES_PER_CUT * 2] = {};
         (void)Get_Cut_Result_Forces(i, forces, CUT_VALUES_PER_CUT * cuts);
         for (int v = 0; v < CUT_VALUES_PER_CUT * cuts; v++)
             if (!std::isfinite(forces[v]))
                 bad_row = i + 1;
+            else if (!too_large_row && std::fabs(forces[v]) > MAX_IMPORT_FORCE_KN)
+                too_large_row = i + 1;
         imported[i] = layout;
         char name[GELENKLASTEN_IMPORT_NAME];
         std::snprintf(name, sizeof name, "Import Lk %d", i + 1);
         Pad_Gelenklasten_Name(imported[i].name, name);
         Convert_Imported_Forces(forces, cuts, i + 1, &imported[i], &check);
     }
-    if (bad_row) {
+    if (bad_row || too_large_row) {
         Free_Cut_Import();
         Free_Block(__FILE__, __LINE__, "GelenklastenListRow", imported);
-        PrintMessage("Lk %d: Die Schnittgrößen sind keine gültigen Zahlen.\nEs wurden keine Daten übernommen.",
-                     bad_row);
+        if (bad_row)
+            PrintMessage("Lk %d: Die Schnittgrößen sind keine gültigen Zahlen.\nEs wurden keine Daten übernommen.",
+                         bad_row);
+        else
+            PrintMessage(TOO_LARGE_MESSAGE, "Lk", too_large_row, MAX_IMPORT_FORCE_KN);
         return 0;
     }
     const WriteResult logged = Append_EXP_Import_Info(component, last_action, cuts, labels, texts, std::time(nullptr));
@@ -398,15 +417,19 @@ int Import_Gelenklasten_Text_File(void)
     const int messages = Host_Message_Count();
     (void)Read_Keyword_Records(values, &count, r, r, GELENKLASTEN_IMPORT_MAX, names, GELENKLASTEN_IMPORT_NAME, 'S');
     count = std::clamp(count, 0, (int)GELENKLASTEN_IMPORT_MAX);
-    int bad = 0;
+    int bad = 0, too_large = 0;
     for (int i = 0; i < count * r && !bad; i++)
         if (!std::isfinite(values[i]))
             bad = i / r + 1;
+        else if (!too_large && std::fabs(values[i]) > MAX_IMPORT_FORCE_KN)
+            too_large = i / r + 1;
     int placed = 0;
     if (bad) {
         PrintMessage("Kombination %d: Die Schnittgrößen sind keine gültigen Zahlen.\nEs wurden keine Daten "
                      "übernommen.",
                      bad);
+    } else if (too_large) {
+        PrintMessage(TOO_LARGE_MESSAGE, "Kombination", too_large, MAX_IMPORT_FORCE_KN);
     } else if (count == 0) {
         // A reader that failed has named its reason already.
         if (Host_Message_Count() == messages)

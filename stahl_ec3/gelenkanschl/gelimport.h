@@ -32,6 +32,7 @@ struct GelenklastenImportCheck {
     int moments;    // a moment above 1 kNm
     int ignored_n;  // normal forces ignored (the list shows none)
     int negative_n; // negative normal forces (compression) below -1 kN
+    int ignored_vy; // transverse forces V_y above 1 kN ignored (the list shows none)
     char moment_list[GELENKLASTEN_MOMENT_LIST + 1]; // " %d," per combination with moments
 };
 
@@ -41,7 +42,11 @@ struct GelenklastenImportCheck {
 // its record to the import information file.
 int Import_Gelenklasten(void);
 // Import from a '#S' text file chosen on the file sheet: 1 when rows were
-// appended to the active list, else 0.
+// appended to the active list, else 0. A value that is not a number, or a
+// force beyond GELENKLASTEN_MAX_FORCE (1e7 kN, which the load table's reader
+// refuses), refuses the whole file with a message that names the record
+// ("Kombination %d: ..."); nothing is imported then. The component import
+// refuses such forces the same way ("Lk %d: ...").
 int Import_Gelenklasten_Text_File(void);
 // The information box about the imports so far ("Info", 700 pixels wide).
 void Show_Gelenklasten_Import_Info(void);
@@ -64,7 +69,8 @@ void Convert_Imported_Forces(const float *forces, int cuts, int number, Gelenkla
 // the rest is appended. The number of rows placed.
 int Add_Imported_Gelenklasten_Rows(int list, const GelenklastenListRow *rows, int n);
 // The message box of the refusals of a component import (none when nothing
-// was refused).
+// was refused). Ignored transverse forces add the line "Querkräfte V_y werden
+// ignoriert." after the lines on normal forces.
 void Show_Import_Refusals(const GelenklastenImportCheck *check);
 
 // The start of a run: nothing kept (the work buffers live only for an import).

@@ -15,6 +15,7 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/olihead.h"
 #include "vyrlib/names.h"
 
@@ -529,13 +530,32 @@ void Print_Max_Utilisation(FILE *file, int level)
     const int n = combination_count(w);
     bool refused = false;
     for (int i = 0; i < n; ++i)
-        if (w->results[i].result_flags & 15)
+        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
             refused = true;
+
+    // Open checks are named whatever the utilisation; while one is open the
+    // verdict is never a plain "Nachweis erbracht".
+    const int open = w->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS;
+    if (open) {
+        Add_OLI_Space_Before(0.3);
+        Print_Gelenkanschl_Open_Checks(w, file);
+    }
+    auto print_passed = [&](const char *tolerance_note) {
+        if (open & GELENKANSCHL_RESULT_BUCKLING_OPEN)
+            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s\n", P, Get_OLI_Violet(),
+                           Get_OLI_Color_Reset(), tolerance_note);
+        else if (open & GELENKANSCHL_RESULT_VY_IGNORED)
+            Print_OLI_Text(file, "%s╬B%s╬r%s  (nur für V╬\\z╬r und N)\n", P, Get_OLI_Proof_Done(), tolerance_note);
+        else if (*tolerance_note)
+            Print_OLI_Text(file, "%s╬B%s╬r%s\n", P, Get_OLI_Proof_Done(), tolerance_note);
+        else
+            Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Proof_Done());
+    };
 
     if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !refused) {
         if (level > 0) {
             Add_OLI_Space_Before(0.3);
-            Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Proof_Done());
+            print_passed("");
         }
         Print_OLI_EC3_Condition_Note(file);
         return;
@@ -551,9 +571,11 @@ void Print_Max_Utilisation(FILE *file, int level)
         }
     }
     Add_OLI_Space_Before(0.3);
-    if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance)
-        Print_OLI_Text(file, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", P, Get_OLI_Proof_Done(), tolerance * 100.0);
-    else
+    if (!w->input_error && !refused && u > 1.0 && u < 1.0 + tolerance) {
+        char note[40];
+        std::snprintf(note, sizeof note, "  (%.0lf%% Toleranz)", tolerance * 100.0);
+        print_passed(note);
+    } else
         Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Capacity_Failed());
     Print_OLI_EC3_Condition_Note(file);
 }

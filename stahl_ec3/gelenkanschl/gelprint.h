@@ -22,7 +22,11 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 // -0.001 and 1 (or within the print options' tolerance above 1), the record
 // has no input error and no combination was refused (result flags 1, 2, 4
 // or 8, which stop the summary at 0); a max_util that is not a number is a
-// calculation error.
+// calculation error. The open checks of the run (open_checks: V_y ignored,
+// buckling not checked) are named before the verdict, and while one is open
+// a passing verdict reads "Nachweis nicht vollständig erbracht" (buckling
+// open) or "Nachweis erbracht  (nur für V_z und N)" (V_y ignored), never the
+// plain "Nachweis erbracht".
 void Print_Max_Utilisation(FILE *file, int level);
 // In both tables a utilisation cell of a check that could not be made (a
 // failure mark or not a number) reads as the red "Fehler!", never as "---";

@@ -15,7 +15,9 @@
 #include "stahl_ec3/oliprops.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -146,6 +148,43 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
     if (result->result_flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE)
         Print_OLI_Red_Note(file, "Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit");
     Add_OLI_Space_Before(0.3);
+}
+
+void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file)
+{
+    if (!file || !record || !(record->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS))
+        return;
+    const char *buckled_part =
+        record->model.kind == GELENKANSCHL_FIN_PLATE ? "des Fahnenblechs" : "des Winkelschenkels";
+    char buckling[160];
+    std::snprintf(buckling, sizeof buckling, "Das Beulen %s (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht nachgewiesen",
+                  buckled_part);
+    const struct {
+        int flag;
+        const char *text;
+    } notes[] = {
+        {GELENKANSCHL_RESULT_VY_IGNORED, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der "
+                                         "Anschluss ist nur für V╬\\z╬r und N nachgewiesen"},
+        {GELENKANSCHL_RESULT_BUCKLING_OPEN, buckling},
+    };
+    for (const auto &note : notes) {
+        if (!(record->open_checks & note.flag))
+            continue;
+        // The combinations that carry the note, as far as a line holds them.
+        std::string list;
+        int listed = 0;
+        for (int i = 0; record->loads_verified && record->results && i < record->loads.count; ++i) {
+            if (!(record->results[i].result_flags & note.flag))
+                continue;
+            if (listed++ == 12) {
+                list += ", ...";
+                break;
+            }
+            list += (list.empty() ? "Lk " : ", ") + std::to_string(i + 1);
+        }
+        const std::string text = list.empty() ? note.text : list + ": " + note.text;
+        Print_OLI_Violet_Note(file, text.c_str());
+    }
 }
 
 void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file)

@@ -21,6 +21,16 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
 // In the tabular results mode the result or utilisation table; then, when
 // loads are verified and a combination carries a load, "Endergebnis".
 void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file);
+// The open checks of the record's last calculation (open_checks), one note
+// each, with the combinations that carry it ("Lk 1, 3: ...") when the record
+// verifies loads:
+//   V_y or M_z ignored (ECCS): "Die Schnittgrößen V_y und M_z werden
+//     ignoriert (ECCS): der Anschluss ist nur für V_z und N nachgewiesen !"
+//   buckling open: "Das Beulen des Winkelschenkels (z_F > t_F/0.15) ist nicht
+//     nachgewiesen !" (of a fin plate: "des Fahnenblechs").
+// The final result of a hinged connection and the capacity of a typed
+// connection print them; nothing without file or open check.
+void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file);
 // The national-annex parameters and the rules and literature, as the print
 // options ask.
 void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file);

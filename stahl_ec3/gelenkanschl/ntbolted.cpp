@@ -978,8 +978,12 @@ void shear_part(NtCheck &c, ShearList &L)
         if (zF <= tlim + 0.001) {
             v7 = v6;
             print_total(c, false, 7, "V╬\\Rd,6╬r", v7);
-        } else if (c.head) {
-            Print_OLI_Text(c.file, "%sBeulen ist gesondert zu untersuchen %s\n", D, Get_OLI_Alert_Blue());
+        } else {
+            // No rule here for the long outstand: the check stays open, and
+            // the final result says so.
+            c.result->result_flags |= GELENKANSCHL_RESULT_BUCKLING_OPEN;
+            if (c.head)
+                Print_OLI_Text(c.file, "%sBeulen ist gesondert zu untersuchen %s\n", D, Get_OLI_Alert_Blue());
         }
         take(7, v7);
     } else {

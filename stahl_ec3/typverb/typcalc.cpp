@@ -21,6 +21,7 @@
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
+#include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typconv.h"
@@ -528,6 +529,8 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
         Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
         Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", rec.capacity);
         Print_OLI_Text(file, "\n");
+        // A check the capacity could not include is said with it.
+        Print_Gelenkanschl_Open_Checks(&calc_record, file);
     }
     if (rec.web_t > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Blechdicke:╬r ╬t", p, "");
@@ -733,6 +736,23 @@ static int check_entry_against_catalogue(const TypverbRecord &rec, TypverbProfil
     return 1;
 }
 
+// The data check of the dimension chosen on the selection page (IS gauge w,
+// IK notch length a) against its range: 0 within it; 1 with the reason in
+// calc_error (and in the print list) outside it.
+static int check_chosen_dimension(const TypverbRecord &rec, FILE *file)
+{
+    char reason[160];
+    if (!Check_Typverb_Chosen_Dimension(rec.type, rec.entry.chosen, reason, sizeof reason))
+        return 0;
+    set_calc_error("Datencheck: %s", reason);
+    if (file) {
+        Print_OLI_Text(file, "%s╬HDatencheck\n", OLI_Line_Prefix);
+        (void)Print_OLI_Red_Note(file, calc_error);
+        End_OLI_Para(file);
+    }
+    return 1;
+}
+
 void Calc_Typverb(TypverbRecord *record, FILE *file)
 {
     if (!record)
@@ -747,7 +767,7 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     if (file)
         print_preface(file, rec);
     TypverbProfiles profiles; // the entry's library profiles, each looked up once
-    if (check_entry_against_catalogue(rec, profiles, file)) {
+    if (check_entry_against_catalogue(rec, profiles, file) || check_chosen_dimension(rec, file)) {
         rec.error = TYPVERB_CALC_DATA_ERROR;
         return;
     }

@@ -591,3 +591,27 @@ int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *pro
     e.gap = e.subtype == 1 ? 100.0 : 150.0;
     return 0;
 }
+
+int Check_Typverb_Chosen_Dimension(int type, double chosen, char *reason, size_t size)
+{
+    const char *name;
+    double low, high;
+    if (type == TYPVERB_IS) {
+        name = "Schraubenabstand w";
+        low = TYPVERB_GAUGE_MIN;
+        high = TYPVERB_GAUGE_MAX;
+    } else if (type == TYPVERB_IK) {
+        name = "Ausklinkungslänge a";
+        low = TYPVERB_NOTCH_A_MIN;
+        high = TYPVERB_NOTCH_A_MAX;
+    } else {
+        return 0;
+    }
+    // The page's values are whole millimetres: only rounding is let through.
+    if (chosen >= low - 0.001 && chosen <= high + 0.001)
+        return 0;
+    if (reason && size > 0)
+        std::snprintf(reason, size, "%s = %.1lf mm außerhalb des Bereichs von %.0lf bis %.0lf mm", name, chosen, low,
+                      high);
+    return 1;
+}

@@ -25,6 +25,7 @@
 #include "host/results.h"
 #include "material/stprof/stprof.h"
 
+#include <cstddef>
 #include <deque>
 
 enum {
@@ -150,6 +151,18 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags);
 // The gauge w of the bolts in the main beam for c = leg term + t_w - 2 e_x,HT:
 // the sign of c times |c| + 5/9 with its fraction dropped.
 double Round_Typverb_Gauge(double c);
+// The ranges of the dimension chosen on the selection page, in mm: the gauge
+// w of an end plate (IS) and the notch length a of a notched beam (IK). The
+// page offers only values within them; the data check refuses any other.
+#define TYPVERB_GAUGE_MIN 60.0
+#define TYPVERB_GAUGE_MAX 200.0
+#define TYPVERB_NOTCH_A_MIN 40.0
+#define TYPVERB_NOTCH_A_MAX 150.0
+// 0 when the chosen dimension lies within the range of its connection type
+// (TYPVERB_*; IW and IG choose none and always pass); 1 when it lies outside
+// or is not a number, with the reason in reason (when given), for example
+// "Schraubenabstand w = 400.0 mm außerhalb des Bereichs von 60 bis 200 mm".
+[[nodiscard]] int Check_Typverb_Chosen_Dimension(int type, double chosen, char *reason, size_t size);
 // The cleat of a type, subtype and bolt size ("M20"): IW 1 L90X9, L100X10,
 // L120X12 and IW 2 L150X75X9, L180X90X10, L200X100X12 for M16, M20, M24; IG 1
 // L200x100x12 and IG 2 L250x90x12 for any bolt; else an empty text.

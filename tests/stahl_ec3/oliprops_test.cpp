@@ -97,6 +97,22 @@ TEST(OliProps, RoundTripKeepsEveryFieldAndThePrefaceByteForByte)
     EXPECT_EQ(Block_Of(b.p), block);
 }
 
+// The tolerance of the final result is taken only within what the dialog
+// allows, 0 to 10 %: a file with 30 % would pass a utilisation of 1.2.
+TEST(OliProps, ToleranceIsClampedToTheDialogsRange)
+{
+    const struct {
+        const char *value;
+        double tolerance;
+    } cases[] = {{"30.0", 10.0}, {"10.0", 10.0}, {"7.5", 7.5}, {"0.0", 0.0}, {"-5.0", 0.0}};
+    for (const auto &c : cases) {
+        Props d;
+        const std::string block = std::string(" 7\n 0 0 0 0 2 5.0 0 0 0 0 0 0 0 0 ") + c.value + " 0\n";
+        ASSERT_EQ(Read_From(block.c_str(), &d.p), IO_OK) << block;
+        EXPECT_EQ(d.p.tolerance, c.tolerance) << block;
+    }
+}
+
 TEST(OliProps, OlderVersionsLeaveTheirMissingFields)
 {
     // A record whose fields differ from everything the blocks hold.

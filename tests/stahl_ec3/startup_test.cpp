@@ -3,6 +3,7 @@
 // print list it leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -172,15 +173,16 @@ TEST_F(Startup, InteractiveStartEndsWithoutSaving)
 
 // The connection of a catalogue entry with one load combination of the
 // shear force (kN), written as the input file.
-void write_input(const std::string &path, int number, double kn)
+void write_input(const std::string &path, int number, double kn, double chosen = 100.0, double tolerance = 0.0)
 {
     TypverbRecord rec{};
     Init_Typverb(&rec);
     rec.entry.number = number;
     ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0);
     rec.type = Get_Typverb_Type_Code(&rec.entry);
-    rec.entry.chosen = 100.0;
+    rec.entry.chosen = chosen;
     rec.bolt_class = 0;
+    rec.props.tolerance = tolerance;
     if (kn > 0.0) {
         Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
         std::snprintf(rec.loads.rows_b[0].name, sizeof rec.loads.rows_b[0].name, "Volllast");
@@ -227,6 +229,48 @@ TEST_F(Startup, EveryTypeRefreshedBelowAndAboveItsResistance)
             }
         }
     }
+}
+
+// A dimension chosen outside the selection page's range is refused by the
+// data check of a batch refresh, which names the dimension and its range.
+TEST_F(Startup, ChosenDimensionOutsideItsRangeIsNotCalculated)
+{
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    const struct {
+        int number;
+        const char *reason;
+    } cases[] = {
+        {(int)TYPVERB_DEFAULT_ENTRY,
+         "Datencheck: Schraubenabstand w = 400.0 mm außerhalb des Bereichs von 60 bis 200 mm"},
+        {302, "Datencheck: Ausklinkungslänge a = 400.0 mm außerhalb des Bereichs von 40 bis 150 mm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        write_input(project.File("B001_01.INP"), c.number, 50.0, 400.0);
+        EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_NOT_CALCULATED);
+        EXPECT_STREQ(Get_Typverb_Calc_Error(), c.reason);
+        const std::string list = File("B001_01.OLI");
+        EXPECT_NE(list.find(c.reason), std::string::npos) << list;
+        EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+    }
+}
+
+// The tolerance of the final result is read within the dialog's 0 to 10 %.
+// Entry 123 (HE 300 A, end plate 180 mm): the web in shear governs, V_Rd =
+// 180 x 8.5 x 235 / sqrt(3) N = 207.59 kN, so 250 kN gives U = 1.204, which
+// 30 % in the file would have passed.
+TEST_F(Startup, ToleranceOfTheFileIsTakenWithinTheDialogsRange)
+{
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    write_input(project.File("B001_01.INP"), TYPVERB_DEFAULT_ENTRY, 250.0, 100.0, 30.0);
+    ASSERT_NE(File("B001_01.INP").find(" 30.000000"), std::string::npos);
+    ASSERT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_OK) << err;
+    EXPECT_EQ(Get_Typverb_Record()->props.tolerance, 10.0);
+    EXPECT_NEAR(Get_Typverb_Record()->governing, 250.0 / (180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001), 0.001);
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("max U = 1.204"), std::string::npos);
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
+    EXPECT_EQ(list.find("Toleranz)"), std::string::npos);
 }
 
 } // namespace

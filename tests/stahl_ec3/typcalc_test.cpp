@@ -229,6 +229,93 @@ TEST_F(TypedCalc, MissingProfileLeavesThePrefaceAndTheReason)
     EXPECT_STREQ(Get_Typverb_Calc_Error(), "Profil nicht verfügbar: IPE999");
 }
 
+// A transverse force is not verified under the ECCS rules: the combination
+// that carries it and the final result say so, and the final result says the
+// connection is verified for V_z and N alone. The utilisations are those of
+// the same loads without V_y.
+TEST_F(TypedCalc, TransverseForceIsNamedInItsCombinationAndTheFinalResult)
+{
+    Sample_Catalog();
+    const std::string combination_note = "ECCS: Nur einachsige Beanspruchung. " + std::string(Get_OLI_Violet()) +
+                                         "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert !";
+    const std::string final_note = "Lk 1: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der "
+                                   "Anschluss ist nur für V╬\\z╬r und N nachgewiesen !";
+    for (int design_values : {1, 0}) {
+        SCOPED_TRACE(design_values);
+        Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+        Loads({40, 80, 120});
+        rec.props.results_mode = OLI_RESULTS_STANDARD; // the combinations printed one by one
+        rec.props.design_values = design_values;
+        (void)Print();
+        const double without = rec.governing;
+
+        Use(TYPVERB_DEFAULT_ENTRY, 100.0);
+        Loads({40, 80, 120});
+        rec.props.results_mode = OLI_RESULTS_STANDARD;
+        rec.props.design_values = design_values;
+        rec.loads.rows_b[0].V1y = 100000.0; // 100 kN
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_EQ(rec.governing, without);
+        const size_t lk1 = text.find("Lk 1: ╬{"), lk2 = text.find("Lk 2: ╬{"), end = text.find("Endergebnis");
+        ASSERT_NE(lk1, std::string::npos) << text;
+        ASSERT_NE(lk2, std::string::npos);
+        ASSERT_NE(end, std::string::npos);
+        const size_t note = text.find(combination_note);
+        EXPECT_TRUE(note > lk1 && note < lk2) << text;
+        EXPECT_EQ(text.find(combination_note, lk2), std::string::npos) << "only the combination with V_y";
+        const std::string result = text.substr(end);
+        EXPECT_NE(result.find(final_note), std::string::npos) << result;
+        EXPECT_NE(result.find(std::string(Get_OLI_Proof_Done()) + "╬r  (nur für V╬\\z╬r und N)"), std::string::npos)
+            << result;
+    }
+}
+
+// The leg of an IG cleat on the secondary beam reaches far beyond
+// t_F / 0.15, where the plate's bending resistance no longer governs its
+// buckling; that check is not made, and every IG entry's final result and
+// capacity say so. Entry 242 (L200x100x12, e_x = 50 mm): z_F = 200 - 50 =
+// 150 mm > 12 / 0.15 = 80 mm.
+TEST_F(TypedCalc, EveryLargeGapCleatSaysItsBucklingIsNotVerified)
+{
+    Sample_Catalog();
+    const std::string note = std::string(Get_OLI_Violet()) +
+                             "Das Beulen des Winkelschenkels (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht nachgewiesen !";
+    int entries = 0;
+    for (int n = 1; n <= Get_Typverb_Catalog_Count(); ++n) {
+        Use(n, 100.0);
+        if (rec.type != TYPVERB_IG)
+            continue;
+        SCOPED_TRACE(n);
+        ++entries;
+        rec.bolt_class = std::strcmp(rec.entry.bolt_grade, "10.9") == 0 ? 6 : 0;
+        Loads({5});
+        std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        if (n == 242) {
+            EXPECT_NE(text.find("z╬\\F╬r = 150.0 mm > t╬\\F╬r/0.15 = 80.0 mm:"), std::string::npos) << text;
+        }
+        size_t end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos);
+        std::string result = text.substr(end);
+        EXPECT_NE(result.find("Lk 1: Das Beulen des Winkelschenkels"), std::string::npos) << result;
+        EXPECT_NE(result.find("Nachweis nicht vollständig erbracht"), std::string::npos) << result;
+        EXPECT_EQ(result.find("Nachweis erbracht"), std::string::npos) << result;
+
+        // The capacity says it beside V_j,Rd.
+        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+        text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos);
+        result = text.substr(end);
+        const size_t capacity = result.find("V╬\\j,Rd╬r");
+        ASSERT_NE(capacity, std::string::npos) << result;
+        EXPECT_NE(result.find(note, capacity), std::string::npos) << result;
+    }
+    EXPECT_GT(entries, 0);
+}
+
 // The utilisation the hinged calculation gives the converted connection for
 // one shear force (N) at the hinge.
 double utilisation_at(TypverbRecord &rec, double force)

@@ -531,6 +531,37 @@ double Hole_Diameter(const char *bolt_size)
     return d <= 24.0 ? d + 2.0 : d + 3.0;
 }
 
+// The dimension chosen on the selection page: the IS gauge w within 60 to
+// 200 mm, the IK notch length a within 40 to 150 mm; IW and IG choose none.
+TEST(ChosenDimension, RangesOfTheSelectionPage)
+{
+    const struct {
+        int type;
+        double chosen;
+        const char *reason; // null: within its range
+    } cases[] = {
+        {TYPVERB_IS, 60.0, nullptr},
+        {TYPVERB_IS, 200.0, nullptr},
+        {TYPVERB_IS, 59.9, "Schraubenabstand w = 59.9 mm außerhalb des Bereichs von 60 bis 200 mm"},
+        {TYPVERB_IS, 400.0, "Schraubenabstand w = 400.0 mm außerhalb des Bereichs von 60 bis 200 mm"},
+        {TYPVERB_IS, 0.0, "Schraubenabstand w = 0.0 mm außerhalb des Bereichs von 60 bis 200 mm"},
+        {TYPVERB_IS, NAN, "Schraubenabstand w = nan mm außerhalb des Bereichs von 60 bis 200 mm"},
+        {TYPVERB_IK, 40.0, nullptr},
+        {TYPVERB_IK, 150.0, nullptr},
+        {TYPVERB_IK, 39.0, "Ausklinkungslänge a = 39.0 mm außerhalb des Bereichs von 40 bis 150 mm"},
+        {TYPVERB_IK, 400.0, "Ausklinkungslänge a = 400.0 mm außerhalb des Bereichs von 40 bis 150 mm"},
+        {TYPVERB_IW, 400.0, nullptr},
+        {TYPVERB_IG, 0.0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.chosen);
+        char reason[160] = "unchanged";
+        EXPECT_EQ(Check_Typverb_Chosen_Dimension(c.type, c.chosen, reason, sizeof reason), c.reason ? 1 : 0);
+        EXPECT_STREQ(reason, c.reason ? c.reason : "unchanged");
+    }
+    EXPECT_EQ(Check_Typverb_Chosen_Dimension(TYPVERB_IS, 400.0, nullptr, 0), 1); // no room for the reason
+}
+
 TEST(SampleCatalog, EveryEntryKeepsTable33AndItsBoltsAreDuctile)
 {
     testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};

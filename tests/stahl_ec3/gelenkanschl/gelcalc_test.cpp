@@ -361,14 +361,27 @@ TEST_F(GelCalc, TransverseForcesCountOnlyAtAFinPlateWithShear)
     EXPECT_EQ(w->loads.rows_b[1].V1y, 0.0);
     EXPECT_EQ(r.loads.rows_b[0].V1y, 3000.0); // the caller's table keeps its values
 
+    EXPECT_EQ(r.open_checks, 0);
+
+    // Under the ECCS rules V_y is not verified: the design forces drop it,
+    // and the combination and the run say so (the second row's 3 kN as well:
+    // the 10 N rule is the fin plate's).
     r.model.eccs_design = 1;
     Calc_Gelenkanschl(&r, nullptr);
-    EXPECT_EQ(w->loads.rows_b[0].V1y, 0.0);
+    EXPECT_EQ(w->results[0].vy_ed[0], 0.0);
+    EXPECT_EQ(w->results[0].mz_ed[0], 0.0);
+    EXPECT_EQ(r.results[0].result_flags & GELENKANSCHL_RESULT_VY_IGNORED, GELENKANSCHL_RESULT_VY_IGNORED);
+    EXPECT_EQ(r.results[1].result_flags & GELENKANSCHL_RESULT_VY_IGNORED, GELENKANSCHL_RESULT_VY_IGNORED);
+    EXPECT_EQ(r.open_checks & GELENKANSCHL_RESULT_VY_IGNORED, GELENKANSCHL_RESULT_VY_IGNORED);
 
+    // The page's switch that hides the V_y columns (on after every block
+    // read) does not reach the calculation: the stored V_y is verified.
     r.model.eccs_design = 0;
     Set_Gelenklasten_Hide_Vy(1);
     Calc_Gelenkanschl(&r, nullptr);
-    EXPECT_EQ(w->loads.rows_b[0].V1y, 0.0);
+    EXPECT_EQ(w->loads.rows_b[0].V1y, 3000.0);
+    EXPECT_EQ(w->results[0].vy_ed[0], 3000.0);
+    EXPECT_EQ(r.open_checks, 0);
 }
 
 TEST_F(GelCalc, TheLimitOfCombinationsIsKept)

@@ -136,20 +136,20 @@ TEST(ImportForces, ConversionAndRefusals)
         int sides, hide_n, hide_v, vy_hidden, cuts;
         std::vector<float> f; // N Vy Vz Mx My Mz per cut
         double n1, v1z, v1y, n2, v2z, v2y;
-        int moments, ignored, negative;
+        int moments, ignored, negative, ignored_vy;
     } cases[] = {
         // This program: normal forces hidden, one cut, no transverse forces.
-        {"hidden compression is ignored, not refused", 2, 1, 0, 1, 1, {-5, 0, 20, 0, 3, 0}, 0, 20, 0, 0, 0, 0, 1, 1, 0},
-        {"small hidden normal force never reaches the table", 2, 1, 0, 1, 1, {0.8f, 0.5f, 7.5f, 0, 0, 1}, 0, 7.5, 0, 0, 0, 0,
-         0, 0, 0},
-        {"transverse force dropped while the V_y flag is on", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 0, 0, 0, 0, 0, 0, 0},
-        {"normal forces shown: tension kept", 2, 0, 0, 1, 1, {12, 0, 3, 0, 0, 0}, 12, 3, 0, 0, 0, 0, 0, 0, 0},
-        {"slight compression: 0 without a word", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 0},
-        {"compression: 0 and noted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 1},
-        {"shear hidden: both shear forces 0", 2, 0, 1, 0, 1, {3, 5, 0.5f, -1.5f, 0, 0}, 3, 0, 0, 0, 0, 0, 1, 0, 0},
-        {"transverse forces shown", 2, 0, 0, 0, 1, {0, 4, 6, 0, 0, 0}, 0, 6, 4, 0, 0, 0, 0, 0, 0},
-        {"one cut to side 2", 3, 1, 0, 1, 1, {0, 0, 9, 0, 0, 0}, 0, 0, 0, 0, 9, 0, 0, 0, 0},
-        {"two cuts: right then left", 1, 1, 0, 1, 2, {0, 0, 9, 0, 0, 0, -3, 0, 4, 0, 0, 2}, 0, 9, 0, 0, 4, 0, 1, 1, 0},
+        {"hidden compression ignored, not refused", 2, 1, 0, 1, 1, {-5, 0, 20, 0, 3, 0}, 0, 20, 0, 0, 0, 0, 1, 1, 0, 0},
+        {"tiny hidden N dropped", 2, 1, 0, 1, 1, {0.8f, 0.5f, 7.5f, 0, 0, 1}, 0, 7.5, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"V_y dropped, flag on: said", 2, 1, 0, 1, 1, {0, 4, -6, 0, 0, 0}, 0, -6, 0, 0, 0, 0, 0, 0, 0, 1},
+        {"V_y of 1 kN dropped without a word", 2, 1, 0, 1, 1, {0, -1, 6, 0, 0, 0}, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"normal forces shown: tension kept", 2, 0, 0, 1, 1, {12, 0, 3, 0, 0, 0}, 12, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"slight compression: 0 without a word", 2, 0, 0, 1, 1, {-0.5f, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"compression: 0 and noted", 2, 0, 0, 1, 1, {-2, 0, 3, 0, 0, 0}, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0},
+        {"shear hidden: both shear forces 0", 2, 0, 1, 0, 1, {3, 5, 0.5f, -1.5f, 0, 0}, 3, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {"transverse forces shown", 2, 0, 0, 0, 1, {0, 4, 6, 0, 0, 0}, 0, 6, 4, 0, 0, 0, 0, 0, 0, 0},
+        {"one cut to side 2", 3, 1, 0, 1, 1, {0, 0, 9, 0, 0, 0}, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0},
+        {"two cuts: right, left", 1, 1, 0, 1, 2, {0, 0, 9, 0, 0, 0, -3, 0, 4, 0, 0, 2}, 0, 9, 0, 0, 4, 0, 1, 1, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +169,7 @@ TEST(ImportForces, ConversionAndRefusals)
         EXPECT_EQ(check.moments, c.moments);
         EXPECT_EQ(check.ignored_n, c.ignored);
         EXPECT_EQ(check.negative_n, c.negative);
+        EXPECT_EQ(check.ignored_vy, c.ignored_vy);
         EXPECT_STREQ(check.moment_list, c.moments ? " 7," : "");
     }
 }
@@ -191,19 +192,25 @@ TEST(ImportForces, MessagesOfTheRefusals)
 {
     Host_Set_Message_Echo(0);
     struct Case {
-        int moments, ignored, negative;
+        int moments, ignored, negative, ignored_vy;
         const char *text; // null: no box
     } cases[] = {
-        {0, 0, 0, nullptr},
-        {1, 1, 0,
+        {0, 0, 0, 0, nullptr},
+        {0, 0, 0, 1, "Querkräfte V_y werden ignoriert."},
+        {1, 0, 0, 1,
+         "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
+         "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\nQuerkräfte V_y werden ignoriert."},
+        {1, 1, 0, 0,
          "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
          "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\nNormalkräfte werden ignoriert."},
-        {1, 0, 1,
+        {1, 0, 1, 0,
          "Lk  1, 4,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
          "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\n"
          "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
-        {0, 1, 1, "Normalkräfte werden ignoriert.\nNegative Normalkräfte (Druckkräfte) werden ignoriert."},
-        {0, 0, 1, "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
+        {0, 1, 1, 1,
+         "Normalkräfte werden ignoriert.\nNegative Normalkräfte (Druckkräfte) werden ignoriert.\nQuerkräfte V_y werden "
+         "ignoriert."},
+        {0, 0, 1, 0, "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
     };
     for (const Case &c : cases) {
         Host_Clear_Messages();
@@ -211,6 +218,7 @@ TEST(ImportForces, MessagesOfTheRefusals)
         check.moments = c.moments;
         check.ignored_n = c.ignored;
         check.negative_n = c.negative;
+        check.ignored_vy = c.ignored_vy;
         std::snprintf(check.moment_list, sizeof check.moment_list, " 1, 4,");
         Show_Import_Refusals(&check);
         if (!c.text) {
@@ -360,6 +368,7 @@ TEST_F(ImportPage, TextFileCompressionIsRefused)
     } cases[] = {
         {"#S\n-0,5 a\n3.5 b\n", {0, 3.5}, nullptr},
         {"#S\n-2 a\n-0.5 b\n3,5 c\n", {0, 0, 3.5}, "Negative Normalkräfte (Druckkräfte) werden ignoriert."},
+        {"#S\n10000000 a\n", {10000000}, nullptr}, // the largest force the load table takes back
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -399,6 +408,12 @@ TEST_F(ImportPage, BadTextFilesChangeNothing)
         {"#S\n12kN a\n", nullptr},
         {"#S\nnan a\n", nullptr},
         {"#S\n1e999 a\n", nullptr},
+        // Beyond 1e7 kN, which the stored load table could not be read back
+        // with: refused, naming the record.
+        {"#S\n4294967296 a\n", "Kombination 1: Eine Schnittgröße überschreitet den zulässigen Betrag von 10000000 kN."
+                               "\nEs wurden keine Daten übernommen."},
+        {"#S\n5 a\n-10000001 b\n", "Kombination 2: Eine Schnittgröße überschreitet den zulässigen Betrag von "
+                                   "10000000 kN.\nEs wurden keine Daten übernommen."},
     };
     Page({4});
     for (const Case &c : cases) {
@@ -552,7 +567,7 @@ TEST_F(ComponentImport, OneCutFillsTheListAndLogsTheComponent)
     EXPECT_STREQ(Host_Get_Message(0)->text,
                  "Lk  1,\nAchtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!\n"
                  "Der Anschluss sollte biegesteif ausgeführt werden.\n*****************\n"
-                 "Normalkräfte werden ignoriert.");
+                 "Normalkräfte werden ignoriert.\n*****************\nQuerkräfte V_y werden ignoriert.");
 
     std::vector<std::string> log = Lines(exp_file);
     ASSERT_EQ(log.size(), 4u);

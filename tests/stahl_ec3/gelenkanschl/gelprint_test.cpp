@@ -301,6 +301,53 @@ TEST(GelPrint, MaxUtilisationVerdicts)
     }
 }
 
+// A force the calculation ignored or a check it could not make is named in
+// the final result, whatever the utilisation, and the verdict is never the
+// plain "Nachweis erbracht" while one is open.
+TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
+{
+    const std::string done = std::string("╬B") + Get_OLI_Proof_Done();
+    const std::string failed = std::string("╬B") + Get_OLI_Capacity_Failed();
+    const std::string incomplete = std::string("╬B") + Get_OLI_Violet() + "Nachweis nicht vollständig erbracht";
+    const std::string vy_note =
+        "Lk 2: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der Anschluss ist "
+        "nur für V╬\\z╬r und N nachgewiesen !";
+    const std::string buckling_note = "Lk 2: Das Beulen des Winkelschenkels (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht "
+                                      "nachgewiesen !";
+    const int vy = GELENKANSCHL_RESULT_VY_IGNORED, buckling = GELENKANSCHL_RESULT_BUCKLING_OPEN;
+    struct Case {
+        double u, tolerance;
+        int open;
+        std::string verdict; // the whole verdict line
+    } cases[] = {
+        {0.8, 0, vy, done + "╬r  (nur für V╬\\z╬r und N)"},
+        {1.02, 3, vy, done + "╬r  (3% Toleranz)  (nur für V╬\\z╬r und N)"},
+        {0.8, 0, buckling, incomplete + Get_OLI_Color_Reset() + "╬r"},
+        {0.8, 0, vy | buckling, incomplete + Get_OLI_Color_Reset() + "╬r"},
+        {1.02, 3, buckling, incomplete + Get_OLI_Color_Reset() + "╬r  (3% Toleranz)"},
+        {1.2, 0, vy | buckling, failed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.u << " open " << c.open);
+        Reset_Verdict_State();
+        GelenkanschlRecord *w = Work_Record(3);
+        w->max_util = c.u;
+        w->governing_lc = 2;
+        w->print_options.tolerance = c.tolerance;
+        w->results[1].result_flags = c.open;
+        w->open_checks = c.open;
+        const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 1); }));
+        EXPECT_EQ(Has_Line(lines, vy_note), (c.open & vy) != 0);
+        EXPECT_EQ(Has_Line(lines, buckling_note), (c.open & buckling) != 0);
+        bool verdict = false;
+        for (const std::string &l : lines) {
+            verdict = verdict || l == c.verdict;
+            EXPECT_NE(l, done) << "a plain verdict while a check is open";
+        }
+        EXPECT_TRUE(verdict) << c.verdict;
+    }
+}
+
 TEST(GelPrint, MaxUtilisationAddsTheWidthToThicknessRatio)
 {
     GelenkanschlRecord *w = Work_Record(1);

@@ -126,6 +126,33 @@ int Literature_Lines(int code)
     return Get_Literature_Text(code, lines);
 }
 
+// The open checks name the combinations that carry them, at most twelve on
+// the line; a run without verified loads (a capacity) names none, and a fin
+// plate's outstand is named as such.
+TEST(GelResult, OpenChecksNameTheirCombinations)
+{
+    const std::string buckling = "Das Beulen des Winkelschenkels (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht nachgewiesen !";
+    GelenkanschlRecord *w = Work_Record(15);
+    for (int i = 0; i < 15; ++i)
+        w->results[i].result_flags = i == 1 ? 0 : GELENKANSCHL_RESULT_BUCKLING_OPEN;
+    w->open_checks = GELENKANSCHL_RESULT_BUCKLING_OPEN;
+    auto lines = Para_Lines(Printed([&](FILE *f) { Print_Gelenkanschl_Open_Checks(w, f); }));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::string(Get_OLI_Violet()) + "Lk 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, ...: " + buckling +
+                            Get_OLI_Color_Reset());
+
+    w->loads_verified = 0;
+    w->model.kind = GELENKANSCHL_FIN_PLATE;
+    lines = Para_Lines(Printed([&](FILE *f) { Print_Gelenkanschl_Open_Checks(w, f); }));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::string(Get_OLI_Violet()) +
+                            "Das Beulen des Fahnenblechs (z╬\\F╬r > t╬\\F╬r/0.15) ist nicht nachgewiesen !" +
+                            Get_OLI_Color_Reset());
+
+    w->open_checks = 0;
+    EXPECT_EQ(Printed([&](FILE *f) { Print_Gelenkanschl_Open_Checks(w, f); }), "");
+}
+
 TEST(GelResult, RulesAndLiteratureByDesignCode)
 {
     PrintRecord p;
