@@ -287,8 +287,7 @@ static bool calc_side_capacities(FILE *target)
     bool ok = true;
     for (int s = 1; s >= 0; --s)
         ok = Calc_Gelenkanschl_Side_Capacity(&m, s, no_normal, normal_with_shear(s), target, o.results_mode,
-                                             o.intermediate_results) ==
-                 CHECK_PASSED &&
+                                             o.intermediate_results) == CHECK_PASSED &&
              ok;
     if (heading)
         --Gelenkanschl_Heading_Level;

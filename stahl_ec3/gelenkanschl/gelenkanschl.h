@@ -40,10 +40,10 @@ enum { GELENKANSCHL_DESIGN_EC3 = 0, GELENKANSCHL_DESIGN_DIN18800 = 1 };
 
 // The tension resistance at the main beam with one set of partial factors.
 struct GelenkanschlTension {
-    double n_rd;                 // N_Rd of the parts at the main beam, N; 0 when not formed
-    double f_t_rd;               // F_t,Rd of one bolt, N
-    double prying;               // the bolts' total tension per unit of N (the plate's T-stub, at least 1); 0 unknown
-    int bolts;                   // the bolts that T-stub counts (two a row)
+    double n_rd;   // N_Rd of the parts at the main beam, N; 0 when not formed
+    double f_t_rd; // F_t,Rd of one bolt, N
+    double prying; // the bolts' total tension per unit of N (the plate's T-stub, at least 1); 0 unknown
+    int bolts;     // the bolts that T-stub counts (two a row)
 };
 
 struct GelenkanschlSide {

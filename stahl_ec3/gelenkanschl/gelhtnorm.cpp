@@ -482,8 +482,8 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
     const int level_in = Gelenkanschl_Heading_Level;
     if (out) {
         End_OLI_Para(out);
-        Write_OLI_Heading(out, Gelenkanschl_Heading_Level, c->steady ? "Normalkrafttragfähigkeit mit Querkraft"
-                                                                     : "Normalkrafttragfähigkeit");
+        Write_OLI_Heading(out, Gelenkanschl_Heading_Level,
+                          c->steady ? "Normalkrafttragfähigkeit mit Querkraft" : "Normalkrafttragfähigkeit");
         ++Gelenkanschl_Heading_Level;
         if (tension && c->steady)
             Print_OLI_Text(out,

@@ -199,8 +199,8 @@ CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult
     return CHECK_PASSED;
 }
 
-CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, int n_with_v,
-                                            FILE *file, int level, int intermediate)
+CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, int n_with_v, FILE *file,
+                                            int level, int intermediate)
 {
     if (!model || side < 0 || side > 1 || !model->side[side].present)
         return CHECK_PASSED;
