@@ -365,12 +365,12 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
     if (file && level > 0) {
         const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
         Print_OLI_Text(file,
-                       "%sSchrauben: ╬tF╬\\v,Ed╬r = V╬\\Ed╬r/%d = %.1lf kN,  U╬\\v╬r = F╬\\v,Ed╬r / F╬\\v,Rd╬r = "
-                       "%.1lf / %.2lf = %.3lf\n",
+                       "%sSchrauben: ╬tF╬\\v,Ed╬r = V╬\\Ed╬r/%d = %.1lf kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = %.1lf / "
+                       "%.2lf = %.3lf\n",
                        P, n, f_v_ed * 0.001, f_v_ed * 0.001, f_v * 0.001, r->u_bolt_shear[s]);
         Print_OLI_Text(file,
-                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  U╬\\t╬r = "
-                       "F╬\\t,Ed╬r / F╬\\t,Rd╬r = %.1lf / %.2lf = %.3lf\n",
+                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  U╬\\t╬r = %.1lf / %.2lf = "
+                       "%.3lf\n",
                        P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
                        t.f_t_rd * 0.001, r->u_bolt_tension[s]);
         if (level > 1)

@@ -105,10 +105,10 @@ TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
     const std::string fails = line_with(lk1, "Abscheren mit Zug: ");
     EXPECT_NE(fails.find("U╬\\v╬r + U╬\\t╬r/1.4 = 0.800 + 0.533/1.4 = 1.180"), std::string::npos) << lk1;
     EXPECT_NE(fails.find(Get_OLI_Not_Ok()), std::string::npos) << fails;
-    EXPECT_NE(lk1.find("F╬\\v,Ed╬r = V╬\\Ed╬r/6 = 77.2 kN,  U╬\\v╬r = F╬\\v,Ed╬r / F╬\\v,Rd╬r = 77.2 / 96.51 = 0.800"),
+    EXPECT_NE(lk1.find("F╬\\v,Ed╬r = V╬\\Ed╬r/6 = 77.2 kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = 77.2 / 96.51 = 0.800"),
               std::string::npos)
         << lk1;
-    EXPECT_NE(lk1.find("= 60.2 kN,  U╬\\t╬r = F╬\\t,Ed╬r / F╬\\t,Rd╬r = 60.2 / 113.04 = 0.533"), std::string::npos)
+    EXPECT_NE(lk1.find("= 1.481╬/.╬r244.0/6 = 60.2 kN,  U╬\\t╬r = 60.2 / 113.04 = 0.533"), std::string::npos)
         << lk1;
     char passing[64];
     std::snprintf(passing, sizeof passing, "= %.3f  <  1", hand(100, 200));
