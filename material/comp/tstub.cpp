@@ -38,6 +38,7 @@ void Init_TStub(TStub *t)
     t->m_calc = 0.0;
     t->rupture = 0;
     t->weld_kind = 1;
+    t->bolt_ratio = 0.0;
 }
 
 TStub *Reset_TStub_Geometry(TStub *t)

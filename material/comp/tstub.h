@@ -71,6 +71,14 @@ struct TStub {
     double leff_used;
     double omega_F;
     double U_max;               // -1 when no resistance could be found
+    // The bolts' total tension per unit of the T-stub's load in its governing
+    // mode, prying included (at least 1): mode 1 (F_T,1,Rd + 2·M_pl,1,Rd/n) /
+    // F_T,1,Rd (the prying force M_pl,1,Rd/n beside each web half), mode 2
+    // ΣF_t,Rd / F_T,2,Rd, mode 3 limited by its additional condition
+    // ΣF_t,Rd / F_T,4,Rd, mode 3 and a T-stub without prying 1. A load below
+    // the resistance is taken to pry in the same proportion. 0 when no
+    // resistance was found.
+    double bolt_ratio;
 };
 
 void Init_TStub(TStub *t);

@@ -805,6 +805,12 @@ double calc_with_prying(TensionState &s, TStub *t)
     double F4;
     double F3 = calc_mode_3(s, pr, &F4);
     double F = std::min({F1, F2, F3});
+    if (F == F1 && F1 > 0.001 && s.n > 0.001)
+        t->bolt_ratio = (F1 + 2.0 * s.M_pl_1 / s.n) / F1;
+    else if (F == F2 && F2 > 0.001)
+        t->bolt_ratio = std::max(1.0, s.sum_F_t / F2);
+    else
+        t->bolt_ratio = 1.0;
     if (F == F3 && F4 > 0.001) {
         F = std::min(F3, F4);
         if (pr)
@@ -812,6 +818,9 @@ double calc_with_prying(TensionState &s, TStub *t)
                            "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  ¾  F╬\\T,4,Rd╬r  ê  "
                            "F╬\\T,3,Rd╬r = %.2lf kN\n",
                            OLI_Line_Prefix, F * 0.001);
+        // The flange yields before the bolts fail: they are held at ΣF_t,Rd.
+        if (F < F3 && F > 0.001)
+            t->bolt_ratio = std::max(1.0, s.sum_F_t / F);
     }
     t->leff_used = t->sum_leff_1;
     t->omega_F = s.omega_F;
@@ -826,6 +835,7 @@ double calc_without_prying(const TensionState &s, TStub *t)
     double F12 = 2.0 * s.M_pl_1 / s.m, F3 = s.sum_F_t;
     t->leff_used = t->sum_leff_1;
     t->omega_F = 0.0;
+    t->bolt_ratio = 1.0;
     if (file && s.level >= 1) {
         if (s.L_b_star > 0.001) {
             Print_OLI_Text(file, "%s", P);
@@ -1088,7 +1098,7 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
         return 1;
     Prepare_TStub(t);
     t->status = 0;
-    t->F_T_Rd = t->leff_used = t->omega_F = t->U_max = 0.0;
+    t->F_T_Rd = t->leff_used = t->omega_F = t->U_max = t->bolt_ratio = 0.0;
     int halved = Is_TStub_Halved(t);
 
     int error = check_tension_input(t, file);

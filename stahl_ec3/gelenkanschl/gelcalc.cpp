@@ -265,6 +265,20 @@ static int without_normal_force(void)
     return 1;
 }
 
+// A row of the active array carries a tension and a shear force on side s.
+static int normal_with_shear(int s)
+{
+    const GelenklastenRow *rows = active_rows(work.loads);
+    if (!rows || !work.model.side[s].present)
+        return 0;
+    for (int i = 0; i < work.loads.count; ++i) {
+        const double n = s == 0 ? rows[i].N1 : rows[i].N2, v = s == 0 ? rows[i].V1z : rows[i].V2z;
+        if (n > 0.01 && std::fabs(v) > 0.01)
+            return 1;
+    }
+    return 0;
+}
+
 // The capacities of the sides of an ECCS end plate.
 static bool calc_side_capacities(FILE *target)
 {
@@ -280,8 +294,8 @@ static bool calc_side_capacities(FILE *target)
     }
     bool ok = true;
     for (int s = 1; s >= 0; --s)
-        ok = Calc_Gelenkanschl_Side_Capacity(&m, s, no_normal, target, o.results_mode, o.intermediate_results) ==
-                 CHECK_PASSED &&
+        ok = Calc_Gelenkanschl_Side_Capacity(&m, s, no_normal, normal_with_shear(s), target, o.results_mode,
+                                             o.intermediate_results) == CHECK_PASSED &&
              ok;
     if (heading)
         --Gelenkanschl_Heading_Level;

@@ -19,6 +19,9 @@ static void clear_side_results(GelenkanschlSide *s)
 {
     s->v_rd_ht = 0.0;
     s->n_rd_ht = 0.0;
+    for (GelenkanschlTension &t : s->ht_tension)
+        t = GelenkanschlTension{};
+    s->f_v_rd_ht = 0.0;
     s->v_rd_nt = 0.0;
     s->n_rd_nt = 0.0;
     for (double &v : s->side_extra_results)

@@ -38,6 +38,14 @@ enum { GELENKANSCHL_HT_WEB = 0, GELENKANSCHL_HT_FLANGE = 1, GELENKANSCHL_HT_PLAT
 
 enum { GELENKANSCHL_DESIGN_EC3 = 0, GELENKANSCHL_DESIGN_DIN18800 = 1 };
 
+// The tension resistance at the main beam with one set of partial factors.
+struct GelenkanschlTension {
+    double n_rd;   // N_Rd of the parts at the main beam, N; 0 when not formed
+    double f_t_rd; // F_t,Rd of one bolt, N
+    double prying; // the bolts' total tension per unit of N (the plate's T-stub, at least 1); 0 unknown
+    int bolts;     // the bolts that T-stub counts (two a row)
+};
+
 struct GelenkanschlSide {
     int present;                 // the side exists
     int side_option;             // stored option; no calculation reads it
@@ -87,6 +95,13 @@ struct GelenkanschlSide {
     // Results of the side.
     double v_rd_ht;              // V_Rd of the parts at the main beam
     double n_rd_ht;              // N_Rd of the parts at the main beam
+    // The tension at the main beam of an end plate under the ECCS rules, [0]
+    // for a tying force (γ_M2 = γ_Mu = 1.1 for the bolts, f_u/γ_Mu for the
+    // secondary beam's web; its n_rd is n_rd_ht) and [1] for a normal force
+    // that acts with a shear force (γ_M2 of the model, f_y/γ_M0; worked out
+    // only when a combination carries both).
+    GelenkanschlTension ht_tension[2];
+    double f_v_rd_ht;            // F_v,Rd of one bolt at the main beam (end plate)
     double v_rd_nt;              // V_Rd of the parts at the secondary beam
     double n_rd_nt;              // N_Rd of the parts at the secondary beam
     double side_extra_results[4];  // [3]: main beam in bearing, n·F_b,Rd

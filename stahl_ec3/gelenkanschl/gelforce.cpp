@@ -322,11 +322,80 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
                    std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, u, Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
 }
 
+// An ECCS end plate side whose combination holds a tension and a shear force.
+static bool eccs_normal_with_shear(const GelenkanschlModel &m, const GelenkanschlResult &r, int s)
+{
+    return m.kind == GELENKANSCHL_END_PLATE && m.eccs_design && r.n_ed[s] > 0.01 && std::fabs(r.vz_ed[s]) > 0.01;
+}
+
+// The partial factors an ECCS end plate's tension is verified with: a tying
+// force alone, or a normal force that acts with a shear force.
+static void print_tension_factors(FILE *file, const GelenkanschlModel &m, bool with_shear)
+{
+    const char *P = OLI_Line_Prefix;
+    if (with_shear)
+        Print_OLI_Text(file, "%sN mit V (kein Zuganker): └╬\\M2╬r = %.2lf,  Trägersteg mit f╬\\y╬r/└╬\\M0╬r\n", P,
+                       m.partial_factors.gamma_M2);
+    else
+        Print_OLI_Text(file, "%sN als Zuganker: └╬\\M2╬r = └╬\\Mu╬r = 1.10,  Trägersteg mit f╬\\u╬r/└╬\\Mu╬r\n", P);
+}
+
+// The utilisations of the most loaded bolt of an ECCS end plate under N and
+// V into u_bolt_shear and u_bolt_tension, for the check of shear with
+// tension (EN 1993-1-8 Table 3.4): U_v = (V_Ed/n) / F_v,Rd over all n bolts;
+// U_t = F_t,Ed / F_t,Rd with F_t,Ed = k_Q·N_Ed / n_t, where k_Q is the
+// bolts' total tension per unit of N with the prying of the plate's T-stub
+// in its governing mode and n_t the bolts it counts, F_t,Rd with the factors
+// of a normal force with shear. False (both left at 0, u_shear_tension -1,
+// a red line) when a resistance or the prying is not known.
+static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResult *r, int s, FILE *file, int level)
+{
+    const GelenkanschlSide &sd = m.side[s];
+    const GelenkanschlTension &t = sd.ht_tension[1];
+    const int n = sd.ht_n_z * (sd.ht_n_x > 2 ? 4 : 2);
+    const double f_v = sd.f_v_rd_ht, v = std::fabs(r->vz_ed[s]), nt = r->n_ed[s];
+    const bool known = n > 0 && t.bolts > 0 && f_v > 0.001 && t.f_t_rd > 0.001 && t.prying >= 1.0 &&
+                       std::isfinite(f_v) && std::isfinite(t.f_t_rd) && std::isfinite(t.prying);
+    if (!known) {
+        Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], -1.0);
+        if (file) {
+            if (level > 0)
+                Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
+            (void)Print_OLI_Red_Note(file, "nicht ermittelbar");
+        }
+        return false;
+    }
+    const double f_v_ed = v / n, f_t_ed = t.prying * nt / t.bolts;
+    r->u_bolt_shear[s] = f_v_ed / f_v;
+    r->u_bolt_tension[s] = f_t_ed / t.f_t_rd;
+    if (file && level > 0) {
+        const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sSchrauben: ╬tF╬\\v,Ed╬r = V╬\\Ed╬r/%d = %.1lf kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = %.1lf / "
+                       "%.2lf = %.3lf\n",
+                       P, n, f_v_ed * 0.001, f_v_ed * 0.001, f_v * 0.001, r->u_bolt_shear[s]);
+        Print_OLI_Text(file,
+                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  U╬\\t╬r = %.1lf / %.2lf = "
+                       "%.3lf\n",
+                       P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
+                       t.f_t_rd * 0.001, r->u_bolt_tension[s]);
+        if (level > 1)
+            Print_OLI_Text(file,
+                           "%s╬tk╬\\Q╬r = ▓F╬\\t,Ed╬r / N╬\\Ed╬r mit Abstützkräften des T-Stummelflanschs "
+                           "(maßgebender Modus)\n",
+                           P);
+    }
+    return true;
+}
+
 static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int s, FILE *file, int level)
 {
     const GelenkanschlModel &m = w->model;
     if (file && both_sides(m))
         Print_Gelenkanschl_Side_Header(file, s, level > 1);
+    const bool n_with_v = eccs_normal_with_shear(m, *r, s);
+    if (file && m.kind == GELENKANSCHL_END_PLATE && m.eccs_design && r->n_ed[s] > 0.01)
+        print_tension_factors(file, m, n_with_v);
     if (std::fabs(r->vz_ed[s]) > 0.01) {
         const double u = utilisation(r->vz_ed[s], r->min_v_rd[s]);
         Update_Gelenkanschl_Utilisation(&r->u_shear[s], u);
@@ -342,6 +411,8 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
     if (m.kind == GELENKANSCHL_END_PLATE && m.eccs_design && std::fabs(r->vz_ed[s]) > 0.01 &&
         std::fabs(r->n_ed[s]) > 0.01)
         check_web_under_n_and_v(m, r, s, file, level);
+    if (n_with_v)
+        (void)eccs_bolt_utilisations(m, r, s, file, level);
     const double uv = r->u_bolt_shear[s], ut = r->u_bolt_tension[s];
     if (uv > 0.001 && ut > 0.001) {
         const double u = round_band(uv + ut * 0.7142857142857143);
@@ -368,10 +439,12 @@ CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, 
     GelenkanschlModel &m = w->model;
     const int kind = m.kind;
     if (kind == GELENKANSCHL_END_PLATE && m.eccs_design) {
-        // The capacities of the sides were worked out before the combinations.
+        // The capacities of the sides were worked out before the combinations:
+        // a tension with a shear force is not a tying force.
         for (int s = 0; s < 2; ++s) {
             result->min_v_rd[s] = m.side[s].v_rd_ht;
-            result->min_n_rd[s] = m.side[s].n_rd_ht;
+            result->min_n_rd[s] =
+                eccs_normal_with_shear(m, *result, s) ? m.side[s].ht_tension[1].n_rd : m.side[s].n_rd_ht;
             result->t_req[s] = m.side[s].t_req;
         }
     } else if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||

@@ -29,8 +29,17 @@ struct GelenkanschlResult;
 // into the result. Under the ECCS rules an end plate whose combination holds
 // both N and V also gets the secondary beam's web beside the weld checked
 // for both together ((σ² + 3·τ²)^1/2 ≤ f_y/γM0); that utilisation joins the
-// shear with tension. CHECK_FAILED when a side verification could not be made
-// (its u_side is then -1). Nothing for connection kinds without such a check.
+// shear with tension. In such a combination the tension is not a tying force:
+// min N_Rd is the side's ht_tension[1].n_rd (γ_M2 of the model, web f_y/γM0;
+// 0, so "nicht ermittelbar", when it was not worked out), and the most loaded
+// bolt is checked for shear with tension (EN 1993-1-8 Table 3.4) with
+// F_v,Ed = V_Ed/n and F_t,Ed = k_Q·N_Ed/n_t, k_Q the prying factor of the
+// plate's T-stub: u_bolt_shear and u_bolt_tension are set for the line
+// "Abscheren mit Zug", or u_shear_tension becomes -1 when a resistance or
+// k_Q is unknown. A tension alone keeps the tying factors (n_rd_ht); the
+// set a combination uses is printed. CHECK_FAILED when a side verification
+// could not be made (its u_side is then -1). Nothing for connection kinds
+// without such a check.
 [[nodiscard]] CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level);
 
 // The check of a combination under DIN 18800. The verification of the

@@ -211,7 +211,7 @@ bool set_up(HtCheck *c)
     c->k_b = c->eccs ? 0.8 : 1.0;
     c->gM0 = m->partial_factors.gamma_M0;
     c->gM2 = m->partial_factors.gamma_M2;
-    c->gamma_t = c->eccs ? 1.1 : c->gM2;
+    c->gamma_t = c->eccs && !c->steady ? 1.1 : c->gM2;
     c->l_p = Get_Connector_Length_Z(kind, sd);
     c->Y = Get_Connector_Half_Width_Y(kind, sd);
     c->t = Get_HT_Connector_Thickness(kind, sd);
@@ -485,6 +485,8 @@ void calc_bolts_in_shear(HtCheck *c)
     } else if (std::isfinite(f_v) && f_v >= 0.001) {
         c->F_v = f_v;
     }
+    if (c->part == HT_PART_END_PLATE)
+        c->sd->f_v_rd_ht = c->F_v;
 
     double v_rd = 0.0;
     if (plate_form) {
@@ -576,6 +578,8 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     GelenkanschlSide *sd = &model->side[side];
     sd->v_rd_ht = 0.0;
     sd->n_rd_ht = 0.0;
+    sd->ht_tension[0] = GelenkanschlTension{};
+    sd->f_v_rd_ht = 0.0;
 
     HtCheck c{};
     c.model = model;
@@ -698,6 +702,36 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         Calc_HT_Shear_Resistances(&c);
         Gelenkanschl_Heading_Level = shear_level;
     }
+    Calc_HT_Normal_Resistances(&c);
+    Gelenkanschl_Heading_Level = level_in;
+    return c.failed ? CHECK_FAILED : CHECK_PASSED;
+}
+
+CheckResult Calc_HT_Steady_Tension(GelenkanschlModel *model, int side, FILE *file, int level, int intermediate)
+{
+    if (!model || side < 0 || side > 1 || !model->side[side].present)
+        return CHECK_PASSED;
+    GelenkanschlSide *sd = &model->side[side];
+    sd->ht_tension[1] = GelenkanschlTension{};
+    if (model->kind != GELENKANSCHL_END_PLATE || !model->eccs_design)
+        return CHECK_PASSED;
+    HtCheck c{};
+    c.model = model;
+    c.sd = sd;
+    c.side = side;
+    c.digit = side + 1;
+    c.file = file;
+    c.out = level > 0 ? file : nullptr;
+    c.level = level;
+    c.inter = intermediate;
+    c.part = HT_PART_END_PLATE;
+    c.name = "Stirnplatte";
+    c.sub = "p";
+    c.steady = 1;
+    const int level_in = Gelenkanschl_Heading_Level;
+    if (!set_up(&c))
+        return CHECK_FAILED;
+    lay_out_bolts(&c);
     Calc_HT_Normal_Resistances(&c);
     Gelenkanschl_Heading_Level = level_in;
     return c.failed ? CHECK_FAILED : CHECK_PASSED;

@@ -51,6 +51,18 @@ enum { HT_MAX_ROWS = 21 };
                                                     int no_loads, int side, FILE *file, int level, int intermediate,
                                                     int required_mode);
 
+// Under the ECCS rules the tension resistance of an end plate at the main
+// beam for a normal force that acts together with a shear force, which is
+// not a tying force: the bolts (also in the plate's T-stub) with the model's
+// γ_M2, the secondary beam's web with f_y/γ_M0. The section
+// "Normalkrafttragfähigkeit mit Querkraft" is printed as that of the tying
+// force; N_Rd, F_t,Rd of a bolt and the T-stub's prying go to the side's
+// ht_tension[1] (cleared first; n_rd_ht keeps the tying value). CHECK_PASSED
+// without doing anything for an absent side or another kind or rule;
+// CHECK_FAILED as Calc_HT_Bolted_Resistance (ht_tension[1].n_rd stays 0).
+[[nodiscard]] CheckResult Calc_HT_Steady_Tension(GelenkanschlModel *model, int side, FILE *file, int level,
+                                                 int intermediate);
+
 // While on, a check without a print-list file takes a bolt's shear
 // resistance F_v,Rd and its bearing resistances F_b,Rd over from an earlier
 // one with the same inputs (the bolt record and the plate's grade compared

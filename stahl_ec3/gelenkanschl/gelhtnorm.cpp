@@ -30,6 +30,12 @@ struct Normal {
     double leff; // Σl_eff of the connecting part's T-stub (its group of all rows), 0 when none was found
 };
 
+// The side's tension record of the check's set of partial factors.
+GelenkanschlTension &tension_record(const HtCheck *c)
+{
+    return c->sd->ht_tension[c->steady ? 1 : 0];
+}
+
 int add_normal(HtCheck *c, Normal *r, double v)
 {
     Judge_HT_Resistance(c, v);
@@ -110,8 +116,10 @@ void bolts_in_tension(HtCheck *c, Normal *r)
         refused(c);
     else if (Calc_Bolts_Tension(&b, out, c->level))
         c->failed = 1;
-    else
+    else {
         n = c->n_z * c->n_x * b.result;
+        tension_record(c).f_t_rd = b.result;
+    }
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r = %.1lf kN\n", P,
                    c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D, n * 0.001);
@@ -250,13 +258,16 @@ double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double
 
 // The flange's resistance min(Σ of the rows alone, the group of all rows)
 // into *single and *group (the group 0 with one row); Σl_eff of the group
-// (of the row with one row) into *leff. False after the reason when a
-// T-stub cannot be determined.
-bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *group, double *leff)
+// (of the row with one row) into *leff; the bolts' total tension with prying
+// at those resistances (Σ of the rows' own, and the group's) into *bolts
+// and *bolts_group. False after the reason when a T-stub cannot be
+// determined.
+bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *group, double *leff, double *bolts,
+                       double *bolts_group)
 {
     const char *P = OLI_Line_Prefix;
     FILE *file = f->file;
-    *single = *group = *leff = 0.0;
+    *single = *group = *leff = *bolts = *bolts_group = 0.0;
     f->m = Calc_TStub_M(TSTUB_END_PLATE, f->width, f->t_web, f->w_s, f->e, 0.0, 0.0, file, c->level > 1 ? 1 : 0);
     if (!(f->m >= 0.001)) {
         Print_TStub_Leff_Undetermined(c->out);
@@ -274,6 +285,7 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *
         if (!(F > 0.0))
             return false;
         *single += F;
+        *bolts += F * f->t.bolt_ratio;
         if (c->n_z == 1)
             *leff = l;
     }
@@ -293,6 +305,7 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *
     }
     Print_Group_Leff(file, c->level, f->part, std::fmin(nc, cp), cp, nc);
     *group = stub_tension(c, f, c->n_z, std::fmin(nc, cp), nc, free_end(c, 0), leff);
+    *bolts_group = *group * f->t.bolt_ratio;
     return *group > 0.0;
 }
 
@@ -306,14 +319,21 @@ void part_bending(HtCheck *c, Normal *r)
         Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
     FlangeStub f;
     set_up_flange_stub(c, &f);
-    double single = 0.0, group = 0.0, leff = 0.0;
-    const bool found = flange_resistance(c, &f, &single, &group, &leff);
+    double single = 0.0, group = 0.0, leff = 0.0, bolts = 0.0, bolts_group = 0.0;
+    const bool found = flange_resistance(c, &f, &single, &group, &leff, &bolts, &bolts_group);
     double n = 0.0;
     if (!found) {
         c->failed = 1;
     } else {
-        n = c->n_z > 1 ? std::fmin(single, group) : single;
+        const bool by_group = c->n_z > 1 && group < single;
+        n = by_group ? group : single;
         r->leff = leff;
+        // The bolts of the governing T-stub take N with its prying.
+        GelenkanschlTension &t = tension_record(c);
+        t.prying = n > 0.001 ? (by_group ? bolts_group : bolts) / n : 0.0;
+        if (!(t.prying >= 1.0) || !std::isfinite(t.prying))
+            t.prying = 0.0;
+        t.bolts = 2 * c->n_z;
     }
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r", P, k);
@@ -422,7 +442,7 @@ void web_in_tension(HtCheck *c, Normal *r)
     w.t_wb = nt.t_w;
     w.b_eff_t_wb = r->leff;
     Copy_Material(&nt.material, &w.mat);
-    w.ultimate = c->eccs;
+    w.ultimate = c->eccs && !c->steady;
     w.welds_ignored = 1;
     double n = 0.0;
     if (Check_Beam_Web_Tension(&w, c->file, c->level, 0))
@@ -462,9 +482,15 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
     const int level_in = Gelenkanschl_Heading_Level;
     if (out) {
         End_OLI_Para(out);
-        Write_OLI_Heading(out, Gelenkanschl_Heading_Level, "Normalkrafttragfähigkeit");
+        Write_OLI_Heading(out, Gelenkanschl_Heading_Level,
+                          c->steady ? "Normalkrafttragfähigkeit mit Querkraft" : "Normalkrafttragfähigkeit");
         ++Gelenkanschl_Heading_Level;
-        if (tension && c->eccs)
+        if (tension && c->steady)
+            Print_OLI_Text(out,
+                           "%sSicherheitsbeiwert └╬\\M2╬r = %.2lf,  Trägersteg mit f╬\\y╬r/└╬\\M0╬r (N mit V, kein "
+                           "Zuganker)\n",
+                           OLI_Line_Prefix, c->gamma_t);
+        else if (tension && c->eccs)
             Print_OLI_Text(out, "%sSicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = %.2lf\n", OLI_Line_Prefix, c->gamma_t);
         Add_OLI_Space_Before(0.3);
         End_OLI_Para(out);
@@ -495,9 +521,13 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
             best = i + 1;
     }
     if (best) {
-        c->sd->n_rd_ht = r.N_Rd[best - 1];
+        const double n_rd = r.N_Rd[best - 1];
+        if (tension)
+            tension_record(c).n_rd = n_rd;
+        if (!c->steady)
+            c->sd->n_rd_ht = n_rd;
         if (out)
-            Print_HT_Governing(c, tension ? "Zugtragfähigkeit" : "Drucktragfähigkeit", "N", best, c->sd->n_rd_ht);
+            Print_HT_Governing(c, tension ? "Zugtragfähigkeit" : "Drucktragfähigkeit", "N", best, n_rd);
     }
     Gelenkanschl_Heading_Level = level_in;
 }

@@ -199,13 +199,16 @@ CheckResult Check_Gelenkanschl_Side(GelenkanschlModel *model, GelenkanschlResult
     return CHECK_PASSED;
 }
 
-CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, FILE *file, int level,
-                                            int intermediate)
+CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, int n_with_v, FILE *file,
+                                            int level, int intermediate)
 {
     if (!model || side < 0 || side > 1 || !model->side[side].present)
         return CHECK_PASSED;
     const bool opened = open_side(model, side, file);
-    const CheckResult r = Calc_HT_Bolted_Resistance(model, nullptr, no_loads, side, file, level, intermediate, 0);
+    CheckResult r = Calc_HT_Bolted_Resistance(model, nullptr, no_loads, side, file, level, intermediate, 0);
+    model->side[side].ht_tension[1] = GelenkanschlTension{};
+    if (r == CHECK_PASSED && n_with_v && Calc_HT_Steady_Tension(model, side, file, level, intermediate) != CHECK_PASSED)
+        r = CHECK_FAILED;
     if (model->required_thickness_mode && model->kind == GELENKANSCHL_END_PLATE)
         Calc_Required_Bearing_Thickness(model, side, model->side[side].v_rd_ht, file, level);
     close_side(file, opened);

@@ -23,9 +23,13 @@ struct GelenkanschlResult;
 
 // The resistance of side 0 or 1 without a load combination (the main-beam
 // check only) and, for an end plate in the required-thickness mode, the
-// required thickness from bearing. Answers the main-beam check.
-[[nodiscard]] CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads, FILE *file,
-                                                          int level, int intermediate);
+// required thickness from bearing. With n_with_v (a combination carries a
+// tension and a shear force on the side) an ECCS end plate also gets its
+// tension resistance for a normal force with shear (Calc_HT_Steady_Tension,
+// after the main-beam check). Answers the main-beam check, and fails also
+// when that second resistance fails.
+[[nodiscard]] CheckResult Calc_Gelenkanschl_Side_Capacity(GelenkanschlModel *model, int side, int no_loads,
+                                                          int n_with_v, FILE *file, int level, int intermediate);
 
 // The required thickness of the main beam's part (web, column flange or
 // plate) of an end-plate side from the bearing of one bolt under the shear

@@ -280,6 +280,11 @@ TEST_F(TStubTest, EffectiveLengthLinesPatternFlagAndRefusals)
 //            F2 = (21.15 + 17.64) / 0.09 = 431.0, F3 = 352.8 -> mode 3
 // Prying: L_b* = 8.8 m³ A_s n_b / (sum l_eff t_f³) = 8.8 * 64000 * 245 / (200 t_f³) = 689.9, 86.2 mm for
 // t_f = 10, 20, above L_b = 2 t_f + t_p + (t_k + t_m)/2 = 2 t_f + 3 + 15.75.
+// The bolts' total tension per unit of load in the governing mode (n = 50):
+//   mode 1 (t_f = 10): prying M_pl,1,Rd/n beside each half,
+//     (117.5 + 2 * 1.175 / 0.05) / 117.5 = 164.5 / 117.5 = 1.4
+//   mode 2 (t_f = 20): the bolts at their resistance, 352.8 / 300.44 = 1.1743
+//   mode 3 (t_f = 30): no prying at failure, 1
 TEST_F(TStubTest, TensionResistanceInEachMode)
 {
     struct {
@@ -287,11 +292,12 @@ TEST_F(TStubTest, TensionResistanceInEachMode)
         int large;
         double F, F1, F2;
         const char *mode_line;
+        double bolt_ratio;
     } cases[] = {
-        {10, 0, 117500.0, 117500.0, 19.99e6 / 90, "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 117.50 kN"},
+        {10, 0, 117500.0, 117500.0, 19.99e6 / 90, "F╬\\T,1,Rd╬r = (4╬/.╬rM╬\\pl,1,Rd╬r) / m = 117.50 kN", 1.4},
         {20, 0, 27.04e6 / 90, 470000.0, 27.04e6 / 90,
-         "F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬r▓F╬\\t,Rd╬r) / (m+n) = 300.44 kN"},
-        {30, 1, 352800.0, 1057500.0, 431000.0, "F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 352.80 kN"},
+         "F╬\\T,2,Rd╬r = (2╬/.╬rM╬\\pl,2,Rd╬r + n╬/.╬r▓F╬\\t,Rd╬r) / (m+n) = 300.44 kN", 352.8 / (27.04e3 / 90)},
+        {30, 1, 352800.0, 1057500.0, 431000.0, "F╬\\T,3,Rd╬r = ▓F╬\\t,Rd╬r = 352.80 kN", 1.0},
     };
     for (auto &c : cases) {
         Flange_TStub(&t, c.t_f);
@@ -301,6 +307,7 @@ TEST_F(TStubTest, TensionResistanceInEachMode)
         EXPECT_EQ(t.leff_used, 200.0);
         EXPECT_EQ(t.omega_F, 0.0);
         EXPECT_EQ(t.U_max, 0.0);
+        EXPECT_NEAR(t.bolt_ratio, c.bolt_ratio, 1e-4) << c.t_f;
         auto l = Para_Lines(out);
         EXPECT_TRUE(Has_Line(l, c.mode_line)) << c.t_f;
         char F1[80], F2[80], sum[120];
@@ -327,6 +334,7 @@ TEST_F(TStubTest, TensionResistanceWithoutPrying)
     t.sum_leff_1 = t.sum_leff_2 = 100;
     Calc_TStub_Tension(&t, out.f, 2, 0);
     EXPECT_NEAR(t.F_T_Rd, 264375.0, 1e-6);
+    EXPECT_EQ(t.bolt_ratio, 1.0); // no prying force
     auto l = Para_Lines(out);
     EXPECT_TRUE(Has_Line(l, "L╬\\b╬r = 78.8 mm > 51.1 mm = L╬\\b╬r╬/*╬r  ê  keine Abstützkräfte !"));
     EXPECT_TRUE(Has_Line(l, "F╬\\T,1-2,Rd╬r = (2╬/.╬rM╬\\pl,1,Rd╬r) / m = 264.38 kN"));

@@ -147,17 +147,17 @@ TEST_F(SideFixture, CapacityWithoutLoads)
 {
     // ECCS end plate: the main-beam check gives V_Rd and N_Rd without a load combination.
     m.eccs_design = 1;
-    ASSERT_EQ(Calc_Gelenkanschl_Side_Capacity(&m, 0, 1, nullptr, 0, 0), CHECK_PASSED);
+    ASSERT_EQ(Calc_Gelenkanschl_Side_Capacity(&m, 0, 1, 0, nullptr, 0, 0), CHECK_PASSED);
     EXPECT_GT(m.side[0].v_rd_ht, 0.0);
     EXPECT_GT(m.side[0].n_rd_ht, 0.0);
     // The required thickness is computed even when the main-beam check fails.
     m.required_thickness_mode = 1;
     m.side[0].ht_fastener.size = 99;
     m.side[0].t_req = 0;
-    EXPECT_EQ(Calc_Gelenkanschl_Side_Capacity(&m, 0, 1, out.f, 1, 0), CHECK_FAILED);
+    EXPECT_EQ(Calc_Gelenkanschl_Side_Capacity(&m, 0, 1, 0, out.f, 1, 0), CHECK_FAILED);
     EXPECT_TRUE(Has(Lines(), "Erforderliche Blechdicke"));
     // An absent side: nothing.
-    EXPECT_EQ(Calc_Gelenkanschl_Side_Capacity(&m, 1, 1, out.f, 1, 0), CHECK_PASSED);
+    EXPECT_EQ(Calc_Gelenkanschl_Side_Capacity(&m, 1, 1, 0, out.f, 1, 0), CHECK_PASSED);
     EXPECT_TRUE(Lines().empty());
 }
 
