@@ -64,6 +64,7 @@ static TypverbSearch step_search(TypverbSearch s, double step, TypverbTrialFct t
         }
         double u = 0.0;
         ++s.trials;
+        s.last = t;
         if (trial(t, user, &u) != 0 || !std::isfinite(u)) {
             s.outcome = TYPVERB_SEARCH_CALC_ERROR;
             return s;
@@ -76,7 +77,8 @@ static TypverbSearch step_search(TypverbSearch s, double step, TypverbTrialFct t
             s.force = t;
             continue;
         }
-        if (u <= 1.0 + TOL_GOVERNING) {
+        if (u <= 1.0) {
+            s.force = t;
             s.outcome = TYPVERB_SEARCH_IN_BAND;
             return s;
         }
@@ -204,6 +206,7 @@ TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
                 // search ends there too. Otherwise it takes every step.
                 if (ended > 0 && lo == 0 && j == 1) {
                     s.outcome = ended;
+                    s.last = t;
                     return s;
                 }
                 return step_search(s, step, trial, user);
@@ -221,7 +224,7 @@ TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
         const double last = s.force + (hi > far ? 0.0 : step);
         if (hi > far)
             s.outcome = TYPVERB_SEARCH_FORCE_LIMIT;
-        else if (u_hi <= 1.0 + TOL_GOVERNING)
+        else if (u_hi <= 1.0)
             s.outcome = TYPVERB_SEARCH_IN_BAND;
         else if (step <= 10.0 + 1e-9)
             s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
@@ -239,6 +242,9 @@ TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
             (void)trial(last, user, &u);
         }
         s.trials = k.trials;
+        s.last = last;
+        if (s.outcome == TYPVERB_SEARCH_IN_BAND)
+            s.force = last;
         return s;
     }
 }
@@ -588,6 +594,18 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
     }
 }
 
+// Why the converted connection cannot take a shear force at all, as its
+// calculation prints it, for the error of a search whose first trial failed;
+// empty when it is none of the known reasons.
+static const char *first_trial_reason(const GelenkanschlRecord &r)
+{
+    const GelenkanschlSide &s = r.model.side[0];
+    const bool cleats = r.model.kind == GELENKANSCHL_CLEATS_BOLTED;
+    if (cleats && s.nt_n_x * s.nt_n_z < 2)
+        return ": I_p' = 0, das Exzentrizitätsmoment kann nicht aufgenommen werden (n_x·n_z < 2)";
+    return "";
+}
+
 static void calc_capacity(TypverbRecord &rec, FILE *file)
 {
     GelenkanschlRecord &r = calc_record;
@@ -602,19 +620,40 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     // Without a print list the final calculation gives only the capacity,
     // the web and the weld, which read nothing more than a trial does: it
     // stays in the trial mode.
+    // The trials see the utilisation unbanded: a value a little above 1
+    // that the printed verdict counts as 1 is an overshoot for the search,
+    // which so ends at the force where 1 is crossed.
     Set_Gelenkanschl_Data_Trial_Mode(1);
     Keep_HT_Bolt_Resistances(1);
-    const TypverbSearch s = Search_Typverb_Capacity(capacity_trial, &c);
+    TypverbSearch s;
+    double force; // the force of the final calculation
+    {
+        Utilisation_Band_Suspension unbanded;
+        s = Search_Typverb_Capacity(capacity_trial, &c);
+        // The final calculation is made at the capacity force; where the
+        // search failed before it accepted a force, at the trial that failed,
+        // so that the print list shows why. Its web is the one that force
+        // requires: the trial is made again where the search ended on
+        // another.
+        const bool failed = s.outcome == TYPVERB_SEARCH_CALC_ERROR || s.outcome == TYPVERB_SEARCH_NO_RESULT;
+        force = failed && s.force <= 0.0 ? s.last : s.force;
+        if (force > 0.0 && force != s.last) {
+            double u = 0.0;
+            (void)capacity_trial(force, &c, &u);
+        }
+    }
     if (file) {
         Keep_HT_Bolt_Resistances(0);
         Set_Gelenkanschl_Data_Trial_Mode(0);
     }
     GelenklastenRow *rows = active_rows(r.loads);
     for (int i = 0; rows && i < r.loads.count; ++i)
-        rows[i].V1z = s.force;
+        rows[i].V1z = force;
     if (rec.props.results_mode == OLI_RESULTS_TABULAR)
         r.print_options.results_mode = OLI_RESULTS_MINIMAL;
-    r.check_loads = 0;
+    // The final calculation verifies the connection at that force: its
+    // checks print their utilisations, the governing one about 1.
+    r.check_loads = 1;
     Calc_Gelenkanschl(&r, file);
     Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);
@@ -634,11 +673,11 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     case TYPVERB_SEARCH_CALC_ERROR:
     case TYPVERB_SEARCH_NO_RESULT:
         rec.error = TYPVERB_CALC_FAILED;
-        set_calc_error("Fehler bei der Berechnung der Querkrafttragfähigkeit (V = %.2lf kN)", s.force * 0.001);
+        set_calc_error("Fehler bei der Berechnung der Querkrafttragfähigkeit (V = %.2lf kN)%s", s.last * 0.001,
+                       s.force <= 0.0 ? first_trial_reason(r) : "");
         break;
     default:
-        // The final run is one without loads to verify; its own error flag
-        // says only that, so the capacity itself tells whether one was found.
+        // A capacity is found when the final calculation gives one.
         if (rec.capacity <= 0.001) {
             rec.error = TYPVERB_CALC_NO_CAPACITY;
             set_calc_error("%s", "Keine Querkrafttragfähigkeit ermittelt");

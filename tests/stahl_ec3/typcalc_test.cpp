@@ -44,8 +44,9 @@ int trial(double force, void *user, double *util)
 
 // The search as the stepping rule states it, every trial in turn: 10 kN steps
 // and, after an overshoot, 1 kN, 0.1 kN and 0.01 kN from the last force below
-// 0.9999; the end at a trial within 0.9999 to 1.0001, at an overshoot of a
-// 10 N step, at a failure, at -0.1 or less, or at 10 000 kN.
+// 0.9999; the end at a trial within 0.9999 to 1 (its force is the result),
+// at an overshoot of a 10 N step, at a failure, at -0.1 or less, or at
+// 10 000 kN.
 TypverbSearch stepping_rule(Curve &c)
 {
     TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
@@ -67,13 +68,14 @@ TypverbSearch stepping_rule(Curve &c)
                 s.outcome = TYPVERB_SEARCH_NO_RESULT;
                 return s;
             }
-            if (u >= 0.9999)
+            if (u >= 0.9999 && u <= 1.0) {
+                s.force = t;
+                s.outcome = TYPVERB_SEARCH_IN_BAND;
+                return s;
+            }
+            if (u > 1.0)
                 break;
             s.force = t;
-        }
-        if (c.u(s.force + step) <= 1.0001) {
-            s.outcome = TYPVERB_SEARCH_IN_BAND;
-            return s;
         }
     }
     s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
@@ -100,7 +102,8 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
          {[](double f) { return std::max(f / 400000.0, 0.3 + (f - 120000.0) / 50000.0); }, 0.0, {}}, 16},
         {"in steps of 0.05", {[](double f) { return std::floor(f / 20000.0) * 0.05; }, 0.0, {}}, 20},
         {"lands in the band on a 10 kN step", {[](double f) { return f / 200000.0; }, 0.0, {}}, 10},
-        {"lands in the band at once", {[](double) { return 1.00005; }, 0.0, {}}, 1},
+        {"lands in the band at once", {[](double) { return 0.99995; }, 0.0, {}}, 1},
+        {"a little above 1 is an overshoot", {[](double) { return 1.00005; }, 0.0, {}}, 20},
         {"nothing below 0.9999 down to 10 N", {[](double) { return 5.0; }, 0.0, {}}, 4},
         {"nothing could be checked", {[](double) { return -1.0; }, 0.0, {}}, 1},
         {"not a number above 25 kN",
@@ -122,6 +125,7 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
         const TypverbSearch s = Search_Typverb_Capacity(trial, &c.curve);
         EXPECT_EQ(s.outcome, want.outcome);
         EXPECT_EQ(s.force, want.force);
+        EXPECT_EQ(s.last, c.curve.forces.back());
         ASSERT_FALSE(c.curve.forces.empty());
         EXPECT_EQ(c.curve.forces.back(), rule.forces.back());
         EXPECT_EQ(s.trials, (int)c.curve.forces.size());
@@ -135,12 +139,23 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
 TEST(CapacitySearch, HandWorkedEnds)
 {
     // U = F / 234.567 kN: 10 kN steps to 230 kN, 1 kN to 234 kN, 0.1 kN to
-    // 234.5 kN, 0.01 kN to 234.54 kN; 234.55 kN gives 0.99993, in the band.
+    // 234.5 kN, 0.01 kN to 234.54 kN; 234.55 kN gives 0.99993, in the band:
+    // it is the capacity.
     Curve c{[](double f) { return f / 234567.0; }, 0.0, {}};
     TypverbSearch s = Search_Typverb_Capacity(trial, &c);
     EXPECT_EQ(s.outcome, TYPVERB_SEARCH_IN_BAND);
-    EXPECT_EQ(s.force, 234540.0);
+    EXPECT_EQ(s.force, 234550.0);
+    EXPECT_EQ(s.last, 234550.0);
     EXPECT_EQ(c.forces.back(), 234550.0);
+    // 1 at 20.448 kN: 20.44 kN gives 0.99961, below the band, 20.45 kN
+    // 1.0001, above 1: an overshoot of the last step, however little it is
+    // above 1. The capacity is the force below it.
+    Curve close{[](double f) { return f / 20448.0; }, 0.0, {}};
+    s = Search_Typverb_Capacity(trial, &close);
+    EXPECT_EQ(s.outcome, TYPVERB_SEARCH_STEP_LIMIT);
+    EXPECT_EQ(s.force, 20440.0);
+    EXPECT_EQ(s.last, 20450.0);
+    EXPECT_EQ(close.forces.back(), 20450.0);
     // Nothing reaches 1 up to 10 000 kN: the last trial is at 10 000 kN.
     Curve never{[](double) { return 0.0; }, 0.0, {}};
     s = Search_Typverb_Capacity(trial, &never);
