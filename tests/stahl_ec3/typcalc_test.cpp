@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
 #include <string>
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
@@ -253,6 +255,7 @@ double utilisation_at(TypverbRecord &rec, double force)
         return -1.0;
     Alloc_Gelenklasten(&h.loads, 1, GELENKLASTEN_MODE_HINGE);
     h.loads.rows_b[0].V1z = force;
+    Utilisation_Band_Suspension unbanded; // as computed, not with 1.0005 counted as 1
     Calc_Gelenkanschl(&h, nullptr);
     if (rec.type != TYPVERB_IK) { // the web as thick as required, as the typed calculation makes it
         double t = h.results ? h.results[0].t_req[0] : 0.0;
@@ -283,6 +286,91 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     EXPECT_NEAR(u, 1.0, 0.0001 + 10.0 / (rec.capacity * 1000.0)) << rec.capacity;
     EXPECT_EQ(rec.governing_index, -1); // a capacity run leaves the result rows cleared
     EXPECT_GT(rec.web_t, 0.0);
+}
+
+// The utilisations a print list states ("= 0.987  <  1  ok"), in order.
+std::vector<double> printed_utilisations(const std::string &text)
+{
+    static const std::regex verdict("= ([0-9]+\\.[0-9]{3})  [^ ]+  1  ");
+    std::vector<double> u;
+    for (std::sregex_iterator i(text.begin(), text.end(), verdict), end; i != end; ++i)
+        u.push_back(std::stod((*i)[1]));
+    return u;
+}
+
+// A capacity search ends where the connection is just fully used, judged
+// on the utilisation as computed: a value a little above 1, which the
+// printed verdict counts as 1, is beyond the capacity. The capacity report
+// verifies the connection at that force: "Lk 1" is the capacity force and
+// its checks print their utilisations, none above 1, the governing one 1.
+// Hand values (S235, gamma_M0 = 1.0):
+// - IS IPEA270 with 2 x 2 M16 10.9, end plate 200 mm long: the beam's web
+//   beside the weld in shear governs, 200 x 5.5 x 235 / sqrt(3) = 149.24 kN.
+// - IK IPE120, notch e = 20 mm deep and a = 80 mm long with a hole of
+//   r = 8.5 mm: the T-section through the hole (h = 120 - 20 - 8.5 = 91.5 mm,
+//   flange 64 x 6.3, web 4.4 thick, without the root radii) at its top fibre,
+//   M_Rd = f_y I / z_top, with the lever arm a + s = 80 + 10 mm from the main
+//   beam's web face: 24.99 kN (24.9 kN uses it 0.996, 25.1 kN 1.004).
+// - IS of the default entry (HE300A, 2 x 2 M24 4.6): A_v f_y / sqrt(3) =
+//   180 x 8.5 x 235 / sqrt(3) = 207.59 kN.
+double notch_capacity_kn(double a)
+{
+    const double h = 120.0 - 20.0 - 8.5, b = 64.0, t_f = 6.3, t_w = 4.4;
+    const double a_f = b * t_f, a_w = (h - t_f) * t_w;
+    const double z_c = (a_f * t_f / 2.0 + a_w * (t_f + (h - t_f) / 2.0)) / (a_f + a_w);
+    const double i = b * t_f * t_f * t_f / 12.0 + a_f * std::pow(z_c - t_f / 2.0, 2.0) +
+                     t_w * std::pow(h - t_f, 3.0) / 12.0 + a_w * std::pow(t_f + (h - t_f) / 2.0 - z_c, 2.0);
+    return 235.0 * i / (h - z_c) / (a + 10.0) * 0.001;
+}
+
+TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
+{
+    EXPECT_NEAR(notch_capacity_kn(80.0), 24.99, 0.005);
+    EXPECT_NEAR(24.9 / notch_capacity_kn(80.0), 0.996, 0.0005);
+    EXPECT_NEAR(25.1 / notch_capacity_kn(80.0), 1.004, 0.0005);
+    const struct Case {
+        const char *what;
+        const char *catalogue; // empty: the sample's default entry
+        double chosen;
+        int bolt_class;
+        double capacity, tolerance; // kN
+        const char *governing;      // the governing check's line
+    } cases[] = {
+        {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.000  <  1"},
+        {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 1.000  <  1"},
+        {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 1.000  <  1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.catalogue[0]) {
+            Catalog(c.catalogue);
+            Use(1, c.chosen, c.bolt_class);
+        } else {
+            Sample_Catalog();
+            Use(TYPVERB_DEFAULT_ENTRY, c.chosen, c.bolt_class);
+        }
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_NEAR(rec.capacity, c.capacity, c.tolerance);
+        // Lk 1 is the capacity force, within the search's last step of 10 N.
+        const std::string lk = "Lk 1: ╬tV╬\\1,Ed╬r = ";
+        const size_t at = text.find(lk);
+        ASSERT_NE(at, std::string::npos) << text;
+        const double force = std::stod(text.substr(at + lk.size()));
+        EXPECT_NEAR(force, c.capacity, 0.1);
+        // The force is the largest of 10 N steps that the connection carries.
+        EXPECT_LE(utilisation_at(rec, force * 1000.0), 1.0);
+        EXPECT_GT(utilisation_at(rec, force * 1000.0 + 10.0), 0.9999);
+        // Its checks print their utilisations: none above 1, the governing one 1.
+        const std::vector<double> u = printed_utilisations(text);
+        ASSERT_FALSE(u.empty()) << text;
+        EXPECT_LE(*std::max_element(u.begin(), u.end()), 1.0);
+        EXPECT_NE(text.find(c.governing), std::string::npos) << text;
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+    }
 }
 
 // The library file changed between two entries that a person chooses is
@@ -415,10 +503,25 @@ TEST_F(TypedCalc, OneBoltInTheBeamLegNamesTheMomentItCannotTake)
     EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
 
-    Use(1, 0.0, 6); // without loads: no capacity
-    Calc_Typverb(&rec, nullptr);
+    // Without loads: no capacity, and the first trial's own reason in the
+    // print list and in the error, not "no load".
+    Use(1, 0.0, 6);
+    const std::string search = Print();
     EXPECT_NE(rec.error, TYPVERB_CALC_OK);
     EXPECT_EQ(rec.capacity, 0.0);
+    EXPECT_NE(search.find("Das Exzentrizitätsmoment M' = "), std::string::npos) << search;
+    EXPECT_EQ(search.find("keine Belastung vorhanden"), std::string::npos) << search;
+    EXPECT_STREQ(Get_Typverb_Calc_Error(), "Fehler bei der Berechnung der Querkrafttragfähigkeit (V = 10.00 kN): "
+                                           "I_p' = 0, das Exzentrizitätsmoment kann nicht aufgenommen werden "
+                                           "(n_x·n_z < 2)");
+    EXPECT_NE(search.find(Get_Typverb_Calc_Error()), std::string::npos);
+    Use(1, 0.0, 6);
+    Calc_Typverb(&rec, nullptr); // without a print list the same
+    EXPECT_EQ(rec.error, TYPVERB_CALC_FAILED);
+    EXPECT_EQ(rec.capacity, 0.0);
+    EXPECT_STREQ(Get_Typverb_Calc_Error(), "Fehler bei der Berechnung der Querkrafttragfähigkeit (V = 10.00 kN): "
+                                           "I_p' = 0, das Exzentrizitätsmoment kann nicht aufgenommen werden "
+                                           "(n_x·n_z < 2)");
 }
 
 
