@@ -72,17 +72,27 @@ struct TypverbSearch {
 // not at 1.0001 (a trial above 1 overshoots, so that the capacity never has
 // a utilisation above 1), and a trial that lands in the band gives its own
 // force (the capacity itself), not the accepted force below it.
-// It does not make every one of those trials: it predicts along the
-// utilisations found so far the step at which 0.9999 is reached and tries the
-// step below it and that step, which gives the stepping search's outcome and
-// force wherever the utilisation does not fall as the force rises. When a
-// trial shows the utilisation falling, or a trial fails or answers -0.1 or
-// less, it goes on by plain steps from the last accepted force, as the
-// stepping search does. Its last trial is the stepping search's last, at
-// `last` (the trial is made again at the end where another came last), so
-// that what a trial leaves behind for the caller is that of `last`: of the
-// capacity force itself only for IN_BAND and FORCE_LIMIT. trials counts the
-// trials made.
+// It does not make every one of those trials. Every trial of the stepping
+// search lies on the grid of 10 N steps; this search looks on that grid for
+// the two neighbouring forces between which 0.9999 is reached, predicting it
+// along the utilisations found so far (the step below the predicted one is
+// tried first, so that the predicted one comes next when the prediction
+// holds; where a prediction misses, and every third round, a step of the
+// largest size that divides the bracket). Where the utilisation rises with
+// the force, the first step of each size that reaches 0.9999 is then known
+// (the multiple of that size at or above the upper neighbour), and the
+// stepping search ends at the largest size whose step lands in the band:
+// those steps are tried from the smallest size up to the first above 1. So
+// it gives the stepping search's outcome and force wherever the utilisation
+// does not fall as the force rises (about 5 trials for a connection of the
+// catalogue). When a trial shows the utilisation falling, it makes every
+// step of the stepping search from the start; when a trial fails or answers
+// -0.1 or less, every step from the last 10 kN step known to stay below
+// 0.9999. A fall that no trial shows it cannot see. Its last trial is the
+// stepping search's last, at `last` (the trial is made again at the end
+// where another came last), so that what a trial leaves behind for the
+// caller is that of `last`: of the capacity force itself only for IN_BAND
+// and FORCE_LIMIT. trials counts the trials made.
 TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user);
 
 // The start of a run: the calculation record freed, no error text.

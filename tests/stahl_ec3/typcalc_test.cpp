@@ -94,19 +94,19 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
         Curve curve;
         int max_trials;
     } cases[] = {
-        {"proportional, 1 at 234.567 kN", {[](double f) { return f / 234567.0; }, 0.0, {}}, 12},
-        {"proportional, 1 at 3.21 kN (below the first step)", {[](double f) { return f / 3210.0; }, 0.0, {}}, 10},
-        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 14},
-        {"with an offset", {[](double f) { return 0.35 + f / 412345.0; }, 0.0, {}}, 10},
-        {"quadratic", {[](double f) { return f * f / (155555.0 * 155555.0); }, 0.0, {}}, 14},
+        {"proportional, 1 at 234.567 kN", {[](double f) { return f / 234567.0; }, 0.0, {}}, 6},
+        {"proportional, 1 at 3.21 kN (below the first step)", {[](double f) { return f / 3210.0; }, 0.0, {}}, 6},
+        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 8},
+        {"with an offset", {[](double f) { return 0.35 + f / 412345.0; }, 0.0, {}}, 8},
+        {"quadratic", {[](double f) { return f * f / (155555.0 * 155555.0); }, 0.0, {}}, 9},
         {"square root", {[](double f) { return std::sqrt(f / 876543.0); }, 0.0, {}}, 16},
         {"a kink: a second check governs from 120 kN",
          {[](double f) { return std::max(f / 400000.0, 0.3 + (f - 120000.0) / 50000.0); }, 0.0, {}}, 16},
         {"in steps of 0.05", {[](double f) { return std::floor(f / 20000.0) * 0.05; }, 0.0, {}}, 20},
         {"lands in the band on a 10 kN step", {[](double f) { return f / 200000.0; }, 0.0, {}}, 10},
         {"lands in the band at once", {[](double) { return 0.99995; }, 0.0, {}}, 1},
-        {"a little above 1 is an overshoot", {[](double) { return 1.00005; }, 0.0, {}}, 20},
-        {"nothing below 0.9999 down to 10 N", {[](double) { return 5.0; }, 0.0, {}}, 4},
+        {"a little above 1 is an overshoot", {[](double) { return 1.00005; }, 0.0, {}}, 7},
+        {"nothing below 0.9999 down to 10 N", {[](double) { return 5.0; }, 0.0, {}}, 5},
         {"nothing could be checked", {[](double) { return -1.0; }, 0.0, {}}, 1},
         {"not a number above 25 kN",
          {[](double f) { return f > 25000.0 ? NAN : f / 234567.0; }, 0.0, {}}, 6},
@@ -115,10 +115,10 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
          {[](double f) { return std::pow(f / 234567.0, 3.0); }, 600000.0, {}}, 60},
         {"the utilisation never reaches 1", {[](double) { return 0.0; }, 0.0, {}}, 6},
         {"slowly, not up to 10 000 kN", {[](double f) { return f / 2.0e7; }, 0.0, {}}, 6},
-        {"falls behind a peak, then a spike at 300 kN",
-         {[](double f) { return f < 95000.0 ? f / 100000.0 : f < 300000.0 ? f / 600000.0 : f < 305000.0 ? 1.5 : f / 500000.0; },
-          0.0, {}},
-         200},
+        {"falls behind a peak after the first trial",
+         {[](double f) { return f < 15000.0 ? f / 20000.0 : f / 600000.0; }, 0.0, {}}, 70},
+        {"falls behind a peak at 95 kN",
+         {[](double f) { return f < 95000.0 ? f / 100000.0 : f / 600000.0; }, 0.0, {}}, 120},
     };
     for (Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +136,24 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
             EXPECT_LE(f, TYPVERB_SEARCH_MAX_FORCE);
     }
     EXPECT_EQ(Search_Typverb_Capacity(nullptr, nullptr).outcome, TYPVERB_SEARCH_CALC_ERROR);
+    // A fall that no trial shows (a peak at 95 kN and a spike at 300 kN,
+    // between the forces the prediction tries) the search cannot know: it
+    // ends at a force that the curve uses within the band, as a search on a
+    // rising curve does.
+    Curve spike{[](double f) {
+                    return f < 95000.0 ? f / 100000.0 : f < 300000.0 ? f / 600000.0 : f < 305000.0 ? 1.5 : f / 500000.0;
+                },
+                0.0, {}};
+    const TypverbSearch s = Search_Typverb_Capacity(trial, &spike);
+    if (s.outcome == TYPVERB_SEARCH_IN_BAND) {
+        EXPECT_GE(spike.u(s.force), 0.9999);
+        EXPECT_LE(spike.u(s.force), 1.0);
+    } else {
+        EXPECT_EQ(s.outcome, TYPVERB_SEARCH_STEP_LIMIT);
+        EXPECT_LT(spike.u(s.force), 0.9999);
+        EXPECT_GT(spike.u(s.force + 10.0), 1.0);
+    }
+    EXPECT_LE(s.trials, 200);
 }
 
 TEST(CapacitySearch, HandWorkedEnds)
