@@ -26,6 +26,14 @@ enum {
 // preface and the reason (the data check's findings, or the missing profile
 // in red), the results stay cleared and the record's error says why
 // (TYPVERB_CALC_*; Get_Typverb_Calc_Error gives the reason as text).
+// Without loads the search judges the utilisation as computed (the band that
+// lets a value a little above 1 count as 1 is suspended for its trials), and
+// the print list's calculation verifies the connection at the capacity force
+// found (its combination "Lk 1", its checks with their utilisations, none
+// above 1); where the search failed before it accepted a force, at the force
+// of the trial that failed, so that the list shows why, and the error names
+// that force and, for a cleat leg with one bolt at the secondary beam, the
+// reason (I_p' = 0).
 // Nothing for no record.
 void Calc_Typverb(TypverbRecord *record, FILE *file);
 
