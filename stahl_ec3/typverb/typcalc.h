@@ -68,7 +68,9 @@ struct TypverbSearch {
     double force;
     int trials;    // trials made
     int outcome;   // TYPVERB_SEARCH_*
-    double last = 0.0; // the force of the last trial made (N): the one that ended the search; 0 when none
+    // The force of the last trial made (N): the one that ended the search; 0
+    // when none.
+    double last = 0.0;
 };
 
 // The force of the stepping search: it steps the force up by 10 kN, and
