@@ -57,6 +57,12 @@ inline double Band_Utilisation(double u, double limit)
     return u > 1.0 && u < limit && !utilisation_band_suspended ? 1.0 : u;
 }
 
+// The start of a run: the band in force.
+inline void Reset_Utilisation_Band(void)
+{
+    utilisation_band_suspended = 0;
+}
+
 // Suspends the band for its lifetime (nested ones too) and restores it after.
 class Utilisation_Band_Suspension {
 public:
