@@ -31,14 +31,43 @@ constexpr double UTILISATION_LIMIT = 1.001;
 // failure value: far above 1, and above the range the verdict lines print.
 constexpr double UTILISATION_UNJUDGED = 1000.0;
 
+// The band that lets a utilisation a little above 1 count as exactly 1 is
+// for the printed verdict. A search for the force at which a connection is
+// just fully used must see where 1 is crossed, so while it judges its trials
+// it suspends the band (Utilisation_Band_Suspension): every utilisation then
+// keeps its computed value. One switch per thread, off at the start.
+inline thread_local int utilisation_band_suspended = 0;
+
 // The utilisation as it counts, the one guard every check sends its
 // utilisations through: UTILISATION_UNJUDGED for a NaN or an infinite one (a
 // comparison with NaN is always false, so it would pass a plain "U > 1" test
 // and vanish in a maximum), 1 for a value above 1 and below
-// UTILISATION_LIMIT, else the value itself.
-constexpr double Round_Utilisation(double u)
+// UTILISATION_LIMIT (unless the band is suspended), else the value itself.
+inline double Round_Utilisation(double u)
 {
     if (u != u || u > 1.7976931348623157e308 || u < -1.7976931348623157e308)
         return UTILISATION_UNJUDGED;
-    return u > 1.0 && u < UTILISATION_LIMIT ? 1.0 : u;
+    return u > 1.0 && u < UTILISATION_LIMIT && !utilisation_band_suspended ? 1.0 : u;
 }
+
+// A utilisation banded to 1 up to (below) the given limit: 1 for a value
+// above 1 and below it, unless the band is suspended; else the value itself.
+inline double Band_Utilisation(double u, double limit)
+{
+    return u > 1.0 && u < limit && !utilisation_band_suspended ? 1.0 : u;
+}
+
+// The start of a run: the band in force.
+inline void Reset_Utilisation_Band(void)
+{
+    utilisation_band_suspended = 0;
+}
+
+// Suspends the band for its lifetime (nested ones too) and restores it after.
+class Utilisation_Band_Suspension {
+public:
+    Utilisation_Band_Suspension() { ++utilisation_band_suspended; }
+    ~Utilisation_Band_Suspension() { --utilisation_band_suspended; }
+    Utilisation_Band_Suspension(const Utilisation_Band_Suspension &) = delete;
+    Utilisation_Band_Suspension &operator=(const Utilisation_Band_Suspension &) = delete;
+};

@@ -2,6 +2,7 @@
 #include "stahl_ec3/oliprdlg.h"
 #include "stahl_ec3/shelldlg.h"
 
+#include "host/consts.h"
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
@@ -293,7 +294,8 @@ void reset_vyrlib()
     Reset_File_Prefix_State();
 }
 
-// The host layer: windows, pixels, sheets, events, messages, print list, processes, environment.
+// The host layer: windows, pixels, sheets, events, messages, print list, processes, environment,
+// the utilisation band.
 void reset_host()
 {
     Host_Reset_Window_State(); // before the screen it shows
@@ -305,6 +307,7 @@ void reset_host()
     Host_Reset_Oli_State();
     Host_Reset_Proc_State();
     Host_Reset_Env_State();
+    Reset_Utilisation_Band();
 }
 
 } // namespace

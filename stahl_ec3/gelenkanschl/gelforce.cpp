@@ -1,6 +1,7 @@
 // Design forces of a load combination and the resistance of the connection.
 #include "stahl_ec3/gelenkanschl/gelforce.h"
 
+#include "host/consts.h"
 #include "host/hostoli.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
@@ -217,12 +218,13 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
 }
 
 // A utilisation above 1 and below this counts as exactly 1 in the
-// verification of the connection.
+// verification of the connection (not while a capacity search has the band
+// suspended).
 static const double CONNECTION_UTILISATION_BAND = 1.01;
 
 static double round_band(double u)
 {
-    return (u > 1.0 && u < CONNECTION_UTILISATION_BAND) ? 1.0 : u;
+    return Band_Utilisation(u, CONNECTION_UTILISATION_BAND);
 }
 
 // U of a design force against a minimum resistance: -1 without a resistance

@@ -65,6 +65,7 @@ static TypverbSearch step_search(TypverbSearch s, double step, TypverbTrialFct t
         }
         double u = 0.0;
         ++s.trials;
+        s.last = t;
         if (trial(t, user, &u) != 0 || !std::isfinite(u)) {
             s.outcome = TYPVERB_SEARCH_CALC_ERROR;
             return s;
@@ -77,7 +78,8 @@ static TypverbSearch step_search(TypverbSearch s, double step, TypverbTrialFct t
             s.force = t;
             continue;
         }
-        if (u <= 1.0 + TOL_GOVERNING) {
+        if (u <= 1.0) {
+            s.force = t;
             s.outcome = TYPVERB_SEARCH_IN_BAND;
             return s;
         }
@@ -159,6 +161,16 @@ long predict_step(double base, double step, double f0, double u0, double f1, dou
 
 } // namespace
 
+// The utilisation of the trial at n (in units of the smallest step) when
+// one was made there, else -1.
+static double known_util(const SkipSearch &k, long n)
+{
+    for (int i = 0; i < k.count; ++i)
+        if (k.force[i] == (double)n * 10.0)
+            return k.util[i];
+    return -1.0;
+}
+
 TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
 {
     TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
@@ -167,81 +179,135 @@ TypverbSearch Search_Typverb_Capacity(TypverbTrialFct trial, void *user)
     SkipSearch k;
     k.trial = trial;
     k.user = user;
-    double step = 10000.0;
-    // The known points below and above the step being sought: the accepted
-    // force (its utilisation unknown at the start) and the first overshoot.
-    double u_lo = -1.0, f_hi = 0.0, u_hi = -1.0;
-    for (;;) {
-        const long far = (long)((TYPVERB_SEARCH_MAX_FORCE - s.force) / step);
-        long lo = 0, hi = u_hi < 0.0 ? far + 1 : 10, rounds = 0;
-        // The smallest step number hi whose trial reaches 1 - 0.0001: each
-        // trial at the step just below the predicted one, so that the
-        // overshoot itself comes last when the prediction holds.
-        while (hi - lo > 1) {
-            const double f_lo = s.force + (double)lo * step;
-            long j;
-            if (k.count == 0)
-                j = 1;
-            else if (++rounds % 3 == 0)
-                j = lo + (hi - lo) / 2;
-            else {
-                if (hi <= far)
-                    j = predict_step(s.force, step, f_lo, u_lo, f_hi, u_hi, true, far);
-                else if (k.count >= 2)
-                    j = predict_step(s.force, step, k.force[k.count - 2], k.util[k.count - 2],
-                                     k.force[k.count - 1], k.util[k.count - 1], false, far);
-                else
-                    j = predict_step(s.force, step, 0.0, -1.0, k.force[0], k.util[0], false, far);
-                if (j - 1 > lo)
-                    --j;
+    // Forces in units of the smallest step (10 N), on whose grid every trial
+    // of the stepping search lies. The bracket: the largest force known below
+    // 0.9999 (0 at the start, its utilisation unknown) and the smallest known
+    // to reach it (none yet: -1).
+    const long unit_max = (long)(TYPVERB_SEARCH_MAX_FORCE / 10.0);
+    const double target = 1.0 - TOL_GOVERNING;
+    long n_lo = 0, n_hi = -1;
+    double u_lo = -1.0, u_hi = -1.0;
+    long n = 1000; // the stepping search's first trial, 10 kN
+    bool expect_below = false, missed = false;
+    long size_found = 0; // the step size whose first step to reach 0.9999 is known to land in the band
+    for (int round = 1;; ++round) {
+        double u = 0.0;
+        const int ended = skip_trial(k, (double)n * 10.0, &u);
+        if (ended != 0) {
+            s.trials = k.trials;
+            // At the stepping search's first trial it ends there too.
+            if (ended > 0 && n == 1000) {
+                s.outcome = ended;
+                s.last = 10000.0;
+                return s;
             }
-            j = j <= lo ? lo + 1 : j >= hi ? hi - 1 : j;
-            const double t = s.force + (double)j * step;
-            double u = 0.0;
-            const int ended = skip_trial(k, t, &u);
-            if (ended != 0) {
-                s.trials = k.trials;
-                // The very next step of the accepted force: the stepping
-                // search ends there too. Otherwise it takes every step.
-                if (ended > 0 && lo == 0 && j == 1) {
-                    s.outcome = ended;
-                    return s;
-                }
-                return step_search(s, step, trial, user);
-            }
-            if (u < 1.0 - TOL_GOVERNING) {
-                lo = j;
-                u_lo = u;
-            } else {
-                hi = j;
-                f_hi = t;
-                u_hi = u;
-            }
+            // Otherwise it takes every step: from the last 10 kN step known
+            // to stay below 0.9999 where the utilisation rose everywhere (the
+            // forces in between are below it too), else from the start.
+            s.force = ended > 0 ? (double)(n_lo / 1000 * 1000) * 10.0 : 0.0;
+            return step_search(s, 10000.0, trial, user);
         }
-        s.force += (double)lo * step;
-        const double last = s.force + (hi > far ? 0.0 : step);
-        if (hi > far)
+        missed = expect_below && u >= target;
+        if (u < target) {
+            n_lo = n;
+            u_lo = u;
+        } else {
+            n_hi = n;
+            u_hi = u;
+        }
+        if (n_hi < 0 && n_lo >= unit_max) { // nothing reaches 0.9999 up to the largest force
+            s.trials = k.trials;
+            s.force = s.last = TYPVERB_SEARCH_MAX_FORCE;
             s.outcome = TYPVERB_SEARCH_FORCE_LIMIT;
-        else if (u_hi <= 1.0 + TOL_GOVERNING)
-            s.outcome = TYPVERB_SEARCH_IN_BAND;
-        else if (step <= 10.0 + 1e-9)
-            s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
-        else {
-            step *= 0.1;
-            continue;
+            return s;
         }
-        // The stepping search's last trial was at the overshoot (at the
-        // last accepted force when the force ran out): the trial made
-        // last leaves its working state to the caller, so it is made
-        // again where it was another.
-        if (k.last_force != last) {
-            double u = 0.0;
-            ++k.trials;
-            (void)trial(last, user, &u);
+        // The largest step size whose first step to reach 0.9999 is n_hi
+        // (n_hi is its multiple, and the one below is known to stay below):
+        // when n_hi lands in the band the stepping search ends at that size
+        // or a larger one; when the bracket is closed the smallest size
+        // decides.
+        if (n_hi >= 0 && u_hi <= 1.0)
+            for (long size = 1000; size >= 1 && !size_found; size /= 10)
+                if (n_hi % size == 0 && n_hi - size <= n_lo)
+                    size_found = size;
+        if (size_found || (n_hi >= 0 && n_hi - n_lo <= 1))
+            break;
+        // The next trial: the step below the predicted first step that
+        // reaches 0.9999, so that this step itself comes next when the
+        // prediction holds. Where a prediction missed, and every third
+        // round, a step of the largest size that divides the bracket, as the
+        // stepping search would take it: its first one above the lower end
+        // from the start, else the one nearest the middle.
+        long j = -1;
+        expect_below = false;
+        if (n_hi >= 0 && (missed || round % 3 == 0)) {
+            for (long size = 1000; size >= 1 && j < 0; size /= 10) {
+                const long c = n_lo == 0 ? size : (n_lo + n_hi + size) / (2 * size) * size;
+                if (c > n_lo && c < n_hi)
+                    j = c;
+                else if (n_lo / size * size + size < n_hi)
+                    j = n_lo / size * size + size;
+            }
         }
-        s.trials = k.trials;
-        return s;
+        if (j < 0) {
+            if (n_hi >= 0)
+                j = predict_step(0.0, 10.0, (double)n_lo * 10.0, n_lo > 0 ? u_lo : -1.0, (double)n_hi * 10.0, u_hi,
+                                 true, unit_max);
+            else if (k.count >= 2)
+                j = predict_step(0.0, 10.0, k.force[k.count - 2], k.util[k.count - 2], k.force[k.count - 1],
+                                 k.util[k.count - 1], false, unit_max);
+            else
+                j = predict_step(0.0, 10.0, 0.0, -1.0, k.force[0], k.util[0], false, unit_max);
+            if (j - 1 > n_lo && j < unit_max) {
+                --j;
+                expect_below = true;
+            }
+        }
+        const long top = n_hi >= 0 ? n_hi - 1 : unit_max;
+        n = j <= n_lo ? n_lo + 1 : j > top ? top : j;
     }
+    // The first step of each size that reaches 0.9999 is the multiple of
+    // that size at or above n_hi, as the utilisation rises with the force;
+    // the stepping search ends at the largest size whose step lands within
+    // 0.9999 to 1. Those steps rise with the size, and so do their
+    // utilisations: from the smallest size up, the first above 1 ends the
+    // steps that land in the band.
+    long answer = -1;
+    for (long size = size_found ? size_found : 1; size <= 1000; size *= 10) {
+        const long c = (n_hi + size - 1) / size * size;
+        double u = c == n_hi ? u_hi : known_util(k, c);
+        if (u < 0.0) {
+            const int ended = skip_trial(k, (double)c * 10.0, &u);
+            if (ended != 0) { // a failure or a fall the rising steps did not show: every step
+                s.trials = k.trials;
+                s.force = 0.0;
+                return step_search(s, 10000.0, trial, user);
+            }
+        }
+        if (u > 1.0)
+            break;
+        answer = c;
+    }
+    double last;
+    if (answer >= 0) {
+        s.force = last = (double)answer * 10.0;
+        s.outcome = TYPVERB_SEARCH_IN_BAND;
+    } else {
+        s.force = (double)n_lo * 10.0;
+        last = (double)n_hi * 10.0;
+        s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
+    }
+    // The stepping search's last trial was there: the trial made last
+    // leaves its working state to the caller, so it is made again where it
+    // was another.
+    if (k.last_force != last) {
+        double u = 0.0;
+        ++k.trials;
+        (void)trial(last, user, &u);
+    }
+    s.trials = k.trials;
+    s.last = last;
+    return s;
 }
 
 // --- the calculation -------------------------------------------------------------
@@ -595,6 +661,18 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
     }
 }
 
+// Why the converted connection cannot take a shear force at all, as its
+// calculation prints it, for the error of a search whose first trial failed;
+// empty when it is none of the known reasons.
+static const char *first_trial_reason(const GelenkanschlRecord &r)
+{
+    const GelenkanschlSide &s = r.model.side[0];
+    const bool cleats = r.model.kind == GELENKANSCHL_CLEATS_BOLTED;
+    if (cleats && s.nt_n_x * s.nt_n_z < 2)
+        return ": I_p' = 0, das Exzentrizitätsmoment kann nicht aufgenommen werden (n_x·n_z < 2)";
+    return "";
+}
+
 static void calc_capacity(TypverbRecord &rec, FILE *file)
 {
     GelenkanschlRecord &r = calc_record;
@@ -609,19 +687,40 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     // Without a print list the final calculation gives only the capacity,
     // the web and the weld, which read nothing more than a trial does: it
     // stays in the trial mode.
+    // The trials see the utilisation unbanded: a value a little above 1
+    // that the printed verdict counts as 1 is an overshoot for the search,
+    // which so ends at the force where 1 is crossed.
     Set_Gelenkanschl_Data_Trial_Mode(1);
     Keep_HT_Bolt_Resistances(1);
-    const TypverbSearch s = Search_Typverb_Capacity(capacity_trial, &c);
+    TypverbSearch s;
+    double force; // the force of the final calculation
+    {
+        Utilisation_Band_Suspension unbanded;
+        s = Search_Typverb_Capacity(capacity_trial, &c);
+        // The final calculation is made at the capacity force; where the
+        // search failed before it accepted a force, at the trial that failed,
+        // so that the print list shows why. Its web is the one that force
+        // requires: the trial is made again where the search ended on
+        // another.
+        const bool failed = s.outcome == TYPVERB_SEARCH_CALC_ERROR || s.outcome == TYPVERB_SEARCH_NO_RESULT;
+        force = failed && s.force <= 0.0 ? s.last : s.force;
+        if (force > 0.0 && force != s.last) {
+            double u = 0.0;
+            (void)capacity_trial(force, &c, &u);
+        }
+    }
     if (file) {
         Keep_HT_Bolt_Resistances(0);
         Set_Gelenkanschl_Data_Trial_Mode(0);
     }
     GelenklastenRow *rows = active_rows(r.loads);
     for (int i = 0; rows && i < r.loads.count; ++i)
-        rows[i].V1z = s.force;
+        rows[i].V1z = force;
     if (rec.props.results_mode == OLI_RESULTS_TABULAR)
         r.print_options.results_mode = OLI_RESULTS_MINIMAL;
-    r.check_loads = 0;
+    // The final calculation verifies the connection at that force: its
+    // checks print their utilisations, the governing one about 1.
+    r.check_loads = 1;
     Calc_Gelenkanschl(&r, file);
     Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);
@@ -641,11 +740,11 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     case TYPVERB_SEARCH_CALC_ERROR:
     case TYPVERB_SEARCH_NO_RESULT:
         rec.error = TYPVERB_CALC_FAILED;
-        set_calc_error("Fehler bei der Berechnung der Querkrafttragfähigkeit (V = %.2lf kN)", s.force * 0.001);
+        set_calc_error("Fehler bei der Berechnung der Querkrafttragfähigkeit (V = %.2lf kN)%s", s.last * 0.001,
+                       s.force <= 0.0 ? first_trial_reason(r) : "");
         break;
     default:
-        // The final run is one without loads to verify; its own error flag
-        // says only that, so the capacity itself tells whether one was found.
+        // A capacity is found when the final calculation gives one.
         if (rec.capacity <= 0.001) {
             rec.error = TYPVERB_CALC_NO_CAPACITY;
             set_calc_error("%s", "Keine Querkrafttragfähigkeit ermittelt");

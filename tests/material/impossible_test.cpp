@@ -117,6 +117,21 @@ TEST(UtilisationGuard, NonFiniteIsAFailureAndTheToleranceHolds)
         EXPECT_EQ(Round_Utilisation(c.u), c.counted) << c.u;
         EXPECT_EQ(Round_Utilisation(c.u) <= 1.0, c.counted <= 1.0) << c.u;
     }
+    {
+        // A search suspends the band (nested too): every value as computed,
+        // a value that cannot be judged still a failure.
+        Utilisation_Band_Suspension outer;
+        {
+            Utilisation_Band_Suspension inner;
+            EXPECT_EQ(Round_Utilisation(1.0005), 1.0005);
+        }
+        EXPECT_EQ(Round_Utilisation(1.0005), 1.0005);
+        EXPECT_EQ(Band_Utilisation(1.005, 1.01), 1.005);
+        EXPECT_EQ(Round_Utilisation(NaN), UTILISATION_UNJUDGED);
+    }
+    EXPECT_EQ(Round_Utilisation(1.0005), 1.0);
+    EXPECT_EQ(Band_Utilisation(1.005, 1.01), 1.0);
+    EXPECT_EQ(Band_Utilisation(1.01, 1.01), 1.01);
     EXPECT_FALSE(Is_Judgeable(NaN, -INF));
     EXPECT_FALSE(Is_Judgeable(INF, 0.0));
     EXPECT_FALSE(Is_Judgeable(-0.5, 0.0));

@@ -2,6 +2,7 @@
 // setting left behind by one caller (or one test) never reaches the next.
 #include "stahl_ec3/reset.h"
 
+#include "host/consts.h"
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
@@ -162,6 +163,8 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
          [] { return Get_Rebar_Area_Counts()[2] == 0.0; }},
         {"EC2 factor cache", [] { Get_NAD_EC2_Params()->gamma_c[0] = 1.7; (void)Refresh_EC2_Factors(); },
          [] { return Get_EC2_Gamma_C(0) != 1.7; }},
+        {"utilisation band", [] { ++utilisation_band_suspended; },
+         [] { return Round_Utilisation(1.0005) == 1.0; }},
     };
     for (const Case &c : cases) {
         c.change();

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <vector>
 
 #include "stahl_ec3/typverb/typcalc.h"
 #include <string>
+#include "host/consts.h"
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
@@ -44,8 +46,9 @@ int trial(double force, void *user, double *util)
 
 // The search as the stepping rule states it, every trial in turn: 10 kN steps
 // and, after an overshoot, 1 kN, 0.1 kN and 0.01 kN from the last force below
-// 0.9999; the end at a trial within 0.9999 to 1.0001, at an overshoot of a
-// 10 N step, at a failure, at -0.1 or less, or at 10 000 kN.
+// 0.9999; the end at a trial within 0.9999 to 1 (its force is the result),
+// at an overshoot of a 10 N step, at a failure, at -0.1 or less, or at
+// 10 000 kN.
 TypverbSearch stepping_rule(Curve &c)
 {
     TypverbSearch s{0.0, 0, TYPVERB_SEARCH_CALC_ERROR};
@@ -67,13 +70,14 @@ TypverbSearch stepping_rule(Curve &c)
                 s.outcome = TYPVERB_SEARCH_NO_RESULT;
                 return s;
             }
-            if (u >= 0.9999)
+            if (u >= 0.9999 && u <= 1.0) {
+                s.force = t;
+                s.outcome = TYPVERB_SEARCH_IN_BAND;
+                return s;
+            }
+            if (u > 1.0)
                 break;
             s.force = t;
-        }
-        if (c.u(s.force + step) <= 1.0001) {
-            s.outcome = TYPVERB_SEARCH_IN_BAND;
-            return s;
         }
     }
     s.outcome = TYPVERB_SEARCH_STEP_LIMIT;
@@ -90,18 +94,19 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
         Curve curve;
         int max_trials;
     } cases[] = {
-        {"proportional, 1 at 234.567 kN", {[](double f) { return f / 234567.0; }, 0.0, {}}, 12},
-        {"proportional, 1 at 3.21 kN (below the first step)", {[](double f) { return f / 3210.0; }, 0.0, {}}, 10},
-        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 14},
-        {"with an offset", {[](double f) { return 0.35 + f / 412345.0; }, 0.0, {}}, 10},
-        {"quadratic", {[](double f) { return f * f / (155555.0 * 155555.0); }, 0.0, {}}, 14},
+        {"proportional, 1 at 234.567 kN", {[](double f) { return f / 234567.0; }, 0.0, {}}, 6},
+        {"proportional, 1 at 3.21 kN (below the first step)", {[](double f) { return f / 3210.0; }, 0.0, {}}, 6},
+        {"proportional, 1 at 9 876.54 kN", {[](double f) { return f / 9876540.0; }, 0.0, {}}, 8},
+        {"with an offset", {[](double f) { return 0.35 + f / 412345.0; }, 0.0, {}}, 8},
+        {"quadratic", {[](double f) { return f * f / (155555.0 * 155555.0); }, 0.0, {}}, 9},
         {"square root", {[](double f) { return std::sqrt(f / 876543.0); }, 0.0, {}}, 16},
         {"a kink: a second check governs from 120 kN",
          {[](double f) { return std::max(f / 400000.0, 0.3 + (f - 120000.0) / 50000.0); }, 0.0, {}}, 16},
         {"in steps of 0.05", {[](double f) { return std::floor(f / 20000.0) * 0.05; }, 0.0, {}}, 20},
         {"lands in the band on a 10 kN step", {[](double f) { return f / 200000.0; }, 0.0, {}}, 10},
-        {"lands in the band at once", {[](double) { return 1.00005; }, 0.0, {}}, 1},
-        {"nothing below 0.9999 down to 10 N", {[](double) { return 5.0; }, 0.0, {}}, 4},
+        {"lands in the band at once", {[](double) { return 0.99995; }, 0.0, {}}, 1},
+        {"a little above 1 is an overshoot", {[](double) { return 1.00005; }, 0.0, {}}, 7},
+        {"nothing below 0.9999 down to 10 N", {[](double) { return 5.0; }, 0.0, {}}, 5},
         {"nothing could be checked", {[](double) { return -1.0; }, 0.0, {}}, 1},
         {"not a number above 25 kN",
          {[](double f) { return f > 25000.0 ? NAN : f / 234567.0; }, 0.0, {}}, 6},
@@ -110,10 +115,10 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
          {[](double f) { return std::pow(f / 234567.0, 3.0); }, 600000.0, {}}, 60},
         {"the utilisation never reaches 1", {[](double) { return 0.0; }, 0.0, {}}, 6},
         {"slowly, not up to 10 000 kN", {[](double f) { return f / 2.0e7; }, 0.0, {}}, 6},
-        {"falls behind a peak, then a spike at 300 kN",
-         {[](double f) { return f < 95000.0 ? f / 100000.0 : f < 300000.0 ? f / 600000.0 : f < 305000.0 ? 1.5 : f / 500000.0; },
-          0.0, {}},
-         200},
+        {"falls behind a peak after the first trial",
+         {[](double f) { return f < 15000.0 ? f / 20000.0 : f / 600000.0; }, 0.0, {}}, 70},
+        {"falls behind a peak at 95 kN",
+         {[](double f) { return f < 95000.0 ? f / 100000.0 : f / 600000.0; }, 0.0, {}}, 120},
     };
     for (Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,6 +127,7 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
         const TypverbSearch s = Search_Typverb_Capacity(trial, &c.curve);
         EXPECT_EQ(s.outcome, want.outcome);
         EXPECT_EQ(s.force, want.force);
+        EXPECT_EQ(s.last, c.curve.forces.back());
         ASSERT_FALSE(c.curve.forces.empty());
         EXPECT_EQ(c.curve.forces.back(), rule.forces.back());
         EXPECT_EQ(s.trials, (int)c.curve.forces.size());
@@ -130,17 +136,46 @@ TEST(CapacitySearch, FindsTheForceOfTheSteppingRuleWithFewTrials)
             EXPECT_LE(f, TYPVERB_SEARCH_MAX_FORCE);
     }
     EXPECT_EQ(Search_Typverb_Capacity(nullptr, nullptr).outcome, TYPVERB_SEARCH_CALC_ERROR);
+    // A fall that no trial shows (a peak at 95 kN and a spike at 300 kN,
+    // between the forces the prediction tries) the search cannot know: it
+    // ends at a force that the curve uses within the band, as a search on a
+    // rising curve does.
+    Curve spike{[](double f) {
+                    return f < 95000.0 ? f / 100000.0 : f < 300000.0 ? f / 600000.0 : f < 305000.0 ? 1.5 : f / 500000.0;
+                },
+                0.0, {}};
+    const TypverbSearch s = Search_Typverb_Capacity(trial, &spike);
+    if (s.outcome == TYPVERB_SEARCH_IN_BAND) {
+        EXPECT_GE(spike.u(s.force), 0.9999);
+        EXPECT_LE(spike.u(s.force), 1.0);
+    } else {
+        EXPECT_EQ(s.outcome, TYPVERB_SEARCH_STEP_LIMIT);
+        EXPECT_LT(spike.u(s.force), 0.9999);
+        EXPECT_GT(spike.u(s.force + 10.0), 1.0);
+    }
+    EXPECT_LE(s.trials, 200);
 }
 
 TEST(CapacitySearch, HandWorkedEnds)
 {
     // U = F / 234.567 kN: 10 kN steps to 230 kN, 1 kN to 234 kN, 0.1 kN to
-    // 234.5 kN, 0.01 kN to 234.54 kN; 234.55 kN gives 0.99993, in the band.
+    // 234.5 kN, 0.01 kN to 234.54 kN; 234.55 kN gives 0.99993, in the band:
+    // it is the capacity.
     Curve c{[](double f) { return f / 234567.0; }, 0.0, {}};
     TypverbSearch s = Search_Typverb_Capacity(trial, &c);
     EXPECT_EQ(s.outcome, TYPVERB_SEARCH_IN_BAND);
-    EXPECT_EQ(s.force, 234540.0);
+    EXPECT_EQ(s.force, 234550.0);
+    EXPECT_EQ(s.last, 234550.0);
     EXPECT_EQ(c.forces.back(), 234550.0);
+    // 1 at 20.448 kN: 20.44 kN gives 0.99961, below the band, 20.45 kN
+    // 1.0001, above 1: an overshoot of the last step, however little it is
+    // above 1. The capacity is the force below it.
+    Curve close{[](double f) { return f / 20448.0; }, 0.0, {}};
+    s = Search_Typverb_Capacity(trial, &close);
+    EXPECT_EQ(s.outcome, TYPVERB_SEARCH_STEP_LIMIT);
+    EXPECT_EQ(s.force, 20440.0);
+    EXPECT_EQ(s.last, 20450.0);
+    EXPECT_EQ(close.forces.back(), 20450.0);
     // Nothing reaches 1 up to 10 000 kN: the last trial is at 10 000 kN.
     Curve never{[](double) { return 0.0; }, 0.0, {}};
     s = Search_Typverb_Capacity(trial, &never);
@@ -325,6 +360,7 @@ double utilisation_at(TypverbRecord &rec, double force)
         return -1.0;
     Alloc_Gelenklasten(&h.loads, 1, GELENKLASTEN_MODE_HINGE);
     h.loads.rows_b[0].V1z = force;
+    Utilisation_Band_Suspension unbanded; // as computed, not with 1.0005 counted as 1
     Calc_Gelenkanschl(&h, nullptr);
     if (rec.type != TYPVERB_IK) { // the web as thick as required, as the typed calculation makes it
         double t = h.results ? h.results[0].t_req[0] : 0.0;
@@ -377,6 +413,91 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
     EXPECT_NEAR(u, 1.0, 0.0001 + 10.0 / (rec.capacity * 1000.0)) << rec.capacity;
     EXPECT_EQ(rec.governing_index, -1); // a capacity run leaves the result rows cleared
     EXPECT_GT(rec.web_t, 0.0);
+}
+
+// The utilisations a print list states ("= 0.987  <  1  ok"), in order.
+std::vector<double> printed_utilisations(const std::string &text)
+{
+    static const std::regex verdict("= ([0-9]+\\.[0-9]{3})  [^ ]+  1  ");
+    std::vector<double> u;
+    for (std::sregex_iterator i(text.begin(), text.end(), verdict), end; i != end; ++i)
+        u.push_back(std::stod((*i)[1]));
+    return u;
+}
+
+// A capacity search ends where the connection is just fully used, judged
+// on the utilisation as computed: a value a little above 1, which the
+// printed verdict counts as 1, is beyond the capacity. The capacity report
+// verifies the connection at that force: "Lk 1" is the capacity force and
+// its checks print their utilisations, none above 1, the governing one 1.
+// Hand values (S235, gamma_M0 = 1.0):
+// - IS IPEA270 with 2 x 2 M16 10.9, end plate 200 mm long: the beam's web
+//   beside the weld in shear governs, 200 x 5.5 x 235 / sqrt(3) = 149.24 kN.
+// - IK IPE120, notch e = 20 mm deep and a = 80 mm long with a hole of
+//   r = 8.5 mm: the T-section through the hole (h = 120 - 20 - 8.5 = 91.5 mm,
+//   flange 64 x 6.3, web 4.4 thick, without the root radii) at its top fibre,
+//   M_Rd = f_y I / z_top, with the lever arm a + s = 80 + 10 mm from the main
+//   beam's web face: 24.99 kN (24.9 kN uses it 0.996, 25.1 kN 1.004).
+// - IS of the default entry (HE300A, 2 x 2 M24 4.6): A_v f_y / sqrt(3) =
+//   180 x 8.5 x 235 / sqrt(3) = 207.59 kN.
+double notch_capacity_kn(double a)
+{
+    const double h = 120.0 - 20.0 - 8.5, b = 64.0, t_f = 6.3, t_w = 4.4;
+    const double a_f = b * t_f, a_w = (h - t_f) * t_w;
+    const double z_c = (a_f * t_f / 2.0 + a_w * (t_f + (h - t_f) / 2.0)) / (a_f + a_w);
+    const double i = b * t_f * t_f * t_f / 12.0 + a_f * std::pow(z_c - t_f / 2.0, 2.0) +
+                     t_w * std::pow(h - t_f, 3.0) / 12.0 + a_w * std::pow(t_f + (h - t_f) / 2.0 - z_c, 2.0);
+    return 235.0 * i / (h - z_c) / (a + 10.0) * 0.001;
+}
+
+TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
+{
+    EXPECT_NEAR(notch_capacity_kn(80.0), 24.99, 0.005);
+    EXPECT_NEAR(24.9 / notch_capacity_kn(80.0), 0.996, 0.0005);
+    EXPECT_NEAR(25.1 / notch_capacity_kn(80.0), 1.004, 0.0005);
+    const struct Case {
+        const char *what;
+        const char *catalogue; // empty: the sample's default entry
+        double chosen;
+        int bolt_class;
+        double capacity, tolerance; // kN
+        const char *governing;      // the governing check's line
+    } cases[] = {
+        {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.000  <  1"},
+        {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 1.000  <  1"},
+        {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 1.000  <  1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.catalogue[0]) {
+            Catalog(c.catalogue);
+            Use(1, c.chosen, c.bolt_class);
+        } else {
+            Sample_Catalog();
+            Use(TYPVERB_DEFAULT_ENTRY, c.chosen, c.bolt_class);
+        }
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_NEAR(rec.capacity, c.capacity, c.tolerance);
+        // Lk 1 is the capacity force, within the search's last step of 10 N.
+        const std::string lk = "Lk 1: ╬tV╬\\1,Ed╬r = ";
+        const size_t at = text.find(lk);
+        ASSERT_NE(at, std::string::npos) << text;
+        const double force = std::stod(text.substr(at + lk.size()));
+        EXPECT_NEAR(force, c.capacity, 0.1);
+        // The force is the largest of 10 N steps that the connection carries.
+        EXPECT_LE(utilisation_at(rec, force * 1000.0), 1.0);
+        EXPECT_GT(utilisation_at(rec, force * 1000.0 + 10.0), 0.9999);
+        // Its checks print their utilisations: none above 1, the governing one 1.
+        const std::vector<double> u = printed_utilisations(text);
+        ASSERT_FALSE(u.empty()) << text;
+        EXPECT_LE(*std::max_element(u.begin(), u.end()), 1.0);
+        EXPECT_NE(text.find(c.governing), std::string::npos) << text;
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+    }
 }
 
 // The library file changed between two entries that a person chooses is
@@ -509,10 +630,25 @@ TEST_F(TypedCalc, OneBoltInTheBeamLegNamesTheMomentItCannotTake)
     EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
 
-    Use(1, 0.0, 6); // without loads: no capacity
-    Calc_Typverb(&rec, nullptr);
+    // Without loads: no capacity, and the first trial's own reason in the
+    // print list and in the error, not "no load".
+    Use(1, 0.0, 6);
+    const std::string search = Print();
     EXPECT_NE(rec.error, TYPVERB_CALC_OK);
     EXPECT_EQ(rec.capacity, 0.0);
+    EXPECT_NE(search.find("Das Exzentrizitätsmoment M' = "), std::string::npos) << search;
+    EXPECT_EQ(search.find("keine Belastung vorhanden"), std::string::npos) << search;
+    EXPECT_STREQ(Get_Typverb_Calc_Error(), "Fehler bei der Berechnung der Querkrafttragfähigkeit (V = 10.00 kN): "
+                                           "I_p' = 0, das Exzentrizitätsmoment kann nicht aufgenommen werden "
+                                           "(n_x·n_z < 2)");
+    EXPECT_NE(search.find(Get_Typverb_Calc_Error()), std::string::npos);
+    Use(1, 0.0, 6);
+    Calc_Typverb(&rec, nullptr); // without a print list the same
+    EXPECT_EQ(rec.error, TYPVERB_CALC_FAILED);
+    EXPECT_EQ(rec.capacity, 0.0);
+    EXPECT_STREQ(Get_Typverb_Calc_Error(), "Fehler bei der Berechnung der Querkrafttragfähigkeit (V = 10.00 kN): "
+                                           "I_p' = 0, das Exzentrizitätsmoment kann nicht aufgenommen werden "
+                                           "(n_x·n_z < 2)");
 }
 
 
