@@ -150,7 +150,7 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
     Add_OLI_Space_Before(0.3);
 }
 
-void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file)
+void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file, int name_combinations)
 {
     if (!file || !record || !(record->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS))
         return;
@@ -173,7 +173,8 @@ void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file
         // The combinations that carry the note, as far as a line holds them.
         std::string list;
         int listed = 0;
-        for (int i = 0; record->loads_verified && record->results && i < record->loads.count; ++i) {
+        for (int i = 0; name_combinations && record->loads_verified && record->results && i < record->loads.count;
+             ++i) {
             if (!(record->results[i].result_flags & note.flag))
                 continue;
             if (listed++ == 12) {

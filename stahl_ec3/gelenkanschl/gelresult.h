@@ -28,9 +28,10 @@ void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *fil
 //     ignoriert (ECCS): der Anschluss ist nur für V_z und N nachgewiesen !"
 //   buckling open: "Das Beulen des Winkelschenkels (z_F > t_F/0.15) ist nicht
 //     nachgewiesen !" (of a fin plate: "des Fahnenblechs").
-// The final result of a hinged connection and the capacity of a typed
-// connection print them; nothing without file or open check.
-void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file);
+// The final result of a hinged connection prints them with their combinations;
+// the capacity of a typed connection with name_combinations 0, since its one
+// combination is the capacity itself. Nothing without file or open check.
+void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file, int name_combinations = 1);
 // The national-annex parameters and the rules and literature, as the print
 // options ask.
 void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file);

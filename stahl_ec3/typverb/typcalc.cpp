@@ -596,7 +596,7 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
         Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", rec.capacity);
         Print_OLI_Text(file, "\n");
         // A check the capacity could not include is said with it.
-        Print_Gelenkanschl_Open_Checks(&calc_record, file);
+        Print_Gelenkanschl_Open_Checks(&calc_record, file, 0);
     }
     if (rec.web_t > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Blechdicke:╬r ╬t", p, "");
