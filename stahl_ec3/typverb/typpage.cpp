@@ -90,7 +90,11 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
         return;
     TypverbEntry &e = record->entry;
     Take_Typverb_Candidate(&e);
-    if (page.bolt_choice == 1) {
+    if (page.type_choice == TYPVERB_IK) {
+        // A notched beam has no bolts: the page shows no bolt list, and the
+        // record keeps its class and the entry its empty grade, as the
+        // catalogue and the input file have them.
+    } else if (page.bolt_choice == 1) {
         record->bolt_class = 6;
         std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "10.9");
     } else if (page.bolt_choice == 2 && page.bolt_class_kept >= 0) {
