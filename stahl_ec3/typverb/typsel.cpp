@@ -519,7 +519,20 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     const int type = Get_Typverb_Type_Code(entry);
     const int taken = entry->number; // the candidate taken from the page
 
+    const int series_chosen = state.series, height_chosen = state.height;
     correct_series_and_height();
+    // A series or height the catalogue's profiles lack moves the page: it says so.
+    char what[64];
+    if (series_chosen >= 0 && series_chosen < TYPSEL_SERIES_COUNT && series_chosen != state.series) {
+        std::snprintf(what, sizeof what, "Profilreihe %s statt %s", series_texts[state.series],
+                      series_texts[series_chosen]);
+        add_change(what);
+    }
+    if (height_chosen >= 0 && height_chosen < TYPSEL_HEIGHT_COUNT && height_chosen != state.height) {
+        std::snprintf(what, sizeof what, "Nennhöhe %d statt %d", height_values[state.height],
+                      height_values[height_chosen]);
+        add_change(what);
+    }
     if (state.subtype < 0 || state.subtype >= SUBTYPE_COUNT)
         state.subtype = 0;
     if (state.bolt < 0 || state.bolt >= BOLT_COUNT)

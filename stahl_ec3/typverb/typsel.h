@@ -89,7 +89,8 @@ void Take_Typverb_Candidate(TypverbEntry *entry);
 // availability and fills the entry with the first matching catalogue entry
 // (the entry's own, taken from the candidates, when it matches all choices).
 // When only an entry of another subtype, bolt size or row count matches,
-// that one is taken and Get_Typverb_Change_Note says what was changed. When
+// that one is taken and Get_Typverb_Change_Note says what was changed, as it
+// says a corrected series or height. When
 // the catalogue holds nothing of the chosen profile for the type and grade,
 // no other profile is taken: the choices stay in the entry (type code,
 // profile, grade, subtype, bolt size, rows, IK notch depth, chosen

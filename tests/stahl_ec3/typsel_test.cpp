@@ -148,6 +148,13 @@ TEST_F(Selection, ImpossibleSeriesAndHeightsAreCorrected)
         (void)Choose("IW", "10.9", c.series, c.height, 1, 2, 1);
         EXPECT_EQ(s.series, c.series_out) << c.series << " " << c.height;
         EXPECT_EQ(Get_Typverb_Height_Value(s.height), c.height_out) << c.series << " " << c.height;
+        // The page says what it moved.
+        const std::string note = Get_Typverb_Change_Note();
+        EXPECT_EQ(note.find("Profilreihe") != std::string::npos, c.series != c.series_out) << note;
+        EXPECT_EQ(note.find("Nennhöhe " + std::to_string(c.height_out) + " statt " + std::to_string(c.height)) !=
+                      std::string::npos,
+                  c.height != c.height_out)
+            << note;
         if (c.profile) {
             EXPECT_STREQ(rec.entry.profile, c.profile);
         }

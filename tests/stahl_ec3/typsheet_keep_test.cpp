@@ -161,14 +161,15 @@ TEST_F(Session, AnUnreadableInputIsKeptUntilSavedAndThenBackedUp)
     }
 }
 
-// Ending without saving, however it comes, after a preview, a print, a plot
-// and the quick view of the governing combination, leaves every file of the
-// project as it was: the old print list and plot files back, the new PDFs
-// and lists gone.
+// Ending without saving, by the end dialog or with nobody left, after a
+// preview, a print, a plot and the quick view of the governing combination,
+// leaves every file of the project as it was: the old print list and plot
+// files back, the new PDFs and lists gone.
 TEST_F(Steps, EndingWithoutSavingLeavesEveryFileAsItWas)
 {
-    enum { END_DIALOG, CLOSE_YES, USER_GONE };
-    for (const int how : {END_DIALOG, CLOSE_YES, USER_GONE}) {
+    // (The close answered yes ends the process itself: not in a test.)
+    enum { END_DIALOG, USER_GONE };
+    for (const int how : {END_DIALOG, USER_GONE}) {
         SCOPED_TRACE(how);
         Reset_All_For_Next_Run();
         Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
@@ -196,7 +197,7 @@ TEST_F(Steps, EndingWithoutSavingLeavesEveryFileAsItWas)
                                 if (how == END_DIALOG)
                                     End_Without_Saving();
                                 else
-                                    Host_Script_Answer(how == CLOSE_YES ? 1 : 0); // the close when the script runs dry
+                                    Refuse_Close(); // the script runs dry, the close is refused: nobody is there
                             }});
         EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
         ASSERT_GE(Host_View_Count(), 3) << "preview, print and quick view were shown";
@@ -214,10 +215,11 @@ TEST_F(Steps, EndingWithoutSavingLeavesEveryFileAsItWas)
 TEST_F(Steps, AFailedCombinationShowsFehlerOnTheLoadPage)
 {
     std::string input = Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
-    // A profile that disagrees with the catalogue: the data check refuses it.
+    // A profile of which the catalogue holds no end plate: no entry, nothing
+    // can be calculated.
     const size_t at = input.find("HE300A~");
     ASSERT_NE(at, std::string::npos);
-    input.replace(at, 7, "HE300B~");
+    input.replace(at, 7, "HE300M~");
     Write_File("B001_01.INP", input);
     int errors = 0, numbers = 0;
     const int rc = Run({[] { Register_Click(TYPSHEET_PAGE_LOADS); },
@@ -232,12 +234,47 @@ TEST_F(Steps, AFailedCombinationShowsFehlerOnTheLoadPage)
                                 if (it->kind == VA_NUMBER_FIELD && it->enable && *it->enable == 0)
                                     ++numbers;
                             }
+                            Save_Gallery_Screen("keep_load_page_failed.png");
                             End_Without_Saving();
                         }});
     EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_NE(Get_Typverb_Record()->error, TYPVERB_CALC_OK);
     EXPECT_EQ(errors, 2) << "one per combination";
     EXPECT_EQ(numbers, 0) << "no utilisation shown";
+}
+
+// On the page, chosen with the pointer: a subtype the profile lacks keeps the
+// bolt and says what changed; a profile the catalogue lacks keeps the
+// choices and shows the hint, no other profile is taken.
+TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
+{
+    auto text_starting = [](const char *start) {
+        return find_item([&](const ViewAreaItem *i) {
+            return i->kind == VA_TEXT && i->text && std::strncmp(i->text, start, std::strlen(start)) == 0;
+        });
+    };
+    Write_Input({}, OLI_RESULTS_GOVERNING, /*online*/ 0, /*entry IW IPE240 M20 Typ 2*/ 86);
+    const int rc = Run({[] { choose("1 ", 0); }, // Typ 1
+                        [&] {
+                            const TypverbEntry &e = Get_Typverb_Record()->entry;
+                            EXPECT_EQ(e.number, 86);
+                            EXPECT_STREQ(e.bolt_size, "M20") << "the bolt stays";
+                            EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl, daher geändert: Typ 2 statt 1"),
+                                      nullptr);
+                            Save_Gallery_Screen("keep_change_said.png");
+                            choose("IPE", TYPSEL_HEB);
+                        },
+                        [] { choose(" 100", 25); }, // 1000
+                        [&] {
+                            const TypverbEntry &e = Get_Typverb_Record()->entry;
+                            EXPECT_EQ(e.number, 0) << "no other profile taken";
+                            EXPECT_EQ(Get_Typverb_Select_State()->series, TYPSEL_HEB);
+                            EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
+                            EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl."), nullptr);
+                            Save_Gallery_Screen("keep_no_entry.png");
+                            End_Without_Saving();
+                        }});
+    EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
 }
 
 // Without a PDF viewer the preview and the quick view say where the PDF was
