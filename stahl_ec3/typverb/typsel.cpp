@@ -596,8 +596,15 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                     if (std::fabs(notch_depth_values[k] - Get_Typverb_Catalog_Entry(found[i])->dim1) <= 0.1)
                         colour_one(TYPSEL_LIST_NOTCH_E, k, p.black);
             if (is_red(TYPSEL_LIST_NOTCH_E, state.notch_depth)) {
+                const int wanted = state.notch_depth;
                 state.notch_depth = next_available(TYPSEL_LIST_NOTCH_E, state.notch_depth);
                 entry->dim1 = notch_depth_values[state.notch_depth];
+                if (state.notch_depth != wanted) {
+                    char what[64];
+                    std::snprintf(what, sizeof what, "Höhe %.0f statt %.0f", notch_depth_values[state.notch_depth],
+                                  notch_depth_values[wanted]);
+                    add_change(what);
+                }
             }
         } else {
             const int list = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
@@ -623,7 +630,14 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                     if (bits & (1u << k))
                         colour_one(TYPSEL_LIST_GAUGE, k, p.black);
             }
+            const int wanted = state.width;
             state.width = next_available(TYPSEL_LIST_GAUGE, state.width);
+            if (state.width != wanted) {
+                char what[64];
+                std::snprintf(what, sizeof what, "w = %.0f statt %.0f mm", gauge_values[state.width],
+                              gauge_values[wanted]);
+                add_change(what);
+            }
         }
     }
 

@@ -275,6 +275,7 @@ TEST_F(Selection, NotchDepthMovesToTheNextOneTheCatalogueHas)
     s.notch_length = 2;
     ASSERT_EQ(Update_Typverb_Choice(&rec.entry), 0);
     EXPECT_EQ(Get_Typverb_Notch_Depth_Value(s.notch_depth), 35.0) << "wrapped to the start";
+    EXPECT_STREQ(Get_Typverb_Change_Note(), "Kein Katalogeintrag für diese Auswahl, daher geändert: Höhe 35 statt 60");
     EXPECT_EQ(Colours(TYPSEL_LIST_NOTCH_E), "rrrkrrrrrrr");
     EXPECT_EQ(rec.entry.number, 308);
     EXPECT_EQ(rec.entry.dim1, 35.0);
@@ -314,6 +315,9 @@ TEST_F(Selection, EndPlateGaugesFollowGradeSizeAndBolts)
         EXPECT_EQ(Get_Typverb_Gauge_Value(s.width), c.chosen) << c.number;
         EXPECT_EQ(rec.entry.number, c.number);
         EXPECT_EQ(rec.entry.chosen, c.chosen);
+        // A gauge moved is said.
+        const bool moved = Get_Typverb_Gauge_Value(c.width) != c.chosen;
+        EXPECT_EQ(std::string(Get_Typverb_Change_Note()).find("w = ") != std::string::npos, moved) << c.number;
     }
     // A size without a gauge rule (M22) allows none: all red, the choice stays.
     Reset_Typverb_Select_State();

@@ -272,9 +272,21 @@ TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
                             EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
                             EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl."), nullptr);
                             Save_Gallery_Screen("keep_no_entry.png");
-                            End_Without_Saving();
+                            Toolbar_Click(TYPSHEET_END);
+                            End_Dialog_Ok();
+                            Refuse_Close();
                         }});
-    EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(rc, STAHL_EXIT_OK) << err;
+    // Saved so, the choices come back at the next start, with the hint.
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_FALSE(Message_Holds("Lesefehler")) << err;
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(Get_Typverb_Select_State()->series, TYPSEL_HEB);
+    EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
+    EXPECT_EQ(Get_Typverb_Record()->entry.number, 0);
 }
 
 // Without a PDF viewer the preview and the quick view say where the PDF was
