@@ -414,8 +414,9 @@ int Quick_OLI_View(const char *code, const char *file)
     } else if (!Host_Get_Refresh_Mode()) {
         // Without a viewer the person still learns where the preview went.
         char full[1024];
-        PrintMessage("Kein PDF-Betrachter eingestellt (STAHL_EC3_PDF_VIEWER).\nDie Vorschau ist als PDF geschrieben:\n%s",
-                     _fullpath(full, pdf, sizeof full) ? full : pdf);
+        PrintMessage(
+            "Kein PDF-Betrachter eingestellt (STAHL_EC3_PDF_VIEWER).\nDie Vorschau ist als PDF geschrieben:\n%s",
+            _fullpath(full, pdf, sizeof full) ? full : pdf);
     }
     return 0;
 }

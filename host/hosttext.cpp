@@ -165,13 +165,28 @@ HostUTF8Char Host_Read_UTF8(const unsigned char *p, const unsigned char *end)
 static unsigned char nearest_cp850(unsigned cp)
 {
     switch (cp) {
-    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212:
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212:
         return '-';
-    case 0x2018: case 0x2019: case 0x201A: case 0x2032:
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x2032:
         return '\'';
-    case 0x201C: case 0x201D: case 0x201E: case 0x2033:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2033:
         return '"';
-    case 0x2002: case 0x2003: case 0x2009: case 0x202F:
+    case 0x2002:
+    case 0x2003:
+    case 0x2009:
+    case 0x202F:
         return ' ';
     default:
         return 0;
@@ -180,8 +195,14 @@ static unsigned char nearest_cp850(unsigned cp)
 
 static int dropped_characters = 0;
 
-int Host_Dropped_Character_Count(void) { return dropped_characters; }
-void Host_Reset_Text_State(void) { dropped_characters = 0; }
+int Host_Dropped_Character_Count(void)
+{
+    return dropped_characters;
+}
+void Host_Reset_Text_State(void)
+{
+    dropped_characters = 0;
+}
 
 int Host_UTF8_To_CP850(const char *in, char *out, int size)
 {

@@ -9,9 +9,9 @@
 
 #include "host/hostenv.h"
 #include "host/hostfile.h"
-#include "host/hostpdf.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostpdf.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadset.h"
@@ -20,9 +20,9 @@
 #include "stahl_ec3/shelldlg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
-#include "stahl_ec3/typverb/typsheet.h"
 #include "stahl_ec3/typverb/typpage.h"
 #include "stahl_ec3/typverb/typrange.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrtool.h"
 

@@ -15,18 +15,19 @@
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "itools/screen/scrpal.h"
+#include "kvixextr/widgets/viewarea.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
-#include "stahl_ec3/typverb/typsheet.h"
 #include "stahl_ec3/typverb/typsel.h"
-#include "kvixextr/widgets/viewarea.h"
-#include "itools/screen/scrpal.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
-namespace typsheet_keep_test { namespace {
+namespace typsheet_keep_test {
+namespace {
 
 using namespace typsession;
 
@@ -68,7 +69,10 @@ TEST_F(Session, SavingAnUnchangedSampleKeepsItsFileAndTheBatchResult)
 
 // A session driven step by step (the steps look at the page as drawn).
 struct Steps : Session {
-    void TearDown() override { Set_CallSometimesFunc_to_PS(nullptr); }
+    void TearDown() override
+    {
+        Set_CallSometimesFunc_to_PS(nullptr);
+    }
     int Run(std::vector<std::function<void()>> run_steps)
     {
         steps = std::move(run_steps);
@@ -100,23 +104,23 @@ TEST_F(Steps, ATypedForceBeyondTheFileLimitIsRefused)
         double saved_kN;
     };
     const Case cases[] = {
-        {"10000000", true, 1e7},     // on the limit
-        {"-10000000", true, -1e7},   // on the negative limit
-        {"10000001", false, 40.0},   // beyond it: the old value stays
-        {"50000000", false, 40.0},   // the engineer's day
+        {"10000000", true, 1e7},   // on the limit
+        {"-10000000", true, -1e7}, // on the negative limit
+        {"10000001", false, 40.0}, // beyond it: the old value stays
+        {"50000000", false, 40.0}, // the engineer's day
         {"-50000000", false, 40.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         Reset_All_For_Next_Run();
         Write_Input({{"LK 1", 40.0}});
-        const int rc = Run({[] { Register_Click(TYPSHEET_PAGE_LOADS); },
-                            [&] { type_number(&load_row(0)->V1z, c.typed); },
-                            [] {
-                                Toolbar_Click(TYPSHEET_END);
-                                End_Dialog_Ok();
-                                Refuse_Close();
-                            }});
+        const int rc =
+            Run({[] { Register_Click(TYPSHEET_PAGE_LOADS); }, [&] { type_number(&load_row(0)->V1z, c.typed); },
+                 [] {
+                     Toolbar_Click(TYPSHEET_END);
+                     End_Dialog_Ok();
+                     Refuse_Close();
+                 }});
         ASSERT_EQ(rc, STAHL_EXIT_OK) << err;
         EXPECT_EQ(Message_Holds("liegt außerhalb von ±10000000 kN"), !c.kept);
         EXPECT_DOUBLE_EQ(Get_Typverb_Record()->loads.rows_b[0].V1z, c.saved_kN * 1000.0);
@@ -254,28 +258,28 @@ TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
         });
     };
     Write_Input({}, OLI_RESULTS_GOVERNING, /*online*/ 0, /*entry IW IPE240 M20 Typ 2*/ 86);
-    const int rc = Run({[] { choose("1 ", 0); }, // Typ 1
-                        [&] {
-                            const TypverbEntry &e = Get_Typverb_Record()->entry;
-                            EXPECT_EQ(e.number, 86);
-                            EXPECT_STREQ(e.bolt_size, "M20") << "the bolt stays";
-                            EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl, daher geändert: Typ 2 statt 1"),
-                                      nullptr);
-                            Save_Gallery_Screen("keep_change_said.png");
-                            choose("IPE", TYPSEL_HEB);
-                        },
-                        [] { choose(" 100", 25); }, // 1000
-                        [&] {
-                            const TypverbEntry &e = Get_Typverb_Record()->entry;
-                            EXPECT_EQ(e.number, 0) << "no other profile taken";
-                            EXPECT_EQ(Get_Typverb_Select_State()->series, TYPSEL_HEB);
-                            EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
-                            EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl."), nullptr);
-                            Save_Gallery_Screen("keep_no_entry.png");
-                            Toolbar_Click(TYPSHEET_END);
-                            End_Dialog_Ok();
-                            Refuse_Close();
-                        }});
+    const int rc = Run(
+        {[] { choose("1 ", 0); }, // Typ 1
+         [&] {
+             const TypverbEntry &e = Get_Typverb_Record()->entry;
+             EXPECT_EQ(e.number, 86);
+             EXPECT_STREQ(e.bolt_size, "M20") << "the bolt stays";
+             EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl, daher geändert: Typ 2 statt 1"), nullptr);
+             Save_Gallery_Screen("keep_change_said.png");
+             choose("IPE", TYPSEL_HEB);
+         },
+         [] { choose(" 100", 25); }, // 1000
+         [&] {
+             const TypverbEntry &e = Get_Typverb_Record()->entry;
+             EXPECT_EQ(e.number, 0) << "no other profile taken";
+             EXPECT_EQ(Get_Typverb_Select_State()->series, TYPSEL_HEB);
+             EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
+             EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl."), nullptr);
+             Save_Gallery_Screen("keep_no_entry.png");
+             Toolbar_Click(TYPSHEET_END);
+             End_Dialog_Ok();
+             Refuse_Close();
+         }});
     EXPECT_EQ(rc, STAHL_EXIT_OK) << err;
     // Saved so, the choices come back at the next start, with the hint.
     Reset_All_State();
@@ -335,8 +339,7 @@ TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
          "Das Maß w = 250 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
         {"IK a 30, no", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 30.000000", 0, " 302 1 0 30.000000",
          "Das Maß a = 30 mm der Eingabedatei liegt außerhalb von 40 bis 150 mm,"},
-        {"IS w 100", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 100.000000", -1, " 123 1 4 100.000000",
-         nullptr},
+        {"IS w 100", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 100.000000", -1, " 123 1 4 100.000000", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -380,4 +383,5 @@ TEST_F(Session, ALeadingBlankOfALoadNameIsKept)
     }
 }
 
-} } // namespace typsheet_keep_test
+} // namespace
+} // namespace typsheet_keep_test

@@ -21,9 +21,9 @@
 #include "host/hostoli.h"
 #include "host/hostpx.h"
 #include "host/hostpxlog.h"
+#include "host/hostwin.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
-#include "host/hostwin.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
@@ -132,7 +132,8 @@ TEST_F(WindowSession, TypedCharactersTheCodePageLacksAreReplacedOrReported)
         int x, y;
         item_screen(it, &x, &y);
         User().click(x + 4, y - 4);
-        User().text("Wind \xE2\x80\x93 Schnee \xE2\x80\x9E" "1\xE2\x80\x9C \xE2\x82\xAC");
+        User().text("Wind \xE2\x80\x93 Schnee \xE2\x80\x9E"
+                    "1\xE2\x80\x9C \xE2\x82\xAC");
         User().key(HOST_KEY_ENTER);
         User().key(HOST_KEY_ENTER); // the box about the euro sign
     });
