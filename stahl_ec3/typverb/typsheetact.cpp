@@ -129,8 +129,8 @@ void Check_Typverb_Chosen_Dimension(double from_file)
         std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei liegt außerhalb von %.0f bis %.0f mm,",
                       range.symbol, from_file, range.low, range.high);
     else
-        std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei ist keines der Maße der Seite,",
-                      range.symbol, from_file);
+        std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei ist keines der Maße,", range.symbol,
+                      from_file);
     Fill_Message(line);
     std::snprintf(line, sizeof line, "die die Seite anbietet; sie rechnet mit %s = %.6g mm.", range.symbol, page_value);
     Fill_Message(line);

@@ -26,8 +26,7 @@
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
-namespace typsheet_keep_test {
-namespace {
+namespace typsheet_keep_test { namespace {
 
 using namespace typsession;
 
@@ -337,6 +336,8 @@ TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
          "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
         {"IS w 250, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 250.000000", 0, " 123 1 4 250.000000",
          "Das Maß w = 250 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+        {"IS w 90, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 90.000000", 0, " 123 1 4 90.000000",
+         "Das Maß w = 90 mm der Eingabedatei ist keines der Maße,"},
         {"IK a 30, no", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 30.000000", 0, " 302 1 0 30.000000",
          "Das Maß a = 30 mm der Eingabedatei liegt außerhalb von 40 bis 150 mm,"},
         {"IS w 100", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 100.000000", -1, " 123 1 4 100.000000", nullptr},
@@ -366,6 +367,23 @@ TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
     }
 }
 
+// Answered no, the file's gauge stays only until the user chooses one on the
+// page: then the choice is saved.
+TEST_F(Steps, AGaugeChosenAfterTheReplacementIsSaved)
+{
+    std::string input = With_Chosen(sample_entry("IS-123.INP"), " 123 1 4 100.000000", " 123 1 4 40.000000");
+    Write_File("B001_01.INP", input);
+    Host_Script_Answer(0);
+    const int rc = Run({[] { choose("60 ", 3); }, // 120
+                        [] {
+                            Toolbar_Click(TYPSHEET_END);
+                            End_Dialog_Ok();
+                            Refuse_Close();
+                        }});
+    ASSERT_EQ(rc, STAHL_EXIT_OK) << err;
+    EXPECT_NE(File("B001_01.INP").find(" 123 1 4 120.000000"), std::string::npos) << File("B001_01.INP");
+}
+
 // A load name keeps its leading blank through saving and the next start.
 TEST_F(Session, ALeadingBlankOfALoadNameIsKept)
 {
@@ -383,5 +401,4 @@ TEST_F(Session, ALeadingBlankOfALoadNameIsKept)
     }
 }
 
-} // namespace
-} // namespace typsheet_keep_test
+} } // namespace typsheet_keep_test
