@@ -411,6 +411,12 @@ int Quick_OLI_View(const char *code, const char *file)
         const char *argv[] = {viewer, pdf, nullptr};
         if (VYRSpawnv(VYR_SPAWN_DETACH, program.c_str(), argv) < 0)
             PrintMessage("Der PDF-Betrachter %s kann nicht gestartet werden.\nDas PDF steht in %s.", viewer, pdf);
+    } else if (!Host_Get_Refresh_Mode()) {
+        // Without a viewer the person still learns where the preview went.
+        char full[1024];
+        PrintMessage(
+            "Kein PDF-Betrachter eingestellt (STAHL_EC3_PDF_VIEWER).\nDie Vorschau ist als PDF geschrieben:\n%s",
+            _fullpath(full, pdf, sizeof full) ? full : pdf);
     }
     return 0;
 }

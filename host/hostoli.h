@@ -113,7 +113,9 @@ struct HostViewRecord {
 // (the extension replaced by ".pdf", host/hostpdf.h). Quick_OLI_View then
 // opens the PDF with the desktop's viewer when one is configured
 // (STAHL_EC3_PDF_VIEWER; started with an argument vector, never waited for,
-// never in refresh mode); without one it only writes it. Quick_OLI_Print
+// never in refresh mode); without one it writes it and, but in refresh mode,
+// says in a box where it is ("Kein PDF-Betrachter eingestellt
+// (STAHL_EC3_PDF_VIEWER)." and its path). Quick_OLI_Print
 // writes the PDF for printing and, but in refresh mode, says in a box where
 // it is ("Der Ausdruck ist als PDF geschrieben:" and its path). 0 when the PDF was written (a damaged list
 // too, up to its damage, with a message box), -1 when it could not be

@@ -161,6 +161,49 @@ HostUTF8Char Host_Read_UTF8(const unsigned char *p, const unsigned char *end)
     return c;
 }
 
+// The characters typed most often that CP850 lacks, by the nearest it has.
+static unsigned char nearest_cp850(unsigned cp)
+{
+    switch (cp) {
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212:
+        return '-';
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x2032:
+        return '\'';
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x2033:
+        return '"';
+    case 0x2002:
+    case 0x2003:
+    case 0x2009:
+    case 0x202F:
+        return ' ';
+    default:
+        return 0;
+    }
+}
+
+static int dropped_characters = 0;
+
+int Host_Dropped_Character_Count(void)
+{
+    return dropped_characters;
+}
+void Host_Reset_Text_State(void)
+{
+    dropped_characters = 0;
+}
+
 int Host_UTF8_To_CP850(const char *in, char *out, int size)
 {
     if (!out || size <= 0)
@@ -177,8 +220,12 @@ int Host_UTF8_To_CP850(const char *in, char *out, int size)
         if (c.read < c.length)
             continue;
         unsigned char b = Host_Codepoint_To_CP850(c.cp);
+        if (!b && c.cp)
+            b = nearest_cp850(c.cp);
         if (b)
             out[n++] = (char)b;
+        else if (c.cp)
+            ++dropped_characters;
     }
     out[n] = 0;
     return n;

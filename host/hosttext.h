@@ -36,9 +36,17 @@ struct HostUTF8Char {
 HostUTF8Char Host_Read_UTF8(const unsigned char *p, const unsigned char *end);
 
 // Converts UTF-8 text into CP850 in out (size bytes, always terminated):
-// characters that CP850 lacks and malformed bytes are left out. Returns the
-// bytes written without the terminator.
+// dashes and the minus sign become '-', typographic quotes '\'' and '"', the
+// narrow and wide spaces ' '; other characters that CP850 lacks and
+// malformed bytes are left out. Returns the bytes written without the
+// terminator.
 int Host_UTF8_To_CP850(const char *in, char *out, int size);
+// The characters Host_UTF8_To_CP850 left out because CP850 lacks them (and
+// has no near one), counted over the run: a caller that takes typed text
+// compares it before and after to tell the user.
+int Host_Dropped_Character_Count(void);
+// The start of a run: no character left out.
+void Host_Reset_Text_State(void);
 
 // Bounded copy: copies at most size - 1 bytes and always terminates (size > 0).
 void Host_Copy_Text(char *dst, const char *src, int size);

@@ -6,6 +6,7 @@
 #include "host/hostenv.h"
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
+#include "host/hosttext.h"
 #include "host/hostoli.h"
 #include "host/hostproc.h"
 #include "host/hostpxlog.h"
@@ -304,6 +305,7 @@ void reset_host()
     Host_Reset_Sheet_State();
     Host_Reset_Event_State();
     Host_Reset_Message_State();
+    Host_Reset_Text_State();
     Host_Reset_Oli_State();
     Host_Reset_Proc_State();
     Host_Reset_Env_State();

@@ -40,6 +40,7 @@ struct StartupState {
     char exec[FILE_NAME_MAX + 1];
     char private_path[FILE_NAME_MAX + 1];
     char read_error[400];
+    int unreadable_kept; // 1: the unreadable input file is kept as a backup before it is saved over
 };
 
 StartupState state;
@@ -173,18 +174,60 @@ static int read_input_file(void)
                       *why ? ": " : "!", why);
         if (state.refresh)
             return STAHL_INPUT_UNREADABLE;
+        // The file itself is never replaced unseen: it stays until the user
+        // saves, and is then kept beside the new one.
+        char backup[FILE_NAME_MAX + 80];
+        std::snprintf(backup, sizeof backup, "dann wird sie als %s%s aufbewahrt.",
+                      Get_Prefixed_File_Name(state.suffix[0]), STAHL_UNREADABLE_BACKUP_SUFFIX);
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+        if (*why)
+            Fill_Message(why);
         Fill_Message("Der Datenzustand wird auf");
         Fill_Message("voreingestellte Werte gesetzt!");
+        Fill_Message("Die Eingabedatei bleibt unverändert, bis Sie speichern;");
+        Fill_Message(backup);
         (void)Draw_Message();
         Reset_Typverb(&typed);
+        state.unreadable_kept = 1;
         return STAHL_INPUT_UNREADABLE;
     }
     read_nad_selection(f);
     std::fclose(f);
     return STAHL_INPUT_READ;
+}
+
+int Keep_Unreadable_Input_File(void)
+{
+    if (!state.unreadable_kept)
+        return 1;
+    char name[FILE_NAME_MAX + 1], native[FILE_NAME_MAX + 1], backup[FILE_NAME_MAX + 1];
+    if (!Copy_Prefixed_File_Name(name, state.suffix[0], (int)sizeof name))
+        return 0;
+    const bool there = Host_Resolve_Path(name, native, (int)sizeof native) != 0;
+    if (std::snprintf(backup, sizeof backup, "%s%s", native, STAHL_UNREADABLE_BACKUP_SUFFIX) >= (int)sizeof backup)
+        return 0;
+    FILE *in = there ? std::fopen(native, "rb") : nullptr;
+    if (!in) {
+        state.unreadable_kept = 0; // gone meanwhile: nothing to keep
+        return 1;
+    }
+    FILE *out = std::fopen(backup, "wb");
+    bool ok = out != nullptr;
+    char buf[8192];
+    size_t n;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        ok = std::fwrite(buf, 1, n, out) == n;
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    if (out && std::fclose(out) != 0)
+        ok = false;
+    if (ok)
+        state.unreadable_kept = 0;
+    else
+        (void)std::remove(backup); // no half backup beside it
+    return ok ? 1 : 0;
 }
 
 int Read_Input_File(void)
@@ -236,6 +279,7 @@ int Confirm_Close_Sheet(void)
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0; // the editing goes on
+    Restore_Sheet_Output_Files();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0x8000; // nothing is saved

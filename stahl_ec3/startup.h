@@ -52,8 +52,19 @@ int Run_Stahl_Ec3(int argc, char **argv);
 // unreadable one (STAHL_INPUT_UNREADABLE) interactively gives the "Lesefehler"
 // box and the default connection; in refresh mode no box, and the record is
 // left for the caller to report (Get_Input_Read_Error says why).
+//
+// The interactive box of an unreadable file also names the reason and says
+// that the file stays untouched until the user saves, and that it is then
+// kept as <input file>STAHL_UNREADABLE_BACKUP_SUFFIX
+// (Keep_Unreadable_Input_File).
 [[nodiscard]] int Read_Input_File(void);
 const char *Get_Input_Read_Error(void);
+#define STAHL_UNREADABLE_BACKUP_SUFFIX ".BAK"
+// Before the input file is saved: an input file that could not be read at
+// the start is copied to its backup the first time. 1 when there was nothing
+// to keep or it was kept; 0 when the copy failed (the caller must not save
+// over it).
+[[nodiscard]] int Keep_Unreadable_Input_File(void);
 
 // Computes the typed connection and writes the whole print list: 0 when it
 // was written; 1 when it cannot be opened or a write failed (nothing is

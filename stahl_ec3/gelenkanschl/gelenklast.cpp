@@ -138,6 +138,14 @@ static void blank_control_characters(char *name)
             *c = ' ';
 }
 
+// Drops the blanks at the end of a name; a leading blank is the user's and
+// stays.
+static void trim_end(char *name)
+{
+    for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n)
+        name[n - 1] = '\0';
+}
+
 // One row: the name as a blank-free token of 40 characters, then the forces.
 static bool write_row(FILE *file, GelenklastenRow *row)
 {
@@ -148,7 +156,7 @@ static bool write_row(FILE *file, GelenklastenRow *row)
     Convert_Blank_To_Tilde(name);
     bool ok = std::fprintf(file, " %s\n", name) >= 0;
     Convert_Tilde_To_Blank(name);
-    Trim_Both_Ends(name);
+    trim_end(name);
     return ok && std::fprintf(file, " %lf %lf %lf %lf", row->N1, row->V1z, row->N2, row->V2z) >= 0 &&
            std::fprintf(file, " %lf %lf", row->V1y, row->V2y) >= 0 && std::fprintf(file, "\n") >= 0;
 }
@@ -190,7 +198,7 @@ static bool read_row(FILE *file, int version, GelenklastenRow *row, int index, i
     Convert_Tilde_To_Blank(name);
     blank_control_characters(name);
     name[GELENKLASTEN_NAME_WIDTH] = '\0';   // the characters a name keeps, as the writer keeps them
-    Trim_Both_Ends(name);
+    trim_end(name);
     Host_Copy_Text(row->name, name, GELENKLASTEN_NAME_SIZE);
     bool ok = Read_Double(file, &row->N1) && Read_Double(file, &row->V1z) && Read_Double(file, &row->N2) &&
               Read_Double(file, &row->V2z);

@@ -59,7 +59,8 @@ void Copy_Gelenklasten(const GelenklastenTable *src, GelenklastenTable *dst);
 // The load-table block (version 1): " %d\n" version, " %d %d %d\n" mode,
 // count, 0, then per row of rows_a and then of rows_b the name padded to 40
 // characters with '~' for blanks, and N1 V1z N2 V2z V1y V2y. Writing leaves
-// every name trimmed in memory. IO_FAILED for a null argument, for more than
+// every name without its trailing blanks in memory; leading blanks are the
+// user's and stay, in memory and when read back. IO_FAILED for a null argument, for more than
 // 10000 rows (a block no reader takes; nothing is written, the reason is kept
 // as a read error is) or at the first failed write (the rest is not written).
 [[nodiscard]] IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table);

@@ -1,5 +1,6 @@
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
+#include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -377,6 +379,43 @@ static void clear_active_list(void)
     page.active = *slot;
 }
 
+namespace {
+
+// The rows of the active list as they were before the event: a typed force
+// the input file could not hold is refused and the old one put back.
+std::vector<GelenklastenListRow> rows_before;
+
+void keep_rows_before(int list)
+{
+    rows_before.clear();
+    for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(list)); r;
+         r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(list)))
+        rows_before.push_back(*r);
+}
+
+void refuse_forces_out_of_range(int list)
+{
+    static double GelenklastenListRow::*const forces[6] = {&GelenklastenListRow::N1,  &GelenklastenListRow::V1z,
+                                                           &GelenklastenListRow::V1y, &GelenklastenListRow::N2,
+                                                           &GelenklastenListRow::V2z, &GelenklastenListRow::V2y};
+    const double limit = GELENKLASTEN_MAX_FORCE * 0.001; // kN on the page
+    size_t i = 0;
+    for (auto *r = static_cast<GelenklastenListRow *>(Get_First_Table_Row(list)); r;
+         r = static_cast<GelenklastenListRow *>(Get_Next_Table_Row(list)), ++i)
+        for (double GelenklastenListRow::*f : forces) {
+            const double typed = r->*f;
+            if (std::isfinite(typed) && std::fabs(typed) <= limit)
+                continue;
+            const double old = i < rows_before.size() ? rows_before[i].*f : 0.0;
+            r->*f = std::isfinite(old) && std::fabs(old) <= limit ? old : 0.0;
+            PrintMessage("Zeile %d: Die Schnittgröße %.6g kN liegt außerhalb von ±%.0f kN.\n"
+                         "Der bisherige Wert %.2f kN bleibt.",
+                         (int)i + 1, typed, limit, r->*f);
+        }
+}
+
+} // namespace
+
 int Handle_Gelenklasten_Event(void)
 {
     if (page.active < 0)
@@ -401,11 +440,17 @@ int Handle_Gelenklasten_Event(void)
     }
     if (q.clear_table) {
         q.clear_table = 0;
-        clear_active_list();
+        // The whole table at one click, without undo: asked first, no by default.
+        Init_Message();
+        Fill_Message("Alle Lastkombinationen löschen?");
+        if (Answer_is_Yes(0))
+            clear_active_list();
         return -1;
     }
+    keep_rows_before(page.active);
     const int result = Edit_Row_Table(page.active);
     if (result == ROW_EDIT_CELL) {
+        refuse_forces_out_of_range(page.active);
         run_cursor(page.active);
         return -1;
     }
@@ -416,4 +461,5 @@ void Reset_Gelenklasten_Page_State(void)
 {
     // The row tables themselves go with the row-table module's reset.
     page = PageState{};
+    std::vector<GelenklastenListRow>().swap(rows_before);
 }

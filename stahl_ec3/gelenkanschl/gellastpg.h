@@ -91,10 +91,13 @@ void Copy_List_To_Gelenklasten(int list, int *count, GelenklastenRow **rows, int
 // clears the handles. Nothing without an active list or table.
 void Store_Gelenklasten_Lists(GelenklastenTable *table);
 // An edit event of the page: the first pending request (component import,
-// import information, text import, clearing the table) is carried out and
+// import information, text import, clearing the table after the question
+// "Alle Lastkombinationen löschen?", no by default) is carried out and
 // -1 returned; without one the event goes to the active list
 // (Edit_Row_Table) and its result is returned, 1 answered with -1. 0 when no
-// list is active.
+// list is active. A force typed into a cell beyond ±1e7 kN (the input file's
+// limit, GELENKLASTEN_MAX_FORCE) or not finite is refused: a box says so and
+// the cell gets back the value it had before the event.
 int Handle_Gelenklasten_Event(void);
 
 // The handle of the active list, of list A and of list B (-1 when none).

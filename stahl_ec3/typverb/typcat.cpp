@@ -592,21 +592,26 @@ int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *pro
     return 0;
 }
 
+bool Typverb_Chosen_Range(int type, TypverbChosenRange *range)
+{
+    if (type == TYPVERB_IS) {
+        *range = {"w", TYPVERB_GAUGE_MIN, TYPVERB_GAUGE_MAX};
+        return true;
+    }
+    if (type == TYPVERB_IK) {
+        *range = {"a", TYPVERB_NOTCH_A_MIN, TYPVERB_NOTCH_A_MAX};
+        return true;
+    }
+    return false;
+}
+
 int Check_Typverb_Chosen_Dimension(int type, double chosen, char *reason, size_t size)
 {
-    const char *name;
-    double low, high;
-    if (type == TYPVERB_IS) {
-        name = "Schraubenabstand w";
-        low = TYPVERB_GAUGE_MIN;
-        high = TYPVERB_GAUGE_MAX;
-    } else if (type == TYPVERB_IK) {
-        name = "Ausklinkungslänge a";
-        low = TYPVERB_NOTCH_A_MIN;
-        high = TYPVERB_NOTCH_A_MAX;
-    } else {
+    TypverbChosenRange range{};
+    if (!Typverb_Chosen_Range(type, &range))
         return 0;
-    }
+    const char *name = type == TYPVERB_IS ? "Schraubenabstand w" : "Ausklinkungslänge a";
+    const double low = range.low, high = range.high;
     // The page's values are whole millimetres: only rounding is let through.
     if (chosen >= low - 0.001 && chosen <= high + 0.001)
         return 0;

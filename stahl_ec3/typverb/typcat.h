@@ -158,6 +158,13 @@ double Round_Typverb_Gauge(double c);
 #define TYPVERB_GAUGE_MAX 200.0
 #define TYPVERB_NOTCH_A_MIN 40.0
 #define TYPVERB_NOTCH_A_MAX 150.0
+struct TypverbChosenRange {
+    const char *symbol; // "w" or "a"
+    double low, high;   // mm
+};
+// The range of the type's chosen dimension; false for a type without one
+// (IW, IG, any other number).
+bool Typverb_Chosen_Range(int type, TypverbChosenRange *range);
 // 0 when the chosen dimension lies within the range of its connection type
 // (TYPVERB_*; IW and IG choose none and always pass); 1 when it lies outside
 // or is not a number, with the reason in reason (when given), for example

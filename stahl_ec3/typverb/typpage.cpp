@@ -19,6 +19,7 @@
 #include "stahl_ec3/typverb/typconv.h"
 #include "stahl_ec3/typverb/typexport.h"
 #include "stahl_ec3/typverb/typsel.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrcut.h"
 #include "vyrlib/vyrerror.h"
 #include "vyrlib/vyrfile.h"
@@ -90,7 +91,11 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
         return;
     TypverbEntry &e = record->entry;
     Take_Typverb_Candidate(&e);
-    if (page.bolt_choice == 1) {
+    if (page.type_choice == TYPVERB_IK) {
+        // A notched beam has no bolts: the page shows no bolt list, and the
+        // record keeps its class and the entry its empty grade, as the
+        // catalogue and the input file have them.
+    } else if (page.bolt_choice == 1) {
         record->bolt_class = 6;
         std::snprintf(e.bolt_grade, sizeof e.bolt_grade, "%s", "10.9");
     } else if (page.bolt_choice == 2 && page.bolt_class_kept >= 0) {
@@ -272,6 +277,12 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
         for (int i = 0; i < n; ++i) {
             load_utils[i] = ik ? record->results[i].section_util : record->results[i].util;
+            if (!(load_utils[i] > 0.001)) {
+                // A combination that could not be calculated has no utilisation
+                // to show: the page of the connection says "Fehler" too.
+                Add_Text_to_View_Area(area, lx + 479, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
+                continue;
+            }
             int colour = p.black;
             if (std::fabs(load_utils[i] - record->governing) <= 0.001)
                 colour = record->governing > 1.001 ? p.red : p.green;
@@ -307,6 +318,7 @@ void Show_Decisive_Combination(TypverbRecord *record)
 
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, TYPVERB_QUICK_VIEW_SUFFIX, Get_OLI_File_Number());
+    Keep_Sheet_Output_Files(); // ending without saving puts them back
     Copy_Sheet_To_Typverb(record);
     FILE *file = Open_OLI_File_As(suffix, Get_Position_Number(), Get_Position_Title(), 1, 6.0, o.no_numbering);
     bool written = false;

@@ -33,8 +33,9 @@ struct TypverbPageState {
 TypverbPageState *Get_Typverb_Page_State(void);
 
 // The page variables into the record: the selected candidate, bolt class and
-// grade text, steel grade, connection type and type code, the load-table
-// editor's rows. Nothing for no record.
+// grade text (not for IK: a notched beam keeps its bolt class and the
+// entry's empty grade), steel grade, connection type and type code, the
+// load-table editor's rows. Nothing for no record.
 void Copy_Sheet_To_Typverb(TypverbRecord *record);
 // The record into the page variables; rebuilds the candidate list. Nothing
 // for no record.

@@ -16,6 +16,10 @@ namespace {
 
 TypverbSelectState state;
 
+// What the last narrowing changed of the engineer's choices, empty when it
+// kept them all.
+char change_note[200];
+
 const char *const series_texts[TYPSEL_SERIES_COUNT] = {"IPE", "IPEa", "IPEo", "IPEv", "HEAA", "HEA", "HEB", "HEM"};
 // The series as they begin a profile name.
 const char *const series_names[TYPSEL_SERIES_COUNT] = {"IPE", "IPEA", "IPEO", "IPEV", "HEAA", "HEA", "HEB", "HEM"};
@@ -359,6 +363,43 @@ void correct_series_and_height(void)
     state.height = height_index(h);
 }
 
+// Appends one change ("Typ 2 → 1" written "Typ 1 statt 2") to the note.
+void add_change(const char *what)
+{
+    const size_t n = std::strlen(change_note);
+    std::snprintf(change_note + n, sizeof change_note - n, "%s%s",
+                  n == 0 ? "Kein Katalogeintrag für diese Auswahl, daher geändert: " : ", ", what);
+}
+
+// The choices the narrowing had to change to reach a catalogue entry, noted
+// for the page.
+void note_changes(const TypverbEntry &wanted, const TypverbEntry &got, int type)
+{
+    char what[64];
+    if (wanted.subtype != got.subtype) {
+        std::snprintf(what, sizeof what, "Typ %d statt %d", got.subtype, wanted.subtype);
+        add_change(what);
+    }
+    if (type == TYPVERB_IK) {
+        if (std::fabs(wanted.dim1 - got.dim1) > 0.1) {
+            std::snprintf(what, sizeof what, "Höhe %.0f statt %.0f", got.dim1, wanted.dim1);
+            add_change(what);
+        }
+        return;
+    }
+    if (bolt_index(wanted.bolt_size) != bolt_index(got.bolt_size)) {
+        std::snprintf(what, sizeof what, "Schraube %s statt %s", got.bolt_size, wanted.bolt_size);
+        add_change(what);
+    }
+    if (wanted.bolt_rows != got.bolt_rows) {
+        if (type == TYPVERB_IS)
+            std::snprintf(what, sizeof what, "%d statt %d Schrauben", got.bolt_rows, wanted.bolt_rows);
+        else
+            std::snprintf(what, sizeof what, "%d statt %d Reihen", got.bolt_rows, wanted.bolt_rows);
+        add_change(what);
+    }
+}
+
 } // namespace
 
 TypverbSelectState *Get_Typverb_Select_State(void)
@@ -473,11 +514,25 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     if (!entry)
         return 1;
     make_lists();
+    change_note[0] = '\0';
     const ScreenPalette &p = Screen_Palette;
     const int type = Get_Typverb_Type_Code(entry);
     const int taken = entry->number; // the candidate taken from the page
 
+    const int series_chosen = state.series, height_chosen = state.height;
     correct_series_and_height();
+    // A series or height the catalogue's profiles lack moves the page: it says so.
+    char what[64];
+    if (series_chosen >= 0 && series_chosen < TYPSEL_SERIES_COUNT && series_chosen != state.series) {
+        std::snprintf(what, sizeof what, "Profilreihe %s statt %s", series_texts[state.series],
+                      series_texts[series_chosen]);
+        add_change(what);
+    }
+    if (height_chosen >= 0 && height_chosen < TYPSEL_HEIGHT_COUNT && height_chosen != state.height) {
+        std::snprintf(what, sizeof what, "Nennhöhe %d statt %d", height_values[state.height],
+                      height_values[height_chosen]);
+        add_change(what);
+    }
     if (state.subtype < 0 || state.subtype >= SUBTYPE_COUNT)
         state.subtype = 0;
     if (state.bolt < 0 || state.bolt >= BOLT_COUNT)
@@ -522,8 +577,8 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     }
     if (type != TYPVERB_IK) {
         n = search(entry, 1, found);
+        colour_all(TYPSEL_LIST_BOLT, p.red); // none for these choices: none black
         if (n > 0) {
-            colour_all(TYPSEL_LIST_BOLT, p.red);
             for (int i = 0; i < n; ++i) {
                 const int b = bolt_index(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
                 if (b >= 0 && (bolt_values[b] == 12 || bolt_values[b] == 16 || bolt_values[b] == 20 ||
@@ -541,8 +596,15 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                     if (std::fabs(notch_depth_values[k] - Get_Typverb_Catalog_Entry(found[i])->dim1) <= 0.1)
                         colour_one(TYPSEL_LIST_NOTCH_E, k, p.black);
             if (is_red(TYPSEL_LIST_NOTCH_E, state.notch_depth)) {
+                const int wanted = state.notch_depth;
                 state.notch_depth = next_available(TYPSEL_LIST_NOTCH_E, state.notch_depth);
                 entry->dim1 = notch_depth_values[state.notch_depth];
+                if (state.notch_depth != wanted) {
+                    char what[64];
+                    std::snprintf(what, sizeof what, "Höhe %.0f statt %.0f", notch_depth_values[state.notch_depth],
+                                  notch_depth_values[wanted]);
+                    add_change(what);
+                }
             }
         } else {
             const int list = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
@@ -568,7 +630,14 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                     if (bits & (1u << k))
                         colour_one(TYPSEL_LIST_GAUGE, k, p.black);
             }
+            const int wanted = state.width;
             state.width = next_available(TYPSEL_LIST_GAUGE, state.width);
+            if (state.width != wanted) {
+                char what[64];
+                std::snprintf(what, sizeof what, "w = %.0f statt %.0f mm", gauge_values[state.width],
+                              gauge_values[wanted]);
+                add_change(what);
+            }
         }
     }
 
@@ -576,7 +645,9 @@ int Update_Typverb_Choice(TypverbEntry *entry)
     // The candidate taken from the page stays when it is among the matches
     // of all choices.
     int number = 0;
-    for (int flags : {7, 3, 1, 0}) {
+    // What the engineer chose last is kept longest: the subtype, then the
+    // bolt size and rows.
+    for (int flags : {7, 3, 1, 6, 2, 0}) {
         const int count = search(entry, flags, found);
         if (count > 0) {
             number = found[0];
@@ -586,20 +657,52 @@ int Update_Typverb_Choice(TypverbEntry *entry)
             break;
         }
     }
+    const double chosen = chosen_of_page(type);
     if (number == 0) {
-        set_profile_name(entry, "HEA160");
-        number = search(entry, 0, found) > 0 ? found[0] : 1;
+        // The catalogue holds nothing of this profile for the type and
+        // grade: the choices stay as the engineer made them, the entry is
+        // none (the page says so and names what the catalogue holds).
+        const TypverbEntry choices = *entry;
+        Clear_Typverb_Entry(entry);
+        std::memcpy(entry->type_code, choices.type_code, sizeof entry->type_code);
+        std::memcpy(entry->profile, choices.profile, sizeof entry->profile);
+        std::memcpy(entry->bolt_grade, choices.bolt_grade, sizeof entry->bolt_grade);
+        std::memcpy(entry->bolt_size, choices.bolt_size, sizeof entry->bolt_size);
+        entry->subtype = choices.subtype;
+        entry->bolt_rows = choices.bolt_rows;
+        if (type == TYPVERB_IK)
+            entry->dim1 = choices.dim1;
+        if (chosen >= 0.0)
+            entry->chosen = chosen;
+        return 1;
     }
-    TypverbEntry scratch = *entry;
-    scratch.number = number;
-    (void)Fill_Typverb_Entry(&scratch); // the fill of the entry below answers for both
+    const TypverbEntry choices = *entry;
     entry->number = number;
     const int result = Fill_Typverb_Entry(entry);
     // The entry keeps the page's chosen dimension, which the fill cleared.
-    const double chosen = chosen_of_page(type);
     if (result == 0 && chosen >= 0.0)
         entry->chosen = chosen;
+    if (result == 0)
+        note_changes(choices, *entry, type);
+    // The entry shown is in the catalogue for these choices: its own subtype,
+    // bolt and rows are never drawn red, whatever the searches above found.
+    if (result == 0) {
+        colour_one(TYPSEL_LIST_SUBTYPE, entry->subtype - 1, p.black);
+        if (type != TYPVERB_IK) {
+            colour_one(TYPSEL_LIST_BOLT, bolt_index(entry->bolt_size), p.black);
+            const int r = entry->bolt_rows;
+            if (type == TYPVERB_IS)
+                colour_one(TYPSEL_LIST_ROWS_IS, r % 2 == 0 ? r / 2 - 1 : -1, p.black);
+            else
+                colour_one(TYPSEL_LIST_ROWS_IW, r - 1, p.black);
+        }
+    }
     return result;
+}
+
+const char *Get_Typverb_Change_Note(void)
+{
+    return change_note;
 }
 
 int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max)
@@ -651,4 +754,5 @@ void Reset_Typverb_Select_State(void)
     std::memset(static_cast<void *>(&state), 0, sizeof state);
     state.type = -1;
     lists_made = false;
+    change_note[0] = '\0';
 }

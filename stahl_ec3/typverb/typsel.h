@@ -88,11 +88,24 @@ void Take_Typverb_Candidate(TypverbEntry *entry);
 // writes the choices into the entry, colours the choice lists by
 // availability and fills the entry with the first matching catalogue entry
 // (the entry's own, taken from the candidates, when it matches all choices).
+// When only an entry of another subtype, bolt size or row count matches,
+// that one is taken and Get_Typverb_Change_Note says what was changed, as it
+// says a corrected series or height. When
+// the catalogue holds nothing of the chosen profile for the type and grade,
+// no other profile is taken: the choices stay in the entry (type code,
+// profile, grade, subtype, bolt size, rows, IK notch depth, chosen
+// dimension) with running number 0 and every catalogue value cleared, and
+// the page shows the hint "Kein Katalogeintrag für diese Auswahl.".
+// The subtype, bolt and rows of the entry filled are never coloured red.
 // Profile names are written in the catalogue's form ("HEA300"), or in the
 // library's ("HE300A") when the catalogue holds only that. The entry keeps
 // the page's chosen dimension (IS gauge, IK notch length). Returns the fill's
 // answer (Fill_Typverb_Entry: 0 found, 1 not); 1 for no entry.
 [[nodiscard]] int Update_Typverb_Choice(TypverbEntry *entry);
+// What the last Update_Typverb_Choice changed of the choices to reach an
+// entry ("Kein Katalogeintrag für diese Auswahl, daher geändert: Schraube M16
+// statt M20"); empty when it kept them.
+const char *Get_Typverb_Change_Note(void);
 
 // Draws the input block (heads, choice lists, candidate rows) into the view
 // area from x and *y on and moves *y below it. row_step is the pitch of the

@@ -226,8 +226,12 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
         }
     }
     *y = yl + (count > 1 ? count : 1) * row_step;
-    if (count == 0)
+    if (count == 0) {
         note_no_entry(area, x, y, s, lists[TYPSEL_LIST_SERIES], row_step);
+    } else if (*Get_Typverb_Change_Note()) {
+        Add_Text_to_View_Area(area, x + 10, *y, Get_Typverb_Change_Note(), p.font_normal, p.red, 0);
+        *y += row_step;
+    }
 }
 
 void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int row_step, int head_step, int width,

@@ -7,6 +7,8 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hosttext.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
@@ -215,6 +217,7 @@ int run_loop(void)
         build_page();
         (void)Change_Activity_PS(sheet.content, 1);
         Update_View_Area(sheet.area);
+        const int dropped = Host_Dropped_Character_Count();
         const int code = Edit_Prop_Sheet();
         sheet.pass_x = sheet.disp_x;
         sheet.pass_y = sheet.disp_y;
@@ -229,9 +232,15 @@ int run_loop(void)
         } else if (user_gone()) {
             // The close handler was asked and kept the run going, yet
             // nobody is there to go on with it.
+            Restore_Sheet_Output_Files();
             Leave_Typverb_Sheet();
             return TYPSHEET_LEAVE_NOT_SAVED;
         }
+        // A typed character the print list's code page lacks (and has no
+        // near one for) was left out: the user is told, not left to find out.
+        if (Host_Dropped_Character_Count() != dropped)
+            PrintMessage("%s", "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden\n"
+                               "und wurde weggelassen.");
     }
 }
 
@@ -266,8 +275,12 @@ int Run_Typverb_Sheet(void)
 {
     setup_sheet();
     TypverbRecord *rec = Get_Typverb_Record();
-    (void)Read_Input_File(); // a missing or unreadable file leaves the record set up, the reader told the user
+    // A missing or unreadable file leaves the record set up, the reader told the user.
+    const int input = Read_Input_File();
+    const double chosen = rec->entry.chosen;
     Apply_Sheet_Edit(rec);
+    if (input == STAHL_INPUT_READ)
+        Report_Typverb_Chosen_Dimension(chosen);
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&sheet.disp_x, &sheet.disp_y);
     sheet.pass_x = sheet.pass_y = 0;
@@ -280,4 +293,5 @@ int Run_Typverb_Sheet(void)
 void Reset_Typverb_Sheet_State(void)
 {
     sheet = SheetState{1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}};
+    Reset_Kept_Sheet_Output_Files();
 }

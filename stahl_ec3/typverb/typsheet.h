@@ -93,5 +93,29 @@ void Set_Annex_Button(const char *set_name);
 void Clear_Many_Combinations_Flag(void);
 void Leave_Typverb_Sheet(void);
 
-// The start of a run: page 1, no sheet, the question not yet asked.
+// The files the sheet writes besides the input: the print list and its PDF,
+// the plot files, and the quick view's print list and PDF. Keep takes them as
+// they are (or that they are missing) the first time it is called in a run,
+// before the sheet first writes one of them; later calls keep nothing new.
+// Restore puts back what Keep took: a kept file gets its old bytes again, one
+// that was missing is removed. A run that ends without saving restores them,
+// so that the project's print list always belongs to its saved input.
+void Keep_Sheet_Output_Files(void);
+void Restore_Sheet_Output_Files(void);
+// Forgets what Keep took (the start of a run).
+void Reset_Kept_Sheet_Output_Files(void);
+
+// At the start, after the input file was read and taken into the page: the
+// chosen dimension of the file (IS gauge w, IK notch length a) that the page
+// could not show and replaced is said in a box with the reason (the page's
+// range, Typverb_Chosen_Range) and the value the page calculates with. The
+// box asks whether that value is to be saved ("Ja") or not ("Nein", the
+// default): without the yes, saving writes the file's own value again as long
+// as the page's choice is the replacement (Chosen_Dimension_To_Save).
+void Report_Typverb_Chosen_Dimension(double from_file);
+// The chosen dimension to write for the page's value (see above).
+double Chosen_Dimension_To_Save(double page_value);
+
+// The start of a run: page 1, no sheet, the question not yet asked, no
+// output files kept.
 void Reset_Typverb_Sheet_State(void);

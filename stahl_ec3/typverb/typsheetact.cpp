@@ -1,21 +1,160 @@
 // The toolbar's actions: print options, preview, print, plot, help, end
 // (with saving), national annex and the online switch.
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/hostenv.h"
+#include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostpdf.h"
 #include "itools/screen/scrpal.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadset.h"
+#include "stahl_ec3/olihead.h"
 #include "stahl_ec3/oliprdlg.h"
 #include "stahl_ec3/shelldlg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
-#include "stahl_ec3/typverb/typsheet.h"
 #include "stahl_ec3/typverb/typpage.h"
+#include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrtool.h"
+
+namespace {
+
+// A file as the run found it.
+struct KeptFile {
+    std::string path; // native
+    bool existed;
+    std::string bytes;
+};
+
+std::vector<KeptFile> kept_files;
+bool files_kept = false;
+
+void keep_file(const char *name)
+{
+    char native[FILE_NAME_MAX + 1];
+    if (!name || !*name)
+        return;
+    (void)Host_Resolve_Path(name, native, (int)sizeof native); // 0: not there yet, its name all the same
+    KeptFile k{native, false, std::string()};
+    std::ifstream in(native, std::ios::binary);
+    if (in) {
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        k.existed = true;
+        k.bytes = bytes.str();
+    }
+    kept_files.push_back(std::move(k));
+}
+
+// The print list of a suffix and its PDF.
+void keep_list_and_pdf(const char *suffix)
+{
+    char name[FILE_NAME_MAX + 1];
+    if (!Copy_Prefixed_File_Name(name, suffix, (int)sizeof name))
+        return;
+    keep_file(name);
+    char pdf[FILE_NAME_MAX + 1];
+    if (Host_OLI_PDF_Name(name, pdf, (int)sizeof pdf))
+        keep_file(pdf);
+}
+
+} // namespace
+
+void Keep_Sheet_Output_Files(void)
+{
+    if (files_kept)
+        return;
+    files_kept = true;
+    keep_list_and_pdf(Get_File_Suffix(1));
+    char quick[32];
+    std::snprintf(quick, sizeof quick, TYPVERB_QUICK_VIEW_SUFFIX, Get_OLI_File_Number());
+    keep_list_and_pdf(quick);
+    for (int i = 0; i < 4; ++i)
+        keep_file(Get_Plot_File_Name(i));
+}
+
+void Restore_Sheet_Output_Files(void)
+{
+    for (const KeptFile &k : kept_files) {
+        if (!k.existed) {
+            (void)std::remove(k.path.c_str());
+            continue;
+        }
+        std::ifstream in(k.path, std::ios::binary);
+        std::ostringstream now;
+        if (in)
+            now << in.rdbuf();
+        if (in && now.str() == k.bytes)
+            continue;
+        in.close();
+        std::ofstream out(k.path, std::ios::binary | std::ios::trunc);
+        out.write(k.bytes.data(), (std::streamsize)k.bytes.size());
+    }
+}
+
+namespace {
+
+// A chosen dimension of the input file that the page replaced without the
+// user's yes: the file's value and the page's.
+struct KeptDimension {
+    bool pending;
+    double from_file, replaced_by;
+};
+KeptDimension kept_dimension{};
+
+} // namespace
+
+void Report_Typverb_Chosen_Dimension(double from_file)
+{
+    TypverbRecord *rec = Get_Typverb_Record();
+    TypverbChosenRange range{};
+    if (!Typverb_Chosen_Range(rec->type, &range))
+        return;
+    const double page_value = rec->entry.chosen;
+    if (std::fabs(page_value - from_file) <= 0.1)
+        return;
+    char line[200];
+    Init_Message();
+    Set_Message_Title("Maß geändert");
+    if (from_file < range.low || from_file > range.high)
+        std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei liegt außerhalb von %.0f bis %.0f mm,",
+                      range.symbol, from_file, range.low, range.high);
+    else
+        std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei ist keines der Maße,", range.symbol,
+                      from_file);
+    Fill_Message(line);
+    std::snprintf(line, sizeof line, "die die Seite anbietet; sie rechnet mit %s = %.6g mm.", range.symbol, page_value);
+    Fill_Message(line);
+    std::snprintf(line, sizeof line, "Soll %s = %.6g mm beim Speichern in die Eingabedatei geschrieben werden?",
+                  range.symbol, page_value);
+    Fill_Message(line);
+    Fill_Message("(Nein: die Eingabedatei behält ihren Wert, bis Sie ein Maß wählen.)");
+    const bool yes = Answer_is_Yes(0);
+    kept_dimension = KeptDimension{!yes, from_file, page_value};
+}
+
+double Chosen_Dimension_To_Save(double page_value)
+{
+    if (kept_dimension.pending && std::fabs(page_value - kept_dimension.replaced_by) <= 0.1)
+        return kept_dimension.from_file;
+    kept_dimension.pending = false; // the user chose a dimension of the page
+    return page_value;
+}
+
+void Reset_Kept_Sheet_Output_Files(void)
+{
+    std::vector<KeptFile>().swap(kept_files);
+    files_kept = false;
+    kept_dimension = KeptDimension{};
+}
 
 void Recompute_Typverb_Sheet(void)
 {
@@ -101,6 +240,7 @@ static void show_print_list(int action)
     TypverbRecord *rec = Get_Typverb_Record();
     if (action != TYPSHEET_PLOT && !many_combinations_accepted(rec))
         return;
+    Keep_Sheet_Output_Files();
     if (!write_print_list_reported())
         return; // no viewer, printer or plan tool on an old list
     char name[FILE_NAME_MAX + 1];
@@ -118,11 +258,17 @@ static int save_input_file(TypverbRecord *rec)
 {
     const char *path = Get_Prefixed_File_Name(Get_File_Suffix(0));
     FileReplace replace{};
-    FILE *f = path ? Replace_File_Open(&replace, path) : nullptr;
+    // An input file that could not be read at the start is kept first.
+    FILE *f = path && Keep_Unreadable_Input_File() ? Replace_File_Open(&replace, path) : nullptr;
     Copy_Sheet_To_Typverb(rec);
     int saved = 0;
     if (f) {
+        // A replaced dimension the user did not confirm is written as the
+        // file had it.
+        const double page_value = rec->entry.chosen;
+        rec->entry.chosen = Chosen_Dimension_To_Save(page_value);
         int ok = Write_Typverb(f, rec) == IO_OK;
+        rec->entry.chosen = page_value;
         if (ok)
             Write_NAD_Selection(f); // its writes are checked when the file is committed
         saved = Replace_File_Commit(&replace, ok) == WRITE_OK;
@@ -146,6 +292,7 @@ static int end_work(void)
         return TYPSHEET_LEAVE_SAVED;
     }
     if (choice == 0) {
+        Restore_Sheet_Output_Files();
         Leave_Typverb_Sheet();
         return TYPSHEET_LEAVE_NOT_SAVED;
     }

@@ -116,6 +116,37 @@ TEST(HostText, Utf8ToCp850LeavesMalformedBytesOut)
     EXPECT_STREQ(out, "\x84xyz");
 }
 
+// Typed characters that code page 850 lacks: dashes, quotes and spaces become
+// the nearest it has; any other is left out and counted, so that the user
+// can be told.
+TEST(HostText, Utf8ToCp850ReplacesByTheNearestOrCountsWhatItLeavesOut)
+{
+    struct Case {
+        const char *utf8, *cp850;
+        int dropped;
+    };
+    const Case cases[] = {
+        {"Wind \xE2\x80\x93 Schnee", "Wind - Schnee", 0}, // en dash
+        {"a\xE2\x80\x94"
+         "b\xE2\x88\x92"
+         "c",
+         "a-b-c", 0},                                                       // em dash, minus sign
+        {"\xE2\x80\x9EZitat\xE2\x80\x9C \xE2\x80\x99s", "\"Zitat\" 's", 0}, // quotes
+        {"5\xE2\x80\xAFmm", "5 mm", 0},                                     // narrow no-break space
+        {"100 \xE2\x82\xAC", "100 ", 1},                                    // no euro sign in the code page
+        {"\xE2\x86\x92\xE2\x89\xA4", "", 2},                                // arrow, less or equal
+        {"\xC3\xA4\xC3\x9F", "\x84\xE1", 0},                                // ä and ß are there
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.utf8);
+        char out[64];
+        const int before = Host_Dropped_Character_Count();
+        Host_UTF8_To_CP850(c.utf8, out, (int)sizeof out);
+        EXPECT_STREQ(out, c.cp850);
+        EXPECT_EQ(Host_Dropped_Character_Count() - before, c.dropped);
+    }
+}
+
 } // namespace
 
 } } // namespace text_test

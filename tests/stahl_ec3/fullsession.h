@@ -212,8 +212,11 @@ inline void Add_Full_Session_Steps()
         EXPECT_TRUE(find_item([](const ViewAreaItem *i) { return i->kind == VA_TEXT && i->text && !std::strcmp(i->text, "U"); }))
             << "the column of the utilisations";
         Save_Gallery_Screen("session_loads_online.png");
-        // 6. The preview, then save and end.
+        // 6. The preview, then save and end. Without a PDF viewer a box says
+        // where the PDF is: Enter closes it (headless it does not wait, and
+        // the key goes to the page, which has no use for it).
         Toolbar_Click(TYPSHEET_PREVIEW);
+        User().key(HOST_KEY_ENTER);
     });
     steps.push_back([] {
         Register_Click(TYPSHEET_PAGE_TYPVERB);

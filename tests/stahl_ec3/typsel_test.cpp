@@ -9,6 +9,7 @@
 #include "kvixextr/widgets/viewarea.h"
 #include "tests/stahl_ec3/typtest.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ struct Selection : typtest::TypedFixture {
             if (Get_Typverb_Height_Value(i) == h)
                 return i;
         return -1;
+    }
+    // The colour letter of the filled entry's own bolt size in the bolt list.
+    char bolt_colour_of_entry()
+    {
+        const int d = std::atoi(rec.entry.bolt_size + 1);
+        for (int i = 0; i < 7; ++i)
+            if (Get_Typverb_Bolt_Value(i) == d)
+                return Colours(TYPSEL_LIST_BOLT)[(size_t)i];
+        return '-';
     }
     // The page's choices for a type code and bolt grade, then the narrowing.
     int Choose(const char *type, const char *grade, int series, int height, int subtype, int bolt, int rows)
@@ -138,6 +148,13 @@ TEST_F(Selection, ImpossibleSeriesAndHeightsAreCorrected)
         (void)Choose("IW", "10.9", c.series, c.height, 1, 2, 1);
         EXPECT_EQ(s.series, c.series_out) << c.series << " " << c.height;
         EXPECT_EQ(Get_Typverb_Height_Value(s.height), c.height_out) << c.series << " " << c.height;
+        // The page says what it moved.
+        const std::string note = Get_Typverb_Change_Note();
+        EXPECT_EQ(note.find("Profilreihe") != std::string::npos, c.series != c.series_out) << note;
+        EXPECT_EQ(note.find("Nennhöhe " + std::to_string(c.height_out) + " statt " + std::to_string(c.height)) !=
+                      std::string::npos,
+                  c.height != c.height_out)
+            << note;
         if (c.profile) {
             EXPECT_STREQ(rec.entry.profile, c.profile);
         }
@@ -169,20 +186,17 @@ TEST_F(Selection, NarrowingOnTheSampleCatalogue)
         {"IS", "4.6", TYPSEL_IPE, 300, 1, 4, 1, "krrr", "rrrrkrr", "rkrrr", TYPSEL_LIST_ROWS_IS, 4},
         // The HE series are found under the library's names (HE300A).
         {"IS", "4.6", TYPSEL_HEA, 300, 1, 4, 1, nullptr, nullptr, nullptr, 0, 123},
-        // Nothing of IPE 100 with angle cleats: the fallback HEA160 (its
-        // first entry of the type).
-        {"IW", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 138},
-        // Nothing of IPE 100 with an end plate either: the fallback HEA160,
-        // whose first end plate in 10.9 is one of one row (entry 353).
-        {"IS", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 353},
-        // Gap cleats without a fallback profile (none of HEA160): running number 1.
-        {"IG", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 1},
+        // Nothing of IPE 100 with angle cleats, an end plate or gap cleats: no
+        // other profile is taken, no entry (0).
+        {"IW", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 0},
+        {"IS", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 0},
+        {"IG", "10.9", TYPSEL_IPE, 100, 1, 2, 0, nullptr, nullptr, nullptr, 0, 0},
     };
     for (const Case &c : cases) {
         Reset_Typverb_Select_State();
         const std::string what = std::string(c.type) + " " + c.grade + " " + std::to_string(c.height) + " subtype " +
                                  std::to_string(c.subtype);
-        EXPECT_EQ(Choose(c.type, c.grade, c.series, c.height, c.subtype, c.bolt, c.rows), 0) << what;
+        EXPECT_EQ(Choose(c.type, c.grade, c.series, c.height, c.subtype, c.bolt, c.rows), c.number ? 0 : 1) << what;
         EXPECT_EQ(rec.entry.number, c.number) << what;
         if (c.subtypes) {
             EXPECT_EQ(Colours(TYPSEL_LIST_SUBTYPE), c.subtypes) << what;
@@ -190,6 +204,65 @@ TEST_F(Selection, NarrowingOnTheSampleCatalogue)
             EXPECT_EQ(Colours(c.list), c.rows_colours) << what;
         }
     }
+}
+
+// A choice the catalogue lacks: another profile is never taken (the choices
+// stay, no entry, the page's hint); a missing subtype, size or row count
+// moves to the nearest entry of the profile, keeping what was chosen last
+// longest, and the note says what changed.
+TEST_F(Selection, AChoiceWithoutEntryKeepsTheChoicesOrSaysWhatChanged)
+{
+    Sample_Catalog();
+    struct Case {
+        const char *what, *type;
+        int series, height, subtype, bolt, rows;
+        int number;       // the entry filled, 0 none
+        const char *note; // the change note
+    };
+    const Case cases[] = {
+        {"HEB 1000", "IW", TYPSEL_HEB, 1000, 2, 1, 0, 0, ""},
+        {"HEM 300", "IS", TYPSEL_HEM, 300, 1, 4, 1, 0, ""},
+        // IW IPE240 has subtype 2 only (M16, M20, M24): Typ 1 with M20 keeps M20.
+        {"IW IPE240 Typ 1 M20", "IW", TYPSEL_IPE, 240, 1, 2, 0, 86,
+         "Kein Katalogeintrag für diese Auswahl, daher geändert: Typ 2 statt 1"},
+        {"IW IPE240 Typ 2 M20", "IW", TYPSEL_IPE, 240, 2, 2, 0, 86, ""},
+        {"IW IPE300 Typ 1 M20 one row", "IW", TYPSEL_IPE, 300, 1, 2, 0, 93,
+         "Kein Katalogeintrag für diese Auswahl, daher geändert: 2 statt 1 Reihen"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Typverb_Select_State();
+        EXPECT_EQ(Choose(c.type, "10.9", c.series, c.height, c.subtype, c.bolt, c.rows), c.number ? 0 : 1);
+        EXPECT_EQ(rec.entry.number, c.number);
+        EXPECT_STREQ(Get_Typverb_Change_Note(), c.note);
+        if (c.number == 0) {
+            // The choices stay in the entry, so that the page shows them again.
+            Build_Typverb_Candidates(&rec.entry);
+            EXPECT_EQ(s.series, c.series);
+            EXPECT_EQ(Get_Typverb_Height_Value(s.height), c.height);
+            EXPECT_EQ(s.subtype, c.subtype - 1);
+            EXPECT_EQ(s.bolt, c.bolt);
+            EXPECT_EQ(s.count, 0) << "no candidate: the page's hint";
+        } else {
+            EXPECT_EQ(bolt_colour_of_entry(), 'k') << "the entry's own bolt is never red";
+        }
+    }
+}
+
+// After a change of code or grade the entry shown never has its own bolt,
+// subtype or rows drawn red.
+TEST_F(Selection, TheEntryShownIsNeverRed)
+{
+    Sample_Catalog();
+    for (const char *type : {"IS", "IW", "IG"})
+        for (const char *grade : {"4.6", "10.9", "4.6"})
+            for (int bolt = 0; bolt < 7; ++bolt) {
+                SCOPED_TRACE(std::string(type) + " " + grade + " bolt " + std::to_string(bolt));
+                if (Choose(type, grade, TYPSEL_IPE, 300, 1, bolt, 1) != 0)
+                    continue;
+                EXPECT_EQ(bolt_colour_of_entry(), 'k');
+                EXPECT_EQ(Colours(TYPSEL_LIST_SUBTYPE)[(size_t)rec.entry.subtype - 1], 'k');
+            }
 }
 
 TEST_F(Selection, NotchDepthMovesToTheNextOneTheCatalogueHas)
@@ -203,6 +276,7 @@ TEST_F(Selection, NotchDepthMovesToTheNextOneTheCatalogueHas)
     s.notch_length = 2;
     ASSERT_EQ(Update_Typverb_Choice(&rec.entry), 0);
     EXPECT_EQ(Get_Typverb_Notch_Depth_Value(s.notch_depth), 35.0) << "wrapped to the start";
+    EXPECT_STREQ(Get_Typverb_Change_Note(), "Kein Katalogeintrag für diese Auswahl, daher geändert: Höhe 35 statt 60");
     EXPECT_EQ(Colours(TYPSEL_LIST_NOTCH_E), "rrrkrrrrrrr");
     EXPECT_EQ(rec.entry.number, 308);
     EXPECT_EQ(rec.entry.dim1, 35.0);
@@ -242,6 +316,9 @@ TEST_F(Selection, EndPlateGaugesFollowGradeSizeAndBolts)
         EXPECT_EQ(Get_Typverb_Gauge_Value(s.width), c.chosen) << c.number;
         EXPECT_EQ(rec.entry.number, c.number);
         EXPECT_EQ(rec.entry.chosen, c.chosen);
+        // A gauge moved is said.
+        const bool moved = Get_Typverb_Gauge_Value(c.width) != c.chosen;
+        EXPECT_EQ(std::string(Get_Typverb_Change_Note()).find("w = ") != std::string::npos, moved) << c.number;
     }
     // A size without a gauge rule (M22) allows none: all red, the choice stays.
     Reset_Typverb_Select_State();

@@ -282,11 +282,12 @@ TEST_F(SheetLook, TheAnnexButtonFollowsTheSetInForce)
     }
 }
 
-// One click on "Tabelle löschen" clears the load table at once, not at the
-// next event in the page.
+// One click on "Tabelle löschen" asks at once, not at the next event in the
+// page, and the yes clears the load table.
 TEST_F(SheetLook, OneClickClearsTheLoadTable)
 {
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}, {"LK 3", 120.0}});
+    Host_Script_Answer(1); // "Alle Lastkombinationen löschen?"
     steps.clear();
     next_step = 0;
     steps.push_back([] { Register_Click(TYPSHEET_PAGE_LOADS); });

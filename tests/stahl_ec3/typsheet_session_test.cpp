@@ -23,6 +23,7 @@
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typsheet.h"
+#include "tests/stahl_ec3/fullsession.h"
 #include "tests/stahl_ec3/typsession.h"
 #include "tests/testutil.h"
 
@@ -134,8 +135,12 @@ TEST_F(Session, PreviewPrintAndPlotHandOnTheNewPrintList)
     Toolbar_Click(TYPSHEET_PREVIEW);
     Toolbar_Click(TYPSHEET_PRINT);
     Toolbar_Click(TYPSHEET_PLOT);
-    End_Without_Saving();
-    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+    // Saved: the files of the preview stay (ending without saving would put
+    // the old ones back).
+    Toolbar_Click(TYPSHEET_END);
+    End_Dialog_Ok();
+    Refuse_Close();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_OK);
     ASSERT_EQ(Host_View_Count(), 2);
     const std::string list = "B001_01.OLI"; // through the prefix, in the project folder
     EXPECT_EQ(Host_Get_View(0)->kind, HOST_VIEW_PREVIEW);
@@ -210,12 +215,21 @@ TEST_F(Session, ManyLoadCombinationsAreAskedAboutOnce)
             Question_Answer(c.ok);
         Toolbar_Click(TYPSHEET_PREVIEW); // never asked a second time
         Toolbar_Click(TYPSHEET_PRINT);
-        End_Without_Saving();
+        // The print list as the print left it (ending without saving removes it).
+        std::string printed;
+        steps.clear();
+        next_step = 0;
+        steps.push_back([&] {
+            printed = File("B001_01.OLI");
+            End_Without_Saving();
+        });
+        Set_CallSometimesFunc_to_PS(drive);
         EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED);
+        Set_CallSometimesFunc_to_PS(nullptr);
         EXPECT_EQ(Get_Many_Combinations_Flag(), c.ok < 0 ? 1 : 0) << "the flag stays set while nothing was asked";
         EXPECT_EQ(Host_View_Count(), c.ok == 0 ? 2 : 3) << "a cancelled question shows nothing";
         if (c.ok == 1) {
-            EXPECT_NE(File("B001_01.OLI").find("Kombi 11"), std::string::npos) << "all combinations printed";
+            EXPECT_NE(printed.find("Kombi 11"), std::string::npos) << "all combinations printed";
         }
     }
 }

@@ -21,8 +21,9 @@
 #include "host/hostoli.h"
 #include "host/hostpx.h"
 #include "host/hostpxlog.h"
-#include "kvixextr/widgets/vadraw.h"
 #include "host/hostwin.h"
+#include "kvixextr/widgets/vadraw.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
@@ -83,6 +84,7 @@ TEST_F(WindowSession, OnlinePreviewAndSaveThroughTheWindow)
     const std::string input = Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}, {"LK 3", 120.0}});
     toolbar_click(TYPSHEET_ONLINE);
     toolbar_click(TYPSHEET_PREVIEW);
+    push_key(HOST_KEY_ENTER); // the box saying where the PDF is (no viewer set)
     toolbar_click(TYPSHEET_END);
     end_dialog_ok();
     typsession::Refuse_Close(); // a lost event ends the run, not the test program
@@ -108,6 +110,42 @@ TEST_F(WindowSession, WholeSessionThroughTheWindow)
     EXPECT_EQ(typsession::Run_Full_Session(*this), STAHL_EXIT_OK) << err;
     EXPECT_FALSE(Host_Window_Wait_Expired()) << "every step arrived";
     typsession::Check_Full_Session(*this);
+}
+
+// Text typed into a load name through the window: a character the print
+// list's code page lacks becomes its nearest ("–" a "-"), or, without one, is
+// left out and the user is told; the name is saved as it then stands.
+TEST_F(WindowSession, TypedCharactersTheCodePageLacksAreReplacedOrReported)
+{
+    Write_Input({{"", 40.0}});
+    typsession::User() = {push_click, push_move, push_text, push_key, pending};
+    using namespace typsession;
+    steps.clear();
+    next_step = 0;
+    steps.push_back([] { Register_Click(TYPSHEET_PAGE_LOADS); });
+    steps.push_back([] {
+        GelenklastenListRow *r = load_row(0);
+        ASSERT_NE(r, nullptr);
+        const ViewAreaItem *it =
+            find_item([&](const ViewAreaItem *i) { return i->kind == VA_TEXT_FIELD && i->text == r->name; });
+        ASSERT_NE(it, nullptr);
+        int x, y;
+        item_screen(it, &x, &y);
+        User().click(x + 4, y - 4);
+        User().text("Wind \xE2\x80\x93 Schnee \xE2\x80\x9E"
+                    "1\xE2\x80\x9C \xE2\x82\xAC");
+        User().key(HOST_KEY_ENTER);
+        User().key(HOST_KEY_ENTER); // the box about the euro sign
+    });
+    steps.push_back([] {
+        Toolbar_Click(TYPSHEET_END);
+        end_dialog_ok();
+    });
+    EXPECT_EQ(Run_Full_Session(*this), STAHL_EXIT_OK) << err;
+    EXPECT_FALSE(Host_Window_Wait_Expired()) << "every step arrived";
+    EXPECT_STREQ(Get_Typverb_Record()->loads.rows_b[0].name, "Wind - Schnee \"1\"");
+    EXPECT_TRUE(Message_Holds("Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden"));
+    EXPECT_NE(File("B001_01.INP").find(" Wind~-~Schnee~\"1\"~"), std::string::npos);
 }
 
 // The steps of a test whose person acts from a thread: the next step runs

@@ -182,12 +182,12 @@ TEST(Gelenklasten, BlockPadsNamesWithTildesAndReadsThemBack)
     EXPECT_EQ(text, " 1\n 0 1 0\n ~~LK~1~" + std::string(33, '~') +
                         "\n 1000.500000 -2000.250000 3.000000 4.000000 0.000000 5.000000\n" + name +
                         "\n 0.000000 0.000000 0.000000 0.000000 7.500000 -8.500000\n");
-    EXPECT_STREQ(a.t.rows_a[0].name, "LK 1"); // writing leaves the names trimmed
+    EXPECT_STREQ(a.t.rows_a[0].name, "  LK 1"); // writing drops the trailing blanks, the leading ones are the user's
 
     Table b;
     ASSERT_EQ(read_block(text, &b.t), IO_OK);
     ASSERT_EQ(b.t.count, 1);
-    EXPECT_STREQ(b.t.rows_a[0].name, "LK 1");
+    EXPECT_STREQ(b.t.rows_a[0].name, "  LK 1") << "read back as typed";
     EXPECT_EQ(b.t.rows_a[0].V1z, -2000.25);
     EXPECT_EQ(b.t.rows_a[0].V2y, 5.0);
     EXPECT_STREQ(b.t.rows_b[0].name, "LK 1");
@@ -224,7 +224,7 @@ TEST(Gelenklasten, NamesFromOutsideReadBackAfterWriting)
                              "\n 1 2 3 4 5 6\n " + std::string(45, 'y') + "\n 0 0 0 0 0 0\n";
     Table b, c;
     ASSERT_EQ(read_block(text, &b.t), IO_OK);
-    EXPECT_STREQ(b.t.rows_a[0].name, "X");
+    EXPECT_STREQ(b.t.rows_a[0].name, "      X") << "the control character a blank, the leading blanks kept";
     EXPECT_EQ(std::string(b.t.rows_b[0].name), std::string(40, 'y'));
     const std::string written = testutil::Written([&](FILE *g) { ASSERT_EQ(Write_Gelenklasten(g, &b.t), IO_OK); });
     ASSERT_EQ(read_block(written, &c.t), IO_OK);

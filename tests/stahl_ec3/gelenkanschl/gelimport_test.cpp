@@ -377,7 +377,9 @@ TEST_F(ImportPage, TextFileCompressionIsRefused)
         Host_Clear_Messages();
         Page({}, GELENKLASTEN_SIDES_RIGHT, 0, 1);
         Get_Gelenklasten_Requests()->clear_table = 1;
+        Host_Script_Answer(1); // "Alle Lastkombinationen löschen?"
         ASSERT_EQ(Handle_Gelenklasten_Event(), -1);
+        Host_Clear_Messages();
         EXPECT_EQ(Text_Import(Write("n.txt", c.file)), -1);
         auto rows = Rows();
         ASSERT_EQ(rows.size(), c.n.size());
@@ -441,7 +443,9 @@ TEST_F(ImportPage, TextFileRowsAreBoundedByTheTable)
 {
     Page({});
     Get_Gelenklasten_Requests()->clear_table = 1;
+    Host_Script_Answer(1); // "Alle Lastkombinationen löschen?"
     ASSERT_EQ(Handle_Gelenklasten_Event(), -1);
+    Host_Clear_Messages();
     std::string text = "#S\n";
     for (int i = 1; i <= 10001; i++)
         text += std::to_string(i) + " Lk " + std::to_string(i) + "\n";

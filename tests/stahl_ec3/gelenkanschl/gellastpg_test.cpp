@@ -5,6 +5,7 @@
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 
 #include "host/hostevent.h"
+#include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/widgets/rowtab.h"
@@ -192,8 +193,31 @@ TEST_F(LoadPage, RowsAreDuplicatedDeletedAndAppended)
     EXPECT_EQ(table.rows_b[1].V1z, -3250.0);
 }
 
-// "Tabelle löschen" leaves a list without rows at the same place; stored it
-// is one empty row. No active list: no event is handled and nothing stored.
+// "Tabelle löschen" asks first, no by default: answered no (or not at all)
+// the rows stay.
+TEST_F(LoadPage, ClearingTheTableIsAskedFirst)
+{
+    const int answers[] = {0, -1}; // no; nobody answers: the default
+    for (int answer : answers) {
+        SCOPED_TRACE(answer);
+        Host_Clear_Messages();
+        Host_Clear_Answers();
+        Pass();
+        Get_Gelenklasten_Requests()->clear_table = 1;
+        if (answer >= 0)
+            Host_Script_Answer(answer);
+        EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
+        EXPECT_EQ(Get_Gelenklasten_Requests()->clear_table, 0) << "the request is cleared";
+        ASSERT_EQ(Host_Message_Count(), 1);
+        EXPECT_EQ(Host_Get_Message(0)->kind, HOST_MSG_QUESTION);
+        EXPECT_STREQ(Host_Get_Message(0)->text, "Alle Lastkombinationen löschen?");
+        EXPECT_EQ(Get_Table_Row_Count(Get_Gelenklasten_Active_List()), 2) << "the rows stay";
+    }
+}
+
+// "Tabelle löschen", answered yes, leaves a list without rows at the same
+// place; stored it is one empty row. No active list: no event is handled and
+// nothing stored.
 TEST_F(LoadPage, ClearingTheTableAndNoActiveList)
 {
     EXPECT_EQ(Handle_Gelenklasten_Event(), 0);
@@ -203,6 +227,7 @@ TEST_F(LoadPage, ClearingTheTableAndNoActiveList)
 
     Pass();
     Get_Gelenklasten_Requests()->clear_table = 1;
+    Host_Script_Answer(1);
     EXPECT_EQ(Handle_Gelenklasten_Event(), -1);
     EXPECT_EQ(Get_Gelenklasten_Requests()->clear_table, 0) << "the request is cleared";
     const int list = Get_Gelenklasten_Active_List();

@@ -1,0 +1,404 @@
+// What the engineer typed or chose stays as it was: the sample entries of the
+// four kinds saved unchanged, the limits of typed forces, ending without
+// saving, clearing the load table, failed combinations and the colours of
+// the choice lists. The sheet is driven through the script queue.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "itools/screen/scrpal.h"
+#include "kvixextr/widgets/viewarea.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typsel.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "tests/stahl_ec3/fullsession.h"
+#include "tests/stahl_ec3/typsession.h"
+#include "tests/testutil.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typsheet_keep_test { namespace {
+
+using namespace typsession;
+
+std::string sample_entry(const char *name)
+{
+    return testutil::File_Text(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name);
+}
+
+// Each kind of connection saved without a change keeps its file byte for
+// byte, and the window's governing utilisation is the batch refresh's.
+TEST_F(Session, SavingAnUnchangedSampleKeepsItsFileAndTheBatchResult)
+{
+    for (const char *name : {"IS-123.INP", "IW-155.INP", "IG-242.INP", "IK-302.INP"}) {
+        SCOPED_TRACE(name);
+        const std::string input = sample_entry(name);
+        ASSERT_FALSE(input.empty());
+        Reset_All_For_Next_Run();
+        Write_File("B001_01.INP", input);
+        ASSERT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+        const double batch = Get_Typverb_Record()->governing;
+        EXPECT_GT(batch, 0.1);
+
+        Reset_All_For_Next_Run();
+        Write_File("B001_01.INP", input);
+        Toolbar_Click(TYPSHEET_END);
+        End_Dialog_Ok();
+        Refuse_Close();
+        ASSERT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+        const TypverbRecord *rec = Get_Typverb_Record();
+        EXPECT_EQ(rec->error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_NEAR(rec->governing, batch, 1e-9);
+        EXPECT_EQ(File("B001_01.INP"), input) << "saved unchanged: byte for byte";
+
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        EXPECT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+    }
+}
+
+// A session driven step by step (the steps look at the page as drawn).
+struct Steps : Session {
+    void TearDown() override
+    {
+        Set_CallSometimesFunc_to_PS(nullptr);
+    }
+    int Run(std::vector<std::function<void()>> run_steps)
+    {
+        steps = std::move(run_steps);
+        next_step = 0;
+        Set_CallSometimesFunc_to_PS(drive);
+        const int rc = Run_Interactive();
+        EXPECT_EQ(next_step, steps.size()) << "every step was taken";
+        return rc;
+    }
+    // The input file with its line of the chosen dimension changed.
+    std::string With_Chosen(std::string input, const char *from, const char *to)
+    {
+        const size_t at = input.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            input.replace(at, std::strlen(from), to);
+        return input;
+    }
+};
+
+// One limit for the window and the file: a typed force beyond ±1e7 kN is
+// refused with its message and the old value stays; what is kept is saved
+// and the saved file is refreshed.
+TEST_F(Steps, ATypedForceBeyondTheFileLimitIsRefused)
+{
+    struct Case {
+        const char *typed;
+        bool kept;
+        double saved_kN;
+    };
+    const Case cases[] = {
+        {"10000000", true, 1e7},   // on the limit
+        {"-10000000", true, -1e7}, // on the negative limit
+        {"10000001", false, 40.0}, // beyond it: the old value stays
+        {"50000000", false, 40.0}, // the engineer's day
+        {"-50000000", false, 40.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Reset_All_For_Next_Run();
+        Write_Input({{"LK 1", 40.0}});
+        const int rc =
+            Run({[] { Register_Click(TYPSHEET_PAGE_LOADS); }, [&] { type_number(&load_row(0)->V1z, c.typed); },
+                 [] {
+                     Toolbar_Click(TYPSHEET_END);
+                     End_Dialog_Ok();
+                     Refuse_Close();
+                 }});
+        ASSERT_EQ(rc, STAHL_EXIT_OK) << err;
+        EXPECT_EQ(Message_Holds("liegt außerhalb von ±10000000 kN"), !c.kept);
+        EXPECT_DOUBLE_EQ(Get_Typverb_Record()->loads.rows_b[0].V1z, c.saved_kN * 1000.0);
+        // The saved file is read by the refresh.
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        EXPECT_EQ(Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+        EXPECT_DOUBLE_EQ(Get_Typverb_Record()->loads.rows_b[0].V1z, c.saved_kN * 1000.0);
+    }
+}
+
+// A file that cannot be read at the start is never replaced unseen: the box
+// says that it stays until the user saves; saving keeps it as a backup,
+// ending without saving leaves it alone.
+TEST_F(Session, AnUnreadableInputIsKeptUntilSavedAndThenBackedUp)
+{
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "not saved");
+        Reset_All_For_Next_Run();
+        std::string input = Write_Input({{"LK 1", 40.0}});
+        const size_t at = input.find(" 40000.000000");
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at, 13, " 50000000000.000000"); // 5e7 kN: beyond the reader's limit
+        Write_File("B001_01.INP", input);
+        Toolbar_Click(TYPSHEET_END);
+        if (save)
+            End_Dialog_Ok();
+        else
+            End_Dialog_Choose(56);
+        Refuse_Close();
+        EXPECT_EQ(Run_Interactive(), save ? STAHL_EXIT_OK : STAHL_EXIT_NOT_SAVED) << err;
+        EXPECT_TRUE(Message_Holds("Die Eingabedaten können nicht gelesen werden!"));
+        EXPECT_TRUE(Message_Holds("Die Eingabedatei bleibt unverändert, bis Sie speichern;"));
+        EXPECT_TRUE(Message_Holds("dann wird sie als B001_01.INP.BAK aufbewahrt."));
+        if (save) {
+            EXPECT_EQ(File("B001_01.INP.BAK"), input) << "the old file kept";
+            EXPECT_EQ(File("B001_01.INP"), Record_Text());
+        } else {
+            EXPECT_EQ(File("B001_01.INP"), input);
+            EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.INP.BAK")));
+        }
+    }
+}
+
+// Ending without saving, by the end dialog or with nobody left, after a
+// preview, a print, a plot and the quick view of the governing combination,
+// leaves every file of the project as it was: the old print list and plot
+// files back, the new PDFs and lists gone.
+TEST_F(Steps, EndingWithoutSavingLeavesEveryFileAsItWas)
+{
+    // (The close answered yes ends the process itself: not in a test.)
+    enum { END_DIALOG, USER_GONE };
+    for (const int how : {END_DIALOG, USER_GONE}) {
+        SCOPED_TRACE(how);
+        Reset_All_For_Next_Run();
+        Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
+        Plan_Tool();
+        Write_File("B001_01.OLI", "ALT\n");
+        Write_File("B0010001.SPF", "ALT SPF\n");
+        std::map<std::string, std::string> before;
+        for (const std::string &name : Project_Files())
+            before[name] = File(name.c_str());
+        const int rc = Run({[] {
+                                Toolbar_Click(TYPSHEET_PREVIEW);
+                                Toolbar_Click(TYPSHEET_PRINT);
+                                Toolbar_Click(TYPSHEET_PLOT);
+                            },
+                            [] {
+                                const ViewAreaItem *it = find_item([](const ViewAreaItem *i) {
+                                    return i->text && !std::strcmp(i->text, "maßgeb. Lk anzeigen");
+                                });
+                                ASSERT_NE(it, nullptr);
+                                int x, y;
+                                item_screen(it, &x, &y);
+                                User().click(x + 5, y - 4);
+                            },
+                            [&] {
+                                if (how == END_DIALOG)
+                                    End_Without_Saving();
+                                else
+                                    Refuse_Close(); // the script runs dry, the close is refused: nobody is there
+                            }});
+        EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
+        ASSERT_GE(Host_View_Count(), 3) << "preview, print and quick view were shown";
+        std::vector<std::string> names_before;
+        for (const auto &f : before)
+            names_before.push_back(f.first);
+        EXPECT_EQ(Project_Files(), names_before);
+        for (const auto &f : before)
+            EXPECT_TRUE(File(f.first.c_str()) == f.second) << f.first << " as it was";
+    }
+}
+
+// A combination that cannot be calculated shows "Fehler" in red on the load
+// page, as on the page of the connection, never a utilisation.
+TEST_F(Steps, AFailedCombinationShowsFehlerOnTheLoadPage)
+{
+    std::string input = Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
+    // A profile of which the catalogue holds no end plate: no entry, nothing
+    // can be calculated.
+    const size_t at = input.find("HE300A~");
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, 7, "HE300M~");
+    Write_File("B001_01.INP", input);
+    int errors = 0, numbers = 0;
+    const int rc = Run({[] { Register_Click(TYPSHEET_PAGE_LOADS); },
+                        [&] {
+                            const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());
+                            for (const ViewAreaItem *it = s ? s->head : nullptr; it; it = it->next) {
+                                if (it->kind == VA_TEXT && it->text && std::strstr(it->text, "Fehler")) {
+                                    ++errors;
+                                    EXPECT_EQ(it->colour, Screen_Palette.red);
+                                }
+                                // the utilisations are the page's display-only numbers
+                                if (it->kind == VA_NUMBER_FIELD && it->enable && *it->enable == 0)
+                                    ++numbers;
+                            }
+                            Save_Gallery_Screen("keep_load_page_failed.png");
+                            End_Without_Saving();
+                        }});
+    EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_NE(Get_Typverb_Record()->error, TYPVERB_CALC_OK);
+    EXPECT_EQ(errors, 2) << "one per combination";
+    EXPECT_EQ(numbers, 0) << "no utilisation shown";
+}
+
+// On the page, chosen with the pointer: a subtype the profile lacks keeps the
+// bolt and says what changed; a profile the catalogue lacks keeps the
+// choices and shows the hint, no other profile is taken.
+TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
+{
+    auto text_starting = [](const char *start) {
+        return find_item([&](const ViewAreaItem *i) {
+            return i->kind == VA_TEXT && i->text && std::strncmp(i->text, start, std::strlen(start)) == 0;
+        });
+    };
+    Write_Input({}, OLI_RESULTS_GOVERNING, /*online*/ 0, /*entry IW IPE240 M20 Typ 2*/ 86);
+    const int rc = Run(
+        {[] { choose("1 ", 0); }, // Typ 1
+         [&] {
+             const TypverbEntry &e = Get_Typverb_Record()->entry;
+             EXPECT_EQ(e.number, 86);
+             EXPECT_STREQ(e.bolt_size, "M20") << "the bolt stays";
+             EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl, daher geändert: Typ 2 statt 1"), nullptr);
+             Save_Gallery_Screen("keep_change_said.png");
+             choose("IPE", TYPSEL_HEB);
+         },
+         [] { choose(" 100", 25); }, // 1000
+         [&] {
+             const TypverbEntry &e = Get_Typverb_Record()->entry;
+             EXPECT_EQ(e.number, 0) << "no other profile taken";
+             EXPECT_EQ(Get_Typverb_Select_State()->series, TYPSEL_HEB);
+             EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
+             EXPECT_NE(text_starting("Kein Katalogeintrag für diese Auswahl."), nullptr);
+             Save_Gallery_Screen("keep_no_entry.png");
+             Toolbar_Click(TYPSHEET_END);
+             End_Dialog_Ok();
+             Refuse_Close();
+         }});
+    EXPECT_EQ(rc, STAHL_EXIT_OK) << err;
+    // Saved so, the choices come back at the next start, with the hint.
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    End_Without_Saving();
+    EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_FALSE(Message_Holds("Lesefehler")) << err;
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(Get_Typverb_Select_State()->series, TYPSEL_HEB);
+    EXPECT_EQ(Get_Typverb_Height_Value(Get_Typverb_Select_State()->height), 1000);
+    EXPECT_EQ(Get_Typverb_Record()->entry.number, 0);
+}
+
+// Without a PDF viewer the preview and the quick view say where the PDF was
+// written, as the print does.
+TEST_F(Steps, WithoutAViewerThePreviewSaysWhereThePdfIs)
+{
+    Write_Input({{"LK 1", 40.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
+    const int rc = Run({[] { Toolbar_Click(TYPSHEET_PREVIEW); },
+                        [] {
+                            const ViewAreaItem *it = find_item([](const ViewAreaItem *i) {
+                                return i->text && !std::strcmp(i->text, "maßgeb. Lk anzeigen");
+                            });
+                            ASSERT_NE(it, nullptr);
+                            int x, y;
+                            item_screen(it, &x, &y);
+                            User().click(x + 5, y - 4);
+                        },
+                        [] { End_Without_Saving(); }});
+    EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
+    std::vector<std::string> told;
+    for (int i = 0; i < Host_Message_Count(); ++i)
+        if (std::strstr(Host_Get_Message(i)->text, "Kein PDF-Betrachter eingestellt"))
+            told.push_back(Host_Get_Message(i)->text);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find(project.File("B001_01.pdf")), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find(project.File("B001_01_MLK.pdf")), std::string::npos) << told[1];
+}
+
+// A chosen dimension of the file outside the page's range: the box says what
+// the page took and why; only the user's yes, or a dimension the user
+// chose, is saved.
+TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
+{
+    struct Case {
+        const char *what, *sample, *line, *file_value;
+        int answer; // 1 yes, 0 no, -1 no box expected
+        const char *saved_value;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"IS w 40, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 40.000000", 0, " 123 1 4 40.000000",
+         "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+        {"IS w 40, yes", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 40.000000", 1, " 123 1 4 100.000000",
+         "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+        {"IS w 250, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 250.000000", 0, " 123 1 4 250.000000",
+         "Das Maß w = 250 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+        {"IS w 90, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 90.000000", 0, " 123 1 4 90.000000",
+         "Das Maß w = 90 mm der Eingabedatei ist keines der Maße,"},
+        {"IK a 30, no", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 30.000000", 0, " 302 1 0 30.000000",
+         "Das Maß a = 30 mm der Eingabedatei liegt außerhalb von 40 bis 150 mm,"},
+        {"IS w 100", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 100.000000", -1, " 123 1 4 100.000000", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_For_Next_Run();
+        std::string input = sample_entry(c.sample);
+        const size_t at = input.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at, std::strlen(c.line), c.file_value);
+        Write_File("B001_01.INP", input);
+        if (c.answer >= 0)
+            Host_Script_Answer(c.answer);
+        Toolbar_Click(TYPSHEET_END);
+        End_Dialog_Ok();
+        Refuse_Close();
+        ASSERT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+        if (c.told) {
+            EXPECT_TRUE(Message_Holds(c.told));
+            EXPECT_TRUE(Message_Holds("sie rechnet mit"));
+        } else {
+            EXPECT_FALSE(Message_Holds("Maß geändert"));
+            EXPECT_EQ(Host_Message_Count(), 0);
+        }
+        EXPECT_NE(File("B001_01.INP").find(c.saved_value), std::string::npos) << File("B001_01.INP");
+    }
+}
+
+// Answered no, the file's gauge stays only until the user chooses one on the
+// page: then the choice is saved.
+TEST_F(Steps, AGaugeChosenAfterTheReplacementIsSaved)
+{
+    std::string input = With_Chosen(sample_entry("IS-123.INP"), " 123 1 4 100.000000", " 123 1 4 40.000000");
+    Write_File("B001_01.INP", input);
+    Host_Script_Answer(0);
+    const int rc = Run({[] { choose("60 ", 3); }, // 120
+                        [] {
+                            Toolbar_Click(TYPSHEET_END);
+                            End_Dialog_Ok();
+                            Refuse_Close();
+                        }});
+    ASSERT_EQ(rc, STAHL_EXIT_OK) << err;
+    EXPECT_NE(File("B001_01.INP").find(" 123 1 4 120.000000"), std::string::npos) << File("B001_01.INP");
+}
+
+// A load name keeps its leading blank through saving and the next start.
+TEST_F(Session, ALeadingBlankOfALoadNameIsKept)
+{
+    const std::string input = Write_Input({{" Eigengewicht", 40.0}});
+    ASSERT_NE(input.find(" ~Eigengewicht~"), std::string::npos);
+    for (int run = 0; run < 2; ++run) {
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        Toolbar_Click(TYPSHEET_END);
+        End_Dialog_Ok();
+        Refuse_Close();
+        ASSERT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+        EXPECT_STREQ(Get_Typverb_Record()->loads.rows_b[0].name, " Eigengewicht");
+        EXPECT_EQ(File("B001_01.INP"), input);
+    }
+}
+
+} } // namespace typsheet_keep_test
