@@ -343,6 +343,12 @@ TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last)
     }
     t.p = Group_Row_Spacing(file, headed, c->p, r, start, last, true);
     row_position(k, r, r == last, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
+    // The group's first row is an end row of the group (pi m + p and 2m +
+    // 0.625e + 0.5p) unless it lies next to a band, where alpha rules.
+    if (r == start && r != last && !t.next_to_stiffener) {
+        t.inner_row = 0;
+        t.e_1 = 0.0;
+    }
     if (!row_lengths(k, r, 1))
         return TSTUB_ROW_UNDETERMINED;
     if (headed)
