@@ -180,7 +180,7 @@ TEST_F(ColumnFlangeTest, FourEqualRowsFormEveryGroupOfConsecutiveRows)
     EXPECT_NEAR(c.leff_group, 2.0 * nc_end + 2.0 * p, 1e-9);
 }
 
-// Uneven spacings close no group: every group from the first row is formed,
+// Uneven spacings close no group: every group of consecutive rows is formed,
 // its inner rows taking the mean of their two spacings (Table 6.4). Three
 // rows at 60 and 100 mm, alternative method of Table 6.2 (e_w = d_w/4 =
 // 37/4 for the M20 washer): the group of all rows has
@@ -200,14 +200,14 @@ TEST_F(ColumnFlangeTest, UnevenSpacingsCloseNoGroup)
     };
     const double all_rows = mode_1(4.0 * m + 1.25 * e + 160.0);
     EXPECT_NEAR(all_rows, 477.3e3, 0.1e3);
+    // The groups of rows 1-2 and 2-3: end rows at their pitch.
     struct {
         double p[2];
-        int groups;   // groups from the first row
-        double first_group;
+        double first_group, last_group;
     } cases[] = {
-        {{60.0, 100.0}, 2, mode_1(4.0 * m + 1.25 * e + 60.0)},
-        {{100.0, 60.0}, 2, mode_1(4.0 * m + 1.25 * e + 100.0)},
-        {{80.0, 80.0}, 2, mode_1(4.0 * m + 1.25 * e + 80.0)},
+        {{60.0, 100.0}, mode_1(4.0 * m + 1.25 * e + 60.0), mode_1(4.0 * m + 1.25 * e + 100.0)},
+        {{100.0, 60.0}, mode_1(4.0 * m + 1.25 * e + 100.0), mode_1(4.0 * m + 1.25 * e + 60.0)},
+        {{80.0, 80.0}, mode_1(4.0 * m + 1.25 * e + 80.0), mode_1(4.0 * m + 1.25 * e + 80.0)},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.p[0]);
@@ -224,6 +224,9 @@ TEST_F(ColumnFlangeTest, UnevenSpacingsCloseNoGroup)
         EXPECT_EQ(c.last_row_grp[1], 2);
         EXPECT_NEAR(c.F_grp[0], k.first_group, 1e-6 * k.first_group);
         EXPECT_NEAR(c.F_grp[1], all_rows, 1e-6 * all_rows);
+        EXPECT_EQ(c.first_row_grp[2], 1);
+        EXPECT_EQ(c.last_row_grp[2], 2);
+        EXPECT_NEAR(c.F_grp[2], k.last_group, 1e-6 * k.last_group);
         EXPECT_FALSE(Has_Text(Para_Lines(out), "Gruppe geschlossen"));
         // One group of all rows without automatic groups.
         c.automatic_groups = 0;
