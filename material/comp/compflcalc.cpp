@@ -276,12 +276,20 @@ double capped_group_resistance(FlangeCalc &k, int start, int last, double F)
     return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "t,fc", "t,fc");
 }
 
-void group_heading(FlangeCalc &k, int number, int rows, const char *where, bool space)
+// The heading of the group of the rows start..last; at level 1, where the
+// rows are not headed one by one, with their list " (R2+R3)".
+void group_heading(FlangeCalc &k, int number, int start, int last, const char *where, bool space)
 {
     FILE *file = k.file;
     if (!file || k.level <= 0)
         return;
-    Print_Group_Heading(file, k.level, number, rows, space);
+    Print_Group_Heading(file, k.level, number, last - start + 1, space);
+    if (k.level == 1) {
+        Print_OLI_Text(file, " (");
+        for (int r = start; r <= last; ++r)
+            Print_OLI_Text(file, r == start ? "R%d" : "+R%d", r + 1);
+        Print_OLI_Text(file, ")");
+    }
     Print_OLI_Text(file, "%s", where);
     Print_OLI_Text(file, "\n");
 }
@@ -303,7 +311,7 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
         c->n_above = n_above;
         return CHECK_PASSED;
     }
-    group_heading(k, 0, n_above, " (oberhalb einer Steife)", true);
+    group_heading(k, 0, 0, n_above - 1, " (oberhalb einer Steife)", true);
     const TStubGroupOutcome o = group_tstub(k, 0, n_above - 1, true);
     if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
         return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
@@ -342,8 +350,7 @@ CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
     int g = 0;
     for (int start = r0; start < field_last && g < COMPONENT_MAX_GROUPS; ++start) {
         for (int last = automatic ? start + 1 : field_last; last <= field_last && g < COMPONENT_MAX_GROUPS; ++last) {
-            const int size = last - start + 1;
-            group_heading(k, automatic ? g + 1 : 0, size, k.stiffened ? " (zwischen den Steifen)" : "",
+            group_heading(k, automatic ? g + 1 : 0, start, last, k.stiffened ? " (zwischen den Steifen)" : "",
                           g == 0 || k.level > 1);
             c->leff_grp[g] = 0.0;
             Clear_Group_In_Force(c);

@@ -276,6 +276,8 @@ TEST_F(ColumnFlangeTest, AGroupBelowTheFirstRowLimitsItsLastRow)
     EXPECT_NEAR(c.F_row[1], single, 1e-6 * single);
     EXPECT_NEAR(c.F_row[2], row_3, 1e-6 * single);
     auto lines = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(lines, "(Schraubengruppe 3):"));
+    EXPECT_TRUE(Has_Text(lines, "n╬\\b╬r╬S = 2 (R2+R3)"));
     char text[80];
     std::snprintf(text, sizeof text, "F╬\\ep,Rd,2-3╬r = %.2lf kN", g23 * 0.001);
     EXPECT_TRUE(Has_Text(lines, text)) << text;
