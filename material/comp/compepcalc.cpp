@@ -432,8 +432,8 @@ CheckResult groups(PlateCalc &k, bool *failed)
     if (c->group_mode <= GROUPS_GOVERNING) {
         if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // no group: the rows stand alone
-        Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group,
-                              c->first_row_group, c->n_group);
+        Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group, c->first_row_group,
+                              c->n_group);
         return CHECK_PASSED;
     }
     // Distributing: each row limited by every group ending at it, from the top.

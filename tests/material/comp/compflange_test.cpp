@@ -302,6 +302,30 @@ TEST_F(ColumnFlangeTest, AGroupBelowTheFirstRowLimitsItsLastRow)
     EXPECT_NEAR(c.F_grp[2], g23, 1e-6 * g23);
 }
 
+// The most rows form the most groups: 20 rows, 190 groups, the last of rows
+// 19 and 20; without a free end two rows at the same pitch are alike
+// wherever they lie, and the distributed rows never exceed the group of all.
+TEST_F(ColumnFlangeTest, TwentyRowsFormEveryGroup)
+{
+    Column(COMPONENT_MAX_ROWS, 80.0);
+    c.automatic_groups = 1;
+    c.group_mode = GROUPS_DISTRIBUTE;
+    ASSERT_EQ(Calc_Column_Flange_Bending(&c, nullptr, 0), CHECK_PASSED);
+    const int last = COMPONENT_MAX_GROUPS - 1;
+    ASSERT_EQ(COMPONENT_MAX_GROUPS, 190);
+    EXPECT_EQ(c.first_row_grp[last], 18);
+    EXPECT_EQ(c.last_row_grp[last], 19);
+    EXPECT_EQ(c.first_row_grp[18], 0);
+    EXPECT_EQ(c.last_row_grp[18], 19); // the group of all rows
+    EXPECT_NEAR(c.F_grp[last], c.F_grp[0], 1e-6 * c.F_grp[0]);
+    double sum = 0.0;
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
+        EXPECT_GE(c.F_row[i], 0.0) << i;
+        sum += c.F_row[i];
+    }
+    EXPECT_LE(sum, c.F_grp[18] + 1e-6);
+}
+
 TEST_F(ColumnFlangeTest, DistributionNeverLeavesNegativeRows)
 {
     for (double p : {40.0, 60.0, 120.0}) {
