@@ -58,9 +58,13 @@ struct EndPlateBendingComponent : TStubRowResults {
 
 // 1 when a T-stub could not be determined or a resistance is not positive,
 // else 0. Runs on a checked record; it keeps row bolt counts reduced from 4
-// to 2. A group's resistance is never taken above the sum of its rows'
-// resistances, and in the distributing mode no row resistance becomes
-// negative.
+// to 2. Automatic groups are every group of consecutive rows between the
+// flanges (above an intermediate stiffener), listed by first row and size; a
+// group's first row away from the flanges is an end row of the group. A
+// group's resistance is never taken above the sum of its rows' resistances;
+// in the distributing mode each row is limited by every group ending at it
+// (EN 1993-1-8 6.2.7.2) and no row resistance becomes negative; in the
+// governing mode the group may start below the first row (first_row_group).
 [[nodiscard]] CheckResult Calc_End_Plate_Bending(EndPlateBendingComponent *c, FILE *file, int level);
 void Clear_End_Plate_Bending_Results(EndPlateBendingComponent *c);
 void Init_End_Plate_Bending(EndPlateBendingComponent *c);

@@ -230,7 +230,9 @@ void row_position(PlateCalc &k, int i, bool last, const char *two_bolt_note)
         t.inner_row = 0;
         t.e_1 = 0.0;
         const double rest = c->end_plate.l - k.y[i];
-        if (c->last_row_free_edge && i > 0 && rest > 0.1 && rest < c->p[i - 1]) {
+        // Only the plate's last row lies at its free end; a group ending
+        // above it has rows below.
+        if (c->last_row_free_edge && i > 0 && i == k.n_p - 1 && rest > 0.1 && rest < c->p[i - 1]) {
             t.e_1 = rest;
             if (file && k.level > 1)
                 Print_OLI_Text(file, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", P, rest);
@@ -341,6 +343,12 @@ TStubRowOutcome group_row(PlateCalc &k, int r, int start, int last)
     }
     t.p = Group_Row_Spacing(file, headed, c->p, r, start, last, true);
     row_position(k, r, r == last, "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n");
+    // The group's first row is an end row of the group (pi m + p and 2m +
+    // 0.625e + 0.5p) unless it lies next to a band, where alpha rules.
+    if (r == start && r != last && !t.next_to_stiffener) {
+        t.inner_row = 0;
+        t.e_1 = 0.0;
+    }
     if (!row_lengths(k, r, 1))
         return TSTUB_ROW_UNDETERMINED;
     if (headed)
@@ -382,55 +390,55 @@ CheckResult groups(PlateCalc &k, bool *failed)
     if (last_row - k.start + 1 < 2)
         return CHECK_PASSED;
 
-    const int count = automatic ? last_row - k.start : 1;
-    const int start = k.start;
-    int size = automatic ? 2 : last_row - k.start + 1;
+    // Without automatic groups one group of all rows; with them every group
+    // of consecutive rows, by first row and then by size.
     int governing = -1;
     double governing_per_row = 0.0;
-    for (int g = 0; g < count; ++g) {
-        const int last = start + size - 1;
-        if (last > last_row)
-            break;
-        if (file && level > 0) {
-            Print_Group_Heading(file, level, automatic ? g + 1 : 0, size, level > 1 || g == 0);
-            if (level == 1) {
-                Print_OLI_Text(file, " (");
-                for (int r = start; r <= last; ++r)
-                    Print_OLI_Text(file, r == start ? "R%d" : "+R%d", r + 1);
-                Print_OLI_Text(file, ")");
+    int g = 0;
+    for (int start = k.start; start < last_row && g < COMPONENT_MAX_GROUPS; ++start) {
+        for (int last = automatic ? start + 1 : last_row; last <= last_row && g < COMPONENT_MAX_GROUPS; ++last) {
+            const int size = last - start + 1;
+            if (file && level > 0) {
+                Print_Group_Heading(file, level, automatic ? g + 1 : 0, size, level > 1 || g == 0);
+                if (level == 1) {
+                    Print_OLI_Text(file, " (");
+                    for (int r = start; r <= last; ++r)
+                        Print_OLI_Text(file, r == start ? "R%d" : "+R%d", r + 1);
+                    Print_OLI_Text(file, ")");
+                }
+                Print_OLI_Text(file, "\n");
             }
-            Print_OLI_Text(file, "\n");
-        }
-        const TStubGroupOutcome o = group_tstub(k, start, last);
-        if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
-            return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
-        const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
-        Keep_Group_Result(c, g, start, last, F, k.t);
-        if (!automatic) {
-            Print_Single_Group(file, level, "eines Stirnblechs", "ep", F, c->leff_group, c->n_group);
-            if (verdict_line(file, F))
-                *failed = true;
-            return CHECK_PASSED;
-        }
-        if (c->group_mode <= GROUPS_GOVERNING) {
-            const double per_row = F / k.t.rows;
-            if (per_row > 0.001 && (governing < 0 || per_row < governing_per_row)) {
-                governing = g;
-                governing_per_row = per_row;
+            const TStubGroupOutcome o = group_tstub(k, start, last);
+            if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+                return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+            const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
+            Keep_Group_Result(c, g, start, last, F, k.t);
+            if (!automatic) {
+                Print_Single_Group(file, level, "eines Stirnblechs", "ep", F, c->leff_group, c->n_group);
+                if (verdict_line(file, F))
+                    *failed = true;
+                return CHECK_PASSED;
             }
-        } else if (c->group_mode == GROUPS_DISTRIBUTE) {
-            Distribute_Group_Excess(c->F_row, start, last, F);
+            if (c->group_mode <= GROUPS_GOVERNING) {
+                const double per_row = F / k.t.rows;
+                if (per_row > 0.001 && (governing < 0 || per_row < governing_per_row)) {
+                    governing = g;
+                    governing_per_row = per_row;
+                }
+            }
+            ++g;
         }
-        ++size;
     }
-    if (!automatic)
-        return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
         if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // no group: the rows stand alone
-        Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group, c->n_group);
+        Print_Governing_Group(file, level, "eines Stirnblechs", "ep", 2, c->F_group, c->leff_group, c->first_row_group,
+                              c->n_group);
         return CHECK_PASSED;
     }
+    // Distributing: each row limited by every group ending at it, from the top.
+    if (c->group_mode == GROUPS_DISTRIBUTE)
+        Limit_Rows_By_Groups(c->F_row, c->F_grp, c->first_row_grp, c->last_row_grp, g);
     Clear_Group_In_Force(c);
     Print_Group_List(file, level, "eines Stirnblechs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp, 1e-300,
                      0);

@@ -72,9 +72,13 @@ struct ColumnFlangeBendingComponent : TStubRowResults {
 
 // 1 when the component failed or a resistance could not be determined, else
 // 0. Runs on a checked record; it raises a stiffener count below 2 to 2 and
-// keeps row bolt counts reduced from 4 to 2. In the distributing group mode
-// no row resistance becomes negative, and a group's resistance is never
-// taken above the sum of its rows' resistances.
+// keeps row bolt counts reduced from 4 to 2. Automatic groups are every group
+// of consecutive rows of the field (not only those from its first row), up to
+// COMPONENT_MAX_GROUPS, listed by first row and size. In the distributing
+// group mode each row is limited by every group ending at it (EN 1993-1-8
+// 6.2.7.2) and no row resistance becomes negative; in the governing mode the
+// group may start below the field's first row (first_row_group). A group's
+// resistance is never taken above the sum of its rows' resistances.
 [[nodiscard]] CheckResult Calc_Column_Flange_Bending(ColumnFlangeBendingComponent *c, FILE *file, int level);
 void Clear_Column_Flange_Bending_Results(ColumnFlangeBendingComponent *c);
 void Init_Column_Flange_Bending(ColumnFlangeBendingComponent *c);

@@ -1,6 +1,7 @@
 // Column flange in bending: the calculation. Bolted: one equivalent T-stub
 // for every bolt row alone, then for groups of rows (above the first
-// stiffener, between stiffeners, or automatic groups of growing size).
+// stiffener, between stiffeners, or automatically every group of consecutive
+// rows of the field).
 // Welded: the effective width of an unstiffened flange.
 #include "material/comp/compflange.h"
 
@@ -275,12 +276,20 @@ double capped_group_resistance(FlangeCalc &k, int start, int last, double F)
     return Cap_Group_Resistance(k.file, k.level, k.computed, k.c->F_row, start, last, F, "t,fc", "t,fc");
 }
 
-void group_heading(FlangeCalc &k, int number, int rows, const char *where, bool space)
+// The heading of the group of the rows start..last; at level 1, where the
+// rows are not headed one by one, with their list " (R2+R3)".
+void group_heading(FlangeCalc &k, int number, int start, int last, const char *where, bool space)
 {
     FILE *file = k.file;
     if (!file || k.level <= 0)
         return;
-    Print_Group_Heading(file, k.level, number, rows, space);
+    Print_Group_Heading(file, k.level, number, last - start + 1, space);
+    if (k.level == 1) {
+        Print_OLI_Text(file, " (");
+        for (int r = start; r <= last; ++r)
+            Print_OLI_Text(file, r == start ? "R%d" : "+R%d", r + 1);
+        Print_OLI_Text(file, ")");
+    }
     Print_OLI_Text(file, "%s", where);
     Print_OLI_Text(file, "\n");
 }
@@ -302,7 +311,7 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
         c->n_above = n_above;
         return CHECK_PASSED;
     }
-    group_heading(k, 0, n_above, " (oberhalb einer Steife)", true);
+    group_heading(k, 0, 0, n_above - 1, " (oberhalb einer Steife)", true);
     const TStubGroupOutcome o = group_tstub(k, 0, n_above - 1, true);
     if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
         return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
@@ -326,59 +335,58 @@ CheckResult group_above_stiffener(FlangeCalc &k, bool *failed)
     return CHECK_PASSED;
 }
 
-// Part C, steps 3 to 6: the groups of the field of N rows from r0.
+// Part C, steps 3 to 6: the groups of the field of N rows from r0. Without
+// automatic groups one group of all N rows; with them every group of
+// consecutive rows of the field, by first row and then by size (rows r0 to
+// r0 + 1, r0 to r0 + 2, ..., then from r0 + 1 on), N (N - 1) / 2 in all.
 CheckResult groups_of_field(FlangeCalc &k, int r0, int N, bool *failed)
 {
     ColumnFlangeBendingComponent *c = k.c;
     FILE *file = k.file;
     const bool automatic = c->automatic_groups != 0;
-    const int count = automatic ? N - 1 : 1;
     const int field_last = r0 + N - 1;
-    const int start = r0;
-    int size = automatic ? 2 : N;
     int governing = -1;
     double governing_per_row = 0.0;
-    for (int g = 0; g < count; ++g) {
-        const int last = start + size - 1;
-        if (last > field_last)
-            break;
-        group_heading(k, automatic ? g + 1 : 0, size, k.stiffened ? " (zwischen den Steifen)" : "",
-                      g == 0 || k.level > 1);
-        c->leff_grp[g] = 0.0;
-        Clear_Group_In_Force(c);
-        const TStubGroupOutcome o = group_tstub(k, start, last, false);
-        if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
-            return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
-        const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
-        Keep_Group_Result(c, g, start, last, F, k.t);
-        if (!automatic) {
-            Print_Single_Group(file, k.level, "eines Stützenflanschs", "fc", F, c->leff_group, c->n_group);
-            if (Check_Component_Resistance(file, c->F_group))
-                *failed = true;
-            return CHECK_PASSED;
-        }
-        if (c->group_mode <= GROUPS_GOVERNING) {
-            const double per_row = F / k.t.rows;
-            if (governing < 0 || (per_row > 0.001 && per_row < governing_per_row)) {
-                governing = g;
-                governing_per_row = per_row;
+    int g = 0;
+    for (int start = r0; start < field_last && g < COMPONENT_MAX_GROUPS; ++start) {
+        for (int last = automatic ? start + 1 : field_last; last <= field_last && g < COMPONENT_MAX_GROUPS; ++last) {
+            group_heading(k, automatic ? g + 1 : 0, start, last, k.stiffened ? " (zwischen den Steifen)" : "",
+                          g == 0 || k.level > 1);
+            c->leff_grp[g] = 0.0;
+            Clear_Group_In_Force(c);
+            const TStubGroupOutcome o = group_tstub(k, start, last, false);
+            if (o == TSTUB_GROUP_UNDETERMINED || o == TSTUB_GROUP_NO_RESISTANCE)
+                return undetermined(k, o == TSTUB_GROUP_NO_RESISTANCE);
+            const double F = capped_group_resistance(k, start, last, k.t.F_T_Rd);
+            Keep_Group_Result(c, g, start, last, F, k.t);
+            if (!automatic) {
+                Print_Single_Group(file, k.level, "eines Stützenflanschs", "fc", F, c->leff_group, c->n_group);
+                if (Check_Component_Resistance(file, c->F_group))
+                    *failed = true;
+                return CHECK_PASSED;
             }
-        } else if (c->group_mode == GROUPS_DISTRIBUTE) {
-            Distribute_Group_Excess(c->F_row, start, last, F);
+            if (c->group_mode <= GROUPS_GOVERNING) {
+                const double per_row = F / k.t.rows;
+                if (governing < 0 || (per_row > 0.001 && per_row < governing_per_row)) {
+                    governing = g;
+                    governing_per_row = per_row;
+                }
+            }
+            ++g;
         }
-        ++size;
     }
-    if (!automatic)
-        return CHECK_PASSED;
     if (c->group_mode <= GROUPS_GOVERNING) {
         if (!Take_Governing_Group(c, governing))
             return CHECK_PASSED; // no group: the rows stand alone
         Print_Governing_Group(file, k.level, "eines Stützenflanschs", "fc", 1, c->F_group, c->leff_group,
-                              c->n_group);
+                              c->first_row_group, c->n_group);
         if (Check_Component_Resistance(file, c->F_group))
             *failed = true;
         return CHECK_PASSED;
     }
+    // Distributing: each row limited by every group ending at it, from the top.
+    if (c->group_mode == GROUPS_DISTRIBUTE)
+        Limit_Rows_By_Groups(c->F_row, c->F_grp, c->first_row_grp, c->last_row_grp, g);
     Clear_Group_In_Force(c);
     Print_Group_List(file, k.level, "eines Stützenflanschs", c->F_grp, c->leff_grp, c->first_row_grp, c->last_row_grp,
                      0.001, 1);

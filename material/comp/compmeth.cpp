@@ -531,6 +531,29 @@ void Distribute_Group_Excess(double F_row[], int start, int last, double F)
     }
 }
 
+void Limit_Rows_By_Groups(double F_row[], const double F_grp[], const int first_row_grp[], const int last_row_grp[],
+                          int count)
+{
+    count = std::clamp(count, 0, COMPONENT_MAX_GROUPS);
+    int order[COMPONENT_MAX_GROUPS];
+    int n = 0;
+    for (int g = 0; g < count; ++g) {
+        const int a = first_row_grp[g], b = last_row_grp[g];
+        if (a >= 0 && b > a && b < COMPONENT_MAX_ROWS)
+            order[n++] = g;
+    }
+    // From the top: by last row, and of two ending alike the smaller first.
+    std::stable_sort(order, order + n, [&](int x, int y) {
+        if (last_row_grp[x] != last_row_grp[y])
+            return last_row_grp[x] < last_row_grp[y];
+        return first_row_grp[x] > first_row_grp[y];
+    });
+    for (int k = 0; k < n; ++k) {
+        const int g = order[k];
+        Distribute_Group_Excess(F_row, first_row_grp[g], last_row_grp[g], F_grp[g]);
+    }
+}
+
 void Print_Component_Distances(FILE *file, const char *index, const double d[], int n)
 {
     n = bounded(n);
@@ -598,14 +621,14 @@ void Print_Group_List(FILE *file, int level, const char *what, const double F_gr
         return;
     const char *P = OLI_Line_Prefix;
     bool lengths = false;
-    for (int g = 0; g < COMPONENT_MAX_ROWS; ++g)
+    for (int g = 0; g < COMPONENT_MAX_GROUPS; ++g)
         lengths = lengths || leff_grp[g] > 0.001;
     if (level > 1)
         Add_OLI_Space_Before(0.3);
     Print_Capacity_Heading(file, level > 0, true, lengths);
     Print_OLI_Text(file, " %s mit Biegung (je Schraubengruppe):\n", what);
     Shift_OLI_Indent(0.3);
-    for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
+    for (int g = 0; g < COMPONENT_MAX_GROUPS; ++g) {
         if (!(F_grp[g] >= min_F))
             continue;
         Print_OLI_Text(file, "%s", P);
@@ -731,7 +754,7 @@ void Print_Single_Group(FILE *file, int level, const char *what, const char *sym
 }
 
 void Print_Governing_Group(FILE *file, int level, const char *what, const char *symbol, int decimals, double F,
-                           double leff, int rows)
+                           double leff, int first, int rows)
 {
     if (!file)
         return;
@@ -746,6 +769,8 @@ void Print_Governing_Group(FILE *file, int level, const char *what, const char *
     if (leff > 0.001)
         Print_OLI_Text(file, ",  ▓l╬\\eff╬r = %.1lf mm", leff);
     Print_OLI_Text(file, ",  %d Reihen", rows);
+    if (first >= 0)
+        Print_OLI_Text(file, " (Reihe %d bis %d)", first + 1, first + rows);
     Print_OLI_Text(file, "\n");
     Shift_OLI_Indent(-0.3);
 }
@@ -891,12 +916,14 @@ void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, boo
 
 void Clear_TStub_Row_Results(TStubRowResults *r)
 {
-    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i)
         r->F_row[i] = r->leff_row[i] = r->leff_min_row[i] = r->omega_F_row[i] = r->m2_row[i] = 0.0;
-        r->leff_grp[i] = r->F_grp[i] = 0.0;
-        r->first_row_grp[i] = r->last_row_grp[i] = -1;
+    for (int g = 0; g < COMPONENT_MAX_GROUPS; ++g) {
+        r->leff_grp[g] = r->F_grp[g] = 0.0;
+        r->first_row_grp[g] = r->last_row_grp[g] = -1;
     }
     r->n_group = 0;
+    r->first_row_group = -1;
     r->F_group = r->leff_group = 0.0;
 }
 
@@ -909,11 +936,13 @@ void Keep_Group_Result(TStubRowResults *c, int g, int start, int last, double F,
     c->F_group = F;
     c->leff_group = t.leff_used;
     c->n_group = t.rows;
+    c->first_row_group = start;
 }
 
 void Clear_Group_In_Force(TStubRowResults *c)
 {
     c->n_group = 0;
+    c->first_row_group = -1;
     c->F_group = c->leff_group = 0.0;
 }
 
@@ -926,6 +955,7 @@ bool Take_Governing_Group(TStubRowResults *c, int governing)
     c->F_group = c->F_grp[governing];
     c->leff_group = c->leff_grp[governing];
     c->n_group = c->last_row_grp[governing] - c->first_row_grp[governing] + 1;
+    c->first_row_group = c->first_row_grp[governing];
     return true;
 }
 

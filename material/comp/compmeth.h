@@ -10,8 +10,10 @@
 // Lengths in mm, stresses in N/mm², forces in N, areas in mm² (printed in
 // cm²). Positions are measured downward from the free end (column) or the
 // tension edge (end plate); rows and stiffeners are counted from 0 in the
-// arrays and from 1 in the texts. Every array holds at most
-// COMPONENT_MAX_ROWS values: counts above it are taken as that many.
+// arrays and from 1 in the texts. Every array of rows holds at most
+// COMPONENT_MAX_ROWS values: counts above it are taken as that many. The
+// arrays of groups hold COMPONENT_MAX_GROUPS values, one for every group of
+// consecutive rows (first row below the last) that so many rows can form.
 #pragma once
 #include "host/results.h"
 #include "material/comp/tstub.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 
 #define COMPONENT_MAX_ROWS 20
+#define COMPONENT_MAX_GROUPS (COMPONENT_MAX_ROWS * (COMPONENT_MAX_ROWS - 1) / 2)
 
 // 0.8·√2: the leg of a fillet weld of throat a as a band beside a plate.
 #define COMPONENT_WELD_LEG 1.1313708498984762
@@ -79,6 +82,17 @@ void Reset_Component_Name_State(void);
 // negative.
 void Distribute_Group_Excess(double F_row[], int start, int last, double F);
 
+// The rows' resistances limited by the groups (EN 1993-1-8 6.2.7.2 (7) to
+// (9)): row r keeps the least of its own value and, for every group of the
+// lists ending at r, the group's F_grp less what the group's rows above r
+// already take. The groups are taken by their last row from the top (of two
+// ending at the same row the smaller first), each through
+// Distribute_Group_Excess, so that no row becomes negative. Entries with a
+// first row below 0, a last row not below the first or beyond the rows are
+// no groups; the order of the lists does not matter.
+void Limit_Rows_By_Groups(double F_row[], const double F_grp[], const int first_row_grp[], const int last_row_grp[],
+                          int count);
+
 // Continues a line with the n - 1 distances " p_<index>i-(i+1) = ... mm",
 // separated by commas, four to a line, and ends it.
 void Print_Component_Distances(FILE *file, const char *index, const double d[], int n);
@@ -92,9 +106,9 @@ void Print_Capacity_Heading(FILE *file, bool bold, bool plural, bool lengths);
 // and 2.
 void Print_Group_Leff(FILE *file, int level, const char *part, double leff_1, double sum_cp, double leff_2);
 
-// The list of the groups with a resistance F_grp[g] of at least min_F, their
-// lengths and, at a level above rows_level, their row counts; what names the
-// component ("eines Stützenflanschs").
+// The list of the groups (COMPONENT_MAX_GROUPS entries) with a resistance
+// F_grp[g] of at least min_F, their lengths and, at a level above rows_level,
+// their row counts; what names the component ("eines Stützenflanschs").
 void Print_Group_List(FILE *file, int level, const char *what, const double F_grp[], const double leff_grp[],
                       const int first_row_grp[], const int last_row_grp[], double min_F, int rows_level);
 // The rows' resistances after the distributing groups, five on the first
@@ -127,10 +141,11 @@ void Print_Group_Heading(FILE *file, int level, int number, int rows, bool space
 // the resistance ("ep"). Nothing without a file or a length.
 void Print_Single_Group(FILE *file, int level, const char *what, const char *symbol, double F, double leff, int rows);
 
-// The resistance of the governing group (F, leff, rows) with `decimals`
-// decimals of kN; what and symbol as for Print_Single_Group.
+// The resistance of the governing group (F, leff, its rows first..first +
+// rows - 1, counted from 0) with `decimals` decimals of kN; what and symbol
+// as for Print_Single_Group.
 void Print_Governing_Group(FILE *file, int level, const char *what, const char *symbol, int decimals, double F,
-                           double leff, int rows);
+                           double leff, int first, int rows);
 
 // The resistances of the rows first..end-1 of a T-stub component (symbol
 // "ep,Rd"), under the heading of the capacities continued by heading.
@@ -254,9 +269,12 @@ void Settle_Row_Bolts(int bolts[], int position[], int n, int bolts_per_row, boo
                       bool could_group, int *automatic, FILE *file);
 
 // The results per row and per group that the T-stub components of a plate
-// with bolt rows (end plate, column flange) share.
+// with bolt rows (end plate, column flange) share. The group lists hold every
+// group formed, in the order formed (by first row, then by size); entries of
+// groups not formed are 0, 0, -1, -1.
 struct TStubRowResults {
-    int n_group; // rows of the group in force
+    int n_group;         // rows of the group in force
+    int first_row_group; // its first row (0-based), -1 without one
     double F_row[COMPONENT_MAX_ROWS];
     double leff_row[COMPONENT_MAX_ROWS];
     double F_group, leff_group;
@@ -264,10 +282,10 @@ struct TStubRowResults {
     double omega_F_row[COMPONENT_MAX_ROWS];
     double m2_row[COMPONENT_MAX_ROWS];
     double m_row[COMPONENT_MAX_ROWS];
-    double leff_grp[COMPONENT_MAX_ROWS];
-    double F_grp[COMPONENT_MAX_ROWS];
-    int first_row_grp[COMPONENT_MAX_ROWS];
-    int last_row_grp[COMPONENT_MAX_ROWS];
+    double leff_grp[COMPONENT_MAX_GROUPS];
+    double F_grp[COMPONENT_MAX_GROUPS];
+    int first_row_grp[COMPONENT_MAX_GROUPS];
+    int last_row_grp[COMPONENT_MAX_GROUPS];
 };
 
 // Every result cleared but m_row: the values 0, the groups' first and last

@@ -400,20 +400,14 @@ void column_flange(HtCheck *c, Normal *r)
     else if (Calc_Column_Flange_Bending(&f, out, c->level))
         c->failed = 1;
     else {
-        double sum = 0.0;
+        // Every group of consecutive rows limits the rows it ends at
+        // (EN 1993-1-8 6.2.7.2); the flange carries the sum of the rows so
+        // limited.
+        double rows[COMPONENT_MAX_ROWS];
+        std::copy(f.F_row, f.F_row + COMPONENT_MAX_ROWS, rows);
+        Limit_Rows_By_Groups(rows, f.F_grp, f.first_row_grp, f.last_row_grp, COMPONENT_MAX_GROUPS);
         for (int i = 0; i < f.n; ++i)
-            sum += f.F_row[i];
-        double excess = 0.0;
-        for (int g = 0; g < COMPONENT_MAX_ROWS; ++g) {
-            const int a = f.first_row_grp[g], b = f.last_row_grp[g];
-            if (!(f.F_grp[g] > 0.001) || b <= a || a < 0 || b >= f.n)
-                continue;
-            double rows = 0.0;
-            for (int i = a; i <= b; ++i)
-                rows += f.F_row[i];
-            excess = std::fmax(excess, rows - f.F_grp[g]);
-        }
-        n = sum - excess;
+            n += rows[i];
     }
     int k = add_normal(c, r, n);
     if (c->level > 1) {

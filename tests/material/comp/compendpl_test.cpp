@@ -228,6 +228,79 @@ TEST_F(EndPlateTest, UnevenSpacingsCloseNoGroup)
     EXPECT_FALSE(Has_Text(Para_Lines(out), "Gruppe geschlossen"));
 }
 
+// A group that starts below the first row governs (EN 1993-1-8 6.2.7.2): a
+// flush plate on a beam h 800 (plate 800 long) with rows at 150, 510 and
+// 570 mm, all three away from the flanges (row 1: m_2 = 150 - 6.5 - 14.42 =
+// 129.1 > 2m = 122.9; row 3: 793.5 - 570 - 14.42 = 209.1), m = 61.47 mm,
+// e = e_min = 70 mm. Table 6.6 (nc below cp everywhere):
+//   each row alone  4m + 1.25e                          = 333.40 mm,
+//   rows 2-3        2 (2m + 0.625e + 0.5·60)            = 393.40 mm,
+//   rows 1-3        (2m + 0.625e + 180) + 210 + (2m + 0.625e + 30) = 753.40 mm,
+//   rows 1-2        2 (2m + 0.625e + 180) = 693.40 mm, above the rows' sum;
+// mode 2 governs (n = 70): 307.0, 516.3 and 832.9 kN. Row 3 keeps
+// min(307.0, 516.3 - 307.0, 832.9 - 2·307.0) = 209.3 kN, from the group of
+// rows 2 and 3 (the groups from the first row alone left 218.9 kN). The
+// group's first row 2 is an end row of the group, not an inner one.
+TEST_F(EndPlateTest, AGroupBelowTheFirstRowLimitsItsLastRow)
+{
+    const double m = M_ROW, e = 70.0, c0 = 2.0 * m + 0.625 * e;
+    const double single = Hand_TStub(4.0 * m + 1.25 * e, 4.0 * m + 1.25 * e, m, e, 20.0, 235.0, 1);
+    const double l23 = 2.0 * (c0 + 30.0), l13 = (c0 + 180.0) + 210.0 + (c0 + 30.0);
+    const double g23 = Hand_TStub(l23, l23, m, e, 20.0, 235.0, 2), g13 = Hand_TStub(l13, l13, m, e, 20.0, 235.0, 3);
+    EXPECT_NEAR(single, 307.0e3, 0.1e3);
+    EXPECT_NEAR(g23, 516.3e3, 0.1e3);
+    EXPECT_NEAR(g13, 832.9e3, 0.1e3);
+    const double row_3 = g23 - single;
+    EXPECT_NEAR(row_3, 209.3e3, 0.1e3);
+    auto three_rows = [&](int mode) {
+        Flush();
+        c.h_b = 800.0;
+        c.end_plate.l = 800.0;
+        c.n = c.n_g = 3;
+        c.e_1 = 150.0;
+        c.p[0] = 360.0;
+        c.p[1] = 60.0;
+        c.p[2] = 0.0;
+        c.automatic_groups = 1;
+        c.group_mode = mode;
+        ASSERT_EQ(Check_End_Plate_Bending(&c, nullptr, 0, 0), CHECK_PASSED);
+    };
+
+    three_rows(GROUPS_DISTRIBUTE);
+    ASSERT_EQ(Calc_End_Plate_Bending(&c, out.f, 1), CHECK_PASSED);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(c.m2_row[i], 0.0) << i;
+    const int groups[][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const double F[] = {2.0 * single, g13, g23};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(c.first_row_grp[g], groups[g][0]) << g;
+        EXPECT_EQ(c.last_row_grp[g], groups[g][1]) << g;
+        EXPECT_NEAR(c.F_grp[g], F[g], 1e-6 * F[g]) << g;
+    }
+    EXPECT_EQ(c.first_row_grp[3], -1);
+    EXPECT_NEAR(c.leff_grp[2], l23, 1e-9);
+    EXPECT_NEAR(c.F_row[0], single, 1e-6 * single);
+    EXPECT_NEAR(c.F_row[1], single, 1e-6 * single);
+    EXPECT_NEAR(c.F_row[2], row_3, 1e-6 * single);
+    auto lines = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(lines, "Schraubengruppe 3):"));
+    EXPECT_TRUE(Has_Text(lines, " (R2+R3)"));
+    char text[80];
+    std::snprintf(text, sizeof text, "F╬\\ep,Rd,3╬r = %.2lf kN", row_3 * 0.001);
+    EXPECT_TRUE(Has_Text(lines, text)) << text;
+
+    // Governing group: the least resistance per row is that of rows 2 and 3.
+    three_rows(GROUPS_GOVERNING);
+    ASSERT_EQ(Calc_End_Plate_Bending(&c, out.f, 1), CHECK_PASSED);
+    EXPECT_NEAR(c.F_group, g23, 1e-6 * g23);
+    EXPECT_EQ(c.n_group, 2);
+    EXPECT_EQ(c.first_row_group, 1);
+    std::snprintf(text, sizeof text, "F╬\\t,ep,Rd╬r = %.2lf kN,", g23 * 0.001);
+    lines = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(lines, text)) << text;
+    EXPECT_TRUE(Has_Text(lines, " mm,  2 Reihen (Reihe 2 bis 3)"));
+}
+
 TEST_F(EndPlateTest, FourBoltRowAwayFromTheFlangesCountsWithTwo)
 {
     Flush();

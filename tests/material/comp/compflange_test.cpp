@@ -115,7 +115,7 @@ TEST_F(ColumnFlangeTest, OneRowIsTheStandAloneTStub)
     }
 }
 
-TEST_F(ColumnFlangeTest, FourEqualRowsFormTheGroupsFromTheFirstRow)
+TEST_F(ColumnFlangeTest, FourEqualRowsFormEveryGroupOfConsecutiveRows)
 {
     // Group members (Table 6.4): end rows pi m + p and 2m + 0.625e + 0.5p,
     // inner rows 2p and p; l_eff,1 = min(sum nc, sum cp) = sum nc here.
@@ -132,13 +132,17 @@ TEST_F(ColumnFlangeTest, FourEqualRowsFormTheGroupsFromTheFirstRow)
     c.automatic_groups = 1;
     c.group_mode = GROUPS_ALL;
     ASSERT_EQ(Calc_Column_Flange_Bending(&c, out.f, 1), CHECK_PASSED);
-    for (int g = 0; g < 3; ++g) {
-        EXPECT_EQ(c.first_row_grp[g], 0);
-        EXPECT_EQ(c.last_row_grp[g], g + 1);
-        EXPECT_NEAR(c.F_grp[g], F_group[g], 1e-6) << g;
-        EXPECT_NEAR(c.leff_grp[g], 2.0 * nc_end + g * p, 1e-9);
+    // Every group of consecutive rows, by first row and size: 1-2, 1-3, 1-4,
+    // 2-3, 2-4, 3-4; without a free end a group's value hangs on its size.
+    const int groups[][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+    for (int g = 0; g < 6; ++g) {
+        const int size = groups[g][1] - groups[g][0] + 1;
+        EXPECT_EQ(c.first_row_grp[g], groups[g][0]) << g;
+        EXPECT_EQ(c.last_row_grp[g], groups[g][1]) << g;
+        EXPECT_NEAR(c.F_grp[g], F_group[size - 2], 1e-6) << g;
+        EXPECT_NEAR(c.leff_grp[g], 2.0 * nc_end + (size - 2) * p, 1e-9);
     }
-    EXPECT_EQ(c.first_row_grp[3], -1);
+    EXPECT_EQ(c.first_row_grp[6], -1);
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(c.F_row[i], F_row, 1e-6);
     EXPECT_EQ(c.F_group, 0.0);
@@ -156,6 +160,7 @@ TEST_F(ColumnFlangeTest, FourEqualRowsFormTheGroupsFromTheFirstRow)
     ASSERT_EQ(Calc_Column_Flange_Bending(&c, nullptr, 0), CHECK_PASSED);
     EXPECT_NEAR(c.F_group, F_group[2], 1e-6);
     EXPECT_EQ(c.n_group, 4);
+    EXPECT_EQ(c.first_row_group, 0);
 
     // Distributing: each group's excess comes off its last row.
     Column(4, p);
@@ -175,7 +180,7 @@ TEST_F(ColumnFlangeTest, FourEqualRowsFormTheGroupsFromTheFirstRow)
     EXPECT_NEAR(c.leff_group, 2.0 * nc_end + 2.0 * p, 1e-9);
 }
 
-// Uneven spacings close no group: every group from the first row is formed,
+// Uneven spacings close no group: every group of consecutive rows is formed,
 // its inner rows taking the mean of their two spacings (Table 6.4). Three
 // rows at 60 and 100 mm, alternative method of Table 6.2 (e_w = d_w/4 =
 // 37/4 for the M20 washer): the group of all rows has
@@ -195,14 +200,14 @@ TEST_F(ColumnFlangeTest, UnevenSpacingsCloseNoGroup)
     };
     const double all_rows = mode_1(4.0 * m + 1.25 * e + 160.0);
     EXPECT_NEAR(all_rows, 477.3e3, 0.1e3);
+    // The groups of rows 1-2 and 2-3: end rows at their pitch.
     struct {
         double p[2];
-        int groups;   // groups from the first row
-        double first_group;
+        double first_group, last_group;
     } cases[] = {
-        {{60.0, 100.0}, 2, mode_1(4.0 * m + 1.25 * e + 60.0)},
-        {{100.0, 60.0}, 2, mode_1(4.0 * m + 1.25 * e + 100.0)},
-        {{80.0, 80.0}, 2, mode_1(4.0 * m + 1.25 * e + 80.0)},
+        {{60.0, 100.0}, mode_1(4.0 * m + 1.25 * e + 60.0), mode_1(4.0 * m + 1.25 * e + 100.0)},
+        {{100.0, 60.0}, mode_1(4.0 * m + 1.25 * e + 100.0), mode_1(4.0 * m + 1.25 * e + 60.0)},
+        {{80.0, 80.0}, mode_1(4.0 * m + 1.25 * e + 80.0), mode_1(4.0 * m + 1.25 * e + 80.0)},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.p[0]);
@@ -219,6 +224,9 @@ TEST_F(ColumnFlangeTest, UnevenSpacingsCloseNoGroup)
         EXPECT_EQ(c.last_row_grp[1], 2);
         EXPECT_NEAR(c.F_grp[0], k.first_group, 1e-6 * k.first_group);
         EXPECT_NEAR(c.F_grp[1], all_rows, 1e-6 * all_rows);
+        EXPECT_EQ(c.first_row_grp[2], 1);
+        EXPECT_EQ(c.last_row_grp[2], 2);
+        EXPECT_NEAR(c.F_grp[2], k.last_group, 1e-6 * k.last_group);
         EXPECT_FALSE(Has_Text(Para_Lines(out), "Gruppe geschlossen"));
         // One group of all rows without automatic groups.
         c.automatic_groups = 0;
@@ -226,6 +234,96 @@ TEST_F(ColumnFlangeTest, UnevenSpacingsCloseNoGroup)
         EXPECT_EQ(c.n_group, 3);
         EXPECT_NEAR(c.F_group, all_rows, 1e-6 * all_rows);
     }
+}
+
+// A group that starts below the first row governs (EN 1993-1-8 6.2.7.2):
+// three rows at 280 and 60 mm, no free end, the standard method. Mode 1
+// governs throughout (the rows' mode 2 is 251.1 kN), F = l t² f_y / m =
+// 950.12 N per mm of l_eff; Table 6.4 gives (nc below cp everywhere)
+//   each row alone   4m + 1.25e            = 260.95 mm -> 247.93 kN,
+//   rows 2-3         2(2m + 0.625e) + 60   = 320.95 mm -> 304.94 kN,
+//   rows 1-3         260.95 + 140 + 170 + 30 = 600.95 mm -> 570.98 kN,
+//   rows 1-2         260.95 + 280 = 540.95 mm, above the rows' 495.87 kN.
+// Row 3 keeps min(247.93, 304.94 - 247.93, 570.98 - 2·247.93) = 57.01 kN:
+// the group of rows 2 and 3 governs it; the groups from the first row alone
+// left it 75.11 kN.
+TEST_F(ColumnFlangeTest, AGroupBelowTheFirstRowLimitsItsLastRow)
+{
+    const double k = 13.0 * 13.0 * 235.0 / M_HE280A;
+    const double single = 260.95 * k, g23 = 320.95 * k, g13 = 600.95 * k;
+    ASSERT_NEAR(single, Hand_Equal_Lengths(LEFF_ROW, M_HE280A, 75.0, 13.0, 235.0, 1), 1e-6);
+    ASSERT_NEAR(g23, Hand_Equal_Lengths(320.95, M_HE280A, 75.0, 13.0, 235.0, 2), 1e-6);
+    ASSERT_NEAR(g13, Hand_Equal_Lengths(600.95, M_HE280A, 75.0, 13.0, 235.0, 3), 1e-6);
+    const double row_3 = g23 - single;
+    EXPECT_NEAR(row_3, 57.01e3, 0.01e3);
+    auto three_rows = [&](int mode) {
+        Column(3, 280.0);
+        c.p[1] = 60.0;
+        c.automatic_groups = 1;
+        c.group_mode = mode;
+    };
+
+    three_rows(GROUPS_DISTRIBUTE);
+    ASSERT_EQ(Calc_Column_Flange_Bending(&c, out.f, 1), CHECK_PASSED);
+    const int groups[][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const double F[] = {2.0 * single, g13, g23};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(c.first_row_grp[g], groups[g][0]) << g;
+        EXPECT_EQ(c.last_row_grp[g], groups[g][1]) << g;
+        EXPECT_NEAR(c.F_grp[g], F[g], 1e-6 * F[g]) << g;
+    }
+    EXPECT_NEAR(c.F_row[0], single, 1e-6 * single);
+    EXPECT_NEAR(c.F_row[1], single, 1e-6 * single);
+    EXPECT_NEAR(c.F_row[2], row_3, 1e-6 * single);
+    auto lines = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(lines, "(Schraubengruppe 3):"));
+    EXPECT_TRUE(Has_Text(lines, "n╬\\b╬r╬S = 2 (R2+R3)"));
+    char text[80];
+    std::snprintf(text, sizeof text, "F╬\\ep,Rd,2-3╬r = %.2lf kN", g23 * 0.001);
+    EXPECT_TRUE(Has_Text(lines, text)) << text;
+    std::snprintf(text, sizeof text, "F╬\\fc,Rd,3╬r = %.2lf kN", row_3 * 0.001);
+    EXPECT_TRUE(Has_Text(lines, text)) << text;
+
+    // Governing group: the least resistance per row is that of rows 2 and 3.
+    three_rows(GROUPS_GOVERNING);
+    ASSERT_EQ(Calc_Column_Flange_Bending(&c, out.f, 1), CHECK_PASSED);
+    EXPECT_NEAR(c.F_group, g23, 1e-6 * g23);
+    EXPECT_EQ(c.n_group, 2);
+    EXPECT_EQ(c.first_row_group, 1);
+    std::snprintf(text, sizeof text, "F╬\\t,fc,Rd╬r = %.1lf kN,", g23 * 0.001);
+    lines = Para_Lines(out);
+    EXPECT_TRUE(Has_Text(lines, text)) << text;
+    EXPECT_TRUE(Has_Text(lines, " mm,  2 Reihen (Reihe 2 bis 3)"));
+
+    // Every group listed: the rows are left alone.
+    three_rows(GROUPS_ALL);
+    ASSERT_EQ(Calc_Column_Flange_Bending(&c, nullptr, 0), CHECK_PASSED);
+    EXPECT_NEAR(c.F_row[2], single, 1e-6 * single);
+    EXPECT_NEAR(c.F_grp[2], g23, 1e-6 * g23);
+}
+
+// The most rows form the most groups: 20 rows, 190 groups, the last of rows
+// 19 and 20; without a free end two rows at the same pitch are alike
+// wherever they lie, and the distributed rows never exceed the group of all.
+TEST_F(ColumnFlangeTest, TwentyRowsFormEveryGroup)
+{
+    Column(COMPONENT_MAX_ROWS, 80.0);
+    c.automatic_groups = 1;
+    c.group_mode = GROUPS_DISTRIBUTE;
+    ASSERT_EQ(Calc_Column_Flange_Bending(&c, nullptr, 0), CHECK_PASSED);
+    const int last = COMPONENT_MAX_GROUPS - 1;
+    ASSERT_EQ(COMPONENT_MAX_GROUPS, 190);
+    EXPECT_EQ(c.first_row_grp[last], 18);
+    EXPECT_EQ(c.last_row_grp[last], 19);
+    EXPECT_EQ(c.first_row_grp[18], 0);
+    EXPECT_EQ(c.last_row_grp[18], 19); // the group of all rows
+    EXPECT_NEAR(c.F_grp[last], c.F_grp[0], 1e-6 * c.F_grp[0]);
+    double sum = 0.0;
+    for (int i = 0; i < COMPONENT_MAX_ROWS; ++i) {
+        EXPECT_GE(c.F_row[i], 0.0) << i;
+        sum += c.F_row[i];
+    }
+    EXPECT_LE(sum, c.F_grp[18] + 1e-6);
 }
 
 TEST_F(ColumnFlangeTest, DistributionNeverLeavesNegativeRows)

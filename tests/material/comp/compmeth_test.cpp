@@ -9,6 +9,7 @@
 #include "host/hostmsg.h"
 #include "itools/ioli/verdict.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -199,6 +200,42 @@ TEST_F(CompMethTest, WebPlateRules)
     plate.b = 360.0;
     EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 10.0, 350.0, &column, 150.0, 150.0, 400.0, 1, out.f, 0, 0), 0);
     EXPECT_TRUE(Para_Lines(out).empty());
+}
+
+// Rows limited by every group ending at them, from the top (EN 1993-1-8
+// 6.2.7.2): F_r = min(F_r, F_group - what the group's rows above r take),
+// whatever the order of the lists; no row below 0; entries that are no
+// group are left out.
+TEST_F(CompMethTest, RowsLimitedByEveryGroupFromTheTop)
+{
+    struct Case {
+        const char *what;
+        int rows;
+        double F_row[4];
+        int groups;
+        int first[3], last[3];
+        double F_grp[3];
+        double limited[4];
+    } cases[] = {
+        // Two groups apart both count (120 + 150 = 270 in all, not 400 - 80).
+        {"apart", 4, {100, 100, 100, 100}, 2, {2, 0}, {3, 1}, {150, 120}, {100, 20, 100, 50}},
+        // Rows 1-3 after rows 1-2: row 3 keeps 210 - (100 + 50) = 60.
+        {"nested", 3, {100, 100, 100}, 2, {0, 0}, {2, 1}, {210, 150}, {100, 50, 60}},
+        // Rows 2-3 govern row 3: min(100, 130 - 100, 260 - 200) = 30.
+        {"lower group", 3, {100, 100, 100}, 3, {0, 0, 1}, {1, 2, 2}, {200, 260, 130}, {100, 100, 30}},
+        // A group below its last row's share takes the rest from the row above.
+        {"no row below 0", 2, {100, 100}, 1, {0}, {1}, {60}, {60, 0}},
+        // No groups: a first row below 0, a last row not below the first.
+        {"no groups", 3, {100, 100, 100}, 2, {-1, 2}, {1, 2}, {10, 10}, {100, 100, 100}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        double F[COMPONENT_MAX_ROWS] = {};
+        std::copy(k.F_row, k.F_row + k.rows, F);
+        Limit_Rows_By_Groups(F, k.F_grp, k.first, k.last, k.groups);
+        for (int r = 0; r < k.rows; ++r)
+            EXPECT_DOUBLE_EQ(F[r], k.limited[r]) << r;
+    }
 }
 
 TEST_F(CompMethTest, ComponentNamesAndUndeterminedLines)

@@ -7,6 +7,7 @@
 #include "host/consts.h"
 #include "tests/stahl_ec3/gelenkanschl/gelfix.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -337,6 +338,53 @@ TEST_F(HtFixture, ColumnFlangeWithFourBoltsPerRow)
     // At level 2 the column flange's total stands under its own bold line.
     EXPECT_TRUE(Has(lines, "N\xCE\\Rd,3\xCEr = ")) << Joined(lines);
     EXPECT_GT(m.side[0].n_rd_ht, 0.0);
+}
+
+TEST_F(HtFixture, ColumnFlangeRowsLimitedByEveryGroup)
+{
+    // A flange 200 x 10 (t_w 7, r 12) under the 150 mm plate, M20 4.6, no free end: e = (200 -
+    // 150)/2 + 35 = 60, m = (200 - 7)/2 - 0.8·12 - 60 = 26.9 mm, n = 1.25 m. Mode 2 governs each
+    // T-stub (a row's mode 1 is 199.1 kN); Table 6.4, nc: a row alone 4m + 1.25e = 182.6 mm
+    // (F), two rows 60 mm apart 2(2m + 0.625e + 30) = 242.6 mm (F_60 = 203.9 kN); groups
+    // across the 300 mm pitch limit nothing further (rows 1-3 at 300/60: 542.6 mm, 340.5 kN
+    // against 2F + (F_60 - F)).
+    //   rows at 300 and 60 mm: row 3 keeps F_60 - F, the flange F + F_60 = 317.7 kN (the
+    //     groups from the first row alone gave 340.5 kN);
+    //   rows at 60, 300 and 60 mm: rows 2 and 4 keep F_60 - F, the flange 2 F_60 = 407.8 kN
+    //     (the largest excess of one group alone gave 430.6 kN).
+    const double mm = 26.9, e = 60, n = 1.25 * mm, f_t = 0.9 * 400 * 245 / 1.25;
+    auto mode_2 = [&](double l, int rows) {
+        return std::fmin((2 * 0.25 * l * 10 * 10 * 235 + n * 2 * rows * f_t) / (mm + n), 2 * rows * f_t);
+    };
+    const double row = mode_2(4 * mm + 1.25 * e, 1), close = mode_2(2 * (2 * mm + 0.625 * e + 30), 2);
+    struct {
+        int rows;
+        double p[3], l_p, total;
+    } cases[] = {
+        {3, {300, 60, 0}, 440, row + close},
+        {4, {60, 300, 60}, 500, 2 * close},
+    };
+    EXPECT_NEAR(cases[0].total, 317.7e3, 0.05e3);
+    EXPECT_NEAR(cases[1].total, 407.8e3, 0.05e3);
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.rows);
+        SetUp();
+        I_Profile(&m.ht_profile, 300, 200, 7, 10, 12);
+        m.ht_support = GELENKANSCHL_HT_FLANGE;
+        I_Profile(&m.side[0].nt_profile, 600, 220, 12, 19, 24);
+        GelenkanschlSide &s = m.side[0];
+        s.end_plate.l = k.l_p;
+        s.ht_n_z = k.rows;
+        std::copy(k.p, k.p + 3, s.ht_p_z);
+        Load(0, 100000, 0);
+        ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+        const std::vector<std::string> lines = Lines();
+        char text[80];
+        std::snprintf(text, sizeof text, "N\xCE\\Rd,3\xCEr = %.1lf kN", k.total * 0.001);
+        EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
+        std::snprintf(text, sizeof text, "F\xCE\\ep,Rd,%d-%d\xCEr = %.2lf kN", k.rows - 1, k.rows, close * 0.001);
+        EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
+    }
 }
 
 TEST_F(HtFixture, EndPlatePrintLines)
