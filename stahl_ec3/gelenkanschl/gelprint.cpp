@@ -443,7 +443,8 @@ void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fast
         break;
     }
 
-    Print_OLI_Text(file, "%sBlechabstände: ", P);
+    // A notched beam sits without a plate: its distances are no plate's.
+    Print_OLI_Text(file, kind == GELENKANSCHL_SEATED ? "%sAbstände: " : "%sBlechabstände: ", P);
     if (required_thickness_mode)
         Print_OLI_Text(file, "ü╬\\o╬r = %.1lf mm (", side->ue_o);
     else
