@@ -96,6 +96,8 @@ int Get_OLI_Value_Decimals(double x, int least, int most)
 {
     least = clamp_decimals(least);
     most = std::max(least, clamp_decimals(most));
+    if (!std::isfinite(x))
+        return least;
     for (int d = least; d < most; ++d)
         if (Get_OLI_Printed_Relation(x, d, x, most) == '=')
             return d;
