@@ -92,6 +92,19 @@ int Get_OLI_Factor_Decimals(double multiplier, double factor, int result_decimal
     return last;
 }
 
+int Get_OLI_Relation_Decimals(double a, double b, int least, int most)
+{
+    least = clamp_decimals(least);
+    most = std::max(least, clamp_decimals(most));
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return least;
+    const int exact = a < b ? '<' : a > b ? '>' : '=';
+    for (int d = least; d < most; ++d)
+        if (Get_OLI_Printed_Relation(a, d, b, 9) == exact)
+            return d;
+    return most;
+}
+
 int Get_OLI_Value_Decimals(double x, int least, int most)
 {
     least = clamp_decimals(least);

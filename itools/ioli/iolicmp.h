@@ -44,6 +44,11 @@ const char *Get_OLI_Printed_Sign_Ge(double a, int decimals_a, double b, int deci
 // printed result (2·64.85 = 129.7, not 2·64.8 = 129.7); result_decimals + 3
 // when none agrees, result_decimals for a value that is not finite.
 int Get_OLI_Factor_Decimals(double multiplier, double factor, int result_decimals);
+// The decimals, from least up to most, with which a is printed beside a limit
+// b so that the printed numbers stand in the values' relation: a utilisation
+// of 1.0004 against 1 takes 4 ("1.0004 > 1", never "1.000 > 1"), 0.9996
+// takes 4 as well, 0.85 keeps least. least when either is not a number.
+int Get_OLI_Relation_Decimals(double a, double b, int least, int most);
 // The fewest decimals, from least to most, that print x as it reads with most
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
 // printed so that it never reads smaller than it is. least for no number.

@@ -225,7 +225,8 @@ void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, do
         Print_OLI_Text(c->out, "((V╬\\z,Ed╬r/V╬\\Rd,%d╬r)² + (V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))²)╬/1/2╬r", k, D);
     else
         Print_OLI_Text(c->out, "max(V╬\\z,Ed╬r/V╬\\Rd,%d╬r, V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))", k, D);
-    Print_OLI_Text(c->out, " = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f),
+    Print_OLI_Text(c->out, " = %.*lf  %s  1  %s\n", Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
+                   Get_Sign_Le_Plain((float)u, 1.0f),
                    u < -0.1 || u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
 }
 

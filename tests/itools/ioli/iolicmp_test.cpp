@@ -93,6 +93,23 @@ TEST(PrintedRelations, FactorDecimalsOfAProductLine)
         EXPECT_EQ(Get_OLI_Factor_Decimals(c.n, c.factor, c.result_decimals), c.decimals) << c.factor;
 }
 
+// A utilisation beside its limit 1 gets the digits that show on which side
+// of the limit it lies.
+TEST(PrintedRelations, RelationDecimalsShowTheSideOfTheLimit)
+{
+    struct Case {
+        double u;
+        int decimals;
+    } cases[] = {{0.85, 3}, {1.0004, 4}, {0.9996, 4}, {1.0, 3}, {1.00004, 5}, {1.0000001, 6}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(Get_OLI_Relation_Decimals(c.u, 1.0, 3, 6), c.decimals) << c.u;
+        const int d = Get_OLI_Relation_Decimals(c.u, 1.0, 3, 6);
+        if (d < 6) // within the digits the printed sign is the true one
+            EXPECT_EQ(Get_OLI_Printed_Relation(c.u, d, 1.0, 0), c.u < 1.0 ? '<' : c.u > 1.0 ? '>' : '=') << c.u;
+    }
+    EXPECT_EQ(Get_OLI_Relation_Decimals(NAN, 1.0, 3, 6), 3);
+}
+
 TEST(PrintedRelations, ValueDecimalsKeepTheHundredths)
 {
     EXPECT_EQ(Get_OLI_Value_Decimals(3.92, 1, 2), 2);
