@@ -48,6 +48,14 @@ void Print_Plate(const PlateRecord *p, FILE *file, int bits, int values, const c
 
 double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
                                    double gamma_M2, FILE *file, int level, const char *symbol);
+// The same resistance of a member's section by its shear areas (mm²): A_v
+// and the net A_v,net are given rather than formed from a height, and printed
+// as areas with their formulas (texts in the print list's mark-up, e.g.
+// "A - 2b·t_f + (t_w + 2r)·t_f" for a rolled I section), so that no height is
+// back-computed from an area ("  mit A_v = <formula> = 37.28 cm²"). The
+// lines, levels and limits are those of Calc_Plate_Shear_Resistance.
+double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
+                                  FILE *file, int level, const char *av_formula, const char *av_net_formula);
 double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,
                                      double gamma_M2, FILE *file, int level);
 // The torsional moment (Nmm) the plate section t x h takes at the design shear

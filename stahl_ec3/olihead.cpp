@@ -2,6 +2,8 @@
 #include "stahl_ec3/olihead.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -79,7 +81,29 @@ void Copy_OLI_Product_Pair(int application, char buf[3])
 
 // --- Opening and closing ---------------------------------------------------
 
-// The version line of the running product with its two characters, or none.
+// The date of the run, "dd.mm.yyyy": today's, or the day SOURCE_DATE_EPOCH
+// names (seconds since 1970, UTC) when it is set, for print lists that must
+// come out the same on every run.
+static std::string run_date()
+{
+    std::time_t now = std::time(nullptr);
+    const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch && *epoch) {
+        char *end = nullptr;
+        const long long v = std::strtoll(epoch, &end, 10);
+        if (end && !*end && v >= 0)
+            now = (std::time_t)v;
+    }
+    std::tm day{};
+    if (!gmtime_r(&now, &day))
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", day.tm_mday, day.tm_mon + 1, day.tm_year + 1900);
+    return text;
+}
+
+// The version line of the running product with its two characters and the
+// date of the run, or none.
 static bool product_line(std::string &line)
 {
     const int app = CurOb_Application_Number();
@@ -93,6 +117,12 @@ static bool product_line(std::string &line)
     Copy_OLI_Product_Pair(app, pair);
     line[6] = pair[0];
     line[7] = pair[1];
+    // Trailing blanks of the text go before the date is put on.
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    const std::string date = run_date();
+    if (!date.empty())
+        line += ",  " + date;
     return true;
 }
 

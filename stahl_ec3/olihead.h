@@ -23,8 +23,10 @@ void Reset_OLI_Head_State(void);
 // bookmarks down to level 6, groups at level 1), "#NEWPAGE" when new_page is
 // 0, the reserved space (cm) at the top, "#CONTENTS" with " POS. <number>:
 // <title>" (cut to 255 characters) and, when the version file of the running
-// product is there, a one-row table with its version line. None when the file
-// cannot be created.
+// product is there, a one-row table with its version line followed by ",  "
+// and the date of the run ("dd.mm.yyyy", UTC; the day of SOURCE_DATE_EPOCH
+// when that variable holds seconds since 1970). None when the file cannot be
+// created.
 FILE *Open_OLI_File(const char *number, const char *title, int new_page, double space_cm, int no_numbering);
 // The same for the print list of another suffix (appended to the file
 // prefix as it stands, e.g. "_01_MLK.OLI"), so that a reduced list never

@@ -4,7 +4,9 @@
 #include "itools/ioli/ioliwrtln.h"
 #include "itools/ubro/ubrosort.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 enum { CHECK_LINE_SIZE = 1024 };
@@ -32,6 +34,87 @@ int Get_OLI_Relation_Char(double a, double b, int decimals)
     if (Round_To_Decimals(std::fabs(a - b), decimals) == 0.0)
         return '=';
     return Round_To_Decimals(a - b, decimals) > 0.0 ? '>' : '<';
+}
+
+// The value as it is printed with the decimals, read back.
+static double printed_value(double x, int decimals)
+{
+    char text[64];
+    snprintf(text, sizeof text, "%.*f", decimals, x);
+    double v = strtod(text, nullptr);
+    return v == 0.0 ? 0.0 : v; // "-0.0" reads as 0
+}
+
+static int clamp_decimals(int decimals)
+{
+    return decimals < 0 ? 0 : decimals > 9 ? 9 : decimals;
+}
+
+int Get_OLI_Printed_Relation(double a, int decimals_a, double b, int decimals_b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a) > 1e15 || std::fabs(b) > 1e15)
+        return '?';
+    const double pa = printed_value(a, clamp_decimals(decimals_a));
+    const double pb = printed_value(b, clamp_decimals(decimals_b));
+    // Both are decimal fractions of at most 9 places read back: a difference
+    // below half a unit of the finer place is the same printed number.
+    const double unit = std::pow(10.0, -clamp_decimals(std::max(decimals_a, decimals_b)));
+    const double d = pa - pb;
+    if (std::fabs(d) < 0.5 * unit)
+        return '=';
+    return d > 0.0 ? '>' : '<';
+}
+
+static const char *printed_sign(int relation, const char *equal)
+{
+    return relation == '<' ? "<" : relation == '>' ? ">" : relation == '=' ? equal : "?";
+}
+
+const char *Get_OLI_Printed_Sign_Le(double a, int decimals_a, double b, int decimals_b)
+{
+    return printed_sign(Get_OLI_Printed_Relation(a, decimals_a, b, decimals_b), "¾");
+}
+
+const char *Get_OLI_Printed_Sign_Ge(double a, int decimals_a, double b, int decimals_b)
+{
+    return printed_sign(Get_OLI_Printed_Relation(a, decimals_a, b, decimals_b), "‗");
+}
+
+int Get_OLI_Factor_Decimals(double multiplier, double factor, int result_decimals)
+{
+    const int r = clamp_decimals(result_decimals);
+    if (!std::isfinite(multiplier) || !std::isfinite(factor))
+        return r;
+    const int last = std::min(r + 3, 9);
+    for (int d = r; d < last; ++d)
+        if (Get_OLI_Printed_Relation(multiplier * printed_value(factor, d), r, multiplier * factor, r) == '=')
+            return d;
+    return last;
+}
+
+int Get_OLI_Relation_Decimals(double a, double b, int least, int most)
+{
+    least = clamp_decimals(least);
+    most = std::max(least, clamp_decimals(most));
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return least;
+    const int exact = a < b ? '<' : a > b ? '>' : '=';
+    for (int d = least; d < most; ++d)
+        if (Get_OLI_Printed_Relation(a, d, b, 9) == exact)
+            return d;
+    return most;
+}
+
+int Get_OLI_Value_Decimals(double x, int least, int most)
+{
+    least = clamp_decimals(least);
+    most = std::max(least, clamp_decimals(most));
+    if (!std::isfinite(x))
+        return least;
+    for (int d = least; d < most; ++d)
+        if (Get_OLI_Printed_Relation(x, d, x, most) == '=')
+            return d;
+    return most;
 }
 
 const char *Format_OLI_Comparison(double a, double b, int decimals, double tolerance, int mode, const char *name,

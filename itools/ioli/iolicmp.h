@@ -27,6 +27,32 @@ char *Format_OLI_Relation_Line(const char *name, double a, const char *op, doubl
 // 1 when a op b holds at the decimals, else 0 (also for an unknown op): a
 // test, not a CheckResult.
 [[nodiscard]] int Check_OLI_Relation(double a, const char *op, double b, int decimals);
+// The relation between two values as the print list shows them: a printed
+// with decimals_a and b with decimals_b ("%.*f"), and the two printed numbers
+// compared, so that the sign is true of what a reader sees ("3.00 = 3.0",
+// never "3.00 < 3.0"). '<', '=' or '>'; '?' when either is not a finite
+// number. Decimals are taken from 0 to 9.
+int Get_OLI_Printed_Relation(double a, int decimals_a, double b, int decimals_b);
+// The same relation as the sign of a check a <= b (Le) or a >= b (Ge): "<" or
+// ">", and for printed numbers that are equal the print font's
+// less-or-equal (0xF3) or greater-or-equal (0xF2); "?" for no number.
+const char *Get_OLI_Printed_Sign_Le(double a, int decimals_a, double b, int decimals_b);
+const char *Get_OLI_Printed_Sign_Ge(double a, int decimals_a, double b, int decimals_b);
+// The number of decimals, from result_decimals up to result_decimals + 3, with
+// which a factor is printed in a product line "n·factor = result" so that n
+// times the printed factor, printed with result_decimals, reads as the
+// printed result (2·64.85 = 129.7, not 2·64.8 = 129.7); result_decimals + 3
+// when none agrees, result_decimals for a value that is not finite.
+int Get_OLI_Factor_Decimals(double multiplier, double factor, int result_decimals);
+// The decimals, from least up to most, with which a is printed beside a limit
+// b so that the printed numbers stand in the values' relation: a utilisation
+// of 1.0004 against 1 takes 4 ("1.0004 > 1", never "1.000 > 1"), 0.9996
+// takes 4 as well, 0.85 keeps least. least when either is not a number.
+int Get_OLI_Relation_Decimals(double a, double b, int least, int most);
+// The fewest decimals, from least to most, that print x as it reads with most
+// decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
+// printed so that it never reads smaller than it is. least for no number.
+int Get_OLI_Value_Decimals(double x, int least, int most);
 // Writes the check line; 1 when the check holds, 0 when it fails (the answer
 // of Check_OLI_Relation).
 [[nodiscard]] int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *op, double b, int decimals,

@@ -288,7 +288,7 @@ bool check_without_model(CheckRun &s)
     set_out(s.out_values, 0, sigma_o);
     set_out(s.out_values, 1, sigma_u);
     s.result = SECCHK_MADE;
-    out("%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f MN/m╬/2╬r", PREFIX, SYM_SIGMA,
+    out("%sSpannungen (elast.):  %s╬\\o╬r = %.2f N/mm²,  %s╬\\u╬r = %.2f N/mm²", PREFIX, SYM_SIGMA,
         sigma_o, SYM_SIGMA, sigma_u);
     if (!(s.methods & SECMETH_ELASTIC)) {
         out("\n");
@@ -351,10 +351,10 @@ void gather_stress_points(CheckRun &s)
     s.tau_abs = buf->extremes[SECBUF_TAU_ABS] * 10.0;
     s.sigma_v_max = buf->extremes[SECBUF_SV_ABS] * 10.0;
     s.result = SECCHK_STRESSES;
-    out("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f MN/m╬/2╬r\n", PREFIX,
+    out("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f N/mm²,  %s╬\\min╬r = %.2f N/mm²\n", PREFIX,
         SYM_SIGMA, s.sigma_max, SYM_SIGMA, s.sigma_min);
-    out("%sextr. Spannungen (elast.):  %s = %.2f MN/m╬/2╬r,  %s = %.2f MN/m╬/2╬r,  %s╬\\v╬r = %.2f "
-        "MN/m╬/2╬r\n",
+    out("%sextr. Spannungen (elast.):  %s = %.2f N/mm²,  %s = %.2f N/mm²,  %s╬\\v╬r = %.2f "
+        "N/mm²\n",
         PREFIX, SYM_SIGMA, s.sigma_abs, SYM_TAU, s.tau_abs, SYM_SIGMA, s.sigma_v_max);
     if (!s.context)
         return;

@@ -187,7 +187,7 @@ void print_limitation(int methods, int code_set, double alpha_1, double alpha_2)
 
 void print_values_line(double gamma_M, double f_y_d, double tau_r_d)
 {
-    out(":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n", PREFIX, SYM_GAMMA,
+    out(":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f N/mm²,  %s╬\\R,d╬r = %.2f N/mm²\n", PREFIX, SYM_GAMMA,
         gamma_M, f_y_d, SYM_TAU, tau_r_d);
 }
 
@@ -420,11 +420,11 @@ int Print_Check_Material_And_Section(const int *options, int object_id, int thre
     out(":  %s %s,  t╬\\max╬r = %.0f mm", options && code == 2 ? "Aluminium" : "Stahl",
         options ? Get_Check_Grade_Name(options, grade) : "?????", t_max);
     if (methods & SECMETH_FIRE)
-        out("\n %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = %.0f * %.4f MN/m╬/2╬r = "
-            "%.2f MN/m╬/2╬r\n",
+        out("\n %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = %.0f * %.4f N/mm² = "
+            "%.2f N/mm²\n",
             PREFIX, data->fire_temperature, fy, data->k_y_theta, fy * data->k_y_theta);
     else
-        out(",  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n", fy);
+        out(",  f╬\\y,k╬r = %.0f N/mm²\n", fy);
     const int material_write = last_write;
     (void)Print_Check_Section(options, 0, request, data, h.name, three_d);
     if (last_write == 0)
@@ -467,7 +467,7 @@ int Print_Check_Material_And_Section(const int *options, int object_id, int thre
             out("\n %sInteraktionswerte:  ", PREFIX);
             break;
         }
-        out(",  %s╬\\S╬r = %.1f MN/m╬/2╬r\n", SYM_BETA, p[4] * 0.001);
+        out(",  %s╬\\S╬r = %.1f N/mm²\n", SYM_BETA, p[4] * 0.001);
         return last_write;
     }
     if (methods & SECMETH_TSV) {
@@ -524,7 +524,7 @@ int Print_Check_Material_Diameter(const int *options, int object_id)
     const double d = h.data->plate[0];
     const double fy = options ? Get_Check_Fy(options, grade, d * 10.0) : 235.0;
     out(" %sMaterial%s", PREFIX, code_text(options));
-    out(":  %s %s,  d = %.1f mm,  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n", options && code == 2 ? "Aluminium" : "Stahl",
+    out(":  %s %s,  d = %.1f mm,  f╬\\y,k╬r = %.0f N/mm²\n", options && code == 2 ? "Aluminium" : "Stahl",
         options ? Get_Check_Grade_Name(options, grade) : "?????", d * 10.0, fy);
     return last_write;
 }
@@ -566,8 +566,8 @@ void Print_Check_Method_Description(int object_id, const NchwdataRecord *record,
     const double tau_r_d = INV_SQRT3 * f_y_d;
 
     if (methods & SECMETH_FIRE)
-        out(" %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = %.0f * %.4f MN/m╬/2╬r = %.2f "
-            "MN/m╬/2╬r\n",
+        out(" %sBrandfall:  T╬\\fi╬r = %.2f °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = %.0f * %.4f N/mm² = %.2f "
+            "N/mm²\n",
             PREFIX, data->fire_temperature, fy, data->k_y_theta, fy * data->k_y_theta);
     const bool no_sections = options && (options[0] & 0x20000);
     const bool en = code == 1 || code == 2;
@@ -579,7 +579,7 @@ void Print_Check_Method_Description(int object_id, const NchwdataRecord *record,
             out(en ? " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d"
                    : " %sPlastischer Nachweis (El. 757):  Interaktion %d",
                 PREFIX, request->plate_kind);
-            out(",  %s╬\\M╬r = %.2f,  %s╬\\S,d╬r = %.1f MN/m╬/2╬r\n", SYM_GAMMA, gamma_M, SYM_BETA,
+            out(",  %s╬\\M╬r = %.2f,  %s╬\\S,d╬r = %.1f N/mm²\n", SYM_GAMMA, gamma_M, SYM_BETA,
                 gamma_M != 0.0 ? data->plate[4] / gamma_M * 0.001 : 0.0);
         } else if (methods & SECMETH_PLO) {
             pb = Get_Part_Block(data);

@@ -770,19 +770,19 @@ int Print_DWQB_PLO_Result(FILE *file, int, const char *indent, const PloForces *
                 std::fprintf(file, "  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n", SYM_EPS, mm[0], SYM_PERMILLE,
                              SYM_EPS, mm[1], SYM_PERMILLE);
                 std::fprintf(file, "%sGrenznormalspannungen des Querschnitts (plast.):", in);
-                std::fprintf(file, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", SYM_SIGMA,
+                std::fprintf(file, "  %s╬\\min╬r = %.2f N/mm², %s╬\\max╬r = %.2f N/mm²\n", SYM_SIGMA,
                              10.0 * mm[2], SYM_SIGMA, 10.0 * mm[3]);
             }
             if (!(fl & PLO_NO_SHEAR)) {
                 std::fprintf(file, "%sGrenzschubspannungen des Querschnitts (plast.):", in);
-                std::fprintf(file, "  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n", SYM_TAU,
+                std::fprintf(file, "  %s╬\\min╬r = %.2f N/mm², %s╬\\max╬r = %.2f N/mm²\n", SYM_TAU,
                              10.0 * mm[4], SYM_TAU, 10.0 * mm[5]);
             }
             std::fprintf(file, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", in);
-            std::fprintf(file, "  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n", SYM_SIGMA,
+            std::fprintf(file, "  %s╬\\V,min╬r = %.2f N/mm², %s╬\\V,max╬r = %.2f N/mm²\n", SYM_SIGMA,
                          10.0 * mm[6], SYM_SIGMA, 10.0 * mm[7]);
         }
-        std::fprintf(file, "%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n", in);
+        std::fprintf(file, "%sGrenzspannungen der Linien des Querschnitts (plast.) in N/mm²:\n", in);
         for (int i = 0; i < parts->count; i++) {
             const PloPartResult *p = &parts->items[i];
             if (p->kind == 1) {

@@ -473,9 +473,11 @@ void Print_End_Plate_Bending_Input(const EndPlateBendingComponent *c, FILE *file
     Shift_OLI_Indent(0.3);
     Print_Fastener(&c->bolt, -1, 6, file, level);
     Shift_OLI_Indent(-0.3);
-    Print_OLI_Text(file, "%sInsgesamt %d Schraubenreihen", P, c->n);
+    Print_OLI_Text(file, c->n == 1 ? "%sInsgesamt %d Schraubenreihe" : "%sInsgesamt %d Schraubenreihen", P, c->n);
     if (!four)
-        Print_OLI_Text(file, ", davon maximal %d Schraubenreihen für die Gruppenbildung", c->n_g);
+        Print_OLI_Text(file, c->n_g == 1 ? ", davon maximal %d Schraubenreihe für die Gruppenbildung"
+                                            : ", davon maximal %d Schraubenreihen für die Gruppenbildung",
+                       c->n_g);
     Print_OLI_Text(file, "\n");
     Print_Group_Options(file, c->automatic_groups, c->group_mode, four);
     if (four) {

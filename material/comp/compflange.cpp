@@ -436,8 +436,10 @@ void Print_Column_Flange_Bending_Input(const ColumnFlangeBendingComponent *c, FI
             Print_Plate(&c->backing_plate, file, PLATE_SEL_T, level, "bp");
         }
         Shift_OLI_Indent(-0.3);
-        Print_OLI_Text(file, "%sInsgesamt %d Schraubenreihen", P, c->n);
-        Print_OLI_Text(file, ", davon maximal %d Schraubenreihen für die Gruppenbildung", c->n_g);
+        Print_OLI_Text(file, c->n == 1 ? "%sInsgesamt %d Schraubenreihe" : "%sInsgesamt %d Schraubenreihen", P, c->n);
+        Print_OLI_Text(file, c->n_g == 1 ? ", davon maximal %d Schraubenreihe für die Gruppenbildung"
+                                            : ", davon maximal %d Schraubenreihen für die Gruppenbildung",
+                       c->n_g);
         Print_OLI_Text(file, "\n");
         Print_Group_Options(file, c->automatic_groups, c->group_mode, four);
         if (four) {

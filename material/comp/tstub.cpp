@@ -46,6 +46,7 @@ TStub *Reset_TStub_Geometry(TStub *t)
     if (!t)
         return t;
     t->bolts_per_row = 0;
+    t->flange_name = nullptr;
     t->rows = 1;
     t->single_row = t->inner_row = t->next_to_stiffener = 0;
     t->extension_stiffened = 0;

@@ -49,6 +49,7 @@ struct TStub {
     double t_bp;                // their thickness
     FastenerRecord bolt;
     int kind;                   // TSTUB_COLUMN_FLANGE ...
+    const char *flange_name;    // the part the flange is, for the headings ("Winkelschenkel 2"); none: by kind
     int alternative_method;     // 0 method 1, 1 method 2 (with e_w) of Table 6.2
     double t_2;                 // plate clamped with the flange; 0.1 or less: none
     double t_w;                 // web thickness (four bolts per row)

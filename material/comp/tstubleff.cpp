@@ -87,12 +87,14 @@ void Calc_TStub_Leff(TStub *t, int kind, double d_p, FILE *file, int level, int 
     double indent = Get_OLI_Indent();
     int heading = pr && !(pattern && single);
     if (heading) {
-        const char *what = kind == TSTUB_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
-                                                       : "irksame Länge des T-Stummelflanschs (Stirnblech)";
+        // The flange named as the part it is: a cleat's leg is no end plate.
+        const char *part = t->flange_name && *t->flange_name ? t->flange_name
+                           : kind == TSTUB_COLUMN_FLANGE      ? "Stützenflansch"
+                                                              : "Stirnblech";
         if (level == 1)
-            Print_OLI_Text(file, "%sw%s:\n", P, what);
+            Print_OLI_Text(file, "%swirksame Länge des T-Stummelflanschs (%s):\n", P, part);
         else
-            Print_OLI_Text(file, "%s╬HW%s\n", P, what);
+            Print_OLI_Text(file, "%s╬HWirksame Länge des T-Stummelflanschs (%s)\n", P, part);
         Set_OLI_Indent(indent + 0.3);
     }
 

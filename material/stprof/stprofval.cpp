@@ -805,6 +805,66 @@ double Calc_Profile_Shear_Area_Z(const SteelProfile *profile)
     }
 }
 
+// The rule's text with the print list's multiplication dot put in.
+static const char *shear_area_formula(const SteelProfile *profile);
+
+const char *Get_Profile_Shear_Area_Z_Formula(const SteelProfile *profile)
+{
+    static char text[160];
+    const char *dot = OLI_Mult_Dot;
+    std::snprintf(text, sizeof text, shear_area_formula(profile), dot, dot, dot, dot);
+    return text;
+}
+
+static const char *shear_area_formula(const SteelProfile *profile)
+{
+    if (!profile)
+        return "A╬\\v,z╬r";
+    const SteelProfile &p = *profile;
+    Dims d = dims_of(p);
+    switch (p.type) {
+    case PROFILE_TUBE:
+        return "2A/3.1416";
+    case PROFILE_FLAT: case PROFILE_ROUND:
+        return "A";
+    case PROFILE_TRAPEZOID:
+        return "2t╬\\w╬r(h - t╬\\f╬r)";
+    default:
+        break;
+    }
+    if (p.rolled) {
+        switch (p.type) {
+        case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+            if (d.tw * (d.h - d.to - d.tu) >= Calc_Profile_Shear_Area_Z(profile))
+                return "h╬\\w╬r%st╬\\w╬r";
+            if (std::fabs(d.bo - d.bu) < 1e-9 && std::fabs(d.to - d.tu) < 1e-9 && std::fabs(d.so - d.su) < 1e-9)
+                return "A - 2b%st╬\\f╬r + (t╬\\w╬r + 2r)%st╬\\f╬r";
+            return "A - b╬\\o╬r%st╬\\o╬r - b╬\\u╬r%st╬\\u╬r + (t╬\\w╬r/2 + r)%s(t╬\\o╬r + t╬\\u╬r)";
+        case PROFILE_C: case PROFILE_U:
+            return "A - 2b%st╬\\f╬r + (t╬\\w╬r + r)%st╬\\f╬r";
+        case PROFILE_T: case PROFILE_HALF_I:
+            return "A - b%st╬\\f╬r + (t╬\\w╬r + 2r)%st╬\\f╬r/2";
+        case PROFILE_ANGLE: case PROFILE_RHS:
+            return "A%sh/(b + h)";
+        default:
+            return "A╬\\v,z╬r";
+        }
+    }
+    switch (p.type) {
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W: case PROFILE_ANGLE:
+    case PROFILE_Z:
+        return "h╬\\w╬r%st╬\\w╬r";
+    case PROFILE_C: case PROFILE_U:
+        return "t╬\\w╬r(h - 2t╬\\f╬r)";
+    case PROFILE_T: case PROFILE_HALF_I:
+        return "t╬\\w╬r(h - t╬\\f╬r/2)";
+    case PROFILE_RHS: case PROFILE_BOX:
+        return "2h╬\\w╬r%st╬\\w╬r";
+    default:
+        return "A╬\\v,z╬r";
+    }
+}
+
 double Calc_Profile_I_y(const SteelProfile *profile)
 {
     if (!profile || profile->source == PROFILE_SOURCE_IMPORTED)

@@ -52,6 +52,12 @@ constexpr double PROFILE_MIN_THROAT = 3.0;
 double Calc_Profile_Flange_Outstand(const SteelProfile *profile, int top);
 // Shear area for shear in z from the current A.
 double Calc_Profile_Shear_Area_Z(const SteelProfile *profile);
+// The formula of that shear area for the print list, in its mark-up (for a
+// rolled I section with equal flanges "A - 2b·t_f + (t_w + 2r)·t_f", the
+// web's "h_w·t_w" where that governs): the rule Calc_Profile_Shear_Area_Z
+// takes for the profile's type, rolled or welded. "A_v,z" when the profile
+// has no rule (none, an unknown type); never null. The text is static.
+const char *Get_Profile_Shear_Area_Z_Formula(const SteelProfile *profile);
 // Second moments about the centroidal axes from the current z_s and y_s.
 double Calc_Profile_I_y(const SteelProfile *profile);
 double Calc_Profile_I_z(const SteelProfile *profile);

@@ -3,6 +3,7 @@
 
 #include "host/consts.h"
 #include "host/hostmsg.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -73,11 +74,15 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
     if (t_min < 2.499)
         t_min = t2 > 2.499 ? t2 : t1;
     const bool thick_band = german && t_max > 29.999;
+    // The throat with the digits it has (3.92 mm is no 3.9 mm), the signs
+    // true of the printed numbers.
+    const int da = Get_OLI_Value_Decimals(a, 1, 2);
     if (thick_band) {
         bool bad = a < 4.999;
         if (file && (bad || verbose))
-            Print_OLI_Text(file, "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
-                           OLI_Line_Prefix, label, a, Get_Sign_Ge_Plain(a, 5.0), 5.0, Ok_Or(bad, Get_OLI_Alert()));
+            Print_OLI_Text(file, "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.*lf mm %s a╬\\min╬r = %.0lf mm  %s\n",
+                           OLI_Line_Prefix, label, da, a, Get_OLI_Printed_Sign_Ge(a, da, 5.0, 0), 5.0,
+                           Ok_Or(bad, Get_OLI_Alert()));
         if (bad && message)
             PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", label, a,
                          Get_Sign_Ge_Plain(a, 5.0), 5.0);
@@ -86,9 +91,9 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
         bool bad = a < a_min - 0.001;
         if (file && (bad || verbose))
             Print_OLI_Text(file,
-                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = "
+                           "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.*lf mm %s a╬\\min╬r = "
                            "t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n",
-                           OLI_Line_Prefix, label, a, Get_Sign_Ge_Plain(a, a_min), a_min,
+                           OLI_Line_Prefix, label, da, a, Get_OLI_Printed_Sign_Ge(a, da, a_min, 2), a_min,
                            Ok_Or(bad, Get_OLI_EC3_Condition()));
         if (bad) {
             EC3_Condition_Flag = 1;
@@ -101,8 +106,8 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
         double a_max = 0.7 * t_min;
         bool over = a > a_max + 0.1;
         if (file && (over || verbose)) {
-            Print_OLI_Text(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm", OLI_Line_Prefix,
-                           label, a, Get_Sign_Le_Plain(a, a_max), OLI_Mult_Dot, a_max);
+            Print_OLI_Text(file, "%s%sNahtdicke a = %.*lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm", OLI_Line_Prefix,
+                           label, da, a, Get_OLI_Printed_Sign_Le(a, da, a_max, 1), OLI_Mult_Dot, a_max);
             if (over)
                 Print_OLI_Text(file, " (Schweisstechnik, s. DIN 18800)  %s\n", Get_OLI_Alert_Blue());
             else
@@ -113,8 +118,8 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
         return;
     bool bad = a < 2.999;
     if (file && (bad || verbose))
-        Print_OLI_Text(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n", OLI_Line_Prefix, label, a,
-                       Get_Sign_Ge_Plain(a, 3.0), 3.0, Ok_Or(bad, Get_OLI_EC3_Condition()));
+        Print_OLI_Text(file, "%s%sNahtdicke a = %.*lf mm %s a╬\\min╬r = %.0lf mm  %s\n", OLI_Line_Prefix, label, da, a,
+                       Get_OLI_Printed_Sign_Ge(a, da, 3.0, 0), 3.0, Ok_Or(bad, Get_OLI_EC3_Condition()));
     if (bad) {
         EC3_Condition_Flag = 1;
         if (message)

@@ -184,7 +184,7 @@ static void apply_notch_restrictions(GelenkanschlRecord &w)
         GelenkanschlSide &s = m.side[k];
         if (!s.present)
             continue;
-        const char *label = SIDE_LABELS[k];
+        const char *label = m.side[0].present && m.side[1].present ? SIDE_LABELS[k] : "";
         const bool top = s.e_o >= 0.01 && s.a_o >= 0.01;
         const bool bottom = s.e_u >= 0.01 && s.a_u >= 0.01;
         if (!top) {

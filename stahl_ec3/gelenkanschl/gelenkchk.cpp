@@ -27,6 +27,13 @@ static const int MAX_GROUP_BOLTS = 100;
 static const char *const SIDE_LABEL[2] = {"Träger rechts: ", "Träger links: "};
 static const char *const SIDE_WORD[2] = {"rechts", "links"};
 
+// The side's label of the findings: named only when both sides are there,
+// a one-sided connection has no "right" beam.
+static const char *side_label(const GelenkanschlModel &m, int k)
+{
+    return m.side[0].present && m.side[1].present ? SIDE_LABEL[k] : "";
+}
+
 static double bolt_y[MAX_GROUP_BOLTS];
 static double bolt_z[MAX_GROUP_BOLTS];
 
@@ -439,7 +446,7 @@ void test_ht_gauge(int kind, const GelenkanschlSide &s, const SideGeometry &g, R
         w_min += static_cast<float>(c.t_w);
     if (w < w_min + 0.01f)
         out.fail("Fehler beim Schraubenabstand am Hauptträger !!",
-                 "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ¾ %.1lf", 2.0 * w, 2.0 * w_min);
+                 "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ¾ %.1lf mm", 2.0 * w, 2.0 * w_min);
 }
 
 void test_overhangs(int kind, const GelenkanschlSide &s, const SideGeometry &g, Report &out)
@@ -562,7 +569,7 @@ void check_weld_thickness(const GelenkanschlModel &m, const GelenkanschlSide &s,
 CheckResult check_side(int design_code, GelenkanschlModel &m, int k, Report &out)
 {
     GelenkanschlSide &s = m.side[k];
-    out.label = SIDE_LABEL[k];
+    out.label = side_label(m, k);
     out.side_failed = false;
     const CheckResult values = check_side_values(s, out);
     CheckResult r = values;
@@ -928,7 +935,7 @@ CheckResult Check_Gelenkanschl_Data(int design_code, GelenkanschlModel *model, F
         GelenkanschlSide &s = m.side[k];
         if (!s.present)
             continue;
-        out.label = SIDE_LABEL[k];
+        out.label = side_label(m, k);
         if (m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_FIN_PLATE) {
             s.nt_fastener.large_width = 0;
             result |= Check_Fastener(&s.nt_fastener, file, interactive);

@@ -3,6 +3,7 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -286,7 +287,8 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
 {
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.1lf kN: ╬t", OLI_Line_Prefix, symbol, std::fabs(ed) * 0.001);
-    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = %.3lf  %s  1  %s\n", symbol, symbol, u,
+    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = %.*lf  %s  1  %s\n", symbol, symbol,
+                   Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
                    Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
 }
 
@@ -320,8 +322,9 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
                        P, D, sigma, D, tau, l, t_w);
     if (level > 0)
         Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
-    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = %.1lf / %.1lf = %.3lf  %s  1  %s\n", D,
-                   std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, u, Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = %.1lf / %.1lf = %.*lf  %s  1  %s\n", D,
+                   std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
+                   Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
 }
 
 // An ECCS end plate side whose combination holds a tension and a shear force.
@@ -423,7 +426,8 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
             if (level > 0)
                 Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
             Print_OLI_Text(file, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4", uv, ut);
-            Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+            Print_OLI_Text(file, " = %.*lf  %s  1  %s\n", Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
+                           Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
         }
     }
     if (file && level > 0)

@@ -3,6 +3,7 @@
 
 #include "host/hostenv.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
@@ -47,8 +48,17 @@ bool echo_heading_wanted(const GelenkanschlRecord *r)
 void print_connection_line(const GelenkanschlRecord *r, FILE *file)
 {
     const GelenkanschlModel *m = &r->model;
-    if (m->connection_plate || m->kind == GELENKANSCHL_SEATED)
+    if (m->connection_plate)
         return;
+    if (m->kind == GELENKANSCHL_SEATED) {
+        // The typed notched beam: how it is fastened, and that the
+        // fastening is not what the calculation checks.
+        if (m->required_thickness_mode)
+            Print_OLI_Text(file, "%sAusgeklinkter Nebenträger, gelenkig angeschlossen an den Steg des Hauptträgers; "
+                                 "die Verbindungsmittel werden nicht nachgewiesen.\n",
+                           P);
+        return;
+    }
     Print_OLI_Text(file, "%sTrägeranschluss mit ", P);
     switch (m->kind) {
     case GELENKANSCHL_CLEATS_WELDED:
@@ -115,6 +125,17 @@ void print_geometry(const GelenkanschlRecord *r, FILE *file, int level, int extr
     if (m->kind != GELENKANSCHL_SEATED && !m->connection_plate && !m->required_thickness_mode) {
         Print_OLI_Text(file, "%s╬_Hauptträger╬r\n", P);
         Print_Profile(&m->ht_profile, file, level, extra_info, flags);
+    } else if (m->required_thickness_mode && !m->connection_plate) {
+        // The typed connection names no main beam profile: the echo says what
+        // of it the calculation reads.
+        Print_OLI_Text(file, "%s╬_Hauptträger╬r\n", P);
+        if (m->kind == GELENKANSCHL_SEATED)
+            Print_OLI_Text(file, "%sProfil nicht vorgegeben: Anschluss des Nebenträgers an den Steg\n", P);
+        else
+            Print_OLI_Text(file,
+                           "%sProfil nicht vorgegeben: Anschluss an den Steg, Stegdicke t╬\\w,HT╬r = %.*lf mm "
+                           "(mindestens erf t╬\\u╬r)\n",
+                           P, Get_OLI_Value_Decimals(m->ht_profile.t_w, 1, 2), m->ht_profile.t_w);
     }
     const bool both = m->side[0].present && m->side[1].present;
     for (int s = 1; s >= 0; --s) {

@@ -185,6 +185,9 @@ void set_up_flange_stub(const HtCheck *c, FlangeStub *f)
     t.stiffener.t = f->t_web; // the web, for the welds between flange and web
     Copy_Material(&nt.material, &t.stiffener.mat);
     t.a_st = a;
+    // Only an end plate is welded to the web: a rolled leg or tee flange
+    // meets its web in the root radius, which has no weld to check.
+    t.no_weld_check = c->part != HT_PART_END_PLATE;
     t.alternative_method = 1;
     t.partial_factors = &f->psf;
     f->m = 0.0;
@@ -228,6 +231,8 @@ bool stub_row(const HtCheck *c, FlangeStub *f, int r, bool single)
         Print_TStub_Leff_Undetermined(c->out);
         return false;
     }
+    if (c->part != HT_PART_END_PLATE)
+        t.flange_name = c->name; // the tee flange or the cleat's leg
     Calc_TStub_Leff(&t, TSTUB_END_PLATE, f->d_p, f->file, c->level, single ? 0 : 1);
     if (!(t.sum_leff_1 >= 0.001) || !(t.sum_leff_2 >= 0.001)) {
         Print_TStub_Leff_Undetermined(c->out);

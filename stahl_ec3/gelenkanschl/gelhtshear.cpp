@@ -3,6 +3,7 @@
 // bending with shear, the secondary beam's web beside the weld, the
 // governing V_Rd, and the required plate thickness from bearing.
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -224,7 +225,8 @@ void bearing_with_transverse(HtCheck *c, const PlateRecord *plate, double e1, do
         Print_OLI_Text(c->out, "((V╬\\z,Ed╬r/V╬\\Rd,%d╬r)² + (V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))²)╬/1/2╬r", k, D);
     else
         Print_OLI_Text(c->out, "max(V╬\\z,Ed╬r/V╬\\Rd,%d╬r, V╬\\y,Ed╬r/(n%sF╬\\b,y,Rd╬r))", k, D);
-    Print_OLI_Text(c->out, " = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f),
+    Print_OLI_Text(c->out, " = %.*lf  %s  1  %s\n", Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
+                   Get_Sign_Le_Plain((float)u, 1.0f),
                    u < -0.1 || u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
 }
 
@@ -412,8 +414,9 @@ void bending_with_shear(HtCheck *c)
             vb = Calc_Plate_Bending_Resistance(out, c->level, w_el, b_arm, c->fy, c->gM0);
         v = 2.0 * vb;
         k = Add_HT_Shear_Resistance(c, v);
-        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.1lf = %.1lf kN\n", P, k, D, vb * 0.001,
-                       v * 0.001);
+        // The factor with the digits that make the printed product agree.
+        Print_OLI_Text(out, "%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.*lf = %.1lf kN\n", P, k, D,
+                       Get_OLI_Factor_Decimals(2.0, vb * 0.001, 1), vb * 0.001, v * 0.001);
         return;
     }
     const double a_v = 2.0 / 3.0 * c->l_p * c->t;
@@ -507,10 +510,17 @@ void Calc_HT_Required_Thickness(HtCheck *c)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     Print_OLI_Text(out, " = %.1lf kN\n", v_b * 0.001);
     Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm", P, D, t_calc);
-    if (t_calc > 0.001 && t_calc < 3.0)
+    // The minimum is named only where the printed value lies below it.
+    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, 2, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
     if (c->level > 1)
         Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);
     Print_OLI_Text(out, "\n");
+    // The main beam's web as the checks above read it, against the thickness
+    // its bearing needs.
+    const double t_req = c->result->t_req[c->side];
+    const bool thin = Get_OLI_Printed_Relation(plate.t, 1, t_req, 1) == '<';
+    Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.1lf mm %s erf t╬\\u╬r = %.1lf mm  %s\n", P, plate.t,
+                   Get_OLI_Printed_Sign_Ge(plate.t, 1, t_req, 1), t_req, thin ? Get_OLI_Alert() : Get_OLI_Ok());
     Add_OLI_Space_Before(0.3);
 }

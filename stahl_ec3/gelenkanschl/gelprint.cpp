@@ -4,6 +4,7 @@
 #include "host/consts.h"
 #include "host/hostfmt.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -141,7 +142,7 @@ void print_welds(const GelenkanschlSide *s, int kind, bool tee, FILE *file)
 {
     Print_OLI_Text(file, "%sDicke je Schweißnaht:", P);
     if (kind == GELENKANSCHL_END_PLATE || kind == GELENKANSCHL_FIN_PLATE || (kind == GELENKANSCHL_CLEATS_WELDED && !tee))
-        Print_OLI_Text(file, " a╬\\w╬r = %.1lf mm", s->a_w);
+        Print_OLI_Text(file, " a╬\\w╬r = %.*lf mm", Get_OLI_Value_Decimals(s->a_w, 1, 2), s->a_w);
     if (s->a_w_h > TOL_PRESENT) {
         if (tee && kind == GELENKANSCHL_FIN_PLATE)
             Print_OLI_Text(file, " (am Hauptträger), a╬\\w,h╬r = %.1lf mm (Hohlprofil)", s->a_w_h);
@@ -442,7 +443,8 @@ void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fast
         break;
     }
 
-    Print_OLI_Text(file, "%sBlechabstände: ", P);
+    // A notched beam sits without a plate: its distances are no plate's.
+    Print_OLI_Text(file, kind == GELENKANSCHL_SEATED ? "%sAbstände: " : "%sBlechabstände: ", P);
     if (required_thickness_mode)
         Print_OLI_Text(file, "ü╬\\o╬r = %.1lf mm (", side->ue_o);
     else

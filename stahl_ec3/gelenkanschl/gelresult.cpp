@@ -3,6 +3,7 @@
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -139,7 +140,7 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
         return;
     }
     const double u = right > left ? right : left;
-    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %.3lf", P, u);
+    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %.*lf", P, Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u);
     Print_OLI_Text(file, "  %s  1  %s\n", Get_Sign_Le_Plain((float)u, 1.0f), u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     Set_OLI_Para_Style(3);
     print_failure_lines(result, 1, file);

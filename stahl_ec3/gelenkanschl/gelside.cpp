@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/gelside.h"
 
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/verdict.h"
@@ -122,7 +123,7 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
     if (!out)
         return;
     Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.2lf mm", P, sub, D, n, D, t_calc);
-    if (t_calc < 3.0 && t_calc > 0.001)
+    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, 2, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\%s╬r = 3.0 mm", sub);
     Print_OLI_Text(out, "\n");
     Add_OLI_Space_Before(0.3);

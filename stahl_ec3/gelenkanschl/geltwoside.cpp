@@ -2,6 +2,7 @@
 #include "stahl_ec3/gelenkanschl/geltwoside.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -109,7 +110,8 @@ int Check_Two_Sided_HT_Bearing(const GelenkanschlRecord *record, GelenkanschlRes
     }
     result->u_ht_extra = max_u;
     if (file) {
-        Print_OLI_Text(file, "%s%smax U╬\\b╬r = %.3lf  %s  1  %s\n", P, level >= 1 ? "Nachweis: ╬t" : "", max_u,
+        Print_OLI_Text(file, "%s%smax U╬\\b╬r = %.*lf  %s  1  %s\n", P, level >= 1 ? "Nachweis: ╬t" : "",
+                       Get_OLI_Relation_Decimals(max_u, 1.0, 3, 6), max_u,
                        Get_Sign_Le_Plain((float)max_u, 1.0f),
                        max_u < -0.1 || max_u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         if (level >= 1)

@@ -1,5 +1,6 @@
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -47,8 +48,14 @@ bool weld_throat_fails(FILE *file, int details, double a_w, double erf, const ch
     }
     bool ok = a_w >= erf - TOL_GEOMETRY;
     if (file && (details || !ok)) {
-        Print_OLI_Text(file, "%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = %s = %.2lf mm  %s", OLI_Line_Prefix, a_w,
-                       Get_Sign_Ge_Plain((float)a_w, (float)erf), formula, erf, ok ? Get_OLI_Ok() : Get_OLI_Alert());
+        // Both throats with the same digits, the sign true of them; a throat
+        // below the required one passes only within the tolerance, and says so.
+        const bool below = Get_OLI_Printed_Relation(a_w, 2, erf, 2) == '<';
+        Print_OLI_Text(file, "%sa╬\\w╬r = %.2lf mm %s erf a╬\\w╬r = %s = %.2lf mm", OLI_Line_Prefix, a_w,
+                       Get_OLI_Printed_Sign_Ge(a_w, 2, erf, 2), formula, erf);
+        if (below && ok)
+            Print_OLI_Text(file, " (Toleranz %.1lf mm)", TOL_GEOMETRY);
+        Print_OLI_Text(file, "  %s", ok ? Get_OLI_Ok() : Get_OLI_Alert());
         if (details)
             Print_OLI_Text(file, "  (s. EC 3-1-8, 4.9(6))");
         Print_OLI_Text(file, "\n");
@@ -186,7 +193,7 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
                     *a_w_out = std::max(erf, MIN_WELD_THROAT);
                 if (file) {
                     Print_OLI_Text(file, "%serf a╬\\w╬r = %s = %.2lf mm", D, text, erf);
-                    if (erf < MIN_WELD_THROAT - 0.01)
+                    if (Get_OLI_Printed_Relation(erf, 2, MIN_WELD_THROAT, 0) == '<')
                         Print_OLI_Text(file, " < 3 mm  ê  erf a╬\\w╬r = 3 mm");
                     Print_OLI_Text(file, "\n");
                 }

@@ -10,6 +10,7 @@
 #include "material/comp/compbshear.h"
 #include "material/comp/compplate.h"
 #include "material/plate.h"
+#include "material/stprof/stprofval.h"
 #include "stahl_ec3/gelenkanschl/finplast.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
@@ -1005,16 +1006,21 @@ void shear_part(NtCheck &c, ShearList &L)
         take(s8, L.b8.value);
         if (c.eccs) {
             begin_check(c, "%s mit Schub (Brutto)", c.web);
-            double v9 = Calc_Plate_Shear_Resistance(c.fyw, c.fuw, c.tw, c.Av / c.tw, 0.0, c.gM0, 0.0,
-                                                    c.head ? c.file : nullptr, c.level, nullptr);
+            // The web's shear area is the rolled section's A_v, printed as
+            // such: a height formed from it would exceed the beam's.
+            const SteelProfile *nt = &c.s->nt_profile;
+            double v9 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, c.Av, 0.0, c.gM0, 0.0, c.head ? c.file : nullptr,
+                                                   c.level, Get_Profile_Shear_Area_Z_Formula(nt), nullptr);
             take(9, v9);
             print_total(c, false, 9, nullptr, v9);
             if (c.head) {
                 End_OLI_Para(c.file);
                 Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):\n", "", c.web);
             }
-            double v10 = Calc_Plate_Shear_Resistance(c.fyw, c.fuw, c.tw, 0.0, c.Av / c.tw - c.nz * c.d0, 0.0, c.gM2,
-                                                     c.head ? c.file : nullptr, c.level, nullptr);
+            char net[96];
+            std::snprintf(net, sizeof net, "A╬\\v╬r - n╬\\z╬r%sd╬\\0╬r%st╬\\w╬r", OLI_Mult_Dot, OLI_Mult_Dot);
+            double v10 = Calc_Area_Shear_Resistance(c.fyw, c.fuw, 0.0, c.Av - c.nz * c.d0 * c.tw, 0.0, c.gM2,
+                                                    c.head ? c.file : nullptr, c.level, nullptr, net);
             take(10, v10);
             print_total(c, false, 10, nullptr, v10);
         }

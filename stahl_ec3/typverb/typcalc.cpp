@@ -9,6 +9,7 @@
 #include "host/consts.h"
 #include "host/hostenv.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ubro/ubro.h"
@@ -600,12 +601,12 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
     }
     if (rec.web_t > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Blechdicke:╬r ╬t", p, "");
-        Print_OLI_Text(file, "erf t╬\\u╬r ╬t= %.1lf mm", rec.web_t);
+        Print_OLI_Text(file, "erf t╬\\u╬r ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.web_t, 1, 2), rec.web_t);
         Print_OLI_Text(file, "\n");
     }
     if (rec.weld_a > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Schweißnahtdicke:╬r ╬t", p, "");
-        Print_OLI_Text(file, "erf a ╬t= %.1lf mm", rec.weld_a);
+        Print_OLI_Text(file, "erf a ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.weld_a, 1, 2), rec.weld_a);
         Print_OLI_Text(file, "\n");
     }
     if (rec.error == TYPVERB_CALC_NO_CAPACITY || rec.error == TYPVERB_CALC_FAILED)

@@ -5,7 +5,10 @@
 #include "tests/material/matworld.h"
 
 #include "host/hostmsg.h"
+#include "material/stprof/stprofdef.h"
+#include "material/stprof/stprofval.h"
 #include "nad/nadset.h"
+#include "tests/testutil.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -54,6 +57,54 @@ TEST_F(PlateTest, ShearResistanceOfAPlateWithHoles)
     EXPECT_EQ(l[2], "Schubtragfähigkeit V╬\\Rd╬r = 259.39 kN");
     Calc_Plate_Shear_Resistance(235, 360, 10, 200, 156, 1.0, 1.25, out.f, 2, "b");
     EXPECT_NE(Para_Lines(out)[0].find("A╬\\v╬r = b╬/.╬rt"), std::string::npos);
+}
+
+// The web of a rolled beam in shear takes the section's shear area, printed
+// as an area with its rule, never as a height formed from it (37.28 cm² over
+// 8.5 mm would read h = 438.6 mm on a 290 mm beam). By hand, EN 1993-1-1
+// 6.2.6(3), A_v = A - 2 b t_f + (t_w + 2 r) t_f with A = 2 b t_f +
+// (h - 2 t_f) t_w + (4 - pi) r²:
+//   HE300A (h 290, b 300, t_w 8.5, t_f 14, r 27): A = 11252.77 mm²,
+//     A_v = 11252.77 - 8400 + 62.5 * 14 = 3727.77 mm² = 37.28 cm²;
+//   IPE200 (h 200, b 100, t_w 5.6, t_f 8.5, r 12): A = 2848.42 mm²,
+//     A_v = 2848.42 - 1700 + 29.6 * 8.5 = 1400.02 mm² = 14.00 cm²
+//     (both above h_w t_w = 2227 and 1024.8 mm²).
+// V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0) = 3727.77 * 235 / 1.7320508 = 505.78 kN;
+// the net area with two holes of 18 mm: 3727.77 - 2 * 18 * 8.5 = 3421.77 mm².
+TEST_F(PlateTest, WebShearOfARolledBeamPrintsItsShearArea)
+{
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    struct Case {
+        const char *name;
+        double A_v, h;
+    } cases[] = {{"HE300A", 3727.77, 290.0}, {"IPE200", 1400.02, 200.0}};
+    for (const Case &c : cases) {
+        SteelProfile p{};
+        Init_Material_Defaults(&p.material);
+        ASSERT_EQ(Set_Profile_From_Library(&p, c.name), IO_OK) << c.name;
+        EXPECT_NEAR(p.A_vz, c.A_v, 0.05) << c.name;
+        EXPECT_STREQ(Get_Profile_Shear_Area_Z_Formula(&p), "A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r") << c.name;
+        Calc_Area_Shear_Resistance(235, 360, p.A_vz, 0.0, 1.0, 0.0, out.f, 2, Get_Profile_Shear_Area_Z_Formula(&p),
+                                   nullptr);
+        auto l = Para_Lines(out);
+        ASSERT_EQ(l.size(), 1u) << c.name;
+        char area[32];
+        std::snprintf(area, sizeof area, "= %.2lf cm²", c.A_v * 0.01);
+        EXPECT_NE(l[0].find(area), std::string::npos) << l[0];
+        EXPECT_EQ(l[0].find("h = "), std::string::npos) << l[0];
+    }
+    SteelProfile p{};
+    Init_Material_Defaults(&p.material);
+    ASSERT_EQ(Set_Profile_From_Library(&p, "HE300A"), IO_OK);
+    const double V = Calc_Area_Shear_Resistance(235, 360, p.A_vz, p.A_vz - 2 * 18.0 * 8.5, 1.0, 1.25, out.f, 2,
+                                                Get_Profile_Shear_Area_Z_Formula(&p), "A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r");
+    EXPECT_NEAR(V, 3727.77 * 235 / 1.7320508075688772, 10.0); // the gross section governs: 3421.77 * 360 / 2.165 = 568.96 kN
+    auto l = Para_Lines(out);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "V╬\\pl,Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 505.78 kN"
+                    "  mit A╬\\v╬r = A - 2b╬/.╬rt╬\\f╬r + (t╬\\w╬r + 2r)╬/.╬rt╬\\f╬r = 37.28 cm²");
+    EXPECT_EQ(l[1], "V╬\\u,Rd╬r = (A╬\\v,net╬r╬/.╬rf╬\\u╬r) / (3╬/1/2╬r╬/.╬r└╬\\M2╬r) = 568.96 kN"
+                    "  mit A╬\\v,net╬r = A╬\\v╬r - n╬\\z╬r╬/.╬rd╬\\0╬r╬/.╬rt╬\\w╬r = 34.22 cm²");
 }
 
 TEST_F(PlateTest, ShearResistanceWithOneOrNoTerm)

@@ -18,7 +18,8 @@ namespace golden_test { namespace {
 namespace {
 
 // The print list that a refresh of the input files (copied into a fresh
-// project folder as TYP1_01.*) writes; empty when the run failed.
+// project folder as TYP1_01.*) writes; empty when the run failed. The run's
+// date in the head is fixed to 16.12.2026.
 std::string refreshed_list(const std::vector<std::pair<std::string, std::string>> &inputs)
 {
     testutil::TempDir project{"golden"};
@@ -29,7 +30,7 @@ std::string refreshed_list(const std::vector<std::pair<std::string, std::string>
     const std::string build = STAHL_BINARY_DIR;
     const std::string command = "timeout 300 sh -c \"cd '" + project.path + "' && EXEC='" + build + "' DATA='" +
                                 build + "/data' DRAM='" + project.path + "' TEMP='" + project.path +
-                                "' STAHL_EC3_PRIVATE= '" + build + "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1\"";
+                                "' STAHL_EC3_PRIVATE= SOURCE_DATE_EPOCH=1797379200 '" + build + "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1\"";
     const int status = std::system(command.c_str());
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 1) // 1: refreshed
         return "";

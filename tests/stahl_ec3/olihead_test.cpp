@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -75,10 +76,11 @@ TEST_F(PrintListHead, ProductLineAndNewPage)
     std::filesystem::create_directories(dir.File("KV150"));
     Write_Text(dir.File("KV150/VERSION"), "Version 2026.1 Stahl\n");
     Host_Set_Application_Number(150);
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"}; // 16.12.2026, 03:00 UTC
     std::string head = Head("1", "Pfette", 1, 16.0, 0);
     EXPECT_EQ(head, "#OLI_RESERVE 16.000\n#CONTENTS\n POS. 1: Pfette\n"
                     "#OLI_STOREY 1\n#OLI_MARGINS 1 13.000 0.000\n"
-                    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SVersioS02026.1 Stahl\n#END_OF_TEXT\n"
+                    "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SVersioS02026.1 Stahl,  16.12.2026\n#END_OF_TEXT\n"
                     "#OLI_RESTOREY 1\n#OLI_MARGINS 1 0.000 0.000\n");
 
     // The new-page flag 0 starts the list with a page break as running text;
@@ -89,6 +91,28 @@ TEST_F(PrintListHead, ProductLineAndNewPage)
     EXPECT_LT(head.find("#SHOWPARA"), head.find("#OLI_RESERVE 6.000\n"));
     EXPECT_NE(head.find("#CONTENTS\n POS. 1: Pfette\n"), std::string::npos);
     EXPECT_EQ(head.find("#SHOWTABLE"), std::string::npos);
+}
+
+// The program's own version text, as the build puts it beside the program:
+// the head names the program and its version, and the date of the run.
+TEST_F(PrintListHead, ProgramLineNamesVersionAndDate)
+{
+    testutil::EnvGuard build{"EXEC", STAHL_BINARY_DIR};
+    Host_Set_Application_Number(150);
+    {
+        testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "0"};
+        EXPECT_NE(Head("1", "Pfette", 1, 16.0, 0).find("\n ╬SStahl S0 stahl_ec3 Version 1.0,  01.01.1970\n"),
+                  std::string::npos);
+    }
+    // Without the variable, today's date (UTC) stands there.
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", nullptr};
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    ASSERT_NE(gmtime_r(&now, &t), nullptr);
+    char date[32];
+    std::snprintf(date, sizeof date, ",  %02d.%02d.%04d\n", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+    const std::string head = Head("1", "Pfette", 1, 16.0, 0);
+    EXPECT_NE(head.find(std::string("stahl_ec3 Version 1.0") + date), std::string::npos) << head;
 }
 
 TEST(PrintListHeadFailure, NoFileWithoutAFolder)

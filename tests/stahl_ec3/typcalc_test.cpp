@@ -616,6 +616,65 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
     Free_Gelenkanschl(&h);
 }
 
+// The typed angle cleats name no main beam profile: the echo says what of it
+// the checks read, and the required web thickness t_u is compared with that
+// web. A web thinner than the 3 mm minimum of t_u (t_u does not depend on
+// the web it is worked out at: both resistances grow with it) reads "<" and
+// is marked.
+TEST_F(TypedCalc, AngleCleatsCompareTheRequiredWebWithTheMainBeams)
+{
+    Sample_Catalog();
+    Use(75, 0.0, 6);
+    Loads({10});
+    const std::string text = Print();
+    EXPECT_NE(text.find("╬_Hauptträger╬r\n Profil nicht vorgegeben: Anschluss an den Steg, Stegdicke "
+                        "t╬\\w,HT╬r = 3.0 mm (mindestens erf t╬\\u╬r)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("Steg des Hauptträgers: t╬\\w,HT╬r = 3.0 mm ‗ erf t╬\\u╬r = 3.0 mm  ") +
+                        Get_OLI_Ok()),
+              std::string::npos)
+        << text;
+
+    GelenkanschlRecord h{};
+    ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+    Copy_Gelenklasten(&rec.loads, &h.loads);
+    h.check_loads = 1;
+    h.model.ht_profile.t_w = 2.0;
+    testutil::Capture c;
+    Calc_Gelenkanschl(&h, c.f);
+    End_OLI_Para(c.f);
+    EXPECT_NE(c.text().find(std::string("Steg des Hauptträgers: t╬\\w,HT╬r = 2.0 mm < erf t╬\\u╬r = 3.0 mm  ") +
+                            Get_OLI_Alert()),
+              std::string::npos)
+        << c.text();
+    Free_Gelenkanschl(&h);
+}
+
+// Angle cleats in tension: the T-stub is the cleat's leg, not an end plate,
+// and a rolled leg meets its web in the root radius, which is no weld to
+// check in tension.
+TEST_F(TypedCalc, CleatsInTensionNameTheirLegAndCheckNoWeld)
+{
+    Sample_Catalog();
+    Use(75, 0.0, 6);
+    Loads({10});
+    GelenkanschlRecord h{};
+    ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+    Copy_Gelenklasten(&rec.loads, &h.loads);
+    h.loads.rows_b[0].N1 = 20000.0;
+    h.check_loads = 1;
+    h.print_options.results_mode = OLI_RESULTS_DETAILED;
+    testutil::Capture c;
+    Calc_Gelenkanschl(&h, c.f);
+    End_OLI_Para(c.f);
+    const std::string text = c.text();
+    EXPECT_NE(text.find("irksame Länge des T-Stummelflanschs (Winkelschenkel"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(Stirnblech)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Zugtragfähigkeit der Schweißnähte"), std::string::npos) << text;
+    Free_Gelenkanschl(&h);
+}
+
 // A cleat with one bolt in the secondary beam's leg cannot take the moment of
 // the shear force about the main beam's bolt line: the print list says so
 // also without details, and the connection never reads as carried.

@@ -47,6 +47,78 @@ TEST_F(Comparisons, RelationSigns)
     EXPECT_EQ((unsigned char)(char)OLI_RELATION_LESS_TOL, 0xF7);
 }
 
+// The sign compares the numbers as printed, each with its own decimals; the
+// rounded difference (Get_OLI_Relation_Char) can disagree with them.
+TEST(PrintedRelations, SignIsTrueOfThePrintedNumbers)
+{
+    struct Case {
+        double a;
+        int da;
+        double b;
+        int db;
+        int sign;
+    } cases[] = {
+        {2.996, 2, 3.0, 1, '='},  // "3.00" and "3.0", not "3.00 < 3.0"
+        {2.994, 2, 3.0, 1, '<'},  // "2.99 < 3.0"
+        {2.94, 1, 2.96, 1, '<'},  // "2.9 < 3.0" although the difference rounds to 0.0
+        {3.04, 1, 2.96, 1, '='},  // "3.0 = 3.0" although the difference is 0.08
+        {3.92, 2, 3.9, 1, '>'},   // "3.92 > 3.9"
+        {3.9, 1, 3.92, 2, '<'},
+        {0.15, 1, 0.1, 1, '='},   // 0.15 is stored below itself and printed "0.1"
+        {-0.04, 1, 0.0, 1, '='},  // "-0.0" reads as 0
+        {-2.5, 0, -3.0, 0, '>'},  // printed "-2" (the exact half goes to even): "-2 > -3"
+        {52.5, 1, 52.49, 2, '>'},
+        {1e20, 1, 1.0, 1, '?'},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Get_OLI_Printed_Relation(c.a, c.da, c.b, c.db), c.sign) << c.a << " " << c.b;
+    EXPECT_EQ(Get_OLI_Printed_Relation(NAN, 1, 1.0, 1), '?');
+    EXPECT_EQ(Get_OLI_Printed_Relation(1.0, 1, INFINITY, 1), '?');
+}
+
+// A product line's factor gets the digits that make its product agree.
+TEST(PrintedRelations, FactorDecimalsOfAProductLine)
+{
+    struct Case {
+        double n, factor;
+        int result_decimals, decimals;
+    } cases[] = {
+        {2.0, 64.85, 1, 2},   // 2·64.8 = 129.7 contradicts, 2·64.85 = 129.7 agrees
+        {2.0, 64.8, 1, 1},    // 2·64.8 = 129.6
+        {2.0, 64.8249, 1, 1}, // 2·64.8 = 129.6 agrees with 2·64.8249 = 129.6498
+        {3.0, 1.0 / 3.0, 2, 3},
+        {2.0, NAN, 1, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Get_OLI_Factor_Decimals(c.n, c.factor, c.result_decimals), c.decimals) << c.factor;
+}
+
+// A utilisation beside its limit 1 gets the digits that show on which side
+// of the limit it lies.
+TEST(PrintedRelations, RelationDecimalsShowTheSideOfTheLimit)
+{
+    struct Case {
+        double u;
+        int decimals;
+    } cases[] = {{0.85, 3}, {1.0004, 4}, {0.9996, 4}, {1.0, 3}, {1.00004, 5}, {1.0000001, 6}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(Get_OLI_Relation_Decimals(c.u, 1.0, 3, 6), c.decimals) << c.u;
+        const int d = Get_OLI_Relation_Decimals(c.u, 1.0, 3, 6);
+        if (d < 6) // within the digits the printed sign is the true one
+            EXPECT_EQ(Get_OLI_Printed_Relation(c.u, d, 1.0, 0), c.u < 1.0 ? '<' : c.u > 1.0 ? '>' : '=') << c.u;
+    }
+    EXPECT_EQ(Get_OLI_Relation_Decimals(NAN, 1.0, 3, 6), 3);
+}
+
+TEST(PrintedRelations, ValueDecimalsKeepTheHundredths)
+{
+    EXPECT_EQ(Get_OLI_Value_Decimals(3.92, 1, 2), 2);
+    EXPECT_EQ(Get_OLI_Value_Decimals(3.9, 1, 2), 1);
+    EXPECT_EQ(Get_OLI_Value_Decimals(4.0, 1, 2), 1);
+    EXPECT_EQ(Get_OLI_Value_Decimals(3.996, 1, 2), 1); // "4.00" reads as "4.0"
+    EXPECT_EQ(Get_OLI_Value_Decimals(NAN, 1, 2), 1);
+}
+
 TEST_F(Comparisons, ComparisonTexts)
 {
     struct Case {

@@ -90,7 +90,7 @@ TEST_F(Check, SectionWithoutModelByHand)
     EXPECT_NEAR(r[SECCHK_OUT_U], 120.0 / (235.0 / 1.1), 1e-5);
     EXPECT_EQ(r[SECCHK_OUT_TAU_MAX], 0.0);
     EXPECT_EQ(cap.text(), "   Schnittgrößen:  N = -100.00 kN,  V = 0.00 kN,  M = 50.00 kNm\n"
-                          "   Spannungen (elast.):  ╠╬\\o╬r = -120.00 MN/m╬/2╬r,  ╠╬\\u╬r = 80.00 MN/m╬/2╬r,  "
+                          "   Spannungen (elast.):  ╠╬\\o╬r = -120.00 N/mm²,  ╠╬\\u╬r = 80.00 N/mm²,  "
                           "╠/╠╬\\R,d╬r = 120.0/213.6 = 0.562\n");
     // A = 0 leaves the bending terms; without elastic bit only 0x100.
     data.dims.k[0] = 0.0f;

@@ -130,7 +130,7 @@ TEST_F(Description, MaterialAndRolledProfile)
     EXPECT_GT(Print_Check_Material_And_Section(options, 7, 0), 0);
     const std::string text = cap.text();
     // t_max of IPE 300: the flange, 10.7 mm; S235 below 40 mm.
-    const std::string first = "   Material (EN 1993):  Stahl S235,  t╬\\max╬r = 11 mm,  f╬\\y,k╬r = 235 MN/m╬/2╬r\n"
+    const std::string first = "   Material (EN 1993):  Stahl S235,  t╬\\max╬r = 11 mm,  f╬\\y,k╬r = 235 N/mm²\n"
                               "Profil IPE300, Biegung um die y-Achse\n";
     EXPECT_EQ(text.substr(0, first.size()), first) << text;
     EXPECT_NE(text.find("   Querschnittswerte:  A = 53."), std::string::npos) << text;
@@ -156,13 +156,13 @@ TEST_F(Description, MaterialInFireAndWithoutOptions)
     EXPECT_EQ(text.substr(0, text.find("Querschnitts-Typ")),
               Format("   Material (EN 1993):  Stahl S235,  t╬\\max╬r = 10 mm\n"
                      "   Brandfall:  T╬\\fi╬r = 500.00 °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * k╬\\y,fi╬r = 235 * 0.7800 "
-                     "MN/m╬/2╬r = %.2f MN/m╬/2╬r\n",
+                     "N/mm² = %.2f N/mm²\n",
                      235.0 * 0.78f));
     cap.clear();
     (void)Print_Check_Material_And_Section(nullptr, 7, 0);
     text = cap.text();
     EXPECT_EQ(text.substr(0, text.find("Querschnitts-Typ")),
-              "   Material (EN 1993):  Stahl ?????,  t╬\\max╬r = 10 mm,  f╬\\y,k╬r = 235 MN/m╬/2╬r\n");
+              "   Material (EN 1993):  Stahl ?????,  t╬\\max╬r = 10 mm,  f╬\\y,k╬r = 235 N/mm²\n");
 }
 
 TEST_F(Description, MaterialOfABar)
@@ -171,7 +171,7 @@ TEST_F(Description, MaterialOfABar)
     hook_data.plate[0] = 5.0f;       // d = 50 mm: f_y above 40 mm
     const int options[2] = {1, 0};
     EXPECT_GT(Print_Check_Material_Diameter(options, 7), 0);
-    EXPECT_EQ(cap.text(), "   Material (EN 1993):  Stahl S355,  d = 50.0 mm,  f╬\\y,k╬r = 335 MN/m╬/2╬r\n");
+    EXPECT_EQ(cap.text(), "   Material (EN 1993):  Stahl S355,  d = 50.0 mm,  f╬\\y,k╬r = 335 N/mm²\n");
     cap.clear();
     const int din[2] = {0, 0};
     (void)Print_Check_Material_Diameter(din, 7);
@@ -241,7 +241,7 @@ TEST_F(Description, PlateModelOfPartialInternalForces)
     const double r_t = 1e8 / (15.0 + 28.0 * 0.7 * 0.7 * 0.7 + 15.0);
     const std::string expected =
         Format("   Plastischer Querschnittsnachweis: Teilschnittgrößenverfahren ohne Umlagerung:\n"
-               "    └╬\\M╬r = 1.00,  f╬\\y,d╬r = 235.00 MN/m╬/2╬r,  Í╬\\R,d╬r = 135.68 MN/m╬/2╬r\n"
+               "    └╬\\M╬r = 1.00,  f╬\\y,d╬r = 235.00 N/mm²,  Í╬\\R,d╬r = 135.68 N/mm²\n"
                "    Keine Begrenzung der Grenzbiegemomente.\n"
                "    plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"
                "     V╬\\pl,o╬r = %.1f,  M╬\\pl,xp,o╬r = %.2f,  N╬\\pl,o╬r = %.1f,  M╬\\pl,o╬r = %.2f,  "

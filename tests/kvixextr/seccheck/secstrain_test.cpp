@@ -373,7 +373,7 @@ TEST(PloResult, PrintTexts)
         EXPECT_EQ(1, Print_DWQB_PLO_Result(file, 0, "  ", &f, &r, parts));
     });
     EXPECT_NE(std::string::npos, text.find("  Nulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = ")) << text;
-    EXPECT_NE(std::string::npos, text.find("  Grenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"));
+    EXPECT_NE(std::string::npos, text.find("  Grenzspannungen der Linien des Querschnitts (plast.) in N/mm²:\n"));
     EXPECT_NE(std::string::npos, text.find("    5:  \xCC╬\\min╬r = "));
     EXPECT_NE(std::string::npos, text.find("  Lastfaktor der Schubspannungen (plast.): f╬\\\xD6,pl╬r = "));
     EXPECT_EQ(std::string::npos, text.find("Fehler"));

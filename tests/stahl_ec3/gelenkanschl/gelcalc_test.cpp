@@ -451,7 +451,7 @@ TEST_F(GelCalc, NotchesAreNormalisedBeforeTheCalculation)
         for (int i = 0; i < Host_Message_Count(); ++i) {
             const std::string text = Host_Get_Message(i)->text;
             box = box || (c.box && text.find(c.box) != std::string::npos &&
-                          text.find("Träger rechts: DIN 18800: ") == 0);
+                          text.find("DIN 18800: ") == 0); // one side: no side's label
         }
         EXPECT_EQ(box, c.box != nullptr);
         EXPECT_EQ(s.e_o, c.e_o); // the caller's record keeps its input

@@ -96,7 +96,7 @@ TEST_F(GelenkanschlCheck, FindingsOfTheSideWithTheirLinesAndBoxTexts)
          "Fehler Anschlussblech: ü╬\\u╬r = 10.0 mm < t╬\\fu╬r+r╬\\u╬r = 25.7 mm",
          "Fehler in den Abmessungen des Aschlussblechs (ba) !!"},
         {"gauge at the main beam", [](GelenkanschlModel &m) { m.side[0].ht_e_x0 = 80.0; },
-         "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = 47.1 mm ¾ 88.1",
+         "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = 47.1 mm ¾ 88.1 mm",
          "Fehler beim Schraubenabstand am Hauptträger !!"},
         {"fin plate with one bolt",
          [](GelenkanschlModel &m) {
@@ -138,7 +138,9 @@ TEST_F(GelenkanschlCheck, FindingsOfTheSideWithTheirLinesAndBoxTexts)
         testutil::Capture c;
         EXPECT_EQ(Check_Gelenkanschl_Data(0, &b.r.model, c.f, 1, 1), CHECK_FAILED);
         const std::string out = c.text();
-        EXPECT_NE(out.find(alert_line("Träger rechts: ", f.line)), std::string::npos) << out;
+        // One side: its findings carry no side's label.
+        EXPECT_NE(out.find(alert_line("", f.line)), std::string::npos) << out;
+        EXPECT_EQ(out.find("Träger rechts: "), std::string::npos) << out;
         EXPECT_NE(all_boxes().find(f.box), std::string::npos) << all_boxes();
         EXPECT_EQ(out.find(Get_OLI_Ok()), std::string::npos); // no "ok" after a finding
     }
@@ -150,7 +152,7 @@ TEST_F(GelenkanschlCheck, BottomNotchBelowTheOverhangShowsTheLongestCleat)
     s.notch_bottom = 1;
     s.ue_o = 120.0; // ü_u = 300 - 120 - 150 = 30 mm against e_u + r_b = 48.5 mm
     const std::string out = run(CHECK_FAILED);
-    const std::string line = std::string("Träger rechts: Fehler Anschlussblech: ü╬\\u╬r = 30.0 mm < e╬\\u╬r+r╬\\b╬r = "
+    const std::string line = std::string("Fehler Anschlussblech: ü╬\\u╬r = 30.0 mm < e╬\\u╬r+r╬\\b╬r = "
                                          "48.5 mm ") +
                              Get_OLI_Alert() + "╬r  ê  b╬\\a╬r ¾ 131.5 mm " + Get_OLI_Alert();
     EXPECT_NE(out.find(line), std::string::npos) << out;
@@ -163,7 +165,7 @@ TEST_F(GelenkanschlCheck, PartReachingIntoTheFilletIsANote)
     s.s = 25.0;     // beyond the fillet: no corner test
     s.h_o = -20.0;  // h_o + e_o = 20 mm between t_fo = 13.5 and t_fo + r_o/2 = 24
     const std::string out = run(CHECK_PASSED);
-    EXPECT_NE(out.find(std::string("Träger rechts: Das Anschlussblech ragt oben in die Ausrundung des "
+    EXPECT_NE(out.find(std::string("Das Anschlussblech ragt oben in die Ausrundung des "
                                    "Hauptträgers ") +
                        Get_OLI_Alert_Blue()),
               std::string::npos)
@@ -211,8 +213,10 @@ TEST_F(GelenkanschlCheck, OneSidedOnTheLeftReportsOnlyTheLeftSide)
     m.side[0].ecc[0] = 123.0;
     m.side[1].e_o = 20.0;
     const std::string out = run(CHECK_FAILED);
-    EXPECT_NE(out.find("Träger links: Fehler Ausklinkung"), std::string::npos);
+    // Only one side is there: no side is named.
+    EXPECT_NE(out.find("Fehler Ausklinkung"), std::string::npos);
     EXPECT_EQ(out.find("Träger rechts: "), std::string::npos);
+    EXPECT_EQ(out.find("Träger links: "), std::string::npos);
     EXPECT_EQ(m.side[0].ecc[0], 123.0);
     EXPECT_NEAR(m.side[1].ecc[0], 4.3, 1e-6);
 }
@@ -351,8 +355,8 @@ TEST_F(GelenkanschlCheck, RefreshModeShowsNoBoxButWritesTheFindingsToStandardErr
     dup2(saved, fileno(stderr));
     close(saved);
     EXPECT_EQ(Host_Message_Count(), 0);
-    EXPECT_NE(out.find("Träger rechts: Fehler Ausklinkung"), std::string::npos);
-    EXPECT_NE(testutil::File_Text(err).find("rechts: Fehler in den Abmessungen der Ausklinkung (eo) !!"),
+    EXPECT_NE(out.find("Fehler Ausklinkung"), std::string::npos);
+    EXPECT_NE(testutil::File_Text(err).find("Fehler in den Abmessungen der Ausklinkung (eo) !!"),
               std::string::npos);
 }
 

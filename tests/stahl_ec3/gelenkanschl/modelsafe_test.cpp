@@ -238,10 +238,18 @@ TEST(ModelSafetyNT, PlateDepthAndWeld)
     v.a_w = 4.0;
     CheckOutcome weld = run_nt(v, 0);
     EXPECT_EQ(weld.result, CHECK_FAILED);
-    EXPECT_TRUE(Contains(weld.text, "a╬\\w╬r = 4.0 mm < erf a╬\\w╬r")) << weld.text;
+    // Both throats with two decimals: the reader sees which is larger.
+    EXPECT_TRUE(Contains(weld.text, "a╬\\w╬r = 4.00 mm < erf a╬\\w╬r")) << weld.text;
     EXPECT_TRUE(Contains(weld.text, "= 4.62 mm")) << weld.text;
     v.a_w = 5.0;
     EXPECT_EQ(run_nt(v, 0).result, CHECK_PASSED);
+    // 4.55 mm passes within the 0.1 mm tolerance: the sign stays "<" and
+    // the tolerance is named beside the verdict.
+    v.a_w = 4.55;
+    CheckOutcome near = run_nt(v, 1);
+    EXPECT_EQ(near.result, CHECK_PASSED);
+    EXPECT_TRUE(Contains(near.text, "a╬\\w╬r = 4.55 mm < erf a╬\\w╬r")) << near.text;
+    EXPECT_TRUE(Contains(near.text, "= 4.62 mm (Toleranz 0.1 mm)  ")) << near.text;
     // A weld of a plate without strengths cannot be shown.
     v.f_u_F = 0.0;
     CheckOutcome unknown = run_nt(v, 0);
