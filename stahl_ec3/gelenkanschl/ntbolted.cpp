@@ -1007,7 +1007,9 @@ void shear_part(NtCheck &c, ShearList &L)
             print_total(c, false, 9, nullptr, v9);
             if (c.head) {
                 End_OLI_Para(c.file);
-                Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):\n", "", c.web);
+                // the heading writer ends the line itself: a line end of the text would
+                // leave an empty line under the heading
+                Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):", "", c.web);
             }
             double v10 = Calc_Plate_Shear_Resistance(c.fyw, c.fuw, c.tw, 0.0, c.Av / c.tw - c.nz * c.d0, 0.0, c.gM2,
                                                      c.head ? c.file : nullptr, c.level, nullptr);

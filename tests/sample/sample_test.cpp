@@ -329,6 +329,8 @@ TEST(SampleRun, DetailedReportsOfEveryTypeAreMadeUpForFiling)
             << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", 2);
         ASSERT_EQ(refresh_project(project, input), 1);
         const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
+        // no empty line under a run-in heading (a heading text with a line end of its own)
+        EXPECT_EQ(text.find("\n \xCEr\n"), std::string::npos);
         const std::string bare = project.File("bare.OLI");
         std::ofstream(bare, std::ios::binary) << without_drawing_texts(text);
         const std::string pdf = project.File("bare.pdf");
