@@ -65,6 +65,9 @@ constexpr double RULE_ROW_CM = 0.15; // height of a table line that holds only a
 // Room below a table or a drawing; the writers move up by 0.3 to 0.5 cm after
 // one where they want it closer.
 constexpr double BLOCK_GAP_CM = 0.5;
+// A table kept together that goes to the next page takes the heading above
+// it along when no more than this many lines stand between them.
+constexpr int KEEP_WITH_TABLE = 4;
 // Room a heading keeps above itself besides what the print list moves.
 constexpr double HEADING_GAP_CM = 0.1;
 constexpr double MAX_LENGTH_CM = 1000.0;
@@ -588,7 +591,8 @@ struct Layout {
         size_t items = 0, words = 0, text = 0; // of its page, before it
         int lines = 0;                     // placed after it
     } keep;
-    bool keep_line = false; // the line being placed is a heading
+    bool keep_line = false;  // the line being placed is a heading
+    bool table_move = false; // a table kept together goes to the next page
     // damage
     int damaged = 0;
     int damage_line = 0;
@@ -640,7 +644,8 @@ void new_page(Layout &L)
     double y_before = L.y;
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
-    if (L.keep.on && L.keep.page == from && L.keep.lines < 2 && L.keep.top > BODY_TOP + 1e-6) {
+    if (L.keep.on && L.keep.page == from && L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) &&
+        L.keep.top > BODY_TOP + 1e-6) {
         L.y = y_before;
         carry_kept(L, from, next);
     }
@@ -807,7 +812,7 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
             L.keep = Layout::Keep{true, L.page, L.y, p.items.size(), p.words.size(), p.text.size(), 0};
         }
         L.keep.lines = 0;
-    } else if (L.keep.on && ++L.keep.lines >= 2) {
+    } else if (L.keep.on && ++L.keep.lines > KEEP_WITH_TABLE) {
         L.keep.on = false;
     }
     double top = L.y;
@@ -1663,10 +1668,13 @@ void table_block(Layout &L, Reader &r)
     double total = 0;
     for (const auto &row : rows)
         total += table_row_height(tp, row);
-    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP)
+    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP) {
+        L.table_move = true; // the heading and the few lines that lead in the table go with it
         new_page(L);
+        L.table_move = false;
+    }
     // a heading or a lead-in line before the table keeps its first rows with it
-    if (L.keep.on) {
+    if (L.keep.on && L.keep.lines < 2) {
         double first_rows = 0;
         for (size_t k = 0; k < rows.size() && (int)k < shape.header_rows + 2; ++k)
             first_rows += table_row_height(tp, rows[k]);
