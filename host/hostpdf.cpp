@@ -65,6 +65,9 @@ constexpr double RULE_ROW_CM = 0.15; // height of a table line that holds only a
 // Room below a table or a drawing; the writers move up by 0.3 to 0.5 cm after
 // one where they want it closer.
 constexpr double BLOCK_GAP_CM = 0.5;
+// Room a table keeps below its frame even where the writer moves up by the
+// room after it (a legend under the table stays clear of its rule).
+constexpr double TABLE_CLEARANCE_CM = 0.1;
 // A table kept together that goes to the next page takes the heading above
 // it along when no more than this many lines stand between them.
 constexpr int KEEP_WITH_TABLE = 4;
@@ -938,6 +941,12 @@ bool strong_gap(const LineWord &before, const LineWord &w)
     return w.tab || w.blanks >= 2 || (!before.plain.empty() && strchr(",;:", before.plain.back()));
 }
 
+// The end of a line's lead (a label before its text): a tab or two blanks.
+bool lead_gap(const LineWord &w)
+{
+    return w.tab || w.blanks >= 2;
+}
+
 // Lays one line of text out between the block's margins, breaking it where
 // it is too long: at a separation between parts of the line where there is
 // one, else between words that do not hold a value together. A broken line
@@ -1055,7 +1064,7 @@ void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::v
             // under the text after the line's lead, when that leaves room
             cont = x_first + 0.6;
             for (size_t c = 1; c < b; ++c)
-                if (strong_gap(words[c - 1], words[c])) {
+                if (lead_gap(words[c])) {
                     if (xs[c] <= x_first + 0.45 * (right - x_first))
                         cont = xs[c];
                     break;
@@ -1541,8 +1550,15 @@ TablePlace size_table(Layout &L, const TableShape &shape, const std::vector<std:
     for (const auto &row : rows)
         widest = fmax(widest, table_row_width(fonts, row, tp.ls));
     double column = fonts.width(FONT_MONO, tp.ls.pt, "0");
-    if (!shape.bounds.empty())
-        widest = fmax(widest, (shape.bounds.back() + 1) * column);
+    // a column rule more than a character beyond the widest line would frame
+    // an empty column: the table ends with its text there
+    const double text_columns = widest / column;
+    std::vector<double> bounds;
+    for (double b : shape.bounds)
+        if (std::isfinite(b) && b > 0 && b < text_columns + 1.0)
+            bounds.push_back(b);
+    if (!bounds.empty())
+        widest = fmax(widest, (bounds.back() + 1) * column);
     double room = L.right - L.left - 0.2;
     if (widest > room && room > 1.0) {
         tp.ls.pt = fmax(TABLE_PT * room / widest, 4.0);
@@ -1554,9 +1570,8 @@ TablePlace size_table(Layout &L, const TableShape &shape, const std::vector<std:
     tp.x0 = L.left;
     tp.text_x = L.left + 0.1;
     tp.x1 = tp.text_x + widest + 0.1;
-    for (double b : shape.bounds)
-        if (std::isfinite(b) && b > 0)
-            tp.bx.push_back(tp.text_x + b * column - 0.5 * column);
+    for (double b : bounds)
+        tp.bx.push_back(tp.text_x + b * column - 0.5 * column);
     return tp;
 }
 
@@ -1681,7 +1696,7 @@ void table_block(Layout &L, Reader &r)
         ensure(L, first_rows);
     }
     lay_table_rows(L, tp, shape.header_rows, rows);
-    L.y += BLOCK_GAP_CM;
+    L.y += BLOCK_GAP_CM + TABLE_CLEARANCE_CM;
     mark_end(L);
 }
 
