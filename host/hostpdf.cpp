@@ -810,7 +810,8 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
     ensure(L, height);
     block_placed(L);
     if (L.keep_line) {
-        if (!L.keep.on || L.keep.page != L.page) {
+        // headings stacked with no line between them are kept as one
+        if (!L.keep.on || L.keep.page != L.page || L.keep.lines > 0) {
             Page &p = current(L);
             L.keep = Layout::Keep{true, L.page, L.y, p.items.size(), p.words.size(), p.text.size(), 0};
         }

@@ -273,7 +273,7 @@ std::vector<PdfLine> pdf_lines(const std::vector<WordBox> &words)
 }
 
 // The headings of a print list in UTF-8 without blanks: its lines that begin
-// bold and are neither a result nor a verdict.
+// bold or with a heading number and are neither a result nor a verdict.
 std::vector<std::string> list_headings(const std::string &list)
 {
     std::vector<std::string> headings;
@@ -283,14 +283,18 @@ std::vector<std::string> list_headings(const std::string &list)
         end = end == std::string::npos ? list.size() : end;
         std::string line = list.substr(at, end - at);
         at = end + 1;
-        if (line.rfind(" \xCEH", 0) != 0 || line.find('=') != std::string::npos || line.find("ok") != std::string::npos)
+        if ((line.rfind(" \xCEH", 0) != 0 && line.rfind(" \xCE@", 0) != 0) || line.find('=') != std::string::npos ||
+            line.find("ok") != std::string::npos)
             continue;
         std::string plain;
         for (size_t i = 3; i < line.size(); ++i) {
             if ((unsigned char)line[i] == 0xCE) {
                 if (i + 1 < line.size() && line[i + 1] == 'r')
                     break;
-                ++i;
+                if (i + 1 < line.size() && line[i + 1] == '{')
+                    i = std::min(line.find('}', i), line.size());
+                else
+                    ++i;
                 continue;
             }
             if (line[i] != ' ')
@@ -312,21 +316,23 @@ bool is_unit(const std::string &word)
     return false;
 }
 
-// The detailed reports of the four kinds, as a reader files them: no two
-// words of the text on one another, no heading at the foot of a page without
-// two lines of its text, and no value apart from its symbol or its unit (a
-// line that begins with a unit or ends with an equals or a relation sign).
-TEST(SampleRun, DetailedReportsOfEveryTypeAreMadeUpForFiling)
+// The standard and detailed reports of the four kinds, as a reader files
+// them: no two words of the text on one another, no heading at the foot of a
+// page without two lines of its text, and no value apart from its symbol or
+// its unit (a line that begins with a unit or ends with an equals or a
+// relation sign).
+TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
 {
     if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
         GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    for (const int mode : {1, 2})
     for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"}) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(std::string(name) + (mode == 2 ? " detailed" : " standard"));
         testutil::TempDir project{"detailed"};
         ASSERT_FALSE(project.path.empty());
         const std::string input = project.File("detailed.INP");
         std::ofstream(input, std::ios::binary)
-            << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", 2);
+            << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", mode);
         ASSERT_EQ(refresh_project(project, input), 1);
         const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
         // no empty line under a run-in heading (a heading text with a line end of its own)
@@ -336,7 +342,7 @@ TEST(SampleRun, DetailedReportsOfEveryTypeAreMadeUpForFiling)
         const std::string pdf = project.File("bare.pdf");
         ASSERT_EQ(Host_Render_OLI_PDF(bare.c_str(), pdf.c_str(), nullptr), WRITE_OK);
         const std::vector<WordBox> words = pdf_words(pdf);
-        ASSERT_GT(words.size(), 500u);
+        ASSERT_GT(words.size(), 300u);
         const std::vector<PdfLine> lines = pdf_lines(words);
         const std::vector<std::string> headings = list_headings(text);
         ASSERT_GT(headings.size(), 10u);
@@ -366,8 +372,9 @@ TEST(SampleRun, DetailedReportsOfEveryTypeAreMadeUpForFiling)
             EXPECT_FALSE(is_unit(first)) << "page " << l.page << ": a line begins with its unit: " << l.joined;
             EXPECT_TRUE(last != "=" && last != "<" && last != "\xE2\x89\xA4")
                 << "page " << l.page << ": a line ends before its value: " << l.joined;
-            // a heading has two lines of its text after it on its page
-            const bool foot = k + 2 >= lines.size() || lines[k + 2].page != l.page;
+            // a heading has two lines of its text after it on its page (or
+            // all of it: a section of one line before the next heading)
+            const bool foot = k + 2 >= lines.size() || (lines[k + 2].page != l.page && !heading(lines[k + 2]));
             EXPECT_FALSE(heading(l) && foot && l.page < pages && !(k + 1 < lines.size() && heading(lines[k + 1])))
                 << "page " << l.page << ": heading at the foot of the page: " << l.joined;
             EXPECT_FALSE(heading(l) && k + 1 < lines.size() && lines[k + 1].page != l.page)
