@@ -1360,8 +1360,18 @@ void para_block(Layout &L, Reader &r)
         const char *text;
         size_t n;
         int got;
+        // the paragraph's lines are read first: an entry (a line and the
+        // lines indented under it) stays on one page
+        std::vector<std::string> lines;
+        std::vector<bool> records;
         while ((got = r.next_text(&text, &n)) == Reader::TEXT_LINE) {
-            if (n == 8 && memcmp(text, "#NEWPAGE", 8) == 0) {
+            records.push_back(starts(r.line, "#OLI_"));
+            lines.push_back(records.back() ? r.line : std::string(text, n));
+        }
+        auto indented = [&](size_t k) { return k < lines.size() && !records[k] && lines[k].compare(0, 2, "  ") == 0; };
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const std::string &line = lines[k];
+            if (line == "#NEWPAGE") {
                 if (!page_empty(L))
                     new_page(L);
                 continue;
@@ -1370,11 +1380,18 @@ void para_block(Layout &L, Reader &r)
             // open: the writers put a blank before every text line, so a line
             // that begins with the record's key is the record. It acts where
             // it stands and the paragraph goes on below it.
-            if (starts(r.line, "#OLI_")) {
-                layout_record(L, r.line);
+            if (records[k]) {
+                layout_record(L, line);
                 continue;
             }
-            parse_markup(text, n, true, colour, frags);
+            if (!indented(k) && !line.empty() && line[0] != ' ') {
+                size_t under = 0;
+                while (indented(k + 1 + under))
+                    under++;
+                if (under > 0 && under < 8)
+                    ensure(L, ls.height * (double)(under + 1));
+            }
+            parse_markup(line.c_str(), line.size(), true, colour, frags);
             L.keep_line = keeps_next_lines(ls, frags);
             if (L.keep_line && heading_line(ls, frags) && L.y > BODY_TOP + 1e-6)
                 move_y(L, HEADING_GAP_CM);

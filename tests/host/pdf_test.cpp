@@ -867,6 +867,28 @@ TEST_F(Pdf, AHeadingKeepsTheFirstLinesOfItsTextOnItsPage)
     }
 }
 
+// An entry of a list (a line and the lines indented under it, as the
+// literature list writes them) is not split over two pages.
+TEST_F(Pdf, AnEntryWithItsIndentedLinesStaysOnOnePage)
+{
+    NEED_POPPLER();
+    for (int filler = 61; filler <= 66; ++filler) { // the page ends after some 64 lines
+        SCOPED_TRACE(filler);
+        std::string oli = dir.File("entry.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        for (int k = 0; k < filler; ++k)
+            Print_OLI_Text(f, "Zeile %d\n", k);
+        Print_OLI_Text(f, "Eintrag der Liste\n  zweite Zeile\n  dritte Zeile\n  Schluss\n");
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *first = find_word(words, "Eintrag"), *last = find_word(words, "Schluss");
+        ASSERT_TRUE(first && last);
+        EXPECT_EQ(first->page, last->page);
+    }
+}
+
 // A line too long for the page breaks between its parts, never between a
 // value and its symbol or unit, and goes on indented under its text.
 TEST_F(Pdf, AValueStaysWithItsSymbolAndUnitWhenTheLineBreaks)
