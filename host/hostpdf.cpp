@@ -1312,8 +1312,8 @@ bool page_empty(Layout &L)
 
 void layout_record(Layout &L, const std::string &line);
 
-// A heading: a line that begins bold (or a line of the title style) and is
-// neither a result ("... = value") nor a verdict.
+// A heading: a line that begins bold with a letter or a digit (or a line of
+// the title style) and is neither a result ("... = value") nor a verdict.
 bool heading_line(const LineStyle &ls, const std::vector<Frag> &frags)
 {
     const Frag *first = nullptr, *last = nullptr;
@@ -1326,6 +1326,10 @@ bool heading_line(const LineStyle &ls, const std::vector<Frag> &frags)
                 return false;
         }
     if (!first || !((ls.font | first->span.font) & FONT_BOLD))
+        return false;
+    // a mark of a legend ("*) maximale Ausnutzung") is no heading
+    const unsigned char lead = (unsigned char)first->text[0];
+    if (lead < 0x80 && !isalnum(lead))
         return false;
     return last->text != "ok" && last->text != "!!" && last->text.find("erbracht") == std::string::npos;
 }
@@ -1701,7 +1705,10 @@ void table_block(Layout &L, Reader &r)
     double total = 0;
     for (const auto &row : rows)
         total += table_row_height(tp, row);
-    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP) {
+    // ... with room for the legend that may follow it (its lines of names,
+    // an empty line and the line of its marks)
+    const double legend = 4.0 * para_style(ParaFormat()).height;
+    if (!(L.flags & 0x100) && L.y + total + legend > bottom(L) && total + legend <= bottom(L) - BODY_TOP) {
         L.table_move = true; // the heading and the few lines that lead in the table go with it
         new_page(L);
         L.table_move = false;

@@ -302,7 +302,8 @@ std::vector<std::string> list_headings(const std::string &list)
         }
         char utf8[512];
         Host_Print_Font_To_UTF8(plain.c_str(), (int)plain.size(), utf8, sizeof utf8);
-        if (strlen(utf8) >= 6)
+        // a legend's mark ("*) maximale Ausnutzung") is no heading
+        if (strlen(utf8) >= 6 && ((unsigned char)utf8[0] >= 0x80 || isalnum((unsigned char)utf8[0])))
             headings.push_back(utf8);
     }
     return headings;
