@@ -590,9 +590,9 @@ struct Layout {
     struct Keep {
         bool on = false;
         int page = 0;
-        double top = 0;                    // of the heading's first line
+        double top = 0;                        // of the heading's first line
         size_t items = 0, words = 0, text = 0; // of its page, before it
-        int lines = 0;                     // placed after it
+        int lines = 0;                         // placed after it
     } keep;
     bool keep_line = false;  // the line being placed is a heading
     bool table_move = false; // a table kept together goes to the next page
@@ -896,10 +896,10 @@ bool is_number_word(const std::string &s)
 bool is_unit_word(const std::string &s)
 {
     // UTF-8, as the words are
-    static const char8_t *const units[] = {u8"mm",    u8"cm",     u8"m",     u8"kN",   u8"N",     u8"kNm",
-                                           u8"kNcm",  u8"Nmm",    u8"N/mm²", u8"N/mm", u8"MN/m²", u8"kN/m",
-                                           u8"kN/cm²", u8"cm²",   u8"cm³",   u8"cm⁴",  u8"mm²",   u8"mm³",
-                                           u8"m²",    u8"%",      u8"°",     u8"‰"};
+    static const char8_t *const units[] = {u8"mm",     u8"cm",  u8"m",     u8"kN",   u8"N",     u8"kNm",
+                                           u8"kNcm",   u8"Nmm", u8"N/mm²", u8"N/mm", u8"MN/m²", u8"kN/m",
+                                           u8"kN/cm²", u8"cm²", u8"cm³",   u8"cm⁴",  u8"mm²",   u8"mm³",
+                                           u8"m²",     u8"%",   u8"°",     u8"‰"};
     std::string t = word_core(s);
     for (const char8_t *u : units)
         if (t == reinterpret_cast<const char *>(u))
@@ -910,7 +910,7 @@ bool is_unit_word(const std::string &s)
 // A relation or an equals sign that binds the words on both sides.
 bool is_relation_word(const std::string &s)
 {
-    static const char8_t *const signs[] = {u8"=", u8"<", u8">", u8"≤", u8"≥", u8"≈", u8"⇒",
+    static const char8_t *const signs[] = {u8"=", u8"<",  u8">", u8"≤", u8"≥", u8"≈", u8"⇒",
                                            u8"!", u8"!!", u8"+", u8"-", u8"·", u8"/", u8"x"};
     for (const char8_t *r : signs)
         if (s == reinterpret_cast<const char *>(r))

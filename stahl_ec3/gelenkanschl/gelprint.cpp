@@ -598,8 +598,8 @@ void Print_Result_Table(FILE *file)
     bool failing_marks = false;
     for (int i = 0; v_cols && i < n; ++i) {
         const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
-        failing_marks = failing_marks || is_failure(u) ||
-                        (u > UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
+        failing_marks =
+            failing_marks || is_failure(u) || (u > UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
     }
     const GelenklastenRow *rows_b = w->loads.rows_b;
     for (int i = 0; i < n; ++i) {

@@ -327,61 +327,61 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
     if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
         GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
     for (const int mode : {1, 2})
-    for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"}) {
-        SCOPED_TRACE(std::string(name) + (mode == 2 ? " detailed" : " standard"));
-        testutil::TempDir project{"detailed"};
-        ASSERT_FALSE(project.path.empty());
-        const std::string input = project.File("detailed.INP");
-        std::ofstream(input, std::ios::binary)
-            << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", mode);
-        ASSERT_EQ(refresh_project(project, input), 1);
-        const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
-        // no empty line under a run-in heading (a heading text with a line end of its own)
-        EXPECT_EQ(text.find("\n \xCEr\n"), std::string::npos);
-        const std::string bare = project.File("bare.OLI");
-        std::ofstream(bare, std::ios::binary) << without_drawing_texts(text);
-        const std::string pdf = project.File("bare.pdf");
-        ASSERT_EQ(Host_Render_OLI_PDF(bare.c_str(), pdf.c_str(), nullptr), WRITE_OK);
-        const std::vector<WordBox> words = pdf_words(pdf);
-        ASSERT_GT(words.size(), 300u);
-        const std::vector<PdfLine> lines = pdf_lines(words);
-        const std::vector<std::string> headings = list_headings(text);
-        ASSERT_GT(headings.size(), 10u);
+        for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"}) {
+            SCOPED_TRACE(std::string(name) + (mode == 2 ? " detailed" : " standard"));
+            testutil::TempDir project{"detailed"};
+            ASSERT_FALSE(project.path.empty());
+            const std::string input = project.File("detailed.INP");
+            std::ofstream(input, std::ios::binary)
+                << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", mode);
+            ASSERT_EQ(refresh_project(project, input), 1);
+            const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
+            // no empty line under a run-in heading (a heading text with a line end of its own)
+            EXPECT_EQ(text.find("\n \xCEr\n"), std::string::npos);
+            const std::string bare = project.File("bare.OLI");
+            std::ofstream(bare, std::ios::binary) << without_drawing_texts(text);
+            const std::string pdf = project.File("bare.pdf");
+            ASSERT_EQ(Host_Render_OLI_PDF(bare.c_str(), pdf.c_str(), nullptr), WRITE_OK);
+            const std::vector<WordBox> words = pdf_words(pdf);
+            ASSERT_GT(words.size(), 300u);
+            const std::vector<PdfLine> lines = pdf_lines(words);
+            const std::vector<std::string> headings = list_headings(text);
+            ASSERT_GT(headings.size(), 10u);
 
-        // words on one another (a raised or lowered part of a word may touch
-        // its neighbours' boxes)
-        for (size_t a = 0; a < words.size(); ++a)
-            for (size_t b = a + 1; b < words.size() && words[b].page == words[a].page; ++b) {
-                const WordBox &p = words[a], &q = words[b];
-                const double across = fmin(p.right, q.right) - fmax(p.left, q.left);
-                const double down = fmin(p.bottom, q.bottom) - fmax(p.top, q.top);
-                EXPECT_FALSE(across > 0.1 && down > 0.15)
-                    << "\"" << p.text << "\" and \"" << q.text << "\" on page " << p.page << " at " << p.left << ", "
-                    << p.top << " cm";
+            // words on one another (a raised or lowered part of a word may touch
+            // its neighbours' boxes)
+            for (size_t a = 0; a < words.size(); ++a)
+                for (size_t b = a + 1; b < words.size() && words[b].page == words[a].page; ++b) {
+                    const WordBox &p = words[a], &q = words[b];
+                    const double across = fmin(p.right, q.right) - fmax(p.left, q.left);
+                    const double down = fmin(p.bottom, q.bottom) - fmax(p.top, q.top);
+                    EXPECT_FALSE(across > 0.1 && down > 0.15)
+                        << "\"" << p.text << "\" and \"" << q.text << "\" on page " << p.page << " at " << p.left
+                        << ", " << p.top << " cm";
+                }
+
+            auto heading = [&](const PdfLine &l) {
+                for (const std::string &h : headings)
+                    if (l.joined.rfind(h, 0) == 0)
+                        return true;
+                return false;
+            };
+            const int pages = lines.empty() ? 0 : lines.back().page;
+            for (size_t k = 0; k < lines.size(); ++k) {
+                const PdfLine &l = lines[k];
+                const std::string &first = l.words.front().text, &last = l.words.back().text;
+                EXPECT_FALSE(is_unit(first)) << "page " << l.page << ": a line begins with its unit: " << l.joined;
+                EXPECT_TRUE(last != "=" && last != "<" && last != "\xE2\x89\xA4")
+                    << "page " << l.page << ": a line ends before its value: " << l.joined;
+                // a heading has two lines of its text after it on its page (or
+                // all of it: a section of one line before the next heading)
+                const bool foot = k + 2 >= lines.size() || (lines[k + 2].page != l.page && !heading(lines[k + 2]));
+                EXPECT_FALSE(heading(l) && foot && l.page < pages && !(k + 1 < lines.size() && heading(lines[k + 1])))
+                    << "page " << l.page << ": heading at the foot of the page: " << l.joined;
+                EXPECT_FALSE(heading(l) && k + 1 < lines.size() && lines[k + 1].page != l.page)
+                    << "page " << l.page << ": heading at the foot of the page: " << l.joined;
             }
-
-        auto heading = [&](const PdfLine &l) {
-            for (const std::string &h : headings)
-                if (l.joined.rfind(h, 0) == 0)
-                    return true;
-            return false;
-        };
-        const int pages = lines.empty() ? 0 : lines.back().page;
-        for (size_t k = 0; k < lines.size(); ++k) {
-            const PdfLine &l = lines[k];
-            const std::string &first = l.words.front().text, &last = l.words.back().text;
-            EXPECT_FALSE(is_unit(first)) << "page " << l.page << ": a line begins with its unit: " << l.joined;
-            EXPECT_TRUE(last != "=" && last != "<" && last != "\xE2\x89\xA4")
-                << "page " << l.page << ": a line ends before its value: " << l.joined;
-            // a heading has two lines of its text after it on its page (or
-            // all of it: a section of one line before the next heading)
-            const bool foot = k + 2 >= lines.size() || (lines[k + 2].page != l.page && !heading(lines[k + 2]));
-            EXPECT_FALSE(heading(l) && foot && l.page < pages && !(k + 1 < lines.size() && heading(lines[k + 1])))
-                << "page " << l.page << ": heading at the foot of the page: " << l.joined;
-            EXPECT_FALSE(heading(l) && k + 1 < lines.size() && lines[k + 1].page != l.page)
-                << "page " << l.page << ": heading at the foot of the page: " << l.joined;
         }
-    }
 }
 
 // The sample input with one text replaced.
