@@ -65,6 +65,14 @@ constexpr double RULE_ROW_CM = 0.15; // height of a table line that holds only a
 // Room below a table or a drawing; the writers move up by 0.3 to 0.5 cm after
 // one where they want it closer.
 constexpr double BLOCK_GAP_CM = 0.5;
+// Room a table keeps below its frame even where the writer moves up by the
+// room after it (a legend under the table stays clear of its rule).
+constexpr double TABLE_CLEARANCE_CM = 0.1;
+// A table kept together that goes to the next page takes the heading above
+// it along when no more than this many lines stand between them.
+constexpr int KEEP_WITH_TABLE = 4;
+// Room a heading keeps above itself besides what the print list moves.
+constexpr double HEADING_GAP_CM = 0.1;
 constexpr double MAX_LENGTH_CM = 1000.0;
 constexpr int MAX_TAB_STOPS = 100;
 constexpr int MAX_HEAD_LINES = 50;
@@ -576,6 +584,18 @@ struct Layout {
     int convert = 1;
     bool landscape = false; // the orientation of new pages
     std::string contents;
+    // A heading (or a line that leads in what follows) keeps the first
+    // lines after it on its page: when the page ends before two of them,
+    // the heading goes on to the next page with what follows it.
+    struct Keep {
+        bool on = false;
+        int page = 0;
+        double top = 0;                        // of the heading's first line
+        size_t items = 0, words = 0, text = 0; // of its page, before it
+        int lines = 0;                         // placed after it
+    } keep;
+    bool keep_line = false;  // the line being placed is a heading
+    bool table_move = false; // a table kept together goes to the next page
     // damage
     int damaged = 0;
     int damage_line = 0;
@@ -607,8 +627,11 @@ void switch_page(Layout &L, int page, bool landscape)
     }
 }
 
+void carry_kept(Layout &L, int from, int to);
+
 void new_page(Layout &L)
 {
+    int from = L.page;
     int next = L.page + 1;
     if (next >= (int)L.pages.size()) {
         // a page holds about as much as the one before: its room is taken at
@@ -621,8 +644,79 @@ void new_page(Layout &L)
         page.text.reserve(room(before.text.size()));
         L.pages.push_back(std::move(page));
     }
+    double y_before = L.y;
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
+    if (L.keep.on && L.keep.page == from && L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) &&
+        L.keep.top > BODY_TOP + 1e-6) {
+        L.y = y_before;
+        carry_kept(L, from, next);
+    }
+    L.keep.on = false;
+}
+
+// Moves what was placed since the kept heading on page from to the top of
+// page to, which is empty (a heading left at the foot of a page).
+void carry_kept(Layout &L, int from, int to)
+{
+    Page &a = L.pages[(size_t)from], &b = L.pages[(size_t)to];
+    const Layout::Keep &k = L.keep;
+    double shift = BODY_TOP - k.top;
+    bool movable = k.items <= a.items.size() && k.words <= a.words.size() && k.text <= a.text.size();
+    // the next page may already hold a drawing placed beside this text:
+    // what is moved must stay clear of it
+    double moved_height = L.y - k.top, moved_right = 0;
+    for (size_t i = k.words; movable && i < a.words.size(); ++i) {
+        const Word &w = a.words[i];
+        const TextStyle &ts = L.styles[w.style];
+        moved_right = fmax(moved_right, w.x + L.fonts->width(ts.font, ts.pt, a.text.substr(w.start, w.length)));
+    }
+    for (size_t i = k.items; movable && i < a.items.size(); ++i)
+        moved_right = fmax(moved_right, fmax(a.items[i].x, a.items[i].x2));
+    for (const Item &it : b.items)
+        movable = movable && (fmin(it.x, it.x2) >= moved_right || fmin(it.y, it.y2) >= BODY_TOP + moved_height);
+    for (const Word &w : b.words)
+        movable = movable && (w.x >= moved_right || w.y >= BODY_TOP + moved_height + 0.5);
+    for (size_t i = k.items; movable && i < a.items.size(); ++i)
+        movable = fmin(a.items[i].y, a.items[i].y2) >= k.top - 1e-6;
+    for (size_t i = k.words; movable && i < a.words.size(); ++i)
+        movable = a.words[i].y >= k.top - 1e-6;
+    if (!movable) {
+        L.y = BODY_TOP;
+        return;
+    }
+    const unsigned text_base = (unsigned)b.text.size(), item_base = (unsigned)b.items.size();
+    for (size_t i = k.items; i < a.items.size(); ++i) {
+        Item it = a.items[i];
+        it.y += shift;
+        it.y2 += shift;
+        b.items.push_back(it);
+    }
+    for (size_t i = k.words; i < a.words.size(); ++i) {
+        Word w = a.words[i];
+        w.y += shift;
+        w.start = (unsigned)(w.start - k.text) + text_base;
+        w.after = (unsigned)(w.after >= k.items ? w.after - k.items : 0) + item_base;
+        b.words.push_back(w);
+    }
+    b.text += a.text.substr(k.text);
+    a.items.resize(k.items);
+    a.words.resize(k.words);
+    a.text.resize(k.text);
+    auto moved = [&](int &page, double &y) {
+        if (page == from && y >= k.top - 1e-6) {
+            page = to;
+            y += shift;
+        }
+    };
+    for (OutlineEntry &e : L.outline)
+        moved(e.page, e.y);
+    moved(L.lowest.page, L.lowest.y);
+    moved(L.last_block.page, L.last_block.y);
+    for (Pos &p : L.slots)
+        if (p.set)
+            moved(p.page, p.y);
+    L.y += shift;
 }
 
 // Starts a new page when h cm do not fit below the position (a block higher
@@ -715,6 +809,16 @@ void emit_line(Layout &L, const LineStyle &ls, const std::vector<Placed> &placed
 {
     ensure(L, height);
     block_placed(L);
+    if (L.keep_line) {
+        // headings stacked with no line between them are kept as one
+        if (!L.keep.on || L.keep.page != L.page || L.keep.lines > 0) {
+            Page &p = current(L);
+            L.keep = Layout::Keep{true, L.page, L.y, p.items.size(), p.words.size(), p.text.size(), 0};
+        }
+        L.keep.lines = 0;
+    } else if (L.keep.on && ++L.keep.lines > KEEP_WITH_TABLE) {
+        L.keep.on = false;
+    }
     double top = L.y;
     double pt_cm = ls.pt / PT_PER_CM;
     double baseline = top + height - (height - pt_cm) / 2.0 - 0.24 * pt_cm;
@@ -757,71 +861,248 @@ std::vector<double> fitted_tabs(const std::vector<double> &tabs, double width)
     return t;
 }
 
-// Lays one line of text out between the block's margins, breaking it at
-// blanks where it is too long.
+// A word of a line with the separation before it.
+struct LineWord {
+    size_t from, to;   // its fragments
+    int blanks = 0;    // blanks before it
+    bool tab = false;  // a tab before it
+    double w = 0;      // its width
+    std::string plain; // its text
+};
+
+// The text of a word without its trailing punctuation.
+std::string word_core(const std::string &s)
+{
+    size_t n = s.size();
+    while (n > 0 && strchr(",;:)", s[n - 1]))
+        n--;
+    return s.substr(0, n);
+}
+
+bool is_number_word(const std::string &s)
+{
+    std::string t = word_core(s);
+    size_t i = t.size() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    bool digit = false;
+    for (; i < t.size(); ++i) {
+        if (isdigit((unsigned char)t[i]))
+            digit = true;
+        else if (t[i] != '.')
+            return false;
+    }
+    return digit;
+}
+
+bool is_unit_word(const std::string &s)
+{
+    // UTF-8, as the words are
+    static const char8_t *const units[] = {u8"mm",     u8"cm",  u8"m",     u8"kN",   u8"N",     u8"kNm",
+                                           u8"kNcm",   u8"Nmm", u8"N/mm²", u8"N/mm", u8"MN/m²", u8"kN/m",
+                                           u8"kN/cm²", u8"cm²", u8"cm³",   u8"cm⁴",  u8"mm²",   u8"mm³",
+                                           u8"m²",     u8"%",   u8"°",     u8"‰"};
+    std::string t = word_core(s);
+    for (const char8_t *u : units)
+        if (t == reinterpret_cast<const char *>(u))
+            return true;
+    return false;
+}
+
+// A relation or an equals sign that binds the words on both sides.
+bool is_relation_word(const std::string &s)
+{
+    static const char8_t *const signs[] = {u8"=", u8"<",  u8">", u8"≤", u8"≥", u8"≈", u8"⇒",
+                                           u8"!", u8"!!", u8"+", u8"-", u8"·", u8"/", u8"x"};
+    for (const char8_t *r : signs)
+        if (s == reinterpret_cast<const char *>(r))
+            return true;
+    return false;
+}
+
+// Whether a line may break between two words: never between a value and
+// its symbol, its unit or its relation sign.
+bool may_break_between(const std::string &before, const std::string &after)
+{
+    if (is_relation_word(before) || is_relation_word(after))
+        return false;
+    if (!before.empty() && strchr("=<>", before.back()))
+        return false;
+    if (!after.empty() && strchr("=<>", after[0]))
+        return false;
+    if (is_unit_word(after) && (is_number_word(before) || isdigit((unsigned char)before.back())))
+        return false;
+    if (after == "ok" || after == "!!" || after.compare(0, 4, "nicht") == 0)
+        return false;
+    return true;
+}
+
+// A separation between two parts of a line: a tab, two blanks or a blank
+// after a comma, a colon or a semicolon.
+bool strong_gap(const LineWord &before, const LineWord &w)
+{
+    return w.tab || w.blanks >= 2 || (!before.plain.empty() && strchr(",;:", before.plain.back()));
+}
+
+// The end of a line's lead (a label before its text): a tab or two blanks.
+bool lead_gap(const LineWord &w)
+{
+    return w.tab || w.blanks >= 2;
+}
+
+// Lays one line of text out between the block's margins, breaking it where
+// it is too long: at a separation between parts of the line where there is
+// one, else between words that do not hold a value together. A broken line
+// goes on under the text after its lead (the first part of the line), or at
+// the second indent where the format gives one, and stays on one page when
+// it fits there.
 void lay_line(Layout &L, const LineStyle &ls, const ParaFormat &pf, const std::vector<double> &tabs,
-              const std::vector<Frag> &frags)
+              const std::vector<Frag> &frags, int *emitted = nullptr)
 {
     Fonts &fonts = *L.fonts;
-    double first = L.left + pf.indent, cont = first + pf.indent2;
+    double first = L.left + pf.indent;
     double right = L.right;
     double blank = fonts.width(ls.font, ls.pt, " ");
-    std::vector<Placed> placed;
+    std::vector<LineWord> words;
     std::vector<const Frag *> marks;
-    std::vector<Placed> word; // the parts of a word in their spans
-    double x = first, start = first;
-    bool wrapped = false;
-    size_t i = 0;
-    while (i < frags.size()) {
-        const Frag &f = frags[i];
-        if (f.kind == Frag::BLANK) {
-            if (!(wrapped && placed.empty()))
-                x += f.span.shift || f.span.small ? blank * 0.8 : blank;
-            i++;
-            continue;
+    std::vector<double> small_blank; // the width of each blank of a word's gap
+    {
+        LineWord pending{0, 0, 0, false, 0, {}};
+        for (size_t i = 0; i < frags.size();) {
+            const Frag &f = frags[i];
+            if (f.kind == Frag::BLANK) {
+                pending.blanks++;
+                i++;
+            } else if (f.kind == Frag::TAB) {
+                pending.tab = true;
+                pending.blanks = 0;
+                i++;
+            } else if (f.kind != Frag::WORD) {
+                marks.push_back(&f);
+                i++;
+            } else {
+                LineWord w = pending;
+                w.from = i;
+                while (i < frags.size() && frags[i].kind == Frag::WORD) {
+                    w.w += fonts.width(ls.font | frags[i].span.font, frag_points(ls, frags[i]), frags[i].text);
+                    w.plain += frags[i].text;
+                    i++;
+                }
+                w.to = i;
+                small_blank.push_back(f.span.shift || f.span.small ? blank * 0.8 : blank);
+                words.push_back(std::move(w));
+                pending = LineWord{0, 0, 0, false, 0, {}};
+            }
         }
-        if (f.kind == Frag::TAB) {
+    }
+    // x of word k when a line starts at word s at x0
+    auto advance = [&](size_t k, double x, bool line_start) {
+        const LineWord &w = words[k];
+        if (line_start)
+            return x;
+        if (w.tab) {
             double rel = x - L.left, next = -1;
             for (double s : tabs)
                 if (s > rel + 0.01 && (next < 0 || s < next))
                     next = s;
             if (next < 0 && pf.step > 0.01)
                 next = (floor(rel / pf.step + 1e-9) + 1.0) * pf.step;
-            x = next >= 0 ? L.left + next : x + blank;
-            i++;
-            continue;
+            return next >= 0 ? L.left + next : x + blank;
         }
-        if (f.kind != Frag::WORD) {
-            marks.push_back(&f);
-            i++;
-            continue;
-        }
-        size_t j = i;
-        double w = 0;
-        word.clear();
-        while (j < frags.size() && frags[j].kind == Frag::WORD) {
-            double pt = frag_points(ls, frags[j]);
-            int font = ls.font | frags[j].span.font;
-            double fw = fonts.width(font, pt, frags[j].text);
-            word.push_back(Placed{&frags[j], 0, fw, pt, font});
-            w += fw;
-            j++;
-        }
-        if (x + w > right && x > start + 1e-6 && !placed.empty()) {
-            emit_line(L, ls, placed, marks, L.left, L.right, ls.height);
-            placed.clear();
-            marks.clear();
-            x = start = cont;
-            wrapped = true;
-        }
-        for (Placed &p : word) {
-            p.x = x;
-            x += p.w;
-            placed.push_back(p);
-        }
-        i = j;
+        return x + w.blanks * small_blank[k];
+    };
+    struct Row {
+        size_t from, to;
+        double x0;
+    };
+    std::vector<Row> rows;
+    double cont = first + pf.indent2;
+    size_t s = 0;
+    double x0 = first;
+    // leading blanks and tabs of the first line stand as they are
+    double x_first = first;
+    if (!words.empty()) {
+        double x = first;
+        const LineWord &w = words[0];
+        if (w.tab)
+            x = advance(0, first, false);
+        else
+            x = first + w.blanks * small_blank[0];
+        x_first = x;
     }
-    emit_line(L, ls, placed, marks, L.left, L.right, ls.height);
+    while (s < words.size()) {
+        double x = s == 0 ? x_first : x0;
+        size_t k = s;
+        std::vector<double> xs;
+        for (; k < words.size(); ++k) {
+            double at = k == s ? x : advance(k, x, false);
+            if (k > s && at + words[k].w > right + 1e-9)
+                break;
+            xs.push_back(at);
+            x = at + words[k].w;
+        }
+        if (k >= words.size()) {
+            rows.push_back(Row{s, k, s == 0 ? x_first : x0});
+            break;
+        }
+        // choose the break before word b, s < b <= k
+        double row_start = s == 0 ? x_first : x0;
+        size_t b = 0;
+        for (size_t c = k; c > s; --c)
+            if (strong_gap(words[c - 1], words[c]) && may_break_between(words[c - 1].plain, words[c].plain) &&
+                xs[c - s - 1] + words[c - 1].w > row_start + 0.4 * (right - row_start)) {
+                b = c;
+                break;
+            }
+        if (!b)
+            for (size_t c = k; c > s; --c)
+                if (may_break_between(words[c - 1].plain, words[c].plain)) {
+                    b = c;
+                    break;
+                }
+        if (!b)
+            b = k;
+        rows.push_back(Row{s, b, s == 0 ? x_first : x0});
+        if (s == 0 && pf.indent2 <= 0) {
+            // under the text after the line's lead, when that leaves room
+            cont = x_first + 0.6;
+            for (size_t c = 1; c < b; ++c)
+                if (lead_gap(words[c])) {
+                    if (xs[c] <= x_first + 0.45 * (right - x_first))
+                        cont = xs[c];
+                    break;
+                }
+            cont = fmin(cont, first + 0.45 * (right - first));
+        }
+        s = b;
+        x0 = cont;
+    }
+    if (rows.size() > 1 && rows.size() <= 8)
+        ensure(L, ls.height * (double)rows.size());
+    if (rows.empty()) {
+        std::vector<Placed> none;
+        emit_line(L, ls, none, marks, L.left, L.right, ls.height);
+        if (emitted)
+            ++*emitted;
+        return;
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<Placed> placed;
+        double x = rows[r].x0;
+        for (size_t k = rows[r].from; k < rows[r].to; ++k) {
+            if (k > rows[r].from)
+                x = advance(k, x, false);
+            for (size_t j = words[k].from; j < words[k].to; ++j) {
+                double pt = frag_points(ls, frags[j]);
+                int font = ls.font | frags[j].span.font;
+                double fw = fonts.width(font, pt, frags[j].text);
+                placed.push_back(Placed{&frags[j], x, fw, pt, font});
+                x += fw;
+            }
+        }
+        std::vector<const Frag *> none;
+        emit_line(L, ls, placed, r == 0 ? marks : none, L.left, L.right, ls.height);
+        if (emitted)
+            ++*emitted;
+    }
 }
 
 LineStyle para_style(const ParaFormat &pf)
@@ -1031,6 +1312,40 @@ bool page_empty(Layout &L)
 
 void layout_record(Layout &L, const std::string &line);
 
+// A heading: a line that begins bold with a letter or a digit (or a line of
+// the title style) and is neither a result ("... = value") nor a verdict.
+bool heading_line(const LineStyle &ls, const std::vector<Frag> &frags)
+{
+    const Frag *first = nullptr, *last = nullptr;
+    for (const Frag &f : frags)
+        if (f.kind == Frag::WORD) {
+            if (!first)
+                first = &f;
+            last = &f;
+            if (f.text.find('=') != std::string::npos)
+                return false;
+        }
+    if (!first || !((ls.font | first->span.font) & FONT_BOLD))
+        return false;
+    // a mark of a legend ("*) maximale Ausnutzung") is no heading
+    const unsigned char lead = (unsigned char)first->text[0];
+    if (lead < 0x80 && !isalnum(lead))
+        return false;
+    return last->text != "ok" && last->text != "!!" && last->text.find("erbracht") == std::string::npos;
+}
+
+// A line that keeps the first lines after it on its page: a heading, or a
+// line that leads in what follows (it ends with a colon).
+bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
+{
+    if (heading_line(ls, frags))
+        return true;
+    for (auto f = frags.rbegin(); f != frags.rend(); ++f)
+        if (f->kind == Frag::WORD)
+            return !f->text.empty() && f->text.back() == ':';
+    return false;
+}
+
 // "#SHOWPARA" up to the "-1" after its last "#END_OF_TEXT".
 void para_block(Layout &L, Reader &r)
 {
@@ -1049,8 +1364,18 @@ void para_block(Layout &L, Reader &r)
         const char *text;
         size_t n;
         int got;
+        // the paragraph's lines are read first: an entry (a line and the
+        // lines indented under it) stays on one page
+        std::vector<std::string> lines;
+        std::vector<bool> records;
         while ((got = r.next_text(&text, &n)) == Reader::TEXT_LINE) {
-            if (n == 8 && memcmp(text, "#NEWPAGE", 8) == 0) {
+            records.push_back(starts(r.line, "#OLI_"));
+            lines.push_back(records.back() ? r.line : std::string(text, n));
+        }
+        auto indented = [&](size_t k) { return k < lines.size() && !records[k] && lines[k].compare(0, 2, "  ") == 0; };
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const std::string &line = lines[k];
+            if (line == "#NEWPAGE") {
                 if (!page_empty(L))
                     new_page(L);
                 continue;
@@ -1059,12 +1384,23 @@ void para_block(Layout &L, Reader &r)
             // open: the writers put a blank before every text line, so a line
             // that begins with the record's key is the record. It acts where
             // it stands and the paragraph goes on below it.
-            if (starts(r.line, "#OLI_")) {
-                layout_record(L, r.line);
+            if (records[k]) {
+                layout_record(L, line);
                 continue;
             }
-            parse_markup(text, n, true, colour, frags);
+            if (!indented(k) && !line.empty() && line[0] != ' ') {
+                size_t under = 0;
+                while (indented(k + 1 + under))
+                    under++;
+                if (under > 0 && under < 8)
+                    ensure(L, ls.height * (double)(under + 1));
+            }
+            parse_markup(line.c_str(), line.size(), true, colour, frags);
+            L.keep_line = keeps_next_lines(ls, frags);
+            if (L.keep_line && heading_line(ls, frags) && L.y > BODY_TOP + 1e-6)
+                move_y(L, HEADING_GAP_CM);
             lay_line(L, ls, pf, tabs, frags);
+            L.keep_line = false;
         }
         if (got == Reader::TEXT_CUT) {
             set_damage(L, r.line_no + 1, "Absatz ohne Ende");
@@ -1236,8 +1572,15 @@ TablePlace size_table(Layout &L, const TableShape &shape, const std::vector<std:
     for (const auto &row : rows)
         widest = fmax(widest, table_row_width(fonts, row, tp.ls));
     double column = fonts.width(FONT_MONO, tp.ls.pt, "0");
-    if (!shape.bounds.empty())
-        widest = fmax(widest, (shape.bounds.back() + 1) * column);
+    // a column rule more than a character beyond the widest line would frame
+    // an empty column: the table ends with its text there
+    const double text_columns = widest / column;
+    std::vector<double> bounds;
+    for (double b : shape.bounds)
+        if (std::isfinite(b) && b > 0 && b < text_columns + 1.0)
+            bounds.push_back(b);
+    if (!bounds.empty())
+        widest = fmax(widest, (bounds.back() + 1) * column);
     double room = L.right - L.left - 0.2;
     if (widest > room && room > 1.0) {
         tp.ls.pt = fmax(TABLE_PT * room / widest, 4.0);
@@ -1249,9 +1592,8 @@ TablePlace size_table(Layout &L, const TableShape &shape, const std::vector<std:
     tp.x0 = L.left;
     tp.text_x = L.left + 0.1;
     tp.x1 = tp.text_x + widest + 0.1;
-    for (double b : shape.bounds)
-        if (std::isfinite(b) && b > 0)
-            tp.bx.push_back(tp.text_x + b * column - 0.5 * column);
+    for (double b : bounds)
+        tp.bx.push_back(tp.text_x + b * column - 0.5 * column);
     return tp;
 }
 
@@ -1363,10 +1705,23 @@ void table_block(Layout &L, Reader &r)
     double total = 0;
     for (const auto &row : rows)
         total += table_row_height(tp, row);
-    if (!(L.flags & 0x100) && L.y + total > bottom(L) && total <= bottom(L) - BODY_TOP)
+    // ... with room for the legend that may follow it (its lines of names,
+    // an empty line and the line of its marks)
+    const double legend = 4.0 * para_style(ParaFormat()).height;
+    if (!(L.flags & 0x100) && L.y + total + legend > bottom(L) && total + legend <= bottom(L) - BODY_TOP) {
+        L.table_move = true; // the heading and the few lines that lead in the table go with it
         new_page(L);
+        L.table_move = false;
+    }
+    // a heading or a lead-in line before the table keeps its first rows with it
+    if (L.keep.on && L.keep.lines < 2) {
+        double first_rows = 0;
+        for (size_t k = 0; k < rows.size() && (int)k < shape.header_rows + 2; ++k)
+            first_rows += table_row_height(tp, rows[k]);
+        ensure(L, first_rows);
+    }
     lay_table_rows(L, tp, shape.header_rows, rows);
-    L.y += BLOCK_GAP_CM;
+    L.y += BLOCK_GAP_CM + TABLE_CLEARANCE_CM;
     mark_end(L);
 }
 
@@ -1406,6 +1761,8 @@ void graphic_block(Layout &L, Reader &r)
             Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, (int)L.graphics.size() - 1});
         L.y += h;
         mark_end(L);
+        if (L.left <= TEXT_LEFT + 1e-6)
+            L.keep.on = false; // a heading above it went with it (one beside it keeps waiting for its text)
         lay_captions(L, placed, placed.captions_above, placed.caption_count);
         // the room below a drawing belongs to it: a move below the lowest
         // block (mode 4) lands after it, as the writers' -0.5 cm expects

@@ -484,6 +484,9 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
         Write_OLI_Heading(out, Gelenkanschl_Heading_Level,
                           c->steady ? "Normalkrafttragfähigkeit mit Querkraft" : "Normalkrafttragfähigkeit");
         ++Gelenkanschl_Heading_Level;
+        // the partial factor's line stands under the heading as the first line of
+        // the section: the 0.3 cm of room that follows a bare heading would
+        // leave an empty line between it and the checks
         if (tension && c->steady)
             Print_OLI_Text(out,
                            "%sSicherheitsbeiwert └╬\\M2╬r = %.2lf,  Trägersteg mit f╬\\y╬r/└╬\\M0╬r (N mit V, kein "
@@ -491,7 +494,8 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
                            OLI_Line_Prefix, c->gamma_t);
         else if (tension && c->eccs)
             Print_OLI_Text(out, "%sSicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = %.2lf\n", OLI_Line_Prefix, c->gamma_t);
-        Add_OLI_Space_Before(0.3);
+        else
+            Add_OLI_Space_Before(0.3);
         End_OLI_Para(out);
     }
     Normal r{};

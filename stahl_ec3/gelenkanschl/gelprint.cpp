@@ -398,9 +398,13 @@ void print_table_end(FILE *file)
     Set_OLI_Para_Style(3);
 }
 
-void print_legend_end(FILE *file)
+// The marks of the utilisation cells; the "!" of a cell that fails (above 1
+// or not computed) only when a cell of the table shows it.
+void print_legend_end(FILE *file, bool failing_marks = false)
 {
     Print_OLI_Text(file, "\n%s╬H*╬r) maximale Ausnutzung\n", P);
+    if (failing_marks)
+        Print_OLI_Text(file, "%s╬H!╬r) Ausnutzung größer als 1 oder nicht ermittelbar\n", P);
     Set_OLI_Para_Style(4);
     Add_OLI_Space_Before(0.3);
 }
@@ -599,18 +603,8 @@ void Print_Result_Table(FILE *file)
     OLI_reserveSpaceCM(file, 3.0f);
     Write_OLI_Heading_Bookmark(file, 1, OLI_BOOKMARK_PLAIN, "Ergebnistabelle");
     Gelenkanschl_Heading_Level = 2;
-    Add_OLI_Space_Before(0.3);
-
-    if (v_cols)
-        Print_OLI_Text(file, "%s╬SV╬\\j,Ed╬r╬S einwirkende Querkraft, V╬\\j,Rd╬r╬S aufnehmbare Querkraft", P);
-    if (t_col)
-        Print_OLI_Text(file, ", t╬\\u╬r╬S minimale Stegdicke des Hauptträgers");
-    if (a_col)
-        Print_OLI_Text(file, ", a minimale Schweißnahtdicke");
-    if (v_cols)
-        Print_OLI_Text(file, ", U╬\\j╬r╬S Ausnutzung");
-    Print_OLI_Text(file, "\n");
-    End_OLI_Para(file);
+    // The table's one legend stands under it: the columns are not explained
+    // above it a second time.
 
     print_table_head(file, n > 20);
     Print_To_File(file, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf\n", 4.4, 4.6, 8.0 * v_cols + 4.5, 8.0 * columns + 4.4,
@@ -620,10 +614,17 @@ void Print_Result_Table(FILE *file)
     Print_To_File(file, " --  %s%s%s%s\n", v_cols ? "   kN      kN   " : "", t_col ? " mm  " : "", a_col ? " mm  " : "",
                   v_cols ? "   ---  " : "");
 
-    // U_j of every row and its governing value.
+    // U_j of every row and its governing value; whether a cell shows the
+    // failing mark "!".
     double governing = 0;
     for (int i = 0; i < n; ++i)
         raise_to(governing, by_section ? w->results[i].u_section[0] : w->results[i].u_side[0]);
+    bool failing_marks = false;
+    for (int i = 0; v_cols && i < n; ++i) {
+        const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
+        failing_marks =
+            failing_marks || is_failure(u) || (u > UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
+    }
     const GelenklastenRow *rows_b = w->loads.rows_b;
     for (int i = 0; i < n; ++i) {
         const GelenkanschlResult *r = &w->results[i];
@@ -671,7 +672,7 @@ void Print_Result_Table(FILE *file)
         Print_OLI_List_Separator(file, item++, 3, "a: minimale Schweißnahtdicke");
     if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "U╬\\j╬r: Ausnutzung");
-    print_legend_end(file);
+    print_legend_end(file, failing_marks);
     Gelenkanschl_Heading_Level = 1; // the section closed
 }
 

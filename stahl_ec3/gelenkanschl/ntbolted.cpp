@@ -1015,7 +1015,9 @@ void shear_part(NtCheck &c, ShearList &L)
             print_total(c, false, 9, nullptr, v9);
             if (c.head) {
                 End_OLI_Para(c.file);
-                Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):\n", "", c.web);
+                // the heading writer ends the line itself: a line end of the text would
+                // leave an empty line under the heading
+                Write_OLI_Heading(c.file, 0, "%s%s mit Schub (Netto):", "", c.web);
             }
             char net[96];
             std::snprintf(net, sizeof net, "A╬\\v╬r - n╬\\z╬r%sd╬\\0╬r%st╬\\w╬r", OLI_Mult_Dot, OLI_Mult_Dot);

@@ -841,4 +841,79 @@ TEST_F(Pdf, SpacingRecordInsideAParagraphMovesTheTextAndIsNotPrinted)
     EXPECT_NEAR((y3 - y2) - (y2 - y1), 2.0 / 2.54 * 72.0, 1.0);
 }
 
+// A heading that would stand at the foot of a page goes to the next one with
+// the first lines of its text, wherever the page ends.
+TEST_F(Pdf, AHeadingKeepsTheFirstLinesOfItsTextOnItsPage)
+{
+    NEED_POPPLER();
+    for (int filler = 61; filler <= 67; ++filler) { // the page ends after some 64 lines
+        SCOPED_TRACE(filler);
+        std::string oli = dir.File("keep.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        for (int k = 0; k < filler; ++k)
+            Print_OLI_Text(f, "Zeile %d\n", k);
+        Print_OLI_Text(f, "\xCEHKopfzeile\xCEr\n");
+        Print_OLI_Text(f, "Erste\nZweite\nDritte\n");
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *head = find_word(words, "Kopfzeile"), *one = find_word(words, "Erste"),
+                   *two = find_word(words, "Zweite");
+        ASSERT_TRUE(head && one && two);
+        EXPECT_EQ(head->page, one->page);
+        EXPECT_EQ(head->page, two->page);
+        EXPECT_LT(head->y1, one->y0);
+    }
+}
+
+// An entry of a list (a line and the lines indented under it, as the
+// literature list writes them) is not split over two pages.
+TEST_F(Pdf, AnEntryWithItsIndentedLinesStaysOnOnePage)
+{
+    NEED_POPPLER();
+    for (int filler = 61; filler <= 66; ++filler) { // the page ends after some 64 lines
+        SCOPED_TRACE(filler);
+        std::string oli = dir.File("entry.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        for (int k = 0; k < filler; ++k)
+            Print_OLI_Text(f, "Zeile %d\n", k);
+        Print_OLI_Text(f, "Eintrag der Liste\n  zweite Zeile\n  dritte Zeile\n  Schluss\n");
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *first = find_word(words, "Eintrag"), *last = find_word(words, "Schluss");
+        ASSERT_TRUE(first && last);
+        EXPECT_EQ(first->page, last->page);
+    }
+}
+
+// A line too long for the page breaks between its parts, never between a
+// value and its symbol or unit, and goes on indented under its text.
+TEST_F(Pdf, AValueStaysWithItsSymbolAndUnitWhenTheLineBreaks)
+{
+    NEED_POPPLER();
+    for (int pad = 0; pad < 24; pad += 3) {
+        SCOPED_TRACE(pad);
+        std::string oli = dir.File("wrap.oli");
+        FILE *f = fopen(oli.c_str(), "w");
+        Print_OLI_Text(f, "Lochleibung:  F = 96.00 kN,  f = 360.0 N/mm\xFD,  t = 9.0 mm,  %s dd = 16.75 kNm\n",
+                       std::string((size_t)pad + 20, 'x').c_str());
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *lead = find_word(words, "Lochleibung:"), *symbol = find_word(words, "dd"),
+                   *value = find_word(words, "16.75"), *unit = find_word(words, "kNm");
+        ASSERT_TRUE(lead && symbol && value && unit);
+        EXPECT_NEAR(symbol->y0, value->y0, 1.0);
+        EXPECT_NEAR(value->y0, unit->y0, 1.0);
+        // a wrapped line does not start again at the left margin
+        for (const auto &w : words)
+            if (w.second.y0 > lead->y0 + 1.0)
+                EXPECT_GT(w.second.x0, lead->x0 + 0.4 * 72 / 2.54) << w.first;
+    }
+}
+
 } } // namespace pdf_test

@@ -5,7 +5,10 @@
 // (scripts/sample/entries) are rendered with their drawings clear of the text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,6 +17,7 @@
 #include <sys/wait.h>
 
 #include "host/hostpdf.h"
+#include "host/hosttext.h"
 #include "tests/testutil.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -213,6 +217,171 @@ TEST(SampleRun, TextOfEveryTypeStandsClearOfItsDrawings)
 std::string U(const char8_t *s)
 {
     return reinterpret_cast<const char *>(s);
+}
+
+// The input file of a sample with the print options' results mode set (the
+// fifth field of the line after the options' version 7).
+std::string with_results_mode(const std::string &input, int mode)
+{
+    std::string text = testutil::File_Text(input);
+    const size_t at = text.find("\n 7\n");
+    EXPECT_NE(at, std::string::npos) << input;
+    if (at == std::string::npos)
+        return text;
+    size_t field = at + 4;
+    for (int k = 0; k < 4; ++k)
+        field = text.find(' ', field + 1);
+    text[field + 1] = (char)('0' + mode);
+    return text;
+}
+
+// A line of a PDF page: its words left to right.
+struct PdfLine {
+    int page;
+    double top, bottom;
+    std::vector<WordBox> words;
+    std::string joined; // the words without blanks
+};
+
+// The lines of the words, each line of the page's body (not the head or the
+// foot) once, top to bottom.
+std::vector<PdfLine> pdf_lines(const std::vector<WordBox> &words)
+{
+    std::vector<PdfLine> lines;
+    for (const WordBox &w : words) {
+        if (w.top < 2.0 || w.top > 27.2)
+            continue; // the page's head and foot
+        PdfLine *line = nullptr;
+        for (PdfLine &l : lines)
+            if (l.page == w.page && w.top < l.bottom - 0.1 && w.bottom > l.top + 0.1)
+                line = &l;
+        if (!line) {
+            lines.push_back(PdfLine{w.page, w.top, w.bottom, {}, {}});
+            line = &lines.back();
+        }
+        line->words.push_back(w);
+    }
+    for (PdfLine &l : lines) {
+        std::sort(l.words.begin(), l.words.end(), [](const WordBox &a, const WordBox &b) { return a.left < b.left; });
+        for (const WordBox &w : l.words)
+            l.joined += w.text;
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const PdfLine &a, const PdfLine &b) {
+        return a.page != b.page ? a.page < b.page : a.top < b.top;
+    });
+    return lines;
+}
+
+// The headings of a print list in UTF-8 without blanks: its lines that begin
+// bold or with a heading number and are neither a result nor a verdict.
+std::vector<std::string> list_headings(const std::string &list)
+{
+    std::vector<std::string> headings;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find('\n', at);
+        end = end == std::string::npos ? list.size() : end;
+        std::string line = list.substr(at, end - at);
+        at = end + 1;
+        if ((line.rfind(" \xCEH", 0) != 0 && line.rfind(" \xCE@", 0) != 0) || line.find('=') != std::string::npos ||
+            line.find("ok") != std::string::npos)
+            continue;
+        std::string plain;
+        for (size_t i = 3; i < line.size(); ++i) {
+            if ((unsigned char)line[i] == 0xCE) {
+                if (i + 1 < line.size() && line[i + 1] == 'r')
+                    break;
+                if (i + 1 < line.size() && line[i + 1] == '{')
+                    i = std::min(line.find('}', i), line.size());
+                else
+                    ++i;
+                continue;
+            }
+            if (line[i] != ' ')
+                plain += line[i];
+        }
+        char utf8[512];
+        Host_Print_Font_To_UTF8(plain.c_str(), (int)plain.size(), utf8, sizeof utf8);
+        // a legend's mark ("*) maximale Ausnutzung") is no heading
+        if (strlen(utf8) >= 6 && ((unsigned char)utf8[0] >= 0x80 || isalnum((unsigned char)utf8[0])))
+            headings.push_back(utf8);
+    }
+    return headings;
+}
+
+bool is_unit(const std::string &word)
+{
+    for (const char8_t *unit : {u8"mm", u8"cm", u8"kN", u8"kNm", u8"N/mm²", u8"cm²", u8"cm³", u8"MN/m²"})
+        if (word == U(unit) || word == U(unit) + ",")
+            return true;
+    return false;
+}
+
+// The standard and detailed reports of the four kinds, as a reader files
+// them: no two words of the text on one another, no heading at the foot of a
+// page without two lines of its text, and no value apart from its symbol or
+// its unit (a line that begins with a unit or ends with an equals or a
+// relation sign).
+TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
+{
+    if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
+        GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    for (const int mode : {1, 2})
+        for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"}) {
+            SCOPED_TRACE(std::string(name) + (mode == 2 ? " detailed" : " standard"));
+            testutil::TempDir project{"detailed"};
+            ASSERT_FALSE(project.path.empty());
+            const std::string input = project.File("detailed.INP");
+            std::ofstream(input, std::ios::binary)
+                << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", mode);
+            ASSERT_EQ(refresh_project(project, input), 1);
+            const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
+            // no empty line under a run-in heading (a heading text with a line end of its own)
+            EXPECT_EQ(text.find("\n \xCEr\n"), std::string::npos);
+            const std::string bare = project.File("bare.OLI");
+            std::ofstream(bare, std::ios::binary) << without_drawing_texts(text);
+            const std::string pdf = project.File("bare.pdf");
+            ASSERT_EQ(Host_Render_OLI_PDF(bare.c_str(), pdf.c_str(), nullptr), WRITE_OK);
+            const std::vector<WordBox> words = pdf_words(pdf);
+            ASSERT_GT(words.size(), 300u);
+            const std::vector<PdfLine> lines = pdf_lines(words);
+            const std::vector<std::string> headings = list_headings(text);
+            ASSERT_GT(headings.size(), 10u);
+
+            // words on one another (a raised or lowered part of a word may touch
+            // its neighbours' boxes)
+            for (size_t a = 0; a < words.size(); ++a)
+                for (size_t b = a + 1; b < words.size() && words[b].page == words[a].page; ++b) {
+                    const WordBox &p = words[a], &q = words[b];
+                    const double across = fmin(p.right, q.right) - fmax(p.left, q.left);
+                    const double down = fmin(p.bottom, q.bottom) - fmax(p.top, q.top);
+                    EXPECT_FALSE(across > 0.1 && down > 0.15)
+                        << "\"" << p.text << "\" and \"" << q.text << "\" on page " << p.page << " at " << p.left
+                        << ", " << p.top << " cm";
+                }
+
+            auto heading = [&](const PdfLine &l) {
+                for (const std::string &h : headings)
+                    if (l.joined.rfind(h, 0) == 0)
+                        return true;
+                return false;
+            };
+            const int pages = lines.empty() ? 0 : lines.back().page;
+            for (size_t k = 0; k < lines.size(); ++k) {
+                const PdfLine &l = lines[k];
+                const std::string &first = l.words.front().text, &last = l.words.back().text;
+                EXPECT_FALSE(is_unit(first)) << "page " << l.page << ": a line begins with its unit: " << l.joined;
+                EXPECT_TRUE(last != "=" && last != "<" && last != "\xE2\x89\xA4")
+                    << "page " << l.page << ": a line ends before its value: " << l.joined;
+                // a heading has two lines of its text after it on its page (or
+                // all of it: a section of one line before the next heading)
+                const bool foot = k + 2 >= lines.size() || (lines[k + 2].page != l.page && !heading(lines[k + 2]));
+                EXPECT_FALSE(heading(l) && foot && l.page < pages && !(k + 1 < lines.size() && heading(lines[k + 1])))
+                    << "page " << l.page << ": heading at the foot of the page: " << l.joined;
+                EXPECT_FALSE(heading(l) && k + 1 < lines.size() && lines[k + 1].page != l.page)
+                    << "page " << l.page << ": heading at the foot of the page: " << l.joined;
+            }
+        }
 }
 
 // The sample input with one text replaced.

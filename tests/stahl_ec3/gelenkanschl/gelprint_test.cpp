@@ -396,6 +396,9 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
                                 "t\xCE\\u\xCEr: minimale Stegdicke des Hauptträgers;  a: minimale Schweißnahtdicke"));
     EXPECT_TRUE(Has_Line(lines, "U\xCE\\j\xCEr: Ausnutzung"));
     EXPECT_TRUE(Has_Line(lines, "\xCEH*\xCEr) maximale Ausnutzung"));
+    // one legend, under the table; no "!" in the table, so none explained
+    EXPECT_EQ(oli.find(" einwirkende Querkraft, V"), std::string::npos);
+    EXPECT_EQ(oli.find("\xCEH!\xCEr)"), std::string::npos);
     (void)blue;
 }
 
@@ -407,9 +410,12 @@ TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)
     w->results[0].u_side[0] = 0.25;
     w->results[0].min_v_rd[0] = 200000;
     w->results[1].u_side[0] = -1; // a check that could not be made
-    const auto table = Table_Lines(Printed([](FILE *f) { Print_Result_Table(f); }));
+    const std::string oli = Printed([](FILE *f) { Print_Result_Table(f); });
+    const auto table = Table_Lines(oli);
     ASSERT_EQ(table.size(), 7u);
     EXPECT_EQ(table[2], "4.4 4.6 4.4 4.6 12.5 28.4 28.6");
+    // the failing mark of the cell is explained under the table
+    EXPECT_TRUE(Has_Line(Para_Lines(oli), "\xCEH!\xCEr) Ausnutzung größer als 1 oder nicht ermittelbar"));
     EXPECT_EQ(table[5], std::string(" 1      50.0   200.0 ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" + Get_OLI_Color_Reset());
     EXPECT_EQ(table[6], std::string(" 2      ---     ---  ") + Get_OLI_Red() + " Fehler\xCEH!\xCEr" + Get_OLI_Color_Reset());
 }
