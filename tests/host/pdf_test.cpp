@@ -910,9 +910,11 @@ TEST_F(Pdf, AValueStaysWithItsSymbolAndUnitWhenTheLineBreaks)
         EXPECT_NEAR(symbol->y0, value->y0, 1.0);
         EXPECT_NEAR(value->y0, unit->y0, 1.0);
         // a wrapped line does not start again at the left margin
-        for (const auto &w : words)
-            if (w.second.y0 > lead->y0 + 1.0)
+        for (const auto &w : words) {
+            if (w.second.y0 > lead->y0 + 1.0) {
                 EXPECT_GT(w.second.x0, lead->x0 + 0.4 * 72 / 2.54) << w.first;
+            }
+        }
     }
 }
 

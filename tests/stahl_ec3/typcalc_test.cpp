@@ -464,11 +464,11 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         const char *governing;      // the governing check's line
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
-         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.000  <  1"},
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
          notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 1.000  <  1"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 1.000  <  1"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -491,7 +491,8 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         // The force is the largest of 10 N steps that the connection carries.
         EXPECT_LE(utilisation_at(rec, force * 1000.0), 1.0);
         EXPECT_GT(utilisation_at(rec, force * 1000.0 + 10.0), 0.9999);
-        // Its checks print their utilisations: none above 1, the governing one 1.
+        // Its checks print their utilisations: none above 1, the governing one 1
+        // (printed with the digits that show it below 1).
         const std::vector<double> u = printed_utilisations(text);
         ASSERT_FALSE(u.empty()) << text;
         EXPECT_LE(*std::max_element(u.begin(), u.end()), 1.0);

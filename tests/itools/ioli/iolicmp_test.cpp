@@ -104,8 +104,9 @@ TEST(PrintedRelations, RelationDecimalsShowTheSideOfTheLimit)
     for (const Case &c : cases) {
         EXPECT_EQ(Get_OLI_Relation_Decimals(c.u, 1.0, 3, 6), c.decimals) << c.u;
         const int d = Get_OLI_Relation_Decimals(c.u, 1.0, 3, 6);
-        if (d < 6) // within the digits the printed sign is the true one
+        if (d < 6) { // within the digits the printed sign is the true one
             EXPECT_EQ(Get_OLI_Printed_Relation(c.u, d, 1.0, 0), c.u < 1.0 ? '<' : c.u > 1.0 ? '>' : '=') << c.u;
+        }
     }
     EXPECT_EQ(Get_OLI_Relation_Decimals(NAN, 1.0, 3, 6), 3);
 }
