@@ -221,6 +221,20 @@ int Host_Sdl_Key_Code(SDL_Keycode key, Uint16 mod)
         {SDLK_INSERT, HOST_KEY_INS, 0x192},
         {SDLK_DELETE, HOST_KEY_DEL, 0x193},
     };
+    if (shift && !ctrl && !alt) {
+        switch (key) {
+        case SDLK_HOME:
+            return HOST_KEY_SHIFT_HOME;
+        case SDLK_END:
+            return HOST_KEY_SHIFT_END;
+        case SDLK_LEFT:
+            return HOST_KEY_SHIFT_LEFT;
+        case SDLK_RIGHT:
+            return HOST_KEY_SHIFT_RIGHT;
+        default:
+            break;
+        }
+    }
     for (const auto &k : keys)
         if (k.key == key)
             return ctrl ? k.with_ctrl : k.alone;

@@ -286,6 +286,7 @@ TEST_F(OlipropsDialogTest, DetailNumberFieldAndThePrefaceButton)
     const int ax = x1 + 10, ay = y1 + 42; // the view area
     // Detail -5: option 2 with the number field at (265, 328) showing 5.
     Host_Script_Click(ax + 265 + 5, ay + 328 - 4);
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("5.95");
     Host_Script_Key(HOST_KEY_ENTER);
     // The preface button's picture at (35 .. 48, 38 .. 51).
