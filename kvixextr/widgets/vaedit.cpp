@@ -384,7 +384,17 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
         if (it->y2 < max_length)
             Set_Short_Edit_Text_Scrollmode(max_length);
         set_box();
+        // A text padded with blanks to its field's width is edited without
+        // them (End goes behind its last character) and padded again.
+        const size_t padded = std::strlen(work);
+        size_t text_end = padded;
+        while (text_end > 0 && work[text_end - 1] == ' ')
+            text_end--;
+        work[text_end] = 0;
         result = Short_Edit_Text(sx - 8, sy - 14, work, it->y2, 0);
+        if (text_end < padded)
+            for (size_t k = std::strlen(work); k < padded; k++)
+                work[k] = ' ', work[k + 1] = 0;
         // Never more than the buffer held when the field was made.
         size_t n = std::min(std::strlen(work), (size_t)max_length);
         std::memcpy(it->text, work, n);

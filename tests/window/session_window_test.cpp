@@ -23,6 +23,7 @@
 #include "host/hostpxlog.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "host/hostwin.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
@@ -299,6 +300,134 @@ TEST_F(WindowFocus, FirstClickAfterMovingOntoTheToolbarCounts)
         EXPECT_EQ(Get_Typverb_Record()->online, 1) << "the one click switched online on";
         end_without_saving();
     });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+namespace {
+
+// One edit of a field of the load list's first row, as a person makes it.
+struct FieldEdit {
+    const char *what;
+    int on_value;       // 1: the V_z field (kN), 0: the name
+    int click_at_chars; // the click lands behind this many characters (-1: behind the text)
+    int drag_to_chars;  // a drag from the click to behind this many characters (-1: none)
+    std::vector<std::pair<SDL_Keycode, Uint16>> keys; // before the text
+    const char *text;   // typed after the keys (null: none)
+    std::vector<std::pair<SDL_Keycode, Uint16>> keys_after;
+    const char *name;   // stored name (without the blanks it is padded with)
+    double v;           // stored V_z in kN
+};
+
+const char *const OLD_NAME = "Eigengewicht + Schnee";
+
+std::string trimmed(const char *s)
+{
+    std::string t(s);
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
+
+// Screen point behind the first n characters of a field (n < 0: behind its
+// whole text), on its text's middle height.
+void field_point(const ViewAreaItem *it, int n, int *x, int *y)
+{
+    typsession::item_screen(it, x, y);
+    std::string shown = it->kind == VA_TEXT_FIELD ? trimmed(it->text) : std::string();
+    if (it->kind == VA_NUMBER_FIELD) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, it->text, *it->number);
+        shown = buf;
+        const size_t lead = shown.find_first_not_of(' ');
+        *x += View_Area_Text_Width_In_Font(shown.substr(0, lead).c_str(), it->font);
+        shown = shown.substr(lead);
+    }
+    const std::string head = n < 0 ? shown : shown.substr(0, (size_t)n);
+    *x += View_Area_Text_Width_In_Font(head.c_str(), it->font) + (n < 0 ? 3 : 0);
+    *y -= 4;
+}
+
+} // namespace
+
+// Editing a field keeps its text: it opens with it, the caret where the
+// user clicked, and every editing key works on it (keys -> stored value).
+TEST_F(WindowFocus, FieldEditsKeepTheTextAndMoveTheCaret)
+{
+    const Uint16 none = KMOD_NONE, shift = KMOD_LSHIFT, ctrl = KMOD_LCTRL;
+    const std::vector<FieldEdit> cases = {
+        {"End and \" X\" append to the name", 0, 3, -1, {{SDLK_END, none}}, " X", {}, "Eigengewicht + Schnee X", 40.0},
+        {"Home, Right, Del and 5 in 40.00", 1, 4, -1, {{SDLK_HOME, none}, {SDLK_RIGHT, none}, {SDLK_DELETE, none}},
+         "5", {}, OLD_NAME, 45.0},
+        {"the caret where clicked: after \"Eigen\"", 0, 5, -1, {}, "-", {}, "Eigen-gewicht + Schnee", 40.0},
+        {"a click behind the text: the caret at the end", 1, -1, -1, {{SDLK_BACKSPACE, none}}, "5", {}, OLD_NAME,
+         40.05},
+        {"Left and Backspace", 1, -1, -1, {{SDLK_LEFT, none}, {SDLK_LEFT, none}, {SDLK_LEFT, none},
+         {SDLK_BACKSPACE, none}}, "1", {}, OLD_NAME, 41.0},
+        {"Ctrl+A and typing replace all", 0, 2, -1, {{SDLK_a, ctrl}}, "Wind", {}, "Wind", 40.0},
+        {"Shift+Home selects back to the start", 0, 12, -1, {{SDLK_HOME, shift}}, "Last", {}, "Last + Schnee", 40.0},
+        {"Shift+Right, Ctrl+C, End, Ctrl+V", 0, 0, -1,
+         {{SDLK_RIGHT, shift}, {SDLK_RIGHT, shift}, {SDLK_RIGHT, shift}, {SDLK_RIGHT, shift}, {SDLK_RIGHT, shift},
+          {SDLK_c, ctrl}, {SDLK_END, none}, {SDLK_v, ctrl}}, nullptr, {}, "Eigengewicht + SchneeEigen", 40.0},
+        {"Ctrl+X cuts, Ctrl+V puts it back elsewhere", 0, 0, -1,
+         {{SDLK_END, shift}, {SDLK_x, ctrl}}, "Wind ", {{SDLK_v, ctrl}}, "Wind Eigengewicht + Schnee", 40.0},
+        {"a drag with the mouse selects", 0, 0, 12, {}, "Last", {}, "Last + Schnee", 40.0},
+        {"Esc brings the old value back", 1, 0, -1, {{SDLK_a, ctrl}}, "12,5", {{SDLK_ESCAPE, none}}, OLD_NAME, 40.0},
+        {"Shift+Tab goes back to the field before, selected", 0, 0, -1, {{SDLK_TAB, shift}}, "12", {}, OLD_NAME, 12.0},
+        {"Tab goes on to the next field, selected", 1, 0, -1, {{SDLK_TAB, none}}, "Wind", {}, "Wind", 40.0},
+    };
+    Write_Input({{OLD_NAME, 40.0}});
+    person_steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= cases.size(); i++)
+        person_steps.push_back([this, &cases, i] {
+            GelenklastenListRow *r = typsession::load_row(0);
+            ASSERT_NE(r, nullptr);
+            if (i > 0) {
+                const FieldEdit &c = cases[i - 1];
+                EXPECT_EQ(trimmed(r->name), c.name) << c.what;
+                EXPECT_NEAR(r->V1z, c.v, 1e-9) << c.what;
+                EXPECT_EQ(Host_Message_Count(), 0) << c.what;
+            }
+            if (i == cases.size()) {
+                end_without_saving();
+                return;
+            }
+            // The row as it was, shown again.
+            Pad_Gelenklasten_Name(r->name, OLD_NAME);
+            r->V1z = 40.0;
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            const FieldEdit &c = cases[i];
+            const ViewAreaItem *f = typsession::find_item([&](const ViewAreaItem *it) {
+                return c.on_value ? it->kind == VA_NUMBER_FIELD && it->number == &r->V1z
+                                  : it->kind == VA_TEXT_FIELD && it->text == r->name;
+            });
+            ASSERT_NE(f, nullptr) << c.what;
+            int x, y, dx = 0, dy = 0;
+            field_point(f, c.click_at_chars, &x, &y);
+            if (c.drag_to_chars >= 0)
+                field_point(f, c.drag_to_chars, &dx, &dy);
+            p.actions.clear();
+            p.Then(0, [=] { push_move(x, y); });
+            p.Then(100, [=] {
+                push_click(x, y);
+                if (c.drag_to_chars >= 0) { // pressed again in the open field, dragged and released
+                    wintest::Push_Button(SDL_MOUSEBUTTONDOWN, x, y);
+                    push_move((x + dx) / 2, y);
+                    push_move(dx, y);
+                    wintest::Push_Button(SDL_MOUSEBUTTONUP, dx, y);
+                }
+                for (const auto &k : c.keys)
+                    wintest::Push_Key(k.first, k.second);
+                if (c.text)
+                    push_text(c.text);
+                for (const auto &k : c.keys_after)
+                    wintest::Push_Key(k.first, k.second);
+                if (!(c.keys_after.size() == 1 && c.keys_after[0].first == SDLK_ESCAPE))
+                    wintest::Push_Key(SDLK_RETURN);
+            });
+            if (p.thread.joinable())
+                p.thread.join();
+            p.Start();
+        });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
