@@ -391,7 +391,27 @@ static void fit_view(void)
     redraw_whole = 1;
 }
 
-static void close_at_exit(void) { Host_Window_Close(); }
+// Calls into the display's library under way (on the window's thread).
+static int in_display_call = 0;
+struct DisplayCall {
+    DisplayCall() { in_display_call++; }
+    ~DisplayCall() { in_display_call--; }
+};
+
+// The end of the process. When it comes from within a call into the
+// display's library, the display went away (the X library ends the process
+// when its connection breaks): the run ends as a close without saving does,
+// with 0 and without touching a file, and nothing is drawn any more.
+static void close_at_exit(void)
+{
+    if (in_display_call > 0 && window_open.load()) {
+        window_open.store(0);
+        fprintf(stderr, "host: the display went away - ending without saving\n");
+        fflush(nullptr);
+        _Exit(0);
+    }
+    Host_Window_Close();
+}
 
 
 
@@ -623,6 +643,7 @@ void Host_Window_Present(void)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return; // another thread: the next wait shows its drawing (serial)
+    DisplayCall call;
     update_title();
     if (render_screen())
         present_count++;
@@ -748,6 +769,7 @@ int Host_Window_Pump(int timeout_ms)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return 0;
+    DisplayCall call;
     wait_expired = 0;
     // A poll (timeout 0) in a busy loop shows changes at most every 15 ms.
     static long last_shown = 0;
