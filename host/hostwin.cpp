@@ -544,26 +544,23 @@ static void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint8 r,
     sdl->FillRect(surface, &rect, sdl->MapRGB(surface->format, r, g, b));
 }
 
-// The window's scroll bars: a grey track and a raised thumb in the button
-// colour.
+// The window's scroll bars: a light track and a dark thumb on it, so that
+// the thumb stands out.
 static void draw_bars(SDL_Surface *surface)
 {
     for (int which = 1; which <= 2; which++) {
         SDL_Rect track, thumb;
         if (!Host_Sdl_Bar_Rect(&input, which, &track, &thumb))
             continue;
-        fill_rect(surface, track.x, track.y, track.w, track.h, 160, 160, 160);
+        fill_rect(surface, track.x, track.y, track.w, track.h, 236, 236, 236);
         // The track's outline.
-        fill_rect(surface, track.x, track.y, track.w, 1, 96, 96, 96);
-        fill_rect(surface, track.x, track.y + track.h - 1, track.w, 1, 96, 96, 96);
-        fill_rect(surface, track.x, track.y, 1, track.h, 96, 96, 96);
-        fill_rect(surface, track.x + track.w - 1, track.y, 1, track.h, 96, 96, 96);
-        // The thumb, lit from the top left.
-        fill_rect(surface, thumb.x, thumb.y, thumb.w, thumb.h, 212, 208, 200);
-        fill_rect(surface, thumb.x, thumb.y, thumb.w, 1, 255, 255, 255);
-        fill_rect(surface, thumb.x, thumb.y, 1, thumb.h, 255, 255, 255);
-        fill_rect(surface, thumb.x + thumb.w - 1, thumb.y, 1, thumb.h, 64, 64, 64);
-        fill_rect(surface, thumb.x, thumb.y + thumb.h - 1, thumb.w, 1, 64, 64, 64);
+        fill_rect(surface, track.x, track.y, track.w, 1, 160, 160, 160);
+        fill_rect(surface, track.x, track.y + track.h - 1, track.w, 1, 160, 160, 160);
+        fill_rect(surface, track.x, track.y, 1, track.h, 160, 160, 160);
+        fill_rect(surface, track.x + track.w - 1, track.y, 1, track.h, 160, 160, 160);
+        // The thumb, a little inside the track.
+        fill_rect(surface, thumb.x + 2, thumb.y + 2, std::max(thumb.w - 4, 1), std::max(thumb.h - 4, 1), 112, 112,
+                  112);
     }
     if (input.view.bar_h && input.view.bar_v)
         fill_rect(surface, input.view.shown_w, input.view.shown_h, HOST_SDL_BAR, HOST_SDL_BAR, 212, 208, 200);

@@ -280,6 +280,38 @@ TEST_F(WindowFocus, EscOverADialogsContentLeavesIt)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// Closing the window while a drop-down list is open: the list closes and
+// the close question comes at once; the person's next key (Esc: no) answers
+// it (had the list stayed open, Esc would close the list and the question
+// would wait for a key that never comes).
+TEST_F(WindowFocus, CloseWhileADropDownListIsOpenAsksAtOnce)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static long closed_at = 0;
+    person_steps.push_back([this] {
+        VYRSetCloseFct(recording_close_handler);
+        const ViewAreaItem *series = typsession::choice_list("IPE");
+        ASSERT_NE(series, nullptr);
+        int sx, sy;
+        typsession::item_screen(series, &sx, &sy);
+        p.Then(0, [=] { push_move(sx + 2, sy - 4); });
+        p.Then(100, [=] { push_click(sx + 2, sy - 4); });
+        p.Then(400, [] {
+            closed_at = Host_Clock_Ms();
+            wintest::Push_Close();
+        });
+        p.Then(700, [] { wintest::Push_Key(SDLK_ESCAPE); });
+        p.Start();
+    });
+    person_steps.push_back([] {
+        ASSERT_EQ(close_answers.size(), 1u) << "the close was asked, and Esc answered it";
+        EXPECT_EQ(close_answers[0], 0);
+        EXPECT_GE(close_asked_at, closed_at);
+        WindowFocus::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 // The first click after the pointer came from the page onto the toolbar
 // counts.
 TEST_F(WindowFocus, FirstClickAfterMovingOntoTheToolbarCounts)
