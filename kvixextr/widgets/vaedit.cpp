@@ -274,6 +274,10 @@ static void track_hover(int area, const ScrollableViewArea *s)
                          (it->kind == VA_HOT_ZONE && (it->param || it->text));
             if (reacts && hover_item(area, c, it))
                 return;
+            // The event that ended the hover over the item (a press on
+            // it) is the caller's: never wait past it.
+            if (reacts && hover_ends(c))
+                return;
         }
     }
 }

@@ -21,6 +21,7 @@
 #include "host/hostoli.h"
 #include "host/hostpx.h"
 #include "host/hostpxlog.h"
+#include "kvixextr/widgets/rowtab.h"
 #include "kvixextr/widgets/vadraw.h"
 #include "host/hostwin.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
@@ -308,6 +309,37 @@ TEST_F(WindowFocus, CloseWhileADropDownListIsOpenAsksAtOnce)
         EXPECT_EQ(close_answers[0], 0);
         EXPECT_GE(close_asked_at, closed_at);
         WindowFocus::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The first click on a button of the page, after the pointer moved over
+// the page and onto the button, counts: one click appends one row.
+TEST_F(WindowFocus, FirstClickOnAPageButtonCounts)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    person_steps.push_back([this] {
+        RowTable *t = Get_Row_Table(Get_Gelenklasten_Active_List());
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->count, 1);
+        const ViewAreaItem *append = typsession::find_item(
+            [&](const ViewAreaItem *i) { return i->kind == VA_HOT_ZONE && i->data_target == &t->append_request; });
+        ASSERT_NE(append, nullptr);
+        int x1, y1, x2, y2;
+        typsession::item_screen(append, &x1, &y1);
+        x2 = x1 + append->x2 - append->x1;
+        y2 = y1 + append->y2 - append->y1;
+        const int x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+        p.Then(0, [] { push_move(PAGE_X, PAGE_Y); });
+        p.Then(200, [=] { push_move(x - 30, y); });
+        p.Then(200, [=] { push_move(x, y); });
+        p.Then(300, [=] { push_click(x, y); });
+        p.Start();
+    });
+    person_steps.push_back([] {
+        EXPECT_EQ(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 2) << "the one click appended a row";
+        end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
