@@ -303,6 +303,23 @@ TEST_F(OlipropsDialogTest, DetailNumberFieldAndThePrefaceButton)
     EXPECT_TRUE(shown("Toleranz im Endergebnis"));
 }
 
+// One line of preface reads "(1 Zeile)", not "(1 Zeilen)".
+TEST_F(OlipropsDialogTest, OnePrefaceLineIsOneZeile)
+{
+    Set_Oliprops_Comment_Editor(fake_editor);
+    editor_answer = "Nur eine Zeile\n";
+    texts_shown.clear();
+    Define_Call_Allways_Function(note_texts);
+    Activate_Call_Allways_Function(1);
+    const int ax = x1 + 10, ay = y1 + 42; // the view area
+    Host_Script_Click(ax + 40, ay + 43); // the preface button
+    Ok();
+    (void)Edit_Oliprops(&props);
+    auto shown = [](const char *t) { return std::find(texts_shown.begin(), texts_shown.end(), t) != texts_shown.end(); };
+    EXPECT_TRUE(shown("(1 Zeile)"));
+    EXPECT_FALSE(shown("(1 Zeilen)"));
+}
+
 TEST_F(OlipropsDialogTest, RowsDependOnTheApplication)
 {
     struct Case {
