@@ -609,8 +609,18 @@ int Edit_View_Area(int area)
         case VA_TEXT_AREA:
             if (!inside(mx, my, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
                 continue;
+        {
             // The caller reads its buffer; a changed text is reported.
-            return Edit_Text_Area(area, it);
+            const int changed = Edit_Text_Area(area, it);
+            // The click that ended the editor outside its box is the click
+            // of whatever of the area it hit (a confirming button takes
+            // the text with one click).
+            const int ex = M_XPOS, ey = M_YPOS;
+            if (M_LEFT && inside(ex, ey, v.X1, v.Y1, v.X2, v.Y2) &&
+                !inside(ex, ey, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
+                return Edit_View_Area(area) || changed;
+            return changed;
+        }
         case VA_NUMBER_FIELD:
         case VA_TEXT_FIELD:
         case VA_CHOICE_LIST: {
