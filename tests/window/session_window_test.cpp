@@ -344,6 +344,40 @@ TEST_F(WindowFocus, FirstClickOnAPageButtonCounts)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// Each page keeps its own scroll position: the load page scrolled down,
+// the Typ page opens at its top, and the load page comes back where it was.
+TEST_F(WindowFocus, EachPageKeepsItsScrollPosition)
+{
+    typsession::Loads loads;
+    for (int i = 1; i <= 60; i++)
+        loads.push_back({"LK " + std::to_string(i), 10.0 * i});
+    Write_Input(loads);
+    static int scrolled_y = 0;
+    auto origin_y = [] {
+        int ox = 0, oy = 0;
+        Get_View_Area_Origin(Get_Typverb_Sheet_Area(), &ox, &oy);
+        return oy;
+    };
+    person_steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    person_steps.push_back([origin_y] {
+        int dx = 0, dy = 300; // as the slider or the wheel scrolls it
+        Scroll_View_Area_By(Get_Typverb_Sheet_Area(), &dx, &dy);
+        Update_View_Area(Get_Typverb_Sheet_Area());
+        scrolled_y = origin_y();
+        ASSERT_GT(scrolled_y, 0) << "the wheel scrolled the load page";
+        typsession::Register_Click(TYPSHEET_PAGE_TYPVERB);
+    });
+    person_steps.push_back([origin_y] {
+        EXPECT_EQ(origin_y(), 0) << "the Typ page at its top";
+        typsession::Register_Click(TYPSHEET_PAGE_LOADS);
+    });
+    person_steps.push_back([origin_y] {
+        EXPECT_EQ(origin_y(), scrolled_y) << "the load page where it was";
+        end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 // The first click after the pointer came from the page onto the toolbar
 // counts.
 TEST_F(WindowFocus, FirstClickAfterMovingOntoTheToolbarCounts)
