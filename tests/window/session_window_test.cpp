@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +27,9 @@
 #include "host/hostwin.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typsel.h"
+#include "itools/screen/scrpal.h"
+#include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
@@ -376,6 +380,78 @@ TEST_F(WindowFocus, EachPageKeepsItsScrollPosition)
         end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// In the window's font no head of the Typ page's input block runs into the
+// next one (an end plate, an angle cleat, a notched beam), and the failure
+// text of the first result row ends before the governing button's box.
+TEST_F(WindowSession, HeadsAndTheFailureTextNeverOverlapInTheWindowsFont)
+{
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    Init_Screen_Palette();
+    ASSERT_EQ(Init_Prop_Sheets(), 1);
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "Test", 10, 1), 0);
+    const int area = Add_View_Area_to_PS(0, 0, 1023, 767, 0, 0);
+    ASSERT_GE(area, 0);
+    auto items = [area](int kind) {
+        std::vector<const ViewAreaItem *> out;
+        for (const ViewAreaItem *it = View_Area_Slot(area)->head; it; it = it->next)
+            if (it->kind == kind)
+                out.push_back(it);
+        return out;
+    };
+    TypverbRecord rec{};
+    for (int number : {123, 155, 302}) {
+        Init_Typverb(&rec);
+        rec.entry.number = number;
+        ASSERT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << number;
+        rec.entry.chosen = 100.0;
+        Build_Typverb_Candidates(&rec.entry);
+        Clear_View_Area(area);
+        Reset_Field_Id_Ring();
+        int y = 100;
+        Draw_Typverb_Input(area, 30, &y, 22, 18, 900, 1);
+        std::vector<const ViewAreaItem *> heads;
+        for (const ViewAreaItem *it : items(VA_TEXT))
+            if (it->y1 == 100)
+                heads.push_back(it);
+        std::sort(heads.begin(), heads.end(), [](auto a, auto b) { return a->x1 < b->x1; });
+        ASSERT_GE(heads.size(), 6u) << number;
+        // At least a blank between two heads, or they read as one word.
+        for (size_t i = 0; i + 1 < heads.size(); ++i)
+            EXPECT_LE(heads[i]->x1 + View_Area_Text_Width_In_Font(heads[i]->text, heads[i]->font) +
+                          View_Area_Text_Width_In_Font(" ", heads[i]->font),
+                      heads[i + 1]->x1)
+                << number << ": \"" << heads[i]->text << "\" runs into \"" << heads[i + 1]->text << "\"";
+        Free_Typverb(&rec);
+    }
+
+    for (const char *code : {"IS", "IW", "IK"}) {
+        Init_Typverb(&rec);
+        std::snprintf(rec.entry.type_code, sizeof rec.entry.type_code, "%s", code);
+        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
+        Alloc_Typverb_Results(&rec, 1);
+        rec.loads.rows_b[0].V1z = 100e3;
+        rec.results[0] = {200e3, 6.5, 0.0, 0.0, 0.0}; // failed
+        rec.result_view = 1;
+        int quick = 0;
+        Clear_View_Area(area);
+        int y = 200;
+        Draw_Typverb_Results(&rec, area, 30, &y, 22, 18, 900, 1, &quick);
+        int text_end = -1, box_x = -1;
+        for (const ViewAreaItem *it : items(VA_TEXT))
+            if (!std::strcmp(it->text, "---  Fehler, s. Druckliste ---"))
+                text_end = it->x1 + View_Area_Text_Width_In_Font(it->text, it->font);
+        for (const ViewAreaItem *it : items(VA_FILLED_RECT))
+            if (it->colour == Screen_Palette.khaki)
+                box_x = std::min(it->x1, it->x2);
+        EXPECT_GE(text_end, 0) << code;
+        EXPECT_GE(box_x, 0) << code;
+        EXPECT_LT(text_end, box_x) << code << ": the failure text runs under the box";
+        Free_Typverb(&rec);
+    }
+    Reset_Typverb_Catalog();
+    Exit_Prop_Sheets();
 }
 
 // The first click after the pointer came from the page onto the toolbar
