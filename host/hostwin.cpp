@@ -127,8 +127,33 @@ int Host_Sdl_Bar_Rect(const HostSdlInput *in, int which, SDL_Rect *track, SDL_Re
     return 1;
 }
 
+// The pinned screen rectangle (x2 < x1: none).
+static HostScreenRect pin = {0, 0, -1, -1};
+
+// Where the window shows the pinned rectangle (its top left); 0 when it is
+// shown at its own place anyway, or there is no pin.
+static int pin_place(const HostSdlView &v, int *wx, int *wy)
+{
+    if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
+        return 0;
+    const int w = pin.x2 - pin.x1 + 1;
+    const int x = std::max(0, v.shown_w - w), y = pin.y1;
+    if (x == pin.x1 + v.offset_x && y == pin.y1 + v.offset_y)
+        return 0;
+    *wx = x;
+    *wy = y;
+    return 1;
+}
+
 static void to_screen(const HostSdlView &v, int wx, int wy, int *x, int *y)
 {
+    int px, py;
+    if (pin_place(v, &px, &py) && wx >= px && wx <= px + pin.x2 - pin.x1 && wy >= py && wy <= py + pin.y2 - pin.y1 &&
+        wx < v.shown_w && wy < v.shown_h) {
+        *x = pin.x1 + wx - px;
+        *y = pin.y1 + wy - py;
+        return;
+    }
     *x = wx - v.offset_x;
     *y = wy - v.offset_y;
 }
@@ -623,6 +648,23 @@ static int render_screen(void)
         for (int i = 0; i < count; i++)
             n = copy_to_window(surface, data, stride, changed[i], rects, n);
     }
+    // The pinned rectangle at its place in the window, over what the
+    // copies above put there.
+    int px, py;
+    if (pin_place(input.view, &px, &py)) {
+        const HostSdlView &v = input.view;
+        const int x1 = std::max(pin.x1, 0), y1 = std::max(pin.y1, 0);
+        const int x2 = std::min({pin.x2, w - 1, x1 + v.shown_w - px - 1});
+        const int y2 = std::min({pin.y2, h - 1, y1 + v.shown_h - py - 1});
+        if (x1 <= x2 && y1 <= y2 && n < HOST_SCREEN_CHANGES_MAX) {
+            const unsigned char *from = data + (size_t)y1 * stride + (size_t)x1 * 4;
+            unsigned char *to = (unsigned char *)surface->pixels + (size_t)py * surface->pitch +
+                                (size_t)px * surface->format->BytesPerPixel;
+            if (sdl->ConvertPixels(x2 - x1 + 1, y2 - y1 + 1, SDL_PIXELFORMAT_RGB888, from, stride,
+                                   surface->format->format, to, surface->pitch) == 0)
+                rects[n++] = SDL_Rect{px, py, x2 - x1 + 1, y2 - y1 + 1};
+        }
+    }
     Host_Unlock_Screen();
     shown_serial = serial;
     if (whole) {
@@ -661,7 +703,10 @@ int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *
         return 0;
     SDL_Surface *surface = sdl->GetWindowSurface(window);
     const int width = x2 - x1 + 1, height = y2 - y1 + 1;
-    SDL_Rect r = {input.view.offset_x + x1, input.view.offset_y + y1, width, height};
+    // Where the window shows the rectangle's corner (a pinned one: at its pin).
+    int wx = input.view.offset_x + x1, wy = input.view.offset_y + y1;
+    (void)Host_Window_From_Screen(x1, y1, &wx, &wy);
+    SDL_Rect r = {wx, wy, width, height};
     if (r.x < 0 || r.y < 0 || r.x + r.w > input.view.shown_w || r.y + r.h > input.view.shown_h ||
         r.x + r.w > surface->w || r.y + r.h > surface->h)
         return 0; // not all of it is shown
@@ -803,10 +848,24 @@ int Host_Window_Pump(int timeout_ms)
     }
 }
 
+void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2)
+{
+    pin = HostScreenRect{x1, y1, x2, y2};
+    redraw_whole = 1;
+}
+
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
 {
     if (!window)
         return 0;
+    int pin_x, pin_y;
+    if (pin_place(input.view, &pin_x, &pin_y) && x >= pin.x1 && x <= pin.x2 && y >= pin.y1 && y <= pin.y2) {
+        if (wx)
+            *wx = pin_x + x - pin.x1;
+        if (wy)
+            *wy = pin_y + y - pin.y1;
+        return 1;
+    }
     const int px = input.view.offset_x + x, py = input.view.offset_y + y;
     if (px < 0 || py < 0 || px >= input.view.shown_w || py >= input.view.shown_h)
         return 0; // scrolled out of the window
@@ -820,6 +879,7 @@ int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
 void Host_Reset_Window_State(void)
 {
     Host_Window_Close();
+    pin = HostScreenRect{0, 0, -1, -1};
     enabled = 0;
     wait_limit_ms = 0;
     wait_expired = 0;

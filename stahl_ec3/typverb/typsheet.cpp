@@ -121,6 +121,8 @@ void setup_sheet(void)
     Set_Selected_Register_Member(sheet.register_id, sheet.page == 4 ? TYPSHEET_PAGE_LOADS : TYPSHEET_PAGE_TYPVERB);
 
     make_toolbar(w);
+    // The toolbar ("Ende" included) stays in view in a window smaller than the sheet.
+    Host_Window_Pin_Rect(sheet.bar.left - 4, 0, w - 1, 48);
     const int bar_area = Add_Escape_Area_to_PS(sheet.bar.left, 3, sheet.bar.right, 42, 1, TYPSHEET_CODE_TOOLBAR);
     Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
 
@@ -274,6 +276,7 @@ void Leave_Typverb_Sheet(void)
     if (sheet.area >= 0)
         Delete_View_Area(sheet.area);
     sheet.area = -1;
+    Host_Window_Pin_Rect(0, 0, -1, -1);
     Undefine_Prop_Sheet();
 }
 

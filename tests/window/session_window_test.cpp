@@ -692,6 +692,52 @@ TEST_F(WindowFocus, EveryDigitShownIsTheFieldsAtAnyWindowSize)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// A window smaller than the sheet, scrolled anywhere, keeps the toolbar in
+// view at its top right: the window shows the end button's pixels there and
+// one click on it ends the session.
+TEST_F(WindowFocus, TheToolbarStaysInViewInASmallWindow)
+{
+    Write_Input({{"LK 1", 40.0}});
+    person_steps.push_back([] {
+        ASSERT_EQ(Host_Window_Set_Size(700, 500), 1);
+        for (int i = 0; i < 5 && Host_Window_Pump(50) >= 0; i++) {
+        }
+        int x, y;
+        typsession::Toolbar_Button_Centre(TYPSHEET_END, &x, &y);
+        for (int scrolled : {0, 1}) {
+            // The top left, then the bottom of the sheet.
+            Host_Window_Show_Rect(0, scrolled ? NPIXEL_Y - 1 : 0, 0, scrolled ? NPIXEL_Y - 1 : 0);
+            Host_Window_Present();
+            int wx = -1, wy = -1;
+            ASSERT_TRUE(Host_Window_From_Screen(x, y, &wx, &wy)) << scrolled;
+            EXPECT_GE(wx, 0);
+            EXPECT_LT(wx, 700 - 17) << "left of the scroll bar";
+            EXPECT_LT(wy, 500 - 17);
+            // The window's pixel there is the button's.
+            std::vector<unsigned char> shown((size_t)17 * 17 * 3);
+            ASSERT_EQ(Host_Window_Read_Screen_Rect(x - 8, y - 8, x + 8, y + 8, shown.data()), 1) << scrolled;
+            int differ = 0;
+            for (int dy = -8; dy <= 8; dy++)
+                for (int dx = -8; dx <= 8; dx++) {
+                    int r, g, b;
+                    Host_Get_Pixel(x + dx, y + dy, &r, &g, &b);
+                    const unsigned char *q = &shown[((size_t)(dy + 8) * 17 + (size_t)(dx + 8)) * 3];
+                    differ += q[0] != r || q[1] != g || q[2] != b;
+                }
+            EXPECT_EQ(differ, 0) << scrolled << ": the window shows the end button there";
+        }
+        save_window_gallery("window_700x500_toolbar.png");
+        toolbar_click(TYPSHEET_END); // through the toolbar kept in view
+    });
+    person_steps.push_back([] {
+        // The end dialog is open (scrolled into view): "beenden ohne zu speichern" and OK.
+        const int x1 = NPIXEL_X / 2 - 130, y1 = NPIXEL_Y / 2 - 77;
+        push_click(x1 + 10 + 40 - 15, y1 + 40 + 56 - 4);
+        end_dialog_ok();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 namespace {
 
 // Where the real pointer is, in screen pixels.
