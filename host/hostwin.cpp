@@ -502,7 +502,8 @@ int Host_Window_Open(void)
         sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = NPIXEL_X, h = NPIXEL_Y;
     SDL_Rect usable;
-    if (sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const int has_usable = sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (has_usable) {
         // The window shows the whole screen; a smaller display shows a part
         // of it unscaled, with scroll bars.
         w = std::min(w, usable.w);
@@ -519,6 +520,17 @@ int Host_Window_Open(void)
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
+    }
+    // The window's frame (title bar and edges, known once it is shown) fits
+    // on the screen too: the window opens within the screen.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (has_usable && sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        (w + left + right > usable.w || h + top + bottom > usable.h)) {
+        const int fw = std::max(100, std::min(w, usable.w - left - right));
+        const int fh = std::max(100, std::min(h, usable.h - top - bottom));
+        sdl->SetWindowSize(window, fw, fh);
+        sdl->SetWindowPosition(window, usable.x + left + std::max(0, (usable.w - left - right - fw) / 2),
+                               usable.y + top);
     }
     window_thread = std::this_thread::get_id();
     window_open.store(1);
