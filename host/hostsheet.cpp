@@ -569,6 +569,13 @@ void Undefine_Prop_Sheet(void)
     int depth = (int)sheets.size() - 1;
     elements.erase(std::remove_if(elements.begin(), elements.end(), [depth](const Element &e) { return e.depth == depth; }),
                    elements.end());
+    // A framed sheet that was shown gives the screen under it back: nothing
+    // of it stays drawn around the sheet below.
+    Sheet &s = sheets.back();
+    if (!s.under.empty()) {
+        pxStRc(s.under_x1, s.under_y1, s.under_x2, s.under_y2, s.under.data());
+        Host_Window_Present();
+    }
     sheets.pop_back();
 }
 

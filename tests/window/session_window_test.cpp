@@ -738,6 +738,58 @@ TEST_F(WindowFocus, TheToolbarStaysInViewInASmallWindow)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// The preface editor ("Vorbemerkungen" of the print options) takes the
+// text and closes with one click on its confirm button, from within the
+// text; the print options are shown whole again.
+TEST_F(WindowFocus, ThePrefaceEditorConfirmsWithOneClick)
+{
+    Write_Input({{"LK 1", 40.0}});
+    const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292, dx2 = NPIXEL_X / 2 + 184, dy2 = NPIXEL_Y / 2 + 292;
+    person_steps.push_back([] { toolbar_click(TYPSHEET_PRINT_OPTIONS); });
+    // The screen left of the print options where the comment sheet will lie.
+    static std::vector<int> before;
+    auto strip = [=] {
+        std::vector<int> px;
+        for (int y = NPIXEL_Y / 2 - 200; y < NPIXEL_Y / 2 + 200; y += 3)
+            for (int x = NPIXEL_X / 2 - 300; x < dx1; x += 3) {
+                int r, g, b;
+                Host_Get_Pixel(x, y, &r, &g, &b);
+                px.push_back(r << 16 | g << 8 | b);
+            }
+        return px;
+    };
+    person_steps.push_back([=] {
+        before = strip();
+        push_click(dx1 + 10 + 40, dy1 + 42 + 43); // "Vorbemerkungen"
+    });
+    person_steps.push_back([this] {
+        // The comment sheet, 600 x 400 around the screen's centre.
+        const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200, cx2 = cx1 + 599;
+        const int aw = (cx2 - 5) - (cx1 + 5);
+        const int ok_x = cx1 + 5 + aw - 120 + 80 + 18, ok_y = cy1 + 34 + 15 + 18;
+        p.Then(0, [=] { push_click(cx1 + 5 + 100, cy1 + 34 + 120); });
+        p.Then(200, [] {
+            wintest::Push_Key(SDLK_END, KMOD_LCTRL);
+            push_text(" neu");
+        });
+        p.Then(200, [=] {
+            push_move(ok_x, ok_y);
+            push_click(ok_x, ok_y);
+        });
+        p.Start();
+    });
+    person_steps.push_back([=] {
+        // Back at the print options: the editor is gone after the one click.
+        Host_Window_Show_Rect(0, 0, 0, 0);
+        save_window_gallery("print_options_after_preface.png");
+        EXPECT_EQ(strip(), before) << "nothing of the comment sheet stays drawn";
+        push_click(dx1 + 14 + 5, dy2 - 29 + 5); // cancel
+        (void)dx2;
+    });
+    person_steps.push_back([] { end_without_saving(); });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 namespace {
 
 // Where the real pointer is, in screen pixels.
