@@ -362,7 +362,19 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
     // The edit box lies on the field's frame, within the area.
     auto set_box = [&] {
         const int x2 = std::min(sx + field_box_width(it) + 7, v.X2);
-        Set_Short_Edit_Box(std::max(sx - 7, v.X1), sy - 13, std::max(x2, sx), sy + 5, sx, sy, it->font, click_x);
+        // A number is edited without the blanks its format puts before it:
+        // its digits stay where the field shows them.
+        int tx = sx;
+        if (it->kind == VA_NUMBER_FIELD) {
+            char shown[512];
+            (void)View_Area_Number_Text(it, shown);
+            size_t lead = 0;
+            while (shown[lead] == ' ')
+                lead++;
+            shown[lead] = 0;
+            tx += View_Area_Text_Width_In_Font(shown, it->font);
+        }
+        Set_Short_Edit_Box(std::max(sx - 7, v.X1), sy - 13, std::max(x2, sx), sy + 5, tx, sy, it->font, click_x);
     };
     int result = 0;
     switch (it->kind) {

@@ -535,6 +535,7 @@ TEST_F(WindowFocus, FieldEditsKeepTheTextAndMoveTheCaret)
         {"the caret where clicked: after \"Eigen\"", 0, 5, -1, {}, "-", {}, "Eigen-gewicht + Schnee", 40.0},
         {"a click behind the text: the caret at the end", 1, -1, -1, {{SDLK_BACKSPACE, none}}, "5", {}, OLD_NAME,
          40.05},
+        {"a click in a number: the caret there (after \"40\")", 1, 2, -1, {}, "1", {}, OLD_NAME, 401.0},
         {"Left and Backspace", 1, -1, -1, {{SDLK_LEFT, none}, {SDLK_LEFT, none}, {SDLK_LEFT, none},
          {SDLK_BACKSPACE, none}}, "1", {}, OLD_NAME, 41.0},
         {"Ctrl+A and typing replace all", 0, 2, -1, {{SDLK_a, ctrl}}, "Wind", {}, "Wind", 40.0},
