@@ -61,7 +61,13 @@ struct WindowSession : typsession::Session {
         push_click(x, y);
     }
     static void push_text(const char *text) { wintest::Push_Text(text); }
-    static void push_key(int key) { wintest::Push_Key(key == HOST_KEY_ENTER ? SDLK_RETURN : SDLK_ESCAPE); }
+    static void push_key(int key)
+    {
+        if (key == 1) // Ctrl+A
+            wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+        else
+            wintest::Push_Key(key == HOST_KEY_ENTER ? SDLK_RETURN : SDLK_ESCAPE);
+    }
     // Events not yet taken: in the host's queue and still in the window's.
     static int pending(void)
     {
