@@ -38,6 +38,11 @@ enum {
     HOST_KEY_CTRL_PGDN = 0x176,
     HOST_KEY_CTRL_HOME = 0x177,
     HOST_KEY_CTRL_PGUP = 0x184,
+    // Shift with a moving key: the edit fields select with them.
+    HOST_KEY_SHIFT_HOME = 0x1a0,
+    HOST_KEY_SHIFT_LEFT = 0x1a1,
+    HOST_KEY_SHIFT_RIGHT = 0x1a2,
+    HOST_KEY_SHIFT_END = 0x1a3,
 };
 
 // Event bits of GetVYRMessage's mask and result.

@@ -32,6 +32,8 @@
     X(FlushEvents)                                                                                                     \
     X(GetModState)                                                                                                     \
     X(SetWindowSize)                                                                                                   \
+    X(SetWindowPosition)                                                                                               \
+    X(GetWindowBordersSize)                                                                                            \
     X(WarpMouseInWindow)
 
 struct HostSdlApi {

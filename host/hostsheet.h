@@ -159,10 +159,21 @@ void Fill_Stringlist_of_PS(PSStringList *list, int colour, const char *text);
 void Free_Stringlist_of_PS(PSStringList *list);
 
 // --- field editors, menus and the file dialog (headless: from the script) ---
-// Edit in place from the key events that follow: printable keys replace the
-// value, Backspace takes the last one back, Enter or Tab end the edit (Tab:
-// result 1, "go on to the next field"), Esc ends it without a change; any
-// other event ends it as Enter does. A number that does not scan, NaN, an
+// Edit in place from the events that follow. The edit starts with the field's
+// text (a number as its format writes it, without leading blanks), the caret
+// where the user clicked (Set_Short_Edit_Box) or, without a click, at the
+// end with the whole text selected, so that typing replaces it. Left, Right,
+// Home and End move the caret, with Shift (HOST_KEY_SHIFT_*) they select;
+// a left press in the box puts the caret there and a drag selects; Ctrl+A
+// selects all, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste (the
+// clipboard's first line); Del and Backspace take the selection or one
+// character; printable keys replace the selection and are inserted at the
+// caret (none beyond the length limit). Enter ends the edit (result 0), Tab
+// too (result 1, "go on to the next field"), Shift+Tab too (result 2, "go
+// back to the previous field"); Esc ends it without a change (result 0); a
+// left press outside the box or any other event ends it as Enter does and
+// stays for the caller. A text or value not changed stays exactly as it was.
+// A number that does not scan, NaN, an
 // infinity and a value beyond ±HOST_FIELD_NUMBER_LIMIT leave the value
 // unchanged (the same holds for the number fields of a sheet). A text is cut at the visible width, or at the maximum
 // length set before by Set_Short_Edit_Text_Scrollmode (for that edit only);
@@ -177,6 +188,12 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 int Host_Short_Edit_Float_Refused(void);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);
+// For the next Short_Edit_Text or Short_Edit_Float only: the box the edit is
+// drawn in (the field's own frame x1, y1 to x2, y2), where its text starts
+// (tx, baseline ty) in font, and the screen column of the click that opened
+// it (click_x < 0: opened without a click, by Tab). Without it the box is
+// 19 pixels high at x, y, the text in font 0, and no click.
+void Set_Short_Edit_Box(int x1, int y1, int x2, int y2, int tx, int ty, int font, int click_x);
 // Host menu: entries with optional sub-entries; the handler of the chosen
 // entry is called. Choices come from Host_Script_Menu_Choice (entry and
 // sub-entry index from 0, -1 for none); returns 1 when a handler ran.

@@ -127,8 +127,33 @@ int Host_Sdl_Bar_Rect(const HostSdlInput *in, int which, SDL_Rect *track, SDL_Re
     return 1;
 }
 
+// The pinned screen rectangle (x2 < x1: none).
+static HostScreenRect pin = {0, 0, -1, -1};
+
+// Where the window shows the pinned rectangle (its top left); 0 when it is
+// shown at its own place anyway, or there is no pin.
+static int pin_place(const HostSdlView &v, int *wx, int *wy)
+{
+    if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
+        return 0;
+    const int w = pin.x2 - pin.x1 + 1;
+    const int x = std::max(0, v.shown_w - w), y = pin.y1;
+    if (x == pin.x1 + v.offset_x && y == pin.y1 + v.offset_y)
+        return 0;
+    *wx = x;
+    *wy = y;
+    return 1;
+}
+
 static void to_screen(const HostSdlView &v, int wx, int wy, int *x, int *y)
 {
+    int px, py;
+    if (pin_place(v, &px, &py) && wx >= px && wx <= px + pin.x2 - pin.x1 && wy >= py && wy <= py + pin.y2 - pin.y1 &&
+        wx < v.shown_w && wy < v.shown_h) {
+        *x = pin.x1 + wx - px;
+        *y = pin.y1 + wy - py;
+        return;
+    }
     *x = wx - v.offset_x;
     *y = wy - v.offset_y;
 }
@@ -221,6 +246,20 @@ int Host_Sdl_Key_Code(SDL_Keycode key, Uint16 mod)
         {SDLK_INSERT, HOST_KEY_INS, 0x192},
         {SDLK_DELETE, HOST_KEY_DEL, 0x193},
     };
+    if (shift && !ctrl && !alt) {
+        switch (key) {
+        case SDLK_HOME:
+            return HOST_KEY_SHIFT_HOME;
+        case SDLK_END:
+            return HOST_KEY_SHIFT_END;
+        case SDLK_LEFT:
+            return HOST_KEY_SHIFT_LEFT;
+        case SDLK_RIGHT:
+            return HOST_KEY_SHIFT_RIGHT;
+        default:
+            break;
+        }
+    }
     for (const auto &k : keys)
         if (k.key == key)
             return ctrl ? k.with_ctrl : k.alone;
@@ -377,7 +416,27 @@ static void fit_view(void)
     redraw_whole = 1;
 }
 
-static void close_at_exit(void) { Host_Window_Close(); }
+// Calls into the display's library under way (on the window's thread).
+static int in_display_call = 0;
+struct DisplayCall {
+    DisplayCall() { in_display_call++; }
+    ~DisplayCall() { in_display_call--; }
+};
+
+// The end of the process. When it comes from within a call into the
+// display's library, the display went away (the X library ends the process
+// when its connection breaks): the run ends as a close without saving does,
+// with 0 and without touching a file, and nothing is drawn any more.
+static void close_at_exit(void)
+{
+    if (in_display_call > 0 && window_open.load()) {
+        window_open.store(0);
+        fprintf(stderr, "host: the display went away - ending without saving\n");
+        fflush(nullptr);
+        _Exit(0);
+    }
+    Host_Window_Close();
+}
 
 
 
@@ -443,7 +502,8 @@ int Host_Window_Open(void)
         sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = NPIXEL_X, h = NPIXEL_Y;
     SDL_Rect usable;
-    if (sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const int has_usable = sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (has_usable) {
         // The window shows the whole screen; a smaller display shows a part
         // of it unscaled, with scroll bars.
         w = std::min(w, usable.w);
@@ -460,6 +520,17 @@ int Host_Window_Open(void)
         stay_headless(why);
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
+    }
+    // The window's frame (title bar and edges, known once it is shown) fits
+    // on the screen too: the window opens within the screen.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (has_usable && sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        (w + left + right > usable.w || h + top + bottom > usable.h)) {
+        const int fw = std::max(100, std::min(w, usable.w - left - right));
+        const int fh = std::max(100, std::min(h, usable.h - top - bottom));
+        sdl->SetWindowSize(window, fw, fh);
+        sdl->SetWindowPosition(window, usable.x + left + std::max(0, (usable.w - left - right - fw) / 2),
+                               usable.y + top);
     }
     window_thread = std::this_thread::get_id();
     window_open.store(1);
@@ -510,26 +581,23 @@ static void fill_rect(SDL_Surface *surface, int x, int y, int w, int h, Uint8 r,
     sdl->FillRect(surface, &rect, sdl->MapRGB(surface->format, r, g, b));
 }
 
-// The window's scroll bars: a grey track and a raised thumb in the button
-// colour.
+// The window's scroll bars: a light track and a dark thumb on it, so that
+// the thumb stands out.
 static void draw_bars(SDL_Surface *surface)
 {
     for (int which = 1; which <= 2; which++) {
         SDL_Rect track, thumb;
         if (!Host_Sdl_Bar_Rect(&input, which, &track, &thumb))
             continue;
-        fill_rect(surface, track.x, track.y, track.w, track.h, 160, 160, 160);
+        fill_rect(surface, track.x, track.y, track.w, track.h, 236, 236, 236);
         // The track's outline.
-        fill_rect(surface, track.x, track.y, track.w, 1, 96, 96, 96);
-        fill_rect(surface, track.x, track.y + track.h - 1, track.w, 1, 96, 96, 96);
-        fill_rect(surface, track.x, track.y, 1, track.h, 96, 96, 96);
-        fill_rect(surface, track.x + track.w - 1, track.y, 1, track.h, 96, 96, 96);
-        // The thumb, lit from the top left.
-        fill_rect(surface, thumb.x, thumb.y, thumb.w, thumb.h, 212, 208, 200);
-        fill_rect(surface, thumb.x, thumb.y, thumb.w, 1, 255, 255, 255);
-        fill_rect(surface, thumb.x, thumb.y, 1, thumb.h, 255, 255, 255);
-        fill_rect(surface, thumb.x + thumb.w - 1, thumb.y, 1, thumb.h, 64, 64, 64);
-        fill_rect(surface, thumb.x, thumb.y + thumb.h - 1, thumb.w, 1, 64, 64, 64);
+        fill_rect(surface, track.x, track.y, track.w, 1, 160, 160, 160);
+        fill_rect(surface, track.x, track.y + track.h - 1, track.w, 1, 160, 160, 160);
+        fill_rect(surface, track.x, track.y, 1, track.h, 160, 160, 160);
+        fill_rect(surface, track.x + track.w - 1, track.y, 1, track.h, 160, 160, 160);
+        // The thumb, a little inside the track.
+        fill_rect(surface, thumb.x + 2, thumb.y + 2, std::max(thumb.w - 4, 1), std::max(thumb.h - 4, 1), 112, 112,
+                  112);
     }
     if (input.view.bar_h && input.view.bar_v)
         fill_rect(surface, input.view.shown_w, input.view.shown_h, HOST_SDL_BAR, HOST_SDL_BAR, 212, 208, 200);
@@ -592,6 +660,23 @@ static int render_screen(void)
         for (int i = 0; i < count; i++)
             n = copy_to_window(surface, data, stride, changed[i], rects, n);
     }
+    // The pinned rectangle at its place in the window, over what the
+    // copies above put there.
+    int px, py;
+    if (pin_place(input.view, &px, &py)) {
+        const HostSdlView &v = input.view;
+        const int x1 = std::max(pin.x1, 0), y1 = std::max(pin.y1, 0);
+        const int x2 = std::min({pin.x2, w - 1, x1 + v.shown_w - px - 1});
+        const int y2 = std::min({pin.y2, h - 1, y1 + v.shown_h - py - 1});
+        if (x1 <= x2 && y1 <= y2 && n < HOST_SCREEN_CHANGES_MAX) {
+            const unsigned char *from = data + (size_t)y1 * stride + (size_t)x1 * 4;
+            unsigned char *to = (unsigned char *)surface->pixels + (size_t)py * surface->pitch +
+                                (size_t)px * surface->format->BytesPerPixel;
+            if (sdl->ConvertPixels(x2 - x1 + 1, y2 - y1 + 1, SDL_PIXELFORMAT_RGB888, from, stride,
+                                   surface->format->format, to, surface->pitch) == 0)
+                rects[n++] = SDL_Rect{px, py, x2 - x1 + 1, y2 - y1 + 1};
+        }
+    }
     Host_Unlock_Screen();
     shown_serial = serial;
     if (whole) {
@@ -609,6 +694,7 @@ void Host_Window_Present(void)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return; // another thread: the next wait shows its drawing (serial)
+    DisplayCall call;
     update_title();
     if (render_screen())
         present_count++;
@@ -629,7 +715,10 @@ int Host_Window_Read_Screen_Rect(int x1, int y1, int x2, int y2, unsigned char *
         return 0;
     SDL_Surface *surface = sdl->GetWindowSurface(window);
     const int width = x2 - x1 + 1, height = y2 - y1 + 1;
-    SDL_Rect r = {input.view.offset_x + x1, input.view.offset_y + y1, width, height};
+    // Where the window shows the rectangle's corner (a pinned one: at its pin).
+    int wx = input.view.offset_x + x1, wy = input.view.offset_y + y1;
+    (void)Host_Window_From_Screen(x1, y1, &wx, &wy);
+    SDL_Rect r = {wx, wy, width, height};
     if (r.x < 0 || r.y < 0 || r.x + r.w > input.view.shown_w || r.y + r.h > input.view.shown_h ||
         r.x + r.w > surface->w || r.y + r.h > surface->h)
         return 0; // not all of it is shown
@@ -734,6 +823,7 @@ int Host_Window_Pump(int timeout_ms)
 {
     if (!window_open.load() || std::this_thread::get_id() != window_thread)
         return 0;
+    DisplayCall call;
     wait_expired = 0;
     // A poll (timeout 0) in a busy loop shows changes at most every 15 ms.
     static long last_shown = 0;
@@ -770,10 +860,24 @@ int Host_Window_Pump(int timeout_ms)
     }
 }
 
+void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2)
+{
+    pin = HostScreenRect{x1, y1, x2, y2};
+    redraw_whole = 1;
+}
+
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
 {
     if (!window)
         return 0;
+    int pin_x, pin_y;
+    if (pin_place(input.view, &pin_x, &pin_y) && x >= pin.x1 && x <= pin.x2 && y >= pin.y1 && y <= pin.y2) {
+        if (wx)
+            *wx = pin_x + x - pin.x1;
+        if (wy)
+            *wy = pin_y + y - pin.y1;
+        return 1;
+    }
     const int px = input.view.offset_x + x, py = input.view.offset_y + y;
     if (px < 0 || py < 0 || px >= input.view.shown_w || py >= input.view.shown_h)
         return 0; // scrolled out of the window
@@ -787,6 +891,7 @@ int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
 void Host_Reset_Window_State(void)
 {
     Host_Window_Close();
+    pin = HostScreenRect{0, 0, -1, -1};
     enabled = 0;
     wait_limit_ms = 0;
     wait_expired = 0;

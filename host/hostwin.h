@@ -54,6 +54,13 @@ int Host_Window_Save_PNG(const char *path);
 // The window pixel that shows screen pixel (x, y) as the window stands; 0
 // without a window or when the pixel is scrolled out of the window.
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy);
+// Keeps the screen rectangle x1, y1 to x2, y2 (a toolbar) in view whatever
+// the window's size and scroll position: where the window shows less than
+// the whole screen, the rectangle is also shown at the window's top right
+// (its top row as on the screen, its right edge at the window's, beside the
+// scroll bar) and the pointer there is over it. Host_Window_From_Screen
+// gives that place for its points. x2 < x1 takes the pin away.
+void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2);
 // The screen is shown unscaled (every glyph as it was drawn); a window
 // smaller than the screen shows a part of it with scroll bars. Show_Rect
 // scrolls so that the screen rectangle is in view (boxes, dialogs and the

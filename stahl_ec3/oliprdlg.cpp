@@ -159,7 +159,7 @@ void Draw_Oliprops_Dialog(void)
     (void)Add_Filled_Rect_to_View_Area(area, 30, 33, 50, 52, Nearest_RGB_Color(255, 255, 196));
     Add_Action_Button(area, 55, 47, "Vorbemerkungen", 0, &remarks_request);
     char lines[32];
-    std::snprintf(lines, sizeof lines, "(%d Zeilen)", preface_lines);
+    std::snprintf(lines, sizeof lines, preface_lines == 1 ? "(%d Zeile)" : "(%d Zeilen)", preface_lines);
     (void)Add_Text_to_View_Area(area, 175, 47, lines, NORMAL_FONT, black, 0);
 
     const auto toggle = [&](int y, const char *label, int *value) {

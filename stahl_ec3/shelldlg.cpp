@@ -304,6 +304,8 @@ int Show_Question_Box(int kind, int width, int height, const char *topic, void *
     if (topic)
         (void)Add_Help_to_PS((f.x1 + f.x2) / 2 - 10, y, 0, 0, 0, topic);
     Set_Windows_Break_Button(1);
+    // Enter answers the default, the button the mouse goes onto.
+    Set_Windows_OK_Button(kind == 1 ? 2 : 1);
     Move_Mouse_Cursor_to_Button_of_PS(kind == 1 ? ok : cancel, 10, 10);
     add_content_area(&f, width, height, slider);
     Activate_Prop_Sheet();

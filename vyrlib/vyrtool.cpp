@@ -40,7 +40,12 @@ void Show_Tool_Missing(const char *tool, const char *program)
 {
     char name[80], where[HOST_COMPONENT_PATH + 32];
     snprintf(name, sizeof name, "- %s -", tool ? tool : "");
-    snprintf(where, sizeof where, "Gesucht als: %s", program ? program : "");
+    // The path as the system writes it: with '/' where the host resolves '\\' so.
+    char native[HOST_COMPONENT_PATH];
+    (void)Host_Resolve_Path(program, native, (int)sizeof native); // a missing tool is the case here
+    if (!native[0])
+        snprintf(native, sizeof native, "%s", program ? program : "");
+    snprintf(where, sizeof where, "Gesucht als: %s", native);
     const char *const lines[] = {"Das VYR-Werkzeug", name, "ist nicht installiert!", where};
     show_lines("Installationsproblem", lines, 4);
 }

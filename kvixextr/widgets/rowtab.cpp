@@ -541,6 +541,7 @@ int Edit_Row_Table(int table)
             return r;
         const int key = LAST_SHEET_EDIT_KEY;
         if (key == HOST_KEY_UP) {
+            Open_Next_View_Area_Field_By_Key();
             M_LEFT = 1;
             M_YPOS -= t->row_height;
             if (M_YPOS - ay <= 9 && oy > 0) {
@@ -552,6 +553,7 @@ int Edit_Row_Table(int table)
             continue;
         }
         if (key == HOST_KEY_DOWN) {
+            Open_Next_View_Area_Field_By_Key();
             M_LEFT = 1;
             M_YPOS += t->row_height;
             if (M_YPOS - ay > vh - t->row_height + 10) {

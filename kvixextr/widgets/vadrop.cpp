@@ -320,7 +320,11 @@ static int run_popup(DropDownState *st, int picture, int dot_x, int dot_y)
     VYRMessage rec;
     InitVYRMessage(&rec);
     while (!ended) {
-        int ev = GetVYRMessage(VYR_EV_KEY | VYR_EV_WHEEL | VYR_EV_MOVE | VYR_EV_LEFT_DOWN, &rec);
+        int ev = GetVYRMessage(VYR_EV_KEY | VYR_EV_WHEEL | VYR_EV_MOVE | VYR_EV_LEFT_DOWN | VYR_EV_SHEET_INPUT, &rec);
+        // The window's close: the list closes unchanged and the request
+        // stays for the sheet, which asks at once.
+        if (ev == VYR_EV_SHEET_INPUT && hitkey() == -1)
+            break;
         if ((ev & VYR_EV_KEY) || hitkey() != -1) {
             int key = getkey();
             if (key == HOST_KEY_UP || key == HOST_KEY_DOWN) {

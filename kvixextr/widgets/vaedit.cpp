@@ -21,8 +21,13 @@ static int tip_shown = 0;
 static int tip_x1, tip_y1, tip_x2, tip_y2;
 static int tip_white = -1, tip_black = -1;
 
+static int next_field_by_key = 0;
+
+void Open_Next_View_Area_Field_By_Key(void) { next_field_by_key = 1; }
+
 void Reset_View_Area_Edit_State(void)
 {
+    next_field_by_key = 0;
     tip_shown = 0;
     tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
     tip_white = tip_black = -1;
@@ -269,6 +274,10 @@ static void track_hover(int area, const ScrollableViewArea *s)
                          (it->kind == VA_HOT_ZONE && (it->param || it->text));
             if (reacts && hover_item(area, c, it))
                 return;
+            // The event that ended the hover over the item (a press on
+            // it) is the caller's: never wait past it.
+            if (reacts && hover_ends(c))
+                return;
         }
     }
 }
@@ -325,9 +334,22 @@ static int is_field(const ViewAreaItem *it)
            it->kind == VA_PICTURE_LIST;
 }
 
-// Runs the editor of a field at its screen position; its result (non-zero:
-// go on to the next field).
-static int edit_field(const AreaView &v, ViewAreaItem *it)
+// Width of the box a field is drawn in, from its text's start: a number or
+// text field as wide as the text it shows, a text field at least as wide as
+// five characters so that an empty one can be typed into.
+static int field_box_width(const ViewAreaItem *it)
+{
+    if (it->kind == VA_NUMBER_FIELD)
+        return number_width(it);
+    char buf[512];
+    const int w = View_Area_Field_Text(it, buf);
+    return std::max(w, std::min(text_field_width(it), 5 * View_Area_Text_Width_In_Font("X", it->font)));
+}
+
+// Runs the editor of a field at its screen position, the caret where the
+// user clicked (click_x < 0: opened by Tab); its result (1: go on to the
+// next field, 2: back to the previous one, 0: the edit is over).
+static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
 {
     int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
     char work[512];
@@ -337,6 +359,23 @@ static int edit_field(const AreaView &v, ViewAreaItem *it)
         work[n] = 0;
     }
     wait_release_dropping_keys();
+    // The edit box lies on the field's frame, within the area.
+    auto set_box = [&] {
+        const int x2 = std::min(sx + field_box_width(it) + 7, v.X2);
+        // A number is edited without the blanks its format puts before it:
+        // its digits stay where the field shows them.
+        int tx = sx;
+        if (it->kind == VA_NUMBER_FIELD) {
+            char shown[512];
+            (void)View_Area_Number_Text(it, shown);
+            size_t lead = 0;
+            while (shown[lead] == ' ')
+                lead++;
+            shown[lead] = 0;
+            tx += View_Area_Text_Width_In_Font(shown, it->font);
+        }
+        Set_Short_Edit_Box(std::max(sx - 7, v.X1), sy - 13, std::max(x2, sx), sy + 5, tx, sy, it->font, click_x);
+    };
     int result = 0;
     switch (it->kind) {
     case VA_PICTURE_LIST:
@@ -347,6 +386,7 @@ static int edit_field(const AreaView &v, ViewAreaItem *it)
         break;
     case VA_NUMBER_FIELD: {
         double old = *it->number;
+        set_box();
         result = Short_Edit_Float(sx - 8, sy - 14, it->text, it->number);
         if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
             *it->number = old;
@@ -359,7 +399,18 @@ static int edit_field(const AreaView &v, ViewAreaItem *it)
         int max_length = std::clamp(it->param, 0, (int)sizeof work - 1);
         if (it->y2 < max_length)
             Set_Short_Edit_Text_Scrollmode(max_length);
+        set_box();
+        // A text padded with blanks to its field's width is edited without
+        // them (End goes behind its last character) and padded again.
+        const size_t padded = std::strlen(work);
+        size_t text_end = padded;
+        while (text_end > 0 && work[text_end - 1] == ' ')
+            text_end--;
+        work[text_end] = 0;
         result = Short_Edit_Text(sx - 8, sy - 14, work, it->y2, 0);
+        if (text_end < padded)
+            for (size_t k = std::strlen(work); k < padded; k++)
+                work[k] = ' ', work[k + 1] = 0;
         // Never more than the buffer held when the field was made.
         size_t n = std::min(std::strlen(work), (size_t)max_length);
         std::memcpy(it->text, work, n);
@@ -424,19 +475,37 @@ static void scroll_field_into_view(int area, ScrollableViewArea *s, AreaView &v,
     v = area_view(area, s);
 }
 
-static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaItem *first)
+static int editable(const ViewAreaItem *it) { return is_field(it) && View_Area_Item_Enabled(it); }
+
+// The field after it (forward) or before it, null when none.
+static ViewAreaItem *neighbour_field(ScrollableViewArea *s, ViewAreaItem *it, int forward)
 {
-    int result = edit_field(v, first);
+    if (forward) {
+        for (ViewAreaItem *n = it->next; n; n = n->next)
+            if (editable(n))
+                return n;
+        return nullptr;
+    }
+    ViewAreaItem *before = nullptr;
+    for (ViewAreaItem *n = s->head; n && n != it; n = n->next)
+        if (editable(n))
+            before = n;
+    return before;
+}
+
+// Edits the clicked field, then, for Tab and Shift+Tab, the next or the
+// previous one, scrolled into view.
+static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaItem *first, int click_x)
+{
+    int result = edit_field(v, first, click_x);
     Redraw_View_Area(area);
-    if (!result)
-        return 1;
-    for (ViewAreaItem *it = first->next; it; it = it->next) {
-        if (!is_field(it) || !View_Area_Item_Enabled(it))
-            continue;
+    for (ViewAreaItem *it = first; result == 1 || result == 2;) {
+        it = neighbour_field(s, it, result == 1);
+        if (!it)
+            break;
         scroll_field_into_view(area, s, v, it);
         Redraw_View_Area(area);
-        if (!edit_field(v, it))
-            break;
+        result = edit_field(v, it, -1);
     }
     Redraw_View_Area(area);
     return 1;
@@ -501,6 +570,8 @@ int Edit_View_Area(int area)
             cleared = 1;
         }
     int mx = M_XPOS, my = M_YPOS;
+    const int click_x = next_field_by_key ? -1 : mx;
+    next_field_by_key = 0;
     for (ViewAreaItem *it = s->head; it; it = it->next) {
         int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
         int enabled = View_Area_Item_Enabled(it);
@@ -550,8 +621,18 @@ int Edit_View_Area(int area)
         case VA_TEXT_AREA:
             if (!inside(mx, my, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
                 continue;
+        {
             // The caller reads its buffer; a changed text is reported.
-            return Edit_Text_Area(area, it);
+            const int changed = Edit_Text_Area(area, it);
+            // The click that ended the editor outside its box is the click
+            // of whatever of the area it hit (a confirming button takes
+            // the text with one click).
+            const int ex = M_XPOS, ey = M_YPOS;
+            if (M_LEFT && inside(ex, ey, v.X1, v.Y1, v.X2, v.Y2) &&
+                !inside(ex, ey, sx, sy, item_sx(v, it->x2), item_sy(v, it->y2)))
+                return Edit_View_Area(area) || changed;
+            return changed;
+        }
         case VA_NUMBER_FIELD:
         case VA_TEXT_FIELD:
         case VA_CHOICE_LIST: {
@@ -562,12 +643,12 @@ int Edit_View_Area(int area)
                                                 : number_width(it);
             if (mx < sx - 6 || my < sy - 13 || my > sy + 5 || it->y1 - v.oy <= 11 || sy + 2 >= v.Y2 || mx > sx + w + 6)
                 continue;
-            return field_chain(area, s, v, it);
+            return field_chain(area, s, v, it, click_x);
         }
         case VA_PICTURE_LIST:
             if (!enabled || mx < sx || mx > sx + it->x2 + 20 || my < sy || my > sy + it->y2 + 5)
                 continue;
-            return field_chain(area, s, v, it);
+            return field_chain(area, s, v, it, click_x);
         default:
             continue;
         }

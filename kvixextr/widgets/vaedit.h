@@ -26,4 +26,9 @@ void Hide_Tooltip(void);
 // 1 while a tooltip is shown, with its screen rectangle.
 int Tooltip_Shown(int *x1, int *y1, int *x2, int *y2);
 
+// The next field that Edit_View_Area opens is reached by a key (the arrows of
+// a row table), not clicked: it opens with its whole text selected, as after
+// Tab, instead of the caret where the mouse is.
+void Open_Next_View_Area_Field_By_Key(void);
+
 void Reset_View_Area_Edit_State(void);

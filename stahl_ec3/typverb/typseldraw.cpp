@@ -5,6 +5,7 @@
 #include "material/stprof/stprof.h"
 #include "stahl_ec3/shelldlg.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -168,15 +169,25 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
     // Heads.
     const int y0 = *y;
     const int font = p.font_normal;
-    Add_Text_to_View_Area(area, x + 10, y0, "Nr.", font, p.black, 0);
-    Add_Text_to_View_Area(area, x + 45, y0, "Profilreihe", font, p.black, 0);
-    Add_Text_to_View_Area(area, x + 111, y0, "Nennhöhe", font, p.black, 0);
-    Add_Text_to_View_Area(area, x + 174, y0, "Typ", font, p.black, 0);
-    Add_Text_to_View_Area(area, x + 211, y0, ik ? "Höhe" : "Schraube", font, p.black, 0);
-    Add_Text_to_View_Area(area, x + 269, y0, ik ? "Länge" : "Anzahl", font, p.black, 0);
+    // Each head at its column, or a blank's width behind the head before it
+    // where that runs longer than its column in the window's font.
+    const int gap = View_Area_Text_Width_In_Font(" ", font);
+    int free_x = x;
+    const auto head = [&](int column, const char *text) {
+        const int at = std::max(x + column, free_x);
+        Add_Text_to_View_Area(area, at, y0, text, font, p.black, 0);
+        free_x = at + View_Area_Text_Width_In_Font(text, font) + gap;
+        return at;
+    };
+    (void)head(10, "Nr.");
+    (void)head(45, "Profilreihe");
+    (void)head(111, "Nennhöhe");
+    (void)head(174, "Typ");
+    (void)head(211, ik ? "Höhe" : "Schraube");
+    const int count_x = head(269, ik ? "Länge" : "Anzahl");
     const int y1 = y0 + head_step;
     if (!ik)
-        Add_Text_to_View_Area(area, x + 269, y1, "Reihen", font, p.black, 0);
+        Add_Text_to_View_Area(area, count_x, y1, "Reihen", font, p.black, 0);
     for (const DimHead &h : dim_heads) {
         if (h.x[type] < 0)
             continue;
@@ -339,7 +350,10 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
             Add_Float_to_View_Area(area, col += 64, yr, &cell[5], "%6.3f", font, over ? p.red : p.black, off);
         }
         if (view == 1 && r == 0) {
-            const int bx = x + ux + 60;
+            int bx = x + ux + 60;
+            // The box stands clear of the row's failure text.
+            if (failed)
+                bx = std::max(bx, x + 114 + View_Area_Text_Width_In_Font("---  Fehler, s. Druckliste ---", font) + 15);
             Add_Filled_Rect_to_View_Area(area, bx - 5, yr - 14, bx + 170, yr + 5, p.khaki);
             if (quick_view)
                 Add_Action_Button(area, bx + 10, yr, "maßgeb. Lk anzeigen", 0, quick_view);

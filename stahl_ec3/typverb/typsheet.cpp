@@ -36,9 +36,12 @@ struct SheetState {
     int ask_many;     // ask once before printing many load combinations
     ToolbarButton buttons[BUTTON_COUNT];
     Toolbar bar;
+    // Each page keeps its own scroll position (index: the page number).
+    int origin_x[6], origin_y[6];
+    int restore_origin; // the page changed: its position is set after it is built
 };
 
-SheetState sheet = {1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}};
+SheetState sheet = {1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}, {}, {}, 0};
 
 // One row of the toolbar's table.
 struct ButtonRow {
@@ -120,6 +123,8 @@ void setup_sheet(void)
     Set_Selected_Register_Member(sheet.register_id, sheet.page == 4 ? TYPSHEET_PAGE_LOADS : TYPSHEET_PAGE_TYPVERB);
 
     make_toolbar(w);
+    // The toolbar ("Ende" included) stays in view in a window smaller than the sheet.
+    Host_Window_Pin_Rect(sheet.bar.left - 4, 0, w - 1, 48);
     const int bar_area = Add_Escape_Area_to_PS(sheet.bar.left, 3, sheet.bar.right, 42, 1, TYPSHEET_CODE_TOOLBAR);
     Set_Escape_Area_to_MouseMoveEvent(bar_area, 1);
 
@@ -215,6 +220,13 @@ int run_loop(void)
         Set_View_Area_Activity(sheet.area, 1);
         Clear_View_Area(sheet.area);
         build_page();
+        if (sheet.restore_origin) {
+            sheet.restore_origin = 0;
+            int ox = 0, oy = 0;
+            Get_View_Area_Origin(sheet.area, &ox, &oy);
+            int dx = sheet.origin_x[sheet.page] - ox, dy = sheet.origin_y[sheet.page] - oy;
+            Scroll_View_Area_By(sheet.area, &dx, &dy);
+        }
         (void)Change_Activity_PS(sheet.content, 1);
         Update_View_Area(sheet.area);
         const int dropped = Host_Dropped_Character_Count();
@@ -222,7 +234,12 @@ int run_loop(void)
         sheet.pass_x = sheet.disp_x;
         sheet.pass_y = sheet.disp_y;
         if (code >= TYPSHEET_PAGE_TYPVERB && code <= TYPSHEET_PAGE_TYPVERB + 4) {
-            sheet.page = code - 10000;
+            const int next = code - 10000;
+            if (next != sheet.page) {
+                Get_View_Area_Origin(sheet.area, &sheet.origin_x[sheet.page], &sheet.origin_y[sheet.page]);
+                sheet.restore_origin = 1;
+            }
+            sheet.page = next;
         } else if (code == TYPSHEET_CODE_TOOLBAR) {
             const int result = Do_Typverb_Sheet_Action(Track_Toolbar(&sheet.bar));
             if (result != TYPSHEET_GO_ON)
@@ -268,6 +285,7 @@ void Leave_Typverb_Sheet(void)
     if (sheet.area >= 0)
         Delete_View_Area(sheet.area);
     sheet.area = -1;
+    Host_Window_Pin_Rect(0, 0, -1, -1);
     Undefine_Prop_Sheet();
 }
 
@@ -292,6 +310,6 @@ int Run_Typverb_Sheet(void)
 
 void Reset_Typverb_Sheet_State(void)
 {
-    sheet = SheetState{1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}};
+    sheet = SheetState{1, -1, -1, -1, 0, 0, 0, 0, 1, {}, {}, {}, {}, 0};
     Reset_Kept_Sheet_Output_Files();
 }

@@ -187,6 +187,7 @@ TEST_F(SheetTest, FieldsAreEditedFromTheKeysThatFollow)
     };
     for (const Case &c : cases) {
         Host_Script_Click(centre_x(c.field), centre_y(c.field));
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(c.keys);
         Host_Script_Key(c.end_key);
         EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.keys;
@@ -201,12 +202,14 @@ TEST_F(SheetTest, TextFieldsKeepToTheirLength)
     char small[8] = "";
     int text = Add_Text_to_PS(10, 50, small, (int)sizeof small, 5, 1);
     Host_Script_Click(centre_x(text), centre_y(text));
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("ABCDEFGHIJKL");
     Host_Script_Key(HOST_KEY_ENTER);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
     EXPECT_STREQ(small, "ABCDEFG");
     Set_Text_Button_to_ScrollMode(text, 3);
     Host_Script_Click(centre_x(text), centre_y(text));
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("xyzw");
     Host_Script_Key(HOST_KEY_ENTER);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);

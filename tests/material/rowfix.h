@@ -77,6 +77,7 @@ struct RowFixture : ViewAreaFixture {
         int ox = 0, oy = 0;
         Get_View_Area_Origin(a, &ox, &oy);
         Host_Script_Click(it->x1 + 5 - ox, it->y1 - oy);
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(typed);
         Host_Script_Key(HOST_KEY_ENTER);
         EXPECT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);

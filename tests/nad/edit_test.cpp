@@ -41,6 +41,7 @@ protected:
         const ViewAreaItem *f = Field(value);
         ASSERT_NE(f, nullptr);
         Host_Script_Click(20 + f->x1 + 5, 60 + f->y1); // the editor's page area starts at (20, 60)
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(typed);
         Host_Script_Key(HOST_KEY_ENTER);
         Clear_View_Area(area);

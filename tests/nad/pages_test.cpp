@@ -101,6 +101,7 @@ protected:
         const int dx = it->kind == VA_TOGGLE || it->kind == VA_OPTION ? -5 : 2;
         Host_Script_Click(AREA_X + it->x1 - ox + dx, AREA_Y + it->y1 - oy - 4);
         if (typed) {
+            Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
             Host_Script_Text(typed);
             Host_Script_Key(HOST_KEY_ENTER);
         }

@@ -103,6 +103,7 @@ protected:
         else
             Host_Script_Click(Sx(x - 15), Sy(y - 4));
         if (typed) {
+            Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
             Host_Script_Text(typed);
             Host_Script_Key(HOST_KEY_ENTER);
         }

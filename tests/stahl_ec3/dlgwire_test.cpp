@@ -37,6 +37,7 @@ struct DialogWireTest : ::testing::Test {
     static void Click_Field(int base_line)
     {
         Host_Script_Click(540 + 30, 440 + base_line - 4);
+        Host_Script_Key(1); // Ctrl+A: what is typed replaces the value
     }
 };
 

@@ -105,6 +105,7 @@ inline void type_number(const double *value, const char *text)
     int x, y;
     item_screen(it, &x, &y);
     User().click(x + 4, y - 4);
+    User().key(1); // Ctrl+A: the typed value replaces the old one
     User().text(text);
     User().key(HOST_KEY_ENTER);
 }

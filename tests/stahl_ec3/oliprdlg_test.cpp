@@ -286,6 +286,7 @@ TEST_F(OlipropsDialogTest, DetailNumberFieldAndThePrefaceButton)
     const int ax = x1 + 10, ay = y1 + 42; // the view area
     // Detail -5: option 2 with the number field at (265, 328) showing 5.
     Host_Script_Click(ax + 265 + 5, ay + 328 - 4);
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("5.95");
     Host_Script_Key(HOST_KEY_ENTER);
     // The preface button's picture at (35 .. 48, 38 .. 51).
@@ -300,6 +301,23 @@ TEST_F(OlipropsDialogTest, DetailNumberFieldAndThePrefaceButton)
     EXPECT_TRUE(shown("(0 Zeilen)")) << "no line break in the first preface";
     EXPECT_TRUE(shown("(2 Zeilen)"));
     EXPECT_TRUE(shown("Toleranz im Endergebnis"));
+}
+
+// One line of preface reads "(1 Zeile)", not "(1 Zeilen)".
+TEST_F(OlipropsDialogTest, OnePrefaceLineIsOneZeile)
+{
+    Set_Oliprops_Comment_Editor(fake_editor);
+    editor_answer = "Nur eine Zeile\n";
+    texts_shown.clear();
+    Define_Call_Allways_Function(note_texts);
+    Activate_Call_Allways_Function(1);
+    const int ax = x1 + 10, ay = y1 + 42; // the view area
+    Host_Script_Click(ax + 40, ay + 43); // the preface button
+    Ok();
+    (void)Edit_Oliprops(&props);
+    auto shown = [](const char *t) { return std::find(texts_shown.begin(), texts_shown.end(), t) != texts_shown.end(); };
+    EXPECT_TRUE(shown("(1 Zeile)"));
+    EXPECT_FALSE(shown("(1 Zeilen)"));
 }
 
 TEST_F(OlipropsDialogTest, RowsDependOnTheApplication)

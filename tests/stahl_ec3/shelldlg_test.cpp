@@ -237,6 +237,32 @@ TEST_F(DialogTest, QuestionBoxButtonsByKind)
     }
 }
 
+// Enter answers the button the mouse went onto (OK for kind 1, cancel for
+// kind 0), Esc cancels.
+TEST_F(DialogTest, QuestionBoxKeysAnswerItsDefault)
+{
+    struct Case {
+        int kind;
+        int key;
+        int expected;
+    };
+    const Case cases[] = {
+        {1, HOST_KEY_ENTER, 1},
+        {0, HOST_KEY_ENTER, 0},
+        {1, HOST_KEY_ESC, 0},
+        {0, HOST_KEY_ESC, 0},
+    };
+    for (const Case &c : cases) {
+        BoxCall call;
+        Host_Clear_Script();
+        Host_Script_Key(c.key);
+        Host_Script_Click(0, 0); // never reached when the key answers
+        EXPECT_EQ(Show_Question_Box(c.kind, 300, 100, nullptr, &call, record_box), c.expected)
+            << c.kind << " " << c.key;
+        EXPECT_EQ(Host_Script_Pending(), 2) << "the key answered, the click stays: " << c.kind << " " << c.key;
+    }
+}
+
 TEST_F(DialogTest, QuestionBoxOnATinyScreenGetsASlider)
 {
     // A box higher than the screen allows is cut to the screen height - 105.

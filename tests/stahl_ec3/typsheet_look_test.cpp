@@ -203,7 +203,8 @@ TEST_F(SheetLook, MissingToolsAndThePrintSayWhatAndWhere)
     EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
     const std::string plot = box_with("- Torvane -");
     EXPECT_NE(plot.find("ist nicht installiert!"), std::string::npos) << plot;
-    EXPECT_NE(plot.find("Gesucht als: " + exec.path), std::string::npos) << plot;
+    EXPECT_NE(plot.find("Gesucht als: " + exec.path + "/Torvane.exe"), std::string::npos)
+        << "the path with '/' as the system writes it: " << plot;
     const std::string help = box_with("kein Hilfeprogramm");
     EXPECT_NE(help.find("mv415_register1"), std::string::npos) << help;
     EXPECT_NE(help.find("KRVA_406.HLP"), std::string::npos) << help;

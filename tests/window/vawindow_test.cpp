@@ -66,6 +66,7 @@ TEST_F(ViewAreaWindow, ToggleAndNumberFieldThroughTheWindow)
     const unsigned char *p = &shown[((size_t)(60 + 30 - 10 + 3) * NPIXEL_X + (40 + 50 - 20 + 9)) * 3];
     EXPECT_EQ(p[0] + p[1] + p[2], 0);
     click(40 + 55, 60 + 80 - 4);
+    wintest::Push_Key(SDLK_a, KMOD_LCTRL); // the whole value selected: typing replaces it
     text("42,5");
     key(SDLK_RETURN);
     ASSERT_EQ(Edit_Prop_Sheet(), 100);

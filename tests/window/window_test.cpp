@@ -229,6 +229,7 @@ TEST_F(Window, TypedUmlautsReachATextFieldInCodePage850)
     int x, y;
     centre(field, &x, &y);
     push_click(x, y);
+    wintest::Push_Key(SDLK_a, KMOD_LCTRL); // the whole text selected: typing replaces it
     push_text("Gr\xC3\xB6\xC3\x9F" "e");
     push_key(SDLK_BACKSPACE);
     push_text("e \xE2\x82\xAC\xC3\x84"); // the euro sign is not in CP850

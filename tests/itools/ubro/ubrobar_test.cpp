@@ -124,6 +124,7 @@ TEST(RebarTest, AreaSheet)
     const int left = NPIXEL_X / 2 - 109, top = NPIXEL_Y / 2 - 165;
     auto type_count = [&](int k, const char *text) {
         Host_Script_Click(left + 16, top + 45 + 25 * k);
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(text);
         Host_Script_Key('\r');
     };

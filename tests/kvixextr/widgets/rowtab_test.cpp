@@ -434,6 +434,7 @@ TEST_F(RowTableSheet, UpArrowMovesTheEditToTheRowAboveAndScrolls)
     Get_View_Area_Origin(area, &ox, &oy);
     const int x = 100 + 10 + 60 + 5 - ox, y = 100 + 30 + 2 * 22 + 15 - 4 - oy;
     Host_Script_Click(x, y);
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("7");
     Host_Script_Key(HOST_KEY_UP);
     Host_Script_Release(x, y, 1); // the user types on only after the field moved
@@ -474,6 +475,7 @@ TEST_F(RowTableSheet, ColumnMenuSortsAndFillsThroughTheDialog)
     const int x1 = NPIXEL_X / 2 - 163, y1 = NPIXEL_Y / 2 - 119;
     const auto field = [&](int x, int y, const char *typed) {
         Host_Script_Click(x1 + x + 5, y1 + y - 4);
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(typed);
         Host_Script_Key(HOST_KEY_ENTER);
     };

@@ -40,8 +40,7 @@ TEST_F(Comment, ConfirmReturnsTheEditedCopy)
     Host_Script_Click(130, 150); // into the text
     Host_Script_Key(HOST_KEY_CTRL_HOME);
     Host_Script_Text("Hallo ");
-    Host_Script_Click(button_x(2), BUTTON_Y); // leaves the text
-    Host_Script_Click(button_x(1), BUTTON_Y); // help
+    Host_Script_Click(button_x(1), BUTTON_Y); // help, leaving the text with the one click
     Host_Script_Click(button_x(2), BUTTON_Y); // confirm
     char *result = Edit_User_Comment(text, "Anmerkungen");
     ASSERT_NE(result, nullptr);
@@ -53,20 +52,19 @@ TEST_F(Comment, ConfirmReturnsTheEditedCopy)
     char *again = Alloc_Text_Copy("x\n", 2);
     Host_Script_Click(130, 150);
     Host_Script_Text("yz");
-    Host_Script_Click(button_x(0), BUTTON_Y);
-    Host_Script_Click(button_x(0), BUTTON_Y);
+    Host_Script_Click(button_x(0), BUTTON_Y); // one click cancels, from within the text
     EXPECT_EQ(Edit_User_Comment(again, nullptr), again);
     EXPECT_STREQ(again, "x\n");
     Free_Text(again);
     // Without a text the sheet starts from an empty line.
     Host_Script_Click(130, 150);
     Host_Script_Text("neu");
-    Host_Script_Click(button_x(2), BUTTON_Y);
-    Host_Script_Click(button_x(2), BUTTON_Y);
+    Host_Script_Click(button_x(2), BUTTON_Y); // one click confirms, from within the text
     char *fresh = Edit_User_Comment(nullptr, "Anmerkungen");
     ASSERT_NE(fresh, nullptr);
     EXPECT_STREQ(fresh, "neu\n");
     Free_Text(fresh);
+    EXPECT_EQ(Host_Script_Pending(), 0) << "every click was taken";
 }
 
 int width(const char *text)

@@ -135,6 +135,7 @@ TEST_F(Session, TabWalksTheFieldChainAndEnterEndsIt)
     Set_Scrollable_Area_PS(View_Area_Slot(a)->handle, 0, 250);
     Save_View_Area_Origin(a);
     Host_Script_Click(sx(155), sy(300));
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("12.5");
     Host_Script_Key(HOST_KEY_TAB);
     Host_Script_Text("-4");
@@ -162,6 +163,7 @@ TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
         Host_Clear_Messages();
         Update_View_Area(a);
         Host_Script_Click(sx(65), sy(100));
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(typed);
         Host_Script_Key(HOST_KEY_ENTER);
         ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);
@@ -175,6 +177,7 @@ TEST_F(Session, NumberFieldsRefuseWhatTheyCannotHold)
     Host_Clear_Messages();
     Update_View_Area(a);
     Host_Script_Click(sx(65), sy(100));
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("7,25");
     Host_Script_Key(HOST_KEY_ENTER);
     ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);
@@ -191,6 +194,7 @@ TEST_F(Session, FieldScrolledHalfOutOfViewTakesNoClick)
     Update_View_Area(a);
     Set_Scrollable_Area_PS(View_Area_Slot(a)->handle, 0, 89); // y - oy = 11
     Host_Script_Click(sx(65), 40 + 11 - 2);
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("7");
     Host_Script_Key(HOST_KEY_ENTER);
     ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);
@@ -205,6 +209,7 @@ TEST_F(Session, TextFieldNeverTakesMoreThanItsBuffer)
     Add_Text_Field_to_View_Area(a, 60, 100, buf, 0x1000, BLACK_CI, nullptr);
     Set_Last_Item_Text_Length(a, 4);
     Host_Script_Click(sx(65), sy(100));
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("Stütze 12345");
     Host_Script_Key(HOST_KEY_ENTER);
     EXPECT_EQ(Run(), 1);

@@ -822,6 +822,7 @@ TEST_F(ProfileBlockTest, NegativeOrNonFiniteDimensionIsRefusedWithTheRowsMessage
                 f = it;
         ASSERT_NE(f, nullptr);
         Host_Script_Click(Sx(f->x1 + 5), Sy(f->y1));
+        Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
         Host_Script_Text(c.typed);
         Host_Script_Key(HOST_KEY_ENTER);
         ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE_CODE);
@@ -835,6 +836,7 @@ TEST_F(ProfileBlockTest, NegativeOrNonFiniteDimensionIsRefusedWithTheRowsMessage
     const ViewAreaItem *f = Items(VA_NUMBER_FIELD)[0];
     Host_Clear_Messages();
     Host_Script_Click(Sx(f->x1 + 5), Sy(f->y1));
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("450");
     Host_Script_Key(HOST_KEY_TAB);
     Host_Script_Text("nan");

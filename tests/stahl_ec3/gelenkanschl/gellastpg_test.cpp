@@ -120,6 +120,7 @@ TEST_F(LoadPage, ListShowsKilonewtonsAndStoresNewtons)
 
     // The shear force of the first row is the first field: x + 47, row top + 10.
     Host_Script_Click(AX + LEFT + 47 + 5, AY + TOP + 10 - 4);
+    Host_Script_Key(1); // Ctrl+A: the typed text replaces the old one
     Host_Script_Text("7.25");
     Host_Script_Key(HOST_KEY_ENTER);
     ASSERT_EQ(Edit_Prop_Sheet(), ESCAPE);
