@@ -418,6 +418,12 @@ static void fit_view(void)
 
 // Calls into the display's library under way (on the window's thread).
 static int in_display_call = 0;
+static void (*display_lost_fct)(void) = nullptr;
+
+void Host_Window_On_Display_Lost(void (*fct)(void))
+{
+    display_lost_fct = fct;
+}
 struct DisplayCall {
     DisplayCall() { in_display_call++; }
     ~DisplayCall() { in_display_call--; }
@@ -432,6 +438,8 @@ static void close_at_exit(void)
     if (in_display_call > 0 && window_open.load()) {
         window_open.store(0);
         fprintf(stderr, "host: the display went away - ending without saving\n");
+        if (display_lost_fct)
+            display_lost_fct();
         fflush(nullptr);
         _Exit(0);
     }
@@ -896,5 +904,6 @@ void Host_Reset_Window_State(void)
     wait_limit_ms = 0;
     wait_expired = 0;
     present_count = 0;
+    display_lost_fct = nullptr;
     stay_headless("no window asked for");
 }

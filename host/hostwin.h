@@ -22,6 +22,11 @@ int Host_Window_Is_Open(void);
 // Why the last Host_Window_Open stayed headless ("" when a window opened).
 const char *Host_Window_Headless_Reason(void);
 void Host_Window_Close(void);
+// The function run when the display goes away while the window is open, just
+// before the process ends with 0 (the X library ends it when its connection
+// breaks): the program puts back what it must leave as it was, as a close
+// without saving does. nullptr: none (the start). It must not draw.
+void Host_Window_On_Display_Lost(void (*fct)(void));
 // Shows the screen surface in the window now (on the window's thread; from
 // another thread it marks the window out of date). Nothing without a window.
 // Only the parts of the screen drawn since the last showing are copied into

@@ -292,6 +292,8 @@ void Leave_Typverb_Sheet(void)
 int Run_Typverb_Sheet(void)
 {
     setup_sheet();
+    // The display going away ends the run as a close without saving does.
+    Host_Window_On_Display_Lost(Restore_Sheet_Output_Files);
     TypverbRecord *rec = Get_Typverb_Record();
     // A missing or unreadable file leaves the record set up, the reader told the user.
     const int input = Read_Input_File();
