@@ -95,7 +95,7 @@ struct RootForces {
     bool dM_negative;    // it was negative: no tension at the root
     double psi;          // angle of the throat plane, degrees
     double Fs, Ft;       // F_N and F_V,perp on the throat plane
-    bool both_throats;   // welds on both sides: F_V,perp turns the two throats opposite ways
+    bool both_throats;   // both throat pairs formed (F_N and F_V,perp present)
     bool second_throat;  // the throat with F_N sin - F_V cos, F_N cos + F_V sin governs
 };
 
@@ -165,6 +165,10 @@ double directional_measure(double Fs, double Ft, double F_Vpar, double beta_w)
 // plate 2 face opposite ways: F_V,perp adds to the normal force on one
 // throat and to the shear on the other, so both pairs are formed and the one
 // that loads its weld more (by the directional method, beta_w given) is kept.
+// A single weld (side 1 or 2) gets the same: F_N and F_V,perp are taken by
+// their amounts, so which pair the weld carries (the direction of V_perp
+// against the side and the sign of the normal force) is not known here, and
+// the worse one is kept.
 void calc_throat_forces(const WeldJointRecord *j, RootForces *r)
 {
     const WeldRecord *w = &j->weld;
@@ -181,7 +185,7 @@ void calc_throat_forces(const WeldJointRecord *j, RootForces *r)
     double s = std::sin(psi * DEG_TO_RAD), c = std::cos(psi * DEG_TO_RAD);
     r->Fs = r->F_N * s + r->F_Vperp * c;
     r->Ft = r->F_N * c - r->F_Vperp * s;
-    if (j->side != WELD_SIDE_BOTH || !Nonzero(r->F_Vperp) || !Nonzero(r->F_N))
+    if (!Nonzero(r->F_Vperp) || !Nonzero(r->F_N))
         return;
     r->both_throats = true;
     const double Fs2 = r->F_N * s - r->F_Vperp * c, Ft2 = r->F_N * c + r->F_Vperp * s;
@@ -194,7 +198,8 @@ void calc_throat_forces(const WeldJointRecord *j, RootForces *r)
     }
 }
 
-// The formula of F_N: its terms as the section forces make it up.
+// The formula of F_N: its terms as the section forces make it up, with the
+// bars of the amounts the value is formed from.
 void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot, *sp = OLI_Perp_Text, *pp = OLI_Par_Text;
@@ -209,32 +214,27 @@ void print_f_n(const WeldJointRecord *j, const RootForces &r, FILE *file)
                        "%sZusatzmoment aus Lastexzentrizität muss nicht berücksichtigt werden (kein Zug in der Nahtwurzel)\n",
                        p);
     Print_OLI_Text(file, "%sF╬\\N,Ed╬r = ", p);
-    bool term = r.form == FORM_ECCENTRIC ? r.dM > 0.001 : Nonzero(M_par);
+    const bool term = r.form == FORM_ECCENTRIC ? r.dM > 0.001 : Nonzero(M_par);
+    const bool grouped = r.form == FORM_PAIR || r.form == FORM_ECCENTRIC; // one amount over N and M_par
     if (!term && !Nonzero(M_perp) && r.form != FORM_PAIR) {
-        Print_OLI_Text(file, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
+        Print_OLI_Text(file, "|N╬\\Ed╬r| / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
         return;
     }
-    Print_OLI_Text(file, "(N╬\\Ed╬r");
-    if (r.form == FORM_PAIR)
-        Print_OLI_Text(file, "/2");
-    if (term) {
-        switch (r.form) {
-        case FORM_FULL:
-            Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s6/t╬\\2╬r", pp, dot);
-            break;
-        case FORM_BOTH:
-            Print_OLI_Text(file, " + 2%sM╬\\%s,Ed╬r/t╬\\2╬r", dot, pp);
-            break;
-        case FORM_PAIR:
-            Print_OLI_Text(file, " %s M╬\\%s,Ed╬r/t╬\\2╬r", side == WELD_SIDE_RIGHT ? "-" : "+", pp);
-            break;
-        case FORM_ECCENTRIC:
-            Print_OLI_Text(file, " + úM╬\\%s,Ed╬r/a", pp);
-            break;
-        }
+    Print_OLI_Text(file, "(");
+    if (grouped && term) {
+        if (r.form == FORM_PAIR)
+            Print_OLI_Text(file, "|N╬\\Ed╬r/2 %s M╬\\%s,Ed╬r/t╬\\2╬r|", side == WELD_SIDE_RIGHT ? "-" : "+", pp);
+        else
+            Print_OLI_Text(file, "|N╬\\Ed╬r + úM╬\\%s,Ed╬r/a|", pp);
+    } else {
+        Print_OLI_Text(file, r.form == FORM_PAIR ? "|N╬\\Ed╬r|/2" : "|N╬\\Ed╬r|");
+        if (term && r.form == FORM_FULL)
+            Print_OLI_Text(file, " + 6%s|M╬\\%s,Ed╬r|/t╬\\2╬r", dot, pp);
+        else if (term && r.form == FORM_BOTH)
+            Print_OLI_Text(file, " + 2%s|M╬\\%s,Ed╬r|/t╬\\2╬r", dot, pp);
     }
     if (Nonzero(M_perp))
-        Print_OLI_Text(file, " + M╬\\%s,Ed╬r%s%s/l╬\\eff╬r", sp, dot, r.form == FORM_BOTH ? "12" : "6");
+        Print_OLI_Text(file, " + %s%s|M╬\\%s,Ed╬r|/l╬\\eff╬r", r.form == FORM_BOTH ? "12" : "6", dot, sp);
     Print_OLI_Text(file, ") / l╬\\eff╬r = %.2lf kN/cm\n", r.F_N * 0.01);
 }
 
@@ -263,13 +263,16 @@ void print_root_forces(const WeldJointRecord *j, const RootForces &r, FILE *file
     if (r.F_N > 0.001)
         print_f_n(j, r, file);
     if (r.F_Vpar > 0.001)
-        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = |V╬\\%s,Ed╬r| / l╬\\eff╬r = %.2lf kN/cm\n", p, pp, pp, r.F_Vpar * 0.01);
     if (r.F_Vperp > 0.001)
-        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, r.F_Vperp * 0.01);
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r = |V╬\\%s,Ed╬r| / l╬\\eff╬r = %.2lf kN/cm\n", p, sp, sp, r.F_Vperp * 0.01);
     Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (║ = %.2lf°):\n", p,
                    r.psi);
-    if (r.both_throats)
+    if (r.both_throats && j->side == WELD_SIDE_BOTH)
         Print_OLI_Text(file, "%sbeidseitige Naht: F╬\\V%s,Ed╬r belastet die beiden Nähte gegensinnig, maßgebend ist die "
+                             "ungünstigere\n", p, sp);
+    else if (r.both_throats)
+        Print_OLI_Text(file, "%sF╬\\V%s,Ed╬r wirkt je nach Richtung mit oder gegen F╬\\N,Ed╬r, maßgebend ist die "
                              "ungünstigere\n", p, sp);
     print_throat_force(file, "╠", "sin", r.second_throat ? " - " : " + ", "cos", r.Fs, r.F_Vperp);
     print_throat_force(file, "Í", "cos", r.second_throat ? " + " : " - ", "sin", r.Ft, r.F_Vperp);
@@ -359,15 +362,15 @@ int Calc_Throat_Stresses(WeldJointRecord *j, FILE *file, int level)
     if (level > 1) {
         Print_OLI_Text(file, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n%s", p, p);
         if (s >= 0.001)
-            Print_OLI_Text(file, "╠╬\\%s╬r = F╬\\Ed╬r(╠╬\\%s╬r)/a = %.2lf N/mm²,", sp, sp, s);
+            Print_OLI_Text(file, "╠╬\\%s╬r = |F╬\\Ed╬r(╠╬\\%s╬r)|/a = %.2lf N/mm²,", sp, sp, s);
         else
             Print_OLI_Text(file, "╠╬\\%s╬r = 0,", sp);
         if (t1 >= 0.001)
-            Print_OLI_Text(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²,", sp, sp, t1);
+            Print_OLI_Text(file, "  Í╬\\%s╬r = |F╬\\Ed╬r(Í╬\\%s╬r)|/a = %.2lf N/mm²,", sp, sp, t1);
         else
             Print_OLI_Text(file, "  Í╬\\%s╬r = 0,", sp);
         if (t2 >= 0.001)
-            Print_OLI_Text(file, "  Í╬\\%s╬r = F╬\\Ed╬r(Í╬\\%s╬r)/a = %.2lf N/mm²\n", pp, pp, t2);
+            Print_OLI_Text(file, "  Í╬\\%s╬r = |F╬\\Ed╬r(Í╬\\%s╬r)|/a = %.2lf N/mm²\n", pp, pp, t2);
         else
             Print_OLI_Text(file, "  Í╬\\%s╬r = 0\n", pp);
     } else if (level == 1) {

@@ -35,5 +35,8 @@ enum [[nodiscard]] WeldCheckResult : int {
 // - for them F_V,perp loads the two throats opposite ways (sigma = F_N sin psi
 //   -/+ F_V,perp cos psi, tau = F_N cos psi +/- F_V,perp sin psi); the pair that
 //   loads its weld more by the directional method is kept, in each run of an
-//   oblique weld.
+//   oblique weld;
+// - so for a single weld (side 1 or 2, one of a pair or on one side only) and
+//   a butt weld too: with F_N and F_V,perp taken by their amounts, the sign of
+//   V_perp against the side is not known, and the worse pair is kept.
 int Calc_Weld_Root_Forces(WeldJointRecord *j, FILE *file, int level);

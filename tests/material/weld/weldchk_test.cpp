@@ -53,7 +53,7 @@ TEST_F(WeldCheckTest, DirectionalMethodExample)
     EXPECT_EQ(j.result_bits, 0);
     auto l = Para_Lines(out);
     EXPECT_TRUE(Has_Line(l, "bezogen auf 2 Nähte  ê  l╬\\eff╬r = 200.0 mm"));
-    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = 5.00 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = |N╬\\Ed╬r| / l╬\\eff╬r = 5.00 kN/cm"));
     EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) = 3.54 kN/cm"));
     EXPECT_TRUE(Has_Line(l, "╠╬\\1,w,Ed╬r = (╠╬\\s╬r² + 3╬/.╬r(Í╬\\s╬r² + Í╬\\p╬r²))╬/1/2╬r = 176.78 N/mm²"));
     EXPECT_TRUE(Has_Line(l, std::string("╠╬\\1,w,Ed╬r = 176.78 N/mm²  <  f╬\\1w,d╬r = 360.00 N/mm²  ê  U╬\\╬r = 0.491  <  1  ")
@@ -308,7 +308,7 @@ TEST_F(WeldCheckTest, OneSidedWeldEccentricity)
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OK);
     l = Para_Lines(out);
     EXPECT_TRUE(Has_Line(l, "úM╬\\p,Ed╬r = N╬\\Ed╬r╬/.╬rt╬\\2╬r/2 - M╬\\p,Ed╬r = 0.05 kNm"));
-    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + úM╬\\p,Ed╬r/a) / l╬\\eff╬r = 2.25 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (|N╬\\Ed╬r + úM╬\\p,Ed╬r/a|) / l╬\\eff╬r = 2.25 kN/cm"));
 }
 
 // Fully penetrated butt weld of a 10 mm plate 2, N = 100 kN over 100 mm:
@@ -393,12 +393,123 @@ TEST_F(WeldCheckTest, WeldsOnBothSidesPrintTheirForces)
     // F_N = (125000 + 12 * 1e6 / 200) / 200 = 925 N/mm, F_V = 625 N/mm.
     EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OVERLOADED);
     auto l = Para_Lines(out);
-    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (N╬\\Ed╬r + M╬\\s,Ed╬r╬/.╬r12/l╬\\eff╬r) / l╬\\eff╬r = 9.25 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 12╬/.╬r|M╬\\s,Ed╬r|/l╬\\eff╬r) / l╬\\eff╬r = 9.25 kN/cm"));
     EXPECT_TRUE(Has_Line(l, "beidseitige Naht: F╬\\Vs,Ed╬r belastet die beiden Nähte gegensinnig, maßgebend ist die "
                             "ungünstigere"));
     // (925 - 625) sin 45° = 212.13 N/mm, (925 + 625) cos 45° = 1096.0 N/mm.
     EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) - F╬\\Vs,Ed╬r╬/.╬rcos(║) = 2.12 kN/cm"));
     EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(Í╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) + F╬\\Vs,Ed╬r╬/.╬rsin(║) = 10.96 kN/cm"));
+}
+
+// One weld of a pair (side 1 or 2) under N and V_perp, a = 4, l = 100 mm at
+// 90° (psi = 45°), S235. The forces come by their amounts, so the weld may
+// carry either throat pair; by hand per weld F_V = |V_perp|/l = 625 N/mm and
+// - N = 125 kN: F_N = 62.5 kN / 100 mm = 625 N/mm; one pair gives
+//   sigma = 1250/sqrt 2/4 = 220.97, tau = 0 (U = 220.97/259.2 = 0.853), the
+//   other sigma = 0, tau = 220.97 N/mm²: U = sqrt 3 * 220.97/360 = 1.063;
+// - N = 125 kN, M_par = 0.125 kNm (t2 = 10): side 1 F_N = (62.5 + 12.5)/100
+//   = 750 N/mm, the worse pair sigma = 125/sqrt 2/4 = 22.10,
+//   tau = 1375/sqrt 2/4 = 243.07, sigma_1 = sqrt(22.10² + 3 * 243.07²) =
+//   421.58, U = 1.171 (the other pair 243.07/259.2 = 0.938); side 2
+//   F_N = 500 N/mm: sigma = 22.10, tau = 198.87, U = 345.17/360 = 0.959
+//   (the other 198.87/259.2 = 0.767).
+// Either sign of V_perp (and of N) gives the same: the worse pair is kept.
+TEST_F(WeldCheckTest, OneWeldOfAPairTakesTheWorseThroat)
+{
+    struct {
+        int side;
+        double N, M_par, V_perp;
+        double sigma, tau, U;
+    } cases[] = {
+        {WELD_SIDE_LEFT, 125000, 0, 62500, 0.0, 220.971, SQRT3 * 220.971 / 360},
+        {WELD_SIDE_LEFT, 125000, 0, -62500, 0.0, 220.971, SQRT3 * 220.971 / 360},
+        {WELD_SIDE_RIGHT, 125000, 0, 62500, 0.0, 220.971, SQRT3 * 220.971 / 360},
+        {WELD_SIDE_RIGHT, -125000, 0, -62500, 0.0, 220.971, SQRT3 * 220.971 / 360},
+        {WELD_SIDE_LEFT, 125000, 125, 62500, 22.097, 243.068, 421.58 / 360},
+        {WELD_SIDE_LEFT, 125000, 125, -62500, 22.097, 243.068, 421.58 / 360},
+        {WELD_SIDE_RIGHT, 125000, 125, 62500, 22.097, 198.874, 345.17 / 360},
+        {WELD_SIDE_RIGHT, 125000, 125, -62500, 22.097, 198.874, 345.17 / 360},
+    };
+    for (auto &c : cases) {
+        const std::string name = "side " + std::to_string(c.side) + ", N " + std::to_string(c.N) + ", M "
+                                 + std::to_string(c.M_par) + ", V " + std::to_string(c.V_perp);
+        Init_Test_Joint(&j, &psf, 20, 10);
+        j.check_loads = 1;
+        j.options = WELD_OPT_DIRECTIONAL;
+        j.side = c.side;
+        j.weld.a = 4;
+        j.N_Ed = c.N;
+        j.M_par_Ed = c.M_par;
+        j.V_perp_Ed = c.V_perp;
+        const WeldCheckResult r = Check_Weld_Joint(&j, nullptr, 0, 0, "");
+        EXPECT_EQ(r, c.U > 1.0 ? WELD_CHECK_OVERLOADED : WELD_CHECK_OK) << name;
+        EXPECT_NEAR(j.sigma_perp, c.sigma, 0.01) << name;
+        EXPECT_NEAR(j.tau_perp, c.tau, 0.01) << name;
+        EXPECT_NEAR(j.U_max, c.U, 0.0005) << name;
+    }
+}
+
+// The formula of F_N shows the amounts its value is formed from (t2 = 10,
+// l = 100 mm), by hand:
+// - butt weld, N = -200 kN, M_par = 0.3333 kNm: (200 + 6 * 333.3/10) kN / 100 mm
+//   = 4000 N/mm;
+// - both sides, N = -100 kN, M_par = -0.1 kNm: (100 + 2 * 100/10) kN / 200 mm
+//   = 600 N/mm;
+// - side 2 of a pair, N = -100 kN, M_perp = 1 kNm: (50 + 6 * 1000/100) kN /
+//   100 mm = 1100 N/mm;
+// - side 2 of a pair, N = 100 kN, M_par = 0.1 kNm: |50 - 100/10| kN / 100 mm =
+//   400 N/mm;
+// and F_V = |V|/l, the stresses |F|/a.
+TEST_F(WeldCheckTest, ForceFormulasPrintTheAmounts)
+{
+    struct {
+        bool butt;
+        int side;
+        double N, M_par, M_perp;
+        const char *line;
+    } cases[] = {
+        {true, WELD_SIDE_BOTH, -200000, 333.3333, 0,
+         "F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 6╬/.╬r|M╬\\p,Ed╬r|/t╬\\2╬r) / l╬\\eff╬r = 40.00 kN/cm"},
+        {false, WELD_SIDE_BOTH, -100000, -100, 0,
+         "F╬\\N,Ed╬r = (|N╬\\Ed╬r| + 2╬/.╬r|M╬\\p,Ed╬r|/t╬\\2╬r) / l╬\\eff╬r = 6.00 kN/cm"},
+        {false, WELD_SIDE_RIGHT, -100000, 0, 1000,
+         "F╬\\N,Ed╬r = (|N╬\\Ed╬r|/2 + 6╬/.╬r|M╬\\s,Ed╬r|/l╬\\eff╬r) / l╬\\eff╬r = 11.00 kN/cm"},
+        {false, WELD_SIDE_RIGHT, 100000, 100, 0,
+         "F╬\\N,Ed╬r = (|N╬\\Ed╬r/2 - M╬\\p,Ed╬r/t╬\\2╬r|) / l╬\\eff╬r = 4.00 kN/cm"},
+    };
+    for (auto &c : cases) {
+        Init_Test_Joint(&j, &psf, 20, 10);
+        j.check_loads = 1;
+        j.options = WELD_OPT_DIRECTIONAL;
+        if (c.butt) {
+            j.weld.type = WELD_BUTT;
+            j.weld.full_pen = 1;
+        }
+        j.side = c.side;
+        j.N_Ed = c.N;
+        j.M_par_Ed = c.M_par;
+        j.M_perp_Ed = c.M_perp;
+        (void)Check_Weld_Joint(&j, out.f, 2, 0, "");
+        EXPECT_TRUE(Has_Line(Para_Lines(out), c.line)) << c.line;
+    }
+    // One weld of a pair, side 1: F_N = 750, F_V = 625 N/mm; the worse pair
+    // (750 - 625) sin 45° = 88.39 N/mm and (750 + 625) cos 45° = 972.27 N/mm.
+    Init_Test_Joint(&j, &psf, 20, 10);
+    j.check_loads = 1;
+    j.options = WELD_OPT_DIRECTIONAL;
+    j.side = WELD_SIDE_LEFT;
+    j.N_Ed = 125000;
+    j.M_par_Ed = 125;
+    j.V_perp_Ed = -62500;
+    EXPECT_EQ(Check_Weld_Joint(&j, out.f, 2, 0, ""), WELD_CHECK_OVERLOADED);
+    auto l = Para_Lines(out);
+    EXPECT_TRUE(Has_Line(l, "F╬\\N,Ed╬r = (|N╬\\Ed╬r/2 + M╬\\p,Ed╬r/t╬\\2╬r|) / l╬\\eff╬r = 7.50 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Vs,Ed╬r = |V╬\\s,Ed╬r| / l╬\\eff╬r = 6.25 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Vs,Ed╬r wirkt je nach Richtung mit oder gegen F╬\\N,Ed╬r, maßgebend ist die ungünstigere"));
+    EXPECT_FALSE(Has_Line(l, "beidseitige Naht"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(╠╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(║) - F╬\\Vs,Ed╬r╬/.╬rcos(║) = 0.88 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "F╬\\Ed╬r(Í╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(║) + F╬\\Vs,Ed╬r╬/.╬rsin(║) = 9.72 kN/cm"));
+    EXPECT_TRUE(Has_Line(l, "╠╬\\s╬r = |F╬\\Ed╬r(╠╬\\s╬r)|/a = 22.10 N/mm²,  Í╬\\s╬r = |F╬\\Ed╬r(Í╬\\s╬r)|/a = 243.07 N/mm²,"));
 }
 
 } // namespace
