@@ -500,7 +500,8 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
     }
     if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE)
         aa_ht_bolts(record, xc, yc, m);
-    Plot_Aligned_Text(x1, y2, V_TOP, H_LEFT, "%s", "Schnitt A-A:"); // hangs inside the frame
+    // hangs inside the frame, its ascenders too
+    Plot_Aligned_Text(x1, y2 + 0.05 * x, V_TOP, H_LEFT, "%s", "Schnitt A-A:");
     End_Gelenkanschl_View();
     OLI_setYPositionCM(file, 1, -0.5f);
 }
@@ -930,7 +931,7 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         Begin_Gelenkanschl_View(file, x1, y1, x2, y2, scale, plot_files,
                                 c_c ? Position_Plot_File_Names.section_c : Position_Plot_File_Names.section_b,
                                 c_c ? "C-C" : "B-B");
-        Plot_Aligned_Text(x1, y2, V_TOP, H_LEFT, "%s", c_c ? "Schnitt C-C:" : "Schnitt B-B:");
+        Plot_Aligned_Text(x1, y2 + 0.05 * u, V_TOP, H_LEFT, "%s", c_c ? "Schnitt C-C:" : "Schnitt B-B:");
         spf_pen(1);
         ViewBC v{};
         v.rec = record;

@@ -1055,7 +1055,7 @@ bool cleat_label_overruns(Sk &k)
 void draw_headings(const Sk &k, double scale_n)
 {
     const GelenkanschlModel &md = *k.md;
-    double x = -k.cm(k.lm), y = -k.cm(k.tm);
+    double x = -k.cm(k.lm), y = -k.cm(k.tm - 0.05); // ascenders inside the frame
     bool heading = md.kind != GELENKANSCHL_SEATED && !md.connection_plate && !md.required_thickness_mode;
     Set_Plot_Colour_Slot(black());
     // the texts hang below the frame's top edge: the frame holds them
