@@ -599,7 +599,8 @@ void draw_main_beam(const Sk &k)
         Plot_Gelenkanschl_Profile_Section(&ht, ht.type == PROFILE_FLAT ? k.xa - ht.t_w / 2.0 : k.xa, k.yh, k.u,
                                           st.flange_slot, 0.0, 0, 0, 1);
     }
-    Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh, V_TOP, H_CENTRE);
+    // above the main beam's top edge, clear of its flange and below the chain
+    Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh - k.cm(0.1), V_BOTTOM, H_CENTRE);
 }
 
 // Bolts through the main beam: one bolt per row through both parts and the
