@@ -573,6 +573,12 @@ void draw_side(Sk &k)
         draw_nt_bolts(k);
 }
 
+// True when the sketch is headed "Hauptträger:".
+bool main_beam_heading(const GelenkanschlModel &md)
+{
+    return md.kind != GELENKANSCHL_SEATED && !md.connection_plate && !md.required_thickness_mode;
+}
+
 void draw_main_beam(const Sk &k)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
@@ -599,8 +605,14 @@ void draw_main_beam(const Sk &k)
         Plot_Gelenkanschl_Profile_Section(&ht, ht.type == PROFILE_FLAT ? k.xa - ht.t_w / 2.0 : k.xa, k.yh, k.u,
                                           st.flange_slot, 0.0, 0, 0, 1);
     }
-    // above the main beam's top edge, clear of its flange and below the chain
-    Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh - k.cm(0.1), V_BOTTOM, H_CENTRE);
+    // The name follows the heading "Hauptträger:" at the frame's top left,
+    // clear of the flange, the chains and the cut lines above the beam;
+    // without the heading it stands above the beam's top edge.
+    if (main_beam_heading(*k.md))
+        Plot_Gelenkanschl_Profile_Name(&ht, -k.cm(k.lm) + k.cm(label_width("Hauptträger: ")), -k.cm(k.tm - 0.05),
+                                       V_TOP, H_LEFT);
+    else
+        Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh - k.cm(0.1), V_BOTTOM, H_CENTRE);
 }
 
 // Bolts through the main beam: one bolt per row through both parts and the
@@ -1057,7 +1069,7 @@ void draw_headings(const Sk &k, double scale_n)
 {
     const GelenkanschlModel &md = *k.md;
     double x = -k.cm(k.lm), y = -k.cm(k.tm - 0.05); // ascenders inside the frame
-    bool heading = md.kind != GELENKANSCHL_SEATED && !md.connection_plate && !md.required_thickness_mode;
+    bool heading = main_beam_heading(md);
     Set_Plot_Colour_Slot(black());
     // the texts hang below the frame's top edge: the frame holds them
     if (heading)
