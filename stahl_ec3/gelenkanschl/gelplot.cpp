@@ -230,8 +230,10 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
             break;
         }
         aa_rect(a, F, y1, F + fp.l, y2, st.plate_slot, st.plate_fill_index, 2, black());
-        aa_weld(a, F, y1, s.a_w, 0);
-        aa_weld(a, F, y2, s.a_w, 3);
+        // both faces welded: one double fillet weld's mark, clear of the bolts
+        Plot_Arrow_Head(a.X(F), y1, s.a_w * SQRT2, a.dir(0), st.weld_slot, 1, black());
+        Plot_Arrow_Head(a.X(F), y2, s.a_w * SQRT2, a.dir(3), st.weld_slot, 1, black());
+        Plot_Double_Fillet_Weld_Symbol(a.X(F), y1, s.a_w, a.dir(0), a.x, -1, 1, black());
         break;
     }
     case GELENKANSCHL_CLEATS_WELDED:
