@@ -1,6 +1,7 @@
 // Dimension line of the print-list graphics.
 #include "itools/ioli/iolipldim.h"
 
+#include "host/consts.h"
 #include "itools/geo/geo2d.h"
 #include "itools/ioli/ioliplot.h"
 #include "itools/ioli/ioliplprim.h"
@@ -111,9 +112,28 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
     }
     Plot_Centred_Text_Rotated(X, Y, value);
     if (second[0] != '\0') {
-        double e = 0.4 * n * h * s.orientation_sign / xs, f = 0.25 * h / ys;
+        // The second text follows the value text in its reading direction on
+        // the page (the renderer turns upside-down texts by 180 degrees), its
+        // baseline a quarter of the text height above the value's baseline and
+        // three quarters high: the value text is centred on (X, Y), so its
+        // baseline lies h / 2 below and its end 0.445 n h (digits are 0.89 h
+        // wide) behind the point.
+        double page = fmod(s.text_rotation * RAD_TO_DEG, 360.0);
+        if (page <= -90.0)
+            page += 360.0;
+        if (page > 90.0 && page <= 270.0)
+            page -= 180.0;
+        else if (page > 270.0)
+            page -= 360.0;
+        double pa = page * DEG_TO_RAD;
+        double along = 0.445 * n * h + 0.08 * h, across = -0.25 * h; // page cm
+        double dx = cos(pa) * along - sin(pa) * across, dy = sin(pa) * along + cos(pa) * across;
+        if (s.x_direction != 1)
+            dx = -dx;
+        if (s.y_mirrored)
+            dy = -dy;
         Print_To_File(s.graphic_file, " 13 %lf\n", 0.75 * h);
-        Plot_Rotated_Text(X + c * e - sn * f, Y + sn * e + c * f, second);
+        Plot_Aligned_Text_Rotated(X + dx / xs, Y + dy / ys, 0, 3, "%s", second);
     }
     Restore_Plot_State();
     return result;

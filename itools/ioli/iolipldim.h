@@ -16,5 +16,10 @@ int Get_Dimension_Style(void);
 // t: size unit in page cm (text height 2.1 t); width: the value text's length
 // in world units; placement -1 before the first point, 1 after the second,
 // other values centred. Returns 0, or 2.0 / 3.2 for a staggered text.
+// The second text (a tenths digit, the half mark) is written as an aligned
+// text (record 10, its baseline's left end at the point) behind the value text
+// in the direction the value reads on the page, three quarters high and with
+// its baseline a quarter of the text height above the value's baseline, so
+// that "54" and "3" read 54.3 and never 543.
 double Plot_Dimension(double x1, double y1, double x2, double y2, double t, const char *value,
                       const char *second, double width, int placement);

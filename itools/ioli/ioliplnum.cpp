@@ -177,12 +177,28 @@ void Plot_Section_Cut_Line(double x1, double y1, double x2, double y2, double d,
             }
     Print_To_File(s.graphic_file, " 13 %lf\n", 0.25);
     Print_To_File(s.graphic_file, " 8 %d\n", 6);
+    // Each label stands beyond its head on the stub's side, clear of it: the
+    // head reaches 0.26 sin 60 cm beyond the stub end, then a gap of 0.06 cm,
+    // then half the label's extent in that direction on the page (the box of
+    // its width, 0.9 of the height a character, and height 0.25 cm turned by
+    // the text rotation).
+    double nx = -sa * s.x_scale * (s.x_direction == 1 ? 1.0 : -1.0);
+    double ny = ca * s.y_scale * (s.y_mirrored ? -1.0 : 1.0);
+    double nl = hypot(nx, ny);
+    if (nl > 0.0) {
+        nx /= nl;
+        ny /= nl;
+    }
+    double tr = s.text_rotation;
     for (int i = 0; i < 2; ++i)
         if (label[i] && label[i][0] != '\0') {
-            double t = ((double)strlen(label[i]) + 0.5) * 0.25 / (2.7 * s.x_scale);
+            double w = 0.9 * 0.25 * (double)strlen(label[i]), h = 0.25;
+            double cross = fabs(nx * cos(tr) + ny * sin(tr)), up = fabs(-nx * sin(tr) + ny * cos(tr));
+            double t = 0.26 * 0.8660254037844386 + 0.06 + 0.5 * (cross * w + up * h);
             if (d < 0.0)
                 t = -t;
-            Plot_Centred_Text_Rotated(sx[i] - t * sa, sy[i] + t * ca, label[i]);
+            double px = t * nx * (s.x_direction == 1 ? 1.0 : -1.0), py = t * ny * (s.y_mirrored ? -1.0 : 1.0);
+            Plot_Centred_Text_Rotated(sx[i] + px / s.x_scale, sy[i] + py / s.y_scale, label[i]);
         }
     Restore_Plot_State();
 }

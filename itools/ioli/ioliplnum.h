@@ -22,7 +22,9 @@ double Plot_Metre_Dimension(double x1, double y1, double x2, double y2, double t
 void Plot_Axis_Arrows(double x0, double y0, const char *label1, const char *label2, double length,
                       double rotation);
 // d: stub length unit in cm (negative: stubs on the right). A null label
-// leaves out the stub, the head and the label at its end.
+// leaves out the stub, the head and the label at its end. Each label stands
+// on the stub's line beyond its head (0.26 sin 60 cm), 0.06 cm clear of it,
+// never under the head.
 void Plot_Section_Cut_Line(double x1, double y1, double x2, double y2, double d, const char *label1,
                            const char *label2);
 void Plot_Arrow_Dimension(double x1, double y1, double x2, double y2, const char *text1, const char *text2);

@@ -308,7 +308,10 @@ void derive_plate_distances(const GelenkanschlModel &m, GelenkanschlSide &s, Sid
         s.b_a = nt.h - s.ue_o - std::sqrt(2.0) * s.a_w - bottom;
         g.L = s.b_a;
     } else if (s.centre_connector) {
-        s.ue_o = (nt.h + top - bottom - g.L) / 2.0;
+        // centred, on a tenth of a millimetre: the echo, the checks and the
+        // sketch's dimension chain then show the same ü_o and ü_u, and the
+        // two add up to the beam's height as printed
+        s.ue_o = std::floor((nt.h + top - bottom - g.L) / 2.0 * 10.0 + 0.5) / 10.0;
     }
     s.ue_u = nt.h - s.ue_o - g.L;
     s.h_u = m.reference_height - s.h_o - nt.h;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -47,11 +48,6 @@ void spf_pen(int pen)
 {
     if (plotting())
         Set_SPF_Pen(pen);
-}
-
-bool washers_both(const FastenerRecord &f)
-{
-    return f.washers == 2;
 }
 
 void dash(bool on)
@@ -113,7 +109,16 @@ void aa_open_nt(const SideAA &a)
     double px[4] = {a.X(df), a.X(df), a.X(E), a.X(E)};
     double py[4] = {yc - nt.b_fu / 2.0, yc + nt.b_fu / 2.0, yc + nt.b_fu / 2.0, yc - nt.b_fu / 2.0};
     Plot_Polygon_Shape(4, px, py, st.web_slot, st.web_fill_index, 0, black());
-    Plot_Gelenkanschl_Profile_Name(&nt, a.X(E - 0.2 * a.x), yc - nt.b_fu / 2.0, V_BOTTOM, a.h(H_RIGHT));
+    // right-aligned 0.2 cm inside the beam's end; a name longer than the
+    // beam's visible length starts at the beam's end at the main member instead
+    double name_at = E - 0.2 * a.x;
+    int name_h = H_RIGHT;
+    if (nt.source == PROFILE_SOURCE_LIBRARY &&
+        0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(nt.name) * a.x > E - 0.2 * a.x - df) {
+        name_at = df + 0.1 * a.x;
+        name_h = H_LEFT;
+    }
+    Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
     double w = nt.t_w / 2.0;
     aa_rect(a, de, yc - w, E, yc + w, st.flange_slot, st.flange_fill_index, 0, black());
     aa_line(a, de, yc - w, E, yc - w, black(), 2);
@@ -204,8 +209,11 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
     case GELENKANSCHL_END_PLATE: {
         const PlateRecord &ep = s.end_plate;
         aa_rect(a, F, yc - ep.b / 2.0, F + ep.t, yc + ep.b / 2.0, st.plate_slot, st.plate_fill_index, 2, black());
-        aa_weld(a, F + ep.t, yc - w, s.a_w, 0);
-        aa_weld(a, F + ep.t, yc + w, s.a_w, 3);
+        // the welds on both faces of the web carry one mark, a double fillet
+        // weld's, whose label stays clear of the bolts above and below
+        Plot_Arrow_Head(a.X(F + ep.t), yc - w, s.a_w * SQRT2, a.dir(0), st.weld_slot, 1, black());
+        Plot_Arrow_Head(a.X(F + ep.t), yc + w, s.a_w * SQRT2, a.dir(3), st.weld_slot, 1, black());
+        Plot_Double_Fillet_Weld_Symbol(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, -1, 1, black());
         break;
     }
     case GELENKANSCHL_FIN_PLATE: {
@@ -222,8 +230,10 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
             break;
         }
         aa_rect(a, F, y1, F + fp.l, y2, st.plate_slot, st.plate_fill_index, 2, black());
-        aa_weld(a, F, y1, s.a_w, 0);
-        aa_weld(a, F, y2, s.a_w, 3);
+        // both faces welded: one double fillet weld's mark, clear of the bolts
+        Plot_Arrow_Head(a.X(F), y1, s.a_w * SQRT2, a.dir(0), st.weld_slot, 1, black());
+        Plot_Arrow_Head(a.X(F), y2, s.a_w * SQRT2, a.dir(3), st.weld_slot, 1, black());
+        Plot_Double_Fillet_Weld_Symbol(a.X(F), y1, s.a_w, a.dir(0), a.x, -1, 1, black());
         break;
     }
     case GELENKANSCHL_CLEATS_WELDED:
@@ -242,11 +252,11 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
             Plot_Gelenkanschl_Profile_Section(&cl, a.X(F), positive ? yc + w : yc - w, a.x, st.plate_slot, 0.0,
                                               positive, a.index, 0);
         }
-        double gap = 0.1 * a.x;
-        if (a.index == 1)
-            gap = std::max(gap, s.nt_fastener.tk + (washers_both(s.nt_fastener) ? s.nt_fastener.tp : 0.0));
-        Plot_Gelenkanschl_Profile_Name(&cl, a.X(F + cl.h), yc + w + gap + cl.t_w, V_BOTTOM,
-                                       a.h(kind == GELENKANSCHL_CLEATS_WELDED ? H_RIGHT : H_LEFT));
+        // the name below the secondary beam and the cleats, right-aligned
+        // at the beam's end as the beam's name above it: clear of the parts,
+        // the welds' marks and the dimensions beside the view
+        double below = std::max({nt.b_fu / 2.0, w + cl.b_fo, w + cl.t_w}) + 0.1 * a.x;
+        Plot_Gelenkanschl_Profile_Name(&cl, a.X(aa_end(a) - 0.2 * a.x), yc + below, V_TOP, a.h(H_RIGHT));
         if (kind == GELENKANSCHL_CLEATS_WELDED) {
             aa_weld(a, F + cl.h, yc - w, s.a_w, 0);
             aa_weld(a, F + cl.h, yc + w, s.a_w, 3);
@@ -415,7 +425,7 @@ void aa_main_member(const GelenkanschlRecord *rec, double xc, double yc, double 
         Plot_Rectangle_Shape(xc + w, 0.0, xc - w, H, st.flange_slot, st.flange_fill_index, 0, black());
         Plot_Coloured_Line(xc + w, 0.0, xc + w, H, black(), 2);
         Plot_Coloured_Line(xc - w, H, xc - w, 0.0, black(), 2);
-        Plot_Gelenkanschl_Profile_Name(&ht, xc + w + 0.2 * x, 0.0, V_BOTTOM, H_LEFT);
+        Plot_Gelenkanschl_Profile_Name(&ht, xc + w + 0.2 * x, -0.1 * x, V_BOTTOM, H_LEFT);
         break;
     }
     }
@@ -433,7 +443,7 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
     const SteelProfile &ht = md.ht_profile;
     int kind = md.kind;
     double m = md.ht_support == GELENKANSCHL_HT_FLANGE ? ht.h / 2.0 : ht.t_w / 2.0;
-    double ext[2], H = 0.0;
+    double ext[2], H = 0.0, across = 0.0;
     for (int i = 0; i < 2; ++i) {
         const GelenkanschlSide &s = md.side[i];
         const SteelProfile &nt = s.nt_profile;
@@ -454,18 +464,27 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
                                : std::max(ht.b_fo, ht.b_fu) / 2.0;
             break;
         }
+        // the connecting part across the cut (a wide end plate) lies inside the view
+        if (s.present && md.ht_support != GELENKANSCHL_HT_FLANGE)
+            across = std::max({across, w, b});
     }
     double R = ext[0], L = ext[1], W = L + R;
     if (md.ht_support == GELENKANSCHL_HT_FLANGE)
         H = std::max({H, ht.b_fo, ht.b_fu});
     else
-        H = std::max(L, R);
+        H = std::max({L, R, across});
     if (!(W >= 1.0) || !(H >= 1.0) || !std::isfinite(W) || !std::isfinite(H))
         return;
     double xc = L, yc = H / 2.0;
     int k[2];
     for (int i = 0; i < 2; ++i)
         k[i] = !md.side[i].present ? 1 : kind == GELENKANSCHL_END_PLATE ? 2 : 3;
+    // The view takes the sketch's scale, or a smaller one that keeps it whole
+    // within the page's width and A_A_MAX_HEIGHT.
+    double mx = 1.2 + 0.6 * (k[0] + k[1]);
+    double fit = Calc_Drawing_Scale(W, H, 16.0 - mx, A_A_MAX_HEIGHT - 1.2, 1);
+    if (fit > 0.0 && std::isfinite(fit) && fit < 1.0 / x)
+        x = 1.0 / fit;
     double x1 = -(0.6 + 0.6 * k[1]) * x, y1 = H + 0.6 * x, x2 = W + (0.6 + 0.6 * k[0]) * x, y2 = -0.6 * x;
     int plot = Begin_Gelenkanschl_View(file, x1, y1, x2, y2, 1.0 / x, plot_files, Position_Plot_File_Names.section_a,
                                        "A-A");
@@ -483,7 +502,8 @@ void Plot_Section_AA_Of_Record(const GelenkanschlRecord *record, FILE *file, int
     }
     if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE)
         aa_ht_bolts(record, xc, yc, m);
-    Plot_Aligned_Text(x1, y2, V_TOP, H_LEFT, "%s", "Schnitt A-A:"); // hangs inside the frame
+    // hangs inside the frame, its ascenders too
+    Plot_Aligned_Text(x1, y2 + 0.05 * x, V_TOP, H_LEFT, "%s", "Schnitt A-A:");
     End_Gelenkanschl_View();
     OLI_setYPositionCM(file, 1, -0.5f);
 }
@@ -534,17 +554,19 @@ void bc_main_member(const ViewBC &v)
         Plot_Rectangle_Shape(0.0, yb, X, yb - ht.t_fu, st.flange_slot, st.flange_fill_index, 0, black());
         Plot_Coloured_Line(0.0, yb, X, yb, black(), 2);
         Plot_Coloured_Line(0.0, yb - ht.t_fu, X, yb - ht.t_fu, black(), 2);
-        Plot_Gelenkanschl_Profile_Name(&ht, 0.2 * v.u, yh + ht.t_fo + 0.02 * v.u, V_BOTTOM, H_LEFT);
+        Plot_Gelenkanschl_Profile_Name(&ht, 0.2 * v.u, yh + ht.t_fo + 0.1 * v.u, V_TOP, H_LEFT);
         break;
     }
     }
 }
 
-void bc_plate_label(double x, double y_blech, double y_size, double a, double b, double c)
+// The plate's label, two rows 0.4 cm apart (the size's row hangs from y, the
+// word above it), left-aligned at x.
+void bc_plate_label(double x, double y, double u, double a, double b, double c)
 {
     Set_Plot_Colour_Slot(black());
-    Plot_Aligned_Text(x, y_blech, V_TOP, H_LEFT, "%s", "Blech");
-    Plot_Aligned_Text(x, y_size, V_TOP, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
+    Plot_Aligned_Text(x, y - 0.1 * u, V_BOTTOM, H_LEFT, "%s", "Blech");
+    Plot_Aligned_Text(x, y + 0.05 * u, V_TOP, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
 }
 
 void bc_connector(const ViewBC &v)
@@ -599,8 +621,8 @@ void bc_connector(const ViewBC &v)
             Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 1, black());
             Plot_Rectangle_Shape(xm + sg * tw, y1, xm + sg * (tw + cl.t_w), y2, st.flange_slot, st.flange_fill_index,
                                  2, black());
-            if (k == 0)
-                Plot_Gelenkanschl_Profile_Name(&cl, xm + tw + cl.b_fo - 0.5 * u, y2, V_TOP, H_LEFT);
+            if (k == 0) // 0.2 cm beside the cleat's lower end, off the beam's flange
+                Plot_Gelenkanschl_Profile_Name(&cl, xm + tw + cl.b_fo + 0.2 * u, y2, V_BOTTOM, H_LEFT);
         }
         if (v.rec->model.kind == GELENKANSCHL_CLEATS_WELDED) {
             Plot_Gelenkanschl_Weld_Pair(xm + tw, y1, s.a_w, 0, u);
@@ -614,10 +636,8 @@ void bc_connector(const ViewBC &v)
         double b = ep.b / 2.0;
         double px[4] = {xm + b, xm + b, xm - b, xm - b}, py[4] = {y1, y2, y2, y1};
         Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 2, black());
-        double xt = xm + b;
-        if (v.X - xt < 0.2 * u)
-            xt -= 0.2 * u;
-        bc_plate_label(xt, y2 - 0.3 * u, y2, ep.l, ep.b, ep.t);
+        // 0.2 cm beside the plate, its lower row under the plate's lower end
+        bc_plate_label(xm + b + 0.2 * u, y2, u, ep.l, ep.b, ep.t);
         double eo = s.notch_top && s.e_o > 0.01 && s.a_o > 0.01 ? s.e_o : 0.0;
         double eu = s.notch_bottom && s.e_u > 0.01 && s.a_u > 0.01 ? s.e_u : 0.0;
         double A = std::max(nt.t_fo, eo), B = std::max(nt.t_fu, eu);
@@ -629,7 +649,9 @@ void bc_connector(const ViewBC &v)
             double wx[4] = {xm + sg * tw, xm + sg * tw, xm + sg * (tw + g), xm + sg * (tw + g)};
             double wy[4] = {yw, yw + L, yw + L, yw};
             Plot_Polygon_Shape(4, wx, wy, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
-            Plot_Fillet_Weld_Symbol(xm + sg * (tw + g), yw + L / 2.0, s.a_w, k, u, -1, 1, black());
+            // the marks at the welds' lower ends, pointing down and outwards:
+            // clear of the bolts, their numbers and each other
+            Plot_Fillet_Weld_Symbol(xm + sg * (tw + g), yw + L, s.a_w, k == 0 ? 3 : 2, u, -1, 1, black());
         }
         break;
     }
@@ -704,7 +726,7 @@ void bc_nt_section(const ViewBC &v)
     if (is_hollow(*v.s))
         Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.h / 4.0, v.yn + nt.h / 4.0, V_TOP, H_LEFT);
     else
-        Plot_Gelenkanschl_Profile_Name(&nt, v.xm, v.yn - 0.1 * v.u, V_TOP, H_CENTRE);
+        Plot_Gelenkanschl_Profile_Name(&nt, v.xm, v.yn - 0.1 * v.u, V_BOTTOM, H_CENTRE);
 }
 
 void bc_inside(const ViewBC &v)
@@ -723,7 +745,7 @@ void bc_inside(const ViewBC &v)
         } else if (kind == GELENKANSCHL_FIN_PLATE) {
             Plot_Rectangle_Shape(xm - fp.t / 2.0, y1, xm + fp.t / 2.0, y2, st.plate_slot, st.plate_fill_index, 1,
                                  black());
-            bc_plate_label(xm + fp.t / 2.0 + 0.2 * u, y2, y2 + 0.3 * u, fp.b, fp.l, fp.t);
+            bc_plate_label(xm + fp.t / 2.0 + 0.2 * u, y2, u, fp.b, fp.l, fp.t);
         }
         Set_Plot_Colour_Slot(black());
         (void)Plot_Length_Dimension(xd, y1, xd, y2, 0.1, 0);
@@ -762,10 +784,13 @@ void bc_inside(const ViewBC &v)
             }
             Plot_Gelenkanschl_Bolt_Side(&f, x1, y, x2, y, c_c ? 0 : 2);
             Set_Plot_Colour_Slot(black());
+            // the row's label beyond the cleats' outer legs, clear of the bolts
+            // at the main beam and their numbers
+            double reach = cleats ? std::max(2.0 * f.tk, cl.b_fo - cl.t_w + 0.2 * u) : 2.0 * f.tk;
             if (c_c)
-                Plot_Aligned_Text(x1 + 2.0 * f.tk, y, V_MIDDLE, H_LEFT, "R%d", row + 1);
+                Plot_Aligned_Text(x1 + reach, y, V_MIDDLE, H_LEFT, "R%d", row + 1);
             else
-                Plot_Aligned_Text(x2 - 2.0 * f.tk, y, V_MIDDLE, H_RIGHT, "R%d", row + 1);
+                Plot_Aligned_Text(x2 - reach, y, V_MIDDLE, H_RIGHT, "R%d", row + 1);
         }
     }
     Set_Plot_Colour_Slot(black());
@@ -908,7 +933,7 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         Begin_Gelenkanschl_View(file, x1, y1, x2, y2, scale, plot_files,
                                 c_c ? Position_Plot_File_Names.section_c : Position_Plot_File_Names.section_b,
                                 c_c ? "C-C" : "B-B");
-        Plot_Aligned_Text(x1, y2, V_TOP, H_LEFT, "%s", c_c ? "Schnitt C-C:" : "Schnitt B-B:");
+        Plot_Aligned_Text(x1, y2 + 0.05 * u, V_TOP, H_LEFT, "%s", c_c ? "Schnitt C-C:" : "Schnitt B-B:");
         spf_pen(1);
         ViewBC v{};
         v.rec = record;

@@ -6,6 +6,12 @@
 // ("%s%03da.SPF", "%s%03db.SPF", "%s%03dc.SPF"). They take the drawing style
 // of the connection sketch (gelsketch.h).
 //
+// A-A takes the connection sketch's scale, or a smaller one that keeps the
+// whole view (the main member, the secondary beams and their connecting parts,
+// a wide end plate included) within 16 cm by A_A_MAX_HEIGHT cm; nothing of it
+// is drawn outside its frame.
+constexpr double A_A_MAX_HEIGHT = 12.0;
+//
 // x is the connection sketch's scale in mm per cm of paper; below 0.001 (or
 // not a finite number), without a record or a file, or with the style's cut
 // line switched off nothing is written at all. The record is not changed.

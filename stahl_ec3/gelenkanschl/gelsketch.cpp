@@ -101,6 +101,8 @@ int Begin_Gelenkanschl_View(FILE *file, double x1, double y1, double x2, double 
     FILE *g = Get_Graphic_File();
     Print_To_File(g, " 8 %d\n", 6);
     Print_To_File(g, " 7 %d\n", 9);
+    // the size 9 of the sketches as a cap height the print-list renderer reads
+    Print_To_File(g, " 13 %lf\n", GELENKANSCHL_TEXT_HEIGHT);
     Print_To_File(g, " 4 %d\n", 1);
     Set_Plot_Dash_Pattern(0);
     Set_Dimension_Style(DIM_DOT_MARKS);
@@ -219,6 +221,9 @@ struct Sk {
     double reach[2];
     double width, depth, xa, yh; // drawing width and depth, main beam's axis and top edge
     double lm, rm, tm, bm;       // margins in cm
+    double chains;               // cm below the drawing held by the dimension chains
+    int legend_rows;             // rows of the legend band below them (0.4 cm each)
+    bool cleat_in_legend;        // the cleat's name is a row of the legend band
     // the side being drawn
     int index;
     double sg;
@@ -377,6 +382,27 @@ void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a
     Plot_Fillet_Weld_Symbol(k.X(d + g), (y1 + y2) / 2.0, a, k.dir(out > 0 ? 0 : 1), k.u, -1, 1, black());
 }
 
+// The cleat's label "<name>-<length>", false for a cleat that does not come
+// from the library.
+bool cleat_label(const GelenkanschlSide &s, char *text, size_t size)
+{
+    const SteelProfile &cl = s.cleat_profile;
+    if (cl.source != PROFILE_SOURCE_LIBRARY)
+        return false;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", cl.name);
+    (void)Trim_Both_Ends(name); // an empty name is drawn as its length alone
+    snprintf(text, size, "%s-%d", name, Round_To_Int(s.b_a));
+    return true;
+}
+
+// Estimated width in cm of a label of the sketch (0.9 of the cap height a
+// character).
+double label_width(const char *text)
+{
+    return 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text);
+}
+
 void draw_part(const Sk &k)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
@@ -395,12 +421,10 @@ void draw_part(const Sk &k)
             weld_seam(k, F + cl.h, 1.0, y1, y2, s.a_w);
             label += s.a_w * SQRT2;
         }
-        if (cl.source == PROFILE_SOURCE_LIBRARY) {
-            char name[PROFILE_NAME_SIZE];
-            snprintf(name, sizeof name, "%s", cl.name);
-            (void)Trim_Both_Ends(name); // an empty name is drawn as its length alone
+        char text[PROFILE_NAME_SIZE + 16];
+        if (cleat_label(s, text, sizeof text) && !k.cleat_in_legend) {
             Set_Plot_Colour_Slot(black());
-            Plot_Aligned_Text(k.X(label), y2, V_TOP, k.h(H_LEFT), "%s-%d", name, Round_To_Int(s.b_a));
+            Plot_Aligned_Text(k.X(label), y2, V_TOP, k.h(H_LEFT), "%s", text);
         }
         break;
     }
@@ -549,6 +573,12 @@ void draw_side(Sk &k)
         draw_nt_bolts(k);
 }
 
+// True when the sketch is headed "Hauptträger:".
+bool main_beam_heading(const GelenkanschlModel &md)
+{
+    return md.kind != GELENKANSCHL_SEATED && !md.connection_plate && !md.required_thickness_mode;
+}
+
 void draw_main_beam(const Sk &k)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
@@ -575,11 +605,24 @@ void draw_main_beam(const Sk &k)
         Plot_Gelenkanschl_Profile_Section(&ht, ht.type == PROFILE_FLAT ? k.xa - ht.t_w / 2.0 : k.xa, k.yh, k.u,
                                           st.flange_slot, 0.0, 0, 0, 1);
     }
-    Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh, V_TOP, H_CENTRE);
+    // The name follows the heading "Hauptträger:" at the frame's top left,
+    // clear of the flange, the chains and the cut lines above the beam;
+    // without the heading it stands above the beam's top edge.
+    if (main_beam_heading(*k.md))
+        Plot_Gelenkanschl_Profile_Name(&ht, -k.cm(k.lm) + k.cm(label_width("Hauptträger: ")), -k.cm(k.tm - 0.05),
+                                       V_TOP, H_LEFT);
+    else
+        Plot_Gelenkanschl_Profile_Name(&ht, k.xa, k.yh - k.cm(0.1), V_BOTTOM, H_CENTRE);
 }
 
 // Bolts through the main beam: one bolt per row through both parts and the
 // web, or each side's bolts ending in the column flange.
+// y of the legend row r (0 the lowest) at its text's baseline.
+double legend_row_y(const Sk &k, int r)
+{
+    return k.depth + k.cm(k.chains + 0.4 * (k.legend_rows - r));
+}
+
 void draw_ht_bolts(Sk &k)
 {
     const GelenkanschlModel &md = *k.md;
@@ -606,10 +649,19 @@ void draw_ht_bolts(Sk &k)
         // the head's end (with its washer) and, for a bolt through both sides, the nut's end
         double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tm + f.tp + k.cm(0.1);
         bool through = i == 0 && !column && s2.present;
+        // A bolt through a web or a plate with one side only is labelled at
+        // its far end, beside the main beam's empty side, not among the parts
+        // and bolts of the connection.
+        bool far_only = !column && !through && !(s1.present && s2.present);
         int n = ht_rows(k, s, y);
         for (int r = 0; r < n; ++r) {
             Plot_Gelenkanschl_Bolt_Side(&f, k.X(from), y[r], k.X(to), y[r], i == 0 ? 0 : 2);
             Set_Plot_Colour_Slot(black());
+            if (far_only) {
+                double end = i == 0 ? to - nut : from - nut;
+                Plot_Aligned_Text(k.X(end), y[r], V_MIDDLE, k.h(H_RIGHT), "R%d", r + 1);
+                continue;
+            }
             Plot_Aligned_Text(k.X((i == 0 ? from : to) + head), y[r], V_MIDDLE, k.h(H_LEFT), "R%d", r + 1);
             if (through)
                 Plot_Aligned_Text(k.X(to - nut), y[r], V_MIDDLE, H_RIGHT, "R%d", r + 1);
@@ -681,16 +733,19 @@ void draw_cut_lines(Sk &k)
     Set_Plot_Colour_Slot(Plot_Colour_Table.grey);
     double ext = k.cm(0.3);
     if (st.cut_line_a) {
+        // A-A ends 0.15 cm beyond a side with dimension chains (the letter
+        // then stays clear of the first chain's texts), 0.3 cm elsewhere
+        double ext_r = md.side[0].present ? k.cm(0.15) : ext, ext_l = md.side[1].present ? k.cm(0.15) : ext;
         bool both = md.side[0].present && md.side[1].present;
         double y0 = md.side[0].present ? cut_height_a(k, 0) : 0.0, y1 = md.side[1].present ? cut_height_a(k, 1) : 0.0;
         if (!both) {
             double y = md.side[0].present ? y0 : y1;
-            Plot_Section_Cut_Line(-ext, y, k.width + ext, y, 0.2, "A", "A");
+            Plot_Section_Cut_Line(-ext_l, y, k.width + ext_r, y, 0.2, "A", "A");
         } else if (std::fabs(y0 - y1) <= 0.1) {
-            Plot_Section_Cut_Line(-ext, y0, k.width + ext, y0, 0.2, "A", "A");
+            Plot_Section_Cut_Line(-ext_l, y0, k.width + ext_r, y0, 0.2, "A", "A");
         } else {
-            Plot_Section_Cut_Line(-ext, y1, k.xa, y1, 0.2, "A", nullptr);
-            Plot_Section_Cut_Line(k.xa, y0, k.width + ext, y0, 0.2, nullptr, "A");
+            Plot_Section_Cut_Line(-ext_l, y1, k.xa, y1, 0.2, "A", nullptr);
+            Plot_Section_Cut_Line(k.xa, y0, k.width + ext_r, y0, 0.2, nullptr, "A");
             Save_Plot_State();
             Set_Plot_Dash_Pattern(3);
             Plot_Line(k.xa, y1, k.xa, y0);
@@ -745,12 +800,17 @@ void draw_hinges(Sk &k)
         if (legend || (i == 1 && md.side[0].present))
             continue;
         legend = true;
-        double x = k.X(k.F() + s.s + k.cm(0.4)), y = k.depth + k.cm(k.bm - 0.3);
+        // the top row of the legend band, its own row
+        double x = k.X(k.F() + s.s + k.cm(0.4)),
+               y = legend_row_y(k, k.legend_rows - 1) - k.cm(0.5 * GELENKANSCHL_LEGEND_HEIGHT);
         Plot_Coloured_Circle(x, y, r, -1, 0, 2, t.red);
+        Save_Plot_State();
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 7);
+        Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
         Set_Plot_Colour_Slot(t.red);
         Plot_Aligned_Text(k.X(k.F() + s.s + k.cm(0.7)), y, V_MIDDLE, k.h(H_LEFT), "%s", "Gelenk");
         Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
+        Restore_Plot_State();
         Set_Plot_Colour_Slot(t.black);
     }
     if (plotting())
@@ -773,11 +833,32 @@ void vertical_chain(double x, const double y[], int n, int end_mode_first, int e
                                         i == first ? end_mode_first : i == last ? end_mode_last : 0);
 }
 
+// A horizontal chain at y; above the drawing (y < 0) each dimension is drawn
+// from right to left so that its text stands above the line, away from the
+// drawing.
 void horizontal_chain(const Sk &k, double y, const double d[], int n)
 {
+    // a text too long for its piece goes outside the chain's ends (the first
+    // piece's before it, the last piece's after it), never staggered into
+    // the drawing or out of the frame
+    int first = -1, last = -1;
     for (int i = 0; i + 1 < n; ++i)
-        if (std::fabs(d[i + 1] - d[i]) > 0.1)
-            (void)Plot_Length_Dimension(k.X(d[i]), y, k.X(d[i + 1]), y, 0.1, 0);
+        if (std::fabs(d[i + 1] - d[i]) > 0.1) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!(std::fabs(d[i + 1] - d[i]) > 0.1))
+            continue;
+        double x1 = k.X(d[i]), x2 = k.X(d[i + 1]);
+        int mode = i == first ? -2 : i == last ? 2 : 0;
+        if (y < 0.0 && x1 < x2) {
+            std::swap(x1, x2);
+            mode = -mode;
+        }
+        (void)Plot_Length_Dimension(x1, y, x2, y, 0.1, mode);
+    }
 }
 
 void draw_dimensions(Sk &k)
@@ -885,41 +966,110 @@ void draw_dimensions(Sk &k)
         Set_SPF_Layer(0);
 }
 
+// The legend's texts, lowest row first: the hole text, the bolts, the steel
+// grade and, when a cleat's name does not fit beside its part, the cleats'
+// names. Returns the number of rows (at most 5).
+int legend_texts(const Sk &k, char text[5][96])
+{
+    const GelenkanschlModel &md = *k.md;
+    bool right = md.side[0].present;
+    int n = 0;
+    const FastenerRecord &f = md.common_fastener;
+    if (md.kind != GELENKANSCHL_SEATED && md.common_fastener_flag && !f.non_standard) {
+        if (f.hole_type == HOLE_OVERSIZE)
+            snprintf(text[n++], 96, right ? "übergroßes Loch úd=%.1f mm" : "übergroßes Loch úd=%.1fmm", f.hole_extra);
+        else if (f.hole_type > HOLE_OVERSIZE)
+            snprintf(text[n++], 96, right ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm", f.hole_extra + f.d + f.dd);
+        double cls = f.bolt_class >= 0 && f.bolt_class < BOLT_CLASS_COUNT ? Bolt_Class_Table[f.bolt_class].value : 0.0;
+        snprintf(text[n++], 96, "Schrauben M%-.0f-%-.1f", f.d, cls);
+    }
+    const MaterialRecord &m = md.common_material;
+    if (md.common_material_flag && !m.user_values && m.grade >= 0 && m.grade < STEEL_GRADE_COUNT)
+        snprintf(text[n++], 96, "Stahlgüte %s", Get_Steel_Grade_Name(0, m.grade));
+    if (k.cleat_in_legend) {
+        char names[2][PROFILE_NAME_SIZE + 16];
+        int c = 0;
+        for (int i = 0; i < 2; ++i)
+            if (md.side[i].present && cleat_label(md.side[i], names[c], sizeof names[c]) &&
+                (c == 0 || strcmp(names[0], names[c]) != 0))
+                ++c;
+        for (int i = 0; i < c; ++i)
+            snprintf(text[n++], 96, "%s", names[i]);
+    }
+    return n;
+}
+
+// True when the side shows a hinge legend ("Gelenk").
+bool hinge_legend(const GelenkanschlModel &md)
+{
+    return !md.connection_plate && (md.side[0].present || md.side[1].present);
+}
+
 void draw_legend(const Sk &k)
 {
     const GelenkanschlModel &md = *k.md;
     bool right = md.side[0].present;
-    double x = right ? k.width + k.cm(k.rm) : -k.cm(k.lm);
+    double x = right ? k.width + k.cm(k.rm) - k.cm(0.1) : -k.cm(k.lm) + k.cm(0.1);
     int h = right ? H_RIGHT : H_LEFT;
-    double y = k.depth + k.cm(k.bm);
+    char text[5][96];
+    int n = legend_texts(k, text);
+    Save_Plot_State();
     Print_To_File(Get_Graphic_File(), " 7 %d\n", 7);
+    Print_To_File(Get_Graphic_File(), " 13 %lf\n", GELENKANSCHL_LEGEND_HEIGHT);
     Set_Plot_Colour_Slot(black());
-    const FastenerRecord &f = md.common_fastener;
-    if (md.kind != GELENKANSCHL_SEATED && md.common_fastener_flag && !f.non_standard) {
-        if (f.hole_type == HOLE_OVERSIZE) {
-            Plot_Aligned_Text(x, y, V_BOTTOM, h, right ? "übergroßes Loch úd=%.1f mm" : "übergroßes Loch úd=%.1fmm",
-                              f.hole_extra);
-            y -= k.cm(0.4);
-        } else if (f.hole_type > HOLE_OVERSIZE) {
-            Plot_Aligned_Text(x, y, V_BOTTOM, h, right ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm",
-                              f.hole_extra + f.d + f.dd);
-            y -= k.cm(0.4);
-        }
-        double cls = f.bolt_class >= 0 && f.bolt_class < BOLT_CLASS_COUNT ? Bolt_Class_Table[f.bolt_class].value : 0.0;
-        Plot_Aligned_Text(x, y, V_BOTTOM, h, "Schrauben M%-.0f-%-.1f", f.d, cls);
-        y -= k.cm(0.4);
-    }
-    const MaterialRecord &m = md.common_material;
-    if (md.common_material_flag && !m.user_values && m.grade >= 0 && m.grade < STEEL_GRADE_COUNT)
-        Plot_Aligned_Text(x, y, V_BOTTOM, h, "Stahlgüte %s", Get_Steel_Grade_Name(0, m.grade));
+    for (int r = 0; r < n; ++r)
+        Plot_Aligned_Text(x, legend_row_y(k, r), V_BOTTOM, h, "%s", text[r]);
     Print_To_File(Get_Graphic_File(), " 7 %d\n", 9);
+    Restore_Plot_State();
+}
+
+// The rows of the chains below the drawing (0.6 cm apart) on the side with
+// the most.
+int bottom_chain_rows(const GelenkanschlModel &md)
+{
+    int most = 0;
+    for (const GelenkanschlSide &s : md.side) {
+        if (!s.present)
+            continue;
+        int kind = md.kind, n = 0;
+        bool bolted = (kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE) && !is_hollow(s);
+        n += kind != GELENKANSCHL_SEATED ? 1 : 0;
+        n += bolted ? 1 : 0;
+        n += kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE
+                 ? 1
+                 : 0;
+        n += bottom_notch(s) ? 1 : 0;
+        most = std::max(most, n);
+    }
+    return most;
+}
+
+// True when a side's cleat label, 0.2 cm beyond the cleat (and its weld),
+// would run past the secondary beam's end into the dimension chains.
+bool cleat_label_overruns(Sk &k)
+{
+    const GelenkanschlModel &md = *k.md;
+    if (md.kind != GELENKANSCHL_CLEATS_WELDED && md.kind != GELENKANSCHL_CLEATS_BOLTED)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        const GelenkanschlSide &s = md.side[i];
+        char text[PROFILE_NAME_SIZE + 16];
+        if (!s.present || !cleat_label(s, text, sizeof text))
+            continue;
+        k.select(i);
+        double start = k.F() + s.cleat_profile.h + k.cm(0.2) +
+                       (md.kind == GELENKANSCHL_CLEATS_WELDED ? s.a_w * SQRT2 : 0.0);
+        if (start + k.cm(label_width(text)) > k.E() + k.cm(0.3))
+            return true;
+    }
+    return false;
 }
 
 void draw_headings(const Sk &k, double scale_n)
 {
     const GelenkanschlModel &md = *k.md;
-    double x = -k.cm(k.lm), y = -k.cm(k.tm);
-    bool heading = md.kind != GELENKANSCHL_SEATED && !md.connection_plate && !md.required_thickness_mode;
+    double x = -k.cm(k.lm), y = -k.cm(k.tm - 0.05); // ascenders inside the frame
+    bool heading = main_beam_heading(md);
     Set_Plot_Colour_Slot(black());
     // the texts hang below the frame's top edge: the frame holds them
     if (heading)
@@ -1044,7 +1194,17 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
     }
     k.u = 1.0 / k.f;
     st.sketch_width = k.width * k.f + k.lm + k.rm;
-    Begin_Gelenkanschl_View(file, -k.cm(k.lm), k.depth + k.cm(k.bm), k.width + k.cm(k.rm), -k.cm(k.tm), k.f,
+    // the legend band below the chains and their texts (and below the cut
+    // lines' letters); the print list draws the next block 0.5 cm higher, so
+    // the frame keeps 0.5 cm free under the band
+    k.chains = std::max(0.8, 0.6 * bottom_chain_rows(md) + 0.6);
+    k.cleat_in_legend = cleat_label_overruns(k);
+    {
+        char text[5][96];
+        k.legend_rows = legend_texts(k, text) + (hinge_legend(md) ? 1 : 0);
+    }
+    double bottom = k.chains + (k.legend_rows > 0 ? 0.4 * k.legend_rows + 0.1 : 0.0) + 0.5;
+    Begin_Gelenkanschl_View(file, -k.cm(k.lm), k.depth + k.cm(bottom), k.width + k.cm(k.rm), -k.cm(k.tm), k.f,
                             plot_files, Position_Plot_File_Names.sketch, "HT");
     draw_headings(k, scale_n);
     draw_legend(k);

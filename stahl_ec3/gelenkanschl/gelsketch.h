@@ -12,6 +12,11 @@
 
 #include <cstdio>
 
+// Cap heights in cm of the sketches' texts as the print-list renderer reads
+// them (record 13): the labels (text size 9) and the legend (text size 7).
+constexpr double GELENKANSCHL_TEXT_HEIGHT = 0.25;
+constexpr double GELENKANSCHL_LEGEND_HEIGHT = 0.2;
+
 // The drawing style of the hinged-connection sketches.
 struct GelenkanschlPlotStyle {
     int cut_lines_bc;          // B-B and C-C are drawn and plotted
@@ -60,7 +65,11 @@ void Set_Position_Plot_File_Names(const char *prefix, int position);
 // Draws the sketch of the record into the print list (a "#SHOWGRAFIC"
 // block) and, with plot_files set, into the sketch's plot file, at the print
 // options' scale 1:n (n of 0.001 or less: fitted to the page); fills
-// Gelenkanschl_Plot_Style. Returns the drawing's mm of the connection per cm
+// Gelenkanschl_Plot_Style. The legend (steel grade, bolts, hole, and the hinge
+// mark with "Gelenk") stands in a band of its own below the dimension chains,
+// one text a row in steps of 0.4 cm, inside the frame, which grows by the
+// band; a label that would run into the dimension chains beside the drawing
+// (the cleat's name) moves into that band as well. Returns the drawing's mm of the connection per cm
 // of paper for the section plots, 0 when nothing was drawn: without a file,
 // or (with a note in the print list) without a record, for a record that
 // Check_Gelenkanschl_Sketch_Data refuses, or a width, depth or scale that is

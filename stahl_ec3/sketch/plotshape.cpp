@@ -6,6 +6,7 @@
 #include "itools/ioli/ioliplprim.h"
 #include "itools/ioli/iolipltext.h"
 #include "itools/ubro/ubro.h"
+#include "itools/ubro/ubrosort.h"
 #include "stahl_ec3/numeric.h"
 #include "stahl_ec3/sketch/plotcol.h"
 
@@ -262,7 +263,13 @@ static void weld_symbol(double x, double y, double a, int direction, double s, i
     Plot_Coloured_Line(x, y, m.ex, m.ey, line_slot, line_kind);
     Plot_Coloured_Line(m.ex, m.ey, m.xe, m.ey, line_slot, line_kind);
     Set_Plot_Colour_Slot(Plot_Colour_Table.black);
-    Plot_Aligned_Text(m.ex, m.ey, 2, m.align, "a%.0lf", a);
+    // the throat as the checks take it: whole millimetres as "a4", a throat
+    // with tenths (3.9 mm) as "a3.9", never rounded up to a larger weld
+    double tenths = Round_To_Decimals(a, 1);
+    if (std::fabs(tenths - std::round(tenths)) < 1e-9)
+        Plot_Aligned_Text(m.ex, m.ey, 2, m.align, "a%.0lf", tenths);
+    else
+        Plot_Aligned_Text(m.ex, m.ey, 2, m.align, "a%.1lf", tenths);
     if (line_kind >= 0) {
         double d = 2.0 * t * m.side;
         double px[3] = {m.xe, m.xe + d, m.xe + d}, py[3] = {m.ey, m.ey - 2.0 * t, m.ey};

@@ -46,7 +46,8 @@ void Plot_Arrow_Head_At_Angle(double x, double y, double s, double alpha, double
 // Right-angled arrow head, legs along direction * 90° and the next quarter.
 void Plot_Arrow_Head(double x, double y, double s, int direction, int fill_slot, int line_kind, int line_slot);
 // Fillet-weld mark of throat a at (x, y): leader, reference line, the label
-// "a%.0lf" and the triangle; s is the symbol size (unit t = 0.1 s).
+// and the triangle; the label is "a%.0lf" for a throat of whole millimetres
+// and "a%.1lf" for one with tenths (a = 3.9 mm reads "a3.9", not "a4"); s is the symbol size (unit t = 0.1 s).
 // Directions other than 0..3 write nothing.
 void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                              int line_slot);

@@ -685,10 +685,21 @@ void draw_centre_marks(const Sketch &s, int marks)
         double x, y;
         const char *label;
     } points[2] = {{sx, sy, "S"}, {mx, my, "M"}};
-    for (const auto &pt : points) {
+    // The labels stand right of their points; M's label moves where it
+    // would lie on the part or on S's label: beyond the flange's end for a
+    // tee (its shear centre lies in the flange), to the left of the point when
+    // both points coincide (doubly symmetric sections).
+    const bool coincide = std::hypot(mx - sx, my - sy) < 0.3 * s.U;
+    for (int i = 0; i < 2; ++i) {
+        const auto &pt = points[i];
         Plot_Filled_Circle(pt.x, pt.y, 0.1 * s.U);
         Plot_Arc(pt.x, pt.y, 0.1 * s.U, 0.0, 360.0);
-        Plot_Aligned_Text(pt.x + 0.15 * s.U, pt.y, 4, 3, "%s", pt.label);
+        if (i == 1 && coincide)
+            Plot_Aligned_Text(pt.x - 0.15 * s.U, pt.y, 4, 1, "%s", pt.label);
+        else if (i == 1 && is_t_like(s.d.type))
+            Plot_Aligned_Text(pt.x + std::max(s.d.b_fo, s.d.b_fu) / 2.0 + 0.15 * s.U, pt.y, 4, 3, "%s", pt.label);
+        else
+            Plot_Aligned_Text(pt.x + 0.15 * s.U, pt.y, 4, 3, "%s", pt.label);
     }
 }
 

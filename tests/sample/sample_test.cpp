@@ -213,6 +213,104 @@ TEST(SampleRun, TextOfEveryTypeStandsClearOfItsDrawings)
     }
 }
 
+// The input of a sample in another results mode (the print options' fifth
+// field), or, with capacity set, with no loads: the program then searches the
+// connection's capacity.
+std::string sample_variant(const std::string &input, int results_mode, bool capacity)
+{
+    std::string text = testutil::File_Text(input);
+    const std::string options = " 1 0 1 1 1 7.000000";
+    const size_t at = text.find(options);
+    EXPECT_NE(at, std::string::npos) << input;
+    if (at != std::string::npos)
+        text.replace(at, options.size(), " 1 0 1 1 " + std::to_string(results_mode) + " 7.000000");
+    if (capacity) {
+        // the load table: " 1" (version), " mode n 0", then 2 n rows of a name and its forces
+        const size_t head = text.find("\n 1\n 1 ");
+        EXPECT_NE(head, std::string::npos) << input;
+        if (head != std::string::npos) {
+            const size_t line = head + 4, line_end = text.find('\n', line);
+            const int n = std::stoi(text.substr(line + 3, line_end - line - 3));
+            size_t end = line_end;
+            for (int i = 0; i < 4 * n; ++i)
+                end = text.find('\n', end + 1);
+            text.replace(line, end - line, " 3 0 0");
+        }
+    }
+    return text;
+}
+
+// The drawings of every typed connection in the standard and the detailed
+// mode and in a capacity search: each label (a word of the PDF on a drawing)
+// lies wholly inside its drawing's frame, and no two labels of a drawing
+// overlap. The texts of dimensions, cut lines, parts and the legend are
+// placed by the sketch writers; the renderer draws them where they say.
+TEST(SampleRun, SketchLabelsStandInsideTheirFramesAndClearOfEachOther)
+{
+    if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
+        GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    struct Variant {
+        const char *name;
+        int mode;
+        bool capacity;
+    } variants[] = {
+        {"IS-123", 1, false}, {"IS-123", 2, false}, {"IS-123", 1, true}, {"IW-155", 1, false},
+        {"IW-155", 2, false}, {"IW-155", 1, true},  {"IG-242", 1, false}, {"IG-242", 2, false},
+        {"IG-242", 1, true},  {"IK-302", 1, false}, {"IK-302", 2, false}, {"IK-302", 1, true},
+    };
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(std::string(v.name) + " mode " + std::to_string(v.mode) + (v.capacity ? " capacity" : ""));
+        testutil::TempDir project{"labels"};
+        ASSERT_FALSE(project.path.empty());
+        const std::string input = project.File("variant.INP");
+        std::ofstream(input, std::ios::binary) << sample_variant(
+            std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + v.name + ".INP", v.mode, v.capacity);
+        ASSERT_EQ(refresh_project(project, input), 1);
+        const std::string list = project.File("TYP1_01.OLI");
+        OliPictureArea areas[64];
+        const int n = Host_OLI_Picture_Areas(list.c_str(), areas, 64);
+        ASSERT_GE(n, 3); // the sketch, A-A and B-B at least
+        ASSERT_LE(n, 64);
+        const std::string pdf = project.File("TYP1_01.pdf");
+        ASSERT_EQ(Host_Render_OLI_PDF(list.c_str(), pdf.c_str(), nullptr), WRITE_OK);
+        const std::vector<WordBox> words = pdf_words(pdf);
+        // the labels of each drawing: the words whose middle lies on it
+        std::vector<std::vector<WordBox>> labels(n);
+        for (const WordBox &w : words)
+            for (int k = 0; k < n; ++k) {
+                const OliPictureArea &a = areas[k];
+                const double mx = (w.left + w.right) / 2, my = (w.top + w.bottom) / 2;
+                if (w.page == a.page && mx > a.left && mx < a.right && my > a.top && my < a.bottom)
+                    labels[k].push_back(w);
+            }
+        int labelled = 0;
+        // word boxes are the font's advance and its full height, ascent and
+        // descent beyond the letters: a little slack along, more across
+        const double slack = 0.03, rise = 0.1;
+        for (int k = 0; k < n; ++k) {
+            const OliPictureArea &a = areas[k];
+            labelled += labels[k].empty() ? 0 : 1;
+            for (size_t i = 0; i < labels[k].size(); ++i) {
+                const WordBox &w = labels[k][i];
+                EXPECT_TRUE(w.left >= a.left - slack && w.right <= a.right + slack && w.top >= a.top - rise &&
+                            w.bottom <= a.bottom + rise)
+                    << "\"" << w.text << "\" (" << w.left << ", " << w.top << " to " << w.right << ", " << w.bottom
+                    << ") runs out of drawing " << k << " (" << a.left << ", " << a.top << " to " << a.right << ", "
+                    << a.bottom << ") on page " << a.page;
+                for (size_t j = i + 1; j < labels[k].size(); ++j) {
+                    const WordBox &o = labels[k][j];
+                    const double dx = std::min(w.right, o.right) - std::max(w.left, o.left);
+                    const double dy = std::min(w.bottom, o.bottom) - std::max(w.top, o.top);
+                    EXPECT_FALSE(dx > slack && dy > rise)
+                        << "\"" << w.text << "\" and \"" << o.text << "\" overlap on drawing " << k << " of page "
+                        << a.page << " at " << w.left << ", " << w.top << " cm";
+                }
+            }
+        }
+        EXPECT_GE(labelled, 3); // the check looked at labelled drawings
+    }
+}
+
 // A UTF-8 text of the test source (plain literals are code page 850 bytes here).
 std::string U(const char8_t *s)
 {

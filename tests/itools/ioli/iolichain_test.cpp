@@ -9,12 +9,14 @@ namespace iolichain_test { namespace {
 
 using ChainTest = DrawTest;
 
-// Value texts (record 10) and second texts (record 3) of the drawn dimensions.
-static std::vector<std::string> Of_Code(const std::vector<WorldText> &texts, int code)
+// Value texts (record 10, centred: 210) and second texts (record 10 on their
+// baseline's left end: 201) of the drawn dimensions.
+enum { VALUE = 210, SECOND = 201 };
+static std::vector<std::string> Of_Code(const std::vector<WorldText> &texts, int align)
 {
     std::vector<std::string> v;
     for (const WorldText &t : texts)
-        if (t.code == code)
+        if (t.code == 10 && t.align == align)
             v.push_back(t.text);
     return v;
 }
@@ -25,7 +27,7 @@ TEST_F(ChainTest, ProjectedChainRunsAlongTheLine)
     Begin(-1, -1, 6, 3, 1, 1);
     double xs[3] = {3, 0, 1}, ys[3] = {0.5, -0.25, 1};
     Plot_Projected_Dimension_Chain(3, xs, ys, 5, 0, 0, 0, 0.1);
-    EXPECT_EQ(Of_Code(Texts(), 10), (std::vector<std::string>{"2.00", "1.00"}));
+    EXPECT_EQ(Of_Code(Texts(), VALUE), (std::vector<std::string>{"2.00", "1.00"}));
     // Dimension lines on y = 0, each extended by t: 3 -> 1, then 1 -> 0.
     std::vector<WorldLine> l = Lines();
     ASSERT_FALSE(l.empty());
@@ -39,7 +41,7 @@ TEST_F(ChainTest, ProjectedChainRunsAlongTheLine)
     out.clear();
     double vx[3] = {0, 1, 0.5}, vy[3] = {3, 1, 0};
     Plot_Projected_Dimension_Chain(3, vx, vy, 0, 0, 0, 4, 0.1);
-    EXPECT_EQ(Of_Code(Texts(), 10), (std::vector<std::string>{"1.00", "2.00"}));
+    EXPECT_EQ(Of_Code(Texts(), VALUE), (std::vector<std::string>{"1.00", "2.00"}));
     l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], 0, -0.1, 0, 1.1);
@@ -87,8 +89,8 @@ TEST_F(ChainTest, UnitsChooseTheLabelRule)
         Points p{{c.length, 0}, {0, 0}};
         Plot_Dimension_Chain(&p.arr, c.unit, DIM_CHAIN_X_ASCENDING, 5, 0.1, 10, 0);
         std::vector<WorldText> t = Texts();
-        EXPECT_EQ(Of_Code(t, 10), std::vector<std::string>{c.main_text}) << c.length;
-        std::vector<std::string> second = Of_Code(t, 3);
+        EXPECT_EQ(Of_Code(t, VALUE), std::vector<std::string>{c.main_text}) << c.length;
+        std::vector<std::string> second = Of_Code(t, SECOND);
         EXPECT_EQ(second.empty() ? "" : second[0], c.second) << c.length;
         EXPECT_EQ(p.arr.count, 0);
     }
@@ -101,8 +103,8 @@ TEST_F(ChainTest, CollectedChainsByKind)
     Points h{{300, 5}, {0, 5}, {125, 7}};
     EXPECT_EQ(Plot_Dimension_Chain(&h.arr, "cm", DIM_CHAIN_X_ASCENDING, 20, 0.1, 10, 0), 0.0);
     std::vector<WorldText> t = Texts();
-    EXPECT_EQ(Of_Code(t, 10), (std::vector<std::string>{"12", "17"}));
-    EXPECT_EQ(Of_Code(t, 3), (std::vector<std::string>{"5", "5"}));
+    EXPECT_EQ(Of_Code(t, VALUE), (std::vector<std::string>{"12", "17"}));
+    EXPECT_EQ(Of_Code(t, SECOND), (std::vector<std::string>{"5", "5"}));
     std::vector<WorldLine> l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], -0.1, 20, 125.1, 20);
@@ -112,7 +114,7 @@ TEST_F(ChainTest, CollectedChainsByKind)
     out.clear();
     Points v{{0, 1}, {9, 4}, {2, 2.5}};
     Plot_Dimension_Chain(&v.arr, nullptr, DIM_CHAIN_Y_DESCENDING, 3, 0.1, 0, 0);
-    EXPECT_EQ(Of_Code(Texts(), 10), (std::vector<std::string>{"1.50", "1.50"}));
+    EXPECT_EQ(Of_Code(Texts(), VALUE), (std::vector<std::string>{"1.50", "1.50"}));
     l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], 3, 4.1, 3, 2.4);
@@ -149,7 +151,7 @@ TEST_F(ChainTest, ChainOnLineProjectsAndReturnsTheLargestResult)
     Begin(-1, -1, 10, 10, 1, 1);
     Points p{{3, 5}, {0, 0}, {1, -1}};
     Plot_Dimension_Chain_On_Line(&p.arr, nullptr, 0, 2, 0.0, 0.1, 0, 0);
-    EXPECT_EQ(Of_Code(Texts(), 10), (std::vector<std::string>{"1.00", "2.00"}));
+    EXPECT_EQ(Of_Code(Texts(), VALUE), (std::vector<std::string>{"1.00", "2.00"}));
     std::vector<WorldLine> l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], -0.1, 2, 1.1, 2);
@@ -162,7 +164,7 @@ TEST_F(ChainTest, ChainOnLineProjectsAndReturnsTheLargestResult)
     l = Lines();
     ASSERT_FALSE(l.empty());
     EXPECT_LINE(l[0], 0, -0.1, 0, 1.1);
-    EXPECT_EQ(Of_Code(Texts(), 10), (std::vector<std::string>{"1.00", "1.00"}));
+    EXPECT_EQ(Of_Code(Texts(), VALUE), (std::vector<std::string>{"1.00", "1.00"}));
 
     // Texts too long for their dimensions are staggered: 2.0, then 3.2.
     Begin(0, 0, 100, 100, 0.01, 0.01);

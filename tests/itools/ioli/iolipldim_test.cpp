@@ -128,7 +128,10 @@ TEST_F(GrafTest, TextPlacesAndSecondText)
         EXPECT_NEAR(place[0], c.x * 0.05, 1e-9) << c.placement;
         EXPECT_NEAR(place[1], 3.2 * 0.05, 1e-9) << c.placement;
     }
-    // the second text: behind by 0.4 n h / xs, raised by h / 4, three quarters high
+    // the second text: three quarters high, its baseline's left end (code
+    // 201) behind the value and h / 4 above the value's baseline. h = 0.21 cm,
+    // the value "100" centred at (2.5, 0.16) page cm: its baseline at
+    // 0.16 - 0.105, its end at 2.5 + 3 x 0.445 h.
     Begin(0, 0, 100, 100, 0.05, 0.05);
     Plot_Dimension(0, 0, 100, 0, 0.1, "100", "5", 30, 0);
     std::vector<std::string> r = Records();
@@ -136,8 +139,46 @@ TEST_F(GrafTest, TextPlacesAndSecondText)
     EXPECT_EQ(r[r.size() - 5], " 10 2.500000 0.160000 2.500000 0.160000 210 «100»");
     EXPECT_EQ(r[r.size() - 4], " 13 0.157500");
     EXPECT_EQ(r[r.size() - 3], " 14 0.000000 0");
-    EXPECT_EQ(r[r.size() - 2], " 3 2.752000 0.212500 «5»");
+    std::vector<double> second = Numbers_Of(r[r.size() - 2]);
+    ASSERT_EQ(second.size(), 5u);
+    EXPECT_NEAR(second[0], 2.5 + 3 * 0.445 * 0.21 + 0.08 * 0.21, 1e-6);
+    EXPECT_NEAR(second[1], 0.16 - 0.105 + 0.0525, 1e-6);
+    EXPECT_EQ(second[4], 201.0);
+    EXPECT_NE(r[r.size() - 2].find("«5»"), std::string::npos);
     EXPECT_EQ(r.back(), " 31");
+}
+
+TEST_F(GrafTest, SecondTextFollowsTheValueAsItReadsOnThePage)
+{
+    // Page offsets (right, up) of the second text's point from the value's
+    // centre, h = 0.21, n = 2: 0.89 h + 0.08 h along the reading direction,
+    // h / 4 below the value's middle across it. The renderer turns texts
+    // reading downwards or leftwards by 180 degrees, so the digit always
+    // stands to the right of a horizontal value and above a vertical one.
+    const double along = 2 * 0.445 * 0.21 + 0.08 * 0.21, across = 0.25 * 0.21;
+    struct Case {
+        double fx1, fy1, fx2, fy2;     // frame
+        double x1, y1, x2, y2;         // dimension
+        double page_right, page_up;    // expected offset on the page
+    } cases[] = {
+        {0, 0, 100, 100, 0, 0, 50, 0, along, -across},   // reads to the right
+        {0, 100, 100, 0, 0, 0, 50, 0, along, -across},   // y down the page
+        {0, 0, 100, 100, 50, 0, 0, 0, along, -across},   // drawn leftwards, turned
+        {0, 0, 100, 100, 0, 0, 0, 50, across, along},    // reads upwards
+        {0, 0, 100, 100, 0, 50, 0, 0, across, along},    // drawn downwards, turned
+        {0, 100, 100, 0, 0, 0, 0, 50, across, along},    // y down, drawn down the page
+    };
+    for (const Case &c : cases) {
+        Begin(c.fx1, c.fy1, c.fx2, c.fy2, 0.05, 0.05);
+        Set_Dimension_Style(DIM_DOT_MARKS);
+        Plot_Dimension(c.x1, c.y1, c.x2, c.y2, 0.1, "50", "5", 30, 0);
+        std::vector<std::string> r = Records_With(10);
+        ASSERT_EQ(r.size(), 2u);
+        std::vector<double> v = Numbers_Of(r[0]), d = Numbers_Of(r[1]);
+        double up = c.fy2 > c.fy1 ? 1.0 : -1.0;
+        EXPECT_NEAR(d[0] - v[0], c.page_right, 1e-6) << c.x1 << " " << c.y1 << " " << c.fy1;
+        EXPECT_NEAR((d[1] - v[1]) * up, c.page_up, 1e-6) << c.x1 << " " << c.y1 << " " << c.fy1;
+    }
 }
 
 TEST_F(GrafTest, ShortDimensionsDrawNothing)

@@ -17,12 +17,16 @@ struct Label {
 // The value text and the second text of the last dimension drawn.
 static Label Label_Of(GrafTest &t)
 {
+    // the value is centred (code 210), the second text stands on its
+    // baseline's left end (code 201)
     Label l;
-    std::vector<std::string> v = t.Records_With(10), s = t.Records_With(3);
-    if (!v.empty())
-        l.main = Quoted_Of(v.back());
-    if (!s.empty())
-        l.second = Quoted_Of(s.back());
+    for (const std::string &r : t.Records_With(10)) {
+        std::vector<double> n = Numbers_Of(r);
+        if (n.size() >= 5 && n[4] == 210.0)
+            l.main = Quoted_Of(r);
+        else if (n.size() >= 5 && n[4] == 201.0)
+            l.second = Quoted_Of(r);
+    }
     return l;
 }
 
@@ -65,7 +69,7 @@ TEST_F(GrafTest, LengthRulePlacements)
     for (const Case &c : cases) {
         Begin(0, 0, 100, 100, c.scale, c.scale);
         EXPECT_EQ(Plot_Length_Dimension(0, 0, 12, 0, 0.1, c.placement), c.result) << c.placement;
-        std::vector<double> place = Numbers_Of(Records_With(10).back());
+        std::vector<double> place = Numbers_Of(Records_With(10).front()); // the value, then " "
         EXPECT_NEAR(place[0], c.x * c.scale, 1e-9) << c.scale << " " << c.placement;
         EXPECT_NEAR(place[1], c.y * c.scale, 1e-9) << c.scale << " " << c.placement;
     }
@@ -168,10 +172,12 @@ TEST_F(GrafTest, SectionCutLine)
         size_t lines, heads, labels;
         double stub_y, head_y, label_y; // world y at the first point's side
     } cases[] = {
-        {0.2, "A", 3, 2, 2, 54, 54 + 2.6 * 0.8660254037844386, 54 + 1.5 * 0.25 / 0.27},
-        {0.2, nullptr, 2, 1, 1, 54, 54 + 2.6 * 0.8660254037844386, 54 + 1.5 * 0.25 / 0.27},
-        {0.2, "", 3, 2, 1, 54, 54 + 2.6 * 0.8660254037844386, 54 + 1.5 * 0.25 / 0.27},
-        {-0.2, "A", 3, 2, 2, 46, 46 - 2.6 * 0.8660254037844386, 46 - 1.5 * 0.25 / 0.27},
+        // the label's middle beyond the head (2.25 world units), a gap of
+        // 0.6 and half the 0.25 cm letter height: clear of the head
+        {0.2, "A", 3, 2, 2, 54, 54 + 2.6 * 0.8660254037844386, 54 + 2.6 * 0.8660254037844386 + 0.6 + 1.25},
+        {0.2, nullptr, 2, 1, 1, 54, 54 + 2.6 * 0.8660254037844386, 54 + 2.6 * 0.8660254037844386 + 0.6 + 1.25},
+        {0.2, "", 3, 2, 1, 54, 54 + 2.6 * 0.8660254037844386, 54 + 2.6 * 0.8660254037844386 + 0.6 + 1.25},
+        {-0.2, "A", 3, 2, 2, 46, 46 - 2.6 * 0.8660254037844386, 46 - 2.6 * 0.8660254037844386 - 0.6 - 1.25},
     };
     for (const Case &c : cases) {
         Begin(0, 0, 100, 100, 0.1, 0.1);
@@ -193,6 +199,36 @@ TEST_F(GrafTest, SectionCutLine)
         EXPECT_NEAR(Numbers_Of(labels[0])[1], c.label_y * 0.1, 1e-6);
         EXPECT_EQ(Records_With(20), std::vector<std::string>{" 20  64"});
     }
+    // Vertical and horizontal cut lines in frames with y up and y down: on
+    // the page the letter's box (0.25 cm high, about 0.225 cm wide) lies
+    // wholly beyond the head, measured along the stub from its end.
+    struct Turned {
+        double fy1, fy2, x1, y1, x2, y2, d;
+    } turned[] = {
+        {0, 100, 50, 10, 50, 90, 0.2}, {100, 0, 50, 10, 50, 90, 0.2}, {100, 0, 50, 10, 50, 90, -0.2},
+        {100, 0, 10, 50, 90, 50, 0.2}, {0, 100, 90, 50, 10, 50, -0.2},
+    };
+    for (const Turned &c : turned) {
+        Begin(0, c.fy1, 100, c.fy2, 0.1, 0.1);
+        Plot_Section_Cut_Line(c.x1, c.y1, c.x2, c.y2, c.d, "B", nullptr);
+        std::vector<double> stub = Numbers_Of(Records_With(1)[0]), head = Numbers_Of(Records_With(18)[0]),
+                            label = Numbers_Of(Records_With(10)[0]);
+        // stub line from its end (apex) to the cut line's point
+        double mx = stub[0] - stub[2], my = stub[1] - stub[3], ml = hypot(mx, my);
+        mx /= ml;
+        my /= ml;
+        double reach = 0.0;
+        for (int i = 0; i < 3; ++i)
+            reach = fmax(reach, (head[1 + 2 * i] - stub[0]) * mx + (head[2 + 2 * i] - stub[1]) * my);
+        EXPECT_NEAR(reach, 0.26 * 0.8660254037844386, 1e-6) << c.fy1 << " " << c.d;
+        double half = fabs(mx) > 0.5 ? 0.9 * 0.25 / 2 : 0.25 / 2; // text is horizontal
+        double at = (label[0] - stub[0]) * mx + (label[1] - stub[1]) * my;
+        EXPECT_GE(at - half, reach + 0.05) << c.fy1 << " " << c.d;
+        EXPECT_LE(at - half, reach + 0.1) << c.fy1 << " " << c.d;
+        // and on the stub's line: not beside the head
+        EXPECT_NEAR((label[0] - stub[0]) * my - (label[1] - stub[1]) * mx, 0.0, 1e-6);
+    }
+
     // without the fill flag: no heads, pattern 0
     Begin(0, 0, 100, 100, 0.1, 0.1);
     Set_Plot_Fill_Flag(0);

@@ -158,6 +158,25 @@ TEST_F(GelenkanschlCheck, BottomNotchBelowTheOverhangShowsTheLongestCleat)
     EXPECT_NE(out.find(line), std::string::npos) << out;
 }
 
+// A part centred on the beam between the notch and the flange lies on a
+// tenth of a millimetre, so that the echo, the checks and the sketch's chain
+// show the same ü_o and ü_u, adding up to the beam's height. IPE 300 with a
+// bored top notch e_o = 40.1 (r_b 8.5: 48.6 mm) and no bottom notch (t_fu +
+// r = 10.7 + 15 = 25.7 mm), a part 150 long: (300 + 48.6 - 25.7 - 150) / 2
+// = 86.45 gives ü_o = 86.5 and ü_u = 300 - 86.5 - 150 = 63.5 mm.
+TEST_F(GelenkanschlCheck, CentredPartLiesOnATenthOfAMillimetre)
+{
+    GelenkanschlSide &s = m.side[0];
+    s.centre_connector = 1;
+    s.e_o = 40.1;
+    testutil::Capture c;
+    (void)Check_Gelenkanschl_Data(a.r.design_code, &m, c.f, 1, 0); // the derived values are what is checked
+    ASSERT_NEAR(s.nt_profile.h, 300.0, 1e-9);
+    ASSERT_NEAR(s.nt_profile.h - s.ue_o - s.ue_u, 150.0, 1e-9); // the part's length
+    EXPECT_DOUBLE_EQ(s.ue_o, 86.5);
+    EXPECT_NEAR(s.ue_u, 63.5, 1e-9);
+}
+
 TEST_F(GelenkanschlCheck, PartReachingIntoTheFilletIsANote)
 {
     GelenkanschlSide &s = m.side[0];

@@ -105,7 +105,8 @@ TEST_F(GelSketch, EveryKindGivesSoundBlocksAndPlotFiles)
 
 // Section A-A of end plates on both sides of an IPE 400 web (t_w 8.6) with
 // IPE 300 beams (b 150), plates 160 wide and 10 thick (the input check gives
-// them the cleat's thickness), gap 10 (the plate), at 10 mm per cm:
+// them the cleat's thickness), gap 10 (the plate), at 40 mm per cm (the
+// 14.85 cm wide view fits the page):
 // W = 2 (150 + 75) = 450, H = 225, x_c = 225, y_c = 112.5, faces at
 // 225 -+ 4.3; bolts at y_c -+ (80 - 40) through both plates.
 TEST_F(GelSketch, SectionAAPlatesAndBoltsWhereTheDimensionsPutThem)
@@ -113,15 +114,15 @@ TEST_F(GelSketch, SectionAAPlatesAndBoltsWhereTheDimensionsPutThem)
     Make(GELENKANSCHL_END_PLATE, true);
     ASSERT_EQ(r.model.side[0].end_plate.t, 10.0);
     out.clear();
-    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 40.0);
     std::vector<OliBlock> blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     const OliBlock &b = blocks[0];
-    EXPECT_NEAR(b.frame[2], (225.0 + 6.0) / 10.0, 1e-6); // y1 = H + 0.6 x
+    EXPECT_NEAR(b.frame[2], (225.0 + 24.0) / 40.0, 1e-6); // y1 = H + 0.6 x
     // the frame leaves 0.6 + 0.6 k cm, k = 2 for end plates
     EXPECT_NEAR(b.frame[0], -1.8, 1e-6);
-    EXPECT_NEAR(b.frame[1], 45.0 + 1.8, 1e-6);
-    const double s = 0.1;
+    EXPECT_NEAR(b.frame[1], 450.0 / 40.0 + 1.8, 1e-6);
+    const double s = 1.0 / 40.0;
     EXPECT_TRUE(b.Has_Box(229.3 * s, 32.5 * s, 239.3 * s, 192.5 * s)) << "right end plate";
     EXPECT_TRUE(b.Has_Box(210.7 * s, 32.5 * s, 220.7 * s, 192.5 * s)) << "left end plate";
     for (double y : {72.5, 152.5}) {
@@ -333,12 +334,12 @@ TEST_F(GelSketch, SectionAAOtherKinds)
 {
     Make(GELENKANSCHL_SEATED, true);
     out.clear();
-    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 40.0);
     std::vector<OliBlock> blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_NEAR(blocks[0].frame[0], -2.4, 1e-6);
     Box bar;
-    EXPECT_FALSE(blocks[0].Find_Bar(112.5 * 0.1, 20.0 * 0.1, &bar));
+    EXPECT_FALSE(blocks[0].Find_Bar(112.5 / 40.0, 20.0 / 40.0, &bar));
 
     Make(GELENKANSCHL_END_PLATE, true);
     for (GelenkanschlSide &s : r.model.side) {
@@ -346,20 +347,63 @@ TEST_F(GelSketch, SectionAAOtherKinds)
         s.ht_p_x = 30;
     }
     out.clear();
-    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 40.0);
     blocks = Blocks_Of(out.text());
     for (double y : {72.5, 102.5, 122.5, 152.5})
-        EXPECT_TRUE(blocks[0].Find_Bar(y * 0.1, 2.0, &bar)) << y;
+        EXPECT_TRUE(blocks[0].Find_Bar(y / 40.0, 0.5, &bar)) << y;
 
     // RHS 200 x 100 x 8 (b 100): W = 2 (100 + max(4.3 + 10, 50, 4.3 + 100)), y_c = W / 4
     Make(GELENKANSCHL_FIN_PLATE, true, SKETCH_HOLLOW);
     const PlateRecord &fp = r.model.side[0].fin_plate;
-    double W = 2.0 * (100.0 + 4.3 + fp.l), yc = W / 4.0, F1 = W / 2.0 + 4.3, s = 0.1;
+    double W = 2.0 * (100.0 + 4.3 + fp.l), yc = W / 4.0, F1 = W / 2.0 + 4.3, s = 1.0 / 40.0;
     out.clear();
-    Plot_Section_AA_Of_Record(&r, out.f, 0, 10.0);
+    Plot_Section_AA_Of_Record(&r, out.f, 0, 40.0);
     blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_TRUE(blocks[0].Has_Box(F1 * s, (yc - fp.t / 2.0) * s, (F1 + fp.l) * s, (yc + fp.t / 2.0) * s));
+}
+
+// Section A-A of one end plate on an IPE 400 web with an IPE 300 beam: the
+// view is W = 90 + 225 = 315 mm wide with 3.0 cm of margins (0.6 + 0.6 k, k 2
+// and 1) and H high, the largest of 225 and the plate's width b across the
+// cut. It keeps the sketch's scale where it fits 16 cm by 12 cm, else it
+// takes the larger of W / 13.0 and H / 10.8 mm per cm. The plate's box is then
+// b / x high, and the view's frame H / x + 1.2 cm.
+TEST_F(GelSketch, SectionAAHoldsAWidePlateWholeInsideItsFrame)
+{
+    struct Case {
+        double b;       // plate width across the cut, mm
+        double x;       // sketch scale, mm per cm
+        double H;       // the view's height, mm
+        double drawn_x; // the view's mm per cm
+    } cases[] = {
+        {160.0, 10.0, 225.0, 315.0 / 13.0}, // 31.5 cm wide at 1:100: the width decides
+        {500.0, 70.0, 500.0, 70.0},         // 500 / 70 + 1.2 = 8.3 cm: the sketch's scale
+        {500.0, 10.0, 500.0, 500.0 / 10.8}, // 50 cm high at 1:100: the height decides
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.b);
+        Make(GELENKANSCHL_END_PLATE, false);
+        r.model.side[0].end_plate.b = c.b;
+        out.clear();
+        Plot_Section_AA_Of_Record(&r, out.f, 0, c.x);
+        std::vector<OliBlock> blocks = Blocks_Of(out.text());
+        ASSERT_EQ(blocks.size(), 1u);
+        const OliBlock &v = blocks[0];
+        // the fitted scale is rounded down a little: within 0.01 cm, never larger
+        const double height = v.frame[2] - v.frame[3];
+        EXPECT_LE(height, c.H / c.drawn_x + 1.2 + 1e-6);
+        EXPECT_GE(height, c.H / c.drawn_x + 1.2 - 0.01);
+        const double left = std::min(v.frame[0], v.frame[1]), right = std::max(v.frame[0], v.frame[1]);
+        const double top = std::min(v.frame[2], v.frame[3]), bottom = std::max(v.frame[2], v.frame[3]);
+        bool plate = false;
+        for (const Box &f : v.Fills()) {
+            EXPECT_TRUE(f.x1 >= left - 1e-6 && f.x2 <= right + 1e-6 && f.y1 >= top - 1e-6 && f.y2 <= bottom + 1e-6)
+                << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2;
+            plate = plate || std::fabs(f.y2 - f.y1 - c.b / c.drawn_x) < 0.01;
+        }
+        EXPECT_TRUE(plate) << "the plate, " << c.b / c.drawn_x << " cm high";
+    }
 }
 
 // The style the sketch leaves for the notch check and the section plots.

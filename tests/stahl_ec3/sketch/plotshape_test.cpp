@@ -181,8 +181,11 @@ TEST_F(SketchTest, FilletWeldReferenceLineAndDirections)
         int align;
         const char *label;
     } cases[] = {
-        {9.45, 0, 1, -1, 6, 225, "a9"}, {9.46, 0, 1, -1, 7, 225, "a9"}, {4, 1, -1, -1, -6, 228, "a4"},
-        {4, 2, -1, 3, -6, 228, "a4"},   {12, 3, 1, 3, 7, 225, "a12"},
+        // the label is the throat as the checks take it, on tenths: 3.9 mm
+        // is never shown as the larger a4, whole millimetres carry no ".0"
+        {9.45, 0, 1, -1, 6, 225, "a9.5"}, {9.46, 0, 1, -1, 7, 225, "a9.5"}, {4, 1, -1, -1, -6, 228, "a4"},
+        {4, 2, -1, 3, -6, 228, "a4"},     {12, 3, 1, 3, 7, 225, "a12"},     {3.9, 0, 1, -1, 6, 225, "a3.9"},
+        {3.96, 0, 1, -1, 6, 225, "a4"},
     };
     for (const Case &c : cases) {
         out.clear();

@@ -187,6 +187,39 @@ TEST_F(ProfileSketchTest, MarksOfCentroidAndShearCentre)
     EXPECT_NEAR(cy, -14.5, 1e-4);
 }
 
+// M's label stays off S's label and off the part: for a doubly symmetric I
+// (M on S) it stands left of the point, right-aligned; for a tee, whose shear
+// centre lies in the flange, 0.15 cm beyond the flange's end (b / 2 = 60 from
+// the stem's axis) at the point's height. 10 units per cm: 0.15 cm = 1.5.
+TEST_F(ProfileSketchTest, ShearCentreLabelClearOfTheCentroidsAndOfTheFlange)
+{
+    rec.x = 0;
+    rec.y = 0;
+    prof.y_M = 0; // M's offsets from S
+    prof.z_M = 0;
+    Draw(0, 3, 0);
+    std::vector<WorldText> t = Texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_POINT(t[0].x, t[0].y, 0 + 1.5, 150);
+    EXPECT_EQ(t[1].text, "M");
+    EXPECT_POINT(t[1].x, t[1].y, 0 - 1.5, 150);
+    EXPECT_EQ(t[1].align, 212); // right-aligned, vertically centred
+
+    prof = Profile(PROFILE_T, 100, 8, 120, 10, 0, 0, 0);
+    prof.z_s = 25;
+    prof.y_s = -60;
+    prof.y_M = 0;
+    prof.z_M = -20; // the flange's middle, 5 below the top edge
+    out.clear();
+    Draw(0, 3, 0);
+    t = Texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_POINT(t[0].x, t[0].y, 1.5, 25);
+    EXPECT_EQ(t[1].text, "M");
+    EXPECT_POINT(t[1].x, t[1].y, 60 + 1.5, 5);
+    EXPECT_EQ(t[1].align, 209);
+}
+
 TEST_F(ProfileSketchTest, TubeWithoutItsHollowOutline)
 {
     prof = Profile(PROFILE_TUBE, 100, 5, 0, 0, 0, 0, 1);
