@@ -96,7 +96,7 @@ TEST_F(GelenkanschlCheck, FindingsOfTheSideWithTheirLinesAndBoxTexts)
          "Fehler Anschlussblech: ü╬\\u╬r = 10.0 mm < t╬\\fu╬r+r╬\\u╬r = 25.7 mm",
          "Fehler in den Abmessungen des Aschlussblechs (ba) !!"},
         {"gauge at the main beam", [](GelenkanschlModel &m) { m.side[0].ht_e_x0 = 80.0; },
-         "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = 47.1 mm ¾ 88.1",
+         "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = 47.1 mm ¾ 88.1 mm",
          "Fehler beim Schraubenabstand am Hauptträger !!"},
         {"fin plate with one bolt",
          [](GelenkanschlModel &m) {
