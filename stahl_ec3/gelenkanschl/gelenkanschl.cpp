@@ -105,6 +105,7 @@ void Init_Gelenkanschl_Model(GelenkanschlModel *model)
     m.face_distance = 0.0;
     m.required_thickness_mode = 0;
     m.connection_plate = 0;
+    m.typed_gauge = 0;
 }
 
 void Reset_Gelenkanschl_Results(GelenkanschlRecord *record)
@@ -282,6 +283,7 @@ void Copy_Gelenkanschl(const GelenkanschlRecord *src, GelenkanschlRecord *dst)
     dm.face_distance = sm.face_distance;
     dm.required_thickness_mode = sm.required_thickness_mode;
     dm.connection_plate = sm.connection_plate;
+    dm.typed_gauge = sm.typed_gauge;
 
     Copy_Gelenklasten(&s.loads, &d.loads);
     Copy_Oliprops(&s.print_options, &d.print_options);
@@ -556,6 +558,7 @@ CheckResult Set_Gelenkanschl_Defaults(GelenkanschlRecord *record)
     m.slot_bearing_percent = 0.0;
     m.required_thickness_mode = 0;
     m.connection_plate = 0;
+    m.typed_gauge = 0;
     r.print_options.sketch_scale = 7.5;
     return Check_Gelenkanschl_Data(r.design_code, &m, nullptr, 0, 0);
 }

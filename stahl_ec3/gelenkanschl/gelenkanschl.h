@@ -143,6 +143,8 @@ struct GelenkanschlModel {
     double face_distance;        // derived: main beam's axis to the face of the connection
     int required_thickness_mode; // work out the required plate thickness
     int connection_plate;        // kind 3 plate printed as "Anschlussblech"
+    int typed_gauge;             // end plate of a typed connection: the print list names the main-beam bolts'
+                                 // gauge w, as the typed input does (not stored)
 };
 
 // One load combination's results; pairs hold side 0 first.

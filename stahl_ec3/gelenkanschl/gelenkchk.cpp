@@ -436,8 +436,11 @@ double ht_bolt_half_gauge(int kind, const GelenkanschlSide &s, bool hollow)
     return s.nt_profile.t_w / 2.0 + s.cleat_profile.b_fo;
 }
 
-void test_ht_gauge(int kind, const GelenkanschlSide &s, const SideGeometry &g, Report &out)
+// The gauge of the main-beam bolts against its least value; a typed end plate
+// names it w, as its input does.
+void test_ht_gauge(const GelenkanschlModel &m, const GelenkanschlSide &s, const SideGeometry &g, Report &out)
 {
+    const int kind = m.kind;
     const SteelProfile &c = s.cleat_profile;
     float w = static_cast<float>(ht_bolt_half_gauge(kind, s, g.hollow) - s.ht_e_x0);
     if (s.ht_n_x == 4)
@@ -447,9 +450,10 @@ void test_ht_gauge(int kind, const GelenkanschlSide &s, const SideGeometry &g, R
         w_min += static_cast<float>(c.r);
     if ((kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED) && !g.hollow)
         w_min += static_cast<float>(c.t_w);
+    const char *name = kind == GELENKANSCHL_END_PLATE && m.typed_gauge ? "w" : "p╬\\x,HT╬r";
     if (w < w_min + 0.01f)
         out.fail("Fehler beim Schraubenabstand am Hauptträger !!",
-                 "Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ¾ %.1lf mm", 2.0 * w, 2.0 * w_min);
+                 "Fehler Schraubenabstand am Hauptträger: %s = %.1lf mm ¾ %.1lf mm", name, 2.0 * w, 2.0 * w_min);
 }
 
 void test_overhangs(int kind, const GelenkanschlSide &s, const SideGeometry &g, Report &out)
@@ -654,7 +658,7 @@ CheckResult check_side(int design_code, GelenkanschlModel &m, int k, Report &out
     }
     if (judgeable) {
         if (m.kind <= GELENKANSCHL_END_PLATE)
-            test_ht_gauge(m.kind, s, g, out);
+            test_ht_gauge(m, s, g, out);
         test_overhangs(m.kind, s, g, out);
         if (m.ht_support == GELENKANSCHL_HT_WEB) {
             test_nt_at_ht(m, s, true, g.top, out);

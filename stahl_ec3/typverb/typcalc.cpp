@@ -533,14 +533,19 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
             Print_OLI_Text(file, "%s ╬tWinkelprofil:  %s,  h╬\\wi╬r = %.0lf mm", p, e.cleat, e.dim2);
             if (code == TYPVERB_IW)
                 Print_OLI_Text(file, ",  w╬\\t╬r = %.0lf mm", e.dim1);
-            if (detailed) {
+            // One row has no pitch, at either beam.
+            if (detailed && e.bolt_rows == 1) {
+                Print_OLI_Text(file, "\n%s ╬te╬\\z,HT╬r = %.0lf mm,  e╬\\x,HT╬r = %.0lf mm", p, l[TV_EZ_HT],
+                               l[TV_EX_HT]);
+                Print_OLI_Text(file, ",  e╬\\z,NT╬r = %.0lf mm,  e╬\\x,NT╬r = %.0lf mm", l[TV_EZ_NT], l[TV_EX_NT]);
+            } else if (detailed) {
                 Print_OLI_Text(file, "\n%s ╬te╬\\z,HT╬r = %.0lf mm,  p╬\\z,HT╬r = %.0lf mm,  e╬\\x,HT╬r = %.0lf mm", p,
                                l[TV_EZ_HT], l[TV_PZ_HT], l[TV_EX_HT]);
                 Print_OLI_Text(file, ",  e╬\\z,NT╬r = %.0lf mm,  p╬\\z,NT╬r = %.0lf mm,  e╬\\x,NT╬r = %.0lf mm",
                                l[TV_EZ_NT], l[TV_PZ_NT], l[TV_EX_NT]);
-                if (l[TV_PX_NT] > 0.1)
-                    Print_OLI_Text(file, ",  p╬\\x,NT╬r = %.0lf mm", l[TV_PX_NT]);
             }
+            if (detailed && l[TV_PX_NT] > 0.1)
+                Print_OLI_Text(file, ",  p╬\\x,NT╬r = %.0lf mm", l[TV_PX_NT]);
             Print_OLI_Text(file, "\n");
         }
     }

@@ -182,6 +182,7 @@ int Convert_Typverb_To_Gelenkanschl(TypverbRecord *typed, GelenkanschlRecord *hi
                                 GELENKANSCHL_SEATED};
     r.design_code = GELENKANSCHL_DESIGN_EC3;
     m.kind = kinds[type];
+    m.typed_gauge = type == TYPVERB_IS;
     r.check_connection = type != TYPVERB_IK;
     r.check_nt_section = type == TYPVERB_IK;
     if (type == TYPVERB_IK)

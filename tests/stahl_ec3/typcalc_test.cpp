@@ -396,6 +396,70 @@ TEST_F(TypedCalc, PrefaceNamesOneRowInTheSingular)
     }
 }
 
+// The detailed report echoes the bolt layout: one row has edge distances
+// only, no pitch p_z, in the preface as in the hinged connection's echo;
+// two rows keep their pitch.
+TEST_F(TypedCalc, DetailedReportGivesOneRowNoPitch)
+{
+    Sample_Catalog();
+    const struct {
+        int entry, bolt_class;
+        const char *layout; // the preface's line of the layout
+        bool pitch;
+    } cases[] = {
+        {75, 6, // IW 2, IPE160, 1 row of M16 10.9
+         " ╬te╬\\z,HT╬r = 50 mm,  e╬\\x,HT╬r = 25 mm,  e╬\\z,NT╬r = 50 mm,  e╬\\x,NT╬r = 40 mm,  p╬\\x,NT╬r = 60 mm\n",
+         false},
+        {359, 0, // IS, HE160B, 1 row of 2 M24 4.6
+         "w = 100 mm,  e╬\\z╬r = 50 mm,  e╬\\x╬r = 50 mm\n", false},
+        {155, 6, // IW 1, HE300A, 2 rows of M16 10.9
+         " ╬te╬\\z,HT╬r = 50 mm,  p╬\\z,HT╬r = 100 mm,  e╬\\x,HT╬r = 40 mm,  e╬\\z,NT╬r = 50 mm,  p╬\\z,NT╬r = 100 mm,  "
+         "e╬\\x,NT╬r = 40 mm\n",
+         true},
+        {123, 0, // IS, HE300A, 2 rows of 2 M24 4.6
+         "w = 100 mm,  e╬\\z╬r = 50 mm,  p╬\\z╬r = 80 mm,  e╬\\x╬r = 50 mm\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        Use(c.entry, 100.0, c.bolt_class);
+        Loads({10});
+        rec.props.results_mode = OLI_RESULTS_DETAILED;
+        const std::string text = Print();
+        EXPECT_NE(text.find(c.layout), std::string::npos) << text.substr(0, 3000);
+        // The hinged connection's echo of the main beam's bolts.
+        const size_t echo = text.find("Schrauben am Hauptträger (HT): n╬\\z╬r = ");
+        const size_t plain = text.find("Schrauben: n╬\\z╬r = ");
+        const size_t at = echo != std::string::npos ? echo : plain;
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_NE(line.find(c.pitch ? "n╬\\z╬r = 2, " : "n╬\\z╬r = 1, "), std::string::npos) << line;
+        EXPECT_EQ(line.find("p╬\\z,1-2╬r") != std::string::npos, c.pitch) << line;
+        // No pitch of rows anywhere in a one-row report.
+        if (!c.pitch) {
+            EXPECT_EQ(text.find("p╬\\z"), std::string::npos) << text.substr(text.find("p╬\\z"), 200);
+            EXPECT_EQ(text.find("Schraubenreihen"), std::string::npos);
+        }
+    }
+}
+
+// A typed end plate's gauge is its input w: the hinged data check names it
+// so, and its least value with its unit (a gauge below the page's range,
+// which the typed calculation refuses before, as the converted connection
+// meets it). HE500B with M16: t_w + washer diameter = 14.5 + 30 = 44.5 mm.
+TEST_F(TypedCalc, DataCheckNamesTheEndPlatesGaugeW)
+{
+    Sample_Catalog();
+    Use(72, 0.0, 6);
+    GelenkanschlRecord h{};
+    EXPECT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_DATA_ERROR);
+    testutil::Capture c;
+    EXPECT_EQ(Check_Gelenkanschl_Data(h.design_code, &h.model, c.f, 1, 0), CHECK_FAILED);
+    const std::string text = c.text();
+    Free_Gelenkanschl(&h);
+    EXPECT_NE(text.find("Fehler Schraubenabstand am Hauptträger: w = 0.0 mm ¾ 44.5 mm"), std::string::npos) << text;
+    EXPECT_EQ(text.find("p╬\\x,HT"), std::string::npos) << text;
+}
+
 TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
 {
     Sample_Catalog();
