@@ -421,14 +421,18 @@ void part_bending(HtCheck *c, Normal *r)
             by_group = by_group || governed[g];
         }
         for (int i = 0; i < s->n; ++i) {
-            // The row's bolts with the prying of the group that governs it
-            // (the larger of two), else with their own.
-            double ratio = 0.0;
-            for (int g = 0; g < s->groups; ++g)
-                if (governed[g] && s->first_row_grp[g] <= i && i <= s->last_row_grp[g])
-                    ratio = std::fmax(ratio, s->ratio_grp[g]);
-            if (!(ratio > 0.0))
-                ratio = s->ratio_row[i];
+            // The row's bolts with the prying of the outermost group that
+            // governs it (the last to limit it: the lowest last row, then the
+            // most rows), whose resistance its rows carry; else with their own.
+            int outer = -1;
+            for (int g = 0; g < s->groups; ++g) {
+                if (!governed[g] || s->first_row_grp[g] > i || i > s->last_row_grp[g])
+                    continue;
+                if (outer < 0 || s->last_row_grp[g] > s->last_row_grp[outer] ||
+                    (s->last_row_grp[g] == s->last_row_grp[outer] && s->first_row_grp[g] < s->first_row_grp[outer]))
+                    outer = g;
+            }
+            const double ratio = outer >= 0 ? s->ratio_grp[outer] : s->ratio_row[i];
             n += s->limited[i];
             bolts += s->limited[i] * ratio;
         }

@@ -414,14 +414,27 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
     EXPECT_NEAR(F_12, 186.2e3, 0.05e3);
     EXPECT_NEAR(2 * F_end + 2 * F_inner, 409.4e3, 0.05e3);
     EXPECT_NEAR(tstub(500, 4), 397.5e3, 0.05e3);
+    // The bolts' tension per unit of N, k_Q, of the T-stub governing a row: in mode 2 the bolts
+    // carry 2·rows·F_t,Rd at F; in mode 1 (F_1 + 2M/n)/F_1 = 1 + 2(2mn - e_w(m + n))/(n(8n - 2e_w)).
+    const double mode_1 = 1 + 2 * (2 * mm * n - e_w * (mm + n)) / (n * (8 * n - 2 * e_w));
+    // Three rows at 60 mm (l_p = 200): the group 1-2 lowers row 2, the group of all rows
+    // (70 + 60 + 70 = 200 mm, mode 1) caps the sum as with that group alone; its rows
+    // carry its resistance, so its k_Q holds for all bolts.
+    const double F_all_3 = tstub(200, 3);
+    EXPECT_NEAR(F_all_3, 209.5e3, 0.05e3);
     struct {
         int rows;
-        double p[3], l_p, total;
+        double p[3], l_p, total, k_Q;
         const char *governs;
     } cases[] = {
-        {4, {60, 300, 60}, 500, 2 * F_12, "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = 186.2 kN), Gruppe R3-R4"},
-        // Two rows 300 mm apart: the group (2·(2m + 0.625e + 150) = 461.6 mm) limits nothing.
-        {2, {300, 0, 0}, 380, 2 * F_end, "maßgebend: Schraubenreihen einzeln"},
+        {4, {60, 300, 60}, 500, 2 * F_12, 8 * f_t / (2 * F_12),
+         "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = 186.2 kN), Gruppe R3-R4"},
+        {3, {60, 60, 0}, 200, F_all_3, mode_1,
+         "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = 186.2 kN), Gruppe R1-R3 (F\xCE\\t,ep,Rd,1-3\xCEr = "
+         "209.5 kN)"},
+        // Two rows 300 mm apart: the group (2·(2m + 0.625e + 150) = 461.6 mm) limits nothing;
+        // the rows alone in mode 2.
+        {2, {300, 0, 0}, 380, 2 * F_end, 4 * f_t / (2 * F_end), "maßgebend: Schraubenreihen einzeln"},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.rows);
@@ -443,9 +456,7 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
         for (const std::string &l : lines)
             found = found || l.find(k.governs) != std::string::npos;
         EXPECT_TRUE(found) << k.governs << "\n" << Joined(lines);
-        // Mode 2 governs every T-stub that limits a row: at N the bolts carry their full
-        // resistance, 2·rows·F_t,Rd, so k_Q = 2·rows·F_t,Rd / N.
-        EXPECT_NEAR(m.side[0].ht_tension[0].prying, 2 * k.rows * f_t / k.total, 1e-3);
+        EXPECT_NEAR(m.side[0].ht_tension[0].prying, k.k_Q, 1e-3);
     }
 }
 
