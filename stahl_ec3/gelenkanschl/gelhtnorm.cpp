@@ -263,11 +263,11 @@ double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double
 // The flange's T-stubs: every row alone and every group of consecutive rows,
 // each with the bolts' tension per unit of its resistance (prying included).
 struct FlangeTStubs {
-    int n = 0;                            // rows
-    double F_row[HT_MAX_ROWS] = {};       // each row alone
-    double ratio_row[HT_MAX_ROWS] = {};   // its bolts' tension per unit of F_row
-    double limited[HT_MAX_ROWS] = {};     // each row limited by the groups above it and itself
-    int groups = 0;                       // groups formed (groups reach rows below COMPONENT_MAX_ROWS)
+    int n = 0;                          // rows
+    double F_row[HT_MAX_ROWS] = {};     // each row alone
+    double ratio_row[HT_MAX_ROWS] = {}; // its bolts' tension per unit of F_row
+    double limited[HT_MAX_ROWS] = {};   // each row limited by the groups above it and itself
+    int groups = 0;                     // groups formed (groups reach rows below COMPONENT_MAX_ROWS)
     double F_grp[COMPONENT_MAX_GROUPS] = {};
     double leff_grp[COMPONENT_MAX_GROUPS] = {};
     double ratio_grp[COMPONENT_MAX_GROUPS] = {};
@@ -388,8 +388,7 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
         }
     }
     if (file) {
-        Print_Group_List(file, c->level, c->name, s->F_grp, s->leff_grp, s->first_row_grp, s->last_row_grp, 1e-300,
-                         0);
+        Print_Group_List(file, c->level, c->name, s->F_grp, s->leff_grp, s->first_row_grp, s->last_row_grp, 1e-300, 0);
         Print_Distributed_Rows(file, c->level, c->name, "t,ep", s->limited, s->n);
     }
     return true;
@@ -464,8 +463,8 @@ void part_bending(HtCheck *c, Normal *r)
         if (!governed[g])
             continue;
         Print_OLI_Text(out, "%s Gruppe R%d-R%d (F╬\\t,ep,Rd,%d-%d╬r = %.1lf kN)", first ? "" : ",",
-                       s->first_row_grp[g] + 1, s->last_row_grp[g] + 1, s->first_row_grp[g] + 1,
-                       s->last_row_grp[g] + 1, s->F_grp[g] * 0.001);
+                       s->first_row_grp[g] + 1, s->last_row_grp[g] + 1, s->first_row_grp[g] + 1, s->last_row_grp[g] + 1,
+                       s->F_grp[g] * 0.001);
         first = false;
     }
     Print_OLI_Text(out, "\n");
