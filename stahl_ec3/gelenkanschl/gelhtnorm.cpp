@@ -267,7 +267,7 @@ struct FlangeTStubs {
     double F_row[HT_MAX_ROWS] = {};     // each row alone
     double ratio_row[HT_MAX_ROWS] = {}; // its bolts' tension per unit of F_row
     double limited[HT_MAX_ROWS] = {};   // each row limited by the groups above it and itself
-    int groups = 0;                     // groups formed (groups reach rows below COMPONENT_MAX_ROWS)
+    int groups = 0;                     // groups formed
     double F_grp[COMPONENT_MAX_GROUPS] = {};
     double leff_grp[COMPONENT_MAX_GROUPS] = {};
     double ratio_grp[COMPONENT_MAX_GROUPS] = {};
@@ -327,10 +327,10 @@ bool flange_group(const HtCheck *c, FlangeStub *f, FlangeTStubs *s, int g, int s
 }
 
 // The flange's resistance (EN 1993-1-8 6.2.7.2): every row alone, every
-// group of consecutive rows (rows from COMPONENT_MAX_ROWS on only in the
-// group of all rows), each row limited by the groups ending at it and above
-// it; the rows so limited into s->limited. False after the reason when a
-// T-stub cannot be determined.
+// group of consecutive rows, each row limited by the groups ending at it and
+// above it; the rows so limited into s->limited. False after the reason when
+// a T-stub cannot be determined (more than COMPONENT_MAX_ROWS rows: the
+// T-stub's own reason for the group of all rows).
 bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
 {
     const char *P = OLI_Line_Prefix;
@@ -359,34 +359,23 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
     }
     if (s->n < 2)
         return true;
+    if (s->n > COMPONENT_MAX_ROWS) {
+        // The T-stub takes no more rows than the groups reach: its reason
+        // for the group of all rows, and no resistance.
+        FlangeTStubs all;
+        all.n = s->n;
+        if (flange_group(c, f, &all, 0, 0, s->n - 1))
+            Print_TStub_Resistance_Undetermined(c->out);
+        return false;
+    }
     // Every group of consecutive rows, by first row and then by size.
-    const int grouped = std::min(s->n, (int)COMPONENT_MAX_ROWS);
     int g = 0;
-    for (int start = 0; start < grouped - 1; ++start)
-        for (int last = start + 1; last < grouped; ++last)
+    for (int start = 0; start < s->n - 1; ++start)
+        for (int last = start + 1; last < s->n; ++last)
             if (!flange_group(c, f, s, g++, start, last))
                 return false;
     s->groups = g;
     Limit_Rows_By_Groups(s->limited, s->F_grp, s->first_row_grp, s->last_row_grp, g);
-    if (s->n > grouped) {
-        // More rows than the groups reach: the group of all rows limits them as well.
-        FlangeTStubs all;
-        all.n = s->n;
-        if (!flange_group(c, f, &all, 0, 0, s->n - 1))
-            return false;
-        s->F_all = all.F_all;
-        s->leff = all.leff;
-        // Its excess comes off the last row first (the shared distribution
-        // reaches only the groups' rows).
-        double excess = -all.F_all;
-        for (int i = 0; i < s->n; ++i)
-            excess += s->limited[i];
-        for (int i = s->n - 1; i >= 0 && excess > 0.0; --i) {
-            const double taken = std::min(excess, std::max(s->limited[i], 0.0));
-            s->limited[i] -= taken;
-            excess -= taken;
-        }
-    }
     if (file) {
         Print_Group_List(file, c->level, c->name, s->F_grp, s->leff_grp, s->first_row_grp, s->last_row_grp, 1e-300, 0);
         Print_Distributed_Rows(file, c->level, c->name, "t,ep", s->limited, s->n);

@@ -458,6 +458,22 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
         EXPECT_TRUE(found) << k.governs << "\n" << Joined(lines);
         EXPECT_NEAR(m.side[0].ht_tension[0].prying, k.k_Q, 1e-3);
     }
+    // 21 rows at 60 mm: more rows than a T-stub takes. No resistance, not the rows' sum
+    // without the groups.
+    SetUp();
+    GelenkanschlSide &s = m.side[0];
+    s.ht_n_z = 21;
+    s.end_plate.l = 80 + 20 * 60;
+    std::fill(s.ht_p_z, s.ht_p_z + 20, 60.0);
+    Load(0, 100000, 0);
+    EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_FAILED);
+    const std::vector<std::string> lines = Lines();
+    bool refused = false;
+    for (const std::string &l : lines)
+        refused = refused ||
+                  (l.find("N\xCE\\Rd,2\xCEr") != std::string::npos && l.find("nicht ermittelbar") != std::string::npos);
+    EXPECT_TRUE(refused) << Joined(lines);
+    EXPECT_EQ(s.n_rd_ht, 0.0);
 }
 
 TEST_F(HtFixture, EndPlatePrintLines)
