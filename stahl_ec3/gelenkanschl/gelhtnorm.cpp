@@ -17,10 +17,12 @@
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
+#include "stahl_ec3/gelenkanschl/gelht.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -207,22 +209,24 @@ double free_end(const HtCheck *c, int r)
     return r == 0 ? top : r == c->n_z - 1 ? bottom : 0.0;
 }
 
-// Row r on the T-stub, alone or as a member of the group of all rows: its
-// position check and its lengths (a member's unreduced pattern lengths);
-// false after the reason when they cannot be found.
-bool stub_row(const HtCheck *c, FlangeStub *f, int r, bool single)
+// Row r on the T-stub, alone (start = last = r) or as a member of the group
+// of rows start..last: its position check and its lengths (a member's
+// unreduced pattern lengths). A member takes the spacing of its group (an
+// inner row the mean of its two pitches); the group's first and last rows are
+// end rows, with a free end only at the plate's own ends. False after the
+// reason when the lengths cannot be found.
+bool stub_row(const HtCheck *c, FlangeStub *f, int r, int start, int last)
 {
+    const bool single = start == last;
     TStub &t = f->t;
     Reset_TStub_Geometry(&t);
     t.bolts_per_row = 2;
     t.rows = 1;
     t.single_row = single ? 1 : 0;
-    t.inner_row = r > 0 && r < c->n_z - 1 ? 1 : 0;
+    t.inner_row = single ? (r > 0 && r < c->n_z - 1 ? 1 : 0) : (r > start && r < last ? 1 : 0);
     t.e_1 = free_end(c, r);
-    if (!single) {
-        const double *p = c->sd->ht_p_z;
-        t.p = r == 0 ? p[0] : r == c->n_z - 1 ? p[r - 1] : 0.5 * (p[r - 1] + p[r]);
-    }
+    if (!single)
+        t.p = Group_Row_Spacing(nullptr, false, c->sd->ht_p_z, r, start, last, false);
     t.e = f->e;
     t.b_p = f->width;
     t.m = f->m;
@@ -261,18 +265,82 @@ double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double
     return f->t.F_T_Rd;
 }
 
-// The flange's resistance min(Σ of the rows alone, the group of all rows)
-// into *single and *group (the group 0 with one row); Σl_eff of the group
-// (of the row with one row) into *leff; the bolts' total tension with prying
-// at those resistances (Σ of the rows' own, and the group's) into *bolts
-// and *bolts_group. False after the reason when a T-stub cannot be
-// determined.
-bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *group, double *leff, double *bolts,
-                       double *bolts_group)
+// The flange's T-stubs: every row alone and every group of consecutive rows,
+// each with the bolts' tension per unit of its resistance (prying included).
+struct FlangeTStubs {
+    int n = 0;                          // rows
+    double F_row[HT_MAX_ROWS] = {};     // each row alone
+    double ratio_row[HT_MAX_ROWS] = {}; // its bolts' tension per unit of F_row
+    double limited[HT_MAX_ROWS] = {};   // each row limited by the groups above it and itself
+    int groups = 0;                     // groups formed
+    double F_grp[COMPONENT_MAX_GROUPS] = {};
+    double leff_grp[COMPONENT_MAX_GROUPS] = {};
+    double ratio_grp[COMPONENT_MAX_GROUPS] = {};
+    int first_row_grp[COMPONENT_MAX_GROUPS] = {};
+    int last_row_grp[COMPONENT_MAX_GROUPS] = {};
+    double F_all = 0.0; // the group of all rows (0 with one row)
+    double leff = 0.0;  // Σl_eff of the group of all rows (of the row with one row)
+};
+
+// Group g lowers its rows below their own resistances and its rows, as
+// limited, take all of it: the group governs them.
+bool group_governs(const FlangeTStubs &s, int g)
+{
+    double own = 0.0, limited = 0.0;
+    for (int r = s.first_row_grp[g]; r <= s.last_row_grp[g]; ++r) {
+        own += s.F_row[r];
+        limited += s.limited[r];
+    }
+    const double F = s.F_grp[g];
+    return F < own - 0.001 && limited >= F - 1e-6 * F - 0.001;
+}
+
+// The rows start..last as one group: its lengths and resistance into the
+// group entry g; false after the reason when it cannot be determined.
+bool flange_group(const HtCheck *c, FlangeStub *f, FlangeTStubs *s, int g, int start, int last)
+{
+    FILE *file = f->file;
+    if (file) {
+        Print_Group_Heading(file, c->level, g + 1, last - start + 1, true);
+        Print_OLI_Text(file, " (");
+        for (int r = start; r <= last; ++r)
+            Print_OLI_Text(file, r == start ? "R%d" : "+R%d", r + 1);
+        Print_OLI_Text(file, ")\n");
+    }
+    double cp = 0.0, nc = 0.0;
+    for (int r = start; r <= last; ++r) {
+        if (!stub_row(c, f, r, start, last))
+            return false;
+        cp += f->t.sum_leff_1;
+        nc += f->t.sum_leff_2;
+    }
+    Print_Group_Leff(file, c->level, f->part, std::fmin(nc, cp), cp, nc);
+    double leff = 0.0;
+    const double F = stub_tension(c, f, last - start + 1, std::fmin(nc, cp), nc, free_end(c, start), &leff);
+    if (!(F > 0.0))
+        return false;
+    s->F_grp[g] = F;
+    s->leff_grp[g] = leff;
+    s->ratio_grp[g] = f->t.bolt_ratio;
+    s->first_row_grp[g] = start;
+    s->last_row_grp[g] = last;
+    if (start == 0 && last == c->n_z - 1) {
+        s->F_all = F;
+        s->leff = leff;
+    }
+    return true;
+}
+
+// The flange's resistance (EN 1993-1-8 6.2.7.2): every row alone, every
+// group of consecutive rows, each row limited by the groups ending at it and
+// above it; the rows so limited into s->limited. False after the reason when
+// a T-stub cannot be determined (more than COMPONENT_MAX_ROWS rows: the
+// T-stub's own reason for the group of all rows).
+bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
 {
     const char *P = OLI_Line_Prefix;
     FILE *file = f->file;
-    *single = *group = *leff = *bolts = *bolts_group = 0.0;
+    s->n = std::clamp(c->n_z, 0, (int)HT_MAX_ROWS);
     f->m = Calc_TStub_M(TSTUB_END_PLATE, f->width, f->t_web, f->w_s, f->e, 0.0, 0.0, file, c->level > 1 ? 1 : 0);
     if (!(f->m >= 0.001)) {
         Print_TStub_Leff_Undetermined(c->out);
@@ -280,41 +348,49 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, double *single, double *
     }
     if (file)
         Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P);
-    for (int i = 0; i < c->n_z; ++i) {
-        if (file && c->n_z > 1)
+    for (int i = 0; i < s->n; ++i) {
+        if (file && s->n > 1)
             Print_OLI_Text(file, "%s╬HReihe %d\n", P, i + 1);
-        if (!stub_row(c, f, i, true))
+        if (!stub_row(c, f, i, i, i))
             return false;
         double l = 0.0;
         const double F = stub_tension(c, f, 1, f->t.sum_leff_1, f->t.sum_leff_2, f->t.e_1, &l);
         if (!(F > 0.0))
             return false;
-        *single += F;
-        *bolts += F * f->t.bolt_ratio;
-        if (c->n_z == 1)
-            *leff = l;
+        s->F_row[i] = s->limited[i] = F;
+        s->ratio_row[i] = f->t.bolt_ratio;
+        if (s->n == 1)
+            s->leff = l;
     }
-    if (c->n_z < 2)
+    if (s->n < 2)
         return true;
+    if (s->n > COMPONENT_MAX_ROWS) {
+        // The T-stub takes no more rows than the groups reach: its reason
+        // for the group of all rows, and no resistance.
+        FlangeTStubs all;
+        all.n = s->n;
+        if (flange_group(c, f, &all, 0, 0, s->n - 1))
+            Print_TStub_Resistance_Undetermined(c->out);
+        return false;
+    }
+    // Every group of consecutive rows, by first row and then by size.
+    int g = 0;
+    for (int start = 0; start < s->n - 1; ++start)
+        for (int last = start + 1; last < s->n; ++last)
+            if (!flange_group(c, f, s, g++, start, last))
+                return false;
+    s->groups = g;
+    Limit_Rows_By_Groups(s->limited, s->F_grp, s->first_row_grp, s->last_row_grp, g);
     if (file) {
-        Add_OLI_Space_Before(0.3);
-        Print_OLI_Text(file, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P);
-        Print_OLI_Text(file, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d\n", P, c->n_z);
+        Print_Group_List(file, c->level, c->name, s->F_grp, s->leff_grp, s->first_row_grp, s->last_row_grp, 1e-300, 0);
+        Print_Distributed_Rows(file, c->level, c->name, "t,ep", s->limited, s->n);
     }
-    double cp = 0.0, nc = 0.0;
-    for (int i = 0; i < c->n_z; ++i) {
-        if (!stub_row(c, f, i, false))
-            return false;
-        cp += f->t.sum_leff_1;
-        nc += f->t.sum_leff_2;
-    }
-    Print_Group_Leff(file, c->level, f->part, std::fmin(nc, cp), cp, nc);
-    *group = stub_tension(c, f, c->n_z, std::fmin(nc, cp), nc, free_end(c, 0), leff);
-    *bolts_group = *group * f->t.bolt_ratio;
-    return *group > 0.0;
+    return true;
 }
 
-// Bending of the end plate, the tee flange or the angle legs.
+// Bending of the end plate, the tee flange or the angle legs: the sum of the
+// rows, each limited by every group of consecutive rows; the bolts take N
+// with the prying of the T-stub that governs each row.
 void part_bending(HtCheck *c, Normal *r)
 {
     const char *P = OLI_Line_Prefix;
@@ -324,18 +400,38 @@ void part_bending(HtCheck *c, Normal *r)
         Print_OLI_Text(out, "%s4 Schrauben je Reihe: Es werden nur 2 Innenschrauben je Reihe berücksichtigt.\n", P);
     FlangeStub f;
     set_up_flange_stub(c, &f);
-    double single = 0.0, group = 0.0, leff = 0.0, bolts = 0.0, bolts_group = 0.0;
-    const bool found = flange_resistance(c, &f, &single, &group, &leff, &bolts, &bolts_group);
+    auto s = std::make_unique<FlangeTStubs>();
+    const bool found = flange_resistance(c, &f, s.get());
     double n = 0.0;
+    bool governed[COMPONENT_MAX_GROUPS] = {};
+    bool by_group = false;
     if (!found) {
         c->failed = 1;
     } else {
-        const bool by_group = c->n_z > 1 && group < single;
-        n = by_group ? group : single;
-        r->leff = leff;
-        // The bolts of the governing T-stub take N with its prying.
+        double bolts = 0.0;
+        for (int g = 0; g < s->groups; ++g) {
+            governed[g] = group_governs(*s, g);
+            by_group = by_group || governed[g];
+        }
+        for (int i = 0; i < s->n; ++i) {
+            // The row's bolts with the prying of the outermost group that
+            // governs it (the last to limit it: the lowest last row, then the
+            // most rows), whose resistance its rows carry; else with their own.
+            int outer = -1;
+            for (int g = 0; g < s->groups; ++g) {
+                if (!governed[g] || s->first_row_grp[g] > i || i > s->last_row_grp[g])
+                    continue;
+                if (outer < 0 || s->last_row_grp[g] > s->last_row_grp[outer] ||
+                    (s->last_row_grp[g] == s->last_row_grp[outer] && s->first_row_grp[g] < s->first_row_grp[outer]))
+                    outer = g;
+            }
+            const double ratio = outer >= 0 ? s->ratio_grp[outer] : s->ratio_row[i];
+            n += s->limited[i];
+            bolts += s->limited[i] * ratio;
+        }
+        r->leff = s->leff;
         GelenkanschlTension &t = tension_record(c);
-        t.prying = n > 0.001 ? (by_group ? bolts_group : bolts) / n : 0.0;
+        t.prying = n > 0.001 ? bolts / n : 0.0;
         if (!(t.prying >= 1.0) || !std::isfinite(t.prying))
             t.prying = 0.0;
         t.bolts = 2 * c->n_z;
@@ -346,14 +442,26 @@ void part_bending(HtCheck *c, Normal *r)
         (void)Print_OLI_Red_Note(out, " nicht ermittelbar");
         return;
     }
-    if (c->n_z > 1) {
-        Print_OLI_Text(out, " = min(▓F╬\\t,ep,Rd,i╬r, F╬\\t,ep,Rd,g╬r)");
-        if (c->level > 1)
-            Print_OLI_Text(out, " = min(%.1lf, %.1lf)", single * 0.001, group * 0.001);
-    } else {
-        Print_OLI_Text(out, " = F╬\\t,ep,Rd╬r");
-    }
+    Print_OLI_Text(out, c->n_z > 1 ? " = ▓F╬\\t,ep,Rd,i╬r" : " = F╬\\t,ep,Rd╬r");
     Print_OLI_Text(out, " = %.1lf kN\n", n * 0.001);
+    if (c->n_z < 2 || !out)
+        return;
+    // What governs: the rows alone or the groups that limit them.
+    if (!by_group) {
+        Print_OLI_Text(out, "%smaßgebend: Schraubenreihen einzeln\n", P);
+        return;
+    }
+    Print_OLI_Text(out, "%smaßgebend:", P);
+    bool first = true;
+    for (int g = 0; g < s->groups; ++g) {
+        if (!governed[g])
+            continue;
+        Print_OLI_Text(out, "%s Gruppe R%d-R%d (F╬\\t,ep,Rd,%d-%d╬r = %.1lf kN)", first ? "" : ",",
+                       s->first_row_grp[g] + 1, s->last_row_grp[g] + 1, s->first_row_grp[g] + 1, s->last_row_grp[g] + 1,
+                       s->F_grp[g] * 0.001);
+        first = false;
+    }
+    Print_OLI_Text(out, "\n");
 }
 
 // The column flange in bending (the lower flange of the main-beam profile).

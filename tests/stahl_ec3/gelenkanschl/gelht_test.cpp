@@ -387,6 +387,95 @@ TEST_F(HtFixture, ColumnFlangeRowsLimitedByEveryGroup)
     }
 }
 
+TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
+{
+    // The plate 500 x 150 x 10 beside a web t_w = 12 (a_w = 4), M20 4.6, e_x,0 = 35, free ends
+    // e_z,0 = e_z,u = 40: m = (150 - 12)/2 - 0.8·√2·4 - 35 = 29.47 mm, e = n = 35 mm.
+    // EN 1993-1-8 Table 6.6, mode 1 with e_w = d_w/4:
+    //   rows alone: end rows min(4m + 1.25e, 2m + 0.625e + e_1) = 120.8 mm, inner rows 4m + 1.25e;
+    //   a group's end row at a free end min(2m + 0.625e + p/2, e_1 + p/2), elsewhere
+    //   2m + 0.625e + p/2; an inner row p, the mean of its two pitches.
+    // Rows at 60, 300 and 60 mm: the groups 1-2 and 3-4 (e_1 + 30 + 2m + 0.625e + 30 =
+    // 180.8 mm, F_12 = 186.2 kN) lower rows 2 and 4; the rows so limited carry 2·F_12 =
+    // 372.3 kN. Rows alone give 409.4 kN, the group of all rows (500 mm) 397.5 kN, as the
+    // plate showed with that group alone.
+    const double mm = (150 - 12) / 2.0 - 0.8 * std::sqrt(2.0) * 4 - 35, e = 35, n = 35, e_w = 37 / 4.0;
+    const double f_t = 0.9 * 400 * 245 / 1.25;
+    auto tstub = [&](double l, int rows) {
+        const double M = 0.25 * l * 10 * 10 * 235;
+        const double f1 = (8 * n - 2 * e_w) * M / (2 * mm * n - e_w * (mm + n));
+        const double f2 = (2 * M + n * 2 * rows * f_t) / (mm + n);
+        return std::fmin(f1, std::fmin(f2, 2 * rows * f_t));
+    };
+    const double other_end = 2 * mm + 0.625 * e + 30, free_end = std::fmin(other_end, 40 + 30.0);
+    const double F_12 = tstub(free_end + other_end, 2);
+    const double F_end = tstub(std::fmin(4 * mm + 1.25 * e, 2 * mm + 0.625 * e + 40), 1);
+    const double F_inner = tstub(4 * mm + 1.25 * e, 1);
+    EXPECT_NEAR(F_12, 186.2e3, 0.05e3);
+    EXPECT_NEAR(2 * F_end + 2 * F_inner, 409.4e3, 0.05e3);
+    EXPECT_NEAR(tstub(500, 4), 397.5e3, 0.05e3);
+    // The bolts' tension per unit of N, k_Q, of the T-stub governing a row: in mode 2 the bolts
+    // carry 2·rows·F_t,Rd at F; in mode 1 (F_1 + 2M/n)/F_1 = 1 + 2(2mn - e_w(m + n))/(n(8n - 2e_w)).
+    const double mode_1 = 1 + 2 * (2 * mm * n - e_w * (mm + n)) / (n * (8 * n - 2 * e_w));
+    // Three rows at 60 mm (l_p = 200): the group 1-2 lowers row 2, the group of all rows
+    // (70 + 60 + 70 = 200 mm, mode 1) caps the sum as with that group alone; its rows
+    // carry its resistance, so its k_Q holds for all bolts.
+    const double F_all_3 = tstub(200, 3);
+    EXPECT_NEAR(F_all_3, 209.5e3, 0.05e3);
+    struct {
+        int rows;
+        double p[3], l_p, total, k_Q;
+        const char *governs;
+    } cases[] = {
+        {4, {60, 300, 60}, 500, 2 * F_12, 8 * f_t / (2 * F_12),
+         "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = 186.2 kN), Gruppe R3-R4"},
+        {3, {60, 60, 0}, 200, F_all_3, mode_1,
+         "maßgebend: Gruppe R1-R2 (F\xCE\\t,ep,Rd,1-2\xCEr = 186.2 kN), Gruppe R1-R3 (F\xCE\\t,ep,Rd,1-3\xCEr = "
+         "209.5 kN)"},
+        // Two rows 300 mm apart: the group (2·(2m + 0.625e + 150) = 461.6 mm) limits nothing;
+        // the rows alone in mode 2.
+        {2, {300, 0, 0}, 380, 2 * F_end, 4 * f_t / (2 * F_end), "maßgebend: Schraubenreihen einzeln"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.rows);
+        SetUp();
+        I_Profile(&m.side[0].nt_profile, 600, 220, 12, 19, 24);
+        GelenkanschlSide &s = m.side[0];
+        s.end_plate.l = k.l_p;
+        s.ht_n_z = k.rows;
+        std::copy(k.p, k.p + 3, s.ht_p_z);
+        Load(0, 100000, 0);
+        ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+        const std::vector<std::string> lines = Lines();
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = %.1lf kN",
+                      k.total * 0.001);
+        EXPECT_TRUE(Has(lines, text)) << text << "\n" << Joined(lines);
+        bool found = false;
+        for (const std::string &l : lines)
+            found = found || l.find(k.governs) != std::string::npos;
+        EXPECT_TRUE(found) << k.governs << "\n" << Joined(lines);
+        EXPECT_NEAR(m.side[0].ht_tension[0].prying, k.k_Q, 1e-3);
+    }
+    // 21 rows at 60 mm: more rows than a T-stub takes. No resistance, not the rows' sum
+    // without the groups.
+    SetUp();
+    GelenkanschlSide &s = m.side[0];
+    s.ht_n_z = 21;
+    s.end_plate.l = 80 + 20 * 60;
+    std::fill(s.ht_p_z, s.ht_p_z + 20, 60.0);
+    Load(0, 100000, 0);
+    EXPECT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_FAILED);
+    const std::vector<std::string> lines = Lines();
+    bool refused = false;
+    for (const std::string &l : lines)
+        refused = refused ||
+                  (l.find("N\xCE\\Rd,2\xCEr") != std::string::npos && l.find("nicht ermittelbar") != std::string::npos);
+    EXPECT_TRUE(refused) << Joined(lines);
+    EXPECT_EQ(s.n_rd_ht, 0.0);
+}
+
 TEST_F(HtFixture, EndPlatePrintLines)
 {
     // The lines of the end plate at level 1 as the print list shows them (values in kN).
@@ -516,9 +605,11 @@ TEST_F(HtFixture, EndPlateInTensionIsATStubWithFreeEnds)
     ASSERT_EQ(t.size(), 3u) << Joined(lines);
     EXPECT_NEAR(t[0], 6 * f_t * 0.001, 0.05);
     EXPECT_NEAR(t[1], group * 0.001, 0.05) << Joined(lines);
-    EXPECT_TRUE(Has(lines, "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = min(\xB2" "F\xCE\\t,ep,Rd,i\xCEr, "
-                           "F\xCE\\t,ep,Rd,g\xCEr)"))
-        << Joined(lines);
+    char total[120];
+    std::snprintf(total, sizeof total,
+                  "Normalkrafttragfähigkeit gesamt:  N\xCE\\Rd,2\xCEr = \xB2" "F\xCE\\t,ep,Rd,i\xCEr = %.1lf kN",
+                  group * 0.001);
+    EXPECT_TRUE(Has(lines, total)) << total << "\n" << Joined(lines);
     char end_row[160];
     std::snprintf(end_row, sizeof end_row,
                   "\xB2l\xCE\\eff,1\xCEr = l\xCE\\eff,1\xCEr = min(l\xCE\\eff,nc\xCEr, l\xCE\\eff,cp\xCEr) = %.1lf mm", l_end);
