@@ -353,7 +353,8 @@ void test_pitches(const double *p, int n, const char *box_text, const char *wher
 {
     for (int i = 1; i < n && i <= GELENKANSCHL_MAX_PITCHES; ++i)
         if (p[i - 1] < 0.01)
-            out.fail(box_text, "Fehler Schraubenabstand am %s: p╬\\z,%d-%d╬r ¾ 0", where, i, i + 1);
+            out.fail(box_text, "Fehler Schraubenabstand am %s: p╬\\z,%d-%d╬r = %.1lf mm ¾ 0 mm", where, i, i + 1,
+                     p[i - 1]);
 }
 
 void test_web_reinforcement(const GelenkanschlSide &s, const SideGeometry &g, Report &out)
@@ -403,14 +404,14 @@ void test_nt_bolts(const GelenkanschlModel &m, const GelenkanschlSide &s, const 
     if (s.nt_n_z >= 1) {
         const double rest = g.L - s.nt_e_z0 - pitch_sum(s.nt_p_z, s.nt_n_z);
         if (rest < 0.01)
-            out.fail(edge_box, "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ¾ 0", rest);
+            out.fail(edge_box, "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ¾ 0 mm", rest);
     }
     if (s.nt_n_z > 1 && s.nt_e_z0 < 0.01)
-        out.fail(edge_box, "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ¾ 0", s.nt_e_z0);
+        out.fail(edge_box, "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ¾ 0 mm", s.nt_e_z0);
     if (s.nt_n_x >= 1) {
         const double rest = g.H - s.nt_e_x0 - s.s - pitch_sum(s.nt_p_x, s.nt_n_x);
         if (rest < 0.01)
-            out.fail(edge_box, "Fehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ¾ 0", rest);
+            out.fail(edge_box, "Fehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ¾ 0 mm", rest);
     }
     const FastenerRecord &f = s.nt_fastener;
     if (m.kind == GELENKANSCHL_CLEATS_BOLTED &&
@@ -636,7 +637,7 @@ CheckResult check_side(int design_code, GelenkanschlModel &m, int k, Report &out
                 const double rest = g.L - s.ht_e_z0 - pitch_sum(s.ht_p_z, s.ht_n_z);
                 if (rest < 0.01)
                     out.fail("Fehler beim Schraubenrandabstand am Hauptträger !!",
-                             "Fehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ¾ 0", rest);
+                             "Fehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ¾ 0 mm", rest);
             }
         }
         if (kind == GELENKANSCHL_CLEATS_WELDED && !g.hollow) {

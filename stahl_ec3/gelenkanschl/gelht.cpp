@@ -395,7 +395,7 @@ void analyse_contact(HtCheck *c, bool print)
     } else {
         Print_OLI_Text(f,
                        "%sBreite der Kontaktfläche b╬\\D╬r = t╬\\2╬r+t╬\\1╬r/tan(║)+r%s(1-1/sin(║)+1/tan(║))-s = "
-                       "%.2lf+%.2lf+%.2lf-%.2lf = %.2lf mm ¾ 0\n",
+                       "%.2lf+%.2lf+%.2lf-%.2lf = %.2lf mm ¾ 0 mm\n",
                        P, D, t2, t1_term, r_term, sd->s, b_d);
         Print_OLI_Text(f, "%s  ê  ohne Kontaktpressung (║ = %.0lf°)\n", P, alpha);
     }

@@ -54,6 +54,28 @@ struct Distances {
     double e1, p1, e2, p2;
 };
 
+// The head of one bolt's bearing in one direction of its force, with the
+// distances it is computed with (in the direction of that force: e_1, p_1;
+// across it: e_2, p_2); a distance the bolt does not have is left out.
+void print_bearing_direction(FILE *file, const char *direction, char axis, int bolt, double e1, double p1, double e2,
+                             double p2)
+{
+    if (!file)
+        return;
+    Print_OLI_Text(file, "%s╬_%s╬r (T╬\\%c,%d╬r)", OLI_Line_Prefix, direction, axis, bolt);
+    const struct {
+        const char *name;
+        double value;
+    } distances[] = {{"e╬\\1╬r", e1}, {"p╬\\1╬r", p1}, {"e╬\\2╬r", e2}, {"p╬\\2╬r", p2}};
+    const char *separator = ":  ";
+    for (const auto &d : distances)
+        if (d.value > 0.1) {
+            Print_OLI_Text(file, "%s%s = %.1lf mm", separator, d.name, d.value);
+            separator = ",  ";
+        }
+    Print_OLI_Text(file, "\n");
+}
+
 // The bolt-by-bolt bearing on a plate under V_z and V_y; max U, or -1 when a
 // bolt's bearing could not be determined. With store the main beam's
 // per-bolt utilisations go into the side (c->sd).
@@ -110,12 +132,15 @@ double bearing_bolt_by_bolt(HtCheck *c, const PlateRecord *plate, bool main_beam
         double u_z = 0.0, u_y = 0.0, f_z = 0.0, f_y = 0.0;
         bool bad = false;
         if (fabs(tz) > 0.001) {
+            print_bearing_direction(bolt_file, "vertikal", 'z', i + 1, v.e1, v.p1, v.e2, v.p2);
             if (Calc_HT_Bolt_Bearing(c, plate, v.e1, v.p1, v.e2, v.p2, bolt_file, bolt_level, &f_z) || f_z < 0.001)
                 bad = true;
             else
                 u_z = Round_HT_Utilisation(fabs(tz) / f_z);
         }
         if (fabs(ty) > 0.001) {
+            // across the rows: the distances of the bolt swap their roles
+            print_bearing_direction(bolt_file, "horizontal", 'y', i + 1, v.e2, v.p2, v.e1, v.p1);
             if (Calc_HT_Bolt_Bearing(c, plate, v.e2, v.p2, v.e1, v.p1, bolt_file, bolt_level, &f_y) || f_y < 0.001)
                 bad = true;
             else

@@ -20,9 +20,12 @@
 #include "stahl_ec3/olihead.h"
 #include "vyrlib/names.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -597,7 +600,6 @@ void Print_Result_Table(FILE *file)
     const bool t_col = any_above(w, n, &GelenkanschlResult::t_req, 0);
     const double a_w = w->model.side[0].a_w;
     const bool a_col = a_w != 0.0;
-    const int columns = 3 * v_cols + t_col + a_col;
 
     End_OLI_Para(file);
     OLI_reserveSpaceCM(file, 3.0f);
@@ -606,13 +608,50 @@ void Print_Result_Table(FILE *file)
     // The table's one legend stands under it: the columns are not explained
     // above it a second time.
 
+    // The columns as the rows below write them: a width in characters whose
+    // last character is a blank, where the rule after the column stands. The
+    // heads are set right in their columns; a subscript is 0.8 characters wide.
+    struct ResultColumn {
+        const char *label;
+        double label_width;
+        const char *unit;
+        int width;
+    };
+    std::vector<ResultColumn> cols;
+    if (v_cols) {
+        cols.push_back({"V╬\\j,Ed╬r", 4.2, "kN", 8});
+        cols.push_back({"V╬\\j,Rd╬r", 4.2, "kN", 8});
+    }
+    if (t_col)
+        cols.push_back({"t╬\\u╬r", 1.8, "mm", 5});
+    if (a_col)
+        cols.push_back({"a", 1.0, "mm", 5});
+    if (v_cols)
+        cols.push_back({"U╬\\j╬r", 1.8, "---", 8});
+    const int lk_width = 5;
+
     print_table_head(file, n > 20);
-    Print_To_File(file, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf %.1lf\n", 4.4, 4.6, 8.0 * v_cols + 4.5, 8.0 * columns + 4.4,
-                  8.0 * columns + 4.6);
-    Print_To_File(file, " Lk  %s%s%s%s\n", v_cols ? "  V╬\\j,Ed╬r   V╬\\j,Rd╬r " : "", t_col ? " t╬\\u╬r  " : "",
-                  a_col ? "  a╬\\╬r  " : "", v_cols ? "   U╬\\j╬r   " : "");
-    Print_To_File(file, " --  %s%s%s%s\n", v_cols ? "   kN      kN   " : "", t_col ? " mm  " : "", a_col ? " mm  " : "",
-                  v_cols ? "   ---  " : "");
+    // a double rule after Lk, then one rule between each two columns
+    std::string bounds = "4.9 5.1";
+    std::string head = " Lk", units = " --";
+    double head_at = 3, units_at = 3;
+    int start = lk_width;
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const int end = start + cols[c].width;
+        if (c + 1 < cols.size())
+            bounds += " " + std::to_string(end) + ".0";
+        const double right = end - 1; // the column's text ends before its blank
+        auto put = [right](std::string &line, double &at, const char *text, double width) {
+            const int blanks = std::max(1, (int)std::lround(right - width - at));
+            line.append((size_t)blanks, ' ');
+            line += text;
+            at += blanks + width;
+        };
+        put(head, head_at, cols[c].label, cols[c].label_width);
+        put(units, units_at, cols[c].unit, (double)std::strlen(cols[c].unit));
+        start = end;
+    }
+    Print_To_File(file, "\n%s\n%s\n%s\n", bounds.c_str(), head.c_str(), units.c_str());
 
     // U_j of every row and its governing value; whether a cell shows the
     // failing mark "!".

@@ -84,7 +84,9 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
     FILE *out = level > 0 ? file : nullptr;
     const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
     const bool flange = model->ht_support == GELENKANSCHL_HT_FLANGE;
-    const char *sub = !flange ? "w" : side == 0 ? "fu" : "fo";
+    // a web or a plate: the name the final result and the result table give
+    // the required thickness (t_u)
+    const char *sub = !flange ? "u" : side == 0 ? "fu" : "fo";
     const bool four = sd->ht_n_x > 2;
     const double y = Get_Connector_Half_Width_Y(GELENKANSCHL_END_PLATE, sd);
     const double w = y - sd->ht_e_x0 - (four ? sd->ht_p_x : 0.0);

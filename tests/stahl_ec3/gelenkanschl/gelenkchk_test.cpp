@@ -85,9 +85,10 @@ TEST_F(GelenkanschlCheck, FindingsOfTheSideWithTheirLinesAndBoxTexts)
          "Fehler Ausklinkung: e╬\\o╬r = 20.0 mm < t╬\\fo╬r+r╬\\o╬r = 25.7 mm",
          "Fehler in den Abmessungen der Ausklinkung (eo) !!"},
         {"main-beam pitch", [](GelenkanschlModel &m) { m.side[0].ht_p_z[0] = 0.0; },
-         "Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ¾ 0", "Fehler beim Schraubenabstand am Hauptträger !!"},
+         "Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r = 0.0 mm ¾ 0 mm",
+         "Fehler beim Schraubenabstand am Hauptträger !!"},
         {"secondary-beam rows beyond the cleat", [](GelenkanschlModel &m) { m.side[0].nt_p_z[0] = 120.0; },
-         "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = -10.0 mm ¾ 0",
+         "Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = -10.0 mm ¾ 0 mm",
          "Fehler beim Schraubenrandabstand am Nebenträger !!"},
         {"overhang below without a notch",
          [](GelenkanschlModel &m) {

@@ -676,4 +676,33 @@ TEST_F(HtFixture, BearingBoltsAtLevelTwoWithoutEmptyLines)
     out.clear();
 }
 
+TEST_F(HtFixture, WebBearingNamesTheDirectionAndTheDistancesOfEachBlock)
+{
+    // The cleats' bolts in the main beam web: 2 rows at p = 70 mm, the two
+    // legs' bolts 2w = 2 · 63.55 = 127.1 mm apart, M20 in d0 = 22 mm holes,
+    // no edge of the web near them. Vertically p1 = 70 mm, p2 = 127.1 mm:
+    // alpha_d,i = 70/(3 · 22) - 1/4 = 0.81; horizontally the roles swap:
+    // p1 = 127.1 mm, alpha_d,i = 127.1/66 - 1/4 = 1.68 (EN 1993-1-8 Table 3.4).
+    Cleats();
+    m.required_thickness_mode = 1;
+    Load(0, 0, 100000);
+    r.min_v_rd[0] = 200000;
+    ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 2, 0, 1), CHECK_PASSED);
+    const std::vector<std::string> lines = Lines();
+    const std::string alpha = "in Kraftrichtung wirkend:  \xBA\xCE\\d,i\xCEr = p\xCE\\1\xCEr/(3" + std::string(OLI_Mult_Dot) +
+                              "d\xCE\\0\xCEr)-1/4 = ";
+    const char *heads[] = {
+        "\xCE_vertikal\xCEr (T\xCE\\z,1\xCEr):  p\xCE\\1\xCEr = 70.0 mm,  p\xCE\\2\xCEr = 127.1 mm",
+        "\xCE_horizontal\xCEr (T\xCE\\y,1\xCEr):  p\xCE\\1\xCEr = 127.1 mm,  p\xCE\\2\xCEr = 70.0 mm",
+    };
+    const char *values[] = {"0.81", "1.68"};
+    for (int k = 0; k < 2; ++k) {
+        const auto head = std::find(lines.begin(), lines.end(), heads[k]);
+        ASSERT_NE(head, lines.end()) << Joined(lines);
+        // the block's first line after its head: alpha_d of the inner bolt
+        ASSERT_NE(head + 1, lines.end());
+        EXPECT_EQ(*(head + 1), alpha + values[k] + "  (innen liegende Schraube)") << Joined(lines);
+    }
+}
+
 } } // namespace gelht_test

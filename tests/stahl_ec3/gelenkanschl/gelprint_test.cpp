@@ -381,9 +381,11 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
     const std::vector<std::string> expected = {
         "0 0 0",
         "1 1 -1 -1 7",
-        "4.4 4.6 4.4 4.6 12.5 44.4 44.6", // V columns and the t and a columns: 5 columns
-        " Lk    V\xCE\\j,Ed\xCEr   V\xCE\\j,Rd\xCEr  t\xCE\\u\xCEr    a\xCE\\\xCEr     U\xCE\\j\xCEr   ",
-        " --     kN      kN    mm   mm     ---  ",
+        // a double rule after Lk (5 characters), then one rule in the last
+        // blank of each column: V_Ed and V_Rd 8, t and a 5; none after U_j
+        "4.9 5.1 13.0 21.0 26.0 31.0",
+        " Lk     V\xCE\\j,Ed\xCEr    V\xCE\\j,Rd\xCEr   t\xCE\\u\xCEr    a      U\xCE\\j\xCEr",
+        " --       kN      kN   mm   mm     ---",
         // V_Rd = V_Ed / U: 100 / 0.8 = 125, 150 / 1.2 = 125, 60 / 0.4 = 150.
         " 1     100.0   125.0  6.5  4.0   0.800 " + reset,
         " 2     150.0   125.0  6.5  4.0 " + red + "  1.200\xCEH*\xCEr" + reset,
@@ -413,7 +415,7 @@ TEST(GelPrint, ResultTableTakesTheSideResistanceWithoutCrossSectionValues)
     const std::string oli = Printed([](FILE *f) { Print_Result_Table(f); });
     const auto table = Table_Lines(oli);
     ASSERT_EQ(table.size(), 7u);
-    EXPECT_EQ(table[2], "4.4 4.6 4.4 4.6 12.5 28.4 28.6");
+    EXPECT_EQ(table[2], "4.9 5.1 13.0 21.0"); // Lk | V_Ed | V_Rd | U_j
     // the failing mark of the cell is explained under the table
     EXPECT_TRUE(Has_Line(Para_Lines(oli), "\xCEH!\xCEr) Ausnutzung größer als 1 oder nicht ermittelbar"));
     EXPECT_EQ(table[5], std::string(" 1      50.0   200.0 ") + Get_OLI_Blue() + "  0.250\xCEH*\xCEr" + Get_OLI_Color_Reset());

@@ -113,10 +113,10 @@ TEST_F(SideFixture, RequiredThicknessFromBearing)
         Calc_Required_Bearing_Thickness(&m, 0, c.v, out.f, 1);
         const std::vector<std::string> lines = Lines();
         EXPECT_NEAR(m.side[0].t_req, c.stored, 1e-9) << c.v;
-        const std::string formula = "erf t\xCE\\w\xCEr = min V\xCE\\Rd,p\xCEr" + std::string(OLI_Mult_Dot) + "t/(6" +
+        const std::string formula = "erf t\xCE\\u\xCEr = min V\xCE\\Rd,p\xCEr" + std::string(OLI_Mult_Dot) + "t/(6" +
                                     OLI_Mult_Dot + "F\xCE\\b,Rd\xCEr) = " + c.printed;
         EXPECT_TRUE(Has(lines, formula)) << Joined(lines);
-        EXPECT_EQ(Has(lines, "  < 3.0 mm  \x88  erf t\xCE\\w\xCEr = 3.0 mm"), c.continued) << Joined(lines);
+        EXPECT_EQ(Has(lines, "  < 3.0 mm  \x88  erf t\xCE\\u\xCEr = 3.0 mm"), c.continued) << Joined(lines);
         EXPECT_TRUE(Has(lines, "\xCE_Erforderliche Blechdicke\xCEr aus Trägersteg (HT) mit Lochleibung:"))
             << Joined(lines);
     }
