@@ -136,29 +136,31 @@ CheckResult Check_Plate_Thickness_Limit(PlateRecord *p, const char *label, int s
     return CHECK_PASSED;
 }
 
-double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
-                                   double gamma_M2, FILE *file, int level, const char *symbol)
+namespace {
+
+// Shear resistance V_Rd = min(V_pl,Rd, V_u,Rd) of a gross area Av and a net area Av_net, printed as the plate
+// and area variants share it; the two detail callbacks add the level-2 area lines.
+template <class PlDetail, class UDetail>
+double shear_resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2, FILE *file,
+                        int level, PlDetail pl_detail, UDetail u_detail)
 {
-    double Av = h * t, Av_net = h_net * t;
     double Vpl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
     double Vu = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
     bool has_pl = Vpl > 0.01, has_u = Vu > 0.01;
     double V = has_pl && has_u ? std::fmin(Vpl, Vu) : (has_pl ? Vpl : Vu);
     if (!file || (!has_pl && !has_u))
         return V;
-    const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
     const char *dot = OLI_Mult_Dot;
     auto print_pl = [&] {
         Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot, Vpl * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, dot, Av * 0.01, s, h);
+            pl_detail();
         Print_OLI_Text(file, "\n");
     };
     auto print_u = [&] {
         Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot, Vu * 0.001);
         if (level >= 2)
-            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
-                           Av_net * 0.01, s, h_net);
+            u_detail();
         Print_OLI_Text(file, "\n");
     };
     if (has_pl && has_u) {
@@ -180,47 +182,38 @@ double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, dou
     return V;
 }
 
+} // namespace
+
+double Calc_Plate_Shear_Resistance(double fy, double fu, double t, double h, double h_net, double gamma_M0,
+                                   double gamma_M2, FILE *file, int level, const char *symbol)
+{
+    double Av = h * t, Av_net = h_net * t;
+    const char *s = symbol && std::strlen(symbol) == 1 ? symbol : "h";
+    const char *dot = OLI_Mult_Dot;
+    return shear_resistance(
+        fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
+        [&] {
+            Print_OLI_Text(file, "  mit A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", s, dot, Av * 0.01, s, h);
+        },
+        [&] {
+            Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", s, dot,
+                           Av_net * 0.01, s, h_net);
+        });
+}
+
 double Calc_Area_Shear_Resistance(double fy, double fu, double Av, double Av_net, double gamma_M0, double gamma_M2,
                                   FILE *file, int level, const char *av_formula, const char *av_net_formula)
 {
-    double Vpl = gamma_M0 > 0.01 ? fy * Av / (SQRT3 * gamma_M0) : 0.0;
-    double Vu = gamma_M2 > 0.01 ? fu * Av_net / (SQRT3 * gamma_M2) : 0.0;
-    bool has_pl = Vpl > 0.01, has_u = Vu > 0.01;
-    double V = has_pl && has_u ? std::fmin(Vpl, Vu) : (has_pl ? Vpl : Vu);
-    if (!file || (!has_pl && !has_u))
-        return V;
-    const char *dot = OLI_Mult_Dot;
-    auto print_pl = [&] {
-        Print_OLI_Text(file, " = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = %.2lf kN", dot, dot, Vpl * 0.001);
-        if (level >= 2)
+    return shear_resistance(
+        fy, fu, Av, Av_net, gamma_M0, gamma_M2, file, level,
+        [&] {
             Print_OLI_Text(file, "  mit A╬\\v╬r = %s = %.2lf cm²", av_formula && *av_formula ? av_formula : "A╬\\v╬r",
                            Av * 0.01);
-        Print_OLI_Text(file, "\n");
-    };
-    auto print_u = [&] {
-        Print_OLI_Text(file, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s└╬\\M2╬r) = %.2lf kN", dot, dot, Vu * 0.001);
-        if (level >= 2)
+        },
+        [&] {
             Print_OLI_Text(file, "  mit A╬\\v,net╬r = %s = %.2lf cm²",
                            av_net_formula && *av_net_formula ? av_net_formula : "A╬\\v,net╬r", Av_net * 0.01);
-        Print_OLI_Text(file, "\n");
-    };
-    if (has_pl && has_u) {
-        Print_OLI_Text(file, "%sV╬\\pl,Rd╬r", OLI_Line_Prefix);
-        print_pl();
-        Print_OLI_Text(file, "%sV╬\\u,Rd╬r", OLI_Line_Prefix);
-        print_u();
-        Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
-        if (level >= 1)
-            Print_OLI_Text(file, " = min(V╬\\pl,Rd╬r, V╬\\u,Rd╬r)");
-        Print_OLI_Text(file, " = %.2lf kN\n", V * 0.001);
-    } else {
-        Print_OLI_Text(file, "%sSchubtragfähigkeit V╬\\Rd╬r", OLI_Line_Prefix);
-        if (has_pl)
-            print_pl();
-        else
-            print_u();
-    }
-    return V;
+        });
 }
 
 double Calc_Plate_Tension_Resistance(double fy, double fu, double t, double b, double b_net, double gamma_M0,

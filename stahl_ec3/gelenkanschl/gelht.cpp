@@ -200,6 +200,30 @@ bool usable(double v)
     return std::isfinite(v) && v >= 0.0;
 }
 
+// A check of one side with its print settings; part, name and index are the caller's.
+HtCheck start_check(GelenkanschlModel *model, GelenkanschlResult *result, GelenkanschlSide *sd, int side, FILE *file,
+                    int level, int intermediate)
+{
+    HtCheck c{};
+    c.model = model;
+    c.result = result;
+    c.sd = sd;
+    c.side = side;
+    c.digit = side + 1;
+    c.file = file;
+    c.out = level > 0 ? file : nullptr;
+    c.level = level;
+    c.inter = intermediate;
+    return c;
+}
+
+void set_part(HtCheck *c, int part, const char *name, const char *sub)
+{
+    c->part = part;
+    c->name = name;
+    c->sub = sub;
+}
+
 // Part, factors and geometry; false (after the red line) when the side
 // cannot be judged.
 bool set_up(HtCheck *c)
@@ -583,29 +607,14 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     sd->ht_tension[0] = GelenkanschlTension{};
     sd->f_v_rd_ht = 0.0;
 
-    HtCheck c{};
-    c.model = model;
-    c.result = result;
-    c.sd = sd;
-    c.side = side;
-    c.digit = side + 1;
-    c.file = file;
-    c.out = level > 0 ? file : nullptr;
-    c.level = level;
-    c.inter = intermediate;
+    HtCheck c = start_check(model, result, sd, side, file, level, intermediate);
     c.required_mode = required_mode;
     if (model->kind == GELENKANSCHL_END_PLATE) {
-        c.part = HT_PART_END_PLATE;
-        c.name = "Stirnplatte";
-        c.sub = "p";
+        set_part(&c, HT_PART_END_PLATE, "Stirnplatte", "p");
     } else if (model->kind != GELENKANSCHL_SEATED && Is_Side_Hollow_Section(sd)) {
-        c.part = HT_PART_TSTUB;
-        c.name = "T-Flansch";
-        c.sub = "t";
+        set_part(&c, HT_PART_TSTUB, "T-Flansch", "t");
     } else if (model->kind == GELENKANSCHL_CLEATS_WELDED || model->kind == GELENKANSCHL_CLEATS_BOLTED) {
-        c.part = HT_PART_CLEATS;
-        c.name = "Winkelschenkel 2";
-        c.sub = "a2";
+        set_part(&c, HT_PART_CLEATS, "Winkelschenkel 2", "a2");
     } else {
         return CHECK_PASSED;
     }
@@ -717,18 +726,8 @@ CheckResult Calc_HT_Steady_Tension(GelenkanschlModel *model, int side, FILE *fil
     sd->ht_tension[1] = GelenkanschlTension{};
     if (model->kind != GELENKANSCHL_END_PLATE || !model->eccs_design)
         return CHECK_PASSED;
-    HtCheck c{};
-    c.model = model;
-    c.sd = sd;
-    c.side = side;
-    c.digit = side + 1;
-    c.file = file;
-    c.out = level > 0 ? file : nullptr;
-    c.level = level;
-    c.inter = intermediate;
-    c.part = HT_PART_END_PLATE;
-    c.name = "Stirnplatte";
-    c.sub = "p";
+    HtCheck c = start_check(model, nullptr, sd, side, file, level, intermediate);
+    set_part(&c, HT_PART_END_PLATE, "Stirnplatte", "p");
     c.steady = 1;
     const int level_in = Gelenkanschl_Heading_Level;
     if (!set_up(&c))

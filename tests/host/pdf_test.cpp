@@ -638,6 +638,15 @@ FILE *open_list(const std::string &path, int bookmark_level)
     return f;
 }
 
+// A new print list that starts with `lines` lines "Zeile k".
+FILE *open_with_lines(const std::string &path, int lines)
+{
+    FILE *f = fopen(path.c_str(), "w");
+    for (int k = 0; k < lines; ++k)
+        Print_OLI_Text(f, "Zeile %d\n", k);
+    return f;
+}
+
 // Lines of text that fill page 1 down to about cm_left cm above its foot.
 void fill_page(FILE *f, double cm_left)
 {
@@ -849,9 +858,7 @@ TEST_F(Pdf, AHeadingKeepsTheFirstLinesOfItsTextOnItsPage)
     for (int filler = 61; filler <= 67; ++filler) { // the page ends after some 64 lines
         SCOPED_TRACE(filler);
         std::string oli = dir.File("keep.oli");
-        FILE *f = fopen(oli.c_str(), "w");
-        for (int k = 0; k < filler; ++k)
-            Print_OLI_Text(f, "Zeile %d\n", k);
+        FILE *f = open_with_lines(oli, filler);
         Print_OLI_Text(f, "\xCEHKopfzeile\xCEr\n");
         Print_OLI_Text(f, "Erste\nZweite\nDritte\n");
         End_OLI_Para(f);
@@ -875,9 +882,7 @@ TEST_F(Pdf, AnEntryWithItsIndentedLinesStaysOnOnePage)
     for (int filler = 61; filler <= 66; ++filler) { // the page ends after some 64 lines
         SCOPED_TRACE(filler);
         std::string oli = dir.File("entry.oli");
-        FILE *f = fopen(oli.c_str(), "w");
-        for (int k = 0; k < filler; ++k)
-            Print_OLI_Text(f, "Zeile %d\n", k);
+        FILE *f = open_with_lines(oli, filler);
         Print_OLI_Text(f, "Eintrag der Liste\n  zweite Zeile\n  dritte Zeile\n  Schluss\n");
         End_OLI_Para(f);
         fclose(f);

@@ -196,20 +196,12 @@ protected:
     // The load combinations, shear forces V1z in kN, at the hinge (mode 1).
     void Loads(std::initializer_list<double> kn)
     {
-        Alloc_Gelenklasten(&rec.loads, (int)kn.size(), GELENKLASTEN_MODE_HINGE);
-        int i = 0;
-        for (double v : kn) {
-            std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
-            rec.loads.rows_b[i++].V1z = v * 1000.0;
-        }
+        std::vector<std::pair<double, double>> nv;
+        for (double v : kn)
+            nv.emplace_back(0.0, v);
+        Hinge_Loads(nv, true);
     }
-    std::string Print()
-    {
-        testutil::Capture c;
-        Calc_Typverb(&rec, c.f);
-        End_OLI_Para(c.f);
-        return c.text();
-    }
+    std::string Print() { return Calc_Text(); }
 };
 
 TEST_F(TypedCalc, PrefaceOfAMirroredEntryWithItsNumber)

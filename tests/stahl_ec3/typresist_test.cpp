@@ -25,23 +25,12 @@ class TypedResistance : public typtest::TypedFixture {
 protected:
     TypedResistance() { Host_Set_Refresh_Mode(1); }
     // One load combination per pair (N, V) in kN at the hinge.
-    void Loads(std::initializer_list<std::pair<double, double>> nv)
-    {
-        Alloc_Gelenklasten(&rec.loads, (int)nv.size(), GELENKLASTEN_MODE_HINGE);
-        int i = 0;
-        for (const auto &[n, v] : nv) {
-            rec.loads.rows_b[i].N1 = n * 1000.0;
-            rec.loads.rows_b[i++].V1z = v * 1000.0;
-        }
-    }
+    void Loads(std::initializer_list<std::pair<double, double>> nv) { Hinge_Loads(nv, false); }
     std::string Print(int results_mode)
     {
         rec.props.results_mode = results_mode;
         rec.props.intermediate_results = 1;
-        testutil::Capture c;
-        Calc_Typverb(&rec, c.f);
-        End_OLI_Para(c.f);
-        return c.text();
+        return Calc_Text();
     }
 };
 

@@ -35,6 +35,18 @@ std::string sample_entry(const char *name)
     return testutil::File_Text(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name);
 }
 
+// Clicks "maßgeb. Lk anzeigen" in the window.
+void click_show_governing()
+{
+    const ViewAreaItem *it = find_item([](const ViewAreaItem *i) {
+        return i->text && !std::strcmp(i->text, "maßgeb. Lk anzeigen");
+    });
+    ASSERT_NE(it, nullptr);
+    int x, y;
+    item_screen(it, &x, &y);
+    User().click(x + 5, y - 4);
+}
+
 // Each kind of connection saved without a change keeps its file byte for
 // byte, and the window's governing utilisation is the batch refresh's.
 TEST_F(Session, SavingAnUnchangedSampleKeepsItsFileAndTheBatchResult)
@@ -187,15 +199,7 @@ TEST_F(Steps, EndingWithoutSavingLeavesEveryFileAsItWas)
                                 Toolbar_Click(TYPSHEET_PRINT);
                                 Toolbar_Click(TYPSHEET_PLOT);
                             },
-                            [] {
-                                const ViewAreaItem *it = find_item([](const ViewAreaItem *i) {
-                                    return i->text && !std::strcmp(i->text, "maßgeb. Lk anzeigen");
-                                });
-                                ASSERT_NE(it, nullptr);
-                                int x, y;
-                                item_screen(it, &x, &y);
-                                User().click(x + 5, y - 4);
-                            },
+                            click_show_governing,
                             [&] {
                                 if (how == END_DIALOG)
                                     End_Without_Saving();
@@ -298,15 +302,7 @@ TEST_F(Steps, WithoutAViewerThePreviewSaysWhereThePdfIs)
 {
     Write_Input({{"LK 1", 40.0}}, OLI_RESULTS_GOVERNING, /*online*/ 1);
     const int rc = Run({[] { Toolbar_Click(TYPSHEET_PREVIEW); },
-                        [] {
-                            const ViewAreaItem *it = find_item([](const ViewAreaItem *i) {
-                                return i->text && !std::strcmp(i->text, "maßgeb. Lk anzeigen");
-                            });
-                            ASSERT_NE(it, nullptr);
-                            int x, y;
-                            item_screen(it, &x, &y);
-                            User().click(x + 5, y - 4);
-                        },
+                        click_show_governing,
                         [] { End_Without_Saving(); }});
     EXPECT_EQ(rc, STAHL_EXIT_NOT_SAVED) << err;
     std::vector<std::string> told;

@@ -5,13 +5,19 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "itools/ioli/ioliwrt.h"
 #include "kvixextr/profil/profil.h"
 #include "material/stprof/proflib.h"
 #include "material/stprof/stprof.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
 #include "stahl_ec3/typverb/typverb.h"
 #include "tests/testutil.h"
@@ -91,6 +97,27 @@ protected:
         rec.entry.chosen = chosen;
         rec.bolt_class = bolt_class;
         rec.steel_grade = steel;
+    }
+    // One load combination per pair (N1, V1z) in kN at the hinge; named
+    // "Kombination 1", "Kombination 2" ... when `named`, else left as allocated.
+    void Hinge_Loads(const std::vector<std::pair<double, double>> &nv, bool named)
+    {
+        Alloc_Gelenklasten(&rec.loads, (int)nv.size(), GELENKLASTEN_MODE_HINGE);
+        int i = 0;
+        for (const auto &[n, v] : nv) {
+            if (named)
+                std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
+            rec.loads.rows_b[i].N1 = n * 1000.0;
+            rec.loads.rows_b[i++].V1z = v * 1000.0;
+        }
+    }
+    // The print list of the calculation.
+    std::string Calc_Text()
+    {
+        testutil::Capture c;
+        Calc_Typverb(&rec, c.f);
+        End_OLI_Para(c.f);
+        return c.text();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "material/comp/tstubalpha.h"
 #include "tests/material/matworld.h"
 #include "tests/material/paralines.h"
+#include "tests/material/comp/rowgroups.h"
 #include "tests/material/comp/tstubhand.h"
 
 #include "host/consts.h"
@@ -270,18 +271,9 @@ TEST_F(EndPlateTest, AGroupBelowTheFirstRowLimitsItsLastRow)
     ASSERT_EQ(Calc_End_Plate_Bending(&c, out.f, 1), CHECK_PASSED);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(c.m2_row[i], 0.0) << i;
-    const int groups[][2] = {{0, 1}, {0, 2}, {1, 2}};
-    const double F[] = {2.0 * single, g13, g23};
-    for (int g = 0; g < 3; ++g) {
-        EXPECT_EQ(c.first_row_grp[g], groups[g][0]) << g;
-        EXPECT_EQ(c.last_row_grp[g], groups[g][1]) << g;
-        EXPECT_NEAR(c.F_grp[g], F[g], 1e-6 * F[g]) << g;
-    }
+    Expect_Three_Row_Groups(c, single, g13, g23, row_3);
     EXPECT_EQ(c.first_row_grp[3], -1);
     EXPECT_NEAR(c.leff_grp[2], l23, 1e-9);
-    EXPECT_NEAR(c.F_row[0], single, 1e-6 * single);
-    EXPECT_NEAR(c.F_row[1], single, 1e-6 * single);
-    EXPECT_NEAR(c.F_row[2], row_3, 1e-6 * single);
     auto lines = Para_Lines(out);
     EXPECT_TRUE(Has_Text(lines, "Schraubengruppe 3):"));
     EXPECT_TRUE(Has_Text(lines, " (R2+R3)"));
@@ -292,9 +284,7 @@ TEST_F(EndPlateTest, AGroupBelowTheFirstRowLimitsItsLastRow)
     // Governing group: the least resistance per row is that of rows 2 and 3.
     three_rows(GROUPS_GOVERNING);
     ASSERT_EQ(Calc_End_Plate_Bending(&c, out.f, 1), CHECK_PASSED);
-    EXPECT_NEAR(c.F_group, g23, 1e-6 * g23);
-    EXPECT_EQ(c.n_group, 2);
-    EXPECT_EQ(c.first_row_group, 1);
+    Expect_Governing_Rows_2_3(c, g23);
     std::snprintf(text, sizeof text, "F╬\\t,ep,Rd╬r = %.2lf kN,", g23 * 0.001);
     lines = Para_Lines(out);
     EXPECT_TRUE(Has_Text(lines, text)) << text;

@@ -10,6 +10,7 @@
 #include "material/comp/tstubten.h"
 #include "tests/material/matworld.h"
 #include "tests/material/paralines.h"
+#include "tests/material/comp/rowgroups.h"
 #include "tests/material/comp/tstubhand.h"
 
 #include "host/consts.h"
@@ -265,16 +266,7 @@ TEST_F(ColumnFlangeTest, AGroupBelowTheFirstRowLimitsItsLastRow)
 
     three_rows(GROUPS_DISTRIBUTE);
     ASSERT_EQ(Calc_Column_Flange_Bending(&c, out.f, 1), CHECK_PASSED);
-    const int groups[][2] = {{0, 1}, {0, 2}, {1, 2}};
-    const double F[] = {2.0 * single, g13, g23};
-    for (int g = 0; g < 3; ++g) {
-        EXPECT_EQ(c.first_row_grp[g], groups[g][0]) << g;
-        EXPECT_EQ(c.last_row_grp[g], groups[g][1]) << g;
-        EXPECT_NEAR(c.F_grp[g], F[g], 1e-6 * F[g]) << g;
-    }
-    EXPECT_NEAR(c.F_row[0], single, 1e-6 * single);
-    EXPECT_NEAR(c.F_row[1], single, 1e-6 * single);
-    EXPECT_NEAR(c.F_row[2], row_3, 1e-6 * single);
+    Expect_Three_Row_Groups(c, single, g13, g23, row_3);
     auto lines = Para_Lines(out);
     EXPECT_TRUE(Has_Text(lines, "(Schraubengruppe 3):"));
     EXPECT_TRUE(Has_Text(lines, "n╬\\b╬r╬S = 2 (R2+R3)"));
@@ -287,9 +279,7 @@ TEST_F(ColumnFlangeTest, AGroupBelowTheFirstRowLimitsItsLastRow)
     // Governing group: the least resistance per row is that of rows 2 and 3.
     three_rows(GROUPS_GOVERNING);
     ASSERT_EQ(Calc_Column_Flange_Bending(&c, out.f, 1), CHECK_PASSED);
-    EXPECT_NEAR(c.F_group, g23, 1e-6 * g23);
-    EXPECT_EQ(c.n_group, 2);
-    EXPECT_EQ(c.first_row_group, 1);
+    Expect_Governing_Rows_2_3(c, g23);
     std::snprintf(text, sizeof text, "F╬\\t,fc,Rd╬r = %.1lf kN,", g23 * 0.001);
     lines = Para_Lines(out);
     EXPECT_TRUE(Has_Text(lines, text)) << text;

@@ -28,6 +28,18 @@ struct WeldCheckTest : WeldJointFixture {
     static constexpr double f1 = 360.0;            // f_u / (beta_w gamma_M2)
     static constexpr double f2 = 0.9 * 360 / 1.25; // 259.2
     static double fvw() { return 360.0 / SQRT3; }  // 207.846
+    // The joint on plates 20 and 10 mm with loads to check by the directional
+    // method; a full-penetration butt weld when `butt`.
+    void Directional_Joint(bool butt = false)
+    {
+        Init_Test_Joint(&j, &psf, 20, 10);
+        j.check_loads = 1;
+        j.options = WELD_OPT_DIRECTIONAL;
+        if (butt) {
+            j.weld.type = WELD_BUTT;
+            j.weld.full_pen = 1;
+        }
+    }
 };
 
 // Two fillet welds (a = 4 mm, l_eff = 100 mm) at 90° carry N = 100 kN across:
@@ -361,13 +373,7 @@ TEST_F(WeldCheckTest, MomentsAndTransverseForcesLoadTheWorseFace)
         {"both sides at 60°, N and V_perp", false, 60, 125000, 0, 0, 125000, 57.19, 213.44, 374.09 / 360},
     };
     for (auto &c : cases) {
-        Init_Test_Joint(&j, &psf, 20, 10);
-        j.check_loads = 1;
-        j.options = WELD_OPT_DIRECTIONAL;
-        if (c.butt) {
-            j.weld.type = WELD_BUTT;
-            j.weld.full_pen = 1;
-        }
+        Directional_Joint(c.butt);
         j.weld.theta = c.theta;
         j.N_Ed = c.N;
         j.M_par_Ed = c.M_par;
@@ -384,9 +390,7 @@ TEST_F(WeldCheckTest, MomentsAndTransverseForcesLoadTheWorseFace)
 // The print list shows the modulus of the two welds and the throat that governs.
 TEST_F(WeldCheckTest, WeldsOnBothSidesPrintTheirForces)
 {
-    Init_Test_Joint(&j, &psf, 20, 10);
-    j.check_loads = 1;
-    j.options = WELD_OPT_DIRECTIONAL;
+    Directional_Joint();
     j.N_Ed = 125000;
     j.M_perp_Ed = 1000;
     j.V_perp_Ed = 125000;
@@ -433,9 +437,7 @@ TEST_F(WeldCheckTest, OneWeldOfAPairTakesTheWorseThroat)
     for (auto &c : cases) {
         const std::string name = "side " + std::to_string(c.side) + ", N " + std::to_string(c.N) + ", M "
                                  + std::to_string(c.M_par) + ", V " + std::to_string(c.V_perp);
-        Init_Test_Joint(&j, &psf, 20, 10);
-        j.check_loads = 1;
-        j.options = WELD_OPT_DIRECTIONAL;
+        Directional_Joint();
         j.side = c.side;
         j.weld.a = 4;
         j.N_Ed = c.N;
@@ -478,13 +480,7 @@ TEST_F(WeldCheckTest, ForceFormulasPrintTheAmounts)
          "F╬\\N,Ed╬r = (|N╬\\Ed╬r/2 - M╬\\p,Ed╬r/t╬\\2╬r|) / l╬\\eff╬r = 4.00 kN/cm"},
     };
     for (auto &c : cases) {
-        Init_Test_Joint(&j, &psf, 20, 10);
-        j.check_loads = 1;
-        j.options = WELD_OPT_DIRECTIONAL;
-        if (c.butt) {
-            j.weld.type = WELD_BUTT;
-            j.weld.full_pen = 1;
-        }
+        Directional_Joint(c.butt);
         j.side = c.side;
         j.N_Ed = c.N;
         j.M_par_Ed = c.M_par;
@@ -494,9 +490,7 @@ TEST_F(WeldCheckTest, ForceFormulasPrintTheAmounts)
     }
     // One weld of a pair, side 1: F_N = 750, F_V = 625 N/mm; the worse pair
     // (750 - 625) sin 45° = 88.39 N/mm and (750 + 625) cos 45° = 972.27 N/mm.
-    Init_Test_Joint(&j, &psf, 20, 10);
-    j.check_loads = 1;
-    j.options = WELD_OPT_DIRECTIONAL;
+    Directional_Joint();
     j.side = WELD_SIDE_LEFT;
     j.N_Ed = 125000;
     j.M_par_Ed = 125;

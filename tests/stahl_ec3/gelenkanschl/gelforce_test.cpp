@@ -45,23 +45,8 @@ class TypedEndPlate : public typtest::TypedFixture {
 protected:
     TypedEndPlate() { Host_Set_Refresh_Mode(1); }
     // One combination per pair (N1, V1z) in kN, at the hinge.
-    void Loads(std::initializer_list<std::pair<double, double>> nv)
-    {
-        Alloc_Gelenklasten(&rec.loads, (int)nv.size(), GELENKLASTEN_MODE_HINGE);
-        int i = 0;
-        for (auto [n, v] : nv) {
-            std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
-            rec.loads.rows_b[i].N1 = n * 1000.0;
-            rec.loads.rows_b[i++].V1z = v * 1000.0;
-        }
-    }
-    std::string Print()
-    {
-        testutil::Capture c;
-        Calc_Typverb(&rec, c.f);
-        End_OLI_Para(c.f);
-        return c.text();
-    }
+    void Loads(std::initializer_list<std::pair<double, double>> nv) { Hinge_Loads(nv, true); }
+    std::string Print() { return Calc_Text(); }
 };
 
 // Entry 72: HE500B (t_w = 14.5 mm) with an end plate 300 x 10 mm (S235), 3

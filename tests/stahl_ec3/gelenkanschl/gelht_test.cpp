@@ -15,7 +15,20 @@ namespace gelht_test { namespace {
 
 namespace {
 
-using HtFixture = GelenkSideFixture;
+struct HtFixture : GelenkSideFixture {
+    // An end plate of length l_p with `rows` rows at the pitches p on the secondary beam 600 x 220 under
+    // V_z,Ed = 100 kN: the bolted resistance at the main beam, printed at level 1.
+    CheckResult End_Plate_Rows(int rows, const double *p, double l_p)
+    {
+        I_Profile(&m.side[0].nt_profile, 600, 220, 12, 19, 24);
+        GelenkanschlSide &s = m.side[0];
+        s.end_plate.l = l_p;
+        s.ht_n_z = rows;
+        std::copy(p, p + 3, s.ht_p_z);
+        Load(0, 100000, 0);
+        return Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0);
+    }
+};
 
 const double SQ3 = std::sqrt(3.0);
 
@@ -371,13 +384,7 @@ TEST_F(HtFixture, ColumnFlangeRowsLimitedByEveryGroup)
         SetUp();
         I_Profile(&m.ht_profile, 300, 200, 7, 10, 12);
         m.ht_support = GELENKANSCHL_HT_FLANGE;
-        I_Profile(&m.side[0].nt_profile, 600, 220, 12, 19, 24);
-        GelenkanschlSide &s = m.side[0];
-        s.end_plate.l = k.l_p;
-        s.ht_n_z = k.rows;
-        std::copy(k.p, k.p + 3, s.ht_p_z);
-        Load(0, 100000, 0);
-        ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+        ASSERT_EQ(End_Plate_Rows(k.rows, k.p, k.l_p), CHECK_PASSED);
         const std::vector<std::string> lines = Lines();
         char text[80];
         std::snprintf(text, sizeof text, "N\xCE\\Rd,3\xCEr = %.1lf kN", k.total * 0.001);
@@ -439,13 +446,7 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
     for (auto &k : cases) {
         SCOPED_TRACE(k.rows);
         SetUp();
-        I_Profile(&m.side[0].nt_profile, 600, 220, 12, 19, 24);
-        GelenkanschlSide &s = m.side[0];
-        s.end_plate.l = k.l_p;
-        s.ht_n_z = k.rows;
-        std::copy(k.p, k.p + 3, s.ht_p_z);
-        Load(0, 100000, 0);
-        ASSERT_EQ(Calc_HT_Bolted_Resistance(&m, &r, 0, 0, out.f, 1, 0, 0), CHECK_PASSED);
+        ASSERT_EQ(End_Plate_Rows(k.rows, k.p, k.l_p), CHECK_PASSED);
         const std::vector<std::string> lines = Lines();
         char text[120];
         std::snprintf(text, sizeof text,
