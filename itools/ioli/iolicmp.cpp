@@ -75,6 +75,14 @@ const char *Get_OLI_Printed_Sign_Le(double a, int decimals_a, double b, int deci
     return printed_sign(Get_OLI_Printed_Relation(a, decimals_a, b, decimals_b), "¾");
 }
 
+std::string Get_OLI_Relation_To_One(double u)
+{
+    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 6);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f  %s  1", d, u, Get_OLI_Printed_Sign_Le(u, d, 1.0, 0));
+    return text;
+}
+
 const char *Get_OLI_Printed_Sign_Ge(double a, int decimals_a, double b, int decimals_b)
 {
     return printed_sign(Get_OLI_Printed_Relation(a, decimals_a, b, decimals_b), "‗");

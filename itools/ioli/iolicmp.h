@@ -6,6 +6,7 @@
 #include "host/results.h"
 
 #include <cstdio>
+#include <string>
 
 enum {
     OLI_RELATION_LESS_TOL = -9,   // the byte 0xF7: less, but within the tolerance
@@ -49,6 +50,11 @@ int Get_OLI_Factor_Decimals(double multiplier, double factor, int result_decimal
 // of 1.0004 against 1 takes 4 ("1.0004 > 1", never "1.000 > 1"), 0.9996
 // takes 4 as well, 0.85 keeps least. least when either is not a number.
 int Get_OLI_Relation_Decimals(double a, double b, int least, int most);
+// A utilisation against 1 as the verdict lines print it: the value with 3 to
+// 6 decimals (Get_OLI_Relation_Decimals) and the sign of a <= check true of
+// the printed numbers: "0.850  <  1", "0.9998  <  1", "1.000  ¾  1",
+// "1.0004  >  1".
+std::string Get_OLI_Relation_To_One(double u);
 // The fewest decimals, from least to most, that print x as it reads with most
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
 // printed so that it never reads smaller than it is. least for no number.

@@ -524,12 +524,15 @@ void Print_Max_Utilisation(FILE *file, int level)
         Print_OLI_Text(file, "%s%sMaximale Ausnutzung", P, emphasis);
         if (w->loads.count > 1 && w->governing_lc > 0)
             Print_OLI_Text(file, " [Lk %d]", w->governing_lc);
-        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", u, Get_Sign_Le_Plain((float)u, 1.0f),
+        // With the digits that show on which side of 1 the value lies, and the
+        // sign true of the printed numbers (a capacity's 0.9998 never reads
+        // "1.000 < 1").
+        Print_OLI_Text(file, ":╬r ╬tTragfähigkeit  ╬tmax U = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
                        u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
         const double ct = w->max_ct_util;
         if (ct > TOL_PRESENT)
-            Print_OLI_Text(file, "%s╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", P, ct,
-                           Get_Sign_Le_Plain((float)ct, 1.0f), ct <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+            Print_OLI_Text(file, "%s╬tc/t-Verhältnis ╬tmax U = %s  %s\n", P, Get_OLI_Relation_To_One(ct).c_str(),
+                           ct <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     }
     if (!(u >= -0.1)) // also a value that is not a number
         Print_OLI_Calc_Error(file, "der maximalen Ausnutzung");

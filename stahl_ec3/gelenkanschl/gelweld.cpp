@@ -4,6 +4,7 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -206,7 +207,7 @@ bool run_section(const GroupSection &g, const GelenkanschlRecord &rec, FILE *fil
     if (!valid && u >= 0.0)
         u = -1.0;
     if (file && level == 0 && (!quiet_zero || u > TOL_PRESENT || u < -TOL_PRESENT)) {
-        Print_OLI_Text(file, "%sU╬\\w╬r = %.3lf  %s  1  %s\n", OLI_Line_Prefix, u, Get_Sign_Le_Plain((float)u, 1.0f),
+        Print_OLI_Text(file, "%sU╬\\w╬r = %s  %s\n", OLI_Line_Prefix, Get_OLI_Relation_To_One(u).c_str(),
                        verdict_of(u));
         Add_OLI_Space_Before(0.3);
     }

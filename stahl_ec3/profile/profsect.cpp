@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -47,11 +48,6 @@ int both_halves(int v)
 const char *verdict_of(double u)
 {
     return u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok();
-}
-
-const char *sign_1(double u)
-{
-    return Get_Sign_Le_Plain((float)u, 1.0f);
 }
 
 void set_tab(double cm)
@@ -144,25 +140,27 @@ void print_elastic_detail(FILE *file, int level, int with_points, const SectionS
         Print_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
         if (r.u_sx > 0.001) {
             Print_OLI_Text(file,
-                           "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  "
+                           "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %s  "
                            "%s\n",
-                           sx, Get_Sign_Le_Plain((float)sx, (float)r.sx_rd), r.sx_rd, r.u_sx, sign_1(r.u_sx),
+                           sx, Get_OLI_Printed_Sign_Le(sx, 2, r.sx_rd, 2), r.sx_rd,
+                           Get_OLI_Relation_To_One(r.u_sx).c_str(),
                            verdict_of(r.u_sx));
             ab = true;
         }
         if (r.u_tau > 0.001) {
             Print_OLI_Text(file,
-                           "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tx,
-                           Get_Sign_Le_Plain((float)tx, (float)r.tau_rd), r.tau_rd, r.u_tau, sign_1(r.u_tau),
+                           "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %s  %s\n", tx,
+                           Get_OLI_Printed_Sign_Le(tx, 2, r.tau_rd, 2), r.tau_rd,
+                           Get_OLI_Relation_To_One(r.u_tau).c_str(),
                            verdict_of(r.u_tau));
             ab = true;
         }
     }
-    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
-                   r.v_max.sigma_v, Get_Sign_Le_Plain((float)r.v_max.sigma_v, (float)r.sv_rd), r.sv_rd,
-                   ab ? "v" : "", r.u_sv, sign_1(r.u_sv), verdict_of(r.u_sv));
+    Print_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %s  %s\n",
+                   r.v_max.sigma_v, Get_OLI_Printed_Sign_Le(r.v_max.sigma_v, 2, r.sv_rd, 2), r.sv_rd,
+                   ab ? "v" : "", Get_OLI_Relation_To_One(r.u_sv).c_str(), verdict_of(r.u_sv));
     if (ab)
-        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", r.u_sigma, sign_1(r.u_sigma),
+        Print_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %s  %s\n", Get_OLI_Relation_To_One(r.u_sigma).c_str(),
                        verdict_of(r.u_sigma));
     Clear_OLI_Tab_Stops();
 }
@@ -284,8 +282,8 @@ void print_partial_forces(FILE *file, const SectionStressResult &r, bool main_on
         }
         Print_OLI_Text(file, "\n");
     }
-    Print_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", OLI_Line_Prefix, t.u);
-    Print_OLI_Text(file, "  %s  1  %s", sign_1(t.u), verdict_of(t.u));
+    Print_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %s  %s", OLI_Line_Prefix,
+                   Get_OLI_Relation_To_One(t.u).c_str(), verdict_of(t.u));
     Print_OLI_Text(file, "\n");
     Clear_OLI_Tab_Stops();
 }
@@ -505,12 +503,13 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
     } else if (res.u_stress > 0.001 || res.u_ct > 0.001) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (res.u_stress > 0.001)
-            Print_OLI_Text(file, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", res.u_stress, sign_1(res.u_stress),
+            Print_OLI_Text(file, "U╬\\╠╬r = %s  %s╬r", Get_OLI_Relation_To_One(res.u_stress).c_str(),
                            verdict_of(res.u_stress));
         if (res.u_stress > 0.001 && res.u_ct > 0.001)
             Print_OLI_Text(file, ",  ");
         if (res.u_ct > 0.001)
-            Print_OLI_Text(file, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", res.u_ct, sign_1(res.u_ct), verdict_of(res.u_ct));
+            Print_OLI_Text(file, "U╬\\c/t╬r = %s  %s╬r", Get_OLI_Relation_To_One(res.u_ct).c_str(),
+                           verdict_of(res.u_ct));
         Print_OLI_Text(file, "\n");
     }
     return answer;

@@ -472,9 +472,24 @@ TEST_F(TypedCalc, CapacityOfTheDefaultEntryIsItsResistance)
 }
 
 // The utilisations a print list states ("= 0.987  <  1  ok"), in order.
+// The relations "U  <sign>  1" of a list whose sign contradicts the printed
+// number ("1.000  <  1"), each as it stands.
+std::vector<std::string> contradicting_relations(const std::string &text)
+{
+    static const std::regex relation("= ([0-9]+\\.[0-9]+)  (<|>|¾)  1  ");
+    std::vector<std::string> wrong;
+    for (std::sregex_iterator i(text.begin(), text.end(), relation), end; i != end; ++i) {
+        const double v = std::stod((*i)[1]);
+        const std::string sign = (*i)[2];
+        if (sign != (v < 1.0 ? "<" : v > 1.0 ? ">" : "¾"))
+            wrong.push_back((*i)[0]);
+    }
+    return wrong;
+}
+
 std::vector<double> printed_utilisations(const std::string &text)
 {
-    static const std::regex verdict("= ([0-9]+\\.[0-9]{3})  [^ ]+  1  ");
+    static const std::regex verdict("= ([0-9]+\\.[0-9]{3,6})  [^ ]+  1  ");
     std::vector<double> u;
     for (std::sregex_iterator i(text.begin(), text.end(), verdict), end; i != end; ++i)
         u.push_back(std::stod((*i)[1]));
@@ -522,7 +537,7 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
          200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
-         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 1.000  <  1"},
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
          "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
     };
@@ -550,6 +565,9 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         // Its checks print their utilisations: none above 1, the governing one 1
         // (printed with the digits that show it below 1).
         const std::vector<double> u = printed_utilisations(text);
+        // Every printed relation to 1 is true of the numbers as printed.
+        for (const std::string &r : contradicting_relations(text))
+            ADD_FAILURE() << "\"" << r << "\"";
         ASSERT_FALSE(u.empty()) << text;
         EXPECT_LE(*std::max_element(u.begin(), u.end()), 1.0);
         EXPECT_NE(text.find(c.governing), std::string::npos) << text;

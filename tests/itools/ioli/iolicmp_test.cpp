@@ -111,6 +111,17 @@ TEST(PrintedRelations, RelationDecimalsShowTheSideOfTheLimit)
     EXPECT_EQ(Get_OLI_Relation_Decimals(NAN, 1.0, 3, 6), 3);
 }
 
+TEST(PrintedRelations, UtilisationAgainstOneReadsAsItIs)
+{
+    const struct {
+        double u;
+        const char *text;
+    } cases[] = {{0.85, "0.850  <  1"},    {0.99976, "0.9998  <  1"}, {1.0, "1.000  ¾  1"},
+                 {1.0004, "1.0004  >  1"}, {2.5, "2.500  >  1"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Get_OLI_Relation_To_One(c.u), c.text) << c.u;
+}
+
 TEST(PrintedRelations, ValueDecimalsKeepTheHundredths)
 {
     EXPECT_EQ(Get_OLI_Value_Decimals(3.92, 1, 2), 2);
