@@ -2,6 +2,7 @@
 // refusal of numbers that cannot be judged, and the closing summary.
 #include "material/bolt/boltchk.h"
 
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -114,7 +115,7 @@ void print_summary(const BoltedJointRecord *j, FILE *file, int level)
     Add_OLI_Space_Before(0.3);
     Print_OLI_Text(file, "%s%sMaximale Ausnutzung", p, level > 1 ? "╬H" : "");
     if (U > 0.001 && U < 999.999) {
-        Print_OLI_Text(file, " U╬\\max╬r = %.3lf  %s  1  %s\n", U, Get_Sign_Le_Plain((float)U, 1.0f),
+        Print_OLI_Text(file, " U╬\\max╬r = %s  %s\n", Get_OLI_Relation_To_One(U).c_str(),
                        U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
         if (j->result_flags & JOINT_FAIL_GEOMETRY)
             Print_OLI_Red_Note(file, "Voraussetzungen nicht erfüllt (Geometrie)");

@@ -1,6 +1,7 @@
 // The pattern of a check of the complete bolted-joint check.
 #include "material/bolt/boltpat.h"
 
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -103,9 +104,9 @@ void Conclude_Joint_Check(BoltedJointRecord *j, FILE *file, int level, const Joi
     }
     const double U = Round_Utilisation(E / R);
     if (file)
-        Print_OLI_Text(file, "%s%s = %.*lf %s  %s  %s = %.*lf %s  ê  U = %.3lf  %s  1  %s\n", p, form.e_label,
+        Print_OLI_Text(file, "%s%s = %.*lf %s  %s  %s = %.*lf %s  ê  U = %s  %s\n", p, form.e_label,
                        form.e_decimals, E * form.scale, form.unit, Get_Sign_Le_Plain((float)E, (float)R), form.r_label,
-                       form.r_decimals, R * form.scale, form.unit, U, Get_Sign_Le_Plain((float)U, 1.0f),
+                       form.r_decimals, R * form.scale, form.unit, Get_OLI_Relation_To_One(U).c_str(),
                        Get_Joint_Verdict(U));
     Raise_Joint_U_Max(j, U);
     if (U > 1.0)
@@ -126,7 +127,7 @@ void Conclude_Joint_Interaction(BoltedJointRecord *j, FILE *file, const char *fo
     }
     U = Round_Utilisation(U);
     if (file)
-        Print_OLI_Text(file, "%s%s = %.3lf  %s  1  %s\n", p, formula, U, Get_Sign_Le_Plain((float)U, 1.0f),
+        Print_OLI_Text(file, "%s%s = %s  %s\n", p, formula, Get_OLI_Relation_To_One(U).c_str(),
                        Get_Joint_Verdict(U));
     Raise_Joint_U_Max(j, U);
     if (U > 1.0)

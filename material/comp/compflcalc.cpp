@@ -6,6 +6,7 @@
 #include "material/comp/compflange.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -606,7 +607,7 @@ CheckResult calc_welded(ColumnFlangeBendingComponent *c, FILE *file, int level)
             Print_OLI_Text(file, "\n");
             Print_OLI_Text(file, "%sNachweis: ", P);
             Print_OLI_Text(file, "F╬\\Ed╬r/F╬\\Rd╬r");
-            Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", U, Get_Sign_Le_Plain((float)U, 1.0f),
+            Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(U).c_str(),
                            U >= 0.0 && U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
         }
         // A weld that cannot be judged (no capacity) fails as an overloaded one.

@@ -2,6 +2,7 @@
 #include "material/comp/tstubcomp.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -120,7 +121,7 @@ void print_summary(const TStubCompression *t, FILE *file, int level, bool failed
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(file, "%s", P);
         Print_OLI_Text(file, level > 1 ? "╬Hmaximale Ausnutzung U╬\\max╬r╬H" : "maximale Ausnutzung U╬\\max╬r");
-        Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", t->U, Get_Sign_Le_Plain((float)t->U, 1.0f),
+        Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(t->U).c_str(),
                        t->U > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
     }
     if (t->U < -0.001 || t->U > 1.0 || failed) {

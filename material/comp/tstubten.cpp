@@ -4,6 +4,7 @@
 #include "host/consts.h"
 #include "host/hostmsg.h"
 #include "host/hostnum.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -1077,7 +1078,7 @@ void print_tension_verdict(const TStub *t, FILE *file, int level)
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(file, "%s", P);
         Print_OLI_Text(file, level == 1 ? "maximale Ausnutzung U╬\\max╬r" : "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-        Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", t->U_max, Get_Sign_Le_Plain((float)t->U_max, 1.0f),
+        Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(t->U_max).c_str(),
                        t->U_max > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
     }
     if (t->U_max < -0.001 || t->U_max > 1.0 || (t->status & 1)) {

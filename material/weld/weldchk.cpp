@@ -2,6 +2,7 @@
 #include "material/weld/weldchk.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -79,9 +80,9 @@ CheckResult Compare_Design(WeldJointRecord *j, FILE *file, const char *label, co
         return Print_Zero_Resistance(file, c.r_symbol, E > TOL_PRESENT);
     const double U = Round_Utilisation(E / R);
     if (file)
-        Print_OLI_Text(file, "%s%s = %.2lf %s  %s  %s = %.2lf %s  ê  U╬\\%s╬r = %.3lf  %s  1  %s\n", OLI_Line_Prefix,
+        Print_OLI_Text(file, "%s%s = %.2lf %s  %s  %s = %.2lf %s  ê  U╬\\%s╬r = %s  %s\n", OLI_Line_Prefix,
                        c.e_symbol, E * c.scale, c.unit, Get_Sign_Le_Plain(E * c.scale, R * c.scale), c.r_symbol,
-                       R * c.scale, c.unit, label, U, Get_Sign_Le_Plain(U, 1.0),
+                       R * c.scale, c.unit, label, Get_OLI_Relation_To_One(U).c_str(),
                        U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     j->U_max = std::max(j->U_max, U);
     return CHECK_PASSED;
@@ -573,7 +574,7 @@ void Print_Summary(const WeldJointRecord *j, FILE *file, int level)
         Add_OLI_Space_Before(0.3);
         Print_OLI_Text(file, "%s%s", OLI_Line_Prefix,
                        level == 1 ? "maximale Ausnutzung U╬\\max╬r" : "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-        Print_OLI_Text(file, " = %.3lf  %s  1  %s\n", U, Get_Sign_Le_Plain(U, 1.0),
+        Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(U).c_str(),
                        U <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     }
     if (U < -0.001 || U > 1.0 || (j->result_bits & WELD_RESULT_FAILED)) {

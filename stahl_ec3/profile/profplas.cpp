@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -64,11 +65,6 @@ static bool rho_present(const PlasticWork &w)
     return w.rho_y > 0.001 || w.rho_z > 0.001;
 }
 
-static const char *sign_1(double u)
-{
-    return Get_Sign_Le_Plain((float)u, 1.0f);
-}
-
 static void append_label(char *label, const char *mark)
 {
     const size_t n = std::strlen(label);
@@ -95,7 +91,8 @@ static void check_line(const PlasticWork &w, const char *ratio, const char *valu
     Print_OLI_Text(w.file, "%s%s%s", P, full_print(w) ? "Nachweis: " : "", ratio);
     if (values && full_print(w))
         Print_OLI_Text(w.file, "%s", values);
-    Print_OLI_Text(w.file, " = %.3lf  %s  1  %s╬r\n", u, sign_1(u), u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    Print_OLI_Text(w.file, " = %s  %s╬r\n", Get_OLI_Relation_To_One(u).c_str(),
+                   u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
 }
 
 // The separator of the next item of a force or resistance line, with the one
@@ -686,7 +683,7 @@ static void print_n_a_block(const PlasticWork &w, double n, double a, const char
 static void print_relief_factor(const PlasticWork &w, char axis, double f, double n, double a, const char *area_sym,
                                 double rho, const char *area_formula, double area_value)
 {
-    Print_OLI_Text(w.file, "f╬\\N,%c╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1", axis, D, f, sign_1(f));
+    Print_OLI_Text(w.file, "f╬\\N,%c╬r = (1-n)/(1-0.5%sa) = %s", axis, D, Get_OLI_Relation_To_One(f).c_str());
     if (f > 1.001)
         Print_OLI_Text(w.file, " ê f╬\\N,%c╬r = 1", axis);
     print_n_a_block(w, n, a, w.lab_A, area_sym, axis, rho, area_formula, area_value);
@@ -718,7 +715,7 @@ static void reduce_flat_bar_for_axial(PlasticWork &w, double n)
             print_reduced_moment(w, axis);
             Print_OLI_Text(w.file, ",  f╬\\N,%c╬r = %.3lf", axis, f);
         } else {
-            Print_OLI_Text(w.file, "f╬\\N,%c╬r = 1-n² = %.3lf  %s  1", axis, f, sign_1(f));
+            Print_OLI_Text(w.file, "f╬\\N,%c╬r = 1-n² = %s", axis, Get_OLI_Relation_To_One(f).c_str());
             if (f > 1.001)
                 Print_OLI_Text(w.file, " ê f╬\\N,%c╬r = 1", axis);
             Print_OLI_Text(w.file, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf", w.lab_N, n);
@@ -767,7 +764,7 @@ static void reduce_bending_for_axial(PlasticWork &w)
                 Print_OLI_Text(w.file, ",  f╬\\N,y╬r = %.3lf", f);
             } else {
                 if (w.tube) {
-                    Print_OLI_Text(w.file, "f╬\\N,y╬r = 1-n╬/1.7╬r = %.3lf  %s  1", f, sign_1(f));
+                    Print_OLI_Text(w.file, "f╬\\N,y╬r = 1-n╬/1.7╬r = %s", Get_OLI_Relation_To_One(f).c_str());
                     if (f > 1.001)
                         Print_OLI_Text(w.file, " ê f╬\\N,y╬r = 1");
                     Print_OLI_Text(w.file, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf\n", w.lab_N, n);
@@ -828,9 +825,8 @@ static void reduce_bending_for_axial(PlasticWork &w)
                         Print_OLI_Text(w.file, "%sN╬\\Ed╬r ¾ N╬\\c,lim╬r oder n ¾ a:  f╬\\N,z╬r = 1  ê  ", P);
                     } else {
                         Print_OLI_Text(w.file,
-                                       "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = %.3lf  "
-                                       "%s  1",
-                                       P, f, sign_1(f));
+                                       "%s  N╬\\Ed╬r > N╬\\c,lim╬r und n > a:  f╬\\N,z╬r = 1-((n-a)/(1-a))² = %s",
+                                       P, Get_OLI_Relation_To_One(f).c_str());
                         print_n_a_block(w, n, a, w.lab_A, "f", 'y', w.rho_y, flange_area, A_f_red);
                         Print_OLI_Text(w.file, "%s  ê  ", P);
                     }

@@ -3,6 +3,7 @@
 // of the forces to the lines, the stresses at the line end points and the
 // check of every end point as a weld, with the result block.
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -1029,7 +1030,7 @@ void print_point_line(const WeldLineWork *w, const WeldPointRun &run, int i, int
     if (U < -TOL_PRESENT)
         Print_OLI_Text(f, "╬t%snicht ok !!%s", Get_OLI_Red(), Get_OLI_Color_Reset());
     else
-        Print_OLI_Text(f, "╬tê  U╬\\w╬r = %.3lf  %s  1  %s", U, Get_Sign_Le_Plain(Round_Utilisation(U), 1.0),
+        Print_OLI_Text(f, "╬tê  U╬\\w╬r = %s  %s", Get_OLI_Relation_To_One(Round_Utilisation(U)).c_str(),
                        verdict_of(U));
     Print_OLI_Text(f, "\n");
 }
@@ -1126,7 +1127,7 @@ void print_maximum(const WeldLineWork *w)
                        Get_Sign_Le_Plain(s->F_wEd * 0.00001, s->F_wRd * 0.00001), s->F_wRd * 0.00001);
         Print_OLI_Text(f, "  ê  ");
     }
-    Print_OLI_Text(f, "U╬\\w╬r = %.3lf  %s  1", s->U_w, Get_Sign_Le_Plain(Round_Utilisation(s->U_w), 1.0));
+    Print_OLI_Text(f, "U╬\\w╬r = %s", Get_OLI_Relation_To_One(Round_Utilisation(s->U_w)).c_str());
     Print_OLI_Text(f, "  %s\n", verdict_of(s->U_w));
 }
 
