@@ -79,7 +79,7 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->nu_v = 0.6;
     p->nu_t = 0.6;
     p->c_lrd_c = 0.15;
-    p->v_l_min = 0.042;
+    p->v_l_min = 0.028; // 11.6.1(1): 0.028 k^3/2 f_lck^1/2
     p->k_l1 = 0.15;
     p->nu_l_shear = 0.5;
     p->nu_l_torsion = 0.5;
@@ -124,13 +124,13 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->bridge_k2_stress = 0.45;
     p->bridge_k3_stress = 0.8;
     p->bridge_k4_stress = 1.0;
-    p->bridge_k5_stress = 0.65;
+    p->bridge_k5_stress = 0.75; // 7.2(5)
     p->bridge_as_min_column = 0.1;
     p->bridge_as_min_column_lower = 0.002;
     p->r_sup[0] = 1.05;
     p->r_sup[1] = 1.10;
-    p->r_inf[0] = 0.90;
-    p->r_inf[1] = 0;
+    p->r_inf[0] = 0.95; // 5.10.9(1)P
+    p->r_inf[1] = 0.90;
     p->opt_as_min_beam = p->opt_as_min_column = p->opt_as_vmin_wall = 2;
     p->opt_k2 = p->opt_k4 = p->opt_v_min = p->opt_nu_v = p->opt_v_l_min = 2;
     p->opt_nu_l = p->opt_nu_1 = p->opt_nu_1l = p->opt_rho_w_min = 2;
@@ -141,6 +141,44 @@ void Init_NAD_EC2(NadEC2Params *p)
     p->opt_bridge_as_min_column = p->opt_bridge_v_min = p->opt_bridge_nu_1 = 2;
     p->spare_value[0] = p->spare_value[1] = 0;
     p->spare_option = 0;
+}
+
+// The values of DIN EN 1992-1-1/NA where they differ from the recommended
+// ones (clauses of EN 1992-1-1); the bridge values of DIN EN 1992-2/NA.
+void Set_NAD_EC2_German_Values(NadEC2Params *p)
+{
+    if (!p)
+        return;
+    set4(p->gamma_c, 1.5, 1.5, 1.5, 1.3); // 2.4.2.4(1), Table 2.1DE
+    set4(p->gamma_s, 1.15, 1.15, 1.15, 1.0);
+    p->alpha_cc = NAD_EC2_GERMAN_ALPHA_CC; // 3.1.6(1)P
+    p->alpha_ct = 0.85;                    // 3.1.6(2)P
+    // 4.4.1.2(5), Table 4.4DE, and 4.4.1.2(6): X0 keeps the recommended 1.0.
+    static const double c_min[12] = {0, 1.0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
+    static const double dc_gamma[12] = {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0};
+    std::memcpy(p->c_min_dur, c_min, sizeof c_min);
+    std::memcpy(p->dc_dur_gamma, dc_gamma, sizeof dc_gamma);
+    p->dc_dev = 1.5; // 4.4.1.3(1)P
+    // 5.5(4): delta >= 0.64 + 0.8 x_u/d up to C50/60, 0.72 + 0.8 x_u/d above.
+    p->k1_redist = 0.64;
+    p->k2_redist = 0.8;
+    p->k3_redist = 0.72;
+    p->k4_redist = 0.8;
+    p->opt_k2 = p->opt_k4 = 1;
+    p->gamma_cE = 1.5;  // 5.8.6(3)
+    p->c_rd_c = 0.15;   // 6.2.2(1)
+    p->k1_shear = 0.12;
+    p->cot_theta_max = 3.0; // 6.2.3(2)
+    p->nu_1 = 0.75;         // 6.2.3(3): nu_1 = 0.75 nu_2
+    p->opt_nu_1 = 2;
+    p->k3_crack = 0; // 7.3.4(3)
+    p->k4_crack = 1.0 / 3.6;
+    p->beta_1 = 0.25;                  // 9.2.1.2(1)
+    p->as_min_column = 0.15;           // 9.5.2(2): 0.15 N_Ed / f_yd
+    p->opt_as_min_column = 2;
+    p->as_min_column_lower = 0;
+    p->alpha_cc_pl = p->alpha_ct_pl = 0.70; // 12.3.1(1)
+    Set_NAD_EC2_German_Bridge_Values(p);
 }
 
 // The German values are those of the built-in set "Deutschland", read once
@@ -160,7 +198,7 @@ void Init_NAD_EC2_DE(NadEC2Params *p)
     // Every call starts from the recommended values, so that a record never
     // keeps values of another set when the German set cannot be read.
     Init_NAD_EC2(p);
-    p->alpha_cc = NAD_EC2_GERMAN_ALPHA_CC;
+    Set_NAD_EC2_German_Values(p);
     if (german_state == 0) {
         Reset_NAD_Set(&german_set);
         german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german_set) ? 1 : -1;

@@ -93,10 +93,14 @@ void Init_NAD_EC2(NadEC2Params *p);
 // shipped German set and in its built-in values; the recommended value is 1.0.
 constexpr double NAD_EC2_GERMAN_ALPHA_CC = 0.85;
 // The EC2 part of the built-in German set (while that set cannot be read the
-// recommended values with the German alpha_cc).
+// recommended values with Set_NAD_EC2_German_Values).
 // Init_NAD_EC2_DE reads the German values again at its next call.
 void Forget_NAD_EC2_German_Values(void);
 void Init_NAD_EC2_DE(NadEC2Params *p);
+// Sets the values of the German annex (DIN EN 1992-1-1/NA, and the bridge
+// values below) where they differ from the recommended ones; the national
+// code is left as it is.
+void Set_NAD_EC2_German_Values(NadEC2Params *p);
 // The EN 1992-2 values of the German annex that blocks of a German set get
 // when they are too old to hold them: the bridge shear, fatigue and column
 // values with their options, the stress factors k1 to k5, gamma_c and

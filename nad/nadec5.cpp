@@ -27,7 +27,7 @@ NadEC5Params *Init_NAD_EC5(NadEC5Params *p)
     p->gamma_M_gypsum = 1.30;
     p->aux_flag_2 = 1;
     p->gamma_M_solid = 1.30;
-    p->gamma_M_glulam = 1.30;
+    p->gamma_M_glulam = 1.25; // Table 2.3
     p->gamma_M_accidental = 1.00;
     p->gamma_M_fire = 1.00;
     static const double k_mod[5][3] = {
@@ -61,6 +61,10 @@ NadEC5Params *Init_NAD_EC5_DE(NadEC5Params *p)
     if (!Init_NAD_EC5(p))
         return p;
     p->national_code = 1;
+    // DIN EN 1995-1-1/NA 2.4.1: 1.3 for timber, every wood-based product and
+    // connections.
+    p->gamma_M_glulam = 1.30;
+    p->gamma_M_lvl = 1.30;
     p->na21 = p->na20 = p->na8_1_6 = p->na7 = 1;
     p->k_shape_factor = 0.05;
     p->k_shape_max = 1.3;

@@ -240,7 +240,7 @@ static void column_reinforcement(Cursor *c, int *option, double *value, double *
 {
     head(c, "9.5.2", Lines{{"Mindestbewehrung für Stützen [cm²]"}});
     choice(c, "(2)",
-           Choice{option, "   A     ", "s,min", value, "%5.3f", 0, "= Funkt. von x", "NAD\\NAD_Func3a.bmp", 1,
+           Choice{option, "   A     ", "s,min", value, "%5.3f", 0, "= Funkt. von x", "NAD\\NAD_Func3a.bmp", 0,
                   nullptr, nullptr, 0});
     const int y = row(c, PARAM, nullptr, Lines{});
     symbol(c->area, NAD_PAGE_PARAM_X - 12, y, "   min A", nullptr);

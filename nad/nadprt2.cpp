@@ -81,14 +81,19 @@ static void nu_min(FILE *f, int option, double value)
         Print_To_File(f, "              Ã╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n", value);
 }
 
-// nu_1 of 6.2.3.
-static void nu_1(FILE *f, int option, double value)
+// nu_1 of 6.2.3: the plain value, the factor of nu_2 of the German annex
+// (nu_2 = 1.1 - f_ck/500 <= 1.0) or the factor of (1 - f_ck/250).
+static void nu_1(FILE *f, int option, int national, double value)
 {
     if (option == 1)
         Print_To_File(f, "              Ã╬\\1╬r = %-5.3lf                    ", value);
+    else if (national != 0)
+        Print_To_File(f, "              Ã╬\\1╬r = %-5.3lf Ã╬\\2╬r                 ", value);
     else
         Print_To_File(f, "              Ã╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", value);
     Print_To_File(f, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
+    if (option != 1 && national != 0)
+        Print_To_File(f, "                                            mit Ã╬\\2╬r = 1.1 - f╬\\ck╬r/500 ¾ 1.0\n");
 }
 
 // As,min of columns, 9.5.2(2).
@@ -158,7 +163,7 @@ static void bridge_table(FILE *f, const NadEC2Params *p)
         Print_To_File(f, " 6.2.3(103)   Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im "
                          "Druckgurt\n",
                       p->bridge_alpha_cw);
-        nu_1(f, p->opt_bridge_nu_1, p->bridge_nu_1);
+        nu_1(f, p->opt_bridge_nu_1, p->national_code, p->bridge_nu_1);
     }
     if (r[NAD_EC2_RULE_FATIGUE]) {
         Print_To_File(f, " 6.8.7(101)   k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit "
@@ -172,12 +177,12 @@ static void bridge_table(FILE *f, const NadEC2Params *p)
         Print_To_File(f, " 7.2(3)       k╬\\2╬r = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n",
                       p->bridge_k2_stress);
         Print_To_File(f, "                                                        lineares Kriechen\n");
-        Print_To_File(f, " 7.2(3)       k╬\\3╬r = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n",
+        Print_To_File(f, " 7.2(5)       k╬\\3╬r = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n",
                       p->bridge_k3_stress);
-        Print_To_File(f, " 7.2(3)       k╬\\4╬r = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n",
+        Print_To_File(f, " 7.2(5)       k╬\\4╬r = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n",
                       p->bridge_k4_stress);
         Print_To_File(f, "                                                        indirekte Einwirkungen\n");
-        Print_To_File(f, " 7.2(3)       k╬\\5╬r = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n",
+        Print_To_File(f, " 7.2(5)       k╬\\5╬r = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n",
                       p->bridge_k5_stress);
     }
     if (r[NAD_EC2_RULE_AS_MIN_COLUMN])
@@ -238,9 +243,9 @@ static void print_ec2_partial_factor_rows(FILE *f, const NadEC2Params *p, const 
                       p->gamma_c_sls, p->gamma_s_sls);
         if (r[NAD_EC2_RULE_OTHER_SET]) {
             Print_To_File(f, " 5.10.9(1)P                                 Streuung der Vorspannkraft\n");
-            Print_To_File(f, "              P╬\\sup╬r = %-5.2lf  P╬\\inf╬r = %-5.2lf    Sofortiger oder ohne Verbund\n",
+            Print_To_File(f, "              r╬\\sup╬r = %-5.2lf  r╬\\inf╬r = %-5.2lf    Sofortiger oder ohne Verbund\n",
                           p->r_sup[0], p->r_inf[0]);
-            Print_To_File(f, "              P╬\\sup╬r = %-5.2lf  P╬\\inf╬r = %-5.2lf    Nachträglicher Verbund\n",
+            Print_To_File(f, "              r╬\\sup╬r = %-5.2lf  r╬\\inf╬r = %-5.2lf    Nachträglicher Verbund\n",
                           p->r_sup[1], p->r_inf[1]);
         }
     }
@@ -357,7 +362,7 @@ static void print_ec2_shear_rows(FILE *f, const NadEC2Params *p, const int *r, i
             Print_To_File(f, " 6.2.3(3)     Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands "
                              "im Druckgurt\n",
                           p->alpha_cw);
-            nu_1(f, p->opt_nu_1, p->nu_1);
+            nu_1(f, p->opt_nu_1, p->national_code, p->nu_1);
         }
         if (r[NAD_EC2_RULE_FLANGE_JOINTS]) {
             Print_To_File(f, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",

@@ -160,7 +160,7 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, " %s\n", Get_NAD_Print_Name());
         Print_To_File(f, " \n");
         Print_To_File(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
-        Print_To_File(f, "0 0 0 0 0\n");
+        Print_To_File(f, "0 0 0 0 0\n#END_OF_TEXT\n");
         OLI_setYPositionCM(f, OLI_YPOS_RELATIVE, -0.5f);
         if (r[NAD_EC5_RULE_HEADING])
             OLI_storeYPosition(f, 4);
@@ -223,7 +223,7 @@ void Print_NAD_EC5_Table(FILE *f)
         Print_To_File(f, "#SHOWTABLE\n0 2 0\n");
         Print_To_File(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
         Print_To_File(f, " k╬\\shape╬r = 1 + %.2f h/b, jedoch maximal %.2f\n", p->k_shape_factor, p->k_shape_max);
-        Print_To_File(f, "0 0 0 0 0\n");
+        Print_To_File(f, "0 0 0 0 0\n#END_OF_TEXT\n");
     }
     if (r[NAD_EC5_RULE_NET_DEFLECTION]) {
         Print_To_File(f, "#SHOWTABLE\n0 3 1\n");
@@ -236,14 +236,14 @@ void Print_NAD_EC5_Table(FILE *f)
             Print_To_File(f, " quasiständiger Kombination\n");
             Print_To_File(f, " gemäß NAD Deutschland Änderung A1, (NA.A1)\n");
         }
-        Print_To_File(f, "0 0 0 0 0\n");
+        Print_To_File(f, "0 0 0 0 0\n#END_OF_TEXT\n");
     }
     if (r[NAD_EC5_RULE_HEADING]) {
         Print_To_File(f, "#SHOWTABLE\n0 2 0\n");
         Print_To_File(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
                          "Brettschichtholz):\n");
         Print_To_File(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", p->ltb_factor);
-        Print_To_File(f, "0 0 0 0 0\n");
+        Print_To_File(f, "0 0 0 0 0\n#END_OF_TEXT\n");
     }
     if (r[NAD_EC5_RULE_BASE_NORM])
         basic_standard(f, p);

@@ -77,7 +77,9 @@ void Print_NAD_EC9_Table(FILE *f)
     Print_NAD_Table_Body_Start(f);
     if (r[NAD_EC9_RULE_FACTORS]) {
         Print_To_File(f, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
-        Print_NAD_Factor_Row(f, "M0", p->gamma_M0, "Querschnittsversagen");
+        // EN 1999-1-1 has gamma_M1 for both; the set keeps the cross-section
+        // value apart.
+        Print_NAD_Factor_Row(f, "M1", p->gamma_M0, "Querschnittsversagen (Fließen)");
         Print_NAD_Factor_Row(f, "M1", p->gamma_M1, "Stabilitätsversagen");
         if (r[NAD_EC9_RULE_GAMMA_M2])
             Print_NAD_Factor_Row(f, "M2", p->gamma_M2, "Bruchversagen infolge Zug");
@@ -88,8 +90,8 @@ void Print_NAD_EC9_Table(FILE *f)
         Print_To_File(f, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
         Print_NAD_Factor_Row(f, "Mp", p->gamma_Mp, "Bolzenverbindungen");
         Print_NAD_Factor_Row(f, "Mw", p->gamma_Mw, "Schweißverbindungen");
-        Print_NAD_Factor_Row(f, "Ms,ser", p->gamma_M3_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
-        Print_NAD_Factor_Row(f, "Ms,ult", p->gamma_M3_ult, "Gleitwiderstand im GZ d. Tragf.");
+        Print_NAD_Factor_Row(f, "M3,ser", p->gamma_M3_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
+        Print_NAD_Factor_Row(f, "M3,ult", p->gamma_M3_ult, "Gleitwiderstand im GZ d. Tragf.");
         Print_NAD_Factor_Row(f, "Ma", p->gamma_Ma, "Geklebte Verbindungen");
         Print_NAD_Factor_Row(f, "Mp,ser", p->gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }

@@ -93,8 +93,7 @@ void Init_NAD_Set_DE(NadParamSet *set)
     Set_NAD_EC1_Code(&set->ec1, 1);
     // The program's own German values, whatever the German set's file holds.
     Init_NAD_EC2(&set->ec2);
-    set->ec2.alpha_cc = NAD_EC2_GERMAN_ALPHA_CC;
-    Set_NAD_EC2_German_Bridge_Values(&set->ec2);
+    Set_NAD_EC2_German_Values(&set->ec2);
     Set_NAD_EC2_Code(&set->ec2, 1);
     (void)Check_NAD_EC2_Options(&set->ec2, 0);   // the German high-strength factors; the own values are in range
     Init_NAD_EC3_DE(&set->ec3);

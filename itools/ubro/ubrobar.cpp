@@ -88,7 +88,7 @@ double Calc_Bar_Spacing_Exact(double area, double d)
 
 double Calc_Bars_Area(int n, double d)
 {
-    return Round_To_Decimals(n * PI_4 * d * d, 6);
+    return n * PI_4 * d * d;
 }
 
 double Calc_Bundles_Area(int n, int m, double d)
@@ -106,7 +106,7 @@ static double group_area(int n, int i, int groups)
 int Find_Bar_Diameter_Index(double area, int n, int groups)
 {
     for (int i = 0; i < BAR_DIAMETER_COUNT; ++i)
-        if (Round_To_Decimals(group_area(n, i, groups) - area, 6) >= 0.0)
+        if (group_area(n, i, groups) >= area)
             return i;
     return -1;
 }

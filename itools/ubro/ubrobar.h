@@ -27,10 +27,11 @@ int Calc_Bundle_Count(double area, double d, int n, double present);
 // 0 for an area within ±1e-8.
 double Calc_Bar_Spacing(double area, double d);
 double Calc_Bar_Spacing_Exact(double area, double d);
+// n π d² / 4, unrounded (a unit of m² holds 0.01 cm² in its sixth decimal).
 double Calc_Bars_Area(int n, double d);
 double Calc_Bundles_Area(int n, int m, double d);
 // The first standard diameter (index 0 ... 9) whose n bars in groups cover the
-// area; -1 when none.
+// area (not short of it by any amount); -1 when none.
 int Find_Bar_Diameter_Index(double area, int n, int groups);
 // The smallest count from n on, and for it the first diameter of first ...
 // last, whose bars in groups cover the area; stored into n_out and i_out.

@@ -37,29 +37,36 @@ const Din1045RebarRow DIN1045_REBAR[DIN1045_REBAR_COUNT] = {
 // Tensile strengths of the old steels in the current form.
 const double DIN1045_REBAR_F_TK[DIN1045_REBAR_COUNT] = {340000, 420000, 500000};
 
-// Strains in plain numbers (compression negative), f_ck in kN/m².
+// Strains in plain numbers (compression negative), strengths in kN/m². The
+// EN grades C12/15 to C90/105 carry the values of EN 1992-1-1 Table 3.1
+// (eps_c1 and eps_cu1 of the nonlinear law, eps_c2, eps_cu2 and n of the
+// parabola-rectangle, eps_c3 and eps_cu3 of the bilinear law) and the cube
+// strengths of their names; the lightweight cube strengths are those of the
+// LC names (EN 1992-1-1 Table 11.3.1). C100/115 is a grade of DIN 1045-1
+// only and keeps its values there; its bilinear law ends at its parabola's
+// end (eps_c3 = eps_cu3 = eps_c2 = eps_cu2).
 struct ConcreteRow {
     const char *name;
     const char *lightweight_name;
-    double f_ck, n, eps_c2, eps_c2u, eps_c1, eps_c1u;
+    double f_ck, f_ck_cube, f_lck_cube, n, eps_c2, eps_c2u, eps_c1, eps_c1u, eps_c3, eps_cu3;
 };
 
 const ConcreteRow CONCRETE[CONCRETE_GRADE_COUNT] = {
-    {"C12/15", "LC12/13", 12000, 2.0, -0.002, -0.0035, -0.0018, -0.0035},
-    {"C16/20", "LC16/18", 16000, 2.0, -0.002, -0.0035, -0.0019, -0.0035},
-    {"C20/25", "LC20/22", 20000, 2.0, -0.002, -0.0035, -0.0021, -0.0035},
-    {"C25/30", "LC25/28", 25000, 2.0, -0.002, -0.0035, -0.0022, -0.0035},
-    {"C30/37", "LC30/33", 30000, 2.0, -0.002, -0.0035, -0.0023, -0.0035},
-    {"C35/45", "LC35/38", 35000, 2.0, -0.002, -0.0035, -0.0024, -0.0035},
-    {"C40/50", "LC40/44", 40000, 2.0, -0.002, -0.0035, -0.0025, -0.0035},
-    {"C45/55", "LC45/50", 45000, 2.0, -0.002, -0.0035, -0.00255, -0.0035},
-    {"C50/60", "LC50/55", 50000, 2.0, -0.002, -0.0035, -0.0026, -0.0035},
-    {"C55/67", "LC55/60", 55000, 2.0, -0.00203, -0.0031, -0.00265, -0.0034},
-    {"C60/75", "LC60/66", 60000, 1.9, -0.00206, -0.0027, -0.0027, -0.0033},
-    {"C70/85", "", 70000, 1.8, -0.0021, -0.0025, -0.0028, -0.0032},
-    {"C80/95", "", 80000, 1.7, -0.00214, -0.0024, -0.0029, -0.0031},
-    {"C90/105", "", 90000, 1.6, -0.00217, -0.0023, -0.00295, -0.003},
-    {"C100/115", "", 100000, 1.55, -0.0022, -0.0022, -0.003, -0.003},
+    {"C12/15", "LC12/13", 12000, 15000, 13000, 2.0, -0.002, -0.0035, -0.0018, -0.0035, -0.00175, -0.0035},
+    {"C16/20", "LC16/18", 16000, 20000, 18000, 2.0, -0.002, -0.0035, -0.0019, -0.0035, -0.00175, -0.0035},
+    {"C20/25", "LC20/22", 20000, 25000, 22000, 2.0, -0.002, -0.0035, -0.0020, -0.0035, -0.00175, -0.0035},
+    {"C25/30", "LC25/28", 25000, 30000, 28000, 2.0, -0.002, -0.0035, -0.0021, -0.0035, -0.00175, -0.0035},
+    {"C30/37", "LC30/33", 30000, 37000, 33000, 2.0, -0.002, -0.0035, -0.0022, -0.0035, -0.00175, -0.0035},
+    {"C35/45", "LC35/38", 35000, 45000, 38000, 2.0, -0.002, -0.0035, -0.00225, -0.0035, -0.00175, -0.0035},
+    {"C40/50", "LC40/44", 40000, 50000, 44000, 2.0, -0.002, -0.0035, -0.0023, -0.0035, -0.00175, -0.0035},
+    {"C45/55", "LC45/50", 45000, 55000, 50000, 2.0, -0.002, -0.0035, -0.0024, -0.0035, -0.00175, -0.0035},
+    {"C50/60", "LC50/55", 50000, 60000, 55000, 2.0, -0.002, -0.0035, -0.00245, -0.0035, -0.00175, -0.0035},
+    {"C55/67", "LC55/60", 55000, 67000, 60000, 1.75, -0.0022, -0.0031, -0.0025, -0.0032, -0.0018, -0.0031},
+    {"C60/75", "LC60/66", 60000, 75000, 66000, 1.6, -0.0023, -0.0029, -0.0026, -0.0030, -0.0019, -0.0029},
+    {"C70/85", "", 70000, 85000, 0, 1.45, -0.0024, -0.0027, -0.0027, -0.0028, -0.0020, -0.0027},
+    {"C80/95", "", 80000, 95000, 0, 1.4, -0.0025, -0.0026, -0.0028, -0.0028, -0.0022, -0.0026},
+    {"C90/105", "", 90000, 105000, 0, 1.4, -0.0026, -0.0026, -0.0028, -0.0028, -0.0023, -0.0026},
+    {"C100/115", "", 100000, 115000, 0, 1.55, -0.0022, -0.0022, -0.003, -0.003, -0.0022, -0.0022},
 };
 
 const double NORMAL_DENSITY = 2200.0;
@@ -141,15 +148,10 @@ double Calc_Concrete_Ec0m(double f_ck)
     return 9500000.0 * std::cbrt(f_ck / 1000.0 + 8.0);
 }
 
-// α_i of the mean modulus for f_cm in N/mm².
-static double modulus_factor(double f_cm)
-{
-    return f_cm / 440.0 < 0.2 ? 0.8 + f_cm / 440.0 : 1.0;
-}
-
 double Calc_Concrete_Ecm(double f_ck)
 {
-    return modulus_factor(f_ck / 1000.0 + 8.0) * Calc_Concrete_Ec0m(f_ck);
+    // EN 1992-1-1 Table 3.1: 22 (f_cm / 10)^0.3 GPa with f_cm = f_ck + 8 MPa.
+    return 22000000.0 * std::pow((f_ck / 1000.0 + 8.0) / 10.0, 0.3);
 }
 
 void Init_Concrete_Grade(ConcreteGrade *r, int index, int lightweight, double density)
@@ -163,6 +165,7 @@ void Init_Concrete_Grade(ConcreteGrade *r, int index, int lightweight, double de
     const ConcreteRow &row = CONCRETE[index];
     copy_name(r->name, sizeof r->name, lightweight ? row.lightweight_name : row.name);
     r->f_ck = row.f_ck;
+    r->f_ck_cube = lightweight ? row.f_lck_cube : row.f_ck_cube;
     r->alpha = lightweight ? 0.80 : 0.85;
     if (!lightweight) {
         r->eps_c1 = row.eps_c1;
@@ -171,13 +174,18 @@ void Init_Concrete_Grade(ConcreteGrade *r, int index, int lightweight, double de
     r->auto_E = 1;
     r->eps_c2 = row.eps_c2;
     r->eps_c2u = row.eps_c2u;
+    r->eps_c3 = row.eps_c3;
+    r->eps_cu3 = row.eps_cu3;
     r->n = row.n;
-    const double f_cm = row.f_ck / 1000.0 + 8.0;
-    const double E_c0m = Calc_Concrete_Ec0m(row.f_ck);
-    r->E_cm = modulus_factor(f_cm) * E_c0m;
+    r->E_cm = Calc_Concrete_Ecm(row.f_ck);
     if (lightweight) {
-        r->eps_c1 = r->eps_c1u = Calc_Peak_Strain(1.2, row.f_ck + 8000.0, E_c0m);
+        r->eps_c1 = r->eps_c1u = Calc_Peak_Strain(1.2, row.f_ck + 8000.0, Calc_Concrete_Ec0m(row.f_ck));
         r->E_cm = r->E_cm * r->density * r->density * INV_NORMAL_DENSITY_SQ;
+        // EN 1992-1-1 Table 11.3.1: eps_lcu2 = eta_1 eps_cu2 >= eps_lc2, the
+        // same for eps_lcu3.
+        const double eta_1 = Calc_Lightweight_Eta1(r->density);
+        r->eps_c2u = std::fmin(eta_1 * row.eps_c2u, row.eps_c2);
+        r->eps_cu3 = std::fmin(eta_1 * row.eps_cu3, row.eps_c3);
     }
 }
 
@@ -221,12 +229,15 @@ void Init_Legacy_Concrete_Grade(ConcreteGrade *r, int index)
     const Din1045ConcreteRow &old = DIN1045_CONCRETE[clamp_index(index, DIN1045_CONCRETE_COUNT)];
     std::snprintf(r->name, sizeof r->name, LEGACY_SUFFIX_FORMAT, old.name);
     r->f_ck = 0.78125 * old.beta_WN;
+    r->f_ck_cube = old.beta_WN;
     r->alpha = 0.85;
     Interpolate_Concrete_Peak_Strains(&r->eps_c1, &r->eps_c1u, r->f_ck);
     r->lightweight = 0;
     r->auto_E = 1;
     r->eps_c2 = -0.002;
     r->eps_c2u = -0.0035;
+    r->eps_c3 = -0.00175;
+    r->eps_cu3 = -0.0035;
     r->n = 2.0;
     r->density = NORMAL_DENSITY;
     r->E_cm = old.E_b;
@@ -286,9 +297,10 @@ void Init_Rebar_Grade(RebarGrade *r, int index)
     if (!r || index < 0 || index > 1)
         return;
     copy_name(r->name, sizeof r->name, index == 0 ? "BSt 500 (A)" : "BSt 500 (B)");
+    // EN 1992-1-1 Annex C: k = f_t / f_y and eps_uk of ductility class A and B.
     r->f_yk = 500000.0;
-    r->f_tk = 500000.0 * 1.05;
-    r->eps_uk = 0.025;
+    r->f_tk = 500000.0 * (index == 0 ? 1.05 : 1.08);
+    r->eps_uk = index == 0 ? 0.025 : 0.05;
     r->E_s = 200000000.0;
 }
 

@@ -4,9 +4,12 @@
 // B55, BSt 220/340 to BSt 500 S) and the limit-state form (C12/15 to
 // C100/115, LC12/13 to LC60/66, BSt 500 (A) and (B)). Stresses and moduli are
 // in kN/m², strains are plain numbers with compression negative, densities in
-// kg/m³. The limit-state concrete values (strains, parabola exponents, the
-// mean modulus E_cm = α_i · 9500 · (f_ck + 8)^(1/3) in N/mm²) are those of
-// DIN 1045-1; f_ck and the tensile strengths agree with EN 1992-1-1 Table 3.1.
+// kg/m³. The limit-state concrete values of C12/15 to C90/105 (strengths,
+// strains, parabola exponents, the mean modulus E_cm = 22 (f_cm / 10)^0.3 GPa,
+// the tensile strengths) are those of EN 1992-1-1 Table 3.1, the lightweight
+// ones those of Table 11.3.1 (E_cm · (ρ / 2200)², ε_lcu2 = η_1 ε_cu2 ≥ ε_lc2,
+// ε_lcu3 = η_1 ε_cu3 ≥ ε_lc3); C100/115 keeps the strains of DIN 1045-1.
+// B500A and B500B are ductility classes A and B of EN 1992-1-1 Annex C.
 // The current records are stored as versioned records (itools/ubro/ubrodata.h).
 #pragma once
 #include "host/results.h"
@@ -56,6 +59,11 @@ struct ConcreteGrade {
     double density;  // dry density; 2200 for normal-weight concrete
     int auto_E;      // 1: E_cm derived from f_ck (and the density)
     double E_cm;
+    // Not stored (as eps_c1 and eps_c1u): set by the initialisers, kept by
+    // the reader.
+    double f_ck_cube; // characteristic cube strength; 0 where none is given
+    double eps_c3;    // end of the linear part of the bilinear law (negative)
+    double eps_cu3;   // ultimate strain of the bilinear law (negative)
 };
 
 struct RebarGrade {

@@ -1,5 +1,6 @@
 // EN 1991 wind and snow tables: definitions, values files, national code,
 // compare and copy.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -207,6 +208,67 @@ TEST_F(NadEC1, CompareAndCopy)
     EXPECT_EQ(Compare_NAD_EC1(&t_, &d), 0);
     d.tables[2] = t3;
     Free_NAD_EC1_Tables(&d);
+}
+
+// The shipped tables: the German wind zones 1 to 4 (DIN EN 1991-1-4/NA
+// Table NA.A.1) and snow zones 1, 1a, 2, 2a, 3 (DIN EN 1991-1-3/NA:
+// s_k = 0.19 + 0.91 ((A + 140) / 760)² >= 0.65, 0.25 + 1.91 (...)² >= 0.85,
+// 0.31 + 2.91 (...)² >= 1.10, zones 1a and 2a 1.25 times zones 1 and 2);
+// the recommended set has no values (the annex gives them) and leaves none
+// of the German ones behind. Both entries stand in the writer's own form.
+TEST_F(NadEC1, ShippedWindAndSnowTables)
+{
+    setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+    ASSERT_EQ(Read_NAD_EC1_Table_Defs(&t_), 2);
+    ASSERT_NE(t_.tables[0], nullptr);
+    ASSERT_NE(t_.tables[1], nullptr);
+    EXPECT_EQ(t_.tables[0]->columns, 2);
+    EXPECT_EQ(t_.tables[0]->rows, 4);
+    EXPECT_EQ(t_.tables[1]->columns, 4);
+    EXPECT_EQ(t_.tables[1]->rows, 5);
+    const std::string shipped = testutil::File_Text(std::string(STAHL_SOURCE_DIR) + "/data/NAD/WUSL-Tabs.val");
+
+    ASSERT_EQ(Read_NAD_EC1_By_Name(0, "Deutschland", &t_), READ_OK);
+    Set_NAD_EC1_Code(&t_, 1);
+    const double wind[4][2] = {{22.5, 0.32}, {25.0, 0.39}, {27.5, 0.47}, {30.0, 0.56}};
+    for (int z = 0; z < 4; z++)
+        for (int c = 0; c < 2; c++)
+            EXPECT_EQ(Value(t_, 1, z, c), wind[z][c]) << "wind zone " << z + 1;
+    // s_k from the table's row (a, b, s_k,min, f) against the annex's formula.
+    auto s_k = [&](int row, double A) {
+        const double x = (A + 140.0) / 760.0;
+        return Value(t_, 2, row, 3) * std::fmax(Value(t_, 2, row, 0) + Value(t_, 2, row, 1) * x * x, Value(t_, 2, row, 2));
+    };
+    struct {
+        const char *zone;
+        int row;
+        double A, annex;
+    } const snow[] = {
+        {"1", 0, 0.0, 0.65},
+        {"1", 0, 800.0, 0.19 + 0.91 * (940.0 / 760) * (940.0 / 760)},
+        {"1a", 1, 0.0, 1.25 * 0.65},
+        {"1a", 1, 600.0, 1.25 * (0.19 + 0.91 * (740.0 / 760) * (740.0 / 760))},
+        {"2", 2, 100.0, 0.85},
+        {"2", 2, 500.0, 0.25 + 1.91 * (640.0 / 760) * (640.0 / 760)},
+        {"2a", 3, 300.0, 1.25 * (0.25 + 1.91 * (440.0 / 760) * (440.0 / 760))},
+        {"3", 4, 200.0, 1.10},
+        {"3", 4, 1000.0, 0.31 + 2.91 * (1140.0 / 760) * (1140.0 / 760)},
+    };
+    for (const auto &c : snow)
+        EXPECT_NEAR(s_k(c.row, c.A), c.annex, 1e-12) << "zone " << c.zone << ", A = " << c.A;
+    const std::string german = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC1_Values(f, &t_), WRITE_OK); });
+    EXPECT_NE(shipped.find("#NAD\nDeutschland\n2\n\n" + german), std::string::npos) << german;
+
+    Init_NAD_EC1(&t_);
+    Set_NAD_EC1_Code(&t_, 0);
+    for (int n : {1, 2}) {
+        const NadEC1Table *tab = t_.tables[n - 1];
+        EXPECT_EQ(tab->loaded, 1);
+        for (int k = 0; k < tab->rows * tab->columns; k++)
+            EXPECT_EQ(tab->values[k], 0.0) << "table " << n;
+    }
+    const std::string recommended = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC1_Values(f, &t_), WRITE_OK); });
+    EXPECT_NE(shipped.find("#NAD\nEC-Standardparameter\n1\n\n" + recommended), std::string::npos) << recommended;
 }
 
 } } // namespace ec1_test

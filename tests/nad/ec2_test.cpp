@@ -15,6 +15,43 @@ static int Read_Fixture(const char *name, NadEC2Params *p)
     return Read_Text(Fixture_Text(std::string("nad/") + name), p, Read_NAD_EC2);
 }
 
+// Recommended values of EN 1992-1-1, by clause, in the program's defaults and
+// in the shipped recommended set.
+TEST(NadEC2, RecommendedValuesByClause)
+{
+    using P = NadEC2Params;
+    struct {
+        const char *clause;
+        double (*get)(const P &);
+        double value;
+    } const cases[] = {
+        {"5.10.9(1)P r_sup pre-tensioned or unbonded", [](const P &p) { return p.r_sup[0]; }, 1.05},
+        {"5.10.9(1)P r_inf pre-tensioned or unbonded", [](const P &p) { return p.r_inf[0]; }, 0.95},
+        {"5.10.9(1)P r_sup post-tensioned, bonded", [](const P &p) { return p.r_sup[1]; }, 1.10},
+        {"5.10.9(1)P r_inf post-tensioned, bonded", [](const P &p) { return p.r_inf[1]; }, 0.90},
+        {"7.2(2) k1", [](const P &p) { return p.bridge_k1_stress; }, 0.6},
+        {"7.2(3) k2", [](const P &p) { return p.bridge_k2_stress; }, 0.45},
+        {"7.2(5) k3", [](const P &p) { return p.bridge_k3_stress; }, 0.8},
+        {"7.2(5) k4", [](const P &p) { return p.bridge_k4_stress; }, 1.0},
+        {"7.2(5) k5", [](const P &p) { return p.bridge_k5_stress; }, 0.75},
+        {"11.6.1(1) v_l,min = 0.028 k^3/2 f_lck^1/2", [](const P &p) { return p.v_l_min; }, 0.028},
+        {"11.6.1(1) C_lRd,c gamma_c", [](const P &p) { return p.c_lrd_c; }, 0.15},
+        {"2.4.2.4(1) gamma_c accidental", [](const P &p) { return p.gamma_c[3]; }, 1.2},
+        {"3.1.6(2)P alpha_ct", [](const P &p) { return p.alpha_ct; }, 1.0},
+        {"12.3.1(1) alpha_cc,pl", [](const P &p) { return p.alpha_cc_pl; }, 0.8},
+    };
+    NadEC2Params init, shipped;
+    Init_NAD_EC2(&init);
+    const std::string text = Shipped_NAD("Standard.NAD");
+    const size_t at = text.find("#EC2\n");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(Read_Text(text.substr(at + 5), &shipped, Read_NAD_EC2), NAD_READ_OK);
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(c.get(init), c.value) << c.clause;
+        EXPECT_NEAR(c.get(shipped), c.value, 1e-9) << c.clause << " (Standard.NAD)";
+    }
+}
+
 // Recommended values of EN 1992-1-1 2.4.2.4, 3.1.6, 11.3.5 and 6.2.3.
 TEST(NadEC2, DefaultValues)
 {
@@ -32,8 +69,6 @@ TEST(NadEC2, DefaultValues)
     EXPECT_DOUBLE_EQ(p.alpha_lcc, 0.85);
     EXPECT_DOUBLE_EQ(p.cot_theta_max, 2.5);
     EXPECT_DOUBLE_EQ(p.c_min_dur[5], 3.0); // XC4, S4
-    EXPECT_DOUBLE_EQ(p.r_inf[0], 0.90);
-    EXPECT_DOUBLE_EQ(p.r_inf[1], 0.0);
     EXPECT_STREQ(p.exposure_class[1], "X0 ");
     EXPECT_STREQ(p.joint_surface[3], "sehr glatt");
     EXPECT_STREQ(p.situation_name[0], "st\x84ndig/ver\x84nderlich"); // code page 850
@@ -73,7 +108,7 @@ TEST(NadEC2, RoundTripAndBlockText)
     EXPECT_NE(text.find("\n 2 1\n"), std::string::npos); // spare option, national code
     EXPECT_NE(text.find("\n 0.600000  0.450000  0.800000  1.000000 0.700000\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\n 1.050000 0.900000 1.100000 0.800000\n 150.000000\n"),
+    EXPECT_NE(text.find("\n 1.050000 0.950000 1.100000 0.800000\n 150.000000\n"),
               std::string::npos);
 }
 
@@ -107,7 +142,7 @@ TEST(NadEC2, Version6ScalesVminAndSharesNu)
     EXPECT_DOUBLE_EQ(p.r_sup[0], 1.0);
     EXPECT_DOUBLE_EQ(p.r_sup[1], 1.0);
     EXPECT_DOUBLE_EQ(p.r_inf[0], 1.0);
-    EXPECT_DOUBLE_EQ(p.r_inf[1], 0.0);
+    EXPECT_DOUBLE_EQ(p.r_inf[1], 0.90); // the reset value: the recommended one
 }
 
 TEST(NadEC2, Version12SkipsItsWords)
@@ -148,7 +183,7 @@ TEST(NadEC2, Version16BridgeFactorsByNationalCode)
     EXPECT_DOUBLE_EQ(ec.r_sup[0], 1.0);
     EXPECT_DOUBLE_EQ(ec.r_sup[1], 1.0);
     EXPECT_DOUBLE_EQ(ec.r_inf[0], 1.0);
-    EXPECT_DOUBLE_EQ(ec.r_inf[1], 0.0);
+    EXPECT_DOUBLE_EQ(ec.r_inf[1], 0.90); // the reset value: the recommended one
     EXPECT_DOUBLE_EQ(ec.k_hsc_section, 1.1); // only a German code resets it
     EXPECT_DOUBLE_EQ(ec.inclination_base, 200);
 }

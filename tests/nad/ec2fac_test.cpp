@@ -63,6 +63,23 @@ TEST_F(EC2FactorCacheTest, RecommendedSet)
     Set_NAD_By_Name("Deutschland");
 }
 
+// The German set: Table 2.1DE gives gamma_c 1.3 and gamma_s 1.0 in the
+// accidental situation, so that C30/37 has f_cd = 0.85 · 30 / 1.3 there.
+TEST_F(EC2FactorCacheTest, GermanSetByTable21DE)
+{
+    Set_NAD_By_Name("Deutschland");
+    struct {
+        int situation;
+        double gamma_c, gamma_s;
+    } const cases[] = {{0, 1.5, 1.15}, {1, 1.3, 1.0}, {3, 1.5, 1.15}, {4, 1.3, 1.0}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(Get_EC2_Gamma_C(c.situation), c.gamma_c) << c.situation;
+        EXPECT_EQ(Get_EC2_Gamma_S(c.situation), c.gamma_s) << c.situation;
+        EXPECT_NEAR(Calc_EC2_Design_Strength(30.0, c.situation), 0.85 * 30.0 / c.gamma_c, 1e-12) << c.situation;
+    }
+    EXPECT_NEAR(Calc_EC2_Design_Strength(30.0, 1), 19.615384615384615, 1e-12);
+}
+
 // No partial factor for a situation the cache does not know, nor a design
 // strength with a factor that cannot be divided by.
 TEST_F(EC2FactorCacheTest, UnknownSituationsAndBadFactors)

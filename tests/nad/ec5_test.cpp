@@ -28,7 +28,7 @@ TEST(NadEC5, DefaultsAndBlockText)
     EXPECT_EQ(p.version, 17);
     // EN 1995-1-1 Table 2.3, 3.1 and 3.2, 7.2.
     EXPECT_DOUBLE_EQ(p.gamma_M_solid, 1.30);
-    EXPECT_DOUBLE_EQ(p.gamma_M_glulam, 1.30);
+    EXPECT_DOUBLE_EQ(p.gamma_M_glulam, 1.25);
     EXPECT_DOUBLE_EQ(p.gamma_M_lvl, 1.20);
     EXPECT_DOUBLE_EQ(p.gamma_M_punched_plates, 1.25);
     EXPECT_DOUBLE_EQ(p.k_mod[2][0], 0.80); // medium-term, service class 1
@@ -41,10 +41,10 @@ TEST(NadEC5, DefaultsAndBlockText)
     std::string text = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &p), 1); });
     const char *expected =
         " 17\n 1\n 0\n 0 0.670000 0.670000 1.000000\n 0\n"
-        " 1.300000 1.300000 1.200000 1.300000 1.300000 1.300000\n"
+        " 1.300000 1.250000 1.200000 1.300000 1.300000 1.300000\n"
         " 1.300000 1.300000 1.300000 1.250000 1.000000\n"
         " 1.300000 1.300000\n 0\n 0\n 0\n 0 0\n"
-        " 0 1.30 1.30 1.00\n"
+        " 0 1.30 1.25 1.00\n"
         " 0.60 0.70 0.80 0.90 1.10\n 0.60 0.70 0.80 0.90 1.10\n 0.50 0.55 0.65 0.70 0.90\n"
         " 0.60 0.80 2.00\n"
         " 300 200 300 150 100 150 1 0.67 1.00 1 1 1.00\n"
@@ -93,7 +93,7 @@ TEST(NadEC5, Version6KeepsResetFactors)
     ASSERT_EQ(Read_Fixture("ec5_v6.txt", &p), NAD_READ_OK);
     EXPECT_EQ(p.version, 6);
     EXPECT_DOUBLE_EQ(p.gamma_M_solid, 1.30);
-    EXPECT_DOUBLE_EQ(p.gamma_M_glulam, 1.30);
+    EXPECT_DOUBLE_EQ(p.gamma_M_glulam, 1.25); // the reset value: Table 2.3
     EXPECT_DOUBLE_EQ(p.gamma_M_accidental, 1.00);
     EXPECT_DOUBLE_EQ(p.gamma_M_lvl, 1.21);
     EXPECT_EQ(p.ltb_na, 1);

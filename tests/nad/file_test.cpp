@@ -432,4 +432,123 @@ TEST(NadFile, OldListConvertedOnce)
     EXPECT_FALSE(dram.Has("NADS/2.NAD"));
 }
 
+// The values of DIN EN 1992-1-1/NA that differ from the recommended ones, by
+// clause, in the shipped German set, the program's own German set and the
+// German EC2 part that Init_NAD_EC2_DE gives (with and without the file).
+TEST(NadFile, GermanEC2AnnexValues)
+{
+    using P = NadEC2Params;
+    struct {
+        const char *clause;
+        double (*get)(const P &);
+        double value;
+    } const cases[] = {
+        {"2.4.2.4(1) Tab. 2.1DE gamma_c accidental", [](const P &p) { return p.gamma_c[3]; }, 1.3},
+        {"2.4.2.4(1) Tab. 2.1DE gamma_s accidental", [](const P &p) { return p.gamma_s[3]; }, 1.0},
+        {"2.4.2.4(1) Tab. 2.1DE gamma_c persistent", [](const P &p) { return p.gamma_c[0]; }, 1.5},
+        {"3.1.6(1)P alpha_cc", [](const P &p) { return p.alpha_cc; }, 0.85},
+        {"3.1.6(2)P alpha_ct", [](const P &p) { return p.alpha_ct; }, 0.85},
+        {"4.4.1.2(5) c_min,dur XC1", [](const P &p) { return p.c_min_dur[2]; }, 1.0},
+        {"4.4.1.2(5) c_min,dur XC2", [](const P &p) { return p.c_min_dur[3]; }, 2.0},
+        {"4.4.1.2(5) c_min,dur XC3", [](const P &p) { return p.c_min_dur[4]; }, 2.0},
+        {"4.4.1.2(5) c_min,dur XC4", [](const P &p) { return p.c_min_dur[5]; }, 2.5},
+        {"4.4.1.2(5) c_min,dur XD1", [](const P &p) { return p.c_min_dur[6]; }, 4.0},
+        {"4.4.1.2(5) c_min,dur XD3", [](const P &p) { return p.c_min_dur[8]; }, 4.0},
+        {"4.4.1.2(5) c_min,dur XS2", [](const P &p) { return p.c_min_dur[10]; }, 4.0},
+        {"4.4.1.2(6) dc_dur,gamma XD1", [](const P &p) { return p.dc_dur_gamma[6]; }, 1.0},
+        {"4.4.1.2(6) dc_dur,gamma XD2", [](const P &p) { return p.dc_dur_gamma[7]; }, 0.5},
+        {"4.4.1.2(6) dc_dur,gamma XD3", [](const P &p) { return p.dc_dur_gamma[8]; }, 0.0},
+        {"4.4.1.2(6) dc_dur,gamma XS1", [](const P &p) { return p.dc_dur_gamma[9]; }, 1.0},
+        {"4.4.1.2(6) dc_dur,gamma XS2", [](const P &p) { return p.dc_dur_gamma[10]; }, 0.5},
+        {"4.4.1.2(6) dc_dur,gamma XC4", [](const P &p) { return p.dc_dur_gamma[5]; }, 0.0},
+        {"4.4.1.3(1)P dc_dev", [](const P &p) { return p.dc_dev; }, 1.5},
+        {"5.5(4) k1", [](const P &p) { return p.k1_redist; }, 0.64},
+        {"5.5(4) k2", [](const P &p) { return p.k2_redist; }, 0.8},
+        {"5.5(4) k3", [](const P &p) { return p.k3_redist; }, 0.72},
+        {"5.5(4) k4", [](const P &p) { return p.k4_redist; }, 0.8},
+        {"5.8.6(3) gamma_cE", [](const P &p) { return p.gamma_cE; }, 1.5},
+        {"6.2.2(1) C_Rd,c gamma_c", [](const P &p) { return p.c_rd_c; }, 0.15},
+        {"6.2.2(1) k1", [](const P &p) { return p.k1_shear; }, 0.12},
+        {"6.2.3(2) max cot theta", [](const P &p) { return p.cot_theta_max; }, 3.0},
+        {"6.2.3(3) nu_1 / nu_2", [](const P &p) { return p.nu_1; }, 0.75},
+        {"7.3.4(3) k3", [](const P &p) { return p.k3_crack; }, 0.0},
+        {"7.3.4(3) k4", [](const P &p) { return p.k4_crack; }, 1.0 / 3.6},
+        {"9.2.1.2(1) beta_1", [](const P &p) { return p.beta_1; }, 0.25},
+        {"9.5.2(2) A_s,min f_yd / N_Ed", [](const P &p) { return p.as_min_column; }, 0.15},
+        {"9.5.2(2) no lower bound", [](const P &p) { return p.as_min_column_lower; }, 0.0},
+        {"12.3.1(1) alpha_cc,pl", [](const P &p) { return p.alpha_cc_pl; }, 0.70},
+        {"12.3.1(1) alpha_ct,pl", [](const P &p) { return p.alpha_ct_pl; }, 0.70},
+    };
+    SetFolders dirs;
+    Reset_NAD_Set(&Set_A);
+    ASSERT_EQ(Read_Set_Text(Shipped_NAD("Deutschland.NAD"), &Set_A), 1);
+    Init_NAD_Set_DE(&Set_B);
+    NadEC2Params from_file, without_file;
+    Forget_NAD_EC2_German_Values();
+    Init_NAD_EC2_DE(&from_file);
+    {
+        NadEnv no_data("DATA", nullptr);
+        Forget_NAD_EC2_German_Values();
+        Init_NAD_EC2_DE(&without_file);
+        Forget_NAD_EC2_German_Values();
+    }
+    const struct {
+        const char *source;
+        const NadEC2Params *p;
+    } sources[] = {{"Deutschland.NAD", &Set_A.ec2}, {"Init_NAD_Set_DE", &Set_B.ec2},
+                   {"Init_NAD_EC2_DE", &from_file}, {"Init_NAD_EC2_DE without the file", &without_file}};
+    for (const auto &s : sources) {
+        SCOPED_TRACE(s.source);
+        for (const auto &c : cases)
+            EXPECT_NEAR(c.get(*s.p), c.value, 1e-6) << c.clause; // the file holds six decimals
+        // k2, k4 and A_s,min are the values themselves, nu_1 the factor of nu_2,
+        // A_s,min the factor of N_Ed / f_yd.
+        EXPECT_EQ(s.p->opt_k2, 1);
+        EXPECT_EQ(s.p->opt_k4, 1);
+        EXPECT_EQ(s.p->opt_nu_1, 2);
+        EXPECT_EQ(s.p->opt_as_min_column, 2);
+    }
+}
+
+// DIN EN 1995-1-1/NA 2.4.1: gamma_M 1.3 for timber, every wood-based product
+// and connections; the recommended set has EN 1995-1-1 Table 2.3.
+TEST(NadFile, TimberPartialFactorsOfBothSets)
+{
+    using P = NadEC5Params;
+    struct {
+        const char *material;
+        double (*get)(const P &);
+        double german, recommended;
+    } const cases[] = {
+        {"solid timber", [](const P &p) { return p.gamma_M_solid; }, 1.3, 1.3},
+        {"glued laminated timber", [](const P &p) { return p.gamma_M_glulam; }, 1.3, 1.25},
+        {"LVL, plywood, OSB", [](const P &p) { return p.gamma_M_lvl; }, 1.3, 1.2},
+        {"particleboards", [](const P &p) { return p.gamma_M_particle; }, 1.3, 1.3},
+        {"hard fibreboards", [](const P &p) { return p.gamma_M_hard_fibre; }, 1.3, 1.3},
+        {"medium fibreboards", [](const P &p) { return p.gamma_M_medium_fibre; }, 1.3, 1.3},
+        {"MDF", [](const P &p) { return p.gamma_M_mdf; }, 1.3, 1.3},
+        {"soft fibreboards", [](const P &p) { return p.gamma_M_soft_fibre; }, 1.3, 1.3},
+        {"connections", [](const P &p) { return p.gamma_M_connections; }, 1.3, 1.3},
+        {"accidental", [](const P &p) { return p.gamma_M_accidental; }, 1.0, 1.0},
+    };
+    SetFolders dirs;
+    NadParamSet *shipped[2] = {&Set_A, &Set_B};
+    const char *files[2] = {"Deutschland.NAD", "Standard.NAD"};
+    static NadParamSet own; // the program's own sets
+    for (int k = 0; k < 2; k++) {
+        SCOPED_TRACE(files[k]);
+        Reset_NAD_Set(shipped[k]);
+        ASSERT_EQ(Read_Set_Text(Shipped_NAD(files[k]), shipped[k]), 1);
+        if (k == 0)
+            Init_NAD_Set_DE(&own);
+        else
+            Reset_NAD_Set(&own);
+        for (const auto &c : cases) {
+            const double value = k == 0 ? c.german : c.recommended;
+            EXPECT_DOUBLE_EQ(c.get(shipped[k]->ec5), value) << c.material;
+            EXPECT_DOUBLE_EQ(c.get(own.ec5), value) << c.material;
+        }
+    }
+}
+
 } } // namespace file_test

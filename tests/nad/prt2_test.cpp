@@ -1,5 +1,6 @@
 // EN 1992 print tables: rule flags per application and the rows they choose.
 #include <cstring>
+#include <vector>
 
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
@@ -143,6 +144,56 @@ TEST_F(NadEC2PrintTest, RowForms)
     EXPECT_TRUE(Has(t, " 3.3.3(1)     \xC5\xCE\\c\xCEr = \xC5\xCE\\cu\xCEr + 0.500 (\xC5\xCE\\co\xCEr-\xC5\xCE\\cu\xCEr)    "
                        "thermische Leitfähigkeit des Betons\n"));
     EXPECT_EQ(Written([](FILE *) { Print_NAD_EC2_Table(nullptr); }), "");
+}
+
+// The German set prints the values of DIN EN 1992-1-1/NA with their clauses,
+// the recommended set those of EN 1992-1-1: every rule, row by row.
+TEST_F(NadEC2PrintTest, AnnexValuesInPrint)
+{
+    struct {
+        const char *set;
+        std::vector<std::string> rows;
+    } const cases[] = {
+        {"Deutschland",
+         {"              └╬\\c╬r = 1.30   └╬\\s╬r = 1.00         außergewöhnliche Bemessungssituation\n",
+          " 3.1.6(1)P    Ó╬\\cc╬r = 0.85 ", " 3.1.6(2)P    Ó╬\\ct╬r = 0.85 ",
+          "  XC1      1.00      0.00 ", "  XC2      2.00      0.00 ", "  XC4      2.50      0.00 ",
+          "  XD1      4.00      1.00 ", "  XD2      4.00      0.50 ", "  XS3      4.00      0.00 ",
+          "úc╬\\dev╬r     = 1.50 ",
+          " 5.5(4)       k╬\\1╬r = 0.64 ", "              k╬\\2╬r = 0.80" + std::string(33, ' ') + "Umlag",
+          "              k╬\\3╬r = 0.72 ", "              k╬\\4╬r = 0.80" + std::string(33, ' ') + "\n",
+          " 5.8.6(3)     └╬\\cE╬r = 1.50 ", " 6.2.2(1)     C╬\\Rd,c╬r =  0.15 / └╬\\c╬r",
+          "              k╬\\1╬r = 0.12 ", "              max cot ░ = 3.00 ",
+          "              Ã╬\\1╬r = 0.750 Ã╬\\2╬r                 Beiwert zur Ermittlung der maximalen "
+          "Querkrafttragfähigkeit\n                                            mit Ã╬\\2╬r = 1.1 - f╬\\ck╬r/500 ¾ 1.0\n",
+          " 7.3.4(3)     k╬\\3╬r = 0.00 ", "              k╬\\4╬r = 0.278 ", " 9.2.1.2(1)   ╗╬\\1╬r = 0.25 ",
+          " 9.5.2(2)     A╬\\s,min╬r = 0.150 N╬\\Ed╬r/f╬\\yd╬r        Mindestbewehrung für Stützen [cm²]\n",
+          " 12.3.1(1)    Ó╬\\cc,pl╬r = 0.70 ", "              Ó╬\\ct,pl╬r = 0.70 ",
+          "              r╬\\sup╬r = 1.05   r╬\\inf╬r = 0.95     Sofortiger oder ohne Verbund\n",
+          "              r╬\\sup╬r = 1.10   r╬\\inf╬r = 0.90     Nachträglicher Verbund\n",
+          " 7.2(5)       k╬\\3╬r = 0.80 ", " 7.2(5)       k╬\\4╬r = 1.00 ", " 7.2(5)       k╬\\5╬r = 0.65 ",
+          "              Ã╬\\l,min╬r = 0.0280 k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  "}},
+        {"EC-Standardparameter",
+         {"              └╬\\c╬r = 1.20   └╬\\s╬r = 1.00         außergewöhnliche Bemessungssituation\n",
+          "              r╬\\sup╬r = 1.05   r╬\\inf╬r = 0.95     Sofortiger oder ohne Verbund\n",
+          "              r╬\\sup╬r = 1.10   r╬\\inf╬r = 0.90     Nachträglicher Verbund\n",
+          " 7.2(3)       k╬\\2╬r = 0.45 ", " 7.2(5)       k╬\\3╬r = 0.80 ", " 7.2(5)       k╬\\5╬r = 0.75 ",
+          "              Ã╬\\1╬r = 0.600(1 - f╬\\ck╬r/250)       Beiwert",
+          "              Ã╬\\l,min╬r = 0.0280 k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  ",
+          " 9.5.2(2)     A╬\\s,min╬r = 0.100 N╬\\Ed╬r/f╬\\yd╬r\n                     ‗ 0.002 A╬\\c╬r     "}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.set);
+        Set_NAD_By_Name(c.set);
+        const std::string t = Print_All();
+        for (const std::string &row : c.rows)
+            EXPECT_TRUE(Has(t, row)) << row;
+        // No prestress factor printed as a force, no k3 to k5 under 7.2(3).
+        EXPECT_FALSE(Has(t, "P╬\\sup")) << t;
+        EXPECT_FALSE(Has(t, "P╬\\inf"));
+        EXPECT_FALSE(Has(t, "7.2(3)       k╬\\3"));
+        EXPECT_FALSE(Has(t, "7.2(3)       k╬\\5"));
+    }
 }
 
 } } // namespace prt2_test

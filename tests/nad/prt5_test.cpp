@@ -3,7 +3,10 @@
 #include "host/hostoli.h"
 #include "nad/nadapp.h"
 #include "nad/nadprt.h"
+#include "nad/nadprt0.h"
+#include "nad/nadprt2.h"
 #include "nad/nadprt5.h"
+#include "nad/nadprt69.h"
 #include "nad/nadset.h"
 #include "nadtest.h"
 
@@ -36,7 +39,7 @@ const std::string Start = Written([](FILE *f) {
 std::string Heading(const std::string &set)
 {
     return "#SHOWTABLE\n1 3 0\n Ausgewählte Nachweisparameter des nationalen Anhangs\n " + set +
-           "\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n" +
+           "\n \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n#END_OF_TEXT\n" +
            Written([](FILE *f) { OLI_setYPositionCM(f, 1, -0.5f); });
 }
 
@@ -52,7 +55,7 @@ const std::string Body_Start = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
 const std::string Basic_Factors =
     " 2.4.1                                      Teilsicherheitsbeiwerte\n"
     " Tab. 2.3     └╬\\M╬r = 1.30                     Vollholz\n"
-    "              └╬\\M╬r = 1.30                     Brettschichtholz\n"
+    "              └╬\\M╬r = 1.25                     Brettschichtholz\n"
     "              └╬\\M╬r = 1.30                     Brettsperrholz\n"
     "              └╬\\M╬r = 1.20                     LVL, Sperrholz, OSB\n"
     "              └╬\\M╬r = 1.30                     Spanplatten\n"
@@ -93,7 +96,7 @@ TEST_F(NadEC5PrintTest, RecommendedSetEveryBlock)
         "#SHOWTABLE\n0 1 0\n Materialsicherheitsbeiwerte\n1 0 -1 -1 2\n 27 45\n"
         " Bemessungssituation         Holzart            Wert\n"
         " ständig und vorübergehend   Vollholz           1.30\n"
-        "                             Brettschichtholz   1.30\n"
+        "                             Brettschichtholz   1.25\n"
         " außergewöhnlich             alle Arten         1.00\n"
         " Brandschutz                 alle Arten         1.00\n#END_OF_TEXT\n" +
         Written([](FILE *f) {
@@ -117,12 +120,12 @@ TEST_F(NadEC5PrintTest, RecommendedSetEveryBlock)
         Crack_Head + "k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\nk╬\\cr╬r = 1.00   sonst" +
         std::string(25, ' ') + "\n#END_OF_TEXT\n" +
         "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n"
-        " k╬\\shape╬r = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n"
+        " k╬\\shape╬r = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n#END_OF_TEXT\n"
         "#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n"
         " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n"
-        " charakteristischer Kombination\n gemäß EC5 (7.2) (2.2)...(2.5)\n0 0 0 0 0\n"
+        " charakteristischer Kombination\n gemäß EC5 (7.2) (2.2)...(2.5)\n0 0 0 0 0\n#END_OF_TEXT\n"
         "#SHOWTABLE\n0 2 0\n Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
-        "Brettschichtholz):\n Faktor gemäß NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n" +
+        "Brettschichtholz):\n Faktor gemäß NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n#END_OF_TEXT\n" +
         Body_Start +
         " 2.3.1.2(2)P  Tabelle NA.1 nicht anwenden   Zuordnung von Einwirkungen zu Klassen der "
         "Lasteinwirkungsdauer\n\n" +
@@ -206,14 +209,55 @@ TEST_F(NadEC5PrintTest, SingleBlocks)
     Registry(150, Ten_Words("000000001"));
     EXPECT_EQ(Print(), Start +
                            "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n"
-                           " k╬\\shape╬r = 1 + 0.05 h/b, jedoch maximal 1.30\n0 0 0 0 0\n");
+                           " k╬\\shape╬r = 1 + 0.05 h/b, jedoch maximal 1.30\n0 0 0 0 0\n#END_OF_TEXT\n");
     Registry(150, Ten_Words("0000001"));
     Get_NAD_EC5_Params()->wnet_option = 2;
     EXPECT_EQ(Print(), Start + Heading("Deutschland") +
                            "#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n"
                            " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus\n"
-                           " quasiständiger Kombination\n gemäß NAD Deutschland Änderung A1, (NA.A1)\n0 0 0 0 0\n");
+                           " quasiständiger Kombination\n gemäß NAD Deutschland Änderung A1, (NA.A1)\n0 0 0 0 0\n#END_OF_TEXT\n");
     EXPECT_EQ(Written([](FILE *) { Print_NAD_EC5_Table(nullptr); }), "");
+}
+
+// Every table block of the annex print tables ends with its own end line
+// before the next record or block: a layout record or the next block's head
+// inside a block is printed as text. All rules, both built-in sets.
+TEST_F(NadEC5PrintTest, EveryBlockEndsWhereItsRecordsEnd)
+{
+    struct {
+        const char *table;
+        void (*print)(FILE *);
+    } const tables[] = {
+        {"EN 1990", [](FILE *f) { (void)Print_NAD_EC0_Table(f); }},
+        {"EN 1992", Print_NAD_EC2_Table},
+        {"EN 1995", Print_NAD_EC5_Table},
+        {"EN 1996", Print_NAD_EC6_Table},
+        {"EN 1999", Print_NAD_EC9_Table},
+    };
+    for (const char *set : {"Deutschland", "EC-Standardparameter"}) {
+        Set_NAD_By_Name(set);
+        for (const auto &t : tables) {
+            SCOPED_TRACE(std::string(t.table) + ", " + set);
+            const std::string text = Written(t.print);
+            ASSERT_NE(text.find("#SHOWTABLE"), std::string::npos);
+            bool in_block = false;
+            size_t line_no = 0, from = 0;
+            while (from < text.size()) {
+                size_t end = text.find('\n', from);
+                if (end == std::string::npos)
+                    end = text.size();
+                const std::string line = text.substr(from, end - from);
+                from = end + 1;
+                ++line_no;
+                if (line.rfind("#", 0) != 0)
+                    continue;
+                if (in_block)
+                    EXPECT_EQ(line, "#END_OF_TEXT") << "line " << line_no << " inside a block";
+                in_block = line == "#SHOWTABLE";
+            }
+            EXPECT_FALSE(in_block) << "the last block has no end";
+        }
+    }
 }
 
 } } // namespace prt5_test

@@ -53,14 +53,14 @@ const std::string EC9_Head = Written([](FILE *f) {
                              Norm_Block("DIN EN 1999-1-1 (EC 9)") + Body_Start;
 
 const std::string EC9_Sections = " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n" +
-                                 Row("M0", "1.10", "Querschnittsversagen") + Row("M1", "1.10", "Stabilitätsversagen");
+                                 Row("M1", "1.10", "Querschnittsversagen (Fließen)") + Row("M1", "1.10", "Stabilitätsversagen");
 const std::string EC9_M2 = Row("M2", "1.25", "Bruchversagen infolge Zug");
 const std::string EC9_C = " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
                           "              C       = 1.20                Konstante, ANMERKUNG 2                  \n";
 const std::string EC9_Joints =
     " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n" + Row("Mp", "1.25", "Bolzenverbindungen") +
-    Row("Mw", "1.25", "Schweißverbindungen") + Row("Ms,ser", "1.10", "Gleitwiderstand im GZ d. Gebrauchst.") +
-    Row("Ms,ult", "1.25", "Gleitwiderstand im GZ d. Tragf.") + Row("Ma", "3.00", "Geklebte Verbindungen") +
+    Row("Mw", "1.25", "Schweißverbindungen") + Row("M3,ser", "1.10", "Gleitwiderstand im GZ d. Gebrauchst.") +
+    Row("M3,ult", "1.25", "Gleitwiderstand im GZ d. Tragf.") + Row("Ma", "3.00", "Geklebte Verbindungen") +
     Row("Mp,ser", "1.00", "Bolzen im GZ d. Gebrauchst.");
 
 std::string Words(int part, const std::string &word)
@@ -121,6 +121,24 @@ TEST_F(NadEC69PrintTest, AluminiumTable)
     // Without rule words every rule.
     Registry(150, "512");
     EXPECT_EQ(Print9(), EC9_Head + EC9_Sections + EC9_M2 + EC9_C + EC9_Joints + "\n#END_OF_TEXT\n");
+}
+
+// EN 1999-1-1 6.1.3 and Table 8.1 name gamma_M1, gamma_M2 and gamma_M3: the
+// set's cross-section factor prints as gamma_M1 with its own value.
+TEST_F(NadEC69PrintTest, AluminiumFactorsByTheirNames)
+{
+    NadEC9Params *p = Get_NAD_EC9_Params();
+    p->gamma_M0 = 1.05;
+    p->gamma_M3_ser = 1.15;
+    p->gamma_M3_ult = 1.3;
+    const std::string t = Print9();
+    for (const std::string &row : {Row("M1", "1.05", "Querschnittsversagen (Fließen)"),
+                                   Row("M1", "1.10", "Stabilitätsversagen"),
+                                   Row("M3,ser", "1.15", "Gleitwiderstand im GZ d. Gebrauchst."),
+                                   Row("M3,ult", "1.30", "Gleitwiderstand im GZ d. Tragf.")})
+        EXPECT_NE(t.find(row), std::string::npos) << row;
+    for (const char *absent : {"└╬\\M0", "└╬\\Ms,"})
+        EXPECT_EQ(t.find(absent), std::string::npos) << absent;
 }
 
 // The tables of the parts the application uses, in their order; the EN 1990

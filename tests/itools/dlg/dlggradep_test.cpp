@@ -102,12 +102,12 @@ TEST_F(GradePanelTest, FreeGradeInlineOrAsLink)
     Free_Grade_List(r);
 }
 
-// E_cm = alpha_i * 9500 * f_cm^(1/3), alpha_i = 0.8 + 0.2 f_cm / 88 and
-// f_cm = f_ck + 8, in MN/m².
+// E_cm = 22000 (f_cm / 10)^0.3 with f_cm = f_ck + 8, in MN/m² (EN 1992-1-1
+// Table 3.1).
 double ecm(double fck)
 {
     double fcm = fck + 8.0;
-    return (0.8 + 0.2 * fcm / 88.0) * 9500.0 * std::cbrt(fcm);
+    return 22000.0 * std::pow(fcm / 10.0, 0.3);
 }
 
 struct FreeGradeDialogTest : ::testing::Test {
@@ -147,7 +147,7 @@ TEST_F(FreeGradeDialogTest, ConfirmKeepsTheTypedValuesAndEcmFollowsFck)
     Host_Script_Click(NPIXEL_X / 2, NPIXEL_Y / 2);
     EXPECT_EQ(Edit_Free_Concrete(&g), 1);
     EXPECT_NEAR(shown_ecm, ecm(25.0), 0.05);
-    EXPECT_NEAR(shown_ecm, 26662.6, 0.05);
+    EXPECT_NEAR(shown_ecm, 31475.8, 0.05);
     EXPECT_NEAR(g.f_ck, 40000.0, 1e-6);
     EXPECT_NEAR(g.E_cm, ecm(40.0) * 1000.0, 50.0);
 }

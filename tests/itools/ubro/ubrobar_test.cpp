@@ -43,8 +43,17 @@ TEST(RebarTest, CountsAndAreas)
     // Bundles of two: the area still missing, over two bars each.
     EXPECT_EQ(Calc_Bundle_Count(20e-4, 0.016, 2, 4e-4), 4); // 16 cm² / 4.02 cm² = 3.98
     EXPECT_EQ(Calc_Bundle_Count(20e-4, 0.016, -2, 4e-4), 4);
-    EXPECT_EQ(Calc_Bars_Area(4, 0.02), 0.001257); // 12.566 cm², to 6 decimals of m²
-    EXPECT_EQ(Calc_Bars_Area(3, 0.01), 0.000236); // rounded to 6 decimals
+    // n π d² / 4 to the last digit: the bar tables' cm² (Ø10 0.785, not 0.79).
+    struct {
+        int n;
+        double d, table_cm2;
+    } const areas[] = {{1, 0.006, 0.283}, {1, 0.008, 0.503}, {1, 0.010, 0.785}, {1, 0.012, 1.131},
+                       {1, 0.014, 1.539}, {1, 0.016, 2.011}, {1, 0.020, 3.142}, {1, 0.025, 4.909},
+                       {1, 0.028, 6.158}, {1, 0.032, 8.042}, {4, 0.020, 12.566}, {3, 0.010, 2.356}};
+    for (const auto &a : areas) {
+        EXPECT_NEAR(Calc_Bars_Area(a.n, a.d), a.n * std::acos(-1.0) * a.d * a.d / 4.0, 1e-18) << a.n << " " << a.d;
+        EXPECT_NEAR(Calc_Bars_Area(a.n, a.d) * 1e4, a.table_cm2, 0.0005) << a.n << " " << a.d;
+    }
     EXPECT_NEAR(Calc_Bundles_Area(3, 2, 0.02), 6 * Bar(0.02), 1e-12);
     EXPECT_EQ(Calc_Bundles_Area(-3, 2, 0.02), 0.0);
     // Counts that cannot be formed are -1, never a wrapped number.
@@ -88,8 +97,11 @@ TEST(RebarTest, DiameterSearches)
 {
     // 3 bars in 2 groups: 6 bars; 6 Ø12 = 6.79 cm², 6 Ø14 = 9.24 cm².
     EXPECT_EQ(Find_Bar_Diameter_Index(8e-4, 3, 2), 4);
-    EXPECT_EQ(Find_Bar_Diameter_Index(6.78e-4, 3, 2), 3); // 2 × 3.39 cm², both rounded: just reached
+    EXPECT_EQ(Find_Bar_Diameter_Index(6.78e-4, 3, 2), 3); // 2 × 3.393 cm²
     EXPECT_EQ(Find_Bar_Diameter_Index(6.79e-4, 3, 2), 4);
+    // 6 Ø12 are 6.7858 cm²: 6.786 cm² is not covered, however little is short.
+    EXPECT_EQ(Find_Bar_Diameter_Index(6.786e-4, 3, 2), 4);
+    EXPECT_EQ(Find_Bar_Diameter_Index(6 * Bar(0.012) - 1e-12, 3, 2), 3);
     EXPECT_EQ(Find_Bar_Diameter_Index(1.0, 3, 2), -1);
 
     int n = -1, i = -1;

@@ -71,39 +71,47 @@ TEST(ConcreteGradeTest, StrengthsAgreeWithTable31)
     EXPECT_NEAR(Calc_Concrete_Fctm(54999.6, 2200.0), 4200.0, 1e-6);
 }
 
-// E_cm = α_i · 9500 · f_cm^(1/3) (N/mm²) with α_i = 0.8 + 0.2 f_cm / 88 ≤ 1:
-// values computed by hand (DIN 1045-1 Table 9 gives them rounded to 100).
+// E_cm = 22 (f_cm / 10)^0.3 GPa, f_cm = f_ck + 8 MPa (EN 1992-1-1 Table 3.1):
+// the closed form to the last digit, and within half a GPa of the table's
+// rounded values for every EN grade.
 TEST(ConcreteGradeTest, ModulusAndPeakStrains)
 {
     struct Case {
         int index;
-        double E_cm;
-    } cases[] = {{0, 21801708.77}, {3, 26662629.12}, {8, 34266055.72}, {12, 42255621.72}, {14, 45240929.98}};
+        double E_cm, table_GPa;
+    } cases[] = {{0, 27085177.09, 27},  {1, 28607904.89, 29},  {2, 29961951.05, 30},  {3, 31475806.21, 31},
+                 {4, 32836568.03, 33},  {5, 34077146.20, 34},  {6, 35220462.29, 35},  {7, 36283188.22, 36},
+                 {8, 37277869.09, 37},  {9, 38214206.46, 38},  {10, 39099873.71, 39}, {11, 40742817.78, 41},
+                 {12, 42244238.17, 42}, {13, 43630531.50, 44}, {14, 44921040.53, 45}};
     for (const Case &c : cases) {
         ConcreteGrade g = Filled_Concrete();
         Init_Concrete_Grade(&g, c.index, 0, 0.0);
         EXPECT_NEAR(g.E_cm, c.E_cm, 0.01) << g.name;
         EXPECT_NEAR(Calc_Concrete_Ecm(g.f_ck), c.E_cm, 0.01) << g.name;
+        EXPECT_NEAR(g.E_cm / 1e6, c.table_GPa, 0.5) << g.name;
     }
     EXPECT_NEAR(Calc_Concrete_Ec0m(25000.0), 30471576.13, 0.01);
 
-    ConcreteGrade g = Filled_Concrete();
-    Init_Concrete_Grade(&g, 9, 0, 0.0);
-    EXPECT_STREQ(g.name, "C55/67");
-    EXPECT_EQ(g.eps_c1, -0.00265);
-    EXPECT_EQ(g.eps_c1u, -0.0034);
-    EXPECT_EQ(g.eps_c2, -0.00203);
-    EXPECT_EQ(g.eps_c2u, -0.0031);
-    EXPECT_EQ(g.n, 2.0);
-
-    // LC20/22 of 1800 kg/m³: ε = −1.2 f_cm / E_c0m, E_cm · (1800/2200)².
+    // LC20/22 of 1800 kg/m³ (Table 11.3.1): ε_lc1 = −1.2 f_cm / E_c0m,
+    // E_lcm = E_cm (1800/2200)², ε_lcu2 = ε_lcu3 = η_1 3.5 ‰ with
+    // η_1 = 0.4 + 0.6 · 1800/2200, f_lck,cube of the name.
     ConcreteGrade lc = Filled_Concrete();
     Init_Concrete_Grade(&lc, 2, 1, 1800.0);
     EXPECT_STREQ(lc.name, "LC20/22");
     EXPECT_NEAR(lc.eps_c1, -0.0011647418, 1e-10);
     EXPECT_EQ(lc.eps_c1u, lc.eps_c1);
-    EXPECT_NEAR(lc.E_cm, 16677854.64, 0.01);
+    EXPECT_NEAR(lc.E_cm, 20057173.85, 0.01);
     EXPECT_EQ(lc.density, 1800.0);
+    EXPECT_EQ(lc.f_ck_cube, 22000.0);
+    const double eta_1 = 0.4 + 0.6 * 1800.0 / 2200.0;
+    EXPECT_NEAR(lc.eps_c2u, -0.0035 * eta_1, 1e-15);
+    EXPECT_NEAR(lc.eps_cu3, -0.0035 * eta_1, 1e-15);
+    EXPECT_EQ(lc.eps_c2, -0.002);
+    EXPECT_EQ(lc.eps_c3, -0.00175);
+    // A light one: η_1 ε_cu2 would fall below ε_c2, which bounds it.
+    Init_Concrete_Grade(&lc, 10, 1, 800.0); // LC60/66: η_1 = 0.618, ε_c2 = 2.3 ‰
+    EXPECT_EQ(lc.eps_c2u, -0.0023);
+    EXPECT_EQ(lc.eps_cu3, -0.0019);
 
     // Rows without a lightweight class: an empty name.
     Init_Concrete_Grade(&lc, 12, 1, 1800.0);
@@ -124,13 +132,58 @@ TEST(ConcreteGradeTest, ModulusAndPeakStrains)
     EXPECT_EQ(Calc_Peak_Strain(1.2, 28000.0, 0.0), 0.0);
 }
 
+// EN 1992-1-1 Table 3.1 for every EN grade: cube strength, the strains of the
+// three laws and n as the table gives them (‰), and the table's closed forms
+// for f_ck ≥ 50 MPa within its rounding. C100/115 (DIN 1045-1 only) keeps
+// its parabola, and its bilinear law ends there.
+TEST(ConcreteGradeTest, StrainsOfTable31)
+{
+    struct Row {
+        double cube, eps_c1, eps_cu1, eps_c2, eps_cu2, n, eps_c3, eps_cu3;
+    } const table[CONCRETE_GRADE_COUNT] = {
+        {15, 1.8, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},   {20, 1.9, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {25, 2.0, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},   {30, 2.1, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {37, 2.2, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},   {45, 2.25, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {50, 2.3, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},   {55, 2.4, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},
+        {60, 2.45, 3.5, 2.0, 3.5, 2.0, 1.75, 3.5},  {67, 2.5, 3.2, 2.2, 3.1, 1.75, 1.8, 3.1},
+        {75, 2.6, 3.0, 2.3, 2.9, 1.6, 1.9, 2.9},    {85, 2.7, 2.8, 2.4, 2.7, 1.45, 2.0, 2.7},
+        {95, 2.8, 2.8, 2.5, 2.6, 1.4, 2.2, 2.6},    {105, 2.8, 2.8, 2.6, 2.6, 1.4, 2.3, 2.6},
+        {115, 3.0, 3.0, 2.2, 2.2, 1.55, 2.2, 2.2},
+    };
+    for (int i = 0; i < CONCRETE_GRADE_COUNT; ++i) {
+        ConcreteGrade g = Filled_Concrete();
+        Init_Concrete_Grade(&g, i, 0, 0.0);
+        SCOPED_TRACE(g.name);
+        const Row &t = table[i];
+        int fck = 0, cube = 0;
+        ASSERT_EQ(std::sscanf(g.name, "C%d/%d", &fck, &cube), 2);
+        EXPECT_EQ(cube, t.cube);
+        EXPECT_EQ(g.f_ck_cube, t.cube * 1000.0);
+        const double values[7] = {g.eps_c1, g.eps_c1u, g.eps_c2, g.eps_c2u, g.eps_c3, g.eps_cu3, g.n};
+        const double expected[7] = {-t.eps_c1 / 1000, -t.eps_cu1 / 1000, -t.eps_c2 / 1000, -t.eps_cu2 / 1000,
+                                    -t.eps_c3 / 1000, -t.eps_cu3 / 1000, t.n};
+        for (int k = 0; k < 7; ++k)
+            EXPECT_NEAR(values[k], expected[k], 1e-15) << k;
+        if (fck < 50 || fck > 90)
+            continue;
+        const double f = fck, f_cm = f + 8.0, q = std::pow((90.0 - f) / 100.0, 4);
+        EXPECT_NEAR(-g.eps_c2 * 1000, 2.0 + 0.085 * std::pow(f - 50.0, 0.53), 0.05);
+        EXPECT_NEAR(-g.eps_c2u * 1000, 2.6 + 35.0 * q, 0.05);
+        EXPECT_NEAR(g.n, 1.4 + 23.4 * q, 0.05);
+        EXPECT_NEAR(-g.eps_c3 * 1000, 1.75 + 0.55 * (f - 50.0) / 40.0, 0.05);
+        EXPECT_EQ(g.eps_cu3, g.eps_c2u);
+        EXPECT_NEAR(-g.eps_c1 * 1000, std::fmin(0.7 * std::pow(f_cm, 0.31), 2.8), 0.05);
+        EXPECT_NEAR(-g.eps_c1u * 1000, 2.8 + 27.0 * std::pow((98.0 - f_cm) / 100.0, 4), 0.05);
+    }
+}
+
 TEST(ConcreteGradeTest, InterpolatedPeakStrains)
 {
     struct Case {
         double f_ck, eps_c1, eps_c1u;
     } cases[] = {
-        {5000.0, -0.0018, -0.0035},  {12000.0, -0.0018, -0.0035},    {19531.25, -0.0020765625, -0.0035},
-        {25000.0, -0.0022, -0.0035}, {57500.0, -0.002675, -0.00335}, {100000.0, -0.003, -0.003},
+        {5000.0, -0.0018, -0.0035},  {12000.0, -0.0018, -0.0035},    {19531.25, -0.00198828125, -0.0035},
+        {25000.0, -0.0021, -0.0035}, {57500.0, -0.00255, -0.0031}, {100000.0, -0.003, -0.003},
         {100000.5, -0.003, -0.003},
     };
     for (const Case &c : cases) {
@@ -192,9 +245,12 @@ TEST(ConcreteGradeTest, OldGrades)
     Init_Legacy_Concrete_Grade(&g, 1);
     EXPECT_STREQ(g.name, "B25 (nicht mehr genormt!)");
     EXPECT_EQ(g.f_ck, 19531.25);
-    EXPECT_NEAR(g.eps_c1, -0.0020765625, 1e-15);
+    EXPECT_NEAR(g.eps_c1, -0.00198828125, 1e-15); // between C16/20 and C20/25 of Table 3.1
     EXPECT_EQ(g.eps_c1u, -0.0035);
     EXPECT_EQ(g.E_cm, 30000000.0);
+    EXPECT_EQ(g.f_ck_cube, 25000.0);
+    EXPECT_EQ(g.eps_c3, -0.00175);
+    EXPECT_EQ(g.eps_cu3, -0.0035);
     EXPECT_EQ(g.density, 2200.0);
     Init_Legacy_Concrete_Grade(&g, 4);
     EXPECT_EQ(g.f_ck, 42968.75);
@@ -204,12 +260,25 @@ TEST(RebarGradeTest, Grades)
 {
     RebarGrade r;
     std::memset(&r, 0, sizeof r);
-    Init_Rebar_Grade(&r, 1);
-    EXPECT_STREQ(r.name, "BSt 500 (B)");
-    EXPECT_EQ(r.f_yk, 500000.0);
-    EXPECT_EQ(r.f_tk, 525000.0);
-    EXPECT_EQ(r.eps_uk, 0.025);
-    EXPECT_EQ(r.E_s, 200000000.0); // EN 1992-1-1 3.2.7(4): 200 kN/mm²
+    // EN 1992-1-1 Annex C: k = f_t / f_y ≥ 1.05 and ε_uk ≥ 2.5 % for ductility
+    // class A, 1.08 and 5.0 % for class B.
+    struct {
+        int index;
+        const char *name, *b500;
+        double k, eps_uk;
+    } const classes[] = {{0, "BSt 500 (A)", "B500A", 1.05, 0.025}, {1, "BSt 500 (B)", "B500B", 1.08, 0.05}};
+    for (const auto &c : classes) {
+        Init_Rebar_Grade(&r, c.index);
+        EXPECT_STREQ(r.name, c.name);
+        EXPECT_EQ(r.f_yk, 500000.0);
+        EXPECT_NEAR(r.f_tk / r.f_yk, c.k, 1e-15) << c.name;
+        EXPECT_EQ(r.eps_uk, c.eps_uk) << c.name;
+        EXPECT_EQ(r.E_s, 200000000.0); // EN 1992-1-1 3.2.7(4): 200 kN/mm²
+        Init_Rebar_Grade_B500(&r, c.index);
+        EXPECT_STREQ(r.name, c.b500);
+        EXPECT_NEAR(r.f_tk / r.f_yk, c.k, 1e-15) << c.b500;
+        EXPECT_EQ(r.eps_uk, c.eps_uk) << c.b500;
+    }
     Init_Rebar_Grade_B500(&r, 0);
     EXPECT_STREQ(r.name, "B500A");
     RebarGrade before = r;
@@ -281,7 +350,7 @@ TEST(GradeFileTest, ConcreteRecordRoundTrips)
     EXPECT_EQ(text, " 1.000000  # Datenversionsnummer\n"
                     " 1.200000 # Strukturversionsnummer\n"
                     " C25/30  2.500000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03  2.000000e+00  0 "
-                    " 2.200000e+03  0.000000e+00  1  2.666263e+07 \n");
+                    " 2.200000e+03  0.000000e+00  1  3.147581e+07 \n"); // E_cm = 22 (33/10)^0.3 GPa
 
     ConcreteGrade lc = Filled_Concrete();
     Init_Concrete_Grade(&lc, 5, 1, 1650.0);
@@ -295,7 +364,7 @@ TEST(GradeFileTest, ConcreteRecordRoundTrips)
     FILE *f = Stream_Of(text);
     ASSERT_EQ(Begin_Data_Read(f, 1.0), DATA_VERSION_OK);
     ConcreteGrade a = Filled_Concrete(), b = Filled_Concrete();
-    const double keep_c1 = a.eps_c1;
+    const double keep_c1 = a.eps_c1, keep_c3 = a.eps_c3, keep_cu3 = a.eps_cu3, keep_cube = a.f_ck_cube;
     EXPECT_EQ(Read_Concrete_Grade(&a), IO_OK);
     EXPECT_EQ(Read_Concrete_Grade(&b), IO_OK);
     std::fclose(f);
@@ -305,6 +374,9 @@ TEST(GradeFileTest, ConcreteRecordRoundTrips)
     EXPECT_EQ(a.n, 2.0);
     EXPECT_NEAR(a.E_cm, g.E_cm, g.E_cm * 1e-6); // 7 significant digits
     EXPECT_EQ(a.eps_c1, keep_c1);               // not stored
+    EXPECT_EQ(a.eps_c3, keep_c3);               // nor these
+    EXPECT_EQ(a.eps_cu3, keep_cu3);
+    EXPECT_EQ(a.f_ck_cube, keep_cube);
     EXPECT_STREQ(b.name, "Leichtbeton LC35/38");
     EXPECT_EQ(b.lightweight, 1);
     EXPECT_EQ(b.density, 1650.0);
@@ -322,11 +394,11 @@ TEST(GradeFileTest, OlderConcreteRecords)
     EXPECT_STREQ(g.name, "C30/37");
     EXPECT_EQ(g.density, 2200.0); // normal-weight: whatever was stored
     EXPECT_EQ(g.auto_E, 1);
-    EXPECT_NEAR(g.E_cm, 28309361.10, 0.01); // 0.886364 · 9500 · 38^(1/3) N/mm²
+    EXPECT_NEAR(g.E_cm, 32836568.03, 0.01); // 22 (38/10)^0.3 GPa
 
     ASSERT_EQ(Read_Grade(" 1.0\n LC20/22 2.0e+04 0.8 -0.002 -0.0035 2 1 1800 0\n", &g, Read_Concrete_Grade), IO_OK);
     EXPECT_EQ(g.density, 1800.0);
-    EXPECT_NEAR(g.E_cm, 16677854.64, 0.01);
+    EXPECT_NEAR(g.E_cm, 20057173.85, 0.01); // 22 (28/10)^0.3 GPa · (1800/2200)²
 
     ASSERT_EQ(Read_Grade(" 1.0\n 1.1 # Strukturversionsnummer\n C20/25 2.0e+04 0.85 -0.002 -0.0035 2 0 2200 0 "
                          "3.0e+07\n",
