@@ -209,4 +209,27 @@ TEST_F(Ec2PageGallery, EveryGroupOnThePage)
     Save_Gallery("nad-ec2-page");
 }
 
+// 9.5.2(2): the German annex keeps the formula A_s,min = x N_Ed / f_yd (with
+// x = 0.15), so page and print say the same: the factor in its field under
+// the formula, never "s. NA-DE".
+TEST_F(Ec2PageTest, ColumnReinforcementStatesTheFormula)
+{
+    Open_All();
+    for (int code : {0, 1}) {
+        SCOPED_TRACE(code);
+        p.national_code = code;
+        p.opt_as_min_column = 2;
+        p.as_min_column = 0.15;
+        ASSERT_EQ(Build_NAD_EC2_Page(area, &p, 1), 1);
+        const ViewAreaItem *first = Switch(&p.opt_as_min_column, 1);
+        const ViewAreaItem *second = Switch(&p.opt_as_min_column, 2);
+        ASSERT_TRUE(first && second);
+        const ViewAreaItem *f = Field(&p.as_min_column);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->y1, second->y1);
+        for (const ViewAreaItem *i : Items())
+            EXPECT_FALSE(i->kind == VA_TEXT && std::strcmp(i->text, "s. NA-DE") == 0 && i->y1 == first->y1);
+    }
+}
+
 } } // namespace pg2_test
