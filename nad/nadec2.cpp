@@ -165,16 +165,16 @@ void Set_NAD_EC2_German_Values(NadEC2Params *p)
     p->k3_redist = 0.72;
     p->k4_redist = 0.8;
     p->opt_k2 = p->opt_k4 = 1;
-    p->gamma_cE = 1.5;  // 5.8.6(3)
-    p->c_rd_c = 0.15;   // 6.2.2(1)
+    p->gamma_cE = 1.5; // 5.8.6(3)
+    p->c_rd_c = 0.15;  // 6.2.2(1)
     p->k1_shear = 0.12;
     p->cot_theta_max = 3.0; // 6.2.3(2)
     p->nu_1 = 0.75;         // 6.2.3(3): nu_1 = 0.75 nu_2
     p->opt_nu_1 = 2;
     p->k3_crack = 0; // 7.3.4(3)
     p->k4_crack = 1.0 / 3.6;
-    p->beta_1 = 0.25;                  // 9.2.1.2(1)
-    p->as_min_column = 0.15;           // 9.5.2(2): 0.15 N_Ed / f_yd
+    p->beta_1 = 0.25;        // 9.2.1.2(1)
+    p->as_min_column = 0.15; // 9.5.2(2): 0.15 N_Ed / f_yd
     p->opt_as_min_column = 2;
     p->as_min_column_lower = 0;
     p->alpha_cc_pl = p->alpha_ct_pl = 0.70; // 12.3.1(1)

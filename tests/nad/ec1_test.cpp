@@ -237,7 +237,8 @@ TEST_F(NadEC1, ShippedWindAndSnowTables)
     // s_k from the table's row (a, b, s_k,min, f) against the annex's formula.
     auto s_k = [&](int row, double A) {
         const double x = (A + 140.0) / 760.0;
-        return Value(t_, 2, row, 3) * std::fmax(Value(t_, 2, row, 0) + Value(t_, 2, row, 1) * x * x, Value(t_, 2, row, 2));
+        return Value(t_, 2, row, 3) *
+               std::fmax(Value(t_, 2, row, 0) + Value(t_, 2, row, 1) * x * x, Value(t_, 2, row, 2));
     };
     struct {
         const char *zone;
@@ -270,5 +271,4 @@ TEST_F(NadEC1, ShippedWindAndSnowTables)
     const std::string recommended = Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC1_Values(f, &t_), WRITE_OK); });
     EXPECT_NE(shipped.find("#NAD\nEC-Standardparameter\n1\n\n" + recommended), std::string::npos) << recommended;
 }
-
 } } // namespace ec1_test

@@ -231,5 +231,4 @@ TEST_F(Ec2PageTest, ColumnReinforcementStatesTheFormula)
             EXPECT_FALSE(i->kind == VA_TEXT && std::strcmp(i->text, "s. NA-DE") == 0 && i->y1 == first->y1);
     }
 }
-
 } } // namespace pg2_test
