@@ -199,6 +199,8 @@ void Init_NAD_EC2_DE(NadEC2Params *p)
     // keeps values of another set when the German set cannot be read.
     Init_NAD_EC2(p);
     Set_NAD_EC2_German_Values(p);
+    Set_NAD_EC2_Code(p, 1);
+    (void)Check_NAD_EC2_Options(p, 0); // the German high-strength factors; the own values are in range
     if (german_state == 0) {
         Reset_NAD_Set(&german_set);
         german_state = Read_NAD_Set_File(0, NAD_NAME_GERMAN, &german_set) ? 1 : -1;

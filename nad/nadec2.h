@@ -93,7 +93,7 @@ void Init_NAD_EC2(NadEC2Params *p);
 // shipped German set and in its built-in values; the recommended value is 1.0.
 constexpr double NAD_EC2_GERMAN_ALPHA_CC = 0.85;
 // The EC2 part of the built-in German set (while that set cannot be read the
-// recommended values with Set_NAD_EC2_German_Values).
+// recommended values with Set_NAD_EC2_German_Values and national code 1).
 // Init_NAD_EC2_DE reads the German values again at its next call.
 void Forget_NAD_EC2_German_Values(void);
 void Init_NAD_EC2_DE(NadEC2Params *p);

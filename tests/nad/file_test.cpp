@@ -507,7 +507,9 @@ TEST(NadFile, GermanEC2AnnexValues)
         EXPECT_EQ(s.p->opt_k4, 1);
         EXPECT_EQ(s.p->opt_nu_1, 2);
         EXPECT_EQ(s.p->opt_as_min_column, 2);
+        EXPECT_EQ(s.p->national_code, 1);
     }
+    EXPECT_EQ(Compare_NAD_EC2(&without_file, &Set_B.ec2), 0);
 }
 
 // DIN EN 1995-1-1/NA 2.4.1: gamma_M 1.3 for timber, every wood-based product
