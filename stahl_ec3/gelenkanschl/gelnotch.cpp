@@ -439,24 +439,24 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
             }
             double u = 0.0, u_ct = 0.0;
             const int plastic = record->nt_section_plastic;
-            // The full section gives the c/t utilisation of the beam; the tee's
-            // only says whether its stem is beyond class 3.
-            const bool tee = k == NOTCH_SECTION_ONE && p.type == PROFILE_T;
             const int flags = valid ? check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified,
-                                                           plastic, f, &u,
-                                                           k == NOTCH_SECTION_FULL || tee ? &u_ct : nullptr, file,
-                                                           level)
+                                                           plastic, f, &u, k == NOTCH_SECTION_FULL ? &u_ct : nullptr,
+                                                           file, level)
                                     : 0;
             u = Round_Utilisation(u);
-            if (tee) {
-                if ((flags & ELASTIC_CHECK_MADE) && u_ct > UTILISATION_LIMIT) {
-                    result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
-                    if (file)
-                        print_slender_tee(file, u_ct);
-                }
-                u_ct = 0.0;
-            }
             u_ct = Round_Utilisation(u_ct);
+            // The c/t utilisation of the beam is the full section's; the tee's
+            // only says whether its stem is beyond class 3 (asked without print).
+            double u_ct_tee = 0.0, u_tee = 0.0;
+            if (k == NOTCH_SECTION_ONE && p.type == PROFILE_T && (flags & ELASTIC_CHECK_MADE) &&
+                (check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified, plastic, f, &u_tee,
+                                      &u_ct_tee, nullptr, level) &
+                 ELASTIC_CHECK_MADE) &&
+                u_ct_tee > UTILISATION_LIMIT) {
+                result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
+                if (file)
+                    print_slender_tee(file, u_ct_tee);
+            }
             if (!(flags & ELASTIC_CHECK_MADE)) {
                 if (file)
                     Print_OLI_Text(file, "%s%s %s\n", P,

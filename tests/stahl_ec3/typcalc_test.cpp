@@ -607,13 +607,16 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         int bolt_class;
         double capacity, tolerance; // kN
         const char *governing;      // the governing check's line
+        const char *verdict;
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
-         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
+        // At its capacity the tee's stem is beyond class 3: the stability of the
+        // notch stays open.
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
-         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999"},
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis nicht vollständig erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -645,7 +648,7 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         ASSERT_FALSE(u.empty()) << text;
         EXPECT_LE(*std::max_element(u.begin(), u.end()), 1.0);
         EXPECT_NE(text.find(c.governing), std::string::npos) << text;
-        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+        EXPECT_NE(text.find(c.verdict), std::string::npos);
     }
 }
 
