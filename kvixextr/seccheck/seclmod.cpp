@@ -97,7 +97,8 @@ void t_section(Model &m, const float *p)
     const double h = p[0], b = p[1], tw = p[2], tf = p[3], s = min2(tw, tf);
     node(m, 1, 0, tf / 2 - h), node(m, 2, -b / 2, tf / 2 - h), node(m, 3, -b, tf / 2 - h), node(m, 4, -b / 2, 0);
     const double cf = ((b - tw) / 2 - s) / tf;
-    line(m, 1, 1, 2, tf, 0, cf), line(m, 2, 3, 2, tf, 0, cf), line(m, 3, 2, 4, tw, 0, (h - tf - s) / tw);
+    // The stem runs from the flange (node 2) to its free tip (node 4).
+    line(m, 1, 1, 2, tf, 0, cf), line(m, 2, 3, 2, tf, 0, cf), line(m, 3, 2, 4, tw, 1, (h - tf - s) / tw);
 }
 
 void channel(Model &m, const float *p)

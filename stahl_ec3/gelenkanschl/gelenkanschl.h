@@ -183,7 +183,10 @@ enum {
     // a plain "Nachweis erbracht" while one is set.
     GELENKANSCHL_RESULT_VY_IGNORED = 16,    // V_y and M_z ignored (ECCS): verified for V_z and N only
     GELENKANSCHL_RESULT_BUCKLING_OPEN = 32, // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
-    GELENKANSCHL_RESULT_OPEN_CHECKS = 48
+    GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN = 64, // local stability of a notched end not ensured
+    GELENKANSCHL_RESULT_OPEN_CHECKS = 112,
+    // Open checks after which the result reads "Nachweis nicht vollständig erbracht".
+    GELENKANSCHL_RESULT_INCOMPLETE = GELENKANSCHL_RESULT_BUCKLING_OPEN | GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN
 };
 
 struct GelenkanschlRecord {

@@ -7,6 +7,7 @@
 #include "host/hostoli.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
+#include "itools/ioli/ioliwrtpic.h"
 #include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
 #include "material/stprof/stprofval.h"
@@ -114,6 +115,35 @@ void print_moment(FILE *file, int s, int T, const SectionForces &f, double dx, d
                        f.Mz * 1e-6);
 }
 
+// The notches of a side against the limits of their stability, and the open
+// check, when they lie outside.
+void print_notch_limits(FILE *file, const NotchStabilityLimits &l, int level)
+{
+    const char *P = OLI_Line_Prefix;
+    if (level > 0 && l.grade)
+        Print_OLI_Text(file,
+                       "%sAusklinkung ohne Stabilitätsnachweis nur bis e = %.1lf mm, a = %.1lf mm "
+                       "(h/t╬\\w╬r = %.1lf %s %.1lf): e = %.1lf mm, a = %.1lf mm\n",
+                       P, l.depth_limit, l.length_limit, l.slenderness,
+                       Get_Sign_Le_Plain((float)l.slenderness, (float)l.slenderness_limit), l.slenderness_limit,
+                       l.depth, l.length);
+    else if (level > 0)
+        Print_OLI_Text(file, "%sFür f╬\\y╬r > 355 N/mm² sind keine Grenzen der Ausklinkung ohne Stabilitätsnachweis "
+                             "bekannt\n",
+                       P);
+    (void)Print_OLI_Violet_Note(file, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen");
+}
+
+// The tee beside a notch more slender than class 3 allows.
+void print_slender_tee(FILE *file, double u_ct)
+{
+    Print_OLI_Text(file,
+                   "%sSteg am Ende der Ausklinkung schlanker als Querschnittsklasse 3 (U╬\\c/t╬r = %.3lf > 1): "
+                   "der elastische Nachweis des Bruttoquerschnitts genügt nicht\n",
+                   OLI_Line_Prefix, u_ct);
+    (void)Print_OLI_Violet_Note(file, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen");
+}
+
 // The web reduced by the bolt holes of the secondary beam's bolt group:
 // t_w' = t_w·A_w,net/A_w. False when no web is left.
 bool reduce_web(SteelProfile *p, const GelenkanschlSide &side)
@@ -197,6 +227,37 @@ int notch_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool
 }
 
 } // namespace
+
+NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model, int s)
+{
+    NotchStabilityLimits l{};
+    if (!model || s < 0 || s > 1)
+        return l;
+    const GelenkanschlSide &side = model->side[s];
+    const bool top = side.notch_top_print != 0, bottom = side.notch_bottom_print != 0;
+    l.notches = (top ? 1 : 0) + (bottom ? 1 : 0);
+    if (!l.notches) {
+        l.inside = 1;
+        return l;
+    }
+    const double h = side.nt_profile.h, t_w = side.nt_profile.t_w, f_y = side.nt_profile.material.fy;
+    l.depth = std::max(top ? side.e_o : 0.0, bottom ? side.e_u : 0.0);
+    l.length = std::max(top ? side.a_o : 0.0, bottom ? side.a_u : 0.0);
+    if (!(h > 0.0) || !(t_w > 0.0) || !std::isfinite(h) || !std::isfinite(t_w) || !std::isfinite(l.depth) ||
+        !std::isfinite(l.length) || !(f_y > 0.0))
+        return l;
+    l.grade = f_y <= 275.0 + TOL_PRESENT ? 275 : f_y <= 355.0 + TOL_PRESENT ? 355 : 0;
+    l.slenderness = h / t_w;
+    l.depth_limit = h / (l.notches == 2 ? 5.0 : 2.0);
+    if (!l.grade)
+        return l;
+    l.slenderness_limit = l.grade == 275 ? 54.3 : 48.0;
+    const double k = l.grade == 275 ? 160000.0 : 110000.0;
+    l.length_limit =
+        l.slenderness <= l.slenderness_limit ? h : k * h / (l.slenderness * l.slenderness * l.slenderness);
+    l.inside = l.depth <= l.depth_limit + TOL_PRESENT && l.length <= l.length_limit + TOL_PRESENT;
+    return l;
+}
 
 int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int notch_only, NotchSection *section,
                         int *valid)
@@ -324,6 +385,12 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
         const bool bolted_web = m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_FIN_PLATE;
         const bool net = bolted_web && (ed.N > 0.001 || std::fabs(ed.My) > 0.001);
         print_side_header(file, m, s, level);
+        const NotchStabilityLimits limits = Calc_Notch_Stability_Limits(&m, s);
+        if (!limits.inside) {
+            result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
+            if (file)
+                print_notch_limits(file, limits, level);
+        }
         for (int k = NOTCH_SECTION_BOTH; k <= NOTCH_SECTION_FULL; ++k) {
             NotchSection sec;
             int valid = 0;
@@ -378,6 +445,18 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                                     : 0;
             u = Round_Utilisation(u);
             u_ct = Round_Utilisation(u_ct);
+            // The c/t utilisation of the beam is the full section's; the tee's
+            // only says whether its stem is beyond class 3 (asked without print).
+            double u_ct_tee = 0.0, u_tee = 0.0;
+            if (k == NOTCH_SECTION_ONE && p.type == PROFILE_T && (flags & ELASTIC_CHECK_MADE) &&
+                (check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified, plastic, f, &u_tee,
+                                      &u_ct_tee, nullptr, level) &
+                 ELASTIC_CHECK_MADE) &&
+                u_ct_tee > UTILISATION_LIMIT) {
+                result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
+                if (file)
+                    print_slender_tee(file, u_ct_tee);
+            }
             if (!(flags & ELASTIC_CHECK_MADE)) {
                 if (file)
                     Print_OLI_Text(file, "%s%s %s\n", P,

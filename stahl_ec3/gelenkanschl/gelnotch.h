@@ -38,6 +38,27 @@ struct NotchSection {
 [[nodiscard]] int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int notch_only,
                                       NotchSection *section, int *valid);
 
+// The limits within which a notched end needs no check of its local
+// stability (the rules for simple joints): the depth of a single notch at
+// most h/2, of each of two notches at most h/5; the length of each notch at
+// most h while h/t_w is at most 54.3 (f_y up to 275 N/mm², S235 included) or
+// 48.0 (f_y up to 355 N/mm²), beyond that at most 160000·h/(h/t_w)³ or
+// 110000·h/(h/t_w)³ (h and t_w of the secondary beam). No such rule is
+// known for f_y above 355 N/mm²: a notch of such a beam lies outside.
+struct NotchStabilityLimits {
+    int notches;              // effective notches of the side (0, 1 or 2)
+    int grade;                // 275 or 355: whose limits apply; 0 none
+    double slenderness;       // h/t_w
+    double slenderness_limit; // 54.3 or 48.0
+    double depth, depth_limit;   // the deepest notch and its limit (mm)
+    double length, length_limit; // the longest notch and its limit (mm)
+    int inside;               // 1 within every limit (always for a side without notches)
+};
+
+// The limits of side s of the model, from its effective notches. Values that
+// are not finite, or a beam without height or web, lie outside.
+NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model, int s);
+
 // Checks the sections of every present, loaded side of the calculation's
 // working record (gelcalc.h) with the elastic (or plastic,
 // nt_section_plastic) stress check of the profile and raises
@@ -46,6 +67,11 @@ struct NotchSection {
 // u_section to -1, and that failure mark stays for the combination (a later
 // section of the side does not raise it again). level is
 // the results mode of the print, sketch (bit 0) draws each section's profile.
+// A loaded side whose notches lie outside Calc_Notch_Stability_Limits, or
+// whose tee beside one notch is more slender than class 3 allows (its c/t
+// utilisation above 1: the elastic check of the gross section does not hold
+// by itself), gets GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN in the result's
+// flags, and the combination says so; that is no failure of the call.
 // The plastic check is the partial-internal-forces method of the section
 // check; sections it cannot take (the web strip between two notches is a
 // flat bar) are refused and count as not checked.

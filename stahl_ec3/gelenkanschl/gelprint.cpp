@@ -553,7 +553,7 @@ void Print_Max_Utilisation(FILE *file, int level)
         Print_Gelenkanschl_Open_Checks(w, file);
     }
     auto print_passed = [&](const char *tolerance_note) {
-        if (open & GELENKANSCHL_RESULT_BUCKLING_OPEN)
+        if (open & GELENKANSCHL_RESULT_INCOMPLETE)
             Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s\n", P, Get_OLI_Violet(),
                            Get_OLI_Color_Reset(), tolerance_note);
         else if (open & GELENKANSCHL_RESULT_VY_IGNORED)

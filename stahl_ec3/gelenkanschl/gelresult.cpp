@@ -167,6 +167,7 @@ void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file
         {GELENKANSCHL_RESULT_VY_IGNORED, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert (ECCS): der "
                                          "Anschluss ist nur für V╬\\z╬r und N nachgewiesen"},
         {GELENKANSCHL_RESULT_BUCKLING_OPEN, buckling},
+        {GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen"},
     };
     for (const auto &note : notes) {
         if (!(record->open_checks & note.flag))

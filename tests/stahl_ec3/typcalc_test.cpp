@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
@@ -343,6 +344,79 @@ TEST_F(TypedCalc, EveryLargeGapCleatSaysItsBucklingIsNotVerified)
     EXPECT_GT(entries, 0);
 }
 
+// The notched beam's tee: its stem is an outstand whose free edge, the notch
+// cut, is in compression (EN 1993-1-1 Table 5.2, k_sigma about 0.65). Hand
+// values of its c/t utilisation: IK-302 at 40 kN 1.277, IK-311 at 150 kN
+// 1.133 (beyond class 3: the gross section's elastic check does not hold by
+// itself), IK 1015 of the full-size catalogue 0.667. IK 1015 (IPE80) has a
+// notch 150 mm long, beyond h = 80 mm, the length up to which a notch of a
+// web with h/t_w = 21.1 needs no stability check. Each of these leaves the
+// notch's stability open, in the combination and in the final result; IK-302
+// at 10 kN lies within every limit and stays a plain pass.
+TEST_F(TypedCalc, NotchedBeamSaysWhereItsLocalStabilityIsNotEnsured)
+{
+    testutil::TempDir gen("typgen");
+    const std::string full = gen.File("EC3_TypVIS.dat");
+    const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string open_note =
+        std::string(Get_OLI_Violet()) + "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !";
+    struct Case {
+        bool full_size;
+        int entry;
+        double a, v; // notch length (mm), shear force (kN); 0: the capacity
+        const char *ct;     // the tee's c/t utilisation as printed beyond class 3, or none
+        const char *limits; // the limits line, or none
+        bool open;
+    };
+    const Case cases[] = {
+        {false, 302, 100, 40, "U╬\\c/t╬r = 1.277 > 1", nullptr, true},
+        {false, 311, 100, 150, "U╬\\c/t╬r = 1.133 > 1", nullptr, true},
+        {true, 1015, 150, 0, nullptr,
+         "Ausklinkung ohne Stabilitätsnachweis nur bis e = 40.0 mm, a = 80.0 mm (h/t╬\\w╬r = 21.1 < 54.3): "
+         "e = 20.0 mm, a = 150.0 mm",
+         true},
+        {false, 302, 100, 10, nullptr, nullptr, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        if (c.full_size)
+            ASSERT_EQ(Read_Typverb_Catalog_File(full.c_str()), 0) << Get_Typverb_Catalog_Error();
+        else
+            Sample_Catalog();
+        Use(c.entry, c.a);
+        if (c.v > 0.0)
+            Loads({c.v});
+        else
+            Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+        rec.props.results_mode = OLI_RESULTS_STANDARD;
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        const size_t end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos) << text;
+        const std::string check = text.substr(0, end), result = text.substr(end);
+        if (c.ct) {
+            EXPECT_NE(check.find(c.ct), std::string::npos) << check;
+        }
+        if (c.limits) {
+            EXPECT_NE(check.find(c.limits), std::string::npos) << check;
+        }
+        if (c.open) {
+            EXPECT_NE(check.find(open_note), std::string::npos) << check;
+            EXPECT_NE(result.find("Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !"),
+                      std::string::npos)
+                << result;
+            if (c.v > 0.0) {
+                EXPECT_NE(result.find("Nachweis nicht vollständig erbracht"), std::string::npos) << result;
+                EXPECT_EQ(result.find("Nachweis erbracht"), std::string::npos) << result;
+            }
+        } else {
+            EXPECT_EQ(text.find("Stabilität des ausgeklinkten"), std::string::npos) << text;
+            EXPECT_NE(result.find(Get_OLI_Proof_Done()), std::string::npos) << result;
+        }
+    }
+}
+
 // The utilisation the hinged calculation gives the converted connection for
 // one shear force (N) at the hinge.
 double utilisation_at(TypverbRecord &rec, double force)
@@ -533,13 +607,16 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         int bolt_class;
         double capacity, tolerance; // kN
         const char *governing;      // the governing check's line
+        const char *verdict;
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
-         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
+         200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
+        // At its capacity the tee's stem is beyond class 3: the stability of the
+        // notch stays open.
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
-         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999"},
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis nicht vollständig erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
-         "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999"},
+         "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -571,7 +648,7 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         ASSERT_FALSE(u.empty()) << text;
         EXPECT_LE(*std::max_element(u.begin(), u.end()), 1.0);
         EXPECT_NE(text.find(c.governing), std::string::npos) << text;
-        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+        EXPECT_NE(text.find(c.verdict), std::string::npos);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace secvals_test { namespace {
@@ -306,6 +307,39 @@ TEST(ShapeLineModel, TheFirstLetterOfANameIsComparedAsWritten)
         EXPECT_EQ(flag, 1);
         EXPECT_EQ(DWQB_Header.n_lines, c.lines) << c.name;
         EXPECT_EQ(DWQB_Model.node_head == nullptr, c.lines == 0) << c.name;
+    }
+}
+
+// An outstand is free at the node that ends no other line: its class names
+// that node (A or B); the other end is where the part is supported. The
+// stem of a tee runs from the flange to its free tip.
+TEST(ShapeLineModel, EveryOutstandIsFreeAtItsTip)
+{
+    const char *names[] = {"IPE-frei", "T-Querschnitt", "U-Profil", "L-Querschnitt", "Z-Profil"};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        Reset_DWQB_Model();
+        float p[DWQB_KEY_PARAMS] = {30, 15, 0.71f, 1.07f};
+        int flag = 0;
+        ASSERT_EQ(Build_Shape_Line_Model(0, name, p, &flag), 0);
+        const DwqbExportArrays &a = DWQB_Header.arrays;
+        const int n = DWQB_Header.n_lines;
+        ASSERT_GT(n, 0);
+        std::vector<int> ends(DWQB_Header.n_nodes, 0);
+        for (int i = 0; i < n; ++i)
+            ++ends[a.line_node_a[i]], ++ends[a.line_node_b[i]];
+        int outstands = 0;
+        for (int i = 0; i < n; ++i) {
+            const int cls = Get_Section_Values_Buffer()->part_class[i];
+            if (cls != SECBUF_CLASS_OUTSTAND_A && cls != SECBUF_CLASS_OUTSTAND_B)
+                continue;
+            ++outstands;
+            const int free_node = cls == SECBUF_CLASS_OUTSTAND_A ? a.line_node_a[i] : a.line_node_b[i];
+            const int held_node = cls == SECBUF_CLASS_OUTSTAND_A ? a.line_node_b[i] : a.line_node_a[i];
+            EXPECT_EQ(ends[free_node], 1) << "line " << i + 1;
+            EXPECT_GT(ends[held_node], 1) << "line " << i + 1;
+        }
+        EXPECT_GT(outstands, 0);
     }
 }
 

@@ -108,6 +108,63 @@ TEST_F(Notch, TeeBesideTopNotchByHand)
     EXPECT_NEAR(sec.dz, t.Z_s() - 150, 1e-6);
 }
 
+// The limits within which a notch needs no stability check of its own, by
+// hand: depth h/2 (one notch) or h/5 (two), length h up to h/t_w = 54.3
+// (f_y 275 and below) or 48.0 (f_y 355), beyond it 160000 h/(h/t_w)^3 or
+// 110000 h/(h/t_w)^3; above f_y 355 no rule, and values that cannot be
+// judged, lie outside.
+TEST_F(Notch, StabilityLimitsOfTheNotchByHand)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char *what;
+        double h, t_w, f_y;
+        double e_o, a_o, e_u, a_u; // 0 length: no notch
+        int inside, grade;
+        double depth_limit, length_limit;
+    };
+    const Case cases[] = {
+        {"IPE160 as IK-302", 160, 5.0, 235, 25, 100, 0, 0, 1, 275, 80.0, 160.0},
+        {"IPE80, a = 150 > h", 80, 3.8, 235, 20, 150, 0, 0, 0, 275, 40.0, 80.0},
+        {"deeper than h/2", 160, 5.0, 235, 81, 100, 0, 0, 0, 275, 80.0, 160.0},
+        {"two notches deeper than h/5", 160, 5.0, 235, 25, 100, 33, 100, 0, 275, 32.0, 160.0},
+        {"two notches within h/5", 160, 5.0, 235, 30, 100, 30, 80, 1, 275, 32.0, 160.0},
+        {"slender web S235: 160000 h/75^3", 600, 8.0, 235, 50, 227, 0, 0, 1, 275, 300.0,
+         160000.0 * 600 / (75.0 * 75 * 75)},
+        {"slender web S235, a beyond", 600, 8.0, 235, 50, 230, 0, 0, 0, 275, 300.0,
+         160000.0 * 600 / (75.0 * 75 * 75)},
+        {"S355 up to h/t_w = 48", 480, 10.0, 355, 50, 480, 0, 0, 1, 355, 240.0, 480.0},
+        {"slender web S355: 110000 h/60^3", 600, 10.0, 355, 50, 300, 0, 0, 1, 355, 300.0,
+         110000.0 * 600 / (60.0 * 60 * 60)},
+        {"S460: no rule", 160, 5.0, 460, 25, 100, 0, 0, 0, 0, 80.0, 0.0},
+        {"bottom notch alone", 160, 5.0, 235, 0, 0, 25, 170, 0, 275, 80.0, 160.0},
+        {"a not a number", 160, 5.0, 235, 25, nan, 0, 0, 0, 0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SteelProfile &p = S().nt_profile;
+        p.h = c.h;
+        p.t_w = c.t_w;
+        p.material.fy = c.f_y;
+        S().notch_top = S().notch_top_print = 0;
+        S().notch_bottom = S().notch_bottom_print = 0;
+        if (c.a_o != 0.0)
+            Top(c.e_o, c.a_o);
+        if (c.a_u != 0.0)
+            Bottom(c.e_u, c.a_u);
+        const NotchStabilityLimits l = Calc_Notch_Stability_Limits(&M(), 0);
+        EXPECT_EQ(l.inside, c.inside);
+        EXPECT_EQ(l.grade, c.grade);
+        EXPECT_NEAR(l.depth_limit, c.depth_limit, 1e-9);
+        EXPECT_NEAR(l.length_limit, c.length_limit, 1e-9);
+    }
+    // A side without notches is inside.
+    S().notch_top = S().notch_top_print = 0;
+    S().notch_bottom = S().notch_bottom_print = 0;
+    EXPECT_EQ(Calc_Notch_Stability_Limits(&M(), 0).inside, 1);
+    EXPECT_EQ(Calc_Notch_Stability_Limits(nullptr, 0).inside, 0);
+}
+
 TEST_F(Notch, SectionsByNotchLengths)
 {
     // a_o = 120 > a_u = 80: the web strip at 80, the upside-down tee at 120,
