@@ -183,7 +183,12 @@ enum {
     // a plain "Nachweis erbracht" while one is set.
     GELENKANSCHL_RESULT_VY_IGNORED = 16,    // V_y and M_z ignored (ECCS): verified for V_z and N only
     GELENKANSCHL_RESULT_BUCKLING_OPEN = 32, // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
-    GELENKANSCHL_RESULT_OPEN_CHECKS = 48
+    GELENKANSCHL_RESULT_OPEN_CHECKS = 48,
+    // The combination's own outcome, for every reader of the results (the
+    // print list's tables, the sheet's pages): a U of 0 or near it is a
+    // result like any other, never a sign of a failure.
+    GELENKANSCHL_RESULT_FAILED = 64,    // a check could not be made, or its utilisation cannot be determined
+    GELENKANSCHL_RESULT_UNLOADED = 128  // no force above the load tolerance: not verified, said and skipped
 };
 
 struct GelenkanschlRecord {
