@@ -386,6 +386,11 @@ static bool check_combination(int i, FILE *target)
         return false;
     if (work.design_code == GELENKANSCHL_DESIGN_DIN18800)
         return Check_DIN18800_Stub(&work, r, target) == CHECK_PASSED;
+    // A seated beam has no connection or weld check of its own.
+    const bool seated = work.model.kind == GELENKANSCHL_SEATED;
+    if ((work.check_connection && !seated) || (work.check_welds && work.check_loads && !seated) ||
+        work.check_nt_section)
+        r->result_flags |= GELENKANSCHL_RESULT_CHECKED;
     bool ok = true;
     if (work.check_connection && Check_Connection_Resistance(r, target, level) != CHECK_PASSED) {
         ok = false;
@@ -517,8 +522,8 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record)
         for (int s = 0; s < 2; ++s)
             if (!(side_value(r, s) >= FAILURE_MARK))
                 r.result_flags |= GELENKANSCHL_RESULT_FAILED;
-        if (first_verified < 0 && !(r.result_flags & GELENKANSCHL_RESULT_FAILED) &&
-            Check_Gelenklasten_Row(&w.loads, k - 1))
+        if (first_verified < 0 && (r.result_flags & GELENKANSCHL_RESULT_CHECKED) &&
+            !(r.result_flags & GELENKANSCHL_RESULT_FAILED) && Check_Gelenklasten_Row(&w.loads, k - 1))
             first_verified = k;
         if (r.result_flags & GELENKANSCHL_RESULT_REFUSED) {
             total.value = 0.0;

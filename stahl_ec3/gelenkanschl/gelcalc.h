@@ -55,9 +55,9 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
 // failure mark of a c/t utilisation stops its scan and stays. Combinations
 // flagged GELENKANSCHL_RESULT_UNLOADED are passed over; a combination whose
 // side value is a failure mark gets GELENKANSCHL_RESULT_FAILED. When no
-// combination gave a value above 0 and nothing failed, the first verified
-// one governs with the utilisation 0 (forces below the checks' zero limits
-// pass).
+// combination gave a value above 0 and nothing failed, the first loaded one
+// in which a check was made (GELENKANSCHL_RESULT_CHECKED) governs with the
+// utilisation 0 (forces below the checks' zero limits pass).
 void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 
 // The working record of the current (or the last) calculation. The checks,

@@ -188,7 +188,8 @@ enum {
     // print list's tables, the sheet's pages): a U of 0 or near it is a
     // result like any other, never a sign of a failure.
     GELENKANSCHL_RESULT_FAILED = 64,    // a check could not be made, or its utilisation cannot be determined
-    GELENKANSCHL_RESULT_UNLOADED = 128  // no force above the load tolerance: not verified, said and skipped
+    GELENKANSCHL_RESULT_UNLOADED = 128, // no force above the load tolerance: not verified, said and skipped
+    GELENKANSCHL_RESULT_CHECKED = 256   // some check of the combination was made (a U of 0 is then a result)
 };
 
 struct GelenkanschlRecord {

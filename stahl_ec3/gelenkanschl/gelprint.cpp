@@ -568,9 +568,17 @@ void Print_Max_Utilisation(FILE *file, int level)
     const double tolerance = w->print_options.tolerance * 0.01;
     const char *emphasis = level > 0 ? "╬H" : "";
 
+    // A refused combination (plastic redistribution, compression, weld over
+    // plate) stops the summary with max_util 0: it never reads as passed.
+    const int n = combination_count(w);
+    bool refused = false;
+    for (int i = 0; i < n; ++i)
+        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
+            refused = true;
+
     // A verified combination whose forces stay below the checks' zero limits
     // governs with U = 0: it is printed and passes.
-    const bool verified_zero = u >= 0.0 && w->governing_lc > 0 && !w->input_error;
+    const bool verified_zero = u >= 0.0 && w->governing_lc > 0 && !w->input_error && !refused;
     if (u > TOL_PRESENT || verified_zero) {
         static const double stops[2] = {23, 34};
         Set_OLI_Tab_Stops(2, nullptr, stops, 2);
@@ -589,14 +597,6 @@ void Print_Max_Utilisation(FILE *file, int level)
     }
     if (!(u >= -0.1)) // also a value that is not a number
         Print_OLI_Calc_Error(file, "der maximalen Ausnutzung");
-
-    // A refused combination (plastic redistribution, compression, weld over
-    // plate) stops the summary with max_util 0: it never reads as passed.
-    const int n = combination_count(w);
-    bool refused = false;
-    for (int i = 0; i < n; ++i)
-        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
-            refused = true;
 
     // Open checks are named whatever the utilisation; while one is open the
     // verdict is never a plain "Nachweis erbracht".

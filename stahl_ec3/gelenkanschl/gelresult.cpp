@@ -133,6 +133,8 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
     if (result->result_flags & GELENKANSCHL_RESULT_UNLOADED)
         return;
     const double right = side_value(result, 0), left = side_value(result, 1);
+    if (std::fabs(right) < 0.001 && std::fabs(left) < 0.001 && !(result->result_flags & GELENKANSCHL_RESULT_CHECKED))
+        return; // nothing was computed
     End_OLI_Para(file);
     OLI_reserveSpaceCM(file, 3.0f);
     Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Nachweisergebnis");

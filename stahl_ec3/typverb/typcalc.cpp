@@ -398,7 +398,7 @@ static void row_name(const GelenklastenRow &row, char out[48])
 // The forces of a load combination that page 1 lists: N, V_z and V_y at the
 // hinge (every force the engineer gave, also the V_y that the design
 // ignores).
-enum { FORCE_N, FORCE_V, FORCE_VY, FORCE_COUNT };
+enum { FORCE_V, FORCE_N, FORCE_VY, FORCE_COUNT }; // in the order of the table's columns
 
 static double row_force(const GelenklastenRow &row, int force)
 {
@@ -933,6 +933,13 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     rec.error = TYPVERB_CALC_OK;
     rec.reserve = 0;
     rec.governing = rec.capacity = rec.web_t = rec.weld_a = 0.0;
+    // Until the calculation gives them, every loaded combination's result is
+    // a failure: a run that stops at the data check or the conversion shows
+    // "Fehler" on its rows, never a U of 0.
+    for (int i = 0; i < rec.result_count; ++i) {
+        rec.results[i].unloaded = rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !Check_Gelenklasten_Row(&rec.loads, i);
+        rec.results[i].failed = !rec.results[i].unloaded;
+    }
     if (file)
         print_preface(file, rec);
     TypverbProfiles profiles; // the entry's library profiles, each looked up once

@@ -304,7 +304,7 @@ TEST_F(GelCalc, AnEmptyTableSaysThatNothingIsVerified)
     for (int i = 0; i < 3; ++i)
         r.loads.rows_b[i].V1z = 0.0;
     const std::string text = Print();
-    EXPECT_EQ(r.loads.count, 1); // compacted to one empty row
+    EXPECT_EQ(r.loads.count, 3); // every row keeps its place and its number
     EXPECT_EQ(r.loaded_count, 0);
     EXPECT_NE(text.find("keine Belastung vorhanden  ê  Nachweise werden nicht geführt "), std::string::npos) << text;
     EXPECT_EQ(text.find("Lk 1"), std::string::npos) << text;
