@@ -670,6 +670,10 @@ static void print_detail(FILE *file, int caller_mode, int selection)
     const int i = detail_combination(caller_mode, selection);
     if (i < 0)
         return;
+    if (!Check_Gelenklasten_Row(&work.loads, i)) { // a chosen combination without forces
+        print_unloaded_combination(file, i);
+        return;
+    }
     const bool governing = caller_mode == OLI_RESULTS_GOVERNING || selection > 0;
     print_combination_heading(file, i, governing ? " (maßgebend)" : "");
     work.print_options.results_mode = OLI_RESULTS_STANDARD;

@@ -549,9 +549,9 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
     bool with_vy = transverse;
     const GelenklastenRow *rows = active_rows(t);
     for (int i = 0; i < t->count && !with_vy; ++i)
-        with_vy = Check_Gelenklasten_Row(t, i) &&
-                  ((m->side[0].present && std::fabs(rows[i].V1y) * 0.001 > TOL_PRESENT) ||
-                   (m->side[1].present && std::fabs(rows[i].V2y) * 0.001 > TOL_PRESENT));
+        with_vy =
+            Check_Gelenklasten_Row(t, i) && ((m->side[0].present && std::fabs(rows[i].V1y) * 0.001 > TOL_PRESENT) ||
+                                             (m->side[1].present && std::fabs(rows[i].V2y) * 0.001 > TOL_PRESENT));
     Print_OLI_Text(file, "%s╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n", P);
     if (t->count > 4)
         print_load_table(record, file, with_vy);

@@ -720,8 +720,8 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
         t.section_util = g.u_section[0];
         t.util = g.u_side[0];
         t.unloaded = !Check_Gelenklasten_Row(&r.loads, i);
-        t.failed = !t.unloaded && (nothing_verified || (g.result_flags & (GELENKANSCHL_RESULT_FAILED |
-                                                                            GELENKANSCHL_RESULT_REFUSED)) != 0);
+        t.failed = !t.unloaded && (nothing_verified ||
+                                   (g.result_flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED)) != 0);
         if (rec.type == TYPVERB_IK) {
             const double v = r.loads.rows_b ? std::fabs(r.loads.rows_b[i].V1z) : 0.0;
             t.capacity = g.u_section[0] > 0.001 ? v / g.u_section[0] : 0.0;
@@ -937,7 +937,8 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     // a failure: a run that stops at the data check or the conversion shows
     // "Fehler" on its rows, never a U of 0.
     for (int i = 0; i < rec.result_count; ++i) {
-        rec.results[i].unloaded = rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !Check_Gelenklasten_Row(&rec.loads, i);
+        rec.results[i].unloaded =
+            rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !Check_Gelenklasten_Row(&rec.loads, i);
         rec.results[i].failed = !rec.results[i].unloaded;
     }
     if (file)

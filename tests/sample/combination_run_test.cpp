@@ -80,9 +80,9 @@ Refresh refresh(const std::string &input)
         return r;
     std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << input;
     const std::string build = STAHL_BINARY_DIR;
-    const std::string command = "timeout 300 sh -c \"cd '" + project.path + "' && EXEC='" + build + "' DATA='" +
-                                build + "/data' DRAM='" + project.path + "' TEMP='" + project.path +
-                                "' STAHL_EC3_PRIVATE= '" + build + "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1\"";
+    const std::string command = "timeout 300 sh -c \"cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build +
+                                "/data' DRAM='" + project.path + "' TEMP='" + project.path + "' STAHL_EC3_PRIVATE= '" +
+                                build + "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1\"";
     const int status = std::system(command.c_str());
     r.exit_code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.list = testutil::File_Text(project.File("TYP1_01.OLI"));
@@ -125,16 +125,15 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          1, // standard: every combination printed
          {"Lk 2: ╬tkeine Schnittgrößen", "Lk 3: ╬tV╬\\Ed╬r = 150.00 kN", "╬@3. Lk 1",
           "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(100 / v), "Lk 2: keine Schnittgrößen", "╬@4. Lk 3",
-          "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(150 / v), "Maximale Ausnutzung [Lk 3]:",
-          "max U = " + u3(150 / v) + "  <  1", done},
+          "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(150 / v),
+          "Maximale Ausnutzung [Lk 3]:", "max U = " + u3(150 / v) + "  <  1", done},
          {"Lk 2: ╬{", "╬@4. Lk 2", failed}},
         {"0 / 50 / 150 kN in the result table: each U beside its own force",
          "IS-123",
          {{0, 0, 0}, {0, 50, 0}, {0, 150, 0}},
          3, // tabular
-         {"Lk 1: ╬tkeine Schnittgrößen", "Ergebnistabelle", " 2      50.0 ", "  " + u3(50 / v) + " ",
-          " 3     150.0 ", u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Maximale Ausnutzung [Lk 3]:", done,
-          "Lk 3 (maßgebend)"},
+         {"Lk 1: ╬tkeine Schnittgrößen", "Ergebnistabelle", " 2      50.0 ", "  " + u3(50 / v) + " ", " 3     150.0 ",
+          u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Maximale Ausnutzung [Lk 3]:", done, "Lk 3 (maßgebend)"},
          {"\n 1     ", failed}},
         {"N on page 1, in the echo and as a column of the result table",
          "IS-123",
@@ -142,9 +141,8 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          3,
          {" Lk      V╬\\j,Ed╬r      N╬\\Ed╬r  ", " 2        ---       ---    keine Schnittgrößen",
           " 3      150.00     50.00 ", "N╬\\Ed╬r: Schnittgrößen im Gelenk", " 3       50.00   150.00",
-          "V╬\\j,Ed╬r     N╬\\Ed╬r ", " 1     100.0    ---  ", "  " + u3(100 / v) + " ",
-          " 3     150.0    50.0 ", " 5     120.0    20.0 ", "N╬\\Ed╬r: einwirkende Normalkraft",
-          "Lk 2: keine Schnittgrößen"},
+          "V╬\\j,Ed╬r     N╬\\Ed╬r ", " 1     100.0    ---  ", "  " + u3(100 / v) + " ", " 3     150.0    50.0 ",
+          " 5     120.0    20.0 ", "N╬\\Ed╬r: einwirkende Normalkraft", "Lk 2: keine Schnittgrößen"},
          {"\n 2     100.0", failed}},
         {"V_y = 100 kN on Lk 1: listed, ignored and said in the verdict",
          "IS-123",
@@ -156,7 +154,12 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          {done, failed}},
         // 0.002 kN lies below every check's zero limit: U = 0.002/207.6.
         {"0.002 kN on the end plate", "IS-123", {{0, 0.002, 0}}, -1, {"max U = 0.000  <  1", done}, {failed, "Fehler"}},
-        {"0.002 kN on the angle cleats", "IW-155", {{0, 0.002, 0}}, -1, {"max U = 0.000  <  1", done}, {failed, "Fehler"}},
+        {"0.002 kN on the angle cleats",
+         "IW-155",
+         {{0, 0.002, 0}},
+         -1,
+         {"max U = 0.000  <  1", done},
+         {failed, "Fehler"}},
         {"0.002 kN on the cleats with a large gap (their buckling stays open)",
          "IG-242",
          {{0, 0.002, 0}},

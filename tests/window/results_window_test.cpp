@@ -30,13 +30,19 @@
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace results_window_test { namespace {
 
-void push_move(int x, int y) { wintest::Push_Move(x, y); }
+void push_move(int x, int y)
+{
+    wintest::Push_Move(x, y);
+}
 void push_click(int x, int y)
 {
     wintest::Push_Move(x, y);
     wintest::Push_Click(x, y);
 }
-void push_text(const char *text) { wintest::Push_Text(text); }
+void push_text(const char *text)
+{
+    wintest::Push_Text(text);
+}
 void push_key(int key)
 {
     if (key == 1) // Ctrl+A
@@ -83,9 +89,8 @@ struct RowExpect {
 // The load page's heading "U" (its items are placed against it).
 const ViewAreaItem *u_heading()
 {
-    return typsession::find_item([](const ViewAreaItem *it) {
-        return it->kind == VA_TEXT && it->text && !std::strcmp(it->text, "U");
-    });
+    return typsession::find_item(
+        [](const ViewAreaItem *it) { return it->kind == VA_TEXT && it->text && !std::strcmp(it->text, "U"); });
 }
 
 // The window's pixels of a rectangle of the screen: how many are green
@@ -192,13 +197,20 @@ TEST_F(WindowResults, EachUBesideItsOwnForceAndNoFailureForATinyLoad)
         const char *screenshot; // build/gallery/<name>, or none
     };
     const std::vector<Step> table = {
-        {"the load page", [] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); },
-         {{U_BLACK, 100 / V_RD}, {NO_U, 0}, {U_GOVERNING, 150 / V_RD}}, "results-load-page-100-0-150.png"},
-        {"0.1 kN into row 2", [] { type_force(1, "0,1"); },
-         {{U_BLACK, 100 / V_RD}, {U_BLACK, 0.1 / V_RD}, {U_GOVERNING, 150 / V_RD}}, nullptr},
-        {"a row added with +", [] { typsession::append_load_row(); },
-         {{U_BLACK, 100 / V_RD}, {U_BLACK, 0.1 / V_RD}, {U_GOVERNING, 150 / V_RD}, {NO_U, 0}}, nullptr},
-        {"0.2 kN into row 3", [] { type_force(2, "0,2"); },
+        {"the load page",
+         [] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); },
+         {{U_BLACK, 100 / V_RD}, {NO_U, 0}, {U_GOVERNING, 150 / V_RD}},
+         "results-load-page-100-0-150.png"},
+        {"0.1 kN into row 2",
+         [] { type_force(1, "0,1"); },
+         {{U_BLACK, 100 / V_RD}, {U_BLACK, 0.1 / V_RD}, {U_GOVERNING, 150 / V_RD}},
+         nullptr},
+        {"a row added with +",
+         [] { typsession::append_load_row(); },
+         {{U_BLACK, 100 / V_RD}, {U_BLACK, 0.1 / V_RD}, {U_GOVERNING, 150 / V_RD}, {NO_U, 0}},
+         nullptr},
+        {"0.2 kN into row 3",
+         [] { type_force(2, "0,2"); },
          {{U_GOVERNING, 100 / V_RD}, {U_BLACK, 0.1 / V_RD}, {U_BLACK, 0.2 / V_RD}, {NO_U, 0}},
          "results-load-page-tiny-loads.png"},
     };
@@ -234,11 +246,12 @@ TEST_F(WindowResults, EachUBesideItsOwnForceAndNoFailureForATinyLoad)
             SCOPED_TRACE(testing::Message() << "Lk " << k + 1);
             // The combination's number and its force in the U's own row.
             const ViewAreaItem *number = typsession::find_item([&](const ViewAreaItem *it) {
-                return it->kind == VA_NUMBER_FIELD && it->y1 == us[k]->y1 && it->text && !std::strcmp(it->text, "%3.0f");
+                return it->kind == VA_NUMBER_FIELD && it->y1 == us[k]->y1 && it->text &&
+                       !std::strcmp(it->text, "%3.0f");
             });
             const ViewAreaItem *force = typsession::find_item([&](const ViewAreaItem *it) {
-                return it->kind == VA_NUMBER_FIELD && it->y1 == us[k]->y1 && it->text && !std::strcmp(it->text, "%6.1f") &&
-                       it->x1 < us[k]->x1 - 200;
+                return it->kind == VA_NUMBER_FIELD && it->y1 == us[k]->y1 && it->text &&
+                       !std::strcmp(it->text, "%6.1f") && it->x1 < us[k]->x1 - 200;
             });
             ASSERT_NE(number, nullptr);
             ASSERT_NE(force, nullptr);
