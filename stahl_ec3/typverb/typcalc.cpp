@@ -431,13 +431,19 @@ static void print_force_lines(FILE *file, const TypverbRecord &rec, const Gelenk
             Print_OLI_Text(file, " ╬tkeine Schnittgrößen\n");
             continue;
         }
+        // The forces at one tab, each followed by two blanks.
         const bool vy = force_shown(r.V1y);
-        if (std::fabs(r.V1z) > 0.001)
-            Print_OLI_Text(file, vy ? " ╬tV╬\\z,Ed╬r = %.2lf kN  " : " ╬tV╬\\Ed╬r = %.2lf kN  ", r.V1z * 0.001);
-        if (force_shown(r.N1))
-            Print_OLI_Text(file, " ╬tN╬\\Ed╬r = %.2lf kN  ", r.N1 * 0.001);
+        const char *lead = " ╬t";
+        if (std::fabs(r.V1z) > 0.001) {
+            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN  " : "%sV╬\\Ed╬r = %.2lf kN  ", lead, r.V1z * 0.001);
+            lead = "";
+        }
+        if (force_shown(r.N1)) {
+            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN  ", lead, r.N1 * 0.001);
+            lead = "";
+        }
         if (vy)
-            Print_OLI_Text(file, " ╬tV╬\\y,Ed╬r = %.2lf kN  ", r.V1y * 0.001);
+            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN  ", lead, r.V1y * 0.001);
         Print_OLI_Text(file, "\n");
     }
 }

@@ -148,7 +148,7 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          "IS-123",
          {{0, 40, 100}, {0, 80, 0}, {0, 120, 0}},
          -1,
-         {"Lk 1: ╬tV╬\\z,Ed╬r = 40.00 kN   ╬tV╬\\y,Ed╬r = 100.00 kN", "V╬\\1y,Ed╬r = 100.00 kN",
+         {"Lk 1: ╬tV╬\\z,Ed╬r = 40.00 kN  V╬\\y,Ed╬r = 100.00 kN  \n", "V╬\\1y,Ed╬r = 100.00 kN",
           "Maximale Ausnutzung [Lk 3]:", "max U = " + u3(120 / v), "Lk 1: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r",
           incomplete + "╬{C 768}╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)"},
          {done, failed}},
