@@ -346,6 +346,14 @@ static void print_combination_heading(FILE *file, int i, const char *suffix)
     Add_OLI_Space_Before(0.3);
 }
 
+// The line of a combination without forces, under its own number.
+static void print_unloaded_combination(FILE *file, int i)
+{
+    End_OLI_Para(file);
+    Print_OLI_Text(file, "%sLk %d: keine Schnittgrößen\n", OLI_Line_Prefix, i + 1);
+    Add_OLI_Space_Before(0.3);
+}
+
 static CheckResult check_welds(GelenkanschlResult *r, FILE *target, int level, int calc_section, int details)
 {
     const GelenkanschlModel &m = work.model;
@@ -378,6 +386,11 @@ static bool check_combination(int i, FILE *target)
         return false;
     if (work.design_code == GELENKANSCHL_DESIGN_DIN18800)
         return Check_DIN18800_Stub(&work, r, target) == CHECK_PASSED;
+    // A seated beam has no connection or weld check of its own.
+    const bool seated = work.model.kind == GELENKANSCHL_SEATED;
+    if ((work.check_connection && !seated) || (work.check_welds && work.check_loads && !seated) ||
+        work.check_nt_section)
+        r->result_flags |= GELENKANSCHL_RESULT_CHECKED;
     bool ok = true;
     if (work.check_connection && Check_Connection_Resistance(r, target, level) != CHECK_PASSED) {
         ok = false;
@@ -421,12 +434,21 @@ static void run_pass(FILE *file, FILE *target, int start, bool detail)
 
     const int n = work.loads.count;
     for (int i = start; i < n; ++i) {
-        if (n >= 2 && i > start && !Check_Gelenklasten_Row(&work.loads, i))
+        // A combination without forces keeps its number and is skipped, with
+        // a line that says so; a table of no loads at all computes its first
+        // row (the caller has said that nothing is verified).
+        if (!Check_Gelenklasten_Row(&work.loads, i) && (work.loaded_count > 0 || i > start)) {
+            work.results[i].result_flags |= GELENKANSCHL_RESULT_UNLOADED;
+            if (target && !detail)
+                print_unloaded_combination(target, i);
             continue;
+        }
         if (target && !detail)
             print_combination_heading(target, i, nullptr);
-        if (!check_combination(i, target))
+        if (!check_combination(i, target)) {
             work.input_error = 1;
+            work.results[i].result_flags |= GELENKANSCHL_RESULT_FAILED;
+        }
         if (work.loads_verified && target && work.print_options.results_mode > 0 &&
             !m.required_thickness_mode && !m.connection_plate)
             Print_Gelenkanschl_Combination_Result(&work, &work.results[i], target);
@@ -492,8 +514,17 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record)
     Governing total, side[2];
     w.max_ct_util = 0.0;
     bool ct_stopped = false;
+    int first_verified = -1; // a verified combination whose forces reach no check still governs, with U = 0
     for (int k = 1; k <= w.loads.count; ++k) {
-        const GelenkanschlResult &r = w.results[k - 1];
+        GelenkanschlResult &r = w.results[k - 1];
+        if (r.result_flags & GELENKANSCHL_RESULT_UNLOADED)
+            continue;
+        for (int s = 0; s < 2; ++s)
+            if (!(side_value(r, s) >= FAILURE_MARK))
+                r.result_flags |= GELENKANSCHL_RESULT_FAILED;
+        if (first_verified < 0 && (r.result_flags & GELENKANSCHL_RESULT_CHECKED) &&
+            !(r.result_flags & GELENKANSCHL_RESULT_FAILED) && Check_Gelenklasten_Row(&w.loads, k - 1))
+            first_verified = k;
         if (r.result_flags & GELENKANSCHL_RESULT_REFUSED) {
             total.value = 0.0;
             total.lc = k;
@@ -515,6 +546,8 @@ void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record)
             }
         }
     }
+    if (total.lc < 0 && first_verified > 0 && !w.input_error)
+        total.lc = first_verified;
     w.max_util = total.value;
     w.governing_lc = total.lc;
     for (int s = 0; s < 2; ++s)
@@ -637,6 +670,10 @@ static void print_detail(FILE *file, int caller_mode, int selection)
     const int i = detail_combination(caller_mode, selection);
     if (i < 0)
         return;
+    if (!Check_Gelenklasten_Row(&work.loads, i)) { // a chosen combination without forces
+        print_unloaded_combination(file, i);
+        return;
+    }
     const bool governing = caller_mode == OLI_RESULTS_GOVERNING || selection > 0;
     print_combination_heading(file, i, governing ? " (maßgebend)" : "");
     work.print_options.results_mode = OLI_RESULTS_STANDARD;
@@ -648,17 +685,16 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
 {
     // The caller's record: the common grade and bolts in every part (a
     // record filled by hand may not have them there yet, and the checks read
-    // the parts' own), derived values up to date, the load table compacted,
-    // the results reset. A trial of a search without a print list leaves the
+    // the parts' own), derived values up to date, the results reset. A trial of a search without a print list leaves the
     // caller's derived values as they are: the working copy is checked below,
     // and the trial reads only its results.
     (void)Copy_Common_Material_And_Bolts(&record->model);
     const CheckResult caller_check = !file && Get_Gelenkanschl_Data_Trial_Mode()
                                          ? CHECK_PASSED
                                          : Check_Gelenkanschl_Data(record->design_code, &record->model, nullptr, 0, 0);
+    // The rows keep their places: every section names a combination by the
+    // user's number, and one without forces is skipped where it stands.
     const int bad_row = first_bad_row(record->loads);
-    if (!bad_row)
-        Compact_Gelenklasten(&record->loads);
     Reset_Gelenkanschl_Results(record);
     const int caller_mode = record->print_options.results_mode;
     const int selection = record->print_options.tabular_detail;

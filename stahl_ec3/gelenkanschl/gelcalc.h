@@ -20,14 +20,15 @@ enum { GELENKANSCHL_MAX_COMBINATIONS = 10000 };
 
 // Calculates the connection. Without a file it only computes; with an open
 // print list it also writes the connection's sections and the plot files.
-// Afterwards the caller's record holds its cleaned load table, the results of
-// every combination and the summary (max_util, max_ct_util, governing_lc,
+// Afterwards the caller's record holds its load table with every row in its
+// place (a combination keeps the user's number; one without forces is
+// flagged GELENKANSCHL_RESULT_UNLOADED, said in the print list and skipped),
+// the results of every combination and the summary (max_util, max_ct_util, governing_lc,
 // input_error, the sides' running maxima, open_checks: the checks a
 // combination could not make or the forces it ignored, which the final result
 // names). Bad input (the input data check,
 // a force that is not a finite number, too many combinations) prints "Fehler
-// in den Eingabedaten !!" and computes nothing; a table with a force that is
-// not a number is not compacted, so that no row is lost.
+// in den Eingabedaten !!" and computes nothing.
 //
 // The summary is always set. A run in which nothing could be verified (bad
 // input, no loaded combination, the checks switched off, a design code whose
@@ -51,7 +52,12 @@ void Calc_Gelenkanschl(GelenkanschlRecord *record, FILE *file);
 // A combination flagged by a check (refused under compression, no plastic
 // redistribution, weld stronger than plate) stops the scan, becomes the
 // governing one with the utilisation 0 and sets input_error. The first
-// failure mark of a c/t utilisation stops its scan and stays.
+// failure mark of a c/t utilisation stops its scan and stays. Combinations
+// flagged GELENKANSCHL_RESULT_UNLOADED are passed over; a combination whose
+// side value is a failure mark gets GELENKANSCHL_RESULT_FAILED. When no
+// combination gave a value above 0 and nothing failed, the first loaded one
+// in which a check was made (GELENKANSCHL_RESULT_CHECKED) governs with the
+// utilisation 0 (forces below the checks' zero limits pass).
 void Calc_Gelenkanschl_Summary(GelenkanschlRecord *record);
 
 // The working record of the current (or the last) calculation. The checks,

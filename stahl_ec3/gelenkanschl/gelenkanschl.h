@@ -183,10 +183,15 @@ enum {
     // a plain "Nachweis erbracht" while one is set.
     GELENKANSCHL_RESULT_VY_IGNORED = 16,    // V_y and M_z ignored (ECCS): verified for V_z and N only
     GELENKANSCHL_RESULT_BUCKLING_OPEN = 32, // buckling of a long cleat leg or fin plate (z_F > t_F/0.15) not checked
-    GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN = 64, // local stability of a notched end not ensured
-    GELENKANSCHL_RESULT_OPEN_CHECKS = 112,
-    // Open checks after which the result reads "Nachweis nicht vollständig erbracht".
-    GELENKANSCHL_RESULT_INCOMPLETE = GELENKANSCHL_RESULT_BUCKLING_OPEN | GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN
+    GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN = 512, // local stability of a notched end not ensured
+    GELENKANSCHL_RESULT_OPEN_CHECKS = GELENKANSCHL_RESULT_VY_IGNORED | GELENKANSCHL_RESULT_BUCKLING_OPEN |
+                                      GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN,
+    // The combination's own outcome, for every reader of the results (the
+    // print list's tables, the sheet's pages): a U of 0 or near it is a
+    // result like any other, never a sign of a failure.
+    GELENKANSCHL_RESULT_FAILED = 64,    // a check could not be made, or its utilisation cannot be determined
+    GELENKANSCHL_RESULT_UNLOADED = 128, // no force above the load tolerance: not verified, said and skipped
+    GELENKANSCHL_RESULT_CHECKED = 256   // some check of the combination was made (a U of 0 is then a result)
 };
 
 struct GelenkanschlRecord {

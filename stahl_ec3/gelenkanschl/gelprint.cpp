@@ -412,6 +412,45 @@ void print_legend_end(FILE *file, bool failing_marks = false)
     Add_OLI_Space_Before(0.3);
 }
 
+bool is_unloaded(const GelenkanschlRecord *w, int i)
+{
+    return (w->results[i].result_flags & GELENKANSCHL_RESULT_UNLOADED) != 0;
+}
+
+// The combinations without forces, under their numbers ("Lk 2, 5: keine
+// Schnittgrößen"): a table leaves their rows out.
+void print_unloaded_note(FILE *file, const GelenkanschlRecord *w, int n)
+{
+    std::string list;
+    for (int i = 0; i < n; ++i)
+        if (is_unloaded(w, i))
+            list += (list.empty() ? "Lk " : ", ") + std::to_string(i + 1);
+    if (list.empty())
+        return;
+    Print_OLI_Text(file, "%s%s: keine Schnittgrößen\n", P, list.c_str());
+    Add_OLI_Space_Before(0.3);
+}
+
+// Some loaded combination of the table carries the force of the column
+// (N1 or V1y of the active rows) above 0.001 kN.
+bool any_force(const GelenkanschlRecord *w, int n, int column)
+{
+    const GelenklastenRow *rows = active_rows(&w->loads);
+    for (int i = 0; rows && i < n; ++i)
+        if (!is_unloaded(w, i) && std::fabs(load_value(&rows[i], column)) * 0.001 > TOL_PRESENT)
+            return true;
+    return false;
+}
+
+// A force cell of the result table in kN: "%7.1lf ", or "---" for none.
+void print_force_cell(FILE *file, double kn)
+{
+    if (std::fabs(kn) > TOL_PRESENT)
+        Print_To_File(file, "%7.1lf ", kn);
+    else
+        Print_To_File(file, "   ---  ");
+}
+
 bool any_above(const GelenkanschlRecord *w, int n, PairField field, int side)
 {
     for (int i = 0; i < n; ++i)
@@ -483,7 +522,10 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
     const GelenklastenTable *t = &record->loads;
     if (t->count < 1 || !active_rows(t))
         return;
-    if (t->count == 1 && !Check_Gelenklasten_Row(t, 0))
+    bool loaded = false;
+    for (int i = 0; i < t->count && !loaded; ++i)
+        loaded = Check_Gelenklasten_Row(t, i) != 0;
+    if (!loaded)
         return;
     const GelenkanschlModel *m = &record->model;
     const bool transverse = Check_Transverse_Loads(record) != 0;
@@ -502,11 +544,19 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
         OLI_setMarginsCM(file, OLI_MARGINS_OFFSET, 0.0f, 0.0f);
     }
 
+    // A V_y that the design does not take is shown all the same: every force
+    // the engineer gave is in the list (the final result says what is ignored).
+    bool with_vy = transverse;
+    const GelenklastenRow *rows = active_rows(t);
+    for (int i = 0; i < t->count && !with_vy; ++i)
+        with_vy =
+            Check_Gelenklasten_Row(t, i) && ((m->side[0].present && std::fabs(rows[i].V1y) * 0.001 > TOL_PRESENT) ||
+                                             (m->side[1].present && std::fabs(rows[i].V2y) * 0.001 > TOL_PRESENT));
     Print_OLI_Text(file, "%s╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n", P);
     if (t->count > 4)
-        print_load_table(record, file, transverse);
+        print_load_table(record, file, with_vy);
     else
-        print_load_list(record, file, level, transverse);
+        print_load_list(record, file, level, with_vy);
 }
 
 void Print_Max_Utilisation(FILE *file, int level)
@@ -518,7 +568,18 @@ void Print_Max_Utilisation(FILE *file, int level)
     const double tolerance = w->print_options.tolerance * 0.01;
     const char *emphasis = level > 0 ? "╬H" : "";
 
-    if (u > TOL_PRESENT) {
+    // A refused combination (plastic redistribution, compression, weld over
+    // plate) stops the summary with max_util 0: it never reads as passed.
+    const int n = combination_count(w);
+    bool refused = false;
+    for (int i = 0; i < n; ++i)
+        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
+            refused = true;
+
+    // A verified combination whose forces stay below the checks' zero limits
+    // governs with U = 0: it is printed and passes.
+    const bool verified_zero = u >= 0.0 && w->governing_lc > 0 && !w->input_error && !refused;
+    if (u > TOL_PRESENT || verified_zero) {
         static const double stops[2] = {23, 34};
         Set_OLI_Tab_Stops(2, nullptr, stops, 2);
         Print_OLI_Text(file, "%s%sMaximale Ausnutzung", P, emphasis);
@@ -537,14 +598,6 @@ void Print_Max_Utilisation(FILE *file, int level)
     if (!(u >= -0.1)) // also a value that is not a number
         Print_OLI_Calc_Error(file, "der maximalen Ausnutzung");
 
-    // A refused combination (plastic redistribution, compression, weld over
-    // plate) stops the summary with max_util 0: it never reads as passed.
-    const int n = combination_count(w);
-    bool refused = false;
-    for (int i = 0; i < n; ++i)
-        if (w->results[i].result_flags & GELENKANSCHL_RESULT_REFUSED)
-            refused = true;
-
     // Open checks are named whatever the utilisation; while one is open the
     // verdict is never a plain "Nachweis erbracht".
     const int open = w->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS;
@@ -553,11 +606,13 @@ void Print_Max_Utilisation(FILE *file, int level)
         Print_Gelenkanschl_Open_Checks(w, file);
     }
     auto print_passed = [&](const char *tolerance_note) {
-        if (open & GELENKANSCHL_RESULT_INCOMPLETE)
-            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s\n", P, Get_OLI_Violet(),
-                           Get_OLI_Color_Reset(), tolerance_note);
-        else if (open & GELENKANSCHL_RESULT_VY_IGNORED)
-            Print_OLI_Text(file, "%s╬B%s╬r%s  (nur für V╬\\z╬r und N)\n", P, Get_OLI_Proof_Done(), tolerance_note);
+        // An open check, or an ignored V_y (and its M_z), leaves the proof
+        // incomplete, and the verdict names ignored forces.
+        if (open)
+            Print_OLI_Text(file, "%s╬B%sNachweis nicht vollständig erbracht%s╬r%s%s\n", P, Get_OLI_Violet(),
+                           Get_OLI_Color_Reset(),
+                           open & GELENKANSCHL_RESULT_VY_IGNORED ? "  (V╬\\y╬r und M╬\\z╬r ignoriert)" : "",
+                           tolerance_note);
         else if (*tolerance_note)
             Print_OLI_Text(file, "%s╬B%s╬r%s\n", P, Get_OLI_Proof_Done(), tolerance_note);
         else
@@ -603,6 +658,11 @@ void Print_Result_Table(FILE *file)
     const bool t_col = any_above(w, n, &GelenkanschlResult::t_req, 0);
     const double a_w = w->model.side[0].a_w;
     const bool a_col = a_w != 0.0;
+    // Every force the engineer gave stands in the table: N, and V_y where a
+    // combination has one (the final result says that it is not verified).
+    const bool n_col = any_force(w, n, COL_N1);
+    const bool vy_col = any_force(w, n, COL_V1Y);
+    const GelenklastenRow *rows = active_rows(&w->loads);
 
     End_OLI_Para(file);
     OLI_reserveSpaceCM(file, 3.0f);
@@ -621,10 +681,14 @@ void Print_Result_Table(FILE *file)
         int width;
     };
     std::vector<ResultColumn> cols;
-    if (v_cols) {
+    if (v_cols)
         cols.push_back({"V╬\\j,Ed╬r", 4.2, "kN", 8});
+    if (n_col)
+        cols.push_back({"N╬\\Ed╬r", 2.6, "kN", 8});
+    if (vy_col)
+        cols.push_back({"V╬\\y,Ed╬r", 4.2, "kN", 8});
+    if (v_cols)
         cols.push_back({"V╬\\j,Rd╬r", 4.2, "kN", 8});
-    }
     if (t_col)
         cols.push_back({"t╬\\u╬r", 1.8, "mm", 5});
     if (a_col)
@@ -667,11 +731,12 @@ void Print_Result_Table(FILE *file)
         failing_marks =
             failing_marks || is_failure(u) || (u > UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
     }
-    const GelenklastenRow *rows_b = w->loads.rows_b;
     for (int i = 0; i < n; ++i) {
+        if (is_unloaded(w, i))
+            continue;
         const GelenkanschlResult *r = &w->results[i];
         Print_To_File(file, " %-4d", i + 1);
-        const double v_ed = rows_b ? std::fabs(rows_b[i].V1z) * 0.001 : 0.0;
+        const double v_ed = rows ? std::fabs(rows[i].V1z) * 0.001 : 0.0;
         double u, v_rd;
         if (by_section) {
             u = r->u_section[0];
@@ -681,12 +746,13 @@ void Print_Result_Table(FILE *file)
             v_rd = r->min_v_rd[0] * 0.001;
         }
         if (v_cols)
-            for (double v : {v_ed, v_rd}) {
-                if (v > TOL_PRESENT)
-                    Print_To_File(file, "%7.1lf ", v);
-                else
-                    Print_To_File(file, "   ---  ");
-            }
+            print_force_cell(file, v_ed);
+        if (n_col)
+            print_force_cell(file, rows[i].N1 * 0.001);
+        if (vy_col)
+            print_force_cell(file, rows[i].V1y * 0.001);
+        if (v_cols)
+            print_force_cell(file, v_rd);
         if (t_col) {
             if (r->t_req[0] > TOL_PRESENT)
                 Print_To_File(file, "%4.1lf ", r->t_req[0]);
@@ -708,6 +774,10 @@ void Print_Result_Table(FILE *file)
     int item = 0;
     if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "V╬\\j,Ed╬r: einwirkende Querkraft,  V╬\\j,Rd╬r: aufnehmbare Querkraft");
+    if (n_col)
+        Print_OLI_List_Separator(file, item++, 3, "N╬\\Ed╬r: einwirkende Normalkraft");
+    if (vy_col)
+        Print_OLI_List_Separator(file, item++, 3, "V╬\\y,Ed╬r: einwirkende Querkraft in y-Richtung");
     if (t_col)
         Print_OLI_List_Separator(file, item++, 3, "t╬\\u╬r: minimale Stegdicke des Hauptträgers");
     if (a_col)
@@ -715,6 +785,7 @@ void Print_Result_Table(FILE *file)
     if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "U╬\\j╬r: Ausnutzung");
     print_legend_end(file, failing_marks);
+    print_unloaded_note(file, w, n);
     Gelenkanschl_Heading_Level = 1; // the section closed
 }
 
@@ -791,6 +862,8 @@ void Print_Utilisation_Table(FILE *file)
     Print_To_File(file, "\n");
 
     for (int i = 0; i < n; ++i) {
+        if (is_unloaded(w, i))
+            continue;
         Print_To_File(file, " %-4d", i + 1);
         for (const Column &c : columns)
             if (c.used)
@@ -820,4 +893,5 @@ void Print_Utilisation_Table(FILE *file)
     if (total_count)
         Print_OLI_List_Separator(file, item++, 3, "U: Gesamtausnutzung");
     print_legend_end(file);
+    print_unloaded_note(file, w, n);
 }

@@ -13,8 +13,9 @@ struct GelenkanschlSide;
 // Nothing for an absent side or without a file.
 void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fastener, int common_material,
                          int required_thickness_mode, int connection_plate, FILE *file, int level, int extra_info);
-// Nothing without a file, for a table without rows, or when the only row
-// carries no load.
+// Nothing without a file, for a table without rows, or when no row carries
+// a load. The loaded rows keep their numbers; a V_y is listed whenever one is
+// given, also where the design does not take it.
 void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level);
 // These three read the calculation's working record (Get_Gelenkanschl_Work).
 //
@@ -24,9 +25,10 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 // or 8, which stop the summary at 0); a max_util that is not a number is a
 // calculation error. The open checks of the run (open_checks: V_y ignored,
 // buckling not checked) are named before the verdict, and while one is open
-// a passing verdict reads "Nachweis nicht vollständig erbracht" (buckling
-// open) or "Nachweis erbracht  (nur für V_z und N)" (V_y ignored), never the
-// plain "Nachweis erbracht".
+// a passing verdict reads "Nachweis nicht vollständig erbracht" in the
+// warning colour (with "(V_y und M_z ignoriert)" when V_y was ignored), never
+// the plain "Nachweis erbracht". A verified combination whose forces stay
+// below the checks' zero limits governs with U = 0 and passes.
 void Print_Max_Utilisation(FILE *file, int level);
 // In both tables a utilisation cell of a check that could not be made (a
 // failure mark or not a number) reads as the red "Fehler!", never as "---";

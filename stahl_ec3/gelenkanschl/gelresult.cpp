@@ -127,9 +127,14 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
     if (!record->loads_verified || record->print_options.results_mode <= 0 || record->model.required_thickness_mode ||
         record->model.connection_plate)
         return;
-    const double right = side_value(result, 0), left = side_value(result, 1);
-    if (std::fabs(right) < 0.001 && std::fabs(left) < 0.001)
+    // A combination without forces is not verified (it is said where it
+    // stands); one whose forces stay below the checks' zero limits passes
+    // with its U.
+    if (result->result_flags & GELENKANSCHL_RESULT_UNLOADED)
         return;
+    const double right = side_value(result, 0), left = side_value(result, 1);
+    if (std::fabs(right) < 0.001 && std::fabs(left) < 0.001 && !(result->result_flags & GELENKANSCHL_RESULT_CHECKED))
+        return; // nothing was computed
     End_OLI_Para(file);
     OLI_reserveSpaceCM(file, 3.0f);
     Write_OLI_Heading(file, Gelenkanschl_Heading_Level, "Nachweisergebnis");

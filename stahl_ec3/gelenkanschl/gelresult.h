@@ -11,7 +11,9 @@ struct GelenkanschlResult;
 
 // The verdict of one combination of the record: the governing utilisation
 // and its verdict, one line for each failed check, or the list of the checks
-// that could not be made. Nothing when both side values are 0, and nothing
+// that could not be made. Nothing for a combination without forces
+// (GELENKANSCHL_RESULT_UNLOADED) or without a check made and a side value
+// (forces below the checks' zero limits pass with U = 0.000), and nothing
 // unless the record verifies its loads at a results mode above 0 without
 // required_thickness_mode and connection_plate (their tables give the
 // results). A utilisation that is not a number counts as a check that could

@@ -287,10 +287,14 @@ int Check_Profile_Elastic_Stress(const SteelProfile *profile, double gamma, int 
         for (double v : f)
             zero = zero && std::fabs(v) < 0.001;
         if (zero) {
+            // Forces below the zero limits are a check made with U = 0: the
+            // section passes, it is not a check that could not be made.
             if (file && level > 0)
                 Print_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
                                Get_OLI_Alert_Blue());
-            return 0;
+            const double values[8] = {};
+            set_outs(outs, values);
+            return ELASTIC_CHECK_MADE | (method >= 1 ? ELASTIC_CHECK_PLASTIC_RESULT : 0);
         }
     }
     const bool imported = p.source == PROFILE_SOURCE_IMPORTED;

@@ -21,8 +21,11 @@ enum {
 // use_E go to the section class; check 0: stresses only; method 0 elastic, 1
 // plastic, below 0 elastic, above 1 plastic) under N, M_y, M_z, V_y, V_z,
 // T_t, T_w, B. Outs (each may be none): U, U_sigma, U_c/t, sigma_x,max,
-// sigma_x,min, tau, sigma_v, M_pl,N,Q. Answer: 0 no check made (nothing to
-// check, a profile the method cannot handle, no section); ELASTIC_CHECK_MADE
+// sigma_x,min, tau, sigma_v, M_pl,N,Q. Answer: 0 no check made (a profile
+// the method cannot handle, no section); with check set and every force below
+// its zero limit ("Schnittgrößen = 0"), a check made with every out 0
+// (ELASTIC_CHECK_MADE, with ELASTIC_CHECK_PLASTIC_RESULT for the plastic
+// method): such forces pass; ELASTIC_CHECK_MADE
 // with the further bits of the general check; ELASTIC_CHECK_GRADE_MISMATCH
 // alone when the grade table's f_y at the profile's largest thickness differs
 // from the material's by more than 1 N/mm² (the reason is printed with a

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "host/consts.h"
 #include "host/hostenv.h"
@@ -394,6 +395,59 @@ static void row_name(const GelenklastenRow &row, char out[48])
         out[n - 1] = '\0';
 }
 
+// The forces of a load combination that page 1 lists: N, V_z and V_y at the
+// hinge (every force the engineer gave, also the V_y that the design
+// ignores).
+enum { FORCE_V, FORCE_N, FORCE_VY, FORCE_COUNT }; // in the order of the table's columns
+
+static double row_force(const GelenklastenRow &row, int force)
+{
+    return force == FORCE_N ? row.N1 : force == FORCE_V ? row.V1z : row.V1y;
+}
+
+// A force counts on page 1 above 0.001 kN.
+static bool force_shown(double n)
+{
+    return std::fabs(n) * 0.001 > 0.001;
+}
+
+// Rows of up to four combinations: "Lk n: V_Ed = ... kN  N_Ed = ... kN" by
+// the user's numbers; a combination without forces says so.
+static void print_force_lines(FILE *file, const TypverbRecord &rec, const GelenklastenRow *rows)
+{
+    const GelenklastenTable &t = rec.loads;
+    static const double tabs[] = {5.0, 14.0, 23.0};
+    set_tabs(tabs, 3);
+    char name[48];
+    for (int i = 0; i < t.count; ++i) {
+        Print_OLI_Text(file, "%sLk %d", OLI_Line_Prefix, i + 1);
+        row_name(rows[i], name);
+        if (rec.props.results_mode != OLI_RESULTS_TABULAR && name[0])
+            Print_OLI_Text(file, ": ╬t%s\n%s", Format_OLI_Grey(name), OLI_Line_Prefix);
+        else
+            Print_OLI_Text(file, ":");
+        const GelenklastenRow &r = rows[i];
+        if (!Check_Gelenklasten_Row(&t, i)) {
+            Print_OLI_Text(file, " ╬tkeine Schnittgrößen\n");
+            continue;
+        }
+        // The forces at one tab, each followed by two blanks.
+        const bool vy = force_shown(r.V1y);
+        const char *lead = " ╬t";
+        if (std::fabs(r.V1z) > 0.001) {
+            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN  " : "%sV╬\\Ed╬r = %.2lf kN  ", lead, r.V1z * 0.001);
+            lead = "";
+        }
+        if (force_shown(r.N1)) {
+            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN  ", lead, r.N1 * 0.001);
+            lead = "";
+        }
+        if (vy)
+            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN  ", lead, r.V1y * 0.001);
+        Print_OLI_Text(file, "\n");
+    }
+}
+
 static void print_section_forces(FILE *file, const TypverbRecord &rec)
 {
     const GelenklastenTable &t = rec.loads;
@@ -406,19 +460,7 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     Print_OLI_Text(file, "%sSchnittgrößen:\n", OLI_Line_Prefix);
     char name[48];
     if (t.count <= 4) {
-        static const double tabs[] = {5.0, 14.0, 23.0};
-        set_tabs(tabs, 3);
-        for (int i = 0; i < t.count; ++i) {
-            Print_OLI_Text(file, "%sLk %d", OLI_Line_Prefix, i + 1);
-            row_name(rows[i], name);
-            if (rec.props.results_mode != OLI_RESULTS_TABULAR && name[0])
-                Print_OLI_Text(file, ": ╬t%s\n%s", Format_OLI_Grey(name), OLI_Line_Prefix);
-            else
-                Print_OLI_Text(file, ":");
-            if (Check_Gelenklasten_Row(&t, i) && std::fabs(rows[i].V1z) > 0.001)
-                Print_OLI_Text(file, " ╬tV╬\\Ed╬r = %.2lf kN  ", rows[i].V1z * 0.001);
-            Print_OLI_Text(file, "\n");
-        }
+        print_force_lines(file, rec, rows);
         return;
     }
     End_OLI_Para(file);
@@ -428,21 +470,35 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
     OLI_restoreYPosition(file, 1);
     OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
     OLI_setFlags(file, 640);
-    int with_value = 0;
+    // The columns of the forces some combination carries: V (its cells
+    // "---" where none), N and V_y.
+    bool used[FORCE_COUNT] = {};
     for (int i = 0; i < t.count; ++i)
-        if (std::fabs(rows[i].V1z) * 0.001 > 0.001)
-            with_value = 1;
+        for (int f = 0; f < FORCE_COUNT; ++f)
+            used[f] = used[f] || force_shown(row_force(rows[i], f));
+    int columns = 0;
+    for (bool u : used)
+        columns += u;
     Print_To_File(file, "#SHOWTABLE\n0 0 0\n");
-    Print_To_File(file, "1 1 -1 -1 3\n4.4 4.6 %.1lf\n", with_value ? 14.5 : 4.5);
-    Print_To_File(file, " Lk  ");
-    if (with_value)
-        Print_To_File(file, "%s\n --       kN   \n", hinge ? "    V╬\\j,Ed╬r " : "     V╬\\Ed╬r  ");
-    else
-        Print_To_File(file, "\n --  \n");
+    Print_To_File(file, "1 1 -1 -1 %d\n4.4 4.6", columns > 1 ? columns + 2 : 3);
+    for (int c = 1; c <= (columns > 1 ? columns : 1); ++c)
+        Print_To_File(file, " %.1lf", columns ? 4.5 + 10.0 * c : 4.5);
+    Print_To_File(file, "\n Lk  ");
+    static const char *const heads[2][FORCE_COUNT] = {{"     V╬\\Ed╬r  ", "     N╬\\Ed╬r  ", "   V╬\\y,Ed╬r  "},
+                                                      {"    V╬\\j,Ed╬r ", "     N╬\\Ed╬r  ", "   V╬\\y,Ed╬r  "}};
+    for (int f = 0; f < FORCE_COUNT; ++f)
+        if (used[f])
+            Print_To_File(file, "%s", heads[hinge][f]);
+    Print_To_File(file, "\n --  ");
+    for (int c = 0; c < columns; ++c)
+        Print_To_File(file, "     kN   ");
+    Print_To_File(file, "\n");
     for (int i = 0; i < t.count; ++i) {
         Print_To_File(file, " %-4d", i + 1);
-        if (with_value) {
-            const double v = rows[i].V1z * 0.001;
+        for (int f = 0; f < FORCE_COUNT; ++f) {
+            if (!used[f])
+                continue;
+            const double v = row_force(rows[i], f) * 0.001;
             if (std::fabs(v) > 0.001)
                 Print_To_File(file, "%9.2lf ", v);
             else
@@ -451,14 +507,21 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
         row_name(rows[i], name);
         if (name[0])
             Print_To_File(file, "  %s", name);
+        else if (!Check_Gelenklasten_Row(&t, i))
+            Print_To_File(file, "  keine Schnittgrößen");
         Print_To_File(file, "\n");
     }
     Print_To_File(file, "#END_OF_TEXT\n");
     OLI_setYPositionCM(file, 1, -0.5f);
-    if (with_value) {
-        const char *label = hinge ? "V╬\\j,Ed╬r" : "V╬\\Ed╬r";
+    if (columns) {
+        static const char *const labels[2][FORCE_COUNT] = {{"V╬\\Ed╬r", "N╬\\Ed╬r", "V╬\\y,Ed╬r"},
+                                                           {"V╬\\j,Ed╬r", "N╬\\Ed╬r", "V╬\\y,Ed╬r"}};
+        std::string label;
+        for (int f = 0; f < FORCE_COUNT; ++f)
+            if (used[f])
+                label += (label.empty() ? "" : ", ") + std::string(labels[hinge][f]);
         Set_OLI_Para_Style(3);
-        Print_OLI_Text(file, "%s%s: Schnittgrößen im Gelenk\n", OLI_Line_Prefix, label);
+        Print_OLI_Text(file, "%s%s: Schnittgrößen im Gelenk\n", OLI_Line_Prefix, label.c_str());
         Set_OLI_Para_Style(4);
         End_OLI_Para(file);
     }
@@ -651,6 +714,10 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
     rec.error = r.input_error ? TYPVERB_CALC_FAILED : TYPVERB_CALC_OK;
     if (r.input_error)
         set_calc_error("%s", "Fehler bei der Berechnung der Anschlusstragfähigkeit");
+    // The results by the user's combination numbers: the calculation keeps
+    // every row in its place. When nothing could be verified (bad input),
+    // every loaded row failed.
+    const bool nothing_verified = r.input_error && r.governing_lc < 1;
     const int n = r.loads.count < rec.result_count ? r.loads.count : rec.result_count;
     for (int i = 0; i < n && r.results; ++i) {
         const GelenkanschlResult &g = r.results[i];
@@ -658,6 +725,9 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
         t.web_t = g.t_req[0];
         t.section_util = g.u_section[0];
         t.util = g.u_side[0];
+        t.unloaded = !Check_Gelenklasten_Row(&r.loads, i);
+        t.failed = !t.unloaded && (nothing_verified ||
+                                   (g.result_flags & (GELENKANSCHL_RESULT_FAILED | GELENKANSCHL_RESULT_REFUSED)) != 0);
         if (rec.type == TYPVERB_IK) {
             const double v = r.loads.rows_b ? std::fabs(r.loads.rows_b[i].V1z) : 0.0;
             t.capacity = g.u_section[0] > 0.001 ? v / g.u_section[0] : 0.0;
@@ -869,6 +939,14 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     rec.error = TYPVERB_CALC_OK;
     rec.reserve = 0;
     rec.governing = rec.capacity = rec.web_t = rec.weld_a = 0.0;
+    // Until the calculation gives them, every loaded combination's result is
+    // a failure: a run that stops at the data check or the conversion shows
+    // "Fehler" on its rows, never a U of 0.
+    for (int i = 0; i < rec.result_count; ++i) {
+        rec.results[i].unloaded =
+            rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !Check_Gelenklasten_Row(&rec.loads, i);
+        rec.results[i].failed = !rec.results[i].unloaded;
+    }
     if (file)
         print_preface(file, rec);
     TypverbProfiles profiles; // the entry's library profiles, each looked up once

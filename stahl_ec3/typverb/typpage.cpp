@@ -275,16 +275,21 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
         load_utils.assign(n > 0 ? static_cast<size_t>(n) : 0, 0.0);
         int *off = Take_Field_Id_Cell(0);
         const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
+        // Each U beside its own force (the results keep the user's
+        // combination numbers): "Fehler" for a combination whose result is
+        // flagged failed, nothing for a row without forces, which never
+        // governs; a small U is a U like any other.
         for (int i = 0; i < n; ++i) {
-            load_utils[i] = ik ? record->results[i].section_util : record->results[i].util;
-            if (!(load_utils[i] > 0.001)) {
-                // A combination that could not be calculated has no utilisation
-                // to show: the page of the connection says "Fehler" too.
+            const TypverbResult &res = record->results[i];
+            load_utils[i] = ik ? res.section_util : res.util;
+            if (res.unloaded)
+                continue;
+            if (res.failed) {
                 Add_Text_to_View_Area(area, lx + 479, ye + 90 + 22 * i, "  Fehler", p.font_normal, p.red, 0);
                 continue;
             }
             int colour = p.black;
-            if (std::fabs(load_utils[i] - record->governing) <= 0.001)
+            if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
                 colour = record->governing > 1.001 ? p.red : p.green;
             Add_Float_to_View_Area(area, lx + 479, ye + 90 + 22 * i, &load_utils[i], "%8.3f", p.font_normal, colour,
                                    off);

@@ -715,7 +715,10 @@ int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max)
         return 0;
     const bool ik = Get_Typverb_Type_Code(&record->entry) == TYPVERB_IK;
     auto util = [&](int i) { return ik ? record->results[i].section_util : record->results[i].util; };
-    auto shown = [&](int i) { return std::fabs(0.001 * t.rows_b[i].V1z) >= 0.01; };
+    // Each result by its own flags: a row without forces is not listed, a
+    // failed one is, whatever its U (a small U is no failure).
+    auto shown = [&](int i) { return !record->results[i].unloaded; };
+    auto failed = [&](int i) { return record->results[i].failed != 0; };
     int count = 0;
     if (record->result_view != 1) {
         for (int i = 0; i < n && count < max; ++i)
@@ -725,13 +728,13 @@ int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max)
     }
     // The failed rows first, in combination order.
     for (int i = 0; i < n && count < max; ++i)
-        if (shown(i) && !(util(i) > 0.001))
+        if (shown(i) && failed(i))
             order[count++] = i;
     // Then by falling utilisation: each pass takes the largest still unlisted
     // and lists, in combination order, every row within 0.001 of it.
     std::vector<char> done(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        done[i] = !shown(i) || !(util(i) > 0.001);
+        done[i] = !shown(i) || failed(i);
     while (count < max) {
         int top = -1;
         for (int i = 0; i < n; ++i)

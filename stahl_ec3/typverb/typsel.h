@@ -120,11 +120,12 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
                           int enabled, int *quick_view);
 
 // The order in which result view 1 ("U") lists the combinations of the
-// record: first those whose utilisation is 0.001 or less (failed), then the
-// others by falling utilisation, equal ones (within 0.001 of the largest
-// still unlisted) in combination order. Combinations whose |V_Ed| is below
-// 0.01 kN are left out. Writes at most max indices into order; returns the
-// count. Result view 0 lists them in combination order.
+// record: first those whose result is flagged failed, then the others by
+// falling utilisation, equal ones (within 0.001 of the largest still
+// unlisted) in combination order. Combinations without forces (flagged
+// unloaded) are left out; a small U is listed as any other. Writes at most
+// max indices into order; returns the count. Result view 0 lists them in
+// combination order.
 int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max);
 
 // The start of a run: connection type -1, every choice 0, no candidates,

@@ -330,7 +330,7 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
         const double u = ik ? res.section_util : res.util;
         Add_Float_to_View_Area(area, x + 5, yr, &cell[0], "%3.0f", font, p.black, off);
         Add_Float_to_View_Area(area, x + 50, yr, &cell[1], "%6.1f", font, p.black, off);
-        const bool failed = view == 1 ? !(u > 0.001) : !(std::fabs(u) >= 0.001);
+        const bool failed = res.failed != 0; // the result's own flag, never the size of U
         int col = x + 114;
         if (failed) {
             Add_Text_to_View_Area(area, col, yr, "---  Fehler, s. Druckliste ---", font, p.red, 0);

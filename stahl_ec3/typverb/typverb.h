@@ -34,6 +34,11 @@ struct TypverbResult {
     double section_util; // utilisation of the secondary beam's cross-section
     double unused;       // stays 0
     double util;         // utilisation U_j of the connection
+    // The combination's outcome, read by every page: "Fehler" is shown for
+    // failed alone, never for a small U (forces below the checks' zero
+    // limits pass with U = 0); an unloaded row has no U and never governs.
+    int failed;   // 1: a check could not be made or its U cannot be determined
+    int unloaded; // 1: the combination carries no force and was not verified
 };
 
 struct TypverbRecord {

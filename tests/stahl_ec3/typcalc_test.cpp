@@ -258,8 +258,8 @@ TEST_F(TypedCalc, MissingProfileLeavesThePrefaceAndTheReason)
 }
 
 // A transverse force is not verified under the ECCS rules: the combination
-// that carries it and the final result say so, and the final result says the
-// connection is verified for V_z and N alone. The utilisations are those of
+// that carries it and the final result say so, and the final result reads
+// "Nachweis nicht vollständig erbracht", naming the ignored forces. The utilisations are those of
 // the same loads without V_y.
 TEST_F(TypedCalc, TransverseForceIsNamedInItsCombinationAndTheFinalResult)
 {
@@ -294,8 +294,11 @@ TEST_F(TypedCalc, TransverseForceIsNamedInItsCombinationAndTheFinalResult)
         EXPECT_EQ(text.find(combination_note, lk2), std::string::npos) << "only the combination with V_y";
         const std::string result = text.substr(end);
         EXPECT_NE(result.find(final_note), std::string::npos) << result;
-        EXPECT_NE(result.find(std::string(Get_OLI_Proof_Done()) + "╬r  (nur für V╬\\z╬r und N)"), std::string::npos)
+        EXPECT_NE(result.find(std::string(Get_OLI_Violet()) + "Nachweis nicht vollständig erbracht" +
+                              Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)"),
+                  std::string::npos)
             << result;
+        EXPECT_EQ(result.find(Get_OLI_Proof_Done()), std::string::npos) << result;
     }
 }
 

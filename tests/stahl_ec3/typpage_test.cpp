@@ -317,6 +317,7 @@ TEST_F(Pages, LoadPageUtilisationsMarkTheGoverningCombination)
         for (int i = 0; i < 3; ++i)
             rec.results[i].util = u[i];
         rec.governing = c.governing;
+        rec.governing_index = 2;
         Build_Page(4);
         EXPECT_NE(Text("U"), nullptr);
         std::vector<const ViewAreaItem *> shown;
@@ -441,7 +442,7 @@ TEST_F(Pages, GalleryOfBothPages)
     rec.result_view = 1;
     Alloc_Typverb_Results(&rec, 3);
     for (int i = 0; i < 3; ++i)
-        rec.results[i] = {250e3, 6.0, 0.2, 0.0, 0.16 * (i + 1)};
+        rec.results[i] = {250e3, 6.0, 0.2, 0.0, 0.16 * (i + 1), 0, 0};
     rec.governing = 0.48;
     rec.weld_a = 4.0;
     Copy_Typverb_To_Sheet(&rec);

@@ -476,12 +476,16 @@ TEST_F(Selection, ResultViewOrdersByFallingUtilisation)
     Init_Typverb(&rec);
     Alloc_Gelenklasten(&rec.loads, 5, GELENKLASTEN_MODE_HINGE);
     Alloc_Typverb_Results(&rec, 5);
-    const double v[] = {50e3, 60e3, 70e3, 5.0, 40e3}; // N; the fourth is 0.005 kN
+    const double v[] = {50e3, 60e3, 70e3, 0.0, 40e3}; // N; the fourth carries no force
     const double u[] = {0.95, 0.9995, 0.9991, 1.5, 0.0};
     for (int i = 0; i < 5; ++i) {
         rec.loads.rows_b[i].V1z = -v[i];
         rec.results[i].util = u[i];
     }
+    // The results' own flags, as the calculation sets them: the fifth
+    // failed, the fourth has no forces.
+    rec.results[3].unloaded = 1;
+    rec.results[4].failed = 1;
     std::snprintf(rec.entry.type_code, sizeof rec.entry.type_code, "IW");
     int order[8];
     rec.result_view = 1;
@@ -495,7 +499,8 @@ TEST_F(Selection, ResultViewOrdersByFallingUtilisation)
     rec.results[0].section_util = 2.0;
     rec.result_view = 1;
     ASSERT_EQ(Get_Typverb_Result_Order(&rec, order, 8), 4);
-    EXPECT_EQ(order[3], 0) << "the others' section utilisation is 0: failed";
+    EXPECT_EQ(std::vector<int>(order, order + 4), (std::vector<int>{4, 0, 1, 2}))
+        << "the failed one first; a section utilisation of 0 is a result, no failure";
     EXPECT_EQ(Get_Typverb_Result_Order(nullptr, order, 8), 0);
 }
 
@@ -508,7 +513,7 @@ TEST_F(InputBlock, ResultTableRowsAndTheGoverningButton)
     const double u[] = {0.5, 1.2, 0.0};
     for (int i = 0; i < 3; ++i) {
         rec.loads.rows_b[i].V1z = 100e3 * (i + 1);
-        rec.results[i] = {200e3, 6.5, 0.3, 0.0, u[i]};
+        rec.results[i] = {200e3, 6.5, 0.3, 0.0, u[i], i == 2 ? 1 : 0, 0}; // combination 3 failed
     }
     rec.weld_a = 4.0;
     rec.result_view = 1;

@@ -475,7 +475,7 @@ TEST_F(WindowSession, HeadsAndTheFailureTextNeverOverlapInTheWindowsFont)
         Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
         Alloc_Typverb_Results(&rec, 1);
         rec.loads.rows_b[0].V1z = 100e3;
-        rec.results[0] = {200e3, 6.5, 0.0, 0.0, 0.0}; // failed
+        rec.results[0] = {200e3, 6.5, 0.0, 0.0, 0.0, 1, 0}; // failed
         rec.result_view = 1;
         int quick = 0;
         Clear_View_Area(area);

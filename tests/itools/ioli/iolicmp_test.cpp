@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace gelcalc_test { namespace {
@@ -304,7 +305,7 @@ TEST_F(GelCalc, AnEmptyTableSaysThatNothingIsVerified)
     for (int i = 0; i < 3; ++i)
         r.loads.rows_b[i].V1z = 0.0;
     const std::string text = Print();
-    EXPECT_EQ(r.loads.count, 1); // compacted to one empty row
+    EXPECT_EQ(r.loads.count, 3); // every row keeps its place and its number
     EXPECT_EQ(r.loaded_count, 0);
     EXPECT_NE(text.find("keine Belastung vorhanden  ê  Nachweise werden nicht geführt "), std::string::npos) << text;
     EXPECT_EQ(text.find("Lk 1"), std::string::npos) << text;
@@ -671,6 +672,49 @@ TEST_F(GelSummary, AFlaggedCombinationStopsTheScan)
     EXPECT_EQ(r.max_util, 0.0);
     EXPECT_EQ(r.governing_lc, 2);
     EXPECT_EQ(r.input_error, 1);
+}
+
+// A combination without forces is passed over, whatever its results hold; a
+// loaded one in which a check was made governs with U = 0 when nothing gave
+// more (forces below the checks' zero limits pass), but never hides a failure
+// and never stands for a combination in which nothing was checked.
+TEST_F(GelSummary, UnloadedRowsAreSkippedAndACheckedZeroGoverns)
+{
+    const int checked = GELENKANSCHL_RESULT_CHECKED, unloaded = GELENKANSCHL_RESULT_UNLOADED;
+    struct Row {
+        double u;    // the right side's value
+        double v_kn; // V_z at the hinge
+        int flags;
+    };
+    const struct {
+        const char *what;
+        std::vector<Row> rows;
+        double max;
+        int lc;
+        std::vector<bool> failed;
+    } cases[] = {
+        {"a stale value of an unloaded row", {{0.9, 0, unloaded}, {0.5, 100, checked}}, 0.5, 2, {false, false}},
+        {"tiny loads: the first checked one", {{0, 0.002, checked}, {0, 0.001, checked}}, 0.0, 1, {false, false}},
+        {"after an unloaded row", {{0, 0, unloaded}, {0, 0.002, checked}}, 0.0, 2, {false, false}},
+        {"nothing checked", {{0, 0.002, 0}}, 0.0, -1, {false}},
+        {"a failure stands", {{-1.0, 50, checked}, {0, 0.002, checked}}, -1.0, 1, {true, false}},
+        {"not a number", {{NAN, 50, checked}, {0.3, 50, checked}}, 0.3, 2, {true, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Alloc_Gelenklasten(&r.loads, (int)c.rows.size(), GELENKLASTEN_MODE_HINGE);
+        Reset_Gelenkanschl_Results(&r);
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            r.loads.rows_b[i].V1z = c.rows[i].v_kn * 1000.0;
+            r.results[i].u_side[0] = c.rows[i].u;
+            r.results[i].result_flags = c.rows[i].flags;
+        }
+        Calc_Gelenkanschl_Summary(&r);
+        EXPECT_EQ(r.max_util, c.max);
+        EXPECT_EQ(r.governing_lc, c.lc);
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ((r.results[i].result_flags & GELENKANSCHL_RESULT_FAILED) != 0, c.failed[i]) << i;
+    }
 }
 
 TEST_F(GelSummary, TheFirstFailedCtValueStays)

@@ -320,10 +320,10 @@ TEST(GelPrint, MaxUtilisationNamesTheOpenChecks)
         int open;
         std::string verdict; // the whole verdict line
     } cases[] = {
-        {0.8, 0, vy, done + "╬r  (nur für V╬\\z╬r und N)"},
-        {1.02, 3, vy, done + "╬r  (3% Toleranz)  (nur für V╬\\z╬r und N)"},
+        {0.8, 0, vy, incomplete + Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)"},
+        {1.02, 3, vy, incomplete + Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)  (3% Toleranz)"},
         {0.8, 0, buckling, incomplete + Get_OLI_Color_Reset() + "╬r"},
-        {0.8, 0, vy | buckling, incomplete + Get_OLI_Color_Reset() + "╬r"},
+        {0.8, 0, vy | buckling, incomplete + Get_OLI_Color_Reset() + "╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)"},
         {1.02, 3, buckling, incomplete + Get_OLI_Color_Reset() + "╬r  (3% Toleranz)"},
         {1.2, 0, vy | buckling, failed},
     };

@@ -122,9 +122,10 @@ TEST(ElasticStress, ZeroForcesRefusalsAndBadInput)
     SteelProfile p = flat_bar(40, 10);
     Outs o;
     testutil::Capture out;
-    // Below the zero limits: no check, outs untouched.
-    EXPECT_EQ(check(p, 0, 0.009, 0, 0, 0, 0, 0, o, out.f, 1, 0, 0.0000009), 0);
-    EXPECT_EQ(o.U, -7);
+    // Below the zero limits: a check made that passes with U = 0, never a
+    // check that could not be made.
+    EXPECT_EQ(check(p, 0, 0.009, 0, 0, 0, 0, 0, o, out.f, 1, 0, 0.0000009), 0x100);
+    EXPECT_EQ(o.U, 0.0);
     auto l = Para_Lines(out);
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], std::string("Schnittgrößen = 0: Nachweis nicht erforderlich ") + Get_OLI_Alert_Blue());
