@@ -210,9 +210,10 @@ int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *o
     const double d = finite ? unrounded_difference(a, b) : NAN;
     // A value beside its limit takes the digits that show on which side it
     // lies (1.0004 against 1: "1.0004 > 1.000"); the limit keeps the decimals
-    // asked for unless it needs more to read as it is.
-    const int da = finite && d != 0.0 ? Get_OLI_Relation_Decimals(a, b, decimals, 9) : decimals;
-    const int db = finite ? Get_OLI_Value_Decimals(b, decimals, da) : decimals;
+    // asked for unless it needs up to three more to read as it is (12.25 with
+    // one decimal: "12.50 > 12.25"), and the value takes at least as many.
+    const int db = finite ? Get_OLI_Value_Decimals(b, decimals, decimals + 3) : decimals;
+    const int da = std::max(db, finite && d != 0.0 ? Get_OLI_Relation_Decimals(a, b, decimals, 9) : decimals);
     const int relation = d == 0.0 ? '=' : finite ? Get_OLI_Printed_Relation(a, da, b, db) : '?';
     char comparison[OLI_COMPARISON_SIZE];
     snprintf(comparison, sizeof comparison, "%.*f %c %.*f", da, a, relation, db, b);

@@ -575,8 +575,8 @@ static void text_lines(Batch &out, const char *text, size_t n)
 // A number that prints as zero reads without its sign: "-0.0" (a tiny
 // negative value, or -0.0 itself, through "%.1lf") becomes "0.0". Only a
 // number that stands alone counts: the minus at the start, after a blank, a
-// tab, "=", "(", "[", ",", ";", ":" or a mark-up byte pair, its zeros not
-// followed by another digit.
+// tab, "=", "(", "[", ",", ";", ":" or a mark-up byte pair, its zeros
+// followed by neither another digit nor a point.
 static void drop_negative_zeros(char *text, size_t n)
 {
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -594,7 +594,7 @@ static void drop_negative_zeros(char *text, size_t n)
             if (j == i + 3) // "-0." without a zero after the point
                 continue;
         }
-        if (j < n && std::isdigit((unsigned char)text[j]))
+        if (j < n && (std::isdigit((unsigned char)text[j]) || text[j] == '.'))
             continue;
         std::memmove(text + i, text + i + 1, n - i - 1);
         text[--n] = '\0';
