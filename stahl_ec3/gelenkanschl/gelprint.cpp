@@ -353,7 +353,7 @@ void print_utilisation_cell(FILE *file, double u, double m)
         return;
     }
     const bool governing = std::fabs(u - m) < TOL_PRESENT;
-    if (u > 1.0) // banded to 1 up to UTILISATION_LIMIT: above it fails
+    if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
         Print_To_File(file, "%s%7.3lf╬H%s╬r", Get_OLI_Red(), u, governing ? "*" : "!");
     else if (governing)
         Print_To_File(file, "%s%7.3lf╬H*╬r", Get_OLI_Blue(), u);
@@ -666,7 +666,8 @@ void Print_Result_Table(FILE *file)
     bool failing_marks = false;
     for (int i = 0; v_cols && i < n; ++i) {
         const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
-        failing_marks = failing_marks || is_failure(u) || (u > 1.0 && std::fabs(u - governing) >= TOL_PRESENT);
+        failing_marks =
+            failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
     }
     const GelenklastenRow *rows_b = w->loads.rows_b;
     for (int i = 0; i < n; ++i) {
