@@ -535,9 +535,11 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     Print_OLI_Text(out, " = %.1lf kN\n", v_b * 0.001);
-    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm", P, D, t_calc);
+    // With the decimals every line that states the requirement prints.
+    const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
+    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.*lf mm", P, D, dc, t_calc);
     // The minimum is named only where the printed value lies below it.
-    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, 2, 3.0, 1) == '<')
+    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, dc, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
     if (c->level > 1)
         Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);

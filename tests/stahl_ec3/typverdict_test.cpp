@@ -309,8 +309,9 @@ TEST_F(TypedVerdict, TheMainBeamsWebAndTheRotationAreDemands)
         EXPECT_FALSE(Has("Steg des Hauptträgers: t╬\\w,HT╬r")) << list;
         // The rotation demand, its symbols said where it is printed, repeated
         // with φ_vorh in the result.
-        EXPECT_TRUE(Has("(Þ╬\\erf╬r: die am Gelenk erforderliche Verdrehung")) << list;
-        EXPECT_TRUE(Has("e╬\\u╬r: Tiefe der unteren Ausklinkung, 0 ohne Ausklinkung)"));
+        EXPECT_TRUE(Has("Þ╬\\erf╬r: am Gelenk erforderliche Verdrehung (aus der Tragwerksberechnung),  e╬\\u╬r: "
+                        "Tiefe der unteren Ausklinkung (0 ohne Ausklinkung)"))
+            << list;
         if (c.t_p > 0.0) {
             const double ue_u = overhang_below(list);
             ASSERT_TRUE(std::isfinite(ue_u)) << list;

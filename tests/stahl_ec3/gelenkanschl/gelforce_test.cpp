@@ -227,4 +227,48 @@ TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
     }
 }
 
+// The sum U_v + U_t/1.4 knows only the general band: up to 1.001 it counts
+// as 1, above it fails as computed. With k_Q = 1.5, N = 100 kN: U_t/1.4 =
+// 1.5·100/6/113.04/1.4 = 0.15794; V sets U_v = V/6/96.51.
+TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
+{
+    End_Plate();
+    rec.model = m;
+    rec.check_loads = 1;
+    M().eccs_design = 1;
+    S().ht_n_z = 3;
+    S().ht_n_x = 2;
+    S().v_rd_ht = 600e3;
+    S().n_rd_ht = 400e3;
+    S().f_v_rd_ht = 96.51e3;
+    S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6};
+    const double u_t = 1.5 * 100 / 6 / 113.04 / 1.4;
+    const struct {
+        double sum;
+        const char *printed;
+        bool ok;
+    } cases[] = {
+        {1.0027, " = 1.003  >  1  ", false},
+        {1.0012, " = 1.001  >  1  ", false},
+        {1.0005, " = 1.000  ¾  1  ", true},
+        {0.9996, " = 0.9996  <  1  ", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sum);
+        GelenkanschlResult res{};
+        res.n_ed[0] = 100e3;
+        res.vz_ed[0] = (c.sum - u_t) * 6 * 96.51e3;
+        out.clear();
+        EXPECT_EQ(Check_Connection_Resistance(&res, out.f, 1), CHECK_PASSED);
+        End_OLI_Para(out.f);
+        const std::string line = line_with(out.text(), "Abscheren mit Zug: ");
+        EXPECT_NE(line.find(c.printed), std::string::npos) << line;
+        EXPECT_EQ(line.find("nicht ok") == std::string::npos, c.ok) << line;
+        if (c.ok)
+            EXPECT_LE(res.u_bolt_shear[0] + res.u_bolt_tension[0] / 1.4, 1.001);
+        else
+            EXPECT_GT(res.u_shear_tension[0], 1.001);
+    }
+}
+
 } } // namespace gelforce_test
