@@ -219,7 +219,8 @@ void Print_OLI_List_Separator(FILE *file, int index, int per_line, const char *i
 // A utilisation-like cell in the given format ("%7.3lf"): plain (" " and the
 // format) when the governing value is below -1.1, the zero text near 0, the
 // red "Fehler" below 0 or for a value that is not a number, otherwise a blank
-// and the value, underlined when governing, red above 1.001 when asked.
+// and the value, underlined when governing, red from UTILISATION_LIMIT on (a
+// utilisation below it counts as 1) when asked.
 static void print_marked_cell(FILE *file, double governing, double value, const char *format, const char *zero,
                               bool red_above_limit)
 {
@@ -232,7 +233,7 @@ static void print_marked_cell(FILE *file, double governing, double value, const 
         return;
     }
     if (value > TOL_GOVERNING && std::isfinite(value)) {
-        const bool exceeded = red_above_limit && value > UTILISATION_LIMIT;
+        const bool exceeded = red_above_limit && value >= UTILISATION_LIMIT;
         Print_To_File(file, " %s", exceeded ? Get_OLI_Red() : "");
         if (std::fabs(value - governing) <= TOL_GOVERNING)
             Print_To_File(file, "╬u%s╬r", number);

@@ -193,13 +193,31 @@ char *Format_OLI_Relation_Line(const char *name, double a, const char *op, doubl
     return buffer;
 }
 
+// a - b as the check line judges it: the values as computed, a difference
+// within the noise of the last bits of a double counting as none.
+static double unrounded_difference(double a, double b)
+{
+    const double d = a - b;
+    const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
+    return std::fabs(d) <= 1e-12 * scale ? 0.0 : d;
+}
+
 int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *op, double b, int decimals,
                          const char *middle, const char *ok_text, const char *fail_text)
 {
+    decimals = clamp_decimals(decimals);
+    const bool finite = std::isfinite(a) && std::isfinite(b);
+    const double d = finite ? unrounded_difference(a, b) : NAN;
+    // A value beside its limit takes the digits that show on which side it
+    // lies (1.0004 against 1: "1.0004 > 1.000"); the limit keeps the decimals
+    // asked for unless it needs up to three more to read as it is (12.25 with
+    // one decimal: "12.50 > 12.25"), and the value takes at least as many.
+    const int db = finite ? Get_OLI_Value_Decimals(b, decimals, decimals + 3) : decimals;
+    const int da = std::max(db, finite && d != 0.0 ? Get_OLI_Relation_Decimals(a, b, decimals, 9) : decimals);
+    const int relation = d == 0.0 ? '=' : finite ? Get_OLI_Printed_Relation(a, da, b, db) : '?';
     char comparison[OLI_COMPARISON_SIZE];
-    snprintf(comparison, sizeof comparison, "%.*f %c %.*f", decimals, a, Get_OLI_Relation_Char(a, b, decimals),
-             decimals, b);
-    int holds = Check_OLI_Relation(a, op, b, decimals);
+    snprintf(comparison, sizeof comparison, "%.*f %c %.*f", da, a, relation, db, b);
+    const int holds = finite && relation_holds(op, d) == 1;
     const char *emphasis = holds ? "" : "╬b";
     char line[CHECK_LINE_SIZE];
     snprintf(line, sizeof line, "%s %s%s╬r %s %s%s", or_empty(prefix), emphasis, comparison, or_empty(middle), emphasis,

@@ -59,7 +59,10 @@ std::string Get_OLI_Relation_To_One(double u);
 // decimals (3.9 and 4.0 take least = 1, 3.92 takes 2): a required value is
 // printed so that it never reads smaller than it is. least for no number.
 int Get_OLI_Value_Decimals(double x, int least, int most);
-// Writes the check line; 1 when the check holds, 0 when it fails (the answer
-// of Check_OLI_Relation).
+// Writes the check line; 1 when the check holds, 0 when it fails. Unlike
+// Check_OLI_Relation it judges the values as computed, not as rounded to the
+// decimals: 1.0004 <= 1 fails and prints "1.0004 > 1.000" (a takes the
+// digits that show its relation to b, up to 9), never "1.000 = 1.000 ok".
+// A value that is not a number fails and prints its relation as '?'.
 [[nodiscard]] int Print_OLI_Check_Line(FILE *file, const char *prefix, double a, const char *op, double b, int decimals,
                                        const char *middle, const char *ok_text, const char *fail_text);

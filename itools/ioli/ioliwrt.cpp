@@ -5,6 +5,7 @@
 #include "host/hostfmt.h"
 #include "vyrlib/vyrstdio.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstring>
 
@@ -571,6 +572,35 @@ static void text_lines(Batch &out, const char *text, size_t n)
     out.add(lines, used);
 }
 
+// A number that prints as zero reads without its sign: "-0.0" (a tiny
+// negative value, or -0.0 itself, through "%.1lf") becomes "0.0". Only a
+// number that stands alone counts: the minus at the start, after a blank, a
+// tab, "=", "(", "[", ",", ";", ":" or a mark-up byte pair, its zeros
+// followed by neither another digit nor a point.
+static void drop_negative_zeros(char *text, size_t n)
+{
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (text[i] != '-' || text[i + 1] != '0')
+            continue;
+        const char before = i > 0 ? text[i - 1] : ' ';
+        const bool markup = i > 1 && (unsigned char)text[i - 2] == 0xCE;
+        if (!markup && !std::strchr(" \t=([,;:", before))
+            continue;
+        size_t j = i + 2;
+        if (j < n && text[j] == '.') {
+            ++j;
+            while (j < n && text[j] == '0')
+                ++j;
+            if (j == i + 3) // "-0." without a zero after the point
+                continue;
+        }
+        if (j < n && (std::isdigit((unsigned char)text[j]) || text[j] == '.'))
+            continue;
+        std::memmove(text + i, text + i + 1, n - i - 1);
+        text[--n] = '\0';
+    }
+}
+
 // What opening a paragraph changes of the writer's state.
 struct OpenState {
     int state, version, written_version;
@@ -589,6 +619,7 @@ PrintResult Print_OLI_Text(FILE *stream, const char *format, ...)
     va_end(ap);
     if (n < 0 || n >= OLI_MAX_TEXT)
         return PRINT_FAILED;
+    drop_negative_zeros(text, strnlen(text, (size_t)n));
     ensure_init();
     // The paragraph's opening lines and the text written at once; when the
     // write fails, the paragraph counts as not opened.

@@ -39,6 +39,8 @@ void Init_TStub(TStub *t)
     t->rupture = 0;
     t->weld_kind = 1;
     t->bolt_ratio = 0.0;
+    t->bolt_ratio_form = TSTUB_RATIO_NONE;
+    t->bolt_ratio_m = t->bolt_ratio_n = t->bolt_ratio_e = 0.0;
 }
 
 TStub *Reset_TStub_Geometry(TStub *t)

@@ -20,6 +20,17 @@ enum { TSTUB_POSITION_NONE = 0, TSTUB_POSITION_CHECK = 1, TSTUB_POSITION_REPORT 
 
 #define TSTUB_MAX_ROWS 20
 
+// How a T-stub's bolt_ratio was formed.
+enum TStubRatioForm {
+    TSTUB_RATIO_NONE = 0,      // not formed (no resistance) or without prying: 1
+    TSTUB_RATIO_MODE1_METHOD1, // (m + 2n)/(2n)
+    TSTUB_RATIO_MODE1_METHOD2, // 2·(m + 2n)/(4n - e_w)
+    TSTUB_RATIO_MODE1_OTHER,   // (F_T,1,Rd + 2·M_pl,1,Rd/n) / F_T,1,Rd (backing plates, flange and web parts)
+    TSTUB_RATIO_MODE2,         // ΣF_t,Rd / F_T,2,Rd
+    TSTUB_RATIO_MODE3,         // 1
+    TSTUB_RATIO_MODE3_LIMITED, // ΣF_t,Rd / F_T,4,Rd
+};
+
 struct TStub {
     int bolts_per_row;          // n_sr: 2, or 4 for the four-bolt methods; others count as 2
     int rows;                   // n_b: 1 a single row, 2 or more a group
@@ -73,13 +84,22 @@ struct TStub {
     double omega_F;
     double U_max;               // -1 when no resistance could be found
     // The bolts' total tension per unit of the T-stub's load in its governing
-    // mode, prying included (at least 1): mode 1 (F_T,1,Rd + 2·M_pl,1,Rd/n) /
-    // F_T,1,Rd (the prying force M_pl,1,Rd/n beside each web half), mode 2
-    // ΣF_t,Rd / F_T,2,Rd, mode 3 limited by its additional condition
-    // ΣF_t,Rd / F_T,4,Rd, mode 3 and a T-stub without prying 1. A load below
-    // the resistance is taken to pry in the same proportion. 0 when no
-    // resistance was found.
+    // mode, prying included (at least 1), by the mechanism of the method that
+    // gave F_T,1,Rd: mode 1 with method 1 (F_T,1,Rd + 2·M_pl,1,Rd/n) / F_T,1,Rd
+    // = (m + 2n)/(2n) (the prying force M_pl,1,Rd/n beside each web half);
+    // mode 1 with method 2 (e_w, or e' of the dissertation method) the bolt
+    // forces of the mechanism whose moments at the web, B·m - Q·(m + n) =
+    // M_pl,1,Rd, and at the bolt line, Q·n - B·e_w/2 = M_pl,1,Rd, give
+    // F_T,1,Rd: 2·(m + 2n)/(4n - e_w); mode 2 ΣF_t,Rd / F_T,2,Rd, mode 3
+    // limited by its additional condition ΣF_t,Rd / F_T,4,Rd, mode 3 and a
+    // T-stub without prying 1. A load below the resistance is taken to pry in
+    // the same proportion (for mode 1 an upper bound). 0 when no resistance
+    // was found.
     double bolt_ratio;
+    // How bolt_ratio was formed, for its formula in the print list: a
+    // TStubRatioForm, and m, n and e_w (e') of the mode-1 forms.
+    int bolt_ratio_form;
+    double bolt_ratio_m, bolt_ratio_n, bolt_ratio_e;
 };
 
 void Init_TStub(TStub *t);

@@ -159,9 +159,9 @@ bool check_load(TStubCompression *t, FILE *file, int level)
     } else {
         const double U = Round_Utilisation(t->F_C_Ed / F);
         if (file) {
-            Print_OLI_Text(file, "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", P,
-                           t->F_C_Ed * 0.001, Get_Sign_Le_Plain((float)t->F_C_Ed, (float)F), F * 0.001, U,
-                           Get_Sign_Le_Plain((float)U, 1.0f));
+            Print_OLI_Text(file, "%sF╬\\C,Ed╬r = %.1lf kN  %s  F╬\\C,Rd╬r = %.2lf kN  ê  Ausnutzung U = %s", P,
+                           t->F_C_Ed * 0.001, Get_OLI_Printed_Sign_Le(t->F_C_Ed * 0.001, 1, F * 0.001, 2), F * 0.001,
+                           Get_OLI_Relation_To_One(U).c_str());
             Print_OLI_Text(file, "  %s\n", U > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         }
         if (U > t->U)

@@ -783,6 +783,48 @@ double calc_mode_3(const TensionState &s, int pr, double *F4)
     return F3;
 }
 
+void set_ratio(TStub *t, double ratio, int form)
+{
+    t->bolt_ratio = ratio;
+    t->bolt_ratio_form = form;
+    t->bolt_ratio_m = t->bolt_ratio_n = t->bolt_ratio_e = 0.0;
+}
+
+// The bolts' tension per unit of F_T,1,Rd by the mechanism of the method that
+// gave it: method 2 (e_w, or e' of the dissertation method over the whole
+// flange) 2·(m + 2n)/(4n - e_w), from B·m - Q·(m + n) = M_pl,1,Rd and
+// Q·n - B·e_w/2 = M_pl,1,Rd with F/2 = B - Q; method 1 (m + 2n)/(2n), the
+// prying force M_pl,1,Rd/n beside each web half; backing plates and the
+// flange and web parts of the dissertation method (F_T,1,Rd + 2·M_pl,1,Rd/n)
+// / F_T,1,Rd.
+void set_mode_1_ratio(const TensionState &s, TStub *t, double F1)
+{
+    const double m = s.m, n = s.n;
+    // The branches of calc_mode_1, in its order.
+    int form = TSTUB_RATIO_MODE1_METHOD1;
+    double e = 0.0;
+    if (s.dissertation && !s.extended) {
+        form = TSTUB_RATIO_MODE1_OTHER;
+    } else if (s.dissertation && s.method2) {
+        form = TSTUB_RATIO_MODE1_METHOD2;
+        e = s.e_prime;
+    } else if (s.backing) {
+        form = TSTUB_RATIO_MODE1_OTHER;
+    } else if (s.method2 && (!s.four || s.report)) {
+        form = TSTUB_RATIO_MODE1_METHOD2;
+        e = s.e_w;
+    }
+    if (form == TSTUB_RATIO_MODE1_METHOD2 && 4.0 * n - e > 0.001) {
+        set_ratio(t, std::max(1.0, 2.0 * (m + 2.0 * n) / (4.0 * n - e)), form);
+        t->bolt_ratio_e = e;
+    } else {
+        set_ratio(t, (F1 + 2.0 * s.M_pl_1 / n) / F1,
+                  form == TSTUB_RATIO_MODE1_METHOD2 ? TSTUB_RATIO_MODE1_OTHER : form);
+    }
+    t->bolt_ratio_m = m;
+    t->bolt_ratio_n = n;
+}
+
 // The resistance with prying forces: the smallest of modes 1 to 3 (and the
 // additional condition of mode 3).
 double calc_with_prying(TensionState &s, TStub *t)
@@ -807,11 +849,11 @@ double calc_with_prying(TensionState &s, TStub *t)
     double F3 = calc_mode_3(s, pr, &F4);
     double F = std::min({F1, F2, F3});
     if (F == F1 && F1 > 0.001 && s.n > 0.001)
-        t->bolt_ratio = (F1 + 2.0 * s.M_pl_1 / s.n) / F1;
+        set_mode_1_ratio(s, t, F1);
     else if (F == F2 && F2 > 0.001)
-        t->bolt_ratio = std::max(1.0, s.sum_F_t / F2);
+        set_ratio(t, std::max(1.0, s.sum_F_t / F2), TSTUB_RATIO_MODE2);
     else
-        t->bolt_ratio = 1.0;
+        set_ratio(t, 1.0, TSTUB_RATIO_MODE3);
     if (F == F3 && F4 > 0.001) {
         F = std::min(F3, F4);
         if (pr)
@@ -821,7 +863,7 @@ double calc_with_prying(TensionState &s, TStub *t)
                            OLI_Line_Prefix, F * 0.001);
         // The flange yields before the bolts fail: they are held at ΣF_t,Rd.
         if (F < F3 && F > 0.001)
-            t->bolt_ratio = std::max(1.0, s.sum_F_t / F);
+            set_ratio(t, std::max(1.0, s.sum_F_t / F), TSTUB_RATIO_MODE3_LIMITED);
     }
     t->leff_used = t->sum_leff_1;
     t->omega_F = s.omega_F;
@@ -836,7 +878,7 @@ double calc_without_prying(const TensionState &s, TStub *t)
     double F12 = 2.0 * s.M_pl_1 / s.m, F3 = s.sum_F_t;
     t->leff_used = t->sum_leff_1;
     t->omega_F = 0.0;
-    t->bolt_ratio = 1.0;
+    set_ratio(t, 1.0, TSTUB_RATIO_NONE);
     if (file && s.level >= 1) {
         if (s.L_b_star > 0.001) {
             Print_OLI_Text(file, "%s", P);
@@ -1100,6 +1142,7 @@ int Calc_TStub_Tension(TStub *t, FILE *file, int level, int component)
     Prepare_TStub(t);
     t->status = 0;
     t->F_T_Rd = t->leff_used = t->omega_F = t->U_max = t->bolt_ratio = 0.0;
+    t->bolt_ratio_form = TSTUB_RATIO_NONE;
     int halved = Is_TStub_Halved(t);
 
     int error = check_tension_input(t, file);

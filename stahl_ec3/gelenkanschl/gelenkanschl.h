@@ -44,6 +44,11 @@ struct GelenkanschlTension {
     double f_t_rd; // F_t,Rd of one bolt, N
     double prying; // the bolts' total tension per unit of N (the plate's T-stub, at least 1); 0 unknown
     int bolts;     // the bolts that T-stub counts (two a row)
+    // How prying was formed (TStubRatioForm of the T-stubs; -1 when the rows'
+    // T-stubs differ and prying is their mean weighted by the rows'
+    // resistances), with m, n and e_w of the mode-1 forms.
+    int prying_form = 0;
+    double prying_m = 0.0, prying_n = 0.0, prying_e = 0.0;
 };
 
 struct GelenkanschlSide {

@@ -8,6 +8,7 @@
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
+#include "material/comp/tstub.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -218,14 +219,13 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
     return answer;
 }
 
-// A utilisation above 1 and below this counts as exactly 1 in the
-// verification of the connection (not while a capacity search has the band
-// suspended).
-static const double CONNECTION_UTILISATION_BAND = 1.01;
-
+// The verification of the connection knows no band of its own: a
+// utilisation above 1 and below UTILISATION_LIMIT counts as exactly 1 (not
+// while a capacity search has the band suspended), one from it on fails as
+// computed.
 static double round_band(double u)
 {
-    return Band_Utilisation(u, CONNECTION_UTILISATION_BAND);
+    return Round_Utilisation(u);
 }
 
 // U of a design force against a minimum resistance: -1 without a resistance
@@ -287,9 +287,8 @@ static void print_force_check(FILE *file, int level, const char *symbol, double 
 {
     if (level > 0)
         Print_OLI_Text(file, "%s%s╬\\Ed╬r = %.1lf kN: ╬t", OLI_Line_Prefix, symbol, std::fabs(ed) * 0.001);
-    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = %.*lf  %s  1  %s\n", symbol, symbol,
-                   Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
-                   Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+    Print_OLI_Text(file, "%s╬\\Ed╬r / min %s╬\\Rd╬r = %s  %s\n", symbol, symbol, Get_OLI_Relation_To_One(u).c_str(),
+                   verdict(u));
 }
 
 // Under the ECCS rules shear and normal force of an end plate are verified
@@ -322,9 +321,8 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
                        P, D, sigma, D, tau, l, t_w);
     if (level > 0)
         Print_OLI_Text(file, "%sSteg mit N und V: ╬t", P);
-    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = %.1lf / %.1lf = %.*lf  %s  1  %s\n", D,
-                   std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
-                   Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+    Print_OLI_Text(file, "(╠² + 3%sÍ²)╬/1/2╬r / (f╬\\y╬r/└╬\\M0╬r) = %.1lf / %.1lf = %s  %s\n", D,
+                   std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 
 // An ECCS end plate side whose combination holds a tension and a shear force.
@@ -343,6 +341,53 @@ static void print_tension_factors(FILE *file, const GelenkanschlModel &m, bool w
                        m.partial_factors.gamma_M2);
     else
         Print_OLI_Text(file, "%sN als Zuganker: └╬\\M2╬r = └╬\\Mu╬r = 1.10,  Trägersteg mit f╬\\u╬r/└╬\\Mu╬r\n", P);
+}
+
+// k_Q with the formula of the plate's T-stub in its governing mode and the
+// method that gave its F_T,1,Rd.
+static void print_prying_formula(FILE *file, const GelenkanschlTension &t)
+{
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const double m = t.prying_m, n = t.prying_n, e = t.prying_e;
+    Print_OLI_Text(file, "%s╬tk╬\\Q╬r = ", P);
+    switch (t.prying_form) {
+    case TSTUB_RATIO_MODE1_METHOD2:
+        Print_OLI_Text(file, "2%s(m + 2%sn)/(4%sn - e╬\\w╬r) = 2%s(%.2lf + 2%s%.2lf)/(4%s%.2lf - %.2lf)", D, D, D, D, m,
+                       D, n, D, n, e);
+        break;
+    case TSTUB_RATIO_MODE1_METHOD1:
+        Print_OLI_Text(file, "(m + 2%sn)/(2%sn) = (%.2lf + 2%s%.2lf)/(2%s%.2lf)", D, D, m, D, n, D, n);
+        break;
+    case TSTUB_RATIO_MODE1_OTHER:
+        Print_OLI_Text(file, "(F╬\\T,1,Rd╬r + 2%sM╬\\pl,1,Rd╬r/n) / F╬\\T,1,Rd╬r", D);
+        break;
+    case TSTUB_RATIO_MODE2:
+        Print_OLI_Text(file, "▓F╬\\t,Rd╬r / F╬\\T,2,Rd╬r");
+        break;
+    case TSTUB_RATIO_MODE3_LIMITED:
+        Print_OLI_Text(file, "▓F╬\\t,Rd╬r / F╬\\T,4,Rd╬r");
+        break;
+    case TSTUB_RATIO_MODE3:
+    case TSTUB_RATIO_NONE:
+        break;
+    default:
+        Print_OLI_Text(file, "▓(k╬\\Q,i╬r%sF╬\\t,ep,Rd,i╬r) / ▓F╬\\t,ep,Rd,i╬r", D);
+        break;
+    }
+    static const char *const forms[] = {
+        "keine Abstützkräfte",
+        "Modus 1, Standard-Verfahren",
+        "Modus 1, alternatives Verfahren",
+        "Modus 1",
+        "Modus 2",
+        "Modus 3",
+        "Modus 3 mit Zusatzbedingung",
+    };
+    const bool plain = t.prying_form == TSTUB_RATIO_MODE3 || t.prying_form == TSTUB_RATIO_NONE;
+    const char *form = t.prying_form >= 0 && t.prying_form < (int)(sizeof forms / sizeof *forms)
+                           ? forms[t.prying_form]
+                           : "Schraubenreihen mit verschiedenen Modi";
+    Print_OLI_Text(file, plain ? "%.3lf  (%s)\n" : " = %.3lf  (%s)\n", t.prying, form);
 }
 
 // The utilisations of the most loaded bolt of an ECCS end plate under N and
@@ -389,6 +434,7 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
                            "%s╬tk╬\\Q╬r = ▓F╬\\t,Ed╬r / N╬\\Ed╬r mit Abstützkräften des T-Stummelflanschs "
                            "(maßgebender Modus)\n",
                            P);
+        print_prying_formula(file, t);
     }
     return true;
 }
@@ -426,8 +472,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
             if (level > 0)
                 Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
             Print_OLI_Text(file, "U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4", uv, ut);
-            Print_OLI_Text(file, " = %.*lf  %s  1  %s\n", Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u,
-                           Get_Sign_Le_Plain((float)u, 1.0f), verdict(u));
+            Print_OLI_Text(file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
         }
     }
     if (file && level > 0)

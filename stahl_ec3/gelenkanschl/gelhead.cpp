@@ -14,6 +14,7 @@
 #include "nad/nadnorm.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelprint.h"
 #include "stahl_ec3/oliprops.h"
@@ -132,10 +133,8 @@ void print_geometry(const GelenkanschlRecord *r, FILE *file, int level, int extr
         if (m->kind == GELENKANSCHL_SEATED)
             Print_OLI_Text(file, "%sProfil nicht vorgegeben: Anschluss des Nebenträgers an den Steg\n", P);
         else
-            Print_OLI_Text(file,
-                           "%sProfil nicht vorgegeben: Anschluss an den Steg, Stegdicke t╬\\w,HT╬r = %.*lf mm "
-                           "(mindestens erf t╬\\u╬r)\n",
-                           P, Get_OLI_Value_Decimals(m->ht_profile.t_w, 1, 2), m->ht_profile.t_w);
+            Print_OLI_Text(file, "%sProfil nicht vorgegeben: Anschluss an den Steg, %s\n", P,
+                           Format_Required_Web_Thickness(m->ht_profile.t_w).c_str());
     }
     const bool both = m->side[0].present && m->side[1].present;
     for (int s = 1; s >= 0; --s) {

@@ -409,8 +409,7 @@ void analyse_contact(HtCheck *c, bool print)
             Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
             if (c->level > 1)
                 Print_OLI_Text(f, " = %.2lf / (%.2lf%s%.1lf)", d * 0.001, a_d * 0.01, D, f_yd * 0.1);
-            Print_OLI_Text(f, " = %.*lf  %s  1  %s", Get_OLI_Relation_Decimals(ratio, 1.0, 3, 6), ratio,
-                           Get_Sign_Le_Plain((float)ratio, 1.0f),
+            Print_OLI_Text(f, " = %s  %s", Get_OLI_Relation_To_One(ratio).c_str(),
                            ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         } else {
             Print_OLI_Text(f, "%s", P);

@@ -271,11 +271,14 @@ struct FlangeTStubs {
     int n = 0;                          // rows
     double F_row[HT_MAX_ROWS] = {};     // each row alone
     double ratio_row[HT_MAX_ROWS] = {}; // its bolts' tension per unit of F_row
+    int form_row[HT_MAX_ROWS] = {};     // how that was formed (TStubRatioForm)
     double limited[HT_MAX_ROWS] = {};   // each row limited by the groups above it and itself
     int groups = 0;                     // groups formed
     double F_grp[COMPONENT_MAX_GROUPS] = {};
     double leff_grp[COMPONENT_MAX_GROUPS] = {};
     double ratio_grp[COMPONENT_MAX_GROUPS] = {};
+    int form_grp[COMPONENT_MAX_GROUPS] = {};
+    double ratio_m = 0.0, ratio_n = 0.0, ratio_e = 0.0; // m, n, e_w of the mode-1 forms (one plate)
     int first_row_grp[COMPONENT_MAX_GROUPS] = {};
     int last_row_grp[COMPONENT_MAX_GROUPS] = {};
     double F_all = 0.0; // the group of all rows (0 with one row)
@@ -322,6 +325,7 @@ bool flange_group(const HtCheck *c, FlangeStub *f, FlangeTStubs *s, int g, int s
     s->F_grp[g] = F;
     s->leff_grp[g] = leff;
     s->ratio_grp[g] = f->t.bolt_ratio;
+    s->form_grp[g] = f->t.bolt_ratio_form;
     s->first_row_grp[g] = start;
     s->last_row_grp[g] = last;
     if (start == 0 && last == c->n_z - 1) {
@@ -359,6 +363,12 @@ bool flange_resistance(const HtCheck *c, FlangeStub *f, FlangeTStubs *s)
             return false;
         s->F_row[i] = s->limited[i] = F;
         s->ratio_row[i] = f->t.bolt_ratio;
+        s->form_row[i] = f->t.bolt_ratio_form;
+        if (i == 0) {
+            s->ratio_m = f->t.bolt_ratio_m;
+            s->ratio_n = f->t.bolt_ratio_n;
+            s->ratio_e = f->t.bolt_ratio_e;
+        }
         if (s->n == 1)
             s->leff = l;
     }
@@ -409,6 +419,7 @@ void part_bending(HtCheck *c, Normal *r)
         c->failed = 1;
     } else {
         double bolts = 0.0;
+        int form = 0;
         for (int g = 0; g < s->groups; ++g) {
             governed[g] = group_governs(*s, g);
             by_group = by_group || governed[g];
@@ -426,6 +437,8 @@ void part_bending(HtCheck *c, Normal *r)
                     outer = g;
             }
             const double ratio = outer >= 0 ? s->ratio_grp[outer] : s->ratio_row[i];
+            const int row_form = outer >= 0 ? s->form_grp[outer] : s->form_row[i];
+            form = i == 0 ? row_form : form == row_form ? form : -1;
             n += s->limited[i];
             bolts += s->limited[i] * ratio;
         }
@@ -435,6 +448,10 @@ void part_bending(HtCheck *c, Normal *r)
         if (!(t.prying >= 1.0) || !std::isfinite(t.prying))
             t.prying = 0.0;
         t.bolts = 2 * c->n_z;
+        t.prying_form = form;
+        t.prying_m = s->ratio_m;
+        t.prying_n = s->ratio_n;
+        t.prying_e = s->ratio_e;
     }
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r", P, k);

@@ -12,6 +12,7 @@
 #include "material/bolt/fasttab.h"
 #include "material/plate.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/gelenkanschl/gelhtctx.h"
@@ -534,18 +535,24 @@ void Calc_HT_Required_Thickness(HtCheck *c)
     if (c->level > 1)
         Print_OLI_Text(out, " = V╬\\%d,Ed╬r / max U╬\\i╬r", c->digit);
     Print_OLI_Text(out, " = %.1lf kN\n", v_b * 0.001);
-    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm", P, D, t_calc);
+    // With the decimals every line that states the requirement prints.
+    const int dc = Get_OLI_Value_Decimals(t_calc, 1, 2);
+    Print_OLI_Text(out, "%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.*lf mm", P, D, dc, t_calc);
     // The minimum is named only where the printed value lies below it.
-    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, 2, 3.0, 1) == '<')
+    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, dc, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\u╬r = 3.0 mm");
     if (c->level > 1)
         Print_OLI_Text(out, ",  min V╬\\Rd╬r = %.1lf kN", min_v * 0.001);
     Print_OLI_Text(out, "\n");
-    // The main beam's web as the checks above read it, against the thickness
-    // its bearing needs.
+    // The main beam's profile is not given: its web is what its bearing
+    // needs, a requirement the engineer has to show, not a check of the web
+    // against itself. Only a web given thinner than that is compared.
     const double t_req = c->result->t_req[c->side];
-    const bool thin = Get_OLI_Printed_Relation(plate.t, 1, t_req, 1) == '<';
-    Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.1lf mm %s erf t╬\\u╬r = %.1lf mm  %s\n", P, plate.t,
-                   Get_OLI_Printed_Sign_Ge(plate.t, 1, t_req, 1), t_req, thin ? Get_OLI_Alert() : Get_OLI_Ok());
+    const int d = Get_OLI_Value_Decimals(t_req, 1, 2);
+    if (Get_OLI_Printed_Relation(plate.t, d, t_req, d) == '<')
+        Print_OLI_Text(out, "%sSteg des Hauptträgers: t╬\\w,HT╬r = %.*lf mm < erf t╬\\u╬r = %.*lf mm  %s\n", P, d,
+                       plate.t, d, t_req, Get_OLI_Alert());
+    else
+        Print_OLI_Text(out, "%s%s\n", P, Format_Required_Web_Thickness(t_req).c_str());
     Add_OLI_Space_Before(0.3);
 }

@@ -15,6 +15,7 @@
 #include "material/stprof/stprofio.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/olihead.h"
@@ -352,7 +353,7 @@ void print_utilisation_cell(FILE *file, double u, double m)
         return;
     }
     const bool governing = std::fabs(u - m) < TOL_PRESENT;
-    if (u > UTILISATION_LIMIT)
+    if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
         Print_To_File(file, "%s%7.3lf╬H%s╬r", Get_OLI_Red(), u, governing ? "*" : "!");
     else if (governing)
         Print_To_File(file, "%s%7.3lf╬H*╬r", Get_OLI_Blue(), u);
@@ -605,6 +606,7 @@ void Print_Max_Utilisation(FILE *file, int level)
         Add_OLI_Space_Before(0.3);
         Print_Gelenkanschl_Open_Checks(w, file);
     }
+    Print_Gelenkanschl_Demands(w, file, true);
     auto print_passed = [&](const char *tolerance_note) {
         // An open check, or an ignored V_y (and its M_z), leaves the proof
         // incomplete, and the verdict names ignored forces.
@@ -729,7 +731,7 @@ void Print_Result_Table(FILE *file)
     for (int i = 0; v_cols && i < n; ++i) {
         const double u = by_section ? w->results[i].u_section[0] : w->results[i].u_side[0];
         failing_marks =
-            failing_marks || is_failure(u) || (u > UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
+            failing_marks || is_failure(u) || (u >= UTILISATION_LIMIT && std::fabs(u - governing) >= TOL_PRESENT);
     }
     for (int i = 0; i < n; ++i) {
         if (is_unloaded(w, i))

@@ -69,6 +69,12 @@ void print_error_lines(const GelenkanschlResult *r, FILE *file)
     Add_OLI_Space_Before(0.3);
 }
 
+// The decimals of a failed utilisation: those that show it above 1.
+int digits(double u)
+{
+    return Get_OLI_Relation_Decimals(u, 1.0, 3, 6);
+}
+
 void print_failure_lines(const GelenkanschlResult *r, int s, FILE *file)
 {
     const char *name = s == 0 ? "rechts" : "links";
@@ -76,20 +82,23 @@ void print_failure_lines(const GelenkanschlResult *r, int s, FILE *file)
     if (!(section > 1.0 || ct > 1.0 || judged(r->u_side[s]) > 1.0))
         return;
     if (r->u_shear[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Querkraftnachweis (%s): U = %.3lf\n", P, name, r->u_shear[s]);
+        Print_OLI_Text(file, "%sVersagen beim Querkraftnachweis (%s): U = %.*lf\n", P, name, digits(r->u_shear[s]),
+                       r->u_shear[s]);
     if (r->u_normal[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Normalkraftnachweis (%s): U = %.3lf\n", P, name, r->u_normal[s]);
+        Print_OLI_Text(file, "%sVersagen beim Normalkraftnachweis (%s): U = %.*lf\n", P, name, digits(r->u_normal[s]),
+                       r->u_normal[s]);
     if (r->u_shear_tension[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Nachweis Abscheren mit Zug (%s): U = %.3lf\n", P, name,
-                       r->u_shear_tension[s]);
+        Print_OLI_Text(file, "%sVersagen beim Nachweis Abscheren mit Zug (%s): U = %.*lf\n", P, name,
+                       digits(r->u_shear_tension[s]), r->u_shear_tension[s]);
     if (section > 1.0 || ct > 1.0) {
-        Print_OLI_Text(file, "%sVersagen beim Querschnittsnachweis (%s): U = %.3lf", P, name, section);
+        Print_OLI_Text(file, "%sVersagen beim Querschnittsnachweis (%s): U = %.*lf", P, name, digits(section), section);
         if (ct > 0.1)
-            Print_OLI_Text(file, ",  U╬\\c/t╬r = %.3lf", ct);
+            Print_OLI_Text(file, ",  U╬\\c/t╬r = %.*lf", digits(ct), ct);
         Print_OLI_Text(file, "\n");
     }
     if (r->u_weld[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Schweißnahtnachweis (%s): U = %.3lf\n", P, name, r->u_weld[s]);
+        Print_OLI_Text(file, "%sVersagen beim Schweißnahtnachweis (%s): U = %.*lf\n", P, name, digits(r->u_weld[s]),
+                       r->u_weld[s]);
 }
 
 // A level-1 section of the closing part: space reserved, the heading with a
@@ -145,8 +154,8 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
         return;
     }
     const double u = right > left ? right : left;
-    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %.*lf", P, Get_OLI_Relation_Decimals(u, 1.0, 3, 6), u);
-    Print_OLI_Text(file, "  %s  1  %s\n", Get_Sign_Le_Plain((float)u, 1.0f), u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
+    Print_OLI_Text(file, "%sMaximale Ausnutzung: max U = %s  %s\n", P, Get_OLI_Relation_To_One(u).c_str(),
+                   u <= 1.0 ? Get_OLI_Ok() : Get_OLI_Not_Ok());
     Set_OLI_Para_Style(3);
     print_failure_lines(result, 1, file);
     print_failure_lines(result, 0, file);

@@ -124,8 +124,10 @@ void Calc_Required_Bearing_Thickness(GelenkanschlModel *model, int side, double 
     sd->t_req = t_calc < 3.0 ? 3.0 : t_calc;
     if (!out)
         return;
-    Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.2lf mm", P, sub, D, n, D, t_calc);
-    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, 2, 3.0, 1) == '<')
+    // With the decimals every line that states the requirement prints.
+    const int d = Get_OLI_Value_Decimals(t_calc, 1, 2);
+    Print_OLI_Text(out, "%serf t╬\\%s╬r = min V╬\\Rd,p╬r%st/(%d%sF╬\\b,Rd╬r) = %.*lf mm", P, sub, D, n, D, d, t_calc);
+    if (t_calc > 0.001 && Get_OLI_Printed_Relation(t_calc, d, 3.0, 1) == '<')
         Print_OLI_Text(out, "  < 3.0 mm  ê  erf t╬\\%s╬r = 3.0 mm", sub);
     Print_OLI_Text(out, "\n");
     Add_OLI_Space_Before(0.3);

@@ -153,6 +153,16 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
     return fails;
 }
 
+// What the rotation demand's symbols stand for, below it (ü_u and t_p are
+// in the geometry).
+void print_rotation_symbols(FILE *file)
+{
+    Print_OLI_Text(file,
+                   "%sÞ╬\\erf╬r: am Gelenk erforderliche Verdrehung (aus der Tragwerksberechnung),  e╬\\u╬r: Tiefe "
+                   "der unteren Ausklinkung (0 ohne Ausklinkung)\n",
+                   OLI_Line_Prefix);
+}
+
 } // namespace
 
 CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *file, int details, double *a_w_out)
@@ -175,6 +185,7 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
                            "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = "
                            "t╬\\p╬r/(ü╬\\u╬r - e╬\\u╬r) = %.3lf ‗ Þ╬\\erf╬r  %s\n",
                            D, phi, Get_OLI_Alert_Blue());
+            print_rotation_symbols(file);
         }
         failed |= ductility_fails(v, file, details);
     }
@@ -265,6 +276,7 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
                                "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = %.3lf ‗ "
                                "Þ╬\\erf╬r  %s\n",
                                D, phi, Get_OLI_Alert_Blue());
+                print_rotation_symbols(file);
             }
         }
     }

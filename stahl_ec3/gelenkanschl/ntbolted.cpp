@@ -166,7 +166,11 @@ void print_bolt_total(const NtCheck &c, bool normal, int k, const BoltResistance
         Print_OLI_Text(c.file, " = %s╬\\%d,Ed╬r / max U╬\\i╬r", sym, c.digit);
     Print_OLI_Text(c.file, " = %.1lf kN", kn(r.value));
     if (c.eccs && !normal) {
-        Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = %.1lf kN", k, kn(r.h));
+        // Without a horizontal force the horizontal part is not limited.
+        if (r.h < 0.0)
+            Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = ý", k);
+        else
+            Print_OLI_Text(c.file, "  (V╬\\Rd,%d,h╬r = %.1lf kN", k, kn(r.h));
         if (r.v > PRESENT)
             Print_OLI_Text(c.file, ", V╬\\Rd,%d,v╬r = %.1lf kN", k, kn(r.v));
         Print_OLI_Text(c.file, ")");

@@ -21,6 +21,7 @@
 #include "nad/nadnorm.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
+#include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
@@ -677,6 +678,9 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
         Print_OLI_Text(file, "erf a ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.weld_a, 1, 2), rec.weld_a);
         Print_OLI_Text(file, "\n");
     }
+    // The rotation capacity left to the engineer (the web is the line above).
+    if (rec.capacity > 0.001)
+        Print_Gelenkanschl_Demands(&calc_record, file, false);
     if (rec.error == TYPVERB_CALC_NO_CAPACITY || rec.error == TYPVERB_CALC_FAILED)
         (void)Print_OLI_Red_Note(file, calc_error);
     Add_OLI_Space_Before(0.3);
@@ -911,6 +915,28 @@ static int check_entry_against_catalogue(const TypverbRecord &rec, TypverbProfil
     return 1;
 }
 
+// The data check of the bolt class the bolts are computed with (line 2 of
+// the input) against the entry's bolt grade: another class is not the
+// catalogue's connection (an M16 4.6 on a 10 mm plate is not even ductile).
+// 0 when they agree or the entry has no bolts (IK); 1 with both named in
+// calc_error (and in the print list) when they differ.
+static int check_bolt_class(const TypverbRecord &rec, FILE *file)
+{
+    const TypverbEntry &e = rec.entry;
+    const char *cls = Get_Bolt_Class_Name(rec.bolt_class);
+    if (!e.bolt_grade[0] || std::strcmp(cls, e.bolt_grade) == 0)
+        return 0;
+    set_calc_error("Datencheck: die Festigkeitsklasse der Schrauben %s der Eingabe ist nicht die des Eintrags %d "
+                   "(%s %s)",
+                   cls[0] ? cls : "?", e.number, e.bolt_size, e.bolt_grade);
+    if (file) {
+        Print_OLI_Text(file, "%s╬HDatencheck\n", OLI_Line_Prefix);
+        (void)Print_OLI_Red_Note(file, calc_error);
+        End_OLI_Para(file);
+    }
+    return 1;
+}
+
 // The data check of the dimension chosen on the selection page (IS gauge w,
 // IK notch length a) against its range: 0 within it; 1 with the reason in
 // calc_error (and in the print list) outside it.
@@ -950,7 +976,8 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
     if (file)
         print_preface(file, rec);
     TypverbProfiles profiles; // the entry's library profiles, each looked up once
-    if (check_entry_against_catalogue(rec, profiles, file) || check_chosen_dimension(rec, file)) {
+    if (check_entry_against_catalogue(rec, profiles, file) || check_bolt_class(rec, file) ||
+        check_chosen_dimension(rec, file)) {
         rec.error = TYPVERB_CALC_DATA_ERROR;
         return;
     }

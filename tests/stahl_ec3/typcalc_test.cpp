@@ -771,25 +771,25 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
     Free_Gelenkanschl(&h);
 }
 
-// The typed angle cleats name no main beam profile: the echo says what of it
-// the checks read, and the required web thickness t_u is compared with that
-// web. A web thinner than the 3 mm minimum of t_u (t_u does not depend on
-// the web it is worked out at: both resistances grow with it) reads "<" and
-// is marked.
+// The typed angle cleats name no main beam profile: the web the checks read
+// is what its bearing needs, stated as a requirement for the engineer to
+// show, never checked against itself with an "ok". A web given thinner than
+// the 3 mm minimum of t_u (t_u does not depend on the web it is worked out
+// at: both resistances grow with it) reads "<" and is marked.
 TEST_F(TypedCalc, AngleCleatsCompareTheRequiredWebWithTheMainBeams)
 {
     Sample_Catalog();
     Use(75, 0.0, 6);
     Loads({10});
     const std::string text = Print();
-    EXPECT_NE(text.find("╬_Hauptträger╬r\n Profil nicht vorgegeben: Anschluss an den Steg, Stegdicke "
-                        "t╬\\w,HT╬r = 3.0 mm (mindestens erf t╬\\u╬r)\n"),
+    EXPECT_NE(text.find("╬_Hauptträger╬r\n Profil nicht vorgegeben: Anschluss an den Steg, erforderliche Stegdicke "
+                        "des Hauptträgers erf t╬\\w,HT╬r = 3.0 mm (nachzuweisen)\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(std::string("Steg des Hauptträgers: t╬\\w,HT╬r = 3.0 mm ‗ erf t╬\\u╬r = 3.0 mm  ") +
-                        Get_OLI_Ok()),
+    EXPECT_NE(text.find(" erforderliche Stegdicke des Hauptträgers erf t╬\\w,HT╬r = 3.0 mm (nachzuweisen)\n"),
               std::string::npos)
         << text;
+    EXPECT_EQ(text.find("Steg des Hauptträgers: t╬\\w,HT╬r"), std::string::npos) << text;
 
     GelenkanschlRecord h{};
     ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);

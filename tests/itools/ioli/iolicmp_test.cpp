@@ -185,20 +185,54 @@ TEST_F(Comparisons, RelationLines)
 
 TEST_F(Comparisons, CheckLines)
 {
+    // holds: the relation of the values rounded to 2 decimals
+    // (Check_OLI_Relation); line_holds: of the values as computed (the check
+    // line, which never passes 1.004 against 1 as "1.00 = 1.00").
     struct Case {
         double a;
         const char *op;
         double b;
-        int holds;
+        int holds, line_holds;
     } cases[] = {
-        {1.0, "<=", 1.0, 1}, {1.004, "<=", 1.0, 1}, {1.006, "<=", 1.0, 0}, {1.0, "=<", 2.0, 1},
-        {1.0, ">=", 2.0, 0}, {2.0, "=>", 2.0, 1},   {2.0, "<", 2.0, 0},     {1.0, "<", 2.0, 1},
-        {2.0, ">", 2.0, 0},  {3.0, ">", 2.0, 1},    {1.0, "==", 1.0, 0},    {1.0, nullptr, 1.0, 0},
+        {1.0, "<=", 1.0, 1, 1},  {1.004, "<=", 1.0, 1, 0}, {1.006, "<=", 1.0, 0, 0}, {1.0, "=<", 2.0, 1, 1},
+        {1.0, ">=", 2.0, 0, 0},  {2.0, "=>", 2.0, 1, 1},   {2.0, "<", 2.0, 0, 0},     {1.0, "<", 2.0, 1, 1},
+        {2.0, ">", 2.0, 0, 0},   {3.0, ">", 2.0, 1, 1},    {1.0, "==", 1.0, 0, 0},    {1.0, nullptr, 1.0, 0, 0},
+        {1.996, ">=", 2.0, 1, 0}, {1.996, "<", 2.0, 0, 1}, {0.1 + 0.2, "<=", 0.3, 1, 1},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Print_OLI_Check_Line(nullptr, "", c.a, c.op, c.b, 2, "", "ok", "nicht ok"), c.holds)
+        EXPECT_EQ(Print_OLI_Check_Line(nullptr, "", c.a, c.op, c.b, 2, "", "ok", "nicht ok"), c.line_holds)
             << c.a << (c.op ? c.op : "null") << c.b;
         EXPECT_EQ(Check_OLI_Relation(c.a, c.op, c.b, 2), c.holds);
+    }
+}
+
+// The check line compares the values as computed and prints the digits that
+// show it: 1.0004 against 1 is "1.0004 > 1.000", never "1.000 = 1.000 ok";
+// 0.99996 passes as "0.99996 < 1.000"; a value that is not a number fails.
+TEST_F(Comparisons, CheckLineShowsTheRelationOfTheValuesAsComputed)
+{
+    const struct {
+        double a;
+        const char *op;
+        double b;
+        int decimals, holds;
+        const char *line;
+    } cases[] = {
+        {1.0004, "<=", 1.0, 3, 0, "U = ╬b1.0004 > 1.000╬r  ╬bnicht ok"},
+        {0.99996, "<=", 1.0, 3, 1, "U = 0.99996 < 1.000╬r  ok"},
+        {1.0, "<=", 1.0, 3, 1, "U = 1.000 = 1.000╬r  ok"},
+        {12.5, "<=", 12.25, 1, 0, "U = ╬b12.50 > 12.25╬r  ╬bnicht ok"},
+        {NAN, "<=", 1.0, 3, 0, "U = ╬bnan ? 1.000╬r  ╬bnicht ok"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a);
+        out.clear();
+        EXPECT_EQ(Print_OLI_Check_Line(out.f, "U =", c.a, c.op, c.b, c.decimals, "", "ok", "nicht ok"), c.holds);
+        // A failed check has its "!!" in the margin.
+        const std::string mark = c.holds ? ""
+                                         : "#OLI_YPOS 1 -0.380\n#OLI_MARGINS 1 17.000 0.000\n" + Free_Text("╬b!!") +
+                                               "#OLI_MARGINS 1 0.000 0.000\n";
+        EXPECT_EQ(out.text(), Free_Text(c.line) + mark);
     }
 }
 

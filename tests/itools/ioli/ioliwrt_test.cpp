@@ -88,6 +88,37 @@ TEST_F(ParaWriter, TextLinesAndLineFeeds)
     }
 }
 
+// A number that prints as zero never reads "-0.0": the sign of a tiny
+// negative value goes, wherever the number stands alone. A minus that is an
+// operator or part of a word, and a number that is not zero, keep theirs.
+TEST_F(ParaWriter, NoNumberReadsAsNegativeZero)
+{
+    const double tiny = -1e-5;
+    struct Case {
+        const char *format;
+        double value;
+        const char *line;
+    } cases[] = {
+        {"V = %.1lf kN\n", tiny, " V = 0.0 kN\n"},
+        {"(V = %.1lf, x)\n", -0.0, " (V = 0.0, x)\n"},
+        {"\xCEt%.2lf\n", tiny, " \xCEt0.00\n"},
+        {"e = %.0lf mm\n", tiny, " e = 0 mm\n"},
+        {"e = %.1lf mm\n", -0.05, " e = -0.1 mm\n"},
+        {"e = %.2lf mm\n", -0.05, " e = -0.05 mm\n"},
+        {"(4-0.5)=%.1lf\n", 3.5, " (4-0.5)=3.5\n"},
+        {"R1-0 = %.1lf\n", 1.0, " R1-0 = 1.0\n"},
+        {"a = -0.0.1 %.0lf\n", 1.0, " a = -0.0.1 1\n"},
+        {"-%.3lf\n", 0.0, " 0.000\n"},
+    };
+    for (const Case &c : cases) {
+        End_OLI_Para(nullptr);
+        out.clear();
+        EXPECT_EQ(Print_OLI_Text(out.f, c.format, c.value), 0);
+        End_OLI_Para(out.f);
+        EXPECT_EQ(out.text(), std::string(Block_Head) + c.line + Block_End) << c.format;
+    }
+}
+
 TEST_F(ParaWriter, SpaceBeforeInsideParagraphGoesIntoEndRecord)
 {
     Print_OLI_Text(out.f, "a\n");

@@ -308,6 +308,11 @@ TEST_F(TStubTest, TensionResistanceInEachMode)
         EXPECT_EQ(t.omega_F, 0.0);
         EXPECT_EQ(t.U_max, 0.0);
         EXPECT_NEAR(t.bolt_ratio, c.bolt_ratio, 1e-4) << c.t_f;
+        // Mode 1 by method 1 is (m + 2n)/(2n) = (40 + 100)/100 = 1.4.
+        EXPECT_EQ(t.bolt_ratio_form, c.t_f == 10   ? TSTUB_RATIO_MODE1_METHOD1
+                                     : c.t_f == 20 ? TSTUB_RATIO_MODE2
+                                                   : TSTUB_RATIO_MODE3)
+            << c.t_f;
         auto l = Para_Lines(out);
         EXPECT_TRUE(Has_Line(l, c.mode_line)) << c.t_f;
         char F1[80], F2[80], sum[120];
@@ -351,15 +356,21 @@ TEST_F(TStubTest, TensionResistanceWithoutPrying)
 //     F_T,1,Rd = ((8 n - 2 e_w) M_pl,1,Rd + 4 n M_bp,Rd) / (2 m n - e_w (m + n))
 //              = (381.5 + 200) * 1.175e6 / (4000 - 832.5) = 215.71 kN (mode 2: 222.11 kN)
 //   method 2 without backing plates: 381.5 * 1.175e6 / 3167.5 = 141.52 kN
+// Mode 1 governs each; the bolts' tension per unit of load (n = 50 mm):
+//   with backing plates (F_T,1,Rd + 2 M_pl,1,Rd / n) / F_T,1,Rd, 2 M_pl,1,Rd / n = 47 kN;
+//   method 2 alone by the mechanism of e_w (B·m - Q(m + n) = M, Q·n - B·e_w/2 = M):
+//     2 (m + 2n) / (4n - e_w) = 2 * 140 / 190.75 = 1.4679 (the prying 2 M_pl,1,Rd / n of method 1
+//     on this F_T,1,Rd gave 1 + 47 / 141.52 = 1.3321, too little).
 TEST_F(TStubTest, BackingPlatesAndAlternativeMethod)
 {
     struct {
         int backing, method2;
-        double F;
+        double F, ratio;
+        int form;
     } cases[] = {
-        {1, 0, 176250.0},
-        {1, 1, 581.5 * 1.175e6 / 3167.5},
-        {0, 1, 381.5 * 1.175e6 / 3167.5},
+        {1, 0, 176250.0, (176.25 + 47.0) / 176.25, TSTUB_RATIO_MODE1_OTHER},
+        {1, 1, 581.5 * 1.175e6 / 3167.5, 1.0 + 47.0 / (581.5 * 1.175 / 3.1675), TSTUB_RATIO_MODE1_OTHER},
+        {0, 1, 381.5 * 1.175e6 / 3167.5, 2.0 * 140.0 / 190.75, TSTUB_RATIO_MODE1_METHOD2},
     };
     for (auto &c : cases) {
         Flange_TStub(&t, 10);
@@ -368,7 +379,12 @@ TEST_F(TStubTest, BackingPlatesAndAlternativeMethod)
         t.alternative_method = c.method2;
         Calc_TStub_Tension(&t, nullptr, 0, 0);
         EXPECT_NEAR(t.F_T_Rd, c.F, 1e-6) << c.backing << c.method2;
+        EXPECT_NEAR(t.bolt_ratio, c.ratio, 1e-4) << c.backing << c.method2;
+        EXPECT_EQ(t.bolt_ratio_form, c.form) << c.backing << c.method2;
     }
+    EXPECT_NEAR(t.bolt_ratio_m, 40.0, 1e-9);
+    EXPECT_NEAR(t.bolt_ratio_n, 50.0, 1e-9);
+    EXPECT_NEAR(t.bolt_ratio_e, 9.25, 1e-9);
 }
 
 // L-stub with given lengths: F_T,Rd = 117.5 / 2 = 58.75 kN. The weld of

@@ -543,7 +543,7 @@ TEST_F(GelForce, EccsRefusesCompressionAndIgnoresTransverseForces)
     EXPECT_EQ(out.text().find("ignoriert"), std::string::npos) << out.text();
 }
 
-TEST_F(GelForce, UtilisationsJustAboveOneCountAsOne)
+TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
 {
     // An ECCS end plate takes its resistances from the side capacities.
     Work(GELENKANSCHL_END_PLATE, false, GELENKLASTEN_MODE_REFERENCE);
@@ -555,8 +555,12 @@ TEST_F(GelForce, UtilisationsJustAboveOneCountAsOne)
         const char *printed;
         bool ok;
     } cases[] = {
-        {100500.0, 0.0, 1.0, "= 1.000", true},
-        {101000.0, 0.0, 1.01, "= 1.010", false},
+        // Only the general band: from 1.001 on an overload fails as computed,
+        // with the digits that show it above 1.
+        {100050.0, 0.0, 1.0, "= 1.000  ¾  1", true},
+        {100200.0, 0.0, 1.002, "= 1.002  >  1", false},
+        {100500.0, 0.0, 1.005, "= 1.005  >  1", false},
+        {101000.0, 0.0, 1.01, "= 1.010  >  1", false},
         {50000.0, 1000.0, 0.5, "= 0.500", true},
     };
     for (const auto &c : cases) {

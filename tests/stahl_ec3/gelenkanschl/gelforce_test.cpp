@@ -56,13 +56,15 @@ protected:
 //   F_v,Rd = 0.6·1000·201.06/1.25 = 96.51 kN (shank), F_v,Ed = 463/6 = 77.17 kN, U_v = 0.800
 //   F_t,Rd = 0.9·1000·157/1.25 = 113.04 kN
 //   the plate's T-stub (group of 3 rows, Σl_eff = 300 mm, m = (w - t_w)/2 - 0.8·√2·a,
-//   n = e = 30 mm, e_w = d_w/4 = 7.5 mm) fails in mode 1:
-//   M_pl,1 = 0.25·300·10²·235 = 1.7625 kNm, F_T,1 = (8n - 2e_w)·M/(2mn - e_w(m+n)) ≈ 244.5 kN,
-//   prying 2·M/n = 117.5 kN, k_Q = 1 + 117.5/244.5 = 1.481
-//   F_t,Ed = 1.481·244/6 = 60.2 kN, U_t = 0.533, U = 0.800 + 0.533/1.4 = 1.180 > 1.
+//   n = e = 30 mm, e_w = d_w/4 = 7.5 mm) fails in mode 1 with e_w (method 2):
+//   M_pl,1 = 0.25·300·10²·235 = 1.7625 kNm, F_T,1 = (8n - 2e_w)·M/(2mn - e_w(m+n)) ≈ 244.5 kN;
+//   the bolts of that mechanism (B·m - Q(m+n) = M at the web, Q·n - B·e_w/2 = M at the bolts,
+//   F/2 = B - Q) carry k_Q = 2B/F = 2(m + 2n)/(4n - e_w) = 1.692 (method 1's prying 2·M/n
+//   beside this F_T,1 gave 1.481, too little)
+//   F_t,Ed = 1.692·244/6 = 68.8 kN, U_t = 0.609, U = 0.800 + 0.609/1.4 = 1.235 > 1.
 // Without prying U would be 0.800 + 0.360/1.4 = 1.057; the check was not made
 // before (the list read 0.999, 0.998 and "Nachweis erbracht"). A second
-// combination of 100 and 200 kN passes the same check with U = 0.501.
+// combination of 100 and 200 kN passes the same check with U = 0.524.
 TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
 {
     Sample_Catalog();
@@ -76,24 +78,25 @@ TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
     const double f_v = 0.6 * 1000.0 * pi * 16 * 16 / 4 / 1.25, f_t = 0.9 * 1000.0 * 157.0 / 1.25;
     const double m = (100.0 - 14.5) / 2 - 0.8 * std::sqrt(2.0) * a, n = 30.0, e_w = 7.5;
     const double M = 0.25 * 300 * 10 * 10 * 235, F_1 = (8 * n - 2 * e_w) * M / (2 * m * n - e_w * (m + n));
-    const double k_q = 1.0 + 2.0 * M / n / F_1;
+    const double k_q = 2.0 * (m + 2.0 * n) / (4.0 * n - e_w);
     auto hand = [&](double n_kn, double v_kn) { return v_kn * 1000.0 / 6 / f_v + k_q * n_kn * 1000.0 / 6 / f_t / 1.4; };
     EXPECT_NEAR(F_1, 244.5e3, 0.5e3);
     const double u = hand(244, 463);
-    EXPECT_NEAR(u, 1.180, 0.002);
+    EXPECT_NEAR(k_q, 1.692, 0.0005);
+    EXPECT_NEAR(u, 1.235, 0.002);
     EXPECT_NEAR(rec.governing, u, 0.002) << text;
-    EXPECT_TRUE(rec.governing > 1.16 && rec.governing < 1.21) << rec.governing;
+    EXPECT_TRUE(rec.governing > 1.21 && rec.governing < 1.26) << rec.governing;
 
     const std::string lk1 = combination(text, 1), lk2 = combination(text, 2);
     ASSERT_FALSE(lk1.empty()) << text;
     ASSERT_FALSE(lk2.empty()) << text;
     const std::string fails = line_with(lk1, "Abscheren mit Zug: ");
-    EXPECT_NE(fails.find("U╬\\v╬r + U╬\\t╬r/1.4 = 0.800 + 0.533/1.4 = 1.180"), std::string::npos) << lk1;
+    EXPECT_NE(fails.find("U╬\\v╬r + U╬\\t╬r/1.4 = 0.800 + 0.609/1.4 = 1.234"), std::string::npos) << lk1;
     EXPECT_NE(fails.find(Get_OLI_Not_Ok()), std::string::npos) << fails;
     EXPECT_NE(lk1.find("F╬\\v,Ed╬r = V╬\\Ed╬r/6 = 77.2 kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = 77.2 / 96.51 = 0.800"),
               std::string::npos)
         << lk1;
-    EXPECT_NE(lk1.find("= 1.481╬/.╬r244.0/6 = 60.2 kN,  U╬\\t╬r = 60.2 / 113.04 = 0.533"), std::string::npos)
+    EXPECT_NE(lk1.find("= 1.692╬/.╬r244.0/6 = 68.8 kN,  U╬\\t╬r = 68.8 / 113.04 = 0.609"), std::string::npos)
         << lk1;
     char passing[64];
     std::snprintf(passing, sizeof passing, "= %.3f  <  1", hand(100, 200));
@@ -104,26 +107,26 @@ TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
 }
 
 // Entry 3: IPE270 (t_w = 6.6 mm) with an end plate 200 x 10 mm (S235), 2 rows
-// of 2 M16 4.6, w = 100 mm. The plate's T-stub (group, Σl_eff = 200 mm,
-// n = 30 mm) fails in mode 2, F_T,2 = (2·M_pl,2 + n·ΣF_t,Rd)/(m + n) with
-// M_pl,2 = 1.175 kNm and ΣF_t,Rd = 4·0.9·400·157/γ_M2:
-//   N alone, a tying force, γ_M2 = γ_Mu = 1.10: ΣF_t,Rd = 205.5 kN, F_T,2 = 116.3 kN, U = 100/116.3 = 0.860
-//   N with V = 50 kN, γ_M2 = 1.25: ΣF_t,Rd = 180.9 kN, F_T,2 = 106.2 kN, U = 0.942
+// of 2 M16 10.9, w = 100 mm. The bolts in tension, 4·0.9·1000·157/γ_M2:
+//   N alone, a tying force, γ_M2 = γ_Mu = 1.10: N_Rd,1 = 513.8 kN
+//   N with V = 50 kN, γ_M2 = 1.25: N_Rd,1 = 452.2 kN
+// The plate's T-stub (group, Σl_eff = 200 mm, n = 30 mm, e_w = d_w/4 = 7.5 mm)
+// fails in mode 1 with e_w, which no partial factor of the bolts changes:
+//   F_T,1 = (8n - 2e_w)·M_pl,1/(2mn - e_w(m + n)), M_pl,1 = 0.25·200·10²·235 = 1.175 kNm,
+//   m = (w - t_w)/2 - 0.8·√2·a: 129.2 kN, U = 100/129.2 = 0.774 in both;
 // and the web beside the plate in tension, l_p·t_w·f: f_u/γ_Mu = 200·6.6·360/1.1 = 432.0 kN for the
 // tying force, f_y/γ_M0 = 200·6.6·235/1.0 = 310.2 kN with the shear force.
 TEST_F(TypedEndPlate, TensionWithShearIsNotATyingForce)
 {
     Sample_Catalog();
-    Use(3, 100.0, 0);
+    Use(3, 100.0, 6);
     Loads({{100, 0}, {100, 50}});
     rec.props.results_mode = 2;
     const std::string text = Print();
 
     const double m = (100.0 - 6.6) / 2 - 0.8 * std::sqrt(2.0) * rec.weld_a, M = 0.25 * 200 * 10 * 10 * 235;
-    auto u_normal = [&](double gamma) {
-        const double sum_f_t = 4 * 0.9 * 400.0 * 157.0 / gamma;
-        return 100e3 / ((2 * M + 30.0 * sum_f_t) / (m + 30.0));
-    };
+    const double n = 30.0, e_w = 7.5, f_1 = (8 * n - 2 * e_w) * M / (2 * m * n - e_w * (m + n));
+    EXPECT_NEAR(f_1, 129.2e3, 0.05e3);
     const struct {
         int k;
         double gamma;
@@ -138,11 +141,16 @@ TEST_F(TypedEndPlate, TensionWithShearIsNotATyingForce)
         ASSERT_FALSE(lk.empty()) << text;
         EXPECT_NE(lk.find(c.factors), std::string::npos) << lk;
         char u[48];
-        std::snprintf(u, sizeof u, "N╬\\Ed╬r / min N╬\\Rd╬r = %.3f", u_normal(c.gamma));
+        std::snprintf(u, sizeof u, "N╬\\Ed╬r / min N╬\\Rd╬r = %.3f", 100e3 / f_1);
         EXPECT_NE(lk.find(u), std::string::npos) << u << "\n" << lk;
     }
-    EXPECT_NEAR(u_normal(1.10), 0.860, 0.001);
-    EXPECT_NEAR(u_normal(1.25), 0.942, 0.001);
+    EXPECT_NEAR(100e3 / f_1, 0.774, 0.001);
+    // The bolts' tension resistance with each factor.
+    for (double gamma : {1.10, 1.25}) {
+        char bolts[80];
+        std::snprintf(bolts, sizeof bolts, "N╬\\Rd,1╬r = n╬/.╬rF╬\\t,Rd╬r = %.1f kN", 4 * 0.9 * 1000 * 157 / gamma * 0.001);
+        EXPECT_NE(text.find(bolts), std::string::npos) << bolts << "\n" << text;
+    }
     // Only the combination with both forces checks the bolts for shear with tension.
     EXPECT_EQ(combination(text, 1).find("Abscheren mit Zug"), std::string::npos);
     EXPECT_NE(combination(text, 2).find("Abscheren mit Zug"), std::string::npos);
@@ -216,6 +224,50 @@ TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
         EXPECT_NEAR(u_v + c.u_t / 1.4, 0.503, 0.0005);
         EXPECT_NE(line.find("= 0.345 + 0.221/1.4 = 0.503  <  1"), std::string::npos) << text;
         EXPECT_GE(res.u_shear_tension[0], 0.503 - 0.0005); // the web beside the weld joins it
+    }
+}
+
+// The sum U_v + U_t/1.4 knows only the general band: up to 1.001 it counts
+// as 1, above it fails as computed. With k_Q = 1.5, N = 100 kN: U_t/1.4 =
+// 1.5·100/6/113.04/1.4 = 0.15794; V sets U_v = V/6/96.51.
+TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
+{
+    End_Plate();
+    rec.model = m;
+    rec.check_loads = 1;
+    M().eccs_design = 1;
+    S().ht_n_z = 3;
+    S().ht_n_x = 2;
+    S().v_rd_ht = 600e3;
+    S().n_rd_ht = 400e3;
+    S().f_v_rd_ht = 96.51e3;
+    S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6};
+    const double u_t = 1.5 * 100 / 6 / 113.04 / 1.4;
+    const struct {
+        double sum;
+        const char *printed;
+        bool ok;
+    } cases[] = {
+        {1.0027, " = 1.003  >  1  ", false},
+        {1.0012, " = 1.001  >  1  ", false},
+        {1.0005, " = 1.000  ¾  1  ", true},
+        {0.9996, " = 0.9996  <  1  ", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sum);
+        GelenkanschlResult res{};
+        res.n_ed[0] = 100e3;
+        res.vz_ed[0] = (c.sum - u_t) * 6 * 96.51e3;
+        out.clear();
+        EXPECT_EQ(Check_Connection_Resistance(&res, out.f, 1), CHECK_PASSED);
+        End_OLI_Para(out.f);
+        const std::string line = line_with(out.text(), "Abscheren mit Zug: ");
+        EXPECT_NE(line.find(c.printed), std::string::npos) << line;
+        EXPECT_EQ(line.find("nicht ok") == std::string::npos, c.ok) << line;
+        if (c.ok)
+            EXPECT_LE(res.u_bolt_shear[0] + res.u_bolt_tension[0] / 1.4, 1.001);
+        else
+            EXPECT_GT(res.u_shear_tension[0], 1.001);
     }
 }
 

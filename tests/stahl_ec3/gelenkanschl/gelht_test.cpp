@@ -422,8 +422,10 @@ TEST_F(HtFixture, EndPlateRowsLimitedByEveryGroup)
     EXPECT_NEAR(2 * F_end + 2 * F_inner, 409.4e3, 0.05e3);
     EXPECT_NEAR(tstub(500, 4), 397.5e3, 0.05e3);
     // The bolts' tension per unit of N, k_Q, of the T-stub governing a row: in mode 2 the bolts
-    // carry 2·rows·F_t,Rd at F; in mode 1 (F_1 + 2M/n)/F_1 = 1 + 2(2mn - e_w(m + n))/(n(8n - 2e_w)).
-    const double mode_1 = 1 + 2 * (2 * mm * n - e_w * (mm + n)) / (n * (8 * n - 2 * e_w));
+    // carry 2·rows·F_t,Rd at F; in mode 1 with e_w (Table 6.2 method 2) the mechanism whose
+    // moments at the web, B·m - Q(m + n) = M, and at the bolt line, Q·n - B·e_w/2 = M, give
+    // F_1 = 2(B - Q) = (8n - 2e_w)M/(2mn - e_w(m + n)) has 2B/F_1 = 2(m + 2n)/(4n - e_w).
+    const double mode_1 = 2 * (mm + 2 * n) / (4 * n - e_w);
     // Three rows at 60 mm (l_p = 200): the group 1-2 lowers row 2, the group of all rows
     // (70 + 60 + 70 = 200 mm, mode 1) caps the sum as with that group alone; its rows
     // carry its resistance, so its k_Q holds for all bolts.

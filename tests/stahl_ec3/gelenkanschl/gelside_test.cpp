@@ -106,7 +106,7 @@ TEST_F(SideFixture, RequiredThicknessFromBearing)
     } cases[] = {
         {200000, 200000 * 8.6 / (6 * FB_WEB), "3.51 mm", false},
         {100000, 3.0, "1.76 mm", true},
-        {0, 3.0, "0.00 mm", false},
+        {0, 3.0, "0.0 mm", false}, // with the decimals the value needs, as every requirement line
     };
     for (const Case &c : cases) {
         m.side[0].t_req = 0;

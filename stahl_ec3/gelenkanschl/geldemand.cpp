@@ -1,0 +1,103 @@
+// The demands on the engineer that the final result repeats.
+#include "stahl_ec3/gelenkanschl/geldemand.h"
+
+#include "itools/ioli/iolicmp.h"
+#include "itools/ioli/ioliwrt.h"
+#include "itools/ioli/verdict.h"
+#include "stahl_ec3/gelenkanschl/gelbasic.h"
+#include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/modelsafe.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::string Format_Required_Web_Thickness(double t)
+{
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "erforderliche Stegdicke des Hauptträgers erf t╬\\w,HT╬r = %.*lf mm (nachzuweisen)",
+                  Get_OLI_Value_Decimals(t, 1, 2), t);
+    return text;
+}
+
+namespace {
+
+// The smaller of a and a capacity b that is formed (NaN wins: it is said).
+void take_smaller(double &a, double b)
+{
+    if (std::isnan(b) || std::isnan(a))
+        a = NAN;
+    else if (b >= 0.0 && (a < 0.0 || b < a))
+        a = b;
+}
+
+// φ_vorh of the part at the main beam, as the model-safety check prints it:
+// -1 without a lever ü_u - e_u.
+double main_beam_rotation(const GelenkanschlModel *m, const GelenkanschlSide *s)
+{
+    const int kind = m->kind;
+    if (kind != GELENKANSCHL_CLEATS_WELDED && kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_END_PLATE)
+        return -1.0;
+    if (!(s->ue_u > s->e_u + 0.001))
+        return -1.0;
+    const double phi = Get_HT_Connector_Thickness(kind, s) / (s->ue_u - s->e_u);
+    return std::isfinite(phi) ? phi : NAN;
+}
+
+// φ_vorh of a fin plate or the cleat legs at the secondary beam: -1 when not
+// limited.
+double secondary_beam_rotation(const GelenkanschlModel *m, const GelenkanschlSide *s)
+{
+    const int kind = m->kind;
+    if (kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_FIN_PLATE)
+        return -1.0;
+    if (kind == GELENKANSCHL_FIN_PLATE && !m->fin_hinge_at_face)
+        return -1.0;
+    const int n_x = std::min(s->nt_n_x, GELENKANSCHL_MAX_PITCHES + 1);
+    const double z = Calc_Fin_Plate_Lever_Arm(Get_Connector_Length_X(kind, s), s->nt_e_x0, n_x, s->nt_p_x);
+    const double phi = Calc_Fin_Plate_Rotation(z, s->s, Get_Connector_Length_Z(kind, s), s->ue_u, s->e_u, nullptr);
+    return std::isnan(phi) ? NAN : phi >= 1e19 ? -1.0 : phi;
+}
+
+} // namespace
+
+double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *m)
+{
+    if (!m || !m->eccs_design)
+        return -1.0;
+    double phi = -1.0;
+    for (const GelenkanschlSide &s : m->side) {
+        if (!s.present)
+            continue;
+        take_smaller(phi, main_beam_rotation(m, &s));
+        take_smaller(phi, secondary_beam_rotation(m, &s));
+    }
+    return phi;
+}
+
+void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bool with_web)
+{
+    if (!file || !record)
+        return;
+    const GelenkanschlModel &m = record->model;
+    const char *P = OLI_Line_Prefix;
+    if (with_web && m.required_thickness_mode && !m.connection_plate && record->results) {
+        double t = 0.0;
+        for (int i = 0; i < record->loads.count; ++i)
+            for (int s = 0; s < 2; ++s)
+                if (m.side[s].present && std::isfinite(record->results[i].t_req[s]))
+                    t = std::max(t, record->results[i].t_req[s]);
+        if (t > 0.001)
+            Print_OLI_Text(file, "%s%s  %s\n", P, Format_Required_Web_Thickness(t).c_str(), Get_OLI_Alert_Blue());
+    }
+    const double phi = Get_Gelenkanschl_Rotation_Capacity(&m);
+    if (std::isnan(phi)) {
+        Print_OLI_Text(file, "%sEine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r", P);
+        (void)Print_OLI_Red_Note(file, " nicht ermittelbar");
+    } else if (phi >= 0.0) {
+        Print_OLI_Text(file,
+                       "%sEine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r = %.3lf ‗ Þ╬\\erf╬r "
+                       "(erforderliche Gelenkverdrehung)  %s\n",
+                       P, phi, Get_OLI_Alert_Blue());
+    }
+}

@@ -1,0 +1,29 @@
+// What a hinged connection leaves for the engineer to show: the web thickness
+// of a main beam whose profile is not given, and the rotation capacity under
+// the ECCS rules. Both are stated where they arise and repeated among the
+// notes of the final result; neither is a check the connection fails.
+#pragma once
+#include <cstdio>
+#include <string>
+
+struct GelenkanschlModel;
+struct GelenkanschlRecord;
+
+// "erforderliche Stegdicke des Hauptträgers erf t_w,HT = 3.19 mm
+// (nachzuweisen)", the thickness with one or two decimals
+// (Get_OLI_Value_Decimals), as every line that states it prints it.
+std::string Format_Required_Web_Thickness(double t);
+
+// The smallest rotation capacity φ_vorh the model leaves for the engineer to
+// ensure under the ECCS rules: t_p/(ü_u - e_u) of the part bolted to the main
+// beam (end plate or cleat legs), and of a fin plate or cleat legs at the
+// secondary beam where it is limited. -1 when nothing is to be ensured (not
+// the ECCS rules, no lever, or no side), NaN when a capacity cannot be formed.
+double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *model);
+
+// The demands of the record's last calculation, one line each with the blue
+// "!!": the required web of the main beam (required_thickness_mode, no
+// connection plate; the largest t_req of the present sides over the
+// combinations) when with_web is set, and the rotation capacity. Nothing
+// without a file or a demand.
+void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bool with_web);

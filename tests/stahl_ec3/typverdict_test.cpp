@@ -1,0 +1,345 @@
+// Verdicts of whole batch refreshes against hand calculations to EN 1993-1-8:
+// the bolts of an end plate in shear with tension and the prying of the
+// plate's own method, overloads just above 1, the bolt class of the input
+// against its catalogue entry, the demands left to the engineer and numbers
+// that print as zero.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/hostmsg.h"
+#include "stahl_ec3/gelenkanschl/gelenklast.h"
+#include "stahl_ec3/oliprops.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typcat.h"
+#include "stahl_ec3/typverb/typverb.h"
+#include "tests/stahl_ec3/typsession.h"
+#include "tests/testutil.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace typverdict_test { namespace {
+
+const double SQ3 = std::sqrt(3.0);
+
+// One refresh of the program: the catalogue entry, the page's dimension, the
+// bolt class index (-1: the entry's grade), the combinations (N, V) in kN at
+// the hinge, the results mode (detailed with the intermediate results) and
+// the tolerance of the final result in %.
+struct Input {
+    int entry;
+    double chosen;
+    int bolt_class;
+    std::vector<std::pair<double, double>> loads;
+    int results_mode;
+    double tolerance;
+};
+
+class TypedVerdict : public ::testing::Test {
+protected:
+    testutil::TempDir project{"typverdict"};
+    testutil::EnvGuard exec{"EXEC", STAHL_BINARY_DIR};
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    testutil::EnvGuard temp{"TEMP", project.path.c_str()};
+    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
+    testutil::EnvGuard dram{"DRAM", project.path.c_str()};
+    testutil::ChdirGuard in_project{project.path};
+    std::string err;
+
+    TypedVerdict()
+    {
+        Host_Set_Message_Echo(0);
+        EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    }
+
+    // Writes the input file, refreshes and leaves the print list in list;
+    // the exit code.
+    int Refresh(const Input &in)
+    {
+        TypverbRecord rec{};
+        Init_Typverb(&rec);
+        rec.entry.number = in.entry;
+        EXPECT_EQ(Fill_Typverb_Entry(&rec.entry), 0) << in.entry;
+        rec.type = Get_Typverb_Type_Code(&rec.entry);
+        rec.entry.chosen = in.chosen;
+        rec.bolt_class = in.bolt_class >= 0 ? in.bolt_class : std::string(rec.entry.bolt_grade) == "10.9" ? 6 : 0;
+        rec.props.results_mode = in.results_mode;
+        rec.props.intermediate_results = in.results_mode >= OLI_RESULTS_DETAILED; // with the details
+        rec.props.tolerance = in.tolerance;
+        if (!in.loads.empty()) {
+            Alloc_Gelenklasten(&rec.loads, (int)in.loads.size(), GELENKLASTEN_MODE_HINGE);
+            int i = 0;
+            for (const auto &[n, v] : in.loads) {
+                std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
+                rec.loads.rows_b[i].N1 = n * 1000.0;
+                rec.loads.rows_b[i++].V1z = v * 1000.0;
+            }
+        }
+        FILE *f = std::fopen(project.File("B001_01.INP").c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            EXPECT_EQ(Write_Typverb(f, &rec), IO_OK);
+            std::fclose(f);
+        }
+        Free_Typverb(&rec);
+        std::remove(project.File("B001_01.OLI").c_str());
+        const int code = typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err);
+        list = testutil::File_Text(project.File("B001_01.OLI"));
+        return code;
+    }
+    // The capacity V_j,Rd in kN of a refresh without loads.
+    double Capacity(int entry, double chosen)
+    {
+        EXPECT_EQ(Refresh({entry, chosen, -1, {}, OLI_RESULTS_STANDARD, 0.0}), STAHL_EXIT_OK) << err;
+        return Get_Typverb_Record()->capacity;
+    }
+    bool Has(const std::string &text) const { return list.find(text) != std::string::npos; }
+
+    std::string list;
+};
+
+// Every verdict line against 1 ("= 1.004  >  1") states a relation that is
+// true of the printed number, and none reads as negative zero.
+void expect_true_relations(const std::string &list)
+{
+    static const std::regex against_one("= (-?[0-9]+\\.[0-9]+)  (<|>|¾)  1([^0-9.]|$)");
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), against_one); it != std::sregex_iterator(); ++it) {
+        const double u = std::strtod((*it)[1].str().c_str(), nullptr);
+        const std::string sign = (*it)[2];
+        const bool holds = sign == "<" ? u < 1.0 : sign == ">" ? u > 1.0 : u == 1.0;
+        EXPECT_TRUE(holds) << (*it)[0];
+    }
+    // Text lines only: the coordinates of the sketches are no printed values.
+    static const std::regex negative_zero("(^|[ =(\\t])-0(\\.0+)?([^0-9.]|$)");
+    static const std::regex letter("[A-Za-z]");
+    size_t from = 0;
+    while (from < list.size()) {
+        size_t end = list.find('\n', from);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string line = list.substr(from, end - from);
+        std::smatch m;
+        if (std::regex_search(line, letter))
+            EXPECT_FALSE(std::regex_search(line, m, negative_zero)) << line;
+        from = end + 1;
+    }
+}
+
+// U_v + U_t/1.4 of the most loaded bolt of an ECCS end plate with n bolts
+// M16 10.9 under N and V (kN): F_v,Rd = 0.6·f_ub·A/γM2 with the shank (A =
+// 201.06 mm², no thread in the shear plane) = 96.51 kN, F_t,Rd = 0.9·f_ub·A_s
+// /γM2 = 0.9·1000·157/1.25 = 113.04 kN, and F_t,Ed = k_Q·N/n with the prying
+// of Table 6.2 method 2 in mode 1: k_Q = 2(m + 2n)/(4n - e_w), e_w = d_w/4 =
+// 30/4 mm, n = e_x = 30 mm (≤ 1.25 m).
+double end_plate_bolts(int bolts, double m, double n_kn, double v_kn)
+{
+    const double f_v = 0.6 * 1000 * 3.14159265358979 * 16 * 16 / 4 / 1.25 * 0.001, f_t = 0.9 * 1000 * 157 / 1.25 * 0.001;
+    const double k = 2 * (m + 2 * 30.0) / (4 * 30.0 - 7.5);
+    return v_kn / bolts / f_v + k * n_kn / bolts / f_t / 1.4;
+}
+
+// Entry 72: HE 500 B, 3 rows of 2 M16 10.9, plate 300 x 160 x 10, w = 100 mm,
+// e_x = 30 mm; m = 35.18 mm (k_Q = 1.692, by method 1 it would be 1.481 and
+// pass at 0.973). Entry 30: IPE 600, 5 rows of 2 M16 10.9, m = 37.73 mm.
+TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionProbeTheMethodsPrying)
+{
+    const struct {
+        int entry, bolts;
+        double m, n, v;
+        bool fails;
+        const char *k_line;
+    } cases[] = {
+        {72, 6, 35.18, 240, 347, true,
+         "k╬\\Q╬r = 2╬/.╬r(m + 2╬/.╬rn)/(4╬/.╬rn - e╬\\w╬r) = "
+         "2╬/.╬r(35.18 + 2╬/.╬r30.00)/(4╬/.╬r30.00 - 7.50) = 1.692  (Modus 1, alternatives Verfahren)"},
+        {72, 6, 35.18, 150, 300, false, "= 1.692  (Modus 1, alternatives Verfahren)"},
+        {30, 10, 37.73, 376, 615, true, "= 1.737  (Modus 1, alternatives Verfahren)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        SCOPED_TRACE(c.n);
+        ASSERT_EQ(Refresh({c.entry, 100.0, -1, {{c.n, c.v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        const double u = end_plate_bolts(c.bolts, c.m, c.n, c.v);
+        EXPECT_NEAR(Get_Typverb_Record()->governing, u, 0.002);
+        char sum[64];
+        std::snprintf(sum, sizeof sum, " = %.3f  %s  1", u, c.fails ? ">" : "<");
+        EXPECT_TRUE(Has(sum)) << sum << "\n" << list;
+        EXPECT_TRUE(Has(c.k_line)) << c.k_line;
+        EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), c.fails);
+        EXPECT_EQ(Has("Nachweis erbracht"), !c.fails);
+        expect_true_relations(list);
+    }
+    // The hand values of the closing note.
+    EXPECT_NEAR(end_plate_bolts(6, 35.18, 240, 347), 1.027, 0.0005);
+    EXPECT_NEAR(end_plate_bolts(6, 35.18, 150, 300), 0.785, 0.0005);
+    EXPECT_NEAR(end_plate_bolts(10, 37.73, 376, 615), 1.050, 0.0005);
+}
+
+// Entry 123 (HE 300 A, plate 180 mm): the web in shear governs, V_Rd = l_p·t_w
+// ·f_y/√3 = 180·8.5·235/√3 = 207.59 kN. 208.5 kN is 0.44 % over it and fails
+// as computed; only the tolerance the user declares accepts it, and the
+// result says so.
+TEST_F(TypedVerdict, AnOverloadFailsAsComputedUnlessTheUserDeclaresATolerance)
+{
+    const double v_rd = 180 * 8.5 * 235 / SQ3 * 0.001;
+    const struct {
+        double v, tolerance;
+        const char *check, *result;
+    } cases[] = {
+        {208.5, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.004  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+        {207.0, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.997  <  1  ", "Nachweis erbracht"},
+        {208.5, 1.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.004  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)"},
+        {1.01 * v_rd, 0.0, "V╬\\Ed╬r / min V╬\\Rd╬r = 1.010  >  1  ", "Tragfähigkeit nicht gewährleistet"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v);
+        SCOPED_TRACE(c.tolerance);
+        ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{0.0, c.v}}, OLI_RESULTS_STANDARD, c.tolerance}),
+                  STAHL_EXIT_OK)
+            << err;
+        EXPECT_NEAR(Get_Typverb_Record()->governing, c.v / v_rd, 0.0005);
+        EXPECT_TRUE(Has(c.check)) << c.check << "\n" << list;
+        EXPECT_TRUE(Has(c.result)) << c.result;
+        EXPECT_EQ(Has("nicht ok !!"), c.v > v_rd);
+        expect_true_relations(list);
+    }
+}
+
+// Angle cleats at 1.005 times their capacity, and an end plate at 1.01 times
+// its capacity: the check line and the final result agree, both above 1.
+TEST_F(TypedVerdict, JustAboveTheCapacityEveryLineFails)
+{
+    const struct {
+        int entry;
+        double chosen, factor;
+    } cases[] = {{155, 0.0, 1.005}, {242, 0.0, 1.005}, {72, 100.0, 1.01}, {30, 100.0, 1.01}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const double capacity = Capacity(c.entry, c.chosen);
+        ASSERT_GT(capacity, 1.0);
+        expect_true_relations(list);
+        ASSERT_EQ(Refresh({c.entry, c.chosen, -1, {{0.0, c.factor * capacity}}, OLI_RESULTS_STANDARD, 0.0}),
+                  STAHL_EXIT_OK)
+            << err;
+        const double u = Get_Typverb_Record()->governing;
+        EXPECT_GT(u, 1.001);
+        char result[64];
+        std::snprintf(result, sizeof result, "max U = %.3f  >  1", u);
+        EXPECT_TRUE(Has(result)) << result << "\n" << list;
+        EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet"));
+        EXPECT_FALSE(Has("Nachweis erbracht"));
+        EXPECT_FALSE(Has("1.000  ¾  1")) << list;
+        expect_true_relations(list);
+    }
+}
+
+// The class the bolts are computed with is the entry's grade: the sample with
+// 10.9 (index 6), or entry 3 (M16 10.9) with 4.6 (index 0), is refused by the
+// data check with both named. An M16 4.6 on a 10 mm plate would not even be
+// ductile: d/t_p = 1.6 < 2.8·√(f_y/f_ub) = 2.8·√(235/400) = 2.15.
+TEST_F(TypedVerdict, ABoltClassOtherThanTheEntrysIsRefused)
+{
+    EXPECT_LT(16.0 / 10.0, 2.8 * std::sqrt(235.0 / 400.0));
+    const struct {
+        int entry, bolt_class;
+        const char *reason;
+    } cases[] = {
+        {(int)TYPVERB_DEFAULT_ENTRY, 6,
+         "Datencheck: die Festigkeitsklasse der Schrauben 10.9 der Eingabe ist nicht die des Eintrags 123 (M24 4.6)"},
+        {3, 0, "Datencheck: die Festigkeitsklasse der Schrauben 4.6 der Eingabe ist nicht die des Eintrags 3 (M16 10.9)"},
+        {(int)TYPVERB_DEFAULT_ENTRY, 5,
+         "Datencheck: die Festigkeitsklasse der Schrauben 8.8 der Eingabe ist nicht die des Eintrags 123 (M24 4.6)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(Refresh({c.entry, 100.0, c.bolt_class, {{0.0, 50.0}}, OLI_RESULTS_STANDARD, 0.0}),
+                  STAHL_EXIT_NOT_CALCULATED);
+        EXPECT_STREQ(Get_Typverb_Calc_Error(), c.reason);
+        EXPECT_TRUE(Has(c.reason)) << list;
+        EXPECT_FALSE(Has("Nachweis erbracht"));
+    }
+    // The entry's own grade is calculated.
+    EXPECT_EQ(Refresh({3, 100.0, 6, {{0.0, 50.0}}, OLI_RESULTS_STANDARD, 0.0}), STAHL_EXIT_OK) << err;
+}
+
+// The ü_u of a side's geometry line of the print list; NaN without one.
+double overhang_below(const std::string &list)
+{
+    const size_t at = list.find("ü╬\\u╬r = ");
+    return at == std::string::npos ? NAN : std::strtod(list.c_str() + at + 9, nullptr);
+}
+
+// What the engineer has to show. The typed connection names no main beam:
+// its web is a requirement, never a check of itself. Angle cleats IW 155 (2
+// rows of M16 10.9) need little bearing: the minimum of 3 mm governs. The
+// rotation capacity under the ECCS rules is φ_vorh = t_p/(ü_u - e_u) (no
+// notch: e_u = 0), with the plate (t_p = 10 mm) or the cleat leg.
+TEST_F(TypedVerdict, TheMainBeamsWebAndTheRotationAreDemands)
+{
+    const struct {
+        int entry;
+        double chosen, v, t_p;
+        const char *web;
+    } cases[] = {
+        {155, 0.0, 50.0, 0.0, "3.0"},
+        {(int)TYPVERB_DEFAULT_ENTRY, 100.0, 150.0, 10.0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_EQ(Refresh({c.entry, c.chosen, -1, {{0.0, c.v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        const size_t final = list.find("Endergebnis");
+        ASSERT_NE(final, std::string::npos);
+        const std::string result = list.substr(final);
+        // The requirement where it arises and among the notes of the result,
+        // with the same number and no "ok".
+        const std::string web = "erforderliche Stegdicke des Hauptträgers erf t╬\\w,HT╬r = ";
+        const size_t stated = list.find(web), repeated = result.find(web);
+        ASSERT_LT(stated, final) << list;
+        ASSERT_NE(repeated, std::string::npos) << result;
+        const std::string value = list.substr(stated + web.size(), list.find(" mm", stated) - stated - web.size());
+        EXPECT_NE(result.find(web + value + " mm (nachzuweisen)"), std::string::npos) << value << "\n" << result;
+        if (c.web)
+            EXPECT_EQ(value, c.web);
+        EXPECT_FALSE(Has("Steg des Hauptträgers: t╬\\w,HT╬r")) << list;
+        // The rotation demand, its symbols said where it is printed, repeated
+        // with φ_vorh in the result.
+        EXPECT_TRUE(Has("Þ╬\\erf╬r: am Gelenk erforderliche Verdrehung (aus der Tragwerksberechnung),  e╬\\u╬r: "
+                        "Tiefe der unteren Ausklinkung (0 ohne Ausklinkung)"))
+            << list;
+        if (c.t_p > 0.0) {
+            const double ue_u = overhang_below(list);
+            ASSERT_TRUE(std::isfinite(ue_u)) << list;
+            char phi[120];
+            std::snprintf(phi, sizeof phi,
+                          "Eine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r = %.3f ",
+                          c.t_p / ue_u);
+            EXPECT_NE(result.find(phi), std::string::npos) << phi << "\n" << result;
+        } else {
+            EXPECT_NE(result.find("Eine ausreichende Rotationskapazität ist zu gewährleisten: "), std::string::npos);
+        }
+        EXPECT_TRUE(Has("Nachweis erbracht"));
+        expect_true_relations(list);
+    }
+}
+
+// IW 75 at 30 kN in the detailed results: no horizontal force acts, so the
+// horizontal part of each resistance is not limited and reads "∞"; the
+// capacity report of entry 132 names no "1.000000  <  1".
+TEST_F(TypedVerdict, NothingPrintsAsNegativeZeroOrAFalseRelation)
+{
+    ASSERT_EQ(Refresh({75, 0.0, -1, {{0.0, 30.0}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Has("(V╬\\Rd,1,h╬r = ý, V╬\\Rd,1,v╬r = 105.3 kN)")) << list;
+    EXPECT_FALSE(Has("-0.0 kN"));
+    expect_true_relations(list);
+    ASSERT_GT(Capacity(132, 100.0), 1.0);
+    EXPECT_FALSE(Has("1.000000  <  1")) << list;
+    expect_true_relations(list);
+}
+
+} } // namespace typverdict_test
