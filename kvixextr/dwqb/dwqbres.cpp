@@ -144,16 +144,26 @@ int check_overlaps(void)
     const double tol = TOUCHING * model_extent();
     std::vector<const DwqbLine *> lines;
     std::vector<std::vector<Piece>> pieces;
+    std::vector<Piece> boxes; // y and z range of each line's pieces
     for (const DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
         lines.push_back(l);
         pieces.push_back(line_pieces(l));
+        Piece b = {l->node_a->y, l->node_a->z, l->node_a->y, l->node_a->z};
+        for (const Piece &p : pieces.back())
+            b = {std::fmin(b.ya, std::fmin(p.ya, p.yb)), std::fmin(b.za, std::fmin(p.za, p.zb)),
+                 std::fmax(b.yb, std::fmax(p.ya, p.yb)), std::fmax(b.zb, std::fmax(p.za, p.zb))};
+        boxes.push_back(b);
     }
     for (std::size_t i = 0; i < lines.size(); i++)
-        for (std::size_t k = i + 1; k < lines.size(); k++)
+        for (std::size_t k = i + 1; k < lines.size(); k++) {
+            const Piece &a = boxes[i], &b = boxes[k];
+            if (a.ya > b.yb + tol || b.ya > a.yb + tol || a.za > b.zb + tol || b.za > a.zb + tol)
+                continue;
             for (const Piece &p : pieces[i])
                 for (const Piece &q : pieces[k])
                     if (!pieces_fit(p, lines[i], q, lines[k], tol))
                         return DWQB_ERR_OVERLAP;
+        }
     return 0;
 }
 
