@@ -107,8 +107,7 @@ static int scan_int(const char **p, long long lo, long long hi, long long *v)
 
 // Refuses a header line whose field holds a value that the object cannot
 // hold, naming the line and the field.
-static ReadResult refuse_header(const char *type, const char *id, const char *name, const char *rest,
-                                const char *field)
+static ReadResult refuse_header(const char *type, const char *id, const char *name, const char *rest, const char *field)
 {
     while (*rest == ' ' || *rest == '\t')
         rest++;

@@ -238,12 +238,12 @@ TEST(Ctools, Simpson)
     // Samples at equal steps from a to b; Simpson's rule and the three-eighths
     // rule are exact for cubics, the trapezoid for straight lines.
     const double sq[] = {0, 0.25, 1};
-    const double cube_half[] = {0, 0.125, 1, 3.375, 8};               // x³ at 0, 0.5 ... 2
-    const double cube_one[] = {0, 1, 8, 27};                           // x³ at 0, 1, 2, 3
-    const double cube_fifth[] = {0, 0.064, 0.512, 1.728, 4.096, 8};    // x³ at 0, 0.4 ... 2
-    const double cube_seven[] = {0, 27.0 / 343, 216.0 / 343, 729.0 / 343, 1728.0 / 343, 3375.0 / 343,
-                                 5832.0 / 343, 27};                    // x³ at 0, 3/7 ... 3
-    const double line[] = {4, 10};                                     // 3x + 1 at 1 and 3
+    const double cube_half[] = {0, 0.125, 1, 3.375, 8};             // x³ at 0, 0.5 ... 2
+    const double cube_one[] = {0, 1, 8, 27};                        // x³ at 0, 1, 2, 3
+    const double cube_fifth[] = {0, 0.064, 0.512, 1.728, 4.096, 8}; // x³ at 0, 0.4 ... 2
+    const double cube_seven[] = {0, 27.0 / 343, 216.0 / 343, 729.0 / 343, 1728.0 / 343, 3375.0 / 343, 5832.0 / 343,
+                                 27}; // x³ at 0, 3/7 ... 3
+    const double line[] = {4, 10};    // 3x + 1 at 1 and 3
     const double five[] = {5};
     struct Case {
         const char *what;

@@ -176,8 +176,8 @@ TEST(GeoCircle, OverlapOfTwoCircles)
     {
         double r1, r2, d;
     };
-    const Lens lenses[] = {{1, 1, 0.5}, {1, 1, 1.9}, {2, 1, 2}, {1, 2, 2}, {3, 1, 2.5},
-                           {1, 3, 2.5}, {5, 4, 2}, {4, 5, 2}, {4, 1.5, 4}, {1.5, 4, 4}};
+    const Lens lenses[] = {{1, 1, 0.5}, {1, 1, 1.9}, {2, 1, 2}, {1, 2, 2},   {3, 1, 2.5},
+                           {1, 3, 2.5}, {5, 4, 2},   {4, 5, 2}, {4, 1.5, 4}, {1.5, 4, 4}};
     for (const Lens &l : lenses) {
         EXPECT_NEAR(Calc_Circle_Overlap_Area(l.r1, l.r2, l.d), lens_area(l.r1, l.r2, l.d), 1e-12)
             << l.r1 << " " << l.r2 << " " << l.d;

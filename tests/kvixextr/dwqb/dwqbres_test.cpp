@@ -134,7 +134,8 @@ TEST(DwqbResults, OverlappingCrossingAndNegligibleLinesAreRefused)
     };
     const Case cases[] = {
         {"collinear lines overlapping by half", {{0, 0, 10, 0, 1}, {5, 0, 15, 0, 1}}, DWQB_ERR_OVERLAP},
-        {"one line folded back over the other from a common node", {{0, 0, 10, 0, 1}, {0, 0, 5, 0, 1}},
+        {"one line folded back over the other from a common node",
+         {{0, 0, 10, 0, 1}, {0, 0, 5, 0, 1}},
          DWQB_ERR_OVERLAP},
         {"diagonals crossing without a node", {{0, 0, 10, 10, 1}, {0, 10, 10, 0, 1}}, DWQB_ERR_OVERLAP},
         {"a web ending on a flange without a node", {{-5, 0, 5, 0, 1}, {0, 0, 0, 10, 1}}, DWQB_ERR_OVERLAP},
@@ -392,10 +393,10 @@ TEST(DwqbResults, BoxInBothModes)
         EXPECT_NEAR(sv[SV_ZM], h / 2, 1e-6);
         // Plastic moduli: of the centre lines, or of the hollow rectangle
         // (b + t) x (h + t) less (b - t) x (h - t).
-        const double Wply = m == LINE ? t * h * h / 2 + b * t * h
-                                      : ((b + t) * (h + t) * (h + t) - (b - t) * (h - t) * (h - t)) / 4;
-        const double Wplz = m == LINE ? t * b * b / 2 + h * t * b
-                                      : ((h + t) * (b + t) * (b + t) - (h - t) * (b - t) * (b - t)) / 4;
+        const double Wply =
+            m == LINE ? t * h * h / 2 + b * t * h : ((b + t) * (h + t) * (h + t) - (b - t) * (h - t) * (h - t)) / 4;
+        const double Wplz =
+            m == LINE ? t * b * b / 2 + h * t * b : ((h + t) * (b + t) * (b + t) - (h - t) * (b - t) * (b - t)) / 4;
         EXPECT_NEAR(sv[SV_PL34], Wply, 1e-3);
         EXPECT_NEAR(sv[SV_PL35], Wplz, 1e-3);
         EXPECT_EQ(DWQB_Header.n_cells, 1);

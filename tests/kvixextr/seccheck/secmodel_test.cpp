@@ -346,9 +346,7 @@ TEST(SecParamModel, BoxModelDoesNotJumpWhereTheWebsComeFlush)
     // with their centre lines 9.5 from the middle when flush (e <= 0.5):
     // I_z = 2 * 2 * 20³/12 + 2 (26 * 1³/12 + 26 * 9.5²) = 7364; a web inset
     // by e sits 10 - e from the middle.
-    auto i_z = [](double e) {
-        return 2 * 2 * 20.0 * 20 * 20 / 12 + 2 * (26.0 / 12 + 26 * (10 - e) * (10 - e));
-    };
+    auto i_z = [](double e) { return 2 * 2 * 20.0 * 20 * 20 / 12 + 2 * (26.0 / 12 + 26 * (10 - e) * (10 - e)); };
     struct Case {
         double e, width, i_z;
     };
