@@ -9,6 +9,7 @@
 #include "kvixextr/dwqb/dwqbqry.h"
 #include "vyrlib/vyrmem.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -156,8 +157,9 @@ struct Edge {
 
 std::vector<Edge> edges;
 
-// Pieces of a fillet or arc face per polyline piece of the outline.
-const int ARC_REFINE = 8;
+// Pieces of a fillet or arc face per polyline piece of the outline (as the
+// outline's own integrals take them).
+const int ARC_PIECES = 2;
 
 int collect_edge(double y1, double z1, double y2, double z2, double, double, void *user)
 {
@@ -175,7 +177,7 @@ bool collect_edges(void)
             if (!Is_DWQB_Segment_Used(&seg))
                 continue;
             if (seg.type & DWQB_SEG_ARC)
-                (void)Walk_DWQB_Outline_Segment(&seg, ARC_REFINE * (seg.n_arc > 0 ? seg.n_arc : 4), collect_edge,
+                (void)Walk_DWQB_Outline_Segment(&seg, ARC_PIECES * (seg.n_arc > 0 ? seg.n_arc : 10), collect_edge,
                                                 &edges); // the callback always goes on
             else
                 edges.push_back({seg.y0, seg.z0, seg.y1, seg.z1, 1.0});
@@ -226,8 +228,8 @@ void outline_below(int axis, double p, double *area, double *moment)
 }
 
 // The plastic axis of one coordinate and ∫|c - p| dA about it, from the
-// outlines: the axis halves the area (found by bisection, the area below
-// grows with p).
+// outlines: the axis halves the area, which grows with p; it is found by
+// false position with the Illinois halving of the kept end's value.
 void outline_plastic(int axis, double *axis_at, double *modulus)
 {
     double lo = 0.0, hi = 0.0;
@@ -242,12 +244,31 @@ void outline_plastic(int axis, double *axis_at, double *modulus)
         }
     double A, M, a, m;
     outline_below(axis, hi, &A, &M);
-    for (int k = 0; k < 200 && hi - lo > 1e-13 * (std::fabs(lo) + std::fabs(hi)); k++) {
-        const double mid = 0.5 * (lo + hi);
-        outline_below(axis, mid, &a, &m);
-        (a < 0.5 * A ? lo : hi) = mid;
+    const double half = 0.5 * A;
+    double f_lo = -half, f_hi = half, p = 0.5 * (lo + hi);
+    int kept = 0; // the end kept at the last step (-1 low, 1 high)
+    for (int k = 0; k < 100 && hi - lo > 1e-13 * (std::fabs(lo) + std::fabs(hi) + 1e-300); k++) {
+        p = f_hi - f_lo > 0.0 ? lo + (hi - lo) * (-f_lo / (f_hi - f_lo)) : 0.5 * (lo + hi);
+        if (!(p > lo && p < hi))
+            p = 0.5 * (lo + hi);
+        outline_below(axis, p, &a, &m);
+        const double f = a - half;
+        if (std::fabs(f) <= 1e-14 * A)
+            break;
+        if (f < 0.0) {
+            lo = p;
+            f_lo = f;
+            if (kept == 1)
+                f_hi *= 0.5;
+            kept = 1;
+        } else {
+            hi = p;
+            f_hi = f;
+            if (kept == -1)
+                f_lo *= 0.5;
+            kept = -1;
+        }
     }
-    const double p = 0.5 * (lo + hi);
     outline_below(axis, p, &a, &m);
     *axis_at = p;
     *modulus = (p * a - m) + (M - m) - p * (A - a);
