@@ -485,15 +485,23 @@ double Integrate_Simpson(double a, double b, int n, const double *y)
     if (a == b || n < 1 || !y)
         return 0.0;
     if (n == 1)
-        return y[0];
+        return (b - a) * y[0];
+    const double h = (b - a) / (n - 1);
     if (n == 2)
-        return (y[0] + y[1]) / 2.0;
-    int m = (n - 1) / 2;
-    double h = (b - a) / (2 * m);
-    double s = y[0] + y[2 * m];
-    for (int i = 1; i < 2 * m; ++i)
-        s += (i % 2 ? 4.0 : 2.0) * y[i];
-    return h / 3.0 * s;
+        return h * (y[0] + y[1]) / 2.0;
+    // Simpson's rule over an even number of intervals; with an odd number the
+    // last three take the three-eighths rule, which is exact for cubics too.
+    const int m = n % 2 ? n - 1 : n - 4;
+    double s = 0.0;
+    if (m > 0) {
+        s = y[0] + y[m];
+        for (int i = 1; i < m; ++i)
+            s += (i % 2 ? 4.0 : 2.0) * y[i];
+        s *= h / 3.0;
+    }
+    if (m < n - 1)
+        s += 3.0 * h / 8.0 * (y[m] + 3.0 * y[m + 1] + 3.0 * y[m + 2] + y[m + 3]);
+    return s;
 }
 
 namespace {
@@ -701,9 +709,14 @@ int Solve_Quadratic(double p, double q, double *x1, double *x2)
 {
     double D = p * p / 4.0 - q;
     if (D >= 0.0) {
-        double r = std::sqrt(D);
-        *x1 = -p / 2.0 + r;
-        *x2 = -p / 2.0 - r;
+        // The root of the larger magnitude adds two values of one sign; the
+        // other follows from x1 x2 = q, so that neither loses its digits to
+        // cancellation when p² is much larger than |q|.
+        const double r = std::sqrt(D);
+        const double big = p > 0.0 ? -p / 2.0 - r : -p / 2.0 + r;
+        const double small = big != 0.0 ? q / big : 0.0;
+        *x1 = big > small ? big : small;
+        *x2 = big > small ? small : big;
         return 0;
     }
     *x1 = 0.0;

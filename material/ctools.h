@@ -32,6 +32,10 @@ int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, dou
                       double *y);
 void Intersect_Polygons(int na, const double *xa, const double *ya, int nb, const double *xb,
                         const double *yb, double *xo, double *yo, int *count, int capacity);
+// The integral over [a, b] of n samples y[0] ... y[n-1] taken at equal steps
+// from a to b: Simpson's rule, the last three intervals by the three-eighths
+// rule when their number is odd; two samples by the trapezoid, one sample as
+// a constant over [a, b]. 0 when a = b or n < 1.
 double Integrate_Simpson(double a, double b, int n, const double *y);
 
 // St Venant torsion constant of a solid rectangle a x b, beta L S³ (L the
@@ -49,4 +53,7 @@ double Calc_Point_Distance(double x1, double y1, double x2, double y2);
 void Exchange_Doubles(double *a, double *b);
 int Get_Sign_Tol(double x);
 double Round_To_Step(double a, double s);
+// The roots of x² + p x + q = 0, x1 >= x2, with result 0; 1 (both 0) when
+// they are not real. The smaller root in magnitude comes from x1 x2 = q, free
+// of cancellation.
 int Solve_Quadratic(double p, double q, double *x1, double *x2);

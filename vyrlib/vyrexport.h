@@ -87,6 +87,9 @@ const char *Get_VXP_Marker_Name(int index);
 VYRExportObject *Create_Export_Object(int type, int id, int value, const char *name, int kind, void *class_data);
 void Free_Export_Object(VYRExportObject *obj);
 [[nodiscard]] WriteResult Write_Export_Object(FILE *fp, const VYRExportObject *obj);
+// A new object, or none when the header line (Read_Export_Object_Header:
+// also a field the object cannot hold, said in a message), the data kind or
+// the parameter list cannot be read.
 [[nodiscard]] VYRExportObject *Read_Export_Object(FILE *fp);
 [[nodiscard]] int Set_Export_Object_Text(VYRExportObject *obj, const char *text);
 const char *Get_Export_Object_Text(const VYRExportObject *obj);

@@ -7,6 +7,9 @@
 #include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtxb.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -85,20 +88,36 @@ WriteResult Write_Export_Object_Header(FILE *fp, const VYRExportObject *obj)
     return Write_Ok_If(!ferror(fp));
 }
 
-// Up to two integers (decimal, 0x hexadecimal or 0 octal) of a line; missing ones are 0.
-static void scan_two_ints(const char *line, int *a, int *b)
+// One integer (decimal, 0x hexadecimal or 0 octal) at *p, skipping blanks;
+// *p moves behind it. 0 when there is none, -1 when it lies outside
+// [lo, hi], else 1.
+static int scan_int(const char **p, long long lo, long long hi, long long *v)
 {
-    *a = 0;
-    *b = 0;
     char *end = nullptr;
-    long v = strtol(line, &end, 0);
-    if (end == line)
-        return;
-    *a = (int)v;
-    const char *p = end;
-    v = strtol(p, &end, 0);
-    if (end != p)
-        *b = (int)v;
+    errno = 0;
+    const long long x = strtoll(*p, &end, 0);
+    if (end == *p)
+        return 0;
+    *p = end;
+    if (errno == ERANGE || x < lo || x > hi)
+        return -1;
+    *v = x;
+    return 1;
+}
+
+// Refuses a header line whose field holds a value that the object cannot
+// hold, naming the line and the field.
+static ReadResult refuse_header(const char *type, const char *id, const char *name, const char *rest, const char *field)
+{
+    while (*rest == ' ' || *rest == '\t')
+        rest++;
+    char shown[HEADER_REST_SIZE];
+    std::snprintf(shown, sizeof shown, "%s", rest);
+    shown[std::strcspn(shown, "\r\n")] = '\0';
+    PrintMessage("Exportobjekt beschädigt: Kopfzeile \"%s %s «%s» %s\",\n%s ist nicht zulässig.\n"
+                 "Die Datei wird nicht gelesen.",
+                 type, id, name, shown, field);
+    return READ_FAILED;
 }
 
 ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj)
@@ -108,23 +127,38 @@ ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj)
     obj->type = obj->id = obj->value = 0;
     obj->name = nullptr;
     obj->comment = nullptr;
-    int type = 0, id = 0;
-    if (fscanf(fp, " %i%d", &type, &id) != 2)
+    char type_text[32], id_text[32];
+    if (fscanf(fp, " %31[-+0-9a-fA-FxX]", type_text) != 1 || fscanf(fp, " %31[-+0-9]", id_text) != 1)
         return READ_FAILED;
     char name[HEADER_NAME_SIZE];
     if (Read_Delimited_String(fp, name, (int)sizeof name, (unsigned char)'«', (unsigned char)'»') < 0)
         name[0] = '\0';
-    int value = 0, flag = 0;
     char rest[HEADER_REST_SIZE];
-    if (Read_Line(fp, rest, (int)sizeof rest) > 0)
-        scan_two_ints(rest, &value, &flag);
-    obj->type = type;
-    obj->id = id;
-    obj->value = value;
+    if (Read_Line(fp, rest, (int)sizeof rest) <= 0)
+        rest[0] = '\0';
+    // The type is written in hexadecimal of its 32 bits, so 0x80000000 and
+    // above stand for the negative types.
+    long long type = 0, id = 0, value = 0, flag = 0;
+    const char *p = type_text;
+    if (scan_int(&p, INT_MIN, UINT_MAX, &type) != 1 || *p)
+        return *p || p == type_text ? READ_FAILED : refuse_header(type_text, id_text, name, rest, "Der Typ");
+    p = id_text;
+    if (scan_int(&p, INT_MIN, INT_MAX, &id) != 1 || *p)
+        return *p || p == id_text ? READ_FAILED : refuse_header(type_text, id_text, name, rest, "Die Nummer");
+    // Value and comment flag; missing ones are 0.
+    p = rest;
+    int found = scan_int(&p, INT_MIN, INT_MAX, &value);
+    if (found < 0)
+        return refuse_header(type_text, id_text, name, rest, "Der Wert");
+    if (found > 0 && scan_int(&p, 0, 1, &flag) < 0)
+        return refuse_header(type_text, id_text, name, rest, "Die Kommentarkennung (nur 0 oder 1)");
+    obj->type = (int)(unsigned)(type & 0xFFFFFFFFLL);
+    obj->id = (int)id;
+    obj->value = (int)value;
     obj->name = copy_text(name);
     if (!obj->name)
         return READ_FAILED;
-    if (flag & 1) {
+    if (flag) {
         obj->comment = Read_TXB_Text(fp);
         Find_Keyword_Line(fp, "#EOC", 0);
     }

@@ -27,6 +27,13 @@ void Free_Export_Object_Header(VYRExportObject *obj);
 // The comment is taken over, not copied.
 int Set_Export_Object_Comment(char *text, VYRExportObject *obj);
 [[nodiscard]] WriteResult Write_Export_Object_Header(FILE *fp, const VYRExportObject *obj);
+// Reads "type ID «name» value flag" (type in decimal, 0x hexadecimal or 0
+// octal, its 32 bits as written by the writer; value and flag may be
+// missing and then count 0) and, with flag 1, the comment. READ_FAILED when
+// the line does not begin with two numbers, and when a field holds what the
+// object cannot hold, so that every header read is written back the same:
+// a type beyond 32 bits, an ID or value beyond an int, a comment flag other
+// than 0 and 1; these name the line and the field in a message.
 [[nodiscard]] ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj);
 
 int Init_Param_List(VYRParamList *list);

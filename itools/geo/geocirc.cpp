@@ -171,19 +171,15 @@ int Calc_Circle_Overlap(double r1, double r2, double d, double *area, double *wi
     double g1 = (al - std::sin(al)) * r1 * r1 * 0.5;
     double g2 = (be - std::sin(be)) * r2 * r2 * 0.5;
 
+    // The lens reaches from d - r2 to r1 along the centre line: its width
+    // stays r1 + r2 - d also where one centre lies inside the other circle.
     double reach = std::sqrt(c * c * 0.25 + d * d);
     double part2 = g2;
-    if (r1 > r2 && r1 > reach) {
+    if (r1 > r2 && r1 > reach)
         part2 = PI * r2 * r2 - g2;
-        double q = std::sin(al / 4.0);
-        *width = r2 + 2.0 * r1 * q * q;
-    }
     double part1 = g1;
-    if (r2 > r1 && r2 > reach) {
+    if (r2 > r1 && r2 > reach)
         part1 = PI * r1 * r1 - g1;
-        double q = std::sin(be / 4.0);
-        *width = r1 + 2.0 * r2 * q * q;
-    }
     *area = part1 + part2;
     return 1;
 }

@@ -29,7 +29,9 @@ int Intersect_Polyline_Circle(int n, const double *x, const double *y, int ignor
 // 0 outside, 1 inside, 2 on the circle (5 decimals).
 int Classify_Point_Circle(double x, double y, double r, double cx, double cy);
 // 1 when the circles (radii r1, r2, centre distance d) overlap or touch, 0
-// when apart; the common area, the width of the overlap and the common chord.
+// when apart; the common area, the width of the overlap along the centre line
+// (r1 + r2 - d, or the smaller diameter when one circle lies inside the
+// other) and the common chord.
 int Calc_Circle_Overlap(double r1, double r2, double d, double *area, double *width,
                         double *chord);
 double Calc_Circle_Overlap_Area(double r1, double r2, double d);

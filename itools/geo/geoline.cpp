@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "itools/geo/geo2d.h"
 #include "itools/ubro/ubrosort.h"
@@ -114,48 +115,49 @@ int Overlap_Parallel_Segments(double x1, double y1, double x2, double y2, double
                               double x4, double y4, double *xs, double *ys, double *xe,
                               double *ye)
 {
-    auto order = [](double &a, double &b) {
-        if (a > b) {
-            double t = a;
-            a = b;
-            b = t;
-        }
-    };
-    order(x1, x2);
-    order(y1, y2);
-    order(x3, x4);
-    order(y3, y4);
-    double m1 = x2 - x1 < GEO_TOL ? GEO_VERTICAL_SLOPE : (y2 - y1) / (x2 - x1);
-    double m2 = x4 - x3 < GEO_TOL ? GEO_VERTICAL_SLOPE : (y4 - y3) / (x4 - x3);
-    if (std::fabs(m1 - m2) >= GEO_TOL)
-        return 0;
-
-    if (x3 <= x1 && x1 <= x4) {
-        *xs = x1;
-        *xe = x2 < x4 ? x2 : x4;
-    } else if (x1 <= x3 && x3 <= x2) {
-        *xs = x3;
-        *xe = x4 < x2 ? x4 : x2;
-    } else {
-        return 0;
+    // The longer segment carries the line; the other must lie on it (both
+    // ends within the tolerance), and the common part is the overlap of the
+    // two ranges along it.
+    double l12 = std::hypot(x2 - x1, y2 - y1), l34 = std::hypot(x4 - x3, y4 - y3);
+    if (l34 > l12) {
+        std::swap(x1, x3);
+        std::swap(y1, y3);
+        std::swap(x2, x4);
+        std::swap(y2, y4);
+        std::swap(l12, l34);
     }
-
-    if (std::fabs(m1) < GEO_TOL) {
-        if (y1 != y3)
+    if (l12 < GEO_TOL) {
+        if (std::fabs(x3 - x1) >= GEO_TOL || std::fabs(y3 - y1) >= GEO_TOL)
             return 0;
-        *ys = y3;
-        *ye = y3;
+        *xs = *xe = x1;
+        *ys = *ye = y1;
         return 1;
     }
-    if (y3 <= y1 && y1 <= y4) {
-        *ys = y1;
-        *ye = y2 < y4 ? y2 : y4;
-    } else if (y1 < y3 && y3 <= y2) {
-        *ys = y3;
-        *ye = y2 < y4 ? y2 : y4;
-    } else {
+    const double ux = (x2 - x1) / l12, uy = (y2 - y1) / l12;
+    auto across = [&](double x, double y) { return (x - x1) * uy - (y - y1) * ux; };
+    auto along = [&](double x, double y) { return (x - x1) * ux + (y - y1) * uy; };
+    if (std::fabs(across(x3, y3)) >= GEO_TOL || std::fabs(across(x4, y4)) >= GEO_TOL)
         return 0;
+    // The ends of the common part are ends of the segments themselves.
+    double a = along(x3, y3), b = along(x4, y4);
+    double ax = x3, ay = y3, bx = x4, by = y4;
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(ax, bx);
+        std::swap(ay, by);
     }
+    if (a > l12 + GEO_TOL || b < -GEO_TOL)
+        return 0;
+    double sx = a > 0.0 ? ax : x1, sy = a > 0.0 ? ay : y1;
+    double ex = b < l12 ? bx : x2, ey = b < l12 ? by : y2;
+    if (ex < sx || (ex == sx && ey < sy)) {
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+    }
+    *xs = sx;
+    *ys = sy;
+    *xe = ex;
+    *ye = ey;
     return 1;
 }
 

@@ -33,7 +33,12 @@ int Intersect_Ray_Segment(double x1, double y1, double x2, double y2, double x3,
 // collinear; parallel gives the point 0, 0.
 int Intersect_Line_Segment(double *px, double *py, const double *lx, const double *ly,
                            const double *sx, const double *sy);
-// 1 and the common range when both segments are parallel and overlap, else 0.
+// 1 and the common range when both segments lie on one line (every end within
+// 1e-5 of the longer segment's line) and their ranges along it overlap or
+// touch, else 0 (crossing segments and parallel ones apart are no overlap).
+// The range runs from (xs, ys) to (xe, ye), both on both segments, xs <= xe
+// (ys <= ye when the segments are vertical). The outputs are written only
+// with 1.
 int Overlap_Parallel_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
                               double x4, double y4, double *xs, double *ys, double *xe,
                               double *ye);

@@ -23,6 +23,7 @@ DwqbModel DWQB_Model;
 static const DwqbSectionHeader Initial_Header = {{' ', '\0'}, {-1, -1, -1}, 0, 0, 0, {}, 0};
 DwqbSectionHeader DWQB_Header = Initial_Header;
 SectionValues DWQB_Values;
+int DWQB_Values_Computed = 0;
 void (*DWQB_Release_PLO_Section)(void *section) = nullptr;
 
 int Set_DWQB_Error(int code)
@@ -120,6 +121,7 @@ void Reset_DWQB_Model(void)
     DWQB_Header.n_lines = 0;
     DWQB_Header.n_nodes = 0;
     for (double &v : DWQB_Values.v) v = 0.0;
+    DWQB_Values_Computed = 0;
     DWQB_Header.n_cells = 0;
 }
 

@@ -26,7 +26,8 @@ enum {
     DWQB_ERR_RESULT_TREE = 12,    // the result tree or the shear order could not be built
     DWQB_ERR_CELL_SYSTEM = 13,    // the closed cells could not be collected or their system is singular
     DWQB_ERR_WARPING = 14,        // the warping ordinates of a part could not be made continuous
-    DWQB_ERR_NOT_FINITE = 15      // a node coordinate or line value is not a finite number
+    DWQB_ERR_NOT_FINITE = 15,     // a node coordinate or line value is not a finite number
+    DWQB_ERR_OVERLAP = 16         // two lines overlap, or cross or touch without a common end
 };
 
 struct DwqbNode {
@@ -136,6 +137,9 @@ extern int DWQB_Force_Face_Fibres;
 extern DwqbModel DWQB_Model;
 extern DwqbSectionHeader DWQB_Header;
 extern SectionValues DWQB_Values;
+// 1 while SectionValues holds the results of a calculation, 0 after a reset
+// (when it holds only what the caller gave) and after a refused model.
+extern int DWQB_Values_Computed;
 
 // Release hook of the cached strain-analysis sections (installed by their owner).
 extern void (*DWQB_Release_PLO_Section)(void *section);

@@ -553,6 +553,6 @@ int Calc_DWQB_Line_Mode_Results(void)
         close_warping_cells(n_cells);
     Reset_DWQB_Line_Mode_Cells();
 
-    Calc_DWQB_Plastic_Values();
+    Calc_DWQB_Plastic_Values(0);
     return 0;
 }

@@ -1,11 +1,16 @@
-// Plastic neutral axes and plastic section moduli of the centre-line model.
+// Plastic neutral axes and plastic section moduli of the centre-line model
+// and of the outlines.
 #include "kvixextr/dwqb/dwqbplas.h"
 
 #include <cmath>
 
 #include "kvixextr/dwqb/dwqb.h"
 #include "kvixextr/dwqb/dwqbgeom.h"
+#include "kvixextr/dwqb/dwqbqry.h"
 #include "vyrlib/vyrmem.h"
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -141,7 +146,153 @@ double plastic_modulus(int axis, double p)
     return W;
 }
 
+// ---- the outline: the area inside the faces, end cuts and fillets
+
+// A straight piece of a line's outline, and the sign of that outline's
+// orientation (+1 when it runs so that the integrals below give +A).
+struct Edge {
+    double y0, z0, y1, z1;
+    double sign;
+};
+
+std::vector<Edge> edges;
+
+// Pieces of a fillet or arc face per polyline piece of the outline (as the
+// outline's own integrals take them).
+const int ARC_PIECES = 2;
+
+int collect_edge(double y1, double z1, double y2, double z2, double, double, void *user)
+{
+    static_cast<std::vector<Edge> *>(user)->push_back({y1, z1, y2, z2, 1.0});
+    return 1;
+}
+
+// The outlines of all lines as straight pieces; false when a line has none.
+bool collect_edges(void)
+{
+    edges.clear();
+    for (DwqbLine *l = DWQB_Model.line_head; l; l = l->next) {
+        const std::size_t first = edges.size();
+        for (const DwqbOutlineSegment &seg : l->seg) {
+            if (!Is_DWQB_Segment_Used(&seg))
+                continue;
+            if (seg.type & DWQB_SEG_ARC)
+                (void)Walk_DWQB_Outline_Segment(&seg, ARC_PIECES * (seg.n_arc > 0 ? seg.n_arc : 10), collect_edge,
+                                                &edges); // the callback always goes on
+            else
+                edges.push_back({seg.y0, seg.z0, seg.y1, seg.z1, 1.0});
+        }
+        if (edges.size() == first)
+            return false;
+        // ∮ y dz over the closed outline is its area with the orientation's sign.
+        double a = 0.0;
+        for (std::size_t i = first; i < edges.size(); i++)
+            a += (edges[i].y0 + edges[i].y1) * 0.5 * (edges[i].z1 - edges[i].z0);
+        for (std::size_t i = first; i < edges.size(); i++)
+            edges[i].sign = a < 0.0 ? -1.0 : 1.0;
+    }
+    return true;
+}
+
+// Area and first moment ∫c dA of the outlines on the side c <= p of the axis
+// (c = y for axis 0, z for axis 1), from ∮ o dc and ∮ o c dc over the
+// outline pieces on that side (o the other coordinate): the axis itself adds
+// nothing to either, so the pieces need not be closed along it.
+void outline_below(int axis, double p, double *area, double *moment)
+{
+    double a = 0.0, m = 0.0;
+    for (const Edge &e : edges) {
+        double c0 = axis ? e.z0 : e.y0, c1 = axis ? e.z1 : e.y1;
+        double o0 = axis ? e.y0 : e.z0, o1 = axis ? e.y1 : e.z1;
+        if (c0 > p && c1 > p)
+            continue;
+        if (c0 > p || c1 > p) {
+            // Cut the piece at c = p, keeping the part below.
+            const double f = (p - c0) / (c1 - c0), oc = o0 + f * (o1 - o0);
+            if (c0 > p) {
+                c0 = p;
+                o0 = oc;
+            } else {
+                c1 = p;
+                o1 = oc;
+            }
+        }
+        const double dc = c1 - c0, dO = o1 - o0;
+        // The sign of ∮ o dc: +A for z (∮ y dz), -A for y (∮ z dy).
+        const double s = axis ? e.sign : -e.sign;
+        a += s * (o0 + o1) * 0.5 * dc;
+        m += s * dc * (o0 * c0 + (o0 * dc + c0 * dO) * 0.5 + dO * dc / 3.0);
+    }
+    *area = a;
+    *moment = m;
+}
+
+// The plastic axis of one coordinate and ∫|c - p| dA about it, from the
+// outlines: the axis halves the area, which grows with p; it is found by
+// false position with the Illinois halving of the kept end's value.
+void outline_plastic(int axis, double *axis_at, double *modulus)
+{
+    double lo = 0.0, hi = 0.0;
+    bool first = true;
+    for (const Edge &e : edges)
+        for (double c : {axis ? e.z0 : e.y0, axis ? e.z1 : e.y1}) {
+            if (first || c < lo)
+                lo = c;
+            if (first || c > hi)
+                hi = c;
+            first = false;
+        }
+    double A, M, a, m;
+    outline_below(axis, hi, &A, &M);
+    const double half = 0.5 * A;
+    double f_lo = -half, f_hi = half, p = 0.5 * (lo + hi);
+    int kept = 0; // the end kept at the last step (-1 low, 1 high)
+    for (int k = 0; k < 100 && hi - lo > 1e-13 * (std::fabs(lo) + std::fabs(hi) + 1e-300); k++) {
+        p = f_hi - f_lo > 0.0 ? lo + (hi - lo) * (-f_lo / (f_hi - f_lo)) : 0.5 * (lo + hi);
+        if (!(p > lo && p < hi))
+            p = 0.5 * (lo + hi);
+        outline_below(axis, p, &a, &m);
+        const double f = a - half;
+        if (std::fabs(f) <= 1e-14 * A)
+            break;
+        if (f < 0.0) {
+            lo = p;
+            f_lo = f;
+            if (kept == 1)
+                f_hi *= 0.5;
+            kept = 1;
+        } else {
+            hi = p;
+            f_hi = f;
+            if (kept == -1)
+                f_lo *= 0.5;
+            kept = -1;
+        }
+    }
+    outline_below(axis, p, &a, &m);
+    *axis_at = p;
+    *modulus = (p * a - m) + (M - m) - p * (A - a);
+}
+
 } // namespace
+
+int Calc_DWQB_Outline_Plastic_Axes(void)
+{
+    bool ok = false;
+    try {
+        ok = collect_edges();
+    } catch (...) {
+        ok = false; // no memory for the pieces
+    }
+    if (!ok || edges.empty()) {
+        edges.clear();
+        return 0;
+    }
+    double *sv = DWQB_Values.v;
+    outline_plastic(0, &sv[SV_PL30], &sv[SV_PL35]);
+    outline_plastic(1, &sv[SV_PL31], &sv[SV_PL34]);
+    return 1;
+}
 
 void Calc_DWQB_Plastic_Axes(double A, double start_y, double start_z)
 {
@@ -173,6 +324,7 @@ void Calc_DWQB_Plastic_Axes(double A, double start_y, double start_z)
 
 void Free_DWQB_Plastic_Buffer(void)
 {
+    std::vector<Edge>().swap(edges);
     Free_Block(__FILE__, __LINE__, "DWQB_PLASTIC", pieces);
     pieces = nullptr;
     n_pieces = pieces_capacity = 0;

@@ -11,5 +11,11 @@
 // without both nodes are left out; without lines both moduli are 0. When the
 // pieces cannot be held the error word gets 7 and the moduli are 0.
 void Calc_DWQB_Plastic_Axes(double A, double start_y, double start_z);
-// Releases the pieces the last call kept.
+// The same from the outlines of the lines (the area inside their faces, end
+// cuts and fillets; arcs as fine polylines), after an outline-mode
+// calculation: the axes halve the outline area and the moduli integrate over
+// it. 1 when done; 0 (values untouched) when a line has no outline or the
+// pieces cannot be held.
+int Calc_DWQB_Outline_Plastic_Axes(void);
+// Releases the pieces the last calls kept.
 void Free_DWQB_Plastic_Buffer(void);

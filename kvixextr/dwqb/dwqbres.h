@@ -19,13 +19,21 @@
 // Runs the calculation of the current model. Returns 0 when the results were
 // computed, else an error code, which is also left in DWQB_Error:
 //   the code the error word already held (nothing is checked or computed);
-//   1 no node or no line; 2 a line of zero length; 3 a line whose mean
-//   thickness is 0 or negative, or a thickness that is not finite; 15 a
-//   node coordinate, rise, end angle or fillet radius of a line that is not
-//   finite; 4 (line mode) the lines do not connect all nodes; on these
-//   SectionValues is left as the caller put it;
+//   1 no node or no line; 2 a line of zero length, or of a length not above
+//   1e-6 of the model's extent (the larger side of the box around its
+//   nodes); 3 a line whose mean thickness is 0 or negative, or not above
+//   1e-6 of the extent, or a thickness that is not finite; 15 a node
+//   coordinate, rise, end angle or fillet radius of a line that is not
+//   finite; 16 two lines whose centre lines (arcs as their polylines) run
+//   along each other, or cross or touch at a point that is not an end of
+//   both (within 1e-9 of the extent; nodes at one place count as one);
+//   4 (line mode) the lines do not connect all nodes;
 //   7 or 12 the result tree or its shear order could not be built (nothing
-//   is computed, SectionValues is left as it was);
+//   is computed);
+//   on all of these the model is refused: SectionValues keeps what the
+//   caller gave since the last reset, but when it still holds the results
+//   of an earlier calculation (no reset since) it is cleared, so that no
+//   value of an earlier section is left;
 //   8, 9 or 10 the winged-edge structure or a line outline is inconsistent,
 //   13 a closed-cell system is singular, 14 the warping ordinates of a part
 //   could not be made continuous: the calculation went on as far as it

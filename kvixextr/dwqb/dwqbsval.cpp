@@ -189,10 +189,11 @@ double Get_DWQB_User_Value(int index)
     return index >= 0 && index < SV_COUNT ? kept[index] : 0.0;
 }
 
-void Calc_DWQB_Plastic_Values(void)
+void Calc_DWQB_Plastic_Values(int outline)
 {
     double *sv = DWQB_Values.v;
-    Calc_DWQB_Plastic_Axes(sv[SV_A], sv[SV_YS], sv[SV_ZS]);
+    if (!outline || !Calc_DWQB_Outline_Plastic_Axes())
+        Calc_DWQB_Plastic_Axes(sv[SV_A], sv[SV_YS], sv[SV_ZS]);
     if ((DWQB_Header.settings & 0x10) && kept[SV_PL34] != 0.0 && kept[SV_PL35] != 0.0) {
         sv[SV_PL34] = kept[SV_PL34];
         sv[SV_PL35] = kept[SV_PL35];
@@ -293,7 +294,7 @@ void Calc_DWQB_Section_Values(void)
     sv[SV_Q_MIN] = -d;
     sv[SV_Q_MAX] = -c;
 
-    Calc_DWQB_Plastic_Values();
+    Calc_DWQB_Plastic_Values(1);
 }
 
 void Get_DWQB_Section_Summary(DwqbSectionSummary *out)

@@ -55,10 +55,12 @@ void Get_DWQB_Section_Summary(DwqbSectionSummary *out);
 // values).
 const DwqbSectionSummary *Get_DWQB_Static_Section_Summary(void);
 
-// The plastic neutral axes and moduli (values 30, 31, 34, 35) from
-// SectionValues 0 to 2; with settings bit 0x10 and both given values 34 and
-// 35 non-zero those two are kept.
-void Calc_DWQB_Plastic_Values(void);
+// The plastic neutral axes and moduli (values 30, 31, 34, 35): with outline
+// set from the outlines of the lines (the true plate geometry), else (or when
+// the outlines cannot give them) from the centre lines with SectionValues 0
+// to 2; with settings bit 0x10 and both given values 34 and 35 non-zero
+// those two are kept.
+void Calc_DWQB_Plastic_Values(int outline);
 
 // No kept values and an empty summary.
 void Reset_DWQB_Section_Values_State(void);

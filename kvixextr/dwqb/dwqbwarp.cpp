@@ -143,6 +143,43 @@ int seed_part(DwqbPartResult *part)
     return 0;
 }
 
+// The shear centre of several parts whose summed moments (cross sums:
+// ∫ω(y - y_p), ∫ω(z - z_p), ∫(y - y_p)², ∫(z - z_p)², ∫(y - y_p)(z - z_p),
+// ω about the origin) leave a direction undetermined, as parallel flats do
+// across their planes: the shear centre lies on the section's centroid in
+// that direction, and the determined direction is solved about the centroid
+// (the least-norm solution), so that it moves with the section.
+void shear_centre_across_parts(const double *cross, const double *root, double *y_m, double *z_m)
+{
+    const double A = root[DWQB_RV_LINE];
+    const double yc = A != 0.0 ? root[DWQB_RV_LINE + 1] / A : 0.0, zc = A != 0.0 ? root[DWQB_RV_LINE + 2] / A : 0.0;
+    // J u = -C with u = (z_M, -y_M) and J = [[∫(y - y_p)², ∫(y - y_p)(z - z_p)], [.., ∫(z - z_p)²]];
+    // about the centroid C_c = C + J (z_c, -y_c).
+    const double a = cross[2], b = cross[4], d = cross[3];
+    const double cy = cross[0] + a * zc - b * yc, cz = cross[1] + b * zc - d * yc;
+    // The larger eigenvalue of J and its unit vector; the smaller one counts
+    // as none (the matrix was found singular).
+    const double m = 0.5 * (a + d), h = std::hypot(0.5 * (a - d), b), l1 = m + h;
+    double u0 = 0.0, u1 = 0.0;
+    if (l1 > 0.0) {
+        double ey = b, ez = l1 - a;
+        if (std::hypot(ey, ez) == 0.0) {
+            ey = l1 - d;
+            ez = b;
+        }
+        const double n = std::hypot(ey, ez);
+        if (n > 0.0) {
+            ey /= n;
+            ez /= n;
+            const double k = -(ey * cy + ez * cz) / l1;
+            u0 = k * ey;
+            u1 = k * ez;
+        }
+    }
+    *z_m = zc + u0;
+    *y_m = yc - u1;
+}
+
 } // namespace
 
 double Calc_DWQB_Open_Warping_Increment(const DwqbLine *l, double xi)
@@ -386,9 +423,11 @@ int Calc_DWQB_Warping_Results(void)
             const double Cy = rec.cross[0], Cz = rec.cross[1];
             rec.y_m = (Cz * Izz - Iyz * Cy) * r;
             rec.z_m = (Iyz * Cz - Iyy * Cy) * r;
-            rec.pass = 2;
-            Walk_DWQB_Parts(&w);
+        } else {
+            shear_centre_across_parts(rec.cross, root->v, &rec.y_m, &rec.z_m);
         }
+        rec.pass = 2;
+        Walk_DWQB_Parts(&w);
     }
     Calc_DWQB_Shear_Centre_Values(root->v, Get_DWQB_Section_Warping_Values());
     return 1;

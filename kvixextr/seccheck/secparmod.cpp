@@ -43,9 +43,13 @@ ProfilModel *make_model(const std::vector<NodeAt> &nodes, const std::vector<Line
 ProfilModel *Build_Box_Model(double h, double b, double t, double t_w, double e)
 {
     const double z_t = t / 2, z_b = h - t / 2;
-    if (e <= t_w / 2)
-        return make_model({{b, z_t}, {0, z_t}, {b, z_b}, {0, z_b}},
+    if (e <= t_w / 2) {
+        // Flush webs: their outer faces on the plate edges 0 and b, as the
+        // inset box has them when e comes down to t_w/2.
+        const double y_r = b - t_w / 2, y_l = t_w / 2;
+        return make_model({{y_r, z_t}, {y_l, z_t}, {y_r, z_b}, {y_l, z_b}},
                           {{0, 1, t, 0}, {0, 2, t_w, 0}, {1, 3, t_w, 0}, {2, 3, t, 0}});
+    }
     return make_model({{b, z_t}, {b - e, z_t}, {e, z_t}, {0, z_t}, {b, z_b}, {b - e, z_b}, {e, z_b}, {0, z_b}},
                       {{0, 1, t, 0},
                        {1, 2, t, 0},

@@ -9,8 +9,10 @@
 
 struct ProfilModel;
 
-// Top and bottom plates of thickness t, webs of t_w inset by e (webs on the
-// plate edges when e <= t_w/2).
+// Top and bottom plates of thickness t and width b, webs of t_w with their
+// centre lines e from the plate edges; when e <= t_w/2 the webs stand flush,
+// centre lines at t_w/2 and b - t_w/2, so that the box does not jump at
+// e = t_w/2.
 ProfilModel *Build_Box_Model(double h, double b, double t, double t_w, double e);
 // A top plate with two webs inset by c_o, open at the bottom, with bottom
 // flanges of width b_u and overhang c_u.

@@ -62,7 +62,7 @@ struct XmasqueGroup {
 // Limit strains of a section (per mille), set by Update_Xmasque_Limit_Strains.
 struct XmasqueSectionLimits {
     double concrete_lowest; // smallest -|epsu| of the concrete-like laws
-    double concrete_peak;   // largest epsD of the concrete-like laws
+    double concrete_peak;   // largest epsD of the concrete-like laws (without them: concrete_lowest)
     double steel_lowest;    // smallest -|epsu| of the steel-like laws
     double steel_highest;   // largest |epsu| of the steel-like laws
 };

@@ -26,7 +26,8 @@ enum XmasqueSolveStatus : int {
     XMASQUE_SOLVE_ITERATION_LIMIT = 3, // the iteration limit was reached
     XMASQUE_SOLVE_XTOL_TOO_SMALL = 4,  // no further improvement possible
     XMASQUE_SOLVE_NO_PROGRESS = 5,     // no progress over five Jacobians or ten steps
-    XMASQUE_SOLVE_NOT_INTEGRATED = 6   // the forces or the Jacobian could not be integrated at a trial plane
+    XMASQUE_SOLVE_NOT_INTEGRATED = 6,  // the forces or the Jacobian could not be integrated at a trial plane
+    XMASQUE_SOLVE_AGAINST_F = 7        // converged, but the forces found point against F (load factor below 0)
 };
 
 struct XmasqueStrainSolution {

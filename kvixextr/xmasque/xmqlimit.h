@@ -3,7 +3,8 @@
 // on the limit), and the family of limit strain planes: for a direction
 // angle, the domain d from 0 to 33 runs from uniform compression at the
 // concrete's peak strain over bending to uniform tension at the steel's
-// highest strain.
+// highest strain (a section without concrete-like laws starts at the steel's
+// compression limit, Update_Xmasque_Limit_Strains).
 //
 // Groups count by their law's type bits (1 concrete-like, 2 steel-like);
 // groups of other types take no part here. The operations turn the section's

@@ -162,8 +162,10 @@ int Update_Xmasque_Limit_Strains(XmasqueSection *section)
         l.steel_lowest = l.concrete_lowest;
         l.steel_highest = l.concrete_peak;
     } else if (!concrete && steel) {
+        // The family of limit planes starts in uniform compression: the
+        // steel's compression limit stands in for the concrete peak too.
         l.concrete_lowest = l.steel_lowest;
-        l.concrete_peak = l.steel_highest;
+        l.concrete_peak = l.steel_lowest;
     } else if (!concrete && !steel) {
         l = XmasqueSectionLimits{0.0, 0.0, 0.0, 0.0};
     }

@@ -36,7 +36,11 @@ int Apply_Xmasque_Section_Axes(XmasqueSection *section);
 int Transform_Xmasque_Prestrain(const XmasquePrestrain *source, double dy, double dz, double alpha,
                                 XmasquePrestrain *target);
 
-// The four limit strains from the section's laws; sets flag 0x2.
+// The four limit strains from the section's laws; sets flag 0x2. Without a
+// concrete-like law both concrete values take the steel's compression limit
+// (the smallest -|epsu|), so that the limit planes run from uniform
+// compression (domain 0) to uniform tension (33); without a steel-like law
+// the steel values take the concrete ones; without either all four are 0.
 int Update_Xmasque_Limit_Strains(XmasqueSection *section);
 // Builds every law's table with the section's options; sets flag 0x4 when all
 // could be built, else answers 0 and leaves it clear. The hull flag stays.

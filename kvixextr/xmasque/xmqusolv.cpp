@@ -678,6 +678,8 @@ int Solve_Xmasque_Ultimate_Plane(XmasqueSection *section, const XmasqueForces *f
         result->status == XMASQUE_SOLVE_CONVERGED)
         result->status = XMASQUE_SOLVE_NOT_INTEGRATED;
     result->load_factor = load_factor(result->forces, *forces, 4);
+    if (result->status == XMASQUE_SOLVE_CONVERGED && result->load_factor < 0.0)
+        result->status = XMASQUE_SOLVE_AGAINST_F;
     result->utilisation = target_utilisation;
     return result->status == XMASQUE_SOLVE_CONVERGED ? 1 : 0;
 }
@@ -727,5 +729,7 @@ int Search_Xmasque_Limit_Plane(XmasqueSection *section, const XmasqueForces *for
             result->status = XMASQUE_SOLVE_NOT_INTEGRATED;
     }
     result->load_factor = load_factor(result->forces, *forces, 3);
+    if (result->status == XMASQUE_SOLVE_CONVERGED && result->load_factor < 0.0)
+        result->status = XMASQUE_SOLVE_AGAINST_F;
     return result->status == XMASQUE_SOLVE_CONVERGED ? 1 : 0;
 }

@@ -46,14 +46,19 @@ struct XmasqueLimitResult {
 // integrated ends the solve with status 6 (XMASQUE_SOLVE_NOT_INTEGRATED) and
 // the last plane whose forces could be integrated. The load factor is
 // (F · forces)/|F|² over all four components, 1e10 when that would be larger;
-// the utilisation is the target's.
+// the utilisation is the target's. A converged solve whose forces point
+// against F (load factor below 0) is no answer: status 7
+// (XMASQUE_SOLVE_AGAINST_F) and 0, with the plane, forces and load factor
+// found left in the result.
 [[nodiscard]] int Solve_Xmasque_Ultimate_Plane(XmasqueSection *section, const XmasqueForces *forces,
                                                const XmasqueIterCtl *ctl, double factor, double yr, double zr,
                                                XmasqueStrainResult *result, int flags, double target_utilisation);
 // Flags bit 0: start from the result's limit point. 1 when converged (status
 // 0); 0 as for the ultimate plane. A limit plane that cannot be formed at a
 // trial point ends the search with status 6 instead of counting as a zero
-// residual. The load factor is the projection over N, My and Mz.
+// residual. The load factor is the projection over N, My and Mz; forces
+// against F (load factor below 0) give status 7 and 0, as for the ultimate
+// plane.
 [[nodiscard]] int Search_Xmasque_Limit_Plane(XmasqueSection *section, const XmasqueForces *forces,
                                              const XmasqueIterCtl *ctl, double factor, double yr, double zr,
                                              XmasqueLimitResult *result, int flags);

@@ -235,16 +235,40 @@ TEST(Ctools, Circles)
 
 TEST(Ctools, Simpson)
 {
+    // Samples at equal steps from a to b; Simpson's rule and the three-eighths
+    // rule are exact for cubics, the trapezoid for straight lines.
     const double sq[] = {0, 0.25, 1};
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(0, 1, 3, sq), 1.0 / 3.0);
-    // Simpson's rule is exact for cubics: the integral of x^3 over [0, 2] is 4.
-    const double cube[] = {0, 0.125, 1, 3.375, 8, 1000};
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(0, 2, 5, cube), 4.0);
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(0, 2, 6, cube), 4.0);   // an even count leaves the last sample out
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(0, 1, 1, sq), 0.0);
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(0, 1, 2, cube), 0.0625);
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(1, 1, 3, sq), 0.0);
-    EXPECT_DOUBLE_EQ(Integrate_Simpson(0, 1, -1, sq), 0.0);
+    const double cube_half[] = {0, 0.125, 1, 3.375, 8};             // x³ at 0, 0.5 ... 2
+    const double cube_one[] = {0, 1, 8, 27};                        // x³ at 0, 1, 2, 3
+    const double cube_fifth[] = {0, 0.064, 0.512, 1.728, 4.096, 8}; // x³ at 0, 0.4 ... 2
+    const double cube_seven[] = {0, 27.0 / 343, 216.0 / 343, 729.0 / 343, 1728.0 / 343, 3375.0 / 343, 5832.0 / 343,
+                                 27}; // x³ at 0, 3/7 ... 3
+    const double line[] = {4, 10};    // 3x + 1 at 1 and 3
+    const double five[] = {5};
+    struct Case {
+        const char *what;
+        double a, b;
+        int n;
+        const double *y;
+        double integral;
+    };
+    const Case cases[] = {
+        {"x² over [0, 1], 3 samples", 0, 1, 3, sq, 1.0 / 3.0},
+        {"x³ over [0, 2], 5 samples", 0, 2, 5, cube_half, 4.0},
+        {"x³ over [0, 3], 4 samples", 0, 3, 4, cube_one, 20.25},
+        {"x³ over [0, 2], 6 samples", 0, 2, 6, cube_fifth, 4.0},
+        {"x³ over [0, 3], 8 samples", 0, 3, 8, cube_seven, 20.25},
+        {"3x + 1 over [1, 3], 2 samples", 1, 3, 2, line, 14.0},
+        {"x³ over [0, 1], 2 samples: the trapezoid", 0, 1, 2, cube_half, 0.0625},
+        {"a constant 5 over [2, 4], 1 sample", 2, 4, 1, five, 10.0},
+        {"x² over [0, 1], 1 sample", 0, 1, 1, sq, 0.0},
+        {"an empty range", 1, 1, 3, sq, 0.0},
+        {"no samples", 0, 1, -1, sq, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(Integrate_Simpson(c.a, c.b, c.n, c.y), c.integral, 1e-13 * (1 + std::fabs(c.integral)));
+    }
 }
 
 TEST(Ctools, IntersectPolygons)
@@ -298,12 +322,35 @@ TEST(Ctools, SmallOperations)
     EXPECT_DOUBLE_EQ(Round_To_Step(0.123, 0.05), 0.15);   // 2.46 steps
     EXPECT_DOUBLE_EQ(Round_To_Step(2.3, 0), 2);
     double x1, x2;
-    EXPECT_EQ(Solve_Quadratic(-3, 2, &x1, &x2), 0);
-    EXPECT_DOUBLE_EQ(x1, 2);
-    EXPECT_DOUBLE_EQ(x2, 1);
     EXPECT_EQ(Solve_Quadratic(0, 1, &x1, &x2), 1);
     EXPECT_EQ(x1, 0);
     EXPECT_EQ(x2, 0);
+}
+
+TEST(Ctools, QuadraticRootsKeepTheirDigits)
+{
+    // x² + p x + q = (x - x1)(x - x2); with p² much larger than |q| the small
+    // root is q / x_big, which the plain formula loses to cancellation.
+    struct Case {
+        double p, q, x1, x2;
+    };
+    const Case cases[] = {
+        {-3, 2, 2, 1},
+        {0, -4, 2, -2},
+        {2, 1, -1, -1},
+        {0, 0, 0, 0},
+        {-1e8, 1, 1e8, 1e-8},
+        {1e8, 1, -1e-8, -1e8},
+        {-1e5, 1e-3, 1e5 - 1e-8, 1e-3 / (1e5 - 1e-8)},
+        {-(1 + 1e-9), 1e-9, 1, 1e-9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "p " << c.p << ", q " << c.q);
+        double x1 = -7, x2 = -7;
+        EXPECT_EQ(Solve_Quadratic(c.p, c.q, &x1, &x2), 0);
+        EXPECT_NEAR(x1, c.x1, 1e-14 * std::fabs(c.x1));
+        EXPECT_NEAR(x2, c.x2, 1e-14 * std::fabs(c.x2));
+    }
 }
 } // namespace
 

@@ -157,6 +157,57 @@ TEST(ObjectHeader, LinesRead)
     fclose(fp);
 }
 
+// A header field that the object cannot hold is refused when read, with a
+// message that names the line, so that every header read writes back the
+// same; what it can hold reads and writes back unchanged.
+TEST(ObjectHeader, ValuesTheObjectCannotHoldAreRefused)
+{
+    struct {
+        const char *what;
+        std::string line;
+    } refused[] = {
+        {"comment flag 2^28 + 1", "0x3 1 \xAEKontrollpunkt\xAF 0 268435457\n"},
+        {"comment flag 2", "0x3 1 \xAEk\xAF 0 2\n"},
+        {"comment flag -1", "0x3 1 \xAEk\xAF 0 -1\n"},
+        {"value 2^31", "0x3 1 \xAEk\xAF 2147483648 0\n"},
+        {"value beyond 64 bits", "0x3 1 \xAEk\xAF 99999999999999999999 0\n"},
+        {"ID 2^32 + 1", "0x3 4294967297 \xAEk\xAF 0 0\n"},
+        {"type beyond 32 bits", "0x100000003 1 \xAEk\xAF 0 0\n"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        Host_Clear_Messages();
+        FILE *fp = Stream_Of(c.line + "0\n0 0 0\n");
+        VYRExportObject obj{};
+        EXPECT_EQ(Read_Export_Object_Header(fp, &obj), READ_FAILED);
+        Free_Export_Object_Header(&obj);
+        ASSERT_EQ(Host_Message_Count(), 1);
+        const std::string text = Host_Get_Message(0)->text;
+        EXPECT_NE(text.find("Exportobjekt besch"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + c.line.substr(0, c.line.size() - 1) + "\""), std::string::npos) << text;
+        fclose(fp);
+        // The whole object is refused with it.
+        fp = Stream_Of("\n" + c.line + "0\n0 0 0\n");
+        EXPECT_EQ(Read_Export_Object(fp), nullptr);
+        fclose(fp);
+    }
+
+    const std::string kept[] = {
+        "0x3 12 \xAE" "abc\xAF 0 0\n",
+        "0xffffffff 2147483647 \xAEk\xAF -2147483648 0\n", // type -1
+        "0x10000001 -5 \xAEk\xAF 268435457 0\n",
+    };
+    for (const std::string &line : kept) {
+        SCOPED_TRACE(line);
+        FILE *fp = Stream_Of(line);
+        VYRExportObject obj{};
+        ASSERT_EQ(Read_Export_Object_Header(fp, &obj), READ_OK);
+        EXPECT_EQ(Written([&](FILE *out) { ASSERT_EQ(Write_Export_Object_Header(out, &obj), WRITE_OK); }), line);
+        Free_Export_Object_Header(&obj);
+        fclose(fp);
+    }
+}
+
 TEST(ObjectHeader, CommentRoundTrip)
 {
     VYRExportObject obj{};

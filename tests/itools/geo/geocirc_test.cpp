@@ -176,14 +176,17 @@ TEST(GeoCircle, OverlapOfTwoCircles)
     {
         double r1, r2, d;
     };
-    const Lens lenses[] = {{1, 1, 0.5}, {1, 1, 1.9}, {2, 1, 2}, {1, 2, 2}, {3, 1, 2.5},
-                           {1, 3, 2.5}, {5, 4, 2}, {4, 5, 2}};
+    const Lens lenses[] = {{1, 1, 0.5}, {1, 1, 1.9}, {2, 1, 2}, {1, 2, 2},   {3, 1, 2.5},
+                           {1, 3, 2.5}, {5, 4, 2},   {4, 5, 2}, {4, 1.5, 4}, {1.5, 4, 4}};
     for (const Lens &l : lenses) {
         EXPECT_NEAR(Calc_Circle_Overlap_Area(l.r1, l.r2, l.d), lens_area(l.r1, l.r2, l.d), 1e-12)
             << l.r1 << " " << l.r2 << " " << l.d;
         Calc_Circle_Overlap(l.r1, l.r2, l.d, &area, &width, &chord);
         double x = (l.d * l.d + l.r1 * l.r1 - l.r2 * l.r2) / (2 * l.d);
         EXPECT_NEAR(chord, 2 * std::sqrt(l.r1 * l.r1 - x * x), 1e-12);
+        // The lens runs from d - r2 to r1 along the centre line, whichever
+        // side of the chord the centres lie on.
+        EXPECT_NEAR(width, l.r1 + l.r2 - l.d, 1e-15) << l.r1 << " " << l.r2 << " " << l.d;
     }
 }
 

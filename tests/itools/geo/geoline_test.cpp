@@ -88,23 +88,38 @@ TEST(GeoLineCross, LineAgainstSegment)
 
 TEST(GeoLineCross, OverlapOfParallelSegments)
 {
-    double xs, ys, xe, ye;
-    EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 4, 0, 2, 0, 6, 0, &xs, &ys, &xe, &ye), 1);
-    EXPECT_EQ(xs, 2.0);
-    EXPECT_EQ(xe, 4.0);
-    EXPECT_EQ(ys, 0.0);
-    EXPECT_EQ(ye, 0.0);
-    EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 1, 0, 2, 0, 3, 0, &xs, &ys, &xe, &ye), 0);
-    EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 4, 0, 2, 1, 6, 1, &xs, &ys, &xe, &ye), 0)
-        << "horizontal at different heights";
-    EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 4, 0, 2, 0, 6, 3, &xs, &ys, &xe, &ye), 0)
-        << "not parallel";
-    // Sloped, given in reverse order: the overlap of (0,0)-(4,4) and (6,6)-(2,2).
-    EXPECT_EQ(Overlap_Parallel_Segments(4, 4, 0, 0, 6, 6, 2, 2, &xs, &ys, &xe, &ye), 1);
-    EXPECT_EQ(xs, 2.0);
-    EXPECT_EQ(xe, 4.0);
-    EXPECT_EQ(ys, 2.0);
-    EXPECT_EQ(ye, 4.0);
+    struct Case {
+        const char *what;
+        double s[8];
+        int result;
+        double xs, ys, xe, ye;
+    };
+    const Case cases[] = {
+        {"horizontal, overlapping", {0, 0, 4, 0, 2, 0, 6, 0}, 1, 2, 0, 4, 0},
+        {"horizontal, apart", {0, 0, 1, 0, 2, 0, 3, 0}, 0, 0, 0, 0, 0},
+        {"horizontal at different heights", {0, 0, 4, 0, 2, 1, 6, 1}, 0, 0, 0, 0, 0},
+        {"not parallel", {0, 0, 4, 0, 2, 0, 6, 3}, 0, 0, 0, 0, 0},
+        {"sloped, given in reverse order", {4, 4, 0, 0, 6, 6, 2, 2}, 1, 2, 2, 4, 4},
+        {"crossing diagonals", {0, 0, 4, 4, 0, 4, 4, 0}, 0, 0, 0, 0, 0},
+        {"parallel, one unit apart", {0, 0, 4, 4, 1, 0, 5, 4}, 0, 0, 0, 0, 0},
+        {"falling, overlapping", {0, 4, 4, 0, 2, 2, 6, -2}, 1, 2, 2, 4, 0},
+        {"falling, one inside the other", {0, 6, 6, 0, 4, 2, 2, 4}, 1, 2, 4, 4, 2},
+        {"vertical, one inside the other", {0, 0, 0, 4, 0, 3, 0, 1}, 1, 0, 1, 0, 3},
+        {"touching at an end", {0, 0, 2, 0, 2, 0, 3, 0}, 1, 2, 0, 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        double xs = -9, ys = -9, xe = -9, ye = -9;
+        const double *s = c.s;
+        ASSERT_EQ(Overlap_Parallel_Segments(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], &xs, &ys, &xe, &ye),
+                  c.result);
+        if (c.result) {
+            EXPECT_EQ(xs, c.xs);
+            EXPECT_EQ(ys, c.ys);
+            EXPECT_EQ(xe, c.xe);
+            EXPECT_EQ(ye, c.ye);
+        }
+    }
 }
 
 TEST(GeoLineCross, PointOnLine)

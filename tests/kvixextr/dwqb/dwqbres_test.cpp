@@ -122,6 +122,75 @@ TEST(DwqbResults, ErrorCodesLeaveTheGivenValuesInPlace)
     }
 }
 
+TEST(DwqbResults, OverlappingCrossingAndNegligibleLinesAreRefused)
+{
+    struct Line {
+        double ya, za, yb, zb, t;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Line> lines;
+        int code;
+    };
+    const Case cases[] = {
+        {"collinear lines overlapping by half", {{0, 0, 10, 0, 1}, {5, 0, 15, 0, 1}}, DWQB_ERR_OVERLAP},
+        {"one line folded back over the other from a common node",
+         {{0, 0, 10, 0, 1}, {0, 0, 5, 0, 1}},
+         DWQB_ERR_OVERLAP},
+        {"diagonals crossing without a node", {{0, 0, 10, 10, 1}, {0, 10, 10, 0, 1}}, DWQB_ERR_OVERLAP},
+        {"a web ending on a flange without a node", {{-5, 0, 5, 0, 1}, {0, 0, 0, 10, 1}}, DWQB_ERR_OVERLAP},
+        {"a line of length 1e-9", {{0, 0, 10, 0, 1}, {10, 0, 10 + 1e-9, 0, 1}}, DWQB_ERR_ZERO_LENGTH},
+        {"a thickness of 1e-12", {{0, 0, 0, 10, 1e-12}}, DWQB_ERR_THICKNESS},
+        {"an angle: lines meeting at their common node", {{0, 0, 10, 0, 1}, {0, 0, 0, 10, 1}}, 0},
+        {"a tee: three lines at one node", {{-5, 0, 0, 0, 1}, {0, 0, 5, 0, 1}, {0, 0, 0, 10, 1}}, 0},
+    };
+    for (Mode m : {LINE, OUTLINE}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (m == LINE ? ", line mode" : ", outline mode"));
+            Reset_DWQB_Model();
+            int id = 1;
+            // Ends at one place share one node.
+            auto node = [&](double y, double z) {
+                for (DwqbNode *n = DWQB_Model.node_head; n; n = n->next)
+                    if (n->y == y && n->z == z)
+                        return n->id;
+                Add_DWQB_Node(id, y, z);
+                return id++;
+            };
+            for (std::size_t i = 0; i < c.lines.size(); i++) {
+                const Line &l = c.lines[i];
+                const int a = node(l.ya, l.za), b = node(l.yb, l.zb);
+                Add_DWQB_Line_Const_Thickness((int)i + 1, a, b, l.t);
+            }
+            EXPECT_EQ(calc(m), c.code);
+            EXPECT_EQ(DWQB_Error, c.code);
+        }
+    }
+}
+
+TEST(DwqbResults, ARefusedModelLeavesNoValuesOfTheSectionBefore)
+{
+    for (Mode m : {LINE, OUTLINE}) {
+        SCOPED_TRACE(m == LINE ? "line mode" : "outline mode");
+        dwqbfix::build_line(0, 0, 0, 10, 1.0);
+        ASSERT_EQ(calc(m), 0);
+        ASSERT_NEAR(sv[SV_A], 10.0, 1e-9);
+        // The next model is built without a reset of the values: refused, it
+        // must not leave the plate's values to be read as its own.
+        Free_DWQB_Model();
+        Add_DWQB_Node(1, 0, 0);
+        Add_DWQB_Node(2, 10, 0);
+        Add_DWQB_Node(3, 5, 0);
+        Add_DWQB_Node(4, 15, 0);
+        Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+        Add_DWQB_Line_Const_Thickness(2, 3, 4, 1.0);
+        EXPECT_EQ(calc(m), DWQB_ERR_OVERLAP);
+        for (int k = 0; k < SV_COUNT; k++)
+            EXPECT_EQ(sv[k], 0.0) << "value " << k;
+        EXPECT_EQ(DWQB_Values_Computed, 0);
+    }
+}
+
 TEST(DwqbResults, NoMemoryNeverPassesForAResult)
 {
     // Every allocation of the calculation fails in turn (the buffers are
@@ -230,8 +299,13 @@ TEST(DwqbResults, RolledIInBothModes)
     const double Iz_lines = s.tf * std::pow(s.b, 3) / 6;
     const double IT = (2 * s.b * std::pow(s.tf, 3) + hm * std::pow(s.tw, 3)) / 3;
     const double Iw = s.tf * std::pow(s.b, 3) * hm * hm / 24;
-    const double Wply = s.b * s.tf * hm + s.tw * hm * hm / 4;
-    const double Wplz = s.tf * s.b * s.b / 2;
+    // Plastic moduli: the web between the flanges' faces (outline) or
+    // between their centre lines (line), the web's own width only with the
+    // outline.
+    const double Wply_plates = s.b * s.tf * hm + s.tw * (s.h - 2 * s.tf) * (s.h - 2 * s.tf) / 4;
+    const double Wplz_plates = s.tf * s.b * s.b / 2 + (s.h - 2 * s.tf) * s.tw * s.tw / 4;
+    const double Wply_lines = s.b * s.tf * hm + s.tw * hm * hm / 4;
+    const double Wplz_lines = s.tf * s.b * s.b / 2;
     double Iy_mode[2];
     for (Mode m : {LINE, OUTLINE}) {
         SCOPED_TRACE(m == LINE ? "line" : "outline");
@@ -254,8 +328,9 @@ TEST(DwqbResults, RolledIInBothModes)
         EXPECT_NEAR(sv[SV_IP_A], sv[SV_IP] / sv[SV_A], 1e-9);
         EXPECT_NEAR(sv[SV_PL30], 0.0, 1e-3);
         EXPECT_NEAR(sv[SV_PL31], s.h / 2, 1e-3);
-        EXPECT_NEAR(sv[SV_PL34], Wply, 1e-4 * Wply);
-        EXPECT_NEAR(sv[SV_PL35], Wplz, 1e-4 * Wplz);
+        const double Wply = m == LINE ? Wply_lines : Wply_plates, Wplz = m == LINE ? Wplz_lines : Wplz_plates;
+        EXPECT_NEAR(sv[SV_PL34], Wply, (m == LINE ? 1e-4 : 1e-9) * Wply);
+        EXPECT_NEAR(sv[SV_PL35], Wplz, (m == LINE ? 1e-4 : 1e-9) * Wplz);
         EXPECT_EQ(DWQB_Header.n_cells, 0);
         Iy_mode[m] = sv[SV_IY];
     }
@@ -280,7 +355,16 @@ TEST(DwqbResults, ThinWalledModesAgree)
             std::copy(sv, sv + SV_COUNT, v[m]);
         }
         for (int k : keys) {
-            EXPECT_LT(rel(v[LINE][k], v[OUTLINE][k]), 0.012) << k;
+            // About the web's axis the outline adds the web's own width,
+            // which the centre lines leave out: (h - 2 t_f) t_w²/4 against
+            // t_f b²/2, 2 % of the I's modulus.
+            const double tol = !shape && k == SV_PL35 ? 0.021 : 0.012;
+            EXPECT_LT(rel(v[LINE][k], v[OUTLINE][k]), tol) << k;
+        }
+        if (!shape) {
+            const double w_lines = 0.6 * 20 * 20 / 2, w_plates = w_lines + (40 - 1.2) * 0.5 * 0.5 / 4;
+            EXPECT_NEAR(v[LINE][SV_PL35], w_lines, 1e-4 * w_lines);
+            EXPECT_NEAR(v[OUTLINE][SV_PL35], w_plates, 1e-9 * w_plates);
         }
     }
 }
@@ -307,8 +391,14 @@ TEST(DwqbResults, BoxInBothModes)
         EXPECT_LT(rel(sv[SV_IW], Iw), 0.01);
         EXPECT_NEAR(sv[SV_YM], b / 2, 1e-6);
         EXPECT_NEAR(sv[SV_ZM], h / 2, 1e-6);
-        EXPECT_NEAR(sv[SV_PL34], t * h * h / 2 + b * t * h, 1e-3);
-        EXPECT_NEAR(sv[SV_PL35], t * b * b / 2 + h * t * b, 1e-3);
+        // Plastic moduli: of the centre lines, or of the hollow rectangle
+        // (b + t) x (h + t) less (b - t) x (h - t).
+        const double Wply =
+            m == LINE ? t * h * h / 2 + b * t * h : ((b + t) * (h + t) * (h + t) - (b - t) * (h - t) * (h - t)) / 4;
+        const double Wplz =
+            m == LINE ? t * b * b / 2 + h * t * b : ((h + t) * (b + t) * (b + t) - (h - t) * (b - t) * (b - t)) / 4;
+        EXPECT_NEAR(sv[SV_PL34], Wply, 1e-3);
+        EXPECT_NEAR(sv[SV_PL35], Wplz, 1e-3);
         EXPECT_EQ(DWQB_Header.n_cells, 1);
     }
 }
@@ -520,6 +610,62 @@ TEST(DwqbPlastic, TeeAxisBalancesTheAreasNotTheMoments)
     EXPECT_NEAR(sv[SV_PL34], 10 * p + p * p / 2 + (10 - p) * (10 - p) / 2, 1e-2);
     EXPECT_NEAR(sv[SV_PL30], 0.0, 1e-3);
     EXPECT_NEAR(sv[SV_PL35], 2 * 5 * 2.5, 1e-3);
+}
+
+TEST(DwqbPlastic, OutlineModeTakesTheModuliFromThePlates)
+{
+    // Welded I: flanges 200 x 20 on the lines z = 0 and 300, web 10 thick
+    // between them, 280 clear: W_pl,y = 2 * 200 * 20 * 150 + 10 * 280²/4
+    // (the centre lines would give 10 * 300²/4 for the web),
+    // W_pl,z = 2 * 20 * 200²/4 + 280 * 10²/4.
+    // Tee: flange 100 x 10 on z = 0, web 10 thick down to z = 100 (95 below
+    // the flange): the areas 1000 + 950 halve at z = 4.75 inside the flange;
+    // W_pl,y = 100 (9.75² + 0.25²)/2 + 10 (95.25² - 0.25²)/2.
+    struct Case {
+        const char *name;
+        void (*build)(void);
+        double y_pl, z_pl, w_y, w_z;
+    };
+    const Case cases[] = {
+        {"welded I",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, -100, 0);
+             Add_DWQB_Node(2, 0, 0);
+             Add_DWQB_Node(3, 100, 0);
+             Add_DWQB_Node(4, -100, 300);
+             Add_DWQB_Node(5, 0, 300);
+             Add_DWQB_Node(6, 100, 300);
+             Add_DWQB_Line_Const_Thickness(1, 1, 2, 20);
+             Add_DWQB_Line_Const_Thickness(2, 2, 3, 20);
+             Add_DWQB_Line_Const_Thickness(3, 4, 5, 20);
+             Add_DWQB_Line_Const_Thickness(4, 5, 6, 20);
+             Add_DWQB_Line_Const_Thickness(5, 2, 5, 10);
+         },
+         0, 150, 2 * 200 * 20 * 150 + 10 * 280.0 * 280 / 4, 2 * 20 * 200.0 * 200 / 4 + 280 * 10.0 * 10 / 4},
+        {"tee",
+         [] {
+             Reset_DWQB_Model();
+             Add_DWQB_Node(1, -50, 0);
+             Add_DWQB_Node(2, 0, 0);
+             Add_DWQB_Node(3, 50, 0);
+             Add_DWQB_Node(4, 0, 100);
+             Add_DWQB_Line_Const_Thickness(1, 1, 2, 10);
+             Add_DWQB_Line_Const_Thickness(2, 2, 3, 10);
+             Add_DWQB_Line_Const_Thickness(3, 2, 4, 10);
+         },
+         0, 4.75, 100 * (9.75 * 9.75 + 0.25 * 0.25) / 2 + 10 * (95.25 * 95.25 - 0.25 * 0.25) / 2,
+         10 * 100.0 * 100 / 4 + 95 * 10.0 * 10 / 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.build();
+        ASSERT_EQ(calc(OUTLINE), 0);
+        EXPECT_NEAR(sv[SV_PL30], c.y_pl, 1e-9);
+        EXPECT_NEAR(sv[SV_PL31], c.z_pl, 1e-9);
+        EXPECT_NEAR(sv[SV_PL34], c.w_y, 1e-9 * c.w_y);
+        EXPECT_NEAR(sv[SV_PL35], c.w_z, 1e-9 * c.w_z);
+    }
 }
 
 TEST(DwqbPlastic, FlatPlateAlongYHasNoModulusAboutY)

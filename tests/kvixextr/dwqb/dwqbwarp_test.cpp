@@ -311,6 +311,29 @@ TEST(DwqbWarp, PlatesOfSeparatePartsShareTheShearCentreOfTheirLines)
     EXPECT_NEAR(r.Iw, 0.0, 1e-9);
 }
 
+TEST(DwqbWarp, ShearCentreOfParallelFlatsMovesWithThem)
+{
+    // Flats 10 x 1 at y = 0 and 10 x 2 at y = 20, both from z = 0 to 10:
+    // a shear force along them splits 1 : 2 by their second moments, so
+    // y_M = 20 * 2/3; across them they carry nothing, and the section's
+    // symmetry about z = 5 puts z_M there. Moved, the centre moves along.
+    const double offsets[][2] = {{0, 0}, {0, 100}, {50, 100}, {-30, -7}};
+    for (const auto &o : offsets) {
+        SCOPED_TRACE(testing::Message() << "moved by " << o[0] << ", " << o[1]);
+        Reset_DWQB_Model();
+        Add_DWQB_Node(1, o[0], o[1]);
+        Add_DWQB_Node(2, o[0], o[1] + 10);
+        Add_DWQB_Node(3, o[0] + 20, o[1]);
+        Add_DWQB_Node(4, o[0] + 20, o[1] + 10);
+        Add_DWQB_Line_Const_Thickness(1, 1, 2, 1.0);
+        Add_DWQB_Line_Const_Thickness(2, 3, 4, 2.0);
+        Results r = run();
+        ASSERT_EQ(r.rc, 0);
+        EXPECT_NEAR(r.yM, o[0] + 40.0 / 3.0, 1e-9);
+        EXPECT_NEAR(r.zM, o[1] + 5.0, 1e-9);
+    }
+}
+
 TEST(DwqbWarp, PartWarpingJoinsTheLinesAtTheirNodes)
 {
     // A channel after a run: each line moved by its own constant loses the

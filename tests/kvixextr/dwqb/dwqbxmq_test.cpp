@@ -78,10 +78,12 @@ TEST(DwqbCapacity, RolledISectionsAgreeWithTheTables)
         EXPECT_NEAR(r[0].W, r[2].W, 1e-3 * c.Wy);
         EXPECT_NEAR(-r[0].W, r[4].W, 1e-3 * c.Wy);
         EXPECT_NEAR(-r[1].W, r[5].W, 1e-3 * c.Wz);
-        // The centre-line modulus of the section values leaves out the
-        // fillets: it is smaller, by less than 3 %.
-        EXPECT_LT(DWQB_Values.v[SV_PL34], r[0].W);
-        EXPECT_GT(DWQB_Values.v[SV_PL34], 0.97 * r[0].W);
+        // The section values take the modulus from the outline, fillets
+        // included: it is the table's, and the capacity's within its
+        // strain-limited factor (0.1 %).
+        EXPECT_NEAR(c.Wy, DWQB_Values.v[SV_PL34], 0.001 * c.Wy) << c.h;
+        EXPECT_NEAR(c.Wz, DWQB_Values.v[SV_PL35], 0.002 * c.Wz) << c.h;
+        EXPECT_NEAR(r[0].W, DWQB_Values.v[SV_PL34], 0.001 * c.Wy) << c.h;
     }
 }
 

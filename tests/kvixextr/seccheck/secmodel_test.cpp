@@ -3,6 +3,7 @@
 // the ellipse fit, the setters, and the models of parametric shapes.
 #include "host/consts.h"
 #include "kvixextr/dwqb/dwqb.h"
+#include "kvixextr/dwqb/dwqbqry.h"
 #include "kvixextr/seccheck/seccontour.h"
 #include "kvixextr/seccheck/secparmod.h"
 #include "secmodelfix.h"
@@ -309,8 +310,8 @@ TEST(SecParamModel, ShapesHaveTheirNodesLinesAndPlateAreas)
         {"z", [] { return Build_Z_Model(20, 12, 1, 0.6); }, {1, 2, 2, 1}, 3, 6 + 6 + 0.6 * 18 + 2 * 0.3},
         {"flat", [] { return Build_Flat_Model(10, 1); }, {1, 1}, 1, 10},
         {"I", [] { return Build_I_Model(30, 20, 30, 1, 2, 1); }, {1, 3, 1, 1, 3, 1}, 5, 20 + 60 + 27},
-        // webs centred on the plate edges: the plates reach half a web beyond
-        {"box flush", [] { return Build_Box_Model(20, 10, 1, 0.5, 0.25); }, {2, 2, 2, 2}, 4, 2 * 10.5 + 2 * 0.5 * 18},
+        // flush webs: their outer faces on the plate edges, the plates b wide
+        {"box flush", [] { return Build_Box_Model(20, 10, 1, 0.5, 0.25); }, {2, 2, 2, 2}, 4, 2 * 10 + 2 * 0.5 * 18},
         {"box inset", [] { return Build_Box_Model(20, 10, 1, 0.5, 0.26); }, {1, 3, 3, 1, 1, 3, 3, 1}, 8,
          2 * 10 + 2 * 0.5 * 18},
     };
@@ -337,6 +338,30 @@ TEST(SecParamModel, FlangesOfAnIModelCentreOnTheWeb)
     EXPECT_DOUBLE_EQ(wide.node(2).y, 5.0); // (b_u - b_o) / 2
     EXPECT_DOUBLE_EQ(wide.node(0).y, 25.0);
     EXPECT_DOUBLE_EQ(wide.node(5).y, 0.0);
+}
+
+TEST(SecParamModel, BoxModelDoesNotJumpWhereTheWebsComeFlush)
+{
+    // h 30, b 20, t 2, t_w 1: plates 20 wide, webs 26 clear between them
+    // with their centre lines 9.5 from the middle when flush (e <= 0.5):
+    // I_z = 2 * 2 * 20³/12 + 2 (26 * 1³/12 + 26 * 9.5²) = 7364; a web inset
+    // by e sits 10 - e from the middle.
+    auto i_z = [](double e) { return 2 * 2 * 20.0 * 20 * 20 / 12 + 2 * (26.0 / 12 + 26 * (10 - e) * (10 - e)); };
+    struct Case {
+        double e, width, i_z;
+    };
+    const Case cases[] = {{0.3, 20, i_z(0.5)}, {0.5, 20, i_z(0.5)}, {0.50001, 20, i_z(0.50001)}, {2, 20, i_z(2)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "e = " << c.e);
+        ModelGuard m(Build_Box_Model(30, 20, 2, 1, c.e));
+        ASSERT_NE(m.m, nullptr);
+        ASSERT_EQ(Load_Profil_Model_Into_Solver(m.m), 0);
+        EXPECT_NEAR(DWQB_Values.v[SV_A], 2 * 2 * 20 + 2 * 26, 1e-9);
+        EXPECT_NEAR(DWQB_Values.v[SV_IZ], c.i_z, 1e-6 * c.i_z);
+        double y0, z0, y1, z1;
+        ASSERT_EQ(Get_DWQB_Section_Extent(&y0, &z0, &y1, &z1), 0);
+        EXPECT_NEAR(y1 - y0, c.width, 1e-9);
+    }
 }
 
 TEST(SecParamModel, HollowEllipseOfEqualAxesIsACircle)

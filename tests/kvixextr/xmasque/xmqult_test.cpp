@@ -265,6 +265,82 @@ TEST(XmqUltimate, LimitPlaneSearchAgreesWithTheUltimateState)
     Free_Xmasque_Section(s);
 }
 
+// A steel rectangle 100 x 200 (y -50 ... 50, z -100 ... 100) of an
+// elastic-plastic law: f_y 235, E 210000, limit strain 25 per mille.
+XmasqueSection *make_steel_rectangle()
+{
+    XmasqueSection *s = Create_Xmasque_Section(1, 0);
+    XmasqueLawParams p = {};
+    p.v[XMASQUE_P_BETA_D] = 235.0;
+    p.v[XMASQUE_P_BETA_Z] = 235.0;
+    p.v[XMASQUE_P_EPS_Z] = 20.0;
+    p.v[XMASQUE_P_EPS_U] = 25.0;
+    p.v[XMASQUE_P_STEIGUNG] = 210000.0;
+    XmasqueLaw *law = Create_Xmasque_Law(1, 2u | (5u << XMASQUE_LAW_FKT_SHIFT), "S235", &p);
+    EXPECT_NE(nullptr, law);
+    EXPECT_EQ(1, Add_Xmasque_Law(s, law));
+    xmqfix::add_polygon(s, 1, law, {{-50, -100}, {50, -100}, {50, 100}, {-50, 100}});
+    return s;
+}
+
+// Without a concrete-like law the limit planes run from uniform compression
+// at the steel's compression limit (domain 0) to uniform tension (33), so
+// that the solves find the plastic capacity 100 * 200 * 235 = 4.7e6 in either
+// direction, and a solve left standing on forces against F says so.
+TEST(XmqUltimate, SteelSectionFindsItsCapacityInBothDirections)
+{
+    XmasqueSection *s = make_steel_rectangle();
+    ASSERT_EQ(1, Update_Xmasque_Section(s, 0));
+    EXPECT_EQ(-25.0, s->limits.concrete_peak);
+    const double n_pl = 100.0 * 200.0 * 235.0;
+    // Bending about y at 25 per mille on the edges: the elastic core reaches
+    // c = 100 * (235 / 210000) / 25 from the axis, M = f_y b (h²/4 - c²/3).
+    const double c = 100.0 * (235.0 / 210000.0) / 25.0;
+    const double m_u = 235.0 * 100.0 * (200.0 * 200.0 / 4.0 - c * c / 3.0);
+    struct Case {
+        const char *what;
+        XmasqueForces f;
+        double lambda;
+    };
+    const Case cases[] = {
+        {"tension", {{1.0, 0, 0, 0}}, n_pl},
+        {"compression", {{-1.0, 0, 0, 0}}, n_pl},
+        {"bending", {{0, 1.0, 0, 0}}, m_u},
+        {"bending the other way", {{0, -1.0, 0, 0}}, m_u},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        XmasqueStrainResult res = {};
+        ASSERT_EQ(1, Calc_Xmasque_Ultimate_State(s, &k.f, 1.0, &CTL, &res, 0));
+        EXPECT_EQ(XMASQUE_SOLVE_CONVERGED, res.status);
+        EXPECT_NEAR(k.lambda, res.load_factor, 1e-4 * k.lambda);
+        EXPECT_LE(res.iterations, 20);
+        XmasqueStrainResult direct = {};
+        ASSERT_EQ(1, Solve_Xmasque_Ultimate_Plane(s, &k.f, &CTL, 1.0, 0.0, 0.0, &direct, 0, 1.0));
+        EXPECT_NEAR(k.lambda, direct.load_factor, 1e-4 * k.lambda);
+        XmasqueLimitResult lr = {};
+        ASSERT_EQ(1, Search_Xmasque_Limit_Plane(s, &k.f, &CTL, 1.0, 0.0, 0.0, &lr, 0));
+        EXPECT_NEAR(k.lambda, lr.load_factor, 1e-4 * k.lambda);
+        expect_no_solve_running();
+    }
+
+    // Started on uniform compression under tension: the forces lie along
+    // the line of F at once, but point against it.
+    const XmasqueForces tension = {{1.0, 0, 0, 0}};
+    XmasqueLimitResult lr = {};
+    lr.point = XmasqueLimitPoint{0.0, 0.0};
+    EXPECT_EQ(0, Search_Xmasque_Limit_Plane(s, &tension, &CTL, 1.0, 0.0, 0.0, &lr, 1));
+    EXPECT_EQ(XMASQUE_SOLVE_AGAINST_F, lr.status);
+    EXPECT_NEAR(-n_pl, lr.load_factor, 1e-6 * n_pl);
+    XmasqueStrainResult res = {};
+    res.plane = XmasqueStrainPlane{{0.0, -25.0, 0.0, 0.0}};
+    EXPECT_EQ(0, Solve_Xmasque_Ultimate_Plane(s, &tension, &CTL, 1.0, 0.0, 0.0, &res, 1, 1.0));
+    EXPECT_EQ(XMASQUE_SOLVE_AGAINST_F, res.status);
+    EXPECT_LT(res.load_factor, 0.0);
+    expect_no_solve_running();
+    Free_Xmasque_Section(s);
+}
+
 // A section whose forces cannot be integrated (a law table that cannot be
 // built): the solves end with status 6 and report failure, never success.
 TEST(XmqUltimate, IntegrationFailureIsAFailure)

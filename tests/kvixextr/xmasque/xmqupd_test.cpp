@@ -109,7 +109,8 @@ TEST_F(XmqUpdate, LimitStrainsOfTheLaws)
     };
     const Case cases[] = {
         {{"B25"}, {-3.5, -2, -3.5, -2}},
-        {{"BSt 500 SA", "BSt 500 SB"}, {-25, 25, -25, 25}},
+        // Steel alone: the limit planes start at its compression limit.
+        {{"BSt 500 SA", "BSt 500 SB"}, {-25, -25, -25, 25}},
         {{"B25", "C100/115", "BSt 500 S"}, {-3.5, -2, -5, 5}},
         {{}, {0, 0, 0, 0}},
     };
