@@ -11,6 +11,7 @@
 #include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
 #include "material/ctools.h"
+#include "material/stprof/stprofgeo.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/sketch/plotbolt.h"
@@ -717,10 +718,79 @@ void bc_ht_bolts(const ViewBC &v)
     }
 }
 
+// n points of a quarter arc about (cx, cy) from angle a0 to a1 (radians, y
+// down), appended at n.
+int bc_arc(double x[], double y[], int n, double cx, double cy, double r, double a0, double a1)
+{
+    for (int i = 0; i <= 4; ++i) {
+        double a = a0 + (a1 - a0) * i / 4.0;
+        x[n] = cx + r * cos(a);
+        y[n++] = cy + r * sin(a);
+    }
+    return n;
+}
+
+// The secondary beam's section where the cut passes through a notch: the web
+// ends at the notch's depth there and that flange is gone; the kept flanges
+// join the web with their root fillets. Returns the web's top edge.
+double bc_cut_section(const ViewBC &v, bool top, bool bottom)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    double ro = 0.0, ru = 0.0;
+    Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
+    double xm = v.xm, tw = nt.t_w / 2.0, yn = v.yn, yb = yn + nt.h;
+    double ytop = top ? yn + s.e_o : yn, ybot = bottom ? yb - s.e_u : yb;
+    double x[32], y[32];
+    int n = 0;
+    auto add = [&](double px, double py) {
+        x[n] = px;
+        y[n++] = py;
+    };
+    if (top) {
+        add(xm - tw, ytop);
+        add(xm + tw, ytop);
+    } else {
+        add(xm - nt.b_fo / 2.0, yn);
+        add(xm + nt.b_fo / 2.0, yn);
+        add(xm + nt.b_fo / 2.0, yn + nt.t_fo);
+        n = bc_arc(x, y, n, xm + tw + ro, yn + nt.t_fo + ro, ro, -HALF_PI, -PI);
+    }
+    if (bottom) {
+        add(xm + tw, ybot);
+        add(xm - tw, ybot);
+    } else {
+        n = bc_arc(x, y, n, xm + tw + ru, yb - nt.t_fu - ru, ru, PI, HALF_PI);
+        add(xm + nt.b_fu / 2.0, yb - nt.t_fu);
+        add(xm + nt.b_fu / 2.0, yb);
+        add(xm - nt.b_fu / 2.0, yb);
+        add(xm - nt.b_fu / 2.0, yb - nt.t_fu);
+        n = bc_arc(x, y, n, xm - tw - ru, yb - nt.t_fu - ru, ru, HALF_PI, 0.0);
+    }
+    if (!top) {
+        n = bc_arc(x, y, n, xm - tw - ro, yn + nt.t_fo + ro, ro, 0.0, -HALF_PI);
+        add(xm - nt.b_fo / 2.0, yn + nt.t_fo);
+    }
+    Plot_Polygon_Shape(n, x, y, st.flange_slot, Plot_Colour_Table.fill_index_34, 0, black());
+    return ytop;
+}
+
 void bc_nt_section(const ViewBC &v)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const SteelProfile &nt = v.s->nt_profile;
+    int top = 0, bottom = 0;
+    Get_Gelenkanschl_Cut_Notches(&v.rec->model, v.s, &top, &bottom);
+    if (top || bottom) {
+        double ytop = bc_cut_section(v, top != 0, bottom != 0);
+        // beside the web's upper end, clear of the main beam's flange
+        if (top)
+            Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.t_w / 2.0 + 0.2 * v.u, ytop, V_TOP, H_LEFT);
+        else
+            Plot_Gelenkanschl_Profile_Name(&nt, v.xm, ytop - 0.1 * v.u, V_BOTTOM, H_CENTRE);
+        return;
+    }
     Plot_Gelenkanschl_Profile_Section(&nt, nt.type == PROFILE_FLAT ? v.xm - nt.t_w / 2.0 : v.xm, v.yn, v.u,
                                       st.flange_slot, 0.0, 0, 0, 1);
     if (is_hollow(*v.s))
@@ -794,6 +864,23 @@ void bc_inside(const ViewBC &v)
         }
     }
     Set_Plot_Colour_Slot(black());
+    if (kind == GELENKANSCHL_SEATED) {
+        // no part to place: the notches' depths and the web between them
+        int top = 0, bottom = 0;
+        Get_Gelenkanschl_Cut_Notches(&v.rec->model, &s, &top, &bottom);
+        double yb = v.yn + nt.h, levels[4] = {v.yn, top ? v.yn + s.e_o : v.yn, bottom ? yb - s.e_u : yb, yb};
+        int first = -1, last = -1;
+        for (int i = 0; i < 3; ++i)
+            if (levels[i + 1] - levels[i] > 0.1) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        for (int i = 0; i < 3; ++i)
+            if (levels[i + 1] - levels[i] > 0.1)
+                (void)Plot_Length_Dimension(xd, levels[i], xd, levels[i + 1], 0.1,
+                                            i == first && first != last ? -2 : i == last && first != last ? 2 : 0);
+        return;
+    }
     if (s.ue_o > 0.0)
         (void)Plot_Length_Dimension(xd, v.yn, xd, y1, 0.1, -2);
     (void)Plot_Length_Dimension(xd, y1, xd, y2, 0.1, 0);

@@ -646,8 +646,10 @@ void draw_ht_bolts(Sk &k)
             from = column ? F - md.ht_profile.t_fo : -F;
             to = F + t2;
         }
-        // the head's end (with its washer) and, for a bolt through both sides, the nut's end
-        double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tm + f.tp + k.cm(0.1);
+        // the head's end (with its washer) and the end of the bolt beyond
+        // its nut (washer, nut and the half nut's length of thread the side
+        // view draws past it), each with 0.1 cm to the label
+        double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tp + 1.5 * f.tm + k.cm(0.1);
         bool through = i == 0 && !column && s2.present;
         // A bolt through a web or a plate with one side only is labelled at
         // its far end, beside the main beam's empty side, not among the parts
@@ -758,16 +760,7 @@ void draw_cut_lines(Sk &k)
             if (!s.present)
                 continue;
             k.select(i);
-            double d;
-            if (md.kind == GELENKANSCHL_CLEATS_BOLTED || md.kind == GELENKANSCHL_FIN_PLATE) {
-                double c[GELENKANSCHL_MAX_PITCHES + 1];
-                d = nt_columns(k, c) > 0 ? c[0] : k.F() + part_thickness(md.kind, s);
-            } else {
-                double de = k.F() + s.s;
-                double notch = std::max(top_notch(s) ? s.a_o : 0.0, bottom_notch(s) ? s.a_u : 0.0);
-                d = notch > 0.01 ? de + notch / 2.0 : (de + k.E()) / 2.0;
-            }
-            double x = k.X(d);
+            double x = k.X(Get_Gelenkanschl_Cut_Offset_BC(&md, &s, k.E()));
             if (i == 0)
                 Plot_Section_Cut_Line(x, -ext, x, k.depth + ext, 0.2, "B", "B");
             else
@@ -891,11 +884,12 @@ void draw_dimensions(Sk &k)
         if (s.h_u > 0.1 && !rtm)
             v[n++] = yb + s.h_u;
         vertical_chain(k.X(E + k.cm(0.6)), v, n, -2, 2);
-        // 1.2 cm outside: the connecting part
+        // 1.2 cm outside: the connecting part, a chain that closes: from the
+        // main beam's top edge (or the beam's own, in the typed form) over the
+        // part to the bottom. A notched beam has no part to place: no chain.
         double c = Get_Connector_Length_Z(kind, &s);
         n = 0;
-        if (!rtm)
-            v[n++] = k.yh;
+        v[n++] = rtm ? yt : k.yh;
         v[n++] = k.yp();
         v[n++] = k.yp() + c;
         if (rtm) {
@@ -905,7 +899,8 @@ void draw_dimensions(Sk &k)
             if (s.h_u < 0.0)
                 v[n++] = k.yh + md.reference_height - s.h_u;
         }
-        vertical_chain(k.X(E + k.cm(1.2)), v, n, -2, 2);
+        if (kind != GELENKANSCHL_SEATED)
+            vertical_chain(k.X(E + k.cm(1.2)), v, n, -2, 2);
         // 1.8 cm outside: the bolt rows at the secondary beam
         if ((kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE) && !is_hollow(s)) {
             double rows[GELENKANSCHL_MAX_PITCHES + 3];
@@ -1110,6 +1105,26 @@ void note_not_drawn(FILE *file)
 }
 
 } // namespace
+
+double Get_Gelenkanschl_Cut_Offset_BC(const GelenkanschlModel *md, const GelenkanschlSide *s, double end)
+{
+    double F = md->face_distance;
+    if (md->kind == GELENKANSCHL_CLEATS_BOLTED || md->kind == GELENKANSCHL_FIN_PLATE) {
+        double d = F + part_thickness(md->kind, *s);
+        return column_count(s->nt_n_x) > 0 ? d - s->nt_e_x0 : d;
+    }
+    double de = F + s->s;
+    double notch = std::max(top_notch(*s) ? s->a_o : 0.0, bottom_notch(*s) ? s->a_u : 0.0);
+    return notch > 0.01 ? de + notch / 2.0 : (de + end) / 2.0;
+}
+
+void Get_Gelenkanschl_Cut_Notches(const GelenkanschlModel *md, const GelenkanschlSide *s, int *top, int *bottom)
+{
+    // without a notch the cut's place along the beam does not matter
+    double d = Get_Gelenkanschl_Cut_Offset_BC(md, s, 0.0), de = md->face_distance + s->s;
+    *top = !is_hollow(*s) && top_notch(*s) && d < de + s->a_o;
+    *bottom = !is_hollow(*s) && bottom_notch(*s) && d < de + s->a_u;
+}
 
 int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record)
 {
