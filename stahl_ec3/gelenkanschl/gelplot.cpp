@@ -114,9 +114,13 @@ void aa_open_nt(const SideAA &a)
     // beam's visible length starts at the beam's end at the main member instead
     double name_at = E - 0.2 * a.x;
     int name_h = H_RIGHT;
+    const GelenkanschlModel &md = a.rec->model;
+    double start = std::max(df, a.m + Get_Connector_Length_X(md.kind, &s));
+    if (md.ht_support == GELENKANSCHL_HT_WEB && !md.connection_plate)
+        start = std::max(start, md.ht_profile.b_fu / 2.0); // clear of the main beam's flange edge
     if (nt.source == PROFILE_SOURCE_LIBRARY &&
-        0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(nt.name) * a.x > E - 0.2 * a.x - df) {
-        name_at = df + 0.1 * a.x;
+        0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(nt.name) * a.x > E - 0.2 * a.x - start) {
+        name_at = start + 0.1 * a.x;
         name_h = H_LEFT;
     }
     Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
@@ -214,7 +218,16 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
         // weld's, whose label stays clear of the bolts above and below
         Plot_Arrow_Head(a.X(F + ep.t), yc - w, s.a_w * SQRT2, a.dir(0), st.weld_slot, 1, black());
         Plot_Arrow_Head(a.X(F + ep.t), yc + w, s.a_w * SQRT2, a.dir(3), st.weld_slot, 1, black());
-        Plot_Double_Fillet_Weld_Symbol(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, -1, 1, black());
+        // its label beyond the bolts' heads and the main beam's flange edge,
+        // and above the web's fillet line
+        const GelenkanschlModel &md = a.rec->model;
+        const FastenerRecord &f = s.ht_fastener;
+        double reach = s.ht_n_z > 0 ? f.tk + (f.washers == 2 ? f.tp : 0.0) : 0.0;
+        if (md.ht_support == GELENKANSCHL_HT_WEB && !md.connection_plate)
+            reach = std::max(reach, md.ht_profile.b_fu / 2.0 - F - ep.t);
+        double fillet = nt.rolled ? nt.r : nt.a_u * SQRT2;
+        Plot_Double_Fillet_Weld_Symbol_Clear(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, reach, fillet + 0.25 * a.x,
+                                             -1, 1, black());
         break;
     }
     case GELENKANSCHL_FIN_PLATE: {

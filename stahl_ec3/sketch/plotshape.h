@@ -57,5 +57,10 @@ void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double
                              int line_slot);
 void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                                     int line_slot);
+// The same, upward (directions 0 and 1 only) with its leader reaching reach
+// further out and its reference line lift above the point (at least the 3 t
+// of the plain mark), so that the label clears what lies next to the weld.
+void Plot_Double_Fillet_Weld_Symbol_Clear(double x, double y, double a, int direction, double s, double reach,
+                                          double lift, int fill_slot, int line_kind, int line_slot);
 // The label "r%.0lf" where the weld mark puts its label.
 void Plot_Radius_Label(double x, double y, double r, int direction, double s);
