@@ -18,6 +18,7 @@
 #include "stahl_ec3/sketch/plotcol.h"
 #include "stahl_ec3/sketch/plotshape.h"
 #include "stahl_ec3/sketch/profsketch.h"
+#include "vyrlib/names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -674,13 +675,99 @@ void bc_connector(const ViewBC &v)
     spf_pen(0);
 }
 
-void bc_number(int number, double x, double y, double r, double u, bool right)
+// A box of the view in mm: x1 < x2, y1 < y2.
+struct BoxBC {
+    double x1, y1, x2, y2;
+    bool meets(const BoxBC &o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// What a bolt's number must keep clear of in B-B (C-C): the edges of the
+// connecting part, the secondary beam's section (its web with the root
+// fillets, its flanges) and the bolts' washers.
+struct ObstaclesBC {
+    BoxBC box[48];
+    int n = 0;
+    void add(double x1, double y1, double x2, double y2)
+    {
+        if (n < 48)
+            box[n++] = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    }
+    bool meets(const BoxBC &b) const
+    {
+        for (int i = 0; i < n; ++i)
+            if (box[i].meets(b))
+                return true;
+        return false;
+    }
+};
+
+ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], int bolts)
 {
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    ObstaclesBC o;
+    double xm = v.xm, tw = nt.t_w / 2.0, e = 0.02 * v.u; // an edge: a band of 0.04 cm
+    auto edges = [&](double x1, double y1, double x2, double y2) {
+        o.add(x1 - e, y1 - e, x2 + e, y1 + e);
+        o.add(x1 - e, y2 - e, x2 + e, y2 + e);
+        o.add(x1 - e, y1 - e, x1 + e, y2 + e);
+        o.add(x2 - e, y1 - e, x2 + e, y2 + e);
+    };
+    if (v.rec->model.kind == GELENKANSCHL_END_PLATE) {
+        edges(xm - s.end_plate.b / 2.0, v.y1, xm + s.end_plate.b / 2.0, v.y2);
+    } else if (!is_hollow(s)) {
+        const SteelProfile &cl = s.cleat_profile;
+        edges(xm + tw, v.y1, xm + tw + cl.b_fo, v.y2);
+        edges(xm - tw - cl.b_fo, v.y1, xm - tw, v.y2);
+        edges(xm + tw, v.y1, xm + tw + cl.t_w, v.y2);
+        edges(xm - tw - cl.t_w, v.y1, xm - tw, v.y2);
+    }
+    if (!is_hollow(s)) {
+        double ro = 0.0, ru = 0.0;
+        Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
+        double yb = v.yn + nt.h, r = std::max(ro, ru);
+        o.add(xm - tw - r - e, v.yn, xm + tw + r + e, yb);
+        o.add(xm - nt.b_fo / 2.0 - e, v.yn - e, xm + nt.b_fo / 2.0 + e, v.yn + nt.t_fo + e);
+        o.add(xm - nt.b_fu / 2.0 - e, yb - nt.t_fu - e, xm + nt.b_fu / 2.0 + e, yb + e);
+    }
+    double r = s.ht_fastener.dp / 2.0 + e;
+    for (int i = 0; i < bolts; ++i)
+        o.add(xs[i] - r, ys[i] - r, xs[i] + r, ys[i] + r);
+    return o;
+}
+
+// A bolt's number beside its washer: on the side asked for where it stands
+// clear of the obstacles, else on the other side, below or above the bolt,
+// else on the side asked for.
+void bc_number(int number, double x, double y, double r, double u, bool right, const ObstaclesBC &o)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%d", number);
+    double w = 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text) * u, h = GELENKANSCHL_TEXT_HEIGHT * u;
+    double g = 0.1 * u, side = right ? 1.0 : -1.0;
+    struct Place {
+        double x, y;
+        int v, hz;
+        BoxBC box;
+    } places[4] = {
+        {x + side * (r + g), y, V_MIDDLE, right ? H_LEFT : H_RIGHT, {}},
+        {x - side * (r + g), y, V_MIDDLE, right ? H_RIGHT : H_LEFT, {}},
+        {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},
+        {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
+    };
+    for (Place &p : places) {
+        double x1 = p.hz == H_LEFT ? p.x : p.hz == H_RIGHT ? p.x - w : p.x - w / 2.0;
+        double y1 = p.v == V_TOP ? p.y : p.v == V_BOTTOM ? p.y - h : p.y - h / 2.0;
+        p.box = {x1, y1, x1 + w, y1 + h};
+    }
+    const Place *at = &places[0];
+    for (const Place &p : places)
+        if (!o.meets(p.box)) {
+            at = &p;
+            break;
+        }
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
-    if (right)
-        Plot_Aligned_Text(x + r + 0.1 * u, y, V_MIDDLE, H_LEFT, "%d", number);
-    else
-        Plot_Aligned_Text(x - r - 0.1 * u, y, V_MIDDLE, H_RIGHT, "%d", number);
+    Plot_Aligned_Text(at->x, at->y, at->v, at->hz, "%s", text);
     Set_Plot_Colour_Slot(black());
 }
 
@@ -699,7 +786,10 @@ void bc_ht_bolts(const ViewBC &v)
     int kind = v.rec->model.kind, rows = bolt_row_count(s.ht_n_z);
     double g = v.w - s.ht_e_x0, px = s.ht_p_x, xm = v.xm;
     double y = v.y1 + s.ht_e_z0;
-    int number = 1;
+    // every bolt first, then the numbers clear of all of them
+    double bx[4 * (GELENKANSCHL_MAX_PITCHES + 1)], by[4 * (GELENKANSCHL_MAX_PITCHES + 1)];
+    bool bright[4 * (GELENKANSCHL_MAX_PITCHES + 1)];
+    int count = 0;
     for (int row = 0; row < rows; ++row) {
         if (row > 0)
             y += s.ht_p_z[row - 1];
@@ -726,9 +816,14 @@ void bc_ht_bolts(const ViewBC &v)
         for (int i = 0; i < n; ++i) {
             Plot_Bolt_Top_View(xs[i], y, f.d / 2.0, f.e / 2.0, f.dp / 2.0, st.bolt_slot, st.bolt_fill_index, black(),
                                1);
-            bc_number(number++, xs[i], y, f.dp / 2.0, v.u, right[i]);
+            bx[count] = xs[i];
+            by[count] = y;
+            bright[count++] = right[i];
         }
     }
+    ObstaclesBC o = bc_obstacles(v, bx, by, count);
+    for (int i = 0; i < count; ++i)
+        bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], o);
 }
 
 // n points of a quarter arc about (cx, cy) from angle a0 to a1 (radians, y
@@ -969,6 +1064,36 @@ void bc_width_dimensions(const ViewBC &v)
     }
 }
 
+// The width a view needs for the labels beside the connecting parts (the
+// plate's size, the cleat's name), at u mm per cm.
+double bc_label_width(const GelenkanschlModel &md, double u)
+{
+    double need = 0.0;
+    const double per_char = 0.9 * GELENKANSCHL_TEXT_HEIGHT * u;
+    for (const GelenkanschlSide &s : md.side) {
+        if (!s.present)
+            continue;
+        char text[96] = "";
+        double from = 0.0;
+        if (md.kind == GELENKANSCHL_END_PLATE) {
+            snprintf(text, sizeof text, "%.0lfx%.0lfx%.0lf", s.end_plate.l, s.end_plate.b, s.end_plate.t);
+            from = s.end_plate.b / 2.0;
+        } else if (md.kind == GELENKANSCHL_FIN_PLATE && is_hollow(s)) {
+            snprintf(text, sizeof text, "%.0lfx%.0lfx%.0lf", s.fin_plate.b, s.fin_plate.l, s.fin_plate.t);
+            from = s.fin_plate.t / 2.0;
+        } else if ((md.kind == GELENKANSCHL_CLEATS_WELDED || md.kind == GELENKANSCHL_CLEATS_BOLTED) && !is_hollow(s) &&
+                   s.cleat_profile.source == PROFILE_SOURCE_LIBRARY) {
+            snprintf(text, sizeof text, "%s", s.cleat_profile.name);
+            (void)Trim_Both_Ends(text); // only its length counts here
+            from = s.nt_profile.t_w / 2.0 + s.cleat_profile.b_fo;
+        } else {
+            continue;
+        }
+        need = std::max(need, 2.0 * (from + 0.3 * u + per_char * (double)strlen(text)));
+    }
+    return need;
+}
+
 } // namespace
 
 void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
@@ -1008,10 +1133,16 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
     double mz = kind == GELENKANSCHL_END_PLATE ? 1.2 : 0.6;
     if (st.section_x_offset > 0.1)
         mz = any_e_o ? 1.8 : 1.2;
-    double fit = Calc_Drawing_Scale(X, Z, 16.0 - 1.2 - mx, 22.0 - 1.2 - mz, 1);
-    double scale = std::min(fit, 1.0 / x);
-    if (!(scale > 0.0) || !std::isfinite(scale))
-        return;
+    // the view is wide enough for the part's label beside the part, inside
+    // the main member; at a smaller scale the label takes more of it
+    double scale = 1.0 / x, X0 = X;
+    for (int pass = 0; pass < 3; ++pass) {
+        X = std::max(X0, bc_label_width(md, 1.0 / scale));
+        double fit = Calc_Drawing_Scale(X, Z, 16.0 - 1.2 - mx, 22.0 - 1.2 - mz, 1);
+        scale = std::min(fit, 1.0 / x);
+        if (!(scale > 0.0) || !std::isfinite(scale))
+            return;
+    }
     double u = 1.0 / scale, view_width = mx + 1.2 + X * scale;
     OLI_storeYPosition(file, 1);
     double offset = st.section_x_offset;
