@@ -575,13 +575,13 @@ void bc_main_member(const ViewBC &v)
     }
 }
 
-// The plate's label, two rows 0.4 cm apart (the size's row hangs from y, the
-// word above it), left-aligned at x.
+// The plate's label, two rows 0.4 cm apart standing on y (the plate's lower
+// end: the marks of the welds hang below it), left-aligned at x.
 void bc_plate_label(double x, double y, double u, double a, double b, double c)
 {
     Set_Plot_Colour_Slot(black());
-    Plot_Aligned_Text(x, y - 0.1 * u, V_BOTTOM, H_LEFT, "%s", "Blech");
-    Plot_Aligned_Text(x, y + 0.05 * u, V_TOP, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
+    Plot_Aligned_Text(x, y - 0.45 * u, V_BOTTOM, H_LEFT, "%s", "Blech");
+    Plot_Aligned_Text(x, y - 0.05 * u, V_BOTTOM, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
 }
 
 void bc_connector(const ViewBC &v)
