@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -293,6 +294,78 @@ TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
         for (size_t k = 0; k < blocks.size(); ++k)
             for (const std::string &fault : label_faults(blocks[k], 0.01))
                 ADD_FAILURE() << "drawing " << k << ": " << fault;
+    }
+}
+
+// The vertical chains of a drawing: for each column (the x of its texts, in
+// page cm), the lengths its texts give, the tenths (the second text) added.
+std::map<long, std::vector<double>> vertical_chains(const OliGraphic &g)
+{
+    std::map<long, std::vector<double>> columns;
+    double angle = 0.0;
+    std::vector<double> *last = nullptr;
+    for (const std::string &r : g.records) {
+        int code = atoi(r.c_str());
+        if (code == 14) {
+            angle = atof(r.c_str() + 3);
+            continue;
+        }
+        size_t a = r.find('\xAE'), b = r.rfind('\xAF');
+        if (code != 10 || a == std::string::npos || b <= a || std::fabs(std::fabs(angle) - 270.0) > 0.01)
+            continue;
+        double x = 0, y = 0, x2 = 0, y2 = 0;
+        int align = 0;
+        if (sscanf(r.c_str(), " 10 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) != 5)
+            continue;
+        std::string text = r.substr(a + 1, b - a - 1);
+        if (align == 210 && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+            last = &columns[std::lround(x * 100.0)];
+            last->push_back(atof(text.c_str()));
+        } else if (align == 201 && last && text.size() == 1 && isdigit((unsigned char)text[0])) {
+            last->back() += (text[0] - '0') / 10.0; // the tenths after the value
+        }
+    }
+    return columns;
+}
+
+// Every chain beside the secondary beam closes: the first two columns right
+// of the beam (the beam with its notches, the connecting part with its
+// distances from the beam's edges) each add up to the beam's height.
+TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    struct Case {
+        std::string input;
+        double h;    // the secondary beam's height
+        int columns; // columns beside the beam that span it
+    } cases[] = {
+        {samples + "IS-123.INP", 290, 2}, {samples + "IW-155.INP", 290, 2}, {samples + "IG-242.INP", 200, 2},
+        {samples + "IK-302.INP", 160, 1}, // a notched beam has no part: one column
+        {typed + "IS-344.INP", 160, 2},   {typed + "IS-72-NV.INP", 500, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        testutil::TempDir project{"chains"};
+        ASSERT_FALSE(project.path.empty());
+        const std::string list = refreshed_list(project, c.input);
+        ASSERT_FALSE(list.empty());
+        const std::vector<OliGraphic> blocks = graphics(list);
+        ASSERT_FALSE(blocks.empty());
+        std::map<long, std::vector<double>> columns = vertical_chains(blocks[0]);
+        ASSERT_GE((int)columns.size(), c.columns);
+        int k = 0;
+        for (auto it = columns.begin(); it != columns.end() && k < c.columns; ++it, ++k) {
+            double sum = 0.0;
+            std::string pieces;
+            for (double v : it->second) {
+                sum += v;
+                pieces += " " + std::to_string(v);
+            }
+            EXPECT_NEAR(sum, c.h, 0.15) << "column " << k << ":" << pieces;
+        }
+        if (c.columns == 1) // nothing beyond the beam's own column
+            EXPECT_EQ(columns.size(), 1u);
     }
 }
 
