@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -685,18 +686,23 @@ struct BoxBC {
 // connecting part, the secondary beam's section (its web with the root
 // fillets, its flanges) and the bolts' washers.
 struct ObstaclesBC {
-    BoxBC box[48];
-    int n = 0;
+    std::vector<BoxBC> box;
+    std::vector<BoxBC> disc; // a washer: its centre (x1, y1) and radius (x2)
     void add(double x1, double y1, double x2, double y2)
     {
-        if (n < 48)
-            box[n++] = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+        box.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     }
+    void add_disc(double x, double y, double r) { disc.push_back({x, y, r, 0.0}); }
     bool meets(const BoxBC &b) const
     {
-        for (int i = 0; i < n; ++i)
-            if (box[i].meets(b))
+        for (const BoxBC &o : box)
+            if (o.meets(b))
                 return true;
+        for (const BoxBC &d : disc) {
+            double nx = std::clamp(d.x1, b.x1, b.x2), ny = std::clamp(d.y1, b.y1, b.y2);
+            if (std::hypot(nx - d.x1, ny - d.y1) < d.x2)
+                return true;
+        }
         return false;
     }
 };
@@ -732,28 +738,35 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
     }
     double r = s.ht_fastener.dp / 2.0 + e;
     for (int i = 0; i < bolts; ++i)
-        o.add(xs[i] - r, ys[i] - r, xs[i] + r, ys[i] + r);
+        o.add_disc(xs[i], ys[i], r);
     return o;
 }
 
 // A bolt's number beside its washer: on the side asked for where it stands
-// clear of the obstacles, else on the other side, below or above the bolt,
-// else on the side asked for.
-void bc_number(int number, double x, double y, double r, double u, bool right, const ObstaclesBC &o)
+// clear of the obstacles, else on the other side, below or above the bolt, or
+// at one of its corners (the outer ones first), else on the side asked for.
+// The number's box joins the obstacles.
+void bc_number(int number, double x, double y, double r, double u, bool right, ObstaclesBC &o)
 {
     char text[16];
     snprintf(text, sizeof text, "%d", number);
     double w = 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text) * u, h = GELENKANSCHL_TEXT_HEIGHT * u;
     double g = 0.1 * u, side = right ? 1.0 : -1.0;
+    double c = 0.7071 * r + 0.5 * g; // a corner: 45 degrees round the washer
+    int out = right ? H_LEFT : H_RIGHT, in = right ? H_RIGHT : H_LEFT;
     struct Place {
         double x, y;
         int v, hz;
         BoxBC box;
-    } places[4] = {
-        {x + side * (r + g), y, V_MIDDLE, right ? H_LEFT : H_RIGHT, {}},
-        {x - side * (r + g), y, V_MIDDLE, right ? H_RIGHT : H_LEFT, {}},
+    } places[8] = {
+        {x + side * (r + g), y, V_MIDDLE, out, {}},
+        {x - side * (r + g), y, V_MIDDLE, in, {}},
         {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},
         {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
+        {x + side * c, y + c, V_TOP, out, {}},
+        {x + side * c, y - c, V_BOTTOM, out, {}},
+        {x - side * c, y + c, V_TOP, in, {}},
+        {x - side * c, y - c, V_BOTTOM, in, {}},
     };
     for (Place &p : places) {
         double x1 = p.hz == H_LEFT ? p.x : p.hz == H_RIGHT ? p.x - w : p.x - w / 2.0;
@@ -766,6 +779,7 @@ void bc_number(int number, double x, double y, double r, double u, bool right, c
             at = &p;
             break;
         }
+    o.add(at->box.x1, at->box.y1, at->box.x2, at->box.y2);
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
     Plot_Aligned_Text(at->x, at->y, at->v, at->hz, "%s", text);
     Set_Plot_Colour_Slot(black());
@@ -822,6 +836,7 @@ void bc_ht_bolts(const ViewBC &v)
         }
     }
     ObstaclesBC o = bc_obstacles(v, bx, by, count);
+    // the numbers in turn, each clear of those before it
     for (int i = 0; i < count; ++i)
         bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], o);
 }

@@ -179,6 +179,42 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
     EXPECT_NE(between.find("#OLI_MARGINS 1 0.000 0.000"), std::string::npos);
 }
 
+// The bolts' numbers of a plate too small to hold them beside the bolts (rows
+// 70 apart, e_x 40, M20 washers 37 across, at 75 mm per cm) go where each
+// stands clear of the plate's edges, the web, the washers and the numbers
+// before it: no two of them on one another.
+TEST_F(GelSketch, BoltNumbersOfACrowdedPlateStandApart)
+{
+    Make(GELENKANSCHL_END_PLATE, true);
+    out.clear();
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 75.0);
+    std::vector<OliBlock> blocks = Blocks_Of(out.text());
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const OliBlock &b : blocks) {
+        // each number's box (0.2 cm wide, 0.25 cm high) from its point and
+        // alignment: 200 + 1 left, 2 centred, 4 right + 0 above, 8 about, 24
+        // below the point (y runs down the page)
+        std::vector<Box> boxes;
+        for (const std::string &rec : b.records) {
+            double x = 0, y = 0, x2 = 0, y2 = 0;
+            int align = 0;
+            size_t a = rec.find('\xAE'), e = rec.rfind('\xAF');
+            if (a == std::string::npos || e != a + 2 || rec[a + 1] < '1' || rec[a + 1] > '4' ||
+                sscanf(rec.c_str(), " 9 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) != 5)
+                continue; // the bolts' numbers only
+            int h = (align - 200) & 7, v = (align - 200) & ~7;
+            double left = h == 1 ? x : h == 2 ? x - 0.1 : x - 0.2, top = v == 0 ? y - 0.25 : v == 8 ? y - 0.125 : y;
+            boxes.push_back({left, top, left + 0.2, top + 0.25});
+        }
+        ASSERT_EQ(boxes.size(), 4u) << "the four bolts' numbers";
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].x1 < boxes[j].x2 && boxes[j].x1 < boxes[i].x2 && boxes[i].y1 < boxes[j].y2 &&
+                             boxes[j].y1 < boxes[i].y2)
+                    << "numbers " << i + 1 << " and " << j + 1;
+    }
+}
+
 // A narrow connection puts C-C and B-B side by side on the stored line, the
 // second 0.5 cm right of the first; one side alone stands beside the sketch.
 TEST_F(GelSketch, NarrowViewsStandSideBySide)
