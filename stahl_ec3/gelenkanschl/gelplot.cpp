@@ -679,7 +679,10 @@ void bc_connector(const ViewBC &v)
 // A box of the view in mm: x1 < x2, y1 < y2.
 struct BoxBC {
     double x1, y1, x2, y2;
-    bool meets(const BoxBC &o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+    bool meets(const BoxBC &o) const
+    {
+        return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
+    }
 };
 
 // What a bolt's number must keep clear of in B-B (C-C): the edges of the
@@ -692,7 +695,10 @@ struct ObstaclesBC {
     {
         box.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     }
-    void add_disc(double x, double y, double r) { disc.push_back({x, y, r, 0.0}); }
+    void add_disc(double x, double y, double r)
+    {
+        disc.push_back({x, y, r, 0.0});
+    }
     bool meets(const BoxBC &b) const
     {
         for (const BoxBC &o : box)
@@ -759,14 +765,10 @@ void bc_number(int number, double x, double y, double r, double u, bool right, O
         int v, hz;
         BoxBC box;
     } places[8] = {
-        {x + side * (r + g), y, V_MIDDLE, out, {}},
-        {x - side * (r + g), y, V_MIDDLE, in, {}},
-        {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},
-        {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
-        {x + side * c, y + c, V_TOP, out, {}},
-        {x + side * c, y - c, V_BOTTOM, out, {}},
-        {x - side * c, y + c, V_TOP, in, {}},
-        {x - side * c, y - c, V_BOTTOM, in, {}},
+        {x + side * (r + g), y, V_MIDDLE, out, {}}, {x - side * (r + g), y, V_MIDDLE, in, {}},
+        {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},  {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
+        {x + side * c, y + c, V_TOP, out, {}},      {x + side * c, y - c, V_BOTTOM, out, {}},
+        {x - side * c, y + c, V_TOP, in, {}},       {x - side * c, y - c, V_BOTTOM, in, {}},
     };
     for (Place &p : places) {
         double x1 = p.hz == H_LEFT ? p.x : p.hz == H_RIGHT ? p.x - w : p.x - w / 2.0;
@@ -1001,7 +1003,9 @@ void bc_inside(const ViewBC &v)
         for (int i = 0; i < 3; ++i)
             if (levels[i + 1] - levels[i] > 0.1)
                 (void)Plot_Length_Dimension(xd, levels[i], xd, levels[i + 1], 0.1,
-                                            i == first && first != last ? -2 : i == last && first != last ? 2 : 0);
+                                            i == first && first != last  ? -2
+                                            : i == last && first != last ? 2
+                                                                         : 0);
         return;
     }
     if (s.ue_o > 0.0)
