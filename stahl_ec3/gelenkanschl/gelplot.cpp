@@ -11,16 +11,19 @@
 #include "itools/ubro/ubro.h"
 #include "itools/ioli/verdict.h"
 #include "material/ctools.h"
+#include "material/stprof/stprofgeo.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelsketch.h"
 #include "stahl_ec3/sketch/plotbolt.h"
 #include "stahl_ec3/sketch/plotcol.h"
 #include "stahl_ec3/sketch/plotshape.h"
 #include "stahl_ec3/sketch/profsketch.h"
+#include "vyrlib/names.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -113,9 +116,13 @@ void aa_open_nt(const SideAA &a)
     // beam's visible length starts at the beam's end at the main member instead
     double name_at = E - 0.2 * a.x;
     int name_h = H_RIGHT;
+    const GelenkanschlModel &md = a.rec->model;
+    double start = std::max(df, a.m + Get_Connector_Length_X(md.kind, &s));
+    if (md.ht_support == GELENKANSCHL_HT_WEB && !md.connection_plate)
+        start = std::max(start, md.ht_profile.b_fu / 2.0); // clear of the main beam's flange edge
     if (nt.source == PROFILE_SOURCE_LIBRARY &&
-        0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(nt.name) * a.x > E - 0.2 * a.x - df) {
-        name_at = df + 0.1 * a.x;
+        0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(nt.name) * a.x > E - 0.2 * a.x - start) {
+        name_at = start + 0.1 * a.x;
         name_h = H_LEFT;
     }
     Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
@@ -213,7 +220,16 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
         // weld's, whose label stays clear of the bolts above and below
         Plot_Arrow_Head(a.X(F + ep.t), yc - w, s.a_w * SQRT2, a.dir(0), st.weld_slot, 1, black());
         Plot_Arrow_Head(a.X(F + ep.t), yc + w, s.a_w * SQRT2, a.dir(3), st.weld_slot, 1, black());
-        Plot_Double_Fillet_Weld_Symbol(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, -1, 1, black());
+        // its label beyond the bolts' heads and the main beam's flange edge,
+        // and above the web's fillet line
+        const GelenkanschlModel &md = a.rec->model;
+        const FastenerRecord &f = s.ht_fastener;
+        double reach = s.ht_n_z > 0 ? f.tk + (f.washers == 2 ? f.tp : 0.0) : 0.0;
+        if (md.ht_support == GELENKANSCHL_HT_WEB && !md.connection_plate)
+            reach = std::max(reach, md.ht_profile.b_fu / 2.0 - F - ep.t);
+        double fillet = nt.rolled ? nt.r : nt.a_u * SQRT2;
+        Plot_Double_Fillet_Weld_Symbol_Clear(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, reach, fillet + 0.25 * a.x,
+                                             -1, 1, black());
         break;
     }
     case GELENKANSCHL_FIN_PLATE: {
@@ -560,13 +576,13 @@ void bc_main_member(const ViewBC &v)
     }
 }
 
-// The plate's label, two rows 0.4 cm apart (the size's row hangs from y, the
-// word above it), left-aligned at x.
+// The plate's label, two rows 0.4 cm apart standing on y (the plate's lower
+// end: the marks of the welds hang below it), left-aligned at x.
 void bc_plate_label(double x, double y, double u, double a, double b, double c)
 {
     Set_Plot_Colour_Slot(black());
-    Plot_Aligned_Text(x, y - 0.1 * u, V_BOTTOM, H_LEFT, "%s", "Blech");
-    Plot_Aligned_Text(x, y + 0.05 * u, V_TOP, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
+    Plot_Aligned_Text(x, y - 0.45 * u, V_BOTTOM, H_LEFT, "%s", "Blech");
+    Plot_Aligned_Text(x, y - 0.05 * u, V_BOTTOM, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
 }
 
 void bc_connector(const ViewBC &v)
@@ -660,13 +676,114 @@ void bc_connector(const ViewBC &v)
     spf_pen(0);
 }
 
-void bc_number(int number, double x, double y, double r, double u, bool right)
+// A box of the view in mm: x1 < x2, y1 < y2.
+struct BoxBC {
+    double x1, y1, x2, y2;
+    bool meets(const BoxBC &o) const
+    {
+        return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
+    }
+};
+
+// What a bolt's number must keep clear of in B-B (C-C): the edges of the
+// connecting part, the secondary beam's section (its web with the root
+// fillets, its flanges) and the bolts' washers.
+struct ObstaclesBC {
+    std::vector<BoxBC> box;
+    std::vector<BoxBC> disc; // a washer: its centre (x1, y1) and radius (x2)
+    void add(double x1, double y1, double x2, double y2)
+    {
+        box.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    }
+    void add_disc(double x, double y, double r)
+    {
+        disc.push_back({x, y, r, 0.0});
+    }
+    bool meets(const BoxBC &b) const
+    {
+        for (const BoxBC &o : box)
+            if (o.meets(b))
+                return true;
+        for (const BoxBC &d : disc) {
+            double nx = std::clamp(d.x1, b.x1, b.x2), ny = std::clamp(d.y1, b.y1, b.y2);
+            if (std::hypot(nx - d.x1, ny - d.y1) < d.x2)
+                return true;
+        }
+        return false;
+    }
+};
+
+ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], int bolts)
 {
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    ObstaclesBC o;
+    double xm = v.xm, tw = nt.t_w / 2.0, e = 0.02 * v.u; // an edge: a band of 0.04 cm
+    auto edges = [&](double x1, double y1, double x2, double y2) {
+        o.add(x1 - e, y1 - e, x2 + e, y1 + e);
+        o.add(x1 - e, y2 - e, x2 + e, y2 + e);
+        o.add(x1 - e, y1 - e, x1 + e, y2 + e);
+        o.add(x2 - e, y1 - e, x2 + e, y2 + e);
+    };
+    if (v.rec->model.kind == GELENKANSCHL_END_PLATE) {
+        edges(xm - s.end_plate.b / 2.0, v.y1, xm + s.end_plate.b / 2.0, v.y2);
+    } else if (!is_hollow(s)) {
+        const SteelProfile &cl = s.cleat_profile;
+        edges(xm + tw, v.y1, xm + tw + cl.b_fo, v.y2);
+        edges(xm - tw - cl.b_fo, v.y1, xm - tw, v.y2);
+        edges(xm + tw, v.y1, xm + tw + cl.t_w, v.y2);
+        edges(xm - tw - cl.t_w, v.y1, xm - tw, v.y2);
+    }
+    if (!is_hollow(s)) {
+        double ro = 0.0, ru = 0.0;
+        Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
+        double yb = v.yn + nt.h, r = std::max(ro, ru);
+        o.add(xm - tw - r - e, v.yn, xm + tw + r + e, yb);
+        o.add(xm - nt.b_fo / 2.0 - e, v.yn - e, xm + nt.b_fo / 2.0 + e, v.yn + nt.t_fo + e);
+        o.add(xm - nt.b_fu / 2.0 - e, yb - nt.t_fu - e, xm + nt.b_fu / 2.0 + e, yb + e);
+    }
+    double r = s.ht_fastener.dp / 2.0 + e;
+    for (int i = 0; i < bolts; ++i)
+        o.add_disc(xs[i], ys[i], r);
+    return o;
+}
+
+// A bolt's number beside its washer: on the side asked for where it stands
+// clear of the obstacles, else on the other side, below or above the bolt, or
+// at one of its corners (the outer ones first), else on the side asked for.
+// The number's box joins the obstacles.
+void bc_number(int number, double x, double y, double r, double u, bool right, ObstaclesBC &o)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%d", number);
+    double w = 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text) * u, h = GELENKANSCHL_TEXT_HEIGHT * u;
+    double g = 0.1 * u, side = right ? 1.0 : -1.0;
+    double c = 0.7071 * r + 0.5 * g; // a corner: 45 degrees round the washer
+    int out = right ? H_LEFT : H_RIGHT, in = right ? H_RIGHT : H_LEFT;
+    struct Place {
+        double x, y;
+        int v, hz;
+        BoxBC box;
+    } places[8] = {
+        {x + side * (r + g), y, V_MIDDLE, out, {}}, {x - side * (r + g), y, V_MIDDLE, in, {}},
+        {x, y + r + 0.8 * g, V_TOP, H_CENTRE, {}},  {x, y - r - 0.8 * g, V_BOTTOM, H_CENTRE, {}},
+        {x + side * c, y + c, V_TOP, out, {}},      {x + side * c, y - c, V_BOTTOM, out, {}},
+        {x - side * c, y + c, V_TOP, in, {}},       {x - side * c, y - c, V_BOTTOM, in, {}},
+    };
+    for (Place &p : places) {
+        double x1 = p.hz == H_LEFT ? p.x : p.hz == H_RIGHT ? p.x - w : p.x - w / 2.0;
+        double y1 = p.v == V_TOP ? p.y : p.v == V_BOTTOM ? p.y - h : p.y - h / 2.0;
+        p.box = {x1, y1, x1 + w, y1 + h};
+    }
+    const Place *at = &places[0];
+    for (const Place &p : places)
+        if (!o.meets(p.box)) {
+            at = &p;
+            break;
+        }
+    o.add(at->box.x1, at->box.y1, at->box.x2, at->box.y2);
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
-    if (right)
-        Plot_Aligned_Text(x + r + 0.1 * u, y, V_MIDDLE, H_LEFT, "%d", number);
-    else
-        Plot_Aligned_Text(x - r - 0.1 * u, y, V_MIDDLE, H_RIGHT, "%d", number);
+    Plot_Aligned_Text(at->x, at->y, at->v, at->hz, "%s", text);
     Set_Plot_Colour_Slot(black());
 }
 
@@ -685,7 +802,10 @@ void bc_ht_bolts(const ViewBC &v)
     int kind = v.rec->model.kind, rows = bolt_row_count(s.ht_n_z);
     double g = v.w - s.ht_e_x0, px = s.ht_p_x, xm = v.xm;
     double y = v.y1 + s.ht_e_z0;
-    int number = 1;
+    // every bolt first, then the numbers clear of all of them
+    double bx[4 * (GELENKANSCHL_MAX_PITCHES + 1)], by[4 * (GELENKANSCHL_MAX_PITCHES + 1)];
+    bool bright[4 * (GELENKANSCHL_MAX_PITCHES + 1)];
+    int count = 0;
     for (int row = 0; row < rows; ++row) {
         if (row > 0)
             y += s.ht_p_z[row - 1];
@@ -712,15 +832,90 @@ void bc_ht_bolts(const ViewBC &v)
         for (int i = 0; i < n; ++i) {
             Plot_Bolt_Top_View(xs[i], y, f.d / 2.0, f.e / 2.0, f.dp / 2.0, st.bolt_slot, st.bolt_fill_index, black(),
                                1);
-            bc_number(number++, xs[i], y, f.dp / 2.0, v.u, right[i]);
+            bx[count] = xs[i];
+            by[count] = y;
+            bright[count++] = right[i];
         }
     }
+    ObstaclesBC o = bc_obstacles(v, bx, by, count);
+    // the numbers in turn, each clear of those before it
+    for (int i = 0; i < count; ++i)
+        bc_number(i + 1, bx[i], by[i], f.dp / 2.0, v.u, bright[i], o);
+}
+
+// n points of a quarter arc about (cx, cy) from angle a0 to a1 (radians, y
+// down), appended at n.
+int bc_arc(double x[], double y[], int n, double cx, double cy, double r, double a0, double a1)
+{
+    for (int i = 0; i <= 4; ++i) {
+        double a = a0 + (a1 - a0) * i / 4.0;
+        x[n] = cx + r * cos(a);
+        y[n++] = cy + r * sin(a);
+    }
+    return n;
+}
+
+// The secondary beam's section where the cut passes through a notch: the web
+// ends at the notch's depth there and that flange is gone; the kept flanges
+// join the web with their root fillets. Returns the web's top edge.
+double bc_cut_section(const ViewBC &v, bool top, bool bottom)
+{
+    const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
+    const GelenkanschlSide &s = *v.s;
+    const SteelProfile &nt = s.nt_profile;
+    double ro = 0.0, ru = 0.0;
+    Get_Profile_Fillets(&nt, &ro, &ru, nullptr);
+    double xm = v.xm, tw = nt.t_w / 2.0, yn = v.yn, yb = yn + nt.h;
+    double ytop = top ? yn + s.e_o : yn, ybot = bottom ? yb - s.e_u : yb;
+    double x[32], y[32];
+    int n = 0;
+    auto add = [&](double px, double py) {
+        x[n] = px;
+        y[n++] = py;
+    };
+    if (top) {
+        add(xm - tw, ytop);
+        add(xm + tw, ytop);
+    } else {
+        add(xm - nt.b_fo / 2.0, yn);
+        add(xm + nt.b_fo / 2.0, yn);
+        add(xm + nt.b_fo / 2.0, yn + nt.t_fo);
+        n = bc_arc(x, y, n, xm + tw + ro, yn + nt.t_fo + ro, ro, -HALF_PI, -PI);
+    }
+    if (bottom) {
+        add(xm + tw, ybot);
+        add(xm - tw, ybot);
+    } else {
+        n = bc_arc(x, y, n, xm + tw + ru, yb - nt.t_fu - ru, ru, PI, HALF_PI);
+        add(xm + nt.b_fu / 2.0, yb - nt.t_fu);
+        add(xm + nt.b_fu / 2.0, yb);
+        add(xm - nt.b_fu / 2.0, yb);
+        add(xm - nt.b_fu / 2.0, yb - nt.t_fu);
+        n = bc_arc(x, y, n, xm - tw - ru, yb - nt.t_fu - ru, ru, HALF_PI, 0.0);
+    }
+    if (!top) {
+        n = bc_arc(x, y, n, xm - tw - ro, yn + nt.t_fo + ro, ro, 0.0, -HALF_PI);
+        add(xm - nt.b_fo / 2.0, yn + nt.t_fo);
+    }
+    Plot_Polygon_Shape(n, x, y, st.flange_slot, Plot_Colour_Table.fill_index_34, 0, black());
+    return ytop;
 }
 
 void bc_nt_section(const ViewBC &v)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     const SteelProfile &nt = v.s->nt_profile;
+    int top = 0, bottom = 0;
+    Get_Gelenkanschl_Cut_Notches(&v.rec->model, v.s, &top, &bottom);
+    if (top || bottom) {
+        double ytop = bc_cut_section(v, top != 0, bottom != 0);
+        // beside the web's upper end, clear of the main beam's flange
+        if (top)
+            Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.t_w / 2.0 + 0.2 * v.u, ytop, V_TOP, H_LEFT);
+        else
+            Plot_Gelenkanschl_Profile_Name(&nt, v.xm, ytop - 0.1 * v.u, V_BOTTOM, H_CENTRE);
+        return;
+    }
     Plot_Gelenkanschl_Profile_Section(&nt, nt.type == PROFILE_FLAT ? v.xm - nt.t_w / 2.0 : v.xm, v.yn, v.u,
                                       st.flange_slot, 0.0, 0, 0, 1);
     if (is_hollow(*v.s))
@@ -794,6 +989,25 @@ void bc_inside(const ViewBC &v)
         }
     }
     Set_Plot_Colour_Slot(black());
+    if (kind == GELENKANSCHL_SEATED) {
+        // no part to place: the notches' depths and the web between them
+        int top = 0, bottom = 0;
+        Get_Gelenkanschl_Cut_Notches(&v.rec->model, &s, &top, &bottom);
+        double yb = v.yn + nt.h, levels[4] = {v.yn, top ? v.yn + s.e_o : v.yn, bottom ? yb - s.e_u : yb, yb};
+        int first = -1, last = -1;
+        for (int i = 0; i < 3; ++i)
+            if (levels[i + 1] - levels[i] > 0.1) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        for (int i = 0; i < 3; ++i)
+            if (levels[i + 1] - levels[i] > 0.1)
+                (void)Plot_Length_Dimension(xd, levels[i], xd, levels[i + 1], 0.1,
+                                            i == first && first != last  ? -2
+                                            : i == last && first != last ? 2
+                                                                         : 0);
+        return;
+    }
     if (s.ue_o > 0.0)
         (void)Plot_Length_Dimension(xd, v.yn, xd, y1, 0.1, -2);
     (void)Plot_Length_Dimension(xd, y1, xd, y2, 0.1, 0);
@@ -869,6 +1083,36 @@ void bc_width_dimensions(const ViewBC &v)
     }
 }
 
+// The width a view needs for the labels beside the connecting parts (the
+// plate's size, the cleat's name), at u mm per cm.
+double bc_label_width(const GelenkanschlModel &md, double u)
+{
+    double need = 0.0;
+    const double per_char = 0.9 * GELENKANSCHL_TEXT_HEIGHT * u;
+    for (const GelenkanschlSide &s : md.side) {
+        if (!s.present)
+            continue;
+        char text[96] = "";
+        double from = 0.0;
+        if (md.kind == GELENKANSCHL_END_PLATE) {
+            snprintf(text, sizeof text, "%.0lfx%.0lfx%.0lf", s.end_plate.l, s.end_plate.b, s.end_plate.t);
+            from = s.end_plate.b / 2.0;
+        } else if (md.kind == GELENKANSCHL_FIN_PLATE && is_hollow(s)) {
+            snprintf(text, sizeof text, "%.0lfx%.0lfx%.0lf", s.fin_plate.b, s.fin_plate.l, s.fin_plate.t);
+            from = s.fin_plate.t / 2.0;
+        } else if ((md.kind == GELENKANSCHL_CLEATS_WELDED || md.kind == GELENKANSCHL_CLEATS_BOLTED) && !is_hollow(s) &&
+                   s.cleat_profile.source == PROFILE_SOURCE_LIBRARY) {
+            snprintf(text, sizeof text, "%s", s.cleat_profile.name);
+            (void)Trim_Both_Ends(text); // only its length counts here
+            from = s.nt_profile.t_w / 2.0 + s.cleat_profile.b_fo;
+        } else {
+            continue;
+        }
+        need = std::max(need, 2.0 * (from + 0.3 * u + per_char * (double)strlen(text)));
+    }
+    return need;
+}
+
 } // namespace
 
 void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file, int plot_files, double x)
@@ -908,10 +1152,16 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
     double mz = kind == GELENKANSCHL_END_PLATE ? 1.2 : 0.6;
     if (st.section_x_offset > 0.1)
         mz = any_e_o ? 1.8 : 1.2;
-    double fit = Calc_Drawing_Scale(X, Z, 16.0 - 1.2 - mx, 22.0 - 1.2 - mz, 1);
-    double scale = std::min(fit, 1.0 / x);
-    if (!(scale > 0.0) || !std::isfinite(scale))
-        return;
+    // the view is wide enough for the part's label beside the part, inside
+    // the main member; at a smaller scale the label takes more of it
+    double scale = 1.0 / x, X0 = X;
+    for (int pass = 0; pass < 3; ++pass) {
+        X = std::max(X0, bc_label_width(md, 1.0 / scale));
+        double fit = Calc_Drawing_Scale(X, Z, 16.0 - 1.2 - mx, 22.0 - 1.2 - mz, 1);
+        scale = std::min(fit, 1.0 / x);
+        if (!(scale > 0.0) || !std::isfinite(scale))
+            return;
+    }
     double u = 1.0 / scale, view_width = mx + 1.2 + X * scale;
     OLI_storeYPosition(file, 1);
     double offset = st.section_x_offset;

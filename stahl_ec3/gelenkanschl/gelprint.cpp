@@ -490,17 +490,25 @@ void Print_Side_Geometry(const GelenkanschlSide *side, int kind, int common_fast
         break;
     }
 
-    // A notched beam sits without a plate: its distances are no plate's.
+    // A notched beam sits without a plate: its distances are no plate's, and
+    // the plate's distances ü_o, ü_u from the beam's edges have no part to
+    // measure (the sketches leave them out as well).
     Print_OLI_Text(file, kind == GELENKANSCHL_SEATED ? "%sAbstände: " : "%sBlechabstände: ", P);
-    if (required_thickness_mode)
+    if (kind == GELENKANSCHL_SEATED) {
+        if (!required_thickness_mode)
+            Print_OLI_Text(file, "h╬\\o╬r = %.1lf mm (h╬\\u╬r = %.1lf mm), ", side->h_o, side->h_u);
+        Print_OLI_Text(file, "s = %.1lf mm\n", side->s);
+    } else if (required_thickness_mode)
         Print_OLI_Text(file, "ü╬\\o╬r = %.1lf mm (", side->ue_o);
     else
         Print_OLI_Text(file, "h╬\\o╬r = %.1lf mm, ü╬\\o╬r = %.1lf mm (h╬\\u╬r = %.1lf mm, ", side->h_o, side->ue_o,
                        side->h_u);
-    Print_OLI_Text(file, "ü╬\\u╬r = %.1lf mm)", side->ue_u);
-    if (kind != GELENKANSCHL_END_PLATE)
-        Print_OLI_Text(file, ", s = %.1lf mm", side->s);
-    Print_OLI_Text(file, "\n");
+    if (kind != GELENKANSCHL_SEATED) {
+        Print_OLI_Text(file, "ü╬\\u╬r = %.1lf mm)", side->ue_u);
+        if (kind != GELENKANSCHL_END_PLATE)
+            Print_OLI_Text(file, ", s = %.1lf mm", side->s);
+        Print_OLI_Text(file, "\n");
+    }
 
     print_notch(side, file);
 

@@ -357,10 +357,33 @@ void draw_flanges(const Sk &k)
     }
 }
 
+// Estimated width in cm of a label of the sketch (0.9 of the cap height a
+// character).
+double label_width(const char *text)
+{
+    return 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text);
+}
+
 void draw_names(const Sk &k)
 {
     const GelenkanschlSide &s = *k.s;
-    Plot_Gelenkanschl_Profile_Name(&s.nt_profile, k.X(k.E() - k.cm(0.2)), k.yt() - k.cm(0.1), V_BOTTOM, k.h(H_RIGHT));
+    // At the beam's outer top corner; where the cut line B-B (C-C) would run
+    // through it, on the far side of the cut (its letter stands on the near
+    // side), reaching at most 0.5 cm past the beam's end.
+    double d = k.E() - k.cm(0.2);
+    int h = H_RIGHT;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", s.nt_profile.name);
+    (void)Trim_Both_Ends(name); // only its length counts here
+    double w = k.cm(label_width(name));
+    if (Gelenkanschl_Plot_Style.cut_lines_bc && !k.md->connection_plate) {
+        double cut = Get_Gelenkanschl_Cut_Offset_BC(k.md, k.s, k.E());
+        if (cut > d - w - k.cm(0.1) && cut < d + k.cm(0.1)) {
+            d = cut + k.cm(0.15);
+            h = H_LEFT;
+        }
+    }
+    Plot_Gelenkanschl_Profile_Name(&s.nt_profile, k.X(d), k.yt() - k.cm(0.1), V_BOTTOM, k.h(h));
     if (bottom_notch(s) && s.r_notch > 0.01 && !is_hollow(s)) {
         Set_Plot_Colour_Slot(black());
         Plot_Aligned_Text(k.X(k.F() + s.s + s.a_u + s.r_notch + k.cm(0.1)), k.yb() - s.e_u - s.r_notch, V_BOTTOM,
@@ -370,7 +393,7 @@ void draw_names(const Sk &k)
 
 // A weld seam seen from the side: a band of width a·√2 outside the offset d
 // (towards larger offsets with out > 0) from y1 to y2, with its symbol.
-void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a)
+void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a, double ym)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
     if (!(a > 0.001) || !(y2 > y1))
@@ -379,7 +402,12 @@ void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a
     Plot_Rectangle_Shape(k.X(d), y1, k.X(d + g), y2, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
     Plot_Arrow_Head(k.X(d), y1, a * SQRT2, k.dir(out > 0 ? 0 : 1), st.weld_slot, 1, black());
     Plot_Arrow_Head(k.X(d), y2, a * SQRT2, k.dir(out > 0 ? 3 : 2), st.weld_slot, 1, black());
-    Plot_Fillet_Weld_Symbol(k.X(d + g), (y1 + y2) / 2.0, a, k.dir(out > 0 ? 0 : 1), k.u, -1, 1, black());
+    Plot_Fillet_Weld_Symbol(k.X(d + g), ym, a, k.dir(out > 0 ? 0 : 1), k.u, -1, 1, black());
+}
+
+void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a)
+{
+    weld_seam(k, d, out, y1, y2, a, (y1 + y2) / 2.0);
 }
 
 // The cleat's label "<name>-<length>", false for a cleat that does not come
@@ -396,11 +424,43 @@ bool cleat_label(const GelenkanschlSide &s, char *text, size_t size)
     return true;
 }
 
-// Estimated width in cm of a label of the sketch (0.9 of the cap height a
-// character).
-double label_width(const char *text)
+int ht_rows(const Sk &k, const GelenkanschlSide &s, double y[]);
+
+// Where the mark of the end plate's weld from y1 to y2 goes: in the largest
+// stretch between the bolts' heads (which stand on the weld's side of the
+// plate), the lowest of equal ones (the cut line A-A runs above the last
+// row); the mark reaches 0.1 cm above its point and its label 0.2 cm below.
+double weld_mark_height(const Sk &k, double y1, double y2)
 {
-    return 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text);
+    double rows[GELENKANSCHL_MAX_PITCHES + 1];
+    int n = ht_rows(k, *k.s, rows);
+    if (n == 0)
+        return (y1 + y2) / 2.0;
+    // what the mark must keep clear of, top down: each head and the cut
+    // line A-A (0.6 of a washer above the last row)
+    const FastenerRecord &f = k.s->ht_fastener;
+    double block[2 * (GELENKANSCHL_MAX_PITCHES + 1) + 2][2];
+    int m = 0;
+    double cut = rows[n - 1] - 0.6 * f.dp;
+    for (int i = 0; i < n; ++i) {
+        if (i == n - 1) {
+            block[m][0] = cut - k.cm(0.05);
+            block[m++][1] = cut + k.cm(0.05);
+        }
+        block[m][0] = rows[i] - f.e / 2.0;
+        block[m++][1] = rows[i] + f.e / 2.0;
+    }
+    double best = (y1 + y2) / 2.0, gap = -1e300, from = y1;
+    for (int i = 0; i <= m; ++i) {
+        double to = i < m ? block[i][0] : y2;
+        if (to - from >= gap) {
+            gap = to - from;
+            best = (from + to) / 2.0 + k.cm(0.05);
+        }
+        if (i < m)
+            from = std::max(from, block[i][1]);
+    }
+    return std::clamp(best, y1, y2);
 }
 
 void draw_part(const Sk &k)
@@ -434,7 +494,7 @@ void draw_part(const Sk &k)
         double ys = k.yt() + (top_notch(s) ? s.e_o : 0.0), ye = k.yb() - (bottom_notch(s) ? s.e_u : 0.0);
         ys = std::max(ys, y1);
         ye = std::min(ye, y1 + ep.l);
-        weld_seam(k, F + ep.t, 1.0, ys, ye, s.a_w);
+        weld_seam(k, F + ep.t, 1.0, ys, ye, s.a_w, weld_mark_height(k, ys, ye));
         break;
     }
     case GELENKANSCHL_FIN_PLATE: {
@@ -646,8 +706,10 @@ void draw_ht_bolts(Sk &k)
             from = column ? F - md.ht_profile.t_fo : -F;
             to = F + t2;
         }
-        // the head's end (with its washer) and, for a bolt through both sides, the nut's end
-        double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tm + f.tp + k.cm(0.1);
+        // the head's end (with its washer) and the end of the bolt beyond
+        // its nut (washer, nut and the half nut's length of thread the side
+        // view draws past it), each with 0.1 cm to the label
+        double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tp + 1.5 * f.tm + k.cm(0.1);
         bool through = i == 0 && !column && s2.present;
         // A bolt through a web or a plate with one side only is labelled at
         // its far end, beside the main beam's empty side, not among the parts
@@ -658,8 +720,12 @@ void draw_ht_bolts(Sk &k)
             Plot_Gelenkanschl_Bolt_Side(&f, k.X(from), y[r], k.X(to), y[r], i == 0 ? 0 : 2);
             Set_Plot_Colour_Slot(black());
             if (far_only) {
-                double end = i == 0 ? to - nut : from - nut;
-                Plot_Aligned_Text(k.X(end), y[r], V_MIDDLE, k.h(H_RIGHT), "R%d", r + 1);
+                // under the nut, ending 0.1 cm before the web's face: beside
+                // the nut it would run into the cut line A-A's end and the
+                // frame's edge
+                double face = i == 0 ? to : from;
+                Plot_Aligned_Text(k.X(face - k.cm(0.1)), y[r] + f.e / 2.0 + k.cm(0.08), V_TOP, k.h(H_RIGHT), "R%d",
+                                  r + 1);
                 continue;
             }
             Plot_Aligned_Text(k.X((i == 0 ? from : to) + head), y[r], V_MIDDLE, k.h(H_LEFT), "R%d", r + 1);
@@ -758,20 +824,14 @@ void draw_cut_lines(Sk &k)
             if (!s.present)
                 continue;
             k.select(i);
-            double d;
-            if (md.kind == GELENKANSCHL_CLEATS_BOLTED || md.kind == GELENKANSCHL_FIN_PLATE) {
-                double c[GELENKANSCHL_MAX_PITCHES + 1];
-                d = nt_columns(k, c) > 0 ? c[0] : k.F() + part_thickness(md.kind, s);
-            } else {
-                double de = k.F() + s.s;
-                double notch = std::max(top_notch(s) ? s.a_o : 0.0, bottom_notch(s) ? s.a_u : 0.0);
-                d = notch > 0.01 ? de + notch / 2.0 : (de + k.E()) / 2.0;
-            }
-            double x = k.X(d);
+            double x = k.X(Get_Gelenkanschl_Cut_Offset_BC(&md, &s, k.E()));
+            // 0.2 cm beyond the drawing: the letters stay clear of the
+            // extension strokes of the chains 0.6 cm above and below it
+            double bc = k.cm(0.2);
             if (i == 0)
-                Plot_Section_Cut_Line(x, -ext, x, k.depth + ext, 0.2, "B", "B");
+                Plot_Section_Cut_Line(x, -bc, x, k.depth + bc, 0.2, "B", "B");
             else
-                Plot_Section_Cut_Line(x, -ext, x, k.depth + ext, -0.2, "C", "C");
+                Plot_Section_Cut_Line(x, -bc, x, k.depth + bc, -0.2, "C", "C");
         }
     }
     Set_Plot_Colour_Slot(black());
@@ -891,11 +951,12 @@ void draw_dimensions(Sk &k)
         if (s.h_u > 0.1 && !rtm)
             v[n++] = yb + s.h_u;
         vertical_chain(k.X(E + k.cm(0.6)), v, n, -2, 2);
-        // 1.2 cm outside: the connecting part
+        // 1.2 cm outside: the connecting part, a chain that closes: from the
+        // main beam's top edge (or the beam's own, in the typed form) over the
+        // part to the bottom. A notched beam has no part to place: no chain.
         double c = Get_Connector_Length_Z(kind, &s);
         n = 0;
-        if (!rtm)
-            v[n++] = k.yh;
+        v[n++] = rtm ? yt : k.yh;
         v[n++] = k.yp();
         v[n++] = k.yp() + c;
         if (rtm) {
@@ -905,7 +966,8 @@ void draw_dimensions(Sk &k)
             if (s.h_u < 0.0)
                 v[n++] = k.yh + md.reference_height - s.h_u;
         }
-        vertical_chain(k.X(E + k.cm(1.2)), v, n, -2, 2);
+        if (kind != GELENKANSCHL_SEATED)
+            vertical_chain(k.X(E + k.cm(1.2)), v, n, -2, 2);
         // 1.8 cm outside: the bolt rows at the secondary beam
         if ((kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE) && !is_hollow(s)) {
             double rows[GELENKANSCHL_MAX_PITCHES + 3];
@@ -1061,6 +1123,13 @@ bool cleat_label_overruns(Sk &k)
                        (md.kind == GELENKANSCHL_CLEATS_WELDED ? s.a_w * SQRT2 : 0.0);
         if (start + k.cm(label_width(text)) > k.E() + k.cm(0.3))
             return true;
+        // hanging from the cleat's lower end, it would cross the bottom
+        // flange's fillet line (or the flange) of a beam that is not hollow
+        double top = 0.0, bottom = 0.0;
+        Get_Profile_Fillets(&s.nt_profile, &top, &bottom, nullptr);
+        double line = k.yb() - s.nt_profile.t_fu - (bottom > 0.01 ? bottom : 0.0);
+        if (!is_hollow(s) && k.yp() + s.b_a + k.cm(0.35) > line)
+            return true;
     }
     return false;
 }
@@ -1079,6 +1148,46 @@ void draw_headings(const Sk &k, double scale_n)
         Plot_Aligned_Text(x, heading ? y + k.cm(0.4) : y, V_TOP, H_LEFT, "Maßstab 1:%.1lf", k.u * 0.1);
         Set_Plot_Colour_Slot(black());
     }
+}
+
+// The top margin that keeps the heading texts ("Hauptträger:", the scale)
+// clear of the extension strokes of the chains above the drawing (they reach
+// 0.4 cm above a chain 0.6 or 1.2 cm above it) where the texts run over them.
+double heading_margin(Sk &k, double scale_n)
+{
+    const GelenkanschlModel &md = *k.md;
+    char scale[48];
+    snprintf(scale, sizeof scale, "Maßstab 1:%.1lf", k.u * 0.1);
+    bool heading = main_beam_heading(md), shown = scale_n > 0.001;
+    int rows = (heading ? 1 : 0) + (shown ? 1 : 0);
+    if (rows == 0)
+        return k.tm;
+    double head = 0.0;
+    if (heading) {
+        // the main beam's name follows the heading on its row
+        char name[PROFILE_NAME_SIZE];
+        snprintf(name, sizeof name, "%s", md.ht_profile.source == PROFILE_SOURCE_LIBRARY ? md.ht_profile.name : "");
+        (void)Trim_Both_Ends(name); // only its length counts here
+        head = label_width("Hauptträger: ") + label_width(name);
+    }
+    double width = std::max(head, shown ? label_width(scale) : 0.0);
+    double left = 1e300, reach = 1.0;
+    for (int i = 0; i < 2; ++i) {
+        const GelenkanschlSide &s = md.side[i];
+        if (!s.present)
+            continue;
+        k.select(i);
+        double de = k.F() + s.s;
+        for (double d : {k.F(), de, md.ht_profile.b_fo / 2.0, top_notch(s) ? de + s.a_o : de})
+            left = std::min(left, k.X(d) * k.f + k.lm);
+        if (top_notch(s) && md.kind != GELENKANSCHL_SEATED)
+            reach = 1.6;
+    }
+    if (width + 0.1 < left)
+        return k.tm;
+    // the texts' rows 0.4 cm apart from 0.05 cm under the frame's top, each
+    // 0.32 cm deep with its descenders, then 0.1 cm to the strokes
+    return std::max(k.tm, reach + 0.1 + 0.4 * (rows - 1) + 0.32 + 0.05);
 }
 
 // The secondary beam's reach from the main beam's axis.
@@ -1110,6 +1219,26 @@ void note_not_drawn(FILE *file)
 }
 
 } // namespace
+
+double Get_Gelenkanschl_Cut_Offset_BC(const GelenkanschlModel *md, const GelenkanschlSide *s, double end)
+{
+    double F = md->face_distance;
+    if (md->kind == GELENKANSCHL_CLEATS_BOLTED || md->kind == GELENKANSCHL_FIN_PLATE) {
+        double d = F + part_thickness(md->kind, *s);
+        return column_count(s->nt_n_x) > 0 ? d - s->nt_e_x0 : d;
+    }
+    double de = F + s->s;
+    double notch = std::max(top_notch(*s) ? s->a_o : 0.0, bottom_notch(*s) ? s->a_u : 0.0);
+    return notch > 0.01 ? de + notch / 2.0 : (de + end) / 2.0;
+}
+
+void Get_Gelenkanschl_Cut_Notches(const GelenkanschlModel *md, const GelenkanschlSide *s, int *top, int *bottom)
+{
+    // without a notch the cut's place along the beam does not matter
+    double d = Get_Gelenkanschl_Cut_Offset_BC(md, s, 0.0), de = md->face_distance + s->s;
+    *top = !is_hollow(*s) && top_notch(*s) && d < de + s->a_o;
+    *bottom = !is_hollow(*s) && bottom_notch(*s) && d < de + s->a_u;
+}
 
 int Check_Gelenkanschl_Sketch_Data(const GelenkanschlRecord *record)
 {
@@ -1193,6 +1322,7 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
         return 0.0;
     }
     k.u = 1.0 / k.f;
+    k.tm = heading_margin(k, scale_n);
     st.sketch_width = k.width * k.f + k.lm + k.rm;
     // the legend band below the chains and their texts (and below the cut
     // lines' letters); the print list draws the next block 0.5 cm higher, so

@@ -78,6 +78,15 @@ double Plot_Gelenkanschl_Sketch(const GelenkanschlRecord *record, FILE *file, in
 
 // Pieces shared by the sketch and the section plots.
 
+// Where the cut B-B (C-C) crosses the side's secondary beam, as an offset from
+// the main beam's axis: at the first bolt column through its web (bolted
+// cleats, fin plates), in the middle of the deeper notch, or half way between
+// the beam's end and end, the offset of its outer end in the sketch.
+double Get_Gelenkanschl_Cut_Offset_BC(const GelenkanschlModel *md, const GelenkanschlSide *s, double end);
+// Whether that cut passes through the side's top and its bottom notch: the
+// section it shows then has no flange there and its web ends at the notch.
+void Get_Gelenkanschl_Cut_Notches(const GelenkanschlModel *md, const GelenkanschlSide *s, int *top, int *bottom);
+
 // Opens a view: the graphic block on the frame (x1, y1)-(x2, y2) at the scale
 // (cm per mm), the colour mode, the state saved, the plot file of the name
 // (when wanted and it opens) with the title "<number>: <title> (<label>)",

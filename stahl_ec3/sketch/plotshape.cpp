@@ -11,6 +11,7 @@
 #include "stahl_ec3/sketch/plotcol.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 static bool all_finite(std::initializer_list<double> values)
@@ -217,15 +218,16 @@ struct WeldMark {
     double side;
 };
 
-static bool weld_mark(double x, double y, double a, int direction, double t, double lift, WeldMark *m)
+static bool weld_mark(double x, double y, double a, int direction, double t, double lift, WeldMark *m,
+                      double reach = 0.0)
 {
     double len = a > 9.45 ? 7.0 * t : 6.0 * t;
     switch (direction) {
     case 0:
-        *m = {x + t, y - lift, x + len, 3, -1.0};
+        *m = {x + t + reach, y - lift, x + len + reach, 3, -1.0};
         return true;
     case 1:
-        *m = {x - t, y - lift, x - len, 1, 1.0};
+        *m = {x - t - reach, y - lift, x - len - reach, 1, 1.0};
         return true;
     case 2:
         *m = {x - t, y + 3.0 * t, x - len, 1, 1.0};
@@ -249,12 +251,27 @@ static void weld_triangle(double px[3], double py[3], int fill_slot, int line_sl
     Plot_Polyline(3, px, py);
 }
 
+void Format_Weld_Throat_Label(double a, char *out, size_t size)
+{
+    // hundredths, as the checks print the throat (a_w = 3.92 mm reads
+    // "a3.92", never the thinner "a3.9" nor the thicker "a4")
+    double shown = Round_To_Decimals(a, 2);
+    if (std::fabs(shown - std::round(shown)) < 1e-9)
+        snprintf(out, size, "a%.0lf", shown);
+    else if (std::fabs(shown * 10.0 - std::round(shown * 10.0)) < 1e-7)
+        snprintf(out, size, "a%.1lf", shown);
+    else
+        snprintf(out, size, "a%.2lf", shown);
+}
+
 static void weld_symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
-                        int line_slot, bool twin)
+                        int line_slot, bool twin, double reach = 0.0, double lift = -1.0)
 {
     double t = 0.1 * s;
     WeldMark m;
-    if (!(a >= 0.001) || !all_finite({x, y, a, s}) || !weld_mark(x, y, a, direction, t, twin ? 3.0 * t : t, &m))
+    if (lift < 0.0)
+        lift = twin ? 3.0 * t : t;
+    if (!(a >= 0.001) || !all_finite({x, y, a, s, reach, lift}) || !weld_mark(x, y, a, direction, t, lift, &m, reach))
         return;
     Save_Plot_State();
     if (line_kind >= 0)
@@ -263,13 +280,16 @@ static void weld_symbol(double x, double y, double a, int direction, double s, i
     Plot_Coloured_Line(x, y, m.ex, m.ey, line_slot, line_kind);
     Plot_Coloured_Line(m.ex, m.ey, m.xe, m.ey, line_slot, line_kind);
     Set_Plot_Colour_Slot(Plot_Colour_Table.black);
-    // the throat as the checks take it: whole millimetres as "a4", a throat
-    // with tenths (3.9 mm) as "a3.9", never rounded up to a larger weld
-    double tenths = Round_To_Decimals(a, 1);
-    if (std::fabs(tenths - std::round(tenths)) < 1e-9)
-        Plot_Aligned_Text(m.ex, m.ey, 2, m.align, "a%.0lf", tenths);
+    char label[32];
+    Format_Weld_Throat_Label(a, label, sizeof label);
+    // the label hangs under the reference line with a gap of 0.4 t (the
+    // sketches' y runs down the page), not on the line; a double weld's
+    // triangles stand on both sides of the line's end: its label follows
+    // them on the line
+    if (twin)
+        Plot_Aligned_Text(m.xe - m.side * 0.5 * t, m.ey, 4, m.align, "%s", label);
     else
-        Plot_Aligned_Text(m.ex, m.ey, 2, m.align, "a%.1lf", tenths);
+        Plot_Aligned_Text(m.ex, m.ey + 0.4 * t, 2, m.align, "%s", label);
     if (line_kind >= 0) {
         double d = 2.0 * t * m.side;
         double px[3] = {m.xe, m.xe + d, m.xe + d}, py[3] = {m.ey, m.ey - 2.0 * t, m.ey};
@@ -292,6 +312,14 @@ void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction,
                                     int line_slot)
 {
     weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, true);
+}
+
+void Plot_Double_Fillet_Weld_Symbol_Clear(double x, double y, double a, int direction, double s, double reach,
+                                          double lift, int fill_slot, int line_kind, int line_slot)
+{
+    if (direction == 0 || direction == 1)
+        weld_symbol(x, y, a, direction, s, fill_slot, line_kind, line_slot, true, std::fmax(reach, 0.0),
+                    std::fmax(lift, 0.3 * s));
 }
 
 void Plot_Radius_Label(double x, double y, double r, int direction, double s)

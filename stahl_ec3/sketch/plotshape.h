@@ -10,6 +10,7 @@
 // for arrow heads, weld marks and the radius label). Sizes and coordinates
 // that are not finite numbers write nothing either.
 #pragma once
+#include <cstddef>
 
 enum { PLOT_SHAPE_FILL_SOLID = 64 }; // fill index of triangles and arrow heads
 
@@ -45,13 +46,21 @@ void Plot_Arrow_Head_At_Angle(double x, double y, double s, double alpha, double
                               int line_slot);
 // Right-angled arrow head, legs along direction * 90° and the next quarter.
 void Plot_Arrow_Head(double x, double y, double s, int direction, int fill_slot, int line_kind, int line_slot);
+// The label of a fillet weld of throat a: the throat in hundredths of a
+// millimetre as the checks print it (rounded), without trailing zeros: "a4",
+// "a3.9", "a3.92" (a = 3.9178), never a tenth that reads thinner than the text.
+void Format_Weld_Throat_Label(double a, char *out, size_t size);
 // Fillet-weld mark of throat a at (x, y): leader, reference line, the label
-// and the triangle; the label is "a%.0lf" for a throat of whole millimetres
-// and "a%.1lf" for one with tenths (a = 3.9 mm reads "a3.9", not "a4"); s is the symbol size (unit t = 0.1 s).
+// of Format_Weld_Throat_Label and the triangle; s is the symbol size (unit t = 0.1 s).
 // Directions other than 0..3 write nothing.
 void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                              int line_slot);
 void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                                     int line_slot);
+// The same, upward (directions 0 and 1 only) with its leader reaching reach
+// further out and its reference line lift above the point (at least the 3 t
+// of the plain mark), so that the label clears what lies next to the weld.
+void Plot_Double_Fillet_Weld_Symbol_Clear(double x, double y, double a, int direction, double s, double reach,
+                                          double lift, int fill_slot, int line_kind, int line_slot);
 // The label "r%.0lf" where the weld mark puts its label.
 void Plot_Radius_Label(double x, double y, double r, int direction, double s);

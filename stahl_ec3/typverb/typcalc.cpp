@@ -545,7 +545,7 @@ static double bolt_class_value(int cls)
     return cls >= 0 && cls < BOLT_CLASS_COUNT ? Bolt_Class_Table[cls].value : 0.0;
 }
 
-static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
+static void print_entry_parameters(FILE *file, const TypverbRecord &rec, TypverbProfiles &profiles)
 {
     const TypverbEntry &e = rec.entry;
     const int detailed = rec.props.results_mode > 1;
@@ -595,8 +595,14 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
             Print_OLI_Text(file, e.bolt_rows == 1 ? ",  %d Schraubenreihe" : ",  %d Schraubenreihen", e.bolt_rows);
             Print_OLI_Text(file, "\n");
             Print_OLI_Text(file, "%s ╬tWinkelprofil:  %s,  h╬\\wi╬r = %.0lf mm", p, e.cleat, e.dim2);
-            if (code == TYPVERB_IW)
+            if (code == TYPVERB_IW) {
                 Print_OLI_Text(file, ",  w╬\\t╬r = %.0lf mm", e.dim1);
+                // the catalogue's w_t is the gauge rounded; the sketches and
+                // the checks take the gauge itself
+                const double exact = Calc_Typverb_Exact_Gauge(&e, code, &profiles);
+                if (exact > 0.0 && std::fabs(exact - e.dim1) > 0.05)
+                    Print_OLI_Text(file, " (gerundet aus %.1lf mm)", exact);
+            }
             // One row has no pitch, at either beam.
             if (detailed && e.bolt_rows == 1) {
                 Print_OLI_Text(file, "\n%s ╬te╬\\z,HT╬r = %.0lf mm,  e╬\\x,HT╬r = %.0lf mm", p, l[TV_EZ_HT],
@@ -616,7 +622,7 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec)
     Print_OLI_Text(file, "\n");
 }
 
-static void print_preface(FILE *file, const TypverbRecord &rec)
+static void print_preface(FILE *file, const TypverbRecord &rec, TypverbProfiles &profiles)
 {
     const TypverbEntry &e = rec.entry;
     const char *p = OLI_Line_Prefix;
@@ -644,7 +650,7 @@ static void print_preface(FILE *file, const TypverbRecord &rec)
     Print_OLI_Text(file, "\n");
     Add_OLI_Space_Before(0.3);
     if (e.number > 0)
-        print_entry_parameters(file, rec);
+        print_entry_parameters(file, rec, profiles);
     if (rec.loads.mode != GELENKLASTEN_MODE_NO_LOADS)
         print_section_forces(file, rec);
     Add_OLI_Space_Before(0.3);
@@ -973,9 +979,9 @@ void Calc_Typverb(TypverbRecord *record, FILE *file)
             rec.loads.mode == GELENKLASTEN_MODE_NO_LOADS || !Check_Gelenklasten_Row(&rec.loads, i);
         rec.results[i].failed = !rec.results[i].unloaded;
     }
-    if (file)
-        print_preface(file, rec);
     TypverbProfiles profiles; // the entry's library profiles, each looked up once
+    if (file)
+        print_preface(file, rec, profiles);
     if (check_entry_against_catalogue(rec, profiles, file) || check_bolt_class(rec, file) ||
         check_chosen_dimension(rec, file)) {
         rec.error = TYPVERB_CALC_DATA_ERROR;

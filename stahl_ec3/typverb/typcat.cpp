@@ -547,6 +547,30 @@ const SteelProfile *TypverbProfiles::Find(const char *name)
     return s.found ? &s.profile : nullptr;
 }
 
+double Calc_Typverb_Exact_Gauge(const TypverbEntry *entry, int type, TypverbProfiles *profiles)
+{
+    if (!entry || !profiles || (type != TYPVERB_IW && type != TYPVERB_IG))
+        return 0.0;
+    const TypverbEntry &e = *entry;
+    char name[sizeof e.profile];
+    std::snprintf(name, sizeof name, "%s", e.profile);
+    Normalize_Profile_Name(name);
+    const SteelProfile *beam = profiles->Find(name);
+    if (!beam)
+        return 0.0;
+    // The cleat's leg on the main beam, as the conversion takes it; the
+    // large-gap cleat of IG subtype 2 is not in the library and is built
+    // there with a 90 mm leg.
+    double leg;
+    if (const SteelProfile *cleat = profiles->Find(e.cleat))
+        leg = 2.0 * cleat->b_fo;
+    else if (type == TYPVERB_IG && e.subtype == 2)
+        leg = 180.0;
+    else
+        return 0.0;
+    return leg + beam->t_w - 2.0 * e.layout[TV_EX_HT];
+}
+
 int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *profiles)
 {
     if (!entry)
@@ -565,23 +589,10 @@ int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *pro
         return 0;
     if (type == TYPVERB_IW)
         e.gap = 10.0;
-    char name[sizeof e.profile];
-    std::snprintf(name, sizeof name, "%s", e.profile);
-    Normalize_Profile_Name(name);
-    const SteelProfile *beam = profiles->Find(name);
-    if (!beam)
+    const double exact = Calc_Typverb_Exact_Gauge(&e, type, profiles);
+    if (exact == 0.0)
         return 1;
-    // The cleat's leg on the main beam, as the conversion takes it; the
-    // large-gap cleat of IG subtype 2 is not in the library and is built
-    // there with a 90 mm leg.
-    double leg;
-    if (const SteelProfile *cleat = profiles->Find(e.cleat))
-        leg = 2.0 * cleat->b_fo;
-    else if (type == TYPVERB_IG && e.subtype == 2)
-        leg = 180.0;
-    else
-        return 1;
-    const double w = Round_Typverb_Gauge(leg + beam->t_w - 2.0 * e.layout[TV_EX_HT]);
+    const double w = Round_Typverb_Gauge(exact);
     if (type == TYPVERB_IW) {
         const bool agrees = std::fabs(w - e.dim1) <= 0.1;
         e.dim1 = w;

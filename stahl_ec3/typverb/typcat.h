@@ -148,6 +148,11 @@ const int *Find_Typverb_Entries(const TypverbEntry *filter, int flags);
 [[nodiscard]] int Calc_Typverb_Gauge(TypverbRecord *record, TypverbProfiles *profiles = nullptr);
 // The same for an entry and a connection type (TYPVERB_*).
 [[nodiscard]] int Calc_Typverb_Entry_Gauge(TypverbEntry *entry, int type, TypverbProfiles *profiles = nullptr);
+// The gauge of an IW or IG entry's bolts in the main beam as the cleats and
+// the beam make it, before the catalogue rounds it to w_t (Round_Typverb_Gauge):
+// 2 b of the cleat + t_w of the beam - 2 e_x,HT, 108.5 mm for entry 155
+// (w_t = 109 mm). 0 for other types or when a profile is missing.
+double Calc_Typverb_Exact_Gauge(const TypverbEntry *entry, int type, TypverbProfiles *profiles);
 // The gauge w of the bolts in the main beam for c = leg term + t_w - 2 e_x,HT:
 // the sign of c times |c| + 5/9 with its fraction dropped.
 double Round_Typverb_Gauge(double c);

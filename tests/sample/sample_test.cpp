@@ -257,14 +257,19 @@ TEST(SampleRun, SketchLabelsStandInsideTheirFramesAndClearOfEachOther)
         {"IS-123", 1, false}, {"IS-123", 2, false}, {"IS-123", 1, true}, {"IW-155", 1, false},
         {"IW-155", 2, false}, {"IW-155", 1, true},  {"IG-242", 1, false}, {"IG-242", 2, false},
         {"IG-242", 1, true},  {"IK-302", 1, false}, {"IK-302", 2, false}, {"IK-302", 1, true},
+        // one-row end plates and a large one with a normal force (tests/fixtures/typed)
+        {"IS-344", 1, false}, {"IS-345", 1, false}, {"IS-350", 2, false}, {"IS-72-NV", 1, false},
+        {"IS-72-NV", 2, false},
     };
     for (const Variant &v : variants) {
         SCOPED_TRACE(std::string(v.name) + " mode " + std::to_string(v.mode) + (v.capacity ? " capacity" : ""));
         testutil::TempDir project{"labels"};
         ASSERT_FALSE(project.path.empty());
         const std::string input = project.File("variant.INP");
-        std::ofstream(input, std::ios::binary) << sample_variant(
-            std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + v.name + ".INP", v.mode, v.capacity);
+        std::string source = std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + v.name + ".INP";
+        if (!std::filesystem::exists(source))
+            source = std::string(STAHL_FIXTURES "/typed/") + v.name + ".INP";
+        std::ofstream(input, std::ios::binary) << sample_variant(source, v.mode, v.capacity);
         ASSERT_EQ(refresh_project(project, input), 1);
         const std::string list = project.File("TYP1_01.OLI");
         OliPictureArea areas[64];

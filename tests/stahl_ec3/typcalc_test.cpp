@@ -768,6 +768,27 @@ TEST_F(TypedCalc, AngleCleatsPrintTheGaugeTheChecksUse)
     ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
     const GelenkanschlSide &s = h.model.side[0];
     EXPECT_NEAR(2.0 * (Get_Connector_Half_Width_Y(h.model.kind, &s) - s.ht_e_x0), 105.0, 1e-9);
+    EXPECT_EQ(text.find("gerundet"), std::string::npos) << text; // the gauge is whole
+    Free_Gelenkanschl(&h);
+}
+
+// Entry 155 (HE 300 A, t_w = 8.5 mm, L 90 x 9, e_x,HT = 40 mm): the gauge is
+// 2·90 + 8.5 - 2·40 = 108.5 mm, which the catalogue rounds to w_t = 109 mm;
+// the echo says so, and the sketches and checks take 108.5 mm.
+TEST_F(TypedCalc, AngleCleatsSayThatTheCataloguesGaugeIsRounded)
+{
+    Sample_Catalog();
+    Use(155, 0.0, 6);
+    ASSERT_STREQ(rec.entry.cleat, "L90X9");
+    Loads({10});
+    const std::string text = Print();
+    EXPECT_NE(text.find("Winkelprofil:  L90X9,  h╬\\wi╬r = 200 mm,  w╬\\t╬r = 109 mm (gerundet aus 108.5 mm)"),
+              std::string::npos)
+        << text;
+    GelenkanschlRecord h{};
+    ASSERT_EQ(Convert_Typverb_To_Gelenkanschl(&rec, &h), TYPVERB_CONVERT_OK);
+    const GelenkanschlSide &s = h.model.side[0];
+    EXPECT_NEAR(2.0 * (Get_Connector_Half_Width_Y(h.model.kind, &s) - s.ht_e_x0), 108.5, 1e-9);
     Free_Gelenkanschl(&h);
 }
 

@@ -3,8 +3,8 @@
 
 #include "tests/itools/tabfix.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 

@@ -136,8 +136,11 @@ TEST_F(GelSketch, SectionAAPlatesAndBoltsWhereTheDimensionsPutThem)
 
 // Section B-B of the same connection (view X = 600, Z = 400): at 100 mm per
 // cm the view keeps that scale; at 10 mm per cm it takes the page's fitted
-// scale 1/46.16 cm per mm. The plate stands at x_m -+ 80 from 60 to 210, the
-// bolts at x_m -+ 40 in the rows 100 and 170, numbered across each row.
+// scale 1/46.16 cm per mm. At 100 mm per cm the plate's label "150x160x10"
+// (2.25 cm) 0.2 cm beside the plate and 0.1 cm inside the main member's edge
+// widens the view to X = 2 (80 + 30 + 225) = 670 (x_m = 335); the plate stands
+// at x_m -+ 80 from 60 to 210, the bolts at x_m -+ 40 in the rows 100 and 170,
+// numbered across each row.
 TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
 {
     Make(GELENKANSCHL_END_PLATE, true);
@@ -148,12 +151,12 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
     const OliBlock &bb = blocks[1];
     ASSERT_TRUE(bb.Has_Text("Schnitt B-B:"));
     const double s = 0.01, u = 100.0;
-    EXPECT_TRUE(bb.Has_Box(220 * s, 60 * s, 380 * s, 210 * s)) << "end plate face-on";
+    EXPECT_TRUE(bb.Has_Box(255 * s, 60 * s, 415 * s, 210 * s)) << "end plate face-on";
     double dp = r.model.side[0].ht_fastener.dp;
     struct Number {
         const char *text;
         double x, y;
-    } numbers[] = {{"1", 340, 100}, {"2", 260, 100}, {"3", 340, 170}, {"4", 260, 170}};
+    } numbers[] = {{"1", 375, 100}, {"2", 295, 100}, {"3", 375, 170}, {"4", 295, 170}};
     for (const Number &n : numbers) {
         OliText t;
         ASSERT_TRUE(bb.Find_Text(n.text, &t)) << n.text;
@@ -176,16 +179,54 @@ TEST_F(GelSketch, SectionBBScaleAndBoltNumbers)
     EXPECT_NE(between.find("#OLI_MARGINS 1 0.000 0.000"), std::string::npos);
 }
 
+// The bolts' numbers of a plate too small to hold them beside the bolts (rows
+// 70 apart, e_x 40, M20 washers 37 across, at 75 mm per cm) go where each
+// stands clear of the plate's edges, the web, the washers and the numbers
+// before it: no two of them on one another.
+TEST_F(GelSketch, BoltNumbersOfACrowdedPlateStandApart)
+{
+    Make(GELENKANSCHL_END_PLATE, true);
+    out.clear();
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 75.0);
+    std::vector<OliBlock> blocks = Blocks_Of(out.text());
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const OliBlock &b : blocks) {
+        // each number's box (0.2 cm wide, 0.25 cm high) from its point and
+        // alignment: 200 + 1 left, 2 centred, 4 right + 0 above, 8 about, 24
+        // below the point (y runs down the page)
+        std::vector<Box> boxes;
+        for (const std::string &rec : b.records) {
+            double x = 0, y = 0, x2 = 0, y2 = 0;
+            int align = 0;
+            size_t a = rec.find('\xAE'), e = rec.rfind('\xAF');
+            if (a == std::string::npos || e != a + 2 || rec[a + 1] < '1' || rec[a + 1] > '4' ||
+                sscanf(rec.c_str(), " 9 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) != 5)
+                continue; // the bolts' numbers only
+            int h = (align - 200) & 7, v = (align - 200) & ~7;
+            double left = h == 1 ? x : h == 2 ? x - 0.1 : x - 0.2, top = v == 0 ? y - 0.25 : v == 8 ? y - 0.125 : y;
+            boxes.push_back({left, top, left + 0.2, top + 0.25});
+        }
+        ASSERT_EQ(boxes.size(), 4u) << "the four bolts' numbers";
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].x1 < boxes[j].x2 && boxes[j].x1 < boxes[i].x2 && boxes[i].y1 < boxes[j].y2 &&
+                             boxes[j].y1 < boxes[i].y2)
+                    << "numbers " << i + 1 << " and " << j + 1;
+    }
+}
+
 // A narrow connection puts C-C and B-B side by side on the stored line, the
 // second 0.5 cm right of the first; one side alone stands beside the sketch.
 TEST_F(GelSketch, NarrowViewsStandSideBySide)
 {
     Make(GELENKANSCHL_END_PLATE, true);
     out.clear();
-    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 120.0); // each view 3.0 + 5.0 cm wide
+    // each view 3.0 + 5.5 cm wide: X = 2 (80 + 0.3 u + 10 0.225 u) = 2200 mm
+    // at u = 400 mm per cm holds the plate's label "150x160x10" inside
+    Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 400.0);
     std::string text = out.text();
     EXPECT_NE(text.find("#OLI_MARGINS 1 0.000 0.000"), std::string::npos);
-    EXPECT_NE(text.find("#OLI_MARGINS 1 8.500 0.000"), std::string::npos);
+    EXPECT_NE(text.find("#OLI_MARGINS 1 9.000 0.000"), std::string::npos);
     EXPECT_EQ(text.find("#OLI_YPOS 4"), std::string::npos);
 
     Make(GELENKANSCHL_END_PLATE, false);
@@ -361,6 +402,60 @@ TEST_F(GelSketch, SectionAAOtherKinds)
     blocks = Blocks_Of(out.text());
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_TRUE(blocks[0].Has_Box(F1 * s, (yc - fp.t / 2.0) * s, (F1 + fp.l) * s, (yc + fp.t / 2.0) * s));
+}
+
+// Section B-B of a notched IPE 300 (h 300, b 150, t_w 7.1) with notches 30
+// deep and 80 long, cut in the middle of the notch: the section the cut passes
+// has no flange at a notch and its web ends 30 below the top (above the
+// bottom); at 100 mm per cm in the view X = 600 (axis x_m = 300). The chain
+// beside it gives the notches' depths and the web between them, no plate's
+// distances (a seated beam has no plate).
+TEST_F(GelSketch, SectionBBOfANotchedBeamShowsTheSectionTheCutPasses)
+{
+    struct Case {
+        int top, bottom;
+        double x1, y1, x2, y2; // the section's extent in mm of the view
+        const char *chain[3];  // the chain's texts from the top
+    } cases[] = {
+        {1, 0, 225, 30, 375, 300, {"30", "270", nullptr}},
+        {0, 1, 225, 0, 375, 270, {"270", "30", nullptr}},
+        {1, 1, 296.45, 30, 303.55, 270, {"30", "240", "30"}},
+    };
+    const double s = 0.01;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + std::to_string(c.bottom));
+        Make(GELENKANSCHL_SEATED, false, SKETCH_NOTCHES);
+        GelenkanschlSide &side = r.model.side[0];
+        side.notch_top = c.top;
+        side.notch_bottom = c.bottom;
+        side.h_o = 0.0;
+        (void)Check_Gelenkanschl_Data(r.design_code, &r.model, nullptr, 0, 0); // the notch flags anew
+        out.clear();
+        Plot_Sections_BB_CC_Of_Record(&r, out.f, 0, 100.0);
+        std::vector<OliBlock> blocks = Blocks_Of(out.text());
+        ASSERT_EQ(blocks.size(), 1u);
+        const OliBlock &bb = blocks[0];
+        EXPECT_TRUE(bb.Has_Box(c.x1 * s, c.y1 * s, c.x2 * s, c.y2 * s, 1e-3)) << "the section the cut passes";
+        EXPECT_FALSE(bb.Has_Box(225 * s, 0, 375 * s, 300 * s, 1e-3)) << "the whole section";
+        std::vector<std::string> dims;
+        for (const std::string &rec : bb.records) {
+            size_t a = rec.find('\xAE'), b = rec.rfind('\xAF');
+            int code = atoi(rec.c_str());
+            if ((code == 9 || code == 10) && a != std::string::npos && b > a + 1) {
+                std::string t = rec.substr(a + 1, b - a - 1);
+                if (t.find_first_not_of("0123456789") == std::string::npos)
+                    dims.push_back(t);
+            }
+        }
+        // the chain and nothing else: no distances of a part from the edges
+        std::vector<std::string> chain;
+        for (const char *t : c.chain)
+            if (t)
+                chain.push_back(t);
+        std::sort(dims.begin(), dims.end());
+        std::sort(chain.begin(), chain.end());
+        EXPECT_EQ(dims, chain);
+    }
 }
 
 // Section A-A of one end plate on an IPE 400 web with an IPE 300 beam: the

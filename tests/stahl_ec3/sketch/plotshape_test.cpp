@@ -157,7 +157,7 @@ TEST_F(SketchTest, FilletWeldSymbolRecords)
     EXPECT_EQ(Take(), Stream({" 30", " 52", " 4 1", " 38 0   0",
                               " 30", " 52", "50 0 0 0", " 4 1", " 1  0.000000 0.000000 1.000000 -1.000000", " 31", " 53",
                               " 30", " 52", "50 0 0 0", " 4 1", " 1  1.000000 -1.000000 6.000000 -1.000000", " 31", " 53",
-                              "50 0 0 0", " 9 1.000000 -1.000000 1.000000 -1.000000 225 \xAE" "a5\xAF",
+                              "50 0 0 0", " 9 1.000000 -0.600000 1.000000 -0.600000 225 \xAE" "a5\xAF",
                               "50 110 110 110", " 20  64",
                               " 18 3 6.000000 -1.000000 4.000000 -3.000000 4.000000 -1.000000 ",
                               "50 0 0 0", " 1  6.000000 -1.000000 4.000000 -3.000000",
@@ -166,7 +166,7 @@ TEST_F(SketchTest, FilletWeldSymbolRecords)
     // Without a line kind: the state, the solid-line record, black and the label only.
     Plot_Fillet_Weld_Symbol(0, 0, 5, 0, 10, 2, -1, 0);
     EXPECT_EQ(Take(), Stream({" 30", " 52", " 38 0   0", "50 0 0 0",
-                              " 9 1.000000 -1.000000 1.000000 -1.000000 225 \xAE" "a5\xAF", " 31", " 53"}));
+                              " 9 1.000000 -0.600000 1.000000 -0.600000 225 \xAE" "a5\xAF", " 31", " 53"}));
     Plot_Fillet_Weld_Symbol(0, 0, 0.0009, 0, 10, 2, 1, 0);
     Plot_Fillet_Weld_Symbol(0, 0, 5, 4, 10, 2, 1, 0);
     EXPECT_TRUE(Take().empty());
@@ -181,11 +181,14 @@ TEST_F(SketchTest, FilletWeldReferenceLineAndDirections)
         int align;
         const char *label;
     } cases[] = {
-        // the label is the throat as the checks take it, on tenths: 3.9 mm
-        // is never shown as the larger a4, whole millimetres carry no ".0"
-        {9.45, 0, 1, -1, 6, 225, "a9.5"}, {9.46, 0, 1, -1, 7, 225, "a9.5"}, {4, 1, -1, -1, -6, 228, "a4"},
-        {4, 2, -1, 3, -6, 228, "a4"},     {12, 3, 1, 3, 7, 225, "a12"},     {3.9, 0, 1, -1, 6, 225, "a3.9"},
-        {3.96, 0, 1, -1, 6, 225, "a4"},
+        // the label is the throat as the checks print it, in hundredths:
+        // 3.9178 mm reads "a3.92" as the text does, not "a3.9" nor "a4";
+        // whole millimetres and tenths carry no trailing zeros
+        {9.45, 0, 1, -1, 6, 225, "a9.45"}, {9.46, 0, 1, -1, 7, 225, "a9.46"}, {4, 1, -1, -1, -6, 228, "a4"},
+        {4, 2, -1, 3, -6, 228, "a4"},      {12, 3, 1, 3, 7, 225, "a12"},      {3.9, 0, 1, -1, 6, 225, "a3.9"},
+        {3.96, 0, 1, -1, 6, 225, "a3.96"}, {3.92, 0, 1, -1, 6, 225, "a3.92"}, {3.9178, 0, 1, -1, 6, 225, "a3.92"},
+        {6.6851, 0, 1, -1, 6, 225, "a6.69"}, {3.9101, 0, 1, -1, 6, 225, "a3.91"}, {4.0000001, 0, 1, -1, 6, 225, "a4"},
+        {3.999, 0, 1, -1, 6, 225, "a4"},
     };
     for (const Case &c : cases) {
         out.clear();
@@ -198,6 +201,9 @@ TEST_F(SketchTest, FilletWeldReferenceLineAndDirections)
         ASSERT_EQ(t.size(), 1u);
         EXPECT_EQ(t[0].text, c.label);
         EXPECT_EQ(t[0].align, c.align);
+        // hanging 0.4 t under the reference line, clear of it
+        EXPECT_NEAR(t[0].x, c.ex, 1e-9);
+        EXPECT_NEAR(t[0].y, c.ey + 0.4, 1e-9);
         EXPECT_TRUE(Polygons().empty()); // no fill slot: the triangle is only outlined
     }
 }

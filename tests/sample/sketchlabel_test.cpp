@@ -1,0 +1,403 @@
+// The labels of the connection sketches as a reader sees them: every text of
+// a drawing (profile names, bolt and row numbers, weld marks, dimension
+// values, cut letters, the legend) stands clear of the parts' outlines, of
+// the drawing's lines (dimension, cut and axis lines, bolts, weld marks) and
+// of every other text. The drawings are drawn as the print-list renderer
+// draws them, through a recording back end that keeps each stroked line and
+// each text's ink box; fills (hatchings included) are no lines.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "host/hostdraw.h"
+#include "host/hostgraf.h"
+#include "tests/testutil.h"
+
+// The test programs are compiled a folder at a time: this file's names stay its own.
+namespace sketchlabel_test { namespace {
+
+struct Point {
+    double x, y;
+};
+
+struct Segment {
+    Point a, b;
+};
+
+struct Label {
+    std::string text;
+    Point corner[4]; // the ink box, turned with the text
+};
+
+// A cairo back end that also keeps, in device units, the segments of every
+// stroked path (not the hatchings of a fill, which are stroked inside a
+// clip of the filled path) and the ink box of every text.
+class Recorder : public HostCairoDraw {
+public:
+    explicit Recorder(cairo_t *cr) : HostCairoDraw(cr) {}
+
+    std::vector<Segment> lines;
+    std::vector<Label> labels;
+
+    void save() override
+    {
+        HostCairoDraw::save();
+        depth_++;
+    }
+    void restore() override
+    {
+        HostCairoDraw::restore();
+        depth_--;
+        if (hatch_depth_ > depth_)
+            hatch_depth_ = 0;
+    }
+    void new_path() override
+    {
+        HostCairoDraw::new_path();
+        path_.clear();
+    }
+    void move_to(double x, double y) override
+    {
+        HostCairoDraw::move_to(x, y);
+        path_.push_back({device(x, y)});
+    }
+    void line_to(double x, double y) override
+    {
+        HostCairoDraw::line_to(x, y);
+        if (path_.empty())
+            path_.push_back({});
+        path_.back().push_back(device(x, y));
+    }
+    void close_path() override
+    {
+        HostCairoDraw::close_path();
+        if (!path_.empty() && !path_.back().empty())
+            path_.back().push_back(path_.back().front());
+    }
+    void rectangle(double x, double y, double width, double height) override
+    {
+        HostCairoDraw::rectangle(x, y, width, height);
+        path_.push_back({device(x, y), device(x + width, y), device(x + width, y + height), device(x, y + height),
+                         device(x, y)});
+    }
+    void arc(double xc, double yc, double radius, double a1, double a2) override
+    {
+        HostCairoDraw::arc(xc, yc, radius, a1, a2);
+        while (a2 < a1)
+            a2 += 2 * M_PI;
+        std::vector<Point> p;
+        for (int i = 0; i <= 16; ++i) {
+            double a = a1 + (a2 - a1) * i / 16;
+            p.push_back(device(xc + radius * cos(a), yc + radius * sin(a)));
+        }
+        path_.push_back(p);
+    }
+    void stroke() override
+    {
+        HostCairoDraw::stroke();
+        if (hatch_depth_ == 0)
+            for (const std::vector<Point> &p : path_)
+                for (size_t i = 0; i + 1 < p.size(); ++i)
+                    lines.push_back({p[i], p[i + 1]});
+        path_.clear();
+    }
+    void fill() override
+    {
+        HostCairoDraw::fill();
+        path_.clear();
+    }
+    void clip() override
+    {
+        HostCairoDraw::clip();
+        path_.clear();
+    }
+    void clip_preserve() override
+    {
+        HostCairoDraw::clip_preserve();
+        if (hatch_depth_ == 0)
+            hatch_depth_ = depth_;
+    }
+    void show_text(const char *utf8) override
+    {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, utf8, &e);
+        double x = 0, y = 0;
+        cairo_get_current_point(cr_, &x, &y);
+        Label l;
+        l.text = utf8;
+        const double x1 = x + e.x_bearing, y1 = y + e.y_bearing, x2 = x1 + e.width, y2 = y1 + e.height;
+        l.corner[0] = device(x1, y1);
+        l.corner[1] = device(x2, y1);
+        l.corner[2] = device(x2, y2);
+        l.corner[3] = device(x1, y2);
+        if (e.width > 0 && e.height > 0)
+            labels.push_back(l);
+        HostCairoDraw::show_text(utf8);
+    }
+
+private:
+    Point device(double x, double y) const
+    {
+        cairo_user_to_device(cr_, &x, &y);
+        return {x, y};
+    }
+    std::vector<std::vector<Point>> path_;
+    int depth_ = 0, hatch_depth_ = 0;
+};
+
+// The box shrunk by d towards its middle (d in device units).
+std::vector<Point> shrunk(const Label &l, double d)
+{
+    Point c{0, 0};
+    for (const Point &p : l.corner)
+        c = {c.x + p.x / 4, c.y + p.y / 4};
+    std::vector<Point> out;
+    for (const Point &p : l.corner) {
+        double dx = c.x - p.x, dy = c.y - p.y, n = std::hypot(dx, dy);
+        double k = n > 2 * d ? d * std::sqrt(2.0) / n : 0.5;
+        out.push_back({p.x + dx * k, p.y + dy * k});
+    }
+    return out;
+}
+
+// Separating axes of two convex polygons: true when they overlap.
+bool overlap(const std::vector<Point> &p, const std::vector<Point> &q)
+{
+    for (const std::vector<Point> *poly : {&p, &q}) {
+        const std::vector<Point> &v = *poly;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const Point &a = v[i], &b = v[(i + 1) % v.size()];
+            double nx = a.y - b.y, ny = b.x - a.x;
+            if (nx == 0 && ny == 0)
+                continue;
+            double p1 = 1e300, p2 = -1e300, q1 = 1e300, q2 = -1e300;
+            for (const Point &s : p) {
+                p1 = std::min(p1, s.x * nx + s.y * ny);
+                p2 = std::max(p2, s.x * nx + s.y * ny);
+            }
+            for (const Point &s : q) {
+                q1 = std::min(q1, s.x * nx + s.y * ny);
+                q2 = std::max(q2, s.x * nx + s.y * ny);
+            }
+            if (p2 < q1 || q2 < p1)
+                return false;
+        }
+    }
+    return true;
+}
+
+// What a drawing's labels run into, one line of text per fault.
+std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm)
+{
+    const double unit = 100.0; // device units per cm
+    const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
+              height = (int)std::ceil(Get_OLI_Graphic_Height(&g) * unit) + 2;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    std::vector<std::string> faults;
+    {
+        Recorder r(cr);
+        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
+        std::vector<std::vector<Point>> boxes;
+        for (const Label &l : r.labels)
+            boxes.push_back(shrunk(l, slack_cm * unit));
+        char where[96];
+        for (size_t i = 0; i < r.labels.size(); ++i) {
+            const Point &c = r.labels[i].corner[0];
+            std::snprintf(where, sizeof where, " at %.2f, %.2f cm", c.x / unit, c.y / unit);
+            for (size_t j = i + 1; j < r.labels.size(); ++j)
+                if (overlap(boxes[i], boxes[j]))
+                    faults.push_back("\"" + r.labels[i].text + "\" and \"" + r.labels[j].text + "\" overlap" + where);
+            for (const Segment &s : r.lines)
+                if (overlap(boxes[i], {s.a, s.b})) {
+                    char line[96];
+                    std::snprintf(line, sizeof line, " touches the line %.2f, %.2f to %.2f, %.2f cm", s.a.x / unit,
+                                  s.a.y / unit, s.b.x / unit, s.b.y / unit);
+                    faults.push_back("\"" + r.labels[i].text + "\"" + where + line);
+                    break;
+                }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return faults;
+}
+
+// The graphic blocks of a print list.
+std::vector<OliGraphic> graphics(const std::string &list)
+{
+    std::vector<OliGraphic> out;
+    FILE *in = fopen(list.c_str(), "rb");
+    if (!in)
+        return out;
+    char line[4096];
+    while (fgets(line, sizeof line, in))
+        if (std::string(line).rfind("#SHOWGRAFIC", 0) == 0) {
+            OliGraphic g;
+            if (Read_OLI_Graphic(in, &g))
+                out.push_back(g);
+        }
+    fclose(in);
+    return out;
+}
+
+// Runs a shell command line with a time limit; its exit code, -1 when it
+// did not end normally.
+int run(const std::string &command)
+{
+    int status = std::system(("timeout 300 " + command).c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The print list of the input, refreshed in batch mode in a project folder of
+// its own; empty when the program failed.
+std::string refreshed_list(const testutil::TempDir &project, const std::string &input)
+{
+    std::filesystem::copy_file(input, project.File("TYP1_01.INP"));
+    std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
+    const std::string build = STAHL_BINARY_DIR;
+    const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
+                            project.path + "' STAHL_EC3_PRIVATE= ";
+    int rc = run("sh -c \"cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh\"");
+    return rc == 1 ? project.File("TYP1_01.OLI") : std::string();
+}
+
+// The sketches of the four kinds and of the one-row end plates (entries
+// 344, 345 and 350) and the large end plate with a normal force (entry 72):
+// no label of any drawing touches a line, an outline or another label.
+TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    const std::string inputs[] = {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP",
+                                  samples + "IK-302.INP", typed + "IS-344.INP",   typed + "IS-345.INP",
+                                  typed + "IS-350.INP",   typed + "IS-72-NV.INP"};
+    for (const std::string &input : inputs) {
+        SCOPED_TRACE(input);
+        testutil::TempDir project{"labels"};
+        ASSERT_FALSE(project.path.empty());
+        const std::string list = refreshed_list(project, input);
+        ASSERT_FALSE(list.empty());
+        const std::vector<OliGraphic> blocks = graphics(list);
+        ASSERT_GE(blocks.size(), 3u); // the sketch, A-A and B-B at least
+        for (size_t k = 0; k < blocks.size(); ++k)
+            for (const std::string &fault : label_faults(blocks[k], 0.01))
+                ADD_FAILURE() << "drawing " << k << ": " << fault;
+    }
+}
+
+// The vertical chains of a drawing: for each column (the x of its texts, in
+// page cm), the lengths its texts give, the tenths (the second text) added.
+std::map<long, std::vector<double>> vertical_chains(const OliGraphic &g)
+{
+    std::map<long, std::vector<double>> columns;
+    double angle = 0.0;
+    std::vector<double> *last = nullptr;
+    for (const std::string &r : g.records) {
+        int code = atoi(r.c_str());
+        if (code == 14) {
+            angle = atof(r.c_str() + 3);
+            continue;
+        }
+        size_t a = r.find('\xAE'), b = r.rfind('\xAF');
+        if (code != 10 || a == std::string::npos || b <= a || std::fabs(std::fabs(angle) - 270.0) > 0.01)
+            continue;
+        double x = 0, y = 0, x2 = 0, y2 = 0;
+        int align = 0;
+        if (sscanf(r.c_str(), " 10 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &align) != 5)
+            continue;
+        std::string text = r.substr(a + 1, b - a - 1);
+        if (align == 210 && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+            last = &columns[std::lround(x * 100.0)];
+            last->push_back(atof(text.c_str()));
+        } else if (align == 201 && last && text.size() == 1 && isdigit((unsigned char)text[0])) {
+            last->back() += (text[0] - '0') / 10.0; // the tenths after the value
+        }
+    }
+    return columns;
+}
+
+// Every chain beside the secondary beam closes: the first two columns right
+// of the beam (the beam with its notches, the connecting part with its
+// distances from the beam's edges) each add up to the beam's height.
+TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    struct Case {
+        std::string input;
+        double h;    // the secondary beam's height
+        int columns; // columns beside the beam that span it
+    } cases[] = {
+        {samples + "IS-123.INP", 290, 2}, {samples + "IW-155.INP", 290, 2}, {samples + "IG-242.INP", 200, 2},
+        {samples + "IK-302.INP", 160, 1}, // a notched beam has no part: one column
+        {typed + "IS-344.INP", 160, 2},   {typed + "IS-72-NV.INP", 500, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        testutil::TempDir project{"chains"};
+        ASSERT_FALSE(project.path.empty());
+        const std::string list = refreshed_list(project, c.input);
+        ASSERT_FALSE(list.empty());
+        const std::vector<OliGraphic> blocks = graphics(list);
+        ASSERT_FALSE(blocks.empty());
+        std::map<long, std::vector<double>> columns = vertical_chains(blocks[0]);
+        ASSERT_GE((int)columns.size(), c.columns);
+        int k = 0;
+        for (auto it = columns.begin(); it != columns.end() && k < c.columns; ++it, ++k) {
+            double sum = 0.0;
+            std::string pieces;
+            for (double v : it->second) {
+                sum += v;
+                pieces += " " + std::to_string(v);
+            }
+            EXPECT_NEAR(sum, c.h, 0.15) << "column " << k << ":" << pieces;
+        }
+        if (c.columns == 1) // nothing beyond the beam's own column
+            EXPECT_EQ(columns.size(), 1u);
+    }
+}
+
+// The check itself: a label across a line, on another label or just clear of
+// both.
+TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
+{
+    struct Case {
+        const char *records;
+        size_t faults;
+    } cases[] = {
+        {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n", 0},
+        {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 1 0.5 0.9 3.0 0.9\n", 1},          // through the text
+        {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 1 0.5 1.3 3.0 1.3\n", 0},          // below it
+        {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 9 1.1 1.0 1.1 1.0 201 \xAE" "2\xAF\n", 1},
+        {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 9 2.0 1.0 2.0 1.0 201 \xAE" "2\xAF\n", 0},
+        // a hatched fill under the text is no line, its outline is
+        {" 13 0.25\n 20 3\n 24 0.5 0.5 3.0 1.5\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n", 0},
+        {" 13 0.25\n 9 1.0 1.0 1.0 1.0 457 \xAE" "R1\xAF\n 1 0.9 0.0 0.9 3.0\n", 1}, // turned text
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.records);
+        OliGraphic g{};
+        g.frame[0] = 0.0;
+        g.frame[1] = 4.0;
+        g.frame[2] = 4.0;
+        g.frame[3] = 0.0;
+        std::string rec = c.records;
+        for (size_t at = 0, end; (end = rec.find('\n', at)) != std::string::npos; at = end + 1)
+            g.records.push_back(rec.substr(at, end - at));
+        EXPECT_EQ(label_faults(g, 0.01).size(), c.faults);
+    }
+}
+
+} } // namespace sketchlabel_test
