@@ -1,6 +1,10 @@
 // Editor pages of the national-annex parts: style, row grid, sections.
 #include "nad/nadpage.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "host/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
 
@@ -109,10 +113,22 @@ void Add_NAD_Page_Symbol(int area, int x, int y, const char *glyph, const char *
                               NAD_PAGE_TEXT_FONT, subscript_colour, 0);
 }
 
+const char *NAD_Page_Field_Format(double value, const char *format)
+{
+    if (format && std::strcmp(format, "%5.2f") != 0)
+        return format;
+    // A third decimal (1.125) is shown, as long as the five places hold it.
+    char two[64], three[64];
+    std::snprintf(two, sizeof two, "%.2f", value);
+    std::snprintf(three, sizeof three, "%.3f", value);
+    const int has_third = std::strtod(two, nullptr) != std::strtod(three, nullptr);
+    return has_third && std::strlen(three) <= 5 ? "%5.3f" : "%5.2f";
+}
+
 int Add_NAD_Page_Field(int area, NadPageStyle *s, int x, int y, double *value, const char *format, int *enable)
 {
-    return Add_Float_to_View_Area(area, x, y, value, format ? format : "%5.2f", NAD_PAGE_CHAPTER_FONT, BLACK_CI,
-                                  enable ? enable : &s->editable);
+    return Add_Float_to_View_Area(area, x, y, value, NAD_Page_Field_Format(value ? *value : 0.0, format),
+                                  NAD_PAGE_CHAPTER_FONT, BLACK_CI, enable ? enable : &s->editable);
 }
 
 int Add_NAD_Page_Section(int area, NadPageStyle *s, int form, int y, const char *title, int *expanded)

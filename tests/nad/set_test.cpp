@@ -92,26 +92,38 @@ TEST_F(NadSetTest, BuiltInSetWithoutItsFile)
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
 }
 
-// User files 1, 2 and 4: the list ends at the gap; rebuilding it reads the
-// user files again.
+// User files 1, 2, 4 and 10: every one is listed in the order of its number,
+// a gap hides nothing, and files that are not numbered sets are not listed;
+// rebuilding the list reads the user files again.
 TEST_F(NadSetTest, ListOfSets)
 {
     User_Set(1, "Eins", 1.01, 5);
     User_Set(2, "Zwei", 1.02, 6);
     User_Set(4, "Vier", 1.04);
+    User_Set(10, "Zehn", 1.10, 7);
+    dram.Put("NADS/01.NAD", "NAD/Version 1\n\n 3 «Null Eins» 0\n");
+    dram.Put("NADS/x.NAD", "NAD/Version 1\n\n 3 «Iks» 0\n");
+    dram.Put("NADS/3.NAD.tmp", "NAD/Version 1\n\n 3 «Rest» 0\n");
     EXPECT_STREQ(Read_NAD_Set_List(), "Deutschland");
-    ASSERT_EQ(Get_NAD_Set_Count(), 4);
-    const char *names[] = {"EC-Standardparameter", "Deutschland", "Eins", "Zwei"};
-    const int flags[] = {19, 18, 5, 6}, files[] = {0, 0, 1, 2};
-    for (int i = 0; i < 4; i++) {
+    ASSERT_EQ(Get_NAD_Set_Count(), 6);
+    const char *names[] = {"EC-Standardparameter", "Deutschland", "Eins", "Zwei", "Vier", "Zehn"};
+    const int flags[] = {19, 18, 5, 6, 3, 7}, files[] = {0, 0, 1, 2, 4, 10};
+    for (int i = 0; i < 6; i++) {
         EXPECT_STREQ(Get_NAD_Set_Name(i), names[i]);
         EXPECT_EQ(Get_NAD_Set_Flag_Index(i), flags[i]);
         EXPECT_EQ(Get_NAD_Set_File_Number(i), files[i]);
     }
-    EXPECT_EQ(Get_NAD_Set_Name(4), nullptr);
+    EXPECT_EQ(Get_NAD_Set_Name(6), nullptr);
+    std::filesystem::remove(dram.File("NADS/1.NAD"));
     std::filesystem::remove(dram.File("NADS/2.NAD"));
     Read_NAD_Set_List();
-    EXPECT_EQ(Get_NAD_Set_Count(), 3);
+    ASSERT_EQ(Get_NAD_Set_Count(), 4);
+    EXPECT_STREQ(Get_NAD_Set_Name(2), "Vier");
+    // A project that uses a set behind the gap still finds it.
+    EXPECT_EQ(Set_NAD_By_Name("Zehn"), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Zehn");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+    EXPECT_EQ(Host_Message_Count(), 0);
     NadEnv no_dram("DRAM", nullptr);
     EXPECT_EQ(Read_NAD_Set_List(), nullptr);
     EXPECT_EQ(Get_NAD_Set_Count(), 2);
