@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -293,6 +294,33 @@ TEST_F(NadPartPageTest, LoadFactorPageShowsEveryValueWithARow)
     // An edit of a bridge factor.
     EXPECT_EQ(Click(&p.bridge_gamma_F[NAD_EC0_PERSISTENT][0][0], "1.4"), 1);
     EXPECT_DOUBLE_EQ(p.bridge_gamma_F[NAD_EC0_PERSISTENT][0][0], 1.4);
+}
+
+// EN 1990: the page draws its tables' texts itself (their pictures are not
+// shipped): every row of fields has its label at x 10, no label runs into the
+// fields of its row, and each table has its title and column heads.
+TEST_F(NadPartPageTest, LoadFactorPageLabelsEveryRow)
+{
+    NadEC0Params p;
+    Init_NAD_EC0(&p);
+    Build_NAD_EC0_Page(area, &p, 1);
+    std::map<int, int> first_field_x; // row y: x of its first field
+    for (const ViewAreaItem *f : Items(VA_NUMBER_FIELD))
+        first_field_x[f->y1] = first_field_x.count(f->y1) ? std::min(first_field_x[f->y1], f->x1) : f->x1;
+    std::map<int, int> label_end; // row y: right end of its texts left of the fields
+    for (const ViewAreaItem *t : Items(VA_TEXT))
+        if (first_field_x.count(t->y1) && t->x1 < first_field_x[t->y1])
+            label_end[t->y1] = std::max(label_end[t->y1], t->x1 + View_Area_Text_Width_In_Font(t->text, t->font));
+    for (const auto &[y, x] : first_field_x) {
+        ASSERT_TRUE(label_end.count(y)) << "no label on the row at y " << y;
+        EXPECT_LT(label_end[y], x - 8) << "the label runs into the fields at y " << y;
+    }
+    for (const char *t : {"Einwirkungsart", "Teilsicherheitsfaktoren für Einwirkungen",
+                          "der Erdbebenbemessungssituation", "Kombinationsbeiwerte",
+                          "Kombinationsbeiwerte Eisenbahnbrücken", "ständige Lasten", "Wohn-, Büroräume", "LM 71",
+                          "Überschreitung der Verkehrslasten"})
+        EXPECT_TRUE(Has_Text(t)) << t;
+    Gallery("nad_page_ec0_labels");
 }
 
 // EN 1995 with every rule and the German annex: every double of the record
