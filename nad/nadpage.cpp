@@ -146,3 +146,34 @@ int Add_NAD_Page_Section(int area, NadPageStyle *s, int form, int y, const char 
                           y + NAD_PAGE_COLUMN_LINE_DY, BLACK_CI);
     return y + NAD_PAGE_BODY_DY;
 }
+
+void Add_NAD_Page_Label(int area, int x, int y, const char *text)
+{
+    if (!text)
+        return;
+    int shift = 0;
+    char part[128];
+    size_t n = 0;
+    auto flush = [&]() {
+        while (n > 0 && part[n - 1] == ' ')
+            n--;
+        part[n] = 0;
+        if (n > 0) {
+            const int font = NAD_PAGE_TEXT_FONT;
+            (void)Add_Text_to_View_Area(area, x, y + shift, part, font, BLACK_CI, 0);
+            x += View_Area_Text_Width_In_Font(part, font) + 1;
+        }
+        n = 0;
+    };
+    for (const char *c = text; *c; c++) {
+        if ((unsigned char)*c == 0xCE && (c[1] == '\\' || c[1] == '/' || c[1] == 'r')) {
+            flush();
+            shift = c[1] == '\\' ? 3 : c[1] == '/' ? -4 : 0;
+            c++;
+            continue;
+        }
+        if (n + 1 < sizeof part)
+            part[n++] = *c;
+    }
+    flush();
+}

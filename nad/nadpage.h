@@ -138,3 +138,8 @@ int Add_NAD_Page_Field(int area, NadPageStyle *s, int x, int y, double *value, c
 // Returns the y of the body's first row (title + 60) when the section is
 // open, else the y of the next section's title (title + 30).
 int Add_NAD_Page_Section(int area, NadPageStyle *s, int form, int y, const char *title, int *expanded);
+
+// A text in the text font at (x, y), black, that may hold the print list's
+// mark-up: ╬\ lowers the text after it, ╬/ raises it, ╬r ends either (γ_M
+// as "└╬\M╬r"); blanks before a mark and at the end are left out.
+void Add_NAD_Page_Label(int area, int x, int y, const char *text);

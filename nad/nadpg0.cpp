@@ -1,9 +1,9 @@
 #include "nad/nadpg0.h"
 
 #include "host/hostpx.h"
-#include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadapp.h"
+#include "nad/nadpage.h"
 #include "nad/nadprt0.h"
 
 // The parts' head toggles (open at start), the editable int, the always-1
@@ -40,39 +40,7 @@ static void picture(int area, const char *file, int x1, int y1, int x2, int y2)
     (void)Add_Bitmap_to_View_Area(area, file, x1, y1, x2, y2, white_colour);
 }
 
-// A label of the tables at (x, y) in the text font: its print-list mark-up
-// (╬\\ lowers, ╬/ raises, ╬r ends either) drawn as lowered or raised
-// smaller text; trailing blanks are left out.
-static void label(int area, int x, int y, const char *text)
-{
-    if (!text)
-        return;
-    int shift = 0;
-    char part[128];
-    size_t n = 0;
-    auto flush = [&]() {
-        while (n > 0 && part[n - 1] == ' ')
-            n--;
-        part[n] = 0;
-        if (n > 0) {
-            const int font = 0x1002;
-            (void)Add_Text_to_View_Area(area, x, y + shift, part, font, BLACK_CI, 0);
-            x += View_Area_Text_Width_In_Font(part, font) + 1;
-        }
-        n = 0;
-    };
-    for (const char *c = text; *c; c++) {
-        if ((unsigned char)*c == 0xCE && (c[1] == '\\' || c[1] == '/' || c[1] == 'r')) {
-            flush();
-            shift = c[1] == '\\' ? 3 : c[1] == '/' ? -4 : 0;
-            c++;
-            continue;
-        }
-        if (n + 1 < sizeof part)
-            part[n++] = *c;
-    }
-    flush();
-}
+static void label(int area, int x, int y, const char *text) { Add_NAD_Page_Label(area, x, y, text); }
 
 // The title of a table in two lines and the heads of its columns above the
 // first row at y: the label column and the field columns (centred over the

@@ -3,6 +3,7 @@
 // and that building a page leaves the record alone.
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -187,6 +188,16 @@ TEST_F(NadPartPageTest, AluminiumPageRowsFollowTheRules)
     EXPECT_EQ(Fields(), with_joints({m0, m1, m2, c}));
     EXPECT_TRUE(Has_Text("Konstante C, Gleichnung 6.15"));
     EXPECT_TRUE(Has_Text("Ms,ser"));
+    // The page's title stands above the column titles.
+    EXPECT_TRUE(Has_Text("EN 1999-1-1 (Eurocode 9, Aluminiumbau)"));
+    int title_y = -1, columns_y = -1;
+    for (const ViewAreaItem *t : Items(VA_TEXT)) {
+        if (t->text && std::string(t->text) == "EN 1999-1-1 (Eurocode 9, Aluminiumbau)")
+            title_y = t->y1;
+        if (t->text && std::string(t->text) == "Kapitel")
+            columns_y = t->y1;
+    }
+    EXPECT_GE(columns_y - title_y, 25);
     Gallery("nad_page_ec9");
     const struct {
         std::string word;
@@ -369,6 +380,37 @@ TEST_F(NadPartPageTest, TimberPageWithEveryRule)
 }
 
 // The German kcr toggle writes the kcr option; the print table then lists
+
+// EN 1995: the sections above the EN 1995-1-1 rows draw their tables' texts
+// (the pictures are not shipped): every field and option there has a text on
+// its row to its left, and each table names its columns.
+TEST_F(NadPartPageTest, TimberTablesAreLabelled)
+{
+    NadEC5Params p;
+    Init_NAD_EC5_DE(&p);
+    Build_NAD_EC5_Page(area, &p, 1);
+    int base_y = 1 << 30;
+    for (const ViewAreaItem *t : Items(VA_TOGGLE))
+        if (t->text && std::string(t->text) == "EN 1995-1-1 (Eurocode 5, Grundnorm)")
+            base_y = t->y1;
+    ASSERT_LT(base_y, 1 << 30);
+    int checked = 0;
+    for (const ViewAreaItem *f : Items()) {
+        if ((f->kind != VA_NUMBER_FIELD && f->kind != VA_OPTION) || f->y1 >= base_y)
+            continue;
+        bool labelled = false;
+        for (const ViewAreaItem *t : Items(VA_TEXT))
+            labelled = labelled || (std::abs(t->y1 - f->y1) <= 3 && t->x1 < f->x1) ||
+                       (f->kind == VA_OPTION && std::abs(t->y1 - f->y1) <= 3 && t->x1 > f->x1);
+        EXPECT_TRUE(labelled) << "no text on the row of the item at (" << f->x1 << ", " << f->y1 << ")";
+        checked++;
+    }
+    EXPECT_GE(checked, 30);
+    for (const char *t : {"KLED", "NKL 1", "Vollholz", "Nachweis", "Kragarm", "Faktor", "Maximum",
+                          "charakteristischer Kombination"})
+        EXPECT_TRUE(Has_Text(t)) << t;
+}
+
 // the German crack factors.
 TEST_F(NadPartPageTest, TimberCrackFactorToggle)
 {
