@@ -7,6 +7,7 @@
 
 #include "host/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
+#include "nad/nadprt.h"
 
 void Init_NAD_Page_Style(NadPageStyle *s, int editable)
 {
@@ -118,11 +119,9 @@ const char *NAD_Page_Field_Format(double value, const char *format)
     if (format && std::strcmp(format, "%5.2f") != 0)
         return format;
     // A third decimal (1.125) is shown, as long as the five places hold it.
-    char two[64], three[64];
-    std::snprintf(two, sizeof two, "%.2f", value);
+    char three[64];
     std::snprintf(three, sizeof three, "%.3f", value);
-    const int has_third = std::strtod(two, nullptr) != std::strtod(three, nullptr);
-    return has_third && std::strlen(three) <= 5 ? "%5.3f" : "%5.2f";
+    return NAD_Factor_Decimals(value) == 3 && std::strlen(three) <= 5 ? "%5.3f" : "%5.2f";
 }
 
 int Add_NAD_Page_Field(int area, NadPageStyle *s, int x, int y, double *value, const char *format, int *enable)

@@ -337,6 +337,15 @@ TEST_F(NadEditTest, UserSetMadeRenamedAndDeletedFromTheDialog)
     EXPECT_EQ(Get_NAD_Flag_Index(), 18);
     EXPECT_EQ(Get_NAD_National_Code(), 1);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 1.125);
+    // The third decimal shows on the page and prints in the table.
+    ASSERT_EQ(Build_NAD_EC3_Page(area, Get_NAD_EC3_Params(), 0), 1);
+    ASSERT_NE(Field(&Get_NAD_EC3_Params()->ec3_1.gamma_M0), nullptr);
+    EXPECT_STREQ(Field(&Get_NAD_EC3_Params()->ec3_1.gamma_M0)->text, "%5.3f");
+    EXPECT_STREQ(Field(&Get_NAD_EC3_Params()->ec3_1.gamma_M1)->text, "%5.2f");
+    const std::string ec3 = Written([](FILE *f) { Print_NAD_EC3_1_Table(f); });
+    EXPECT_NE(ec3.find(Row("M0", "1.125", "Querschnittsversagen")), std::string::npos) << ec3;
+    EXPECT_NE(ec3.find(Row("M1", "1.10", "Stabilitätsversagen")), std::string::npos) << ec3;
+    Clear_View_Area(area);
     Host_Clear_Script();
 
     // Renamed in its own file.
