@@ -11,6 +11,7 @@
 #include "nad/nadio.h"
 #include "nad/nadprt.h"
 #include "nad/nadset.h"
+#include "nad/nadwarn.h"
 #include "nadtest.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -272,11 +273,23 @@ TEST_F(NadSetTest, UnknownNameWarns)
     EXPECT_EQ(Get_NAD_National_Code(), 1);
     EXPECT_EQ(Dialog_Calls, 0);
 
-    // The button of the sheet (at 173, 124 in its content area).
-    int x = NPIXEL_X / 2 - 130 + 10 + 173 + 4, y = NPIXEL_Y / 2 - 112 + 40 + 124 + 4;
-    Host_Script_Click(x, y);
+    // The sheet's buttons stand below its texts: "NAD" opens the selection
+    // dialog; OK, Enter and Esc keep the German set.
+    const int sx = NPIXEL_X / 2 - 130, sy = NPIXEL_Y / 2 - 112;
+    EXPECT_GT(NAD_WARN_BUTTON_Y, NAD_WARN_TEXT_BOTTOM);
+    EXPECT_LT(NAD_WARN_BUTTON_Y + 22, NAD_WARN_HEIGHT);
+    Host_Script_Click(sx + NAD_WARN_SELECT_X + 4, sy + NAD_WARN_BUTTON_Y + 4);
     EXPECT_EQ(Set_NAD_By_Name("Satz eines Kollegen"), 7);
     EXPECT_EQ(Dialog_Calls, 1);
+    Host_Clear_Script(); // the click's release
+    Host_Script_Click(sx + NAD_WARN_OK_X + 4, sy + NAD_WARN_BUTTON_Y + 4);
+    EXPECT_EQ(Set_NAD_By_Name("Satz eines Kollegen"), 0);
+    Host_Clear_Script();
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Set_NAD_By_Name("Satz eines Kollegen"), 0);
+    EXPECT_EQ(Host_Script_Pending(), 0);
+    EXPECT_EQ(Dialog_Calls, 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
 
     Host_Clear_Script(); // the click's release
     Host_Set_Refresh_Mode(1);
