@@ -2,17 +2,18 @@
 // list of sets and another set has been brought into force.
 #pragma once
 
-// Layout of the sheet, relative to its top left: 260 x 255 pixels; the
+// Layout of the sheet, relative to its top left: 280 x 255 pixels (wide
+// enough for its first line in the window's font); the
 // texts stand in the content area from (10, 40) down to y 203; below them
 // the button "NAD" (opens the selection dialog) at the left and "OK" at the
 // right, both at y 222.
 enum {
-    NAD_WARN_WIDTH = 260,
+    NAD_WARN_WIDTH = 280,
     NAD_WARN_HEIGHT = 255,
     NAD_WARN_TEXT_BOTTOM = 40 + 163 + 4,
     NAD_WARN_BUTTON_Y = 222,
     NAD_WARN_SELECT_X = 20,
-    NAD_WARN_OK_X = 200,
+    NAD_WARN_OK_X = 220,
 };
 
 // Shows the modal sheet "Warnung" naming the requested set and the set now in

@@ -275,7 +275,7 @@ TEST_F(NadSetTest, UnknownNameWarns)
 
     // The sheet's buttons stand below its texts: "NAD" opens the selection
     // dialog; OK, Enter and Esc keep the German set.
-    const int sx = NPIXEL_X / 2 - 130, sy = NPIXEL_Y / 2 - 112;
+    const int sx = NPIXEL_X / 2 - NAD_WARN_WIDTH / 2, sy = NPIXEL_Y / 2 - 112;
     EXPECT_GT(NAD_WARN_BUTTON_Y, NAD_WARN_TEXT_BOTTOM);
     EXPECT_LT(NAD_WARN_BUTTON_Y + 22, NAD_WARN_HEIGHT);
     Host_Script_Click(sx + NAD_WARN_SELECT_X + 4, sy + NAD_WARN_BUTTON_Y + 4);
