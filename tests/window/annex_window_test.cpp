@@ -24,6 +24,8 @@
 #include "tests/stahl_ec3/fullsession.h"
 #include "tests/window/wintest.h"
 
+#include <sys/stat.h>
+
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace annex_window_test { namespace {
 
@@ -250,6 +252,48 @@ TEST_F(AnnexWindow, WarningOfAMissingSetClosesWithEsc)
     });
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_EQ(next_step, steps.size());
+}
+
+// The same window running an outside tool.
+using ToolWindow = AnnexWindow;
+
+int dialog_calls = 0;
+int counting_dialog(void)
+{
+    dialog_calls++;
+    return 0;
+}
+
+// While the plan tool runs, the window keeps showing the screen with its
+// wait box; a click into the window meanwhile (here on the annex button) is
+// dropped, not acted on once the tool has ended.
+TEST_F(ToolWindow, ClicksWhileThePlanToolRunsAreDropped)
+{
+    using namespace typsession;
+    const std::string tool = exec.File("Torvane.exe");
+    Write_Folder_File(exec, "Torvane.exe", "#!/bin/sh\nsleep 1.5\n");
+    ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+    Write_Input({{"LK 1", 40.0}});
+    dialog_calls = 0;
+    static long presents_before = 0;
+    steps.push_back([this] {
+        Set_NAD_Selection_Dialog(counting_dialog);
+        presents_before = Host_Window_Present_Count();
+        Toolbar_Click(TYPSHEET_PLOT);
+        person.Then(700, [] {
+            int x = 0, y = 0;
+            Toolbar_Button_Centre(TYPSHEET_NAD, &x, &y);
+            click(x, y);
+        });
+        person.Start();
+    });
+    steps.push_back([] {
+        EXPECT_EQ(dialog_calls, 0) << "a click made while the tool ran was acted on";
+        EXPECT_GT(Host_Window_Present_Count(), presents_before + 5) << "the window showed the wait";
+        End_Without_Saving();
+    });
+    EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(dialog_calls, 0);
 }
 
 } } // namespace annex_window_test
