@@ -177,8 +177,9 @@ static int chosen_built_in(void)
 
 // The buttons beside the list, on the marked set: "Neu..." edits a copy as a
 // new user set, "Bearbeiten..." edits a user set (a built-in set, which stays
-// as it is, as a copy), "Löschen" deletes a user set after a question.
-static void manage_set(int code)
+// as it is, as a copy), "Löschen" deletes a user set after a question. The
+// set chosen at the opening (before) follows a new name given to it.
+static void manage_set(int code, char *before, size_t before_size)
 {
     if (Host_Get_Person_Wait_Limit() <= 0)
         return;
@@ -203,10 +204,15 @@ static void manage_set(int code)
     }
     NadEditor editor{};
     const int copy = code == SEL_CODE_NEW || chosen_built_in();
-    if (copy ? Begin_NAD_Copy(&editor, marked) : Begin_NAD_Edit(&editor, marked))
-        (void)Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page); // a saved set is chosen and in force
-    else
+    if (!(copy ? Begin_NAD_Copy(&editor, marked) : Begin_NAD_Edit(&editor, marked))) {
         PrintMessage("Der Parametersatz «%s» kann nicht gelesen werden.", marked);
+        End_NAD_Edit(&editor);
+        return;
+    }
+    // A saved set is chosen and in force under the name it was saved with.
+    if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && !copy &&
+        std::strcmp(marked, before) == 0)
+        std::snprintf(before, before_size, "%s", Get_NAD_Name());
     End_NAD_Edit(&editor);
 }
 
@@ -286,7 +292,7 @@ int Show_NAD_Selection_Dialog(void)
                 editor_pressed = 0;
             }
         } else if (code == SEL_CODE_NEW || code == SEL_CODE_EDIT || code == SEL_CODE_DELETE) {
-            manage_set(code);
+            manage_set(code, before, sizeof before);
             Read_NAD_Set_List();
             Draw_NAD_Set_List(list);
         } else if (code == SEL_CODE_OK && !chosen_listed()) {

@@ -379,4 +379,21 @@ TEST_F(NadEditTest, UserSetMadeRenamedAndDeletedFromTheDialog)
     EXPECT_EQ(data.Get("NAD/Deutschland.NAD"), german_file);
 }
 
+// The set in force renamed in the editor and the dialog then cancelled: the
+// set keeps its new name in force, without a word.
+TEST_F(NadEditTest, SetInForceRenamedThenDialogCancelled)
+{
+    User_Set(1, "Satz A", 1.05);
+    ASSERT_EQ(Set_NAD_By_Name("Satz A"), 0);
+    Queue_Edit();
+    Queue_Name("Satz B");
+    Queue_Save();
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 0);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Satz B");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
+    EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});
+}
+
 } } // namespace edit_test
