@@ -127,12 +127,11 @@ static std::vector<LimitedValue> limited_values(const NadParamSet *set)
     const NadEC0Params &e0 = set->ec0;
     add_all("EN 1990: gamma F (Hochbau)", &e0.build_gamma_F[0][0][0], sizeof e0.build_gamma_F / sizeof(double),
             LIMIT_ACTION);
-    add_all("EN 1990: gamma F (Brückenbau)", &e0.bridge_gamma_F[0][0][0],
-            sizeof e0.bridge_gamma_F / sizeof(double), LIMIT_ACTION);
+    add_all("EN 1990: gamma F (Brückenbau)", &e0.bridge_gamma_F[0][0][0], sizeof e0.bridge_gamma_F / sizeof(double),
+            LIMIT_ACTION);
     add_all("EN 1990: psi (Hochbau)", &e0.build_psi[0][0], sizeof e0.build_psi / sizeof(double), LIMIT_PSI);
     add_all("EN 1990: psi (Straßenbrücken)", &e0.road_psi[0][0], sizeof e0.road_psi / sizeof(double), LIMIT_PSI);
-    add_all("EN 1990: psi (Fußgängerbrücken)", &e0.foot_psi[0][0], sizeof e0.foot_psi / sizeof(double),
-            LIMIT_PSI);
+    add_all("EN 1990: psi (Fußgängerbrücken)", &e0.foot_psi[0][0], sizeof e0.foot_psi / sizeof(double), LIMIT_PSI);
     const NadEC2Params &c = set->ec2;
     add_all("EN 1992-1-1: gamma c", c.gamma_c, 4, LIMIT_RESISTANCE);
     add_all("EN 1992-1-1: gamma s", c.gamma_s, 4, LIMIT_RESISTANCE);
@@ -163,10 +162,10 @@ static std::vector<LimitedValue> limited_values(const NadParamSet *set)
     add("EN 1993-1-9: gamma Mf (Versagen ohne Vorankündigung, hoch)", &b.gamma_Mf_sl_high, LIMIT_RESISTANCE);
     add("EN 1993-6: gamma M,ser", &b.gamma_M_ser, LIMIT_RESISTANCE);
     const NadEC5Params &t = set->ec5;
-    for (const double *g : {&t.gamma_M_lvl, &t.gamma_M_particle, &t.gamma_M_hard_fibre, &t.gamma_M_medium_fibre,
-                            &t.gamma_M_mdf, &t.gamma_M_soft_fibre, &t.gamma_M_connections, &t.gamma_M_punched_plates,
-                            &t.gamma_M_steel, &t.gamma_M_gypsum, &t.gamma_M_solid, &t.gamma_M_glulam,
-                            &t.gamma_M_accidental, &t.gamma_M_fire, &t.gamma_M_clt})
+    for (const double *g :
+         {&t.gamma_M_lvl, &t.gamma_M_particle, &t.gamma_M_hard_fibre, &t.gamma_M_medium_fibre, &t.gamma_M_mdf,
+          &t.gamma_M_soft_fibre, &t.gamma_M_connections, &t.gamma_M_punched_plates, &t.gamma_M_steel, &t.gamma_M_gypsum,
+          &t.gamma_M_solid, &t.gamma_M_glulam, &t.gamma_M_accidental, &t.gamma_M_fire, &t.gamma_M_clt})
         add("EN 1995: gamma M", g, LIMIT_RESISTANCE);
     add_all("EN 1996-1-1: gamma M", set->ec6.gamma_M_masonry, 3, LIMIT_RESISTANCE);
     add("EN 1996-1-1: gamma M (GZG)", &set->ec6.gamma_M_masonry_sls, LIMIT_RESISTANCE);
@@ -226,8 +225,8 @@ CheckResult Check_NAD_Edit_Values(const NadParamSet *set, char *buf, size_t size
     return CHECK_PASSED;
 }
 
-CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, const char *format, int width,
-                                 char *buf, size_t size)
+CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, const char *format, int width, char *buf,
+                                 size_t size)
 {
     if (!set || !value)
         return CHECK_PASSED;
@@ -246,8 +245,7 @@ CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, co
     const int n = std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
     if (width > 0 && (n < 0 || n > width)) {
         if (buf && size)
-            std::snprintf(buf, size, "Der Wert %g hat in dem Feld keinen Platz (höchstens %d Zeichen).", *value,
-                          width);
+            std::snprintf(buf, size, "Der Wert %g hat in dem Feld keinen Platz (höchstens %d Zeichen).", *value, width);
         return CHECK_FAILED;
     }
     return CHECK_PASSED;
@@ -400,9 +398,8 @@ static const struct {
     const char *label;
     NadEditPageFct build;
 } editor_pages[] = {
-    {"EN 1990", Build_NAD_Edit_EC0_Page}, {"EN 1992", Build_NAD_Edit_EC2_Page},
-    {"EN 1993", Build_NAD_Edit_EC3_Page}, {"EN 1995", Build_NAD_Edit_EC5_Page},
-    {"EN 1996", Build_NAD_Edit_EC6_Page}, {"EN 1999", Build_NAD_Edit_EC9_Page},
+    {"EN 1990", Build_NAD_Edit_EC0_Page}, {"EN 1992", Build_NAD_Edit_EC2_Page}, {"EN 1993", Build_NAD_Edit_EC3_Page},
+    {"EN 1995", Build_NAD_Edit_EC5_Page}, {"EN 1996", Build_NAD_Edit_EC6_Page}, {"EN 1999", Build_NAD_Edit_EC9_Page},
 };
 constexpr int EDITOR_PAGE_COUNT = (int)(sizeof editor_pages / sizeof editor_pages[0]);
 

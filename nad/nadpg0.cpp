@@ -40,7 +40,10 @@ static void picture(int area, const char *file, int x1, int y1, int x2, int y2)
     (void)Add_Bitmap_to_View_Area(area, file, x1, y1, x2, y2, white_colour);
 }
 
-static void label(int area, int x, int y, const char *text) { Add_NAD_Page_Label(area, x, y, text); }
+static void label(int area, int x, int y, const char *text)
+{
+    Add_NAD_Page_Label(area, x, y, text);
+}
 
 // The title of a table in two lines and the heads of its columns above the
 // first row at y: the label column and the field columns (centred over the

@@ -101,7 +101,10 @@ static void note(int area, int y, const char *text)
     (void)Add_Text_to_View_Area(area, 16, y, text, EC5_NOTE_FONT, BLACK_CI, 0);
 }
 
-static void label(int area, int x, int y, const char *text) { Add_NAD_Page_Label(area, x, y, text); }
+static void label(int area, int x, int y, const char *text)
+{
+    Add_NAD_Page_Label(area, x, y, text);
+}
 
 // The contents of the sections above the EN 1995-1-1 rows; each returns the
 // section's height. The texts of the tables are drawn on the page (their
@@ -200,8 +203,10 @@ static int kcr_section(int area, int t, NadEC5Params *p)
     label(area, 228, t + 72, "Voll- und Brettschichtholz");
     label(area, 228, t + 90, "sonst");
     label(area, 26, t + 116, "NA-DE:");
-    static const char *const german[4] = {"k╬\\cr╬r = 2.0/f╬\\v,k╬r   für Nadelholz", "k╬\\cr╬r = 0.67       für Laubholz",
-                                          "k╬\\cr╬r = 2.5/f╬\\v,k╬r   für Brettschichtholz", "k╬\\cr╬r = 1.0        sonst"};
+    static const char *const german[4] = {"k╬\\cr╬r = 2.0/f╬\\v,k╬r   für Nadelholz",
+                                          "k╬\\cr╬r = 0.67       für Laubholz",
+                                          "k╬\\cr╬r = 2.5/f╬\\v,k╬r   für Brettschichtholz",
+                                          "k╬\\cr╬r = 1.0        sonst"};
     for (int i = 0; i < 4; i++)
         label(area, 150, t + 116 + 13 * i, german[i]);
     return 185;

@@ -99,8 +99,8 @@ void Print_NAD_Factor_Row(FILE *f, const char *subscript, double value, const ch
 {
     char symbol[32];
     std::snprintf(symbol, sizeof symbol, "└╬\\%s╬r", subscript);
-    Print_To_File(f, "              %-11.11s = %-5.*lf               %-40s\n", symbol, NAD_Factor_Decimals(value), value,
-                  meaning);
+    Print_To_File(f, "              %-11.11s = %-5.*lf               %-40s\n", symbol, NAD_Factor_Decimals(value),
+                  value, meaning);
 }
 
 static void factor_row_m(FILE *f, int number, double value, const char *meaning)

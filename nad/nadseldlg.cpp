@@ -210,8 +210,7 @@ static void manage_set(int code, char *before, size_t before_size)
         return;
     }
     // A saved set is chosen and in force under the name it was saved with.
-    if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && !copy &&
-        std::strcmp(marked, before) == 0)
+    if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && !copy && std::strcmp(marked, before) == 0)
         std::snprintf(before, before_size, "%s", Get_NAD_Name());
     End_NAD_Edit(&editor);
 }
@@ -317,8 +316,8 @@ int Show_NAD_Selection_Dialog(void)
         Choose_NAD_Name(before);
         (void)Read_Active_NAD_Set(); // an unreadable file is reported by the reader
         if (std::strcmp(Get_NAD_Name(), before) != 0)
-            PrintMessage("Der Parametersatz «%s» ist nicht mehr vorhanden.\nJetzt gilt der Parametersatz «%s».",
-                         before, Get_NAD_Name());
+            PrintMessage("Der Parametersatz «%s» ist nicht mehr vorhanden.\nJetzt gilt der Parametersatz «%s».", before,
+                         Get_NAD_Name());
         return 0;
     }
     if (nad_verbose)

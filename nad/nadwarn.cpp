@@ -78,11 +78,11 @@ int Show_NAD_Name_Warning(const char *requested, const char *in_force)
     // The content stands in the inner area (inset 10 px at the sides, 40 px
     // at the top); the buttons below it: "NAD" opens the selection dialog,
     // OK (also Enter and Esc) keeps the set now in force.
-    int button = Add_Single_Button_to_PS(x1 + NAD_WARN_SELECT_X, y1 + NAD_WARN_BUTTON_Y, 0, WARN_CODE_SELECT, "NAD",
-                                         nullptr, 0);
+    int button =
+        Add_Single_Button_to_PS(x1 + NAD_WARN_SELECT_X, y1 + NAD_WARN_BUTTON_Y, 0, WARN_CODE_SELECT, "NAD", nullptr, 0);
     Set_Comment_to_Button_PS(button, "Anwendungs-\ndokument\nauswählen");
-    const int ok = Add_Single_Button_to_PS(x1 + NAD_WARN_OK_X, y1 + NAD_WARN_BUTTON_Y, 0, WARN_CODE_OK, "OK",
-                                           nullptr, 0);
+    const int ok =
+        Add_Single_Button_to_PS(x1 + NAD_WARN_OK_X, y1 + NAD_WARN_BUTTON_Y, 0, WARN_CODE_OK, "OK", nullptr, 0);
     Set_Windows_OK_Button(WARN_CODE_OK);
     Set_Windows_Break_Button(WARN_CODE_OK);
     Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "nad/nadedit.h"
-#include "nad/nadpg3.h"
-#include "nad/nadprt.h"
-#include "nad/nadprt2.h"
 #include "nad/nadpg0.h"
+#include "nad/nadpg3.h"
 #include "nad/nadpg5.h"
 #include "nad/nadpg69.h"
+#include "nad/nadprt.h"
+#include "nad/nadprt2.h"
 #include "nad/nadseldlg.h"
 #include "pagetest.h"
 
@@ -53,15 +53,33 @@ protected:
     static void Queue_Save() { Host_Script_Click(500, 68); }
     static void Queue_Cancel() { Host_Script_Click(500, 108); }
     // The editor's button of page i (0 EN 1990 ... 5 EN 1999).
-    static void Queue_Page(int i) { Host_Script_Click(500, 160 + 30 * i + 8); }
+    static void Queue_Page(int i)
+    {
+        Host_Script_Click(500, 160 + 30 * i + 8);
+    }
     // The selection dialog on the 640 x 720 screen: its top left, a row of
     // its list, its OK and the buttons beside the list.
     enum { DLG_X = 320 - 145, DLG_Y = 360 - 145 };
-    static void Queue_Row(int i) { Host_Script_Click(DLG_X + 12 + 100, DLG_Y + 60 + 5 + 25 * i + 10); }
-    static void Queue_Dialog_OK() { Host_Script_Click(DLG_X + 250 + 5, DLG_Y + 261 + 5); }
-    static void Queue_New() { Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 60 + 5); }
-    static void Queue_Edit() { Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 90 + 5); }
-    static void Queue_Delete() { Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 120 + 5); }
+    static void Queue_Row(int i)
+    {
+        Host_Script_Click(DLG_X + 12 + 100, DLG_Y + 60 + 5 + 25 * i + 10);
+    }
+    static void Queue_Dialog_OK()
+    {
+        Host_Script_Click(DLG_X + 250 + 5, DLG_Y + 261 + 5);
+    }
+    static void Queue_New()
+    {
+        Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 60 + 5);
+    }
+    static void Queue_Edit()
+    {
+        Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 90 + 5);
+    }
+    static void Queue_Delete()
+    {
+        Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 120 + 5);
+    }
     // The editor's name field: its whole text replaced by the name typed.
     static void Queue_Name(const char *name)
     {
@@ -187,7 +205,6 @@ TEST_F(NadEditTest, RefusedSaveInTheEditorSaysWhy)
     EXPECT_TRUE(User_Files().empty());
 }
 
-
 // A value typed into a field of any page is checked at once: a partial
 // factor of a resistance at most 0.001 or above 10, a value the field cannot
 // show, a psi outside 0 to 1 are refused with a box and the old value stays;
@@ -200,7 +217,7 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
         NadEditPageFct page;
         double *value;
         const char *typed;
-        double kept; // the value the copy holds afterwards
+        double kept;     // the value the copy holds afterwards
         const char *why; // a part of the box's text, or null: taken without a box
     } cases[] = {
         {Build_NAD_Edit_EC6_Page, &w.ec6.gamma_M_masonry[0], "0", w.ec6.gamma_M_masonry[0], "größer als 0.001"},
@@ -395,5 +412,4 @@ TEST_F(NadEditTest, SetInForceRenamedThenDialogCancelled)
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
     EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});
 }
-
 } } // namespace edit_test

@@ -326,10 +326,10 @@ TEST_F(NadPartPageTest, LoadFactorPageLabelsEveryRow)
         ASSERT_TRUE(label_end.count(y)) << "no label on the row at y " << y;
         EXPECT_LT(label_end[y], x - 8) << "the label runs into the fields at y " << y;
     }
-    for (const char *t : {"Einwirkungsart", "Teilsicherheitsfaktoren für Einwirkungen",
-                          "der Erdbebenbemessungssituation", "Kombinationsbeiwerte",
-                          "Kombinationsbeiwerte Eisenbahnbrücken", "ständige Lasten", "Wohn-, Büroräume", "LM 71",
-                          "Überschreitung der Verkehrslasten"})
+    for (const char *t :
+         {"Einwirkungsart", "Teilsicherheitsfaktoren für Einwirkungen", "der Erdbebenbemessungssituation",
+          "Kombinationsbeiwerte", "Kombinationsbeiwerte Eisenbahnbrücken", "ständige Lasten", "Wohn-, Büroräume",
+          "LM 71", "Überschreitung der Verkehrslasten"})
         EXPECT_TRUE(Has_Text(t)) << t;
     Gallery("nad_page_ec0_labels");
 }
@@ -406,8 +406,8 @@ TEST_F(NadPartPageTest, TimberTablesAreLabelled)
         checked++;
     }
     EXPECT_GE(checked, 30);
-    for (const char *t : {"KLED", "NKL 1", "Vollholz", "Nachweis", "Kragarm", "Faktor", "Maximum",
-                          "charakteristischer Kombination"})
+    for (const char *t :
+         {"KLED", "NKL 1", "Vollholz", "Nachweis", "Kragarm", "Faktor", "Maximum", "charakteristischer Kombination"})
         EXPECT_TRUE(Has_Text(t)) << t;
 }
 

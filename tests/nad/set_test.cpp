@@ -4,8 +4,8 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
 #include "host/hostmsg.h"
+#include "host/hostpx.h"
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"

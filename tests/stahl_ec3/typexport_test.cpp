@@ -191,7 +191,8 @@ TEST_F(Export, FailuresAreReportedAndLoseNothing)
     rec.entry.bolt_rows = 4;
     EXPECT_EQ(Export_Typverb_With_Message(&rec), TYPVERB_EXPORT_OK);
     // The message says where the file went.
-    EXPECT_EQ(std::string(Host_Get_Message(0)->text), "Die Daten wurden exportiert.\nDatei: " + temp.File("7K-ORSEL#export.dat"));
+    EXPECT_EQ(std::string(Host_Get_Message(0)->text),
+              "Die Daten wurden exportiert.\nDatei: " + temp.File("7K-ORSEL#export.dat"));
 }
 
 } // namespace

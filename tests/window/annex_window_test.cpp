@@ -27,7 +27,8 @@
 #include <sys/stat.h>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
-namespace annex_window_test { namespace {
+namespace annex_window_test {
+namespace {
 
 namespace {
 
@@ -36,8 +37,14 @@ void click(int x, int y)
     wintest::Push_Move(x, y);
     wintest::Push_Click(x, y);
 }
-void move(int x, int y) { wintest::Push_Move(x, y); }
-void text(const char *t) { wintest::Push_Text(t); }
+void move(int x, int y)
+{
+    wintest::Push_Move(x, y);
+}
+void text(const char *t)
+{
+    wintest::Push_Text(t);
+}
 void key(int k)
 {
     if (k == 1) // Ctrl+A
@@ -59,11 +66,26 @@ void gallery(const char *name)
 }
 
 // The selection dialog at the screen centre: its top left, and its parts.
-int dlg_x() { return NPIXEL_X / 2 - 145; }
-int dlg_y() { return NPIXEL_Y / 2 - 145; }
-void dialog_ok() { click(dlg_x() + 250 + 5, dlg_y() + 261 + 5); }
-void dialog_new() { click(dlg_x() + 290 + 5, dlg_y() + 60 + 5); }
-void dialog_delete() { click(dlg_x() + 290 + 5, dlg_y() + 120 + 5); }
+int dlg_x()
+{
+    return NPIXEL_X / 2 - 145;
+}
+int dlg_y()
+{
+    return NPIXEL_Y / 2 - 145;
+}
+void dialog_ok()
+{
+    click(dlg_x() + 250 + 5, dlg_y() + 261 + 5);
+}
+void dialog_new()
+{
+    click(dlg_x() + 290 + 5, dlg_y() + 60 + 5);
+}
+void dialog_delete()
+{
+    click(dlg_x() + 290 + 5, dlg_y() + 120 + 5);
+}
 
 // The editor sheet at (10, 10): its name field, its page area at (20, 60),
 // its buttons.
@@ -74,8 +96,14 @@ void editor_name(const char *name)
     text(name);
     key(HOST_KEY_ENTER);
 }
-void editor_save() { click(495, 68); }
-void editor_page(int i) { click(495, 160 + 30 * i + 8); }
+void editor_save()
+{
+    click(495, 68);
+}
+void editor_page(int i)
+{
+    click(495, 160 + 30 * i + 8);
+}
 
 // The first number field of the editor's page (on the EN 1993 page the
 // field of gamma M0): typed over.
@@ -296,4 +324,5 @@ TEST_F(ToolWindow, ClicksWhileThePlanToolRunsAreDropped)
     EXPECT_EQ(dialog_calls, 0);
 }
 
-} } // namespace annex_window_test
+} // namespace
+} // namespace annex_window_test
