@@ -51,16 +51,19 @@ void Print_NAD_EC6_Table(FILE *f)
         Print_To_File(f, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
         Print_To_File(f, "                                            im Grenzzustand der Tragfähigkeit für die\n");
         // A factor with a third decimal prints it (NAD_Factor_Decimals).
-        Print_To_File(f, "              └╬\\M╬r = %-5.*lf                    - ständige und vorübergehende "
-                         "Bemessungssituation\n",
+        Print_To_File(f,
+                      "              └╬\\M╬r = %-5.*lf                    - ständige und vorübergehende "
+                      "Bemessungssituation\n",
                       NAD_Factor_Decimals(g[0]), g[0]);
         if (r[NAD_EC6_RULE_ACCIDENTAL]) {
-            Print_To_File(f, "              └╬\\M╬r = %-5.*lf                    - außergewöhnliche Bemessungssituation\n",
+            Print_To_File(f,
+                          "              └╬\\M╬r = %-5.*lf                    - außergewöhnliche Bemessungssituation\n",
                           NAD_Factor_Decimals(g[1]), g[1]);
             Print_To_File(f, "              └╬\\M╬r = %-5.*lf                    - Erdbeben-Bemessungssituation\n",
                           NAD_Factor_Decimals(g[2]), g[2]);
         }
-        Print_To_File(f, " 2.4.4        └╬\\M╬r = %-5.*lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
+        Print_To_File(f,
+                      " 2.4.4        └╬\\M╬r = %-5.*lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
                       NAD_Factor_Decimals(p->gamma_M_masonry_sls), p->gamma_M_masonry_sls);
     }
     Print_To_File(f, "#END_OF_TEXT\n");
