@@ -27,8 +27,7 @@
 #include <sys/stat.h>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
-namespace annex_window_test {
-namespace {
+namespace annex_window_test { namespace {
 
 namespace {
 
@@ -324,5 +323,4 @@ TEST_F(ToolWindow, ClicksWhileThePlanToolRunsAreDropped)
     EXPECT_EQ(dialog_calls, 0);
 }
 
-} // namespace
-} // namespace annex_window_test
+} } // namespace annex_window_test
