@@ -5,6 +5,7 @@
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "material/matfile.h"
+#include "nad/nadprt.h"
 #include "nad/nadset.h"
 
 #include <cmath>
@@ -166,22 +167,22 @@ void Print_Partial_Factors(const PartialFactorRecord *p, FILE *file, int flags)
         int bits;
     };
     const Line lines[] = {
-        {"%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.2lf\n", p->gamma_M0, true, 0x004 | 0x010 | 0x040 | 0x100},
-        {"%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n", p->gamma_M1, true, 0x008},
-        {"%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = %.2lf\n", p->gamma_M2,
+        {"%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.*lf\n", p->gamma_M0, true, 0x004 | 0x010 | 0x040 | 0x100},
+        {"%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.*lf\n", p->gamma_M1, true, 0x008},
+        {"%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = %.*lf\n", p->gamma_M2,
          true, 0x001 | 0x002 | 0x010 | 0x020 | 0x040},
-        {"%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n", p->gamma_M3, true, 0x100},
-        {"%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n", p->gamma_M3_ser, true, 0x080},
-        {"%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n", p->gamma_M4, true, 0x020},
-        {"%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n", p->gamma_M6_ser, true, 0x040},
-        {"%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n", p->gamma_M5, false, 0x1000},
-        {"%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n", p->gamma_M7, true, 0x200},
-        {"%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n", p->gamma_M_ser, true, 0x400},
-        {"%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n", p->gamma_M_fi, true, 0x800},
+        {"%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.*lf\n", p->gamma_M3, true, 0x100},
+        {"%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.*lf\n", p->gamma_M3_ser, true, 0x080},
+        {"%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.*lf\n", p->gamma_M4, true, 0x020},
+        {"%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.*lf\n", p->gamma_M6_ser, true, 0x040},
+        {"%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.*lf\n", p->gamma_M5, false, 0x1000},
+        {"%sVorspannung hochfester Schrauben └╬\\M7╬r = %.*lf\n", p->gamma_M7, true, 0x200},
+        {"%sGebrauchstauglichkeit └╬\\M,ser╬r = %.*lf\n", p->gamma_M_ser, true, 0x400},
+        {"%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.*lf\n", p->gamma_M_fi, true, 0x800},
     };
     for (const Line &l : lines)
         if (flags == 0 ? l.by_default : (flags & l.bits) != 0)
-            Print_OLI_Text(file, l.format, OLI_Line_Prefix, l.value);
+            Print_OLI_Text(file, l.format, OLI_Line_Prefix, NAD_Factor_Decimals(l.value), l.value);
 }
 
 int Is_Usable_Partial_Factor(double gamma)

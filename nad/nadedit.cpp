@@ -7,14 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <vector>
 
 #include "host/hostmsg.h"
 #include "host/hostsheet.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadfile.h"
+#include "nad/nadpg0.h"
 #include "nad/nadpg2.h"
 #include "nad/nadpg3.h"
+#include "nad/nadpg5.h"
+#include "nad/nadpg69.h"
 
 int Build_NAD_Edit_EC2_Page(int area, NadParamSet *set, int editable)
 {
@@ -98,18 +102,111 @@ const char *NAD_Save_Text(int result)
     }
 }
 
-struct NamedValue {
-    const char *name;
-    double value;
+// What a value of a set may hold.
+enum ValueLimit {
+    LIMIT_RESISTANCE = 0, // a partial factor of a resistance: above 0.001, at most 10
+    LIMIT_ACTION = 1,     // a partial factor of an action: 0 to 10 (0 for a favourable action)
+    LIMIT_PSI = 2,        // a combination factor psi: 0 to 1
 };
 
-// The first value that is not a finite positive number, or none.
-static const NamedValue *first_refused(const NamedValue *v, int n)
+struct LimitedValue {
+    const char *name;
+    const double *value;
+    int limit;
+};
+
+// The values with limits of their own, in the order of the pages.
+static std::vector<LimitedValue> limited_values(const NadParamSet *set)
 {
-    for (int i = 0; i < n; i++)
-        if (!std::isfinite(v[i].value) || v[i].value <= 0.0)
-            return &v[i];
-    return nullptr;
+    std::vector<LimitedValue> v;
+    auto add = [&v](const char *name, const double *value, int limit) { v.push_back({name, value, limit}); };
+    auto add_all = [&v](const char *name, const double *first, size_t n, int limit) {
+        for (size_t i = 0; i < n; i++)
+            v.push_back({name, first + i, limit});
+    };
+    const NadEC0Params &e0 = set->ec0;
+    add_all("EN 1990: gamma F (Hochbau)", &e0.build_gamma_F[0][0][0], sizeof e0.build_gamma_F / sizeof(double),
+            LIMIT_ACTION);
+    add_all("EN 1990: gamma F (Brückenbau)", &e0.bridge_gamma_F[0][0][0], sizeof e0.bridge_gamma_F / sizeof(double),
+            LIMIT_ACTION);
+    add_all("EN 1990: psi (Hochbau)", &e0.build_psi[0][0], sizeof e0.build_psi / sizeof(double), LIMIT_PSI);
+    add_all("EN 1990: psi (Straßenbrücken)", &e0.road_psi[0][0], sizeof e0.road_psi / sizeof(double), LIMIT_PSI);
+    add_all("EN 1990: psi (Fußgängerbrücken)", &e0.foot_psi[0][0], sizeof e0.foot_psi / sizeof(double), LIMIT_PSI);
+    const NadEC2Params &c = set->ec2;
+    add_all("EN 1992-1-1: gamma c", c.gamma_c, 4, LIMIT_RESISTANCE);
+    add_all("EN 1992-1-1: gamma s", c.gamma_s, 4, LIMIT_RESISTANCE);
+    add("EN 1992-1-1: gamma c (GZG)", &c.gamma_c_sls, LIMIT_RESISTANCE);
+    add("EN 1992-1-1: gamma s (GZG)", &c.gamma_s_sls, LIMIT_RESISTANCE);
+    add_all("EN 1992-2: gamma c", c.gamma_c_bridge, 4, LIMIT_RESISTANCE);
+    add_all("EN 1992-2: gamma s", c.gamma_s_bridge, 4, LIMIT_RESISTANCE);
+    add("EN 1992-1-1: gamma cE", &c.gamma_cE, LIMIT_RESISTANCE);
+    add("EN 1992-1-1: gamma F,fat", &c.gamma_F_fat, LIMIT_RESISTANCE);
+    const NadEC3_1Params &a = set->ec3.ec3_1;
+    add("EN 1993-1-1: gamma M0", &a.gamma_M0, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M1", &a.gamma_M1, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M2", &a.gamma_M2, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M0 (außergewöhnlich)", &a.gamma_M0_acc, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M1 (außergewöhnlich)", &a.gamma_M1_acc, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M2 (außergewöhnlich)", &a.gamma_M2_acc, LIMIT_RESISTANCE);
+    add("EN 1993-1-2: gamma M,fi", &a.gamma_M_fi, LIMIT_RESISTANCE);
+    const NadEC3_8Params &b = set->ec3.ec3_8;
+    add("EN 1993-1-8: gamma M3", &b.gamma_M3, LIMIT_RESISTANCE);
+    add("EN 1993-1-8: gamma M3,ser", &b.gamma_M3_ser, LIMIT_RESISTANCE);
+    add("EN 1993-1-8: gamma M4", &b.gamma_M4, LIMIT_RESISTANCE);
+    add("EN 1993-1-8: gamma M5", &b.gamma_M5, LIMIT_RESISTANCE);
+    add("EN 1993-1-8: gamma M6,ser", &b.gamma_M6_ser, LIMIT_RESISTANCE);
+    add("EN 1993-1-8: gamma M7", &b.gamma_M7, LIMIT_RESISTANCE);
+    add("EN 1993-1-9: gamma Mf (Schadenstoleranz, niedrig)", &b.gamma_Mf_dt_low, LIMIT_RESISTANCE);
+    add("EN 1993-1-9: gamma Mf (Versagen ohne Vorankündigung, niedrig)", &b.gamma_Mf_sl_low, LIMIT_RESISTANCE);
+    add("EN 1993-1-9: gamma Mf (Schadenstoleranz, hoch)", &b.gamma_Mf_dt_high, LIMIT_RESISTANCE);
+    add("EN 1993-1-9: gamma Mf (Versagen ohne Vorankündigung, hoch)", &b.gamma_Mf_sl_high, LIMIT_RESISTANCE);
+    add("EN 1993-6: gamma M,ser", &b.gamma_M_ser, LIMIT_RESISTANCE);
+    const NadEC5Params &t = set->ec5;
+    for (const double *g :
+         {&t.gamma_M_lvl, &t.gamma_M_particle, &t.gamma_M_hard_fibre, &t.gamma_M_medium_fibre, &t.gamma_M_mdf,
+          &t.gamma_M_soft_fibre, &t.gamma_M_connections, &t.gamma_M_punched_plates, &t.gamma_M_steel, &t.gamma_M_gypsum,
+          &t.gamma_M_solid, &t.gamma_M_glulam, &t.gamma_M_accidental, &t.gamma_M_fire, &t.gamma_M_clt})
+        add("EN 1995: gamma M", g, LIMIT_RESISTANCE);
+    add_all("EN 1996-1-1: gamma M", set->ec6.gamma_M_masonry, 3, LIMIT_RESISTANCE);
+    add("EN 1996-1-1: gamma M (GZG)", &set->ec6.gamma_M_masonry_sls, LIMIT_RESISTANCE);
+    const NadEC9Params &m = set->ec9;
+    add("EN 1999-1-1: gamma M0", &m.gamma_M0, LIMIT_RESISTANCE);
+    add("EN 1999-1-1: gamma M1", &m.gamma_M1, LIMIT_RESISTANCE);
+    add("EN 1999-1-1: gamma M2", &m.gamma_M2, LIMIT_RESISTANCE);
+    add("EN 1999-1-8: gamma Mp", &m.gamma_Mp, LIMIT_RESISTANCE);
+    add("EN 1999-1-8: gamma Mw", &m.gamma_Mw, LIMIT_RESISTANCE);
+    add("EN 1999-1-8: gamma M3,ser", &m.gamma_M3_ser, LIMIT_RESISTANCE);
+    add("EN 1999-1-8: gamma M3,ult", &m.gamma_M3_ult, LIMIT_RESISTANCE);
+    add("EN 1999-1-8: gamma Ma", &m.gamma_Ma, LIMIT_RESISTANCE);
+    add("EN 1999-1-8: gamma Mp,ser", &m.gamma_Mp_ser, LIMIT_RESISTANCE);
+    return v;
+}
+
+// 1 when the value keeps within its limit.
+static int within(double value, int limit)
+{
+    if (!std::isfinite(value))
+        return 0;
+    switch (limit) {
+    case LIMIT_RESISTANCE:
+        return value > 0.001 && value <= 10.0;
+    case LIMIT_ACTION:
+        return value >= 0.0 && value <= 10.0;
+    default:
+        return value >= 0.0 && value <= 1.0;
+    }
+}
+
+static const char *limit_text(int limit)
+{
+    switch (limit) {
+    case LIMIT_RESISTANCE:
+        return "ein Teilsicherheitsbeiwert muss größer als 0.001 und höchstens 10 sein";
+    case LIMIT_ACTION:
+        return "ein Teilsicherheitsbeiwert einer Einwirkung muss zwischen 0 und 10 liegen";
+    default:
+        return "ein Kombinationsbeiwert muss zwischen 0 und 1 liegen";
+    }
 }
 
 CheckResult Check_NAD_Edit_Values(const NadParamSet *set, char *buf, size_t size)
@@ -119,55 +216,39 @@ CheckResult Check_NAD_Edit_Values(const NadParamSet *set, char *buf, size_t size
             std::snprintf(buf, size, "Kein Parametersatz.");
         return CHECK_FAILED;
     }
-    const NadEC3_1Params &a = set->ec3.ec3_1;
-    const NadEC3_8Params &b = set->ec3.ec3_8;
-    const NadEC2Params &c = set->ec2;
-    const NamedValue values[] = {
-        {"EN 1993-1-1: gamma M0", a.gamma_M0},
-        {"EN 1993-1-1: gamma M1", a.gamma_M1},
-        {"EN 1993-1-1: gamma M2", a.gamma_M2},
-        {"EN 1993-1-1: gamma M0 (außergewöhnlich)", a.gamma_M0_acc},
-        {"EN 1993-1-1: gamma M1 (außergewöhnlich)", a.gamma_M1_acc},
-        {"EN 1993-1-1: gamma M2 (außergewöhnlich)", a.gamma_M2_acc},
-        {"EN 1993-1-2: gamma M,fi", a.gamma_M_fi},
-        {"EN 1993-1-8: gamma M3", b.gamma_M3},
-        {"EN 1993-1-8: gamma M3,ser", b.gamma_M3_ser},
-        {"EN 1993-1-8: gamma M4", b.gamma_M4},
-        {"EN 1993-1-8: gamma M5", b.gamma_M5},
-        {"EN 1993-1-8: gamma M6,ser", b.gamma_M6_ser},
-        {"EN 1993-1-8: gamma M7", b.gamma_M7},
-        {"EN 1993-1-9: gamma Mf (Schadenstoleranz, niedrig)", b.gamma_Mf_dt_low},
-        {"EN 1993-1-9: gamma Mf (Versagen ohne Vorankündigung, niedrig)", b.gamma_Mf_sl_low},
-        {"EN 1993-1-9: gamma Mf (Schadenstoleranz, hoch)", b.gamma_Mf_dt_high},
-        {"EN 1993-1-9: gamma Mf (Versagen ohne Vorankündigung, hoch)", b.gamma_Mf_sl_high},
-        {"EN 1993-6: gamma M,ser", b.gamma_M_ser},
-        {"EN 1992-1-1: gamma c (ständig/vorübergehend)", c.gamma_c[0]},
-        {"EN 1992-1-1: gamma c (Ermüdung)", c.gamma_c[1]},
-        {"EN 1992-1-1: gamma c (Erdbeben)", c.gamma_c[2]},
-        {"EN 1992-1-1: gamma c (außergewöhnlich)", c.gamma_c[3]},
-        {"EN 1992-1-1: gamma s (ständig/vorübergehend)", c.gamma_s[0]},
-        {"EN 1992-1-1: gamma s (Ermüdung)", c.gamma_s[1]},
-        {"EN 1992-1-1: gamma s (Erdbeben)", c.gamma_s[2]},
-        {"EN 1992-1-1: gamma s (außergewöhnlich)", c.gamma_s[3]},
-        {"EN 1992-1-1: gamma c (GZG)", c.gamma_c_sls},
-        {"EN 1992-1-1: gamma s (GZG)", c.gamma_s_sls},
-        {"EN 1992-2: gamma c (ständig/vorübergehend)", c.gamma_c_bridge[0]},
-        {"EN 1992-2: gamma c (Ermüdung)", c.gamma_c_bridge[1]},
-        {"EN 1992-2: gamma c (Erdbeben)", c.gamma_c_bridge[2]},
-        {"EN 1992-2: gamma c (außergewöhnlich)", c.gamma_c_bridge[3]},
-        {"EN 1992-2: gamma s (ständig/vorübergehend)", c.gamma_s_bridge[0]},
-        {"EN 1992-2: gamma s (Ermüdung)", c.gamma_s_bridge[1]},
-        {"EN 1992-2: gamma s (Erdbeben)", c.gamma_s_bridge[2]},
-        {"EN 1992-2: gamma s (außergewöhnlich)", c.gamma_s_bridge[3]},
-        {"EN 1992-1-1: gamma cE", c.gamma_cE},
-        {"EN 1992-1-1: gamma F,fat", c.gamma_F_fat},
-    };
-    const NamedValue *bad = first_refused(values, (int)(sizeof values / sizeof values[0]));
-    if (!bad)
+    for (const LimitedValue &v : limited_values(set))
+        if (!within(*v.value, v.limit)) {
+            if (buf && size)
+                std::snprintf(buf, size, "%s = %g: %s.", v.name, *v.value, limit_text(v.limit));
+            return CHECK_FAILED;
+        }
+    return CHECK_PASSED;
+}
+
+CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, const char *format, int width, char *buf,
+                                 size_t size)
+{
+    if (!set || !value)
         return CHECK_PASSED;
-    if (buf && size)
-        std::snprintf(buf, size, "%s = %g: der Wert muss eine Zahl größer als 0 sein.", bad->name, bad->value);
-    return CHECK_FAILED;
+    if (!std::isfinite(*value)) {
+        if (buf && size)
+            std::snprintf(buf, size, "Die Eingabe ist keine Zahl.");
+        return CHECK_FAILED;
+    }
+    for (const LimitedValue &v : limited_values(set))
+        if (v.value == value && !within(*value, v.limit)) {
+            if (buf && size)
+                std::snprintf(buf, size, "%s = %g: %s.", v.name, *value, limit_text(v.limit));
+            return CHECK_FAILED;
+        }
+    char shown[512];
+    const int n = std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
+    if (width > 0 && (n < 0 || n > width)) {
+        if (buf && size)
+            std::snprintf(buf, size, "Der Wert %g hat in dem Feld keinen Platz (höchstens %d Zeichen).", *value, width);
+        return CHECK_FAILED;
+    }
+    return CHECK_PASSED;
 }
 
 // The name without blanks around it, cut to the header's 27 characters;
@@ -278,8 +359,173 @@ NadSaveResult Save_NAD_Edit(NadEditor *e, const char *name)
     return NAD_SAVE_OK;
 }
 
+ReadResult Begin_NAD_Copy(NadEditor *e, const char *name)
+{
+    if (!Begin_NAD_Edit(e, name))
+        return READ_FAILED;
+    e->file_number = 0;
+    char copy[64];
+    std::snprintf(copy, sizeof copy, "Kopie von %s", name);
+    std::snprintf(e->name, sizeof e->name, "%.27s", copy);
+    return READ_OK;
+}
+
+WriteResult Delete_NAD_User_Set(const char *name)
+{
+    if (!name)
+        return WRITE_FAILED;
+    (void)Read_NAD_Set_List(); // the chosen name is read below
+    const int n = Get_NAD_Set_File_Number(list_index(name));
+    if (n <= 0)
+        return WRITE_FAILED;
+    char chosen[100];
+    std::snprintf(chosen, sizeof chosen, "%s", Get_NAD_Name());
+    if (!Write_NAD_User_File(n, nullptr))
+        return WRITE_FAILED;
+    (void)Read_NAD_Set_List();
+    if (std::strcmp(chosen, name) == 0) {
+        Choose_NAD_Name(NAD_NAME_GERMAN);
+        (void)Read_Active_NAD_Set(); // a missing built-in file leaves the program's own German values
+    }
+    return WRITE_OK;
+}
+
 // Codes of the editor sheet.
-enum { CODE_PAGE = 100, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_NAME = 4 };
+enum { CODE_PAGE = 100, CODE_SAVE = 2, CODE_CANCEL = 3, CODE_NAME = 4, CODE_PAGE_BUTTON = 10 };
+
+// The pages of a set, in the order of their buttons.
+static const struct {
+    const char *label;
+    NadEditPageFct build;
+} editor_pages[] = {
+    {"EN 1990", Build_NAD_Edit_EC0_Page}, {"EN 1992", Build_NAD_Edit_EC2_Page}, {"EN 1993", Build_NAD_Edit_EC3_Page},
+    {"EN 1995", Build_NAD_Edit_EC5_Page}, {"EN 1996", Build_NAD_Edit_EC6_Page}, {"EN 1999", Build_NAD_Edit_EC9_Page},
+};
+constexpr int EDITOR_PAGE_COUNT = (int)(sizeof editor_pages / sizeof editor_pages[0]);
+
+struct FieldValue {
+    double *number;
+    double value;
+};
+
+// The values of the area's number fields now.
+static std::vector<FieldValue> field_values(int area)
+{
+    std::vector<FieldValue> v;
+    if (const ScrollableViewArea *slot = View_Area_Slot(area))
+        for (const ViewAreaItem *it = slot->head; it; it = it->next)
+            if (it->kind == VA_NUMBER_FIELD && it->number)
+                v.push_back({it->number, *it->number});
+    return v;
+}
+
+// A field whose value changed is checked; a refused value is said and the
+// old one put back.
+static void refuse_bad_fields(int area, const NadParamSet *set, const std::vector<FieldValue> &before)
+{
+    const ScrollableViewArea *slot = View_Area_Slot(area);
+    if (!slot)
+        return;
+    for (const ViewAreaItem *it = slot->head; it; it = it->next) {
+        if (it->kind != VA_NUMBER_FIELD || !it->number)
+            continue;
+        for (const FieldValue &f : before) {
+            if (f.number != it->number || std::memcmp(&f.value, it->number, sizeof f.value) == 0)
+                continue;
+            char why[300];
+            if (Check_NAD_Edit_Field(set, it->number, it->text, it->param, why, sizeof why)) {
+                *it->number = f.value;
+                PrintMessage("%s\nDer bisherige Wert bleibt.", why);
+            }
+            break;
+        }
+    }
+}
+
+// 1 when the copy or its name differ from what was saved last (or loaded).
+static int unsaved(const NadEditor *e, const char *name, const char *saved_text)
+{
+    if (std::strcmp(name, e->name) != 0)
+        return 1;
+    char *now = set_text(&e->set);
+    const int differs = !now || !saved_text || std::strcmp(now, saved_text) != 0;
+    std::free(now);
+    return differs;
+}
+
+// The index of the page among the buttons, or -1.
+static int page_index(NadEditPageFct page)
+{
+    for (int i = 0; i < EDITOR_PAGE_COUNT; i++)
+        if (editor_pages[i].build == page)
+            return i;
+    return -1;
+}
+
+// Saves from the editor: 1 when saved, else the reason said in a box.
+static int save_from_editor(NadEditor *e, const char *name)
+{
+    const NadSaveResult saved = Save_NAD_Edit(e, name);
+    if (saved == NAD_SAVE_OK)
+        return 1;
+    char why[300] = "";
+    if (saved == NAD_SAVE_BAD_VALUE)
+        (void)Check_NAD_Edit_Values(&e->set, why, sizeof why); // it failed: the text says why
+    PrintMessage("%s%s%s", NAD_Save_Text(saved), why[0] ? "\n" : "", why);
+    return 0;
+}
+
+static int ask_to_drop_edits(void)
+{
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    return Answer_is_Yes(1);
+}
+
+// The editor's loop over the sheet built by Run_NAD_Editor.
+static int run_editor_loop(NadEditor *e, int area, char *name, NadEditPageFct page, int *page_state)
+{
+    char *saved_text = set_text(&e->set);
+    int result = NAD_EDIT_CANCELLED;
+    (void)page(area, &e->set, 1);
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == CODE_PAGE) {
+            const std::vector<FieldValue> before = field_values(area);
+            if (Edit_View_Area(area)) {
+                refuse_bad_fields(area, &e->set, before);
+                (void)page(area, &e->set, 1);
+            }
+            continue;
+        }
+        if (code >= CODE_PAGE_BUTTON && code < CODE_PAGE_BUTTON + EDITOR_PAGE_COUNT) {
+            const int shown = code - CODE_PAGE_BUTTON;
+            for (int i = 0; i < EDITOR_PAGE_COUNT; i++)
+                page_state[i] = i == shown;
+            page = editor_pages[shown].build;
+            Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
+            Activate_Prop_Sheet(); // the page buttons show which page is open
+            (void)page(area, &e->set, 1);
+            continue;
+        }
+        if (code == CODE_NAME)
+            continue;
+        if (code == CODE_SAVE) {
+            if (save_from_editor(e, name)) {
+                result = NAD_EDIT_SAVED;
+                break;
+            }
+            continue;
+        }
+        // Cancelled (the button or Esc) with edits not saved: asked first.
+        // Nobody left to click (0) ends without a question.
+        if (code == CODE_CANCEL && unsaved(e, name, saved_text) && !ask_to_drop_edits())
+            continue;
+        break;
+    }
+    std::free(saved_text);
+    return result;
+}
 
 int Run_NAD_Editor(NadEditor *e, NadEditPageFct page)
 {
@@ -295,32 +541,19 @@ int Run_NAD_Editor(NadEditor *e, NadEditPageFct page)
     const int area = Add_View_Area_to_PS(20, 60, 470, 690, 0, 1);
     Add_Single_Button_to_PS(490, 60, 0, CODE_SAVE, "Speichern", nullptr, 0);
     Add_Single_Button_to_PS(490, 100, 0, CODE_CANCEL, "Abbrechen", nullptr, 0);
+    // A page of its own (not one of the set's) is shown alone.
+    static int page_state[EDITOR_PAGE_COUNT];
+    int shown = page_index(page);
+    for (int i = 0; shown >= 0 && i < EDITOR_PAGE_COUNT; i++) {
+        page_state[i] = i == shown;
+        Add_Alternativ_Button_to_PS(490, 160 + 30 * i, 0, CODE_PAGE_BUTTON + i, editor_pages[i].label, nullptr,
+                                    &page_state[i]);
+    }
     Activate_Prop_Sheet();
     int result = NAD_EDIT_CANCELLED;
     if (area >= 0) {
         Set_View_Area_Activity(area, 1);
-        (void)page(area, &e->set, 1);
-        for (;;) {
-            const int code = Edit_Prop_Sheet();
-            if (code == CODE_PAGE) {
-                if (Edit_View_Area(area))
-                    (void)page(area, &e->set, 1);
-                continue;
-            }
-            if (code == CODE_NAME)
-                continue;
-            if (code != CODE_SAVE)
-                break; // cancelled, or nobody left to click
-            const NadSaveResult saved = Save_NAD_Edit(e, name);
-            if (saved == NAD_SAVE_OK) {
-                result = NAD_EDIT_SAVED;
-                break;
-            }
-            char why[300] = "";
-            if (saved == NAD_SAVE_BAD_VALUE)
-                (void)Check_NAD_Edit_Values(&e->set, why, sizeof why); // it failed: the text says why
-            PrintMessage("%s%s%s", NAD_Save_Text(saved), why[0] ? "\n" : "", why);
-        }
+        result = run_editor_loop(e, area, name, page, page_state);
         Delete_View_Area(area);
     }
     Undefine_Prop_Sheet();

@@ -49,11 +49,32 @@ enum NadSaveResult : int {
 // The message of an answer (a static text).
 const char *NAD_Save_Text(int result);
 
-// The values of the copy that a design check divides by or takes as a
-// partial factor: the partial factors of EN 1993 and EN 1992 must be finite
-// and positive. CHECK_FAILED with a text naming the first refused value in
-// buf (when given), else CHECK_PASSED.
+// The values of the copy with limits: a partial factor of a resistance
+// (EN 1992, 1993, 1995, 1996, 1999) above 0.001 and at most 10, a partial
+// factor of an action (EN 1990) from 0 to 10, a combination factor psi from 0
+// to 1; all finite. CHECK_FAILED with a text naming the first refused value
+// in buf (when given), else CHECK_PASSED.
 [[nodiscard]] CheckResult Check_NAD_Edit_Values(const NadParamSet *set, char *buf, size_t size);
+
+// A value just typed into a field of a page of the set (the field's format
+// and width in characters, 0: any): refused (CHECK_FAILED, the reason in buf)
+// when it is not a number, breaks its limit (above) or is too wide for the
+// field to show.
+[[nodiscard]] CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, const char *format,
+                                               int width, char *buf, size_t size);
+
+// Starts editing a copy of the set of that name as a new user set: as
+// Begin_NAD_Edit, then the copy belongs to no file (saving takes the first
+// free number) and its name is "Kopie von " and the source's name (cut to 27
+// characters). The copy keeps the flag row and the national rules of its
+// source.
+[[nodiscard]] ReadResult Begin_NAD_Copy(NadEditor *e, const char *name);
+
+// Deletes the user set of that name (its file). When it was the chosen set,
+// "Deutschland" is chosen and brought into force. 1 when a file was deleted;
+// 0 for a built-in set, a name not in the list or a file that cannot be
+// deleted.
+[[nodiscard]] WriteResult Delete_NAD_User_Set(const char *name);
 
 // Saves the copy under the name (null: the editor's name; blanks around it
 // are dropped; at most 27 characters are kept): a user set keeps its file
@@ -66,8 +87,13 @@ const char *NAD_Save_Text(int result);
 enum { NAD_EDIT_CANCELLED = 0, NAD_EDIT_SAVED = 1 };
 
 // The editor sheet over the current screen: a name field, the page in a
-// scrollable view area and the buttons "Speichern" and "Abbrechen" (Esc).
-// Clicks into the page edit the copy and the page is built again; a refused
-// save shows its reason in a message box and the editing goes on. When the
-// user is gone (an empty script) the editor is cancelled.
+// scrollable view area, the buttons "Speichern" and "Abbrechen" (Esc) and one
+// button per page of the set ("EN 1990" ... "EN 1999"); the page given is
+// shown first. Clicks into the page edit the copy and the page is built
+// again; a typed value that Check_NAD_Edit_Field refuses is said in a box and
+// the old value stays. A refused save shows its reason in a message box and
+// the editing goes on. "Abbrechen" or Esc with edits not saved asks
+// "Aktuelle Bearbeitung abbrechen?" first (no: the editing goes on). A copy
+// of a built-in set is saved under a new name only. When the user is gone (an
+// empty script) the editor is cancelled without asking.
 int Run_NAD_Editor(NadEditor *e, NadEditPageFct page);

@@ -34,8 +34,8 @@
 [[nodiscard]] WriteResult Write_NAD_User_File(int file_number, const NadParamSet *set);
 
 // The number a new user set takes: the first n >= 1 without a file n.NAD in
-// DRAM\NADS (the list of sets ends at the first missing number, so a new set
-// fills the first gap). 0 without DRAM.
+// DRAM\NADS (a new set fills the first gap a deleted one left). 0 without
+// DRAM.
 int Next_NAD_User_File_Number(void);
 
 // Writes the set as a new user set under the next free number; that number,

@@ -1,8 +1,13 @@
 // Editor pages of the national-annex parts: style, row grid, sections.
 #include "nad/nadpage.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "host/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
+#include "nad/nadprt.h"
 
 void Init_NAD_Page_Style(NadPageStyle *s, int editable)
 {
@@ -109,10 +114,20 @@ void Add_NAD_Page_Symbol(int area, int x, int y, const char *glyph, const char *
                               NAD_PAGE_TEXT_FONT, subscript_colour, 0);
 }
 
+const char *NAD_Page_Field_Format(double value, const char *format)
+{
+    if (format && std::strcmp(format, "%5.2f") != 0)
+        return format;
+    // A third decimal (1.125) is shown, as long as the five places hold it.
+    char three[64];
+    std::snprintf(three, sizeof three, "%.3f", value);
+    return NAD_Factor_Decimals(value) == 3 && std::strlen(three) <= 5 ? "%5.3f" : "%5.2f";
+}
+
 int Add_NAD_Page_Field(int area, NadPageStyle *s, int x, int y, double *value, const char *format, int *enable)
 {
-    return Add_Float_to_View_Area(area, x, y, value, format ? format : "%5.2f", NAD_PAGE_CHAPTER_FONT, BLACK_CI,
-                                  enable ? enable : &s->editable);
+    return Add_Float_to_View_Area(area, x, y, value, NAD_Page_Field_Format(value ? *value : 0.0, format),
+                                  NAD_PAGE_CHAPTER_FONT, BLACK_CI, enable ? enable : &s->editable);
 }
 
 int Add_NAD_Page_Section(int area, NadPageStyle *s, int form, int y, const char *title, int *expanded)
@@ -129,4 +144,35 @@ int Add_NAD_Page_Section(int area, NadPageStyle *s, int form, int y, const char 
     Add_Line_to_View_Area(area, NAD_PAGE_LEFT, y + NAD_PAGE_COLUMN_LINE_DY, NAD_PAGE_RIGHT,
                           y + NAD_PAGE_COLUMN_LINE_DY, BLACK_CI);
     return y + NAD_PAGE_BODY_DY;
+}
+
+void Add_NAD_Page_Label(int area, int x, int y, const char *text)
+{
+    if (!text)
+        return;
+    int shift = 0;
+    char part[128];
+    size_t n = 0;
+    auto flush = [&]() {
+        while (n > 0 && part[n - 1] == ' ')
+            n--;
+        part[n] = 0;
+        if (n > 0) {
+            const int font = NAD_PAGE_TEXT_FONT;
+            (void)Add_Text_to_View_Area(area, x, y + shift, part, font, BLACK_CI, 0);
+            x += View_Area_Text_Width_In_Font(part, font) + 1;
+        }
+        n = 0;
+    };
+    for (const char *c = text; *c; c++) {
+        if ((unsigned char)*c == 0xCE && (c[1] == '\\' || c[1] == '/' || c[1] == 'r')) {
+            flush();
+            shift = c[1] == '\\' ? 3 : c[1] == '/' ? -4 : 0;
+            c++;
+            continue;
+        }
+        if (n + 1 < sizeof part)
+            part[n++] = *c;
+    }
+    flush();
 }

@@ -118,7 +118,13 @@ void Add_NAD_Page_Two_Lines(int area, int x, int y, const char *first, const cha
 // text font in the colour given.
 void Add_NAD_Page_Symbol(int area, int x, int y, const char *glyph, const char *subscript, int subscript_colour);
 
-// A number field bound to the double: format "%5.2f" when null, black,
+// The format a field shows the value with: the format given, but for "%5.2f"
+// (or null) "%5.3f" when the value has a third decimal that five places hold
+// (1.125), so that the field shows the digits the value has.
+const char *NAD_Page_Field_Format(double value, const char *format);
+
+// A number field bound to the double: format "%5.2f" when null (with a third
+// decimal as NAD_Page_Field_Format says), black,
 // enabled by enable, or by the style's editable int when enable is null.
 int Add_NAD_Page_Field(int area, NadPageStyle *s, int x, int y, double *value, const char *format, int *enable);
 
@@ -132,3 +138,8 @@ int Add_NAD_Page_Field(int area, NadPageStyle *s, int x, int y, double *value, c
 // Returns the y of the body's first row (title + 60) when the section is
 // open, else the y of the next section's title (title + 30).
 int Add_NAD_Page_Section(int area, NadPageStyle *s, int form, int y, const char *title, int *expanded);
+
+// A text in the text font at (x, y), black, that may hold the print list's
+// mark-up: ╬\ lowers the text after it, ╬/ raises it, ╬r ends either (γ_M
+// as "└╬\M╬r"); blanks before a mark and at the end are left out.
+void Add_NAD_Page_Label(int area, int x, int y, const char *text);

@@ -1,6 +1,7 @@
 #include "nad/nadpg5.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "host/hostpx.h"
 #include "kvixextr/widgets/viewarea.h"
@@ -100,15 +101,31 @@ static void note(int area, int y, const char *text)
     (void)Add_Text_to_View_Area(area, 16, y, text, EC5_NOTE_FONT, BLACK_CI, 0);
 }
 
+static void label(int area, int x, int y, const char *text)
+{
+    Add_NAD_Page_Label(area, x, y, text);
+}
+
 // The contents of the sections above the EN 1995-1-1 rows; each returns the
-// section's height.
+// section's height. The texts of the tables are drawn on the page (their
+// pictures are not needed).
 static int gamma_m_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 13, t + 153, 5);
+    label(area, 26, t + 31, "ständige und vorübergehende Bemessungssituation:");
+    label(area, 40, t + 49, "Vollholz");
+    label(area, 40, t + 71, "Brettschichtholz");
+    label(area, 26, t + 107, "außergewöhnliche Bemessungssituation:");
+    label(area, 40, t + 125, "alle Holzarten");
+    for (int y : {49, 71, 125})
+        label(area, 150, t + y, "└╬\\M╬r =");
     field(area, 201, t + 49, &p->gamma_M_solid, "%4.2f", &ec5_style.editable);
     field(area, 201, t + 71, &p->gamma_M_glulam, "%4.2f", &ec5_style.editable);
     field(area, 201, t + 125, &p->gamma_M_accidental, "%4.2f", &ec5_style.editable);
     picture(area, 17, t + 148, t + 288, 8);
+    label(area, 26, t + 165, "Brandschutz (DIN EN 1995-1-2):");
+    label(area, 40, t + 183, "alle Holzarten");
+    label(area, 150, t + 183, "└╬\\M,fi╬r =");
     field(area, 201, t + 183, &p->gamma_M_fire, "%4.2f", &ec5_style.editable);
     return 263;
 }
@@ -118,13 +135,22 @@ static int kmod_section(int area, int t, NadEC5Params *p)
     note(area, t + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
     picture(area, 16, t + 35, t + 175, 1);
     static const int columns[3] = {94, 148, 202};
+    static const char *const classes[5] = {"ständig", "lange", "mittel", "kurz", "sehr kurz"};
+    label(area, 26, t + 50, "Klasse der Lasteinwirkungsdauer (KLED) und Nutzungsklasse (NKL)");
+    label(area, 26, t + 68, "KLED");
+    for (int k = 0; k < 5; k++)
+        label(area, 26, t + 86 + 18 * k, classes[k]);
+    label(area, 250, t + 122, "k╬\\mod╬r");
     for (int k = 0; k < 5; k++)
         for (int s = 0; s < 3; s++)
             field(area, columns[s], t + 86 + 18 * k, &p->k_mod[k][s], "%4.2f", &ec5_style.editable);
+    for (int s = 0; s < 3; s++)
+        label(area, columns[s], t + 68, s == 0 ? "NKL 1" : s == 1 ? "NKL 2" : "NKL 3");
     note(area, t + 185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
     picture(area, 16, t + 195, t + 285, 2);
     (void)Add_Toggle_to_View_Area(area, 38, t + 208, "                                   ", NAD_PAGE_TEXT_FONT, BLACK_CI,
                                   &p->aux_flag_1, &ec5_style.editable);
+    label(area, 56, t + 208, "Klassen der Lasteinwirkungsdauer nach Tab. NA.1 (b)");
     return 310;
 }
 
@@ -133,8 +159,12 @@ static int kdef_section(int area, int t, NadEC5Params *p)
     note(area, t + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
     picture(area, 16, t + 35, t + 175, 3);
     static const int columns[3] = {92, 146, 200};
-    for (int s = 0; s < 3; s++)
+    label(area, 26, t + 52, "Nutzungsklasse (NKL)");
+    label(area, 26, t + 87, "k╬\\def╬r");
+    for (int s = 0; s < 3; s++) {
+        label(area, columns[s], t + 69, s == 0 ? "NKL 1" : s == 1 ? "NKL 2" : "NKL 3");
         field(area, columns[s], t + 87, &p->k_def[s], "%4.2f", &ec5_style.editable);
+    }
     return 120;
 }
 
@@ -142,7 +172,14 @@ static int deflection_section(int area, int t, NadEC5Params *p)
 {
     note(area, t + 25, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
     picture(area, 16, t + 35, t + 140, 4);
+    static const char *const proofs[3] = {"w╬\\inst╬r", "w╬\\fin╬r", "w╬\\net,fin╬r"};
+    label(area, 26, t + 69, "Nachweis");
+    label(area, 100, t + 69, "normal");
+    label(area, 164, t + 69, "Kragarm");
     for (int w = 0; w < 3; w++) {
+        label(area, 26, t + 90 + 21 * w, proofs[w]);
+        label(area, 88, t + 90 + 21 * w, "l /");
+        label(area, 152, t + 90 + 21 * w, "l /");
         field(area, 106, t + 90 + 21 * w, &p->deflection_limit[w][0], "%3.0f", &ec5_style.editable);
         field(area, 170, t + 90 + 21 * w, &p->deflection_limit[w][1], "%3.0f", &ec5_style.editable);
     }
@@ -158,12 +195,30 @@ static int kcr_section(int area, int t, NadEC5Params *p)
                                   &ec5_style.editable);
     field(area, 187, t + 72, &p->kcr_timber, "%4.2f", &kcr_fields_enabled);
     field(area, 187, t + 90, &p->kcr_other, "%4.2f", &kcr_fields_enabled);
+    label(area, 26, t + 30, "Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite");
+    label(area, 26, t + 43, "bei der Ermittlung der Schubspannungen aus Querkraft");
+    label(area, 26, t + 73, "EN 1995-1-1:");
+    label(area, 150, t + 72, "k╬\\cr╬r =");
+    label(area, 150, t + 90, "k╬\\cr╬r =");
+    label(area, 228, t + 72, "Voll- und Brettschichtholz");
+    label(area, 228, t + 90, "sonst");
+    label(area, 26, t + 116, "NA-DE:");
+    static const char *const german[4] = {"k╬\\cr╬r = 2.0/f╬\\v,k╬r   für Nadelholz",
+                                          "k╬\\cr╬r = 0.67       für Laubholz",
+                                          "k╬\\cr╬r = 2.5/f╬\\v,k╬r   für Brettschichtholz",
+                                          "k╬\\cr╬r = 1.0        sonst"};
+    for (int i = 0; i < 4; i++)
+        label(area, 150, t + 116 + 13 * i, german[i]);
     return 185;
 }
 
 static int kshape_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 10, t + 170, 9);
+    label(area, 26, t + 30, "Abminderungsfaktor zum Nachweis der Torsionsspannungen:");
+    label(area, 26, t + 50, "k╬\\shape╬r = 1 + Faktor x h/b, jedoch höchstens Maximum");
+    label(area, 220, t + 90, "Faktor");
+    label(area, 220, t + 108, "Maximum");
     field(area, 290, t + 90, &p->k_shape_factor, "%4.2f", &ec5_style.editable);
     field(area, 290, t + 108, &p->k_shape_max, "%4.2f", &ec5_style.editable);
     return 140;
@@ -172,6 +227,10 @@ static int kshape_section(int area, int t, NadEC5Params *p)
 static int net_deflection_section(int area, int t, NadEC5Params *p)
 {
     picture(area, 16, t + 10, t + 140, 7);
+    label(area, 26, t + 30, "Ermittlung der Netto-Enddurchbiegung nach EN 1995-1-1 (7.2):");
+    label(area, 26, t + 48, "w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r   mit w╬\\inst╬r aus");
+    label(area, 180, t + 94, "charakteristischer Kombination");
+    label(area, 180, t + 115, "quasiständiger Kombination (NA-DE)");
     (void)Add_Option_to_View_Area(area, 160, t + 94, "                  ", NAD_PAGE_TEXT_FONT, BLACK_CI, 1,
                                   &p->wnet_option, &ec5_style.editable);
     (void)Add_Option_to_View_Area(area, 160, t + 115, "                  ", NAD_PAGE_TEXT_FONT, BLACK_CI, 2,

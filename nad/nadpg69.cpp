@@ -94,9 +94,15 @@ void Build_NAD_EC9_Page(int area, NadEC9Params *p, int editable)
     if (p) {
         NadPageStyle *s = &ec9_style;
         const int *r = NadEC9RuleFlags;
-        int y = Add_NAD_EC9_Page_Row(area, 24, 6, nullptr, nullptr, nullptr, NAD_PAGE_TEXT_FONT);
+        // The page's title in a head bar as the other pages have it (the
+        // page has one part and nothing to close); the grid below it.
+        (void)Add_Filled_Rect_to_View_Area(area, NAD_PAGE_LEFT, 20 - 13, NAD_PAGE_RIGHT, 20 + 6, s->head_colour);
+        (void)Add_Text_to_View_Area(area, NAD_PAGE_TITLE_X, 20, "EN 1999-1-1 (Eurocode 9, Aluminiumbau)",
+                                    NAD_PAGE_TITLE_FONT, BLACK_CI, 0);
+        const int top = NAD_PAGE_SECTION_STEP;
+        int y = Add_NAD_EC9_Page_Row(area, top + 24, 6, nullptr, nullptr, nullptr, NAD_PAGE_TEXT_FONT);
         y = Add_NAD_EC9_Page_Row(area, y, 30, "Kapitel", "Parameter", "Erläuterung", NAD_PAGE_TITLE_FONT);
-        (void)Add_Line_to_View_Area(area, NAD_PAGE_LEFT, 36, NAD_PAGE_RIGHT, 36, BLACK_CI);
+        (void)Add_Line_to_View_Area(area, NAD_PAGE_LEFT, top + 36, NAD_PAGE_RIGHT, top + 36, BLACK_CI);
         y = Add_NAD_EC9_Page_Row(area, y, NAD_PAGE_CHAPTER_HEAD_HEIGHT, "6.1.3", nullptr, nullptr,
                                  NAD_PAGE_CHAPTER_FONT);
         Add_NAD_Page_Row_Texts(area, y - NAD_PAGE_CHAPTER_HEAD_HEIGHT, nullptr, nullptr, "Teilsicherheitsbeiwerte",

@@ -1,5 +1,8 @@
 #include "nad/nadprt.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "host/hostoli.h"
 #include "itools/ubro/ubro.h"
 #include "nad/nadapp.h"
@@ -84,11 +87,20 @@ void Print_NAD_Table_Body_Start(FILE *f)
     Print_To_File(f, " Kapitel      Wert                          Bedeutung\n");
 }
 
+int NAD_Factor_Decimals(double value)
+{
+    char two[64], three[64];
+    std::snprintf(two, sizeof two, "%.2f", value);
+    std::snprintf(three, sizeof three, "%.3f", value);
+    return std::strtod(two, nullptr) != std::strtod(three, nullptr) ? 3 : 2;
+}
+
 void Print_NAD_Factor_Row(FILE *f, const char *subscript, double value, const char *meaning)
 {
     char symbol[32];
     std::snprintf(symbol, sizeof symbol, "└╬\\%s╬r", subscript);
-    Print_To_File(f, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
+    Print_To_File(f, "              %-11.11s = %-5.*lf               %-40s\n", symbol, NAD_Factor_Decimals(value),
+                  value, meaning);
 }
 
 static void factor_row_m(FILE *f, int number, double value, const char *meaning)

@@ -38,6 +38,10 @@ void Print_NAD_EC3_1_5_Table(FILE *f); // EN 1993-1-5, shear lag and shear buckl
 void Print_NAD_EC3_1_9_Table(FILE *f); // EN 1993-1-9, fatigue
 void Print_NAD_EC3_6_Table(FILE *f);   // EN 1993-6, crane supporting structures
 
+// The decimals a partial factor is shown and printed with: 2, or 3 when the
+// value has a third one (1.125), so that the number shown is the one used.
+int NAD_Factor_Decimals(double value);
+
 // --- the common layout, shared by the tables of every part ---
 // The text of a heading block: the title line (" " and the title) and the
 // name of the set in force, then the closing position step.

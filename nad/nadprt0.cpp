@@ -297,3 +297,28 @@ int Print_NAD_EC0_Table(FILE *f)
     }
     return written;
 }
+
+const char *NAD_EC0_Label(int which, int row)
+{
+    auto pick = [row](const char *const *labels, int n) { return row >= 0 && row < n ? labels[row] : nullptr; };
+    switch (which) {
+    case NAD_EC0_LABEL_BUILD_ACTION:
+        return pick(build_actions, 7);
+    case NAD_EC0_LABEL_BRIDGE_ACTION:
+        return pick(bridge_actions, 15);
+    case NAD_EC0_LABEL_BUILD_CATEGORY:
+    case NAD_EC0_LABEL_BUILD_CATEGORY_CODE:
+        return row >= 0 && row < 12 ? build_categories[row][which == NAD_EC0_LABEL_BUILD_CATEGORY ? 0 : 1] : nullptr;
+    case NAD_EC0_LABEL_ROAD:
+        return pick(road_actions, 14);
+    case NAD_EC0_LABEL_FOOT:
+        return pick(foot_actions, 7);
+    case NAD_EC0_LABEL_RAIL:
+    case NAD_EC0_LABEL_RAIL_MORE:
+        if (row < 0 || row >= 31)
+            return nullptr;
+        return which == NAD_EC0_LABEL_RAIL ? rail_rows[row].label : rail_rows[row].continued;
+    default:
+        return nullptr;
+    }
+}

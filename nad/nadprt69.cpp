@@ -50,16 +50,21 @@ void Print_NAD_EC6_Table(FILE *f)
         const double *g = p->gamma_M_masonry;
         Print_To_File(f, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
         Print_To_File(f, "                                            im Grenzzustand der Tragfähigkeit für die\n");
-        Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - ständige und vorübergehende "
-                         "Bemessungssituation\n",
-                      g[0]);
+        // A factor with a third decimal prints it (NAD_Factor_Decimals).
+        Print_To_File(f,
+                      "              └╬\\M╬r = %-5.*lf                    - ständige und vorübergehende "
+                      "Bemessungssituation\n",
+                      NAD_Factor_Decimals(g[0]), g[0]);
         if (r[NAD_EC6_RULE_ACCIDENTAL]) {
-            Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
-                          g[1]);
-            Print_To_File(f, "              └╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n", g[2]);
+            Print_To_File(f,
+                          "              └╬\\M╬r = %-5.*lf                    - außergewöhnliche Bemessungssituation\n",
+                          NAD_Factor_Decimals(g[1]), g[1]);
+            Print_To_File(f, "              └╬\\M╬r = %-5.*lf                    - Erdbeben-Bemessungssituation\n",
+                          NAD_Factor_Decimals(g[2]), g[2]);
         }
-        Print_To_File(f, " 2.4.4        └╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
-                      p->gamma_M_masonry_sls);
+        Print_To_File(f,
+                      " 2.4.4        └╬\\M╬r = %-5.*lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
+                      NAD_Factor_Decimals(p->gamma_M_masonry_sls), p->gamma_M_masonry_sls);
     }
     Print_To_File(f, "#END_OF_TEXT\n");
 }

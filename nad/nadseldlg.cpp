@@ -12,12 +12,25 @@
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "vyrlib/vyrtool.h"
+#include "nad/nadedit.h"
+#include "nad/nadpg3.h"
 #include "nad/nadsect.h"
 #include "nad/nadset.h"
 #include "vyrlib/vyrtext.h"
 
+// The column of buttons right of the list, in pixels.
+enum { SEL_BUTTON_COLUMN = 110 };
+
 // Codes of the sheet's elements.
-enum { SEL_CODE_LIST = 1, SEL_CODE_OK = 2, SEL_CODE_CANCEL = 3, SEL_CODE_HEADER = 4 };
+enum {
+    SEL_CODE_LIST = 1,
+    SEL_CODE_OK = 2,
+    SEL_CODE_CANCEL = 3,
+    SEL_CODE_HEADER = 4,
+    SEL_CODE_NEW = 5,
+    SEL_CODE_EDIT = 6,
+    SEL_CODE_DELETE = 7,
+};
 
 // Centre of the sheet, kept between openings; -1 until the first.
 static int sheet_cx = -1, sheet_cy = -1;
@@ -145,6 +158,63 @@ static void run_editor(void)
                      Host_Get_Person_Wait_Limit() / 60000);
 }
 
+// 1 when the chosen name is a set of the list (a row is marked).
+static int chosen_listed(void)
+{
+    const char *chosen = Get_NAD_Name();
+    for (int i = 0; i < Get_NAD_Set_Count(); i++)
+        if (std::strcmp(Get_NAD_Set_Name(i), chosen) == 0)
+            return 1;
+    return 0;
+}
+
+// 1 when the chosen set is a built-in one.
+static int chosen_built_in(void)
+{
+    const char *chosen = Get_NAD_Name();
+    return std::strcmp(chosen, NAD_NAME_RECOMMENDED) == 0 || std::strcmp(chosen, NAD_NAME_GERMAN) == 0;
+}
+
+// The buttons beside the list, on the marked set: "Neu..." edits a copy as a
+// new user set, "Bearbeiten..." edits a user set (a built-in set, which stays
+// as it is, as a copy), "Löschen" deletes a user set after a question. The
+// set chosen at the opening (before) follows a new name given to it.
+static void manage_set(int code, char *before, size_t before_size)
+{
+    if (Host_Get_Person_Wait_Limit() <= 0)
+        return;
+    char marked[100];
+    std::snprintf(marked, sizeof marked, "%s", Get_NAD_Name());
+    if (!chosen_listed()) {
+        PrintMessage("Kein Parametersatz der Liste ist ausgewählt.\nBitte einen Parametersatz auswählen.");
+        return;
+    }
+    if (code == SEL_CODE_DELETE) {
+        if (chosen_built_in()) {
+            PrintMessage("Die vordefinierten Parametersätze können nicht gelöscht werden.");
+            return;
+        }
+        char question[160];
+        std::snprintf(question, sizeof question, "Den Parametersatz «%s» löschen?", marked);
+        Init_Message();
+        Fill_Message(question);
+        if (Answer_is_Yes(0) && !Delete_NAD_User_Set(marked))
+            PrintMessage("Der Parametersatz «%s» konnte nicht gelöscht werden.", marked);
+        return;
+    }
+    NadEditor editor{};
+    const int copy = code == SEL_CODE_NEW || chosen_built_in();
+    if (!(copy ? Begin_NAD_Copy(&editor, marked) : Begin_NAD_Edit(&editor, marked))) {
+        PrintMessage("Der Parametersatz «%s» kann nicht gelesen werden.", marked);
+        End_NAD_Edit(&editor);
+        return;
+    }
+    // A saved set is chosen and in force under the name it was saved with.
+    if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && !copy && std::strcmp(marked, before) == 0)
+        std::snprintf(before, before_size, "%s", Get_NAD_Name());
+    End_NAD_Edit(&editor);
+}
+
 int Show_NAD_Selection_Dialog(void)
 {
     // Refresh mode never waits for a person: the set in force stays.
@@ -164,7 +234,7 @@ int Show_NAD_Selection_Dialog(void)
 
     const int button_bg = Nearest_RGB_Color(212, 208, 200);
     const int buffering = pxBuff(-1);
-    int x1 = sheet_cx - 145, x2 = sheet_cx + 145, y1 = sheet_cy - 145, y2 = sheet_cy + 144;
+    int x1 = sheet_cx - 145, x2 = sheet_cx + 145 + SEL_BUTTON_COLUMN, y1 = sheet_cy - 145, y2 = sheet_cy + 144;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     sheet_cx = x1 + 145;
     sheet_cy = y1 + 145;
@@ -177,6 +247,10 @@ int Show_NAD_Selection_Dialog(void)
     (void)Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, SEL_CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     (void)Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, SEL_CODE_HEADER, nullptr, SYMBOLIC_MORE_RASTER, 0);
     (void)Add_Help_to_PS(x1 + 133, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
+    // The sets are made, edited and deleted in the program's own editor.
+    (void)Add_Single_Button_to_PS(x1 + 290, y1 + 60, 0, SEL_CODE_NEW, "Neu...", nullptr, 0);
+    (void)Add_Single_Button_to_PS(x1 + 290, y1 + 90, 0, SEL_CODE_EDIT, "Bearbeiten...", nullptr, 0);
+    (void)Add_Single_Button_to_PS(x1 + 290, y1 + 120, 0, SEL_CODE_DELETE, "Löschen", nullptr, 0);
     Set_Windows_OK_Button(SEL_CODE_OK);
     Set_Windows_Break_Button(SEL_CODE_CANCEL);
 
@@ -216,6 +290,14 @@ int Show_NAD_Selection_Dialog(void)
                 Draw_NAD_Set_List(list);
                 editor_pressed = 0;
             }
+        } else if (code == SEL_CODE_NEW || code == SEL_CODE_EDIT || code == SEL_CODE_DELETE) {
+            manage_set(code, before, sizeof before);
+            Read_NAD_Set_List();
+            Draw_NAD_Set_List(list);
+        } else if (code == SEL_CODE_OK && !chosen_listed()) {
+            // No row is marked (the chosen set was renamed or deleted): OK
+            // would bring another set into force without a word.
+            PrintMessage("Kein Parametersatz der Liste ist ausgewählt.\nBitte einen Parametersatz auswählen.");
         } else if (code == SEL_CODE_OK || code == SEL_CODE_CANCEL || code == 0) {
             // 0: the window was closed or the user is gone; that cancels.
             break;
@@ -229,8 +311,13 @@ int Show_NAD_Selection_Dialog(void)
     Delete_View_Area(header);
     Undefine_Prop_Sheet();
     if (code != SEL_CODE_OK) {
-        // The set of before stays in force as it is; nothing is read again.
+        // The set of before is chosen again and read from its file, as it is
+        // on file now (the editor may have changed or deleted it).
         Choose_NAD_Name(before);
+        (void)Read_Active_NAD_Set(); // an unreadable file is reported by the reader
+        if (std::strcmp(Get_NAD_Name(), before) != 0)
+            PrintMessage("Der Parametersatz «%s» ist nicht mehr vorhanden.\nJetzt gilt der Parametersatz «%s».", before,
+                         Get_NAD_Name());
         return 0;
     }
     if (nad_verbose)

@@ -2,11 +2,17 @@
 // Anwendungsdokumente") and the flags of the sets.
 //
 // The dialog lists the built-in sets and the user's sets with their flags,
-// marks the chosen one and lets the user pick another; a button in its header
-// starts the national-annex editor program (EXEC\Quelvar) with the chosen
-// name and reads the list again when the editor ends. OK brings the picked
-// set into force; cancel (also Esc, or the window closed) chooses the set of
-// before again and leaves the values in force as they were.
+// marks the chosen one and lets the user pick another. Beside the list,
+// "Neu..." edits a copy of the marked set as a new user set, "Bearbeiten..."
+// edits the marked user set (a built-in set, which stays as it is, as a copy)
+// and "Löschen" deletes the marked user set after a question, all in the
+// program's own editor (nadedit.h); a set saved there is chosen. A small
+// button in its header starts the outside editor program (EXEC\Quelvar) with
+// the chosen name and reads the list again when the editor ends. OK brings
+// the picked set into force; with no row marked it says so and the dialog
+// stays. Cancel (also Esc, or the window closed) chooses the set of before
+// again and reads it from its file as it is now; when that set is gone, the
+// user is told which set is in force instead.
 //
 // Flags come from the strip NAD\EuroFlags.bmp: one flag of 25 x 18 pixels
 // every 19 pixels; row 18 German, row 19 European; rows outside 0 to 19 are
@@ -14,7 +20,7 @@
 #pragma once
 
 // Runs the modal sheet. 1 when OK brought a set into force from its file, 0
-// otherwise (OK without a readable file, or cancel, which reads nothing).
+// otherwise (OK without a readable file, or cancel).
 // In refresh mode it opens nothing and answers 0.
 int Show_NAD_Selection_Dialog(void);
 

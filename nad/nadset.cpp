@@ -1,9 +1,13 @@
 #include "nad/nadset.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <strings.h>
 
 #include "host/hostenv.h"
+#include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
@@ -141,21 +145,56 @@ static void built_in_entries(void)
     add_entry(NAD_NAME_GERMAN, 18, 0);
 }
 
+// The numbers n of the files n.NAD in the user sets' folder (any case of
+// the extension, no leading zero), ascending, at most max of them.
+static int user_file_numbers(int *numbers, int max)
+{
+    char path[1024], native[1024];
+    if (!NAD_Set_File_Path(1, nullptr, path, sizeof path))
+        return 0;
+    path[std::strlen(path) - std::strlen("1.NAD")] = '\0'; // the folder, with its separator
+    if (Host_Resolve_Path(path, native, sizeof native) != 1)
+        return 0;
+    DIR *dir = opendir(native);
+    if (!dir)
+        return 0;
+    int count = 0;
+    while (const dirent *d = readdir(dir)) {
+        const char *s = d->d_name;
+        if (*s < '1' || *s > '9')
+            continue;
+        long n = 0;
+        while (*s >= '0' && *s <= '9' && n < 100000)
+            n = n * 10 + (*s++ - '0');
+        if (n >= 100000 || strcasecmp(s, ".NAD") != 0)
+            continue;
+        if (count < max)
+            numbers[count++] = (int)n;
+    }
+    closedir(dir);
+    std::sort(numbers, numbers + count);
+    // "1.NAD" and "1.nad" are one set to the case-blind file calls.
+    return (int)(std::unique(numbers, numbers + count) - numbers);
+}
+
 const char *Read_NAD_Set_List(void)
 {
     Safeguard_Proper_Version();
     built_in_entries();
     if (!VYRGetEnv("DRAM"))
         return nullptr;
-    // The user sets are numbered without gaps: the first missing number ends
-    // the list; so does a full list.
-    for (int n = 1; nad_list.count < NAD_SET_LIST_SIZE; n++) {
+    // Every numbered set file is listed, in the order of the numbers: a
+    // deleted set leaves a gap that hides none of the sets after it.
+    int numbers[NAD_SET_LIST_SIZE];
+    const int found = user_file_numbers(numbers, NAD_SET_LIST_SIZE - 2);
+    for (int i = 0; i < found && nad_list.count < NAD_SET_LIST_SIZE; i++) {
+        const int n = numbers[i];
         char path[1024];
         if (!NAD_Set_File_Path(n, nullptr, path, sizeof path))
             break;
         FILE *f = Stdio_Fopen(path, "r");
         if (!f)
-            break;
+            continue;
         char line[200];
         int flag = 0;
         char name[100];

@@ -49,7 +49,8 @@ void Init_NAD_Set_DE(NadParamSet *set);
 #define NAD_SET_LIST_SIZE 300
 
 // Rebuilds the list of selectable sets: the two built-in sets, then the user
-// sets DRAM\NADS\1.NAD, 2.NAD ... up to the first missing number. Returns
+// sets, every file DRAM\NADS\n.NAD in the order of n (a gap in the numbers
+// ends nothing; at most NAD_SET_LIST_SIZE entries in all). Returns
 // the chosen name ("Deutschland" when none is chosen), or none without DRAM
 // (the list then holds the built-in sets only).
 const char *Read_NAD_Set_List(void);

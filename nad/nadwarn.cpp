@@ -65,20 +65,27 @@ int Show_NAD_Name_Warning(const char *requested, const char *in_force)
         warn_cx = NPIXEL_X / 2;
         warn_cy = NPIXEL_Y / 2;
     }
-    int x1 = warn_cx - 130, x2 = warn_cx + 130, y1 = warn_cy - 112, y2 = warn_cy + 112;
+    int x1 = warn_cx - NAD_WARN_WIDTH / 2, x2 = x1 + NAD_WARN_WIDTH - 1;
+    int y1 = warn_cy - 112, y2 = y1 + NAD_WARN_HEIGHT - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    warn_cx = (x1 + x2) / 2;
-    warn_cy = (y1 + y2) / 2;
+    warn_cx = x1 + NAD_WARN_WIDTH / 2;
+    warn_cy = y1 + 112;
 
     int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
-    int area = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, WARN_CODE_AREA);
+    int area = Add_Escape_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y1 + NAD_WARN_TEXT_BOTTOM, 0, WARN_CODE_AREA);
     Set_Escape_Area_to_MouseMoveEvent(area, 1);
-    // The content stands in the inner area (inset 10 px at the sides and the
-    // bottom, 40 px at the top); the button opens the selection dialog.
-    int button = Add_Single_Button_to_PS(x1 + 10 + 173, y1 + 40 + 124, 0, WARN_CODE_SELECT, "NAD", nullptr, 0);
+    // The content stands in the inner area (inset 10 px at the sides, 40 px
+    // at the top); the buttons below it: "NAD" opens the selection dialog,
+    // OK (also Enter and Esc) keeps the set now in force.
+    int button =
+        Add_Single_Button_to_PS(x1 + NAD_WARN_SELECT_X, y1 + NAD_WARN_BUTTON_Y, 0, WARN_CODE_SELECT, "NAD", nullptr, 0);
     Set_Comment_to_Button_PS(button, "Anwendungs-\ndokument\nauswählen");
+    const int ok =
+        Add_Single_Button_to_PS(x1 + NAD_WARN_OK_X, y1 + NAD_WARN_BUTTON_Y, 0, WARN_CODE_OK, "OK", nullptr, 0);
     Set_Windows_OK_Button(WARN_CODE_OK);
+    Set_Windows_Break_Button(WARN_CODE_OK);
+    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     draw_content(x1 + 10, y1 + 40, requested, in_force);

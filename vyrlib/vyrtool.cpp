@@ -7,6 +7,7 @@
 #include "host/hostmsg.h"
 #include "host/hostproc.h"
 #include "host/hostpx.h"
+#include "host/hostwin.h"
 #include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtext.h"
 
@@ -61,6 +62,25 @@ static void draw_square(int x, int y, int fill, int frame)
     pxLine(x, y + 15, x, y);
 }
 
+// Waits ms while an outside tool runs. In a window, the window goes on
+// showing the screen (a part uncovered is drawn again) instead of standing
+// still; what the user clicks or types in it meanwhile is dropped, as the
+// sheet does not wait for it, and a close request is kept for the sheet.
+static void wait_showing(int ms)
+{
+    if (!Host_Window_Is_Open() || Host_Script_Pending() != 0) {
+        VYRSleep(ms);
+        return;
+    }
+    const long end = Host_Clock_Ms() + ms;
+    for (long left = ms; left > 0; left = end - Host_Clock_Ms())
+        (void)Host_Window_Pump((int)left);
+    // A close taken here leaves its request behind for the sheet.
+    HostEvent ev;
+    while (Host_Next_Event(&ev)) {
+    }
+}
+
 static int tool_ended(int pid)
 {
     return pid >= 0 && CheckVYRProcess(pid, nullptr) == 1;
@@ -96,11 +116,12 @@ int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title
         pxLine(left, cy + 15, left, cy);
     }
     setMouseCursor(CURSOR_BUSY);
+    pxFlsh(); // the box shows at once
     int found = 0;
     for (int k = 0; k < WAIT_TRIES && !tool_ended(pid) && Host_Clock_Ms() < deadline; k++) {
         if ((found = FindVYRWindow(title, title_len)) != 0)
             break;
-        VYRSleep(WAIT_FIND_MS);
+        wait_showing(WAIT_FIND_MS);
     }
     int lit = 0;
     while (found && FindVYRWindow(title, title_len)) {
@@ -112,7 +133,7 @@ int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title
         lit = (lit + 1) % WAIT_SQUARES;
         draw_square(cx - 110 + 23 * lit, cy, blue, black);
         pxFlsh();
-        VYRSleep(WAIT_STEP_MS);
+        wait_showing(WAIT_STEP_MS);
     }
     // A tool still running at the limit (in refresh mode at once: it never
     // waits for a person) is stopped, and the caller is told so.

@@ -1,9 +1,11 @@
 // Export file for the sibling hinged-connection program.
 #include "stahl_ec3/typverb/typexport.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "host/hostenv.h"
+#include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "nad/nadset.h"
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
@@ -68,7 +70,14 @@ int Export_Typverb_With_Message(TypverbRecord *record)
 {
     int result = Write_Typverb_Export_File(record);
     switch (result) {
-    case TYPVERB_EXPORT_OK: PrintMessage("%s", "Die Daten wurden exportiert."); break;
+    case TYPVERB_EXPORT_OK: {
+        // Where the file went, as the file system names it.
+        char path[FILE_NAME_MAX + 1], native[FILE_NAME_MAX + 1];
+        if (!Get_Typverb_Export_Path(path, sizeof path) || Host_Resolve_Path(path, native, sizeof native) != 1)
+            std::snprintf(native, sizeof native, "%s", path);
+        PrintMessage("Die Daten wurden exportiert.\nDatei: %s", native);
+        break;
+    }
     case TYPVERB_EXPORT_NO_TEMP: PrintMessage("%s", "Die Daten können nicht exportiert werden!"); break;
     case TYPVERB_EXPORT_NO_FILE:
         PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");

@@ -215,7 +215,9 @@ int run_loop(void)
 {
     TypverbRecord *rec = Get_Typverb_Record();
     for (;;) {
-        Set_Annex_Button(Get_NAD_Name()); // the set in force may have changed
+        // The set in force may have changed; a user set shows the flag of
+        // the set it was made from (row 18: the German one).
+        Set_Annex_Button(Get_NAD_Flag_Index() == 18 ? NAD_NAME_GERMAN : Get_NAD_Name());
         (void)Draw_Toolbar(&sheet.bar);
         Set_View_Area_Activity(sheet.area, 1);
         Clear_View_Area(sheet.area);

@@ -178,6 +178,30 @@ TEST_F(Gammas, PrintLines)
     EXPECT_TRUE(Para_Lines(out).empty());
 }
 
+// A factor with a third decimal prints it: the number printed is the one the
+// checks use.
+TEST_F(Gammas, PrintLinesKeepAThirdDecimal)
+{
+    Fill(&p, 1.0);
+    p.from_annex = 1;
+    const struct {
+        double gamma_M0;
+        const char *line;
+    } cases[] = {
+        {1.125, "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.125"},
+        {1.1, "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.10"},
+        {1.05, "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.05"},
+        {1.0004, "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.00"},
+    };
+    for (const auto &c : cases) {
+        p.gamma_M0 = c.gamma_M0;
+        Print_Partial_Factors(&p, out.f, 0);
+        const auto l = Para_Lines(out);
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l[0], c.line);
+    }
+}
+
 TEST_F(Gammas, FactorsThatCannotDivideFailTheCheck)
 {
     EXPECT_EQ(Check_Partial_Factor(out.f, "M2", 1.25), 0);

@@ -5,9 +5,13 @@
 #include <filesystem>
 
 #include "nad/nadedit.h"
+#include "nad/nadpg0.h"
 #include "nad/nadpg3.h"
+#include "nad/nadpg5.h"
+#include "nad/nadpg69.h"
 #include "nad/nadprt.h"
 #include "nad/nadprt2.h"
+#include "nad/nadseldlg.h"
 #include "pagetest.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -35,9 +39,9 @@ protected:
     // Queues a click into the editor's page on the field bound to the double
     // of the working copy (its place found on a page built the same way in
     // the test's own area) and the typed value.
-    void Queue_Field_Edit(double *value, const char *typed)
+    void Queue_Field_Edit(double *value, const char *typed, NadEditPageFct page = Build_NAD_Edit_EC3_Page)
     {
-        ASSERT_EQ(Build_NAD_Edit_EC3_Page(area, &e.set, 1), 1);
+        ASSERT_EQ(page(area, &e.set, 1), 1);
         const ViewAreaItem *f = Field(value);
         ASSERT_NE(f, nullptr);
         Host_Script_Click(20 + f->x1 + 5, 60 + f->y1); // the editor's page area starts at (20, 60)
@@ -48,6 +52,42 @@ protected:
     }
     static void Queue_Save() { Host_Script_Click(500, 68); }
     static void Queue_Cancel() { Host_Script_Click(500, 108); }
+    // The editor's button of page i (0 EN 1990 ... 5 EN 1999).
+    static void Queue_Page(int i)
+    {
+        Host_Script_Click(500, 160 + 30 * i + 8);
+    }
+    // The selection dialog on the 640 x 720 screen: its top left, a row of
+    // its list, its OK and the buttons beside the list.
+    enum { DLG_X = 320 - 145, DLG_Y = 360 - 145 };
+    static void Queue_Row(int i)
+    {
+        Host_Script_Click(DLG_X + 12 + 100, DLG_Y + 60 + 5 + 25 * i + 10);
+    }
+    static void Queue_Dialog_OK()
+    {
+        Host_Script_Click(DLG_X + 250 + 5, DLG_Y + 261 + 5);
+    }
+    static void Queue_New()
+    {
+        Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 60 + 5);
+    }
+    static void Queue_Edit()
+    {
+        Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 90 + 5);
+    }
+    static void Queue_Delete()
+    {
+        Host_Script_Click(DLG_X + 290 + 5, DLG_Y + 120 + 5);
+    }
+    // The editor's name field: its whole text replaced by the name typed.
+    static void Queue_Name(const char *name)
+    {
+        Host_Script_Click(30, 38);
+        Host_Script_Key(1);
+        Host_Script_Text(name);
+        Host_Script_Key(HOST_KEY_ENTER);
+    }
 };
 
 } // namespace
@@ -165,4 +205,211 @@ TEST_F(NadEditTest, RefusedSaveInTheEditorSaysWhy)
     EXPECT_TRUE(User_Files().empty());
 }
 
+// A value typed into a field of any page is checked at once: a partial
+// factor of a resistance at most 0.001 or above 10, a value the field cannot
+// show, a psi outside 0 to 1 are refused with a box and the old value stays;
+// 1.125 and a favourable action's 0 are taken.
+TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
+{
+    ASSERT_EQ(Begin_NAD_Edit(&e, "Deutschland"), READ_OK);
+    NadParamSet &w = e.set;
+    const struct {
+        NadEditPageFct page;
+        double *value;
+        const char *typed;
+        double kept;     // the value the copy holds afterwards
+        const char *why; // a part of the box's text, or null: taken without a box
+    } cases[] = {
+        {Build_NAD_Edit_EC6_Page, &w.ec6.gamma_M_masonry[0], "0", w.ec6.gamma_M_masonry[0], "größer als 0.001"},
+        {Build_NAD_Edit_EC9_Page, &w.ec9.gamma_M1, "0", w.ec9.gamma_M1, "EN 1999-1-1: gamma M1 = 0"},
+        {Build_NAD_Edit_EC9_Page, &w.ec9.gamma_M2, "0.001", w.ec9.gamma_M2, "höchstens 10"},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "1e9", w.ec3.ec3_1.gamma_M1, "gamma M1"},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M2, "10.5", w.ec3.ec3_1.gamma_M2, "höchstens 10"},
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M0, "1.125", 1.125, nullptr},
+        {Build_NAD_Edit_EC5_Page, &w.ec5.gamma_M_solid, "-1.3", w.ec5.gamma_M_solid, "EN 1995"},
+        {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][1][1], "0", 0.0, nullptr},
+        {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][0][0], "11", w.ec0.build_gamma_F[0][0][0],
+         "zwischen 0 und 10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Host_Clear_Messages();
+        Queue_Field_Edit(c.value, c.typed, c.page);
+        Queue_Cancel();
+        Host_Script_Answer(1); // "Aktuelle Bearbeitung abbrechen?" when something was taken
+        (void)Run_NAD_Editor(&e, c.page);
+        EXPECT_DOUBLE_EQ(*c.value, c.kept);
+        if (c.why) {
+            ASSERT_GE(Host_Message_Count(), 1);
+            const std::string text = Host_Get_Message(0)->text;
+            EXPECT_NE(text.find(c.why), std::string::npos) << text;
+            EXPECT_NE(text.find("Der bisherige Wert bleibt."), std::string::npos) << text;
+        } else {
+            EXPECT_TRUE(Host_Message_Count() == 0 || Host_Get_Message(0)->kind == HOST_MSG_QUESTION);
+        }
+        Host_Clear_Script();
+        Host_Clear_Answers();
+    }
+    // The psi of the tables (below the first screen of their page) by the
+    // same check; a field too narrow for the value.
+    const struct {
+        const double *value;
+        double typed;
+        const char *format;
+        int width;
+        CheckResult result;
+    } checks[] = {
+        {&w.ec0.build_psi[0][0], 5.0, "%4.2f", 4, CHECK_FAILED},
+        {&w.ec0.build_psi[0][1], -0.2, "%4.2f", 4, CHECK_FAILED},
+        {&w.ec0.road_psi[3][2], 1.0, "%4.2f", 4, CHECK_PASSED},
+        {&w.ec0.foot_psi[0][0], 0.0, "%4.2f", 4, CHECK_PASSED},
+        {&w.ec5.k_def[0], 123.0, "%5.2f", 5, CHECK_FAILED},
+        {&w.ec5.k_def[0], 12.5, "%5.2f", 5, CHECK_PASSED},
+        {&w.ec3.ec3_1.gamma_M0, NAN, "%5.2f", 5, CHECK_FAILED},
+    };
+    for (const auto &c : checks) {
+        double *v = const_cast<double *>(c.value);
+        const double old = *v;
+        *v = c.typed;
+        char why[300] = "";
+        EXPECT_EQ(Check_NAD_Edit_Field(&w, v, c.format, c.width, why, sizeof why), c.result) << c.typed;
+        EXPECT_EQ(why[0] != 0, c.result == CHECK_FAILED) << why;
+        *v = old;
+    }
+}
+
+// Abbrechen or Esc with edits not saved asks "Aktuelle Bearbeitung
+// abbrechen?": no goes on editing, yes drops the copy; without edits nothing
+// is asked.
+TEST_F(NadEditTest, CancelWithUnsavedEditsAsks)
+{
+    User_Set(1, "Satz A", 1.05);
+    ASSERT_EQ(Begin_NAD_Edit(&e, "Satz A"), READ_OK);
+    Queue_Cancel();
+    EXPECT_EQ(Run_NAD_Editor(&e, Build_NAD_Edit_EC3_Page), NAD_EDIT_CANCELLED);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    Host_Clear_Script(); // the release of the button
+
+    Queue_Field_Edit(&e.set.ec3.ec3_1.gamma_M1, "1.2");
+    Queue_Cancel();
+    Host_Script_Answer(0); // no: editing goes on
+    Host_Script_Key(HOST_KEY_ESC);
+    Host_Script_Answer(0); // no again
+    Queue_Save();
+    EXPECT_EQ(Run_NAD_Editor(&e, Build_NAD_Edit_EC3_Page), NAD_EDIT_SAVED);
+    ASSERT_EQ(Host_Message_Count(), 2);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(Host_Get_Message(i)->kind, HOST_MSG_QUESTION);
+        EXPECT_STREQ(Host_Get_Message(i)->text, "Aktuelle Bearbeitung abbrechen?");
+    }
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.2);
+
+    // A new name alone is an edit too; yes drops it.
+    Host_Clear_Messages();
+    Queue_Name("Satz B");
+    Queue_Cancel();
+    Host_Script_Answer(1);
+    EXPECT_EQ(Run_NAD_Editor(&e, Build_NAD_Edit_EC3_Page), NAD_EDIT_CANCELLED);
+    EXPECT_EQ(Host_Message_Count(), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Satz A");
+    EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});
+}
+
+// The editor's page buttons show every page of the set: a value typed on the
+// EN 1999 page after switching is saved with the set.
+TEST_F(NadEditTest, EveryPageIsReachedByItsButton)
+{
+    ASSERT_EQ(Begin_NAD_Copy(&e, "Deutschland"), READ_OK);
+    EXPECT_STREQ(e.name, "Kopie von Deutschland");
+    Queue_Page(5);
+    Queue_Field_Edit(&e.set.ec9.gamma_M1, "1.2", Build_NAD_Edit_EC9_Page);
+    Queue_Page(0);
+    Queue_Field_Edit(&e.set.ec0.build_gamma_F[0][0][0], "1.4", Build_NAD_Edit_EC0_Page);
+    Queue_Save();
+    EXPECT_EQ(Run_NAD_Editor(&e, Build_NAD_Edit_EC3_Page), NAD_EDIT_SAVED);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Kopie von Deutschland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9_Params()->gamma_M1, 1.2);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0_Params()->build_gamma_F[0][0][0], 1.4);
+}
+
+// The whole round from the selection dialog: "Neu..." on "Deutschland"
+// copies it as a new user set (its flag row and German rules kept),
+// "Bearbeiten..." renames it in its own file, "Löschen" deletes it after a
+// question and "Deutschland" is in force again; built-in sets stay.
+TEST_F(NadEditTest, UserSetMadeRenamedAndDeletedFromTheDialog)
+{
+    const std::string german_file = data.Get("NAD/Deutschland.NAD");
+    Queue_New(); // "Deutschland" is marked
+    Queue_Name("Werk Nord");
+    Queue_Field_Edit(&e.set.ec3.ec3_1.gamma_M0, "1.125");
+    Queue_Save();
+    Queue_Dialog_OK();
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});
+    const std::string file = dram.Get("NADS/1.NAD");
+    EXPECT_NE(file.find(" 18 «Werk Nord» 1\n"), std::string::npos);
+    EXPECT_STREQ(Get_NAD_Name(), "Werk Nord");
+    EXPECT_EQ(Get_NAD_Flag_Index(), 18);
+    EXPECT_EQ(Get_NAD_National_Code(), 1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 1.125);
+    // The third decimal shows on the page and prints in the table.
+    ASSERT_EQ(Build_NAD_EC3_Page(area, Get_NAD_EC3_Params(), 0), 1);
+    ASSERT_NE(Field(&Get_NAD_EC3_Params()->ec3_1.gamma_M0), nullptr);
+    EXPECT_STREQ(Field(&Get_NAD_EC3_Params()->ec3_1.gamma_M0)->text, "%5.3f");
+    EXPECT_STREQ(Field(&Get_NAD_EC3_Params()->ec3_1.gamma_M1)->text, "%5.2f");
+    const std::string ec3 = Written([](FILE *f) { Print_NAD_EC3_1_Table(f); });
+    EXPECT_NE(ec3.find(Row("M0", "1.125", "Querschnittsversagen")), std::string::npos) << ec3;
+    EXPECT_NE(ec3.find(Row("M1", "1.10", "Stabilitätsversagen")), std::string::npos) << ec3;
+    Clear_View_Area(area);
+    Host_Clear_Script();
+
+    // Renamed in its own file.
+    Queue_Row(2);
+    Queue_Edit();
+    Queue_Name("Werk Süd");
+    Queue_Save();
+    Queue_Dialog_OK();
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
+    EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});
+    EXPECT_NE(dram.Get("NADS/1.NAD").find(" 18 «Werk Süd» 1\n"), std::string::npos);
+    EXPECT_STREQ(Get_NAD_Name(), "Werk Süd");
+    Host_Clear_Script();
+
+    // Built-in sets cannot be deleted; a user set can, after a yes.
+    Queue_Row(1);
+    Queue_Delete();
+    Queue_Row(2);
+    Queue_Delete();
+    Host_Script_Answer(0);
+    Queue_Delete();
+    Host_Script_Answer(1);
+    Queue_Dialog_OK();
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
+    ASSERT_EQ(Host_Message_Count(), 3);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Die vordefinierten Parametersätze können nicht gelöscht werden.");
+    EXPECT_STREQ(Host_Get_Message(1)->text, "Den Parametersatz «Werk Süd» löschen?");
+    EXPECT_TRUE(User_Files().empty());
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 1.0);
+    EXPECT_EQ(data.Get("NAD/Deutschland.NAD"), german_file);
+}
+
+// The set in force renamed in the editor and the dialog then cancelled: the
+// set keeps its new name in force, without a word.
+TEST_F(NadEditTest, SetInForceRenamedThenDialogCancelled)
+{
+    User_Set(1, "Satz A", 1.05);
+    ASSERT_EQ(Set_NAD_By_Name("Satz A"), 0);
+    Queue_Edit();
+    Queue_Name("Satz B");
+    Queue_Save();
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 0);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Satz B");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
+    EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});
+}
 } } // namespace edit_test

@@ -375,8 +375,8 @@ TEST(NadFile, FailedWriteLeavesNothingBehind)
     EXPECT_EQ(files, 0);
 }
 
-// A new user set takes the first free number: the list ends at the first gap,
-// so the gap is filled first.
+// A new user set takes the first free number: the gap a deleted set left is
+// filled first.
 TEST(NadFile, NextFreeNumberFillsTheFirstGap)
 {
     SetFolders dirs;

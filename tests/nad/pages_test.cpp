@@ -3,7 +3,9 @@
 // and that building a page leaves the record alone.
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,6 +188,16 @@ TEST_F(NadPartPageTest, AluminiumPageRowsFollowTheRules)
     EXPECT_EQ(Fields(), with_joints({m0, m1, m2, c}));
     EXPECT_TRUE(Has_Text("Konstante C, Gleichnung 6.15"));
     EXPECT_TRUE(Has_Text("Ms,ser"));
+    // The page's title stands above the column titles.
+    EXPECT_TRUE(Has_Text("EN 1999-1-1 (Eurocode 9, Aluminiumbau)"));
+    int title_y = -1, columns_y = -1;
+    for (const ViewAreaItem *t : Items(VA_TEXT)) {
+        if (t->text && std::string(t->text) == "EN 1999-1-1 (Eurocode 9, Aluminiumbau)")
+            title_y = t->y1;
+        if (t->text && std::string(t->text) == "Kapitel")
+            columns_y = t->y1;
+    }
+    EXPECT_GE(columns_y - title_y, 25);
     Gallery("nad_page_ec9");
     const struct {
         std::string word;
@@ -295,6 +307,33 @@ TEST_F(NadPartPageTest, LoadFactorPageShowsEveryValueWithARow)
     EXPECT_DOUBLE_EQ(p.bridge_gamma_F[NAD_EC0_PERSISTENT][0][0], 1.4);
 }
 
+// EN 1990: the page draws its tables' texts itself (their pictures are not
+// shipped): every row of fields has its label at x 10, no label runs into the
+// fields of its row, and each table has its title and column heads.
+TEST_F(NadPartPageTest, LoadFactorPageLabelsEveryRow)
+{
+    NadEC0Params p;
+    Init_NAD_EC0(&p);
+    Build_NAD_EC0_Page(area, &p, 1);
+    std::map<int, int> first_field_x; // row y: x of its first field
+    for (const ViewAreaItem *f : Items(VA_NUMBER_FIELD))
+        first_field_x[f->y1] = first_field_x.count(f->y1) ? std::min(first_field_x[f->y1], f->x1) : f->x1;
+    std::map<int, int> label_end; // row y: right end of its texts left of the fields
+    for (const ViewAreaItem *t : Items(VA_TEXT))
+        if (first_field_x.count(t->y1) && t->x1 < first_field_x[t->y1])
+            label_end[t->y1] = std::max(label_end[t->y1], t->x1 + View_Area_Text_Width_In_Font(t->text, t->font));
+    for (const auto &[y, x] : first_field_x) {
+        ASSERT_TRUE(label_end.count(y)) << "no label on the row at y " << y;
+        EXPECT_LT(label_end[y], x - 8) << "the label runs into the fields at y " << y;
+    }
+    for (const char *t :
+         {"Einwirkungsart", "Teilsicherheitsfaktoren für Einwirkungen", "der Erdbebenbemessungssituation",
+          "Kombinationsbeiwerte", "Kombinationsbeiwerte Eisenbahnbrücken", "ständige Lasten", "Wohn-, Büroräume",
+          "LM 71", "Überschreitung der Verkehrslasten"})
+        EXPECT_TRUE(Has_Text(t)) << t;
+    Gallery("nad_page_ec0_labels");
+}
+
 // EN 1995 with every rule and the German annex: every double of the record
 // is bound to a field; the kcr fields follow the kcr option; the German
 // toggles are bound to their options.
@@ -341,6 +380,37 @@ TEST_F(NadPartPageTest, TimberPageWithEveryRule)
 }
 
 // The German kcr toggle writes the kcr option; the print table then lists
+
+// EN 1995: the sections above the EN 1995-1-1 rows draw their tables' texts
+// (the pictures are not shipped): every field and option there has a text on
+// its row to its left, and each table names its columns.
+TEST_F(NadPartPageTest, TimberTablesAreLabelled)
+{
+    NadEC5Params p;
+    Init_NAD_EC5_DE(&p);
+    Build_NAD_EC5_Page(area, &p, 1);
+    int base_y = 1 << 30;
+    for (const ViewAreaItem *t : Items(VA_TOGGLE))
+        if (t->text && std::string(t->text) == "EN 1995-1-1 (Eurocode 5, Grundnorm)")
+            base_y = t->y1;
+    ASSERT_LT(base_y, 1 << 30);
+    int checked = 0;
+    for (const ViewAreaItem *f : Items()) {
+        if ((f->kind != VA_NUMBER_FIELD && f->kind != VA_OPTION) || f->y1 >= base_y)
+            continue;
+        bool labelled = false;
+        for (const ViewAreaItem *t : Items(VA_TEXT))
+            labelled = labelled || (std::abs(t->y1 - f->y1) <= 3 && t->x1 < f->x1) ||
+                       (f->kind == VA_OPTION && std::abs(t->y1 - f->y1) <= 3 && t->x1 > f->x1);
+        EXPECT_TRUE(labelled) << "no text on the row of the item at (" << f->x1 << ", " << f->y1 << ")";
+        checked++;
+    }
+    EXPECT_GE(checked, 30);
+    for (const char *t :
+         {"KLED", "NKL 1", "Vollholz", "Nachweis", "Kragarm", "Faktor", "Maximum", "charakteristischer Kombination"})
+        EXPECT_TRUE(Has_Text(t)) << t;
+}
+
 // the German crack factors.
 TEST_F(NadPartPageTest, TimberCrackFactorToggle)
 {

@@ -102,6 +102,25 @@ TEST_F(NadEC69PrintTest, MasonryTable)
     EXPECT_EQ(Written([](FILE *) { Print_NAD_EC6_Table(nullptr); }), "");
 }
 
+// A partial factor with a third decimal prints it, in both tables; two
+// decimals stay two.
+TEST_F(NadEC69PrintTest, ThirdDecimalIsPrinted)
+{
+    Get_NAD_EC6_Params()->gamma_M_masonry[0] = 1.125;
+    Get_NAD_EC6_Params()->gamma_M_masonry_sls = 1.2;
+    Get_NAD_EC9_Params()->gamma_M1 = 1.125;
+    const std::string t6 = Print6(), t9 = Print9();
+    EXPECT_NE(t6.find("└╬\\M╬r = 1.125                    - ständige"), std::string::npos) << t6;
+    EXPECT_NE(t6.find(" 2.4.4        └╬\\M╬r = 1.20 "), std::string::npos) << t6;
+    EXPECT_NE(t9.find(Row("M1", "1.125", "Stabilitätsversagen")), std::string::npos) << t9;
+    const struct {
+        double value;
+        int decimals;
+    } cases[] = {{1.125, 3}, {1.1, 2}, {1.25, 2}, {1.0004, 2}, {0.667, 3}, {10.0, 2}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NAD_Factor_Decimals(c.value), c.decimals) << c.value;
+}
+
 TEST_F(NadEC69PrintTest, AluminiumTable)
 {
     EXPECT_EQ(Print9(), EC9_Head + EC9_Sections + EC9_M2 + EC9_C + EC9_Joints + "\n#END_OF_TEXT\n");

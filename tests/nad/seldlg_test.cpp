@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,10 +183,10 @@ TEST_F(NadSelectionTest, OkBringsTheClickedSetIntoForce)
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
 }
 
-// Cancel (Esc, or no user left) chooses the set of before again and leaves
-// its values in force as they are, even when its file changed meanwhile; OK
-// reads the file again.
-TEST_F(NadSelectionTest, CancelLeavesTheSetInForceAsItWas)
+// Cancel (Esc, or no user left) chooses the set of before again and reads it
+// as it is on file now, so that the values in force are always those of the
+// set's file; OK reads the file too.
+TEST_F(NadSelectionTest, CancelReadsTheSetOfBeforeFromItsFile)
 {
     User_Set(1, "Eins", 1.01, 5);
     EXPECT_EQ(Set_NAD_By_Name("Eins"), 0);
@@ -194,10 +195,14 @@ TEST_F(NadSelectionTest, CancelLeavesTheSetInForceAsItWas)
     Host_Script_Key(HOST_KEY_ESC);
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 0);
     EXPECT_STREQ(Get_NAD_Name(), "Eins");
-    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.01);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
+    User_Set(1, "Eins", 1.06, 5);
     Click_Row(1);
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 0); // the script ends: the user is gone
     EXPECT_STREQ(Get_NAD_Name(), "Eins");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.06);
+    EXPECT_EQ(Host_Message_Count(), 0);
+    User_Set(1, "Eins", 1.07, 5);
     Host_Script_Key(HOST_KEY_ENTER);
     // Refresh mode never opens the sheet.
     Host_Set_Refresh_Mode(1);
@@ -205,7 +210,41 @@ TEST_F(NadSelectionTest, CancelLeavesTheSetInForceAsItWas)
     EXPECT_EQ(Host_Script_Pending(), 1);
     Host_Set_Refresh_Mode(0);
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
-    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.07);
+}
+
+// The set of before is gone when the dialog is cancelled (its file deleted
+// meanwhile): the user is told which set is in force now.
+TEST_F(NadSelectionTest, CancelAfterTheSetOfBeforeWentSaysWhichSetIsInForce)
+{
+    User_Set(1, "Eins", 1.01, 5);
+    EXPECT_EQ(Set_NAD_By_Name("Eins"), 0);
+    std::filesystem::remove(dram.File("NADS/1.NAD"));
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_STREQ(Host_Get_Message(0)->text,
+                 "Der Parametersatz «Eins» ist nicht mehr vorhanden.\nJetzt gilt der Parametersatz «Deutschland».");
+}
+
+// OK with no row marked (the chosen set's file was renamed to another name
+// meanwhile) says so and keeps the dialog open; a row and OK then choose.
+TEST_F(NadSelectionTest, OkWithNoRowMarkedKeepsTheDialogOpen)
+{
+    User_Set(1, "Eins", 1.01, 5);
+    EXPECT_EQ(Set_NAD_By_Name("Eins"), 0);
+    User_Set(1, "Eins neu", 1.02, 5);
+    Click_OK();
+    Click_Row(2);
+    Click_OK();
+    EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_STREQ(Host_Get_Message(0)->text,
+                 "Kein Parametersatz der Liste ist ausgewählt.\nBitte einen Parametersatz auswählen.");
+    EXPECT_STREQ(Get_NAD_Name(), "Eins neu");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.02);
 }
 
 // The header's button starts EXEC\Quelvar (no shell) with the chosen name,

@@ -4,13 +4,14 @@
 
 #include "host/hostenv.h"
 #include "host/hostevent.h"
-#include "host/hostpx.h"
 #include "host/hostmsg.h"
+#include "host/hostpx.h"
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
 #include "nad/nadprt.h"
 #include "nad/nadset.h"
+#include "nad/nadwarn.h"
 #include "nadtest.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -92,26 +93,38 @@ TEST_F(NadSetTest, BuiltInSetWithoutItsFile)
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
 }
 
-// User files 1, 2 and 4: the list ends at the gap; rebuilding it reads the
-// user files again.
+// User files 1, 2, 4 and 10: every one is listed in the order of its number,
+// a gap hides nothing, and files that are not numbered sets are not listed;
+// rebuilding the list reads the user files again.
 TEST_F(NadSetTest, ListOfSets)
 {
     User_Set(1, "Eins", 1.01, 5);
     User_Set(2, "Zwei", 1.02, 6);
     User_Set(4, "Vier", 1.04);
+    User_Set(10, "Zehn", 1.10, 7);
+    dram.Put("NADS/01.NAD", "NAD/Version 1\n\n 3 «Null Eins» 0\n");
+    dram.Put("NADS/x.NAD", "NAD/Version 1\n\n 3 «Iks» 0\n");
+    dram.Put("NADS/3.NAD.tmp", "NAD/Version 1\n\n 3 «Rest» 0\n");
     EXPECT_STREQ(Read_NAD_Set_List(), "Deutschland");
-    ASSERT_EQ(Get_NAD_Set_Count(), 4);
-    const char *names[] = {"EC-Standardparameter", "Deutschland", "Eins", "Zwei"};
-    const int flags[] = {19, 18, 5, 6}, files[] = {0, 0, 1, 2};
-    for (int i = 0; i < 4; i++) {
+    ASSERT_EQ(Get_NAD_Set_Count(), 6);
+    const char *names[] = {"EC-Standardparameter", "Deutschland", "Eins", "Zwei", "Vier", "Zehn"};
+    const int flags[] = {19, 18, 5, 6, 3, 7}, files[] = {0, 0, 1, 2, 4, 10};
+    for (int i = 0; i < 6; i++) {
         EXPECT_STREQ(Get_NAD_Set_Name(i), names[i]);
         EXPECT_EQ(Get_NAD_Set_Flag_Index(i), flags[i]);
         EXPECT_EQ(Get_NAD_Set_File_Number(i), files[i]);
     }
-    EXPECT_EQ(Get_NAD_Set_Name(4), nullptr);
+    EXPECT_EQ(Get_NAD_Set_Name(6), nullptr);
+    std::filesystem::remove(dram.File("NADS/1.NAD"));
     std::filesystem::remove(dram.File("NADS/2.NAD"));
     Read_NAD_Set_List();
-    EXPECT_EQ(Get_NAD_Set_Count(), 3);
+    ASSERT_EQ(Get_NAD_Set_Count(), 4);
+    EXPECT_STREQ(Get_NAD_Set_Name(2), "Vier");
+    // A project that uses a set behind the gap still finds it.
+    EXPECT_EQ(Set_NAD_By_Name("Zehn"), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Zehn");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+    EXPECT_EQ(Host_Message_Count(), 0);
     NadEnv no_dram("DRAM", nullptr);
     EXPECT_EQ(Read_NAD_Set_List(), nullptr);
     EXPECT_EQ(Get_NAD_Set_Count(), 2);
@@ -260,11 +273,23 @@ TEST_F(NadSetTest, UnknownNameWarns)
     EXPECT_EQ(Get_NAD_National_Code(), 1);
     EXPECT_EQ(Dialog_Calls, 0);
 
-    // The button of the sheet (at 173, 124 in its content area).
-    int x = NPIXEL_X / 2 - 130 + 10 + 173 + 4, y = NPIXEL_Y / 2 - 112 + 40 + 124 + 4;
-    Host_Script_Click(x, y);
+    // The sheet's buttons stand below its texts: "NAD" opens the selection
+    // dialog; OK, Enter and Esc keep the German set.
+    const int sx = NPIXEL_X / 2 - NAD_WARN_WIDTH / 2, sy = NPIXEL_Y / 2 - 112;
+    EXPECT_GT(NAD_WARN_BUTTON_Y, NAD_WARN_TEXT_BOTTOM);
+    EXPECT_LT(NAD_WARN_BUTTON_Y + 22, NAD_WARN_HEIGHT);
+    Host_Script_Click(sx + NAD_WARN_SELECT_X + 4, sy + NAD_WARN_BUTTON_Y + 4);
     EXPECT_EQ(Set_NAD_By_Name("Satz eines Kollegen"), 7);
     EXPECT_EQ(Dialog_Calls, 1);
+    Host_Clear_Script(); // the click's release
+    Host_Script_Click(sx + NAD_WARN_OK_X + 4, sy + NAD_WARN_BUTTON_Y + 4);
+    EXPECT_EQ(Set_NAD_By_Name("Satz eines Kollegen"), 0);
+    Host_Clear_Script();
+    Host_Script_Key(HOST_KEY_ESC);
+    EXPECT_EQ(Set_NAD_By_Name("Satz eines Kollegen"), 0);
+    EXPECT_EQ(Host_Script_Pending(), 0);
+    EXPECT_EQ(Dialog_Calls, 1);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
 
     Host_Clear_Script(); // the click's release
     Host_Set_Refresh_Mode(1);

@@ -190,7 +190,9 @@ TEST_F(Export, FailuresAreReportedAndLoseNothing)
     Host_Clear_Messages();
     rec.entry.bolt_rows = 4;
     EXPECT_EQ(Export_Typverb_With_Message(&rec), TYPVERB_EXPORT_OK);
-    EXPECT_STREQ(Host_Get_Message(0)->text, "Die Daten wurden exportiert.");
+    // The message says where the file went.
+    EXPECT_EQ(std::string(Host_Get_Message(0)->text),
+              "Die Daten wurden exportiert.\nDatei: " + temp.File("7K-ORSEL#export.dat"));
 }
 
 } // namespace

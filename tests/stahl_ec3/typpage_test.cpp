@@ -368,7 +368,8 @@ TEST_F(Pages, DataExportReportsWhereItWentOrWhyNot)
     testutil::EnvGuard t{"TEMP", temp.path.c_str()};
     Export_Typverb_Data(&rec);
     ASSERT_EQ(Host_Message_Count(), 2);
-    EXPECT_STREQ(Host_Get_Message(1)->text, "Die Daten wurden exportiert.");
+    EXPECT_EQ(std::string(Host_Get_Message(1)->text),
+              "Die Daten wurden exportiert.\nDatei: " + temp.File("7K-ORSEL#export.dat"));
     EXPECT_TRUE(std::filesystem::exists(temp.File("7K-ORSEL#export.dat")));
     EXPECT_EQ(rec.entry.number, TYPVERB_DEFAULT_ENTRY) << "the record stays";
 }

@@ -283,6 +283,41 @@ TEST_F(SheetLook, TheAnnexButtonFollowsTheSetInForce)
     }
 }
 
+// A user set made from the German set keeps its German flag on the annex
+// button; one made from the recommended values shows the other flag.
+TEST_F(SheetLook, TheAnnexButtonShowsTheFlagOfTheSetsOrigin)
+{
+    std::filesystem::create_directories(temp.File("NADS"));
+    const struct {
+        const char *source, *name;
+        int column;
+    } cases[] = {{"Deutschland", "Werk Nord", TYPSHEET_ANNEX_GERMAN_X},
+                 {"Standard", "Werk Süd", TYPSHEET_ANNEX_OTHER_X}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/" + c.source + ".NAD");
+        const std::string from = c.source == std::string("Standard") ? "EC-Standardparameter" : c.source;
+        text.replace(text.find(from), from.size(), c.name);
+        Write_Folder_File(temp, "NADS/1.NAD", text);
+        Unload_NAD_Set();
+        ASSERT_EQ(Set_NAD_By_Name(c.name), 0);
+        Write_Input({{"LK 1", 40.0}});
+        steps.clear();
+        next_step = 0;
+        const int column = c.column;
+        steps.push_back([column] {
+            EXPECT_NE(Get_NAD_Display_Name(), std::string("Deutschland"));
+            EXPECT_EQ(Get_Typverb_Toolbar()->buttons[1].normal_x, column) << Get_NAD_Name();
+            End_Without_Saving();
+        });
+        Set_CallSometimesFunc_to_PS(drive);
+        EXPECT_EQ(Run_Interactive(), STAHL_EXIT_NOT_SAVED) << err;
+        EXPECT_EQ(next_step, steps.size());
+        Reset_All_For_Next_Run();
+        std::filesystem::create_directories(temp.File("NADS"));
+    }
+}
+
 // One click on "Tabelle löschen" asks at once, not at the next event in the
 // page, and the yes clears the load table.
 TEST_F(SheetLook, OneClickClearsTheLoadTable)
