@@ -1728,15 +1728,29 @@ struct TablePlace {
     std::vector<double> bx; // the column rules' x
 };
 
+// The advance of a word of a table line: a table's columns are counted in
+// characters, so a raised or lowered character, set smaller, still takes a
+// whole character's place.
+double table_word_width(Fonts &fonts, const Frag &f, const LineStyle &s)
+{
+    const double w = fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
+    if (!f.span.shift)
+        return w;
+    int characters = 0;
+    for (unsigned char c : f.text)
+        characters += (c & 0xC0) != 0x80;
+    return fmax(w, characters * fonts.width(s.font, s.pt, " "));
+}
+
 // The width of a table line in a style, tabs counting as blanks.
 double table_row_width(Fonts &fonts, const std::vector<Frag> &row, const LineStyle &s)
 {
     double w = 0, blank = fonts.width(s.font, s.pt, " ");
     for (const Frag &f : row)
         if (f.kind == Frag::WORD)
-            w += fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
+            w += table_word_width(fonts, f, s);
         else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
-            w += f.span.shift ? 0.8 * blank : blank;
+            w += blank;
     return w;
 }
 
@@ -1808,9 +1822,9 @@ void place_table_row(Layout &L, const TablePlace &tp, const std::vector<Frag> &r
             double pt = frag_points(tp.ls, f);
             double w = fonts.width(FONT_MONO | f.span.font, pt, f.text);
             placed.push_back(Placed{&f, x, w, pt, FONT_MONO | f.span.font});
-            x += w;
+            x += table_word_width(fonts, f, tp.ls);
         } else if (f.kind == Frag::BLANK || f.kind == Frag::TAB) {
-            x += f.span.shift ? 0.8 * blank : blank;
+            x += blank;
         } else {
             marks.push_back(&f);
         }
@@ -1870,14 +1884,24 @@ void lay_table_rows(Layout &L, const TablePlace &tp, int header_rows, const std:
 void table_block(Layout &L, Reader &r)
 {
     bool raw = L.convert == 0;
+    const Layout::Keep title = place_here(L);
     if (!lay_table_head_lines(L, r, raw))
         return;
     TableShape shape;
     if (!read_table_shape(L, r, shape))
         return;
     const std::vector<std::vector<Frag>> rows = read_table_rows(L, r, raw);
-    if (rows.empty())
+    if (rows.empty()) {
+        // a table of head lines alone titles what follows: it keeps the room
+        // below it that a table keeps (the writers' -0.5 cm leaves the title
+        // clear of the next table) and stays with the first rows of that one
+        if (L.page == title.page && L.y > title.top + 1e-6) {
+            L.keep = title;
+            L.y += BLOCK_GAP_CM + TABLE_CLEARANCE_CM;
+            mark_end(L);
+        }
         return;
+    }
     L.check.on = false; // a table keeps its own lines together
     const TablePlace tp = size_table(L, shape, rows);
     // a table that is to be kept together starts on a new page when it fits there
