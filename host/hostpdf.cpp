@@ -1414,11 +1414,11 @@ AheadLine ahead_line(const std::string &text, int style)
 }
 
 // The text lines ahead: the rest of the paragraph being laid out (its lines
-// from index from on, in the style given) and those of the paragraphs that
-// follow in the file, up to the first table, drawing or page break (not
-// included) or the limit of lines.
+// from index from on, in the style given) and, with follow, those of the
+// paragraphs that follow in the file, up to the first table, drawing or page
+// break (not included) or the limit of lines.
 std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records,
-                                   size_t from, int style, int limit)
+                                   size_t from, int style, int limit, bool follow)
 {
     std::vector<AheadLine> ahead;
     int taken = 0;
@@ -1430,6 +1430,8 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<std::string> &li
     for (size_t k = from; k < lines.size(); ++k)
         if (!records[k] && (lines[k] == "#NEWPAGE" || !add(lines[k], style)))
             return ahead;
+    if (!follow)
+        return ahead;
     // the file: a format (flags, the style, its lines up to "-1") opens the
     // text of a paragraph, "#END_OF_TEXT" closes it; the end of a paragraph
     // may hold the format of the next one (flag 0x4)
@@ -1476,13 +1478,13 @@ Layout::Keep place_here(Layout &L)
 }
 
 // Before a line that is no heading: when a verdict follows within a few
-// lines (before the next heading), the lines up to it are one check, kept on
-// one page.
+// lines of the paragraph (before a heading), the lines up to it are one
+// check, kept on one page.
 void arm_check(Layout &L, Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records,
                size_t k, int style)
 {
     int taken = 0;
-    for (const AheadLine &a : lines_ahead(r, lines, records, k, style, CHECK_LINES)) {
+    for (const AheadLine &a : lines_ahead(r, lines, records, k, style, CHECK_LINES, false)) {
         if (a.heading)
             return;
         taken += a.lines;
@@ -1504,7 +1506,7 @@ void arm_section(Layout &L, Reader &r, const std::vector<std::string> &lines, co
     if (!L.keep.on || L.keep.page != L.page)
         return;
     int taken = 0;
-    for (const AheadLine &a : lines_ahead(r, lines, records, k, style, SECTION_LINES + 1)) {
+    for (const AheadLine &a : lines_ahead(r, lines, records, k, style, SECTION_LINES + 1, true)) {
         if (a.heading)
             break;
         taken += a.lines;
@@ -1580,6 +1582,8 @@ void para_block(Layout &L, Reader &r)
             else if (L.check.on && !L.check_section && verdict_line(frags))
                 L.check.on = false;
         }
+        if (!L.check_section)
+            L.check.on = false; // a check ends with its paragraph
         if (got == Reader::TEXT_CUT) {
             set_damage(L, r.line_no + 1, "Absatz ohne Ende");
             return;
@@ -1895,8 +1899,9 @@ void table_block(Layout &L, Reader &r)
         // a table of head lines alone titles what follows: it keeps the room
         // below it that a table keeps (the writers' -0.5 cm leaves the title
         // clear of the next table) and stays with the first rows of that one
-        if (L.page == title.page && L.y > title.top + 1e-6) {
-            L.keep = title;
+        if (L.block_started) {
+            if (L.page == title.page)
+                L.keep = title; // (one at the top of a page has nowhere to go)
             L.y += BLOCK_GAP_CM + TABLE_CLEARANCE_CM;
             mark_end(L);
         }
