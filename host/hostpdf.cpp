@@ -658,8 +658,8 @@ void new_page(Layout &L)
     double y_before = L.y;
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
-    const bool heading = L.keep.on && L.keep.page == from &&
-                         L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) && L.keep.top > BODY_TOP + 1e-6;
+    const bool heading = L.keep.on && L.keep.page == from && L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) &&
+                         L.keep.top > BODY_TOP + 1e-6;
     // a check or a section is carried while it takes no more than half a page
     const bool check = L.check.on && L.check.page == from && L.check.top > BODY_TOP + 1e-6 &&
                        y_before - L.check.top < 0.5 * (body_bottom(L.pages[(size_t)from].landscape) - BODY_TOP);
@@ -1169,12 +1169,10 @@ struct Reader {
         line.assign(buf, len);
         return true;
     }
-    // The next text line of a block without the blank the writers put before
-    // it (in text, n): TEXT_LINE, TEXT_END at "#END_OF_TEXT", TEXT_CUT at
-    // the end of the file.
     // Hands the lines that follow to look, one by one while it answers
     // true, without taking them (nothing where the file cannot go back).
-    template <class Look> void peek(Look look)
+    template <class Look>
+    void peek(Look look)
     {
         const long at = ftell(in);
         if (at < 0)
@@ -1193,6 +1191,9 @@ struct Reader {
         clearerr(in);
         (void)fseek(in, at, SEEK_SET); // the file was read from here: it goes back
     }
+    // The next text line of a block without the blank the writers put before
+    // it (in text, n): TEXT_LINE, TEXT_END at "#END_OF_TEXT", TEXT_CUT at
+    // the end of the file.
     enum { TEXT_LINE, TEXT_END, TEXT_CUT };
     int next_text(const char **text, size_t *n)
     {
@@ -1480,8 +1481,8 @@ Layout::Keep place_here(Layout &L)
 // Before a line that is no heading: when a verdict follows within a few
 // lines of the paragraph (before a heading), the lines up to it are one
 // check, kept on one page.
-void arm_check(Layout &L, Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records,
-               size_t k, int style)
+void arm_check(Layout &L, Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records, size_t k,
+               int style)
 {
     int taken = 0;
     for (const AheadLine &a : lines_ahead(r, lines, records, k, style, CHECK_LINES, false)) {

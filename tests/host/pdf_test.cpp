@@ -923,7 +923,6 @@ TEST_F(Pdf, AValueStaysWithItsSymbolAndUnitWhenTheLineBreaks)
     }
 }
 
-
 // The bytes that the print font draws as symbols, each as its symbol in a
 // paragraph and in a table: the Greek letters of the annex tables and the
 // checks, the comparison signs and the tolerant "less than" of a comparison
@@ -998,7 +997,8 @@ TEST_F(Pdf, ACheckStaysOnOnePageWithItsVerdict)
         Write_OLI_Heading(f, 1, "Endergebnis");
         Print_OLI_Text(f, "╬HMaximale Ausnutzung:╬r  U = 0.103  <  1  %s\n", Get_OLI_Ok());
         End_OLI_Para(f);
-        Print_OLI_Text(f, "Lk 3: Die Schnittgrößen werden ignoriert (ECCS): der Anschluss ist nur teilweise nachgewiesen !\n");
+        Print_OLI_Text(
+            f, "Lk 3: Die Schnittgrößen werden ignoriert (ECCS): der Anschluss ist nur teilweise nachgewiesen !\n");
         End_OLI_Para(f);
         Print_OLI_Text(f, "╬BNachweis erbracht╬r  (nur für V╬\\z╬r und N)\n");
         End_OLI_Para(f);

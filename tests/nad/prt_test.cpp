@@ -204,12 +204,12 @@ TEST_F(NadPrintTest, RuleWordsAndBucklingRows)
 TEST_F(NadPrintTest, JointTableListsTheFactorsOfTheChecks)
 {
     Registry(150, "-1\n0 0 0 1111111111 0 0 0 0 0 0");
-    const std::string tying = " ECCS 126     \xC0\xCE\\Mu\xCEr     = 1.10                Beanspruchbarkeit bei Zugbelastung" +
-                              std::string(6, ' ') + "\n" + std::string(44, ' ') +
-                              "(N als Zuganker: \xC0\xCE\\M2\xCEr = \xC0\xCE\\Mu\xCEr)\n";
+    const std::string tying =
+        " ECCS 126     \xC0\xCE\\Mu\xCEr     = 1.10                Beanspruchbarkeit bei Zugbelastung" +
+        std::string(6, ' ') + "\n" + std::string(44, ' ') + "(N als Zuganker: \xC0\xCE\\M2\xCEr = \xC0\xCE\\Mu\xCEr)\n";
     const std::string body = Header(EC3_1, "Deutschland") + Head_Joint + Row("M0", "1.00", "Querschnittsversagen") +
-                             Row("M1", "1.10", "Stabilitätsversagen") +
-                             Row("M2", "1.25", "Bruchversagen infolge Zug") + Bolts;
+                             Row("M1", "1.10", "Stabilitätsversagen") + Row("M2", "1.25", "Bruchversagen infolge Zug") +
+                             Bolts;
     for (const int with_tying : {0, 1}) {
         SCOPED_TRACE(with_tying);
         const std::string table = Written([&](FILE *f) { Print_NAD_EC3_Joint_Table(f, with_tying); });
@@ -237,5 +237,4 @@ TEST_F(NadPrintTest, JointTableListsTheFactorsOfTheChecks)
         EXPECT_EQ(rows, with_tying ? 8 : 6);
     }
 }
-
 } } // namespace prt_test

@@ -552,8 +552,10 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                 const PdfLine &l = lines[k];
                 const std::string &first = l.words.front().text, &last = l.words.back().text;
                 // (a table's line of units holds units alone)
-                const bool units = std::all_of(l.words.begin(), l.words.end(), [](const WordBox &w) { return is_unit(w.text); });
-                EXPECT_FALSE(is_unit(first) && !units) << "page " << l.page << ": a line begins with its unit: " << l.joined;
+                const bool units =
+                    std::all_of(l.words.begin(), l.words.end(), [](const WordBox &w) { return is_unit(w.text); });
+                EXPECT_FALSE(is_unit(first) && !units)
+                    << "page " << l.page << ": a line begins with its unit: " << l.joined;
                 EXPECT_TRUE(last != "=" && last != "<" && last != "\xE2\x89\xA4")
                     << "page " << l.page << ": a line ends before its value: " << l.joined;
                 // a heading has two lines of its text after it on its page (or
