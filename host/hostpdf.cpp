@@ -1400,7 +1400,8 @@ bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
 // A text line that lies ahead of the place being laid out.
 struct AheadLine {
     bool heading, verdict;
-    int lines; // the lines it takes, about (a long line breaks)
+    int lines; // the lines it takes, about (a long line breaks); 0 for a record
+    bool stop = false; // a page break: what follows is apart
 };
 
 AheadLine ahead_line(const std::string &text, int style)
@@ -1411,15 +1412,38 @@ AheadLine ahead_line(const std::string &text, int style)
     unsigned colour = BLACK;
     std::vector<Frag> frags;
     parse_markup(text.data(), text.size(), true, colour, frags);
-    return AheadLine{heading_line(ls, frags), verdict_line(frags), 1 + (int)(plain_text(text).size() / 100)};
+    size_t characters = 0;
+    for (const Frag &f : frags)
+        if (f.kind == Frag::WORD)
+            for (unsigned char c : f.text)
+                characters += (c & 0xC0) != 0x80;
+        else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
+            characters++;
+    return AheadLine{heading_line(ls, frags), verdict_line(frags), 1 + (int)(characters / 100)};
+}
+
+// The lines of a paragraph as lines_ahead looks at them, each read once.
+std::vector<AheadLine> paragraph_ahead(const std::vector<std::string> &lines, const std::vector<bool> &records,
+                                       int style)
+{
+    std::vector<AheadLine> para;
+    para.reserve(lines.size());
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (records[k])
+            para.push_back(AheadLine{false, false, 0});
+        else if (lines[k] == "#NEWPAGE")
+            para.push_back(AheadLine{false, false, 0, true});
+        else
+            para.push_back(ahead_line(lines[k], style));
+    return para;
 }
 
 // The text lines ahead: the rest of the paragraph being laid out (its lines
 // from index from on, in the style given) and, with follow, those of the
 // paragraphs that follow in the file, up to the first table, drawing or page
 // break (not included) or the limit of lines.
-std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records,
-                                   size_t from, int style, int limit, bool follow)
+std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para, size_t from, int style, int limit,
+                                   bool follow)
 {
     std::vector<AheadLine> ahead;
     int taken = 0;
@@ -1428,9 +1452,16 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<std::string> &li
         taken += ahead.back().lines;
         return taken <= limit;
     };
-    for (size_t k = from; k < lines.size(); ++k)
-        if (!records[k] && (lines[k] == "#NEWPAGE" || !add(lines[k], style)))
+    for (size_t k = from; k < para.size(); ++k) {
+        if (para[k].stop)
             return ahead;
+        if (para[k].lines == 0)
+            continue;
+        ahead.push_back(para[k]);
+        taken += para[k].lines;
+        if (taken > limit)
+            return ahead;
+    }
     if (!follow)
         return ahead;
     // the file: a format (flags, the style, its lines up to "-1") opens the
@@ -1481,11 +1512,10 @@ Layout::Keep place_here(Layout &L)
 // Before a line that is no heading: when a verdict follows within a few
 // lines of the paragraph (before a heading), the lines up to it are one
 // check, kept on one page.
-void arm_check(Layout &L, Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records, size_t k,
-               int style)
+void arm_check(Layout &L, Reader &r, const std::vector<AheadLine> &para, size_t k, int style)
 {
     int taken = 0;
-    for (const AheadLine &a : lines_ahead(r, lines, records, k, style, CHECK_LINES, false)) {
+    for (const AheadLine &a : lines_ahead(r, para, k, style, CHECK_LINES, false)) {
         if (a.heading)
             return;
         taken += a.lines;
@@ -1501,13 +1531,12 @@ void arm_check(Layout &L, Reader &r, const std::vector<std::string> &lines, cons
 
 // After a heading: a short section (up to the next heading, table or
 // drawing) stands whole on one page with its heading.
-void arm_section(Layout &L, Reader &r, const std::vector<std::string> &lines, const std::vector<bool> &records,
-                 size_t k, int style)
+void arm_section(Layout &L, Reader &r, const std::vector<AheadLine> &para, size_t k, int style)
 {
     if (!L.keep.on || L.keep.page != L.page)
         return;
     int taken = 0;
-    for (const AheadLine &a : lines_ahead(r, lines, records, k, style, SECTION_LINES + 1, true)) {
+    for (const AheadLine &a : lines_ahead(r, para, k, style, SECTION_LINES + 1, true)) {
         if (a.heading)
             break;
         taken += a.lines;
@@ -1544,6 +1573,7 @@ void para_block(Layout &L, Reader &r)
             records.push_back(starts(r.line, "#OLI_"));
             lines.push_back(records.back() ? r.line : std::string(text, n));
         }
+        const std::vector<AheadLine> para = paragraph_ahead(lines, records, pf.style);
         auto indented = [&](size_t k) { return k < lines.size() && !records[k] && lines[k].compare(0, 2, "  ") == 0; };
         for (size_t k = 0; k < lines.size(); ++k) {
             const std::string &line = lines[k];
@@ -1575,11 +1605,11 @@ void para_block(Layout &L, Reader &r)
             if (heading)
                 L.check.on = false; // a new section
             else if (!L.check.on)
-                arm_check(L, r, lines, records, k, pf.style);
+                arm_check(L, r, para, k, pf.style);
             lay_line(L, ls, pf, tabs, frags);
             L.keep_line = false;
             if (heading)
-                arm_section(L, r, lines, records, k + 1, pf.style);
+                arm_section(L, r, para, k + 1, pf.style);
             else if (L.check.on && !L.check_section && verdict_line(frags))
                 L.check.on = false;
         }
