@@ -1440,8 +1440,8 @@ std::vector<AheadLine> paragraph_ahead(const std::vector<std::string> &lines, co
 
 // The text lines ahead: the rest of the paragraph being laid out (its lines
 // from index from on, in the style given) and, with follow, those of the
-// paragraphs that follow in the file, up to the first table, drawing or page
-// break (not included) or the limit of lines.
+// paragraphs that follow in the file, up to the first heading (included),
+// table, drawing or page break (not included) or the limit of lines.
 std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para, size_t from, int style, int limit,
                                    bool follow)
 {
@@ -1450,7 +1450,7 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para
     auto add = [&](const std::string &text, int st) {
         ahead.push_back(ahead_line(text, st));
         taken += ahead.back().lines;
-        return taken <= limit;
+        return taken <= limit && !ahead.back().heading;
     };
     for (size_t k = from; k < para.size(); ++k) {
         if (para[k].stop)
@@ -1459,7 +1459,7 @@ std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para
             continue;
         ahead.push_back(para[k]);
         taken += para[k].lines;
-        if (taken > limit)
+        if (taken > limit || para[k].heading)
             return ahead;
     }
     if (!follow)
@@ -1573,7 +1573,19 @@ void para_block(Layout &L, Reader &r)
             records.push_back(starts(r.line, "#OLI_"));
             lines.push_back(records.back() ? r.line : std::string(text, n));
         }
-        const std::vector<AheadLine> para = paragraph_ahead(lines, records, pf.style);
+        // the lines ahead are looked at only near the foot of a page: a check
+        // or a section that cannot reach the foot stands on one page anyway
+        std::vector<AheadLine> para;
+        bool para_read = false;
+        auto ahead = [&]() -> const std::vector<AheadLine> & {
+            if (!para_read)
+                para = paragraph_ahead(lines, records, pf.style);
+            para_read = true;
+            return para;
+        };
+        auto near_foot = [&](int lines_ahead_of_it, double gap) {
+            return bottom(L) - L.y < lines_ahead_of_it * (ls.height + gap) + 1.0;
+        };
         auto indented = [&](size_t k) { return k < lines.size() && !records[k] && lines[k].compare(0, 2, "  ") == 0; };
         for (size_t k = 0; k < lines.size(); ++k) {
             const std::string &line = lines[k];
@@ -1604,13 +1616,14 @@ void para_block(Layout &L, Reader &r)
                 move_y(L, HEADING_GAP_CM);
             if (heading)
                 L.check.on = false; // a new section
-            else if (!L.check.on)
-                arm_check(L, r, para, k, pf.style);
+            else if (!L.check.on && near_foot(CHECK_LINES, 0.0))
+                arm_check(L, r, ahead(), k, pf.style);
             lay_line(L, ls, pf, tabs, frags);
             L.keep_line = false;
-            if (heading)
-                arm_section(L, r, para, k + 1, pf.style);
-            else if (L.check.on && !L.check_section && verdict_line(frags))
+            if (heading) {
+                if (near_foot(SECTION_LINES, 0.4)) // a gap between its paragraphs
+                    arm_section(L, r, ahead(), k + 1, pf.style);
+            } else if (L.check.on && !L.check_section && verdict_line(frags))
                 L.check.on = false;
         }
         if (!L.check_section)
