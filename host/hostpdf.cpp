@@ -606,6 +606,7 @@ struct Layout {
     // on to the next page (with a heading right above it).
     Keep check;
     bool check_section = false; // the whole section, not only up to a verdict
+    int section_left = 0;       // its text lines not yet placed
     bool table_move = false; // a table kept together goes to the next page
     // damage
     int damaged = 0;
@@ -1400,7 +1401,7 @@ bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
 // A text line that lies ahead of the place being laid out.
 struct AheadLine {
     bool heading, verdict;
-    int lines; // the lines it takes, about (a long line breaks); 0 for a record
+    int lines;         // the lines it takes, about (a long line breaks); 0 for a record
     bool stop = false; // a page break: what follows is apart
 };
 
@@ -1535,15 +1536,17 @@ void arm_section(Layout &L, Reader &r, const std::vector<AheadLine> &para, size_
 {
     if (!L.keep.on || L.keep.page != L.page)
         return;
-    int taken = 0;
+    int taken = 0, count = 0;
     for (const AheadLine &a : lines_ahead(r, para, k, style, SECTION_LINES + 1, true)) {
         if (a.heading)
             break;
         taken += a.lines;
+        count++;
     }
     if (taken > 0 && taken <= SECTION_LINES) {
         L.check = L.keep;
         L.check_section = true;
+        L.section_left = count;
     }
 }
 
@@ -1623,8 +1626,9 @@ void para_block(Layout &L, Reader &r)
             if (heading) {
                 if (near_foot(SECTION_LINES, 0.4)) // a gap between its paragraphs
                     arm_section(L, r, ahead(), k + 1, pf.style);
-            } else if (L.check.on && !L.check_section && verdict_line(frags))
-                L.check.on = false;
+            } else if (L.check.on && (L.check_section ? --L.section_left <= 0 : verdict_line(frags))) {
+                L.check.on = false; // the section or the check ends here
+            }
         }
         if (!L.check_section)
             L.check.on = false; // a check ends with its paragraph
