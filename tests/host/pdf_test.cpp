@@ -1017,6 +1017,33 @@ TEST_F(Pdf, ACheckStaysOnOnePageWithItsVerdict)
     }
 }
 
+// A short section that fits stays where it is: the room that the next
+// heading reserves below it takes that heading to the next page alone.
+TEST_F(Pdf, ASectionThatFitsStaysWhenTheNextHeadingMovesOn)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("fits.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    fill_page(f, 4.0);
+    Write_OLI_Heading(f, 1, "Endergebnis");
+    Print_OLI_Text(f, "Maximale Ausnutzung: U = 0.578  <  1  %s\n", Get_OLI_Ok());
+    Print_OLI_Text(f, "╬BNachweis erbracht╬r\n");
+    End_OLI_Para(f);
+    OLI_reserveSpaceCM(f, 3.0f);
+    Write_OLI_Heading(f, 1, "Vorschriften");
+    Print_OLI_Text(f, "DIN EN 1990\nDIN EN 1993-1-8\n");
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    auto words = pdf_words(render(oli, &report));
+    const Word *result = find_word(words, "Endergebnis"), *done = find_word(words, "erbracht"),
+               *next = find_word(words, "Vorschriften");
+    ASSERT_TRUE(result && done && next);
+    EXPECT_EQ(result->page, 1);
+    EXPECT_EQ(done->page, 1);
+    EXPECT_EQ(next->page, 2);
+}
+
 // A drawing that goes on to the next page takes the place stored before it
 // along: the text set beside it (back at that place, with a left margin)
 // stands beside it on its page, not on the page before.
