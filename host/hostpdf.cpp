@@ -71,6 +71,12 @@ constexpr double TABLE_CLEARANCE_CM = 0.1;
 // A table kept together that goes to the next page takes the heading above
 // it along when no more than this many lines stand between them.
 constexpr int KEEP_WITH_TABLE = 4;
+// A check goes to the next page whole (its lines with the verdict that ends
+// it) when it holds no more than this many lines; a section under a heading
+// (up to the next heading, table or drawing) when it holds no more than
+// SECTION_LINES. Longer ones break between their lines.
+constexpr int CHECK_LINES = 10;
+constexpr int SECTION_LINES = 24;
 // Room a heading keeps above itself besides what the print list moves.
 constexpr double HEADING_GAP_CM = 0.1;
 constexpr double MAX_LENGTH_CM = 1000.0;
@@ -595,6 +601,12 @@ struct Layout {
         int lines = 0;                         // placed after it
     } keep;
     bool keep_line = false;  // the line being placed is a heading
+    // The start of a check or of a short section that is to stand on one
+    // page: when the page ends before its end, what was placed since goes
+    // on to the next page (with a heading right above it).
+    Keep check;
+    bool check_section = false; // the whole section, not only up to a verdict
+    int section_left = 0;       // its text lines not yet placed
     bool table_move = false; // a table kept together goes to the next page
     // damage
     int damaged = 0;
@@ -627,7 +639,7 @@ void switch_page(Layout &L, int page, bool landscape)
     }
 }
 
-void carry_kept(Layout &L, int from, int to);
+void carry_kept(Layout &L, const Layout::Keep &k, int from, int to);
 
 void new_page(Layout &L)
 {
@@ -647,20 +659,25 @@ void new_page(Layout &L)
     double y_before = L.y;
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
-    if (L.keep.on && L.keep.page == from && L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) &&
-        L.keep.top > BODY_TOP + 1e-6) {
+    const bool heading = L.keep.on && L.keep.page == from && L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) &&
+                         L.keep.top > BODY_TOP + 1e-6;
+    // a check or a section is carried while it takes no more than half a page
+    const bool check = L.check.on && L.check.page == from && L.check.top > BODY_TOP + 1e-6 &&
+                       y_before - L.check.top < 0.5 * (body_bottom(L.pages[(size_t)from].landscape) - BODY_TOP);
+    if (heading || check) {
         L.y = y_before;
-        carry_kept(L, from, next);
+        carry_kept(L, heading && (!check || L.keep.top <= L.check.top) ? L.keep : L.check, from, next);
     }
     L.keep.on = false;
+    L.check.on = false;
 }
 
-// Moves what was placed since the kept heading on page from to the top of
-// page to, which is empty (a heading left at the foot of a page).
-void carry_kept(Layout &L, int from, int to)
+// Moves what was placed since the kept place k on page from to the top of
+// page to, which is empty (a heading left at the foot of a page, a check
+// whose verdict would stand on the next page).
+void carry_kept(Layout &L, const Layout::Keep &k, int from, int to)
 {
     Page &a = L.pages[(size_t)from], &b = L.pages[(size_t)to];
-    const Layout::Keep &k = L.keep;
     double shift = BODY_TOP - k.top;
     bool movable = k.items <= a.items.size() && k.words <= a.words.size() && k.text <= a.text.size();
     // the next page may already hold a drawing placed beside this text:
@@ -1153,6 +1170,28 @@ struct Reader {
         line.assign(buf, len);
         return true;
     }
+    // Hands the lines that follow to look, one by one while it answers
+    // true, without taking them (nothing where the file cannot go back).
+    template <class Look>
+    void peek(Look look)
+    {
+        const long at = ftell(in);
+        if (at < 0)
+            return;
+        char *b = nullptr;
+        size_t c = 0;
+        ssize_t n;
+        while ((n = getline(&b, &c, in)) >= 0) {
+            size_t len = (size_t)n;
+            while (len > 0 && (b[len - 1] == '\n' || b[len - 1] == '\r'))
+                len--;
+            if (!look(std::string(b, len)))
+                break;
+        }
+        free(b);
+        clearerr(in);
+        (void)fseek(in, at, SEEK_SET); // the file was read from here: it goes back
+    }
     // The next text line of a block without the blank the writers put before
     // it (in text, n): TEXT_LINE, TEXT_END at "#END_OF_TEXT", TEXT_CUT at
     // the end of the file.
@@ -1312,16 +1351,29 @@ bool page_empty(Layout &L)
 
 void layout_record(Layout &L, const std::string &line);
 
+// A line that ends a check: its verdict ("ok", "nicht ok !!") or the final
+// "Nachweis erbracht".
+bool verdict_line(const std::vector<Frag> &frags)
+{
+    const Frag *last = nullptr;
+    for (const Frag &f : frags)
+        if (f.kind == Frag::WORD) {
+            last = &f;
+            if (f.text.find("erbracht") != std::string::npos)
+                return true;
+        }
+    return last && (last->text == "ok" || last->text == "!!");
+}
+
 // A heading: a line that begins bold with a letter or a digit (or a line of
 // the title style) and is neither a result ("... = value") nor a verdict.
 bool heading_line(const LineStyle &ls, const std::vector<Frag> &frags)
 {
-    const Frag *first = nullptr, *last = nullptr;
+    const Frag *first = nullptr;
     for (const Frag &f : frags)
         if (f.kind == Frag::WORD) {
             if (!first)
                 first = &f;
-            last = &f;
             if (f.text.find('=') != std::string::npos)
                 return false;
         }
@@ -1331,7 +1383,7 @@ bool heading_line(const LineStyle &ls, const std::vector<Frag> &frags)
     const unsigned char lead = (unsigned char)first->text[0];
     if (lead < 0x80 && !isalnum(lead))
         return false;
-    return last->text != "ok" && last->text != "!!" && last->text.find("erbracht") == std::string::npos;
+    return !verdict_line(frags);
 }
 
 // A line that keeps the first lines after it on its page: a heading, or a
@@ -1344,6 +1396,158 @@ bool keeps_next_lines(const LineStyle &ls, const std::vector<Frag> &frags)
         if (f->kind == Frag::WORD)
             return !f->text.empty() && f->text.back() == ':';
     return false;
+}
+
+// A text line that lies ahead of the place being laid out.
+struct AheadLine {
+    bool heading, verdict;
+    int lines;         // the lines it takes, about (a long line breaks); 0 for a record
+    bool stop = false; // a page break: what follows is apart
+};
+
+AheadLine ahead_line(const std::string &text, int style)
+{
+    ParaFormat pf;
+    pf.style = style;
+    const LineStyle ls = para_style(pf);
+    unsigned colour = BLACK;
+    std::vector<Frag> frags;
+    parse_markup(text.data(), text.size(), true, colour, frags);
+    size_t characters = 0;
+    for (const Frag &f : frags)
+        if (f.kind == Frag::WORD)
+            for (unsigned char c : f.text)
+                characters += (c & 0xC0) != 0x80;
+        else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
+            characters++;
+    return AheadLine{heading_line(ls, frags), verdict_line(frags), 1 + (int)(characters / 100)};
+}
+
+// The lines of a paragraph as lines_ahead looks at them, each read once.
+std::vector<AheadLine> paragraph_ahead(const std::vector<std::string> &lines, const std::vector<bool> &records,
+                                       int style)
+{
+    std::vector<AheadLine> para;
+    para.reserve(lines.size());
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (records[k])
+            para.push_back(AheadLine{false, false, 0});
+        else if (lines[k] == "#NEWPAGE")
+            para.push_back(AheadLine{false, false, 0, true});
+        else
+            para.push_back(ahead_line(lines[k], style));
+    return para;
+}
+
+// The text lines ahead: the rest of the paragraph being laid out (its lines
+// from index from on, in the style given) and, with follow, those of the
+// paragraphs that follow in the file, up to the first heading (included),
+// table, drawing or page break (not included) or the limit of lines.
+std::vector<AheadLine> lines_ahead(Reader &r, const std::vector<AheadLine> &para, size_t from, int style, int limit,
+                                   bool follow)
+{
+    std::vector<AheadLine> ahead;
+    int taken = 0;
+    auto add = [&](const std::string &text, int st) {
+        ahead.push_back(ahead_line(text, st));
+        taken += ahead.back().lines;
+        return taken <= limit && !ahead.back().heading;
+    };
+    for (size_t k = from; k < para.size(); ++k) {
+        if (para[k].stop)
+            return ahead;
+        if (para[k].lines == 0)
+            continue;
+        ahead.push_back(para[k]);
+        taken += para[k].lines;
+        if (taken > limit || para[k].heading)
+            return ahead;
+    }
+    if (!follow)
+        return ahead;
+    // the file: a format (flags, the style, its lines up to "-1") opens the
+    // text of a paragraph, "#END_OF_TEXT" closes it; the end of a paragraph
+    // may hold the format of the next one (flag 0x4)
+    enum { OUTSIDE, FLAGS, STYLE, FORMAT, TEXT, END, END_SPACE } state = OUTSIDE;
+    long flags = 0, end_flags = 0;
+    r.peek([&](const std::string &line) {
+        if (starts(line, "#SHOWTABLE") || starts(line, "#SHOWGRAFIC") || starts(line, "#NEWPAGE"))
+            return false;
+        if (starts(line, "#SHOWPARA")) {
+            state = FLAGS;
+        } else if (state == TEXT) {
+            if (starts(line, "#END_OF_TEXT"))
+                state = END;
+            else if (!starts(line, " #OLI_") && !add(line.empty() || line[0] != ' ' ? line : line.substr(1), style))
+                return false;
+        } else if (state == FLAGS) {
+            state = read_int(line, &flags) && !(flags & 0x3) ? STYLE : FORMAT;
+        } else if (state == STYLE) {
+            long st = 4;
+            style = read_int(line, &st) ? (int)st : 4;
+            state = line == "-1" ? TEXT : FORMAT;
+        } else if (state == FORMAT) {
+            state = line == "-1" ? TEXT : FORMAT;
+        } else if (state == END) {
+            state = read_int(line, &end_flags) && (end_flags & 0x1000) ? END_SPACE : OUTSIDE;
+            if (state == OUTSIDE && (end_flags & 0x4))
+                state = FLAGS;
+        } else if (state == END_SPACE) {
+            state = end_flags & 0x4 ? FLAGS : OUTSIDE;
+        }
+        return true;
+    });
+    return ahead;
+}
+
+// The place where the line about to be laid out starts, or the heading
+// right above it, which goes with it.
+Layout::Keep place_here(Layout &L)
+{
+    if (L.keep.on && L.keep.page == L.page && L.keep.lines == 0)
+        return L.keep;
+    const Page &p = current(L);
+    return Layout::Keep{true, L.page, L.y, p.items.size(), p.words.size(), p.text.size(), 0};
+}
+
+// Before a line that is no heading: when a verdict follows within a few
+// lines of the paragraph (before a heading), the lines up to it are one
+// check, kept on one page.
+void arm_check(Layout &L, Reader &r, const std::vector<AheadLine> &para, size_t k, int style)
+{
+    int taken = 0;
+    for (const AheadLine &a : lines_ahead(r, para, k, style, CHECK_LINES, false)) {
+        if (a.heading)
+            return;
+        taken += a.lines;
+        if (a.verdict) {
+            if (taken <= CHECK_LINES) {
+                L.check = place_here(L);
+                L.check_section = false;
+            }
+            return;
+        }
+    }
+}
+
+// After a heading: a short section (up to the next heading, table or
+// drawing) stands whole on one page with its heading.
+void arm_section(Layout &L, Reader &r, const std::vector<AheadLine> &para, size_t k, int style)
+{
+    if (!L.keep.on || L.keep.page != L.page)
+        return;
+    int taken = 0, count = 0;
+    for (const AheadLine &a : lines_ahead(r, para, k, style, SECTION_LINES + 1, true)) {
+        if (a.heading)
+            break;
+        taken += a.lines;
+        count++;
+    }
+    if (taken > 0 && taken <= SECTION_LINES) {
+        L.check = L.keep;
+        L.check_section = true;
+        L.section_left = count;
+    }
 }
 
 // "#SHOWPARA" up to the "-1" after its last "#END_OF_TEXT".
@@ -1372,6 +1576,19 @@ void para_block(Layout &L, Reader &r)
             records.push_back(starts(r.line, "#OLI_"));
             lines.push_back(records.back() ? r.line : std::string(text, n));
         }
+        // the lines ahead are looked at only near the foot of a page: a check
+        // or a section that cannot reach the foot stands on one page anyway
+        std::vector<AheadLine> para;
+        bool para_read = false;
+        auto ahead = [&]() -> const std::vector<AheadLine> & {
+            if (!para_read)
+                para = paragraph_ahead(lines, records, pf.style);
+            para_read = true;
+            return para;
+        };
+        auto near_foot = [&](int lines_ahead_of_it, double gap) {
+            return bottom(L) - L.y < lines_ahead_of_it * (ls.height + gap) + 1.0;
+        };
         auto indented = [&](size_t k) { return k < lines.size() && !records[k] && lines[k].compare(0, 2, "  ") == 0; };
         for (size_t k = 0; k < lines.size(); ++k) {
             const std::string &line = lines[k];
@@ -1397,11 +1614,24 @@ void para_block(Layout &L, Reader &r)
             }
             parse_markup(line.c_str(), line.size(), true, colour, frags);
             L.keep_line = keeps_next_lines(ls, frags);
-            if (L.keep_line && heading_line(ls, frags) && L.y > BODY_TOP + 1e-6)
+            const bool heading = heading_line(ls, frags);
+            if (L.keep_line && heading && L.y > BODY_TOP + 1e-6)
                 move_y(L, HEADING_GAP_CM);
+            if (heading)
+                L.check.on = false; // a new section
+            else if (!L.check.on && near_foot(CHECK_LINES, 0.0))
+                arm_check(L, r, ahead(), k, pf.style);
             lay_line(L, ls, pf, tabs, frags);
             L.keep_line = false;
+            if (heading) {
+                if (near_foot(SECTION_LINES, 0.4)) // a gap between its paragraphs
+                    arm_section(L, r, ahead(), k + 1, pf.style);
+            } else if (L.check.on && (L.check_section ? --L.section_left <= 0 : verdict_line(frags))) {
+                L.check.on = false; // the section or the check ends here
+            }
         }
+        if (!L.check_section)
+            L.check.on = false; // a check ends with its paragraph
         if (got == Reader::TEXT_CUT) {
             set_damage(L, r.line_no + 1, "Absatz ohne Ende");
             return;
@@ -1550,15 +1780,29 @@ struct TablePlace {
     std::vector<double> bx; // the column rules' x
 };
 
+// The advance of a word of a table line: a table's columns are counted in
+// characters, so a raised or lowered character, set smaller, still takes a
+// whole character's place.
+double table_word_width(Fonts &fonts, const Frag &f, const LineStyle &s)
+{
+    const double w = fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
+    if (!f.span.shift)
+        return w;
+    int characters = 0;
+    for (unsigned char c : f.text)
+        characters += (c & 0xC0) != 0x80;
+    return fmax(w, characters * fonts.width(s.font, s.pt, " "));
+}
+
 // The width of a table line in a style, tabs counting as blanks.
 double table_row_width(Fonts &fonts, const std::vector<Frag> &row, const LineStyle &s)
 {
     double w = 0, blank = fonts.width(s.font, s.pt, " ");
     for (const Frag &f : row)
         if (f.kind == Frag::WORD)
-            w += fonts.width(s.font | f.span.font, frag_points(s, f), f.text);
+            w += table_word_width(fonts, f, s);
         else if (f.kind == Frag::BLANK || f.kind == Frag::TAB)
-            w += f.span.shift ? 0.8 * blank : blank;
+            w += blank;
     return w;
 }
 
@@ -1630,9 +1874,9 @@ void place_table_row(Layout &L, const TablePlace &tp, const std::vector<Frag> &r
             double pt = frag_points(tp.ls, f);
             double w = fonts.width(FONT_MONO | f.span.font, pt, f.text);
             placed.push_back(Placed{&f, x, w, pt, FONT_MONO | f.span.font});
-            x += w;
+            x += table_word_width(fonts, f, tp.ls);
         } else if (f.kind == Frag::BLANK || f.kind == Frag::TAB) {
-            x += f.span.shift ? 0.8 * blank : blank;
+            x += blank;
         } else {
             marks.push_back(&f);
         }
@@ -1692,14 +1936,26 @@ void lay_table_rows(Layout &L, const TablePlace &tp, int header_rows, const std:
 void table_block(Layout &L, Reader &r)
 {
     bool raw = L.convert == 0;
+    const Layout::Keep title = place_here(L);
     if (!lay_table_head_lines(L, r, raw))
         return;
     TableShape shape;
     if (!read_table_shape(L, r, shape))
         return;
     const std::vector<std::vector<Frag>> rows = read_table_rows(L, r, raw);
-    if (rows.empty())
+    if (rows.empty()) {
+        // a table of head lines alone titles what follows: it keeps the room
+        // below it that a table keeps (the writers' -0.5 cm leaves the title
+        // clear of the next table) and stays with the first rows of that one
+        if (L.block_started) {
+            if (L.page == title.page)
+                L.keep = title; // (one at the top of a page has nowhere to go)
+            L.y += BLOCK_GAP_CM + TABLE_CLEARANCE_CM;
+            mark_end(L);
+        }
         return;
+    }
+    L.check.on = false; // a table keeps its own lines together
     const TablePlace tp = size_table(L, shape, rows);
     // a table that is to be kept together starts on a new page when it fits there
     double total = 0;
@@ -1751,9 +2007,15 @@ void graphic_block(Layout &L, Reader &r)
     double w = Get_OLI_Graphic_Width(&g), h = Get_OLI_Graphic_Height(&g);
     if (w > 0 && h > 0 && w < 1e4 && h < 1e4) {
         double caption_h = g.caption_count * para_style(ParaFormat()).height;
+        const Pos at{L.page, L.y, true};
         ensure(L, h + caption_h);
         lay_captions(L, g, 0, g.captions_above);
         ensure(L, h);
+        // a drawing that went on to the next page takes the place stored
+        // where it was to stand along: the text to be set beside it follows
+        for (Pos &p : L.slots)
+            if (p.set && at.page != L.page && p.page == at.page && fabs(p.y - at.y) < 1e-6)
+                p = Pos{L.page, L.y, true};
         block_placed(L);
         L.graphics.push_back(std::move(g));
         const OliGraphic &placed = L.graphics.back();
@@ -1761,8 +2023,10 @@ void graphic_block(Layout &L, Reader &r)
             Item{Item::GRAPHIC, L.left, L.y, L.left + w, L.y + h, 0, 0, (int)L.graphics.size() - 1});
         L.y += h;
         mark_end(L);
-        if (L.left <= TEXT_LEFT + 1e-6)
+        if (L.left <= TEXT_LEFT + 1e-6) {
             L.keep.on = false; // a heading above it went with it (one beside it keeps waiting for its text)
+            L.check.on = false;
+        }
         lay_captions(L, placed, placed.captions_above, placed.caption_count);
         // the room below a drawing belongs to it: a move below the lowest
         // block (mode 4) lands after it, as the writers' -0.5 cm expects

@@ -58,7 +58,13 @@ unsigned Host_Print_Font_Symbol(unsigned char c)
         {0x89, 0x2030}, // per mille
         {0xCA, 0x03D1}, // ϑ, the twist
         {0xC5, 0x03BB}, // λ
-        {0xCB, 0x03BB}, // λ
+        {0xCB, 0x03C1}, // ρ, also the shear reduction of the plastic check
+        {0xE0, 0x03B1}, // α of the concrete and timber tables
+        {0xC7, 0x03BD}, // ν
+        {0xC6, 0x03BC}, // µ, the friction coefficient
+        {0xB0, 0x03B8}, // θ
+        {0xB8, 0x03C8}, // ψ of the combination factors
+        {0xF7, 0x2248}, // ≈: less, but within the tolerance
         {0xFA, 0x00B3}, // the raised 3
         {0xE8, 0x03C6}, // φ, the rotation
     };

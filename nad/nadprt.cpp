@@ -206,6 +206,28 @@ void Print_NAD_EC3_1_Table(FILE *f)
     }
 }
 
+void Print_NAD_EC3_Joint_Table(FILE *f, int tying)
+{
+    const NadEC3Params *p = Get_NAD_EC3_Params();
+    if (!f || !p)
+        return;
+    const NadEC3_1Params *a = &p->ec3_1;
+    Print_NAD_Table_Header(f, 12);
+    Print_NAD_Table_Body_Start(f);
+    Print_To_File(f, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
+    factor_row_m(f, 0, a->gamma_M0, M_CROSS_SECTION);
+    factor_row_m(f, 1, a->gamma_M1, M_MEMBER);
+    factor_row_m(f, 2, a->gamma_M2, M_FRACTURE);
+    Print_To_File(f, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+    Print_To_File(f, "                                            Schweißnähten, Blechen auf Lochleibung\n");
+    if (tying) {
+        Print_To_File(f, " ECCS 126     %-11.11s = %-5.2lf               %-40s\n", "└╬\\Mu╬r", NAD_EC3_GAMMA_MU,
+                      "Beanspruchbarkeit bei Zugbelastung");
+        Print_To_File(f, "                                            (N als Zuganker: └╬\\M2╬r = └╬\\Mu╬r)\n");
+    }
+    Print_To_File(f, "#END_OF_TEXT\n");
+}
+
 void Print_NAD_EC3_8_Table(FILE *f)
 {
     const NadEC3Params *p = begin_table(f, NAD_EC3_RULE_GAMMA_M0_M1, NAD_EC3_RULE_TABLE_1_8, 13);

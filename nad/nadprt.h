@@ -34,6 +34,14 @@ void Print_NAD_EC3_Tables(FILE *f);
 // rule, EN 1993-1-2 (fire).
 void Print_NAD_EC3_1_Table(FILE *f);
 void Print_NAD_EC3_8_Table(FILE *f);   // EN 1993-1-8, joints
+// The partial factors of EN 1993-1-1 that the checks of a joint print
+// (gamma_M0, gamma_M1, gamma_M2 with the joints' wording), without the rows
+// that do not apply to a joint (accidental situation, lateral-torsional
+// buckling, fire); with tying set, also the fixed gamma_Mu of the tying rule
+// (ECCS 126), which takes the place of gamma_M2 for a tie.
+void Print_NAD_EC3_Joint_Table(FILE *f, int tying);
+// gamma_Mu of the tying rule: fixed, no value of an annex.
+#define NAD_EC3_GAMMA_MU 1.10
 void Print_NAD_EC3_1_5_Table(FILE *f); // EN 1993-1-5, shear lag and shear buckling
 void Print_NAD_EC3_1_9_Table(FILE *f); // EN 1993-1-9, fatigue
 void Print_NAD_EC3_6_Table(FILE *f);   // EN 1993-6, crane supporting structures

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <string>
 
-enum { NAME_ROW = OLI_COMBINATION_NAME_MAX + 1, NUMBER_SIZE = 64, TABLE_COLUMNS = 7 };
+// A name's row holds its mark-up besides its characters: the cell cuts it
+// to OLI_COMBINATION_NAME_MAX characters.
+enum { NAME_ROW = 8 * OLI_COMBINATION_NAME_MAX + 1, NUMBER_SIZE = 64, TABLE_COLUMNS = 7 };
 
 static const char Raised_Dot[] = "╬/.╬r";
 
@@ -180,8 +182,8 @@ int Get_OLI_Combination_Text_Length(void)
     return Text_Length;
 }
 
-// Texts cut to the name length in rows of NAME_ROW bytes; returns the
-// longest printed length.
+// Texts in rows of NAME_ROW bytes; returns the longest printed length in
+// characters, at most the name length (the cell cuts a longer text there).
 static int fill_names(const OliCombinationTable *t, bool situations, char *rows)
 {
     int longest = 0;
@@ -190,7 +192,8 @@ static int fill_names(const OliCombinationTable *t, bool situations, char *rows)
         const char *text = situations ? (t->situation_label ? t->situation_label(c->situation) : nullptr) : c->name;
         char *row = rows + (size_t)i * NAME_ROW;
         snprintf(row, NAME_ROW, "%s", text ? text : "???");
-        int len = Get_OLI_Printed_Length(row);
+        int len = MT_String_Length(row); // a cell holds its characters, raised ones included
+        len = len > OLI_COMBINATION_NAME_MAX ? OLI_COMBINATION_NAME_MAX : len;
         longest = len > longest ? len : longest;
     }
     return longest;
@@ -239,7 +242,8 @@ PrintResult Print_OLI_Combination_Table(FILE *file, OliCombinationTable *table)
         }
         int longest = 0;
         for (int i = 0; i < n; ++i) {
-            int len = Get_OLI_Printed_Length(Get_OLI_Combination_Text(i));
+            // every character counts: a raised dot takes a place of the cell
+            int len = MT_String_Length(Get_OLI_Combination_Text(i));
             longest = len > longest ? len : longest;
         }
         int width = longest + 1 > OLI_COMBINATION_TEXT_MAX ? OLI_COMBINATION_TEXT_MAX : longest + 1;

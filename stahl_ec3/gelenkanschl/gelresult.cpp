@@ -230,7 +230,7 @@ void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file)
     const OliProps *o = &record->print_options;
     if (o->nad_parameters) {
         open_level1_section(file, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
-        Print_NAD_EC3_1_Table(file);
+        Print_NAD_EC3_Joint_Table(file, record->model.eccs_design);
         Gelenkanschl_Heading_Level = 1;
     }
     if (!o->regulations)

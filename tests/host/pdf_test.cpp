@@ -923,4 +923,185 @@ TEST_F(Pdf, AValueStaysWithItsSymbolAndUnitWhenTheLineBreaks)
     }
 }
 
+// The bytes that the print font draws as symbols, each as its symbol in a
+// paragraph and in a table: the Greek letters of the annex tables and the
+// checks, the comparison signs and the tolerant "less than" of a comparison
+// (below the limit within the tolerance).
+TEST_F(Pdf, PrintFontSymbolBytesPrintAsTheirSymbols)
+{
+    NEED_POPPLER();
+    struct Case {
+        unsigned char byte;
+        const char8_t *shown;
+    } cases[] = {
+        {0xC0, u8"γ"}, {0xBC, u8"χ"}, {0xC5, u8"λ"}, {0xBB, u8"β"}, {0xC1, u8"η"}, {0xB8, u8"ψ"},
+        {0xE0, u8"α"}, {0xC7, u8"ν"}, {0xC6, u8"μ"}, {0xCB, u8"ρ"}, {0xBE, u8"ε"}, {0xA3, u8"Δ"},
+        {0xB0, u8"θ"}, {0xF2, u8"≥"}, {0xF3, u8"≤"}, {0xF7, u8"≈"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((int)c.byte);
+        const std::string line = std::string("vor ") + (char)c.byte + "\xCE\\x\xCEr nach";
+        std::string list = "\n#SHOWPARA\n0x0\n4\n-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n";
+        list += "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Tabelle " + line + "\n#END_OF_TEXT\n";
+        const std::string oli = dir.File("symbol.oli");
+        write_file(oli, list);
+        OliPdfReport report;
+        const std::string text = pdf_text(render(oli, &report));
+        EXPECT_EQ(report.damaged, 0);
+        const std::string shown = U(c.shown);
+        EXPECT_EQ(missing_in_order(text, {"vor " + shown, "Tabelle", "vor " + shown}), "") << text;
+    }
+}
+
+// A check (the lines of a paragraph up to the verdict that ends it) stands
+// on one page: the verdict is never alone at the top of the next page,
+// wherever the page ends, and what stands before the check stays.
+// A final verdict that follows its notes stays with them too, and a title
+// line of bold text that is a verdict keeps nothing with it.
+TEST_F(Pdf, ACheckStaysOnOnePageWithItsVerdict)
+{
+    NEED_POPPLER();
+    for (int filler = 58; filler <= 67; ++filler) { // the page ends after some 64 lines
+        SCOPED_TRACE(filler);
+        std::string oli = dir.File("check.oli");
+        FILE *f = open_with_lines(oli, filler);
+        End_OLI_Para(f);
+        Print_OLI_Text(f, "Schrauben: F = 5.0 kN,  U = 0.058\n");
+        Print_OLI_Text(f, "Zugkraft F = 2.0 kN,  U = 0.020\n");
+        Print_OLI_Text(f, "Abscheren: U = 0.072  <  1  %s\n", Get_OLI_Ok());
+        Print_OLI_Text(f, "Schlusszeile ohne Urteil\n");
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *first = find_word(words, "Schrauben:"), *verdict = find_word(words, "Abscheren:");
+        ASSERT_TRUE(first && verdict);
+        EXPECT_EQ(first->page, verdict->page);
+        // the lines before the check are not moved: the last filler line
+        // stands on the page it takes without the check
+        std::string alone = dir.File("alone.oli");
+        FILE *g = open_with_lines(alone, filler);
+        End_OLI_Para(g);
+        fclose(g);
+        auto alone_words = pdf_words(render(alone, &report));
+        const Word *last = find_word(words, std::to_string(filler - 1)),
+                   *last_alone = find_word(alone_words, std::to_string(filler - 1));
+        ASSERT_TRUE(last && last_alone);
+        EXPECT_EQ(last->page, last_alone->page);
+    }
+    for (int filler = 58; filler <= 67; ++filler) {
+        SCOPED_TRACE("final " + std::to_string(filler));
+        std::string oli = dir.File("final.oli");
+        FILE *f = open_with_lines(oli, filler);
+        End_OLI_Para(f);
+        Write_OLI_Heading(f, 1, "Endergebnis");
+        Print_OLI_Text(f, "╬HMaximale Ausnutzung:╬r  U = 0.103  <  1  %s\n", Get_OLI_Ok());
+        End_OLI_Para(f);
+        Print_OLI_Text(
+            f, "Lk 3: Die Schnittgrößen werden ignoriert (ECCS): der Anschluss ist nur teilweise nachgewiesen !\n");
+        End_OLI_Para(f);
+        Print_OLI_Text(f, "╬BNachweis erbracht╬r  (nur für V╬\\z╬r und N)\n");
+        End_OLI_Para(f);
+        Write_OLI_Heading(f, 1, "Vorschriften");
+        Print_OLI_Text(f, "DIN EN 1990\n");
+        End_OLI_Para(f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *head = find_word(words, "Endergebnis"), *max = find_word(words, "Maximale"),
+                   *note = find_word(words, "ignoriert"), *done = find_word(words, "erbracht");
+        ASSERT_TRUE(head && max && note && done);
+        EXPECT_EQ(head->page, done->page);
+        EXPECT_EQ(max->page, done->page);
+        EXPECT_EQ(note->page, done->page);
+    }
+}
+
+// A short section that fits stays where it is: the room that the next
+// heading reserves below it takes that heading to the next page alone.
+TEST_F(Pdf, ASectionThatFitsStaysWhenTheNextHeadingMovesOn)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("fits.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    fill_page(f, 4.0);
+    Write_OLI_Heading(f, 1, "Endergebnis");
+    Print_OLI_Text(f, "Maximale Ausnutzung: U = 0.578  <  1  %s\n", Get_OLI_Ok());
+    Print_OLI_Text(f, "╬BNachweis erbracht╬r\n");
+    End_OLI_Para(f);
+    OLI_reserveSpaceCM(f, 3.0f);
+    Write_OLI_Heading(f, 1, "Vorschriften");
+    Print_OLI_Text(f, "DIN EN 1990\nDIN EN 1993-1-8\n");
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    auto words = pdf_words(render(oli, &report));
+    const Word *result = find_word(words, "Endergebnis"), *done = find_word(words, "erbracht"),
+               *next = find_word(words, "Vorschriften");
+    ASSERT_TRUE(result && done && next);
+    EXPECT_EQ(result->page, 1);
+    EXPECT_EQ(done->page, 1);
+    EXPECT_EQ(next->page, 2);
+}
+
+// A drawing that goes on to the next page takes the place stored before it
+// along: the text set beside it (back at that place, with a left margin)
+// stands beside it on its page, not on the page before.
+TEST_F(Pdf, TextBesideADrawingFollowsItToTheNextPage)
+{
+    NEED_POPPLER();
+    std::string oli = dir.File("beside.oli");
+    FILE *f = fopen(oli.c_str(), "w");
+    fill_page(f, 1.5); // the drawing of 2.5 cm does not fit
+    OLI_storeYPosition(f, 1);
+    OLI_setMarginsCM(f, 1, 14.0f, 0.0f);
+    sketch(f, 3.0, 2.5, nullptr);
+    OLI_restoreYPosition(f, 1);
+    OLI_setMarginsCM(f, 1, 0.0f, 0.0f);
+    Print_OLI_Text(f, "╬HSchnittgrößen im Gelenk╬r (in der Achse)\n");
+    Print_OLI_Text(f, "Lk 1: V = 44.58 kN\n");
+    End_OLI_Para(f);
+    fclose(f);
+    OliPdfReport report;
+    const std::string pdf = render(oli, &report);
+    auto words = pdf_words(pdf);
+    const Word *text = find_word(words, "Lk");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->page, 2);
+    EXPECT_EQ(pdf_pages(pdf), 2);
+}
+
+// A table of title lines alone (the annex tables write the name of each
+// standard so) keeps the room of a table below it: the table after it, which
+// moves up by the writers' 0.5 cm, stands clear of the title, and a title at
+// the foot of a page goes on with the table.
+TEST_F(Pdf, TheTitleOfATableStandsClearOfItAndWithIt)
+{
+    NEED_POPPLER();
+    for (int filler = 58; filler <= 66; ++filler) {
+        SCOPED_TRACE(filler);
+        std::string oli = dir.File("title.oli");
+        FILE *f = open_with_lines(oli, filler);
+        End_OLI_Para(f);
+        fputs("#SHOWTABLE\n0 0 1\n DIN EN 1993-1-1 Titel\n0 0 -1 -1\n#END_OF_TEXT\n#OLI_YPOS 1 -0.500\n"
+              "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+              " 6.1(1)                                     Teilsicherheitsbeiwerte\n"
+              "              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen\n"
+              "              \xC0\xCE\\M,fi\xCEr   = 1.00                Brand\n#END_OF_TEXT\n",
+              f);
+        fclose(f);
+        OliPdfReport report;
+        auto words = pdf_words(render(oli, &report));
+        const Word *title = find_word(words, "Titel"), *head = find_word(words, "Kapitel"),
+                   *a = find_word(words, "Teilsicherheitsbeiwerte"), *b = find_word(words, "Querschnittsversagen"),
+                   *c = find_word(words, "Brand");
+        ASSERT_TRUE(title && head && a && b && c);
+        EXPECT_EQ(title->page, head->page);
+        EXPECT_LT(title->y1, head->y0 + 0.5); // word boxes may touch, never overlap
+        // the meanings begin at one column, subscripts or not
+        EXPECT_NEAR(b->x0, a->x0, 0.3);
+        EXPECT_NEAR(c->x0, a->x0, 0.3);
+    }
+}
+
 } } // namespace pdf_test

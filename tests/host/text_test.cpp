@@ -74,6 +74,25 @@ TEST(HostText, PrintFontBytesBecomeTheirSymbols)
     EXPECT_EQ(edit_a, edit_b);
 }
 
+// Every byte that the print font draws as a symbol, the Greek letters of the
+// annex tables and the checks and the comparison signs among them, becomes
+// that symbol; the code page's own character of the byte does not show.
+TEST(HostText, EachPrintFontSymbolByteHasItsSymbol)
+{
+    struct Case {
+        unsigned char byte;
+        unsigned symbol;
+    } cases[] = {
+        {0xC0, 0x03B3}, {0xBC, 0x03C7}, {0xC5, 0x03BB}, {0xBB, 0x03B2}, {0xC1, 0x03B7}, {0xB8, 0x03C8},
+        {0xE0, 0x03B1}, {0xC7, 0x03BD}, {0xC6, 0x03BC}, {0xCB, 0x03C1}, {0xBE, 0x03B5}, {0xA3, 0x0394},
+        {0xB0, 0x03B8}, {0xF2, 0x2265}, {0xF3, 0x2264}, {0xF7, 0x2248},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Host_Print_Font_Symbol(c.byte), c.symbol) << std::hex << (int)c.byte;
+        EXPECT_NE(Host_CP850_Codepoint(c.byte), c.symbol) << std::hex << (int)c.byte;
+    }
+}
+
 // One UTF-8 sequence: the code point, the length its lead announces and the
 // bytes read, for whole, cut, broken and odd sequences.
 TEST(HostText, Utf8SequencesAreReadAsTheirLeadAnnounces)

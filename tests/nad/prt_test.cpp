@@ -197,4 +197,44 @@ TEST_F(NadPrintTest, RuleWordsAndBucklingRows)
     EXPECT_EQ(Written(Print_NAD_EC3_8_Table), "");
 }
 
+// The table of a joint's report: the factors its checks print and nothing
+// that does not apply to a joint, whatever the application's rules (all of
+// them set here); with the tying rule also gamma_Mu with its use. Every row
+// puts its meaning at the same printed column (mark-up takes no place).
+TEST_F(NadPrintTest, JointTableListsTheFactorsOfTheChecks)
+{
+    Registry(150, "-1\n0 0 0 1111111111 0 0 0 0 0 0");
+    const std::string tying =
+        " ECCS 126     \xC0\xCE\\Mu\xCEr     = 1.10                Beanspruchbarkeit bei Zugbelastung" +
+        std::string(6, ' ') + "\n" + std::string(44, ' ') + "(N als Zuganker: \xC0\xCE\\M2\xCEr = \xC0\xCE\\Mu\xCEr)\n";
+    const std::string body = Header(EC3_1, "Deutschland") + Head_Joint + Row("M0", "1.00", "Querschnittsversagen") +
+                             Row("M1", "1.10", "Stabilitätsversagen") + Row("M2", "1.25", "Bruchversagen infolge Zug") +
+                             Bolts;
+    for (const int with_tying : {0, 1}) {
+        SCOPED_TRACE(with_tying);
+        const std::string table = Written([&](FILE *f) { Print_NAD_EC3_Joint_Table(f, with_tying); });
+        EXPECT_EQ(table, body + (with_tying ? tying : "") + "#END_OF_TEXT\n");
+        for (const char *absent : {"Biegedrillknicken", "Brandfall", "außergewöhnliche", "LT"})
+            EXPECT_EQ(table.find(absent), std::string::npos) << absent;
+        // the meanings, printed: each begins at column 43 of its row
+        size_t at = table.find(" Kapitel");
+        int rows = 0;
+        while ((at = table.find('\n', at)) != std::string::npos && table.compare(at + 1, 4, "#END") != 0) {
+            const std::string row = table.substr(at + 2, table.find('\n', at + 1) - at - 2);
+            at += 1;
+            // the first character printed beyond column 40
+            int column = -1;
+            for (size_t k = 0; k < row.size() && column < 0; ++k) {
+                const int printed = MT_String_Length(row.substr(0, k).c_str());
+                if (printed >= 40 && row[k] != ' ' && (unsigned char)row[k] != 0xCE)
+                    column = printed;
+            }
+            if (column < 0)
+                continue;
+            EXPECT_EQ(column, 43) << row;
+            rows++;
+        }
+        EXPECT_EQ(rows, with_tying ? 8 : 6);
+    }
+}
 } } // namespace prt_test

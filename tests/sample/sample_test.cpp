@@ -420,25 +420,111 @@ bool is_unit(const std::string &word)
     return false;
 }
 
-// The standard and detailed reports of the four kinds, as a reader files
-// them: no two words of the text on one another, no heading at the foot of a
-// page without two lines of its text, and no value apart from its symbol or
-// its unit (a line that begins with a unit or ends with an equals or a
-// relation sign).
+// The input of a sample at the highest print level: every print option on
+// (the national-annex table and the literature list among them) and the
+// detailed results.
+std::string at_highest_level(const std::string &text)
+{
+    const std::string standard = " 1 0 1 1 1 7.000000 0 1 1 0 1 1 0 0 0.000000";
+    std::string out = text;
+    const size_t at = out.find(standard);
+    EXPECT_NE(at, std::string::npos);
+    return at == std::string::npos ? out
+                                   : out.replace(at, standard.size(), " 1 1 1 1 2 7.000000 1 1 1 1 1 1 0 0 0.000000");
+}
+
+// The end plate sample turned into a one-row end plate of the catalogue
+// (its entry lines as the catalogue has them); the loads stay.
+std::string one_row_end_plate(const std::string &text, const std::string &entry_lines)
+{
+    std::string out = text;
+    const size_t from = out.find(" 0 0 0 1\n"), to = out.find("\n 0.000000 0.000000 0.000000 0.000000\n");
+    EXPECT_TRUE(from != std::string::npos && to != std::string::npos);
+    return from == std::string::npos || to == std::string::npos ? out : out.replace(from, to - from, entry_lines);
+}
+
+// The sample with n load combinations at the hinge ("LK i", some without a
+// name), shear of both signs throughout, tension in every fourth and a
+// transverse force in some, so that shear with tension is checked too and
+// some forces are ignored.
+std::string with_combinations(const std::string &text, int n)
+{
+    std::string out = text;
+    const size_t from = out.find("\n 1\n 1 3 0\n"), to = out.find("\n 7\n");
+    EXPECT_TRUE(from != std::string::npos && to != std::string::npos);
+    if (from == std::string::npos || to == std::string::npos)
+        return out;
+    std::string loads = "\n 1\n 1 " + std::to_string(n) + " 0\n";
+    for (int i = 0; i < n; ++i)
+        loads += " " + std::string(40, '~') + "\n 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+    for (int i = 0; i < n; ++i) {
+        char name[48] = "";
+        if (i % 7 != 3)
+            std::snprintf(name, sizeof name, "LK %d", i + 1);
+        const double v = (i % 13 == 5 ? -1 : 1) * (20000.0 + 10.0 * i + 0.37 * (i % 11));
+        char row[160];
+        std::snprintf(row, sizeof row, " %-40s\n %.6f %.6f 0.000000 0.000000 %.6f 0.000000\n", name,
+                      i % 4 == 1 ? 1500.0 * (i % 9) : 0.0, v, i % 6 == 2 ? 250.0 * (i % 5) : 0.0);
+        std::string line = row;
+        std::replace(line.begin() + 1, line.begin() + 41, ' ', '~');
+        loads += line;
+    }
+    return out.replace(from, to - from, loads);
+}
+
+// The reports a checking engineer files, of the four kinds: the standard and
+// detailed ones, those at the highest print level, capacity searches,
+// one-row end plates and one of 25 combinations. As a reader files them: no
+// two words of the text on one another, no heading at the foot of a page
+// without two lines of its text, no value apart from its symbol or its unit
+// (a line that begins with a unit or ends with an equals or a relation sign),
+// no verdict at the top of a page away from the lines of its check, the
+// final result, the partial factors and the literature list each on one
+// page with their heading.
 TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
 {
     if (run("sh -c 'command -v pdftotext >/dev/null'") != 0)
         GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh installs them)";
+    const std::string entries = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string is123 = testutil::File_Text(entries + "IS-123.INP");
+    std::vector<std::pair<std::string, std::string>> reports;
     for (const int mode : {1, 2})
-        for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"}) {
-            SCOPED_TRACE(std::string(name) + (mode == 2 ? " detailed" : " standard"));
+        for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"})
+            reports.emplace_back(std::string(name) + (mode == 2 ? " detailed" : " standard"),
+                                 with_results_mode(entries + name + ".INP", mode));
+    for (const char *name : {"IS-123", "IW-155", "IG-242", "IK-302"})
+        reports.emplace_back(std::string(name) + " highest print level",
+                             at_highest_level(testutil::File_Text(entries + name + ".INP")));
+    for (const char *name : {"IS-123", "IK-302"})
+        reports.emplace_back(std::string(name) + " capacity",
+                             at_highest_level(sample_variant(entries + name + ".INP", 1, true)));
+    const char *const one_row[] = {
+        " 0 0 0 1\n 344\n IS~~ IPE160~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 4.6~\n 344 1 2 100.000000\n"
+        " 0.000000 100.000000 50.000000 80.000000 50.000000",
+        " 0 6 0 1\n 345\n IS~~ IPE160~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M16~ 10.9\n 345 1 2 100.000000\n"
+        " 0.000000 100.000000 50.000000 100.000000 30.000000",
+        " 0 6 0 1\n 350\n IS~~ IPE220~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ M24~ 10.9\n 350 1 2 100.000000\n"
+        " 0.000000 150.000000 75.000000 150.000000 50.000000",
+    };
+    for (const char *lines : one_row)
+        reports.emplace_back("one-row end plate " + std::string(lines + 10, 3), one_row_end_plate(is123, lines));
+    reports.emplace_back("25 combinations", with_combinations(is123, 25));
+    for (const auto &[what, input_text] : reports) {
+        {
+            SCOPED_TRACE(what);
             testutil::TempDir project{"detailed"};
             ASSERT_FALSE(project.path.empty());
             const std::string input = project.File("detailed.INP");
-            std::ofstream(input, std::ios::binary)
-                << with_results_mode(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name + ".INP", mode);
+            std::ofstream(input, std::ios::binary) << input_text;
             ASSERT_EQ(refresh_project(project, input), 1);
             const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
+            // the annex table explains the factors of the checks: gamma_Mu of
+            // the tying rule with its use, nothing that a joint does not use
+            if (input_text.find(" 1 1 1 1 2 7.000000 1 ") != std::string::npos) {
+                EXPECT_NE(text.find(" ECCS 126     └╬\\Mu╬r     = 1.10"), std::string::npos);
+                for (const char *unused : {"Biegedrillknicken", "Brandfall", "außergewöhnliche Situation"})
+                    EXPECT_EQ(text.find(unused), std::string::npos) << unused;
+            }
             // no empty line under a run-in heading (a heading text with a line end of its own)
             EXPECT_EQ(text.find("\n \xCEr\n"), std::string::npos);
             const std::string bare = project.File("bare.OLI");
@@ -463,6 +549,10 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                         << ", " << p.top << " cm";
                 }
 
+            auto verdict = [](const PdfLine &l) {
+                const std::string &last = l.words.back().text;
+                return last == "ok" || last == "!!" || l.joined.find("erbracht") != std::string::npos;
+            };
             auto heading = [&](const PdfLine &l) {
                 for (const std::string &h : headings)
                     if (l.joined.rfind(h, 0) == 0)
@@ -473,7 +563,11 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
             for (size_t k = 0; k < lines.size(); ++k) {
                 const PdfLine &l = lines[k];
                 const std::string &first = l.words.front().text, &last = l.words.back().text;
-                EXPECT_FALSE(is_unit(first)) << "page " << l.page << ": a line begins with its unit: " << l.joined;
+                // (a table's line of units holds units alone)
+                const bool units =
+                    std::all_of(l.words.begin(), l.words.end(), [](const WordBox &w) { return is_unit(w.text); });
+                EXPECT_FALSE(is_unit(first) && !units)
+                    << "page " << l.page << ": a line begins with its unit: " << l.joined;
                 EXPECT_TRUE(last != "=" && last != "<" && last != "\xE2\x89\xA4")
                     << "page " << l.page << ": a line ends before its value: " << l.joined;
                 // a heading has two lines of its text after it on its page (or
@@ -483,8 +577,34 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                     << "page " << l.page << ": heading at the foot of the page: " << l.joined;
                 EXPECT_FALSE(heading(l) && k + 1 < lines.size() && lines[k + 1].page != l.page)
                     << "page " << l.page << ": heading at the foot of the page: " << l.joined;
+                // a verdict at the top of a page follows a verdict or a
+                // heading on the page before, never the lines of its check
+                if (k > 0 && lines[k - 1].page != l.page && verdict(l) && !heading(lines[k - 1])) {
+                    EXPECT_TRUE(verdict(lines[k - 1]))
+                        << "page " << l.page << ": a verdict apart from its check: " << l.joined;
+                }
             }
+            // sections that stand whole on one page with their heading
+            for (const char8_t *title : {u8"Endergebnis", u8"Vorschriften", u8"Materialsicherheitsbeiwerte"}) {
+                size_t k = 0;
+                while (k < lines.size() && lines[k].joined.find(U(title)) == std::string::npos)
+                    ++k;
+                if (k == lines.size())
+                    continue;
+                size_t last = k;
+                while (last + 1 < lines.size() && !heading(lines[last + 1]))
+                    ++last;
+                EXPECT_EQ(lines[last].page, lines[k].page)
+                    << U(title) << " on page " << lines[k].page << ", its last line: " << lines[last].joined;
+            }
+            // the print font's symbols print as such, never as the code
+            // page's characters of their bytes (alpha, nu, mu, theta, psi,
+            // the tolerant "less than")
+            const std::string shown = testutil::File_Text(pdf + ".html");
+            for (const char8_t *cp850 : {u8"Ó", u8"Ã", u8"ã", u8"░", u8"©", u8"¸", u8"╦"})
+                EXPECT_EQ(shown.find(U(cp850)), std::string::npos) << U(cp850);
         }
+    }
 }
 
 // The sample input with one text replaced.

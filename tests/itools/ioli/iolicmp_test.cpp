@@ -3,6 +3,7 @@
 
 #include "tests/itools/tabfix.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cmath>

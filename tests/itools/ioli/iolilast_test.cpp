@@ -145,6 +145,28 @@ TEST_F(Combinations, ColumnsFollowTheSwitches)
     EXPECT_EQ(lines[7].substr(0, 37), "   2  Eine sehr lange Bezeichnung de ");
 }
 
+// A cell holds every character of its text: raised dots (five and more of
+// them, a name of raised dots too) take their places, and no text loses its
+// last character.
+TEST_F(Combinations, TextsWithRaisedDotsPrintWhole)
+{
+    Init_OLI_Combination_Table(6, 1, &table);
+    table.no_names = 0;
+    table.no_situations = 1;
+    Factors(0, {1.35, 1.5, 1.05, 0.9, 0.75, 0.6});
+    const char *name = "1╬/.╬rA+1╬/.╬rB+1╬/.╬rC+1╬/.╬rD+1╬/.╬rLf4"; // 21 characters
+    Set_OLI_Combination_Name(&table, 0, name);
+    ASSERT_EQ(Print_OLI_Combination_Table(out.f, &table), 0);
+    const std::string text = Get_OLI_Combination_Text(0);
+    ASSERT_EQ(text, "1.35╬/.╬rLf1+1.5╬/.╬rLf2+1.05╬/.╬rLf3+0.9╬/.╬rLf4+0.75╬/.╬rLf5+0.6╬/.╬rLf6");
+    const std::vector<std::string> lines = Lines_Of(out.text());
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_NE(lines[6].find(std::string(name) + " "), std::string::npos) << lines[6];
+    const size_t at = lines[6].find(text);
+    ASSERT_NE(at, std::string::npos) << lines[6];
+    EXPECT_EQ(lines[6].find_first_not_of(' ', at + text.size()), std::string::npos) << lines[6];
+}
+
 TEST_F(Combinations, TenThousandCombinations)
 {
     const int n = 10000;
