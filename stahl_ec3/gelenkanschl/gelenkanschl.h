@@ -47,8 +47,8 @@ struct GelenkanschlTension {
     // How prying was formed (TStubRatioForm of the T-stubs; -1 when the rows'
     // T-stubs differ and prying is their mean weighted by the rows'
     // resistances), with m, n and e_w of the mode-1 forms.
-    int prying_form = 0;
-    double prying_m = 0.0, prying_n = 0.0, prying_e = 0.0;
+    int prying_form;
+    double prying_m, prying_n, prying_e;
 };
 
 struct GelenkanschlSide {

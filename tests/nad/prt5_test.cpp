@@ -251,8 +251,9 @@ TEST_F(NadEC5PrintTest, EveryBlockEndsWhereItsRecordsEnd)
                 ++line_no;
                 if (line.rfind("#", 0) != 0)
                     continue;
-                if (in_block)
+                if (in_block) {
                     EXPECT_EQ(line, "#END_OF_TEXT") << "line " << line_no << " inside a block";
+                }
                 in_block = line == "#SHOWTABLE";
             }
             EXPECT_FALSE(in_block) << "the last block has no end";

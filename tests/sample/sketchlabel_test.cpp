@@ -364,8 +364,9 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
             }
             EXPECT_NEAR(sum, c.h, 0.15) << "column " << k << ":" << pieces;
         }
-        if (c.columns == 1) // nothing beyond the beam's own column
+        if (c.columns == 1) { // nothing beyond the beam's own column
             EXPECT_EQ(columns.size(), 1u);
+        }
     }
 }
 

@@ -125,8 +125,9 @@ void expect_true_relations(const std::string &list)
             end = list.size();
         const std::string line = list.substr(from, end - from);
         std::smatch m;
-        if (std::regex_search(line, letter))
+        if (std::regex_search(line, letter)) {
             EXPECT_FALSE(std::regex_search(line, m, negative_zero)) << line;
+        }
         from = end + 1;
     }
 }
@@ -304,8 +305,9 @@ TEST_F(TypedVerdict, TheMainBeamsWebAndTheRotationAreDemands)
         ASSERT_NE(repeated, std::string::npos) << result;
         const std::string value = list.substr(stated + web.size(), list.find(" mm", stated) - stated - web.size());
         EXPECT_NE(result.find(web + value + " mm (nachzuweisen)"), std::string::npos) << value << "\n" << result;
-        if (c.web)
+        if (c.web) {
             EXPECT_EQ(value, c.web);
+        }
         EXPECT_FALSE(Has("Steg des Hauptträgers: t╬\\w,HT╬r")) << list;
         // The rotation demand, its symbols said where it is printed, repeated
         // with φ_vorh in the result.

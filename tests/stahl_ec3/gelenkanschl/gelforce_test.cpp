@@ -203,7 +203,7 @@ TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
     const double u_v = 200.0 / 6 / 96.51;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.prying);
-        S().ht_tension[1] = GelenkanschlTension{300e3, c.f_t, c.prying, 6};
+        S().ht_tension[1] = GelenkanschlTension{300e3, c.f_t, c.prying, 6, 0, 0.0, 0.0, 0.0};
         GelenkanschlResult res{};
         res.n_ed[0] = 100e3;
         res.vz_ed[0] = 200e3;
@@ -241,7 +241,7 @@ TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
     S().v_rd_ht = 600e3;
     S().n_rd_ht = 400e3;
     S().f_v_rd_ht = 96.51e3;
-    S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6};
+    S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6, 0, 0.0, 0.0, 0.0};
     const double u_t = 1.5 * 100 / 6 / 113.04 / 1.4;
     const struct {
         double sum;
