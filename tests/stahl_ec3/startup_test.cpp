@@ -22,18 +22,9 @@ namespace startup_test { namespace {
 namespace {
 
 // Runs the program's start-up in a fresh project folder.
-class Startup : public ::testing::Test {
+class Startup : public typsession::Project_Run {
 protected:
-    testutil::TempDir project{"startup"};
-    testutil::EnvGuard exec{"EXEC", STAHL_BINARY_DIR};
-    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
-    testutil::EnvGuard temp{"TEMP", project.path.c_str()};
-    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
-    testutil::EnvGuard dram{"DRAM", project.path.c_str()};
-    testutil::ChdirGuard in_project{project.path};
-    std::string err;
-
-    Startup() { Host_Set_Message_Echo(0); }
+    Startup() : Project_Run("startup") {}
 
     int Run(std::vector<std::string> args) { return typsession::Run_Program(std::move(args), &err); }
     std::string File(const char *name) { return testutil::File_Text(project.File(name)); }

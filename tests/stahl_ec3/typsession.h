@@ -52,6 +52,23 @@ inline void Write_Folder_File(const testutil::TempDir &dir, const char *name, co
     std::fclose(f);
 }
 
+// A project folder of its own, the current folder while the test runs,
+// with the build as EXEC (its data as the private data), DATA the build's
+// data and TEMP and DRAM the project: the program started as a host starts
+// it. err holds what a run wrote on stderr.
+struct Project_Run : ::testing::Test {
+    testutil::TempDir project;
+    testutil::EnvGuard exec{"EXEC", STAHL_BINARY_DIR};
+    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
+    testutil::EnvGuard temp{"TEMP", project.path.c_str()};
+    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
+    testutil::EnvGuard dram{"DRAM", project.path.c_str()};
+    testutil::ChdirGuard in_project{project.path};
+    std::string err;
+
+    explicit Project_Run(const char *prefix) : project(prefix) { Host_Set_Message_Echo(0); }
+};
+
 using Loads = std::vector<std::pair<std::string, double>>; // name, V_z of side 1 in kN
 
 struct Session : ::testing::Test {

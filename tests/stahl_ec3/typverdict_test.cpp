@@ -41,20 +41,10 @@ struct Input {
     double tolerance;
 };
 
-class TypedVerdict : public ::testing::Test {
+class TypedVerdict : public typsession::Project_Run {
 protected:
-    testutil::TempDir project{"typverdict"};
-    testutil::EnvGuard exec{"EXEC", STAHL_BINARY_DIR};
-    testutil::EnvGuard data{"DATA", STAHL_BINARY_DIR "/data"};
-    testutil::EnvGuard temp{"TEMP", project.path.c_str()};
-    testutil::EnvGuard priv{"STAHL_EC3_PRIVATE", nullptr};
-    testutil::EnvGuard dram{"DRAM", project.path.c_str()};
-    testutil::ChdirGuard in_project{project.path};
-    std::string err;
-
-    TypedVerdict()
+    TypedVerdict() : Project_Run("typverdict")
     {
-        Host_Set_Message_Echo(0);
         EXPECT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
     }
 

@@ -179,19 +179,27 @@ TEST_F(TypedEndPlate, TensionWithShearIsNotATyingForce)
 // N = 100 kN and V = 200 kN: U = 200/6/96.51 + (1.5·100/6/113.04)/1.4 =
 // 0.3454 + 0.2211/1.4 = 0.503. Without a known prying factor (or F_t,Rd) the
 // check cannot be made: the side fails with "nicht ermittelbar".
-class EccsCombination : public GelenkWorkFixture {};
+class EccsCombination : public GelenkWorkFixture {
+protected:
+    // The ECCS end plate of 3 x 2 bolts (F_v,Rd 96.51 kN each) whose side
+    // resists v_rd in shear and 400 kN in tension, its loads verified.
+    void Eccs_End_Plate(double v_rd)
+    {
+        End_Plate();
+        rec.model = m;
+        rec.check_loads = 1;
+        M().eccs_design = 1;
+        S().ht_n_z = 3;
+        S().ht_n_x = 2;
+        S().v_rd_ht = v_rd;
+        S().n_rd_ht = 400e3;
+        S().f_v_rd_ht = 96.51e3;
+    }
+};
 
 TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
 {
-    End_Plate();
-    rec.model = m;
-    rec.check_loads = 1;
-    M().eccs_design = 1;
-    S().ht_n_z = 3;
-    S().ht_n_x = 2;
-    S().v_rd_ht = 500e3;
-    S().n_rd_ht = 400e3;
-    S().f_v_rd_ht = 96.51e3;
+    Eccs_End_Plate(500e3);
     const struct {
         double prying, f_t;
         double u_t; // U_t of the bolt; -1: the check cannot be made
@@ -232,15 +240,7 @@ TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
 // 1.5·100/6/113.04/1.4 = 0.15794; V sets U_v = V/6/96.51.
 TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
 {
-    End_Plate();
-    rec.model = m;
-    rec.check_loads = 1;
-    M().eccs_design = 1;
-    S().ht_n_z = 3;
-    S().ht_n_x = 2;
-    S().v_rd_ht = 600e3;
-    S().n_rd_ht = 400e3;
-    S().f_v_rd_ht = 96.51e3;
+    Eccs_End_Plate(600e3);
     S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6, 0, 0.0, 0.0, 0.0};
     const double u_t = 1.5 * 100 / 6 / 113.04 / 1.4;
     const struct {
