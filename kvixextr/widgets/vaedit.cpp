@@ -263,6 +263,10 @@ static void track_hover(int area, const ScrollableViewArea *s)
         c.mask |= VYR_EV_RIGHT_DOWN;
     if (s->hover_stop)
         c.mask |= VYR_EV_TIMEOUT;
+    // The mouse is not over the zone (a key brought the caller here): the
+    // next event is not the hover's, it is the sheet's (a click elsewhere).
+    if (!inside(M_XPOS, M_YPOS, c.zx1, c.zy1, c.zx2, c.zy2))
+        return;
     for (;;) {
         if (s->hover_stop && *s->hover_stop)
             return;
