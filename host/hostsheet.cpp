@@ -356,6 +356,26 @@ static void draw_slider(const Element &a, int vertical)
     pxFgc(fg);
 }
 
+// The button Enter answers with: its sheet's ok code.
+static int is_default_button(const Element &e)
+{
+    return e.kind == EL_BUTTON && e.active == 1 && e.depth >= 0 && e.depth < (int)sheets.size() &&
+           sheets[(size_t)e.depth].has_ok && sheets[(size_t)e.depth].ok_code == e.code;
+}
+
+void Host_Mark_Default_Button(int x1, int y1, int x2, int y2)
+{
+    int fg = pxQFgc();
+    pxFgc(BLACK_CI);
+    for (int d = 2; d <= 3; d++) {
+        pxLine(x1 - d, y1 - d, x2 + d, y1 - d);
+        pxLine(x1 - d, y2 + d, x2 + d, y2 + d);
+        pxLine(x1 - d, y1 - d, x1 - d, y2 + d);
+        pxLine(x2 + d, y1 - d, x2 + d, y2 + d);
+    }
+    pxFgc(fg);
+}
+
 static void draw_element(const Element &e)
 {
     if (e.active < 0)
@@ -367,6 +387,8 @@ static void draw_element(const Element &e)
         pxFgc(BUTTON_CI);
         pxRect(e.x1, e.y1, e.x2, e.y2);
         Draw_Funny_Area_to_PS(e.kind == EL_TOGGLE && e.state && *e.state ? 2 : 1, e.x1, e.y1, e.x2, e.y2, 0);
+        if (is_default_button(e))
+            Host_Mark_Default_Button(e.x1, e.y1, e.x2, e.y2);
         pxFgc(e.active ? BLACK_CI : GetVYRColor(-15));
         if (e.symbol)
             draw_symbol(e.symbol, (e.x1 + e.x2 + 1 - e.symbol->width) / 2, (e.y1 + e.y2 + 1 - e.symbol->height) / 2);

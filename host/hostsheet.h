@@ -76,7 +76,11 @@ void Undefine_Prop_Sheet(void);
 // the addresses are kept and updated when the sheet moves.
 void Prop_Sheet_Displacement(int *dx, int *dy);
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+// The button of the code is the one Enter answers with: it is drawn with a
+// black frame around it (Host_Mark_Default_Button).
 void Set_Windows_OK_Button(int code);
+// The frame that marks a default button, 2 to 3 pixels outside its rectangle.
+void Host_Mark_Default_Button(int x1, int y1, int x2, int y2);
 void Set_Windows_Break_Button(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
