@@ -6,14 +6,23 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/hostevent.h"
+#include "host/hostenv.h"
 #include "host/hostmsg.h"
+#include "host/hostoli.h"
 #include "host/hostwin.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/window/winsteps.h"
 
@@ -113,6 +122,294 @@ TEST_F(Session, TheFirstClickAfterAKeyCounts)
                   }}});
         });
     }
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+std::string sample_entry(const char *name)
+{
+    return testutil::File_Text(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name);
+}
+
+// The window as it is shown, for a reviewer: build/gallery/<name>.
+void save_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+bool framed_as_default(int x1, int y1, int x2, int y2);
+
+// 1 when a message box with two buttons is drawn, its button marked (0 Ja,
+// 1 Nein) framed. The person's action that asks waits before it (outside the
+// action: the program waits for the action to be over), long enough for the
+// box to be there.
+bool question_box_shown(int marked)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (Host_Message_Button_Rect(1, nullptr, nullptr, nullptr, nullptr) &&
+        Host_Message_Button_Rect(marked, &x1, &y1, &x2, &y2) && framed_as_default(x1, y1, x2, y2))
+        return true;
+    ADD_FAILURE() << "no box with button " << marked << " marked";
+    return false;
+}
+
+// Where the real pointer is, in screen pixels.
+void pointer_on_screen(int *x, int *y)
+{
+    SDL_PumpEvents();
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    int ox = 0, oy = 0;
+    Host_Window_From_Screen(0, 0, &ox, &oy);
+    *x = wx - ox;
+    *y = wy - oy;
+}
+
+// A click on a button (0 Ja, 1 Nein) of the message box drawn last.
+void click_box_button(int index)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(Host_Message_Button_Rect(index, &x1, &y1, &x2, &y2));
+    winsteps::move((x1 + x2) / 2, (y1 + y2) / 2);
+    winsteps::click((x1 + x2) / 2, (y1 + y2) / 2);
+}
+
+// What the box says of the page's value.
+const char *ik_or_is_told(const char *sample)
+{
+    return sample[1] == 'K' ? "sie rechnet mit dem nächsten, a = 100 mm," : "sie rechnet mit dem nächsten, w = 150 mm,";
+}
+
+// A chosen dimension of the input file the page does not offer, and how the
+// box about it is answered.
+struct OffListDimension {
+    const char *what, *sample, *line, *file_line;
+    int answer;              // 1: "Ja" clicked, 0: Enter (the marked "Nein")
+    double page_value;       // the page's choice: the nearest offered
+    const char *saved_line;  // in the saved input
+};
+
+// Whatever the answer in the box, the print list saved beside an input is
+// the one its batch refresh writes; the page takes the nearest offered
+// dimension and says what it does in its own words.
+TEST_F(Session, AnOffListDimensionKeepsInputAndPrintListAPair)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    const std::vector<OffListDimension> cases = {
+        {"IK a 95, Enter", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 95.000000", 0, 100.0, " 302 1 0 95.000000"},
+        {"IK a 95, Ja", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 95.000000", 1, 100.0, " 302 1 0 100.000000"},
+        {"IS w 137, Enter", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 137.000000", 0, 150.0,
+         " 123 1 4 137.000000"},
+        {"IS w 137, Ja", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 137.000000", 1, 150.0,
+         " 123 1 4 150.000000"},
+    };
+    for (const OffListDimension &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_For_Next_Run(); // closes the window
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        std::string input = sample_entry(c.sample);
+        const size_t at = input.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at, std::strlen(c.line), c.file_line);
+        Write_File("B001_01.INP", input);
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        // The box comes before the sheet waits: the person answers it when it is there.
+        Act({{2000, [&c] {
+                  if (!question_box_shown(1))
+                      return;
+                  if (c.answer)
+                      click_box_button(0);
+                  else
+                      wintest::Push_Key(SDLK_RETURN);
+              }}});
+        winsteps::steps.push_back([&c] {
+            const bool ik = c.sample[1] == 'K';
+            const TypverbSelectState *st = Get_Typverb_Select_State();
+            EXPECT_EQ(ik ? Get_Typverb_Notch_Length_Value(st->notch_length) : Get_Typverb_Gauge_Value(st->width),
+                      c.page_value)
+                << "the nearest offered";
+            EXPECT_STREQ(Get_Typverb_Change_Note(), "") << "no catalogue entry was missing";
+            const std::string note = Get_Typverb_Dimension_Note();
+            if (c.answer)
+                EXPECT_EQ(note, "");
+            else
+                EXPECT_NE(note.find(std::string(ik ? "a = " : "w = ") + (ik ? "95" : "137") + " mm der Eingabedatei"),
+                          std::string::npos)
+                    << note;
+            if (!c.answer && !ik) {
+                Update_View_Area(Get_Typverb_Sheet_Area());
+                Host_Window_Show_Rect(0, 0, 0, 0);
+                save_gallery("dimension_kept_IS.png");
+            }
+            winsteps::end_saving();
+        });
+        ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+        EXPECT_TRUE(Message_Holds(ik_or_is_told(c.sample)));
+        const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+        EXPECT_NE(saved.find(c.saved_line), std::string::npos) << saved;
+        ASSERT_FALSE(list.empty());
+
+        // The batch refresh of the saved input writes the same print list.
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+        EXPECT_TRUE(File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
+        EXPECT_EQ(File("B001_01.INP"), saved);
+    }
+}
+
+// 1 when the screen shows the black frame of a default button around the
+// rectangle (two pixels outside it, on each side's middle).
+bool framed_as_default(int x1, int y1, int x2, int y2)
+{
+    const int xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+    const int points[4][2] = {{x1 - 2, ym}, {x2 + 2, ym}, {xm, y1 - 2}, {xm, y2 + 2}};
+    for (const auto &pt : points) {
+        int r = -1, g = -1, b = -1;
+        if (!Host_Get_Pixel(pt[0], pt[1], &r, &g, &b) || r || g || b)
+            return false;
+    }
+    return true;
+}
+
+// The screen as drawn, for a reviewer: build/gallery/<name>.
+void save_screen_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+// A box's button marked as the default, and not the other.
+void expect_marked(int marked, const char *what)
+{
+    for (int i = 0; i < 2; i++) {
+        int x1, y1, x2, y2;
+        ASSERT_TRUE(Host_Message_Button_Rect(i, &x1, &y1, &x2, &y2)) << what;
+        EXPECT_EQ(framed_as_default(x1, y1, x2, y2), i == marked) << what << ": button " << i;
+    }
+}
+
+// Each box marks its default button, and Enter takes the marked one: the
+// close question marks "Ja".
+TEST_F(Session, EnterTakesTheMarkedYesOfTheCloseQuestion)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static int close_answer = -1;
+    close_answer = -1;
+    winsteps::steps.push_back([this] {
+        VYRSetCloseFct([] {
+            Init_Message();
+            Fill_Message("Aktuelle Bearbeitung abbrechen?");
+            close_answer = Answer_is_Yes(1);
+            return 0;
+        });
+        Act({{0, [] { winsteps::move(300, 900); }},
+             {300, [] { wintest::Push_Close(); }},
+             {1000, [] {
+                  if (!question_box_shown(0))
+                      return;
+                  expect_marked(0, "Aktuelle Bearbeitung abbrechen?");
+                  save_screen_gallery("box_default_ja.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(close_answer, 1) << "Enter said yes";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The question "Alle Lastkombinationen löschen?" marks "Nein", and Enter
+// takes it.
+TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        // "Tabelle löschen": its picture left of its label.
+        const ViewAreaItem *clear = typsession::find_item(
+            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
+        ASSERT_NE(clear, nullptr);
+        int x, y;
+        typsession::item_screen(clear, &x, &y);
+        const int cx = x - 13, cy = y - 2;
+        Act({{0, [=] {
+                  winsteps::move(cx, cy);
+                  winsteps::click(cx, cy);
+              }},
+             {1000, [] {
+                  if (!question_box_shown(1))
+                      return;
+                  expect_marked(1, "Alle Lastkombinationen löschen?");
+                  save_screen_gallery("box_default_nein.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 2) << "Enter said no: the table stays";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The question before printing many combinations marks cancel, its
+// default: Enter cancels the preview and a box says so. Left with Esc, the
+// question is asked again at the next preview; answered, never again.
+TEST_F(Session, ACancelledPreviewSaysSoAndAnUnansweredQuestionComesAgain)
+{
+    typsession::Loads loads;
+    for (int i = 1; i <= 11; ++i)
+        loads.push_back({"Kombi " + std::to_string(i), 10.0 * i});
+    Write_Input(loads, OLI_RESULTS_STANDARD);
+    // The question box puts the pointer on its default button, 10 pixels
+    // into it (a button of a symbol is 32 x 22 pixels): that is cancel, the
+    // left one, and it is marked.
+    auto asked_and = [=](SDL_Keycode key) {
+        return [=] {
+            int x, y;
+            pointer_on_screen(&x, &y);
+            EXPECT_TRUE(framed_as_default(x - 10, y - 10, x - 10 + 31, y - 10 + 21)) << "the default marked";
+            EXPECT_LT(x, NPIXEL_X / 2) << "the default is cancel";
+            EXPECT_EQ(Get_Many_Combinations_Flag(), 1);
+            wintest::Push_Key(key);
+        };
+    };
+    static int cancelled_told = 0;
+    auto told = [] {
+        int n = 0;
+        for (int i = 0; i < Host_Message_Count(); ++i)
+            n += std::strstr(Host_Get_Message(i)->text, "Die Vorschau wurde abgebrochen") != nullptr;
+        return n;
+    };
+    winsteps::steps.push_back([] { winsteps::toolbar_click(TYPSHEET_PREVIEW); });
+    winsteps::steps.push_back([=] {
+        save_screen_gallery("many_combinations_question.png");
+        asked_and(SDLK_ESCAPE)();
+    });
+    winsteps::steps.push_back([] { wintest::Push_Key(SDLK_RETURN); }); // the box saying so
+    winsteps::steps.push_back([=] {
+        cancelled_told = told();
+        EXPECT_EQ(cancelled_told, 1);
+        EXPECT_EQ(Get_Many_Combinations_Flag(), 1) << "left with Esc: asked again";
+        winsteps::toolbar_click(TYPSHEET_PREVIEW);
+    });
+    winsteps::steps.push_back(asked_and(SDLK_RETURN));
+    winsteps::steps.push_back([] { wintest::Push_Key(SDLK_RETURN); });
+    winsteps::steps.push_back([=] {
+        EXPECT_EQ(told(), 2) << "Enter cancelled, and the box said so";
+        EXPECT_EQ(Get_Many_Combinations_Flag(), 0) << "answered: never again";
+        EXPECT_EQ(Host_View_Count(), 0);
+        winsteps::toolbar_click(TYPSHEET_PREVIEW);
+        wintest::Push_Key(SDLK_RETURN); // the box saying where the PDF is
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Host_View_Count(), 1) << "shown without a question";
+        winsteps::end_without_saving();
+    });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
