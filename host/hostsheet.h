@@ -190,6 +190,10 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 // 1 when the last Short_Edit_Float was given text that it refused (the value
 // stayed as it was), 0 otherwise.
 int Host_Short_Edit_Float_Refused(void);
+// Characters of pasted text that did not fit into their field and were left
+// out, counted over the run (a paste longer than the field takes is cut;
+// the caller says so).
+int Host_Pasted_Cut_Count(void);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);
 // For the next Short_Edit_Text or Short_Edit_Float only: the box the edit is

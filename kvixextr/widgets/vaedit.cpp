@@ -395,7 +395,7 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
         if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
             *it->number = old;
         if (Host_Short_Edit_Float_Refused())
-            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0e).\nDer bisherige Wert bleibt.",
+            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0f).\nDer bisherige Wert bleibt.",
                          HOST_FIELD_NUMBER_LIMIT);
         break;
     }

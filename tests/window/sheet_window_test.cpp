@@ -18,8 +18,10 @@
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
 #include "host/hostoli.h"
+#include "host/hostsdlapi.h"
 #include "host/hostwin.h"
 #include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/vadraw.h"
 #include "stahl_ec3/gelenkanschl/gellastpg.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typsel.h"
@@ -411,6 +413,223 @@ TEST_F(Session, ACancelledPreviewSaysSoAndAnUnansweredQuestionComesAgain)
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The first load row's name or V_z field on the load page.
+const ViewAreaItem *load_field(int value)
+{
+    GelenklastenListRow *r = typsession::load_row(0);
+    if (!r)
+        return nullptr;
+    return typsession::find_item([&](const ViewAreaItem *it) {
+        return value ? it->kind == VA_NUMBER_FIELD && it->number == &r->V1z
+                     : it->kind == VA_TEXT_FIELD && it->text == r->name;
+    });
+}
+
+std::string trimmed(const char *t)
+{
+    std::string s(t);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// A paste through the desktop's clipboard into the first load name.
+struct Paste {
+    const char *what;
+    std::string clipboard;  // what another program put there
+    std::string name;       // the name after Ctrl+A, Ctrl+V and Enter
+    const char *told;       // a message that says so (null: none)
+};
+
+// Copy and paste go through the desktop's clipboard: another program's text
+// is pasted, an empty clipboard changes nothing, a text longer than the
+// field is cut and the user told; a copy in the field reaches the desktop.
+TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
+{
+    const std::string old_name = "Eigengewicht";
+    const std::vector<Paste> cases = {
+        {"another program's text", "Wind aus Westen", "Wind aus Westen", nullptr},
+        {"an empty clipboard", "", old_name, nullptr},
+        {"200 characters into a 40-character name", std::string(200, 'x'), std::string(40, 'x'),
+         "160 Zeichen am Ende wurden abgeschnitten."},
+        {"the first line of several", "Schnee\nzweite Zeile", "Schnee", nullptr},
+    };
+    Write_Input({{old_name, 40.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= cases.size(); i++)
+        winsteps::steps.push_back([this, &cases, &old_name, i] {
+            GelenklastenListRow *r = typsession::load_row(0);
+            ASSERT_NE(r, nullptr);
+            if (i > 0) {
+                const Paste &c = cases[i - 1];
+                EXPECT_EQ(trimmed(r->name), c.name) << c.what;
+                if (c.told)
+                    EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+            }
+            if (i == cases.size()) {
+                // Copied in the field: the desktop has it.
+                const ViewAreaItem *f = load_field(0);
+                ASSERT_NE(f, nullptr);
+                int x, y;
+                typsession::item_screen(f, &x, &y);
+                Act({{0, [=] {
+                          winsteps::click(x + 4, y - 4);
+                          wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                          wintest::Push_Key(SDLK_c, KMOD_LCTRL);
+                          wintest::Push_Key(SDLK_ESCAPE);
+                      }}});
+                winsteps::steps.push_back([] {
+                    char *desk = SDL_GetClipboardText();
+                    EXPECT_STREQ(desk, "Schnee") << "the copy is on the desktop's clipboard";
+                    SDL_free(desk);
+                    winsteps::end_without_saving();
+                });
+                return;
+            }
+            Pad_Gelenklasten_Name(r->name, old_name.c_str());
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            ASSERT_EQ(SDL_SetClipboardText(cases[i].clipboard.c_str()), 0) << SDL_GetError();
+            const ViewAreaItem *f = load_field(0);
+            ASSERT_NE(f, nullptr);
+            int x, y;
+            typsession::item_screen(f, &x, &y);
+            Act({{0, [=] {
+                      winsteps::click(x + 4, y - 4);
+                      wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                      wintest::Push_Key(SDLK_v, KMOD_LCTRL);
+                      wintest::Push_Key(SDLK_RETURN);
+                  }},
+                 {500, [&cases, i, x, y] {
+                      if (cases[i].told)
+                          wintest::Push_Key(SDLK_RETURN); // the box saying so
+                      winsteps::move(x + 6, y - 4); // the last action gives the sheet an event
+                  }}});
+        });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// A value typed into a field, and what the window then shows and says.
+struct Typed {
+    const char *what;
+    int value;              // 1: V_z, 0: the name
+    const char *text;       // typed in UTF-8 after Ctrl+A
+    const char *told;       // the message (null: none)
+    const char *shown;      // the V_z field's text as shown (null: not checked)
+};
+
+// Messages give numbers as typed and the count of characters left out; a
+// force as large as the file holds is shown in full, never as stars.
+TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
+{
+    const std::vector<Typed> cases = {
+        {"beyond the file's limit", 1, "10000001",
+         "Zeile 1: Die Schnittgröße 10000001 kN liegt außerhalb von ±10000000 kN.", "   40.00"},
+        {"a number field's own limit", 1, "1e16", "Die Eingabe ist keine gültige Zahl (Betrag höchstens 1000000000000000).",
+         "   40.00"},
+        {"the file's limit, shown in full", 1, "-10000000", nullptr, "-10000000.00"},
+        {"three characters left out", 0, "A \xE2\x82\xAC \xE2\x82\xAC \xE2\x82\xAC",
+         "3 eingegebene Zeichen können in der Druckliste nicht dargestellt werden", nullptr},
+    };
+    Write_Input({{"LK 1", 40.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= cases.size(); i++)
+        winsteps::steps.push_back([this, &cases, i] {
+            GelenklastenListRow *r = typsession::load_row(0);
+            ASSERT_NE(r, nullptr);
+            if (i > 0) {
+                const Typed &c = cases[i - 1];
+                if (c.told)
+                    EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                if (c.shown) {
+                    const ViewAreaItem *f = load_field(1);
+                    ASSERT_NE(f, nullptr);
+                    char shown[512];
+                    (void)View_Area_Number_Text(f, shown);
+                    EXPECT_STREQ(shown, c.shown) << c.what;
+                    if (!c.told) {
+                        Host_Window_Show_Rect(0, 0, 0, 0);
+                        save_gallery("load_force_in_full.png");
+                    }
+                }
+            }
+            if (i == cases.size()) {
+                winsteps::end_without_saving();
+                return;
+            }
+            r->V1z = 40.0;
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            const Typed &c = cases[i];
+            const ViewAreaItem *f = load_field(c.value);
+            ASSERT_NE(f, nullptr);
+            int x, y;
+            typsession::item_screen(f, &x, &y);
+            Act({{0, [=] {
+                      winsteps::click(x + 8, y - 4);
+                      wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                      wintest::Push_Text(c.text);
+                      wintest::Push_Key(SDLK_RETURN);
+                  }},
+                 {600, [c, x, y] {
+                      if (c.told)
+                          wintest::Push_Key(SDLK_RETURN); // the box
+                      winsteps::move(x + 10, y - 4); // the last action gives the sheet an event
+                  }}});
+        });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// --- the window on a screen of 1600 x 1000 whose window manager puts a
+// title bar of 25 pixels round the window once it is shown ---
+
+int frame_calls = 0;
+int usable_1600x1000(int, SDL_Rect *r)
+{
+    *r = SDL_Rect{0, 0, 1600, 1000};
+    return 0;
+}
+int borders_once_shown(SDL_Window *, int *top, int *left, int *bottom, int *right)
+{
+    // Unknown (none yet) when the window is made, the title bar after.
+    const int known = frame_calls++ > 0;
+    *top = known ? 25 : 0;
+    *left = *right = *bottom = known ? 2 : 0;
+    return 0;
+}
+
+// The window's frame, its title bar included, fits the screen: known only
+// after the window opened, it makes the window smaller and brings it down.
+TEST(WindowFrame, TheFrameWithItsTitleBarFitsTheScreen)
+{
+    const char *display = getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run";
+    HostSdlApi *api = const_cast<HostSdlApi *>(Host_Sdl_Api(nullptr, 0));
+    if (!api)
+        GTEST_SKIP() << "SDL2 cannot be loaded";
+    const HostSdlApi kept = *api;
+    api->GetDisplayUsableBounds = usable_1600x1000;
+    api->GetWindowBordersSize = borders_once_shown;
+    frame_calls = 0;
+    const std::string why = wintest::Open_Test_Window();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED; // the window manager has framed it
+    wintest::Push_Event(e);
+    for (int i = 0; i < 10 && Host_Window_Pump(50) >= 0; i++) {
+    }
+    int x = -1, y = -1, w = 0, h = 0;
+    const int known = Host_Window_Frame(&x, &y, &w, &h);
+    Host_Window_Close();
+    *api = kept;
+    ASSERT_EQ(why, "");
+    ASSERT_EQ(known, 1);
+    EXPECT_GE(frame_calls, 2) << "the frame was asked for again once known";
+    EXPECT_LE(h + 25 + 2, 1000) << "the frame fits the screen's height";
+    EXPECT_GE(y - 25, 0) << "the title bar is on the screen";
+    EXPECT_LE(y + h + 2, 1000);
+    EXPECT_LE(w + 4, 1600);
 }
 
 } } // namespace sheet_window_test
