@@ -136,11 +136,9 @@ int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row)
     int fx = x + GELENKLASTEN_NUMBER_COLUMN;
     auto field = [&](double *value, int colour) {
         // A force wider than the column's eight places (the file holds up to
-        // ±1e7 kN) is shown in full, never as stars.
-        char format[16] = "%8.2f";
-        const int width = std::snprintf(nullptr, 0, "%.2f", *value);
-        if (width > 8 && width < 100)
-            std::snprintf(format, sizeof format, "%%%d.2f", width);
+        // ±1e7 kN, "-10000000" at most) is shown whole to the kN, never as
+        // stars; it still fits its column.
+        const char *format = std::snprintf(nullptr, 0, "%.2f", *value) > 8 ? "%9.0f" : "%8.2f";
         (void)Add_Float_to_View_Area(area, fx, fy, value, format, NORMAL_FONT, colour, &page.enable);
         fx += GELENKLASTEN_VALUE_COLUMN;
     };

@@ -520,7 +520,8 @@ struct Typed {
 };
 
 // Messages give numbers as typed and the count of characters left out; a
-// force as large as the file holds is shown in full, never as stars.
+// force as large as the file holds is shown whole (to the kN), never as
+// stars.
 TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
 {
     const std::vector<Typed> cases = {
@@ -528,7 +529,7 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
          "Zeile 1: Die Schnittgröße 10000001 kN liegt außerhalb von ±10000000 kN.", "   40.00"},
         {"a number field's own limit", 1, "1e16", "Die Eingabe ist keine gültige Zahl (Betrag höchstens 1000000000000000).",
          "   40.00"},
-        {"the file's limit, shown in full", 1, "-10000000", nullptr, "-10000000.00"},
+        {"the file's limit, shown whole", 1, "-10000000", nullptr, "-10000000"},
         {"three characters left out", 0, "A \xE2\x82\xAC \xE2\x82\xAC \xE2\x82\xAC",
          "3 eingegebene Zeichen können in der Druckliste nicht dargestellt werden", nullptr},
     };

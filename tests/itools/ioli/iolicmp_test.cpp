@@ -4,6 +4,7 @@
 #include "tests/itools/tabfix.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
