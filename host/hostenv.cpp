@@ -3,12 +3,14 @@
 #include "host/hostfile.h"
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
+#include "host/hostwin.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 static int application_number = HOST_DEFAULT_APPLICATION_NUMBER;
 static int object_id = 0;
@@ -114,11 +116,24 @@ int VYRGetClipboardText(char *buffer, int size)
 {
     if (!buffer || size <= 0)
         return 0;
-    Host_Copy_Text(buffer, clipboard.c_str(), size);
+    std::string desktop;
+    if (Host_Window_Get_Clipboard(&desktop)) {
+        std::vector<char> cp(desktop.size() + 1);
+        Host_UTF8_To_CP850(desktop.c_str(), cp.data(), (int)cp.size());
+        Host_Copy_Text(buffer, cp.data(), size);
+    } else {
+        Host_Copy_Text(buffer, clipboard.c_str(), size);
+    }
     return (int)strlen(buffer);
 }
 
-void VYRSetClipboardText(const char *text) { clipboard = text ? text : ""; }
+void VYRSetClipboardText(const char *text)
+{
+    clipboard = text ? text : "";
+    std::vector<char> utf8(clipboard.size() * 3 + 1);
+    if (Host_CP850_To_UTF8(clipboard.c_str(), (int)clipboard.size(), utf8.data(), (int)utf8.size()) >= 0)
+        (void)Host_Window_Set_Clipboard(utf8.data()); // without a window: the one in memory
+}
 
 void Init_Helpview(const char *path, const char *file)
 {

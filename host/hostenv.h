@@ -87,9 +87,11 @@ void VYRSetStdioFctPtr(const StdioFctTable *table);
 int VYRGetUserString(const char *key, char *buffer, int size);
 void Host_Set_User_String(const char *key, const char *value); // null removes
 
-// --- clipboard (kept in memory) ---
-// Copies the clipboard text into buffer (size bytes, terminated); returns
-// the number of bytes copied.
+// --- clipboard ---
+// The desktop's clipboard while a window is open (texts in the print list's
+// code page here, UTF-8 on the desktop), else one kept in memory. Copies the
+// clipboard text into buffer (size bytes, terminated); returns the number of
+// bytes copied (0: the clipboard holds no text).
 int VYRGetClipboardText(char *buffer, int size);
 void VYRSetClipboardText(const char *text);
 

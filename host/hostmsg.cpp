@@ -149,9 +149,10 @@ static int box_text_width(const char *text)
 enum { BOX_TITLE_H = 22, BOX_LINE_H = 16, BOX_BUTTON_W = 80, BOX_BUTTON_H = 24, BOX_MARGIN = 16 };
 
 // Draws a box with the title and text (lines split at '\n') centred on the
-// screen, with no, one (OK) or two (Ja, Nein) buttons; the screen under it is
+// screen, with no, one (OK) or two (Ja, Nein) buttons, the one Enter answers
+// with (marked_button: its index) framed in black; the screen under it is
 // saved first. Returns the box.
-static BoxRect draw_box(const char *title, const char *text, int buttons)
+static BoxRect draw_box(const char *title, const char *text, int buttons, int marked_button = 0)
 {
     std::vector<std::string> lines;
     std::string t = text ? text : "";
@@ -203,6 +204,8 @@ static BoxRect draw_box(const char *title, const char *text, int buttons)
         Draw_Funny_Area_to_PS(1, r.x1, r.y1, r.x2, r.y2, 0);
         pxFgc(BLACK_CI);
         pxBTxt(r.x1, r.y1, r.x2, r.y2, labels[buttons - 1][i], -1, HOST_TEXT_CENTRED);
+        if (i == marked_button)
+            Host_Mark_Default_Button(r.x1, r.y1, r.x2, r.y2);
         bx += BOX_BUTTON_W + BOX_MARGIN;
     }
     Push_RFont();
@@ -269,7 +272,7 @@ static int ask_user(const char *text, int question, int default_answer)
 {
     BoxRect b;
     try {
-        b = draw_box(pending_title, text, question ? 2 : 1);
+        b = draw_box(pending_title, text, question ? 2 : 1, question && !default_answer ? 1 : 0);
     } catch (const std::bad_alloc &) {
         // No memory left to lay out the box (the out-of-memory stops): it is
         // still logged and echoed, and answered by its default.

@@ -10,7 +10,8 @@
 // the answer queue does not answer is drawn centred on the screen and waits
 // for the user in the event queue: a click on its button ("OK"; "Ja" or
 // "Nein" for a question, pressed and released on the same button), Enter (OK,
-// or the default answer), Esc (OK, or no), j or n. When the user is gone (the
+// or the default answer, whose button is framed in black),
+// Esc (OK, or no), j or n. When the user is gone (the
 // queue runs dry headless, the window's wait limit ends) the box takes its
 // default. The screen under the box is restored afterwards. Refresh mode
 // never waits.

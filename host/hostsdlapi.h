@@ -33,8 +33,12 @@
     X(GetModState)                                                                                                     \
     X(SetWindowSize)                                                                                                   \
     X(SetWindowPosition)                                                                                               \
+    X(GetWindowPosition)                                                                                               \
     X(GetWindowBordersSize)                                                                                            \
-    X(WarpMouseInWindow)
+    X(WarpMouseInWindow)                                                                                               \
+    X(SetClipboardText)                                                                                                \
+    X(GetClipboardText)                                                                                                \
+    X(free)
 
 struct HostSdlApi {
 #define HOST_SDL_MEMBER(name) decltype(&::SDL_##name) name;

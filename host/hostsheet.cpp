@@ -82,6 +82,7 @@ static int call_always_on = 0;
 static int float_auto_mode = 0;
 static int short_edit_scroll = 0;
 static int short_edit_float_refused = 0;
+static int pasted_cut = 0; // characters a paste could not put into its field
 // Where an edit shows its text: the field's frame, the text's baseline start
 // and font, and where the click that opened it was (-1: no click).
 struct EditBox {
@@ -356,6 +357,26 @@ static void draw_slider(const Element &a, int vertical)
     pxFgc(fg);
 }
 
+// The button Enter answers with: its sheet's ok code.
+static int is_default_button(const Element &e)
+{
+    return e.kind == EL_BUTTON && e.active == 1 && e.depth >= 0 && e.depth < (int)sheets.size() &&
+           sheets[(size_t)e.depth].has_ok && sheets[(size_t)e.depth].ok_code == e.code;
+}
+
+void Host_Mark_Default_Button(int x1, int y1, int x2, int y2)
+{
+    int fg = pxQFgc();
+    pxFgc(BLACK_CI);
+    for (int d = 2; d <= 3; d++) {
+        pxLine(x1 - d, y1 - d, x2 + d, y1 - d);
+        pxLine(x1 - d, y2 + d, x2 + d, y2 + d);
+        pxLine(x1 - d, y1 - d, x1 - d, y2 + d);
+        pxLine(x2 + d, y1 - d, x2 + d, y2 + d);
+    }
+    pxFgc(fg);
+}
+
 static void draw_element(const Element &e)
 {
     if (e.active < 0)
@@ -367,6 +388,8 @@ static void draw_element(const Element &e)
         pxFgc(BUTTON_CI);
         pxRect(e.x1, e.y1, e.x2, e.y2);
         Draw_Funny_Area_to_PS(e.kind == EL_TOGGLE && e.state && *e.state ? 2 : 1, e.x1, e.y1, e.x2, e.y2, 0);
+        if (is_default_button(e))
+            Host_Mark_Default_Button(e.x1, e.y1, e.x2, e.y2);
         pxFgc(e.active ? BLACK_CI : GetVYRColor(-15));
         if (e.symbol)
             draw_symbol(e.symbol, (e.x1 + e.x2 + 1 - e.symbol->width) / 2, (e.y1 + e.y2 + 1 - e.symbol->height) / 2);
@@ -468,6 +491,7 @@ void Host_Reset_Sheet_State(void)
     float_auto_mode = 0;
     short_edit_scroll = 0;
     short_edit_float_refused = 0;
+    pasted_cut = 0;
     next_box_set = 0;
     menu_choices.clear();
     file_names.clear();
@@ -1256,13 +1280,19 @@ static int edit_key(LineEdit &ed, int k)
         copy_selection(ed);
         delete_selection(ed);
         return 1;
-    case 22: { // Ctrl+V: the clipboard's first line
-        char clip[512];
+    case 22: { // Ctrl+V: the clipboard's first line; an empty one changes nothing
+        char clip[4096];
         int n = std::clamp(VYRGetClipboardText(clip, (int)sizeof clip), 0, (int)sizeof clip - 1);
         clip[n] = 0;
         size_t len = 0;
         while (clip[len] && clip[len] != '\n' && clip[len] != '\r' && (unsigned char)clip[len] >= 32)
             len++;
+        if (len == 0)
+            return 1;
+        const size_t selected = std::max(ed.anchor, ed.caret) - std::min(ed.anchor, ed.caret);
+        const size_t room = ed.limit + selected > ed.text.size() ? ed.limit + selected - ed.text.size() : 0;
+        if (len > room)
+            pasted_cut += (int)(len - room); // the field takes no more: the sheet says so
         insert_text(ed, clip, len);
         return 1;
     }
@@ -1477,6 +1507,7 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
 }
 
 int Host_Short_Edit_Float_Refused(void) { return short_edit_float_refused; }
+int Host_Pasted_Cut_Count(void) { return pasted_cut; }
 
 void Set_Short_Edit_Text_Scrollmode(int max_length) { short_edit_scroll = max_length; }
 

@@ -76,7 +76,11 @@ void Undefine_Prop_Sheet(void);
 // the addresses are kept and updated when the sheet moves.
 void Prop_Sheet_Displacement(int *dx, int *dy);
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
+// The button of the code is the one Enter answers with: it is drawn with a
+// black frame around it (Host_Mark_Default_Button).
 void Set_Windows_OK_Button(int code);
+// The frame that marks a default button, 2 to 3 pixels outside its rectangle.
+void Host_Mark_Default_Button(int x1, int y1, int x2, int y2);
 void Set_Windows_Break_Button(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on);
@@ -186,6 +190,10 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 // 1 when the last Short_Edit_Float was given text that it refused (the value
 // stayed as it was), 0 otherwise.
 int Host_Short_Edit_Float_Refused(void);
+// Characters of pasted text that did not fit into their field and were left
+// out, counted over the run (a paste longer than the field takes is cut;
+// the caller says so).
+int Host_Pasted_Cut_Count(void);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);
 // For the next Short_Edit_Text or Short_Edit_Float only: the box the edit is

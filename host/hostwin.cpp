@@ -417,6 +417,33 @@ static void fit_view(void)
 }
 
 // Calls into the display's library under way (on the window's thread).
+// The window's frame (title bar and edges) fits on the screen: a window
+// whose frame is larger than the usable screen is made smaller, and one whose
+// title bar lies above the screen's top comes down. The frame is known only
+// once a window manager has put it round the window, which may be after the
+// window opened: this runs when it opens and whenever it is shown, exposed or
+// moved.
+static void fit_frame(void)
+{
+    SDL_Rect usable;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!window || sdl->GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0 ||
+        sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return;
+    int w = 0, h = 0, x = 0, y = 0;
+    sdl->GetWindowSize(window, &w, &h);
+    sdl->GetWindowPosition(window, &x, &y);
+    const int fw = std::max(100, std::min(w, usable.w - left - right));
+    const int fh = std::max(100, std::min(h, usable.h - top - bottom));
+    if (fw == w && fh == h && y - top >= usable.y)
+        return;
+    if (fw != w || fh != h)
+        sdl->SetWindowSize(window, fw, fh);
+    const int nx = fw != w ? usable.x + left + std::max(0, (usable.w - left - right - fw) / 2) : x;
+    const int ny = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - fh));
+    sdl->SetWindowPosition(window, nx, ny);
+}
+
 static int in_display_call = 0;
 static void (*display_lost_fct)(void) = nullptr;
 
@@ -529,17 +556,7 @@ int Host_Window_Open(void)
         fprintf(stderr, "host: %s - running without a window\n", why);
         return 0;
     }
-    // The window's frame (title bar and edges, known once it is shown) fits
-    // on the screen too: the window opens within the screen.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (has_usable && sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
-        (w + left + right > usable.w || h + top + bottom > usable.h)) {
-        const int fw = std::max(100, std::min(w, usable.w - left - right));
-        const int fh = std::max(100, std::min(h, usable.h - top - bottom));
-        sdl->SetWindowSize(window, fw, fh);
-        sdl->SetWindowPosition(window, usable.x + left + std::max(0, (usable.w - left - right - fw) / 2),
-                               usable.y + top);
-    }
+    fit_frame();
     window_thread = std::this_thread::get_id();
     window_open.store(1);
     input = HostSdlInput{};
@@ -808,6 +825,10 @@ void Host_Window_Warp_Pointer(int x, int y)
 // Translates and queues one event; returns the number of host events queued.
 static int take_event(const SDL_Event *e)
 {
+    if (e->type == SDL_WINDOWEVENT && (e->window.event == SDL_WINDOWEVENT_SHOWN ||
+                                       e->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                       e->window.event == SDL_WINDOWEVENT_MOVED))
+        fit_frame();
     HostEvent out[sizeof e->text.text];
     int flags = 0;
     int n = Host_Sdl_Translate(&input, e, out, (int)(sizeof out / sizeof out[0]), &flags);
@@ -866,6 +887,34 @@ int Host_Window_Pump(int timeout_ms)
         if (Host_Screen_Serial() != shown_serial)
             Host_Window_Present();
     }
+}
+
+int Host_Window_Frame(int *x, int *y, int *w, int *h)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return 0;
+    sdl->GetWindowPosition(window, x, y);
+    sdl->GetWindowSize(window, w, h);
+    return 1;
+}
+
+int Host_Window_Set_Clipboard(const char *utf8)
+{
+    if (!window_open.load() || std::this_thread::get_id() != window_thread)
+        return 0;
+    return sdl->SetClipboardText(utf8 ? utf8 : "") == 0;
+}
+
+int Host_Window_Get_Clipboard(std::string *utf8)
+{
+    if (!utf8 || !window_open.load() || std::this_thread::get_id() != window_thread)
+        return 0;
+    char *text = sdl->GetClipboardText(); // "" when it holds no text
+    if (!text)
+        return 0;
+    *utf8 = text;
+    sdl->free(text);
+    return 1;
 }
 
 void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2)

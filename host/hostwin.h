@@ -12,6 +12,8 @@
 // window as out of date, and the next wait shows it.
 #pragma once
 
+#include <string>
+
 // The program's wish for a window (1) or none (0, the start).
 void Host_Window_Enable(int on);
 int Host_Window_Enabled(void);
@@ -77,3 +79,12 @@ int Host_Window_Set_Size(int width, int height);
 void Host_Window_Warp_Pointer(int x, int y);
 // The start of a run: the window closed, not enabled, no wait limit.
 void Host_Reset_Window_State(void);
+
+// The desktop's clipboard while the window is open (from the window's
+// thread): its text in UTF-8 ("" when it holds none), or a text put on it.
+// 0 without a window, or when the desktop refuses.
+int Host_Window_Get_Clipboard(std::string *utf8);
+int Host_Window_Set_Clipboard(const char *utf8);
+// The window's place on the display (its inside, without the frame) and
+// its size; 0 without a window.
+int Host_Window_Frame(int *x, int *y, int *w, int *h);

@@ -32,6 +32,8 @@ const int SMALL_FONT = 4098;
 // Remembered centres of the end dialog and the question box.
 int end_cx = 0, end_cy = 0, end_placed = 0;
 int box_cx = 0, box_cy = 0, box_placed = 0;
+// The last question box was answered by a button or Enter.
+int question_answered = 0;
 
 int bar_colours_made = 0;
 int bar_grey_light, bar_grey, bar_red, bar_green[10];
@@ -282,6 +284,11 @@ int Show_End_Dialog(void)
     return result;
 }
 
+int Question_Box_Answered(void)
+{
+    return question_answered;
+}
+
 int Show_Question_Box(int kind, int width, int height, const char *topic, void *user, QuestionBoxFct content)
 {
     width = std::min(width, NPIXEL_X - 40);
@@ -303,13 +310,15 @@ int Show_Question_Box(int kind, int width, int height, const char *topic, void *
         ok = Add_Single_Button_to_PS(f.x2 - 50, y, 0, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
     if (topic)
         (void)Add_Help_to_PS((f.x1 + f.x2) / 2 - 10, y, 0, 0, 0, topic);
-    Set_Windows_Break_Button(1);
-    // Enter answers the default, the button the mouse goes onto.
+    // Esc leaves the box unanswered (3), as a click on cancel does not.
+    Set_Windows_Break_Button(3);
+    // Enter answers the default, the button the mouse goes onto (marked).
     Set_Windows_OK_Button(kind == 1 ? 2 : 1);
     Move_Mouse_Cursor_to_Button_of_PS(kind == 1 ? ok : cancel, 10, 10);
     add_content_area(&f, width, height, slider);
     Activate_Prop_Sheet();
     int result = 0;
+    question_answered = 0;
     for (;;) {
         Clear_View_Area(f.area);
         int running = 20;
@@ -317,11 +326,12 @@ int Show_Question_Box(int kind, int width, int height, const char *topic, void *
             content(f.area, 20, &running, user);
         Update_View_Area(f.area);
         const int code = Edit_Prop_Sheet();
+        question_answered = code == 1 || code == 2;
         if (code == 2) {
             result = 1;
             break;
         }
-        if (code == 1 || code == 0)
+        if (code == 1 || code == 0 || code == 3)
             break;
         if (code == 20)
             (void)Edit_View_Area(f.area); // the content is built anew either way
@@ -475,5 +485,6 @@ void Reset_Shell_Dialog_State(void)
     clicked_action = clicked_work = clicked_updown = clicked_zone = 0;
     end_cx = end_cy = end_placed = 0;
     box_cx = box_cy = box_placed = 0;
+    question_answered = 0;
     bar_colours_made = 0;
 }

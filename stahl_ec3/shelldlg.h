@@ -39,9 +39,12 @@ int Show_End_Dialog(void);
 typedef void (*QuestionBoxFct)(int area, int x, int *y, void *user);
 // A modal box titled "Info" (negative kind) or "Nachfrage": kinds 0 and 1
 // offer OK (the mouse on cancel for 0, on OK for 1), other kinds only cancel.
-// Enter answers the button the mouse goes onto, Esc cancels.
-// 1 for OK, 0 for cancel.
+// Enter answers the button the mouse goes onto (the sheet marks it), Esc
+// cancels. 1 for OK, 0 for cancel.
 int Show_Question_Box(int kind, int width, int height, const char *topic, void *user, QuestionBoxFct content);
+// 1 when the last question box was answered by one of its buttons or Enter,
+// 0 when it was left with Esc or nobody was there to answer.
+int Question_Box_Answered(void);
 // A bar of the value 0 .. 1 (red with "xxxxxxxxxxxx" outside, NaN included).
 void Draw_Utilisation_Bar(int area, int x, int y, double value);
 // The tooltip of the section-force import button (a static copy).

@@ -263,6 +263,10 @@ static void track_hover(int area, const ScrollableViewArea *s)
         c.mask |= VYR_EV_RIGHT_DOWN;
     if (s->hover_stop)
         c.mask |= VYR_EV_TIMEOUT;
+    // The mouse is not over the zone (a key brought the caller here): the
+    // next event is not the hover's, it is the sheet's (a click elsewhere).
+    if (!inside(M_XPOS, M_YPOS, c.zx1, c.zy1, c.zx2, c.zy2))
+        return;
     for (;;) {
         if (s->hover_stop && *s->hover_stop)
             return;
@@ -391,7 +395,7 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
         if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
             *it->number = old;
         if (Host_Short_Edit_Float_Refused())
-            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0e).\nDer bisherige Wert bleibt.",
+            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0f).\nDer bisherige Wert bleibt.",
                          HOST_FIELD_NUMBER_LIMIT);
         break;
     }

@@ -135,7 +135,11 @@ int Draw_Gelenklasten_Row(int area, int x, int y, GelenklastenListRow *row)
     const int fy = y + 10;
     int fx = x + GELENKLASTEN_NUMBER_COLUMN;
     auto field = [&](double *value, int colour) {
-        (void)Add_Float_to_View_Area(area, fx, fy, value, "%8.2f", NORMAL_FONT, colour, &page.enable);
+        // A force wider than the column's eight places (the file holds up to
+        // ±1e7 kN, "-10000000" at most) is shown whole to the kN, never as
+        // stars; it still fits its column.
+        const char *format = std::snprintf(nullptr, 0, "%.2f", *value) > 8 ? "%9.0f" : "%8.2f";
+        (void)Add_Float_to_View_Area(area, fx, fy, value, format, NORMAL_FONT, colour, &page.enable);
         fx += GELENKLASTEN_VALUE_COLUMN;
     };
     auto side = [&](double *n, double *vz, double *vyv) {
@@ -393,6 +397,21 @@ void keep_rows_before(int list)
         rows_before.push_back(*r);
 }
 
+// A number as a person types it: without an exponent, without trailing
+// zeros ("10000001", "-2.5").
+const char *plain_number(double v, char *buf, size_t size)
+{
+    std::snprintf(buf, size, "%.6f", v);
+    if (std::strchr(buf, '.')) {
+        size_t n = std::strlen(buf);
+        while (n > 0 && buf[n - 1] == '0')
+            buf[--n] = '\0';
+        if (n > 0 && buf[n - 1] == '.')
+            buf[--n] = '\0';
+    }
+    return buf;
+}
+
 void refuse_forces_out_of_range(int list)
 {
     static double GelenklastenListRow::*const forces[6] = {&GelenklastenListRow::N1,  &GelenklastenListRow::V1z,
@@ -408,9 +427,10 @@ void refuse_forces_out_of_range(int list)
                 continue;
             const double old = i < rows_before.size() ? rows_before[i].*f : 0.0;
             r->*f = std::isfinite(old) && std::fabs(old) <= limit ? old : 0.0;
-            PrintMessage("Zeile %d: Die Schnittgröße %.6g kN liegt außerhalb von ±%.0f kN.\n"
+            char number[400];
+            PrintMessage("Zeile %d: Die Schnittgröße %s kN liegt außerhalb von ±%.0f kN.\n"
                          "Der bisherige Wert %.2f kN bleibt.",
-                         (int)i + 1, typed, limit, r->*f);
+                         (int)i + 1, plain_number(typed, number, sizeof number), limit, r->*f);
         }
 }
 

@@ -91,6 +91,9 @@ void Copy_Sheet_To_Typverb(TypverbRecord *record)
         return;
     TypverbEntry &e = record->entry;
     Take_Typverb_Candidate(&e);
+    // A dimension of the input file that the page does not offer stays what
+    // the calculation takes until the user confirms the page's or chooses one.
+    e.chosen = Chosen_Dimension_To_Save(e.chosen);
     if (page.type_choice == TYPVERB_IK) {
         // A notched beam has no bolts: the page shows no bolt list, and the
         // record keeps its class and the entry its empty grade, as the
@@ -127,6 +130,8 @@ void Copy_Typverb_To_Sheet(TypverbRecord *record)
     }
     page.steel_choice = record->steel_grade == 2 ? 1 : 0;
     page.type_choice = record->type >= 0 && record->type < 4 ? record->type : 0;
+    // The page shows its own choice for the file's dimension it calculated with.
+    record->entry.chosen = Chosen_Dimension_On_Page(record->entry.chosen);
     Build_Typverb_Candidates(&record->entry);
 }
 

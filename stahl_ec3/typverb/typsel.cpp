@@ -19,6 +19,8 @@ TypverbSelectState state;
 // What the last narrowing changed of the engineer's choices, empty when it
 // kept them all.
 char change_note[200];
+// The line about the chosen dimension, empty for none.
+char dimension_note[200];
 
 const char *const series_texts[TYPSEL_SERIES_COUNT] = {"IPE", "IPEa", "IPEo", "IPEv", "HEAA", "HEA", "HEB", "HEM"};
 // The series as they begin a profile name.
@@ -371,6 +373,41 @@ void add_change(const char *what)
                   n == 0 ? "Kein Katalogeintrag für diese Auswahl, daher geändert: " : ", ", what);
 }
 
+// The input file's dimension (IS gauge, IK notch length) that its list does
+// not offer, kept from the building of the candidates for the narrowing that
+// follows; -1 when the list offers it.
+double off_list_value = -1.0;
+
+// The index of the value in the list nearest to value (the smaller of two as
+// near); with skip_red, only entries not coloured red count (-1: none).
+int nearest_index(int list, const double *values, int count, double value, bool skip_red)
+{
+    int best = -1;
+    for (int i = 0; i < count; ++i) {
+        if (skip_red && is_red(list, i))
+            continue;
+        if (best < 0 || std::fabs(values[i] - value) < std::fabs(values[best] - value))
+            best = i;
+    }
+    return best;
+}
+
+// The choice of a chosen dimension (IS gauge, IK notch length) for the
+// entry's value: its index in the list; a value the list does not offer
+// takes the nearest offered one (kept, for the narrowing to say so and to
+// keep to the nearest the entry allows); no value (0 or less, not a number)
+// leaves the choice as it was.
+int offered_index(int list, const double *values, int count, double value, int was)
+{
+    const int exact = index_of(values, count, value);
+    if (exact >= 0)
+        return exact;
+    if (!(value > 0.0))
+        return was;
+    off_list_value = value;
+    return nearest_index(list, values, count, value, false);
+}
+
 // The choices the narrowing had to change to reach a catalogue entry, noted
 // for the page.
 void note_changes(const TypverbEntry &wanted, const TypverbEntry &got, int type)
@@ -446,6 +483,7 @@ void Build_Typverb_Candidates(TypverbEntry *entry)
     if (!entry)
         return;
     state.type = Get_Typverb_Type_Code(entry);
+    off_list_value = -1.0;
     state.selected = 0;
     state.height = state.series = -1;
     choices_from_profile(entry->profile);
@@ -459,15 +497,11 @@ void Build_Typverb_Candidates(TypverbEntry *entry)
         const int bolt = bolt_index(entry->bolt_size);
         if (bolt >= 0)
             state.bolt = bolt;
-        if (state.type == TYPVERB_IS) {
-            const int w = index_of(gauge_values, GAUGE_COUNT, entry->chosen);
-            if (w >= 0)
-                state.width = w;
-        }
+        if (state.type == TYPVERB_IS)
+            state.width = offered_index(TYPSEL_LIST_GAUGE, gauge_values, GAUGE_COUNT, entry->chosen, state.width);
     } else {
-        const int a = index_of(notch_length_values, NOTCH_A_COUNT, entry->chosen);
-        if (a >= 0)
-            state.notch_length = a;
+        state.notch_length =
+            offered_index(TYPSEL_LIST_NOTCH_A, notch_length_values, NOTCH_A_COUNT, entry->chosen, state.notch_length);
         const int e = index_of(notch_depth_values, NOTCH_E_COUNT, entry->dim1);
         if (e >= 0)
             state.notch_depth = e;
@@ -509,19 +543,12 @@ void Take_Typverb_Candidate(TypverbEntry *entry)
         entry->chosen = chosen;
 }
 
-int Update_Typverb_Choice(TypverbEntry *entry)
-{
-    if (!entry)
-        return 1;
-    make_lists();
-    change_note[0] = '\0';
-    const ScreenPalette &p = Screen_Palette;
-    const int type = Get_Typverb_Type_Code(entry);
-    const int taken = entry->number; // the candidate taken from the page
+namespace {
 
-    const int series_chosen = state.series, height_chosen = state.height;
-    correct_series_and_height();
-    // A series or height the catalogue's profiles lack moves the page: it says so.
+// The series or height the catalogue's profiles lack moved the page: it
+// says so.
+void note_corrected_profile(int series_chosen, int height_chosen)
+{
     char what[64];
     if (series_chosen >= 0 && series_chosen < TYPSEL_SERIES_COUNT && series_chosen != state.series) {
         std::snprintf(what, sizeof what, "Profilreihe %s statt %s", series_texts[state.series],
@@ -533,19 +560,29 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                       height_values[height_chosen]);
         add_change(what);
     }
-    if (state.subtype < 0 || state.subtype >= SUBTYPE_COUNT)
-        state.subtype = 0;
-    if (state.bolt < 0 || state.bolt >= BOLT_COUNT)
-        state.bolt = 0;
-    if (state.rows < 0 || state.rows >= ROWS_COUNT)
-        state.rows = 0;
-    if (state.width < 0 || state.width >= GAUGE_COUNT)
-        state.width = 0;
-    if (state.notch_length < 0 || state.notch_length >= NOTCH_A_COUNT)
-        state.notch_length = 0;
-    if (state.notch_depth < 0 || state.notch_depth >= NOTCH_E_COUNT)
-        state.notch_depth = 0;
+}
 
+// Every other choice within its list.
+void keep_choices_in_lists(void)
+{
+    auto keep = [](int &choice, int count) {
+        if (choice < 0 || choice >= count)
+            choice = 0;
+    };
+    keep(state.subtype, SUBTYPE_COUNT);
+    keep(state.bolt, BOLT_COUNT);
+    keep(state.rows, ROWS_COUNT);
+    keep(state.width, GAUGE_COUNT);
+    keep(state.notch_length, NOTCH_A_COUNT);
+    keep(state.notch_depth, NOTCH_E_COUNT);
+}
+
+// The page's choices into the entry (profile, subtype, bolt size and rows or
+// the IK notch depth), with no running number yet. IG has no entries of the
+// lowest heights.
+void write_choices(TypverbEntry *entry, int type)
+{
+    const ScreenPalette &p = Screen_Palette;
     char name[sizeof entry->profile];
     std::snprintf(name, sizeof name, "%s%-4d", series_names[state.series], height_values[state.height]);
     for (size_t k = std::strlen(name); k > 0 && name[k - 1] == ' '; --k)
@@ -565,144 +602,216 @@ int Update_Typverb_Choice(TypverbEntry *entry)
                 colour_one(TYPSEL_LIST_HEIGHT, height_index(140), p.red);
         }
     }
-
     set_profile_name(entry, name);
+}
 
-    static int found[TYPVERB_SEARCH_MAX];
+// The subtypes and (not IK) bolt sizes the catalogue holds for the profile,
+// black, the others red.
+void colour_subtypes_and_bolts(const TypverbEntry *entry, int type, int *found)
+{
+    const ScreenPalette &p = Screen_Palette;
     int n = search(entry, 0, found);
     if (n > 0) {
         colour_all(TYPSEL_LIST_SUBTYPE, p.red);
         for (int i = 0; i < n; ++i)
             colour_one(TYPSEL_LIST_SUBTYPE, Get_Typverb_Catalog_Entry(found[i])->subtype - 1, p.black);
     }
-    if (type != TYPVERB_IK) {
-        n = search(entry, 1, found);
-        colour_all(TYPSEL_LIST_BOLT, p.red); // none for these choices: none black
-        if (n > 0) {
-            for (int i = 0; i < n; ++i) {
-                const int b = bolt_index(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
-                if (b >= 0 && (bolt_values[b] == 12 || bolt_values[b] == 16 || bolt_values[b] == 20 ||
-                               bolt_values[b] == 24))
-                    colour_one(TYPSEL_LIST_BOLT, b, p.black);
-            }
-        }
+    if (type == TYPVERB_IK)
+        return;
+    n = search(entry, 1, found);
+    colour_all(TYPSEL_LIST_BOLT, p.red); // none for these choices: none black
+    for (int i = 0; i < n; ++i) {
+        const int b = bolt_index(Get_Typverb_Catalog_Entry(found[i])->bolt_size);
+        if (b >= 0 && (bolt_values[b] == 12 || bolt_values[b] == 16 || bolt_values[b] == 20 || bolt_values[b] == 24))
+            colour_one(TYPSEL_LIST_BOLT, b, p.black);
     }
-    n = search(entry, 3, found);
-    if (n > 0) {
-        if (type == TYPVERB_IK) {
-            colour_all(TYPSEL_LIST_NOTCH_E, p.red);
-            for (int i = 0; i < n; ++i)
-                for (int k = 0; k < NOTCH_E_COUNT; ++k)
-                    if (std::fabs(notch_depth_values[k] - Get_Typverb_Catalog_Entry(found[i])->dim1) <= 0.1)
-                        colour_one(TYPSEL_LIST_NOTCH_E, k, p.black);
-            if (is_red(TYPSEL_LIST_NOTCH_E, state.notch_depth)) {
-                const int wanted = state.notch_depth;
-                state.notch_depth = next_available(TYPSEL_LIST_NOTCH_E, state.notch_depth);
-                entry->dim1 = notch_depth_values[state.notch_depth];
-                if (state.notch_depth != wanted) {
-                    char what[64];
-                    std::snprintf(what, sizeof what, "Höhe %.0f statt %.0f", notch_depth_values[state.notch_depth],
-                                  notch_depth_values[wanted]);
-                    add_change(what);
-                }
-            }
-        } else {
-            const int list = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
-            colour_all(list, p.red);
-            for (int i = 0; i < n; ++i) {
-                const int r = Get_Typverb_Catalog_Entry(found[i])->bolt_rows;
-                if (type == TYPVERB_IS) {
-                    if (r == 2 || r == 4 || r == 6 || r == 8 || r == 10)
-                        colour_one(list, r / 2 - 1, p.black);
-                } else if (r >= 1 && r <= ROWS_COUNT) {
-                    colour_one(list, r - 1, p.black);
-                }
-            }
-        }
-    }
-    if (type == TYPVERB_IS) {
-        n = search(entry, 7, found);
-        if (n > 0) {
-            colour_all(TYPSEL_LIST_GAUGE, p.red);
-            for (int i = 0; i < n; ++i) {
-                const unsigned bits = allowed_gauges(*Get_Typverb_Catalog_Entry(found[i]));
-                for (int k = 0; k < GAUGE_COUNT; ++k)
-                    if (bits & (1u << k))
-                        colour_one(TYPSEL_LIST_GAUGE, k, p.black);
-            }
-            const int wanted = state.width;
-            state.width = next_available(TYPSEL_LIST_GAUGE, state.width);
-            if (state.width != wanted) {
-                char what[64];
-                std::snprintf(what, sizeof what, "w = %.0f statt %.0f mm", gauge_values[state.width],
-                              gauge_values[wanted]);
-                add_change(what);
-            }
-        }
-    }
+}
 
-    // The first match of the narrowest search that finds anything.
-    // The candidate taken from the page stays when it is among the matches
-    // of all choices.
-    int number = 0;
-    // What the engineer chose last is kept longest: the subtype, then the
-    // bolt size and rows.
+// IK: the notch depths the catalogue holds, black; a red depth chosen moves
+// to the next one held, and the page says so.
+void narrow_notch_depth(TypverbEntry *entry, const int *found, int n)
+{
+    const ScreenPalette &p = Screen_Palette;
+    colour_all(TYPSEL_LIST_NOTCH_E, p.red);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < NOTCH_E_COUNT; ++k)
+            if (std::fabs(notch_depth_values[k] - Get_Typverb_Catalog_Entry(found[i])->dim1) <= 0.1)
+                colour_one(TYPSEL_LIST_NOTCH_E, k, p.black);
+    if (!is_red(TYPSEL_LIST_NOTCH_E, state.notch_depth))
+        return;
+    const int wanted = state.notch_depth;
+    state.notch_depth = next_available(TYPSEL_LIST_NOTCH_E, state.notch_depth);
+    entry->dim1 = notch_depth_values[state.notch_depth];
+    if (state.notch_depth != wanted) {
+        char what[64];
+        std::snprintf(what, sizeof what, "Höhe %.0f statt %.0f", notch_depth_values[state.notch_depth],
+                      notch_depth_values[wanted]);
+        add_change(what);
+    }
+}
+
+// The bolt rows the catalogue holds for the other choices, black.
+void colour_rows(int type, const int *found, int n)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int list = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
+    colour_all(list, p.red);
+    for (int i = 0; i < n; ++i) {
+        const int r = Get_Typverb_Catalog_Entry(found[i])->bolt_rows;
+        if (type == TYPVERB_IS) {
+            if (r == 2 || r == 4 || r == 6 || r == 8 || r == 10)
+                colour_one(list, r / 2 - 1, p.black);
+        } else if (r >= 1 && r <= ROWS_COUNT) {
+            colour_one(list, r - 1, p.black);
+        }
+    }
+}
+
+// IS: the gauges the matching entries allow, black. A red gauge chosen moves
+// to the next allowed one, and the page says so; the input file's gauge
+// that the list does not offer takes the allowed one nearest to it (the
+// sheet says that in its own words).
+void narrow_gauge(const TypverbEntry *entry, int *found)
+{
+    const ScreenPalette &p = Screen_Palette;
+    const int n = search(entry, 7, found);
+    if (n <= 0)
+        return;
+    colour_all(TYPSEL_LIST_GAUGE, p.red);
+    for (int i = 0; i < n; ++i) {
+        const unsigned bits = allowed_gauges(*Get_Typverb_Catalog_Entry(found[i]));
+        for (int k = 0; k < GAUGE_COUNT; ++k)
+            if (bits & (1u << k))
+                colour_one(TYPSEL_LIST_GAUGE, k, p.black);
+    }
+    if (off_list_value > 0.0) {
+        const int nearest = nearest_index(TYPSEL_LIST_GAUGE, gauge_values, GAUGE_COUNT, off_list_value, true);
+        if (nearest >= 0)
+            state.width = nearest;
+        return;
+    }
+    const int wanted = state.width;
+    state.width = next_available(TYPSEL_LIST_GAUGE, state.width);
+    if (state.width != wanted) {
+        char what[64];
+        std::snprintf(what, sizeof what, "w = %.0f statt %.0f mm", gauge_values[state.width], gauge_values[wanted]);
+        add_change(what);
+    }
+}
+
+// The running number of the first match of the narrowest search that finds
+// anything, 0 for none. The candidate taken from the page stays when it is
+// among the matches of all choices. What the engineer chose last is kept
+// longest: the subtype, then the bolt size and rows.
+int first_match(const TypverbEntry *entry, int taken, int *found)
+{
     for (int flags : {7, 3, 1, 6, 2, 0}) {
         const int count = search(entry, flags, found);
-        if (count > 0) {
-            number = found[0];
-            for (int i = 0; flags == 7 && i < count; ++i)
-                if (found[i] == taken)
-                    number = taken;
-            break;
-        }
+        if (count <= 0)
+            continue;
+        for (int i = 0; flags == 7 && i < count; ++i)
+            if (found[i] == taken)
+                return taken;
+        return found[0];
     }
+    return 0;
+}
+
+// The catalogue holds nothing of this profile for the type and grade: the
+// choices stay as the engineer made them, the entry is none (the page says
+// so and names what the catalogue holds).
+void keep_choices_without_entry(TypverbEntry *entry, int type, double chosen)
+{
+    const TypverbEntry choices = *entry;
+    Clear_Typverb_Entry(entry);
+    std::memcpy(entry->type_code, choices.type_code, sizeof entry->type_code);
+    std::memcpy(entry->profile, choices.profile, sizeof entry->profile);
+    std::memcpy(entry->bolt_grade, choices.bolt_grade, sizeof entry->bolt_grade);
+    std::memcpy(entry->bolt_size, choices.bolt_size, sizeof entry->bolt_size);
+    entry->subtype = choices.subtype;
+    entry->bolt_rows = choices.bolt_rows;
+    if (type == TYPVERB_IK)
+        entry->dim1 = choices.dim1;
+    if (chosen >= 0.0)
+        entry->chosen = chosen;
+}
+
+// The entry shown is in the catalogue for these choices: its own subtype,
+// bolt and rows are never drawn red, whatever the searches found.
+void blacken_entry_choices(const TypverbEntry *entry, int type)
+{
+    const ScreenPalette &p = Screen_Palette;
+    colour_one(TYPSEL_LIST_SUBTYPE, entry->subtype - 1, p.black);
+    if (type == TYPVERB_IK)
+        return;
+    colour_one(TYPSEL_LIST_BOLT, bolt_index(entry->bolt_size), p.black);
+    const int r = entry->bolt_rows;
+    if (type == TYPVERB_IS)
+        colour_one(TYPSEL_LIST_ROWS_IS, r % 2 == 0 ? r / 2 - 1 : -1, p.black);
+    else
+        colour_one(TYPSEL_LIST_ROWS_IW, r - 1, p.black);
+}
+
+} // namespace
+
+int Update_Typverb_Choice(TypverbEntry *entry)
+{
+    if (!entry)
+        return 1;
+    make_lists();
+    change_note[0] = '\0';
+    const int type = Get_Typverb_Type_Code(entry);
+    const int taken = entry->number; // the candidate taken from the page
+
+    const int series_chosen = state.series, height_chosen = state.height;
+    correct_series_and_height();
+    note_corrected_profile(series_chosen, height_chosen);
+    keep_choices_in_lists();
+    write_choices(entry, type);
+
+    static int found[TYPVERB_SEARCH_MAX];
+    colour_subtypes_and_bolts(entry, type, found);
+    const int n = search(entry, 3, found);
+    if (n > 0 && type == TYPVERB_IK)
+        narrow_notch_depth(entry, found, n);
+    else if (n > 0)
+        colour_rows(type, found, n);
+    if (type == TYPVERB_IS)
+        narrow_gauge(entry, found);
+    off_list_value = -1.0; // taken: the page's choice is what counts from now on
+
+    const int number = first_match(entry, taken, found);
     const double chosen = chosen_of_page(type);
     if (number == 0) {
-        // The catalogue holds nothing of this profile for the type and
-        // grade: the choices stay as the engineer made them, the entry is
-        // none (the page says so and names what the catalogue holds).
-        const TypverbEntry choices = *entry;
-        Clear_Typverb_Entry(entry);
-        std::memcpy(entry->type_code, choices.type_code, sizeof entry->type_code);
-        std::memcpy(entry->profile, choices.profile, sizeof entry->profile);
-        std::memcpy(entry->bolt_grade, choices.bolt_grade, sizeof entry->bolt_grade);
-        std::memcpy(entry->bolt_size, choices.bolt_size, sizeof entry->bolt_size);
-        entry->subtype = choices.subtype;
-        entry->bolt_rows = choices.bolt_rows;
-        if (type == TYPVERB_IK)
-            entry->dim1 = choices.dim1;
-        if (chosen >= 0.0)
-            entry->chosen = chosen;
+        keep_choices_without_entry(entry, type, chosen);
         return 1;
     }
     const TypverbEntry choices = *entry;
     entry->number = number;
     const int result = Fill_Typverb_Entry(entry);
+    if (result != 0)
+        return result;
     // The entry keeps the page's chosen dimension, which the fill cleared.
-    if (result == 0 && chosen >= 0.0)
+    if (chosen >= 0.0)
         entry->chosen = chosen;
-    if (result == 0)
-        note_changes(choices, *entry, type);
-    // The entry shown is in the catalogue for these choices: its own subtype,
-    // bolt and rows are never drawn red, whatever the searches above found.
-    if (result == 0) {
-        colour_one(TYPSEL_LIST_SUBTYPE, entry->subtype - 1, p.black);
-        if (type != TYPVERB_IK) {
-            colour_one(TYPSEL_LIST_BOLT, bolt_index(entry->bolt_size), p.black);
-            const int r = entry->bolt_rows;
-            if (type == TYPVERB_IS)
-                colour_one(TYPSEL_LIST_ROWS_IS, r % 2 == 0 ? r / 2 - 1 : -1, p.black);
-            else
-                colour_one(TYPSEL_LIST_ROWS_IW, r - 1, p.black);
-        }
-    }
+    note_changes(choices, *entry, type);
+    blacken_entry_choices(entry, type);
     return result;
 }
 
 const char *Get_Typverb_Change_Note(void)
 {
     return change_note;
+}
+
+void Set_Typverb_Dimension_Note(const char *text)
+{
+    std::snprintf(dimension_note, sizeof dimension_note, "%s", text ? text : "");
+}
+
+const char *Get_Typverb_Dimension_Note(void)
+{
+    return dimension_note;
 }
 
 int Get_Typverb_Result_Order(const TypverbRecord *record, int order[], int max)
@@ -758,4 +867,6 @@ void Reset_Typverb_Select_State(void)
     state.type = -1;
     lists_made = false;
     change_note[0] = '\0';
+    dimension_note[0] = '\0';
+    off_list_value = -1.0;
 }

@@ -77,8 +77,11 @@ double Get_Typverb_Notch_Depth_Value(int index);
 // (the catalogue's entries that match the entry in type, profile, bolt
 // grade, subtype, bolt size and rows, or for IK notch depth); the entry's
 // own candidate becomes the selected one (the first when it is not listed).
-// A value that lies outside its list (bolt rows, bolt size, gauge, notch)
-// leaves that choice as it was. Nothing for no entry.
+// A value that lies outside its list (bolt rows, bolt size, notch depth)
+// leaves that choice as it was; an IS gauge or IK notch length that the list
+// does not offer takes the nearest offered one (the IS gauge, in the
+// narrowing that follows, the nearest the matching entries allow). Nothing
+// for no entry.
 void Build_Typverb_Candidates(TypverbEntry *entry);
 // Takes the selected candidate into the entry: its running number, filled
 // from the catalogue, with the chosen dimension of the page (IS the gauge,
@@ -106,6 +109,11 @@ void Take_Typverb_Candidate(TypverbEntry *entry);
 // entry ("Kein Katalogeintrag für diese Auswahl, daher geändert: Schraube M16
 // statt M20"); empty when it kept them.
 const char *Get_Typverb_Change_Note(void);
+// A line the page shows in red below the input block about the chosen
+// dimension (the input file's, calculated without being offered); empty for
+// none. It stands until it is set again or the run starts anew.
+void Set_Typverb_Dimension_Note(const char *text);
+const char *Get_Typverb_Dimension_Note(void);
 
 // Draws the input block (heads, choice lists, candidate rows) into the view
 // area from x and *y on and moves *y below it. row_step is the pitch of the

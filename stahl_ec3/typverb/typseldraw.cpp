@@ -182,7 +182,8 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
     (void)head(10, "Nr.");
     (void)head(45, "Profilreihe");
     (void)head(111, "Nennhöhe");
-    (void)head(174, "Typ");
+    if (type != TYPVERB_IS) // an end plate has no subtype to choose
+        (void)head(174, "Typ");
     (void)head(211, ik ? "Höhe" : "Schraube");
     const int count_x = head(269, ik ? "Länge" : "Anzahl");
     const int y1 = y0 + head_step;
@@ -241,6 +242,10 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
         note_no_entry(area, x, y, s, lists[TYPSEL_LIST_SERIES], row_step);
     } else if (*Get_Typverb_Change_Note()) {
         Add_Text_to_View_Area(area, x + 10, *y, Get_Typverb_Change_Note(), p.font_normal, p.red, 0);
+        *y += row_step;
+    }
+    if (*Get_Typverb_Dimension_Note()) {
+        Add_Text_to_View_Area(area, x + 10, *y, Get_Typverb_Dimension_Note(), p.font_normal, p.red, 0);
         *y += row_step;
     }
 }

@@ -211,6 +211,24 @@ int user_gone(void)
     return Host_Script_Pending() == 0;
 }
 
+// Typed characters the print list's code page lacks (and has no near one
+// for) were left out, or a paste was longer than its field: the user is told
+// how many, not left to find out.
+void report_left_out(int dropped, int cut)
+{
+    if (dropped == 1)
+        PrintMessage("%s", "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden\n"
+                           "und wurde weggelassen.");
+    else if (dropped > 1)
+        PrintMessage("%d eingegebene Zeichen können in der Druckliste nicht dargestellt werden\n"
+                     "und wurden weggelassen.",
+                     dropped);
+    if (cut > 0)
+        PrintMessage("Der eingefügte Text ist länger, als das Feld fasst:\n"
+                     "%d Zeichen am Ende wurden abgeschnitten.",
+                     cut);
+}
+
 int run_loop(void)
 {
     TypverbRecord *rec = Get_Typverb_Record();
@@ -231,7 +249,7 @@ int run_loop(void)
         }
         (void)Change_Activity_PS(sheet.content, 1);
         Update_View_Area(sheet.area);
-        const int dropped = Host_Dropped_Character_Count();
+        const int dropped = Host_Dropped_Character_Count(), cut = Host_Pasted_Cut_Count();
         const int code = Edit_Prop_Sheet();
         sheet.pass_x = sheet.disp_x;
         sheet.pass_y = sheet.disp_y;
@@ -255,11 +273,7 @@ int run_loop(void)
             Leave_Typverb_Sheet();
             return TYPSHEET_LEAVE_NOT_SAVED;
         }
-        // A typed character the print list's code page lacks (and has no
-        // near one for) was left out: the user is told, not left to find out.
-        if (Host_Dropped_Character_Count() != dropped)
-            PrintMessage("%s", "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden\n"
-                               "und wurde weggelassen.");
+        report_left_out(Host_Dropped_Character_Count() - dropped, Host_Pasted_Cut_Count() - cut);
     }
 }
 

@@ -107,14 +107,21 @@ void Reset_Kept_Sheet_Output_Files(void);
 
 // At the start, after the input file was read and taken into the page: the
 // chosen dimension of the file (IS gauge w, IK notch length a) that the page
-// could not show and replaced is said in a box with the reason (the page's
-// range, Typverb_Chosen_Range) and the value the page calculates with. The
-// box asks whether that value is to be saved ("Ja") or not ("Nein", the
-// default): without the yes, saving writes the file's own value again as long
-// as the page's choice is the replacement (Chosen_Dimension_To_Save).
+// does not offer is said in a box with the reason (the page's range,
+// Typverb_Chosen_Range) and the value the page took for it, the nearest it
+// offers (IS: that the entry allows). The box asks whether that value is to
+// be calculated and saved ("Ja") or not ("Nein", the default): without the
+// yes, the calculation and saving take the file's own value as long as the
+// page's choice is the replacement (Chosen_Dimension_To_Save), so that the
+// print list saved beside the input is the one its batch refresh writes; a
+// red line of the page says so.
 void Report_Typverb_Chosen_Dimension(double from_file);
-// The chosen dimension to write for the page's value (see above).
+// The chosen dimension that the calculation takes and saving writes for the
+// page's value (see above): the file's own while it stands unconfirmed, else
+// the page's (a dimension the user chose ends the file's, and the red line).
 double Chosen_Dimension_To_Save(double page_value);
+// The other way: the page's choice for the dimension the calculation took.
+double Chosen_Dimension_On_Page(double in_force);
 
 // The start of a run: page 1, no sheet, the question not yet asked, no
 // output files kept.

@@ -21,6 +21,7 @@
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typpage.h"
+#include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "vyrlib/vyrfile.h"
 #include "vyrlib/vyrtool.h"
@@ -131,22 +132,43 @@ void Report_Typverb_Chosen_Dimension(double from_file)
         std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei ist keines der Maße,", range.symbol,
                       from_file);
     Fill_Message(line);
-    std::snprintf(line, sizeof line, "die die Seite anbietet; sie rechnet mit %s = %.6g mm.", range.symbol, page_value);
-    Fill_Message(line);
-    std::snprintf(line, sizeof line, "Soll %s = %.6g mm beim Speichern in die Eingabedatei geschrieben werden?",
+    std::snprintf(line, sizeof line, "die die Seite anbietet; sie rechnet mit dem nächsten, %s = %.6g mm,",
                   range.symbol, page_value);
     Fill_Message(line);
-    Fill_Message("(Nein: die Eingabedatei behält ihren Wert, bis Sie ein Maß wählen.)");
+    Fill_Message("wenn Sie es übernehmen.");
+    std::snprintf(line, sizeof line, "Soll mit %s = %.6g mm gerechnet und gespeichert werden?", range.symbol,
+                  page_value);
+    Fill_Message(line);
+    std::snprintf(line, sizeof line, "(Nein: gerechnet und gespeichert wird mit %s = %.6g mm der Eingabedatei,",
+                  range.symbol, from_file);
+    Fill_Message(line);
+    Fill_Message("bis Sie ein Maß wählen.)");
     const bool yes = Answer_is_Yes(0);
     kept_dimension = KeptDimension{!yes, from_file, page_value};
+    if (yes)
+        return;
+    std::snprintf(line, sizeof line,
+                  "Gerechnet und gespeichert wird %s = %.6g mm der Eingabedatei (nicht angeboten), bis Sie ein Maß wählen.",
+                  range.symbol, from_file);
+    Set_Typverb_Dimension_Note(line);
 }
 
 double Chosen_Dimension_To_Save(double page_value)
 {
-    if (kept_dimension.pending && std::fabs(page_value - kept_dimension.replaced_by) <= 0.1)
+    if (kept_dimension.pending && (std::fabs(page_value - kept_dimension.replaced_by) <= 0.1 ||
+                                   std::fabs(page_value - kept_dimension.from_file) <= 0.1))
         return kept_dimension.from_file;
-    kept_dimension.pending = false; // the user chose a dimension of the page
+    if (kept_dimension.pending)
+        Set_Typverb_Dimension_Note(""); // the user chose a dimension of the page
+    kept_dimension.pending = false;
     return page_value;
+}
+
+double Chosen_Dimension_On_Page(double in_force)
+{
+    if (kept_dimension.pending && std::fabs(in_force - kept_dimension.from_file) <= 0.1)
+        return kept_dimension.replaced_by;
+    return in_force;
 }
 
 void Reset_Kept_Sheet_Output_Files(void)
@@ -194,9 +216,11 @@ static void report_unwritten(const char *what, const char *name, const char *not
     (void)Draw_Message();
 }
 
-// Before a preview or a print: asks once in the run whether more than 10
-// load combinations are all to be printed; 0 when the user cancelled.
-static int many_combinations_accepted(TypverbRecord *rec)
+// Before a preview or a print: asks whether more than 10 load combinations
+// are all to be printed, until the user has answered it once in the run (a
+// box left with Esc is asked again); 0 when the user cancelled, and a box
+// says that nothing was shown or printed.
+static int many_combinations_accepted(TypverbRecord *rec, int action)
 {
     if (!Get_Many_Combinations_Flag())
         return 1;
@@ -209,8 +233,12 @@ static int many_combinations_accepted(TypverbRecord *rec)
     }
     const int ok = Show_Question_Box(0, TYPSHEET_MANY_BOX_W, TYPSHEET_MANY_BOX_H, nullptr, nullptr,
                                       Draw_Many_Combinations_Hint);
-    Clear_Many_Combinations_Flag();
+    if (Question_Box_Answered())
+        Clear_Many_Combinations_Flag();
     Copy_Typverb_To_Sheet(rec);
+    if (ok != 1)
+        PrintMessage("%s", action == TYPSHEET_PRINT ? "Das Drucken wurde abgebrochen, es wurde nichts gedruckt."
+                                                    : "Die Vorschau wurde abgebrochen, es wird nichts angezeigt.");
     return ok == 1;
 }
 
@@ -238,7 +266,7 @@ static int write_print_list_reported(void)
 static void show_print_list(int action)
 {
     TypverbRecord *rec = Get_Typverb_Record();
-    if (action != TYPSHEET_PLOT && !many_combinations_accepted(rec))
+    if (action != TYPSHEET_PLOT && !many_combinations_accepted(rec, action))
         return;
     Keep_Sheet_Output_Files();
     if (!write_print_list_reported())

@@ -81,8 +81,9 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
     });
     steps.push_back([] {
         expect_tabs(1);
-        // A load of 9.9e6 kN (the reader takes up to 1e7 kN) does not fit its
-        // field: stars, not another number.
+        // A load of 9.9e6 kN (the reader takes up to 1e7 kN) is wider than
+        // the field's "%8.2f": shown whole to the kN, never cut into another
+        // number, nor as stars.
         const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());
         int fields = 0, stars = 0;
         for (const ViewAreaItem *it = s ? s->head : nullptr; it; it = it->next)
@@ -91,8 +92,7 @@ TEST_F(SheetLook, TabsButtonCaptionsAndNumbersThatDoNotFit)
                 (void)View_Area_Number_Text(it, shown);
                 fields++;
                 if (*it->number == 9.9e6 * 1000.0 || *it->number == 9.9e6) {
-                    EXPECT_EQ(std::string(shown), std::string(std::strlen(shown), '*'));
-                    EXPECT_GE(std::strlen(shown), 6u);
+                    EXPECT_EQ(std::string(shown), "  9900000");
                     stars++;
                 } else if (*it->number == 40.0) {
                     EXPECT_NE(std::string(shown).find("40.00"), std::string::npos);

@@ -1,0 +1,636 @@
+// The sheet in a real window as a person meets it: clicks after keys, the
+// boxes' default buttons, the desktop clipboard, the window on the screen and
+// what the fields show. Needs a display (ctest runs this program under
+// xvfb-run); without one every test skips and says why.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/hostevent.h"
+#include "host/hostenv.h"
+#include "host/hostmsg.h"
+#include "host/hostoli.h"
+#include "host/hostsdlapi.h"
+#include "host/hostwin.h"
+#include "kvixextr/widgets/rowtab.h"
+#include "kvixextr/widgets/vadraw.h"
+#include "stahl_ec3/gelenkanschl/gellastpg.h"
+#include "stahl_ec3/typverb/typcalc.h"
+#include "stahl_ec3/typverb/typsel.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "tests/window/winsteps.h"
+
+namespace sheet_window_test { namespace {
+
+using winsteps::Session;
+
+void print_options_cancel()
+{
+    const int dx1 = NPIXEL_X / 2 - 185, dy2 = NPIXEL_Y / 2 + 292;
+    winsteps::click(dx1 + 14 + 5, dy2 - 29 + 5);
+}
+
+void end_dialog_cancel()
+{
+    const int x1 = NPIXEL_X / 2 - 130, y2 = NPIXEL_Y / 2 - 77 + 154;
+    winsteps::click(x1 + 30 + 5, y2 - 28 + 5);
+}
+
+// A key as a keyboard gives it: down, the text of a letter, up.
+void press_key(SDL_Keycode key)
+{
+    wintest::Push_Key(key);
+    if (key >= SDLK_a && key <= SDLK_z) {
+        const char t[2] = {(char)key, 0};
+        wintest::Push_Text(t);
+    }
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = key;
+    wintest::Push_Event(e);
+}
+
+// One click after a closed dialog and a key pressed with no field open.
+struct ClickAfterKey {
+    const char *what;
+    int dialog;       // the toolbar action whose dialog is opened and cancelled
+    SDL_Keycode key;  // pressed with the pointer on the page
+    int page;         // the page it starts on (1 or 4)
+    int target;       // a page: the register's tab, else a toolbar action
+};
+
+// Every click counts: the first click after a dialog was closed and a key
+// was pressed with no field open (the pointer resting where the dialog's
+// button was, over the page) does what it is on.
+TEST_F(Session, TheFirstClickAfterAKeyCounts)
+{
+    const std::vector<ClickAfterKey> cases = {
+        {"print options, Esc, the load tab", TYPSHEET_PRINT_OPTIONS, SDLK_ESCAPE, 1, TYPSHEET_PAGE_LOADS},
+        {"end dialog, Enter, online", TYPSHEET_END, SDLK_RETURN, 1, TYPSHEET_ONLINE},
+        {"end dialog, Tab, the load tab", TYPSHEET_END, SDLK_TAB, 1, TYPSHEET_PAGE_LOADS},
+        {"print options, a letter, online", TYPSHEET_PRINT_OPTIONS, SDLK_x, 1, TYPSHEET_ONLINE},
+        {"load page: print options, Esc, the Typ tab", TYPSHEET_PRINT_OPTIONS, SDLK_ESCAPE, 4, TYPSHEET_PAGE_TYPVERB},
+        {"load page: end dialog, Enter, the Typ tab", TYPSHEET_END, SDLK_RETURN, 4, TYPSHEET_PAGE_TYPVERB},
+        {"load page: end dialog, Tab, online", TYPSHEET_END, SDLK_TAB, 4, TYPSHEET_ONLINE},
+        {"load page: print options, a letter, online", TYPSHEET_PRINT_OPTIONS, SDLK_x, 4, TYPSHEET_ONLINE},
+    };
+    Write_Input({{"LK 1", 40.0}});
+    for (size_t i = 0; i <= cases.size(); i++) {
+        winsteps::steps.push_back([&cases, i] {
+            TypverbRecord *rec = Get_Typverb_Record();
+            if (i > 0) {
+                const ClickAfterKey &c = cases[i - 1];
+                if (c.target >= TYPSHEET_PAGE_TYPVERB)
+                    EXPECT_EQ(Get_Typverb_Sheet_Page(), c.target - TYPSHEET_PAGE_TYPVERB + 1)
+                        << c.what << ": the one click changed the page";
+                else
+                    EXPECT_EQ(rec->online, 1) << c.what << ": the one click switched online on";
+            }
+            if (i == cases.size()) {
+                winsteps::end_without_saving();
+                return;
+            }
+            // Back to the start (its page, online off), then the dialog.
+            if (rec->online)
+                winsteps::toolbar_click(TYPSHEET_ONLINE);
+            typsession::Register_Click(cases[i].page == 4 ? TYPSHEET_PAGE_LOADS : TYPSHEET_PAGE_TYPVERB);
+            winsteps::toolbar_click(cases[i].dialog);
+        });
+        if (i == cases.size())
+            break;
+        winsteps::steps.push_back([this, c = cases[i]] {
+            Act({{0, [c] { c.dialog == TYPSHEET_END ? end_dialog_cancel() : print_options_cancel(); }},
+                 {300, [c] { press_key(c.key); }},
+                 {400, [c] {
+                      int x = c.target == TYPSHEET_PAGE_LOADS ? 110 : 40, y = 30;
+                      if (c.target < TYPSHEET_PAGE_TYPVERB)
+                          typsession::Toolbar_Button_Centre(c.target, &x, &y);
+                      winsteps::move(x, y);
+                  }},
+                 {400, [c] {
+                      int x = c.target == TYPSHEET_PAGE_LOADS ? 110 : 40, y = 30;
+                      if (c.target < TYPSHEET_PAGE_TYPVERB)
+                          typsession::Toolbar_Button_Centre(c.target, &x, &y);
+                      winsteps::click(x, y);
+                  }}});
+        });
+    }
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+std::string sample_entry(const char *name)
+{
+    return testutil::File_Text(std::string(STAHL_SOURCE_DIR "/scripts/sample/entries/") + name);
+}
+
+// The window as it is shown, for a reviewer: build/gallery/<name>.
+void save_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+bool framed_as_default(int x1, int y1, int x2, int y2);
+
+// 1 when a message box with two buttons is drawn, its button marked (0 Ja,
+// 1 Nein) framed. The person's action that asks waits before it (outside the
+// action: the program waits for the action to be over), long enough for the
+// box to be there.
+bool question_box_shown(int marked)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (Host_Message_Button_Rect(1, nullptr, nullptr, nullptr, nullptr) &&
+        Host_Message_Button_Rect(marked, &x1, &y1, &x2, &y2) && framed_as_default(x1, y1, x2, y2))
+        return true;
+    ADD_FAILURE() << "no box with button " << marked << " marked";
+    return false;
+}
+
+// Where the real pointer is, in screen pixels.
+void pointer_on_screen(int *x, int *y)
+{
+    SDL_PumpEvents();
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    int ox = 0, oy = 0;
+    Host_Window_From_Screen(0, 0, &ox, &oy);
+    *x = wx - ox;
+    *y = wy - oy;
+}
+
+// A click on a button (0 Ja, 1 Nein) of the message box drawn last.
+void click_box_button(int index)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(Host_Message_Button_Rect(index, &x1, &y1, &x2, &y2));
+    winsteps::move((x1 + x2) / 2, (y1 + y2) / 2);
+    winsteps::click((x1 + x2) / 2, (y1 + y2) / 2);
+}
+
+// What the box says of the page's value.
+const char *ik_or_is_told(const char *sample)
+{
+    return sample[1] == 'K' ? "sie rechnet mit dem nächsten, a = 100 mm," : "sie rechnet mit dem nächsten, w = 150 mm,";
+}
+
+// A chosen dimension of the input file the page does not offer, and how the
+// box about it is answered.
+struct OffListDimension {
+    const char *what, *sample, *line, *file_line;
+    int answer;              // 1: "Ja" clicked, 0: Enter (the marked "Nein")
+    double page_value;       // the page's choice: the nearest offered
+    const char *saved_line;  // in the saved input
+};
+
+// Whatever the answer in the box, the print list saved beside an input is
+// the one its batch refresh writes; the page takes the nearest offered
+// dimension and says what it does in its own words.
+TEST_F(Session, AnOffListDimensionKeepsInputAndPrintListAPair)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    const std::vector<OffListDimension> cases = {
+        {"IK a 95, Enter", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 95.000000", 0, 100.0, " 302 1 0 95.000000"},
+        {"IK a 95, Ja", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 95.000000", 1, 100.0, " 302 1 0 100.000000"},
+        {"IS w 137, Enter", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 137.000000", 0, 150.0,
+         " 123 1 4 137.000000"},
+        {"IS w 137, Ja", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 137.000000", 1, 150.0,
+         " 123 1 4 150.000000"},
+    };
+    for (const OffListDimension &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_For_Next_Run(); // closes the window
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        std::string input = sample_entry(c.sample);
+        const size_t at = input.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at, std::strlen(c.line), c.file_line);
+        Write_File("B001_01.INP", input);
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        // The box comes before the sheet waits: the person answers it when it is there.
+        Act({{2000, [&c] {
+                  if (!question_box_shown(1))
+                      return;
+                  if (c.answer)
+                      click_box_button(0);
+                  else
+                      wintest::Push_Key(SDLK_RETURN);
+              }}});
+        winsteps::steps.push_back([&c] {
+            const bool ik = c.sample[1] == 'K';
+            const TypverbSelectState *st = Get_Typverb_Select_State();
+            EXPECT_EQ(ik ? Get_Typverb_Notch_Length_Value(st->notch_length) : Get_Typverb_Gauge_Value(st->width),
+                      c.page_value)
+                << "the nearest offered";
+            EXPECT_STREQ(Get_Typverb_Change_Note(), "") << "no catalogue entry was missing";
+            const std::string note = Get_Typverb_Dimension_Note();
+            if (c.answer)
+                EXPECT_EQ(note, "");
+            else
+                EXPECT_NE(note.find(std::string(ik ? "a = " : "w = ") + (ik ? "95" : "137") + " mm der Eingabedatei"),
+                          std::string::npos)
+                    << note;
+            if (!c.answer && !ik) {
+                Update_View_Area(Get_Typverb_Sheet_Area());
+                Host_Window_Show_Rect(0, 0, 0, 0);
+                save_gallery("dimension_kept_IS.png");
+            }
+            winsteps::end_saving();
+        });
+        ASSERT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+        EXPECT_TRUE(Message_Holds(ik_or_is_told(c.sample)));
+        const std::string saved = File("B001_01.INP"), list = File("B001_01.OLI");
+        EXPECT_NE(saved.find(c.saved_line), std::string::npos) << saved;
+        ASSERT_FALSE(list.empty());
+
+        // The batch refresh of the saved input writes the same print list.
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_OK) << err;
+        EXPECT_TRUE(File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
+        EXPECT_EQ(File("B001_01.INP"), saved);
+    }
+}
+
+// 1 when the screen shows the black frame of a default button around the
+// rectangle (two pixels outside it, on each side's middle).
+bool framed_as_default(int x1, int y1, int x2, int y2)
+{
+    const int xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+    const int points[4][2] = {{x1 - 2, ym}, {x2 + 2, ym}, {xm, y1 - 2}, {xm, y2 + 2}};
+    for (const auto &pt : points) {
+        int r = -1, g = -1, b = -1;
+        if (!Host_Get_Pixel(pt[0], pt[1], &r, &g, &b) || r || g || b)
+            return false;
+    }
+    return true;
+}
+
+// The screen as drawn, for a reviewer: build/gallery/<name>.
+void save_screen_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
+// A box's button marked as the default, and not the other.
+void expect_marked(int marked, const char *what)
+{
+    for (int i = 0; i < 2; i++) {
+        int x1, y1, x2, y2;
+        ASSERT_TRUE(Host_Message_Button_Rect(i, &x1, &y1, &x2, &y2)) << what;
+        EXPECT_EQ(framed_as_default(x1, y1, x2, y2), i == marked) << what << ": button " << i;
+    }
+}
+
+// Each box marks its default button, and Enter takes the marked one: the
+// close question marks "Ja".
+TEST_F(Session, EnterTakesTheMarkedYesOfTheCloseQuestion)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static int close_answer = -1;
+    close_answer = -1;
+    winsteps::steps.push_back([this] {
+        VYRSetCloseFct([] {
+            Init_Message();
+            Fill_Message("Aktuelle Bearbeitung abbrechen?");
+            close_answer = Answer_is_Yes(1);
+            return 0;
+        });
+        Act({{0, [] { winsteps::move(300, 900); }},
+             {300, [] { wintest::Push_Close(); }},
+             {1000, [] {
+                  if (!question_box_shown(0))
+                      return;
+                  expect_marked(0, "Aktuelle Bearbeitung abbrechen?");
+                  save_screen_gallery("box_default_ja.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(close_answer, 1) << "Enter said yes";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The question "Alle Lastkombinationen löschen?" marks "Nein", and Enter
+// takes it.
+TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
+{
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        // "Tabelle löschen": its picture left of its label.
+        const ViewAreaItem *clear = typsession::find_item(
+            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
+        ASSERT_NE(clear, nullptr);
+        int x, y;
+        typsession::item_screen(clear, &x, &y);
+        const int cx = x - 13, cy = y - 2;
+        Act({{0, [=] {
+                  winsteps::move(cx, cy);
+                  winsteps::click(cx, cy);
+              }},
+             {1000, [] {
+                  if (!question_box_shown(1))
+                      return;
+                  expect_marked(1, "Alle Lastkombinationen löschen?");
+                  save_screen_gallery("box_default_nein.png");
+                  wintest::Push_Key(SDLK_RETURN);
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 2) << "Enter said no: the table stays";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The question before printing many combinations marks cancel, its
+// default: Enter cancels the preview and a box says so. Left with Esc, the
+// question is asked again at the next preview; answered, never again.
+TEST_F(Session, ACancelledPreviewSaysSoAndAnUnansweredQuestionComesAgain)
+{
+    typsession::Loads loads;
+    for (int i = 1; i <= 11; ++i)
+        loads.push_back({"Kombi " + std::to_string(i), 10.0 * i});
+    Write_Input(loads, OLI_RESULTS_STANDARD);
+    // The question box puts the pointer on its default button, 10 pixels
+    // into it (a button of a symbol is 32 x 22 pixels): that is cancel, the
+    // left one, and it is marked.
+    auto asked_and = [=](SDL_Keycode key) {
+        return [=] {
+            int x, y;
+            pointer_on_screen(&x, &y);
+            EXPECT_TRUE(framed_as_default(x - 10, y - 10, x - 10 + 31, y - 10 + 21)) << "the default marked";
+            EXPECT_LT(x, NPIXEL_X / 2) << "the default is cancel";
+            EXPECT_EQ(Get_Many_Combinations_Flag(), 1);
+            wintest::Push_Key(key);
+        };
+    };
+    static int cancelled_told = 0;
+    auto told = [] {
+        int n = 0;
+        for (int i = 0; i < Host_Message_Count(); ++i)
+            n += std::strstr(Host_Get_Message(i)->text, "Die Vorschau wurde abgebrochen") != nullptr;
+        return n;
+    };
+    winsteps::steps.push_back([] { winsteps::toolbar_click(TYPSHEET_PREVIEW); });
+    winsteps::steps.push_back([=] {
+        save_screen_gallery("many_combinations_question.png");
+        asked_and(SDLK_ESCAPE)();
+    });
+    winsteps::steps.push_back([] { wintest::Push_Key(SDLK_RETURN); }); // the box saying so
+    winsteps::steps.push_back([=] {
+        cancelled_told = told();
+        EXPECT_EQ(cancelled_told, 1);
+        EXPECT_EQ(Get_Many_Combinations_Flag(), 1) << "left with Esc: asked again";
+        winsteps::toolbar_click(TYPSHEET_PREVIEW);
+    });
+    winsteps::steps.push_back(asked_and(SDLK_RETURN));
+    winsteps::steps.push_back([] { wintest::Push_Key(SDLK_RETURN); });
+    winsteps::steps.push_back([=] {
+        EXPECT_EQ(told(), 2) << "Enter cancelled, and the box said so";
+        EXPECT_EQ(Get_Many_Combinations_Flag(), 0) << "answered: never again";
+        EXPECT_EQ(Host_View_Count(), 0);
+        winsteps::toolbar_click(TYPSHEET_PREVIEW);
+        wintest::Push_Key(SDLK_RETURN); // the box saying where the PDF is
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Host_View_Count(), 1) << "shown without a question";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// The first load row's name or V_z field on the load page.
+const ViewAreaItem *load_field(int value)
+{
+    GelenklastenListRow *r = typsession::load_row(0);
+    if (!r)
+        return nullptr;
+    return typsession::find_item([&](const ViewAreaItem *it) {
+        return value ? it->kind == VA_NUMBER_FIELD && it->number == &r->V1z
+                     : it->kind == VA_TEXT_FIELD && it->text == r->name;
+    });
+}
+
+std::string trimmed(const char *t)
+{
+    std::string s(t);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// A paste through the desktop's clipboard into the first load name.
+struct Paste {
+    const char *what;
+    std::string clipboard;  // what another program put there
+    std::string name;       // the name after Ctrl+A, Ctrl+V and Enter
+    const char *told;       // a message that says so (null: none)
+};
+
+// Copy and paste go through the desktop's clipboard: another program's text
+// is pasted, an empty clipboard changes nothing, a text longer than the
+// field is cut and the user told; a copy in the field reaches the desktop.
+TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
+{
+    const std::string old_name = "Eigengewicht";
+    const std::vector<Paste> cases = {
+        {"another program's text", "Wind aus Westen", "Wind aus Westen", nullptr},
+        {"an empty clipboard", "", old_name, nullptr},
+        {"200 characters into a 40-character name", std::string(200, 'x'), std::string(40, 'x'),
+         "160 Zeichen am Ende wurden abgeschnitten."},
+        {"the first line of several", "Schnee\nzweite Zeile", "Schnee", nullptr},
+    };
+    Write_Input({{old_name, 40.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= cases.size(); i++)
+        winsteps::steps.push_back([this, &cases, &old_name, i] {
+            GelenklastenListRow *r = typsession::load_row(0);
+            ASSERT_NE(r, nullptr);
+            if (i > 0) {
+                const Paste &c = cases[i - 1];
+                EXPECT_EQ(trimmed(r->name), c.name) << c.what;
+                if (c.told)
+                    EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+            }
+            if (i == cases.size()) {
+                // Copied in the field: the desktop has it.
+                const ViewAreaItem *f = load_field(0);
+                ASSERT_NE(f, nullptr);
+                int x, y;
+                typsession::item_screen(f, &x, &y);
+                Act({{0, [=] {
+                          winsteps::click(x + 4, y - 4);
+                          wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                          wintest::Push_Key(SDLK_c, KMOD_LCTRL);
+                          wintest::Push_Key(SDLK_ESCAPE);
+                      }}});
+                winsteps::steps.push_back([] {
+                    char *desk = SDL_GetClipboardText();
+                    EXPECT_STREQ(desk, "Schnee") << "the copy is on the desktop's clipboard";
+                    SDL_free(desk);
+                    winsteps::end_without_saving();
+                });
+                return;
+            }
+            Pad_Gelenklasten_Name(r->name, old_name.c_str());
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            ASSERT_EQ(SDL_SetClipboardText(cases[i].clipboard.c_str()), 0) << SDL_GetError();
+            const ViewAreaItem *f = load_field(0);
+            ASSERT_NE(f, nullptr);
+            int x, y;
+            typsession::item_screen(f, &x, &y);
+            Act({{0, [=] {
+                      winsteps::click(x + 4, y - 4);
+                      wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                      wintest::Push_Key(SDLK_v, KMOD_LCTRL);
+                      wintest::Push_Key(SDLK_RETURN);
+                  }},
+                 {500, [&cases, i, x, y] {
+                      if (cases[i].told)
+                          wintest::Push_Key(SDLK_RETURN); // the box saying so
+                      winsteps::move(x + 6, y - 4); // the last action gives the sheet an event
+                  }}});
+        });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// A value typed into a field, and what the window then shows and says.
+struct Typed {
+    const char *what;
+    int value;              // 1: V_z, 0: the name
+    const char *text;       // typed in UTF-8 after Ctrl+A
+    const char *told;       // the message (null: none)
+    const char *shown;      // the V_z field's text as shown (null: not checked)
+};
+
+// Messages give numbers as typed and the count of characters left out; a
+// force as large as the file holds is shown whole (to the kN), never as
+// stars.
+TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
+{
+    const std::vector<Typed> cases = {
+        {"beyond the file's limit", 1, "10000001",
+         "Zeile 1: Die Schnittgröße 10000001 kN liegt außerhalb von ±10000000 kN.", "   40.00"},
+        {"a number field's own limit", 1, "1e16", "Die Eingabe ist keine gültige Zahl (Betrag höchstens 1000000000000000).",
+         "   40.00"},
+        {"the file's limit, shown whole", 1, "-10000000", nullptr, "-10000000"},
+        {"three characters left out", 0, "A \xE2\x82\xAC \xE2\x82\xAC \xE2\x82\xAC",
+         "3 eingegebene Zeichen können in der Druckliste nicht dargestellt werden", nullptr},
+    };
+    Write_Input({{"LK 1", 40.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    for (size_t i = 0; i <= cases.size(); i++)
+        winsteps::steps.push_back([this, &cases, i] {
+            GelenklastenListRow *r = typsession::load_row(0);
+            ASSERT_NE(r, nullptr);
+            if (i > 0) {
+                const Typed &c = cases[i - 1];
+                if (c.told)
+                    EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                if (c.shown) {
+                    const ViewAreaItem *f = load_field(1);
+                    ASSERT_NE(f, nullptr);
+                    char shown[512];
+                    (void)View_Area_Number_Text(f, shown);
+                    EXPECT_STREQ(shown, c.shown) << c.what;
+                    if (!c.told) {
+                        Host_Window_Show_Rect(0, 0, 0, 0);
+                        save_gallery("load_force_in_full.png");
+                    }
+                }
+            }
+            if (i == cases.size()) {
+                winsteps::end_without_saving();
+                return;
+            }
+            r->V1z = 40.0;
+            Update_View_Area(Get_Typverb_Sheet_Area());
+            const Typed &c = cases[i];
+            const ViewAreaItem *f = load_field(c.value);
+            ASSERT_NE(f, nullptr);
+            int x, y;
+            typsession::item_screen(f, &x, &y);
+            Act({{0, [=] {
+                      winsteps::click(x + 8, y - 4);
+                      wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                      wintest::Push_Text(c.text);
+                      wintest::Push_Key(SDLK_RETURN);
+                  }},
+                 {600, [c, x, y] {
+                      if (c.told)
+                          wintest::Push_Key(SDLK_RETURN); // the box
+                      winsteps::move(x + 10, y - 4); // the last action gives the sheet an event
+                  }}});
+        });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// --- the window on a screen of 1600 x 1000 whose window manager puts a
+// title bar of 25 pixels round the window once it is shown ---
+
+int frame_calls = 0;
+int usable_1600x1000(int, SDL_Rect *r)
+{
+    *r = SDL_Rect{0, 0, 1600, 1000};
+    return 0;
+}
+int borders_once_shown(SDL_Window *, int *top, int *left, int *bottom, int *right)
+{
+    // Unknown (none yet) when the window is made, the title bar after.
+    const int known = frame_calls++ > 0;
+    *top = known ? 25 : 0;
+    *left = *right = *bottom = known ? 2 : 0;
+    return 0;
+}
+
+// The window's frame, its title bar included, fits the screen: known only
+// after the window opened, it makes the window smaller and brings it down.
+TEST(WindowFrame, TheFrameWithItsTitleBarFitsTheScreen)
+{
+    const char *display = getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no display (DISPLAY is not set): run under xvfb-run";
+    HostSdlApi *api = const_cast<HostSdlApi *>(Host_Sdl_Api(nullptr, 0));
+    if (!api)
+        GTEST_SKIP() << "SDL2 cannot be loaded";
+    const HostSdlApi kept = *api;
+    api->GetDisplayUsableBounds = usable_1600x1000;
+    api->GetWindowBordersSize = borders_once_shown;
+    frame_calls = 0;
+    const std::string why = wintest::Open_Test_Window();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED; // the window manager has framed it
+    wintest::Push_Event(e);
+    for (int i = 0; i < 10 && Host_Window_Pump(50) >= 0; i++) {
+    }
+    int x = -1, y = -1, w = 0, h = 0;
+    const int known = Host_Window_Frame(&x, &y, &w, &h);
+    Host_Window_Close();
+    *api = kept;
+    ASSERT_EQ(why, "");
+    ASSERT_EQ(known, 1);
+    EXPECT_GE(frame_calls, 2) << "the frame was asked for again once known";
+    EXPECT_LE(h + 25 + 2, 1000) << "the frame fits the screen's height";
+    EXPECT_GE(y - 25, 0) << "the title bar is on the screen";
+    EXPECT_LE(y + h + 2, 1000);
+    EXPECT_LE(w + 4, 1600);
+}
+
+} } // namespace sheet_window_test
