@@ -3,7 +3,6 @@
 
 #include "tests/itools/tabfix.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cmath>
