@@ -465,8 +465,9 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
             if (i > 0) {
                 const Paste &c = cases[i - 1];
                 EXPECT_EQ(trimmed(r->name), c.name) << c.what;
-                if (c.told)
+                if (c.told) {
                     EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                }
             }
             if (i == cases.size()) {
                 // Copied in the field: the desktop has it.
@@ -541,8 +542,9 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
             ASSERT_NE(r, nullptr);
             if (i > 0) {
                 const Typed &c = cases[i - 1];
-                if (c.told)
+                if (c.told) {
                     EXPECT_TRUE(Message_Holds(c.told)) << c.what;
+                }
                 if (c.shown) {
                     const ViewAreaItem *f = load_field(1);
                     ASSERT_NE(f, nullptr);
