@@ -793,6 +793,20 @@ int Add_Selectable_Label_to_View_Area(int area, int x, int y, const char *label,
     return append_labelled(s, it, ok);
 }
 
+const char *Fit_Float_Format(char *buf, size_t size, double v, int width, int decimals)
+{
+    char probe[400];
+    for (int d = decimals; d >= 0; --d) {
+        const int n = std::snprintf(probe, sizeof probe, "%*.*f", width, d, v);
+        if (n <= width || d == 0) {
+            std::snprintf(buf, size, "%%%d.%df", n > width ? n : width, d);
+            return buf;
+        }
+    }
+    std::snprintf(buf, size, "%%%d.0f", width);
+    return buf;
+}
+
 int Add_Float_to_View_Area(int area, int x, int y, double *value, const char *format, int font, int colour,
                            int *enable)
 {

@@ -25,6 +25,8 @@
 // it was, and the slot counts the dropped item, Get_View_Area_Dropped_Items).
 #pragma once
 
+#include <cstddef>
+
 enum {
     VIEW_AREA_SLOTS = 20,
     VIEW_AREA_RESERVED = 9999,
@@ -221,6 +223,11 @@ int Add_Selectable_Label_to_View_Area(int area, int x, int y, const char *label,
                                       int highlight, int value, int *target);
 int Add_Float_to_View_Area(int area, int x, int y, double *value, const char *format, int font, int colour,
                            int *enable);
+// A "%W.Df" format that shows v whole, into buf: width W and D decimals
+// while they fit, fewer decimals (down to none) where they do not, and a
+// width of its own where even the whole number is wider, so that a number
+// field never shows stars in place of a value. buf holds 16 bytes or more.
+const char *Fit_Float_Format(char *buf, size_t size, double v, int width, int decimals);
 int Add_Filled_Rect_to_View_Area(int area, int x1, int y1, int x2, int y2, int colour);
 int Add_Hot_Zone_to_View_Area(int area, int x1, int y1, int x2, int y2, int value, int *target);
 int Add_Mark_to_View_Area(int area, int id);

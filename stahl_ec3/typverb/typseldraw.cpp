@@ -334,14 +334,17 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
         cell[1] = 0.001 * std::fabs(record->loads.rows_b[i].V1z);
         const double u = ik ? res.section_util : res.util;
         Add_Float_to_View_Area(area, x + 5, yr, &cell[0], "%3.0f", font, p.black, off);
-        Add_Float_to_View_Area(area, x + 50, yr, &cell[1], "%6.1f", font, p.black, off);
+        char format[16];
+        Add_Float_to_View_Area(area, x + 50, yr, &cell[1], Fit_Float_Format(format, sizeof format, cell[1], 6, 1), font,
+                               p.black, off);
         const bool failed = res.failed != 0; // the result's own flag, never the size of U
         int col = x + 114;
         if (failed) {
             Add_Text_to_View_Area(area, col, yr, "---  Fehler, s. Druckliste ---", font, p.red, 0);
         } else {
             cell[2] = 0.001 * res.capacity;
-            Add_Float_to_View_Area(area, col, yr, &cell[2], ik ? "%6.2f" : "%6.1f", font, p.black, off);
+            Add_Float_to_View_Area(area, col, yr, &cell[2],
+                                   Fit_Float_Format(format, sizeof format, cell[2], 6, ik ? 2 : 1), font, p.black, off);
             if (!ik) {
                 cell[3] = res.web_t;
                 Add_Float_to_View_Area(area, col += 64, yr, &cell[3], "%6.1f", font, p.black, off);
@@ -352,7 +355,8 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
             }
             cell[5] = u;
             const bool over = view == 1 ? u > 1.001 : u >= 1.001;
-            Add_Float_to_View_Area(area, col += 64, yr, &cell[5], "%6.3f", font, over ? p.red : p.black, off);
+            Add_Float_to_View_Area(area, col += 64, yr, &cell[5], Fit_Float_Format(format, sizeof format, u, 6, 3),
+                                   font, over ? p.red : p.black, off);
         }
         if (view == 1 && r == 0) {
             int bx = x + ux + 60;

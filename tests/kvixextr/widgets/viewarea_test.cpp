@@ -34,6 +34,29 @@ int count_items(int area)
     return n;
 }
 
+// A number field shows its value whole: the decimals give way first, then
+// the width grows; never stars, never a lost digit of the whole number.
+TEST(FitFloatFormat, ShowsTheValueWhole)
+{
+    const struct {
+        double v;
+        int width, decimals;
+        const char *format, *shown;
+    } cases[] = {
+        {0.897, 8, 3, "%8.3f", "   0.897"},
+        {48000.123, 8, 3, "%8.2f", "48000.12"},
+        {1e7, 6, 1, "%8.0f", "10000000"},
+        {-1e7, 8, 3, "%9.0f", "-10000000"},
+        {9999.9, 6, 1, "%6.1f", "9999.9"},
+    };
+    for (const auto &c : cases) {
+        char format[16], shown[64];
+        EXPECT_STREQ(Fit_Float_Format(format, sizeof format, c.v, c.width, c.decimals), c.format) << c.v;
+        std::snprintf(shown, sizeof shown, format, c.v);
+        EXPECT_STREQ(shown, c.shown);
+    }
+}
+
 TEST_F(ViewArea, TwentySlotsThenRefusedUntilOneIsFreed)
 {
     for (int i = 0; i < VIEW_AREA_SLOTS; i++)
