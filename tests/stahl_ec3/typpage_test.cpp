@@ -432,6 +432,50 @@ TEST_F(Pages, EmptyPagesBuildNothing)
     EXPECT_TRUE(Items(0).empty());
 }
 
+// A force at the reader's limit (-1e7 kN) and the U it gives show whole on
+// both pages: every number field's text is its value, never stars.
+TEST_F(Pages, HugeForcesAndUtilisationsShowWhole)
+{
+    Default_Connection();
+    Alloc_Gelenklasten(&rec.loads, 2, GELENKLASTEN_MODE_HINGE);
+    rec.loads.rows_b[0].V1z = -1e10;
+    rec.loads.rows_b[1].V1z = 40e3;
+    Copy_Sheet_To_Typverb(&rec);
+    rec.online = 1;
+    rec.result_view = 1;
+    Alloc_Typverb_Results(&rec, 2);
+    rec.results[0] = {250e3, 6.0, 0.2, 0.0, 48171.25, 0, 0};
+    rec.results[1] = {250e3, 6.0, 0.2, 0.0, 0.16, 0, 0};
+    rec.governing = 48171.25;
+    Copy_Typverb_To_Sheet(&rec);
+    for (int page : {1, 4}) {
+        SCOPED_TRACE(page);
+        pxFgc(Screen_Palette.white);
+        pxRect(0, 0, W - 1, H - 1);
+        Build_Page(page);
+        Save_Png(page == 1 ? "typpage-huge-10001" : "typpage-huge-10004");
+        std::vector<std::string> shown;
+        for (const ViewAreaItem *it : Items(0)) {
+            if (!it->number)
+                continue;
+            char buf[512];
+            (void)View_Area_Number_Text(it, buf);
+            EXPECT_EQ(std::strchr(buf, '*'), nullptr) << buf;
+            shown.emplace_back(buf);
+        }
+        const auto has = [&](const char *text) {
+            for (const std::string &s : shown)
+                if (s.find(text) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(has("48171")) << page;
+        if (page == 1) {
+            EXPECT_TRUE(has("10000000")) << page;
+        }
+    }
+}
+
 TEST_F(Pages, GalleryOfBothPages)
 {
     Default_Connection();
