@@ -836,18 +836,6 @@ TEST_F(WindowFocus, ThePrefaceEditorConfirmsWithOneClick)
 
 namespace {
 
-// Where the real pointer is, in screen pixels.
-void pointer_on_screen(int *x, int *y)
-{
-    SDL_PumpEvents();
-    int wx = 0, wy = 0;
-    SDL_GetMouseState(&wx, &wy);
-    int ox = 0, oy = 0;
-    Host_Window_From_Screen(0, 0, &ox, &oy);
-    *x = wx - ox;
-    *y = wy - oy;
-}
-
 // The end dialog's OK button as placed when the dialog was not moved.
 const int END_OK_X = NPIXEL_X / 2 - 130 + 259 - 50 + 10, END_OK_Y = NPIXEL_Y / 2 - 77 + 154 - 28 + 10;
 
@@ -861,7 +849,7 @@ TEST_F(WindowFocus, DialogsMoveThePointerAndCanBeDragged)
     person_steps.push_back([] { toolbar_click(TYPSHEET_END); });
     person_steps.push_back([this] {
         int x, y;
-        pointer_on_screen(&x, &y);
+        wintest::Pointer_On_Screen(&x, &y);
         EXPECT_EQ(x, END_OK_X) << "the pointer went to OK";
         EXPECT_EQ(y, END_OK_Y);
         // Drag the title band by 100 to the right and 60 down, then Esc.
@@ -881,7 +869,7 @@ TEST_F(WindowFocus, DialogsMoveThePointerAndCanBeDragged)
     person_steps.push_back([] { toolbar_click(TYPSHEET_END); });
     person_steps.push_back([] {
         int x, y;
-        pointer_on_screen(&x, &y);
+        wintest::Pointer_On_Screen(&x, &y);
         EXPECT_EQ(x, END_OK_X + 100) << "opened where it was dragged, the pointer on OK";
         EXPECT_EQ(y, END_OK_Y + 60);
         save_window_gallery("dialog_end_dragged.png");

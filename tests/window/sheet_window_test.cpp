@@ -156,18 +156,6 @@ bool question_box_shown(int marked)
     return false;
 }
 
-// Where the real pointer is, in screen pixels.
-void pointer_on_screen(int *x, int *y)
-{
-    SDL_PumpEvents();
-    int wx = 0, wy = 0;
-    SDL_GetMouseState(&wx, &wy);
-    int ox = 0, oy = 0;
-    Host_Window_From_Screen(0, 0, &ox, &oy);
-    *x = wx - ox;
-    *y = wy - oy;
-}
-
 // A click on a button (0 Ja, 1 Nein) of the message box drawn last.
 void click_box_button(int index)
 {
@@ -373,7 +361,7 @@ TEST_F(Session, ACancelledPreviewSaysSoAndAnUnansweredQuestionComesAgain)
     auto asked_and = [=](SDL_Keycode key) {
         return [=] {
             int x, y;
-            pointer_on_screen(&x, &y);
+            wintest::Pointer_On_Screen(&x, &y);
             EXPECT_TRUE(framed_as_default(x - 10, y - 10, x - 10 + 31, y - 10 + 21)) << "the default marked";
             EXPECT_LT(x, NPIXEL_X / 2) << "the default is cancel";
             EXPECT_EQ(Get_Many_Combinations_Flag(), 1);

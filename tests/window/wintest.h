@@ -151,4 +151,16 @@ inline void Push_Close()
     Push_Event(e);
 }
 
+// Where the real pointer is, in the window's pixels.
+inline void Pointer_On_Screen(int *x, int *y)
+{
+    SDL_PumpEvents();
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    int ox = 0, oy = 0;
+    Host_Window_From_Screen(0, 0, &ox, &oy);
+    *x = wx - ox;
+    *y = wy - oy;
+}
+
 } // namespace wintest
