@@ -1056,7 +1056,7 @@ int legend_texts(const Sk &k, char text[5][96])
                 (c == 0 || strcmp(names[0], names[c]) != 0))
                 ++c;
         for (int i = 0; i < c; ++i)
-            snprintf(text[n++], 96, "%s", names[i]);
+            snprintf(text[n++], 96, "%.95s", names[i]);
     }
     return n;
 }

@@ -728,7 +728,7 @@ TEST_F(WindowFocus, EveryDigitShownIsTheFieldsAtAnyWindowSize)
         save_window_gallery("window_900x700_loads.png");
         // Back to the top left, where the toolbar's end button needs a
         // scroll to the right.
-        int x, y;
+        int x = 0, y = 0;
         typsession::Toolbar_Button_Centre(TYPSHEET_END, &x, &y);
         Host_Window_Show_Rect(x - 30, 0, x + 30, 50);
         end_without_saving();
@@ -746,7 +746,7 @@ TEST_F(WindowFocus, TheToolbarStaysInViewInASmallWindow)
         ASSERT_EQ(Host_Window_Set_Size(700, 500), 1);
         for (int i = 0; i < 5 && Host_Window_Pump(50) >= 0; i++) {
         }
-        int x, y;
+        int x = 0, y = 0;
         typsession::Toolbar_Button_Centre(TYPSHEET_END, &x, &y);
         for (int scrolled : {0, 1}) {
             // The top left, then the bottom of the sheet.
