@@ -413,8 +413,10 @@ static void library_given(const DwqbInputKey &key, double cy, double cz)
             sv[SV_YS] = -sv[SV_ZS], sv[SV_ZS] = ys;
             const double i1 = sv[SV_I1];
             sv[SV_I1] = sv[SV_I2], sv[SV_I2] = i1;
+            // The turn by +90 degrees takes y to z and z to -y: the new z sides
+            // are the old y sides, the new y sides the old z sides mirrored.
             const double w16 = sv[SV_W1MAX], w17 = sv[SV_W1MIN], w18 = sv[SV_W2MAX], w19 = sv[SV_W2MIN];
-            sv[SV_W1MAX] = -w19, sv[SV_W1MIN] = -w18, sv[SV_W2MAX] = w16, sv[SV_W2MIN] = w17;
+            sv[SV_W1MAX] = w18, sv[SV_W1MIN] = w19, sv[SV_W2MAX] = -w17, sv[SV_W2MIN] = -w16;
         }
     }
     if ((opt & 0x10) && p[17] > 0.0f && p[22] > 0.0f) {

@@ -93,6 +93,65 @@ TEST_F(SectionValuesTest, Ipe300ByNameAndByDimensionsGiveTheSameModel)
     EXPECT_NEAR(b.I1 / 8356, 1.0, 0.05);
 }
 
+// A library profile turned by 90 degrees: the moduli taken from the library
+// (entries 16 to 19: W at z_max, z_min, y_max, y_min) lie on the same sides
+// and carry the same signs as those of the turned section's own model.
+TEST_F(SectionValuesTest, TurnedLibraryProfilesKeepTheSidesOfTheirModuli)
+{
+    struct Moduli {
+        double w[4];
+    };
+    auto turned = [](const char *name, int options) {
+        const int kept = GivenValuesOptions;
+        GivenValuesOptions = options;
+        SectionDefinition d = By_Name(name);
+        d.turned = 1;
+        Moduli m{};
+        EXPECT_EQ(Calc_Section_Definition_Values(&d, 0.5, nullptr, 2), 1) << name;
+        for (int i = 0; i < 4; ++i)
+            m.w[i] = SV[SV_W1MAX + i];
+        GivenValuesOptions = kept;
+        return m;
+    };
+    const struct {
+        const char *name;
+        double w[4]; // by hand from the table's section values, cm³
+        double tol;
+    } cases[] = {
+        // UPN 200: I_z 148 cm⁴, back of the web 2.01 cm from the centroid, b 75 mm;
+        // I_y 1910 cm⁴ over h/2 = 10 cm.
+        {"UPN200", {148 / 2.01, -148 / (7.5 - 2.01), 191.0, -191.0}, 0.5},
+        // HE 200 A: doubly symmetric, W_z 133.6 and W_y 388.6 cm³.
+        {"HE200A", {133.6, -133.6, 388.6, -388.6}, 0.1},
+        // L 100 x 50 x 10: the library's moduli of the section (W_z 5.27 and
+        // 7.48, W_y 33.09 and 23.11 cm³) on their sides after the turn.
+        {"L100X50X10", {7.48, -5.27, 23.11, -33.09}, 0.01},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Moduli lib = turned(c.name, 0x1E);
+        const Moduli model = turned(c.name, 0);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(lib.w[i] > 0, i % 2 == 0) << "entry " << 16 + i << " " << lib.w[i];
+            EXPECT_EQ(model.w[i] > 0, lib.w[i] > 0) << "entry " << 16 + i << " " << model.w[i];
+            // The centre-line model reaches its sides at the plates' middle
+            // and lacks the root fillets: within a third of the table's.
+            EXPECT_NEAR(model.w[i] / lib.w[i], 1.0, 0.33) << "entry " << 16 + i << " " << lib.w[i] << " model "
+                                                          << model.w[i];
+            EXPECT_NEAR(lib.w[i], c.w[i], c.tol) << "entry " << 16 + i;
+        }
+        // The far side of each axis has the smaller modulus, in both.
+        for (int i = 0; i < 4; i += 2) {
+            if (std::fabs(std::fabs(lib.w[i]) - std::fabs(lib.w[i + 1])) > 0.01 * std::fabs(lib.w[i])) {
+                EXPECT_EQ(std::fabs(lib.w[i]) > std::fabs(lib.w[i + 1]),
+                          std::fabs(model.w[i]) > std::fabs(model.w[i + 1]))
+                    << "entries " << 16 + i << ", " << 17 + i;
+            }
+        }
+
+    }
+}
+
 TEST_F(SectionValuesTest, RepeatedRequestIsACacheHitUntilInvalidated)
 {
     SectionDefinition d = By_Shape(0, IPE300);
