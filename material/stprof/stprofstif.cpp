@@ -155,7 +155,9 @@ void Add_Profile_DWQB_Stiffener(DwqbLineGeometry *work, const SteelProfile *stif
     double y, z;
     switch (p.type) {
     case PROFILE_C: case PROFILE_U: {
-        double e = (H - TFO) / 2.0, d = t / 2.0 + BO - TFO / 2.0;
+        // The far line is the channel's web (thickness TW): its centre line lies
+        // TW/2 inside the channel's width BO.
+        double e = (H - TFO) / 2.0, d = t / 2.0 + BO - TW / 2.0;
         at(rotated ? -e : e, d, &y, &z);
         int f1 = add_node(sb, y, z);
         if (set_p)

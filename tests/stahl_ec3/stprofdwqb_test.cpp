@@ -278,7 +278,7 @@ TEST(ProfileModel, ChannelStiffenerOnAnIWeb)
     // Flanges: 6 nodes, 4 lines; web: 3 plate lines; stiffener: 2 nodes, 3 lines.
     ASSERT_EQ(m.lines.size(), 10u);
     ASSERT_EQ(m.nodes.size(), 10u);
-    double e = (60 - 6) / 2.0, zs = 12 + 100, d = 4 + 30 - 3;
+    double e = (60 - 6) / 2.0, zs = 12 + 100, d = 4 + 30 - 2.5;  // to the channel web's centre line
     Expect_Node(m, 7, 0, zs - e);
     Expect_Node(m, 8, 0, zs + e);
     Expect_Node(m, 9, d, zs + e);   // on the +y side with side flag 0
@@ -305,6 +305,36 @@ TEST(ProfileModel, ChannelStiffenerOnAnIWeb)
     m = Current_Model();
     Expect_Fillets(m, 7, 0, 0, 0, 3 * SQRT2);
     Expect_Fillets(m, 8, 0, 3 * SQRT2, 0, 3 * SQRT2);
+}
+
+TEST(ProfileModel, ChannelStiffenerWebLiesAtItsCentreLine)
+{
+    // The far line of a channel is its web: depth from the plate's axis
+    // t/2 + b - t_w/2; its flanges (thickness t_f) meet the plate at +-(h - t_f)/2.
+    const struct {
+        const char *what;
+        double plate_t, h, b, t_w, t_f, depth;
+    } cases[] = {
+        {"UPN 200 on a 10 mm web", 10, 200, 75, 8.5, 11.5, 75.75},
+        {"UPN 100 on an 8 mm web", 8, 100, 50, 6, 8.5, 51.0},
+        {"thin channel, t_w = t_f", 12, 60, 30, 5, 5, 33.5},
+    };
+    for (const auto &c : cases) {
+        SteelProfile p = Profile(PROFILE_I);
+        p.t_w = c.plate_t;
+        ProfileStiffenerSet st = Stiffeners(1, PROFILE_U);
+        st.stiffener.h = c.h, st.stiffener.b_fo = st.stiffener.b_fu = c.b;
+        st.stiffener.t_w = c.t_w, st.stiffener.t_fo = st.stiffener.t_fu = c.t_f;
+        (void)Calc_Profile_DWQB_Values(&p, &st, nullptr, 0, 0, nullptr);
+        const Model m = Current_Model();
+        const double zs = 12 + 100, e = (c.h - c.t_f) / 2;
+        SCOPED_TRACE(c.what);
+        Expect_Node(m, 9, c.depth, zs + e);
+        Expect_Node(m, 10, c.depth, zs - e);
+        ASSERT_NE(Line(m, 8), nullptr);
+        EXPECT_NEAR(Line(m, 8)->t, c.t_w, 1e-9);  // the far line carries the web's thickness
+        EXPECT_NEAR(Line(m, 7)->t, c.t_f, 1e-9);
+    }
 }
 
 TEST(ProfileModel, OtherStiffenersAndTheirLimits)
