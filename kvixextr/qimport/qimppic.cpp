@@ -1,6 +1,7 @@
 // Pictures and print texts of imported sections.
 #include "kvixextr/qimport/qimppic.h"
 
+#include "host/consts.h"
 #include "host/hostpx.h"
 #include "kvixextr/qimport/qimport.h"
 #include "kvixextr/seccheck/secmodel.h"
@@ -331,7 +332,7 @@ static void print_dimension_lines(FILE *file, const QimportSection *section, dou
                  value_or_0(section, ".ZMN") * f, u, p, value_or_0(section, ".ZMX") * f, u);
     std::fprintf(file, " Querschnittsbreite/höhe:  b = %.*f %s, h = %.*f %s\n", p, w * f, u, p, h * f, u);
     std::fprintf(file, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.*f %s, e╬\\z╬r = %.*f %s, ║ = %.2f °\n", p,
-                 e_y * f, u, p, e_z * f, u, value_or_0(section, ".ALF") * 57.29577951308232);
+                 e_y * f, u, p, e_z * f, u, value_or_0(section, ".ALF") * RAD_TO_DEG);
     if (mode & 2)
         std::fprintf(file, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.*f %s, z╬\\SM╬r = %.*f %s\n", p,
                      (value_or_0(section, ".YM_") - e_y) * f, u, p, (value_or_0(section, ".ZM_") - e_z) * f, u);
@@ -451,8 +452,8 @@ void Print_Qimport_Thick_Section(FILE *file, const QimportSection *section)
     double v;
     if (Get_Qimport_Value(section, ".A__", &v))
         std::fprintf(file, "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", v);
-    if (Get_Qimport_Value(section, ".ALF", &v))
-        std::fprintf(file, "     Hauptachsenwinkel          ║   = %12.2f °\n", v);
+    if (Get_Qimport_Value(section, ".ALF", &v)) // stored in radians, printed in degrees
+        std::fprintf(file, "     Hauptachsenwinkel          ║   = %12.2f °\n", v * RAD_TO_DEG);
     if (Get_Qimport_Value(section, ".I11", &v))
         std::fprintf(file, "     Trägheitsmoment            I╬\\┴╬r  = %12.2f cm╬/4╬r\n", v);
     if (Get_Qimport_Value(section, ".I22", &v))

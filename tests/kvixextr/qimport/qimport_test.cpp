@@ -694,8 +694,20 @@ TEST(QimportPrint, AxisArrowsThickTableAndMarkedSections)
                  " importiert aus dem Programm ╬H╬_7K-VANO╬r,  Typ: dickwandig (ohne Abbildung)\n"
                  " 1 0 -1 -1 0\n Kennwerte\n"
                  "     Querschnittsfläche         A   =        12.35 cm╬/2╬r\n"
-                 "     Hauptachsenwinkel          ║   =         0.50 °\n"
+                 "     Hauptachsenwinkel          ║   =        28.65 °\n" // 0.5 rad
                  "     Widerstandsmoment          W┴- =         7.00 cm╬/3╬r\n#END_OF_TEXT\n");
+
+    // The angle is stored in radians and printed in degrees, as the thin-walled print does.
+    const struct {
+        const char *value, *printed;
+    } angles[] = {{"0", "0.00"}, {"-1.5707963267949", "-90.00"}, {"0.7853981633974", "45.00"}, {"1", "57.30"}};
+    for (const auto &a : angles) {
+        QimportSection *s = Section_Of(std::string("\nVALUES\n.ALF ") + a.value + "\n", "Winkel", 2);
+        const std::string line = testutil::Written([&](FILE *f) { Print_Qimport_Thick_Section(f, s); });
+        char want[80];
+        std::snprintf(want, sizeof want, "     Hauptachsenwinkel          ║   = %12s °\n", a.printed);
+        EXPECT_NE(line.find(want), std::string::npos) << a.value << "\n" << line;
+    }
 
     QimportSection *thin = Frame_Section(10, 20);
     Mark_Qimport_Section(thin);
