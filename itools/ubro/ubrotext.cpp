@@ -16,7 +16,7 @@ const char *const ERROR_WORD = "-Fehler-";
 const char *const WORDS_19[20] = {"",         "eins",      "zwei",     "drei",     "vier",
                                   "fünf",     "sechs",     "sieben",   "acht",     "neun",
                                   "zehn",     "elf",       "zwölf",    "dreizehn", "vierzehn",
-                                  "fünfzehn", "sechszehn", "siebzehn", "achtzehn", "neunzehn"};
+                                  "fünfzehn", "sechzehn",  "siebzehn", "achtzehn", "neunzehn"};
 const char *const TENS[10] = {"", "", "zwanzig", "dreissig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig",
                               "neunzig"};
 const char *const COUNT_WORDS[10] = {"keiner", "einer", "zwei", "drei", "vier",
@@ -273,7 +273,15 @@ const char *Format_Int_List(int n, const int v[])
     Append(g_list, sizeof g_list, ", ");
     bool run = false;
     for (int i = 1; i < n; ++i) {
-        if (i < n - 1 && (long long)v[i] == (long long)v[i - 1] + 1) {
+        const bool next = (long long)v[i] == (long long)v[i - 1] + 1;
+        if (next && i == n - 1 && run) {
+            // The last element closes an open run: 1 bis 4, not 1 bis 3 und 4.
+            Append_Int(g_list, sizeof g_list, v[i]);
+            Append(g_list, sizeof g_list, ", ");
+            run = false;
+            continue;
+        }
+        if (i < n - 1 && next) {
             if (!run) {
                 size_t len = strlen(g_list);
                 if (len >= 2)

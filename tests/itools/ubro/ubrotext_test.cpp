@@ -25,7 +25,9 @@ TEST(UbroNumberWords, FullWords)
     } cases[] = {
         {0, "Null"},
         {1, "Eins"},
-        {16, "Sechszehn"},
+        {16, "Sechzehn"},
+        {116, "Einhundertsechzehn"},
+        {16000, "Sechzehntausend"},
         {17, "Siebzehn"},
         {30, "Dreissig"},
         {100, "Einhundert"},
@@ -86,8 +88,12 @@ TEST(UbroTextList, ItemsAndRanges)
         const char *text;
     } cases[] = {
         {{1, 2, 3, 4, 7, 9}, "1 bis 4, 7 und 9"},
-        {{1, 2, 3, 4}, "1 bis 3 und 4"},
-        {{1, 2, 3}, "1 bis 2 und 3"},
+        {{1, 2, 3, 4}, "1 bis 4"},           // a run at the end takes the last element
+        {{1, 2, 3}, "1 bis 3"},
+        {{1, 2}, "1 und 2"},                 // two alone are no run
+        {{1, 3, 4}, "1, 3 und 4"},
+        {{1, 2, 3, 7, 8, 9}, "1 bis 3 und 7 bis 9"},
+        {{1, 2, 5, 6}, "1 bis 2, 5 und 6"},
         {{5}, "5"},
         {{2, 4}, "2 und 4"},
         {{1, 3, 4, 5, 6, 9}, "1, 3 bis 6 und 9"},
@@ -95,7 +101,7 @@ TEST(UbroTextList, ItemsAndRanges)
         {{}, ""},
     };
     for (const auto &c : cases)
-        EXPECT_STREQ(Format_Int_List((int)c.v.size(), c.v.data()), c.text);
+        EXPECT_STREQ(Format_Int_List((int)c.v.size(), c.v.data()), c.text) << c.text;
 }
 
 TEST(UbroText, TrimRightBlanks)
