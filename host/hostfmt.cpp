@@ -282,23 +282,43 @@ size_t general_digits(char *out, double v, int p)
     return n;
 }
 
-// %f (fixed) or %g (general); false for a value the C library must write
-// (infinite, NaN, too long).
-bool put_double(Text &out, const Spec &s, double v, std::chars_format style)
+// Whether the n digits read back as the magnitude v.
+bool reads_back(const char *digits, size_t n, double v)
+{
+    double back = 0.0;
+    const std::from_chars_result r = std::from_chars(digits, digits + n, back);
+    return r.ec == std::errc() && r.ptr == digits + n && back == v;
+}
+
+// %f (fixed), %g (general) or, exact only, %e (scientific); false for a value
+// the C library must write (infinite, NaN, too long). Exact, a conversion
+// without a precision whose six digits do not read back as v takes the
+// fewest digits that do.
+bool put_double(Text &out, const Spec &s, double v, std::chars_format style, bool exact)
 {
     if (!std::isfinite(v))
         return false;
     int precision = s.precision < 0 ? 6 : s.precision;
     if (style == std::chars_format::general && precision == 0)
         precision = 1;
-    if (precision > 60 || std::fabs(v) >= 1e300)
+    exact = exact && s.precision < 0;
+    // Exact, a fixed text has room for every double: at most 309 digits
+    // before the point, 330 behind it at the fewest that read back.
+    if (precision > 60 || (std::fabs(v) >= 1e300 && !exact))
         return false;
     char digits[400];
     const double magnitude = std::fabs(v);
-    size_t n = style == std::chars_format::fixed ? fixed_digits(digits, magnitude, precision)
-                                                 : general_digits(digits, magnitude, precision);
+    size_t n = style == std::chars_format::fixed     ? fixed_digits(digits, magnitude, precision)
+               : style == std::chars_format::general ? general_digits(digits, magnitude, precision)
+                                                     : 0;
     if (n == 0) {
         const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, magnitude, style, precision);
+        if (r.ec != std::errc())
+            return false;
+        n = (size_t)(r.ptr - digits);
+    }
+    if (exact && !reads_back(digits, n, magnitude)) {
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, magnitude, style);
         if (r.ec != std::errc())
             return false;
         n = (size_t)(r.ptr - digits);
@@ -429,7 +449,8 @@ void put_padded(Text &out, const Spec &s, const char *text, size_t n)
 }
 
 // One conversion c of the argument; false for what the C library must write.
-bool put_conversion(Text &out, const Spec &s, char c, va_list *ap)
+// Exact: %f and %e without a precision read back as their values.
+bool put_conversion(Text &out, const Spec &s, char c, va_list *ap, bool exact)
 {
     switch (c) {
     case 'd':
@@ -444,7 +465,12 @@ bool put_conversion(Text &out, const Spec &s, char c, va_list *ap)
     case 'g':
         if (s.longs == 2 || s.size_t_arg)
             return false;
-        return put_double(out, s, va_arg(*ap, double), c == 'g' ? std::chars_format::general : std::chars_format::fixed);
+        return put_double(out, s, va_arg(*ap, double), c == 'g' ? std::chars_format::general : std::chars_format::fixed,
+                          exact && c != 'g');
+    case 'e':
+        if (!exact || s.longs == 2 || s.size_t_arg)
+            return false;
+        return put_double(out, s, va_arg(*ap, double), std::chars_format::scientific, true);
     case 'x':
     case 'X':
         return put_hex_arg(out, s, c == 'X', ap);
@@ -475,7 +501,7 @@ bool put_conversion(Text &out, const Spec &s, char c, va_list *ap)
 }
 
 // Formats into out; false when the format needs the C library.
-bool format_into(Text &out, const char *f, va_list *ap)
+bool format_into(Text &out, const char *f, va_list *ap, bool exact)
 {
     for (;;) {
         const char *pct = strchrnul(f, '%');
@@ -484,19 +510,20 @@ bool format_into(Text &out, const char *f, va_list *ap)
             return true;
         Spec s;
         f = read_spec(pct + 1, ap, s);
-        if (!f || !put_conversion(out, s, *f, ap))
+        if (!f || !put_conversion(out, s, *f, ap, exact))
             return false;
         ++f;
     }
 }
 
 // The text of the format into out, by the C library where it must be;
-// false when the C library fails.
-bool format(Text &out, const char *format, va_list ap)
+// false when the C library fails. Exact as put_conversion says (what the C
+// library writes, a NaN or an infinity among others, is its text).
+bool format(Text &out, const char *format, va_list ap, bool exact = false)
 {
     va_list fast;
     va_copy(fast, ap);
-    const bool done = format_into(out, format, &fast);
+    const bool done = format_into(out, format, &fast, exact);
     va_end(fast);
     if (done)
         return true;
@@ -739,6 +766,22 @@ int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)
         return write_bytes(fp, fmt, (size_t)(pct - fmt));
     Text &out = out_buffer();
     if (!format(out, fmt, ap))
+        return -1;
+    if (out.empty())
+        return 0;
+    return std::fwrite(out.data(), 1, out.size(), fp) == out.size() ? (int)out.size() : -1;
+}
+
+int Host_Fprintf_Exact(FILE *fp, const char *fmt, ...)
+{
+    if (!fp || !fmt)
+        return -1;
+    va_list ap;
+    va_start(ap, fmt);
+    Text &out = out_buffer();
+    const bool done = format(out, fmt, ap, true);
+    va_end(ap);
+    if (!done)
         return -1;
     if (out.empty())
         return 0;

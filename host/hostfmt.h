@@ -19,6 +19,14 @@ int Host_Vsnprintf(char *buf, size_t size, const char *format, va_list ap);
 int Host_Snprintf(char *buf, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
 // As vfprintf: the bytes written, negative on a write error.
 int Host_Vfprintf(FILE *fp, const char *format, va_list ap);
+// As fprintf, for the file blocks of the records: a %f (%lf) or %e without
+// a precision writes its value so that it reads back as the same double:
+// the six digits of the C library when they do (a block keeps the bytes it
+// always had), else the fewest that do ("100.0000007" where %f gave
+// "100.000001"). What the formatter above leaves to the C library (a NaN,
+// an infinity, other conversions) is written as fprintf writes it. Negative
+// for a write error.
+int Host_Fprintf_Exact(FILE *fp, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // As snprintf(buf, size, "%.*f", precision, v), without reading a format:
 // the records of the print list write their lengths so.
 int Host_Format_Fixed(char *buf, size_t size, double v, int precision);

@@ -2,6 +2,7 @@
 #include "material/gammam.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
 #include "material/matfile.h"
@@ -125,7 +126,7 @@ IoResult Write_Partial_Factors(FILE *f, const PartialFactorRecord *p)
         return IO_FAILED;
     if (std::fprintf(f, " %d\n", PSF_BLOCK_VERSION) < 0 || std::fprintf(f, " %d\n", p->from_annex) < 0)
         return IO_FAILED;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->gamma_M0, p->gamma_M1, p->gamma_M2,
+    if (Host_Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->gamma_M0, p->gamma_M1, p->gamma_M2,
                      p->gamma_M3, p->gamma_M4, p->gamma_M5, p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser,
                      p->gamma_M_ser, p->gamma_M_fi)
         < 0)

@@ -3,6 +3,7 @@
 #include "material/material.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "host/hostnum.h"
 #include "itools/ioli/ioliwrt.h"
@@ -541,9 +542,9 @@ IoResult Write_Material(FILE *f, const MaterialRecord *m)
     Convert_Blank_To_Tilde(name);
     if (std::fprintf(f, " %d\n", MATERIAL_BLOCK_VERSION) < 0)
         return IO_FAILED;
-    if (std::fprintf(f, " %d %d %lf %lf %lf", m->grade, m->user_values, 0.0, 0.0, m->beta_w) < 0
-        || std::fprintf(f, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0
-        || std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", m->fy1, m->fu1, m->fy2, m->fu2, m->fy3, m->fu3) < 0)
+    if (Host_Fprintf_Exact(f, " %d %d %lf %lf %lf", m->grade, m->user_values, 0.0, 0.0, m->beta_w) < 0
+        || Host_Fprintf_Exact(f, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0
+        || Host_Fprintf_Exact(f, " %lf %lf %lf %lf %lf %lf\n", m->fy1, m->fu1, m->fy2, m->fu2, m->fy3, m->fu3) < 0)
         return IO_FAILED;
     if (std::fprintf(f, " %s\n", name) < 0)
         return IO_FAILED;

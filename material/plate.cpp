@@ -2,6 +2,7 @@
 #include "material/plate.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "host/hostnum.h"
 #include "itools/ioli/ioliwrt.h"
@@ -307,7 +308,7 @@ IoResult Write_Plate(FILE *f, const PlateRecord *p)
 {
     if (!f || !p)
         return IO_FAILED;
-    if (std::fprintf(f, " %d\n", PLATE_BLOCK_VERSION) < 0 || std::fprintf(f, " %lf %lf %lf\n", p->t, p->b, p->l) < 0)
+    if (std::fprintf(f, " %d\n", PLATE_BLOCK_VERSION) < 0 || Host_Fprintf_Exact(f, " %lf %lf %lf\n", p->t, p->b, p->l) < 0)
         return IO_FAILED;
     return Write_Material(f, &p->mat);
 }

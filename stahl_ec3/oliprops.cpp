@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/hostenv.h"
+#include "host/hostfmt.h"
 #include "itools/ioli/ioliwrap.h"
 #include "itools/ioli/ioliwrt.h"
 #include "material/matfile.h"
@@ -84,7 +85,7 @@ IoResult Write_Oliprops(FILE *file, const OliProps *props)
     const OliProps &p = *props;
     if (std::fprintf(file, " %d\n", (int)OLIPROPS_VERSION) < 0)
         return IO_FAILED;
-    if (std::fprintf(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", p.graphics, p.extra_info,
+    if (Host_Fprintf_Exact(file, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d %lf\n", p.graphics, p.extra_info,
                      p.partial_factors, p.input_data, p.results_mode, p.sketch_scale, p.nad_parameters, p.regulations,
                      p.design_values, p.intermediate_results, p.explanatory_sketches, p.tabular_detail, p.no_numbering,
                      p.application_flag, p.tolerance) < 0)

@@ -3,6 +3,7 @@
 #include "material/bolt/fastener.h"
 
 #include "host/consts.h"
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -556,7 +557,7 @@ IoResult Write_Fastener(FILE *file, const FastenerRecord *f)
         return IO_FAILED;
     if (std::fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0)
         return IO_FAILED;
-    if (std::fprintf(file,
+    if (Host_Fprintf_Exact(file,
                      " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
                      " %d %d %d %lf %lf %lf %lf %d\n",
                      f->kind, f->bolt_class, f->slip_resistant, f->hole_type, f->tks, f->large_width, f->fitted, f->size,

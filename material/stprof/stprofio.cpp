@@ -1,6 +1,7 @@
 // Steel profile in files and print lists.
 #include "material/stprof/stprofio.h"
 
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
@@ -53,11 +54,11 @@ IoResult Write_Profile(FILE *f, const SteelProfile *p)
     Pad_String(name, PROFILE_NAME_SIZE); // an empty name must not vanish from its line
     Convert_Blank_To_Tilde(name);
     if (std::fprintf(f, " %d\n", PROFILE_BLOCK_VERSION) < 0 ||
-        std::fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type, p->h, p->t_w, p->b_fo,
+        Host_Fprintf_Exact(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type, p->h, p->t_w, p->b_fo,
                      p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r, p->a_o, p->a_u) < 0 ||
         std::fprintf(f, " %s\n", name) < 0 || Write_Material(f, &p->material) ||
-        std::fprintf(f, " %lf %d\n", p->r2, p->database) < 0 ||
-        std::fprintf(f, " %lf %lf %d %d\n", p->b_uo, p->b_uu, p->full_pen_o, p->full_pen_u) < 0 ||
+        Host_Fprintf_Exact(f, " %lf %d\n", p->r2, p->database) < 0 ||
+        Host_Fprintf_Exact(f, " %lf %lf %d %d\n", p->b_uo, p->b_uu, p->full_pen_o, p->full_pen_u) < 0 ||
         std::fprintf(f, " %d\n", p->hot_finished) < 0)
         return IO_FAILED;
     return IO_OK;

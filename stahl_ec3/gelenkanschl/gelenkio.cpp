@@ -2,6 +2,7 @@
 // versions, and the adjustments every read ends with.
 #include "stahl_ec3/gelenkanschl/gelenkio.h"
 
+#include "host/hostfmt.h"
 #include "material/matfile.h"
 #include "material/stprof/stprofio.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
@@ -26,7 +27,7 @@ static bool write_pitches(FILE *f, const double *p, int n)
 {
     bool ok = true;
     for (int i = 0; i < n && ok; ++i)
-        ok = std::fprintf(f, " %lf", p[i]) >= 0;
+        ok = Host_Fprintf_Exact(f, " %lf", p[i]) >= 0;
     return ok && std::fprintf(f, "\n") >= 0;
 }
 
@@ -39,13 +40,13 @@ static bool write_side(FILE *f, const GelenkanschlSide &s)
 {
     if (!count_fits(s.nt_n_z) || !count_fits(s.nt_n_x))
         return false;
-    bool ok = put(true, std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf %lf %lf\n", s.present, s.b_a, s.e_o, s.e_u,
+    bool ok = put(true, Host_Fprintf_Exact(f, " %d %lf %lf %lf %lf %lf %lf %lf %lf\n", s.present, s.b_a, s.e_o, s.e_u,
                                      s.a_o, s.a_u, s.s, s.ue_o, s.h_o));
     ok = ok && !Write_Profile(f, &s.nt_profile) && !Write_Profile(f, &s.cleat_profile);
     ok = ok && !Write_Plate(f, &s.end_plate) && !Write_Plate(f, &s.fin_plate);
-    ok = put(ok, std::fprintf(f, " %d %lf", s.nt_n_z, s.nt_e_z0)) && write_pitches(f, s.nt_p_z, s.nt_n_z);
-    ok = put(ok, std::fprintf(f, " %d %lf", s.nt_n_x, s.nt_e_x0)) && write_pitches(f, s.nt_p_x, s.nt_n_x);
-    ok = put(ok, std::fprintf(f, " %lf %lf %lf %d %lf %d", s.a_w, 0.0, s.a_w_h, s.notch_bore, s.r_notch,
+    ok = put(ok, Host_Fprintf_Exact(f, " %d %lf", s.nt_n_z, s.nt_e_z0)) && write_pitches(f, s.nt_p_z, s.nt_n_z);
+    ok = put(ok, Host_Fprintf_Exact(f, " %d %lf", s.nt_n_x, s.nt_e_x0)) && write_pitches(f, s.nt_p_x, s.nt_n_x);
+    ok = put(ok, Host_Fprintf_Exact(f, " %lf %lf %lf %d %lf %d", s.a_w, 0.0, s.a_w_h, s.notch_bore, s.r_notch,
                               s.side_option));
     ok = put(ok, std::fprintf(f, " %d %d %d\n", s.centre_connector, s.ht_bolt_option, s.nt_bolt_option));
     ok = ok && !Write_Fastener(f, &s.ht_fastener) && !Write_Fastener(f, &s.nt_fastener);
@@ -65,7 +66,7 @@ IoResult Write_Gelenkanschl(FILE *file, GelenkanschlRecord *record)
     ok = put(ok, std::fprintf(file, " %d %d %d %d %d %d\n", r.design_code, r.check_nt_section, r.nt_section_plastic,
                               r.check_welds, r.check_connection, r.check_loads));
     ok = put(ok, std::fprintf(file, " %d\n", GELENKANSCHL_MODEL_VERSION));
-    ok = put(ok, std::fprintf(file, " %d %d %d %d %lf\n", m.check_model_safety, m.common_material_flag, m.kind,
+    ok = put(ok, Host_Fprintf_Exact(file, " %d %d %d %d %lf\n", m.check_model_safety, m.common_material_flag, m.kind,
                               m.weld_method, m.gamma_M));
     ok = ok && !Write_Partial_Factors(file, &m.partial_factors) && !Write_Material(file, &m.common_material) &&
          !Write_Profile(file, &m.ht_profile);
@@ -75,13 +76,13 @@ IoResult Write_Gelenkanschl(FILE *file, GelenkanschlRecord *record)
                               m.check_bolt_spacing));
     const GelenkanschlSide &s0 = m.side[0];
     const GelenkanschlSide &s1 = m.side[1];
-    ok = put(ok, std::fprintf(file, " %d %lf %lf %d %lf %lf", s0.ht_n_z, s0.ht_e_z0, m.slot_bearing_percent,
+    ok = put(ok, Host_Fprintf_Exact(file, " %d %lf %lf %d %lf %lf", s0.ht_n_z, s0.ht_e_z0, m.slot_bearing_percent,
                               s0.ht_n_x, s0.ht_e_x0, s0.ht_p_x)) &&
          write_pitches(file, s0.ht_p_z, s0.ht_n_z);
-    ok = put(ok, std::fprintf(file, " %d %lf %d %lf %lf", s1.ht_n_z, s1.ht_e_z0, s1.ht_n_x, s1.ht_e_x0, s1.ht_p_x)) &&
+    ok = put(ok, Host_Fprintf_Exact(file, " %d %lf %d %lf %lf", s1.ht_n_z, s1.ht_e_z0, s1.ht_n_x, s1.ht_e_x0, s1.ht_p_x)) &&
          write_pitches(file, s1.ht_p_z, s1.ht_n_z);
     ok = put(ok, std::fprintf(file, " %d %d", m.common_fastener_flag, m.no_contact_pressure));
-    ok = put(ok, std::fprintf(file, " %d %lf %d %d\n", m.fin_hinge_at_face, m.contact_height,
+    ok = put(ok, Host_Fprintf_Exact(file, " %d %lf %d %d\n", m.fin_hinge_at_face, m.contact_height,
                               m.ignore_eccs_conditions, m.no_bearing_limit_one_row));
     ok = ok && !Write_Gelenklasten(file, &record->loads);
     ok = ok && !Write_Oliprops(file, &r.print_options);

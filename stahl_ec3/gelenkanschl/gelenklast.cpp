@@ -2,6 +2,7 @@
 // block, compaction and the row tests.
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 
+#include "host/hostfmt.h"
 #include "host/hosttext.h"
 #include "material/matfile.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
@@ -157,8 +158,8 @@ static bool write_row(FILE *file, GelenklastenRow *row)
     bool ok = std::fprintf(file, " %s\n", name) >= 0;
     Convert_Tilde_To_Blank(name);
     trim_end(name);
-    return ok && std::fprintf(file, " %lf %lf %lf %lf", row->N1, row->V1z, row->N2, row->V2z) >= 0 &&
-           std::fprintf(file, " %lf %lf", row->V1y, row->V2y) >= 0 && std::fprintf(file, "\n") >= 0;
+    return ok && Host_Fprintf_Exact(file, " %lf %lf %lf %lf", row->N1, row->V1z, row->N2, row->V2z) >= 0 &&
+           Host_Fprintf_Exact(file, " %lf %lf", row->V1y, row->V2y) >= 0 && std::fprintf(file, "\n") >= 0;
 }
 
 IoResult Write_Gelenklasten(FILE *file, GelenklastenTable *table)

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "host/hosttext.h"
 #include "material/bolt/fasttab.h"
@@ -140,9 +141,9 @@ IoResult Write_Typverb(FILE *file, TypverbRecord *record)
         std::fprintf(file, " %d %d %d %d\n", r.type, r.bolt_class, r.steel_grade, r.result_view) < 0 ||
         std::fprintf(file, " %d\n", e.number) < 0 ||
         std::fprintf(file, " %s %s %s %s\n", type_code, profile, bolt_size, bolt_grade) < 0 ||
-        std::fprintf(file, " %d %d %d %lf\n", e.catalog_number, e.subtype, e.bolt_rows, e.chosen) < 0 ||
-        std::fprintf(file, " %lf %lf %lf %lf %lf\n", e.dim1, e.dim2, v[TV_EZ_HT], v[TV_PZ_HT], v[TV_EX_HT]) < 0 ||
-        std::fprintf(file, " %lf %lf %lf %lf\n", v[TV_EZ_NT], v[TV_PZ_NT], v[TV_EX_NT], v[TV_PX_NT]) < 0)
+        Host_Fprintf_Exact(file, " %d %d %d %lf\n", e.catalog_number, e.subtype, e.bolt_rows, e.chosen) < 0 ||
+        Host_Fprintf_Exact(file, " %lf %lf %lf %lf %lf\n", e.dim1, e.dim2, v[TV_EZ_HT], v[TV_PZ_HT], v[TV_EX_HT]) < 0 ||
+        Host_Fprintf_Exact(file, " %lf %lf %lf %lf\n", v[TV_EZ_NT], v[TV_PZ_NT], v[TV_EX_NT], v[TV_PX_NT]) < 0)
         return IO_FAILED;
     if (Write_Gelenklasten(file, &r.loads) != IO_OK || Write_Oliprops(file, &r.props) != IO_OK)
         return IO_FAILED;

@@ -209,6 +209,66 @@ TEST(HostFormat, LinePiecesOfAwkwardValuesAsTheCLibrary)
     EXPECT_EQ(piece.size(), 5u);
 }
 
+// The text Host_Fprintf_Exact writes for the format and one value.
+std::string exact_text(const char *format, double v)
+{
+    char *mem = nullptr;
+    size_t mem_size = 0;
+    FILE *f = open_memstream(&mem, &mem_size);
+    EXPECT_NE(f, nullptr);
+    if (!f)
+        return {};
+    const int n = Host_Fprintf_Exact(f, format, v);
+    std::fclose(f);
+    std::string text(mem, mem_size);
+    std::free(mem);
+    EXPECT_EQ(n, (int)text.size());
+    return text;
+}
+
+// The file blocks' writer: the C library's six digits where they read back
+// as the value (the bytes a block always had), else the fewest that do.
+TEST(HostFormat, ExactWritesReadBackAsTheirValues)
+{
+    const struct {
+        double v;
+        const char *fixed, *scientific;
+    } cases[] = {
+        {100.0, "100.000000", "1.000000e+02"},                       // six digits read back: as ever
+        {-2.5, "-2.500000", "-2.500000e+00"},
+        {0.0, "0.000000", "0.000000e+00"},
+        {-0.0, "-0.000000", "-0.000000e+00"},
+        {1e15, "1000000000000000.000000", "1.000000e+15"},
+        {100.0000007, "100.0000007", "1.000000007e+02"},             // %f gave 100.000001
+        {0.1 + 0.2, "0.30000000000000004", "3.0000000000000004e-01"},
+        {1.0 / 3.0, "0.3333333333333333", "3.333333333333333e-01"},
+        {1e-7, "0.0000001", "1.000000e-07"},                        // %f gave 0.000000
+        {123456789.987654321, "123456789.98765433", "1.2345678998765433e+08"},
+        {1e-300, nullptr, "1.000000e-300"},                         // 299 zeros behind the point in fixed
+        {1.7976931348623157e308, nullptr, "1.7976931348623157e+308"}, // %f: all 309 digits read back
+    };
+    for (const auto &c : cases) {
+        const std::string f = exact_text("%lf", c.v), e = exact_text("%e", c.v);
+        if (c.fixed) {
+            EXPECT_EQ(f, c.fixed);
+        }
+        EXPECT_EQ(e, c.scientific);
+        for (const std::string &t : {f, e}) {
+            const double back = std::strtod(t.c_str(), nullptr);
+            EXPECT_EQ(std::memcmp(&back, &c.v, sizeof back), 0) << t;
+        }
+    }
+    // Given precisions, other conversions and texts are written as the C library writes them.
+    char *mem = nullptr;
+    size_t mem_size = 0;
+    FILE *f = open_memstream(&mem, &mem_size);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Host_Fprintf_Exact(f, " %d %s %.2f %g %lf\n", -3, "a", 100.0000007, 0.1 + 0.2, NAN), 21);
+    ASSERT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(std::string(mem, mem_size), " -3 a 100.00 0.3 nan\n");
+    std::free(mem);
+}
+
 TEST(HostFormat, CutsLikeSnprintfAndWritesFiles)
 {
     char buf[8];

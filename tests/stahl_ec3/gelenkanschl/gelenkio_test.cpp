@@ -209,6 +209,42 @@ TEST_F(GelenkanschlBlock, LayoutOfTheFirstLinesAndThePitches)
     EXPECT_TRUE(found) << "line of the main-beam bolts of side 0";
 }
 
+// Every stored number is written with the digits that read back as it: a
+// block written and read again is the same block. Values whose six decimals
+// read back keep them (the lines above).
+TEST_F(GelenkanschlBlock, DimensionsBeyondSixDecimalsReadBackTheSame)
+{
+    struct Field {
+        const char *what;
+        double value;
+        std::function<double &(GelenkanschlRecord &)> at;
+    };
+    const Field fields[] = {
+        {"fin plate width", 100.0000007, [](GelenkanschlRecord &r) -> double & { return r.model.side[0].fin_plate.b; }},
+        {"fin plate thickness", 10.0 + 1e-9, [](GelenkanschlRecord &r) -> double & { return r.model.side[0].fin_plate.t; }},
+        {"edge distance of the bolts", 30.0 + 1.0 / 3.0,
+         [](GelenkanschlRecord &r) -> double & { return r.model.side[0].nt_e_x0; }},
+        {"column pitch", 0.1 + 0.2 + 50.0, [](GelenkanschlRecord &r) -> double & { return r.model.side[0].nt_p_x[0]; }},
+        {"contact height", 12.5000001, [](GelenkanschlRecord &r) -> double & { return r.model.contact_height; }},
+        {"shear force of a load", 10000.00000001, [](GelenkanschlRecord &r) -> double & { return r.loads.rows_b[0].V1z; }},
+        {"gap to the main beam", 10.0 + 1e-12, [](GelenkanschlRecord &r) -> double & { return r.model.side[0].s; }},
+        {"weld throat", 1e-7 + 4.0, [](GelenkanschlRecord &r) -> double & { return r.model.side[0].a_w; }},
+    };
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.what);
+        Record a, b, c;
+        make_connection(a.r, GELENKANSCHL_FIN_PLATE, false);
+        f.at(a.r) = f.value;
+        ASSERT_EQ(read_text(write_text(a.r), b.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
+        EXPECT_EQ(f.at(b.r), f.value);
+        const std::string text = write_text(b.r);
+        ASSERT_EQ(read_text(text, c.r), GELENKANSCHL_READ_OK) << Get_Gelenklasten_Read_Error();
+        EXPECT_EQ(f.at(c.r), f.value);
+        EXPECT_EQ(write_text(c.r), text);
+        EXPECT_EQ(Compare_Gelenkanschl(&b.r.model, &c.r.model), COMPARE_SAME);
+    }
+}
+
 // An older block written field by field as the program versions did.
 std::string write_old(GelenkanschlRecord &r, int outer, int inner)
 {
