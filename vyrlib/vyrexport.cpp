@@ -7,6 +7,7 @@
 #include "vyrlib/vyrtxb.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 static const char EXPORT_SRC[] = "vyrlib/vyrexport";
@@ -61,8 +62,14 @@ static void *read_class_data(FILE *fp, VYRExportObject *obj)
     auto *d = static_cast<VXPClassData *>(create_class_data(obj));
     if (!d)
         return nullptr;
-    if (fscanf(fp, " %d", &d->flags) != 1 ||
-        ((d->flags & 1) && Read_Param_List(fp, 0, 0, 0, &d->params, 1) != READ_OK)) {
+    char word[32];
+    const int got = Read_Export_Int_Word(fp, &d->flags, word);
+    if (got < 0) {
+        char field[96];
+        std::snprintf(field, sizeof field, "Die Kennung %s der Objektdaten", word);
+        (void)Refuse_Export_Object_Field(obj, field);
+    }
+    if (got != 1 || ((d->flags & 1) && Read_Param_List(fp, 0, 0, 0, &d->params, 1) != READ_OK)) {
         free_class_data(d, nullptr);
         return nullptr;
     }
@@ -96,6 +103,7 @@ VYRExportObject *Create_Export_Object(int type, int id, int value, const char *n
         return nullptr;
     }
     if (kind == VXP_KIND_CLASS) {
+        obj->kind = VXP_KIND_CLASS;
         obj->cls = &vxp_class;
         obj->class_data = class_data ? class_data : vxp_class.create(obj);
         if (!obj->class_data) {
@@ -126,9 +134,8 @@ WriteResult Write_Export_Object(FILE *fp, const VYRExportObject *obj)
         return WRITE_FAILED;
     if (fprintf(fp, "\n") < 0 || Write_Export_Object_Header(fp, obj) != WRITE_OK)
         return WRITE_FAILED;
-    int kind = obj->cls ? obj->cls->flags : 0;
-    if (obj->text)
-        kind |= VXP_KIND_TEXT;
+    const int data_kind = obj->cls ? obj->cls->flags : obj->kind;
+    const int kind = obj->text ? data_kind | VXP_KIND_TEXT : data_kind;
     if (fprintf(fp, "%d\n", kind) < 0 || Write_Param_List(fp, &obj->params) != WRITE_OK)
         return WRITE_FAILED;
     if (obj->text) {
@@ -138,7 +145,7 @@ WriteResult Write_Export_Object(FILE *fp, const VYRExportObject *obj)
     }
     if (obj->cls && obj->cls->write && !obj->cls->write(fp, obj->class_data, obj->cls))
         return WRITE_FAILED;
-    if (obj->cls && obj->cls->flags && fprintf(fp, "\n%s\n", "#VXP_OBJECT_EOD") < 0)
+    if (data_kind != 0 && fprintf(fp, "\n%s\n", "#VXP_OBJECT_EOD") < 0)
         return WRITE_FAILED;
     return Write_Ok_If(!ferror(fp));
 }
@@ -152,27 +159,51 @@ VYRExportObject *Read_Export_Object(FILE *fp)
     if (!obj)
         return nullptr;
     int kind = 0;
-    if (Read_Export_Object_Header(fp, obj) != READ_OK || fscanf(fp, " %d", &kind) != 1) {
+    if (Read_Export_Object_Header(fp, obj) != READ_OK) {
         Free_Export_Object(obj);
         return nullptr;
     }
-    if (kind & VXP_KIND_TEXT) {
-        kind &= ~VXP_KIND_TEXT;
-        if (Read_Param_List(fp, 0, 0, 0, &obj->params, 1) != READ_OK) {
+    char word[32];
+    const int got = Read_Export_Int_Word(fp, &kind, word);
+    if (got != 1) {
+        if (got < 0) {
+            char field[96];
+            std::snprintf(field, sizeof field, "Die Datenart %s", word);
+            (void)Refuse_Export_Object_Field(obj, field);
+        }
+        Free_Export_Object(obj);
+        return nullptr;
+    }
+    // The whole kind is kept: the text bit stands for the text, the rest is
+    // the data kind, so that the object is written back with the kind read.
+    const bool with_text = kind & VXP_KIND_TEXT;
+    obj->kind = kind & ~VXP_KIND_TEXT;
+    if (Read_Param_List(fp, 0, 0, 0, &obj->params, 1) != READ_OK) {
+        Free_Export_Object(obj);
+        return nullptr;
+    }
+    if (with_text) {
+        obj->text = Read_TXB_Text(fp);
+        if (!obj->text) {
+            char field[96];
+            std::snprintf(field, sizeof field, "Die Datenart %s (ein Text ist angekündigt, aber keiner vorhanden)",
+                          word);
+            (void)Refuse_Export_Object_Field(obj, field);
             Free_Export_Object(obj);
             return nullptr;
         }
-        obj->text = Read_TXB_Text(fp);
         Find_Keyword_Line(fp, "#VXP_OBJECT_EOC", 0);
-    } else if (Read_Param_List(fp, 0, 0, 0, &obj->params, 1) != READ_OK) {
-        Free_Export_Object(obj);
-        return nullptr;
     }
-    if (kind == VXP_KIND_CLASS) {
+    if (obj->kind == VXP_KIND_CLASS) {
         obj->cls = &vxp_class;
         obj->class_data = vxp_class.read(fp, obj);
+        // Class data that cannot be read would be written back as none.
+        if (!obj->class_data) {
+            Free_Export_Object(obj);
+            return nullptr;
+        }
     }
-    if (kind != 0)
+    if (obj->kind != 0)
         Find_Keyword_Line(fp, "#VXP_OBJECT_EOD", 0);
     return obj;
 }

@@ -30,6 +30,10 @@ struct VYRExportObject {
     const VYRExportClass *cls;
     void *class_data;
     char *text;
+    // The data kind without the text bit: 1 the registered class, 0 none;
+    // a kind read for a class this program does not know is kept (its data
+    // is passed over) and written back.
+    int kind;
 };
 
 struct VXPClassData {
@@ -89,7 +93,10 @@ void Free_Export_Object(VYRExportObject *obj);
 [[nodiscard]] WriteResult Write_Export_Object(FILE *fp, const VYRExportObject *obj);
 // A new object, or none when the header line (Read_Export_Object_Header:
 // also a field the object cannot hold, said in a message), the data kind or
-// the parameter list cannot be read.
+// the parameter list cannot be read. A data kind or a class flag word
+// beyond an int, and a kind with the text bit (0x10000000) whose text is
+// missing, are refused with the same message, naming the object: every
+// object read is written back as it was read.
 [[nodiscard]] VYRExportObject *Read_Export_Object(FILE *fp);
 [[nodiscard]] int Set_Export_Object_Text(VYRExportObject *obj, const char *text);
 const char *Get_Export_Object_Text(const VYRExportObject *obj);

@@ -1,6 +1,7 @@
 // Parameter lists and the object header line of the host's export blocks.
 #include "vyrlib/vyrparam.h"
 
+#include "host/hostfmt.h"
 #include "host/hostmsg.h"
 #include "vyrlib/vyrexport.h"
 #include "vyrlib/vyrmem.h"
@@ -118,6 +119,33 @@ static ReadResult refuse_header(const char *type, const char *id, const char *na
                  "Die Datei wird nicht gelesen.",
                  type, id, name, shown, field);
     return READ_FAILED;
+}
+
+ReadResult Refuse_Export_Object_Field(const VYRExportObject *obj, const char *field)
+{
+    char type[16] = "", id[16] = "", rest[32] = "";
+    if (obj) {
+        std::snprintf(type, sizeof type, "0x%x", (unsigned)obj->type);
+        std::snprintf(id, sizeof id, "%d", obj->id);
+        std::snprintf(rest, sizeof rest, "%d %d", obj->value, obj->comment ? 1 : 0);
+    }
+    return refuse_header(type, id, obj && obj->name ? obj->name : "", rest, field ? field : "");
+}
+
+int Read_Export_Int_Word(FILE *fp, int *value, char (&word)[32])
+{
+    word[0] = '\0';
+    if (!fp || !value || fscanf(fp, " %31[-+0-9]", word) != 1)
+        return 0;
+    char *end = nullptr;
+    errno = 0;
+    const long long v = strtoll(word, &end, 10);
+    if (end == word || *end)
+        return 0;
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return -1;
+    *value = (int)v;
+    return 1;
 }
 
 ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj)
@@ -315,7 +343,8 @@ ReadResult Read_Param_List(FILE *fp, int ni, int nd, int ns, VYRParamList *list,
         return READ_FAILED;
     for (int k = 0; k < counts[0]; k++) {
         int v = 0;
-        if (fscanf(fp, " %d", &v) != 1)
+        char word[32];
+        if (Read_Export_Int_Word(fp, &v, word) != 1) // none beyond an int: written back as read
             return READ_FAILED;
         if (k < list->ni)
             list->ints[k] = v;
@@ -357,7 +386,7 @@ WriteResult Write_Param_List(FILE *fp, const VYRParamList *list)
     }
     if (nd > 0) {
         for (int k = 0; k < nd; k++)
-            if (fprintf(fp, " %.6e", list->doubles[k]) < 0)
+            if (Host_Fprintf_Exact(fp, " %e", list->doubles[k]) < 0) // read back as written
                 return WRITE_FAILED;
         if (fputc('\n', fp) == EOF)
             return WRITE_FAILED;

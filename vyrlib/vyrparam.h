@@ -35,6 +35,14 @@ int Set_Export_Object_Comment(char *text, VYRExportObject *obj);
 // a type beyond 32 bits, an ID or value beyond an int, a comment flag other
 // than 0 and 1; these name the line and the field in a message.
 [[nodiscard]] ReadResult Read_Export_Object_Header(FILE *fp, VYRExportObject *obj);
+// Refuses the rest of an object whose header was read: the message of the
+// header's refusals, with the header as written and the field named;
+// READ_FAILED.
+[[nodiscard]] ReadResult Refuse_Export_Object_Field(const VYRExportObject *obj, const char *field);
+// One decimal word of up to 31 signs and digits after blanks, the word kept
+// in word: 1 with *value set when it is a whole number of an int's range,
+// -1 for a number beyond an int, 0 for no number there.
+[[nodiscard]] int Read_Export_Int_Word(FILE *fp, int *value, char (&word)[32]);
 
 int Init_Param_List(VYRParamList *list);
 [[nodiscard]] int Resize_Param_List(VYRParamList *list, int ni, int nd, int ns);
@@ -50,7 +58,11 @@ enum { PARAM_LIST_MAX_ENTRIES = 1000000 };
 // (a number takes at least two bytes, a blank and a digit, and a text its
 // two quotes), is refused at once with a message, before anything is
 // allocated; the list is then empty.
+// An int beyond an int's range is refused (READ_FAILED), so that every int
+// read is written back as read.
 [[nodiscard]] ReadResult Read_Param_List(FILE *fp, int ni, int nd, int ns, VYRParamList *list, int take_file_counts);
+// The doubles as "%e" writes them when those digits read back as the same
+// value, else with the fewest digits that do.
 [[nodiscard]] WriteResult Write_Param_List(FILE *fp, const VYRParamList *list);
 int Get_Param_Int(const VYRParamList *list, int i);
 double Get_Param_Double(const VYRParamList *list, int i);

@@ -8,6 +8,7 @@
 
 #include "host/consts.h"
 #include "host/hostenv.h"
+#include "host/hostmsg.h"
 #include "vyrlib/vyrexport.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -76,11 +77,75 @@ TEST(ExportObject, UnknownKindIsSkippedToItsEnd)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Get_Param_Int(&a->params, 0), 42);
     EXPECT_EQ(a->class_data, nullptr);
+    EXPECT_EQ(a->kind, 7);
     VYRExportObject *b = Read_Export_Object(fp);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->type, 6);
     Free_Export_Object(a);
     Free_Export_Object(b);
+    fclose(fp);
+}
+
+// The data kind and the class flag word are kept whole: an object read is
+// written back as it was read, and a kind it cannot hold is refused with the
+// reader's message naming the object.
+TEST(ExportObject, DataKindsReadBackOrAreRefused)
+{
+    const std::string head = "\n0x3 12 \xAESchnitt 1\xAF 0 0\n";
+    VYRExportObject *with_text = Create_Export_Object(3, 12, 0, "Schnitt 1", 0, nullptr);
+    ASSERT_TRUE(Set_Export_Object_Text(with_text, "Zeile"));
+    const std::string written_text = Written([&](FILE *fp) { ASSERT_EQ(Write_Export_Object(fp, with_text), WRITE_OK); });
+    Free_Export_Object(with_text);
+    // The text block and its end line behind the list.
+    const size_t list_end = written_text.find("0 0 0\n") + 6;
+    const std::string text_block = written_text.substr(list_end);
+    const std::string eod = "\n#VXP_OBJECT_EOD\n";
+    const struct {
+        const char *what;
+        std::string object;
+    } kept[] = {
+        {"no data", head + "0\n0 0 0\n"},
+        {"the registered class", head + "1\n0 0 0\n0\n" + eod},
+        {"the class with its list", head + "1\n1 1 0\n 4\n 2.500000e+00\n1\n1 0 0\n 9\n" + eod},
+        {"a class unknown here, its data passed over", head + "7\n0 0 0\n" + eod},
+        {"a text", head + "268435456\n0 0 0\n" + text_block},
+        {"a text and the class (2^28 + 1)", head + "268435457\n0 0 0\n" + text_block + "0\n" + eod},
+        {"a text and a negative kind", head + "-1\n0 0 0\n" + text_block + eod},
+        {"a double beyond six digits", head + "0\n0 1 0\n 1.0000000000000002e+00\n"},
+    };
+    for (const auto &c : kept) {
+        SCOPED_TRACE(c.what);
+        FILE *fp = Stream_Of(c.object);
+        VYRExportObject *obj = Read_Export_Object(fp);
+        fclose(fp);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(Written([&](FILE *out) { ASSERT_EQ(Write_Export_Object(out, obj), WRITE_OK); }), c.object);
+        Free_Export_Object(obj);
+    }
+
+    const struct {
+        const char *what;
+        std::string object, named;
+    } refused[] = {
+        {"a text announced, none there", head + "268435457\n2 1 0\n 5 7\n 1.5\n", "Datenart 268435457"},
+        {"a kind beyond an int", head + "4294967297\n0 0 0\n", "Datenart 4294967297"},
+        {"a class flag word beyond an int", head + "1\n0 0 0\n2147483648\n" + eod, "Kennung 2147483648"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        Host_Clear_Messages();
+        FILE *fp = Stream_Of(c.object);
+        EXPECT_EQ(Read_Export_Object(fp), nullptr);
+        fclose(fp);
+        ASSERT_EQ(Host_Message_Count(), 1);
+        const std::string text = Host_Get_Message(0)->text;
+        EXPECT_NE(text.find("Exportobjekt besch"), std::string::npos) << text;
+        EXPECT_NE(text.find("0x3 12 \xAESchnitt 1\xAF 0 0"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+    // A list int beyond an int is refused with the object.
+    FILE *fp = Stream_Of(head + "0\n1 0 0\n 2147483648\n");
+    EXPECT_EQ(Read_Export_Object(fp), nullptr);
     fclose(fp);
 }
 

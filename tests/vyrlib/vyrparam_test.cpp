@@ -42,19 +42,21 @@ TEST(ParamList, WrittenAndReadBack)
     Free_Param_List(&list);
 }
 
-TEST(ParamList, DoublesInExponentFormWithinSixDecimals)
+// Doubles in exponent form with six decimals where those read back as the
+// value, else with the fewest digits that do: a list read is written back as read.
+TEST(ParamList, DoublesInExponentFormReadBackAsWritten)
 {
     VYRParamList list{};
     const double d[2] = {1.5, -123456.789};
     ASSERT_TRUE(Set_Param_Values(&list, nullptr, nullptr, 0, nullptr, d, nullptr, 2, nullptr, nullptr, nullptr, 0,
                                  nullptr));
     std::string out = Written([&](FILE *fp) { (void)Write_Param_List(fp, &list); });
-    EXPECT_EQ(out, "0 2 0\n 1.500000e+00 -1.234568e+05\n");
+    EXPECT_EQ(out, "0 2 0\n 1.500000e+00 -1.23456789e+05\n");
     FILE *fp = Stream_Of(out);
     VYRParamList back{};
     ASSERT_EQ(Read_Param_List(fp, 0, 0, 0, &back, 1), READ_OK);
     EXPECT_DOUBLE_EQ(Get_Param_Double(&back, 0), 1.5);
-    EXPECT_NEAR(Get_Param_Double(&back, 1), -123456.789, 0.5);
+    EXPECT_EQ(Get_Param_Double(&back, 1), -123456.789);
     fclose(fp);
     Free_Param_List(&back);
     Free_Param_List(&list);
