@@ -107,8 +107,9 @@ TEST_F(Gammas, CompareCopyAndFileBlock)
 
     testutil::Capture file;
     ASSERT_EQ(Write_Partial_Factors(file.f, &p), 0);
-    EXPECT_EQ(file.text(), " 2\n 1\n 1.000000 1.100000 1.200000 1.300000 1.400000 1.500000 1.600000 1.700000"
-                           " 1.800000 1.900000 2.000000\n");
+    // 1.0 + 7 * 0.1 is not 1.7: its digits are written whole, so that it reads back.
+    EXPECT_EQ(file.text(), " 2\n 1\n 1.000000 1.100000 1.200000 1.300000 1.400000 1.500000 1.600000"
+                           " 1.7000000000000002 1.800000 1.900000 2.000000\n");
     rewind(file.f);
     PartialFactorRecord r;
     Init_Partial_Factors(&r);
@@ -116,6 +117,7 @@ TEST_F(Gammas, CompareCopyAndFileBlock)
     ASSERT_EQ(Read_Partial_Factors(file.f, &r), 0);
     EXPECT_EQ(Compare_Partial_Factors(&r, &p), 1);
     EXPECT_EQ(r.gamma_M_fi, 2.0);
+    EXPECT_EQ(r.gamma_M7, p.gamma_M7);
     EXPECT_EQ(r.set_kind, 2);   // kept from before the read
 
     // Version 0: the flag and nine factors; gamma_M,ser and gamma_M,fi stay.

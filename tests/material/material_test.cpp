@@ -341,7 +341,8 @@ TEST_F(MaterialTest, FileBlock)
     EXPECT_EQ(Check_Material(&m, 50, nullptr, 0, nullptr), CHECK_PASSED);
     testutil::Capture file;
     ASSERT_EQ(Write_Material(file.f, &m), 0);
-    EXPECT_EQ(file.text(), " 2\n 27 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000"
+    // G = E / (2 (1 + nu)) written with the digits that read back as it.
+    EXPECT_EQ(file.text(), " 2\n 27 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.23076923077 1.200000"
                            " 300.000000 420.000000 290.000000 410.000000 280.000000 400.000000\n"
                            " Sonderstahl~A~~~~~~~~~~~~\n");
     rewind(file.f);
@@ -354,6 +355,7 @@ TEST_F(MaterialTest, FileBlock)
     EXPECT_STREQ(r.name, "Sonderstahl A            ");
     EXPECT_DOUBLE_EQ(r.fy, 300);   // checked for t = 0
     EXPECT_DOUBLE_EQ(r.fu3, 400);
+    EXPECT_EQ(r.G, m.G);
 
     // Version 0 puts its one pair into all three bands.
     testutil::Capture v0;
