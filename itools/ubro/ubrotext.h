@@ -18,6 +18,9 @@ void Add_Text_List_Number(int n);
 void Add_Text_List_Last(const char *text);
 void Add_Text_List_Last_Number(int n);
 const char *Get_Text_List(void);
+// The ints as a German list: runs of following numbers as "a bis b", the
+// last pair joined by " und " ({1, 2, 3, 4, 7, 9}: "1 bis 4, 7 und 9";
+// {1, 2, 3}: "1 bis 3"; {1, 2}: "1 und 2").
 const char *Format_Int_List(int n, const int v[]);
 
 const char *Get_Number_Word_19(unsigned n, int flag);

@@ -57,7 +57,8 @@ struct ProfileStressPoint {
 // runs along z and the stiffener points to -side y, rotated the plate runs
 // along y and the stiffener points to +side z. Uses and advances the node and
 // line counters; nothing when a counter, the base node or the stiffener is
-// missing or negative. work is scratch space of the caller.
+// missing or negative. work is scratch space of the caller. A channel's far
+// line is its web: it lies t/2 + b - t_w/2 from the plate's axis.
 void Add_Profile_DWQB_Stiffener(DwqbLineGeometry *work, const SteelProfile *stiffener, int *next_node, double t,
                                 int *next_line, int base_node, double y0, double z0, double side, int rotated);
 // Every given output 0; channels: half_width (h - t_fo)/2; trapezoids: the web

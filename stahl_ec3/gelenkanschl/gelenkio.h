@@ -2,7 +2,9 @@
 // input field with its nested blocks in a fixed order of blank-separated
 // numbers (outer version 5, inner version 9; older blocks are read and
 // converted). The typed connection writes it into the export file for the
-// sibling hinged-connection program.
+// sibling hinged-connection program. Every number of it and of its nested
+// blocks is written with the digits that read back as the same value
+// (Host_Fprintf_Exact): six decimals where they do, else the fewest that do.
 #pragma once
 #include "host/results.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"

@@ -3,7 +3,9 @@
 // online switch and the results of the last calculation, and its block, the
 // first block of the input file.
 //
-// The block, version 2 (every number after one blank, doubles "%lf"):
+// The block, version 2 (every number after one blank, doubles "%lf" where
+// its six decimals read back as the value, else the fewest decimals that do,
+// Host_Fprintf_Exact, so that a value read is written back unchanged):
 //     " %d\n"                  version 2
 //     " %d %d %d %d\n"         connection type, bolt class, steel grade, result view
 //     " %d\n"                  the entry's running number
