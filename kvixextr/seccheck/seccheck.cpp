@@ -788,8 +788,11 @@ void classify_plate_parts(CheckRun &s)
             sym->ct, level == 0 ? "12-14" : level == 1 ? "15" : "18", SYM_EPS, eps, sym->ct, s.ct_internal, sym->ct,
             s.ct_outstand);
     s.result |= SECCHK_CLASSIFIED;
-    if (s.context)
+    if (s.context) {
         s.context->class_position = pos;
+        s.context->ct_eps = cl.eps_plain[pos];
+        s.context->ct_eps_used = eps;
+    }
 }
 
 // The check of a section with a model: values, stresses, strength, the

@@ -83,6 +83,10 @@ struct SectionCheckContext {
     double u_sigma, u_tau, u_sigma_v, u_elastic;
     PloResult plo;
     double ct_internal, ct_outstand, u, ct_max, u_b, u_overall;
+    // eps of the part whose c/t governs the classification and the eps its
+    // limit took: for class 3 raised by (f_y,d/sigma_com,Ed)^1/2 where the
+    // part's compression stays below the design strength (0 when not classified).
+    double ct_eps, ct_eps_used;
 };
 using SectionCheckResult = SectionCheckContext;
 

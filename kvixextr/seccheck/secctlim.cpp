@@ -247,10 +247,11 @@ void fill(double *values, int n, double v)
 
 // Raises the maxima (three classes each) by every classified line of the
 // buffer. eps_at (may be none) gets eps (eps_sigma for class 3) of the part
-// that raised a maximum of all parts; class3_squared (may be none) keeps the
+// that raised a maximum of all parts, plain_at (may be none) its eps without
+// the raise; class3_squared (may be none) keeps the
 // largest squared class-3 ratio of a part whose class-3 epsilon was raised.
 void scan_lines(const SectionValuesBuffer *b, PartInput in, double *outstand, double *internal, double *all,
-                double *eps_at, double *class3_squared)
+                double *eps_at, double *plain_at, double *class3_squared)
 {
     for (int row = 0; row < b->row_count && row < SECBUF_MAX_ROWS; ++row) {
         in.kind = Get_Buffer_Line_Row(b, row, nullptr, &in.sigma_a, &in.sigma_b);
@@ -275,6 +276,8 @@ void scan_lines(const SectionValuesBuffer *b, PartInput in, double *outstand, do
                     all[i] = r;
                     if (eps_at)
                         eps_at[i] = i < 2 ? p.eps : p.eps_sigma;
+                    if (plain_at)
+                        plain_at[i] = p.eps;
                 }
             }
         }
@@ -328,7 +331,7 @@ int Calc_Line_Ct_Limits(const CtLimitsContext *request, CtLimitsResult *result)
                  request->eps_factor};
     if (!(in.f_y > 0.0))
         in.flags &= ~CT_FLAG_EPS_FACTOR;
-    scan_lines(b, in, result->outstand, result->internal, result->all, nullptr, nullptr);
+    scan_lines(b, in, result->outstand, result->internal, result->all, nullptr, nullptr, nullptr);
     return 1;
 }
 
@@ -361,7 +364,7 @@ int Classify_Section_Lines(const SectionClassRequest *request, SectionClassResul
     const SectionValuesBuffer *b = buffer_of(request->buffer);
     PartInput in{class_code_set(request->code), request->flags, 0, request->f_y, request->E, request->sigma_ref, 0.0,
                  0.0, request->eps_factor};
-    scan_lines(b, in, result->outstand, result->internal, result->all, result->eps,
+    scan_lines(b, in, result->outstand, result->internal, result->all, result->eps, result->eps_plain,
                (request->flags & CT_FLAG_STRESS_EPS) ? &result->class3_squared : nullptr);
     return 1;
 }

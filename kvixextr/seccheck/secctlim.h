@@ -84,6 +84,7 @@ struct SectionClassResult {
     double unused[2];
     double class3_squared; // largest squared class-3 ratio (flag bit 0)
     double eps[3];       // eps at the part that set all[0], all[1]; eps_sigma at the one that set all[2]
+    double eps_plain[3]; // eps at the same parts, never raised (eps_sigma / eps[2] is the raise of class 3)
 };
 
 struct SectionPartCtRequest {

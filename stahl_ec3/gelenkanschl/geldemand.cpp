@@ -6,6 +6,7 @@
 #include "itools/ioli/verdict.h"
 #include "stahl_ec3/gelenkanschl/gelbasic.h"
 #include "stahl_ec3/gelenkanschl/gelenkanschl.h"
+#include "stahl_ec3/gelenkanschl/gelnotch.h"
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
 #include <algorithm>
@@ -100,4 +101,6 @@ void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bo
                        "(erforderliche Gelenkverdrehung)  %s\n",
                        P, phi, Get_OLI_Alert_Blue());
     }
+    if (Check_Notch_Restraint_Needed(&m))
+        Print_OLI_Text(file, "%s%s  %s\n", P, NOTCH_RESTRAINT_NOTE, Get_OLI_Alert_Blue());
 }

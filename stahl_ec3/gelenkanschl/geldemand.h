@@ -1,7 +1,8 @@
 // What a hinged connection leaves for the engineer to show: the web thickness
-// of a main beam whose profile is not given, and the rotation capacity under
-// the ECCS rules. Both are stated where they arise and repeated among the
-// notes of the final result; neither is a check the connection fails.
+// of a main beam whose profile is not given, the rotation capacity under
+// the ECCS rules, and the lateral restraint of a notched secondary beam that
+// the notch's limits rest on. Each is stated where it arises and repeated
+// among the notes of the final result; none is a check the connection fails.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@ double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *model);
 // The demands of the record's last calculation, one line each with the blue
 // "!!": the required web of the main beam (required_thickness_mode, no
 // connection plate; the largest t_req of the present sides over the
-// combinations) when with_web is set, and the rotation capacity. Nothing
-// without a file or a demand.
+// combinations) when with_web is set, the rotation capacity, and the
+// restraint of a notched secondary beam (Check_Notch_Restraint_Needed).
+// Nothing without a file or a demand.
 void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bool with_web);

@@ -5,6 +5,7 @@
 
 #include "host/consts.h"
 #include "host/hostoli.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -17,6 +18,7 @@
 #include "stahl_ec3/gelenkanschl/gelforce.h"
 #include "stahl_ec3/sketch/plotcol.h"
 #include "stahl_ec3/profile/profelast.h"
+#include "stahl_ec3/profile/profsect.h"
 #include "stahl_ec3/sketch/profsketch.h"
 
 #include <algorithm>
@@ -28,11 +30,11 @@ namespace {
 const char *const SIDE_NAME[2] = {"rechts", "links"};
 
 // The five design forces of a section (N, Nmm).
-struct SectionForces {
+struct NotchForces {
     double N, My, Mz, Vy, Vz;
 };
 
-bool all_small(const SectionForces &f)
+bool all_small(const NotchForces &f)
 {
     return std::fabs(f.N) <= 0.001 && std::fabs(f.My) <= 0.001 && std::fabs(f.Mz) <= 0.001 &&
            std::fabs(f.Vy) <= 0.001 && std::fabs(f.Vz) <= 0.001;
@@ -47,7 +49,7 @@ bool values_ok(SteelProfile *p)
 // with plastic, by the plastic method of the section check (partial internal
 // forces). Forces in N and Nmm; u_ct may be none. Answer: the flag word of
 // the profile's stress check.
-int check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic, const SectionForces &f,
+int check_section_stress(const SteelProfile *p, double gamma_M0, int check, int plastic, const NotchForces &f,
                          double *u, double *u_ct, FILE *file, int level)
 {
     const double N = f.N * 0.001, My = f.My * 1e-6, Mz = f.Mz * 1e-6, Vy = f.Vy * 0.001, Vz = f.Vz * 0.001;
@@ -96,7 +98,7 @@ void print_side_header(FILE *file, const GelenkanschlModel &m, int s, int level)
 }
 
 // The moment at the section, as it is moved from the reference point.
-void print_moment(FILE *file, int s, int T, const SectionForces &f, double dx, double dz)
+void print_moment(FILE *file, int s, int T, const NotchForces &f, double dx, double dz)
 {
     const char *P = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     const int i = s + 1;
@@ -115,33 +117,50 @@ void print_moment(FILE *file, int s, int T, const SectionForces &f, double dx, d
                        f.Mz * 1e-6);
 }
 
-// The notches of a side against the limits of their stability, and the open
-// check, when they lie outside.
+// The notches of a side against the limits within which their local stability
+// needs no check, with the precondition of those limits, and the open check
+// when they lie outside.
 void print_notch_limits(FILE *file, const NotchStabilityLimits &l, int level)
 {
     const char *P = OLI_Line_Prefix;
-    if (level > 0 && l.grade)
+    if (level > 0 && l.grade) {
+        const char *cut = l.bore > 0.0 ? " + r╬\\b╬r" : "";
         Print_OLI_Text(file,
                        "%sAusklinkung ohne Stabilitätsnachweis nur bis e = %.1lf mm, a = %.1lf mm "
-                       "(h/t╬\\w╬r = %.1lf %s %.1lf): e = %.1lf mm, a = %.1lf mm\n",
+                       "(h/t╬\\w╬r = %.1lf %s %.1lf): e%s = %.1lf mm, a%s = %.1lf mm\n",
                        P, l.depth_limit, l.length_limit, l.slenderness,
-                       Get_Sign_Le_Plain((float)l.slenderness, (float)l.slenderness_limit), l.slenderness_limit,
-                       l.depth, l.length);
-    else if (level > 0)
+                       Get_Sign_Le_Plain((float)l.slenderness, (float)l.slenderness_limit), l.slenderness_limit, cut,
+                       l.depth, cut, l.length);
+        Print_OLI_Text(file, "%s%s\n", P, NOTCH_RESTRAINT_NOTE);
+    } else if (level > 0) {
         Print_OLI_Text(file, "%sFür f╬\\y╬r > 355 N/mm² sind keine Grenzen der Ausklinkung ohne Stabilitätsnachweis "
                              "bekannt\n",
                        P);
-    (void)Print_OLI_Violet_Note(file, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen");
+    }
+    if (!l.inside)
+        (void)Print_OLI_Violet_Note(file, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen");
 }
 
-// The tee beside a notch more slender than class 3 allows.
-void print_slender_tee(FILE *file, double u_ct)
+// The c/t of the tee's stem beside a notch, as information: the stem is a
+// short plate held at both ends of the notch, and within the notch's limits
+// they cover its local stability (beyond them the open check stands above).
+// eps and eps_used: the epsilon of the governing part and the one its limit
+// took (raised for a compression below the design strength).
+void print_tee_ct(FILE *file, double u_ct, double eps, double eps_used, double f_y, double gamma_M0, bool inside)
 {
-    Print_OLI_Text(file,
-                   "%sSteg am Ende der Ausklinkung schlanker als Querschnittsklasse 3 (U╬\\c/t╬r = %.3lf > 1): "
-                   "der elastische Nachweis des Bruttoquerschnitts genügt nicht\n",
-                   OLI_Line_Prefix, u_ct);
-    (void)Print_OLI_Violet_Note(file, "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen");
+    const char *P = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
+    Print_OLI_Text(file, "%sSteg am Ende der Ausklinkung (zur Information): U╬\\c/t╬r = %s", P,
+                   Get_OLI_Relation_To_One(u_ct).c_str());
+    if (eps > 0.0 && eps_used > eps * (1.0 + 1e-6) && gamma_M0 > 0.0) {
+        const double q = eps_used / eps, sigma_com = f_y / gamma_M0 / (q * q);
+        Print_OLI_Text(file,
+                       " mit ¥ = %.3lf erhöht auf ¥%s(f╬\\y╬r/(└╬\\M0╬r%s╠╬\\com,Ed╬r))╬/1/2╬r = %.3lf "
+                       "(╠╬\\com,Ed╬r = %.1lf N/mm², EN 1993-1-1, 5.5.2(9))",
+                       eps, dot, dot, eps_used, sigma_com);
+    }
+    if (u_ct > 1.0 && inside)
+        Print_OLI_Text(file, ", örtliche Stabilität durch die Begrenzung der Ausklinkung abgedeckt");
+    Print_OLI_Text(file, "\n");
 }
 
 // The web reduced by the bolt holes of the secondary beam's bolt group:
@@ -228,6 +247,22 @@ int notch_section(const GelenkanschlModel &m, int s, int k, int notch_only, bool
 
 } // namespace
 
+const char *const NOTCH_RESTRAINT_NOTE = "Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten";
+
+int Check_Notch_Restraint_Needed(const GelenkanschlModel *model)
+{
+    if (!model)
+        return 0;
+    for (int s = 0; s < 2; ++s) {
+        if (!model->side[s].present)
+            continue;
+        const NotchStabilityLimits l = Calc_Notch_Stability_Limits(model, s);
+        if (l.notches && l.grade)
+            return 1;
+    }
+    return 0;
+}
+
 NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model, int s)
 {
     NotchStabilityLimits l{};
@@ -241,10 +276,12 @@ NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model,
         return l;
     }
     const double h = side.nt_profile.h, t_w = side.nt_profile.t_w, f_y = side.nt_profile.material.fy;
-    l.depth = std::max(top ? side.e_o : 0.0, bottom ? side.e_u : 0.0);
-    l.length = std::max(top ? side.a_o : 0.0, bottom ? side.a_u : 0.0);
+    // The cut runs round the corner bore: r_b further than e and a.
+    l.bore = side.notch_bore ? side.r_notch : 0.0;
+    l.depth = std::max(top ? side.e_o : 0.0, bottom ? side.e_u : 0.0) + l.bore;
+    l.length = std::max(top ? side.a_o : 0.0, bottom ? side.a_u : 0.0) + l.bore;
     if (!(h > 0.0) || !(t_w > 0.0) || !std::isfinite(h) || !std::isfinite(t_w) || !std::isfinite(l.depth) ||
-        !std::isfinite(l.length) || !(f_y > 0.0))
+        !std::isfinite(l.length) || !(f_y > 0.0) || !(l.bore >= 0.0))
         return l;
     l.grade = f_y <= 275.0 + TOL_PRESENT ? 275 : f_y <= 355.0 + TOL_PRESENT ? 355 : 0;
     l.slenderness = h / t_w;
@@ -378,7 +415,7 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
         const GelenkanschlSide &side = m.side[s];
         if (!side.present || !result)
             continue;
-        const SectionForces ed{result->n_ed[s], result->my_ed[s], result->mz_ed[s], result->vy_ed[s],
+        const NotchForces ed{result->n_ed[s], result->my_ed[s], result->mz_ed[s], result->vy_ed[s],
                                result->vz_ed[s]};
         if (all_small(ed))
             continue;
@@ -386,11 +423,10 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
         const bool net = bolted_web && (ed.N > 0.001 || std::fabs(ed.My) > 0.001);
         print_side_header(file, m, s, level);
         const NotchStabilityLimits limits = Calc_Notch_Stability_Limits(&m, s);
-        if (!limits.inside) {
+        if (!limits.inside)
             result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
-            if (file)
-                print_notch_limits(file, limits, level);
-        }
+        if (file && limits.notches)
+            print_notch_limits(file, limits, level);
         for (int k = NOTCH_SECTION_BOTH; k <= NOTCH_SECTION_FULL; ++k) {
             NotchSection sec;
             int valid = 0;
@@ -404,7 +440,7 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                 Print_OLI_Text(file, "%sStegverstärkung durch angeschweißte Winkelschenkel  t╬\\1╬r = %.1lf mm\n", P,
                                p.t_w);
             const double dx = sec.l + side.s + m.ht_profile.t_w / 2.0;
-            SectionForces f{ed.N, ed.My + dx * ed.Vz - ed.N * sec.dz, ed.Mz + dx * ed.Vy, ed.Vy, ed.Vz};
+            NotchForces f{ed.N, ed.My + dx * ed.Vz - ed.N * sec.dz, ed.Mz + dx * ed.Vy, ed.Vy, ed.Vz};
             if (all_small(f))
                 continue;
             if (net && valid && !kept)
@@ -431,7 +467,7 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
                 }
             }
             if (sec.mirrored) {
-                f = SectionForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz};
+                f = NotchForces{f.N, -f.My, -f.Mz, -f.Vy, -f.Vz};
                 if (file && level >= 2 && record->loads_verified &&
                     (std::fabs(f.My) > 0.001 || std::fabs(f.Mz) > 0.001 || std::fabs(f.Vy) > 0.001 ||
                      std::fabs(f.Vz) > 0.001))
@@ -446,16 +482,17 @@ CheckResult Check_Notched_Beam(GelenkanschlResult *result, FILE *file, int level
             u = Round_Utilisation(u);
             u_ct = Round_Utilisation(u_ct);
             // The c/t utilisation of the beam is the full section's; the tee's
-            // only says whether its stem is beyond class 3 (asked without print).
+            // stem is information (asked without print, so the list keeps its lines).
             double u_ct_tee = 0.0, u_tee = 0.0;
-            if (k == NOTCH_SECTION_ONE && p.type == PROFILE_T && (flags & ELASTIC_CHECK_MADE) &&
+            if (file && level > 0 && k == NOTCH_SECTION_ONE && p.type == PROFILE_T && (flags & ELASTIC_CHECK_MADE) &&
                 (check_section_stress(&p, m.partial_factors.gamma_M0, record->loads_verified, plastic, f, &u_tee,
                                       &u_ct_tee, nullptr, level) &
                  ELASTIC_CHECK_MADE) &&
-                u_ct_tee > UTILISATION_LIMIT) {
-                result->result_flags |= GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN;
-                if (file)
-                    print_slender_tee(file, u_ct_tee);
+                u_ct_tee > TOL_PRESENT) {
+                double eps = 0.0, eps_used = 0.0;
+                Get_Section_Stress_Ct_Eps(&eps, &eps_used);
+                print_tee_ct(file, Round_Utilisation(u_ct_tee), eps, eps_used, p.material.fy,
+                             m.partial_factors.gamma_M0, limits.inside != 0);
             }
             if (!(flags & ELASTIC_CHECK_MADE)) {
                 if (file)

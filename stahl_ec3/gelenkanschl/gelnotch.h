@@ -39,21 +39,33 @@ struct NotchSection {
                                       NotchSection *section, int *valid);
 
 // The limits within which a notched end needs no check of its local
-// stability (the rules for simple joints): the depth of a single notch at
-// most h/2, of each of two notches at most h/5; the length of each notch at
-// most h while h/t_w is at most 54.3 (f_y up to 275 N/mm², S235 included) or
-// 48.0 (f_y up to 355 N/mm²), beyond that at most 160000·h/(h/t_w)³ or
-// 110000·h/(h/t_w)³ (h and t_w of the secondary beam). No such rule is
-// known for f_y above 355 N/mm²: a notch of such a beam lies outside.
+// stability (the rules for simple joints, for a secondary beam restrained
+// against lateral-torsional buckling): the depth of a single notch at most
+// h/2, of each of two notches at most h/5; the length of each notch at most h
+// while h/t_w is at most 54.3 (f_y up to 275 N/mm², S235 included) or 48.0
+// (f_y up to 355 N/mm²), beyond that at most 160000·h/(h/t_w)³ or
+// 110000·h/(h/t_w)³ (h and t_w of the secondary beam). They compare the
+// notch as cut: a notch with a corner bore is cut r_b deeper and longer than
+// its e and a (the bore's centre). No such rule is known for f_y above
+// 355 N/mm²: a notch of such a beam lies outside.
 struct NotchStabilityLimits {
     int notches;              // effective notches of the side (0, 1 or 2)
     int grade;                // 275 or 355: whose limits apply; 0 none
     double slenderness;       // h/t_w
     double slenderness_limit; // 54.3 or 48.0
-    double depth, depth_limit;   // the deepest notch and its limit (mm)
-    double length, length_limit; // the longest notch and its limit (mm)
+    double bore;              // r_b of the corner bore, 0 without (mm)
+    double depth, depth_limit;   // the deepest cut (e + r_b) and its limit (mm)
+    double length, length_limit; // the longest cut (a + r_b) and its limit (mm)
     int inside;               // 1 within every limit (always for a side without notches)
 };
+
+// The precondition of those limits, as the notch check and the final result
+// print it.
+extern const char *const NOTCH_RESTRAINT_NOTE;
+
+// 1 when a present side of the model has a notch that those limits judge
+// (f_y up to 355 N/mm²), so that its verdict rests on the precondition.
+int Check_Notch_Restraint_Needed(const GelenkanschlModel *model);
 
 // The limits of side s of the model, from its effective notches. Values that
 // are not finite, or a beam without height or web, lie outside.
@@ -67,11 +79,13 @@ NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model,
 // u_section to -1, and that failure mark stays for the combination (a later
 // section of the side does not raise it again). level is
 // the results mode of the print, sketch (bit 0) draws each section's profile.
-// A loaded side whose notches lie outside Calc_Notch_Stability_Limits, or
-// whose tee beside one notch is more slender than class 3 allows (its c/t
-// utilisation above 1: the elastic check of the gross section does not hold
-// by itself), gets GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN in the result's
-// flags, and the combination says so; that is no failure of the call.
+// Each notched, loaded side prints the limits of Calc_Notch_Stability_Limits
+// with their precondition; one whose notches lie outside them gets
+// GELENKANSCHL_RESULT_NOTCH_STABILITY_OPEN in the result's flags, and the
+// combination says so; that is no failure of the call. The c/t of the tee's
+// stem beside one notch is printed as information only: within the limits
+// they cover the stem's local stability, and the elastic check of the gross
+// tee decides.
 // The plastic check is the partial-internal-forces method of the section
 // check; sections it cannot take (the web strip between two notches is a
 // flat bar) are refused and count as not checked.

@@ -353,6 +353,9 @@ int run_check(const SectionDefinition *definition, const StressCheckContext *con
     return ret;
 }
 
+// The context of the last section check.
+SectionCheckContext last_check;
+
 // The results of the section check as the print and the outputs take them.
 void take_results(const SectionCheckContext &c, int ret, SectionStressResult *r)
 {
@@ -396,7 +399,8 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
             Print_OLI_Text(file, "%sNachweis wurde nicht geführt\n", OLI_Line_Prefix);
         return 0;
     }
-    static SectionCheckContext ctx;  // large; one check at a time
+    SectionCheckContext &ctx = last_check;  // large; one check at a time
+    ctx.ct_eps = ctx.ct_eps_used = 0.0;
     double r[9];
     FILE *account = file && level >= 2 ? std::tmpfile() : nullptr;
     const int ret = run_check(definition, context, gamma, forces, r, &ctx, account);
@@ -513,4 +517,12 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
         Print_OLI_Text(file, "\n");
     }
     return answer;
+}
+
+void Get_Section_Stress_Ct_Eps(double *eps, double *eps_used)
+{
+    if (eps)
+        *eps = last_check.ct_eps;
+    if (eps_used)
+        *eps_used = last_check.ct_eps_used;
 }

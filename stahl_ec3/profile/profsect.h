@@ -55,3 +55,10 @@ int Check_Section_Stress(const SectionDefinition *definition, const StressCheckC
                          double T_t, double T_w, double B, double *out_u, double *out_u_sigma, double *out_u_ct,
                          double *out_sigma_max, double *out_sigma_min, double *out_tau, double *out_sigma_v,
                          double *out_m_pl, FILE *file, int level);
+
+// The epsilon of the plate part whose c/t governed the classification of the
+// last Check_Section_Stress, and the epsilon its class-3 limit took: raised by
+// (f_y/(gamma_M0 sigma_com,Ed))^1/2 where that part's compression stays below
+// the design strength (EN 1993-1-1, 5.5.2(9)). Both 0 when the last check made
+// no classification. Either may be none.
+void Get_Section_Stress_Ct_Eps(double *eps, double *eps_used);

@@ -520,9 +520,12 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
             const std::string text = testutil::File_Text(project.File("TYP1_01.OLI"));
             // the annex table explains the factors of the checks: gamma_Mu of
             // the tying rule with its use, nothing that a joint does not use
+            // (a notched beam names the lateral restraint its limits assume,
+            // but takes no factor of lateral-torsional buckling)
             if (input_text.find(" 1 1 1 1 2 7.000000 1 ") != std::string::npos) {
                 EXPECT_NE(text.find(" ECCS 126     └╬\\Mu╬r     = 1.10"), std::string::npos);
-                for (const char *unused : {"Biegedrillknicken", "Brandfall", "außergewöhnliche Situation"})
+                for (const char *unused :
+                     {"Faktor f zur Modifizierung    Biegedrillknicken", "Brandfall", "außergewöhnliche Situation"})
                     EXPECT_EQ(text.find(unused), std::string::npos) << unused;
             }
             // no empty line under a run-in heading (a heading text with a line end of its own)

@@ -347,79 +347,6 @@ TEST_F(TypedCalc, EveryLargeGapCleatSaysItsBucklingIsNotVerified)
     EXPECT_GT(entries, 0);
 }
 
-// The notched beam's tee: its stem is an outstand whose free edge, the notch
-// cut, is in compression (EN 1993-1-1 Table 5.2, k_sigma about 0.65). Hand
-// values of its c/t utilisation: IK-302 at 40 kN 1.277, IK-311 at 150 kN
-// 1.133 (beyond class 3: the gross section's elastic check does not hold by
-// itself), IK 1015 of the full-size catalogue 0.667. IK 1015 (IPE80) has a
-// notch 150 mm long, beyond h = 80 mm, the length up to which a notch of a
-// web with h/t_w = 21.1 needs no stability check. Each of these leaves the
-// notch's stability open, in the combination and in the final result; IK-302
-// at 10 kN lies within every limit and stays a plain pass.
-TEST_F(TypedCalc, NotchedBeamSaysWhereItsLocalStabilityIsNotEnsured)
-{
-    testutil::TempDir gen("typgen");
-    const std::string full = gen.File("EC3_TypVIS.dat");
-    const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    const std::string open_note =
-        std::string(Get_OLI_Violet()) + "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !";
-    struct Case {
-        bool full_size;
-        int entry;
-        double a, v; // notch length (mm), shear force (kN); 0: the capacity
-        const char *ct;     // the tee's c/t utilisation as printed beyond class 3, or none
-        const char *limits; // the limits line, or none
-        bool open;
-    };
-    const Case cases[] = {
-        {false, 302, 100, 40, "U╬\\c/t╬r = 1.277 > 1", nullptr, true},
-        {false, 311, 100, 150, "U╬\\c/t╬r = 1.133 > 1", nullptr, true},
-        {true, 1015, 150, 0, nullptr,
-         "Ausklinkung ohne Stabilitätsnachweis nur bis e = 40.0 mm, a = 80.0 mm (h/t╬\\w╬r = 21.1 < 54.3): "
-         "e = 20.0 mm, a = 150.0 mm",
-         true},
-        {false, 302, 100, 10, nullptr, nullptr, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.entry);
-        if (c.full_size)
-            ASSERT_EQ(Read_Typverb_Catalog_File(full.c_str()), 0) << Get_Typverb_Catalog_Error();
-        else
-            Sample_Catalog();
-        Use(c.entry, c.a);
-        if (c.v > 0.0)
-            Loads({c.v});
-        else
-            Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
-        rec.props.results_mode = OLI_RESULTS_STANDARD;
-        const std::string text = Print();
-        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
-        const size_t end = text.find("Endergebnis");
-        ASSERT_NE(end, std::string::npos) << text;
-        const std::string check = text.substr(0, end), result = text.substr(end);
-        if (c.ct) {
-            EXPECT_NE(check.find(c.ct), std::string::npos) << check;
-        }
-        if (c.limits) {
-            EXPECT_NE(check.find(c.limits), std::string::npos) << check;
-        }
-        if (c.open) {
-            EXPECT_NE(check.find(open_note), std::string::npos) << check;
-            EXPECT_NE(result.find("Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !"),
-                      std::string::npos)
-                << result;
-            if (c.v > 0.0) {
-                EXPECT_NE(result.find("Nachweis nicht vollständig erbracht"), std::string::npos) << result;
-                EXPECT_EQ(result.find("Nachweis erbracht"), std::string::npos) << result;
-            }
-        } else {
-            EXPECT_EQ(text.find("Stabilität des ausgeklinkten"), std::string::npos) << text;
-            EXPECT_NE(result.find(Get_OLI_Proof_Done()), std::string::npos) << result;
-        }
-    }
-}
-
 // The utilisation the hinged calculation gives the converted connection for
 // one shear force (N) at the hinge.
 double utilisation_at(TypverbRecord &rec, double force)
@@ -614,10 +541,10 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
     } cases[] = {
         {"IS IPEA270 M16 10.9", " 1\n 1 IPEA270  1 M16 10.9  4    0.0  200.0 IS 0 0\n", 100.0, 6,
          200.0 * 5.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05, "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
-        // At its capacity the tee's stem is beyond class 3: the stability of the
-        // notch stays open.
+        // At its capacity the tee's stem is beyond class 3, but the notch lies
+        // within its limits (cut 28.5 x 88.5 mm, h = 120 mm): a plain pass.
         {"IK IPE120 a = 80 mm", " 1\n 1 IPE120   1 -   -     0   20.0  100.0 IK 0 0\n", 80.0, 0,
-         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis nicht vollständig erbracht"},
+         notch_capacity_kn(80.0), 0.015, "U╬\\╠╬r = 0.999", "Nachweis erbracht"},
         {"IS HE300A M24 4.6 (default)", "", 100.0, 0, 180.0 * 8.5 * 235.0 / std::sqrt(3.0) * 0.001, 0.05,
          "V╬\\Ed╬r / min V╬\\Rd╬r = 0.9999", "Nachweis erbracht"},
     };
@@ -653,6 +580,135 @@ TEST_F(TypedCalc, CapacityIsVerifiedAtItsOwnForce)
         EXPECT_NE(text.find(c.governing), std::string::npos) << text;
         EXPECT_NE(text.find(c.verdict), std::string::npos);
     }
+}
+
+// The notched beam as the rules for simple joints check it: within the
+// notch's limits (one notch: the cut e + r_b at most h/2, a + r_b at most h
+// while h/t_w <= 54.3 in S235) the elastic check of the gross tee decides, and
+// the tee's stem prints its c/t as information only. Hand values of that c/t
+// (its free edge, the cut, in compression; EN 1993-1-1 Table 5.2 with the
+// class-3 epsilon raised by (f_y/sigma_com,Ed)^1/2, 5.5.2(9)): IK-302 at
+// 40 kN 1.277 (tee 126.5 mm deep, sigma_com,Ed = 4.40 kNm x 91.5 mm /
+// 190.9 cm^4 = 210.8 N/mm^2 at its tip, epsilon 1.056), IK-311 at 150 kN
+// 1.133, IK-302 at 10 kN 0.638. Each run names the precondition of the
+// limits, once in the check and among the final result's notes. IK 1015
+// (IPE80) is cut 150 + 8.5 mm long, beyond h = 80 mm: its stability stays
+// open. HE100B (1057) at a = 100 and HE160A (1036) at a = 150 lie within
+// h when a is compared, outside when the cut a + 8.5 mm is.
+TEST_F(TypedCalc, NotchedBeamWithinItsLimitsIsDecidedByTheGrossTee)
+{
+    testutil::TempDir gen("typgen");
+    const std::string full = gen.File("EC3_TypVIS.dat");
+    const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string open_note =
+        std::string(Get_OLI_Violet()) + "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !";
+    const std::string restraint = "Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten";
+    struct Case {
+        bool full_size;
+        int entry;
+        double a, v;        // notch length (mm), shear force (kN); 0: the capacity
+        const char *ct;     // the stem's c/t line from its value on, or none
+        const char *limits; // the limits line from its cut on
+        bool open;
+    };
+    const Case cases[] = {
+        {false, 302, 100, 40,
+         "U╬\\c/t╬r = 1.277  >  1 mit ¥ = 1.000 erhöht auf ¥╬/.╬r(f╬\\y╬r/(└╬\\M0╬r╬/.╬r╠╬\\com,Ed╬r))╬/1/2╬r = 1.056 "
+         "(╠╬\\com,Ed╬r = 210.8 N/mm², EN 1993-1-1, 5.5.2(9)), örtliche Stabilität durch die Begrenzung der "
+         "Ausklinkung abgedeckt\n",
+         "(h/t╬\\w╬r = 32.0 < 54.3): e + r╬\\b╬r = 33.5 mm, a + r╬\\b╬r = 108.5 mm", false},
+        {false, 311, 100, 150, "U╬\\c/t╬r = 1.133  >  1 mit", "e + r╬\\b╬r = 48.5 mm, a + r╬\\b╬r = 108.5 mm", false},
+        {false, 302, 100, 10, "U╬\\c/t╬r = 0.638  <  1 mit", "a + r╬\\b╬r = 108.5 mm", false},
+        {true, 1015, 150, 2, nullptr,
+         "nur bis e = 40.0 mm, a = 80.0 mm (h/t╬\\w╬r = 21.1 < 54.3): e + r╬\\b╬r = 28.5 mm, a + r╬\\b╬r = 158.5 mm",
+         true},
+        {true, 1057, 100, 0, nullptr, "nur bis e = 50.0 mm, a = 100.0 mm (h/t╬\\w╬r = 16.7 < 54.3): e + r╬\\b╬r = "
+         "38.5 mm, a + r╬\\b╬r = 108.5 mm", true},
+        {true, 1036, 150, 0, nullptr, "a = 152.0 mm (h/t╬\\w╬r = 25.3 < 54.3): e + r╬\\b╬r = 38.5 mm, "
+         "a + r╬\\b╬r = 158.5 mm", true},
+        {true, 1036, 140, 0, nullptr, "a + r╬\\b╬r = 148.5 mm", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << " a = " << c.a << " V = " << c.v);
+        if (c.full_size)
+            ASSERT_EQ(Read_Typverb_Catalog_File(full.c_str()), 0) << Get_Typverb_Catalog_Error();
+        else
+            Sample_Catalog();
+        Use(c.entry, c.a);
+        if (c.v > 0.0)
+            Loads({c.v});
+        else
+            Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+        rec.props.results_mode = OLI_RESULTS_STANDARD;
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        const size_t end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos) << text;
+        const std::string check = text.substr(0, end), result = text.substr(end);
+        if (c.ct) {
+            EXPECT_NE(check.find(std::string("Steg am Ende der Ausklinkung (zur Information): ") + c.ct),
+                      std::string::npos)
+                << check;
+        }
+        // The limits and their precondition, once for the one notched side.
+        const size_t limits = check.find("Ausklinkung ohne Stabilitätsnachweis nur bis ");
+        ASSERT_NE(limits, std::string::npos) << check;
+        EXPECT_NE(check.find(c.limits, limits), std::string::npos) << check;
+        EXPECT_EQ(check.find("Ausklinkung ohne Stabilitätsnachweis", limits + 1), std::string::npos) << check;
+        const size_t said = check.find(restraint);
+        EXPECT_NE(said, std::string::npos) << check;
+        EXPECT_EQ(check.find(restraint, said + 1), std::string::npos) << check;
+        EXPECT_NE(result.find(restraint), std::string::npos) << result;
+        // Nothing calls the gross tee's check insufficient, and no relation
+        // printed contradicts its numbers.
+        EXPECT_EQ(text.find("genügt nicht"), std::string::npos) << text;
+        for (const std::string &r : contradicting_relations(text))
+            ADD_FAILURE() << "\"" << r << "\"";
+        if (c.open) {
+            EXPECT_NE(check.find(open_note), std::string::npos) << check;
+            EXPECT_NE(result.find("Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !"),
+                      std::string::npos)
+                << result;
+            if (c.v > 0.0) {
+                EXPECT_NE(result.find("Nachweis nicht vollständig erbracht"), std::string::npos) << result;
+                EXPECT_EQ(result.find(Get_OLI_Proof_Done()), std::string::npos) << result;
+            }
+        } else {
+            EXPECT_EQ(text.find("Stabilität des ausgeklinkten"), std::string::npos) << text;
+            EXPECT_EQ(text.find("nicht vollständig"), std::string::npos) << text;
+            EXPECT_NE(result.find(Get_OLI_Proof_Done()), std::string::npos) << result;
+        }
+    }
+}
+
+// The capacity of every notched beam of the sample at a = 100 mm (all within
+// the notch's limits; 27 of them with a stem beyond class 3 at their
+// capacity) is a plain pass that names the precondition of the limits.
+TEST_F(TypedCalc, EveryNotchedBeamOfTheSampleCarriesItsCapacityAsAPlainPass)
+{
+    Sample_Catalog();
+    int entries = 0;
+    for (int n = 1; n <= Get_Typverb_Catalog_Count(); ++n) {
+        Use(n, 100.0);
+        if (rec.type != TYPVERB_IK)
+            continue;
+        SCOPED_TRACE(testing::Message() << n << " " << rec.entry.profile);
+        ++entries;
+        Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_NO_LOADS);
+        const std::string text = Print();
+        ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+        EXPECT_GT(rec.capacity, 1.0);
+        const size_t end = text.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos) << text;
+        const std::string result = text.substr(end);
+        EXPECT_EQ(text.find("Stabilität des ausgeklinkten"), std::string::npos) << text;
+        EXPECT_EQ(text.find("genügt nicht"), std::string::npos) << text;
+        EXPECT_EQ(text.find("nicht vollständig"), std::string::npos) << text;
+        EXPECT_NE(result.find("Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten"), std::string::npos)
+            << result;
+    }
+    EXPECT_EQ(entries, 42);
 }
 
 // The library file changed between two entries that a person chooses is

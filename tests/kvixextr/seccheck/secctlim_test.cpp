@@ -233,6 +233,7 @@ TEST(CtLimits, LinesOfASectionEn)
         EXPECT_DOUBLE_EQ(c.outstand[i], r.outstand[i]);
         EXPECT_DOUBLE_EQ(c.all[i], r.all[i]);
         EXPECT_NEAR(c.eps[i], e, 1e-12);
+        EXPECT_NEAR(c.eps_plain[i], e, 1e-12);
     }
 }
 
@@ -247,6 +248,7 @@ TEST(CtLimits, LinesOfASectionStressDependentAndMissingRecords)
     const double raise = std::sqrt(235.0 / 200.0);
     EXPECT_NEAR(c.internal[2], 30 / (42 * raise), 1e-12);
     EXPECT_NEAR(c.eps[2], raise, 1e-12);
+    EXPECT_NEAR(c.eps_plain[2], 1.0, 1e-12); // the raise alone: eps[2] / eps_plain[2]
     EXPECT_NEAR(c.class3_squared, std::pow(17 / (21 * raise * std::sqrt(0.43)), 2), 1e-12);
 
     CtLimitsResult r{};

@@ -112,7 +112,8 @@ TEST_F(Notch, TeeBesideTopNotchByHand)
 // hand: depth h/2 (one notch) or h/5 (two), length h up to h/t_w = 54.3
 // (f_y 275 and below) or 48.0 (f_y 355), beyond it 160000 h/(h/t_w)^3 or
 // 110000 h/(h/t_w)^3; above f_y 355 no rule, and values that cannot be
-// judged, lie outside.
+// judged, lie outside. A notch with a corner bore is compared as cut, r_b
+// deeper and longer than its e and a.
 TEST_F(Notch, StabilityLimitsOfTheNotchByHand)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -122,6 +123,7 @@ TEST_F(Notch, StabilityLimitsOfTheNotchByHand)
         double e_o, a_o, e_u, a_u; // 0 length: no notch
         int inside, grade;
         double depth_limit, length_limit;
+        double r_b = 0.0;          // corner bore, 0 without
     };
     const Case cases[] = {
         {"IPE160 as IK-302", 160, 5.0, 235, 25, 100, 0, 0, 1, 275, 80.0, 160.0},
@@ -139,6 +141,11 @@ TEST_F(Notch, StabilityLimitsOfTheNotchByHand)
         {"S460: no rule", 160, 5.0, 460, 25, 100, 0, 0, 0, 0, 80.0, 0.0},
         {"bottom notch alone", 160, 5.0, 235, 0, 0, 25, 170, 0, 275, 80.0, 160.0},
         {"a not a number", 160, 5.0, 235, 25, nan, 0, 0, 0, 0, 0.0, 0.0},
+        {"HE100B a = 100 cut to 108.5 > h", 100, 6.0, 235, 30, 100, 0, 0, 0, 275, 50.0, 100.0, 8.5},
+        {"a = 91.5 cut to h exactly", 100, 6.0, 235, 30, 91.5, 0, 0, 1, 275, 50.0, 100.0, 8.5},
+        {"e = 75 cut to 83.5 > h/2", 160, 5.0, 235, 75, 100, 0, 0, 0, 275, 80.0, 160.0, 8.5},
+        {"two notches, e = 25 cut to 33.5 > h/5", 160, 5.0, 235, 25, 100, 20, 100, 0, 275, 32.0, 160.0, 8.5},
+        {"a bore of no finite radius", 160, 5.0, 235, 25, 100, 0, 0, 0, 0, 0.0, 0.0, nan},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,8 +159,13 @@ TEST_F(Notch, StabilityLimitsOfTheNotchByHand)
             Top(c.e_o, c.a_o);
         if (c.a_u != 0.0)
             Bottom(c.e_u, c.a_u);
+        S().notch_bore = c.r_b != 0.0;
+        S().r_notch = c.r_b;
         const NotchStabilityLimits l = Calc_Notch_Stability_Limits(&M(), 0);
         EXPECT_EQ(l.inside, c.inside);
+        if (std::isfinite(c.a_o) && std::isfinite(c.r_b)) {
+            EXPECT_NEAR(l.length, std::max(c.a_o, c.a_u) + c.r_b, 1e-9);
+        }
         EXPECT_EQ(l.grade, c.grade);
         EXPECT_NEAR(l.depth_limit, c.depth_limit, 1e-9);
         EXPECT_NEAR(l.length_limit, c.length_limit, 1e-9);
