@@ -931,6 +931,17 @@ void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2)
     redraw_whole = 1;
 }
 
+int Host_Window_Pinned_Rect(int *x1, int *y1, int *x2, int *y2)
+{
+    if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
+        return 0;
+    *x1 = pin.x1;
+    *y1 = pin.y1;
+    *x2 = pin.x2;
+    *y2 = pin.y2;
+    return 1;
+}
+
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy)
 {
     if (!window)

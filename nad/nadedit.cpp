@@ -18,6 +18,7 @@
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadfile.h"
+#include "nad/nadpage.h"
 #include "nad/nadpg0.h"
 #include "nad/nadpg2.h"
 #include "nad/nadpg3.h"
@@ -307,10 +308,15 @@ CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, co
             std::snprintf(buf, size, "Der Wert %g hat in dem Feld keinen Platz (höchstens %d Zeichen).", *value, width);
         return CHECK_FAILED;
     }
-    // The field shows what was taken: a value with more decimals than it
-    // shows would stand there as another value (0.0011 as 0.001).
+    // The field shows what was taken, in the format the page then gives it
+    // (a factor field shows a third decimal where it has one): a value with
+    // more decimals than that would stand there as another value (0.0011 as
+    // 0.001).
+    const bool factor_field = format && (!std::strcmp(format, "%5.2f") || !std::strcmp(format, "%5.3f"));
+    const char *shows = factor_field ? NAD_Page_Field_Format(*value, "%5.2f") : format ? format : "%g";
+    const int m = std::snprintf(shown, sizeof shown, shows, *value);
     const double back = std::strtod(shown, nullptr);
-    if (n >= 0 && std::fabs(back - *value) > 1e-9 * std::max(1.0, std::fabs(*value))) {
+    if (m >= 0 && std::fabs(back - *value) > 1e-9 * std::max(1.0, std::fabs(*value))) {
         while (*shown == ' ')
             std::memmove(shown, shown + 1, std::strlen(shown));
         if (buf && size)

@@ -298,4 +298,49 @@ TEST_F(Session, TheAnnexEditorsFieldShowsItsValueBehindTheRefusal)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// The End button's tooltip says "Ende" whole and in view, in a window as
+// large as the screen and in a smaller one, whose toolbar is moved to its top
+// right (the tooltip with it; else it stood at its own place, under the
+// window's scroll bar or out of view).
+TEST_F(Session, TheEndButtonsTooltipIsShownWhole)
+{
+    Write_Input({{"LK 1", 40.0}});
+    static int x1 = 0, y1 = 0, x2 = 0, y2 = 0, count = 0, in_view = 0;
+    auto check = [](int width) {
+        EXPECT_GT(count, 0) << width;
+        EXPECT_TRUE(in_view) << "the tooltip " << x1 << "," << y1 << " - " << x2 << "," << y2 << " in view at "
+                             << width;
+    };
+    const int widths[] = {0, 900};
+    for (int k = 0; k < 2; k++) {
+        const int width = widths[k], before = k > 0 ? widths[k - 1] : -1;
+        winsteps::steps.push_back([this, width, before, check] {
+            if (before >= 0)
+                check(before);
+            count = in_view = 0;
+            if (width) {
+                ASSERT_EQ(Host_Window_Set_Size(width, 700), 1);
+            }
+            int x = 0, y = 0;
+            typsession::Toolbar_Button_Centre(TYPSHEET_END, &x, &y);
+            winsteps::move(x, y);
+            Act({{1200, [width] {
+                      count = Get_Toolbar_Tooltip_Count(&x1, &y1, &x2, &y2);
+                      int a = 0, b = 0, c = 0, d = 0;
+                      in_view = Host_Window_From_Screen(x1, y1, &a, &b) && Host_Window_From_Screen(x2, y2, &c, &d);
+                      const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+                      std::filesystem::create_directories(dir);
+                      (void)Host_Save_PNG((dir + (width ? "/end_tooltip_small.png" : "/end_tooltip.png")).c_str());
+                      wintest::Push_Move(300, 600);
+                  }}});
+        });
+    }
+    winsteps::steps.push_back([check] {
+        check(900);
+        gallery("end_tooltip_small_window.png");
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 } } // namespace details_window_test
