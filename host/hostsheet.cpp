@@ -1357,6 +1357,9 @@ enum { EDIT_ENTER = 0, EDIT_TAB = 1, EDIT_BACK_TAB = 2 };
 static int run_edit(LineEdit &ed, int *cancel, const EditBox *b)
 {
     *cancel = 0;
+    // A field opened by Tab below the window's edge comes into view.
+    if (b)
+        Host_Window_Show_Rect(b->x1, b->y1, b->x2, b->y2);
     show_edit(b, ed);
     for (;;) {
         Host_Wait_Event(-1);
@@ -1463,7 +1466,8 @@ static int parse_number(const std::string &s, double *v)
         end++;
     if (*end)
         return 0;
-    *v = d;
+    // "-0" is zero: the field shows 0.00, never "-0.00".
+    *v = d == 0.0 ? 0.0 : d;
     return 1;
 }
 

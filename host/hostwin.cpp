@@ -136,6 +136,11 @@ static int pin_place(const HostSdlView &v, int *wx, int *wy)
 {
     if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
         return 0;
+    // Wholly in view at its own place (a window as large as the screen or
+    // larger, a maximised one): shown there only, never a second time.
+    if (pin.x1 + v.offset_x >= 0 && pin.y1 + v.offset_y >= 0 && pin.x2 + v.offset_x < v.shown_w &&
+        pin.y2 + v.offset_y < v.shown_h)
+        return 0;
     const int w = pin.x2 - pin.x1 + 1;
     const int x = std::max(0, v.shown_w - w), y = pin.y1;
     if (x == pin.x1 + v.offset_x && y == pin.y1 + v.offset_y)
@@ -508,6 +513,9 @@ int Host_Window_Open(void)
     // a close request of its own, not the end of SDL.
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl->SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The click that brings the window to the front (the window manager
+    // gives it the focus) acts as every other click does.
+    sdl->SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // SDL's video stays up once started (closing a window keeps it, the end
     // of the process ends it), so that a window opened again finds it, and
     // the libraries it loads stay loaded.
@@ -921,6 +929,17 @@ void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2)
 {
     pin = HostScreenRect{x1, y1, x2, y2};
     redraw_whole = 1;
+}
+
+int Host_Window_Pinned_Rect(int *x1, int *y1, int *x2, int *y2)
+{
+    if (pin.x2 < pin.x1 || pin.y2 < pin.y1)
+        return 0;
+    *x1 = pin.x1;
+    *y1 = pin.y1;
+    *x2 = pin.x2;
+    *y2 = pin.y2;
+    return 1;
 }
 
 int Host_Window_From_Screen(int x, int y, int *wx, int *wy)

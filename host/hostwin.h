@@ -66,8 +66,12 @@ int Host_Window_From_Screen(int x, int y, int *wx, int *wy);
 // the whole screen, the rectangle is also shown at the window's top right
 // (its top row as on the screen, its right edge at the window's, beside the
 // scroll bar) and the pointer there is over it. Host_Window_From_Screen
-// gives that place for its points. x2 < x1 takes the pin away.
+// gives that place for its points. x2 < x1 takes the pin away. A window
+// that shows the rectangle whole at its own place (as large as the screen or
+// larger) shows it there only.
 void Host_Window_Pin_Rect(int x1, int y1, int x2, int y2);
+// The pinned rectangle now; 0 when none is pinned.
+int Host_Window_Pinned_Rect(int *x1, int *y1, int *x2, int *y2);
 // The screen is shown unscaled (every glyph as it was drawn); a window
 // smaller than the screen shows a part of it with scroll bars. Show_Rect
 // scrolls so that the screen rectangle is in view (boxes, dialogs and the

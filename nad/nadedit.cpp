@@ -5,20 +5,26 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <strings.h>
 #include <vector>
 
 #include "host/hostmsg.h"
 #include "host/hostsheet.h"
+#include "kvixextr/widgets/vadraw.h"
 #include "kvixextr/widgets/vaedit.h"
 #include "kvixextr/widgets/viewarea.h"
 #include "nad/nadfile.h"
+#include "nad/nadpage.h"
 #include "nad/nadpg0.h"
 #include "nad/nadpg2.h"
 #include "nad/nadpg3.h"
 #include "nad/nadpg5.h"
 #include "nad/nadpg69.h"
+#include "nad/nadprt0.h"
 
 int Build_NAD_Edit_EC2_Page(int area, NadParamSet *set, int editable)
 {
@@ -110,28 +116,61 @@ enum ValueLimit {
 };
 
 struct LimitedValue {
-    const char *name;
+    std::string name; // what the refusal names: the part, the value and, in a table, its row
     const double *value;
     int limit;
 };
+
+// A label of the tables without the blanks that align it.
+static std::string trimmed(const char *label)
+{
+    std::string t = label ? label : "";
+    while (!t.empty() && t.front() == ' ')
+        t.erase(t.begin());
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t;
+}
 
 // The values with limits of their own, in the order of the pages.
 static std::vector<LimitedValue> limited_values(const NadParamSet *set)
 {
     std::vector<LimitedValue> v;
     auto add = [&v](const char *name, const double *value, int limit) { v.push_back({name, value, limit}); };
+    // A table's values, each named with its row (and column): "<name>, <row>".
     auto add_all = [&v](const char *name, const double *first, size_t n, int limit) {
         for (size_t i = 0; i < n; i++)
-            v.push_back({name, first + i, limit});
+            v.push_back({std::string(name) + ", Nr. " + std::to_string(i + 1), first + i, limit});
+    };
+    auto add_table = [&v](const char *name, const double *first, int rows, int columns, int limit,
+                          const std::function<std::string(int)> &row_name, const char *const *column_names) {
+        for (int r = 0; r < rows; r++)
+            for (int k = 0; k < columns; k++)
+                v.push_back({std::string(name) + " " + column_names[k] + ", " + row_name(r), first + r * columns + k,
+                             limit});
     };
     const NadEC0Params &e0 = set->ec0;
-    add_all("EN 1990: gamma F (Hochbau)", &e0.build_gamma_F[0][0][0], sizeof e0.build_gamma_F / sizeof(double),
-            LIMIT_ACTION);
-    add_all("EN 1990: gamma F (Brückenbau)", &e0.bridge_gamma_F[0][0][0], sizeof e0.bridge_gamma_F / sizeof(double),
-            LIMIT_ACTION);
-    add_all("EN 1990: psi (Hochbau)", &e0.build_psi[0][0], sizeof e0.build_psi / sizeof(double), LIMIT_PSI);
-    add_all("EN 1990: psi (Straßenbrücken)", &e0.road_psi[0][0], sizeof e0.road_psi / sizeof(double), LIMIT_PSI);
-    add_all("EN 1990: psi (Fußgängerbrücken)", &e0.foot_psi[0][0], sizeof e0.foot_psi / sizeof(double), LIMIT_PSI);
+    static const char *const sup_inf[] = {"(sup)", "(inf)"};
+    static const char *const situations[] = {"ständig/vorübergehend", "außergewöhnlich", "Erdbeben", "GZG"};
+    for (int s = 0; s < 4; s++) {
+        const std::string name = std::string("EN 1990: gamma F (Hochbau, ") + situations[s] + ")";
+        add_table(name.c_str(), &e0.build_gamma_F[s][0][0], 7, 2, LIMIT_ACTION,
+                  [](int r) { return trimmed(NAD_EC0_Label(NAD_EC0_LABEL_BUILD_ACTION, r)); }, sup_inf);
+        const std::string bridge = std::string("EN 1990: gamma F (Brückenbau, ") + situations[s] + ")";
+        add_table(bridge.c_str(), &e0.bridge_gamma_F[s][0][0], 15, 2, LIMIT_ACTION,
+                  [](int r) { return "Zeile " + std::to_string(r + 1); }, sup_inf);
+    }
+    static const char *const psi4[] = {"psi 0", "psi 1", "psi 2", "psi 2,E"};
+    add_table("EN 1990 (Hochbau):", &e0.build_psi[0][0], 12, 4, LIMIT_PSI,
+              [](int r) {
+                  return "Kategorie " + trimmed(NAD_EC0_Label(NAD_EC0_LABEL_BUILD_CATEGORY_CODE, r)) + " (" +
+                         trimmed(NAD_EC0_Label(NAD_EC0_LABEL_BUILD_CATEGORY, r)) + ")";
+              },
+              psi4);
+    add_table("EN 1990 (Straßenbrücken):", &e0.road_psi[0][0], 14, 3, LIMIT_PSI,
+              [](int r) { return trimmed(NAD_EC0_Label(NAD_EC0_LABEL_ROAD, r)); }, psi4);
+    add_table("EN 1990 (Fußgängerbrücken):", &e0.foot_psi[0][0], 7, 3, LIMIT_PSI,
+              [](int r) { return "Zeile " + std::to_string(r + 1); }, psi4);
     const NadEC2Params &c = set->ec2;
     add_all("EN 1992-1-1: gamma c", c.gamma_c, 4, LIMIT_RESISTANCE);
     add_all("EN 1992-1-1: gamma s", c.gamma_s, 4, LIMIT_RESISTANCE);
@@ -142,12 +181,16 @@ static std::vector<LimitedValue> limited_values(const NadParamSet *set)
     add("EN 1992-1-1: gamma cE", &c.gamma_cE, LIMIT_RESISTANCE);
     add("EN 1992-1-1: gamma F,fat", &c.gamma_F_fat, LIMIT_RESISTANCE);
     const NadEC3_1Params &a = set->ec3.ec3_1;
-    add("EN 1993-1-1: gamma M0", &a.gamma_M0, LIMIT_RESISTANCE);
-    add("EN 1993-1-1: gamma M1", &a.gamma_M1, LIMIT_RESISTANCE);
-    add("EN 1993-1-1: gamma M2", &a.gamma_M2, LIMIT_RESISTANCE);
-    add("EN 1993-1-1: gamma M0 (außergewöhnlich)", &a.gamma_M0_acc, LIMIT_RESISTANCE);
-    add("EN 1993-1-1: gamma M1 (außergewöhnlich)", &a.gamma_M1_acc, LIMIT_RESISTANCE);
-    add("EN 1993-1-1: gamma M2 (außergewöhnlich)", &a.gamma_M2_acc, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M0 (ständige und vorübergehende Situation, Querschnittsversagen)", &a.gamma_M0,
+        LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M1 (ständige und vorübergehende Situation, Stabilitätsversagen)", &a.gamma_M1,
+        LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M2 (ständige und vorübergehende Situation, Bruchversagen infolge Zug)", &a.gamma_M2,
+        LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M0 (außergewöhnliche Situation, Querschnittsversagen)", &a.gamma_M0_acc, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M1 (außergewöhnliche Situation, Stabilitätsversagen)", &a.gamma_M1_acc, LIMIT_RESISTANCE);
+    add("EN 1993-1-1: gamma M2 (außergewöhnliche Situation, Bruchversagen infolge Zug)", &a.gamma_M2_acc,
+        LIMIT_RESISTANCE);
     add("EN 1993-1-2: gamma M,fi", &a.gamma_M_fi, LIMIT_RESISTANCE);
     const NadEC3_8Params &b = set->ec3.ec3_8;
     add("EN 1993-1-8: gamma M3", &b.gamma_M3, LIMIT_RESISTANCE);
@@ -162,11 +205,28 @@ static std::vector<LimitedValue> limited_values(const NadParamSet *set)
     add("EN 1993-1-9: gamma Mf (Versagen ohne Vorankündigung, hoch)", &b.gamma_Mf_sl_high, LIMIT_RESISTANCE);
     add("EN 1993-6: gamma M,ser", &b.gamma_M_ser, LIMIT_RESISTANCE);
     const NadEC5Params &t = set->ec5;
-    for (const double *g :
-         {&t.gamma_M_lvl, &t.gamma_M_particle, &t.gamma_M_hard_fibre, &t.gamma_M_medium_fibre, &t.gamma_M_mdf,
-          &t.gamma_M_soft_fibre, &t.gamma_M_connections, &t.gamma_M_punched_plates, &t.gamma_M_steel, &t.gamma_M_gypsum,
-          &t.gamma_M_solid, &t.gamma_M_glulam, &t.gamma_M_accidental, &t.gamma_M_fire, &t.gamma_M_clt})
-        add("EN 1995: gamma M", g, LIMIT_RESISTANCE);
+    const struct {
+        const double *value;
+        const char *name;
+    } timber[] = {
+        {&t.gamma_M_lvl, "EN 1995: gamma M (Furnierschichtholz)"},
+        {&t.gamma_M_particle, "EN 1995: gamma M (Spanplatten)"},
+        {&t.gamma_M_hard_fibre, "EN 1995: gamma M (harte Faserplatten)"},
+        {&t.gamma_M_medium_fibre, "EN 1995: gamma M (mittelharte Faserplatten)"},
+        {&t.gamma_M_mdf, "EN 1995: gamma M (MDF-Platten)"},
+        {&t.gamma_M_soft_fibre, "EN 1995: gamma M (weiche Faserplatten)"},
+        {&t.gamma_M_connections, "EN 1995: gamma M (Verbindungen)"},
+        {&t.gamma_M_punched_plates, "EN 1995: gamma M (Nagelplatten)"},
+        {&t.gamma_M_steel, "EN 1995: gamma M (Stahlteile)"},
+        {&t.gamma_M_gypsum, "EN 1995: gamma M (Gipsplatten)"},
+        {&t.gamma_M_solid, "EN 1995: gamma M (Vollholz)"},
+        {&t.gamma_M_glulam, "EN 1995: gamma M (Brettschichtholz)"},
+        {&t.gamma_M_accidental, "EN 1995: gamma M (außergewöhnliche Kombinationen)"},
+        {&t.gamma_M_fire, "EN 1995: gamma M (Brandfall)"},
+        {&t.gamma_M_clt, "EN 1995: gamma M (Brettsperrholz)"},
+    };
+    for (const auto &g : timber)
+        add(g.name, g.value, LIMIT_RESISTANCE);
     add_all("EN 1996-1-1: gamma M", set->ec6.gamma_M_masonry, 3, LIMIT_RESISTANCE);
     add("EN 1996-1-1: gamma M (GZG)", &set->ec6.gamma_M_masonry_sls, LIMIT_RESISTANCE);
     const NadEC9Params &m = set->ec9;
@@ -219,7 +279,7 @@ CheckResult Check_NAD_Edit_Values(const NadParamSet *set, char *buf, size_t size
     for (const LimitedValue &v : limited_values(set))
         if (!within(*v.value, v.limit)) {
             if (buf && size)
-                std::snprintf(buf, size, "%s = %g: %s.", v.name, *v.value, limit_text(v.limit));
+                std::snprintf(buf, size, "%s = %g: %s.", v.name.c_str(), *v.value, limit_text(v.limit));
             return CHECK_FAILED;
         }
     return CHECK_PASSED;
@@ -238,7 +298,7 @@ CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, co
     for (const LimitedValue &v : limited_values(set))
         if (v.value == value && !within(*value, v.limit)) {
             if (buf && size)
-                std::snprintf(buf, size, "%s = %g: %s.", v.name, *value, limit_text(v.limit));
+                std::snprintf(buf, size, "%s = %g: %s.", v.name.c_str(), *value, limit_text(v.limit));
             return CHECK_FAILED;
         }
     char shown[512];
@@ -246,6 +306,24 @@ CheckResult Check_NAD_Edit_Field(const NadParamSet *set, const double *value, co
     if (width > 0 && (n < 0 || n > width)) {
         if (buf && size)
             std::snprintf(buf, size, "Der Wert %g hat in dem Feld keinen Platz (höchstens %d Zeichen).", *value, width);
+        return CHECK_FAILED;
+    }
+    // The field shows what was taken, in the format the page then gives it
+    // (a factor field shows a third decimal where it has one): a value with
+    // more decimals than that would stand there as another value (0.0011 as
+    // 0.001).
+    const bool factor_field = format && (!std::strcmp(format, "%5.2f") || !std::strcmp(format, "%5.3f"));
+    const char *shows = factor_field ? NAD_Page_Field_Format(*value, "%5.2f") : format ? format : "%g";
+    const int m = std::snprintf(shown, sizeof shown, shows, *value);
+    const double back = std::strtod(shown, nullptr);
+    if (m >= 0 && std::fabs(back - *value) > 1e-9 * std::max(1.0, std::fabs(*value))) {
+        while (*shown == ' ')
+            std::memmove(shown, shown + 1, std::strlen(shown));
+        if (buf && size)
+            std::snprintf(buf, size,
+                          "Der Wert %g hat mehr Nachkommastellen, als das Feld zeigt (es zeigte %s).\n"
+                          "Bitte den Wert mit so vielen Nachkommastellen eingeben, wie das Feld zeigt.",
+                          *value, shown);
         return CHECK_FAILED;
     }
     return CHECK_PASSED;
@@ -434,7 +512,10 @@ static void refuse_bad_fields(int area, const NadParamSet *set, const std::vecto
                 continue;
             char why[300];
             if (Check_NAD_Edit_Field(set, it->number, it->text, it->param, why, sizeof why)) {
+                // The field shows its old value again before the box says why
+                // (never the refused one, or stars for it, behind the box).
                 *it->number = f.value;
+                Redraw_View_Area(area);
                 PrintMessage("%s\nDer bisherige Wert bleibt.", why);
             }
             break;

@@ -371,7 +371,7 @@ void Build_NAD_EC5_Page(int area, NadEC5Params *p, int editable)
     const int *r = NadEC5RuleFlags;
     int y = 20;
     if (r[NAD_EC5_RULE_HEADING]) {
-        (void)Add_Text_to_View_Area(area, 6, 20, "Parameter für alle kvix-Stabwerksprogramme", EC5_HEADING_FONT, BLACK_CI,
+        (void)Add_Text_to_View_Area(area, 6, 20, "Parameter nach EN 1995 (Holzbau)", EC5_HEADING_FONT, BLACK_CI,
                                     0);
         y = 45;
     }

@@ -135,27 +135,30 @@ void Draw_NAD_Set_List(int area)
 }
 
 // Starts the editor program with the chosen name and waits for its user,
-// within the host's limit for a person (never in refresh mode).
-static void run_editor(void)
+// within the host's limit for a person (never in refresh mode). Returns 0
+// when the program could not be started (it is not installed, or EXEC is not
+// set): the caller opens the program's own editor instead; 1 otherwise.
+static int run_editor(void)
 {
+    if (Host_Get_Person_Wait_Limit() <= 0)
+        return 1;
     const char *exec = VYRGetEnv("EXEC");
-    if (!exec || Host_Get_Person_Wait_Limit() <= 0)
-        return;
+    if (!exec)
+        return 0;
     char program[1100];
     if (std::snprintf(program, sizeof program, "%s\\Quelvar", exec) >= (int)sizeof program)
-        return;
+        return 0;
     char name[100];
     std::snprintf(name, sizeof name, "%s", Get_NAD_Name());
     const char *argv[] = {program, name, nullptr};
     const int pid = VYRSpawnv(VYR_SPAWN_NOWAIT, program, argv);
-    if (pid < 0) {
-        Show_Tool_Missing("Quelvar", program);
-        return;
-    }
+    if (pid < 0)
+        return 0;
     int status = 0;
     if (Host_Wait_Tool(pid, Host_Get_Person_Wait_Limit(), &status) == HOST_WAIT_TIMED_OUT)
         PrintMessage("Der Editor der Anwendungsdokumente hat nach %d min nicht geantwortet und wurde beendet.",
                      Host_Get_Person_Wait_Limit() / 60000);
+    return 1;
 }
 
 // 1 when the chosen name is a set of the list (a row is marked).
@@ -285,7 +288,10 @@ int Show_NAD_Selection_Dialog(void)
                 Draw_NAD_Set_List(list);
         } else if (code == SEL_CODE_HEADER) {
             if (Edit_View_Area(header) && editor_pressed) {
-                run_editor();
+                // Without the outside editor the button edits the marked
+                // set in the program's own, as "Bearbeiten..." does.
+                if (!run_editor())
+                    manage_set(SEL_CODE_EDIT, before, sizeof before);
                 Read_NAD_Set_List();
                 Draw_NAD_Set_List(list);
                 editor_pressed = 0;

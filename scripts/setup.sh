@@ -5,7 +5,8 @@ pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libcairo2-dev libfontconfig-dev fonts-dejavu-core libcminpack-dev
       zlib1g-dev  # the PDF writer compresses its streams (loaded at run time)
       poppler-utils qpdf  # the tests read and check the PDFs of the print-list renderer
-      libsdl2-dev xvfb xauth)
+      libsdl2-dev xvfb xauth
+      openbox xdotool)  # the window's tests: a window manager, and a pointer and keys from outside the program
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,6 +1,7 @@
 #include "stahl_ec3/oliprdlg.h"
 
 #include "host/hostenv.h"
+#include "host/hostmsg.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "kvixextr/widgets/vacomment.h"
@@ -21,6 +22,7 @@ int remarks_request = 0; // set by the "Vorbemerkungen" button
 int preface_lines = 0;
 int detail_mode = 0;
 double detail_number = 0.0;
+double scale_before = 0.0; // the sketch scale as the dialog last showed it
 
 int centre_x = 0, centre_y = 0, placed = 0;
 OlipropsCommentFct comment_editor = nullptr;
@@ -120,9 +122,18 @@ int Edit_Oliprops_Remarks(void)
     return edited;
 }
 
-static void clamp_scale(int, double *value)
+// 0 lets each sketch choose its scale; a scale of its own goes from 1:1 to
+// 1:50: a larger one draws a connection smaller than its labels (the field
+// would show stars from 1:1000 on), a smaller one wider than the page. One
+// outside is refused, and the value shown before stays.
+static void check_scale(int, double *value)
 {
-    (void)Clamp_Min_Zero(value); // changed in place
+    if (*value == 0.0 || (*value >= OLI_SKETCH_SCALE_MIN && *value <= OLI_SKETCH_SCALE_MAX))
+        return;
+    PrintMessage("Der Maßstab 1:%g ist für die Skizzen nicht verwendbar: erlaubt sind 1:%.0f bis 1:%.0f,\n"
+                 "0 wählt den Maßstab jeder Skizze selbst. Der bisherige Wert bleibt.",
+                 *value, OLI_SKETCH_SCALE_MIN, OLI_SKETCH_SCALE_MAX);
+    *value = scale_before;
 }
 
 static void clamp_number(int, double *value)
@@ -171,8 +182,9 @@ void Draw_Oliprops_Dialog(void)
     toggle(69, "Grafik", &p->graphics);
     if (p->graphics) {
         (void)Add_Text_to_View_Area(area, 95, 69, "im Maßstab  1 :", NORMAL_FONT, black, 0);
+        scale_before = p->sketch_scale;
         if (Add_Float_to_View_Area(area, 195, 69, &p->sketch_scale, "%5.1f", NORMAL_FONT, black, nullptr))
-            Set_Last_Item_Callback(area, clamp_scale);
+            Set_Last_Item_Callback(area, check_scale);
     }
     toggle(91, "Eingabeparameter", &p->input_data);
     if (app == 152)
@@ -262,6 +274,7 @@ int Edit_Oliprops(OliProps *props)
     (void)Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, 0, 0, 0, "mv407_ausdruck");
     (void)Add_Single_Button_to_PS(x2 - 40, y2 - 29, 0, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
     Set_Windows_Break_Button(9);
+    Set_Windows_OK_Button(8); // Enter takes the changes, as the OK button does
     const int area = Add_View_Area_to_PS(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
     const int escape = Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, 1);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
@@ -311,6 +324,7 @@ void Reset_Oliprops_Dialog_State(void)
     preface_lines = 0;
     detail_mode = 0;
     detail_number = 0.0;
+    scale_before = 0.0;
     centre_x = centre_y = placed = 0;
     comment_editor = nullptr;
 }

@@ -8,6 +8,9 @@
 #include "stahl_ec3/oliprops.h"
 
 enum { OLIPROPS_PREFACE_LINE = 110 };
+// The sketch scales 1:n the dialog takes besides 0 (each sketch chooses its
+// own): a scale outside is refused with a box and the old value stays.
+constexpr double OLI_SKETCH_SCALE_MIN = 1.0, OLI_SKETCH_SCALE_MAX = 50.0;
 
 // Runs the modal dialog on the record; always 0. OK keeps the record as
 // edited; cancel (and a closed dialog) puts back the values it had when the

@@ -11,6 +11,7 @@
 #include "vyrlib/vyrstdio.h"
 #include "vyrlib/vyrtext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -93,15 +94,24 @@ int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     int black = Nearest_RGB_Color(0, 0, 0), white = Nearest_RGB_Color(255, 255, 255),
         blue = Nearest_RGB_Color(0, 128, 255);
-    Save_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
-    pxFgc(white);
-    pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
-    pxFgc(black);
-    pxLine(cx - 130, cy - 30, cx + 130, cy - 30);
-    pxLine(cx + 130, cy - 30, cx + 130, cy + 30);
-    pxLine(cx + 130, cy + 30, cx - 130, cy + 30);
-    pxLine(cx - 130, cy + 30, cx - 130, cy - 30);
+    // The text keeps 10 pixels from the frame: where it would come closer
+    // at x, it is centred, and the box is widened for a text too long for it.
     Pop_RFont(4096);
+    int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
+    if (text)
+        pxQTxX(text, count, &tx1, &ty1, &tx2, &ty2);
+    const int text_w = text ? tx2 - tx1 + 1 : 0; // drawn twice, one pixel apart
+    const int half = std::max(130, (text_w + 1) / 2 + 10);
+    if (text && (x < -half + 10 || x + text_w + 1 > half - 10))
+        x = -(text_w + 1) / 2;
+    Save_Screen_Rectangle(cx - half, cy - 30, cx + half, cy + 30);
+    pxFgc(white);
+    pxRect(cx - half, cy - 30, cx + half, cy + 30);
+    pxFgc(black);
+    pxLine(cx - half, cy - 30, cx + half, cy - 30);
+    pxLine(cx + half, cy - 30, cx + half, cy + 30);
+    pxLine(cx + half, cy + 30, cx - half, cy + 30);
+    pxLine(cx - half, cy + 30, cx - half, cy - 30);
     if (text) {
         pxText(cx + x, cy - 10, text, count);
         pxText(cx + x + 1, cy - 10, text, count);
@@ -140,7 +150,7 @@ int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title
     if (pid >= 0 && !tool_ended(pid) && Host_Clock_Ms() >= deadline)
         answered = 0;
     setMouseCursor(0);
-    Restore_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+    Restore_Screen_Rectangle(cx - half, cy - 30, cx + half, cy + 30);
     if (!answered) {
         if (pid >= 0)
             Host_Stop_Tool(pid);

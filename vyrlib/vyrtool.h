@@ -37,7 +37,9 @@ enum ExtractResult : int {
 // title exists: at most 30 tries of 100 ms for it to appear, then while it
 // exists. A tool process (pid >= 0) that has ended stops the wait at once.
 // x is the left edge of the text relative to the screen centre (-110, the
-// plan tool -130). The wait lasts at most the host's wait limit for a person
+// plan tool -130); a text that would come closer than 10 pixels to the
+// box's frame there is centred, and the box (260 pixels wide) is widened for
+// a text longer than it takes. The wait lasts at most the host's wait limit for a person
 // (none in refresh mode): a tool still running then is stopped, a message
 // says so and the result is 0; otherwise 1.
 int Show_Tool_Wait_Box(const char *text, int count, const char *title, int title_len, int pid, int x);

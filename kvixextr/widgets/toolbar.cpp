@@ -3,8 +3,10 @@
 
 #include "host/hostevent.h"
 #include "host/hostpx.h"
+#include "host/hostwin.h"
 #include "vyrlib/vyrbusy.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -16,6 +18,12 @@ int background_flag = 1;
 int tip_shown = 0;
 int tip_x1, tip_y1, tip_x2, tip_y2;
 int tip_count = 0;
+// The window's pinned rectangle before the tooltip widened it (pin_widened).
+struct PinRect {
+    int x1, y1, x2, y2;
+};
+PinRect pin_before{0, 0, -1, -1};
+int pin_widened = 0;
 int sub_saved = 0;
 int sub_x1, sub_y1, sub_x2, sub_y2;
 
@@ -96,6 +104,17 @@ void Show_Toolbar_Tooltip(const char *text)
     Draw_Tooltip_Box(text, 4, white_ci, BLACK_CI, &tip_x1, &tip_y1, &tip_x2, &tip_y2);
     tip_shown = 1;
     tip_count++;
+    // A toolbar kept in view at the window's top right (a window smaller than
+    // the screen) takes its tooltip along while it shows: else the tooltip,
+    // below the toolbar, stays at its own place, out of view or under the
+    // window's scroll bar.
+    int x1, y1, x2, y2;
+    if (Host_Window_Pinned_Rect(&x1, &y1, &x2, &y2) && tip_x1 >= x1 && tip_x2 <= x2 && tip_y1 <= y2 + 1) {
+        pin_before = {x1, y1, x2, y2};
+        pin_widened = 1;
+        Host_Window_Pin_Rect(x1, y1, x2, std::max(y2, tip_y2));
+        Host_Window_Present();
+    }
 }
 
 void Remove_Toolbar_Tooltip(void)
@@ -104,6 +123,11 @@ void Remove_Toolbar_Tooltip(void)
         return;
     Restore_Screen_Rectangle(tip_x1, tip_y1, tip_x2, tip_y2);
     tip_shown = 0;
+    if (pin_widened) {
+        Host_Window_Pin_Rect(pin_before.x1, pin_before.y1, pin_before.x2, pin_before.y2);
+        Host_Window_Present();
+        pin_widened = 0;
+    }
 }
 
 int Get_Toolbar_Tooltip_Count(int *x1, int *y1, int *x2, int *y2)
@@ -310,6 +334,8 @@ void Reset_Toolbar_State(void)
     tip_shown = 0;
     tip_count = 0;
     tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
+    pin_before = PinRect{0, 0, -1, -1};
+    pin_widened = 0;
     sub_saved = 0;
     sub_x1 = sub_y1 = sub_x2 = sub_y2 = 0;
     white_ci = grey_ci = -1;

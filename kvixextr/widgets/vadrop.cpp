@@ -299,8 +299,9 @@ static void scroll_bar_press(DropDownState *st, int picture)
     M_LEFT = 0;
 }
 
-static int run_popup(DropDownState *st, int picture, int dot_x, int dot_y)
+static int run_popup(DropDownState *st, int picture, int dot_x, int dot_y, int *chosen)
 {
+    int chose = 0;
     look_up_colours();
     ViewAreaItem *item = const_cast<ViewAreaItem *>(st->item);
     draw_red_dot(dot_x, dot_y);
@@ -343,6 +344,7 @@ static int run_popup(DropDownState *st, int picture, int dot_x, int dot_y)
                 if (item->value)
                     *item->value = st->sel;
                 result = 1;
+                chose = 1;
             }
             break; // any other key closes the list
         }
@@ -374,8 +376,10 @@ static int run_popup(DropDownState *st, int picture, int dot_x, int dot_y)
             while (M_LEFT && Get_Mouse_Event()) {
             }
             M_LEFT = 0;
-            if (in && st->sel >= 0 && item->value)
+            if (in && st->sel >= 0 && item->value) {
                 *item->value = st->sel;
+                chose = 1;
+            }
             ended = 1;
         }
         draw_list(st, picture);
@@ -384,25 +388,27 @@ static int run_popup(DropDownState *st, int picture, int dot_x, int dot_y)
     pxView(vx1, vy1, vx2, vy2);
     Push_Mouse_Move_Restriction();
     Restore_Mouse_Position();
+    if (chosen)
+        *chosen = chose;
     return result;
 }
 
-int Run_Choice_List_Popup(int sx, int sy, ViewAreaItem *item)
+int Run_Choice_List_Popup(int sx, int sy, ViewAreaItem *item, int *chosen)
 {
     if (!item || !item->entries || item->aux <= 0)
         return 0;
     DropDownState st;
     Place_Choice_List_Popup(&st, sx, sy, item);
     int lw = st.right - st.left;
-    return run_popup(&st, 0, sx - 7 + lw - 14, sy - 9);
+    return run_popup(&st, 0, sx - 7 + lw - 14, sy - 9, chosen);
 }
 
-int Run_Picture_List_Popup(int area_top, int area_bottom, int sx, int sy, ViewAreaItem *item)
+int Run_Picture_List_Popup(int area_top, int area_bottom, int sx, int sy, ViewAreaItem *item, int *chosen)
 {
     if (!item || item->aux <= 0 || item->y2 <= 0)
         return 0;
     DropDownState st;
     Place_Picture_List_Popup(&st, area_top, area_bottom, sx, sy, item);
     int lw = st.right - st.left;
-    return run_popup(&st, 1, sx + lw - 14, sy + 4);
+    return run_popup(&st, 1, sx + lw - 14, sy + 4, chosen);
 }

@@ -25,10 +25,14 @@ struct DropDownState {
 };
 
 // 1 when the list was closed with Enter, else 0; sx, sy is the field's text
-// position on the screen.
-int Run_Choice_List_Popup(int sx, int sy, ViewAreaItem *item);
+// position on the screen. *chosen (when given) is 1 when the user chose an
+// entry (Enter on it, or a click on a row), also the one the field held
+// already, and 0 when the list closed without a choice (Esc, another key, a
+// click outside).
+int Run_Choice_List_Popup(int sx, int sy, ViewAreaItem *item, int *chosen = nullptr);
 // area_top and area_bottom are the view area's screen y1 and y2.
-int Run_Picture_List_Popup(int area_top, int area_bottom, int sx, int sy, ViewAreaItem *item);
+int Run_Picture_List_Popup(int area_top, int area_bottom, int sx, int sy, ViewAreaItem *item,
+                           int *chosen = nullptr);
 // Placement alone (for the drawing and for tests): fills the geometry of st.
 void Place_Choice_List_Popup(DropDownState *st, int sx, int sy, const ViewAreaItem *item);
 void Place_Picture_List_Popup(DropDownState *st, int area_top, int area_bottom, int sx, int sy,

@@ -381,12 +381,15 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
         Set_Short_Edit_Box(std::max(sx - 7, v.X1), sy - 13, std::max(x2, sx), sy + 5, tx, sy, it->font, click_x);
     };
     int result = 0;
+    // A list's choice, by Enter or by a click, ends the edit: the page takes
+    // it at once (no next field opens).
+    int chosen = 0;
     switch (it->kind) {
     case VA_PICTURE_LIST:
-        result = Run_Picture_List_Popup(v.Y1, v.Y2, sx, sy, it);
+        (void)Run_Picture_List_Popup(v.Y1, v.Y2, sx, sy, it, &chosen);
         break;
     case VA_CHOICE_LIST:
-        result = Run_Choice_List_Popup(sx, sy, it);
+        (void)Run_Choice_List_Popup(sx, sy, it, &chosen);
         break;
     case VA_NUMBER_FIELD: {
         double old = *it->number;
@@ -427,8 +430,8 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
     if (it->callback) {
         if (it->kind == VA_NUMBER_FIELD)
             it->callback(0, it->number);
-        else if (it->kind == VA_CHOICE_LIST || it->kind == VA_PICTURE_LIST)
-            it->callback(it->value ? *it->value : 0, nullptr);
+        else if ((it->kind == VA_CHOICE_LIST || it->kind == VA_PICTURE_LIST) && chosen)
+            it->callback(it->value ? *it->value : 0, nullptr); // a list reports a choice only
     }
     M_XPOS = sx;
     M_YPOS = sy - 8;

@@ -1,5 +1,6 @@
 // The input block and the result table of the typed-connection page.
 #include "stahl_ec3/typverb/typsel.h"
+#include "stahl_ec3/typverb/typsheet.h"
 
 #include "itools/screen/scrpal.h"
 #include "material/stprof/stprof.h"
@@ -209,11 +210,17 @@ void Draw_Typverb_Input(int area, int x, int *y, int row_step, int head_step, in
         const int rows = type == TYPVERB_IS ? TYPSEL_LIST_ROWS_IS : TYPSEL_LIST_ROWS_IW;
         Add_Choice_List_to_View_Area(area, x + 274, yl, lists[rows], font, 2, 5, &s.rows, on);
     }
-    if (type == TYPVERB_IS)
-        Add_Choice_List_to_View_Area(area, x + 324, yl, lists[TYPSEL_LIST_GAUGE], font, 3, 6, &s.width, on);
+    // A choice in the list of the chosen dimension, the value it shows
+    // included, takes the page's value in place of the file's.
+    const auto dimension_chosen = [](int, double *) { Take_Chosen_Dimension_Of_Page(); };
+    if (type == TYPVERB_IS &&
+        Add_Choice_List_to_View_Area(area, x + 324, yl, lists[TYPSEL_LIST_GAUGE], font, 3, 6, &s.width, on))
+        Set_Last_Item_Callback(area, dimension_chosen);
     if (ik) {
         Add_Choice_List_to_View_Area(area, x + 216, yl, lists[TYPSEL_LIST_NOTCH_E], font, 3, 11, &s.notch_depth, on);
-        Add_Choice_List_to_View_Area(area, x + 274, yl, lists[TYPSEL_LIST_NOTCH_A], font, 3, 6, &s.notch_length, on);
+        if (Add_Choice_List_to_View_Area(area, x + 274, yl, lists[TYPSEL_LIST_NOTCH_A], font, 3, 6, &s.notch_length,
+                                         on))
+            Set_Last_Item_Callback(area, dimension_chosen);
     }
 
     // Candidate rows: display only.
@@ -307,9 +314,9 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
     symbol_with_index(area, x + 70, y0, "V", "1,Ed", p.black);
     symbol_with_index(area, x + 134, y0, "V", "j,Rd", p.black);
     Add_Text_to_View_Area(area, x + 70, y1, "kN", font, p.dark_grey, 0);
+    Add_Text_to_View_Area(area, x + 134, y1, "kN", font, p.dark_grey, 0);
     if (!ik) {
         symbol_with_index(area, x + 198, y0, "t", "u", p.black);
-        Add_Text_to_View_Area(area, x + 134, y1, "kN", font, p.dark_grey, 0);
         Add_Text_to_View_Area(area, x + 198, y1, "mm", font, p.dark_grey, 0);
     }
     if (is) {

@@ -55,12 +55,20 @@ enum { TYPSHEET_MANY_BOX_W = 420, TYPSHEET_MANY_BOX_H = 115 };
 enum { TYPSHEET_ANNEX_GERMAN_X = 302, TYPSHEET_ANNEX_OTHER_X = 437 };
 
 // Results of one action or one pass: go on, or leave the loop with 0 (not
-// saved) or 1 (saved).
-enum { TYPSHEET_GO_ON = -1, TYPSHEET_LEAVE_NOT_SAVED = 0, TYPSHEET_LEAVE_SAVED = 1 };
+// saved), 1 (saved) or 3 (saved, but the saved connection could not be
+// calculated: its print list says why, as the batch refresh of the saved
+// file does, which ends with the same 3).
+enum {
+    TYPSHEET_GO_ON = -1,
+    TYPSHEET_LEAVE_NOT_SAVED = 0,
+    TYPSHEET_LEAVE_SAVED = 1,
+    TYPSHEET_LEAVE_SAVED_NOT_CALCULATED = 3
+};
 
 // Sets up the sheet (after the start-up has read the command line and the
 // environment), reads the input file and runs the loop until the user ends
-// the work: 1 when the input was saved, 0 otherwise.
+// the work: 1 when the input was saved, 3 when it was saved but cannot be
+// calculated (the exit code of its batch refresh), 0 otherwise.
 int Run_Typverb_Sheet(void);
 
 // Carries out a toolbar action on the record of the run; TYPSHEET_GO_ON, or
@@ -122,6 +130,9 @@ void Report_Typverb_Chosen_Dimension(double from_file);
 double Chosen_Dimension_To_Save(double page_value);
 // The other way: the page's choice for the dimension the calculation took.
 double Chosen_Dimension_On_Page(double in_force);
+// The user chose in the list of the dimension (also the value it showed):
+// the file's own value ends, and its red line; the page's choice is taken.
+void Take_Chosen_Dimension_Of_Page(void);
 
 // The start of a run: page 1, no sheet, the question not yet asked, no
 // output files kept.

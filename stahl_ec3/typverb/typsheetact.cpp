@@ -125,31 +125,54 @@ void Report_Typverb_Chosen_Dimension(double from_file)
     char line[200];
     Init_Message();
     Set_Message_Title("Maß geändert");
-    if (from_file < range.low || from_file > range.high)
-        std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei liegt außerhalb von %.0f bis %.0f mm,",
+    const bool outside = from_file < range.low || from_file > range.high;
+    if (outside)
+        std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei liegt außerhalb von %.0f bis %.0f mm:",
                       range.symbol, from_file, range.low, range.high);
     else
         std::snprintf(line, sizeof line, "Das Maß %s = %.6g mm der Eingabedatei ist keines der Maße,", range.symbol,
                       from_file);
     Fill_Message(line);
-    std::snprintf(line, sizeof line, "die die Seite anbietet; sie rechnet mit dem nächsten, %s = %.6g mm,",
-                  range.symbol, page_value);
-    Fill_Message(line);
-    Fill_Message("wenn Sie es übernehmen.");
+    if (outside) {
+        // The batch refresh of such a file cannot calculate it (exit 3): the
+        // box says so before the user keeps it.
+        Fill_Message("mit ihm kann nicht gerechnet werden.");
+        std::snprintf(line, sizeof line, "Die Seite bietet als nächstes %s = %.6g mm an.", range.symbol, page_value);
+        Fill_Message(line);
+    } else {
+        std::snprintf(line, sizeof line, "die die Seite anbietet; sie rechnet mit dem nächsten, %s = %.6g mm,",
+                      range.symbol, page_value);
+        Fill_Message(line);
+        Fill_Message("wenn Sie es übernehmen.");
+    }
     std::snprintf(line, sizeof line, "Soll mit %s = %.6g mm gerechnet und gespeichert werden?", range.symbol,
                   page_value);
     Fill_Message(line);
-    std::snprintf(line, sizeof line, "(Nein: gerechnet und gespeichert wird mit %s = %.6g mm der Eingabedatei,",
-                  range.symbol, from_file);
-    Fill_Message(line);
-    Fill_Message("bis Sie ein Maß wählen.)");
+    if (outside) {
+        std::snprintf(line, sizeof line, "(Nein: gespeichert wird %s = %.6g mm der Eingabedatei; die Berechnung",
+                      range.symbol, from_file);
+        Fill_Message(line);
+        Fill_Message("und die Ausgabeliste melden dann den Fehler, bis Sie ein Maß wählen.)");
+    } else {
+        std::snprintf(line, sizeof line, "(Nein: gerechnet und gespeichert wird mit %s = %.6g mm der Eingabedatei,",
+                      range.symbol, from_file);
+        Fill_Message(line);
+        Fill_Message("bis Sie ein Maß wählen.)");
+    }
     const bool yes = Answer_is_Yes(0);
     kept_dimension = KeptDimension{!yes, from_file, page_value};
     if (yes)
         return;
-    std::snprintf(line, sizeof line,
-                  "Gerechnet und gespeichert wird %s = %.6g mm der Eingabedatei (nicht angeboten), bis Sie ein Maß wählen.",
-                  range.symbol, from_file);
+    if (outside)
+        std::snprintf(line, sizeof line,
+                      "Gespeichert wird %s = %.6g mm der Eingabedatei, mit dem nicht gerechnet werden kann, bis Sie ein "
+                      "Maß wählen.",
+                      range.symbol, from_file);
+    else
+        std::snprintf(line, sizeof line,
+                      "Gerechnet und gespeichert wird %s = %.6g mm der Eingabedatei (nicht angeboten), bis Sie ein "
+                      "Maß wählen.",
+                      range.symbol, from_file);
     Set_Typverb_Dimension_Note(line);
 }
 
@@ -162,6 +185,13 @@ double Chosen_Dimension_To_Save(double page_value)
         Set_Typverb_Dimension_Note(""); // the user chose a dimension of the page
     kept_dimension.pending = false;
     return page_value;
+}
+
+void Take_Chosen_Dimension_Of_Page(void)
+{
+    if (kept_dimension.pending)
+        Set_Typverb_Dimension_Note("");
+    kept_dimension.pending = false;
 }
 
 double Chosen_Dimension_On_Page(double in_force)
@@ -317,7 +347,9 @@ static int end_work(void)
         if (!save_input_file(Get_Typverb_Record()))
             return TYPSHEET_GO_ON; // nothing lost: the user may try again or end without saving
         Leave_Typverb_Sheet();
-        return TYPSHEET_LEAVE_SAVED;
+        // The outcome of the batch refresh of what was saved.
+        return Get_Typverb_Record()->error != TYPVERB_CALC_OK ? TYPSHEET_LEAVE_SAVED_NOT_CALCULATED
+                                                              : TYPSHEET_LEAVE_SAVED;
     }
     if (choice == 0) {
         Restore_Sheet_Output_Files();

@@ -226,6 +226,8 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M1, "1e9", w.ec3.ec3_1.gamma_M1, "gamma M1"},
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M2, "10.5", w.ec3.ec3_1.gamma_M2, "höchstens 10"},
         {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M0, "1.125", 1.125, nullptr},
+        // More decimals than the field shows: it would stand there as 0.001.
+        {Build_NAD_Edit_EC3_Page, &w.ec3.ec3_1.gamma_M2, "0.0011", w.ec3.ec3_1.gamma_M2, "mehr Nachkommastellen"},
         {Build_NAD_Edit_EC5_Page, &w.ec5.gamma_M_solid, "-1.3", w.ec5.gamma_M_solid, "EN 1995"},
         {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][1][1], "0", 0.0, nullptr},
         {Build_NAD_Edit_EC0_Page, &w.ec0.build_gamma_F[0][0][0], "11", w.ec0.build_gamma_F[0][0][0],
@@ -275,6 +277,27 @@ TEST_F(NadEditTest, ImpossibleValuesAreRefusedAsTheyAreTyped)
         EXPECT_EQ(Check_NAD_Edit_Field(&w, v, c.format, c.width, why, sizeof why), c.result) << c.typed;
         EXPECT_EQ(why[0] != 0, c.result == CHECK_FAILED) << why;
         *v = old;
+    }
+    // A refusal names the value's row as the page shows it, not only the table.
+    const struct {
+        double *value;
+        double typed;
+        const char *named;
+    } named[] = {
+        {&w.ec0.build_psi[0][0], -0.1, "EN 1990 (Hochbau): psi 0, Kategorie A, B (Wohn-, Büroräume) = -0.1"},
+        {&w.ec0.build_psi[11][2], 1.5, "psi 2, Kategorie"},
+        {&w.ec0.build_gamma_F[1][0][1], 12.0, "gamma F (Hochbau, außergewöhnlich) (inf), ständige Lasten = 12"},
+        {&w.ec3.ec3_1.gamma_M2, 100.0,
+         "EN 1993-1-1: gamma M2 (ständige und vorübergehende Situation, Bruchversagen infolge Zug) = 100"},
+        {&w.ec3.ec3_1.gamma_M2_acc, 0.0, "gamma M2 (außergewöhnliche Situation, Bruchversagen infolge Zug) = 0"},
+    };
+    for (const auto &c : named) {
+        const double old = *c.value;
+        *c.value = c.typed;
+        char why[300] = "";
+        EXPECT_EQ(Check_NAD_Edit_Field(&w, c.value, "%5.2f", 0, why, sizeof why), CHECK_FAILED);
+        EXPECT_NE(std::string(why).find(c.named), std::string::npos) << why;
+        *c.value = old;
     }
 }
 

@@ -364,7 +364,7 @@ TEST_F(NadPartPageTest, TimberPageWithEveryRule)
     for (const int *o : {&p.use_na1, &p.use_na11, &p.use_na4, &p.use_na15, &p.threaded_rods_na, &p.ltb_na,
                          &p.fastener_simplified_na, &p.na20, &p.na21, &p.na8_1_6, &p.na7, &p.aux_flag_1})
         EXPECT_NE(Item_Of(o), nullptr);
-    EXPECT_TRUE(Has_Text("Parameter für alle kvix-Stabwerksprogramme"));
+    EXPECT_TRUE(Has_Text("Parameter nach EN 1995 (Holzbau)"));
     EXPECT_TRUE(View_Area_Item_Enabled(Item_Of(&p.kcr_timber)));
     Gallery("nad_page_ec5");
 
@@ -452,7 +452,7 @@ TEST_F(NadPartPageTest, TimberPageForOneApplicationAndRecommendedValues)
     const std::vector<const ViewAreaItem *> toggles = Items(VA_TOGGLE);
     ASSERT_FALSE(toggles.empty());
     EXPECT_STREQ(toggles[0]->text, "EN 1995-1-1 (Eurocode 5, Grundnorm)");
-    EXPECT_FALSE(Has_Text("Parameter für alle kvix-Stabwerksprogramme"));
+    EXPECT_FALSE(Has_Text("Parameter nach EN 1995 (Holzbau)"));
     EXPECT_FALSE(Has_Text("Materialsicherheitsbeiwerte"));
     EXPECT_EQ(toggles[0]->y1, 20 + 15); // right below the start
     EXPECT_NE(Item_Of(&p.kcr_timber), nullptr);

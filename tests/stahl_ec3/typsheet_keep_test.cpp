@@ -283,7 +283,9 @@ TEST_F(Steps, AChoiceWithoutEntryIsKeptOrTheChangeIsSaid)
              End_Dialog_Ok();
              Refuse_Close();
          }});
-    EXPECT_EQ(rc, STAHL_EXIT_OK) << err;
+    // Saved without a catalogue entry: the connection cannot be calculated,
+    // and the run ends as the batch refresh of the saved file does.
+    EXPECT_EQ(rc, STAHL_EXIT_NOT_CALCULATED) << err;
     // Saved so, the choices come back at the next start, with the hint.
     Reset_All_State();
     Host_Set_Message_Echo(0);
@@ -315,8 +317,10 @@ TEST_F(Steps, WithoutAViewerThePreviewSaysWhereThePdfIs)
 }
 
 // A chosen dimension of the file outside the page's range: the box says what
-// the page took and why; only the user's yes, or a dimension the user
-// chose, is saved.
+// the page took and why (outside the range: that the file's value cannot be
+// calculated); only the user's yes, or a dimension the user chose, is saved.
+// Kept outside the range, the saved file ends the run with 3, as its batch
+// refresh does.
 TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
 {
     struct Case {
@@ -324,19 +328,21 @@ TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
         int answer; // 1 yes, 0 no, -1 no box expected
         const char *saved_value;
         const char *told;
+        int rc;
     };
     const Case cases[] = {
         {"IS w 40, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 40.000000", 0, " 123 1 4 40.000000",
-         "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+         "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm:", STAHL_EXIT_NOT_CALCULATED},
         {"IS w 40, yes", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 40.000000", 1, " 123 1 4 100.000000",
-         "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+         "Das Maß w = 40 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm:", STAHL_EXIT_OK},
         {"IS w 250, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 250.000000", 0, " 123 1 4 250.000000",
-         "Das Maß w = 250 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm,"},
+         "Das Maß w = 250 mm der Eingabedatei liegt außerhalb von 60 bis 200 mm:", STAHL_EXIT_NOT_CALCULATED},
         {"IS w 90, no", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 90.000000", 0, " 123 1 4 90.000000",
-         "Das Maß w = 90 mm der Eingabedatei ist keines der Maße,"},
+         "Das Maß w = 90 mm der Eingabedatei ist keines der Maße,", STAHL_EXIT_OK},
         {"IK a 30, no", "IK-302.INP", " 302 1 0 100.000000", " 302 1 0 30.000000", 0, " 302 1 0 30.000000",
-         "Das Maß a = 30 mm der Eingabedatei liegt außerhalb von 40 bis 150 mm,"},
-        {"IS w 100", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 100.000000", -1, " 123 1 4 100.000000", nullptr},
+         "Das Maß a = 30 mm der Eingabedatei liegt außerhalb von 40 bis 150 mm:", STAHL_EXIT_NOT_CALCULATED},
+        {"IS w 100", "IS-123.INP", " 123 1 4 100.000000", " 123 1 4 100.000000", -1, " 123 1 4 100.000000", nullptr,
+         STAHL_EXIT_OK},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -351,10 +357,11 @@ TEST_F(Session, AChosenDimensionOutsideThePageIsSaidAndNotSavedUnasked)
         Toolbar_Click(TYPSHEET_END);
         End_Dialog_Ok();
         Refuse_Close();
-        ASSERT_EQ(Run_Interactive(), STAHL_EXIT_OK) << err;
+        ASSERT_EQ(Run_Interactive(), c.rc) << err;
         if (c.told) {
             EXPECT_TRUE(Message_Holds(c.told));
-            EXPECT_TRUE(Message_Holds("sie rechnet mit"));
+            const bool outside = std::string(c.told).find("außerhalb") != std::string::npos;
+            EXPECT_TRUE(Message_Holds(outside ? "mit ihm kann nicht gerechnet werden." : "sie rechnet mit"));
         } else {
             EXPECT_FALSE(Message_Holds("Maß geändert"));
             EXPECT_EQ(Host_Message_Count(), 0);

@@ -22,6 +22,12 @@
 #include "host/hostpx.h"
 #include "host/hostwin.h"
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
 namespace wintest {
 
 // Opens the screen in a window and waits until the events of the opening
@@ -162,5 +168,84 @@ inline void Pointer_On_Screen(int *x, int *y)
     *x = wx - ox;
     *y = wy - oy;
 }
+
+// A command line of the test's own (the outside tools below); its exit code.
+inline int Run_Tool(const std::string &command)
+{
+    const int rc = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+// A window manager (openbox, Debian's package, which scripts/setup.sh
+// installs) on the display while the object lives: started before the window
+// opens, so that it frames and manages it as a desktop does, and ended (its
+// own process, by its id) at the end. why is empty when it runs, else the
+// reason the test cannot run. The pointer and keys of a person, which go
+// through the display to whichever window the manager gives them, come from
+// xdotool (installed with it).
+struct WindowManager {
+    pid_t pid = -1;
+    std::string why;
+
+    WindowManager()
+    {
+        const char *display = getenv("DISPLAY");
+        if (!display || !*display) {
+            why = "no display (DISPLAY is not set): run under xvfb-run to test the window";
+            return;
+        }
+        if (Run_Tool("command -v openbox") != 0 || Run_Tool("command -v xdotool") != 0) {
+            why = "openbox or xdotool is missing (scripts/setup.sh installs both)";
+            return;
+        }
+        // A manager already there (a desktop) is left alone and used.
+        if (Run_Tool("xdotool get_num_desktops") == 0)
+            return;
+        char arg0[] = "openbox", arg1[] = "--sm-disable";
+        char *argv[] = {arg0, arg1, nullptr};
+        if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) {
+            pid = -1;
+            why = "openbox could not be started";
+            return;
+        }
+        // Running once it names the desktops of the screen.
+        for (int i = 0; i < 100 && Run_Tool("xdotool get_num_desktops") != 0; i++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (Run_Tool("xdotool get_num_desktops") != 0)
+            why = "openbox did not start on the display";
+    }
+    ~WindowManager()
+    {
+        if (pid <= 0)
+            return;
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+};
+
+// The screen pixel (x, y) on the display (root window pixels): where the
+// window shows it. 0 when the window does not show it.
+inline int Display_Point(int x, int y, int *rx, int *ry)
+{
+    int wx = 0, wy = 0, fx = 0, fy = 0, fw = 0, fh = 0;
+    if (!Host_Window_From_Screen(x, y, &wx, &wy) || !Host_Window_Frame(&fx, &fy, &fw, &fh))
+        return 0;
+    *rx = fx + wx;
+    *ry = fy + wy;
+    return 1;
+}
+
+// The person's pointer moved onto screen pixel (x, y) through the display
+// and clicked there (xdotool): the window manager sees it as it sees a
+// person's click. Call it from the window's thread (a step), or from the
+// person's with the point already on the display (Display_Point).
+inline void X_Click_At(int rx, int ry)
+{
+    EXPECT_EQ(Run_Tool("xdotool mousemove --sync " + std::to_string(rx) + " " + std::to_string(ry) + " click 1"), 0);
+}
+// Keys through the display (xdotool's names: "Return", "ctrl+a").
+inline void X_Keys(const std::string &keys) { EXPECT_EQ(Run_Tool("xdotool key --delay 30 " + keys), 0); }
+inline void X_Type(const std::string &text) { EXPECT_EQ(Run_Tool("xdotool type --delay 30 '" + text + "'"), 0); }
 
 } // namespace wintest
