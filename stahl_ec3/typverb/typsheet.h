@@ -55,12 +55,15 @@ enum { TYPSHEET_MANY_BOX_W = 420, TYPSHEET_MANY_BOX_H = 115 };
 enum { TYPSHEET_ANNEX_GERMAN_X = 302, TYPSHEET_ANNEX_OTHER_X = 437 };
 
 // Results of one action or one pass: go on, or leave the loop with 0 (not
-// saved) or 1 (saved).
-enum { TYPSHEET_GO_ON = -1, TYPSHEET_LEAVE_NOT_SAVED = 0, TYPSHEET_LEAVE_SAVED = 1 };
+// saved), 1 (saved) or 3 (saved, and the saved input is no verification: its
+// load table holds no combination with forces; the batch refresh of the
+// saved file ends with the same 3).
+enum { TYPSHEET_GO_ON = -1, TYPSHEET_LEAVE_NOT_SAVED = 0, TYPSHEET_LEAVE_SAVED = 1, TYPSHEET_LEAVE_SAVED_NO_LOADS = 3 };
 
 // Sets up the sheet (after the start-up has read the command line and the
 // environment), reads the input file and runs the loop until the user ends
-// the work: 1 when the input was saved, 0 otherwise.
+// the work: 1 when the input was saved, 3 when it was saved without a
+// combination with forces (a box said so), 0 otherwise.
 int Run_Typverb_Sheet(void);
 
 // Carries out a toolbar action on the record of the run; TYPSHEET_GO_ON, or
@@ -101,6 +104,9 @@ void Leave_Typverb_Sheet(void);
 // that was missing is removed. A run that ends without saving restores them,
 // so that the project's print list always belongs to its saved input.
 void Keep_Sheet_Output_Files(void);
+// Restore then writes the print list anew from the saved input when the
+// national-annex set of that input changed in the run
+// (Refresh_Print_List_For_Changed_Set), and says so.
 void Restore_Sheet_Output_Files(void);
 // Forgets what Keep took (the start of a run).
 void Reset_Kept_Sheet_Output_Files(void);
