@@ -1418,7 +1418,6 @@ static int run_edit_events(LineEdit &ed, int *cancel, const EditBox *b, LeftOut 
 
 static int run_edit(LineEdit &ed, int *cancel, const EditBox *b)
 {
-    Host_Forget_Left_Out(); // what was typed before went into no field
     LeftOut left_out{b, &ed};
     const int r = run_edit_events(ed, cancel, b, left_out);
     if (*cancel)

@@ -64,6 +64,14 @@ void gallery(const char *name)
     EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
 }
 
+// The screen as drawn, a box on it included (also from the person's thread).
+void screen_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
 // The selection dialog at the screen centre: its top left, and its parts.
 int dlg_x()
 {
@@ -155,6 +163,14 @@ struct AnnexWindow : typsession::Session {
         if (acting && !acting->Done())
             return;
         typsession::drive();
+    }
+    // The person's next actions, sent from its thread (after the last ones).
+    void Act(std::vector<std::pair<int, std::function<void()>>> actions)
+    {
+        if (person.thread.joinable())
+            person.thread.join();
+        person.actions = std::move(actions);
+        person.Start();
     }
     int Run()
     {
@@ -261,11 +277,10 @@ TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
         Host_Clear_Answers();
         End_Without_Saving();
         // The box saying that the saved print list was made anew.
-        person.Then(1500, [] {
-            gallery("annex_list_refreshed_box.png");
+        Act({{1500, [] {
+            screen_gallery("annex_list_refreshed_box.png");
             key(HOST_KEY_ENTER);
-        });
-        person.Start();
+        }}});
     });
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
@@ -313,11 +328,10 @@ TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
     steps.push_back([] { editor_first_field("1.25"); }); // gamma M0 of the EN 1993 page
     steps.push_back([this] {
         editor_save();
-        person.Then(1000, [] {
-            gallery("annex_save_in_use_question.png");
+        Act({{1000, [] {
+            screen_gallery("annex_save_in_use_question.png");
             click_box_button(0); // "Ja"
-        });
-        person.Start();
+        }}});
     });
     steps.push_back([this] {
         ASSERT_EQ(person.Done(), 1);
@@ -326,8 +340,7 @@ TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
     steps.push_back([this] {
         Host_Clear_Answers();
         End_Without_Saving();
-        person.Then(1500, [] { key(HOST_KEY_ENTER); }); // the box: the print list made anew
-        person.Start();
+        Act({{1500, [] { key(HOST_KEY_ENTER); }}}); // the box: the print list made anew
     });
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
@@ -383,11 +396,10 @@ TEST_F(AnnexWindow, EditorPagesOpenAtTheirTopAndFieldsNameTheirLimit)
         EXPECT_EQ(origin_y(), 0) << "EN 1993 opens at its top";
         gallery("annex_editor_ec3_top.png");
         editor_first_field("1e16");
-        person.Then(1000, [] {
-            gallery("annex_limit_named.png");
+        Act({{1000, [] {
+            screen_gallery("annex_limit_named.png");
             key(HOST_KEY_ENTER);
-        });
-        person.Start();
+        }}});
     });
     steps.push_back([this] {
         ASSERT_EQ(person.Done(), 1);
@@ -397,13 +409,12 @@ TEST_F(AnnexWindow, EditorPagesOpenAtTheirTopAndFieldsNameTheirLimit)
     });
     steps.push_back([this] {
         key(HOST_KEY_ESC);
-        person.Then(1000, [] {
+        Act({{1000, [] {
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             EXPECT_TRUE(Host_Message_Button_Rect(1, &x1, &y1, &x2, &y2));
-            gallery("annex_drop_edits_question.png");
+            screen_gallery("annex_drop_edits_question.png");
             key(HOST_KEY_ENTER); // "Nein", its default
-        });
-        person.Start();
+        }}});
     });
     steps.push_back([this, find_editor_area] {
         EXPECT_TRUE(Message_Holds("Aktuelle Bearbeitung abbrechen?"));
@@ -411,8 +422,7 @@ TEST_F(AnnexWindow, EditorPagesOpenAtTheirTopAndFieldsNameTheirLimit)
         EXPECT_EQ(find_editor_area(), before) << "Enter kept the editor open";
         EXPECT_GE(editor_area, 0);
         key(HOST_KEY_ESC);
-        person.Then(1000, [] { wintest::Push_Text("j"); });
-        person.Start();
+        Act({{1000, [] { wintest::Push_Text("j"); }}});
     });
     steps.push_back([] {
         key(HOST_KEY_ESC); // the selection dialog
