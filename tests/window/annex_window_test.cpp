@@ -172,6 +172,24 @@ struct AnnexWindow : typsession::Session {
         person.actions = std::move(actions);
         person.Start();
     }
+    // A user set "Werk Nord" (the German values) in force, a project using
+    // it and that project's print list as its batch refresh writes it; the
+    // window opened again for the session. Returns the print list.
+    std::string Project_Using_Werk_Nord()
+    {
+        std::filesystem::create_directories(temp.File("NADS"));
+        std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
+        set.replace(set.find("Deutschland"), 11, "Werk Nord");
+        typsession::Write_Folder_File(temp, "NADS/1.NAD", set);
+        EXPECT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
+        Write_Input({{"LK 1", 40.0}});
+        EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
+        const std::string list = File("B001_01.OLI");
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        EXPECT_EQ(wintest::Open_Test_Window(), "");
+        return list;
+    }
     int Run()
     {
         acting = &person;
@@ -246,18 +264,7 @@ TEST_F(AnnexWindow, UserSetMadeAndUsedInTheWindow)
 TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
 {
     using namespace typsession;
-    std::filesystem::create_directories(temp.File("NADS"));
-    std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
-    set.replace(set.find("Deutschland"), 11, "Werk Nord");
-    Write_Folder_File(temp, "NADS/1.NAD", set);
-    ASSERT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
-    Write_Input({{"LK 1", 40.0}});
-    // The project's print list, made with the set.
-    ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
-    const std::string list_before = File("B001_01.OLI");
-    Reset_All_State();
-    Host_Set_Message_Echo(0);
-    ASSERT_EQ(wintest::Open_Test_Window(), "");
+    const std::string list_before = Project_Using_Werk_Nord();
     steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
     steps.push_back([this] {
         EXPECT_STREQ(Get_NAD_Name(), "Werk Nord");
@@ -312,17 +319,7 @@ void click_box_button(int index)
 TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
 {
     using namespace typsession;
-    std::filesystem::create_directories(temp.File("NADS"));
-    std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
-    set.replace(set.find("Deutschland"), 11, "Werk Nord");
-    Write_Folder_File(temp, "NADS/1.NAD", set);
-    ASSERT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
-    Write_Input({{"LK 1", 40.0}});
-    ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
-    const std::string list_before = File("B001_01.OLI");
-    Reset_All_State();
-    Host_Set_Message_Echo(0);
-    ASSERT_EQ(wintest::Open_Test_Window(), "");
+    const std::string list_before = Project_Using_Werk_Nord();
     steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
     steps.push_back([] { click(dlg_x() + 290 + 5, dlg_y() + 90 + 5); }); // "Bearbeiten..."
     steps.push_back([] { editor_first_field("1.25"); }); // gamma M0 of the EN 1993 page

@@ -348,6 +348,18 @@ TEST_F(Session, OnlyCombinationsWithForcesCountForTheManyCombinationsQuestion)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// A click on "Tabelle löschen" of the load page: its picture left of its label.
+void click_clear_table()
+{
+    const ViewAreaItem *clear = typsession::find_item(
+        [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
+    ASSERT_NE(clear, nullptr);
+    int x, y;
+    typsession::item_screen(clear, &x, &y);
+    winsteps::move(x - 13, y - 2);
+    winsteps::click(x - 13, y - 2);
+}
+
 // The question "Alle Lastkombinationen löschen?" marks "Nein", and Enter
 // takes it.
 TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
@@ -355,17 +367,7 @@ TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
-        // "Tabelle löschen": its picture left of its label.
-        const ViewAreaItem *clear = typsession::find_item(
-            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
-        ASSERT_NE(clear, nullptr);
-        int x, y;
-        typsession::item_screen(clear, &x, &y);
-        const int cx = x - 13, cy = y - 2;
-        Act({{0, [=] {
-                  winsteps::move(cx, cy);
-                  winsteps::click(cx, cy);
-              }},
+        Act({{0, click_clear_table},
              {1000, [] {
                   if (!question_box_shown(1))
                       return;
@@ -391,16 +393,7 @@ TEST_F(Session, AClearedLoadTableIsNoVerificationInTheWindowAsInTheBatch)
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
-        const ViewAreaItem *clear = typsession::find_item(
-            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
-        ASSERT_NE(clear, nullptr);
-        int x, y;
-        typsession::item_screen(clear, &x, &y);
-        const int cx = x - 13, cy = y - 2;
-        Act({{0, [=] {
-                  winsteps::move(cx, cy);
-                  winsteps::click(cx, cy);
-              }},
+        Act({{0, click_clear_table},
              {1000, [] {
                   if (question_box_shown(1))
                       click_box_button(0); // "Ja"
