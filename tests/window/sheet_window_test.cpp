@@ -508,6 +508,27 @@ std::string trimmed(const char *t)
     return s;
 }
 
+// The person's action on the first load name: a click into it, Ctrl+A, Ctrl
+// with the key (C copies, V pastes), then Esc when asked (and the pointer
+// moved, so that the sheet gets an event after the field).
+std::function<void()> name_field_keys(SDL_Keycode key, bool esc)
+{
+    const ViewAreaItem *f = load_field(0);
+    EXPECT_NE(f, nullptr);
+    int x = 0, y = 0;
+    if (f)
+        typsession::item_screen(f, &x, &y);
+    return [=] {
+        winsteps::click(x + 4, y - 4);
+        wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+        wintest::Push_Key(key, KMOD_LCTRL);
+        if (esc) {
+            wintest::Push_Key(SDLK_ESCAPE);
+            winsteps::move(x + 6, y - 4);
+        }
+    };
+}
+
 // A paste through the desktop's clipboard into the first load name.
 struct Paste {
     const char *what;
@@ -544,16 +565,7 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
             }
             if (i == cases.size()) {
                 // Copied in the field: the desktop has it.
-                const ViewAreaItem *f = load_field(0);
-                ASSERT_NE(f, nullptr);
-                int x, y;
-                typsession::item_screen(f, &x, &y);
-                Act({{0, [=] {
-                          winsteps::click(x + 4, y - 4);
-                          wintest::Push_Key(SDLK_a, KMOD_LCTRL);
-                          wintest::Push_Key(SDLK_c, KMOD_LCTRL);
-                          wintest::Push_Key(SDLK_ESCAPE);
-                      }}});
+                Act({{0, name_field_keys(SDLK_c, true)}});
                 winsteps::steps.push_back([] {
                     char *desk = SDL_GetClipboardText();
                     EXPECT_STREQ(desk, "Schnee") << "the copy is on the desktop's clipboard";
@@ -602,15 +614,11 @@ TEST_F(Session, APasteSaysWhatItLeftOutWhenItHappens)
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
         ASSERT_EQ(SDL_SetClipboardText(std::string(200, 'x').c_str()), 0) << SDL_GetError();
+        int x = 0, y = 0;
         const ViewAreaItem *f = load_field(0);
         ASSERT_NE(f, nullptr);
-        int x, y;
         typsession::item_screen(f, &x, &y);
-        Act({{0, [=] {
-                  winsteps::click(x + 4, y - 4);
-                  wintest::Push_Key(SDLK_a, KMOD_LCTRL);
-                  wintest::Push_Key(SDLK_v, KMOD_LCTRL);
-              }},
+        Act({{0, name_field_keys(SDLK_v, false)},
              {800, [] {
                   save_screen_gallery("paste_told_in_field.png");
                   wintest::Push_Key(SDLK_RETURN); // the box
@@ -625,17 +633,7 @@ TEST_F(Session, APasteSaysWhatItLeftOutWhenItHappens)
     winsteps::steps.push_back([this] {
         EXPECT_EQ(trimmed(typsession::load_row(0)->name), "Eigengewicht") << "Esc threw the paste away";
         EXPECT_EQ(messages_holding(told), 1) << "not said again when the field closed";
-        const ViewAreaItem *f = load_field(0);
-        ASSERT_NE(f, nullptr);
-        int x, y;
-        typsession::item_screen(f, &x, &y);
-        Act({{0, [=] {
-                  winsteps::click(x + 4, y - 4);
-                  wintest::Push_Key(SDLK_a, KMOD_LCTRL);
-                  wintest::Push_Key(SDLK_v, KMOD_LCTRL);
-                  wintest::Push_Key(SDLK_ESCAPE);
-                  winsteps::move(x + 6, y - 4);
-              }}});
+        Act({{0, name_field_keys(SDLK_v, true)}});
     });
     winsteps::steps.push_back([] {
         EXPECT_EQ(messages_holding(told), 1) << "a paste thrown away at once is not said";
