@@ -19,6 +19,7 @@
 static int refresh_mode = 0;
 static int echo_on = 1;
 static std::deque<int> answers;
+static int nobody_answered = 0; // the last question was answered by nobody
 static std::vector<HostMessage> message_log;
 
 // The box being filled.
@@ -115,6 +116,7 @@ void Host_Reset_Message_State(void)
     refresh_mode = 0;
     echo_on = 1;
     answers.clear();
+    nobody_answered = 0;
     Host_Clear_Messages();
     reset_pending();
 }
@@ -232,8 +234,10 @@ static int wait_answer(int question, int default_answer)
     int armed = -1;
     for (;;) {
         HostEvent ev;
-        if (!Host_Wait_Event(-1) || !Host_Next_Event(&ev))
+        if (!Host_Wait_Event(-1) || !Host_Next_Event(&ev)) {
+            nobody_answered = 1;
             return question ? default_answer : 1;
+        }
         if (ev.kind != HOST_EV_KEY) // a key answers this box and no one else
             Host_Apply_Event(&ev);
         switch (ev.kind) {
@@ -276,6 +280,7 @@ static int ask_user(const char *text, int question, int default_answer)
     } catch (const std::bad_alloc &) {
         // No memory left to lay out the box (the out-of-memory stops): it is
         // still logged and echoed, and answered by its default.
+        nobody_answered = 1;
         return question ? default_answer : 1;
     }
     Host_Save_Wait_Screenshot();
@@ -337,14 +342,23 @@ void PrintMessage(const char *format, ...)
 int Answer_is_Yes(int default_answer)
 {
     int answer = default_answer ? 1 : 0;
+    nobody_answered = 0;
     if (!refresh_mode && !answers.empty()) {
         answer = answers.front();
         answers.pop_front();
     } else if (boxes_wait()) {
         answer = ask_user(pending_text, 1, answer);
+    } else {
+        nobody_answered = 1; // nobody is there to be asked
     }
     log_box(HOST_MSG_QUESTION, pending_text, answer);
     return answer;
+}
+
+int Answer_is_Yes_Unless_Gone(int gone_answer)
+{
+    const int answer = Answer_is_Yes(0);
+    return nobody_answered ? (gone_answer ? 1 : 0) : answer;
 }
 
 void Show_Message(void)

@@ -79,6 +79,12 @@ int Draw_Message(void);
 void PrintMessage(const char *format, ...) __attribute__((format(printf, 1, 2)));
 // Asks the filled box as a yes/no question; returns 1 for yes, 0 for no.
 int Answer_is_Yes(int default_answer);
+// Asks the filled box as a yes/no question whose default is "Nein", the
+// answer that loses nothing (Enter and Esc say no). When nobody answers it
+// (headless without a scripted answer, refresh mode, the user gone from the
+// window) it returns gone_answer instead: what the caller does for a user
+// who has left. The log records the box's own answer, "Nein".
+int Answer_is_Yes_Unless_Gone(int gone_answer);
 // Shows the filled box without waiting; Quit_Message removes it.
 void Show_Message(void);
 void Quit_Message(void);

@@ -83,6 +83,8 @@ static int float_auto_mode = 0;
 static int short_edit_scroll = 0;
 static int short_edit_float_refused = 0;
 static int pasted_cut = 0; // characters a paste could not put into its field
+static HostLeftOutFct left_out_fct = nullptr;
+static int said_dropped = 0, said_cut = 0; // left out and said (or thrown away)
 // Where an edit shows its text: the field's frame, the text's baseline start
 // and font, and where the click that opened it was (-1: no click).
 struct EditBox {
@@ -492,6 +494,8 @@ void Host_Reset_Sheet_State(void)
     short_edit_scroll = 0;
     short_edit_float_refused = 0;
     pasted_cut = 0;
+    left_out_fct = nullptr;
+    said_dropped = said_cut = 0;
     next_box_set = 0;
     menu_choices.clear();
     file_names.clear();
@@ -1350,11 +1354,26 @@ static void edit_press(LineEdit &ed, const EditBox *b)
 
 enum { EDIT_ENTER = 0, EDIT_TAB = 1, EDIT_BACK_TAB = 2 };
 
+// What an edit left out (typed characters the code page lacks, the end of a
+// paste too long for the field) and has not said yet: the edit says it as
+// soon as it has taken what was typed or pasted with it (no input waiting),
+// or when it ends and keeps its text; an edit left with Esc says nothing.
+struct LeftOut {
+    const EditBox *b;
+    LineEdit *ed;
+
+    void tell()
+    {
+        if (Host_Tell_Left_Out())
+            show_edit(b, *ed); // the box is gone: the edit is shown again
+    }
+};
+
 // Runs the edit of ed from the events that follow; returns EDIT_TAB for
 // Tab, EDIT_BACK_TAB for Shift+Tab, else EDIT_ENTER; *cancel is set for Esc.
 // A left press outside the box, or any other event, ends it as Enter does
 // and stays for the caller.
-static int run_edit(LineEdit &ed, int *cancel, const EditBox *b)
+static int run_edit_events(LineEdit &ed, int *cancel, const EditBox *b, LeftOut &left_out)
 {
     *cancel = 0;
     // A field opened by Tab below the window's edge comes into view.
@@ -1362,6 +1381,8 @@ static int run_edit(LineEdit &ed, int *cancel, const EditBox *b)
         Host_Window_Show_Rect(b->x1, b->y1, b->x2, b->y2);
     show_edit(b, ed);
     for (;;) {
+        if (!Host_Wait_Event(0))
+            left_out.tell(); // all that came with it is in the field
         Host_Wait_Event(-1);
         HostEvent ev;
         if (Host_Peek_Event(&ev) && (ev.kind == HOST_EV_RELEASE || ev.kind == HOST_EV_MOVE)) {
@@ -1396,6 +1417,17 @@ static int run_edit(LineEdit &ed, int *cancel, const EditBox *b)
         if (edit_key(ed, k))
             show_edit(b, ed);
     }
+}
+
+static int run_edit(LineEdit &ed, int *cancel, const EditBox *b)
+{
+    LeftOut left_out{b, &ed};
+    const int r = run_edit_events(ed, cancel, b, left_out);
+    if (*cancel)
+        Host_Forget_Left_Out(); // thrown away with the edit
+    else
+        left_out.tell();
+    return r;
 }
 
 // The edit of a text: it starts with the text, the caret where the user
@@ -1512,6 +1544,24 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
 
 int Host_Short_Edit_Float_Refused(void) { return short_edit_float_refused; }
 int Host_Pasted_Cut_Count(void) { return pasted_cut; }
+void Host_Set_Left_Out_Fct(HostLeftOutFct fct) { left_out_fct = fct; }
+void Host_Count_Pasted_Cut(int n) { pasted_cut += n > 0 ? n : 0; }
+
+int Host_Tell_Left_Out(void)
+{
+    const int d = Host_Dropped_Character_Count() - said_dropped, c = pasted_cut - said_cut;
+    Host_Forget_Left_Out();
+    if ((d <= 0 && c <= 0) || !left_out_fct)
+        return 0;
+    left_out_fct(d > 0 ? d : 0, c > 0 ? c : 0);
+    return 1;
+}
+
+void Host_Forget_Left_Out(void)
+{
+    said_dropped = Host_Dropped_Character_Count();
+    said_cut = pasted_cut;
+}
 
 void Set_Short_Edit_Text_Scrollmode(int max_length) { short_edit_scroll = max_length; }
 

@@ -194,6 +194,20 @@ int Host_Short_Edit_Float_Refused(void);
 // out, counted over the run (a paste longer than the field takes is cut;
 // the caller says so).
 int Host_Pasted_Cut_Count(void);
+// Says what an edit left out: dropped typed characters that the code page
+// lacks, cut the characters at the end of a paste the field could not take.
+typedef void (*HostLeftOutFct)(int dropped, int cut);
+// The edit calls fct (null: nobody is told) while it is still open, as soon
+// as it has taken the keys or the paste that left something out, or when it
+// ends with Enter or Tab and keeps its text; never after Esc threw it away.
+void Host_Set_Left_Out_Fct(HostLeftOutFct fct);
+// For other editors of typed text (the text areas): a paste cut by n
+// characters; Host_Tell_Left_Out says (through the function above) what was
+// left out since it was last said or forgotten, 1 when it said something;
+// Host_Forget_Left_Out drops it unsaid (an edit thrown away).
+void Host_Count_Pasted_Cut(int n);
+int Host_Tell_Left_Out(void);
+void Host_Forget_Left_Out(void);
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int flag);
 void Set_Short_Edit_Text_Scrollmode(int max_length);
 // For the next Short_Edit_Text or Short_Edit_Float only: the box the edit is

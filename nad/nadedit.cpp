@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <strings.h>
+#include <string>
 #include <vector>
 
 #include "host/hostmsg.h"
@@ -25,6 +26,32 @@
 #include "nad/nadpg5.h"
 #include "nad/nadpg69.h"
 #include "nad/nadprt0.h"
+
+namespace {
+std::vector<std::string> changed_sets; // saved over or deleted in this run
+const NadParamSet *limited_set = nullptr; // the set whose values the editor's fields show
+} // namespace
+
+static void note_changed(const char *name)
+{
+    if (!NAD_Set_Changed_In_Run(name))
+        changed_sets.emplace_back(name);
+}
+
+int NAD_Set_Changed_In_Run(const char *name)
+{
+    for (const std::string &n : changed_sets)
+        if (name && strcasecmp(n.c_str(), name) == 0)
+            return 1;
+    return 0;
+}
+
+void Reset_NAD_Edit_State(void)
+{
+    std::vector<std::string>().swap(changed_sets);
+    limited_set = nullptr;
+}
+
 
 int Build_NAD_Edit_EC2_Page(int area, NadParamSet *set, int editable)
 {
@@ -425,6 +452,8 @@ NadSaveResult Save_NAD_Edit(NadEditor *e, const char *name)
         return NAD_SAVE_WRITE_FAILED;
     std::snprintf(e->set.name, sizeof e->set.name, "%s", clean);
     e->set.user_set = 1;
+    if (e->file_number > 0)
+        note_changed(e->name); // the set of that name is no longer what it was
     if (!Write_NAD_User_File(n, &e->set))
         return NAD_SAVE_WRITE_FAILED;
     e->file_number = n;
@@ -460,6 +489,7 @@ WriteResult Delete_NAD_User_Set(const char *name)
     std::snprintf(chosen, sizeof chosen, "%s", Get_NAD_Name());
     if (!Write_NAD_User_File(n, nullptr))
         return WRITE_FAILED;
+    note_changed(name);
     (void)Read_NAD_Set_List();
     if (std::strcmp(chosen, name) == 0) {
         Choose_NAD_Name(NAD_NAME_GERMAN);
@@ -556,11 +586,61 @@ static int save_from_editor(NadEditor *e, const char *name)
     return 0;
 }
 
+// Before a user set is saved over: whoever uses it computes with the new
+// values, the open project first when it is the one (asked with "Nein" as
+// the default, the answer that loses nothing: the editing goes on). A new
+// set is saved without a question.
+static int confirm_save_over(const NadEditor *e)
+{
+    if (e->file_number <= 0)
+        return 1;
+    char line[160];
+    Init_Message();
+    std::snprintf(line, sizeof line, "Die Änderungen am Parametersatz «%s» speichern?", e->name);
+    Fill_Message(line);
+    if (e->in_use) {
+        Fill_Message("Das geöffnete Projekt verwendet diesen Parametersatz: es rechnet");
+        Fill_Message("ab jetzt mit den neuen Werten, auch wenn Sie es nicht speichern");
+        Fill_Message("(seine gespeicherte Ausgabeliste wird dann neu berechnet).");
+    }
+    Fill_Message("Auch andere Projekte können ihn verwenden; sie rechnen bei der");
+    Fill_Message("nächsten Berechnung mit den neuen Werten.");
+    return Answer_is_Yes_Unless_Gone(1); // Speichern was pressed: nobody there to say no
+}
+
 static int ask_to_drop_edits(void)
 {
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    return Answer_is_Yes(1);
+    return Answer_is_Yes_Unless_Gone(1); // "Nein" by default: Esc, Enter keep the edits
+}
+
+// The limit a field of the editor names when it refuses a text: the value's
+// own (a partial factor at most 10, a combination factor from 0 to 1).
+static int editor_limit_text(const ViewAreaItem *it, char *text, int size)
+{
+    if (!limited_set || !it || !it->number)
+        return 0;
+    for (const LimitedValue &v : limited_values(limited_set))
+        if (v.value == it->number) {
+            std::snprintf(text, (size_t)size, "%s", limit_text(v.limit));
+            return 1;
+        }
+    return 0;
+}
+
+// The editor's page built in its area, its fields naming their limits; a
+// page opened by its button opens at its top (each page is scrolled on its
+// own, never as far as the page before).
+static void show_editor_page(int area, NadParamSet *set, NadEditPageFct page, bool at_top = false)
+{
+    (void)page(area, set, 1);
+    limited_set = set;
+    Set_View_Area_Number_Limit(area, editor_limit_text);
+    if (at_top) {
+        Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
+        Update_View_Area(area);
+    }
 }
 
 // The editor's loop over the sheet built by Run_NAD_Editor.
@@ -568,14 +648,14 @@ static int run_editor_loop(NadEditor *e, int area, char *name, NadEditPageFct pa
 {
     char *saved_text = set_text(&e->set);
     int result = NAD_EDIT_CANCELLED;
-    (void)page(area, &e->set, 1);
+    show_editor_page(area, &e->set, page);
     for (;;) {
         const int code = Edit_Prop_Sheet();
         if (code == CODE_PAGE) {
             const std::vector<FieldValue> before = field_values(area);
             if (Edit_View_Area(area)) {
                 refuse_bad_fields(area, &e->set, before);
-                (void)page(area, &e->set, 1);
+                show_editor_page(area, &e->set, page);
             }
             continue;
         }
@@ -584,14 +664,15 @@ static int run_editor_loop(NadEditor *e, int area, char *name, NadEditPageFct pa
             for (int i = 0; i < EDITOR_PAGE_COUNT; i++)
                 page_state[i] = i == shown;
             page = editor_pages[shown].build;
-            Set_View_Area_Scroll_Fraction(area, 0.0, 0.0);
             Activate_Prop_Sheet(); // the page buttons show which page is open
-            (void)page(area, &e->set, 1);
+            show_editor_page(area, &e->set, page, true);
             continue;
         }
         if (code == CODE_NAME)
             continue;
         if (code == CODE_SAVE) {
+            if (!confirm_save_over(e))
+                continue;
             if (save_from_editor(e, name)) {
                 result = NAD_EDIT_SAVED;
                 break;
@@ -636,6 +717,7 @@ int Run_NAD_Editor(NadEditor *e, NadEditPageFct page)
         Set_View_Area_Activity(area, 1);
         result = run_editor_loop(e, area, name, page, page_state);
         Delete_View_Area(area);
+        limited_set = nullptr;
     }
     Undefine_Prop_Sheet();
     return result;

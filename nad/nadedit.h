@@ -23,6 +23,7 @@ struct NadEditor {
     int file_number;  // the user file it came from; 0: a built-in set, saved as a new user set
     int active;       // 1 between Begin_NAD_Edit and End_NAD_Edit
     char name[28];    // the name the set is saved under (the source's name at the start)
+    int in_use;       // 1: the open project uses the set (the question before saving says so)
 };
 
 // Starts editing a copy of the set of that name in the list of selectable
@@ -76,6 +77,13 @@ const char *NAD_Save_Text(int result);
 // deleted.
 [[nodiscard]] WriteResult Delete_NAD_User_Set(const char *name);
 
+// The user sets saved over (under the name they had) or deleted in this run:
+// 1 when the set of that name is one of them, so that what was made with it
+// before (a saved print list) may no longer match its file.
+[[nodiscard]] int NAD_Set_Changed_In_Run(const char *name);
+// The start of a run: no set changed, no editor open.
+void Reset_NAD_Edit_State(void);
+
 // Saves the copy under the name (null: the editor's name; blanks around it
 // are dropped; at most 27 characters are kept): a user set keeps its file
 // number, a copy of a built-in set takes the next free one. Written through a
@@ -93,7 +101,8 @@ enum { NAD_EDIT_CANCELLED = 0, NAD_EDIT_SAVED = 1 };
 // again; a typed value that Check_NAD_Edit_Field refuses is said in a box and
 // the old value stays. A refused save shows its reason in a message box and
 // the editing goes on. "Abbrechen" or Esc with edits not saved asks
-// "Aktuelle Bearbeitung abbrechen?" first (no: the editing goes on). A copy
+// "Aktuelle Bearbeitung abbrechen?" first, "Nein" its default (no: the
+// editing goes on). A copy
 // of a built-in set is saved under a new name only. When the user is gone (an
 // empty script) the editor is cancelled without asking.
 int Run_NAD_Editor(NadEditor *e, NadEditPageFct page);

@@ -201,6 +201,14 @@ static void manage_set(int code, char *before, size_t before_size)
         std::snprintf(question, sizeof question, "Den Parametersatz «%s» löschen?", marked);
         Init_Message();
         Fill_Message(question);
+        // Whoever uses the set loses it: the open project first, when it is
+        // the one in force.
+        if (std::strcmp(marked, before) == 0) {
+            Fill_Message("Das geöffnete Projekt verwendet diesen Parametersatz: es rechnet");
+            Fill_Message("danach mit «Deutschland», auch wenn Sie es nicht speichern");
+            Fill_Message("(seine gespeicherte Ausgabeliste wird dann neu berechnet).");
+        }
+        Fill_Message("Auch andere Projekte können ihn verwenden.");
         if (Answer_is_Yes(0) && !Delete_NAD_User_Set(marked))
             PrintMessage("Der Parametersatz «%s» konnte nicht gelöscht werden.", marked);
         return;
@@ -212,6 +220,7 @@ static void manage_set(int code, char *before, size_t before_size)
         End_NAD_Edit(&editor);
         return;
     }
+    editor.in_use = !copy && std::strcmp(marked, before) == 0;
     // A saved set is chosen and in force under the name it was saved with.
     if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && !copy && std::strcmp(marked, before) == 0)
         std::snprintf(before, before_size, "%s", Get_NAD_Name());

@@ -82,6 +82,7 @@
 #include "nad/nadapp.h"
 #include "nad/nadec2.h"
 #include "nad/nadec2fac.h"
+#include "nad/nadedit.h"
 #include "nad/nadleg.h"
 #include "nad/nadnorm.h"
 #include "nad/nadpg2.h"
@@ -197,6 +198,7 @@ void reset_material()
 void reset_nad()
 {
     Reset_NAD_Set_State();
+    Reset_NAD_Edit_State();
     Reset_NAD_App_State();
     Free_Legacy_NAD_List();
     Forget_NAD_EC2_German_Values();

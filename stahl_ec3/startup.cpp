@@ -16,6 +16,7 @@
 #include "host/hosttext.h"
 #include "host/hostwin.h"
 #include "itools/ioli/verdict.h"
+#include "nad/nadedit.h"
 #include "nad/nadleg.h"
 #include "nad/nadseldlg.h"
 #include "nad/nadset.h"
@@ -41,6 +42,7 @@ struct StartupState {
     char private_path[FILE_NAME_MAX + 1];
     char read_error[400];
     int unreadable_kept; // 1: the unreadable input file is kept as a backup before it is saved over
+    char saved_set[100]; // the national-annex set of the input file as read at the sheet's start
 };
 
 StartupState state;
@@ -235,6 +237,8 @@ int Read_Input_File(void)
     const int result = read_input_file();
     if (!state.refresh)
         Copy_Typverb_To_Sheet(&typed);
+    if (!state.refresh && result == STAHL_INPUT_READ)
+        std::snprintf(state.saved_set, sizeof state.saved_set, "%s", Get_NAD_Name());
     return result;
 }
 
@@ -271,13 +275,37 @@ static int write_unreadable_print_list(void)
     return Close_OLI_File(file) == PRINT_OK ? 0 : 1;
 }
 
+void Refresh_Print_List_For_Changed_Set(void)
+{
+    if (state.refresh || !state.saved_set[0] || !NAD_Set_Changed_In_Run(state.saved_set))
+        return;
+    if (!Check_Prefixed_File_Exists(state.suffix[1]))
+        return; // no saved print list stands against the set
+    // As the refresh of the saved input does it: the set as it is on file
+    // now (a deleted one gives way to the German set, with its warning).
+    char set[100];
+    std::snprintf(set, sizeof set, "%s", state.saved_set);
+    state.refresh = 1;
+    Host_Set_Refresh_Mode(1);
+    const int written = Read_Input_File() == STAHL_INPUT_READ && Write_Print_List() == 0;
+    state.refresh = 0;
+    Host_Set_Refresh_Mode(0);
+    PrintMessage("Der Parametersatz «%s», mit dem die gespeicherte Ausgabeliste\n"
+                 "erstellt wurde, wurde geändert oder gelöscht.\n%s",
+                 set,
+                 written ? "Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."
+                         : "Die Ausgabeliste konnte nicht neu berechnet werden: sie gilt nicht mehr.");
+}
+
 int Confirm_Close_Sheet(void)
 {
     if (state.refresh)
         return 0x8000;
     Init_Message();
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
-    if (!Answer_is_Yes(1))
+    // "Nein" is the default, the answer that loses nothing; a user who is
+    // gone has left the work: it ends without saving.
+    if (!Answer_is_Yes_Unless_Gone(1))
         return 0; // the editing goes on
     Restore_Sheet_Output_Files();
     Exit_Prop_Sheets();

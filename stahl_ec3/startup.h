@@ -14,7 +14,11 @@
 //     2  refresh: the input file cannot be read (the print list says so)
 //     3  refresh: the connection could not be calculated: no typed connection
 //        chosen, a profile the library lacks, a refused data check or a
-//        failed calculation (the print list says why)
+//        failed calculation (the print list says why); also a load table
+//        without a combination with forces, which is no verification (the
+//        print list and standard error say "Keine Belastung vorhanden: es
+//        wird kein Nachweis geführt"), and so also an interactive run that
+//        saved such an input (a box said so), as its refresh would end
 //     4  refresh: the print list cannot be written
 //     5  a command line that cannot be used (component code empty or longer
 //        than 35 characters, file or position number not a number from 0 to
@@ -71,7 +75,15 @@ const char *Get_Input_Read_Error(void);
 // computed when it cannot be opened).
 [[nodiscard]] int Write_Print_List(void);
 
-// The close handler: 0x8000 when the user agrees to close, else 0.
+// Ending without saving, after the sheet's output files are back as they
+// were: when the national-annex set of the saved input was saved over or
+// deleted in this run and a print list of it is there, that list is written
+// anew from the saved input as its refresh would write it (the set as it is
+// on file now), and a box says so; nothing otherwise.
+void Refresh_Print_List_For_Changed_Set(void);
+
+// The close handler: asks "Aktuelle Bearbeitung abbrechen?" with "Nein" as
+// its default; 0x8000 when the user agrees to close (or is gone), else 0.
 int Confirm_Close_Sheet(void);
 
 // The start-up state.

@@ -22,12 +22,15 @@ static int tip_x1, tip_y1, tip_x2, tip_y2;
 static int tip_white = -1, tip_black = -1;
 
 static int next_field_by_key = 0;
+// The limit the number fields being edited name when they refuse a text.
+static ViewAreaNumberLimitFct field_limit = nullptr;
 
 void Open_Next_View_Area_Field_By_Key(void) { next_field_by_key = 1; }
 
 void Reset_View_Area_Edit_State(void)
 {
     next_field_by_key = 0;
+    field_limit = nullptr;
     tip_shown = 0;
     tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
     tip_white = tip_black = -1;
@@ -350,6 +353,18 @@ static int field_box_width(const ViewAreaItem *it)
     return std::max(w, std::min(text_field_width(it), 5 * View_Area_Text_Width_In_Font("X", it->font)));
 }
 
+// The box refusing a text typed into a number field: it names the field's
+// own limit where its area gives one, else the limit of every field.
+static void refuse_number_text(const ViewAreaItem *it)
+{
+    char limit[200];
+    if (field_limit && field_limit(it, limit, (int)sizeof limit))
+        PrintMessage("Die Eingabe ist keine gültige Zahl: %s.\nDer bisherige Wert bleibt.", limit);
+    else
+        PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0f).\nDer bisherige Wert bleibt.",
+                     HOST_FIELD_NUMBER_LIMIT);
+}
+
 // Runs the editor of a field at its screen position, the caret where the
 // user clicked (click_x < 0: opened by Tab); its result (1: go on to the
 // next field, 2: back to the previous one, 0: the edit is over).
@@ -398,8 +413,7 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
         if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
             *it->number = old;
         if (Host_Short_Edit_Float_Refused())
-            PrintMessage("Die Eingabe ist keine gültige Zahl (Betrag höchstens %.0f).\nDer bisherige Wert bleibt.",
-                         HOST_FIELD_NUMBER_LIMIT);
+            refuse_number_text(it);
         break;
     }
     case VA_TEXT_FIELD: {
@@ -504,6 +518,7 @@ static ViewAreaItem *neighbour_field(ScrollableViewArea *s, ViewAreaItem *it, in
 // previous one, scrolled into view.
 static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaItem *first, int click_x)
 {
+    field_limit = s->number_limit;
     int result = edit_field(v, first, click_x);
     Redraw_View_Area(area);
     for (ViewAreaItem *it = first; result == 1 || result == 2;) {

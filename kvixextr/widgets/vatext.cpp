@@ -407,12 +407,18 @@ static void paste(TextAreaState *st)
     int n = VYRGetClipboardText(clip, CLIPBOARD_LIMIT + 1);
     n = std::clamp(n, 0, (int)CLIPBOARD_LIMIT);
     clip[n] = 0;
-    for (int i = 0; i < n && clip[i] && st->length < st->size; i++)
+    int i = 0;
+    for (; i < n && clip[i] && st->length < st->size; i++)
         Insert_Text_Area_Char((unsigned char)clip[i], st);
+    Host_Count_Pasted_Cut((int)strnlen(clip + i, (size_t)(n - i))); // the area is full
     std::free(clip);
     show_caret(st);
     redraw_text(st);
     Draw_Text_Area_Caret(st);
+    if (Host_Tell_Left_Out()) { // said at once, in the dialog of the area
+        redraw_text(st);
+        Draw_Text_Area_Caret(st);
+    }
 }
 
 void Text_Area_Key(TextAreaState *st, int key)

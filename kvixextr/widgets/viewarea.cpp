@@ -309,6 +309,7 @@ static void clear_list(ScrollableViewArea *s)
     s->extent_x = 0;
     s->extent_y = 0;
     s->dropped = 0;
+    s->number_limit = nullptr;
     // A text area of this list may be the one being edited.
     for (ViewAreaItem *it = head; it; it = it->next)
         if (it->kind == VA_TEXT_AREA && it->text_area && it->text_area == Edited_Text_Area())
@@ -320,6 +321,12 @@ void Clear_View_Area(int area)
 {
     if (ScrollableViewArea *s = used_slot(area))
         clear_list(s);
+}
+
+void Set_View_Area_Number_Limit(int area, ViewAreaNumberLimitFct fct)
+{
+    if (ScrollableViewArea *s = used_slot(area))
+        s->number_limit = fct;
 }
 
 void Delete_View_Area(int area)

@@ -127,6 +127,11 @@ struct ViewAreaKeyBinding {
     int *target;
 };
 
+// The limit of a number field in words, for the box that refuses a text
+// that is no number or lies beyond what any field takes: writes it into
+// text (size bytes) and returns 1, or 0 to say the fields' common limit.
+typedef int (*ViewAreaNumberLimitFct)(const ViewAreaItem *item, char *text, int size);
+
 struct ScrollableViewArea {
     int x1, y1, x2, y2; // visible rectangle in sheet coordinates, sliders excluded
     int background;
@@ -143,6 +148,7 @@ struct ScrollableViewArea {
     ViewAreaKeyBinding break_key, ok_key, help_key;
     ViewAreaItem *head, *last;
     int dropped; // items that could not be appended since the last clear
+    ViewAreaNumberLimitFct number_limit; // null: the common limit; cleared with the items
 };
 
 // The slot (null for an index outside 0 to 19). For the drawing and editing
@@ -195,6 +201,9 @@ void Get_View_Area_Size(int area, int *w, int *h);
 void Get_View_Area_Extent(int area, int *w, int *h);
 // Items dropped since the last clear for want of memory (0 for a bad area).
 int Get_View_Area_Dropped_Items(int area);
+// The limit its number fields name when they refuse a text, until the area
+// is cleared (the page that fills it sets it again).
+void Set_View_Area_Number_Limit(int area, ViewAreaNumberLimitFct fct);
 
 // --- hover and keys (vaedit.h) ---
 void Set_View_Area_Key_Breaks_Hover(int area, int flag);

@@ -713,9 +713,7 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
         work.model.eccs_design = 0;
     }
     apply_notch_restrictions(work);
-    work.loaded_count = 0;
-    for (int i = 0; i < work.loads.count; ++i)
-        work.loaded_count += Check_Gelenklasten_Row(&work.loads, i);
+    work.loaded_count = Count_Loaded_Gelenklasten_Rows(&work.loads);
     work.loads_verified =
         (work.check_connection || work.check_nt_section || work.check_welds) ? work.check_loads : 0;
     const bool nothing_to_verify = work.model.connection_plate && !work.loads_verified;
@@ -757,6 +755,8 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
                        Get_OLI_Alert_Blue());
         Add_OLI_Space_Before(0.3);
         mark_nothing_verified(record);
+        record->loaded_count = 0;
+        Print_Gelenkanschl_No_Loads_Result(file);
         end_print(file);
         return;
     } else {

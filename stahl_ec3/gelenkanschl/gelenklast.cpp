@@ -287,6 +287,14 @@ int Check_Gelenklasten_Row(const GelenklastenTable *table, int i)
     return rows ? row_has_load(&rows[i]) : 0;
 }
 
+int Count_Loaded_Gelenklasten_Rows(const GelenklastenTable *table)
+{
+    int n = 0;
+    for (int i = 0; table && i < table->count; ++i)
+        n += Check_Gelenklasten_Row(table, i);
+    return n;
+}
+
 void Compact_Gelenklasten(GelenklastenTable *table)
 {
     if (!table || table->mode == GELENKLASTEN_MODE_NO_LOADS || table->count <= 0)

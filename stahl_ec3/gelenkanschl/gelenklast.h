@@ -88,6 +88,9 @@ void Compact_Gelenklasten(GelenklastenTable *table);
 // above 0.001 N in magnitude; 0 otherwise, also for a null table or an index
 // outside the rows.
 [[nodiscard]] int Check_Gelenklasten_Row(const GelenklastenTable *table, int i);
+// The rows of the active array that Check_Gelenklasten_Row finds loaded: the
+// combinations that have something to check (0 for a null table).
+[[nodiscard]] int Count_Loaded_Gelenklasten_Rows(const GelenklastenTable *table);
 // 1 when the record is designed to EN 1993-1-8 without the ECCS method, is a
 // fin-plate connection (kind 3) and some loaded row of its table has a
 // transverse force above 0.001 N on a present side; else 0.

@@ -280,12 +280,21 @@ static void delete_list(int *list)
     }
 }
 
+// The limit a force field names when it refuses a text: the input file's.
+static int force_limit_text(const ViewAreaItem *, char *text, int size)
+{
+    std::snprintf(text, (size_t)size, "eine Schnittgröße liegt innerhalb von ±%.0f kN",
+                  GELENKLASTEN_MAX_FORCE * 0.001);
+    return 1;
+}
+
 void Draw_Gelenklasten_Editor(GelenklastenTable *table, int sides, int picture_kind, int hide_n, int hide_v,
                               int area, int x, int *y, int width)
 {
     (void)width; // the page's width; the list's width follows from its columns
     if (!table || !y)
         return;
+    Set_View_Area_Number_Limit(area, force_limit_text);
     // The pictures have no transparent parts: a colour they never use is the key.
     const int key = Nearest_RGB_Color(255, 0, 255);
     int header_width = 0;

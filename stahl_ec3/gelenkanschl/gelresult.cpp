@@ -223,6 +223,18 @@ void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *fil
     }
 }
 
+void Print_Gelenkanschl_No_Loads_Result(FILE *file)
+{
+    if (!file)
+        return;
+    open_level1_section(file, "Endergebnis");
+    Add_OLI_Space_Before(0.3);
+    Print_OLI_Text(file, "%s╬B%sKein Nachweis geführt: keine Belastung vorhanden !!%s╬r\n", P, Get_OLI_Violet(),
+                   Get_OLI_Color_Reset());
+    Add_OLI_Space_Before(0.3);
+    Gelenkanschl_Heading_Level = 1; // the section closed
+}
+
 void Print_Gelenkanschl_Closing(const GelenkanschlRecord *record, FILE *file)
 {
     if (!file || !record)

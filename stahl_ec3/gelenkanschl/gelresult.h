@@ -23,6 +23,9 @@ void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, con
 // In the tabular results mode the result or utilisation table; then, when
 // loads are verified and a combination carries a load, "Endergebnis".
 void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file);
+// "Endergebnis" of a load table without a combination with forces: no
+// verification was made, said as the verdict ("Kein Nachweis geführt").
+void Print_Gelenkanschl_No_Loads_Result(FILE *file);
 // The open checks of the record's last calculation (open_checks), one note
 // each, with the combinations that carry it ("Lk 1, 3: ...") when the record
 // verifies loads:

@@ -41,6 +41,12 @@ void Reset_Typverb_Calc_State(void)
     calc_error[0] = '\0';
 }
 
+int Typverb_Has_No_Loads(const TypverbRecord *record)
+{
+    return record && record->loads.mode != GELENKLASTEN_MODE_NO_LOADS &&
+           Count_Loaded_Gelenklasten_Rows(&record->loads) == 0;
+}
+
 const char *Get_Typverb_Calc_Error(void)
 {
     return calc_error;
@@ -722,8 +728,12 @@ static void calc_with_loads(TypverbRecord &rec, FILE *file)
     rec.governing = r.max_util;
     rec.governing_index = r.governing_lc;
     rec.error = r.input_error ? TYPVERB_CALC_FAILED : TYPVERB_CALC_OK;
-    if (r.input_error)
+    if (Typverb_Has_No_Loads(&rec)) {
+        rec.error = TYPVERB_CALC_NO_LOADS; // the list says so in its final result
+        set_calc_error("%s", TYPVERB_NO_LOADS_TEXT);
+    } else if (r.input_error) {
         set_calc_error("%s", "Fehler bei der Berechnung der Anschlusstragfähigkeit");
+    }
     // The results by the user's combination numbers: the calculation keeps
     // every row in its place. When nothing could be verified (bad input),
     // every loaded row failed.

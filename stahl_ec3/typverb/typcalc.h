@@ -15,8 +15,18 @@ enum {
     TYPVERB_CALC_FAILED = 1,      // the hinged calculation reported an error
     TYPVERB_CALC_NO_PROFILE = 2,  // no typed connection, or its beam or cleat is not in the library
     TYPVERB_CALC_DATA_ERROR = 3,  // the input data check refused the connection
-    TYPVERB_CALC_NO_CAPACITY = 4  // the capacity search found no force that uses the connection fully
+    TYPVERB_CALC_NO_CAPACITY = 4, // the capacity search found no force that uses the connection fully
+    TYPVERB_CALC_NO_LOADS = 5     // a load table without a combination with forces: nothing is verified
 };
+
+// The text said wherever a load table has no combination with forces (the
+// Typ page, the reason of a refresh, the box after saving such a file).
+#define TYPVERB_NO_LOADS_TEXT "Keine Belastung vorhanden: es wird kein Nachweis geführt"
+
+// 1 when the record asks for verifications (not the capacity search) and its
+// load table holds no combination with forces (no rows, or rows without
+// any): such a file is no verification, in the window as in a refresh.
+[[nodiscard]] int Typverb_Has_No_Loads(const TypverbRecord *record);
 
 // Computes the typed connection held in the record; with an open print list
 // also writes the preface and the calculation's sections into it (the

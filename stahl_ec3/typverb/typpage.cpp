@@ -203,6 +203,11 @@ void Draw_Typverb_Page(TypverbRecord *record, int area, int x0, int y0, int x1, 
         y += 22;
         Draw_Typverb_Results(record, area, x0 + 30, &y, 22, 18, w - 40, 1, &page.quick_view_request);
     }
+    // A load table without forces is no verification, online or not.
+    if (Typverb_Has_No_Loads(record)) {
+        y = record->online ? y + 4 : line2 + 27;
+        Add_Text_to_View_Area(area, x0 + 30, y, TYPVERB_NO_LOADS_TEXT ".", p.font_normal | VA_FONT_BOLD, p.red, 0);
+    }
 }
 
 void Draw_Typverb_Picture(int x1, int y1, int x2, int y2, void *user)

@@ -213,7 +213,8 @@ int user_gone(void)
 
 // Typed characters the print list's code page lacks (and has no near one
 // for) were left out, or a paste was longer than its field: the user is told
-// how many, not left to find out.
+// how many, not left to find out, by the field while it is open (in the
+// dialog where it happened).
 void report_left_out(int dropped, int cut)
 {
     if (dropped == 1)
@@ -249,7 +250,6 @@ int run_loop(void)
         }
         (void)Change_Activity_PS(sheet.content, 1);
         Update_View_Area(sheet.area);
-        const int dropped = Host_Dropped_Character_Count(), cut = Host_Pasted_Cut_Count();
         const int code = Edit_Prop_Sheet();
         sheet.pass_x = sheet.disp_x;
         sheet.pass_y = sheet.disp_y;
@@ -273,7 +273,6 @@ int run_loop(void)
             Leave_Typverb_Sheet();
             return TYPSHEET_LEAVE_NOT_SAVED;
         }
-        report_left_out(Host_Dropped_Character_Count() - dropped, Host_Pasted_Cut_Count() - cut);
     }
 }
 
@@ -310,6 +309,7 @@ int Run_Typverb_Sheet(void)
     setup_sheet();
     // The display going away ends the run as a close without saving does.
     Host_Window_On_Display_Lost(Restore_Sheet_Output_Files);
+    Host_Set_Left_Out_Fct(report_left_out);
     TypverbRecord *rec = Get_Typverb_Record();
     // A missing or unreadable file leaves the record set up, the reader told the user.
     const int input = Read_Input_File();

@@ -55,8 +55,9 @@ enum { TYPSHEET_MANY_BOX_W = 420, TYPSHEET_MANY_BOX_H = 115 };
 enum { TYPSHEET_ANNEX_GERMAN_X = 302, TYPSHEET_ANNEX_OTHER_X = 437 };
 
 // Results of one action or one pass: go on, or leave the loop with 0 (not
-// saved), 1 (saved) or 3 (saved, but the saved connection could not be
-// calculated: its print list says why, as the batch refresh of the saved
+// saved), 1 (saved) or 3 (saved, but the saved input is no verification:
+// the connection cannot be calculated, or its load table holds no combination
+// with forces; its print list says why, as the batch refresh of the saved
 // file does, which ends with the same 3).
 enum {
     TYPSHEET_GO_ON = -1,
@@ -68,7 +69,8 @@ enum {
 // Sets up the sheet (after the start-up has read the command line and the
 // environment), reads the input file and runs the loop until the user ends
 // the work: 1 when the input was saved, 3 when it was saved but cannot be
-// calculated (the exit code of its batch refresh), 0 otherwise.
+// calculated or holds no combination with forces (the exit code of its batch
+// refresh; a box said so), 0 otherwise.
 int Run_Typverb_Sheet(void);
 
 // Carries out a toolbar action on the record of the run; TYPSHEET_GO_ON, or
@@ -109,6 +111,9 @@ void Leave_Typverb_Sheet(void);
 // that was missing is removed. A run that ends without saving restores them,
 // so that the project's print list always belongs to its saved input.
 void Keep_Sheet_Output_Files(void);
+// Restore then writes the print list anew from the saved input when the
+// national-annex set of that input changed in the run
+// (Refresh_Print_List_For_Changed_Set), and says so.
 void Restore_Sheet_Output_Files(void);
 // Forgets what Keep took (the start of a run).
 void Reset_Kept_Sheet_Output_Files(void);

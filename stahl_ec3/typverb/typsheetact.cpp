@@ -99,6 +99,8 @@ void Restore_Sheet_Output_Files(void)
         std::ofstream out(k.path, std::ios::binary | std::ios::trunc);
         out.write(k.bytes.data(), (std::streamsize)k.bytes.size());
     }
+    // A print list made with a set that changed meanwhile is made anew.
+    Refresh_Print_List_For_Changed_Set();
 }
 
 namespace {
@@ -247,7 +249,7 @@ static void report_unwritten(const char *what, const char *name, const char *not
 }
 
 // Before a preview or a print: asks whether more than 10 load combinations
-// are all to be printed, until the user has answered it once in the run (a
+// with forces (rows without any are not calculated) are all to be printed, until the user has answered it once in the run (a
 // box left with Esc is asked again); 0 when the user cancelled, and a box
 // says that nothing was shown or printed.
 static int many_combinations_accepted(TypverbRecord *rec, int action)
@@ -257,7 +259,7 @@ static int many_combinations_accepted(TypverbRecord *rec, int action)
     Copy_Sheet_To_Typverb(rec);
     const int mode = rec->props.results_mode;
     if (mode == OLI_RESULTS_TABULAR || mode == OLI_RESULTS_GOVERNING || rec->loads.mode == GELENKLASTEN_MODE_NO_LOADS ||
-        rec->loads.count <= 10) {
+        Count_Loaded_Gelenklasten_Rows(&rec->loads) <= 10) { // the combinations with forces
         Copy_Typverb_To_Sheet(rec);
         return 1;
     }
@@ -346,10 +348,16 @@ static int end_work(void)
         (void)write_print_list_reported(); // the input is saved whether or not its print list could be written
         if (!save_input_file(Get_Typverb_Record()))
             return TYPSHEET_GO_ON; // nothing lost: the user may try again or end without saving
+        // Saved without a force to check: said, and ended as its refresh ends.
+        const bool no_loads = Typverb_Has_No_Loads(Get_Typverb_Record());
+        if (no_loads)
+            PrintMessage("Die Eingabe ist gespeichert.\n%s:\ndie Lastfalltabelle enthält keine Lastkombination mit "
+                         "Schnittgrößen.",
+                         TYPVERB_NO_LOADS_TEXT);
         Leave_Typverb_Sheet();
         // The outcome of the batch refresh of what was saved.
-        return Get_Typverb_Record()->error != TYPVERB_CALC_OK ? TYPSHEET_LEAVE_SAVED_NOT_CALCULATED
-                                                              : TYPSHEET_LEAVE_SAVED;
+        return no_loads || Get_Typverb_Record()->error != TYPVERB_CALC_OK ? TYPSHEET_LEAVE_SAVED_NOT_CALCULATED
+                                                                          : TYPSHEET_LEAVE_SAVED;
     }
     if (choice == 0) {
         Restore_Sheet_Output_Files();

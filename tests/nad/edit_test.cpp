@@ -319,12 +319,21 @@ TEST_F(NadEditTest, CancelWithUnsavedEditsAsks)
     Host_Script_Key(HOST_KEY_ESC);
     Host_Script_Answer(0); // no again
     Queue_Save();
+    Host_Script_Answer(0); // "Die Änderungen ... speichern?": no, the editing goes on
+    Queue_Save();          // saved over after a yes by nobody there to say no
     EXPECT_EQ(Run_NAD_Editor(&e, Build_NAD_Edit_EC3_Page), NAD_EDIT_SAVED);
-    ASSERT_EQ(Host_Message_Count(), 2);
+    ASSERT_EQ(Host_Message_Count(), 4);
     for (int i = 0; i < 2; i++) {
         EXPECT_EQ(Host_Get_Message(i)->kind, HOST_MSG_QUESTION);
         EXPECT_STREQ(Host_Get_Message(i)->text, "Aktuelle Bearbeitung abbrechen?");
     }
+    for (int i = 2; i < 4; i++)
+        EXPECT_STREQ(Host_Get_Message(i)->text,
+                     "Die Änderungen am Parametersatz «Satz A» speichern?\n"
+                     "Auch andere Projekte können ihn verwenden; sie rechnen bei der\n"
+                     "nächsten Berechnung mit den neuen Werten.");
+    EXPECT_EQ(NAD_Set_Changed_In_Run("Satz A"), 1);
+    EXPECT_EQ(NAD_Set_Changed_In_Run("Satz B"), 0);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.2);
 
     // A new name alone is an edit too; yes drops it.
@@ -410,9 +419,22 @@ TEST_F(NadEditTest, UserSetMadeRenamedAndDeletedFromTheDialog)
     Host_Script_Answer(1);
     Queue_Dialog_OK();
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 1);
-    ASSERT_EQ(Host_Message_Count(), 3);
-    EXPECT_STREQ(Host_Get_Message(0)->text, "Die vordefinierten Parametersätze können nicht gelöscht werden.");
-    EXPECT_STREQ(Host_Get_Message(1)->text, "Den Parametersatz «Werk Süd» löschen?");
+    // The set in force is the open project's: both questions say so.
+    ASSERT_EQ(Host_Message_Count(), 4);
+    EXPECT_STREQ(Host_Get_Message(0)->text, "Die Änderungen am Parametersatz «Werk Nord» speichern?\n"
+                                            "Das geöffnete Projekt verwendet diesen Parametersatz: es rechnet\n"
+                                            "ab jetzt mit den neuen Werten, auch wenn Sie es nicht speichern\n"
+                                            "(seine gespeicherte Ausgabeliste wird dann neu berechnet).\n"
+                                            "Auch andere Projekte können ihn verwenden; sie rechnen bei der\n"
+                                            "nächsten Berechnung mit den neuen Werten.");
+    EXPECT_STREQ(Host_Get_Message(1)->text, "Die vordefinierten Parametersätze können nicht gelöscht werden.");
+    EXPECT_STREQ(Host_Get_Message(2)->text, "Den Parametersatz «Werk Süd» löschen?\n"
+                                            "Das geöffnete Projekt verwendet diesen Parametersatz: es rechnet\n"
+                                            "danach mit «Deutschland», auch wenn Sie es nicht speichern\n"
+                                            "(seine gespeicherte Ausgabeliste wird dann neu berechnet).\n"
+                                            "Auch andere Projekte können ihn verwenden.");
+    EXPECT_EQ(NAD_Set_Changed_In_Run("Werk Nord"), 1) << "saved over under its old name";
+    EXPECT_EQ(NAD_Set_Changed_In_Run("Werk Süd"), 1) << "deleted";
     EXPECT_TRUE(User_Files().empty());
     EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 1.0);
@@ -420,7 +442,8 @@ TEST_F(NadEditTest, UserSetMadeRenamedAndDeletedFromTheDialog)
 }
 
 // The set in force renamed in the editor and the dialog then cancelled: the
-// set keeps its new name in force, without a word.
+// set keeps its new name in force, with no word but the question before
+// saving over it.
 TEST_F(NadEditTest, SetInForceRenamedThenDialogCancelled)
 {
     User_Set(1, "Satz A", 1.05);
@@ -430,7 +453,8 @@ TEST_F(NadEditTest, SetInForceRenamedThenDialogCancelled)
     Queue_Save();
     Host_Script_Key(HOST_KEY_ESC);
     EXPECT_EQ(Show_NAD_Selection_Dialog(), 0);
-    EXPECT_EQ(Host_Message_Count(), 0);
+    ASSERT_EQ(Host_Message_Count(), 1);
+    EXPECT_EQ(std::string(Host_Get_Message(0)->text).rfind("Die Änderungen am Parametersatz «Satz A» speichern?", 0), 0u);
     EXPECT_STREQ(Get_NAD_Name(), "Satz B");
     EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
     EXPECT_EQ(User_Files(), std::vector<std::string>{"1.NAD"});

@@ -64,6 +64,14 @@ void gallery(const char *name)
     EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
 }
 
+// The screen as drawn, a box on it included (also from the person's thread).
+void screen_gallery(const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(Host_Save_PNG((dir + "/" + name).c_str()), 1);
+}
+
 // The selection dialog at the screen centre: its top left, and its parts.
 int dlg_x()
 {
@@ -156,6 +164,32 @@ struct AnnexWindow : typsession::Session {
             return;
         typsession::drive();
     }
+    // The person's next actions, sent from its thread (after the last ones).
+    void Act(std::vector<std::pair<int, std::function<void()>>> actions)
+    {
+        if (person.thread.joinable())
+            person.thread.join();
+        person.actions = std::move(actions);
+        person.Start();
+    }
+    // A user set "Werk Nord" (the German values) in force, a project using
+    // it and that project's print list as its batch refresh writes it; the
+    // window opened again for the session. Returns the print list.
+    std::string Project_Using_Werk_Nord()
+    {
+        std::filesystem::create_directories(temp.File("NADS"));
+        std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
+        set.replace(set.find("Deutschland"), 11, "Werk Nord");
+        typsession::Write_Folder_File(temp, "NADS/1.NAD", set);
+        EXPECT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
+        Write_Input({{"LK 1", 40.0}});
+        EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
+        const std::string list = File("B001_01.OLI");
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        EXPECT_EQ(wintest::Open_Test_Window(), "");
+        return list;
+    }
     int Run()
     {
         acting = &person;
@@ -230,12 +264,7 @@ TEST_F(AnnexWindow, UserSetMadeAndUsedInTheWindow)
 TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
 {
     using namespace typsession;
-    std::filesystem::create_directories(temp.File("NADS"));
-    std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
-    set.replace(set.find("Deutschland"), 11, "Werk Nord");
-    Write_Folder_File(temp, "NADS/1.NAD", set);
-    ASSERT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
-    Write_Input({{"LK 1", 40.0}});
+    const std::string list_before = Project_Using_Werk_Nord();
     steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
     steps.push_back([this] {
         EXPECT_STREQ(Get_NAD_Name(), "Werk Nord");
@@ -251,13 +280,156 @@ TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
         EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
         dialog_ok();
     });
+    steps.push_back([this] {
+        Host_Clear_Answers();
+        End_Without_Saving();
+        // The box saying that the saved print list was made anew.
+        Act({{1500, [] {
+            screen_gallery("annex_list_refreshed_box.png");
+            key(HOST_KEY_ENTER);
+        }}});
+    });
+    EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
+    EXPECT_TRUE(Message_Holds("Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."));
+    EXPECT_FALSE(std::filesystem::exists(temp.File("NADS/1.NAD")));
+    EXPECT_NE(File("B001_01.INP").find("«Werk Nord»"), std::string::npos) << "ending without saving kept the file";
+    // The print list beside it is the one its batch refresh writes now: the
+    // German set, with the warning of the missing one.
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list, list_before);
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
+    EXPECT_TRUE(File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
+}
+
+// A click on a button (0 Ja, 1 Nein) of the message box drawn last.
+void click_box_button(int index)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(Host_Message_Button_Rect(index, &x1, &y1, &x2, &y2));
+    click((x1 + x2) / 2, (y1 + y2) / 2);
+}
+
+// The set the project uses, edited and saved over in the window: the
+// question says that the open project uses it; ending without saving, the
+// saved print list is made anew with the set as it is now, as its batch
+// refresh makes it.
+TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
+{
+    using namespace typsession;
+    const std::string list_before = Project_Using_Werk_Nord();
+    steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
+    steps.push_back([] { click(dlg_x() + 290 + 5, dlg_y() + 90 + 5); }); // "Bearbeiten..."
+    steps.push_back([] { editor_first_field("1.25"); }); // gamma M0 of the EN 1993 page
+    steps.push_back([this] {
+        editor_save();
+        Act({{1000, [] {
+            screen_gallery("annex_save_in_use_question.png");
+            click_box_button(0); // "Ja"
+        }}});
+    });
+    steps.push_back([this] {
+        ASSERT_EQ(person.Done(), 1);
+        dialog_ok();
+    });
+    steps.push_back([this] {
+        Host_Clear_Answers();
+        End_Without_Saving();
+        Act({{1500, [] { key(HOST_KEY_ENTER); }}}); // the box: the print list made anew
+    });
+    EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
+    EXPECT_TRUE(Message_Holds("Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."));
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list, list_before) << "made with gamma M0 1.25";
+    EXPECT_NE(list.find("└╬\\M0╬r = 1.25"), std::string::npos);
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
+    EXPECT_TRUE(File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
+}
+
+// The editor's pages open at their top (EN 1990 scrolled to its end, then
+// EN 1993), its fields name their own limit when they refuse a text, and
+// Esc's question "Aktuelle Bearbeitung abbrechen?" keeps the edits on Enter.
+TEST_F(AnnexWindow, EditorPagesOpenAtTheirTopAndFieldsNameTheirLimit)
+{
+    using namespace typsession;
+    Write_Input({{"LK 1", 40.0}});
+    static int editor_area = -1;
+    auto find_editor_area = [] {
+        editor_area = -1;
+        for (int a = 0; a < 20; a++)
+            if (View_Area_Valid(a) && View_Area_Slot(a)->x1 == 20 && View_Area_Slot(a)->y1 == 60)
+                editor_area = a;
+        return editor_area;
+    };
+    auto origin_y = [] {
+        int ox = 0, oy = 0;
+        Get_View_Area_Origin(editor_area, &ox, &oy);
+        return oy;
+    };
+    steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
+    steps.push_back([] { dialog_new(); });
+    steps.push_back([] { editor_page(0); });
+    steps.push_back([=] {
+        ASSERT_GE(find_editor_area(), 0);
+        move(200, 500);
+        for (int i = 0; i < 8; i++) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = -3;
+            wintest::Push_Event(e);
+        }
+    });
+    steps.push_back([=] {
+        EXPECT_GT(origin_y(), 0) << "the wheel scrolled EN 1990";
+        gallery("annex_editor_ec0_scrolled.png");
+        editor_page(2);
+    });
+    steps.push_back([this, origin_y] {
+        EXPECT_EQ(origin_y(), 0) << "EN 1993 opens at its top";
+        gallery("annex_editor_ec3_top.png");
+        editor_first_field("1e16");
+        Act({{1000, [] {
+            screen_gallery("annex_limit_named.png");
+            key(HOST_KEY_ENTER);
+        }}});
+    });
+    steps.push_back([this] {
+        ASSERT_EQ(person.Done(), 1);
+        EXPECT_TRUE(Message_Holds("Die Eingabe ist keine gültige Zahl: ein Teilsicherheitsbeiwert muss größer als "
+                                  "0.001 und höchstens 10 sein."));
+        editor_first_field("1.2"); // an edit to keep
+    });
+    steps.push_back([this] {
+        key(HOST_KEY_ESC);
+        Act({{1000, [] {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            EXPECT_TRUE(Host_Message_Button_Rect(1, &x1, &y1, &x2, &y2));
+            screen_gallery("annex_drop_edits_question.png");
+            key(HOST_KEY_ENTER); // "Nein", its default
+        }}});
+    });
+    steps.push_back([this, find_editor_area] {
+        EXPECT_TRUE(Message_Holds("Aktuelle Bearbeitung abbrechen?"));
+        const int before = editor_area;
+        EXPECT_EQ(find_editor_area(), before) << "Enter kept the editor open";
+        EXPECT_GE(editor_area, 0);
+        key(HOST_KEY_ESC);
+        Act({{1000, [] { wintest::Push_Text("j"); }}});
+    });
+    steps.push_back([] {
+        key(HOST_KEY_ESC); // the selection dialog
+    });
     steps.push_back([] {
         Host_Clear_Answers();
         End_Without_Saving();
     });
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
-    EXPECT_FALSE(std::filesystem::exists(temp.File("NADS/1.NAD")));
-    EXPECT_NE(File("B001_01.INP").find("«Werk Nord»"), std::string::npos) << "ending without saving kept the file";
+    EXPECT_FALSE(std::filesystem::exists(temp.File("NADS/1.NAD"))) << "nothing saved";
 }
 
 // The warning of a set the project names that is not there: its buttons

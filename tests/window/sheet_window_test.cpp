@@ -282,35 +282,82 @@ void expect_marked(int marked, const char *what)
     }
 }
 
-// Each box marks its default button, and Enter takes the marked one: the
-// close question marks "Ja".
-TEST_F(Session, EnterTakesTheMarkedYesOfTheCloseQuestion)
+const ViewAreaItem *load_field(int value);
+
+// The close question ("Aktuelle Bearbeitung abbrechen?", the title bar's ✕)
+// marks "Nein", the answer that loses nothing: Esc and then Enter keep the
+// work and the force typed before.
+TEST_F(Session, TheCloseQuestionKeepsTheWorkOnEscAndEnter)
 {
-    Write_Input({{"LK 1", 40.0}});
-    static int close_answer = -1;
-    close_answer = -1;
+    const std::string input = Write_Input({{"LK 1", 40.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
-        VYRSetCloseFct([] {
-            Init_Message();
-            Fill_Message("Aktuelle Bearbeitung abbrechen?");
-            close_answer = Answer_is_Yes(1);
-            return 0;
-        });
-        Act({{0, [] { winsteps::move(300, 900); }},
-             {300, [] { wintest::Push_Close(); }},
-             {1000, [] {
-                  if (!question_box_shown(0))
-                      return;
-                  expect_marked(0, "Aktuelle Bearbeitung abbrechen?");
-                  save_screen_gallery("box_default_ja.png");
+        const ViewAreaItem *f = load_field(1);
+        ASSERT_NE(f, nullptr);
+        int x, y;
+        typsession::item_screen(f, &x, &y);
+        Act({{0, [=] {
+                  winsteps::click(x + 8, y - 4);
+                  wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+                  wintest::Push_Text("55");
                   wintest::Push_Key(SDLK_RETURN);
+                  winsteps::move(300, 900);
               }}});
     });
+    for (const SDL_Keycode answer : {SDLK_ESCAPE, SDLK_RETURN})
+        winsteps::steps.push_back([this, answer] {
+            EXPECT_EQ(typsession::load_row(0)->V1z, 55.0);
+            Act({{0, [] { wintest::Push_Close(); }},
+                 {1000, [answer] {
+                      if (!question_box_shown(1))
+                          return;
+                      expect_marked(1, "Aktuelle Bearbeitung abbrechen?");
+                      if (answer == SDLK_RETURN)
+                          save_screen_gallery("box_close_default_nein.png");
+                      wintest::Push_Key(answer);
+                      winsteps::move(310, 900); // the sheet gets an event after the box
+                  }}});
+        });
+    winsteps::steps.push_back([this] {
+        EXPECT_TRUE(Message_Holds("Aktuelle Bearbeitung abbrechen?"));
+        EXPECT_EQ(typsession::load_row(0)->V1z, 55.0) << "Esc and Enter kept the work";
+        winsteps::end_without_saving(); // ("Ja" ends the process, as the close handler's yes does)
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+    EXPECT_EQ(File("B001_01.INP"), input);
+}
+
+// 12 rows of which 8 have no force: 4 combinations are calculated, and the
+// preview asks no question about more than 10.
+TEST_F(Session, OnlyCombinationsWithForcesCountForTheManyCombinationsQuestion)
+{
+    typsession::Loads loads;
+    for (int i = 1; i <= 12; ++i)
+        loads.push_back({"Kombi " + std::to_string(i), i <= 4 ? 10.0 * i : 0.0});
+    Write_Input(loads, OLI_RESULTS_STANDARD);
     winsteps::steps.push_back([] {
-        EXPECT_EQ(close_answer, 1) << "Enter said yes";
+        winsteps::toolbar_click(TYPSHEET_PREVIEW);
+        wintest::Push_Key(SDLK_RETURN); // the box saying where the PDF is
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(Get_Many_Combinations_Flag(), 1) << "not asked, so still to be asked";
+        EXPECT_FALSE(Message_Holds("Die Vorschau wurde abgebrochen"));
+        EXPECT_EQ(Host_View_Count(), 1) << "shown without a question";
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// A click on "Tabelle löschen" of the load page: its picture left of its label.
+void click_clear_table()
+{
+    const ViewAreaItem *clear = typsession::find_item(
+        [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
+    ASSERT_NE(clear, nullptr);
+    int x, y;
+    typsession::item_screen(clear, &x, &y);
+    winsteps::move(x - 13, y - 2);
+    winsteps::click(x - 13, y - 2);
 }
 
 // The question "Alle Lastkombinationen löschen?" marks "Nein", and Enter
@@ -320,17 +367,7 @@ TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
     Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
     winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
     winsteps::steps.push_back([this] {
-        // "Tabelle löschen": its picture left of its label.
-        const ViewAreaItem *clear = typsession::find_item(
-            [](const ViewAreaItem *i) { return i->kind == VA_TEXT && !std::strcmp(i->text, "Tabelle löschen"); });
-        ASSERT_NE(clear, nullptr);
-        int x, y;
-        typsession::item_screen(clear, &x, &y);
-        const int cx = x - 13, cy = y - 2;
-        Act({{0, [=] {
-                  winsteps::move(cx, cy);
-                  winsteps::click(cx, cy);
-              }},
+        Act({{0, click_clear_table},
              {1000, [] {
                   if (!question_box_shown(1))
                       return;
@@ -344,6 +381,54 @@ TEST_F(Session, EnterTakesTheMarkedNoOfClearingTheTable)
         winsteps::end_without_saving();
     });
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
+// A load table cleared in the window ("Tabelle löschen") is no verification:
+// the Typ page says so, saving says so and ends with 3, and the batch refresh
+// of the saved file ends with 3 and writes the same print list, which says
+// so in its final result.
+TEST_F(Session, AClearedLoadTableIsNoVerificationInTheWindowAsInTheBatch)
+{
+    testutil::EnvGuard day{"SOURCE_DATE_EPOCH", "1797390000"};
+    Write_Input({{"LK 1", 40.0}, {"LK 2", 80.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        Act({{0, click_clear_table},
+             {1000, [] {
+                  if (question_box_shown(1))
+                      click_box_button(0); // "Ja"
+              }}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_LE(Get_Row_Table(Get_Gelenklasten_Active_List())->count, 1) << "the table is cleared";
+        EXPECT_EQ(Typverb_Has_No_Loads(Get_Typverb_Record()), 1);
+        typsession::Register_Click(TYPSHEET_PAGE_TYPVERB);
+    });
+    winsteps::steps.push_back([this] {
+        EXPECT_NE(typsession::find_item([](const ViewAreaItem *i) {
+                      return i->kind == VA_TEXT &&
+                             !std::strcmp(i->text, "Keine Belastung vorhanden: es wird kein Nachweis geführt.");
+                  }),
+                  nullptr)
+            << "the Typ page says it";
+        Host_Window_Show_Rect(0, 0, 0, 0);
+        save_gallery("typ_page_no_loads.png");
+        Act({{0, [] { winsteps::end_saving(); }},
+             {1500, [] {
+                  save_screen_gallery("saved_no_loads_box.png");
+                  wintest::Push_Key(SDLK_RETURN); // the box after saving
+              }}});
+    });
+    ASSERT_EQ(Run_Steps(), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_TRUE(Message_Holds("Die Eingabe ist gespeichert.\nKeine Belastung vorhanden: es wird kein Nachweis geführt"));
+    const std::string list = File("B001_01.OLI");
+    EXPECT_NE(list.find("Kein Nachweis geführt: keine Belastung vorhanden"), std::string::npos) << list;
+
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), STAHL_EXIT_NOT_CALCULATED) << err;
+    EXPECT_NE(err.find("Keine Belastung vorhanden: es wird kein Nachweis gef"), std::string::npos) << err;
+    EXPECT_TRUE(File("B001_01.OLI") == list) << "the saved print list is the batch refresh's";
 }
 
 // The question before printing many combinations marks cancel, its
@@ -423,6 +508,27 @@ std::string trimmed(const char *t)
     return s;
 }
 
+// The person's action on the first load name: a click into it, Ctrl+A, Ctrl
+// with the key (C copies, V pastes), then Esc when asked (and the pointer
+// moved, so that the sheet gets an event after the field).
+std::function<void()> name_field_keys(SDL_Keycode key, bool esc)
+{
+    const ViewAreaItem *f = load_field(0);
+    EXPECT_NE(f, nullptr);
+    int x = 0, y = 0;
+    if (f)
+        typsession::item_screen(f, &x, &y);
+    return [=] {
+        winsteps::click(x + 4, y - 4);
+        wintest::Push_Key(SDLK_a, KMOD_LCTRL);
+        wintest::Push_Key(key, KMOD_LCTRL);
+        if (esc) {
+            wintest::Push_Key(SDLK_ESCAPE);
+            winsteps::move(x + 6, y - 4);
+        }
+    };
+}
+
 // A paste through the desktop's clipboard into the first load name.
 struct Paste {
     const char *what;
@@ -459,16 +565,7 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
             }
             if (i == cases.size()) {
                 // Copied in the field: the desktop has it.
-                const ViewAreaItem *f = load_field(0);
-                ASSERT_NE(f, nullptr);
-                int x, y;
-                typsession::item_screen(f, &x, &y);
-                Act({{0, [=] {
-                          winsteps::click(x + 4, y - 4);
-                          wintest::Push_Key(SDLK_a, KMOD_LCTRL);
-                          wintest::Push_Key(SDLK_c, KMOD_LCTRL);
-                          wintest::Push_Key(SDLK_ESCAPE);
-                      }}});
+                Act({{0, name_field_keys(SDLK_c, true)}});
                 winsteps::steps.push_back([] {
                     char *desk = SDL_GetClipboardText();
                     EXPECT_STREQ(desk, "Schnee") << "the copy is on the desktop's clipboard";
@@ -499,6 +596,52 @@ TEST_F(Session, PasteAndCopyGoThroughTheDesktopsClipboard)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+int messages_holding(const char *text)
+{
+    int n = 0;
+    for (int i = 0; i < Host_Message_Count(); ++i)
+        n += std::strstr(Host_Get_Message(i)->text, text) != nullptr;
+    return n;
+}
+
+// A paste too long for the field is said when it happens, while the field is
+// open: once, and never again when Esc then throws the paste away; a paste
+// thrown away at once is not said at all.
+TEST_F(Session, APasteSaysWhatItLeftOutWhenItHappens)
+{
+    static const char *const told = "160 Zeichen am Ende wurden abgeschnitten.";
+    Write_Input({{"Eigengewicht", 40.0}});
+    winsteps::steps.push_back([] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); });
+    winsteps::steps.push_back([this] {
+        ASSERT_EQ(SDL_SetClipboardText(std::string(200, 'x').c_str()), 0) << SDL_GetError();
+        int x = 0, y = 0;
+        const ViewAreaItem *f = load_field(0);
+        ASSERT_NE(f, nullptr);
+        typsession::item_screen(f, &x, &y);
+        Act({{0, name_field_keys(SDLK_v, false)},
+             {800, [] {
+                  save_screen_gallery("paste_told_in_field.png");
+                  wintest::Push_Key(SDLK_RETURN); // the box
+              }},
+             {300, [=] {
+                  // The box was there and answered, and the field is open yet.
+                  EXPECT_EQ(messages_holding(told), 1) << "said while the field is open";
+                  wintest::Push_Key(SDLK_ESCAPE); // the paste thrown away
+                  winsteps::move(x + 6, y - 4);
+              }}});
+    });
+    winsteps::steps.push_back([this] {
+        EXPECT_EQ(trimmed(typsession::load_row(0)->name), "Eigengewicht") << "Esc threw the paste away";
+        EXPECT_EQ(messages_holding(told), 1) << "not said again when the field closed";
+        Act({{0, name_field_keys(SDLK_v, true)}});
+    });
+    winsteps::steps.push_back([] {
+        EXPECT_EQ(messages_holding(told), 1) << "a paste thrown away at once is not said";
+        winsteps::end_without_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+}
+
 // A value typed into a field, and what the window then shows and says.
 struct Typed {
     const char *what;
@@ -516,8 +659,8 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
     const std::vector<Typed> cases = {
         {"beyond the file's limit", 1, "10000001",
          "Zeile 1: Die Schnittgröße 10000001 kN liegt außerhalb von ±10000000 kN.", "   40.00"},
-        {"a number field's own limit", 1, "1e16", "Die Eingabe ist keine gültige Zahl (Betrag höchstens 1000000000000000).",
-         "   40.00"},
+        {"a number field's own limit", 1, "1e16",
+         "Die Eingabe ist keine gültige Zahl: eine Schnittgröße liegt innerhalb von ±10000000 kN.", "   40.00"},
         {"the file's limit, shown whole", 1, "-10000000", nullptr, "-10000000"},
         {"three characters left out", 0, "A \xE2\x82\xAC \xE2\x82\xAC \xE2\x82\xAC",
          "3 eingegebene Zeichen können in der Druckliste nicht dargestellt werden", nullptr},
