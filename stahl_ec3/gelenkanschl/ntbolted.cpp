@@ -100,12 +100,12 @@ double kn(double n)
     return n * 0.001;
 }
 
-// A tension that acts with a shear force: no tying force (ECCS), the bolts
-// of the secondary beam carry both at once.
+// Angle cleats (or a tee) whose tension acts with a shear force: no tying
+// force (ECCS), the bolts in the secondary beam's web carry both at once.
 bool tension_with_shear(const NtCheck &c)
 {
     const GelenkanschlResult *r = c.result;
-    return r && r->n_ed[c.side] >= NO_LOAD && std::fabs(r->vz_ed[c.side]) >= NO_LOAD;
+    return !c.fin && r && r->n_ed[c.side] >= NO_LOAD && std::fabs(r->vz_ed[c.side]) >= NO_LOAD;
 }
 
 // The red line of a component whose input was refused.
@@ -1161,8 +1161,8 @@ void print_normal_heading(const NtCheck &c, double N)
                            c.gM2);
         else if (c.eccs && N > NO_LOAD)
             Print_OLI_Text(c.file,
-                           "%sSicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = %.2lf,  Nettoquerschnitte (N "
-                           "als Zuganker) └╬\\Mu╬r = %.2lf\n",
+                           "%sSicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = %.2lf,  Nettoquerschnitte "
+                           "└╬\\Mu╬r = %.2lf\n",
                            OLI_Line_Prefix, c.gM2, c.gamma_mu);
     }
 }
@@ -1865,7 +1865,7 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     const int level_normal = Gelenkanschl_Heading_Level;
     normal_resistance(c, shear);
     Gelenkanschl_Heading_Level = level_normal;
-    if (c.eccs && !c.fin && !c.hollow && c.count > 0 && tension_with_shear(c))
+    if (c.eccs && !c.hollow && c.count > 0 && tension_with_shear(c))
         bolts_under_n_and_v(c);
     return finish(c.failed);
 }

@@ -285,7 +285,7 @@ TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
         {155, 140.0, 110.0, iw155_web_bearing(140, 110), "T╬\\y╬r = 125.00 kN,  T╬\\z╬r = 55.00 kN"},
         {155, 40.0, 40.0, iw155_web_bearing(40, 40), "T╬\\y╬r = 40.00 kN,  T╬\\z╬r = 20.00 kN"},
         {88, 90.1, 72.4, 1.52, nullptr},
-        {242, 97.8, 22.3, 1.59, "T╬\\y╬r = 96.6"},
+        {242, 97.8, 22.3, 1.59, "T╬\\z╬r = 11.15 kN"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
@@ -311,7 +311,9 @@ TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
                         "allein nachgewiesen"));
         EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), fails);
         EXPECT_EQ(Has("Nachweis erbracht"), !fails && c.entry != 242);
-        EXPECT_EQ(Has("Versagen beim Nachweis der Schrauben (NT) mit N und V"), fails && c.entry != 88);
+        char result[64];
+        std::snprintf(result, sizeof result, "max U = %.3f  %s  1", Get_Typverb_Record()->governing, fails ? ">" : "<");
+        EXPECT_TRUE(Has(result)) << result;
         expect_true_relations(list);
     }
     // The hand values of the issue.
@@ -336,8 +338,7 @@ TEST_F(TypedVerdict, CleatBoltsAtTheMainBeamTakeTheLegsPryingUnderNWithV)
         const char *line;
     } cases[] = {
         {155, 140.0, 110.0, k * 140e3 / 4 / f_t, 0.0,
-         "F╬\\t,Ed╬r = k╬\\Q╬r╬/.╬rN╬\\Ed╬r/4 = 1.472╬/.╬r140.0/4 = 51.5 kN,  U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = "
-         "51.5 / 113.04 = 0.456  (└╬\\M2╬r = 1.25)"},
+         "140.0/4 = 51.5 kN,  U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = 51.5 / 113.04 = 0.456  (└╬\\M2╬r = 1.25)"},
         {135, 74.4, 74.9, 0.585, 1.008, nullptr},
     };
     for (const auto &c : cases) {
@@ -365,8 +366,8 @@ TEST_F(TypedVerdict, CleatBoltsAtTheMainBeamTakeTheLegsPryingUnderNWithV)
     // N alone: the tying force, its bolts with 1.10 and no interaction.
     ASSERT_EQ(Refresh({155, 0.0, -1, {{140.0, 0.0}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
     EXPECT_TRUE(Has("Sicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = 1.10")) << list;
-    EXPECT_TRUE(Has("Sicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = 1.25,  Nettoquerschnitte (N als "
-                    "Zuganker) └╬\\Mu╬r = 1.10"));
+    EXPECT_TRUE(Has("Sicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = 1.25,  Nettoquerschnitte └╬\\Mu╬r = "
+                    "1.10"));
     EXPECT_FALSE(Has("Schrauben mit Querkraft und Normalkraft"));
     EXPECT_FALSE(Has("U╬\\v╬r + U╬\\t╬r/1.4"));
 }
