@@ -439,6 +439,65 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
     return true;
 }
 
+// ECCS angle cleats (or a tee) whose combination holds a tension and a shear
+// force: no tying force, the bolts carry both at once.
+static bool eccs_cleats_with_shear(const GelenkanschlModel &m, const GelenkanschlResult &r, int s)
+{
+    return (m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_CLEATS_WELDED) && m.eccs_design &&
+           r.n_ed[s] > 0.01 && std::fabs(r.vz_ed[s]) > 0.01;
+}
+
+// U_t of the cleats' bolts at the main beam under N with V, into
+// u_bolt_tension: F_t,Ed = k_Q·N_Ed / n_t with the prying k_Q of the legs'
+// T-stub in its governing mode and method and the n_t bolts it counts,
+// F_t,Rd with γ_M2 (the side verification of this combination left both in
+// the side's first tension record). False (U_t 0, u_shear_tension -1, a red
+// line) when the resistance or the prying is not known.
+static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r, int s, FILE *file, int level)
+{
+    const GelenkanschlTension &t = m.side[s].ht_tension[0];
+    const double nt = r->n_ed[s];
+    r->u_bolt_tension[s] = 0.0;
+    if (!(t.bolts > 0 && t.f_t_rd > 0.001 && t.prying >= 1.0 && std::isfinite(t.f_t_rd) &&
+          std::isfinite(t.prying))) {
+        Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], -1.0);
+        if (file) {
+            if (level > 0)
+                Print_OLI_Text(file, "%sSchrauben (HT) mit Zug: ╬t", OLI_Line_Prefix);
+            (void)Print_OLI_Red_Note(file, "nicht ermittelbar");
+        }
+        return false;
+    }
+    const double f_t_ed = t.prying * nt / t.bolts;
+    r->u_bolt_tension[s] = Round_Utilisation(f_t_ed / t.f_t_rd);
+    if (file && level > 0) {
+        const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+        Print_OLI_Text(file,
+                       "%sSchrauben (HT) mit Zug: ╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  "
+                       "U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = %.1lf / %.2lf = %.3lf  (└╬\\M2╬r = %.2lf)\n",
+                       P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
+                       t.f_t_rd * 0.001, r->u_bolt_tension[s], m.partial_factors.gamma_M2);
+        print_prying_formula(file, t);
+    }
+    return true;
+}
+
+// The secondary beam's bolts under N and V together (ECCS cleats), with the
+// components that are verified for each force alone said.
+static void print_cleat_bolts_n_and_v(const GelenkanschlModel &m, const GelenkanschlResult &r, int s, FILE *file,
+                                      int level)
+{
+    const double u = r.u_nt_bolts[s];
+    if (level > 0)
+        Print_OLI_Text(file, "%sSchrauben (NT) mit N und V: ╬t", OLI_Line_Prefix);
+    Print_OLI_Text(file, "max U = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
+    if (m.kind == GELENKANSCHL_CLEATS_BOLTED)
+        Print_OLI_Text(file,
+                       "%sNettoquerschnitte und Blockversagen von Winkelschenkel und Trägersteg (NT): für N und V "
+                       "je allein nachgewiesen\n",
+                       OLI_Line_Prefix);
+}
+
 static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int s, FILE *file, int level)
 {
     const GelenkanschlModel &m = w->model;
@@ -464,6 +523,12 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         check_web_under_n_and_v(m, r, s, file, level);
     if (n_with_v)
         (void)eccs_bolt_utilisations(m, r, s, file, level);
+    const bool cleats_with_v = eccs_cleats_with_shear(m, *r, s);
+    if (cleats_with_v) {
+        if (file && (r->u_nt_bolts[s] > 0.001 || r->u_nt_bolts[s] < -0.1))
+            print_cleat_bolts_n_and_v(m, *r, s, file, level);
+        (void)cleat_bolt_tension(m, r, s, file, level);
+    }
     const double uv = r->u_bolt_shear[s], ut = r->u_bolt_tension[s];
     if (uv > 0.001 && ut > 0.001) {
         const double u = round_band(uv + ut * 0.7142857142857143);
@@ -480,6 +545,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
     Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_shear[s]);
     Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_normal[s]);
     Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_shear_tension[s]);
+    Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_nt_bolts[s]);
 }
 
 CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level)

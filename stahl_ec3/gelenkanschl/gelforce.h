@@ -40,6 +40,14 @@ struct GelenkanschlResult;
 // set a combination uses is printed. CHECK_FAILED when a side verification
 // could not be made (its u_side is then -1). Nothing for connection kinds
 // without such a check.
+//
+// ECCS angle cleats (or a tee) with a tension and a shear force: the
+// secondary beam's bolts checked for both together (u_nt_bolts, left by the
+// side verification) join the side's utilisation, with the note that the
+// net sections and block tearing are verified for each force alone; the
+// main-beam bolts take F_t,Ed = k_Q·N_Ed/n_t with the prying of the legs'
+// T-stub and F_t,Rd with γ_M2 (u_bolt_tension; u_shear_tension -1 when
+// unknown), U_v without k_b.
 [[nodiscard]] CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level);
 
 // The check of a combination under DIN 18800. The verification of the

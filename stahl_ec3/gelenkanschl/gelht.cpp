@@ -236,7 +236,11 @@ bool set_up(HtCheck *c)
     c->k_b = c->eccs ? 0.8 : 1.0;
     c->gM0 = m->partial_factors.gamma_M0;
     c->gM2 = m->partial_factors.gamma_M2;
-    c->gamma_t = c->eccs && !c->steady ? 1.1 : c->gM2;
+    // γ_Mu = 1.1 only for a tying force: a tension that acts with a shear
+    // force takes γ_M2 (the end plate's in its own steady run).
+    c->with_shear = c->eccs && c->part != HT_PART_END_PLATE && c->result && c->result->n_ed[c->side] > 0.01 &&
+                    std::fabs(c->result->vz_ed[c->side]) > 0.01;
+    c->gamma_t = c->eccs && !c->steady && !c->with_shear ? 1.1 : c->gM2;
     c->l_p = Get_Connector_Length_Z(kind, sd);
     c->Y = Get_Connector_Half_Width_Y(kind, sd);
     c->t = Get_HT_Connector_Thickness(kind, sd);
@@ -566,7 +570,11 @@ void calc_bolts_in_shear(HtCheck *c)
     u = Round_HT_Utilisation(u);
     const char *label = c->eccs ? "mid" : "max";
     if (c->F_v > 0.0) {
-        c->result->u_bolt_shear[c->side] = u;
+        // Shear with tension takes the bolts' mean without k_b (the
+        // interaction of EN 1993-1-8 Table 3.4; k_b is the rule of shear
+        // alone), as the end plate's line does.
+        const double u_v = c->eccs && c->with_shear && counted ? Round_HT_Utilisation(u_sum / counted) : u;
+        c->result->u_bolt_shear[c->side] = u_v;
         Update_HT_Utilisation(&c->result->u_shear[c->side], u);
         if (c->level > 1 && c->inter) {
             Print_OLI_Text(out, "%sGesamt: ╬t%s U╬\\i╬r", P, label);
@@ -574,7 +582,10 @@ void calc_bolts_in_shear(HtCheck *c)
                 Print_OLI_Text(out, " = ▓U╬\\i╬r / (k╬\\b╬r%sn)", D);
             Print_OLI_Text(out, " = %.3lf\n", u);
         }
-        Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
+        if (u_v != u)
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / n = %.3lf  (ohne k╬\\b╬r)\n", P, u_v);
+        else
+            Print_OLI_Text(out, "%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n", P, label, u);
         v_rd = u > 0.0 ? c->V_Ed / u : 0.0;
     }
     int k = Add_HT_Shear_Resistance(c, v_rd, c->V_Ed > 0.01);
@@ -603,7 +614,10 @@ CheckResult Calc_HT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     GelenkanschlSide *sd = &model->side[side];
     sd->v_rd_ht = 0.0;
     sd->n_rd_ht = 0.0;
-    sd->ht_tension[0] = GelenkanschlTension{};
+    // The required thickness leaves the bolts' tension of the combination's
+    // verification for the check of shear with tension.
+    if (!required_mode)
+        sd->ht_tension[0] = GelenkanschlTension{};
     sd->f_v_rd_ht = 0.0;
 
     HtCheck c = start_check(model, result, sd, side, file, level, intermediate);

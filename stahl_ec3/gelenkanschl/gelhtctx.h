@@ -32,6 +32,8 @@ struct HtCheck {
     const char *sub;                 // "p", "t", "a2"
     int eccs;
     int steady;                      // ECCS tension with shear: bolts with γ_M2, web with f_y/γ_M0
+    int with_shear;                  // ECCS cleats or tee in a combination of a tension with a shear force:
+                                     // no tying force, bolts and legs with γ_M2
     double k_V, k_b, gamma_t, gM0, gM2;
     double l_p, Y, t, fy, fu, w, w_i, e_zu;
     int four;                        // four bolts per row

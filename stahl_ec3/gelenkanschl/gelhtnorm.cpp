@@ -125,7 +125,9 @@ void bolts_in_tension(HtCheck *c, Normal *r)
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%s%s gesamt:  N╬\\Rd,%d╬r = n%sF╬\\t,Rd╬r = %.1lf kN\n", P,
                    c->eccs ? "Zugtragfähigkeit" : "Normalkrafttragfähigkeit", k, D, n * 0.001);
-    if (c->result) {
+    // Cleats under N with V: their bolts take N with the prying of the legs
+    // (below), U_t follows in the verification of the connection.
+    if (c->result && !c->with_shear) {
         const double n_ed = c->result->n_ed[c->side];
         const double u = n > 0.001 ? Round_HT_Utilisation(n_ed / n) : -1.0;
         c->result->u_bolt_tension[c->side] = u;
@@ -617,6 +619,9 @@ void Calc_HT_Normal_Resistances(HtCheck *c)
                            "%sSicherheitsbeiwert └╬\\M2╬r = %.2lf,  Trägersteg mit f╬\\y╬r/└╬\\M0╬r (N mit V, kein "
                            "Zuganker)\n",
                            OLI_Line_Prefix, c->gamma_t);
+        else if (tension && c->with_shear)
+            Print_OLI_Text(out, "%sSicherheitsbeiwert └╬\\M2╬r = %.2lf (N mit V, kein Zuganker)\n", OLI_Line_Prefix,
+                           c->gamma_t);
         else if (tension && c->eccs)
             Print_OLI_Text(out, "%sSicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = %.2lf\n", OLI_Line_Prefix, c->gamma_t);
         else

@@ -1,6 +1,7 @@
 #include "stahl_ec3/gelenkanschl/ntbolted.h"
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrthd.h"
 #include "itools/ioli/ioliwrtpic.h"
@@ -97,6 +98,14 @@ void raise_util(double &stored, double u)
 double kn(double n)
 {
     return n * 0.001;
+}
+
+// Angle cleats (or a tee) whose tension acts with a shear force: no tying
+// force (ECCS), the bolts in the secondary beam's web carry both at once.
+bool tension_with_shear(const NtCheck &c)
+{
+    const GelenkanschlResult *r = c.result;
+    return !c.fin && r && r->n_ed[c.side] >= NO_LOAD && std::fabs(r->vz_ed[c.side]) >= NO_LOAD;
 }
 
 // The red line of a component whose input was refused.
@@ -261,14 +270,12 @@ bool first_pass(NtCheck &c, const GroupLoad &g)
 
 // --- bolts in shear ---------------------------------------------------------
 
-// The bolts in shear: load / max U_i with U_i = T_i / (n·F_v,Rd); with the
-// ECCS rules also the horizontal and vertical parts of the governing bolt.
-BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool normal, double &util)
+// F_v,Rd of one bolt in one shear plane (printed with the component's lines
+// at a level above 0); refused (after the red data-check line, c.failed set)
+// when the component does not take its input.
+double bolt_shear_resistance(NtCheck &c, bool &refused)
 {
-    BoltResistance r;
-    const char *D = OLI_Line_Prefix;
-    const char *sym = normal ? "N" : "V";
-    begin_check(c, "%sSchrauben mit Abscheren", "");
+    refused = false;
     BoltsShearComponent comp;
     Init_Bolts_Shear(&comp);
     comp.standardised = 0;
@@ -282,12 +289,26 @@ BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool 
     comp.t_p = 0.0;
     if (Check_Bolts_Shear(&comp, c.file, c.level, 0) != CHECK_PASSED) {
         print_datacheck(c);
-        c.failed = true;
-        return r;
+        c.failed = refused = true;
+        return 0.0;
     }
     if (Calc_Bolts_Shear(&comp, c.level > 0 ? c.file : nullptr, c.level) != CHECK_PASSED)
         c.failed = true;
-    double fv = comp.shear_result;
+    return comp.shear_result;
+}
+
+// The bolts in shear: load / max U_i with U_i = T_i / (n·F_v,Rd); with the
+// ECCS rules also the horizontal and vertical parts of the governing bolt.
+BoltResistance bolts_in_shear(NtCheck &c, const GroupLoad &g, double load, bool normal, double &util)
+{
+    BoltResistance r;
+    const char *D = OLI_Line_Prefix;
+    const char *sym = normal ? "N" : "V";
+    begin_check(c, "%sSchrauben mit Abscheren", "");
+    bool refused;
+    const double fv = bolt_shear_resistance(c, refused);
+    if (refused)
+        return r;
     if (!(fv >= PRESENT)) {
         r.value = -1.0;
         raise_util(util, -1.0);
@@ -1132,8 +1153,17 @@ void print_normal_heading(const NtCheck &c, double N)
         Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Normalkrafttragfähigkeit");
         Gelenkanschl_Heading_Level++;
         Add_OLI_Space_Before(0.3);
-        if (c.eccs && N > NO_LOAD)
-            Print_OLI_Text(c.file, "%sSicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = %.2lf\n", OLI_Line_Prefix, c.gamma_mu);
+        // The factors as the checks below use them: the bolts and the
+        // bearing always with γ_M2, the net sections with γ_Mu only for a
+        // tying force.
+        if (c.eccs && N > NO_LOAD && tension_with_shear(c))
+            Print_OLI_Text(c.file, "%sSicherheitsbeiwert └╬\\M2╬r = %.2lf (N mit V, kein Zuganker)\n", OLI_Line_Prefix,
+                           c.gM2);
+        else if (c.eccs && N > NO_LOAD)
+            Print_OLI_Text(c.file,
+                           "%sSicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = %.2lf,  Nettoquerschnitte "
+                           "└╬\\Mu╬r = %.2lf\n",
+                           OLI_Line_Prefix, c.gM2, c.gamma_mu);
     }
 }
 
@@ -1336,6 +1366,152 @@ void web_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, bool c
     }
 }
 
+// --- the bolts under N and V together ----------------------------------------
+
+// One bolt's utilisations under N and V together: in shear and in bearing of
+// the connecting part and of the web (each -1 when it cannot be determined,
+// the bearing of the web 0 without bolts in the web).
+struct CombinedBolt {
+    int bolt = -1;
+    BoltForce f;
+    double uv = 0.0, u = 0.0;
+    double fby[2] = {}, fbz[2] = {}, uy[2] = {}, uz[2] = {}, ub[2] = {}; // [0] the connecting part, [1] the web
+};
+
+// Bearing of bolt i under the summed forces in the connecting part (web
+// false, n legs) or the web: each direction with its own F_b,Rd, the two
+// combined to their resultant as in the shear part.
+void combined_bearing(NtCheck &c, bool web, int i, const BoltForce &b, unsigned sources, CombinedBolt &r)
+{
+    const int w = web ? 1 : 0, row = i / std::max(c.nx, 1), col = i % std::max(c.nx, 1);
+    const double factor = web ? 1.0 : c.n;
+    r.fbz[w] = std::fabs(b.tz) > PRESENT ? bearing_resistance(c, web, true, row, col, nullptr, sources) : 0.0;
+    r.fby[w] = std::fabs(b.ty) > PRESENT ? bearing_resistance(c, web, false, row, col, nullptr, sources) : 0.0;
+    r.uz[w] = bearing_util(b.tz, factor, r.fbz[w]);
+    r.uy[w] = bearing_util(b.ty, factor, r.fby[w]);
+    r.ub[w] = r.uz[w] < 0.0 || r.uy[w] < 0.0 ? -1.0
+                                              : Round_Utilisation(std::sqrt(r.uz[w] * r.uz[w] + r.uy[w] * r.uy[w]));
+}
+
+// The bearing line of the governing bolt: U = (U_z² + U_y²)^1/2 with the
+// forces and resistances of each direction.
+void print_combined_bearing(const NtCheck &c, bool web, const CombinedBolt &r)
+{
+    const int w = web ? 1 : 0;
+    const char *D = OLI_Line_Prefix, *X = OLI_Mult_Dot;
+    const char *nf = web ? "" : Format_Static_Text("%d%s", c.n, X);
+    char fac[40];
+    std::snprintf(fac, sizeof fac, "%s", nf);
+    Print_OLI_Text(c.file, "%s%s mit Lochleibung: ╬t", D, web ? c.web : c.part);
+    if (r.ub[w] < 0.0) {
+        (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+        return;
+    }
+    if (c.level > 1)
+        Print_OLI_Text(c.file,
+                       "U╬\\z╬r = T╬\\z╬r/(%sF╬\\b,z,Rd╬r) = %.2lf/(%s%.2lf) = %.3lf,  U╬\\y╬r = T╬\\y╬r/(%sF╬\\b,y,Rd╬r) = "
+                       "%.2lf/(%s%.2lf) = %.3lf,  ",
+                       fac, kn(std::fabs(r.f.tz)), fac, kn(std::max(r.fbz[w], 0.0)), r.uz[w], fac, kn(std::fabs(r.f.ty)),
+                       fac, kn(std::max(r.fby[w], 0.0)), r.uy[w]);
+    Print_OLI_Text(c.file, "U = (U╬\\z╬r² + U╬\\y╬r²)╬/1/2╬r = (%.3lf² + %.3lf²)╬/1/2╬r = %s  %s\n", r.uz[w], r.uy[w],
+                   Get_OLI_Relation_To_One(r.ub[w]).c_str(), r.ub[w] > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
+// Under the ECCS rules shear and normal force are verified apart above; the
+// bolts in the secondary beam's web carry both at once. Each bolt takes the
+// forces of V with its eccentricity moment and of N summed, and is checked in
+// shear and in bearing of the connecting part and of the web, the bearing
+// with the resistance of each direction and the vector interaction of the
+// shear part. The governing bolt's U goes into u_nt_bolts (-1 when it cannot
+// be determined); with a print the governing bolt's summed forces and its
+// checks are printed.
+void bolts_under_n_and_v(NtCheck &c)
+{
+    GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = res->vz_ed[c.side];
+    const char *D = OLI_Line_Prefix, *X = OLI_Mult_Dot;
+    double &stored = res->u_nt_bolts[c.side];
+    const GroupLoad g{-N, V, res->my_ed[c.side]};
+    if (c.head) {
+        End_OLI_Para(c.file);
+        Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level, "Schrauben mit Querkraft und Normalkraft");
+        Add_OLI_Space_Before(0.3);
+        Print_OLI_Text(c.file,
+                       "%sKräfte je Schraube aus V╬\\%d,Ed╬r = %.1lf kN mit seinem Exzentrizitätsmoment und N╬\\%d,Ed╬r "
+                       "= %.1lf kN zusammen\n",
+                       D, c.digit, kn(V), c.digit, kn(N));
+    }
+    // The pass over the group without its print: the shear part has shown the
+    // group, and the moment is the same.
+    NtCheck quiet = c;
+    quiet.file = nullptr;
+    quiet.head = quiet.det = false;
+    quiet.level = 0;
+    bool refused;
+    const double fv = bolt_shear_resistance(quiet, refused);
+    c.failed = c.failed || quiet.failed;
+    const bool web_bolts = c.nx > 0 && c.nz > 0;
+    const unsigned part_sources = bearing_sources_number(c, false), web_sources = bearing_sources_number(c, true);
+    CombinedBolt gov;
+    bool undetermined = refused || !(fv >= PRESENT);
+    for (int i = 0; i < c.count; i++) {
+        CombinedBolt b;
+        b.bolt = i;
+        b.f = bolt_force(c, g, i, BOLT_GROUP_POLAR);
+        if (b.f.t < PRESENT)
+            continue;
+        const BoltForce f = c.slot_mode == BOLT_GROUP_POLAR ? b.f : bolt_force(c, g, i, c.slot_mode);
+        if (std::fabs(f.rest) > PRESENT) {
+            undetermined = true;
+            continue;
+        }
+        b.uv = fv >= PRESENT ? Round_Utilisation(b.f.t / (c.n * fv)) : -1.0;
+        combined_bearing(quiet, false, i, f, part_sources, b);
+        if (web_bolts)
+            combined_bearing(quiet, true, i, f, web_sources, b);
+        c.failed = c.failed || quiet.failed;
+        if (b.uv < 0.0 || b.ub[0] < 0.0 || b.ub[1] < 0.0) {
+            undetermined = true;
+            b.u = -1.0;
+        } else {
+            b.u = std::max({b.uv, b.ub[0], b.ub[1]});
+        }
+        if (c.det)
+            Print_OLI_Text(c.file,
+                           "%sSchraube %d: ╬tT╬\\y╬r = %.2lf kN,  T╬\\z╬r = %.2lf kN,  T = %.2lf kN:  U╬\\v╬r = %.3lf,  "
+                           "U╬\\b,%s╬r = %.3lf,  U╬\\b,w╬r = %.3lf\n",
+                           D, i + 1, kn(std::fabs(b.f.ty)), kn(std::fabs(b.f.tz)), kn(b.f.t), b.uv, c.letter, b.ub[0],
+                           b.ub[1]);
+        if (gov.bolt < 0 || b.u > gov.u)
+            gov = b;
+    }
+    const double u = undetermined ? -1.0 : gov.bolt < 0 ? 0.0 : gov.u;
+    raise_util(stored, u);
+    if (!c.head)
+        return;
+    if (gov.bolt < 0) {
+        Print_OLI_Text(c.file, "%sSchrauben mit N und V: ╬t", D);
+        (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+        return;
+    }
+    Print_OLI_Text(c.file,
+                   "%sMaßgebende Schraube %d: T╬\\y╬r = %.2lf kN,  T╬\\z╬r = %.2lf kN,  T = (T╬\\y╬r² + T╬\\z╬r²)╬/1/2╬r "
+                   "= %.2lf kN\n",
+                   D, gov.bolt + 1, kn(std::fabs(gov.f.ty)), kn(std::fabs(gov.f.tz)), kn(gov.f.t));
+    Print_OLI_Text(c.file, "%sSchrauben mit Abscheren: ╬t", D);
+    if (gov.uv < 0.0)
+        (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+    else
+        Print_OLI_Text(c.file, "U╬\\v╬r = T/(%d%sF╬\\v,Rd╬r) = %.2lf/(%d%s%.2lf) = %s  %s\n", c.n, X, kn(gov.f.t), c.n,
+                       X, kn(fv), Get_OLI_Relation_To_One(gov.uv).c_str(),
+                       gov.uv > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    print_combined_bearing(c, false, gov);
+    if (web_bolts)
+        print_combined_bearing(c, true, gov);
+    Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D, Get_OLI_Relation_To_One(u).c_str(),
+                   u > 1.0 || u < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
 // The normal-force resistances of the side into L, numbered in the order of
 // the checks.
 void normal_part(NtCheck &c, const ShearList &S, NormalList &L)
@@ -1493,7 +1669,7 @@ void take_dimensions(NtCheck &c, int kind)
     c.gM0 = model->partial_factors.gamma_M0;
     c.gM2 = model->partial_factors.gamma_M2;
     c.f_red = c.eccs ? ECCS_SHEAR_DIVISOR : 1.0;
-    c.gamma_mu = c.eccs ? ECCS_GAMMA_MU : c.gM2;
+    c.gamma_mu = c.eccs && !tension_with_shear(c) ? ECCS_GAMMA_MU : c.gM2;
     c.Lx = Get_Connector_Length_X(kind, s);
     c.hp = Get_Connector_Length_Z(kind, s);
     c.t = Get_NT_Connector_Thickness(kind, s);
@@ -1686,6 +1862,10 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
         s->n_rd_nt = 0.0;
         return finish(c.failed);
     }
+    const int level_normal = Gelenkanschl_Heading_Level;
     normal_resistance(c, shear);
+    Gelenkanschl_Heading_Level = level_normal;
+    if (c.eccs && !c.hollow && c.count > 0 && tension_with_shear(c))
+        bolts_under_n_and_v(c);
     return finish(c.failed);
 }

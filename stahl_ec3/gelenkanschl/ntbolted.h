@@ -30,7 +30,11 @@ enum { NT_BOLT_LIMIT = 100 };
 // strengths, design forces; printed as a calculation error, v_rd_nt and
 // n_rd_nt then 0). A pattern of more than NT_BOLT_LIMIT bolts is refused the
 // same way. level is the print level, intermediate the option for formula and
-// per-bolt lines, explanation the option for explanation lines.
+// per-bolt lines, explanation the option for explanation lines. Angle cleats
+// under the ECCS rules whose tension acts with a shear force also have each
+// bolt in the web checked for the summed forces of both (shear, bearing of
+// the legs and of the web), the governing U in the result's u_nt_bolts; their
+// net sections then take γ_M2, not the tying force's γ_Mu.
 [[nodiscard]] CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int side,
                                                     FILE *file, int level, int intermediate, int explanation);
 

@@ -259,6 +259,119 @@ TEST_F(TypedVerdict, ABoltClassOtherThanTheEntrysIsRefused)
     EXPECT_EQ(Refresh({3, 100.0, 6, {{0.0, 50.0}}, OLI_RESULTS_STANDARD, 0.0}), STAHL_EXIT_OK) << err;
 }
 
+// Angle cleats under N with V: the bolts in the secondary beam's web carry
+// both at once. IW 155 (HE 300 A, t_w = 8.5 mm, f_u = 360 N/mm², 2 L 90 x 9,
+// two bolts M16 10.9 at ±50 mm in the web, d_0 = 18 mm) with the moment of V
+// at 50 mm from the bolts: T_z = V/2, T_y = V·50·50/(2·50²) + N/2. Bearing in
+// the web governs (EN 1993-1-8 Table 3.4, γM2 = 1.25): F_b,z,Rd = 2.5·1.0·360
+// ·16·8.5/1.25 = 97.92 kN, F_b,y,Rd with α_b = e_1/(3·d_0) = 40/54 = 72.53 kN,
+// U = ((T_z/F_b,z)² + (T_y/F_b,y)²)^1/2. IW 88 and IG 242 with the issue's
+// hand values (the program's own F_b,Rd).
+double iw155_web_bearing(double n_kn, double v_kn)
+{
+    const double f_bz = 2.5 * 1.0 * 360 * 16 * 8.5 / 1.25 * 0.001, f_by = 2.5 * (40.0 / 54.0) * 360 * 16 * 8.5 / 1.25 * 0.001;
+    const double t_z = v_kn / 2, t_y = v_kn * 50 * 50 / (2 * 50.0 * 50.0) + n_kn / 2;
+    return std::hypot(t_z / f_bz, t_y / f_by);
+}
+
+TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
+{
+    const struct {
+        int entry;
+        double n, v, u;
+        const char *bolt; // the governing bolt's summed forces as printed
+    } cases[] = {
+        {155, 100.0, 100.0, iw155_web_bearing(100, 100), "T╬\\y╬r = 100.00 kN,  T╬\\z╬r = 50.00 kN"},
+        {155, 140.0, 110.0, iw155_web_bearing(140, 110), "T╬\\y╬r = 125.00 kN,  T╬\\z╬r = 55.00 kN"},
+        {155, 40.0, 40.0, iw155_web_bearing(40, 40), "T╬\\y╬r = 40.00 kN,  T╬\\z╬r = 20.00 kN"},
+        {88, 90.1, 72.4, 1.52, nullptr},
+        {242, 97.8, 22.3, 1.59, "T╬\\z╬r = 11.15 kN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        SCOPED_TRACE(c.n);
+        ASSERT_EQ(Refresh({c.entry, 0.0, -1, {{c.n, c.v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        const bool fails = c.u > 1.0;
+        const size_t section = list.find("Schrauben mit Querkraft und Normalkraft");
+        ASSERT_NE(section, std::string::npos) << list;
+        char line[96];
+        std::snprintf(line, sizeof line, "Schrauben mit N und V: max U = %.3f  %s  1", c.u, fails ? ">" : "<");
+        if (c.entry == 155) {
+            EXPECT_NE(list.find(line, section), std::string::npos) << line << "\n" << list.substr(section, 3000);
+            EXPECT_NEAR(Get_Typverb_Record()->governing, c.u, 0.0015);
+        } else {
+            EXPECT_NEAR(Get_Typverb_Record()->governing, c.u, 0.006);
+        }
+        if (c.bolt) {
+            EXPECT_NE(list.find(c.bolt, section), std::string::npos) << c.bolt << "\n" << list.substr(section, 3000);
+        }
+        // In the verification of the combination, and the final result.
+        EXPECT_TRUE(Has("Schrauben (NT) mit N und V: ")) << list;
+        EXPECT_TRUE(Has("Nettoquerschnitte und Blockversagen von Winkelschenkel und Trägersteg (NT): für N und V je "
+                        "allein nachgewiesen"));
+        EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), fails);
+        EXPECT_EQ(Has("Nachweis erbracht"), !fails && c.entry != 242);
+        char result[64];
+        std::snprintf(result, sizeof result, "max U = %.3f  %s  1", Get_Typverb_Record()->governing, fails ? ">" : "<");
+        EXPECT_TRUE(Has(result)) << result;
+        expect_true_relations(list);
+    }
+    // The hand values of the issue.
+    EXPECT_NEAR(iw155_web_bearing(100, 100), 1.47, 0.005);
+    EXPECT_NEAR(iw155_web_bearing(140, 110), 1.81, 0.005);
+    EXPECT_NEAR(iw155_web_bearing(40, 40), 0.59, 0.005);
+    EXPECT_NEAR(std::hypot(96.6 / 61.09, 11.15 / 65.37), 1.59, 0.005);
+}
+
+// The cleats' bolts at the main beam under N with V: no tying force, so
+// F_t,Rd = 0.9·1000·157/1.25 = 113.04 kN (γM2), and F_t,Ed = k_Q·N/n with the
+// prying of the legs' T-stub (method 2, mode 1): IW 155 (one row, 4 bolts,
+// m = 32.2 mm, n = 40 mm, e_w = 7.5 mm) k_Q = 2(32.2 + 80)/(160 - 7.5) = 1.472.
+// IW 135 fails with the program's own bolt shear. N alone stays the tying
+// force with γ_M2 = γ_Mu = 1.10.
+TEST_F(TypedVerdict, CleatBoltsAtTheMainBeamTakeTheLegsPryingUnderNWithV)
+{
+    const double f_t = 0.9 * 1000 * 157 / 1.25, k = 2 * (32.2 + 80) / (160 - 7.5);
+    const struct {
+        int entry;
+        double n, v, u_t, joint;
+        const char *line;
+    } cases[] = {
+        {155, 140.0, 110.0, k * 140e3 / 4 / f_t, 0.0,
+         "140.0/4 = 51.5 kN,  U╬\\t╬r = F╬\\t,Ed╬r/F╬\\t,Rd╬r = 51.5 / 113.04 = 0.456  (└╬\\M2╬r = 1.25)"},
+        {135, 74.4, 74.9, 0.585, 1.008, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_EQ(Refresh({c.entry, 0.0, -1, {{c.n, c.v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        char u_t[64];
+        std::snprintf(u_t, sizeof u_t, " = %.3f  (└╬\\M2╬r = 1.25)", c.u_t);
+        EXPECT_TRUE(Has(u_t)) << u_t << "\n" << list;
+        if (c.line) {
+            EXPECT_TRUE(Has(c.line)) << c.line;
+        }
+        EXPECT_TRUE(Has("= 2╬/.╬r(m + 2╬/.╬rn)/(4╬/.╬rn - e╬\\w╬r)")) << list;
+        if (c.joint > 0.0) {
+            char joint[64];
+            std::snprintf(joint, sizeof joint, "/1.4 = %.3f  >  1  ", c.joint);
+            EXPECT_TRUE(Has(joint)) << joint;
+            EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet"));
+        }
+        // The tying force's factor heads no value computed with γ_M2.
+        EXPECT_FALSE(Has("└╬\\M2╬r = └╬\\Mu╬r = 1.10")) << list;
+        EXPECT_TRUE(Has("Sicherheitsbeiwert └╬\\M2╬r = 1.25 (N mit V, kein Zuganker)"));
+        expect_true_relations(list);
+    }
+    EXPECT_NEAR(k * 140e3 / 4 / f_t, 0.456, 0.0005);
+    // N alone: the tying force, its bolts with 1.10 and no interaction.
+    ASSERT_EQ(Refresh({155, 0.0, -1, {{140.0, 0.0}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Has("Sicherheitsbeiwert └╬\\M2╬r = └╬\\Mu╬r = 1.10")) << list;
+    EXPECT_TRUE(Has("Sicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = 1.25,  Nettoquerschnitte └╬\\Mu╬r = "
+                    "1.10"));
+    EXPECT_FALSE(Has("Schrauben mit Querkraft und Normalkraft"));
+    EXPECT_FALSE(Has("U╬\\v╬r + U╬\\t╬r/1.4"));
+}
+
 // The ü_u of a side's geometry line of the print list; NaN without one.
 double overhang_below(const std::string &list)
 {

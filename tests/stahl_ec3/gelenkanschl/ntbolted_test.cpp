@@ -254,7 +254,9 @@ TEST(NtBoltedResistance, NormalForce)
     t.model.side[0].ecc[0] = 60.0;
     t.result.n_ed[0] = 50e3;
     CheckOutcome eccs = run(t);
-    EXPECT_TRUE(Contains(eccs.text, "= └╬\\Mu╬r = 1.10")) << eccs.text;
+    EXPECT_TRUE(Contains(eccs.text, "Sicherheitsbeiwerte: Schrauben und Lochleibung └╬\\M2╬r = 1.25,  "
+                                    "Nettoquerschnitte └╬\\Mu╬r = 1.10"))
+        << eccs.text;
     EXPECT_NEAR(total(eccs.text, "N", 1), 42.5, 0.051);
     EXPECT_NEAR(total(eccs.text, "N", 3), 312.2, 0.051);
 
