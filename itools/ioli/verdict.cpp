@@ -86,6 +86,11 @@ const char *Get_OLI_Alert_Blue(void)
     return verdict(OLI_BLUE "╬H!!" OLI_RESET);
 }
 
+const char *Get_OLI_Alert_Violet(void)
+{
+    return verdict(OLI_VIOLET "╬H!!" OLI_RESET);
+}
+
 void Reset_Verdict_State(void)
 {
     Verdicts_Off = 0;

@@ -34,6 +34,9 @@ const char *Get_OLI_Not_Ok(void);
 const char *Get_OLI_EC3_Condition(void);
 const char *Get_OLI_Alert(void);
 const char *Get_OLI_Alert_Blue(void);
+// The warning "!!" of an open demand or an open check (what the engineer
+// still has to show): violet, as the open notes of the final result.
+const char *Get_OLI_Alert_Violet(void);
 int Set_OLI_Verdicts_Off(int off);
 // The start of a run: the verdicts on and the condition flag clear.
 void Reset_Verdict_State(void);

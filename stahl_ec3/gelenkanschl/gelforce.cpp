@@ -95,6 +95,12 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
             Print_OLI_Text(file, "%sV╬\\%d,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
         if (present_value(my))
             print_moment_line(file, digit, "", "", my, e_x);
+        // a V_y the design does not take is listed all the same (the line
+        // after the design values says that it is ignored)
+        if (present_value(vy))
+            Print_OLI_Text(file, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vy * 0.001);
+        if (present_value(mz))
+            print_moment_line(file, digit, "z", "y", mz, e_x);
     } else {
         if (present_value(vz))
             Print_OLI_Text(file, "%sV╬\\%dz,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);

@@ -184,7 +184,7 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
             Print_OLI_Text(file,
                            "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = "
                            "t╬\\p╬r/(ü╬\\u╬r - e╬\\u╬r) = %.3lf ‗ Þ╬\\erf╬r  %s\n",
-                           D, phi, Get_OLI_Alert_Blue());
+                           D, phi, Get_OLI_Alert_Violet());
             print_rotation_symbols(file);
         }
         failed |= ductility_fails(v, file, details);
@@ -275,7 +275,7 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
                 Print_OLI_Text(file,
                                "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = %.3lf ‗ "
                                "Þ╬\\erf╬r  %s\n",
-                               D, phi, Get_OLI_Alert_Blue());
+                               D, phi, Get_OLI_Alert_Violet());
                 print_rotation_symbols(file);
             }
         }

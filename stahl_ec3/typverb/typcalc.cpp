@@ -24,6 +24,7 @@
 #include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
+#include "stahl_ec3/gelenkanschl/gelprint.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcat.h"
@@ -658,6 +659,11 @@ static void print_preface(FILE *file, const TypverbRecord &rec, TypverbProfiles 
     End_OLI_Para(file);
 }
 
+// The one final result of a capacity search, before the closing sections:
+// the capacity and the weld it requires, then the utilisation the
+// connection reaches at that force with every open check, the demands left
+// to the engineer (the main-beam web erf t_w,HT, the rotation capacity) and
+// the overall verdict, as the final result of a run with loads gives them.
 static void print_final_result(FILE *file, const TypverbRecord &rec)
 {
     const char *p = OLI_Line_Prefix;
@@ -671,24 +677,18 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
         Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
         Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", rec.capacity);
         Print_OLI_Text(file, "\n");
-        // A check the capacity could not include is said with it.
-        Print_Gelenkanschl_Open_Checks(&calc_record, file, 0);
-    }
-    if (rec.web_t > 0.001) {
-        Print_OLI_Text(file, "%s%serforderliche Blechdicke:╬r ╬t", p, "");
-        Print_OLI_Text(file, "erf t╬\\u╬r ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.web_t, 1, 2), rec.web_t);
-        Print_OLI_Text(file, "\n");
     }
     if (rec.weld_a > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Schweißnahtdicke:╬r ╬t", p, "");
         Print_OLI_Text(file, "erf a ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.weld_a, 1, 2), rec.weld_a);
         Print_OLI_Text(file, "\n");
     }
-    // The rotation capacity left to the engineer (the web is the line above).
-    if (rec.capacity > 0.001)
-        Print_Gelenkanschl_Demands(&calc_record, file, false);
     if (rec.error == TYPVERB_CALC_NO_CAPACITY || rec.error == TYPVERB_CALC_FAILED)
         (void)Print_OLI_Red_Note(file, calc_error);
+    Add_OLI_Space_Before(0.3);
+    // At the capacity force the calculation's working record holds the
+    // search's last calculation.
+    Print_Max_Utilisation(file, calc_record.print_options.results_mode, 0);
     Add_OLI_Space_Before(0.3);
     End_OLI_Para(file);
 }
@@ -807,7 +807,10 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     // The final calculation verifies the connection at that force: its
     // checks print their utilisations, the governing one about 1.
     r.check_loads = 1;
+    // one final result, the search's own below, before the closing sections
+    Set_Gelenkanschl_Own_Final_Result(file != nullptr);
     Calc_Gelenkanschl(&r, file);
+    Set_Gelenkanschl_Own_Final_Result(0);
     Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);
     rec.weld_a = r.model.side[0].a_w;
@@ -837,8 +840,10 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
         }
         break;
     }
-    if (file)
+    if (file) {
         print_final_result(file, rec);
+        Print_Gelenkanschl_Closing(&r, file);
+    }
 }
 
 // Why the profile library cannot serve, into out: DATA unset or without the
