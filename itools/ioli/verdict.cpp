@@ -10,6 +10,7 @@
 const char OLI_Line_Prefix[] = "";
 const char OLI_Mult_Dot[] = "╬/.╬r";
 const char OLI_Raised_Dot[] = "╬/.╬r";
+const char OLI_Value_Dot[] = " ╬/.╬r ";
 const char OLI_Perp_Text[] = "s";
 const char OLI_Sub_Perpendicular[] = "s";
 const char OLI_Par_Text[] = "p";

@@ -11,6 +11,9 @@
 extern const char OLI_Line_Prefix[];  // starts every line of the checks; empty
 extern const char OLI_Mult_Dot[];     // raised multiplication dot
 extern const char OLI_Raised_Dot[];   // the same dot
+// The dot between two printed numbers, with a blank on each side: set close
+// it reads as a decimal point ("1.692·60.0" as "1.692.60.0").
+extern const char OLI_Value_Dot[];
 extern const char OLI_Perp_Text[];    // subscript for "perpendicular"
 extern const char OLI_Sub_Perpendicular[];
 extern const char OLI_Par_Text[];     // subscript for "parallel"

@@ -291,12 +291,15 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
     OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, -0.5f);
 }
 
-// One force of the list form, when it counts (above 0.001 kN).
-void print_listed_force(FILE *file, const char *symbol, double force_n)
+// One force of the list form, when it counts (above 0.001 kN); forces after
+// the first of a line (*listed) follow a comma.
+void print_listed_force(FILE *file, const char *symbol, double force_n, bool *listed)
 {
     const double kn = force_n * 0.001;
-    if (std::fabs(kn) > TOL_PRESENT)
-        Print_OLI_Text(file, "%s = %.2lf kN  ", symbol, kn);
+    if (std::fabs(kn) > TOL_PRESENT) {
+        Print_OLI_Text(file, "%s%s = %.2lf kN", *listed ? ",  " : "", symbol, kn);
+        *listed = true;
+    }
 }
 
 bool row_loads_present_side(const GelenkanschlModel *m, const GelenklastenRow *row)
@@ -329,16 +332,19 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
             Print_OLI_Text(file, "keine Schnittgrößen\n");
             continue;
         }
+        bool listed = false;
         for (int s = 0; s < 2; ++s) {
             if (!m->side[s].present)
                 continue;
             const bool right = s == 0;
-            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2);
+            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2, &listed);
             if (transverse) {
-                print_listed_force(file, right ? "V╬\\1z,Ed╬r" : "V╬\\2z,Ed╬r", right ? row->V1z : row->V2z);
-                print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y);
+                print_listed_force(file, right ? "V╬\\1z,Ed╬r" : "V╬\\2z,Ed╬r", right ? row->V1z : row->V2z,
+                                   &listed);
+                print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y,
+                                   &listed);
             } else {
-                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z);
+                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z, &listed);
             }
         }
         Print_OLI_Text(file, "\n");

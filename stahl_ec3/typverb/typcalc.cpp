@@ -433,19 +433,19 @@ static void print_force_lines(FILE *file, const TypverbRecord &rec, const Gelenk
             Print_OLI_Text(file, " ╬tkeine Schnittgrößen\n");
             continue;
         }
-        // The forces at one tab, each followed by two blanks.
+        // The forces at one tab, separated by a comma and two blanks.
         const bool vy = force_shown(r.V1y);
         const char *lead = " ╬t";
         if (std::fabs(r.V1z) > 0.001) {
-            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN  " : "%sV╬\\Ed╬r = %.2lf kN  ", lead, r.V1z * 0.001);
-            lead = "";
+            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN" : "%sV╬\\Ed╬r = %.2lf kN", lead, r.V1z * 0.001);
+            lead = ",  ";
         }
         if (force_shown(r.N1)) {
-            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN  ", lead, r.N1 * 0.001);
-            lead = "";
+            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN", lead, r.N1 * 0.001);
+            lead = ",  ";
         }
         if (vy)
-            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN  ", lead, r.V1y * 0.001);
+            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN", lead, r.V1y * 0.001);
         Print_OLI_Text(file, "\n");
     }
 }
@@ -564,7 +564,10 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec, Typverb
         Print_OLI_Text(file, "\n%s ╬tAusklinkung:  a = %.0lf mm,  e = %.0lf mm,  h╬\\a╬r = %.0lf mm", p, e.chosen,
                        e.dim1, e.dim2);
         if (detailed)
-            Print_OLI_Text(file, "%s", e.subtype == 1 || e.subtype == 2 ? ",  d = 17 mm" : ",  r = 8.5 mm");
+            // the bore's diameter named as what it is: twice the bore radius
+            // r_b the input echo gives
+            Print_OLI_Text(file, e.subtype == 1 || e.subtype == 2 ? ",  Bohrung d = 2%sr╬\\b╬r = 17 mm" : ",  r = 8.5 mm",
+                           OLI_Mult_Dot);
         Print_OLI_Text(file, "\n");
     } else {
         Print_OLI_Text(file, "%sCode %s,  Stahlgüte %s", p, e.type_code, steel);
