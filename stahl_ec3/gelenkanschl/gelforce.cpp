@@ -96,7 +96,10 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
         if (present_value(my))
             print_moment_line(file, digit, "", "", my, e_x);
         // a V_y the design does not take is listed all the same (the line
-        // after the design values says that it is ignored)
+        // after the design values says that it is ignored), its symbols
+        // at the wider tab of the transverse forces
+        if (present_value(vy) || present_value(mz))
+            Set_OLI_Tab_Step(2, 2.0);
         if (present_value(vy))
             Print_OLI_Text(file, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vy * 0.001);
         if (present_value(mz))
