@@ -10,6 +10,7 @@
 const char OLI_Line_Prefix[] = "";
 const char OLI_Mult_Dot[] = "╬/.╬r";
 const char OLI_Raised_Dot[] = "╬/.╬r";
+const char OLI_Value_Dot[] = " ╬/.╬r ";
 const char OLI_Perp_Text[] = "s";
 const char OLI_Sub_Perpendicular[] = "s";
 const char OLI_Par_Text[] = "p";
@@ -84,6 +85,11 @@ const char *Get_OLI_Alert(void)
 const char *Get_OLI_Alert_Blue(void)
 {
     return verdict(OLI_BLUE "╬H!!" OLI_RESET);
+}
+
+const char *Get_OLI_Alert_Violet(void)
+{
+    return verdict(OLI_VIOLET "╬H!!" OLI_RESET);
 }
 
 void Reset_Verdict_State(void)

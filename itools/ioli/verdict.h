@@ -11,6 +11,9 @@
 extern const char OLI_Line_Prefix[];  // starts every line of the checks; empty
 extern const char OLI_Mult_Dot[];     // raised multiplication dot
 extern const char OLI_Raised_Dot[];   // the same dot
+// The dot between two printed numbers, with a blank on each side: set close
+// it reads as a decimal point ("1.692·60.0" as "1.692.60.0").
+extern const char OLI_Value_Dot[];
 extern const char OLI_Perp_Text[];    // subscript for "perpendicular"
 extern const char OLI_Sub_Perpendicular[];
 extern const char OLI_Par_Text[];     // subscript for "parallel"
@@ -34,6 +37,9 @@ const char *Get_OLI_Not_Ok(void);
 const char *Get_OLI_EC3_Condition(void);
 const char *Get_OLI_Alert(void);
 const char *Get_OLI_Alert_Blue(void);
+// The warning "!!" of an open demand or an open check (what the engineer
+// still has to show): violet, as the open notes of the final result.
+const char *Get_OLI_Alert_Violet(void);
 int Set_OLI_Verdicts_Off(int off);
 // The start of a run: the verdicts on and the condition flag clear.
 void Reset_Verdict_State(void);

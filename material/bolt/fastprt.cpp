@@ -126,7 +126,7 @@ void Print_Dimensions(const FastenerRecord *f, FILE *file)
     Print_OLI_Text(file, "%sSchraubenkopfhöhe t╬\\k╬r = %.1lf mm\n", OLI_Line_Prefix, f->tk);
     Print_OLI_Text(file, "%sHöhe der Mutter t╬\\m╬r = %.1lf mm\n", OLI_Line_Prefix, f->tm);
     Print_OLI_Text(file, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n", OLI_Line_Prefix, f->dp);
-    Print_OLI_Text(file, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n", OLI_Line_Prefix, f->tp);
+    Print_OLI_Text(file, "%sBlechdicke der Unterlegscheibe t╬\\s╬r = %.1lf mm\n", OLI_Line_Prefix, f->tp);
     Print_OLI_Text(file, "%sUnterlegscheibe %sseitig\n", OLI_Line_Prefix, f->washers == 2 ? "beid" : "ein");
     Indent(-0.3);
 }

@@ -345,9 +345,10 @@ double Calc_Bolt_Elongation_Length(const FastenerRecord *f, double t_ges, FILE *
         if (file && level >= 1) {
             if (level > 1)
                 Print_OLI_Text(file, "%sDehnlänge einer Schraube ", OLI_Line_Prefix);
-            Print_OLI_Text(file, "L╬\\b╬r = t╬\\ges╬r + %s%st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", both ? "2" : "",
+            // the washer is t_s: t_p is the plate's thickness in the same lines
+            Print_OLI_Text(file, "L╬\\b╬r = t╬\\ges╬r + %s%st╬\\s╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", both ? "2" : "",
                            both ? OLI_Mult_Dot : "", Lb);
-            Print_OLI_Text(file, ",  t╬\\ges╬r = %.1lf mm", t_ges);
+            Print_OLI_Text(file, ",  t╬\\ges╬r = %.1lf mm,  t╬\\s╬r = %.1lf mm (Unterlegscheibe)", t_ges, tp);
             if (level > 1)
                 Print_OLI_Text(file, "\n");
         }
@@ -364,11 +365,13 @@ double Calc_Bolt_Elongation_Length(const FastenerRecord *f, double t_ges, FILE *
             Print_OLI_Text(file, "%sDehnlänge einer Senkschraube ", OLI_Line_Prefix);
         Print_OLI_Text(file, "L╬\\b╬r = t╬\\ges╬r");
         if (head)
-            Print_OLI_Text(file, both ? " + t╬\\k╬r/2 + t╬\\p╬r" : " + t╬\\k╬r/2");
+            Print_OLI_Text(file, both ? " + t╬\\k╬r/2 + t╬\\s╬r" : " + t╬\\k╬r/2");
         if (nut)
-            Print_OLI_Text(file, " + t╬\\p╬r + t╬\\m╬r/2");
+            Print_OLI_Text(file, " + t╬\\s╬r + t╬\\m╬r/2");
         Print_OLI_Text(file, " = %.1lf mm", Lb);
         Print_OLI_Text(file, ",  t╬\\ges╬r = %.1lf mm", t_ges);
+        if ((head && both) || nut)
+            Print_OLI_Text(file, ",  t╬\\s╬r = %.1lf mm (Unterlegscheibe)", tp);
         if (level > 1)
             Print_OLI_Text(file, "\n");
     }

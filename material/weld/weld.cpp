@@ -106,8 +106,10 @@ void Check_Fillet_Throat(const WeldRecord *w, double t1, double t2, int hollow, 
         double a_max = 0.7 * t_min;
         bool over = a > a_max + 0.1;
         if (file && (over || verbose)) {
-            Print_OLI_Text(file, "%s%sNahtdicke a = %.*lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm", OLI_Line_Prefix,
-                           label, da, a, Get_OLI_Printed_Sign_Le(a, da, a_max, 1), OLI_Mult_Dot, a_max);
+            // a_max with the decimals it has (0.7·8.5 = 5.95, not 5.9)
+            const int dm = Get_OLI_Value_Decimals(a_max, 1, 2);
+            Print_OLI_Text(file, "%s%sNahtdicke a = %.*lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.*lf mm", OLI_Line_Prefix,
+                           label, da, a, Get_OLI_Printed_Sign_Le(a, da, a_max, dm), OLI_Mult_Dot, dm, a_max);
             if (over)
                 Print_OLI_Text(file, " (Schweisstechnik, s. DIN 18800)  %s\n", Get_OLI_Alert_Blue());
             else

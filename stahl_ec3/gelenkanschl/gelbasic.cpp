@@ -160,21 +160,29 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
     return V;
 }
 
-static void print_contact_group_head(FILE *file, double a, double ip, double ys, double zs, double vy, double vz,
-                                     double m)
+// The group values as the bolt forces use them: every coordinate is taken
+// from the contact point (y0, z0), so that I_p' and each T_y,i, T_z,i can be
+// worked out again from the printed numbers.
+static void print_contact_group_head(FILE *file, double a, double ip, double ys, double zs, double y0, double z0,
+                                     double vy, double vz, double m)
 {
     const char *p = OLI_Line_Prefix, *dot = OLI_Mult_Dot;
     Print_OLI_Text(file,
+                   "%sKontaktpunkt  y╬\\0╬r = %.2lf mm, z╬\\0╬r = %.2lf mm,  Koordinaten bzgl. Kontaktpunkt  "
+                   "y╬\\i╬r' = y╬\\i╬r - y╬\\0╬r,  z╬\\i╬r' = z╬\\i╬r - z╬\\0╬r\n",
+                   p, y0, z0);
+    Print_OLI_Text(file,
                    "%sQuerschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
-                   "I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = %.2lf cm²\n",
+                   "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
                    p, dot, a, ip * 0.01);
-    Print_OLI_Text(file, "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.1lf mm, z╬\\s╬r' = %.1lf mm\n", p,
-                   ys, zs);
-    Print_OLI_Text(file, "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN, V╬\\z╬r' = %.1lf kN, M╬\\x╬r' = %.2lf kNm\n",
+    Print_OLI_Text(file, "%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.2lf mm, z╬\\s╬r' = %.2lf mm\n", p,
+                   ys - y0, zs - z0);
+    Print_OLI_Text(file,
+                   "%sSchnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = %.2lf kN, V╬\\z╬r' = %.2lf kN, M╬\\x╬r' = %.3lf kNm\n",
                    p, vy * 0.001, vz * 0.001, m * 1e-6);
     Print_OLI_Text(file,
-                   "%sBeanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r,  T╬\\z,i╬r = V╬\\z╬r'/A' + "
-                   "M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r,  T╬\\i╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
+                   "%sBeanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  T╬\\z,i╬r = V╬\\z╬r'/A' + "
+                   "M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  T╬\\i╬r = (T╬\\y,i╬r² + T╬\\z,i╬r²)╬/1/2╬r\n",
                    p, dot, dot);
 }
 
@@ -288,13 +296,13 @@ double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf,
     if (file) {
         const char *p = OLI_Line_Prefix;
         if (level > 0)
-            print_contact_group_head(file, a, ip, ys, zs, vy, vz, m);
+            print_contact_group_head(file, a, ip, ys, zs, g.y0, g.z0, vy, vz, m);
         if (bolt < 0) {
             Print_OLI_Text(file, "%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n", p, t * 0.001);
         } else {
             int k = bolt + 1;
-            Print_OLI_Text(file, "%sSchraube %d: ╬ty╬\\%d╬r = %.1lf mm ╬tz╬\\%d╬r = %.1lf mm ╬t", p, k, k, y[bolt], k,
-                           z[bolt]);
+            Print_OLI_Text(file, "%sSchraube %d: ╬ty╬\\%d╬r' = %.2lf mm ╬tz╬\\%d╬r' = %.2lf mm ╬t", p, k, k,
+                           y[bolt] - g.y0, k, z[bolt] - g.z0);
             if (fabs(vy) < 0.001 && fabs(m) < 0.001)
                 Print_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", k, k, t * 0.001);
             else if (fabs(vz) < 0.001 && fabs(m) < 0.001)

@@ -88,6 +88,10 @@ double Calc_Plate_Bending_Resistance(FILE *file, int level, double w_el, double 
 // and tz 0). A moment the group cannot carry (I_p' not above 0.001) is given
 // back negated in *m_rest (any of the three places may be none). n is limited
 // to BOLT_GROUP_SIZE; a bolt index outside the group counts as -1.
+// The print gives the contact point and every coordinate, centroid and bolt
+// alike, taken from it (y_i' = y_i - y0, z_i' = z_i - z0, two decimals), and
+// M_x' with three decimals: I_p' and the bolt forces follow from the printed
+// numbers.
 double Calc_Contact_Bolt_Group(int n, int bolt, double vy, double vz, double yf, double zf, double y0, double z0,
                                FILE *file, int level, double *ty, double *tz, double *m_rest);
 // Calc_Contact_Bolt_Group for every bolt at once, without print: the

@@ -60,12 +60,20 @@ int Get_Gelenklasten_Hide_Vy(void)
     return hide_vy;
 }
 
+static int caller_final_result = 0; // Set_Gelenkanschl_Own_Final_Result
+
+void Set_Gelenkanschl_Own_Final_Result(int on)
+{
+    caller_final_result = on ? 1 : 0;
+}
+
 void Reset_Gelenkanschl_Calc_State(void)
 {
     Free_Gelenkanschl(&work);
     std::memset(static_cast<void *>(&work), 0, sizeof work);
     hide_vy = 1;
     transverse_loads = -1;
+    caller_final_result = 0;
 }
 
 // A message box of the corrections, never in refresh mode.
@@ -346,12 +354,18 @@ static void print_combination_heading(FILE *file, int i, const char *suffix)
     Add_OLI_Space_Before(0.3);
 }
 
-// The line of a combination without forces, under its own number.
+// A combination without forces: a section of its own under its heading
+// ("Lk n" and its name) that says so, never a line inside the section of
+// the combination before it.
 static void print_unloaded_combination(FILE *file, int i)
 {
-    End_OLI_Para(file);
-    Print_OLI_Text(file, "%sLk %d: keine Schnittgrößen\n", OLI_Line_Prefix, i + 1);
+    print_combination_heading(file, i, nullptr);
+    Print_OLI_Text(file, "%skeine Schnittgrößen\n", OLI_Line_Prefix);
     Add_OLI_Space_Before(0.3);
+    End_OLI_Para(file);
+    OLI_setBookmark(file, OLI_BOOKMARK_CLOSE, nullptr);
+    --Gelenkanschl_Heading_Level;
+    OLI_setBookmark(file, BOOKMARK_COMBINATION_END, nullptr);
 }
 
 static CheckResult check_welds(GelenkanschlResult *r, FILE *target, int level, int calc_section, int details)
@@ -770,12 +784,13 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
     if (work.governing_lc < 1)
         mark_nothing_verified(&work);
 
-    if (file && input_ok)
+    if (file && input_ok && !caller_final_result)
         Print_Gelenkanschl_Final_Result(&work, file);
     copy_back(record);
     if (!file)
         return;
-    Print_Gelenkanschl_Closing(&work, file);
+    if (!caller_final_result)
+        Print_Gelenkanschl_Closing(&work, file);
     if (input_ok && ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING))
         print_detail(file, caller_mode, selection);
     end_print(file);

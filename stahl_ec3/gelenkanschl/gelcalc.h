@@ -87,6 +87,13 @@ GelenkanschlRecord *Get_Gelenkanschl_Work(void);
 void Set_Gelenklasten_Hide_Vy(int on);
 int Get_Gelenklasten_Hide_Vy(void);
 
+// While on, a calculation with a print list leaves out its final result
+// and its closing sections (annex table, references): its caller writes the
+// one final result of the print list itself (with Print_Max_Utilisation of
+// the working record) and then Print_Gelenkanschl_Closing. Off at the start
+// of a run.
+void Set_Gelenkanschl_Own_Final_Result(int on);
+
 // The start of a run: the working record freed and cleared, the
-// transverse-force switch on.
+// transverse-force switch on, the final result the calculation's own.
 void Reset_Gelenkanschl_Calc_State(void);

@@ -89,7 +89,7 @@ void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bo
                 if (m.side[s].present && std::isfinite(record->results[i].t_req[s]))
                     t = std::max(t, record->results[i].t_req[s]);
         if (t > 0.001)
-            Print_OLI_Text(file, "%s%s  %s\n", P, Format_Required_Web_Thickness(t).c_str(), Get_OLI_Alert_Blue());
+            Print_OLI_Text(file, "%s%s  %s\n", P, Format_Required_Web_Thickness(t).c_str(), Get_OLI_Alert_Violet());
     }
     const double phi = Get_Gelenkanschl_Rotation_Capacity(&m);
     if (std::isnan(phi)) {
@@ -99,7 +99,7 @@ void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bo
         Print_OLI_Text(file,
                        "%sEine ausreichende Rotationskapazität ist zu gewährleisten: Þ╬\\vorh╬r = %.3lf ‗ Þ╬\\erf╬r "
                        "(erforderliche Gelenkverdrehung)  %s\n",
-                       P, phi, Get_OLI_Alert_Blue());
+                       P, phi, Get_OLI_Alert_Violet());
     }
     if (Check_Notch_Restraint_Needed(&m))
         Print_OLI_Text(file, "%s%s  %s\n", P, NOTCH_RESTRAINT_NOTE, Get_OLI_Alert_Blue());

@@ -95,6 +95,15 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
             Print_OLI_Text(file, "%sV╬\\%d,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
         if (present_value(my))
             print_moment_line(file, digit, "", "", my, e_x);
+        // a V_y the design does not take is listed all the same (the line
+        // after the design values says that it is ignored), its symbols
+        // at the wider tab of the transverse forces
+        if (present_value(vy) || present_value(mz))
+            Set_OLI_Tab_Step(2, 2.0);
+        if (present_value(vy))
+            Print_OLI_Text(file, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vy * 0.001);
+        if (present_value(mz))
+            print_moment_line(file, digit, "z", "y", mz, e_x);
     } else {
         if (present_value(vz))
             Print_OLI_Text(file, "%sV╬\\%dz,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
@@ -347,16 +356,16 @@ static void print_tension_factors(FILE *file, const GelenkanschlModel &m, bool w
 // method that gave its F_T,1,Rd.
 static void print_prying_formula(FILE *file, const GelenkanschlTension &t)
 {
-    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot;
+    const char *P = OLI_Line_Prefix, *D = OLI_Mult_Dot, *V = OLI_Value_Dot;
     const double m = t.prying_m, n = t.prying_n, e = t.prying_e;
     Print_OLI_Text(file, "%s╬tk╬\\Q╬r = ", P);
     switch (t.prying_form) {
     case TSTUB_RATIO_MODE1_METHOD2:
         Print_OLI_Text(file, "2%s(m + 2%sn)/(4%sn - e╬\\w╬r) = 2%s(%.2lf + 2%s%.2lf)/(4%s%.2lf - %.2lf)", D, D, D, D, m,
-                       D, n, D, n, e);
+                       V, n, V, n, e);
         break;
     case TSTUB_RATIO_MODE1_METHOD1:
-        Print_OLI_Text(file, "(m + 2%sn)/(2%sn) = (%.2lf + 2%s%.2lf)/(2%s%.2lf)", D, D, m, D, n, D, n);
+        Print_OLI_Text(file, "(m + 2%sn)/(2%sn) = (%.2lf + 2%s%.2lf)/(2%s%.2lf)", D, D, m, V, n, V, n);
         break;
     case TSTUB_RATIO_MODE1_OTHER:
         Print_OLI_Text(file, "(F╬\\T,1,Rd╬r + 2%sM╬\\pl,1,Rd╬r/n) / F╬\\T,1,Rd╬r", D);
@@ -427,7 +436,7 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
         Print_OLI_Text(file,
                        "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  U╬\\t╬r = %.1lf / %.2lf = "
                        "%.3lf\n",
-                       P, D, t.bolts, t.prying, D, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
+                       P, D, t.bolts, t.prying, OLI_Value_Dot, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
                        t.f_t_rd * 0.001, r->u_bolt_tension[s]);
         if (level > 1)
             Print_OLI_Text(file,

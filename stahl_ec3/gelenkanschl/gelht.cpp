@@ -395,7 +395,7 @@ void analyse_contact(HtCheck *c, bool print)
     Print_OLI_Text(f, "%s╬_Kontaktpressung╬r\n", P);
     if (b_d > 0.001) {
         const double a_d = b_d * c->h_D;
-        Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm", P, b_d, c->h_D);
+        Print_OLI_Text(f, "%sAbmessungen der Kontaktfläche b╬\\D╬r = %.2lf mm, h╬\\D╬r = %.1lf mm", P, b_d, c->h_D);
         if (c->level == 1) {
             Print_OLI_Text(f, ",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n", d * 0.001);
         } else {
@@ -412,7 +412,7 @@ void analyse_contact(HtCheck *c, bool print)
         if (checked) {
             Print_OLI_Text(f, "%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)", P, D);
             if (c->level > 1)
-                Print_OLI_Text(f, " = %.2lf / (%.2lf%s%.1lf)", d * 0.001, a_d * 0.01, D, f_yd * 0.1);
+                Print_OLI_Text(f, " = %.2lf / (%.2lf%s%.1lf)", d * 0.001, a_d * 0.01, OLI_Value_Dot, f_yd * 0.1);
             Print_OLI_Text(f, " = %s  %s", Get_OLI_Relation_To_One(ratio).c_str(),
                            ratio > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
         } else {

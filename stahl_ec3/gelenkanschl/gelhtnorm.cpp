@@ -253,10 +253,21 @@ bool stub_row(const HtCheck *c, FlangeStub *f, int r, int start, int last)
 double stub_tension(const HtCheck *c, FlangeStub *f, int rows, double l1, double l2, double e_1, double *leff)
 {
     if (l1 > c->l_p || l2 > c->l_p) {
+        // the length taken, said as the value it is ("= min(169.5; l_p) =
+        // 100.0 mm"), never as a condition that reads violated
+        if (f->file) {
+            const char *sep = OLI_Line_Prefix;
+            const double l[2] = {l1, l2};
+            for (int k = 0; k < 2; ++k)
+                if (l[k] > c->l_p) {
+                    Print_OLI_Text(f->file, "%s▓l╬\\eff,%d╬r = min(%.1lf; l╬\\p╬r) = %.1lf mm", sep, k + 1, l[k],
+                                   c->l_p);
+                    sep = ",  ";
+                }
+            Print_OLI_Text(f->file, "\n");
+        }
         l1 = std::fmin(l1, c->l_p);
         l2 = std::fmin(l2, c->l_p);
-        if (f->file)
-            Print_OLI_Text(f->file, "%s▓l╬\\eff╬r ¾ l╬\\p╬r = %.1lf mm\n", OLI_Line_Prefix, c->l_p);
     }
     if (Calc_TStub_Group_Tension(&f->t, TSTUB_END_PLATE, f->width, 0.0, rows, l1, l2, f->e, e_1, f->m, f->file,
                                  c->level) != TSTUB_GROUP_DONE) {

@@ -264,7 +264,18 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
             Print_To_File(file, "    kN   ");
     Print_To_File(file, "\n");
     for (int i = 0; i < t->count; ++i) {
-        if (!Check_Gelenklasten_Row(t, i) || print_load_row(file, i + 1, &rows[i], used))
+        if (!Check_Gelenklasten_Row(t, i)) {
+            // a combination without forces keeps its row, as page 1 lists it
+            Print_To_File(file, " %-4d", i + 1);
+            for (int c = 0; c < LOAD_COLUMNS; ++c)
+                if (used[c])
+                    Print_To_File(file, "      ---");
+            char name[GELENKLASTEN_NAME_SIZE];
+            trimmed_name(&rows[i], name);
+            Print_To_File(file, "  %s\n", *name ? name : "keine Schnittgrößen");
+            continue;
+        }
+        if (print_load_row(file, i + 1, &rows[i], used))
             continue;
         Print_To_File(file, " %-4d", i + 1);
         for (int c = 0; c < LOAD_COLUMNS; ++c)
@@ -280,12 +291,15 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
     OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, -0.5f);
 }
 
-// One force of the list form, when it counts (above 0.001 kN).
-void print_listed_force(FILE *file, const char *symbol, double force_n)
+// One force of the list form, when it counts (above 0.001 kN); forces after
+// the first of a line (*listed) follow a comma.
+void print_listed_force(FILE *file, const char *symbol, double force_n, bool *listed)
 {
     const double kn = force_n * 0.001;
-    if (std::fabs(kn) > TOL_PRESENT)
-        Print_OLI_Text(file, "%s = %.2lf kN  ", symbol, kn);
+    if (std::fabs(kn) > TOL_PRESENT) {
+        Print_OLI_Text(file, "%s%s = %.2lf kN", *listed ? ",  " : "", symbol, kn);
+        *listed = true;
+    }
 }
 
 bool row_loads_present_side(const GelenkanschlModel *m, const GelenklastenRow *row)
@@ -304,8 +318,7 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
     Set_OLI_Tab_Step(2, 5);
     for (int i = 0; i < t->count; ++i) {
         const GelenklastenRow *row = &rows[i];
-        if (!row_loads_present_side(m, row))
-            continue;
+        const bool loaded = row_loads_present_side(m, row);
         char name[GELENKLASTEN_NAME_SIZE];
         trimmed_name(row, name);
         Print_OLI_Text(file, "%sLk %d", P, i + 1);
@@ -314,16 +327,24 @@ void print_load_list(const GelenkanschlRecord *record, FILE *file, int level, bo
         else
             Print_OLI_Text(file, ": ╬t%s\n%s", Format_OLI_Grey(name), P);
         Print_OLI_Text(file, " ╬t");
+        // a combination without forces keeps its line, said in words
+        if (!loaded) {
+            Print_OLI_Text(file, "keine Schnittgrößen\n");
+            continue;
+        }
+        bool listed = false;
         for (int s = 0; s < 2; ++s) {
             if (!m->side[s].present)
                 continue;
             const bool right = s == 0;
-            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2);
+            print_listed_force(file, right ? "N╬\\1,Ed╬r" : "N╬\\2,Ed╬r", right ? row->N1 : row->N2, &listed);
             if (transverse) {
-                print_listed_force(file, right ? "V╬\\1z,Ed╬r" : "V╬\\2z,Ed╬r", right ? row->V1z : row->V2z);
-                print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y);
+                print_listed_force(file, right ? "V╬\\1z,Ed╬r" : "V╬\\2z,Ed╬r", right ? row->V1z : row->V2z,
+                                   &listed);
+                print_listed_force(file, right ? "V╬\\1y,Ed╬r" : "V╬\\2y,Ed╬r", right ? row->V1y : row->V2y,
+                                   &listed);
             } else {
-                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z);
+                print_listed_force(file, right ? "V╬\\1,Ed╬r" : "V╬\\2,Ed╬r", right ? row->V1z : row->V2z, &listed);
             }
         }
         Print_OLI_Text(file, "\n");
@@ -386,10 +407,12 @@ int combination_count(const GelenkanschlRecord *w)
     return w->loads.count;
 }
 
-void print_table_head(FILE *file, bool long_table)
+// The head of a table block; last_bound is the index of the last column
+// rule the layout line gives (the renderer reads that many and one more).
+void print_table_head(FILE *file, bool long_table, int last_bound = 7)
 {
     OLI_setFlags(file, OLI_FLAGS_KEEP_TABLE);
-    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 7");
+    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", last_bound);
     if (long_table)
         Print_To_File(file, " 0 0 0 0 0 0 0 %d", 2);
 }
@@ -450,6 +473,36 @@ void print_force_cell(FILE *file, double kn)
         Print_To_File(file, "%7.1lf ", kn);
     else
         Print_To_File(file, "   ---  ");
+}
+
+// The check of side 0 that gives a combination's U_j (u_side), by its short
+// name: "V" (V_Ed/V_Rd), "N" (N_Ed/N_Rd), "N+V" (a check of normal and shear
+// force together: the web, or the bolts in shear with tension) or "a" (the
+// welds); "" when none of them is the value (no check made).
+const char *governing_check(const GelenkanschlResult *r)
+{
+    const double u = r->u_side[0];
+    if (!(u > TOL_PRESENT))
+        return "";
+    const struct {
+        double value;
+        const char *name;
+    } checks[] = {{r->u_shear[0], "V"}, {r->u_normal[0], "N"}, {r->u_shear_tension[0], "N+V"}, {r->u_weld[0], "a"}};
+    for (const auto &c : checks)
+        if (std::fabs(c.value - u) < 0.0005)
+            return c.name;
+    return "";
+}
+
+// A required thickness of the result table in mm, "--" for none: with the
+// decimals the lines that state it print (never rounded down to one: 3.92
+// stays 3.92).
+void print_requirement_cell(FILE *file, double mm)
+{
+    if (mm > TOL_PRESENT)
+        Print_To_File(file, "%5.*lf ", Get_OLI_Value_Decimals(mm, 1, 2), mm);
+    else
+        Print_To_File(file, "   -- ");
 }
 
 bool any_above(const GelenkanschlRecord *w, int n, PairField field, int side)
@@ -568,7 +621,7 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
         print_load_list(record, file, level, with_vy);
 }
 
-void Print_Max_Utilisation(FILE *file, int level)
+void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
 {
     const GelenkanschlRecord *w = Get_Gelenkanschl_Work();
     if (!file || !w)
@@ -612,7 +665,7 @@ void Print_Max_Utilisation(FILE *file, int level)
     const int open = w->open_checks & GELENKANSCHL_RESULT_OPEN_CHECKS;
     if (open) {
         Add_OLI_Space_Before(0.3);
-        Print_Gelenkanschl_Open_Checks(w, file);
+        Print_Gelenkanschl_Open_Checks(w, file, name_combinations);
     }
     Print_Gelenkanschl_Demands(w, file, true);
     auto print_passed = [&](const char *tolerance_note) {
@@ -629,11 +682,10 @@ void Print_Max_Utilisation(FILE *file, int level)
             Print_OLI_Text(file, "%s╬B%s\n", P, Get_OLI_Proof_Done());
     };
 
+    // The overall verdict at every print level, the lowest included.
     if (u >= -TOL_PRESENT && u <= 1.0 && !w->input_error && !refused) {
-        if (level > 0) {
-            Add_OLI_Space_Before(0.3);
-            print_passed("");
-        }
+        Add_OLI_Space_Before(0.3);
+        print_passed("");
         Print_OLI_EC3_Condition_Note(file);
         return;
     }
@@ -673,6 +725,13 @@ void Print_Result_Table(FILE *file)
     const bool n_col = any_force(w, n, COL_N1);
     const bool vy_col = any_force(w, n, COL_V1Y);
     const GelenklastenRow *rows = active_rows(&w->loads);
+    // U_j is V_j,Ed/V_j,Rd unless another check governs a combination: then
+    // a column names the governing check of each, so that U_j can be traced.
+    bool check_col = false;
+    for (int i = 0; !by_section && v_cols && i < n; ++i)
+        if (!is_unloaded(w, i) && std::strcmp(governing_check(&w->results[i]), "V") != 0 &&
+            *governing_check(&w->results[i]))
+            check_col = true;
 
     End_OLI_Para(file);
     OLI_reserveSpaceCM(file, 3.0f);
@@ -683,7 +742,9 @@ void Print_Result_Table(FILE *file)
 
     // The columns as the rows below write them: a width in characters whose
     // last character is a blank, where the rule after the column stands. The
-    // heads are set right in their columns; a subscript is 0.8 characters wide.
+    // heads are set right in their columns; a table counts a raised or
+    // lowered character as a whole one, so a label is as wide as its
+    // characters.
     struct ResultColumn {
         const char *label;
         double label_width;
@@ -692,31 +753,36 @@ void Print_Result_Table(FILE *file)
     };
     std::vector<ResultColumn> cols;
     if (v_cols)
-        cols.push_back({"V╬\\j,Ed╬r", 4.2, "kN", 8});
+        cols.push_back({"V╬\\j,Ed╬r", 5, "kN", 8});
     if (n_col)
-        cols.push_back({"N╬\\Ed╬r", 2.6, "kN", 8});
+        cols.push_back({"N╬\\Ed╬r", 3, "kN", 8});
     if (vy_col)
-        cols.push_back({"V╬\\y,Ed╬r", 4.2, "kN", 8});
+        cols.push_back({"V╬\\y,Ed╬r", 5, "kN", 8});
     if (v_cols)
-        cols.push_back({"V╬\\j,Rd╬r", 4.2, "kN", 8});
+        cols.push_back({"V╬\\j,Rd╬r", 5, "kN", 8});
     if (t_col)
-        cols.push_back({"t╬\\u╬r", 1.8, "mm", 5});
+        cols.push_back({"t╬\\u╬r", 2, "mm", 6});
     if (a_col)
-        cols.push_back({"a", 1.0, "mm", 5});
+        cols.push_back({"a", 1, "mm", 6});
     if (v_cols)
-        cols.push_back({"U╬\\j╬r", 1.8, "---", 8});
+        cols.push_back({"U╬\\j╬r", 2, "---", 8});
+    if (check_col)
+        cols.push_back({"maßg.", 5, "", 6});
     const int lk_width = 5;
 
-    print_table_head(file, n > 20);
     // a double rule after Lk, then one rule between each two columns
+    print_table_head(file, n > 20, std::max(7, (int)cols.size()));
     std::string bounds = "4.9 5.1";
     std::string head = " Lk", units = " --";
     double head_at = 3, units_at = 3;
     int start = lk_width;
     for (size_t c = 0; c < cols.size(); ++c) {
         const int end = start + cols[c].width;
-        if (c + 1 < cols.size())
-            bounds += " " + std::to_string(end) + ".0";
+        if (c + 1 < cols.size()) {
+            bounds += ' ';
+            bounds += std::to_string(end);
+            bounds += ".0";
+        }
         const double right = end - 1; // the column's text ends before its blank
         auto put = [right](std::string &line, double &at, const char *text, double width) {
             const int blanks = std::max(1, (int)std::lround(right - width - at));
@@ -763,20 +829,14 @@ void Print_Result_Table(FILE *file)
             print_force_cell(file, rows[i].V1y * 0.001);
         if (v_cols)
             print_force_cell(file, v_rd);
-        if (t_col) {
-            if (r->t_req[0] > TOL_PRESENT)
-                Print_To_File(file, "%4.1lf ", r->t_req[0]);
-            else
-                Print_To_File(file, "  -- ");
-        }
-        if (a_col) {
-            if (a_w > TOL_PRESENT)
-                Print_To_File(file, "%4.1lf ", a_w);
-            else
-                Print_To_File(file, "  -- ");
-        }
+        if (t_col)
+            print_requirement_cell(file, r->t_req[0]);
+        if (a_col)
+            print_requirement_cell(file, a_w);
         if (v_cols)
             print_utilisation_cell(file, u, governing);
+        if (check_col)
+            Print_To_File(file, "%5s ", governing_check(r));
         Print_To_File(file, "\n");
     }
     print_table_end(file);
@@ -794,6 +854,10 @@ void Print_Result_Table(FILE *file)
         Print_OLI_List_Separator(file, item++, 3, "a: minimale Schweißnahtdicke");
     if (v_cols)
         Print_OLI_List_Separator(file, item++, 3, "U╬\\j╬r: Ausnutzung");
+    if (check_col)
+        Print_OLI_List_Separator(file, item++, 3,
+                                 "maßg.: maßgebender Nachweis (V: V╬\\Ed╬r/V╬\\Rd╬r, N: N╬\\Ed╬r/N╬\\Rd╬r, N+V: "
+                                 "Normal- und Querkraft zusammen, a: Schweißnaht)");
     print_legend_end(file, failing_marks);
     print_unloaded_note(file, w, n);
     Gelenkanschl_Heading_Level = 1; // the section closed

@@ -28,8 +28,11 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
 // a passing verdict reads "Nachweis nicht vollständig erbracht" in the
 // warning colour (with "(V_y und M_z ignoriert)" when V_y was ignored), never
 // the plain "Nachweis erbracht". A verified combination whose forces stay
-// below the checks' zero limits governs with U = 0 and passes.
-void Print_Max_Utilisation(FILE *file, int level);
+// below the checks' zero limits governs with U = 0 and passes. The verdict
+// stands at every print level, the lowest included. name_combinations 0
+// names the open checks without the combinations that carry them (a
+// capacity search of one trial force).
+void Print_Max_Utilisation(FILE *file, int level, int name_combinations = 1);
 // In both tables a utilisation cell of a check that could not be made (a
 // failure mark or not a number) reads as the red "Fehler!", never as "---";
 // the total U_k of a side is such a failure when either of its parts is; the

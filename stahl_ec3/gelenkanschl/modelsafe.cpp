@@ -128,6 +128,11 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
     bool one_sided_only = !v->flange_support && v->both_sides;
     // Values that cannot be judged show nothing about the ductility.
     bool fails = !a_known || !b_known || (!a_ok && (!b_ok || v->flange_support || one_sided_only));
+    // Where the main-beam web may stand in for the plate, the reader is told
+    // that either line suffices (a web line "ok" with its thickness still
+    // to be shown is no second demand).
+    if (file && a_known && b_known && (details || !a_ok || !b_ok) && !v->flange_support && !one_sided_only)
+        Print_OLI_Text(file, "%sDuktilität (eine der beiden Bedingungen genügt):\n", D);
 
     if (!a_known)
         print_not_shown(file, "d/t╬\\p╬r");
@@ -184,7 +189,7 @@ CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *fil
             Print_OLI_Text(file,
                            "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = "
                            "t╬\\p╬r/(ü╬\\u╬r - e╬\\u╬r) = %.3lf ‗ Þ╬\\erf╬r  %s\n",
-                           D, phi, Get_OLI_Alert_Blue());
+                           D, phi, Get_OLI_Alert_Violet());
             print_rotation_symbols(file);
         }
         failed |= ductility_fails(v, file, details);
@@ -266,7 +271,12 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
                 Print_OLI_Text(file, "%sRotationskapazität Þ╬\\vorh╬r", D);
                 (void)Print_OLI_Red_Note(file, " nicht ermittelbar");
             } else if (phi >= NOT_LIMITED) {
-                Print_OLI_Text(file, "%sRotationskapazität Þ╬\\vorh╬r = ý\n", D);
+                // with its reason: beyond z_lim the beam turns without
+                // touching the main beam
+                Print_OLI_Text(file,
+                               "%sRotationskapazität Þ╬\\vorh╬r = ý  (z = %.1lf mm > z╬\\lim╬r = %.1lf mm: der "
+                               "Nebenträger stößt bei keiner Verdrehung an den Hauptträger)\n",
+                               D, z, z_lim);
             } else {
                 Print_OLI_Text(file,
                                "%sRotationskapazität Þ╬\\vorh╬r = arcsin(z/z╬\\lim╬r) - "
@@ -275,7 +285,7 @@ CheckResult Check_Model_Safety_NT_Values(const ModelSafetyNTValues *v, FILE *fil
                 Print_OLI_Text(file,
                                "%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Þ╬\\vorh╬r = %.3lf ‗ "
                                "Þ╬\\erf╬r  %s\n",
-                               D, phi, Get_OLI_Alert_Blue());
+                               D, phi, Get_OLI_Alert_Violet());
                 print_rotation_symbols(file);
             }
         }

@@ -1009,7 +1009,7 @@ void shear_part(NtCheck &c, ShearList &L)
             // the final result says so.
             c.result->result_flags |= GELENKANSCHL_RESULT_BUCKLING_OPEN;
             if (c.head)
-                Print_OLI_Text(c.file, "%sBeulen ist gesondert zu untersuchen %s\n", D, Get_OLI_Alert_Blue());
+                Print_OLI_Text(c.file, "%sBeulen ist gesondert zu untersuchen %s\n", D, Get_OLI_Alert_Violet());
         }
         take(7, v7);
     } else {

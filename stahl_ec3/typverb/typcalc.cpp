@@ -24,6 +24,7 @@
 #include "stahl_ec3/gelenkanschl/geldemand.h"
 #include "stahl_ec3/gelenkanschl/gelenkchk.h"
 #include "stahl_ec3/gelenkanschl/gelht.h"
+#include "stahl_ec3/gelenkanschl/gelprint.h"
 #include "stahl_ec3/gelenkanschl/gelresult.h"
 #include "stahl_ec3/olihead.h"
 #include "stahl_ec3/typverb/typcat.h"
@@ -438,19 +439,19 @@ static void print_force_lines(FILE *file, const TypverbRecord &rec, const Gelenk
             Print_OLI_Text(file, " ╬tkeine Schnittgrößen\n");
             continue;
         }
-        // The forces at one tab, each followed by two blanks.
+        // The forces at one tab, separated by a comma and two blanks.
         const bool vy = force_shown(r.V1y);
         const char *lead = " ╬t";
         if (std::fabs(r.V1z) > 0.001) {
-            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN  " : "%sV╬\\Ed╬r = %.2lf kN  ", lead, r.V1z * 0.001);
-            lead = "";
+            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN" : "%sV╬\\Ed╬r = %.2lf kN", lead, r.V1z * 0.001);
+            lead = ",  ";
         }
         if (force_shown(r.N1)) {
-            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN  ", lead, r.N1 * 0.001);
-            lead = "";
+            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN", lead, r.N1 * 0.001);
+            lead = ",  ";
         }
         if (vy)
-            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN  ", lead, r.V1y * 0.001);
+            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN", lead, r.V1y * 0.001);
         Print_OLI_Text(file, "\n");
     }
 }
@@ -569,7 +570,10 @@ static void print_entry_parameters(FILE *file, const TypverbRecord &rec, Typverb
         Print_OLI_Text(file, "\n%s ╬tAusklinkung:  a = %.0lf mm,  e = %.0lf mm,  h╬\\a╬r = %.0lf mm", p, e.chosen,
                        e.dim1, e.dim2);
         if (detailed)
-            Print_OLI_Text(file, "%s", e.subtype == 1 || e.subtype == 2 ? ",  d = 17 mm" : ",  r = 8.5 mm");
+            // the bore's diameter named as what it is: twice the bore radius
+            // r_b the input echo gives
+            Print_OLI_Text(file, e.subtype == 1 || e.subtype == 2 ? ",  Bohrung d = 2%sr╬\\b╬r = 17 mm" : ",  r = 8.5 mm",
+                           OLI_Mult_Dot);
         Print_OLI_Text(file, "\n");
     } else {
         Print_OLI_Text(file, "%sCode %s,  Stahlgüte %s", p, e.type_code, steel);
@@ -664,6 +668,11 @@ static void print_preface(FILE *file, const TypverbRecord &rec, TypverbProfiles 
     End_OLI_Para(file);
 }
 
+// The one final result of a capacity search, before the closing sections:
+// the capacity and the weld it requires, then the utilisation the
+// connection reaches at that force with every open check, the demands left
+// to the engineer (the main-beam web erf t_w,HT, the rotation capacity) and
+// the overall verdict, as the final result of a run with loads gives them.
 static void print_final_result(FILE *file, const TypverbRecord &rec)
 {
     const char *p = OLI_Line_Prefix;
@@ -677,24 +686,18 @@ static void print_final_result(FILE *file, const TypverbRecord &rec)
         Print_OLI_Text(file, "%s%sQuerkrafttragfähigkeit:╬r ╬t", p, "");
         Print_OLI_Text(file, "V╬\\j,Rd╬r ╬t= %.1lf kN", rec.capacity);
         Print_OLI_Text(file, "\n");
-        // A check the capacity could not include is said with it.
-        Print_Gelenkanschl_Open_Checks(&calc_record, file, 0);
-    }
-    if (rec.web_t > 0.001) {
-        Print_OLI_Text(file, "%s%serforderliche Blechdicke:╬r ╬t", p, "");
-        Print_OLI_Text(file, "erf t╬\\u╬r ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.web_t, 1, 2), rec.web_t);
-        Print_OLI_Text(file, "\n");
     }
     if (rec.weld_a > 0.001) {
         Print_OLI_Text(file, "%s%serforderliche Schweißnahtdicke:╬r ╬t", p, "");
         Print_OLI_Text(file, "erf a ╬t= %.*lf mm", Get_OLI_Value_Decimals(rec.weld_a, 1, 2), rec.weld_a);
         Print_OLI_Text(file, "\n");
     }
-    // The rotation capacity left to the engineer (the web is the line above).
-    if (rec.capacity > 0.001)
-        Print_Gelenkanschl_Demands(&calc_record, file, false);
     if (rec.error == TYPVERB_CALC_NO_CAPACITY || rec.error == TYPVERB_CALC_FAILED)
         (void)Print_OLI_Red_Note(file, calc_error);
+    Add_OLI_Space_Before(0.3);
+    // At the capacity force the calculation's working record holds the
+    // search's last calculation.
+    Print_Max_Utilisation(file, calc_record.print_options.results_mode, 0);
     Add_OLI_Space_Before(0.3);
     End_OLI_Para(file);
 }
@@ -817,7 +820,10 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
     // The final calculation verifies the connection at that force: its
     // checks print their utilisations, the governing one about 1.
     r.check_loads = 1;
+    // one final result, the search's own below, before the closing sections
+    Set_Gelenkanschl_Own_Final_Result(file != nullptr);
     Calc_Gelenkanschl(&r, file);
+    Set_Gelenkanschl_Own_Final_Result(0);
     Keep_HT_Bolt_Resistances(0);
     Set_Gelenkanschl_Data_Trial_Mode(0);
     rec.weld_a = r.model.side[0].a_w;
@@ -847,8 +853,10 @@ static void calc_capacity(TypverbRecord &rec, FILE *file)
         }
         break;
     }
-    if (file)
+    if (file) {
         print_final_result(file, rec);
+        Print_Gelenkanschl_Closing(&r, file);
+    }
 }
 
 // Why the profile library cannot serve, into out: DATA unset or without the

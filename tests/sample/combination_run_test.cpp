@@ -3,11 +3,15 @@
 // a combination without forces is said and skipped, forces below the
 // checks' zero limits pass with U = 0.000 in every type, and every force the
 // engineer gave (N, V_y) stands in the report. The utilisations are checked
-// against the hand value of the governing resistance.
+// against the hand value of the governing resistance. What a checker
+// recomputes from the page can be recomputed: the bolt forces of the angle
+// cleats about their contact point, the result table's U_j by its governing
+// check, the requirements as stated; a capacity search has one final result.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,24 +127,28 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          "IS-123",
          {{0, 100, 0}, {0, 0, 0}, {0, 150, 0}},
          1, // standard: every combination printed
+         // the combination without forces in a section of its own, not
+         // inside the one of Lk 1
          {"Lk 2: ╬tkeine Schnittgrößen", "Lk 3: ╬tV╬\\Ed╬r = 150.00 kN", "╬@3. Lk 1",
-          "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(100 / v), "Lk 2: keine Schnittgrößen", "╬@4. Lk 3",
+          "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(100 / v), "╬@4. Lk 2", "\n keine Schnittgrößen\n", "╬@5. Lk 3",
           "V╬\\Ed╬r / min V╬\\Rd╬r = " + u3(150 / v),
           "Maximale Ausnutzung [Lk 3]:", "max U = " + u3(150 / v) + "  <  1", done},
-         {"Lk 2: ╬{", "╬@4. Lk 2", failed}},
+         {"Lk 2: ╬{", "Lk 2: keine Schnittgrößen", failed}},
         {"0 / 50 / 150 kN in the result table: each U beside its own force",
          "IS-123",
          {{0, 0, 0}, {0, 50, 0}, {0, 150, 0}},
          3, // tabular
          {"Lk 1: ╬tkeine Schnittgrößen", "Ergebnistabelle", " 2      50.0 ", "  " + u3(50 / v) + " ", " 3     150.0 ",
           u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Maximale Ausnutzung [Lk 3]:", done, "Lk 3 (maßgebend)"},
-         {"\n 1     ", failed}},
+         {"\n 1     ", failed, "maßg."}},
         {"N on page 1, in the echo and as a column of the result table",
          "IS-123",
          {{0, 100, 0}, {0, 0, 0}, {50, 150, 0}, {0, 50, 0}, {20, 120, 0}},
          3,
+         // the echo's table keeps the row without forces, as page 1 does
          {" Lk      V╬\\j,Ed╬r      N╬\\Ed╬r  ", " 2        ---       ---    keine Schnittgrößen",
-          " 3      150.00     50.00 ", "N╬\\Ed╬r: Schnittgrößen im Gelenk", " 3       50.00   150.00",
+          " 3      150.00     50.00 ", "N╬\\Ed╬r: Schnittgrößen im Gelenk", " 1        0.00   100.00\n",
+          " 2         ---      ---  keine Schnittgrößen\n", " 3       50.00   150.00",
           "V╬\\j,Ed╬r     N╬\\Ed╬r ", " 1     100.0    ---  ", "  " + u3(100 / v) + " ", " 3     150.0    50.0 ",
           " 5     120.0    20.0 ", "N╬\\Ed╬r: einwirkende Normalkraft", "Lk 2: keine Schnittgrößen"},
          {"\n 2     100.0", failed}},
@@ -148,10 +156,27 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          "IS-123",
          {{0, 40, 100}, {0, 80, 0}, {0, 120, 0}},
          -1,
-         {"Lk 1: ╬tV╬\\z,Ed╬r = 40.00 kN  V╬\\y,Ed╬r = 100.00 kN  \n", "V╬\\1y,Ed╬r = 100.00 kN",
+         {"Lk 1: ╬tV╬\\z,Ed╬r = 40.00 kN,  V╬\\y,Ed╬r = 100.00 kN\n", "V╬\\1y,Ed╬r = 100.00 kN",
           "Maximale Ausnutzung [Lk 3]:", "max U = " + u3(120 / v), "Lk 1: Die Schnittgrößen V╬\\y╬r und M╬\\z╬r",
           incomplete + "╬{C 768}╬r  (V╬\\y╬r und M╬\\z╬r ignoriert)"},
          {done, failed}},
+        {"V_y = 100 kN in the design values of its combination",
+         "IS-123",
+         {{0, 40, 100}, {0, 80, 0}},
+         1,
+         {"╬@3. Lk 1", "V╬\\1,Ed╬r ╬t= 40.00 kN", "V╬\\1y,Ed╬r ╬t= 100.00 kN", "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r",
+          "╬@4. Lk 2"},
+         {failed}},
+        // N = 80 kN governs Lk 2 (its U_j is no V_Ed/V_Rd): the table names
+        // the check; the required web (3.87 mm) and weld (3.92 mm) as the
+        // lines state them, never rounded down to 3.8 or 3.9.
+        {"the governing check of U_j and the requirements in the result table",
+         "IS-123",
+         {{0, 100, 0}, {80, 20, 0}},
+         3,
+         {"U╬\\j╬r maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
+          " 3.87  3.92 ", "    N \n", "maßg.: maßgebender Nachweis"},
+         {" 3.9 ", " 3.8 ", failed}},
         // 0.002 kN lies below every check's zero limit: U = 0.002/207.6.
         {"0.002 kN on the end plate", "IS-123", {{0, 0.002, 0}}, -1, {"max U = 0.000  <  1", done}, {failed, "Fehler"}},
         {"0.002 kN on the angle cleats",
@@ -186,6 +211,133 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
         }
         for (const std::string &text : run.absent)
             EXPECT_EQ(r.list.find(text), std::string::npos) << "\"" << text << "\" in\n" << r.list;
+    }
+}
+
+// The number printed after key in line (0 when the key is missing).
+double value_after(const std::string &line, const std::string &key)
+{
+    const size_t at = line.find(key);
+    EXPECT_NE(at, std::string::npos) << "\"" << key << "\" missing in: " << line;
+    return at == std::string::npos ? 0.0 : std::strtod(line.c_str() + at + key.size(), nullptr);
+}
+
+// The angle cleats of IW-155 turn about their contact point: from the
+// printed contact point and coordinates alone, I_p' = Σy_i'² + Σz_i'² and
+// each bolt's T_y,i = V_y'/A' - M_x'/I_p'·z_i' and T_z,i = V_z'/A' +
+// M_x'/I_p'·y_i' come out as printed (to the rounding of the printed
+// values), and z_0 is half the printed contact height h_D. Lk 1 to 3 of the
+// sample (h_D 1.5, 3.0 and 4.4 mm) and its capacity search (h_D 11.6 mm).
+TEST(CombinationRun, BoltForcesAboutTheContactPointFollowFromThePrintedValues)
+{
+    std::string capacity = input_with_loads("IW-155", {{0, 1, 0}}, 2);
+    const size_t head = capacity.find("\n 1 1 0\n");
+    ASSERT_NE(head, std::string::npos);
+    capacity.replace(head, 8, "\n 3 0 0\n");
+    // drop the one row (name and forces, at the reference point and at the hinge)
+    const size_t rows = head + 8;
+    size_t end = rows;
+    for (int k = 0; k < 4; ++k)
+        end = capacity.find('\n', end) + 1;
+    capacity.erase(rows, end - rows);
+    struct Run {
+        const char *what;
+        std::string input;
+        int blocks; // contact groups printed at least
+    } runs[] = {{"Lk 1 to 3", input_with_loads("IW-155", {{0, 15, 0}, {0, 30, 0}, {0, 45, 0}}, 2), 3},
+                {"capacity search", capacity, 1}};
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.what);
+        // the intermediate results on: the bolt group is printed
+        std::string input = run.input;
+        const std::string options = " 7.000000 0 1 1 0 1 1 0 0 ";
+        const size_t at = input.find(options);
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at, options.size(), " 7.000000 1 1 1 1 1 1 0 0 ");
+        const Refresh r = refresh(input);
+        ASSERT_EQ(r.exit_code, 1) << r.list;
+        std::vector<std::string> lines;
+        for (size_t at = 0; at < r.list.size();) {
+            size_t e = r.list.find('\n', at);
+            e = e == std::string::npos ? r.list.size() : e;
+            lines.push_back(r.list.substr(at, e - at));
+            at = e + 1;
+        }
+        int blocks = 0;
+        double h_d = -1.0;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].find("h╬\\D╬r = ") != std::string::npos)
+                h_d = value_after(lines[k], "h╬\\D╬r = ");
+            if (lines[k].find(" Kontaktpunkt  y╬\\0╬r = ") != 0)
+                continue;
+            ASSERT_LT(k + 5, lines.size());
+            ++blocks;
+            const double z0 = value_after(lines[k], "z╬\\0╬r = ");
+            EXPECT_NEAR(2.0 * z0, h_d, 1e-9) << "z_0 = h_D/2";
+            const double a = value_after(lines[k + 1], "n╬\\z╬r = ");
+            const double ip = value_after(lines[k + 1], "▓z╬\\i╬r'² = "); // cm²
+            const double vy = value_after(lines[k + 3], "V╬\\y╬r' = "), vz = value_after(lines[k + 3], "V╬\\z╬r' = ");
+            const double m = value_after(lines[k + 3], "M╬\\x╬r' = "); // kNm
+            double sum = 0.0;
+            int bolts = 0;
+            for (size_t j = k + 5; j < lines.size() && lines[j].rfind(" Schraube ", 0) == 0; ++j, ++bolts) {
+                const std::string &b = lines[j];
+                const int n = bolts + 1;
+                const double y = value_after(b, "╬ty╬\\" + std::to_string(n) + "╬r' = ");
+                const double z = value_after(b, "╬tz╬\\" + std::to_string(n) + "╬r' = ");
+                sum += y * y + z * z;
+                // kNm / cm² · mm = 10 kN: M_x'/I_p'·z = m·1e6 / (ip·100) · z N
+                const double ty = vy / a - m * 10.0 / ip * z, tz = vz / a + m * 10.0 / ip * y;
+                // the rounding of M_x' (0.0005 kNm) and of T (0.005 kN)
+                const double slack = 0.006 + 0.0005 * 10.0 / ip * std::fabs(z) + 0.001 * std::fabs(ty);
+                EXPECT_NEAR(value_after(b, "T╬\\y," + std::to_string(n) + "╬r = "), ty, slack) << b;
+                EXPECT_NEAR(value_after(b, "T╬\\z," + std::to_string(n) + "╬r = "), tz, 0.006 + 0.001 * std::fabs(tz))
+                    << b;
+            }
+            EXPECT_EQ(bolts, 2);
+            EXPECT_NEAR(sum / 100.0, ip, 0.006) << lines[k + 1];
+        }
+        EXPECT_GE(blocks, run.blocks);
+    }
+}
+
+// A capacity search prints one final result, before the references: the
+// capacity with the demands left to the engineer (the main-beam web as
+// erf t_w,HT) and the overall verdict, at every print level, the lowest
+// included; its open demands carry the warning colour.
+TEST(CombinationRun, ACapacitySearchHasOneFinalResultBeforeTheReferences)
+{
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        std::string input = input_with_loads("IW-155", {{0, 1, 0}}, mode);
+        const size_t head = input.find("\n 1 1 0\n");
+        ASSERT_NE(head, std::string::npos);
+        input.replace(head, 8, "\n 3 0 0\n");
+        size_t end = head + 8;
+        for (int k = 0; k < 4; ++k)
+            end = input.find('\n', end) + 1;
+        input.erase(head + 8, end - head - 8);
+        const Refresh r = refresh(input);
+        ASSERT_EQ(r.exit_code, 1) << r.list;
+        // the headings of the list (" ╬@n. title" lines) hold one final result
+        int headings = 0;
+        for (size_t at = r.list.find("\n ╬@"); at != std::string::npos; at = r.list.find("\n ╬@", at + 1))
+            headings += r.list.compare(r.list.find(". ", at) + 2, 12, "Endergebnis\n") == 0;
+        EXPECT_EQ(headings, 1) << r.list;
+        const size_t final_result = r.list.find(". Endergebnis\n");
+        ASSERT_NE(final_result, std::string::npos);
+        size_t at = final_result;
+        for (const std::string &text :
+             {std::string("V╬\\j,Rd╬r ╬t= 116.6 kN"), std::string("max U = 0.9999"),
+              std::string("erf t╬\\w,HT╬r = 3.0 mm (nachzuweisen)  ") + VIOLET + "╬H!!",
+              std::string("(erforderliche Gelenkverdrehung)  ") + VIOLET + "╬H!!", OK_BLUE + "Nachweis erbracht",
+              std::string("Vorschriften")}) {
+            const size_t found = r.list.find(text, at);
+            EXPECT_NE(found, std::string::npos) << "\"" << text << "\" missing after " << at << " in\n" << r.list;
+            if (found != std::string::npos)
+                at = found + text.size();
+        }
+        EXPECT_EQ(r.list.find("erf t╬\\u╬r ╬t="), std::string::npos);
     }
 }
 

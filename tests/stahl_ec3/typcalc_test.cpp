@@ -227,7 +227,7 @@ TEST_F(TypedCalc, SectionForcesAsListOrTable)
     std::string text = Print();
     // The short list names the shear force V_Ed, the table below V_j,Ed.
     EXPECT_NE(text.find("Lk 4: ╬t"), std::string::npos) << text;
-    EXPECT_NE(text.find(" ╬tV╬\\Ed╬r = 40.00 kN  \n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" ╬tV╬\\Ed╬r = 40.00 kN\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("V╬\\j,Ed╬r"), std::string::npos) << text;
     EXPECT_EQ(text.find("typverb_is.ocm"), std::string::npos);
 

@@ -148,7 +148,7 @@ TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionProbeTheMethodsPrying)
     } cases[] = {
         {72, 6, 35.18, 240, 347, true,
          "k╬\\Q╬r = 2╬/.╬r(m + 2╬/.╬rn)/(4╬/.╬rn - e╬\\w╬r) = "
-         "2╬/.╬r(35.18 + 2╬/.╬r30.00)/(4╬/.╬r30.00 - 7.50) = 1.692  (Modus 1, alternatives Verfahren)"},
+         "2╬/.╬r(35.18 + 2 ╬/.╬r 30.00)/(4 ╬/.╬r 30.00 - 7.50) = 1.692  (Modus 1, alternatives Verfahren)"},
         {72, 6, 35.18, 150, 300, false, "= 1.692  (Modus 1, alternatives Verfahren)"},
         {30, 10, 37.73, 376, 615, true, "= 1.737  (Modus 1, alternatives Verfahren)"},
     };

@@ -182,15 +182,16 @@ TEST_F(FastenerTest, TensionResistanceFormulaTexts)
     EXPECT_EQ(All(), "F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN\n");
 }
 
-// L_b = t_ges + n t_p + (t_k + t_m) / 2 (EN 1993-1-8 Table 6.2).
+// L_b = t_ges + n t_s + (t_k + t_m) / 2 (EN 1993-1-8 Table 6.2), the washer
+// t_s named apart from the plate's t_p and given with its value.
 TEST_F(FastenerTest, ElongationLength)
 {
     Bolt(6, 6, 1);   // large-width M20: t_p 4, t_k 12.5, t_m 16, washers both sides
     ASSERT_EQ(f.washers, 2);
     // 30 + 2 * 4 + (12.5 + 16) / 2 = 52.25
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 30.0, out.f, 2), 52.25, 1e-12);
-    EXPECT_EQ(All(), "Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 52.2 mm"
-                     ",  t╬\\ges╬r = 30.0 mm\n");
+    EXPECT_EQ(All(), "Dehnlänge einer Schraube L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\s╬r + (t╬\\k╬r+t╬\\m╬r)/2 = 52.2 mm"
+                     ",  t╬\\ges╬r = 30.0 mm,  t╬\\s╬r = 4.0 mm (Unterlegscheibe)\n");
     Bolt(5, 2);   // M16 5.6, ordinary: t_p 3, t_k 10, t_m 15.9, one washer
     // 20 + 3 + (10 + 15.9) / 2 = 35.95
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 20.0, nullptr, 0), 35.95, 1e-12);
@@ -203,12 +204,13 @@ TEST_F(FastenerTest, ElongationLength)
     f.tms = 9;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 30.0, nullptr, 0), 30.0, 1e-12);
-    // Only the head countersunk: + t_p + t_m / 2 with the ordinary M20 nut, 30 + 3 + 19 / 2.
+    // Only the head countersunk: + t_s + t_m / 2 with the ordinary M20 nut, 30 + 3 + 19 / 2.
     f.tms = 0;
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), CHECK_PASSED);
     EXPECT_NEAR(Calc_Bolt_Elongation_Length(&f, 30.0, out.f, 1), 30.0 + 3.0 + 19.0 / 2, 1e-12);
     Print_OLI_Text(out.f, "\n");
-    EXPECT_EQ(All(), "L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + t╬\\m╬r/2 = 42.5 mm,  t╬\\ges╬r = 30.0 mm\n");
+    EXPECT_EQ(All(), "L╬\\b╬r = t╬\\ges╬r + t╬\\s╬r + t╬\\m╬r/2 = 42.5 mm,  t╬\\ges╬r = 30.0 mm,  t╬\\s╬r = 3.0 mm "
+                     "(Unterlegscheibe)\n");
 }
 
 TEST_F(FastenerTest, DefaultsAreAPreloadedM20Of109)

@@ -246,7 +246,8 @@ TEST(GelenkBasic, ContactBoltGroupWithoutLeverArms)
     });
     EXPECT_EQ(rest, 0.0);
     EXPECT_FALSE(Has(out, "Exzentrizitätsmoment")) << out;
-    EXPECT_TRUE(Has(out, " Schraube 1: ╬ty╬\\1╬r = 0.0 mm ╬tz╬\\1╬r = 0.0 mm ╬tT╬\\1╬r = T╬\\z,1╬r = 10.00 kN\n")) << out;
+    EXPECT_TRUE(Has(out, " Schraube 1: ╬ty╬\\1╬r' = 0.00 mm ╬tz╬\\1╬r' = 0.00 mm ╬tT╬\\1╬r = T╬\\z,1╬r = 10.00 kN\n"))
+        << out;
 
     // Nothing to distribute, or no bolts: 0 and the outputs cleared.
     EXPECT_EQ(Calc_Contact_Bolt_Group(1, 0, 0.0005, -0.0009, 50, 0, 0, 0, nullptr, 0, &ty, &tz, &rest), 0.0);
@@ -263,20 +264,28 @@ TEST(GelenkBasic, ContactBoltGroupPrintLines)
         (void)Calc_Contact_Bolt_Group(2, 1, 0, 100000, 60, 0, 0, 10, f, 1, nullptr, nullptr, nullptr);
     });
     const std::string dot = OLI_Mult_Dot;
+    // The contact point (0, 10) and the coordinates taken from it: z_i' =
+    // 30 and 100 mm give I_p' = 30² + 100² = 10900 mm², the centroid (0, 75)
+    // lies at z_s' = 65 mm.
+    EXPECT_TRUE(Has(out, " Kontaktpunkt  y╬\\0╬r = 0.00 mm, z╬\\0╬r = 10.00 mm,  Koordinaten bzgl. Kontaktpunkt  "
+                         "y╬\\i╬r' = y╬\\i╬r - y╬\\0╬r,  z╬\\i╬r' = z╬\\i╬r - z╬\\0╬r\n"))
+        << out;
     EXPECT_TRUE(Has(out, " Querschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r" + dot +
-                             "n╬\\z╬r = 2,  polares Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = 109.00 cm²\n"))
+                             "n╬\\z╬r = 2,  polares Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = 109.00 cm²\n"))
         << out;
-    EXPECT_TRUE(Has(out, " Schwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = 0.0 mm, z╬\\s╬r' = 75.0 mm\n")) << out;
-    EXPECT_TRUE(Has(out, " Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.0 kN, V╬\\z╬r' = 100.0 kN, M╬\\x╬r' = 6.00 kNm\n"))
+    EXPECT_TRUE(Has(out, " Schwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = 0.00 mm, z╬\\s╬r' = 65.00 mm\n"))
         << out;
-    EXPECT_TRUE(Has(out, " Beanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'" + dot + "z╬\\i╬r,  T╬\\z,i╬r = "
-                             "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'" + dot + "y╬\\i╬r,  T╬\\i╬r = (T╬\\y,i╬r² + "
+    EXPECT_TRUE(
+        Has(out, " Schnittgrößen bzgl. Kontaktpunkt  V╬\\y╬r' = 0.00 kN, V╬\\z╬r' = 100.00 kN, M╬\\x╬r' = 6.000 kNm\n"))
+        << out;
+    EXPECT_TRUE(Has(out, " Beanspruchung  T╬\\y,i╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'" + dot + "z╬\\i╬r',  T╬\\z,i╬r = "
+                             "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'" + dot + "y╬\\i╬r',  T╬\\i╬r = (T╬\\y,i╬r² + "
                              "T╬\\z,i╬r²)╬/1/2╬r\n"))
         << out;
     // Without the components on the requested bolt's line the three forces stand side by side
-    // (bolt 2: T_y = -6e6·100/10900 N = -55.05 kN, T_z = 50 kN).
-    EXPECT_TRUE(Has(out, " Schraube 2: ╬ty╬\\2╬r = 0.0 mm ╬tz╬\\2╬r = 110.0 mm ╬tT╬\\y,2╬r = -55.05 kN ╬tT╬\\z,2╬r = 50.00 "
-                             "kN ╬tT╬\\2╬r = 74.36 kN\n"))
+    // (bolt 2 at z_2' = 100 mm: T_y = -6e6·100/10900 N = -55.05 kN, T_z = 50 kN).
+    EXPECT_TRUE(Has(out, " Schraube 2: ╬ty╬\\2╬r' = 0.00 mm ╬tz╬\\2╬r' = 100.00 mm ╬tT╬\\y,2╬r = -55.05 kN ╬tT╬\\z,2╬r = "
+                             "50.00 kN ╬tT╬\\2╬r = 74.36 kN\n"))
         << out;
     // level 0 and all bolts: only the maximum line
     out = Paragraph([](FILE *f) {

@@ -133,15 +133,19 @@ TEST(GelPrint, FourLoadCombinationsAreListed)
     Alloc_Gelenklasten(t, 4, GELENKLASTEN_MODE_HINGE);
     Set_Row(t, 0, "  Eigengewicht  ", 0, 80000);
     Set_Row(t, 1, "", -12000, 95500);
-    Set_Row(t, 2, "leer", 0, 0); // no load: no line
+    Set_Row(t, 2, "leer", 0, 0); // no load: its line says so
     Set_Row(t, 3, "Nur links", 0, 0);
-    t->rows_b[3].V2z = 50000; // on the absent side: no line either
+    t->rows_b[3].V2z = 50000; // on the absent side: no load on the side either
     const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); }));
     const std::vector<std::string> expected = {
         "\xCEHSchnittgrößen im Gelenk\xCEr (in der Achse des Nebenträgers)",
         std::string("Lk 1: \xCEt") + Format_OLI_Grey("Eigengewicht"),
-        " \xCEtV\xCE\\1,Ed\xCEr = 80.00 kN  ",
-        "Lk 2: \xCEtN\xCE\\1,Ed\xCEr = -12.00 kN  V\xCE\\1,Ed\xCEr = 95.50 kN  ",
+        " \xCEtV\xCE\\1,Ed\xCEr = 80.00 kN",
+        "Lk 2: \xCEtN\xCE\\1,Ed\xCEr = -12.00 kN,  V\xCE\\1,Ed\xCEr = 95.50 kN",
+        std::string("Lk 3: \xCEt") + Format_OLI_Grey("leer"),
+        " \xCEtkeine Schnittgrößen",
+        std::string("Lk 4: \xCEt") + Format_OLI_Grey("Nur links"),
+        " \xCEtkeine Schnittgrößen",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -154,7 +158,7 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
     for (int i = 0; i < 5; ++i)
         Set_Row(t, i, i == 2 ? " LK 3 " : " ", 0, 10000.0 * (i + 1));
     t->rows_b[1].N1 = -5000;
-    t->rows_b[3].V1z = 0; // no load: no row
+    t->rows_b[3].V1z = 0; // no load: its row says so
     const std::string oli = Printed([&](FILE *f) { Print_Gelenklasten(&p.r, f, 1); });
     const std::vector<std::string> expected = {
         "0 0 0",
@@ -165,6 +169,7 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
         " 1        0.00    10.00",
         " 2       -5.00    20.00",
         " 3        0.00    30.00  LK 3",
+        " 4         ---      ---  keine Schnittgrößen",
         " 5        0.00    50.00",
     };
     EXPECT_EQ(Table_Lines(oli), expected);
@@ -356,10 +361,11 @@ TEST(GelPrint, MaxUtilisationAddsTheWidthToThicknessRatio)
     w->governing_lc = 1;
     const auto lines = Para_Lines(Printed([&](FILE *f) { Print_Max_Utilisation(f, 0); }));
     ASSERT_GE(lines.size(), 2u);
-    // One combination: no number; level 0: no emphasis and no verdict line.
+    // One combination: no number; level 0: no emphasis, and the overall
+    // verdict as at every print level (it follows max U).
     EXPECT_EQ(lines[0].rfind("Maximale Ausnutzung:\xCEr ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1], std::string("\xCEtc/t-Verhältnis \xCEtmax U = 1.300  >  1  ") + Get_OLI_Not_Ok());
-    EXPECT_FALSE(Has_Line(lines, "Nachweis erbracht"));
+    EXPECT_TRUE(Has_Line(lines, "Nachweis erbracht"));
 }
 
 // --- tables ------------------------------------------------------------------
@@ -382,14 +388,16 @@ TEST(GelPrint, ResultTableGivesTheResistanceOfEveryCombination)
         "0 0 0",
         "1 1 -1 -1 7",
         // a double rule after Lk (5 characters), then one rule in the last
-        // blank of each column: V_Ed and V_Rd 8, t and a 5; none after U_j
-        "4.9 5.1 13.0 21.0 26.0 31.0",
-        " Lk     V\xCE\\j,Ed\xCEr    V\xCE\\j,Rd\xCEr   t\xCE\\u\xCEr    a      U\xCE\\j\xCEr",
-        " --       kN      kN   mm   mm     ---",
+        // blank of each column: V_Ed and V_Rd 8, t and a 6; none after U_j.
+        // Each head ends where its values end: a table counts a raised or
+        // lowered character as a whole one.
+        "4.9 5.1 13.0 21.0 27.0 33.0",
+        " Lk    V\xCE\\j,Ed\xCEr   V\xCE\\j,Rd\xCEr    t\xCE\\u\xCEr     a      U\xCE\\j\xCEr",
+        " --       kN      kN    mm    mm     ---",
         // V_Rd = V_Ed / U: 100 / 0.8 = 125, 150 / 1.2 = 125, 60 / 0.4 = 150.
-        " 1     100.0   125.0  6.5  4.0   0.800 " + reset,
-        " 2     150.0   125.0  6.5  4.0 " + red + "  1.200\xCEH*\xCEr" + reset,
-        " 3      60.0   150.0  6.5  4.0   0.400 " + reset,
+        " 1     100.0   125.0   6.5   4.0   0.800 " + reset,
+        " 2     150.0   125.0   6.5   4.0 " + red + "  1.200\xCEH*\xCEr" + reset,
+        " 3      60.0   150.0   6.5   4.0   0.400 " + reset,
     };
     EXPECT_EQ(table, expected);
     EXPECT_NE(oli.find("Ergebnistabelle"), std::string::npos);
