@@ -1375,8 +1375,7 @@ bool page_empty(Layout &L)
 void layout_record(Layout &L, const std::string &line);
 
 // The section open ends here (before the next heading or title, at a page
-// break of the list, before a table that breaks between its lines, at the
-// end): when it went on to the next page and fits on one, its heading is
+// break of the list, at the end): when it went on to the next page and fits on one, its heading is
 // noted for the next pass.
 void close_section(Layout &L)
 {
@@ -2042,8 +2041,6 @@ void table_block(Layout &L, Reader &r)
     const bool kept = !(L.flags & 0x100);
     const bool whole = kept || (int)rows.size() - shape.header_rows <= SHORT_TABLE_ROWS;
     const double legend = kept ? 4.0 * para_style(ParaFormat()).height : 0.0;
-    if (!whole)
-        L.section.on = false; // a section with a long table breaks where it must
     if (whole && L.y + total + legend > bottom(L) && total + legend <= bottom(L) - BODY_TOP) {
         L.table_move = true; // the heading and the few lines that lead in the table go with it
         new_page(L);
