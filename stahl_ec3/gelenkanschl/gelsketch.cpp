@@ -979,12 +979,13 @@ void draw_dimensions(Sk &k)
         // above: the gap, the rest of the flange's half width, the top notch
         double F = k.F(), de = F + s.s;
         double top_y = -k.cm(0.6);
+        double above[3] = {F, de, de};
+        int m_above = 0;
         if (kind != GELENKANSCHL_SEATED) {
-            double d[3] = {F, de, de};
-            int m = 2;
+            m_above = 2;
             if (md.ht_support == GELENKANSCHL_HT_WEB && de < ht.b_fo / 2.0 - 0.1 && !rtm)
-                d[m++] = ht.b_fo / 2.0;
-            horizontal_chain(k, top_y, d, m);
+                above[m_above++] = ht.b_fo / 2.0;
+            horizontal_chain(k, top_y, above, m_above);
         }
         if (top_notch(s)) {
             double d[2] = {de, de + s.a_o};
@@ -1001,7 +1002,13 @@ void draw_dimensions(Sk &k)
             d[m++] = de;
             if (md.ht_support == GELENKANSCHL_HT_WEB && de < ht.b_fu / 2.0 - 0.1 && !rtm)
                 d[m++] = ht.b_fu / 2.0;
-            horizontal_chain(k, below, d, m);
+            // a chain that repeats the one above (the gap alone, or with the
+            // same flange) is given once; the chains below keep their rows
+            bool repeats = m == m_above;
+            for (int i = 0; repeats && i < m; ++i)
+                repeats = std::fabs(d[i] - above[i]) < 0.05;
+            if (!repeats)
+                horizontal_chain(k, below, d, m);
             below += k.cm(0.6);
         }
         double part = part_thickness(kind, s);
