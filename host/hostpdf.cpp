@@ -1687,8 +1687,11 @@ void para_block(Layout &L, Reader &r)
             parse_markup(line.c_str(), line.size(), true, colour, frags);
             L.keep_line = keeps_next_lines(ls, frags);
             const bool heading = heading_line(ls, frags);
-            if (heading || title_line(frags))
+            // a chapter's heading (the title style) only ends the section before it
+            if ((heading && pf.style != 5) || title_line(frags))
                 open_section(L, line_nos[k]);
+            else if (heading)
+                close_section(L);
             if (L.keep_line && heading && L.y > BODY_TOP + 1e-6)
                 move_y(L, HEADING_GAP_CM);
             if (heading)

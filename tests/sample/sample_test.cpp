@@ -607,6 +607,9 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                     std::string text;
                 };
                 std::vector<Part> parts;
+                // (a chapter's heading, "1. Eingabeprotokoll", ends a section
+                // without opening one: a chapter may go on to the next page)
+                const std::regex chapter("^[0-9]+\\.[^0-9].*");
                 for (const PdfLine &l : lines) {
                     bool starts = heading(l);
                     for (const std::string &t : titles)
@@ -622,7 +625,7 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                 });
                 const double body = 27.6 - 2.2;
                 for (size_t k = 0; k < parts.size(); ++k) {
-                    if (!parts[k].starts)
+                    if (!parts[k].starts || std::regex_match(parts[k].text, chapter))
                         continue;
                     size_t end = k + 1;
                     while (end < parts.size() && !parts[end].starts)
