@@ -125,7 +125,12 @@ void aa_open_nt(const SideAA &a)
         name_at = start + 0.1 * a.x;
         name_h = H_LEFT;
     }
-    Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
+    // an end plate's weld mark takes the place above the flange (its label
+    // would stand on the flange's hatching): the name goes below the beam
+    if (md.kind == GELENKANSCHL_END_PLATE)
+        Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc + nt.b_fu / 2.0 + 0.1 * a.x, V_TOP, a.h(name_h));
+    else
+        Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
     double w = nt.t_w / 2.0;
     aa_rect(a, de, yc - w, E, yc + w, st.flange_slot, st.flange_fill_index, 0, black());
     aa_line(a, de, yc - w, E, yc - w, black(), 2);
@@ -227,9 +232,14 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
         double reach = s.ht_n_z > 0 ? f.tk + (f.washers == 2 ? f.tp : 0.0) : 0.0;
         if (md.ht_support == GELENKANSCHL_HT_WEB && !md.connection_plate)
             reach = std::max(reach, md.ht_profile.b_fu / 2.0 - F - ep.t);
+        // above the web's fillet line and, on an open beam, above the flange's
+        // edge, where the beam's name stood (the name goes below the beam)
         double fillet = nt.rolled ? nt.r : nt.a_u * SQRT2;
-        Plot_Double_Fillet_Weld_Symbol_Clear(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, reach, fillet + 0.25 * a.x,
-                                             -1, 1, black());
+        double lift = fillet + 0.25 * a.x;
+        if (!hollow)
+            lift = std::max(lift, nt.b_fu / 2.0 - w + 0.225 * a.x);
+        Plot_Double_Fillet_Weld_Symbol_Clear(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, reach, lift, -1, 1,
+                                             black());
         break;
     }
     case GELENKANSCHL_FIN_PLATE: {
