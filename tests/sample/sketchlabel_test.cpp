@@ -283,6 +283,34 @@ std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool
     return faults;
 }
 
+// The letters of the cut lines that stand within gap_cm of another label, so
+// that the two read as one word ("A160").
+std::vector<std::string> crowded_letters(const OliGraphic &g, double gap_cm)
+{
+    const double unit = 100.0; // device units per cm
+    const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
+              height = (int)std::ceil(Get_OLI_Graphic_Height(&g) * unit) + 2;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    std::vector<std::string> faults;
+    {
+        Recorder r(cr);
+        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
+        for (size_t i = 0; i < r.labels.size(); ++i) {
+            const std::string &t = r.labels[i].text;
+            if (t != "A" && t != "B" && t != "C")
+                continue;
+            const std::vector<Point> grown = shrunk(r.labels[i], -gap_cm * unit);
+            for (size_t j = 0; j < r.labels.size(); ++j)
+                if (j != i && overlap(grown, shrunk(r.labels[j], 0.0)))
+                    faults.push_back("\"" + t + "\" next to \"" + r.labels[j].text + "\"");
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return faults;
+}
+
 // The graphic blocks of a print list.
 std::vector<OliGraphic> graphics(const std::string &list)
 {
@@ -333,7 +361,8 @@ bool section_aa(const OliGraphic &g)
 
 // The sketches of the four kinds and of the one-row end plates (entries
 // 344, 345 and 350) and the large end plate with a normal force (entry 72):
-// no label of any drawing touches a line, an outline or another label, and
+// no label of any drawing touches a line, an outline or another label, no
+// letter of a cut line stands within 0.1 cm of another label, and
 // no label of the section A-A stands on a hatching (the sketch and B-B
 // number the bolts on the hatched parts they pass through).
 TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
@@ -359,6 +388,8 @@ TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
                 ADD_FAILURE() << "drawing " << k << ": " << fault;
         }
         EXPECT_EQ(sections_aa, 1);
+        for (const std::string &fault : crowded_letters(blocks[0], 0.1))
+            ADD_FAILURE() << "the sketch: " << fault;
     }
 }
 
