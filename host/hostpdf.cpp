@@ -77,6 +77,9 @@ constexpr int KEEP_WITH_TABLE = 4;
 // SECTION_LINES. Longer ones break between their lines.
 constexpr int CHECK_LINES = 10;
 constexpr int SECTION_LINES = 24;
+// A table of no more lines than this below its head rows stands whole on one
+// page (a table written to be kept together does at any length).
+constexpr int SHORT_TABLE_ROWS = 12;
 // Room a heading keeps above itself besides what the print list moves.
 constexpr double HEADING_GAP_CM = 0.1;
 constexpr double MAX_LENGTH_CM = 1000.0;
@@ -608,6 +611,22 @@ struct Layout {
     bool check_section = false; // the whole section, not only up to a verdict
     int section_left = 0;       // its text lines not yet placed
     bool table_move = false; // a table kept together goes to the next page
+    // A section (from a heading or a block's title up to the next one: a
+    // check with its drawings and its verdict) that fits on one page stands
+    // whole on one. A pass of the layout notes the height of each section
+    // by the file line of its heading; the next pass starts a new page
+    // before a section whose height does not fit below the place where it
+    // begins but fits on a page.
+    struct Section {
+        bool on = false;
+        int line = 0; // of its heading in the file
+        int page = 0;
+        double top = 0;  // of its heading
+        double foot = 0; // where its first page ended
+    } section;
+    std::map<int, double> heights;       // of the sections, from the pass before
+    std::map<int, double> found_heights; // of the sections, in this pass
+    bool broken = false;                 // a section that fits on a page went on to the next
     // damage
     int damaged = 0;
     int damage_line = 0;
@@ -657,6 +676,8 @@ void new_page(Layout &L)
         L.pages.push_back(std::move(page));
     }
     double y_before = L.y;
+    if (L.section.on && L.section.page == from)
+        L.section.foot = y_before;
     switch_page(L, next, L.pages[(size_t)next].landscape);
     L.y = BODY_TOP;
     const bool heading = L.keep.on && L.keep.page == from && L.keep.lines < (L.table_move ? KEEP_WITH_TABLE + 1 : 2) &&
@@ -733,6 +754,8 @@ void carry_kept(Layout &L, const Layout::Keep &k, int from, int to)
     for (Pos &p : L.slots)
         if (p.set)
             moved(p.page, p.y);
+    if (L.section.on)
+        moved(L.section.page, L.section.top);
     L.y += shift;
 }
 
@@ -1351,6 +1374,38 @@ bool page_empty(Layout &L)
 
 void layout_record(Layout &L, const std::string &line);
 
+// The section open ends here (before the next heading or title, at a page
+// break of the list, at the end): when it went on to the next page and fits on one, its heading is
+// noted for the next pass.
+void close_section(Layout &L)
+{
+    Layout::Section &s = L.section;
+    if (s.on && L.page == s.page) {
+        L.found_heights[s.line] = L.y - s.top;
+    } else if (s.on && L.page == s.page + 1) {
+        const double height = (s.foot - s.top) + (L.y - BODY_TOP);
+        L.found_heights[s.line] = height;
+        if (height <= bottom(L) - BODY_TOP && s.top > BODY_TOP + 1e-6)
+            L.broken = true;
+    }
+    s.on = false;
+}
+
+// A heading or a block's title at file line `line` is about to be laid: the
+// section before it ends and its own begins, on a new page when it does not
+// fit below but fits on a page (by its height in the pass before).
+void open_section(Layout &L, int line)
+{
+    close_section(L);
+    const auto h = L.heights.find(line);
+    if (h != L.heights.end() && L.y + h->second > bottom(L) + 1e-6 && h->second <= bottom(L) - BODY_TOP &&
+        !page_empty(L)) {
+        L.check.on = false; // what stands above stays where it is (a heading right above goes along)
+        new_page(L);
+    }
+    L.section = Layout::Section{true, line, L.page, L.y, 0};
+}
+
 // A line that ends a check: its verdict ("ok", "nicht ok !!") or the final
 // "Nachweis erbracht".
 bool verdict_line(const std::vector<Frag> &frags)
@@ -1384,6 +1439,20 @@ bool heading_line(const LineStyle &ls, const std::vector<Frag> &frags)
     if (lead < 0x80 && !isalnum(lead))
         return false;
     return !verdict_line(frags);
+}
+
+// The title of a block: its words underlined, no result and no verdict
+// ("Sicherheit der Modellbildung (NT)").
+bool title_line(const std::vector<Frag> &frags)
+{
+    bool words = false;
+    for (const Frag &f : frags)
+        if (f.kind == Frag::WORD) {
+            if (!f.span.underline || f.text.find('=') != std::string::npos)
+                return false;
+            words = true;
+        }
+    return words && !verdict_line(frags);
 }
 
 // A line that keeps the first lines after it on its page: a heading, or a
@@ -1572,7 +1641,9 @@ void para_block(Layout &L, Reader &r)
         // lines indented under it) stays on one page
         std::vector<std::string> lines;
         std::vector<bool> records;
+        std::vector<int> line_nos;
         while ((got = r.next_text(&text, &n)) == Reader::TEXT_LINE) {
+            line_nos.push_back(r.line_no);
             records.push_back(starts(r.line, "#OLI_"));
             lines.push_back(records.back() ? r.line : std::string(text, n));
         }
@@ -1593,6 +1664,7 @@ void para_block(Layout &L, Reader &r)
         for (size_t k = 0; k < lines.size(); ++k) {
             const std::string &line = lines[k];
             if (line == "#NEWPAGE") {
+                close_section(L);
                 if (!page_empty(L))
                     new_page(L);
                 continue;
@@ -1615,6 +1687,11 @@ void para_block(Layout &L, Reader &r)
             parse_markup(line.c_str(), line.size(), true, colour, frags);
             L.keep_line = keeps_next_lines(ls, frags);
             const bool heading = heading_line(ls, frags);
+            // a chapter's heading (the title style) only ends the section before it
+            if ((heading && pf.style != 5) || title_line(frags))
+                open_section(L, line_nos[k]);
+            else if (heading)
+                close_section(L);
             if (L.keep_line && heading && L.y > BODY_TOP + 1e-6)
                 move_y(L, HEADING_GAP_CM);
             if (heading)
@@ -1963,8 +2040,11 @@ void table_block(Layout &L, Reader &r)
         total += table_row_height(tp, row);
     // ... with room for the legend that may follow it (its lines of names,
     // an empty line and the line of its marks)
-    const double legend = 4.0 * para_style(ParaFormat()).height;
-    if (!(L.flags & 0x100) && L.y + total + legend > bottom(L) && total + legend <= bottom(L) - BODY_TOP) {
+    // A short table stands whole on one page as well (without that room).
+    const bool kept = !(L.flags & 0x100);
+    const bool whole = kept || (int)rows.size() - shape.header_rows <= SHORT_TABLE_ROWS;
+    const double legend = kept ? 4.0 * para_style(ParaFormat()).height : 0.0;
+    if (whole && L.y + total + legend > bottom(L) && total + legend <= bottom(L) - BODY_TOP) {
         L.table_move = true; // the heading and the few lines that lead in the table go with it
         new_page(L);
         L.table_move = false;
@@ -2171,6 +2251,7 @@ void lay_out(Layout &L, FILE *in)
         } else if (starts(s, "#SHOWGRAFIC")) {
             graphic_block(L, r);
         } else if (starts(s, "#NEWPAGE")) {
+            close_section(L);
             if (!page_empty(L))
                 new_page(L);
         } else if (starts(s, "#CONTENTS")) {
@@ -2188,6 +2269,7 @@ void lay_out(Layout &L, FILE *in)
                        text_bytes(s) ? "Text außerhalb eines Blocks" : "Steuerzeichen außerhalb eines Textes");
         }
     }
+    close_section(L);
     resolve_pending(L);
     if (L.damaged) {
         char mark[200];
@@ -2485,7 +2567,20 @@ bool lay_out_file(const char *oli_path, Layout &L, const char **error)
         *error = "Druckliste nicht lesbar";
         return false;
     }
-    lay_out(L, in);
+    // A pass that finds a section broken over two pages that fits on one
+    // lays the list out again with the sections' heights; a section moved
+    // may break a later one, so the passes go on while one is found (a few
+    // at most).
+    for (int pass = 0;; ++pass) {
+        lay_out(L, in);
+        if (!L.broken || L.damaged || pass == 4 || fseek(in, 0, SEEK_SET) != 0)
+            break;
+        Fonts *fonts = L.fonts;
+        std::map<int, double> heights = std::move(L.found_heights);
+        L = Layout();
+        L.fonts = fonts;
+        L.heights = std::move(heights);
+    }
     fclose(in);
     return true;
 }

@@ -125,7 +125,12 @@ void aa_open_nt(const SideAA &a)
         name_at = start + 0.1 * a.x;
         name_h = H_LEFT;
     }
-    Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
+    // an end plate's weld mark takes the place above the flange (its label
+    // would stand on the flange's hatching): the name goes below the beam
+    if (md.kind == GELENKANSCHL_END_PLATE)
+        Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc + nt.b_fu / 2.0 + 0.1 * a.x, V_TOP, a.h(name_h));
+    else
+        Plot_Gelenkanschl_Profile_Name(&nt, a.X(name_at), yc - nt.b_fu / 2.0 - 0.1 * a.x, V_BOTTOM, a.h(name_h));
     double w = nt.t_w / 2.0;
     aa_rect(a, de, yc - w, E, yc + w, st.flange_slot, st.flange_fill_index, 0, black());
     aa_line(a, de, yc - w, E, yc - w, black(), 2);
@@ -227,9 +232,14 @@ void aa_connector(const SideAA &a, int kind, bool hollow)
         double reach = s.ht_n_z > 0 ? f.tk + (f.washers == 2 ? f.tp : 0.0) : 0.0;
         if (md.ht_support == GELENKANSCHL_HT_WEB && !md.connection_plate)
             reach = std::max(reach, md.ht_profile.b_fu / 2.0 - F - ep.t);
+        // above the web's fillet line and, on an open beam, above the flange's
+        // edge, where the beam's name stood (the name goes below the beam)
         double fillet = nt.rolled ? nt.r : nt.a_u * SQRT2;
-        Plot_Double_Fillet_Weld_Symbol_Clear(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, reach, fillet + 0.25 * a.x,
-                                             -1, 1, black());
+        double lift = fillet + 0.25 * a.x;
+        if (!hollow)
+            lift = std::max(lift, nt.b_fu / 2.0 - w + 0.225 * a.x);
+        Plot_Double_Fillet_Weld_Symbol_Clear(a.X(F + ep.t), yc - w, s.a_w, a.dir(0), a.x, reach, lift, -1, 1,
+                                             black());
         break;
     }
     case GELENKANSCHL_FIN_PLATE: {
@@ -563,13 +573,29 @@ void bc_main_member(const ViewBC &v)
     default: {
         double px[4] = {0.0, 0.0, X, X}, py[4] = {yh, yh + ht.h, yh + ht.h, yh};
         Plot_Polygon_Shape(4, px, py, st.web_slot, st.column_fill_index, 0, black());
-        Plot_Rectangle_Shape(0.0, yh, X, yh + ht.t_fo, st.flange_slot, st.flange_fill_index, 0, black());
-        Plot_Coloured_Line(0.0, yh, X, yh, black(), 2);
-        Plot_Coloured_Line(0.0, yh + ht.t_fo, X, yh + ht.t_fo, black(), 2);
+        // A flange strip of the main beam that lies where the secondary
+        // beam's section has its flange (a beam of the same height flush
+        // with it) stops short of that flange, so that both are seen.
+        const SteelProfile &nt = v.s->nt_profile;
+        auto strip = [&](double y1, double y2, double ny1, double ny2, double b) {
+            const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+            const bool covers = b > 0.0 && std::min(hi, std::max(ny1, ny2)) > std::max(lo, std::min(ny1, ny2)) + 1e-6;
+            const double gap = 0.1 * v.u, l = covers ? v.xm - b / 2.0 - gap : X, r = covers ? v.xm + b / 2.0 + gap : X;
+            Plot_Rectangle_Shape(0.0, y1, std::max(l, 0.0), y2, st.flange_slot, st.flange_fill_index, 0, black());
+            Plot_Coloured_Line(0.0, y1, std::max(l, 0.0), y1, black(), 2);
+            Plot_Coloured_Line(0.0, y2, std::max(l, 0.0), y2, black(), 2);
+            if (r < X) {
+                Plot_Rectangle_Shape(r, y1, X, y2, st.flange_slot, st.flange_fill_index, 0, black());
+                Plot_Coloured_Line(r, y1, X, y1, black(), 2);
+                Plot_Coloured_Line(r, y2, X, y2, black(), 2);
+            }
+        };
+        int cut_top = 0, cut_bottom = 0; // a notch cuts that flange away
+        Get_Gelenkanschl_Cut_Notches(&v.rec->model, v.s, &cut_top, &cut_bottom);
+        const bool section = !is_hollow(*v.s) && nt.h > 0.0;
+        strip(yh, yh + ht.t_fo, v.yn, v.yn + nt.t_fo, section && !cut_top ? nt.b_fo : 0.0);
         double yb = yh + ht.h;
-        Plot_Rectangle_Shape(0.0, yb, X, yb - ht.t_fu, st.flange_slot, st.flange_fill_index, 0, black());
-        Plot_Coloured_Line(0.0, yb, X, yb, black(), 2);
-        Plot_Coloured_Line(0.0, yb - ht.t_fu, X, yb - ht.t_fu, black(), 2);
+        strip(yb, yb - ht.t_fu, v.yn + nt.h, v.yn + nt.h - nt.t_fu, section && !cut_bottom ? nt.b_fu : 0.0);
         Plot_Gelenkanschl_Profile_Name(&ht, 0.2 * v.u, yh + ht.t_fo + 0.1 * v.u, V_TOP, H_LEFT);
         break;
     }

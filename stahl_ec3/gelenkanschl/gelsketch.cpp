@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 GelenkanschlPlotStyle Gelenkanschl_Plot_Style;
@@ -787,6 +788,52 @@ double cut_height_a(Sk &k, int i)
     }
 }
 
+// The levels of the chain next to the beam's end at side i (the beam with
+// its notches); their count.
+int first_chain_levels(Sk &k, int i, double v[6])
+{
+    const GelenkanschlSide &s = k.md->side[i];
+    k.select(i);
+    bool rtm = k.md->required_thickness_mode != 0;
+    double yt = k.yt(), yb = k.yb();
+    int n = 0;
+    if (std::fabs(s.h_o) > 0.1 && (s.h_o < 0.0 || !rtm))
+        v[n++] = k.yh;
+    v[n++] = yt;
+    v[n++] = yt + (top_notch(s) ? s.e_o : 0.0);
+    v[n++] = yb - (bottom_notch(s) ? s.e_u : 0.0);
+    v[n++] = yb;
+    if (s.h_u > 0.1 && !rtm)
+        v[n++] = yb + s.h_u;
+    return n;
+}
+
+// Whether the letter at the end of the cut line A-A at side i (below the
+// line's end) would stand next to a text of the chain beside the beam's end
+// (0.6 cm out, its texts in the middle of their steps), so that the two read
+// as one ("A160"): the cut line then ends 0.2 cm beyond the beam and the
+// chain stands 0.8 cm out.
+bool cut_letter_meets_chain(Sk &k, int i)
+{
+    if (!Gelenkanschl_Plot_Style.cut_line_a || !k.md->side[i].present)
+        return false;
+    double y = cut_height_a(k, i), v[6];
+    int n = first_chain_levels(k, i, v);
+    for (int j = 0; j + 1 < n; ++j) {
+        double d = std::fabs(v[j + 1] - v[j]);
+        if (d <= 0.1)
+            continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", d);
+        // the letter's middle 0.81 cm beyond the line (the stub of 0.4 cm,
+        // the head, a gap, half the letter): within half the text's length,
+        // half the letter's height and 0.1 cm of the text's middle
+        if (std::fabs(y + k.cm(0.81) - (v[j] + v[j + 1]) / 2.0) < k.cm(label_width(text) / 2.0 + 0.225))
+            return true;
+    }
+    return false;
+}
+
 void draw_cut_lines(Sk &k)
 {
     const GelenkanschlPlotStyle &st = Gelenkanschl_Plot_Style;
@@ -801,7 +848,8 @@ void draw_cut_lines(Sk &k)
     if (st.cut_line_a) {
         // A-A ends 0.15 cm beyond a side with dimension chains (the letter
         // then stays clear of the first chain's texts), 0.3 cm elsewhere
-        double ext_r = md.side[0].present ? k.cm(0.15) : ext, ext_l = md.side[1].present ? k.cm(0.15) : ext;
+        double ext_r = md.side[0].present ? k.cm(cut_letter_meets_chain(k, 0) ? 0.2 : 0.15) : ext,
+               ext_l = md.side[1].present ? k.cm(cut_letter_meets_chain(k, 1) ? 0.2 : 0.15) : ext;
         bool both = md.side[0].present && md.side[1].present;
         double y0 = md.side[0].present ? cut_height_a(k, 0) : 0.0, y1 = md.side[1].present ? cut_height_a(k, 1) : 0.0;
         if (!both) {
@@ -939,18 +987,12 @@ void draw_dimensions(Sk &k)
             continue;
         k.select(i);
         double yt = k.yt(), yb = k.yb(), E = k.E();
-        // 0.6 cm outside: the beam and its notches
+        // 0.6 cm outside: the beam and its notches (0.8 cm beside the cut
+        // line's letter)
         double v[6];
-        int n = 0;
-        if (std::fabs(s.h_o) > 0.1 && (s.h_o < 0.0 || !rtm))
-            v[n++] = k.yh;
-        v[n++] = yt;
-        v[n++] = yt + (top_notch(s) ? s.e_o : 0.0);
-        v[n++] = yb - (bottom_notch(s) ? s.e_u : 0.0);
-        v[n++] = yb;
-        if (s.h_u > 0.1 && !rtm)
-            v[n++] = yb + s.h_u;
-        vertical_chain(k.X(E + k.cm(0.6)), v, n, -2, 2);
+        bool letter = cut_letter_meets_chain(k, i);
+        int n = first_chain_levels(k, i, v);
+        vertical_chain(k.X(E + k.cm(letter ? 0.8 : 0.6)), v, n, -2, 2);
         // 1.2 cm outside: the connecting part, a chain that closes: from the
         // main beam's top edge (or the beam's own, in the typed form) over the
         // part to the bottom. A notched beam has no part to place: no chain.
@@ -979,12 +1021,13 @@ void draw_dimensions(Sk &k)
         // above: the gap, the rest of the flange's half width, the top notch
         double F = k.F(), de = F + s.s;
         double top_y = -k.cm(0.6);
+        double above[3] = {F, de, de};
+        int m_above = 0;
         if (kind != GELENKANSCHL_SEATED) {
-            double d[3] = {F, de, de};
-            int m = 2;
+            m_above = 2;
             if (md.ht_support == GELENKANSCHL_HT_WEB && de < ht.b_fo / 2.0 - 0.1 && !rtm)
-                d[m++] = ht.b_fo / 2.0;
-            horizontal_chain(k, top_y, d, m);
+                above[m_above++] = ht.b_fo / 2.0;
+            horizontal_chain(k, top_y, above, m_above);
         }
         if (top_notch(s)) {
             double d[2] = {de, de + s.a_o};
@@ -1001,7 +1044,13 @@ void draw_dimensions(Sk &k)
             d[m++] = de;
             if (md.ht_support == GELENKANSCHL_HT_WEB && de < ht.b_fu / 2.0 - 0.1 && !rtm)
                 d[m++] = ht.b_fu / 2.0;
-            horizontal_chain(k, below, d, m);
+            // a chain that repeats the one above (the gap alone, or with the
+            // same flange) is given once; the chains below keep their rows
+            bool repeats = m == m_above;
+            for (int i = 0; repeats && i < m; ++i)
+                repeats = std::fabs(d[i] - above[i]) < 0.05;
+            if (!repeats)
+                horizontal_chain(k, below, d, m);
             below += k.cm(0.6);
         }
         double part = part_thickness(kind, s);

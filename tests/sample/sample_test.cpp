@@ -377,7 +377,9 @@ std::vector<PdfLine> pdf_lines(const std::vector<WordBox> &words)
 
 // The headings of a print list in UTF-8 without blanks: its lines that begin
 // bold or with a heading number and are neither a result nor a verdict.
-std::vector<std::string> list_headings(const std::string &list)
+// With titles, the titles of blocks instead: lines underlined as a whole
+// ("Sicherheit der Modellbildung (NT)").
+std::vector<std::string> list_headings(const std::string &list, bool titles = false)
 {
     std::vector<std::string> headings;
     size_t at = 0;
@@ -386,8 +388,11 @@ std::vector<std::string> list_headings(const std::string &list)
         end = end == std::string::npos ? list.size() : end;
         std::string line = list.substr(at, end - at);
         at = end + 1;
-        if ((line.rfind(" \xCEH", 0) != 0 && line.rfind(" \xCE@", 0) != 0) || line.find('=') != std::string::npos ||
-            line.find("ok") != std::string::npos)
+        const bool title = (line.rfind(" \xCEu", 0) == 0 || line.rfind(" \xCE_", 0) == 0) &&
+                           line.find("\xCEr") + 2 >= line.find_last_not_of(' ');
+        if ((titles ? !title
+                    : line.rfind(" \xCEH", 0) != 0 && line.rfind(" \xCE@", 0) != 0) ||
+            line.find('=') != std::string::npos || line.find("ok") != std::string::npos)
             continue;
         std::string plain;
         for (size_t i = 3; i < line.size(); ++i) {
@@ -509,6 +514,10 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
     for (const char *lines : one_row)
         reports.emplace_back("one-row end plate " + std::string(lines + 10, 3), one_row_end_plate(is123, lines));
     reports.emplace_back("25 combinations", with_combinations(is123, 25));
+    reports.emplace_back("25 combinations highest print level", at_highest_level(with_combinations(is123, 25)));
+    reports.emplace_back("8 combinations", with_combinations(is123, 8));
+    reports.emplace_back("IG-242 capacity highest print level",
+                         at_highest_level(sample_variant(entries + "IG-242.INP", 1, true)));
     for (const auto &[what, input_text] : reports) {
         {
             SCOPED_TRACE(what);
@@ -585,6 +594,58 @@ TEST(SampleRun, ReportsOfEveryTypeAreMadeUpForFiling)
                 if (k > 0 && lines[k - 1].page != l.page && verdict(l) && !heading(lines[k - 1])) {
                     EXPECT_TRUE(verdict(lines[k - 1]))
                         << "page " << l.page << ": a verdict apart from its check: " << l.joined;
+                }
+            }
+            // A section (from a heading or a block's title to the next one:
+            // a check from its heading, through its drawings, to its verdict;
+            // a table with its title) that fits on one page stands on one:
+            // none runs from one page onto the next when its parts on the two
+            // pages, drawings included, would fit on one page's body.
+            {
+                const std::vector<std::string> titles = list_headings(text, true);
+                struct Part {
+                    int page;
+                    double top, bottom;
+                    bool starts; // a heading or a title
+                    std::string text;
+                };
+                std::vector<Part> parts;
+                // (a chapter's heading, "1. Eingabeprotokoll", ends a section
+                // without opening one: a chapter may go on to the next page)
+                const std::regex chapter("^[0-9]+\\.[^0-9].*");
+                for (const PdfLine &l : lines) {
+                    bool starts = heading(l);
+                    for (const std::string &t : titles)
+                        starts = starts || l.joined == t;
+                    parts.push_back(Part{l.page, l.top, l.bottom, starts, l.joined});
+                }
+                OliPictureArea areas[64];
+                const int drawings = std::min(Host_OLI_Picture_Areas(bare.c_str(), areas, 64), 64);
+                for (int d = 0; d < drawings; ++d)
+                    parts.push_back(Part{areas[d].page, areas[d].top, areas[d].bottom, false, "(drawing)"});
+                std::stable_sort(parts.begin(), parts.end(), [](const Part &a, const Part &b) {
+                    return a.page != b.page ? a.page < b.page : a.top < b.top;
+                });
+                const double body = 27.6 - 2.2;
+                for (size_t k = 0; k < parts.size(); ++k) {
+                    if (!parts[k].starts || std::regex_match(parts[k].text, chapter))
+                        continue;
+                    size_t end = k + 1;
+                    while (end < parts.size() && !parts[end].starts)
+                        ++end;
+                    const int first = parts[k].page;
+                    if (parts[end - 1].page != first + 1)
+                        continue; // on one page, or longer than one
+                    double foot = 0, top = 1e9, bottom = 0;
+                    for (size_t i = k; i < end; ++i)
+                        if (parts[i].page == first) {
+                            foot = std::max(foot, parts[i].bottom);
+                        } else {
+                            top = std::min(top, parts[i].top);
+                            bottom = std::max(bottom, parts[i].bottom);
+                        }
+                    EXPECT_GT((foot - parts[k].top) + (bottom - top), body - 1.0)
+                        << "page " << first << ": \"" << parts[k].text << "\" goes on to the next page though it fits on one";
                 }
             }
             // sections that stand whole on one page with their heading

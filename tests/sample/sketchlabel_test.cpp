@@ -38,6 +38,14 @@ struct Segment {
 struct Label {
     std::string text;
     Point corner[4]; // the ink box, turned with the text
+    size_t areas;    // the areas filled before it
+};
+
+// A filled area: hatched, or filled plain (white, grey or a colour), which
+// covers what was drawn under it.
+struct Area {
+    std::vector<Point> outline;
+    bool hatched;
 };
 
 // A cairo back end that also keeps, in device units, the segments of every
@@ -49,6 +57,7 @@ public:
 
     std::vector<Segment> lines;
     std::vector<Label> labels;
+    std::vector<Area> areas;
 
     void save() override
     {
@@ -115,6 +124,8 @@ public:
     void fill() override
     {
         HostCairoDraw::fill();
+        if (hatch_depth_ == 0 && !path_.empty())
+            areas.push_back({path_.front(), false});
         path_.clear();
     }
     void clip() override
@@ -125,8 +136,11 @@ public:
     void clip_preserve() override
     {
         HostCairoDraw::clip_preserve();
-        if (hatch_depth_ == 0)
+        if (hatch_depth_ == 0) {
             hatch_depth_ = depth_;
+            if (!path_.empty())
+                areas.push_back({path_.front(), true});
+        }
     }
     void show_text(const char *utf8) override
     {
@@ -141,6 +155,7 @@ public:
         l.corner[1] = device(x2, y1);
         l.corner[2] = device(x2, y2);
         l.corner[3] = device(x1, y2);
+        l.areas = areas.size();
         if (e.width > 0 && e.height > 0)
             labels.push_back(l);
         HostCairoDraw::show_text(utf8);
@@ -197,8 +212,40 @@ bool overlap(const std::vector<Point> &p, const std::vector<Point> &q)
     return true;
 }
 
-// What a drawing's labels run into, one line of text per fault.
-std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm)
+// A point inside a closed outline (even-odd).
+bool inside(const std::vector<Point> &outline, const Point &p)
+{
+    bool in = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Point &a = outline[i], &b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+// A label (its box shrunk by the slack) on a hatching: its middle or a
+// corner lies in a hatched area that nothing filled after it covers there.
+bool on_hatching(const Recorder &r, const Label &l, const std::vector<Point> &box)
+{
+    std::vector<Point> points = box;
+    Point c{0, 0};
+    for (const Point &p : box)
+        c = {c.x + p.x / (double)box.size(), c.y + p.y / (double)box.size()};
+    points.push_back(c);
+    for (const Point &p : points)
+        for (size_t k = l.areas; k-- > 0;)
+            if (r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p)) {
+                if (r.areas[k].hatched)
+                    return true;
+                break; // a plain fill over the hatching
+            }
+    return false;
+}
+
+// What a drawing's labels run into, one line of text per fault; with
+// hatching, also the hatched areas they stand on.
+std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool hatching = false)
 {
     const double unit = 100.0; // device units per cm
     const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
@@ -219,6 +266,8 @@ std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm)
             for (size_t j = i + 1; j < r.labels.size(); ++j)
                 if (overlap(boxes[i], boxes[j]))
                     faults.push_back("\"" + r.labels[i].text + "\" and \"" + r.labels[j].text + "\" overlap" + where);
+            if (hatching && on_hatching(r, r.labels[i], boxes[i]))
+                faults.push_back("\"" + r.labels[i].text + "\"" + where + " stands on a hatching");
             for (const Segment &s : r.lines)
                 if (overlap(boxes[i], {s.a, s.b})) {
                     char line[96];
@@ -227,6 +276,34 @@ std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm)
                     faults.push_back("\"" + r.labels[i].text + "\"" + where + line);
                     break;
                 }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return faults;
+}
+
+// The letters of the cut lines that stand within gap_cm of another label, so
+// that the two read as one word ("A160").
+std::vector<std::string> crowded_letters(const OliGraphic &g, double gap_cm)
+{
+    const double unit = 100.0; // device units per cm
+    const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
+              height = (int)std::ceil(Get_OLI_Graphic_Height(&g) * unit) + 2;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    std::vector<std::string> faults;
+    {
+        Recorder r(cr);
+        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
+        for (size_t i = 0; i < r.labels.size(); ++i) {
+            const std::string &t = r.labels[i].text;
+            if (t != "A" && t != "B" && t != "C")
+                continue;
+            const std::vector<Point> grown = shrunk(r.labels[i], -gap_cm * unit);
+            for (size_t j = 0; j < r.labels.size(); ++j)
+                if (j != i && overlap(grown, shrunk(r.labels[j], 0.0)))
+                    faults.push_back("\"" + t + "\" next to \"" + r.labels[j].text + "\"");
         }
     }
     cairo_destroy(cr);
@@ -273,9 +350,21 @@ std::string refreshed_list(const testutil::TempDir &project, const std::string &
     return rc == 1 ? project.File("TYP1_01.OLI") : std::string();
 }
 
+// The drawing headed "Schnitt A-A:".
+bool section_aa(const OliGraphic &g)
+{
+    for (const std::string &r : g.records)
+        if (r.find("\xAE" "Schnitt A-A:\xAF") != std::string::npos)
+            return true;
+    return false;
+}
+
 // The sketches of the four kinds and of the one-row end plates (entries
 // 344, 345 and 350) and the large end plate with a normal force (entry 72):
-// no label of any drawing touches a line, an outline or another label.
+// no label of any drawing touches a line, an outline or another label, no
+// letter of a cut line stands within 0.1 cm of another label, and
+// no label of the section A-A stands on a hatching (the sketch and B-B
+// number the bolts on the hatched parts they pass through).
 TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
 {
     const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
@@ -291,9 +380,16 @@ TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
         ASSERT_FALSE(list.empty());
         const std::vector<OliGraphic> blocks = graphics(list);
         ASSERT_GE(blocks.size(), 3u); // the sketch, A-A and B-B at least
-        for (size_t k = 0; k < blocks.size(); ++k)
-            for (const std::string &fault : label_faults(blocks[k], 0.01))
+        int sections_aa = 0;
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            const bool aa = section_aa(blocks[k]);
+            sections_aa += aa;
+            for (const std::string &fault : label_faults(blocks[k], 0.01, aa))
                 ADD_FAILURE() << "drawing " << k << ": " << fault;
+        }
+        EXPECT_EQ(sections_aa, 1);
+        for (const std::string &fault : crowded_letters(blocks[0], 0.1))
+            ADD_FAILURE() << "the sketch: " << fault;
     }
 }
 
@@ -370,8 +466,8 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
     }
 }
 
-// The check itself: a label across a line, on another label or just clear of
-// both.
+// The check itself: a label across a line, on another label, on a hatching
+// or just clear of them.
 TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
 {
     struct Case {
@@ -383,8 +479,12 @@ TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
         {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 1 0.5 1.3 3.0 1.3\n", 0},          // below it
         {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 9 1.1 1.0 1.1 1.0 201 \xAE" "2\xAF\n", 1},
         {" 13 0.25\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n 9 2.0 1.0 2.0 1.0 201 \xAE" "2\xAF\n", 0},
-        // a hatched fill under the text is no line, its outline is
-        {" 13 0.25\n 20 3\n 24 0.5 0.5 3.0 1.5\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n", 0},
+        // a text on a hatching, beside it, or on a plain fill drawn over it
+        {" 13 0.25\n 20 3\n 24 0.5 0.5 3.0 1.5\n 9 1.0 1.0 1.0 1.0 201 \xAE" "R1\xAF\n", 1},
+        {" 13 0.25\n 20 3\n 24 0.5 0.5 3.0 1.5\n 9 1.0 2.5 1.0 2.5 201 \xAE" "R1\xAF\n", 0},
+        {" 13 0.25\n 20 3\n 24 0.5 0.5 3.0 1.5\n 20 0\n 24 0.8 0.6 2.0 1.4\n 9 1.0 1.0 1.0 1.0 201 \xAE"
+         "R1\xAF\n",
+         0},
         {" 13 0.25\n 9 1.0 1.0 1.0 1.0 457 \xAE" "R1\xAF\n 1 0.9 0.0 0.9 3.0\n", 1}, // turned text
     };
     for (const Case &c : cases) {
@@ -397,7 +497,7 @@ TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
         std::string rec = c.records;
         for (size_t at = 0, end; (end = rec.find('\n', at)) != std::string::npos; at = end + 1)
             g.records.push_back(rec.substr(at, end - at));
-        EXPECT_EQ(label_faults(g, 0.01).size(), c.faults);
+        EXPECT_EQ(label_faults(g, 0.01, true).size(), c.faults);
     }
 }
 
