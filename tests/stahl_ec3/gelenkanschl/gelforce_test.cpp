@@ -97,7 +97,10 @@ TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
     EXPECT_NE(lk1.find("F╬\\v,Ed╬r = V╬\\Ed╬r/6 = 77.2 kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = 77.2 / 96.51 = 0.800"),
               std::string::npos)
         << lk1;
-    EXPECT_NE(lk1.find("= 1.692╬/.╬r244.0/6 = 68.8 kN,  U╬\\t╬r = 68.8 / 113.04 = 0.609"), std::string::npos)
+    // Three rows of 100 mm each (50 + 100/2, 100, 100/2 + 50): the end row's
+    // share of N is the mean, 100/300 over its 2 bolts.
+    EXPECT_NE(lk1.find("= 1.692╬/.╬r244.0╬/.╬r100.0/300.0/2 = 68.8 kN,  U╬\\t╬r = 68.8 / 113.04 = 0.609"),
+              std::string::npos)
         << lk1;
     char passing[64];
     std::snprintf(passing, sizeof passing, "= %.3f  <  1", hand(100, 200));
