@@ -564,9 +564,10 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         const char *printed;
         bool ok;
     } cases[] = {
-        // Only the general band: from 1.001 on an overload fails as computed,
-        // with the digits that show it above 1.
-        {100050.0, 0.0, 1.0, "= 1.000  ¾  1", true},
+        // 1 passes; beyond the arithmetic's noise an overload fails as
+        // computed, with the digits that show it above 1.
+        {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true},
+        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false},
         {100200.0, 0.0, 1.002, "= 1.002  >  1", false},
         {100500.0, 0.0, 1.005, "= 1.005  >  1", false},
         {101000.0, 0.0, 1.01, "= 1.010  >  1", false},
