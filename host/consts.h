@@ -24,8 +24,11 @@ constexpr double TOL_PRESENT = 0.001;
 constexpr double TOL_GOVERNING = 0.0001;
 
 // A utilisation above 1 and below UTILISATION_LIMIT counts as exactly 1 (and
-// passes); from UTILISATION_LIMIT on it is shown as exceeded.
-constexpr double UTILISATION_LIMIT = 1.001;
+// passes); from UTILISATION_LIMIT on it is shown as exceeded. The band holds
+// only the rounding noise of the arithmetic: a value that exceeds 1 by more
+// fails, unless the tolerance the user declared for the final result covers
+// it, which the result then names.
+constexpr double UTILISATION_LIMIT = 1.0 + 1e-9;
 
 // A utilisation that cannot be judged (NaN, an infinity) counts as this
 // failure value: far above 1, and above the range the verdict lines print.

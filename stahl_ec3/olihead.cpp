@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "host/hostenv.h"
 #include "host/hostfile.h"
 #include "host/hostoli.h"
@@ -250,7 +251,9 @@ static void print_marked_cell(FILE *file, double governing, double value, const 
 
 void Print_OLI_Utilisation(FILE *file, double governing, double value)
 {
-    print_marked_cell(file, governing, value, "%7.3lf", "   ---  ", true);
+    // A value about 1 with the fourth decimal that shows its side of 1.
+    const bool fine = std::isfinite(value) && Get_OLI_Relation_Decimals(value, 1.0, 3, 4) > 3;
+    print_marked_cell(file, governing, value, fine ? "%7.4lf" : "%7.3lf", "   ---  ", true);
 }
 
 void Print_OLI_Value_Cell_7_2(FILE *file, double governing, double value)

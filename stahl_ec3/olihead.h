@@ -52,13 +52,14 @@ void Print_OLI_Sketch(FILE *file, const char *name, double width, double height)
 // item.
 void Print_OLI_List_Separator(FILE *file, int index, int per_line, const char *item);
 
-// One utilisation cell: " %7.3lf", red above 1.001, underlined when it equals
+// One utilisation cell: " %7.3lf" (" %7.4lf" where three decimals would not
+// show its side of 1), red above 1 (UTILISATION_LIMIT), underlined when it equals
 // the governing value within 0.0001; "   ---  " for a value within 0.0001 of
 // 0; the red "Fehler" for a negative value or one that is not a number. With
 // a governing value below -1.1 the value is written plainly (" %7.3lf").
 void Print_OLI_Utilisation(FILE *file, double governing, double value);
 // As Print_OLI_Utilisation with "%7.2lf", "    --- " for 0 and no red above
-// 1.001.
+// 1.
 void Print_OLI_Value_Cell_7_2(FILE *file, double governing, double value);
 // A blank and x as "%8.2lf", underlined when x equals a or b within 0.001.
 void Print_OLI_Marked_Value_8_2(FILE *file, double x, double a, double b);

@@ -1052,8 +1052,7 @@ void print_load_check(FILE *file, int level, int n_sr, int rows, int one_bolt, d
     Print_OLI_Text(file, "  %s  F╬\\T,Rd╬r", Get_Sign_Le_Plain((float)F_Ed, (float)F_Rd));
     if (one_bolt && level >= 1)
         Print_OLI_Text(file, "/%d", n_sr);
-    Print_OLI_Text(file, " = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", F_Rd * 0.001, U,
-                   Get_Sign_Le_Plain((float)U, 1.0f));
+    Print_OLI_Text(file, " = %.2lf kN  ê  Ausnutzung U = %s", F_Rd * 0.001, Get_OLI_Relation_To_One(U).c_str());
     Print_OLI_Text(file, "  %s\n", U > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
 }
 

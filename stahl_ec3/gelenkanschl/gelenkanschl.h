@@ -49,6 +49,12 @@ struct GelenkanschlTension {
     // resistances), with m, n and e_w of the mode-1 forms.
     int prying_form;
     double prying_m, prying_n, prying_e;
+    // The row whose bolts take the largest share of N: its tributary length
+    // (its free end or half the pitch on either side, as the plate's T-stub
+    // groups take them) and the sum of all rows' lengths; its share of N is
+    // row_length / rows_length (0 unknown).
+    int share_row;
+    double row_length, rows_length;
 };
 
 struct GelenkanschlSide {

@@ -279,6 +279,21 @@ static int row_has_load(const GelenklastenRow *r)
     return 0;
 }
 
+int Gelenkanschl_Force_Decimals(double kn, int least)
+{
+    // A whole unit of the last place at least: 5 N reads 0.005 kN, not 0.01.
+    const double a = std::fabs(kn);
+    int d = least < 0 ? 0 : least;
+    if (!(a * 1000.0 > GELENKANSCHL_NO_FORCE) || !std::isfinite(a))
+        return d; // no force: the plain decimals
+    double unit = std::pow(10.0, -d);
+    while (d < 5 && a < unit * (1.0 - 1e-9)) {
+        ++d;
+        unit *= 0.1;
+    }
+    return d;
+}
+
 int Check_Gelenklasten_Row(const GelenklastenTable *table, int i)
 {
     if (!table || i < 0 || i >= table->count)

@@ -19,6 +19,23 @@ struct GelenkanschlRecord;
 // show no more, and no joint carries it.
 #define GELENKLASTEN_MAX_FORCE 1e10
 
+// The no-load limit, in N: a force of no more than this magnitude is no force
+// in any direction and of either sign. The checks do not see it, it refuses
+// nothing and is ignored nowhere, and the print list does not show it; a
+// force above it is checked and shown with the digits that show it
+// (Gelenkanschl_Force_Decimals).
+constexpr double GELENKANSCHL_NO_FORCE = 0.01;
+// The force, or 0 within the no-load limit (a value that is not a number
+// stays).
+inline double Gelenkanschl_Force_Or_None(double f)
+{
+    return f <= GELENKANSCHL_NO_FORCE && f >= -GELENKANSCHL_NO_FORCE ? 0.0 : f;
+}
+// The decimals (at least least, at most 5) a force in kN is printed with:
+// enough for a whole unit of the last place, so that a force above the
+// no-load limit neither reads as 0 nor rounds up to a unit it does not reach.
+int Gelenkanschl_Force_Decimals(double kn, int least);
+
 // Which row array is active.
 enum GelenklastenMode {
     GELENKLASTEN_MODE_REFERENCE = 0, // rows_a, forces at the reference point

@@ -72,6 +72,14 @@ static bool present_value(double v)
     return std::fabs(v) > 0.001;
 }
 
+// One force line "<symbol> = value kN" with the digits that show the force.
+static void print_force_line(FILE *file, const char *symbol, int digit, const char *axis, double f)
+{
+    const double kn = f * 0.001;
+    Print_OLI_Text(file, "%s%s╬\\%d%s,Ed╬r ╬t= %.*lf kN\n", OLI_Line_Prefix, symbol, digit, axis,
+                   Gelenkanschl_Force_Decimals(kn, 2), kn);
+}
+
 // One moment line: M_{s..,Ed} = V_{s..,Ed}·e_{sx} = M kNm,  e_{sx} = e mm.
 static void print_moment_line(FILE *file, int digit, const char *m_axis, const char *v_axis, double m, double e_x)
 {
@@ -89,10 +97,10 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
     if (both_sides(m))
         Print_Gelenkanschl_Side_Header(file, s, level >= 2);
     if (present_value(n))
-        Print_OLI_Text(file, "%sN╬\\%d,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, n * 0.001);
+        print_force_line(file, "N", digit, "", n);
     if (!transverse) {
         if (present_value(vz))
-            Print_OLI_Text(file, "%sV╬\\%d,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
+            print_force_line(file, "V", digit, "", vz);
         if (present_value(my))
             print_moment_line(file, digit, "", "", my, e_x);
         // a V_y the design does not take is listed all the same (the line
@@ -106,11 +114,11 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
             print_moment_line(file, digit, "z", "y", mz, e_x);
     } else {
         if (present_value(vz))
-            Print_OLI_Text(file, "%sV╬\\%dz,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vz * 0.001);
+            print_force_line(file, "V", digit, "z", vz);
         if (present_value(my))
             print_moment_line(file, digit, "y", "z", my, e_x);
         if (present_value(vy))
-            Print_OLI_Text(file, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vy * 0.001);
+            print_force_line(file, "V", digit, "y", vy);
         if (present_value(mz))
             print_moment_line(file, digit, "z", "y", mz, e_x);
     }
@@ -168,10 +176,12 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
         for (int s = 0; s < 2; ++s) {
             if (!m.side[s].present)
                 continue;
-            n[s] = rn[s];
-            vy[s] = rvy[s];
+            // A force within the no-load limit is none, whatever its
+            // direction and sign: no check, no refusal, no ignored force.
+            n[s] = Gelenkanschl_Force_Or_None(rn[s]);
+            vy[s] = Gelenkanschl_Force_Or_None(rvy[s]);
             // At the hinge the left side's shear acts the other way round.
-            vz[s] = (at_hinge && s == 1) ? -rvz[s] : rvz[s];
+            vz[s] = Gelenkanschl_Force_Or_None((at_hinge && s == 1) ? -rvz[s] : rvz[s]);
             if (at_hinge) {
                 const double e_x = -m.side[s].ecc[0];
                 my[s] = vz[s] * e_x;
@@ -194,33 +204,34 @@ CheckResult Calc_Design_Forces(GelenkanschlResult *result, int lc, FILE *file, i
     if (!m.eccs_design)
         return CHECK_PASSED;
 
+    // A compression (beyond the no-load limit) refuses the combination, and
+    // the combination says so at every level, also where the design values
+    // are not printed; the final result names it through the flags.
     CheckResult answer = CHECK_PASSED;
     if (n[0] < 0.0 || n[1] < 0.0) {
         answer = CHECK_FAILED;
-        if (printing && (n[0] < -0.1 || n[1] < -0.1)) {
+        if (file && w->design_code != GELENKANSCHL_DESIGN_DIN18800) {
             Print_OLI_Text(file, "%sECCS: Es werden nur Zugkräfte berücksichtigt. ", OLI_Line_Prefix);
             Print_OLI_Red_Note(file, "Der Lastfall wird nicht nachgewiesen");
             Add_OLI_Space_Before(0.3);
         }
-        if (n[0] < -0.1)
+        if (n[0] < 0.0)
             result->result_flags |= GELENKANSCHL_RESULT_COMPRESSION_SIDE0;
-        if (n[1] < -0.1)
+        if (n[1] < 0.0)
             result->result_flags |= GELENKANSCHL_RESULT_COMPRESSION_SIDE1;
     }
     // V_y and M_z are ignored, and said so in the combination (also where
     // the design values are not printed) and, through the result flag, in
-    // the final result.
-    double largest = 0.0;
+    // the final result. A V_y within the no-load limit is none already.
+    bool transverse_force = false;
     for (int s = 0; s < 2; ++s)
-        largest = std::fmax(largest, std::fmax(std::fabs(vy[s]), std::fabs(mz[s])));
-    if (largest > 0.01) {
-        if (largest > 0.1) {
-            result->result_flags |= GELENKANSCHL_RESULT_VY_IGNORED;
-            if (file && level > 0 && w->design_code != GELENKANSCHL_DESIGN_DIN18800) {
-                Print_OLI_Text(file, "%sECCS: Nur einachsige Beanspruchung. ", OLI_Line_Prefix);
-                Print_OLI_Violet_Note(file, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert");
-                Add_OLI_Space_Before(0.3);
-            }
+        transverse_force = transverse_force || vy[s] != 0.0 || mz[s] != 0.0;
+    if (transverse_force) {
+        result->result_flags |= GELENKANSCHL_RESULT_VY_IGNORED;
+        if (file && level > 0 && w->design_code != GELENKANSCHL_DESIGN_DIN18800) {
+            Print_OLI_Text(file, "%sECCS: Nur einachsige Beanspruchung. ", OLI_Line_Prefix);
+            Print_OLI_Violet_Note(file, "Die Schnittgrößen V╬\\y╬r und M╬\\z╬r werden ignoriert");
+            Add_OLI_Space_Before(0.3);
         }
         for (int s = 0; s < 2; ++s)
             result->vy_ed[s] = result->mz_ed[s] = 0.0;
@@ -402,19 +413,25 @@ static void print_prying_formula(FILE *file, const GelenkanschlTension &t)
 // The utilisations of the most loaded bolt of an ECCS end plate under N and
 // V into u_bolt_shear and u_bolt_tension, for the check of shear with
 // tension (EN 1993-1-8 Table 3.4): U_v = (V_Ed/n) / F_v,Rd over all n bolts;
-// U_t = F_t,Ed / F_t,Rd with F_t,Ed = k_Q·N_Ed / n_t, where k_Q is the
-// bolts' total tension per unit of N with the prying of the plate's T-stub
-// in its governing mode and n_t the bolts it counts, F_t,Rd with the factors
-// of a normal force with shear. False (both left at 0, u_shear_tension -1,
-// a red line) when a resistance or the prying is not known.
+// U_t = F_t,Ed / F_t,Rd of a bolt of the row that takes the largest share of
+// N: F_t,Ed = k_Q·N_Ed·(l_R/Σl_R) / n_R, where k_Q is the bolts' total
+// tension per unit of N with the prying of the plate's T-stub in its
+// governing mode, l_R the row's tributary length among the rows' Σl_R (the
+// end row's free end and half pitch outweigh the mean where e_z > p_z/2) and
+// n_R the bolts of a row the T-stub counts, F_t,Rd with the factors of a
+// normal force with shear. False (both left at 0, u_shear_tension -1, a red
+// line) when a resistance, the prying or the rows' lengths are not known.
 static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResult *r, int s, FILE *file, int level)
 {
     const GelenkanschlSide &sd = m.side[s];
     const GelenkanschlTension &t = sd.ht_tension[1];
     const int n = sd.ht_n_z * (sd.ht_n_x > 2 ? 4 : 2);
+    const int per_row = sd.ht_n_z > 0 ? t.bolts / sd.ht_n_z : 0;
     const double f_v = sd.f_v_rd_ht, v = std::fabs(r->vz_ed[s]), nt = r->n_ed[s];
-    const bool known = n > 0 && t.bolts > 0 && f_v > 0.001 && t.f_t_rd > 0.001 && t.prying >= 1.0 &&
-                       std::isfinite(f_v) && std::isfinite(t.f_t_rd) && std::isfinite(t.prying);
+    const double share = t.rows_length > 0.001 ? t.row_length / t.rows_length : 0.0;
+    const bool known = n > 0 && per_row > 0 && f_v > 0.001 && t.f_t_rd > 0.001 && t.prying >= 1.0 &&
+                       share > 0.0 && share <= 1.0 && std::isfinite(f_v) && std::isfinite(t.f_t_rd) &&
+                       std::isfinite(t.prying);
     if (!known) {
         Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], -1.0);
         if (file) {
@@ -424,7 +441,7 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
         }
         return false;
     }
-    const double f_v_ed = v / n, f_t_ed = t.prying * nt / t.bolts;
+    const double f_v_ed = v / n, f_t_ed = t.prying * nt * share / per_row;
     r->u_bolt_shear[s] = f_v_ed / f_v;
     r->u_bolt_tension[s] = f_t_ed / t.f_t_rd;
     if (file && level > 0) {
@@ -433,11 +450,17 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
                        "%sSchrauben: ╬tF╬\\v,Ed╬r = V╬\\Ed╬r/%d = %.1lf kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = %.1lf / "
                        "%.2lf = %.3lf\n",
                        P, n, f_v_ed * 0.001, f_v_ed * 0.001, f_v * 0.001, r->u_bolt_shear[s]);
+        const int row = t.share_row + 1;
         Print_OLI_Text(file,
-                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r/%d = %.3lf%s%.1lf/%d = %.1lf kN,  U╬\\t╬r = %.1lf / %.2lf = "
-                       "%.3lf\n",
-                       P, D, t.bolts, t.prying, OLI_Value_Dot, nt * 0.001, t.bolts, f_t_ed * 0.001, f_t_ed * 0.001,
-                       t.f_t_rd * 0.001, r->u_bolt_tension[s]);
+                       "%s╬tF╬\\t,Ed╬r = k╬\\Q╬r%sN╬\\Ed╬r%sl╬\\R%d╬r/▓l╬\\R╬r/%d = %.3lf%s%.1lf%s%.1lf/%.1lf/%d = "
+                       "%.1lf kN,  U╬\\t╬r = %.1lf / %.2lf = %.3lf\n",
+                       P, D, D, row, per_row, t.prying, OLI_Value_Dot, nt * 0.001, OLI_Value_Dot, t.row_length, t.rows_length, per_row,
+                       f_t_ed * 0.001, f_t_ed * 0.001, t.f_t_rd * 0.001, r->u_bolt_tension[s]);
+        if (level > 1)
+            Print_OLI_Text(file,
+                           "%s╬tl╬\\R%d╬r: Einzugslänge der Schraubenreihe %d mit dem größten Anteil an N "
+                           "(Randabstand bzw. halbe Reihenabstände)\n",
+                           P, row, row);
         if (level > 1)
             Print_OLI_Text(file,
                            "%s╬tk╬\\Q╬r = ▓F╬\\t,Ed╬r / N╬\\Ed╬r mit Abstützkräften des T-Stummelflanschs "

@@ -375,11 +375,11 @@ void analyse_contact(HtCheck *c, bool print)
                 c->h_D = 0.1 * k;
                 d = contact_force(c, c->h_D, &rest);
                 ratio = Round_HT_Utilisation(d / (b_d * c->h_D * f_yd));
-                if (!(d > 0.001 && c->h_D < c->l_p && ratio > 1.001))
+                if (!(d > 0.001 && c->h_D < c->l_p && ratio > 1.0))
                     break;
             }
         }
-        c->contact = ratio > 0.001 && ratio < 1.001;
+        c->contact = ratio > 0.001 && ratio <= 1.0;
     } else {
         c->h_D = 0.0;
     }

@@ -211,6 +211,34 @@ double free_end(const HtCheck *c, int r)
     return r == 0 ? top : r == c->n_z - 1 ? bottom : 0.0;
 }
 
+// The row whose bolts take the largest share of N, by the rows' tributary
+// lengths as the T-stub groups take them: an end row its free end and half
+// the pitch to its neighbour, an inner row half of either pitch, a single row
+// the plate's length. The shares count against the sum of all rows' lengths.
+void row_shares(const HtCheck *c, GelenkanschlTension *t)
+{
+    const int n = std::clamp(c->n_z, 0, (int)HT_MAX_ROWS);
+    const double *p = c->sd->ht_p_z;
+    t->share_row = 0;
+    t->row_length = t->rows_length = 0.0;
+    if (n == 1) {
+        t->row_length = t->rows_length = c->l_p;
+        return;
+    }
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double above = i == 0 ? free_end(c, 0) : 0.5 * p[i - 1];
+        const double below = i == n - 1 ? free_end(c, n - 1) : 0.5 * p[i];
+        const double l = std::fmax(above, 0.0) + std::fmax(below, 0.0);
+        sum += l;
+        if (l > t->row_length + 1e-9) {
+            t->share_row = i;
+            t->row_length = l;
+        }
+    }
+    t->rows_length = sum;
+}
+
 // Row r on the T-stub, alone (start = last = r) or as a member of the group
 // of rows start..last: its position check and its lengths (a member's
 // unreduced pattern lengths). A member takes the spacing of its group (an
@@ -465,6 +493,7 @@ void part_bending(HtCheck *c, Normal *r)
         t.prying_m = s->ratio_m;
         t.prying_n = s->ratio_n;
         t.prying_e = s->ratio_e;
+        row_shares(c, &t);
     }
     int k = add_normal(c, r, n);
     Print_OLI_Text(out, "%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r", P, k);

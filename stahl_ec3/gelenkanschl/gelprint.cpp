@@ -213,7 +213,7 @@ bool print_load_row(FILE *file, int number, const GelenklastenRow *row, const bo
         if (std::fabs(kn) >= 1e15 && std::isfinite(kn))
             return false;
         HostLine value;
-        value.fixed(kn, 2);
+        value.fixed(kn, Gelenkanschl_Force_Decimals(kn, 2));
         line.text(" ", 1);
         for (size_t k = value.size(); k < 8; ++k)
             line.text(" ", 1);
@@ -237,7 +237,7 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
         if (!column_side_present(&record->model, c) || (is_transverse_column(c) && !transverse))
             continue;
         for (int i = 0; i < t->count && !used[c]; ++i)
-            used[c] = Check_Gelenklasten_Row(t, i) && std::fabs(load_value(&rows[i], c)) > TOL_PRESENT;
+            used[c] = Check_Gelenklasten_Row(t, i) && Gelenkanschl_Force_Or_None(load_value(&rows[i], c)) != 0.0;
     }
     int side0_columns = 0;
     for (int c = COL_N1; c < COL_N2; ++c)
@@ -291,13 +291,14 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
     OLI_setYPositionCM(file, OLI_YPOS_RELATIVE, -0.5f);
 }
 
-// One force of the list form, when it counts (above 0.001 kN); forces after
-// the first of a line (*listed) follow a comma.
+// One force of the list form, when it counts (beyond the no-load limit),
+// with the digits that show it; forces after the first of a line (*listed)
+// follow a comma.
 void print_listed_force(FILE *file, const char *symbol, double force_n, bool *listed)
 {
     const double kn = force_n * 0.001;
-    if (std::fabs(kn) > TOL_PRESENT) {
-        Print_OLI_Text(file, "%s%s = %.2lf kN", *listed ? ",  " : "", symbol, kn);
+    if (Gelenkanschl_Force_Or_None(force_n) != 0.0) {
+        Print_OLI_Text(file, "%s%s = %.*lf kN", *listed ? ",  " : "", symbol, Gelenkanschl_Force_Decimals(kn, 2), kn);
         *listed = true;
     }
 }
@@ -305,7 +306,7 @@ void print_listed_force(FILE *file, const char *symbol, double force_n, bool *li
 bool row_loads_present_side(const GelenkanschlModel *m, const GelenklastenRow *row)
 {
     for (int c = 0; c < LOAD_COLUMNS; ++c)
-        if (column_side_present(m, c) && std::fabs(load_value(row, c) * 0.001) > TOL_PRESENT)
+        if (column_side_present(m, c) && Gelenkanschl_Force_Or_None(load_value(row, c)) != 0.0)
             return true;
     return false;
 }
@@ -359,7 +360,7 @@ bool is_failure(double u)
     return !(u >= -TOL_PRESENT);
 }
 
-// The cell of a U column against its governing value m: red above 1.001
+// The cell of a U column against its governing value m: red above 1
 // with "!" (or "*" when governing), blue with "*" when governing. A failure
 // mark is the red "Fehler!" so that a check that could not be made never
 // looks like one that does not apply.
@@ -374,12 +375,14 @@ void print_utilisation_cell(FILE *file, double u, double m)
         return;
     }
     const bool governing = std::fabs(u - m) < TOL_PRESENT;
+    // About 1 with the fourth decimal that shows its side of 1.
+    const int d = Get_OLI_Relation_Decimals(u, 1.0, 3, 4);
     if (u >= UTILISATION_LIMIT) // below it a utilisation counts as 1
-        Print_To_File(file, "%s%7.3lf╬H%s╬r", Get_OLI_Red(), u, governing ? "*" : "!");
+        Print_To_File(file, "%s%7.*lf╬H%s╬r", Get_OLI_Red(), d, u, governing ? "*" : "!");
     else if (governing)
-        Print_To_File(file, "%s%7.3lf╬H*╬r", Get_OLI_Blue(), u);
+        Print_To_File(file, "%s%7.*lf╬H*╬r", Get_OLI_Blue(), d, u);
     else
-        Print_To_File(file, "%7.3lf ", u);
+        Print_To_File(file, "%7.*lf ", d, u);
     Print_To_File(file, "%s", Get_OLI_Color_Reset());
 }
 
@@ -456,21 +459,22 @@ void print_unloaded_note(FILE *file, const GelenkanschlRecord *w, int n)
 }
 
 // Some loaded combination of the table carries the force of the column
-// (N1 or V1y of the active rows) above 0.001 kN.
+// (N1 or V1y of the active rows) beyond the no-load limit.
 bool any_force(const GelenkanschlRecord *w, int n, int column)
 {
     const GelenklastenRow *rows = active_rows(&w->loads);
     for (int i = 0; rows && i < n; ++i)
-        if (!is_unloaded(w, i) && std::fabs(load_value(&rows[i], column)) * 0.001 > TOL_PRESENT)
+        if (!is_unloaded(w, i) && Gelenkanschl_Force_Or_None(load_value(&rows[i], column)) != 0.0)
             return true;
     return false;
 }
 
-// A force cell of the result table in kN: "%7.1lf ", or "---" for none.
+// A force cell of the result table in kN: "%7.1lf " (with the digits that
+// show a small force), or "---" for none.
 void print_force_cell(FILE *file, double kn)
 {
-    if (std::fabs(kn) > TOL_PRESENT)
-        Print_To_File(file, "%7.1lf ", kn);
+    if (Gelenkanschl_Force_Or_None(kn * 1000.0) != 0.0)
+        Print_To_File(file, "%7.*lf ", Gelenkanschl_Force_Decimals(kn, 1), kn);
     else
         Print_To_File(file, "   ---  ");
 }
@@ -612,8 +616,8 @@ void Print_Gelenklasten(const GelenkanschlRecord *record, FILE *file, int level)
     const GelenklastenRow *rows = active_rows(t);
     for (int i = 0; i < t->count && !with_vy; ++i)
         with_vy =
-            Check_Gelenklasten_Row(t, i) && ((m->side[0].present && std::fabs(rows[i].V1y) * 0.001 > TOL_PRESENT) ||
-                                             (m->side[1].present && std::fabs(rows[i].V2y) * 0.001 > TOL_PRESENT));
+            Check_Gelenklasten_Row(t, i) && ((m->side[0].present && Gelenkanschl_Force_Or_None(rows[i].V1y) != 0.0) ||
+                                             (m->side[1].present && Gelenkanschl_Force_Or_None(rows[i].V2y) != 0.0));
     Print_OLI_Text(file, "%s╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n", P);
     if (t->count > 4)
         print_load_table(record, file, with_vy);
@@ -691,9 +695,17 @@ void Print_Max_Utilisation(FILE *file, int level, int name_combinations)
     }
     if (w->input_error || refused) {
         for (int i = 0; i < n; ++i) {
-            if (!(w->results[i].result_flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE))
-                continue;
+            const int flags = w->results[i].result_flags;
             char note[120];
+            if (flags & (GELENKANSCHL_RESULT_COMPRESSION_SIDE0 | GELENKANSCHL_RESULT_COMPRESSION_SIDE1)) {
+                std::snprintf(note, sizeof note,
+                              "Lk %d: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird "
+                              "nicht nachgewiesen",
+                              i + 1);
+                Print_OLI_Red_Note(file, note);
+            }
+            if (!(flags & GELENKANSCHL_RESULT_WELD_OVER_PLATE))
+                continue;
             std::snprintf(note, sizeof note,
                           "Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit", i + 1);
             Print_OLI_Red_Note(file, note);

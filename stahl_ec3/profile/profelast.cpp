@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/consts.h"
+#include "itools/ioli/iolicmp.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/ioliwrtpic.h"
 #include "itools/ioli/verdict.h"
@@ -27,11 +28,6 @@ constexpr double ZERO_LIMITS[8] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0
 const char *verdict_of(double u)
 {
     return u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok();
-}
-
-const char *sign_1(double u)
-{
-    return Get_Sign_Le_Plain((float)u, 1.0f);
 }
 
 void set_outs(double *const outs[8], const double values[8])
@@ -138,22 +134,20 @@ void print_closed_form_check(FILE *file, int level, int check, const ClosedForm 
     Print_OLI_Text(file, "%s", OLI_Line_Prefix);
     if (level >= 1)
         Print_OLI_Text(file, "Nachweis: ╬t");
-    Print_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", c.sigma_v,
-                   Get_Sign_Le_Plain((float)c.sigma_v, (float)c.sigma_rd), c.sigma_rd, level > 1 ? "╬\\╠v╬r" : "",
-                   c.u_sigma, sign_1(c.u_sigma), verdict_of(c.u_sigma));
+    Print_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %s  %s\n", c.sigma_v,
+                   Get_OLI_Printed_Sign_Le(c.sigma_v, 2, c.sigma_rd, 2), c.sigma_rd, level > 1 ? "╬\\╠v╬r" : "",
+                   Get_OLI_Relation_To_One(c.u_sigma).c_str(), verdict_of(c.u_sigma));
     if (c.u_sigma > 0.001 && c.u_ct > 0.001) {
         Print_OLI_Text(file, "%s", OLI_Line_Prefix);
         if (level > 0) {
             Print_OLI_Text(file, "Ausnutzungen: ");
             Print_OLI_Text(file, "Tragfähigkeit ");
         }
-        Print_OLI_Text(file, "U╬\\╠╬r = %.3lf", c.u_sigma);
-        Print_OLI_Text(file, "  %s  1  %s╬r", sign_1(c.u_sigma), verdict_of(c.u_sigma));
+        Print_OLI_Text(file, "U╬\\╠╬r = %s  %s╬r", Get_OLI_Relation_To_One(c.u_sigma).c_str(), verdict_of(c.u_sigma));
         Print_OLI_Text(file, ",  ");
         if (level > 0)
             Print_OLI_Text(file, "c/t-Verhältnis ");
-        Print_OLI_Text(file, "U╬\\c/t╬r = %.3lf", c.u_ct);
-        Print_OLI_Text(file, "  %s  1  %s╬r", sign_1(c.u_ct), verdict_of(c.u_ct));
+        Print_OLI_Text(file, "U╬\\c/t╬r = %s  %s╬r", Get_OLI_Relation_To_One(c.u_ct).c_str(), verdict_of(c.u_ct));
         Print_OLI_Text(file, "\n");
     }
     Clear_OLI_Tab_Stops();

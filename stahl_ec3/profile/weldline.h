@@ -108,8 +108,8 @@ int Reset_Weld_Line_Section(WeldLineSection *section);
 // throat, angle or share, no line left (every line dropped: U_w -1 with a
 // red line), forces the lines cannot carry, a point whose weld check could not
 // be made, and, unlike a bare utilisation, an end point whose weld is
-// overloaded (U above 1 beyond the tolerance 1.001): U_w then holds that
-// utilisation. The verdict texts judge U_w with the same tolerance.
+// overloaded (U above 1 beyond the arithmetic's noise, UTILISATION_LIMIT):
+// U_w then holds that utilisation. The verdict texts judge U_w the same way.
 //
 // Torsion M_x is never ignored: a closed group (one with a torsion modulus
 // W_w,t) carries tau_T = M_x / W_w,t as a shear flow circulating along every

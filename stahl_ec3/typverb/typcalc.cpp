@@ -413,10 +413,17 @@ static double row_force(const GelenklastenRow &row, int force)
     return force == FORCE_N ? row.N1 : force == FORCE_V ? row.V1z : row.V1y;
 }
 
-// A force counts on page 1 above 0.001 kN.
+// A force counts on page 1 beyond the no-load limit, and shows with the
+// digits that show it.
 static bool force_shown(double n)
 {
-    return std::fabs(n) * 0.001 > 0.001;
+    return Gelenkanschl_Force_Or_None(n) != 0.0;
+}
+
+static void print_listed_force(FILE *file, const char *lead, const char *symbol, double n)
+{
+    const double kn = n * 0.001;
+    Print_OLI_Text(file, "%s%s = %.*lf kN", lead, symbol, Gelenkanschl_Force_Decimals(kn, 2), kn);
 }
 
 // Rows of up to four combinations: "Lk n: V_Ed = ... kN  N_Ed = ... kN" by
@@ -442,16 +449,16 @@ static void print_force_lines(FILE *file, const TypverbRecord &rec, const Gelenk
         // The forces at one tab, separated by a comma and two blanks.
         const bool vy = force_shown(r.V1y);
         const char *lead = " ╬t";
-        if (std::fabs(r.V1z) > 0.001) {
-            Print_OLI_Text(file, vy ? "%sV╬\\z,Ed╬r = %.2lf kN" : "%sV╬\\Ed╬r = %.2lf kN", lead, r.V1z * 0.001);
+        if (force_shown(r.V1z)) {
+            print_listed_force(file, lead, vy ? "V╬\\z,Ed╬r" : "V╬\\Ed╬r", r.V1z);
             lead = ",  ";
         }
         if (force_shown(r.N1)) {
-            Print_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN", lead, r.N1 * 0.001);
+            print_listed_force(file, lead, "N╬\\Ed╬r", r.N1);
             lead = ",  ";
         }
         if (vy)
-            Print_OLI_Text(file, "%sV╬\\y,Ed╬r = %.2lf kN", lead, r.V1y * 0.001);
+            print_listed_force(file, lead, "V╬\\y,Ed╬r", r.V1y);
         Print_OLI_Text(file, "\n");
     }
 }
@@ -507,8 +514,8 @@ static void print_section_forces(FILE *file, const TypverbRecord &rec)
             if (!used[f])
                 continue;
             const double v = row_force(rows[i], f) * 0.001;
-            if (std::fabs(v) > 0.001)
-                Print_To_File(file, "%9.2lf ", v);
+            if (force_shown(v * 1000.0))
+                Print_To_File(file, "%9.*lf ", Gelenkanschl_Force_Decimals(v, 2), v);
             else
                 Print_To_File(file, "     ---  ");
         }

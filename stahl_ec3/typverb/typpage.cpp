@@ -1,6 +1,7 @@
 // The register pages of the sheet and the exchange between the page
 // variables and the typed record.
 #include "stahl_ec3/typverb/typpage.h"
+#include "host/consts.h"
 
 #include "host/hostenv.h"
 #include "host/hostmsg.h"
@@ -300,7 +301,7 @@ void Draw_Gelenklasten_Page(TypverbRecord *record, int area, int x0, int y0, int
             }
             int colour = p.black;
             if (record->governing_index >= 1 && std::fabs(load_utils[i] - record->governing) <= 0.001)
-                colour = record->governing > 1.001 ? p.red : p.green;
+                colour = record->governing >= UTILISATION_LIMIT ? p.red : p.green;
             char format[16];
             Add_Float_to_View_Area(area, lx + 479, ye + 90 + 22 * i, &load_utils[i],
                                    Fit_Float_Format(format, sizeof format, load_utils[i], 8, 3), p.font_normal, colour,

@@ -1,6 +1,7 @@
 // The input block and the result table of the typed-connection page.
 #include "stahl_ec3/typverb/typsel.h"
 #include "stahl_ec3/typverb/typsheet.h"
+#include "host/consts.h"
 
 #include "itools/screen/scrpal.h"
 #include "material/stprof/stprof.h"
@@ -361,7 +362,7 @@ void Draw_Typverb_Results(TypverbRecord *record, int area, int x, int *y, int ro
                 Add_Float_to_View_Area(area, col += 64, yr, &cell[4], "%6.1f", font, p.black, off);
             }
             cell[5] = u;
-            const bool over = view == 1 ? u > 1.001 : u >= 1.001;
+            const bool over = u >= UTILISATION_LIMIT;
             Add_Float_to_View_Area(area, col += 64, yr, &cell[5], Fit_Float_Format(format, sizeof format, u, 6, 3),
                                    font, over ? p.red : p.black, off);
         }

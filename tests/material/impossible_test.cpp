@@ -110,8 +110,8 @@ TEST(UtilisationGuard, NonFiniteIsAFailureAndTheToleranceHolds)
         double u, counted;
     } cases[] = {
         {NaN, UTILISATION_UNJUDGED}, {INF, UTILISATION_UNJUDGED}, {-INF, UTILISATION_UNJUDGED},
-        {0.5, 0.5},                  {1.0005, 1.0},               {1.001, 1.001},
-        {2.0, 2.0},
+        {0.5, 0.5},                  {1.0 + 5e-10, 1.0},          {1.0 + 2e-9, 1.0 + 2e-9},
+        {1.0005, 1.0005},            {1.001, 1.001},              {2.0, 2.0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(Round_Utilisation(c.u), c.counted) << c.u;
@@ -123,13 +123,13 @@ TEST(UtilisationGuard, NonFiniteIsAFailureAndTheToleranceHolds)
         Utilisation_Band_Suspension outer;
         {
             Utilisation_Band_Suspension inner;
-            EXPECT_EQ(Round_Utilisation(1.0005), 1.0005);
+            EXPECT_EQ(Round_Utilisation(1.0 + 5e-10), 1.0 + 5e-10);
         }
-        EXPECT_EQ(Round_Utilisation(1.0005), 1.0005);
+        EXPECT_EQ(Round_Utilisation(1.0 + 5e-10), 1.0 + 5e-10);
         EXPECT_EQ(Band_Utilisation(1.005, 1.01), 1.005);
         EXPECT_EQ(Round_Utilisation(NaN), UTILISATION_UNJUDGED);
     }
-    EXPECT_EQ(Round_Utilisation(1.0005), 1.0);
+    EXPECT_EQ(Round_Utilisation(1.0 + 5e-10), 1.0);
     EXPECT_EQ(Band_Utilisation(1.005, 1.01), 1.0);
     EXPECT_EQ(Band_Utilisation(1.01, 1.01), 1.01);
     EXPECT_FALSE(Is_Judgeable(NaN, -INF));

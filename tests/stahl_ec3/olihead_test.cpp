@@ -153,7 +153,9 @@ TEST(UtilisationCells, MarkTheGoverningValueAndFailures)
     EXPECT_EQ(Cell(0.8, 0.8), " ╬u  0.800╬r");
     EXPECT_EQ(Cell(0.8, 0.80005), " ╬u  0.800╬r"); // within 0.0001
     EXPECT_EQ(Cell(0.8, 0.5), "   0.500");
-    EXPECT_EQ(Cell(1.0009, 1.0009), " ╬u  1.001╬r"); // not yet red
+    EXPECT_EQ(Cell(1.0, 1.0), " ╬u  1.000╬r");             // at 1: not red
+    EXPECT_EQ(Cell(1.0009, 1.0009), " " + red + "╬u  1.001╬r" + reset);
+    EXPECT_EQ(Cell(1.2, 1.0004), " " + red + " 1.0004" + reset); // four digits show it above 1
     EXPECT_EQ(Cell(0.8, 0.0), "   ---  ");
     EXPECT_EQ(Cell(0.8, -0.00005), "   ---  ");
     EXPECT_EQ(Cell(0.8, -1.0), red + "  Fehler" + reset);

@@ -164,7 +164,7 @@ TEST(ResetAllState, EveryModuleIsBackAtItsStart)
         {"EC2 factor cache", [] { Get_NAD_EC2_Params()->gamma_c[0] = 1.7; (void)Refresh_EC2_Factors(); },
          [] { return Get_EC2_Gamma_C(0) != 1.7; }},
         {"utilisation band", [] { ++utilisation_band_suspended; },
-         [] { return Round_Utilisation(1.0005) == 1.0; }},
+         [] { return Round_Utilisation(1.0 + 5e-10) == 1.0; }},
     };
     for (const Case &c : cases) {
         c.change();

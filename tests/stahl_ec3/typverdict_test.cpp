@@ -39,6 +39,7 @@ struct Input {
     std::vector<std::pair<double, double>> loads;
     int results_mode;
     double tolerance;
+    double vy = 0.0; // V_y of every combination, kN
 };
 
 class TypedVerdict : public typsession::Project_Run {
@@ -68,6 +69,7 @@ protected:
             for (const auto &[n, v] : in.loads) {
                 std::snprintf(rec.loads.rows_b[i].name, sizeof rec.loads.rows_b[i].name, "Kombination %d", i + 1);
                 rec.loads.rows_b[i].N1 = n * 1000.0;
+                rec.loads.rows_b[i].V1y = in.vy * 1000.0;
                 rec.loads.rows_b[i++].V1z = v * 1000.0;
             }
         }
@@ -122,6 +124,16 @@ void expect_true_relations(const std::string &list)
     }
 }
 
+// The line of the print list that holds text; empty without one.
+std::string line_of(const std::string &list, const std::string &text)
+{
+    const size_t at = list.find(text);
+    if (at == std::string::npos)
+        return "";
+    const size_t start = list.rfind('\n', at), end = list.find('\n', at);
+    return list.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
 // U_v + U_t/1.4 of the most loaded bolt of an ECCS end plate with n bolts
 // M16 10.9 under N and V (kN): F_v,Rd = 0.6·f_ub·A/γM2 with the shank (A =
 // 201.06 mm², no thread in the shear plane) = 96.51 kN, F_t,Rd = 0.9·f_ub·A_s
@@ -170,6 +182,28 @@ TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionProbeTheMethodsPrying)
     EXPECT_NEAR(end_plate_bolts(6, 35.18, 240, 347), 1.027, 0.0005);
     EXPECT_NEAR(end_plate_bolts(6, 35.18, 150, 300), 0.785, 0.0005);
     EXPECT_NEAR(end_plate_bolts(10, 37.73, 376, 615), 1.050, 0.0005);
+}
+
+// Entry 29: IPE 600, 6 rows of 2 M24 4.6, l_p = 500 mm, e_z = 50, p_z = 80
+// mm. The end row's tributary length 50 + 80/2 = 90 mm outweighs the mean
+// 500/6: its bolt takes F_t,Ed = k_Q·N·90/500/2 = 1.487·397·0.18/2 = 53.1 kN
+// against F_t,Rd = 0.9·400·353/1.25 = 101.66 kN, U_t = 0.5226 with k_Q as
+// printed (the program's unrounded k_Q gives 0.522); with U_v = 680/12 /
+// F_v,Rd = 56.7/86.86 = 0.652 the sum is 1.026 (the mean bolt gave 0.998).
+TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionTakeTheEndRowsShare)
+{
+    const double f_t = 0.9 * 400 * 353 / 1.25 * 0.001, f_v = 0.6 * 400 * M_PI * 24 * 24 / 4 / 1.25 * 0.001;
+    EXPECT_NEAR(1.487 * 397 * 90.0 / 500.0 / 2 / f_t, 0.5226, 0.00005);
+    EXPECT_NEAR(680.0 / 12 / f_v + 0.5226 / 1.4, 1.026, 0.0005);
+    ASSERT_EQ(Refresh({29, 100.0, -1, {{397, 680}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+    EXPECT_TRUE(Has("F╬\\t,Ed╬r = k╬\\Q╬r╬/.╬rN╬\\Ed╬r╬/.╬rl╬\\R1╬r/▓l╬\\R╬r/2 = 1.487╬/.╬r397.0╬/.╬r90.0/500.0/2 = "
+                    "53.1 kN,  U╬\\t╬r = 53.1 / 101.66 = 0.522"))
+        << list;
+    EXPECT_TRUE(Has("l╬\\R1╬r: Einzugslänge der Schraubenreihe 1 mit dem größten Anteil an N")) << list;
+    EXPECT_TRUE(Has("U╬\\v╬r + U╬\\t╬r/1.4 = 0.652 + 0.522/1.4 = 1.026  >  1")) << list;
+    EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet"));
+    EXPECT_FALSE(Has("Nachweis erbracht"));
+    expect_true_relations(list);
 }
 
 // Entry 123 (HE 300 A, plate 180 mm): the web in shear governs, V_Rd = l_p·t_w
@@ -228,6 +262,94 @@ TEST_F(TypedVerdict, JustAboveTheCapacityEveryLineFails)
         EXPECT_FALSE(Has("1.000  ¾  1")) << list;
         expect_true_relations(list);
     }
+}
+
+// Entry 123 (HE 300 A, plate 180 x 8.5 web): near V_Rd = 207.59 kN the
+// secondary beam's web under N and V governs, (σ² + 3τ²)^1/2/(f_y/γM0) with
+// σ = N/(l_p·t_w), τ = V/(l_p·t_w): at N 15 / V 207.5 kN 1.0005, at N 0
+// 0.9996. No band lets the first pass: it fails with the digits that show
+// it, unless the user declares a tolerance, which the result then names.
+TEST_F(TypedVerdict, NoUndeclaredBandAboveOne)
+{
+    const double a = 180 * 8.5;
+    auto web = [a](double n, double v) { return std::hypot(n * 1e3 / a, SQ3 * v * 1e3 / a) / 235.0; };
+    EXPECT_NEAR(web(15, 207.5), 1.0005, 0.00005);
+    EXPECT_NEAR(web(0, 207.5), 0.9996, 0.00005);
+    const struct {
+        double n, tolerance;
+        const char *web_line, *result;
+        bool fails;
+    } cases[] = {
+        {15, 0.0, "= 235.1 / 235.0 = 1.0005  >  1  ", "Tragfähigkeit nicht gewährleistet", true},
+        {15, 1.0, "= 235.1 / 235.0 = 1.0005  >  1  ", "Nachweis erbracht╬{C 768}╬r  (1% Toleranz)", false},
+        {0, 0.0, nullptr, "Nachweis erbracht", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.n);
+        SCOPED_TRACE(c.tolerance);
+        ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{c.n, 207.5}}, OLI_RESULTS_STANDARD, c.tolerance}),
+                  STAHL_EXIT_OK)
+            << err;
+        const double u = Get_Typverb_Record()->governing;
+        EXPECT_NEAR(u, web(c.n, 207.5), 0.0001);
+        if (c.web_line) {
+            const std::string line = line_of(list, "Steg mit N und V");
+            EXPECT_NE(line.find(c.web_line), std::string::npos) << line;
+            EXPECT_NE(line.find("nicht ok"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(Has(c.result)) << c.result << "\n" << list;
+        EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), c.fails);
+        char max_u[64];
+        std::snprintf(max_u, sizeof max_u, "max U = %.4f  %s  1", u, u > 1.0 ? ">" : "<");
+        EXPECT_TRUE(Has(max_u)) << max_u << "\n" << list;
+        EXPECT_FALSE(Has("1.000  ¾  1")) << list;
+        expect_true_relations(list);
+    }
+}
+
+// A force within the no-load limit (0.01 N) is no force, in every direction
+// and sign: the run of each kind of typed connection reads exactly as the
+// one without it. Beyond it a compression refuses the combination (the ECCS
+// rules take tension only) and a V_y is ignored, each said on the page, a
+// V_y of 2 N with the digits that show it.
+TEST_F(TypedVerdict, AForceWithinTheNoLoadLimitIsNoForce)
+{
+    const struct {
+        int entry;
+        double chosen, v;
+    } entries[] = {{155, 0.0, 40.0}, {(int)TYPVERB_DEFAULT_ENTRY, 100.0, 100.0}, {242, 0.0, 20.0}, {302, 100.0, 10.0}};
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.entry);
+        const int plain = Refresh({e.entry, e.chosen, -1, {{0.0, e.v}}, OLI_RESULTS_STANDARD, 0.0});
+        const std::string unloaded = list;
+        EXPECT_FALSE(Has("Tragfähigkeit nicht gewährleistet")) << list;
+        const struct {
+            double n, vy; // kN
+        } tiny[] = {{-1e-5, 0.0}, {1e-5, 0.0}, {0.0, 1e-5}, {0.0, -0.5e-5}};
+        for (const auto &t : tiny) {
+            SCOPED_TRACE(t.n);
+            SCOPED_TRACE(t.vy);
+            EXPECT_EQ(Refresh({e.entry, e.chosen, -1, {{t.n, e.v}}, OLI_RESULTS_STANDARD, 0.0, t.vy}), plain);
+            EXPECT_EQ(list, unloaded);
+        }
+    }
+    // Beyond the limit on the end plate: a compression of 5 N (a refused
+    // combination is not calculated) and a V_y of 2 N.
+    EXPECT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{-0.005, 100.0}}, OLI_RESULTS_STANDARD, 0.0}),
+              STAHL_EXIT_NOT_CALCULATED);
+    EXPECT_TRUE(Has("N╬\\1,Ed╬r = -0.005 kN")) << list;
+    EXPECT_TRUE(Has("ECCS: Es werden nur Zugkräfte berücksichtigt. ")) << list;
+    EXPECT_TRUE(Has("Lk 1: Druckkraft (ECCS: es werden nur Zugkräfte berücksichtigt), der Lastfall wird nicht "
+                    "nachgewiesen"))
+        << list;
+    EXPECT_TRUE(Has("Tragfähigkeit nicht gewährleistet"));
+    ASSERT_EQ(Refresh({TYPVERB_DEFAULT_ENTRY, 100.0, -1, {{0.0, 100.0}}, OLI_RESULTS_STANDARD, 0.0, 0.002}),
+              STAHL_EXIT_OK)
+        << err;
+    EXPECT_TRUE(Has("V╬\\1y,Ed╬r = 0.002 kN")) << list;
+    EXPECT_FALSE(Has(" 0.00 kN")) << list;
+    EXPECT_TRUE(Has("(V╬\\y╬r und M╬\\z╬r ignoriert)")) << list;
+    expect_true_relations(list);
 }
 
 // The class the bolts are computed with is the entry's grade: the sample with

@@ -70,7 +70,8 @@ TEST_F(BoltCheckTest, TwoShearPlanesAndPlateWithoutCheck)
     EXPECT_DOUBLE_EQ(j.results.Fb_Rd2, 0.0);
 }
 
-// A utilisation just above 1 counts as 1 up to 1.001.
+// A utilisation at 1 passes; one above 1 by more than the arithmetic's noise
+// fails and shows the digit that shows it.
 TEST_F(BoltCheckTest, UtilisationJustAboveOne)
 {
     struct Case {
@@ -78,7 +79,8 @@ TEST_F(BoltCheckTest, UtilisationJustAboveOne)
         int result;
         const char *line;
     } cases[] = {
-        {1.0005, 0, "ê  U = 1.000  ¾  1  "},
+        {1.0, 0, "ê  U = 1.000  ¾  1  "},
+        {1.0004, 1, "ê  U = 1.0004  >  1  "},
         {1.0016, 1, "ê  U = 1.002  >  1  "},
     };
     j.check_bearing = 0;
@@ -87,7 +89,7 @@ TEST_F(BoltCheckTest, UtilisationJustAboveOne)
         EXPECT_EQ(Calc_Bolted_Joint(&j, out.f, 1), c.result) << c.factor;
         auto l = Lines();
         EXPECT_TRUE(Has(l, std::string(c.line) + (c.result ? Not_Ok() : Ok()))) << Joined(l);
-        EXPECT_NEAR(j.results.U_max, c.result ? c.factor : 1.0, 1e-9);
+        EXPECT_NEAR(j.results.U_max, c.factor, 1e-9);
     }
 }
 

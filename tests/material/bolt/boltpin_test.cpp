@@ -190,7 +190,7 @@ TEST_F(PinTest, ReplaceablePinAtServiceability)
 }
 
 // Tension of the pin only above 0.1 N; shear with tension passes up to
-// U = 1.001, as every other check (a 1 % overload fails).
+// U = 1, as every other check (0.04 % above it fails, its digit shown).
 TEST_F(PinTest, PinTensionAndInteraction)
 {
     j.options = JOINT_OPT_PIN_NO_BENDING; // M_Ed stays 0
@@ -207,7 +207,8 @@ TEST_F(PinTest, PinTensionAndInteraction)
         int result;
         const char *line;
     } cases[] = {
-        {1.0005, 0, " = 1.000  ¾  1  "},
+        {1.0, 0, " = 1.000  ¾  1  "},
+        {1.0004, 1, " = 1.0004  >  1  "},
         {1.0016, 1, " = 1.002  >  1  "},
     };
     for (const Case &c : cases) {

@@ -431,11 +431,14 @@ TEST_F(TStubTest, LoadCheckAndVerdict)
     struct {
         double F_t_Ed, U;
         int failed;
-        const char *verdict;
+        const char *verdict, *shown;
     } cases[] = {
-        {50000.0, 100.0 / 117.5, 0, "Nachweis erbracht"},
-        {117500.0 * 1.0005 / 2, 1.0, 0, "Nachweis erbracht"},   // 1.0005 counts as 1
-        {60000.0, 120.0 / 117.5, 1, "Tragfähigkeit nicht gewährleistet !!"},
+        {50000.0, 100.0 / 117.5, 0, "Nachweis erbracht", "Ausnutzung U = 0.851  <  1"},
+        {117500.0 / 2, 1.0, 0, "Nachweis erbracht", "Ausnutzung U = 1.000  ¾  1"},
+        // Above 1 by more than the arithmetic's noise: fails, with the digit
+        // that shows it.
+        {117500.0 * 1.0005 / 2, 1.0005, 1, "Tragfähigkeit nicht gewährleistet !!", "Ausnutzung U = 1.0005  >  1"},
+        {60000.0, 120.0 / 117.5, 1, "Tragfähigkeit nicht gewährleistet !!", "Ausnutzung U = 1.021  >  1"},
     };
     for (auto &c : cases) {
         Flange_TStub(&t, 10);
@@ -447,9 +450,7 @@ TEST_F(TStubTest, LoadCheckAndVerdict)
         EXPECT_EQ(t.status & 1, c.failed);
         auto l = Para_Lines(out);
         EXPECT_TRUE(Has_Text(l, c.verdict)) << c.F_t_Ed;
-        char check[120];
-        snprintf(check, sizeof check, "Ausnutzung U = %.3f", c.U);
-        EXPECT_TRUE(Has_Text(l, check)) << c.F_t_Ed;
+        EXPECT_TRUE(Has_Text(l, c.shown)) << c.F_t_Ed << testing::PrintToString(l);
     }
     // Without print_utilisation: no verdict, the results all the same.
     t.print_utilisation = 0;

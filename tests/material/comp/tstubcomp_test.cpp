@@ -181,7 +181,8 @@ TEST_F(TStubCompressionTest, LoadCheckAndVerdict)
         const char *what;
     } cases[] = {
         {0.5 * F_Rd, 0, 0.5, "half"},
-        {1.0005 * F_Rd, 0, 1.0, "within the tolerance: counts as 1"},
+        {1.0 * F_Rd, 0, 1.0, "just at the limit: passes"},
+        {1.0005 * F_Rd, TSTUB_COMPRESSION_FAILED, 1.0005, "above 1 beyond the noise: fails"},
         {1.002 * F_Rd, TSTUB_COMPRESSION_FAILED, 1.002, "overloaded"},
         {0.0, 0, 0.0, "no load: no check"},
     };

@@ -141,8 +141,8 @@ TEST_F(WeldCheckTest, FilletWeldResistancesByHand)
     }
 }
 
-// U = 1.0005 counts as 1 ("ok"); above 1.001 the weld is overloaded, which
-// every caller sees: result 2 and the result bits, and the summary says so.
+// U = 1 is "ok"; above 1 by more than the arithmetic's noise (1.0005, shown
+// with its fourth digit) the weld is overloaded, which every caller sees: result 2 and the result bits, and the summary says so.
 TEST_F(WeldCheckTest, UtilisationLimit)
 {
     const double F_Rd = fvw() * 4 * 1000;   // N/m
@@ -155,7 +155,8 @@ TEST_F(WeldCheckTest, UtilisationLimit)
         const char *print;
     } cases[] = {
         {0.5, WELD_CHECK_OK, 0.5, "U╬\\╬r = 0.500  <  1"},
-        {1.0005, WELD_CHECK_OK, 1.0, "U╬\\╬r = 1.000  ¾  1"},
+        {1.0, WELD_CHECK_OK, 1.0, "U╬\\╬r = 1.000  ¾  1"},
+        {1.0005, WELD_CHECK_OVERLOADED, 1.0005, "U╬\\╬r = 1.0005  >  1"},
         {1.0015, WELD_CHECK_OVERLOADED, 1.0015, "U╬\\╬r = 1.002  >  1"},
         {1.2, WELD_CHECK_OVERLOADED, 1.2, "U╬\\╬r = 1.200  >  1"},
     };

@@ -527,16 +527,25 @@ TEST_F(GelForce, EccsRefusesCompressionAndIgnoresTransverseForces)
 
     out.clear();
     res = GelenkanschlResult{};
+    // Beyond the no-load limit (0.01 N) a compression is refused with its
+    // reason; within it, it is no force.
     row.N2 = -0.05;
     EXPECT_EQ(Forces(), CHECK_FAILED);
+    EXPECT_EQ(res.result_flags, GELENKANSCHL_RESULT_COMPRESSION_SIDE1);
+    EXPECT_NE(out.text().find("Der Lastfall wird nicht nachgewiesen"), std::string::npos) << out.text();
+
+    out.clear();
+    res = GelenkanschlResult{};
+    row.N2 = -0.01;
+    EXPECT_EQ(Forces(), CHECK_PASSED);
     EXPECT_EQ(res.result_flags, 0);
     EXPECT_EQ(out.text().find("ECCS"), std::string::npos) << out.text();
 
     out.clear();
     res = GelenkanschlResult{};
     row.N2 = 0.0;
-    row.V1y = 0.05;
-    w->model.side[0].ecc[0] = -1.0; // M_z = 0.05 Nmm
+    row.V1y = 0.01;
+    w->model.side[0].ecc[0] = -1.0; // V_y within the no-load limit: no force, no M_z
     EXPECT_EQ(Forces(), CHECK_PASSED);
     EXPECT_EQ(res.vy_ed[0], 0.0);
     EXPECT_EQ(res.mz_ed[0], 0.0);
@@ -555,9 +564,10 @@ TEST_F(GelForce, UtilisationsAboveTheBandOfOneFail)
         const char *printed;
         bool ok;
     } cases[] = {
-        // Only the general band: from 1.001 on an overload fails as computed,
-        // with the digits that show it above 1.
-        {100050.0, 0.0, 1.0, "= 1.000  ¾  1", true},
+        // 1 passes; beyond the arithmetic's noise an overload fails as
+        // computed, with the digits that show it above 1.
+        {100000.0, 0.0, 1.0, "= 1.000  ¾  1", true},
+        {100050.0, 0.0, 1.0005, "= 1.0005  >  1", false},
         {100200.0, 0.0, 1.002, "= 1.002  >  1", false},
         {100500.0, 0.0, 1.005, "= 1.005  >  1", false},
         {101000.0, 0.0, 1.01, "= 1.010  >  1", false},

@@ -10,6 +10,7 @@
 #include "host/hostmsg.h"
 #include "itools/ioli/ioliwrt.h"
 #include "itools/ioli/verdict.h"
+#include "host/consts.h"
 #include "stahl_ec3/gelenkanschl/gelcalc.h"
 #include "stahl_ec3/gelenkanschl/gelenklast.h"
 #include "stahl_ec3/gelenkanschl/gelforce.h"
@@ -96,7 +97,10 @@ TEST_F(TypedEndPlate, BoltsUnderShearWithTensionIncludingPrying)
     EXPECT_NE(lk1.find("F╬\\v,Ed╬r = V╬\\Ed╬r/6 = 77.2 kN,  U╬\\v╬r = F╬\\v,Ed╬r/F╬\\v,Rd╬r = 77.2 / 96.51 = 0.800"),
               std::string::npos)
         << lk1;
-    EXPECT_NE(lk1.find("= 1.692 ╬/.╬r 244.0/6 = 68.8 kN,  U╬\\t╬r = 68.8 / 113.04 = 0.609"), std::string::npos)
+    // Three rows of 100 mm each (50 + 100/2, 100, 100/2 + 50): the end row's
+    // share of N is the mean, 100/300 over its 2 bolts.
+    EXPECT_NE(lk1.find("= 1.692 ╬/.╬r 244.0 ╬/.╬r 100.0/300.0/2 = 68.8 kN,  U╬\\t╬r = 68.8 / 113.04 = 0.609"),
+              std::string::npos)
         << lk1;
     char passing[64];
     std::snprintf(passing, sizeof passing, "= %.3f  <  1", hand(100, 200));
@@ -200,18 +204,26 @@ protected:
 TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
 {
     Eccs_End_Plate(500e3);
+    // The bolts of the row with the largest tributary length l_R of the rows'
+    // Σl_R take its share of N: rows of 100 mm each give the mean, an end
+    // row of 50 + 80/2 = 90 mm among 50 + 2·80 + 50 = 260 mm takes 1.038
+    // times it.
     const struct {
-        double prying, f_t;
+        double prying, f_t, l_r, sum_l;
         double u_t; // U_t of the bolt; -1: the check cannot be made
+        const char *sum;
     } cases[] = {
-        {1.5, 113.04e3, 1.5 * 100 / 6 / 113.04},
-        {0.0, 113.04e3, -1.0},
-        {1.5, 0.0, -1.0},
+        {1.5, 113.04e3, 100.0, 300.0, 1.5 * 100 / 6 / 113.04, "= 0.345 + 0.221/1.4 = 0.503  <  1"},
+        {1.5, 113.04e3, 90.0, 260.0, 1.5 * 100 * (90.0 / 260.0) / 2 / 113.04, "= 0.345 + 0.230/1.4 = 0.509  <  1"},
+        {0.0, 113.04e3, 100.0, 300.0, -1.0, nullptr},
+        {1.5, 0.0, 100.0, 300.0, -1.0, nullptr},
+        {1.5, 113.04e3, 0.0, 0.0, -1.0, nullptr},
     };
     const double u_v = 200.0 / 6 / 96.51;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.prying);
-        S().ht_tension[1] = GelenkanschlTension{300e3, c.f_t, c.prying, 6, 0, 0.0, 0.0, 0.0};
+        SCOPED_TRACE(c.l_r);
+        S().ht_tension[1] = GelenkanschlTension{300e3, c.f_t, c.prying, 6, 0, 0.0, 0.0, 0.0, 0, c.l_r, c.sum_l};
         GelenkanschlResult res{};
         res.n_ed[0] = 100e3;
         res.vz_ed[0] = 200e3;
@@ -229,19 +241,19 @@ TEST_F(EccsCombination, ShearWithTensionOnTheSidesResistances)
         }
         EXPECT_NEAR(res.u_bolt_shear[0], u_v, 1e-9);
         EXPECT_NEAR(res.u_bolt_tension[0], c.u_t, 1e-9);
-        EXPECT_NEAR(u_v + c.u_t / 1.4, 0.503, 0.0005);
-        EXPECT_NE(line.find("= 0.345 + 0.221/1.4 = 0.503  <  1"), std::string::npos) << text;
-        EXPECT_GE(res.u_shear_tension[0], 0.503 - 0.0005); // the web beside the weld joins it
+        EXPECT_NE(line.find(c.sum), std::string::npos) << text;
+        EXPECT_GE(res.u_shear_tension[0], u_v + c.u_t / 1.4 - 1e-9); // the web beside the weld joins it
     }
 }
 
-// The sum U_v + U_t/1.4 knows only the general band: up to 1.001 it counts
-// as 1, above it fails as computed. With k_Q = 1.5, N = 100 kN: U_t/1.4 =
-// 1.5·100/6/113.04/1.4 = 0.15794; V sets U_v = V/6/96.51.
+// The sum U_v + U_t/1.4 knows no band beyond the arithmetic's noise: above 1
+// it fails as computed, with the digits that show it. With k_Q = 1.5, N =
+// 100 kN: U_t/1.4 = 1.5·100/6/113.04/1.4 = 0.15794; V sets U_v =
+// V/6/96.51.
 TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
 {
     Eccs_End_Plate(600e3);
-    S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6, 0, 0.0, 0.0, 0.0};
+    S().ht_tension[1] = GelenkanschlTension{300e3, 113.04e3, 1.5, 6, 0, 0.0, 0.0, 0.0, 0, 100.0, 300.0};
     const double u_t = 1.5 * 100 / 6 / 113.04 / 1.4;
     const struct {
         double sum;
@@ -250,7 +262,8 @@ TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
     } cases[] = {
         {1.0027, " = 1.003  >  1  ", false},
         {1.0012, " = 1.001  >  1  ", false},
-        {1.0005, " = 1.000  ¾  1  ", true},
+        {1.0005, " = 1.0005  >  1  ", false},
+        {1.0 + 2e-10, " = 1.000  ¾  1  ", true},
         {0.9996, " = 0.9996  <  1  ", true},
     };
     for (const auto &c : cases) {
@@ -265,9 +278,9 @@ TEST_F(EccsCombination, ShearWithTensionAboveTheBandFails)
         EXPECT_NE(line.find(c.printed), std::string::npos) << line;
         EXPECT_EQ(line.find("nicht ok") == std::string::npos, c.ok) << line;
         if (c.ok)
-            EXPECT_LE(res.u_bolt_shear[0] + res.u_bolt_tension[0] / 1.4, 1.001);
+            EXPECT_LE(res.u_bolt_shear[0] + res.u_bolt_tension[0] / 1.4, UTILISATION_LIMIT);
         else
-            EXPECT_GT(res.u_shear_tension[0], 1.001);
+            EXPECT_GT(res.u_shear_tension[0], 1.0);
     }
 }
 

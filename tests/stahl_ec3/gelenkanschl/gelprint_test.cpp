@@ -202,8 +202,12 @@ TEST(GelPrint, TableRowsOfAwkwardValuesAsTheCLibraryWritesThem)
         name.erase(0, name.find_first_not_of(' '));
         name.erase(name.find_last_not_of(' ') + 1);
         char expected[512];
-        std::snprintf(expected, sizeof expected, " %-4d %8.2lf %8.2lf%s%s", i + 1, rows[i].n1 * 0.001,
-                      rows[i].v1z * 0.001, name.empty() ? "" : "  ", name.c_str());
+        // A force beyond the no-load limit with a whole unit of its last
+        // place: 1 N reads 0.001 kN, 5 N 0.005 kN, not 0.00 or 0.01.
+        const double n1 = rows[i].n1 * 0.001, v1z = rows[i].v1z * 0.001;
+        const int dn = std::fabs(rows[i].n1) == 5.0 ? 3 : 2, dv = std::fabs(rows[i].v1z) == 1.0 ? 3 : 2;
+        std::snprintf(expected, sizeof expected, " %-4d %8.*lf %8.*lf%s%s", i + 1, dn, n1, dv, v1z,
+                      name.empty() ? "" : "  ", name.c_str());
         EXPECT_EQ(table[5 + i], expected) << i;
     }
 }

@@ -45,11 +45,16 @@ TEST_F(TwoSided, EndPlateAddsBothSides)
     };
     EXPECT_EQ(lines, expected) << Joined(lines);
 
-    // A sum just above 1 counts as 1 and passes.
-    M().side[1].side_extra_results[3] = 100000 / 0.6005;
+    // A sum of 1 passes; 0.04 % above it fails and shows its fourth digit.
+    M().side[1].side_extra_results[3] = 100000 / 0.6;
     EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
     EXPECT_EQ(r.u_ht_extra, 1.0);
     EXPECT_TRUE(Has(Lines(), "max U\xCE\\b\xCEr = 1.000  \xF3  1  " + std::string(Get_OLI_Ok())));
+    M().side[1].side_extra_results[3] = 100000 / 0.6004;
+    EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 1), 0);
+    EXPECT_NEAR(r.u_ht_extra, 1.0004, 1e-12);
+    const std::vector<std::string> over = Lines();
+    EXPECT_TRUE(Has(over, "max U\xCE\\b\xCEr = 1.0004  >  1  " + std::string(Get_OLI_Not_Ok()))) << Joined(over);
 
     // A loaded side without a bearing resistance cannot be judged.
     M().side[1].side_extra_results[3] = 0;
@@ -64,7 +69,7 @@ TEST_F(TwoSided, CleatsAddBoltByBolt)
     M().kind = GELENKANSCHL_CLEATS_BOLTED;
     M().side[0].ht_n_z = 2;
     M().side[0].ht_n_x = 4;
-    const double z0[] = {0.3, 0.2, 0.1, 0.45}, z1[] = {0.3, 0.2, 0.1, 0.5505};
+    const double z0[] = {0.3, 0.2, 0.1, 0.45}, z1[] = {0.3, 0.2, 0.1, 0.55};
     for (int i = 0; i < 4; ++i) {
         M().side[0].bolt_bearing_z[i] = z0[i];
         M().side[1].bolt_bearing_z[i] = z1[i];
@@ -72,7 +77,7 @@ TEST_F(TwoSided, CleatsAddBoltByBolt)
     }
     M().side[0].bolt_bearing_z[4] = 5; // beyond the connection's bolts: not read
     EXPECT_EQ(Check_Two_Sided_HT_Bearing(&rec, &r, out.f, 2), 0);
-    EXPECT_EQ(r.u_ht_extra, 1.0); // 0.45 + 0.5505 counts as 1
+    EXPECT_EQ(r.u_ht_extra, 1.0); // 0.45 + 0.55: at the limit, passes
     std::vector<std::string> lines = Lines();
     EXPECT_TRUE(Has(lines, "vertikal: \xCEtU\xCE\\b,z,1\xCEr = 0.300 + 0.300 = 0.600")) << Joined(lines);
     EXPECT_TRUE(Has(lines, "horizontal: \xCEtU\xCE\\b,y,4\xCEr = 0.100 + 0.100 = 0.200")) << Joined(lines);

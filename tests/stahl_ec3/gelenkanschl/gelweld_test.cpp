@@ -183,13 +183,15 @@ TEST_F(Welds, OverloadedWeldFails)
 TEST_F(Welds, UtilisationLimitAtOne)
 {
     // Pure shear on the end plate's welds (e = 0): U_w = √3·V/(2·a·L)/f_1w,d.
-    // Up to 1.001 the weld counts as exactly 1 and passes; beyond, it fails.
+    // At 1 the weld passes; beyond the arithmetic's noise it fails, with the
+    // digit that shows it.
     M().face_distance = -10;
     struct Case {
         double u;
         CheckResult answer;
         const char *line;
-    } cases[] = {{1.0005, CHECK_PASSED, "U\xCE\\w\xCEr = 1.000  \xF3  1  "},
+    } cases[] = {{1.0, CHECK_PASSED, "U\xCE\\w\xCEr = 1.000  \xF3  1  "},
+                 {1.0005, CHECK_FAILED, "U\xCE\\w\xCEr = 1.0005  >  1  "},
                  {1.002, CHECK_FAILED, "U\xCE\\w\xCEr = 1.002  >  1  "}};
     for (const Case &c : cases) {
         r = GelenkanschlResult{};

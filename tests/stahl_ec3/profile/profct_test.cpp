@@ -85,9 +85,11 @@ TEST(PartCtClass, UtilisationRaiseAndParts)
     EXPECT_NEAR(u, 41.5 / 124, 1e-12);
     EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 1, &u, 41.5 * e, 355, 0, 0.5, 0, 0, nullptr, 0, nullptr), 1);
     EXPECT_NEAR(u, 41.5 / 72, 1e-12);
-    // 1.0008 counts as 1.
+    // At the class-3 limit 42 eps U is 1; 0.08 % beyond it U stays 1.0008.
+    Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 42 * e, 355, 0, 1000, 0, 0, nullptr, 0, nullptr);
+    EXPECT_NEAR(u, 1.0, 1e-12);
     Calc_Part_Ct_Class(CT_PART_INTERNAL, 3, &u, 42 * 1.0008 * e, 355, 0, 1000, 0, 0, nullptr, 0, nullptr);
-    EXPECT_EQ(u, 1.0);
+    EXPECT_NEAR(u, 1.0008, 1e-12);
     // sigma_com = f_y/(4 gamma): the class-3 limit doubles for a plate, quadruples for a tube.
     EXPECT_EQ(Calc_Part_Ct_Class(CT_PART_INTERNAL, 0, nullptr, 80 * e, 355, 0, 1000, 355 / 4.4, 1.1, nullptr, 0,
                                  nullptr), 3);

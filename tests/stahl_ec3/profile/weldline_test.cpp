@@ -535,18 +535,28 @@ TEST_F(WeldLineTest, FailuresAreReportedAndFail)
     }
 }
 
-// The verdict takes the callers' tolerance: a utilisation up to 1.001 passes
-// and never reads "nicht ok !!".
-TEST_F(WeldLineTest, UtilisationWithinTolerancePasses)
+// The verdict is judged as U_w: a utilisation of 1 passes and never reads
+// "nicht ok !!"; one 0.04 % above 1 fails, the fourth digit showing it.
+TEST_F(WeldLineTest, UtilisationAtOnePassesJustAboveFails)
 {
     Flat_Two_Faces();
-    // U = sqrt 2 x N / (1600 x 360) = 1.0005
-    s.N_Ed = 1.0005 * F1 * 1600 / SQRT2;
+    // U = sqrt 2 x N / (1600 x 360) = 1
+    s.N_Ed = F1 * 1600 / SQRT2;
     ASSERT_EQ(Run(1), CHECK_PASSED);
+    EXPECT_NEAR(s.U_w, 1.0, 1e-9);
     EXPECT_LE(s.U_w, UTILISATION_LIMIT);
-    const std::string text = out.text();
+    std::string text = out.text();
     EXPECT_EQ(text.find("nicht ok"), std::string::npos);
-    EXPECT_NE(text.find(std::string("U╬\\w╬r = 1.000  ¾  1  ") + Get_OLI_Ok()), std::string::npos);
+    EXPECT_NE(text.find(std::string("U╬\\w╬r = 1.000")), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("  ¾  1  ") + Get_OLI_Ok()), std::string::npos) << text;
+
+    // U = 1.0004
+    s.N_Ed = 1.0004 * F1 * 1600 / SQRT2;
+    out.clear();
+    ASSERT_EQ(Run(1), CHECK_FAILED);
+    EXPECT_NEAR(s.U_w, 1.0004, 1e-9);
+    text = out.text();
+    EXPECT_NE(text.find(std::string("U╬\\w╬r = 1.0004  >  1  ") + Get_OLI_Not_Ok()), std::string::npos) << text;
 
     // A tiny stress (0.002 N/mm²) is checked and passes: no "nicht ok !!".
     s.N_Ed = 3.2;
