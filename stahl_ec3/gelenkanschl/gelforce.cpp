@@ -72,6 +72,14 @@ static bool present_value(double v)
     return std::fabs(v) > 0.001;
 }
 
+// A moment line is printed when its value shows in kNm at the most decimals a
+// force takes (5 Nmm and more); a smaller one follows from a force too small
+// to act and stays off the page rather than reading 0.00.
+static bool moment_shows(double m)
+{
+    return std::fabs(m) * 1e-6 >= 0.5e-5;
+}
+
 // One force line "<symbol> = value kN" with the digits that show the force.
 static void print_force_line(FILE *file, const char *symbol, int digit, const char *axis, double f)
 {
@@ -83,8 +91,10 @@ static void print_force_line(FILE *file, const char *symbol, int digit, const ch
 // One moment line: M_{s..,Ed} = V_{s..,Ed}·e_{sx} = M kNm,  e_{sx} = e mm.
 static void print_moment_line(FILE *file, int digit, const char *m_axis, const char *v_axis, double m, double e_x)
 {
-    Print_OLI_Text(file, "%sM╬\\%d%s,Ed╬r ╬t= V╬\\%d%s,Ed╬r%se╬\\%dx╬r = %.2lf kNm,  e╬\\%dx╬r = %.1lf mm\n",
-                   OLI_Line_Prefix, digit, m_axis, digit, v_axis, OLI_Mult_Dot, digit, m * 1e-6, digit, e_x);
+    const double knm = m * 1e-6;
+    Print_OLI_Text(file, "%sM╬\\%d%s,Ed╬r ╬t= V╬\\%d%s,Ed╬r%se╬\\%dx╬r = %.*lf kNm,  e╬\\%dx╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, digit, m_axis, digit, v_axis, OLI_Mult_Dot, digit,
+                   Gelenkanschl_Force_Decimals(knm, 2), knm, digit, e_x);
 }
 
 static void print_transformation_side(FILE *file, const GelenkanschlModel &m, const GelenkanschlResult &r, int s,
@@ -101,7 +111,7 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
     if (!transverse) {
         if (present_value(vz))
             print_force_line(file, "V", digit, "", vz);
-        if (present_value(my))
+        if (moment_shows(my))
             print_moment_line(file, digit, "", "", my, e_x);
         // a V_y the design does not take is listed all the same (the line
         // after the design values says that it is ignored), its symbols
@@ -109,17 +119,17 @@ static void print_transformation_side(FILE *file, const GelenkanschlModel &m, co
         if (present_value(vy) || present_value(mz))
             Set_OLI_Tab_Step(2, 2.0);
         if (present_value(vy))
-            Print_OLI_Text(file, "%sV╬\\%dy,Ed╬r ╬t= %.2lf kN\n", OLI_Line_Prefix, digit, vy * 0.001);
-        if (present_value(mz))
+            print_force_line(file, "V", digit, "y", vy);
+        if (moment_shows(mz))
             print_moment_line(file, digit, "z", "y", mz, e_x);
     } else {
         if (present_value(vz))
             print_force_line(file, "V", digit, "z", vz);
-        if (present_value(my))
+        if (moment_shows(my))
             print_moment_line(file, digit, "y", "z", my, e_x);
         if (present_value(vy))
             print_force_line(file, "V", digit, "y", vy);
-        if (present_value(mz))
+        if (moment_shows(mz))
             print_moment_line(file, digit, "z", "y", mz, e_x);
     }
     Add_OLI_Space_Before(0.3);

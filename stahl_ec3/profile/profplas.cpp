@@ -330,7 +330,9 @@ static bool check_torsion(PlasticWork &w)
         Print_OLI_Text(w.file, "%s╬_Torsion\n", P);
     w.W_t = torsion_modulus(*w.p, w.tube, w.rhs, w.i_like);
     w.tau_t = w.W_t > 0.001 ? std::fabs(w.T_t) / w.W_t : 0.0;
-    if (std::fabs(w.tau_t - w.tau_Rd) < 0.01)
+    // A stress a hair below tau_Rd is taken as tau_Rd; one above it is kept as
+    // computed, so that no overload counts as a utilisation of 1.
+    if (w.tau_t < w.tau_Rd && w.tau_Rd - w.tau_t < 0.01)
         w.tau_t = w.tau_Rd;
     // With a moment present the torsion is judged through the reduction
     // factors, but a torsional stress above tau_Rd leaves nothing for them:

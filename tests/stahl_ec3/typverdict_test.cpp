@@ -196,7 +196,7 @@ TEST_F(TypedVerdict, EndPlateBoltsInShearWithTensionTakeTheEndRowsShare)
     EXPECT_NEAR(1.487 * 397 * 90.0 / 500.0 / 2 / f_t, 0.5226, 0.00005);
     EXPECT_NEAR(680.0 / 12 / f_v + 0.5226 / 1.4, 1.026, 0.0005);
     ASSERT_EQ(Refresh({29, 100.0, -1, {{397, 680}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
-    EXPECT_TRUE(Has("F╬\\t,Ed╬r = k╬\\Q╬r╬/.╬rN╬\\Ed╬r╬/.╬rl╬\\R1╬r/▓l╬\\R╬r/2 = 1.487╬/.╬r397.0╬/.╬r90.0/500.0/2 = "
+    EXPECT_TRUE(Has("F╬\\t,Ed╬r = k╬\\Q╬r╬/.╬rN╬\\Ed╬r╬/.╬rl╬\\R1╬r/▓l╬\\R╬r/2 = 1.487 ╬/.╬r 397.0 ╬/.╬r 90.0/500.0/2 = "
                     "53.1 kN,  U╬\\t╬r = 53.1 / 101.66 = 0.522"))
         << list;
     EXPECT_TRUE(Has("l╬\\R1╬r: Einzugslänge der Schraubenreihe 1 mit dem größten Anteil an N")) << list;

@@ -368,7 +368,9 @@ TEST(PlasticStress, TorsionWithItsTolerance)
     struct Case {
         double tau, u;
         const char *shown;
-    } cases[] = {{tau_Rd + 0.005, 1.0, "= 1.000  ¾  1"}, {1.0005 * tau_Rd, 1.0005, "= 1.0005  >  1"},
+    } cases[] = {{tau_Rd - 0.005, 1.0, "= 1.000  ¾  1"},
+                 {tau_Rd + 0.005, 1.0 + 0.005 / tau_Rd, "= 1.00004  >  1"},
+                 {1.0005 * tau_Rd, 1.0005, "= 1.0005  >  1"},
                  {1.002 * tau_Rd, 1.002, "= 1.002  >  1"}, {0.5 * tau_Rd, 0.5, "= 0.500  <  1"}};
     for (const Case &c : cases) {
         check(p, 0, 0, 0, 0, 0, o, out.f, 1, c.tau * W_t * 1e-6);
