@@ -48,6 +48,32 @@ inline void item_screen(const ViewAreaItem *it, int *x, int *y)
     *y = s->y1 + it->y1 - oy;
 }
 
+// Screen position of an item of any open view area (texts and fields: their
+// baseline's left end).
+inline void item_screen(int area, const ViewAreaItem *it, int *x, int *y)
+{
+    const ScrollableViewArea *s = View_Area_Slot(area);
+    int ox = 0, oy = 0;
+    Get_View_Area_Origin(area, &ox, &oy);
+    *x = s->x1 + it->x1 - ox;
+    *y = s->y1 + it->y1 - oy;
+}
+
+// The first item of any open view area that matches, and its area.
+inline const ViewAreaItem *find_in_areas(const std::function<bool(const ViewAreaItem *)> &match, int *area)
+{
+    for (int a = 0; a < 64; a++) {
+        if (!View_Area_Valid(a))
+            continue;
+        for (const ViewAreaItem *it = View_Area_Slot(a)->head; it; it = it->next)
+            if (match(it)) {
+                *area = a;
+                return it;
+            }
+    }
+    return nullptr;
+}
+
 inline const ViewAreaItem *find_item(const std::function<bool(const ViewAreaItem *)> &match)
 {
     const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());

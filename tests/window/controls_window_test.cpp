@@ -34,6 +34,8 @@
 namespace controls_window_test { namespace {
 
 using winsteps::Session;
+using typsession::find_in_areas;
+using typsession::item_screen;
 
 // The window as it is shown, for a reviewer: build/gallery/<name>.
 void gallery(const char *name)
@@ -57,32 +59,6 @@ std::string sample_with(const char *sample, const char *line, const char *replac
     if (at != std::string::npos)
         input.replace(at, std::strlen(line), replaced);
     return input;
-}
-
-// Screen position of an item of a view area (texts and fields: their
-// baseline's left end).
-void item_screen(int area, const ViewAreaItem *it, int *x, int *y)
-{
-    const ScrollableViewArea *s = View_Area_Slot(area);
-    int ox = 0, oy = 0;
-    Get_View_Area_Origin(area, &ox, &oy);
-    *x = s->x1 + it->x1 - ox;
-    *y = s->y1 + it->y1 - oy;
-}
-
-// The first item of any open view area that matches, and its area.
-const ViewAreaItem *find_in_areas(const std::function<bool(const ViewAreaItem *)> &match, int *area)
-{
-    for (int a = 0; a < 64; a++) {
-        if (!View_Area_Valid(a))
-            continue;
-        for (const ViewAreaItem *it = View_Area_Slot(a)->head; it; it = it->next)
-            if (match(it)) {
-                *area = a;
-                return it;
-            }
-    }
-    return nullptr;
 }
 
 // The person waits a moment for the box at the start, then answers it with

@@ -33,36 +33,14 @@
 namespace details_window_test { namespace {
 
 using winsteps::Session;
+using typsession::find_in_areas;
+using typsession::item_screen;
 
 void gallery(const char *name)
 {
     const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
     std::filesystem::create_directories(dir);
     EXPECT_EQ(Host_Window_Save_PNG((dir + "/" + name).c_str()), 1);
-}
-
-// The first item of any open view area that matches, and its area.
-const ViewAreaItem *find_in_areas(const std::function<bool(const ViewAreaItem *)> &match, int *area)
-{
-    for (int a = 0; a < 64; a++) {
-        if (!View_Area_Valid(a))
-            continue;
-        for (const ViewAreaItem *it = View_Area_Slot(a)->head; it; it = it->next)
-            if (match(it)) {
-                *area = a;
-                return it;
-            }
-    }
-    return nullptr;
-}
-
-void item_screen(int area, const ViewAreaItem *it, int *x, int *y)
-{
-    const ScrollableViewArea *s = View_Area_Slot(area);
-    int ox = 0, oy = 0;
-    Get_View_Area_Origin(area, &ox, &oy);
-    *x = s->x1 + it->x1 - ox;
-    *y = s->y1 + it->y1 - oy;
 }
 
 // Types over a number field of any open area (a click, Ctrl+A, the text, Enter).
