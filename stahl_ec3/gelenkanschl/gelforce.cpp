@@ -420,6 +420,19 @@ static void print_prying_formula(FILE *file, const GelenkanschlTension &t)
     Print_OLI_Text(file, plain ? "%.3lf  (%s)\n" : " = %.3lf  (%s)\n", t.prying, form);
 }
 
+// A shear-with-tension line whose resistances are not known: U -1 (a check
+// not made) and the line's red "nicht ermittelbar"; false for the caller.
+static bool shear_tension_unknown(GelenkanschlResult *r, int s, FILE *file, int level, const char *what)
+{
+    Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], -1.0);
+    if (file) {
+        if (level > 0)
+            Print_OLI_Text(file, "%s%s: ╬t", OLI_Line_Prefix, what);
+        (void)Print_OLI_Red_Note(file, "nicht ermittelbar");
+    }
+    return false;
+}
+
 // The utilisations of the most loaded bolt of an ECCS end plate under N and
 // V into u_bolt_shear and u_bolt_tension, for the check of shear with
 // tension (EN 1993-1-8 Table 3.4): U_v = (V_Ed/n) / F_v,Rd over all n bolts;
@@ -443,13 +456,7 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
                        share > 0.0 && share <= 1.0 && std::isfinite(f_v) && std::isfinite(t.f_t_rd) &&
                        std::isfinite(t.prying);
     if (!known) {
-        Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], -1.0);
-        if (file) {
-            if (level > 0)
-                Print_OLI_Text(file, "%sAbscheren mit Zug: ╬t", OLI_Line_Prefix);
-            (void)Print_OLI_Red_Note(file, "nicht ermittelbar");
-        }
-        return false;
+        return shear_tension_unknown(r, s, file, level, "Abscheren mit Zug");
     }
     const double f_v_ed = v / n, f_t_ed = t.prying * nt * share / per_row;
     r->u_bolt_shear[s] = f_v_ed / f_v;
@@ -502,13 +509,7 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
     r->u_bolt_tension[s] = 0.0;
     if (!(t.bolts > 0 && t.f_t_rd > 0.001 && t.prying >= 1.0 && std::isfinite(t.f_t_rd) &&
           std::isfinite(t.prying))) {
-        Update_Gelenkanschl_Utilisation(&r->u_shear_tension[s], -1.0);
-        if (file) {
-            if (level > 0)
-                Print_OLI_Text(file, "%sSchrauben (HT) mit Zug: ╬t", OLI_Line_Prefix);
-            (void)Print_OLI_Red_Note(file, "nicht ermittelbar");
-        }
-        return false;
+        return shear_tension_unknown(r, s, file, level, "Schrauben (HT) mit Zug");
     }
     const double f_t_ed = t.prying * nt / t.bolts;
     r->u_bolt_tension[s] = Round_Utilisation(f_t_ed / t.f_t_rd);
