@@ -617,6 +617,7 @@ static void copy_back(GelenkanschlRecord *record)
             d.u_normal[s] = w.u_normal[s];
             d.u_shear_tension[s] = w.u_shear_tension[s];
             d.u_nt_bolts[s] = w.u_nt_bolts[s];
+            d.u_nt_sections[s] = w.u_nt_sections[s];
             d.u_weld[s] = w.u_weld[s];
             d.u_side[s] = w.u_side[s];
             if (thickness) {

@@ -172,6 +172,8 @@ struct GelenkanschlResult {
     double u_shear_tension[2];   // U_v + U_t/1.4 of the main-beam bolts
     double u_nt_bolts[2];        // the secondary beam's bolts under N and V together (ECCS cleats): the
                                  // governing bolt's U in shear or bearing of the cleat or the web
+    double u_nt_sections[2];     // their net sections and blocks of the cleat and the web under N and V
+                                 // together (ECCS cleats): the governing U
     double u_weld[2];
     double u_weld_hollow[2];     // weld of the tee at a hollow secondary beam
     double u_side[2];            // governing utilisation of the side; -1 when its check failed

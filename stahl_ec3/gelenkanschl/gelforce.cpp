@@ -525,20 +525,23 @@ static bool cleat_bolt_tension(const GelenkanschlModel &m, GelenkanschlResult *r
     return true;
 }
 
-// The secondary beam's bolts under N and V together (ECCS cleats), with the
-// components that are verified for each force alone said.
-static void print_cleat_bolts_n_and_v(const GelenkanschlModel &m, const GelenkanschlResult &r, int s, FILE *file,
-                                      int level)
+// The secondary beam's bolts, net sections and blocks under N and V together
+// (ECCS cleats); a U of 0 is a check that was not made (none of the sections
+// carries both).
+static void print_cleat_bolts_n_and_v(const GelenkanschlResult &r, int s, FILE *file, int level)
 {
-    const double u = r.u_nt_bolts[s];
-    if (level > 0)
-        Print_OLI_Text(file, "%sSchrauben (NT) mit N und V: ╬t", OLI_Line_Prefix);
-    Print_OLI_Text(file, "max U = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(), verdict(u));
-    if (m.kind == GELENKANSCHL_CLEATS_BOLTED)
-        Print_OLI_Text(file,
-                       "%sNettoquerschnitte und Blockversagen von Winkelschenkel und Trägersteg (NT): für N und V "
-                       "je allein nachgewiesen\n",
-                       OLI_Line_Prefix);
+    const struct {
+        double u;
+        const char *name;
+    } checks[] = {{r.u_nt_bolts[s], "Schrauben (NT) mit N und V"},
+                  {r.u_nt_sections[s], "Nettoquerschnitte und Blockversagen (NT) mit N und V"}};
+    for (const auto &c : checks) {
+        if (!(c.u > 0.001 || c.u < -0.1))
+            continue;
+        // Named at every level: a bare "max U" would not say what it is.
+        Print_OLI_Text(file, "%s%s: %smax U = %s  %s\n", OLI_Line_Prefix, c.name, level > 0 ? "╬t" : "",
+                       Get_OLI_Relation_To_One(c.u).c_str(), verdict(c.u));
+    }
 }
 
 static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int s, FILE *file, int level)
@@ -568,8 +571,8 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
         (void)eccs_bolt_utilisations(m, r, s, file, level);
     const bool cleats_with_v = eccs_cleats_with_shear(m, *r, s);
     if (cleats_with_v) {
-        if (file && (r->u_nt_bolts[s] > 0.001 || r->u_nt_bolts[s] < -0.1))
-            print_cleat_bolts_n_and_v(m, *r, s, file, level);
+        if (file)
+            print_cleat_bolts_n_and_v(*r, s, file, level);
         (void)cleat_bolt_tension(m, r, s, file, level);
     }
     const double uv = r->u_bolt_shear[s], ut = r->u_bolt_tension[s];
@@ -589,6 +592,7 @@ static void check_side_forces(GelenkanschlRecord *w, GelenkanschlResult *r, int 
     Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_normal[s]);
     Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_shear_tension[s]);
     Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_nt_bolts[s]);
+    Update_Gelenkanschl_Utilisation(&r->u_side[s], r->u_nt_sections[s]);
 }
 
 CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, int level)

@@ -42,9 +42,9 @@ struct GelenkanschlResult;
 // without such a check.
 //
 // ECCS angle cleats (or a tee) with a tension and a shear force: the
-// secondary beam's bolts checked for both together (u_nt_bolts, left by the
-// side verification) join the side's utilisation, with the note that the
-// net sections and block tearing are verified for each force alone; the
+// secondary beam's bolts, and the net sections and blocks of the legs and the
+// web, checked for both together (u_nt_bolts and u_nt_sections, left by the
+// side verification) join the side's utilisation; the
 // main-beam bolts take F_t,Ed = k_Q·N_Ed/n_t with the prying of the legs'
 // T-stub and F_t,Rd with γ_M2 (u_bolt_tension; u_shear_tension -1 when
 // unknown), U_v without k_b.

@@ -57,6 +57,8 @@ void print_error_lines(const GelenkanschlResult *r, FILE *file)
         {&GelenkanschlResult::u_normal, "%sFehler beim beim Normalkraftnachweis (%s)\n"},
         {&GelenkanschlResult::u_shear_tension, "%sFehler beim beim Nachweis Abscheren mit Zug (%s)\n"},
         {&GelenkanschlResult::u_nt_bolts, "%sFehler beim Nachweis der Schrauben (NT) mit N und V (%s)\n"},
+        {&GelenkanschlResult::u_nt_sections,
+         "%sFehler beim Nachweis der Nettoquerschnitte und Blockversagen (NT) mit N und V (%s)\n"},
         {&GelenkanschlResult::u_section, "%sFehler beim Querschnittsnachweis (%s)\n"},
         {&GelenkanschlResult::u_weld, "%sFehler beim Schweißnahtnachweis (%s)\n"},
     };
@@ -94,6 +96,9 @@ void print_failure_lines(const GelenkanschlResult *r, int s, FILE *file)
     if (r->u_nt_bolts[s] > 1.0)
         Print_OLI_Text(file, "%sVersagen beim Nachweis der Schrauben (NT) mit N und V (%s): U = %.*lf\n", P, name,
                        digits(r->u_nt_bolts[s]), r->u_nt_bolts[s]);
+    if (r->u_nt_sections[s] > 1.0)
+        Print_OLI_Text(file, "%sVersagen beim Nachweis der Nettoquerschnitte und Blockversagen (NT) mit N und V (%s): "
+                       "U = %.*lf\n", P, name, digits(r->u_nt_sections[s]), r->u_nt_sections[s]);
     if (section > 1.0 || ct > 1.0) {
         Print_OLI_Text(file, "%sVersagen beim Querschnittsnachweis (%s): U = %.*lf", P, name, digits(section), section);
         if (ct > 0.1)

@@ -83,6 +83,11 @@ struct NtCheck {
     double yref, zref;
     bool failed = false;
     int slot_mode = BOLT_GROUP_POLAR;
+    // The net sections and blocks of the normal part under tension with
+    // their numbers N_Rd,k (0: not checked), for the check under N and V
+    // together.
+    double n_net_part = 0.0, n_block_part = 0.0, n_net_web = 0.0, n_block_web = 0.0;
+    int k_net_part = 0, k_block_part = 0, k_net_web = 0, k_block_web = 0;
 };
 
 // Stored utilisation S takes U when U is negative, or when S is not negative
@@ -709,17 +714,21 @@ void web_hole_widths(const NtCheck &c, double &wy, double &wz)
 }
 
 // V_eff,Rd of a block with the horizontal net length b_net and the vertical
-// one h_net, its two area lines printed before.
+// one h_net, its two area lines printed before. A block that a normal force
+// tears out centrically, between the outer rows towards the free end, shears
+// along two planes, one beside each outer row.
 double block_tearing(const NtCheck &c, bool centric, double t, double b_net, double h_net, double fy, double fu,
                      double gM2, const char *tsym, bool normal)
 {
     const char *D = OLI_Line_Prefix;
+    const int planes = normal && centric ? 2 : 1;
     if (c.head && c.level != 1) {
         if (normal) {
             Print_OLI_Text(c.file, "%sZug: A╬\\nt╬r = %s%sh╬\\net╬r = %.2lf cm²,  h╬\\net╬r = %.1lf mm\n", D, tsym,
                            OLI_Mult_Dot, t * h_net * 0.01, h_net);
-            Print_OLI_Text(c.file, "%sSchub: A╬\\nv╬r = %s%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = %.1lf mm\n", D, tsym,
-                           OLI_Mult_Dot, t * b_net * 0.01, b_net);
+            Print_OLI_Text(c.file, "%sSchub: A╬\\nv╬r = %s%s%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = %.1lf mm\n", D,
+                           planes == 2 ? Format_Static_Text("2%s", OLI_Mult_Dot) : "", tsym, OLI_Mult_Dot,
+                           planes * t * b_net * 0.01, b_net);
         } else {
             Print_OLI_Text(c.file, "%sZug: A╬\\nt╬r = %s%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = %.1lf mm\n", D, tsym,
                            OLI_Mult_Dot, t * b_net * 0.01, b_net);
@@ -731,7 +740,7 @@ double block_tearing(const NtCheck &c, bool centric, double t, double b_net, dou
         return 0.0;
     // A vertical shear tears the block across its horizontal net length and
     // shears it along the vertical one; a normal force the other way round.
-    double tension = std::max(normal ? h_net : b_net, 0.0), shear = std::max(normal ? b_net : h_net, 0.0);
+    double tension = std::max(normal ? h_net : b_net, 0.0), shear = planes * std::max(normal ? b_net : h_net, 0.0);
     return Calc_Block_Tearing_Resistance(centric ? 1 : 0, t, tension, shear, fy, fu, c.gM0, gM2,
                                          c.head ? c.file : nullptr, c.level);
 }
@@ -1237,14 +1246,17 @@ void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &tak
     if (!compression && !c.hollow && bolts) {
         begin_check(c, "%s mit Zug (Netto)", c.part);
         double nu = c.gamma_mu > 0.0 ? 0.9 * c.t * (c.hp - c.nz * c.d0) * c.fu / c.gamma_mu : 0.0;
-        print_total(c, true, take(nu), nullptr, nu);
+        c.n_net_part = nu;
+        c.k_net_part = take(nu);
+        print_total(c, true, c.k_net_part, nullptr, nu);
     } else {
         begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.part);
         double np = plate_axial(c, c.mat, c.t, c.hp, compression);
         print_total(c, true, take(np), nullptr, np);
     }
-    // Block tearing of the connecting part.
-    if (!c.eccs && !compression && !c.hollow && c.nx > 0 && c.nz > 0) {
+    // Block tearing of the connecting part; under the ECCS rules not for the
+    // tying force, but with a shear force (that block is checked for both).
+    if ((!c.eccs || tension_with_shear(c)) && !compression && !c.hollow && c.nx > 0 && c.nz > 0) {
         begin_check(c, "%s mit Zug und Schub (Blockversagen)", c.part);
         double bottom = c.hp - c.ez0 - c.sum_pz;
         bool centric = std::fabs(c.ez0 - bottom) <= 0.1;
@@ -1252,8 +1264,10 @@ void part_under_normal(NtCheck &c, bool compression, bool bolts, NormalTake &tak
         h_v += c.sum_pz - (c.nz - 1) * c.d0;
         double b_h = c.ex0 - c.d0 / 2.0 + (c.sum_px - (c.nx - 1) * c.d0);
         double veff = block_tearing(c, centric, c.t, b_h, h_v, c.fy, c.fu, c.gM2, "t╬\\p╬r", true);
-        print_total(c, true, take(c.n * veff), c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "",
-                    c.n * veff);
+        c.n_block_part = c.n * veff;
+        c.k_block_part = take(c.n * veff);
+        print_total(c, true, c.k_block_part,
+                    c.n == 2 ? Format_Static_Text("2%sV╬\\eff,Rd╬r", OLI_Mult_Dot) : "", c.n * veff);
     }
 }
 
@@ -1351,18 +1365,23 @@ void web_under_normal(NtCheck &c, const ShearList &S, const GroupLoad &g, bool c
         if (!compression && !c.hollow) {
             begin_check(c, "%s mit Zug (Netto)", c.web);
             double nu = c.gamma_mu > 0.0 ? 0.9 * c.tw * (height - c.nz * c.d0) * c.fuw / c.gamma_mu : 0.0;
-            print_total(c, true, take(nu), nullptr, nu);
+            c.n_net_web = nu;
+            c.k_net_web = take(nu);
+            print_total(c, true, c.k_net_web, nullptr, nu);
         } else {
             begin_check(c, compression ? "%s mit Druck" : "%s mit Zug", c.web);
             double np = plate_axial(c, &s->nt_profile.material, c.tw, height, compression);
             print_total(c, true, take(np), nullptr, np);
         }
     }
-    // Block tearing of the web.
-    if (!c.eccs && !compression && web_bolts) {
+    // Block tearing of the web (under the ECCS rules as that of the part).
+    if ((!c.eccs || tension_with_shear(c)) && !compression && web_bolts) {
         double v = web_block(c, true);
-        if (v > PRESENT)
-            print_total(c, true, take(v), "V╬\\eff,Rd╬r", v);
+        if (v > PRESENT) {
+            c.n_block_web = v;
+            c.k_block_web = take(v);
+            print_total(c, true, c.k_block_web, "V╬\\eff,Rd╬r", v);
+        }
     }
 }
 
@@ -1510,6 +1529,91 @@ void bolts_under_n_and_v(NtCheck &c)
         print_combined_bearing(c, true, gov);
     Print_OLI_Text(c.file, "%s╬BSchrauben mit N und V: max U = %s╬r  %s\n", D, Get_OLI_Relation_To_One(u).c_str(),
                    u > 1.0 || u < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+}
+
+// The net sections and the blocks of the connecting part and of the web
+// that carry N and V at once (ECCS cleats under tension with shear), each
+// checked for both together with the resistances of the two parts:
+// - a net section in tension and shear by the yield criterion of EN 1993-1-1,
+//   6.2.1(5), on its net area at f_u/γ_M2: U = ((N/N_Rd)² + (V/V_Rd)²)^1/2;
+// - a block, which tears one way under V and another under N, with the sum
+//   of the two utilisations, U = N/N_Rd + V/V_Rd (no closed rule exists for
+//   an inclined force; the sum is on the safe side).
+// A pair of which one resistance is not computed (no such section or block
+// for that force) is the check of the other force alone, made above. The
+// governing U goes into u_nt_sections (-1 when a resistance cannot be
+// determined); with a print its lines follow the bolts' ones.
+void sections_under_n_and_v(NtCheck &c, const ShearList &S)
+{
+    GelenkanschlResult *res = c.result;
+    const double N = res->n_ed[c.side], V = std::fabs(res->vz_ed[c.side]);
+    const char *D = OLI_Line_Prefix;
+    const struct {
+        const char *name, *kind;
+        bool block;
+        double n_rd;
+        int n_k;
+        int v_k;
+    } pairs[] = {
+        {c.part, "Netto", false, c.n_net_part, c.k_net_part, 4},
+        {c.part, "Blockversagen", true, c.n_block_part, c.k_block_part, 5},
+        {c.web, "Netto", false, c.n_net_web, c.k_net_web, 10},
+        {c.web, "Blockversagen", true, c.n_block_web, c.k_block_web, 11},
+    };
+    double u_max = 0.0;
+    bool any = false;
+    for (const auto &p : pairs) {
+        const double v_rd = p.v_k <= S.last ? S.v[p.v_k] : 0.0;
+        const bool unknown = p.n_rd < -0.1 || v_rd < -0.1;
+        if (!unknown && !(p.n_rd > PRESENT && v_rd > PRESENT && v_rd < NOT_LIMITED))
+            continue;
+        const double u_n = unknown ? -1.0 : N / p.n_rd, u_v = unknown ? -1.0 : V / v_rd;
+        const double u = unknown ? -1.0 : Round_Utilisation(p.block ? u_n + u_v : std::hypot(u_n, u_v));
+        if (u < 0.0)
+            u_max = -1.0;
+        else if (u_max > -0.1 && u > u_max)
+            u_max = u;
+        if (!c.head)
+            continue;
+        if (!any) {
+            End_OLI_Para(c.file);
+            Write_OLI_Heading(c.file, Gelenkanschl_Heading_Level,
+                              "Nettoquerschnitte und Blockversagen mit Querkraft und Normalkraft");
+            Add_OLI_Space_Before(0.3);
+            if (c.level > 1) {
+                Print_OLI_Text(c.file,
+                               "%sNettoquerschnitt: U = ((N╬\\Ed╬r/N╬\\Rd╬r)² + (V╬\\Ed╬r/V╬\\Rd╬r)²)╬/1/2╬r "
+                               "(EN 1993-1-1, 6.2.1(5), Fließbedingung mit f╬\\u╬r/└╬\\M2╬r)\n",
+                               D);
+                Print_OLI_Text(c.file,
+                               "%sBlockversagen: U = N╬\\Ed╬r/N╬\\Rd╬r + V╬\\Ed╬r/V╬\\Rd╬r (Summe der Ausnutzungen "
+                               "unter N und unter V)\n",
+                               D);
+            }
+        }
+        any = true;
+        Print_OLI_Text(c.file, "%s%s (%s): ╬t", D, p.name, p.kind);
+        if (u < 0.0) {
+            (void)Print_OLI_Red_Note(c.file, "nicht ermittelbar");
+            continue;
+        }
+        const int d = c.digit;
+        if (p.block)
+            Print_OLI_Text(c.file, "U = N╬\\%d,Ed╬r/N╬\\Rd,%d╬r + V╬\\%d,Ed╬r/V╬\\Rd,%d╬r = %.1lf/%.1lf + %.1lf/%.1lf",
+                           d, p.n_k, d, p.v_k, kn(N), kn(p.n_rd), kn(V), kn(v_rd));
+        else
+            Print_OLI_Text(c.file,
+                           "U = ((N╬\\%d,Ed╬r/N╬\\Rd,%d╬r)² + (V╬\\%d,Ed╬r/V╬\\Rd,%d╬r)²)╬/1/2╬r = ((%.1lf/%.1lf)² + "
+                           "(%.1lf/%.1lf)²)╬/1/2╬r",
+                           d, p.n_k, d, p.v_k, kn(N), kn(p.n_rd), kn(V), kn(v_rd));
+        Print_OLI_Text(c.file, " = %s  %s\n", Get_OLI_Relation_To_One(u).c_str(),
+                       u > 1.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
+    }
+    raise_util(res->u_nt_sections[c.side], u_max);
+    if (c.head && any)
+        Print_OLI_Text(c.file, "%s╬BNettoquerschnitte und Blockversagen mit N und V: max U = %s╬r  %s\n", D,
+                       Get_OLI_Relation_To_One(u_max).c_str(),
+                       u_max > 1.0 || u_max < 0.0 ? Get_OLI_Not_Ok() : Get_OLI_Ok());
 }
 
 // The normal-force resistances of the side into L, numbered in the order of
@@ -1865,7 +1969,9 @@ CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResu
     const int level_normal = Gelenkanschl_Heading_Level;
     normal_resistance(c, shear);
     Gelenkanschl_Heading_Level = level_normal;
-    if (c.eccs && !c.hollow && c.count > 0 && tension_with_shear(c))
+    if (c.eccs && !c.hollow && c.count > 0 && tension_with_shear(c)) {
         bolts_under_n_and_v(c);
+        sections_under_n_and_v(c, shear);
+    }
     return finish(c.failed);
 }

@@ -34,7 +34,9 @@ enum { NT_BOLT_LIMIT = 100 };
 // under the ECCS rules whose tension acts with a shear force also have each
 // bolt in the web checked for the summed forces of both (shear, bearing of
 // the legs and of the web), the governing U in the result's u_nt_bolts; their
-// net sections then take γ_M2, not the tying force's γ_Mu.
+// net sections then take γ_M2, not the tying force's γ_Mu, their blocks are
+// checked under N too, and the net sections and blocks that carry both are
+// checked for both together (u_nt_sections).
 [[nodiscard]] CheckResult Calc_NT_Bolted_Resistance(GelenkanschlModel *model, GelenkanschlResult *result, int side,
                                                     FILE *file, int level, int intermediate, int explanation);
 

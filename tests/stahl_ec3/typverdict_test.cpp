@@ -429,8 +429,7 @@ TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
         }
         // In the verification of the combination, and the final result.
         EXPECT_TRUE(Has("Schrauben (NT) mit N und V: ")) << list;
-        EXPECT_TRUE(Has("Nettoquerschnitte und Blockversagen von Winkelschenkel und Trägersteg (NT): für N und V je "
-                        "allein nachgewiesen"));
+        EXPECT_TRUE(Has("Nettoquerschnitte und Blockversagen (NT) mit N und V: "));
         EXPECT_EQ(Has("Tragfähigkeit nicht gewährleistet"), fails);
         EXPECT_EQ(Has("Nachweis erbracht"), !fails && c.entry != 242);
         char result[64];
@@ -443,6 +442,90 @@ TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
     EXPECT_NEAR(iw155_web_bearing(140, 110), 1.81, 0.005);
     EXPECT_NEAR(iw155_web_bearing(40, 40), 0.59, 0.005);
     EXPECT_NEAR(std::hypot(96.6 / 61.09, 11.15 / 65.37), 1.59, 0.005);
+}
+
+// A cleat leg with one column of two bolts, symmetric in its height, by hand
+// (f_u = 360, f_y = 235 N/mm², γM2 = 1.25, γM0 = 1.0), N and V in kN. Its net
+// section takes N on one leg (the program's net rule) and V on both, together
+// by the yield criterion of EN 1993-1-1, 6.2.1(5); its blocks (EN 1993-1-8,
+// 3.10.2) tear towards the free end under N (between the rows, two shear
+// planes) and downwards under V (eccentric, 0.5·A_nt), and add up.
+struct CleatLeg {
+    double t, h_p, d_0, e_x, e_z, p;
+    double net(double n, double v) const
+    {
+        const double a = t * (h_p - 2 * d_0);
+        return std::hypot(n * 1e3 / (0.9 * a * 360 / 1.25), v * 1e3 / (2 * a * 360 / (SQ3 * 1.25)));
+    }
+    double block(double n, double v) const
+    {
+        const double under_n = 2 * (t * (p - d_0) * 360 / 1.25 + 2 * t * (e_x - d_0 / 2) * 235 / SQ3);
+        const double under_v = 2 * (0.5 * t * (e_x - d_0 / 2) * 360 / 1.25 + t * (e_z - d_0 / 2 + p - d_0) * 235 / SQ3);
+        return n * 1e3 / under_n + v * 1e3 / under_v;
+    }
+};
+
+// The U that the first line holding text compares with 1, or NaN.
+double printed_u(const std::string &list, const std::string &text)
+{
+    const std::string line = line_of(list, text);
+    size_t relation = line.find("  <  1");
+    if (relation == std::string::npos)
+        relation = line.find("  >  1");
+    const size_t at = relation == std::string::npos ? relation : line.rfind(" = ", relation);
+    return at == std::string::npos ? NAN : std::strtod(line.c_str() + at + 3, nullptr);
+}
+
+// The net sections and blocks of the cleats carry N and V at once: checked
+// for both together, in the combination and in "Maximale Ausnutzung". IW 155
+// (2 L 90 x 9, h_p = 200 mm, M16 in d_0 = 18 mm at e_x = 40, e_z = 50, p =
+// 100 mm) and IG 242 (t = 12, h_p = 150, M20 in 22 mm at 50, 40, 70 mm).
+// Shear alone, and N alone as the tying force, have no such check.
+TEST_F(TypedVerdict, CleatNetSectionsAndBlocksCarryNAndVTogether)
+{
+    const CleatLeg iw155{9, 200, 18, 40, 50, 100}, ig242{12, 150, 22, 50, 40, 70};
+    const struct {
+        int entry;
+        const CleatLeg &leg;
+        double n, v;
+    } cases[] = {
+        {155, iw155, 100.0, 100.0},
+        {155, iw155, 40.0, 40.0},
+        {242, ig242, 97.8, 22.3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        SCOPED_TRACE(c.n);
+        ASSERT_EQ(Refresh({c.entry, 0.0, -1, {{c.n, c.v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        const double net = c.leg.net(c.n, c.v), block = c.leg.block(c.n, c.v);
+        EXPECT_NEAR(printed_u(list, "Winkelschenkel 1 (Netto): "), net, 0.0006) << line_of(list, "(Netto): ");
+        EXPECT_NEAR(printed_u(list, "Winkelschenkel 1 (Blockversagen): "), block, 0.0006)
+            << line_of(list, "(Blockversagen): ");
+        // The web's block is torn by N alone (a rolled beam has no block under V).
+        EXPECT_TRUE(Has("Trägersteg (NT) mit Zug und Schub (Blockversagen)"));
+        EXPECT_FALSE(Has("Trägersteg (NT) (Blockversagen): "));
+        char line[96];
+        std::snprintf(line, sizeof line, "Nettoquerschnitte und Blockversagen (NT) mit N und V: ╬tmax U = %.3f  <  1",
+                      std::max(net, block));
+        EXPECT_TRUE(Has(line)) << line << "\n" << line_of(list, "Blockversagen (NT) mit N und V");
+        expect_true_relations(list);
+        // At the lowest level the combination says it too.
+        ASSERT_EQ(Refresh({c.entry, 0.0, -1, {{c.n, c.v}}, OLI_RESULTS_MINIMAL, 0.0}), STAHL_EXIT_OK) << err;
+        EXPECT_TRUE(Has("Nettoquerschnitte und Blockversagen (NT) mit N und V")) << list;
+    }
+    // The hand values of IW 155 at 100 / 100 kN: the net section
+    // ((100/382.57)² + (100/490.83)²)^1/2, the blocks 100/576.49 + 100/380.74.
+    EXPECT_NEAR(iw155.net(100, 100), 0.331, 0.0005);
+    EXPECT_NEAR(iw155.block(100, 100), 0.436, 0.0005);
+    // V alone, and N alone (the tying force): no check under both, no block
+    // under N.
+    for (const auto &[n, v] : {std::pair{0.0, 100.0}, std::pair{140.0, 0.0}}) {
+        ASSERT_EQ(Refresh({155, 0.0, -1, {{n, v}}, OLI_RESULTS_DETAILED, 0.0}), STAHL_EXIT_OK) << err;
+        EXPECT_FALSE(Has("mit N und V")) << n;
+        EXPECT_FALSE(Has("Blockversagen mit Querkraft und Normalkraft")) << n;
+        EXPECT_FALSE(Has("Trägersteg (NT) mit Zug und Schub (Blockversagen)")) << n;
+        EXPECT_TRUE(Has("Nachweis erbracht")) << n;
+    }
 }
 
 // The cleats' bolts at the main beam under N with V: no tying force, so

@@ -227,8 +227,10 @@ TEST(NtBoltedResistance, NormalForce)
     EXPECT_NEAR(total(tension.text, "N", 3), 274.8, 0.051);
     // N_Rd,4 block torn out towards the free end, rows symmetric (centric):
     // tension across the rows 10·(70 - 22)·360/1.25 = 138.24 kN, shear along
-    // 10·(40 - 11)·235/√3 = 39.35 kN: 177.59 kN.
-    EXPECT_NEAR(total(tension.text, "N", 4), 177.6, 0.051);
+    // the two planes beside the outer rows 2·10·(40 - 11)·235/√3 = 78.70 kN:
+    // 216.94 kN.
+    EXPECT_NEAR(total(tension.text, "N", 4), 216.9, 0.051);
+    EXPECT_TRUE(Contains(tension.text, "A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 5.80 cm²")) << tension.text;
     // N_Rd,5 bending by e_y = 8.55 mm: 235 / (1/1500 + 8.55/2500) = 57.50 kN.
     EXPECT_NEAR(total(tension.text, "N", 5), 57.5, 0.051);
     EXPECT_TRUE(Contains(tension.text, "Erläuterung:")) << "the explanation option";
@@ -364,7 +366,8 @@ TEST(NtBoltedResistance, FlatBarWebTearsAndEightNormalForceChecks)
     // 262.39 kN.
     // Normal force 50 kN: N_Rd,7 the net web 0.9·10·(300 - 44)·360/1.25 =
     // 663.55 kN; N_Rd,8 the web block, symmetric (centric): tension across
-    // the rows 10·48·360/1.25, shear along 10·39·235/√3: 191.15 kN.
+    // the rows 10·48·360/1.25, shear along two planes 2·10·39·235/√3:
+    // 244.06 kN.
     Side t;
     fill_side(t, GELENKANSCHL_FIN_PLATE);
     SteelProfile &nt = t.model.side[0].nt_profile;
@@ -376,7 +379,7 @@ TEST(NtBoltedResistance, FlatBarWebTearsAndEightNormalForceChecks)
     ASSERT_EQ(out.result, CHECK_PASSED) << out.text;
     EXPECT_NEAR(total(out.text, "V", 7), 262.4, 0.051) << out.text;
     EXPECT_NEAR(total(out.text, "N", 7), 663.6, 0.051);
-    EXPECT_NEAR(total(out.text, "N", 8), 191.2, 0.051);
+    EXPECT_NEAR(total(out.text, "N", 8), 244.1, 0.051);
 }
 
 TEST(NtBoltedResistance, ThePrintDoesNotChangeTheResult)
