@@ -100,40 +100,46 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
         s.dimension_toggle = 0;
     }
     double n = (double)strlen(value), X, Y;
-    if (placement == -1) {
-        X = x1 - sn * d - c * n * t / xs;
-        Y = y1 + c * d - sn * n * t / ys;
-    } else if (placement == 1) {
-        X = x2 - sn * d + c * n * t / xs;
-        Y = y2 + c * d + sn * n * t / ys;
+    // The second text follows the value text in its reading direction on
+    // the page (the renderer turns upside-down texts by 180 degrees), its
+    // baseline a quarter of the text height above the value's baseline and
+    // three quarters high: the value text is centred on (X, Y), so its
+    // baseline lies h / 2 below and its end 0.445 n h (digits are 0.89 h
+    // wide) behind the point. (sx, sy) is that offset in world units.
+    double page = fmod(s.text_rotation * RAD_TO_DEG, 360.0);
+    if (page <= -90.0)
+        page += 360.0;
+    if (page > 90.0 && page <= 270.0)
+        page -= 180.0;
+    else if (page > 270.0)
+        page -= 360.0;
+    double pa = page * DEG_TO_RAD;
+    double along = 0.445 * n * h + 0.08 * h, across = -0.25 * h; // page cm
+    double dx = cos(pa) * along - sin(pa) * across, dy = sin(pa) * along + cos(pa) * across;
+    if (s.x_direction != 1)
+        dx = -dx;
+    if (s.y_mirrored)
+        dy = -dy;
+    const double sx = dx / xs, sy = dy / ys;
+    if (placement == -1 || placement == 1) {
+        // A text outside the dimension stands clear of the extension stroke
+        // at its end: its near end 0.5 t beyond the point, and where the
+        // second text reads back towards the point, beyond that text too.
+        double ox = placement == 1 ? c : -c, oy = placement == 1 ? sn : -sn; // outwards
+        double reach = 0.445 * n * h + 0.5 * t;
+        if (second[0] != '\0' && second[0] != ' ' && sx * ox * xs + sy * oy * ys < 0.0)
+            reach += 0.08 * h + 0.75 * 0.89 * h * (double)strlen(second);
+        double px0 = placement == 1 ? x2 : x1, py0 = placement == 1 ? y2 : y1;
+        X = px0 - sn * d + ox * reach / xs;
+        Y = py0 + c * d + oy * reach / ys;
     } else {
         X = x1 + (x2 - x1) / 2.0 - sn * d;
         Y = y1 + (y2 - y1) / 2.0 + c * d;
     }
     Plot_Centred_Text_Rotated(X, Y, value);
     if (second[0] != '\0') {
-        // The second text follows the value text in its reading direction on
-        // the page (the renderer turns upside-down texts by 180 degrees), its
-        // baseline a quarter of the text height above the value's baseline and
-        // three quarters high: the value text is centred on (X, Y), so its
-        // baseline lies h / 2 below and its end 0.445 n h (digits are 0.89 h
-        // wide) behind the point.
-        double page = fmod(s.text_rotation * RAD_TO_DEG, 360.0);
-        if (page <= -90.0)
-            page += 360.0;
-        if (page > 90.0 && page <= 270.0)
-            page -= 180.0;
-        else if (page > 270.0)
-            page -= 360.0;
-        double pa = page * DEG_TO_RAD;
-        double along = 0.445 * n * h + 0.08 * h, across = -0.25 * h; // page cm
-        double dx = cos(pa) * along - sin(pa) * across, dy = sin(pa) * along + cos(pa) * across;
-        if (s.x_direction != 1)
-            dx = -dx;
-        if (s.y_mirrored)
-            dy = -dy;
         Print_To_File(s.graphic_file, " 13 %lf\n", 0.75 * h);
-        Plot_Aligned_Text_Rotated(X + dx / xs, Y + dy / ys, 0, 3, "%s", second);
+        Plot_Aligned_Text_Rotated(X + sx, Y + sy, 0, 3, "%s", second);
     }
     Restore_Plot_State();
     return result;

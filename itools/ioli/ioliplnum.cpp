@@ -14,10 +14,12 @@
 #include <cstring>
 
 // Placement of a label whose estimated width is W against the compared value;
-// W becomes 0 wherever the label is not to be staggered.
-static int label_placement(int placement, double compared, double *W)
+// W becomes 0 wherever the label is not to be staggered. A label fits
+// between the points (codes -2 and 2) when it leaves room beside it as well
+// (room, in the units of W): the end marks' strokes stay clear of it.
+static int label_placement(int placement, double compared, double *W, double room)
 {
-    bool fits = !(*W > compared);
+    bool fits = !(*W + room > compared);
     switch (placement) {
     case -2:
     case 2:
@@ -31,6 +33,16 @@ static int label_placement(int placement, double compared, double *W)
     }
 }
 
+// The room a label of size unit t needs beside its value text between the
+// end marks, in page cm: a gap of half a unit at each end, and the second
+// text (three quarters high, 0.08 of the text height behind the value).
+static double side_room(double t, const char *second)
+{
+    size_t n = second && second[0] != ' ' ? strlen(second) : 0;
+    double h = 2.1 * t;
+    return t + (n > 0 ? 0.08 * h + 0.75 * 0.89 * h * (double)n : 0.0);
+}
+
 static double length_rule(double x1, double y1, double x2, double y2, double t, int placement)
 {
     double r = Round_To_Decimals(hypot(x2 - x1, y2 - y1), 1);
@@ -42,7 +54,7 @@ static double length_rule(double x1, double y1, double x2, double y2, double t, 
         snprintf(second, sizeof second, "%.0lf", f * 10.0);
     snprintf(main_text, sizeof main_text, "%.0f", w);
     double W = 2.0 * t * (double)strlen(main_text) / Oliplot_State.larger_scale;
-    placement = label_placement(placement, w, &W);
+    placement = label_placement(placement, w, &W, side_room(t, second) / Oliplot_State.larger_scale);
     return Plot_Dimension(x1, y1, x2, y2, t, main_text, second, W, placement);
 }
 
@@ -78,7 +90,7 @@ double Plot_Unit_Dimension(int placement, double x1, double y1, double x2, doubl
     else
         snprintf(main_text, sizeof main_text, "%.2f", value * 0.01);
     double W = 2.0 * t * (double)strlen(main_text) / (ag * Oliplot_State.larger_scale);
-    placement = label_placement(placement, value, &W);
+    placement = label_placement(placement, value, &W, side_room(t, second) / (ag * Oliplot_State.larger_scale));
     return Plot_Dimension(x1, y1, x2, y2, t, main_text, second, W * ag, placement);
 }
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -547,7 +548,84 @@ struct ViewBC {
     double xm, yh;      // NT axis, main member's top edge
     double yn, y1, y2;  // NT top edge, connector's top and bottom end
     double w;           // connector's half width
+    double fx1, fy1, fx2, fy2; // the frame: fx1 < fx2, fy1 (top) < fy2
 };
+
+// A box of the view in mm: x1 < x2, y1 < y2.
+struct BoxBC {
+    double x1, y1, x2, y2;
+    bool meets(const BoxBC &o) const
+    {
+        return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
+    }
+};
+
+// The box of a text of the view's size at (x, y) in the alignment, at u mm
+// per cm: 0.9 of the text height a character, as wide as the widest digits
+// and capitals draw.
+BoxBC bc_text_box(double x, double y, int va, int ha, const char *text, double u)
+{
+    double w = 0.9 * GELENKANSCHL_TEXT_HEIGHT * (double)strlen(text) * u, h = GELENKANSCHL_TEXT_HEIGHT * u;
+    double x1 = ha == H_LEFT ? x : ha == H_RIGHT ? x - w : x - w / 2.0;
+    double y1 = va == V_TOP ? y : va == V_BOTTOM ? y - h : y - h / 2.0;
+    return {x1, y1, x1 + w, y1 + h};
+}
+
+// The gap a text of B-B (C-C) leaves in the hatching it stands on: the
+// text's box and 0.03 cm round it filled white, without an outline. The
+// texts keep 0.05 cm from the parts' edges, so that no edge is cut.
+void bc_gap(const BoxBC &b, double u)
+{
+    const double m = 0.03 * u;
+    Plot_Rectangle_Shape(b.x1 - m, b.y1 - m, b.x2 + m, b.y2 + m, Plot_Colour_Table.white, 0, -1, -1);
+}
+
+// A text of B-B (C-C): moved inside the view's frame (0.05 cm from its edge)
+// where it would reach over it, in a gap of the hatching, in black.
+void bc_text(const ViewBC &v, double x, double y, int va, int ha, const char *text)
+{
+    if (!text || text[0] == '\0')
+        return;
+    const double m = 0.05 * v.u;
+    BoxBC b = bc_text_box(x, y, va, ha, text, v.u);
+    double dx = std::max(0.0, v.fx1 + m - b.x1) - std::max(0.0, b.x2 - (v.fx2 - m));
+    double dy = std::max(0.0, v.fy1 + m - b.y1) - std::max(0.0, b.y2 - (v.fy2 - m));
+    b = {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+    bc_gap(b, v.u);
+    Set_Plot_Colour_Slot(black());
+    Plot_Aligned_Text(x + dx, y + dy, va, ha, "%s", text);
+}
+
+// The profile's library name, trimmed; empty for a profile that does not
+// come from the library.
+std::string bc_profile_name(const SteelProfile &p)
+{
+    char name[PROFILE_NAME_SIZE];
+    Get_Gelenkanschl_Profile_Name(&p, name, sizeof name);
+    return name;
+}
+
+// A profile's name as a text of B-B (C-C).
+void bc_name(const ViewBC &v, const SteelProfile &p, double x, double y, int va, int ha)
+{
+    bc_text(v, x, y, va, ha, bc_profile_name(p).c_str());
+}
+
+// A weld mark of B-B (C-C) with its label in a gap of the hatching; with
+// the arrow head of the weld's triangle where asked.
+void bc_weld(const ViewBC &v, double x, double y, double a, int k, bool head)
+{
+    double lx = 0.0, ly = 0.0;
+    int va = 0, ha = 0;
+    char label[32];
+    Format_Weld_Throat_Label(a, label, sizeof label);
+    if (Get_Fillet_Weld_Label_Place(x, y, a, k, v.u, &lx, &ly, &va, &ha))
+        bc_gap(bc_text_box(lx, ly, va, ha, label, v.u), v.u);
+    if (head)
+        Plot_Gelenkanschl_Weld_Pair(x, y, a, k, v.u);
+    else
+        Plot_Fillet_Weld_Symbol(x, y, a, k, v.u, -1, 1, black());
+}
 
 void bc_main_member(const ViewBC &v)
 {
@@ -596,7 +674,7 @@ void bc_main_member(const ViewBC &v)
         strip(yh, yh + ht.t_fo, v.yn, v.yn + nt.t_fo, section && !cut_top ? nt.b_fo : 0.0);
         double yb = yh + ht.h;
         strip(yb, yb - ht.t_fu, v.yn + nt.h, v.yn + nt.h - nt.t_fu, section && !cut_bottom ? nt.b_fu : 0.0);
-        Plot_Gelenkanschl_Profile_Name(&ht, 0.2 * v.u, yh + ht.t_fo + 0.1 * v.u, V_TOP, H_LEFT);
+        bc_name(v, ht, 0.2 * v.u, yh + ht.t_fo + 0.1 * v.u, V_TOP, H_LEFT);
         break;
     }
     }
@@ -604,11 +682,12 @@ void bc_main_member(const ViewBC &v)
 
 // The plate's label, two rows 0.4 cm apart standing on y (the plate's lower
 // end: the marks of the welds hang below it), left-aligned at x.
-void bc_plate_label(double x, double y, double u, double a, double b, double c)
+void bc_plate_label(const ViewBC &v, double x, double y, double a, double b, double c)
 {
-    Set_Plot_Colour_Slot(black());
-    Plot_Aligned_Text(x, y - 0.45 * u, V_BOTTOM, H_LEFT, "%s", "Blech");
-    Plot_Aligned_Text(x, y - 0.05 * u, V_BOTTOM, H_LEFT, "%.0lfx%.0lfx%.0lf", a, b, c);
+    char size[96];
+    snprintf(size, sizeof size, "%.0lfx%.0lfx%.0lf", a, b, c);
+    bc_text(v, x, y - 0.45 * v.u, V_BOTTOM, H_LEFT, "Blech");
+    bc_text(v, x, y - 0.05 * v.u, V_BOTTOM, H_LEFT, size);
 }
 
 void bc_connector(const ViewBC &v)
@@ -643,7 +722,7 @@ void bc_connector(const ViewBC &v)
         Plot_Rectangle_Shape(xq, y2, xq + rq, y1, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
         Plot_Rectangle_Shape(xp, y1, xq, y1 - r, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
         Plot_Rectangle_Shape(xp, y2, xq, y2 + r, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
-        Plot_Fillet_Weld_Symbol(xq, y1, s.a_w, 1, u, -1, 1, black());
+        bc_weld(v, xq, y1, s.a_w, 1, false);
         if (!hollow)
             Plot_Rectangle_Shape(xq, y1, xp, y2, st.plate_slot, st.plate_fill_index, 2, black());
         break;
@@ -664,13 +743,13 @@ void bc_connector(const ViewBC &v)
             Plot_Rectangle_Shape(xm + sg * tw, y1, xm + sg * (tw + cl.t_w), y2, st.flange_slot, st.flange_fill_index,
                                  2, black());
             if (k == 0) // 0.2 cm beside the cleat's lower end, off the beam's flange
-                Plot_Gelenkanschl_Profile_Name(&cl, xm + tw + cl.b_fo + 0.2 * u, y2, V_BOTTOM, H_LEFT);
+                bc_name(v, cl, xm + tw + cl.b_fo + 0.2 * u, y2, V_BOTTOM, H_LEFT);
         }
         if (v.rec->model.kind == GELENKANSCHL_CLEATS_WELDED) {
-            Plot_Gelenkanschl_Weld_Pair(xm + tw, y1, s.a_w, 0, u);
-            Plot_Gelenkanschl_Weld_Pair(xm + tw, y2, s.a_w, 3, u);
-            Plot_Gelenkanschl_Weld_Pair(xm - tw, y1, s.a_w, 1, u);
-            Plot_Gelenkanschl_Weld_Pair(xm - tw, y2, s.a_w, 2, u);
+            bc_weld(v, xm + tw, y1, s.a_w, 0, true);
+            bc_weld(v, xm + tw, y2, s.a_w, 3, true);
+            bc_weld(v, xm - tw, y1, s.a_w, 1, true);
+            bc_weld(v, xm - tw, y2, s.a_w, 2, true);
         }
         break;
     case GELENKANSCHL_END_PLATE: {
@@ -679,7 +758,7 @@ void bc_connector(const ViewBC &v)
         double px[4] = {xm + b, xm + b, xm - b, xm - b}, py[4] = {y1, y2, y2, y1};
         Plot_Polygon_Shape(4, px, py, st.plate_slot, st.plate_fill_index, 2, black());
         // 0.2 cm beside the plate, its lower row under the plate's lower end
-        bc_plate_label(xm + b + 0.2 * u, y2, u, ep.l, ep.b, ep.t);
+        bc_plate_label(v, xm + b + 0.2 * u, y2, ep.l, ep.b, ep.t);
         double eo = s.notch_top && s.e_o > 0.01 && s.a_o > 0.01 ? s.e_o : 0.0;
         double eu = s.notch_bottom && s.e_u > 0.01 && s.a_u > 0.01 ? s.e_u : 0.0;
         double A = std::max(nt.t_fo, eo), B = std::max(nt.t_fu, eu);
@@ -693,7 +772,7 @@ void bc_connector(const ViewBC &v)
             Plot_Polygon_Shape(4, wx, wy, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
             // the marks at the welds' lower ends, pointing down and outwards:
             // clear of the bolts, their numbers and each other
-            Plot_Fillet_Weld_Symbol(xm + sg * (tw + g), yw + L, s.a_w, k == 0 ? 3 : 2, u, -1, 1, black());
+            bc_weld(v, xm + sg * (tw + g), yw + L, s.a_w, k == 0 ? 3 : 2, false);
         }
         break;
     }
@@ -701,15 +780,6 @@ void bc_connector(const ViewBC &v)
     }
     spf_pen(0);
 }
-
-// A box of the view in mm: x1 < x2, y1 < y2.
-struct BoxBC {
-    double x1, y1, x2, y2;
-    bool meets(const BoxBC &o) const
-    {
-        return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
-    }
-};
 
 // What a bolt's number must keep clear of in B-B (C-C): the edges of the
 // connecting part, the secondary beam's section (its web with the root
@@ -744,7 +814,7 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
     const GelenkanschlSide &s = *v.s;
     const SteelProfile &nt = s.nt_profile;
     ObstaclesBC o;
-    double xm = v.xm, tw = nt.t_w / 2.0, e = 0.02 * v.u; // an edge: a band of 0.04 cm
+    double xm = v.xm, tw = nt.t_w / 2.0, e = 0.05 * v.u; // an edge: a band of 0.1 cm
     auto edges = [&](double x1, double y1, double x2, double y2) {
         o.add(x1 - e, y1 - e, x2 + e, y1 + e);
         o.add(x1 - e, y2 - e, x2 + e, y2 + e);
@@ -767,6 +837,10 @@ ObstaclesBC bc_obstacles(const ViewBC &v, const double xs[], const double ys[], 
         o.add(xm - tw - r - e, v.yn, xm + tw + r + e, yb);
         o.add(xm - nt.b_fo / 2.0 - e, v.yn - e, xm + nt.b_fo / 2.0 + e, v.yn + nt.t_fo + e);
         o.add(xm - nt.b_fu / 2.0 - e, yb - nt.t_fu - e, xm + nt.b_fu / 2.0 + e, yb + e);
+        if (v.rec->model.kind == GELENKANSCHL_END_PLATE) { // the welds beside the web
+            double g = s.a_w * SQRT2;
+            o.add(xm - tw - g - e, v.y1, xm + tw + g + e, v.y2);
+        }
     }
     double r = s.ht_fastener.dp / 2.0 + e;
     for (int i = 0; i < bolts; ++i)
@@ -808,6 +882,7 @@ void bc_number(int number, double x, double y, double r, double u, bool right, O
             break;
         }
     o.add(at->box.x1, at->box.y1, at->box.x2, at->box.y2);
+    bc_gap(at->box, u);
     Set_Plot_Colour_Slot(Plot_Colour_Table.green);
     Plot_Aligned_Text(at->x, at->y, at->v, at->hz, "%s", text);
     Set_Plot_Colour_Slot(black());
@@ -937,17 +1012,17 @@ void bc_nt_section(const ViewBC &v)
         double ytop = bc_cut_section(v, top != 0, bottom != 0);
         // beside the web's upper end, clear of the main beam's flange
         if (top)
-            Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.t_w / 2.0 + 0.2 * v.u, ytop, V_TOP, H_LEFT);
+            bc_name(v, nt, v.xm + nt.t_w / 2.0 + 0.2 * v.u, ytop, V_TOP, H_LEFT);
         else
-            Plot_Gelenkanschl_Profile_Name(&nt, v.xm, ytop - 0.1 * v.u, V_BOTTOM, H_CENTRE);
+            bc_name(v, nt, v.xm, ytop - 0.1 * v.u, V_BOTTOM, H_CENTRE);
         return;
     }
     Plot_Gelenkanschl_Profile_Section(&nt, nt.type == PROFILE_FLAT ? v.xm - nt.t_w / 2.0 : v.xm, v.yn, v.u,
                                       st.flange_slot, 0.0, 0, 0, 1);
     if (is_hollow(*v.s))
-        Plot_Gelenkanschl_Profile_Name(&nt, v.xm + nt.h / 4.0, v.yn + nt.h / 4.0, V_TOP, H_LEFT);
+        bc_name(v, nt, v.xm + nt.h / 4.0, v.yn + nt.h / 4.0, V_TOP, H_LEFT);
     else
-        Plot_Gelenkanschl_Profile_Name(&nt, v.xm, v.yn - 0.1 * v.u, V_BOTTOM, H_CENTRE);
+        bc_name(v, nt, v.xm, v.yn - 0.1 * v.u, V_BOTTOM, H_CENTRE);
 }
 
 void bc_inside(const ViewBC &v)
@@ -962,11 +1037,11 @@ void bc_inside(const ViewBC &v)
     if (is_hollow(s)) {
         if (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED) {
             Plot_Rectangle_Shape(xm + tw, y1, xm - tw, y2, st.plate_slot, st.plate_fill_index, 1, black());
-            Plot_Gelenkanschl_Profile_Name(&cl, xm, y1, V_TOP, H_CENTRE);
+            bc_name(v, cl, xm, y1, V_TOP, H_CENTRE);
         } else if (kind == GELENKANSCHL_FIN_PLATE) {
             Plot_Rectangle_Shape(xm - fp.t / 2.0, y1, xm + fp.t / 2.0, y2, st.plate_slot, st.plate_fill_index, 1,
                                  black());
-            bc_plate_label(xm + fp.t / 2.0 + 0.2 * u, y2, u, fp.b, fp.l, fp.t);
+            bc_plate_label(v, xm + fp.t / 2.0 + 0.2 * u, y2, fp.b, fp.l, fp.t);
         }
         Set_Plot_Colour_Slot(black());
         (void)Plot_Length_Dimension(xd, y1, xd, y2, 0.1, 0);
@@ -1008,10 +1083,12 @@ void bc_inside(const ViewBC &v)
             // the row's label beyond the cleats' outer legs, clear of the bolts
             // at the main beam and their numbers
             double reach = cleats ? std::max(2.0 * f.tk, cl.b_fo - cl.t_w + 0.2 * u) : 2.0 * f.tk;
+            char label[16];
+            snprintf(label, sizeof label, "R%d", row + 1);
             if (c_c)
-                Plot_Aligned_Text(x1 + reach, y, V_MIDDLE, H_LEFT, "R%d", row + 1);
+                bc_text(v, x1 + reach, y, V_MIDDLE, H_LEFT, label);
             else
-                Plot_Aligned_Text(x2 - reach, y, V_MIDDLE, H_RIGHT, "R%d", row + 1);
+                bc_text(v, x2 - reach, y, V_MIDDLE, H_RIGHT, label);
         }
     }
     Set_Plot_Colour_Slot(black());
@@ -1126,15 +1203,19 @@ double bc_label_width(const GelenkanschlModel &md, double u)
         } else if (md.kind == GELENKANSCHL_FIN_PLATE && is_hollow(s)) {
             snprintf(text, sizeof text, "%.0lfx%.0lfx%.0lf", s.fin_plate.b, s.fin_plate.l, s.fin_plate.t);
             from = s.fin_plate.t / 2.0;
-        } else if ((md.kind == GELENKANSCHL_CLEATS_WELDED || md.kind == GELENKANSCHL_CLEATS_BOLTED) && !is_hollow(s) &&
-                   s.cleat_profile.source == PROFILE_SOURCE_LIBRARY) {
-            snprintf(text, sizeof text, "%s", s.cleat_profile.name);
-            (void)Trim_Both_Ends(text); // only its length counts here
+        } else if ((md.kind == GELENKANSCHL_CLEATS_WELDED || md.kind == GELENKANSCHL_CLEATS_BOLTED) && !is_hollow(s)) {
+            snprintf(text, sizeof text, "%s", bc_profile_name(s.cleat_profile).c_str());
             from = s.nt_profile.t_w / 2.0 + s.cleat_profile.b_fo;
-        } else {
-            continue;
         }
-        need = std::max(need, 2.0 * (from + 0.3 * u + per_char * (double)strlen(text)));
+        if (text[0] != '\0')
+            need = std::max(need, 2.0 * (from + 0.3 * u + per_char * (double)strlen(text)));
+        // the secondary beam's name beside its web where the cut takes its
+        // top flange
+        int top = 0, bottom = 0;
+        Get_Gelenkanschl_Cut_Notches(&md, &s, &top, &bottom);
+        const std::string nt = bc_profile_name(s.nt_profile);
+        if (top && !nt.empty())
+            need = std::max(need, 2.0 * (s.nt_profile.t_w / 2.0 + 0.5 * u + per_char * (double)nt.size()));
     }
     return need;
 }
@@ -1224,6 +1305,10 @@ void Plot_Sections_BB_CC_Of_Record(const GelenkanschlRecord *record, FILE *file,
         v.y1 = v.yn + s.ue_o;
         v.y2 = v.y1 + Get_Connector_Length_Z(kind, &s);
         v.w = Get_Connector_Half_Width_Y(kind, &s);
+        v.fx1 = x1;
+        v.fx2 = x2;
+        v.fy1 = y2;
+        v.fy2 = y1;
         bc_main_member(v);
         bc_connector(v);
         bool bolted_at_ht = kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED ||

@@ -125,13 +125,23 @@ void End_Gelenkanschl_View(void)
     (void)End_SPF_Plot(); // a plot file that fails to close is not reported, as one that fails to open
 }
 
+void Get_Gelenkanschl_Profile_Name(const SteelProfile *profile, char *name, size_t size)
+{
+    if (!name || size == 0)
+        return;
+    name[0] = '\0';
+    if (!profile || profile->source != PROFILE_SOURCE_LIBRARY)
+        return;
+    snprintf(name, size, "%s", profile->name);
+    (void)Trim_Both_Ends(name);
+}
+
 void Plot_Gelenkanschl_Profile_Name(const SteelProfile *profile, double x, double y, int v, int h)
 {
     if (!profile || profile->source != PROFILE_SOURCE_LIBRARY)
         return;
     char name[PROFILE_NAME_SIZE];
-    snprintf(name, sizeof name, "%s", profile->name);
-    (void)Trim_Both_Ends(name); // an empty name is drawn as nothing
+    Get_Gelenkanschl_Profile_Name(profile, name, sizeof name); // an empty name is drawn as nothing
     Set_Plot_Colour_Slot(Plot_Colour_Table.black);
     if (name[0] != '\0')
         Plot_Aligned_Text(x, y, v, h, "%s", name);

@@ -95,6 +95,9 @@ int Begin_Gelenkanschl_View(FILE *file, double x1, double y1, double x2, double 
                             const char *plot_name, const char *label);
 // Closes the view: state restored, the end record, the plot file closed.
 void End_Gelenkanschl_View(void);
+// The profile's library name, trimmed, into name (size bytes); empty for a
+// profile that does not come from the library.
+void Get_Gelenkanschl_Profile_Name(const SteelProfile *profile, char *name, size_t size);
 // The profile's library name, trimmed, in black at (x, y); nothing for a
 // profile that does not come from the library.
 void Plot_Gelenkanschl_Profile_Name(const SteelProfile *profile, double x, double y, int v, int h);

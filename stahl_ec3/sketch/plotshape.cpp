@@ -264,6 +264,26 @@ void Format_Weld_Throat_Label(double a, char *out, size_t size)
         snprintf(out, size, "a%.2lf", shown);
 }
 
+// How far the label of a single weld mark hangs under its reference line.
+static double label_drop(double t)
+{
+    return 0.4 * t;
+}
+
+bool Get_Fillet_Weld_Label_Place(double x, double y, double a, int direction, double s, double *lx, double *ly,
+                                 int *v, int *h)
+{
+    double t = 0.1 * s;
+    WeldMark m;
+    if (!(a >= 0.001) || !all_finite({x, y, a, s}) || !weld_mark(x, y, a, direction, t, t, &m))
+        return false;
+    *lx = m.ex;
+    *ly = m.ey + label_drop(t);
+    *v = 2;
+    *h = m.align;
+    return true;
+}
+
 static void weld_symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                         int line_slot, bool twin, double reach = 0.0, double lift = -1.0)
 {
@@ -289,7 +309,7 @@ static void weld_symbol(double x, double y, double a, int direction, double s, i
     if (twin)
         Plot_Aligned_Text(m.xe - m.side * 0.5 * t, m.ey, 4, m.align, "%s", label);
     else
-        Plot_Aligned_Text(m.ex, m.ey + 0.4 * t, 2, m.align, "%s", label);
+        Plot_Aligned_Text(m.ex, m.ey + label_drop(t), 2, m.align, "%s", label);
     if (line_kind >= 0) {
         double d = 2.0 * t * m.side;
         double px[3] = {m.xe, m.xe + d, m.xe + d}, py[3] = {m.ey, m.ey - 2.0 * t, m.ey};

@@ -55,6 +55,11 @@ void Format_Weld_Throat_Label(double a, char *out, size_t size);
 // Directions other than 0..3 write nothing.
 void Plot_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                              int line_slot);
+// Where Plot_Fillet_Weld_Symbol puts its label: the anchor (lx, ly) and the
+// alignment (v, h as Plot_Aligned_Text takes them). False where it draws
+// nothing.
+bool Get_Fillet_Weld_Label_Place(double x, double y, double a, int direction, double s, double *lx, double *ly,
+                                 int *v, int *h);
 void Plot_Double_Fillet_Weld_Symbol(double x, double y, double a, int direction, double s, int fill_slot, int line_kind,
                                     int line_slot);
 // The same, upward (directions 0 and 1 only) with its leader reaching reach

@@ -338,14 +338,16 @@ int run(const std::string &command)
 }
 
 // The print list of the input, refreshed in batch mode in a project folder of
-// its own; empty when the program failed.
-std::string refreshed_list(const testutil::TempDir &project, const std::string &input)
+// its own (with the private data folder given, else the build's); empty when
+// the program failed.
+std::string refreshed_list(const testutil::TempDir &project, const std::string &input,
+                           const std::string &private_folder = "")
 {
     std::filesystem::copy_file(input, project.File("TYP1_01.INP"));
     std::filesystem::copy_file(STAHL_SOURCE_DIR "/scripts/sample/TYP1_01.TXT", project.File("TYP1_01.TXT"));
     const std::string build = STAHL_BINARY_DIR;
     const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
-                            project.path + "' STAHL_EC3_PRIVATE= ";
+                            project.path + "' STAHL_EC3_PRIVATE='" + private_folder + "' ";
     int rc = run("sh -c \"cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh\"");
     return rc == 1 ? project.File("TYP1_01.OLI") : std::string();
 }
@@ -466,6 +468,19 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
     }
 }
 
+// A drawing of 4 by 4 cm of the records, one a line.
+OliGraphic drawing_of(const std::string &records)
+{
+    OliGraphic g{};
+    g.frame[0] = 0.0;
+    g.frame[1] = 4.0;
+    g.frame[2] = 4.0;
+    g.frame[3] = 0.0;
+    for (size_t at = 0, end; (end = records.find('\n', at)) != std::string::npos; at = end + 1)
+        g.records.push_back(records.substr(at, end - at));
+    return g;
+}
+
 // The check itself: a label across a line, on another label, on a hatching
 // or just clear of them.
 TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
@@ -489,15 +504,184 @@ TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.records);
-        OliGraphic g{};
-        g.frame[0] = 0.0;
-        g.frame[1] = 4.0;
-        g.frame[2] = 4.0;
-        g.frame[3] = 0.0;
-        std::string rec = c.records;
-        for (size_t at = 0, end; (end = rec.find('\n', at)) != std::string::npos; at = end + 1)
-            g.records.push_back(rec.substr(at, end - at));
-        EXPECT_EQ(label_faults(g, 0.01, true).size(), c.faults);
+        EXPECT_EQ(label_faults(drawing_of(c.records), 0.01, true).size(), c.faults);
+    }
+}
+
+// --- the sections B-B and C-C ---
+
+// The drawing headed "Schnitt B-B:" or "Schnitt C-C:".
+bool section_bc(const OliGraphic &g)
+{
+    for (const std::string &r : g.records)
+        if (r.find("\xAE" "Schnitt B-B:\xAF") != std::string::npos ||
+            r.find("\xAE" "Schnitt C-C:\xAF") != std::string::npos)
+            return true;
+    return false;
+}
+
+// The topmost filled area under a point among the first n areas, -1 for none.
+int area_under(const Recorder &r, size_t n, const Point &p)
+{
+    for (size_t k = n; k-- > 0;)
+        if (r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p))
+            return (int)k;
+    return -1;
+}
+
+// What the labels of a section B-B or C-C run into beyond what label_faults
+// sees, one line of text per fault:
+// - a line within clearance_cm of the text (an extension stroke under a
+//   dimension's text, an outline through a name);
+// - a hatching under the text that is not interrupted there (a plain fill
+//   over it): hatch lines cross the text as any line does. Only the main
+//   member's name may stand on its own hatching (the first hatched area of
+//   the view, drawn first), wholly inside it with a margin of 0.1 cm;
+// - the frame: every text lies wholly inside it, where the page shows it.
+std::vector<std::string> section_faults(const OliGraphic &g, const std::string &main_member, double clearance_cm)
+{
+    const double unit = 100.0; // device units per cm
+    const double W = Get_OLI_Graphic_Width(&g) * unit, H = Get_OLI_Graphic_Height(&g) * unit;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)std::ceil(W) + 2,
+                                                          (int)std::ceil(H) + 2);
+    cairo_t *cr = cairo_create(surface);
+    std::vector<std::string> faults;
+    {
+        Recorder r(cr);
+        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
+        int main_area = -1;
+        for (size_t k = 0; k < r.areas.size() && main_area < 0; ++k)
+            if (r.areas[k].hatched)
+                main_area = (int)k;
+        char where[96];
+        for (const Label &l : r.labels) {
+            const std::string quoted = "\"" + l.text + "\"";
+            std::snprintf(where, sizeof where, " at %.2f, %.2f cm", l.corner[0].x / unit, l.corner[0].y / unit);
+            const std::vector<Point> box = shrunk(l, 0.01 * unit), near = shrunk(l, -clearance_cm * unit),
+                                     margin = shrunk(l, -0.1 * unit);
+            for (const Segment &s : r.lines)
+                if (overlap(near, {s.a, s.b})) {
+                    char line[96];
+                    std::snprintf(line, sizeof line, " within %.2f cm of the line %.2f, %.2f to %.2f, %.2f cm",
+                                  clearance_cm, s.a.x / unit, s.a.y / unit, s.b.x / unit, s.b.y / unit);
+                    faults.push_back(quoted + where + line);
+                    break;
+                }
+            std::vector<Point> points = box;
+            Point c{0, 0};
+            for (const Point &p : box)
+                c = {c.x + p.x / 4, c.y + p.y / 4};
+            points.push_back(c);
+            bool hatched = false;
+            for (const Point &p : points) {
+                const int k = area_under(r, l.areas, p);
+                hatched = hatched || (k >= 0 && r.areas[(size_t)k].hatched);
+            }
+            bool own = !main_member.empty() && l.text == main_member && main_area >= 0;
+            for (const Point &p : margin)
+                own = own && area_under(r, l.areas, p) == main_area;
+            if (hatched && !own)
+                faults.push_back(quoted + where + " is crossed by a hatching");
+            for (const Point &p : box)
+                if (p.x < 0.0 || p.y < 0.0 || p.x > W || p.y > H) {
+                    faults.push_back(quoted + where + " reaches over the frame");
+                    break;
+                }
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return faults;
+}
+
+// An input of a notched IPE 80 (the smallest section of the full-size
+// catalogue) in a private folder whose catalogue holds that one entry: the
+// narrowest view of all. Empty when it could not be made.
+std::string small_notched_input(const testutil::TempDir &dir)
+{
+    std::ofstream cat(dir.File("EC3_TypVIS.dat"));
+    cat << "1\n   1 IPE80    1 -   -     0   20.0   60.0 IK 0 0\n";
+    std::ifstream in(STAHL_SOURCE_DIR "/scripts/sample/entries/IK-302.INP");
+    std::ofstream out(dir.File("IK-80.INP"));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (n == 3)
+            line = " 1";
+        else if (n == 4)
+            line = " IK~~ IPE80~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ~~~~ ~~~~";
+        else if (n == 5)
+            line = " 1 1 0 100.000000";
+        else if (n == 6)
+            line = " 20.000000 60.000000 0.000000 0.000000 0.000000";
+        out << line << "\n";
+    }
+    return in.eof() && cat && out ? dir.File("IK-80.INP") : std::string();
+}
+
+// The sections B-B (C-C) of the four kinds, of the one-row end plates, of
+// the large end plate with a normal force and of a notched IPE 80: no text
+// touches a line or comes within 0.03 cm of one, none stands on a hatching
+// it does not interrupt, and each lies inside its frame.
+TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    testutil::TempDir priv{"catalogue"};
+    ASSERT_FALSE(priv.path.empty());
+    const std::string small = small_notched_input(priv);
+    ASSERT_FALSE(small.empty());
+    const std::string inputs[] = {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP",
+                                  samples + "IK-302.INP", typed + "IS-344.INP",   typed + "IS-345.INP",
+                                  typed + "IS-350.INP",   typed + "IS-72-NV.INP", small};
+    for (const std::string &input : inputs) {
+        SCOPED_TRACE(input);
+        testutil::TempDir project{"sections"};
+        ASSERT_FALSE(project.path.empty());
+        const std::string list = refreshed_list(project, input, input == small ? priv.path : "");
+        ASSERT_FALSE(list.empty());
+        int sections = 0;
+        for (const OliGraphic &g : graphics(list)) {
+            if (!section_bc(g))
+                continue;
+            ++sections;
+            std::vector<std::string> faults = label_faults(g, 0.01);
+            for (const std::string &f : section_faults(g, "", 0.03))
+                faults.push_back(f);
+            for (const std::string &fault : faults)
+                ADD_FAILURE() << "section " << sections << ": " << fault;
+        }
+        EXPECT_GE(sections, 1);
+    }
+}
+
+// The rules of the sections' check on small drawings: a text by a line,
+// on a hatching, interrupting it, the main member's name on its own
+// hatching, and at the frame's edge.
+TEST(SketchLabels, TheSectionCheckSeesLinesHatchingAndTheFrame)
+{
+    const std::string hatch = " 20 3\n 24 0.5 0.5 3.5 3.5\n";
+    struct Case {
+        std::string records;
+        size_t faults;
+    } cases[] = {
+        {" 9 1.0 1.0 1.0 1.0 201 \xAE" "12\xAF\n", 0},
+        {" 9 1.0 1.0 1.0 1.0 201 \xAE" "12\xAF\n 1 0.5 1.02 3.0 1.02\n", 1}, // just under the text
+        {" 9 1.0 1.0 1.0 1.0 201 \xAE" "12\xAF\n 1 0.5 1.1 3.0 1.1\n", 0},   // 0.1 cm below it
+        {hatch + " 9 1.0 2.0 1.0 2.0 201 \xAE" "12\xAF\n", 1},                // a number on a hatching
+        {hatch + " 20 0\n 24 0.9 1.6 1.8 2.1\n 9 1.0 2.0 1.0 2.0 201 \xAE" "12\xAF\n", 0}, // interrupted there
+        {hatch + " 9 1.0 2.0 1.0 2.0 201 \xAE" "HE300A\xAF\n", 0},            // the main member's name inside it
+        {hatch + " 9 0.55 2.0 0.55 2.0 201 \xAE" "HE300A\xAF\n", 1},          // ... less than 0.1 cm from its edge
+        {hatch + " 9 1.0 2.0 1.0 2.0 201 \xAE" "IPE80\xAF\n", 1},             // another member's name
+        {" 9 3.6 1.0 3.6 1.0 201 \xAE" "IPE80\xAF\n", 1},                     // over the frame's right edge
+        {" 9 0.02 0.1 0.02 0.1 201 \xAE" "12\xAF\n", 1},                      // over its top edge
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.records);
+        const std::vector<std::string> faults = section_faults(drawing_of(" 13 0.25\n" + c.records), "HE300A", 0.03);
+        std::string all;
+        for (const std::string &f : faults)
+            all += f + "\n";
+        EXPECT_EQ(faults.size(), c.faults) << all;
     }
 }
 

@@ -117,10 +117,13 @@ TEST_F(GrafTest, TooLongTextsAreStaggered)
 
 TEST_F(GrafTest, TextPlacesAndSecondText)
 {
+    // outside the points the value's near end keeps half a unit (0.05 cm)
+    // from the point: its centre 3 x 0.445 h + 0.05 cm beyond it
+    const double out = (3 * 0.445 * 0.21 + 0.05) / 0.05;
     struct Case {
         int placement;
         double x; // world x of the value text, n = 3 characters
-    } cases[] = {{-1, -6}, {1, 106}, {0, 50}, {5, 50}};
+    } cases[] = {{-1, -out}, {1, 100 + out}, {0, 50}, {5, 50}};
     for (const Case &c : cases) {
         Begin(0, 0, 100, 100, 0.05, 0.05);
         Plot_Dimension(0, 0, 100, 0, 0.1, "100", "", 30, c.placement);
@@ -146,6 +149,30 @@ TEST_F(GrafTest, TextPlacesAndSecondText)
     EXPECT_EQ(second[4], 201.0);
     EXPECT_NE(r[r.size() - 2].find("«5»"), std::string::npos);
     EXPECT_EQ(r.back(), " 31");
+}
+
+// A text outside the points whose second text reads back towards the point
+// goes further out, so that the second text too keeps half a unit (0.05 cm)
+// from the point's stroke; one that reads away does not.
+TEST_F(GrafTest, OutsideTextsKeepTheirSecondTextOffTheEndStroke)
+{
+    const double h = 0.21, value = 3 * 0.445 * h, digit = 0.75 * 0.89 * h;
+    struct Case {
+        int placement;
+        double second_end; // page x of the second text's far end from the value
+    } cases[] = {
+        {-1, -0.05},                             // before 0, the "5" towards it
+        {1, 5.0 + 0.05 + 2 * value + 0.08 * h + digit}, // after 5 cm, the "5" away from it
+    };
+    for (const Case &c : cases) {
+        Begin(0, 0, 100, 100, 0.05, 0.05);
+        Plot_Dimension(0, 0, 100, 0, 0.1, "100", "5", 30, c.placement);
+        std::vector<std::string> r = Records();
+        ASSERT_GE(r.size(), 5u);
+        std::vector<double> second = Numbers_Of(r[r.size() - 2]);
+        ASSERT_EQ(second.size(), 5u);
+        EXPECT_NEAR(second[0] + digit, c.second_end, 1e-6) << c.placement;
+    }
 }
 
 TEST_F(GrafTest, SecondTextFollowsTheValueAsItReadsOnThePage)

@@ -60,11 +60,14 @@ TEST_F(GrafTest, LengthRulePlacements)
         double x, y;   // world place of the value text (length 12, "12")
         double result;
     } cases[] = {
-        {0.05, 2, 6, 3.2, 0.0},    // width 8 fits: centred
-        {0.01, 2, 32, 16, 0.0},    // width 40 does not: after the second point
-        {0.01, -2, -20, 16, 0.0},  // before the first point
-        {0.01, 0, 6, 56, 2.0},     // centred and staggered
-        {0.01, 1, 32, 16, 0.0},
+        // outside the points the near end of "12" keeps 0.05 cm from the
+        // point: its centre 2 x 0.445 h + 0.05 = 0.2369 cm beyond it
+        {0.05, 2, 6, 3.2, 0.0},        // 0.4 cm of text and 0.1 cm of room on 0.6 cm: centred
+        {0.04, 2, 12 + 0.2369 / 0.04, 4, 0.0}, // on 0.48 cm it would touch the end strokes: outside
+        {0.01, 2, 12 + 23.69, 16, 0.0}, // width 40 does not fit: after the second point
+        {0.01, -2, -23.69, 16, 0.0},   // before the first point
+        {0.01, 0, 6, 56, 2.0},         // centred and staggered
+        {0.01, 1, 12 + 23.69, 16, 0.0},
     };
     for (const Case &c : cases) {
         Begin(0, 0, 100, 100, c.scale, c.scale);
