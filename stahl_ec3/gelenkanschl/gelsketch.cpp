@@ -405,7 +405,17 @@ void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a
     Plot_Rectangle_Shape(k.X(d), y1, k.X(d + g), y2, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
     Plot_Arrow_Head(k.X(d), y1, a * SQRT2, k.dir(out > 0 ? 0 : 1), st.weld_slot, 1, black());
     Plot_Arrow_Head(k.X(d), y2, a * SQRT2, k.dir(out > 0 ? 3 : 2), st.weld_slot, 1, black());
-    Plot_Fillet_Weld_Symbol(k.X(d + g), ym, a, k.dir(out > 0 ? 0 : 1), k.u, -1, 1, black());
+    // the label hangs 0.06 cm under the mark's point, 0.1 cm beside the
+    // seam: the hatching of the part it stands on leaves 0.05 cm round it
+    // (a white patch under the mark)
+    char label[32];
+    Format_Weld_Throat_Label(a, label, sizeof label);
+    const int dir = k.dir(out > 0 ? 0 : 1);
+    const double t = k.cm(0.1), pad = k.cm(0.05), x0 = k.X(d + g) + (dir == 0 ? t : -t),
+                 x1 = x0 + (dir == 0 ? 1.0 : -1.0) * k.cm(label_width(label)), top = ym - 0.6 * t;
+    Plot_Rectangle_Shape(x0 - (dir == 0 ? pad : -pad), top - pad, x1 + (dir == 0 ? pad : -pad),
+                         top + k.cm(GELENKANSCHL_TEXT_HEIGHT) + pad, Plot_Colour_Table.white, 0, -1, -1);
+    Plot_Fillet_Weld_Symbol(k.X(d + g), ym, a, dir, k.u, -1, 1, black());
 }
 
 void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a)
