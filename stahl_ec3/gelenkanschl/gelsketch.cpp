@@ -696,38 +696,53 @@ double legend_row_y(const Sk &k, int r)
     return k.depth + k.cm(k.chains + 0.4 * (k.legend_rows - r));
 }
 
-void draw_ht_bolts(Sk &k)
+// The bolts through the main beam that side i draws, in the side's own
+// distances: from its part's outer face to the far end (the other part's
+// outer face, the web's far face, or into the column flange). False when
+// side i draws none: side 2 at a web or a plate with side 1 present, whose
+// bolts go through both parts. A bolt through a web or a plate with one
+// side only is labelled at its far end (far_only), beside the main beam's
+// empty side, not among the parts and bolts of the connection.
+bool ht_bolt_ends(Sk &k, int i, double *from, double *to, bool *far_only)
 {
     const GelenkanschlModel &md = *k.md;
     const GelenkanschlSide &s1 = md.side[0], &s2 = md.side[1];
-    bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
-    double F = k.F(), y[GELENKANSCHL_MAX_PITCHES + 1];
-    double t1 = s1.present ? face_part(md.kind, s1) : 0.0, t2 = s2.present ? face_part(md.kind, s2) : 0.0;
+    const bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
+    if (!md.side[i].present || (i == 1 && s1.present && !column))
+        return false;
+    k.select(i);
+    const double F = k.F(), t1 = s1.present ? face_part(md.kind, s1) : 0.0,
+                 t2 = s2.present ? face_part(md.kind, s2) : 0.0;
+    if (i == 0) {
+        *from = F + t1;
+        *to = column ? F - md.ht_profile.t_fu : -(F + (s2.present ? t2 : 0.0));
+    } else {
+        *from = column ? F - md.ht_profile.t_fo : -F;
+        *to = F + t2;
+    }
+    *far_only = !column && !(s1.present && s2.present);
+    return true;
+}
+
+void draw_ht_bolts(Sk &k)
+{
+    const GelenkanschlModel &md = *k.md;
+    const bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
+    double y[GELENKANSCHL_MAX_PITCHES + 1];
     if (plotting())
         Set_SPF_Pen(0);
     for (int i = 0; i < 2; ++i) {
-        const GelenkanschlSide &s = md.side[i];
-        if (!s.present || (i == 1 && s1.present && !column))
-            continue;
-        const FastenerRecord &f = s.ht_fastener;
-        k.select(i);
         double from, to;
-        if (i == 0) {
-            from = F + t1;
-            to = column ? F - md.ht_profile.t_fu : -(F + (s2.present ? t2 : 0.0));
-        } else {
-            from = column ? F - md.ht_profile.t_fo : -F;
-            to = F + t2;
-        }
+        bool far_only;
+        if (!ht_bolt_ends(k, i, &from, &to, &far_only))
+            continue;
+        const GelenkanschlSide &s = md.side[i];
+        const FastenerRecord &f = s.ht_fastener;
         // the head's end (with its washer) and the end of the bolt beyond
         // its nut (washer, nut and the half nut's length of thread the side
         // view draws past it), each with 0.1 cm to the label
         double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tp + 1.5 * f.tm + k.cm(0.1);
-        bool through = i == 0 && !column && s2.present;
-        // A bolt through a web or a plate with one side only is labelled at
-        // its far end, beside the main beam's empty side, not among the parts
-        // and bolts of the connection.
-        bool far_only = !column && !through && !(s1.present && s2.present);
+        bool through = i == 0 && !column && md.side[1].present;
         int n = ht_rows(k, s, y);
         for (int r = 0; r < n; ++r) {
             Plot_Gelenkanschl_Bolt_Side(&f, k.X(from), y[r], k.X(to), y[r], i == 0 ? 0 : 2);
@@ -905,7 +920,6 @@ void draw_cut_lines(Sk &k)
 int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
 {
     const GelenkanschlModel &md = *k.md;
-    const GelenkanschlSide &s1 = md.side[0], &s2 = md.side[1];
     const double text = k.cm(GELENKANSCHL_TEXT_HEIGHT), line = k.cm(0.1);
     int n = 0;
     auto add = [&](double xa, double xb, double ya, double yb) {
@@ -918,28 +932,24 @@ int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
     };
     double y[GELENKANSCHL_MAX_PITCHES + 1], d[GELENKANSCHL_MAX_PITCHES + 1];
     const int kind = md.kind;
-    const bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
-    // the bolts through the main beam, drawn as draw_ht_bolts draws them
+    // the bolts through the main beam, as draw_ht_bolts draws them, with the
+    // head or the nut beyond either end
+    double from, to;
+    bool far_only;
     if (!md.connection_plate &&
         (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE))
         for (int j = 0; j < 2; ++j) {
-            const GelenkanschlSide &s = md.side[j];
-            if (!s.present || (j == 1 && s1.present && !column))
+            if (!ht_bolt_ends(k, j, &from, &to, &far_only))
                 continue;
+            const GelenkanschlSide &s = md.side[j];
             const FastenerRecord &f = s.ht_fastener;
-            k.select(j);
-            const double F = k.F(), t1 = s1.present ? face_part(kind, s1) : 0.0,
-                         t2 = s2.present ? face_part(kind, s2) : 0.0;
-            const double head = f.tk + f.tp, nut = f.tp + 1.5 * f.tm;
-            double from = j == 0 ? F + t1 + head : (column ? F - md.ht_profile.t_fo : -F) - head;
-            double to = j == 0 ? (column ? F - md.ht_profile.t_fu : -(F + (s2.present ? t2 : 0.0))) - nut
-                               : F + t2 + nut;
-            const double half = std::max(f.e, f.dp) / 2.0;
-            const bool far_only = !column && !(j == 0 && s2.present) && !(s1.present && s2.present);
+            const double beyond = std::max(f.tk + f.tp, f.tp + 1.5 * f.tm), half = std::max(f.e, f.dp) / 2.0;
+            from += from > to ? beyond : -beyond;
+            to += to > from ? beyond : -beyond;
             for (int r = 0, m = ht_rows(k, s, y); r < m; ++r) {
                 add(k.X(from), k.X(to), y[r] - half, y[r] + half);
                 if (far_only) { // the row label under the bolt, up to the web's far face
-                    const double face = -F;
+                    const double face = -k.F();
                     add(k.X(face - line) - k.sg * k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 3), k.X(face),
                         y[r] + f.e / 2.0, y[r] + f.e / 2.0 + k.cm(0.08) + text);
                 }

@@ -560,6 +560,19 @@ TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
     }
 }
 
+// A drawing of 4 by 4 cm, y down the page, made of the records (one a line).
+OliGraphic small_graphic(const std::string &records)
+{
+    OliGraphic g{};
+    g.frame[0] = 0.0;
+    g.frame[1] = 4.0;
+    g.frame[2] = 4.0;
+    g.frame[3] = 0.0;
+    for (size_t at = 0, end; (end = records.find('\n', at)) != std::string::npos; at = end + 1)
+        g.records.push_back(records.substr(at, end - at));
+    return g;
+}
+
 // The print list's drawings of a sample input, made once for the tests that
 // look at them.
 const std::vector<OliGraphic> &sample_graphics(const std::string &input)
@@ -633,14 +646,7 @@ TEST(SketchLabels, TheCheckTellsDeliberateTextsOnPartsFromStrayOnes)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.records);
-        OliGraphic g{};
-        g.frame[0] = 0.0;
-        g.frame[1] = 4.0;
-        g.frame[2] = 4.0;
-        g.frame[3] = 0.0;
-        for (size_t at = 0, end; (end = c.records.find('\n', at)) != std::string::npos; at = end + 1)
-            g.records.push_back(c.records.substr(at, end - at));
-        const std::vector<std::string> faults = part_faults(g, 0.01, 0.05);
+        const std::vector<std::string> faults = part_faults(small_graphic(c.records), 0.01, 0.05);
         std::string all;
         for (const std::string &f : faults)
             all += f + "\n";
@@ -711,7 +717,7 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
             std::string pieces;
             for (double v : it->second) {
                 sum += v;
-                pieces += " " + std::to_string(v);
+                pieces.append(" ").append(std::to_string(v));
             }
             EXPECT_NEAR(sum, c.h, 0.15) << "column " << k << ":" << pieces;
         }
@@ -744,15 +750,7 @@ TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.records);
-        OliGraphic g{};
-        g.frame[0] = 0.0;
-        g.frame[1] = 4.0;
-        g.frame[2] = 4.0;
-        g.frame[3] = 0.0;
-        std::string rec = c.records;
-        for (size_t at = 0, end; (end = rec.find('\n', at)) != std::string::npos; at = end + 1)
-            g.records.push_back(rec.substr(at, end - at));
-        EXPECT_EQ(label_faults(g, 0.01, true).size(), c.faults);
+        EXPECT_EQ(label_faults(small_graphic(c.records), 0.01, true).size(), c.faults);
     }
 }
 
