@@ -405,9 +405,9 @@ void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a
     Plot_Rectangle_Shape(k.X(d), y1, k.X(d + g), y2, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
     Plot_Arrow_Head(k.X(d), y1, a * SQRT2, k.dir(out > 0 ? 0 : 1), st.weld_slot, 1, black());
     Plot_Arrow_Head(k.X(d), y2, a * SQRT2, k.dir(out > 0 ? 3 : 2), st.weld_slot, 1, black());
-    // the label hangs 0.06 cm under the mark's point, 0.1 cm beside the
-    // seam: the hatching of the part it stands on leaves 0.05 cm round it
-    // (a white patch under the mark)
+    // the label hangs from 0.06 cm above the mark's point, 0.1 cm beside
+    // the seam: the hatching of the part it stands on leaves 0.05 cm round
+    // it (a white patch under the mark)
     char label[32];
     Format_Weld_Throat_Label(a, label, sizeof label);
     const int dir = k.dir(out > 0 ? 0 : 1);
@@ -968,8 +968,8 @@ int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
                     y[r] - text / 2.0, y[r] + text / 2.0);
             }
     }
-    // the weld's mark beside the end plate: 0.1 cm above its point, its
-    // label 0.2 cm below it
+    // the weld's mark beside the end plate: its line 0.1 cm above its
+    // point, its label hanging below the line
     if (kind == GELENKANSCHL_END_PLATE) {
         const double y1 = std::max(k.yt() + (top_notch(s) ? s.e_o : 0.0), k.yp()),
                      y2 = std::min(k.yb() - (bottom_notch(s) ? s.e_u : 0.0), k.yp() + s.end_plate.l);
