@@ -29,6 +29,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 GelenkanschlPlotStyle Gelenkanschl_Plot_Style;
 PositionPlotFileNames Position_Plot_File_Names;
@@ -413,7 +415,17 @@ void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a
     Plot_Rectangle_Shape(k.X(d), y1, k.X(d + g), y2, st.weld_slot, st.weld_fill_index, 1, st.weld_slot);
     Plot_Arrow_Head(k.X(d), y1, a * SQRT2, k.dir(out > 0 ? 0 : 1), st.weld_slot, 1, black());
     Plot_Arrow_Head(k.X(d), y2, a * SQRT2, k.dir(out > 0 ? 3 : 2), st.weld_slot, 1, black());
-    Plot_Fillet_Weld_Symbol(k.X(d + g), ym, a, k.dir(out > 0 ? 0 : 1), k.u, -1, 1, black());
+    // the label hangs from 0.06 cm above the mark's point, 0.1 cm beside
+    // the seam: the hatching of the part it stands on leaves 0.05 cm round
+    // it (a white patch under the mark)
+    char label[32];
+    Format_Weld_Throat_Label(a, label, sizeof label);
+    const int dir = k.dir(out > 0 ? 0 : 1);
+    const double t = k.cm(0.1), pad = k.cm(0.05), x0 = k.X(d + g) + (dir == 0 ? t : -t),
+                 x1 = x0 + (dir == 0 ? 1.0 : -1.0) * k.cm(label_width(label)), top = ym - 0.6 * t;
+    Plot_Rectangle_Shape(x0 - (dir == 0 ? pad : -pad), top - pad, x1 + (dir == 0 ? pad : -pad),
+                         top + k.cm(GELENKANSCHL_TEXT_HEIGHT) + pad, Plot_Colour_Table.white, 0, -1, -1);
+    Plot_Fillet_Weld_Symbol(k.X(d + g), ym, a, dir, k.u, -1, 1, black());
 }
 
 void weld_seam(const Sk &k, double d, double out, double y1, double y2, double a)
@@ -694,38 +706,53 @@ double legend_row_y(const Sk &k, int r)
     return k.depth + k.cm(k.chains + 0.4 * (k.legend_rows - r));
 }
 
-void draw_ht_bolts(Sk &k)
+// The bolts through the main beam that side i draws, in the side's own
+// distances: from its part's outer face to the far end (the other part's
+// outer face, the web's far face, or into the column flange). False when
+// side i draws none: side 2 at a web or a plate with side 1 present, whose
+// bolts go through both parts. A bolt through a web or a plate with one
+// side only is labelled at its far end (far_only), beside the main beam's
+// empty side, not among the parts and bolts of the connection.
+bool ht_bolt_ends(Sk &k, int i, double *from, double *to, bool *far_only)
 {
     const GelenkanschlModel &md = *k.md;
     const GelenkanschlSide &s1 = md.side[0], &s2 = md.side[1];
-    bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
-    double F = k.F(), y[GELENKANSCHL_MAX_PITCHES + 1];
-    double t1 = s1.present ? face_part(md.kind, s1) : 0.0, t2 = s2.present ? face_part(md.kind, s2) : 0.0;
+    const bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
+    if (!md.side[i].present || (i == 1 && s1.present && !column))
+        return false;
+    k.select(i);
+    const double F = k.F(), t1 = s1.present ? face_part(md.kind, s1) : 0.0,
+                 t2 = s2.present ? face_part(md.kind, s2) : 0.0;
+    if (i == 0) {
+        *from = F + t1;
+        *to = column ? F - md.ht_profile.t_fu : -(F + (s2.present ? t2 : 0.0));
+    } else {
+        *from = column ? F - md.ht_profile.t_fo : -F;
+        *to = F + t2;
+    }
+    *far_only = !column && !(s1.present && s2.present);
+    return true;
+}
+
+void draw_ht_bolts(Sk &k)
+{
+    const GelenkanschlModel &md = *k.md;
+    const bool column = md.ht_support == GELENKANSCHL_HT_FLANGE;
+    double y[GELENKANSCHL_MAX_PITCHES + 1];
     if (plotting())
         Set_SPF_Pen(0);
     for (int i = 0; i < 2; ++i) {
-        const GelenkanschlSide &s = md.side[i];
-        if (!s.present || (i == 1 && s1.present && !column))
-            continue;
-        const FastenerRecord &f = s.ht_fastener;
-        k.select(i);
         double from, to;
-        if (i == 0) {
-            from = F + t1;
-            to = column ? F - md.ht_profile.t_fu : -(F + (s2.present ? t2 : 0.0));
-        } else {
-            from = column ? F - md.ht_profile.t_fo : -F;
-            to = F + t2;
-        }
+        bool far_only;
+        if (!ht_bolt_ends(k, i, &from, &to, &far_only))
+            continue;
+        const GelenkanschlSide &s = md.side[i];
+        const FastenerRecord &f = s.ht_fastener;
         // the head's end (with its washer) and the end of the bolt beyond
         // its nut (washer, nut and the half nut's length of thread the side
         // view draws past it), each with 0.1 cm to the label
         double head = f.tk + (f.washers == 2 ? f.tp : 0.0) + k.cm(0.1), nut = f.tp + 1.5 * f.tm + k.cm(0.1);
-        bool through = i == 0 && !column && s2.present;
-        // A bolt through a web or a plate with one side only is labelled at
-        // its far end, beside the main beam's empty side, not among the parts
-        // and bolts of the connection.
-        bool far_only = !column && !through && !(s1.present && s2.present);
+        bool through = i == 0 && !column && md.side[1].present;
         int n = ht_rows(k, s, y);
         for (int r = 0; r < n; ++r) {
             Plot_Gelenkanschl_Bolt_Side(&f, k.X(from), y[r], k.X(to), y[r], i == 0 ? 0 : 2);
@@ -895,6 +922,110 @@ void draw_cut_lines(Sk &k)
     Set_Plot_Colour_Slot(black());
 }
 
+// What the hinge mark of side i must not cover, as boxes x1 <= x2, y1 <= y2
+// in drawing units: the bolts through the main beam with their row labels,
+// the bolts at the secondary beam with their numbers, and the end plate's
+// weld mark with its label and the arrow heads at the seam's ends. Returns
+// the count.
+int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
+{
+    const GelenkanschlModel &md = *k.md;
+    const double text = k.cm(GELENKANSCHL_TEXT_HEIGHT), line = k.cm(0.1);
+    int n = 0;
+    auto add = [&](double xa, double xb, double ya, double yb) {
+        if (n < cap) {
+            box[n][0] = std::min(xa, xb);
+            box[n][1] = std::max(xa, xb);
+            box[n][2] = std::min(ya, yb);
+            box[n++][3] = std::max(ya, yb);
+        }
+    };
+    double y[GELENKANSCHL_MAX_PITCHES + 1], d[GELENKANSCHL_MAX_PITCHES + 1];
+    const int kind = md.kind;
+    // the bolts through the main beam, as draw_ht_bolts draws them, with the
+    // head or the nut beyond either end
+    double from, to;
+    bool far_only;
+    if (!md.connection_plate &&
+        (kind == GELENKANSCHL_CLEATS_WELDED || kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_END_PLATE))
+        for (int j = 0; j < 2; ++j) {
+            if (!ht_bolt_ends(k, j, &from, &to, &far_only))
+                continue;
+            const GelenkanschlSide &s = md.side[j];
+            const FastenerRecord &f = s.ht_fastener;
+            const double beyond = std::max(f.tk + f.tp, f.tp + 1.5 * f.tm), half = std::max(f.e, f.dp) / 2.0;
+            from += from > to ? beyond : -beyond;
+            to += to > from ? beyond : -beyond;
+            for (int r = 0, m = ht_rows(k, s, y); r < m; ++r) {
+                add(k.X(from), k.X(to), y[r] - half, y[r] + half);
+                if (far_only) { // the row label under the bolt, up to the web's far face
+                    const double face = -k.F();
+                    add(k.X(face - line) - k.sg * k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 3), k.X(face),
+                        y[r] + f.e / 2.0, y[r] + f.e / 2.0 + k.cm(0.08) + text);
+                }
+            }
+        }
+    const GelenkanschlSide &s = md.side[i];
+    k.select(i);
+    // the bolts at the secondary beam and their numbers
+    if (!is_hollow(s) && (kind == GELENKANSCHL_CLEATS_BOLTED || kind == GELENKANSCHL_FIN_PLATE)) {
+        const FastenerRecord &f = s.nt_fastener;
+        const double half = std::max({f.dp, f.e, f.d + f.hole_extra}) / 2.0;
+        for (int c = 0, nc = nt_columns(k, d); c < nc; ++c)
+            for (int r = 0, nr = nt_rows(k, y); r < nr; ++r) {
+                add(k.X(d[c] - half), k.X(d[c] + half), y[r] - half, y[r] + half);
+                add(k.X(d[c] + f.dp / 2.0), k.X(d[c] + f.dp / 2.0 + line + k.cm(0.9 * GELENKANSCHL_TEXT_HEIGHT * 2)),
+                    y[r] - text / 2.0, y[r] + text / 2.0);
+            }
+    }
+    // the weld's mark beside the end plate: its line 0.1 cm above its
+    // point, its label hanging below the line
+    if (kind == GELENKANSCHL_END_PLATE) {
+        const double y1 = std::max(k.yt() + (top_notch(s) ? s.e_o : 0.0), k.yp()),
+                     y2 = std::min(k.yb() - (bottom_notch(s) ? s.e_u : 0.0), k.yp() + s.end_plate.l);
+        const double g = s.a_w * SQRT2, ym = weld_mark_height(k, y1, y2), x = k.F() + s.end_plate.t + g;
+        add(k.X(x), k.X(x + k.cm(1.5)), ym - line, ym + k.cm(0.2) + text);
+        for (double ye : {y1, y2}) // the arrow heads at the seam's ends
+            add(k.X(x - 2.0 * g), k.X(x), ye - g, ye + g);
+    }
+    return n;
+}
+
+// The height of side i's hinge mark (radius r) at x: the beam's axis, or,
+// where something of the obstacles stands there, the nearest height on the
+// hinge's vertical line (the eccentricity stays as it is) at which the mark
+// keeps 0.05 cm clear of them, within the beam's depth.
+double hinge_height(Sk &k, int i, double x, double r)
+{
+    const GelenkanschlSide &s = k.md->side[i];
+    k.select(i);
+    const double axis = k.yt() + s.nt_profile.z_s, clear = r + k.cm(0.05);
+    double box[4 * (GELENKANSCHL_MAX_PITCHES + 1) * (GELENKANSCHL_MAX_PITCHES + 1) + 8][4];
+    const int n = hinge_obstacles(k, i, box, (int)(sizeof box / sizeof box[0]));
+    // the heights that the mark's middle must avoid
+    std::vector<std::pair<double, double>> blocked;
+    for (int b = 0; b < n; ++b)
+        if (box[b][0] < x + clear && box[b][1] > x - clear)
+            blocked.push_back({box[b][2] - clear, box[b][3] + clear});
+    auto is_free = [&](double y) {
+        for (const auto &b : blocked)
+            if (y > b.first && y < b.second)
+                return false;
+        return true;
+    };
+    if (is_free(axis))
+        return axis;
+    const double lo = k.yt() + clear, hi = k.yb() - clear;
+    double best = axis, distance = 1e300;
+    for (const auto &b : blocked)
+        for (double y : {b.first, b.second})
+            if (y >= lo && y <= hi && is_free(y) && std::fabs(y - axis) < distance) {
+                distance = std::fabs(y - axis);
+                best = y;
+            }
+    return best;
+}
+
 void draw_hinges(Sk &k)
 {
     const GelenkanschlModel &md = *k.md;
@@ -914,7 +1045,9 @@ void draw_hinges(Sk &k)
         if (!s.present)
             continue;
         k.select(i);
-        Plot_Coloured_Circle(k.X(std::fabs(s.ecc[0])), k.yt() + s.nt_profile.z_s, r, -1, 0, 2, t.red);
+        const double xh = k.X(std::fabs(s.ecc[0])), yh = hinge_height(k, i, xh, r);
+        k.select(i);
+        Plot_Coloured_Circle(xh, yh, r, -1, 0, 2, t.red);
         if (legend || (i == 1 && md.side[0].present))
             continue;
         legend = true;

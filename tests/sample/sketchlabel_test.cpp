@@ -58,6 +58,13 @@ public:
     std::vector<Segment> lines;
     std::vector<Label> labels;
     std::vector<Area> areas;
+    std::vector<std::vector<Point>> marks; // the closed red outlines: the hinge marks
+
+    void set_rgb(double r, double g, double b) override
+    {
+        HostCairoDraw::set_rgb(r, g, b);
+        red_ = r > 0.9 && g < 0.3 && b < 0.3;
+    }
 
     void save() override
     {
@@ -117,8 +124,10 @@ public:
         HostCairoDraw::stroke();
         if (hatch_depth_ == 0)
             for (const std::vector<Point> &p : path_)
-                for (size_t i = 0; i + 1 < p.size(); ++i)
+                for (size_t i = 0; i + 1 < p.size(); ++i) {
                     lines.push_back({p[i], p[i + 1]});
+                    chain(p[i], p[i + 1]);
+                }
         path_.clear();
     }
     void fill() override
@@ -167,8 +176,27 @@ private:
         cairo_user_to_device(cr_, &x, &y);
         return {x, y};
     }
+    // Joins the red segments drawn one after another; a chain that closes
+    // is a mark.
+    void chain(const Point &a, const Point &b)
+    {
+        auto same = [](const Point &p, const Point &q) { return std::hypot(p.x - q.x, p.y - q.y) < 0.01; };
+        if (!red_) {
+            chain_.clear();
+            return;
+        }
+        if (chain_.empty() || !same(chain_.back(), a))
+            chain_ = {a};
+        chain_.push_back(b);
+        if (chain_.size() > 8 && same(chain_.front(), b)) {
+            marks.push_back(chain_);
+            chain_.clear();
+        }
+    }
     std::vector<std::vector<Point>> path_;
+    std::vector<Point> chain_;
     int depth_ = 0, hatch_depth_ = 0;
+    bool red_ = false;
 };
 
 // The box shrunk by d towards its middle (d in device units).
@@ -311,6 +339,145 @@ std::vector<std::string> crowded_letters(const OliGraphic &g, double gap_cm)
     return faults;
 }
 
+// Draws the graphic through a recorder at 100 device units per cm and hands
+// the recording to use.
+template <class Use> void record_graphic(const OliGraphic &g, Use use)
+{
+    const double unit = 100.0;
+    const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
+              height = (int)std::ceil(Get_OLI_Graphic_Height(&g) * unit) + 2;
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    {
+        Recorder r(cr);
+        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
+        use(r);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+Point middle(const std::vector<Point> &v)
+{
+    Point c{0, 0};
+    for (const Point &p : v)
+        c = {c.x + p.x / (double)v.size(), c.y + p.y / (double)v.size()};
+    return c;
+}
+
+// The topmost of the first `before` areas that holds p; -1 for none.
+long topmost(const Recorder &r, const Point &p, size_t before)
+{
+    for (size_t k = std::min(before, r.areas.size()); k-- > 0;)
+        if (r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p))
+            return (long)k;
+    return -1;
+}
+
+// The hatched part a label belongs to, -1 for none: the part filled last
+// before it (a name written after its part), and for a number the part under
+// the nearest bolt drawn before it (a bolt's number on the part the bolt
+// passes through).
+std::vector<long> own_parts(const Recorder &r, const Label &l)
+{
+    std::vector<long> own;
+    for (size_t k = l.areas; k-- > 0;)
+        if (r.areas[k].hatched) {
+            own.push_back((long)k);
+            break;
+        }
+    if (l.text.find_first_not_of("0123456789") == std::string::npos) {
+        const Point c = middle(std::vector<Point>(l.corner, l.corner + 4));
+        long bolt = -1;
+        double best = 1e300;
+        for (size_t k = 0; k < l.areas; ++k)
+            if (!r.areas[k].hatched && r.areas[k].outline.size() > 2) {
+                const Point m = middle(r.areas[k].outline);
+                if (std::hypot(m.x - c.x, m.y - c.y) < best) {
+                    best = std::hypot(m.x - c.x, m.y - c.y);
+                    bolt = (long)k;
+                }
+            }
+        if (bolt >= 0) {
+            long under = topmost(r, middle(r.areas[bolt].outline), (size_t)bolt);
+            if (under >= 0 && r.areas[under].hatched)
+                own.push_back(under);
+        }
+    }
+    return own;
+}
+
+// The corners, edge middles and middle of a box.
+std::vector<Point> box_points(const std::vector<Point> &box)
+{
+    std::vector<Point> points = box;
+    for (size_t i = 0; i < box.size(); ++i) {
+        const Point &a = box[i], &b = box[(i + 1) % box.size()];
+        points.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    }
+    points.push_back(middle(box));
+    return points;
+}
+
+// What a drawing's texts and hinge marks run into beyond the lines (see
+// label_faults), one line of text per fault:
+// - a text across the edge of a filled area (hatched or plain);
+// - a text on a hatching that is not its own part's, or on its own part
+//   closer than margin_cm to the part's edge: a text is deliberately written
+//   on a hatched part only when it names that part (it follows the part's
+//   fill) or numbers a bolt through it, and stands inside it with that
+//   margin all round;
+// - a hinge mark (a red circle) on a text or on a plain fill (a bolt, a
+//   hole, a weld).
+std::vector<std::string> part_faults(const OliGraphic &g, double slack_cm, double margin_cm)
+{
+    std::vector<std::string> faults;
+    record_graphic(g, [&](const Recorder &r) {
+        const double unit = 100.0;
+        char where[96];
+        for (const Label &l : r.labels) {
+            const std::vector<Point> box = shrunk(l, slack_cm * unit);
+            std::snprintf(where, sizeof where, " at %.2f, %.2f cm", l.corner[0].x / unit, l.corner[0].y / unit);
+            const std::string name = "\"" + l.text + "\"" + where;
+            for (const Area &a : r.areas) {
+                bool crossed = false;
+                for (size_t i = 0; i + 1 < a.outline.size() && !crossed; ++i)
+                    crossed = overlap(box, {a.outline[i], a.outline[i + 1]});
+                if (crossed) {
+                    faults.push_back(name + " crosses the edge of a filled area");
+                    break;
+                }
+            }
+            const long under = topmost(r, middle(box), l.areas);
+            if (under < 0 || !r.areas[under].hatched)
+                continue;
+            const std::vector<long> own = own_parts(r, l);
+            if (std::find(own.begin(), own.end(), under) == own.end()) {
+                faults.push_back(name + " stands on the hatching of another part");
+                continue;
+            }
+            for (const Point &p : box_points(shrunk(l, -margin_cm * unit)))
+                if (topmost(r, p, l.areas) != under) {
+                    faults.push_back(name + " stands on its part too close to the part's edge");
+                    break;
+                }
+        }
+        for (const std::vector<Point> &mark : r.marks) {
+            const Point c = middle(mark);
+            std::snprintf(where, sizeof where, "the hinge mark at %.2f, %.2f cm", c.x / unit, c.y / unit);
+            for (const Label &l : r.labels)
+                if (overlap(mark, shrunk(l, slack_cm * unit)))
+                    faults.push_back(std::string(where) + " covers \"" + l.text + "\"");
+            for (const Area &a : r.areas)
+                if (!a.hatched && a.outline.size() > 2 && overlap(mark, a.outline)) {
+                    faults.push_back(std::string(where) + " covers a bolt, a hole or a weld");
+                    break;
+                }
+        }
+    });
+    return faults;
+}
+
 // The graphic blocks of a print list.
 std::vector<OliGraphic> graphics(const std::string &list)
 {
@@ -395,6 +562,100 @@ TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
     }
 }
 
+// A drawing of 4 by 4 cm, y down the page, made of the records (one a line).
+OliGraphic small_graphic(const std::string &records)
+{
+    OliGraphic g{};
+    g.frame[0] = 0.0;
+    g.frame[1] = 4.0;
+    g.frame[2] = 4.0;
+    g.frame[3] = 0.0;
+    for (size_t at = 0, end; (end = records.find('\n', at)) != std::string::npos; at = end + 1)
+        g.records.push_back(records.substr(at, end - at));
+    return g;
+}
+
+// The print list's drawings of a sample input, made once for the tests that
+// look at them.
+const std::vector<OliGraphic> &sample_graphics(const std::string &input)
+{
+    static std::map<std::string, std::vector<OliGraphic>> made;
+    auto it = made.find(input);
+    if (it == made.end()) {
+        testutil::TempDir project{"sketch"};
+        const std::string list = project.path.empty() ? std::string() : refreshed_list(project, input);
+        it = made.emplace(input, list.empty() ? std::vector<OliGraphic>() : graphics(list)).first;
+    }
+    return it->second;
+}
+
+// On the sketch (the elevation) of every sample kind, the one-row end
+// plates, the large end plate with a normal force and the bolted cleats: no
+// text crosses a filled area's edge or stands on another part's hatching,
+// a text on its own part keeps 0.05 cm from the part's edge, and the hinge
+// marks cover no bolt, hole, weld or text.
+TEST(SketchLabels, OnTheSketchTextsAndHingesLeaveTheOtherPartsClear)
+{
+    const std::string samples = STAHL_SOURCE_DIR "/scripts/sample/entries/";
+    const std::string typed = STAHL_FIXTURES "/typed/";
+    for (const std::string &input :
+         {samples + "IS-123.INP", samples + "IW-155.INP", samples + "IG-242.INP", samples + "IK-302.INP",
+          typed + "IS-344.INP", typed + "IS-345.INP", typed + "IS-350.INP", typed + "IS-72-NV.INP"}) {
+        SCOPED_TRACE(input);
+        const std::vector<OliGraphic> &blocks = sample_graphics(input);
+        ASSERT_FALSE(blocks.empty());
+        int marks = 0;
+        record_graphic(blocks[0], [&](const Recorder &r) { marks = (int)r.marks.size(); });
+        EXPECT_EQ(marks, 2); // the hinge and its legend
+        for (const std::string &fault : part_faults(blocks[0], 0.01, 0.05))
+            ADD_FAILURE() << "the sketch: " << fault;
+    }
+}
+
+// The part check on small drawings: texts on their own part, on another
+// part, near their part's edge, across an unstroked edge; a bolt's number on
+// the part its bolt passes through; a hinge mark on a bolt, on a text and
+// clear of both.
+TEST(SketchLabels, TheCheckTellsDeliberateTextsOnPartsFromStrayOnes)
+{
+    // a red circle of radius 0.1 cm at x, y as the sketch draws it: 32 lines
+    auto hinge = [](double x, double y) {
+        std::string out = "50 255 50 50\n";
+        for (int i = 0; i < 32; ++i) {
+            double a = 2 * M_PI * i / 32, b = 2 * M_PI * (i + 1) / 32;
+            char line[96];
+            std::snprintf(line, sizeof line, " 1 %f %f %f %f\n", x + 0.1 * cos(a), y + 0.1 * sin(a),
+                          x + 0.1 * cos(b), y + 0.1 * sin(b));
+            out += line;
+        }
+        return out + "50 0 0 0\n";
+    };
+    const std::string part = " 20 3\n 24 0.5 0.5 3.5 2.5\n", other = " 20 5\n 24 3.6 0.5 3.9 2.5\n";
+    const std::string bolt = " 20 55\n 24 1.0 1.2 1.4 1.6\n";
+    struct Case {
+        std::string records;
+        size_t faults;
+    } cases[] = {
+        {part + " 13 0.25\n 9 1.5 1.5 1.5 1.5 201 \xAE" "IPE160\xAF\n", 0},           // its part's name inside it
+        {part + other + " 13 0.25\n 9 1.5 1.5 1.5 1.5 201 \xAE" "a3\xAF\n", 1},       // filled after another part
+        {part + " 13 0.25\n 9 0.52 1.5 0.52 1.5 201 \xAE" "IPE160\xAF\n", 1},         // 0.02 cm from the edge
+        {part + " 20 55\n 24 0.5 3.0 2.0 3.8\n 13 0.25\n 9 1.0 3.0 1.0 3.0 209 \xAE" "IPE\xAF\n", 1}, // across
+        {part + bolt + other + " 13 0.25\n 9 1.5 1.4 1.5 1.4 201 \xAE" "1\xAF\n", 0}, // the bolt's number
+        {part + bolt + other + " 13 0.25\n 9 1.5 1.4 1.5 1.4 201 \xAE" "R1\xAF\n", 1},
+        {part + bolt + hinge(1.2, 1.4), 1},                                          // on the bolt
+        {part + bolt + hinge(1.2, 2.0), 0},                                          // below it
+        {part + " 13 0.25\n 9 1.5 1.5 1.5 1.5 201 \xAE" "IPE160\xAF\n" + hinge(1.6, 1.4), 1}, // on the text
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.records);
+        const std::vector<std::string> faults = part_faults(small_graphic(c.records), 0.01, 0.05);
+        std::string all;
+        for (const std::string &f : faults)
+            all += f + "\n";
+        EXPECT_EQ(faults.size(), c.faults) << all;
+    }
+}
+
 // The vertical chains of a drawing: for each column (the x of its texts, in
 // page cm), the lengths its texts give, the tenths (the second text) added.
 std::map<long, std::vector<double>> vertical_chains(const OliGraphic &g)
@@ -458,7 +719,7 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
             std::string pieces;
             for (double v : it->second) {
                 sum += v;
-                pieces += " " + std::to_string(v);
+                pieces.append(" ").append(std::to_string(v));
             }
             EXPECT_NEAR(sum, c.h, 0.15) << "column " << k << ":" << pieces;
         }
@@ -466,19 +727,6 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
             EXPECT_EQ(columns.size(), 1u);
         }
     }
-}
-
-// A drawing of 4 by 4 cm of the records, one a line.
-OliGraphic drawing_of(const std::string &records)
-{
-    OliGraphic g{};
-    g.frame[0] = 0.0;
-    g.frame[1] = 4.0;
-    g.frame[2] = 4.0;
-    g.frame[3] = 0.0;
-    for (size_t at = 0, end; (end = records.find('\n', at)) != std::string::npos; at = end + 1)
-        g.records.push_back(records.substr(at, end - at));
-    return g;
 }
 
 // The check itself: a label across a line, on another label, on a hatching
@@ -504,7 +752,7 @@ TEST(SketchLabels, TheCheckSeesTextsOnLinesAndOnEachOther)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.records);
-        EXPECT_EQ(label_faults(drawing_of(c.records), 0.01, true).size(), c.faults);
+        EXPECT_EQ(label_faults(small_graphic(c.records), 0.01, true).size(), c.faults);
     }
 }
 
@@ -677,7 +925,7 @@ TEST(SketchLabels, TheSectionCheckSeesLinesHatchingAndTheFrame)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.records);
-        const std::vector<std::string> faults = section_faults(drawing_of(" 13 0.25\n" + c.records), "HE300A", 0.03);
+        const std::vector<std::string> faults = section_faults(small_graphic(" 13 0.25\n" + c.records), "HE300A", 0.03);
         std::string all;
         for (const std::string &f : faults)
             all += f + "\n";
