@@ -9,6 +9,7 @@
 // check, the requirements as stated; a capacity search has one final result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,7 +140,7 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          {{0, 0, 0}, {0, 50, 0}, {0, 150, 0}},
          3, // tabular
          {"Lk 1: ╬tkeine Schnittgrößen", "Ergebnistabelle", " 2      50.0 ", "  " + u3(50 / v) + " ", " 3     150.0 ",
-          u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Maximale Ausnutzung [Lk 3]:", done, "Lk 3 (maßgebend)"},
+          u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Lk 3 (maßgebend)", "Maximale Ausnutzung [Lk 3]:", done},
          {"\n 1     ", failed, "maßg."}},
         {"N on page 1, in the echo and as a column of the result table",
          "IS-123",
@@ -222,6 +223,102 @@ double value_after(const std::string &line, const std::string &key)
     return at == std::string::npos ? 0.0 : std::strtod(line.c_str() + at + key.size(), nullptr);
 }
 
+// The level-1 headings of a list, in order (" ╬@n. title" lines, the title
+// without its number).
+std::vector<std::string> chapter_headings(const std::string &list)
+{
+    std::vector<std::string> out;
+    const std::string mark = "\n ╬@";
+    for (size_t at = list.find(mark); at != std::string::npos; at = list.find(mark, at + 1)) {
+        const size_t title = at + mark.size();
+        size_t digits = title;
+        while (digits < list.size() && list[digits] >= '0' && list[digits] <= '9')
+            ++digits;
+        if (digits == title || list.compare(digits, 2, ". ") != 0)
+            continue; // a heading of a lower level ("5.1. ")
+        // the title up to the line's end or a note set smaller (" ╬S(…)")
+        const size_t end = std::min(list.find('\n', digits), list.find(" ╬", digits));
+        out.push_back(list.substr(digits + 2, end == std::string::npos ? std::string::npos : end - digits - 2));
+    }
+    return out;
+}
+
+// The sample entry's input without loads: the program searches its capacity.
+std::string capacity_input(const std::string &entry, int results_mode)
+{
+    std::string input = input_with_loads(entry, {{0, 1, 0}}, results_mode);
+    const size_t head = input.find("\n 1 1 0\n");
+    EXPECT_NE(head, std::string::npos) << entry;
+    if (head == std::string::npos)
+        return input;
+    input.replace(head, 8, "\n 3 0 0\n");
+    // drop the one row (name and forces, at the reference point and at the hinge)
+    size_t end = head + 8;
+    for (int k = 0; k < 4; ++k)
+        end = input.find('\n', end) + 1;
+    input.erase(head + 8, end - head - 8);
+    return input;
+}
+
+// The references close the list in every results mode, and the one final
+// result stands right before them (after the annex table, when that is
+// printed): the result table and the combination printed in detail of the
+// tabular and the governing modes come before the final result.
+TEST(CombinationRun, TheReferencesCloseTheListAfterTheOneFinalResult)
+{
+    const std::vector<Load> loads = {{0, 40, 0}, {0, 120, 0}, {0, 80, 0}};
+    // the sample's print options, with the annex table and the detail selection
+    const std::string options = " 7.000000 0 1 1 0 1 1 0 0 ";
+    auto with_options = [&](std::string input, const std::string &replacement) {
+        const size_t at = input.find(options);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            input.replace(at, options.size(), replacement);
+        return input;
+    };
+    const std::string annex = "Ausgewählte Bemessungsparameter des nationalen Anhangs";
+    struct Run {
+        const char *what;
+        std::string input;
+        std::vector<std::string> tail; // the last headings of the list
+    } runs[] = {
+        {"standard: every combination", input_with_loads("IS-123", loads, 1),
+         {"Lk 1", "Lk 2", "Lk 3", "Endergebnis", "Vorschriften"}},
+        {"tabular, the governing combination in detail", input_with_loads("IS-123", loads, 3),
+         {"Eingabeprotokoll", "Ergebnistabelle", "Lk 2 (maßgebend)", "Endergebnis", "Vorschriften"}},
+        {"tabular, Lk 3 in detail, with the annex table",
+         with_options(input_with_loads("IW-155", loads, 3), " 7.000000 1 1 1 0 1 -3 0 0 "),
+         {"Ergebnistabelle", "Lk 3", "Endergebnis", annex, "Vorschriften"}},
+        {"tabular without a detail", with_options(input_with_loads("IS-123", loads, 3), " 7.000000 0 1 1 0 1 0 0 0 "),
+         {"Eingabeprotokoll", "Ergebnistabelle", "Endergebnis", "Vorschriften"}},
+        {"governing combination only", input_with_loads("IK-302", loads, 4),
+         {"Eingabeprotokoll", "Lk 2 (maßgebend)", "Endergebnis", "Vorschriften"}},
+        {"governing combination only, with the annex table",
+         with_options(input_with_loads("IG-242", loads, 4), " 7.000000 1 1 1 0 1 1 0 0 "),
+         {"Eingabeprotokoll", "Lk 2 (maßgebend)", "Endergebnis", annex, "Vorschriften"}},
+        {"capacity search, governing combination only", capacity_input("IS-123", 4),
+         {"Lk 1 (maßgebend)", "Endergebnis", "Vorschriften"}},
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.what);
+        const Refresh r = refresh(run.input);
+        ASSERT_EQ(r.exit_code, 1) << r.list;
+        const std::vector<std::string> headings = chapter_headings(r.list);
+        ASSERT_GE(headings.size(), run.tail.size()) << r.list;
+        const std::vector<std::string> tail(headings.end() - (long)run.tail.size(), headings.end());
+        EXPECT_EQ(tail, run.tail) << r.list;
+        int final_results = 0;
+        for (const std::string &h : headings)
+            final_results += h == "Endergebnis";
+        EXPECT_EQ(final_results, 1);
+        // nothing of the calculation after the references
+        const size_t references = r.list.rfind("Vorschriften");
+        ASSERT_NE(references, std::string::npos);
+        for (const char *text : {"Lk ", "Nachweis", "Ausnutzung"})
+            EXPECT_EQ(r.list.find(text, references), std::string::npos) << text;
+    }
+}
+
 // The angle cleats of IW-155 turn about their contact point: from the
 // printed contact point and coordinates alone, I_p' = Σy_i'² + Σz_i'² and
 // each bolt's T_y,i = V_y'/A' - M_x'/I_p'·z_i' and T_z,i = V_z'/A' +
@@ -230,16 +327,7 @@ double value_after(const std::string &line, const std::string &key)
 // sample (h_D 1.5, 3.0 and 4.4 mm) and its capacity search (h_D 11.6 mm).
 TEST(CombinationRun, BoltForcesAboutTheContactPointFollowFromThePrintedValues)
 {
-    std::string capacity = input_with_loads("IW-155", {{0, 1, 0}}, 2);
-    const size_t head = capacity.find("\n 1 1 0\n");
-    ASSERT_NE(head, std::string::npos);
-    capacity.replace(head, 8, "\n 3 0 0\n");
-    // drop the one row (name and forces, at the reference point and at the hinge)
-    const size_t rows = head + 8;
-    size_t end = rows;
-    for (int k = 0; k < 4; ++k)
-        end = capacity.find('\n', end) + 1;
-    capacity.erase(rows, end - rows);
+    const std::string capacity = capacity_input("IW-155", 2);
     struct Run {
         const char *what;
         std::string input;
@@ -309,15 +397,7 @@ TEST(CombinationRun, ACapacitySearchHasOneFinalResultBeforeTheReferences)
 {
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        std::string input = input_with_loads("IW-155", {{0, 1, 0}}, mode);
-        const size_t head = input.find("\n 1 1 0\n");
-        ASSERT_NE(head, std::string::npos);
-        input.replace(head, 8, "\n 3 0 0\n");
-        size_t end = head + 8;
-        for (int k = 0; k < 4; ++k)
-            end = input.find('\n', end) + 1;
-        input.erase(head + 8, end - head - 8);
-        const Refresh r = refresh(input);
+        const Refresh r = refresh(capacity_input("IW-155", mode));
         ASSERT_EQ(r.exit_code, 1) << r.list;
         // the headings of the list (" ╬@n. title" lines) hold one final result
         int headings = 0;
