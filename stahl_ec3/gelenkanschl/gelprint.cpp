@@ -779,7 +779,7 @@ void Print_Result_Table(FILE *file)
     if (v_cols)
         cols.push_back({"U╬\\j╬r", 2, "---", 8});
     if (check_col)
-        cols.push_back({"maßg.", 5, "", 6});
+        cols.push_back({"maßg.", 5, "", 7}); // its head off the rule before it
     const int lk_width = 5;
 
     // a double rule after Lk, then one rule between each two columns
@@ -848,7 +848,7 @@ void Print_Result_Table(FILE *file)
         if (v_cols)
             print_utilisation_cell(file, u, governing);
         if (check_col)
-            Print_To_File(file, "%5s ", governing_check(r));
+            Print_To_File(file, "%6s ", governing_check(r));
         Print_To_File(file, "\n");
     }
     print_table_end(file);

@@ -175,7 +175,7 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          "IS-123",
          {{0, 100, 0}, {80, 20, 0}},
          3,
-         {"U╬\\j╬r maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
+         {"U╬\\j╬r  maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
           " 3.87  3.92 ", "    N \n", "maßg.: maßgebender Nachweis"},
          {" 3.9 ", " 3.8 ", failed}},
         // 0.002 kN lies below every check's zero limit: U = 0.002/207.6.
@@ -317,6 +317,78 @@ TEST(CombinationRun, TheReferencesCloseTheListAfterTheOneFinalResult)
         for (const char *text : {"Lk ", "Nachweis", "Ausnutzung"})
             EXPECT_EQ(r.list.find(text, references), std::string::npos) << text;
     }
+}
+
+// A table line as it stands on the page: its mark-up ("╬\\", "╬r", "╬{…}")
+// takes no place, every other character one column.
+std::string visible(const std::string &line)
+{
+    const std::string mark = "╬";
+    std::string out;
+    for (size_t at = 0; at < line.size();) {
+        if (line.compare(at, mark.size(), mark) != 0) {
+            out += line[at++];
+            continue;
+        }
+        at += mark.size();
+        if (at < line.size() && line[at] == '{')
+            at = line.find('}', at);
+        if (at != std::string::npos)
+            ++at;
+        else
+            at = line.size();
+    }
+    return out;
+}
+
+// The result table of the tabular mode with every column (N, V_y, the
+// requirements and the governing check): each head and unit stands inside
+// its column, off the column rules on both sides, so that it reads with the
+// values under it.
+TEST(CombinationRun, TheResultTableHeadsStandInTheirColumns)
+{
+    const Refresh r = refresh(input_with_loads("IS-123", {{0, 100, 0}, {0, 0, 0}, {80, 20, 30}}, 3));
+    ASSERT_EQ(r.exit_code, 1) << r.list;
+    const size_t title = r.list.find("Ergebnistabelle\n");
+    ASSERT_NE(title, std::string::npos) << r.list;
+    const size_t table = r.list.find("#SHOWTABLE\n", title);
+    ASSERT_NE(table, std::string::npos);
+    // the frame, the format line, the rules, the head and the units
+    std::vector<std::string> lines;
+    for (size_t at = table, k = 0; k < 6 && at < r.list.size(); ++k) {
+        const size_t end = r.list.find('\n', at);
+        lines.push_back(r.list.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 6u);
+    std::vector<double> rules;
+    for (size_t at = 0; at < lines[3].size();) {
+        char *end = nullptr;
+        const double b = std::strtod(lines[3].c_str() + at, &end);
+        if (end == lines[3].c_str() + at)
+            break;
+        rules.push_back(b);
+        at = (size_t)(end - lines[3].c_str());
+    }
+    ASSERT_GE(rules.size(), 8u) << lines[3]; // Lk's double rule and a rule after each of 7 columns but the last
+    for (const std::string *line : {&lines[4], &lines[5]}) {
+        const std::string text = visible(*line);
+        int labels = 0;
+        for (size_t at = text.find_first_not_of(' '); at != std::string::npos;
+             at = text.find_first_not_of(' ', at)) {
+            size_t end = text.find(' ', at);
+            end = end == std::string::npos ? text.size() : end;
+            // the characters at..end-1 fill [at, end): no rule within or on their edges
+            for (double b : rules)
+                EXPECT_FALSE(b >= (double)at && b <= (double)end)
+                    << "\"" << text.substr(at, end - at) << "\" at " << at << " touches the rule at " << b << "\n"
+                    << text;
+            ++labels;
+            at = end;
+        }
+        EXPECT_GE(labels, 8) << text;
+    }
+    EXPECT_NE(visible(lines[4]).find("maßg."), std::string::npos) << lines[4];
 }
 
 // The angle cleats of IW-155 turn about their contact point: from the
