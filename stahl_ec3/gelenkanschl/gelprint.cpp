@@ -246,7 +246,9 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
     static const char *const heads[LOAD_COLUMNS] = {"    N╬\\1,Ed╬r", "   V╬\\1z,Ed╬r", "   V╬\\1y,Ed╬r",
                                                     "    N╬\\2,Ed╬r", "   V╬\\2z,Ed╬r", "   V╬\\2y,Ed╬r"};
     End_OLI_Para(file);
-    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n", 9.0 * side0_columns + 4.5);
+    // The rules stand in the blanks: after Lk's four characters and after
+    // the left side's columns of nine (a blank and eight), off the last digit.
+    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n", 9.0 * side0_columns + 5.5);
     Print_To_File(file, " Lk  ");
     for (int c = 0; c < LOAD_COLUMNS; ++c) {
         if (!used[c])

@@ -341,54 +341,86 @@ std::string visible(const std::string &line)
     return out;
 }
 
-// The result table of the tabular mode with every column (N, V_y, the
-// requirements and the governing check): each head and unit stands inside
-// its column, off the column rules on both sides, so that it reads with the
-// values under it.
-TEST(CombinationRun, TheResultTableHeadsStandInTheirColumns)
-{
-    const Refresh r = refresh(input_with_loads("IS-123", {{0, 100, 0}, {0, 0, 0}, {80, 20, 30}}, 3));
-    ASSERT_EQ(r.exit_code, 1) << r.list;
-    const size_t title = r.list.find("Ergebnistabelle\n");
-    ASSERT_NE(title, std::string::npos) << r.list;
-    const size_t table = r.list.find("#SHOWTABLE\n", title);
-    ASSERT_NE(table, std::string::npos);
-    // the frame, the format line, the rules, the head and the units
+// The table that follows title in the list: its rule positions and its
+// lines (head, units and rows) as they stand on the page.
+struct PrintedTable {
+    std::vector<double> rules;
     std::vector<std::string> lines;
-    for (size_t at = table, k = 0; k < 6 && at < r.list.size(); ++k) {
-        const size_t end = r.list.find('\n', at);
-        lines.push_back(r.list.substr(at, end - at));
+};
+
+PrintedTable table_after(const std::string &list, const std::string &title)
+{
+    PrintedTable t;
+    const size_t at_title = list.find(title);
+    EXPECT_NE(at_title, std::string::npos) << title << " in\n" << list;
+    const size_t table = list.find("#SHOWTABLE\n", at_title);
+    if (at_title == std::string::npos || table == std::string::npos)
+        return t;
+    std::vector<std::string> lines;
+    for (size_t at = table; at < list.size();) {
+        const size_t end = list.find('\n', at);
+        lines.push_back(list.substr(at, end - at));
+        if (end == std::string::npos || lines.back() == "#END_OF_TEXT")
+            break;
         at = end + 1;
     }
-    ASSERT_EQ(lines.size(), 6u);
-    std::vector<double> rules;
-    for (size_t at = 0; at < lines[3].size();) {
-        char *end = nullptr;
-        const double b = std::strtod(lines[3].c_str() + at, &end);
-        if (end == lines[3].c_str() + at)
+    // #SHOWTABLE, the frame, the format line, the rules, then the text
+    if (lines.size() < 6)
+        return t;
+    const char *rules = lines[3].c_str();
+    for (char *end = nullptr;; rules = end) {
+        const double b = std::strtod(rules, &end);
+        if (end == rules)
             break;
-        rules.push_back(b);
-        at = (size_t)(end - lines[3].c_str());
+        t.rules.push_back(b);
     }
-    ASSERT_GE(rules.size(), 8u) << lines[3]; // Lk's double rule and a rule after each of 7 columns but the last
-    for (const std::string *line : {&lines[4], &lines[5]}) {
-        const std::string text = visible(*line);
-        int labels = 0;
+    for (size_t k = 4; k + 1 < lines.size(); ++k)
+        t.lines.push_back(visible(lines[k]));
+    return t;
+}
+
+// Every word of the table's lines stands between two rules, off both: the
+// characters at..end-1 fill [at, end), and no rule lies within or on the
+// edges. Returns the number of words.
+int expect_words_off_the_rules(const PrintedTable &t, size_t lines)
+{
+    int words = 0;
+    for (size_t k = 0; k < lines && k < t.lines.size(); ++k) {
+        const std::string &text = t.lines[k];
         for (size_t at = text.find_first_not_of(' '); at != std::string::npos;
              at = text.find_first_not_of(' ', at)) {
             size_t end = text.find(' ', at);
             end = end == std::string::npos ? text.size() : end;
-            // the characters at..end-1 fill [at, end): no rule within or on their edges
-            for (double b : rules)
+            for (double b : t.rules)
                 EXPECT_FALSE(b >= (double)at && b <= (double)end)
                     << "\"" << text.substr(at, end - at) << "\" at " << at << " touches the rule at " << b << "\n"
                     << text;
-            ++labels;
+            ++words;
             at = end;
         }
-        EXPECT_GE(labels, 8) << text;
     }
-    EXPECT_NE(visible(lines[4]).find("maßg."), std::string::npos) << lines[4];
+    return words;
+}
+
+// The tables of a tabular run with N, V_y and a combination without forces:
+// each head and unit of the result table (every column: the requirements and
+// the governing check too) stands inside its column, off the column rules on
+// both sides, so that it reads with the values under it; in the load echo
+// the heads, the units and every value do so.
+TEST(CombinationRun, TheTablesHeadsAndValuesStandInTheirColumns)
+{
+    const Refresh r = refresh(input_with_loads(
+        "IS-123", {{0, 100, 0}, {0, 0, 0}, {80, 20, 30}, {0, 60, 0}, {5, 120, 0}, {0, 40, 2.5}}, 3));
+    ASSERT_EQ(r.exit_code, 1) << r.list;
+    const PrintedTable result = table_after(r.list, "Ergebnistabelle\n");
+    ASSERT_GE(result.rules.size(), 8u); // Lk's double rule and a rule after each of 7 columns but the last
+    EXPECT_GE(expect_words_off_the_rules(result, 2), 16);
+    ASSERT_FALSE(result.lines.empty());
+    EXPECT_NE(result.lines[0].find("maßg."), std::string::npos) << result.lines[0];
+
+    const PrintedTable echo = table_after(r.list, "Schnittgrößen im Gelenk╬r");
+    ASSERT_EQ(echo.lines.size(), 2u + 6u) << r.list; // head, units and a row for each combination
+    EXPECT_GE(expect_words_off_the_rules(echo, echo.lines.size()), 6 + 3 + 5 * 4 + 4);
 }
 
 // The angle cleats of IW-155 turn about their contact point: from the
