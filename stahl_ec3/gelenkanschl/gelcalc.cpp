@@ -785,15 +785,25 @@ static void calc_record(GelenkanschlRecord *record, FILE *file)
     if (work.governing_lc < 1)
         mark_nothing_verified(&work);
 
-    if (file && input_ok && !caller_final_result)
-        Print_Gelenkanschl_Final_Result(&work, file);
     copy_back(record);
     if (!file)
         return;
+    // The list ends with the result table, the combination printed in
+    // detail, the one final result and the references, in this order: a
+    // checker signs the final result, and nothing of the calculation follows
+    // the references. The detail pass prints at the standard level; the
+    // final result keeps the caller's.
+    if (input_ok && !caller_final_result)
+        Print_Gelenkanschl_Result_Tables(&work, file);
+    if (input_ok && ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING)) {
+        const int level = work.print_options.results_mode;
+        print_detail(file, caller_mode, selection);
+        work.print_options.results_mode = level;
+    }
+    if (input_ok && !caller_final_result)
+        Print_Gelenkanschl_Final_Result(&work, file);
     if (!caller_final_result)
         Print_Gelenkanschl_Closing(&work, file);
-    if (input_ok && ((caller_mode == OLI_RESULTS_TABULAR && selection != 0) || caller_mode == OLI_RESULTS_GOVERNING))
-        print_detail(file, caller_mode, selection);
     end_print(file);
 }
 

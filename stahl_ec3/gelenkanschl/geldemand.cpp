@@ -102,5 +102,5 @@ void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bo
                        P, phi, Get_OLI_Alert_Violet());
     }
     if (Check_Notch_Restraint_Needed(&m))
-        Print_OLI_Text(file, "%s%s  %s\n", P, NOTCH_RESTRAINT_NOTE, Get_OLI_Alert_Blue());
+        Print_OLI_Text(file, "%s%s  %s\n", P, NOTCH_RESTRAINT_NOTE, Get_OLI_Alert_Violet());
 }

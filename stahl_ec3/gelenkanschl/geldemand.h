@@ -22,8 +22,8 @@ std::string Format_Required_Web_Thickness(double t);
 // the ECCS rules, no lever, or no side), NaN when a capacity cannot be formed.
 double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *model);
 
-// The demands of the record's last calculation, one line each with the blue
-// "!!": the required web of the main beam (required_thickness_mode, no
+// The demands of the record's last calculation, one line each with the
+// violet "!!" of what is left open to the engineer: the required web of the main beam (required_thickness_mode, no
 // connection plate; the largest t_req of the present sides over the
 // combinations) when with_web is set, the rotation capacity, and the
 // restraint of a notched secondary beam (Check_Notch_Restraint_Needed).

@@ -246,7 +246,9 @@ void print_load_table(const GelenkanschlRecord *record, FILE *file, bool transve
     static const char *const heads[LOAD_COLUMNS] = {"    N╬\\1,Ed╬r", "   V╬\\1z,Ed╬r", "   V╬\\1y,Ed╬r",
                                                     "    N╬\\2,Ed╬r", "   V╬\\2z,Ed╬r", "   V╬\\2y,Ed╬r"};
     End_OLI_Para(file);
-    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n", 9.0 * side0_columns + 4.5);
+    // The rules stand in the blanks: after Lk's four characters and after
+    // the left side's columns of nine (a blank and eight), off the last digit.
+    Print_To_File(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n", 9.0 * side0_columns + 5.5);
     Print_To_File(file, " Lk  ");
     for (int c = 0; c < LOAD_COLUMNS; ++c) {
         if (!used[c])
@@ -779,7 +781,7 @@ void Print_Result_Table(FILE *file)
     if (v_cols)
         cols.push_back({"U╬\\j╬r", 2, "---", 8});
     if (check_col)
-        cols.push_back({"maßg.", 5, "", 6});
+        cols.push_back({"maßg.", 5, "", 7}); // its head off the rule before it
     const int lk_width = 5;
 
     // a double rule after Lk, then one rule between each two columns
@@ -848,7 +850,7 @@ void Print_Result_Table(FILE *file)
         if (v_cols)
             print_utilisation_cell(file, u, governing);
         if (check_col)
-            Print_To_File(file, "%5s ", governing_check(r));
+            Print_To_File(file, "%6s ", governing_check(r));
         Print_To_File(file, "\n");
     }
     print_table_end(file);

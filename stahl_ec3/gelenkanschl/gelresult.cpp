@@ -213,16 +213,20 @@ void Print_Gelenkanschl_Open_Checks(const GelenkanschlRecord *record, FILE *file
     }
 }
 
+void Print_Gelenkanschl_Result_Tables(const GelenkanschlRecord *record, FILE *file)
+{
+    if (!file || !record || record->print_options.results_mode != OLI_RESULTS_TABULAR)
+        return;
+    if (record->model.required_thickness_mode)
+        Print_Result_Table(file);
+    else
+        Print_Utilisation_Table(file);
+}
+
 void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file)
 {
     if (!file || !record)
         return;
-    if (record->print_options.results_mode == OLI_RESULTS_TABULAR) {
-        if (record->model.required_thickness_mode)
-            Print_Result_Table(file);
-        else
-            Print_Utilisation_Table(file);
-    }
     if (record->loads_verified && record->loaded_count > 0) {
         open_level1_section(file, "Endergebnis");
         Add_OLI_Space_Before(0.3);

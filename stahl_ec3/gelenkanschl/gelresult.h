@@ -20,8 +20,10 @@ struct GelenkanschlResult;
 // not be made.
 void Print_Gelenkanschl_Combination_Result(const GelenkanschlRecord *record, const GelenkanschlResult *result,
                                            FILE *file);
-// In the tabular results mode the result or utilisation table; then, when
-// loads are verified and a combination carries a load, "Endergebnis".
+// In the tabular results mode the result or utilisation table, else nothing.
+void Print_Gelenkanschl_Result_Tables(const GelenkanschlRecord *record, FILE *file);
+// "Endergebnis", when loads are verified and a combination carries a load;
+// the print level is the record's results mode.
 void Print_Gelenkanschl_Final_Result(const GelenkanschlRecord *record, FILE *file);
 // "Endergebnis" of a load table without a combination with forces: no
 // verification was made, said as the verdict ("Kein Nachweis geführt").

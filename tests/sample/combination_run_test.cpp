@@ -9,6 +9,7 @@
 // check, the requirements as stated; a capacity search has one final result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,7 +140,7 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          {{0, 0, 0}, {0, 50, 0}, {0, 150, 0}},
          3, // tabular
          {"Lk 1: ╬tkeine Schnittgrößen", "Ergebnistabelle", " 2      50.0 ", "  " + u3(50 / v) + " ", " 3     150.0 ",
-          u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Maximale Ausnutzung [Lk 3]:", done, "Lk 3 (maßgebend)"},
+          u3(150 / v) + "╬H*", "Lk 1: keine Schnittgrößen", "Lk 3 (maßgebend)", "Maximale Ausnutzung [Lk 3]:", done},
          {"\n 1     ", failed, "maßg."}},
         {"N on page 1, in the echo and as a column of the result table",
          "IS-123",
@@ -174,7 +175,7 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          "IS-123",
          {{0, 100, 0}, {80, 20, 0}},
          3,
-         {"U╬\\j╬r maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
+         {"U╬\\j╬r  maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
           " 3.87  3.92 ", "    N \n", "maßg.: maßgebender Nachweis"},
          {" 3.9 ", " 3.8 ", failed}},
         // 0.002 kN lies below every check's zero limit: U = 0.002/207.6.
@@ -222,6 +223,206 @@ double value_after(const std::string &line, const std::string &key)
     return at == std::string::npos ? 0.0 : std::strtod(line.c_str() + at + key.size(), nullptr);
 }
 
+// The level-1 headings of a list, in order (" ╬@n. title" lines, the title
+// without its number).
+std::vector<std::string> chapter_headings(const std::string &list)
+{
+    std::vector<std::string> out;
+    const std::string mark = "\n ╬@";
+    for (size_t at = list.find(mark); at != std::string::npos; at = list.find(mark, at + 1)) {
+        const size_t title = at + mark.size();
+        size_t digits = title;
+        while (digits < list.size() && list[digits] >= '0' && list[digits] <= '9')
+            ++digits;
+        if (digits == title || list.compare(digits, 2, ". ") != 0)
+            continue; // a heading of a lower level ("5.1. ")
+        // the title up to the line's end or a note set smaller (" ╬S(…)")
+        const size_t end = std::min(list.find('\n', digits), list.find(" ╬", digits));
+        out.push_back(list.substr(digits + 2, end == std::string::npos ? std::string::npos : end - digits - 2));
+    }
+    return out;
+}
+
+// The sample entry's input without loads: the program searches its capacity.
+std::string capacity_input(const std::string &entry, int results_mode)
+{
+    std::string input = input_with_loads(entry, {{0, 1, 0}}, results_mode);
+    const size_t head = input.find("\n 1 1 0\n");
+    EXPECT_NE(head, std::string::npos) << entry;
+    if (head == std::string::npos)
+        return input;
+    input.replace(head, 8, "\n 3 0 0\n");
+    // drop the one row (name and forces, at the reference point and at the hinge)
+    size_t end = head + 8;
+    for (int k = 0; k < 4; ++k)
+        end = input.find('\n', end) + 1;
+    input.erase(head + 8, end - head - 8);
+    return input;
+}
+
+// The references close the list in every results mode, and the one final
+// result stands right before them (after the annex table, when that is
+// printed): the result table and the combination printed in detail of the
+// tabular and the governing modes come before the final result.
+TEST(CombinationRun, TheReferencesCloseTheListAfterTheOneFinalResult)
+{
+    const std::vector<Load> loads = {{0, 40, 0}, {0, 120, 0}, {0, 80, 0}};
+    // the sample's print options, with the annex table and the detail selection
+    const std::string options = " 7.000000 0 1 1 0 1 1 0 0 ";
+    auto with_options = [&](std::string input, const std::string &replacement) {
+        const size_t at = input.find(options);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            input.replace(at, options.size(), replacement);
+        return input;
+    };
+    const std::string annex = "Ausgewählte Bemessungsparameter des nationalen Anhangs";
+    struct Run {
+        const char *what;
+        std::string input;
+        std::vector<std::string> tail; // the last headings of the list
+    } runs[] = {
+        {"standard: every combination", input_with_loads("IS-123", loads, 1),
+         {"Lk 1", "Lk 2", "Lk 3", "Endergebnis", "Vorschriften"}},
+        {"tabular, the governing combination in detail", input_with_loads("IS-123", loads, 3),
+         {"Eingabeprotokoll", "Ergebnistabelle", "Lk 2 (maßgebend)", "Endergebnis", "Vorschriften"}},
+        {"tabular, Lk 3 in detail, with the annex table",
+         with_options(input_with_loads("IW-155", loads, 3), " 7.000000 1 1 1 0 1 -3 0 0 "),
+         {"Ergebnistabelle", "Lk 3", "Endergebnis", annex, "Vorschriften"}},
+        {"tabular without a detail", with_options(input_with_loads("IS-123", loads, 3), " 7.000000 0 1 1 0 1 0 0 0 "),
+         {"Eingabeprotokoll", "Ergebnistabelle", "Endergebnis", "Vorschriften"}},
+        {"governing combination only", input_with_loads("IK-302", loads, 4),
+         {"Eingabeprotokoll", "Lk 2 (maßgebend)", "Endergebnis", "Vorschriften"}},
+        {"governing combination only, with the annex table",
+         with_options(input_with_loads("IG-242", loads, 4), " 7.000000 1 1 1 0 1 1 0 0 "),
+         {"Eingabeprotokoll", "Lk 2 (maßgebend)", "Endergebnis", annex, "Vorschriften"}},
+        {"capacity search, governing combination only", capacity_input("IS-123", 4),
+         {"Lk 1 (maßgebend)", "Endergebnis", "Vorschriften"}},
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.what);
+        const Refresh r = refresh(run.input);
+        ASSERT_EQ(r.exit_code, 1) << r.list;
+        const std::vector<std::string> headings = chapter_headings(r.list);
+        ASSERT_GE(headings.size(), run.tail.size()) << r.list;
+        const std::vector<std::string> tail(headings.end() - (long)run.tail.size(), headings.end());
+        EXPECT_EQ(tail, run.tail) << r.list;
+        int final_results = 0;
+        for (const std::string &h : headings)
+            final_results += h == "Endergebnis";
+        EXPECT_EQ(final_results, 1);
+        // nothing of the calculation after the references
+        const size_t references = r.list.rfind("Vorschriften");
+        ASSERT_NE(references, std::string::npos);
+        for (const char *text : {"Lk ", "Nachweis", "Ausnutzung"})
+            EXPECT_EQ(r.list.find(text, references), std::string::npos) << text;
+    }
+}
+
+// A table line as it stands on the page: its mark-up ("╬\\", "╬r", "╬{…}")
+// takes no place, every other character one column.
+std::string visible(const std::string &line)
+{
+    const std::string mark = "╬";
+    std::string out;
+    for (size_t at = 0; at < line.size();) {
+        if (line.compare(at, mark.size(), mark) != 0) {
+            out += line[at++];
+            continue;
+        }
+        at += mark.size();
+        if (at < line.size() && line[at] == '{')
+            at = line.find('}', at);
+        if (at != std::string::npos)
+            ++at;
+        else
+            at = line.size();
+    }
+    return out;
+}
+
+// The table that follows title in the list: its rule positions and its
+// lines (head, units and rows) as they stand on the page.
+struct PrintedTable {
+    std::vector<double> rules;
+    std::vector<std::string> lines;
+};
+
+PrintedTable table_after(const std::string &list, const std::string &title)
+{
+    PrintedTable t;
+    const size_t at_title = list.find(title);
+    EXPECT_NE(at_title, std::string::npos) << title << " in\n" << list;
+    const size_t table = list.find("#SHOWTABLE\n", at_title);
+    if (at_title == std::string::npos || table == std::string::npos)
+        return t;
+    std::vector<std::string> lines;
+    for (size_t at = table; at < list.size();) {
+        const size_t end = list.find('\n', at);
+        lines.push_back(list.substr(at, end - at));
+        if (end == std::string::npos || lines.back() == "#END_OF_TEXT")
+            break;
+        at = end + 1;
+    }
+    // #SHOWTABLE, the frame, the format line, the rules, then the text
+    if (lines.size() < 6)
+        return t;
+    const char *rules = lines[3].c_str();
+    for (char *end = nullptr;; rules = end) {
+        const double b = std::strtod(rules, &end);
+        if (end == rules)
+            break;
+        t.rules.push_back(b);
+    }
+    for (size_t k = 4; k + 1 < lines.size(); ++k)
+        t.lines.push_back(visible(lines[k]));
+    return t;
+}
+
+// Every word of the table's lines stands between two rules, off both: the
+// characters at..end-1 fill [at, end), and no rule lies within or on the
+// edges. Returns the number of words.
+int expect_words_off_the_rules(const PrintedTable &t, size_t lines)
+{
+    int words = 0;
+    for (size_t k = 0; k < lines && k < t.lines.size(); ++k) {
+        const std::string &text = t.lines[k];
+        for (size_t at = text.find_first_not_of(' '); at != std::string::npos;
+             at = text.find_first_not_of(' ', at)) {
+            size_t end = text.find(' ', at);
+            end = end == std::string::npos ? text.size() : end;
+            for (double b : t.rules)
+                EXPECT_FALSE(b >= (double)at && b <= (double)end)
+                    << "\"" << text.substr(at, end - at) << "\" at " << at << " touches the rule at " << b << "\n"
+                    << text;
+            ++words;
+            at = end;
+        }
+    }
+    return words;
+}
+
+// The tables of a tabular run with N, V_y and a combination without forces:
+// each head and unit of the result table (every column: the requirements and
+// the governing check too) stands inside its column, off the column rules on
+// both sides, so that it reads with the values under it; in the load echo
+// the heads, the units and every value do so.
+TEST(CombinationRun, TheTablesHeadsAndValuesStandInTheirColumns)
+{
+    const Refresh r = refresh(input_with_loads(
+        "IS-123", {{0, 100, 0}, {0, 0, 0}, {80, 20, 30}, {0, 60, 0}, {5, 120, 0}, {0, 40, 2.5}}, 3));
+    ASSERT_EQ(r.exit_code, 1) << r.list;
+    const PrintedTable result = table_after(r.list, "Ergebnistabelle\n");
+    ASSERT_GE(result.rules.size(), 8u); // Lk's double rule and a rule after each of 7 columns but the last
+    EXPECT_GE(expect_words_off_the_rules(result, 2), 16);
+    ASSERT_FALSE(result.lines.empty());
+    EXPECT_NE(result.lines[0].find("maßg."), std::string::npos) << result.lines[0];
+
+    const PrintedTable echo = table_after(r.list, "Schnittgrößen im Gelenk╬r");
+    ASSERT_EQ(echo.lines.size(), 2u + 6u) << r.list; // head, units and a row for each combination
+    EXPECT_GE(expect_words_off_the_rules(echo, echo.lines.size()), 6 + 3 + 5 * 4 + 4);
+}
+
 // The angle cleats of IW-155 turn about their contact point: from the
 // printed contact point and coordinates alone, I_p' = Σy_i'² + Σz_i'² and
 // each bolt's T_y,i = V_y'/A' - M_x'/I_p'·z_i' and T_z,i = V_z'/A' +
@@ -230,16 +431,7 @@ double value_after(const std::string &line, const std::string &key)
 // sample (h_D 1.5, 3.0 and 4.4 mm) and its capacity search (h_D 11.6 mm).
 TEST(CombinationRun, BoltForcesAboutTheContactPointFollowFromThePrintedValues)
 {
-    std::string capacity = input_with_loads("IW-155", {{0, 1, 0}}, 2);
-    const size_t head = capacity.find("\n 1 1 0\n");
-    ASSERT_NE(head, std::string::npos);
-    capacity.replace(head, 8, "\n 3 0 0\n");
-    // drop the one row (name and forces, at the reference point and at the hinge)
-    const size_t rows = head + 8;
-    size_t end = rows;
-    for (int k = 0; k < 4; ++k)
-        end = capacity.find('\n', end) + 1;
-    capacity.erase(rows, end - rows);
+    const std::string capacity = capacity_input("IW-155", 2);
     struct Run {
         const char *what;
         std::string input;
@@ -309,15 +501,7 @@ TEST(CombinationRun, ACapacitySearchHasOneFinalResultBeforeTheReferences)
 {
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        std::string input = input_with_loads("IW-155", {{0, 1, 0}}, mode);
-        const size_t head = input.find("\n 1 1 0\n");
-        ASSERT_NE(head, std::string::npos);
-        input.replace(head, 8, "\n 3 0 0\n");
-        size_t end = head + 8;
-        for (int k = 0; k < 4; ++k)
-            end = input.find('\n', end) + 1;
-        input.erase(head + 8, end - head - 8);
-        const Refresh r = refresh(input);
+        const Refresh r = refresh(capacity_input("IW-155", mode));
         ASSERT_EQ(r.exit_code, 1) << r.list;
         // the headings of the list (" ╬@n. title" lines) hold one final result
         int headings = 0;

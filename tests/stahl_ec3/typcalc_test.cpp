@@ -705,7 +705,10 @@ TEST_F(TypedCalc, EveryNotchedBeamOfTheSampleCarriesItsCapacityAsAPlainPass)
         EXPECT_EQ(text.find("Stabilität des ausgeklinkten"), std::string::npos) << text;
         EXPECT_EQ(text.find("genügt nicht"), std::string::npos) << text;
         EXPECT_EQ(text.find("nicht vollständig"), std::string::npos) << text;
-        EXPECT_NE(result.find("Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten"), std::string::npos)
+        // a demand left to the engineer: the warning colour, as the other open items
+        EXPECT_NE(result.find(std::string("Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten  ") +
+                              Get_OLI_Alert_Violet()),
+                  std::string::npos)
             << result;
     }
     EXPECT_EQ(entries, 42);

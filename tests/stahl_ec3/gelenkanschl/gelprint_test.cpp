@@ -163,7 +163,7 @@ TEST(GelPrint, FiveLoadCombinationsFormATableOfTheLoadedColumns)
     const std::vector<std::string> expected = {
         "0 0 0",
         "1 1 -1 -1 2",
-        "4.5 22.500000", // two columns of side 0
+        "4.5 23.500000", // two columns of side 0: in the blank after " 50.00" (characters 5 to 22)
         " Lk      N\xCE\\1,Ed\xCEr    V\xCE\\1,Ed\xCEr",
         "         kN       kN   ",
         " 1        0.00    10.00",

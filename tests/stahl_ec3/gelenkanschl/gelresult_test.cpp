@@ -110,7 +110,10 @@ TEST(GelResult, FinalResultWithTheTableOfTheTabularMode)
         w->results[0].u_side[0] = 0.4;
         w->max_util = 0.4;
         w->governing_lc = 1;
-        const std::string oli = Printed([&](FILE *f) { Print_Gelenkanschl_Final_Result(w, f); });
+        const std::string oli = Printed([&](FILE *f) {
+            Print_Gelenkanschl_Result_Tables(w, f);
+            Print_Gelenkanschl_Final_Result(w, f);
+        });
         for (const char *title : {"Ausnutzungen", "Ergebnistabelle"})
             EXPECT_EQ(oli.find(title) != std::string::npos, c.table && !std::strcmp(c.table, title)) << title;
         EXPECT_EQ(oli.find("Endergebnis") != std::string::npos, c.final_result);
