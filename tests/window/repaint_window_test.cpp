@@ -1,0 +1,252 @@
+// What the display shows where a closed dialog stood, while the next box is
+// up: the main window's pixels, read back from the display server itself
+// (not from the program's own copy of them), under a window manager.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cairo.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/hostevent.h"
+#include "host/hostmsg.h"
+#include "host/hostpx.h"
+#include "host/hostsheet.h"
+#include "host/hostwin.h"
+#include "nad/nadset.h"
+#include "stahl_ec3/startup.h"
+#include "stahl_ec3/typverb/typsheet.h"
+#include "tests/stahl_ec3/fullsession.h"
+#include "tests/window/winsteps.h"
+#include "tests/window/wintest.h"
+
+namespace repaint_window_test { namespace {
+
+// The display is read from the person's thread while the program's own
+// connection is in use: Xlib made ready for threads before its first call.
+const int threads_ready = XInitThreads();
+
+// The pixels of the program's window as the display server holds them.
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<unsigned> rgb; // 0xRRGGBB
+    unsigned at(int x, int y) const { return rgb[(size_t)y * w + x]; }
+};
+
+unsigned long program_window_id()
+{
+    for (Uint32 id = 1; id < 4096; id++) {
+        SDL_Window *w = SDL_GetWindowFromID(id);
+        if (!w)
+            continue;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11)
+            return (unsigned long)info.info.x11.window;
+    }
+    return 0;
+}
+
+// Read through a connection of its own (callable from the person's thread).
+Shot display_shot(unsigned long xid)
+{
+    Shot s;
+    Display *d = XOpenDisplay(nullptr);
+    if (!d)
+        return s;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, (Window)xid, &a)) {
+        XImage *img = XGetImage(d, (Window)xid, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+        if (img) {
+            s.w = a.width;
+            s.h = a.height;
+            s.rgb.resize((size_t)s.w * s.h);
+            for (int y = 0; y < s.h; y++)
+                for (int x = 0; x < s.w; x++)
+                    s.rgb[(size_t)y * s.w + x] = (unsigned)(XGetPixel(img, x, y) & 0xFFFFFF);
+            XDestroyImage(img);
+        }
+    }
+    XCloseDisplay(d);
+    return s;
+}
+
+void save_shot(const Shot &s, const char *name)
+{
+    const std::string dir = std::string(STAHL_BINARY_DIR) + "/gallery";
+    std::filesystem::create_directories(dir);
+    cairo_surface_t *png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.w, s.h);
+    cairo_surface_flush(png);
+    unsigned char *data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    for (int y = 0; y < s.h; y++)
+        for (int x = 0; x < s.w; x++)
+            ((uint32_t *)(data + (size_t)y * stride))[x] = s.at(x, y);
+    cairo_surface_mark_dirty(png);
+    EXPECT_EQ(cairo_surface_write_to_png(png, (dir + "/" + name).c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(png);
+}
+
+struct Rect {
+    int x1, y1, x2, y2;
+};
+
+// Pixels of the rectangle (window pixels) that differ between the shots,
+// leaving out the box's rectangle.
+int differing(const Shot &a, const Shot &b, Rect r, Rect box)
+{
+    int n = 0;
+    for (int y = r.y1; y <= r.y2; y++)
+        for (int x = r.x1; x <= r.x2; x++) {
+            if (x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2)
+                continue;
+            if (x < a.w && y < a.h && x < b.w && y < b.h && a.at(x, y) != b.at(x, y))
+                n++;
+        }
+    return n;
+}
+
+// A session under a window manager in a project that uses the user set
+// "Werk Nord" (the German values under that name), whose print list is the
+// batch refresh's.
+struct Repaint : winsteps::Session {
+    wintest::WindowManager wm;
+    testutil::EnvGuard epoch{"SOURCE_DATE_EPOCH", "1700000000"};
+
+    void SetUp() override
+    {
+        if (!wm.why.empty())
+            GTEST_SKIP() << wm.why;
+        winsteps::Session::SetUp();
+        if (IsSkipped())
+            return;
+        std::filesystem::create_directories(temp.File("NADS"));
+        std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
+        set.replace(set.find("Deutschland"), 11, "Werk Nord");
+        typsession::Write_Folder_File(temp, "NADS/1.NAD", set);
+        EXPECT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
+        Write_Input({{"LK 1", 40.0}});
+        ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
+        Reset_All_State();
+        Host_Set_Message_Echo(0);
+        ASSERT_EQ(wintest::Open_Test_Window(), "");
+    }
+};
+
+// The selection dialog at the screen centre (its top left) and its size.
+int dlg_x() { return NPIXEL_X / 2 - 145; }
+int dlg_y() { return NPIXEL_Y / 2 - 145; }
+enum { DLG_W = 291 + 80, DLG_H = 290 };
+
+// What the person sees: the display's pixels of the window, taken once the
+// program waits for the person.
+Shot page_alone, with_box;
+unsigned long xid = 0;
+int off_x = 0, off_y = 0; // where the window shows screen pixel (0, 0)
+
+// Pixels of the screen rectangle that differ between the page alone and the
+// page with the box on it, the box's rows left out (the box is centred on
+// the screen, its buttons 16 pixels above its bottom).
+int changed_beside_box(Rect r)
+{
+    int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+    if (!Host_Message_Button_Rect(0, &bx1, &by1, &bx2, &by2)) {
+        ADD_FAILURE() << "no box";
+        return -1;
+    }
+    const int box_y2 = by2 + 16 + 2, box_y1 = NPIXEL_Y - 1 - box_y2 - 2;
+    const Rect box = {0, box_y1 + off_y, 1 << 20, box_y2 + off_y};
+    return differing(page_alone, with_box, {r.x1 + off_x, r.y1 + off_y, r.x2 + off_x, r.y2 + off_y}, box);
+}
+
+// The selection dialog closed in a way that brings the next box at once: the
+// set in force ("Werk Nord") is deleted in it, and the dialog is left without
+// choosing another, so that a box says that the set is gone. While that box
+// waits, the display shows the page where the dialog stood, as it was before
+// the dialog opened; so it does while the box after "beenden ohne zu
+// speichern" (the print list made anew) waits.
+TEST_F(Repaint, AClosedAnnexDialogLeavesNothingBehindTheNextBox)
+{
+    struct Way {
+        const char *name;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"Esc", [] { winsteps::key(HOST_KEY_ESC); }},
+        {"the cancel button", [] { winsteps::click(dlg_x() + 16 + 5, dlg_y() + 261 + 5); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        if (&way != &ways[0]) {
+            SetUp();
+            if (IsSkipped() || HasFatalFailure())
+                return;
+        }
+        winsteps::steps.clear();
+        winsteps::next = 0;
+        winsteps::steps.push_back([this] {
+            xid = program_window_id();
+            ASSERT_NE(xid, 0u);
+            ASSERT_TRUE(Host_Window_From_Screen(0, 0, &off_x, &off_y));
+            Act({{700, [] { page_alone = display_shot(xid); }},
+                 {0, [] {
+                      int x = 0, y = 0;
+                      typsession::Toolbar_Button_Centre(TYPSHEET_NAD, &x, &y);
+                      wintest::Push_Move(x, y);
+                      wintest::Push_Click(x, y);
+                  }}});
+        });
+        winsteps::steps.push_back([this] {
+            ASSERT_STREQ(Get_NAD_Name(), "Werk Nord");
+            winsteps::click(dlg_x() + 290 + 5, dlg_y() + 120 + 5); // "Löschen"
+            Act({{500, [] { wintest::Push_Text("j"); }}});         // "Den Parametersatz «Werk Nord» löschen?"
+        });
+        winsteps::steps.push_back([this, &way] {
+            way.close();
+            // "Der Parametersatz «Werk Nord» ist nicht mehr vorhanden."
+            Act({{1000, [] {
+                     with_box = display_shot(xid);
+                     EXPECT_EQ(changed_beside_box({dlg_x(), dlg_y(), dlg_x() + DLG_W - 1, dlg_y() + DLG_H - 1}), 0)
+                         << "the dialog's pixels stay beside the box";
+                     save_shot(with_box, "repaint_box_after_annex_dialog.png");
+                     wintest::Push_Key(SDLK_RETURN);
+                 }}});
+        });
+        winsteps::steps.push_back([this] {
+            EXPECT_TRUE(Message_Holds("ist nicht mehr vorhanden"));
+            // The page as it is now (the dialog and the box gone), then a
+            // move of the window's own, so that the sheet looks at the next step.
+            Act({{700, [] {
+                page_alone = display_shot(xid);
+                wintest::Push_Move(5, 300);
+            }}});
+        });
+        winsteps::steps.push_back([this] {
+            Host_Clear_Answers();
+            winsteps::end_without_saving();
+            // "... wurde geändert oder gelöscht. Die Ausgabeliste wurde ... neu berechnet."
+            Act({{1500, [] {
+                     with_box = display_shot(xid);
+                     const int ex = NPIXEL_X / 2 - 130, ey = NPIXEL_Y / 2 - 77;
+                     EXPECT_EQ(changed_beside_box({ex, ey, ex + 259, ey + 154}), 0)
+                         << "the end dialog's pixels stay beside the box";
+                     EXPECT_EQ(changed_beside_box({dlg_x(), dlg_y(), dlg_x() + DLG_W - 1, dlg_y() + DLG_H - 1}), 0);
+                     wintest::Push_Key(SDLK_RETURN);
+                 }}});
+        });
+        EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
+        EXPECT_TRUE(Message_Holds("neu berechnet"));
+        if (&way != &ways[std::size(ways) - 1])
+            TearDown();
+    }
+}
+
+} } // namespace repaint_window_test
