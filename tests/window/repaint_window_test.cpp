@@ -180,16 +180,8 @@ struct Repaint : winsteps::Session {
         winsteps::Session::SetUp();
         if (IsSkipped())
             return;
-        std::filesystem::create_directories(temp.File("NADS"));
-        std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
-        set.replace(set.find("Deutschland"), 11, "Werk Nord");
-        typsession::Write_Folder_File(temp, "NADS/1.NAD", set);
-        EXPECT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
-        Write_Input({{"LK 1", 40.0}});
-        ASSERT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
-        Reset_All_State();
-        Host_Set_Message_Echo(0);
-        ASSERT_EQ(wintest::Open_Test_Window(), "");
+        (void)winsteps::Project_Using_Werk_Nord(*this);
+        ASSERT_FALSE(HasFailure());
     }
 };
 
