@@ -31,7 +31,7 @@
 
 namespace repaint_window_test { namespace {
 
-// The display is read from the person's thread while the program's own
+// The display is read from a thread of the test while the program's own
 // connection is in use: Xlib made ready for threads before its first call.
 const int threads_ready = XInitThreads();
 
