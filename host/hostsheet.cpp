@@ -535,6 +535,23 @@ void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2)
     }
 }
 
+// Saves the screen under a framed sheet that has none saved (a frameless
+// sheet is the page itself and gives nothing back).
+static void save_under(Sheet *s)
+{
+    if (!s->frame || !s->under.empty())
+        return;
+    const int size = pxQSvR(s->x1, s->y1, s->x2, s->y2);
+    if (size <= 0)
+        return;
+    s->under.resize((size_t)size);
+    pxSvRc(s->x1, s->y1, s->x2, s->y2, s->under.data());
+    s->under_x1 = s->x1;
+    s->under_y1 = s->y1;
+    s->under_x2 = s->x2;
+    s->under_y2 = s->y2;
+}
+
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char *title, int number, int)
 {
     make_symbols();
@@ -549,6 +566,11 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     no_frame_next = 0;
     s.number = number;
     s.title = title ? title : "";
+    // The screen under a framed sheet is taken now, before any of its parts
+    // is drawn (its view areas draw themselves as they are filled, before the
+    // sheet is activated): closing the sheet gives back the screen as it was
+    // before it, with nothing of the sheet in it.
+    save_under(&s);
     sheets.push_back(s);
     return (int)sheets.size() - 1;
 }
@@ -561,17 +583,9 @@ void Activate_Prop_Sheet(void)
     // A dialog comes into view in a window smaller than the screen.
     if (s->frame)
         Host_Window_Show_Rect(s->x1, s->y1, s->x2, s->y2);
-    if (s->frame && s->under.empty()) {
-        const int size = pxQSvR(s->x1, s->y1, s->x2, s->y2);
-        if (size > 0) {
-            s->under.resize((size_t)size);
-            pxSvRc(s->x1, s->y1, s->x2, s->y2, s->under.data());
-            s->under_x1 = s->x1;
-            s->under_y1 = s->y1;
-            s->under_x2 = s->x2;
-            s->under_y2 = s->y2;
-        }
-    }
+    // Taken when the sheet was defined; again here only after the user moved
+    // it (its old place was given back).
+    save_under(s);
     if (s->frame) {
         Draw_Prop_Sheet_Box(s->x1, s->y1, s->x2, s->y2);
         if (!s->title.empty()) {

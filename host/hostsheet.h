@@ -66,11 +66,16 @@ void Set_NoFrameFlag_to_Next_PropSheet(void);
 // Moves the rectangle onto the screen (keeping its size where it fits).
 void Check_Prop_Sheet_Frames(int *x1, int *y1, int *x2, int *y2);
 // Defines a new current sheet; returns its depth (0 for the first), -1 when
-// too many are open.
+// too many are open. A framed sheet takes the screen under its rectangle
+// here, before anything of it is drawn (view areas filled before the sheet
+// is activated draw at once).
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flag, const char *title, int number,
                       int last);
 void Activate_Prop_Sheet(void); // draws the current sheet and its elements
 int Edit_Prop_Sheet(void);
+// Removes the current sheet; a framed one gives back the screen taken when it
+// was defined (or moved), and the window shows it at once, before whatever
+// comes next (a box) is drawn.
 void Undefine_Prop_Sheet(void);
 // The displacement of the current sheet by the user since it was defined;
 // the addresses are kept and updated when the sheet moves.

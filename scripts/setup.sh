@@ -6,6 +6,7 @@ pkgs=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       zlib1g-dev  # the PDF writer compresses its streams (loaded at run time)
       poppler-utils qpdf  # the tests read and check the PDFs of the print-list renderer
       libsdl2-dev xvfb xauth
+      libx11-dev  # the window's tests read what the display shows (Xlib)
       openbox xdotool)  # the window's tests: a window manager, and a pointer and keys from outside the program
 missing=()
 for p in "${pkgs[@]}"; do

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
 namespace sheet_test { namespace {
@@ -421,6 +423,37 @@ TEST_F(SheetTest, FramedSheetsAreDraggedByTheirTitle)
     EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{255, 0, 0})) << "the old place shows what was under it";
     Host_Get_Pixel(200 + 3, 160 + 3, &r, &g, &b);
     EXPECT_NE((std::vector<int>{r, g, b}), (std::vector<int>{255, 0, 0})) << "the sheet at its new place";
+}
+
+// A closed framed sheet gives back the screen as it was before the sheet was
+// defined: also where its parts drew before it was activated (a view area
+// filled first), and also when it was moved after that.
+TEST_F(SheetTest, AClosedSheetLeavesNothingOfItsParts)
+{
+    for (int moved : {0, 1}) {
+        SCOPED_TRACE(moved ? "moved" : "in place");
+        Init_Prop_Sheets();
+        pxFgc(12);
+        pxRect(0, 0, 799, 599); // the page: red
+        Define_Prop_Sheet(100, 100, 299, 249, 1, 0, "Titel", 1, 1);
+        Set_Windows_Break_Button(7);
+        pxFgc(9);
+        pxRect(120, 140, 279, 229); // a part drawn before the sheet shows: blue
+        (void)Add_Single_Button_to_PS(120, 200, 0, 5, "OK", nullptr, 0);
+        Activate_Prop_Sheet();
+        if (moved) {
+            Host_Script_Press(150, 110, 1);
+            Host_Script_Release(250, 170, 1);
+        }
+        Host_Script_Key(HOST_KEY_ESC);
+        (void)Edit_Prop_Sheet();
+        Undefine_Prop_Sheet();
+        for (const auto &[x, y] : {std::pair{125, 145}, std::pair{275, 225}, std::pair{102, 102}, std::pair{390, 300}}) {
+            int r, g, b;
+            ASSERT_TRUE(Host_Get_Pixel(x, y, &r, &g, &b));
+            EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{255, 0, 0})) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(SheetTest, EmptyQueueClosesTheWindowThroughTheCloseHandler)

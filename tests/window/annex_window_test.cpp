@@ -22,6 +22,7 @@
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
+#include "tests/window/winsteps.h"
 #include "tests/window/wintest.h"
 
 #include <sys/stat.h>
@@ -172,24 +173,7 @@ struct AnnexWindow : typsession::Session {
         person.actions = std::move(actions);
         person.Start();
     }
-    // A user set "Werk Nord" (the German values) in force, a project using
-    // it and that project's print list as its batch refresh writes it; the
-    // window opened again for the session. Returns the print list.
-    std::string Project_Using_Werk_Nord()
-    {
-        std::filesystem::create_directories(temp.File("NADS"));
-        std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
-        set.replace(set.find("Deutschland"), 11, "Werk Nord");
-        typsession::Write_Folder_File(temp, "NADS/1.NAD", set);
-        EXPECT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
-        Write_Input({{"LK 1", 40.0}});
-        EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &err), 1) << err;
-        const std::string list = File("B001_01.OLI");
-        Reset_All_State();
-        Host_Set_Message_Echo(0);
-        EXPECT_EQ(wintest::Open_Test_Window(), "");
-        return list;
-    }
+    std::string Project_Using_Werk_Nord() { return winsteps::Project_Using_Werk_Nord(*this); }
     int Run()
     {
         acting = &person;

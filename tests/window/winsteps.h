@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/hostmsg.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
+#include "nad/nadset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typsheet.h"
 #include "tests/stahl_ec3/fullsession.h"
@@ -76,6 +78,25 @@ inline void end_saving()
     toolbar_click(TYPSHEET_END);
     const int x2 = NPIXEL_X / 2 - 130 + 259, y2 = NPIXEL_Y / 2 - 77 + 154;
     click(x2 - 50 + 5, y2 - 28 + 5);
+}
+
+// A user set "Werk Nord" (the German values) in force, a project of the
+// session using it and that project's print list as its batch refresh writes
+// it; the window opened again for the session. Returns the print list.
+inline std::string Project_Using_Werk_Nord(typsession::Session &s)
+{
+    std::filesystem::create_directories(s.temp.File("NADS"));
+    std::string set = testutil::File_Text(std::string(STAHL_BINARY_DIR) + "/data/NAD/Deutschland.NAD");
+    set.replace(set.find("Deutschland"), 11, "Werk Nord");
+    typsession::Write_Folder_File(s.temp, "NADS/1.NAD", set);
+    EXPECT_EQ(Set_NAD_By_Name("Werk Nord"), 0);
+    s.Write_Input({{"LK 1", 40.0}});
+    EXPECT_EQ(typsession::Run_Program({"B001", "1", "1", "1", "-refresh"}, &s.err), 1) << s.err;
+    const std::string list = s.File("B001_01.OLI");
+    Reset_All_State();
+    Host_Set_Message_Echo(0);
+    EXPECT_EQ(wintest::Open_Test_Window(), "");
+    return list;
 }
 
 // A session of the program in the window with steps.
