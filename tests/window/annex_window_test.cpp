@@ -13,6 +13,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
+#include "host/hostpdf.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
@@ -190,6 +191,28 @@ struct AnnexWindow : typsession::Session {
         EXPECT_EQ(wintest::Open_Test_Window(), "");
         return list;
     }
+    // The PDF beside the print list, as a preview of the list leaves it.
+    void Render_List_PDF()
+    {
+        ASSERT_EQ(Host_Render_OLI_PDF(project.File("B001_01.OLI").c_str(), project.File("B001_01.pdf").c_str(),
+                                      nullptr),
+                  WRITE_OK);
+    }
+    // After ending: the print list's PDF is the one the list gives (rendered
+    // again to compare), none when there is no PDF.
+    void Expect_PDF_Follows_List(const std::string &old_pdf)
+    {
+        if (old_pdf.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.pdf")))
+                << "the preview's PDF went with the session: no PDF of another list is left";
+            return;
+        }
+        const std::string pdf = File("B001_01.pdf");
+        EXPECT_FALSE(pdf == old_pdf) << "the PDF of the list before the set changed";
+        ASSERT_EQ(Host_Render_OLI_PDF(project.File("B001_01.OLI").c_str(), temp.File("list.pdf").c_str(), nullptr),
+                  WRITE_OK);
+        EXPECT_TRUE(pdf == testutil::File_Text(temp.File("list.pdf"))) << "the PDF shows the list beside it";
+    }
     int Run()
     {
         acting = &person;
@@ -265,6 +288,8 @@ TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
 {
     using namespace typsession;
     const std::string list_before = Project_Using_Werk_Nord();
+    Render_List_PDF(); // a preview of the saved list, made before this session
+    const std::string pdf_before = File("B001_01.pdf");
     steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
     steps.push_back([this] {
         EXPECT_STREQ(Get_NAD_Name(), "Werk Nord");
@@ -292,6 +317,8 @@ TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
     EXPECT_TRUE(Message_Holds("Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."));
+    EXPECT_TRUE(Message_Holds("Ihr PDF wurde aus ihr neu erstellt."));
+    Expect_PDF_Follows_List(pdf_before);
     EXPECT_FALSE(std::filesystem::exists(temp.File("NADS/1.NAD")));
     EXPECT_NE(File("B001_01.INP").find("«Werk Nord»"), std::string::npos) << "ending without saving kept the file";
     // The print list beside it is the one its batch refresh writes now: the
@@ -334,7 +361,14 @@ TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
         ASSERT_EQ(person.Done(), 1);
         dialog_ok();
     });
+    // A preview with the set as saved over: the list and a PDF of it, which
+    // the project did not have before.
+    steps.push_back([] {
+        Toolbar_Click(TYPSHEET_PREVIEW);
+        key(HOST_KEY_ENTER); // the box saying where the PDF is
+    });
     steps.push_back([this] {
+        EXPECT_TRUE(std::filesystem::exists(project.File("B001_01.pdf")));
         Host_Clear_Answers();
         End_Without_Saving();
         Act({{1500, [] { key(HOST_KEY_ENTER); }}}); // the box: the print list made anew
@@ -342,6 +376,8 @@ TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
     EXPECT_TRUE(Message_Holds("Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."));
+    EXPECT_FALSE(Message_Holds("Ihr PDF")) << "no PDF to follow the list";
+    Expect_PDF_Follows_List("");
     const std::string list = File("B001_01.OLI");
     EXPECT_NE(list, list_before) << "made with gamma M0 1.25";
     EXPECT_NE(list.find("└╬\\M0╬r = 1.25"), std::string::npos);
