@@ -230,6 +230,18 @@ struct AnnexWindow : typsession::Session {
     static inline wintest::Person *acting = nullptr;
 };
 
+// The same under a window manager (openbox), as a desktop frames the window.
+struct ManagedAnnex : AnnexWindow {
+    wintest::WindowManager wm;
+
+    void SetUp() override
+    {
+        if (!wm.why.empty())
+            GTEST_SKIP() << wm.why;
+        AnnexWindow::SetUp();
+    }
+};
+
 } // namespace
 
 // A user set made from "Deutschland" in the window (its name and gamma M0
@@ -283,8 +295,8 @@ TEST_F(AnnexWindow, UserSetMadeAndUsedInTheWindow)
 
 // A user set deleted in the window: a question, then "Deutschland" is in
 // force; a project that still names the set gets the warning, which Esc
-// closes.
-TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
+// closes. The saved list's PDF, there from before, is made anew with it.
+TEST_F(ManagedAnnex, UserSetDeletedInTheWindow)
 {
     using namespace typsession;
     const std::string list_before = Project_Using_Werk_Nord();
@@ -342,8 +354,8 @@ void click_box_button(int index)
 // The set the project uses, edited and saved over in the window: the
 // question says that the open project uses it; ending without saving, the
 // saved print list is made anew with the set as it is now, as its batch
-// refresh makes it.
-TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
+// refresh makes it; the PDF of the session's preview goes with the session.
+TEST_F(ManagedAnnex, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
 {
     using namespace typsession;
     const std::string list_before = Project_Using_Werk_Nord();

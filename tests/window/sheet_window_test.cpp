@@ -715,21 +715,51 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
 }
 
 // A character the code page lacks ("€") typed where a person types: the
-// steps to where it is typed, the person's click that opens the field (none:
-// the pointer rests on the page), the texts typed (each its own text event;
-// the "€" comes alone, after the first), and whether the field refuses it and
-// says so at once, while it is open (the rest of the typing then goes on in
-// it).
+// steps to where it is typed, the person's click that opens the field (the
+// pointer only moved there: the page, no field open), the texts typed (the
+// "€" alone, after the first), and whether the field refuses it and says so
+// at once, while it is open (the rest of the typing then goes on in it), and
+// the click that keeps the text. Clicks and keys go through the display; the
+// texts come as the window's text input reports them (xdotool's typing of a
+// character outside the keyboard's map races with its remapping of a key).
 struct Lacking {
     const char *what;
     std::vector<std::function<void()>> to;
-    std::function<std::function<void()>()> open; // a step: the person's action that opens the field
+    int open_x, open_y; // screen pixel of the click (for the load name: found in the step)
+    bool click;
     std::vector<std::string> typed;
     int told;
-    std::function<void()> keep; // the person's actions that keep the text
+    int keep_x, keep_y; // the click that keeps the text (0: Enter)
 };
 
-TEST_F(Session, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
+// Under a window manager, the person's pointer and keys going through the
+// display.
+struct ManagedSheet : Session {
+    wintest::WindowManager wm;
+
+    void SetUp() override
+    {
+        if (!wm.why.empty())
+            GTEST_SKIP() << wm.why;
+        Session::SetUp();
+    }
+};
+
+// The person's pointer through the display onto screen pixel (x, y), with a
+// click or without (the point is found in a step, the action runs in the
+// person's thread).
+std::function<void()> x_pointer(int x, int y, bool click)
+{
+    int rx = 0, ry = 0;
+    EXPECT_TRUE(wintest::Display_Point(x, y, &rx, &ry));
+    if (click)
+        return [rx, ry] { wintest::X_Click_At(rx, ry); };
+    return [rx, ry] {
+        EXPECT_EQ(wintest::Run_Tool("xdotool mousemove --sync " + std::to_string(rx) + " " + std::to_string(ry)), 0);
+    };
+}
+
+TEST_F(ManagedSheet, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
 {
     static const char *const told = "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden";
     // The print options and the preface's sheet at the screen's centre.
@@ -737,34 +767,15 @@ TEST_F(Session, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
     const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200, aw = 599 - 10;
     const int ok_x = cx1 + 5 + aw - 120 + 80 + 18, ok_y = cy1 + 34 + 15 + 18;
     const std::vector<Lacking> cases = {
-        {"on the page, no field open", {}, [] { return [] { winsteps::move(300, 900); }; }, {"\xE2\x82\xAC"}, 0,
-         nullptr},
+        {"on the page, no field open", {}, 300, 900, false, {"\xE2\x82\xAC"}, 0, 0, 0},
         {"the preface's text area",
          {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); },
           [=] { winsteps::click(dx1 + 10 + 40, dy1 + 42 + 43); }}, // "Vorbemerkungen"
-         [=] { return [=] { winsteps::click(cx1 + 5 + 100, cy1 + 34 + 120); }; },
-         {"Ma\xC3\x9F" "e in mm", "\xE2\x82\xAC", " \xE2\x80\x93 Kr\xC3\xA4" "fte in kN"},
-         1,
-         [=] {
-             winsteps::move(ok_x, ok_y);
-             winsteps::click(ok_x, ok_y); // the preface's confirm
-         }},
-        {"a load name",
-         {[] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); }},
-         [] {
-             const ViewAreaItem *f = load_field(0);
-             EXPECT_NE(f, nullptr);
-             int x = 0, y = 0;
-             if (f)
-                 typsession::item_screen(f, &x, &y);
-             return std::function<void()>([x, y] {
-                 winsteps::click(x + 4, y - 4);
-                 wintest::Push_Key(SDLK_a, KMOD_LCTRL);
-             });
-         },
-         {"Wind", "\xE2\x82\xAC", " S\xC3\xBC" "d"},
-         1,
-         [] { wintest::Push_Key(SDLK_RETURN); }},
+         cx1 + 5 + 100, cy1 + 34 + 120, true,
+         {"Ma\xC3\x9F" "e in mm", "\xE2\x82\xAC", " \xE2\x80\x93 Kr\xC3\xA4" "fte in kN"}, 1,
+         ok_x, ok_y}, // the preface's confirm
+        {"a load name", {[] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); }}, 0, 0, true,
+         {"Wind", "\xE2\x82\xAC", " S\xC3\xBC" "d"}, 1, 0, 0},
     };
     Write_Input({{"LK 1", 40.0}});
     int said = 0; // the messages expected so far
@@ -773,8 +784,18 @@ TEST_F(Session, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
             winsteps::steps.push_back(step);
         winsteps::steps.push_back([this, &c, &said] {
             said += c.told;
+            int x = c.open_x, y = c.open_y;
+            if (!x) { // the first load name
+                const ViewAreaItem *f = load_field(0);
+                ASSERT_NE(f, nullptr);
+                typsession::item_screen(f, &x, &y);
+                x += 4;
+                y -= 4;
+            }
             std::vector<std::pair<int, std::function<void()>>> acts;
-            acts.push_back({0, c.open()});
+            acts.push_back({0, x_pointer(x, y, c.click)});
+            if (c.click)
+                acts.push_back({200, [] { wintest::X_Keys("ctrl+a"); }});
             acts.push_back({300, [&c] { wintest::Push_Text(c.typed[0].c_str()); }});
             acts.push_back({200, [&c] { wintest::Push_Text(c.typed[1 % c.typed.size()].c_str()); }});
             acts.push_back({800, [&c] {
@@ -782,7 +803,7 @@ TEST_F(Session, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
                                 if (c.told) {
                                     save_screen_gallery(c.to.size() > 1 ? "lacking_told_preface.png"
                                                                         : "lacking_told_name.png");
-                                    wintest::Push_Key(SDLK_RETURN);
+                                    wintest::X_Keys("Return");
                                 }
                             }});
             acts.push_back({300, [&c, &said] {
@@ -791,10 +812,12 @@ TEST_F(Session, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
                             }});
             for (size_t i = 2; i < c.typed.size(); i++)
                 acts.push_back({200, [&c, i] { wintest::Push_Text(c.typed[i].c_str()); }});
-            if (c.keep)
-                acts.push_back({300, c.keep});
-            if (c.to.size() > 1)
-                acts.push_back({500, [] { wintest::Push_Key(SDLK_RETURN); }}); // the print options' ✓
+            if (c.keep_x) {
+                acts.push_back({300, x_pointer(c.keep_x, c.keep_y, true)});
+                acts.push_back({500, [] { wintest::X_Keys("Return"); }}); // the print options' ✓
+            } else if (c.click) {
+                acts.push_back({300, [] { wintest::X_Keys("Return"); }});
+            }
             acts.push_back({300, [] { winsteps::move(300, 900); }}); // the sheet gets an event after the field
             Act(std::move(acts));
         });
