@@ -231,16 +231,7 @@ struct AnnexWindow : typsession::Session {
 };
 
 // The same under a window manager (openbox), as a desktop frames the window.
-struct ManagedAnnex : AnnexWindow {
-    wintest::WindowManager wm;
-
-    void SetUp() override
-    {
-        if (!wm.why.empty())
-            GTEST_SKIP() << wm.why;
-        AnnexWindow::SetUp();
-    }
-};
+using ManagedAnnex = wintest::With_Window_Manager<AnnexWindow>;
 
 } // namespace
 

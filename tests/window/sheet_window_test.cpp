@@ -734,16 +734,7 @@ struct Lacking {
 
 // Under a window manager, the person's pointer and keys going through the
 // display.
-struct ManagedSheet : Session {
-    wintest::WindowManager wm;
-
-    void SetUp() override
-    {
-        if (!wm.why.empty())
-            GTEST_SKIP() << wm.why;
-        Session::SetUp();
-    }
-};
+using ManagedSheet = wintest::With_Window_Manager<Session>;
 
 // The person's pointer through the display onto screen pixel (x, y), with a
 // click or without (the point is found in a step, the action runs in the
