@@ -43,6 +43,12 @@ enum {
     HOST_KEY_SHIFT_LEFT = 0x1a1,
     HOST_KEY_SHIFT_RIGHT = 0x1a2,
     HOST_KEY_SHIFT_END = 0x1a3,
+    // A typed character that code page 850 lacks and has no near one for: it
+    // comes as this key, in its place among the keys typed, so that the
+    // field it was typed into refuses it while it is open and says so
+    // (Host_Count_Dropped_Character); every other reader of keys ignores it
+    // as a key it has no use for.
+    HOST_KEY_NOT_IN_CODE_PAGE = 0x1f0,
 };
 
 // Event bits of GetVYRMessage's mask and result.

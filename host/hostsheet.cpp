@@ -1324,6 +1324,9 @@ static int edit_key(LineEdit &ed, int k)
             ed.text.erase(ed.caret, 1);
         ed.anchor = ed.caret;
         return 1;
+    case HOST_KEY_NOT_IN_CODE_PAGE: // refused, and said once the keys typed with it are in
+        Host_Count_Dropped_Character();
+        return 0;
     default:
         if (k >= 32 && k < 256 && k != 127) {
             const char c = (char)k;

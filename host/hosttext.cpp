@@ -210,6 +210,24 @@ void Host_Reset_Text_State(void)
     dropped_characters = 0;
 }
 
+void Host_Count_Dropped_Character(void) { ++dropped_characters; }
+
+int Host_Next_UTF8_As_CP850(const unsigned char **p, const unsigned char *end)
+{
+    const HostUTF8Char c = Host_Read_UTF8(*p, end);
+    if (c.length == 0 || c.odd_lead) {
+        ++*p; // a stray continuation byte or an invalid lead
+        return 0;
+    }
+    *p += c.read; // a sequence cut short is left out up to the byte that cut it
+    if (c.read < c.length || !c.cp)
+        return 0;
+    unsigned char b = Host_Codepoint_To_CP850(c.cp);
+    if (!b)
+        b = nearest_cp850(c.cp);
+    return b ? b : -1;
+}
+
 int Host_UTF8_To_CP850(const char *in, char *out, int size)
 {
     if (!out || size <= 0)
@@ -217,21 +235,11 @@ int Host_UTF8_To_CP850(const char *in, char *out, int size)
     int n = 0;
     const unsigned char *p = (const unsigned char *)(in ? in : ""), *end = p + strlen((const char *)p);
     while (p < end && n < size - 1) {
-        const HostUTF8Char c = Host_Read_UTF8(p, end);
-        if (c.length == 0 || c.odd_lead) {
-            p++; // a stray continuation byte or an invalid lead
-            continue;
-        }
-        p += c.read; // a sequence cut short is left out up to the byte that cut it
-        if (c.read < c.length)
-            continue;
-        unsigned char b = Host_Codepoint_To_CP850(c.cp);
-        if (!b && c.cp)
-            b = nearest_cp850(c.cp);
-        if (b)
+        const int b = Host_Next_UTF8_As_CP850(&p, end);
+        if (b > 0)
             out[n++] = (char)b;
-        else if (c.cp)
-            ++dropped_characters;
+        else if (b < 0)
+            Host_Count_Dropped_Character();
     }
     out[n] = 0;
     return n;

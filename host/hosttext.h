@@ -45,6 +45,16 @@ int Host_UTF8_To_CP850(const char *in, char *out, int size);
 // has no near one), counted over the run: a caller that takes typed text
 // compares it before and after to tell the user.
 int Host_Dropped_Character_Count(void);
+// Counts one character left out because CP850 lacks it: an editor of typed
+// text that refuses such a character (HOST_KEY_NOT_IN_CODE_PAGE) counts it
+// here, so that Host_Tell_Left_Out says it.
+void Host_Count_Dropped_Character(void);
+// The next character of the UTF-8 text at *p (which must stand before end),
+// *p moved past its bytes: its CP850 byte (or that of the nearest character,
+// as Host_UTF8_To_CP850 takes it); -1 for a character that CP850 lacks and
+// has no near one for (not counted here); 0 for a code point 0 and for
+// malformed bytes, which are left out unsaid.
+int Host_Next_UTF8_As_CP850(const unsigned char **p, const unsigned char *end);
 // The start of a run: no character left out.
 void Host_Reset_Text_State(void);
 

@@ -337,12 +337,17 @@ int Host_Sdl_Translate(HostSdlInput *in, const SDL_Event *ev, HostEvent *out, in
         char text[sizeof ev->text.text + 1];
         memcpy(text, ev->text.text, sizeof ev->text.text);
         text[sizeof ev->text.text] = 0;
-        char cp[sizeof text];
-        Host_UTF8_To_CP850(text, cp, (int)sizeof cp);
+        // Each character a key; one that the code page lacks comes as the
+        // key that stands for it, for the open field to refuse and say.
         int n = 0;
-        for (const unsigned char *p = (const unsigned char *)cp; *p; p++)
-            if (*p >= 32 && *p != 127)
-                n = put(out, max, n, HOST_EV_KEY, 0, 0, *p);
+        const unsigned char *p = (const unsigned char *)text, *end = p + strlen(text);
+        while (p < end) {
+            const int b = Host_Next_UTF8_As_CP850(&p, end);
+            if (b < 0)
+                n = put(out, max, n, HOST_EV_KEY, 0, 0, HOST_KEY_NOT_IN_CODE_PAGE);
+            else if (b >= 32 && b != 127)
+                n = put(out, max, n, HOST_EV_KEY, 0, 0, b);
+        }
         return n;
     }
     case SDL_QUIT:

@@ -79,7 +79,10 @@ const char *Get_Input_Read_Error(void);
 // were: when the national-annex set of the saved input was saved over or
 // deleted in this run and a print list of it is there, that list is written
 // anew from the saved input as its refresh would write it (the set as it is
-// on file now), and a box says so; nothing otherwise.
+// on file now), and a box says so; nothing otherwise. A PDF beside that list
+// (a preview of it) is then made anew from it, or, when that fails, removed
+// (the preview makes it from the list when it is next asked for): the box
+// says which, and no PDF of the list before is left.
 void Refresh_Print_List_For_Changed_Set(void);
 
 // The close handler: asks "Aktuelle Bearbeitung abbrechen?" with "Nein" as

@@ -6,6 +6,7 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
+#include "host/hosttext.h"
 #include "kvixextr/widgets/viewarea.h"
 
 #include <algorithm>
@@ -398,6 +399,17 @@ void Draw_Text_Area_Bars(TextAreaState *st)
     pxFgc(colour);
 }
 
+// What the area left out (characters the code page lacks, the end of a
+// paste it had no room for) said at once, in the dialog of the area; the
+// area is shown again over the box.
+static void tell_left_out(TextAreaState *st)
+{
+    if (Host_Tell_Left_Out()) {
+        redraw_text(st);
+        Draw_Text_Area_Caret(st);
+    }
+}
+
 static void paste(TextAreaState *st)
 {
     Delete_Text_Area_Selection(st);
@@ -415,10 +427,7 @@ static void paste(TextAreaState *st)
     show_caret(st);
     redraw_text(st);
     Draw_Text_Area_Caret(st);
-    if (Host_Tell_Left_Out()) { // said at once, in the dialog of the area
-        redraw_text(st);
-        Draw_Text_Area_Caret(st);
-    }
+    tell_left_out(st);
 }
 
 void Text_Area_Key(TextAreaState *st, int key)
@@ -498,6 +507,9 @@ void Text_Area_Key(TextAreaState *st, int key)
             st->changed = 1;
         }
         break;
+    case HOST_KEY_NOT_IN_CODE_PAGE: // refused; the edit says so once the keys typed with it are in
+        Host_Count_Dropped_Character();
+        return;
     default:
         if (key == 13 || (key >= 32 && key <= 255))
             Insert_Text_Area_Char(key, st);
@@ -623,6 +635,8 @@ int Edit_Text_Area(int area, ViewAreaItem *item)
             M_RIGHT = 0;
         } else if (hitkey() != -1) {
             Text_Area_Key(st, getkey());
+            if (!Host_Wait_Event(0)) // all that was typed with it is in
+                tell_left_out(st);
         }
         Draw_Text_Area_Bars(st);
     }

@@ -65,7 +65,9 @@ void Insert_Special_Character(void);
 void Draw_Text_Area_Bars(TextAreaState *st);
 // Line index of the caret.
 int Text_Area_Caret_Line(const TextAreaState *st);
-// Handles one key of the editor (host key codes).
+// Handles one key of the editor (host key codes). HOST_KEY_NOT_IN_CODE_PAGE
+// (a typed character the code page lacks) is refused and counted as left
+// out; Edit_Text_Area says it as soon as the keys typed with it are in.
 void Text_Area_Key(TextAreaState *st, int key);
 
 void Reset_View_Area_Text_State(void);

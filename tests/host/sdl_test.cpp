@@ -100,12 +100,16 @@ TEST(SdlTranslate, KeysGiveTheHostCodes)
 TEST(SdlTranslate, TextArrivesAsCodePage850)
 {
     HostSdlInput in = plain_input();
-    // ä ö ü ß Ä µ ½, a euro sign (not in CP850: left out) and a plain letter.
+    // ä ö ü ß Ä µ ½, a euro sign (not in CP850: the key that stands for it,
+    // in its place, for the open field to refuse and count) and a plain
+    // letter.
     SDL_Event e = text_event("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC2\xB5\xC2\xBD\xE2\x82\xAC" "x");
     HostEvent out[32];
+    const int dropped = Host_Dropped_Character_Count();
     int n = Host_Sdl_Translate(&in, &e, out, 32, nullptr);
-    const int expected[] = {0x84, 0x94, 0x81, 0xE1, 0x8E, 0xE6, 0xAB, 'x'};
-    ASSERT_EQ(n, 8);
+    EXPECT_EQ(Host_Dropped_Character_Count(), dropped) << "counted by the field that refuses it, not here";
+    const int expected[] = {0x84, 0x94, 0x81, 0xE1, 0x8E, 0xE6, 0xAB, HOST_KEY_NOT_IN_CODE_PAGE, 'x'};
+    ASSERT_EQ(n, 9);
     for (int i = 0; i < n; i++) {
         EXPECT_EQ(out[i].kind, HOST_EV_KEY);
         EXPECT_EQ(out[i].value, expected[i]) << i;

@@ -13,6 +13,7 @@
 
 #include "host/hostevent.h"
 #include "host/hostmsg.h"
+#include "host/hostpdf.h"
 #include "host/hostpx.h"
 #include "host/hostsheet.h"
 #include "host/hostwin.h"
@@ -174,6 +175,28 @@ struct AnnexWindow : typsession::Session {
         person.Start();
     }
     std::string Project_Using_Werk_Nord() { return winsteps::Project_Using_Werk_Nord(*this); }
+    // The PDF beside the print list, as a preview of the list leaves it.
+    void Render_List_PDF()
+    {
+        ASSERT_EQ(Host_Render_OLI_PDF(project.File("B001_01.OLI").c_str(), project.File("B001_01.pdf").c_str(),
+                                      nullptr),
+                  WRITE_OK);
+    }
+    // After ending: the print list's PDF is the one the list gives (rendered
+    // again to compare), none when there is no PDF.
+    void Expect_PDF_Follows_List(const std::string &old_pdf)
+    {
+        if (old_pdf.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(project.File("B001_01.pdf")))
+                << "the preview's PDF went with the session: no PDF of another list is left";
+            return;
+        }
+        const std::string pdf = File("B001_01.pdf");
+        EXPECT_FALSE(pdf == old_pdf) << "the PDF of the list before the set changed";
+        ASSERT_EQ(Host_Render_OLI_PDF(project.File("B001_01.OLI").c_str(), temp.File("list.pdf").c_str(), nullptr),
+                  WRITE_OK);
+        EXPECT_TRUE(pdf == testutil::File_Text(temp.File("list.pdf"))) << "the PDF shows the list beside it";
+    }
     int Run()
     {
         acting = &person;
@@ -190,6 +213,9 @@ struct AnnexWindow : typsession::Session {
     }
     static inline wintest::Person *acting = nullptr;
 };
+
+// The same under a window manager (openbox), as a desktop frames the window.
+using ManagedAnnex = wintest::With_Window_Manager<AnnexWindow>;
 
 } // namespace
 
@@ -244,11 +270,13 @@ TEST_F(AnnexWindow, UserSetMadeAndUsedInTheWindow)
 
 // A user set deleted in the window: a question, then "Deutschland" is in
 // force; a project that still names the set gets the warning, which Esc
-// closes.
-TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
+// closes. The saved list's PDF, there from before, is made anew with it.
+TEST_F(ManagedAnnex, UserSetDeletedInTheWindow)
 {
     using namespace typsession;
     const std::string list_before = Project_Using_Werk_Nord();
+    Render_List_PDF(); // a preview of the saved list, made before this session
+    const std::string pdf_before = File("B001_01.pdf");
     steps.push_back([] { Toolbar_Click(TYPSHEET_NAD); });
     steps.push_back([this] {
         EXPECT_STREQ(Get_NAD_Name(), "Werk Nord");
@@ -276,6 +304,8 @@ TEST_F(AnnexWindow, UserSetDeletedInTheWindow)
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
     EXPECT_TRUE(Message_Holds("Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."));
+    EXPECT_TRUE(Message_Holds("Ihr PDF wurde aus ihr neu erstellt."));
+    Expect_PDF_Follows_List(pdf_before);
     EXPECT_FALSE(std::filesystem::exists(temp.File("NADS/1.NAD")));
     EXPECT_NE(File("B001_01.INP").find("«Werk Nord»"), std::string::npos) << "ending without saving kept the file";
     // The print list beside it is the one its batch refresh writes now: the
@@ -299,8 +329,8 @@ void click_box_button(int index)
 // The set the project uses, edited and saved over in the window: the
 // question says that the open project uses it; ending without saving, the
 // saved print list is made anew with the set as it is now, as its batch
-// refresh makes it.
-TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
+// refresh makes it; the PDF of the session's preview goes with the session.
+TEST_F(ManagedAnnex, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
 {
     using namespace typsession;
     const std::string list_before = Project_Using_Werk_Nord();
@@ -318,7 +348,14 @@ TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
         ASSERT_EQ(person.Done(), 1);
         dialog_ok();
     });
+    // A preview with the set as saved over: the list and a PDF of it, which
+    // the project did not have before.
+    steps.push_back([] {
+        Toolbar_Click(TYPSHEET_PREVIEW);
+        key(HOST_KEY_ENTER); // the box saying where the PDF is
+    });
     steps.push_back([this] {
+        EXPECT_TRUE(std::filesystem::exists(project.File("B001_01.pdf")));
         Host_Clear_Answers();
         End_Without_Saving();
         Act({{1500, [] { key(HOST_KEY_ENTER); }}}); // the box: the print list made anew
@@ -326,6 +363,8 @@ TEST_F(AnnexWindow, ASetInUseSavedOverIsSaidAndTheSavedListFollowsIt)
     EXPECT_EQ(Run(), STAHL_EXIT_NOT_SAVED) << err;
     EXPECT_TRUE(Message_Holds("Das geöffnete Projekt verwendet diesen Parametersatz")) << "the question said so";
     EXPECT_TRUE(Message_Holds("Die Ausgabeliste wurde aus der gespeicherten Eingabe neu berechnet."));
+    EXPECT_FALSE(Message_Holds("Ihr PDF")) << "no PDF to follow the list";
+    Expect_PDF_Follows_List("");
     const std::string list = File("B001_01.OLI");
     EXPECT_NE(list, list_before) << "made with gamma M0 1.25";
     EXPECT_NE(list.find("└╬\\M0╬r = 1.25"), std::string::npos);

@@ -714,6 +714,121 @@ TEST_F(Session, FieldsShowWhatTheyHoldAndMessagesSayItPlainly)
     EXPECT_EQ(Run_Steps(), STAHL_EXIT_NOT_SAVED) << err;
 }
 
+// A character the code page lacks ("€") typed where a person types: the
+// steps to where it is typed, the person's click that opens the field (the
+// pointer only moved there: the page, no field open), the texts typed (the
+// "€" alone, after the first), and whether the field refuses it and says so
+// at once, while it is open (the rest of the typing then goes on in it), and
+// the click that keeps the text. Clicks and keys go through the display; the
+// texts come as the window's text input reports them (xdotool's typing of a
+// character outside the keyboard's map races with its remapping of a key).
+struct Lacking {
+    const char *what;
+    std::vector<std::function<void()>> to;
+    int open_x, open_y; // screen pixel of the click (for the load name: found in the step)
+    bool click;
+    std::vector<std::string> typed;
+    int told;
+    int keep_x, keep_y; // the click that keeps the text (0: Enter)
+};
+
+// Under a window manager, the person's pointer and keys going through the
+// display.
+using ManagedSheet = wintest::With_Window_Manager<Session>;
+
+// The person's pointer through the display onto screen pixel (x, y), with a
+// click or without (the point is found in a step, the action runs in the
+// person's thread).
+std::function<void()> x_pointer(int x, int y, bool click)
+{
+    int rx = 0, ry = 0;
+    EXPECT_TRUE(wintest::Display_Point(x, y, &rx, &ry));
+    if (click)
+        return [rx, ry] { wintest::X_Click_At(rx, ry); };
+    return [rx, ry] {
+        EXPECT_EQ(wintest::Run_Tool("xdotool mousemove --sync " + std::to_string(rx) + " " + std::to_string(ry)), 0);
+    };
+}
+
+TEST_F(ManagedSheet, ACharacterTheCodePageLacksIsRefusedAndSaidWhereItIsTyped)
+{
+    static const char *const told = "Ein eingegebenes Zeichen kann in der Druckliste nicht dargestellt werden";
+    // The print options and the preface's sheet at the screen's centre.
+    const int dx1 = NPIXEL_X / 2 - 185, dy1 = NPIXEL_Y / 2 - 292;
+    const int cx1 = NPIXEL_X / 2 - 300, cy1 = NPIXEL_Y / 2 - 200, aw = 599 - 10;
+    const int ok_x = cx1 + 5 + aw - 120 + 80 + 18, ok_y = cy1 + 34 + 15 + 18;
+    const std::vector<Lacking> cases = {
+        {"on the page, no field open", {}, 300, 900, false, {"\xE2\x82\xAC"}, 0, 0, 0},
+        {"the preface's text area",
+         {[] { winsteps::toolbar_click(TYPSHEET_PRINT_OPTIONS); },
+          [=] { winsteps::click(dx1 + 10 + 40, dy1 + 42 + 43); }}, // "Vorbemerkungen"
+         cx1 + 5 + 100, cy1 + 34 + 120, true,
+         {"Ma\xC3\x9F" "e in mm", "\xE2\x82\xAC", " \xE2\x80\x93 Kr\xC3\xA4" "fte in kN"}, 1,
+         ok_x, ok_y}, // the preface's confirm
+        {"a load name", {[] { typsession::Register_Click(TYPSHEET_PAGE_LOADS); }}, 0, 0, true,
+         {"Wind", "\xE2\x82\xAC", " S\xC3\xBC" "d"}, 1, 0, 0},
+    };
+    Write_Input({{"LK 1", 40.0}});
+    int said = 0; // the messages expected so far
+    for (const Lacking &c : cases) {
+        for (const auto &step : c.to)
+            winsteps::steps.push_back(step);
+        winsteps::steps.push_back([this, &c, &said] {
+            said += c.told;
+            int x = c.open_x, y = c.open_y;
+            if (!x) { // the first load name
+                const ViewAreaItem *f = load_field(0);
+                ASSERT_NE(f, nullptr);
+                typsession::item_screen(f, &x, &y);
+                x += 4;
+                y -= 4;
+            }
+            std::vector<std::pair<int, std::function<void()>>> acts;
+            acts.push_back({0, x_pointer(x, y, c.click)});
+            if (c.click)
+                acts.push_back({200, [] { wintest::X_Keys("ctrl+a"); }});
+            acts.push_back({300, [&c] { wintest::Push_Text(c.typed[0].c_str()); }});
+            acts.push_back({200, [&c] { wintest::Push_Text(c.typed[1 % c.typed.size()].c_str()); }});
+            acts.push_back({800, [&c] {
+                                // The box is up now, over the open field: Enter answers it.
+                                if (c.told) {
+                                    save_screen_gallery(c.to.size() > 1 ? "lacking_told_preface.png"
+                                                                        : "lacking_told_name.png");
+                                    wintest::X_Keys("Return");
+                                }
+                            }});
+            acts.push_back({300, [&c, &said] {
+                                // Said (a box is logged once answered), or nothing.
+                                EXPECT_EQ(messages_holding(told), said) << c.what << ": said at once";
+                            }});
+            for (size_t i = 2; i < c.typed.size(); i++)
+                acts.push_back({200, [&c, i] { wintest::Push_Text(c.typed[i].c_str()); }});
+            if (c.keep_x) {
+                acts.push_back({300, x_pointer(c.keep_x, c.keep_y, true)});
+                acts.push_back({500, [] { wintest::X_Keys("Return"); }}); // the print options' ✓
+            } else if (c.click) {
+                acts.push_back({300, [] { wintest::X_Keys("Return"); }});
+            }
+            acts.push_back({300, [] { winsteps::move(300, 900); }}); // the sheet gets an event after the field
+            Act(std::move(acts));
+        });
+    }
+    winsteps::steps.push_back([&said] {
+        EXPECT_EQ(messages_holding(told), said) << "nothing said later, by another field";
+        EXPECT_EQ(messages_holding("eingegebene Zeichen"), 0) << "the page's character was never counted";
+        winsteps::end_saving();
+    });
+    EXPECT_EQ(Run_Steps(), STAHL_EXIT_OK) << err;
+    // What the fields show is what was saved.
+    const TypverbRecord *rec = Get_Typverb_Record();
+    ASSERT_NE(rec->props.preface, nullptr);
+    EXPECT_STREQ(rec->props.preface, "Maße in mm - Kräfte in kN\n"); // the sheet ends its text with a line end
+    EXPECT_EQ(trimmed(rec->loads.rows_b[0].name), "Wind Süd");
+    const std::string input = File("B001_01.INP");
+    EXPECT_NE(input.find(" 26 Maße~in~mm~-~Kräfte~in~kN\n\n"), std::string::npos) << input;
+    EXPECT_NE(input.find(" Wind~Süd~"), std::string::npos) << input;
+}
+
 // --- the window on a screen of 1600 x 1000 whose window manager puts a
 // title bar of 25 pixels round the window once it is shown ---
 

@@ -224,6 +224,19 @@ struct WindowManager {
     }
 };
 
+// A test fixture Base under a window manager: skipped, saying why, when
+// none can run.
+template <class Base> struct With_Window_Manager : Base {
+    WindowManager wm;
+
+    void SetUp() override
+    {
+        if (!wm.why.empty())
+            GTEST_SKIP() << wm.why;
+        Base::SetUp();
+    }
+};
+
 // The screen pixel (x, y) on the display (root window pixels): where the
 // window shows it. 0 when the window does not show it.
 inline int Display_Point(int x, int y, int *rx, int *ry)
