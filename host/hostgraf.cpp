@@ -3,6 +3,7 @@
 
 #include "host/consts.h"
 #include "host/hostcairoapi.h"
+#include "host/hostnum.h"
 #include "host/hosttext.h"
 
 #include <cmath>
@@ -322,13 +323,7 @@ static void draw_text(Renderer &r, double px, double py, int code, double angle,
         code -= 256;
     }
     int h = (code - 200) & 7, v = (code - 200) & ~7;
-    angle = fmod(angle, 360.0);
-    if (angle <= -90.0)
-        angle += 360.0;
-    if (angle > 90.0 && angle <= 270.0)
-        angle -= 180.0;
-    else if (angle > 270.0)
-        angle -= 360.0;
+    angle = Host_Readable_Angle(angle);
     HostDraw &dr = *r.d;
     dr.save();
     double cap = r.st.text_height * r.unit;

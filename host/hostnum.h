@@ -63,3 +63,17 @@ inline bool Parse_Plain_Decimal(const char *word, double *value)
     *value = *word == '-' ? -v : v;
     return true;
 }
+
+// A text direction in degrees folded into (-90, 90]: a text that would read
+// upside down is turned by 180 degrees, as the renderer draws it.
+inline double Host_Readable_Angle(double degrees)
+{
+    double a = std::fmod(degrees, 360.0);
+    if (a <= -90.0)
+        a += 360.0;
+    if (a > 90.0 && a <= 270.0)
+        a -= 180.0;
+    else if (a > 270.0)
+        a -= 360.0;
+    return a;
+}

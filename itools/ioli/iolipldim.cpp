@@ -2,6 +2,7 @@
 #include "itools/ioli/iolipldim.h"
 
 #include "host/consts.h"
+#include "host/hostnum.h"
 #include "itools/geo/geo2d.h"
 #include "itools/ioli/ioliplot.h"
 #include "itools/ioli/ioliplprim.h"
@@ -106,13 +107,7 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
     // three quarters high: the value text is centred on (X, Y), so its
     // baseline lies h / 2 below and its end 0.445 n h (digits are 0.89 h
     // wide) behind the point. (sx, sy) is that offset in world units.
-    double page = fmod(s.text_rotation * RAD_TO_DEG, 360.0);
-    if (page <= -90.0)
-        page += 360.0;
-    if (page > 90.0 && page <= 270.0)
-        page -= 180.0;
-    else if (page > 270.0)
-        page -= 360.0;
+    double page = Host_Readable_Angle(s.text_rotation * RAD_TO_DEG);
     double pa = page * DEG_TO_RAD;
     double along = 0.445 * n * h + 0.08 * h, across = -0.25 * h; // page cm
     double dx = cos(pa) * along - sin(pa) * across, dy = sin(pa) * along + cos(pa) * across;

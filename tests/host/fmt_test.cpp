@@ -2,6 +2,8 @@
 // compared with snprintf, which is the independent reference here.
 #include <gtest/gtest.h>
 
+#include "host/hostnum.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -374,3 +376,15 @@ TEST(HostFormat, AnEmptyFirstTextOfAThreadIsCopiedWhole)
 } // namespace
 
 } } // namespace fmt_test
+
+// A text direction is folded into (-90, 90]: an upside-down text is turned
+// by half a turn, whatever whole turns the angle holds.
+TEST(ReadableAngle, UpsideDownTextsTurnByHalfATurn)
+{
+    const struct { double in, out; } cases[] = {
+        {0.0, 0.0},    {90.0, 90.0},  {91.0, -89.0}, {180.0, 0.0},   {270.0, 90.0},
+        {271.0, -89.0}, {-90.0, 90.0}, {-89.0, -89.0}, {-91.0, 89.0}, {720.0 + 45.0, 45.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(Host_Readable_Angle(c.in), c.out, 1e-12) << c.in;
+}
