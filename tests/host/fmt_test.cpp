@@ -375,8 +375,6 @@ TEST(HostFormat, AnEmptyFirstTextOfAThreadIsCopiedWhole)
 
 } // namespace
 
-} } // namespace fmt_test
-
 // A text direction is folded into (-90, 90]: an upside-down text is turned
 // by half a turn, whatever whole turns the angle holds.
 TEST(ReadableAngle, UpsideDownTextsTurnByHalfATurn)
@@ -388,3 +386,5 @@ TEST(ReadableAngle, UpsideDownTextsTurnByHalfATurn)
     for (const auto &c : cases)
         EXPECT_NEAR(Host_Readable_Angle(c.in), c.out, 1e-12) << c.in;
 }
+
+} } // namespace fmt_test
