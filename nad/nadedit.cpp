@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 #include <strings.h>
-#include <string>
 #include <vector>
 
 #include "host/hostmsg.h"
