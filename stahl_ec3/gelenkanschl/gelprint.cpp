@@ -742,10 +742,11 @@ void Print_Result_Table(FILE *file)
     // U_j is V_j,Ed/V_j,Rd unless another check governs a combination: then
     // a column names the governing check of each, so that U_j can be traced.
     bool check_col = false;
-    for (int i = 0; !by_section && v_cols && i < n; ++i)
-        if (!is_unloaded(w, i) && std::strcmp(governing_check(&w->results[i]), "V") != 0 &&
-            *governing_check(&w->results[i]))
+    for (int i = 0; !by_section && v_cols && i < n; ++i) {
+        const char *check = governing_check(&w->results[i]);
+        if (!is_unloaded(w, i) && *check && std::strcmp(check, "V") != 0)
             check_col = true;
+    }
 
     End_OLI_Para(file);
     OLI_reserveSpaceCM(file, 3.0f);
