@@ -355,10 +355,16 @@ static void check_web_under_n_and_v(const GelenkanschlModel &m, GelenkanschlResu
                    std::sqrt(sigma * sigma + 3.0 * tau * tau), f_d, Get_OLI_Relation_To_One(u).c_str(), verdict(u));
 }
 
+// An ECCS side whose combination holds a tension and a shear force.
+static bool eccs_tension_with_shear(const GelenkanschlModel &m, const GelenkanschlResult &r, int s)
+{
+    return m.eccs_design && r.n_ed[s] > 0.01 && std::fabs(r.vz_ed[s]) > 0.01;
+}
+
 // An ECCS end plate side whose combination holds a tension and a shear force.
 static bool eccs_normal_with_shear(const GelenkanschlModel &m, const GelenkanschlResult &r, int s)
 {
-    return m.kind == GELENKANSCHL_END_PLATE && m.eccs_design && r.n_ed[s] > 0.01 && std::fabs(r.vz_ed[s]) > 0.01;
+    return m.kind == GELENKANSCHL_END_PLATE && eccs_tension_with_shear(m, r, s);
 }
 
 // The partial factors an ECCS end plate's tension is verified with: a tying
@@ -492,8 +498,8 @@ static bool eccs_bolt_utilisations(const GelenkanschlModel &m, GelenkanschlResul
 // force: no tying force, the bolts carry both at once.
 static bool eccs_cleats_with_shear(const GelenkanschlModel &m, const GelenkanschlResult &r, int s)
 {
-    return (m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_CLEATS_WELDED) && m.eccs_design &&
-           r.n_ed[s] > 0.01 && std::fabs(r.vz_ed[s]) > 0.01;
+    return (m.kind == GELENKANSCHL_CLEATS_BOLTED || m.kind == GELENKANSCHL_CLEATS_WELDED) &&
+           eccs_tension_with_shear(m, r, s);
 }
 
 // U_t of the cleats' bolts at the main beam under N with V, into
