@@ -354,6 +354,15 @@ static void print_combination_heading(FILE *file, int i, const char *suffix)
     Add_OLI_Space_Before(0.3);
 }
 
+// Closes the section print_combination_heading opened.
+static void close_combination_section(FILE *file)
+{
+    End_OLI_Para(file);
+    OLI_setBookmark(file, OLI_BOOKMARK_CLOSE, nullptr);
+    --Gelenkanschl_Heading_Level;
+    OLI_setBookmark(file, BOOKMARK_COMBINATION_END, nullptr);
+}
+
 // A combination without forces: a section of its own under its heading
 // ("Lk n" and its name) that says so, never a line inside the section of
 // the combination before it.
@@ -362,10 +371,7 @@ static void print_unloaded_combination(FILE *file, int i)
     print_combination_heading(file, i, nullptr);
     Print_OLI_Text(file, "%skeine Schnittgrößen\n", OLI_Line_Prefix);
     Add_OLI_Space_Before(0.3);
-    End_OLI_Para(file);
-    OLI_setBookmark(file, OLI_BOOKMARK_CLOSE, nullptr);
-    --Gelenkanschl_Heading_Level;
-    OLI_setBookmark(file, BOOKMARK_COMBINATION_END, nullptr);
+    close_combination_section(file);
 }
 
 static CheckResult check_welds(GelenkanschlResult *r, FILE *target, int level, int calc_section, int details)
@@ -466,12 +472,8 @@ static void run_pass(FILE *file, FILE *target, int start, bool detail)
         if (work.loads_verified && target && work.print_options.results_mode > 0 &&
             !m.required_thickness_mode && !m.connection_plate)
             Print_Gelenkanschl_Combination_Result(&work, &work.results[i], target);
-        if (target) {
-            End_OLI_Para(target);
-            OLI_setBookmark(target, OLI_BOOKMARK_CLOSE, nullptr);
-            --Gelenkanschl_Heading_Level;
-            OLI_setBookmark(target, BOOKMARK_COMBINATION_END, nullptr);
-        }
+        if (target)
+            close_combination_section(target);
         if (detail)
             return;
     }
