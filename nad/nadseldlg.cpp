@@ -222,7 +222,7 @@ static void manage_set(int code, char *before, size_t before_size)
     }
     editor.in_use = !copy && std::strcmp(marked, before) == 0;
     // A saved set is chosen and in force under the name it was saved with.
-    if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && !copy && std::strcmp(marked, before) == 0)
+    if (Run_NAD_Editor(&editor, Build_NAD_Edit_EC3_Page) == NAD_EDIT_SAVED && editor.in_use)
         std::snprintf(before, before_size, "%s", Get_NAD_Name());
     End_NAD_Edit(&editor);
 }
