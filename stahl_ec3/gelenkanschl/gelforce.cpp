@@ -632,7 +632,8 @@ CheckResult Check_Connection_Resistance(GelenkanschlResult *result, FILE *file, 
 
     if (!w->check_loads) {
         for (int s = 0; s < 2; ++s)
-            result->u_shear[s] = result->u_normal[s] = result->u_shear_tension[s] = 0.0;
+            result->u_shear[s] = result->u_normal[s] = result->u_shear_tension[s] = result->u_nt_bolts[s] =
+                result->u_nt_sections[s] = 0.0;
         return CHECK_PASSED;
     }
     if (file) {

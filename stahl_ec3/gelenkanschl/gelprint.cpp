@@ -483,7 +483,8 @@ void print_force_cell(FILE *file, double kn)
 
 // The check of side 0 that gives a combination's U_j (u_side), by its short
 // name: "V" (V_Ed/V_Rd), "N" (N_Ed/N_Rd), "N+V" (a check of normal and shear
-// force together: the web, or the bolts in shear with tension) or "a" (the
+// force together: the web, the bolts in shear with tension, or the cleats'
+// bolts, net sections and blocks under N and V) or "a" (the
 // welds); "" when none of them is the value (no check made).
 const char *governing_check(const GelenkanschlResult *r)
 {
@@ -493,7 +494,9 @@ const char *governing_check(const GelenkanschlResult *r)
     const struct {
         double value;
         const char *name;
-    } checks[] = {{r->u_shear[0], "V"}, {r->u_normal[0], "N"}, {r->u_shear_tension[0], "N+V"}, {r->u_weld[0], "a"}};
+    } checks[] = {{r->u_shear[0], "V"}, {r->u_normal[0], "N"}, {r->u_shear_tension[0], "N+V"},
+                  {r->u_nt_bolts[0], "N+V"},      {r->u_nt_sections[0], "N+V"},
+                  {r->u_weld[0], "a"}};
     for (const auto &c : checks)
         if (std::fabs(c.value - u) < 0.0005)
             return c.name;

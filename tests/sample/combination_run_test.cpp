@@ -178,6 +178,14 @@ TEST(CombinationRun, UserNumbersTinyLoadsAndEveryForceInTheReport)
          {"U╬\\j╬r  maßg.", " 1     100.0    ---  ", " 3.87  3.92 ", "    V \n", " 2      20.0    80.0 ",
           " 3.87  3.92 ", "    N \n", "maßg.: maßgebender Nachweis"},
          {" 3.9 ", " 3.8 ", failed}},
+        // IW-155 at N 100 / V 100 kN: the bolts in the web under both
+        // forces govern (1.470); the table names their check.
+        {"the cleats' bolts under N and V as the governing check",
+         "IW-155",
+         {{100, 100, 0}},
+         3,
+         {"U╬\\j╬r  maßg.", "1.470", "   N+V \n"},
+         {done}},
         // 0.002 kN lies below every check's zero limit: U = 0.002/207.6.
         {"0.002 kN on the end plate", "IS-123", {{0, 0.002, 0}}, -1, {"max U = 0.000  <  1", done}, {failed, "Fehler"}},
         {"0.002 kN on the angle cleats",
