@@ -25,6 +25,14 @@ int Get_Dimension_Style(void)
     return Oliplot_State.dimension_style;
 }
 
+double Dimension_Second_Text_Length(double t, const char *second)
+{
+    if (!second || second[0] == '\0' || second[0] == ' ')
+        return 0.0;
+    double h = 2.1 * t;
+    return 0.08 * h + 0.75 * 0.89 * h * (double)strlen(second);
+}
+
 double Plot_Dimension(double x1, double y1, double x2, double y2, double t, const char *value,
                       const char *second, double width, int placement)
 {
@@ -122,8 +130,8 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
         // second text reads back towards the point, beyond that text too.
         double ox = placement == 1 ? c : -c, oy = placement == 1 ? sn : -sn; // outwards
         double reach = 0.445 * n * h + 0.5 * t;
-        if (second[0] != '\0' && second[0] != ' ' && sx * ox * xs + sy * oy * ys < 0.0)
-            reach += 0.08 * h + 0.75 * 0.89 * h * (double)strlen(second);
+        if (sx * ox * xs + sy * oy * ys < 0.0)
+            reach += Dimension_Second_Text_Length(t, second);
         double px0 = placement == 1 ? x2 : x1, py0 = placement == 1 ? y2 : y1;
         X = px0 - sn * d + ox * reach / xs;
         Y = py0 + c * d + oy * reach / ys;

@@ -23,3 +23,6 @@ int Get_Dimension_Style(void);
 // that "54" and "3" read 54.3 and never 543.
 double Plot_Dimension(double x1, double y1, double x2, double y2, double t, const char *value,
                       const char *second, double width, int placement);
+// The length the second text adds behind the value text, in page cm for the
+// size unit t: the gap and its digits; 0 for none (empty or led by a blank).
+double Dimension_Second_Text_Length(double t, const char *second);

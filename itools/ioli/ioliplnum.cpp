@@ -38,9 +38,7 @@ static int label_placement(int placement, double compared, double *W, double roo
 // text (three quarters high, 0.08 of the text height behind the value).
 static double side_room(double t, const char *second)
 {
-    size_t n = second && second[0] != ' ' ? strlen(second) : 0;
-    double h = 2.1 * t;
-    return t + (n > 0 ? 0.08 * h + 0.75 * 0.89 * h * (double)n : 0.0);
+    return t + Dimension_Second_Text_Length(t, second);
 }
 
 static double length_rule(double x1, double y1, double x2, double y2, double t, int placement)

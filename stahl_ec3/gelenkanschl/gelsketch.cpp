@@ -1190,8 +1190,8 @@ void draw_dimensions(Sk &k)
             // a chain that repeats the one above (the gap alone, or with the
             // same flange) is given once; the chains below keep their rows
             bool repeats = m == m_above;
-            for (int i = 0; repeats && i < m; ++i)
-                repeats = std::fabs(d[i] - above[i]) < 0.05;
+            for (int j = 0; repeats && j < m; ++j)
+                repeats = std::fabs(d[j] - above[j]) < 0.05;
             if (!repeats)
                 horizontal_chain(k, below, d, m);
             below += k.cm(0.6);

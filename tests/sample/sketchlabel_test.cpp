@@ -252,93 +252,6 @@ bool inside(const std::vector<Point> &outline, const Point &p)
     return in;
 }
 
-// A label (its box shrunk by the slack) on a hatching: its middle or a
-// corner lies in a hatched area that nothing filled after it covers there.
-bool on_hatching(const Recorder &r, const Label &l, const std::vector<Point> &box)
-{
-    std::vector<Point> points = box;
-    Point c{0, 0};
-    for (const Point &p : box)
-        c = {c.x + p.x / (double)box.size(), c.y + p.y / (double)box.size()};
-    points.push_back(c);
-    for (const Point &p : points)
-        for (size_t k = l.areas; k-- > 0;)
-            if (r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p)) {
-                if (r.areas[k].hatched)
-                    return true;
-                break; // a plain fill over the hatching
-            }
-    return false;
-}
-
-// What a drawing's labels run into, one line of text per fault; with
-// hatching, also the hatched areas they stand on.
-std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool hatching = false)
-{
-    const double unit = 100.0; // device units per cm
-    const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
-              height = (int)std::ceil(Get_OLI_Graphic_Height(&g) * unit) + 2;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t *cr = cairo_create(surface);
-    std::vector<std::string> faults;
-    {
-        Recorder r(cr);
-        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
-        std::vector<std::vector<Point>> boxes;
-        for (const Label &l : r.labels)
-            boxes.push_back(shrunk(l, slack_cm * unit));
-        char where[96];
-        for (size_t i = 0; i < r.labels.size(); ++i) {
-            const Point &c = r.labels[i].corner[0];
-            std::snprintf(where, sizeof where, " at %.2f, %.2f cm", c.x / unit, c.y / unit);
-            for (size_t j = i + 1; j < r.labels.size(); ++j)
-                if (overlap(boxes[i], boxes[j]))
-                    faults.push_back("\"" + r.labels[i].text + "\" and \"" + r.labels[j].text + "\" overlap" + where);
-            if (hatching && on_hatching(r, r.labels[i], boxes[i]))
-                faults.push_back("\"" + r.labels[i].text + "\"" + where + " stands on a hatching");
-            for (const Segment &s : r.lines)
-                if (overlap(boxes[i], {s.a, s.b})) {
-                    char line[96];
-                    std::snprintf(line, sizeof line, " touches the line %.2f, %.2f to %.2f, %.2f cm", s.a.x / unit,
-                                  s.a.y / unit, s.b.x / unit, s.b.y / unit);
-                    faults.push_back("\"" + r.labels[i].text + "\"" + where + line);
-                    break;
-                }
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return faults;
-}
-
-// The letters of the cut lines that stand within gap_cm of another label, so
-// that the two read as one word ("A160").
-std::vector<std::string> crowded_letters(const OliGraphic &g, double gap_cm)
-{
-    const double unit = 100.0; // device units per cm
-    const int width = (int)std::ceil(Get_OLI_Graphic_Width(&g) * unit) + 2,
-              height = (int)std::ceil(Get_OLI_Graphic_Height(&g) * unit) + 2;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t *cr = cairo_create(surface);
-    std::vector<std::string> faults;
-    {
-        Recorder r(cr);
-        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
-        for (size_t i = 0; i < r.labels.size(); ++i) {
-            const std::string &t = r.labels[i].text;
-            if (t != "A" && t != "B" && t != "C")
-                continue;
-            const std::vector<Point> grown = shrunk(r.labels[i], -gap_cm * unit);
-            for (size_t j = 0; j < r.labels.size(); ++j)
-                if (j != i && overlap(grown, shrunk(r.labels[j], 0.0)))
-                    faults.push_back("\"" + t + "\" next to \"" + r.labels[j].text + "\"");
-        }
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return faults;
-}
-
 // Draws the graphic through a recorder at 100 device units per cm and hands
 // the recording to use.
 template <class Use> void record_graphic(const OliGraphic &g, Use use)
@@ -372,6 +285,72 @@ long topmost(const Recorder &r, const Point &p, size_t before)
         if (r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p))
             return (long)k;
     return -1;
+}
+
+// A label (its box shrunk by the slack) on a hatching: its middle or a
+// corner lies in a hatched area that nothing filled after it covers there.
+bool on_hatching(const Recorder &r, const Label &l, const std::vector<Point> &box)
+{
+    std::vector<Point> points = box;
+    points.push_back(middle(box));
+    for (const Point &p : points) {
+        const long k = topmost(r, p, l.areas); // a plain fill over the hatching hides it
+        if (k >= 0 && r.areas[(size_t)k].hatched)
+            return true;
+    }
+    return false;
+}
+
+// What a drawing's labels run into, one line of text per fault; with
+// hatching, also the hatched areas they stand on.
+std::vector<std::string> label_faults(const OliGraphic &g, double slack_cm, bool hatching = false)
+{
+    const double unit = 100.0; // device units per cm
+    std::vector<std::string> faults;
+    record_graphic(g, [&](const Recorder &r) {
+        std::vector<std::vector<Point>> boxes;
+        for (const Label &l : r.labels)
+            boxes.push_back(shrunk(l, slack_cm * unit));
+        char where[96];
+        for (size_t i = 0; i < r.labels.size(); ++i) {
+            const Point &c = r.labels[i].corner[0];
+            std::snprintf(where, sizeof where, " at %.2f, %.2f cm", c.x / unit, c.y / unit);
+            for (size_t j = i + 1; j < r.labels.size(); ++j)
+                if (overlap(boxes[i], boxes[j]))
+                    faults.push_back("\"" + r.labels[i].text + "\" and \"" + r.labels[j].text + "\" overlap" + where);
+            if (hatching && on_hatching(r, r.labels[i], boxes[i]))
+                faults.push_back("\"" + r.labels[i].text + "\"" + where + " stands on a hatching");
+            for (const Segment &s : r.lines)
+                if (overlap(boxes[i], {s.a, s.b})) {
+                    char line[96];
+                    std::snprintf(line, sizeof line, " touches the line %.2f, %.2f to %.2f, %.2f cm", s.a.x / unit,
+                                  s.a.y / unit, s.b.x / unit, s.b.y / unit);
+                    faults.push_back("\"" + r.labels[i].text + "\"" + where + line);
+                    break;
+                }
+        }
+    });
+    return faults;
+}
+
+// The letters of the cut lines that stand within gap_cm of another label, so
+// that the two read as one word ("A160").
+std::vector<std::string> crowded_letters(const OliGraphic &g, double gap_cm)
+{
+    const double unit = 100.0; // device units per cm
+    std::vector<std::string> faults;
+    record_graphic(g, [&](const Recorder &r) {
+        for (size_t i = 0; i < r.labels.size(); ++i) {
+            const std::string &t = r.labels[i].text;
+            if (t != "A" && t != "B" && t != "C")
+                continue;
+            const std::vector<Point> grown = shrunk(r.labels[i], -gap_cm * unit);
+            for (size_t j = 0; j < r.labels.size(); ++j)
+                if (j != i && overlap(grown, shrunk(r.labels[j], 0.0)))
+                    faults.push_back("\"" + t + "\" next to \"" + r.labels[j].text + "\"");
+        }
+    });
+    return faults;
 }
 
 // The hatched part a label belongs to, -1 for none: the part filled last
@@ -768,15 +747,6 @@ bool section_bc(const OliGraphic &g)
     return false;
 }
 
-// The topmost filled area under a point among the first n areas, -1 for none.
-int area_under(const Recorder &r, size_t n, const Point &p)
-{
-    for (size_t k = n; k-- > 0;)
-        if (r.areas[k].outline.size() > 2 && inside(r.areas[k].outline, p))
-            return (int)k;
-    return -1;
-}
-
 // What the labels of a section B-B or C-C run into beyond what label_faults
 // sees, one line of text per fault:
 // - a line within clearance_cm of the text (an extension stroke under a
@@ -790,17 +760,12 @@ std::vector<std::string> section_faults(const OliGraphic &g, const std::string &
 {
     const double unit = 100.0; // device units per cm
     const double W = Get_OLI_Graphic_Width(&g) * unit, H = Get_OLI_Graphic_Height(&g) * unit;
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)std::ceil(W) + 2,
-                                                          (int)std::ceil(H) + 2);
-    cairo_t *cr = cairo_create(surface);
     std::vector<std::string> faults;
-    {
-        Recorder r(cr);
-        Draw_OLI_Graphic_On(r, &g, 0.0, 0.0, unit);
-        int main_area = -1;
+    record_graphic(g, [&](const Recorder &r) {
+        long main_area = -1;
         for (size_t k = 0; k < r.areas.size() && main_area < 0; ++k)
             if (r.areas[k].hatched)
-                main_area = (int)k;
+                main_area = (long)k;
         char where[96];
         for (const Label &l : r.labels) {
             const std::string quoted = "\"" + l.text + "\"";
@@ -815,19 +780,10 @@ std::vector<std::string> section_faults(const OliGraphic &g, const std::string &
                     faults.push_back(quoted + where + line);
                     break;
                 }
-            std::vector<Point> points = box;
-            Point c{0, 0};
-            for (const Point &p : box)
-                c = {c.x + p.x / 4, c.y + p.y / 4};
-            points.push_back(c);
-            bool hatched = false;
-            for (const Point &p : points) {
-                const int k = area_under(r, l.areas, p);
-                hatched = hatched || (k >= 0 && r.areas[(size_t)k].hatched);
-            }
+            const bool hatched = on_hatching(r, l, box);
             bool own = !main_member.empty() && l.text == main_member && main_area >= 0;
             for (const Point &p : margin)
-                own = own && area_under(r, l.areas, p) == main_area;
+                own = own && topmost(r, p, l.areas) == main_area;
             if (hatched && !own)
                 faults.push_back(quoted + where + " is crossed by a hatching");
             for (const Point &p : box)
@@ -836,9 +792,7 @@ std::vector<std::string> section_faults(const OliGraphic &g, const std::string &
                     break;
                 }
         }
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    });
     return faults;
 }
 
