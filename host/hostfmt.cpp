@@ -767,9 +767,7 @@ int Host_Vfprintf(FILE *fp, const char *fmt, va_list ap)
     Text &out = out_buffer();
     if (!format(out, fmt, ap))
         return -1;
-    if (out.empty())
-        return 0;
-    return std::fwrite(out.data(), 1, out.size(), fp) == out.size() ? (int)out.size() : -1;
+    return write_bytes(fp, out.data(), out.size());
 }
 
 int Host_Fprintf_Exact(FILE *fp, const char *fmt, ...)
@@ -783,7 +781,5 @@ int Host_Fprintf_Exact(FILE *fp, const char *fmt, ...)
     va_end(ap);
     if (!done)
         return -1;
-    if (out.empty())
-        return 0;
-    return std::fwrite(out.data(), 1, out.size(), fp) == out.size() ? (int)out.size() : -1;
+    return write_bytes(fp, out.data(), out.size());
 }

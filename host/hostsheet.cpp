@@ -1560,7 +1560,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
 }
 
 int Host_Short_Edit_Float_Refused(void) { return short_edit_float_refused; }
-int Host_Pasted_Cut_Count(void) { return pasted_cut; }
 void Host_Set_Left_Out_Fct(HostLeftOutFct fct) { left_out_fct = fct; }
 void Host_Count_Pasted_Cut(int n) { pasted_cut += n > 0 ? n : 0; }
 

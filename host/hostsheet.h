@@ -195,10 +195,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value);
 // 1 when the last Short_Edit_Float was given text that it refused (the value
 // stayed as it was), 0 otherwise.
 int Host_Short_Edit_Float_Refused(void);
-// Characters of pasted text that did not fit into their field and were left
-// out, counted over the run (a paste longer than the field takes is cut;
-// the caller says so).
-int Host_Pasted_Cut_Count(void);
 // Says what an edit left out: dropped typed characters that the code page
 // lacks, cut the characters at the end of a paste the field could not take.
 typedef void (*HostLeftOutFct)(int dropped, int cut);

@@ -57,6 +57,15 @@ static void free_class_data(void *data, const VYRExportClass *)
     Free_Block(EXPORT_SRC, __LINE__, "VXPClassData", d);
 }
 
+// Refuses the object for the number word read for one of its fields, named
+// "<lead> <word><tail>" in the reader's message.
+static void refuse_word(const VYRExportObject *obj, const char *lead, const char *word, const char *tail)
+{
+    char field[96];
+    std::snprintf(field, sizeof field, "%s %s%s", lead, word, tail);
+    (void)Refuse_Export_Object_Field(obj, field);
+}
+
 static void *read_class_data(FILE *fp, VYRExportObject *obj)
 {
     auto *d = static_cast<VXPClassData *>(create_class_data(obj));
@@ -64,11 +73,8 @@ static void *read_class_data(FILE *fp, VYRExportObject *obj)
         return nullptr;
     char word[32];
     const int got = Read_Export_Int_Word(fp, &d->flags, word);
-    if (got < 0) {
-        char field[96];
-        std::snprintf(field, sizeof field, "Die Kennung %s der Objektdaten", word);
-        (void)Refuse_Export_Object_Field(obj, field);
-    }
+    if (got < 0)
+        refuse_word(obj, "Die Kennung", word, " der Objektdaten");
     if (got != 1 || ((d->flags & 1) && Read_Param_List(fp, 0, 0, 0, &d->params, 1) != READ_OK)) {
         free_class_data(d, nullptr);
         return nullptr;
@@ -166,11 +172,8 @@ VYRExportObject *Read_Export_Object(FILE *fp)
     char word[32];
     const int got = Read_Export_Int_Word(fp, &kind, word);
     if (got != 1) {
-        if (got < 0) {
-            char field[96];
-            std::snprintf(field, sizeof field, "Die Datenart %s", word);
-            (void)Refuse_Export_Object_Field(obj, field);
-        }
+        if (got < 0)
+            refuse_word(obj, "Die Datenart", word, "");
         Free_Export_Object(obj);
         return nullptr;
     }
@@ -185,10 +188,7 @@ VYRExportObject *Read_Export_Object(FILE *fp)
     if (with_text) {
         obj->text = Read_TXB_Text(fp);
         if (!obj->text) {
-            char field[96];
-            std::snprintf(field, sizeof field, "Die Datenart %s (ein Text ist angekündigt, aber keiner vorhanden)",
-                          word);
-            (void)Refuse_Export_Object_Field(obj, field);
+            refuse_word(obj, "Die Datenart", word, " (ein Text ist angekündigt, aber keiner vorhanden)");
             Free_Export_Object(obj);
             return nullptr;
         }

@@ -22,15 +22,12 @@ static int tip_x1, tip_y1, tip_x2, tip_y2;
 static int tip_white = -1, tip_black = -1;
 
 static int next_field_by_key = 0;
-// The limit the number fields being edited name when they refuse a text.
-static ViewAreaNumberLimitFct field_limit = nullptr;
 
 void Open_Next_View_Area_Field_By_Key(void) { next_field_by_key = 1; }
 
 void Reset_View_Area_Edit_State(void)
 {
     next_field_by_key = 0;
-    field_limit = nullptr;
     tip_shown = 0;
     tip_x1 = tip_y1 = tip_x2 = tip_y2 = 0;
     tip_white = tip_black = -1;
@@ -354,8 +351,9 @@ static int field_box_width(const ViewAreaItem *it)
 }
 
 // The box refusing a text typed into a number field: it names the field's
-// own limit where its area gives one, else the limit of every field.
-static void refuse_number_text(const ViewAreaItem *it)
+// own limit where its area gives one (field_limit), else the limit of every
+// field.
+static void refuse_number_text(const ViewAreaItem *it, ViewAreaNumberLimitFct field_limit)
 {
     char limit[200];
     if (field_limit && field_limit(it, limit, (int)sizeof limit))
@@ -367,8 +365,9 @@ static void refuse_number_text(const ViewAreaItem *it)
 
 // Runs the editor of a field at its screen position, the caret where the
 // user clicked (click_x < 0: opened by Tab); its result (1: go on to the
-// next field, 2: back to the previous one, 0: the edit is over).
-static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
+// next field, 2: back to the previous one, 0: the edit is over). A number
+// field names field_limit when it refuses a text.
+static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x, ViewAreaNumberLimitFct field_limit)
 {
     int sx = item_sx(v, it->x1), sy = item_sy(v, it->y1);
     char work[512];
@@ -413,7 +412,7 @@ static int edit_field(const AreaView &v, ViewAreaItem *it, int click_x)
         if (!std::isfinite(*it->number)) // never keep a value that cannot be judged
             *it->number = old;
         if (Host_Short_Edit_Float_Refused())
-            refuse_number_text(it);
+            refuse_number_text(it, field_limit);
         break;
     }
     case VA_TEXT_FIELD: {
@@ -518,8 +517,8 @@ static ViewAreaItem *neighbour_field(ScrollableViewArea *s, ViewAreaItem *it, in
 // previous one, scrolled into view.
 static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaItem *first, int click_x)
 {
-    field_limit = s->number_limit;
-    int result = edit_field(v, first, click_x);
+    const ViewAreaNumberLimitFct limit = s->number_limit;
+    int result = edit_field(v, first, click_x, limit);
     Redraw_View_Area(area);
     for (ViewAreaItem *it = first; result == 1 || result == 2;) {
         it = neighbour_field(s, it, result == 1);
@@ -527,7 +526,7 @@ static int field_chain(int area, ScrollableViewArea *s, AreaView &v, ViewAreaIte
             break;
         scroll_field_into_view(area, s, v, it);
         Redraw_View_Area(area);
-        result = edit_field(v, it, -1);
+        result = edit_field(v, it, -1, limit);
     }
     Redraw_View_Area(area);
     return 1;

@@ -105,17 +105,10 @@ unsigned long x11_id(SDL_Window *w)
 
 // A session under openbox, the person's pointer and keys going through the
 // display.
-struct Managed : Session {
-    wintest::WindowManager wm;
+struct Managed : wintest::With_Window_Manager<Session> {
     SDL_Window *other = nullptr; // another program's window, which takes the focus
     unsigned long other_id = 0;
 
-    void SetUp() override
-    {
-        if (!wm.why.empty())
-            GTEST_SKIP() << wm.why;
-        Session::SetUp();
-    }
     void TearDown() override
     {
         Session::TearDown();

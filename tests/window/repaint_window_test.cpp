@@ -150,8 +150,7 @@ Shot box_shot()
 // A session under a window manager in a project that uses the user set
 // "Werk Nord" (the German values under that name), whose print list is the
 // batch refresh's.
-struct Repaint : winsteps::Session {
-    wintest::WindowManager wm;
+struct Repaint : wintest::With_Window_Manager<winsteps::Session> {
     testutil::EnvGuard epoch{"SOURCE_DATE_EPOCH", "1700000000"};
     // Waits for a box on the display and answers it, from a thread of its own
     // (the person's actions hold up the program while they run).
@@ -175,9 +174,7 @@ struct Repaint : winsteps::Session {
 
     void SetUp() override
     {
-        if (!wm.why.empty())
-            GTEST_SKIP() << wm.why;
-        winsteps::Session::SetUp();
+        wintest::With_Window_Manager<winsteps::Session>::SetUp();
         if (IsSkipped())
             return;
         (void)winsteps::Project_Using_Werk_Nord(*this);
