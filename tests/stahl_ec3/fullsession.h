@@ -37,17 +37,6 @@ inline void drive(void)
         steps[next_step++]();
 }
 
-// Screen position of an item of the page (texts and fields: their
-// baseline's left end).
-inline void item_screen(const ViewAreaItem *it, int *x, int *y)
-{
-    const ScrollableViewArea *s = View_Area_Slot(Get_Typverb_Sheet_Area());
-    int ox = 0, oy = 0;
-    Inquire_Scrollable_Area_PS(s->handle, &ox, &oy);
-    *x = s->x1 + it->x1 - ox;
-    *y = s->y1 + it->y1 - oy;
-}
-
 // Screen position of an item of any open view area (texts and fields: their
 // baseline's left end).
 inline void item_screen(int area, const ViewAreaItem *it, int *x, int *y)
@@ -59,10 +48,16 @@ inline void item_screen(int area, const ViewAreaItem *it, int *x, int *y)
     *y = s->y1 + it->y1 - oy;
 }
 
+// Screen position of an item of the page.
+inline void item_screen(const ViewAreaItem *it, int *x, int *y)
+{
+    item_screen(Get_Typverb_Sheet_Area(), it, x, y);
+}
+
 // The first item of any open view area that matches, and its area.
 inline const ViewAreaItem *find_in_areas(const std::function<bool(const ViewAreaItem *)> &match, int *area)
 {
-    for (int a = 0; a < 64; a++) {
+    for (int a = 0; a < VIEW_AREA_SLOTS; a++) {
         if (!View_Area_Valid(a))
             continue;
         for (const ViewAreaItem *it = View_Area_Slot(a)->head; it; it = it->next)

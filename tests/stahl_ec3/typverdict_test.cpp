@@ -5,6 +5,7 @@
 // that print as zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -387,8 +388,8 @@ TEST_F(TypedVerdict, ABoltClassOtherThanTheEntrysIsRefused)
 // at 50 mm from the bolts: T_z = V/2, T_y = V·50·50/(2·50²) + N/2. Bearing in
 // the web governs (EN 1993-1-8 Table 3.4, γM2 = 1.25): F_b,z,Rd = 2.5·1.0·360
 // ·16·8.5/1.25 = 97.92 kN, F_b,y,Rd with α_b = e_1/(3·d_0) = 40/54 = 72.53 kN,
-// U = ((T_z/F_b,z)² + (T_y/F_b,y)²)^1/2. IW 88 and IG 242 with the issue's
-// hand values (the program's own F_b,Rd).
+// U = ((T_z/F_b,z)² + (T_y/F_b,y)²)^1/2. IW 88 and IG 242 with values by
+// hand (the program's own F_b,Rd).
 double iw155_web_bearing(double n_kn, double v_kn)
 {
     const double f_bz = 2.5 * 1.0 * 360 * 16 * 8.5 / 1.25 * 0.001, f_by = 2.5 * (40.0 / 54.0) * 360 * 16 * 8.5 / 1.25 * 0.001;
@@ -437,7 +438,7 @@ TEST_F(TypedVerdict, CleatsUnderNWithVCheckEachBoltForWhatItCarries)
         EXPECT_TRUE(Has(result)) << result;
         expect_true_relations(list);
     }
-    // The hand values of the issue.
+    // The values by hand.
     EXPECT_NEAR(iw155_web_bearing(100, 100), 1.47, 0.005);
     EXPECT_NEAR(iw155_web_bearing(140, 110), 1.81, 0.005);
     EXPECT_NEAR(iw155_web_bearing(40, 40), 0.59, 0.005);
