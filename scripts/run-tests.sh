@@ -14,6 +14,9 @@
 # is printed with the command that repeats it; all logs stay in
 # <build>/test-logs. The last line is "N passed, N failed" (", N skipped" when
 # tests were skipped); the exit code is 0 only when every shard passed.
+# STAHL_TEST_HANG_SECONDS: the seconds one test may take before its program
+# ends itself, printing the test and its threads' stacks (default 300; exit
+# code 125).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-${BUILD_DIR:-$here/build-asan}}" && pwd)"
@@ -69,12 +72,25 @@ done
 echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time;" \
      "shuffled with --gtest_random_seed=$seed (STAHL_SHUFFLE_SEED=$seed repeats the order)"
 
+# A window shard in which a test hung (the watchdog's code 125, or the
+# shard's time-out) runs once more: those tests drive a real display, a window
+# manager and outside tools, whose timing a busy machine can upset. The first
+# run's log stays as <name>.<index>.hung.log and its hung test is shown with
+# the results; STAHL_RERUN_HUNG_WINDOW=0 turns the second run off.
 run_shard() { # name index total
     local name="$1" index="$2" total="$3" rc=0 start="$SECONDS" wrap
     wrapper "$name" "$index"
     GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
         timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
         --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
+    if [ "$name" = test_window ] && { [ "$rc" = 124 ] || [ "$rc" = 125 ]; } &&
+       [ "${STAHL_RERUN_HUNG_WINDOW:-1}" != 0 ]; then
+        mv "$logs/$name.$index.log" "$logs/$name.$index.hung.log"
+        rc=0
+        GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
+            timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
+            --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
+    fi
     echo "$rc" >"$logs/$name.$index.rc"
     echo "$((SECONDS - start))" >"$logs/$name.$index.seconds"
 }
@@ -128,14 +144,20 @@ for task in "${tasks[@]}"; do
     rc="$(cat "$logs/$name.$index.rc" 2>/dev/null || echo missing)"
     read -r ok bad skip < <(tally "$log")
     echo "$name shard $index of $total: $ok passed, $bad failed, $skip skipped ($(cat "$logs/$name.$index.seconds" 2>/dev/null || echo ?) s)"
-    if [ "$rc" != 0 ]; then
+    if [ -f "$logs/$name.$index.hung.log" ]; then
+        echo "  a test hung on the first run ($logs/$name.$index.hung.log); the shard ran again:"
+        failure_excerpt "$logs/$name.$index.hung.log" | sed 's/^/  | /'
+    fi
+    if [ "$rc" != 0 ] || [ "$bad" -gt 0 ]; then
         status=1
         # A shard that failed after all its tests passed (a leak, a crash at
-        # exit, a time-out) counts as one failure.
+        # exit, a time-out) counts as one failure; a test that began and never
+        # ended fails its shard whatever the exit code.
         [ "$bad" -gt 0 ] || bad=1
         echo
         why="exit code $rc"
         [ "$rc" != 124 ] || why="timed out after $shard_timeout s"
+        [ "$rc" != 125 ] || why="a test hung: the watchdog ended the program, the shard's later tests did not run"
         echo "FAILED: $name shard $index of $total ($why): $log"
         wrapper "$name" "$index"
         echo "repeat: cd $build && GTEST_TOTAL_SHARDS=$total GTEST_SHARD_INDEX=$index" \

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -246,6 +247,23 @@ private:
         return n;
     }
 };
+
+// --- outside commands ---
+
+// A shell command line run with a time limit (coreutils' timeout: TERM at the
+// limit, KILL 5 s later), so that a tool that hangs fails its test instead of
+// holding the test program. Its exit code; 124 when the limit ended it, -1
+// when it did not end normally or could not be started.
+inline int Run_Limited(const std::string &command, int seconds)
+{
+    std::string quoted = "'";
+    for (const char c : command)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    quoted += "'";
+    const std::string line = "timeout -k 5 " + std::to_string(seconds) + " sh -c " + quoted;
+    const int status = std::system(line.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // --- fixture and golden files under tests/fixtures ---
 

@@ -30,7 +30,7 @@ TEST(Bitmaps, ShippedFilesAreWhatTheGeneratorDraws)
     testutil::TempDir dir("bmpgen");
     ASSERT_FALSE(dir.path.empty());
     std::string cmd = std::string(STAHL_BINARY_DIR) + "/bmpgen " + dir.path;
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(testutil::Run_Limited(cmd, 300), 0) << cmd;
     const struct {
         const char *name;
         int width, height; // at least: the places the program cuts from

@@ -5,6 +5,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "host/hostoli.h"
 
 // The test programs are compiled a folder at a time: this file's names stay its own.
@@ -47,6 +51,49 @@ TEST(TestHelpers, StreamTextLeavesThePositionAlone)
     EXPECT_EQ(testutil::Stream_Text(f), "eins\nzwei\n");
     EXPECT_EQ(testutil::Rest_Of(f), "zwei\n");
     fclose(f);
+}
+
+// An outside command keeps its quotes and its exit code, and one that does not
+// end is stopped at the limit instead of holding the test.
+TEST(TestHelpers, OutsideCommandsEndWithinTheirLimit)
+{
+    const struct {
+        const char *command;
+        int seconds, code;
+    } cases[] = {
+        {"exit 3", 10, 3},
+        {"test \"it's\" = \"it's\"", 10, 0}, // quotes within the line reach the shell as typed
+        {"test \"it's\" = \"its\"", 10, 1},
+        {"sleep 30", 1, 124},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(testutil::Run_Limited(c.command, c.seconds), c.code) << c.command;
+}
+
+// Run only by the test below, in a program of its own: it never ends.
+TEST(HangWatch, DISABLED_NeverEnds)
+{
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+// A test that does not end within the limit ends its program with code 125,
+// naming the test, instead of holding the shard until the run's time limit.
+TEST(HangWatch, AHungTestEndsItsProgramAndIsNamed)
+{
+    testutil::TempDir dir("hang");
+    ASSERT_FALSE(dir.path.empty());
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string out = dir.File("out");
+    const int code = testutil::Run_Limited("STAHL_TEST_HANG_SECONDS=2 STAHL_TEST_HANG_STACKS=0 '" + self +
+                                               "' --gtest_also_run_disabled_tests"
+                                               " --gtest_filter=HangWatch.DISABLED_NeverEnds >'" +
+                                               out + "' 2>&1",
+                                           60);
+    EXPECT_EQ(code, 125);
+    EXPECT_NE(testutil::File_Text(out).find("[  HUNG    ] HangWatch.DISABLED_NeverEnds did not end within 2 s"),
+              std::string::npos)
+        << testutil::File_Text(out);
 }
 
 } // namespace

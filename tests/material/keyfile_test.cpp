@@ -36,8 +36,8 @@ struct KeyFileTest : ::testing::Test {
     void TearDown() override
     {
         Exit_Prop_Sheets();
-        std::string cmd = "rm -rf '" + dir + "'";
-        (void)std::system(cmd.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     std::string Write(const char *name, const std::string &text)
     {

@@ -600,7 +600,7 @@ TEST_F(TypedCalc, NotchedBeamWithinItsLimitsIsDecidedByTheGrossTee)
     testutil::TempDir gen("typgen");
     const std::string full = gen.File("EC3_TypVIS.dat");
     const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(testutil::Run_Limited(cmd, 300), 0) << cmd;
     const std::string open_note =
         std::string(Get_OLI_Violet()) + "Die Stabilität des ausgeklinkten Trägers ist nicht nachgewiesen !";
     const std::string restraint = "Voraussetzung: Nebenträger gegen Biegedrillknicken gehalten";

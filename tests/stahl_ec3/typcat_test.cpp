@@ -644,7 +644,7 @@ TEST(SampleCatalog, ShippedFileIsTheGeneratorsOutput)
     testutil::TempDir dir("typgen");
     std::string made = dir.File("EC3_TypVIS.dat");
     std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + made;
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(testutil::Run_Limited(cmd, 300), 0) << cmd;
     std::string shipped = File_Bytes(std::string(STAHL_SOURCE_DIR) + "/data/EC3_TypVIS.dat");
     EXPECT_TRUE(File_Bytes(made) == shipped)
         << "data/EC3_TypVIS.dat is not what tools/typgen makes: run build/typgen build/data data/EC3_TypVIS.dat";
@@ -665,7 +665,7 @@ TEST(SampleCatalog, GeneratedEndPlatesKeepTheWeldTheFlangeAndTheNumbers)
     testutil::TempDir dir("typgen");
     const std::string full = dir.File("EC3_TypVIS.dat");
     const std::string cmd = std::string(STAHL_BINARY_DIR) + "/typgen " STAHL_BINARY_DIR "/data " + full + " --full";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(testutil::Run_Limited(cmd, 300), 0) << cmd;
     struct Kept {
         int number;
         const char *type, *profile, *size, *grade;

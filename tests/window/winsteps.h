@@ -21,6 +21,7 @@
 #include "nad/nadset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typsheet.h"
+#include "tests/hangwatch.h"
 #include "tests/stahl_ec3/fullsession.h"
 #include "tests/window/wintest.h"
 
@@ -112,12 +113,19 @@ struct Session : typsession::Session {
         steps.clear();
         next = 0;
         person = &p;
+        testutil::Set_Hang_Report([this] {
+            return "step " + std::to_string(next) + " of " + std::to_string(steps.size()) +
+                   " taken; the person's actions: " + std::to_string(p.Taken()) + " of " +
+                   std::to_string(p.actions.size()) + " taken; the window's wait ran out: " +
+                   (Host_Window_Wait_Expired() ? "yes" : "no");
+        });
         typsession::User() = {click, move, text, key, pending};
     }
     void TearDown() override
     {
         if (p.thread.joinable())
             p.thread.join();
+        testutil::Set_Hang_Report(nullptr);
         person = nullptr;
         typsession::User() = {Host_Script_Click, Host_Script_Move, Host_Script_Text, Host_Script_Key,
                               Host_Script_Pending};

@@ -21,6 +21,7 @@
 #include "host/hostevent.h"
 #include "host/hostpx.h"
 #include "host/hostwin.h"
+#include "tests/testutil.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -113,6 +114,7 @@ struct Person {
     void Start()
     {
         done = 0;
+        taken = 0;
         thread = std::thread([this] {
             for (size_t i = 0; i < actions.size(); i++) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(actions[i].first));
@@ -121,6 +123,7 @@ struct Person {
                 // moment it is sent, before this thread runs on.
                 std::lock_guard<std::mutex> acting(lock);
                 actions[i].second();
+                taken = (int)i + 1;
                 if (i + 1 == actions.size())
                     done = 1;
             }
@@ -143,9 +146,14 @@ struct Person {
             thread.join();
     }
 
+    // How many actions were taken so far (read without waiting for the one
+    // being taken: for the report of a test that hangs).
+    int Taken() const { return taken.load(); }
+
   private:
     std::mutex lock;
     int done = 1; // nothing to do before Start
+    std::atomic<int> taken{0};
 };
 
 // The window's close button (or the window manager's close).
@@ -169,12 +177,9 @@ inline void Pointer_On_Screen(int *x, int *y)
     *y = wy - oy;
 }
 
-// A command line of the test's own (the outside tools below); its exit code.
-inline int Run_Tool(const std::string &command)
-{
-    const int rc = std::system((command + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
+// A command line of the test's own (the outside tools below); its exit code,
+// 124 when it did not end within 30 s (a tool waiting for the display).
+inline int Run_Tool(const std::string &command) { return testutil::Run_Limited(command + " >/dev/null 2>&1", 30); }
 
 // A window manager (openbox, Debian's package, which scripts/setup.sh
 // installs) on the display while the object lives: started before the window
@@ -214,12 +219,19 @@ struct WindowManager {
         if (Run_Tool("xdotool get_num_desktops") != 0)
             why = "openbox did not start on the display";
     }
+    // Asked to end (TERM), and killed when it has not ended within 5 s.
     ~WindowManager()
     {
         if (pid <= 0)
             return;
         kill(pid, SIGTERM);
         int status = 0;
+        for (int i = 0; i < 100; i++) {
+            if (waitpid(pid, &status, WNOHANG) != 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
 };
