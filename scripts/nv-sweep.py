@@ -200,7 +200,7 @@ def sweep_entry(runner, entry, rays):
             rec['problems'].append('pair N %.1f / V %.1f kN: A %s, B %s' % (
                 pair[0], pair[1], 'fails' if ra[0] else 'passes', 'fails' if rb[0] else 'passes'))
         if ra[1] and rb[1]:
-            ray['pair']['line_ratio'] = rb[1][2] / ra[1][2]
+            ray['pair']['line_ratio'] = rb[1][2] / ra[1][2] if ra[1][2] > 0 else float('nan')
     # The governing pair: the largest ratio of the line's U, B over A.
     pairs = [ray['pair'] for ray in rec['rays'] if 'pair' in ray]
     if pairs:
