@@ -994,14 +994,22 @@ int hinge_obstacles(Sk &k, int i, double box[][4], int cap)
 // The height of side i's hinge mark (radius r) at x: the beam's axis, or,
 // where something of the obstacles stands there, the nearest height on the
 // hinge's vertical line (the eccentricity stays as it is) at which the mark
-// keeps 0.05 cm clear of them, within the beam's depth.
-double hinge_height(Sk &k, int i, double x, double r)
+// keeps 0.05 cm clear of them, within the beam's depth. drawn: the centre
+// (x, y) of the other side's mark, already drawn, which this one keeps clear
+// of too (the two hinges of a thin web lie close together), or none.
+double hinge_height(Sk &k, int i, double x, double r, const double *drawn)
 {
     const GelenkanschlSide &s = k.md->side[i];
     k.select(i);
     const double axis = k.yt() + s.nt_profile.z_s, clear = r + k.cm(0.05);
-    double box[4 * (GELENKANSCHL_MAX_PITCHES + 1) * (GELENKANSCHL_MAX_PITCHES + 1) + 8][4];
-    const int n = hinge_obstacles(k, i, box, (int)(sizeof box / sizeof box[0]));
+    double box[4 * (GELENKANSCHL_MAX_PITCHES + 1) * (GELENKANSCHL_MAX_PITCHES + 1) + 9][4];
+    int n = hinge_obstacles(k, i, box, (int)(sizeof box / sizeof box[0]) - 1);
+    if (drawn) {
+        box[n][0] = drawn[0] - r;
+        box[n][1] = drawn[0] + r;
+        box[n][2] = drawn[1] - r;
+        box[n++][3] = drawn[1] + r;
+    }
     // the heights that the mark's middle must avoid
     std::vector<std::pair<double, double>> blocked;
     for (int b = 0; b < n; ++b)
@@ -1040,14 +1048,19 @@ void draw_hinges(Sk &k)
     Print_To_File(Get_Graphic_File(), " 4 %d\n", 2);
     double r = k.cm(0.1);
     bool legend = false;
+    double drawn[2] = {0.0, 0.0};
+    bool one_drawn = false;
     for (int i = 0; i < 2; ++i) {
         const GelenkanschlSide &s = md.side[i];
         if (!s.present)
             continue;
         k.select(i);
-        const double xh = k.X(std::fabs(s.ecc[0])), yh = hinge_height(k, i, xh, r);
+        const double xh = k.X(std::fabs(s.ecc[0])), yh = hinge_height(k, i, xh, r, one_drawn ? drawn : nullptr);
         k.select(i);
         Plot_Coloured_Circle(xh, yh, r, -1, 0, 2, t.red);
+        drawn[0] = xh;
+        drawn[1] = yh;
+        one_drawn = true;
         if (legend || (i == 1 && md.side[0].present))
             continue;
         legend = true;

@@ -547,4 +547,43 @@ TEST_F(GelSketch, CalculationDrawsTheViews)
     EXPECT_TRUE(Plot("EC30007.SPF").empty());
 }
 
+
+// The hinge marks of a connection on both sides (red circles of radius
+// 0.1 cm, the legend's among them) keep clear of each other: the two hinges
+// of end plates on a thin web (IPE 400, t_w 8.6) lie 0.09 cm apart at the
+// sketch's scale, and the second mark moves along its hinge's line.
+TEST_F(GelSketch, TheHingeMarksOfBothSidesStandApart)
+{
+    for (int kind : {GELENKANSCHL_END_PLATE, GELENKANSCHL_CLEATS_BOLTED, GELENKANSCHL_CLEATS_WELDED,
+                     GELENKANSCHL_FIN_PLATE}) {
+        SCOPED_TRACE(kind);
+        Make(kind, true);
+        const std::vector<OliBlock> blocks = Views(0);
+        ASSERT_FALSE(blocks.empty());
+        // each red outline: the middle of its points
+        std::vector<std::pair<double, double>> marks;
+        const std::vector<std::string> &recs = blocks[0].records;
+        for (size_t a = 0; a < recs.size(); ++a) {
+            if (recs[a] != "50 255 50 50")
+                continue;
+            double sx = 0, sy = 0;
+            int n = 0;
+            for (size_t b = a + 1; b < recs.size() && recs[b].rfind(" 1 ", 0) == 0; ++b, ++n) {
+                double x1, y1, x2, y2;
+                ASSERT_EQ(sscanf(recs[b].c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+                sx += x1;
+                sy += y1;
+            }
+            if (n > 8)
+                marks.push_back({sx / n, sy / n});
+        }
+        ASSERT_EQ(marks.size(), 3u); // two hinges and the legend's
+        for (size_t a = 0; a < marks.size(); ++a)
+            for (size_t b = a + 1; b < marks.size(); ++b)
+                EXPECT_GE(std::hypot(marks[a].first - marks[b].first, marks[a].second - marks[b].second), 0.2)
+                    << "marks at " << marks[a].first << ", " << marks[a].second << " and " << marks[b].first << ", "
+                    << marks[b].second;
+    }
+}
+
 } } // namespace gelsketch_test
