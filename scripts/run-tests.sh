@@ -73,7 +73,7 @@ echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time;" \
      "shuffled with --gtest_random_seed=$seed (STAHL_SHUFFLE_SEED=$seed repeats the order)"
 
 # A window shard in which a test hung (the watchdog's code 125, or the
-# shard's time-out) runs once more: those tests drive a real display, a window
+# shard's time-out: 124, or 137 when it had to be killed) runs once more: those tests drive a real display, a window
 # manager and outside tools, whose timing a busy machine can upset. The first
 # run's log stays as <name>.<index>.hung.log and its hung test is shown with
 # the results; STAHL_RERUN_HUNG_WINDOW=0 turns the second run off.
@@ -83,7 +83,7 @@ run_shard() { # name index total
     GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
         timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
         --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
-    if [ "$name" = test_window ] && { [ "$rc" = 124 ] || [ "$rc" = 125 ]; } &&
+    if [ "$name" = test_window ] && { [ "$rc" = 124 ] || [ "$rc" = 125 ] || [ "$rc" = 137 ]; } &&
        [ "${STAHL_RERUN_HUNG_WINDOW:-1}" != 0 ]; then
         mv "$logs/$name.$index.log" "$logs/$name.$index.hung.log"
         rc=0
@@ -156,7 +156,7 @@ for task in "${tasks[@]}"; do
         [ "$bad" -gt 0 ] || bad=1
         echo
         why="exit code $rc"
-        [ "$rc" != 124 ] || why="timed out after $shard_timeout s"
+        [ "$rc" != 124 ] && [ "$rc" != 137 ] || why="timed out after $shard_timeout s"
         [ "$rc" != 125 ] || why="a test hung: the watchdog ended the program, the shard's later tests did not run"
         echo "FAILED: $name shard $index of $total ($why): $log"
         wrapper "$name" "$index"
