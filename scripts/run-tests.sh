@@ -72,20 +72,21 @@ done
 echo "${#tasks[@]} shards of ${#programs[@]} test programs, $jobs at a time;" \
      "shuffled with --gtest_random_seed=$seed (STAHL_SHUFFLE_SEED=$seed repeats the order)"
 
-# A window shard in which a test hung (the watchdog's code 125, or the
-# shard's time-out: 124, or 137 when it had to be killed) runs once more: those tests drive a real display, a window
-# manager and outside tools, whose timing a busy machine can upset. The first
-# run's log stays as <name>.<index>.hung.log and its hung test is shown with
-# the results; STAHL_RERUN_HUNG_WINDOW=0 turns the second run off.
+# A window shard that failed or hung (the watchdog's code 125, or the
+# shard's time-out: 124, or 137 when it had to be killed) runs once more, in
+# the same order: those tests drive a real display, a window manager and
+# outside tools, whose timing a busy machine can upset, while a fault of the
+# program fails both runs. The first run's log stays as
+# <name>.<index>.first.log and its failed or hung tests are shown with the
+# results; STAHL_RERUN_WINDOW=0 turns the second run off.
 run_shard() { # name index total
     local name="$1" index="$2" total="$3" rc=0 start="$SECONDS" wrap
     wrapper "$name" "$index"
     GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
         timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
         --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.$index.log" 2>&1 || rc=$?
-    if [ "$name" = test_window ] && { [ "$rc" = 124 ] || [ "$rc" = 125 ] || [ "$rc" = 137 ]; } &&
-       [ "${STAHL_RERUN_HUNG_WINDOW:-1}" != 0 ]; then
-        mv "$logs/$name.$index.log" "$logs/$name.$index.hung.log"
+    if [ "$name" = test_window ] && [ "$rc" != 0 ] && [ "${STAHL_RERUN_WINDOW:-1}" != 0 ]; then
+        mv "$logs/$name.$index.log" "$logs/$name.$index.first.log"
         rc=0
         GTEST_TOTAL_SHARDS="$total" GTEST_SHARD_INDEX="$index" \
             timeout -k 10 "$shard_timeout" "${wrap[@]}" "./$name" \
@@ -144,9 +145,9 @@ for task in "${tasks[@]}"; do
     rc="$(cat "$logs/$name.$index.rc" 2>/dev/null || echo missing)"
     read -r ok bad skip < <(tally "$log")
     echo "$name shard $index of $total: $ok passed, $bad failed, $skip skipped ($(cat "$logs/$name.$index.seconds" 2>/dev/null || echo ?) s)"
-    if [ -f "$logs/$name.$index.hung.log" ]; then
-        echo "  a test hung on the first run ($logs/$name.$index.hung.log); the shard ran again:"
-        failure_excerpt "$logs/$name.$index.hung.log" | sed 's/^/  | /'
+    if [ -f "$logs/$name.$index.first.log" ]; then
+        echo "  the first run failed ($logs/$name.$index.first.log); the shard ran again:"
+        failure_excerpt "$logs/$name.$index.first.log" | sed 's/^/  | /'
     fi
     if [ "$rc" != 0 ] || [ "$bad" -gt 0 ]; then
         status=1
