@@ -1569,10 +1569,7 @@ void sections_under_n_and_v(NtCheck &c, const ShearList &S)
             continue;
         const double u_n = unknown ? -1.0 : N / p.n_rd, u_v = unknown ? -1.0 : V / v_rd;
         const double u = unknown ? -1.0 : Round_Utilisation(p.block ? u_n + u_v : std::hypot(u_n, u_v));
-        if (u < 0.0)
-            u_max = -1.0;
-        else if (u_max > -0.1 && u > u_max)
-            u_max = u;
+        raise_util(u_max, u);
         if (!c.head)
             continue;
         if (!any) {
