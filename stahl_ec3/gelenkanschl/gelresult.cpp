@@ -84,30 +84,23 @@ void print_failure_lines(const GelenkanschlResult *r, int s, FILE *file)
     const double section = judged(r->u_section[s]), ct = judged(r->u_ct[s]);
     if (!(section > 1.0 || ct > 1.0 || judged(r->u_side[s]) > 1.0))
         return;
-    if (r->u_shear[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Querkraftnachweis (%s): U = %.*lf\n", P, name, digits(r->u_shear[s]),
-                       r->u_shear[s]);
-    if (r->u_normal[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Normalkraftnachweis (%s): U = %.*lf\n", P, name, digits(r->u_normal[s]),
-                       r->u_normal[s]);
-    if (r->u_shear_tension[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Nachweis Abscheren mit Zug (%s): U = %.*lf\n", P, name,
-                       digits(r->u_shear_tension[s]), r->u_shear_tension[s]);
-    if (r->u_nt_bolts[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Nachweis der Schrauben (NT) mit N und V (%s): U = %.*lf\n", P, name,
-                       digits(r->u_nt_bolts[s]), r->u_nt_bolts[s]);
-    if (r->u_nt_sections[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Nachweis der Nettoquerschnitte und Blockversagen (NT) mit N und V (%s): "
-                       "U = %.*lf\n", P, name, digits(r->u_nt_sections[s]), r->u_nt_sections[s]);
+    // a failed check's line: its name, the side and U shown above 1
+    auto line = [&](double u, const char *check) {
+        if (u > 1.0)
+            Print_OLI_Text(file, "%sVersagen beim %s (%s): U = %.*lf\n", P, check, name, digits(u), u);
+    };
+    line(r->u_shear[s], "Querkraftnachweis");
+    line(r->u_normal[s], "Normalkraftnachweis");
+    line(r->u_shear_tension[s], "Nachweis Abscheren mit Zug");
+    line(r->u_nt_bolts[s], "Nachweis der Schrauben (NT) mit N und V");
+    line(r->u_nt_sections[s], "Nachweis der Nettoquerschnitte und Blockversagen (NT) mit N und V");
     if (section > 1.0 || ct > 1.0) {
         Print_OLI_Text(file, "%sVersagen beim Querschnittsnachweis (%s): U = %.*lf", P, name, digits(section), section);
         if (ct > 0.1)
             Print_OLI_Text(file, ",  U╬\\c/t╬r = %.*lf", digits(ct), ct);
         Print_OLI_Text(file, "\n");
     }
-    if (r->u_weld[s] > 1.0)
-        Print_OLI_Text(file, "%sVersagen beim Schweißnahtnachweis (%s): U = %.*lf\n", P, name, digits(r->u_weld[s]),
-                       r->u_weld[s]);
+    line(r->u_weld[s], "Schweißnahtnachweis");
 }
 
 // A level-1 section of the closing part: space reserved, the heading with a
