@@ -35,10 +35,12 @@ TEST_F(Verdict, TheLargerSideGovernsAndOnlyItsFailuresAreListed)
     r.u_shear[1] = 1.02;
     r.u_normal[1] = 0.4;
     r.u_weld[1] = 1.01;
+    r.u_nt_sections[1] = 1.004;
     const std::vector<std::string> expected = {
         "Nachweisergebnis",
         std::string("Maximale Ausnutzung: max U = 1.020  >  1  ") + Get_OLI_Not_Ok(),
         "Versagen beim Querkraftnachweis (links): U = 1.020",
+        "Versagen beim Nachweis der Nettoquerschnitte und Blockversagen (NT) mit N und V (links): U = 1.004",
         "Versagen beim Schweißnahtnachweis (links): U = 1.010",
     };
     auto lines = Lines();
