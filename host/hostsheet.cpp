@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum {
@@ -572,7 +573,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     // sheet is activated): closing the sheet gives back the screen as it was
     // before it, with nothing of the sheet in it.
     save_under(&s);
-    sheets.push_back(s);
+    sheets.push_back(std::move(s));
     return (int)sheets.size() - 1;
 }
 
