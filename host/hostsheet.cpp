@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum {
@@ -65,8 +66,9 @@ struct Sheet {
     int has_ok, has_break, has_outside;
     int *dx, *dy;       // the caller's displacement, kept up to date
     int moved_x, moved_y; // displacement so far
-    // A framed sheet: the screen under it, saved when it is first shown, so
-    // that it can be moved by the user.
+    // A framed sheet: the screen under it, saved when it is defined (and
+    // again at its new place after the user moved it), given back when it
+    // closes or moves.
     std::vector<unsigned char> under;
     int under_x1, under_y1, under_x2, under_y2;
 };
@@ -571,7 +573,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int, const char
     // sheet is activated): closing the sheet gives back the screen as it was
     // before it, with nothing of the sheet in it.
     save_under(&s);
-    sheets.push_back(s);
+    sheets.push_back(std::move(s));
     return (int)sheets.size() - 1;
 }
 
@@ -611,8 +613,8 @@ void Undefine_Prop_Sheet(void)
     int depth = (int)sheets.size() - 1;
     elements.erase(std::remove_if(elements.begin(), elements.end(), [depth](const Element &e) { return e.depth == depth; }),
                    elements.end());
-    // A framed sheet that was shown gives the screen under it back: nothing
-    // of it stays drawn around the sheet below.
+    // A framed sheet gives the screen under it back: nothing of it stays
+    // drawn around the sheet below.
     Sheet &s = sheets.back();
     if (!s.under.empty()) {
         pxStRc(s.under_x1, s.under_y1, s.under_x2, s.under_y2, s.under.data());
@@ -676,7 +678,7 @@ static int drag_goes_on(void)
     return 0;
 }
 
-// The user moved the current sheet by dx, dy: a shown framed sheet gives the
+// The user moved the current sheet by dx, dy: a framed sheet gives the
 // screen under it back and is drawn at its new place.
 static void relocate_sheet(Sheet *s, int dx, int dy)
 {

@@ -130,7 +130,7 @@ double Plot_Dimension(double x1, double y1, double x2, double y2, double t, cons
         // second text reads back towards the point, beyond that text too.
         double ox = placement == 1 ? c : -c, oy = placement == 1 ? sn : -sn; // outwards
         double reach = 0.445 * n * h + 0.5 * t;
-        if (sx * ox * xs + sy * oy * ys < 0.0)
+        if (dx * ox + dy * oy < 0.0)
             reach += Dimension_Second_Text_Length(t, second);
         double px0 = placement == 1 ? x2 : x1, py0 = placement == 1 ? y2 : y1;
         X = px0 - sn * d + ox * reach / xs;
