@@ -17,7 +17,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "host/hostdraw.h"
@@ -475,14 +474,6 @@ std::vector<OliGraphic> graphics(const std::string &list)
     return out;
 }
 
-// Runs a shell command line with a time limit; its exit code, -1 when it
-// did not end normally.
-int run(const std::string &command)
-{
-    int status = std::system(("timeout 300 " + command).c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The print list of the input, refreshed in batch mode in a project folder of
 // its own (with the private data folder given, else the build's); empty when
 // the program failed.
@@ -494,7 +485,7 @@ std::string refreshed_list(const testutil::TempDir &project, const std::string &
     const std::string build = STAHL_BINARY_DIR;
     const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
                             project.path + "' STAHL_EC3_PRIVATE='" + private_folder + "' ";
-    int rc = run("sh -c \"cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh\"");
+    const int rc = testutil::Run_Limited("cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh", 300);
     return rc == 1 ? project.File("TYP1_01.OLI") : std::string();
 }
 
