@@ -19,7 +19,6 @@
 #include <regex>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,11 +45,7 @@ bool have_poppler()
 
 // Runs a shell command line with a time limit; its exit code, -1 when it
 // did not end normally.
-int run(const std::string &command)
-{
-    int status = std::system(("timeout 60 " + command).c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run(const std::string &command) { return testutil::Run_Limited(command, 60); }
 
 // One page of width x height points drawn by draw, written to path.
 bool write_page(const std::string &path, double width, double height, const std::function<void(HostDraw &)> &draw)

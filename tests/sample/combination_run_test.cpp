@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "tests/testutil.h"
@@ -85,11 +84,10 @@ Refresh refresh(const std::string &input)
         return r;
     std::ofstream(project.File("TYP1_01.INP"), std::ios::binary) << input;
     const std::string build = STAHL_BINARY_DIR;
-    const std::string command = "timeout 300 sh -c \"cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build +
-                                "/data' DRAM='" + project.path + "' TEMP='" + project.path + "' STAHL_EC3_PRIVATE= '" +
-                                build + "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1\"";
-    const int status = std::system(command.c_str());
-    r.exit_code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::string command = "cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build + "/data' DRAM='" +
+                                project.path + "' TEMP='" + project.path + "' STAHL_EC3_PRIVATE= '" + build +
+                                "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1";
+    r.exit_code = testutil::Run_Limited(command, 300);
     r.list = testutil::File_Text(project.File("TYP1_01.OLI"));
     return r;
 }

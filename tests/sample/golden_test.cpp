@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/testutil.h"
 
@@ -28,11 +27,11 @@ std::string refreshed_list(const std::vector<std::pair<std::string, std::string>
     for (const auto &[from, to] : inputs)
         std::filesystem::copy_file(from, project.File(to));
     const std::string build = STAHL_BINARY_DIR;
-    const std::string command = "timeout 300 sh -c \"cd '" + project.path + "' && EXEC='" + build + "' DATA='" +
-                                build + "/data' DRAM='" + project.path + "' TEMP='" + project.path +
-                                "' STAHL_EC3_PRIVATE= SOURCE_DATE_EPOCH=1797379200 '" + build + "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1\"";
-    const int status = std::system(command.c_str());
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 1) // 1: refreshed
+    const std::string command = "cd '" + project.path + "' && EXEC='" + build + "' DATA='" + build + "/data' DRAM='" +
+                                project.path + "' TEMP='" + project.path +
+                                "' STAHL_EC3_PRIVATE= SOURCE_DATE_EPOCH=1797379200 '" + build +
+                                "/stahl_ec3' TYP1 1 1 1 -refresh >/dev/null 2>&1";
+    if (testutil::Run_Limited(command, 300) != 1) // 1: refreshed
         return "";
     return testutil::File_Text(project.File("TYP1_01.OLI"));
 }

@@ -14,7 +14,6 @@
 #include <regex>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include "host/hostpdf.h"
 #include "host/hosttext.h"
@@ -27,11 +26,7 @@ namespace {
 
 // Runs a shell command line with a time limit; its exit code, -1 when it
 // did not end normally.
-int run(const std::string &command)
-{
-    int status = std::system(("timeout 300 " + command).c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run(const std::string &command) { return testutil::Run_Limited(command, 300); }
 
 // The positions of the texts in order; fails at the first one missing.
 void expect_in_order(const std::string &text, const std::vector<std::string> &parts)

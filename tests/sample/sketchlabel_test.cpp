@@ -17,7 +17,7 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 #include "host/hostdraw.h"
@@ -475,14 +475,6 @@ std::vector<OliGraphic> graphics(const std::string &list)
     return out;
 }
 
-// Runs a shell command line with a time limit; its exit code, -1 when it
-// did not end normally.
-int run(const std::string &command)
-{
-    int status = std::system(("timeout 300 " + command).c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The print list of the input, refreshed in batch mode in a project folder of
 // its own (with the private data folder given, else the build's); empty when
 // the program failed.
@@ -494,7 +486,7 @@ std::string refreshed_list(const testutil::TempDir &project, const std::string &
     const std::string build = STAHL_BINARY_DIR;
     const std::string env = "EXEC='" + build + "' DATA='" + build + "/data' DRAM='" + project.path + "' TEMP='" +
                             project.path + "' STAHL_EC3_PRIVATE='" + private_folder + "' ";
-    int rc = run("sh -c \"cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh\"");
+    const int rc = testutil::Run_Limited("cd '" + project.path + "' && " + env + "'" + build + "/stahl_ec3' TYP1 1 1 1 -refresh", 300);
     return rc == 1 ? project.File("TYP1_01.OLI") : std::string();
 }
 
@@ -505,6 +497,22 @@ bool section_aa(const OliGraphic &g)
         if (r.find("\xAE" "Schnitt A-A:\xAF") != std::string::npos)
             return true;
     return false;
+}
+
+// The print list's drawings of a sample input (with the private data folder
+// given, else the build's), made once for the tests that look at them; none
+// when the program failed.
+const std::vector<OliGraphic> &sample_graphics(const std::string &input, const std::string &private_folder = "")
+{
+    static std::map<std::pair<std::string, std::string>, std::vector<OliGraphic>> made;
+    auto it = made.find({input, private_folder});
+    if (it == made.end()) {
+        testutil::TempDir project{"sketch"};
+        const std::string list = project.path.empty() ? std::string() : refreshed_list(project, input, private_folder);
+        it = made.emplace(std::pair{input, private_folder}, list.empty() ? std::vector<OliGraphic>() : graphics(list))
+                 .first;
+    }
+    return it->second;
 }
 
 // The sketches of the four kinds and of the one-row end plates (entries
@@ -522,11 +530,7 @@ TEST(SketchLabels, StandClearOfLinesOutlinesAndEachOther)
                                   typed + "IS-350.INP",   typed + "IS-72-NV.INP"};
     for (const std::string &input : inputs) {
         SCOPED_TRACE(input);
-        testutil::TempDir project{"labels"};
-        ASSERT_FALSE(project.path.empty());
-        const std::string list = refreshed_list(project, input);
-        ASSERT_FALSE(list.empty());
-        const std::vector<OliGraphic> blocks = graphics(list);
+        const std::vector<OliGraphic> &blocks = sample_graphics(input);
         ASSERT_GE(blocks.size(), 3u); // the sketch, A-A and B-B at least
         int sections_aa = 0;
         for (size_t k = 0; k < blocks.size(); ++k) {
@@ -552,20 +556,6 @@ OliGraphic small_graphic(const std::string &records)
     for (size_t at = 0, end; (end = records.find('\n', at)) != std::string::npos; at = end + 1)
         g.records.push_back(records.substr(at, end - at));
     return g;
-}
-
-// The print list's drawings of a sample input, made once for the tests that
-// look at them.
-const std::vector<OliGraphic> &sample_graphics(const std::string &input)
-{
-    static std::map<std::string, std::vector<OliGraphic>> made;
-    auto it = made.find(input);
-    if (it == made.end()) {
-        testutil::TempDir project{"sketch"};
-        const std::string list = project.path.empty() ? std::string() : refreshed_list(project, input);
-        it = made.emplace(input, list.empty() ? std::vector<OliGraphic>() : graphics(list)).first;
-    }
-    return it->second;
 }
 
 // On the sketch (the elevation) of every sample kind, the one-row end
@@ -684,11 +674,7 @@ TEST(SketchChains, TheColumnsBesideTheBeamAddUpToItsHeight)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.input);
-        testutil::TempDir project{"chains"};
-        ASSERT_FALSE(project.path.empty());
-        const std::string list = refreshed_list(project, c.input);
-        ASSERT_FALSE(list.empty());
-        const std::vector<OliGraphic> blocks = graphics(list);
+        const std::vector<OliGraphic> &blocks = sample_graphics(c.input);
         ASSERT_FALSE(blocks.empty());
         std::map<long, std::vector<double>> columns = vertical_chains(blocks[0]);
         ASSERT_GE((int)columns.size(), c.columns);
@@ -837,12 +823,10 @@ TEST(SketchLabels, SectionsBBAndCCKeepTheirTextsClearAndInsideTheFrame)
                                   typed + "IS-350.INP",   typed + "IS-72-NV.INP", small};
     for (const std::string &input : inputs) {
         SCOPED_TRACE(input);
-        testutil::TempDir project{"sections"};
-        ASSERT_FALSE(project.path.empty());
-        const std::string list = refreshed_list(project, input, input == small ? priv.path : "");
-        ASSERT_FALSE(list.empty());
+        const std::vector<OliGraphic> &blocks = sample_graphics(input, input == small ? priv.path : "");
+        ASSERT_FALSE(blocks.empty());
         int sections = 0;
-        for (const OliGraphic &g : graphics(list)) {
+        for (const OliGraphic &g : blocks) {
             if (!section_bc(g))
                 continue;
             ++sections;
