@@ -296,6 +296,20 @@ NotchStabilityLimits Calc_Notch_Stability_Limits(const GelenkanschlModel *model,
     return l;
 }
 
+double Calc_Notch_Section_Centroid(const SteelProfile *p)
+{
+    if (!p || !(p->h > 0.0))
+        return NAN;
+    if (p->type == PROFILE_FLAT)
+        return p->h / 2.0;
+    const double t_f = std::clamp(p->t_fo, 0.0, p->h);
+    const double a_f = p->b_fo * t_f, a_w = p->t_w * (p->h - t_f);
+    const double a = a_f + a_w;
+    if (!(a > 0.0))
+        return NAN;
+    return (a_f * t_f / 2.0 + a_w * (t_f + (p->h - t_f) / 2.0)) / a;
+}
+
 int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int notch_only, NotchSection *section,
                         int *valid)
 {
@@ -367,14 +381,16 @@ int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int not
         n.reinforcement = w_r;
     }
     const bool ok = values_ok(&p);
+    // The lever of N is taken from the section that is checked.
+    const double z_s = Calc_Notch_Section_Centroid(&p);
     switch (kind) {
     case NOTCH_SECTION_BOTH:
-        n.dz = p.z_s + side.e_o - nt.z_s;
+        n.dz = z_s + side.e_o - nt.z_s;
         if (side.notch_bore && (2.0 * side.r_notch > std::fabs(side.a_o - side.a_u) || side.a_o < side.a_u - 0.01))
             n.dz += side.r_notch;
         break;
     case NOTCH_SECTION_ONE:
-        n.dz = n.mirrored ? nt.h - nt.z_s - p.z_s : p.z_s - nt.z_s;
+        n.dz = n.mirrored ? nt.h - nt.z_s - z_s : z_s - nt.z_s;
         break;
     default:
         break;

@@ -38,6 +38,12 @@ struct NotchSection {
 [[nodiscard]] int Build_Notch_Section(const GelenkanschlModel *model, int s, int kind, int notch_only,
                                       NotchSection *section, int *valid);
 
+// Centroid of a section's tee or web strip from its top edge (mm), as the
+// stress check models it: flange b_fo x t_fo and web (h - t_fo) x t_w as
+// plain rectangles, without the root fillets or welds of the profile's own
+// values; h/2 for a flat bar. NaN when the dimensions give no area.
+double Calc_Notch_Section_Centroid(const SteelProfile *p);
+
 // The limits within which a notched end needs no check of its local
 // stability (the rules for simple joints, for a secondary beam restrained
 // against lateral-torsional buckling): the depth of a single notch at most

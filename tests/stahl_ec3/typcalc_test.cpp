@@ -1037,6 +1037,26 @@ TEST_F(TypedCalc, TrialCalculationChecksOnlyItsWorkingCopy)
     Free_Gelenkanschl(&h);
 }
 
+// The lever of N at the end of a single notch is the distance of the checked
+// tee's centroid from the beam's: IK-302 (IPE160) at a = 100 mm leaves a tee
+// of h = 126.5 mm (IPE160: b = 82, t_f = 7.4, t_w = 5.0) with z_s = (606.8 x
+// 3.7 + 595.5 x 66.95)/1202.3 = 35.03 mm below its flange, so Δz = 160 - 80 -
+// 35.03 = 44.97 mm and N = 100 kN alone gives M = -100 x 0.04497 = -4.50 kNm;
+// with I_y = 190.9 cm⁴ the stem's tip takes 100000/1202.3 + 4.497e6 x 91.47 /
+// 1.909e6 = 298.6 N/mm², U = 298.6/235 = 1.271.
+TEST_F(TypedCalc, NotchedTeeTakesTheLeverOfNFromItsOwnCentroid)
+{
+    Sample_Catalog();
+    Use(302, 100.0);
+    Hinge_Loads({{100.0, 0.0}}, true);
+    rec.props.results_mode = OLI_RESULTS_DETAILED;
+    const std::string text = Print();
+    ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+    EXPECT_NE(text.find(" = -4.50 kNm,  úx = 112.5 mm,  úz = 45.0 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("╬t╠╬\\v╬r = 298.6"), std::string::npos) << text;
+    EXPECT_NE(text.find("U╬\\╠╬r = 1.271  >  1"), std::string::npos) << text;
+}
+
 } // namespace
 
 } } // namespace typcalc_test
