@@ -90,6 +90,12 @@ void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bo
                     t = std::max(t, record->results[i].t_req[s]);
         if (t > 0.001)
             Print_OLI_Text(file, "%s%s  %s\n", P, Format_Required_Web_Thickness(t).c_str(), Get_OLI_Alert_Violet());
+        // The web above which neither plate nor web is ductile; where the
+        // web needed lies above it the check of the model safety fails.
+        const double bound = Get_Model_Safety_Web_Bound(&m);
+        if (bound >= 0.0 && bound >= m.ht_profile.t_w)
+            Print_OLI_Text(file, "%szulässige Stegdicke des Hauptträgers (Duktilität) max t╬\\w,HT╬r = %s  %s\n", P,
+                           Format_Web_Bound(bound).c_str(), Get_OLI_Alert_Violet());
     }
     const double phi = Get_Gelenkanschl_Rotation_Capacity(&m);
     if (std::isnan(phi)) {

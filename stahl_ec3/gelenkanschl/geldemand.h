@@ -25,7 +25,9 @@ double Get_Gelenkanschl_Rotation_Capacity(const GelenkanschlModel *model);
 // The demands of the record's last calculation, one line each with the
 // violet "!!" of what is left open to the engineer: the required web of the main beam (required_thickness_mode, no
 // connection plate; the largest t_req of the present sides over the
-// combinations) when with_web is set, the rotation capacity, and the
+// combinations) when with_web is set, with the largest web for which the
+// bolts are ductile where the plate is not (Get_Model_Safety_Web_Bound; only
+// while the web needed keeps below it), the rotation capacity, and the
 // restraint of a notched secondary beam (Check_Notch_Restraint_Needed).
 // Nothing without a file or a demand.
 void Print_Gelenkanschl_Demands(const GelenkanschlRecord *record, FILE *file, bool with_web);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -112,6 +113,20 @@ double ductility_limit(double fy, double fub)
     return positive(fy) && positive(fub) ? 2.8 * std::sqrt(fy / fub) : NAN;
 }
 
+// x rounded down or up to the decimals (the digits a bound or a demand is
+// printed with); a hair of rounding noise does not move it a digit.
+double Round_Down_To(double x, int decimals)
+{
+    const double k = std::pow(10.0, decimals);
+    return std::floor(x * k + 1e-9) / k;
+}
+
+double Round_Up_To(double x, int decimals)
+{
+    const double k = std::pow(10.0, decimals);
+    return std::ceil(x * k - 1e-9) / k;
+}
+
 // Ductility of the bolts at the main beam against the end plate (A) and the
 // main-beam part (B); true when the side fails.
 bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
@@ -126,6 +141,12 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
     bool a_ok = a_known && r_p >= L_p - 0.001;
     bool b_ok = b_known && r_ht >= L_ht - TOL_GEOMETRY;
     bool one_sided_only = !v->flange_support && v->both_sides;
+    // A web that is not given is bounded, not checked: the least web the
+    // connection needs must keep below d/L.
+    const double bound = a_known && b_known ? Calc_Model_Safety_Web_Bound(v) : -1.0;
+    const bool bounded = bound >= 0.0;
+    if (bounded)
+        b_ok = v->t_ht <= bound;
     // Values that cannot be judged show nothing about the ductility.
     bool fails = !a_known || !b_known || (!a_ok && (!b_ok || v->flange_support || one_sided_only));
     // Where the main-beam web may stand in for the plate, the reader is told
@@ -136,10 +157,16 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
 
     if (!a_known)
         print_not_shown(file, "d/t╬\\p╬r");
-    else if (file && (details || !a_ok))
-        Print_OLI_Text(file, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y,p╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf  %s\n", D, r_p,
+    else if (file && (details || !a_ok)) {
+        Print_OLI_Text(file, "%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y,p╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf  %s", D, r_p,
                        Get_Sign_Ge_Plain((float)r_p, (float)L_p), OLI_Mult_Dot, L_p,
                        a_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
+        // The web that may stand in for the plate, as a demand on the main beam.
+        if (bounded && b_ok)
+            Print_OLI_Text(file, "  ê  max t╬\\w,HT╬r = d/(2.8%s(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = %s  %s", OLI_Mult_Dot,
+                           Format_Web_Bound(bound).c_str(), Get_OLI_Alert_Violet());
+        Print_OLI_Text(file, "\n");
+    }
     if (!a_ok && one_sided_only && file)
         Print_OLI_Text(file, "%sAnschluss nur einseitig möglich  %s\n", D, Get_OLI_Alert());
     const char *part = v->flange_support ? "f" : "w";
@@ -151,7 +178,10 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
                        b_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
     if (fails && file) {
         Print_OLI_Text(file, "%skeine Bedingung erfüllt  %s", D, Get_OLI_Alert());
-        if (!one_sided_only && a_known && b_known)
+        if (bounded)
+            Print_OLI_Text(file, "  ê  erf t╬\\w,HT╬r = %.2lf mm > max t╬\\w,HT╬r = %.2lf mm",
+                           Round_Up_To(v->t_ht, 2), Round_Down_To(bound, 2));
+        else if (!one_sided_only && a_known && b_known)
             Print_OLI_Text(file, "  ê  min t = %.1lf mm > max erf t = %.2lf mm", std::min(v->t_p, v->t_ht), v->d / L_p);
         Print_OLI_Text(file, "\n");
     }
@@ -169,6 +199,31 @@ void print_rotation_symbols(FILE *file)
 }
 
 } // namespace
+
+double Round_Web_Bound_Down(double bound)
+{
+    return Round_Down_To(bound, 1);
+}
+
+std::string Format_Web_Bound(double bound)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1lf mm (nachzuweisen)", Round_Web_Bound_Down(bound));
+    return text;
+}
+
+double Calc_Model_Safety_Web_Bound(const ModelSafetyHTValues *v)
+{
+    if (!v || !v->eccs_design || !v->web_demand || v->flange_support || v->both_sides)
+        return -1.0;
+    const double L_p = ductility_limit(v->f_y_p, v->f_ub);
+    const double L_w = ductility_limit(v->f_y_ht, v->f_ub);
+    if (!positive(v->d) || !positive(v->t_p) || !std::isfinite(L_p) || !std::isfinite(L_w))
+        return NAN;
+    if (v->d / v->t_p >= L_p - 0.001)
+        return -1.0; // the plate itself is ductile
+    return v->d / L_w;
+}
 
 CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *file, int details, double *a_w_out)
 {

@@ -7,6 +7,7 @@
 #include "host/results.h"
 
 #include <cstdio>
+#include <string>
 
 struct GelenkanschlModel;
 
@@ -18,6 +19,7 @@ struct ModelSafetyHTValues {
     int ignore_eccs_conditions;
     int flange_support;               // the main-beam part is a column flange
     int both_sides;                   // both sides of the connection are present
+    int web_demand;                   // the main beam is not given: t_ht is the least web the connection needs
     double l_p, t_p, f_y_p;           // end plate: length, thickness, yield strength
     double d_w;                       // web depth of the secondary beam
     double ue_u, e_u;                 // bottom overhang of the plate, bottom notch depth
@@ -55,6 +57,11 @@ struct ModelSafetyNTValues {
 // strength. A condition whose values are not positive and finite cannot be
 // shown and fails with a red "nicht ermittelbar" line. With the ECCS
 // conditions ignored the findings are printed and CHECK_PASSED returned.
+// Where the main beam is not given (web_demand, a web) and the plate is not
+// ductile, condition B bounds the web from above: t_w,HT <= d/L with L of
+// the web's f_y is printed beside condition A as a demand on the main beam,
+// and the side fails when the least web the connection needs lies above it.
+
 [[nodiscard]] CheckResult Check_Model_Safety_HT_Values(const ModelSafetyHTValues *v, FILE *file, int details,
                                                        double *a_w_out);
 // CHECK_FAILED when the model safety at the secondary beam is not ensured:
@@ -69,6 +76,21 @@ struct ModelSafetyNTValues {
 // (1e20 when unlimited, NaN when it cannot be formed).
 double Calc_Fin_Plate_Lever_Arm(double l_F, double e_x0, int n_x, const double *p_x);
 double Calc_Fin_Plate_Rotation(double z, double s, double b_F, double ue_u, double e_u, double *z_lim);
+
+// The web bound of one side's values: d/L_w where web_demand holds for a
+// web loaded from one side only under the ECCS rules and condition A fails;
+// -1 where the web is not bounded so, NaN where bolt or limit are unknown.
+double Calc_Model_Safety_Web_Bound(const ModelSafetyHTValues *v);
+// The largest web of a main beam that is not given for which the bolts of
+// the connection are ductile, d/(2.8 (f_y,w/f_ub)^1/2), the smallest of the
+// present sides whose plate is not ductile itself (ECCS rules, the
+// required-thickness mode, one side at a web); -1 where no side bounds the
+// web, NaN where a bound cannot be formed.
+double Get_Model_Safety_Web_Bound(const GelenkanschlModel *model);
+// The bound as the print list states it: rounded down to 0.1 mm, and as
+// "9.0 mm (nachzuweisen)".
+double Round_Web_Bound_Down(double bound);
+std::string Format_Web_Bound(double bound);
 
 // The checks of one side of the connection model (side 0 or 1) with the
 // values of the record; a side that is not present gives CHECK_PASSED without

@@ -5,24 +5,33 @@
 #include "stahl_ec3/gelenkanschl/modelsafe.h"
 
 #include <algorithm>
+#include <cmath>
 
-CheckResult Check_Model_Safety_HT(GelenkanschlModel *model, int side, FILE *file, int details)
+namespace {
+
+// The values of the check at the main beam for one side; false when the
+// side has no such check (not present, a kind without a part at the main beam).
+bool ht_values(const GelenkanschlModel *model, int side, ModelSafetyHTValues &v)
 {
     if (!model || side < 0 || side > 1 || !model->side[side].present)
-        return CHECK_PASSED;
+        return false;
     const int kind = model->kind;
     if (kind != GELENKANSCHL_CLEATS_WELDED && kind != GELENKANSCHL_CLEATS_BOLTED && kind != GELENKANSCHL_END_PLATE)
-        return CHECK_PASSED;
-    GelenkanschlSide *s = &model->side[side];
+        return false;
+    const GelenkanschlSide *s = &model->side[side];
     const bool end_plate = kind == GELENKANSCHL_END_PLATE;
     const bool flange = model->ht_support == GELENKANSCHL_HT_FLANGE;
-    ModelSafetyHTValues v{};
+    v = ModelSafetyHTValues{};
     v.eccs_design = model->eccs_design;
     v.end_plate_weld = end_plate && model->check_model_safety;
     v.required_thickness_mode = model->required_thickness_mode;
     v.ignore_eccs_conditions = model->ignore_eccs_conditions;
     v.flange_support = flange;
     v.both_sides = model->side[0].present && model->side[1].present;
+    // The typed connection names no main beam: its web is the least the
+    // connection needs, and what it may not exceed is left to be shown.
+    v.web_demand = model->required_thickness_mode && !model->connection_plate &&
+                   model->ht_support == GELENKANSCHL_HT_WEB;
     // The part bolted to the main beam: the end plate, or the cleat legs.
     v.l_p = Get_Connector_Length_Z(kind, s);
     v.t_p = Get_HT_Connector_Thickness(kind, s);
@@ -41,7 +50,33 @@ CheckResult Check_Model_Safety_HT(GelenkanschlModel *model, int side, FILE *file
     v.a_w = s->a_w;
     v.gamma_M0 = model->partial_factors.gamma_M0;
     v.gamma_M2 = model->partial_factors.gamma_M2;
-    return Check_Model_Safety_HT_Values(&v, file, details, &s->a_w);
+    return true;
+}
+
+} // namespace
+
+CheckResult Check_Model_Safety_HT(GelenkanschlModel *model, int side, FILE *file, int details)
+{
+    ModelSafetyHTValues v;
+    if (!ht_values(model, side, v))
+        return CHECK_PASSED;
+    return Check_Model_Safety_HT_Values(&v, file, details, &model->side[side].a_w);
+}
+
+double Get_Model_Safety_Web_Bound(const GelenkanschlModel *model)
+{
+    double bound = -1.0;
+    for (int side = 0; side < 2; ++side) {
+        ModelSafetyHTValues v;
+        if (!ht_values(model, side, v))
+            continue;
+        const double b = Calc_Model_Safety_Web_Bound(&v);
+        if (std::isnan(b))
+            return NAN;
+        if (b >= 0.0 && (bound < 0.0 || b < bound))
+            bound = b;
+    }
+    return bound;
 }
 
 CheckResult Check_Model_Safety_NT(GelenkanschlModel *model, int side, FILE *file, int details)

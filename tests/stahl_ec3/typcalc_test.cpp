@@ -1037,6 +1037,52 @@ TEST_F(TypedCalc, TrialCalculationChecksOnlyItsWorkingCopy)
     Free_Gelenkanschl(&h);
 }
 
+// An end plate that is not ductile itself leaves the web of the main beam,
+// which the typed connection does not know, bounded from above: by hand
+// d/(2.8 (f_y/f_ub)^1/2) = 24/(2.8 (355/400)^1/2) = 9.098 mm for entry 123
+// (HE300A, t_p = 10, M24 4.6) and 16/(2.8 (355/1000)^1/2) = 9.591 mm for entry
+// 72 (HE500B, M16 10.9), printed rounded down; in S235 the plate holds
+// (24/10 = 2.400 >= 2.8 (235/400)^1/2 = 2.146) and nothing bounds the web.
+TEST_F(TypedCalc, PlateThatIsNotDuctileBoundsTheMainBeamsWeb)
+{
+    Sample_Catalog();
+    const struct Case {
+        int entry, bolt_class, steel;
+        double n, v;       // kN
+        const char *bound; // as printed, none without a bound
+    } cases[] = {
+        {123, 0, 2, 30.0, 250.0, "9.0 mm (nachzuweisen)"},
+        {72, 6, 2, 0.0, 200.0, "9.5 mm (nachzuweisen)"},
+        {123, 0, 0, 30.0, 250.0, nullptr},
+    };
+    const std::string demand = "zulässige Stegdicke des Hauptträgers (Duktilität) max t╬\\w,HT╬r = ";
+    for (const Case &c : cases) {
+        for (int mode : {OLI_RESULTS_MINIMAL, OLI_RESULTS_STANDARD, OLI_RESULTS_DETAILED, OLI_RESULTS_GOVERNING}) {
+            SCOPED_TRACE(testing::Message() << c.entry << " steel " << c.steel << " mode " << mode);
+            Use(c.entry, 100.0, c.bolt_class, c.steel); // the gauge w of the sample
+            Hinge_Loads({{c.n, c.v}}, true);
+            rec.props.results_mode = mode;
+            const std::string text = Print();
+            ASSERT_EQ(rec.error, TYPVERB_CALC_OK) << Get_Typverb_Calc_Error();
+            const size_t end = text.find("Endergebnis");
+            ASSERT_NE(end, std::string::npos) << text;
+            const std::string check = text.substr(0, end), result = text.substr(end);
+            if (!c.bound) {
+                EXPECT_EQ(text.find("max t╬\\w,HT"), std::string::npos) << text;
+                continue;
+            }
+            // Beside the plate's failed condition, and among the open demands
+            // in the warning colour of what is left to the engineer.
+            const std::string beside = std::string(Get_OLI_Alert_Blue()) + "  ê  max t╬\\w,HT╬r = d/(2.8" +
+                                       OLI_Mult_Dot + "(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = " + c.bound + "  " +
+                                       Get_OLI_Alert_Violet();
+            EXPECT_NE(check.find(beside), std::string::npos) << check;
+            EXPECT_NE(result.find(demand + c.bound + "  " + Get_OLI_Alert_Violet()), std::string::npos) << result;
+            EXPECT_EQ(text.find("keine Bedingung erfüllt"), std::string::npos) << text;
+        }
+    }
+}
+
 // The lever of N at the end of a single notch is the distance of the checked
 // tee's centroid from the beam's: IK-302 (IPE160) at a = 100 mm leaves a tee
 // of h = 126.5 mm (IPE160: b = 82, t_f = 7.4, t_w = 5.0) with z_s = (606.8 x

@@ -139,6 +139,55 @@ TEST(ModelSafetyHT, DuctilityOfPlateAndWeb)
     EXPECT_TRUE(Contains(ignored.text, "keine Bedingung erfüllt"));
 }
 
+// A main beam that is not given: its web is the least the connection needs
+// (t_ht), and the plate that is not ductile bounds it from above by
+// d/L = 20/(2.8 (235/1000)^1/2) = 14.738 mm, printed 14.7 mm. A web needed
+// above the bound fails the side even where condition B's tolerance of 0.1
+// would pass it (20/14.8 = 1.351 >= 1.357 - 0.1).
+TEST(ModelSafetyHT, WebThatIsNotGivenIsBoundedFromAbove)
+{
+    const struct Case {
+        const char *what;
+        double t_p, t_ht;
+        int both_sides;
+        CheckResult result;
+        const char *text;  // expected in the print, none
+        bool bound_printed;
+    } cases[] = {
+        {"web below the bound", 15.0, 8.6, 0, CHECK_PASSED,
+         "d/(2.8╬/.╬r(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = 14.7 mm (nachzuweisen)", true},
+        {"web above the bound", 15.0, 14.8, 0, CHECK_FAILED,
+         "keine Bedingung erfüllt", false},
+        {"ductile plate", 10.0, 8.6, 0, CHECK_PASSED, nullptr, false},
+        {"both sides", 15.0, 8.6, 1, CHECK_FAILED, "Anschluss nur einseitig möglich", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelSafetyHTValues v = end_plate();
+        v.required_thickness_mode = 1;
+        v.web_demand = 1;
+        v.t_p = c.t_p;
+        v.t_ht = c.t_ht;
+        v.both_sides = c.both_sides;
+        const CheckOutcome out = run_ht(v, 1);
+        EXPECT_EQ(out.result, c.result) << out.text;
+        if (c.text) {
+            EXPECT_TRUE(Contains(out.text, c.text)) << out.text;
+        }
+        EXPECT_EQ(Contains(out.text, "max t╬\\w,HT╬r = d/"), c.bound_printed) << out.text;
+    }
+    // The failure names both thicknesses, each rounded to its safe side.
+    ModelSafetyHTValues v = end_plate();
+    v.required_thickness_mode = 1;
+    v.web_demand = 1;
+    v.t_ht = 14.8;
+    EXPECT_TRUE(Contains(run_ht(v, 0).text, "erf t╬\\w,HT╬r = 14.80 mm > max t╬\\w,HT╬r = 14.73 mm"));
+    EXPECT_NEAR(Calc_Model_Safety_Web_Bound(&v), 20.0 / (2.8 * std::sqrt(0.235)), 1e-9);
+    v.web_demand = 0; // a given main beam keeps its condition
+    EXPECT_EQ(Calc_Model_Safety_Web_Bound(&v), -1.0);
+    EXPECT_EQ(run_ht(v, 0).result, CHECK_PASSED);
+}
+
 TEST(ModelSafetyHT, EndPlateWeld)
 {
     // erf a_w = 0.8/√2 · 235/360 · 1.25/1.0 · 7.1 = 3.28 mm.
