@@ -17,7 +17,8 @@ static struct {
     int count;
     NadLegacySet *selected;
     int read;
-} legacy = {nullptr, nullptr, 0, nullptr, 0};
+    int local_unreadable; // the set behind the old key of the last file read could not be read whole
+} legacy = {nullptr, nullptr, 0, nullptr, 0, 0};
 
 // The default old load factors: those of the EN 1990 part for buildings.
 static void default_load_factors(double *lf)
@@ -86,21 +87,22 @@ ReadResult Read_Legacy_Load_Factors(FILE *f, double *lf)
 
 // Reads the parts of a set and, when the next word is "Lastfaktoren", its
 // load factors. Any other word is left where it stands (it may begin the next
-// set).
-static void read_set_parts(FILE *f, NadLegacySet *n)
+// set). false when a part or the load factors could not be read whole.
+static bool read_set_parts(FILE *f, NadLegacySet *n)
 {
     // A part that cannot be read keeps its recommended values: the old list
     // is taken over as far as it goes.
     recommended_parts(n);
-    (void)Read_NAD_EC2(f, &n->ec2);
-    (void)Read_NAD_EC3(f, &n->ec3, 0);
-    (void)Read_NAD_EC5(f, &n->ec5, 0);
+    bool whole = Read_NAD_EC2(f, &n->ec2) == NAD_READ_OK;
+    whole = Read_NAD_EC3(f, &n->ec3, 0) == NAD_READ_OK && whole;
+    whole = Read_NAD_EC5(f, &n->ec5, 0) == NAD_READ_OK && whole;
     long at = std::ftell(f);
     char word[100];
     if (Nad_Scan_Word(f, word, sizeof word) == NAD_SCAN_OK && std::strcmp(word, "Lastfaktoren") == 0)
-        (void)Read_Legacy_Load_Factors(f, n->load_factors);   // as far as the block goes, as the parts
+        whole = Read_Legacy_Load_Factors(f, n->load_factors) == READ_OK && whole; // as far as the block goes
     else if (at >= 0)
         std::fseek(f, at, SEEK_SET);
+    return whole;
 }
 
 NadLegacySet *Read_Legacy_NAD_List(void)
@@ -146,41 +148,54 @@ static int same_load_factors(const NadLegacySet *a, const NadLegacySet *b)
     return 1;
 }
 
+// A set of the list stands for the file's own set only with equal values in
+// every part and load factor (and equal national codes): a set that merely
+// shares a national annex would replace the file's values.
 static int matches(const NadLegacySet *n, const NadLegacySet *local)
 {
-    if (Compare_NAD_EC2(&n->ec2, &local->ec2) == DIFF_NONE && Compare_NAD_EC3(&n->ec3, &local->ec3) == DIFF_NONE &&
-        Compare_NAD_EC5(&n->ec5, &local->ec5) == DIFF_NONE && same_load_factors(n, local))
-        return 1;
-    return (n->ec2.national_code != 0 && local->ec2.national_code != 0) ||
-           (n->ec3.national_code != 0 && local->ec3.national_code != 0) ||
-           (n->ec5.national_code != 0 && local->ec5.national_code != 0);
+    return Compare_NAD_EC2(&n->ec2, &local->ec2) == DIFF_NONE && Compare_NAD_EC3(&n->ec3, &local->ec3) == DIFF_NONE &&
+           Compare_NAD_EC5(&n->ec5, &local->ec5) == DIFF_NONE && same_load_factors(n, local) &&
+           n->ec2.national_code == local->ec2.national_code && n->ec3.national_code == local->ec3.national_code &&
+           n->ec5.national_code == local->ec5.national_code;
+}
+
+// Takes the last node (the file's own set) off the list again.
+static void drop_last(NadLegacySet *local)
+{
+    legacy.last = local->prev;
+    if (legacy.last)
+        legacy.last->next = nullptr;
+    else
+        legacy.first = nullptr;
+    legacy.count--;
+    Free_Block(__FILE__, __LINE__, "legacy NAD", local);
 }
 
 ReadResult Read_Legacy_Local_NAD(FILE *f)
 {
+    legacy.local_unreadable = 0;
     NadLegacySet *local = new_node();
-    if (!local)
+    if (!local) {
+        legacy.local_unreadable = 1; // the file's values cannot be held: nothing stands in for them
         return READ_OK;
+    }
     local->flag_index = 17;
     local->user_set = 2;
     std::snprintf(local->name, sizeof local->name, "%s", "lokale Definitionen");
     default_load_factors(local->load_factors);
-    if (f)
-        read_set_parts(f, local);
-    else
-        recommended_parts(local);
+    if (!f || !read_set_parts(f, local)) {
+        // Values read in part are no set: the file is refused, and no other
+        // set is chosen in their name.
+        legacy.local_unreadable = 1;
+        drop_last(local);
+        return READ_OK;
+    }
     legacy.selected = local;
     for (NadLegacySet *n = legacy.first; n && n != local; n = n->next) {
         if (!matches(n, local))
             continue;
         legacy.selected = n;
-        legacy.last = local->prev;
-        if (legacy.last)
-            legacy.last->next = nullptr;
-        else
-            legacy.first = nullptr;
-        legacy.count--;
-        Free_Block(__FILE__, __LINE__, "legacy NAD", local);
+        drop_last(local);
         break;
     }
     return READ_OK;
@@ -217,12 +232,35 @@ void Free_Legacy_NAD_List(void)
     legacy.first = legacy.last = legacy.selected = nullptr;
     legacy.count = 0;
     legacy.read = 0;
+    legacy.local_unreadable = 0;
 }
 
-void Read_NAD_Selection(FILE *f)
+int Is_Legacy_Local_NAD_Unreadable(void) { return legacy.local_unreadable; }
+
+ReadResult Read_NAD_Selection(FILE *f)
 {
-    if (Read_Legacy_NAD_Key(f))
-        Set_NAD_By_Name(Get_Legacy_NAD_Name());
-    else
+    if (!Read_Legacy_NAD_Key(f)) {
         Read_NAD_Name_Key(f);
+        return READ_OK;
+    }
+    if (legacy.local_unreadable)
+        return READ_FAILED;
+    const NadLegacySet *n = legacy.selected;
+    if (n && n->user_set == 2) {
+        // The file's own values, under its own name.
+        NadEC0Params ec0;
+        Init_NAD_EC0(&ec0);
+        int k = 0;
+        for (auto &situation : ec0.build_gamma_F)
+            for (auto &action : situation)
+                for (double &v : action)
+                    v = n->load_factors[k++];
+        for (auto &row : ec0.build_psi)
+            for (int j = 0; j < 3; j++)
+                row[j] = n->load_factors[k++];
+        Set_NAD_Local_Set(&ec0, &n->ec2, &n->ec3, &n->ec5);
+        return READ_OK;
+    }
+    (void)Set_NAD_By_Name(Get_Legacy_NAD_Name());
+    return READ_OK;
 }

@@ -34,7 +34,10 @@ NadLegacySet *Read_Legacy_NAD_List(void);
 // factors; 1 when read whole.
 [[nodiscard]] ReadResult Read_Legacy_Load_Factors(FILE *f, double *load_factors);
 // Reads the set stored in an input file behind the key, matches it against
-// the list and selects the match (or the stored set); returns 1.
+// the list and selects the match (a set of equal values in every part, load
+// factor and national code) or the stored set; returns 1. A stored set that
+// cannot be read whole (or held) is not kept and selects nothing:
+// Is_Legacy_Local_NAD_Unreadable then answers 1.
 [[nodiscard]] ReadResult Read_Legacy_Local_NAD(FILE *f);
 // Builds the list when not yet read; when the file has the key
 // "ACTIV_NAD_EC2", reads the set behind it (result of Read_Legacy_Local_NAD),
@@ -49,7 +52,12 @@ const NadLegacySet *Get_Legacy_NAD_First(void);
 // Frees the list; the next use builds it again.
 void Free_Legacy_NAD_List(void);
 
+int Is_Legacy_Local_NAD_Unreadable(void);
+
 // Reads the national-annex choice of an input file: the old key chooses the
-// set that the old list names, otherwise the key "ACTIV_NADNAME" (or
-// "Deutschland" without it).
-void Read_NAD_Selection(FILE *f);
+// set of the old list with the stored set's values, or brings the stored
+// values into force as the file's own set (Set_NAD_Local_Set); otherwise the
+// key "ACTIV_NADNAME" (or "Deutschland" without it) chooses. READ_FAILED,
+// with no set chosen, when the old key's set cannot be read whole: the caller
+// refuses the file rather than calculate with other values.
+[[nodiscard]] ReadResult Read_NAD_Selection(FILE *f);

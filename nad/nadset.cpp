@@ -57,6 +57,16 @@ static NadSelectionDialogFct nad_selection_dialog = nullptr;
 // The built-in set's file last noted as missing.
 static char noted_missing[1024];
 
+// The values of an old input file's own set (Set_NAD_Local_Set), held while
+// the file is open; held is 0 without such a set.
+static struct {
+    int held;
+    NadEC0Params ec0;
+    NadEC2Params ec2;
+    NadEC3Params ec3;
+    NadEC5Params ec5;
+} local_set;
+
 static void set_header(NadParamSet *set, int flag_index, int national_code, const char *name)
 {
     set->flag_index = flag_index;
@@ -289,10 +299,37 @@ static void note_built_in_missing(const char *path)
     std::printf("NAD: %s nicht lesbar, eingebaute Werte in Kraft\n", path);
 }
 
+// The file's own set in force: the German set under it for the parts an old
+// file does not hold, then the file's values.
+static void bring_local_set_into_force(void)
+{
+    reset_in_force();
+    Init_NAD_Set_DE(&nad_set);
+    (void)Check_NAD_EC2_Options(&nad_set.ec2, 0); // as Init_NAD_Set_DE
+    nad_set.ec0 = local_set.ec0;
+    nad_set.ec2 = local_set.ec2;
+    nad_set.ec3 = local_set.ec3;
+    nad_set.ec5 = local_set.ec5;
+    set_header(&nad_set, 17, local_set.ec3.national_code, NAD_NAME_LOCAL);
+    nad_set.user_set = 2;
+    nad_list.active_flag_index = 17;
+    nad_values_of_choice = 1;
+    nad_read_failure[0] = '\0';
+}
+
+static int local_set_chosen(void)
+{
+    return local_set.held && nad_name_chosen && std::strcmp(nad_list.active_name, NAD_NAME_LOCAL) == 0;
+}
+
 ReadResult Read_Active_NAD_Set(void)
 {
     if (nad_list.count < 2)
         built_in_entries();
+    if (local_set_chosen()) {
+        bring_local_set_into_force();
+        return READ_OK;
+    }
     int index = -1;
     if (nad_name_chosen)
         for (int i = 0; i < nad_list.count && index < 0; i++)
@@ -340,10 +377,34 @@ ReadResult Read_Active_NAD_Set(void)
     return read;
 }
 
+void Set_NAD_Local_Set(const NadEC0Params *ec0, const NadEC2Params *ec2, const NadEC3Params *ec3,
+                       const NadEC5Params *ec5)
+{
+    if (!ec0 || !ec2 || !ec3 || !ec5)
+        return;
+    Read_NAD_Set_List();
+    local_set.ec0 = *ec0;
+    local_set.ec2 = *ec2;
+    local_set.ec3 = *ec3;
+    local_set.ec5 = *ec5;
+    local_set.held = 1;
+    choose_name(NAD_NAME_LOCAL);
+    (void)Read_Active_NAD_Set();
+}
+
+int Is_NAD_Local_Set(void)
+{
+    return local_set_chosen();
+}
+
 int Set_NAD_By_Name(const char *name)
 {
     Read_NAD_Set_List();
-    if (!name || !name[0] || std::strcmp(name, "lokale Definitionen") == 0) {
+    if (name && local_set.held && std::strcmp(name, NAD_NAME_LOCAL) == 0) {
+        choose_name(NAD_NAME_LOCAL);
+        return Read_Active_NAD_Set();
+    }
+    if (!name || !name[0] || std::strcmp(name, NAD_NAME_LOCAL) == 0) {
         choose_name(NAD_NAME_GERMAN);
         return Read_Active_NAD_Set();
     }
@@ -410,6 +471,10 @@ const char *Get_NAD_Display_Name(void)
     const char *name = Get_NAD_Print_Name();
     if (std::strcmp(name, NAD_NAME_GERMAN) == 0 || std::strcmp(name, NAD_NAME_RECOMMENDED) == 0)
         return name;
+    if (local_set_chosen()) {
+        std::snprintf(display, sizeof display, "%s (Werte der Eingabedatei)", NAD_NAME_LOCAL);
+        return display;
+    }
     std::snprintf(display, sizeof display, "%.43s (benutzerdefiniert)", name);
     return display;
 }
@@ -444,10 +509,32 @@ void Read_NAD_Name_Key(FILE *f)
     (void)Read_Active_NAD_Set();   // an unreadable file is reported by the reader; its fallback is in force
 }
 
+// The file's own set in the old form that the reader of the old key takes:
+// the EN 1992 block, the EN 1993 blocks after their title and national code,
+// the EN 1995 block after its title, and the load factors (version 1, all
+// four situations).
+static void write_local_set(FILE *f)
+{
+    std::fprintf(f, "\n\nACTIV_NAD_EC2\n");
+    (void)Write_NAD_EC2(f, &local_set.ec2); // a failed write shows in the stream's error state
+    std::fprintf(f, " EC3 Parameter\n %d\n", local_set.ec3.national_code);
+    (void)Write_NAD_EC3(f, &local_set.ec3);
+    std::fprintf(f, " EC5 Parameter\n");
+    (void)Write_NAD_EC5(f, &local_set.ec5);
+    std::fprintf(f, "Lastfaktoren 1\n");
+    for (const auto &situation : local_set.ec0.build_gamma_F)
+        for (const auto &action : situation)
+            std::fprintf(f, " %lf %lf\n", action[0], action[1]);
+    for (const auto &row : local_set.ec0.build_psi)
+        std::fprintf(f, " %lf %lf %lf\n", row[0], row[1], row[2]);
+}
+
 void Write_NAD_Name_Key(FILE *f)
 {
     choose_if_none();
-    if (f)
+    if (f && local_set_chosen())
+        write_local_set(f);
+    else if (f)
         std::fprintf(f, "\n\nACTIV_NADNAME\n«%s»\n", nad_list.active_name);
 }
 
@@ -523,6 +610,7 @@ void Unload_NAD_Set(void)
     nad_list.active_flag_index = -1;
     nad_values_of_choice = 1;
     nad_read_failure[0] = '\0';
+    local_set.held = 0;
 }
 
 void Reset_NAD_Set_State(void)

@@ -16,6 +16,8 @@
 // Names of the two built-in sets.
 #define NAD_NAME_RECOMMENDED "EC-Standardparameter"
 #define NAD_NAME_GERMAN "Deutschland"
+// Name of a set stored in an old input file with its own values.
+#define NAD_NAME_LOCAL "lokale Definitionen"
 
 // A set owns the EC1 tables it points to: start a set zero-initialised, and
 // do not copy a set by assignment (use the parts' copy operations).
@@ -75,12 +77,25 @@ int Get_NAD_Set_File_Number(int index);
 // chooses "Deutschland".
 void Choose_NAD_Name(const char *name);
 
-// Chooses a set by name and brings it into force. No name, an empty name and
-// the name of a set stored in an old input file ("lokale Definitionen") choose
-// "Deutschland"; so does a name that is not in the list, with a warning sheet
+// Chooses a set by name and brings it into force. No name and an empty name
+// choose "Deutschland", and so does the name of a set stored in an old input
+// file ("lokale Definitionen") unless such a file's values are held
+// (Set_NAD_Local_Set); so does a name that is not in the list, with a warning sheet
 // (never in refresh mode) whose button opens the selection dialog. Returns 0,
 // or the selection dialog's result.
 int Set_NAD_By_Name(const char *name);
+
+// Brings the values an old input file holds into force as a set of the
+// file's own, named "lokale Definitionen" (flag row 17): its EN 1990 load
+// factors, EN 1992, EN 1993 and EN 1995 parts, the German set's values for
+// the parts such a file does not hold, the national code of its EN 1993 part.
+// The set stays chosen under that name until another is chosen; choosing the
+// name again (Set_NAD_By_Name) brings the same values back, and the key
+// writer stores them whole, so that the file keeps its values.
+void Set_NAD_Local_Set(const NadEC0Params *ec0, const NadEC2Params *ec2, const NadEC3Params *ec3,
+                       const NadEC5Params *ec5);
+// 1 while the chosen set is the file's own of Set_NAD_Local_Set.
+int Is_NAD_Local_Set(void);
 
 // When the chosen set's file exists but could not be read (a damaged block,
 // a newer version), the line that names it and the values in force for the
@@ -95,7 +110,8 @@ const char *Get_NAD_Name(void);
 // could not be read.
 const char *Get_NAD_Print_Name(void);
 // The set in force for print-list headings: "Deutschland" and
-// "EC-Standardparameter" as they are, a user set's name followed by
+// "EC-Standardparameter" as they are, the file's own set as "lokale
+// Definitionen (Werte der Eingabedatei)", a user set's name followed by
 // " (benutzerdefiniert)" (a static buffer that the next call overwrites).
 const char *Get_NAD_Display_Name(void);
 // The flag row of the chosen set.
@@ -115,7 +131,9 @@ NadEC9Params *Get_NAD_EC9_Params(void);
 
 // The key "ACTIV_NADNAME" of the input file: the reader finds it (from the
 // start of the file) and chooses the stored set, "Deutschland" without the key
-// or with an empty name; the writer writes the key and the chosen name.
+// or with an empty name; the writer writes the key and the chosen name, or,
+// for the file's own set of an old input file, the old key "ACTIV_NAD_EC2"
+// with the set's values in the old form, so that they are read again.
 void Read_NAD_Name_Key(FILE *f);
 void Write_NAD_Name_Key(FILE *f);
 

@@ -148,14 +148,6 @@ static void compose_file_names(void)
     Set_Position_Plot_File_Names(state.code, state.position);
 }
 
-static void read_nad_selection(FILE *f)
-{
-    if (Read_Legacy_NAD_Key(f))
-        (void)Set_NAD_By_Name(Get_Legacy_NAD_Name());
-    else
-        Read_NAD_Name_Key(f);
-}
-
 // Reads the input file into the record and the national-annex selection.
 static int read_input_file(void)
 {
@@ -170,9 +162,15 @@ static int read_input_file(void)
         Reset_Typverb(&typed);
         return STAHL_INPUT_MISSING;
     }
-    if (Read_Typverb(f, &typed) != IO_OK) {
+    // An old file's own national-annex values that cannot be read whole
+    // refuse the file as its other data would: no other set calculates in
+    // their place.
+    const bool read = Read_Typverb(f, &typed) == IO_OK;
+    const bool annex = read && Read_NAD_Selection(f) == READ_OK;
+    if (!annex) {
         std::fclose(f);
-        const char *why = Get_Typverb_Read_Error();
+        const char *why = read ? "die Werte des nationalen Anhangs der Datei (ACTIV_NAD_EC2) sind unvollständig"
+                               : Get_Typverb_Read_Error();
         std::snprintf(state.read_error, sizeof state.read_error, "Die Eingabedaten können nicht gelesen werden%s%s",
                       *why ? ": " : "!", why);
         if (state.refresh)
@@ -196,7 +194,6 @@ static int read_input_file(void)
         state.unreadable_kept = 1;
         return STAHL_INPUT_UNREADABLE;
     }
-    read_nad_selection(f);
     std::fclose(f);
     return STAHL_INPUT_READ;
 }

@@ -117,19 +117,22 @@ TEST_F(NadLegacyTest, LocalSetMatching)
     other.ec2.gamma_c[0] = 1.4;
     dram.Put("NADs-EC2.DEF", Old_Entry(5, "Anders", other) + Old_Entry(6, "Deutsch 1", german) +
                                  Old_Entry(7, "Deutsch 2", german));
-    // German EC3 part with other values: the first set with a national code.
+    // German EC3 part with other values: a set that merely shares the
+    // national code is no match, the stored set stays.
     OldParts local_german;
     local_german.ec3.national_code = 1;
     local_german.ec3.ec3_1.gamma_M0 = 1.05;
-    EXPECT_EQ(Name_Of_Input("#TYPVERB\nACTIV_NAD_EC2\n" + Old_Blocks(local_german)), "Deutsch 1");
-    EXPECT_EQ(Get_Legacy_NAD_Count(), 4); // the stored set is not kept
-    // Equal in every value to a set before: that set.
+    EXPECT_EQ(Name_Of_Input("#TYPVERB\nACTIV_NAD_EC2\n" + Old_Blocks(local_german)), "lokale Definitionen");
+    EXPECT_EQ(Get_Legacy_NAD_Count(), 5); // the stored set is kept
+    // Equal in every value to a set before: that set, and the stored one is not kept.
+    EXPECT_EQ(Name_Of_Input("ACTIV_NAD_EC2\n" + Old_Blocks(german)), "Deutsch 1");
     EXPECT_EQ(Name_Of_Input("ACTIV_NAD_EC2\n" + Old_Blocks(other)), "Anders");
+    EXPECT_EQ(Get_Legacy_NAD_Count(), 5);
     // The recommended values in every part and load factor: the built-in node.
     EXPECT_EQ(Name_Of_Input("ACTIV_NAD_EC2\n" + Old_Blocks(plain)), "EC-Standardparameter");
     // Other load factors than any set: the stored set itself.
     EXPECT_EQ(Name_Of_Input("ACTIV_NAD_EC2\n" + Old_Blocks(plain) + Load_Factors(1.7)), "lokale Definitionen");
-    EXPECT_EQ(Get_Legacy_NAD_Count(), 5);
+    EXPECT_EQ(Get_Legacy_NAD_Count(), 6);
     FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE"
                         "Deutschland\xAF\n");
     EXPECT_EQ(Read_Legacy_NAD_Key(f), 0);
@@ -137,19 +140,53 @@ TEST_F(NadLegacyTest, LocalSetMatching)
 }
 
 // The choice of an old input file becomes a set by name; a stored set that
-// matches nothing chooses "Deutschland" without a warning.
+// matches nothing is in force with its own values, without a warning, and is
+// written back whole; one that cannot be read whole chooses nothing.
 TEST_F(NadLegacyTest, OldInputFileChoosesASet)
 {
-    OldParts plain;
+    OldParts plain, own;
+    own.ec3.national_code = 1;
+    own.ec3.ec3_1.gamma_M2 = 1.35;
     Host_Script_Key(HOST_KEY_ENTER); // would close a warning sheet
-    FILE *f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Blocks(plain) + Load_Factors(1.7));
-    Read_NAD_Selection(f);
+    FILE *f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Blocks(own) + Load_Factors(1.7));
+    EXPECT_EQ(Read_NAD_Selection(f), READ_OK);
     std::fclose(f);
-    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    auto expect_own = [] {
+        EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
+        EXPECT_STREQ(Get_NAD_Display_Name(), "lokale Definitionen (Werte der Eingabedatei)");
+        EXPECT_EQ(Get_NAD_Flag_Index(), 17);
+        EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M2, 1.35);
+        EXPECT_EQ(Get_NAD_EC3_Params()->national_code, 1);
+        EXPECT_DOUBLE_EQ(Get_NAD_EC0_Params()->build_gamma_F[0][0][0], 1.7);
+        EXPECT_DOUBLE_EQ(Get_NAD_EC0_Params()->build_psi[11][2], 1.7);
+    };
+    expect_own();
     EXPECT_EQ(Host_Script_Pending(), 1);
+    // Saved again, the file keeps its values under the old key.
+    const std::string saved = Written([](FILE *out) { Write_NAD_Selection(out); });
+    EXPECT_EQ(saved.rfind("\n\nACTIV_NAD_EC2\n", 0), 0u) << saved;
+    Set_NAD_By_Name("Deutschland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M2, 1.25);
+    Free_Legacy_NAD_List();
+    f = Stream_Of(saved);
+    EXPECT_EQ(Read_NAD_Selection(f), READ_OK);
+    std::fclose(f);
+    expect_own();
+    // Chosen again by its name, the file's values come back.
+    Set_NAD_By_Name("Deutschland");
+    Set_NAD_By_Name("lokale Definitionen");
+    expect_own();
     Host_Clear_Script();
+    // Cut short: refused, and no other set is chosen in its place.
+    Set_NAD_By_Name("EC-Standardparameter");
+    const std::string blocks = Old_Blocks(own);
+    f = Stream_Of("ACTIV_NAD_EC2\n" + blocks.substr(0, blocks.size() / 2));
+    EXPECT_EQ(Read_NAD_Selection(f), READ_FAILED);
+    std::fclose(f);
+    EXPECT_EQ(Is_Legacy_Local_NAD_Unreadable(), 1);
+    EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
     f = Stream_Of("ACTIV_NAD_EC2\n" + Old_Blocks(plain));
-    Read_NAD_Selection(f);
+    EXPECT_EQ(Read_NAD_Selection(f), READ_OK);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
     // Saved again, the input file carries the current key.
@@ -159,7 +196,7 @@ TEST_F(NadLegacyTest, OldInputFileChoosesASet)
     f = Stream_Of("ACTIV_NADNAME\n\xAE"
                   "EC-Standardparameter\xAF\n");
     Set_NAD_By_Name("Deutschland");
-    Read_NAD_Selection(f);
+    EXPECT_EQ(Read_NAD_Selection(f), READ_OK);
     std::fclose(f);
     EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
 }
@@ -175,6 +212,7 @@ TEST_F(NadLegacyTest, NoOldListAndNoMemory)
     EXPECT_EQ(Read_Legacy_NAD_Key(f), 1);
     std::fclose(f);
     Vyr_Set_Alloc_Failure(-1);
+    EXPECT_EQ(Is_Legacy_Local_NAD_Unreadable(), 1); // nothing may stand in for the file's values
     EXPECT_EQ(Get_Legacy_NAD_Count(), 1);
     EXPECT_STREQ(Get_Legacy_NAD_Name(), "EC-Standardparameter");
 }

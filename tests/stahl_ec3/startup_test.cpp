@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "host/hostmsg.h"
+#include "nad/nadec2.h"
+#include "nad/nadec3.h"
+#include "nad/nadec5.h"
+#include "stahl_ec3/reset.h"
 #include "stahl_ec3/startup.h"
 #include "stahl_ec3/typverb/typcalc.h"
 #include "stahl_ec3/typverb/typcat.h"
@@ -163,8 +168,10 @@ TEST_F(Startup, InteractiveStartEndsWithoutSaving)
 
 
 // The connection of a catalogue entry with one load combination of the
-// shear force (kN), written as the input file.
-void write_input(const std::string &path, int number, double kn, double chosen = 100.0, double tolerance = 0.0)
+// shear force (kN), written as the input file; detailed prints the
+// intermediate results in the detailed results mode.
+void write_input(const std::string &path, int number, double kn, double chosen = 100.0, double tolerance = 0.0,
+                 bool detailed = false)
 {
     TypverbRecord rec{};
     Init_Typverb(&rec);
@@ -174,6 +181,10 @@ void write_input(const std::string &path, int number, double kn, double chosen =
     rec.entry.chosen = chosen;
     rec.bolt_class = std::string(rec.entry.bolt_grade) == "10.9" ? 6 : 0; // the entry's grade
     rec.props.tolerance = tolerance;
+    if (detailed) {
+        rec.props.results_mode = OLI_RESULTS_DETAILED;
+        rec.props.intermediate_results = 1;
+    }
     if (kn > 0.0) {
         Alloc_Gelenklasten(&rec.loads, 1, GELENKLASTEN_MODE_HINGE);
         std::snprintf(rec.loads.rows_b[0].name, sizeof rec.loads.rows_b[0].name, "Volllast");
@@ -262,6 +273,81 @@ TEST_F(Startup, ToleranceOfTheFileIsTakenWithinTheDialogsRange)
     EXPECT_NE(list.find("max U = 1.204"), std::string::npos);
     EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet !!"), std::string::npos);
     EXPECT_EQ(list.find("Toleranz)"), std::string::npos);
+}
+
+// The set an old input file holds behind the old key "ACTIV_NAD_EC2": the
+// blocks of EN 1992, EN 1993 (after its title and national code) and EN 1995.
+std::string old_set_blocks(const NadEC3Params &ec3)
+{
+    NadEC2Params ec2;
+    NadEC5Params ec5;
+    Init_NAD_EC2(&ec2);
+    Init_NAD_EC5(&ec5);
+    return testutil::Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC2(f, &ec2), WRITE_OK); }) + " EC3 Parameter\n " +
+           std::to_string(ec3.national_code) + "\n" +
+           testutil::Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC3(f, &ec3), WRITE_OK); }) + " EC5 Parameter\n" +
+           testutil::Written([&](FILE *f) { EXPECT_EQ(Write_NAD_EC5(f, &ec5), WRITE_OK); });
+}
+
+// An old input file calculates with the annex values it holds: entry 123
+// (M24 4.6, shank in the shear plane) with the file's own γM0 = 1.05 and
+// γM2 = 1.35 has F_v,Rd = 0.6 x 400 x π 24²/4 / 1.35 N = 108573 / 1.35 N =
+// 80.42 kN (86.86 kN with the German 1.25; 80.43 with A rounded to
+// 452.4 mm²). A set of the old list stands in only with equal values; one
+// that merely shares the German annex does not; a set that cannot be read
+// whole refuses the file.
+TEST_F(Startup, OldInputFileCalculatesWithItsOwnAnnexValues)
+{
+    ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+    NadEC3Params own;
+    Init_NAD_EC3_DE(&own);
+    own.ec3_1.gamma_M0 = 1.05;
+    own.ec3_1.gamma_M2 = 1.35;
+    NadEC3Params other_german;
+    Init_NAD_EC3_DE(&other_german);
+    const std::string own_blocks = old_set_blocks(own);
+    auto old_list = [&](const char *name, const NadEC3Params &ec3) {
+        return "#NAD\n 5 \xAE" + std::string(name) + "\xAF\n" + old_set_blocks(ec3);
+    };
+    const struct Case {
+        const char *what;
+        std::string list; // the old list NADs-EC2.DEF, empty for none
+        std::string tail; // behind the old key
+        const char *annex; // the set as the heading names it; none: refused
+    } cases[] = {
+        {"no old list", "", own_blocks, "NA: lokale Definitionen (Werte der Eingabedatei)"},
+        {"a German set of other values", old_list("Deutsch alt", other_german), own_blocks,
+         "NA: lokale Definitionen (Werte der Eingabedatei)"},
+        {"a set of equal values", old_list("Deutsch alt", other_german) + old_list("Gleich", own), own_blocks,
+         "NA: Gleich (benutzerdefiniert)"},
+        {"cut short", "", own_blocks.substr(0, own_blocks.size() / 2), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_All_State();
+        ASSERT_EQ(Read_Typverb_Catalog_File(STAHL_BINARY_DIR "/data/EC3_TypVIS.dat"), 0);
+        std::filesystem::remove_all(project.File("NADS"));
+        std::filesystem::remove(project.File("NADs-EC2.DEF"));
+        if (!c.list.empty())
+            Write("NADs-EC2.DEF", c.list);
+        write_input(project.File("B001_01.INP"), TYPVERB_DEFAULT_ENTRY, 150.0, 100.0, 0.0, true);
+        const std::string input = File("B001_01.INP") + "\nACTIV_NAD_EC2\n" + c.tail;
+        Write("B001_01.INP", input);
+        if (!c.annex) {
+            EXPECT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_INPUT_UNREADABLE);
+            EXPECT_NE(err.find("nationalen Anhangs der Datei (ACTIV_NAD_EC2) sind unvollst"), std::string::npos)
+                << err;
+            EXPECT_EQ(File("B001_01.OLI").find("Nachweis erbracht"), std::string::npos);
+            EXPECT_EQ(File("B001_01.INP"), input);
+            continue;
+        }
+        ASSERT_EQ(Run({"B001", "1", "1", "1", "-refresh"}), STAHL_EXIT_OK) << err;
+        const std::string list = File("B001_01.OLI");
+        EXPECT_NE(list.find(c.annex), std::string::npos) << list;
+        EXPECT_NE(list.find("└╬\\M2╬r = 1.35"), std::string::npos) << list;
+        EXPECT_NE(list.find("/ └╬\\M2╬r = 80.42 kN"), std::string::npos) << list;
+        EXPECT_EQ(list.find("86.86"), std::string::npos) << list;
+    }
 }
 
 } // namespace
