@@ -163,7 +163,7 @@ bool ductility_fails(const ModelSafetyHTValues *v, FILE *file, int details)
                        a_ok ? Get_OLI_Ok() : Get_OLI_Alert_Blue());
         // The web that may stand in for the plate, as a demand on the main beam.
         if (bounded && b_ok)
-            Print_OLI_Text(file, "  ê  max t╬\\w,HT╬r = d/(2.8%s(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = %s  %s", OLI_Mult_Dot,
+            Print_OLI_Text(file, "╬r  ê  max t╬\\w,HT╬r = d/(2.8%s(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = %s  %s", OLI_Mult_Dot,
                            Format_Web_Bound(bound).c_str(), Get_OLI_Alert_Violet());
         Print_OLI_Text(file, "\n");
     }

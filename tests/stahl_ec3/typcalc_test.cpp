@@ -1073,7 +1073,7 @@ TEST_F(TypedCalc, PlateThatIsNotDuctileBoundsTheMainBeamsWeb)
             }
             // Beside the plate's failed condition, and among the open demands
             // in the warning colour of what is left to the engineer.
-            const std::string beside = std::string(Get_OLI_Alert_Blue()) + "  ê  max t╬\\w,HT╬r = d/(2.8" +
+            const std::string beside = std::string(Get_OLI_Alert_Blue()) + "╬r  ê  max t╬\\w,HT╬r = d/(2.8" +
                                        OLI_Mult_Dot + "(f╬\\y,w╬r/f╬\\ub╬r)╬/1/2╬r) = " + c.bound + "  " +
                                        Get_OLI_Alert_Violet();
             EXPECT_NE(check.find(beside), std::string::npos) << check;
